@@ -1,0 +1,69 @@
+#include "ConnectionSettings.h"
+
+#include "Main.h"
+
+#include "db/SqlDialect.h"
+#include "settings/Registry.h"
+
+namespace Main {
+
+namespace {
+QString valueName(int index)
+{
+    return kSettingsKey + QString::number(index);
+}
+
+QString read(int index)
+{
+    return decodeSetting(Registry::getString(Registry::HKEY_CURRENT_USER, kSettingsKey, valueName(index)));
+}
+} // namespace
+
+QString dbKindText(int kind)
+{
+    switch (kind) {
+    case db::KindOracle:
+        return QStringLiteral("Oracle");
+    case db::KindSqlite:
+        return QStringLiteral("SQLite");
+    default:
+        return QStringLiteral("SQLServer");
+    }
+}
+
+int dbKindFromText(const QString &text)
+{
+    if (text.compare(QLatin1String("ORACLE"), Qt::CaseInsensitive) == 0)
+        return db::KindOracle;
+    if (text.compare(QLatin1String("SQLITE"), Qt::CaseInsensitive) == 0)
+        return db::KindSqlite;
+    return db::KindSqlServer;
+}
+
+ConnectionSettings readConnectionSettings()
+{
+    ConnectionSettings settings;
+    settings.connectionString = read(0);
+    settings.kind = dbKindFromText(read(1));
+    settings.user = read(2);
+    settings.password = read(3);
+    return settings;
+}
+
+void saveConnectionSettings(const ConnectionSettings &settings)
+{
+    const long root = Registry::HKEY_CURRENT_USER;
+    Registry::deleteKey(root, kSettingsKey);
+    Registry::createKey(root, kSettingsKey);
+    Registry::saveString(root, kSettingsKey, valueName(0), encodeSetting(settings.connectionString));
+    Registry::saveString(root, kSettingsKey, valueName(1), encodeSetting(dbKindText(settings.kind)));
+    Registry::saveString(root, kSettingsKey, valueName(2), encodeSetting(settings.user.trimmed()));
+    Registry::saveString(root, kSettingsKey, valueName(3), encodeSetting(settings.password.trimmed()));
+}
+
+void deleteConnectionSettings()
+{
+    Registry::deleteKey(Registry::HKEY_CURRENT_USER, kSettingsKey);
+}
+
+} // namespace Main

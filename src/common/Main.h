@@ -1,0 +1,39 @@
+#pragma once
+
+#include "db/Recordset.h"
+
+#include <QDate>
+#include <QString>
+#include <QVariantList>
+
+// The shared routines of the program's common module.
+namespace Main {
+
+// Runs a query on the shared connection and answers its whole result. Never
+// throws: when the query fails the record set comes back closed, so the
+// caller's first use of it throws there; an empty result is an open set at its end.
+db::Recordset openRecordset(const QString &sql, const QVariantList &params = {});
+
+// Today's date on the database server, dd-mmm-yyyy. Throws db::DbError when
+// it cannot be read.
+QString getServerDate();
+// The server's date and time as values.
+QDateTime serverDateTime();
+inline QDate serverDate() { return serverDateTime().date(); }
+// The server's time of day as "HH:MI PM" (03:25 PM).
+QString getServerTime();
+
+// Appends "event;detail;user;server date;extra" to the workstation's log
+// file, restarting it past 2500 bytes. An empty event writes nothing. A
+// failure to log never disturbs the action already saved: it answers false.
+bool writeLog(const QString &event, const QString &detail, const QString &user, const QString &extra);
+// The log file's path.
+QString logFilePath();
+
+// The stored form of a setting: its characters' codes, last first, among
+// random digits; decodeSetting reverses it. Letter case is kept; a value
+// stored by an earlier version in capitals still reads back (in capitals).
+QString encodeSetting(const QString &text);
+QString decodeSetting(const QString &stored);
+
+} // namespace Main

@@ -1,0 +1,86 @@
+#include "clsDBConnect.h"
+
+#include "Main.h"
+#include "PrintPmt.h"
+#include "globals.h"
+
+#include "db/DbError.h"
+
+QString clsDBConnect::ConnectionString() const
+{
+    return gstrCnnString;
+}
+
+void clsDBConnect::setConnectionString(const QString &cnnStr)
+{
+    gstrCnnString = cnnStr;
+}
+
+void clsDBConnect::setDatabaseType(int dbTypeL)
+{
+    m_dbType = dbTypeL;
+    gintDbType = dbTypeL;
+}
+
+int clsDBConnect::dbConnect()
+{
+    try {
+        if (!gstrCnnString.isEmpty()) {
+            gCnn.open(gstrCnnString, m_userName, m_password, m_dbType);
+            return setStateRtoCode() ? 1 : -4;
+        }
+        // No string stored: compose one from the parts; it is opened by the next call.
+        if (m_dbType == db::KindSqlServer)
+            gstrCnnString = m_provider + m_catalog + m_dataSource;
+        else if (m_dbType == db::KindOracle)
+            gstrCnnString = m_provider + m_dataSource;
+        else
+            return -1;
+        return -2;
+    } catch (const db::DbError &error) {
+        return error.number() == db::DbError::kUnspecifiedFailure ? -3 : -2;
+    }
+}
+
+bool clsDBConnect::testConnection(const QString &strCnnStr, const QString &strUserName, const QString &strPasswd)
+{
+    try {
+        gCnnTest.close();
+        gCnnTest.open(strCnnStr, strUserName, strPasswd, m_dbType);
+        return true;
+    } catch (const db::DbError &) {
+        return false;
+    }
+}
+
+bool clsDBConnect::killCnn()
+{
+    gCnn.close();
+    return true;
+}
+
+QString clsDBConnect::getServerDate() const
+{
+    return Main::getServerDate();
+}
+
+QString clsDBConnect::getDate(const QString &dateText) const
+{
+    return PrintPmt::sqlDate(dateText);
+}
+
+bool clsDBConnect::setStateRtoCode()
+{
+    // Errors (a missing PRINT_HEAD table) reach dbConnect, which answers -2.
+    db::Recordset rs = gCnn.query(QStringLiteral("SELECT * FROM PRINT_HEAD WHERE PNT_CASE = ?"),
+                                  {QStringLiteral("RCP")});
+    if (!rs.bof() && !rs.eof()) {
+        const db::Field state = rs.field(QStringLiteral("STATE_CD"));
+        if (!state.isNull() && state.toString().size() == 2)
+            gstrStateCd = state.toString().toUpper();
+        const db::Field rto = rs.field(QStringLiteral("RTO_CD"));
+        if (!rto.isNull() && !rto.toString().trimmed().isEmpty() && rto.toDouble() > 0)
+            gintRtoCd = int(rto.toDouble());
+    }
+    return gintRtoCd > 0 && !gstrStateCd.isEmpty();
+}

@@ -1,0 +1,45 @@
+#pragma once
+
+#include <QString>
+
+// Opens, tests and closes the shared connection from the stored settings.
+// The connection string is process-wide (gstrCnnString); the other settings
+// belong to the object.
+class clsDBConnect
+{
+public:
+    QString ConnectionString() const;
+    void setConnectionString(const QString &cnnStr);
+
+    // 1 connected with both office codes; -4 connected but PRINT_HEAD gave no
+    // valid codes; -3 the database could not be reached; -2 any other failure
+    // (also an empty string for kinds 1 and 2); -1 an empty string for any
+    // other kind.
+    int dbConnect();
+
+    void setDatabaseOnSQLServer(const QString &strCata) { m_catalog = strCata; }
+    void setDatabaseSource(const QString &dataSrc) { m_dataSource = dataSrc; }
+    void setDatabaseType(int dbTypeL);
+    void setUserName(const QString &usrName) { m_userName = usrName; }
+    void setUserPassword(const QString &usrPass) { m_password = usrPass; }
+    void setProvider(const QString &strPro) { m_provider = strPro; }
+
+    // Opens gCnnTest with the given settings; true when it opened.
+    bool testConnection(const QString &strCnnStr, const QString &strUserName, const QString &strPasswd);
+    // Closes the shared connection; true unless closing failed.
+    bool killCnn();
+    // The server's date as dd-mmm-yyyy. Throws db::DbError when it cannot be read.
+    QString getServerDate() const;
+    // The SQL literal of a date text for the configured kind ("NULL" for no date).
+    QString getDate(const QString &dateText) const;
+    // Reads the office codes from PRINT_HEAD; true when both are set.
+    bool setStateRtoCode();
+
+private:
+    int m_dbType = 0;
+    QString m_userName;
+    QString m_password;
+    QString m_dataSource;
+    QString m_provider;
+    QString m_catalog;
+};

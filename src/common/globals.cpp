@@ -1,0 +1,11 @@
+#include "globals.h"
+
+// Process-lifetime objects, never destroyed: their connections are closed by
+// killCnn while the database drivers still exist, not by static destruction.
+db::Connection &gCnn = *new db::Connection;
+db::Connection &gCnnTest = *new db::Connection;
+QString gstrCnnString;
+int gintDbType = 0;
+QString gstrStateCd;
+int gintRtoCd = 0;
+int gintPrnOrientation = 0;

@@ -1,0 +1,24 @@
+#pragma once
+
+#include "db/Connection.h"
+
+#include <QString>
+
+// The process-wide values every part of the program reads: the shared
+// connection and what describes it, the office codes, and (added by the
+// subsystems that own them) the login, the day and counter states and the
+// mode values a menu item sets before it opens a screen.
+
+// The one shared connection; every query and statement runs on it.
+extern db::Connection &gCnn;
+// The connection the settings screen's test opens.
+extern db::Connection &gCnnTest;
+// The connection string dbConnect opens.
+extern QString gstrCnnString;
+// Database kind: 1 SQL Server, 2 Oracle, 4 the embedded database (3: date literal only).
+extern int gintDbType;
+// The office's state code (two capital letters) and RTO code (> 0), from PRINT_HEAD.
+extern QString gstrStateCd;
+extern int gintRtoCd;
+// The printer orientation last asked for (1 portrait, 2 landscape).
+extern int gintPrnOrientation;

@@ -1,0 +1,11 @@
+#include "DbError.h"
+
+namespace db {
+
+DbError::DbError(QString description, qint64 number, QString statement)
+    : std::runtime_error(description.toStdString()), m_description(std::move(description)), m_number(number),
+      m_statement(std::move(statement))
+{
+}
+
+} // namespace db

@@ -1,0 +1,33 @@
+#pragma once
+
+#include <QString>
+#include <stdexcept>
+
+namespace db {
+
+// A failed database operation: the database's own message, an error number
+// in the style the callers test for (see Connection), and the statement that
+// failed. Bound values are never part of it, so no password reaches a log.
+class DbError : public std::runtime_error
+{
+public:
+    // The provider's "unspecified failure": the database could not be reached.
+    static constexpr qint64 kUnspecifiedFailure = 0x80004005;
+    // Any other failure reported by the database.
+    static constexpr qint64 kGeneralError = 0x80040E14;
+    // Use of a record set that is not open.
+    static constexpr qint64 kObjectClosed = 0x800A0E78;
+
+    DbError(QString description, qint64 number = kGeneralError, QString statement = {});
+
+    const QString &description() const { return m_description; }
+    qint64 number() const { return m_number; }
+    const QString &statement() const { return m_statement; }
+
+private:
+    QString m_description;
+    qint64 m_number;
+    QString m_statement;
+};
+
+} // namespace db

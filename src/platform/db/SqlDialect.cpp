@@ -1,0 +1,139 @@
+#include "SqlDialect.h"
+
+#include "runtime/Dates.h"
+
+namespace db {
+
+namespace {
+
+QString quoted(const QString &text)
+{
+    return QLatin1Char('\'') + text + QLatin1Char('\'');
+}
+
+class SqlServerDialect : public SqlDialect
+{
+public:
+    int kind() const override { return KindSqlServer; }
+    QString dateLiteral(const QDate &date) const override { return quoted(rt::formatDate(date)); }
+    QString serverDateTimeQuery() const override { return QStringLiteral("select getDate() as 'sysdate'"); }
+    QString serverTimeQuery() const override
+    {
+        return QStringLiteral("select FORMAT(getdate(), 'hh:mm tt') as svrTime");
+    }
+    QString now() const override { return QStringLiteral("getDate()"); }
+    QString concat(const QStringList &parts) const override { return parts.join(QStringLiteral(" + ")); }
+    QString ifNull(const QString &expr, const QString &fallback) const override
+    {
+        return QStringLiteral("isnull(%1, %2)").arg(expr, fallback);
+    }
+    QString alias(const QString &expr, const QString &name) const override
+    {
+        return QStringLiteral("%1 as '%2'").arg(expr, name);
+    }
+};
+
+class OracleDialect : public SqlDialect
+{
+public:
+    int kind() const override { return KindOracle; }
+    QString dateLiteral(const QDate &date) const override
+    {
+        return QStringLiteral("TO_DATE('%1', 'DD-MON-YYYY')").arg(rt::formatDate(date));
+    }
+    QString serverDateTimeQuery() const override { return QStringLiteral("SELECT sysdate FROM dual"); }
+    QString serverTimeQuery() const override
+    {
+        return QStringLiteral("select to_char(sysdate,'HH:MI PM') as svrTime from dual");
+    }
+    QString now() const override { return QStringLiteral("sysdate"); }
+    QString concat(const QStringList &parts) const override { return parts.join(QStringLiteral(" || ")); }
+    QString ifNull(const QString &expr, const QString &fallback) const override
+    {
+        return QStringLiteral("nvl(%1, %2)").arg(expr, fallback);
+    }
+    QString alias(const QString &expr, const QString &name) const override
+    {
+        return QStringLiteral("%1 \"%2\"").arg(expr, name);
+    }
+};
+
+// Kind 3 is known to the date literal alone; everything else is Oracle's form.
+class Db2DateDialect : public OracleDialect
+{
+public:
+    int kind() const override { return KindDb2Date; }
+    QString dateLiteral(const QDate &date) const override
+    {
+        return QStringLiteral("DATE('%1')").arg(date.toString(QStringLiteral("dd.MM.yyyy")));
+    }
+};
+
+class UnknownDialect : public OracleDialect
+{
+public:
+    int kind() const override { return KindNone; }
+    QString dateLiteral(const QDate &) const override { return QStringLiteral("NULL"); }
+};
+
+class SqliteDialect : public SqlDialect
+{
+public:
+    int kind() const override { return KindSqlite; }
+    QString dateLiteral(const QDate &date) const override { return quoted(rt::isoDate(date)); }
+    // sysdate() is registered on every embedded connection and follows rt::Clock.
+    QString serverDateTimeQuery() const override { return QStringLiteral("SELECT sysdate() AS sysdate"); }
+    QString serverTimeQuery() const override
+    {
+        return QStringLiteral(
+            "SELECT printf('%02d:%s %s', (CAST(strftime('%H', t) AS INTEGER) + 11) % 12 + 1, strftime('%M', t), "
+            "CASE WHEN CAST(strftime('%H', t) AS INTEGER) < 12 THEN 'AM' ELSE 'PM' END) AS svrTime "
+            "FROM (SELECT sysdate() AS t)");
+    }
+    QString now() const override { return QStringLiteral("sysdate()"); }
+    QString concat(const QStringList &parts) const override { return parts.join(QStringLiteral(" || ")); }
+    QString ifNull(const QString &expr, const QString &fallback) const override
+    {
+        return QStringLiteral("ifnull(%1, %2)").arg(expr, fallback);
+    }
+    QString alias(const QString &expr, const QString &name) const override
+    {
+        return QStringLiteral("%1 AS \"%2\"").arg(expr, name);
+    }
+    QVariant bindValue(const QVariant &value) const override
+    {
+        switch (value.typeId()) {
+        case QMetaType::QDate:
+            return value.isNull() ? QVariant() : QVariant(rt::isoDate(value.toDate()));
+        case QMetaType::QDateTime:
+            return value.isNull() ? QVariant() : QVariant(rt::isoDateTime(value.toDateTime()));
+        default:
+            return value;
+        }
+    }
+};
+
+} // namespace
+
+const SqlDialect &SqlDialect::forKind(int kind)
+{
+    static const SqlServerDialect sqlServer;
+    static const OracleDialect oracle;
+    static const Db2DateDialect db2;
+    static const SqliteDialect sqlite;
+    static const UnknownDialect unknown;
+    switch (kind) {
+    case KindSqlServer:
+        return sqlServer;
+    case KindOracle:
+        return oracle;
+    case KindDb2Date:
+        return db2;
+    case KindSqlite:
+        return sqlite;
+    default:
+        return unknown;
+    }
+}
+
+} // namespace db

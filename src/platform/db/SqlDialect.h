@@ -1,0 +1,52 @@
+#pragma once
+
+#include <QDate>
+#include <QString>
+#include <QStringList>
+#include <QVariant>
+
+namespace db {
+
+// Database kinds, as stored in gintDbType.
+enum DbKind : int {
+    KindNone = 0,
+    KindSqlServer = 1,
+    KindOracle = 2,
+    KindDb2Date = 3, // known to the date literal only
+    KindSqlite = 4,
+};
+
+// Every piece of SQL whose form differs between the database kinds. Callers
+// ask the dialect of the configured kind instead of testing the kind
+// themselves, so a new kind is one more subclass.
+class SqlDialect
+{
+public:
+    virtual ~SqlDialect() = default;
+
+    // The dialect of a kind; unknown kinds get a dialect whose date literal is NULL.
+    static const SqlDialect &forKind(int kind);
+
+    virtual int kind() const = 0;
+
+    // The SQL literal of a date (the text form that PrintPmt::sqlDate answers).
+    virtual QString dateLiteral(const QDate &date) const = 0;
+    // A query answering the server's current date and time in column "sysdate".
+    virtual QString serverDateTimeQuery() const = 0;
+    // A query answering the server's time of day as "HH:MI PM" in column "svrTime".
+    virtual QString serverTimeQuery() const = 0;
+    // The expression of the server's current date and time.
+    virtual QString now() const = 0;
+    // Text concatenation of the given expressions.
+    virtual QString concat(const QStringList &parts) const = 0;
+    // The first expression, or the second when the first is NULL.
+    virtual QString ifNull(const QString &expr, const QString &fallback) const = 0;
+    // "expr AS alias" for a computed column whose alias callers read by name.
+    virtual QString alias(const QString &expr, const QString &name) const = 0;
+
+    // A value as it is bound on this kind of database (dates as ISO texts on
+    // the embedded database, so that they compare chronologically).
+    virtual QVariant bindValue(const QVariant &value) const { return value; }
+};
+
+} // namespace db

@@ -1,0 +1,239 @@
+#include "ConnectionSettings.h"
+#include "Main.h"
+#include "OfficeDatabase.h"
+#include "PrintPmt.h"
+#include "TestDatabase.h"
+#include "clsDBConnect.h"
+#include "globals.h"
+
+#include "db/ConnectionString.h"
+#include "runtime/Clock.h"
+
+#include <QFile>
+#include <QProcess>
+
+using ConnectTest = DatabaseTest;
+
+namespace {
+int connectTo(const QString &connectionString, int kind = db::KindSqlite)
+{
+    clsDBConnect connector;
+    connector.killCnn();
+    connector.setConnectionString(connectionString);
+    connector.setDatabaseType(kind);
+    return connector.dbConnect();
+}
+} // namespace
+
+TEST_F(ConnectTest, ConnectsAndReadsTheOfficeCodes)
+{
+    database->addOfficeRow("ka", 7);
+    EXPECT_EQ(connectTo(database->connectionString()), 1);
+    EXPECT_TRUE(gCnn.isOpen());
+    EXPECT_EQ(gstrStateCd, "KA");
+    EXPECT_EQ(gintRtoCd, 7);
+}
+
+TEST_F(ConnectTest, InvalidOfficeRowAnswersMinusFourAndStaysOpen)
+{
+    struct Case
+    {
+        const char *state;
+        QVariant rto;
+    } cases[] = {{nullptr, 1}, {"KAR", 1}, {"KA", 0}, {"KA", QVariant()}};
+    // No 'RCP' row at all.
+    EXPECT_EQ(connectTo(database->connectionString()), -4);
+    EXPECT_TRUE(gCnn.isOpen());
+    EXPECT_EQ(gstrStateCd, "");
+    EXPECT_EQ(gintRtoCd, 0);
+    for (const auto &c : cases) {
+        database->exec("DELETE FROM PRINT_HEAD");
+        if (c.state)
+            database->addOfficeRow(c.state, c.rto);
+        gstrStateCd.clear();
+        gintRtoCd = 0;
+        EXPECT_EQ(connectTo(database->connectionString()), -4) << (c.state ? c.state : "no row");
+    }
+    // Codes an earlier call set still count.
+    gstrStateCd = "KA";
+    gintRtoCd = 3;
+    EXPECT_EQ(connectTo(database->connectionString()), 1);
+    EXPECT_EQ(gintRtoCd, 3);
+}
+
+TEST_F(ConnectTest, EmptyStringComposesOrRefuses)
+{
+    EXPECT_EQ(connectTo("", 2), -2);
+    EXPECT_FALSE(gCnn.isOpen());
+    gstrCnnString.clear();
+    EXPECT_EQ(connectTo("", 0), -1);
+}
+
+TEST_F(ConnectTest, FailedOpensAnswerMinusThreeOrMinusTwo)
+{
+    // A database that cannot be reached (no such file) keeps its settings: -3.
+    EXPECT_EQ(connectTo(db::sqliteConnectionString(database->folder() + "/missing.db")), -3);
+    // A file that is no database, a string that names no database, a database
+    // without PRINT_HEAD: any other failure, -2.
+    const QString junk = database->folder() + "/junk.db";
+    QFile file(junk);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(QByteArray(4096, 'x'));
+    file.close();
+    EXPECT_EQ(connectTo(db::sqliteConnectionString(junk)), -2);
+    EXPECT_EQ(connectTo("Provider=Nothing;"), -2);
+    gCnn.open(database->connectionString(), {}, {});
+    database->exec("DROP TABLE PRINT_HEAD");
+    EXPECT_EQ(connectTo(database->connectionString()), -2);
+}
+
+TEST_F(ConnectTest, KillCnnTwiceAnswersTrue)
+{
+    clsDBConnect connector;
+    EXPECT_TRUE(connector.killCnn());
+    EXPECT_TRUE(connector.killCnn());
+    EXPECT_FALSE(gCnn.isOpen());
+}
+
+TEST_F(ConnectTest, TestConnectionOpensTheTestConnectionOnly)
+{
+    clsDBConnect connector;
+    EXPECT_TRUE(connector.testConnection(database->connectionString(), "", ""));
+    EXPECT_TRUE(gCnnTest.isOpen());
+    EXPECT_FALSE(connector.testConnection(db::sqliteConnectionString("/nonexistent/x.db"), "", ""));
+    EXPECT_FALSE(gCnnTest.isOpen());
+}
+
+TEST_F(ConnectTest, FailedReadIsClosedAndEmptyReadIsOpenAtItsEnd)
+{
+    db::Recordset failed = Main::openRecordset("SELECT * FROM NO_SUCH_TABLE");
+    EXPECT_FALSE(failed.isOpen());
+    EXPECT_THROW((void)failed.eof(), db::DbError);
+
+    db::Recordset empty = Main::openRecordset("SELECT * FROM PRINT_HEAD WHERE PNT_CASE = ?", {"XYZ"});
+    EXPECT_TRUE(empty.isOpen());
+    EXPECT_TRUE(empty.eof());
+
+    gCnn.close();
+    EXPECT_FALSE(Main::openRecordset("SELECT * FROM PRINT_HEAD").isOpen());
+}
+
+TEST_F(ConnectTest, ReadsAreDetachedFromLaterChanges)
+{
+    database->addOfficeRow();
+    db::Recordset rs = Main::openRecordset("SELECT * FROM PRINT_HEAD");
+    database->exec("DELETE FROM PRINT_HEAD");
+    EXPECT_EQ(rs.recordCount(), 1);
+    EXPECT_EQ(rs.text("STATE_CD"), "KA");
+}
+
+TEST_F(ConnectTest, ServerDateAndTimeFollowTheClock)
+{
+    rt::Clock::setFixed(QDateTime(QDate(2024, 12, 31), QTime(15, 25, 0)));
+    EXPECT_EQ(Main::getServerDate(), "31-Dec-2024");
+    EXPECT_EQ(Main::getServerTime(), "03:25 PM");
+    rt::Clock::setFixed(QDateTime(QDate(2025, 1, 1), QTime(0, 5, 0)));
+    EXPECT_EQ(Main::getServerTime(), "12:05 AM");
+    EXPECT_EQ(clsDBConnect().getServerDate(), "01-Jan-2025");
+    gCnn.close();
+    EXPECT_THROW(Main::getServerDate(), db::DbError);
+}
+
+TEST_F(ConnectTest, TransactionRollsBackUnlessCommitted)
+{
+    database->addOfficeRow();
+    {
+        db::Transaction t(gCnn);
+        database->exec("UPDATE PRINT_HEAD SET HEAD1 = 'CHANGED'");
+    }
+    EXPECT_EQ(database->scalar("SELECT HEAD1 FROM PRINT_HEAD").toString(), "REGIONAL TRANSPORT OFFICE");
+    // A joined step that fails spoils the caller's transaction.
+    gCnn.beginTrans();
+    {
+        db::Transaction inner(gCnn);
+        EXPECT_FALSE(inner.ownsTransaction());
+        database->exec("UPDATE PRINT_HEAD SET HEAD1 = 'CHANGED'");
+    }
+    EXPECT_THROW(gCnn.commitTrans(), db::DbError);
+    EXPECT_FALSE(gCnn.inTransaction());
+    EXPECT_EQ(database->scalar("SELECT HEAD1 FROM PRINT_HEAD").toString(), "REGIONAL TRANSPORT OFFICE");
+}
+
+TEST(SqlDate, LiteralPerKindAndNullForNoDate)
+{
+    struct Case
+    {
+        int kind;
+        const char *text;
+        const char *expected;
+    } cases[] = {
+        {1, "31-Dec-2024", "'31-Dec-2024'"},
+        {2, "31-Dec-2024", "TO_DATE('31-Dec-2024', 'DD-MON-YYYY')"},
+        {3, "31-Dec-2024", "DATE('31.12.2024')"},
+        {4, "31-Dec-2024", "'2024-12-31'"},
+        {0, "31-Dec-2024", "NULL"},
+        {1, "31.12.2024", "'31-Dec-2024'"},
+        {2, "5-jan-2024", "TO_DATE('05-Jan-2024', 'DD-MON-YYYY')"},
+        {1, "", "NULL"},
+        {2, "not a date", "NULL"},
+        {1, "30-Feb-2024", "NULL"},
+    };
+    for (const auto &c : cases) {
+        gintDbType = c.kind;
+        EXPECT_EQ(PrintPmt::sqlDate(c.text), c.expected) << c.kind << " " << c.text;
+        EXPECT_EQ(clsDBConnect().getDate(c.text), c.expected);
+    }
+    gintDbType = 0;
+}
+
+using SequenceTest = DatabaseTest;
+
+TEST_F(SequenceTest, RaisesThenReadsBack)
+{
+    database->exec("UPDATE TPT_SEQUENCE SET DRAFT_CD = 41, OWNER_ID = 7");
+    EXPECT_EQ(PrintPmt::getNextSequence("DRAFT"), 42);
+    EXPECT_EQ(PrintPmt::getNextSequence("DRAFT"), 43);
+    EXPECT_EQ(PrintPmt::getNextSequence("OWNER"), 8);
+    EXPECT_EQ(PrintPmt::getNextSequence("FITNESS"), 1);
+    EXPECT_EQ(PrintPmt::getNextSequence("draft"), 0);
+    EXPECT_EQ(PrintPmt::getNextSequence("DRAFT_CD"), 0);
+    EXPECT_EQ(database->scalar("SELECT DRAFT_CD FROM TPT_SEQUENCE").toInt(), 43);
+}
+
+TEST_F(SequenceTest, JoinsTheCallersTransaction)
+{
+    gCnn.beginTrans();
+    EXPECT_EQ(PrintPmt::getNextSequence("DRAFT"), 1);
+    gCnn.rollbackTrans();
+    EXPECT_EQ(database->scalar("SELECT DRAFT_CD FROM TPT_SEQUENCE").toInt(), 0);
+}
+
+TEST_F(SequenceTest, TwoWorkstationsNeverGetTheSameNumber)
+{
+    constexpr int kWorkers = 4;
+    constexpr int kEach = 40;
+    gCnn.close(); // the workers are the only users of the file
+    QList<QProcess *> workers;
+    for (int i = 0; i < kWorkers; ++i) {
+        auto *worker = new QProcess;
+        worker->start(testBinaryDir() + "/qv_sequence_worker", {database->path(), QString::number(kEach)});
+        workers.append(worker);
+    }
+    QSet<qint64> seen;
+    int total = 0;
+    for (QProcess *worker : workers) {
+        ASSERT_TRUE(worker->waitForFinished(60000));
+        EXPECT_EQ(worker->exitCode(), 0) << worker->readAllStandardError().toStdString();
+        for (const QByteArray &line : worker->readAllStandardOutput().split('\n')) {
+            if (line.trimmed().isEmpty())
+                continue;
+            seen.insert(line.trimmed().toLongLong());
+            ++total;
+        }
+        delete worker;
+    }
+    EXPECT_EQ(total, kWorkers * kEach);
+    EXPECT_EQ(seen.size(), kWorkers * kEach);
+    gCnn.open(database->connectionString(), {}, {});
+    EXPECT_EQ(database->scalar("SELECT DRAFT_CD FROM TPT_SEQUENCE").toInt(), kWorkers * kEach);
+}

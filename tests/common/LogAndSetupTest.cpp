@@ -1,0 +1,173 @@
+#include "ConnectionSettings.h"
+#include "Main.h"
+#include "OfficeDatabase.h"
+#include "TestDatabase.h"
+#include "clsDBConnect.h"
+#include "globals.h"
+#include "forms/PrinterSetup.h"
+
+#include "db/ConnectionString.h"
+#include "runtime/Paths.h"
+#include "settings/Registry.h"
+
+#include <QDir>
+#include <QFile>
+#include <QProcess>
+#include <QTemporaryDir>
+
+using LogTest = DatabaseTest;
+
+namespace {
+QByteArray logText()
+{
+    QFile file(Main::logFilePath());
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+} // namespace
+
+TEST_F(LogTest, FirstLineCreatesFolderAndFile)
+{
+    EXPECT_TRUE(Main::writeLog("User logged in ", "", "ADMIN", ""));
+    EXPECT_EQ(logText(), "User logged in ;;ADMIN;15-Jun-2024;\r\n");
+    EXPECT_TRUE(Main::writeLog("Receipt", "R1;x", "ADMIN", "500"));
+    EXPECT_EQ(logText(), "User logged in ;;ADMIN;15-Jun-2024;\r\nReceipt;R1;x;ADMIN;15-Jun-2024;500\r\n");
+}
+
+TEST_F(LogTest, EmptyEventWritesNothingButMakesTheFolder)
+{
+    EXPECT_TRUE(Main::writeLog("", "d", "U", "e"));
+    EXPECT_TRUE(QDir(QFileInfo(Main::logFilePath()).absolutePath()).exists());
+    EXPECT_FALSE(QFile::exists(Main::logFilePath()));
+}
+
+TEST_F(LogTest, RestartsOnlyPast2500Bytes)
+{
+    QDir().mkpath(QFileInfo(Main::logFilePath()).absolutePath());
+    for (int size : {2500, 2501}) {
+        QFile file(Main::logFilePath());
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        file.write(QByteArray(size, 'x'));
+        file.close();
+        ASSERT_TRUE(Main::writeLog("E", "", "U", ""));
+        const QByteArray text = logText();
+        if (size == 2500)
+            EXPECT_EQ(text.size(), 2500 + QByteArray("E;;U;15-Jun-2024;\r\n").size());
+        else
+            EXPECT_EQ(text, "E;;U;15-Jun-2024;\r\n");
+    }
+}
+
+TEST_F(LogTest, FailureIsHarmless)
+{
+    gCnn.close(); // no server date
+    EXPECT_FALSE(Main::writeLog("E", "", "U", ""));
+    gCnn.open(database->connectionString(), {}, {});
+    // The log folder's place is taken by a file: nothing can be written.
+    QDir().mkpath(rt::dataFolder());
+    QFile blocker(QFileInfo(Main::logFilePath()).absolutePath());
+    ASSERT_TRUE(blocker.open(QIODevice::WriteOnly));
+    blocker.close();
+    EXPECT_FALSE(Main::writeLog("E", "", "U", ""));
+}
+
+TEST(Scrambling, RoundTripsKeepingCase)
+{
+    for (const QString &text : {QString("abc"), QString(""), QString("a.b"),
+                                QString("Provider=SQLite;Data Source=/home/Clerk/Office.db;"), QString("pässwörd")}) {
+        const QString stored = Main::encodeSetting(text);
+        EXPECT_TRUE(stored.endsWith('.'));
+        EXPECT_EQ(Main::decodeSetting(stored), text) << text.toStdString();
+    }
+    EXPECT_EQ(Main::decodeSetting(""), "");
+    EXPECT_EQ(Main::decodeSetting("417..256."), "");
+    // Stored by the earlier, upper-casing version: reads back in capitals.
+    EXPECT_EQ(Main::decodeSetting("512.674.660.658.093."), "ABC");
+    // Random groups of any length.
+    EXPECT_EQ(Main::decodeSetting("5.674.660.658.0."), "ABC");
+}
+
+namespace {
+// Runs quorvel-initdb with its configuration folder inside dir, so that no
+// test touches the settings of the user running the tests.
+int runInitdb(const QTemporaryDir &dir, const QStringList &args)
+{
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert("XDG_CONFIG_HOME", dir.filePath("config"));
+    QProcess initdb;
+    initdb.setProcessEnvironment(env);
+    initdb.start(testBinaryDir() + "/../tools/initdb/quorvel-initdb", args);
+    if (!initdb.waitForFinished(60000))
+        return -1;
+    return initdb.exitCode();
+}
+} // namespace
+
+TEST(InitDb, RefusesToOverwriteAndDemoConnects)
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath("office.db");
+    ASSERT_EQ(runInitdb(dir, {path, "--demo"}), 0);
+    const qint64 size = QFileInfo(path).size();
+    EXPECT_EQ(runInitdb(dir, {path}), 1);
+    EXPECT_EQ(QFileInfo(path).size(), size);
+    EXPECT_THROW(OfficeDatabase::create(path, false), db::DbError);
+
+    clsDBConnect connector;
+    connector.setConnectionString(db::sqliteConnectionString(path));
+    connector.setDatabaseType(db::KindSqlite);
+    EXPECT_EQ(connector.dbConnect(), 1);
+    EXPECT_EQ(gstrStateCd, "KA");
+    EXPECT_GT(gintRtoCd, 0);
+    connector.killCnn();
+    gstrCnnString.clear();
+    gstrStateCd.clear();
+    gintRtoCd = 0;
+    gintDbType = 0;
+}
+
+TEST(InitDb, DemoStoresSettingsOnlyWhenNoneAreStored)
+{
+    QTemporaryDir dir;
+    rt::setConfigFolder(dir.filePath("config/Quorvel"));
+    auto run = [&](const QString &file) { return runInitdb(dir, {dir.filePath(file), "--demo"}); };
+    ASSERT_EQ(run("first.db"), 0);
+    const ConnectionSettings stored = Main::readConnectionSettings();
+    EXPECT_EQ(stored.connectionString, db::sqliteConnectionString(dir.filePath("first.db")));
+    EXPECT_EQ(stored.kind, db::KindSqlite);
+    ASSERT_EQ(run("second.db"), 0);
+    EXPECT_EQ(Main::readConnectionSettings().connectionString, stored.connectionString);
+    rt::setConfigFolder({});
+}
+
+TEST(SplitStatements, KeepsQuotedSemicolonsAndTriggerBodies)
+{
+    const QStringList statements = OfficeDatabase::splitStatements(
+        "-- a comment; with a semicolon\nCREATE TABLE A (X TEXT);\nINSERT INTO A VALUES ('a;b');\n"
+        "CREATE TRIGGER T AFTER INSERT ON A BEGIN UPDATE A SET X = 'c'; END;\n");
+    ASSERT_EQ(statements.size(), 3);
+    EXPECT_EQ(statements[1], "INSERT INTO A VALUES ('a;b')");
+    EXPECT_TRUE(statements[2].endsWith("END"));
+}
+
+TEST(PrinterSetup, NoCurrentPrinterChangesNothing)
+{
+    PrintPmt::setCurrentPrinterName("");
+    if (!PrintPmt::currentPrinterName().isEmpty())
+        GTEST_SKIP() << "this machine has a default printer";
+    PrintPmt::setPrinterOrientation(nullptr, PrintPmt::kLandscape);
+    EXPECT_EQ(gintPrnOrientation, PrintPmt::kLandscape);
+    EXPECT_EQ(PrintPmt::printerDefaults("").orientation, 0);
+}
+
+TEST(PrinterSetup, LandscapeThenPortraitLeavesPortraitSimplex)
+{
+    PrintPmt::setCurrentPrinterName("Counter Printer");
+    PrintPmt::setPrinterOrientation(nullptr, PrintPmt::kLandscape);
+    EXPECT_EQ(PrintPmt::printerDefaults("Counter Printer").orientation, PrintPmt::kLandscape);
+    PrintPmt::setPrinterOrientation(nullptr, PrintPmt::kPortrait);
+    const auto defaults = PrintPmt::printerDefaults("Counter Printer");
+    EXPECT_EQ(defaults.orientation, PrintPmt::kPortrait);
+    EXPECT_EQ(defaults.duplex, PrintPmt::kSimplex);
+    EXPECT_EQ(gintPrnOrientation, PrintPmt::kPortrait);
+    PrintPmt::setCurrentPrinterName("");
+}

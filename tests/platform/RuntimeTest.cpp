@@ -1,0 +1,94 @@
+#include "runtime/Clock.h"
+#include "runtime/Dates.h"
+#include "runtime/Numbers.h"
+
+#include <gtest/gtest.h>
+
+TEST(Dates, FormatsWithEnglishMonthsWhateverTheLocale)
+{
+    QLocale::setDefault(QLocale(QLocale::German));
+    EXPECT_EQ(rt::formatDate(QDate(2024, 1, 5)), "05-Jan-2024");
+    EXPECT_EQ(rt::formatDate(QDate(2024, 12, 31)), "31-Dec-2024");
+    EXPECT_EQ(rt::formatDate(QDate()), "");
+    QLocale::setDefault(QLocale::c());
+}
+
+TEST(Dates, AcceptsTheDateTextsOfTheOffice)
+{
+    struct Case
+    {
+        const char *text;
+        QDate expected; // invalid: not a date
+    } cases[] = {
+        {"31-Dec-2024", QDate(2024, 12, 31)}, {"31-DEC-2024", QDate(2024, 12, 31)},
+        {"5-jan-2024", QDate(2024, 1, 5)},    {"05-Jan-24", QDate(2024, 1, 5)},
+        {"31.12.2024", QDate(2024, 12, 31)},  {"1.2.2024", QDate(2024, 2, 1)},
+        {"31/12/2024", QDate(2024, 12, 31)},  {"31-12-2024", QDate(2024, 12, 31)},
+        {"2024-12-31", QDate(2024, 12, 31)},  {"2024-12-31 10:11:12", QDate(2024, 12, 31)},
+        {" 29-Feb-2024 ", QDate(2024, 2, 29)}, {"29-Feb-2023", QDate()},
+        {"31-Foo-2024", QDate()},             {"", QDate()},
+        {"abc", QDate()},                     {"12/31/2024", QDate()},
+        {"31.12-2024", QDate()},
+    };
+    for (const auto &c : cases) {
+        const auto parsed = rt::parseDate(QString::fromLatin1(c.text));
+        if (c.expected.isValid()) {
+            ASSERT_TRUE(parsed.has_value()) << c.text;
+            EXPECT_EQ(*parsed, c.expected) << c.text;
+        } else {
+            EXPECT_FALSE(parsed.has_value()) << c.text;
+        }
+    }
+}
+
+TEST(Dates, MonthArithmeticClampsAndIgnoresDays)
+{
+    EXPECT_EQ(rt::addMonths(QDate(2024, 1, 31), 1), QDate(2024, 2, 29));
+    EXPECT_EQ(rt::addMonths(QDate(2023, 3, 31), -1), QDate(2023, 2, 28));
+    EXPECT_EQ(rt::monthsBetween(QDate(2024, 1, 31), QDate(2024, 2, 1)), 1);
+    EXPECT_EQ(rt::monthsBetween(QDate(2024, 3, 1), QDate(2023, 3, 31)), -12);
+}
+
+TEST(Numbers, RoundsHalfToEven)
+{
+    struct Case
+    {
+        double value;
+        qint64 expected;
+    } cases[] = {{0.5, 0}, {1.5, 2}, {2.5, 2}, {-2.5, -2}, {2.4999, 2}, {2.5001, 3}, {1e12 + 0.5, 1000000000000}};
+    for (const auto &c : cases)
+        EXPECT_EQ(rt::roundHalfEven(c.value), c.expected) << c.value;
+    EXPECT_DOUBLE_EQ(rt::roundHalfEven(2.675, 2), 2.68);
+    EXPECT_DOUBLE_EQ(rt::roundHalfEven(2.665, 2), 2.66);
+    EXPECT_DOUBLE_EQ(rt::roundHalfEven(1.2345, 3), 1.234);
+}
+
+TEST(Numbers, ValReadsTheLeadingNumber)
+{
+    struct Case
+    {
+        const char *text;
+        double expected;
+    } cases[] = {{"12abc", 12}, {" 1 2", 12}, {"abc", 0}, {"", 0},     {"-3.5e2x", -350},
+                 {"&H1F", 31},  {"1.2.3", 1.2}, {"+7", 7}, {"12e", 12}, {"0012", 12}};
+    for (const auto &c : cases)
+        EXPECT_DOUBLE_EQ(rt::val(QString::fromLatin1(c.text)), c.expected) << c.text;
+}
+
+TEST(Numbers, FixedWidthTexts)
+{
+    EXPECT_EQ(rt::zeroPad(7, 3), "007");
+    EXPECT_EQ(rt::zeroPad(1234, 3), "1234");
+    EXPECT_EQ(rt::fixedLeft("KA01", 6), "KA01  ");
+    EXPECT_EQ(rt::fixedLeft("KA01AB12", 6), "KA01AB");
+    EXPECT_EQ(rt::fixedRight("12", 4), "  12");
+}
+
+TEST(Clock, CanBeFixedAndReset)
+{
+    const QDateTime moment(QDate(2030, 1, 2), QTime(3, 4, 5));
+    rt::Clock::setFixed(moment);
+    EXPECT_EQ(rt::Clock::now(), moment);
+    rt::Clock::reset();
+    EXPECT_LE(qAbs(rt::Clock::now().secsTo(QDateTime::currentDateTime())), 2);
+}

@@ -1,0 +1,45 @@
+#include "runtime/Paths.h"
+#include "settings/Registry.h"
+
+#include <QFile>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+namespace {
+class RegistryTest : public ::testing::Test
+{
+protected:
+    void SetUp() override { rt::setConfigFolder(dir.path()); }
+    void TearDown() override { rt::setConfigFolder({}); }
+    QTemporaryDir dir;
+    const long root = Registry::HKEY_CURRENT_USER;
+};
+} // namespace
+
+TEST_F(RegistryTest, MissingKeyOrValueReadsAsDefault)
+{
+    EXPECT_EQ(Registry::getString(root, "Quorvel", "Quorvel0", "none"), "none");
+    Registry::createKey(root, "Quorvel");
+    EXPECT_TRUE(Registry::keyExists(root, "Quorvel"));
+    EXPECT_EQ(Registry::getString(root, "Quorvel", "Quorvel0", "none"), "none");
+}
+
+TEST_F(RegistryTest, SavesReadsAndDeletes)
+{
+    Registry::saveString(root, "Quorvel", "Quorvel0", "123.456.");
+    Registry::saveString(root, "Other", "A", "x");
+    EXPECT_EQ(Registry::getString(root, "Quorvel", "Quorvel0"), "123.456.");
+    Registry::deleteKey(root, "Quorvel");
+    EXPECT_FALSE(Registry::keyExists(root, "Quorvel"));
+    EXPECT_EQ(Registry::getString(root, "Quorvel", "Quorvel0", "gone"), "gone");
+    EXPECT_EQ(Registry::getString(root, "Other", "A"), "x");
+}
+
+TEST_F(RegistryTest, StoreIsReadableByItsOwnerOnly)
+{
+    Registry::saveString(root, "Quorvel", "Quorvel3", "secret");
+    const auto permissions = QFile::permissions(Registry::storeFilePath());
+    EXPECT_TRUE(permissions & QFileDevice::ReadOwner);
+    EXPECT_FALSE(permissions & (QFileDevice::ReadGroup | QFileDevice::ReadOther | QFileDevice::WriteGroup |
+                                QFileDevice::WriteOther));
+}

@@ -1,0 +1,83 @@
+#include "TestDatabase.h"
+
+#include "OfficeDatabase.h"
+#include "globals.h"
+
+#include "db/ConnectionString.h"
+#include "runtime/Clock.h"
+#include "runtime/Paths.h"
+
+#include <QDir>
+
+QDateTime TestDatabase::defaultNow()
+{
+    return QDateTime(QDate(2024, 6, 15), QTime(12, 0, 0));
+}
+
+TestDatabase::TestDatabase(bool withDemo)
+{
+    if (!m_dir.isValid())
+        throw std::runtime_error("no temporary folder");
+    rt::setDataFolder(m_dir.filePath(QStringLiteral("data")));
+    rt::setConfigFolder(m_dir.filePath(QStringLiteral("config")));
+    rt::Clock::setFixed(defaultNow());
+    m_path = m_dir.filePath(QStringLiteral("office.db"));
+    OfficeDatabase::create(m_path, withDemo);
+    gCnn.open(connectionString(), {}, {});
+    gintDbType = db::KindSqlite;
+    gstrCnnString = connectionString();
+}
+
+TestDatabase::~TestDatabase()
+{
+    gCnn.close();
+    gCnnTest.close();
+    gintDbType = 0;
+    gstrCnnString.clear();
+    gstrStateCd.clear();
+    gintRtoCd = 0;
+    rt::Clock::reset();
+    rt::setDataFolder({});
+    rt::setConfigFolder({});
+}
+
+QString TestDatabase::connectionString() const
+{
+    return db::sqliteConnectionString(m_path);
+}
+
+void TestDatabase::exec(const QString &sql, const QVariantList &params)
+{
+    gCnn.execute(sql, params);
+}
+
+QVariant TestDatabase::scalar(const QString &sql, const QVariantList &params)
+{
+    db::Recordset rs = gCnn.query(sql, params);
+    if (rs.eof())
+        return {};
+    return rs.field(0).value();
+}
+
+void TestDatabase::addOfficeRow(const QString &state, const QVariant &rto)
+{
+    exec(QStringLiteral("INSERT INTO PRINT_HEAD (STATE_CD, RTO_CD, PNT_CASE, HEAD1, HEAD2, PRINT_DESC) "
+                        "VALUES (?, ?, 'RCP', 'REGIONAL TRANSPORT OFFICE', 'TEST NAGAR', 'RECEIPT')"),
+         {state, rto});
+}
+
+void DatabaseTest::SetUp()
+{
+    database = std::make_unique<TestDatabase>();
+}
+
+void DatabaseTest::TearDown()
+{
+    database.reset();
+}
+
+QString testBinaryDir()
+{
+    const QString dir = qEnvironmentVariable("QV_TEST_BINARY_DIR");
+    return dir.isEmpty() ? QDir::currentPath() : dir;
+}

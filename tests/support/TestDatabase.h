@@ -1,0 +1,48 @@
+#pragma once
+
+#include <QDateTime>
+#include <QString>
+#include <QTemporaryDir>
+#include <QVariantList>
+#include <gtest/gtest.h>
+
+// A fresh office database for one test: a new file built from db/schema.sql,
+// opened as the shared connection (kind 4), with the clock fixed and the
+// workstation's own folders (settings, log) inside a temporary folder.
+class TestDatabase
+{
+public:
+    // Noon of 15-Jun-2024 unless a test fixes another moment.
+    static QDateTime defaultNow();
+
+    explicit TestDatabase(bool withDemo = false);
+    ~TestDatabase();
+
+    const QString &path() const { return m_path; }
+    QString connectionString() const;
+    QString folder() const { return m_dir.path(); }
+
+    // Runs a statement on the shared connection (fixture rows).
+    void exec(const QString &sql, const QVariantList &params = {});
+    // The first column of the first row of a query.
+    QVariant scalar(const QString &sql, const QVariantList &params = {});
+
+    // The office row every office database has: state 'KA', RTO 1.
+    void addOfficeRow(const QString &state = QStringLiteral("KA"), const QVariant &rto = 1);
+
+private:
+    QTemporaryDir m_dir;
+    QString m_path;
+};
+
+// Fixture base: one TestDatabase per test.
+class DatabaseTest : public ::testing::Test
+{
+protected:
+    void SetUp() override;
+    void TearDown() override;
+    std::unique_ptr<TestDatabase> database;
+};
+
+// The folder of the test programs (helper executables live there).
+QString testBinaryDir();
