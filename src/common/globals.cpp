@@ -9,3 +9,4 @@ int gintDbType = 0;
 QString gstrStateCd;
 int gintRtoCd = 0;
 int gintPrnOrientation = 0;
+QString gstrUserId;

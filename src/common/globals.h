@@ -22,3 +22,5 @@ extern QString gstrStateCd;
 extern int gintRtoCd;
 // The printer orientation last asked for (1 portrait, 2 landscape).
 extern int gintPrnOrientation;
+// The logged-in user's id; empty while nobody is logged in.
+extern QString gstrUserId;

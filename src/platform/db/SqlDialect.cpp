@@ -31,6 +31,7 @@ public:
     {
         return QStringLiteral("%1 as '%2'").arg(expr, name);
     }
+    QString numberText(const QString &expr) const override { return QStringLiteral("CONVERT(VarChar, %1)").arg(expr); }
 };
 
 class OracleDialect : public SqlDialect
@@ -56,6 +57,7 @@ public:
     {
         return QStringLiteral("%1 \"%2\"").arg(expr, name);
     }
+    QString numberText(const QString &expr) const override { return QStringLiteral("TO_CHAR(%1)").arg(expr); }
 };
 
 // Kind 3 is known to the date literal alone; everything else is Oracle's form.
@@ -100,6 +102,7 @@ public:
     {
         return QStringLiteral("%1 AS \"%2\"").arg(expr, name);
     }
+    QString numberText(const QString &expr) const override { return QStringLiteral("CAST(%1 AS TEXT)").arg(expr); }
     QVariant bindValue(const QVariant &value) const override
     {
         switch (value.typeId()) {
