@@ -49,6 +49,16 @@ QString make(const QString &password)
         .join(QLatin1Char('$'));
 }
 
+QString randomPassword(int length)
+{
+    static const QString alphabet =
+        QStringLiteral("ABCDEFGHJKLMNPQRSTUVWXYZabcdefghijkmnopqrstuvwxyz23456789");
+    QString password;
+    for (int i = 0; i < length; ++i)
+        password += alphabet[int(QRandomGenerator::system()->bounded(quint32(alphabet.size())))];
+    return password;
+}
+
 bool isLegacy(const QString &stored)
 {
     static const QRegularExpression md5Hex(QStringLiteral("^[0-9A-Fa-f]{32}$"));

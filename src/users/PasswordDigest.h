@@ -25,6 +25,10 @@ bool verify(const QString &password, const QString &stored);
 // True when the stored digest is of the earlier MD5 form (and should be replaced).
 bool isLegacy(const QString &stored);
 
+// A random password of the given length from letters and digits that cannot
+// be mistaken for one another (no 0/O, 1/l/I).
+QString randomPassword(int length);
+
 // The earlier program's digest: MD5 of the password's 8-bit (Latin-1) bytes,
 // 32 lower-case hexadecimal digits.
 QString legacyMd5(const QString &password);

@@ -8,6 +8,7 @@
 #include "runtime/Paths.h"
 
 #include <QDir>
+#include <QProcess>
 
 QDateTime TestDatabase::defaultNow()
 {
@@ -80,4 +81,18 @@ QString testBinaryDir()
 {
     const QString dir = qEnvironmentVariable("QV_TEST_BINARY_DIR");
     return dir.isEmpty() ? QDir::currentPath() : dir;
+}
+
+int runInitdb(const QTemporaryDir &dir, const QStringList &args, QString *output)
+{
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert("XDG_CONFIG_HOME", dir.filePath("config"));
+    QProcess initdb;
+    initdb.setProcessEnvironment(env);
+    initdb.start(testBinaryDir() + "/../tools/initdb/quorvel-initdb", args);
+    if (!initdb.waitForFinished(60000))
+        return -1;
+    if (output)
+        *output = QString::fromUtf8(initdb.readAllStandardOutput());
+    return initdb.exitCode();
 }

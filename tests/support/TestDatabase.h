@@ -46,3 +46,9 @@ protected:
 
 // The folder of the test programs (helper executables live there).
 QString testBinaryDir();
+
+class QTemporaryDir;
+// Runs quorvel-initdb with its configuration folder inside dir, so that no
+// test touches the settings of the user running the tests. Answers its exit
+// code (-1 when it did not finish) and, when asked, what it printed.
+int runInitdb(const QTemporaryDir &dir, const QStringList &args, QString *output = nullptr);
