@@ -93,7 +93,7 @@ INSERT INTO MENU_MASTER (MENU_NAME, INTERNAL_NAME, ROLES, PARENT_MENU1, PARENT_M
     ('Print - Recipt Status', 'mnuRcptStatus', 4, 'mnuPrintProgs', '', NULL),
     ('Print - Dynamic Query On Vehicles', 'mnuDynamicQuery', 4, 'mnuPrintProgs', '', NULL),
     ('Print - Fitness Status', 'mnuFitStatus', 4, 'mnuPrintProgs', '', NULL),
-    ('Print - Date Wise Report Status', 'mnuDwrs', 4, 'mnuPrintProgs', '', ''),
+    ('Print - Date Wise Report Status', 'mnuDwrs', 4, 'mnuPrintProgs', '', NULL),
     ('Application - Start Day Begin Process', 'mnuDayBegin', 6, 'mnuApplication', '', NULL),
     ('Application - Open Cash Counter', 'mnuOpenCash', 5, 'mnuApplication', '', NULL),
     ('Application - Close Cash Counter', 'mnuCashClose', 1, 'mnuApplication', '', NULL),
