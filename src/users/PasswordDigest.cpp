@@ -40,6 +40,13 @@ bool isAcceptable(const QString &password)
     return password.size() >= kMinLength && password.size() <= kMaxLength;
 }
 
+QString ruleRefusal()
+{
+    return QStringLiteral("Error: the password must have %1 to %2 characters.")
+        .arg(kMinLength)
+        .arg(kMaxLength);
+}
+
 QString make(const QString &password)
 {
     QByteArray salt(kSaltBytes, Qt::Uninitialized);

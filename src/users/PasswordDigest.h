@@ -15,6 +15,8 @@ namespace PasswordDigest {
 constexpr int kMinLength = 1;
 constexpr int kMaxLength = 32;
 bool isAcceptable(const QString &password);
+// The rule in words, for the refusals: "Error: the password must have 1 to 32 characters."
+QString ruleRefusal();
 
 // The stored form of a password in the current scheme (a fresh salt each time).
 QString make(const QString &password);

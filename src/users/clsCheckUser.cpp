@@ -166,9 +166,7 @@ QString clsCheckUser::addAppUser(const QString &strUserName, const QString &strP
     const QString approve = blnApprove ? QStringLiteral("Y") : QStringLiteral("N");
     const QDate today = rt::Clock::today();
     if (!strPassword.isEmpty() && !PasswordDigest::isAcceptable(strPassword))
-        return QStringLiteral("Error: the password must have %1 to %2 characters.")
-            .arg(PasswordDigest::kMinLength)
-            .arg(PasswordDigest::kMaxLength);
+        return PasswordDigest::ruleRefusal();
     if (blnNewUsr && strPassword.isEmpty())
         return QStringLiteral("Error: a new user needs a password.");
     try {
@@ -244,9 +242,7 @@ QString clsCheckUser::updateAppUser(const QString &strUserName, const QString &s
         db::Transaction transaction(gCnn);
         if (strPassword.size() >= 2) {
             if (!PasswordDigest::isAcceptable(strPassword))
-                throw db::DbError(QStringLiteral("Error: the password must have %1 to %2 characters.")
-                                      .arg(PasswordDigest::kMinLength)
-                                      .arg(PasswordDigest::kMaxLength));
+                throw db::DbError(PasswordDigest::ruleRefusal());
             gCnn.execute(QStringLiteral("UPDATE ALLUSERS SET PASSWORD = ? WHERE USERNAME = ?"),
                          {PasswordDigest::make(strPassword), strUserName});
         }
@@ -285,9 +281,7 @@ QString clsCheckUser::deleteAppUser(const QString &strUserID)
 QString clsCheckUser::changePassword(const QString &strUserName, const QString &strNewPassword)
 {
     if (!PasswordDigest::isAcceptable(strNewPassword))
-        return QStringLiteral("Error: the password must have %1 to %2 characters.")
-            .arg(PasswordDigest::kMinLength)
-            .arg(PasswordDigest::kMaxLength);
+        return PasswordDigest::ruleRefusal();
     try {
         db::Transaction transaction(gCnn);
         if (gCnn.execute(QStringLiteral("UPDATE USERS SET PASSWORD = ? WHERE USER_ID = ?"),

@@ -32,13 +32,18 @@ db::Recordset queryTest(const clsCheckUser::AdminLogin &admin, int kind, const Q
     }
 }
 
-// Runs the statements in one transaction on the test connection.
-void executeAll(const QStringList &statements)
+// Runs the statements one by one on the test connection; true when all ran.
+// Logins are made by statements the servers commit at once (SQL Server even
+// refuses some of them inside a transaction), so there is none to roll back.
+bool executeAll(const QStringList &statements)
 {
-    db::Transaction transaction(gCnnTest);
-    for (const QString &statement : statements)
-        gCnnTest.execute(statement);
-    transaction.commit();
+    try {
+        for (const QString &statement : statements)
+            gCnnTest.execute(statement);
+        return true;
+    } catch (const db::DbError &) {
+        return false;
+    }
 }
 
 } // namespace
@@ -105,12 +110,7 @@ QString clsCheckUser::addUserOracle(const AdminLogin &admin, const QString &strN
         return QStringLiteral("Cannot Add");
     if (!reopenTest(admin, db::KindOracle))
         return QStringLiteral("Connection Error");
-    try {
-        executeAll(*statements);
-        return QStringLiteral("success");
-    } catch (const db::DbError &) {
-        return QStringLiteral("Cannot Add");
-    }
+    return executeAll(*statements) ? QStringLiteral("success") : QStringLiteral("Cannot Add");
 }
 
 QString clsCheckUser::addUserSQL(const AdminLogin &admin, const QString &strNewUserName,
@@ -120,19 +120,17 @@ QString clsCheckUser::addUserSQL(const AdminLogin &admin, const QString &strNewU
         return QStringLiteral("Cannot Add");
     if (!reopenTest(admin, db::KindSqlServer))
         return QStringLiteral("Connection Error");
+    // The new login's default database is the one the administrator's connection works in.
+    QString database;
     try {
-        // The new login's default database is the one the administrator's connection works in.
-        const QString database =
+        database =
             gCnnTest.query(QStringLiteral("SELECT DB_NAME() AS DBNAME")).text(QStringLiteral("DBNAME"));
-        const auto statements = DbUserStatements::addSqlServer(strNewUserName, strNewPassword, database,
-                                                               blnReader, blnWriter, blnOwner);
-        if (!statements)
-            return QStringLiteral("Cannot Add");
-        executeAll(*statements);
-        return QStringLiteral("success");
     } catch (const db::DbError &) {
         return QStringLiteral("Cannot Add");
     }
+    const auto statements = DbUserStatements::addSqlServer(strNewUserName, strNewPassword, database,
+                                                           blnReader, blnWriter, blnOwner);
+    return statements && executeAll(*statements) ? QStringLiteral("success") : QStringLiteral("Cannot Add");
 }
 
 QString clsCheckUser::upDateUserOracle(const AdminLogin &admin, const QString &strUpUserName,
@@ -147,13 +145,7 @@ QString clsCheckUser::upDateUserOracle(const AdminLogin &admin, const QString &s
         return QStringLiteral("Update Error");
     if (!reopenTest(admin, db::KindOracle))
         return QStringLiteral("Connection Error");
-    try {
-        for (const QString &statement : *statements)
-            gCnnTest.execute(statement);
-        return QStringLiteral("success");
-    } catch (const db::DbError &) {
-        return QStringLiteral("Update Error");
-    }
+    return executeAll(*statements) ? QStringLiteral("success") : QStringLiteral("Update Error");
 }
 
 QString clsCheckUser::upDateUserSQL(const AdminLogin &admin, const QString &strUpUserName,
@@ -168,13 +160,7 @@ QString clsCheckUser::upDateUserSQL(const AdminLogin &admin, const QString &strU
         return QStringLiteral("Update Error");
     if (!reopenTest(admin, db::KindSqlServer))
         return QStringLiteral("Connection Error");
-    try {
-        for (const QString &statement : *statements)
-            gCnnTest.execute(statement);
-        return QStringLiteral("success");
-    } catch (const db::DbError &) {
-        return QStringLiteral("Update Error");
-    }
+    return executeAll(*statements) ? QStringLiteral("success") : QStringLiteral("Update Error");
 }
 
 QString clsCheckUser::deleteDbUser(const QString &strUserName)

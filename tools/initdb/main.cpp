@@ -59,8 +59,7 @@ int main(int argc, char *argv[])
         return 2;
     }
     if (passwordGiven && !PasswordDigest::isAcceptable(adminPassword)) {
-        err << "quorvel-initdb: the password must have " << PasswordDigest::kMinLength << " to "
-            << PasswordDigest::kMaxLength << " characters.\n";
+        err << "quorvel-initdb: " << PasswordDigest::ruleRefusal() << "\n";
         return 2;
     }
     const QString path = QFileInfo(args.first()).absoluteFilePath();

@@ -24,6 +24,15 @@ QIcon pictureOf(int image)
     }
 }
 
+QTreeWidgetItem *newNode(const QString &key, const QString &text, int image)
+{
+    auto *node = new QTreeWidgetItem(QStringList{text});
+    node->setData(0, kKeyRole, key);
+    node->setData(0, kImageRole, image);
+    node->setIcon(0, pictureOf(image));
+    return node;
+}
+
 } // namespace
 
 RoleTree::RoleTree(QTreeWidget *widget) : m_widget(widget)
@@ -41,10 +50,7 @@ void RoleTree::reset(const QString &rootText)
     m_widget->clear();
     m_byKey.clear();
     m_nodes.clear();
-    auto *rootNode = new QTreeWidgetItem(QStringList{rootText});
-    rootNode->setData(0, kKeyRole, kRootKey);
-    rootNode->setData(0, kImageRole, kRootImage);
-    rootNode->setIcon(0, pictureOf(kRootImage));
+    QTreeWidgetItem *rootNode = newNode(kRootKey, rootText, kRootImage);
     m_widget->addTopLevelItem(rootNode);
     m_byKey.insert(kRootKey, rootNode);
     m_nodes.append(rootNode);
@@ -58,10 +64,7 @@ QTreeWidgetItem *RoleTree::insert(const QString &parentKey, const QString &key, 
     QTreeWidgetItem *parent = m_byKey.value(parentKey);
     if (!parent)
         return nullptr;
-    auto *created = new QTreeWidgetItem(QStringList{text});
-    created->setData(0, kKeyRole, key);
-    created->setData(0, kImageRole, image);
-    created->setIcon(0, pictureOf(image));
+    QTreeWidgetItem *created = newNode(key, text, image);
     parent->addChild(created);
     m_byKey.insert(key, created);
     m_nodes.append(created);
