@@ -2,6 +2,7 @@
 
 #include "ClsTaxSlab.h"
 #include "TestDatabase.h"
+#include "globals.h"
 
 #include "runtime/Dates.h"
 
