@@ -158,7 +158,7 @@ QString ClsTaxSlab::GetTaxAmt(const tax::TaxAmtRequest &request)
 QString ClsTaxSlab::GetLastClearPaidDate(int intTax_Type, const QString &strRegNo)
 {
     const db::Recordset latest = gCnn.query(
-        QStringLiteral("SELECT MAX(TAX_UPTO) AS LastUpto FROM RD_TAX WHERE R_REG_NO = ? AND PUR_CD = ? AND TAX_MODE "
+        QStringLiteral("SELECT MAX(TAX_UPTO) AS LastUpto FROM RD_TAX WHERE R_REG_NO = ? AND PUR_CD = ? AND RTRIM(TAX_MODE) "
                        "IN ('O', 'Y', 'H', 'Q', 'M')"),
         {strRegNo, intTax_Type});
     const QDate upto = latest.eof() ? QDate() : latest.field(0).toDate();
