@@ -52,12 +52,14 @@ public:
 
     // --- Class parameters -------------------------------------------------
     // BetweenExact "E": EFF_FM equal to the date; anything else: the row in force on it.
-    db::Recordset GetVchTaxParameter(int intVchClass, const QString &EffFromDate, const QString &BetweenExact);
+    db::Recordset GetVchTaxParameter(int intVchClass, const QString &EffFromDate,
+                                     const QString &BetweenExact);
     db::Recordset GetAllParameter(int intVchClass, const QString &EffFromDate, const QString &BetweenExact);
     db::Recordset GetSlabDate(int intVchClass);
     QString GetLowestTaxSlabDate(qint64 longVchCode);
-    QString InsertParameters(const QString &strEffFmDt, const QString &strEffToDt, const VchTaxParameters &parameters,
-                             int intVchClass, const QString &strNewEffDt, const QString &strLastEffDt);
+    QString InsertParameters(const QString &strEffFmDt, const QString &strEffToDt,
+                             const VchTaxParameters &parameters, int intVchClass, const QString &strNewEffDt,
+                             const QString &strLastEffDt);
     QString UpdateParameters(const QString &strEffFmDt, int intVchClass, const VchTaxParameters &parameters);
     db::Recordset GetOTT(qint64 longVchClass);
     db::Recordset GetMinMode(qint64 longVchClass);
@@ -65,7 +67,8 @@ public:
     int UpdateSlabLock();
 
     // --- Periods and the financial year ---------------------------------
-    QString find_DateOfInterval(const QDate &dtDate, const QString &strInterval, const QString &strFirstorLast) const;
+    QString find_DateOfInterval(const QDate &dtDate, const QString &strInterval,
+                                const QString &strFirstorLast) const;
     QString find_Vch_Category(qint64 longVchNo) const;
     int CheckLeapYear(const QDate &lDate) const;
     db::Recordset GetDomain();

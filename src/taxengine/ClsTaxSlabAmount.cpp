@@ -27,8 +27,9 @@ bool isPeriodicMode(const QString &mode)
 QString classSwitch(int vchClass, const QDate &day, const char *column)
 {
     const db::Recordset rs = gCnn.query(
-        QStringLiteral("SELECT * FROM TAX_SLAB_VCH_PARM WHERE VCH_CLASS = ? AND ? BETWEEN EFF_FM AND EFF_UPTO "
-                       "ORDER BY EFF_FM"),
+        QStringLiteral(
+            "SELECT * FROM TAX_SLAB_VCH_PARM WHERE VCH_CLASS = ? AND ? BETWEEN EFF_FM AND EFF_UPTO "
+            "ORDER BY EFF_FM"),
         {vchClass, day});
     return rs.eof() ? QStringLiteral("N") : rs.text(QLatin1String(column));
 }
@@ -46,14 +47,16 @@ std::optional<ManualOrder> manualOrder(const tax::VehicleTaxData &v, const QDate
         return std::nullopt;
     // The latest order decides when several apply.
     const db::Recordset rs = gCnn.query(
-        QStringLiteral("SELECT M_TAX58_AMT, M_TAX59_AMT, DEAL_CD, OP_DT FROM TAX_MANUAL WHERE REGN_NO = ? AND "
-                       "((M_TAX_FROM <= ? AND STOP_DATE IS NULL) OR (? BETWEEN M_TAX_FROM AND STOP_DATE AND "
-                       "STOP_DATE IS NOT NULL)) ORDER BY M_TAX_FROM DESC, OP_DT DESC"),
+        QStringLiteral(
+            "SELECT M_TAX58_AMT, M_TAX59_AMT, DEAL_CD, OP_DT FROM TAX_MANUAL WHERE REGN_NO = ? AND "
+            "((M_TAX_FROM <= ? AND STOP_DATE IS NULL) OR (? BETWEEN M_TAX_FROM AND STOP_DATE AND "
+            "STOP_DATE IS NOT NULL)) ORDER BY M_TAX_FROM DESC, OP_DT DESC"),
         {v.regNo, paymentDate, paymentDate});
     if (rs.eof())
         return std::nullopt;
     ManualOrder order;
-    order.amount = rs.field(v.taxType == 58 ? QStringLiteral("M_TAX58_AMT") : QStringLiteral("M_TAX59_AMT")).toDouble();
+    order.amount =
+        rs.field(v.taxType == 58 ? QStringLiteral("M_TAX58_AMT") : QStringLiteral("M_TAX59_AMT")).toDouble();
     if (order.amount > 0)
         order.remark = rs.text(QStringLiteral("DEAL_CD")) + QStringLiteral(" dated ") +
                        rt::formatDate(rs.field(QStringLiteral("OP_DT")).toDate());
@@ -72,7 +75,8 @@ tax::TaxAmount ClsTaxSlab::computeTaxAmount(const tax::TaxAmtRequest &request)
     // vehicle of another state with a clearance but no paid tax is priced as
     // new while its penalty is reckoned as old.
     const QString regNo = v.regNo.trimmed();
-    QString newOldSlab = GetLastClearFromDate(58, regNo).trimmed().isEmpty() ? QStringLiteral("N") : QStringLiteral("O");
+    QString newOldSlab =
+        GetLastClearFromDate(58, regNo).trimmed().isEmpty() ? QStringLiteral("N") : QStringLiteral("O");
     const QString newOldPenalty = newOldSlab;
     const db::Recordset owner = getOwnerDetail(v.regNo);
     if (owner.isOpen() && !owner.eof() && owner.text(QStringLiteral("REGN_TYPE")) == QLatin1String("O") &&
@@ -114,8 +118,9 @@ tax::TaxAmount ClsTaxSlab::computeTaxAmount(const tax::TaxAmtRequest &request)
         const double net = amounts.tax - amounts.exempted - amounts.rebate + amounts.surcharge;
         if (net > 0) {
             const double base = amounts.penaltyBase != 0 ? amounts.penaltyBase : net;
-            totalPenalty += penalty().CalculatePenalty(period.mode, base, request.paymentDate, period.start, v.vchCode,
-                                                       v.permitType, request.taxMode, newOldPenalty);
+            totalPenalty +=
+                penalty().CalculatePenalty(period.mode, base, request.paymentDate, period.start, v.vchCode,
+                                           v.permitType, request.taxMode, newOldPenalty);
         }
         totals.tax += amounts.tax;
         totals.exempted += amounts.exempted;
@@ -157,17 +162,19 @@ QString ClsTaxSlab::GetTaxAmt(const tax::TaxAmtRequest &request)
 
 QString ClsTaxSlab::GetLastClearPaidDate(int intTax_Type, const QString &strRegNo)
 {
-    const db::Recordset latest = gCnn.query(
-        QStringLiteral("SELECT MAX(TAX_UPTO) AS LastUpto FROM RD_TAX WHERE R_REG_NO = ? AND PUR_CD = ? AND RTRIM(TAX_MODE) "
-                       "IN ('O', 'Y', 'H', 'Q', 'M')"),
-        {strRegNo, intTax_Type});
+    const db::Recordset latest =
+        gCnn.query(QStringLiteral("SELECT MAX(TAX_UPTO) AS LastUpto FROM RD_TAX WHERE R_REG_NO = ? AND "
+                                  "PUR_CD = ? AND RTRIM(TAX_MODE) "
+                                  "IN ('O', 'Y', 'H', 'Q', 'M')"),
+                   {strRegNo, intTax_Type});
     const QDate upto = latest.eof() ? QDate() : latest.field(0).toDate();
     if (!upto.isValid())
         return kNoPaidDate;
     // Of several lines ending that day, the latest receipt's.
     const db::Recordset line = gCnn.query(
-        QStringLiteral("SELECT TAX_MODE, TAX_FROM FROM RD_TAX WHERE R_REG_NO = ? AND PUR_CD = ? AND TAX_UPTO = ? "
-                       "ORDER BY RECP_DT DESC, RECP_NO DESC"),
+        QStringLiteral(
+            "SELECT TAX_MODE, TAX_FROM FROM RD_TAX WHERE R_REG_NO = ? AND PUR_CD = ? AND TAX_UPTO = ? "
+            "ORDER BY RECP_DT DESC, RECP_NO DESC"),
         {strRegNo, intTax_Type, upto});
     if (line.eof())
         return rt::formatDate(upto);
@@ -189,8 +196,8 @@ db::Recordset ClsTaxSlab::getOwnerDetail(const QString &strRegNo)
     return Main::openRecordset(QStringLiteral("SELECT * FROM OWNER WHERE REGN_NO = ?"), {strRegNo});
 }
 
-double ClsTaxSlab::GetExmpTaxAmt(const QString &strRegNo, const QString &strEffDate, const QString &strUptoDate,
-                                 double dblCalcTaxAmt, const QString &strTaxMode)
+double ClsTaxSlab::GetExmpTaxAmt(const QString &strRegNo, const QString &strEffDate,
+                                 const QString &strUptoDate, double dblCalcTaxAmt, const QString &strTaxMode)
 {
     const auto from = rt::parseDate(strEffDate);
     const auto upto = rt::parseDate(strUptoDate);
@@ -198,7 +205,8 @@ double ClsTaxSlab::GetExmpTaxAmt(const QString &strRegNo, const QString &strEffD
         return 0;
     // Every exemption that overlaps the range, including one that spans it.
     db::Recordset rs = Main::openRecordset(
-        QStringLiteral("SELECT EXEM_FR, EXEM_TO FROM TAX_EXEM WHERE REGN_NO = ? AND EXEM_FR <= ? AND EXEM_TO >= ?"),
+        QStringLiteral(
+            "SELECT EXEM_FR, EXEM_TO FROM TAX_EXEM WHERE REGN_NO = ? AND EXEM_FR <= ? AND EXEM_TO >= ?"),
         {strRegNo, *upto, *from});
     if (!rs.isOpen())
         return 0;

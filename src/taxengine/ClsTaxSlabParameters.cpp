@@ -29,7 +29,8 @@ QStringList settingColumns(bool withClass)
     columns << QStringLiteral("ONETIMETAXYR");
     if (withClass)
         columns << QStringLiteral("SLABLOCKED");
-    columns << QStringLiteral("CLASS_TYPE") << QStringLiteral("VCH_SERIES") << QStringLiteral("TEMP_VCH_SERIES");
+    columns << QStringLiteral("CLASS_TYPE") << QStringLiteral("VCH_SERIES")
+            << QStringLiteral("TEMP_VCH_SERIES");
     return columns + VchTaxParameters::flagColumns();
 }
 
@@ -54,41 +55,46 @@ db::Recordset ClsTaxSlab::parameterRows(int vchClass, const QString &effDate, co
     const QVariant date = dateOrNull(effDate);
     if (betweenExact == QLatin1String("E"))
         return Main::openRecordset(
-            QStringLiteral("SELECT * FROM TAX_SLAB_VCH_PARM WHERE VCH_CLASS = ? AND EFF_FM = ? ORDER BY EFF_FM"),
+            QStringLiteral(
+                "SELECT * FROM TAX_SLAB_VCH_PARM WHERE VCH_CLASS = ? AND EFF_FM = ? ORDER BY EFF_FM"),
             {vchClass, date});
-    return Main::openRecordset(QStringLiteral("SELECT * FROM TAX_SLAB_VCH_PARM WHERE VCH_CLASS = ? AND ? BETWEEN "
-                                              "EFF_FM AND EFF_UPTO ORDER BY EFF_FM"),
-                               {vchClass, date});
+    return Main::openRecordset(
+        QStringLiteral("SELECT * FROM TAX_SLAB_VCH_PARM WHERE VCH_CLASS = ? AND ? BETWEEN "
+                       "EFF_FM AND EFF_UPTO ORDER BY EFF_FM"),
+        {vchClass, date});
 }
 
-db::Recordset ClsTaxSlab::GetVchTaxParameter(int intVchClass, const QString &EffFromDate, const QString &BetweenExact)
+db::Recordset ClsTaxSlab::GetVchTaxParameter(int intVchClass, const QString &EffFromDate,
+                                             const QString &BetweenExact)
 {
     return parameterRows(intVchClass, EffFromDate, BetweenExact);
 }
 
-db::Recordset ClsTaxSlab::GetAllParameter(int intVchClass, const QString &EffFromDate, const QString &BetweenExact)
+db::Recordset ClsTaxSlab::GetAllParameter(int intVchClass, const QString &EffFromDate,
+                                          const QString &BetweenExact)
 {
     return parameterRows(intVchClass, EffFromDate, BetweenExact);
 }
 
 db::Recordset ClsTaxSlab::GetSlabDate(int intVchClass)
 {
-    return Main::openRecordset(QStringLiteral("SELECT * FROM TAX_SLAB_VCH_PARM WHERE VCH_CLASS = ? ORDER BY EFF_FM"),
-                               {intVchClass});
+    return Main::openRecordset(
+        QStringLiteral("SELECT * FROM TAX_SLAB_VCH_PARM WHERE VCH_CLASS = ? ORDER BY EFF_FM"), {intVchClass});
 }
 
 QString ClsTaxSlab::GetLowestTaxSlabDate(qint64 longVchCode)
 {
     const db::Recordset rs = Main::openRecordset(
-        QStringLiteral("SELECT MIN(EFF_FM) AS LowestDate FROM TAX_SLAB_VCH_PARM WHERE VCH_CLASS = ?"), {longVchCode});
+        QStringLiteral("SELECT MIN(EFF_FM) AS LowestDate FROM TAX_SLAB_VCH_PARM WHERE VCH_CLASS = ?"),
+        {longVchCode});
     if (!rs.isOpen() || rs.eof())
         return {};
     return rt::formatDate(rs.field(0).toDate());
 }
 
 QString ClsTaxSlab::InsertParameters(const QString &strEffFmDt, const QString &strEffToDt,
-                                     const VchTaxParameters &parameters, int intVchClass, const QString &strNewEffDt,
-                                     const QString &strLastEffDt)
+                                     const VchTaxParameters &parameters, int intVchClass,
+                                     const QString &strNewEffDt, const QString &strLastEffDt)
 {
     try {
         db::Transaction transaction(gCnn);
@@ -107,7 +113,8 @@ QString ClsTaxSlab::InsertParameters(const QString &strEffFmDt, const QString &s
             if (!newEff)
                 return QStringLiteral("The new effective date %1 is not a date.").arg(strNewEffDt);
             if (gCnn.execute(
-                    QStringLiteral("UPDATE TAX_SLAB_VCH_PARM SET EFF_UPTO = ? WHERE VCH_CLASS = ? AND EFF_FM = ?"),
+                    QStringLiteral(
+                        "UPDATE TAX_SLAB_VCH_PARM SET EFF_UPTO = ? WHERE VCH_CLASS = ? AND EFF_FM = ?"),
                     {newEff->addDays(-1), intVchClass, *last}) < 1)
                 return QStringLiteral("No parameters of class %1 take effect on %2.")
                     .arg(intVchClass)
@@ -120,16 +127,20 @@ QString ClsTaxSlab::InsertParameters(const QString &strEffFmDt, const QString &s
     }
 }
 
-QString ClsTaxSlab::UpdateParameters(const QString &strEffFmDt, int intVchClass, const VchTaxParameters &parameters)
+QString ClsTaxSlab::UpdateParameters(const QString &strEffFmDt, int intVchClass,
+                                     const VchTaxParameters &parameters)
 {
     try {
         db::Transaction transaction(gCnn);
         QVariantList values = settingValues(parameters, QVariant());
         values << intVchClass << dateOrNull(strEffFmDt);
-        if (gCnn.execute(QStringLiteral("UPDATE TAX_SLAB_VCH_PARM SET %1 = ? WHERE VCH_CLASS = ? AND EFF_FM = ?")
-                             .arg(settingColumns(false).join(QStringLiteral(" = ?, "))),
-                         values) < 1)
-            return QStringLiteral("No parameters of class %1 take effect on %2.").arg(intVchClass).arg(strEffFmDt);
+        if (gCnn.execute(
+                QStringLiteral("UPDATE TAX_SLAB_VCH_PARM SET %1 = ? WHERE VCH_CLASS = ? AND EFF_FM = ?")
+                    .arg(settingColumns(false).join(QStringLiteral(" = ?, "))),
+                values) < 1)
+            return QStringLiteral("No parameters of class %1 take effect on %2.")
+                .arg(intVchClass)
+                .arg(strEffFmDt);
         transaction.commit();
         return QStringLiteral("success");
     } catch (const db::DbError &e) {
@@ -166,7 +177,8 @@ int ClsTaxSlab::UpdateSlabLock()
 {
     try {
         db::Transaction transaction(gCnn);
-        gCnn.execute(QStringLiteral("UPDATE TAX_SLAB_PARM SET SLABLOCKED = 'Y' WHERE EFF_FM <= ? AND SLABLOCKED = 'N'"),
+        gCnn.execute(QStringLiteral(
+                         "UPDATE TAX_SLAB_PARM SET SLABLOCKED = 'Y' WHERE EFF_FM <= ? AND SLABLOCKED = 'N'"),
                      {Main::serverDate()});
         transaction.commit();
         return 1;
@@ -177,15 +189,17 @@ int ClsTaxSlab::UpdateSlabLock()
 
 db::Recordset ClsTaxSlab::GetTaxParameter(qint64 longParamCD)
 {
-    return Main::openRecordset(QStringLiteral("SELECT * FROM TAX_PARAMETER WHERE PARAM_CD = ?"), {longParamCD});
+    return Main::openRecordset(QStringLiteral("SELECT * FROM TAX_PARAMETER WHERE PARAM_CD = ?"),
+                               {longParamCD});
 }
 
 QString ClsTaxSlab::UpdateTaxParameter(qint64 longParamCD, const QString &strAmtType, int intAmount)
 {
     try {
         db::Transaction transaction(gCnn);
-        if (gCnn.execute(QStringLiteral("UPDATE TAX_PARAMETER SET AMT_TYPE = ?, AMOUNT = ? WHERE PARAM_CD = ?"),
-                         {strAmtType, intAmount, longParamCD}) < 1)
+        if (gCnn.execute(
+                QStringLiteral("UPDATE TAX_PARAMETER SET AMT_TYPE = ?, AMOUNT = ? WHERE PARAM_CD = ?"),
+                {strAmtType, intAmount, longParamCD}) < 1)
             return QStringLiteral("The tax parameter %1 does not exist.").arg(longParamCD);
         transaction.commit();
         return QStringLiteral("success");

@@ -26,9 +26,11 @@ void closeGap(const QString &table, const QString &codeColumn, const QString &wh
 {
     QVariantList params = keys;
     params << removedCode;
-    gCnn.execute(QStringLiteral("UPDATE %1 SET %2 = -(%2 - 1) WHERE %3 AND %2 > ?").arg(table, codeColumn, where),
-                 params);
-    gCnn.execute(QStringLiteral("UPDATE %1 SET %2 = -%2 WHERE %3 AND %2 < 0").arg(table, codeColumn, where), keys);
+    gCnn.execute(
+        QStringLiteral("UPDATE %1 SET %2 = -(%2 - 1) WHERE %3 AND %2 > ?").arg(table, codeColumn, where),
+        params);
+    gCnn.execute(QStringLiteral("UPDATE %1 SET %2 = -%2 WHERE %3 AND %2 < 0").arg(table, codeColumn, where),
+                 keys);
 }
 
 // The class-code range of a vehicle category, or false for another text.
@@ -85,7 +87,8 @@ db::Recordset ClsTaxSlab::getAddTaxSlab(const QString &strVchType, int intSlabNo
 {
     if (intAddCode != 0)
         return Main::openRecordset(
-            QStringLiteral("SELECT * FROM TAX_SLAB_ADD WHERE VCH_TYPE = ? AND SLAB_CODE = ? AND ADD_CODE = ?"),
+            QStringLiteral(
+                "SELECT * FROM TAX_SLAB_ADD WHERE VCH_TYPE = ? AND SLAB_CODE = ? AND ADD_CODE = ?"),
             {strVchType, intSlabNo, intAddCode});
     return Main::openRecordset(
         QStringLiteral("SELECT * FROM TAX_SLAB_ADD WHERE VCH_TYPE = ? AND SLAB_CODE = ? ORDER BY ADD_CODE"),
@@ -101,9 +104,10 @@ db::Recordset ClsTaxSlab::GetTaxSlabAge(const QString &strVchClass, int intSlabC
 
 db::Recordset ClsTaxSlab::GetOtherCriteria(const QString &strVchClass)
 {
-    return Main::openRecordset(QStringLiteral("SELECT * FROM TAX_SLAB_CRITERIA WHERE VCH_CLASS = ? OR VCH_CLASS IS "
-                                              "NULL ORDER BY CRITERIA_CD"),
-                               {strVchClass});
+    return Main::openRecordset(
+        QStringLiteral("SELECT * FROM TAX_SLAB_CRITERIA WHERE VCH_CLASS = ? OR VCH_CLASS IS "
+                       "NULL ORDER BY CRITERIA_CD"),
+        {strVchClass});
 }
 
 db::Recordset ClsTaxSlab::GetVchTaxSlab(qint64 longVchCode, int intTaxType)
@@ -111,10 +115,11 @@ db::Recordset ClsTaxSlab::GetVchTaxSlab(qint64 longVchCode, int intTaxType)
     const QString pattern = QStringLiteral("%,%1,%").arg(longVchCode);
     if (intTaxType > 0)
         return Main::openRecordset(
-            QStringLiteral("SELECT * FROM TAX_SLAB WHERE TAX_ON_VCH LIKE ? AND TAX_TYPE = ? ORDER BY SLAB_CODE"),
+            QStringLiteral(
+                "SELECT * FROM TAX_SLAB WHERE TAX_ON_VCH LIKE ? AND TAX_TYPE = ? ORDER BY SLAB_CODE"),
             {pattern, intTaxType});
-    return Main::openRecordset(QStringLiteral("SELECT * FROM TAX_SLAB WHERE TAX_ON_VCH LIKE ? ORDER BY SLAB_CODE"),
-                               {pattern});
+    return Main::openRecordset(
+        QStringLiteral("SELECT * FROM TAX_SLAB WHERE TAX_ON_VCH LIKE ? ORDER BY SLAB_CODE"), {pattern});
 }
 
 db::Recordset ClsTaxSlab::classList(const QString &filter, bool codeFirst)
@@ -198,13 +203,14 @@ int ClsTaxSlab::DeleteTaxSlab(const QString &strVchType, int intSlab_Code)
     try {
         db::Transaction transaction(gCnn);
         const QVariantList key = {strVchType, intSlab_Code};
-        if (gCnn.execute(QStringLiteral("DELETE FROM TAX_SLAB WHERE VCH_TYPE = ? AND SLAB_CODE = ?"), key) < 1)
+        if (gCnn.execute(QStringLiteral("DELETE FROM TAX_SLAB WHERE VCH_TYPE = ? AND SLAB_CODE = ?"), key) <
+            1)
             return -1;
         gCnn.execute(QStringLiteral("DELETE FROM TAX_SLAB_ADD WHERE VCH_TYPE = ? AND SLAB_CODE = ?"), key);
         gCnn.execute(QStringLiteral("DELETE FROM TAX_SLAB_AGE WHERE VCH_TYPE = ? AND SLAB_CODE = ?"), key);
         const QString where = QStringLiteral("VCH_TYPE = ?");
-        for (const QString &table : {QStringLiteral("TAX_SLAB"), QStringLiteral("TAX_SLAB_ADD"),
-                                    QStringLiteral("TAX_SLAB_AGE")})
+        for (const QString &table :
+             {QStringLiteral("TAX_SLAB"), QStringLiteral("TAX_SLAB_ADD"), QStringLiteral("TAX_SLAB_AGE")})
             closeGap(table, QStringLiteral("SLAB_CODE"), where, {strVchType}, intSlab_Code);
         transaction.commit();
         return 1;
@@ -236,7 +242,8 @@ QString ClsTaxSlab::UpdateAddTaxSlab(const TaxSlabAddRecord &addSlab)
         QVariantList params = addSlab.values().mid(3);
         params << addSlab.strVchType << addSlab.intSlab_Code << addSlab.intAdd_Code;
         if (gCnn.execute(
-                QStringLiteral("UPDATE TAX_SLAB_ADD SET %1 = ? WHERE VCH_TYPE = ? AND SLAB_CODE = ? AND ADD_CODE = ?")
+                QStringLiteral(
+                    "UPDATE TAX_SLAB_ADD SET %1 = ? WHERE VCH_TYPE = ? AND SLAB_CODE = ? AND ADD_CODE = ?")
                     .arg(columns.join(QStringLiteral(" = ?, "))),
                 params) < 1)
             return QStringLiteral("No additional slab %1 of slab %2 to update.")
@@ -253,9 +260,13 @@ QString ClsTaxSlab::DeleteAddTaxSlab(const QString &strVchType, int intSlab_Code
 {
     try {
         db::Transaction transaction(gCnn);
-        if (gCnn.execute(QStringLiteral("DELETE FROM TAX_SLAB_ADD WHERE VCH_TYPE = ? AND SLAB_CODE = ? AND ADD_CODE = ?"),
-                         {strVchType, intSlab_Code, intAdd_Code}) < 1)
-            return QStringLiteral("No additional slab %1 of slab %2 to delete.").arg(intAdd_Code).arg(intSlab_Code);
+        if (gCnn.execute(
+                QStringLiteral(
+                    "DELETE FROM TAX_SLAB_ADD WHERE VCH_TYPE = ? AND SLAB_CODE = ? AND ADD_CODE = ?"),
+                {strVchType, intSlab_Code, intAdd_Code}) < 1)
+            return QStringLiteral("No additional slab %1 of slab %2 to delete.")
+                .arg(intAdd_Code)
+                .arg(intSlab_Code);
         closeGap(QStringLiteral("TAX_SLAB_ADD"), QStringLiteral("ADD_CODE"),
                  QStringLiteral("VCH_TYPE = ? AND SLAB_CODE = ?"), {strVchType, intSlab_Code}, intAdd_Code);
         transaction.commit();

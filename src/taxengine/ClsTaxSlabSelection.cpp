@@ -88,8 +88,9 @@ SlabQuery slabQuery(const tax::SlabAmtRequest &request, const QDate &start, cons
     auto listOf = [](qint64 value) { return QString::number(value); };
 
     SlabQuery q;
-    q.sql = QStringLiteral("SELECT * FROM TAX_SLAB WHERE VCH_TYPE = ? AND (NEW_OLD = ? OR NEW_OLD = 'A' OR NEW_OLD "
-                           "IS NULL) AND ? BETWEEN DATE_FROM AND DATE_TO AND TAX_TYPE = ?");
+    q.sql = QStringLiteral(
+        "SELECT * FROM TAX_SLAB WHERE VCH_TYPE = ? AND (NEW_OLD = ? OR NEW_OLD = 'A' OR NEW_OLD "
+        "IS NULL) AND ? BETWEEN DATE_FROM AND DATE_TO AND TAX_TYPE = ?");
     q.params = {v.pvtComm, request.newOldVch, start, v.taxType};
     if (v.otherCriteria > 0)
         q.add(QStringLiteral(" AND OTHER_CRITERIA = ?"), v.otherCriteria);
@@ -107,7 +108,8 @@ SlabQuery slabQuery(const tax::SlabAmtRequest &request, const QDate &start, cons
         if (on("CHKDOMAIN"))
             q.list(QStringLiteral("DOMAIN"), v.domain > 0, listOf(v.domain));
         if (on("CHKDISTANCEDAY"))
-            q.range(v.routeOneWay * v.noOfTrips, QStringLiteral("L_DISTANCE_DAY"), QStringLiteral("U_DISTANCE_DAY"));
+            q.range(v.routeOneWay * v.noOfTrips, QStringLiteral("L_DISTANCE_DAY"),
+                    QStringLiteral("U_DISTANCE_DAY"));
         if (on("CHKROUTEONEWAY"))
             q.range(v.routeOneWay, QStringLiteral("L_ROUTE_ONEWAY"), QStringLiteral("U_ROUTE_ONEWAY"));
     }
@@ -165,13 +167,15 @@ QList<tax::TaxSlabAddRow> additionalRows(const QString &vchType, int slabCode)
 
 std::optional<tax::TaxSlabAgeRow> ageRow(const QString &vchType, int slabCode, double age)
 {
-    const db::Recordset rs = gCnn.query(QStringLiteral("SELECT * FROM TAX_SLAB_AGE WHERE VCH_TYPE = ? AND SLAB_CODE = ? "
-                                                       "AND ? BETWEEN AGE_FROM AND AGE_TO ORDER BY AGE_FROM"),
-                                        {vchType, slabCode, age});
+    const db::Recordset rs =
+        gCnn.query(QStringLiteral("SELECT * FROM TAX_SLAB_AGE WHERE VCH_TYPE = ? AND SLAB_CODE = ? "
+                                  "AND ? BETWEEN AGE_FROM AND AGE_TO ORDER BY AGE_FROM"),
+                   {vchType, slabCode, age});
     if (rs.eof())
         return std::nullopt;
-    return tax::TaxSlabAgeRow{rs.text(QStringLiteral("AMT_TYPE")).trimmed(), num(rs, QStringLiteral("AMOUNT")),
-                              rs.text(QStringLiteral("TR_AMT_TYPE")).trimmed(), num(rs, QStringLiteral("TR_AMOUNT"))};
+    return tax::TaxSlabAgeRow{
+        rs.text(QStringLiteral("AMT_TYPE")).trimmed(), num(rs, QStringLiteral("AMOUNT")),
+        rs.text(QStringLiteral("TR_AMT_TYPE")).trimmed(), num(rs, QStringLiteral("TR_AMOUNT"))};
 }
 
 } // namespace
@@ -187,9 +191,10 @@ tax::SlabAmounts ClsTaxSlab::computeSlabAmounts(const tax::SlabAmtRequest &reque
     QDate lastEnd = request.frDate;
     while (request.toDate > lastEnd) {
         context.vehicleAge = tax::vehicleAge(v.regDate, start);
-        const db::Recordset parm = gCnn.query(QStringLiteral("SELECT * FROM TAX_SLAB_VCH_PARM WHERE VCH_CLASS = ? AND ? "
-                                                             "BETWEEN EFF_FM AND EFF_UPTO ORDER BY EFF_FM"),
-                                              {v.vchCode, start});
+        const db::Recordset parm =
+            gCnn.query(QStringLiteral("SELECT * FROM TAX_SLAB_VCH_PARM WHERE VCH_CLASS = ? AND ? "
+                                      "BETWEEN EFF_FM AND EFF_UPTO ORDER BY EFF_FM"),
+                       {v.vchCode, start});
         if (parm.eof())
             break; // a gap in the class parameters stops the charge here
         const SlabQuery query = slabQuery(request, start, parm);
@@ -202,17 +207,19 @@ tax::SlabAmounts ClsTaxSlab::computeSlabAmounts(const tax::SlabAmtRequest &reque
         const QDate end = slab.dateTo && *slab.dateTo < request.toDate ? *slab.dateTo : request.toDate;
         tax::SubPeriodInput input;
         input.taxMode = request.taxMode;
-        input.months = start == request.frDate && end == request.toDate ? 0 : tax::subPeriodMonths(start, end);
+        input.months =
+            start == request.frDate && end == request.toDate ? 0 : tax::subPeriodMonths(start, end);
         input.addRows = additionalRows(v.pvtComm, slab.slabCode);
         if (context.vehicleAge > 0)
             input.ageRow = ageRow(v.pvtComm, slab.slabCode, context.vehicleAge);
         if (request.taxMode == QLatin1String("O")) {
             const db::Recordset ott = GetOTT(v.vchCode);
             if (ott.isOpen() && !ott.eof())
-                input.oneTimeRule = tax::OneTimeRule{
-                    ott.text(QStringLiteral("TAXMODE")).trimmed(), num(ott, QStringLiteral("MINTAXMODEFORNEW")),
-                    num(ott, QStringLiteral("MINTAXMODEFOROLD")), num(ott, QStringLiteral("TAXMODEDEDUCTNEW")),
-                    num(ott, QStringLiteral("MINTAXMODEFORPENALTY"))};
+                input.oneTimeRule = tax::OneTimeRule{ott.text(QStringLiteral("TAXMODE")).trimmed(),
+                                                     num(ott, QStringLiteral("MINTAXMODEFORNEW")),
+                                                     num(ott, QStringLiteral("MINTAXMODEFOROLD")),
+                                                     num(ott, QStringLiteral("TAXMODEDEDUCTNEW")),
+                                                     num(ott, QStringLiteral("MINTAXMODEFORPENALTY"))};
         }
         const tax::SubPeriodAmounts amounts = tax::subPeriodAmount(slab, input, context);
         totals.tax += amounts.amount;

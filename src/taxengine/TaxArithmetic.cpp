@@ -4,7 +4,6 @@
 #include "runtime/Numbers.h"
 
 #include <cmath>
-#include <limits>
 
 namespace tax {
 
@@ -82,10 +81,12 @@ int periodsPerYear(const QString &mode)
     return 0;
 }
 
-// Whole number of a value within the 32-bit range the original's conversions allowed.
+// Whole number of a value, in 64 bits: money and counts never wrap at 16 or
+// 32 bits; only a value beyond what a double holds exactly is refused.
 qint64 roundedWhole(double value)
 {
-    if (!std::isfinite(value) || value >= 2147483647.5 || value < -2147483648.5)
+    constexpr double kLimit = 9.0e15;
+    if (!std::isfinite(value) || value >= kLimit || value <= -kLimit)
         throw TaxError(QStringLiteral("The amount %1 is out of range.").arg(value, 0, 'f', 2));
     return rt::roundHalfEven(value);
 }
@@ -142,7 +143,8 @@ SubPeriod nextSubPeriod(const QDate &start, const QString &taxMode, const QDate 
     }
     const int m = start.month();
     const bool yearOrHalf = taxMode == QLatin1String("Y") || taxMode == QLatin1String("H");
-    const bool aligned = m == 4 || ((m == 1 || m == 7) && !yearOrHalf) || (m == 10 && taxMode != QLatin1String("Y"));
+    const bool aligned =
+        m == 4 || ((m == 1 || m == 7) && !yearOrHalf) || (m == 10 && taxMode != QLatin1String("Y"));
     if (aligned)
         return {start, dateOfInterval(start, taxMode, QStringLiteral("L")), taxMode};
     return {start, dateOfInterval(start, QStringLiteral("M"), QStringLiteral("L")), QStringLiteral("M")};
@@ -157,9 +159,10 @@ QList<TrailerItem> parseTrailers(const QStringList &items)
             bool ok = false;
             const double v = index < fields.size() ? fields[index].trimmed().toDouble(&ok) : 0;
             if (!ok)
-                throw TaxError(QStringLiteral("The attached trailer \"%1\" is not unladen weight, laden weight and "
-                                              "sale amount.")
-                                   .arg(item));
+                throw TaxError(
+                    QStringLiteral("The attached trailer \"%1\" is not unladen weight, laden weight and "
+                                   "sale amount.")
+                        .arg(item));
             return v;
         };
         trailers.append({number(0), number(1), roundedWhole(number(2))});
@@ -293,7 +296,8 @@ double additionalAmount(const QList<TaxSlabAddRow> &rows, QuantityContext &conte
     return total;
 }
 
-SubPeriodAmounts subPeriodAmount(const TaxSlabRow &slab, const SubPeriodInput &input, QuantityContext &context)
+SubPeriodAmounts subPeriodAmount(const TaxSlabRow &slab, const SubPeriodInput &input,
+                                 QuantityContext &context)
 {
     const VehicleTaxData &v = context.vehicle;
     context.seatsAfterDeduction =
@@ -319,7 +323,8 @@ SubPeriodAmounts subPeriodAmount(const TaxSlabRow &slab, const SubPeriodInput &i
 
     if (context.vehicleAge > 0 && input.ageRow) {
         const TaxSlabAgeRow &age = *input.ageRow;
-        double g = age.amtType == QLatin1String("%") ? need(age.amount, "AMOUNT") / 100 * a : need(age.amount, "AMOUNT");
+        double g = age.amtType == QLatin1String("%") ? need(age.amount, "AMOUNT") / 100 * a
+                                                     : need(age.amount, "AMOUNT");
         if (!context.trailers.isEmpty())
             g += age.trAmtType == QLatin1String("%") ? need(age.trAmount, "TR_AMOUNT") / 100 * a
                                                      : need(age.trAmount, "TR_AMOUNT");
@@ -337,7 +342,8 @@ SubPeriodAmounts subPeriodAmount(const TaxSlabRow &slab, const SubPeriodInput &i
         if (!v.regNo.isEmpty() && !v.firstTimeComming && input.oneTimeRule) {
             const double forNew = need(input.oneTimeRule->minTaxModeForNew, "MinTaxModeForNew");
             if (forNew == 0)
-                throw TaxError(QStringLiteral("The one-time rule of the class covers no period for a new vehicle."));
+                throw TaxError(
+                    QStringLiteral("The one-time rule of the class covers no period for a new vehicle."));
             a = a / forNew * need(input.oneTimeRule->minTaxModeForOld, "MinTaxModeForOld");
         }
     } else if (m == once) {
@@ -393,16 +399,17 @@ QDate lastAllowedDay(const PenaltyRule &rule, const QString &payMode, const QDat
     return dueDate.addDays(qint64(need(*limit, "LIMIT_PAY")) - 1 + graceDays);
 }
 
-std::optional<qint64> penaltyLateness(const PenaltyRule &rule, const QString &payMode, const QDate &paymentDate,
-                                      const QDate &dueDate, qint64 graceDays)
+std::optional<qint64> penaltyLateness(const PenaltyRule &rule, const QString &payMode,
+                                      const QDate &paymentDate, const QDate &dueDate, qint64 graceDays)
 {
     if (!rule.exemptionFrom.trimmed().isEmpty()) {
         const QString year = QStringLiteral("-%1").arg(dueDate.year());
         const auto first = rt::parseDate(rule.exemptionFrom.trimmed() + year);
         auto last = rt::parseDate(rule.exemptionTo.trimmed() + year);
         if (!first || !last)
-            throw TaxError(QStringLiteral("The penalty rule %1 has an exemption window that is no day and month.")
-                               .arg(rule.penaltyCode));
+            throw TaxError(
+                QStringLiteral("The penalty rule %1 has an exemption window that is no day and month.")
+                    .arg(rule.penaltyCode));
         if (*last < *first)
             last = last->addYears(1);
         if (paymentDate >= *first && paymentDate <= *last)
@@ -411,7 +418,8 @@ std::optional<qint64> penaltyLateness(const PenaltyRule &rule, const QString &pa
     const QDate lastAllowed = lastAllowedDay(rule, payMode, dueDate, graceDays);
     if (!lastAllowed.isValid() || paymentDate <= lastAllowed)
         return std::nullopt;
-    const QDate start = rule.penaltyFrom.trimmed().toUpper() == QLatin1String("D") ? dueDate : lastAllowed.addDays(1);
+    const QDate start =
+        rule.penaltyFrom.trimmed().toUpper() == QLatin1String("D") ? dueDate : lastAllowed.addDays(1);
     const QString rateMode = rule.rateMode.trimmed().toUpper();
     qint64 count;
     if (rateMode == QLatin1String("M"))
@@ -429,7 +437,8 @@ double penaltyOfBand(const PenaltyBand &band, qint64 count, double amount)
 {
     const double unitValue = need(band.unitValue, "UNIT_VALUE");
     const double units = unitValue == 0 ? 1.0 : double(ceiling(double(count) / unitValue));
-    const double rate = gt(band.percentRate, 0) ? *band.percentRate / 100 * amount : need(band.flatRate, "FLAT_RATE");
+    const double rate =
+        gt(band.percentRate, 0) ? *band.percentRate / 100 * amount : need(band.flatRate, "FLAT_RATE");
     double penalty = units * rate;
     if (gt(band.percentCeil, 0) || gt(band.flatCeil, 0)) {
         const double cap = gt(band.percentCeil, 0) ? *band.percentCeil * amount / 100 : *band.flatCeil;

@@ -26,7 +26,7 @@ int daysOfYear(const QDate &date);
 double rateAsOfMode(double amount, const QString &wantMode, const QString &findMode);
 
 // Least whole number not below the value / greatest not above it, found from
-// the half-to-even rounding of the value. Throws TaxError past the 32-bit range.
+// the half-to-even rounding of the value, in 64 bits (TaxError past 9e15).
 qint64 ceiling(double value);
 qint64 floorWhole(double value);
 
@@ -88,13 +88,14 @@ struct SubPeriodAmounts
     qint64 penaltyBase = 0;
 };
 
-SubPeriodAmounts subPeriodAmount(const TaxSlabRow &slab, const SubPeriodInput &input, QuantityContext &context);
+SubPeriodAmounts subPeriodAmount(const TaxSlabRow &slab, const SubPeriodInput &input,
+                                 QuantityContext &context);
 
 // Lateness of a payment under a rule: the count in the rule's unit, or no
 // value when the payment attracts no penalty (inside the yearly window, on or
 // before the last allowed day, an unknown rate mode or pay mode).
-std::optional<qint64> penaltyLateness(const PenaltyRule &rule, const QString &payMode, const QDate &paymentDate,
-                                      const QDate &dueDate, qint64 graceDays);
+std::optional<qint64> penaltyLateness(const PenaltyRule &rule, const QString &payMode,
+                                      const QDate &paymentDate, const QDate &dueDate, qint64 graceDays);
 
 // The last day a period may be paid without penalty (invalid for a pay mode
 // that has no allowed-days column).

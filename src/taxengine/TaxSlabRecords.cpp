@@ -38,47 +38,103 @@ const QStringList &TaxSlabRecord::columns()
 
 QVariantList TaxSlabRecord::values() const
 {
-    return {strVchType,        intSlab_Code,      intTax_Type,       strRouteClass,     strPermit_Type,
-            strService_Type,   strDomain,         strTax_Mode,       strOwnership,      strOwnerCatg,
-            strBody,           strFuel,           strPvtComm,        intOtherCriteria,  intL_Seat,
-            intU_Seat,         intSeatDeduct,     dblL_HP,           dblU_HP,           dblL_CC,
-            dblU_CC,           longL_Unldn_wt,    longU_Unldn_wt,    longL_Ldn_wt,      longU_Ldn_wt,
-            longL_Sale_Amt,    longU_Sale_Amt,    dblL_VchAge,       dblU_VchAge,       dblL_FloorArea,
-            dblU_FloorArea,    longL_Route,       longU_Route,       longL_RouteOneWay, longU_RouteOneWay,
-            dblSale_Percent,   longPercent_Upto,  dblFLAT_RATE,      intUnitBasis,      intUnitNo,
-            longMin_Tax,       longMax_Tax,       dblSurcharge1,     strSurType1,       dblSurcharge2,
-            strSurType2,       dblRebate,         strTax_on_Vch,     strItem_No,        strDeal_CD,
-            dateValue(strDateFrom), dateValue(strDateTo), strNew_Old};
+    return {strVchType,
+            intSlab_Code,
+            intTax_Type,
+            strRouteClass,
+            strPermit_Type,
+            strService_Type,
+            strDomain,
+            strTax_Mode,
+            strOwnership,
+            strOwnerCatg,
+            strBody,
+            strFuel,
+            strPvtComm,
+            intOtherCriteria,
+            intL_Seat,
+            intU_Seat,
+            intSeatDeduct,
+            dblL_HP,
+            dblU_HP,
+            dblL_CC,
+            dblU_CC,
+            longL_Unldn_wt,
+            longU_Unldn_wt,
+            longL_Ldn_wt,
+            longU_Ldn_wt,
+            longL_Sale_Amt,
+            longU_Sale_Amt,
+            dblL_VchAge,
+            dblU_VchAge,
+            dblL_FloorArea,
+            dblU_FloorArea,
+            longL_Route,
+            longU_Route,
+            longL_RouteOneWay,
+            longU_RouteOneWay,
+            dblSale_Percent,
+            longPercent_Upto,
+            dblFLAT_RATE,
+            intUnitBasis,
+            intUnitNo,
+            longMin_Tax,
+            longMax_Tax,
+            dblSurcharge1,
+            strSurType1,
+            dblSurcharge2,
+            strSurType2,
+            dblRebate,
+            strTax_on_Vch,
+            strItem_No,
+            strDeal_CD,
+            dateValue(strDateFrom),
+            dateValue(strDateTo),
+            strNew_Old};
 }
 
 const QStringList &TaxSlabAddRecord::columns()
 {
     static const QStringList list = {
-        QStringLiteral("VCH_TYPE"),     QStringLiteral("SLAB_CODE"), QStringLiteral("ADD_CODE"),
-        QStringLiteral("TAX_ON"),       QStringLiteral("L_RANGE"),   QStringLiteral("U_RANGE"),
-        QStringLiteral("NO_OF_UNIT"),   QStringLiteral("SALE_PERCENT"), QStringLiteral("FLAT_RATE"),
-        QStringLiteral("UNIT_ON"),      QStringLiteral("UNIT_NO"),   QStringLiteral("MIN_TAX"),
+        QStringLiteral("VCH_TYPE"),   QStringLiteral("SLAB_CODE"),    QStringLiteral("ADD_CODE"),
+        QStringLiteral("TAX_ON"),     QStringLiteral("L_RANGE"),      QStringLiteral("U_RANGE"),
+        QStringLiteral("NO_OF_UNIT"), QStringLiteral("SALE_PERCENT"), QStringLiteral("FLAT_RATE"),
+        QStringLiteral("UNIT_ON"),    QStringLiteral("UNIT_NO"),      QStringLiteral("MIN_TAX"),
         QStringLiteral("MAX_TAX")};
     return list;
 }
 
 QVariantList TaxSlabAddRecord::values() const
 {
-    return {strVchType,    intSlab_Code,    intAdd_Code,  intTax_On, dblL_Range,  dblU_Range, intNo_of_Unit,
-            dblSale_Percent, dblFLAT_RATE, intUnitOn, intUnitNo, longMin_Tax, longMax_Tax};
+    return {strVchType,      intSlab_Code, intAdd_Code, intTax_On, dblL_Range,  dblU_Range, intNo_of_Unit,
+            dblSale_Percent, dblFLAT_RATE, intUnitOn,   intUnitNo, longMin_Tax, longMax_Tax};
 }
 
 const QStringList &VchTaxParameters::flagColumns()
 {
-    static const QStringList list = {
-        QStringLiteral("CHKCALENDARQTR"), QStringLiteral("CHKOWNERSHIP"),   QStringLiteral("CHKOWNERCATEGORY"),
-        QStringLiteral("CHKFUEL"),        QStringLiteral("CHKSEAT"),        QStringLiteral("CHKSTANDING"),
-        QStringLiteral("CHKUNLADENWT"),   QStringLiteral("CHKLADENWT"),     QStringLiteral("CHKHP"),
-        QStringLiteral("CHKCC"),          QStringLiteral("CHKSALEAMT"),     QStringLiteral("CHKVCHAGE"),
-        QStringLiteral("CHKBODYCHASSIS"), QStringLiteral("CHKPERMITTYPE"),  QStringLiteral("CHKDOMAIN"),
-        QStringLiteral("CHKROUTECLASS"),  QStringLiteral("CHKDISTANCEDAY"), QStringLiteral("CHKROUTEONEWAY"),
-        QStringLiteral("CHKFLOORAREA"),   QStringLiteral("CHKOTHERCRITERIA"), QStringLiteral("CHKSRT"),
-        QStringLiteral("FITNESS"),        QStringLiteral("PERMIT")};
+    static const QStringList list = {QStringLiteral("CHKCALENDARQTR"),
+                                     QStringLiteral("CHKOWNERSHIP"),
+                                     QStringLiteral("CHKOWNERCATEGORY"),
+                                     QStringLiteral("CHKFUEL"),
+                                     QStringLiteral("CHKSEAT"),
+                                     QStringLiteral("CHKSTANDING"),
+                                     QStringLiteral("CHKUNLADENWT"),
+                                     QStringLiteral("CHKLADENWT"),
+                                     QStringLiteral("CHKHP"),
+                                     QStringLiteral("CHKCC"),
+                                     QStringLiteral("CHKSALEAMT"),
+                                     QStringLiteral("CHKVCHAGE"),
+                                     QStringLiteral("CHKBODYCHASSIS"),
+                                     QStringLiteral("CHKPERMITTYPE"),
+                                     QStringLiteral("CHKDOMAIN"),
+                                     QStringLiteral("CHKROUTECLASS"),
+                                     QStringLiteral("CHKDISTANCEDAY"),
+                                     QStringLiteral("CHKROUTEONEWAY"),
+                                     QStringLiteral("CHKFLOORAREA"),
+                                     QStringLiteral("CHKOTHERCRITERIA"),
+                                     QStringLiteral("CHKSRT"),
+                                     QStringLiteral("FITNESS"),
+                                     QStringLiteral("PERMIT")};
     return list;
 }
 

@@ -30,11 +30,11 @@ private:
 // tax amount hands on unchanged to the slab amount computation.
 struct VehicleTaxData
 {
-    QString regNo;        // empty for a vehicle not yet registered
-    QDate regDate;        // may be invalid: the vehicle age is then 0
-    QString pvtComm;      // slab vehicle type " 1" / " 2"
-    int taxType = 58;     // purpose: 58, 59, 97, 98, 83
-    int vchCode = 0;      // vehicle class
+    QString regNo;                // empty for a vehicle not yet registered
+    QDate regDate;                // may be invalid: the vehicle age is then 0
+    QString pvtComm;              // slab vehicle type " 1" / " 2"
+    int taxType = 58;             // purpose: 58, 59, 97, 98, 83
+    int vchCode = 0;              // vehicle class
     QStringList attachedTrailers; // "unladen>?<laden>?<sale amount" per trailer
     qint64 owner = 0;
     QString body;
@@ -106,9 +106,18 @@ struct TaxAmount
 
 // A number column that may be NULL. A NULL compares false and fails arithmetic.
 using Num = std::optional<double>;
-inline bool gt(const Num &n, double v) { return n && *n > v; }
-inline bool lt(const Num &n, double v) { return n && *n < v; }
-inline bool eq(const Num &n, double v) { return n && *n == v; }
+inline bool gt(const Num &n, double v)
+{
+    return n && *n > v;
+}
+inline bool lt(const Num &n, double v)
+{
+    return n && *n < v;
+}
+inline bool eq(const Num &n, double v)
+{
+    return n && *n == v;
+}
 // The value of a column that arithmetic needs.
 double need(const Num &n, const char *column);
 

@@ -36,17 +36,19 @@ class clsPenalty
 public:
     // Effective date of the additional tax information of a category and class
     // range on or after the date: "FALSE" when there is none.
-    QString getVhClassEffDate(const QString &strVhcat, int intLVhClass, int intUVhClass, const QString &strEffDate);
+    QString getVhClassEffDate(const QString &strVhcat, int intLVhClass, int intUVhClass,
+                              const QString &strEffDate);
     // Classes of a category ("PV", "PS", "GD", "PG" 151 only, "OT" 152-500,
     // "ALL" 1-500; the text is upper-cased in place), codes as three digits:
     // one column CLASS_CD "code:description", or CLASS_CD and CL_DESC.
     db::Recordset getVehicleClasses(QString &strVhcat, bool boolCodeFirst);
     // The writers answer true after commit, false after a failure or when no row matched.
     bool UpdatePenaltySlab(int intPENALTY_CODE, int intPENALTY_SUB_CODE, int intPERIOD_FROM, int intPERIOD_TO,
-                           double dblPERCENT_RATE, double dblFLAT_RATE, double dblPERCENT_CEIL, double dblFLAT_CEIL,
-                           int intUnitValue);
+                           double dblPERCENT_RATE, double dblFLAT_RATE, double dblPERCENT_CEIL,
+                           double dblFLAT_CEIL, int intUnitValue);
     bool InsertPenaltySlab(int intPENALTY_CODE, int intPERIOD_FROM, int intPERIOD_TO, double dblPERCENT_RATE,
-                           double dblFLAT_RATE, double dblPERCENT_CEIL, double dblFLAT_CEIL, int intUnitValue);
+                           double dblFLAT_RATE, double dblPERCENT_CEIL, double dblFLAT_CEIL,
+                           int intUnitValue);
     bool UpdatePenaltyParam(int intPENALTY_CODE, const PenaltyParamRecord &rule);
     // A new rule with the next code; the rule of the same mode and new/old flag
     // in force before it ends the day before the new one starts.
@@ -63,7 +65,8 @@ public:
                             const QString &strTaxMode, const QString &strNewOldVehicle);
 
     // First or last day of the period holding the date, as the engine's own.
-    QString find_DateOfInterval(const QDate &dtDate, const QString &strInterval, const QString &strFirstorLast) const;
+    QString find_DateOfInterval(const QDate &dtDate, const QString &strInterval,
+                                const QString &strFirstorLast) const;
     // Permit types of a category as "description:code"; "NORECORDS" for none.
     QStringList getPermit(const QString &strVhcat);
     // Every class as "description:code" with the code in three digits.

@@ -12,8 +12,8 @@ QDate d(const char *text)
     return *rt::parseDate(QString::fromLatin1(text));
 }
 
-tax::TaxAmtRequest demoRequest(int vchClass, const char *type, const char *mode, const char *from, const char *to,
-                               const char *paid)
+tax::TaxAmtRequest demoRequest(int vchClass, const char *type, const char *mode, const char *from,
+                               const char *to, const char *paid)
 {
     tax::TaxAmtRequest r;
     r.taxMode = QString::fromLatin1(mode);

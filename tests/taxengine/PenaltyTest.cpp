@@ -32,8 +32,8 @@ protected:
         EXPECT_TRUE(penalty.InsertPenaltyParam(r));
         return database->scalar(QStringLiteral("SELECT MAX(PENALTY_CODE) FROM PENALTY_SLAB_PARAM")).toInt();
     }
-    double late(const char *payMode, double amount, const char *paid, const char *due, const char *taxMode = "M",
-                const char *newOld = "O")
+    double late(const char *payMode, double amount, const char *paid, const char *due,
+                const char *taxMode = "M", const char *newOld = "O")
     {
         return penalty.CalculatePenalty(QString::fromLatin1(payMode), amount, d(paid), d(due), 7, 0,
                                         QString::fromLatin1(taxMode), QString::fromLatin1(newOld));
@@ -86,7 +86,8 @@ TEST_F(PenaltyTest, MaintenanceNumbersRulesAndBandsAndClosesThePreviousRule)
     EXPECT_EQ(rule("Q", "O", "D"), 2);
     ASSERT_TRUE(penalty.InsertPenaltySlab(1, 1, 30, 1, 0, 0, 0, 0));
     ASSERT_TRUE(penalty.InsertPenaltySlab(1, 31, 60, 2, 0, 0, 0, 0));
-    EXPECT_EQ(database->scalar("SELECT MAX(PENALTY_SUB_CODE) FROM PENALTY_SLAB WHERE PENALTY_CODE = 1").toInt(), 2);
+    EXPECT_EQ(
+        database->scalar("SELECT MAX(PENALTY_SUB_CODE) FROM PENALTY_SLAB WHERE PENALTY_CODE = 1").toInt(), 2);
 
     PenaltyParamRecord next;
     next.taxMode = QStringLiteral("M");
@@ -127,8 +128,9 @@ TEST_F(PenaltyTest, LookUpsOfCategoriesPermitsAndIntervals)
 
     database->exec(QStringLiteral("CREATE TABLE IF NOT EXISTS PMT_MAST (PCODE VARCHAR(5), PDESC VARCHAR(50), "
                                   "LVH_CLASS INTEGER, UVH_CLASS INTEGER)"));
-    database->exec(QStringLiteral("INSERT INTO PMT_MAST VALUES ('1 ', 'STAGE CARRIAGE', 51, 100), ('2', 'GOODS', "
-                                  "101, 150)"));
+    database->exec(
+        QStringLiteral("INSERT INTO PMT_MAST VALUES ('1 ', 'STAGE CARRIAGE', 51, 100), ('2', 'GOODS', "
+                       "101, 150)"));
     EXPECT_EQ(penalty.getPermit("PV"), QStringList({"NORECORDS"}));
     EXPECT_EQ(penalty.getPermit("PS"), QStringList({"STAGE CARRIAGE:1"}));
     EXPECT_EQ(penalty.getPermit("pv").size(), 2);

@@ -36,9 +36,10 @@ TEST_F(RuleBaseTest, SlabCodesStayDenseAcrossDeletes)
     for (int code = 1; code <= 3; ++code) {
         insertSlab(flatSlab(code, 7, "Y", 100 * code));
         ASSERT_EQ(slab.InsertAddTaxSlab(addSlab(code, 1, code)), "success");
-        database->exec(QStringLiteral("INSERT INTO TAX_SLAB_AGE (VCH_TYPE, SLAB_CODE, AGE_FROM, AGE_TO, AMT_TYPE, "
-                                      "AMOUNT) VALUES (' 1', ?, 0, 99, '%', ?)"),
-                       {code, code});
+        database->exec(
+            QStringLiteral("INSERT INTO TAX_SLAB_AGE (VCH_TYPE, SLAB_CODE, AGE_FROM, AGE_TO, AMT_TYPE, "
+                           "AMOUNT) VALUES (' 1', ?, 0, 99, '%', ?)"),
+            {code, code});
     }
     EXPECT_EQ(slab.GetSlabNo(QStringLiteral(" 1")), 4);
     EXPECT_EQ(slab.GetSlabNo(QStringLiteral("1")), 1); // " 1" and "1" are different types
@@ -97,7 +98,8 @@ TEST_F(RuleBaseTest, AdditionalSlabsNumberWithinTheirSlab)
     EXPECT_EQ(slab.GetAddSlabNo(QStringLiteral(" 1"), 1), 4);
     EXPECT_EQ(slab.getAddTaxSlab(QStringLiteral(" 1"), 1, 0).recordCount(), 3);
     EXPECT_EQ(slab.getAddTaxSlab(QStringLiteral(" 1"), 1, 2).field(QStringLiteral("TAX_ON")).toInt(), 2);
-    EXPECT_EQ(slab.getAddTaxSlab(QStringLiteral(" 1"), 1, 1).field(QStringLiteral("FLAT_RATE")).toDouble(), -1);
+    EXPECT_EQ(slab.getAddTaxSlab(QStringLiteral(" 1"), 1, 1).field(QStringLiteral("FLAT_RATE")).toDouble(),
+              -1);
 
     EXPECT_EQ(slab.DeleteAddTaxSlab(QStringLiteral(" 1"), 1, 2), "success");
     EXPECT_EQ(slab.getAddTaxSlab(QStringLiteral(" 1"), 1, 2).field(QStringLiteral("TAX_ON")).toInt(), 3);
@@ -122,10 +124,12 @@ TEST_F(RuleBaseTest, ClassListsAndOtherCriteria)
             items << rs.text(QStringLiteral("VehicleClass"));
         return items;
     };
-    EXPECT_EQ(list(slab.GetVchCodes(QStringLiteral(" 2"))), QStringList({"41: MOTOR CAR", "151: TRACTOR", "210: CRANE"}));
+    EXPECT_EQ(list(slab.GetVchCodes(QStringLiteral(" 2"))),
+              QStringList({"41: MOTOR CAR", "151: TRACTOR", "210: CRANE"}));
     EXPECT_EQ(list(slab.GetVchCodes(QStringLiteral("GD"))), QStringList({"105: GOODS CARRIER"}));
     EXPECT_EQ(list(slab.GetVchCodes(QString())).size(), 5);
-    EXPECT_EQ(list(slab.GetVchCodes(QStringLiteral("> 0 OR 1=1"))).size(), 0); // no condition text from callers
+    EXPECT_EQ(list(slab.GetVchCodes(QStringLiteral("> 0 OR 1=1"))).size(),
+              0); // no condition text from callers
     EXPECT_EQ(list(slab.GetVchNames(QStringLiteral("PV"))), QStringList({"MOTOR CAB: 7", "MOTOR CAR: 41"}));
 
     database->exec(QStringLiteral("INSERT INTO TAX_SLAB_CRITERIA VALUES ('PV', 1, 'SCHOOL BUS'), (NULL, 2, "
@@ -151,10 +155,12 @@ TEST_F(RuleBaseTest, ClassParameterPeriodsChainWithoutOverlap)
     EXPECT_EQ(slab.GetLowestTaxSlabDate(8), "");
 
     // A failing insert (the same period again) leaves the earlier row open.
-    EXPECT_NE(slab.InsertParameters("01-Apr-2004", "01-Apr-2054", p, 7, "01-Apr-2004", "01-Apr-2004"), "success");
+    EXPECT_NE(slab.InsertParameters("01-Apr-2004", "01-Apr-2054", p, 7, "01-Apr-2004", "01-Apr-2004"),
+              "success");
     EXPECT_EQ(slab.GetVchTaxParameter(7, "01-Apr-2053", "B").recordCount(), 1);
 
-    ASSERT_EQ(slab.InsertParameters("01-Apr-2010", "01-Apr-2060", p, 7, "01-Apr-2010", "01-Apr-2004"), "success");
+    ASSERT_EQ(slab.InsertParameters("01-Apr-2010", "01-Apr-2060", p, 7, "01-Apr-2010", "01-Apr-2004"),
+              "success");
     auto effFrom = [&](const char *date, const char *mode) {
         db::Recordset rs = slab.GetVchTaxParameter(7, QString::fromLatin1(date), QString::fromLatin1(mode));
         return rs.eof() ? QString() : rt::formatDate(rs.field(QStringLiteral("EFF_FM")).toDate());
@@ -184,8 +190,9 @@ TEST_F(RuleBaseTest, ClassParameterPeriodsChainWithoutOverlap)
 
 TEST_F(RuleBaseTest, OneTimeAndMinimumRulesByClassList)
 {
-    database->exec(QStringLiteral("INSERT INTO TAX_OTT (CLASS_CD, TAXMODE, MINTAXMODEFORNEW) VALUES (',5,7,9,', 'Y', "
-                                  "15), (',17,71,', 'Q', 40), ('OTHER', 'Y', 10)"));
+    database->exec(
+        QStringLiteral("INSERT INTO TAX_OTT (CLASS_CD, TAXMODE, MINTAXMODEFORNEW) VALUES (',5,7,9,', 'Y', "
+                       "15), (',17,71,', 'Q', 40), ('OTHER', 'Y', 10)"));
     EXPECT_EQ(slab.GetOTT(7).field(QStringLiteral("MINTAXMODEFORNEW")).toInt(), 15);
     EXPECT_EQ(slab.GetOTT(71).field(QStringLiteral("MINTAXMODEFORNEW")).toInt(), 40);
     EXPECT_EQ(slab.GetOTT(1).field(QStringLiteral("MINTAXMODEFORNEW")).toInt(), 10);
@@ -194,8 +201,9 @@ TEST_F(RuleBaseTest, OneTimeAndMinimumRulesByClassList)
     EXPECT_EQ(slab.GetMinMode(7).field(QStringLiteral("MIN_MODE")).toInt(), 2);
 
     EXPECT_EQ(slab.GetNewParmSlabNo(), 1);
-    database->exec(QStringLiteral("INSERT INTO TAX_SLAB_PARM VALUES (1, '2024-06-15', 'N', ' 1'), (2, '2024-06-16', "
-                                  "'N', ' 1')"));
+    database->exec(
+        QStringLiteral("INSERT INTO TAX_SLAB_PARM VALUES (1, '2024-06-15', 'N', ' 1'), (2, '2024-06-16', "
+                       "'N', ' 1')"));
     EXPECT_EQ(slab.GetNewParmSlabNo(), 3);
     EXPECT_EQ(slab.UpdateSlabLock(), 1);
     EXPECT_EQ(database->scalar("SELECT SLABLOCKED FROM TAX_SLAB_PARM WHERE PARM_CD = 1").toString(), "Y");

@@ -20,7 +20,8 @@ protected:
         DatabaseTest::SetUp();
         registerTables();
     }
-    tax::TaxAmtRequest request(const char *mode, const char *from, const char *to, const char *paid = "01-Apr-2016")
+    tax::TaxAmtRequest request(const char *mode, const char *from, const char *to,
+                               const char *paid = "01-Apr-2016")
     {
         tax::TaxAmtRequest r;
         r.taxMode = QString::fromLatin1(mode);
@@ -33,7 +34,8 @@ protected:
     tax::TaxAmount amount(const tax::TaxAmtRequest &r) { return tax::parseTaxAmountText(slab.GetTaxAmt(r)); }
     tax::SlabAmtRequest slabRequest(const char *mode, const char *from, const char *to)
     {
-        return tax::SlabAmtRequest{QString::fromLatin1(mode), d(from), d(to), QStringLiteral("N"), vehicle(kCab)};
+        return tax::SlabAmtRequest{QString::fromLatin1(mode), d(from), d(to), QStringLiteral("N"),
+                                   vehicle(kCab)};
     }
     ClsTaxSlab slab;
 };
@@ -125,7 +127,8 @@ TEST_F(TaxAmountTest, SlabSelectionWalksTheRuleBase)
 
 TEST_F(TaxAmountTest, ClassSwitchesShapeTheSlabPick)
 {
-    classParameters(kCab, {QStringLiteral("ChkSeat"), QStringLiteral("ChkOwnership"), QStringLiteral("ChkFuel")});
+    classParameters(kCab,
+                    {QStringLiteral("ChkSeat"), QStringLiteral("ChkOwnership"), QStringLiteral("ChkFuel")});
     TaxSlabRecord small = flatSlab(1, kCab, "Y", 1000);
     small.intU_Seat = 6;
     small.strOwnership = QStringLiteral(",1,");
@@ -160,8 +163,9 @@ TEST_F(TaxAmountTest, AdditionalAndAgeSlabsFromTheDatabase)
 {
     classParameters(kCab);
     insertSlab(flatSlab(1, kCab, "Y", 1000));
-    database->exec(QStringLiteral("INSERT INTO TAX_SLAB_AGE (VCH_TYPE, SLAB_CODE, AGE_FROM, AGE_TO, AMT_TYPE, AMOUNT, "
-                                  "TR_AMT_TYPE, TR_AMOUNT) VALUES (' 1', 1, 10, 99, '%', 50, 'Rs.', 100)"));
+    database->exec(
+        QStringLiteral("INSERT INTO TAX_SLAB_AGE (VCH_TYPE, SLAB_CODE, AGE_FROM, AGE_TO, AMT_TYPE, AMOUNT, "
+                       "TR_AMT_TYPE, TR_AMOUNT) VALUES (' 1', 1, 10, 99, '%', 50, 'Rs.', 100)"));
     tax::SlabAmtRequest r = slabRequest("Y", "01-Apr-2016", "31-Mar-2017");
     r.vehicle.regDate = d("01-Apr-2006");
     r.vehicle.attachedTrailers = {QStringLiteral("1500>?<4000>?<0")};
@@ -205,9 +209,10 @@ TEST_F(TaxAmountTest, ManualOrdersReplaceTheSlabAmount)
 {
     classParameters(kCab);
     insertSlab(flatSlab(1, kCab, "Y", 1200));
-    database->exec(QStringLiteral("INSERT INTO TAX_MANUAL (STATE_CD, RTO_CD, REGN_NO, M_TAX_FROM, M_TAX58_AMT, "
-                                  "M_TAX59_AMT, DEAL_CD, OP_DT) VALUES ('KA', 1, 'KA01A1', '2015-04-01', 500, -100, "
-                                  "'RTO1', '2015-04-02')"));
+    database->exec(
+        QStringLiteral("INSERT INTO TAX_MANUAL (STATE_CD, RTO_CD, REGN_NO, M_TAX_FROM, M_TAX58_AMT, "
+                       "M_TAX59_AMT, DEAL_CD, OP_DT) VALUES ('KA', 1, 'KA01A1', '2015-04-01', 500, -100, "
+                       "'RTO1', '2015-04-02')"));
     tax::TaxAmount a = amount(request("Y", "01-Apr-2016", "31-Mar-2018"));
     EXPECT_EQ(a.tax, 1000);
     EXPECT_EQ(a.remark, "RTO1 dated 02-Apr-2015");
@@ -281,8 +286,9 @@ TEST_F(TaxAmountTest, NewOrOldVehicleByItsClearances)
 
     EXPECT_EQ(slab.GetLastClearFromDate(58, "KA01A1"), "           ");
     EXPECT_EQ(slab.GetLastClearPaidDate(58, "KA01A1"), "           ,Q,           ");
-    database->exec(QStringLiteral("INSERT INTO TAX_CLEAR (REGN_NO, CLEAR_FR, CLEAR_TO, PUR_CD) VALUES ('KA01A1', "
-                                  "'2015-04-01', '2016-03-31', 58)"));
+    database->exec(
+        QStringLiteral("INSERT INTO TAX_CLEAR (REGN_NO, CLEAR_FR, CLEAR_TO, PUR_CD) VALUES ('KA01A1', "
+                       "'2015-04-01', '2016-03-31', 58)"));
     EXPECT_EQ(slab.GetLastClearFromDate(58, "KA01A1"), "31-Mar-2016");
     EXPECT_EQ(amount(request("Y", "01-Apr-2016", "31-Mar-2017")).tax, 2000);
 
@@ -290,17 +296,19 @@ TEST_F(TaxAmountTest, NewOrOldVehicleByItsClearances)
     database->exec(QStringLiteral("INSERT INTO OWNER (REGN_NO, REGN_TYPE, RCPT_NO) VALUES ('KA01A1', 'O', "
                                   "'BACKLOG')"));
     EXPECT_EQ(amount(request("Y", "01-Apr-2016", "31-Mar-2017")).tax, 1000);
-    database->exec(QStringLiteral("INSERT INTO RD_TAX (R_REG_NO, TAX_MODE, RECP_NO, RECP_DT, TAX_FROM, TAX_UPTO, "
-                                  "PUR_CD) VALUES ('KA01A1', 'Y ', 'R1', '2015-04-01', '2015-04-01', '2016-03-31', "
-                                  "58), ('KA01A1', 'B', 'R0', '2014-04-01', '2014-04-01', '2017-03-31', 58)"));
+    database->exec(
+        QStringLiteral("INSERT INTO RD_TAX (R_REG_NO, TAX_MODE, RECP_NO, RECP_DT, TAX_FROM, TAX_UPTO, "
+                       "PUR_CD) VALUES ('KA01A1', 'Y ', 'R1', '2015-04-01', '2015-04-01', '2016-03-31', "
+                       "58), ('KA01A1', 'B', 'R0', '2014-04-01', '2014-04-01', '2017-03-31', 58)"));
     EXPECT_EQ(slab.GetLastClearPaidDate(58, "KA01A1"), "31-Mar-2016,Y,01-Apr-2015");
     EXPECT_EQ(amount(request("Y", "01-Apr-2016", "31-Mar-2017")).tax, 2000);
 }
 
 TEST_F(TaxAmountTest, ExemptedShareOfATaxAmount)
 {
-    database->exec(QStringLiteral("INSERT INTO TAX_EXEM (REGN_NO, EXEM_FR, EXEM_TO) VALUES ('KA01A1', '2016-04-01', "
-                                  "'2017-03-31'), ('KA02B2', '2015-01-01', '2018-12-31')"));
+    database->exec(
+        QStringLiteral("INSERT INTO TAX_EXEM (REGN_NO, EXEM_FR, EXEM_TO) VALUES ('KA01A1', '2016-04-01', "
+                       "'2017-03-31'), ('KA02B2', '2015-01-01', '2018-12-31')"));
     EXPECT_EQ(slab.GetExmpTaxAmt("KA01A1", "01-Apr-2016", "31-Mar-2017", 1200, "Y"), 1200);
     EXPECT_EQ(slab.GetExmpTaxAmt("KA01A1", "01-Apr-2016", "31-Mar-2017", 300, "Q"), 1200);
     EXPECT_EQ(slab.GetExmpTaxAmt("KA01A1", "01-Apr-2016", "31-Mar-2017", 1200, "L"), 0);

@@ -31,12 +31,18 @@ TEST(TaxPeriods, DateOfIntervalFollowsTheFinancialYear)
         const char *date, *mode, *first, *last;
     };
     const Case cases[] = {
-        {"15-Jan-2024", "Y", "01-Apr-2023", "31-Mar-2024"}, {"01-Apr-2024", "Y", "01-Apr-2024", "31-Mar-2025"},
-        {"30-Sep-2023", "H", "01-Apr-2023", "30-Sep-2023"}, {"01-Oct-2023", "H", "01-Oct-2023", "31-Mar-2024"},
-        {"31-Mar-2024", "H", "01-Oct-2023", "31-Mar-2024"}, {"30-Jun-2023", "Q", "01-Apr-2023", "30-Jun-2023"},
-        {"15-Feb-2024", "Q", "01-Jan-2024", "31-Mar-2024"}, {"31-Dec-2023", "Q", "01-Oct-2023", "31-Dec-2023"},
-        {"30-Sep-2023", "Q", "01-Jul-2023", "30-Sep-2023"}, {"10-Feb-2024", "M", "01-Feb-2024", "29-Feb-2024"},
-        {"10-Feb-2023", "M", "01-Feb-2023", "28-Feb-2023"}, {"15-Dec-2023", "M", "01-Dec-2023", "31-Dec-2023"},
+        {"15-Jan-2024", "Y", "01-Apr-2023", "31-Mar-2024"},
+        {"01-Apr-2024", "Y", "01-Apr-2024", "31-Mar-2025"},
+        {"30-Sep-2023", "H", "01-Apr-2023", "30-Sep-2023"},
+        {"01-Oct-2023", "H", "01-Oct-2023", "31-Mar-2024"},
+        {"31-Mar-2024", "H", "01-Oct-2023", "31-Mar-2024"},
+        {"30-Jun-2023", "Q", "01-Apr-2023", "30-Jun-2023"},
+        {"15-Feb-2024", "Q", "01-Jan-2024", "31-Mar-2024"},
+        {"31-Dec-2023", "Q", "01-Oct-2023", "31-Dec-2023"},
+        {"30-Sep-2023", "Q", "01-Jul-2023", "30-Sep-2023"},
+        {"10-Feb-2024", "M", "01-Feb-2024", "29-Feb-2024"},
+        {"10-Feb-2023", "M", "01-Feb-2023", "28-Feb-2023"},
+        {"15-Dec-2023", "M", "01-Dec-2023", "31-Dec-2023"},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(std::string(c.date) + " " + c.mode);
@@ -54,9 +60,9 @@ TEST(TaxPeriods, DateOfIntervalFollowsTheFinancialYear)
 
 TEST(TaxPeriods, CategoriesAndYearLengths)
 {
-    const std::pair<qint64, const char *> categories[] = {{1, "PV"},   {50, "PV"},  {51, "PS"}, {100, "PS"},
+    const std::pair<qint64, const char *> categories[] = {{1, "PV"},   {50, "PV"},  {51, "PS"},  {100, "PS"},
                                                           {101, "GD"}, {150, "GD"}, {151, "PG"}, {200, "PG"},
-                                                          {201, "SP"}, {999, "SP"}, {0, ""},    {-5, ""}};
+                                                          {201, "SP"}, {999, "SP"}, {0, ""},     {-5, ""}};
     for (const auto &[code, category] : categories)
         EXPECT_EQ(vehicleCategory(code), QString::fromLatin1(category)) << code;
     EXPECT_EQ(daysOfYear(d("01-Jan-2000")), 366);
@@ -84,7 +90,8 @@ TEST(TaxPeriods, SubPeriodsRunningAndCalendarAligned)
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(std::string(c.start) + " " + c.mode);
-        const SubPeriod p = nextSubPeriod(d(c.start), QString::fromLatin1(c.mode), d("31-Mar-2030"), c.calendar);
+        const SubPeriod p =
+            nextSubPeriod(d(c.start), QString::fromLatin1(c.mode), d("31-Mar-2030"), c.calendar);
         EXPECT_EQ(fmt(p.end), QString::fromLatin1(c.end));
         EXPECT_EQ(p.mode, QString::fromLatin1(c.subMode));
     }
@@ -100,13 +107,15 @@ TEST(TaxRounding, ModeConversionCeilingAndFloor)
     EXPECT_EQ(rateAsOfMode(1200, "Y", "L"), 0);
     EXPECT_EQ(rateAsOfMode(1200, "y", "Y"), 0);
 
-    const std::pair<double, qint64> ceilings[] = {{2.5, 3}, {2.0, 2}, {2.01, 3}, {0, 0}, {-2.5, -2}, {1000.01, 1001}};
+    const std::pair<double, qint64> ceilings[] = {{2.5, 3}, {2.0, 2},   {2.01, 3},
+                                                  {0, 0},   {-2.5, -2}, {1000.01, 1001}};
     for (const auto &[value, expected] : ceilings)
         EXPECT_EQ(ceiling(value), expected) << value;
     const std::pair<double, qint64> floors[] = {{2.5, 2}, {3.5, 3}, {-2.5, -3}};
     for (const auto &[value, expected] : floors)
         EXPECT_EQ(floorWhole(value), expected) << value;
-    EXPECT_THROW(ceiling(3e9), TaxError);
+    EXPECT_EQ(ceiling(3e9 + 0.5), 3000000001); // no 32-bit overflow
+    EXPECT_THROW(ceiling(1e17), TaxError);
 }
 
 namespace {
@@ -249,8 +258,8 @@ TEST(SlabRate, RebateSurchargesAndAgeBands)
 
 namespace {
 
-TaxSlabAddRow addRow(double taxOn, Num low, Num high, Num blockSize, Num flat, Num salePercent = 0, Num minTax = 0,
-                     Num maxTax = 0)
+TaxSlabAddRow addRow(double taxOn, Num low, Num high, Num blockSize, Num flat, Num salePercent = 0,
+                     Num minTax = 0, Num maxTax = 0)
 {
     return TaxSlabAddRow{taxOn, low, high, blockSize, salePercent, flat, 0, 0, minTax, maxTax};
 }
@@ -289,7 +298,8 @@ TEST(AdditionalSlabs, RangesBlocksTrailersAndMarkers)
     EXPECT_EQ(added({addRow(-2, 0, 5000, 0, 200)}, v, {}), 0);
     // Percent of the trailer's sale amount: the amount the call last set, 0 at first.
     EXPECT_EQ(added({addRow(-1, 0, 10, 0, -1, 10)}, v, inOutIn), 0);
-    EXPECT_EQ(added({addRow(-2, 0, 1200, 0, 0, 0), addRow(-1, 0, 10, 0, -1, 10)}, v, inOutIn.mid(0, 1)), 5000);
+    EXPECT_EQ(added({addRow(-2, 0, 1200, 0, 0, 0), addRow(-1, 0, 10, 0, -1, 10)}, v, inOutIn.mid(0, 1)),
+              5000);
     // The trailer looked at last (out of range, sale amount 0) sets the amount.
     EXPECT_EQ(added({addRow(-2, 0, 1200, 0, 0, 0), addRow(-1, 0, 10, 0, -1, 10)}, v, inOutIn), 0);
 
@@ -297,7 +307,8 @@ TEST(AdditionalSlabs, RangesBlocksTrailersAndMarkers)
     EXPECT_EQ(added({addRow(0, 0, 999, 0, -3, 5)}, v, {}, &rebate), 0);
     EXPECT_EQ(rebate, 5);
     EXPECT_EQ(added({addRow(2, 0, 99999, 0, 1200, 0, 0, 1000)}, v, {}), 1000);
-    EXPECT_EQ(added({addRow(2, 0, 99999, 0, -3, 0, 50)}, v, {}), 50); // a zero row amount raised to its minimum
+    EXPECT_EQ(added({addRow(2, 0, 99999, 0, -3, 0, 50)}, v, {}),
+              50); // a zero row amount raised to its minimum
     EXPECT_EQ(added({addRow(2, 8000, 99999, 0, 10, 0, 50)}, v, {}), 0); // below the range: nothing
 }
 
@@ -308,7 +319,8 @@ TEST(AdditionalSlabs, QuantitiesOfTheCodes)
     v.floorArea = 12.34;
     v.routeOneWay = 40;
     v.noOfTrips = 3;
-    QuantityContext context{v, parseTrailers({QStringLiteral("1000>?<5000.5>?<700"), QStringLiteral("900>?<4000>?<300")})};
+    QuantityContext context{
+        v, parseTrailers({QStringLiteral("1000>?<5000.5>?<700"), QStringLiteral("900>?<4000>?<300")})};
     EXPECT_EQ(quantity(10, 0, context), 12.4);
     EXPECT_EQ(quantity(6, 0, context), 120);
     EXPECT_EQ(quantity(-1, 0, context), 2);

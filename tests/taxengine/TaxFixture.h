@@ -19,15 +19,15 @@ inline QDate d(const char *text)
 
 // A class parameter row in force from 01-Apr-2000 for fifty years, with the
 // given switches on.
-inline void classParameters(int vchClass, const QStringList &switchesOn = {}, const char *from = "01-Apr-2000",
-                            const char *to = "31-Mar-2050")
+inline void classParameters(int vchClass, const QStringList &switchesOn = {},
+                            const char *from = "01-Apr-2000", const char *to = "31-Mar-2050")
 {
     VchTaxParameters p;
     for (const QString &s : switchesOn)
         p.setFlag(s, true);
     ClsTaxSlab slab;
-    const QString answer = slab.InsertParameters(QString::fromLatin1(from), QString::fromLatin1(to), p, vchClass,
-                                                 QString::fromLatin1(from), QString());
+    const QString answer = slab.InsertParameters(QString::fromLatin1(from), QString::fromLatin1(to), p,
+                                                 vchClass, QString::fromLatin1(from), QString());
     if (answer != QLatin1String("success"))
         throw std::runtime_error(answer.toStdString());
 }
@@ -69,10 +69,12 @@ inline tax::VehicleTaxData vehicle(int vchClass, const QString &regNo = QStringL
 // Tables kept by the vehicle register, created here when this database lacks them.
 inline void registerTables()
 {
-    gCnn.execute(QStringLiteral("CREATE TABLE IF NOT EXISTS VHCLASS_CD (CLASS_CD INTEGER PRIMARY KEY, CL_DESC "
-                                "VARCHAR(50), CLASS_TYPE INTEGER)"));
-    gCnn.execute(QStringLiteral("CREATE TABLE IF NOT EXISTS OWNER (STATE_CD VARCHAR(2), RTO_CD INTEGER, REGN_NO "
-                                "VARCHAR(20) PRIMARY KEY, REGN_TYPE VARCHAR(1), RCPT_NO VARCHAR(20))"));
+    gCnn.execute(
+        QStringLiteral("CREATE TABLE IF NOT EXISTS VHCLASS_CD (CLASS_CD INTEGER PRIMARY KEY, CL_DESC "
+                       "VARCHAR(50), CLASS_TYPE INTEGER)"));
+    gCnn.execute(
+        QStringLiteral("CREATE TABLE IF NOT EXISTS OWNER (STATE_CD VARCHAR(2), RTO_CD INTEGER, REGN_NO "
+                       "VARCHAR(20) PRIMARY KEY, REGN_TYPE VARCHAR(1), RCPT_NO VARCHAR(20))"));
 }
 
 } // namespace taxfixture
