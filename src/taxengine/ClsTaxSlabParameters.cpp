@@ -1,6 +1,7 @@
 // The per-class slab parameters, the one-time and minimum-mode rules, and
 // the numbered tax parameters with the bank list.
 #include "ClsTaxSlab.h"
+#include "TaxColumns.h"
 
 #include "Main.h"
 #include "globals.h"
@@ -9,11 +10,7 @@
 
 namespace {
 
-QVariant dateOrNull(const QString &text)
-{
-    const auto date = rt::parseDate(text);
-    return date ? QVariant(*date) : QVariant();
-}
+using tax::dateOrNull;
 
 QString yesNo(bool on)
 {
@@ -102,11 +99,8 @@ QString ClsTaxSlab::InsertParameters(const QString &strEffFmDt, const QString &s
         columns += settingColumns(true);
         QVariantList values = {dateOrNull(strEffFmDt), dateOrNull(strEffToDt)};
         values += settingValues(parameters, intVchClass);
-        QStringList marks;
-        for (qsizetype i = 0; i < columns.size(); ++i)
-            marks << QStringLiteral("?");
         gCnn.execute(QStringLiteral("INSERT INTO TAX_SLAB_VCH_PARM (%1) VALUES (%2)")
-                         .arg(columns.join(QStringLiteral(", ")), marks.join(QStringLiteral(", "))),
+                         .arg(columns.join(QStringLiteral(", ")), tax::placeholders(columns.size())),
                      values);
         if (const auto last = rt::parseDate(strLastEffDt)) {
             const auto newEff = rt::parseDate(strNewEffDt);

@@ -3,6 +3,7 @@
 // and the reads of its sub-slabs, age band and one-time rules.
 #include "ClsTaxSlab.h"
 #include "TaxArithmetic.h"
+#include "TaxColumns.h"
 #include "TaxTexts.h"
 
 #include "globals.h"
@@ -13,10 +14,7 @@ using tax::Num;
 
 Num num(const db::Recordset &rs, const QString &column)
 {
-    const db::Field f = rs.field(column);
-    if (f.isNull() || f.toString().trimmed().isEmpty())
-        return std::nullopt;
-    return f.toDouble();
+    return tax::numberOf(rs, column);
 }
 
 double required(const db::Recordset &rs, const QString &column)

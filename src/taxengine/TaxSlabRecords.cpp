@@ -1,16 +1,6 @@
 #include "TaxSlabRecords.h"
 
-#include "runtime/Dates.h"
-
-namespace {
-
-QVariant dateValue(const QString &text)
-{
-    const auto date = rt::parseDate(text);
-    return date ? QVariant(*date) : QVariant();
-}
-
-} // namespace
+#include "TaxColumns.h"
 
 const QStringList &TaxSlabRecord::columns()
 {
@@ -88,8 +78,8 @@ QVariantList TaxSlabRecord::values() const
             strTax_on_Vch,
             strItem_No,
             strDeal_CD,
-            dateValue(strDateFrom),
-            dateValue(strDateTo),
+            tax::dateOrNull(strDateFrom),
+            tax::dateOrNull(strDateTo),
             strNew_Old};
 }
 

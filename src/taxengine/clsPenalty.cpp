@@ -1,6 +1,7 @@
 #include "clsPenalty.h"
 #include "ClsTaxSlab.h"
 #include "TaxArithmetic.h"
+#include "TaxColumns.h"
 
 #include "Main.h"
 #include "globals.h"
@@ -12,18 +13,11 @@ namespace {
 
 using tax::Num;
 
+using tax::dateOrNull;
+
 Num num(const db::Recordset &rs, const QString &column)
 {
-    const db::Field f = rs.field(column);
-    if (f.isNull() || f.toString().trimmed().isEmpty())
-        return std::nullopt;
-    return f.toDouble();
-}
-
-QVariant dateOrNull(const QString &text)
-{
-    const auto date = rt::parseDate(text);
-    return date ? QVariant(*date) : QVariant();
+    return tax::numberOf(rs, column);
 }
 
 // The day and month of a window boundary ("15-Dec"), from a date text or a day and month.

@@ -37,6 +37,24 @@ protected:
         return tax::SlabAmtRequest{QString::fromLatin1(mode), d(from), d(to), QStringLiteral("N"),
                                    vehicle(kCab)};
     }
+    // Each case: mode, period, the tax and the end date of the last sub-period.
+    struct PeriodCase
+    {
+        const char *mode, *from, *to;
+        qint64 tax;
+        const char *end;
+    };
+    void expectPeriods(const std::vector<PeriodCase> &cases)
+    {
+        for (const PeriodCase &c : cases) {
+            SCOPED_TRACE(std::string(c.mode) + " " + c.from + " " + c.to);
+            const tax::TaxAmount a = amount(request(c.mode, c.from, c.to));
+            EXPECT_EQ(a.tax, c.tax);
+            EXPECT_EQ(rt::formatDate(a.endDate), QString::fromLatin1(c.end));
+            EXPECT_EQ(a.penalty, 0);
+            EXPECT_EQ(a.remark, "");
+        }
+    }
     ClsTaxSlab slab;
 };
 
@@ -47,28 +65,14 @@ TEST_F(TaxAmountTest, RunningPeriodsOfTheMode)
     classParameters(kCab);
     insertSlab(flatSlab(1, kCab, "Y", 1200));
     insertSlab(flatSlab(2, kCab, "L", 5000));
-    struct Case
-    {
-        const char *mode, *from, *to;
-        qint64 tax;
-        const char *end;
-    };
-    const Case cases[] = {
+    expectPeriods({
         {"Y", "01-Apr-2016", "31-Mar-2018", 2400, "31-Mar-2018"},
         {"Y", "15-Jun-2016", "20-Jun-2016", 1200, "14-Jun-2017"}, // whole periods of the mode
         {"M", "01-Feb-2016", "02-Mar-2016", 100, "02-Mar-2016"},  // the running month: 30 days on
         {"M", "01-Feb-2016", "03-Mar-2016", 200, "02-Apr-2016"},
         {"Q", "01-Apr-2016", "30-Jun-2016", 300, "30-Jun-2016"},
         {"L", "10-Jun-2016", "31-Mar-2030", 5000, "31-Mar-2030"}, // one sub-period for the whole range
-    };
-    for (const Case &c : cases) {
-        SCOPED_TRACE(std::string(c.mode) + " " + c.from + " " + c.to);
-        const tax::TaxAmount a = amount(request(c.mode, c.from, c.to));
-        EXPECT_EQ(a.tax, c.tax);
-        EXPECT_EQ(rt::formatDate(a.endDate), QString::fromLatin1(c.end));
-        EXPECT_EQ(a.penalty, 0);
-        EXPECT_EQ(a.remark, "");
-    }
+    });
     const QString empty = slab.GetTaxAmt(request("Y", "01-Apr-2017", "31-Mar-2017"));
     EXPECT_EQ(empty, QString("0000000000, ").repeated(7));
     EXPECT_EQ(empty.size(), 84);
@@ -78,25 +82,13 @@ TEST_F(TaxAmountTest, CalendarPeriodsRunInMonthsUpToTheNextBoundary)
 {
     classParameters(kCab, {QStringLiteral("ChkCalendarQtr")});
     insertSlab(flatSlab(1, kCab, "Y", 1200));
-    struct Case
-    {
-        const char *mode, *from, *to;
-        qint64 tax;
-        const char *end;
-    };
-    const Case cases[] = {
+    expectPeriods({
         {"Q", "01-May-2016", "30-Sep-2016", 500, "30-Sep-2016"},  // May and June as months, then the quarter
         {"Y", "01-Jan-2017", "31-Mar-2018", 1500, "31-Mar-2018"}, // three months, then the year
         {"H", "01-Oct-2016", "31-Mar-2017", 600, "31-Mar-2017"},
         {"M", "01-Feb-2016", "29-Feb-2016", 100, "29-Feb-2016"},
         {"Q", "15-Apr-2016", "20-Apr-2016", 300, "30-Jun-2016"},
-    };
-    for (const Case &c : cases) {
-        SCOPED_TRACE(std::string(c.mode) + " " + c.from);
-        const tax::TaxAmount a = amount(request(c.mode, c.from, c.to));
-        EXPECT_EQ(a.tax, c.tax);
-        EXPECT_EQ(rt::formatDate(a.endDate), QString::fromLatin1(c.end));
-    }
+    });
 }
 
 TEST_F(TaxAmountTest, SlabSelectionWalksTheRuleBase)
@@ -315,4 +307,15 @@ TEST_F(TaxAmountTest, ExemptedShareOfATaxAmount)
     EXPECT_EQ(slab.GetExmpTaxAmt("KA01A1", "01-Apr-2016", "30-Sep-2016", 1200, "Y"), 600);
     // An exemption that spans the whole range exempts all of it.
     EXPECT_EQ(slab.GetExmpTaxAmt("KA02B2", "01-Apr-2016", "31-Mar-2017", 1200, "Y"), 1200);
+}
+
+TEST_F(TaxAmountTest, CalendarMonthSwitchStartsAtTheFirstOfTheMonth)
+{
+    classParameters(kCab);
+    insertSlab(flatSlab(1, kCab, "M", 100));
+    EXPECT_EQ(rt::formatDate(amount(request("M", "15-May-2016", "20-May-2016")).endDate), "14-Jun-2016");
+    database->exec(QStringLiteral("UPDATE TAX_SLAB_VCH_PARM SET CHKCALENDARMONTH = 'Y'"));
+    const tax::TaxAmount a = amount(request("M", "15-May-2016", "20-May-2016"));
+    EXPECT_EQ(rt::formatDate(a.endDate), "31-May-2016");
+    EXPECT_EQ(a.tax, 100);
 }
