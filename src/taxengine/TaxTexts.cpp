@@ -3,7 +3,6 @@
 #include "runtime/Dates.h"
 #include "runtime/Numbers.h"
 
-#include <cmath>
 
 namespace tax {
 
@@ -14,30 +13,31 @@ constexpr int kSlabField = 13;
 constexpr int kTaxField = 10;
 constexpr int kTaxAmounts = 7;
 
-// Digits of a whole number in a field of the given width; a minus sign takes
-// the first place of a negative one.
-QString fixedWhole(qint64 value, int width, const char *what)
+// Digits of a whole amount in a field of the given width, a minus sign in the
+// first place of a negative one; an amount wider than the field is refused.
+QString signedDigits(qint64 magnitude, bool negative, int width, const char *what)
 {
-    const qint64 magnitude = value < 0 ? -value : value;
-    const int digits = value < 0 ? width - 1 : width;
+    const int digits = negative ? width - 1 : width;
     const QString text = rt::zeroPad(magnitude, digits);
     if (text.size() > digits)
-        throw TaxError(
-            QStringLiteral("The %1 %2 does not fit the answer.").arg(QLatin1String(what)).arg(value));
-    return value < 0 ? QStringLiteral("-") + text : text;
+        throw TaxError(QStringLiteral("The %1 %2%3 does not fit the answer.")
+                           .arg(QLatin1String(what), negative ? QStringLiteral("-") : QString())
+                           .arg(magnitude));
+    return negative ? QStringLiteral("-") + text : text;
 }
 
+QString fixedWhole(qint64 value, int width)
+{
+    return signedDigits(value < 0 ? -value : value, value < 0, width, "tax amount");
+}
+
+// Ten digits before the point (nine for a negative amount), the point and two decimals.
 QString fixedCents(double value)
 {
-    const double rounded = rt::roundHalfEven(value, 2);
-    const qint64 cents = rt::roundHalfEven(rounded * 100);
+    const qint64 cents = rt::roundHalfEven(rt::roundHalfEven(value, 2) * 100);
     const qint64 magnitude = cents < 0 ? -cents : cents;
-    // 10 digits before the point (9 for a negative amount), a point, 2 decimals.
-    QString whole =
-        fixedWhole(cents < 0 ? -(magnitude / 100) : magnitude / 100, kSlabField - 3, "slab amount");
-    if (cents < 0 && magnitude / 100 == 0)
-        whole = QStringLiteral("-") + rt::zeroPad(0, kSlabField - 4);
-    return whole + QLatin1Char('.') + rt::zeroPad(magnitude % 100, 2);
+    return signedDigits(magnitude / 100, cents < 0, kSlabField - 3, "slab amount") + QLatin1Char('.') +
+           rt::zeroPad(magnitude % 100, 2);
 }
 
 } // namespace
@@ -64,7 +64,7 @@ QString formatTaxAmountText(const TaxAmount &amount)
                                         amount.penalty, amount.rebate,  amount.surcharge};
     QString text;
     for (qint64 value : values)
-        text += fixedWhole(value, kTaxField, "tax amount") + kSeparator;
+        text += fixedWhole(value, kTaxField) + kSeparator;
     if (amount.endDate.isValid())
         text += rt::formatDate(amount.endDate) + amount.remark;
     return text;

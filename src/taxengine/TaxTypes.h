@@ -110,10 +110,6 @@ inline bool gt(const Num &n, double v)
 {
     return n && *n > v;
 }
-inline bool lt(const Num &n, double v)
-{
-    return n && *n < v;
-}
 inline bool eq(const Num &n, double v)
 {
     return n && *n == v;

@@ -319,3 +319,42 @@ TEST_F(TaxAmountTest, CalendarMonthSwitchStartsAtTheFirstOfTheMonth)
     EXPECT_EQ(rt::formatDate(a.endDate), "31-May-2016");
     EXPECT_EQ(a.tax, 100);
 }
+
+TEST_F(TaxAmountTest, AMonthSharedByTwoSlabsIsChargedInBoth)
+{
+    classParameters(kCab);
+    insertSlab(flatSlab(1, kCab, "Y", 1200, "01-Apr-2000", "15-Sep-2016"));
+    insertSlab(flatSlab(2, kCab, "Y", 1200, "16-Sep-2016", "31-Mar-2050"));
+    // April to September (6 months) and September to March (7 months) at 100.
+    EXPECT_EQ(
+        tax::parseSlabAmountText(slab.GetTaxSlabAmt(slabRequest("Y", "01-Apr-2016", "31-Mar-2017"))).tax,
+        1300);
+}
+
+TEST_F(TaxAmountTest, OneTimePenaltyIsReckonedOnItsOwnBase)
+{
+    classParameters(kCab);
+    insertSlab(flatSlab(1, kCab, "Y", 1200));
+    database->exec(
+        QStringLiteral("INSERT INTO TAX_OTT (CLASS_CD, TAXMODE, STARTFROM, MINTAXMODEFORNEW, "
+                       "MINTAXMODEFOROLD, TAXMODEDEDUCTNEW, MINTAXMODEFORPENALTY) VALUES ('OTHER', 'Y', 1, "
+                       "10, 5, 2, 5)"));
+    clsPenalty penalty;
+    PenaltyParamRecord rule;
+    rule.taxMode = QStringLiteral("O");
+    rule.newOld = QStringLiteral("N");
+    rule.rateMode = QStringLiteral("D");
+    rule.oneTimeLimitPay = 30;
+    rule.penaltyFrom = QStringLiteral("D");
+    rule.slabFromDate = QStringLiteral("01-Apr-2000");
+    rule.slabToDate = QStringLiteral("31-Mar-2050");
+    ASSERT_TRUE(penalty.InsertPenaltyParam(rule));
+    ASSERT_TRUE(penalty.InsertPenaltySlab(1, 0, 99999, 10, 0, 0, 0, 0));
+
+    tax::TaxAmtRequest once = request("O", "01-Apr-2016", "31-Mar-2026", "01-Jun-2016");
+    once.vehicle.regNo.clear();
+    const tax::TaxAmount a = amount(once);
+    EXPECT_EQ(a.tax, 9600);
+    EXPECT_EQ(a.penalty, 600); // 10 % of six years' tax, not of the 9600
+    EXPECT_EQ(rt::formatDate(a.endDate), "31-Mar-2026");
+}
