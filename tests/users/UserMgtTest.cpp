@@ -128,6 +128,8 @@ TEST_F(UserMgtTest, OpensInNewUserModeWithEveryUserListed)
     EXPECT_EQ(shape(child<QTreeWidget>(*form, "tvAvailableRoles")), kFullLeft);
     EXPECT_EQ(shape(child<QTreeWidget>(*form, "tvAssignRoles")), "Roles");
     EXPECT_EQ(child<QTreeWidget>(*form, "tvAssignRoles")->topLevelItem(0)->text(0), "Assign Roles");
+    EXPECT_EQ(form->permissionsOfAssignedRoles().text, "");
+    EXPECT_EQ(form->permissionsOfAssignedRoles().count, 0);
 }
 
 TEST_F(UserMgtTest, RegisteredUserShowsItsGrantsButNeverItsDigest)

@@ -71,6 +71,8 @@ frmUserMgt::frmUserMgt(QWidget *parent) : QDialog(parent)
                 {QStringLiteral("Officer"), QStringLiteral("Officers")},
                 {QStringLiteral("Admin"), QStringLiteral("Administrators")}}};
     buildControls();
+    // 12000 by 8200 twips.
+    resize(800, 547);
     Form_Load();
 }
 
