@@ -86,11 +86,13 @@ void clsRegistrationFees::revertApprovedInspection(const QString &regnNo, const 
     db::Recordset approved = gCnn.query(
         QStringLiteral(
             "SELECT A.RCPT_NO, B.VH_CLASS FROM VERIFY_DTLS A, FITNESS_INFO B WHERE A.REGN_NO = ? AND "
-            "A.VERIFIED_FLAG = 'Y' AND A.REGN_NO = B.F_REG_NO AND A.PUR_CD = 11 AND B.FEE_RCPT_NO = ?"),
+            "A.VERIFIED_FLAG = 'Y' AND A.REGN_NO = B.F_REG_NO AND A.PUR_CD = 11 AND B.FEE_RCPT_NO = ? AND "
+                       "(A.RCPT_NO = B.FEE_RCPT_NO OR A.RCPT_NO = A.REGN_NO)"),
         {regnNo, rcptNo});
     if (approved.eof() || !isTransportClass(approved.value(QStringLiteral("VH_CLASS"))))
         return;
-    // Only the queue rows of this inspection wait again, not every fitness row of the vehicle.
+    // Only the queue row of this inspection (under its receipt, or already under the
+    // vehicle) waits again, not every fitness row of the vehicle.
     QVariantList queueRows;
     for (approved.moveFirst(); !approved.eof(); approved.moveNext())
         queueRows << approved.text(QStringLiteral("RCPT_NO"));
