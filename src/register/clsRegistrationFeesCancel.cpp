@@ -87,7 +87,7 @@ void clsRegistrationFees::revertApprovedInspection(const QString &regnNo, const 
         QStringLiteral(
             "SELECT A.RCPT_NO, B.VH_CLASS FROM VERIFY_DTLS A, FITNESS_INFO B WHERE A.REGN_NO = ? AND "
             "A.VERIFIED_FLAG = 'Y' AND A.REGN_NO = B.F_REG_NO AND A.PUR_CD = 11 AND B.FEE_RCPT_NO = ? AND "
-                       "(A.RCPT_NO = B.FEE_RCPT_NO OR A.RCPT_NO = A.REGN_NO)"),
+            "(A.RCPT_NO = B.FEE_RCPT_NO OR A.RCPT_NO = A.REGN_NO)"),
         {regnNo, rcptNo});
     if (approved.eof() || !isTransportClass(approved.value(QStringLiteral("VH_CLASS"))))
         return;

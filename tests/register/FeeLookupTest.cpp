@@ -6,14 +6,17 @@ protected:
     void SetUp() override
     {
         FeeRecordsTest::SetUp();
-        database->exec("INSERT INTO TRANSACTION_MAST (PUR_CD, A_DESC, SHORT_DESC) VALUES (20, 'RENEWAL', 'REN'), "
-                       "(39, 'TRANSFER', 'TO'), (58, 'ROAD TAX', 'TAX')");
-        database->exec("INSERT INTO ACCOUNT (A_REG_NO, FEES, FINE, RECP_NO, RECP_DT, PUR_CD, FLAG) VALUES "
-                       "('V1', 300, 0, '77', '2024-06-10', 39, NULL), ('V1', 400, 10, '77', '2024-06-10', 20, 1), "
-                       "('V1', 1200, 0, '78', '2024-06-12', 58, NULL)");
-        database->exec("INSERT INTO OTH_OFF_PAYMENT (VEH_NO, OFF_NAME, OFF_RCPT_NO, OFF_RCPT_DT, OFF_RCPT_AMT, PUR_CD) "
-                       "VALUES ('V2', 'RTO MYSORE', '77', '2024-05-01', 250, 39), "
-                       "('V3', 'Transaction Without Fee', 'W1', '2024-05-01', 0, 20)");
+        database->exec(
+            "INSERT INTO TRANSACTION_MAST (PUR_CD, A_DESC, SHORT_DESC) VALUES (20, 'RENEWAL', 'REN'), "
+            "(39, 'TRANSFER', 'TO'), (58, 'ROAD TAX', 'TAX')");
+        database->exec(
+            "INSERT INTO ACCOUNT (A_REG_NO, FEES, FINE, RECP_NO, RECP_DT, PUR_CD, FLAG) VALUES "
+            "('V1', 300, 0, '77', '2024-06-10', 39, NULL), ('V1', 400, 10, '77', '2024-06-10', 20, 1), "
+            "('V1', 1200, 0, '78', '2024-06-12', 58, NULL)");
+        database->exec(
+            "INSERT INTO OTH_OFF_PAYMENT (VEH_NO, OFF_NAME, OFF_RCPT_NO, OFF_RCPT_DT, OFF_RCPT_AMT, PUR_CD) "
+            "VALUES ('V2', 'RTO MYSORE', '77', '2024-05-01', 250, 39), "
+            "('V3', 'Transaction Without Fee', 'W1', '2024-05-01', 0, 20)");
     }
 };
 
@@ -52,8 +55,9 @@ TEST_F(FeeLookupTest, EveryPaymentOfAVehicleInDateOrderAndCancelledLinesOfADay)
 {
     database->exec("INSERT INTO FITNESS_FEE (F_REG_NO, FEES, FINE, RECP_NO, RECP_DT) VALUES "
                    "('V1', 200, 0, '70', '2024-01-05')");
-    database->exec("INSERT INTO FANCY_REGISTER (REGN_NO, RECP_NO, RECP_DT, AMOUNT) VALUES ('V1', '71', '2024-02-01', "
-                   "5000)");
+    database->exec(
+        "INSERT INTO FANCY_REGISTER (REGN_NO, RECP_NO, RECP_DT, AMOUNT) VALUES ('V1', '71', '2024-02-01', "
+        "5000)");
     db::Recordset rs = fees.getAllFeeDetail("V1");
     ASSERT_EQ(rs.recordCount(), 5);
     EXPECT_EQ(rs.field("PUR_CD").toInt(), 11);

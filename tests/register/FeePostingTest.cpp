@@ -38,10 +38,13 @@ TEST_F(FeePostingTest, RenewalPeriodFitnessAndApplicantLines)
     p.strCRRNo = "CH/42";
     EXPECT_EQ(fees.updateAccount(p), "F1");
     EXPECT_EQ(count("SELECT COUNT(*) FROM ACCOUNT"), 2);
-    EXPECT_EQ(count("SELECT COUNT(*) FROM VERIFY_DTLS WHERE RCPT_NO = 'F1' AND PUR_CD = 20 AND VERIFIED_FLAG IS NULL"),
+    EXPECT_EQ(count("SELECT COUNT(*) FROM VERIFY_DTLS WHERE RCPT_NO = 'F1' AND PUR_CD = 20 AND VERIFIED_FLAG "
+                    "IS NULL"),
               1);
-    EXPECT_EQ(database->scalar("SELECT TO_DATE FROM ACCOUNT_FEE_PERIOD WHERE PUR_CD = 88").toString(), "2024-08-31");
-    EXPECT_EQ(database->scalar("SELECT CRR_REMARK FROM CRR_REMARKS WHERE RECP_NO = 'F1'").toString(), "CH/42");
+    EXPECT_EQ(database->scalar("SELECT TO_DATE FROM ACCOUNT_FEE_PERIOD WHERE PUR_CD = 88").toString(),
+              "2024-08-31");
+    EXPECT_EQ(database->scalar("SELECT CRR_REMARK FROM CRR_REMARKS WHERE RECP_NO = 'F1'").toString(),
+              "CH/42");
     db::Recordset fit = gCnn.query("SELECT * FROM FITNESS_FEE");
     ASSERT_EQ(fit.recordCount(), 1);
     EXPECT_EQ(fit.text("CHASI_NO"), "CH123");
@@ -59,7 +62,8 @@ TEST_F(FeePostingTest, RenewalPeriodFitnessAndApplicantLines)
     p.lines.dblFees = {300, 0, 0, 0, 0, 0};
     p.lines.dblFines = {};
     EXPECT_EQ(fees.updateAccount(p), "F2");
-    EXPECT_EQ(database->scalar("SELECT APPL_NAME FROM TEMP_OWNER_FEE WHERE RCPT_NO = 'F2'").toString(), "ASHA");
+    EXPECT_EQ(database->scalar("SELECT APPL_NAME FROM TEMP_OWNER_FEE WHERE RCPT_NO = 'F2'").toString(),
+              "ASHA");
 }
 
 TEST_F(FeePostingTest, InstrumentIsRecordedUnderItsOwnCodeWithTheCashPart)
@@ -125,7 +129,8 @@ TEST_F(FeePostingTest, FeesPaidElsewhereTakeNoNumber)
     p.lines.intFeeCodes = {39, 0, 0, 0, 0, 99};
     p.lines.dblFees = {300, 200, 0, 0, 0, 20};
     EXPECT_EQ(fees.updateManualAccount(p), "success");
-    EXPECT_EQ(count("SELECT COUNT(*) FROM OTH_OFF_PAYMENT WHERE OFF_RCPT_NO = 'MYS/77' AND RECP_NO IS NULL"), 2);
+    EXPECT_EQ(count("SELECT COUNT(*) FROM OTH_OFF_PAYMENT WHERE OFF_RCPT_NO = 'MYS/77' AND RECP_NO IS NULL"),
+              2);
     EXPECT_EQ(count("SELECT COUNT(*) FROM OTH_OFF_PAYMENT WHERE PUR_CD = 99"), 0);
     EXPECT_EQ(count("SELECT CURRENT_NO FROM RCPTNO_MAST"), 1);
     // The same other-office receipt and purpose twice is refused whole.
@@ -146,16 +151,39 @@ TEST_F(FeePostingTest, ProvisionalNumberFee)
     EXPECT_EQ(count("SELECT CURRENT_NO FROM RCPTNO_MAST"), 1);
     p.strVehNo = "KA01T0001";
     EXPECT_EQ(fees.UpdateQuorvelFee(p), "1");
-    EXPECT_EQ(count("SELECT COUNT(*) FROM ACCOUNT WHERE A_REG_NO = 'KA01T0001'"), 1); // purpose 1 at 0 is not booked
+    EXPECT_EQ(count("SELECT COUNT(*) FROM ACCOUNT WHERE A_REG_NO = 'KA01T0001'"),
+              1); // purpose 1 at 0 is not booked
 }
 
 TEST(DraftListTest, ACodeBelongsOnlyWhenFramedByCommas)
 {
-    const QList<QPair<QString, QList<qint64>>> cases = {{",12,", {12}},        {",112,", {112}},
-                                                        {",12,13,", {12, 13}}, {"12,13", {}},
-                                                        {",012,", {}},         {",12,,13,", {12, 13}},
-                                                        {"", {}},              {",x,12,", {12}}};
+    const QList<QPair<QString, QList<qint64>>> cases = {
+        {",12,", {12}},         {",112,", {112}}, {",12,13,", {12, 13}}, {"12,13", {}}, {",012,", {}},
+        {",12,,13,", {12, 13}}, {"", {}},         {",x,12,", {12}}};
     for (const auto &[list, codes] : cases)
         EXPECT_EQ(clsRegistrationFees::draftCodes(list), codes) << list.toStdString();
     EXPECT_EQ(clsRegistrationFees::draftList({12, 13}), ",12,13,");
+}
+
+TEST(DemoOfficeTest, TakesARealFee)
+{
+    TestDatabase database(true);
+    gstrStateCd = "KA";
+    gintRtoCd = 1;
+    clsRegistrationFees fees;
+    EXPECT_EQ(fees.getOneFee(1, 39), 150);
+    EXPECT_EQ(fees.getOneFee(7, 39), 300);
+    EXPECT_EQ(fees.getFeeDesp(39, "R", 0), "039: TRANSFER OF OWNERSHIP");
+    EXPECT_GT(fees.getAllFeeCodes(7, "R", 2).recordCount(), 5);
+    clsRegistrationFees::AccountPosting p;
+    p.strVehNo = "KA01AB1234";
+    p.strRcptDt = "15-Jun-2024";
+    p.strUserName = "CASH9";
+    p.lines.intFeeCodes = {39, 99, 0, 0, 0, 0};
+    p.lines.dblFees = {fees.getOneFee(7, 39), fees.getOneFee(7, 99), 0, 0, 0, 0};
+    p.lines.dblFines[0] = fees.getPenaltyAmt(39, 7, 20, 300);
+    EXPECT_EQ(fees.updateAccount(p), "A1");
+    p.strUserName = "ADMIN";
+    EXPECT_EQ(fees.updateAccount(p), "AD1");
+    EXPECT_EQ(database.scalar("SELECT SUM(FEES + FINE) FROM ACCOUNT").toDouble(), 2 * (300 + 50 + 150));
 }

@@ -4,8 +4,9 @@ using FeeScheduleTest = FeeRecordsTest;
 
 TEST_F(FeeScheduleTest, ClassRowBeatsTheGeneralRowAndDescriptionsNeedTheClass)
 {
-    database->exec("INSERT INTO ACTION (A_CODE, A_DESC, A_FEES, A_VHCD, SHOW_IN) VALUES "
-                   "(39, 'TRANSFER OF OWNERSHIP', 300, NULL, ',R1,'), (39, 'TRANSFER (CLASS 7)', 500, 7, ',R,')");
+    database->exec(
+        "INSERT INTO ACTION (A_CODE, A_DESC, A_FEES, A_VHCD, SHOW_IN) VALUES "
+        "(39, 'TRANSFER OF OWNERSHIP', 300, NULL, ',R1,'), (39, 'TRANSFER (CLASS 7)', 500, 7, ',R,')");
     database->exec("INSERT INTO PACTION (PUR_CD, PDESC) VALUES (5, 'PERMIT RENEWAL')");
     EXPECT_EQ(fees.getOneFee(7, 39), 500);
     EXPECT_EQ(fees.getOneFee(8, 39), 300);
@@ -31,17 +32,20 @@ TEST_F(FeeScheduleTest, PeriodicFeeIsAMonthsShareRoundedHalfToEven)
         double fees;
         QString expected;
     };
-    const QList<Case> cases = {{"Q", 1000, "M,333"}, {"H", 1000, "M,167"}, {"Y", 30, "M,2"},  {"Y", 1200, "M,100"},
-                               {"M", 75, "M,75"},    {QVariant(), 350, " ,350"}, {"YH", 1200, "M,0"}, {"Z", 90, " ,90"}};
+    const QList<Case> cases = {{"Q", 1000, "M,333"}, {"H", 1000, "M,167"}, {"Y", 30, "M,2"},
+                               {"Y", 1200, "M,100"}, {"M", 75, "M,75"},    {QVariant(), 350, " ,350"},
+                               {"YH", 1200, "M,0"},  {"Z", 90, " ,90"}};
     for (const Case &c : cases) {
         database->exec("DELETE FROM ACTION_VCH_CATG");
-        database->exec("INSERT INTO ACTION_VCH_CATG (PUR_CD, VCH_CATG, VH_CLASS, PAY_MODE, FEES) VALUES (88, 'LMV', "
-                       "NULL, ?, ?)",
-                       {c.payMode, c.fees});
+        database->exec(
+            "INSERT INTO ACTION_VCH_CATG (PUR_CD, VCH_CATG, VH_CLASS, PAY_MODE, FEES) VALUES (88, 'LMV', "
+            "NULL, ?, ?)",
+            {c.payMode, c.fees});
         EXPECT_EQ(fees.getVchCatgFee(88, "LMV", 7), c.expected) << c.payMode.toString().toStdString();
     }
     // The class row first, then the category row, then the catch-all category.
-    database->exec("INSERT INTO ACTION_VCH_CATG VALUES (88, 'LMV', 7, NULL, 10), (88, 'OTH', NULL, NULL, 20)");
+    database->exec(
+        "INSERT INTO ACTION_VCH_CATG VALUES (88, 'LMV', 7, NULL, 10), (88, 'OTH', NULL, NULL, 20)");
     EXPECT_EQ(fees.getVchCatgFee(88, "LMV", 7), " ,10");
     EXPECT_EQ(fees.getVchCatgFee(88, "HGV", 7), " ,20");
     EXPECT_EQ(fees.getVchCatgFee(89, "LMV", 7), "");
@@ -49,8 +53,9 @@ TEST_F(FeeScheduleTest, PeriodicFeeIsAMonthsShareRoundedHalfToEven)
 
 TEST_F(FeeScheduleTest, PenaltyByDaysClassAndKind)
 {
-    database->exec("INSERT INTO PENALTY (PUR_CD, DAY_FROM, DAY_UPTO, VCH_CLASS, FLAT_PERCENT, FINE_AMT) VALUES "
-                   "(20, 1, 30, ',5,6,', '%', 10), (20, 1, 30, 'ALL', NULL, 50), (20, 31, 60, '5,6', NULL, 70)");
+    database->exec(
+        "INSERT INTO PENALTY (PUR_CD, DAY_FROM, DAY_UPTO, VCH_CLASS, FLAT_PERCENT, FINE_AMT) VALUES "
+        "(20, 1, 30, ',5,6,', '%', 10), (20, 1, 30, 'ALL', NULL, 50), (20, 31, 60, '5,6', NULL, 70)");
     EXPECT_DOUBLE_EQ(fees.getPenaltyAmt(20, 5, 10, 255), 25.5);
     EXPECT_DOUBLE_EQ(fees.getPenaltyAmt(20, 5, 30, 100000), 10000); // no 16-bit limit on the fee
     EXPECT_DOUBLE_EQ(fees.getPenaltyAmt(20, 7, 30, 255), 50);
@@ -81,7 +86,8 @@ TEST_F(FeeScheduleTest, PrintHeadingsRoundTrip)
     ASSERT_FALSE(set.eof());
     EXPECT_EQ(set.text("STATE_CD"), "KA");
     EXPECT_EQ(set.text("HEAD1"), "16777215");
-    EXPECT_EQ(fees.UpdateCommonParameters("RCP", "Road Transport Department", "Demo Nagar", "Karnataka"), "success");
+    EXPECT_EQ(fees.UpdateCommonParameters("RCP", "Road Transport Department", "Demo Nagar", "Karnataka"),
+              "success");
     EXPECT_EQ(fees.UpdateCommonParameters("SET", "65535", "128", ""), "success");
     EXPECT_EQ(count("SELECT COUNT(*) FROM PRINT_HEAD"), 2);
     db::Recordset rcp = fees.getPrintHeads("RCP");

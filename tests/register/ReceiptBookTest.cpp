@@ -32,8 +32,11 @@ TEST_F(ReceiptBookTest, LastNumberIsIssuedThenThereIsNoBook)
 
 TEST_F(ReceiptBookTest, PrefixIsTrimmedAndABlankPrefixGivesTheBareNumber)
 {
-    const QList<QPair<QVariant, QString>> cases = {
-        {QVariant(), "7"}, {QString(""), "7"}, {QString("   "), "7"}, {QString(" K "), "K7"}, {QString("AB"), "AB7"}};
+    const QList<QPair<QVariant, QString>> cases = {{QVariant(), "7"},
+                                                   {QString(""), "7"},
+                                                   {QString("   "), "7"},
+                                                   {QString(" K "), "K7"},
+                                                   {QString("AB"), "AB7"}};
     for (const auto &[prefix, expected] : cases) {
         database->exec("DELETE FROM RCPTNO_MAST");
         addBook(prefix, 1, 7, 9, "CASH1", "2024-03-01");
@@ -125,10 +128,11 @@ TEST_F(ReceiptBookTest, BookForAllExpiresEveryBookAndOverlapsAreFoundPerPrefix)
     addBook("B", 1, 101, 100, "CASH2", "2024-03-01");
     EXPECT_EQ(fees.updateReceiptMaster({}, {}, "C", 1, "-All-", 500, false, 1), "success");
     EXPECT_EQ(count("SELECT COUNT(*) FROM RCPTNO_MAST WHERE EXPIRED = 'Y'"), 2);
-    EXPECT_EQ(database->scalar("SELECT ISSUE_DT FROM RCPTNO_MAST WHERE PREFIX = 'C'").toString(), "2024-06-15");
+    EXPECT_EQ(database->scalar("SELECT ISSUE_DT FROM RCPTNO_MAST WHERE PREFIX = 'C'").toString(),
+              "2024-06-15");
     EXPECT_EQ(fees.getNewMloRcpt("CASH1"), "C1");
 
-    EXPECT_TRUE(fees.getDuplicateBookNo("B", 50, 60));  // a used-up book still counts
+    EXPECT_TRUE(fees.getDuplicateBookNo("B", 50, 60));   // a used-up book still counts
     EXPECT_TRUE(fees.getDuplicateBookNo(" A", 90, 300)); // an expired one too
     EXPECT_FALSE(fees.getDuplicateBookNo("D", 1, 100));
     EXPECT_FALSE(fees.getDuplicateBookNo("C", 501, 600));

@@ -19,9 +19,10 @@ protected:
     void addBook(const QVariant &prefix, qint64 first, qint64 current, qint64 last, const QString &user,
                  const QString &issued, const QVariant &expired = {})
     {
-        database->exec("INSERT INTO RCPTNO_MAST (STATE_CD, RTO_CD, PREFIX, NUMBER_NO, CURRENT_NO, U_NO, USER_ID, "
-                       "ISSUE_DT, EXPIRED) VALUES ('KA', 1, ?, ?, ?, ?, ?, ?, ?)",
-                       {prefix, first, current, last, user, issued, expired});
+        database->exec(
+            "INSERT INTO RCPTNO_MAST (STATE_CD, RTO_CD, PREFIX, NUMBER_NO, CURRENT_NO, U_NO, USER_ID, "
+            "ISSUE_DT, EXPIRED) VALUES ('KA', 1, ?, ?, ?, ?, ?, ?, ?)",
+            {prefix, first, current, last, user, issued, expired});
     }
 
     qint64 count(const QString &sql, const QVariantList &params = {})
