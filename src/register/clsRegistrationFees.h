@@ -79,6 +79,18 @@ public:
         std::array<double, kFeeLines> dblFines{};
     };
 
+    // The applicant of a fee for a vehicle not in the register (intVhClass > 0),
+    // kept in TEMP_OWNER_FEE.
+    struct ApplicantDtls
+    {
+        QString strFitCatg;
+        QString strFitValidity;
+        QString strOName;
+        int intVhClass = 0;
+        QString strHypoCode;
+        QString strOthStateVch;
+    };
+
     // The arguments of the counter posting for a registered vehicle, in order.
     struct AccountPosting
     {
@@ -92,12 +104,7 @@ public:
         DraftDtls strDraftDtls;
         QString strPayMode; // accepted, not used: the kind travels in strDraftDtls[5]
         double dblCashAmt = 0;
-        QString strFitCatg;
-        QString strFitValidity;
-        QString strOName;
-        int intVhClass = 0;
-        QString strHypoCode;
-        QString strOthStateVch;
+        ApplicantDtls applicant;
         QString strCRRNo;
     };
     // The receipt number, "Error: NoBook", or "Error: " + the database's description.
@@ -113,12 +120,7 @@ public:
         QString strUserName;
         QString strOpDate;
         FeeLines lines;
-        QString strFitCatg;
-        QString strFitValidity;
-        QString strOName;
-        int intVhClass = 0;
-        QString strHypoCode;
-        QString strOthStateVch;
+        ApplicantDtls applicant;
     };
     // Fees paid at another office: "success" or "Error: " + the description.
     QString updateManualAccount(const ManualPosting &posting) const;
@@ -175,6 +177,8 @@ public:
 private:
     // The current-book rows of a cashier, earliest issue day first.
     db::Recordset currentBooks(const QString &strUser) const;
+    void insertTempOwnerFee(const QString &rcptNo, const QString &vehNo, const QString &regnDt,
+                            const ApplicantDtls &applicant) const;
     // Records an instrument and the receipt's code list (inside the posting's transaction).
     void recordDraft(const DraftDtls &draft, const QString &rcptNo, const QString &rcptDt,
                      const QString &user, const QString &vehNo, double cashAmt) const;

@@ -28,18 +28,17 @@ const QString kAccountInsert = QStringLiteral(
     "INSERT INTO ACCOUNT (STATE_CD, RTO_CD, A_REG_NO, RECP_NO, RECP_DT, DEAL_CD, FLAG, FEES, FINE, "
     "PUR_CD) VALUES (?, ?, ?, ?, ?, ?, NULL, ?, ?, ?)");
 
-void insertTempOwnerFee(const QString &rcptNo, const QString &vehNo, const QString &regnDt, int vhClass,
-                        const QString &catg, const QString &name, const QString &hypo,
-                        const QString &othState, const QString &fitValidity)
-{
-    gCnn.execute(
-        QStringLiteral(
-            "INSERT INTO TEMP_OWNER_FEE (RCPT_NO, REGN_NO, REGN_DT, VH_CLASS, VCH_CATG, APPL_NAME, "
-            "HYPOTHECATED, OTHER_STATE_VCH, FIT_VAL) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?)"),
-        {rcptNo, vehNo, dateValue(regnDt), vhClass, catg, name, hypo, othState, dateValue(fitValidity)});
-}
-
 } // namespace
+
+void clsRegistrationFees::insertTempOwnerFee(const QString &rcptNo, const QString &vehNo,
+                                             const QString &regnDt, const ApplicantDtls &a) const
+{
+    gCnn.execute(QStringLiteral(
+                     "INSERT INTO TEMP_OWNER_FEE (RCPT_NO, REGN_NO, REGN_DT, VH_CLASS, VCH_CATG, APPL_NAME, "
+                     "HYPOTHECATED, OTHER_STATE_VCH, FIT_VAL) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?)"),
+                 {rcptNo, vehNo, dateValue(regnDt), a.intVhClass, a.strFitCatg, a.strOName, a.strHypoCode,
+                  a.strOthStateVch, dateValue(a.strFitValidity)});
+}
 
 QList<qint64> clsRegistrationFees::draftCodes(const QString &list)
 {
@@ -89,9 +88,8 @@ QString clsRegistrationFees::updateAccount(const AccountPosting &p) const
         const QString rcptNo = getNewMloRcpt(p.strUserName);
         if (isNumberMarker(rcptNo))
             return rcptNo;
-        if (p.intVhClass > 0)
-            insertTempOwnerFee(rcptNo, p.strVehNo, p.strRegnDt, p.intVhClass, p.strFitCatg, p.strOName,
-                               p.strHypoCode, p.strOthStateVch, p.strFitValidity);
+        if (p.applicant.intVhClass > 0)
+            insertTempOwnerFee(rcptNo, p.strVehNo, p.strRegnDt, p.applicant);
         if (!p.strCRRNo.isEmpty())
             gCnn.execute(
                 QStringLiteral(
@@ -119,9 +117,9 @@ QString clsRegistrationFees::updateAccount(const AccountPosting &p) const
                 // Purpose 0 is the fitness fee, valid for six months.
                 const auto validUpto = rt::parseDate(p.strRcptDt);
                 QString chassis;
-                QVariant vhClass = p.intVhClass;
-                QString name = p.strOName;
-                if (p.intVhClass < 1) {
+                QVariant vhClass = p.applicant.intVhClass;
+                QString name = p.applicant.strOName;
+                if (p.applicant.intVhClass < 1) {
                     db::Recordset owner = gCnn.query(
                         QStringLiteral(
                             "SELECT CHASI_NO, VH_CLASS, O_NAME AS NAME FROM OWNER WHERE REGN_NO = ?"),
@@ -142,7 +140,7 @@ QString clsRegistrationFees::updateAccount(const AccountPosting &p) const
                                    "CATG) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, NULL, ?, ?, ?)"),
                     {gstrStateCd, gintRtoCd, p.strVehNo, chassis, vhClass, fee, fine, rcptNo, rcptDt,
                      p.strUserName, validUpto ? QVariant(rt::addMonths(*validUpto, 6)) : QVariant(), name,
-                     p.strFitCatg});
+                     p.applicant.strFitCatg});
             }
         }
         // A renewal waits for approval from the moment it is paid.
@@ -164,9 +162,8 @@ QString clsRegistrationFees::updateManualAccount(const ManualPosting &p) const
     try {
         db::Transaction transaction(gCnn);
         // The applicant's particulars are kept under the other office's receipt.
-        if (p.intVhClass > 0)
-            insertTempOwnerFee(p.strOthOffRcptNo, p.strVehNo, p.strRegnDt, p.intVhClass, p.strFitCatg,
-                               p.strOName, p.strHypoCode, p.strOthStateVch, p.strFitValidity);
+        if (p.applicant.intVhClass > 0)
+            insertTempOwnerFee(p.strOthOffRcptNo, p.strVehNo, p.strRegnDt, p.applicant);
         // The service fee (the last line) is this office's and is not recorded.
         for (int i = 0; i < kFeeLines - 1; ++i) {
             const double fee = p.lines.dblFees[i];

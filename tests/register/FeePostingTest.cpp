@@ -34,7 +34,7 @@ TEST_F(FeePostingTest, RenewalPeriodFitnessAndApplicantLines)
     p.lines.dblFines = {0, 0, 50, 0, 0, 0};
     p.strFeeFromDt[1] = "01-Sep-2023";
     p.strFeeUptoDt[1] = "31-Aug-2024";
-    p.strFitCatg = "2";
+    p.applicant.strFitCatg = "2";
     p.strCRRNo = "CH/42";
     EXPECT_EQ(fees.updateAccount(p), "F1");
     EXPECT_EQ(count("SELECT COUNT(*) FROM ACCOUNT"), 2);
@@ -55,8 +55,8 @@ TEST_F(FeePostingTest, RenewalPeriodFitnessAndApplicantLines)
 
     // A vehicle not in the register keeps its applicant under the receipt.
     p.strVehNo = "MH12X1";
-    p.intVhClass = 3;
-    p.strOName = "ASHA";
+    p.applicant.intVhClass = 3;
+    p.applicant.strOName = "ASHA";
     p.strCRRNo.clear();
     p.lines.intFeeCodes = {39, 0, 0, 0, 0, 0};
     p.lines.dblFees = {300, 0, 0, 0, 0, 0};
@@ -72,10 +72,7 @@ TEST_F(FeePostingTest, InstrumentIsRecordedUnderItsOwnCodeWithTheCashPart)
     database->exec("UPDATE TPT_SEQUENCE SET DRAFT_CD = 11");
     // Another instrument with a higher code must not be taken for this one.
     database->exec("INSERT INTO TAX_DRAFT (DRAFT_CD, DRAFT_NUM) VALUES (900, 'X')");
-    clsRegistrationFees::AccountPosting p;
-    p.strVehNo = "KA01AB1234";
-    p.strRcptDt = "15-Jun-2024";
-    p.strUserName = "CASH1";
+    clsRegistrationFees::AccountPosting p = cashPosting("KA01AB1234");
     p.lines.intFeeCodes[0] = 39;
     p.lines.dblFees[0] = 1000;
     p.strDraftDtls = {"700", "007A21", "SBI", "10-Jun-2024", "MG ROAD", "D"};
@@ -97,10 +94,7 @@ TEST_F(FeePostingTest, FailureAtTheThirdLineLeavesNoRowAndNoRaisedNumber)
 {
     addBook({}, 1, 1, 100, "CASH1", "2024-03-01");
     // The third line repeats the first purpose, which the receipt's key refuses.
-    clsRegistrationFees::AccountPosting p;
-    p.strVehNo = "KA01AB1234";
-    p.strRcptDt = "15-Jun-2024";
-    p.strUserName = "CASH1";
+    clsRegistrationFees::AccountPosting p = cashPosting("KA01AB1234");
     p.lines.intFeeCodes = {39, 20, 39, 0, 0, 0};
     p.lines.dblFees = {300, 400, 300, 0, 0, 0};
     p.strDraftDtls = {"1000", "123", "SBI", "10-Jun-2024", "MG ROAD", "Q"};

@@ -30,13 +30,21 @@ protected:
         return database->scalar(sql, params).toLongLong();
     }
 
-    // A cash posting of the given purposes and fees for a vehicle.
-    QString post(const QString &vehNo, const QList<QPair<int, double>> &lines, const QString &user = "CASH1")
+    // A cash posting for a vehicle on the test's day, without fee lines.
+    static clsRegistrationFees::AccountPosting cashPosting(const QString &vehNo,
+                                                           const QString &user = "CASH1")
     {
         clsRegistrationFees::AccountPosting posting;
         posting.strVehNo = vehNo;
         posting.strRcptDt = "15-Jun-2024";
         posting.strUserName = user;
+        return posting;
+    }
+
+    // A cash posting of the given purposes and fees for a vehicle.
+    QString post(const QString &vehNo, const QList<QPair<int, double>> &lines, const QString &user = "CASH1")
+    {
+        clsRegistrationFees::AccountPosting posting = cashPosting(vehNo, user);
         for (int i = 0; i < lines.size(); ++i) {
             posting.lines.intFeeCodes[i] = lines[i].first;
             posting.lines.dblFees[i] = lines[i].second;
