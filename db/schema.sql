@@ -868,3 +868,104 @@ CREATE TABLE PMTFEE (
 );
 CREATE INDEX PMTFEE_RECP ON PMTFEE (RECP_NO);
 CREATE INDEX PMTFEE_VEH ON PMTFEE (VEH_NO);
+
+-- Goods permit fee lines: PMTFEE's columns without the permit type.
+CREATE TABLE GOODS_PMTFEE (
+    VEH_NO      VARCHAR(17),
+    RECP_DT     DATE,
+    RECP_NO     VARCHAR(17),
+    DL_CD       VARCHAR(20),
+    RCODE       INTEGER,
+    AMOUNT      DECIMAL(14,2),
+    FINE        DECIMAL(14,2),
+    FEE_PUR     INTEGER,
+    PMT_VAL     INTEGER,
+    PACTION     VARCHAR(10),
+    USED        INTEGER,
+    STATE_CD    VARCHAR(2),
+    RTO_CD      INTEGER
+);
+CREATE INDEX GOODS_PMTFEE_VEH ON GOODS_PMTFEE (VEH_NO);
+CREATE INDEX GOODS_PMTFEE_DAY ON GOODS_PMTFEE (RECP_DT, DL_CD);
+
+-- ---------------------------------------------------------------------------
+-- Road tax engine
+-- ---------------------------------------------------------------------------
+
+-- One tax line of a receipt (road tax; the other tax purposes have the twin ARD_TAX).
+CREATE TABLE RD_TAX (
+    STATE_CD    VARCHAR(2),
+    RTO_CD      INTEGER,
+    R_REG_NO    VARCHAR(17),
+    ZNCD        INTEGER,
+    TAX_MODE    VARCHAR(1),
+    DRAFT_CASH  VARCHAR(1),
+    TAX_AMT     DECIMAL(14,2),
+    FINE        DECIMAL(14,2),
+    RECP_NO     VARCHAR(17) NOT NULL,
+    RECP_DT     DATE,
+    TAX_FROM    DATE,
+    TAX_UPTO    DATE,
+    DEAL_CD     VARCHAR(20),
+    PUR_CD      INTEGER NOT NULL,
+    USED        INTEGER,
+    PRIMARY KEY (RECP_NO, PUR_CD)
+);
+CREATE INDEX RD_TAX_REGN ON RD_TAX (R_REG_NO);
+CREATE INDEX RD_TAX_DAY ON RD_TAX (RECP_DT, DEAL_CD);
+
+-- The amount break-up of a tax line, then the particulars the new-vehicle save fills.
+CREATE TABLE RD_TAXPAID (
+    STATE_CD       VARCHAR(2),
+    RTO_CD         INTEGER,
+    RECP_NO        VARCHAR(17) NOT NULL,
+    PRV_ADJUSTMENT DECIMAL(14,2),
+    TAX            DECIMAL(14,2),
+    EXEMPTED       DECIMAL(14,2),
+    REBATE         DECIMAL(14,2),
+    SURCHARGE      DECIMAL(14,2),
+    PENALTY        DECIMAL(14,2),
+    EXCESS_AMT     DECIMAL(14,2),
+    DRAFT_CD       VARCHAR(200),
+    CASH_AMT       DECIMAL(14,2),
+    OTHER_CRITERIA VARCHAR(200),
+    PUR_CD         INTEGER NOT NULL,
+    REGN_NO        VARCHAR(17),
+    TAX_ARREAR     DECIMAL(14,2),
+    TAX_CURRENT    DECIMAL(14,2),
+    EXMT_ARREAR    DECIMAL(14,2),
+    EXMT_CURRENT   DECIMAL(14,2),
+    FINE           DECIMAL(14,2),
+    TAX_TOTAL      DECIMAL(14,2),
+    PERMIT_TYPE    INTEGER,
+    DOMAIN_CODE    INTEGER,
+    ROUTE_LENGTH   INTEGER,
+    NO_OF_TRIPS    INTEGER,
+    ROUTE_CLASS    INTEGER
+);
+CREATE INDEX RD_TAXPAID_RECP ON RD_TAXPAID (RECP_NO, PUR_CD);
+
+-- ---------------------------------------------------------------------------
+-- Auxiliary data classes
+-- ---------------------------------------------------------------------------
+
+-- One fee line of a driving-licence fee receipt.
+CREATE TABLE DL_FEE_DATA (
+    TR_CD       INTEGER,
+    CL_CODE     INTEGER,
+    LIC_NO      VARCHAR(30),
+    AMOUNT      DECIMAL(14,2),
+    FINE        DECIMAL(14,2),
+    RECP_NO     VARCHAR(17),
+    RECP_DT     DATE,
+    DEAL_CD     VARCHAR(20)
+);
+CREATE INDEX DL_FEE_DATA_DAY ON DL_FEE_DATA (RECP_DT, DEAL_CD);
+
+-- Collections taken at camps, entered outside the program.
+CREATE TABLE CAMP_COLL (
+    CAMP_DATE   DATE NOT NULL,
+    CAMP_PLACE  VARCHAR(100),
+    AMOUNT      DECIMAL(14,2),
+    FINE        DECIMAL(14,2)
+);

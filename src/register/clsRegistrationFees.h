@@ -174,7 +174,26 @@ public:
     db::Recordset getFeeDraft(const QString &strRcptNo) const;
     db::Recordset getCancelledRcpt(const QString &strCanDate) const;
 
+    // ---- Collection totals --------------------------------------------------
+
+    // A cashier's day: cash, draft, cheque and cancelled amounts, as a text.
+    QString getDayTotal(const QString &strRcptDt, const QString &strUserName) const;
+    // The day's revenue by kind of collection, of one cashier or (empty) of all.
+    QString getTotalAccount(const QString &strRcptDt, const QString &strUserName) const;
+    // Sums by kind: "R" (with intPurCd 69 or 70 apart), "F", "P", "T", "CS", "DL",
+    // "CMP". A kind without a statement (or "T", "CS", "DL" with neither cashier
+    // nor day) answers an empty record set.
+    db::Recordset getTotalComp(const QString &strOpt, int intPurCd = 0, const QString &strUser = {},
+                               const QString &strDt = {}) const;
+    db::Recordset PrintAccStmt1(const QString &strDealCd, const QString &strRecpDt) const;
+    db::Recordset PrintAccStmt2(const QString &strDealCd = {}, const QString &strRecpDt = {}) const;
+    db::Recordset PrintAccStmtTax(const QString &strDealCd = {}, const QString &strRecpDt = {}) const;
+
 private:
+    // The day's (or period's) instruments of a kind, or with "O" the payments
+    // made at other offices, of one operator or (empty) of all.
+    qint64 otherThanCash(const QString &user, const QVariant &from, const QVariant &upto,
+                         const QString &kind) const;
     // The current-book rows of a cashier, earliest issue day first.
     db::Recordset currentBooks(const QString &strUser) const;
     void insertTempOwnerFee(const QString &rcptNo, const QString &vehNo, const QString &regnDt,
