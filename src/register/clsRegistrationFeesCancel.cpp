@@ -234,6 +234,13 @@ QString clsRegistrationFees::RejectReceiptTransactions(const QString &strRcptNo,
     const QVariantList receiptAndPurposes = QVariantList{r} + toVariants(purposes);
     try {
         db::Transaction transaction(gCnn);
+        if (gCnn.query(QStringLiteral(
+                           "SELECT RECP_NO FROM ACCOUNT WHERE RECP_NO = ? UNION SELECT RECP_NO FROM "
+                           "FITNESS_FEE WHERE RECP_NO = ? UNION SELECT RCPT_NO FROM VERIFY_DTLS WHERE "
+                           "RCPT_NO = ?"),
+                       {r, r, r})
+                .eof())
+            return QStringLiteral("Error: Receipt number %1 not found.").arg(r);
         // A transaction another user has decided in the meantime is not disposed of.
         if (!gCnn.query(QStringLiteral(
                             "SELECT RCPT_NO FROM VERIFY_DTLS WHERE RCPT_NO = ? AND PUR_CD IN (%1) AND "

@@ -211,6 +211,8 @@ TEST_F(DisposalTest, DecidedTransactionOrNoChoiceIsRefusedWithNothingChanged)
         "Receipt No.");
     for (const QString &p : {QString(""), QString(" , "), QString("50,x")})
         EXPECT_TRUE(fees.RejectReceiptTransactions(kRcpt, kVeh, p, "r", "ADMIN", false).startsWith("Error"));
+    EXPECT_EQ(fees.RejectReceiptTransactions("NOSUCH", kVeh, "50", "r", "ADMIN", false),
+              "Error: Receipt number NOSUCH not found.");
     EXPECT_EQ(rows("ACCOUNT", "FLAG IS NULL"), 2);
     EXPECT_EQ(rows("TEMP_APROVE"), 1);
     EXPECT_EQ(rows("VERIFY_DTLS"), 1);
