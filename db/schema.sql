@@ -18,7 +18,10 @@ CREATE TABLE PRINT_HEAD (
     PNT_CASE    VARCHAR(10) NOT NULL PRIMARY KEY,
     HEAD1       VARCHAR(100),
     HEAD2       VARCHAR(100),
+    HEAD3       VARCHAR(100),
     PRINT_DESC  VARCHAR(200),
+    ARTOOTH     VARCHAR(50),
+    REPORT_RTO  VARCHAR(50),
     SNO         INTEGER,
     DEAL_CD     VARCHAR(20),
     OP_DT       DATE
@@ -344,4 +347,914 @@ CREATE TABLE TAX_EXEM (
     CLEAR_DT    DATE,
     C_DEAL_CD   VARCHAR(20),
     PRIMARY KEY (REGN_NO, EXEM_FR)
+);
+
+-- ---------------------------------------------------------------------------
+-- Vehicle register
+-- ---------------------------------------------------------------------------
+
+-- The vehicle register, one row per vehicle; its copies keep this column order.
+CREATE TABLE OWNER (
+    STATE_CD VARCHAR(2),
+    RTO_CD INTEGER,
+    REGN_NO VARCHAR(10) NOT NULL,
+    REGN_DT DATE,
+    O_NAME VARCHAR(100),
+    F_NAME VARCHAR(100),
+    ADD1 VARCHAR(100),
+    ADD2 VARCHAR(100),
+    CITY VARCHAR(50),
+    PINCODE VARCHAR(10),
+    PADD1 VARCHAR(100),
+    PADD2 VARCHAR(100),
+    PCITY VARCHAR(50),
+    PPINCODE VARCHAR(10),
+    OWNER_CD INTEGER,
+    OWNER_SR INTEGER,
+    REGN_TYPE VARCHAR(1),
+    VH_CLASS INTEGER,
+    MAKER INTEGER,
+    MAKER_MODEL VARCHAR(50),
+    NO_CYL INTEGER,
+    HP VARCHAR(10),
+    SEAT_CAP INTEGER,
+    STAND_CAP INTEGER,
+    UNLD_WT DECIMAL(12,2),
+    LD_WT DECIMAL(12,2),
+    FUEL INTEGER,
+    CHASI_NO VARCHAR(30),
+    ENG_NO VARCHAR(30),
+    BODY_TP VARCHAR(3),
+    COLOR VARCHAR(30),
+    MANU_MON INTEGER,
+    MANU_YR INTEGER,
+    FIT_DT DATE,
+    DEALER_CD INTEGER,
+    HYPO_CD VARCHAR(1),
+    TAX_OPT VARCHAR(1),
+    ATAX_OPT VARCHAR(1),
+    PVT_COM VARCHAR(2),
+    PAN_NO VARCHAR(20),
+    SALE_AMT DECIMAL(14,2),
+    LASER_CODE VARCHAR(20),
+    DEAL_CD VARCHAR(20),
+    OP_DT DATE,
+    ARTO INTEGER,
+    PURCHASE_DT DATE,
+    WHEELBASE VARCHAR(10),
+    CUBIC_CAP VARCHAR(10),
+    RCPT_NO VARCHAR(17),
+    FLOOR_AREA DECIMAL(10,2),
+    HEIGHT INTEGER,
+    LENGTH INTEGER,
+    WIDTH INTEGER,
+    AC_FITTED VARCHAR(1),
+    AUDIO_FITTED VARCHAR(1),
+    VIDEO_FITTED VARCHAR(1),
+    VCH_CATG VARCHAR(10),
+    GARAGE_ADD VARCHAR(200),
+    NORMS INTEGER,
+    REPORT_RTO VARCHAR(50),
+    ARTOOTH VARCHAR(50),
+    PRIMARY KEY (REGN_NO)
+);
+
+CREATE INDEX OWNER_CHASI ON OWNER (CHASI_NO);
+
+-- Audit copies of register rows: OWNER's columns in OWNER's order, then the audit values.
+CREATE TABLE OWNER_ADMIN (
+    STATE_CD VARCHAR(2),
+    RTO_CD INTEGER,
+    REGN_NO VARCHAR(10),
+    REGN_DT DATE,
+    O_NAME VARCHAR(100),
+    F_NAME VARCHAR(100),
+    ADD1 VARCHAR(100),
+    ADD2 VARCHAR(100),
+    CITY VARCHAR(50),
+    PINCODE VARCHAR(10),
+    PADD1 VARCHAR(100),
+    PADD2 VARCHAR(100),
+    PCITY VARCHAR(50),
+    PPINCODE VARCHAR(10),
+    OWNER_CD INTEGER,
+    OWNER_SR INTEGER,
+    REGN_TYPE VARCHAR(1),
+    VH_CLASS INTEGER,
+    MAKER INTEGER,
+    MAKER_MODEL VARCHAR(50),
+    NO_CYL INTEGER,
+    HP VARCHAR(10),
+    SEAT_CAP INTEGER,
+    STAND_CAP INTEGER,
+    UNLD_WT DECIMAL(12,2),
+    LD_WT DECIMAL(12,2),
+    FUEL INTEGER,
+    CHASI_NO VARCHAR(30),
+    ENG_NO VARCHAR(30),
+    BODY_TP VARCHAR(3),
+    COLOR VARCHAR(30),
+    MANU_MON INTEGER,
+    MANU_YR INTEGER,
+    FIT_DT DATE,
+    DEALER_CD INTEGER,
+    HYPO_CD VARCHAR(1),
+    TAX_OPT VARCHAR(1),
+    ATAX_OPT VARCHAR(1),
+    PVT_COM VARCHAR(2),
+    PAN_NO VARCHAR(20),
+    SALE_AMT DECIMAL(14,2),
+    LASER_CODE VARCHAR(20),
+    DEAL_CD VARCHAR(20),
+    OP_DT DATE,
+    ARTO INTEGER,
+    PURCHASE_DT DATE,
+    WHEELBASE VARCHAR(10),
+    CUBIC_CAP VARCHAR(10),
+    RCPT_NO VARCHAR(17),
+    FLOOR_AREA DECIMAL(10,2),
+    HEIGHT INTEGER,
+    LENGTH INTEGER,
+    WIDTH INTEGER,
+    AC_FITTED VARCHAR(1),
+    AUDIO_FITTED VARCHAR(1),
+    VIDEO_FITTED VARCHAR(1),
+    VCH_CATG VARCHAR(10),
+    GARAGE_ADD VARCHAR(200),
+    NORMS INTEGER,
+    REPORT_RTO VARCHAR(50),
+    ARTOOTH VARCHAR(50),
+    ADMIN_REASON VARCHAR(200),
+    ADMIN_BY VARCHAR(20),
+    ADMIN_DT DATE,
+    CHANGED_DATA VARCHAR(4000)
+);
+
+CREATE INDEX OWNER_ADMIN_REGN ON OWNER_ADMIN (REGN_NO);
+
+-- Vehicle class master: CLASS_TYPE 1 transport, 2 non-transport.
+CREATE TABLE VHCLASS_CD (
+    CLASS_CD    INTEGER NOT NULL PRIMARY KEY,
+    CL_DESC     VARCHAR(100),
+    CLASS_TYPE  INTEGER
+);
+
+-- Purpose codes and their descriptions (no writer in the program).
+CREATE TABLE TRANSACTION_MAST (
+    PUR_CD      INTEGER NOT NULL PRIMARY KEY,
+    A_DESC      VARCHAR(100),
+    SHORT_DESC  VARCHAR(30),
+    SUB_CODE    INTEGER
+);
+
+-- Earlier registration of a vehicle in another state.
+CREATE TABLE OTHER_STAT_VEH (
+    STATE_CD      VARCHAR(2),
+    RTO_CD        INTEGER,
+    NEW_REGN_NO   VARCHAR(10) NOT NULL,
+    ENTRY_DT      DATE,
+    OLD_REGN_NO   VARCHAR(20),
+    OLD_RGST_AUTH VARCHAR(100),
+    OLD_STATE     VARCHAR(50),
+    NCRB_REF      VARCHAR(30),
+    CONFIRM_REF   VARCHAR(30),
+    DEAL_CD       VARCHAR(20),
+    OP_DT         DATE,
+    NOC_NO        VARCHAR(30),
+    NOC_DT        DATE
+);
+CREATE INDEX OTHER_STAT_VEH_REGN ON OTHER_STAT_VEH (NEW_REGN_NO);
+
+-- Choice registration numbers paid for.
+CREATE TABLE FANCY_REGISTER (
+    STATE_CD    VARCHAR(2),
+    RTO_CD      INTEGER,
+    REGN_NO     VARCHAR(10) NOT NULL,
+    APP_AUTH    VARCHAR(100),
+    DT_OF_APP   DATE,
+    FILE_NO     VARCHAR(30),
+    RECP_NO     VARCHAR(17),
+    RECP_DT     DATE,
+    NAME        VARCHAR(100),
+    AMOUNT      DECIMAL(14,2),
+    USED        INTEGER,
+    DEAL_CD     VARCHAR(20),
+    OP_DT       DATE
+);
+CREATE INDEX FANCY_REGISTER_REGN ON FANCY_REGISTER (REGN_NO, RECP_NO);
+
+-- Vehicles on a provisional (temporary) number.
+CREATE TABLE TEMP_OWNER (
+    TMP_REGN_NO VARCHAR(10) NOT NULL PRIMARY KEY,
+    O_NAME      VARCHAR(100),
+    ADD1        VARCHAR(100),
+    ADD2        VARCHAR(100),
+    ADD3        VARCHAR(100),
+    VH_CLASS    INTEGER,
+    MAKER       INTEGER,
+    MAKER_MODEL VARCHAR(50),
+    DEALER_CD   INTEGER,
+    CHASI_NO    VARCHAR(30),
+    ENG_NO      VARCHAR(30),
+    STATE_CD    VARCHAR(2),
+    RTO_TO      VARCHAR(50),
+    PURPOSE     VARCHAR(100),
+    MANU_YR     INTEGER,
+    MANU_MON    INTEGER,
+    PUR_DT      DATE,
+    VAL_UPTO    DATE,
+    DEAL_CD     VARCHAR(20),
+    OP_DT       DATE
+);
+
+-- Axle particulars; the pending and history twins keep the same columns.
+CREATE TABLE AXLE (
+    STATE_CD     VARCHAR(2),
+    RTO_CD       INTEGER,
+    REGN_NO      VARCHAR(17) NOT NULL,
+    ATYRE_FAXLE  VARCHAR(30),
+    ATYRE_RAXLE  VARCHAR(30),
+    ATYRE_OAXLE  VARCHAR(30),
+    ATYRE_TAXLE  VARCHAR(30),
+    WEIGHT_FAXLE DECIMAL(12,2),
+    WEIGHT_RAXLE DECIMAL(12,2),
+    WEIGHT_OAXLE DECIMAL(12,2),
+    WEIGHT_TAXLE DECIMAL(12,2)
+);
+CREATE INDEX AXLE_REGN ON AXLE (REGN_NO);
+CREATE TABLE AXLE_HIST (
+    STATE_CD     VARCHAR(2),
+    RTO_CD       INTEGER,
+    REGN_NO      VARCHAR(17),
+    ATYRE_FAXLE  VARCHAR(30),
+    ATYRE_RAXLE  VARCHAR(30),
+    ATYRE_OAXLE  VARCHAR(30),
+    ATYRE_TAXLE  VARCHAR(30),
+    WEIGHT_FAXLE DECIMAL(12,2),
+    WEIGHT_RAXLE DECIMAL(12,2),
+    WEIGHT_OAXLE DECIMAL(12,2),
+    WEIGHT_TAXLE DECIMAL(12,2)
+);
+CREATE TABLE TEMP_APROVE_AXLE (
+    STATE_CD     VARCHAR(2),
+    RTO_CD       INTEGER,
+    REGN_NO      VARCHAR(17),
+    ATYRE_FAXLE  VARCHAR(30),
+    ATYRE_RAXLE  VARCHAR(30),
+    ATYRE_OAXLE  VARCHAR(30),
+    ATYRE_TAXLE  VARCHAR(30),
+    WEIGHT_FAXLE DECIMAL(12,2),
+    WEIGHT_RAXLE DECIMAL(12,2),
+    WEIGHT_OAXLE DECIMAL(12,2),
+    WEIGHT_TAXLE DECIMAL(12,2)
+);
+
+-- Trailers drawn under the vehicle's own number; the pending twin keeps the same columns.
+CREATE TABLE TRAILER (
+    STATE_CD     VARCHAR(2),
+    RTO_CD       INTEGER,
+    REGN_NO      VARCHAR(17) NOT NULL,
+    UL_WT        VARCHAR(10),
+    LD_WT        VARCHAR(10),
+    BD_TYPE      VARCHAR(3),
+    CHASI_NO     VARCHAR(30),
+    ATYRE_FAXLE  VARCHAR(30),
+    ATYRE_RAXLE  VARCHAR(30),
+    ATYRE_OAXLE  VARCHAR(30),
+    ATYRE_TAXLE  VARCHAR(30),
+    WEIGHT_FAXLE DECIMAL(12,2),
+    WEIGHT_RAXLE DECIMAL(12,2),
+    WEIGHT_OAXLE DECIMAL(12,2),
+    WEIGHT_TAXLE DECIMAL(12,2)
+);
+CREATE INDEX TRAILER_REGN ON TRAILER (REGN_NO);
+CREATE TABLE TEMP_APROVE_TRAILER (
+    STATE_CD     VARCHAR(2),
+    RTO_CD       INTEGER,
+    REGN_NO      VARCHAR(17),
+    UL_WT        VARCHAR(10),
+    LD_WT        VARCHAR(10),
+    BD_TYPE      VARCHAR(3),
+    CHASI_NO     VARCHAR(30),
+    ATYRE_FAXLE  VARCHAR(30),
+    ATYRE_RAXLE  VARCHAR(30),
+    ATYRE_OAXLE  VARCHAR(30),
+    ATYRE_TAXLE  VARCHAR(30),
+    WEIGHT_FAXLE DECIMAL(12,2),
+    WEIGHT_RAXLE DECIMAL(12,2),
+    WEIGHT_OAXLE DECIMAL(12,2),
+    WEIGHT_TAXLE DECIMAL(12,2)
+);
+
+-- Gas kit fitted to a vehicle; the pending and history twins keep the same columns.
+CREATE TABLE RETROFITTING_DTL (
+    STATE_CD    VARCHAR(2),
+    RTO_CD      INTEGER,
+    REGN_NO     VARCHAR(17) NOT NULL,
+    KIT_SRNO    VARCHAR(30),
+    KIT_TYPE    VARCHAR(30),
+    KIT_MANUF   VARCHAR(50),
+    WORKSHOP    VARCHAR(100),
+    LIC_NO      VARCHAR(30),
+    CYL_SRNO    VARCHAR(30),
+    INSTALL_DT  DATE,
+    PUCC_NORMS  VARCHAR(30),
+    APPROVAL_NO VARCHAR(30),
+    APPROVAL_DT DATE,
+    DEAL_CD     VARCHAR(20),
+    OP_DT       DATE
+);
+CREATE INDEX RETROFITTING_DTL_REGN ON RETROFITTING_DTL (REGN_NO);
+CREATE TABLE RETROFITTING_DTL_HIST (
+    STATE_CD    VARCHAR(2),
+    RTO_CD      INTEGER,
+    REGN_NO     VARCHAR(17),
+    KIT_SRNO    VARCHAR(30),
+    KIT_TYPE    VARCHAR(30),
+    KIT_MANUF   VARCHAR(50),
+    WORKSHOP    VARCHAR(100),
+    LIC_NO      VARCHAR(30),
+    CYL_SRNO    VARCHAR(30),
+    INSTALL_DT  DATE,
+    PUCC_NORMS  VARCHAR(30),
+    APPROVAL_NO VARCHAR(30),
+    APPROVAL_DT DATE,
+    DEAL_CD     VARCHAR(20),
+    OP_DT       DATE
+);
+CREATE TABLE TEMP_APROVE_RETROFITTING_DTL (
+    STATE_CD    VARCHAR(2),
+    RTO_CD      INTEGER,
+    REGN_NO     VARCHAR(17),
+    KIT_SRNO    VARCHAR(30),
+    KIT_TYPE    VARCHAR(30),
+    KIT_MANUF   VARCHAR(50),
+    WORKSHOP    VARCHAR(100),
+    LIC_NO      VARCHAR(30),
+    CYL_SRNO    VARCHAR(30),
+    INSTALL_DT  DATE,
+    PUCC_NORMS  VARCHAR(30),
+    APPROVAL_NO VARCHAR(30),
+    APPROVAL_DT DATE,
+    DEAL_CD     VARCHAR(20),
+    OP_DT       DATE
+);
+
+-- ---------------------------------------------------------------------------
+-- Receipt books and fee records
+-- ---------------------------------------------------------------------------
+
+-- Receipt books: a range of numbers with an optional prefix, issued to one
+-- cashier or to all ('-All-'). CURRENT_NO is the next number to issue; the
+-- book is used up once it passes U_NO, expired once EXPIRED is 'Y'.
+CREATE TABLE RCPTNO_MAST (
+    STATE_CD    VARCHAR(2),
+    RTO_CD      INTEGER,
+    PREFIX      VARCHAR(10),
+    NUMBER_NO   INTEGER NOT NULL,
+    CURRENT_NO  INTEGER NOT NULL,
+    U_NO        INTEGER NOT NULL,
+    USER_ID     VARCHAR(20) NOT NULL,
+    ISSUE_DT    DATE,
+    EXPIRED     VARCHAR(1)
+);
+CREATE INDEX RCPTNO_MAST_USER ON RCPTNO_MAST (USER_ID, ISSUE_DT);
+
+-- Fee of each purpose, for one vehicle class (A_VHCD) or for every class
+-- (A_VHCD NULL); SHOW_IN lists the fee screens that offer it (,N1,R,T2,).
+CREATE TABLE ACTION (
+    A_CODE      INTEGER NOT NULL,
+    A_DESC      VARCHAR(100),
+    A_FEES      DECIMAL(14,2),
+    A_VHCD      INTEGER,
+    SHOW_IN     VARCHAR(50)
+);
+CREATE INDEX ACTION_CODE ON ACTION (A_CODE, A_VHCD);
+
+-- Periodic fees by vehicle category ('OTH' the catch-all) and pay mode.
+CREATE TABLE ACTION_VCH_CATG (
+    PUR_CD      INTEGER NOT NULL,
+    VCH_CATG    VARCHAR(10) NOT NULL,
+    VH_CLASS    INTEGER,
+    PAY_MODE    VARCHAR(2),
+    FEES        DECIMAL(14,2)
+);
+CREATE INDEX ACTION_VCH_CATG_PUR ON ACTION_VCH_CATG (PUR_CD, VCH_CATG, VH_CLASS);
+
+-- Late fees by days of delay; VCH_CLASS a comma-framed class list or 'ALL';
+-- FLAT_PERCENT '%' makes FINE_AMT a percentage of the fee.
+CREATE TABLE PENALTY (
+    PUR_CD       INTEGER NOT NULL,
+    DAY_FROM     INTEGER NOT NULL,
+    DAY_UPTO     INTEGER NOT NULL,
+    VCH_CLASS    VARCHAR(200),
+    FLAT_PERCENT VARCHAR(1),
+    FINE_AMT     DECIMAL(14,2)
+);
+CREATE INDEX PENALTY_PUR ON PENALTY (PUR_CD, DAY_FROM, DAY_UPTO);
+
+-- Permit action codes.
+CREATE TABLE PACTION (
+    PUR_CD      INTEGER NOT NULL PRIMARY KEY,
+    PDESC       VARCHAR(100)
+);
+
+-- Payment instruments (draft D, cheque Q, challan L); receipts name them by a
+-- comma-framed list of DRAFT_CD codes. DRAFT_CD comes from TPT_SEQUENCE.
+CREATE TABLE TAX_DRAFT (
+    STATE_CD         VARCHAR(2),
+    RTO_CD           INTEGER,
+    DRAFT_CD         INTEGER NOT NULL PRIMARY KEY,
+    FLAG             VARCHAR(1),
+    DRAFT_NUM        VARCHAR(30),
+    DATED            DATE,
+    AMOUNT           DECIMAL(14,2),
+    BANK_CODE        VARCHAR(10),
+    BRANCH_NAME      VARCHAR(100),
+    RECEIVED_DT      DATE,
+    STATUS           VARCHAR(1),
+    DEAL_CD          VARCHAR(20),
+    REMARKS          VARCHAR(200),
+    BANK_RESPONSE_DT DATE,
+    STATUS_CD        VARCHAR(10)
+);
+CREATE INDEX TAX_DRAFT_NUM ON TAX_DRAFT (BANK_CODE, DRAFT_NUM);
+
+-- The instruments that paid a fee receipt (DRAFT_CD the code list ,12,13,).
+CREATE TABLE REG_DRAFT (
+    STATE_CD     VARCHAR(2),
+    RTO_CD       INTEGER,
+    VEH_NO       VARCHAR(17),
+    RCPT_NO      VARCHAR(17) NOT NULL PRIMARY KEY,
+    PAYMENT_MODE VARCHAR(1),
+    DRAFT_CD     VARCHAR(200),
+    CASH_AMT     DECIMAL(14,2)
+);
+
+-- One fee line of a receipt. FLAG NULL: paid and not yet used; 1: used.
+CREATE TABLE ACCOUNT (
+    STATE_CD    VARCHAR(2),
+    RTO_CD      INTEGER,
+    A_REG_NO    VARCHAR(17),
+    ZNCD        INTEGER,
+    FEES        DECIMAL(14,2),
+    FINE        DECIMAL(14,2),
+    RECP_NO     VARCHAR(17) NOT NULL,
+    RECP_DT     DATE,
+    PUR_CD      INTEGER NOT NULL,
+    DEAL_CD     VARCHAR(20),
+    FLAG        INTEGER,
+    PRIMARY KEY (RECP_NO, PUR_CD)
+);
+CREATE INDEX ACCOUNT_REGN ON ACCOUNT (A_REG_NO, PUR_CD);
+CREATE INDEX ACCOUNT_DAY ON ACCOUNT (RECP_DT, DEAL_CD);
+
+-- The period a periodic fee line pays for.
+CREATE TABLE ACCOUNT_FEE_PERIOD (
+    STATE_CD    VARCHAR(2),
+    RTO_CD      INTEGER,
+    RECP_NO     VARCHAR(17) NOT NULL,
+    PUR_CD      INTEGER NOT NULL,
+    FROM_DATE   DATE,
+    TO_DATE     DATE,
+    REGN_NO     VARCHAR(17),
+    PRIMARY KEY (RECP_NO, PUR_CD)
+);
+CREATE INDEX ACCOUNT_FEE_PERIOD_REGN ON ACCOUNT_FEE_PERIOD (REGN_NO, PUR_CD);
+
+-- A remark (challan number) attached to a receipt.
+CREATE TABLE CRR_REMARKS (
+    STATE_CD    VARCHAR(2),
+    RTO_CD      INTEGER,
+    RECP_NO     VARCHAR(17) NOT NULL PRIMARY KEY,
+    CRR_REMARK  VARCHAR(200)
+);
+
+-- The applicant of a fee paid for a vehicle not in the office's register.
+CREATE TABLE TEMP_OWNER_FEE (
+    RCPT_NO         VARCHAR(17) NOT NULL PRIMARY KEY,
+    REGN_NO         VARCHAR(17),
+    REGN_DT         DATE,
+    VH_CLASS        INTEGER,
+    VCH_CATG        VARCHAR(10),
+    APPL_NAME       VARCHAR(100),
+    HYPOTHECATED    VARCHAR(1),
+    OTHER_STATE_VCH VARCHAR(1),
+    FIT_VAL         DATE,
+    CHASI_NO        VARCHAR(30)
+);
+CREATE INDEX TEMP_OWNER_FEE_REGN ON TEMP_OWNER_FEE (REGN_NO);
+
+-- Fees paid at another office (or entered from a manual receipt).
+CREATE TABLE OTH_OFF_PAYMENT (
+    STATE_CD      VARCHAR(2),
+    RTO_CD        INTEGER,
+    VEH_NO        VARCHAR(17),
+    RECP_NO       VARCHAR(17),
+    OFF_NAME      VARCHAR(100),
+    OFF_RCPT_NO   VARCHAR(30) NOT NULL,
+    OFF_RCPT_DT   DATE,
+    OFF_RCPT_AMT  DECIMAL(14,2),
+    OFF_RCPT_FINE DECIMAL(14,2),
+    PUR_CD        INTEGER NOT NULL,
+    DEAL_CD       VARCHAR(20),
+    OP_DT         DATE,
+    FLAG          INTEGER,
+    PRIMARY KEY (OFF_RCPT_NO, PUR_CD)
+);
+CREATE INDEX OTH_OFF_PAYMENT_VEH ON OTH_OFF_PAYMENT (VEH_NO, PUR_CD);
+
+-- Cancelled fee lines (and numbers skipped by a book reset): ACCOUNT's
+-- columns in ACCOUNT's order, then the reason and the cancellation day.
+CREATE TABLE ACCOUNT_CANCEL (
+    STATE_CD    VARCHAR(2),
+    RTO_CD      INTEGER,
+    A_REG_NO    VARCHAR(17),
+    ZNCD        INTEGER,
+    FEES        DECIMAL(14,2),
+    FINE        DECIMAL(14,2),
+    RECP_NO     VARCHAR(17),
+    RECP_DT     DATE,
+    PUR_CD      INTEGER,
+    DEAL_CD     VARCHAR(20),
+    FLAG        INTEGER,
+    REASON      VARCHAR(200),
+    CAN_DT      DATE
+);
+CREATE INDEX ACCOUNT_CANCEL_DAY ON ACCOUNT_CANCEL (CAN_DT);
+CREATE INDEX ACCOUNT_CANCEL_RECP ON ACCOUNT_CANCEL (RECP_DT, DEAL_CD);
+
+-- Cancelled permit-fee lines: PMTFEE's columns in order, then reason and day.
+CREATE TABLE PMTFEE_CANCEL (
+    VEH_NO      VARCHAR(17),
+    RECP_DT     DATE,
+    RECP_NO     VARCHAR(17),
+    DL_CD       VARCHAR(20),
+    PCODE       INTEGER,
+    RCODE       INTEGER,
+    AMOUNT      DECIMAL(14,2),
+    FINE        DECIMAL(14,2),
+    FEE_PUR     INTEGER,
+    PMT_VAL     INTEGER,
+    PACTION     VARCHAR(10),
+    USED        INTEGER,
+    STATE_CD    VARCHAR(2),
+    RTO_CD      INTEGER,
+    REASON      VARCHAR(200),
+    CAN_DT      DATE
+);
+CREATE INDEX PMTFEE_CANCEL_DAY ON PMTFEE_CANCEL (CAN_DT);
+
+-- Cancelled fitness-fee lines: FITNESS_FEE's columns in order, then reason and day.
+CREATE TABLE FITNESS_FEE_CANCEL (
+    STATE_CD       VARCHAR(2),
+    RTO_CD         INTEGER,
+    F_REG_NO       VARCHAR(17),
+    CHASI_NO       VARCHAR(30),
+    VH_CLASS       INTEGER,
+    FEES           DECIMAL(14,2),
+    FINE           DECIMAL(14,2),
+    RECP_NO        VARCHAR(17),
+    RECP_DT        DATE,
+    DEAL_CD        VARCHAR(20),
+    FLAG           INTEGER,
+    FEE_VALID_UPTO DATE,
+    APPL_NAME      VARCHAR(100),
+    CATG           VARCHAR(10),
+    REASON         VARCHAR(200),
+    CAN_DT         DATE
+);
+CREATE INDEX FITNESS_FEE_CANCEL_DAY ON FITNESS_FEE_CANCEL (CAN_DT);
+
+-- Cancelled instruments: TAX_DRAFT's columns in order, then the day and the user.
+CREATE TABLE TAX_DRAFT_CANCEL (
+    STATE_CD         VARCHAR(2),
+    RTO_CD           INTEGER,
+    DRAFT_CD         INTEGER,
+    FLAG             VARCHAR(1),
+    DRAFT_NUM        VARCHAR(30),
+    DATED            DATE,
+    AMOUNT           DECIMAL(14,2),
+    BANK_CODE        VARCHAR(10),
+    BRANCH_NAME      VARCHAR(100),
+    RECEIVED_DT      DATE,
+    STATUS           VARCHAR(1),
+    DEAL_CD          VARCHAR(20),
+    REMARKS          VARCHAR(200),
+    BANK_RESPONSE_DT DATE,
+    STATUS_CD        VARCHAR(10),
+    CANCEL_DT        DATE,
+    CANCEL_CD        VARCHAR(20)
+);
+
+-- ---------------------------------------------------------------------------
+-- Post-registration services
+-- ---------------------------------------------------------------------------
+
+-- The approval queue: one row per receipt and purpose. VERIFIED_FLAG NULL
+-- waiting, 'N' not approved, 'Y' approved, 'R' disposed of or rejected.
+CREATE TABLE VERIFY_DTLS (
+    STATE_CD      VARCHAR(2),
+    RTO_CD        INTEGER,
+    RCPT_NO       VARCHAR(17) NOT NULL,
+    REGN_NO       VARCHAR(17),
+    PUR_CD        INTEGER NOT NULL,
+    VERIFIED_FLAG VARCHAR(1),
+    REASON_VERIFY VARCHAR(200),
+    VERIFIED_BY   VARCHAR(20),
+    VERIFIED_ON   DATE
+);
+CREATE INDEX VERIFY_DTLS_RCPT ON VERIFY_DTLS (RCPT_NO, PUR_CD);
+CREATE INDEX VERIFY_DTLS_REGN ON VERIFY_DTLS (REGN_NO, PUR_CD);
+
+-- Entered values of a transaction that wait for approval.
+CREATE TABLE TEMP_APROVE (
+    STATE_CD    VARCHAR(2),
+    RTO_CD      INTEGER,
+    RECP_NO     VARCHAR(17) NOT NULL,
+    PUR_CD      INTEGER NOT NULL,
+    DESP        VARCHAR(4000),
+    DEAL_CD     VARCHAR(20),
+    OP_DT       DATE
+);
+CREATE INDEX TEMP_APROVE_RECP ON TEMP_APROVE (RECP_NO, PUR_CD);
+
+-- Current hypothecation agreements of a vehicle.
+CREATE TABLE HYPTH (
+    STATE_CD    VARCHAR(2),
+    RTO_CD      INTEGER,
+    H_REG_NO    VARCHAR(17) NOT NULL,
+    HP_TYPE     VARCHAR(2),
+    FNCR_NM     VARCHAR(100),
+    FN_AD1      VARCHAR(100),
+    FN_AD2      VARCHAR(100),
+    FN_AD3      VARCHAR(100),
+    H_FRDT      DATE,
+    DEAL_CD     VARCHAR(20),
+    OP_DT       DATE,
+    RCPT_NO     VARCHAR(17)
+);
+CREATE INDEX HYPTH_REGN ON HYPTH (H_REG_NO);
+
+-- ---------------------------------------------------------------------------
+-- Fitness records
+-- ---------------------------------------------------------------------------
+
+-- One fitness-fee line of a receipt. FLAG NULL: not yet used; 1: used.
+CREATE TABLE FITNESS_FEE (
+    STATE_CD       VARCHAR(2),
+    RTO_CD         INTEGER,
+    F_REG_NO       VARCHAR(17),
+    CHASI_NO       VARCHAR(30),
+    VH_CLASS       INTEGER,
+    FEES           DECIMAL(14,2),
+    FINE           DECIMAL(14,2),
+    RECP_NO        VARCHAR(17) NOT NULL,
+    RECP_DT        DATE,
+    DEAL_CD        VARCHAR(20),
+    FLAG           INTEGER,
+    FEE_VALID_UPTO DATE,
+    APPL_NAME      VARCHAR(100),
+    CATG           VARCHAR(10)
+);
+CREATE INDEX FITNESS_FEE_RECP ON FITNESS_FEE (RECP_NO);
+CREATE INDEX FITNESS_FEE_REGN ON FITNESS_FEE (F_REG_NO);
+
+-- The approved inspection of a vehicle and the pending one: one 64-column layout.
+CREATE TABLE FITNESS_INFO (
+    STATE_CD VARCHAR(2),
+    RTO_CD INTEGER,
+    F_REG_NO VARCHAR(17),
+    F_CHASI_NO VARCHAR(30),
+    FIT_CHK_DT DATE,
+    FIT_RESULT VARCHAR(1),
+    FIT_VALID_TO DATE,
+    OFF1_CD INTEGER,
+    REMARK VARCHAR(100),
+    FEE_RCPT_NO VARCHAR(17),
+    BRAKE VARCHAR(1),
+    STEER VARCHAR(1),
+    SUSP VARCHAR(1),
+    ENGIN VARCHAR(1),
+    TYRE VARCHAR(1),
+    HORN VARCHAR(1),
+    LAMP VARCHAR(1),
+    EMBO VARCHAR(1),
+    SPEED VARCHAR(1),
+    PAINT VARCHAR(1),
+    WIPER VARCHAR(1),
+    DIMEN VARCHAR(1),
+    BODY VARCHAR(1),
+    FARE VARCHAR(1),
+    ELEC VARCHAR(1),
+    FINIS VARCHAR(1),
+    ROAD VARCHAR(1),
+    POLL VARCHAR(1),
+    TRANSM VARCHAR(1),
+    GLAS VARCHAR(1),
+    EMIS VARCHAR(1),
+    REAR VARCHAR(1),
+    OTHERS VARCHAR(1),
+    FARE_MTR_NO VARCHAR(25),
+    FIT_CHK_TM VARCHAR(11),
+    PUCC_NO VARCHAR(25),
+    PUCC_VAL DATE,
+    VH_CLASS INTEGER,
+    NOCYLS INTEGER,
+    HP VARCHAR(10),
+    SEAT_CAP INTEGER,
+    STAND_CAP INTEGER,
+    UNLD_WT DECIMAL(12,2),
+    LD_WT DECIMAL(12,2),
+    FUEL INTEGER,
+    ENG_NO VARCHAR(30),
+    BODY_TP VARCHAR(3),
+    COLOUR VARCHAR(30),
+    MANU_MON INTEGER,
+    MANU_YR INTEGER,
+    WHEELBASE VARCHAR(10),
+    CUBIC_CAP VARCHAR(10),
+    FLOOR_AREA DECIMAL(10,2),
+    HEIGHT INTEGER,
+    LENGTH INTEGER,
+    WIDTH INTEGER,
+    FOHANG DECIMAL(10,2),
+    ROHANG DECIMAL(10,2),
+    AC_FITTED VARCHAR(1),
+    AUDIO_FITTED VARCHAR(1),
+    VIDEO_FITTED VARCHAR(1),
+    DEAL_CD VARCHAR(20),
+    OP_DT DATE,
+    NORMS INTEGER
+);
+
+CREATE TABLE TEMP_APROVE_FITNESS (
+    STATE_CD VARCHAR(2),
+    RTO_CD INTEGER,
+    F_REG_NO VARCHAR(17),
+    F_CHASI_NO VARCHAR(30),
+    FIT_CHK_DT DATE,
+    FIT_RESULT VARCHAR(1),
+    FIT_VALID_TO DATE,
+    OFF1_CD INTEGER,
+    REMARK VARCHAR(100),
+    FEE_RCPT_NO VARCHAR(17),
+    BRAKE VARCHAR(1),
+    STEER VARCHAR(1),
+    SUSP VARCHAR(1),
+    ENGIN VARCHAR(1),
+    TYRE VARCHAR(1),
+    HORN VARCHAR(1),
+    LAMP VARCHAR(1),
+    EMBO VARCHAR(1),
+    SPEED VARCHAR(1),
+    PAINT VARCHAR(1),
+    WIPER VARCHAR(1),
+    DIMEN VARCHAR(1),
+    BODY VARCHAR(1),
+    FARE VARCHAR(1),
+    ELEC VARCHAR(1),
+    FINIS VARCHAR(1),
+    ROAD VARCHAR(1),
+    POLL VARCHAR(1),
+    TRANSM VARCHAR(1),
+    GLAS VARCHAR(1),
+    EMIS VARCHAR(1),
+    REAR VARCHAR(1),
+    OTHERS VARCHAR(1),
+    FARE_MTR_NO VARCHAR(25),
+    FIT_CHK_TM VARCHAR(11),
+    PUCC_NO VARCHAR(25),
+    PUCC_VAL DATE,
+    VH_CLASS INTEGER,
+    NOCYLS INTEGER,
+    HP VARCHAR(10),
+    SEAT_CAP INTEGER,
+    STAND_CAP INTEGER,
+    UNLD_WT DECIMAL(12,2),
+    LD_WT DECIMAL(12,2),
+    FUEL INTEGER,
+    ENG_NO VARCHAR(30),
+    BODY_TP VARCHAR(3),
+    COLOUR VARCHAR(30),
+    MANU_MON INTEGER,
+    MANU_YR INTEGER,
+    WHEELBASE VARCHAR(10),
+    CUBIC_CAP VARCHAR(10),
+    FLOOR_AREA DECIMAL(10,2),
+    HEIGHT INTEGER,
+    LENGTH INTEGER,
+    WIDTH INTEGER,
+    FOHANG DECIMAL(10,2),
+    ROHANG DECIMAL(10,2),
+    AC_FITTED VARCHAR(1),
+    AUDIO_FITTED VARCHAR(1),
+    VIDEO_FITTED VARCHAR(1),
+    DEAL_CD VARCHAR(20),
+    OP_DT DATE,
+    NORMS INTEGER
+);
+
+CREATE INDEX FITNESS_INFO_REGN ON FITNESS_INFO (F_REG_NO, FEE_RCPT_NO);
+CREATE INDEX TEMP_APROVE_FITNESS_REGN ON TEMP_APROVE_FITNESS (F_REG_NO);
+CREATE INDEX TEMP_APROVE_FITNESS_CHASI ON TEMP_APROVE_FITNESS (F_CHASI_NO);
+
+-- ---------------------------------------------------------------------------
+-- Permits
+-- ---------------------------------------------------------------------------
+
+-- One permit-fee line of a receipt. USED NULL: not yet used; 1: used.
+CREATE TABLE PMTFEE (
+    VEH_NO      VARCHAR(17),
+    RECP_DT     DATE,
+    RECP_NO     VARCHAR(17),
+    DL_CD       VARCHAR(20),
+    PCODE       INTEGER,
+    RCODE       INTEGER,
+    AMOUNT      DECIMAL(14,2),
+    FINE        DECIMAL(14,2),
+    FEE_PUR     INTEGER,
+    PMT_VAL     INTEGER,
+    PACTION     VARCHAR(10),
+    USED        INTEGER,
+    STATE_CD    VARCHAR(2),
+    RTO_CD      INTEGER
+);
+CREATE INDEX PMTFEE_RECP ON PMTFEE (RECP_NO);
+CREATE INDEX PMTFEE_VEH ON PMTFEE (VEH_NO);
+
+-- Goods permit fee lines: PMTFEE's columns without the permit type.
+CREATE TABLE GOODS_PMTFEE (
+    VEH_NO      VARCHAR(17),
+    RECP_DT     DATE,
+    RECP_NO     VARCHAR(17),
+    DL_CD       VARCHAR(20),
+    RCODE       INTEGER,
+    AMOUNT      DECIMAL(14,2),
+    FINE        DECIMAL(14,2),
+    FEE_PUR     INTEGER,
+    PMT_VAL     INTEGER,
+    PACTION     VARCHAR(10),
+    USED        INTEGER,
+    STATE_CD    VARCHAR(2),
+    RTO_CD      INTEGER
+);
+CREATE INDEX GOODS_PMTFEE_VEH ON GOODS_PMTFEE (VEH_NO);
+CREATE INDEX GOODS_PMTFEE_DAY ON GOODS_PMTFEE (RECP_DT, DL_CD);
+CREATE INDEX RD_TAX_DAY ON RD_TAX (RECP_DT, DEAL_CD);
+
+-- The amount break-up of a tax line, then the particulars the new-vehicle save fills.
+CREATE TABLE RD_TAXPAID (
+    STATE_CD       VARCHAR(2),
+    RTO_CD         INTEGER,
+    RECP_NO        VARCHAR(17) NOT NULL,
+    PRV_ADJUSTMENT DECIMAL(14,2),
+    TAX            DECIMAL(14,2),
+    EXEMPTED       DECIMAL(14,2),
+    REBATE         DECIMAL(14,2),
+    SURCHARGE      DECIMAL(14,2),
+    PENALTY        DECIMAL(14,2),
+    EXCESS_AMT     DECIMAL(14,2),
+    DRAFT_CD       VARCHAR(200),
+    CASH_AMT       DECIMAL(14,2),
+    OTHER_CRITERIA VARCHAR(200),
+    PUR_CD         INTEGER NOT NULL,
+    REGN_NO        VARCHAR(17),
+    TAX_ARREAR     DECIMAL(14,2),
+    TAX_CURRENT    DECIMAL(14,2),
+    EXMT_ARREAR    DECIMAL(14,2),
+    EXMT_CURRENT   DECIMAL(14,2),
+    FINE           DECIMAL(14,2),
+    TAX_TOTAL      DECIMAL(14,2),
+    PERMIT_TYPE    INTEGER,
+    DOMAIN_CODE    INTEGER,
+    ROUTE_LENGTH   INTEGER,
+    NO_OF_TRIPS    INTEGER,
+    ROUTE_CLASS    INTEGER
+);
+CREATE INDEX RD_TAXPAID_RECP ON RD_TAXPAID (RECP_NO, PUR_CD);
+
+-- ---------------------------------------------------------------------------
+-- Auxiliary data classes
+-- ---------------------------------------------------------------------------
+
+-- One fee line of a driving-licence fee receipt.
+CREATE TABLE DL_FEE_DATA (
+    TR_CD       INTEGER,
+    CL_CODE     INTEGER,
+    LIC_NO      VARCHAR(30),
+    AMOUNT      DECIMAL(14,2),
+    FINE        DECIMAL(14,2),
+    RECP_NO     VARCHAR(17),
+    RECP_DT     DATE,
+    DEAL_CD     VARCHAR(20)
+);
+CREATE INDEX DL_FEE_DATA_DAY ON DL_FEE_DATA (RECP_DT, DEAL_CD);
+
+-- Collections taken at camps, entered outside the program.
+CREATE TABLE CAMP_COLL (
+    CAMP_DATE   DATE NOT NULL,
+    CAMP_PLACE  VARCHAR(100),
+    AMOUNT      DECIMAL(14,2),
+    FINE        DECIMAL(14,2)
 );
