@@ -1,0 +1,2 @@
+#include "TestDatabase.h"
+#include "clsRegistration.h"
