@@ -27,10 +27,14 @@ TEST_F(CheckTest, TaxClearByTheVehiclesTaxMode)
         const char *date;
         bool clear;
     } cases[] = {
-        {"EXEMPT", "15-Jun-2024", true},   {"LIFETIME", "15-Jun-2024", true}, // an 'L' row, whatever its date
-        {"LIFENONE", "15-Jun-2024", false}, {"YEARLY", "15-Jun-2024", true},  // cleared up to the day itself
-        {"YEARLY", "16-Jun-2024", false},   {"NOOWNER", "30-Jun-2024", true}, // judged by CLEAR_TO alone
-        {"NOOWNER", "01-Jul-2024", false},  {"UNKNOWN", "15-Jun-2024", false},
+        {"EXEMPT", "15-Jun-2024", true},
+        {"LIFETIME", "15-Jun-2024", true}, // an 'L' row, whatever its date
+        {"LIFENONE", "15-Jun-2024", false},
+        {"YEARLY", "15-Jun-2024", true}, // cleared up to the day itself
+        {"YEARLY", "16-Jun-2024", false},
+        {"NOOWNER", "30-Jun-2024", true}, // judged by CLEAR_TO alone
+        {"NOOWNER", "01-Jul-2024", false},
+        {"UNKNOWN", "15-Jun-2024", false},
     };
     for (const auto &c : cases)
         EXPECT_EQ(check.chkTaxClear(c.vehicle, c.date), c.clear) << c.vehicle << " " << c.date;
@@ -97,8 +101,9 @@ TEST_F(CheckTest, BlackListListsOnlyOpenComplaints)
 
 TEST_F(CheckTest, PendingReceiptsOfAVehicle)
 {
-    insertRow("VERIFY_DTLS", {{"REGN_NO", "V"}, {"RCPT_NO", "R1"}, {"PUR_CD", 39}});                        // waiting
-    insertRow("VERIFY_DTLS", {{"REGN_NO", "V"}, {"RCPT_NO", "R2"}, {"PUR_CD", 54}, {"VERIFIED_FLAG", "N"}}); // refused
+    insertRow("VERIFY_DTLS", {{"REGN_NO", "V"}, {"RCPT_NO", "R1"}, {"PUR_CD", 39}}); // waiting
+    insertRow("VERIFY_DTLS",
+              {{"REGN_NO", "V"}, {"RCPT_NO", "R2"}, {"PUR_CD", 54}, {"VERIFIED_FLAG", "N"}}); // refused
     insertRow("VERIFY_DTLS", {{"REGN_NO", "V"}, {"RCPT_NO", "R3"}, {"PUR_CD", 20}, {"VERIFIED_FLAG", "Y"}});
     insertRow("VERIFY_DTLS", {{"REGN_NO", "V"}, {"RCPT_NO", "R4"}, {"PUR_CD", 20}, {"VERIFIED_FLAG", "R"}});
     insertRow("ACCOUNT", {{"A_REG_NO", "V"}, {"RECP_NO", "R1"}, {"PUR_CD", 39}}); // same receipt: listed once
@@ -173,7 +178,8 @@ TEST_F(CheckTest, OwnerNameFromTheFirstTableThatKnowsTheNumber)
     addOwner("NONAME", {{"O_NAME", QVariant()}});
     insertRow("TEMP_OWNER_FEE", {{"RCPT_NO", "F1"}, {"REGN_NO", "NONAME"}, {"APPL_NAME", "NOT READ"}});
     insertRow("TEMP_OWNER_FEE", {{"RCPT_NO", "F2"}, {"REGN_NO", "FEEONLY"}, {"APPL_NAME", "APPLICANT"}});
-    insertRow("TEMP_OWNER", {{"TMP_REGN_NO", "TMP"}, {"RCPT_NO", "R-T"}, {"O_NAME", "TEMP"}, {"CHASI_NO", "C-T"}});
+    insertRow("TEMP_OWNER",
+              {{"TMP_REGN_NO", "TMP"}, {"RCPT_NO", "R-T"}, {"O_NAME", "TEMP"}, {"CHASI_NO", "C-T"}});
     insertRow("DL_TEMP", {{"RECP_NO", "DL1"}, {"NAMEFIRST", "RAVI"}});
 
     const struct
@@ -183,14 +189,21 @@ TEST_F(CheckTest, OwnerNameFromTheFirstTableThatKnowsTheNumber)
         const char *receipt;
         QString answer;
     } cases[] = {
-        {"BOTH", "", "", "OWNER OF BOTH"},  {"BOTH", "C", "", "C-OWN"},  {"BOTH", "V", "", "7"},
-        {"BOTH", "c", "", "OWNER OF BOTH"}, {"NONAME", "", "", ""},      {"FEEONLY", "X", "", "APPLICANT"},
-        {"TMP", "", "", "TEMP"},           {"NOWHERE", "", "", ""},     {"", "", "DL1", "RAVI"},
-        {"", "T", "R-T", "C-T"},           {"BOTH", "C", "R-T", ""},
+        {"BOTH", "", "", "OWNER OF BOTH"},
+        {"BOTH", "C", "", "C-OWN"},
+        {"BOTH", "V", "", "7"},
+        {"BOTH", "c", "", "OWNER OF BOTH"},
+        {"NONAME", "", "", ""},
+        {"FEEONLY", "X", "", "APPLICANT"},
+        {"TMP", "", "", "TEMP"},
+        {"NOWHERE", "", "", ""},
+        {"", "", "DL1", "RAVI"},
+        {"", "T", "R-T", "C-T"},
+        {"BOTH", "C", "R-T", ""},
     };
     for (const auto &c : cases)
-        EXPECT_EQ(check.getOName(c.regnNo, c.option, c.receipt), c.answer) << c.regnNo << "/" << c.option << "/"
-                                                                             << c.receipt;
+        EXPECT_EQ(check.getOName(c.regnNo, c.option, c.receipt), c.answer)
+            << c.regnNo << "/" << c.option << "/" << c.receipt;
 }
 
 TEST_F(CheckTest, ReceiptSortKeys)

@@ -1,6 +1,6 @@
+#include "forms/MasterLists.h"
 #include "RegisterFixture.h"
 #include "clsRegistration.h"
-#include "forms/MasterLists.h"
 
 #include "db/DbError.h"
 
@@ -31,10 +31,11 @@ protected:
     void SetUp() override
     {
         RegisterTest::SetUp();
-        for (const auto &[code, desc] : {std::pair{7, "MOTOR CYCLE"}, std::pair{50, "A50"}, std::pair{51, "B51"},
-                                         std::pair{100, "C100"}, std::pair{101, "D101"}, std::pair{149, "E149"},
-                                         std::pair{150, "F150"}})
-            insertRow("VHCLASS_CD", {{"CLASS_CD", code}, {"CL_DESC", desc}, {"CLASS_TYPE", code > 50 ? 1 : 2}});
+        for (const auto &[code, desc] :
+             {std::pair{7, "MOTOR CYCLE"}, std::pair{50, "A50"}, std::pair{51, "B51"}, std::pair{100, "C100"},
+              std::pair{101, "D101"}, std::pair{149, "E149"}, std::pair{150, "F150"}})
+            insertRow("VHCLASS_CD",
+                      {{"CLASS_CD", code}, {"CL_DESC", desc}, {"CLASS_TYPE", code > 50 ? 1 : 2}});
     }
     QStringList classCodes(const QString &category)
     {
@@ -73,11 +74,13 @@ TEST_F(MasterListsTest, VehicleClassesByCategoryAtTheirBoundaries)
 
 TEST_F(MasterListsTest, VehicleClassesByTheirSlabParametersValidToday)
 {
-    insertRow("TAX_SLAB_VCH_PARM", {{"VCH_CLASS", 7}, {"EFF_FM", "2024-04-01"}, {"EFF_UPTO", "2025-03-31"},
-                                    {"CLASS_TYPE", 2}});
-    insertRow("TAX_SLAB_VCH_PARM", {{"VCH_CLASS", 51}, {"EFF_FM", "2024-04-01"}, {"EFF_UPTO", "2025-03-31"},
-                                    {"CLASS_TYPE", 1}});
-    insertRow("TAX_SLAB_VCH_PARM", {{"VCH_CLASS", 101}, {"EFF_FM", "2023-04-01"}, {"EFF_UPTO", "2024-03-31"},
+    insertRow("TAX_SLAB_VCH_PARM",
+              {{"VCH_CLASS", 7}, {"EFF_FM", "2024-04-01"}, {"EFF_UPTO", "2025-03-31"}, {"CLASS_TYPE", 2}});
+    insertRow("TAX_SLAB_VCH_PARM",
+              {{"VCH_CLASS", 51}, {"EFF_FM", "2024-04-01"}, {"EFF_UPTO", "2025-03-31"}, {"CLASS_TYPE", 1}});
+    insertRow("TAX_SLAB_VCH_PARM", {{"VCH_CLASS", 101},
+                                    {"EFF_FM", "2023-04-01"},
+                                    {"EFF_UPTO", "2024-03-31"},
                                     {"CLASS_TYPE", 1}}); // no longer valid
     EXPECT_EQ(classCodes("1"), QStringList({"051"}));
     EXPECT_EQ(classCodes("2"), QStringList({"007"}));
@@ -136,8 +139,9 @@ TEST_F(MasterListsTest, EntryLayoutsCarryTheCodeWhereTheScreensReadIt)
         {"fillDomain", [&] { Main::fillDomain(rs, &combo, reg); }, {"DISTRICT:2"}},
         {"fillPermitCategory", [&] { Main::fillPermitCategory(rs, &combo, reg); }, {"ORDINARY:1"}},
         {"fillServiceType", [&] { Main::fillServiceType(rs, &combo, reg); }, {"EXPRESS:E"}},
-        {"fillVehClass", [&] { Main::fillVehClass(rs, &combo, reg, "PV"); }, {"A50" + k100 + ": 050",
-                                                                             "MOTOR CYCLE" + k100 + ": 007"}},
+        {"fillVehClass",
+         [&] { Main::fillVehClass(rs, &combo, reg, "PV"); },
+         {"A50" + k100 + ": 050", "MOTOR CYCLE" + k100 + ": 007"}},
     };
     for (const auto &c : cases) {
         combo.addItem("left over");

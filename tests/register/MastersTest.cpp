@@ -11,9 +11,11 @@ protected:
     void SetUp() override
     {
         RegisterTest::SetUp();
-        for (const auto &[code, desc, type] : {std::tuple{7, "MOTOR CAR", 2}, std::tuple{51, "AUTO RICKSHAW", 1},
-                                               std::tuple{60, "BUS", 1}})
-            insertRow("VHCLASS_CD", {{"CLASS_CD", code}, {"CL_DESC", desc}, {"CL_SMALL_DESC", "S" + QString::number(code)},
+        for (const auto &[code, desc, type] :
+             {std::tuple{7, "MOTOR CAR", 2}, std::tuple{51, "AUTO RICKSHAW", 1}, std::tuple{60, "BUS", 1}})
+            insertRow("VHCLASS_CD", {{"CLASS_CD", code},
+                                     {"CL_DESC", desc},
+                                     {"CL_SMALL_DESC", "S" + QString::number(code)},
                                      {"CLASS_TYPE", type}});
     }
     QStringList column(db::Recordset rs, const QString &name)
@@ -72,7 +74,8 @@ TEST_F(MastersTest, KeyWordsReadTheirOwnArguments)
     addOwner("KA01MA0002", {{"DEAL_CD", "CLERK"}, {"OP_DT", "2024-06-14"}});
     EXPECT_EQ(reg.getSingleDetails("DLR", 7, "ignored", "ignored").text("DEALER"), "CITY MOTORS");
     EXPECT_EQ(reg.getSingleDetails("GTBLKVEH", 99, "KA01MA0007", "x").recordCount(), 2);
-    EXPECT_EQ(column(reg.getSingleDetails("ALLVEH", 0, "CLERK", "15-Jun-2024"), "REGN_NO"), QStringList({"KA01MA0001"}));
+    EXPECT_EQ(column(reg.getSingleDetails("ALLVEH", 0, "CLERK", "15-Jun-2024"), "REGN_NO"),
+              QStringList({"KA01MA0001"}));
 }
 
 TEST_F(MastersTest, CodeToTextGettersAndTheirNotFoundTexts)
@@ -128,8 +131,8 @@ TEST_F(MastersTest, OwnerDetailJoinsCodesToTextsForAVehicleWithoutOwnerDetails)
     insertRow("DEALER", {{"DEALER_CD", 45}, {"DEALER", "SUN AUTO"}});
     insertRow("OWCODE", {{"CODE", 1}, {"ODESC", "INDIVIDUAL"}});
     insertRow("REGN_TYPE", {{"CODE", "N"}, {"REGDESC", "NEW"}});
-    const QVariantMap vehicle = {{"VH_CLASS", 51}, {"FUEL", 2}, {"DEALER_CD", 45}, {"OWNER_CD", 1},
-                                 {"REGN_TYPE", "N"}, {"CHASI_NO", "CH1"}};
+    const QVariantMap vehicle = {{"VH_CLASS", 51}, {"FUEL", 2},        {"DEALER_CD", 45},
+                                 {"OWNER_CD", 1},  {"REGN_TYPE", "N"}, {"CHASI_NO", "CH1"}};
     addOwner("1B27A 7B0C", vehicle);
     QVariantMap entered = vehicle;
     entered.insert("ADD1", "MG ROAD");
@@ -159,15 +162,19 @@ TEST_F(MastersTest, ClassMapsAreRewrittenWholeOrNotAtAll)
     EXPECT_EQ(database->scalar("SELECT count(*) FROM BD_TYPE_MAP WHERE VH_CLASS = 7").toInt(), 1);
 
     EXPECT_EQ(reg.UpdateVchAllRegFee(60, {"HGV"}, {"BUS"}), "success");
-    EXPECT_EQ(database->scalar("SELECT STATE_CD || RTO_CD || BD_CODE FROM BD_TYPE_MAP WHERE VH_CLASS = 60").toString(),
+    EXPECT_EQ(database->scalar("SELECT STATE_CD || RTO_CD || BD_CODE FROM BD_TYPE_MAP WHERE VH_CLASS = 60")
+                  .toString(),
               "KA1BUS");
 
     // A failing last insert leaves both maps as they were.
     gCnn.execute("CREATE TRIGGER refuse BEFORE INSERT ON BD_TYPE_MAP WHEN NEW.BD_CODE = 'BAD' "
                  "BEGIN SELECT RAISE(ABORT, 'refused'); END");
     EXPECT_EQ(reg.UpdateVchAllRegFee(60, {"XXX"}, {"SAL", "BAD"}), "refused");
-    EXPECT_EQ(database->scalar("SELECT group_concat(VH_CATG) FROM VEHMAP_TAB WHERE VH_CLASS = 60").toString(), "HGV");
-    EXPECT_EQ(database->scalar("SELECT group_concat(BD_CODE) FROM BD_TYPE_MAP WHERE VH_CLASS = 60").toString(), "BUS");
+    EXPECT_EQ(database->scalar("SELECT group_concat(VH_CATG) FROM VEHMAP_TAB WHERE VH_CLASS = 60").toString(),
+              "HGV");
+    EXPECT_EQ(
+        database->scalar("SELECT group_concat(BD_CODE) FROM BD_TYPE_MAP WHERE VH_CLASS = 60").toString(),
+        "BUS");
 }
 
 TEST_F(MastersTest, BodyTypesAllowedForAClassByDescription)
@@ -182,8 +189,9 @@ TEST_F(MastersTest, BodyTypesAllowedForAClassByDescription)
 TEST(DemoOffice, CarriesTheMastersTheListsShow)
 {
     TestDatabase demo(true);
-    for (const char *table : {"VHCLASS_CD", "MAKER", "MODELS", "FUEL", "BD_TYPE", "OWCODE", "DEALER", "ICCODE",
-                              "INSTYP", "STATE_CD", "REGN_TYPE", "UP_MAST", "BLACK_LIST_CD", "FANCY_FEE"})
+    for (const char *table :
+         {"VHCLASS_CD", "MAKER", "MODELS", "FUEL", "BD_TYPE", "OWCODE", "DEALER", "ICCODE", "INSTYP",
+          "STATE_CD", "REGN_TYPE", "UP_MAST", "BLACK_LIST_CD", "FANCY_FEE"})
         EXPECT_GT(demo.scalar(QString("SELECT count(*) FROM %1").arg(table)).toInt(), 0) << table;
 }
 

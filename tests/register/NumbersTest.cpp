@@ -5,6 +5,8 @@
 
 #include <QProcess>
 #include <QSet>
+#include <memory>
+#include <vector>
 
 namespace {
 
@@ -38,15 +40,15 @@ TEST_F(NumbersTest, TwoWorkstationsNeverGetTheSameApplicationNumber)
     constexpr int kWorkers = 3;
     constexpr int kEach = 30;
     gCnn.close(); // the workers are the only users of the file
-    QList<QProcess *> workers;
+    std::vector<std::unique_ptr<QProcess>> workers;
     for (int i = 0; i < kWorkers; ++i) {
-        auto *worker = new QProcess;
-        worker->start(testBinaryDir() + "/qv_applno_worker", {database->path(), "N", QString::number(kEach)});
-        workers.append(worker);
+        workers.push_back(std::make_unique<QProcess>());
+        workers.back()->start(testBinaryDir() + "/qv_applno_worker",
+                              {database->path(), "N", QString::number(kEach)});
     }
     QSet<QString> seen;
     int total = 0;
-    for (QProcess *worker : workers) {
+    for (const auto &worker : workers) {
         ASSERT_TRUE(worker->waitForFinished(60000));
         EXPECT_EQ(worker->exitCode(), 0) << worker->readAllStandardError().toStdString();
         for (const QByteArray &line : worker->readAllStandardOutput().split('\n')) {
@@ -55,7 +57,6 @@ TEST_F(NumbersTest, TwoWorkstationsNeverGetTheSameApplicationNumber)
             seen.insert(QString::fromLatin1(line.trimmed()));
             ++total;
         }
-        delete worker;
     }
     EXPECT_EQ(total, kWorkers * kEach);
     EXPECT_EQ(seen.size(), kWorkers * kEach);
@@ -131,9 +132,10 @@ TEST_F(NumbersTest, SearchFindsVehiclesWithAndWithoutContactRows)
     all.moveNext();
     EXPECT_EQ(all.text("MOBILE_NO"), "98");
 
-    EXPECT_EQ(reg.SearchRegistrationDetails(clsRegistration::SearchList::Register, {C{"o_name", "like", "RA%", {}}})
-                  .text("REGN_NO"),
-              "KA01MA0002");
+    EXPECT_EQ(
+        reg.SearchRegistrationDetails(clsRegistration::SearchList::Register, {C{"o_name", "like", "RA%", {}}})
+            .text("REGN_NO"),
+        "KA01MA0002");
     EXPECT_EQ(reg.SearchRegistrationDetails(clsRegistration::SearchList::Register,
                                             {C{"REGN_DT", "BETWEEN", "01-Jan-2024", "31-Jan-2024"}})
                   .recordCount(),
@@ -141,10 +143,12 @@ TEST_F(NumbersTest, SearchFindsVehiclesWithAndWithoutContactRows)
     EXPECT_EQ(reg.SearchRegistrationDetails(clsRegistration::SearchList::NocIssued, {}).text("REGN_NO"),
               "KA01MA0009");
     // Only listed columns and operators; a value is a value.
-    EXPECT_TRUE(reg.SearchRegistrationDetails(clsRegistration::SearchList::Register, {C{"1=1 OR O_NAME", "=", "x", {}}})
+    EXPECT_TRUE(reg.SearchRegistrationDetails(clsRegistration::SearchList::Register,
+                                              {C{"1=1 OR O_NAME", "=", "x", {}}})
                     .isEmpty());
     EXPECT_TRUE(
-        reg.SearchRegistrationDetails(clsRegistration::SearchList::Register, {C{"O_NAME", "; DROP", "x", {}}}).isEmpty());
+        reg.SearchRegistrationDetails(clsRegistration::SearchList::Register, {C{"O_NAME", "; DROP", "x", {}}})
+            .isEmpty());
     EXPECT_TRUE(reg.SearchRegistrationDetails(clsRegistration::SearchList::Register,
                                               {C{"O_NAME", "=", "' OR '1'='1", {}}})
                     .isEmpty());
@@ -175,27 +179,36 @@ TEST_F(NumbersTest, TaxDefaultersAreThePeriodicVehiclesPaidUpToBeforeToday)
 
 TEST_F(NumbersTest, ChoiceNumberFeeFromTheBands)
 {
-    insertRow("FANCY_FEE", {{"L_REGN_NO", 1}, {"U_REGN_NO", 9999}, {"L_DIFF_REGN_NO", 1}, {"U_DIFF_REGN_NO", 100},
-                            {"NO_OF_DIFF_REGN_UNIT", 0}, {"RATE", 1000}});
-    insertRow("FANCY_FEE", {{"L_REGN_NO", 1}, {"U_REGN_NO", 9999}, {"L_DIFF_REGN_NO", 101},
-                            {"U_DIFF_REGN_NO", 20000}, {"NO_OF_DIFF_REGN_UNIT", 100}, {"RATE", 500}});
+    insertRow("FANCY_FEE", {{"L_REGN_NO", 1},
+                            {"U_REGN_NO", 9999},
+                            {"L_DIFF_REGN_NO", 1},
+                            {"U_DIFF_REGN_NO", 100},
+                            {"NO_OF_DIFF_REGN_UNIT", 0},
+                            {"RATE", 1000}});
+    insertRow("FANCY_FEE", {{"L_REGN_NO", 1},
+                            {"U_REGN_NO", 9999},
+                            {"L_DIFF_REGN_NO", 101},
+                            {"U_DIFF_REGN_NO", 20000},
+                            {"NO_OF_DIFF_REGN_UNIT", 100},
+                            {"RATE", 500}});
     const QString last = "AB1   0120";
     const struct
     {
         const char *choice;
         double fee;
     } cases[] = {
-        {"AB1   0121", 1000}, // distance 2
-        {"AB1   0150", 1000}, // distance 31
-        {"AB1   0350", 500},  // distance 231: one full unit beyond 101
-        {"AB1   0050", 0},    // behind the running number
+        {"AB1   0121", 1000},  // distance 2
+        {"AB1   0150", 1000},  // distance 31
+        {"AB1   0350", 500},   // distance 231: one full unit beyond 101
+        {"AB1   0050", 0},     // behind the running number
         {"AB2   0005", 48500}, // another series: distance 9885, 97 units
     };
     for (const auto &c : cases)
         EXPECT_EQ(reg.getFancyFee(c.choice, 7, last), std::optional<double>(c.fee)) << c.choice;
 
     // A band that cannot be priced is a failure, never a free number.
-    insertRow("FANCY_FEE", {{"L_REGN_NO", 1}, {"U_REGN_NO", 9999}, {"L_DIFF_REGN_NO", 1}, {"U_DIFF_REGN_NO", 5}});
+    insertRow("FANCY_FEE",
+              {{"L_REGN_NO", 1}, {"U_REGN_NO", 9999}, {"L_DIFF_REGN_NO", 1}, {"U_DIFF_REGN_NO", 5}});
     EXPECT_FALSE(reg.getFancyFee("AB1   0121", 7, last).has_value());
     gCnn.execute("DROP TABLE FANCY_FEE");
     EXPECT_FALSE(reg.getFancyFee("AB1   0150", 7, last).has_value());
@@ -204,11 +217,14 @@ TEST_F(NumbersTest, ChoiceNumberFeeFromTheBands)
 TEST_F(NumbersTest, WithheldNumbers)
 {
     EXPECT_EQ(reg.updateBlockVeh("KA01MA0001", "ADMIN", "15-Jun-2024", 0, {"IGNORED"}), "success");
-    EXPECT_EQ(reg.updateBlockVeh("IGNORED", "ADMIN", "15-Jun-2024", 2, {"0007", "0008", "0009", "0010"}), "success");
-    EXPECT_EQ(database->scalar("SELECT group_concat(REGN_NO) FROM (SELECT REGN_NO FROM BLOCK_VEH ORDER BY rowid)")
+    EXPECT_EQ(reg.updateBlockVeh("IGNORED", "ADMIN", "15-Jun-2024", 2, {"0007", "0008", "0009", "0010"}),
+              "success");
+    EXPECT_EQ(
+        database->scalar("SELECT group_concat(REGN_NO) FROM (SELECT REGN_NO FROM BLOCK_VEH ORDER BY rowid)")
+            .toString(),
+        "KA01MA0001,0007,0008,0009");
+    EXPECT_EQ(database->scalar("SELECT STATE_CD || RTO_CD || BLOCKED_BY || BLOCK_DT FROM BLOCK_VEH LIMIT 1")
                   .toString(),
-              "KA01MA0001,0007,0008,0009");
-    EXPECT_EQ(database->scalar("SELECT STATE_CD || RTO_CD || BLOCKED_BY || BLOCK_DT FROM BLOCK_VEH LIMIT 1").toString(),
               "KA1ADMIN2024-06-15");
     // A list shorter than asked for fails and keeps nothing of the call.
     EXPECT_NE(reg.updateBlockVeh("", "ADMIN", "15-Jun-2024", 3, {"0011", "0012"}), "success");
@@ -227,8 +243,10 @@ TEST_F(NumbersTest, ComplaintsAreEnteredAndClosed)
     EXPECT_TRUE(reg.getBlackListedVch(false, "V1").isEmpty());
 
     // An action on a complaint that is not there is no success.
-    EXPECT_NE(reg.updateComplain("V1", "", 1, "STOLEN", "11-Jun-2024", "OFFICER", "FOUND", "15-Jun-2024"), "success");
-    EXPECT_EQ(reg.updateComplain("V1", "", 1, "STOLEN", "10-Jun-2024", "OFFICER", "FOUND", "15-Jun-2024"), "success");
+    EXPECT_NE(reg.updateComplain("V1", "", 1, "STOLEN", "11-Jun-2024", "OFFICER", "FOUND", "15-Jun-2024"),
+              "success");
+    EXPECT_EQ(reg.updateComplain("V1", "", 1, "STOLEN", "10-Jun-2024", "OFFICER", "FOUND", "15-Jun-2024"),
+              "success");
     EXPECT_TRUE(reg.getBlackListedVch(true, "V1").isEmpty());
     EXPECT_EQ(reg.getBlackListedVch(false, "V1").text("ACTION_DEAL_CD"), "OFFICER");
 }
@@ -285,7 +303,8 @@ TEST_F(NumbersTest, ApprovedInspectionIsTheOneOfThisChassis)
     insertRow("VERIFY_DTLS", {{"REGN_NO", "P2"}, {"RCPT_NO", "R2"}, {"PUR_CD", 11}, {"VERIFIED_FLAG", "Y"}});
     EXPECT_TRUE(reg.getNewComVehRec("CH-1", true, false, false).isEmpty());
     EXPECT_EQ(reg.getNewComVehRec("CH-2", true, false, false).recordCount(), 1);
-    EXPECT_EQ(reg.getNewComVehRec("CH-1", true, true, false).recordCount(), 1); // other office: no approval needed
+    EXPECT_EQ(reg.getNewComVehRec("CH-1", true, true, false).recordCount(),
+              1); // other office: no approval needed
 
     insertRow("FITNESS_FEE", {{"F_REG_NO", "R1"}, {"CHASI_NO", "CH-1"}, {"APPL_NAME", "APPLICANT"}});
     const db::Recordset paired = reg.getNewComVehRec("CH-1", false, false, false);

@@ -76,7 +76,10 @@ TEST_F(OwnerQueriesTest, ProvisionalOwnerWithItsFeeLines)
     insertRow("VHCLASS_CD", {{"CLASS_CD", 7}, {"CL_DESC", "MOTOR CAR"}});
     insertRow("MAKER", {{"M_CODE", 100}, {"M_NAME", "MARUTI"}});
     insertRow("STATE_CD", {{"CODE", "MH"}, {"STATE", "MAHARASHTRA"}});
-    insertRow("TEMP_OWNER", {{"TMP_REGN_NO", "KA01T 0001"}, {"CHASI_NO", "CH-T"}, {"VH_CLASS", 7}, {"MAKER", 100},
+    insertRow("TEMP_OWNER", {{"TMP_REGN_NO", "KA01T 0001"},
+                             {"CHASI_NO", "CH-T"},
+                             {"VH_CLASS", 7},
+                             {"MAKER", 100},
                              {"STATE_CD", "MH"}});
     EXPECT_TRUE(reg.getTempOwnerDetails("KA01T 0001", {}, true).isEmpty()); // no fee line yet
     for (int purpose : {15, 58})
@@ -107,12 +110,16 @@ TEST(ZeroAsNull, OnlyNumbersEqualToZeroBecomeNull)
 
 TEST_F(OwnerQueriesTest, ZeroAsNullStoresNullsThroughAnOwnerStatement)
 {
-    const QVariantList values = RegisterSql::zeroAsNull({QString("KA01MA0100"), 0, 0, 0.5, QString("12, 0, MAIN ROAD")});
-    gCnn.execute("INSERT INTO OWNER (REGN_NO, OWNER_CD, VH_CLASS, SALE_AMT, ADD1) VALUES (?, ?, ?, ?, ?)", values);
+    const QVariantList values =
+        RegisterSql::zeroAsNull({QString("KA01MA0100"), 0, 0, 0.5, QString("12, 0, MAIN ROAD")});
+    gCnn.execute("INSERT INTO OWNER (REGN_NO, OWNER_CD, VH_CLASS, SALE_AMT, ADD1) VALUES (?, ?, ?, ?, ?)",
+                 values);
     EXPECT_TRUE(database->scalar("SELECT OWNER_CD FROM OWNER WHERE REGN_NO = 'KA01MA0100'").isNull());
     EXPECT_TRUE(database->scalar("SELECT VH_CLASS FROM OWNER WHERE REGN_NO = 'KA01MA0100'").isNull());
-    EXPECT_DOUBLE_EQ(database->scalar("SELECT SALE_AMT FROM OWNER WHERE REGN_NO = 'KA01MA0100'").toDouble(), 0.5);
-    EXPECT_EQ(database->scalar("SELECT ADD1 FROM OWNER WHERE REGN_NO = 'KA01MA0100'").toString(), "12, 0, MAIN ROAD");
+    EXPECT_DOUBLE_EQ(database->scalar("SELECT SALE_AMT FROM OWNER WHERE REGN_NO = 'KA01MA0100'").toDouble(),
+                     0.5);
+    EXPECT_EQ(database->scalar("SELECT ADD1 FROM OWNER WHERE REGN_NO = 'KA01MA0100'").toString(),
+              "12, 0, MAIN ROAD");
 }
 
 TEST_F(OwnerQueriesTest, OwnerHasItsSixtyOneColumnsAndTheCopiesFollowTheirOrder)
@@ -129,10 +136,11 @@ TEST_F(OwnerQueriesTest, OwnerHasItsSixtyOneColumnsAndTheCopiesFollowTheirOrder)
     gCnn.execute("INSERT INTO OWNER_ADMIN SELECT OWNER.*, 'WHY', 'ADMIN', '2024-06-15', NULL FROM OWNER "
                  "WHERE REGN_NO = 'KA01MA0001'");
     EXPECT_EQ(database->scalar("SELECT O_NAME FROM OWNER_ADMIN").toString(), "ASHA");
-    for (const auto &[table, twin] : {std::pair{"AXLE", "AXLE_HIST"}, std::pair{"AXLE", "TEMP_APROVE_AXLE"},
-                                      std::pair{"RETROFITTING_DTL", "RETROFITTING_DTL_HIST"},
-                                      std::pair{"RETROFITTING_DTL", "TEMP_APROVE_RETROFITTING_DTL"},
-                                      std::pair{"TRAILER", "TEMP_APROVE_TRAILER"}, std::pair{"VEHINS", "VEHINS_HIST"}})
+    for (const auto &[table, twin] :
+         {std::pair{"AXLE", "AXLE_HIST"}, std::pair{"AXLE", "TEMP_APROVE_AXLE"},
+          std::pair{"RETROFITTING_DTL", "RETROFITTING_DTL_HIST"},
+          std::pair{"RETROFITTING_DTL", "TEMP_APROVE_RETROFITTING_DTL"},
+          std::pair{"TRAILER", "TEMP_APROVE_TRAILER"}, std::pair{"VEHINS", "VEHINS_HIST"}})
         EXPECT_EQ(gCnn.query(QString("SELECT * FROM %1").arg(twin)).fieldNames(),
                   gCnn.query(QString("SELECT * FROM %1").arg(table)).fieldNames())
             << twin;
