@@ -57,6 +57,14 @@ QVariantList zeroAsNull(const QVariantList &values)
     return out;
 }
 
+QString placeholders(qsizetype count)
+{
+    QStringList marks;
+    for (qsizetype i = 0; i < count; ++i)
+        marks.append(QStringLiteral("?"));
+    return marks.join(QStringLiteral(", "));
+}
+
 QString code3(qint64 code)
 {
     return rt::zeroPad(code, 3);

@@ -28,6 +28,16 @@ QVariant dateValue(const QString &dateText);
 // NULL (0.5 and 10 stay); texts, dates and NULLs are left as they are.
 QVariantList zeroAsNull(const QVariantList &values);
 
+// The bound form of a list of values for an IN (...): "?, ?, ?" and the values.
+QString placeholders(qsizetype count);
+template <typename T> QVariantList values(const QList<T> &items)
+{
+    QVariantList out;
+    for (const T &item : items)
+        out.append(item);
+    return out;
+}
+
 // A code written with at least three digits ("007").
 QString code3(qint64 code);
 

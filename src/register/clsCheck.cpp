@@ -310,13 +310,8 @@ QString clsCheck::chkPendingTransactionForRegn(const QString &strRegnNo, const Q
 {
     static const QList<int> defaultPurposes = {1, 11, 19, 20, 29, 39, 49, 50, 51, 54, 55, 74};
     const QList<int> &purposes = strPurCds.isEmpty() ? defaultPurposes : strPurCds;
-    QStringList marks;
-    QVariantList purposeValues;
-    for (int purpose : purposes) {
-        marks.append(QStringLiteral("?"));
-        purposeValues.append(purpose);
-    }
-    const QString in = marks.join(QStringLiteral(", "));
+    const QString in = RegisterSql::placeholders(purposes.size());
+    const QVariantList purposeValues = RegisterSql::values(purposes);
     QString sql =
         QStringLiteral("SELECT DISTINCT RCPT_NO FROM VERIFY_DTLS WHERE ((VERIFIED_FLAG <> 'Y' AND "
                        "VERIFIED_FLAG <> 'R') OR VERIFIED_FLAG IS NULL) AND VERIFY_DTLS.REGN_NO = ? "

@@ -91,7 +91,6 @@ constexpr KeyWordStatement kKeyWords[] = {
     {"GTNOCDTL", "select * from noc where regn_no = ?"},
     {"GTTRLAXL", "select * from trailer where regn_no = ?"},
     {"GTVEHAXL", "select * from axle where regn_no = ?"},
-    {"GTCANRCPT", "select * from account_cancel where can_dt = ?"},
     {"GTRCSURR", "select * from rc_surr where regn_no = ?"},
     {"GTRCCANC", "select * from rc_cancel where regn_no = ?"},
     {"GTTRDCERT", "SELECT * FROM TRADE_CERT WHERE CERT_NO = ?"},
@@ -152,6 +151,9 @@ db::Recordset clsRegistration::getSingleDetails(const QString &strCase, int intP
         return getAllVehicle(strParam1, strParam2);
     if (strCase == QLatin1String("GTBLKVEH"))
         return getAllBlockVeh();
+    if (strCase == QLatin1String("GTCANRCPT"))
+        return read(QStringLiteral("select * from account_cancel where can_dt = ?"),
+                    {RegisterSql::dateValue(strParam1)});
     for (const KeyWordStatement &entry : kKeyWords) {
         if (strCase == QLatin1String(entry.keyWord))
             return read(QString::fromLatin1(entry.sql), {strParam1});

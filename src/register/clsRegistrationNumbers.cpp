@@ -68,15 +68,9 @@ db::Recordset clsRegistration::getBlockVehDetl(const QStringList &strRegnNos, bo
         return getAllBlockVeh();
     if (!blnVehSeries)
         return read(QStringLiteral("select * from block_veh where regn_no = ?"), {strRegnNos.first()});
-    QStringList marks;
-    QVariantList values;
-    for (const QString &number : strRegnNos) {
-        marks.append(QStringLiteral("?"));
-        values.append(number);
-    }
-    return read(
-        QStringLiteral("select * from block_veh where regn_no in (%1)").arg(marks.join(QStringLiteral(", "))),
-        values);
+    return read(QStringLiteral("select * from block_veh where regn_no in (%1)")
+                    .arg(RegisterSql::placeholders(strRegnNos.size())),
+                RegisterSql::values(strRegnNos));
 }
 
 db::Recordset clsRegistration::getAllBlockVeh() const

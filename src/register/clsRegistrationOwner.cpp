@@ -5,27 +5,6 @@
 
 using RegisterSql::read;
 
-namespace {
-
-// "?, ?, ?" for a list of bound values.
-QString placeholders(qsizetype count)
-{
-    QStringList marks;
-    for (qsizetype i = 0; i < count; ++i)
-        marks.append(QStringLiteral("?"));
-    return marks.join(QStringLiteral(", "));
-}
-
-QVariantList toValues(const QStringList &texts)
-{
-    QVariantList values;
-    for (const QString &text : texts)
-        values.append(text);
-    return values;
-}
-
-} // namespace
-
 db::Recordset clsRegistration::getAllOwnerDetails(const QString &strRegNo, const QString &strChasiNo,
                                                   bool blnNOCIssuedRecord) const
 {
@@ -49,9 +28,9 @@ db::Recordset clsRegistration::getOwnerMoreThanOne(const QStringList &strRegNos)
 {
     if (strRegNos.isEmpty())
         return RegisterSql::emptyResult();
-    return read(
-        QStringLiteral("select * from owner where regn_no IN (%1)").arg(placeholders(strRegNos.size())),
-        toValues(strRegNos));
+    return read(QStringLiteral("select * from owner where regn_no IN (%1)")
+                    .arg(RegisterSql::placeholders(strRegNos.size())),
+                RegisterSql::values(strRegNos));
 }
 
 db::Recordset clsRegistration::CheckDuplicateChassis(const QString &strRegNo, const QString &strChasiNo) const

@@ -76,6 +76,8 @@ TEST_F(MastersTest, KeyWordsReadTheirOwnArguments)
     EXPECT_EQ(reg.getSingleDetails("GTBLKVEH", 99, "KA01MA0007", "x").recordCount(), 2);
     EXPECT_EQ(column(reg.getSingleDetails("ALLVEH", 0, "CLERK", "15-Jun-2024"), "REGN_NO"),
               QStringList({"KA01MA0001"}));
+    insertRow("ACCOUNT_CANCEL", {{"RECP_NO", "R1"}, {"CAN_DT", "2024-06-14"}});
+    EXPECT_EQ(column(reg.getSingleDetails("GTCANRCPT", 0, "14-Jun-2024", {}), "RECP_NO"), QStringList({"R1"}));
 }
 
 TEST_F(MastersTest, CodeToTextGettersAndTheirNotFoundTexts)
