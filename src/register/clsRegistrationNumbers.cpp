@@ -305,7 +305,7 @@ db::Recordset clsRegistration::SearchRegistrationDetails(SearchList list,
     const QString where =
         parts.isEmpty() ? QString() : QStringLiteral(" WHERE ") + parts.join(QStringLiteral(" AND "));
     // Vehicles without a contact row are found too: the contact columns are joined, not required.
-    return read(QStringLiteral("SELECT a.*, b.MOBILE_NO, b.E_MAIL, b.TELE_NO FROM "
+    return read(QStringLiteral("SELECT a.*, b.* FROM "
                                "(SELECT %1.*, CL_DESC, CLASS_TYPE FROM %1 "
                                "LEFT OUTER JOIN VHCLASS_CD ON CLASS_CD = %1.VH_CLASS%2) a "
                                "LEFT OUTER JOIN OWNER_CONTACT b ON a.REGN_NO = b.REGN_NO "

@@ -19,7 +19,7 @@ db::Recordset clsRegistration::getAllOwnerDetails(const QString &strRegNo, const
                                    "where a.regn_no = ?"),
                     {strRegNo});
     // Neither key: the whole register, the contact columns left empty.
-    return read(QStringLiteral("select a.*, b.mobile_no, b.e_mail, b.tele_no from owner a "
+    return read(QStringLiteral("select a.*, b.* from owner a "
                                "left outer join owner_contact b on a.regn_no = ? and a.regn_no = b.regn_no"),
                 {strRegNo});
 }
