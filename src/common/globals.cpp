@@ -9,3 +9,5 @@ int gintDbType = 0;
 QString gstrStateCd;
 int gintRtoCd = 0;
 int gintPrnOrientation = 0;
+int gintFitnessMode = 0;
+bool gblnCashClosed = false;

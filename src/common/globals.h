@@ -22,3 +22,8 @@ extern QString gstrStateCd;
 extern int gintRtoCd;
 // The printer orientation last asked for (1 portrait, 2 landscape).
 extern int gintPrnOrientation;
+// The inspection screen's mode, set before it opens: 1 transport fitness, 2
+// non-transport inspection; the vehicle-class master follows it.
+extern int gintFitnessMode;
+// True while the logged-in user's cash counter is closed for the day.
+extern bool gblnCashClosed;
