@@ -22,3 +22,16 @@ extern QString gstrStateCd;
 extern int gintRtoCd;
 // The printer orientation last asked for (1 portrait, 2 landscape).
 extern int gintPrnOrientation;
+
+// The office headings every printout carries (print case "RCP"): the
+// department line, the office name, the state line, and the state code
+// followed by the RTO code ("KA1").
+extern QString gstrHead1;
+extern QString gstrHead2;
+extern QString gstrPrintDesc;
+extern QString gstrOfficeCd;
+
+// Colours (0xBBGGRR) of the focused field and of a field that failed the
+// whole-form check; the office may set others (PRINT_HEAD case "SET").
+extern long glngFocusColor;
+extern long glngErrorColor;

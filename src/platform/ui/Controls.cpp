@@ -136,6 +136,15 @@ QList<QWidget *> controls(const QWidget *screen)
     return result;
 }
 
+QWidget *activeScreen()
+{
+    if (QWidget *focus = QApplication::focusWidget())
+        return focus->window();
+    if (QWidget *modal = QApplication::activeModalWidget())
+        return modal;
+    return QApplication::activeWindow();
+}
+
 QString controlText(const QWidget *control)
 {
     if (auto *edit = qobject_cast<const QLineEdit *>(control))

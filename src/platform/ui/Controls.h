@@ -45,6 +45,10 @@ bool isLogicallyVisible(const QWidget *control);
 // part, a list's scroll bars) left out.
 QList<QWidget *> controls(const QWidget *screen);
 
+// The screen the user works in: the window of the focused control, else the
+// active modal screen or window.
+QWidget *activeScreen();
+
 // Text of a text box, combo box, label, button or text area ("" for others);
 // setting it fires the control's change handlers as a typed change does.
 QString controlText(const QWidget *control);

@@ -91,7 +91,8 @@ public:
         for (const QChar c : inserted) {
             if (c.unicode() < 32)
                 continue;
-            const int code = m_form->filterCharacter(m_control, c.unicode(), head + accepted + tail);
+            const int code = m_form->filterCharacter(m_control, c.unicode(), head + accepted + tail,
+                                                     int(head.size() + accepted.size()));
             if (code > 0)
                 accepted += QChar(code);
         }
@@ -189,12 +190,25 @@ QString Form::pendingText(const QWidget *control) const
     return controlText(control);
 }
 
-int Form::filterCharacter(QWidget *control, int keyAscii, const QString &textSoFar)
+int Form::pendingCaret(const QWidget *control) const
+{
+    if (control && control == m_pasteControl)
+        return m_pasteCaret;
+    if (auto *edit = qobject_cast<const QLineEdit *>(control))
+        return edit->cursorPosition();
+    if (auto *combo = qobject_cast<const QComboBox *>(control); combo && combo->lineEdit())
+        return combo->lineEdit()->cursorPosition();
+    return 0;
+}
+
+int Form::filterCharacter(QWidget *control, int keyAscii, const QString &textSoFar, int caret)
 {
     const QWidget *savedControl = m_pasteControl;
     const QString savedText = m_pasteText;
+    const int savedCaret = m_pasteCaret;
     m_pasteControl = control;
     m_pasteText = textSoFar;
+    m_pasteCaret = caret;
     int code = keyAscii;
     if (m_keyPreview)
         keyPress(code);
@@ -203,6 +217,7 @@ int Form::filterCharacter(QWidget *control, int keyAscii, const QString &textSoF
         filter.value()(code);
     m_pasteControl = savedControl;
     m_pasteText = savedText;
+    m_pasteCaret = savedCaret;
     return code;
 }
 

@@ -67,6 +67,8 @@ public:
     // The text a key handler should take as the control's text: while pasted
     // text is filtered, the text built so far; else the control's own.
     QString pendingText(const QWidget *control) const;
+    // The caret position a key handler should take (the same while pasting).
+    int pendingCaret(const QWidget *control) const;
 
     // The colour the focus display gives back to the control it leaves.
     void setPreviousBackColor(const QColor &color) { m_previousBackColor = color; }
@@ -76,7 +78,7 @@ public:
 
     // Runs one character through the key handlers as though typed into the
     // control; answers the character to insert (0: none).
-    int filterCharacter(QWidget *control, int keyAscii, const QString &textSoFar);
+    int filterCharacter(QWidget *control, int keyAscii, const QString &textSoFar, int caret);
 
 protected:
     // The screen's key preview: sees every character key first.
@@ -113,6 +115,7 @@ private:
     QColor m_previousBackColor;
     const QWidget *m_pasteControl = nullptr;
     QString m_pasteText;
+    int m_pasteCaret = 0;
 };
 
 // Sends Tab to the screen of the focused control: the focus moves on once
