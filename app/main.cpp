@@ -53,7 +53,8 @@ int main(int argc, char *argv[])
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Quorvel"));
     // A workstation without settings asks for them before anything else.
-    if (Registry::getString(Registry::HKEY_CURRENT_USER, Main::kSettingsKey, Main::kSettingsKey + QLatin1Char('0'))
+    if (Registry::getString(Registry::HKEY_CURRENT_USER, Main::kSettingsKey,
+                            Main::kSettingsKey + QLatin1Char('0'))
             .isEmpty()) {
         frmSettings settings;
         settings.exec();

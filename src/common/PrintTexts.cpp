@@ -39,13 +39,27 @@ QString groupWords(qint64 n, const QString &name, const QString &roundName)
 
 void initNumberWords()
 {
-    gstrUnitWords = {QString(),           QStringLiteral("One"),      QStringLiteral("Two"),
-                     QStringLiteral("Three"),  QStringLiteral("Four"),     QStringLiteral("Five"),
-                     QStringLiteral("Six"),    QStringLiteral("Seven"),    QStringLiteral("Eight"),
-                     QStringLiteral("Nine"),   QStringLiteral("Ten"),      QStringLiteral("Eleven"),
-                     QStringLiteral("Twelve"), QStringLiteral("Thirteen"), QStringLiteral("Fourteen"),
-                     QStringLiteral("Fifteen"), QStringLiteral("Sixteen"), QStringLiteral("Seventeen"),
-                     QStringLiteral("Eighteen"), QStringLiteral("Nineteen"), QString()};
+    gstrUnitWords = {QString(),
+                     QStringLiteral("One"),
+                     QStringLiteral("Two"),
+                     QStringLiteral("Three"),
+                     QStringLiteral("Four"),
+                     QStringLiteral("Five"),
+                     QStringLiteral("Six"),
+                     QStringLiteral("Seven"),
+                     QStringLiteral("Eight"),
+                     QStringLiteral("Nine"),
+                     QStringLiteral("Ten"),
+                     QStringLiteral("Eleven"),
+                     QStringLiteral("Twelve"),
+                     QStringLiteral("Thirteen"),
+                     QStringLiteral("Fourteen"),
+                     QStringLiteral("Fifteen"),
+                     QStringLiteral("Sixteen"),
+                     QStringLiteral("Seventeen"),
+                     QStringLiteral("Eighteen"),
+                     QStringLiteral("Nineteen"),
+                     QString()};
     gstrTensWords = {QString(),
                      QString(),
                      QStringLiteral("Twenty"),
@@ -100,7 +114,8 @@ QString amountInWords(double amount)
     }
     if (rest > 999) {
         const qint64 thousands = wholePart(rest / 1000);
-        words += QLatin1Char(' ') + groupWords(thousands, QStringLiteral("Thousand"), QStringLiteral("thousand"));
+        words +=
+            QLatin1Char(' ') + groupWords(thousands, QStringLiteral("Thousand"), QStringLiteral("thousand"));
         rest -= double(thousands) * 1000;
     }
     if (rest > 99) {
@@ -180,15 +195,16 @@ void loadPrintHeads(const QString &printCase)
     take("HEAD2", gstrHead2);
     take("PRINT_DESC", gstrPrintDesc);
     if (printCase == QLatin1String("RCP"))
-        gstrOfficeCd = rs.text(QStringLiteral("STATE_CD")) + QString::number(rs.field(QStringLiteral("RTO_CD")).toLongLong());
+        gstrOfficeCd = rs.text(QStringLiteral("STATE_CD")) +
+                       QString::number(rs.field(QStringLiteral("RTO_CD")).toLongLong());
 }
 
 void loadScreenColours()
 {
     glngFocusColor = 0xC0FFC0;
     glngErrorColor = 0xC0C0FF;
-    db::Recordset rs =
-        openRecordset(QStringLiteral("SELECT HEAD1, HEAD2 FROM PRINT_HEAD WHERE PNT_CASE = ?"), {QStringLiteral("SET")});
+    db::Recordset rs = openRecordset(QStringLiteral("SELECT HEAD1, HEAD2 FROM PRINT_HEAD WHERE PNT_CASE = ?"),
+                                     {QStringLiteral("SET")});
     if (!rs.isOpen() || rs.eof())
         return;
     if (const QString focus = rs.text(QStringLiteral("HEAD1")).trimmed(); !focus.isEmpty())

@@ -38,7 +38,8 @@ std::optional<QDate> eightDigitDate(const QString &text)
 {
     if (text.size() != 8)
         return std::nullopt;
-    return rt::parseDate(text.mid(0, 2) + QLatin1Char('/') + text.mid(2, 2) + QLatin1Char('/') + text.mid(4, 4));
+    return rt::parseDate(text.mid(0, 2) + QLatin1Char('/') + text.mid(2, 2) + QLatin1Char('/') +
+                         text.mid(4, 4));
 }
 
 std::optional<QDate> fieldDate(const QString &text)
@@ -76,12 +77,12 @@ QString dateRangeFailure(const ValidationTag &tag, const QDate &date,
                    QStringLiteral(" and ") + rt::formatDate(*upper) + QLatin1Char('.');
     } else if (tag.fieldCount() >= 5 && lowerField.isEmpty() && !upperField.isEmpty()) {
         if (const auto upper = resolve(upperField); upper && date > *upper)
-            return tag.caption() + QStringLiteral(" should be less than or equal to ") + rt::formatDate(*upper) +
-                   QLatin1Char('.');
+            return tag.caption() + QStringLiteral(" should be less than or equal to ") +
+                   rt::formatDate(*upper) + QLatin1Char('.');
     } else if (tag.fieldCount() == 4 && !lowerField.isEmpty()) {
         if (const auto lower = resolve(lowerField); lower && date < *lower)
-            return tag.caption() + QStringLiteral(" should be greater than or equal to ") + rt::formatDate(*lower) +
-                   QLatin1Char('.');
+            return tag.caption() + QStringLiteral(" should be greater than or equal to ") +
+                   rt::formatDate(*lower) + QLatin1Char('.');
     }
     return {};
 }

@@ -18,8 +18,9 @@ TEST(RegnNo, SeriesPaddedAndNumberFourDigits)
     {
         const char *series, *number, *expected;
     } cases[] = {
-        {"XY12", "7", "XY12  0007"},      {"XY12AB", "123", "XY12AB0123"}, {"XY12", "", "XY12  0000"},
-        {"XY12", "12345", "XY12  12345"},  {"", "12", "0012"},              {"XY12ABC", "1", "XY12ABC0001"},
+        {"XY12", "7", "XY12  0007"},  {"XY12AB", "123", "XY12AB0123"},
+        {"XY12", "", "XY12  0000"},   {"XY12", "12345", "XY12  12345"},
+        {"", "12", "0012"},           {"XY12ABC", "1", "XY12ABC0001"},
         {"XY", "0012", "XY    0012"},
     };
     for (const auto &c : cases)
@@ -30,10 +31,8 @@ TEST(RegnNo, SeriesPaddedAndNumberFourDigits)
     {
         const char *series, *text, *box, *expected;
     } boxCases[] = {
-        {"XY", "45", "0045", "XY    0045"},
-        {"XY12AB", "7", "0007", "XY12AB0007"},
-        {"", "123", "0123", "      0123"},
-        {"XY", "", "", "XY    "},
+        {"XY", "45", "0045", "XY    0045"},      {"XY12AB", "7", "0007", "XY12AB0007"},
+        {"", "123", "0123", "      0123"},       {"XY", "", "", "XY    "},
         {"XY", "12345", "12345", "XY    12345"},
     };
     for (const auto &c : boxCases) {
@@ -60,7 +59,8 @@ TEST(ShowApiError, DescriptionOrNumber)
     Main::showApiError("GetTextWidth", 2);
     EXPECT_EQ(messages.lastText(), "WinAPI (GetTextWidth): No such file or directory");
     Main::showApiError("GetTextWidth", 99999);
-    EXPECT_EQ(messages.lastText(), "WinAPI (GetTextWidth): 99999 - No description exists for this error number.");
+    EXPECT_EQ(messages.lastText(),
+              "WinAPI (GetTextWidth): 99999 - No description exists for this error number.");
 }
 
 TEST(Snapshot, ValuesRunTogetherAndLocking)
@@ -190,19 +190,32 @@ TEST(KeyFilters, EachFilterAsTabled)
         int key;
         int expected;
     } cases[] = {
-        {"upperAlphaNum b", &upperAlphaNum, 'b', 'B'},    {"upperAlphaNum space", &upperAlphaNum, ' ', 0},
-        {"upperAlphaNum -", &upperAlphaNum, '-', 0},      {"upperAlphaNum ^V", &upperAlphaNum, 22, 0},
-        {"upperAlphaNum bs", &upperAlphaNum, 8, 8},       {"upperAlphaNum 7", &upperAlphaNum, '7', '7'},
-        {"text a", &text, 'a', 'A'},                      {"text lower a", &textLower, 'a', 'a'},
-        {"text -", &text, '-', 0},                        {"text lower -", &textLower, '-', 0},
-        {"text ;", &text, ';', 0},                        {"text @", &text, '@', 0},
-        {"text 5", &text, '5', '5'},                      {"text space", &text, ' ', ' '},
-        {"alpha -", &alpha, '-', '-'},                    {"alpha 5", &alpha, '5', 0},
-        {"alpha ,", &alpha, ',', ','},                    {"alpha #", &alpha, '#', 0},
-        {"noQuote '", &noQuote, '\'', 0},                 {"noQuote a", &noQuote, 'a', 'A'},
-        {"noQuote ;", &noQuote, ';', ';'},                {"numeric .", &numeric, '.', 0},
-        {"decimal .", &decimal, '.', '.'},                {"numeric a", &numeric, 'a', 0},
-        {"numeric ^C", &numeric, 3, 0},                   {"numeric bs", &numeric, 8, 8},
+        {"upperAlphaNum b", &upperAlphaNum, 'b', 'B'},
+        {"upperAlphaNum space", &upperAlphaNum, ' ', 0},
+        {"upperAlphaNum -", &upperAlphaNum, '-', 0},
+        {"upperAlphaNum ^V", &upperAlphaNum, 22, 0},
+        {"upperAlphaNum bs", &upperAlphaNum, 8, 8},
+        {"upperAlphaNum 7", &upperAlphaNum, '7', '7'},
+        {"text a", &text, 'a', 'A'},
+        {"text lower a", &textLower, 'a', 'a'},
+        {"text -", &text, '-', 0},
+        {"text lower -", &textLower, '-', 0},
+        {"text ;", &text, ';', 0},
+        {"text @", &text, '@', 0},
+        {"text 5", &text, '5', '5'},
+        {"text space", &text, ' ', ' '},
+        {"alpha -", &alpha, '-', '-'},
+        {"alpha 5", &alpha, '5', 0},
+        {"alpha ,", &alpha, ',', ','},
+        {"alpha #", &alpha, '#', 0},
+        {"noQuote '", &noQuote, '\'', 0},
+        {"noQuote a", &noQuote, 'a', 'A'},
+        {"noQuote ;", &noQuote, ';', ';'},
+        {"numeric .", &numeric, '.', 0},
+        {"decimal .", &decimal, '.', '.'},
+        {"numeric a", &numeric, 'a', 0},
+        {"numeric ^C", &numeric, 3, 0},
+        {"numeric bs", &numeric, 8, 8},
     };
     for (const auto &c : cases)
         EXPECT_EQ((*c.filter)(c.key), c.expected) << c.name;

@@ -3,10 +3,10 @@
 
 #include "ui/MessageBox.h"
 
+#include <QCheckBox>
 #include <QComboBox>
 #include <QGroupBox>
 #include <QListWidget>
-#include <QCheckBox>
 #include <QTabWidget>
 #include <gtest/gtest.h>
 
@@ -112,16 +112,28 @@ TEST_F(KeyCheckTest, EnterChecksTheFieldAndMovesOnOnlyWhenItPasses)
         {"Seats;N;N", "0", {"Seats cannot be allowed empty or zero."}, "0"},
         {"Seats;N;Y", "0", {}, "0"},
         {"Weight;F;N", "abc", {"Weight cannot be allowed empty or zero."}, "abc"},
-        {"Chassis;X;N;;;10", "", {"Chassis cannot be allowed empty.", "Length of Chassis should be of 10 charecter."}, ""},
+        {"Chassis;X;N;;;10",
+         "",
+         {"Chassis cannot be allowed empty.", "Length of Chassis should be of 10 charecter."},
+         ""},
         {"Pin;N;Y;;;6", "1234", {"Length of Pin should be of 6 digit."}, "1234"},
         {"Pin;N;Y;;;6", "", {}, ""},
         {"Pin;N;Q;;;6", "1234", {}, "1234"},
-        {"Fir Date;D;N;DATE", "14-Jun-2024", {"Fir Date should be greater than or equal to 15-Jun-2024."}, "14-Jun-2024"},
+        {"Fir Date;D;N;DATE",
+         "14-Jun-2024",
+         {"Fir Date should be greater than or equal to 15-Jun-2024."},
+         "14-Jun-2024"},
         {"Fir Date;D;N;DATE;", "14-Jun-2024", {}, "14-Jun-2024"},
-        {"Fir Date;D;N;;DATE", "16-Jun-2024", {"Fir Date should be less than or equal to 15-Jun-2024."}, "16-Jun-2024"},
+        {"Fir Date;D;N;;DATE",
+         "16-Jun-2024",
+         {"Fir Date should be less than or equal to 15-Jun-2024."},
+         "16-Jun-2024"},
         {"Fir Date;D;N;;DATE", "15-Jun-2024", {}, "15-Jun-2024"},
         {"Registration Date;D;N;;D", "16-Jun-2024", {}, "16-Jun-2024"},
-        {"Trip;D;N;01-Jan-2024;31-Jan-2024", "01022024", {"Trip should be between 01-Jan-2024 and 31-Jan-2024."}, "01-Feb-2024"},
+        {"Trip;D;N;01-Jan-2024;31-Jan-2024",
+         "01022024",
+         {"Trip should be between 01-Jan-2024 and 31-Jan-2024."},
+         "01-Feb-2024"},
         {"Short;D", "x", {}, "x"}, // a rule without its flag checks nothing
     };
     for (const auto &c : cases) {
@@ -201,11 +213,13 @@ TEST_F(FormCheckTest, FailuresAreListedByGroupInOneBox)
 
     EXPECT_FALSE(Main::validateForm(&form));
     ASSERT_EQ(messages.shown().size(), 1);
-    EXPECT_EQ(messages.lastText(), "Following Error Occurred.\n\n" + kEmptyHead +
-                                       "\n\n - Receipt No, \n - Maker, \n - Length of VIN should be of 17 charecter\n\n" +
-                                       kNumericHead + "\n\n - Seats\n\n" + kDateHead + "\n\n - Reg Date");
-    for (QWidget *w : {static_cast<QWidget *>(date), static_cast<QWidget *>(seats), static_cast<QWidget *>(receipt),
-                       static_cast<QWidget *>(maker), static_cast<QWidget *>(vin)})
+    EXPECT_EQ(messages.lastText(),
+              "Following Error Occurred.\n\n" + kEmptyHead +
+                  "\n\n - Receipt No, \n - Maker, \n - Length of VIN should be of 17 charecter\n\n" +
+                  kNumericHead + "\n\n - Seats\n\n" + kDateHead + "\n\n - Reg Date");
+    for (QWidget *w :
+         {static_cast<QWidget *>(date), static_cast<QWidget *>(seats), static_cast<QWidget *>(receipt),
+          static_cast<QWidget *>(maker), static_cast<QWidget *>(vin)})
         EXPECT_EQ(ui::backColor(w), error) << w->objectName().toStdString();
 }
 
@@ -272,8 +286,8 @@ TEST_F(FormCheckTest, TabOrderBandChecksOnlyItsFields)
     EXPECT_EQ(messages.lastText(), "Following Error Occurred.\n\n" + kNumericHead + "\n\n - Axle Weight");
     messages.clear();
     EXPECT_FALSE(Main::validateForm(&form, 0, 81));
-    EXPECT_EQ(messages.lastText(), "Following Error Occurred.\n\n" + kEmptyHead + "\n\n - Before, \n - After\n\n" +
-                                       kNumericHead + "\n\n - Axle Weight");
+    EXPECT_EQ(messages.lastText(), "Following Error Occurred.\n\n" + kEmptyHead +
+                                       "\n\n - Before, \n - After\n\n" + kNumericHead + "\n\n - Axle Weight");
 }
 
 TEST_F(FormCheckTest, DateRangeFailureIsListedWithTodaysDate)

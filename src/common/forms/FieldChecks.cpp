@@ -79,10 +79,12 @@ bool checkField(QWidget *field)
     } else if (type != QLatin1String("D") && tag.mandatory() && text.trimmed().isEmpty()) {
         fail(tag.caption() + QStringLiteral(" cannot be allowed empty."));
     }
-    if (const auto length = tag.exactLength(); length && tag.exactLengthApplies(text) && text.size() != *length) {
+    if (const auto length = tag.exactLength();
+        length && tag.exactLengthApplies(text) && text.size() != *length) {
         const bool digits = type == QLatin1String("N") || type == QLatin1String("F");
         fail(QStringLiteral("Length of ") + tag.caption() + QStringLiteral(" should be of ") + tag.field(5) +
-             QLatin1Char(' ') + (digits ? QStringLiteral("digit") : QStringLiteral("charecter")) + QLatin1Char('.'));
+             QLatin1Char(' ') + (digits ? QStringLiteral("digit") : QStringLiteral("charecter")) +
+             QLatin1Char('.'));
     }
     if (type == QLatin1String("D")) {
         if (const auto date = rt::parseDate(text)) {
@@ -116,7 +118,8 @@ int tagKeyFilter(const QString &tagText, const QString &text, int key)
         const bool date = tag.typeLetter() == QLatin1Char('D');
         if (date && (key == '/' || key == '-'))
             return key;
-        if (key == '.' && (date || (tag.typeLetter() == QLatin1Char('F') && !text.contains(QLatin1Char('.')))))
+        if (key == '.' &&
+            (date || (tag.typeLetter() == QLatin1Char('F') && !text.contains(QLatin1Char('.')))))
             return key;
         return isDigit(key) ? key : 0;
     }
@@ -274,8 +277,9 @@ bool validateForm(QWidget *screen, int first, int last)
             }
             if (tag.type().toUpper() == QLatin1String("D")) {
                 if (const auto date = rt::parseDate(text)) {
-                    const QString failure = dateRangeFailure(
-                        tag, *date, [screen](const QString &bound) { return resolveDateBound(bound, screen); });
+                    const QString failure = dateRangeFailure(tag, *date, [screen](const QString &bound) {
+                        return resolveDateBound(bound, screen);
+                    });
                     if (!failure.isEmpty())
                         fail(dates, QStringLiteral(" - ") + failure);
                 }
@@ -292,9 +296,11 @@ bool validateForm(QWidget *screen, int first, int last)
     if (!empty.isEmpty())
         groups.append(QStringLiteral("THESE FIELDS SHOULD NOT BE EMPTY\n\n") + empty.join(joiner));
     if (!numeric.isEmpty())
-        groups.append(QStringLiteral("THESE NUMERIC FIELDS SHOULD NOT BE EMPTY OR ZERO\n\n") + numeric.join(joiner));
+        groups.append(QStringLiteral("THESE NUMERIC FIELDS SHOULD NOT BE EMPTY OR ZERO\n\n") +
+                      numeric.join(joiner));
     if (!dates.isEmpty())
-        groups.append(QStringLiteral("THESE DATE FIELDS SHOULD NOT BE EMPTY OR INVALID\n\n") + dates.join(joiner));
+        groups.append(QStringLiteral("THESE DATE FIELDS SHOULD NOT BE EMPTY OR INVALID\n\n") +
+                      dates.join(joiner));
     ui::information(QStringLiteral("Following Error Occurred.\n\n") + groups.join(QStringLiteral("\n\n")));
     return false;
 }
@@ -328,7 +334,8 @@ void clearControls(QWidget *screen)
         } else if (auto *check = qobject_cast<QCheckBox *>(control)) {
             control->setToolTip({});
             check->setCheckState(Qt::Unchecked);
-        } else if (qobject_cast<QAbstractButton *>(control) && !qobject_cast<QAbstractButton *>(control)->isCheckable()) {
+        } else if (qobject_cast<QAbstractButton *>(control) &&
+                   !qobject_cast<QAbstractButton *>(control)->isCheckable()) {
             control->setToolTip({});
         }
     }

@@ -124,8 +124,8 @@ bool chkDate(QLineEdit *box)
     const QDate lowest(1930, 1, 1);
     const QDate highest = serverDate().addYears(100);
     if (*date < lowest || *date > highest) {
-        ui::information(QStringLiteral("Date must be between ") + rt::formatDate(lowest) + QStringLiteral(" and ") +
-                        rt::formatDate(serverDate().addYears(100)));
+        ui::information(QStringLiteral("Date must be between ") + rt::formatDate(lowest) +
+                        QStringLiteral(" and ") + rt::formatDate(serverDate().addYears(100)));
         return false;
     }
     box->setText(rt::formatDate(*date));

@@ -61,7 +61,8 @@ void handleFunctionKey(QWidget *screen, int key)
         break;
     case Qt::Key_F9:
         // The instalment collection screen is not part of the system.
-        gatedSwitch(screen, QStringLiteral("mnuTaxInstColl"), QStringLiteral("frmInstallmentCollection"), false);
+        gatedSwitch(screen, QStringLiteral("mnuTaxInstColl"), QStringLiteral("frmInstallmentCollection"),
+                    false);
         break;
     default:
         break;
@@ -112,8 +113,8 @@ QString getFormSnapshot(const QWidget *screen)
         else if (auto *combo = qobject_cast<QComboBox *>(control))
             snapshot += combo->currentText();
         else if (auto *check = qobject_cast<QCheckBox *>(control))
-            snapshot += QString::number(int(check->checkState() == Qt::Checked ? 1
-                                             : check->checkState() == Qt::PartiallyChecked ? 2
+            snapshot += QString::number(int(check->checkState() == Qt::Checked            ? 1
+                                            : check->checkState() == Qt::PartiallyChecked ? 2
                                                                                           : 0));
     }
     return snapshot;
@@ -158,7 +159,8 @@ void showApiError(const QString &routine, std::optional<int> errorNumber)
     const QString description = QString::fromStdString(std::system_category().message(number)).trimmed();
     const QString head = QStringLiteral("WinAPI (") + routine + QStringLiteral("): ");
     if (description.isEmpty() || description.startsWith(QLatin1String("Unknown error")))
-        ui::message(head + QString::number(number) + QStringLiteral(" - No description exists for this error number."),
+        ui::message(head + QString::number(number) +
+                        QStringLiteral(" - No description exists for this error number."),
                     ui::Icon::None);
     else
         ui::message(head + description, ui::Icon::None);

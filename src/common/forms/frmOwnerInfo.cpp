@@ -15,9 +15,10 @@ frmOwnerInfo::frmOwnerInfo(QWidget *parent) : ui::Form(parent)
     setObjectName(QStringLiteral("frmOwnerInfo"));
     setWindowTitle(QStringLiteral("Software Owner Information"));
     auto *layout = new QFormLayout(this);
-    lblExplain = new QLabel(QStringLiteral("\nPlease enter the information related to the owner of this software "
-                                           "here. Make sure that this information is correct."),
-                            this);
+    lblExplain =
+        new QLabel(QStringLiteral("\nPlease enter the information related to the owner of this software "
+                                  "here. Make sure that this information is correct."),
+                   this);
     lblExplain->setWordWrap(true);
     layout->addRow(lblExplain);
     auto box = [this, layout](const char *name, const QString &label) {

@@ -16,7 +16,8 @@ frmRegnNo::frmRegnNo(QWidget *parent) : ui::Form(parent)
 {
     setObjectName(QStringLiteral("frmRegnNo"));
     setWindowTitle(QStringLiteral("Enter Registration No"));
-    setWindowFlags(Qt::Tool | Qt::WindowTitleHint | Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint);
+    setWindowFlags(Qt::Tool | Qt::WindowTitleHint | Qt::WindowCloseButtonHint |
+                   Qt::MSWindowsFixedSizeDialogHint);
 
     auto *layout = new QGridLayout(this);
     lblRegnNo = new QLabel(this);

@@ -26,8 +26,7 @@
 #endif
 
 namespace {
-template <typename T, typename... Args>
-T *named(QWidget *parent, const char *name, Args &&...args)
+template <typename T, typename... Args> T *named(QWidget *parent, const char *name, Args &&...args)
 {
     auto *w = new T(std::forward<Args>(args)..., parent);
     w->setObjectName(QLatin1String(name));
@@ -81,8 +80,10 @@ void frmSettings::build()
     // Oracle
     fmOracle = frame(this, "fmOracle", QStringLiteral("Choose Options - Oracle"));
     auto *oracle = new QVBoxLayout(fmOracle);
-    optDSNOracle = modeOption(fmOracle, "optDSNOracle", QStringLiteral("Choose a preconfigured Data Source name"));
-    optCnnStrOracle = modeOption(fmOracle, "optCnnStrOracle", QStringLiteral("Give connection string options manually"));
+    optDSNOracle =
+        modeOption(fmOracle, "optDSNOracle", QStringLiteral("Choose a preconfigured Data Source name"));
+    optCnnStrOracle =
+        modeOption(fmOracle, "optCnnStrOracle", QStringLiteral("Give connection string options manually"));
     fmDSN = frame(fmOracle, "fmDSN", QStringLiteral("Preconfigured DSN"));
     cboDSNList = named<QComboBox>(fmDSN, "cboDSNList");
     (new QFormLayout(fmDSN))->addRow(QStringLiteral("&DSN:"), cboDSNList);
@@ -208,8 +209,9 @@ void frmSettings::build()
             txtDbFile->setText(path);
     });
     setValidateHandler(txtPWDOracle, [this] {
-        return passwordLeft(txtUsrNameOrcl, txtPWDOracle, isEmptyChoice(cboDSNList) || isEmptyChoice(cboDrivers),
-                            optDSNOracle, cmdTestCnnOrcl);
+        return passwordLeft(txtUsrNameOrcl, txtPWDOracle,
+                            isEmptyChoice(cboDSNList) || isEmptyChoice(cboDrivers), optDSNOracle,
+                            cmdTestCnnOrcl);
     });
     setValidateHandler(txtPwdSQL, [this] {
         return passwordLeft(txtUserNameSQL, txtPwdSQL,
@@ -296,8 +298,9 @@ QString frmSettings::builtConnectionString() const
         if (optDSNOracle->isChecked())
             return QStringLiteral("DSN=") + cboDSNList->currentText() + QLatin1Char(';');
         if (optCnnStrOracle->isChecked())
-            return (cboDrivers->currentIndex() == 0 ? QStringLiteral("Provider=MSDAORA.1;Data Source=")
-                                                    : QStringLiteral("Provider=OraOLEDB.Oracle.1;Data Source=")) +
+            return (cboDrivers->currentIndex() == 0
+                        ? QStringLiteral("Provider=MSDAORA.1;Data Source=")
+                        : QStringLiteral("Provider=OraOLEDB.Oracle.1;Data Source=")) +
                    txtDatabaseOracle->text() + QLatin1Char(';');
         return {};
     case db::KindSqlServer:
@@ -321,8 +324,12 @@ void frmSettings::testConnection(int kind)
     const QString connectionString = builtConnectionString();
     if (connectionString.isEmpty())
         return;
-    QLineEdit *user = kind == db::KindOracle ? txtUsrNameOrcl : kind == db::KindSqlServer ? txtUserNameSQL : nullptr;
-    QLineEdit *password = kind == db::KindOracle ? txtPWDOracle : kind == db::KindSqlServer ? txtPwdSQL : nullptr;
+    QLineEdit *user = kind == db::KindOracle      ? txtUsrNameOrcl
+                      : kind == db::KindSqlServer ? txtUserNameSQL
+                                                  : nullptr;
+    QLineEdit *password = kind == db::KindOracle      ? txtPWDOracle
+                          : kind == db::KindSqlServer ? txtPwdSQL
+                                                      : nullptr;
     clsDBConnect connector;
     connector.setDatabaseType(kind);
     // Opening a file that does not exist would create an empty database.
@@ -344,8 +351,8 @@ void frmSettings::testConnection(int kind)
         optDSNOracle->setFocus();
 }
 
-bool frmSettings::passwordLeft(QLineEdit *user, QLineEdit *password, bool fieldsEmpty, QRadioButton *dsnOption,
-                               QPushButton *testButton)
+bool frmSettings::passwordLeft(QLineEdit *user, QLineEdit *password, bool fieldsEmpty,
+                               QRadioButton *dsnOption, QPushButton *testButton)
 {
     if (fieldsEmpty && user->text().isEmpty()) {
         ui::information(QStringLiteral("Cannot leave all fields blank. Please review."));

@@ -245,7 +245,11 @@ bool Form::eventFilter(QObject *watched, QEvent *event)
 {
     switch (event->type()) {
     case QEvent::KeyPress:
-        if (!m_replaying && ownsControl(watched) && watched == QApplication::focusWidget())
+        // Keys go to the focused control; the screen itself only sees those
+        // typed while none of its controls has the focus.
+        if (!m_replaying && ownsControl(watched) &&
+            (watched == QApplication::focusWidget() ||
+             (watched == this && !ownsControl(QApplication::focusWidget()))))
             return handleKeyPress(static_cast<QWidget *>(watched), static_cast<QKeyEvent *>(event));
         break;
     case QEvent::KeyRelease:
@@ -277,20 +281,35 @@ bool Form::eventFilter(QObject *watched, QEvent *event)
     return QDialog::eventFilter(watched, event);
 }
 
+void Form::keyPressEvent(QKeyEvent *event)
+{
+    if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier) {
+        pressCancel();
+        return;
+    }
+    QDialog::keyPressEvent(event);
+}
+
+void Form::pressCancel()
+{
+    if (m_cancelButton && m_cancelButton->isEnabled())
+        m_cancelButton->click();
+}
+
 bool Form::handleKeyPress(QWidget *receiver, QKeyEvent *event)
 {
     const int original = keyAsciiOf(event);
     if (original == kKeyEscape) {
-        if (m_cancelButton && m_cancelButton->isEnabled())
-            m_cancelButton->click();
+        pressCancel();
         return true;
     }
     int code = original;
     if (code != 0) {
         if (m_keyPreview)
             keyPress(code);
+        // Tab belongs to the screen's navigation: a control's own filter never sees it.
         const auto filter = m_keyFilters.constFind(receiver);
-        if (code != 0 && filter != m_keyFilters.constEnd())
+        if (code != 0 && code != kKeyTab && filter != m_keyFilters.constEnd())
             filter.value()(code);
         if (code == 0)
             return true;

@@ -92,8 +92,10 @@ protected:
 
     bool eventFilter(QObject *watched, QEvent *event) override;
     void showEvent(QShowEvent *event) override;
+    void keyPressEvent(QKeyEvent *event) override;
 
 private:
+    void pressCancel();
     bool ownsControl(const QObject *object) const;
     bool handleKeyPress(QWidget *receiver, QKeyEvent *event);
     bool handleFocusRequest(QWidget *target);
