@@ -1,5 +1,6 @@
 #pragma once
 
+#include "ScreenTest.h"
 #include "forms/FieldChecks.h"
 #include "ui/Controls.h"
 #include "ui/Form.h"
@@ -29,12 +30,7 @@ public:
     }
 
     // Shows the screen and makes it the active window.
-    void open()
-    {
-        show();
-        QApplication::setActiveWindow(this);
-        (void)QTest::qWaitForWindowActive(this);
-    }
+    void open() { (void)showActive(this); }
 
 protected:
     void keyPress(int &keyAscii) override { Main::validateKey(keyAscii); }

@@ -1,3 +1,4 @@
+#include "ScreenTest.h"
 #include "forms/frmRegnNo.h"
 #include "ui/MessageBox.h"
 
@@ -13,9 +14,7 @@ class RegnNoPromptTest : public ::testing::Test
 protected:
     void SetUp() override
     {
-        dialog.show();
-        QApplication::setActiveWindow(&dialog);
-        ASSERT_TRUE(QTest::qWaitForWindowActive(&dialog));
+        ASSERT_TRUE(showActive(&dialog));
         dialog.txtRegNoPrefix->setFocus();
         QApplication::processEvents();
     }

@@ -1,3 +1,4 @@
+#include "ScreenTest.h"
 #include "TestDatabase.h"
 
 #include "ConnectionSettings.h"
@@ -29,9 +30,7 @@ protected:
     {
         DatabaseTest::SetUp();
         screen = std::make_unique<frmSettings>();
-        screen->show();
-        QApplication::setActiveWindow(screen.get());
-        ASSERT_TRUE(QTest::qWaitForWindowActive(screen.get()));
+        ASSERT_TRUE(showActive(screen.get()));
     }
     void TearDown() override
     {
@@ -194,9 +193,7 @@ TEST(OwnerInfo, RefusesEmptyFields)
 {
     ui::ScriptedMessages messages;
     frmOwnerInfo screen;
-    screen.show();
-    QApplication::setActiveWindow(&screen);
-    ASSERT_TRUE(QTest::qWaitForWindowActive(&screen));
+    ASSERT_TRUE(showActive(&screen));
     screen.txtOwner->setText("RTO");
     screen.cmdOK->click();
     EXPECT_EQ(messages.texts(), QStringList{"You cannot leave any fiels blank. Please review."});

@@ -1,10 +1,12 @@
 #include "ui/Form.h"
+#include "ScreenTest.h"
 #include "ui/BusyGuard.h"
 #include "ui/Controls.h"
 #include "ui/MessageBox.h"
 
 #include <QApplication>
 #include <QClipboard>
+#include <QComboBox>
 #include <QGroupBox>
 #include <QLineEdit>
 #include <QPushButton>
@@ -85,9 +87,7 @@ class FormTest : public ::testing::Test
 protected:
     void SetUp() override
     {
-        form.show();
-        QApplication::setActiveWindow(&form);
-        ASSERT_TRUE(QTest::qWaitForWindowActive(&form));
+        ASSERT_TRUE(showActive(&form));
         form.txtName->setFocus();
         QApplication::processEvents();
     }
@@ -218,4 +218,28 @@ TEST(BusyGuard, RestoresTheScreenOnEveryExit)
     }
     EXPECT_TRUE(screen.isEnabled());
     EXPECT_EQ(QApplication::overrideCursor(), nullptr);
+}
+
+TEST(Controls, CodedItemsAndChangesByCodeFireTheHandlersAtOnce)
+{
+    QComboBox list;
+    ui::addItem(&list, "MOTOR CYCLE", 7);
+    ui::addItem(&list, "MOTOR CAR", 9);
+    list.setCurrentIndex(-1);
+    int clicks = 0;
+    QObject::connect(&list, &QComboBox::currentIndexChanged, [&clicks] { ++clicks; });
+    EXPECT_TRUE(ui::selectCode(&list, 9));
+    EXPECT_EQ(clicks, 1);
+    EXPECT_EQ(ui::itemCode(&list), 9);
+    ui::setControlText(&list, "MOTOR CYCLE");
+    EXPECT_EQ(clicks, 2);
+    EXPECT_EQ(ui::itemCode(&list), 7);
+    EXPECT_FALSE(ui::selectCode(&list, 1));
+    EXPECT_EQ(list.currentIndex(), -1);
+
+    QLineEdit box;
+    QStringList changes;
+    QObject::connect(&box, &QLineEdit::textChanged, [&changes](const QString &text) { changes.append(text); });
+    ui::setControlText(&box, "KA01");
+    EXPECT_EQ(changes, QStringList{"KA01"});
 }

@@ -49,6 +49,55 @@ bool isEmptyChoice(const QComboBox *list)
 {
     return list->currentIndex() < 0 || list->currentText().isEmpty();
 }
+
+// The controls of one database server's frame, which the two servers share
+// but for the fields of the connection string built by hand.
+struct ServerFrameNames
+{
+    const char *frame, *title, *dsnOption, *stringOption, *dsnFrame, *dsnList, *stringFrame, *user, *password,
+        *test;
+};
+
+struct ServerFrame
+{
+    QGroupBox *frame;
+    QRadioButton *dsnOption, *stringOption;
+    QGroupBox *dsnFrame;
+    QComboBox *dsnList;
+    QGroupBox *stringFrame;
+    QFormLayout *stringLayout;
+    QLineEdit *user, *password;
+    QPushButton *test;
+};
+
+ServerFrame serverFrame(QWidget *parent, const ServerFrameNames &names)
+{
+    ServerFrame f{};
+    f.frame = frame(parent, names.frame, QStringLiteral("Choose Options - ") + QLatin1String(names.title));
+    auto *column = new QVBoxLayout(f.frame);
+    f.dsnOption =
+        modeOption(f.frame, names.dsnOption, QStringLiteral("Choose a preconfigured Data Source name"));
+    f.stringOption =
+        modeOption(f.frame, names.stringOption, QStringLiteral("Give connection string options manually"));
+    f.dsnFrame = frame(f.frame, names.dsnFrame, QStringLiteral("Preconfigured DSN"));
+    f.dsnList = named<QComboBox>(f.dsnFrame, names.dsnList);
+    (new QFormLayout(f.dsnFrame))->addRow(QStringLiteral("&DSN:"), f.dsnList);
+    f.stringFrame = frame(f.frame, names.stringFrame, QStringLiteral("Build Connection String"));
+    f.stringLayout = new QFormLayout(f.stringFrame);
+    f.user = named<QLineEdit>(f.frame, names.user);
+    f.password = named<QLineEdit>(f.frame, names.password);
+    f.password->setEchoMode(QLineEdit::Password);
+    f.test = named<QPushButton>(f.frame, names.test, QStringLiteral("&Test Connection"));
+    auto *login = new QFormLayout;
+    login->addRow(QStringLiteral("&User Name:"), f.user);
+    login->addRow(QStringLiteral("&Password:"), f.password);
+    for (QWidget *w : {static_cast<QWidget *>(f.dsnOption), static_cast<QWidget *>(f.stringOption),
+                       static_cast<QWidget *>(f.dsnFrame), static_cast<QWidget *>(f.stringFrame)})
+        column->addWidget(w);
+    column->addLayout(login);
+    column->addWidget(f.test);
+    return f;
+}
 } // namespace
 
 frmSettings::frmSettings(QWidget *parent) : ui::Form(parent)
@@ -77,67 +126,43 @@ void frmSettings::build()
         choices->addWidget(w);
     layout->addWidget(Frame1);
 
-    // Oracle
-    fmOracle = frame(this, "fmOracle", QStringLiteral("Choose Options - Oracle"));
-    auto *oracle = new QVBoxLayout(fmOracle);
-    optDSNOracle =
-        modeOption(fmOracle, "optDSNOracle", QStringLiteral("Choose a preconfigured Data Source name"));
-    optCnnStrOracle =
-        modeOption(fmOracle, "optCnnStrOracle", QStringLiteral("Give connection string options manually"));
-    fmDSN = frame(fmOracle, "fmDSN", QStringLiteral("Preconfigured DSN"));
-    cboDSNList = named<QComboBox>(fmDSN, "cboDSNList");
-    (new QFormLayout(fmDSN))->addRow(QStringLiteral("&DSN:"), cboDSNList);
-    fmNewCnnStr = frame(fmOracle, "fmNewCnnStr", QStringLiteral("Build Connection String"));
+    ServerFrame oracle =
+        serverFrame(this, {"fmOracle", "Oracle", "optDSNOracle", "optCnnStrOracle", "fmDSN", "cboDSNList",
+                           "fmNewCnnStr", "txtUsrNameOrcl", "txtPWDOracle", "cmdTestCnnOrcl"});
+    fmOracle = oracle.frame;
+    optDSNOracle = oracle.dsnOption;
+    optCnnStrOracle = oracle.stringOption;
+    fmDSN = oracle.dsnFrame;
+    cboDSNList = oracle.dsnList;
+    fmNewCnnStr = oracle.stringFrame;
+    txtUsrNameOrcl = oracle.user;
+    txtPWDOracle = oracle.password;
+    cmdTestCnnOrcl = oracle.test;
     cboDrivers = named<QComboBox>(fmNewCnnStr, "cboDrivers");
     txtDatabaseOracle = named<QLineEdit>(fmNewCnnStr, "txtDatabaseOracle");
-    auto *oracleString = new QFormLayout(fmNewCnnStr);
-    oracleString->addRow(QStringLiteral("Dri&ver:"), cboDrivers);
-    oracleString->addRow(QStringLiteral("Data&base:"), txtDatabaseOracle);
-    txtUsrNameOrcl = named<QLineEdit>(fmOracle, "txtUsrNameOrcl");
-    txtPWDOracle = named<QLineEdit>(fmOracle, "txtPWDOracle");
-    txtPWDOracle->setEchoMode(QLineEdit::Password);
-    cmdTestCnnOrcl = named<QPushButton>(fmOracle, "cmdTestCnnOrcl", QStringLiteral("&Test Connection"));
-    auto *oracleLogin = new QFormLayout;
-    oracleLogin->addRow(QStringLiteral("&User Name:"), txtUsrNameOrcl);
-    oracleLogin->addRow(QStringLiteral("&Password:"), txtPWDOracle);
-    for (QWidget *w : {static_cast<QWidget *>(optDSNOracle), static_cast<QWidget *>(optCnnStrOracle),
-                       static_cast<QWidget *>(fmDSN), static_cast<QWidget *>(fmNewCnnStr)})
-        oracle->addWidget(w);
-    oracle->addLayout(oracleLogin);
-    oracle->addWidget(cmdTestCnnOrcl);
+    oracle.stringLayout->addRow(QStringLiteral("Dri&ver:"), cboDrivers);
+    oracle.stringLayout->addRow(QStringLiteral("Data&base:"), txtDatabaseOracle);
     layout->addWidget(fmOracle);
 
-    // SQL Server
-    fmSQLSrvr = frame(this, "fmSQLSrvr", QStringLiteral("Choose Options - SQL Server"));
-    auto *sql = new QVBoxLayout(fmSQLSrvr);
-    optDSNSQLServer =
-        modeOption(fmSQLSrvr, "optDSNSQLServer", QStringLiteral("Choose a preconfigured Data Source name"));
-    optCnnStrSQLSrvr =
-        modeOption(fmSQLSrvr, "optCnnStrSQLSrvr", QStringLiteral("Give connection string options manually"));
-    fmDsnSQL = frame(fmSQLSrvr, "fmDsnSQL", QStringLiteral("Preconfigured DSN"));
-    cboDSNListSQL = named<QComboBox>(fmDsnSQL, "cboDSNListSQL");
+    ServerFrame sql =
+        serverFrame(this, {"fmSQLSrvr", "SQL Server", "optDSNSQLServer", "optCnnStrSQLSrvr", "fmDsnSQL",
+                           "cboDSNListSQL", "fmCnnStrSQL", "txtUserNameSQL", "txtPwdSQL", "cmdTestCnnSQL"});
+    fmSQLSrvr = sql.frame;
+    optDSNSQLServer = sql.dsnOption;
+    optCnnStrSQLSrvr = sql.stringOption;
+    fmDsnSQL = sql.dsnFrame;
+    cboDSNListSQL = sql.dsnList;
     ui::setTag(cboDSNListSQL, QStringLiteral("DSN Name;X;N"));
-    (new QFormLayout(fmDsnSQL))->addRow(QStringLiteral("&DSN:"), cboDSNListSQL);
-    fmCnnStrSQL = frame(fmSQLSrvr, "fmCnnStrSQL", QStringLiteral("Build Connection String"));
+    fmCnnStrSQL = sql.stringFrame;
+    txtUserNameSQL = sql.user;
+    txtPwdSQL = sql.password;
+    cmdTestCnnSQL = sql.test;
     txtSQLServerName = named<QLineEdit>(fmCnnStrSQL, "txtSQLServerName");
     ui::setTag(txtSQLServerName, QStringLiteral("SQL Server Name;S;N"));
     txtDbNameSQL = named<QLineEdit>(fmCnnStrSQL, "txtDbNameSQL");
     ui::setTag(txtDbNameSQL, QStringLiteral("Database Name;S;N"));
-    auto *sqlString = new QFormLayout(fmCnnStrSQL);
-    sqlString->addRow(QStringLiteral("SQL Server Name:"), txtSQLServerName);
-    sqlString->addRow(QStringLiteral("Database:"), txtDbNameSQL);
-    txtUserNameSQL = named<QLineEdit>(fmSQLSrvr, "txtUserNameSQL");
-    txtPwdSQL = named<QLineEdit>(fmSQLSrvr, "txtPwdSQL");
-    txtPwdSQL->setEchoMode(QLineEdit::Password);
-    cmdTestCnnSQL = named<QPushButton>(fmSQLSrvr, "cmdTestCnnSQL", QStringLiteral("&Test Connection"));
-    auto *sqlLogin = new QFormLayout;
-    sqlLogin->addRow(QStringLiteral("&User Name:"), txtUserNameSQL);
-    sqlLogin->addRow(QStringLiteral("&Password:"), txtPwdSQL);
-    for (QWidget *w : {static_cast<QWidget *>(optDSNSQLServer), static_cast<QWidget *>(optCnnStrSQLSrvr),
-                       static_cast<QWidget *>(fmDsnSQL), static_cast<QWidget *>(fmCnnStrSQL)})
-        sql->addWidget(w);
-    sql->addLayout(sqlLogin);
-    sql->addWidget(cmdTestCnnSQL);
+    sql.stringLayout->addRow(QStringLiteral("SQL Server Name:"), txtSQLServerName);
+    sql.stringLayout->addRow(QStringLiteral("Database:"), txtDbNameSQL);
     layout->addWidget(fmSQLSrvr);
 
     // The embedded database: a file of this workstation. The path is typed
