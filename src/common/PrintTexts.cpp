@@ -19,8 +19,8 @@ qint64 wholePart(double x)
     return qint64(std::trunc(x));
 }
 
-// The words of one group of up to 99 (lakh or thousand), as the original
-// wrote them: below 20 one word; else the tens word, then the unit word and
+// The words of one group of up to 99 (lakh or thousand), spaced as the
+// printed forms have always shown them: below 20 one word; else the tens word, then the unit word and
 // the group's name, or two blanks and the name in the given spelling.
 QString groupWords(qint64 n, const QString &name, const QString &roundName)
 {
@@ -180,6 +180,7 @@ QString getStateName(const QString &code)
 
 void loadPrintHeads(const QString &printCase)
 {
+    // Read here until the receipt-book records offer their own reader of the headings.
     db::Recordset rs =
         openRecordset(QStringLiteral("SELECT HEAD1, HEAD2, PRINT_DESC, STATE_CD, RTO_CD FROM PRINT_HEAD "
                                      "WHERE PNT_CASE = ?"),

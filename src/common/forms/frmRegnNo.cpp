@@ -45,13 +45,12 @@ frmRegnNo::frmRegnNo(QWidget *parent) : ui::Form(parent)
     setKeyFilter(txtRegNo, [](int &key) { Main::keyNumeric(key, false); });
     setValidateHandler(txtRegNoPrefix, [this] { return seriesValidate(); });
     setValidateHandler(txtRegNo, [this] { return numberValidate(); });
-    // Leaving the series always leads to the number.
-    connect(qApp, &QApplication::focusChanged, this, [this](QWidget *old, QWidget *now) {
-        if (old == txtRegNoPrefix && now && now != txtRegNo && now->window() == this)
-            QTimer::singleShot(0, this, [this] {
-                if (QApplication::focusWidget() != txtRegNoPrefix)
-                    txtRegNo->setFocus();
-            });
+    // Leaving the series always leads to the number, once the move under way is done.
+    setLostFocusHandler(txtRegNoPrefix, [this] {
+        QTimer::singleShot(0, this, [this] {
+            if (QApplication::focusWidget() != txtRegNoPrefix)
+                txtRegNo->setFocus();
+        });
     });
     connect(cmdOk, &QPushButton::clicked, this, &QDialog::accept);
 }

@@ -146,6 +146,8 @@ Form::~Form()
         disconnect(control, nullptr, this, nullptr);
     for (QWidget *control : m_validateHandlers.keys())
         disconnect(control, nullptr, this, nullptr);
+    for (QWidget *control : m_lostFocusHandlers.keys())
+        disconnect(control, nullptr, this, nullptr);
 }
 
 Form *Form::of(const QWidget *control)
@@ -163,6 +165,12 @@ void Form::setValidateHandler(QWidget *control, std::function<bool()> handler)
 {
     m_validateHandlers.insert(control, std::move(handler));
     connect(control, &QObject::destroyed, this, [this, control] { m_validateHandlers.remove(control); });
+}
+
+void Form::setLostFocusHandler(QWidget *control, std::function<void()> handler)
+{
+    m_lostFocusHandlers.insert(control, std::move(handler));
+    connect(control, &QObject::destroyed, this, [this, control] { m_lostFocusHandlers.remove(control); });
 }
 
 bool Form::validateControl(QWidget *control)
@@ -386,7 +394,11 @@ void Form::onFocusChanged(QWidget *old, QWidget *now)
         setBackColor(now, focusColor());
         m_painted = now;
     }
-    Q_UNUSED(old);
+    if (ownsControl(old)) {
+        const auto lost = m_lostFocusHandlers.constFind(old);
+        if (lost != m_lostFocusHandlers.constEnd())
+            lost.value()();
+    }
 }
 
 void Form::refreshFocusDisplay()

@@ -31,7 +31,8 @@ constexpr int kKeyApostrophe = 39;
 //   it for a control that causes validation (by click, Tab, a mnemonic or
 //   code); a refusal keeps the focus where it was. A control that does not
 //   cause validation (Clear, Exit) takes the focus without it, and the
-//   control left keeps its check pending until the focus moves on;
+//   control left keeps its check pending until the focus moves on; a
+//   lost-focus handler runs once the focus has gone;
 // - the focus display: the focused input control is painted in the focus
 //   colour with "Enter <caption>" as its tool tip, and the control left gets
 //   back the colour it had (the remembered colour);
@@ -53,6 +54,8 @@ public:
     void setKeyFilter(QWidget *control, std::function<void(int &keyAscii)> filter);
     // The validate handler of a control: false refuses to let the focus go.
     void setValidateHandler(QWidget *control, std::function<bool()> handler);
+    // Runs after the focus has left the control (and its check passed).
+    void setLostFocusHandler(QWidget *control, std::function<void()> handler);
     // Runs a control's validate handler now, as code may; true without one.
     bool validateControl(QWidget *control);
 
@@ -110,6 +113,7 @@ private:
     bool m_validating = false;
     QHash<QWidget *, std::function<void(int &)>> m_keyFilters;
     QHash<QWidget *, std::function<bool()>> m_validateHandlers;
+    QHash<QWidget *, std::function<void()>> m_lostFocusHandlers;
     QPointer<QWidget> m_pending;
     QPointer<QWidget> m_painted;
     QPointer<QWidget> m_refusedTarget;
