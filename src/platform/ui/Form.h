@@ -25,7 +25,9 @@ constexpr int kKeyApostrophe = 39;
 //   passes keyPress() first, then the control's own key filter; either may
 //   swallow it (code 0) or replace it (by its capital, say). Pasted text and
 //   text dropped into a text box pass the same handlers character by
-//   character, so no way of entering text gets round them;
+//   character, so no way of entering text gets round them (a text box
+//   given a validator of its own keeps that one instead); text set by code
+//   is taken as it is;
 // - a key-release hook, keyUp(), for every key released on the screen;
 // - leave-validation: a control's validate handler runs when the focus leaves
 //   it for a control that causes validation (by click, Tab, a mnemonic or
