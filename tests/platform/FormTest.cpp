@@ -60,8 +60,10 @@ public:
     QTabWidget *tabs;
     QGroupBox *frame;
     int clears = 0;
+    QList<int> released;
 
 protected:
+    void keyUp(int key, Qt::KeyboardModifiers) override { released.append(key); }
     void keyPress(int &key) override
     {
         if (key == ui::kKeyReturn) {
@@ -157,6 +159,27 @@ TEST_F(FormTest, PastedAndInsertedTextPassesTheKeyFilters)
     EXPECT_EQ(form.txtOther->text(), "MIXED CASE");
 }
 
+TEST_F(FormTest, KeyReleaseHookSeesEachKeyOnceAndLockedListsStayPut)
+{
+    QTest::keyClick(form.txtName, Qt::Key_F3);
+    EXPECT_EQ(form.released, QList<int>{Qt::Key_F3});
+
+    auto *list = new QComboBox(&form);
+    form.layout()->addWidget(list);
+    list->addItems({"ONE", "TWO", "THREE"});
+    list->show();
+    ui::setLocked(list, true);
+    form.txtName->setText("x");
+    QTest::mouseClick(list, Qt::LeftButton);
+    EXPECT_EQ(QApplication::focusWidget(), list);
+    QTest::keyClick(list, Qt::Key_Down);
+    QTest::keyClick(list, Qt::Key_T);
+    EXPECT_EQ(list->currentIndex(), 0);
+    ui::setLocked(list, false);
+    QTest::keyClick(list, Qt::Key_Down);
+    EXPECT_EQ(list->currentIndex(), 1);
+}
+
 TEST_F(FormTest, BackTabPageCountsVisibleHiddenFrameDoesNot)
 {
     EXPECT_TRUE(ui::isLogicallyVisible(form.txtBack));
@@ -239,7 +262,8 @@ TEST(Controls, CodedItemsAndChangesByCodeFireTheHandlersAtOnce)
 
     QLineEdit box;
     QStringList changes;
-    QObject::connect(&box, &QLineEdit::textChanged, [&changes](const QString &text) { changes.append(text); });
+    QObject::connect(&box, &QLineEdit::textChanged,
+                     [&changes](const QString &text) { changes.append(text); });
     ui::setControlText(&box, "KA01");
     EXPECT_EQ(changes, QStringList{"KA01"});
 }

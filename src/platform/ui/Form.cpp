@@ -9,6 +9,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QKeyEvent>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -47,6 +48,30 @@ int keyAsciiOf(const QKeyEvent *event)
     if (text.size() == 1 && text.at(0).unicode() >= 32)
         return text.at(0).unicode();
     return 0;
+}
+
+// A combo box (or its edit part) whose content may not change.
+bool isLockedList(const QObject *object)
+{
+    const auto *w = qobject_cast<const QWidget *>(object);
+    if (w && !qobject_cast<const QComboBox *>(w))
+        w = qobject_cast<const QComboBox *>(w->parentWidget());
+    return w && isLocked(w);
+}
+
+// Keys by which a list changes its entry or opens.
+bool changesSelection(const QKeyEvent *event)
+{
+    switch (event->key()) {
+    case Qt::Key_Tab:
+    case Qt::Key_Backtab:
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+    case Qt::Key_Escape:
+        return false;
+    default:
+        return true;
+    }
 }
 
 bool isInputControl(const QWidget *w)
@@ -251,21 +276,30 @@ void Form::guardTextInput()
 
 bool Form::eventFilter(QObject *watched, QEvent *event)
 {
+    // Keys go to the focused control; the screen itself only sees those typed
+    // while none of its controls has the focus (a key a control ignores
+    // travels on to its parents, and must not be handled twice).
+    const bool keyTarget =
+        ownsControl(watched) && (watched == QApplication::focusWidget() ||
+                                 (watched == this && !ownsControl(QApplication::focusWidget())));
     switch (event->type()) {
     case QEvent::KeyPress:
-        // Keys go to the focused control; the screen itself only sees those
-        // typed while none of its controls has the focus.
-        if (!m_replaying && ownsControl(watched) &&
-            (watched == QApplication::focusWidget() ||
-             (watched == this && !ownsControl(QApplication::focusWidget()))))
+        if (!m_replaying && keyTarget) {
+            if (isLockedList(watched) && changesSelection(static_cast<QKeyEvent *>(event)))
+                return true;
             return handleKeyPress(static_cast<QWidget *>(watched), static_cast<QKeyEvent *>(event));
+        }
         break;
     case QEvent::KeyRelease:
-        if (ownsControl(watched) && (watched == QApplication::focusWidget() || watched == this)) {
+        if (keyTarget) {
             auto *key = static_cast<QKeyEvent *>(event);
             if (!key->isAutoRepeat())
                 keyUp(key->key(), key->modifiers());
         }
+        break;
+    case QEvent::Wheel:
+        if (isLockedList(watched))
+            return true;
         break;
     case QEvent::MouseButtonPress:
     case QEvent::MouseButtonDblClick:
@@ -277,6 +311,11 @@ bool Form::eventFilter(QObject *watched, QEvent *event)
                 target = target->parentWidget();
             if (target)
                 return true;
+        }
+        // A locked list takes the focus but does not open.
+        if (isLockedList(watched)) {
+            static_cast<QWidget *>(watched)->setFocus(Qt::MouseFocusReason);
+            return true;
         }
         break;
     case QEvent::Shortcut:
@@ -342,6 +381,8 @@ bool Form::handleFocusRequest(QWidget *target)
 {
     if (!target)
         return false;
+    if (auto *label = qobject_cast<QLabel *>(target); label && label->buddy())
+        target = label->buddy();
     if (QWidget *proxy = target->focusProxy())
         target = proxy;
     if (target == QApplication::focusWidget())
