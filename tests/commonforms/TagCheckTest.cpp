@@ -178,6 +178,19 @@ TEST_F(KeyCheckTest, TabChecksButLeavesTheKeyAndPassingRestoresTheBackground)
     EXPECT_EQ(ui::backColor(field), ui::windowBackground());
 }
 
+TEST_F(KeyCheckTest, TypedComboTextFollowsTheComboRule)
+{
+    auto *colour = form.add<QComboBox>("cboColour", "Colour;C;N");
+    colour->setEditable(true);
+    colour->show();
+    colour->setFocus();
+    QApplication::processEvents();
+    QTest::keyClicks(colour, "red1");
+    EXPECT_EQ(colour->currentText(), "RED");
+    colour->lineEdit()->insert("4 x"); // pasted
+    EXPECT_EQ(colour->currentText(), "REDX");
+}
+
 TEST_F(KeyCheckTest, EnterOnAControlWithoutRuleMovesOn)
 {
     next->setFocus();

@@ -265,13 +265,17 @@ void Form::showEvent(QShowEvent *event)
 
 void Form::guardTextInput()
 {
-    for (QWidget *control : controls(this)) {
-        QLineEdit *edit = qobject_cast<QLineEdit *>(control);
-        if (auto *combo = qobject_cast<QComboBox *>(control))
-            edit = combo->lineEdit();
-        if (edit && !edit->validator())
-            edit->setValidator(new InputGuard(this, edit, control));
-    }
+    for (QWidget *control : controls(this))
+        guardTextInput(control);
+}
+
+void Form::guardTextInput(QWidget *control)
+{
+    QLineEdit *edit = qobject_cast<QLineEdit *>(control);
+    if (auto *combo = qobject_cast<QComboBox *>(control))
+        edit = combo->lineEdit();
+    if (edit && !edit->validator())
+        edit->setValidator(new InputGuard(this, edit, control));
 }
 
 bool Form::eventFilter(QObject *watched, QEvent *event)
@@ -423,6 +427,7 @@ void Form::onFocusChanged(QWidget *old, QWidget *now)
     }
     if (m_pending.isNull() && causesValidation(now))
         m_pending = now;
+    guardTextInput(now); // a control added after the screen was shown
 
     // The focus display.
     if (m_painted && m_painted != now && ownsControl(m_painted))

@@ -109,6 +109,7 @@ private:
     void onFocusChanged(QWidget *old, QWidget *now);
     QWidget *nextFocusTarget(bool forward) const;
     void guardTextInput();
+    void guardTextInput(QWidget *control);
 
     bool m_keyPreview = true;
     bool m_replaying = false;
