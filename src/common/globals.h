@@ -17,12 +17,6 @@ extern db::Connection &gCnnTest;
 extern QString gstrCnnString;
 // Database kind: 1 SQL Server, 2 Oracle, 4 the embedded database (3: date literal only).
 extern int gintDbType;
-// The office's state code (two capital letters) and RTO code (> 0), from PRINT_HEAD.
-extern QString gstrStateCd;
-extern int gintRtoCd;
-// The printer orientation last asked for (1 portrait, 2 landscape).
-extern int gintPrnOrientation;
-
 // The office headings every printout carries (print case "RCP"): the
 // department line, the office name, the state line, and the state code
 // followed by the RTO code ("KA1").
@@ -35,3 +29,9 @@ extern QString gstrOfficeCd;
 // whole-form check; the office may set others (PRINT_HEAD case "SET").
 extern long glngFocusColor;
 extern long glngErrorColor;
+
+// The office's state code (two capital letters) and RTO code (> 0), from PRINT_HEAD.
+extern QString gstrStateCd;
+extern int gintRtoCd;
+// The printer orientation last asked for (1 portrait, 2 landscape).
+extern int gintPrnOrientation;
