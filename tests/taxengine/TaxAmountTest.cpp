@@ -18,8 +18,7 @@ protected:
     void SetUp() override
     {
         DatabaseTest::SetUp();
-        registerTables();
-    }
+        }
     tax::TaxAmtRequest request(const char *mode, const char *from, const char *to,
                                const char *paid = "01-Apr-2016")
     {

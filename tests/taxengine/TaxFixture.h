@@ -66,15 +66,4 @@ inline tax::VehicleTaxData vehicle(int vchClass, const QString &regNo = QStringL
     return v;
 }
 
-// Tables kept by the vehicle register, created here when this database lacks them.
-inline void registerTables()
-{
-    gCnn.execute(
-        QStringLiteral("CREATE TABLE IF NOT EXISTS VHCLASS_CD (CLASS_CD INTEGER PRIMARY KEY, CL_DESC "
-                       "VARCHAR(50), CLASS_TYPE INTEGER)"));
-    gCnn.execute(
-        QStringLiteral("CREATE TABLE IF NOT EXISTS OWNER (STATE_CD VARCHAR(2), RTO_CD INTEGER, REGN_NO "
-                       "VARCHAR(20) PRIMARY KEY, REGN_TYPE VARCHAR(1), RCPT_NO VARCHAR(20))"));
-}
-
 } // namespace taxfixture
