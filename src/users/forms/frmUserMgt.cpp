@@ -3,21 +3,23 @@
 #include "ConnectionSettings.h"
 #include "Main.h"
 #include "PasswordDigest.h"
+#include "forms/FieldChecks.h"
+#include "forms/KeyFilters.h"
+#include "forms/ScreenUtilities.h"
 #include "globals.h"
 
 #include "settings/Registry.h"
+#include "ui/Controls.h"
 #include "ui/MessageBox.h"
 
 #include <QComboBox>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QRegularExpressionValidator>
 #include <QTreeWidget>
 #include <QVBoxLayout>
 
@@ -51,17 +53,15 @@ QPushButton *button(const QString &name, const QString &caption, const QString &
 {
     auto *b = named(new QPushButton(caption), name);
     b->setToolTip(tip);
-    // Enter moves between the fields; it never presses a button by itself.
-    b->setAutoDefault(false);
     return b;
 }
 
 } // namespace
 
-frmUserMgt::frmUserMgt(QWidget *parent) : QDialog(parent)
+frmUserMgt::frmUserMgt(QWidget *parent) : ui::Form(parent)
 {
     setObjectName(QStringLiteral("frmUserMgt"));
-    setWindowTitle(QStringLiteral("USER MANAGEMENT"));
+    setWindowTitle(QStringLiteral("User Management"));
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
     m_roles = {{{},
                 {QStringLiteral("Cashier"), QStringLiteral("Cashiers")},
@@ -71,8 +71,6 @@ frmUserMgt::frmUserMgt(QWidget *parent) : QDialog(parent)
                 {QStringLiteral("Officer"), QStringLiteral("Officers")},
                 {QStringLiteral("Admin"), QStringLiteral("Administrators")}}};
     buildControls();
-    // 12000 by 8200 twips.
-    resize(800, 547);
     Form_Load();
 }
 
@@ -111,10 +109,11 @@ void frmUserMgt::buildControls()
     form->addLayout(userRow, 0, 0, 1, 4);
 
     txtAppUserName = textBox(QStringLiteral("txtAppUserName"), 8);
-    // A user name takes no blank and none of - ; + ` & ' # : < = > ? @.
-    txtAppUserName->setValidator(new QRegularExpressionValidator(
-        QRegularExpression(QStringLiteral("[^ \\-;+`&'#:<=>?@]*")), txtAppUserName));
-    txtAppUserName->installEventFilter(this);
+    setKeyFilter(txtAppUserName, [this](int &key) { txtAppUserName_KeyPress(key); });
+    setValidateHandler(txtAppUserName, [this] {
+        txtAppUserName_Validate();
+        return true;
+    });
     txtComments = textBox(QStringLiteral("txtComments"), 100);
     txtAppPassword = textBox(QStringLiteral("txtAppPassword"), PasswordDigest::kMaxLength, true);
     txtAppPassword->setToolTip(QStringLiteral("Enter the desired password here"));
@@ -192,6 +191,9 @@ void frmUserMgt::buildControls()
 
 void frmUserMgt::Form_Load()
 {
+    // 12000 by 8200 twips, below the main window's top.
+    resize(ui::twipsToPixels(12000), ui::twipsToPixels(8200));
+    Main::placeForm(this, false, true);
     lblDb->setText(lblDb->text() +
                    Main::decodeSetting(Registry::getString(Registry::HKEY_CURRENT_USER, Main::kSettingsKey,
                                                            QStringLiteral("Kirvo0"))));
@@ -200,21 +202,17 @@ void frmUserMgt::Form_Load()
     loadSelectedUser();
 }
 
-void frmUserMgt::keyPressEvent(QKeyEvent *event)
+void frmUserMgt::keyPress(int &keyAscii)
 {
-    // Enter moves to the next field, as Tab does.
-    if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
-        focusNextChild();
-        return;
-    }
-    QDialog::keyPressEvent(event);
+    keyAscii = Main::enterToTab(keyAscii);
 }
 
-bool frmUserMgt::eventFilter(QObject *watched, QEvent *event)
+void frmUserMgt::txtAppUserName_KeyPress(int &keyAscii)
 {
-    if (watched == txtAppUserName && event->type() == QEvent::FocusOut)
-        txtAppUserName_Validate();
-    return QDialog::eventFilter(watched, event);
+    // A user name takes no blank and none of - ; + ` & ' # : < = > ? @.
+    if (keyAscii == ui::kKeySpace)
+        keyAscii = 0;
+    Main::keyText(keyAscii, true);
 }
 
 void frmUserMgt::txtAppUserName_Validate()
@@ -279,23 +277,16 @@ void frmUserMgt::loadSelectedUser()
     m_assigned->root()->setExpanded(true);
 }
 
-void frmUserMgt::clearControls()
-{
-    for (QLineEdit *box : {txtAppUserName, txtComments, txtAppPassword, txtAppConPassword})
-        box->clear();
-    cboUsers->setCurrentIndex(-1);
-}
-
 void frmUserMgt::cmdResetAppFm_Click()
 {
-    clearControls();
+    Main::clearControls(this);
     fillUserList();
     InitForm();
 }
 
 void frmUserMgt::InitForm()
 {
-    clearControls();
+    Main::clearControls(this);
     loadAvailableRoles();
     cboUsers->setCurrentIndex(0);
     txtAppUserName->setEnabled(true);

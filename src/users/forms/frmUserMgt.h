@@ -3,7 +3,8 @@
 #include "RoleTree.h"
 #include "clsCheckUser.h"
 
-#include <QDialog>
+#include "ui/Form.h"
+
 #include <array>
 #include <memory>
 
@@ -21,8 +22,9 @@ class QTreeWidgetItem;
 // name, password, and the menu items and purposes each may use, granted and
 // revoked in two trees). Reads and writes through clsCheckUser; nothing
 // reaches the database before a save.
-class frmUserMgt : public QDialog
+class frmUserMgt : public ui::Form
 {
+    Q_OBJECT
 public:
     explicit frmUserMgt(QWidget *parent = nullptr);
     ~frmUserMgt() override;
@@ -43,8 +45,7 @@ public:
     Permissions permissionsOfAssignedRoles() const;
 
 protected:
-    void keyPressEvent(QKeyEvent *event) override;
-    bool eventFilter(QObject *watched, QEvent *event) override;
+    void keyPress(int &keyAscii) override;
 
 private:
     void buildControls();
@@ -53,9 +54,9 @@ private:
     void loadSelectedUser();
     void loadAssignedRoles(const QString &userId);
     void loadAvailableRoles();
-    void clearControls();
 
     void cboUsers_Click();
+    void txtAppUserName_KeyPress(int &keyAscii);
     void txtAppUserName_Validate();
     void cmdAddAppUser_Click();
     void cmdResetAppFm_Click();
