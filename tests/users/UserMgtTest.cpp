@@ -290,6 +290,14 @@ TEST_F(UserMgtTest, GrantAndRevokeCases)
          "Roles(Admin(mnuDealerMaster mnuManUsers) Backlog(mnuRegBacklog) Cashier(mnuCashClose mnuNewReg) "
          "Clerk(mnuOwnDetails(mnuOwnDetails00049 mnuOwnDetails00020 mnuOwnDetails00039)))",
          "Roles(Clerk(mnuDupRC(mnuDupRC00029 mnuDupRC00072)))"},
+        // A partly granted menu adds its remaining purposes under the menu already granted.
+        {"mnuDupRC&29", "L", "mnuDupRC", ui::Answer::Yes,
+         "Are you sure you want to\r\n\r\nGRANT\r\n\r\nall the Available Role of DUPLICATE CERTIFICATES "
+         "(RC/TAX "
+         "CARD).",
+         "Roles(Admin(mnuDealerMaster mnuManUsers) Backlog(mnuRegBacklog) Cashier(mnuCashClose mnuNewReg) "
+         "Clerk(mnuOwnDetails(mnuOwnDetails00049 mnuOwnDetails00020 mnuOwnDetails00039)))",
+         "Roles(Clerk(mnuDupRC(mnuDupRC00029 mnuDupRC00072)))"},
         // One level only: the role of the removed menu stays, without children.
         {"mnuDupRC&29,72#mnuOwnDetails&20,39", "L", "mnuOwnDetails00049", ui::Answer::Yes, "",
          "Roles(Admin(mnuDealerMaster mnuManUsers) Backlog(mnuRegBacklog) Cashier(mnuCashClose mnuNewReg) "
