@@ -30,6 +30,13 @@ db::Recordset emptyLike(const db::Recordset &rs)
     return db::Recordset(rs.fieldNames(), {});
 }
 
+// A writer's step that must change the user's row: no row is a failure, not a success.
+void requireUserRow(qint64 changed, const QString &userId)
+{
+    if (changed < 1)
+        throw db::DbError(QStringLiteral("Error: no user %1.").arg(userId));
+}
+
 QVariant textOrNull(const QString &text)
 {
     return text.isEmpty() ? QVariant() : QVariant(text);
@@ -194,14 +201,15 @@ QString clsCheckUser::addAppUser(const QString &strUserName, const QString &strP
                 {gstrStateCd, gintRtoCd, strUserName, parts[0], purposes, strLoggedIn, today});
         }
         if (!blnNewUsr) {
-            if (digest.isEmpty())
-                gCnn.execute(QStringLiteral("UPDATE USERS SET APPROVE = ?, COMMENTS = ? WHERE USER_ID = ?"),
-                             {approve, textOrNull(strComments), strUserName});
-            else
-                gCnn.execute(
-                    QStringLiteral(
-                        "UPDATE USERS SET APPROVE = ?, PASSWORD = ?, COMMENTS = ? WHERE USER_ID = ?"),
-                    {approve, digest, textOrNull(strComments), strUserName});
+            const qint64 changed =
+                digest.isEmpty()
+                    ? gCnn.execute(
+                          QStringLiteral("UPDATE USERS SET APPROVE = ?, COMMENTS = ? WHERE USER_ID = ?"),
+                          {approve, textOrNull(strComments), strUserName})
+                    : gCnn.execute(QStringLiteral("UPDATE USERS SET APPROVE = ?, PASSWORD = ?, COMMENTS = ? "
+                                                  "WHERE USER_ID = ?"),
+                                   {approve, digest, textOrNull(strComments), strUserName});
+            requireUserRow(changed, strUserName);
         }
         transaction.commit();
         return QStringLiteral("success");
@@ -284,9 +292,9 @@ QString clsCheckUser::changePassword(const QString &strUserName, const QString &
         return PasswordDigest::ruleRefusal();
     try {
         db::Transaction transaction(gCnn);
-        if (gCnn.execute(QStringLiteral("UPDATE USERS SET PASSWORD = ? WHERE USER_ID = ?"),
-                         {PasswordDigest::make(strNewPassword), strUserName}) < 1)
-            throw db::DbError(QStringLiteral("Error: no user %1.").arg(strUserName));
+        requireUserRow(gCnn.execute(QStringLiteral("UPDATE USERS SET PASSWORD = ? WHERE USER_ID = ?"),
+                                    {PasswordDigest::make(strNewPassword), strUserName}),
+                       strUserName);
         transaction.commit();
         return QStringLiteral("success");
     } catch (const db::DbError &error) {
@@ -332,13 +340,14 @@ QString clsCheckUser::UpdateCashClose(const QString &strUserID, const QString &s
 {
     try {
         db::Transaction transaction(gCnn);
-        if (const auto closeDate = rt::parseDate(strCloseDt))
-            gCnn.execute(
-                QStringLiteral("UPDATE USERS SET CLOSE_CASH_DT = ?, CLOSE_CASH = ? WHERE USER_ID = ?"),
-                {*closeDate, strCashClose, strUserID});
-        else
-            gCnn.execute(QStringLiteral("UPDATE USERS SET CLOSE_CASH = ? WHERE USER_ID = ?"),
-                         {strCashClose, strUserID});
+        const auto closeDate = rt::parseDate(strCloseDt);
+        const qint64 changed =
+            closeDate ? gCnn.execute(QStringLiteral("UPDATE USERS SET CLOSE_CASH_DT = ?, CLOSE_CASH = ? "
+                                                    "WHERE USER_ID = ?"),
+                                     {*closeDate, strCashClose, strUserID})
+                      : gCnn.execute(QStringLiteral("UPDATE USERS SET CLOSE_CASH = ? WHERE USER_ID = ?"),
+                                     {strCashClose, strUserID});
+        requireUserRow(changed, strUserID);
         if (!strReason.isEmpty())
             gCnn.execute(QStringLiteral("INSERT INTO USER_REOPEN (USER_ID, REOPEN_DT, REASON, REOPEN_BY) "
                                         "VALUES (?, ?, ?, ?)"),

@@ -74,6 +74,10 @@ TEST_F(UsersTest, PermissionTextEdgeCases)
             ASSERT_EQ(users.addAppUser("U1", "", "mnuRegBacklog", 1, "ADMIN", false, "", false), "success");
         }
     }
+    // Saving a user that has no row stores no grants for it.
+    EXPECT_EQ(users.addAppUser("GHOST", "", "mnuNewReg", 1, "ADMIN", false, "", false),
+              "Error: no user GHOST.");
+    EXPECT_EQ(permissionsOf("GHOST"), "");
     // A count beyond the items on a new user leaves no user behind.
     EXPECT_NE(users.addAppUser("U2", "pw", "mnuNewReg", 3, "ADMIN", false, "", true), "success");
     EXPECT_FALSE(userValue("U2", "USER_ID").isValid());
@@ -218,6 +222,9 @@ TEST_F(UsersTest, CashCounterCloseAndReopen)
     EXPECT_EQ(reopen.text("REOPEN_DT"), "2024-06-16");
     EXPECT_EQ(reopen.text("REASON"), "Cashier's error");
     EXPECT_EQ(reopen.text("REOPEN_BY"), "CLERK");
+    // A user without a row is an error, and records no reopening.
+    EXPECT_EQ(users.UpdateCashClose("NOBODY", "", "N", "Reason", "CLERK"), "Error: no user NOBODY.");
+    EXPECT_EQ(database->scalar("SELECT COUNT(*) FROM USER_REOPEN").toInt(), 1);
 }
 
 TEST_F(UsersTest, OlderUserTableKeepsDigestsAndRoleFlags)
