@@ -2,37 +2,30 @@
 #include "clsCheckUser.h"
 
 namespace {
-// The queue and register tables belong to other parts of the program; these
-// tests give them, as temporary tables of the shared connection, only the
-// columns read here.
-void createEntryTables(TestDatabase &database)
+// The duplicate-certificate table belongs to a part of the program not built
+// yet; until it is, the test gives it the columns read here.
+void createMissingEntryTables(TestDatabase &database)
 {
-    for (const char *sql : {
-             "CREATE TEMP TABLE VERIFY_DTLS (RCPT_NO TEXT, PUR_CD INTEGER, VERIFIED_BY TEXT, VERIFIED_ON "
-             "DATE)",
-             "CREATE TEMP TABLE TEMP_APROVE (RECP_NO TEXT, PUR_CD INTEGER, DEAL_CD TEXT, OP_DT DATE)",
-             "CREATE TEMP TABLE TEMP_APROVE_FITNESS (FEE_RCPT_NO TEXT, DEAL_CD TEXT, OP_DT DATE)",
-             "CREATE TEMP TABLE FITNESS_INFO (FEE_RCPT_NO TEXT, DEAL_CD TEXT, OP_DT DATE)",
-             "CREATE TEMP TABLE P_OWNER (RCPT_NO TEXT, DEAL_CD TEXT, OP_DT DATE)",
-             "CREATE TEMP TABLE PVT_RE_REGN (RECP_NO TEXT, DEAL_CD TEXT, OP_DT DATE)",
-             "CREATE TEMP TABLE DUP_CERTIFICATE (RCPT_NO TEXT, DEAL_CD TEXT, DEAL_DT DATE)",
-         })
-        database.exec(sql);
+    database.exec("CREATE TABLE IF NOT EXISTS DUP_CERTIFICATE (RCPT_NO VARCHAR(17), DEAL_CD VARCHAR(20), "
+                  "DEAL_DT DATE)");
 }
 } // namespace
 
 TEST_F(UsersTest, WhoEnteredAndWhoApproved)
 {
-    createEntryTables(*database);
-    database->exec("INSERT INTO VERIFY_DTLS VALUES ('R1', 29, 'OFFICER1', '2024-06-14'), "
-                   "('R1', 72, 'OFFICER2', NULL)");
+    createMissingEntryTables(*database);
+    database->exec("INSERT INTO VERIFY_DTLS (RCPT_NO, PUR_CD, VERIFIED_BY, VERIFIED_ON) "
+                   "VALUES ('R1', 29, 'OFFICER1', '2024-06-14'), ('R1', 72, 'OFFICER2', NULL)");
+    database->exec("INSERT INTO TEMP_APROVE (RECP_NO, PUR_CD, DEAL_CD, OP_DT) "
+                   "VALUES ('R1', 72, 'CLERK1', '2024-06-13'), ('R2', 1, 'CLERK3', NULL)");
     database->exec(
-        "INSERT INTO TEMP_APROVE VALUES ('R1', 72, 'CLERK1', '2024-06-13'), ('R2', 1, 'CLERK3', NULL)");
-    database->exec("INSERT INTO TEMP_APROVE_FITNESS VALUES ('F1', 'INSP1', '2024-06-12')");
-    database->exec("INSERT INTO FITNESS_INFO VALUES ('F2', 'INSP2', '2024-06-11')");
-    database->exec("INSERT INTO P_OWNER VALUES ('R3', 'CLERK2', '2024-06-10')");
-    database->exec("INSERT INTO PVT_RE_REGN VALUES ('R4', '', '2024-06-09')");
-    database->exec("INSERT INTO DUP_CERTIFICATE VALUES ('R1', 'CLERK4', '2024-06-08')");
+        "INSERT INTO TEMP_APROVE_FITNESS (FEE_RCPT_NO, DEAL_CD, OP_DT) VALUES ('F1', 'INSP1', '2024-06-12')");
+    database->exec(
+        "INSERT INTO FITNESS_INFO (FEE_RCPT_NO, DEAL_CD, OP_DT) VALUES ('F2', 'INSP2', '2024-06-11')");
+    database->exec("INSERT INTO P_OWNER (RCPT_NO, DEAL_CD, OP_DT) VALUES ('R3', 'CLERK2', '2024-06-10')");
+    database->exec("INSERT INTO PVT_RE_REGN (RECP_NO, DEAL_CD, OP_DT) VALUES ('R4', '', '2024-06-09')");
+    database->exec(
+        "INSERT INTO DUP_CERTIFICATE (RCPT_NO, DEAL_CD, DEAL_DT) VALUES ('R1', 'CLERK4', '2024-06-08')");
 
     clsCheckUser users;
     const struct
