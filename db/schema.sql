@@ -181,6 +181,27 @@ CREATE TABLE FITNESS_FEE (
 );
 CREATE INDEX FITNESS_FEE_F_REG_NO ON FITNESS_FEE (F_REG_NO);
 
+-- Cancelled fitness fee lines: the FITNESS_FEE columns, then the reason and the date.
+CREATE TABLE FITNESS_FEE_CANCEL (
+    STATE_CD        VARCHAR(2),
+    RTO_CD          INTEGER,
+    F_REG_NO        VARCHAR(17),
+    CHASI_NO        VARCHAR(35),
+    VH_CLASS        INTEGER,
+    FEES            DECIMAL(12,2),
+    FINE            DECIMAL(12,2),
+    RECP_NO         VARCHAR(17),
+    RECP_DT         DATE,
+    DEAL_CD         VARCHAR(20),
+    FLAG            INTEGER,
+    FEE_VALID_UPTO  DATE,
+    APPL_NAME       VARCHAR(50),
+    CATG            VARCHAR(10),
+    REASON          VARCHAR(100),
+    CAN_DT          DATE
+);
+CREATE INDEX FITNESS_FEE_CANCEL_CAN_DT ON FITNESS_FEE_CANCEL (CAN_DT);
+
 -- ---------------------------------------------------------------------------
 -- Road tax engine
 -- ---------------------------------------------------------------------------
