@@ -56,8 +56,8 @@ bool writeLog(const QString &event, const QString &detail, const QString &user, 
             return false;
         if (event.isEmpty())
             return true;
-        const QString line = event + QLatin1Char(';') + detail + QLatin1Char(';') + user + QLatin1Char(';') + date +
-                             QLatin1Char(';') + extra + QStringLiteral("\r\n");
+        const QString line = event + QLatin1Char(';') + detail + QLatin1Char(';') + user + QLatin1Char(';') +
+                             date + QLatin1Char(';') + extra + QStringLiteral("\r\n");
         QFile log(file.absoluteFilePath());
         QIODevice::OpenMode mode = QIODevice::WriteOnly | QIODevice::Append;
         if (file.exists() && file.size() > 2500)

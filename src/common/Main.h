@@ -19,7 +19,10 @@ db::Recordset openRecordset(const QString &sql, const QVariantList &params = {})
 QString getServerDate();
 // The server's date and time as values.
 QDateTime serverDateTime();
-inline QDate serverDate() { return serverDateTime().date(); }
+inline QDate serverDate()
+{
+    return serverDateTime().date();
+}
 // The server's time of day as "HH:MI PM" (03:25 PM).
 QString getServerTime();
 

@@ -20,7 +20,8 @@ qint64 getNextSequence(const QString &kind)
     // Column names come from this fixed list, never from the caller's text.
     static const QStringList counters = {QStringLiteral("OWNER_ID"), QStringLiteral("FITNESS_ID"),
                                          QStringLiteral("DRAFT_CD")};
-    static const QStringList kinds = {QStringLiteral("OWNER"), QStringLiteral("FITNESS"), QStringLiteral("DRAFT")};
+    static const QStringList kinds = {QStringLiteral("OWNER"), QStringLiteral("FITNESS"),
+                                      QStringLiteral("DRAFT")};
     const qsizetype which = kinds.indexOf(kind);
     if (which < 0)
         return 0;

@@ -42,7 +42,8 @@ int clsDBConnect::dbConnect()
     }
 }
 
-bool clsDBConnect::testConnection(const QString &strCnnStr, const QString &strUserName, const QString &strPasswd)
+bool clsDBConnect::testConnection(const QString &strCnnStr, const QString &strUserName,
+                                  const QString &strPasswd)
 {
     try {
         gCnnTest.close();
@@ -72,8 +73,8 @@ QString clsDBConnect::getDate(const QString &dateText) const
 bool clsDBConnect::setStateRtoCode()
 {
     // Errors (a missing PRINT_HEAD table) reach dbConnect, which answers -2.
-    db::Recordset rs = gCnn.query(QStringLiteral("SELECT * FROM PRINT_HEAD WHERE PNT_CASE = ?"),
-                                  {QStringLiteral("RCP")});
+    db::Recordset rs =
+        gCnn.query(QStringLiteral("SELECT * FROM PRINT_HEAD WHERE PNT_CASE = ?"), {QStringLiteral("RCP")});
     if (!rs.bof() && !rs.eof()) {
         const db::Field state = rs.field(QStringLiteral("STATE_CD"));
         if (!state.isNull() && state.toString().size() == 2)

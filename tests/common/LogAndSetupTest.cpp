@@ -3,8 +3,8 @@
 #include "OfficeDatabase.h"
 #include "TestDatabase.h"
 #include "clsDBConnect.h"
-#include "globals.h"
 #include "forms/PrinterSetup.h"
+#include "globals.h"
 
 #include "db/ConnectionString.h"
 #include "runtime/Paths.h"
@@ -72,8 +72,9 @@ TEST_F(LogTest, FailureIsHarmless)
 
 TEST(Scrambling, RoundTripsKeepingCase)
 {
-    for (const QString &text : {QString("abc"), QString(""), QString("a.b"),
-                                QString("Provider=SQLite;Data Source=/home/Clerk/Office.db;"), QString("pässwörd")}) {
+    for (const QString &text :
+         {QString("abc"), QString(""), QString("a.b"),
+          QString("Provider=SQLite;Data Source=/home/Clerk/Office.db;"), QString("pässwörd")}) {
         const QString stored = Main::encodeSetting(text);
         EXPECT_TRUE(stored.endsWith('.'));
         EXPECT_EQ(Main::decodeSetting(stored), text) << text.toStdString();

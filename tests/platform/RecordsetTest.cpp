@@ -1,5 +1,5 @@
-#include "db/DbError.h"
 #include "db/Recordset.h"
+#include "db/DbError.h"
 #include "db/SqlDialect.h"
 
 #include <gtest/gtest.h>
@@ -7,7 +7,8 @@
 namespace {
 db::Recordset sample()
 {
-    return db::Recordset({"RECP_NO", "PUR_CD", "FLAG"}, {{"A1", 5, QVariant()}, {"A2", 11, "Y"}, {"A3", 5, "Y"}});
+    return db::Recordset({"RECP_NO", "PUR_CD", "FLAG"},
+                         {{"A1", 5, QVariant()}, {"A2", 11, "Y"}, {"A3", 5, "Y"}});
 }
 } // namespace
 
@@ -93,7 +94,8 @@ TEST(SqlDialect, ServerClockQueriesPerKind)
 {
     EXPECT_EQ(db::SqlDialect::forKind(2).serverDateTimeQuery(), "SELECT sysdate FROM dual");
     EXPECT_EQ(db::SqlDialect::forKind(1).serverDateTimeQuery(), "select getDate() as 'sysdate'");
-    EXPECT_EQ(db::SqlDialect::forKind(2).serverTimeQuery(), "select to_char(sysdate,'HH:MI PM') as svrTime from dual");
+    EXPECT_EQ(db::SqlDialect::forKind(2).serverTimeQuery(),
+              "select to_char(sysdate,'HH:MI PM') as svrTime from dual");
     EXPECT_EQ(db::SqlDialect::forKind(1).concat({"A", "B"}), "A + B");
     EXPECT_EQ(db::SqlDialect::forKind(2).concat({"A", "B"}), "A || B");
 }

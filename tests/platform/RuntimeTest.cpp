@@ -20,14 +20,22 @@ TEST(Dates, AcceptsTheDateTextsOfTheOffice)
         const char *text;
         QDate expected; // invalid: not a date
     } cases[] = {
-        {"31-Dec-2024", QDate(2024, 12, 31)}, {"31-DEC-2024", QDate(2024, 12, 31)},
-        {"5-jan-2024", QDate(2024, 1, 5)},    {"05-Jan-24", QDate(2024, 1, 5)},
-        {"31.12.2024", QDate(2024, 12, 31)},  {"1.2.2024", QDate(2024, 2, 1)},
-        {"31/12/2024", QDate(2024, 12, 31)},  {"31-12-2024", QDate(2024, 12, 31)},
-        {"2024-12-31", QDate(2024, 12, 31)},  {"2024-12-31 10:11:12", QDate(2024, 12, 31)},
-        {" 29-Feb-2024 ", QDate(2024, 2, 29)}, {"29-Feb-2023", QDate()},
-        {"31-Foo-2024", QDate()},             {"", QDate()},
-        {"abc", QDate()},                     {"12/31/2024", QDate()},
+        {"31-Dec-2024", QDate(2024, 12, 31)},
+        {"31-DEC-2024", QDate(2024, 12, 31)},
+        {"5-jan-2024", QDate(2024, 1, 5)},
+        {"05-Jan-24", QDate(2024, 1, 5)},
+        {"31.12.2024", QDate(2024, 12, 31)},
+        {"1.2.2024", QDate(2024, 2, 1)},
+        {"31/12/2024", QDate(2024, 12, 31)},
+        {"31-12-2024", QDate(2024, 12, 31)},
+        {"2024-12-31", QDate(2024, 12, 31)},
+        {"2024-12-31 10:11:12", QDate(2024, 12, 31)},
+        {" 29-Feb-2024 ", QDate(2024, 2, 29)},
+        {"29-Feb-2023", QDate()},
+        {"31-Foo-2024", QDate()},
+        {"", QDate()},
+        {"abc", QDate()},
+        {"12/31/2024", QDate()},
         {"31.12-2024", QDate()},
     };
     for (const auto &c : cases) {
@@ -55,7 +63,8 @@ TEST(Numbers, RoundsHalfToEven)
     {
         double value;
         qint64 expected;
-    } cases[] = {{0.5, 0}, {1.5, 2}, {2.5, 2}, {-2.5, -2}, {2.4999, 2}, {2.5001, 3}, {1e12 + 0.5, 1000000000000}};
+    } cases[] = {
+        {0.5, 0}, {1.5, 2}, {2.5, 2}, {-2.5, -2}, {2.4999, 2}, {2.5001, 3}, {1e12 + 0.5, 1000000000000}};
     for (const auto &c : cases)
         EXPECT_EQ(rt::roundHalfEven(c.value), c.expected) << c.value;
     EXPECT_DOUBLE_EQ(rt::roundHalfEven(2.675, 2), 2.68);
@@ -69,8 +78,8 @@ TEST(Numbers, ValReadsTheLeadingNumber)
     {
         const char *text;
         double expected;
-    } cases[] = {{"12abc", 12}, {" 1 2", 12}, {"abc", 0}, {"", 0},     {"-3.5e2x", -350},
-                 {"&H1F", 31},  {"1.2.3", 1.2}, {"+7", 7}, {"12e", 12}, {"0012", 12}};
+    } cases[] = {{"12abc", 12}, {" 1 2", 12},   {"abc", 0}, {"", 0},     {"-3.5e2x", -350},
+                 {"&H1F", 31},  {"1.2.3", 1.2}, {"+7", 7},  {"12e", 12}, {"0012", 12}};
     for (const auto &c : cases)
         EXPECT_DOUBLE_EQ(rt::val(QString::fromLatin1(c.text)), c.expected) << c.text;
 }

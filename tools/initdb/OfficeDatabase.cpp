@@ -28,9 +28,11 @@ QStringList splitStatements(const QString &script)
         }
         if (c == QLatin1Char('\'')) {
             inQuote = !inQuote;
-        } else if (!inQuote && c.isLetter() && (i == 0 || !(script[i - 1].isLetterOrNumber() || script[i - 1] == QLatin1Char('_')))) {
+        } else if (!inQuote && c.isLetter() &&
+                   (i == 0 || !(script[i - 1].isLetterOrNumber() || script[i - 1] == QLatin1Char('_')))) {
             const QString word = wordAt.match(QStringView(script).mid(i)).captured(0).toUpper();
-            if (word == QLatin1String("BEGIN") && current.trimmed().toUpper().startsWith(QLatin1String("CREATE TRIGGER")))
+            if (word == QLatin1String("BEGIN") &&
+                current.trimmed().toUpper().startsWith(QLatin1String("CREATE TRIGGER")))
                 ++depth;
             else if (word == QLatin1String("END") && depth > 0)
                 --depth;
@@ -59,7 +61,8 @@ void runScript(db::Connection &connection, const QString &script)
 void create(const QString &filePath, bool demo)
 {
     if (QFileInfo::exists(filePath))
-        throw db::DbError(QStringLiteral("%1 exists already; an office database is never overwritten.").arg(filePath));
+        throw db::DbError(
+            QStringLiteral("%1 exists already; an office database is never overwritten.").arg(filePath));
     {
         QFile file(filePath);
         if (!file.open(QIODevice::WriteOnly))

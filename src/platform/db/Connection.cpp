@@ -75,7 +75,8 @@ void Connection::close()
     m_rollbackOnly = false;
 }
 
-void Connection::open(const QString &connectionString, const QString &user, const QString &password, int kindHint)
+void Connection::open(const QString &connectionString, const QString &user, const QString &password,
+                      int kindHint)
 {
     close();
     const ConnectionTarget target = parseConnectionString(connectionString);
@@ -141,8 +142,8 @@ void Connection::registerFunctions()
         throw DbError(QStringLiteral("The embedded database driver gave no handle."));
     sqlite3 *sqlite = *static_cast<sqlite3 *const *>(handle.constData());
     for (const char *name : {"sysdate", "getdate"}) {
-        if (sqlite3_create_function_v2(sqlite, name, 0, SQLITE_UTF8, nullptr, &sqliteNow, nullptr, nullptr, nullptr) !=
-            SQLITE_OK)
+        if (sqlite3_create_function_v2(sqlite, name, 0, SQLITE_UTF8, nullptr, &sqliteNow, nullptr, nullptr,
+                                       nullptr) != SQLITE_OK)
             throw DbError(QStringLiteral("Could not register the clock functions."));
     }
 }
@@ -150,8 +151,8 @@ void Connection::registerFunctions()
 void Connection::requireOpen(const QString &sql) const
 {
     if (!isOpen())
-        throw DbError(QStringLiteral("Operation is not allowed when the object is closed."), DbError::kObjectClosed,
-                      sql);
+        throw DbError(QStringLiteral("Operation is not allowed when the object is closed."),
+                      DbError::kObjectClosed, sql);
 }
 
 QSqlQuery Connection::prepared(const QString &sql, const QVariantList &params)
@@ -197,18 +198,28 @@ qint64 Connection::execute(const QString &sql, const QVariantList &params)
     return q.numRowsAffected();
 }
 
+void Connection::transactionStep(TransactionStep step)
+{
+    static const char *const statements[] = {"BEGIN IMMEDIATE", "COMMIT", "ROLLBACK"};
+    const QString statement = QLatin1String(statements[step]);
+    if (m_kind == KindSqlite) {
+        execute(statement);
+        return;
+    }
+    QSqlDatabase database = QSqlDatabase::database(m_name, false);
+    const bool done = step == Begin    ? database.transaction()
+                      : step == Commit ? database.commit()
+                                       : database.rollback();
+    if (!done)
+        throw DbError(describe(database.lastError()), DbError::kGeneralError, statement);
+}
+
 void Connection::beginTrans()
 {
     requireOpen(QStringLiteral("BEGIN"));
     if (m_inTransaction)
         throw DbError(QStringLiteral("A transaction is already in progress."));
-    if (m_kind == KindSqlite) {
-        execute(QStringLiteral("BEGIN IMMEDIATE"));
-    } else {
-        QSqlDatabase database = QSqlDatabase::database(m_name, false);
-        if (!database.transaction())
-            throw DbError(describe(database.lastError()), DbError::kGeneralError, QStringLiteral("BEGIN"));
-    }
+    transactionStep(Begin);
     m_inTransaction = true;
     m_rollbackOnly = false;
 }
@@ -222,12 +233,15 @@ void Connection::commitTrans()
         rollbackTrans();
         throw DbError(QStringLiteral("The transaction was rolled back because one of its steps failed."));
     }
-    if (m_kind == KindSqlite) {
-        execute(QStringLiteral("COMMIT"));
-    } else {
-        QSqlDatabase database = QSqlDatabase::database(m_name, false);
-        if (!database.commit())
-            throw DbError(describe(database.lastError()), DbError::kGeneralError, QStringLiteral("COMMIT"));
+    try {
+        transactionStep(Commit);
+    } catch (const DbError &) {
+        // A commit that failed leaves nothing half done behind it.
+        try {
+            rollbackTrans();
+        } catch (const DbError &) {
+        }
+        throw;
     }
     m_inTransaction = false;
 }
@@ -240,13 +254,7 @@ void Connection::rollbackTrans()
     }
     m_inTransaction = false;
     m_rollbackOnly = false;
-    if (m_kind == KindSqlite) {
-        execute(QStringLiteral("ROLLBACK"));
-    } else {
-        QSqlDatabase database = QSqlDatabase::database(m_name, false);
-        if (!database.rollback())
-            throw DbError(describe(database.lastError()), DbError::kGeneralError, QStringLiteral("ROLLBACK"));
-    }
+    transactionStep(Rollback);
 }
 
 Transaction::Transaction(Connection &connection) : m_connection(connection)

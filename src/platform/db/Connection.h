@@ -27,7 +27,8 @@ public:
     // database kind for strings that do not imply one (an ODBC data source).
     // Throws DbError with kUnspecifiedFailure when the database cannot be
     // reached and kGeneralError for any other refusal.
-    void open(const QString &connectionString, const QString &user, const QString &password, int kindHint = 0);
+    void open(const QString &connectionString, const QString &user, const QString &password,
+              int kindHint = 0);
     bool isOpen() const;
     void close();
 
@@ -58,6 +59,8 @@ private:
     void requireOpen(const QString &sql) const;
     QSqlQuery prepared(const QString &sql, const QVariantList &params);
     void registerFunctions();
+    enum TransactionStep { Begin, Commit, Rollback };
+    void transactionStep(TransactionStep step);
 
     QString m_name;
     int m_kind = 0;

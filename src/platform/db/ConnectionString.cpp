@@ -39,10 +39,12 @@ ConnectionTarget parseConnectionString(const QString &connectionString)
         // The OLE DB provider's string, translated for the SQL Server ODBC driver.
         const QString catalog = connectionStringPart(connectionString, QStringLiteral("Initial Catalog"));
         target = {ConnectionTarget::Odbc, KindSqlServer,
-                  QStringLiteral("Driver={ODBC Driver 18 for SQL Server};Server=%1;Database=%2;").arg(source, catalog)};
+                  QStringLiteral("Driver={ODBC Driver 18 for SQL Server};Server=%1;Database=%2;")
+                      .arg(source, catalog)};
     } else if (provider.startsWith(QLatin1String("MSDAORA"), Qt::CaseInsensitive) ||
                provider.startsWith(QLatin1String("OraOLEDB"), Qt::CaseInsensitive)) {
-        target = {ConnectionTarget::Odbc, KindOracle, QStringLiteral("Driver={Oracle ODBC Driver};Dbq=%1;").arg(source)};
+        target = {ConnectionTarget::Odbc, KindOracle,
+                  QStringLiteral("Driver={Oracle ODBC Driver};Dbq=%1;").arg(source)};
     }
     return target;
 }

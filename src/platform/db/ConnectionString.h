@@ -13,8 +13,8 @@ struct ConnectionTarget
 {
     enum Driver { Invalid, Sqlite, Odbc };
     Driver driver = Invalid;
-    int kind = 0;           // database kind the provider implies, 0 when the string does not say (DSN)
-    QString databaseName;   // file path for SQLite, ODBC connection text for ODBC
+    int kind = 0;         // database kind the provider implies, 0 when the string does not say (DSN)
+    QString databaseName; // file path for SQLite, ODBC connection text for ODBC
 };
 
 // Value of one "Name=value" part of a connection string (name case-insensitive).

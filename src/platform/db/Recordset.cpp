@@ -93,7 +93,8 @@ void Recordset::close()
 void Recordset::requireOpen() const
 {
     if (!m_open)
-        throw DbError(QStringLiteral("Operation is not allowed when the object is closed."), DbError::kObjectClosed);
+        throw DbError(QStringLiteral("Operation is not allowed when the object is closed."),
+                      DbError::kObjectClosed);
 }
 
 void Recordset::requireCurrent() const
@@ -190,10 +191,11 @@ int Recordset::columnIndex(const QString &name) const
 {
     const auto it = m_index.constFind(name.toUpper());
     if (it == m_index.constEnd())
-        throw DbError(QStringLiteral("Item cannot be found in the collection corresponding to the requested name "
-                                     "or ordinal: %1")
-                          .arg(name),
-                      DbError::kObjectClosed);
+        throw DbError(
+            QStringLiteral("Item cannot be found in the collection corresponding to the requested name "
+                           "or ordinal: %1")
+                .arg(name),
+            DbError::kObjectClosed);
     return *it;
 }
 
@@ -208,10 +210,11 @@ Field Recordset::field(int index) const
 {
     requireCurrent();
     if (index < 0 || index >= m_columns.size())
-        throw DbError(QStringLiteral("Item cannot be found in the collection corresponding to the requested name "
-                                     "or ordinal: %1")
-                          .arg(index),
-                      DbError::kObjectClosed);
+        throw DbError(
+            QStringLiteral("Item cannot be found in the collection corresponding to the requested name "
+                           "or ordinal: %1")
+                .arg(index),
+            DbError::kObjectClosed);
     return Field(m_columns[index], m_rows[m_visible[m_pos]].value(index));
 }
 
@@ -260,16 +263,17 @@ void Recordset::setFilter(const QString &filter)
     QList<Condition> conditions;
     const QString trimmed = filter.trimmed();
     if (!trimmed.isEmpty()) {
-        static const QRegularExpression part(
-            QStringLiteral(R"(^\s*([A-Za-z_][A-Za-z0-9_]*)\s*(<>|<=|>=|=|<|>)\s*('((?:[^']|'')*)'|[-+]?\d+(?:\.\d+)?)\s*$)"));
+        static const QRegularExpression part(QStringLiteral(
+            R"(^\s*([A-Za-z_][A-Za-z0-9_]*)\s*(<>|<=|>=|=|<|>)\s*('((?:[^']|'')*)'|[-+]?\d+(?:\.\d+)?)\s*$)"));
         static const QRegularExpression andSplit(QStringLiteral(R"(\s+AND\s+)"),
                                                  QRegularExpression::CaseInsensitiveOption);
         for (const QString &piece : trimmed.split(andSplit)) {
             const auto m = part.match(piece);
             if (!m.hasMatch())
-                throw DbError(QStringLiteral("Arguments are of the wrong type, are out of acceptable range, or are in "
-                                             "conflict with one another."),
-                              DbError::kGeneralError, filter);
+                throw DbError(
+                    QStringLiteral("Arguments are of the wrong type, are out of acceptable range, or are in "
+                                   "conflict with one another."),
+                    DbError::kGeneralError, filter);
             Condition c{columnIndex(m.captured(1)), m.captured(2), {}};
             if (m.captured(3).startsWith(QLatin1Char('\'')))
                 c.value = m.captured(4).replace(QStringLiteral("''"), QStringLiteral("'"));

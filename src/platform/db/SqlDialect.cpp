@@ -88,7 +88,8 @@ public:
     QString serverTimeQuery() const override
     {
         return QStringLiteral(
-            "SELECT printf('%02d:%s %s', (CAST(strftime('%H', t) AS INTEGER) + 11) % 12 + 1, strftime('%M', t), "
+            "SELECT printf('%02d:%s %s', (CAST(strftime('%H', t) AS INTEGER) + 11) % 12 + 1, strftime('%M', "
+            "t), "
             "CASE WHEN CAST(strftime('%H', t) AS INTEGER) < 12 THEN 'AM' ELSE 'PM' END) AS svrTime "
             "FROM (SELECT sysdate() AS t)");
     }

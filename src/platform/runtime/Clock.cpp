@@ -19,7 +19,8 @@ QDateTime Clock::now()
     QDateTime current = QDateTime::currentDateTime();
     current = current.addSecs(gOffsetSeconds);
     // Whole seconds: the office's records never carry fractions.
-    return QDateTime(current.date(), QTime(current.time().hour(), current.time().minute(), current.time().second()));
+    return QDateTime(current.date(),
+                     QTime(current.time().hour(), current.time().minute(), current.time().second()));
 }
 
 void Clock::setFixed(const QDateTime &moment)

@@ -56,7 +56,8 @@ QString formatDateTime(const QDateTime &dateTime)
 {
     if (!dateTime.isValid())
         return {};
-    return formatDate(dateTime.date()) + QLatin1Char(' ') + dateTime.time().toString(QStringLiteral("HH:mm:ss"));
+    return formatDate(dateTime.date()) + QLatin1Char(' ') +
+           dateTime.time().toString(QStringLiteral("HH:mm:ss"));
 }
 
 QString isoDate(const QDate &date)
@@ -94,7 +95,8 @@ std::optional<QDate> parseDate(const QString &input)
         return std::nullopt;
 
     // dd-mmm-yyyy, dd-mmm-yy, also with blanks or slashes between the parts.
-    static const QRegularExpression named(QStringLiteral(R"(^(\d{1,2})[-/ ]([A-Za-z]{3})[-/ ](\d{4}|\d{2})$)"));
+    static const QRegularExpression named(
+        QStringLiteral(R"(^(\d{1,2})[-/ ]([A-Za-z]{3})[-/ ](\d{4}|\d{2})$)"));
     if (const auto m = named.match(text); m.hasMatch()) {
         const int month = monthFromAbbrev(m.captured(2));
         if (month == 0)

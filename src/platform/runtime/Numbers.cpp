@@ -30,12 +30,13 @@ double val(const QString &text)
     int i = 0;
     const int n = int(text.size());
     auto skipBlanks = [&] {
-        while (i < n && (text[i] == QLatin1Char(' ') || text[i] == QLatin1Char('\t') || text[i] == QLatin1Char('\n') ||
-                         text[i] == QLatin1Char('\r')))
+        while (i < n && (text[i] == QLatin1Char(' ') || text[i] == QLatin1Char('\t') ||
+                         text[i] == QLatin1Char('\n') || text[i] == QLatin1Char('\r')))
             ++i;
     };
     skipBlanks();
-    if (i + 1 < n && text[i] == QLatin1Char('&') && (text[i + 1] == QLatin1Char('H') || text[i + 1] == QLatin1Char('h'))) {
+    if (i + 1 < n && text[i] == QLatin1Char('&') &&
+        (text[i + 1] == QLatin1Char('H') || text[i + 1] == QLatin1Char('h'))) {
         i += 2;
         QString hex;
         for (; i < n; ++i) {
@@ -63,7 +64,8 @@ double val(const QString &text)
         } else if (c == QLatin1Char('.') && !seenPoint && !seenExp) {
             digits += c;
             seenPoint = true;
-        } else if ((c == QLatin1Char('e') || c == QLatin1Char('E') || c == QLatin1Char('d') || c == QLatin1Char('D')) &&
+        } else if ((c == QLatin1Char('e') || c == QLatin1Char('E') || c == QLatin1Char('d') ||
+                    c == QLatin1Char('D')) &&
                    seenDigit && !seenExp) {
             digits += QLatin1Char('e');
             seenExp = true;

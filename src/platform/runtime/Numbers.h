@@ -14,7 +14,10 @@ qint64 roundHalfEven(double value);
 double roundHalfEven(double value, int decimals);
 
 // CInt / CLng: half-to-even rounding to a whole number.
-inline qint64 cLng(double value) { return roundHalfEven(value); }
+inline qint64 cLng(double value)
+{
+    return roundHalfEven(value);
+}
 
 // Val: the number at the start of the text, blanks and tabs skipped
 // ("12abc" -> 12, " 1 2" -> 12, "abc" -> 0, "-3.5e2x" -> -350, "&H1F" -> 31).

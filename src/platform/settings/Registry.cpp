@@ -22,8 +22,7 @@ void restrictToOwner()
     QFile::setPermissions(storeFilePath(), QFileDevice::ReadOwner | QFileDevice::WriteOwner);
 }
 
-template <typename Fn>
-void write(Fn &&change)
+template <typename Fn> void write(Fn &&change)
 {
     QDir().mkpath(rt::configFolder());
     // Create the file owner-only before anything is written into it.
@@ -70,7 +69,9 @@ QString getString(long root, const QString &subKey, const QString &valueName, co
 
 void saveString(long root, const QString &subKey, const QString &valueName, const QString &text)
 {
-    write([&](QSettings &store) { store.setValue(groupName(root, subKey) + QLatin1Char('/') + valueName, text); });
+    write([&](QSettings &store) {
+        store.setValue(groupName(root, subKey) + QLatin1Char('/') + valueName, text);
+    });
 }
 
 void deleteKey(long root, const QString &subKey)

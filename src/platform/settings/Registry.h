@@ -12,7 +12,8 @@ namespace Registry {
 constexpr long HKEY_CURRENT_USER = 0x80000001L;
 
 void createKey(long root, const QString &subKey);
-QString getString(long root, const QString &subKey, const QString &valueName, const QString &defaultText = {});
+QString getString(long root, const QString &subKey, const QString &valueName,
+                  const QString &defaultText = {});
 void saveString(long root, const QString &subKey, const QString &valueName, const QString &text);
 void deleteKey(long root, const QString &subKey);
 bool keyExists(long root, const QString &subKey);

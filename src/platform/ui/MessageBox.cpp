@@ -138,7 +138,8 @@ void critical(const QString &text, const QString &title)
 
 bool askYesNo(const QString &text, bool defaultYes, const QString &title)
 {
-    return message(text, Icon::Question, Buttons::YesNo, defaultYes ? Answer::Yes : Answer::No, title) == Answer::Yes;
+    return message(text, Icon::Question, Buttons::YesNo, defaultYes ? Answer::Yes : Answer::No, title) ==
+           Answer::Yes;
 }
 
 bool askOkCancel(const QString &text, bool defaultOk, const QString &title)
@@ -150,13 +151,15 @@ bool askOkCancel(const QString &text, bool defaultOk, const QString &title)
 std::optional<QString> inputBox(const QString &prompt, const QString &title, const QString &defaultText)
 {
     if (gScript) {
-        gScript->m_shown.append(Message{prompt, title, Icon::None, Buttons::OkCancel, Answer::Ok, Answer::Ok});
+        gScript->m_shown.append(
+            Message{prompt, title, Icon::None, Buttons::OkCancel, Answer::Ok, Answer::Ok});
         if (gScript->m_inputs.isEmpty())
             return defaultText;
         return gScript->m_inputs.takeFirst();
     }
     bool ok = false;
-    const QString text = QInputDialog::getText(dialogParent(), title, prompt, QLineEdit::Normal, defaultText, &ok);
+    const QString text =
+        QInputDialog::getText(dialogParent(), title, prompt, QLineEdit::Normal, defaultText, &ok);
     if (!ok)
         return std::nullopt;
     return text;
