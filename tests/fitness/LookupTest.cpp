@@ -92,3 +92,15 @@ TEST_F(LookupTest, ReceiptReadsForCertificateAndStatements)
 }
 
 } // namespace
+
+namespace {
+
+TEST(FitnessDemoTest, DemoOfficeHasOfficersFeesAndCategories)
+{
+    TestDatabase demo(true);
+    clsFitness fitness;
+    EXPECT_EQ(fitness.getAllActiveOfficers().recordCount(), 2);
+    EXPECT_EQ(fitness.getFitFee(fitness.getVehCatg(9), true), 1000);
+}
+
+} // namespace
