@@ -108,17 +108,10 @@ CREATE INDEX OWNER_RCPT_NO ON OWNER (RCPT_NO);
 
 -- The vehicle classes; CLASS_TYPE 1 is a transport vehicle.
 CREATE TABLE VHCLASS_CD (
-    CLASS_CD    INTEGER NOT NULL PRIMARY KEY,
-    CL_DESC     VARCHAR(50),
-    CLASS_TYPE  INTEGER
-);
-
--- The purpose codes; SUB_CODE is the section a purpose is listed under.
-CREATE TABLE TRANSACTION_MAST (
-    PUR_CD      INTEGER NOT NULL PRIMARY KEY,
-    A_DESC      VARCHAR(60),
-    SHORT_DESC  VARCHAR(20),
-    SUB_CODE    INTEGER
+    CLASS_CD      INTEGER NOT NULL PRIMARY KEY,
+    CL_DESC       VARCHAR(60),
+    CL_SMALL_DESC VARCHAR(20),
+    CLASS_TYPE    INTEGER
 );
 
 -- ---------------------------------------------------------------------------
@@ -176,6 +169,7 @@ CREATE TABLE FITNESS_FEE (
     DEAL_CD         VARCHAR(20),
     FLAG            INTEGER,
     FEE_VALID_UPTO  DATE,
+    ENG_NO          VARCHAR(35),
     APPL_NAME       VARCHAR(50),
     CATG            VARCHAR(10)
 );
@@ -195,6 +189,7 @@ CREATE TABLE FITNESS_FEE_CANCEL (
     DEAL_CD         VARCHAR(20),
     FLAG            INTEGER,
     FEE_VALID_UPTO  DATE,
+    ENG_NO          VARCHAR(35),
     APPL_NAME       VARCHAR(50),
     CATG            VARCHAR(10),
     REASON          VARCHAR(100),
@@ -248,17 +243,29 @@ CREATE INDEX TAX_CLEAR_HIST_REGN_NO ON TAX_CLEAR_HIST (REGN_NO);
 -- Users and roles
 -- ---------------------------------------------------------------------------
 
--- One row per menu item granted to a user, with the purposes allowed on it.
+-- One row per menu item granted to a user; PUR_CD the purposes granted on it
+-- as decimal codes joined by "," ("19,39"), empty when none.
 CREATE TABLE USR_PERMISSIONS (
-    STATE_CD       VARCHAR(2),
-    RTO_CD         INTEGER,
-    USER_ID        VARCHAR(20) NOT NULL,
-    INTERNAL_NAME  VARCHAR(50) NOT NULL,
-    PUR_CD         VARCHAR(200),
-    DEAL_CD        VARCHAR(20),
-    OP_DT          DATE,
+    STATE_CD      VARCHAR(2),
+    RTO_CD        INTEGER,
+    USER_ID       VARCHAR(20) NOT NULL,
+    INTERNAL_NAME VARCHAR(50) NOT NULL,
+    PUR_CD        VARCHAR(500),
+    DEAL_CD       VARCHAR(20),
+    OP_DT         DATE,
     PRIMARY KEY (USER_ID, INTERNAL_NAME)
 );
+CREATE INDEX USR_PERMISSIONS_MENU ON USR_PERMISSIONS (INTERNAL_NAME);
+
+-- The purposes (transactions and fee heads); SUB_CODE the section a purpose
+-- belongs to. No writer in the program.
+CREATE TABLE TRANSACTION_MAST (
+    PUR_CD     INTEGER NOT NULL PRIMARY KEY,
+    A_DESC     VARCHAR(100),
+    SUB_CODE   INTEGER,
+    SHORT_DESC VARCHAR(50)
+);
+CREATE INDEX TRANSACTION_MAST_SUB_CODE ON TRANSACTION_MAST (SUB_CODE);
 
 -- ---------------------------------------------------------------------------
 -- Approval queue
@@ -678,12 +685,12 @@ CREATE TABLE RETROFITTING_DTL (
     KIT_TYPE    VARCHAR(30),
     KIT_MANUF   VARCHAR(50),
     WORKSHOP    VARCHAR(50),
-    LIC_NO      VARCHAR(30),
     CYL_SRNO    VARCHAR(30),
     INSTALL_DT  DATE,
-    PUCC_NORMS  VARCHAR(30),
     APPROVAL_NO VARCHAR(30),
     APPROVAL_DT DATE,
+    LIC_NO      VARCHAR(30),
+    PUCC_NORMS  VARCHAR(30),
     DEAL_CD     VARCHAR(20),
     OP_DT       DATE
 );
@@ -697,12 +704,12 @@ CREATE TABLE TEMP_APROVE_RETROFITTING_DTL (
     KIT_TYPE    VARCHAR(30),
     KIT_MANUF   VARCHAR(50),
     WORKSHOP    VARCHAR(50),
-    LIC_NO      VARCHAR(30),
     CYL_SRNO    VARCHAR(30),
     INSTALL_DT  DATE,
-    PUCC_NORMS  VARCHAR(30),
     APPROVAL_NO VARCHAR(30),
     APPROVAL_DT DATE,
+    LIC_NO      VARCHAR(30),
+    PUCC_NORMS  VARCHAR(30),
     DEAL_CD     VARCHAR(20),
     OP_DT       DATE
 );
@@ -716,12 +723,12 @@ CREATE TABLE RETROFITTING_DTL_HIST (
     KIT_TYPE    VARCHAR(30),
     KIT_MANUF   VARCHAR(50),
     WORKSHOP    VARCHAR(50),
-    LIC_NO      VARCHAR(30),
     CYL_SRNO    VARCHAR(30),
     INSTALL_DT  DATE,
-    PUCC_NORMS  VARCHAR(30),
     APPROVAL_NO VARCHAR(30),
     APPROVAL_DT DATE,
+    LIC_NO      VARCHAR(30),
+    PUCC_NORMS  VARCHAR(30),
     DEAL_CD     VARCHAR(20),
     OP_DT       DATE
 );
