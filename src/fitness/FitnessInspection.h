@@ -8,7 +8,7 @@
 // fitted flags travel on the clsFitness instance itself.
 struct FitnessInspection
 {
-    QString strVehNo;    // registration number, or the provisional number of a new vehicle
+    QString strVehNo; // registration number, or the provisional number of a new vehicle
     QString strChasisNo;
     QString strFitChkDt; // date of the test
     QString strFitChkTim;

@@ -71,7 +71,8 @@ bool hasKit(const QStringList &kit)
     return anyFilled(kit.mid(0, 8));
 }
 
-void insertAxle(const QString &table, const QString &regNo, const QStringList &tyres, const QStringList &weights)
+void insertAxle(const QString &table, const QString &regNo, const QStringList &tyres,
+                const QStringList &weights)
 {
     requireSize(tyres, 4);
     requireSize(weights, 4);
@@ -134,7 +135,8 @@ void write(const Tables &tables, const FitnessInspection &f)
     if (f.strFound.contains(QStringLiteral("|blnFoundRetrofitting|")))
         deleteRows(tables.retrofitting, f.strVehNo);
     if (hasKit(f.strRetrofittingDtl))
-        insertKit(tables.retrofitting, f.strVehNo, f.strRetrofittingDtl, kInspectionKitOrder, f.strUser, today);
+        insertKit(tables.retrofitting, f.strVehNo, f.strRetrofittingDtl, kInspectionKitOrder, f.strUser,
+                  today);
 
     if (f.strFound.contains(QStringLiteral("|blnFoundTrlr|")))
         deleteRows(tables.trailer, f.strVehNo);

@@ -35,7 +35,8 @@ void write(const Tables &tables, const FitnessInspection &inspection);
 // and the norms alone make no kit).
 bool hasKit(const QStringList &kit);
 // Inserts one axle row: tyre texts and the leading numbers of the weight texts.
-void insertAxle(const QString &table, const QString &regNo, const QStringList &tyres, const QStringList &weights);
+void insertAxle(const QString &table, const QString &regNo, const QStringList &tyres,
+                const QStringList &weights);
 // Inserts one kit row from a 10-text kit array read in the given order.
 void insertKit(const QString &table, const QString &regNo, const QStringList &kit, const KitOrder &order,
                const QString &user, const QString &opDate);

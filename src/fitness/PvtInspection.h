@@ -13,8 +13,8 @@ struct PvtInspection
     QString strACFitted; // "Y" or "N"
     QString strAudioFitted;
     QString strVideoFitted;
-    QString strReason; // inspection remarks, may be empty
-    QString strVehNo;  // the vehicle's (provisional) number
+    QString strReason;    // inspection remarks, may be empty
+    QString strVehNo;     // the vehicle's (provisional) number
     bool blnUpdt = false; // an inspection of this chassis is recorded and is replaced
     QString strRcptNo;
     QString StrFitnessTestDt;

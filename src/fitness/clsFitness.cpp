@@ -29,8 +29,8 @@ db::Recordset clsFitness::getAllActiveOfficers() const
 
 QString clsFitness::getOfficerFullName(int intOfficerCd) const
 {
-    db::Recordset rs = Main::openRecordset(QStringLiteral("SELECT ODESC FROM FIT_OFFICER WHERE CODE = ?"),
-                                           {intOfficerCd});
+    db::Recordset rs =
+        Main::openRecordset(QStringLiteral("SELECT ODESC FROM FIT_OFFICER WHERE CODE = ?"), {intOfficerCd});
     if (!rs.isOpen() || rs.eof())
         return QStringLiteral("Wrong Code");
     return QString::number(intOfficerCd) + QStringLiteral(": ") + rs.text(QStringLiteral("ODESC"));
@@ -48,21 +48,24 @@ db::Recordset clsFitness::getFitnessFee(const QString &strRecpNo, bool blnOtherO
 {
     if (blnOtherOffice)
         return Main::openRecordset(
-            QStringLiteral("SELECT * FROM OTH_OFF_PAYMENT WHERE OFF_RCPT_NO = ? AND PUR_CD = 0"), {strRecpNo});
+            QStringLiteral("SELECT * FROM OTH_OFF_PAYMENT WHERE OFF_RCPT_NO = ? AND PUR_CD = 0"),
+            {strRecpNo});
     return Main::openRecordset(QStringLiteral("SELECT * FROM FITNESS_FEE WHERE RECP_NO = ?"), {strRecpNo});
 }
 
 db::Recordset clsFitness::getFitnessDetails(const QString &strRegnNo, const QString &strChasiNo) const
 {
     if (!strChasiNo.isEmpty())
-        return Main::openRecordset(QStringLiteral("SELECT * FROM FITNESS_INFO WHERE F_CHASI_NO = ?"), {strChasiNo});
+        return Main::openRecordset(QStringLiteral("SELECT * FROM FITNESS_INFO WHERE F_CHASI_NO = ?"),
+                                   {strChasiNo});
     return Main::openRecordset(QStringLiteral("SELECT * FROM FITNESS_INFO WHERE F_REG_NO = ?"), {strRegnNo});
 }
 
 db::Recordset clsFitness::chkFitnessInfo(const QString &strChasisNo, const QString &strVehNo) const
 {
-    return Main::openRecordset(QStringLiteral("SELECT * FROM FITNESS_INFO WHERE F_REG_NO = ? AND F_CHASI_NO = ?"),
-                               {strVehNo, strChasisNo});
+    return Main::openRecordset(
+        QStringLiteral("SELECT * FROM FITNESS_INFO WHERE F_REG_NO = ? AND F_CHASI_NO = ?"),
+        {strVehNo, strChasisNo});
 }
 
 db::Recordset clsFitness::getCancelledRcpt(const QString &strCanDate) const
@@ -73,8 +76,9 @@ db::Recordset clsFitness::getCancelledRcpt(const QString &strCanDate) const
 
 QString clsFitness::chkOwner(const QString &strChasisNo, const QString &strVehNo) const
 {
-    db::Recordset rs = Main::openRecordset(
-        QStringLiteral("SELECT FIT_DT FROM OWNER WHERE REGN_NO = ? AND CHASI_NO = ?"), {strVehNo, strChasisNo});
+    db::Recordset rs =
+        Main::openRecordset(QStringLiteral("SELECT FIT_DT FROM OWNER WHERE REGN_NO = ? AND CHASI_NO = ?"),
+                            {strVehNo, strChasisNo});
     if (!rs.isOpen() || rs.eof())
         return QStringLiteral("notfound");
     const QDate fitDate = rs.field(QStringLiteral("FIT_DT")).toDate();
@@ -111,8 +115,8 @@ QString clsFitness::getVehCatg(int intVhClass) const
 
 qint64 clsFitness::getFitFee(const QString &strCatg, bool blnFitnessCertificateFeeAlso) const
 {
-    db::Recordset rs = Main::openRecordset(QStringLiteral("SELECT FEE, CERTIFICATE_FEE FROM FITFEE_MAST WHERE CATG = ?"),
-                                           {strCatg});
+    db::Recordset rs = Main::openRecordset(
+        QStringLiteral("SELECT FEE, CERTIFICATE_FEE FROM FITFEE_MAST WHERE CATG = ?"), {strCatg});
     if (!rs.isOpen() || rs.eof())
         return 0;
     // Amounts are whole rupees; an empty amount counts as nothing.
@@ -124,31 +128,34 @@ qint64 clsFitness::getFitFee(const QString &strCatg, bool blnFitnessCertificateF
 
 db::Recordset clsFitness::getRetrofittingDtl(const QString &strRegnNo) const
 {
-    return Main::openRecordset(QStringLiteral("SELECT * FROM RETROFITTING_DTL WHERE REGN_NO = ?"), {strRegnNo});
+    return Main::openRecordset(QStringLiteral("SELECT * FROM RETROFITTING_DTL WHERE REGN_NO = ?"),
+                               {strRegnNo});
 }
 
 QString clsFitness::getPastFitDate(const QString &strRegnNo, const QString &strChasiNo) const
 {
     const QString column = strRegnNo.isEmpty() ? QStringLiteral("F_CHASI_NO") : QStringLiteral("F_REG_NO");
     const QString key = strRegnNo.isEmpty() ? strChasiNo : strRegnNo;
-    return firstDate(Main::openRecordset(QStringLiteral("SELECT FIT_VALID_TO FROM FITNESS_PAST WHERE %1 = ? AND "
-                                                        "FIT_VALID_TO = (SELECT MAX(FIT_VALID_TO) FROM FITNESS_PAST "
-                                                        "WHERE %1 = ?)")
-                                             .arg(column),
-                                         {key, key}),
-                     QStringLiteral("FIT_VALID_TO"));
+    return firstDate(
+        Main::openRecordset(QStringLiteral("SELECT FIT_VALID_TO FROM FITNESS_PAST WHERE %1 = ? AND "
+                                           "FIT_VALID_TO = (SELECT MAX(FIT_VALID_TO) FROM FITNESS_PAST "
+                                           "WHERE %1 = ?)")
+                                .arg(column),
+                            {key, key}),
+        QStringLiteral("FIT_VALID_TO"));
 }
 
 QString clsFitness::getCurrFitnessValidity(const QString &strRegnNo) const
 {
-    return firstDate(Main::openRecordset(QStringLiteral("SELECT FIT_DT FROM OWNER WHERE REGN_NO = ?"), {strRegnNo}),
-                     QStringLiteral("FIT_DT"));
+    return firstDate(
+        Main::openRecordset(QStringLiteral("SELECT FIT_DT FROM OWNER WHERE REGN_NO = ?"), {strRegnNo}),
+        QStringLiteral("FIT_DT"));
 }
 
 bool clsFitness::chkForNewVehicle(const QString &strRcptNo) const
 {
-    db::Recordset rs =
-        Main::openRecordset(QStringLiteral("SELECT RECP_NO FROM ACCOUNT WHERE RECP_NO = ? AND PUR_CD = 19"), {strRcptNo});
+    db::Recordset rs = Main::openRecordset(
+        QStringLiteral("SELECT RECP_NO FROM ACCOUNT WHERE RECP_NO = ? AND PUR_CD = 19"), {strRcptNo});
     return rs.isOpen() && !rs.eof();
 }
 
@@ -157,7 +164,8 @@ db::Recordset clsFitness::getFitnessDetails_Temp(const QString &strRegnNo, const
     if (!strChasiNo.isEmpty())
         return Main::openRecordset(QStringLiteral("SELECT * FROM TEMP_APROVE_FITNESS WHERE F_CHASI_NO = ?"),
                                    {strChasiNo});
-    return Main::openRecordset(QStringLiteral("SELECT * FROM TEMP_APROVE_FITNESS WHERE F_REG_NO = ?"), {strRegnNo});
+    return Main::openRecordset(QStringLiteral("SELECT * FROM TEMP_APROVE_FITNESS WHERE F_REG_NO = ?"),
+                               {strRegnNo});
 }
 
 db::Recordset clsFitness::getRetrofittingDtl_Temp(const QString &strRegnNo) const

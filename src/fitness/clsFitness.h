@@ -105,11 +105,12 @@ public:
     db::Recordset getPvtMVIChk(const QString &strVehNo) const;
 
     // Alteration of a vehicle (purpose 55), entry and decision.
-    QString UpdateAlteration(const QString &strRecpNo, const QString &strRegNo, const QStringList &strAlterationDtl,
-                             const QStringList &strAxleTyre, const QStringList &strAxleWt,
-                             const QStringList &strRetrofittingDtl, const QString &strUsrName,
-                             const QString &strOpDt, bool blnForVerification, const QString &strVerifyFlag,
-                             const QString &strVerifyComments, bool blnFirstEntry);
+    QString UpdateAlteration(const QString &strRecpNo, const QString &strRegNo,
+                             const QStringList &strAlterationDtl, const QStringList &strAxleTyre,
+                             const QStringList &strAxleWt, const QStringList &strRetrofittingDtl,
+                             const QString &strUsrName, const QString &strOpDt, bool blnForVerification,
+                             const QString &strVerifyFlag, const QString &strVerifyComments,
+                             bool blnFirstEntry);
 
     // Cancellation of a new vehicle's inspection by an office order.
     QString UpdateFitCancel(const QString &strRegNo, const QString &strUsrName, const QString &strOpDt,

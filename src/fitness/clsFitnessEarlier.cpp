@@ -13,7 +13,6 @@
 
 namespace {
 
-
 // The test's own columns.
 void addTest(ColumnValues &row, const FitnessInspection &f, const QStringList &checks)
 {
@@ -65,7 +64,8 @@ QString noInspection(const QString &chassis)
 } // namespace
 
 QString clsFitness::updateFitnessInfoOld(bool blnNewVehicle, const FitnessInspection &f, bool blnFitnessInfo,
-                                         bool blnForVerification, bool blnVerified, const QString &strVerifyReason)
+                                         bool blnForVerification, bool blnVerified,
+                                         const QString &strVerifyReason)
 {
     const QVariant preparedReason = ColumnValues::emptyAsNull(strVerifyReason);
     try {
@@ -77,11 +77,13 @@ QString clsFitness::updateFitnessInfoOld(bool blnNewVehicle, const FitnessInspec
             if (blnNewVehicle) {
                 testAndParticulars(f, checkItems()).insertInto(QStringLiteral("FITNESS_INFO"));
             } else {
-                gCnn.execute(QStringLiteral("INSERT INTO FITNESS_PAST SELECT * FROM FITNESS_INFO WHERE F_CHASI_NO = ?"),
+                gCnn.execute(QStringLiteral(
+                                 "INSERT INTO FITNESS_PAST SELECT * FROM FITNESS_INFO WHERE F_CHASI_NO = ?"),
                              {f.strChasisNo});
                 ColumnValues test;
                 addTest(test, f, checkItems());
-                if (test.update(QStringLiteral("FITNESS_INFO"), QStringLiteral("F_CHASI_NO = ?"), {f.strChasisNo}) < 1)
+                if (test.update(QStringLiteral("FITNESS_INFO"), QStringLiteral("F_CHASI_NO = ?"),
+                                {f.strChasisNo}) < 1)
                     return noInspection(f.strChasisNo);
             }
             gCnn.execute(QStringLiteral("UPDATE FITNESS_FEE SET FLAG = 1 WHERE RECP_NO = ?"), {f.strRecpNo});
@@ -92,7 +94,8 @@ QString clsFitness::updateFitnessInfoOld(bool blnNewVehicle, const FitnessInspec
             const qint64 decided =
                 ColumnValues()
                     .add(QStringLiteral("REASON_VERIFY"), preparedReason)
-                    .add(QStringLiteral("VERIFIED_FLAG"), blnVerified ? QStringLiteral("Y") : QStringLiteral("N"))
+                    .add(QStringLiteral("VERIFIED_FLAG"),
+                         blnVerified ? QStringLiteral("Y") : QStringLiteral("N"))
                     .add(QStringLiteral("VERIFIED_BY"), f.strUser)
                     .add(QStringLiteral("VERIFIED_ON"), QVariant(rt::Clock::today()))
                     .update(QStringLiteral("VERIFY_DTLS"), QStringLiteral("RCPT_NO = ? AND PUR_CD = ?"),
@@ -117,11 +120,13 @@ QString clsFitness::updateFitnessInfoOld(bool blnNewVehicle, const FitnessInspec
                 const QString stored = queueRow.text(QStringLiteral("REASON_VERIFY"));
                 reason = stored.isEmpty() ? preparedReason : QVariant(stored);
             }
-            gCnn.execute(QStringLiteral("INSERT INTO VERIFY_FITNESS_INFO SELECT FITNESS_INFO.*, ?, ?, ?, ? FROM "
-                                        "FITNESS_INFO WHERE FEE_RCPT_NO = ?"),
-                         {FitnessColumns::kPurpose, decidedBy, decidedOn, reason, f.strRecpNo});
+            gCnn.execute(
+                QStringLiteral("INSERT INTO VERIFY_FITNESS_INFO SELECT FITNESS_INFO.*, ?, ?, ?, ? FROM "
+                               "FITNESS_INFO WHERE FEE_RCPT_NO = ?"),
+                {FitnessColumns::kPurpose, decidedBy, decidedOn, reason, f.strRecpNo});
             if (testAndParticulars(f, checkItems())
-                    .update(QStringLiteral("FITNESS_INFO"), QStringLiteral("F_CHASI_NO = ?"), {f.strChasisNo}) < 1)
+                    .update(QStringLiteral("FITNESS_INFO"), QStringLiteral("F_CHASI_NO = ?"),
+                            {f.strChasisNo}) < 1)
                 return noInspection(f.strChasisNo);
             status = QStringLiteral("Corrected");
         }
@@ -143,8 +148,9 @@ QString clsFitness::updateFitnessBacklog(const FitnessInspection &f)
             row.add(rest.columns()[i], rest.values()[i]);
         row.insertInto(QStringLiteral("FITNESS_INFO"));
         FitnessColumns::setFitDate(f.strVehNo, f.strFitValidity);
-        gCnn.execute(QStringLiteral("INSERT INTO FITNESS_PAST SELECT * FROM FITNESS_INFO WHERE F_CHASI_NO = ?"),
-                     {f.strChasisNo});
+        gCnn.execute(
+            QStringLiteral("INSERT INTO FITNESS_PAST SELECT * FROM FITNESS_INFO WHERE F_CHASI_NO = ?"),
+            {f.strChasisNo});
         transaction.commit();
         return QStringLiteral("success");
     } catch (const db::DbError &error) {

@@ -35,12 +35,15 @@ void keepDecidedInspection(const QString &vehNo, const db::Recordset &queueRow)
     if (decidedBy.isEmpty())
         return;
     const QVariant decidedOn = queueRow.field(QStringLiteral("VERIFIED_ON")).toDate();
-    if (count(QStringLiteral("SELECT COUNT(*) FROM VERIFY_FITNESS_INFO WHERE F_REG_NO = ? AND VERIFIED_ON = ?"),
-              {vehNo, decidedOn}) > 0)
+    if (count(
+            QStringLiteral("SELECT COUNT(*) FROM VERIFY_FITNESS_INFO WHERE F_REG_NO = ? AND VERIFIED_ON = ?"),
+            {vehNo, decidedOn}) > 0)
         return;
-    gCnn.execute(QStringLiteral("INSERT INTO VERIFY_FITNESS_INFO SELECT FITNESS_INFO.*, ?, ?, ?, ? FROM FITNESS_INFO "
-                                "WHERE F_REG_NO = ?"),
-                 {FitnessColumns::kPurpose, decidedBy, decidedOn, queueRow.text(QStringLiteral("REASON_VERIFY")), vehNo});
+    gCnn.execute(
+        QStringLiteral("INSERT INTO VERIFY_FITNESS_INFO SELECT FITNESS_INFO.*, ?, ?, ?, ? FROM FITNESS_INFO "
+                       "WHERE F_REG_NO = ?"),
+        {FitnessColumns::kPurpose, decidedBy, decidedOn, queueRow.text(QStringLiteral("REASON_VERIFY")),
+         vehNo});
 }
 
 QString noInspectionToUpdate(const QString &table, const QString &vehNo)
@@ -52,10 +55,11 @@ QString noInspectionToUpdate(const QString &table, const QString &vehNo)
 
 QStringList clsFitness::checkItems() const
 {
-    const int items[] = {chkBrake,     chkSteering,     chkSuspension, chkEngine,         chkTyre,      chkHorn,
-                         chkLamp,      chkEmbossing,    chkSpeedometer, chkPaint,         chkWiper,     chkDimension,
-                         chkBody,      chkFaremeter,    chkElectrical, chkFinishing,      chkRoadWorthiness,
-                         chkPollution, chkTransmission, chkGlass,      chkEmission,       chkRear,      chkOthers};
+    const int items[] = {chkBrake,     chkSteering,       chkSuspension, chkEngine,       chkTyre,
+                         chkHorn,      chkLamp,           chkEmbossing,  chkSpeedometer,  chkPaint,
+                         chkWiper,     chkDimension,      chkBody,       chkFaremeter,    chkElectrical,
+                         chkFinishing, chkRoadWorthiness, chkPollution,  chkTransmission, chkGlass,
+                         chkEmission,  chkRear,           chkOthers};
     QStringList texts;
     for (int item : items)
         texts.append(QString::number(item));
@@ -117,9 +121,9 @@ ColumnValues clsFitness::inspectionColumns(const FitnessInspection &f, bool with
 
 bool clsFitness::enterQueue(const FitnessInspection &f) const
 {
-    const db::Recordset queueRow =
-        gCnn.query(QStringLiteral("SELECT * FROM VERIFY_DTLS WHERE REGN_NO = ? AND RCPT_NO = ? AND PUR_CD = ?"),
-                   {f.strVehNo, f.strRecpNo, FitnessColumns::kPurpose});
+    const db::Recordset queueRow = gCnn.query(
+        QStringLiteral("SELECT * FROM VERIFY_DTLS WHERE REGN_NO = ? AND RCPT_NO = ? AND PUR_CD = ?"),
+        {f.strVehNo, f.strRecpNo, FitnessColumns::kPurpose});
     const bool passed = f.strFitResult == QLatin1String("P");
     if (queueRow.eof()) {
         // The first entry uses the fee, passed or failed; only a pass waits for approval.
@@ -132,8 +136,9 @@ bool clsFitness::enterQueue(const FitnessInspection &f) const
         return true;
     }
     if (!passed)
-        gCnn.execute(QStringLiteral("DELETE FROM VERIFY_DTLS WHERE PUR_CD = ? AND RCPT_NO = ? AND REGN_NO = ?"),
-                     {FitnessColumns::kPurpose, f.strRecpNo, f.strVehNo});
+        gCnn.execute(
+            QStringLiteral("DELETE FROM VERIFY_DTLS WHERE PUR_CD = ? AND RCPT_NO = ? AND REGN_NO = ?"),
+            {FitnessColumns::kPurpose, f.strRecpNo, f.strVehNo});
     keepDecidedInspection(f.strVehNo, queueRow);
     return false;
 }
@@ -178,7 +183,8 @@ QString clsFitness::updateFitnessInfo_Temp(const FitnessInspection &f)
         const bool found = f.strFound.contains(kFoundFitness);
         const ColumnValues row = inspectionColumns(f, !found, true);
         if (found) {
-            if (row.update(QStringLiteral("TEMP_APROVE_FITNESS"), QStringLiteral("F_REG_NO = ?"), {f.strVehNo}) < 1)
+            if (row.update(QStringLiteral("TEMP_APROVE_FITNESS"), QStringLiteral("F_REG_NO = ?"),
+                           {f.strVehNo}) < 1)
                 return noInspectionToUpdate(QStringLiteral("TEMP_APROVE_FITNESS"), f.strVehNo);
         } else {
             row.insertInto(QStringLiteral("TEMP_APROVE_FITNESS"));
@@ -193,9 +199,10 @@ QString clsFitness::updateFitnessInfo_Temp(const FitnessInspection &f)
     }
 }
 
-QString clsFitness::updateFitnessInfoVerify_Temp(const QString &strRegNo, const QString &strRcptNo, bool blnPass,
-                                                 const QString &strVerifyReason, const QString &strUserName,
-                                                 const FitnessInspection &values, const QString &strDate)
+QString clsFitness::updateFitnessInfoVerify_Temp(const QString &strRegNo, const QString &strRcptNo,
+                                                 bool blnPass, const QString &strVerifyReason,
+                                                 const QString &strUserName, const FitnessInspection &values,
+                                                 const QString &strDate)
 {
     try {
         // Refused before anything is written, so a caller's own transaction is
@@ -206,31 +213,38 @@ QString clsFitness::updateFitnessInfoVerify_Temp(const QString &strRegNo, const 
                              {strRegNo, strRcptNo}) == 0)
             return QStringLiteral("Error: no pending fitness inspection of vehicle %1 under receipt %2.")
                 .arg(strRegNo, strRcptNo);
-        if (!blnPass && count(QStringLiteral("SELECT COUNT(*) FROM VERIFY_DTLS WHERE RCPT_NO = ? AND REGN_NO = ? "
-                                             "AND PUR_CD = ?"),
-                              {strRcptNo, strRegNo, FitnessColumns::kPurpose}) == 0)
-            return QStringLiteral("Error: no fitness inspection of vehicle %1 under receipt %2 waits for a decision.")
+        if (!blnPass &&
+            count(QStringLiteral("SELECT COUNT(*) FROM VERIFY_DTLS WHERE RCPT_NO = ? AND REGN_NO = ? "
+                                 "AND PUR_CD = ?"),
+                  {strRcptNo, strRegNo, FitnessColumns::kPurpose}) == 0)
+            return QStringLiteral(
+                       "Error: no fitness inspection of vehicle %1 under receipt %2 waits for a decision.")
                 .arg(strRegNo, strRcptNo);
 
         db::Transaction transaction(gCnn);
         if (blnPass) {
-            if (count(QStringLiteral("SELECT COUNT(*) FROM FITNESS_INFO WHERE F_REG_NO = ?"), {strRegNo}) == 0)
-                gCnn.execute(QStringLiteral("INSERT INTO FITNESS_PAST (STATE_CD, RTO_CD, F_REG_NO, F_CHASI_NO, "
-                                            "FIT_VALID_TO) SELECT STATE_CD, RTO_CD, REGN_NO, CHASI_NO, FIT_DT FROM "
-                                            "OWNER WHERE REGN_NO = ? AND F_NAME IS NOT NULL"),
-                             {strRegNo});
+            if (count(QStringLiteral("SELECT COUNT(*) FROM FITNESS_INFO WHERE F_REG_NO = ?"), {strRegNo}) ==
+                0)
+                gCnn.execute(
+                    QStringLiteral("INSERT INTO FITNESS_PAST (STATE_CD, RTO_CD, F_REG_NO, F_CHASI_NO, "
+                                   "FIT_VALID_TO) SELECT STATE_CD, RTO_CD, REGN_NO, CHASI_NO, FIT_DT FROM "
+                                   "OWNER WHERE REGN_NO = ? AND F_NAME IS NOT NULL"),
+                    {strRegNo});
             else
-                gCnn.execute(QStringLiteral("INSERT INTO FITNESS_PAST SELECT * FROM FITNESS_INFO WHERE F_REG_NO = ?"),
-                             {strRegNo});
+                gCnn.execute(
+                    QStringLiteral("INSERT INTO FITNESS_PAST SELECT * FROM FITNESS_INFO WHERE F_REG_NO = ?"),
+                    {strRegNo});
             gCnn.execute(QStringLiteral("DELETE FROM FITNESS_INFO WHERE F_REG_NO = ?"), {strRegNo});
-            gCnn.execute(QStringLiteral("INSERT INTO FITNESS_INFO SELECT * FROM TEMP_APROVE_FITNESS WHERE F_REG_NO = ? "
-                                        "AND FEE_RCPT_NO = ?"),
+            gCnn.execute(QStringLiteral(
+                             "INSERT INTO FITNESS_INFO SELECT * FROM TEMP_APROVE_FITNESS WHERE F_REG_NO = ? "
+                             "AND FEE_RCPT_NO = ?"),
                          {strRegNo, strRcptNo});
             FitnessInspection particulars = values;
             particulars.strVehNo = strRegNo;
             updateRegister(particulars, true);
-            gCnn.execute(QStringLiteral("DELETE FROM TEMP_APROVE_FITNESS WHERE F_REG_NO = ? AND FEE_RCPT_NO = ?"),
-                         {strRegNo, strRcptNo});
+            gCnn.execute(
+                QStringLiteral("DELETE FROM TEMP_APROVE_FITNESS WHERE F_REG_NO = ? AND FEE_RCPT_NO = ?"),
+                {strRegNo, strRcptNo});
             if (!values.blnOldvehicle)
                 FitnessSatellites::approvePending(strRegNo);
         }
@@ -248,8 +262,9 @@ QString clsFitness::updateFitnessPenalty(const QString &strPaidPenalty, const QS
 {
     try {
         db::Transaction transaction(gCnn);
-        if (gCnn.execute(QStringLiteral("UPDATE VERIFY_DTLS SET REASON_VERIFY = ? WHERE RCPT_NO = ? AND PUR_CD = ?"),
-                         {strPaidPenalty, strRcptNo, FitnessColumns::kPurpose}) < 1)
+        if (gCnn.execute(
+                QStringLiteral("UPDATE VERIFY_DTLS SET REASON_VERIFY = ? WHERE RCPT_NO = ? AND PUR_CD = ?"),
+                {strPaidPenalty, strRcptNo, FitnessColumns::kPurpose}) < 1)
             return QStringLiteral("Error: no fitness inspection is queued under receipt %1.").arg(strRcptNo);
         transaction.commit();
         return QStringLiteral("success");
@@ -272,10 +287,11 @@ QString clsFitness::updateFitnessInfo(const FitnessInspection &f)
                                                 "F_CHASI_NO = ?"),
                                  {f.strChasisNo});
                 else
-                    gCnn.execute(QStringLiteral("INSERT INTO FITNESS_PAST (STATE_CD, RTO_CD, F_REG_NO, F_CHASI_NO, "
-                                                "FIT_VALID_TO) SELECT STATE_CD, RTO_CD, REGN_NO, CHASI_NO, FIT_DT "
-                                                "FROM OWNER WHERE CHASI_NO = ?"),
-                                 {f.strChasisNo});
+                    gCnn.execute(
+                        QStringLiteral("INSERT INTO FITNESS_PAST (STATE_CD, RTO_CD, F_REG_NO, F_CHASI_NO, "
+                                       "FIT_VALID_TO) SELECT STATE_CD, RTO_CD, REGN_NO, CHASI_NO, FIT_DT "
+                                       "FROM OWNER WHERE CHASI_NO = ?"),
+                        {f.strChasisNo});
             }
             updateRegister(f, false);
         }
@@ -303,8 +319,10 @@ QString clsFitness::updateFitnessInfoVerify(const QString &strRegNo, const QStri
         db::Transaction transaction(gCnn);
         if (ApprovalQueue::recordDecision(strRcptNo, strRegNo, FitnessColumns::kPurpose,
                                           blnPass ? QStringLiteral("Y") : QStringLiteral("N"),
-                                          ColumnValues::emptyAsNull(strVerifyReason), strUserName, strDate) < 1)
-            return QStringLiteral("Error: no fitness inspection of vehicle %1 under receipt %2 waits for a decision.")
+                                          ColumnValues::emptyAsNull(strVerifyReason), strUserName,
+                                          strDate) < 1)
+            return QStringLiteral(
+                       "Error: no fitness inspection of vehicle %1 under receipt %2 waits for a decision.")
                 .arg(strRegNo, strRcptNo);
         transaction.commit();
         return QStringLiteral("Verified");

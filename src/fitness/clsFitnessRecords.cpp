@@ -25,7 +25,8 @@ constexpr FitnessSatellites::KitOrder kAlterationKitOrder = {0, 1, 2, 3, 5, 6, 8
 // here from the class master.
 bool isTransportClass(int vhClass)
 {
-    db::Recordset rs = gCnn.query(QStringLiteral("SELECT CLASS_TYPE FROM VHCLASS_CD WHERE CLASS_CD = ?"), {vhClass});
+    db::Recordset rs =
+        gCnn.query(QStringLiteral("SELECT CLASS_TYPE FROM VHCLASS_CD WHERE CLASS_CD = ?"), {vhClass});
     return !rs.eof() && rs.field(QStringLiteral("CLASS_TYPE")).toInt() == 1;
 }
 
@@ -108,10 +109,11 @@ QString clsFitness::updatePvtMVICheck(const PvtInspection &p)
             .insertInto(QStringLiteral("OWNER"));
         gCnn.execute(QStringLiteral("DELETE FROM FIT_CANCEL WHERE REGN_NO = ?"), {p.strVehNo});
         if (FitnessSatellites::hasKit(p.strRetrofittingDtl)) {
-            gCnn.execute(QStringLiteral("DELETE FROM TEMP_APROVE_RETROFITTING_DTL WHERE REGN_NO = ?"), {p.strVehNo});
-            FitnessSatellites::insertKit(FitnessSatellites::kPending.retrofitting, p.strVehNo, p.strRetrofittingDtl,
-                                         FitnessSatellites::kInspectionKitOrder, p.strUser,
-                                         rt::formatDate(rt::Clock::today()));
+            gCnn.execute(QStringLiteral("DELETE FROM TEMP_APROVE_RETROFITTING_DTL WHERE REGN_NO = ?"),
+                         {p.strVehNo});
+            FitnessSatellites::insertKit(FitnessSatellites::kPending.retrofitting, p.strVehNo,
+                                         p.strRetrofittingDtl, FitnessSatellites::kInspectionKitOrder,
+                                         p.strUser, rt::formatDate(rt::Clock::today()));
         }
         // With remarks the result is dated the day of entry, without them the day of the test.
         const bool withReason = !p.strReason.isEmpty();
@@ -144,9 +146,9 @@ QString clsFitness::updatePvtMVICheck(const PvtInspection &p)
 QString clsFitness::UpdateAlteration(const QString &strRecpNo, const QString &strRegNo,
                                      const QStringList &strAlterationDtl, const QStringList &strAxleTyre,
                                      const QStringList &strAxleWt, const QStringList &strRetrofittingDtl,
-                                     const QString &strUsrName, const QString &strOpDt, bool blnForVerification,
-                                     const QString &strVerifyFlag, const QString &strVerifyComments,
-                                     bool blnFirstEntry)
+                                     const QString &strUsrName, const QString &strOpDt,
+                                     bool blnForVerification, const QString &strVerifyFlag,
+                                     const QString &strVerifyComments, bool blnFirstEntry)
 {
     try {
         FitnessSatellites::requireSize(strAlterationDtl, 22);
@@ -169,31 +171,35 @@ QString clsFitness::UpdateAlteration(const QString &strRecpNo, const QString &st
         db::Transaction transaction(gCnn);
         if (strVerifyFlag == QLatin1String("Y")) {
             const QString clerk = ApprovalQueue::takeEntry(strRecpNo, kAlterationPurpose);
-            gCnn.execute(QStringLiteral("INSERT INTO TAX_CLEAR_HIST SELECT * FROM TAX_CLEAR WHERE REGN_NO = ?"),
-                         {strRegNo});
+            gCnn.execute(
+                QStringLiteral("INSERT INTO TAX_CLEAR_HIST SELECT * FROM TAX_CLEAR WHERE REGN_NO = ?"),
+                {strRegNo});
             gCnn.execute(QStringLiteral("DELETE FROM TAX_CLEAR WHERE REGN_NO = ?"), {strRegNo});
-            gCnn.execute(QStringLiteral("INSERT INTO VEH_ALTER_HIST SELECT STATE_CD, RTO_CD, REGN_NO, VH_CLASS, "
-                                        "VCH_CATG, NO_CYL, HP, SEAT_CAP, STAND_CAP, UNLD_WT, LD_WT, FUEL, CHASI_NO, "
-                                        "ENG_NO, BODY_TP, COLOR, WHEELBASE, CUBIC_CAP, FLOOR_AREA, HEIGHT, LENGTH, "
-                                        "WIDTH, AC_FITTED, AUDIO_FITTED, VIDEO_FITTED, ?, ?, ? FROM OWNER "
-                                        "WHERE REGN_NO = ?"),
-                         {strRecpNo, clerk, ColumnValues::date(strOpDt), strRegNo});
+            gCnn.execute(
+                QStringLiteral("INSERT INTO VEH_ALTER_HIST SELECT STATE_CD, RTO_CD, REGN_NO, VH_CLASS, "
+                               "VCH_CATG, NO_CYL, HP, SEAT_CAP, STAND_CAP, UNLD_WT, LD_WT, FUEL, CHASI_NO, "
+                               "ENG_NO, BODY_TP, COLOR, WHEELBASE, CUBIC_CAP, FLOOR_AREA, HEIGHT, LENGTH, "
+                               "WIDTH, AC_FITTED, AUDIO_FITTED, VIDEO_FITTED, ?, ?, ? FROM OWNER "
+                               "WHERE REGN_NO = ?"),
+                {strRecpNo, clerk, ColumnValues::date(strOpDt), strRegNo});
             if (alterationColumns(strAlterationDtl)
                     .update(QStringLiteral("OWNER"), QStringLiteral("REGN_NO = ?"), {strRegNo}) < 1)
                 return QStringLiteral("Error: vehicle %1 is not in the register.").arg(strRegNo);
             if (!strAxleTyre[0].isEmpty()) {
-                FitnessSatellites::moveRows(FitnessSatellites::kLive.axle, QStringLiteral("AXLE_HIST"), strRegNo);
-                FitnessSatellites::insertAxle(FitnessSatellites::kLive.axle, strRegNo, strAxleTyre, strAxleWt);
+                FitnessSatellites::moveRows(FitnessSatellites::kLive.axle, QStringLiteral("AXLE_HIST"),
+                                            strRegNo);
+                FitnessSatellites::insertAxle(FitnessSatellites::kLive.axle, strRegNo, strAxleTyre,
+                                              strAxleWt);
             }
             if (!strRetrofittingDtl[0].isEmpty()) {
                 FitnessSatellites::moveRows(FitnessSatellites::kLive.retrofitting,
                                             QStringLiteral("RETROFITTING_DTL_HIST"), strRegNo);
-                FitnessSatellites::insertKit(FitnessSatellites::kLive.retrofitting, strRegNo, strRetrofittingDtl,
-                                             kAlterationKitOrder, clerk, strOpDt);
+                FitnessSatellites::insertKit(FitnessSatellites::kLive.retrofitting, strRegNo,
+                                             strRetrofittingDtl, kAlterationKitOrder, clerk, strOpDt);
             }
         }
-        if (ApprovalQueue::recordDecision(strRecpNo, strRegNo, kAlterationPurpose, strVerifyFlag, strVerifyComments,
-                                          strUsrName, strOpDt) < 1)
+        if (ApprovalQueue::recordDecision(strRecpNo, strRegNo, kAlterationPurpose, strVerifyFlag,
+                                          strVerifyComments, strUsrName, strOpDt) < 1)
             return QStringLiteral("Error: no alteration of vehicle %1 under receipt %2 waits for a decision.")
                 .arg(strRegNo, strRecpNo);
         transaction.commit();
@@ -203,10 +209,11 @@ QString clsFitness::UpdateAlteration(const QString &strRecpNo, const QString &st
     }
 }
 
-QString clsFitness::UpdateFitCancel(const QString &strRegNo, const QString &strUsrName, const QString &strOpDt,
-                                    const QString &strCancelAuth, const QString &strRefNo, const QString &strRefDt,
-                                    const QString &strCancelDt, const QString &strPrevFitDt, const QString &strReason,
-                                    int IntVhCls)
+QString clsFitness::UpdateFitCancel(const QString &strRegNo, const QString &strUsrName,
+                                    const QString &strOpDt, const QString &strCancelAuth,
+                                    const QString &strRefNo, const QString &strRefDt,
+                                    const QString &strCancelDt, const QString &strPrevFitDt,
+                                    const QString &strReason, int IntVhCls)
 {
     try {
         db::Transaction transaction(gCnn);
@@ -225,20 +232,23 @@ QString clsFitness::UpdateFitCancel(const QString &strRegNo, const QString &strU
             .insertInto(QStringLiteral("FIT_CANCEL"));
         qint64 cancelled = 0;
         if (isTransportClass(IntVhCls)) {
-            cancelled = gCnn.execute(QStringLiteral("DELETE FROM TEMP_APROVE_FITNESS WHERE F_REG_NO = ?"), {strRegNo});
+            cancelled = gCnn.execute(QStringLiteral("DELETE FROM TEMP_APROVE_FITNESS WHERE F_REG_NO = ?"),
+                                     {strRegNo});
             gCnn.execute(QStringLiteral("DELETE FROM VERIFY_FITNESS_INFO WHERE F_REG_NO = ?"), {strRegNo});
             gCnn.execute(QStringLiteral("DELETE FROM VERIFY_DTLS WHERE RCPT_NO = ? AND REGN_NO = ?"),
                          {strRegNo, strRegNo});
             gCnn.execute(QStringLiteral("DELETE FROM TEMP_APROVE_AXLE WHERE REGN_NO = ?"), {strRegNo});
-            gCnn.execute(QStringLiteral("DELETE FROM TEMP_APROVE_RETROFITTING_DTL WHERE REGN_NO = ?"), {strRegNo});
+            gCnn.execute(QStringLiteral("DELETE FROM TEMP_APROVE_RETROFITTING_DTL WHERE REGN_NO = ?"),
+                         {strRegNo});
             gCnn.execute(QStringLiteral("DELETE FROM TEMP_APROVE_TRAILER WHERE REGN_NO = ?"), {strRegNo});
         } else {
             cancelled = gCnn.execute(QStringLiteral("DELETE FROM PVT_MVI_CHK WHERE REGN_NO = ?"), {strRegNo});
             // Only the inspection's own register row (its number is its receipt),
             // never a registered vehicle's.
-            cancelled += gCnn.execute(QStringLiteral("DELETE FROM OWNER WHERE REGN_NO = ? AND RCPT_NO = REGN_NO"),
-                                      {strRegNo});
-            gCnn.execute(QStringLiteral("DELETE FROM TEMP_APROVE_RETROFITTING_DTL WHERE REGN_NO = ?"), {strRegNo});
+            cancelled += gCnn.execute(
+                QStringLiteral("DELETE FROM OWNER WHERE REGN_NO = ? AND RCPT_NO = REGN_NO"), {strRegNo});
+            gCnn.execute(QStringLiteral("DELETE FROM TEMP_APROVE_RETROFITTING_DTL WHERE REGN_NO = ?"),
+                         {strRegNo});
         }
         if (cancelled == 0)
             return QStringLiteral("Error: no inspection of vehicle %1 was found to cancel.").arg(strRegNo);

@@ -8,7 +8,8 @@
 
 namespace {
 
-const QString kUndecided = QStringLiteral("((VERIFIED_FLAG <> 'Y' AND VERIFIED_FLAG <> 'R') OR VERIFIED_FLAG IS NULL)");
+const QString kUndecided =
+    QStringLiteral("((VERIFIED_FLAG <> 'Y' AND VERIFIED_FLAG <> 'R') OR VERIFIED_FLAG IS NULL)");
 
 // "'%,' <join> <number as text> <join> ',%'": matches a comma-framed list holding the number.
 QString listPattern(const QString &column)
@@ -20,7 +21,8 @@ QString listPattern(const QString &column)
 void replaceTempAprove(const QString &receipt, int purCd, const QString &desp, const QString &user,
                        const QString &opDt)
 {
-    gCnn.execute(QStringLiteral("DELETE FROM TEMP_APROVE WHERE RECP_NO = ? AND PUR_CD = ?"), {receipt, purCd});
+    gCnn.execute(QStringLiteral("DELETE FROM TEMP_APROVE WHERE RECP_NO = ? AND PUR_CD = ?"),
+                 {receipt, purCd});
     ColumnValues()
         .add(QStringLiteral("STATE_CD"), gstrStateCd)
         .add(QStringLiteral("RTO_CD"), gintRtoCd)
@@ -37,7 +39,8 @@ void replaceTempAprove(const QString &receipt, int purCd, const QString &desp, c
 db::Recordset ApprovalQueue::getPendingTransaction(const QString &strRcptNo, int intPur_Cd) const
 {
     return Main::openRecordset(
-        QStringLiteral("SELECT VERIFY_DTLS.* FROM VERIFY_DTLS WHERE VERIFY_DTLS.RCPT_NO = ? AND VERIFY_DTLS.PUR_CD = ?"),
+        QStringLiteral(
+            "SELECT VERIFY_DTLS.* FROM VERIFY_DTLS WHERE VERIFY_DTLS.RCPT_NO = ? AND VERIFY_DTLS.PUR_CD = ?"),
         {strRcptNo, intPur_Cd});
 }
 
@@ -52,11 +55,11 @@ db::Recordset ApprovalQueue::PendingTransaction(const QString &strRegnNo, int in
 db::Recordset ApprovalQueue::getNewOwnerVeriFyDtls(const QString &strRcptNo, const QString &strVehNo) const
 {
     if (strVehNo.isEmpty())
-        return Main::openRecordset(QStringLiteral("SELECT * FROM VERIFY_DTLS WHERE RCPT_NO = ? AND PUR_CD = 19"),
-                                   {strRcptNo});
+        return Main::openRecordset(
+            QStringLiteral("SELECT * FROM VERIFY_DTLS WHERE RCPT_NO = ? AND PUR_CD = 19"), {strRcptNo});
     if (strRcptNo.isEmpty())
-        return Main::openRecordset(QStringLiteral("SELECT * FROM VERIFY_DTLS WHERE PUR_CD = 19 AND REGN_NO = ?"),
-                                   {strVehNo});
+        return Main::openRecordset(
+            QStringLiteral("SELECT * FROM VERIFY_DTLS WHERE PUR_CD = 19 AND REGN_NO = ?"), {strVehNo});
     return Main::openRecordset(
         QStringLiteral("SELECT * FROM VERIFY_DTLS WHERE RCPT_NO = ? AND PUR_CD = 19 AND REGN_NO = ?"),
         {strRcptNo, strVehNo});
@@ -93,16 +96,19 @@ db::Recordset ApprovalQueue::ListTransactions(const QString &strSubCodeType, con
 db::Recordset ApprovalQueue::getPurCdForTransaction(const QString &strMenuInternalName,
                                                     const QString &strUserID) const
 {
-    return Main::openRecordset(QStringLiteral("SELECT * FROM USR_PERMISSIONS WHERE USER_ID = ? AND INTERNAL_NAME = ?"),
-                               {strUserID, strMenuInternalName});
+    return Main::openRecordset(
+        QStringLiteral("SELECT * FROM USR_PERMISSIONS WHERE USER_ID = ? AND INTERNAL_NAME = ?"),
+        {strUserID, strMenuInternalName});
 }
 
 db::Recordset ApprovalQueue::getPrevAlterDet(const QString &strRegnNo, const QString &strRcptNo) const
 {
     if (strRcptNo.isEmpty())
-        return Main::openRecordset(QStringLiteral("SELECT * FROM VEH_ALTER_HIST WHERE REGN_NO = ?"), {strRegnNo});
-    return Main::openRecordset(QStringLiteral("SELECT * FROM VEH_ALTER_HIST WHERE REGN_NO = ? AND RCPT_NO = ?"),
-                               {strRegnNo, strRcptNo});
+        return Main::openRecordset(QStringLiteral("SELECT * FROM VEH_ALTER_HIST WHERE REGN_NO = ?"),
+                                   {strRegnNo});
+    return Main::openRecordset(
+        QStringLiteral("SELECT * FROM VEH_ALTER_HIST WHERE REGN_NO = ? AND RCPT_NO = ?"),
+        {strRegnNo, strRcptNo});
 }
 
 QString ApprovalQueue::updateTempAprove(const QString &strRecpNo, int intPurCd, const QString &strDesp,
@@ -121,9 +127,10 @@ QString ApprovalQueue::updateTempAprove(const QString &strRecpNo, int intPurCd, 
     }
 }
 
-QString ApprovalQueue::updtTransVerifyDet(const QString &strRcptNo, const QString &strRegnNo, const QString &intPurCd,
-                                          const QString &strVerifiedBy, const QString &strVerifiedOn,
-                                          const QString &strVerifyFlag, const QString &strVerifyComments)
+QString ApprovalQueue::updtTransVerifyDet(const QString &strRcptNo, const QString &strRegnNo,
+                                          const QString &intPurCd, const QString &strVerifiedBy,
+                                          const QString &strVerifiedOn, const QString &strVerifyFlag,
+                                          const QString &strVerifyComments)
 {
     bool isNumber = false;
     const int purCd = intPurCd.trimmed().toInt(&isNumber);
@@ -154,10 +161,12 @@ void ApprovalQueue::storeEntry(const QString &strRecpNo, const QString &strRegNo
     replaceTempAprove(strRecpNo, intPurCd, strDesp, strUsrName, strOpDt);
     if (!blnFirstEntry)
         return;
-    gCnn.execute(QStringLiteral("UPDATE ACCOUNT SET FLAG = 1 WHERE RECP_NO = ? AND PUR_CD = ? AND FLAG IS NULL"),
-                 {strRecpNo, intPurCd});
     gCnn.execute(
-        QStringLiteral("UPDATE OTH_OFF_PAYMENT SET FLAG = 1 WHERE OFF_RCPT_NO = ? AND PUR_CD = ? AND FLAG IS NULL"),
+        QStringLiteral("UPDATE ACCOUNT SET FLAG = 1 WHERE RECP_NO = ? AND PUR_CD = ? AND FLAG IS NULL"),
+        {strRecpNo, intPurCd});
+    gCnn.execute(
+        QStringLiteral(
+            "UPDATE OTH_OFF_PAYMENT SET FLAG = 1 WHERE OFF_RCPT_NO = ? AND PUR_CD = ? AND FLAG IS NULL"),
         {strRecpNo, intPurCd});
     queueTransaction(strRecpNo, strRegNo, intPurCd);
 }
@@ -175,16 +184,18 @@ void ApprovalQueue::queueTransaction(const QString &strRcptNo, const QString &st
 
 QString ApprovalQueue::takeEntry(const QString &strRecpNo, int intPurCd)
 {
-    db::Recordset rs = gCnn.query(QStringLiteral("SELECT DEAL_CD FROM TEMP_APROVE WHERE RECP_NO = ? AND PUR_CD = ?"),
-                                  {strRecpNo, intPurCd});
+    db::Recordset rs =
+        gCnn.query(QStringLiteral("SELECT DEAL_CD FROM TEMP_APROVE WHERE RECP_NO = ? AND PUR_CD = ?"),
+                   {strRecpNo, intPurCd});
     const QString clerk = rs.eof() ? QString() : rs.text(QStringLiteral("DEAL_CD"));
-    gCnn.execute(QStringLiteral("DELETE FROM TEMP_APROVE WHERE RECP_NO = ? AND PUR_CD = ?"), {strRecpNo, intPurCd});
+    gCnn.execute(QStringLiteral("DELETE FROM TEMP_APROVE WHERE RECP_NO = ? AND PUR_CD = ?"),
+                 {strRecpNo, intPurCd});
     return clerk;
 }
 
 qint64 ApprovalQueue::recordDecision(const QString &strRecpNo, const QString &strRegNo, int intPurCd,
-                                     const QString &strVerifyFlag, const QVariant &reason, const QString &strUsrName,
-                                     const QString &strOpDt)
+                                     const QString &strVerifyFlag, const QVariant &reason,
+                                     const QString &strUsrName, const QString &strOpDt)
 {
     return ColumnValues()
         .add(QStringLiteral("VERIFIED_FLAG"), strVerifyFlag)

@@ -53,8 +53,9 @@ public:
 
     // Entry: replaces the TEMP_APROVE row; at the first entry also marks the
     // receipt's fee of this purpose used and queues the transaction.
-    static void storeEntry(const QString &strRecpNo, const QString &strRegNo, int intPurCd, const QString &strDesp,
-                           const QString &strUsrName, const QString &strOpDt, bool blnFirstEntry);
+    static void storeEntry(const QString &strRecpNo, const QString &strRegNo, int intPurCd,
+                           const QString &strDesp, const QString &strUsrName, const QString &strOpDt,
+                           bool blnFirstEntry);
     // Inserts a waiting queue row for a transaction.
     static void queueTransaction(const QString &strRcptNo, const QString &strRegNo, int intPurCd);
     // Approval: answers the entering clerk of the TEMP_APROVE row (empty when
@@ -63,6 +64,6 @@ public:
     // Decision: sets flag, reason (NULL when the variant is null), user and date
     // on the transaction's queue rows; answers the rows changed.
     static qint64 recordDecision(const QString &strRecpNo, const QString &strRegNo, int intPurCd,
-                                 const QString &strVerifyFlag, const QVariant &reason, const QString &strUsrName,
-                                 const QString &strOpDt);
+                                 const QString &strVerifyFlag, const QVariant &reason,
+                                 const QString &strUsrName, const QString &strOpDt);
 };

@@ -20,8 +20,10 @@ TEST_F(DirectInspectionTest, FirstEntryOfARegisteredVehicleKeepsItsEarlierFitnes
     ASSERT_EQ(fitness.updateFitnessInfo(registeredVehicle()), QStringLiteral("success"));
 
     EXPECT_EQ(value(QStringLiteral("SELECT FLAG FROM FITNESS_FEE")).toInt(), 1);
-    EXPECT_EQ(rows(QStringLiteral("VERIFY_DTLS"), QStringLiteral("PUR_CD = 11 AND VERIFIED_FLAG IS NULL")), 1);
-    EXPECT_EQ(value(QStringLiteral("SELECT FIT_VALID_TO FROM FITNESS_PAST WHERE F_REG_NO = 'KA01AB1234'")).toString(),
+    EXPECT_EQ(rows(QStringLiteral("VERIFY_DTLS"), QStringLiteral("PUR_CD = 11 AND VERIFIED_FLAG IS NULL")),
+              1);
+    EXPECT_EQ(value(QStringLiteral("SELECT FIT_VALID_TO FROM FITNESS_PAST WHERE F_REG_NO = 'KA01AB1234'"))
+                  .toString(),
               QStringLiteral("2024-03-01"));
     db::Recordset live = fitness.getFitnessDetails(QStringLiteral("KA01AB1234"));
     ASSERT_EQ(live.recordCount(), 1);
@@ -61,11 +63,12 @@ TEST_F(DirectInspectionTest, ReEntryUpdatesTheLiveRowAndAFailLeavesTheQueue)
     f.strFitResult = QStringLiteral("F");
     ASSERT_EQ(fitness.updateFitnessInfo(f), QStringLiteral("success"));
     EXPECT_EQ(rows(QStringLiteral("FITNESS_INFO")), 1);
-    EXPECT_EQ(value(QStringLiteral("SELECT REMARK FROM FITNESS_INFO")).toString(), QStringLiteral("RECHECKED"));
+    EXPECT_EQ(value(QStringLiteral("SELECT REMARK FROM FITNESS_INFO")).toString(),
+              QStringLiteral("RECHECKED"));
     EXPECT_EQ(rows(QStringLiteral("VERIFY_DTLS")), 0);
     // The live row as it stood under the disapproval, once.
     EXPECT_EQ(rows(QStringLiteral("VERIFY_FITNESS_INFO"), QStringLiteral("REMARK = 'GOOD' AND "
-                                                                          "REASON_VERIFY = 'PHOTO MISSING'")),
+                                                                         "REASON_VERIFY = 'PHOTO MISSING'")),
               1);
     // Only the first entry keeps the earlier fitness.
     EXPECT_EQ(rows(QStringLiteral("FITNESS_PAST")), 1);
@@ -81,8 +84,9 @@ TEST_F(DirectInspectionTest, DecisionNeedsTheQueueRow)
     EXPECT_EQ(queue.text(QStringLiteral("VERIFIED_FLAG")), QStringLiteral("Y"));
     EXPECT_TRUE(queue.field(QStringLiteral("REASON_VERIFY")).isNull());
 
-    const QString status = fitness.updateFitnessInfoVerify(QStringLiteral("KA01AB1234"), QStringLiteral("F404"), true,
-                                                           {}, QStringLiteral("OFFICER"), QStringLiteral("16-Jun-2024"));
+    const QString status =
+        fitness.updateFitnessInfoVerify(QStringLiteral("KA01AB1234"), QStringLiteral("F404"), true, {},
+                                        QStringLiteral("OFFICER"), QStringLiteral("16-Jun-2024"));
     EXPECT_TRUE(status.startsWith(QStringLiteral("Error"))) << status.toStdString();
 }
 
@@ -132,7 +136,8 @@ TEST_F(DirectInspectionTest, BacklogWriterKeepsEveryInspectionOfTheChassisInTheP
     FitnessInspection f = inspection();
     f.strFareNo.clear();
     ASSERT_EQ(fitness.updateFitnessBacklog(f), QStringLiteral("success"));
-    EXPECT_EQ(rows(QStringLiteral("FITNESS_INFO"), QStringLiteral("STATE_CD = 'KA' AND FARE_MTR_NO IS NULL")), 1);
+    EXPECT_EQ(rows(QStringLiteral("FITNESS_INFO"), QStringLiteral("STATE_CD = 'KA' AND FARE_MTR_NO IS NULL")),
+              1);
     EXPECT_EQ(rows(QStringLiteral("FITNESS_PAST"), QStringLiteral("F_CHASI_NO = 'CH1234'")), 1);
     EXPECT_EQ(fitness.getCurrFitnessValidity(QStringLiteral("KA01AB1234")), QStringLiteral("14-Jun-2025"));
 }

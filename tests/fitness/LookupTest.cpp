@@ -6,10 +6,11 @@ using LookupTest = FitnessTest;
 
 TEST_F(LookupTest, PastFitDateIsTheLatestValidityOfTheVehicle)
 {
-    database->exec(QStringLiteral("INSERT INTO FITNESS_PAST (F_REG_NO, F_CHASI_NO, FIT_VALID_TO) VALUES "
-                                  "('KA01AB1234', 'CH1234', '2022-05-01'), ('KA01AB1234', 'CH1234', '2023-05-01'), "
-                                  "('KA01AB1234', 'CH1234', '2023-05-01'), ('KA01AB1234', 'CH1234', NULL), "
-                                  "('KA01ZZ9999', 'CH9999', '2025-01-01'), ('KA01NO0001', 'CHNONE', NULL)"));
+    database->exec(
+        QStringLiteral("INSERT INTO FITNESS_PAST (F_REG_NO, F_CHASI_NO, FIT_VALID_TO) VALUES "
+                       "('KA01AB1234', 'CH1234', '2022-05-01'), ('KA01AB1234', 'CH1234', '2023-05-01'), "
+                       "('KA01AB1234', 'CH1234', '2023-05-01'), ('KA01AB1234', 'CH1234', NULL), "
+                       "('KA01ZZ9999', 'CH9999', '2025-01-01'), ('KA01NO0001', 'CHNONE', NULL)"));
     struct Case
     {
         const char *regNo;
@@ -37,7 +38,8 @@ TEST_F(LookupTest, CurrentValidityAndNewRegistrationReceipt)
     EXPECT_EQ(fitness.getCurrFitnessValidity(QStringLiteral("KA01NONE")), QString());
     EXPECT_TRUE(fitness.chkForNewVehicle(QStringLiteral("R19")));
     EXPECT_FALSE(fitness.chkForNewVehicle(QStringLiteral("R11")));
-    EXPECT_EQ(fitness.chkOwner(QStringLiteral("CH1234"), QStringLiteral("KA01AB1234")), QStringLiteral("01-Mar-2024"));
+    EXPECT_EQ(fitness.chkOwner(QStringLiteral("CH1234"), QStringLiteral("KA01AB1234")),
+              QStringLiteral("01-Mar-2024"));
     EXPECT_EQ(fitness.chkOwner(QString(), QStringLiteral("KA01NODATE")), QStringLiteral("notfound"));
     database->exec(QStringLiteral("UPDATE OWNER SET CHASI_NO = 'C' WHERE REGN_NO = 'KA01NODATE'"));
     EXPECT_EQ(fitness.chkOwner(QStringLiteral("C"), QStringLiteral("KA01NODATE")), QStringLiteral("nodate"));
@@ -62,14 +64,16 @@ TEST_F(LookupTest, FitnessFeeOfACategory)
         const char *catg;
         bool withCertificate;
         qint64 fee;
-    } cases[] = {{"LMV", false, 400}, {"LMV", true, 600}, {"HGV", true, 40500}, {"MMV", true, 600}, {"XXX", true, 0}};
+    } cases[] = {
+        {"LMV", false, 400}, {"LMV", true, 600}, {"HGV", true, 40500}, {"MMV", true, 600}, {"XXX", true, 0}};
     for (const Case &c : cases)
         EXPECT_EQ(fitness.getFitFee(QString::fromLatin1(c.catg), c.withCertificate), c.fee) << c.catg;
 }
 
 TEST_F(LookupTest, CategoriesOfAClass)
 {
-    database->exec(QStringLiteral("INSERT INTO VEHMAP_TAB (VH_CLASS, VH_CATG) VALUES (7, 'HGV'), (7, 'MGV')"));
+    database->exec(
+        QStringLiteral("INSERT INTO VEHMAP_TAB (VH_CLASS, VH_CATG) VALUES (7, 'HGV'), (7, 'MGV')"));
     EXPECT_EQ(fitness.getVehCatg(7), QStringLiteral("HGV"));
     EXPECT_EQ(fitness.getVehCatg(4), QStringLiteral("notfound"));
     EXPECT_EQ(fitness.getVehCatgAll(7).recordCount(), 2);
@@ -81,13 +85,15 @@ TEST_F(LookupTest, ReceiptReadsForCertificateAndStatements)
                                   "('KA01AB1234', 'F001', 'P'), ('KA01AB1234', 'F001', 'F')"));
     database->exec(QStringLiteral("INSERT INTO FITNESS_FEE (RECP_NO, RECP_DT, DEAL_CD) VALUES "
                                   "('F002', '2024-06-15', 'CASH1'), ('F003', '2024-06-15', 'CASH2')"));
-    database->exec(QStringLiteral("INSERT INTO FITNESS_FEE_CANCEL (RECP_NO, CAN_DT) VALUES ('F004', '2024-06-14')"));
+    database->exec(
+        QStringLiteral("INSERT INTO FITNESS_FEE_CANCEL (RECP_NO, CAN_DT) VALUES ('F004', '2024-06-14')"));
     EXPECT_EQ(fitness.PrintFitnessDetails(QStringLiteral("F001")).recordCount(), 1);
     EXPECT_EQ(fitness.PrintAccStmt(QStringLiteral("CASH1"), QStringLiteral("15-Jun-2024")).recordCount(), 1);
     EXPECT_EQ(fitness.PrintAccStmt(QString(), QStringLiteral("15-Jun-2024")).recordCount(), 3);
     EXPECT_EQ(fitness.getCancelledRcpt(QStringLiteral("14-Jun-2024")).recordCount(), 1);
     EXPECT_EQ(fitness.getFitnessFee(QStringLiteral("F001")).recordCount(), 1);
-    database->exec(QStringLiteral("INSERT INTO OTH_OFF_PAYMENT (OFF_RCPT_NO, PUR_CD) VALUES ('M1', 0), ('M1', 39)"));
+    database->exec(
+        QStringLiteral("INSERT INTO OTH_OFF_PAYMENT (OFF_RCPT_NO, PUR_CD) VALUES ('M1', 0), ('M1', 39)"));
     EXPECT_EQ(fitness.getFitnessFee(QStringLiteral("M1"), true).recordCount(), 1);
 }
 

@@ -17,8 +17,9 @@ protected:
     }
     QString approve(const FitnessInspection &f, bool pass = true, const QString &reason = {})
     {
-        return fitness.updateFitnessInfoVerify_Temp(f.strVehNo, f.strRecpNo, pass, reason, QStringLiteral("OFFICER"),
-                                                    f, QStringLiteral("16-Jun-2024"));
+        return fitness.updateFitnessInfoVerify_Temp(f.strVehNo, f.strRecpNo, pass, reason,
+                                                    QStringLiteral("OFFICER"), f,
+                                                    QStringLiteral("16-Jun-2024"));
     }
 };
 
@@ -51,9 +52,11 @@ TEST_F(PendingInspectionTest, InspectionLifeFromPendingWriteToApproval)
     ASSERT_EQ(approve(f), QStringLiteral("Verified"));
 
     EXPECT_EQ(rows(QStringLiteral("TEMP_APROVE_FITNESS")), 0);
-    EXPECT_EQ(rows(QStringLiteral("FITNESS_INFO"), QStringLiteral("F_REG_NO = 'KA01AB1234' AND FEE_RCPT_NO = 'F001'")),
+    EXPECT_EQ(rows(QStringLiteral("FITNESS_INFO"),
+                   QStringLiteral("F_REG_NO = 'KA01AB1234' AND FEE_RCPT_NO = 'F001'")),
               1);
-    EXPECT_EQ(value(QStringLiteral("SELECT FIT_VALID_TO FROM FITNESS_PAST")).toString(), QStringLiteral("2024-03-01"));
+    EXPECT_EQ(value(QStringLiteral("SELECT FIT_VALID_TO FROM FITNESS_PAST")).toString(),
+              QStringLiteral("2024-03-01"));
     EXPECT_EQ(fitness.getPastFitDate(QStringLiteral("KA01AB1234"), {}), QStringLiteral("01-Mar-2024"));
     EXPECT_EQ(fitness.getCurrFitnessValidity(QStringLiteral("KA01AB1234")), QStringLiteral("14-Jun-2025"));
     EXPECT_EQ(value(QStringLiteral("SELECT SEAT_CAP FROM OWNER WHERE REGN_NO = 'KA01AB1234'")).toInt(), 3);
@@ -79,7 +82,8 @@ TEST_F(PendingInspectionTest, ApprovalReplacesTheLiveInspectionAndKeepsItWhole)
     ASSERT_EQ(fitness.updateFitnessInfo_Temp(f), QStringLiteral("success"));
     ASSERT_EQ(approve(f), QStringLiteral("Verified"));
     // The next year's test, approved over the live one.
-    database->exec(QStringLiteral("INSERT INTO FITNESS_FEE (F_REG_NO, RECP_NO) VALUES ('KA01AB1234', 'F002')"));
+    database->exec(
+        QStringLiteral("INSERT INTO FITNESS_FEE (F_REG_NO, RECP_NO) VALUES ('KA01AB1234', 'F002')"));
     f.strRecpNo = QStringLiteral("F002");
     f.strFitValidity = QStringLiteral("14-Jun-2026");
     f.strFound = QStringLiteral("|blnFoundAxle|");
@@ -87,11 +91,14 @@ TEST_F(PendingInspectionTest, ApprovalReplacesTheLiveInspectionAndKeepsItWhole)
     ASSERT_EQ(fitness.updateFitnessInfo_Temp(f), QStringLiteral("success"));
     ASSERT_EQ(approve(f), QStringLiteral("Verified"));
 
-    EXPECT_EQ(rows(QStringLiteral("FITNESS_PAST"), QStringLiteral("FEE_RCPT_NO = 'F001' AND REMARK = 'GOOD'")), 1);
-    EXPECT_EQ(value(QStringLiteral("SELECT FEE_RCPT_NO FROM FITNESS_INFO")).toString(), QStringLiteral("F002"));
+    EXPECT_EQ(
+        rows(QStringLiteral("FITNESS_PAST"), QStringLiteral("FEE_RCPT_NO = 'F001' AND REMARK = 'GOOD'")), 1);
+    EXPECT_EQ(value(QStringLiteral("SELECT FEE_RCPT_NO FROM FITNESS_INFO")).toString(),
+              QStringLiteral("F002"));
     EXPECT_EQ(fitness.getPastFitDate(QStringLiteral("KA01AB1234"), {}), QStringLiteral("14-Jun-2025"));
     EXPECT_EQ(value(QStringLiteral("SELECT ATYRE_FAXLE FROM AXLE")).toString(), QStringLiteral("NEWTYRE"));
-    EXPECT_EQ(value(QStringLiteral("SELECT ATYRE_FAXLE FROM AXLE_HIST")).toString(), QStringLiteral("2X10.00-20"));
+    EXPECT_EQ(value(QStringLiteral("SELECT ATYRE_FAXLE FROM AXLE_HIST")).toString(),
+              QStringLiteral("2X10.00-20"));
 }
 
 TEST_F(PendingInspectionTest, ApprovalWithoutAPendingInspectionIsRefusedAndChangesNothing)
@@ -107,7 +114,8 @@ TEST_F(PendingInspectionTest, ApprovalWithoutAPendingInspectionIsRefusedAndChang
     EXPECT_TRUE(status.startsWith(QStringLiteral("Error"))) << status.toStdString();
     EXPECT_EQ(rows(QStringLiteral("FITNESS_INFO"), QStringLiteral("FEE_RCPT_NO = 'F001'")), 1);
     EXPECT_EQ(rows(QStringLiteral("FITNESS_PAST")), 1);
-    EXPECT_TRUE(value(QStringLiteral("SELECT VERIFIED_FLAG FROM VERIFY_DTLS WHERE RCPT_NO = 'F009'")).isNull());
+    EXPECT_TRUE(
+        value(QStringLiteral("SELECT VERIFIED_FLAG FROM VERIFY_DTLS WHERE RCPT_NO = 'F009'")).isNull());
 }
 
 TEST_F(PendingInspectionTest, ApprovalJoinsTheCallersTransaction)
@@ -135,8 +143,9 @@ TEST_F(PendingInspectionTest, DisapprovalKeepsThePendingInspection)
     EXPECT_EQ(rows(QStringLiteral("TEMP_APROVE_FITNESS")), 1);
     EXPECT_EQ(rows(QStringLiteral("TEMP_APROVE_AXLE")), 1);
     EXPECT_EQ(rows(QStringLiteral("FITNESS_INFO")), 0);
-    EXPECT_EQ(value(QStringLiteral("SELECT REASON_VERIFY FROM VERIFY_DTLS WHERE VERIFIED_FLAG = 'N'")).toString(),
-              QStringLiteral("BRAKES WEAK"));
+    EXPECT_EQ(
+        value(QStringLiteral("SELECT REASON_VERIFY FROM VERIFY_DTLS WHERE VERIFIED_FLAG = 'N'")).toString(),
+        QStringLiteral("BRAKES WEAK"));
     // A disapproval with nothing queued records nothing and says so.
     f.strRecpNo = QStringLiteral("OTHER");
     EXPECT_TRUE(approve(f, false).startsWith(QStringLiteral("Error")));
@@ -209,8 +218,10 @@ TEST_F(PendingInspectionTest, OnlyThisReceiptsOtherOfficeFeeIsUsed)
     database->exec(QStringLiteral("INSERT INTO OTH_OFF_PAYMENT (VEH_NO, OFF_RCPT_NO, PUR_CD) VALUES "
                                   "('KA01AB1234', 'F001', 0), ('KA01AB1234', 'MYS77', 0)"));
     ASSERT_EQ(fitness.updateFitnessInfo_Temp(inspection()), QStringLiteral("success"));
-    EXPECT_EQ(value(QStringLiteral("SELECT FLAG FROM OTH_OFF_PAYMENT WHERE OFF_RCPT_NO = 'F001'")).toInt(), 1);
-    EXPECT_TRUE(value(QStringLiteral("SELECT FLAG FROM OTH_OFF_PAYMENT WHERE OFF_RCPT_NO = 'MYS77'")).isNull());
+    EXPECT_EQ(value(QStringLiteral("SELECT FLAG FROM OTH_OFF_PAYMENT WHERE OFF_RCPT_NO = 'F001'")).toInt(),
+              1);
+    EXPECT_TRUE(
+        value(QStringLiteral("SELECT FLAG FROM OTH_OFF_PAYMENT WHERE OFF_RCPT_NO = 'MYS77'")).isNull());
 }
 
 TEST_F(PendingInspectionTest, ZeroNumbersAreStoredAsNullButNormsAndQuotedValuesKeepTheirZero)
@@ -252,7 +263,9 @@ TEST_F(PendingInspectionTest, SatellitesFollowTheFoundFlagsAndTheFilledTexts)
     f.strFound = QStringLiteral("|blnFoundFitness||blnFoundRetrofitting||blnFoundTrlr|");
     f.blnOldvehicle = true;
     ASSERT_EQ(fitness.updateFitnessInfo_Temp(f), QStringLiteral("success"));
-    EXPECT_EQ(rows(QStringLiteral("TEMP_APROVE_RETROFITTING_DTL")) + rows(QStringLiteral("TEMP_APROVE_TRAILER")), 2);
+    EXPECT_EQ(rows(QStringLiteral("TEMP_APROVE_RETROFITTING_DTL")) +
+                  rows(QStringLiteral("TEMP_APROVE_TRAILER")),
+              2);
 }
 
 TEST_F(PendingInspectionTest, AShortTrailerItemRollsTheWholeWriteBack)
@@ -272,8 +285,8 @@ TEST_F(PendingInspectionTest, PenaltyRemarkReplacesTheReasonOfTheReceiptsQueueRo
               QStringLiteral("success"));
     EXPECT_EQ(value(QStringLiteral("SELECT REASON_VERIFY FROM VERIFY_DTLS")).toString(),
               QStringLiteral("Paid Penalty Rs 500/- "));
-    EXPECT_TRUE(fitness.updateFitnessPenalty(QStringLiteral("X"), QStringLiteral("NONE")).startsWith(
-        QStringLiteral("Error")));
+    EXPECT_TRUE(fitness.updateFitnessPenalty(QStringLiteral("X"), QStringLiteral("NONE"))
+                    .startsWith(QStringLiteral("Error")));
 }
 
 } // namespace

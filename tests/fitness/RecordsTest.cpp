@@ -88,36 +88,41 @@ protected:
         database->exec(QStringLiteral("INSERT INTO ACCOUNT (RECP_NO, PUR_CD) VALUES ('A55', 55)"));
         database->exec(QStringLiteral("INSERT INTO TAX_CLEAR (REGN_NO, CLEAR_TO, PUR_CD) VALUES "
                                       "('KA01AB1234', '2025-03-31', 58)"));
-        database->exec(QStringLiteral("INSERT INTO AXLE (REGN_NO, ATYRE_FAXLE) VALUES ('KA01AB1234', 'OLDTYRE')"));
+        database->exec(
+            QStringLiteral("INSERT INTO AXLE (REGN_NO, ATYRE_FAXLE) VALUES ('KA01AB1234', 'OLDTYRE')"));
     }
     QStringList particulars()
     {
-        return {QStringLiteral("CH1234"), QStringLiteral("EN9999"), QStringLiteral("3"), QStringLiteral("0"),
-                QStringLiteral("RED"), QStringLiteral("5100"), QStringLiteral(""), QStringLiteral("6"),
-                QStringLiteral("130"), QStringLiteral("4200"), QStringLiteral("5660"), QStringLiteral("0"),
-                QStringLiteral("3000"), QStringLiteral("2500"), QStringLiteral("8000"), QStringLiteral("7"),
-                QStringLiteral("OPN"), QStringLiteral("2"), QStringLiteral("HGV"), QStringLiteral("N"),
-                QStringLiteral("N"), QStringLiteral("N")};
+        return {
+            QStringLiteral("CH1234"), QStringLiteral("EN9999"), QStringLiteral("3"),    QStringLiteral("0"),
+            QStringLiteral("RED"),    QStringLiteral("5100"),   QStringLiteral(""),     QStringLiteral("6"),
+            QStringLiteral("130"),    QStringLiteral("4200"),   QStringLiteral("5660"), QStringLiteral("0"),
+            QStringLiteral("3000"),   QStringLiteral("2500"),   QStringLiteral("8000"), QStringLiteral("7"),
+            QStringLiteral("OPN"),    QStringLiteral("2"),      QStringLiteral("HGV"),  QStringLiteral("N"),
+            QStringLiteral("N"),      QStringLiteral("N")};
     }
     QString alter(bool decision, const QString &flag, bool firstEntry = true)
     {
-        const QStringList kit = {QStringLiteral("KIT2"), QStringLiteral("CNG"), QStringLiteral("BRC"),
-                                 QStringLiteral("WS"),   QStringLiteral("LIC9"), QStringLiteral("CYL2"),
-                                 QStringLiteral("02-Feb-2024"), QStringLiteral("BS6"), QStringLiteral("AP9"),
-                                 QStringLiteral("03-Feb-2024")};
-        return fitness.UpdateAlteration(QStringLiteral("A55"), QStringLiteral("KA01AB1234"), particulars(),
-                                        {QStringLiteral("NEWTYRE"), {}, {}, {}}, {QStringLiteral("0"), {}, {}, {}},
-                                        kit, decision ? QStringLiteral("OFFICER") : QStringLiteral("CLERK"),
-                                        decision ? QStringLiteral("16-Jun-2024") : QStringLiteral("15-Jun-2024"),
-                                        decision, flag, QStringLiteral("CHECKED"), firstEntry);
+        const QStringList kit = {QStringLiteral("KIT2"),        QStringLiteral("CNG"),
+                                 QStringLiteral("BRC"),         QStringLiteral("WS"),
+                                 QStringLiteral("LIC9"),        QStringLiteral("CYL2"),
+                                 QStringLiteral("02-Feb-2024"), QStringLiteral("BS6"),
+                                 QStringLiteral("AP9"),         QStringLiteral("03-Feb-2024")};
+        return fitness.UpdateAlteration(
+            QStringLiteral("A55"), QStringLiteral("KA01AB1234"), particulars(),
+            {QStringLiteral("NEWTYRE"), {}, {}, {}}, {QStringLiteral("0"), {}, {}, {}}, kit,
+            decision ? QStringLiteral("OFFICER") : QStringLiteral("CLERK"),
+            decision ? QStringLiteral("16-Jun-2024") : QStringLiteral("15-Jun-2024"), decision, flag,
+            QStringLiteral("CHECKED"), firstEntry);
     }
 };
 
 TEST_F(AlterationTest, EntryQueuesTheFortyValues)
 {
     ASSERT_EQ(alter(false, {}), QStringLiteral("success"));
-    const QString desp = value(QStringLiteral("SELECT DESP FROM TEMP_APROVE WHERE RECP_NO = 'A55' AND PUR_CD = 55"))
-                             .toString();
+    const QString desp =
+        value(QStringLiteral("SELECT DESP FROM TEMP_APROVE WHERE RECP_NO = 'A55' AND PUR_CD = 55"))
+            .toString();
     const QStringList fields = PendingText::split(desp);
     ASSERT_EQ(fields.size(), 40);
     EXPECT_EQ(fields[22], QStringLiteral("NEWTYRE"));
@@ -162,7 +167,8 @@ TEST_F(AlterationTest, ApprovalMovesTheOldValuesToTheirHistoryTables)
 
     EXPECT_EQ(rows(QStringLiteral("TAX_CLEAR")), 0);
     EXPECT_EQ(rows(QStringLiteral("TAX_CLEAR_HIST"), QStringLiteral("CLEAR_TO = '2025-03-31'")), 1);
-    EXPECT_EQ(value(QStringLiteral("SELECT ATYRE_FAXLE FROM AXLE_HIST")).toString(), QStringLiteral("OLDTYRE"));
+    EXPECT_EQ(value(QStringLiteral("SELECT ATYRE_FAXLE FROM AXLE_HIST")).toString(),
+              QStringLiteral("OLDTYRE"));
     EXPECT_EQ(value(QStringLiteral("SELECT ATYRE_FAXLE FROM AXLE")).toString(), QStringLiteral("NEWTYRE"));
     EXPECT_EQ(value(QStringLiteral("SELECT WEIGHT_FAXLE FROM AXLE")), QVariant(0));
     db::Recordset kit = fitness.getRetrofittingDtl(QStringLiteral("KA01AB1234"));
@@ -178,10 +184,9 @@ TEST_F(AlterationTest, AValueHoldingTheSeparatorIsRefused)
 {
     QStringList bad = particulars();
     bad[4] = QStringLiteral("RED#@#BLUE");
-    const QString status = fitness.UpdateAlteration(QStringLiteral("A55"), QStringLiteral("KA01AB1234"), bad,
-                                                    QStringList(4), QStringList(4), QStringList(10),
-                                                    QStringLiteral("CLERK"), QStringLiteral("15-Jun-2024"), false, {},
-                                                    {}, true);
+    const QString status = fitness.UpdateAlteration(
+        QStringLiteral("A55"), QStringLiteral("KA01AB1234"), bad, QStringList(4), QStringList(4),
+        QStringList(10), QStringLiteral("CLERK"), QStringLiteral("15-Jun-2024"), false, {}, {}, true);
     EXPECT_TRUE(status.startsWith(QStringLiteral("Error"))) << status.toStdString();
     EXPECT_EQ(rows(QStringLiteral("TEMP_APROVE")) + rows(QStringLiteral("VERIFY_DTLS")), 0);
 }
@@ -193,8 +198,8 @@ protected:
     {
         return fitness.UpdateFitCancel(regNo, QStringLiteral("CLERK"), QStringLiteral("15-Jun-2024"),
                                        QStringLiteral("RTO ORDER"), QStringLiteral("REF1"),
-                                       QStringLiteral("14-Jun-2024"), QStringLiteral("15-Jun-2024"), prevFitDt,
-                                       QStringLiteral("WRONG CHASSIS"), vhClass);
+                                       QStringLiteral("14-Jun-2024"), QStringLiteral("15-Jun-2024"),
+                                       prevFitDt, QStringLiteral("WRONG CHASSIS"), vhClass);
     }
 };
 
@@ -206,9 +211,11 @@ TEST_F(CancellationTest, PendingTransportInspectionIsRemovedWithItsQueueRow)
     database->exec(QStringLiteral("INSERT INTO VERIFY_DTLS (RCPT_NO, REGN_NO, PUR_CD) VALUES "
                                   "('F777', 'P0000123', 11)"));
 
-    ASSERT_EQ(cancel(QStringLiteral("P0000123"), 7, QStringLiteral("14-Jun-2025")), QStringLiteral("success"));
+    ASSERT_EQ(cancel(QStringLiteral("P0000123"), 7, QStringLiteral("14-Jun-2025")),
+              QStringLiteral("success"));
     EXPECT_EQ(rows(QStringLiteral("TEMP_APROVE_FITNESS")) + rows(QStringLiteral("TEMP_APROVE_AXLE")) +
-                  rows(QStringLiteral("TEMP_APROVE_TRAILER")) + rows(QStringLiteral("TEMP_APROVE_RETROFITTING_DTL")),
+                  rows(QStringLiteral("TEMP_APROVE_TRAILER")) +
+                  rows(QStringLiteral("TEMP_APROVE_RETROFITTING_DTL")),
               0);
     // Only the row whose receipt is the inspection's own number goes.
     EXPECT_EQ(rows(QStringLiteral("VERIFY_DTLS")), 1);
@@ -224,7 +231,8 @@ TEST_F(CancellationTest, NonTransportInspectionIsRemovedButNeverARegisteredVehic
 {
     database->exec(QStringLiteral("INSERT INTO OWNER (REGN_NO, RCPT_NO, CHASI_NO, VH_CLASS) VALUES "
                                   "('P0000777', 'P0000777', 'CAR77', 4)"));
-    database->exec(QStringLiteral("INSERT INTO PVT_MVI_CHK (REGN_NO, CHASI_NO) VALUES ('P0000777', 'CAR77')"));
+    database->exec(
+        QStringLiteral("INSERT INTO PVT_MVI_CHK (REGN_NO, CHASI_NO) VALUES ('P0000777', 'CAR77')"));
     ASSERT_EQ(cancel(QStringLiteral("P0000777"), 4), QStringLiteral("success"));
     EXPECT_EQ(rows(QStringLiteral("OWNER"), QStringLiteral("REGN_NO = 'P0000777'")), 0);
     EXPECT_EQ(rows(QStringLiteral("PVT_MVI_CHK")), 0);

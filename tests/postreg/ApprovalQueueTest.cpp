@@ -17,8 +17,9 @@ protected:
 
     void addPurpose(int purCd, const QString &desc, int subCode)
     {
-        database->exec(QStringLiteral("INSERT INTO TRANSACTION_MAST (PUR_CD, A_DESC, SUB_CODE) VALUES (?, ?, ?)"),
-                       {purCd, desc, subCode});
+        database->exec(
+            QStringLiteral("INSERT INTO TRANSACTION_MAST (PUR_CD, A_DESC, SUB_CODE) VALUES (?, ?, ?)"),
+            {purCd, desc, subCode});
     }
     void addQueueRow(const QString &receipt, const QString &regNo, int purCd, const QVariant &flag = {})
     {
@@ -30,7 +31,8 @@ protected:
     {
         QStringList receipts;
         for (; !rs.eof(); rs.moveNext())
-            receipts.append(rs.text(QStringLiteral("RCPT_NO")) + QLatin1Char('/') + rs.text(QStringLiteral("PUR_CD")));
+            receipts.append(rs.text(QStringLiteral("RCPT_NO")) + QLatin1Char('/') +
+                            rs.text(QStringLiteral("PUR_CD")));
         receipts.sort();
         return receipts;
     }
@@ -79,15 +81,19 @@ TEST_F(ApprovalQueueTest, FirstEntryUsesTheFeeAndQueuesTheTransaction)
 {
     database->exec(QStringLiteral("INSERT INTO ACCOUNT (RECP_NO, PUR_CD, FLAG) VALUES ('R1', 55, NULL), "
                                   "('R1', 20, NULL), ('R2', 55, NULL)"));
-    database->exec(QStringLiteral("INSERT INTO OTH_OFF_PAYMENT (OFF_RCPT_NO, PUR_CD, FLAG) VALUES ('R1', 55, NULL)"));
+    database->exec(
+        QStringLiteral("INSERT INTO OTH_OFF_PAYMENT (OFF_RCPT_NO, PUR_CD, FLAG) VALUES ('R1', 55, NULL)"));
 
     db::Transaction transaction(gCnn);
     ApprovalQueue::storeEntry(QStringLiteral("R1"), QStringLiteral("KA01A0001"), 55, QStringLiteral("X#@#Y"),
                               QStringLiteral("CLERK"), QStringLiteral("15-Jun-2024"), true);
     transaction.commit();
 
-    EXPECT_EQ(database->scalar(QStringLiteral("SELECT FLAG FROM ACCOUNT WHERE RECP_NO='R1' AND PUR_CD=55")).toInt(), 1);
-    EXPECT_TRUE(database->scalar(QStringLiteral("SELECT FLAG FROM ACCOUNT WHERE RECP_NO='R1' AND PUR_CD=20")).isNull());
+    EXPECT_EQ(
+        database->scalar(QStringLiteral("SELECT FLAG FROM ACCOUNT WHERE RECP_NO='R1' AND PUR_CD=55")).toInt(),
+        1);
+    EXPECT_TRUE(database->scalar(QStringLiteral("SELECT FLAG FROM ACCOUNT WHERE RECP_NO='R1' AND PUR_CD=20"))
+                    .isNull());
     EXPECT_TRUE(database->scalar(QStringLiteral("SELECT FLAG FROM ACCOUNT WHERE RECP_NO='R2'")).isNull());
     EXPECT_EQ(database->scalar(QStringLiteral("SELECT FLAG FROM OTH_OFF_PAYMENT")).toInt(), 1);
     db::Recordset rs = queue.getPendingTransaction(QStringLiteral("R1"), 55);
@@ -102,8 +108,9 @@ TEST_F(ApprovalQueueTest, FirstEntryUsesTheFeeAndQueuesTheTransaction)
 TEST_F(ApprovalQueueTest, ReEntryAfterDisapprovalReplacesTheValuesAndKeepsTheDecision)
 {
     addQueueRow(QStringLiteral("R1"), QStringLiteral("KA01A0001"), 55);
-    ASSERT_EQ(queue.updtTransVerifyDet(QStringLiteral("R1"), QStringLiteral("KA01A0001"), QStringLiteral("55"),
-                                       QStringLiteral("OFFICER"), QStringLiteral("14-Jun-2024"), QStringLiteral("N"),
+    ASSERT_EQ(queue.updtTransVerifyDet(QStringLiteral("R1"), QStringLiteral("KA01A0001"),
+                                       QStringLiteral("55"), QStringLiteral("OFFICER"),
+                                       QStringLiteral("14-Jun-2024"), QStringLiteral("N"),
                                        QStringLiteral("WRONG CHASSIS")),
               QStringLiteral("success"));
 
@@ -117,31 +124,35 @@ TEST_F(ApprovalQueueTest, ReEntryAfterDisapprovalReplacesTheValuesAndKeepsTheDec
     EXPECT_EQ(rs.text(QStringLiteral("VERIFIED_FLAG")), QStringLiteral("N"));
     EXPECT_EQ(rs.text(QStringLiteral("REASON_VERIFY")), QStringLiteral("WRONG CHASSIS"));
     EXPECT_EQ(rs.field(QStringLiteral("VERIFIED_ON")).toDate(), QDate(2024, 6, 14));
-    EXPECT_EQ(queue.getTempAproveDtl(QStringLiteral("R1"), 55).text(QStringLiteral("DESP")), QStringLiteral("NEW"));
+    EXPECT_EQ(queue.getTempAproveDtl(QStringLiteral("R1"), 55).text(QStringLiteral("DESP")),
+              QStringLiteral("NEW"));
 }
 
 TEST_F(ApprovalQueueTest, DecisionWithoutAQueueRowIsRefused)
 {
-    const QString status =
-        queue.updtTransVerifyDet(QStringLiteral("KA01A0001"), QStringLiteral("KA01A0001"), QStringLiteral("999"),
-                                 QStringLiteral("OFFICER"), QStringLiteral("15-Jun-2024"), QStringLiteral("N"), {});
+    const QString status = queue.updtTransVerifyDet(QStringLiteral("KA01A0001"), QStringLiteral("KA01A0001"),
+                                                    QStringLiteral("999"), QStringLiteral("OFFICER"),
+                                                    QStringLiteral("15-Jun-2024"), QStringLiteral("N"), {});
     EXPECT_TRUE(status.startsWith(QStringLiteral("Error"))) << status.toStdString();
-    EXPECT_TRUE(queue.updtTransVerifyDet(QStringLiteral("R"), QStringLiteral("R"), QStringLiteral("9x"),
-                                         QStringLiteral("O"), QStringLiteral("15-Jun-2024"), QStringLiteral("N"), {})
+    EXPECT_TRUE(queue
+                    .updtTransVerifyDet(QStringLiteral("R"), QStringLiteral("R"), QStringLiteral("9x"),
+                                        QStringLiteral("O"), QStringLiteral("15-Jun-2024"),
+                                        QStringLiteral("N"), {})
                     .startsWith(QStringLiteral("Error")));
 }
 
 TEST_F(ApprovalQueueTest, BacklogEntrySavedAgainWaitsAfresh)
 {
-    ASSERT_EQ(queue.updateTempAprove(QStringLiteral("KA01A0001"), 999, QStringLiteral("V1"), QStringLiteral("OP"),
-                                     QStringLiteral("14-Jun-2024")),
+    ASSERT_EQ(queue.updateTempAprove(QStringLiteral("KA01A0001"), 999, QStringLiteral("V1"),
+                                     QStringLiteral("OP"), QStringLiteral("14-Jun-2024")),
               QStringLiteral("success"));
-    ASSERT_EQ(queue.updtTransVerifyDet(QStringLiteral("KA01A0001"), QStringLiteral("KA01A0001"), QStringLiteral("999"),
-                                       QStringLiteral("OFFICER"), QStringLiteral("14-Jun-2024"), QStringLiteral("N"),
+    ASSERT_EQ(queue.updtTransVerifyDet(QStringLiteral("KA01A0001"), QStringLiteral("KA01A0001"),
+                                       QStringLiteral("999"), QStringLiteral("OFFICER"),
+                                       QStringLiteral("14-Jun-2024"), QStringLiteral("N"),
                                        QStringLiteral("INCOMPLETE")),
               QStringLiteral("success"));
-    ASSERT_EQ(queue.updateTempAprove(QStringLiteral("KA01A0001"), 999, QStringLiteral("V2"), QStringLiteral("OP"),
-                                     QStringLiteral("15-Jun-2024")),
+    ASSERT_EQ(queue.updateTempAprove(QStringLiteral("KA01A0001"), 999, QStringLiteral("V2"),
+                                     QStringLiteral("OP"), QStringLiteral("15-Jun-2024")),
               QStringLiteral("success"));
 
     db::Recordset rs = queue.PendingTransaction(QString(), 999);
@@ -183,8 +194,9 @@ TEST_F(ApprovalQueueTest, ApprovalListFiltersBySectionPurposeAndReceipt)
               (QStringList{QStringLiteral("R1/39"), QStringLiteral("R2/11")}));
     EXPECT_EQ(receiptsListed(queue.ListTransactions(section, QStringLiteral(",11,"), {})),
               (QStringList{QStringLiteral("R2/11")}));
-    EXPECT_EQ(receiptsListed(queue.ListTransactions(section, QStringLiteral(",39,11,"), QStringLiteral("R1"))),
-              (QStringList{QStringLiteral("R1/39")}));
+    EXPECT_EQ(
+        receiptsListed(queue.ListTransactions(section, QStringLiteral(",39,11,"), QStringLiteral("R1"))),
+        (QStringList{QStringLiteral("R1/39")}));
     EXPECT_TRUE(receiptsListed(queue.ListTransactions({}, {}, {})).isEmpty());
     db::Recordset rs = queue.ListTransactions(section, QStringLiteral(",11,"), {});
     EXPECT_EQ(rs.text(QStringLiteral("A_DESC")), QStringLiteral("FITNESS"));
@@ -194,10 +206,12 @@ TEST_F(ApprovalQueueTest, PermissionRowOfAMenuItem)
 {
     database->exec(QStringLiteral("INSERT INTO USR_PERMISSIONS (USER_ID, INTERNAL_NAME, PUR_CD) VALUES "
                                   "('OFFICER', 'mnuGrntAprov', '29,72'), ('OFFICER', 'mnuDupRC', '29')"));
-    db::Recordset rs = queue.getPurCdForTransaction(QStringLiteral("mnuGrntAprov"), QStringLiteral("OFFICER"));
+    db::Recordset rs =
+        queue.getPurCdForTransaction(QStringLiteral("mnuGrntAprov"), QStringLiteral("OFFICER"));
     ASSERT_EQ(rs.recordCount(), 1);
     EXPECT_TRUE(ApprovalQueue::hasPurpose(rs.text(QStringLiteral("PUR_CD")), 72));
-    EXPECT_TRUE(queue.getPurCdForTransaction(QStringLiteral("mnuGrntAprov"), QStringLiteral("CLERK")).isEmpty());
+    EXPECT_TRUE(
+        queue.getPurCdForTransaction(QStringLiteral("mnuGrntAprov"), QStringLiteral("CLERK")).isEmpty());
 }
 
 } // namespace
