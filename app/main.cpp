@@ -1,8 +1,12 @@
 // Quorvel: the counter application of a regional transport office.
 #include "ConnectionSettings.h"
+#include "PrintTexts.h"
 #include "clsDBConnect.h"
+#include "forms/frmSettings.h"
 #include "globals.h"
 
+#include "settings/Registry.h"
+#include "ui/Form.h"
 #include "ui/MessageBox.h"
 
 #include <QApplication>
@@ -18,8 +22,7 @@ bool connectToOffice()
 {
     const ConnectionSettings settings = Main::readConnectionSettings();
     if (settings.connectionString.isEmpty()) {
-        ui::critical(QStringLiteral("No connection settings are stored on this workstation.\n"
-                                    "Run ./run.sh once to create the demo office, or store the settings."));
+        ui::critical(QStringLiteral("No connection settings are stored on this workstation."));
         return false;
     }
     clsDBConnect connector;
@@ -49,8 +52,20 @@ int main(int argc, char *argv[])
 {
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Quorvel"));
+    // A workstation without settings asks for them before anything else.
+    if (Registry::getString(Registry::HKEY_CURRENT_USER, Main::kSettingsKey,
+                            Main::kSettingsKey + QLatin1Char('0'))
+            .isEmpty()) {
+        frmSettings settings;
+        settings.exec();
+        if (settings.programEnded())
+            return 0;
+    }
     if (!connectToOffice())
         return 1;
+    Main::loadScreenColours();
+    ui::setFocusColorSource(&glngFocusColor);
+    Main::loadPrintHeads(QStringLiteral("RCP"));
 
     QMainWindow window;
     window.setWindowTitle(ui::kAppTitle);

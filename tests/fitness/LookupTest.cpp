@@ -106,7 +106,7 @@ TEST(FitnessDemoTest, DemoOfficeHasOfficersFeesAndCategories)
     TestDatabase demo(true);
     clsFitness fitness;
     EXPECT_EQ(fitness.getAllActiveOfficers().recordCount(), 2);
-    EXPECT_EQ(fitness.getFitFee(fitness.getVehCatg(9), true), 1000);
+    EXPECT_EQ(fitness.getFitFee(fitness.getVehCatg(103), true), 1000);
 }
 
 } // namespace

@@ -1,0 +1,80 @@
+#include "RegisterSql.h"
+
+#include "Main.h"
+#include "globals.h"
+
+#include "runtime/Dates.h"
+#include "runtime/Numbers.h"
+
+namespace RegisterSql {
+
+db::Recordset emptyResult()
+{
+    return db::Recordset(QStringList(), QList<QVariantList>());
+}
+
+db::Recordset read(const QString &sql, const QVariantList &params)
+{
+    return Main::openRecordset(sql, params);
+}
+
+db::Recordset readOrThrow(const QString &sql, const QVariantList &params)
+{
+    return gCnn.query(sql, params);
+}
+
+bool hasRow(const db::Recordset &rs)
+{
+    return !rs.bof() && !rs.eof();
+}
+
+QVariant dateValue(const QString &dateText)
+{
+    const auto date = rt::parseDate(dateText.trimmed());
+    return date ? QVariant(*date) : QVariant();
+}
+
+QVariantList zeroAsNull(const QVariantList &values)
+{
+    QVariantList out;
+    out.reserve(values.size());
+    for (const QVariant &value : values) {
+        switch (value.typeId()) {
+        case QMetaType::Int:
+        case QMetaType::UInt:
+        case QMetaType::LongLong:
+        case QMetaType::ULongLong:
+        case QMetaType::Short:
+        case QMetaType::UShort:
+        case QMetaType::Double:
+        case QMetaType::Float:
+            out.append(!value.isNull() && value.toDouble() == 0.0 ? QVariant() : value);
+            break;
+        default:
+            out.append(value);
+        }
+    }
+    return out;
+}
+
+QString placeholders(qsizetype count)
+{
+    QStringList marks;
+    for (qsizetype i = 0; i < count; ++i)
+        marks.append(QStringLiteral("?"));
+    return marks.join(QStringLiteral(", "));
+}
+
+QString code3(qint64 code)
+{
+    return rt::zeroPad(code, 3);
+}
+
+qint64 countOf(const db::Recordset &rs, const QString &alias)
+{
+    if (!hasRow(rs))
+        return 0;
+    return alias.isEmpty() ? rs.field(0).toLongLong() : rs.field(alias).toLongLong();
+}
+
+} // namespace RegisterSql

@@ -1,0 +1,47 @@
+#pragma once
+
+#include "db/Recordset.h"
+
+#include <QString>
+#include <QVariant>
+#include <QVariantList>
+
+// Small helpers the register's data classes share.
+namespace RegisterSql {
+
+// An open record set without rows: the answer to a request a reader has no statement for.
+db::Recordset emptyResult();
+
+// A reader's query on the shared connection; a failing query gives a closed record set.
+db::Recordset read(const QString &sql, const QVariantList &params = {});
+// A check's query: a failing query throws db::DbError to the caller.
+db::Recordset readOrThrow(const QString &sql, const QVariantList &params = {});
+
+// True when the record set stands on a row; a closed record set throws db::DbError.
+bool hasRow(const db::Recordset &rs);
+
+// A date text (dd-mmm-yyyy or any accepted form) as a bound date value; NULL
+// when the text is no date, as the date literal of the original gave.
+QVariant dateValue(const QString &dateText);
+
+// The values of the big OWNER statements: a number equal to 0 is written as
+// NULL (0.5 and 10 stay); texts, dates and NULLs are left as they are.
+QVariantList zeroAsNull(const QVariantList &values);
+
+// The bound form of a list of values for an IN (...): "?, ?, ?" and the values.
+QString placeholders(qsizetype count);
+template <typename T> QVariantList values(const QList<T> &items)
+{
+    QVariantList out;
+    for (const T &item : items)
+        out.append(item);
+    return out;
+}
+
+// A code written with at least three digits ("007").
+QString code3(qint64 code);
+
+// A count read from a query's first column, 64-bit so a large count cannot overflow.
+qint64 countOf(const db::Recordset &rs, const QString &alias);
+
+} // namespace RegisterSql

@@ -1,0 +1,96 @@
+#include "TransactionAllowed.h"
+
+#include "Main.h"
+#include "clsCheck.h"
+#include "clsRegistration.h"
+#include "globals.h"
+
+#include "runtime/Dates.h"
+#include "ui/MessageBox.h"
+
+namespace Main {
+
+namespace {
+const QString kBreak = QStringLiteral("\r\n");
+} // namespace
+
+bool chkTransactionAllowed(const QString &strRegnNo, const clsCheck &objCheck, bool blnFitness, bool blnNOC,
+                           bool, bool blnInsurance, bool blnSurrender, bool blnCancel, bool blnTax)
+{
+    const QString trimmed = strRegnNo.trimmed();
+    QString reasons;
+    auto add = [&reasons](const QString &reason) { reasons += reason + kBreak + QLatin1Char('\t'); };
+
+    if (blnNOC && objCheck.chkNOC(trimmed))
+        add(QStringLiteral(" Has a NOC issued"));
+    if (blnTax && !objCheck.chkTaxClear(trimmed, getServerDate()))
+        add(QStringLiteral(" Tax is not clear"));
+    if (blnFitness && objCheck.chkFitnessValidity(trimmed, getServerDate()))
+        add(QStringLiteral(" Is not fit (Either Renewal the Registration or Fitness First)"));
+    if (blnSurrender && objCheck.chkRCSurrendered(strRegnNo))
+        add(QStringLiteral(" Is Surrendered"));
+    if (blnCancel && objCheck.chkRCCancelled(strRegnNo))
+        add(QStringLiteral(" RC Cancelled"));
+    if (blnInsurance && objCheck.chkVehicleInsurance(strRegnNo))
+        add(QStringLiteral(" Insurance expired "));
+    const QString blackList = objCheck.chkBlackList(strRegnNo);
+    if (!blackList.isEmpty())
+        reasons += kBreak + QLatin1Char('\t') + QStringLiteral(" The Vehicle is Black Listed Due To: ") +
+                   kBreak + QLatin1Char('\t') + blackList + kBreak + QLatin1Char('\t');
+
+    if (reasons.isEmpty())
+        return true;
+    ui::information(QStringLiteral("Further Transaction Not Allowed") + kBreak +
+                    QStringLiteral("For Vehicle : ") + strRegnNo + kBreak +
+                    QStringLiteral("Due To Following Reason(s):") + kBreak + kBreak + QLatin1Char('\t') +
+                    reasons);
+    return false;
+}
+
+bool chkAudioVideoFee(const QString &strRegnNo, int intPurCd)
+{
+    const clsRegistration registration;
+    const db::Recordset owner = registration.getAllOwnerDetails(strRegnNo, QString(), false);
+    if (owner.isEmpty())
+        return true;
+
+    struct FittedSet
+    {
+        int purpose;
+        const char *column;
+        const char *expired;
+        const char *unpaid;
+    };
+    static constexpr FittedSet sets[] = {
+        {81, "AUDIO_FITTED", "- Audio Fee Validity Expired on ",
+         "- Audio Attached but Audio Fee has not been paid yet. You have to select Audio Fee Also."},
+        {82, "VIDEO_FITTED", "- Video Fee Validity Expired on ",
+         "- Video Attached but Video Fee has not been paid yet. You have to select Video Fee Also."},
+    };
+    QString lines;
+    for (const FittedSet &set : sets) {
+        if ((intPurCd != set.purpose && intPurCd != 0) ||
+            owner.text(QLatin1String(set.column)) != QLatin1String("Y"))
+            continue;
+        const auto paidUpto = rt::parseDate(registration.getFeePaidUpto(strRegnNo, set.purpose));
+        if (paidUpto && serverDate() <= *paidUpto)
+            continue;
+        lines += paidUpto ? QLatin1String(set.expired) + rt::formatDate(*paidUpto)
+                          : QString::fromLatin1(set.unpaid);
+        lines += kBreak;
+    }
+    if (lines.isEmpty())
+        return true;
+    ui::information(lines);
+    return false;
+}
+
+bool chkCashClosed(const QString &)
+{
+    if (!gblnCashClosed)
+        return false;
+    ui::information(QStringLiteral("Your Cash Counter is Closed, You Cannot Do Any Transaction."));
+    return true;
+}
+
+} // namespace Main

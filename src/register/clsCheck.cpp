@@ -1,0 +1,337 @@
+#include "clsCheck.h"
+
+#include "Main.h"
+#include "RegisterSql.h"
+#include "globals.h"
+
+#include "db/Connection.h"
+
+#include <QStringList>
+
+using RegisterSql::countOf;
+using RegisterSql::dateValue;
+using RegisterSql::emptyResult;
+using RegisterSql::hasRow;
+using RegisterSql::read;
+using RegisterSql::readOrThrow;
+
+namespace {
+
+// A count under an alias, in the form of the configured kind of database.
+bool countAboveZero(const QString &alias, const QString &fromWhere, const QVariantList &params)
+{
+    const QString sql = QStringLiteral("select %1 %2")
+                            .arg(gCnn.dialect().alias(QStringLiteral("count(*)"), alias), fromWhere);
+    return countOf(readOrThrow(sql, params), alias) > 0;
+}
+
+bool anyRow(const QString &sql, const QVariantList &params)
+{
+    return hasRow(readOrThrow(sql, params));
+}
+
+// The open complaints of a black-list query, each after a blank, the second
+// and later ones on their own indented line.
+QString complaints(const QString &sql, const QString &key)
+{
+    db::Recordset rs = readOrThrow(sql, {key});
+    QString text;
+    bool first = true;
+    for (; hasRow(rs); rs.moveNext()) {
+        if (!first)
+            text += QStringLiteral("\r\n\t");
+        text += QLatin1Char(' ') + rs.text(QStringLiteral("COMPLAIN"));
+        first = false;
+    }
+    return text;
+}
+
+} // namespace
+
+bool clsCheck::chkNOC(const QString &strVehNo) const
+{
+    return anyRow(QStringLiteral("select * from noc where noc.regn_no = ?"), {strVehNo});
+}
+
+bool clsCheck::chkChallan(const QString &strVehNo) const
+{
+    return countAboveZero(QStringLiteral("countChallan"),
+                          QStringLiteral("from challan, veh_cmpnd_fee where challan.veh_no = ? "
+                                         "and veh_cmpnd_fee.veh_no = challan.veh_no "
+                                         "and veh_cmpnd_fee.rcpt_dt is null and challan.cont_trans is null"),
+                          {strVehNo});
+}
+
+bool clsCheck::chkTaxClear(const QString &strVehNo, const QString &strDate) const
+{
+    const db::Recordset owner =
+        readOrThrow(QStringLiteral("SELECT * FROM OWNER WHERE REGN_NO = ?"), {strVehNo});
+    const QString mode = hasRow(owner) ? owner.text(QStringLiteral("TAX_OPT")) : QString();
+    if (mode == QLatin1String("E"))
+        return true;
+    db::Recordset rs;
+    if (mode == QLatin1String("L"))
+        rs = readOrThrow(QStringLiteral("select count(*) from tax_clear where regn_no = ? and TAX_OPT = 'L'"),
+                         {strVehNo});
+    else
+        rs = readOrThrow(QStringLiteral("select count(*) from tax_clear where regn_no = ? and clear_to >= ?"),
+                         {strVehNo, dateValue(strDate)});
+    return countOf(rs, QString()) > 0;
+}
+
+bool clsCheck::chkAddTaxClear(const QString &strVehNo, const QString &strDate) const
+{
+    return countAboveZero(QStringLiteral("countATaxClr"),
+                          QStringLiteral("from atax_clear where regn_no = ? and clear_to >= ?"),
+                          {strVehNo, dateValue(strDate)});
+}
+
+bool clsCheck::chkFitnessValidity(const QString &strVehNo, const QString &strDate) const
+{
+    return countAboveZero(QStringLiteral("countFitness"),
+                          QStringLiteral("from owner where regn_no = ? and fit_dt < ?"),
+                          {strVehNo, dateValue(strDate)});
+}
+
+db::Recordset clsCheck::checkAllFee(const QString &strRcptNo) const
+{
+    return read(
+        QStringLiteral(
+            "SELECT DISTINCT RECP_NO, A_REG_NO AS REGN_NO, RECP_DT, PUR_CD, FEES, FINE, 'R' AS AC_TYPE, "
+            "FLAG, "
+            "DEAL_CD FROM ACCOUNT WHERE RECP_NO = ? "
+            "UNION SELECT DISTINCT RECP_NO, F_REG_NO AS REGN_NO, RECP_DT, 11, FEES, FINE, 'R' AS AC_TYPE, "
+            "FLAG, "
+            "DEAL_CD FROM FITNESS_FEE WHERE RECP_NO = ? "
+            "UNION SELECT DISTINCT RECP_NO, VEH_NO AS REGN_NO, RECP_DT, FEE_PUR, AMOUNT AS FEES, FINE, "
+            "'P' AS AC_TYPE, USED, DL_CD AS DEAL_CD FROM PMTFEE WHERE RECP_NO = ? "
+            "UNION SELECT DISTINCT RECP_NO, R_REG_NO AS REGN_NO, RECP_DT, PUR_CD, TAX_AMT AS FEES, FINE, "
+            "'R' AS AC_TYPE, 0, DEAL_CD FROM RD_TAX WHERE RECP_NO = ? "
+            "UNION SELECT DISTINCT RECP_NO, R_REG_NO AS REGN_NO, RECP_DT, PUR_CD, TAX_AMT AS FEES, FINE, "
+            "'R' AS AC_TYPE, 0, DEAL_CD FROM ARD_TAX WHERE RECP_NO = ?"),
+        {strRcptNo, strRcptNo, strRcptNo, strRcptNo, strRcptNo});
+}
+
+QString clsCheck::reCheckAccount(const QString &strRecptNo) const
+{
+    const db::Recordset used = readOrThrow(
+        QStringLiteral("SELECT * FROM ACCOUNT WHERE FLAG IS NOT NULL AND RECP_NO = ?"), {strRecptNo});
+    if (!hasRow(used))
+        return QStringLiteral("success");
+    const db::Recordset action =
+        readOrThrow(QStringLiteral("SELECT DISTINCT A_DESC FROM ACTION WHERE A_CODE = ?"),
+                    {used.field(QStringLiteral("PUR_CD")).toLongLong()});
+    if (!hasRow(action))
+        return QStringLiteral("success");
+    return action.text(QStringLiteral("A_DESC"));
+}
+
+db::Recordset clsCheck::checkPermitFee(const QString &strVehNo, const QString &strAction,
+                                       const QString &strCode) const
+{
+    QString table;
+    if (strCode == QLatin1String("P"))
+        table = QStringLiteral("PMTFEE");
+    else if (strCode == QLatin1String("G"))
+        table = QStringLiteral("GOODS_PMTFEE");
+    QString used;
+    if (strAction == QLatin1String("DUP"))
+        used = QStringLiteral("USED IS NULL");
+    else if (strAction == QLatin1String("REN") || strAction == QLatin1String("NEW"))
+        used = QStringLiteral("USED IS NOT NULL");
+    if (table.isEmpty() || used.isEmpty())
+        return emptyResult();
+    return read(QStringLiteral("SELECT * FROM %1 WHERE %2 AND VEH_NO = ? AND PACTION = ?").arg(table, used),
+                {strVehNo, strAction});
+}
+
+bool clsCheck::chkRCSurrendered(const QString &strVehNo) const
+{
+    return countAboveZero(QStringLiteral("countRCSurr"), QStringLiteral("from rc_surr where regn_no = ?"),
+                          {strVehNo});
+}
+
+bool clsCheck::chkVehicleInsurance(const QString &strVehNo) const
+{
+    const db::Recordset rs =
+        readOrThrow(QStringLiteral("SELECT MAX(INS_TO) AS INS_TO FROM VEHINS WHERE REGN_NO = ?"), {strVehNo});
+    if (!hasRow(rs))
+        return false;
+    const QDate insuredUpto = rs.field(0).toDate();
+    if (!insuredUpto.isValid())
+        return false;
+    return Main::serverDate() > insuredUpto;
+}
+
+QString clsCheck::chkBlackList(const QString &strVehNo) const
+{
+    return complaints(QStringLiteral("SELECT * FROM VEH_BLACK_LIST WHERE REGN_NO = ? AND ACTION_DT IS NULL"),
+                      strVehNo);
+}
+
+QString clsCheck::chkBlackListChassis(const QString &strChassisNo) const
+{
+    return complaints(QStringLiteral("SELECT * FROM VEH_BLACK_LIST WHERE CHASI_NO = ? AND ACTION_DT IS NULL"),
+                      strChassisNo);
+}
+
+bool clsCheck::chkRCCancelled(const QString &strVehNo) const
+{
+    return countAboveZero(QStringLiteral("countRCCancel"), QStringLiteral("from rc_cancel where regn_no = ?"),
+                          {strVehNo});
+}
+
+db::Recordset clsCheck::chkRcptDet(const QString &strRcptNo, int intPurCd) const
+{
+    return read(QStringLiteral("select * from verify_dtls where rcpt_no = ? and pur_cd = ? "
+                               "and (verified_flag = 'N' or verified_flag is null)"),
+                {strRcptNo, intPurCd});
+}
+
+bool clsCheck::chkApRegNo(const QString &strRegnNo, const QString &strRcptNo, int intPurCd) const
+{
+    if (!strRcptNo.isEmpty())
+        return anyRow(QStringLiteral("select * from verify_dtls where rcpt_no = ? and pur_cd = ? "
+                                     "and verified_flag = 'Y'"),
+                      {strRcptNo, intPurCd});
+    if (!strRegnNo.isEmpty())
+        return anyRow(QStringLiteral("select * from verify_dtls where regn_no = ? and pur_cd = ? "
+                                     "and verified_flag = 'Y'"),
+                      {strRegnNo, intPurCd});
+    return false;
+}
+
+bool clsCheck::chkReAssignNo(const QString &strRegnNo, const QString &strRcptNo) const
+{
+    if (strRcptNo.isEmpty())
+        return anyRow(QStringLiteral("select * from re_assign where new_regn_no = ?"), {strRegnNo});
+    return anyRow(QStringLiteral("select * from re_assign where new_regn_no = ? AND RCPT_NO = ?"),
+                  {strRegnNo, strRcptNo});
+}
+
+bool clsCheck::chkReAssignNoRcpt(const QString &strRcptNo) const
+{
+    return anyRow(QStringLiteral("select * from re_assign where RCPT_NO = ?"), {strRcptNo});
+}
+
+void clsCheck::PrepareDL(const QString &strDLUser, const QString &strDLdateFr, const QString &strDLdateTo,
+                         const QString &, int) const
+{
+    gCnn.execute(QStringLiteral("delete from dl_fee_data where deal_cd = ? and recp_dt between ? and ?"),
+                 {strDLUser, dateValue(strDLdateFr), dateValue(strDLdateTo)});
+}
+
+QString clsCheck::getFullRcptNo(QString &strTmpRcptNo) const
+{
+    strTmpRcptNo = strTmpRcptNo.trimmed();
+    qsizetype firstDigit = 0;
+    while (firstDigit < strTmpRcptNo.size() && !strTmpRcptNo.at(firstDigit).isDigit())
+        ++firstDigit;
+    const QString prefix = strTmpRcptNo.left(firstDigit);
+    const QString rest = strTmpRcptNo.mid(firstDigit);
+    bool allDigits = !rest.isEmpty();
+    for (const QChar c : rest)
+        allDigits = allDigits && c >= QLatin1Char('0') && c <= QLatin1Char('9');
+    // Digits are padded as text, so a long number keeps every digit; any other rest stays as it is.
+    return prefix + (allDigits ? rest.rightJustified(20, QLatin1Char('0')) : rest);
+}
+
+QString clsCheck::getOName(const QString &strRegnNo, const QString &strOpt, const QString &strRcptNo) const
+{
+    if (!strRcptNo.isEmpty()) {
+        if (strOpt.isEmpty()) {
+            const db::Recordset rs =
+                readOrThrow(QStringLiteral("select * from dl_temp where recp_no = ?"), {strRcptNo});
+            return hasRow(rs) ? rs.text(QStringLiteral("NAMEFIRST")) : QString();
+        }
+        if (strOpt == QLatin1String("T")) {
+            const db::Recordset rs =
+                readOrThrow(QStringLiteral("select * from temp_owner where rcpt_no = ?"), {strRcptNo});
+            return hasRow(rs) ? rs.text(QStringLiteral("CHASI_NO")) : QString();
+        }
+        return {};
+    }
+    struct Source
+    {
+        const char *sql;
+        const char *nameColumn;
+    };
+    static constexpr Source sources[] = {
+        {"select * from owner where regn_no = ?", "O_NAME"},
+        {"select * from temp_owner_fee where regn_no = ?", "APPL_NAME"},
+        {"select * from temp_owner where tmp_regn_no = ?", "O_NAME"},
+        {"select * from owner_noc where regn_no = ?", "O_NAME"},
+    };
+    for (const Source &source : sources) {
+        const db::Recordset rs = readOrThrow(QString::fromLatin1(source.sql), {strRegnNo});
+        if (!hasRow(rs))
+            continue;
+        if (strOpt == QLatin1String("C"))
+            return rs.text(QStringLiteral("CHASI_NO"));
+        if (strOpt == QLatin1String("V"))
+            return rs.text(QStringLiteral("VH_CLASS"));
+        return rs.text(QString::fromLatin1(source.nameColumn));
+    }
+    return {};
+}
+
+db::Recordset clsCheck::getTaxOpDate(const QString &strVehNo) const
+{
+    return read(QStringLiteral("SELECT OP_DT FROM TAX_CLEAR WHERE REGN_NO = ? "
+                               "AND CLEAR_TO = (SELECT MAX(CLEAR_TO) FROM TAX_CLEAR WHERE REGN_NO = ?)"),
+                {strVehNo, strVehNo});
+}
+
+db::Recordset clsCheck::getChallanDetail(const QString &strChallan, const QString &strDraftCD) const
+{
+    if (!strChallan.isEmpty())
+        return read(QStringLiteral("select * from tax_draft where draft_num = ?"), {strChallan});
+    if (!strDraftCD.isEmpty())
+        return read(QStringLiteral("select * from tax_draft where draft_cd = ?"), {strDraftCD});
+    return emptyResult();
+}
+
+db::Recordset clsCheck::chkRC_BE_TO_BO(const QString &strRcptNo) const
+{
+    return read(QStringLiteral("select * from RC_BE_TO_BO where rcpt_no = ?"), {strRcptNo});
+}
+
+db::Recordset clsCheck::chkRC_IA_TO_BE(const QString &strRcptNo) const
+{
+    return read(QStringLiteral("select * from RC_IA_TO_BE where rcpt_no = ?"), {strRcptNo});
+}
+
+db::Recordset clsCheck::chkSmart_Card(const QString &strRcptNo) const
+{
+    return read(QStringLiteral("select * from SMART_CARD where rcpt_no = ?"), {strRcptNo});
+}
+
+QString clsCheck::chkPendingTransactionForRegn(const QString &strRegnNo, const QList<int> &strPurCds) const
+{
+    static const QList<int> defaultPurposes = {1, 11, 19, 20, 29, 39, 49, 50, 51, 54, 55, 74};
+    const QList<int> &purposes = strPurCds.isEmpty() ? defaultPurposes : strPurCds;
+    const QString in = RegisterSql::placeholders(purposes.size());
+    const QVariantList purposeValues = RegisterSql::values(purposes);
+    QString sql =
+        QStringLiteral("SELECT DISTINCT RCPT_NO FROM VERIFY_DTLS WHERE ((VERIFIED_FLAG <> 'Y' AND "
+                       "VERIFIED_FLAG <> 'R') OR VERIFIED_FLAG IS NULL) AND VERIFY_DTLS.REGN_NO = ? "
+                       "AND PUR_CD IN (%1) "
+                       "UNION SELECT DISTINCT RECP_NO FROM ACCOUNT WHERE FLAG IS NULL AND A_REG_NO = ? "
+                       "AND PUR_CD IN (%1)")
+            .arg(in);
+    QVariantList params = QVariantList{strRegnNo} + purposeValues + QVariantList{strRegnNo} + purposeValues;
+    // Unused fitness fees count only when the caller names the fitness purpose.
+    if (!strPurCds.isEmpty() && strPurCds.contains(11)) {
+        sql += QStringLiteral(
+            " UNION SELECT DISTINCT RECP_NO FROM FITNESS_FEE WHERE FLAG IS NULL AND F_REG_NO = ?");
+        params.append(strRegnNo);
+    }
+    db::Recordset rs = readOrThrow(sql, params);
+    QStringList receipts;
+    for (; hasRow(rs); rs.moveNext()) {
+        const QString receipt = rs.field(0).toString();
+        if (!receipt.isEmpty())
+            receipts.append(receipt);
+    }
+    return receipts.join(QLatin1Char(','));
+}

@@ -1,0 +1,67 @@
+#pragma once
+
+#include "db/Recordset.h"
+
+#include <QList>
+#include <QString>
+
+// The pre-condition checks a screen runs on a vehicle or a receipt before a
+// transaction, and the owner-name and receipt-number look-ups. Operations are
+// declared in the interface's fixed order; the cashier statements add theirs.
+// A check whose query fails throws db::DbError; a record-set reader hands back
+// a closed record set instead.
+class clsCheck
+{
+public:
+    // True when a NOC has been issued for the number.
+    bool chkNOC(const QString &strVehNo) const;
+    // True when a challan of the vehicle has an unpaid compounding fee and does not let transactions
+    // continue.
+    bool chkChallan(const QString &strVehNo) const;
+    // True when the road tax is clear on the date (exempted and life-time vehicles by their mode).
+    bool chkTaxClear(const QString &strVehNo, const QString &strDate) const;
+    bool chkAddTaxClear(const QString &strVehNo, const QString &strDate) const;
+    // True when the fitness expired before the date.
+    bool chkFitnessValidity(const QString &strVehNo, const QString &strDate) const;
+    // Every fee, fitness, permit and tax line of a receipt.
+    db::Recordset checkAllFee(const QString &strRcptNo) const;
+    // "success", or the description of the purpose of a fee of the receipt already used.
+    QString reCheckAccount(const QString &strRecptNo) const;
+    // Permit fee lines: strCode "P" passenger or "G" goods, strAction "DUP", "REN" or "NEW".
+    db::Recordset checkPermitFee(const QString &strVehNo, const QString &strAction,
+                                 const QString &strCode) const;
+    bool chkRCSurrendered(const QString &strVehNo) const;
+    // True when the latest insurance ended before today's server date.
+    bool chkVehicleInsurance(const QString &strVehNo) const;
+    // The open complaints against the number (or chassis), empty when none.
+    QString chkBlackList(const QString &strVehNo) const;
+    QString chkBlackListChassis(const QString &strChassisNo) const;
+    bool chkRCCancelled(const QString &strVehNo) const;
+    // The receipt's queue rows of a purpose that wait or were not approved.
+    db::Recordset chkRcptDet(const QString &strRcptNo, int intPurCd) const;
+    // True when an approved queue row of the purpose exists for the receipt (when
+    // given) or else the registration number.
+    bool chkApRegNo(const QString &strRegnNo, const QString &strRcptNo, int intPurCd) const;
+    bool chkReAssignNo(const QString &strRegnNo, const QString &strRcptNo) const;
+    bool chkReAssignNoRcpt(const QString &strRcptNo) const;
+    // Clears a cashier's licence-fee work rows of a date range, both ends included.
+    void PrepareDL(const QString &strDLUser, const QString &strDLdateFr, const QString &strDLdateTo,
+                   const QString &strVchClass = {}, int intSlabCode = 0) const;
+    // The sort key of a receipt number: its letter prefix, then its number in 20
+    // digits. The argument is left trimmed.
+    QString getFullRcptNo(QString &strTmpRcptNo) const;
+    // The owner's (or applicant's) name, chassis number ("C") or class ("V") of
+    // a number; with a receipt, the licence holder ("") or the chassis ("T").
+    QString getOName(const QString &strRegnNo, const QString &strOpt, const QString &strRcptNo) const;
+    // OP_DT of the vehicle's latest tax clearance.
+    db::Recordset getTaxOpDate(const QString &strVehNo) const;
+    // A payment instrument by its number, or else by its code.
+    db::Recordset getChallanDetail(const QString &strChallan, const QString &strDraftCD) const;
+    db::Recordset chkRC_BE_TO_BO(const QString &strRcptNo) const;
+    db::Recordset chkRC_IA_TO_BE(const QString &strRcptNo) const;
+    db::Recordset chkSmart_Card(const QString &strRcptNo) const;
+    // The receipts of the vehicle still waiting (queue rows neither approved nor
+    // rejected, fees not yet used), joined by ","; empty purposes mean the usual
+    // twelve. Naming purpose 11 also lists unused fitness fees.
+    QString chkPendingTransactionForRegn(const QString &strRegnNo, const QList<int> &strPurCds = {}) const;
+};

@@ -1,0 +1,213 @@
+#pragma once
+
+#include "db/Recordset.h"
+
+#include <QDate>
+#include <QList>
+#include <QString>
+#include <QStringList>
+#include <array>
+#include <optional>
+
+// The fee-record operations of the registration data class: receipt books and
+// receipt numbers, the fee schedule, payment instruments, fee postings, receipt
+// cancellation and disposal, print headings and the receipt look-ups.
+//
+// Readers answer a record set of their own; writers answer their status texts
+// ("success", a receipt number, "Error: ..." or the database's description)
+// and roll back everything they did when they fail. Values are always bound.
+class clsRegistrationFees
+{
+public:
+    // ---- Receipt books and receipt numbers ------------------------------
+
+    // The next receipt number of the cashier's current book (own or "-All-",
+    // earliest issue day first): the trimmed prefix followed by the running
+    // number. Raises that book alone, inside the caller's transaction (or one
+    // of its own). "Error: NoBook" when no book is open. Throws db::DbError.
+    QString getNewMloRcpt(const QString &strUser) const;
+    // True when the cashier has a current book.
+    bool ChkRcptBook(const QString &strUser) const;
+    // PREFIX, NUMBER_NO, CURRENT_NO, U_NO, USER_ID of the current book(s).
+    db::Recordset getRcptBook(const QString &strUser) const;
+    // Expires the books named by the two arrays (blnToExpire), or issues a new
+    // book; a book for "-All-" first expires every book.
+    QString updateReceiptMaster(const QStringList &strBooksExp, const QStringList &strUsersExp,
+                                const QString &strBookNo, double dblNumber, const QString &strUser,
+                                double dblEndNo, bool blnToExpire, double dblCurrNo) const;
+    // Book maintenance: "DELETE", "EXPIRE", "RESTORE", "UPDATE" (last number)
+    // and "RESET" (running number; every skipped number is recorded).
+    QString updateBook(const QString &strTransType, const QString &strBookNo, double dblFromBook,
+                       double dblToBook, const QString &strUser, double dblNewToBook) const;
+    // Running books (false) or expired and used-up books (true).
+    db::Recordset getBookNo(bool blnExpired) const;
+    // True when a book of that prefix overlaps the range.
+    bool getDuplicateBookNo(const QString &strBookNo, double dblFromBook, double dblToBook) const;
+
+    // ---- Fee schedule and fee look-ups -----------------------------------
+
+    db::Recordset getAllFeeCodes(int intVhClass, const QString &strFeeScreen, int intVchCatg) const;
+    double getOneFee(int intVhClass, int intCode) const;
+    // "M,100" (charged by the month) or " ,350"; empty when no row applies.
+    QString getVchCatgFee(int intPurCode, const QString &strVchCatg, int intVchClass) const;
+    // The latest date up to which a purpose's fee is paid, dd-mmm-yyyy; empty when none.
+    QString getFeePaidUpto(const QString &strRegnNo, int intPurCd) const;
+    db::Recordset getFeePaidForPeriod(const QString &strRcptNo, int intPurCd) const;
+    // "039: TRANSFER OF OWNERSHIP"; " " when not found.
+    QString getFeeDesp(int intFeeCode, const QString &strFeeCode, int intVhClass) const;
+    double getPenaltyAmt(int intPurCd, int intVhClass, qint64 intDelayDays, qint64 intFeeAmt) const;
+    QString useAFee(const QString &strRecpNo, int intPurCd, const QString &strVehNo) const;
+
+    // ---- Payment instruments ----------------------------------------------
+
+    // The instrument record the fee screens hand over (amount, number, bank
+    // code, date, branch, kind letter); an empty amount means cash.
+    using DraftDtls = std::array<QString, 6>;
+    // The codes of a comma-framed instrument list: a code belongs to the list
+    // when "," + code + "," occurs in it (",12," names 12, never 112).
+    static QList<qint64> draftCodes(const QString &list);
+    // The list text of the given codes: ",12,13,".
+    static QString draftList(const QList<qint64> &codes);
+
+    // ---- Fee postings -------------------------------------------------------
+
+    static constexpr int kFeeLines = 6;
+    struct FeeLines
+    {
+        std::array<double, kFeeLines> dblFees{};
+        std::array<int, kFeeLines> intFeeCodes{};
+        std::array<double, kFeeLines> dblFines{};
+    };
+
+    // The applicant of a fee for a vehicle not in the register (intVhClass > 0),
+    // kept in TEMP_OWNER_FEE.
+    struct ApplicantDtls
+    {
+        QString strFitCatg;
+        QString strFitValidity;
+        QString strOName;
+        int intVhClass = 0;
+        QString strHypoCode;
+        QString strOthStateVch;
+    };
+
+    // The arguments of the counter posting for a registered vehicle, in order.
+    struct AccountPosting
+    {
+        QString strVehNo;
+        QString strRcptDt;
+        QString strRegnDt;
+        QString strUserName;
+        FeeLines lines;
+        std::array<QString, kFeeLines> strFeeFromDt;
+        std::array<QString, kFeeLines> strFeeUptoDt;
+        DraftDtls strDraftDtls;
+        QString strPayMode; // accepted, not used: the kind travels in strDraftDtls[5]
+        double dblCashAmt = 0;
+        ApplicantDtls applicant;
+        QString strCRRNo;
+    };
+    // The receipt number, "Error: NoBook", or "Error: " + the database's description.
+    QString updateAccount(const AccountPosting &posting) const;
+
+    struct ManualPosting
+    {
+        QString strVehNo;
+        QString strRegnDt;
+        QString strOthOffRcptNo;
+        QString strOthOffRcptDt;
+        QString strOthOffname;
+        QString strUserName;
+        QString strOpDate;
+        FeeLines lines;
+        ApplicantDtls applicant;
+    };
+    // Fees paid at another office: "success" or "Error: " + the description.
+    QString updateManualAccount(const ManualPosting &posting) const;
+
+    struct QuorvelFeePosting
+    {
+        QString strVehNo; // the provisional number; must be given (see the implementation)
+        QString strRcptDt;
+        QString strUserName;
+        QList<double> dblFees;
+        QList<int> intFeeCodes;
+        QList<double> dblFines;
+        DraftDtls strDraftDtls;
+        QString strPayMode; // accepted, not used
+        double dblCashAmt = 0;
+        QString strChassisNo;
+        QString strOName;
+    };
+    // Fee receipt of a vehicle on a provisional number: the receipt number,
+    // "Error: NoBook", "Error: NoNumber" or "Error: " + the description.
+    QString UpdateQuorvelFee(const QuorvelFeePosting &posting) const;
+
+    // ---- Cancellation and disposal ----------------------------------------
+
+    // Cancels a whole receipt: "success" or the reason it was refused or failed.
+    QString cancelReceipt(const QString &strRecptNo, const QString &strRegnNo, const QString &strReason,
+                          bool blnNewRegnRcpt, bool blnFancyRegnNo, const QString &strDate,
+                          const QString &strUser) const;
+    // Disposes of the chosen purposes ("50,11") of a receipt.
+    QString RejectReceiptTransactions(const QString &strRcptNo, const QString &strRegnNo,
+                                      const QString &strPurCd, const QString &strReason,
+                                      const QString &strUserCd, bool blnNewRegnRcpt) const;
+
+    // ---- Print headings ----------------------------------------------------
+
+    db::Recordset getPrintHeads(const QString &strPrintType) const;
+    QString UpdateCommonParameters(const QString &strParmType, const QString &strParm1,
+                                   const QString &strParm2, const QString &strParm3) const;
+    QString UpdatePrintHeads(const QString &strPrintType, const QString &strHead1, const QString &strHead2,
+                             const QString &strHead3) const;
+
+    // ---- Receipt and fee look-ups ------------------------------------------
+
+    db::Recordset getFeeDetail(const QString &strRegNo, int intPur_Cd = 0) const;
+    db::Recordset getReceiptDetail(const QString &strRcptNo, int intPur_Cd = 0) const;
+    db::Recordset getPendingReceipts(int intPur_Cd = 0) const;
+    // All three false answers an empty record set.
+    db::Recordset getAllPendingReceipts(bool blnComputerRcpts, bool blnManualRcpts,
+                                        bool blnTransactionWithoutFee) const;
+    db::Recordset getAllFeeDetail(const QString &strRegNo) const;
+    db::Recordset getFeeDraft(const QString &strRcptNo) const;
+    db::Recordset getCancelledRcpt(const QString &strCanDate) const;
+
+    // ---- Collection totals --------------------------------------------------
+
+    // A cashier's day: cash, draft, cheque and cancelled amounts, as a text.
+    QString getDayTotal(const QString &strRcptDt, const QString &strUserName) const;
+    // The day's revenue by kind of collection, of one cashier or (empty) of all.
+    QString getTotalAccount(const QString &strRcptDt, const QString &strUserName) const;
+    // Sums by kind: "R" (with intPurCd 69 or 70 apart), "F", "P", "T", "CS", "DL",
+    // "CMP". A kind without a statement (or "T", "CS", "DL" with neither cashier
+    // nor day) answers an empty record set.
+    db::Recordset getTotalComp(const QString &strOpt, int intPurCd = 0, const QString &strUser = {},
+                               const QString &strDt = {}) const;
+    db::Recordset PrintAccStmt1(const QString &strDealCd, const QString &strRecpDt) const;
+    db::Recordset PrintAccStmt2(const QString &strDealCd = {}, const QString &strRecpDt = {}) const;
+    db::Recordset PrintAccStmtTax(const QString &strDealCd = {}, const QString &strRecpDt = {}) const;
+
+private:
+    // The day's (or period's) instruments of a kind, or with "O" the payments
+    // made at other offices, of one operator or (empty) of all.
+    qint64 otherThanCash(const QString &user, const QVariant &from, const QVariant &upto,
+                         const QString &kind) const;
+    // The current-book rows of a cashier, earliest issue day first.
+    db::Recordset currentBooks(const QString &strUser) const;
+    void insertTempOwnerFee(const QString &rcptNo, const QString &vehNo, const QString &regnDt,
+                            const ApplicantDtls &applicant) const;
+    // Records an instrument and the receipt's code list (inside the posting's transaction).
+    void recordDraft(const DraftDtls &draft, const QString &rcptNo, const QString &rcptDt,
+                     const QString &user, const QString &vehNo, double cashAmt) const;
+    // Moves the instruments of a receipt to TAX_DRAFT_CANCEL; an empty text
+    // when done, else the reason it refuses (an instrument another receipt used).
+    QString cancelDraft(const QString &strRecptNo, const QDate &date, const QString &strUser) const;
+    // Undoes a new vehicle of a receipt (audit copy, register row, queue keys).
+    void undoNewVehicle(const QString &regnNo, const QString &rcptNo, const QString &auditReason,
+                        const QString &user, const QDate &date) const;
+    // Returns an approved inspection paid with the receipt to the pending tables.
+    void revertApprovedInspection(const QString &regnNo, const QString &rcptNo) const;
+    bool isTransportClass(const QVariant &vhClass) const;
+};

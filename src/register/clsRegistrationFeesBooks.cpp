@@ -1,0 +1,211 @@
+// Receipt books and receipt numbers.
+#include "Main.h"
+#include "clsRegistrationFees.h"
+#include "globals.h"
+
+#include "db/DbError.h"
+
+namespace {
+
+const QString kAllUsers = QStringLiteral("-All-");
+const QString kNoBook = QStringLiteral("Error: NoBook");
+
+// A prefix that is NULL, empty or only blanks, on every kind of database
+// (Oracle reads the empty text as NULL, the others trim to '').
+const QString kNoPrefix = QStringLiteral("(RTRIM(PREFIX) IS NULL OR RTRIM(PREFIX) = '')");
+
+// The condition that names one book in maintenance, and its values.
+QString bookCondition(const QString &prefix, QVariantList &params, double from, double to,
+                      const QString &user)
+{
+    QString condition;
+    if (prefix.trimmed().isEmpty()) {
+        condition = kNoPrefix;
+    } else {
+        condition = QStringLiteral("RTRIM(PREFIX) = ?");
+        params << prefix.trimmed();
+    }
+    params << qint64(from) << qint64(to) << user;
+    return condition + QStringLiteral(" AND NUMBER_NO = ? AND U_NO = ? AND USER_ID = ?");
+}
+
+// The receipt number of a running number in a book of that prefix.
+QString receiptNumber(const QString &prefix, qint64 number)
+{
+    return prefix.trimmed() + QString::number(number);
+}
+
+} // namespace
+
+db::Recordset clsRegistrationFees::currentBooks(const QString &strUser) const
+{
+    static const QString open =
+        QStringLiteral("EXPIRED IS NULL AND CURRENT_NO <= U_NO AND (USER_ID = ? OR USER_ID = ?)");
+    return gCnn.query(
+        QStringLiteral("SELECT PREFIX, NUMBER_NO, CURRENT_NO, U_NO, USER_ID, ISSUE_DT FROM RCPTNO_MAST "
+                       "WHERE %1 AND ISSUE_DT = (SELECT MIN(ISSUE_DT) FROM RCPTNO_MAST WHERE %1) "
+                       "ORDER BY NUMBER_NO, PREFIX")
+            .arg(open),
+        {kAllUsers, strUser, kAllUsers, strUser});
+}
+
+QString clsRegistrationFees::getNewMloRcpt(const QString &strUser) const
+{
+    // The number is raised and read in the writer's transaction, and the raise
+    // names the one book read, guarded by the number read: a book that another
+    // workstation raised in between changes no row, and the choice is made again.
+    db::Transaction transaction(gCnn);
+    for (int attempt = 0; attempt < 20; ++attempt) {
+        db::Recordset book = currentBooks(strUser);
+        if (book.eof()) {
+            transaction.commit();
+            return kNoBook;
+        }
+        const QString prefix = book.text(QStringLiteral("PREFIX"));
+        const qint64 current = book.field(QStringLiteral("CURRENT_NO")).toLongLong();
+        QVariantList params{current, book.field(QStringLiteral("NUMBER_NO")).toLongLong(),
+                            book.field(QStringLiteral("U_NO")).toLongLong(),
+                            book.text(QStringLiteral("USER_ID")), book.value(QStringLiteral("ISSUE_DT"))};
+        QString prefixCondition = kNoPrefix;
+        if (!prefix.trimmed().isEmpty()) {
+            prefixCondition = QStringLiteral("PREFIX = ?");
+            params << prefix;
+        }
+        const qint64 raised = gCnn.execute(
+            QStringLiteral(
+                "UPDATE RCPTNO_MAST SET CURRENT_NO = CURRENT_NO + 1 WHERE CURRENT_NO = ? AND NUMBER_NO = ? "
+                "AND U_NO = ? AND USER_ID = ? AND ISSUE_DT = ? AND EXPIRED IS NULL AND %1")
+                .arg(prefixCondition),
+            params);
+        if (raised >= 1) {
+            transaction.commit();
+            return receiptNumber(prefix, current);
+        }
+    }
+    throw db::DbError(QStringLiteral("The receipt book is busy; please try again."));
+}
+
+bool clsRegistrationFees::ChkRcptBook(const QString &strUser) const
+{
+    return !currentBooks(strUser).eof();
+}
+
+db::Recordset clsRegistrationFees::getRcptBook(const QString &strUser) const
+{
+    return currentBooks(strUser);
+}
+
+QString clsRegistrationFees::updateReceiptMaster(const QStringList &strBooksExp,
+                                                 const QStringList &strUsersExp, const QString &strBookNo,
+                                                 double dblNumber, const QString &strUser, double dblEndNo,
+                                                 bool blnToExpire, double dblCurrNo) const
+{
+    try {
+        db::Transaction transaction(gCnn);
+        if (blnToExpire) {
+            for (qsizetype i = 0; i < strBooksExp.size(); ++i)
+                gCnn.execute(
+                    QStringLiteral("UPDATE RCPTNO_MAST SET EXPIRED = 'Y' WHERE PREFIX = ? AND USER_ID = ?"),
+                    {strBooksExp[i], strUsersExp.value(i)});
+            transaction.commit();
+            return QStringLiteral("success");
+        }
+        // A book for every cashier replaces every book issued before it.
+        if (strUser == kAllUsers)
+            gCnn.execute(QStringLiteral("UPDATE RCPTNO_MAST SET EXPIRED = 'Y'"));
+        gCnn.execute(
+            QStringLiteral("INSERT INTO RCPTNO_MAST (STATE_CD, RTO_CD, PREFIX, NUMBER_NO, CURRENT_NO, U_NO, "
+                           "USER_ID, ISSUE_DT) VALUES (?, ?, ?, ?, ?, ?, ?, ?)"),
+            {gstrStateCd, gintRtoCd, strBookNo, qint64(dblNumber), qint64(dblCurrNo), qint64(dblEndNo),
+             strUser, Main::serverDate()});
+        transaction.commit();
+        return QStringLiteral("success");
+    } catch (const db::DbError &error) {
+        return error.description();
+    }
+}
+
+QString clsRegistrationFees::updateBook(const QString &strTransType, const QString &strBookNo,
+                                        double dblFromBook, double dblToBook, const QString &strUser,
+                                        double dblNewToBook) const
+{
+    const QString action = strTransType.toUpper();
+    QVariantList params;
+    const QString condition = bookCondition(strBookNo, params, dblFromBook, dblToBook, strUser);
+    try {
+        db::Transaction transaction(gCnn);
+        qint64 changed = 1;
+        if (action == QLatin1String("DELETE")) {
+            changed = gCnn.execute(QStringLiteral("DELETE FROM RCPTNO_MAST WHERE ") + condition, params);
+        } else if (action == QLatin1String("EXPIRE")) {
+            changed = gCnn.execute(QStringLiteral("UPDATE RCPTNO_MAST SET EXPIRED = 'Y' WHERE ") + condition,
+                                   params);
+        } else if (action == QLatin1String("RESTORE")) {
+            changed = gCnn.execute(QStringLiteral("UPDATE RCPTNO_MAST SET EXPIRED = NULL WHERE ") + condition,
+                                   params);
+        } else if (action == QLatin1String("UPDATE")) {
+            if (dblNewToBook >= dblFromBook)
+                changed = gCnn.execute(QStringLiteral("UPDATE RCPTNO_MAST SET U_NO = ? WHERE ") + condition,
+                                       QVariantList{qint64(dblNewToBook)} + params);
+        } else if (action == QLatin1String("RESET")) {
+            db::Recordset book =
+                gCnn.query(QStringLiteral("SELECT CURRENT_NO FROM RCPTNO_MAST WHERE ") + condition, params);
+            if (book.eof())
+                return kNoBook;
+            if (book.recordCount() > 1)
+                return QStringLiteral("Error: More than one receipt book matches.");
+            const qint64 from = book.field(QStringLiteral("CURRENT_NO")).toLongLong();
+            const qint64 to = qint64(dblNewToBook);
+            // Moving back would hand out numbers already issued.
+            if (to < from)
+                return QStringLiteral("Error: The running number cannot be moved back.");
+            changed = gCnn.execute(
+                QStringLiteral("UPDATE RCPTNO_MAST SET CURRENT_NO = ? WHERE CURRENT_NO = ? AND ") + condition,
+                QVariantList{to, from} + params);
+            const QDate today = Main::serverDate();
+            // Every number that will never be issued is accounted for.
+            for (qint64 skipped = from; changed > 0 && skipped < to; ++skipped)
+                gCnn.execute(
+                    QStringLiteral(
+                        "INSERT INTO ACCOUNT_CANCEL (STATE_CD, RTO_CD, A_REG_NO, ZNCD, FEES, FINE, "
+                        "RECP_NO, RECP_DT, PUR_CD, DEAL_CD, FLAG, REASON, CAN_DT) "
+                        "VALUES (?, ?, 'SKIPPED', NULL, 0, 0, ?, ?, 0, ?, NULL, 'SKIPPED', ?)"),
+                    {gstrStateCd, gintRtoCd, receiptNumber(strBookNo, skipped), today, strUser, today});
+        }
+        if (changed < 1)
+            return kNoBook;
+        transaction.commit();
+        return QStringLiteral("success");
+    } catch (const db::DbError &error) {
+        return error.description();
+    }
+}
+
+db::Recordset clsRegistrationFees::getBookNo(bool blnExpired) const
+{
+    const QString where = blnExpired
+                              ? QStringLiteral("CURRENT_NO > U_NO OR EXPIRED = 'Y'")
+                              : QStringLiteral("CURRENT_NO <= U_NO AND (EXPIRED <> 'Y' OR EXPIRED IS NULL)");
+    return gCnn.query(
+        QStringLiteral("SELECT * FROM RCPTNO_MAST WHERE %1 ORDER BY USER_ID, PREFIX, NUMBER_NO").arg(where));
+}
+
+bool clsRegistrationFees::getDuplicateBookNo(const QString &strBookNo, double dblFromBook,
+                                             double dblToBook) const
+{
+    const qint64 from = qint64(dblFromBook);
+    const qint64 to = qint64(dblToBook);
+    QVariantList params{from, to, from, to, from, to};
+    QString prefix = kNoPrefix;
+    if (!strBookNo.trimmed().isEmpty()) {
+        prefix = QStringLiteral("RTRIM(PREFIX) = ?");
+        params << strBookNo.trimmed();
+    }
+    return !gCnn.query(QStringLiteral(
+                           "SELECT NUMBER_NO FROM RCPTNO_MAST WHERE (? BETWEEN NUMBER_NO AND U_NO OR ? "
+                           "BETWEEN NUMBER_NO AND U_NO OR NUMBER_NO BETWEEN ? AND ? OR U_NO BETWEEN ? AND ?) "
+                           "AND %1")
+                           .arg(prefix),
+                       params)
+                .eof();
+}

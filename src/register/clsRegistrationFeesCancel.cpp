@@ -1,0 +1,282 @@
+// Receipt cancellation and the disposal of a receipt's transactions.
+#include "Main.h"
+#include "clsRegistrationFees.h"
+#include "globals.h"
+
+#include "db/DbError.h"
+#include "runtime/Dates.h"
+
+namespace {
+
+QString placeholders(qsizetype count)
+{
+    QStringList marks;
+    for (qsizetype i = 0; i < count; ++i)
+        marks << QStringLiteral("?");
+    return marks.join(QStringLiteral(", "));
+}
+
+QVariantList toVariants(const QList<qint64> &values)
+{
+    QVariantList list;
+    for (qint64 value : values)
+        list << value;
+    return list;
+}
+
+// The approved inspection's columns in the pending table's order; the
+// vehicle's number stands in for the fee receipt, so the pending inspection
+// waits under the vehicle again.
+const QString kFitnessToPending = QStringLiteral(
+    "STATE_CD, RTO_CD, F_REG_NO, F_CHASI_NO, FIT_CHK_DT, FIT_RESULT, FIT_VALID_TO, OFF1_CD, REMARK, "
+    "F_REG_NO, BRAKE, "
+    "STEER, SUSP, ENGIN, TYRE, HORN, LAMP, EMBO, SPEED, PAINT, WIPER, DIMEN, BODY, FARE, ELEC, FINIS, ROAD, "
+    "POLL, "
+    "TRANSM, GLAS, EMIS, REAR, OTHERS, FARE_MTR_NO, FIT_CHK_TM, PUCC_NO, PUCC_VAL, VH_CLASS, NOCYLS, HP, "
+    "SEAT_CAP, "
+    "STAND_CAP, UNLD_WT, LD_WT, FUEL, ENG_NO, BODY_TP, COLOUR, MANU_MON, MANU_YR, WHEELBASE, CUBIC_CAP, "
+    "FLOOR_AREA, "
+    "HEIGHT, LENGTH, WIDTH, FOHANG, ROHANG, AC_FITTED, AUDIO_FITTED, VIDEO_FITTED, DEAL_CD, OP_DT, NORMS");
+
+} // namespace
+
+bool clsRegistrationFees::isTransportClass(const QVariant &vhClass) const
+{
+    if (vhClass.isNull())
+        throw db::DbError(QStringLiteral("The vehicle class is not recorded."));
+    return !gCnn.query(
+                    QStringLiteral("SELECT CLASS_CD FROM VHCLASS_CD WHERE CLASS_CD = ? AND CLASS_TYPE = 1"),
+                    {vhClass.toLongLong()})
+                .eof();
+}
+
+void clsRegistrationFees::undoNewVehicle(const QString &regnNo, const QString &rcptNo,
+                                         const QString &auditReason, const QString &user,
+                                         const QDate &date) const
+{
+    gCnn.execute(
+        QStringLiteral("INSERT INTO OWNER_ADMIN SELECT OWNER.*, ?, ?, ?, NULL FROM OWNER WHERE REGN_NO = ?"),
+        {auditReason, user, date, regnNo});
+    db::Recordset owner = gCnn.query(
+        QStringLiteral("SELECT VH_CLASS FROM OWNER WHERE REGN_NO = ? AND RCPT_NO = ?"), {regnNo, rcptNo});
+    if (!owner.eof()) {
+        if (isTransportClass(owner.value(QStringLiteral("VH_CLASS")))) {
+            // The vehicle leaves the register; its pending inspection and queue rows wait under its number.
+            gCnn.execute(QStringLiteral("DELETE FROM OWNER WHERE REGN_NO = ?"), {regnNo});
+            gCnn.execute(QStringLiteral("UPDATE TEMP_APROVE_FITNESS SET FEE_RCPT_NO = ? WHERE F_REG_NO = ?"),
+                         {regnNo, regnNo});
+            gCnn.execute(QStringLiteral("UPDATE VERIFY_DTLS SET RCPT_NO = ? WHERE REGN_NO = ?"),
+                         {regnNo, regnNo});
+            gCnn.execute(QStringLiteral("DELETE FROM OTH_OFF_PAYMENT WHERE VEH_NO = ?"), {regnNo});
+        } else {
+            // The row becomes again the inspection row of a vehicle without a number.
+            gCnn.execute(QStringLiteral("UPDATE OWNER SET RCPT_NO = ? WHERE REGN_NO = ?"), {regnNo, regnNo});
+            gCnn.execute(
+                QStringLiteral("INSERT INTO TEMP_APROVE_RETROFITTING_DTL SELECT * FROM RETROFITTING_DTL "
+                               "WHERE REGN_NO = ?"),
+                {regnNo});
+            gCnn.execute(QStringLiteral("DELETE FROM RETROFITTING_DTL WHERE REGN_NO = ?"), {regnNo});
+        }
+    }
+    gCnn.execute(QStringLiteral("DELETE FROM OTHER_STAT_VEH WHERE NEW_REGN_NO = ?"), {regnNo});
+}
+
+void clsRegistrationFees::revertApprovedInspection(const QString &regnNo, const QString &rcptNo) const
+{
+    db::Recordset approved = gCnn.query(
+        QStringLiteral(
+            "SELECT A.RCPT_NO, B.VH_CLASS FROM VERIFY_DTLS A, FITNESS_INFO B WHERE A.REGN_NO = ? AND "
+            "A.VERIFIED_FLAG = 'Y' AND A.REGN_NO = B.F_REG_NO AND A.PUR_CD = 11 AND B.FEE_RCPT_NO = ? AND "
+            "(A.RCPT_NO = B.FEE_RCPT_NO OR A.RCPT_NO = A.REGN_NO)"),
+        {regnNo, rcptNo});
+    if (approved.eof() || !isTransportClass(approved.value(QStringLiteral("VH_CLASS"))))
+        return;
+    // Only the queue row of this inspection (under its receipt, or already under the
+    // vehicle) waits again, not every fitness row of the vehicle.
+    QVariantList queueRows;
+    for (approved.moveFirst(); !approved.eof(); approved.moveNext())
+        queueRows << approved.text(QStringLiteral("RCPT_NO"));
+    gCnn.execute(QStringLiteral(
+                     "UPDATE VERIFY_DTLS SET VERIFIED_FLAG = NULL, REASON_VERIFY = NULL, VERIFIED_BY = NULL, "
+                     "VERIFIED_ON = NULL, RCPT_NO = REGN_NO WHERE REGN_NO = ? AND PUR_CD = 11 AND "
+                     "VERIFIED_FLAG = 'Y' AND RCPT_NO IN (%1)")
+                     .arg(placeholders(queueRows.size())),
+                 QVariantList{regnNo} + queueRows);
+    const QVariantList vehicle{regnNo};
+    for (const char *statement : {
+             "INSERT INTO TEMP_APROVE_RETROFITTING_DTL SELECT * FROM RETROFITTING_DTL WHERE REGN_NO = ?",
+             "INSERT INTO RETROFITTING_DTL_HIST SELECT RETROFITTING_DTL.* FROM RETROFITTING_DTL WHERE "
+             "REGN_NO = ?",
+             "DELETE FROM RETROFITTING_DTL WHERE REGN_NO = ?",
+             "INSERT INTO TEMP_APROVE_TRAILER SELECT TRAILER.* FROM TRAILER WHERE REGN_NO = ?",
+             "DELETE FROM TRAILER WHERE REGN_NO = ?",
+             "INSERT INTO TEMP_APROVE_AXLE SELECT AXLE.* FROM AXLE WHERE REGN_NO = ?",
+             "INSERT INTO AXLE_HIST SELECT AXLE.* FROM AXLE WHERE REGN_NO = ?",
+             "DELETE FROM AXLE WHERE REGN_NO = ?",
+         })
+        gCnn.execute(QString::fromLatin1(statement), vehicle);
+    gCnn.execute(
+        QStringLiteral("INSERT INTO TEMP_APROVE_FITNESS SELECT %1 FROM FITNESS_INFO WHERE F_REG_NO = ? AND "
+                       "FEE_RCPT_NO = ?")
+            .arg(kFitnessToPending),
+        {regnNo, rcptNo});
+    gCnn.execute(QStringLiteral("DELETE FROM FITNESS_INFO WHERE F_REG_NO = ? AND FEE_RCPT_NO = ?"),
+                 {regnNo, rcptNo});
+}
+
+QString clsRegistrationFees::cancelDraft(const QString &strRecptNo, const QDate &date,
+                                         const QString &strUser) const
+{
+    db::Recordset drafts = getFeeDraft(strRecptNo);
+    for (; !drafts.eof(); drafts.moveNext()) {
+        const QList<qint64> codes = draftCodes(drafts.text(QStringLiteral("DRAFT_CD")));
+        if (codes.isEmpty())
+            continue;
+        // An instrument that also paid another receipt stays until that receipt is cancelled too.
+        for (qint64 code : codes) {
+            db::Recordset other = gCnn.query(
+                QStringLiteral(
+                    "SELECT RCPT_NO FROM REG_DRAFT WHERE RCPT_NO <> ? AND DRAFT_CD LIKE ? ORDER BY RCPT_NO"),
+                {strRecptNo, QStringLiteral("%,") + QString::number(code) + QStringLiteral(",%")});
+            if (!other.eof()) {
+                db::Recordset draft =
+                    gCnn.query(QStringLiteral("SELECT DRAFT_NUM FROM TAX_DRAFT WHERE DRAFT_CD = ?"), {code});
+                const QString number =
+                    draft.eof() ? QString::number(code) : draft.text(QStringLiteral("DRAFT_NUM"));
+                return QStringLiteral(
+                           "Error: Instrument %1 also paid receipt %2; that receipt must be cancelled first.")
+                    .arg(number, other.text(QStringLiteral("RCPT_NO")));
+            }
+        }
+        const QString in = placeholders(codes.size());
+        gCnn.execute(QStringLiteral(
+                         "INSERT INTO TAX_DRAFT_CANCEL (STATE_CD, RTO_CD, DRAFT_CD, FLAG, DRAFT_NUM, DATED, "
+                         "AMOUNT, BANK_CODE, BRANCH_NAME, RECEIVED_DT, DEAL_CD, CANCEL_DT, CANCEL_CD) "
+                         "SELECT STATE_CD, RTO_CD, DRAFT_CD, FLAG, DRAFT_NUM, DATED, AMOUNT, BANK_CODE, "
+                         "BRANCH_NAME, RECEIVED_DT, DEAL_CD, ?, ? FROM TAX_DRAFT WHERE DRAFT_CD IN (%1)")
+                         .arg(in),
+                     QVariantList{date, strUser} + toVariants(codes));
+        gCnn.execute(QStringLiteral("DELETE FROM TAX_DRAFT WHERE DRAFT_CD IN (%1)").arg(in),
+                     toVariants(codes));
+    }
+    return {};
+}
+
+QString clsRegistrationFees::cancelReceipt(const QString &strRecptNo, const QString &strRegnNo,
+                                           const QString &strReason, bool blnNewRegnRcpt, bool blnFancyRegnNo,
+                                           const QString &strDate, const QString &strUser) const
+{
+    const auto date = rt::parseDate(strDate);
+    if (!date)
+        return QStringLiteral("Error: The cancellation date is not a date.");
+    const QString &r = strRecptNo;
+    const QString &v = strRegnNo;
+    try {
+        db::Transaction transaction(gCnn);
+        // The approved inspection is found while its queue row still carries the receipt.
+        revertApprovedInspection(v, r);
+        if (blnNewRegnRcpt)
+            undoNewVehicle(v, r, QStringLiteral("Receipt Cancel"), strUser, *date);
+        if (blnFancyRegnNo)
+            gCnn.execute(QStringLiteral("DELETE FROM FANCY_REGISTER WHERE REGN_NO = ? AND RECP_NO = ?"),
+                         {v, r});
+
+        const QVariantList copy{strReason, *date, r};
+        qint64 lines =
+            gCnn.execute(QStringLiteral("INSERT INTO PMTFEE_CANCEL SELECT PMTFEE.*, ?, ? FROM PMTFEE WHERE "
+                                        "RECP_NO = ? AND USED IS NULL"),
+                         copy);
+        gCnn.execute(QStringLiteral("DELETE FROM PMTFEE WHERE USED IS NULL AND RECP_NO = ?"), {r});
+        lines += gCnn.execute(QStringLiteral("INSERT INTO FITNESS_FEE_CANCEL SELECT FITNESS_FEE.*, ?, ? FROM "
+                                             "FITNESS_FEE WHERE RECP_NO = ?"),
+                              copy);
+        gCnn.execute(QStringLiteral("DELETE FROM FITNESS_FEE WHERE RECP_NO = ?"), {r});
+        lines += gCnn.execute(
+            QStringLiteral(
+                "INSERT INTO ACCOUNT_CANCEL SELECT ACCOUNT.*, ?, ? FROM ACCOUNT WHERE RECP_NO = ?"),
+            copy);
+        gCnn.execute(QStringLiteral("DELETE FROM VERIFY_DTLS WHERE RCPT_NO = ?"), {r});
+        gCnn.execute(QStringLiteral("DELETE FROM ACCOUNT WHERE RECP_NO = ?"), {r});
+        gCnn.execute(QStringLiteral("DELETE FROM ACCOUNT_FEE_PERIOD WHERE RECP_NO = ?"), {r});
+        if (lines == 0)
+            return QStringLiteral("Error: Receipt number %1 has no fee lines to cancel.").arg(r);
+
+        const QString refused = cancelDraft(r, *date, strUser);
+        if (!refused.isEmpty())
+            return refused;
+        transaction.commit();
+        return QStringLiteral("success");
+    } catch (const db::DbError &error) {
+        return error.description();
+    }
+}
+
+QString clsRegistrationFees::RejectReceiptTransactions(const QString &strRcptNo, const QString &strRegnNo,
+                                                       const QString &strPurCd, const QString &strReason,
+                                                       const QString &strUserCd, bool blnNewRegnRcpt) const
+{
+    QList<qint64> purposes;
+    for (const QString &element : strPurCd.split(QLatin1Char(','))) {
+        if (element.trimmed().isEmpty())
+            continue;
+        bool ok = false;
+        const qint64 code = element.trimmed().toLongLong(&ok);
+        if (!ok)
+            return QStringLiteral("Error: \"%1\" is not a purpose code.").arg(element.trimmed());
+        if (!purposes.contains(code))
+            purposes << code;
+    }
+    if (purposes.isEmpty())
+        return QStringLiteral("Error: No transaction was chosen.");
+    const QString &r = strRcptNo;
+    const QString &v = strRegnNo;
+    const QString in = placeholders(purposes.size());
+    const QVariantList receiptAndPurposes = QVariantList{r} + toVariants(purposes);
+    try {
+        db::Transaction transaction(gCnn);
+        if (gCnn.query(QStringLiteral(
+                           "SELECT RECP_NO FROM ACCOUNT WHERE RECP_NO = ? UNION SELECT RECP_NO FROM "
+                           "FITNESS_FEE WHERE RECP_NO = ? UNION SELECT RCPT_NO FROM VERIFY_DTLS WHERE "
+                           "RCPT_NO = ?"),
+                       {r, r, r})
+                .eof())
+            return QStringLiteral("Error: Receipt number %1 not found.").arg(r);
+        // A transaction another user has decided in the meantime is not disposed of.
+        if (!gCnn.query(QStringLiteral(
+                            "SELECT RCPT_NO FROM VERIFY_DTLS WHERE RCPT_NO = ? AND PUR_CD IN (%1) AND "
+                            "VERIFIED_FLAG IS NOT NULL")
+                            .arg(in),
+                        receiptAndPurposes)
+                 .eof())
+            return QStringLiteral(
+                "Error: Some of The Transaction(s) have been Verified by some other user!!! Please "
+                "Re-enter the Receipt No.");
+        const QDate today = Main::serverDate();
+        gCnn.execute(
+            QStringLiteral("UPDATE ACCOUNT SET FLAG = 1 WHERE RECP_NO = ? AND PUR_CD IN (%1)").arg(in),
+            receiptAndPurposes);
+        gCnn.execute(QStringLiteral("DELETE FROM TEMP_APROVE WHERE RECP_NO = ? AND PUR_CD IN (%1)").arg(in),
+                     receiptAndPurposes);
+        // The fitness fee (purpose 11) counts as used like the other fee lines; its money stays booked.
+        if (purposes.contains(11))
+            gCnn.execute(QStringLiteral("UPDATE FITNESS_FEE SET FLAG = 1 WHERE RECP_NO = ?"), {r});
+        for (qint64 purpose : purposes) {
+            if (purpose == 19 && blnNewRegnRcpt)
+                undoNewVehicle(v, r, QStringLiteral("Receipt Disposed/Rejected"), strUserCd, today);
+            if (purpose == 50 && blnNewRegnRcpt) {
+                gCnn.execute(QStringLiteral("UPDATE OWNER SET HYPO_CD = 'N' WHERE REGN_NO = ?"), {v});
+                gCnn.execute(QStringLiteral("DELETE FROM HYPTH WHERE H_REG_NO = ?"), {v});
+            }
+            gCnn.execute(QStringLiteral("DELETE FROM VERIFY_DTLS WHERE RCPT_NO = ? AND PUR_CD = ?"),
+                         {r, purpose});
+            gCnn.execute(QStringLiteral("INSERT INTO VERIFY_DTLS VALUES (?, ?, ?, ?, ?, 'R', ?, ?, ?)"),
+                         {gstrStateCd, gintRtoCd, r, v, purpose, strReason, strUserCd, today});
+        }
+        if (purposes.contains(11))
+            revertApprovedInspection(v, r);
+        transaction.commit();
+        return QStringLiteral("success");
+    } catch (const db::DbError &error) {
+        return error.description();
+    }
+}

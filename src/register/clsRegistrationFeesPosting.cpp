@@ -1,0 +1,213 @@
+// Payment instruments and the fee postings.
+#include "Main.h"
+#include "PrintPmt.h"
+#include "clsRegistrationFees.h"
+#include "globals.h"
+
+#include "db/DbError.h"
+#include "runtime/Dates.h"
+#include "runtime/Numbers.h"
+
+namespace {
+
+// A date text as a bound value; a text that is no date stores NULL.
+QVariant dateValue(const QString &text)
+{
+    const auto date = rt::parseDate(text);
+    return date ? QVariant(*date) : QVariant();
+}
+
+// The texts getNewMloRcpt and its kin answer instead of a number.
+bool isNumberMarker(const QString &rcptNo)
+{
+    return rcptNo.isEmpty() || rcptNo == QLatin1String("Error: NoNumber") ||
+           rcptNo == QLatin1String("Error: NoBook") || rcptNo == QLatin1String("Error: NoBookForUser");
+}
+
+const QString kAccountInsert = QStringLiteral(
+    "INSERT INTO ACCOUNT (STATE_CD, RTO_CD, A_REG_NO, RECP_NO, RECP_DT, DEAL_CD, FLAG, FEES, FINE, "
+    "PUR_CD) VALUES (?, ?, ?, ?, ?, ?, NULL, ?, ?, ?)");
+
+} // namespace
+
+void clsRegistrationFees::insertTempOwnerFee(const QString &rcptNo, const QString &vehNo,
+                                             const QString &regnDt, const ApplicantDtls &a) const
+{
+    gCnn.execute(QStringLiteral(
+                     "INSERT INTO TEMP_OWNER_FEE (RCPT_NO, REGN_NO, REGN_DT, VH_CLASS, VCH_CATG, APPL_NAME, "
+                     "HYPOTHECATED, OTHER_STATE_VCH, FIT_VAL) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?)"),
+                 {rcptNo, vehNo, dateValue(regnDt), a.intVhClass, a.strFitCatg, a.strOName, a.strHypoCode,
+                  a.strOthStateVch, dateValue(a.strFitValidity)});
+}
+
+QList<qint64> clsRegistrationFees::draftCodes(const QString &list)
+{
+    // Only a code framed by commas on both sides belongs to the list, and only
+    // in its plain decimal form (",012," does not name 12).
+    const QStringList parts = list.split(QLatin1Char(','));
+    QList<qint64> codes;
+    for (qsizetype i = 1; i + 1 < parts.size(); ++i) {
+        bool ok = false;
+        const qint64 code = parts[i].toLongLong(&ok);
+        if (ok && QString::number(code) == parts[i] && !codes.contains(code))
+            codes << code;
+    }
+    return codes;
+}
+
+QString clsRegistrationFees::draftList(const QList<qint64> &codes)
+{
+    QString list = QStringLiteral(",");
+    for (qint64 code : codes)
+        list += QString::number(code) + QLatin1Char(',');
+    return list;
+}
+
+void clsRegistrationFees::recordDraft(const DraftDtls &draft, const QString &rcptNo, const QString &rcptDt,
+                                      const QString &user, const QString &vehNo, double cashAmt) const
+{
+    // The code is the counter's value raised inside this transaction, never
+    // the table's highest code, which another workstation may have just added.
+    const qint64 code = PrintPmt::getNextSequence(QStringLiteral("DRAFT"));
+    gCnn.execute(
+        QStringLiteral("INSERT INTO TAX_DRAFT (STATE_CD, RTO_CD, DRAFT_CD, FLAG, DRAFT_NUM, DATED, AMOUNT, "
+                       "BANK_CODE, BRANCH_NAME, RECEIVED_DT, STATUS, DEAL_CD) "
+                       "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, 'N', ?)"),
+        {gstrStateCd, gintRtoCd, code, draft[5], draft[1], dateValue(draft[3]), rt::val(draft[0]), draft[2],
+         draft[4], dateValue(rcptDt), user});
+    gCnn.execute(
+        QStringLiteral("INSERT INTO REG_DRAFT (STATE_CD, RTO_CD, VEH_NO, RCPT_NO, PAYMENT_MODE, DRAFT_CD, "
+                       "CASH_AMT) VALUES (?, ?, ?, ?, ?, ?, ?)"),
+        {gstrStateCd, gintRtoCd, vehNo, rcptNo, draft[5], draftList({code}), cashAmt});
+}
+
+QString clsRegistrationFees::updateAccount(const AccountPosting &p) const
+{
+    try {
+        db::Transaction transaction(gCnn);
+        const QString rcptNo = getNewMloRcpt(p.strUserName);
+        if (isNumberMarker(rcptNo))
+            return rcptNo;
+        if (p.applicant.intVhClass > 0)
+            insertTempOwnerFee(rcptNo, p.strVehNo, p.strRegnDt, p.applicant);
+        if (!p.strCRRNo.isEmpty())
+            gCnn.execute(
+                QStringLiteral(
+                    "INSERT INTO CRR_REMARKS (STATE_CD, RTO_CD, RECP_NO, CRR_REMARK) VALUES (?, ?, ?, ?)"),
+                {gstrStateCd, gintRtoCd, rcptNo, p.strCRRNo});
+        if (!p.strDraftDtls[0].isEmpty())
+            recordDraft(p.strDraftDtls, rcptNo, p.strRcptDt, p.strUserName, p.strVehNo, p.dblCashAmt);
+
+        const QVariant rcptDt = dateValue(p.strRcptDt);
+        for (int i = 0; i < kFeeLines; ++i) {
+            const double fee = p.lines.dblFees[i];
+            const double fine = p.lines.dblFines[i];
+            const int code = p.lines.intFeeCodes[i];
+            const bool paid = fee > 0 || fine > 0;
+            if (code != 0 && (paid || code == 1 || code == 93)) {
+                gCnn.execute(kAccountInsert, {gstrStateCd, gintRtoCd, p.strVehNo, rcptNo, rcptDt,
+                                              p.strUserName, fee, fine, code});
+                if (rt::isDate(p.strFeeUptoDt[i]))
+                    gCnn.execute(
+                        QStringLiteral("INSERT INTO ACCOUNT_FEE_PERIOD (STATE_CD, RTO_CD, RECP_NO, PUR_CD, "
+                                       "FROM_DATE, TO_DATE, REGN_NO) VALUES (?, ?, ?, ?, ?, ?, ?)"),
+                        {gstrStateCd, gintRtoCd, rcptNo, code, dateValue(p.strFeeFromDt[i]),
+                         dateValue(p.strFeeUptoDt[i]), p.strVehNo});
+            } else if (code == 0 && paid) {
+                // Purpose 0 is the fitness fee, valid for six months.
+                const auto validUpto = rt::parseDate(p.strRcptDt);
+                QString chassis;
+                QVariant vhClass = p.applicant.intVhClass;
+                QString name = p.applicant.strOName;
+                if (p.applicant.intVhClass < 1) {
+                    db::Recordset owner = gCnn.query(
+                        QStringLiteral(
+                            "SELECT CHASI_NO, VH_CLASS, O_NAME AS NAME FROM OWNER WHERE REGN_NO = ?"),
+                        {p.strVehNo});
+                    if (owner.eof())
+                        owner = gCnn.query(QStringLiteral("SELECT CHASI_NO, VH_CLASS, APPL_NAME AS NAME FROM "
+                                                          "TEMP_OWNER_FEE WHERE REGN_NO = ?"),
+                                           {p.strVehNo});
+                    if (!owner.eof()) {
+                        chassis = owner.text(QStringLiteral("CHASI_NO"));
+                        vhClass = owner.value(QStringLiteral("VH_CLASS"));
+                        name = owner.text(QStringLiteral("NAME"));
+                    }
+                }
+                gCnn.execute(
+                    QStringLiteral("INSERT INTO FITNESS_FEE (STATE_CD, RTO_CD, F_REG_NO, CHASI_NO, VH_CLASS, "
+                                   "FEES, FINE, RECP_NO, RECP_DT, DEAL_CD, FLAG, FEE_VALID_UPTO, APPL_NAME, "
+                                   "CATG) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, NULL, ?, ?, ?)"),
+                    {gstrStateCd, gintRtoCd, p.strVehNo, chassis, vhClass, fee, fine, rcptNo, rcptDt,
+                     p.strUserName, validUpto ? QVariant(rt::addMonths(*validUpto, 6)) : QVariant(), name,
+                     p.applicant.strFitCatg});
+            }
+        }
+        // A renewal waits for approval from the moment it is paid.
+        for (int i = 0; i < kFeeLines; ++i)
+            if (p.lines.intFeeCodes[i] == 20)
+                gCnn.execute(
+                    QStringLiteral("INSERT INTO VERIFY_DTLS (STATE_CD, RTO_CD, RCPT_NO, REGN_NO, PUR_CD) "
+                                   "VALUES (?, ?, ?, ?, 20)"),
+                    {gstrStateCd, gintRtoCd, rcptNo, p.strVehNo});
+        transaction.commit();
+        return rcptNo;
+    } catch (const db::DbError &error) {
+        return QStringLiteral("Error: ") + error.description();
+    }
+}
+
+QString clsRegistrationFees::updateManualAccount(const ManualPosting &p) const
+{
+    try {
+        db::Transaction transaction(gCnn);
+        // The applicant's particulars are kept under the other office's receipt.
+        if (p.applicant.intVhClass > 0)
+            insertTempOwnerFee(p.strOthOffRcptNo, p.strVehNo, p.strRegnDt, p.applicant);
+        // The service fee (the last line) is this office's and is not recorded.
+        for (int i = 0; i < kFeeLines - 1; ++i) {
+            const double fee = p.lines.dblFees[i];
+            const double fine = p.lines.dblFines[i];
+            if (fee > 0 || fine > 0)
+                gCnn.execute(
+                    QStringLiteral("INSERT INTO OTH_OFF_PAYMENT (STATE_CD, RTO_CD, VEH_NO, OFF_NAME, "
+                                   "OFF_RCPT_NO, OFF_RCPT_DT, DEAL_CD, OP_DT, OFF_RCPT_AMT, OFF_RCPT_FINE, "
+                                   "PUR_CD) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"),
+                    {gstrStateCd, gintRtoCd, p.strVehNo, p.strOthOffname, p.strOthOffRcptNo,
+                     dateValue(p.strOthOffRcptDt), p.strUserName, dateValue(p.strOpDate), fee, fine,
+                     p.lines.intFeeCodes[i]});
+        }
+        transaction.commit();
+        return QStringLiteral("success");
+    } catch (const db::DbError &error) {
+        return QStringLiteral("Error: ") + error.description();
+    }
+}
+
+QString clsRegistrationFees::UpdateQuorvelFee(const QuorvelFeePosting &p) const
+{
+    // Allotting a provisional number belongs to the vehicle register's number
+    // series; this posting needs the number from its caller.
+    if (p.strVehNo.trimmed().isEmpty())
+        return QStringLiteral("Error: NoNumber");
+    try {
+        db::Transaction transaction(gCnn);
+        const QString rcptNo = getNewMloRcpt(p.strUserName);
+        if (isNumberMarker(rcptNo))
+            return rcptNo;
+        if (!p.strDraftDtls[0].isEmpty())
+            recordDraft(p.strDraftDtls, rcptNo, p.strRcptDt, p.strUserName, p.strVehNo, p.dblCashAmt);
+        const QVariant rcptDt = dateValue(p.strRcptDt);
+        for (qsizetype i = 0; i < p.intFeeCodes.size(); ++i) {
+            const double fee = p.dblFees.value(i);
+            const double fine = p.dblFines.value(i);
+            if (p.intFeeCodes[i] != 0 && (fee > 0 || fine > 0))
+                gCnn.execute(kAccountInsert, {gstrStateCd, gintRtoCd, p.strVehNo, rcptNo, rcptDt,
+                                              p.strUserName, fee, fine, p.intFeeCodes[i]});
+        }
+        transaction.commit();
+        return rcptNo;
+    } catch (const db::DbError &error) {
+        return QStringLiteral("Error: ") + error.description();
+    }
+}

@@ -1,0 +1,183 @@
+// The fee schedule, its look-ups and the office's print headings.
+#include "Main.h"
+#include "clsRegistrationFees.h"
+#include "globals.h"
+
+#include "db/DbError.h"
+#include "runtime/Dates.h"
+#include "runtime/Numbers.h"
+
+db::Recordset clsRegistrationFees::getAllFeeCodes(int intVhClass, const QString &strFeeScreen,
+                                                  int intVchCatg) const
+{
+    QString showIn = QStringLiteral("SHOW_IN LIKE ?");
+    QVariantList params{intVhClass, QStringLiteral("%,") + strFeeScreen + QStringLiteral(",%")};
+    if (intVchCatg == 1 || intVchCatg == 2) {
+        showIn = QStringLiteral("(SHOW_IN LIKE ? OR SHOW_IN LIKE ?)");
+        params << QStringLiteral("%,") + strFeeScreen + QString::number(intVchCatg) + QStringLiteral(",%");
+    }
+    return gCnn.query(
+        QStringLiteral("SELECT * FROM ACTION WHERE (A_VHCD IS NULL OR A_VHCD = ?) AND %1 ORDER BY A_DESC")
+            .arg(showIn),
+        params);
+}
+
+double clsRegistrationFees::getOneFee(int intVhClass, int intCode) const
+{
+    db::Recordset rs = gCnn.query(QStringLiteral("SELECT A_FEES FROM ACTION WHERE A_VHCD = ? AND A_CODE = ?"),
+                                  {intVhClass, intCode});
+    if (rs.eof())
+        rs = gCnn.query(QStringLiteral("SELECT A_FEES FROM ACTION WHERE A_CODE = ? AND A_VHCD IS NULL"),
+                        {intCode});
+    return rs.eof() ? 0 : rs.field(QStringLiteral("A_FEES")).toDouble();
+}
+
+QString clsRegistrationFees::getVchCatgFee(int intPurCode, const QString &strVchCatg, int intVchClass) const
+{
+    static const QString select =
+        QStringLiteral("SELECT PAY_MODE, FEES FROM ACTION_VCH_CATG WHERE PUR_CD = ? AND ");
+    db::Recordset rs = gCnn.query(select + QStringLiteral("VCH_CATG = ? AND VH_CLASS = ?"),
+                                  {intPurCode, strVchCatg, intVchClass});
+    if (rs.eof())
+        rs = gCnn.query(select + QStringLiteral("VCH_CATG = ? AND VH_CLASS IS NULL"),
+                        {intPurCode, strVchCatg});
+    if (rs.eof())
+        rs = gCnn.query(select + QStringLiteral("VCH_CATG = 'OTH'"), {intPurCode});
+    if (rs.eof())
+        return {};
+    QString payMode = rs.text(QStringLiteral("PAY_MODE"));
+    if (!QStringLiteral("YHQM").contains(payMode))
+        payMode.clear();
+    const double fees = rs.field(QStringLiteral("FEES")).toDouble();
+    // The amount of one month; a mode of several letters gives nothing.
+    double monthly = 0;
+    if (payMode == QLatin1String("Y"))
+        monthly = fees / 12;
+    else if (payMode == QLatin1String("H"))
+        monthly = fees / 6;
+    else if (payMode == QLatin1String("Q"))
+        monthly = fees / 3;
+    else if (payMode.isEmpty() || payMode == QLatin1String("M"))
+        monthly = fees;
+    return (payMode.isEmpty() ? QStringLiteral(" ,") : QStringLiteral("M,")) +
+           QString::number(rt::roundHalfEven(monthly));
+}
+
+QString clsRegistrationFees::getFeePaidUpto(const QString &strRegnNo, int intPurCd) const
+{
+    db::Recordset rs = gCnn.query(
+        QStringLiteral(
+            "SELECT MAX(TO_DATE) AS PAID_UPTO FROM ACCOUNT_FEE_PERIOD WHERE REGN_NO = ? AND PUR_CD = ?"),
+        {strRegnNo, intPurCd});
+    return rs.eof() ? QString() : rt::formatDate(rs.field(QStringLiteral("PAID_UPTO")).toDate());
+}
+
+db::Recordset clsRegistrationFees::getFeePaidForPeriod(const QString &strRcptNo, int intPurCd) const
+{
+    return gCnn.query(QStringLiteral("SELECT * FROM ACCOUNT_FEE_PERIOD WHERE RECP_NO = ? AND PUR_CD = ?"),
+                      {strRcptNo, intPurCd});
+}
+
+QString clsRegistrationFees::getFeeDesp(int intFeeCode, const QString &strFeeCode, int intVhClass) const
+{
+    db::Recordset rs;
+    if (strFeeCode == QLatin1String("R") && intVhClass <= 0)
+        rs = gCnn.query(QStringLiteral("SELECT A_CODE AS CODE, A_DESC AS DESCR FROM ACTION WHERE A_CODE = ?"),
+                        {intFeeCode});
+    else if (strFeeCode == QLatin1String("R"))
+        rs = gCnn.query(
+            QStringLiteral(
+                "SELECT A_CODE AS CODE, A_DESC AS DESCR FROM ACTION WHERE A_CODE = ? AND A_VHCD = ?"),
+            {intFeeCode, intVhClass});
+    else if (strFeeCode == QLatin1String("P"))
+        rs = gCnn.query(QStringLiteral("SELECT PUR_CD AS CODE, PDESC AS DESCR FROM PACTION WHERE PUR_CD = ?"),
+                        {intFeeCode});
+    else
+        return {};
+    if (rs.eof())
+        return QStringLiteral(" ");
+    return rt::zeroPad(rs.field(QStringLiteral("CODE")).toLongLong(), 3) + QStringLiteral(": ") +
+           rs.text(QStringLiteral("DESCR"));
+}
+
+double clsRegistrationFees::getPenaltyAmt(int intPurCd, int intVhClass, qint64 intDelayDays,
+                                          qint64 intFeeAmt) const
+{
+    static const QString select = QStringLiteral("SELECT FLAT_PERCENT, FINE_AMT FROM PENALTY WHERE PUR_CD = "
+                                                 "? AND ? BETWEEN DAY_FROM AND DAY_UPTO AND ");
+    db::Recordset rs = gCnn.query(
+        select + QStringLiteral("VCH_CLASS LIKE ?"),
+        {intPurCd, intDelayDays, QStringLiteral("%,") + QString::number(intVhClass) + QStringLiteral(",%")});
+    if (rs.eof())
+        rs = gCnn.query(select + QStringLiteral("VCH_CLASS = 'ALL'"), {intPurCd, intDelayDays});
+    if (rs.eof())
+        return 0;
+    const double fine = rs.field(QStringLiteral("FINE_AMT")).toDouble();
+    if (rs.text(QStringLiteral("FLAT_PERCENT")) == QLatin1String("%"))
+        return fine / 100 * double(intFeeAmt);
+    return fine;
+}
+
+QString clsRegistrationFees::useAFee(const QString &strRecpNo, int intPurCd, const QString &strVehNo) const
+{
+    try {
+        if (strVehNo.isEmpty())
+            gCnn.execute(QStringLiteral("UPDATE ACCOUNT SET FLAG = 1 WHERE PUR_CD = ? AND RECP_NO = ?"),
+                         {intPurCd, strRecpNo});
+        else
+            gCnn.execute(QStringLiteral(
+                             "UPDATE ACCOUNT SET FLAG = 1 WHERE PUR_CD = ? AND RECP_NO = ? AND A_REG_NO = ?"),
+                         {intPurCd, strRecpNo, strVehNo});
+        return QStringLiteral("success");
+    } catch (const db::DbError &error) {
+        return error.description();
+    }
+}
+
+db::Recordset clsRegistrationFees::getPrintHeads(const QString &strPrintType) const
+{
+    return Main::openRecordset(QStringLiteral("SELECT * FROM PRINT_HEAD WHERE PNT_CASE = ?"), {strPrintType});
+}
+
+QString clsRegistrationFees::UpdateCommonParameters(const QString &strParmType, const QString &strParm1,
+                                                    const QString &strParm2, const QString &strParm3) const
+{
+    const QString printCase = strParmType.toUpper();
+    try {
+        db::Transaction transaction(gCnn);
+        const bool exists =
+            !gCnn.query(QStringLiteral("SELECT PNT_CASE FROM PRINT_HEAD WHERE PNT_CASE = ?"), {printCase})
+                 .eof();
+        if (exists)
+            gCnn.execute(QStringLiteral(
+                             "UPDATE PRINT_HEAD SET HEAD1 = ?, HEAD2 = ?, PRINT_DESC = ? WHERE PNT_CASE = ?"),
+                         {strParm1.toUpper(), strParm2.toUpper(), strParm3.toUpper(), printCase});
+        else
+            gCnn.execute(QStringLiteral(
+                             "INSERT INTO PRINT_HEAD (STATE_CD, RTO_CD, PNT_CASE, HEAD1, HEAD2, PRINT_DESC) "
+                             "VALUES (?, ?, ?, ?, ?, ?)"),
+                         {gstrStateCd, gintRtoCd, printCase, strParm1.toUpper(), strParm2.toUpper(),
+                          strParm3.toUpper()});
+        transaction.commit();
+        return QStringLiteral("success");
+    } catch (const db::DbError &error) {
+        return error.description();
+    }
+}
+
+QString clsRegistrationFees::UpdatePrintHeads(const QString &strPrintType, const QString &strHead1,
+                                              const QString &strHead2, const QString &strHead3) const
+{
+    try {
+        db::Transaction transaction(gCnn);
+        // The first heading keeps the blank after it that the printouts have always had.
+        if (gCnn.execute(
+                QStringLiteral("UPDATE PRINT_HEAD SET HEAD1 = ?, HEAD2 = ?, HEAD3 = ? WHERE PNT_CASE = ?"),
+                {strHead1 + QLatin1Char(' '), strHead2, strHead3, strPrintType}) < 1)
+            return QStringLiteral("Error: No print heading of case ") + strPrintType;
+        transaction.commit();
+        return QStringLiteral("success");
+    } catch (const db::DbError &error) {
+        return error.description();
+    }
+}

@@ -1,0 +1,148 @@
+// clsRegistration: the checks and look-ups a new vehicle needs before its fee.
+#include "clsRegistration.h"
+
+#include "RegisterSql.h"
+
+#include "db/DbError.h"
+#include "runtime/Numbers.h"
+
+using RegisterSql::hasRow;
+using RegisterSql::read;
+using RegisterSql::readOrThrow;
+
+bool clsRegistration::chkOwnerFitness(const QString &strChasisNo, bool blnNewVehicle) const
+{
+    // A read that fails counts as a hit: better to stop a fee than to take it twice.
+    auto found = [](const QString &sql, const QString &chassis) {
+        try {
+            return hasRow(readOrThrow(sql, {chassis}));
+        } catch (const db::DbError &) {
+            return true;
+        }
+    };
+    // The row a non-transport inspection creates carries its receipt in both keys and does not count.
+    bool answer =
+        found(QStringLiteral("select * from owner where chasi_no = ? and regn_no <> rcpt_no"), strChasisNo);
+    if (!blnNewVehicle && found(QStringLiteral("select * from fitness_fee where chasi_no = ?"), strChasisNo))
+        answer = true;
+    return answer;
+}
+
+db::Recordset clsRegistration::getNewComVehRec(const QString &strChasisNo, bool blnChkVerify,
+                                               bool blnOtherOff, bool blnChkOnlyFitFee) const
+{
+    if (blnOtherOff)
+        return read(QStringLiteral("select * from fitness_info where f_chasi_no = ?"), {strChasisNo});
+    if (blnChkVerify)
+        // The approval row must be the one of this very inspection (its number and fee receipt).
+        return read(QStringLiteral("SELECT FITNESS_INFO.* FROM FITNESS_INFO, VERIFY_DTLS "
+                                   "WHERE VERIFY_DTLS.PUR_CD = 11 AND VERIFY_DTLS.VERIFIED_FLAG = 'Y' "
+                                   "AND VERIFY_DTLS.REGN_NO = FITNESS_INFO.F_REG_NO "
+                                   "AND VERIFY_DTLS.RCPT_NO = FITNESS_INFO.FEE_RCPT_NO "
+                                   "AND FITNESS_INFO.F_CHASI_NO = ?"),
+                    {strChasisNo});
+    if (blnChkOnlyFitFee)
+        return read(QStringLiteral("select * from fitness_fee where chasi_no = ?"), {strChasisNo});
+    return read(QStringLiteral("select fitness_fee.appl_name, fitness_info.* from fitness_info, fitness_fee "
+                               "where fitness_fee.chasi_no = fitness_info.f_chasi_no and f_chasi_no = ?"),
+                {strChasisNo});
+}
+
+bool clsRegistration::chkOtherState(const QString &strVehNo) const
+{
+    return hasRow(
+        readOrThrow(QStringLiteral("select * from other_stat_veh where old_regn_no = ?"), {strVehNo}));
+}
+
+bool clsRegistration::chkReplacement(const QString &strVehNo) const
+{
+    return hasRow(
+        readOrThrow(QStringLiteral("select * from veh_conversion where old_regn_no = ?"), {strVehNo}));
+}
+
+db::Recordset clsRegistration::getHeadAcct(int intPur_Cd) const
+{
+    return read(QStringLiteral("SELECT * FROM ACTION_HEAD WHERE PUR_CD = ?"), {intPur_Cd});
+}
+
+db::Recordset clsRegistration::getOldStatVehNo(const QString &strNewVehNo) const
+{
+    return read(QStringLiteral("select * from other_stat_veh where new_regn_no = ?"), {strNewVehNo});
+}
+
+db::Recordset clsRegistration::getVehReplDtl(const QString &strNewVehNo) const
+{
+    return read(QStringLiteral("select * from veh_conversion where new_regn_no = ?"), {strNewVehNo});
+}
+
+double clsRegistration::calcP1Tax(int intVhClass) const
+{
+    const db::Recordset rs =
+        readOrThrow(QStringLiteral("select tamt from p1_tax where vh_class = ?"), {intVhClass});
+    if (!hasRow(rs))
+        return 0;
+    if (rs.field(0).isNull())
+        throw db::DbError(QStringLiteral("Invalid use of Null"));
+    return rs.field(0).toDouble();
+}
+
+db::Recordset clsRegistration::calcPStax(int intSeat) const
+{
+    return read(QStringLiteral("select * from ps_tax where lseat <= ? and useat >= ?"), {intSeat, intSeat});
+}
+
+db::Recordset clsRegistration::calcGDtax() const
+{
+    return read(QStringLiteral("select * from gd_tax"));
+}
+
+std::optional<double> clsRegistration::getFancyFee(const QString &strFancyNo, int,
+                                                   const QString &strLastRunningNo) const
+{
+    const qint64 last = qint64(rt::val(strLastRunningNo.right(4)));
+    const qint64 chosen = qint64(rt::val(strFancyNo.right(4)));
+    qint64 distance = chosen - last + 1;
+    if (strFancyNo.left(6) != strLastRunningNo.left(6))
+        distance += 9999;
+    if (distance < 0)
+        distance = 0;
+
+    db::Recordset rs;
+    try {
+        rs = readOrThrow(QStringLiteral("SELECT * FROM FANCY_FEE"));
+    } catch (const db::DbError &) {
+        // No bands, no fee: answering 0 would sell the number for nothing.
+        return std::nullopt;
+    }
+    double fee = 0;
+    for (; !rs.eof(); rs.moveNext()) {
+        const db::Field lowNo = rs.field(QStringLiteral("L_REGN_NO"));
+        const db::Field highNo = rs.field(QStringLiteral("U_REGN_NO"));
+        const db::Field lowDiff = rs.field(QStringLiteral("L_DIFF_REGN_NO"));
+        const db::Field highDiff = rs.field(QStringLiteral("U_DIFF_REGN_NO"));
+        if (lowNo.isNull() || highNo.isNull() || lowDiff.isNull() || highDiff.isNull())
+            continue;
+        if (chosen < lowNo.toDouble() || chosen > highNo.toDouble() || distance < lowDiff.toDouble() ||
+            distance > highDiff.toDouble())
+            continue;
+        const db::Field rate = rs.field(QStringLiteral("RATE"));
+        if (rate.isNull())
+            return std::nullopt;
+        const double unit = rs.field(QStringLiteral("NO_OF_DIFF_REGN_UNIT")).toDouble();
+        if (unit > 0) {
+            const qint64 divisor = rt::roundHalfEven(unit);
+            if (divisor == 0)
+                return std::nullopt; // a unit below one half: division by zero
+            const qint64 units = rt::roundHalfEven(double(distance) - lowDiff.toDouble() + 1) / divisor;
+            fee += rate.toDouble() * double(units);
+        } else {
+            fee += rate.toDouble();
+        }
+    }
+    return fee;
+}
+
+db::Recordset clsRegistration::getTrAxle_Temp(const QString &strRegnNo) const
+{
+    return read(QStringLiteral("select * from TEMP_APROVE_TRAILER where regn_no = ?"), {strRegnNo});
+}

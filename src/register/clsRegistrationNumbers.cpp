@@ -1,0 +1,352 @@
+// clsRegistration: withheld numbers, black list, choice numbers, the print log,
+// application numbers, the registration search and number existence.
+#include "clsRegistration.h"
+
+#include "RegisterSql.h"
+#include "globals.h"
+
+#include "db/Connection.h"
+#include "db/DbError.h"
+#include "runtime/Clock.h"
+
+#include <QSet>
+
+using RegisterSql::dateValue;
+using RegisterSql::emptyResult;
+using RegisterSql::hasRow;
+using RegisterSql::read;
+using RegisterSql::readOrThrow;
+
+db::Recordset clsRegistration::getSeriesDetails(const QString &strSeries) const
+{
+    return read(QStringLiteral("select * from up_mast where seri = ?"), {strSeries});
+}
+
+QString clsRegistration::chkFancy(const QString &strRegnNo) const
+{
+    const db::Recordset rs =
+        readOrThrow(QStringLiteral("select * from fancy_register where regn_no = ?"), {strRegnNo});
+    if (!hasRow(rs))
+        return QStringLiteral("success");
+    return rs.text(QStringLiteral("REGN_NO"));
+}
+
+db::Recordset clsRegistration::findFancy(const QString &strRecpNo, const QString &strRegnNo) const
+{
+    if (strRecpNo.isEmpty())
+        return read(QStringLiteral("select * from fancy_register where regn_no = ?"), {strRegnNo});
+    return read(QStringLiteral("select * from fancy_register where recp_no = ?"), {strRecpNo});
+}
+
+db::Recordset clsRegistration::getRCPrntDtls(const QString &strVehNo, const QString &strRecpNo, int intPurCd,
+                                             const QString &) const
+{
+    if (strRecpNo.isEmpty())
+        return read(QStringLiteral("SELECT * FROM RC_PRINT WHERE PUR_CD = ? AND REGN_NO = ?"),
+                    {intPurCd, strVehNo});
+    return read(QStringLiteral("SELECT * FROM RC_PRINT WHERE PUR_CD = ? AND RECP_NO = ?"),
+                {intPurCd, strRecpNo});
+}
+
+QString clsRegistration::updtRCPrntDtls(const QString &strVehNo, int intPurCd, const QString &strDate,
+                                        const QString &strUser, const QString &strRecpNo) const
+{
+    try {
+        gCnn.execute(
+            QStringLiteral("INSERT INTO RC_PRINT (STATE_CD, RTO_CD, REGN_NO, DEAL_CD, PRN_DATE, RECP_NO, "
+                           "PUR_CD) VALUES (?, ?, ?, ?, ?, ?, ?)"),
+            {gstrStateCd, gintRtoCd, strVehNo, strUser, dateValue(strDate), strRecpNo, intPurCd});
+        return QStringLiteral("success");
+    } catch (const db::DbError &error) {
+        return error.description();
+    }
+}
+
+db::Recordset clsRegistration::getBlockVehDetl(const QStringList &strRegnNos, bool blnVehSeries) const
+{
+    if (strRegnNos.isEmpty())
+        return getAllBlockVeh();
+    if (!blnVehSeries)
+        return read(QStringLiteral("select * from block_veh where regn_no = ?"), {strRegnNos.first()});
+    return read(QStringLiteral("select * from block_veh where regn_no in (%1)")
+                    .arg(RegisterSql::placeholders(strRegnNos.size())),
+                RegisterSql::values(strRegnNos));
+}
+
+db::Recordset clsRegistration::getAllBlockVeh() const
+{
+    return read(QStringLiteral("select * from block_veh"));
+}
+
+QString clsRegistration::updateBlockVeh(const QString &strRegNo, const QString &strBlockBy,
+                                        const QString &strBlockDt, int intNoToBlock,
+                                        const QStringList &strRegnSeries) const
+{
+    try {
+        db::Transaction transaction(gCnn);
+        QStringList numbers;
+        if (intNoToBlock <= 0) {
+            numbers.append(strRegNo);
+        } else {
+            if (intNoToBlock >= strRegnSeries.size())
+                throw db::DbError(QStringLiteral("Subscript out of range"));
+            numbers = strRegnSeries.mid(0, intNoToBlock + 1);
+        }
+        for (const QString &number : numbers)
+            gCnn.execute(
+                QStringLiteral("insert into block_veh (STATE_CD, RTO_CD, REGN_NO, BLOCKED_BY, BLOCK_DT) "
+                               "values (?, ?, ?, ?, ?)"),
+                {gstrStateCd, gintRtoCd, number, strBlockBy, dateValue(strBlockDt)});
+        transaction.commit();
+        return QStringLiteral("success");
+    } catch (const db::DbError &error) {
+        return error.description();
+    }
+}
+
+db::Recordset clsRegistration::getBlackListedVch(bool blnPending, const QString &strRegnNo) const
+{
+    QString sql =
+        QStringLiteral("SELECT VEH_BLACK_LIST.*, BLACK_LIST_CD.COMPLAIN_DESC "
+                       "FROM VEH_BLACK_LIST, BLACK_LIST_CD "
+                       "WHERE VEH_BLACK_LIST.COMPLAIN_TYPE = BLACK_LIST_CD.COMPLAIN_TYPE AND ACTION_DT IS ");
+    sql += blnPending ? QStringLiteral("NULL") : QStringLiteral("NOT NULL");
+    if (strRegnNo.isEmpty())
+        return read(sql);
+    return read(sql + QStringLiteral(" AND VEH_BLACK_LIST.REGN_NO = ?"), {strRegnNo});
+}
+
+db::Recordset clsRegistration::getComplainTypes() const
+{
+    return read(QStringLiteral("SELECT * FROM BLACK_LIST_CD ORDER BY COMPLAIN_DESC"));
+}
+
+QString clsRegistration::updateComplain(const QString &strRegnNo, const QString &strChasiNo,
+                                        int intComplainType, const QString &strComplain,
+                                        const QString &strComplainDt, const QString &strDealCd,
+                                        const QString &strActionTaken, const QString &strActionDt) const
+{
+    try {
+        db::Transaction transaction(gCnn);
+        if (strActionDt.isEmpty()) {
+            gCnn.execute(
+                QStringLiteral("INSERT INTO VEH_BLACK_LIST (REGN_NO, CHASI_NO, COMPLAIN_TYPE, COMPLAIN, "
+                               "COMPLAIN_DT, DEAL_CD) VALUES (?, ?, ?, ?, ?, ?)"),
+                {strRegnNo, strChasiNo, intComplainType, strComplain, dateValue(strComplainDt), strDealCd});
+        } else {
+            const qint64 changed = gCnn.execute(
+                QStringLiteral(
+                    "UPDATE VEH_BLACK_LIST SET ACTION_TAKEN = ?, ACTION_DT = ?, ACTION_DEAL_CD = ? "
+                    "WHERE REGN_NO = ? AND COMPLAIN_TYPE = ? AND COMPLAIN = ? AND COMPLAIN_DT = ?"),
+                {strActionTaken, dateValue(strActionDt), strDealCd, strRegnNo, intComplainType, strComplain,
+                 dateValue(strComplainDt)});
+            // Recording an action on a complaint that is not there must not pass for done.
+            if (changed < 1)
+                return QStringLiteral("Error: No such complaint against the vehicle.");
+        }
+        transaction.commit();
+        return QStringLiteral("success");
+    } catch (const db::DbError &error) {
+        return error.description();
+    }
+}
+
+QString clsRegistration::getNewApplNo(const QString &strCatg) const
+{
+    // Raise first, then read the number handed out, inside the caller's
+    // transaction: two workstations can never read the same number.
+    db::Transaction transaction(gCnn);
+    if (gCnn.execute(
+            QStringLiteral("UPDATE RUNNING_NO_MAST SET RUNNING_NUM = RUNNING_NUM + 1 WHERE CATG = ?"),
+            {strCatg}) < 1) {
+        transaction.commit();
+        return {};
+    }
+    const db::Recordset rs = gCnn.query(
+        QStringLiteral("SELECT PREFIX_ALPHA, RUNNING_NUM FROM RUNNING_NO_MAST WHERE CATG = ?"), {strCatg});
+    const QString number = rs.text(QStringLiteral("PREFIX_ALPHA")) +
+                           QString::number(rs.field(QStringLiteral("RUNNING_NUM")).toLongLong() - 1);
+    transaction.commit();
+    return number;
+}
+
+QString clsRegistration::updateRecReqNewRegn(const RecReqNewRegn &r) const
+{
+    try {
+        db::Transaction transaction(gCnn);
+        const QString applicationNo = getNewApplNo(r.strAppCatg);
+        if (applicationNo.isEmpty())
+            return {};
+        gCnn.execute(
+            QStringLiteral(
+                "INSERT INTO REC_REQ_OWNER (REGN_NO, REGN_DT, O_NAME, OWNER_CD, REGN_TYPE, VH_CLASS, HP, "
+                "SEAT_CAP, STAND_CAP, UNLD_WT, LD_WT, CHASI_NO, BODY_TP, MANU_MON, MANU_YR, FIT_DT, "
+                "HYPO_CD, TAX_OPT, PVT_COM, PURCHASE_DT, SALE_AMT, MAKER, MAKER_MODEL, WHEELBASE, "
+                "CUBIC_CAP, FUEL) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, "
+                "?, ?, ?, ?, ?)"),
+            {r.strVehNo.isEmpty() ? QVariant() : QVariant(r.strVehNo),
+             dateValue(r.strRegDate),
+             r.strOName,
+             r.intOwCode,
+             r.strRegnType,
+             r.intVhClass,
+             r.strHP,
+             r.intSeatCap,
+             r.intStandCap,
+             r.dblUnLdWt,
+             r.dblLdWt,
+             r.strChasiNo,
+             r.strBdTyp,
+             r.intManuMon,
+             r.intManuYr,
+             dateValue(r.strFitnessValid),
+             r.strHypoCd,
+             r.strTaxMode,
+             r.strPvtCom,
+             dateValue(r.strPurchaseDt),
+             r.dblSaleAmt,
+             r.intMaker,
+             r.strModel,
+             QString(),
+             QString(),
+             r.intFuel});
+        transaction.commit();
+        return applicationNo;
+    } catch (const db::DbError &error) {
+        return QStringLiteral("Error:") + error.description();
+    }
+}
+
+namespace {
+
+// Columns a search may test: the register's own columns.
+const QSet<QString> &searchColumns()
+{
+    static const QSet<QString> columns = {
+        QStringLiteral("REGN_NO"),     QStringLiteral("REGN_DT"),  QStringLiteral("O_NAME"),
+        QStringLiteral("F_NAME"),      QStringLiteral("ADD1"),     QStringLiteral("ADD2"),
+        QStringLiteral("CITY"),        QStringLiteral("PINCODE"),  QStringLiteral("OWNER_CD"),
+        QStringLiteral("REGN_TYPE"),   QStringLiteral("VH_CLASS"), QStringLiteral("MAKER"),
+        QStringLiteral("MAKER_MODEL"), QStringLiteral("FUEL"),     QStringLiteral("CHASI_NO"),
+        QStringLiteral("ENG_NO"),      QStringLiteral("BODY_TP"),  QStringLiteral("COLOR"),
+        QStringLiteral("MANU_YR"),     QStringLiteral("FIT_DT"),   QStringLiteral("DEALER_CD"),
+        QStringLiteral("HYPO_CD"),     QStringLiteral("TAX_OPT"),  QStringLiteral("PVT_COM"),
+        QStringLiteral("SEAT_CAP"),    QStringLiteral("DEAL_CD"),  QStringLiteral("OP_DT"),
+        QStringLiteral("PURCHASE_DT"), QStringLiteral("RCPT_NO"),  QStringLiteral("NORMS"),
+    };
+    return columns;
+}
+
+bool isDateColumn(const QString &column)
+{
+    return column == QLatin1String("REGN_DT") || column == QLatin1String("FIT_DT") ||
+           column == QLatin1String("OP_DT") || column == QLatin1String("PURCHASE_DT");
+}
+
+// The WHERE part of the search's conditions over the given table; false when a
+// condition names a column or operator that is not on the lists.
+bool buildConditions(const QString &table, const QList<clsRegistration::SearchCondition> &conditions,
+                     QStringList &parts, QVariantList &values)
+{
+    static const QStringList operators = {
+        QStringLiteral("="), QStringLiteral("<>"), QStringLiteral("<"),    QStringLiteral("<="),
+        QStringLiteral(">"), QStringLiteral(">="), QStringLiteral("LIKE"), QStringLiteral("BETWEEN")};
+    for (const clsRegistration::SearchCondition &c : conditions) {
+        const QString column = c.column.trimmed().toUpper();
+        const QString op = c.op.trimmed().toUpper();
+        if (!searchColumns().contains(column) || !operators.contains(op))
+            return false;
+        auto bound = [&column](const QVariant &value) {
+            return isDateColumn(column) ? RegisterSql::dateValue(value.toString()) : value;
+        };
+        const QString qualified = table + QLatin1Char('.') + column;
+        if (op == QLatin1String("BETWEEN")) {
+            parts.append(qualified + QStringLiteral(" BETWEEN ? AND ?"));
+            values << bound(c.value) << bound(c.value2);
+        } else {
+            parts.append(qualified + QLatin1Char(' ') + op + QStringLiteral(" ?"));
+            values << bound(c.value);
+        }
+    }
+    return true;
+}
+
+} // namespace
+
+db::Recordset clsRegistration::SearchRegistrationDetails(SearchList list,
+                                                         const QList<SearchCondition> &conditions) const
+{
+    const QString table =
+        list == SearchList::NocIssued ? QStringLiteral("OWNER_NOC") : QStringLiteral("OWNER");
+    QStringList parts;
+    QVariantList values;
+    if (list == SearchList::TaxDefaulters) {
+        // Vehicles on a periodic tax whose latest clearance and latest paid-up tax both end before today.
+        const QDate today = rt::Clock::today();
+        parts << QStringLiteral("OWNER.TAX_OPT IN ('O', 'Y', 'H', 'Q', 'M')")
+              << QStringLiteral("(tc.TAX_CLEARTO IS NULL OR tc.TAX_CLEARTO < ?)")
+              << QStringLiteral("(tp.TAX_PAIDTO IS NULL OR tp.TAX_PAIDTO < ?)");
+        values << today << today;
+        if (!buildConditions(table, conditions, parts, values))
+            return emptyResult();
+        return read(
+            QStringLiteral("SELECT OWNER.*, CL_DESC, CLASS_TYPE, tc.TAX_CLEARTO, tp.TAX_PAIDTO FROM OWNER "
+                           "LEFT OUTER JOIN VHCLASS_CD ON CLASS_CD = OWNER.VH_CLASS "
+                           "LEFT OUTER JOIN (SELECT REGN_NO AS T_REGN, MAX(CLEAR_TO) AS TAX_CLEARTO "
+                           "FROM TAX_CLEAR GROUP BY REGN_NO) tc ON tc.T_REGN = OWNER.REGN_NO "
+                           "LEFT OUTER JOIN (SELECT R_REG_NO, MAX(TAX_UPTO) AS TAX_PAIDTO "
+                           "FROM RD_TAX GROUP BY R_REG_NO) tp ON tp.R_REG_NO = OWNER.REGN_NO "
+                           "WHERE %1 ORDER BY CLASS_TYPE, OWNER.VH_CLASS, OWNER.REGN_NO")
+                .arg(parts.join(QStringLiteral(" AND "))),
+            values);
+    }
+    if (!buildConditions(table, conditions, parts, values))
+        return emptyResult();
+    const QString where =
+        parts.isEmpty() ? QString() : QStringLiteral(" WHERE ") + parts.join(QStringLiteral(" AND "));
+    // Vehicles without a contact row are found too: the contact columns are joined, not required.
+    return read(QStringLiteral("SELECT a.*, b.* FROM "
+                               "(SELECT %1.*, CL_DESC, CLASS_TYPE FROM %1 "
+                               "LEFT OUTER JOIN VHCLASS_CD ON CLASS_CD = %1.VH_CLASS%2) a "
+                               "LEFT OUTER JOIN OWNER_CONTACT b ON a.REGN_NO = b.REGN_NO "
+                               "ORDER BY a.CLASS_TYPE, a.VH_CLASS, a.REGN_NO")
+                    .arg(table, where),
+                values);
+}
+
+QString clsRegistration::getCRR_Remarks(const QString &strRcptNo) const
+{
+    const db::Recordset rs = read(QStringLiteral("SELECT * FROM CRR_REMARKS WHERE RECP_NO = ?"), {strRcptNo});
+    if (!rs.isOpen() || !hasRow(rs))
+        return {};
+    return rs.text(QStringLiteral("CRR_REMARK"));
+}
+
+QString clsRegistration::IsRegnNoExist(const QString &strRegnNo) const
+{
+    // Where a number stands in several tables, the first of this list decides.
+    const db::Recordset rs =
+        read(QStringLiteral("SELECT MIN(PLACE) AS PLACE FROM ("
+                            "SELECT 1 AS PLACE FROM OWNER WHERE REGN_NO = ? "
+                            "UNION SELECT 2 FROM OWNER_NOC WHERE REGN_NO = ? "
+                            "UNION SELECT 3 FROM RE_ASSIGN WHERE OLD_REGN_NO = ? "
+                            "UNION SELECT 4 FROM OTHER_STAT_VEH WHERE OLD_REGN_NO = ? "
+                            "UNION SELECT 5 FROM FANCY_REGISTER WHERE REGN_NO = ?) places"),
+             {strRegnNo, strRegnNo, strRegnNo, strRegnNo, strRegnNo});
+    if (!rs.isOpen() || !hasRow(rs) || rs.field(0).isNull())
+        return {};
+    switch (rs.field(0).toInt()) {
+    case 1:
+        return QStringLiteral("Registration No Already Exist!!!");
+    case 2:
+        return QStringLiteral("NOC Issued For This Registration No!!!");
+    case 3:
+        return QStringLiteral("Registration No Already Re-Assigned!!!");
+    case 4:
+        return QStringLiteral("Other State Registration No Already Re-Assigned!!!");
+    case 5:
+        return QStringLiteral("Fancy/Choice Registration No Already Assigned!!!");
+    default:
+        return {};
+    }
+}

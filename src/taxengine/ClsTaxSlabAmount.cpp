@@ -1,0 +1,232 @@
+// The tax amount over a period: the cutting into sub-periods of the tax
+// mode, manual orders, the slab amount and penalty of each sub-period and
+// tax parameter 1; with the look-ups of the latest paid and cleared dates.
+#include "ClsTaxSlab.h"
+#include "TaxArithmetic.h"
+#include "TaxTexts.h"
+#include "clsPenalty.h"
+
+#include "Main.h"
+#include "globals.h"
+
+#include "runtime/Dates.h"
+#include "runtime/Numbers.h"
+
+namespace {
+
+const QString kNoPaidDate = QStringLiteral("           ,Q,           ");
+const QString kNoDate = QString(11, QLatin1Char(' '));
+
+bool isPeriodicMode(const QString &mode)
+{
+    return mode == QLatin1String("Y") || mode == QLatin1String("H") || mode == QLatin1String("Q") ||
+           mode == QLatin1String("M");
+}
+
+// The class's parameter row in force on the day ("N" for every switch when none).
+QString classSwitch(int vchClass, const QDate &day, const char *column)
+{
+    const db::Recordset rs = gCnn.query(
+        QStringLiteral(
+            "SELECT * FROM TAX_SLAB_VCH_PARM WHERE VCH_CLASS = ? AND ? BETWEEN EFF_FM AND EFF_UPTO "
+            "ORDER BY EFF_FM"),
+        {vchClass, day});
+    return rs.eof() ? QStringLiteral("N") : rs.text(QLatin1String(column));
+}
+
+// An active manual tax order of the vehicle on the payment date.
+struct ManualOrder
+{
+    double amount = 0;
+    QString remark;
+};
+
+std::optional<ManualOrder> manualOrder(const tax::VehicleTaxData &v, const QDate &paymentDate)
+{
+    if (v.taxType != 58 && v.taxType != 59)
+        return std::nullopt;
+    // The latest order decides when several apply.
+    const db::Recordset rs = gCnn.query(
+        QStringLiteral(
+            "SELECT M_TAX58_AMT, M_TAX59_AMT, DEAL_CD, OP_DT FROM TAX_MANUAL WHERE REGN_NO = ? AND "
+            "((M_TAX_FROM <= ? AND STOP_DATE IS NULL) OR (? BETWEEN M_TAX_FROM AND STOP_DATE AND "
+            "STOP_DATE IS NOT NULL)) ORDER BY M_TAX_FROM DESC, OP_DT DESC"),
+        {v.regNo, paymentDate, paymentDate});
+    if (rs.eof())
+        return std::nullopt;
+    ManualOrder order;
+    order.amount =
+        rs.field(v.taxType == 58 ? QStringLiteral("M_TAX58_AMT") : QStringLiteral("M_TAX59_AMT")).toDouble();
+    if (order.amount > 0)
+        order.remark = rs.text(QStringLiteral("DEAL_CD")) + QStringLiteral(" dated ") +
+                       rt::formatDate(rs.field(QStringLiteral("OP_DT")).toDate());
+    return order;
+}
+
+} // namespace
+
+tax::TaxAmount ClsTaxSlab::computeTaxAmount(const tax::TaxAmtRequest &request)
+{
+    const tax::VehicleTaxData &v = request.vehicle;
+    if (!request.frDate.isValid() || !request.toDate.isValid())
+        throw tax::TaxError(QStringLiteral("The tax period is not a pair of dates."));
+
+    // New or old vehicle: one with a road-tax clearance is old. A backlog
+    // vehicle of another state with a clearance but no paid tax is priced as
+    // new while its penalty is reckoned as old.
+    const QString regNo = v.regNo.trimmed();
+    QString newOldSlab =
+        GetLastClearFromDate(58, regNo).trimmed().isEmpty() ? QStringLiteral("N") : QStringLiteral("O");
+    const QString newOldPenalty = newOldSlab;
+    const db::Recordset owner = getOwnerDetail(v.regNo);
+    if (owner.isOpen() && !owner.eof() && owner.text(QStringLiteral("REGN_TYPE")) == QLatin1String("O") &&
+        owner.text(QStringLiteral("RCPT_NO")) == QLatin1String("BACKLOG") &&
+        !rt::isDate(GetLastClearPaidDate(58, regNo).left(11)))
+        newOldSlab = QStringLiteral("N");
+
+    tax::TaxAmount result;
+    if (request.frDate > request.toDate)
+        return result;
+    if (!request.paymentDate.isValid())
+        throw tax::TaxError(QStringLiteral("The payment date is not a date."));
+
+    QDate start = request.frDate;
+    if (classSwitch(v.vchCode, request.frDate, "CHKCALENDARMONTH") == QLatin1String("Y"))
+        start = tax::dateOfInterval(start, QStringLiteral("M"), QStringLiteral("F"));
+
+    const std::optional<ManualOrder> order = manualOrder(v, request.paymentDate);
+    tax::SlabAmounts totals;
+    double totalPenalty = 0;
+    QDate lastEnd;
+    while (true) {
+        const bool calendarQtr = isPeriodicMode(request.taxMode) &&
+                                 classSwitch(v.vchCode, start, "CHKCALENDARQTR") == QLatin1String("Y");
+        const tax::SubPeriod period = tax::nextSubPeriod(start, request.taxMode, request.toDate, calendarQtr);
+
+        tax::SlabAmounts amounts;
+        if (order) {
+            amounts.tax = order->amount;
+            if (order->amount > 0)
+                result.remark = order->remark;
+        }
+        if (amounts.tax == 0) {
+            const tax::SlabAmtRequest slabRequest{period.mode, period.start, period.end, newOldSlab, v};
+            // The amounts as the slab amount text carries them (to the cent).
+            amounts = tax::parseSlabAmountText(tax::formatSlabAmountText(computeSlabAmounts(slabRequest)));
+        }
+
+        const double net = amounts.tax - amounts.exempted - amounts.rebate + amounts.surcharge;
+        if (net > 0) {
+            const double base = amounts.penaltyBase != 0 ? amounts.penaltyBase : net;
+            totalPenalty +=
+                penalty().CalculatePenalty(period.mode, base, request.paymentDate, period.start, v.vchCode,
+                                           v.permitType, request.taxMode, newOldPenalty);
+        }
+        totals.tax += amounts.tax;
+        totals.exempted += amounts.exempted;
+        totals.rebate += amounts.rebate;
+        totals.surcharge += amounts.surcharge;
+
+        lastEnd = period.end;
+        if (request.toDate > period.end)
+            start = period.end.addDays(1);
+        else
+            break;
+    }
+
+    const double net = totals.tax - totals.exempted;
+    if (net > 0) {
+        const db::Recordset extra = GetTaxParameter(1);
+        if (extra.isOpen() && !extra.eof()) {
+            const double amount = extra.field(QStringLiteral("AMOUNT")).toDouble();
+            if (extra.text(QStringLiteral("AMT_TYPE")).trimmed() == QLatin1String("%"))
+                totals.surcharge += net * amount / 100;
+            else
+                totals.surcharge += amount;
+        }
+    }
+
+    result.tax = Ceiling(totals.tax);
+    result.exempted = Ceiling(totals.exempted);
+    result.penalty = rt::roundHalfEven(totalPenalty);
+    result.rebate = rt::roundHalfEven(totals.rebate);
+    result.surcharge = rt::roundHalfEven(totals.surcharge);
+    result.endDate = lastEnd;
+    return result;
+}
+
+QString ClsTaxSlab::GetTaxAmt(const tax::TaxAmtRequest &request)
+{
+    return tax::formatTaxAmountText(computeTaxAmount(request));
+}
+
+QString ClsTaxSlab::GetLastClearPaidDate(int intTax_Type, const QString &strRegNo)
+{
+    const db::Recordset latest =
+        gCnn.query(QStringLiteral("SELECT MAX(TAX_UPTO) AS LastUpto FROM RD_TAX WHERE R_REG_NO = ? AND "
+                                  "PUR_CD = ? AND RTRIM(TAX_MODE) "
+                                  "IN ('O', 'Y', 'H', 'Q', 'M')"),
+                   {strRegNo, intTax_Type});
+    const QDate upto = latest.eof() ? QDate() : latest.field(0).toDate();
+    if (!upto.isValid())
+        return kNoPaidDate;
+    // Of several lines ending that day, the latest receipt's.
+    const db::Recordset line = gCnn.query(
+        QStringLiteral(
+            "SELECT TAX_MODE, TAX_FROM FROM RD_TAX WHERE R_REG_NO = ? AND PUR_CD = ? AND TAX_UPTO = ? "
+            "ORDER BY RECP_DT DESC, RECP_NO DESC"),
+        {strRegNo, intTax_Type, upto});
+    if (line.eof())
+        return rt::formatDate(upto);
+    return rt::formatDate(upto) + QLatin1Char(',') + line.text(QStringLiteral("TAX_MODE")).trimmed() +
+           QLatin1Char(',') + rt::formatDate(line.field(QStringLiteral("TAX_FROM")).toDate());
+}
+
+QString ClsTaxSlab::GetLastClearFromDate(int intTax_Type, const QString &strRegNo)
+{
+    const db::Recordset rs = gCnn.query(
+        QStringLiteral("SELECT MAX(CLEAR_TO) AS LastClear FROM TAX_CLEAR WHERE REGN_NO = ? AND PUR_CD = ?"),
+        {strRegNo, intTax_Type});
+    const QDate clearTo = rs.eof() ? QDate() : rs.field(0).toDate();
+    return clearTo.isValid() ? rt::formatDate(clearTo) : kNoDate;
+}
+
+db::Recordset ClsTaxSlab::getOwnerDetail(const QString &strRegNo)
+{
+    return Main::openRecordset(QStringLiteral("SELECT * FROM OWNER WHERE REGN_NO = ?"), {strRegNo});
+}
+
+double ClsTaxSlab::GetExmpTaxAmt(const QString &strRegNo, const QString &strEffDate,
+                                 const QString &strUptoDate, double dblCalcTaxAmt, const QString &strTaxMode)
+{
+    const auto from = rt::parseDate(strEffDate);
+    const auto upto = rt::parseDate(strUptoDate);
+    if (!from || !upto)
+        return 0;
+    // Every exemption that overlaps the range, including one that spans it.
+    db::Recordset rs = Main::openRecordset(
+        QStringLiteral(
+            "SELECT EXEM_FR, EXEM_TO FROM TAX_EXEM WHERE REGN_NO = ? AND EXEM_FR <= ? AND EXEM_TO >= ?"),
+        {strRegNo, *upto, *from});
+    if (!rs.isOpen())
+        return 0;
+    double share = 0;
+    if (strTaxMode == QLatin1String("Y"))
+        share = dblCalcTaxAmt / 12;
+    else if (strTaxMode == QLatin1String("H"))
+        share = dblCalcTaxAmt / 6;
+    else if (strTaxMode == QLatin1String("Q"))
+        share = dblCalcTaxAmt / 3;
+    else if (strTaxMode == QLatin1String("M"))
+        share = dblCalcTaxAmt;
+    double amount = 0;
+    for (; !rs.eof(); rs.moveNext()) {
+        const QDate exemFrom = rs.field(QStringLiteral("EXEM_FR")).toDate();
+        const QDate exemTo = rs.field(QStringLiteral("EXEM_TO")).toDate();
+        const QDate start = exemFrom >= *from ? exemFrom : *from;
+        const QDate end = exemTo <= *upto ? exemTo : *upto;
+        if (end > start)
+            amount += share * (rt::monthsBetween(start, end) + 1);
+    }
+    return double(Ceiling(amount));
+}

@@ -1,0 +1,208 @@
+// The per-class slab parameters, the one-time and minimum-mode rules, and
+// the numbered tax parameters with the bank list.
+#include "ClsTaxSlab.h"
+#include "TaxColumns.h"
+
+#include "Main.h"
+#include "globals.h"
+
+#include "runtime/Dates.h"
+
+namespace {
+
+using tax::dateOrNull;
+
+QString yesNo(bool on)
+{
+    return on ? QStringLiteral("Y") : QStringLiteral("N");
+}
+
+// The columns after EFF_UPTO that a parameter row's settings fill, and their values.
+QStringList settingColumns(bool withClass)
+{
+    QStringList columns;
+    if (withClass)
+        columns << QStringLiteral("VCH_CLASS");
+    columns << QStringLiteral("ONETIMETAXYR");
+    if (withClass)
+        columns << QStringLiteral("SLABLOCKED");
+    columns << QStringLiteral("CLASS_TYPE") << QStringLiteral("VCH_SERIES")
+            << QStringLiteral("TEMP_VCH_SERIES");
+    return columns + VchTaxParameters::flagColumns();
+}
+
+QVariantList settingValues(const VchTaxParameters &p, const QVariant &vchClass)
+{
+    QVariantList values;
+    if (vchClass.isValid())
+        values << vchClass;
+    values << p.oneTimeTaxYr;
+    if (vchClass.isValid())
+        values << QStringLiteral("N"); // a new row is never locked
+    values << p.classType << p.vchSeries << p.tempVchSeries;
+    for (bool on : p.flags)
+        values << yesNo(on);
+    return values;
+}
+
+} // namespace
+
+db::Recordset ClsTaxSlab::parameterRows(int vchClass, const QString &effDate, const QString &betweenExact)
+{
+    const QVariant date = dateOrNull(effDate);
+    if (betweenExact == QLatin1String("E"))
+        return Main::openRecordset(
+            QStringLiteral(
+                "SELECT * FROM TAX_SLAB_VCH_PARM WHERE VCH_CLASS = ? AND EFF_FM = ? ORDER BY EFF_FM"),
+            {vchClass, date});
+    return Main::openRecordset(
+        QStringLiteral("SELECT * FROM TAX_SLAB_VCH_PARM WHERE VCH_CLASS = ? AND ? BETWEEN "
+                       "EFF_FM AND EFF_UPTO ORDER BY EFF_FM"),
+        {vchClass, date});
+}
+
+db::Recordset ClsTaxSlab::GetVchTaxParameter(int intVchClass, const QString &EffFromDate,
+                                             const QString &BetweenExact)
+{
+    return parameterRows(intVchClass, EffFromDate, BetweenExact);
+}
+
+db::Recordset ClsTaxSlab::GetAllParameter(int intVchClass, const QString &EffFromDate,
+                                          const QString &BetweenExact)
+{
+    return parameterRows(intVchClass, EffFromDate, BetweenExact);
+}
+
+db::Recordset ClsTaxSlab::GetSlabDate(int intVchClass)
+{
+    return Main::openRecordset(
+        QStringLiteral("SELECT * FROM TAX_SLAB_VCH_PARM WHERE VCH_CLASS = ? ORDER BY EFF_FM"), {intVchClass});
+}
+
+QString ClsTaxSlab::GetLowestTaxSlabDate(qint64 longVchCode)
+{
+    const db::Recordset rs = Main::openRecordset(
+        QStringLiteral("SELECT MIN(EFF_FM) AS LowestDate FROM TAX_SLAB_VCH_PARM WHERE VCH_CLASS = ?"),
+        {longVchCode});
+    if (!rs.isOpen() || rs.eof())
+        return {};
+    return rt::formatDate(rs.field(0).toDate());
+}
+
+QString ClsTaxSlab::InsertParameters(const QString &strEffFmDt, const QString &strEffToDt,
+                                     const VchTaxParameters &parameters, int intVchClass,
+                                     const QString &strNewEffDt, const QString &strLastEffDt)
+{
+    try {
+        db::Transaction transaction(gCnn);
+        QStringList columns = {QStringLiteral("EFF_FM"), QStringLiteral("EFF_UPTO")};
+        columns += settingColumns(true);
+        QVariantList values = {dateOrNull(strEffFmDt), dateOrNull(strEffToDt)};
+        values += settingValues(parameters, intVchClass);
+        gCnn.execute(QStringLiteral("INSERT INTO TAX_SLAB_VCH_PARM (%1) VALUES (%2)")
+                         .arg(columns.join(QStringLiteral(", ")), tax::placeholders(columns.size())),
+                     values);
+        if (const auto last = rt::parseDate(strLastEffDt)) {
+            const auto newEff = rt::parseDate(strNewEffDt);
+            if (!newEff)
+                return QStringLiteral("The new effective date %1 is not a date.").arg(strNewEffDt);
+            if (gCnn.execute(
+                    QStringLiteral(
+                        "UPDATE TAX_SLAB_VCH_PARM SET EFF_UPTO = ? WHERE VCH_CLASS = ? AND EFF_FM = ?"),
+                    {newEff->addDays(-1), intVchClass, *last}) < 1)
+                return QStringLiteral("No parameters of class %1 take effect on %2.")
+                    .arg(intVchClass)
+                    .arg(rt::formatDate(*last));
+        }
+        transaction.commit();
+        return QStringLiteral("success");
+    } catch (const db::DbError &e) {
+        return e.description();
+    }
+}
+
+QString ClsTaxSlab::UpdateParameters(const QString &strEffFmDt, int intVchClass,
+                                     const VchTaxParameters &parameters)
+{
+    try {
+        db::Transaction transaction(gCnn);
+        QVariantList values = settingValues(parameters, QVariant());
+        values << intVchClass << dateOrNull(strEffFmDt);
+        if (gCnn.execute(
+                QStringLiteral("UPDATE TAX_SLAB_VCH_PARM SET %1 = ? WHERE VCH_CLASS = ? AND EFF_FM = ?")
+                    .arg(settingColumns(false).join(QStringLiteral(" = ?, "))),
+                values) < 1)
+            return QStringLiteral("No parameters of class %1 take effect on %2.")
+                .arg(intVchClass)
+                .arg(strEffFmDt);
+        transaction.commit();
+        return QStringLiteral("success");
+    } catch (const db::DbError &e) {
+        return e.description();
+    }
+}
+
+db::Recordset ClsTaxSlab::classListRow(const QString &table, qint64 vchClass)
+{
+    db::Recordset rs = Main::openRecordset(
+        QStringLiteral("SELECT * FROM %1 WHERE CLASS_CD LIKE ? ORDER BY CLASS_CD").arg(table),
+        {QStringLiteral("%,%1,%").arg(vchClass)});
+    if (rs.isOpen() && !rs.eof())
+        return rs;
+    return Main::openRecordset(QStringLiteral("SELECT * FROM %1 WHERE UPPER(CLASS_CD) = 'OTHER'").arg(table));
+}
+
+db::Recordset ClsTaxSlab::GetOTT(qint64 longVchClass)
+{
+    return classListRow(QStringLiteral("TAX_OTT"), longVchClass);
+}
+
+db::Recordset ClsTaxSlab::GetMinMode(qint64 longVchClass)
+{
+    return classListRow(QStringLiteral("TAX_MIN"), longVchClass);
+}
+
+int ClsTaxSlab::GetNewParmSlabNo()
+{
+    return nextCode(QStringLiteral("SELECT MAX(PARM_CD) AS MaxParmNo FROM TAX_SLAB_PARM"), {});
+}
+
+int ClsTaxSlab::UpdateSlabLock()
+{
+    try {
+        db::Transaction transaction(gCnn);
+        gCnn.execute(QStringLiteral(
+                         "UPDATE TAX_SLAB_PARM SET SLABLOCKED = 'Y' WHERE EFF_FM <= ? AND SLABLOCKED = 'N'"),
+                     {Main::serverDate()});
+        transaction.commit();
+        return 1;
+    } catch (const db::DbError &) {
+        return -1;
+    }
+}
+
+db::Recordset ClsTaxSlab::GetTaxParameter(qint64 longParamCD)
+{
+    return Main::openRecordset(QStringLiteral("SELECT * FROM TAX_PARAMETER WHERE PARAM_CD = ?"),
+                               {longParamCD});
+}
+
+QString ClsTaxSlab::UpdateTaxParameter(qint64 longParamCD, const QString &strAmtType, int intAmount)
+{
+    try {
+        db::Transaction transaction(gCnn);
+        if (gCnn.execute(
+                QStringLiteral("UPDATE TAX_PARAMETER SET AMT_TYPE = ?, AMOUNT = ? WHERE PARAM_CD = ?"),
+                {strAmtType, intAmount, longParamCD}) < 1)
+            return QStringLiteral("The tax parameter %1 does not exist.").arg(longParamCD);
+        transaction.commit();
+        return QStringLiteral("success");
+    } catch (const db::DbError &e) {
+        return e.description();
+    }
+}
+
+db::Recordset ClsTaxSlab::GetBankName()
+{
+    return Main::openRecordset(QStringLiteral("SELECT * FROM BANK ORDER BY BNK_DSCP"));
+}

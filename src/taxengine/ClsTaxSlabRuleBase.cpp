@@ -1,0 +1,271 @@
+// The slab rule base: next free codes, reads by key, the writers of slabs
+// and sub-slabs with their renumbering, and the class lists of the editor.
+#include "ClsTaxSlab.h"
+#include "TaxColumns.h"
+
+#include "Main.h"
+#include "globals.h"
+
+#include "runtime/Numbers.h"
+
+namespace {
+
+using tax::placeholders;
+
+// Moves every row of a slab table above the given code one code down. The
+// codes pass through negative values so that no row meets its neighbour's
+// key half-way.
+void closeGap(const QString &table, const QString &codeColumn, const QString &where, const QVariantList &keys,
+              int removedCode)
+{
+    QVariantList params = keys;
+    params << removedCode;
+    gCnn.execute(
+        QStringLiteral("UPDATE %1 SET %2 = -(%2 - 1) WHERE %3 AND %2 > ?").arg(table, codeColumn, where),
+        params);
+    gCnn.execute(QStringLiteral("UPDATE %1 SET %2 = -%2 WHERE %3 AND %2 < 0").arg(table, codeColumn, where),
+                 keys);
+}
+
+// The class-code range of a vehicle category, or false for another text.
+bool categoryRange(const QString &category, int &low, int &high)
+{
+    static const QStringList names = {QStringLiteral("PV"), QStringLiteral("PS"), QStringLiteral("GD"),
+                                      QStringLiteral("PG"), QStringLiteral("SP")};
+    const qsizetype i = names.indexOf(category);
+    if (i < 0)
+        return false;
+    low = int(i) * 50 + 1;
+    high = i == 4 ? 2147483647 : int(i + 1) * 50;
+    return true;
+}
+
+} // namespace
+
+int ClsTaxSlab::nextCode(const QString &sql, const QVariantList &params)
+{
+    const db::Recordset rs = Main::openRecordset(sql, params);
+    if (!rs.isOpen())
+        return 0;
+    if (rs.eof() || rs.field(0).isNull() || rs.field(0).toString().trimmed().isEmpty())
+        return 1;
+    return rs.field(0).toInt() + 1;
+}
+
+int ClsTaxSlab::GetSlabNo(const QString &strVchType)
+{
+    return nextCode(QStringLiteral("SELECT MAX(SLAB_CODE) AS MaxSlab FROM TAX_SLAB WHERE VCH_TYPE = ?"),
+                    {strVchType});
+}
+
+db::Recordset ClsTaxSlab::GetAllSlabNo(const QString &strVchType)
+{
+    return Main::openRecordset(
+        QStringLiteral("SELECT SLAB_CODE FROM TAX_SLAB WHERE VCH_TYPE = ? ORDER BY SLAB_CODE"), {strVchType});
+}
+
+db::Recordset ClsTaxSlab::getTaxSlab(const QString &strVchType, int intSlabNo)
+{
+    return Main::openRecordset(QStringLiteral("SELECT * FROM TAX_SLAB WHERE VCH_TYPE = ? AND SLAB_CODE = ?"),
+                               {strVchType, intSlabNo});
+}
+
+int ClsTaxSlab::GetAddSlabNo(const QString &strVchType, int intSlabNo)
+{
+    return nextCode(QStringLiteral("SELECT MAX(ADD_CODE) AS MaxAddSlab FROM TAX_SLAB_ADD "
+                                   "WHERE VCH_TYPE = ? AND SLAB_CODE = ?"),
+                    {strVchType, intSlabNo});
+}
+
+db::Recordset ClsTaxSlab::getAddTaxSlab(const QString &strVchType, int intSlabNo, int intAddCode)
+{
+    if (intAddCode != 0)
+        return Main::openRecordset(
+            QStringLiteral(
+                "SELECT * FROM TAX_SLAB_ADD WHERE VCH_TYPE = ? AND SLAB_CODE = ? AND ADD_CODE = ?"),
+            {strVchType, intSlabNo, intAddCode});
+    return Main::openRecordset(
+        QStringLiteral("SELECT * FROM TAX_SLAB_ADD WHERE VCH_TYPE = ? AND SLAB_CODE = ? ORDER BY ADD_CODE"),
+        {strVchType, intSlabNo});
+}
+
+db::Recordset ClsTaxSlab::GetTaxSlabAge(const QString &strVchClass, int intSlabCode)
+{
+    return Main::openRecordset(
+        QStringLiteral("SELECT * FROM TAX_SLAB_AGE WHERE VCH_TYPE = ? AND SLAB_CODE = ? ORDER BY AGE_FROM"),
+        {strVchClass, intSlabCode});
+}
+
+db::Recordset ClsTaxSlab::GetOtherCriteria(const QString &strVchClass)
+{
+    return Main::openRecordset(
+        QStringLiteral("SELECT * FROM TAX_SLAB_CRITERIA WHERE VCH_CLASS = ? OR VCH_CLASS IS "
+                       "NULL ORDER BY CRITERIA_CD"),
+        {strVchClass});
+}
+
+db::Recordset ClsTaxSlab::GetVchTaxSlab(qint64 longVchCode, int intTaxType)
+{
+    const QString pattern = QStringLiteral("%,%1,%").arg(longVchCode);
+    if (intTaxType > 0)
+        return Main::openRecordset(
+            QStringLiteral(
+                "SELECT * FROM TAX_SLAB WHERE TAX_ON_VCH LIKE ? AND TAX_TYPE = ? ORDER BY SLAB_CODE"),
+            {pattern, intTaxType});
+    return Main::openRecordset(
+        QStringLiteral("SELECT * FROM TAX_SLAB WHERE TAX_ON_VCH LIKE ? ORDER BY SLAB_CODE"), {pattern});
+}
+
+db::Recordset ClsTaxSlab::classList(const QString &filter, bool codeFirst)
+{
+    QString where;
+    QVariantList params;
+    int low = 0, high = 0;
+    const double classType = rt::val(filter);
+    if (filter.trimmed().isEmpty()) {
+        where = QStringLiteral("1 = 1");
+    } else if (categoryRange(filter, low, high)) {
+        where = QStringLiteral("CLASS_CD BETWEEN ? AND ?");
+        params = {low, high};
+    } else if (codeFirst && (classType == 1 || classType == 2)) {
+        where = QStringLiteral("CLASS_TYPE = ?");
+        params = {int(classType)};
+    } else {
+        // No condition text is taken from a caller: an unknown filter lists nothing.
+        return db::Recordset({QStringLiteral("VehicleClass")}, {});
+    }
+    db::Recordset rs = Main::openRecordset(
+        QStringLiteral("SELECT CLASS_CD, CL_DESC FROM VHCLASS_CD WHERE %1 ORDER BY %2")
+            .arg(where, codeFirst ? QStringLiteral("CLASS_CD") : QStringLiteral("CL_DESC")),
+        params);
+    if (!rs.isOpen())
+        return rs;
+    QList<QVariantList> rows;
+    for (; !rs.eof(); rs.moveNext()) {
+        const QString code = rs.text(QStringLiteral("CLASS_CD"));
+        const QString desc = rs.text(QStringLiteral("CL_DESC"));
+        rows.append({codeFirst ? code + QStringLiteral(": ") + desc : desc + QStringLiteral(": ") + code});
+    }
+    return db::Recordset({QStringLiteral("VehicleClass")}, rows);
+}
+
+db::Recordset ClsTaxSlab::GetVchCodes(const QString &strVhcat)
+{
+    return classList(strVhcat, true);
+}
+
+db::Recordset ClsTaxSlab::GetVchNames(const QString &strVhcat)
+{
+    return classList(strVhcat, false);
+}
+
+int ClsTaxSlab::InsertTaxSlab(const TaxSlabRecord &slab)
+{
+    try {
+        db::Transaction transaction(gCnn);
+        const QStringList &columns = TaxSlabRecord::columns();
+        gCnn.execute(QStringLiteral("INSERT INTO TAX_SLAB (%1) VALUES (%2)")
+                         .arg(columns.join(QStringLiteral(", ")), placeholders(columns.size())),
+                     slab.values());
+        transaction.commit();
+        return 1;
+    } catch (const db::DbError &) {
+        return -1;
+    }
+}
+
+int ClsTaxSlab::UpdateTaxSlab(const TaxSlabRecord &slab)
+{
+    try {
+        db::Transaction transaction(gCnn);
+        const QStringList columns = TaxSlabRecord::columns().mid(2);
+        QVariantList params = slab.values().mid(2);
+        params << slab.strVchType << slab.intSlab_Code;
+        if (gCnn.execute(QStringLiteral("UPDATE TAX_SLAB SET %1 = ? WHERE VCH_TYPE = ? AND SLAB_CODE = ?")
+                             .arg(columns.join(QStringLiteral(" = ?, "))),
+                         params) < 1)
+            return -1; // no such slab: nothing saved
+        transaction.commit();
+        return 1;
+    } catch (const db::DbError &) {
+        return -1;
+    }
+}
+
+int ClsTaxSlab::DeleteTaxSlab(const QString &strVchType, int intSlab_Code)
+{
+    try {
+        db::Transaction transaction(gCnn);
+        const QVariantList key = {strVchType, intSlab_Code};
+        if (gCnn.execute(QStringLiteral("DELETE FROM TAX_SLAB WHERE VCH_TYPE = ? AND SLAB_CODE = ?"), key) <
+            1)
+            return -1;
+        gCnn.execute(QStringLiteral("DELETE FROM TAX_SLAB_ADD WHERE VCH_TYPE = ? AND SLAB_CODE = ?"), key);
+        gCnn.execute(QStringLiteral("DELETE FROM TAX_SLAB_AGE WHERE VCH_TYPE = ? AND SLAB_CODE = ?"), key);
+        const QString where = QStringLiteral("VCH_TYPE = ?");
+        for (const QString &table :
+             {QStringLiteral("TAX_SLAB"), QStringLiteral("TAX_SLAB_ADD"), QStringLiteral("TAX_SLAB_AGE")})
+            closeGap(table, QStringLiteral("SLAB_CODE"), where, {strVchType}, intSlab_Code);
+        transaction.commit();
+        return 1;
+    } catch (const db::DbError &) {
+        return -1;
+    }
+}
+
+QString ClsTaxSlab::InsertAddTaxSlab(const TaxSlabAddRecord &addSlab)
+{
+    try {
+        db::Transaction transaction(gCnn);
+        const QStringList &columns = TaxSlabAddRecord::columns();
+        gCnn.execute(QStringLiteral("INSERT INTO TAX_SLAB_ADD (%1) VALUES (%2)")
+                         .arg(columns.join(QStringLiteral(", ")), placeholders(columns.size())),
+                     addSlab.values());
+        transaction.commit();
+        return QStringLiteral("success");
+    } catch (const db::DbError &e) {
+        return e.description();
+    }
+}
+
+QString ClsTaxSlab::UpdateAddTaxSlab(const TaxSlabAddRecord &addSlab)
+{
+    try {
+        db::Transaction transaction(gCnn);
+        const QStringList columns = TaxSlabAddRecord::columns().mid(3);
+        QVariantList params = addSlab.values().mid(3);
+        params << addSlab.strVchType << addSlab.intSlab_Code << addSlab.intAdd_Code;
+        if (gCnn.execute(
+                QStringLiteral(
+                    "UPDATE TAX_SLAB_ADD SET %1 = ? WHERE VCH_TYPE = ? AND SLAB_CODE = ? AND ADD_CODE = ?")
+                    .arg(columns.join(QStringLiteral(" = ?, "))),
+                params) < 1)
+            return QStringLiteral("No additional slab %1 of slab %2 to update.")
+                .arg(addSlab.intAdd_Code)
+                .arg(addSlab.intSlab_Code);
+        transaction.commit();
+        return QStringLiteral("success");
+    } catch (const db::DbError &e) {
+        return e.description();
+    }
+}
+
+QString ClsTaxSlab::DeleteAddTaxSlab(const QString &strVchType, int intSlab_Code, int intAdd_Code)
+{
+    try {
+        db::Transaction transaction(gCnn);
+        if (gCnn.execute(
+                QStringLiteral(
+                    "DELETE FROM TAX_SLAB_ADD WHERE VCH_TYPE = ? AND SLAB_CODE = ? AND ADD_CODE = ?"),
+                {strVchType, intSlab_Code, intAdd_Code}) < 1)
+            return QStringLiteral("No additional slab %1 of slab %2 to delete.")
+                .arg(intAdd_Code)
+                .arg(intSlab_Code);
+        closeGap(QStringLiteral("TAX_SLAB_ADD"), QStringLiteral("ADD_CODE"),
+                 QStringLiteral("VCH_TYPE = ? AND SLAB_CODE = ?"), {strVchType, intSlab_Code}, intAdd_Code);
+        transaction.commit();
+        return QStringLiteral("success");
+    } catch (const db::DbError &e) {
+        return e.description();
+    }
+}

@@ -1,0 +1,248 @@
+// The slab amount of a range: the walk over the range at slab boundaries,
+// the slab query that the class's switches shape, the choice of the slab row
+// and the reads of its sub-slabs, age band and one-time rules.
+#include "ClsTaxSlab.h"
+#include "TaxArithmetic.h"
+#include "TaxColumns.h"
+#include "TaxTexts.h"
+
+#include "globals.h"
+
+namespace {
+
+using tax::Num;
+
+Num num(const db::Recordset &rs, const QString &column)
+{
+    return tax::numberOf(rs, column);
+}
+
+double required(const db::Recordset &rs, const QString &column)
+{
+    const Num value = num(rs, column);
+    if (!value)
+        throw tax::TaxError(QStringLiteral("The tax slab has no value in %1.").arg(column));
+    return *value;
+}
+
+QString requiredText(const db::Recordset &rs, const QString &column)
+{
+    if (rs.field(column).isNull())
+        throw tax::TaxError(QStringLiteral("The tax slab has no value in %1.").arg(column));
+    return rs.text(column).trimmed();
+}
+
+tax::TaxSlabRow readSlab(const db::Recordset &rs)
+{
+    tax::TaxSlabRow slab;
+    slab.taxMode = requiredText(rs, QStringLiteral("TAX_MODE"));
+    slab.slabCode = int(required(rs, QStringLiteral("SLAB_CODE")));
+    slab.maxTax = required(rs, QStringLiteral("MAX_TAX"));
+    slab.minTax = required(rs, QStringLiteral("MIN_TAX"));
+    slab.rebate = required(rs, QStringLiteral("REBATE"));
+    slab.surcharge1 = required(rs, QStringLiteral("SURCHARGE1"));
+    slab.surcharge2 = required(rs, QStringLiteral("SURCHARGE2"));
+    slab.surType1 = requiredText(rs, QStringLiteral("SUR_TYPE1"));
+    slab.surType2 = requiredText(rs, QStringLiteral("SUR_TYPE2"));
+    const QDate dateTo = rs.field(QStringLiteral("DATE_TO")).toDate();
+    if (dateTo.isValid())
+        slab.dateTo = dateTo;
+    slab.seatDeduct = num(rs, QStringLiteral("SEAT_DEDUCT"));
+    slab.flatRate = num(rs, QStringLiteral("FLAT_RATE"));
+    slab.unitNo = num(rs, QStringLiteral("UNIT_NO"));
+    slab.unitOn = num(rs, QStringLiteral("UNIT_ON"));
+    slab.percentUpto = num(rs, QStringLiteral("PERCENT_UPTO"));
+    slab.salePercent = num(rs, QStringLiteral("SALE_PERCENT"));
+    return slab;
+}
+
+// The slab query: the fixed conditions, then one per switch of the class.
+struct SlabQuery
+{
+    QString sql;
+    QVariantList params;
+
+    void add(const QString &condition, const QVariant &value)
+    {
+        sql += condition;
+        params << value;
+    }
+    // A criterion list: the value between commas, or any row when no value is given.
+    void list(const QString &column, bool present, const QString &value)
+    {
+        sql += QStringLiteral(" AND (%1 LIKE ? OR %1 = 'ANY' OR %1 IS NULL)").arg(column);
+        params << (present ? QStringLiteral("%,%1,%").arg(value) : QStringLiteral("%%"));
+    }
+    void range(const QVariant &value, const QString &low, const QString &high)
+    {
+        add(QStringLiteral(" AND ? BETWEEN %1 AND %2").arg(low, high), value);
+    }
+};
+
+SlabQuery slabQuery(const tax::SlabAmtRequest &request, const QDate &start, const db::Recordset &parm)
+{
+    const tax::VehicleTaxData &v = request.vehicle;
+    auto on = [&parm](const char *flag) { return parm.text(QLatin1String(flag)) == QLatin1String("Y"); };
+    auto listOf = [](qint64 value) { return QString::number(value); };
+
+    SlabQuery q;
+    q.sql = QStringLiteral(
+        "SELECT * FROM TAX_SLAB WHERE VCH_TYPE = ? AND (NEW_OLD = ? OR NEW_OLD = 'A' OR NEW_OLD "
+        "IS NULL) AND ? BETWEEN DATE_FROM AND DATE_TO AND TAX_TYPE = ?");
+    q.params = {v.pvtComm, request.newOldVch, start, v.taxType};
+    if (v.otherCriteria > 0)
+        q.add(QStringLiteral(" AND OTHER_CRITERIA = ?"), v.otherCriteria);
+    q.add(QStringLiteral(" AND TAX_ON_VCH LIKE ?"), QStringLiteral("%,%1,%").arg(v.vchCode));
+    if (on("CHKOWNERSHIP"))
+        q.list(QStringLiteral("OWNERSHIP"), v.owner > 0, listOf(v.owner));
+    if (on("CHKBODYCHASSIS"))
+        q.list(QStringLiteral("BODY"), !v.body.trimmed().isEmpty(), v.body.trimmed());
+    if (on("CHKPERMITTYPE")) {
+        q.list(QStringLiteral("PERMIT_TYPE"), v.permitType > 0, listOf(v.permitType));
+        if (v.permitType == 101 && v.serviceType > 0)
+            q.list(QStringLiteral("SERVICE_TYPE"), true, listOf(v.serviceType));
+        if (on("CHKROUTECLASS"))
+            q.list(QStringLiteral("ROUTE_CLASS"), v.routeClass > 0, listOf(v.routeClass));
+        if (on("CHKDOMAIN"))
+            q.list(QStringLiteral("DOMAIN"), v.domain > 0, listOf(v.domain));
+        if (on("CHKDISTANCEDAY"))
+            q.range(v.routeOneWay * v.noOfTrips, QStringLiteral("L_DISTANCE_DAY"),
+                    QStringLiteral("U_DISTANCE_DAY"));
+        if (on("CHKROUTEONEWAY"))
+            q.range(v.routeOneWay, QStringLiteral("L_ROUTE_ONEWAY"), QStringLiteral("U_ROUTE_ONEWAY"));
+    }
+    if (on("CHKSEAT"))
+        q.range(v.seat, QStringLiteral("L_SEAT"), QStringLiteral("U_SEAT"));
+    if (on("CHKUNLADENWT"))
+        q.range(v.unladenWt, QStringLiteral("L_WT"), QStringLiteral("U_WT"));
+    if (on("CHKLADENWT"))
+        q.range(v.ladenWt, QStringLiteral("L_LDN_WT"), QStringLiteral("U_LDN_WT"));
+    if (on("CHKHP") || (on("CHKFUEL") && v.fuel == 9))
+        q.range(v.hp, QStringLiteral("L_HP"), QStringLiteral("U_HP"));
+    if (on("CHKCC"))
+        q.range(v.cc, QStringLiteral("L_CC"), QStringLiteral("U_CC"));
+    if (on("CHKSALEAMT"))
+        q.range(v.saleAmt, QStringLiteral("L_SALE_AMT"), QStringLiteral("U_SALE_AMT"));
+    if (on("CHKFLOORAREA"))
+        q.range(v.floorArea, QStringLiteral("L_FLOOR_AREA"), QStringLiteral("U_FLOOR_AREA"));
+    if (on("CHKFUEL"))
+        q.list(QStringLiteral("FUEL"), v.fuel > 0, listOf(v.fuel));
+    if (on("CHKOWNERCATEGORY"))
+        q.list(QStringLiteral("OWNERCATEGORY"), v.owCatg > 0, listOf(v.owCatg));
+    // The slab code decides between slabs that match alike.
+    q.sql += QStringLiteral(" ORDER BY SLAB_CODE");
+    return q;
+}
+
+// Positions the record set on the slab to use: the payment's own mode, else
+// the first of Y, H, Q, M, else the first row.
+void chooseSlab(db::Recordset &rs, const QString &taxMode)
+{
+    const QStringList preference = {taxMode, QStringLiteral("Y"), QStringLiteral("H"), QStringLiteral("Q"),
+                                    QStringLiteral("M")};
+    for (const QString &mode : preference) {
+        for (rs.moveFirst(); !rs.eof(); rs.moveNext())
+            if (rs.text(QStringLiteral("TAX_MODE")) == mode)
+                return;
+    }
+    rs.moveFirst();
+}
+
+QList<tax::TaxSlabAddRow> additionalRows(const QString &vchType, int slabCode)
+{
+    db::Recordset rs = gCnn.query(
+        QStringLiteral("SELECT * FROM TAX_SLAB_ADD WHERE VCH_TYPE = ? AND SLAB_CODE = ? ORDER BY ADD_CODE"),
+        {vchType, slabCode});
+    QList<tax::TaxSlabAddRow> rows;
+    for (; !rs.eof(); rs.moveNext())
+        rows.append({num(rs, QStringLiteral("TAX_ON")), num(rs, QStringLiteral("L_RANGE")),
+                     num(rs, QStringLiteral("U_RANGE")), num(rs, QStringLiteral("NO_OF_UNIT")),
+                     num(rs, QStringLiteral("SALE_PERCENT")), num(rs, QStringLiteral("FLAT_RATE")),
+                     num(rs, QStringLiteral("UNIT_ON")), num(rs, QStringLiteral("UNIT_NO")),
+                     num(rs, QStringLiteral("MIN_TAX")), num(rs, QStringLiteral("MAX_TAX"))});
+    return rows;
+}
+
+std::optional<tax::TaxSlabAgeRow> ageRow(const QString &vchType, int slabCode, double age)
+{
+    const db::Recordset rs =
+        gCnn.query(QStringLiteral("SELECT * FROM TAX_SLAB_AGE WHERE VCH_TYPE = ? AND SLAB_CODE = ? "
+                                  "AND ? BETWEEN AGE_FROM AND AGE_TO ORDER BY AGE_FROM"),
+                   {vchType, slabCode, age});
+    if (rs.eof())
+        return std::nullopt;
+    return tax::TaxSlabAgeRow{
+        rs.text(QStringLiteral("AMT_TYPE")).trimmed(), num(rs, QStringLiteral("AMOUNT")),
+        rs.text(QStringLiteral("TR_AMT_TYPE")).trimmed(), num(rs, QStringLiteral("TR_AMOUNT"))};
+}
+
+} // namespace
+
+tax::SlabAmounts ClsTaxSlab::computeSlabAmounts(const tax::SlabAmtRequest &request)
+{
+    const tax::VehicleTaxData &v = request.vehicle;
+    if (!request.frDate.isValid() || !request.toDate.isValid())
+        throw tax::TaxError(QStringLiteral("The tax period is not a pair of dates."));
+    tax::QuantityContext context{v, tax::parseTrailers(v.attachedTrailers)};
+    tax::SlabAmounts totals;
+    QDate start = request.frDate;
+    QDate lastEnd = request.frDate;
+    while (request.toDate > lastEnd) {
+        context.vehicleAge = tax::vehicleAge(v.regDate, start);
+        const db::Recordset parm =
+            gCnn.query(QStringLiteral("SELECT * FROM TAX_SLAB_VCH_PARM WHERE VCH_CLASS = ? AND ? "
+                                      "BETWEEN EFF_FM AND EFF_UPTO ORDER BY EFF_FM"),
+                       {v.vchCode, start});
+        if (parm.eof())
+            break; // a gap in the class parameters stops the charge here
+        const SlabQuery query = slabQuery(request, start, parm);
+        db::Recordset slabs = gCnn.query(query.sql, query.params);
+        if (slabs.eof())
+            break; // a gap in the rule base stops the charge here
+        chooseSlab(slabs, request.taxMode);
+        const tax::TaxSlabRow slab = readSlab(slabs);
+
+        const QDate end = slab.dateTo && *slab.dateTo < request.toDate ? *slab.dateTo : request.toDate;
+        tax::SubPeriodInput input;
+        input.taxMode = request.taxMode;
+        input.months =
+            start == request.frDate && end == request.toDate ? 0 : tax::subPeriodMonths(start, end);
+        input.addRows = additionalRows(v.pvtComm, slab.slabCode);
+        if (context.vehicleAge > 0)
+            input.ageRow = ageRow(v.pvtComm, slab.slabCode, context.vehicleAge);
+        if (request.taxMode == QLatin1String("O")) {
+            const db::Recordset ott = GetOTT(v.vchCode);
+            if (ott.isOpen() && !ott.eof())
+                input.oneTimeRule = tax::OneTimeRule{ott.text(QStringLiteral("TAXMODE")).trimmed(),
+                                                     num(ott, QStringLiteral("MINTAXMODEFORNEW")),
+                                                     num(ott, QStringLiteral("MINTAXMODEFOROLD")),
+                                                     num(ott, QStringLiteral("TAXMODEDEDUCTNEW")),
+                                                     num(ott, QStringLiteral("MINTAXMODEFORPENALTY"))};
+        }
+        const tax::SubPeriodAmounts amounts = tax::subPeriodAmount(slab, input, context);
+        totals.tax += amounts.amount;
+        totals.rebate += amounts.rebate;
+        totals.surcharge += amounts.surcharge;
+        totals.penaltyBase = double(amounts.penaltyBase);
+
+        lastEnd = end;
+        start = end.addDays(1);
+        const auto oneTimeOrLife = [](const QString &mode) {
+            return mode == QLatin1String("O") || mode == QLatin1String("L");
+        };
+        if (oneTimeOrLife(request.taxMode) || oneTimeOrLife(slab.taxMode))
+            break; // a one-time or life-time payment covers one sub-period
+    }
+    return totals;
+}
+
+QString ClsTaxSlab::GetTaxSlabAmt(const tax::SlabAmtRequest &request)
+{
+    try {
+        return tax::formatSlabAmountText(computeSlabAmounts(request));
+    } catch (const tax::TaxError &e) {
+        return tax::slabAmountFailureText(e.description());
+    } catch (const db::DbError &e) {
+        return tax::slabAmountFailureText(e.description());
+    }
+}

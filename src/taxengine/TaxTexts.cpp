@@ -1,0 +1,98 @@
+#include "TaxTexts.h"
+
+#include "runtime/Dates.h"
+#include "runtime/Numbers.h"
+
+
+namespace tax {
+
+namespace {
+
+const QString kSeparator = QStringLiteral(", ");
+constexpr int kSlabField = 13;
+constexpr int kTaxField = 10;
+constexpr int kTaxAmounts = 7;
+
+// Digits of a whole amount in a field of the given width, a minus sign in the
+// first place of a negative one; an amount wider than the field is refused.
+QString signedDigits(qint64 magnitude, bool negative, int width, const char *what)
+{
+    const int digits = negative ? width - 1 : width;
+    const QString text = rt::zeroPad(magnitude, digits);
+    if (text.size() > digits)
+        throw TaxError(QStringLiteral("The %1 %2%3 does not fit the answer.")
+                           .arg(QLatin1String(what), negative ? QStringLiteral("-") : QString())
+                           .arg(magnitude));
+    return negative ? QStringLiteral("-") + text : text;
+}
+
+QString fixedWhole(qint64 value, int width)
+{
+    return signedDigits(value < 0 ? -value : value, value < 0, width, "tax amount");
+}
+
+// Ten digits before the point (nine for a negative amount), the point and two decimals.
+QString fixedCents(double value)
+{
+    const qint64 cents = rt::roundHalfEven(rt::roundHalfEven(value, 2) * 100);
+    const qint64 magnitude = cents < 0 ? -cents : cents;
+    return signedDigits(magnitude / 100, cents < 0, kSlabField - 3, "slab amount") + QLatin1Char('.') +
+           rt::zeroPad(magnitude % 100, 2);
+}
+
+} // namespace
+
+QString formatSlabAmountText(const SlabAmounts &amounts)
+{
+    const QStringList fields = {fixedCents(amounts.tax), fixedCents(amounts.exempted),
+                                fixedCents(amounts.penaltyBase), fixedCents(amounts.rebate),
+                                fixedCents(amounts.surcharge)};
+    return fields.join(kSeparator);
+}
+
+SlabAmounts parseSlabAmountText(const QString &text)
+{
+    auto field = [&](int index) {
+        return text.mid(index * (kSlabField + 2), kSlabField).trimmed().toDouble();
+    };
+    return {field(0), field(1), field(2), field(3), field(4)};
+}
+
+QString formatTaxAmountText(const TaxAmount &amount)
+{
+    const qint64 values[kTaxAmounts] = {amount.amount1, amount.amount2, amount.tax,      amount.exempted,
+                                        amount.penalty, amount.rebate,  amount.surcharge};
+    QString text;
+    for (qint64 value : values)
+        text += fixedWhole(value, kTaxField) + kSeparator;
+    if (amount.endDate.isValid())
+        text += rt::formatDate(amount.endDate) + amount.remark;
+    return text;
+}
+
+TaxAmount parseTaxAmountText(const QString &text)
+{
+    auto field = [&](int index) {
+        return text.mid(index * (kTaxField + 2), kTaxField).trimmed().toLongLong();
+    };
+    TaxAmount amount;
+    amount.amount1 = field(0);
+    amount.amount2 = field(1);
+    amount.tax = field(2);
+    amount.exempted = field(3);
+    amount.penalty = field(4);
+    amount.rebate = field(5);
+    amount.surcharge = field(6);
+    const int dateAt = kTaxAmounts * (kTaxField + 2);
+    if (const auto end = rt::parseDate(text.mid(dateAt, 11)))
+        amount.endDate = *end;
+    amount.remark = text.mid(dateAt + 11);
+    return amount;
+}
+
+QString slabAmountFailureText(const QString &description)
+{
+    return QStringLiteral("Error: ") + description;
+}
+
+} // namespace tax

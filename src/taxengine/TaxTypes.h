@@ -1,0 +1,187 @@
+#pragma once
+
+#include <QDate>
+#include <QString>
+#include <QStringList>
+#include <optional>
+#include <stdexcept>
+
+// The typed values of the road tax computation: what a counter hands to it,
+// the rows of the rule base it works from and what it answers.
+namespace tax {
+
+// A computation that cannot be completed (a NULL in a rate column, a field
+// that is no number, an amount too wide for its answer field). Never read as
+// "no tax due": callers show the description.
+class TaxError : public std::runtime_error
+{
+public:
+    explicit TaxError(const QString &description)
+        : std::runtime_error(description.toStdString()), m_description(description)
+    {
+    }
+    const QString &description() const { return m_description; }
+
+private:
+    QString m_description;
+};
+
+// The vehicle and purpose as the counter describes them: the inputs that the
+// tax amount hands on unchanged to the slab amount computation.
+struct VehicleTaxData
+{
+    QString regNo;                // empty for a vehicle not yet registered
+    QDate regDate;                // may be invalid: the vehicle age is then 0
+    QString pvtComm;              // slab vehicle type " 1" / " 2"
+    int taxType = 58;             // purpose: 58, 59, 97, 98, 83
+    int vchCode = 0;              // vehicle class
+    QStringList attachedTrailers; // "unladen>?<laden>?<sale amount" per trailer
+    qint64 owner = 0;
+    QString body;
+    int seat = 0;
+    int standing = 0;
+    qint64 unladenWt = 0;
+    qint64 ladenWt = 0;
+    double hp = 0;
+    double cc = 0;
+    qint64 saleAmt = 0;
+    double floorArea = 0;
+    int otherCriteria = 0;
+    int permitType = 0;
+    int serviceType = 0;
+    int routeClass = 0;
+    qint64 routeOneWay = 0;
+    qint64 noOfTrips = 0;
+    int domain = 0;
+    int fuel = 0;
+    int owCatg = 0;
+    bool firstTimeComming = false;
+};
+
+// The inputs of the tax amount over a period: the tax mode, payment date,
+// period and vehicle age, besides the vehicle's data.
+struct TaxAmtRequest
+{
+    QString taxMode; // "Y", "H", "Q", "M", or another mode such as "L" / "O"
+    QDate paymentDate;
+    QDate frDate;
+    QDate toDate;
+    double vchAge = 0; // carried for the counters; the computation takes the age from regDate
+    VehicleTaxData vehicle;
+};
+
+// The inputs of the slab amount of one range.
+struct SlabAmtRequest
+{
+    QString taxMode;
+    QDate frDate;
+    QDate toDate;
+    QString newOldVch = QStringLiteral("N"); // matched with the slab's NEW_OLD
+    VehicleTaxData vehicle;
+};
+
+// The five amounts of the slab amount text.
+struct SlabAmounts
+{
+    double tax = 0;
+    double exempted = 0;
+    double penaltyBase = 0;
+    double rebate = 0;
+    double surcharge = 0;
+};
+
+// The answer of the tax amount over a period. An empty period has no end date.
+struct TaxAmount
+{
+    qint64 amount1 = 0;
+    qint64 amount2 = 0;
+    qint64 tax = 0;
+    qint64 exempted = 0;
+    qint64 penalty = 0;
+    qint64 rebate = 0;
+    qint64 surcharge = 0;
+    QDate endDate;
+    QString remark;
+};
+
+// A number column that may be NULL. A NULL compares false and fails arithmetic.
+using Num = std::optional<double>;
+inline bool gt(const Num &n, double v)
+{
+    return n && *n > v;
+}
+inline bool eq(const Num &n, double v)
+{
+    return n && *n == v;
+}
+// The value of a column that arithmetic needs.
+double need(const Num &n, const char *column);
+
+// The columns of a chosen TAX_SLAB row the amount is computed from.
+struct TaxSlabRow
+{
+    int slabCode = 0;
+    QString taxMode;
+    std::optional<QDate> dateTo;
+    double maxTax = 0;
+    double minTax = 0;
+    double rebate = 0;
+    double surcharge1 = 0;
+    double surcharge2 = 0;
+    QString surType1;
+    QString surType2;
+    Num seatDeduct;
+    Num flatRate;
+    Num unitNo;
+    Num unitOn;
+    Num percentUpto;
+    Num salePercent;
+};
+
+// One additional sub-slab (TAX_SLAB_ADD).
+struct TaxSlabAddRow
+{
+    Num taxOn, lRange, uRange, noOfUnit, salePercent, flatRate, unitOn, unitNo, minTax, maxTax;
+};
+
+// The age band that holds the vehicle's age (TAX_SLAB_AGE).
+struct TaxSlabAgeRow
+{
+    QString amtType;
+    Num amount;
+    QString trAmtType;
+    Num trAmount;
+};
+
+// The one-time rules of a class (TAX_OTT).
+struct OneTimeRule
+{
+    QString taxMode;
+    Num minTaxModeForNew, minTaxModeForOld, taxModeDeductNew, minTaxModeForPenalty;
+};
+
+// One trailer of the attached-trailer collection.
+struct TrailerItem
+{
+    double unladenWt = 0;
+    double ladenWt = 0;
+    qint64 saleAmt = 0;
+};
+
+// A penalty rule (PENALTY_SLAB_PARAM) and a band of it (PENALTY_SLAB).
+struct PenaltyRule
+{
+    int penaltyCode = 0;
+    Num monthLimit, quarterLimit, halfYearLimit, yearLimit, oneTimeLimit;
+    QString exemptionFrom; // "dd-mmm", empty for no window
+    QString exemptionTo;
+    QString penaltyFrom;
+    QString rateMode;
+};
+
+struct PenaltyBand
+{
+    Num percentRate, flatRate, percentCeil, flatCeil, unitValue;
+};
+
+} // namespace tax

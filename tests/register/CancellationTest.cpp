@@ -1,0 +1,264 @@
+#include "FeeRecordsFixture.h"
+
+namespace {
+const QString kVeh = QStringLiteral("KA01TP0001");
+const QString kRcpt = QStringLiteral("R1");
+} // namespace
+
+class CancellationTest : public FeeRecordsTest
+{
+protected:
+    void SetUp() override
+    {
+        FeeRecordsTest::SetUp();
+        database->exec("INSERT INTO VHCLASS_CD (CLASS_CD, CL_DESC, CLASS_TYPE) VALUES (7, 'MOTOR CAR', 2), "
+                       "(51, 'GOODS CARRIER', 1)");
+    }
+
+    void addLine(const QString &rcpt, int purpose, double fee, const QString &veh = kVeh)
+    {
+        database->exec(
+            "INSERT INTO ACCOUNT (STATE_CD, RTO_CD, A_REG_NO, FEES, FINE, RECP_NO, RECP_DT, PUR_CD, "
+            "DEAL_CD) VALUES ('KA', 1, ?, ?, 0, ?, '2024-06-15', ?, 'CASH1')",
+            {veh, fee, rcpt, purpose});
+    }
+    void addQueue(const QString &rcpt, int purpose, const QVariant &flag, const QString &veh = kVeh)
+    {
+        database->exec(
+            "INSERT INTO VERIFY_DTLS (STATE_CD, RTO_CD, RCPT_NO, REGN_NO, PUR_CD, VERIFIED_FLAG) VALUES "
+            "('KA', 1, ?, ?, ?, ?)",
+            {rcpt, veh, purpose, flag});
+    }
+    // A new vehicle of the class, fee paid with kRcpt, its inspection approved with that receipt.
+    void addNewVehicle(int vhClass)
+    {
+        database->exec(
+            "INSERT INTO OWNER (STATE_CD, RTO_CD, REGN_NO, O_NAME, VH_CLASS, CHASI_NO, RCPT_NO) VALUES "
+            "('KA', 1, ?, 'RAVI', ?, 'CH1', ?)",
+            {kVeh, vhClass, kRcpt});
+        addLine(kRcpt, 19, 600);
+        addQueue(kRcpt, 19, {});
+        addQueue(kRcpt, 11, "Y");
+        addQueue("OLD", 11, "Y"); // an earlier inspection of the vehicle, paid elsewhere
+        database->exec(
+            "INSERT INTO FITNESS_INFO (STATE_CD, RTO_CD, F_REG_NO, F_CHASI_NO, FIT_RESULT, FEE_RCPT_NO, "
+            "VH_CLASS, BRAKE) VALUES ('KA', 1, ?, 'CH1', 'P', ?, ?, '1')",
+            {kVeh, kRcpt, vhClass});
+        for (const char *table : {"AXLE", "TRAILER", "RETROFITTING_DTL"})
+            database->exec(
+                QStringLiteral("INSERT INTO %1 (STATE_CD, RTO_CD, REGN_NO) VALUES ('KA', 1, ?)").arg(table),
+                {kVeh});
+        database->exec("INSERT INTO OTH_OFF_PAYMENT (VEH_NO, OFF_RCPT_NO, PUR_CD) VALUES (?, 'X1', 19)",
+                       {kVeh});
+        database->exec("INSERT INTO OTHER_STAT_VEH (NEW_REGN_NO) VALUES (?)", {kVeh});
+    }
+    qint64 rows(const QString &table, const QString &where = "1 = 1", const QVariantList &params = {})
+    {
+        return count(QStringLiteral("SELECT COUNT(*) FROM %1 WHERE %2").arg(table, where), params);
+    }
+};
+
+TEST_F(CancellationTest, CashReceiptMovesItsLinesWithAReasonContainingAnApostrophe)
+{
+    addLine("R5", 39, 300);
+    addLine("R5", 99, 20);
+    addQueue("R5", 39, {});
+    database->exec("INSERT INTO ACCOUNT_FEE_PERIOD (RECP_NO, PUR_CD, REGN_NO) VALUES ('R5', 39, ?)", {kVeh});
+    database->exec(
+        "INSERT INTO PMTFEE (VEH_NO, RECP_NO, AMOUNT, USED) VALUES (?, 'R5', 100, NULL), (?, 'R5', 200, 1)",
+        {kVeh, kVeh});
+    addLine("R6", 39, 300);
+
+    EXPECT_EQ(fees.cancelReceipt("R5", kVeh, "Owner's request", false, false, "15-Jun-2024", "ADMIN"),
+              "success");
+    db::Recordset cancelled = gCnn.query("SELECT * FROM ACCOUNT_CANCEL ORDER BY PUR_CD");
+    ASSERT_EQ(cancelled.recordCount(), 2);
+    EXPECT_EQ(cancelled.text("REASON"), "Owner's request");
+    EXPECT_EQ(cancelled.field("CAN_DT").toDate(), QDate(2024, 6, 15));
+    EXPECT_EQ(cancelled.field("FEES").toDouble(), 300);
+    EXPECT_EQ(rows("ACCOUNT", "RECP_NO = 'R5'") + rows("VERIFY_DTLS") + rows("ACCOUNT_FEE_PERIOD"), 0);
+    EXPECT_EQ(rows("ACCOUNT", "RECP_NO = 'R6'"), 1);
+    // Only the permit line not yet used is cancelled.
+    EXPECT_EQ(rows("PMTFEE_CANCEL", "AMOUNT = 100 AND REASON = 'Owner''s request'"), 1);
+    EXPECT_EQ(rows("PMTFEE", "AMOUNT = 200"), 1);
+
+    EXPECT_TRUE(
+        fees.cancelReceipt("NOSUCH", kVeh, "x", false, false, "15-Jun-2024", "ADMIN").startsWith("Error"));
+}
+
+TEST_F(CancellationTest, InstrumentsOfTheListAloneAreCancelledAndASharedOneIsRefused)
+{
+    database->exec(
+        "INSERT INTO TAX_DRAFT (STATE_CD, RTO_CD, DRAFT_CD, FLAG, DRAFT_NUM, DATED, AMOUNT, BANK_CODE, "
+        "STATUS) VALUES ('KA', 1, 12, 'D', '00A7', '2024-06-10', 700, 'SBI', 'N'), "
+        "('KA', 1, 112, 'D', '555', '2024-06-10', 900, 'SBI', 'N'), "
+        "('KA', 1, 13, 'Q', '777', '2024-06-10', 900, 'SBI', 'N')");
+    database->exec("INSERT INTO REG_DRAFT (RCPT_NO, DRAFT_CD) VALUES ('R5', ',12,'), ('R6', ',112,'), "
+                   "('R7', ',13,'), ('R8', ',14,13,')");
+    for (const char *rcpt : {"R5", "R6", "R7", "R8"})
+        addLine(rcpt, 39, 300);
+
+    EXPECT_EQ(fees.cancelReceipt("R5", kVeh, "wrong", false, false, "15-Jun-2024", "ADMIN"), "success");
+    db::Recordset draft = gCnn.query("SELECT * FROM TAX_DRAFT_CANCEL");
+    ASSERT_EQ(draft.recordCount(), 1);
+    EXPECT_EQ(draft.field("DRAFT_CD").toInt(), 12);
+    EXPECT_EQ(draft.text("DRAFT_NUM"), "00A7"); // kept as typed
+    EXPECT_EQ(draft.field("DATED").toDate(), QDate(2024, 6, 10));
+    EXPECT_EQ(draft.text("CANCEL_CD"), "ADMIN");
+    EXPECT_EQ(draft.field("CANCEL_DT").toDate(), QDate(2024, 6, 15));
+    EXPECT_EQ(rows("TAX_DRAFT", "DRAFT_CD = 112"), 1);
+
+    const QString refused = fees.cancelReceipt("R7", kVeh, "wrong", false, false, "15-Jun-2024", "ADMIN");
+    EXPECT_TRUE(refused.startsWith("Error: Instrument 777 also paid receipt R8")) << refused.toStdString();
+    EXPECT_EQ(rows("ACCOUNT", "RECP_NO = 'R7'"), 1);
+    EXPECT_EQ(rows("ACCOUNT_CANCEL", "RECP_NO = 'R7'"), 0);
+    EXPECT_EQ(rows("TAX_DRAFT", "DRAFT_CD = 13"), 1);
+}
+
+TEST_F(CancellationTest, NewTransportVehicleLeavesTheRegisterAndItsInspectionWaitsAgain)
+{
+    addNewVehicle(51);
+    EXPECT_EQ(fees.cancelReceipt(kRcpt, kVeh, "Clerk's slip", true, false, "15-Jun-2024", "ADMIN"),
+              "success");
+    db::Recordset audit = gCnn.query("SELECT * FROM OWNER_ADMIN");
+    ASSERT_EQ(audit.recordCount(), 1);
+    EXPECT_EQ(audit.text("REGN_NO"), kVeh);
+    EXPECT_EQ(audit.text("ADMIN_REASON"), "Receipt Cancel");
+    EXPECT_EQ(audit.text("ADMIN_BY"), "ADMIN");
+    EXPECT_EQ(audit.field("ADMIN_DT").toDate(), QDate(2024, 6, 15));
+    EXPECT_EQ(rows("OWNER"), 0);
+
+    // The inspection paid with the receipt waits again under the vehicle; the earlier one stays approved.
+    EXPECT_EQ(rows("FITNESS_INFO"), 0);
+    EXPECT_EQ(rows("TEMP_APROVE_FITNESS", "F_REG_NO = ? AND FEE_RCPT_NO = ? AND BRAKE = '1'", {kVeh, kVeh}),
+              1);
+    EXPECT_EQ(rows("VERIFY_DTLS", "RCPT_NO = ? AND PUR_CD = 11 AND VERIFIED_FLAG IS NULL", {kVeh}), 1);
+    // (every queue row of the vehicle now waits under its number)
+    EXPECT_EQ(rows("VERIFY_DTLS", "RCPT_NO = ? AND PUR_CD = 11 AND VERIFIED_FLAG = 'Y'", {kVeh}), 1);
+    EXPECT_EQ(rows("VERIFY_DTLS", "RCPT_NO = ? AND PUR_CD = 19", {kVeh}), 1);
+    EXPECT_EQ(rows("VERIFY_DTLS", "RCPT_NO = ?", {kRcpt}), 0);
+    for (const char *table : {"TEMP_APROVE_AXLE", "AXLE_HIST", "TEMP_APROVE_TRAILER",
+                              "TEMP_APROVE_RETROFITTING_DTL", "RETROFITTING_DTL_HIST"})
+        EXPECT_EQ(rows(table), 1) << table;
+    EXPECT_EQ(rows("AXLE") + rows("TRAILER") + rows("RETROFITTING_DTL"), 0);
+    EXPECT_EQ(rows("OTH_OFF_PAYMENT") + rows("OTHER_STAT_VEH") + rows("ACCOUNT"), 0);
+    EXPECT_EQ(rows("ACCOUNT_CANCEL", "PUR_CD = 19 AND REASON = 'Clerk''s slip'"), 1);
+}
+
+TEST_F(CancellationTest, NewNonTransportVehicleStaysAsItsInspectionRow)
+{
+    addNewVehicle(7);
+    EXPECT_EQ(fees.cancelReceipt(kRcpt, kVeh, "wrong", true, false, "15-Jun-2024", "ADMIN"), "success");
+    EXPECT_EQ(database->scalar("SELECT RCPT_NO FROM OWNER WHERE REGN_NO = ?", {kVeh}).toString(), kVeh);
+    EXPECT_EQ(rows("OWNER_ADMIN", "ADMIN_REASON = 'Receipt Cancel'"), 1);
+    EXPECT_EQ(rows("TEMP_APROVE_RETROFITTING_DTL"), 1);
+    EXPECT_EQ(rows("RETROFITTING_DTL"), 0);
+    // A non-transport inspection is not taken back.
+    EXPECT_EQ(rows("FITNESS_INFO"), 1);
+    EXPECT_EQ(rows("AXLE"), 1);
+}
+
+TEST_F(CancellationTest, ChoiceNumberRowGoesOnlyWhenAsked)
+{
+    addLine(kRcpt, 60, 5000);
+    database->exec("INSERT INTO FANCY_REGISTER (REGN_NO, RECP_NO, AMOUNT) VALUES (?, ?, 5000)",
+                   {kVeh, kRcpt});
+    addLine("R2", 60, 5000);
+    database->exec("INSERT INTO FANCY_REGISTER (REGN_NO, RECP_NO, AMOUNT) VALUES (?, 'R2', 5000)", {kVeh});
+    EXPECT_EQ(fees.cancelReceipt(kRcpt, kVeh, "x", false, true, "15-Jun-2024", "ADMIN"), "success");
+    EXPECT_EQ(fees.cancelReceipt("R2", kVeh, "x", false, false, "15-Jun-2024", "ADMIN"), "success");
+    EXPECT_EQ(rows("FANCY_REGISTER"), 1);
+    EXPECT_EQ(rows("FANCY_REGISTER", "RECP_NO = 'R2'"), 1);
+}
+
+using DisposalTest = CancellationTest;
+
+TEST_F(DisposalTest, ChosenPurposeIsClosedAndTheOthersStay)
+{
+    addLine(kRcpt, 39, 300);
+    addLine(kRcpt, 50, 200);
+    addQueue(kRcpt, 39, "Y");
+    addQueue(kRcpt, 50, {});
+    database->exec("INSERT INTO TEMP_APROVE (RECP_NO, PUR_CD, DESP) VALUES (?, 50, 'x'), (?, 39, 'y')",
+                   {kRcpt, kRcpt});
+    database->exec("INSERT INTO FITNESS_FEE (F_REG_NO, RECP_NO, FEES) VALUES (?, ?, 200)", {kVeh, kRcpt});
+
+    EXPECT_EQ(fees.RejectReceiptTransactions(kRcpt, kVeh, "50", "Applicant's withdrawal", "ADMIN", false),
+              "success");
+    EXPECT_EQ(count("SELECT FLAG FROM ACCOUNT WHERE PUR_CD = 50"), 1);
+    EXPECT_TRUE(database->scalar("SELECT FLAG FROM ACCOUNT WHERE PUR_CD = 39").isNull());
+    EXPECT_EQ(rows("TEMP_APROVE"), 1);
+    db::Recordset queue = gCnn.query("SELECT * FROM VERIFY_DTLS WHERE PUR_CD = 50");
+    ASSERT_EQ(queue.recordCount(), 1);
+    EXPECT_EQ(queue.text("VERIFIED_FLAG"), "R");
+    EXPECT_EQ(queue.text("REASON_VERIFY"), "Applicant's withdrawal");
+    EXPECT_EQ(queue.text("VERIFIED_BY"), "ADMIN");
+    EXPECT_EQ(queue.field("VERIFIED_ON").toDate(), QDate(2024, 6, 15));
+    EXPECT_EQ(rows("VERIFY_DTLS", "PUR_CD = 39 AND VERIFIED_FLAG = 'Y'"), 1);
+    // The fitness fee was not chosen: it stays, unused.
+    EXPECT_EQ(rows("FITNESS_FEE", "FLAG IS NULL"), 1);
+}
+
+TEST_F(DisposalTest, DecidedTransactionOrNoChoiceIsRefusedWithNothingChanged)
+{
+    addLine(kRcpt, 39, 300);
+    addLine(kRcpt, 50, 200);
+    addQueue(kRcpt, 39, "N");
+    database->exec("INSERT INTO TEMP_APROVE (RECP_NO, PUR_CD, DESP) VALUES (?, 50, 'x')", {kRcpt});
+    EXPECT_EQ(
+        fees.RejectReceiptTransactions(kRcpt, kVeh, "39,50", "r", "ADMIN", false),
+        "Error: Some of The Transaction(s) have been Verified by some other user!!! Please Re-enter the "
+        "Receipt No.");
+    for (const QString &p : {QString(""), QString(" , "), QString("50,x")})
+        EXPECT_TRUE(fees.RejectReceiptTransactions(kRcpt, kVeh, p, "r", "ADMIN", false).startsWith("Error"));
+    EXPECT_EQ(fees.RejectReceiptTransactions("NOSUCH", kVeh, "50", "r", "ADMIN", false),
+              "Error: Receipt number NOSUCH not found.");
+    EXPECT_EQ(rows("ACCOUNT", "FLAG IS NULL"), 2);
+    EXPECT_EQ(rows("TEMP_APROVE"), 1);
+    EXPECT_EQ(rows("VERIFY_DTLS"), 1);
+}
+
+TEST_F(DisposalTest, NewVehicleDisposedWithAnEmptyElementInTheList)
+{
+    addNewVehicle(51);
+    database->exec("DELETE FROM VERIFY_DTLS WHERE PUR_CD = 11");
+    database->exec("INSERT INTO FITNESS_FEE (F_REG_NO, RECP_NO, FEES) VALUES (?, ?, 200)", {kVeh, kRcpt});
+    EXPECT_EQ(fees.RejectReceiptTransactions(kRcpt, kVeh, "19,,11", "Rejected", "ADMIN", true), "success");
+    EXPECT_EQ(rows("OWNER_ADMIN", "ADMIN_REASON = 'Receipt Disposed/Rejected'"), 1);
+    EXPECT_EQ(rows("OWNER"), 0);
+    EXPECT_EQ(rows("VERIFY_DTLS", "RCPT_NO = ? AND VERIFIED_FLAG = 'R'", {kRcpt}), 2);
+    EXPECT_EQ(rows("VERIFY_DTLS", "RCPT_NO = ? AND PUR_CD = 19 AND VERIFIED_FLAG IS NULL", {kVeh}), 1);
+    EXPECT_EQ(rows("FITNESS_FEE", "FLAG = 1"), 1);
+    EXPECT_EQ(rows("ACCOUNT", "PUR_CD = 19 AND FLAG = 1"), 1);
+}
+
+TEST_F(DisposalTest, ApprovedInspectionStaysUnlessItsPurposeIsChosen)
+{
+    addNewVehicle(51);
+    database->exec("UPDATE VERIFY_DTLS SET RCPT_NO = REGN_NO WHERE PUR_CD = 11 AND RCPT_NO = ?", {kRcpt});
+    addLine(kRcpt, 50, 200);
+    EXPECT_EQ(fees.RejectReceiptTransactions(kRcpt, kVeh, "50", "r", "ADMIN", false), "success");
+    EXPECT_EQ(rows("FITNESS_INFO"), 1);
+    EXPECT_EQ(rows("VERIFY_DTLS", "PUR_CD = 11 AND VERIFIED_FLAG = 'Y'"), 2);
+    EXPECT_EQ(rows("OWNER"), 1); // blnNewRegnRcpt false: the register is not touched
+
+    EXPECT_EQ(fees.RejectReceiptTransactions(kRcpt, kVeh, "11", "r", "ADMIN", false), "success");
+    EXPECT_EQ(rows("FITNESS_INFO"), 0);
+    EXPECT_EQ(rows("TEMP_APROVE_FITNESS"), 1);
+    EXPECT_EQ(rows("VERIFY_DTLS", "RCPT_NO = 'OLD' AND VERIFIED_FLAG = 'Y'"), 1);
+    EXPECT_EQ(rows("VERIFY_DTLS", "RCPT_NO = ? AND PUR_CD = 11 AND VERIFIED_FLAG IS NULL", {kVeh}), 1);
+}
+
+TEST_F(CancellationTest, InspectionApprovedWithACancelledFitnessFeeIsTakenBack)
+{
+    database->exec("INSERT INTO FITNESS_FEE (F_REG_NO, RECP_NO, FEES, VH_CLASS) VALUES (?, ?, 200, 51)",
+                   {kVeh, kRcpt});
+    addQueue(kRcpt, 11, "Y");
+    database->exec("INSERT INTO FITNESS_INFO (F_REG_NO, FEE_RCPT_NO, VH_CLASS) VALUES (?, ?, 51)",
+                   {kVeh, kRcpt});
+    EXPECT_EQ(fees.cancelReceipt(kRcpt, kVeh, "x", false, false, "15-Jun-2024", "ADMIN"), "success");
+    EXPECT_EQ(rows("FITNESS_FEE_CANCEL", "FEES = 200"), 1);
+    EXPECT_EQ(rows("FITNESS_INFO"), 0);
+    EXPECT_EQ(rows("TEMP_APROVE_FITNESS"), 1);
+    EXPECT_EQ(rows("VERIFY_DTLS", "RCPT_NO = ? AND PUR_CD = 11 AND VERIFIED_FLAG IS NULL", {kVeh}), 1);
+}

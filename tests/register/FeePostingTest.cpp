@@ -1,0 +1,183 @@
+#include "FeeRecordsFixture.h"
+
+using FeePostingTest = FeeRecordsTest;
+
+TEST_F(FeePostingTest, CashReceiptWritesOnlyItsPaidLines)
+{
+    addBook({}, 1, 1, 100, "CASH1", "2024-03-01");
+    EXPECT_EQ(post("KA01AB1234", {{39, 300}, {99, 20}, {1, 0}, {55, 0}}), "1");
+    db::Recordset rs = gCnn.query("SELECT * FROM ACCOUNT ORDER BY PUR_CD");
+    ASSERT_EQ(rs.recordCount(), 3); // purpose 1 is booked at 0, purpose 55 is not
+    EXPECT_EQ(rs.field("PUR_CD").toInt(), 1);
+    rs.moveNext();
+    EXPECT_EQ(rs.field("FEES").toDouble(), 300);
+    EXPECT_EQ(rs.text("RECP_NO"), "1");
+    EXPECT_EQ(rs.field("RECP_DT").toDate(), QDate(2024, 6, 15));
+    EXPECT_EQ(rs.text("DEAL_CD"), "CASH1");
+    EXPECT_TRUE(rs.field("FLAG").isNull());
+    EXPECT_EQ(count("SELECT COUNT(*) FROM TAX_DRAFT") + count("SELECT COUNT(*) FROM REG_DRAFT") +
+                  count("SELECT COUNT(*) FROM VERIFY_DTLS"),
+              0);
+}
+
+TEST_F(FeePostingTest, RenewalPeriodFitnessAndApplicantLines)
+{
+    addBook("F", 1, 1, 100, "CASH1", "2024-03-01");
+    database->exec("INSERT INTO OWNER (STATE_CD, RTO_CD, REGN_NO, O_NAME, VH_CLASS, CHASI_NO) VALUES "
+                   "('KA', 1, 'KA01AB1234', 'RAVI', 7, 'CH123')");
+    clsRegistrationFees::AccountPosting p;
+    p.strVehNo = "KA01AB1234";
+    p.strRcptDt = "31-Aug-2023";
+    p.strUserName = "CASH1";
+    p.lines.intFeeCodes = {20, 88, 0, 0, 0, 0};
+    p.lines.dblFees = {400, 1200, 200, 0, 0, 0};
+    p.lines.dblFines = {0, 0, 50, 0, 0, 0};
+    p.strFeeFromDt[1] = "01-Sep-2023";
+    p.strFeeUptoDt[1] = "31-Aug-2024";
+    p.applicant.strFitCatg = "2";
+    p.strCRRNo = "CH/42";
+    EXPECT_EQ(fees.updateAccount(p), "F1");
+    EXPECT_EQ(count("SELECT COUNT(*) FROM ACCOUNT"), 2);
+    EXPECT_EQ(count("SELECT COUNT(*) FROM VERIFY_DTLS WHERE RCPT_NO = 'F1' AND PUR_CD = 20 AND VERIFIED_FLAG "
+                    "IS NULL"),
+              1);
+    EXPECT_EQ(database->scalar("SELECT TO_DATE FROM ACCOUNT_FEE_PERIOD WHERE PUR_CD = 88").toString(),
+              "2024-08-31");
+    EXPECT_EQ(database->scalar("SELECT CRR_REMARK FROM CRR_REMARKS WHERE RECP_NO = 'F1'").toString(),
+              "CH/42");
+    db::Recordset fit = gCnn.query("SELECT * FROM FITNESS_FEE");
+    ASSERT_EQ(fit.recordCount(), 1);
+    EXPECT_EQ(fit.text("CHASI_NO"), "CH123");
+    EXPECT_EQ(fit.text("APPL_NAME"), "RAVI");
+    EXPECT_EQ(fit.field("VH_CLASS").toInt(), 7);
+    EXPECT_EQ(fit.field("FINE").toDouble(), 50);
+    EXPECT_EQ(fit.field("FEE_VALID_UPTO").toDate(), QDate(2024, 2, 29)); // 31-Aug + 6 months, leap year
+
+    // A vehicle not in the register keeps its applicant under the receipt.
+    p.strVehNo = "MH12X1";
+    p.applicant.intVhClass = 3;
+    p.applicant.strOName = "ASHA";
+    p.strCRRNo.clear();
+    p.lines.intFeeCodes = {39, 0, 0, 0, 0, 0};
+    p.lines.dblFees = {300, 0, 0, 0, 0, 0};
+    p.lines.dblFines = {};
+    EXPECT_EQ(fees.updateAccount(p), "F2");
+    EXPECT_EQ(database->scalar("SELECT APPL_NAME FROM TEMP_OWNER_FEE WHERE RCPT_NO = 'F2'").toString(),
+              "ASHA");
+}
+
+TEST_F(FeePostingTest, InstrumentIsRecordedUnderItsOwnCodeWithTheCashPart)
+{
+    addBook({}, 1, 1, 100, "CASH1", "2024-03-01");
+    database->exec("UPDATE TPT_SEQUENCE SET DRAFT_CD = 11");
+    // Another instrument with a higher code must not be taken for this one.
+    database->exec("INSERT INTO TAX_DRAFT (DRAFT_CD, DRAFT_NUM) VALUES (900, 'X')");
+    clsRegistrationFees::AccountPosting p = cashPosting("KA01AB1234");
+    p.lines.intFeeCodes[0] = 39;
+    p.lines.dblFees[0] = 1000;
+    p.strDraftDtls = {"700", "007A21", "SBI", "10-Jun-2024", "MG ROAD", "D"};
+    p.dblCashAmt = 300;
+    EXPECT_EQ(fees.updateAccount(p), "1");
+    db::Recordset draft = gCnn.query("SELECT * FROM TAX_DRAFT WHERE DRAFT_CD = 12");
+    ASSERT_FALSE(draft.eof());
+    EXPECT_EQ(draft.text("DRAFT_NUM"), "007A21");
+    EXPECT_EQ(draft.field("AMOUNT").toDouble(), 700);
+    EXPECT_EQ(draft.text("STATUS"), "N");
+    EXPECT_EQ(draft.field("DATED").toDate(), QDate(2024, 6, 10));
+    db::Recordset reg = gCnn.query("SELECT * FROM REG_DRAFT");
+    EXPECT_EQ(reg.text("DRAFT_CD"), ",12,");
+    EXPECT_EQ(reg.field("CASH_AMT").toDouble(), 300);
+    EXPECT_EQ(reg.text("PAYMENT_MODE"), "D");
+}
+
+TEST_F(FeePostingTest, FailureAtTheThirdLineLeavesNoRowAndNoRaisedNumber)
+{
+    addBook({}, 1, 1, 100, "CASH1", "2024-03-01");
+    // The third line repeats the first purpose, which the receipt's key refuses.
+    clsRegistrationFees::AccountPosting p = cashPosting("KA01AB1234");
+    p.lines.intFeeCodes = {39, 20, 39, 0, 0, 0};
+    p.lines.dblFees = {300, 400, 300, 0, 0, 0};
+    p.strDraftDtls = {"1000", "123", "SBI", "10-Jun-2024", "MG ROAD", "Q"};
+    const QString result = fees.updateAccount(p);
+    EXPECT_TRUE(result.startsWith("Error: ")) << result.toStdString();
+    for (const char *table : {"ACCOUNT", "VERIFY_DTLS", "TAX_DRAFT", "REG_DRAFT"})
+        EXPECT_EQ(count(QStringLiteral("SELECT COUNT(*) FROM %1").arg(table)), 0) << table;
+    EXPECT_EQ(count("SELECT CURRENT_NO FROM RCPTNO_MAST"), 1);
+    EXPECT_EQ(count("SELECT DRAFT_CD FROM TPT_SEQUENCE"), 0);
+
+    database->exec("DELETE FROM RCPTNO_MAST");
+    EXPECT_EQ(post("KA01AB1234", {{39, 300}}), "Error: NoBook");
+    EXPECT_EQ(count("SELECT COUNT(*) FROM ACCOUNT"), 0);
+}
+
+TEST_F(FeePostingTest, FeesPaidElsewhereTakeNoNumber)
+{
+    addBook({}, 1, 1, 100, "CASH1", "2024-03-01");
+    clsRegistrationFees::ManualPosting p;
+    p.strVehNo = "KA01AB1234";
+    p.strOthOffRcptNo = "MYS/77";
+    p.strOthOffRcptDt = "01-Jun-2024";
+    p.strOthOffname = "RTO MYSORE";
+    p.strUserName = "CASH1";
+    p.strOpDate = "15-Jun-2024";
+    p.lines.intFeeCodes = {39, 0, 0, 0, 0, 99};
+    p.lines.dblFees = {300, 200, 0, 0, 0, 20};
+    EXPECT_EQ(fees.updateManualAccount(p), "success");
+    EXPECT_EQ(count("SELECT COUNT(*) FROM OTH_OFF_PAYMENT WHERE OFF_RCPT_NO = 'MYS/77' AND RECP_NO IS NULL"),
+              2);
+    EXPECT_EQ(count("SELECT COUNT(*) FROM OTH_OFF_PAYMENT WHERE PUR_CD = 99"), 0);
+    EXPECT_EQ(count("SELECT CURRENT_NO FROM RCPTNO_MAST"), 1);
+    // The same other-office receipt and purpose twice is refused whole.
+    EXPECT_TRUE(fees.updateManualAccount(p).startsWith("Error: "));
+    EXPECT_EQ(count("SELECT COUNT(*) FROM OTH_OFF_PAYMENT"), 2);
+}
+
+TEST_F(FeePostingTest, ProvisionalNumberFee)
+{
+    addBook({}, 1, 1, 100, "CASH1", "2024-03-01");
+    clsRegistrationFees::QuorvelFeePosting p;
+    p.strRcptDt = "15-Jun-2024";
+    p.strUserName = "CASH1";
+    p.intFeeCodes = {15, 1};
+    p.dblFees = {500, 0};
+    p.dblFines = {0, 0};
+    EXPECT_EQ(fees.UpdateQuorvelFee(p), "Error: NoNumber");
+    EXPECT_EQ(count("SELECT CURRENT_NO FROM RCPTNO_MAST"), 1);
+    p.strVehNo = "KA01T0001";
+    EXPECT_EQ(fees.UpdateQuorvelFee(p), "1");
+    EXPECT_EQ(count("SELECT COUNT(*) FROM ACCOUNT WHERE A_REG_NO = 'KA01T0001'"),
+              1); // purpose 1 at 0 is not booked
+}
+
+TEST(DraftListTest, ACodeBelongsOnlyWhenFramedByCommas)
+{
+    const QList<QPair<QString, QList<qint64>>> cases = {
+        {",12,", {12}},         {",112,", {112}}, {",12,13,", {12, 13}}, {"12,13", {}}, {",012,", {}},
+        {",12,,13,", {12, 13}}, {"", {}},         {",x,12,", {12}}};
+    for (const auto &[list, codes] : cases)
+        EXPECT_EQ(clsRegistrationFees::draftCodes(list), codes) << list.toStdString();
+    EXPECT_EQ(clsRegistrationFees::draftList({12, 13}), ",12,13,");
+}
+
+TEST(DemoOfficeTest, TakesARealFee)
+{
+    TestDatabase database(true);
+    gstrStateCd = "KA";
+    gintRtoCd = 1;
+    clsRegistrationFees fees;
+    EXPECT_EQ(fees.getOneFee(1, 39), 150);
+    EXPECT_EQ(fees.getOneFee(7, 39), 300);
+    EXPECT_EQ(fees.getFeeDesp(39, "R", 0), "039: TRANSFER OF OWNERSHIP");
+    EXPECT_GT(fees.getAllFeeCodes(7, "R", 2).recordCount(), 5);
+    clsRegistrationFees::AccountPosting p;
+    p.strVehNo = "KA01AB1234";
+    p.strRcptDt = "15-Jun-2024";
+    p.strUserName = "CASH9";
+    p.lines.intFeeCodes = {39, 99, 0, 0, 0, 0};
+    p.lines.dblFees = {fees.getOneFee(7, 39), fees.getOneFee(7, 99), 0, 0, 0, 0};
+    p.lines.dblFines[0] = fees.getPenaltyAmt(39, 7, 20, 300);
+    EXPECT_EQ(fees.updateAccount(p), "A1");
+    p.strUserName = "ADMIN";
+    EXPECT_EQ(fees.updateAccount(p), "AD1");
+    EXPECT_EQ(database.scalar("SELECT SUM(FEES + FINE) FROM ACCOUNT").toDouble(), 2 * (300 + 50 + 150));
+}

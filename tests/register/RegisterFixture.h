@@ -1,0 +1,52 @@
+#pragma once
+
+#include "TestDatabase.h"
+#include "globals.h"
+
+#include <QStringList>
+#include <QVariantMap>
+
+// Inserts one row of the given columns into a table of the test database.
+inline void insertRow(const QString &table, const QVariantMap &columns)
+{
+    QStringList marks;
+    QVariantList values;
+    for (auto it = columns.cbegin(); it != columns.cend(); ++it) {
+        marks.append(QStringLiteral("?"));
+        values.append(it.value());
+    }
+    gCnn.execute(QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
+                     .arg(table, columns.keys().join(QStringLiteral(", ")), marks.join(QStringLiteral(", "))),
+                 values);
+}
+
+// A registered vehicle: its OWNER row with the columns given over a few defaults.
+inline void addOwner(const QString &regnNo, QVariantMap columns = {})
+{
+    columns.insert(QStringLiteral("REGN_NO"), regnNo);
+    if (!columns.contains(QStringLiteral("STATE_CD")))
+        columns.insert(QStringLiteral("STATE_CD"), QStringLiteral("KA"));
+    if (!columns.contains(QStringLiteral("RTO_CD")))
+        columns.insert(QStringLiteral("RTO_CD"), 1);
+    if (!columns.contains(QStringLiteral("O_NAME")))
+        columns.insert(QStringLiteral("O_NAME"), QStringLiteral("OWNER OF ") + regnNo.trimmed());
+    insertRow(QStringLiteral("OWNER"), columns);
+}
+
+// The register's tests: a fresh office database (state KA, office 1) per test.
+class RegisterTest : public DatabaseTest
+{
+protected:
+    void SetUp() override
+    {
+        DatabaseTest::SetUp();
+        gstrStateCd = QStringLiteral("KA");
+        gintRtoCd = 1;
+    }
+    void TearDown() override
+    {
+        gintFitnessMode = 0;
+        gblnCashClosed = false;
+        DatabaseTest::TearDown();
+    }
+};

@@ -1,0 +1,56 @@
+#pragma once
+
+#include "TestDatabase.h"
+#include "clsRegistrationFees.h"
+#include "globals.h"
+
+// An office database with the office codes loaded, for the fee-record tests.
+class FeeRecordsTest : public DatabaseTest
+{
+protected:
+    void SetUp() override
+    {
+        DatabaseTest::SetUp();
+        gstrStateCd = QStringLiteral("KA");
+        gintRtoCd = 1;
+    }
+
+    // A receipt book; prefix NULL when not given.
+    void addBook(const QVariant &prefix, qint64 first, qint64 current, qint64 last, const QString &user,
+                 const QString &issued, const QVariant &expired = {})
+    {
+        database->exec(
+            "INSERT INTO RCPTNO_MAST (STATE_CD, RTO_CD, PREFIX, NUMBER_NO, CURRENT_NO, U_NO, USER_ID, "
+            "ISSUE_DT, EXPIRED) VALUES ('KA', 1, ?, ?, ?, ?, ?, ?, ?)",
+            {prefix, first, current, last, user, issued, expired});
+    }
+
+    qint64 count(const QString &sql, const QVariantList &params = {})
+    {
+        return database->scalar(sql, params).toLongLong();
+    }
+
+    // A cash posting for a vehicle on the test's day, without fee lines.
+    static clsRegistrationFees::AccountPosting cashPosting(const QString &vehNo,
+                                                           const QString &user = "CASH1")
+    {
+        clsRegistrationFees::AccountPosting posting;
+        posting.strVehNo = vehNo;
+        posting.strRcptDt = "15-Jun-2024";
+        posting.strUserName = user;
+        return posting;
+    }
+
+    // A cash posting of the given purposes and fees for a vehicle.
+    QString post(const QString &vehNo, const QList<QPair<int, double>> &lines, const QString &user = "CASH1")
+    {
+        clsRegistrationFees::AccountPosting posting = cashPosting(vehNo, user);
+        for (int i = 0; i < lines.size(); ++i) {
+            posting.lines.intFeeCodes[i] = lines[i].first;
+            posting.lines.dblFees[i] = lines[i].second;
+        }
+        return fees.updateAccount(posting);
+    }
+
+    clsRegistrationFees fees;
+};
