@@ -1,6 +1,7 @@
 #include "FitnessColumns.h"
 
 #include "ColumnValues.h"
+#include "RegisterSql.h"
 #include "globals.h"
 
 namespace FitnessColumns {
@@ -15,7 +16,7 @@ const QStringList kCheckItems = {
 
 void setFitDate(const QString &regNo, const QString &validity)
 {
-    const QVariant date = ColumnValues::date(validity);
+    const QVariant date = RegisterSql::dateValue(validity);
     if (!date.isNull())
         gCnn.execute(QStringLiteral("UPDATE OWNER SET FIT_DT = ? WHERE REGN_NO = ?"), {date, regNo});
 }

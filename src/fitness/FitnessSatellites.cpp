@@ -3,6 +3,7 @@
 #include "ColumnValues.h"
 #include "FitnessInspection.h"
 #include "PendingText.h"
+#include "RegisterSql.h"
 #include "globals.h"
 
 #include "db/DbError.h"
@@ -94,13 +95,13 @@ void insertKit(const QString &table, const QString &regNo, const QStringList &ki
         .add(QStringLiteral("KIT_MANUF"), kit[order[2]])
         .add(QStringLiteral("WORKSHOP"), kit[order[3]])
         .add(QStringLiteral("CYL_SRNO"), kit[order[4]])
-        .add(QStringLiteral("INSTALL_DT"), ColumnValues::date(kit[order[5]]))
+        .add(QStringLiteral("INSTALL_DT"), RegisterSql::dateValue(kit[order[5]]))
         .add(QStringLiteral("APPROVAL_NO"), kit[order[6]])
-        .add(QStringLiteral("APPROVAL_DT"), ColumnValues::date(kit[order[7]]))
+        .add(QStringLiteral("APPROVAL_DT"), RegisterSql::dateValue(kit[order[7]]))
         .add(QStringLiteral("LIC_NO"), kit[order[8]])
         .add(QStringLiteral("PUCC_NORMS"), kit[order[9]])
         .add(QStringLiteral("DEAL_CD"), user)
-        .add(QStringLiteral("OP_DT"), ColumnValues::date(opDate))
+        .add(QStringLiteral("OP_DT"), RegisterSql::dateValue(opDate))
         .insertInto(table);
 }
 

@@ -1,7 +1,7 @@
 #include "clsFitness.h"
 
-#include "ColumnValues.h"
 #include "Main.h"
+#include "RegisterSql.h"
 
 #include "runtime/Dates.h"
 
@@ -71,7 +71,7 @@ db::Recordset clsFitness::chkFitnessInfo(const QString &strChasisNo, const QStri
 db::Recordset clsFitness::getCancelledRcpt(const QString &strCanDate) const
 {
     return Main::openRecordset(QStringLiteral("SELECT * FROM FITNESS_FEE_CANCEL WHERE CAN_DT = ?"),
-                               {ColumnValues::date(strCanDate)});
+                               {RegisterSql::dateValue(strCanDate)});
 }
 
 QString clsFitness::chkOwner(const QString &strChasisNo, const QString &strVehNo) const
@@ -95,9 +95,9 @@ db::Recordset clsFitness::PrintAccStmt(const QString &strDealCd, const QString &
 {
     if (strDealCd.isEmpty())
         return Main::openRecordset(QStringLiteral("SELECT * FROM FITNESS_FEE WHERE RECP_DT = ?"),
-                                   {ColumnValues::date(strRecpDt)});
+                                   {RegisterSql::dateValue(strRecpDt)});
     return Main::openRecordset(QStringLiteral("SELECT * FROM FITNESS_FEE WHERE DEAL_CD = ? AND RECP_DT = ?"),
-                               {strDealCd, ColumnValues::date(strRecpDt)});
+                               {strDealCd, RegisterSql::dateValue(strRecpDt)});
 }
 
 db::Recordset clsFitness::getVehCatgAll(int intVhClass) const

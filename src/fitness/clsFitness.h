@@ -71,6 +71,12 @@ public:
     QString getVehCatg(int intVhClass) const;
     // The fee of a category (with the certificate fee when asked), 0 when unknown.
     qint64 getFitFee(const QString &strCatg, bool blnFitnessCertificateFeeAlso) const;
+    // Posts a fitness fee under the user's next receipt number: the number, the
+    // receipt book's error text, or "Error:" and the database's description.
+    QString updateFitnessFee(const QString &strVehNo, const QString &strChasisNo, int intVhClass,
+                             qint64 intFeeAmt, qint64 intFine, bool blnUpdateOwnr, const QString &strRcptDt,
+                             const QString &strFeeValidity, const QString &strUserName,
+                             const QString &strApplName, const QString &strFitCatg);
 
     // Validity look-ups; dates as dd-mmm-yyyy, "" when there is none.
     db::Recordset getRetrofittingDtl(const QString &strRegnNo) const;

@@ -6,6 +6,7 @@
 #include "ApprovalQueue.h"
 #include "ColumnValues.h"
 #include "FitnessColumns.h"
+#include "RegisterSql.h"
 #include "globals.h"
 
 #include "db/DbError.h"
@@ -16,10 +17,10 @@ namespace {
 // The test's own columns.
 void addTest(ColumnValues &row, const FitnessInspection &f, const QStringList &checks)
 {
-    row.add(QStringLiteral("FIT_CHK_DT"), ColumnValues::date(f.strFitChkDt))
+    row.add(QStringLiteral("FIT_CHK_DT"), RegisterSql::dateValue(f.strFitChkDt))
         .add(QStringLiteral("FIT_CHK_TM"), f.strFitChkTim)
         .add(QStringLiteral("FIT_RESULT"), f.strFitResult)
-        .add(QStringLiteral("FIT_VALID_TO"), ColumnValues::date(f.strFitValidity))
+        .add(QStringLiteral("FIT_VALID_TO"), RegisterSql::dateValue(f.strFitValidity))
         .add(QStringLiteral("OFF1_CD"), f.intOffCode1)
         .add(QStringLiteral("REMARK"), f.strRemarks)
         .add(QStringLiteral("FEE_RCPT_NO"), f.strRecpNo)
@@ -51,7 +52,7 @@ ColumnValues testAndParticulars(const FitnessInspection &f, const QStringList &c
         .add(QStringLiteral("ROHANG"), ColumnValues::emptyAsNull(f.strRearOHang))
         .add(QStringLiteral("WHEELBASE"), QString::number(f.dblWheelBase))
         .add(QStringLiteral("FLOOR_AREA"), f.dblFlrArea)
-        .add(QStringLiteral("PUCC_VAL"), ColumnValues::date(f.strPUCCVal));
+        .add(QStringLiteral("PUCC_VAL"), RegisterSql::dateValue(f.strPUCCVal));
     addTest(row, f, checks);
     return row;
 }

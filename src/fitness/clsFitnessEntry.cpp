@@ -6,6 +6,7 @@
 #include "ColumnValues.h"
 #include "FitnessColumns.h"
 #include "FitnessSatellites.h"
+#include "RegisterSql.h"
 #include "globals.h"
 
 #include "db/DbError.h"
@@ -91,15 +92,15 @@ ColumnValues clsFitness::inspectionColumns(const FitnessInspection &f, bool with
         .add(QStringLiteral("ROHANG"), f.strRearOHang)
         .add(QStringLiteral("WHEELBASE"), QString::number(f.dblWheelBase))
         .add(QStringLiteral("FLOOR_AREA"), ColumnValues::zeroAsNull(f.dblFlrArea))
-        .add(QStringLiteral("FIT_CHK_DT"), ColumnValues::date(f.strFitChkDt))
+        .add(QStringLiteral("FIT_CHK_DT"), RegisterSql::dateValue(f.strFitChkDt))
         .add(QStringLiteral("FIT_CHK_TM"), f.strFitChkTim)
         .add(QStringLiteral("FIT_RESULT"), f.strFitResult)
-        .add(QStringLiteral("FIT_VALID_TO"), ColumnValues::date(f.strFitValidity))
+        .add(QStringLiteral("FIT_VALID_TO"), RegisterSql::dateValue(f.strFitValidity))
         .add(QStringLiteral("OFF1_CD"), ColumnValues::zeroAsNull(f.intOffCode1))
         .add(QStringLiteral("REMARK"), f.strRemarks)
         .add(QStringLiteral("FEE_RCPT_NO"), f.strRecpNo)
         .add(QStringLiteral("PUCC_NO"), f.strPUCCNo)
-        .add(QStringLiteral("PUCC_VAL"), ColumnValues::date(f.strPUCCVal));
+        .add(QStringLiteral("PUCC_VAL"), RegisterSql::dateValue(f.strPUCCVal));
     const QStringList checks = checkItems();
     for (int i = 0; i < FitnessColumns::kCheckItems.size(); ++i)
         row.add(FitnessColumns::kCheckItems[i], checks[i]);

@@ -1,5 +1,5 @@
 // The register-side fitness writers: the non-transport inspection, the
-// alteration of a vehicle and the cancellation of an inspection.
+// alteration of a vehicle, the cancellation of an inspection and the fee receipt.
 #include "clsFitness.h"
 
 #include "ApprovalQueue.h"
@@ -7,6 +7,8 @@
 #include "FitnessSatellites.h"
 #include "Main.h"
 #include "PendingText.h"
+#include "RegisterSql.h"
+#include "clsRegistration.h"
 #include "globals.h"
 
 #include "db/DbError.h"
@@ -20,15 +22,6 @@ const int kAlterationPurpose = 55;
 
 // Positions of the alteration's gas-kit array, as the registration screen fills it.
 constexpr FitnessSatellites::KitOrder kAlterationKitOrder = {0, 1, 2, 3, 5, 6, 8, 9, 4, 7};
-
-// True when the class is a transport class. The register's class test, read
-// here from the class master.
-bool isTransportClass(int vhClass)
-{
-    db::Recordset rs =
-        gCnn.query(QStringLiteral("SELECT CLASS_TYPE FROM VHCLASS_CD WHERE CLASS_CD = ?"), {vhClass});
-    return !rs.eof() && rs.field(QStringLiteral("CLASS_TYPE")).toInt() == 1;
-}
 
 // The alteration's particulars as OWNER columns; zeros and empty numbers are
 // stored as NULL.
@@ -181,7 +174,7 @@ QString clsFitness::UpdateAlteration(const QString &strRecpNo, const QString &st
                                "ENG_NO, BODY_TP, COLOR, WHEELBASE, CUBIC_CAP, FLOOR_AREA, HEIGHT, LENGTH, "
                                "WIDTH, AC_FITTED, AUDIO_FITTED, VIDEO_FITTED, ?, ?, ? FROM OWNER "
                                "WHERE REGN_NO = ?"),
-                {strRecpNo, clerk, ColumnValues::date(strOpDt), strRegNo});
+                {strRecpNo, clerk, RegisterSql::dateValue(strOpDt), strRegNo});
             if (alterationColumns(strAlterationDtl)
                     .update(QStringLiteral("OWNER"), QStringLiteral("REGN_NO = ?"), {strRegNo}) < 1)
                 return QStringLiteral("Error: vehicle %1 is not in the register.").arg(strRegNo);
@@ -223,15 +216,15 @@ QString clsFitness::UpdateFitCancel(const QString &strRegNo, const QString &strU
             .add(QStringLiteral("REGN_NO"), strRegNo)
             .add(QStringLiteral("CANCEL_AUTH"), strCancelAuth)
             .add(QStringLiteral("REF_NO"), strRefNo)
-            .add(QStringLiteral("REF_DT"), ColumnValues::date(strRefDt))
-            .add(QStringLiteral("CANCEL_DT"), ColumnValues::date(strCancelDt))
+            .add(QStringLiteral("REF_DT"), RegisterSql::dateValue(strRefDt))
+            .add(QStringLiteral("CANCEL_DT"), RegisterSql::dateValue(strCancelDt))
             .add(QStringLiteral("DEAL_CD"), strUsrName)
-            .add(QStringLiteral("OP_DT"), ColumnValues::date(strOpDt))
-            .add(QStringLiteral("PREV_FIT_DT"), ColumnValues::date(strPrevFitDt))
+            .add(QStringLiteral("OP_DT"), RegisterSql::dateValue(strOpDt))
+            .add(QStringLiteral("PREV_FIT_DT"), RegisterSql::dateValue(strPrevFitDt))
             .add(QStringLiteral("REASON"), strReason)
             .insertInto(QStringLiteral("FIT_CANCEL"));
         qint64 cancelled = 0;
-        if (isTransportClass(IntVhCls)) {
+        if (clsRegistration().isTransportVehicle(IntVhCls)) {
             cancelled = gCnn.execute(QStringLiteral("DELETE FROM TEMP_APROVE_FITNESS WHERE F_REG_NO = ?"),
                                      {strRegNo});
             gCnn.execute(QStringLiteral("DELETE FROM VERIFY_FITNESS_INFO WHERE F_REG_NO = ?"), {strRegNo});
@@ -256,5 +249,50 @@ QString clsFitness::UpdateFitCancel(const QString &strRegNo, const QString &strU
         return QStringLiteral("success");
     } catch (const db::DbError &error) {
         return error.description();
+    }
+}
+
+QString clsFitness::updateFitnessFee(const QString &strVehNo, const QString &strChasisNo, int intVhClass,
+                                     qint64 intFeeAmt, qint64 intFine, bool blnUpdateOwnr,
+                                     const QString &strRcptDt, const QString &strFeeValidity,
+                                     const QString &strUserName, const QString &strApplName,
+                                     const QString &strFitCatg)
+{
+    try {
+        db::Transaction transaction(gCnn);
+        // The receipt number is taken inside this transaction, so a failed
+        // write gives the number back to the book.
+        const QString rcptNo = clsRegistration().getNewMloRcpt(strUserName);
+        if (rcptNo.isEmpty() || rcptNo.startsWith(QLatin1String("Error")))
+            return rcptNo;
+        if (blnUpdateOwnr)
+            ColumnValues()
+                .add(QStringLiteral("RCPT_NO"), rcptNo)
+                .add(QStringLiteral("REGN_NO"), strVehNo)
+                .add(QStringLiteral("CHASI_NO"), strChasisNo)
+                .add(QStringLiteral("VCH_CATG"), strFitCatg)
+                .add(QStringLiteral("VH_CLASS"), intVhClass)
+                .add(QStringLiteral("APPL_NAME"), strApplName)
+                .insertInto(QStringLiteral("TEMP_OWNER_FEE"));
+        ColumnValues()
+            .add(QStringLiteral("STATE_CD"), gstrStateCd)
+            .add(QStringLiteral("RTO_CD"), gintRtoCd)
+            .add(QStringLiteral("F_REG_NO"), strVehNo)
+            .add(QStringLiteral("CHASI_NO"), strChasisNo)
+            .add(QStringLiteral("VH_CLASS"), intVhClass)
+            .add(QStringLiteral("FEES"), intFeeAmt)
+            .add(QStringLiteral("FINE"), intFine)
+            .add(QStringLiteral("RECP_NO"), rcptNo)
+            .add(QStringLiteral("RECP_DT"), RegisterSql::dateValue(strRcptDt))
+            .add(QStringLiteral("DEAL_CD"), strUserName)
+            .add(QStringLiteral("FLAG"), QVariant())
+            .add(QStringLiteral("FEE_VALID_UPTO"), RegisterSql::dateValue(strFeeValidity))
+            .add(QStringLiteral("APPL_NAME"), strApplName)
+            .add(QStringLiteral("CATG"), strFitCatg)
+            .insertInto(QStringLiteral("FITNESS_FEE"));
+        transaction.commit();
+        return rcptNo;
+    } catch (const db::DbError &error) {
+        return QStringLiteral("Error:") + error.description();
     }
 }

@@ -2,6 +2,7 @@
 
 #include "ColumnValues.h"
 #include "Main.h"
+#include "RegisterSql.h"
 #include "globals.h"
 
 #include "db/DbError.h"
@@ -30,7 +31,7 @@ void replaceTempAprove(const QString &receipt, int purCd, const QString &desp, c
         .add(QStringLiteral("PUR_CD"), purCd)
         .add(QStringLiteral("DESP"), desp)
         .add(QStringLiteral("DEAL_CD"), user)
-        .add(QStringLiteral("OP_DT"), ColumnValues::date(opDt))
+        .add(QStringLiteral("OP_DT"), RegisterSql::dateValue(opDt))
         .insertInto(QStringLiteral("TEMP_APROVE"));
 }
 
@@ -201,7 +202,7 @@ qint64 ApprovalQueue::recordDecision(const QString &strRecpNo, const QString &st
         .add(QStringLiteral("VERIFIED_FLAG"), strVerifyFlag)
         .add(QStringLiteral("REASON_VERIFY"), reason)
         .add(QStringLiteral("VERIFIED_BY"), strUsrName)
-        .add(QStringLiteral("VERIFIED_ON"), ColumnValues::date(strOpDt))
+        .add(QStringLiteral("VERIFIED_ON"), RegisterSql::dateValue(strOpDt))
         .update(QStringLiteral("VERIFY_DTLS"), QStringLiteral("RCPT_NO = ? AND REGN_NO = ? AND PUR_CD = ?"),
                 {strRecpNo, strRegNo, intPurCd});
 }

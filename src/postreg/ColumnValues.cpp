@@ -2,8 +2,6 @@
 
 #include "globals.h"
 
-#include "runtime/Dates.h"
-
 ColumnValues &ColumnValues::add(const QString &column, const QVariant &value)
 {
     m_columns.append(column);
@@ -28,12 +26,6 @@ qint64 ColumnValues::update(const QString &table, const QString &where, const QV
     return gCnn.execute(
         QStringLiteral("UPDATE %1 SET %2 WHERE %3").arg(table, assignments.join(QStringLiteral(", ")), where),
         m_values + whereParams);
-}
-
-QVariant ColumnValues::date(const QString &text)
-{
-    const auto value = rt::parseDate(text.trimmed());
-    return value ? QVariant(*value) : QVariant();
 }
 
 QVariant ColumnValues::zeroAsNull(double value)

@@ -22,8 +22,6 @@ public:
     // placeholders, bound after the row's values); answers the rows changed.
     qint64 update(const QString &table, const QString &where, const QVariantList &whereParams) const;
 
-    // A date text as a bound value: the date, or NULL when the text is no date.
-    static QVariant date(const QString &text);
     // A number where a zero is stored as NULL.
     static QVariant zeroAsNull(double value);
     static QVariant zeroAsNull(int value);

@@ -97,6 +97,36 @@ TEST_F(LookupTest, ReceiptReadsForCertificateAndStatements)
     EXPECT_EQ(fitness.getFitnessFee(QStringLiteral("M1"), true).recordCount(), 1);
 }
 
+TEST_F(LookupTest, FeeReceiptTakesTheNextNumberOfTheCashiersBook)
+{
+    database->exec(
+        QStringLiteral("INSERT INTO RCPTNO_MAST (PREFIX, NUMBER_NO, CURRENT_NO, U_NO, USER_ID, ISSUE_DT) "
+                       "VALUES ('FT', 1, 41, 100, 'CASH1', '2024-06-01')"));
+    auto post = [this](bool withApplicant) {
+        return fitness.updateFitnessFee(QStringLiteral("P0000900"), QStringLiteral("NEWCH9"), 7, 600, 50,
+                                        withApplicant, QStringLiteral("15-Jun-2024"),
+                                        QStringLiteral("14-Jul-2024"), QStringLiteral("CASH1"),
+                                        QStringLiteral("A BUYER"), QStringLiteral("HGV"));
+    };
+    ASSERT_EQ(post(true), QStringLiteral("FT41"));
+    db::Recordset fee = fitness.getFitnessFee(QStringLiteral("FT41"));
+    EXPECT_EQ(fee.field(QStringLiteral("FEES")).toLongLong(), 600);
+    EXPECT_EQ(fee.field(QStringLiteral("FEE_VALID_UPTO")).toDate(), QDate(2024, 7, 14));
+    EXPECT_TRUE(fee.field(QStringLiteral("FLAG")).isNull());
+    EXPECT_EQ(rows(QStringLiteral("TEMP_OWNER_FEE"), QStringLiteral("RCPT_NO = 'FT41' AND VCH_CATG = 'HGV'")),
+              1);
+
+    // A failed write gives the number back to the book.
+    database->exec(QStringLiteral("INSERT INTO TEMP_OWNER_FEE (RCPT_NO) VALUES ('FT42')"));
+    EXPECT_TRUE(post(true).startsWith(QStringLiteral("Error:")));
+    EXPECT_EQ(value(QStringLiteral("SELECT CURRENT_NO FROM RCPTNO_MAST")).toInt(), 42);
+    EXPECT_EQ(rows(QStringLiteral("FITNESS_FEE"), QStringLiteral("RECP_NO = 'FT42'")), 0);
+
+    database->exec(QStringLiteral("DELETE FROM RCPTNO_MAST"));
+    EXPECT_EQ(post(true), QStringLiteral("Error: NoBook"));
+    EXPECT_EQ(rows(QStringLiteral("TEMP_OWNER_FEE")), 2);
+}
+
 } // namespace
 
 namespace {
