@@ -12,13 +12,6 @@ namespace {
 const QString kUndecided =
     QStringLiteral("((VERIFIED_FLAG <> 'Y' AND VERIFIED_FLAG <> 'R') OR VERIFIED_FLAG IS NULL)");
 
-// "'%,' <join> <number as text> <join> ',%'": matches a comma-framed list holding the number.
-QString listPattern(const QString &column)
-{
-    const db::SqlDialect &dialect = gCnn.dialect();
-    return dialect.concat({QStringLiteral("'%,'"), dialect.toText(column), QStringLiteral("',%'")});
-}
-
 void replaceTempAprove(const QString &receipt, int purCd, const QString &desp, const QString &user,
                        const QString &opDt)
 {
@@ -72,26 +65,35 @@ db::Recordset ApprovalQueue::getTempAproveDtl(const QString &strRcptNo, int intP
                                {strRcptNo, intPurCd});
 }
 
-db::Recordset ApprovalQueue::ListTransactions(const QString &strSubCodeType, const QString &strPurCd,
-                                              const QString &strRcptNo) const
+QString ApprovalQueue::listTransactionsSql(const db::SqlDialect &dialect, bool withReceipt, bool withPurposes)
 {
+    // "'%,' <join> <number as text> <join> ',%'" matches a comma-framed list holding the number.
+    auto listPattern = [&dialect](const QString &column) {
+        return dialect.concat({QStringLiteral("'%,'"), dialect.toText(column), QStringLiteral("',%'")});
+    };
     // The road-tax table the original joined here was an outer join that adds
     // no rows; it is left out, so the list reads the same on every kind.
     QString sql = QStringLiteral("SELECT DISTINCT A_DESC, VERIFY_DTLS.* FROM VERIFY_DTLS, TRANSACTION_MAST "
                                  "WHERE (VERIFIED_FLAG = 'N' OR VERIFIED_FLAG IS NULL)");
-    QVariantList params;
-    if (!strRcptNo.isEmpty()) {
+    if (withReceipt)
         sql += QStringLiteral(" AND VERIFY_DTLS.RCPT_NO = ?");
-        params.append(strRcptNo);
-    }
-    if (!strPurCd.isEmpty()) {
+    if (withPurposes)
         sql += QStringLiteral(" AND ? LIKE ") + listPattern(QStringLiteral("VERIFY_DTLS.PUR_CD"));
-        params.append(strPurCd);
-    }
-    sql += QStringLiteral(" AND VERIFY_DTLS.PUR_CD = TRANSACTION_MAST.PUR_CD AND ? LIKE ") +
+    return sql + QStringLiteral(" AND VERIFY_DTLS.PUR_CD = TRANSACTION_MAST.PUR_CD AND ? LIKE ") +
            listPattern(QStringLiteral("TRANSACTION_MAST.SUB_CODE"));
+}
+
+db::Recordset ApprovalQueue::ListTransactions(const QString &strSubCodeType, const QString &strPurCd,
+                                              const QString &strRcptNo) const
+{
+    QVariantList params;
+    if (!strRcptNo.isEmpty())
+        params.append(strRcptNo);
+    if (!strPurCd.isEmpty())
+        params.append(strPurCd);
     params.append(strSubCodeType);
-    return Main::openRecordset(sql, params);
+    return Main::openRecordset(listTransactionsSql(gCnn.dialect(), !strRcptNo.isEmpty(), !strPurCd.isEmpty()),
+                               params);
 }
 
 db::Recordset ApprovalQueue::getPurCdForTransaction(const QString &strMenuInternalName,

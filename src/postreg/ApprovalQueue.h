@@ -1,6 +1,7 @@
 #pragma once
 
 #include "db/Recordset.h"
+#include "db/SqlDialect.h"
 
 #include <QString>
 #include <QVariant>
@@ -29,6 +30,10 @@ public:
     // whose purpose is in that comma-framed list; of one receipt when given.
     db::Recordset ListTransactions(const QString &strSubCodeType, const QString &strPurCd,
                                    const QString &strRcptNo) const;
+    // The approval list's statement on a kind of database: with a receipt
+    // clause and a purpose-list clause when asked; its parameters are the
+    // receipt, the purpose list and the section list, in this order.
+    static QString listTransactionsSql(const db::SqlDialect &dialect, bool withReceipt, bool withPurposes);
     // The user's permission row of one menu item.
     db::Recordset getPurCdForTransaction(const QString &strMenuInternalName, const QString &strUserID) const;
     // The alteration history of a vehicle, of one receipt when given.

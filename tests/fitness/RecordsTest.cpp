@@ -1,5 +1,6 @@
 #include "FitnessFixture.h"
 
+#include "ApprovalQueue.h"
 #include "PendingText.h"
 
 namespace {
@@ -151,7 +152,7 @@ TEST_F(AlterationTest, ApprovalMovesTheOldValuesToTheirHistoryTables)
     ASSERT_EQ(alter(false, {}), QStringLiteral("success"));
     ASSERT_EQ(alter(true, QStringLiteral("Y")), QStringLiteral("VerifySuccess"));
 
-    db::Recordset hist = gCnn.query(QStringLiteral("SELECT * FROM VEH_ALTER_HIST"));
+    db::Recordset hist = ApprovalQueue().getPrevAlterDet(QStringLiteral("KA01AB1234"), QStringLiteral("A55"));
     ASSERT_EQ(hist.recordCount(), 1);
     EXPECT_EQ(hist.text(QStringLiteral("ENG_NO")), QStringLiteral("EN1234"));
     EXPECT_EQ(hist.field(QStringLiteral("SEAT_CAP")).toInt(), 2);

@@ -69,12 +69,19 @@ TEST(ApprovalQueuePurposeTest, PurposeListIsMatchedWholeCode)
     EXPECT_FALSE(ApprovalQueue::hasPurpose(QString(), 19));
 }
 
-TEST(ApprovalQueueDialectTest, NumberAsTextPerKind)
+TEST(ApprovalQueueDialectTest, ApprovalListStatementPerKind)
 {
-    EXPECT_EQ(db::SqlDialect::forKind(db::KindSqlServer).toText(QStringLiteral("VERIFY_DTLS.PUR_CD")),
-              QStringLiteral("CONVERT(VarChar, VERIFY_DTLS.PUR_CD)"));
-    EXPECT_EQ(db::SqlDialect::forKind(db::KindOracle).toText(QStringLiteral("VERIFY_DTLS.PUR_CD")),
-              QStringLiteral("TO_CHAR(VERIFY_DTLS.PUR_CD)"));
+    const QString head =
+        QStringLiteral("SELECT DISTINCT A_DESC, VERIFY_DTLS.* FROM VERIFY_DTLS, TRANSACTION_MAST "
+                       "WHERE (VERIFIED_FLAG = 'N' OR VERIFIED_FLAG IS NULL)");
+    EXPECT_EQ(
+        ApprovalQueue::listTransactionsSql(db::SqlDialect::forKind(db::KindSqlServer), true, true),
+        head + QStringLiteral(" AND VERIFY_DTLS.RCPT_NO = ? AND ? LIKE '%,' + CONVERT(VarChar, "
+                              "VERIFY_DTLS.PUR_CD) + ',%' AND VERIFY_DTLS.PUR_CD = TRANSACTION_MAST.PUR_CD "
+                              "AND ? LIKE '%,' + CONVERT(VarChar, TRANSACTION_MAST.SUB_CODE) + ',%'"));
+    EXPECT_EQ(ApprovalQueue::listTransactionsSql(db::SqlDialect::forKind(db::KindOracle), false, false),
+              head + QStringLiteral(" AND VERIFY_DTLS.PUR_CD = TRANSACTION_MAST.PUR_CD AND ? LIKE '%,' || "
+                                    "TO_CHAR(TRANSACTION_MAST.SUB_CODE) || ',%'"));
 }
 
 TEST_F(ApprovalQueueTest, FirstEntryUsesTheFeeAndQueuesTheTransaction)
@@ -200,6 +207,20 @@ TEST_F(ApprovalQueueTest, ApprovalListFiltersBySectionPurposeAndReceipt)
     EXPECT_TRUE(receiptsListed(queue.ListTransactions({}, {}, {})).isEmpty());
     db::Recordset rs = queue.ListTransactions(section, QStringLiteral(",11,"), {});
     EXPECT_EQ(rs.text(QStringLiteral("A_DESC")), QStringLiteral("FITNESS"));
+}
+
+TEST_F(ApprovalQueueTest, NewRegistrationRowsByReceiptOrNumber)
+{
+    addQueueRow(QStringLiteral("R1"), QStringLiteral("P0000001"), 19, QStringLiteral("Y"));
+    addQueueRow(QStringLiteral("R1"), QStringLiteral("P0000001"), 39);
+    addQueueRow(QStringLiteral("R2"), QStringLiteral("P0000002"), 19);
+    EXPECT_EQ(receiptsListed(queue.getNewOwnerVeriFyDtls({}, QStringLiteral("P0000001"))),
+              (QStringList{QStringLiteral("R1/19")}));
+    EXPECT_EQ(receiptsListed(queue.getNewOwnerVeriFyDtls(QStringLiteral("R2"), {})),
+              (QStringList{QStringLiteral("R2/19")}));
+    EXPECT_TRUE(receiptsListed(queue.getNewOwnerVeriFyDtls(QStringLiteral("R2"), QStringLiteral("P0000001")))
+                    .isEmpty());
+    EXPECT_TRUE(receiptsListed(queue.getNewOwnerVeriFyDtls({}, {})).isEmpty());
 }
 
 TEST_F(ApprovalQueueTest, PermissionRowOfAMenuItem)
