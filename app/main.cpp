@@ -1,5 +1,6 @@
 // Quorvel: the counter application of a regional transport office.
 #include "ConnectionSettings.h"
+#include "PrintHeads.h"
 #include "PrintTexts.h"
 #include "clsDBConnect.h"
 #include "forms/frmSettings.h"

@@ -178,28 +178,6 @@ QString getStateName(const QString &code)
     return {};
 }
 
-void loadPrintHeads(const QString &printCase)
-{
-    // Read here until the receipt-book records offer their own reader of the headings.
-    db::Recordset rs =
-        openRecordset(QStringLiteral("SELECT HEAD1, HEAD2, PRINT_DESC, STATE_CD, RTO_CD FROM PRINT_HEAD "
-                                     "WHERE PNT_CASE = ?"),
-                      {printCase});
-    if (rs.eof())
-        return;
-    auto take = [&rs](const char *column, QString &target) {
-        const QString value = rs.text(QLatin1String(column)).trimmed();
-        if (!value.isEmpty())
-            target = value;
-    };
-    take("HEAD1", gstrHead1);
-    take("HEAD2", gstrHead2);
-    take("PRINT_DESC", gstrPrintDesc);
-    if (printCase == QLatin1String("RCP"))
-        gstrOfficeCd = rs.text(QStringLiteral("STATE_CD")) +
-                       QString::number(rs.field(QStringLiteral("RTO_CD")).toLongLong());
-}
-
 void loadScreenColours()
 {
     glngFocusColor = 0xC0FFC0;

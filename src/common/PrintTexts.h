@@ -20,12 +20,6 @@ void initNumberWords();
 // The full name of a state from its two-letter code (exact case); "" when unknown.
 QString getStateName(const QString &code);
 
-// Loads the office headings of the print case from PRINT_HEAD into
-// gstrHead1, gstrHead2 and gstrPrintDesc (an empty column leaves its value),
-// and for "RCP" the office code gstrOfficeCd. Throws db::DbError when the
-// table cannot be read.
-void loadPrintHeads(const QString &printCase);
-
 // The field colours of the office: the standard ones, replaced by HEAD1
 // (focus) and HEAD2 (error) of PRINT_HEAD case "SET" where those are set.
 void loadScreenColours();
