@@ -15,6 +15,7 @@ long glngErrorColor = 0xC0C0FF;
 QString gstrStateCd;
 int gintRtoCd = 0;
 int gintPrnOrientation = 0;
+QString gstrUserId;
 int gintFitnessMode = 0;
 bool gblnCashClosed = false;
 QString gstrUserId;

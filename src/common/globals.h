@@ -35,6 +35,8 @@ extern QString gstrStateCd;
 extern int gintRtoCd;
 // The printer orientation last asked for (1 portrait, 2 landscape).
 extern int gintPrnOrientation;
+// The logged-in user's id; empty while nobody is logged in.
+extern QString gstrUserId;
 // The inspection screen's mode, set before it opens: 1 transport fitness, 2
 // non-transport inspection; the vehicle-class master follows it.
 extern int gintFitnessMode;

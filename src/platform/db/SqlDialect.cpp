@@ -23,6 +23,7 @@ public:
     }
     QString now() const override { return QStringLiteral("getDate()"); }
     QString concat(const QStringList &parts) const override { return parts.join(QStringLiteral(" + ")); }
+    QString toText(const QString &expr) const override { return QStringLiteral("CONVERT(VarChar, %1)").arg(expr); }
     QString ifNull(const QString &expr, const QString &fallback) const override
     {
         return QStringLiteral("isnull(%1, %2)").arg(expr, fallback);
@@ -49,6 +50,7 @@ public:
     }
     QString now() const override { return QStringLiteral("sysdate"); }
     QString concat(const QStringList &parts) const override { return parts.join(QStringLiteral(" || ")); }
+    QString toText(const QString &expr) const override { return QStringLiteral("TO_CHAR(%1)").arg(expr); }
     QString ifNull(const QString &expr, const QString &fallback) const override
     {
         return QStringLiteral("nvl(%1, %2)").arg(expr, fallback);
@@ -95,6 +97,7 @@ public:
     }
     QString now() const override { return QStringLiteral("sysdate()"); }
     QString concat(const QStringList &parts) const override { return parts.join(QStringLiteral(" || ")); }
+    QString toText(const QString &expr) const override { return QStringLiteral("CAST(%1 AS TEXT)").arg(expr); }
     QString ifNull(const QString &expr, const QString &fallback) const override
     {
         return QStringLiteral("ifnull(%1, %2)").arg(expr, fallback);

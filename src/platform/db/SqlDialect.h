@@ -39,6 +39,8 @@ public:
     virtual QString now() const = 0;
     // Text concatenation of the given expressions.
     virtual QString concat(const QStringList &parts) const = 0;
+    // The text form of a number expression (for LIKE patterns built around it).
+    virtual QString toText(const QString &expr) const = 0;
     // The first expression, or the second when the first is NULL.
     virtual QString ifNull(const QString &expr, const QString &fallback) const = 0;
     // "expr AS alias" for a computed column whose alias callers read by name.
