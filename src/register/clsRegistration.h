@@ -1,5 +1,6 @@
 #pragma once
 
+#include "ApprovalQueue.h"
 #include "clsRegistrationFees.h"
 
 #include "db/Recordset.h"
@@ -16,11 +17,11 @@
 // before its fee. The operations are declared in the interface's fixed order;
 // the writers of the later services join them at their places. The receipt
 // books and fee records are its fee-record part, inherited from
-// clsRegistrationFees.
+// clsRegistrationFees, and the approval queue's members come from ApprovalQueue.
 //
 // Every reader answers a record set of its own. A reader asked for a case it
 // has no statement for answers an empty record set. Values are always bound.
-class clsRegistration : public clsRegistrationFees
+class clsRegistration : public clsRegistrationFees, public ApprovalQueue
 {
 public:
     // Public variables, in their declared order. 2 to 14 describe a trailer's

@@ -8,9 +8,9 @@
 
 // The approval queue: VERIFY_DTLS (one row per transaction with its decision
 // state: NULL waiting, "N" disapproved, "Y" approved, "R" disposed of) and
-// TEMP_APROVE (the entered values until the approval applies them). These are
-// members of the registration data class; the class here carries them so the
-// register's class can take them over unchanged.
+// TEMP_APROVE (the entered values until the approval applies them). The
+// registration data class inherits these members; the queue's own helpers
+// stay usable on their own by the writers of every two-stage transaction.
 class ApprovalQueue
 {
 public:
