@@ -1,4 +1,5 @@
 // Quorvel: the counter application of a regional transport office.
+#include "ClsTaxSlab.h"
 #include "ConnectionSettings.h"
 #include "clsDBConnect.h"
 #include "globals.h"
@@ -49,6 +50,8 @@ int main(int argc, char *argv[])
 {
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Quorvel"));
+    // A receipt's cancellation also cancels its tax lines.
+    ClsTaxSlab::installReceiptCancellation();
     if (!connectToOffice())
         return 1;
 

@@ -3,7 +3,6 @@
 #include "runtime/Dates.h"
 #include "runtime/Numbers.h"
 
-
 namespace tax {
 
 namespace {

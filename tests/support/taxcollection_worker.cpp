@@ -1,0 +1,52 @@
+// qv_taxcollection_worker DBFILE COUNT USER: saves COUNT tax collections of two
+// vehicles each as cashier USER, as another workstation would, and prints the
+// receipt numbers they drew.
+#include "ClsTaxSlab.h"
+#include "globals.h"
+
+#include "db/ConnectionString.h"
+
+#include <QCoreApplication>
+#include <QTextStream>
+
+int main(int argc, char *argv[])
+{
+    QCoreApplication app(argc, argv);
+    const QStringList args = app.arguments();
+    if (args.size() != 4)
+        return 2;
+    QTextStream out(stdout);
+    try {
+        gCnn.open(db::sqliteConnectionString(args[1]), {}, {});
+        gintDbType = db::KindSqlite;
+        gstrStateCd = QStringLiteral("KA");
+        gintRtoCd = 1;
+        ClsTaxSlab slab;
+        const int count = args[2].toInt();
+        for (int i = 0; i < count; ++i) {
+            QStringList lines;
+            for (const QString &vehicle : {QStringLiteral("A"), QStringLiteral("B")}) {
+                tax::CollectionLine line;
+                line.regNo = args[3] + vehicle + QString::number(i);
+                line.purCd = 58;
+                line.taxMode = QStringLiteral("Q");
+                line.fromDate = QStringLiteral("01-Apr-2024");
+                line.uptoDate = QStringLiteral("30-Jun-2024");
+                line.tax = 500;
+                lines << tax::formatCollectionLine(line);
+            }
+            QString day = QStringLiteral("15-Jun-2024");
+            const QString result = slab.UpdateRoadTax(lines, day, args[3], QStringLiteral("C"), {}, {});
+            if (result.startsWith(QLatin1String("Error"))) {
+                QTextStream(stderr) << result << '\n';
+                return 1;
+            }
+            for (const QString &receipt : tax::parseReceiptList(result))
+                out << receipt << '\n';
+        }
+    } catch (const db::DbError &error) {
+        QTextStream(stderr) << error.description() << '\n';
+        return 1;
+    }
+    return 0;
+}
