@@ -54,7 +54,7 @@ int ClsTaxSlab::updateTaxExemp(const QString &strRegNo, const QString &strExemTo
 {
     QVariantList dates;
     if (!dateOrEmpty(strExemTo, dates) || !dateOrEmpty(strClearPermDate, dates) ||
-        !dateOrEmpty(strClearDate, dates))
+        !dateOrEmpty(strClearDate, dates) || dates[2].isNull())
         return -1;
     try {
         db::Transaction transaction(gCnn);
