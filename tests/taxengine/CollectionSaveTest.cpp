@@ -1,6 +1,5 @@
 #include "LedgerFixture.h"
 
-#include <QProcess>
 #include <QSet>
 
 class CollectionSaveTest : public LedgerTest
@@ -158,27 +157,13 @@ TEST_F(CollectionSaveTest, ConcurrentCollectionsOnOneSharedBookNeverShareANumber
     constexpr int kWorkers = 3;
     constexpr int kEach = 8;
     addBook("S", 500, 9999);
-    gCnn.close();
-    QList<QProcess *> workers;
-    for (int i = 0; i < kWorkers; ++i) {
-        auto *worker = new QProcess;
-        worker->start(testBinaryDir() + "/qv_taxcollection_worker",
-                      {database->path(), QString::number(kEach), QStringLiteral("CASH%1").arg(i)});
-        workers.append(worker);
-    }
-    QSet<QString> seen;
-    int total = 0;
-    for (QProcess *worker : workers) {
-        ASSERT_TRUE(worker->waitForFinished(120000));
-        EXPECT_EQ(worker->exitCode(), 0) << worker->readAllStandardError().toStdString();
-        for (const QByteArray &line : worker->readAllStandardOutput().split('\n')) {
-            if (line.trimmed().isEmpty())
-                continue;
-            seen.insert(QString::fromLatin1(line.trimmed()));
-            ++total;
-        }
-        delete worker;
-    }
+    gCnn.close(); // the workers are the only users of the file
+    QList<QStringList> arguments;
+    for (int i = 0; i < kWorkers; ++i)
+        arguments << QStringList{database->path(), QString::number(kEach), QStringLiteral("CASH%1").arg(i)};
+    const QStringList numbers = runWorkers("qv_taxcollection_worker", arguments);
+    const int total = int(numbers.size());
+    const QSet<QString> seen(numbers.begin(), numbers.end());
     const int expected = kWorkers * kEach * 2;
     EXPECT_EQ(total, expected);
     EXPECT_EQ(seen.size(), expected);
