@@ -2,25 +2,11 @@
 // vehicles each as cashier USER, as another workstation would, and prints the
 // receipt numbers they drew.
 #include "ClsTaxSlab.h"
-#include "globals.h"
-
-#include "db/ConnectionString.h"
-
-#include <QCoreApplication>
-#include <QTextStream>
+#include "Worker.h"
 
 int main(int argc, char *argv[])
 {
-    QCoreApplication app(argc, argv);
-    const QStringList args = app.arguments();
-    if (args.size() != 4)
-        return 2;
-    QTextStream out(stdout);
-    try {
-        gCnn.open(db::sqliteConnectionString(args[1]), {}, {});
-        gintDbType = db::KindSqlite;
-        gstrStateCd = QStringLiteral("KA");
-        gintRtoCd = 1;
+    return runWorker(argc, argv, 3, [](const QStringList &args, QTextStream &out) {
         ClsTaxSlab slab;
         const int count = args[2].toInt();
         for (int i = 0; i < count; ++i) {
@@ -37,16 +23,11 @@ int main(int argc, char *argv[])
             }
             QString day = QStringLiteral("15-Jun-2024");
             const QString result = slab.UpdateRoadTax(lines, day, args[3], QStringLiteral("C"), {}, {});
-            if (result.startsWith(QLatin1String("Error"))) {
-                QTextStream(stderr) << result << '\n';
-                return 1;
-            }
+            if (result.startsWith(QLatin1String("Error")))
+                return result;
             for (const QString &receipt : tax::parseReceiptList(result))
                 out << receipt << '\n';
         }
-    } catch (const db::DbError &error) {
-        QTextStream(stderr) << error.description() << '\n';
-        return 1;
-    }
-    return 0;
+        return QString();
+    });
 }

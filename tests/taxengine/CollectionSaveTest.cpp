@@ -8,7 +8,7 @@ class CollectionSaveTest : public LedgerTest
 
 TEST_F(CollectionSaveTest, VehiclesABAgainDrawThreeReceiptsAndBookEveryLine)
 {
-    addBook("T", 101, 200);
+    addAllBook("T", 101, 200);
     database->exec(
         "INSERT INTO RD_TAX_TMP (SRNO, TAX_STRING, DEAL_CD) VALUES (1, 'x', 'CASH1'), (1, 'y', 'CASH2')");
     tax::CollectionLine addl = taxLine("A", 200, 59);
@@ -45,7 +45,7 @@ TEST_F(CollectionSaveTest, VehiclesABAgainDrawThreeReceiptsAndBookEveryLine)
 
 TEST_F(CollectionSaveTest, OneDraftForTwoVehiclesIsOneInstrumentNamedOnBothReceipts)
 {
-    addBook({}, 7, 100);
+    addAllBook({}, 7, 100);
     const QString result =
         save({text(taxLine("A", 1000)), text(taxLine("B", 500))}, "D",
              {draft("DD1", 1500), draft("DD0", 0)}); // an instrument without an amount is skipped
@@ -62,7 +62,7 @@ TEST_F(CollectionSaveTest, OneDraftForTwoVehiclesIsOneInstrumentNamedOnBothRecei
 
 TEST_F(CollectionSaveTest, ABookRunningOutAtTheSecondVehicleUndoesEverything)
 {
-    addBook("T", 200, 200);
+    addAllBook("T", 200, 200);
     database->exec("INSERT INTO RD_TAX_TMP (SRNO, TAX_STRING, DEAL_CD) VALUES (1, 'x', 'CASH1')");
     EXPECT_EQ(save({text(taxLine("A", 1000)), text(taxLine("B", 500))}, "Q", {draft("CH1", 1500, "Q")}),
               "Error: NoBook");
@@ -96,7 +96,7 @@ TEST_F(CollectionSaveTest, AnotherOfficesReceiptOverTwoLinesIsOnePaymentRow)
 
 TEST_F(CollectionSaveTest, AVehicleThatBooksNothingDrawsNoNumber)
 {
-    addBook("T", 1, 100);
+    addAllBook("T", 1, 100);
     tax::CollectionLine settled = taxLine("A", 300);
     settled.adjustment = -300; // the whole tax set off by an earlier excess
     EXPECT_EQ(tax::parseReceiptList(save({text(settled), text(taxLine("B", 500))})), QStringList{"T1"});
@@ -107,7 +107,7 @@ TEST_F(CollectionSaveTest, AVehicleThatBooksNothingDrawsNoNumber)
 
 TEST_F(CollectionSaveTest, BalanceAndExcessRowsAreSettledByTheirPurpose)
 {
-    addBook("T", 1, 100);
+    addAllBook("T", 1, 100);
     database->exec(
         "INSERT INTO TAX_BALANCE (REGN_NO, PUR_CD, BAL_TAX, BAL_FINE, EXCESS_AMT, REFUND_AMT) VALUES "
         "('A', 58, 100, 10, 0, 0), ('A', 59, 50, 0, 0, 0), ('A', 58, 0, 0, 40, 0), ('B', 58, 70, 0, 0, 0)");
@@ -124,7 +124,7 @@ TEST_F(CollectionSaveTest, BalanceAndExcessRowsAreSettledByTheirPurpose)
 
 TEST_F(CollectionSaveTest, AmountsAreWholeRupeesHalfToEvenExceptTheSurcharge)
 {
-    addBook("T", 1, 100);
+    addAllBook("T", 1, 100);
     tax::CollectionLine line = taxLine("A", 2.5);
     line.fine = 3.5;
     line.rebate = 0.5;
@@ -142,7 +142,7 @@ TEST_F(CollectionSaveTest, AmountsAreWholeRupeesHalfToEvenExceptTheSurcharge)
 
 TEST_F(CollectionSaveTest, UnreadableInputIsAnErrorWithNothingWritten)
 {
-    addBook("T", 1, 100);
+    addAllBook("T", 1, 100);
     const QString good = text(taxLine("A", 100));
     for (const QString &bad :
          {QString("A=>058=> Q=>01-Apr-2024"), QString(good).replace("=>False=>", "=>Maybe=>"),
@@ -156,7 +156,7 @@ TEST_F(CollectionSaveTest, ConcurrentCollectionsOnOneSharedBookNeverShareANumber
 {
     constexpr int kWorkers = 3;
     constexpr int kEach = 8;
-    addBook("S", 500, 9999);
+    addAllBook("S", 500, 9999);
     gCnn.close(); // the workers are the only users of the file
     QList<QStringList> arguments;
     for (int i = 0; i < kWorkers; ++i)

@@ -1,33 +1,19 @@
 #pragma once
 
 #include "ClsTaxSlab.h"
-#include "TestDatabase.h"
-#include "globals.h"
+#include "FeeRecordsFixture.h"
 
 // An office database with the office codes loaded and helpers to write the
 // collections the road-tax counter hands to the ledger.
-class LedgerTest : public DatabaseTest
+class LedgerTest : public FeeRecordsTest
 {
 protected:
-    void SetUp() override
+    // A book for every cashier, running from current to last.
+    void addAllBook(const QVariant &prefix, qint64 current, qint64 last)
     {
-        DatabaseTest::SetUp();
-        gstrStateCd = QStringLiteral("KA");
-        gintRtoCd = 1;
+        addBook(prefix, 1, current, last, "-All-", "2024-03-01");
     }
 
-    void addBook(const QVariant &prefix, qint64 current, qint64 last, const QString &user = "-All-")
-    {
-        database->exec(
-            "INSERT INTO RCPTNO_MAST (STATE_CD, RTO_CD, PREFIX, NUMBER_NO, CURRENT_NO, U_NO, USER_ID, "
-            "ISSUE_DT) VALUES ('KA', 1, ?, 1, ?, ?, ?, '2024-03-01')",
-            {prefix, current, last, user});
-    }
-
-    qint64 count(const QString &sql, const QVariantList &params = {})
-    {
-        return database->scalar(sql, params).toLongLong();
-    }
     qint64 rows(const QString &table, const QString &where = "1 = 1", const QVariantList &params = {})
     {
         return count(QStringLiteral("SELECT COUNT(*) FROM %1 WHERE %2").arg(table, where), params);

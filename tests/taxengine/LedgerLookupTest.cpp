@@ -9,7 +9,7 @@ protected:
     void SetUp() override
     {
         LedgerTest::SetUp();
-        addBook("T", 1, 100);
+        addAllBook("T", 1, 100);
     }
     QStringList receipts(db::Recordset rs, const QString &column = "RECP_NO")
     {

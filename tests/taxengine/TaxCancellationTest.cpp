@@ -9,7 +9,7 @@ protected:
     {
         LedgerTest::SetUp();
         ClsTaxSlab::installReceiptCancellation();
-        addBook("T", 1, 100);
+        addAllBook("T", 1, 100);
     }
     void TearDown() override
     {
