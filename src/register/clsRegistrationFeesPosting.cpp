@@ -17,7 +17,6 @@ QVariant dateValue(const QString &text)
     return date ? QVariant(*date) : QVariant();
 }
 
-// The texts getNewMloRcpt and its kin answer instead of a number.
 const QString kAccountInsert = QStringLiteral(
     "INSERT INTO ACCOUNT (STATE_CD, RTO_CD, A_REG_NO, RECP_NO, RECP_DT, DEAL_CD, FLAG, FEES, FINE, "
     "PUR_CD) VALUES (?, ?, ?, ?, ?, ?, NULL, ?, ?, ?)");

@@ -60,7 +60,9 @@ struct TaxClearOrder
 
 // The road tax engine: the slab rule base and the class parameters, period
 // arithmetic over the financial year, the slab and tax amount computations,
-// and the tax parameters. Every value reaches the database as a bound value.
+// the tax parameters, and the tax ledger (collections, buffer, balances,
+// clearance orders, exemptions, cancellation, summaries). Every value reaches
+// the database as a bound value.
 class ClsTaxSlab
 {
 public:

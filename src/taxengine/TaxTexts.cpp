@@ -3,6 +3,7 @@
 #include "runtime/Dates.h"
 #include "runtime/Numbers.h"
 
+
 namespace tax {
 
 namespace {

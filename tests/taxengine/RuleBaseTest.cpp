@@ -115,8 +115,7 @@ TEST_F(RuleBaseTest, AdditionalSlabsNumberWithinTheirSlab)
 
 TEST_F(RuleBaseTest, ClassListsAndOtherCriteria)
 {
-    database->exec(QStringLiteral("INSERT INTO VHCLASS_CD (CLASS_CD, CL_DESC, CLASS_TYPE) VALUES (7, 'MOTOR "
-                                  "CAB', 1), (41, 'MOTOR CAR', 2), "
+    database->exec(QStringLiteral("INSERT INTO VHCLASS_CD (CLASS_CD, CL_DESC, CLASS_TYPE) VALUES (7, 'MOTOR CAB', 1), (41, 'MOTOR CAR', 2), "
                                   "(105, 'GOODS CARRIER', 1), (151, 'TRACTOR', 2), (210, 'CRANE', 2)"));
     auto list = [](db::Recordset rs) {
         QStringList items;
