@@ -1,9 +1,14 @@
 // Quorvel: the counter application of a regional transport office.
 #include "ClsTaxSlab.h"
 #include "ConnectionSettings.h"
+#include "PrintHeads.h"
+#include "PrintTexts.h"
 #include "clsDBConnect.h"
+#include "forms/frmSettings.h"
 #include "globals.h"
 
+#include "settings/Registry.h"
+#include "ui/Form.h"
 #include "ui/MessageBox.h"
 
 #include <QApplication>
@@ -19,8 +24,7 @@ bool connectToOffice()
 {
     const ConnectionSettings settings = Main::readConnectionSettings();
     if (settings.connectionString.isEmpty()) {
-        ui::critical(QStringLiteral("No connection settings are stored on this workstation.\n"
-                                    "Run ./run.sh once to create the demo office, or store the settings."));
+        ui::critical(QStringLiteral("No connection settings are stored on this workstation."));
         return false;
     }
     clsDBConnect connector;
@@ -52,8 +56,20 @@ int main(int argc, char *argv[])
     QApplication::setApplicationName(QStringLiteral("Quorvel"));
     // A receipt's cancellation also cancels its tax lines.
     ClsTaxSlab::installReceiptCancellation();
+    // A workstation without settings asks for them before anything else.
+    if (Registry::getString(Registry::HKEY_CURRENT_USER, Main::kSettingsKey,
+                            Main::kSettingsKey + QLatin1Char('0'))
+            .isEmpty()) {
+        frmSettings settings;
+        settings.exec();
+        if (settings.programEnded())
+            return 0;
+    }
     if (!connectToOffice())
         return 1;
+    Main::loadScreenColours();
+    ui::setFocusColorSource(&glngFocusColor);
+    Main::loadPrintHeads(QStringLiteral("RCP"));
 
     QMainWindow window;
     window.setWindowTitle(ui::kAppTitle);

@@ -36,6 +36,87 @@ CREATE TABLE TPT_SEQUENCE (
 INSERT INTO TPT_SEQUENCE (OWNER_ID, FITNESS_ID, DRAFT_CD) VALUES (0, 0, 0);
 
 -- ---------------------------------------------------------------------------
+-- Users and roles
+-- ---------------------------------------------------------------------------
+
+-- The application's users. PASSWORD holds a password digest that names its
+-- scheme ("pbkdf2-sha256$..."), or the earlier program's 32-digit MD5 until
+-- that user's next login replaces it; never a password.
+CREATE TABLE USERS (
+    STATE_CD      VARCHAR(2),
+    RTO_CD        INTEGER,
+    USER_ID       VARCHAR(20) NOT NULL PRIMARY KEY,
+    PASSWORD      VARCHAR(200),
+    COMMENTS      VARCHAR(100),
+    DEAL_CD       VARCHAR(20),
+    OP_DT         DATE,
+    APPROVE       VARCHAR(1) DEFAULT 'N',
+    CLOSE_CASH    VARCHAR(1) DEFAULT 'N',
+    CLOSE_CASH_DT DATE
+);
+
+-- One row per menu item granted to a user; PUR_CD the purposes granted on it
+-- as decimal codes joined by "," ("19,39"), empty when none.
+CREATE TABLE USR_PERMISSIONS (
+    STATE_CD      VARCHAR(2),
+    RTO_CD        INTEGER,
+    USER_ID       VARCHAR(20) NOT NULL,
+    INTERNAL_NAME VARCHAR(50) NOT NULL,
+    PUR_CD        VARCHAR(500),
+    DEAL_CD       VARCHAR(20),
+    OP_DT         DATE,
+    PRIMARY KEY (USER_ID, INTERNAL_NAME)
+);
+CREATE INDEX USR_PERMISSIONS_MENU ON USR_PERMISSIONS (INTERNAL_NAME);
+
+-- The menu items that can be granted, keyed by the menu control's name.
+-- ROLES: 1 cashier, 2 clerk, 3 backlog operator, 4 print operator, 5 officer,
+-- 6 administrator. PARENT_MENU1 the menu that holds the item, PARENT_MENU2 the
+-- menu above that. SUB_TRANSACTION: the SUB_CODEs of the purposes that can be
+-- granted on the item, joined by ",".
+CREATE TABLE MENU_MASTER (
+    MENU_NAME       VARCHAR(100),
+    INTERNAL_NAME   VARCHAR(50) NOT NULL PRIMARY KEY,
+    ROLES           INTEGER,
+    PARENT_MENU1    VARCHAR(50),
+    PARENT_MENU2    VARCHAR(50),
+    SUB_TRANSACTION VARCHAR(200)
+);
+CREATE INDEX MENU_MASTER_ROLES ON MENU_MASTER (ROLES);
+
+CREATE TABLE ROLE_MASTER (
+    ROLE_ID   INTEGER NOT NULL PRIMARY KEY,
+    ROLE_NAME VARCHAR(50)
+);
+
+-- One row per reopening of a closed cash counter.
+CREATE TABLE USER_REOPEN (
+    USER_ID   VARCHAR(20) NOT NULL,
+    REOPEN_DT DATE,
+    REASON    VARCHAR(200),
+    REOPEN_BY VARCHAR(20)
+);
+CREATE INDEX USER_REOPEN_USER ON USER_REOPEN (USER_ID, REOPEN_DT);
+
+-- The earlier user table with its Y/N role columns; PASSWORD a digest as in USERS.
+CREATE TABLE ALLUSERS (
+    USERNAME      VARCHAR(20) NOT NULL PRIMARY KEY,
+    PASSWORD      VARCHAR(200),
+    ADMINISTRATOR VARCHAR(1),
+    OPERATOR      VARCHAR(1),
+    REGISTRATION  VARCHAR(1),
+    CASH          VARCHAR(1),
+    BACKLOG       VARCHAR(1),
+    TAX           VARCHAR(1),
+    PERMIT        VARCHAR(1),
+    FITNESS       VARCHAR(1),
+    CHALLAN       VARCHAR(1),
+    CERTIFICATES  VARCHAR(1),
+    STATEMENTS    VARCHAR(1),
+    REPORTS       VARCHAR(1)
+);
+
+-- ---------------------------------------------------------------------------
 -- Road tax engine
 -- ---------------------------------------------------------------------------
 
@@ -414,6 +495,25 @@ CREATE TABLE TAX_CLEAR_HIST (
     ISS_AUTH  VARCHAR(100),
     REMARK    VARCHAR(200)
 );
+
+-- Earlier clearance rows, copied whole from TAX_CLEAR before they are deleted.
+CREATE TABLE TAX_CLEAR_HIST (
+    STATE_CD  VARCHAR(2),
+    RTO_CD    INTEGER,
+    REGN_NO   VARCHAR(20),
+    CLEAR_FR  DATE,
+    CLEAR_TO  DATE,
+    TCR_NO    VARCHAR(50),
+    ISS_DT    DATE,
+    TAX_OPT   VARCHAR(1),
+    OP_DT     DATE,
+    DEAL_CD   VARCHAR(20),
+    PUR_CD    INTEGER,
+    USED      VARCHAR(1),
+    ISS_AUTH  VARCHAR(100),
+    REMARK    VARCHAR(200)
+);
+CREATE INDEX TAX_CLEAR_HIST_REGN_NO ON TAX_CLEAR_HIST (REGN_NO);
 
 -- Tax exemptions of a vehicle; open while CLEAR_DT is NULL.
 CREATE TABLE TAX_EXEM (
@@ -1014,6 +1114,24 @@ CREATE TABLE TAX_DRAFT_CANCEL (
 );
 
 -- ---------------------------------------------------------------------------
+-- Users and roles
+-- ---------------------------------------------------------------------------
+
+-- One row per menu item granted to a user; PUR_CD the purposes granted on it
+-- as decimal codes joined by "," ("19,39"), empty when none.
+CREATE TABLE USR_PERMISSIONS (
+    STATE_CD      VARCHAR(2),
+    RTO_CD        INTEGER,
+    USER_ID       VARCHAR(20) NOT NULL,
+    INTERNAL_NAME VARCHAR(50) NOT NULL,
+    PUR_CD        VARCHAR(500),
+    DEAL_CD       VARCHAR(20),
+    OP_DT         DATE,
+    PRIMARY KEY (USER_ID, INTERNAL_NAME)
+);
+CREATE INDEX USR_PERMISSIONS_MENU ON USR_PERMISSIONS (INTERNAL_NAME);
+
+-- ---------------------------------------------------------------------------
 -- Post-registration services
 -- ---------------------------------------------------------------------------
 
@@ -1199,6 +1317,232 @@ CREATE TABLE TEMP_APROVE_FITNESS (
     DEAL_CD VARCHAR(20),
     OP_DT DATE,
     NORMS INTEGER
+);
+
+-- Superseded inspections: whole FITNESS_INFO rows as they stood before being
+-- replaced, or the register's validity of a vehicle that had no live row.
+CREATE TABLE FITNESS_PAST (
+    STATE_CD     VARCHAR(2),
+    RTO_CD       INTEGER,
+    F_REG_NO     VARCHAR(17),
+    F_CHASI_NO   VARCHAR(35),
+    FIT_CHK_DT   DATE,
+    FIT_RESULT   VARCHAR(1),
+    FIT_VALID_TO DATE,
+    OFF1_CD      INTEGER,
+    REMARK       VARCHAR(100),
+    FEE_RCPT_NO  VARCHAR(17),
+    BRAKE        VARCHAR(1),
+    STEER        VARCHAR(1),
+    SUSP         VARCHAR(1),
+    ENGIN        VARCHAR(1),
+    TYRE         VARCHAR(1),
+    HORN         VARCHAR(1),
+    LAMP         VARCHAR(1),
+    EMBO         VARCHAR(1),
+    SPEED        VARCHAR(1),
+    PAINT        VARCHAR(1),
+    WIPER        VARCHAR(1),
+    DIMEN        VARCHAR(1),
+    BODY         VARCHAR(1),
+    FARE         VARCHAR(1),
+    ELEC         VARCHAR(1),
+    FINIS        VARCHAR(1),
+    ROAD         VARCHAR(1),
+    POLL         VARCHAR(1),
+    TRANSM       VARCHAR(1),
+    GLAS         VARCHAR(1),
+    EMIS         VARCHAR(1),
+    REAR         VARCHAR(1),
+    OTHERS       VARCHAR(1),
+    FARE_MTR_NO  VARCHAR(25),
+    FIT_CHK_TM   VARCHAR(11),
+    PUCC_NO      VARCHAR(25),
+    PUCC_VAL     DATE,
+    VH_CLASS     INTEGER,
+    NOCYLS       INTEGER,
+    HP           VARCHAR(10),
+    SEAT_CAP     INTEGER,
+    STAND_CAP    INTEGER,
+    UNLD_WT      DECIMAL(12,2),
+    LD_WT        DECIMAL(12,2),
+    FUEL         INTEGER,
+    ENG_NO       VARCHAR(35),
+    BODY_TP      VARCHAR(3),
+    COLOUR       VARCHAR(15),
+    MANU_MON     INTEGER,
+    MANU_YR      INTEGER,
+    WHEELBASE    VARCHAR(10),
+    CUBIC_CAP    VARCHAR(10),
+    FLOOR_AREA   DECIMAL(10,2),
+    HEIGHT       INTEGER,
+    LENGTH       INTEGER,
+    WIDTH        INTEGER,
+    FOHANG       VARCHAR(10),
+    ROHANG       VARCHAR(10),
+    AC_FITTED    VARCHAR(1),
+    AUDIO_FITTED VARCHAR(1),
+    VIDEO_FITTED VARCHAR(1),
+    DEAL_CD      VARCHAR(20),
+    OP_DT        DATE,
+    NORMS        INTEGER
+);
+CREATE INDEX FITNESS_PAST_REG ON FITNESS_PAST (F_REG_NO);
+CREATE INDEX FITNESS_PAST_CHASI ON FITNESS_PAST (F_CHASI_NO);
+
+-- The live inspection as it stood under a decision, kept when the decided
+-- inspection is entered again: the 64 columns, then purpose 11 and the decision.
+CREATE TABLE VERIFY_FITNESS_INFO (
+    STATE_CD      VARCHAR(2),
+    RTO_CD        INTEGER,
+    F_REG_NO      VARCHAR(17),
+    F_CHASI_NO    VARCHAR(35),
+    FIT_CHK_DT    DATE,
+    FIT_RESULT    VARCHAR(1),
+    FIT_VALID_TO  DATE,
+    OFF1_CD       INTEGER,
+    REMARK        VARCHAR(100),
+    FEE_RCPT_NO   VARCHAR(17),
+    BRAKE         VARCHAR(1),
+    STEER         VARCHAR(1),
+    SUSP          VARCHAR(1),
+    ENGIN         VARCHAR(1),
+    TYRE          VARCHAR(1),
+    HORN          VARCHAR(1),
+    LAMP          VARCHAR(1),
+    EMBO          VARCHAR(1),
+    SPEED         VARCHAR(1),
+    PAINT         VARCHAR(1),
+    WIPER         VARCHAR(1),
+    DIMEN         VARCHAR(1),
+    BODY          VARCHAR(1),
+    FARE          VARCHAR(1),
+    ELEC          VARCHAR(1),
+    FINIS         VARCHAR(1),
+    ROAD          VARCHAR(1),
+    POLL          VARCHAR(1),
+    TRANSM        VARCHAR(1),
+    GLAS          VARCHAR(1),
+    EMIS          VARCHAR(1),
+    REAR          VARCHAR(1),
+    OTHERS        VARCHAR(1),
+    FARE_MTR_NO   VARCHAR(25),
+    FIT_CHK_TM    VARCHAR(11),
+    PUCC_NO       VARCHAR(25),
+    PUCC_VAL      DATE,
+    VH_CLASS      INTEGER,
+    NOCYLS        INTEGER,
+    HP            VARCHAR(10),
+    SEAT_CAP      INTEGER,
+    STAND_CAP     INTEGER,
+    UNLD_WT       DECIMAL(12,2),
+    LD_WT         DECIMAL(12,2),
+    FUEL          INTEGER,
+    ENG_NO        VARCHAR(35),
+    BODY_TP       VARCHAR(3),
+    COLOUR        VARCHAR(15),
+    MANU_MON      INTEGER,
+    MANU_YR       INTEGER,
+    WHEELBASE     VARCHAR(10),
+    CUBIC_CAP     VARCHAR(10),
+    FLOOR_AREA    DECIMAL(10,2),
+    HEIGHT        INTEGER,
+    LENGTH        INTEGER,
+    WIDTH         INTEGER,
+    FOHANG        VARCHAR(10),
+    ROHANG        VARCHAR(10),
+    AC_FITTED     VARCHAR(1),
+    AUDIO_FITTED  VARCHAR(1),
+    VIDEO_FITTED  VARCHAR(1),
+    DEAL_CD       VARCHAR(20),
+    OP_DT         DATE,
+    NORMS         INTEGER,
+    PUR_CD        INTEGER,
+    VERIFIED_BY   VARCHAR(20),
+    VERIFIED_ON   DATE,
+    REASON_VERIFY VARCHAR(100)
+);
+CREATE INDEX VERIFY_FITNESS_INFO_REG ON VERIFY_FITNESS_INFO (F_REG_NO, VERIFIED_ON);
+
+-- The inspection result of a new non-transport vehicle (PASSED 'Y' or 'N').
+CREATE TABLE PVT_MVI_CHK (
+    STATE_CD VARCHAR(2),
+    RTO_CD   INTEGER,
+    REGN_NO  VARCHAR(17),
+    CHASI_NO VARCHAR(35),
+    ENG_NO   VARCHAR(35),
+    DEAL_CD  VARCHAR(20),
+    OP_DT    DATE,
+    PASSED   VARCHAR(1),
+    REASON   VARCHAR(100),
+    OFF1_CD  VARCHAR(10)
+);
+CREATE INDEX PVT_MVI_CHK_REGN_NO ON PVT_MVI_CHK (REGN_NO);
+
+-- A vehicle's particulars before an approved alteration (the first 25 columns
+-- as in OWNER), with the alteration receipt, its entering clerk and the approval date.
+CREATE TABLE VEH_ALTER_HIST (
+    STATE_CD     VARCHAR(2),
+    RTO_CD       INTEGER,
+    REGN_NO      VARCHAR(10),
+    VH_CLASS     INTEGER,
+    VCH_CATG     VARCHAR(10),
+    NO_CYL       INTEGER,
+    HP           VARCHAR(10),
+    SEAT_CAP     INTEGER,
+    STAND_CAP    INTEGER,
+    UNLD_WT      DECIMAL(12,2),
+    LD_WT        DECIMAL(12,2),
+    FUEL         INTEGER,
+    CHASI_NO     VARCHAR(35),
+    ENG_NO       VARCHAR(35),
+    BODY_TP      VARCHAR(3),
+    COLOR        VARCHAR(15),
+    WHEELBASE    VARCHAR(10),
+    CUBIC_CAP    VARCHAR(10),
+    FLOOR_AREA   DECIMAL(10,2),
+    HEIGHT       INTEGER,
+    LENGTH       INTEGER,
+    WIDTH        INTEGER,
+    AC_FITTED    VARCHAR(1),
+    AUDIO_FITTED VARCHAR(1),
+    VIDEO_FITTED VARCHAR(1),
+    RCPT_NO      VARCHAR(17),
+    DEAL_CD      VARCHAR(20),
+    OP_DT        DATE
+);
+CREATE INDEX VEH_ALTER_HIST_REGN_NO ON VEH_ALTER_HIST (REGN_NO, RCPT_NO);
+
+-- The order that cancelled a vehicle's inspection; a new inspection removes it.
+CREATE TABLE FIT_CANCEL (
+    STATE_CD    VARCHAR(2),
+    RTO_CD      INTEGER,
+    REGN_NO     VARCHAR(17),
+    CANCEL_AUTH VARCHAR(35),
+    REF_NO      VARCHAR(15),
+    REF_DT      DATE,
+    CANCEL_DT   DATE,
+    DEAL_CD     VARCHAR(20),
+    OP_DT       DATE,
+    PREV_FIT_DT DATE,
+    REASON      VARCHAR(50)
+);
+CREATE INDEX FIT_CANCEL_REGN_NO ON FIT_CANCEL (REGN_NO);
+
+-- The fitness (inspecting) officers; ACTIVE 'Y' or 'N'. Rewritten whole on save.
+CREATE TABLE FIT_OFFICER (
+    STATE_CD VARCHAR(2),
+    RTO_CD   INTEGER,
+    CODE     INTEGER NOT NULL PRIMARY KEY,
+    ODESC    VARCHAR(50),
+    ACTIVE   VARCHAR(1)
+);
+
+-- The fitness test fee and the certificate fee of a fitness category.
+CREATE TABLE FITFEE_MAST (
+    CATG            VARCHAR(10) NOT NULL PRIMARY KEY,
+    FEE             INTEGER,
+    CERTIFICATE_FEE INTEGER
 );
 
 CREATE INDEX FITNESS_INFO_REGN ON FITNESS_INFO (F_REG_NO, FEE_RCPT_NO);

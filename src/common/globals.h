@@ -17,13 +17,30 @@ extern db::Connection &gCnnTest;
 extern QString gstrCnnString;
 // Database kind: 1 SQL Server, 2 Oracle, 4 the embedded database (3: date literal only).
 extern int gintDbType;
+// The office headings every printout carries (print case "RCP"): the
+// department line, the office name, the state line, and the state code
+// followed by the RTO code ("KA1").
+extern QString gstrHead1;
+extern QString gstrHead2;
+extern QString gstrPrintDesc;
+extern QString gstrOfficeCd;
+
+// Colours (0xBBGGRR) of the focused field and of a field that failed the
+// whole-form check; the office may set others (PRINT_HEAD case "SET").
+extern long glngFocusColor;
+extern long glngErrorColor;
+
 // The office's state code (two capital letters) and RTO code (> 0), from PRINT_HEAD.
 extern QString gstrStateCd;
 extern int gintRtoCd;
 // The printer orientation last asked for (1 portrait, 2 landscape).
 extern int gintPrnOrientation;
+// The logged-in user's id; empty while nobody is logged in.
+extern QString gstrUserId;
 // The inspection screen's mode, set before it opens: 1 transport fitness, 2
 // non-transport inspection; the vehicle-class master follows it.
 extern int gintFitnessMode;
 // True while the logged-in user's cash counter is closed for the day.
 extern bool gblnCashClosed;
+// The logged-in user's id; empty while nobody is logged in.
+extern QString gstrUserId;

@@ -12,7 +12,6 @@
 
 #include <QDir>
 #include <QFile>
-#include <QProcess>
 #include <QTemporaryDir>
 
 using LogTest = DatabaseTest;
@@ -86,22 +85,6 @@ TEST(Scrambling, RoundTripsKeepingCase)
     // Random groups of any length.
     EXPECT_EQ(Main::decodeSetting("5.674.660.658.0."), "ABC");
 }
-
-namespace {
-// Runs quorvel-initdb with its configuration folder inside dir, so that no
-// test touches the settings of the user running the tests.
-int runInitdb(const QTemporaryDir &dir, const QStringList &args)
-{
-    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    env.insert("XDG_CONFIG_HOME", dir.filePath("config"));
-    QProcess initdb;
-    initdb.setProcessEnvironment(env);
-    initdb.start(testBinaryDir() + "/../tools/initdb/quorvel-initdb", args);
-    if (!initdb.waitForFinished(60000))
-        return -1;
-    return initdb.exitCode();
-}
-} // namespace
 
 TEST(InitDb, RefusesToOverwriteAndDemoConnects)
 {

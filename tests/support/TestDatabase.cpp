@@ -105,3 +105,17 @@ QStringList runWorkers(const QString &program, const QList<QStringList> &argumen
     }
     return lines;
 }
+
+int runInitdb(const QTemporaryDir &dir, const QStringList &args, QString *output)
+{
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert("XDG_CONFIG_HOME", dir.filePath("config"));
+    QProcess initdb;
+    initdb.setProcessEnvironment(env);
+    initdb.start(testBinaryDir() + "/../tools/initdb/quorvel-initdb", args);
+    if (!initdb.waitForFinished(60000))
+        return -1;
+    if (output)
+        *output = QString::fromUtf8(initdb.readAllStandardOutput());
+    return initdb.exitCode();
+}

@@ -1,14 +1,39 @@
-// quorvel-initdb FILE [--demo]: creates a new office database.
+// quorvel-initdb FILE [--demo [--admin-password PASSWORD]]: creates a new office database.
 #include "OfficeDatabase.h"
 
 #include "ConnectionSettings.h"
+#include "PasswordDigest.h"
+#include "clsCheckUser.h"
+#include "globals.h"
+
 #include "db/ConnectionString.h"
 #include "db/DbError.h"
 #include "db/SqlDialect.h"
 
 #include <QCoreApplication>
+#include <QFile>
 #include <QFileInfo>
 #include <QTextStream>
+
+namespace {
+
+const QString kAdministrator = QStringLiteral("ADMIN");
+
+// Gives the demo office's administrator a password: "success" or why not.
+QString setAdministratorPassword(const QString &path, const QString &password)
+{
+    try {
+        gCnn.open(db::sqliteConnectionString(path), {}, {});
+    } catch (const db::DbError &error) {
+        return error.description();
+    }
+    gintDbType = db::KindSqlite;
+    const QString result = clsCheckUser().changePassword(kAdministrator, password);
+    gCnn.close();
+    return result;
+}
+
+} // namespace
 
 int main(int argc, char *argv[])
 {
@@ -17,11 +42,24 @@ int main(int argc, char *argv[])
     QTextStream out(stdout);
     QStringList args = app.arguments().mid(1);
     const bool demo = args.removeAll(QStringLiteral("--demo")) > 0;
-    if (args.size() != 1 || args.first().startsWith(QLatin1Char('-'))) {
-        err << "usage: quorvel-initdb FILE [--demo]\n"
+    QString adminPassword;
+    bool passwordGiven = false;
+    const qsizetype option = args.indexOf(QStringLiteral("--admin-password"));
+    if (option >= 0 && option + 1 < args.size()) {
+        adminPassword = args.takeAt(option + 1);
+        args.removeAt(option);
+        passwordGiven = true;
+    }
+    if (args.size() != 1 || args.first().startsWith(QLatin1Char('-')) || (passwordGiven && !demo)) {
+        err << "usage: quorvel-initdb FILE [--demo [--admin-password PASSWORD]]\n"
                "Creates a new office database in FILE (never over an existing file).\n"
-               "With --demo it fills a demo office and, when no connection settings are\n"
-               "stored for this user, stores settings that point at it.\n";
+               "With --demo it fills a demo office, gives its administrator ADMIN the\n"
+               "password given (or a random one, printed once), and, when no connection\n"
+               "settings are stored for this user, stores settings that point at it.\n";
+        return 2;
+    }
+    if (passwordGiven && !PasswordDigest::isAcceptable(adminPassword)) {
+        err << "quorvel-initdb: " << PasswordDigest::ruleRefusal() << "\n";
         return 2;
     }
     const QString path = QFileInfo(args.first()).absoluteFilePath();
@@ -31,7 +69,20 @@ int main(int argc, char *argv[])
         err << "quorvel-initdb: " << error.description() << "\n";
         return 1;
     }
+    if (demo) {
+        if (!passwordGiven)
+            adminPassword = PasswordDigest::randomPassword(12);
+        const QString result = setAdministratorPassword(path, adminPassword);
+        if (result != QLatin1String("success")) {
+            QFile::remove(path);
+            err << "quorvel-initdb: " << result << "\n";
+            return 1;
+        }
+    }
     out << "Created " << path << (demo ? " with the demo office" : "") << "\n";
+    if (demo && !passwordGiven)
+        out << "Administrator: " << kAdministrator << "  password: " << adminPassword
+            << "  (shown this once: note it now)\n";
     if (demo && Main::readConnectionSettings().connectionString.isEmpty()) {
         Main::saveConnectionSettings({db::sqliteConnectionString(path), db::KindSqlite, {}, {}});
         out << "Stored the connection settings for this database.\n";

@@ -23,6 +23,7 @@ public:
     }
     QString now() const override { return QStringLiteral("getDate()"); }
     QString concat(const QStringList &parts) const override { return parts.join(QStringLiteral(" + ")); }
+    QString toText(const QString &expr) const override { return QStringLiteral("CONVERT(VarChar, %1)").arg(expr); }
     QString ifNull(const QString &expr, const QString &fallback) const override
     {
         return QStringLiteral("isnull(%1, %2)").arg(expr, fallback);
@@ -31,6 +32,7 @@ public:
     {
         return QStringLiteral("%1 as '%2'").arg(expr, name);
     }
+    QString numberText(const QString &expr) const override { return QStringLiteral("CONVERT(VarChar, %1)").arg(expr); }
 };
 
 class OracleDialect : public SqlDialect
@@ -48,6 +50,7 @@ public:
     }
     QString now() const override { return QStringLiteral("sysdate"); }
     QString concat(const QStringList &parts) const override { return parts.join(QStringLiteral(" || ")); }
+    QString toText(const QString &expr) const override { return QStringLiteral("TO_CHAR(%1)").arg(expr); }
     QString ifNull(const QString &expr, const QString &fallback) const override
     {
         return QStringLiteral("nvl(%1, %2)").arg(expr, fallback);
@@ -56,6 +59,7 @@ public:
     {
         return QStringLiteral("%1 \"%2\"").arg(expr, name);
     }
+    QString numberText(const QString &expr) const override { return QStringLiteral("TO_CHAR(%1)").arg(expr); }
 };
 
 // Kind 3 is known to the date literal alone; everything else is Oracle's form.
@@ -93,6 +97,7 @@ public:
     }
     QString now() const override { return QStringLiteral("sysdate()"); }
     QString concat(const QStringList &parts) const override { return parts.join(QStringLiteral(" || ")); }
+    QString toText(const QString &expr) const override { return QStringLiteral("CAST(%1 AS TEXT)").arg(expr); }
     QString ifNull(const QString &expr, const QString &fallback) const override
     {
         return QStringLiteral("ifnull(%1, %2)").arg(expr, fallback);
@@ -101,6 +106,7 @@ public:
     {
         return QStringLiteral("%1 AS \"%2\"").arg(expr, name);
     }
+    QString numberText(const QString &expr) const override { return QStringLiteral("CAST(%1 AS TEXT)").arg(expr); }
     QVariant bindValue(const QVariant &value) const override
     {
         switch (value.typeId()) {

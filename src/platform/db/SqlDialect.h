@@ -39,10 +39,21 @@ public:
     virtual QString now() const = 0;
     // Text concatenation of the given expressions.
     virtual QString concat(const QStringList &parts) const = 0;
+    // The text form of a number expression (for LIKE patterns built around it).
+    virtual QString toText(const QString &expr) const = 0;
     // The first expression, or the second when the first is NULL.
     virtual QString ifNull(const QString &expr, const QString &fallback) const = 0;
     // "expr AS alias" for a computed column whose alias callers read by name.
     virtual QString alias(const QString &expr, const QString &name) const = 0;
+    // The condition that the comma-framed list (",0,1,2,") contains the
+    // number of codeExpr: list LIKE '%,' + the code as text + ',%'.
+    QString codeInList(const QString &listExpr, const QString &codeExpr) const
+    {
+        return listExpr + QStringLiteral(" LIKE ") +
+               concat({QStringLiteral("'%,'"), numberText(codeExpr), QStringLiteral("',%'")});
+    }
+    // The text of a number expression.
+    virtual QString numberText(const QString &expr) const = 0;
 
     // A value as it is bound on this kind of database (dates as ISO texts on
     // the embedded database, so that they compare chronologically).

@@ -1,9 +1,12 @@
 #include "MasterLists.h"
 
+#include "ClsTaxSlab.h"
+
 #include "clsRegistration.h"
 
 #include "db/DbError.h"
 #include "runtime/Clock.h"
+#include "runtime/Dates.h"
 #include "runtime/Numbers.h"
 
 #include "Main.h"
@@ -104,14 +107,11 @@ EntryOf joined(const char *first, const char *separator, const char *second)
     };
 }
 
-// The class type of a vehicle class in the slab parameters valid on a day, 0 when none.
+// The class type of a vehicle class in the slab parameters in force on a day, 0 when none.
 qint64 classTypeOn(qint64 vehClass, const QDate &day)
 {
-    const db::Recordset rs = Main::openRecordset(
-        QStringLiteral(
-            "SELECT CLASS_TYPE FROM TAX_SLAB_VCH_PARM WHERE VCH_CLASS = ? AND EFF_FM <= ? AND EFF_UPTO >= ?"),
-        {vehClass, day, day});
-    if (rs.eof())
+    const db::Recordset rs = ClsTaxSlab().GetVchTaxParameter(int(vehClass), rt::formatDate(day), QString());
+    if (!rs.isOpen() || rs.eof())
         return 0;
     return rs.field(QStringLiteral("CLASS_TYPE")).toLongLong();
 }

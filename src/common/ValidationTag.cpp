@@ -1,0 +1,88 @@
+#include "ValidationTag.h"
+
+#include "runtime/Dates.h"
+
+ValidationTag::ValidationTag(const QString &tag) : m_fields(tag.split(QLatin1Char(';'))) {}
+
+QChar ValidationTag::typeLetter() const
+{
+    const QString type = this->type();
+    return type.isEmpty() ? QChar() : type.at(0).toUpper();
+}
+
+bool ValidationTag::isNumericType() const
+{
+    return typeLetter() == QLatin1Char('N') || typeLetter() == QLatin1Char('F');
+}
+
+bool ValidationTag::mandatory() const
+{
+    return flag().compare(QLatin1String("N"), Qt::CaseInsensitive) == 0;
+}
+
+std::optional<int> ValidationTag::exactLength() const
+{
+    if (fieldCount() < 6 || !isNumericText(field(5)))
+        return std::nullopt;
+    return int(numericValue(field(5)));
+}
+
+bool ValidationTag::exactLengthApplies(const QString &text) const
+{
+    if (mandatory())
+        return true;
+    return flag().compare(QLatin1String("Y"), Qt::CaseInsensitive) == 0 && !text.isEmpty();
+}
+
+std::optional<QDate> eightDigitDate(const QString &text)
+{
+    if (text.size() != 8)
+        return std::nullopt;
+    return rt::parseDate(text.mid(0, 2) + QLatin1Char('/') + text.mid(2, 2) + QLatin1Char('/') +
+                         text.mid(4, 4));
+}
+
+std::optional<QDate> fieldDate(const QString &text)
+{
+    if (const auto date = eightDigitDate(text))
+        return date;
+    return rt::parseDate(text);
+}
+
+bool isNumericText(const QString &text)
+{
+    bool ok = false;
+    text.trimmed().toDouble(&ok);
+    return ok;
+}
+
+double numericValue(const QString &text)
+{
+    bool ok = false;
+    const double value = text.trimmed().toDouble(&ok);
+    return ok ? value : 0.0;
+}
+
+QString dateRangeFailure(const ValidationTag &tag, const QDate &date,
+                         const std::function<QString(const QString &)> &resolveBound)
+{
+    const QString lowerField = tag.field(3);
+    const QString upperField = tag.field(4);
+    auto resolve = [&resolveBound](const QString &bound) { return rt::parseDate(resolveBound(bound)); };
+    if (tag.fieldCount() >= 5 && !lowerField.isEmpty() && !upperField.isEmpty()) {
+        const auto lower = resolve(lowerField);
+        const auto upper = resolve(upperField);
+        if (lower && upper && (date < *lower || date > *upper))
+            return tag.caption() + QStringLiteral(" should be between ") + rt::formatDate(*lower) +
+                   QStringLiteral(" and ") + rt::formatDate(*upper) + QLatin1Char('.');
+    } else if (tag.fieldCount() >= 5 && lowerField.isEmpty() && !upperField.isEmpty()) {
+        if (const auto upper = resolve(upperField); upper && date > *upper)
+            return tag.caption() + QStringLiteral(" should be less than or equal to ") +
+                   rt::formatDate(*upper) + QLatin1Char('.');
+    } else if (tag.fieldCount() == 4 && !lowerField.isEmpty()) {
+        if (const auto lower = resolve(lowerField); lower && date < *lower)
+            return tag.caption() + QStringLiteral(" should be greater than or equal to ") +
+                   rt::formatDate(*lower) + QLatin1Char('.');
+    }
+    return {};
+}

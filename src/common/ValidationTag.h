@@ -1,0 +1,52 @@
+#pragma once
+
+#include <QDate>
+#include <QString>
+#include <QStringList>
+#include <functional>
+#include <optional>
+
+// The input rule a control carries in its tag: up to six fields separated by
+// ";": caption, type field (N whole number, F decimal, D date, C letters,
+// X letters and digits, S free text; C and X may add "B" for the blank and
+// further allowed characters), optional flag ("N" must be filled), lower and
+// upper date bound ("DATE", "#box" or a date), exact length.
+class ValidationTag
+{
+public:
+    explicit ValidationTag(const QString &tag);
+
+    int fieldCount() const { return int(m_fields.size()); }
+    // Field n (0-based) as written; "" beyond the last.
+    QString field(int n) const { return n < m_fields.size() ? m_fields.at(n) : QString(); }
+
+    QString caption() const { return field(0); }
+    QString type() const { return field(1); }
+    // The type letter in capitals ('\0' without a type field).
+    QChar typeLetter() const;
+    bool isNumericType() const;
+    QString flag() const { return field(2); }
+    bool mandatory() const;
+    // The exact length the text must have, when the tag fixes one.
+    std::optional<int> exactLength() const;
+    // Whether the exact length applies to this text (mandatory, or "Y" and not empty).
+    bool exactLengthApplies(const QString &text) const;
+
+private:
+    QStringList m_fields;
+};
+
+// The date a "D" field's text holds, after reading eight digits as ddmmyyyy.
+std::optional<QDate> fieldDate(const QString &text);
+// Eight digits ddmmyyyy read as a date.
+std::optional<QDate> eightDigitDate(const QString &text);
+// Whether the whole text (blanks at the ends aside) is a number.
+bool isNumericText(const QString &text);
+// The text's value as a number; 0 for an empty text or one that is no number.
+double numericValue(const QString &text);
+
+// The range failure of a date against the tag's bounds, each bound text
+// resolved by the given function (which may throw); "" when the date is
+// within them or nothing is to be checked.
+QString dateRangeFailure(const ValidationTag &tag, const QDate &date,
+                         const std::function<QString(const QString &)> &resolveBound);

@@ -1,0 +1,157 @@
+#include "KeyFilters.h"
+
+#include "Main.h"
+#include "ValidationTag.h"
+
+#include "runtime/Dates.h"
+#include "ui/Form.h"
+#include "ui/MessageBox.h"
+
+#include <QComboBox>
+#include <QLineEdit>
+
+namespace Main {
+
+namespace {
+bool isDigit(int key)
+{
+    return key >= '0' && key <= '9';
+}
+
+int upper(int key)
+{
+    return QChar(key).toUpper().unicode();
+}
+
+// The keys keyText and keyAlpha refuse whatever else they allow.
+bool isRefusedSign(int key, bool hyphenRefused)
+{
+    switch (key) {
+    case '#':
+    case '&':
+    case '\'':
+    case '+':
+    case '`':
+        return true;
+    case '-':
+        return hyphenRefused;
+    default:
+        return key >= ':' && key <= '@';
+    }
+}
+} // namespace
+
+void keyUpperAlphaNum(int &keyAscii)
+{
+    if (keyAscii == ui::kKeyReturn) {
+        ui::sendTab();
+        keyAscii = 0;
+        return;
+    }
+    if (keyAscii == ui::kKeyBack)
+        return;
+    keyAscii = upper(keyAscii);
+    if (!((keyAscii >= 'A' && keyAscii <= 'Z') || isDigit(keyAscii)))
+        keyAscii = 0;
+}
+
+void keyText(int &keyAscii, bool lowerCase)
+{
+    if (keyAscii == ui::kKeyReturn) {
+        ui::sendTab();
+        return;
+    }
+    if (keyAscii == ui::kKeyBack || isDigit(keyAscii))
+        return;
+    if (isRefusedSign(keyAscii, true))
+        keyAscii = 0;
+    else if (!lowerCase)
+        keyAscii = upper(keyAscii);
+}
+
+void keyAlpha(int &keyAscii)
+{
+    if (keyAscii == ui::kKeyReturn) {
+        ui::sendTab();
+        return;
+    }
+    if (keyAscii == ui::kKeyBack)
+        return;
+    if (isRefusedSign(keyAscii, false) || isDigit(keyAscii))
+        keyAscii = 0;
+    else
+        keyAscii = upper(keyAscii);
+}
+
+void keyNoQuote(int &keyAscii)
+{
+    if (keyAscii == ui::kKeyReturn) {
+        ui::sendTab();
+        return;
+    }
+    if (keyAscii == ui::kKeyBack)
+        return;
+    keyAscii = keyAscii == ui::kKeyApostrophe ? 0 : upper(keyAscii);
+}
+
+void keyNumeric(int &keyAscii, bool decimal)
+{
+    if (keyAscii == ui::kKeyReturn) {
+        ui::sendTab();
+        keyAscii = 0;
+        return;
+    }
+    if (keyAscii == ui::kKeyBack || isDigit(keyAscii) || (decimal && keyAscii == '.'))
+        return;
+    keyAscii = 0;
+}
+
+int enterToTab(int keyAscii)
+{
+    if (keyAscii != ui::kKeyReturn)
+        return keyAscii;
+    ui::sendTab();
+    return 0;
+}
+
+bool chkDate(QLineEdit *box)
+{
+    const auto date = rt::parseDate(box->text());
+    if (!date) {
+        ui::information(QStringLiteral("Invalid date entered."));
+        return false;
+    }
+    const QDate lowest(1930, 1, 1);
+    const QDate highest = serverDate().addYears(100);
+    if (*date < lowest || *date > highest) {
+        ui::information(QStringLiteral("Date must be between ") + rt::formatDate(lowest) +
+                        QStringLiteral(" and ") + rt::formatDate(serverDate().addYears(100)));
+        return false;
+    }
+    box->setText(rt::formatDate(*date));
+    return true;
+}
+
+bool chkNumber(QLineEdit *box)
+{
+    if (isNumericText(box->text()))
+        return true;
+    ui::information(QStringLiteral("Invalid number entered."));
+    return false;
+}
+
+bool chkChosen(QComboBox *list)
+{
+    if (list->currentIndex() != -1)
+        return true;
+    ui::information(QStringLiteral("No value chosen."));
+    return false;
+}
+
+void selectAllText(QWidget *control)
+{
+    if (auto *box = qobject_cast<QLineEdit *>(control))
+        box->selectAll();
+}
+
+} // namespace Main

@@ -1,0 +1,36 @@
+#pragma once
+
+class QComboBox;
+class QLineEdit;
+class QWidget;
+
+// Key filters a field's own key handler calls with the key just typed, and
+// the single-field checks of validate handlers. Enter always sends Tab (the
+// focus moves on once the key is handled); Backspace always gets through.
+namespace Main {
+
+// Capital letters and digits only (small letters become capitals); Enter is cancelled.
+void keyUpperAlphaNum(int &keyAscii);
+// Text without # & ' + - ; ` and : to @; letters become capitals unless
+// lowerCase is set; Enter is passed on.
+void keyText(int &keyAscii, bool lowerCase = false);
+// As keyText without digits and with the hyphen allowed, always in capitals.
+void keyAlpha(int &keyAscii);
+// Everything but the apostrophe, in capitals.
+void keyNoQuote(int &keyAscii);
+// Digits, and the full stop when decimal is set; Enter is cancelled.
+void keyNumeric(int &keyAscii, bool decimal);
+// 0 for Enter (after sending Tab), any other key unchanged.
+int enterToTab(int keyAscii);
+
+// A date from 01-Jan-1930 to the server's today + 100 years, rewritten
+// dd-mmm-yyyy; false after a message otherwise.
+bool chkDate(QLineEdit *box);
+// The whole text is a number; false after "Invalid number entered." otherwise.
+bool chkNumber(QLineEdit *box);
+// An entry of the list is selected; false after "No value chosen." otherwise.
+bool chkChosen(QComboBox *list);
+// Selects the whole text of a text box; other controls are left alone.
+void selectAllText(QWidget *control);
+
+} // namespace Main

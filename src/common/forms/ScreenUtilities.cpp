@@ -1,0 +1,169 @@
+#include "ScreenUtilities.h"
+
+#include "MenuState.h"
+
+#include "runtime/Numbers.h"
+#include "ui/Controls.h"
+#include "ui/MessageBox.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QTextEdit>
+#include <QTimer>
+#include <cerrno>
+#include <system_error>
+
+namespace Main {
+
+namespace {
+bool isTextBox(const QWidget *w)
+{
+    return qobject_cast<const QLineEdit *>(w) || qobject_cast<const QTextEdit *>(w) ||
+           qobject_cast<const QPlainTextEdit *>(w);
+}
+
+// Closes the counter screen and, when a target is given, opens it once the
+// closed screen's own event loop has ended.
+void closeAndOpen(QWidget *screen, const QString &target = {})
+{
+    screen->close();
+    if (!target.isEmpty())
+        QTimer::singleShot(0, qApp, [target] { MenuState::openScreen(target); });
+}
+
+void gatedSwitch(QWidget *screen, const QString &menuName, const QString &target, bool opens = true)
+{
+    if (!MenuState::isAvailable(menuName) || screen->objectName() == target)
+        return;
+    closeAndOpen(screen, opens ? target : QString());
+}
+} // namespace
+
+void handleFunctionKey(QWidget *screen, int key)
+{
+    switch (key) {
+    case Qt::Key_F2:
+    case Qt::Key_F5:
+    case Qt::Key_F6:
+        closeAndOpen(screen);
+        break;
+    case Qt::Key_F3:
+        gatedSwitch(screen, QStringLiteral("mnuNewReg"), QStringLiteral("frmFee1"));
+        break;
+    case Qt::Key_F4:
+        gatedSwitch(screen, QStringLiteral("mnuFee2"), QStringLiteral("frmFee2"));
+        break;
+    case Qt::Key_F8:
+        gatedSwitch(screen, QStringLiteral("mnuTaxCalc"), QStringLiteral("frmRoadTax"));
+        break;
+    case Qt::Key_F9:
+        // The instalment collection screen is not part of the system.
+        gatedSwitch(screen, QStringLiteral("mnuTaxInstColl"), QStringLiteral("frmInstallmentCollection"),
+                    false);
+        break;
+    default:
+        break;
+    }
+}
+
+void placeForm(QWidget *screen, bool tall, bool lowered)
+{
+    screen->setWindowTitle(screen->windowTitle().toUpper());
+    QWidget *main = MenuState::mainWindow();
+    if (!main)
+        return;
+    const int mainHeight = ui::twipsToPixels(8580);
+    if (main->height() != mainHeight)
+        main->resize(main->width(), mainHeight);
+    const int width = ui::twipsToPixels(12000);
+    if (lowered)
+        screen->setGeometry(main->x(), main->y() + ui::twipsToPixels(440), width, ui::twipsToPixels(8200));
+    else
+        screen->setGeometry(main->x(), main->y(), width, ui::twipsToPixels(tall ? 8580 : 8280));
+}
+
+QString makeRegnNo(const QString &series, const QString &number)
+{
+    const QString paddedSeries = series.size() < 6 && !series.isEmpty() ? series.leftJustified(6) : series;
+    return paddedSeries + rt::zeroPad(rt::cLng(rt::val(number)), 4);
+}
+
+QString makeRegnNoFromBox(const QString &series, QLineEdit *numberBox)
+{
+    const QString paddedSeries = series.size() < 6 ? series.leftJustified(6) : series;
+    const QString text = numberBox->text();
+    if (text.size() >= 1 && text.size() <= 3)
+        numberBox->setText(QString(4 - text.size(), QLatin1Char('0')) + text);
+    return paddedSeries + numberBox->text();
+}
+
+QString getFormSnapshot(const QWidget *screen)
+{
+    if (!screen)
+        screen = ui::activeScreen();
+    if (!screen)
+        return {};
+    QString snapshot;
+    for (QWidget *control : ui::controls(screen)) {
+        if (isTextBox(control))
+            snapshot += ui::controlText(control);
+        else if (auto *combo = qobject_cast<QComboBox *>(control))
+            snapshot += combo->currentText();
+        else if (auto *check = qobject_cast<QCheckBox *>(control))
+            snapshot += QString::number(int(check->checkState() == Qt::Checked            ? 1
+                                            : check->checkState() == Qt::PartiallyChecked ? 2
+                                                                                          : 0));
+    }
+    return snapshot;
+}
+
+void lockControls(QWidget *screen, bool lock)
+{
+    for (QWidget *control : ui::controls(screen)) {
+        if (isTextBox(control) || qobject_cast<QComboBox *>(control))
+            ui::setLocked(control, lock);
+        else if (qobject_cast<QCheckBox *>(control))
+            control->setEnabled(!lock);
+    }
+}
+
+QString fitToWidth(const QVariant &value, int width)
+{
+    const QString text = value.isNull() ? QString() : value.toString().trimmed();
+    return width > text.size() ? text.leftJustified(width) : text.left(width);
+}
+
+bool isControlArray(const QWidget *control)
+{
+    Q_UNUSED(control);
+    return false;
+}
+
+QString toProperCase(const QString &text)
+{
+    qsizetype start = 0;
+    while (start < text.size() && text.at(start) == QLatin1Char(' '))
+        ++start;
+    const QString rest = text.mid(start);
+    if (rest.isEmpty())
+        return rest;
+    return rest.left(1).toUpper() + rest.mid(1).toLower();
+}
+
+void showApiError(const QString &routine, std::optional<int> errorNumber)
+{
+    const int number = errorNumber.value_or(errno);
+    const QString description = QString::fromStdString(std::system_category().message(number)).trimmed();
+    const QString head = QStringLiteral("WinAPI (") + routine + QStringLiteral("): ");
+    if (description.isEmpty() || description.startsWith(QLatin1String("Unknown error")))
+        ui::message(head + QString::number(number) +
+                        QStringLiteral(" - No description exists for this error number."),
+                    ui::Icon::None);
+    else
+        ui::message(head + description, ui::Icon::None);
+}
+
+} // namespace Main

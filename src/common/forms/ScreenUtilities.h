@@ -1,0 +1,47 @@
+#pragma once
+
+#include <QString>
+#include <QVariant>
+#include <optional>
+
+class QLineEdit;
+class QWidget;
+
+// Small procedures the screens share.
+namespace Main {
+
+// The function keys of the counter screens (frmFee1, frmFee2, frmRoadTax),
+// called from their key-release hook with the Qt key: F2, F5 and F6 close
+// the screen; F3, F4, F8 and F9 close it and open the fee, registered-fee,
+// road-tax or instalment screen, when the user has that menu item and the
+// screen is not already that one (the instalment screen does not exist, so
+// F9 only closes).
+void handleFunctionKey(QWidget *screen, int key);
+
+// Places a work screen over the main window: same left edge, 12000 twips
+// wide; at the main window's top (8580 twips high when tall, else 8280) or
+// 440 twips lower and 8200 high when lowered. The caption becomes capitals.
+void placeForm(QWidget *screen, bool tall, bool lowered);
+
+// The 10-character registration number: the series padded with blanks to 6
+// (an empty series stays empty) and the number as "0000".
+QString makeRegnNo(const QString &series, const QString &number);
+// The same from a number box, whose text gets its leading zeros in place.
+QString makeRegnNoFromBox(const QString &series, QLineEdit *numberBox);
+
+// The values of the screen's text boxes, combo boxes and check boxes (0, 1,
+// 2) run together, to tell whether the user changed anything (the active
+// screen when none is given).
+QString getFormSnapshot(const QWidget *screen = nullptr);
+// Locks (or unlocks) the text and combo boxes, disables (or enables) the check boxes.
+void lockControls(QWidget *screen, bool lock);
+// The value trimmed, padded with blanks or cut to exactly width characters (null: blanks).
+QString fitToWidth(const QVariant &value, int width);
+// Always false: no caller treats a control array differently.
+bool isControlArray(const QWidget *control);
+// Leading blanks removed, the first character a capital, the rest small.
+QString toProperCase(const QString &text);
+// Shows the system's description of an error number (the last one when none is given).
+void showApiError(const QString &routine, std::optional<int> errorNumber = std::nullopt);
+
+} // namespace Main

@@ -1,0 +1,137 @@
+#pragma once
+
+#include "FitnessInspection.h"
+#include "PvtInspection.h"
+
+#include "db/Recordset.h"
+
+#include <QString>
+#include <QStringList>
+
+class ColumnValues;
+
+// The fitness data class: every record of a vehicle's fitness. An inspection
+// is one 64-column row (pending in TEMP_APROVE_FITNESS, live in FITNESS_INFO,
+// superseded in FITNESS_PAST, kept under a decision in VERIFY_FITNESS_INFO)
+// with axle, trailer and gas-kit rows in pending, live and history twins.
+// Readers answer record sets; writers answer their status texts and run in one
+// transaction each (joining the caller's where one is open).
+class clsFitness
+{
+public:
+    // The check items of the inspection screen, 1 passed and 0 failed, and the
+    // fitted flags "Y"/"N": set by the caller before a write.
+    int chkBrake = 0;
+    int chkSteering = 0;
+    int chkSuspension = 0;
+    int chkEngine = 0;
+    int chkTyre = 0;
+    int chkHorn = 0;
+    int chkLamp = 0;
+    int chkEmbossing = 0;
+    int chkSpeedometer = 0;
+    int chkPaint = 0;
+    int chkWiper = 0;
+    int chkDimension = 0;
+    int chkBody = 0;
+    int chkFaremeter = 0;
+    int chkElectrical = 0;
+    int chkFinishing = 0;
+    int chkRoadWorthiness = 0;
+    int chkPollution = 0;
+    int chkTransmission = 0;
+    int chkGlass = 0;
+    int chkEmission = 0;
+    int chkRear = 0;
+    int chkOthers = 0;
+    QString chkACFitted;
+    QString chkAudioFitted;
+    QString chkVideoFitted;
+
+    // Fitness officers.
+    db::Recordset getAllOfficers() const;
+    db::Recordset getAllActiveOfficers() const;
+    // "7: NAME", or "Wrong Code".
+    QString getOfficerFullName(int intOfficerCd) const;
+
+    // Fee receipts and live inspections.
+    db::Recordset chkFitnessVerify(const QString &strRecpNo, int intPurCd) const;
+    db::Recordset getFitnessFee(const QString &strRecpNo, bool blnOtherOffice = false) const;
+    db::Recordset getFitnessDetails(const QString &strRegnNo = {}, const QString &strChasiNo = {}) const;
+    db::Recordset chkFitnessInfo(const QString &strChasisNo, const QString &strVehNo) const;
+    db::Recordset getCancelledRcpt(const QString &strCanDate) const;
+    // FIT_DT of the register row as text, "nodate" or "notfound".
+    QString chkOwner(const QString &strChasisNo, const QString &strVehNo) const;
+    db::Recordset PrintFitnessDetails(const QString &strRcptNo) const;
+    db::Recordset PrintAccStmt(const QString &strDealCd, const QString &strRecpDt) const;
+
+    // Fitness categories and fees.
+    db::Recordset getVehCatgAll(int intVhClass) const;
+    // The first category of the class, or "notfound".
+    QString getVehCatg(int intVhClass) const;
+    // The fee of a category (with the certificate fee when asked), 0 when unknown.
+    qint64 getFitFee(const QString &strCatg, bool blnFitnessCertificateFeeAlso) const;
+    // Posts a fitness fee under the user's next receipt number: the number, the
+    // receipt book's error text, or "Error:" and the database's description.
+    QString updateFitnessFee(const QString &strVehNo, const QString &strChasisNo, int intVhClass,
+                             qint64 intFeeAmt, qint64 intFine, bool blnUpdateOwnr, const QString &strRcptDt,
+                             const QString &strFeeValidity, const QString &strUserName,
+                             const QString &strApplName, const QString &strFitCatg);
+
+    // Validity look-ups; dates as dd-mmm-yyyy, "" when there is none.
+    db::Recordset getRetrofittingDtl(const QString &strRegnNo) const;
+    QString getPastFitDate(const QString &strRegnNo, const QString &strChasiNo) const;
+    QString getCurrFitnessValidity(const QString &strRegnNo) const;
+    bool chkForNewVehicle(const QString &strRcptNo) const;
+
+    // Pending inspections and their approval.
+    QString updateFitnessInfo_Temp(const FitnessInspection &inspection);
+    db::Recordset getFitnessDetails_Temp(const QString &strRegnNo, const QString &strChasiNo) const;
+    db::Recordset getRetrofittingDtl_Temp(const QString &strRegnNo) const;
+    // Decides the pending inspection of strRegNo under receipt strRcptNo; on
+    // approval writes values' particulars into the register. "Verified".
+    QString updateFitnessInfoVerify_Temp(const QString &strRegNo, const QString &strRcptNo, bool blnPass,
+                                         const QString &strVerifyReason, const QString &strUserName,
+                                         const FitnessInspection &values, const QString &strDate);
+    QString updateFitnessPenalty(const QString &strPaidPenalty, const QString &strRcptNo);
+
+    // Inspections written straight into the live tables.
+    QString updateFitnessInfo(const FitnessInspection &inspection);
+    QString updateFitnessInfoVerify(const QString &strRegNo, const QString &strRcptNo, bool blnPass,
+                                    const QString &strVerifyReason, const QString &strUserName,
+                                    const QString &strDate);
+    // The earlier one-operation writer: entry ("success"), decision
+    // ("Verified") or correction ("Corrected").
+    QString updateFitnessInfoOld(bool blnNewVehicle, const FitnessInspection &inspection, bool blnFitnessInfo,
+                                 bool blnForVerification, bool blnVerified, const QString &strVerifyReason);
+    QString updateFitnessBacklog(const FitnessInspection &inspection);
+
+    // Non-transport inspection of a new vehicle.
+    QString updatePvtMVICheck(const PvtInspection &inspection);
+    db::Recordset getPvtMVIChk(const QString &strVehNo) const;
+
+    // Alteration of a vehicle (purpose 55), entry and decision.
+    QString UpdateAlteration(const QString &strRecpNo, const QString &strRegNo,
+                             const QStringList &strAlterationDtl, const QStringList &strAxleTyre,
+                             const QStringList &strAxleWt, const QStringList &strRetrofittingDtl,
+                             const QString &strUsrName, const QString &strOpDt, bool blnForVerification,
+                             const QString &strVerifyFlag, const QString &strVerifyComments,
+                             bool blnFirstEntry);
+
+    // Cancellation of a new vehicle's inspection by an office order.
+    QString UpdateFitCancel(const QString &strRegNo, const QString &strUsrName, const QString &strOpDt,
+                            const QString &strCancelAuth, const QString &strRefNo, const QString &strRefDt,
+                            const QString &strCancelDt, const QString &strPrevFitDt, const QString &strReason,
+                            int IntVhCls);
+
+private:
+    // The 23 check items as stored ("1"/"0"), in column order.
+    QStringList checkItems() const;
+    // The inspection columns both live and pending writers set; zeros of the
+    // number columns go in as NULL.
+    ColumnValues inspectionColumns(const FitnessInspection &f, bool withOffice, bool withNorms) const;
+    // The queue steps of an entry in "New Fitness" mode; true at the first entry.
+    bool enterQueue(const FitnessInspection &f) const;
+    // The register row's particulars from an inspection.
+    void updateRegister(const FitnessInspection &f, bool withNorms) const;
+};

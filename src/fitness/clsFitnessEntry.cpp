@@ -1,0 +1,333 @@
+// The inspection writers: the pending write and its approval, and the direct
+// write into the live tables with its decision.
+#include "clsFitness.h"
+
+#include "ApprovalQueue.h"
+#include "ColumnValues.h"
+#include "FitnessColumns.h"
+#include "FitnessSatellites.h"
+#include "RegisterSql.h"
+#include "globals.h"
+
+#include "db/DbError.h"
+#include "runtime/Clock.h"
+#include "runtime/Dates.h"
+
+namespace {
+
+const QString kNewFitness = QStringLiteral("New Fitness");
+const QString kFoundFitness = QStringLiteral("|blnFoundFitness|");
+
+QVariant today()
+{
+    return QVariant(rt::Clock::today());
+}
+
+qint64 count(const QString &sql, const QVariantList &params)
+{
+    db::Recordset rs = gCnn.query(sql, params);
+    return rs.eof() ? 0 : rs.field(0).toLongLong();
+}
+
+// Keeps the live inspection as it stood under a decision, once per decision date.
+void keepDecidedInspection(const QString &vehNo, const db::Recordset &queueRow)
+{
+    const QString decidedBy = queueRow.text(QStringLiteral("VERIFIED_BY"));
+    if (decidedBy.isEmpty())
+        return;
+    const QVariant decidedOn = queueRow.field(QStringLiteral("VERIFIED_ON")).toDate();
+    if (count(
+            QStringLiteral("SELECT COUNT(*) FROM VERIFY_FITNESS_INFO WHERE F_REG_NO = ? AND VERIFIED_ON = ?"),
+            {vehNo, decidedOn}) > 0)
+        return;
+    gCnn.execute(
+        QStringLiteral("INSERT INTO VERIFY_FITNESS_INFO SELECT FITNESS_INFO.*, ?, ?, ?, ? FROM FITNESS_INFO "
+                       "WHERE F_REG_NO = ?"),
+        {FitnessColumns::kPurpose, decidedBy, decidedOn, queueRow.text(QStringLiteral("REASON_VERIFY")),
+         vehNo});
+}
+
+QString noInspectionToUpdate(const QString &table, const QString &vehNo)
+{
+    return QStringLiteral("Error: no inspection of vehicle %1 was found in %2 to update.").arg(vehNo, table);
+}
+
+} // namespace
+
+QStringList clsFitness::checkItems() const
+{
+    const int items[] = {chkBrake,     chkSteering,       chkSuspension, chkEngine,       chkTyre,
+                         chkHorn,      chkLamp,           chkEmbossing,  chkSpeedometer,  chkPaint,
+                         chkWiper,     chkDimension,      chkBody,       chkFaremeter,    chkElectrical,
+                         chkFinishing, chkRoadWorthiness, chkPollution,  chkTransmission, chkGlass,
+                         chkEmission,  chkRear,           chkOthers};
+    QStringList texts;
+    for (int item : items)
+        texts.append(QString::number(item));
+    return texts;
+}
+
+ColumnValues clsFitness::inspectionColumns(const FitnessInspection &f, bool withOffice, bool withNorms) const
+{
+    ColumnValues row;
+    if (withOffice)
+        row.add(QStringLiteral("STATE_CD"), gstrStateCd).add(QStringLiteral("RTO_CD"), gintRtoCd);
+    // A zero in a number column is stored as NULL, as the stored inspections
+    // have it; the norms code keeps its 0.
+    row.add(QStringLiteral("F_REG_NO"), f.strVehNo)
+        .add(QStringLiteral("F_CHASI_NO"), f.strChasisNo)
+        .add(QStringLiteral("VH_CLASS"), ColumnValues::zeroAsNull(f.intVhClass))
+        .add(QStringLiteral("SEAT_CAP"), ColumnValues::zeroAsNull(f.intSeatCap))
+        .add(QStringLiteral("STAND_CAP"), ColumnValues::zeroAsNull(f.intStandCap))
+        .add(QStringLiteral("UNLD_WT"), ColumnValues::zeroAsNull(f.dblUnLdWt))
+        .add(QStringLiteral("LD_WT"), ColumnValues::zeroAsNull(f.dblLdWt))
+        .add(QStringLiteral("BODY_TP"), f.strBdType)
+        .add(QStringLiteral("FARE_MTR_NO"), f.strFareNo)
+        .add(QStringLiteral("COLOUR"), f.strColor)
+        .add(QStringLiteral("MANU_YR"), ColumnValues::zeroAsNull(f.intManuYr))
+        .add(QStringLiteral("ENG_NO"), f.strEngNo)
+        .add(QStringLiteral("FUEL"), ColumnValues::zeroAsNull(f.intFuel))
+        .add(QStringLiteral("NOCYLS"), ColumnValues::zeroAsNull(f.intNoCyls))
+        .add(QStringLiteral("FOHANG"), f.strFrontOHang)
+        .add(QStringLiteral("ROHANG"), f.strRearOHang)
+        .add(QStringLiteral("WHEELBASE"), QString::number(f.dblWheelBase))
+        .add(QStringLiteral("FLOOR_AREA"), ColumnValues::zeroAsNull(f.dblFlrArea))
+        .add(QStringLiteral("FIT_CHK_DT"), RegisterSql::dateValue(f.strFitChkDt))
+        .add(QStringLiteral("FIT_CHK_TM"), f.strFitChkTim)
+        .add(QStringLiteral("FIT_RESULT"), f.strFitResult)
+        .add(QStringLiteral("FIT_VALID_TO"), RegisterSql::dateValue(f.strFitValidity))
+        .add(QStringLiteral("OFF1_CD"), ColumnValues::zeroAsNull(f.intOffCode1))
+        .add(QStringLiteral("REMARK"), f.strRemarks)
+        .add(QStringLiteral("FEE_RCPT_NO"), f.strRecpNo)
+        .add(QStringLiteral("PUCC_NO"), f.strPUCCNo)
+        .add(QStringLiteral("PUCC_VAL"), RegisterSql::dateValue(f.strPUCCVal));
+    const QStringList checks = checkItems();
+    for (int i = 0; i < FitnessColumns::kCheckItems.size(); ++i)
+        row.add(FitnessColumns::kCheckItems[i], checks[i]);
+    row.add(QStringLiteral("DEAL_CD"), f.strUser)
+        .add(QStringLiteral("OP_DT"), today())
+        .add(QStringLiteral("HP"), f.strHP)
+        .add(QStringLiteral("MANU_MON"), ColumnValues::zeroAsNull(f.intManuMon))
+        .add(QStringLiteral("CUBIC_CAP"), f.strCubic_Cap)
+        .add(QStringLiteral("HEIGHT"), ColumnValues::zeroAsNull(f.intHeight))
+        .add(QStringLiteral("LENGTH"), ColumnValues::zeroAsNull(f.intLength))
+        .add(QStringLiteral("WIDTH"), ColumnValues::zeroAsNull(f.intWidth))
+        .add(QStringLiteral("AC_FITTED"), chkACFitted)
+        .add(QStringLiteral("AUDIO_FITTED"), chkAudioFitted)
+        .add(QStringLiteral("VIDEO_FITTED"), chkVideoFitted);
+    if (withNorms)
+        row.add(QStringLiteral("NORMS"), f.IntNorms);
+    return row;
+}
+
+bool clsFitness::enterQueue(const FitnessInspection &f) const
+{
+    const db::Recordset queueRow = gCnn.query(
+        QStringLiteral("SELECT * FROM VERIFY_DTLS WHERE REGN_NO = ? AND RCPT_NO = ? AND PUR_CD = ?"),
+        {f.strVehNo, f.strRecpNo, FitnessColumns::kPurpose});
+    const bool passed = f.strFitResult == QLatin1String("P");
+    if (queueRow.eof()) {
+        // The first entry uses the fee, passed or failed; only a pass waits for approval.
+        gCnn.execute(QStringLiteral("UPDATE FITNESS_FEE SET FLAG = 1 WHERE RECP_NO = ?"), {f.strRecpNo});
+        gCnn.execute(QStringLiteral("UPDATE OTH_OFF_PAYMENT SET FLAG = 1 WHERE PUR_CD = 0 AND VEH_NO = ? "
+                                    "AND OFF_RCPT_NO = ?"),
+                     {f.strVehNo, f.strRecpNo});
+        if (passed)
+            ApprovalQueue::queueTransaction(f.strRecpNo, f.strVehNo, FitnessColumns::kPurpose);
+        return true;
+    }
+    if (!passed)
+        gCnn.execute(
+            QStringLiteral("DELETE FROM VERIFY_DTLS WHERE PUR_CD = ? AND RCPT_NO = ? AND REGN_NO = ?"),
+            {FitnessColumns::kPurpose, f.strRecpNo, f.strVehNo});
+    keepDecidedInspection(f.strVehNo, queueRow);
+    return false;
+}
+
+void clsFitness::updateRegister(const FitnessInspection &f, bool withNorms) const
+{
+    ColumnValues row;
+    row.add(QStringLiteral("CHASI_NO"), f.strChasisNo)
+        .add(QStringLiteral("SEAT_CAP"), f.intSeatCap)
+        .add(QStringLiteral("STAND_CAP"), f.intStandCap)
+        .add(QStringLiteral("UNLD_WT"), f.dblUnLdWt)
+        .add(QStringLiteral("LD_WT"), f.dblLdWt)
+        .add(QStringLiteral("BODY_TP"), f.strBdType)
+        .add(QStringLiteral("COLOR"), f.strColor)
+        .add(QStringLiteral("MANU_YR"), f.intManuYr)
+        .add(QStringLiteral("ENG_NO"), f.strEngNo)
+        .add(QStringLiteral("FUEL"), f.intFuel)
+        .add(QStringLiteral("NO_CYL"), f.intNoCyls)
+        .add(QStringLiteral("WHEELBASE"), QString::number(f.dblWheelBase))
+        .add(QStringLiteral("FLOOR_AREA"), f.dblFlrArea)
+        .add(QStringLiteral("HP"), f.strHP)
+        .add(QStringLiteral("MANU_MON"), f.intManuMon)
+        .add(QStringLiteral("CUBIC_CAP"), f.strCubic_Cap)
+        .add(QStringLiteral("HEIGHT"), f.intHeight)
+        .add(QStringLiteral("LENGTH"), f.intLength)
+        .add(QStringLiteral("WIDTH"), f.intWidth)
+        .add(QStringLiteral("AC_FITTED"), chkACFitted)
+        .add(QStringLiteral("AUDIO_FITTED"), chkAudioFitted)
+        .add(QStringLiteral("VIDEO_FITTED"), chkVideoFitted);
+    if (withNorms)
+        row.add(QStringLiteral("NORMS"), f.IntNorms);
+    row.update(QStringLiteral("OWNER"), QStringLiteral("REGN_NO = ?"), {f.strVehNo});
+    FitnessColumns::setFitDate(f.strVehNo, f.strFitValidity);
+}
+
+QString clsFitness::updateFitnessInfo_Temp(const FitnessInspection &f)
+{
+    try {
+        db::Transaction transaction(gCnn);
+        if (f.strFromForm == kNewFitness)
+            enterQueue(f);
+        const bool found = f.strFound.contains(kFoundFitness);
+        const ColumnValues row = inspectionColumns(f, !found, true);
+        if (found) {
+            if (row.update(QStringLiteral("TEMP_APROVE_FITNESS"), QStringLiteral("F_REG_NO = ?"),
+                           {f.strVehNo}) < 1)
+                return noInspectionToUpdate(QStringLiteral("TEMP_APROVE_FITNESS"), f.strVehNo);
+        } else {
+            row.insertInto(QStringLiteral("TEMP_APROVE_FITNESS"));
+        }
+        gCnn.execute(QStringLiteral("DELETE FROM FIT_CANCEL WHERE REGN_NO = ?"), {f.strVehNo});
+        if (!f.blnOldvehicle)
+            FitnessSatellites::write(FitnessSatellites::kPending, f);
+        transaction.commit();
+        return QStringLiteral("success");
+    } catch (const db::DbError &error) {
+        return error.description();
+    }
+}
+
+QString clsFitness::updateFitnessInfoVerify_Temp(const QString &strRegNo, const QString &strRcptNo,
+                                                 bool blnPass, const QString &strVerifyReason,
+                                                 const QString &strUserName, const FitnessInspection &values,
+                                                 const QString &strDate)
+{
+    try {
+        // Refused before anything is written, so a caller's own transaction is
+        // left as it was: an approval needs the pending inspection, a
+        // disapproval the queue row it records.
+        if (blnPass && count(QStringLiteral("SELECT COUNT(*) FROM TEMP_APROVE_FITNESS WHERE F_REG_NO = ? "
+                                            "AND FEE_RCPT_NO = ?"),
+                             {strRegNo, strRcptNo}) == 0)
+            return QStringLiteral("Error: no pending fitness inspection of vehicle %1 under receipt %2.")
+                .arg(strRegNo, strRcptNo);
+        if (!blnPass &&
+            count(QStringLiteral("SELECT COUNT(*) FROM VERIFY_DTLS WHERE RCPT_NO = ? AND REGN_NO = ? "
+                                 "AND PUR_CD = ?"),
+                  {strRcptNo, strRegNo, FitnessColumns::kPurpose}) == 0)
+            return QStringLiteral(
+                       "Error: no fitness inspection of vehicle %1 under receipt %2 waits for a decision.")
+                .arg(strRegNo, strRcptNo);
+
+        db::Transaction transaction(gCnn);
+        if (blnPass) {
+            if (count(QStringLiteral("SELECT COUNT(*) FROM FITNESS_INFO WHERE F_REG_NO = ?"), {strRegNo}) ==
+                0)
+                gCnn.execute(
+                    QStringLiteral("INSERT INTO FITNESS_PAST (STATE_CD, RTO_CD, F_REG_NO, F_CHASI_NO, "
+                                   "FIT_VALID_TO) SELECT STATE_CD, RTO_CD, REGN_NO, CHASI_NO, FIT_DT FROM "
+                                   "OWNER WHERE REGN_NO = ? AND F_NAME IS NOT NULL"),
+                    {strRegNo});
+            else
+                gCnn.execute(
+                    QStringLiteral("INSERT INTO FITNESS_PAST SELECT * FROM FITNESS_INFO WHERE F_REG_NO = ?"),
+                    {strRegNo});
+            gCnn.execute(QStringLiteral("DELETE FROM FITNESS_INFO WHERE F_REG_NO = ?"), {strRegNo});
+            gCnn.execute(QStringLiteral(
+                             "INSERT INTO FITNESS_INFO SELECT * FROM TEMP_APROVE_FITNESS WHERE F_REG_NO = ? "
+                             "AND FEE_RCPT_NO = ?"),
+                         {strRegNo, strRcptNo});
+            FitnessInspection particulars = values;
+            particulars.strVehNo = strRegNo;
+            updateRegister(particulars, true);
+            gCnn.execute(
+                QStringLiteral("DELETE FROM TEMP_APROVE_FITNESS WHERE F_REG_NO = ? AND FEE_RCPT_NO = ?"),
+                {strRegNo, strRcptNo});
+            if (!values.blnOldvehicle)
+                FitnessSatellites::approvePending(strRegNo);
+        }
+        ApprovalQueue::recordDecision(strRcptNo, strRegNo, FitnessColumns::kPurpose,
+                                      blnPass ? QStringLiteral("Y") : QStringLiteral("N"),
+                                      ColumnValues::emptyAsNull(strVerifyReason), strUserName, strDate);
+        transaction.commit();
+        return QStringLiteral("Verified");
+    } catch (const db::DbError &error) {
+        return error.description();
+    }
+}
+
+QString clsFitness::updateFitnessPenalty(const QString &strPaidPenalty, const QString &strRcptNo)
+{
+    try {
+        db::Transaction transaction(gCnn);
+        if (gCnn.execute(
+                QStringLiteral("UPDATE VERIFY_DTLS SET REASON_VERIFY = ? WHERE RCPT_NO = ? AND PUR_CD = ?"),
+                {strPaidPenalty, strRcptNo, FitnessColumns::kPurpose}) < 1)
+            return QStringLiteral("Error: no fitness inspection is queued under receipt %1.").arg(strRcptNo);
+        transaction.commit();
+        return QStringLiteral("success");
+    } catch (const db::DbError &error) {
+        return error.description();
+    }
+}
+
+QString clsFitness::updateFitnessInfo(const FitnessInspection &f)
+{
+    try {
+        db::Transaction transaction(gCnn);
+        const bool found = f.strFound.contains(kFoundFitness);
+        if (f.strFromForm == kNewFitness) {
+            const bool firstEntry = enterQueue(f);
+            if (firstEntry && f.blnOldvehicle) {
+                // Keep the vehicle's previous fitness before it is replaced.
+                if (found)
+                    gCnn.execute(QStringLiteral("INSERT INTO FITNESS_PAST SELECT * FROM FITNESS_INFO WHERE "
+                                                "F_CHASI_NO = ?"),
+                                 {f.strChasisNo});
+                else
+                    gCnn.execute(
+                        QStringLiteral("INSERT INTO FITNESS_PAST (STATE_CD, RTO_CD, F_REG_NO, F_CHASI_NO, "
+                                       "FIT_VALID_TO) SELECT STATE_CD, RTO_CD, REGN_NO, CHASI_NO, FIT_DT "
+                                       "FROM OWNER WHERE CHASI_NO = ?"),
+                        {f.strChasisNo});
+            }
+            updateRegister(f, false);
+        }
+        const ColumnValues row = inspectionColumns(f, !found, false);
+        if (found) {
+            if (row.update(QStringLiteral("FITNESS_INFO"), QStringLiteral("F_REG_NO = ?"), {f.strVehNo}) < 1)
+                return noInspectionToUpdate(QStringLiteral("FITNESS_INFO"), f.strVehNo);
+        } else {
+            row.insertInto(QStringLiteral("FITNESS_INFO"));
+        }
+        if (!f.blnOldvehicle)
+            FitnessSatellites::write(FitnessSatellites::kLive, f);
+        transaction.commit();
+        return QStringLiteral("success");
+    } catch (const db::DbError &error) {
+        return error.description();
+    }
+}
+
+QString clsFitness::updateFitnessInfoVerify(const QString &strRegNo, const QString &strRcptNo, bool blnPass,
+                                            const QString &strVerifyReason, const QString &strUserName,
+                                            const QString &strDate)
+{
+    try {
+        db::Transaction transaction(gCnn);
+        if (ApprovalQueue::recordDecision(strRcptNo, strRegNo, FitnessColumns::kPurpose,
+                                          blnPass ? QStringLiteral("Y") : QStringLiteral("N"),
+                                          ColumnValues::emptyAsNull(strVerifyReason), strUserName,
+                                          strDate) < 1)
+            return QStringLiteral(
+                       "Error: no fitness inspection of vehicle %1 under receipt %2 waits for a decision.")
+                .arg(strRegNo, strRcptNo);
+        transaction.commit();
+        return QStringLiteral("Verified");
+    } catch (const db::DbError &error) {
+        return error.description();
+    }
+}

@@ -1,0 +1,298 @@
+// The register-side fitness writers: the non-transport inspection, the
+// alteration of a vehicle, the cancellation of an inspection and the fee receipt.
+#include "clsFitness.h"
+
+#include "ApprovalQueue.h"
+#include "ColumnValues.h"
+#include "FitnessSatellites.h"
+#include "Main.h"
+#include "PendingText.h"
+#include "RegisterSql.h"
+#include "clsRegistration.h"
+#include "globals.h"
+
+#include "db/DbError.h"
+#include "runtime/Clock.h"
+#include "runtime/Dates.h"
+#include "runtime/Numbers.h"
+
+namespace {
+
+const int kAlterationPurpose = 55;
+
+// Positions of the alteration's gas-kit array, as the registration screen fills it.
+constexpr FitnessSatellites::KitOrder kAlterationKitOrder = {0, 1, 2, 3, 5, 6, 8, 9, 4, 7};
+
+// The alteration's particulars as OWNER columns; zeros and empty numbers are
+// stored as NULL.
+ColumnValues alterationColumns(const QStringList &d)
+{
+    auto number = [](const QString &text) { return ColumnValues::zeroAsNull(rt::val(text)); };
+    ColumnValues row;
+    row.add(QStringLiteral("CHASI_NO"), d[0])
+        .add(QStringLiteral("ENG_NO"), d[1])
+        .add(QStringLiteral("SEAT_CAP"), number(d[2]))
+        .add(QStringLiteral("STAND_CAP"), number(d[3]))
+        .add(QStringLiteral("COLOR"), d[4])
+        .add(QStringLiteral("UNLD_WT"), number(d[5]))
+        .add(QStringLiteral("LD_WT"), number(d[6]))
+        .add(QStringLiteral("NO_CYL"), number(d[7]))
+        .add(QStringLiteral("HP"), d[8])
+        .add(QStringLiteral("WHEELBASE"), d[9])
+        .add(QStringLiteral("CUBIC_CAP"), d[10])
+        .add(QStringLiteral("FLOOR_AREA"), number(d[11]))
+        .add(QStringLiteral("HEIGHT"), number(d[12]))
+        .add(QStringLiteral("WIDTH"), number(d[13]))
+        .add(QStringLiteral("LENGTH"), number(d[14]))
+        .add(QStringLiteral("VH_CLASS"), number(d[15]))
+        .add(QStringLiteral("BODY_TP"), d[16])
+        .add(QStringLiteral("FUEL"), number(d[17]))
+        .add(QStringLiteral("VCH_CATG"), d[18])
+        .add(QStringLiteral("AC_FITTED"), d[19])
+        .add(QStringLiteral("AUDIO_FITTED"), d[20])
+        .add(QStringLiteral("VIDEO_FITTED"), d[21]);
+    return row;
+}
+
+} // namespace
+
+QString clsFitness::updatePvtMVICheck(const PvtInspection &p)
+{
+    const auto testDate = rt::parseDate(p.StrFitnessTestDt);
+    if (!testDate)
+        return QStringLiteral("Error: the fitness test date \"%1\" is not a date.").arg(p.StrFitnessTestDt);
+    const QDate fitDate = testDate->addDays(29);
+    try {
+        db::Transaction transaction(gCnn);
+        const QDate serverDate = Main::serverDate();
+        if (p.blnUpdt)
+            gCnn.execute(QStringLiteral("DELETE FROM OWNER WHERE CHASI_NO = ?"), {p.strChasisNo});
+        ColumnValues()
+            .add(QStringLiteral("STATE_CD"), gstrStateCd)
+            .add(QStringLiteral("RTO_CD"), gintRtoCd)
+            .add(QStringLiteral("REGN_NO"), p.strVehNo)
+            .add(QStringLiteral("VH_CLASS"), p.intVhClass)
+            .add(QStringLiteral("NO_CYL"), p.intNoCyl)
+            .add(QStringLiteral("HP"), p.strHorsePower)
+            .add(QStringLiteral("SEAT_CAP"), p.intSeatCap)
+            .add(QStringLiteral("STAND_CAP"), p.intStandCap)
+            .add(QStringLiteral("UNLD_WT"), p.dblUnladenWt)
+            .add(QStringLiteral("LD_WT"), p.dblLadenWt)
+            .add(QStringLiteral("FUEL"), p.intFuel)
+            .add(QStringLiteral("CHASI_NO"), p.strChasisNo)
+            .add(QStringLiteral("ENG_NO"), p.strEngineNo)
+            .add(QStringLiteral("BODY_TP"), p.strBodyType)
+            .add(QStringLiteral("COLOR"), p.strColor)
+            .add(QStringLiteral("MANU_MON"), p.intManuMonth)
+            .add(QStringLiteral("MANU_YR"), p.intManufYr)
+            .add(QStringLiteral("WHEELBASE"), QString::number(p.dblWheelBase))
+            .add(QStringLiteral("CUBIC_CAP"), p.strCc)
+            .add(QStringLiteral("RCPT_NO"), p.strRcptNo)
+            .add(QStringLiteral("FLOOR_AREA"), p.dblFloor_Area)
+            .add(QStringLiteral("HEIGHT"), p.intHeight)
+            .add(QStringLiteral("LENGTH"), p.intLength)
+            .add(QStringLiteral("WIDTH"), p.intWidth)
+            .add(QStringLiteral("AC_FITTED"), p.strACFitted)
+            .add(QStringLiteral("AUDIO_FITTED"), p.strAudioFitted)
+            .add(QStringLiteral("VIDEO_FITTED"), p.strVideoFitted)
+            .add(QStringLiteral("DEAL_CD"), p.strUser)
+            .add(QStringLiteral("REGN_DT"), serverDate)
+            .add(QStringLiteral("FIT_DT"), fitDate)
+            .add(QStringLiteral("NORMS"), p.IntNorms)
+            .insertInto(QStringLiteral("OWNER"));
+        gCnn.execute(QStringLiteral("DELETE FROM FIT_CANCEL WHERE REGN_NO = ?"), {p.strVehNo});
+        if (FitnessSatellites::hasKit(p.strRetrofittingDtl)) {
+            gCnn.execute(QStringLiteral("DELETE FROM TEMP_APROVE_RETROFITTING_DTL WHERE REGN_NO = ?"),
+                         {p.strVehNo});
+            FitnessSatellites::insertKit(FitnessSatellites::kPending.retrofitting, p.strVehNo,
+                                         p.strRetrofittingDtl, FitnessSatellites::kInspectionKitOrder,
+                                         p.strUser, rt::formatDate(rt::Clock::today()));
+        }
+        // With remarks the result is dated the day of entry, without them the day of the test.
+        const bool withReason = !p.strReason.isEmpty();
+        ColumnValues result;
+        result.add(QStringLiteral("CHASI_NO"), p.strChasisNo)
+            .add(QStringLiteral("ENG_NO"), p.strEngineNo)
+            .add(QStringLiteral("DEAL_CD"), p.strUser)
+            .add(QStringLiteral("OP_DT"), withReason ? serverDate : *testDate)
+            .add(QStringLiteral("PASSED"), p.StrPassFail)
+            .add(QStringLiteral("REASON"), ColumnValues::emptyAsNull(p.strReason))
+            .add(QStringLiteral("OFF1_CD"), p.strOfficer);
+        if (p.blnUpdt) {
+            result.update(QStringLiteral("PVT_MVI_CHK"), QStringLiteral("REGN_NO = ?"), {p.strVehNo});
+        } else {
+            ColumnValues row;
+            row.add(QStringLiteral("STATE_CD"), gstrStateCd)
+                .add(QStringLiteral("RTO_CD"), gintRtoCd)
+                .add(QStringLiteral("REGN_NO"), p.strVehNo);
+            for (int i = 0; i < result.columns().size(); ++i)
+                row.add(result.columns()[i], result.values()[i]);
+            row.insertInto(QStringLiteral("PVT_MVI_CHK"));
+        }
+        transaction.commit();
+        return QStringLiteral("success");
+    } catch (const db::DbError &error) {
+        return error.description();
+    }
+}
+
+QString clsFitness::UpdateAlteration(const QString &strRecpNo, const QString &strRegNo,
+                                     const QStringList &strAlterationDtl, const QStringList &strAxleTyre,
+                                     const QStringList &strAxleWt, const QStringList &strRetrofittingDtl,
+                                     const QString &strUsrName, const QString &strOpDt,
+                                     bool blnForVerification, const QString &strVerifyFlag,
+                                     const QString &strVerifyComments, bool blnFirstEntry)
+{
+    try {
+        FitnessSatellites::requireSize(strAlterationDtl, 22);
+        FitnessSatellites::requireSize(strAxleTyre, 4);
+        FitnessSatellites::requireSize(strAxleWt, 4);
+        FitnessSatellites::requireSize(strRetrofittingDtl, 10);
+        if (!blnForVerification) {
+            const auto desp = PendingText::join(strAlterationDtl.mid(0, 22) + strAxleTyre.mid(0, 4) +
+                                                strAxleWt.mid(0, 4) + strRetrofittingDtl.mid(0, 10));
+            if (!desp)
+                return QStringLiteral("Error: an entered value contains \"%1\", which cannot be stored.")
+                    .arg(PendingText::kFieldSeparator);
+            db::Transaction transaction(gCnn);
+            ApprovalQueue::storeEntry(strRecpNo, strRegNo, kAlterationPurpose, *desp, strUsrName, strOpDt,
+                                      blnFirstEntry);
+            transaction.commit();
+            return QStringLiteral("success");
+        }
+
+        db::Transaction transaction(gCnn);
+        if (strVerifyFlag == QLatin1String("Y")) {
+            const QString clerk = ApprovalQueue::takeEntry(strRecpNo, kAlterationPurpose);
+            gCnn.execute(
+                QStringLiteral("INSERT INTO TAX_CLEAR_HIST SELECT * FROM TAX_CLEAR WHERE REGN_NO = ?"),
+                {strRegNo});
+            gCnn.execute(QStringLiteral("DELETE FROM TAX_CLEAR WHERE REGN_NO = ?"), {strRegNo});
+            gCnn.execute(
+                QStringLiteral("INSERT INTO VEH_ALTER_HIST SELECT STATE_CD, RTO_CD, REGN_NO, VH_CLASS, "
+                               "VCH_CATG, NO_CYL, HP, SEAT_CAP, STAND_CAP, UNLD_WT, LD_WT, FUEL, CHASI_NO, "
+                               "ENG_NO, BODY_TP, COLOR, WHEELBASE, CUBIC_CAP, FLOOR_AREA, HEIGHT, LENGTH, "
+                               "WIDTH, AC_FITTED, AUDIO_FITTED, VIDEO_FITTED, ?, ?, ? FROM OWNER "
+                               "WHERE REGN_NO = ?"),
+                {strRecpNo, clerk, RegisterSql::dateValue(strOpDt), strRegNo});
+            if (alterationColumns(strAlterationDtl)
+                    .update(QStringLiteral("OWNER"), QStringLiteral("REGN_NO = ?"), {strRegNo}) < 1)
+                return QStringLiteral("Error: vehicle %1 is not in the register.").arg(strRegNo);
+            if (!strAxleTyre[0].isEmpty()) {
+                FitnessSatellites::moveRows(FitnessSatellites::kLive.axle, QStringLiteral("AXLE_HIST"),
+                                            strRegNo);
+                FitnessSatellites::insertAxle(FitnessSatellites::kLive.axle, strRegNo, strAxleTyre,
+                                              strAxleWt);
+            }
+            if (!strRetrofittingDtl[0].isEmpty()) {
+                FitnessSatellites::moveRows(FitnessSatellites::kLive.retrofitting,
+                                            QStringLiteral("RETROFITTING_DTL_HIST"), strRegNo);
+                FitnessSatellites::insertKit(FitnessSatellites::kLive.retrofitting, strRegNo,
+                                             strRetrofittingDtl, kAlterationKitOrder, clerk, strOpDt);
+            }
+        }
+        if (ApprovalQueue::recordDecision(strRecpNo, strRegNo, kAlterationPurpose, strVerifyFlag,
+                                          strVerifyComments, strUsrName, strOpDt) < 1)
+            return QStringLiteral("Error: no alteration of vehicle %1 under receipt %2 waits for a decision.")
+                .arg(strRegNo, strRecpNo);
+        transaction.commit();
+        return QStringLiteral("VerifySuccess");
+    } catch (const db::DbError &error) {
+        return error.description();
+    }
+}
+
+QString clsFitness::UpdateFitCancel(const QString &strRegNo, const QString &strUsrName,
+                                    const QString &strOpDt, const QString &strCancelAuth,
+                                    const QString &strRefNo, const QString &strRefDt,
+                                    const QString &strCancelDt, const QString &strPrevFitDt,
+                                    const QString &strReason, int IntVhCls)
+{
+    try {
+        db::Transaction transaction(gCnn);
+        ColumnValues()
+            .add(QStringLiteral("STATE_CD"), gstrStateCd)
+            .add(QStringLiteral("RTO_CD"), gintRtoCd)
+            .add(QStringLiteral("REGN_NO"), strRegNo)
+            .add(QStringLiteral("CANCEL_AUTH"), strCancelAuth)
+            .add(QStringLiteral("REF_NO"), strRefNo)
+            .add(QStringLiteral("REF_DT"), RegisterSql::dateValue(strRefDt))
+            .add(QStringLiteral("CANCEL_DT"), RegisterSql::dateValue(strCancelDt))
+            .add(QStringLiteral("DEAL_CD"), strUsrName)
+            .add(QStringLiteral("OP_DT"), RegisterSql::dateValue(strOpDt))
+            .add(QStringLiteral("PREV_FIT_DT"), RegisterSql::dateValue(strPrevFitDt))
+            .add(QStringLiteral("REASON"), strReason)
+            .insertInto(QStringLiteral("FIT_CANCEL"));
+        qint64 cancelled = 0;
+        if (clsRegistration().isTransportVehicle(IntVhCls)) {
+            cancelled = gCnn.execute(QStringLiteral("DELETE FROM TEMP_APROVE_FITNESS WHERE F_REG_NO = ?"),
+                                     {strRegNo});
+            gCnn.execute(QStringLiteral("DELETE FROM VERIFY_FITNESS_INFO WHERE F_REG_NO = ?"), {strRegNo});
+            gCnn.execute(QStringLiteral("DELETE FROM VERIFY_DTLS WHERE RCPT_NO = ? AND REGN_NO = ?"),
+                         {strRegNo, strRegNo});
+            gCnn.execute(QStringLiteral("DELETE FROM TEMP_APROVE_AXLE WHERE REGN_NO = ?"), {strRegNo});
+            gCnn.execute(QStringLiteral("DELETE FROM TEMP_APROVE_RETROFITTING_DTL WHERE REGN_NO = ?"),
+                         {strRegNo});
+            gCnn.execute(QStringLiteral("DELETE FROM TEMP_APROVE_TRAILER WHERE REGN_NO = ?"), {strRegNo});
+        } else {
+            cancelled = gCnn.execute(QStringLiteral("DELETE FROM PVT_MVI_CHK WHERE REGN_NO = ?"), {strRegNo});
+            // Only the inspection's own register row (its number is its receipt),
+            // never a registered vehicle's.
+            cancelled += gCnn.execute(
+                QStringLiteral("DELETE FROM OWNER WHERE REGN_NO = ? AND RCPT_NO = REGN_NO"), {strRegNo});
+            gCnn.execute(QStringLiteral("DELETE FROM TEMP_APROVE_RETROFITTING_DTL WHERE REGN_NO = ?"),
+                         {strRegNo});
+        }
+        if (cancelled == 0)
+            return QStringLiteral("Error: no inspection of vehicle %1 was found to cancel.").arg(strRegNo);
+        transaction.commit();
+        return QStringLiteral("success");
+    } catch (const db::DbError &error) {
+        return error.description();
+    }
+}
+
+QString clsFitness::updateFitnessFee(const QString &strVehNo, const QString &strChasisNo, int intVhClass,
+                                     qint64 intFeeAmt, qint64 intFine, bool blnUpdateOwnr,
+                                     const QString &strRcptDt, const QString &strFeeValidity,
+                                     const QString &strUserName, const QString &strApplName,
+                                     const QString &strFitCatg)
+{
+    try {
+        db::Transaction transaction(gCnn);
+        // The receipt number is taken inside this transaction, so a failed
+        // write gives the number back to the book.
+        const QString rcptNo = clsRegistration().getNewMloRcpt(strUserName);
+        if (rcptNo.isEmpty() || rcptNo.startsWith(QLatin1String("Error")))
+            return rcptNo;
+        if (blnUpdateOwnr)
+            ColumnValues()
+                .add(QStringLiteral("RCPT_NO"), rcptNo)
+                .add(QStringLiteral("REGN_NO"), strVehNo)
+                .add(QStringLiteral("CHASI_NO"), strChasisNo)
+                .add(QStringLiteral("VCH_CATG"), strFitCatg)
+                .add(QStringLiteral("VH_CLASS"), intVhClass)
+                .add(QStringLiteral("APPL_NAME"), strApplName)
+                .insertInto(QStringLiteral("TEMP_OWNER_FEE"));
+        ColumnValues()
+            .add(QStringLiteral("STATE_CD"), gstrStateCd)
+            .add(QStringLiteral("RTO_CD"), gintRtoCd)
+            .add(QStringLiteral("F_REG_NO"), strVehNo)
+            .add(QStringLiteral("CHASI_NO"), strChasisNo)
+            .add(QStringLiteral("VH_CLASS"), intVhClass)
+            .add(QStringLiteral("FEES"), intFeeAmt)
+            .add(QStringLiteral("FINE"), intFine)
+            .add(QStringLiteral("RECP_NO"), rcptNo)
+            .add(QStringLiteral("RECP_DT"), RegisterSql::dateValue(strRcptDt))
+            .add(QStringLiteral("DEAL_CD"), strUserName)
+            .add(QStringLiteral("FLAG"), QVariant())
+            .add(QStringLiteral("FEE_VALID_UPTO"), RegisterSql::dateValue(strFeeValidity))
+            .add(QStringLiteral("APPL_NAME"), strApplName)
+            .add(QStringLiteral("CATG"), strFitCatg)
+            .insertInto(QStringLiteral("FITNESS_FEE"));
+        transaction.commit();
+        return rcptNo;
+    } catch (const db::DbError &error) {
+        return QStringLiteral("Error:") + error.description();
+    }
+}

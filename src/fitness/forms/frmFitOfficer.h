@@ -1,0 +1,40 @@
+#pragma once
+
+#include "ui/Form.h"
+
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class QTreeWidget;
+class QTreeWidgetItem;
+
+// "Manage Fitness Officer": the office's fitness officers edited as a list in
+// memory; Save replaces the whole FIT_OFFICER table with the list.
+class frmFitOfficer : public ui::Form
+{
+    Q_OBJECT
+public:
+    explicit frmFitOfficer(QWidget *parent = nullptr);
+
+    QLabel *lblCode;
+    QLineEdit *txtCode;
+    QLabel *lblOfficer;
+    QLineEdit *txtOfficer;
+    QTreeWidget *lstFitOfficer;
+    QPushButton *cmdAddUpdate;
+    QPushButton *cmdActDeact;
+    QPushButton *cmdSave;
+    QPushButton *cmdExit;
+
+private:
+    void fillList();
+    void addItem(const QString &code, const QString &name, const QString &active);
+    void itemClicked(QTreeWidgetItem *item);
+    void addUpdateClicked();
+    void actDeactClicked();
+    void saveClicked();
+    void backToAdd();
+    bool codeExists(const QString &code) const;
+
+    int m_nextNumber = 1;
+};

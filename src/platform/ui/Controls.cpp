@@ -1,0 +1,240 @@
+#include "Controls.h"
+
+#include <QAbstractButton>
+#include <QAbstractItemView>
+#include <QAbstractSpinBox>
+#include <QApplication>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QStackedWidget>
+#include <QTabBar>
+#include <QTextEdit>
+#include <algorithm>
+
+namespace ui {
+
+namespace {
+const char *const kTag = "tag";
+const char *const kLocked = "locked";
+const char *const kTabIndex = "tabIndex";
+const char *const kCausesValidation = "causesValidation";
+
+// Controls whose children are parts of the control itself.
+bool isCompound(const QWidget *w)
+{
+    return qobject_cast<const QComboBox *>(w) || qobject_cast<const QAbstractSpinBox *>(w) ||
+           qobject_cast<const QAbstractItemView *>(w) || qobject_cast<const QTextEdit *>(w) ||
+           qobject_cast<const QPlainTextEdit *>(w) || qobject_cast<const QTabBar *>(w);
+}
+
+void collect(const QWidget *parent, QList<QWidget *> &out)
+{
+    for (QObject *child : parent->children()) {
+        auto *w = qobject_cast<QWidget *>(child);
+        if (!w || w->isWindow())
+            continue;
+        out.append(w);
+        if (!isCompound(w))
+            collect(w, out);
+    }
+}
+} // namespace
+
+QString tag(const QWidget *control)
+{
+    return control ? control->property(kTag).toString() : QString();
+}
+
+void setTag(QWidget *control, const QString &tag)
+{
+    control->setProperty(kTag, tag);
+}
+
+QString tagCaption(const QWidget *control)
+{
+    return tag(control).section(QLatin1Char(';'), 0, 0);
+}
+
+bool isLocked(const QWidget *control)
+{
+    if (control->property(kLocked).toBool())
+        return true;
+    if (auto *edit = qobject_cast<const QLineEdit *>(control))
+        return edit->isReadOnly();
+    return false;
+}
+
+void setLocked(QWidget *control, bool locked)
+{
+    control->setProperty(kLocked, locked);
+    if (auto *edit = qobject_cast<QLineEdit *>(control))
+        edit->setReadOnly(locked);
+    else if (auto *combo = qobject_cast<QComboBox *>(control); combo && combo->lineEdit())
+        combo->lineEdit()->setReadOnly(locked);
+    else if (auto *text = qobject_cast<QTextEdit *>(control))
+        text->setReadOnly(locked);
+    else if (auto *plain = qobject_cast<QPlainTextEdit *>(control))
+        plain->setReadOnly(locked);
+    else if (auto *spin = qobject_cast<QAbstractSpinBox *>(control))
+        spin->setReadOnly(locked);
+}
+
+int tabIndex(const QWidget *control)
+{
+    bool ok = false;
+    const int index = control->property(kTabIndex).toInt(&ok);
+    return ok ? index : -1;
+}
+
+void setTabIndex(QWidget *control, int index)
+{
+    control->setProperty(kTabIndex, index);
+}
+
+void applyTabOrder(QWidget *screen)
+{
+    QList<QWidget *> ordered;
+    for (QWidget *w : controls(screen))
+        if (tabIndex(w) >= 0)
+            ordered.append(w);
+    std::stable_sort(ordered.begin(), ordered.end(),
+                     [](const QWidget *a, const QWidget *b) { return tabIndex(a) < tabIndex(b); });
+    for (qsizetype i = 1; i < ordered.size(); ++i)
+        QWidget::setTabOrder(ordered[i - 1], ordered[i]);
+}
+
+bool causesValidation(const QWidget *control)
+{
+    const QVariant value = control->property(kCausesValidation);
+    return !value.isValid() || value.toBool();
+}
+
+void setCausesValidation(QWidget *control, bool causes)
+{
+    control->setProperty(kCausesValidation, causes);
+}
+
+bool isLogicallyVisible(const QWidget *control)
+{
+    for (const QWidget *w = control; w && !w->isWindow(); w = w->parentWidget()) {
+        // A tab control hides the pages that are not in front; they still count as shown.
+        if (qobject_cast<const QStackedWidget *>(w->parentWidget()) &&
+            qobject_cast<const QTabWidget *>(w->parentWidget()->parentWidget()))
+            continue;
+        if (w->isHidden())
+            return false;
+    }
+    return control != nullptr;
+}
+
+QList<QWidget *> controls(const QWidget *screen)
+{
+    QList<QWidget *> result;
+    collect(screen, result);
+    return result;
+}
+
+QWidget *activeScreen()
+{
+    if (QWidget *focus = QApplication::focusWidget())
+        return focus->window();
+    if (QWidget *modal = QApplication::activeModalWidget())
+        return modal;
+    return QApplication::activeWindow();
+}
+
+QString controlText(const QWidget *control)
+{
+    if (auto *edit = qobject_cast<const QLineEdit *>(control))
+        return edit->text();
+    if (auto *combo = qobject_cast<const QComboBox *>(control))
+        return combo->currentText();
+    if (auto *text = qobject_cast<const QTextEdit *>(control))
+        return text->toPlainText();
+    if (auto *plain = qobject_cast<const QPlainTextEdit *>(control))
+        return plain->toPlainText();
+    if (auto *label = qobject_cast<const QLabel *>(control))
+        return label->text();
+    if (auto *button = qobject_cast<const QAbstractButton *>(control))
+        return button->text();
+    return {};
+}
+
+void setControlText(QWidget *control, const QString &text)
+{
+    if (auto *edit = qobject_cast<QLineEdit *>(control)) {
+        edit->setText(text);
+    } else if (auto *combo = qobject_cast<QComboBox *>(control)) {
+        if (combo->isEditable())
+            combo->setEditText(text);
+        else
+            combo->setCurrentIndex(combo->findText(text, Qt::MatchFixedString));
+    } else if (auto *textEdit = qobject_cast<QTextEdit *>(control)) {
+        textEdit->setPlainText(text);
+    } else if (auto *plain = qobject_cast<QPlainTextEdit *>(control)) {
+        plain->setPlainText(text);
+    } else if (auto *label = qobject_cast<QLabel *>(control)) {
+        label->setText(text);
+    } else if (auto *button = qobject_cast<QAbstractButton *>(control)) {
+        button->setText(text);
+    }
+}
+
+QColor colorFromLong(long value)
+{
+    return QColor(int(value & 0xFF), int((value >> 8) & 0xFF), int((value >> 16) & 0xFF));
+}
+
+long longFromColor(const QColor &color)
+{
+    return long(color.red()) | (long(color.green()) << 8) | (long(color.blue()) << 16);
+}
+
+QColor backColor(const QWidget *control)
+{
+    return control->palette().color(QPalette::Base);
+}
+
+void setBackColor(QWidget *control, const QColor &color)
+{
+    if (backColor(control) == color && control->testAttribute(Qt::WA_SetPalette))
+        return;
+    QPalette palette = control->palette();
+    palette.setColor(QPalette::Base, color);
+    if (qobject_cast<QComboBox *>(control))
+        palette.setColor(QPalette::Button, color);
+    control->setPalette(palette);
+}
+
+QColor windowBackground()
+{
+    return QApplication::palette().color(QPalette::Base);
+}
+
+void addItem(QComboBox *list, const QString &text, const QVariant &code)
+{
+    list->addItem(text, code);
+}
+
+QVariant itemCode(const QComboBox *list)
+{
+    return list->currentData();
+}
+
+bool selectCode(QComboBox *list, const QVariant &code)
+{
+    const int index = list->findData(code);
+    list->setCurrentIndex(index);
+    return index >= 0;
+}
+
+int arrayIndex(const QWidget *control)
+{
+    bool ok = false;
+    const int index = control->property("index").toInt(&ok);
+    return ok ? index : -1;
+}
+
+} // namespace ui

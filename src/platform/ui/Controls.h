@@ -1,0 +1,124 @@
+#pragma once
+
+#include <QColor>
+#include <QList>
+#include <QPointer>
+#include <QString>
+#include <QVariant>
+#include <QWidget>
+
+class QComboBox;
+
+// The properties every control of a screen carries, and the questions the
+// shared routines ask of controls whatever their kind.
+namespace ui {
+
+// The control's validation rule ("Caption;X;N"), held in the dynamic property "tag".
+QString tag(const QWidget *control);
+void setTag(QWidget *control, const QString &tag);
+// The caption, the first field of the rule ("" without a rule).
+QString tagCaption(const QWidget *control);
+
+// Locked: the content cannot be changed, but the control still takes the focus.
+bool isLocked(const QWidget *control);
+void setLocked(QWidget *control, bool locked);
+
+// The position of the control in its screen's tab order (-1 when it has none).
+// Ranges of positions select the panel a check runs over.
+int tabIndex(const QWidget *control);
+void setTabIndex(QWidget *control, int index);
+// Chains the focus of the screen's controls in the order of their positions.
+void applyTabOrder(QWidget *screen);
+
+// Whether the control moving the focus away from another runs that other's
+// leave-validation first (true unless switched off, as for Clear and Exit).
+bool causesValidation(const QWidget *control);
+void setCausesValidation(QWidget *control, bool causes);
+
+// Visible as the screen sees it: the control and every frame around it are
+// shown, except that a page of a tab control that is not in front still
+// counts as shown.
+bool isLogicallyVisible(const QWidget *control);
+
+// The input controls of a screen in the order they were created, frames
+// walked into, the inner parts of compound controls (a combo box's edit
+// part, a list's scroll bars) left out.
+QList<QWidget *> controls(const QWidget *screen);
+
+// The screen the user works in: the window of the focused control, else the
+// active modal screen or window.
+QWidget *activeScreen();
+
+// Text of a text box, combo box, label, button or text area ("" for others);
+// setting it fires the control's change handlers as a typed change does.
+QString controlText(const QWidget *control);
+void setControlText(QWidget *control, const QString &text);
+
+// Colours are kept as the system's numbers (0xBBGGRR) where they are stored.
+QColor colorFromLong(long value);
+long longFromColor(const QColor &color);
+// The back colour of an input control, and the normal one (the window background).
+QColor backColor(const QWidget *control);
+void setBackColor(QWidget *control, const QColor &color);
+QColor windowBackground();
+
+// Screen measures in twips (1/1440 inch), 15 to the pixel.
+constexpr int kTwipsPerPixel = 15;
+constexpr int twipsToPixels(int twips)
+{
+    return twips / kTwipsPerPixel;
+}
+constexpr int pixelsToTwips(int pixels)
+{
+    return pixels * kTwipsPerPixel;
+}
+
+// List items that carry a code beside their text (the item's data).
+void addItem(QComboBox *list, const QString &text, const QVariant &code);
+QVariant itemCode(const QComboBox *list);
+// Selects the first item with the code (none when no item has it), firing
+// the list's change handlers; true when found.
+bool selectCode(QComboBox *list, const QVariant &code);
+
+// A control array: controls of one kind named name(0), name(1), ... kept in
+// an indexed vector. Indexes need not be contiguous.
+template <typename T> class ControlArray
+{
+public:
+    explicit ControlArray(QString name) : m_name(std::move(name)) {}
+
+    const QString &name() const { return m_name; }
+    T *add(int index, T *control)
+    {
+        control->setObjectName(QStringLiteral("%1(%2)").arg(m_name).arg(index));
+        control->setProperty("index", index);
+        if (index >= m_items.size())
+            m_items.resize(index + 1);
+        m_items[index] = control;
+        return control;
+    }
+    T *operator()(int index) const
+    {
+        return index >= 0 && index < m_items.size() ? m_items[index].data() : nullptr;
+    }
+    // The highest index in use + 1.
+    int size() const { return int(m_items.size()); }
+    // The controls in index order (gaps left out).
+    QList<T *> items() const
+    {
+        QList<T *> result;
+        for (const QPointer<T> &item : m_items)
+            if (item)
+                result.append(item.data());
+        return result;
+    }
+
+private:
+    QString m_name;
+    QList<QPointer<T>> m_items;
+};
+
+// The index of a control within its array, or -1 when it belongs to none.
+int arrayIndex(const QWidget *control);
+
+} // namespace ui

@@ -1,0 +1,484 @@
+#include "Form.h"
+
+#include "Controls.h"
+
+#include <QAbstractButton>
+#include <QAbstractItemView>
+#include <QAbstractSpinBox>
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTextEdit>
+#include <QTimer>
+#include <QValidator>
+
+namespace ui {
+
+namespace {
+const long kDefaultFocusColor = 0xC0FFC0;
+const long *gFocusColor = &kDefaultFocusColor;
+
+// The character code a key handler sees for a key event; 0 for keys that
+// type no character (arrows, function keys).
+int keyAsciiOf(const QKeyEvent *event)
+{
+    switch (event->key()) {
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+        return kKeyReturn;
+    case Qt::Key_Tab:
+    case Qt::Key_Backtab:
+        return kKeyTab;
+    case Qt::Key_Backspace:
+        return kKeyBack;
+    case Qt::Key_Escape:
+        return kKeyEscape;
+    default:
+        break;
+    }
+    if ((event->modifiers() & Qt::ControlModifier) && event->key() >= Qt::Key_A && event->key() <= Qt::Key_Z)
+        return event->key() - Qt::Key_A + 1;
+    const QString text = event->text();
+    if (text.size() == 1 && text.at(0).unicode() >= 32)
+        return text.at(0).unicode();
+    return 0;
+}
+
+// A combo box (or its edit part) whose content may not change.
+bool isLockedList(const QObject *object)
+{
+    const auto *w = qobject_cast<const QWidget *>(object);
+    if (w && !qobject_cast<const QComboBox *>(w))
+        w = qobject_cast<const QComboBox *>(w->parentWidget());
+    return w && isLocked(w);
+}
+
+// Keys by which a list changes its entry or opens.
+bool changesSelection(const QKeyEvent *event)
+{
+    switch (event->key()) {
+    case Qt::Key_Tab:
+    case Qt::Key_Backtab:
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+    case Qt::Key_Escape:
+        return false;
+    default:
+        return true;
+    }
+}
+
+bool isInputControl(const QWidget *w)
+{
+    return qobject_cast<const QLineEdit *>(w) || qobject_cast<const QComboBox *>(w) ||
+           qobject_cast<const QCheckBox *>(w) || qobject_cast<const QRadioButton *>(w) ||
+           qobject_cast<const QAbstractItemView *>(w) || qobject_cast<const QTextEdit *>(w) ||
+           qobject_cast<const QPlainTextEdit *>(w) || qobject_cast<const QAbstractSpinBox *>(w);
+}
+
+// Runs the characters a change inserts into a text box through the screen's
+// key handlers, as though each had been typed: a paste, a drop or a menu
+// command gets no character past a filter that typing would not.
+class InputGuard : public QValidator
+{
+public:
+    InputGuard(Form *form, QLineEdit *edit, QWidget *control)
+        : QValidator(edit), m_form(form), m_edit(edit), m_control(control), m_last(edit->text())
+    {
+        QObject::connect(edit, &QLineEdit::textChanged, this, [this](const QString &text) { m_last = text; });
+    }
+
+    State validate(QString &input, int &pos) const override
+    {
+        // Text set by code is taken as it is; only the user's edits are filtered.
+        if (!m_edit->isModified())
+            return Acceptable;
+        const QString &old = m_last;
+        qsizetype prefix = 0;
+        while (prefix < old.size() && prefix < input.size() && old.at(prefix) == input.at(prefix))
+            ++prefix;
+        qsizetype suffix = 0;
+        while (suffix < old.size() - prefix && suffix < input.size() - prefix &&
+               old.at(old.size() - 1 - suffix) == input.at(input.size() - 1 - suffix))
+            ++suffix;
+        const QString inserted = input.mid(prefix, input.size() - prefix - suffix);
+        if (inserted.isEmpty())
+            return Acceptable;
+        const QString head = old.left(prefix);
+        const QString tail = old.right(suffix);
+        QString accepted;
+        for (const QChar c : inserted) {
+            if (c.unicode() < 32)
+                continue;
+            const int code = m_form->filterCharacter(m_control, c.unicode(), head + accepted + tail,
+                                                     int(head.size() + accepted.size()));
+            if (code > 0)
+                accepted += QChar(code);
+        }
+        input = head + accepted + tail;
+        pos = int(head.size() + accepted.size());
+        return Acceptable;
+    }
+
+private:
+    Form *m_form;
+    QLineEdit *m_edit;
+    QWidget *m_control;
+    QString m_last;
+};
+} // namespace
+
+void setFocusColorSource(const long *bgr)
+{
+    gFocusColor = bgr ? bgr : &kDefaultFocusColor;
+}
+
+QColor focusColor()
+{
+    return colorFromLong(*gFocusColor);
+}
+
+void sendTab()
+{
+    QWidget *focus = QApplication::focusWidget();
+    if (Form *form = Form::of(focus)) {
+        form->sendTab();
+    } else if (focus) {
+        QApplication::postEvent(focus, new QKeyEvent(QEvent::KeyPress, Qt::Key_Tab, Qt::NoModifier));
+        QApplication::postEvent(focus, new QKeyEvent(QEvent::KeyRelease, Qt::Key_Tab, Qt::NoModifier));
+    }
+}
+
+Form::Form(QWidget *parent) : QDialog(parent), m_previousBackColor(windowBackground())
+{
+    qApp->installEventFilter(this);
+    connect(qApp, &QApplication::focusChanged, this, &Form::onFocusChanged);
+}
+
+Form::~Form()
+{
+    // The controls and the focus still change while the widget base class
+    // tears the screen down; nothing of this class may run then.
+    qApp->removeEventFilter(this);
+    disconnect(qApp, nullptr, this, nullptr);
+    for (QWidget *control : m_keyFilters.keys())
+        disconnect(control, nullptr, this, nullptr);
+    for (QWidget *control : m_validateHandlers.keys())
+        disconnect(control, nullptr, this, nullptr);
+    for (QWidget *control : m_lostFocusHandlers.keys())
+        disconnect(control, nullptr, this, nullptr);
+}
+
+Form *Form::of(const QWidget *control)
+{
+    return control ? qobject_cast<Form *>(control->window()) : nullptr;
+}
+
+void Form::setKeyFilter(QWidget *control, std::function<void(int &)> filter)
+{
+    m_keyFilters.insert(control, std::move(filter));
+    connect(control, &QObject::destroyed, this, [this, control] { m_keyFilters.remove(control); });
+}
+
+void Form::setValidateHandler(QWidget *control, std::function<bool()> handler)
+{
+    m_validateHandlers.insert(control, std::move(handler));
+    connect(control, &QObject::destroyed, this, [this, control] { m_validateHandlers.remove(control); });
+}
+
+void Form::setLostFocusHandler(QWidget *control, std::function<void()> handler)
+{
+    m_lostFocusHandlers.insert(control, std::move(handler));
+    connect(control, &QObject::destroyed, this, [this, control] { m_lostFocusHandlers.remove(control); });
+}
+
+bool Form::validateControl(QWidget *control)
+{
+    const auto it = m_validateHandlers.constFind(control);
+    if (it == m_validateHandlers.constEnd() || m_validating)
+        return true;
+    const auto handler = it.value();
+    m_validating = true;
+    const bool ok = handler();
+    m_validating = false;
+    return ok;
+}
+
+bool Form::ownsControl(const QObject *object) const
+{
+    const auto *w = qobject_cast<const QWidget *>(object);
+    return w && w->window() == this;
+}
+
+QString Form::pendingText(const QWidget *control) const
+{
+    if (control && control == m_pasteControl)
+        return m_pasteText;
+    return controlText(control);
+}
+
+int Form::pendingCaret(const QWidget *control) const
+{
+    if (control && control == m_pasteControl)
+        return m_pasteCaret;
+    if (auto *edit = qobject_cast<const QLineEdit *>(control))
+        return edit->cursorPosition();
+    if (auto *combo = qobject_cast<const QComboBox *>(control); combo && combo->lineEdit())
+        return combo->lineEdit()->cursorPosition();
+    return 0;
+}
+
+int Form::filterCharacter(QWidget *control, int keyAscii, const QString &textSoFar, int caret)
+{
+    const QWidget *savedControl = m_pasteControl;
+    const QString savedText = m_pasteText;
+    const int savedCaret = m_pasteCaret;
+    m_pasteControl = control;
+    m_pasteText = textSoFar;
+    m_pasteCaret = caret;
+    int code = keyAscii;
+    if (m_keyPreview)
+        keyPress(code);
+    const auto filter = m_keyFilters.constFind(control);
+    if (code != 0 && filter != m_keyFilters.constEnd())
+        filter.value()(code);
+    m_pasteControl = savedControl;
+    m_pasteText = savedText;
+    m_pasteCaret = savedCaret;
+    return code;
+}
+
+void Form::showEvent(QShowEvent *event)
+{
+    for (QPushButton *button : findChildren<QPushButton *>())
+        if (!button->isDefault())
+            button->setAutoDefault(false);
+    guardTextInput();
+    QDialog::showEvent(event);
+}
+
+void Form::guardTextInput()
+{
+    for (QWidget *control : controls(this))
+        guardTextInput(control);
+}
+
+void Form::guardTextInput(QWidget *control)
+{
+    QLineEdit *edit = qobject_cast<QLineEdit *>(control);
+    if (auto *combo = qobject_cast<QComboBox *>(control))
+        edit = combo->lineEdit();
+    if (edit && !edit->validator())
+        edit->setValidator(new InputGuard(this, edit, control));
+}
+
+bool Form::eventFilter(QObject *watched, QEvent *event)
+{
+    // Keys go to the focused control; the screen itself only sees those typed
+    // while none of its controls has the focus (a key a control ignores
+    // travels on to its parents, and must not be handled twice).
+    const bool keyTarget =
+        ownsControl(watched) && (watched == QApplication::focusWidget() ||
+                                 (watched == this && !ownsControl(QApplication::focusWidget())));
+    switch (event->type()) {
+    case QEvent::KeyPress:
+        if (!m_replaying && keyTarget) {
+            if (isLockedList(watched) && changesSelection(static_cast<QKeyEvent *>(event)))
+                return true;
+            return handleKeyPress(static_cast<QWidget *>(watched), static_cast<QKeyEvent *>(event));
+        }
+        break;
+    case QEvent::KeyRelease:
+        if (keyTarget) {
+            auto *key = static_cast<QKeyEvent *>(event);
+            if (!key->isAutoRepeat())
+                keyUp(key->key(), key->modifiers());
+        }
+        break;
+    case QEvent::Wheel:
+        if (isLockedList(watched))
+            return true;
+        break;
+    case QEvent::MouseButtonPress:
+    case QEvent::MouseButtonDblClick:
+        // A click gives the focus before the control sees the press; when
+        // the control left refused, the click must not act either.
+        if (m_refusedTarget && ownsControl(watched)) {
+            QWidget *target = static_cast<QWidget *>(watched);
+            while (target && target != m_refusedTarget && target->focusProxy() != m_refusedTarget)
+                target = target->parentWidget();
+            if (target)
+                return true;
+        }
+        // A locked list takes the focus but does not open.
+        if (isLockedList(watched)) {
+            static_cast<QWidget *>(watched)->setFocus(Qt::MouseFocusReason);
+            return true;
+        }
+        break;
+    case QEvent::Shortcut:
+        if (ownsControl(watched) && watched != this)
+            return handleFocusRequest(static_cast<QWidget *>(watched));
+        break;
+    default:
+        break;
+    }
+    return QDialog::eventFilter(watched, event);
+}
+
+void Form::keyPressEvent(QKeyEvent *event)
+{
+    if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier) {
+        pressCancel();
+        return;
+    }
+    QDialog::keyPressEvent(event);
+}
+
+void Form::pressCancel()
+{
+    if (m_cancelButton && m_cancelButton->isEnabled())
+        m_cancelButton->click();
+}
+
+bool Form::handleKeyPress(QWidget *receiver, QKeyEvent *event)
+{
+    const int original = keyAsciiOf(event);
+    if (original == kKeyEscape) {
+        pressCancel();
+        return true;
+    }
+    int code = original;
+    if (code != 0) {
+        if (m_keyPreview)
+            keyPress(code);
+        // Tab belongs to the screen's navigation: a control's own filter never sees it.
+        const auto filter = m_keyFilters.constFind(receiver);
+        if (code != 0 && code != kKeyTab && filter != m_keyFilters.constEnd())
+            filter.value()(code);
+        if (code == 0)
+            return true;
+    }
+    if (code == kKeyTab)
+        return handleFocusRequest(
+            nextFocusTarget(event->key() != Qt::Key_Backtab && !(event->modifiers() & Qt::ShiftModifier)));
+    if (code != original) {
+        // The handler replaced the key: the control gets the new character instead.
+        QKeyEvent replaced(QEvent::KeyPress, event->key(), event->modifiers(), QString(QChar(code)));
+        m_replaying = true;
+        QApplication::sendEvent(receiver, &replaced);
+        m_replaying = false;
+        return true;
+    }
+    return false;
+}
+
+// The focus is about to move to target: true swallows the event that would
+// move it (the control left refused to let it go).
+bool Form::handleFocusRequest(QWidget *target)
+{
+    if (!target)
+        return false;
+    if (auto *label = qobject_cast<QLabel *>(target); label && label->buddy())
+        target = label->buddy();
+    if (QWidget *proxy = target->focusProxy())
+        target = proxy;
+    if (target == QApplication::focusWidget())
+        return false;
+    if (allowFocusMove(target))
+        return false;
+    keepFocusOnPending();
+    return true;
+}
+
+bool Form::allowFocusMove(QWidget *target)
+{
+    if (m_validating || !causesValidation(target))
+        return true;
+    QWidget *pending = m_pending;
+    if (pending && pending != target && pending->window() == this && pending->isVisible() &&
+        pending->isEnabled() && !validateControl(pending))
+        return false;
+    m_pending = target;
+    return true;
+}
+
+void Form::keepFocusOnPending()
+{
+    if (m_pending && m_pending != QApplication::focusWidget())
+        m_pending->setFocus(Qt::OtherFocusReason);
+}
+
+void Form::onFocusChanged(QWidget *old, QWidget *now)
+{
+    if (!ownsControl(now))
+        return;
+    m_refusedTarget = nullptr;
+    if (now != m_pending && !m_pending.isNull() && !allowFocusMove(now)) {
+        keepFocusOnPending();
+        m_refusedTarget = now;
+        return;
+    }
+    if (m_pending.isNull() && causesValidation(now))
+        m_pending = now;
+    guardTextInput(now); // a control added after the screen was shown
+
+    // The focus display.
+    if (m_painted && m_painted != now && ownsControl(m_painted))
+        setBackColor(m_painted, m_previousBackColor);
+    m_painted = nullptr;
+    if (isInputControl(now)) {
+        const QString caption = tagCaption(now);
+        now->setToolTip(caption.isEmpty() ? QString() : QStringLiteral("Enter ") + caption);
+        m_previousBackColor = backColor(now);
+        setBackColor(now, focusColor());
+        m_painted = now;
+    }
+    if (ownsControl(old)) {
+        const auto lost = m_lostFocusHandlers.constFind(old);
+        if (lost != m_lostFocusHandlers.constEnd())
+            lost.value()();
+    }
+}
+
+void Form::refreshFocusDisplay()
+{
+    if (m_painted && m_painted == QApplication::focusWidget() && backColor(m_painted) != focusColor())
+        setBackColor(m_painted, focusColor());
+}
+
+QWidget *Form::nextFocusTarget(bool forward) const
+{
+    QWidget *start = QApplication::focusWidget();
+    if (!ownsControl(start))
+        return nullptr;
+    QWidget *w = start;
+    do {
+        w = forward ? w->nextInFocusChain() : w->previousInFocusChain();
+        if (ownsControl(w) && (w->focusPolicy() & Qt::TabFocus) && w->isVisible() && w->isEnabled() &&
+            !w->focusProxy())
+            return w;
+    } while (w && w != start);
+    return nullptr;
+}
+
+void Form::focusNext()
+{
+    QWidget *target = nextFocusTarget(true);
+    if (!target || handleFocusRequest(target))
+        return;
+    target->setFocus(Qt::TabFocusReason);
+}
+
+void Form::sendTab()
+{
+    QTimer::singleShot(0, this, &Form::focusNext);
+}
+
+} // namespace ui

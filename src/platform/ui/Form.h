@@ -1,0 +1,138 @@
+#pragma once
+
+#include <QColor>
+#include <QDialog>
+#include <QHash>
+#include <QPointer>
+#include <functional>
+
+#include <QAbstractButton>
+class QKeyEvent;
+
+namespace ui {
+
+// Character codes of the keys a key handler sees (the key's character, or
+// one of these; 0 means "no key": a handler sets it to swallow the key).
+constexpr int kKeyBack = 8;
+constexpr int kKeyTab = 9;
+constexpr int kKeyReturn = 13;
+constexpr int kKeyEscape = 27;
+constexpr int kKeySpace = 32;
+constexpr int kKeyApostrophe = 39;
+
+// The base of every screen. What it adds to a dialog:
+// - key preview: every character key typed into any control of the screen
+//   passes keyPress() first, then the control's own key filter; either may
+//   swallow it (code 0) or replace it (by its capital, say). Pasted text and
+//   text dropped into a text box pass the same handlers character by
+//   character, so no way of entering text gets round them (a text box
+//   given a validator of its own keeps that one instead); text set by code
+//   is taken as it is;
+// - a key-release hook, keyUp(), for every key released on the screen;
+// - leave-validation: a control's validate handler runs when the focus leaves
+//   it for a control that causes validation (by click, Tab, a mnemonic or
+//   code); a refusal keeps the focus where it was. A control that does not
+//   cause validation (Clear, Exit) takes the focus without it, and the
+//   control left keeps its check pending until the focus moves on; a
+//   lost-focus handler runs once the focus has gone;
+// - the focus display: the focused input control is painted in the focus
+//   colour with "Enter <caption>" as its tool tip, and the control left gets
+//   back the colour it had (the remembered colour);
+// - Esc clicks the cancel button (and does nothing without one).
+class Form : public QDialog
+{
+    Q_OBJECT
+public:
+    explicit Form(QWidget *parent = nullptr);
+    ~Form() override;
+
+    // The screen a control belongs to, or nullptr when its window is no Form.
+    static Form *of(const QWidget *control);
+
+    void setKeyPreview(bool on) { m_keyPreview = on; }
+    bool keyPreview() const { return m_keyPreview; }
+
+    // A key filter of one control, run after the screen's key preview.
+    void setKeyFilter(QWidget *control, std::function<void(int &keyAscii)> filter);
+    // The validate handler of a control: false refuses to let the focus go.
+    void setValidateHandler(QWidget *control, std::function<bool()> handler);
+    // Runs after the focus has left the control (and its check passed).
+    void setLostFocusHandler(QWidget *control, std::function<void()> handler);
+    // Runs a control's validate handler now, as code may; true without one.
+    bool validateControl(QWidget *control);
+
+    void setCancelButton(QAbstractButton *button) { m_cancelButton = button; }
+
+    // Moves the focus to the next control of the tab order, as a Tab key
+    // does (leave-validation included).
+    void focusNext();
+    // The same once the event being handled is done.
+    void sendTab();
+
+    // The text a key handler should take as the control's text: while pasted
+    // text is filtered, the text built so far; else the control's own.
+    QString pendingText(const QWidget *control) const;
+    // The caret position a key handler should take (the same while pasting).
+    int pendingCaret(const QWidget *control) const;
+
+    // The colour the focus display gives back to the control it leaves.
+    void setPreviousBackColor(const QColor &color) { m_previousBackColor = color; }
+    QColor previousBackColor() const { return m_previousBackColor; }
+    // Paints the focused control in the focus colour again when it lost it.
+    void refreshFocusDisplay();
+
+    // Runs one character through the key handlers as though typed into the
+    // control; answers the character to insert (0: none).
+    int filterCharacter(QWidget *control, int keyAscii, const QString &textSoFar, int caret);
+
+protected:
+    // The screen's key preview: sees every character key first.
+    virtual void keyPress(int &keyAscii) { Q_UNUSED(keyAscii); }
+    // Every key released on the screen (Qt key code).
+    virtual void keyUp(int key, Qt::KeyboardModifiers modifiers)
+    {
+        Q_UNUSED(key);
+        Q_UNUSED(modifiers);
+    }
+
+    bool eventFilter(QObject *watched, QEvent *event) override;
+    void showEvent(QShowEvent *event) override;
+    void keyPressEvent(QKeyEvent *event) override;
+
+private:
+    void pressCancel();
+    bool ownsControl(const QObject *object) const;
+    bool handleKeyPress(QWidget *receiver, QKeyEvent *event);
+    bool handleFocusRequest(QWidget *target);
+    bool allowFocusMove(QWidget *target);
+    void keepFocusOnPending();
+    void onFocusChanged(QWidget *old, QWidget *now);
+    QWidget *nextFocusTarget(bool forward) const;
+    void guardTextInput();
+    void guardTextInput(QWidget *control);
+
+    bool m_keyPreview = true;
+    bool m_replaying = false;
+    bool m_validating = false;
+    QHash<QWidget *, std::function<void(int &)>> m_keyFilters;
+    QHash<QWidget *, std::function<bool()>> m_validateHandlers;
+    QHash<QWidget *, std::function<void()>> m_lostFocusHandlers;
+    QPointer<QWidget> m_pending;
+    QPointer<QWidget> m_painted;
+    QPointer<QWidget> m_refusedTarget;
+    QPointer<QAbstractButton> m_cancelButton;
+    QColor m_previousBackColor;
+    const QWidget *m_pasteControl = nullptr;
+    QString m_pasteText;
+    int m_pasteCaret = 0;
+};
+
+// Sends Tab to the screen of the focused control: the focus moves on once
+// the current key has been handled.
+void sendTab();
+
+// The focus colour (0xBBGGRR) is read from a process-wide value the shell owns.
+void setFocusColorSource(const long *bgr);
+QColor focusColor();
+
+} // namespace ui

@@ -1,0 +1,74 @@
+#pragma once
+
+#include "db/Recordset.h"
+#include "db/SqlDialect.h"
+
+#include <QString>
+#include <QVariant>
+
+// The approval queue: VERIFY_DTLS (one row per transaction with its decision
+// state: NULL waiting, "N" disapproved, "Y" approved, "R" disposed of) and
+// TEMP_APROVE (the entered values until the approval applies them). These are
+// members of the registration data class; the class here carries them so the
+// register's class can take them over unchanged.
+class ApprovalQueue
+{
+public:
+    // Queries. A failed query answers a closed record set.
+
+    // The queue rows of one transaction, in any state.
+    db::Recordset getPendingTransaction(const QString &strRcptNo, int intPur_Cd) const;
+    // Undecided rows: every purpose of the vehicle when strRegnNo is given,
+    // otherwise every row of the purpose.
+    db::Recordset PendingTransaction(const QString &strRegnNo, int intPurCd) const;
+    // The rows of a new registration (purpose 19).
+    db::Recordset getNewOwnerVeriFyDtls(const QString &strRcptNo, const QString &strVehNo) const;
+    // The entered values of one transaction.
+    db::Recordset getTempAproveDtl(const QString &strRcptNo, int intPurCd) const;
+    // The approval list: waiting and disapproved transactions whose purpose's
+    // section is in strSubCodeType (",0,1,2,") and, when strPurCd is given,
+    // whose purpose is in that comma-framed list; of one receipt when given.
+    db::Recordset ListTransactions(const QString &strSubCodeType, const QString &strPurCd,
+                                   const QString &strRcptNo) const;
+    // The approval list's statement on a kind of database: with a receipt
+    // clause and a purpose-list clause when asked; its parameters are the
+    // receipt, the purpose list and the section list, in this order.
+    static QString listTransactionsSql(const db::SqlDialect &dialect, bool withReceipt, bool withPurposes);
+    // The user's permission row of one menu item.
+    db::Recordset getPurCdForTransaction(const QString &strMenuInternalName, const QString &strUserID) const;
+    // The alteration history of a vehicle, of one receipt when given.
+    db::Recordset getPrevAlterDet(const QString &strRegnNo, const QString &strRcptNo) const;
+
+    // Writers: "success", or the failure's description.
+
+    // Stores a backlog entry: replaces its TEMP_APROVE row and its queue row,
+    // which waits afresh.
+    QString updateTempAprove(const QString &strRecpNo, int intPurCd, const QString &strDesp,
+                             const QString &strUsrName, const QString &strOpDt);
+    // Records a decision alone.
+    QString updtTransVerifyDet(const QString &strRcptNo, const QString &strRegnNo, const QString &intPurCd,
+                               const QString &strVerifiedBy, const QString &strVerifiedOn,
+                               const QString &strVerifyFlag, const QString &strVerifyComments);
+
+    // True when purpose purCd is in a comma list of purpose codes (a
+    // USR_PERMISSIONS.PUR_CD, framed or not).
+    static bool hasPurpose(const QString &purCdList, int purCd);
+
+    // The steps every two-stage purpose writer takes, inside its own transaction.
+
+    // Entry: replaces the TEMP_APROVE row; at the first entry also marks the
+    // receipt's fee of this purpose used and queues the transaction.
+    static void storeEntry(const QString &strRecpNo, const QString &strRegNo, int intPurCd,
+                           const QString &strDesp, const QString &strUsrName, const QString &strOpDt,
+                           bool blnFirstEntry);
+    // Inserts a waiting queue row for a transaction.
+    static void queueTransaction(const QString &strRcptNo, const QString &strRegNo, int intPurCd);
+    // Approval: answers the entering clerk of the TEMP_APROVE row (empty when
+    // there is none) and deletes the row.
+    static QString takeEntry(const QString &strRecpNo, int intPurCd);
+    // Decision: sets flag, reason (NULL when the variant is null), user and date
+    // on the transaction's queue rows; answers the rows changed.
+    static qint64 recordDecision(const QString &strRecpNo, const QString &strRegNo, int intPurCd,
+                                 const QString &strVerifyFlag, const QVariant &reason,
+                                 const QString &strUsrName, const QString &strOpDt);
+};

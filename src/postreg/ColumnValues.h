@@ -1,0 +1,34 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+#include <QVariant>
+#include <QVariantList>
+
+// The columns and values of one row to insert or update, each value bound to
+// its own placeholder. Writers name their columns in code and hand over values,
+// so no value is ever part of the statement text.
+class ColumnValues
+{
+public:
+    ColumnValues &add(const QString &column, const QVariant &value);
+
+    const QStringList &columns() const { return m_columns; }
+    const QVariantList &values() const { return m_values; }
+
+    // Inserts the row into table on the shared connection.
+    void insertInto(const QString &table) const;
+    // Updates the rows of table that match where (a condition with its own
+    // placeholders, bound after the row's values); answers the rows changed.
+    qint64 update(const QString &table, const QString &where, const QVariantList &whereParams) const;
+
+    // A number where a zero is stored as NULL.
+    static QVariant zeroAsNull(double value);
+    static QVariant zeroAsNull(int value);
+    // A text where an empty text is stored as NULL.
+    static QVariant emptyAsNull(const QString &text);
+
+private:
+    QStringList m_columns;
+    QVariantList m_values;
+};

@@ -1,0 +1,23 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+#include <optional>
+
+// The entered values of a transaction awaiting approval (TEMP_APROVE.DESP):
+// fields joined by "#@#", items of a list field joined by "><". The text keeps
+// the stored rows' form: a separator goes before a value only when the text
+// built so far is not empty, so an empty leading field shifts the positions
+// (writers whose first field is mandatory keep every position).
+namespace PendingText {
+
+inline const QString kFieldSeparator = QStringLiteral("#@#");
+inline const QString kItemSeparator = QStringLiteral("><");
+
+// Joins the fields; no value when a field contains the field separator (it
+// could never be read back at its position).
+std::optional<QString> join(const QStringList &fields);
+// The fields of a stored text, by position.
+QStringList split(const QString &desp);
+
+} // namespace PendingText

@@ -1,0 +1,408 @@
+#include "clsCheckUser.h"
+
+#include "Main.h"
+#include "PasswordDigest.h"
+#include "globals.h"
+
+#include "db/DbError.h"
+#include "runtime/Clock.h"
+#include "runtime/Dates.h"
+
+namespace {
+
+const QString kLoginColumns = QStringLiteral(
+    "USERS.USER_ID, USERS.PASSWORD, USERS.COMMENTS, USERS.DEAL_CD, USERS.OP_DT, USERS.CLOSE_CASH, "
+    "USR_PERMISSIONS.INTERNAL_NAME, USR_PERMISSIONS.PUR_CD, MENU_MASTER.MENU_NAME, "
+    "MENU_MASTER.INTERNAL_NAME, "
+    "MENU_MASTER.ROLES, MENU_MASTER.PARENT_MENU1, MENU_MASTER.PARENT_MENU2, USERS.CLOSE_CASH_DT");
+const QString kUserColumns =
+    QStringLiteral("USERS.*, USR_PERMISSIONS.INTERNAL_NAME, USR_PERMISSIONS.PUR_CD, MENU_MASTER.*");
+const QString kRoleJoin = QStringLiteral(" FROM USERS, USR_PERMISSIONS, MENU_MASTER "
+                                         "WHERE USERS.USER_ID = USR_PERMISSIONS.USER_ID "
+                                         "AND MENU_MASTER.INTERNAL_NAME = USR_PERMISSIONS.INTERNAL_NAME");
+
+// An open record set with the columns of the given one and no row: the
+// answer of a look-up whose password did not match.
+db::Recordset emptyLike(const db::Recordset &rs)
+{
+    if (!rs.isOpen())
+        return rs;
+    return db::Recordset(rs.fieldNames(), {});
+}
+
+// A writer's step that must change the user's row: no row is a failure, not a success.
+void requireUserRow(qint64 changed, const QString &userId)
+{
+    if (changed < 1)
+        throw db::DbError(QStringLiteral("Error: no user %1.").arg(userId));
+}
+
+QVariant textOrNull(const QString &text)
+{
+    return text.isEmpty() ? QVariant() : QVariant(text);
+}
+
+// The table that keeps the entry of a purpose once it has left the pending
+// tables: table, its receipt column and its date column.
+struct EntryTable
+{
+    const char *table;
+    const char *receiptColumn;
+    const char *dateColumn;
+};
+
+std::optional<EntryTable> entryTableOf(int purpose)
+{
+    switch (purpose) {
+    case 0:
+    case 11:
+        return EntryTable{"FITNESS_INFO", "FEE_RCPT_NO", "OP_DT"};
+    case 19:
+        return EntryTable{"OWNER", "RCPT_NO", "OP_DT"};
+    case 20:
+        return EntryTable{"PVT_RE_REGN", "RECP_NO", "OP_DT"};
+    case 29:
+        return EntryTable{"DUP_CERTIFICATE", "RCPT_NO", "DEAL_DT"};
+    case 39:
+    case 74:
+        return EntryTable{"P_OWNER", "RCPT_NO", "OP_DT"};
+    case 49:
+        return EntryTable{"VEH_CONV", "RCPT_NO", "OP_DT"};
+    case 50:
+        return EntryTable{"HYPTH", "RCPT_NO", "OP_DT"};
+    case 51:
+        return EntryTable{"HYPTH_PAST", "RCPT_NO", "OP_DT"};
+    case 54:
+        return EntryTable{"ADD_HIST", "RCPT_NO", "OP_DT"};
+    case 55:
+        return EntryTable{"VEH_ALTER_HIST", "RCPT_NO", "OP_DT"};
+    default:
+        return std::nullopt;
+    }
+}
+
+} // namespace
+
+QString clsCheckUser::permissionText(const QList<Permission> &items)
+{
+    QStringList entries;
+    for (const Permission &item : items) {
+        QString entry = item.menu;
+        if (!item.purposes.isEmpty()) {
+            QStringList codes;
+            for (int code : item.purposes)
+                codes.append(QString::number(code));
+            entry += QLatin1Char('&') + codes.join(QLatin1Char(','));
+        }
+        entries.append(entry);
+    }
+    return entries.join(QLatin1Char('#'));
+}
+
+bool clsCheckUser::checkPassword(const QString &strUserID, const QString &strPassword)
+{
+    if (strUserID.isEmpty() || !PasswordDigest::isAcceptable(strPassword))
+        return false;
+    db::Recordset rs =
+        Main::openRecordset(QStringLiteral("SELECT PASSWORD FROM USERS WHERE USER_ID = ?"), {strUserID});
+    if (!rs.isOpen() || rs.eof())
+        return false;
+    const QString stored = rs.text(QStringLiteral("PASSWORD"));
+    if (!PasswordDigest::verify(strPassword, stored))
+        return false;
+    if (PasswordDigest::isLegacy(stored)) {
+        // The earlier program's digest is accepted this once and replaced. A
+        // failure to replace it does not refuse the login: the next one tries again.
+        try {
+            db::Transaction transaction(gCnn);
+            gCnn.execute(QStringLiteral("UPDATE USERS SET PASSWORD = ? WHERE USER_ID = ? AND PASSWORD = ?"),
+                         {PasswordDigest::make(strPassword), strUserID, stored});
+            transaction.commit();
+        } catch (const db::DbError &) {
+        }
+    }
+    return true;
+}
+
+db::Recordset clsCheckUser::checkUser(const QString &strUserName, const QString &strPassword)
+{
+    if (strPassword.size() >= 2) {
+        db::Recordset rs =
+            Main::openRecordset(QStringLiteral("SELECT * FROM ALLUSERS WHERE USERNAME = ?"), {strUserName});
+        if (rs.isOpen() && !rs.eof() &&
+            PasswordDigest::verify(strPassword, rs.text(QStringLiteral("PASSWORD"))))
+            return rs;
+        return emptyLike(rs);
+    }
+    return Main::openRecordset(QStringLiteral("SELECT * FROM USERS WHERE USER_ID = ?"), {strUserName});
+}
+
+db::Recordset clsCheckUser::getAllAppUsers(const QString &strUserID, const QString &strPassword)
+{
+    if (strUserID.isEmpty())
+        return Main::openRecordset(QStringLiteral("SELECT * FROM USERS ORDER BY USER_ID"));
+    db::Recordset rs =
+        Main::openRecordset(QStringLiteral("SELECT * FROM USERS WHERE USER_ID = ?"), {strUserID});
+    if (!strPassword.isEmpty() && !checkPassword(strUserID, strPassword))
+        return emptyLike(rs);
+    return rs;
+}
+
+db::Recordset clsCheckUser::getRolesOfUser(const QString &strUserID, const QString &strPassword)
+{
+    if (strUserID.isEmpty())
+        return Main::openRecordset(QStringLiteral("SELECT ") + kUserColumns + kRoleJoin +
+                                   QStringLiteral(" ORDER BY USERS.USER_ID"));
+    if (strPassword.isEmpty())
+        return Main::openRecordset(QStringLiteral("SELECT ") + kUserColumns + kRoleJoin +
+                                       QStringLiteral(" AND USERS.USER_ID = ?"),
+                                   {strUserID});
+    db::Recordset rs = Main::openRecordset(QStringLiteral("SELECT ") + kLoginColumns + kRoleJoin +
+                                               QStringLiteral(" AND USERS.USER_ID = ?"),
+                                           {strUserID});
+    if (!checkPassword(strUserID, strPassword))
+        return emptyLike(rs);
+    return rs;
+}
+
+QString clsCheckUser::addAppUser(const QString &strUserName, const QString &strPassword,
+                                 const QString &strPermissions, int intNoOfPermissions,
+                                 const QString &strLoggedIn, bool blnApprove, const QString &strComments,
+                                 bool blnNewUsr)
+{
+    const QString approve = blnApprove ? QStringLiteral("Y") : QStringLiteral("N");
+    const QDate today = rt::Clock::today();
+    if (!strPassword.isEmpty() && !PasswordDigest::isAcceptable(strPassword))
+        return PasswordDigest::ruleRefusal();
+    if (blnNewUsr && strPassword.isEmpty())
+        return QStringLiteral("Error: a new user needs a password.");
+    try {
+        db::Transaction transaction(gCnn);
+        const QString digest = strPassword.isEmpty() ? QString() : PasswordDigest::make(strPassword);
+        if (blnNewUsr) {
+            gCnn.execute(
+                QStringLiteral("INSERT INTO USERS (STATE_CD, RTO_CD, USER_ID, PASSWORD, COMMENTS, DEAL_CD, "
+                               "OP_DT, APPROVE) VALUES (?, ?, ?, ?, ?, ?, ?, ?)"),
+                {gstrStateCd, gintRtoCd, strUserName, digest, textOrNull(strComments), strLoggedIn, today,
+                 approve});
+        }
+        gCnn.execute(QStringLiteral("DELETE FROM USR_PERMISSIONS WHERE USER_ID = ?"), {strUserName});
+        // The count travels beside the text and decides how many entries are
+        // stored; a count beyond the entries fails the whole save.
+        const QStringList items = strPermissions.split(QLatin1Char('#'));
+        for (int i = 0; i < intNoOfPermissions; ++i) {
+            if (i >= items.size())
+                throw db::DbError(QStringLiteral("Subscript out of range"));
+            const QStringList parts = items[i].split(QLatin1Char('&'));
+            const QString purposes = parts.size() >= 2 ? parts[1] : QString();
+            gCnn.execute(
+                QStringLiteral("INSERT INTO USR_PERMISSIONS (STATE_CD, RTO_CD, USER_ID, INTERNAL_NAME, "
+                               "PUR_CD, DEAL_CD, OP_DT) VALUES (?, ?, ?, ?, ?, ?, ?)"),
+                {gstrStateCd, gintRtoCd, strUserName, parts[0], purposes, strLoggedIn, today});
+        }
+        if (!blnNewUsr) {
+            const qint64 changed =
+                digest.isEmpty()
+                    ? gCnn.execute(
+                          QStringLiteral("UPDATE USERS SET APPROVE = ?, COMMENTS = ? WHERE USER_ID = ?"),
+                          {approve, textOrNull(strComments), strUserName})
+                    : gCnn.execute(QStringLiteral("UPDATE USERS SET APPROVE = ?, PASSWORD = ?, COMMENTS = ? "
+                                                  "WHERE USER_ID = ?"),
+                                   {approve, digest, textOrNull(strComments), strUserName});
+            requireUserRow(changed, strUserName);
+        }
+        transaction.commit();
+        return QStringLiteral("success");
+    } catch (const db::DbError &error) {
+        return error.description();
+    }
+}
+
+QString clsCheckUser::updateAppUser(const QString &strUserName, const QString &strPassword,
+                                    const QString &strComments, const LegacyRoles &roles)
+{
+    db::Recordset rs = Main::openRecordset(QStringLiteral("SELECT USERNAME FROM ALLUSERS WHERE USERNAME = ?"),
+                                           {strUserName});
+    if (!rs.isOpen() || rs.eof())
+        return QStringLiteral("No User");
+    // An administrator or an operator gets every role from Operator on.
+    const bool all = roles.intAdmin == 1 || roles.intOperator == 1;
+    const struct
+    {
+        const char *column;
+        int value;
+        bool forced;
+    } columns[] = {
+        {"ADMINISTRATOR", roles.intAdmin, false},
+        {"OPERATOR", roles.intOperator, all},
+        {"REGISTRATION", roles.intRegn, all},
+        {"CASH", roles.intFee, all},
+        {"BACKLOG", roles.intBackLog, all},
+        {"TAX", roles.intTax, all},
+        {"PERMIT", roles.intPmt, all},
+        {"FITNESS", roles.intFit, all},
+        {"CHALLAN", roles.intChaln, all},
+        {"CERTIFICATES", roles.intCerts, all},
+        {"STATEMENTS", roles.intStmts, all},
+        {"REPORTS", roles.intReports, all},
+    };
+    try {
+        db::Transaction transaction(gCnn);
+        if (strPassword.size() >= 2) {
+            if (!PasswordDigest::isAcceptable(strPassword))
+                throw db::DbError(PasswordDigest::ruleRefusal());
+            gCnn.execute(QStringLiteral("UPDATE ALLUSERS SET PASSWORD = ? WHERE USERNAME = ?"),
+                         {PasswordDigest::make(strPassword), strUserName});
+        }
+        for (const auto &c : columns) {
+            QString flag;
+            if (c.forced || c.value == 1)
+                flag = QStringLiteral("Y");
+            else if (c.value == -1)
+                flag = QStringLiteral("N");
+            else
+                continue;
+            gCnn.execute(
+                QStringLiteral("UPDATE ALLUSERS SET %1 = ? WHERE USERNAME = ?").arg(QLatin1String(c.column)),
+                {flag, strUserName});
+        }
+        transaction.commit();
+        return QStringLiteral("success");
+    } catch (const db::DbError &error) {
+        return error.description();
+    }
+}
+
+QString clsCheckUser::deleteAppUser(const QString &strUserID)
+{
+    try {
+        db::Transaction transaction(gCnn);
+        gCnn.execute(QStringLiteral("DELETE FROM USERS WHERE USER_ID = ?"), {strUserID});
+        gCnn.execute(QStringLiteral("DELETE FROM USR_PERMISSIONS WHERE USER_ID = ?"), {strUserID});
+        transaction.commit();
+        return QStringLiteral("success");
+    } catch (const db::DbError &error) {
+        return error.description();
+    }
+}
+
+QString clsCheckUser::changePassword(const QString &strUserName, const QString &strNewPassword)
+{
+    if (!PasswordDigest::isAcceptable(strNewPassword))
+        return PasswordDigest::ruleRefusal();
+    try {
+        db::Transaction transaction(gCnn);
+        requireUserRow(gCnn.execute(QStringLiteral("UPDATE USERS SET PASSWORD = ? WHERE USER_ID = ?"),
+                                    {PasswordDigest::make(strNewPassword), strUserName}),
+                       strUserName);
+        transaction.commit();
+        return QStringLiteral("success");
+    } catch (const db::DbError &error) {
+        return error.description();
+    }
+}
+
+db::Recordset clsCheckUser::getAllRoles()
+{
+    return Main::openRecordset(QStringLiteral("SELECT * FROM ROLE_MASTER"));
+}
+
+db::Recordset clsCheckUser::getMenus(int intRoleID)
+{
+    if (intRoleID != 0)
+        return Main::openRecordset(
+            QStringLiteral("SELECT * FROM MENU_MASTER WHERE ROLES = ? ORDER BY MENU_NAME"), {intRoleID});
+    return Main::openRecordset(QStringLiteral("SELECT * FROM MENU_MASTER ORDER BY MENU_NAME"));
+}
+
+db::Recordset clsCheckUser::getTransactionMast(const QString &strSubTransactionType)
+{
+    const QString condition =
+        gCnn.dialect().codeInList(QStringLiteral("?"), QStringLiteral("TRANSACTION_MAST.SUB_CODE"));
+    return Main::openRecordset(QStringLiteral("SELECT * FROM TRANSACTION_MAST WHERE ") + condition +
+                                   QStringLiteral(" ORDER BY A_DESC"),
+                               {QLatin1Char(',') + strSubTransactionType + QLatin1Char(',')});
+}
+
+db::Recordset clsCheckUser::getTransactionDesc(int intPurCd)
+{
+    return Main::openRecordset(QStringLiteral("SELECT * FROM TRANSACTION_MAST WHERE PUR_CD = ?"), {intPurCd});
+}
+
+QString clsCheckUser::MD5String(const QString &p)
+{
+    return PasswordDigest::legacyMd5(p);
+}
+
+QString clsCheckUser::UpdateCashClose(const QString &strUserID, const QString &strCloseDt,
+                                      const QString &strCashClose, const QString &strReason,
+                                      const QString &strReopenUser)
+{
+    try {
+        db::Transaction transaction(gCnn);
+        const auto closeDate = rt::parseDate(strCloseDt);
+        const qint64 changed =
+            closeDate ? gCnn.execute(QStringLiteral("UPDATE USERS SET CLOSE_CASH_DT = ?, CLOSE_CASH = ? "
+                                                    "WHERE USER_ID = ?"),
+                                     {*closeDate, strCashClose, strUserID})
+                      : gCnn.execute(QStringLiteral("UPDATE USERS SET CLOSE_CASH = ? WHERE USER_ID = ?"),
+                                     {strCashClose, strUserID});
+        requireUserRow(changed, strUserID);
+        if (!strReason.isEmpty())
+            gCnn.execute(QStringLiteral("INSERT INTO USER_REOPEN (USER_ID, REOPEN_DT, REASON, REOPEN_BY) "
+                                        "VALUES (?, ?, ?, ?)"),
+                         {strUserID, rt::Clock::today(), strReason, strReopenUser});
+        transaction.commit();
+        return QStringLiteral("success");
+    } catch (const db::DbError &error) {
+        return error.description();
+    }
+}
+
+db::Recordset clsCheckUser::getAllUsers()
+{
+    return Main::openRecordset(QStringLiteral(
+        "SELECT DISTINCT USERS.* FROM USERS, MENU_MASTER, USR_PERMISSIONS "
+        "WHERE MENU_MASTER.INTERNAL_NAME = USR_PERMISSIONS.INTERNAL_NAME AND MENU_MASTER.ROLES = 1 "
+        "AND USERS.USER_ID = USR_PERMISSIONS.USER_ID ORDER BY USERS.USER_ID"));
+}
+
+QString clsCheckUser::getDealCdForTransaction(const QString &strRcptNo, int intPurCd,
+                                              const QString &strTransType)
+{
+    db::Recordset rs;
+    if (strTransType == QLatin1String("E")) {
+        const bool fitness = intPurCd == 0 || intPurCd == 11;
+        rs = fitness
+                 ? Main::openRecordset(
+                       QStringLiteral("SELECT DEAL_CD, OP_DT FROM TEMP_APROVE_FITNESS WHERE FEE_RCPT_NO = ?"),
+                       {strRcptNo})
+                 : Main::openRecordset(
+                       QStringLiteral(
+                           "SELECT DEAL_CD, OP_DT FROM TEMP_APROVE WHERE RECP_NO = ? AND PUR_CD = ?"),
+                       {strRcptNo, intPurCd});
+        if (!rs.isOpen() || rs.eof()) {
+            const auto table = entryTableOf(intPurCd);
+            if (!table)
+                return {};
+            rs = Main::openRecordset(QStringLiteral("SELECT DEAL_CD, %1 FROM %2 WHERE %3 = ?")
+                                         .arg(QLatin1String(table->dateColumn), QLatin1String(table->table),
+                                              QLatin1String(table->receiptColumn)),
+                                     {strRcptNo});
+        }
+    } else {
+        // The approval of the purpose asked for, not of whichever row of the receipt comes first.
+        rs = Main::openRecordset(
+            QStringLiteral(
+                "SELECT VERIFIED_BY, VERIFIED_ON FROM VERIFY_DTLS WHERE RCPT_NO = ? AND PUR_CD = ?"),
+            {strRcptNo, intPurCd});
+    }
+    if (!rs.isOpen() || rs.eof())
+        return {};
+    const QString user = rs.field(0).toString();
+    const db::Field date = rs.field(1);
+    if (date.isNull() || date.toString().isEmpty())
+        return user;
+    const QDate day = date.toDate();
+    return user + QStringLiteral(" on ") + (day.isValid() ? rt::formatDate(day) : date.toString());
+}

@@ -1,0 +1,133 @@
+#pragma once
+
+#include "db/Recordset.h"
+
+#include <QList>
+#include <QString>
+
+// The application's users, the menu items and purposes granted to each, their
+// password digests, the cashiers' cash-counter states, who entered and who
+// approved a transaction, and the administration of database logins.
+//
+// Passwords: the operations that take a password take it as typed and
+// digest or verify it here (see PasswordDigest); no stored digest ever leaves
+// this class for a comparison elsewhere.
+class clsCheckUser
+{
+public:
+    // One granted menu item and the purposes granted on it.
+    struct Permission
+    {
+        QString menu;
+        QList<int> purposes;
+    };
+    // The permission text addAppUser takes: each item's menu name, followed
+    // by "&" and its purposes joined by "," when it has any; items joined by
+    // "#" ("mnuDupRC&29,72#mnuManUsers").
+    static QString permissionText(const QList<Permission> &items);
+
+    // The administrative database login the database-user operations connect with.
+    struct AdminLogin
+    {
+        QString strUserName;
+        QString strPassword;
+        QString strCnnStr;
+    };
+
+    // The older ALLUSERS row of a user name when the password (2 or more
+    // characters) matches its stored digest, else an empty set; with a shorter
+    // password the USERS row of the user id.
+    db::Recordset checkUser(const QString &strUserName, const QString &strPassword);
+
+    // Database logins (Oracle, SQL Server), on the test connection gCnnTest.
+    QString getDbNameOracle(const AdminLogin &admin);
+    QString getDbNameSQL(const AdminLogin &admin);
+    db::Recordset getUserNamesOracle(const AdminLogin &admin);
+    db::Recordset getUserNamesSQL(const AdminLogin &admin);
+    QString addUserOracle(const AdminLogin &admin, const QString &strNewUserName,
+                          const QString &strNewPassword, const QString &strDefTabSpace,
+                          const QString &strTempTabSpace, bool blnResource, bool blnConnect, bool blnDBA);
+    QString addUserSQL(const AdminLogin &admin, const QString &strNewUserName, const QString &strNewPassword,
+                       bool blnReader, bool blnWriter, bool blnOwner);
+    db::Recordset getUserDetailsOracle(const QString &strGetUserName, const AdminLogin &admin);
+    db::Recordset getUserDetailsSQL(const QString &strGetUserName, const AdminLogin &admin);
+    QString upDateUserOracle(const AdminLogin &admin, const QString &strUpUserName,
+                             const QString &strNewPassword, bool blnResource, bool blnConnect, bool blnDBA);
+    QString upDateUserSQL(const AdminLogin &admin, const QString &strUpUserName,
+                          const QString &strNewPassword, const QString &strOldPasswd, bool blnReader,
+                          bool blnWriter, bool blnOwner);
+
+    // Both given: the USERS row when the password matches (the old-password
+    // check); no user id: every user, by USER_ID; a user id alone: that user's row.
+    db::Recordset getAllAppUsers(const QString &strUserID = {}, const QString &strPassword = {});
+
+    // The granted menu items of a user joined with USERS and MENU_MASTER.
+    // With a password (the login): the login columns, and no row unless the
+    // password matches; without: the user's rows; without a user id: every user's.
+    db::Recordset getRolesOfUser(const QString &strUserID, const QString &strPassword);
+
+    // Saves a user and replaces its permissions, in one transaction.
+    // strPassword is the password as typed, or empty to keep the stored digest
+    // of an existing user. Answers "success" or the error's description.
+    QString addAppUser(const QString &strUserName, const QString &strPassword, const QString &strPermissions,
+                       int intNoOfPermissions, const QString &strLoggedIn, bool blnApprove,
+                       const QString &strComments, bool blnNewUsr);
+
+    // The role columns of the older ALLUSERS table: 1 sets 'Y', -1 sets 'N',
+    // anything else leaves the column alone.
+    struct LegacyRoles
+    {
+        int intRegn = 0;
+        int intTax = 0;
+        int intPmt = 0;
+        int intFit = 0;
+        int intChaln = 0;
+        int intAdmin = 0;
+        int intFee = 0;
+        int intBackLog = 0;
+        int intOperator = 0;
+        int intEnbld = 0;
+        int intReports = 0;
+        int intStmts = 0;
+        int intCerts = 0;
+    };
+    // Maintains an ALLUSERS row: "success", "No User" or the error's description.
+    QString updateAppUser(const QString &strUserName, const QString &strPassword, const QString &strComments,
+                          const LegacyRoles &roles);
+
+    QString deleteAppUser(const QString &strUserID);
+    // Drops a database login on the shared connection.
+    QString deleteDbUser(const QString &strUserName);
+    db::Recordset getTableSpaceNames();
+
+    // Stores the digest of a new password (as typed): "success" or the error's description.
+    QString changePassword(const QString &strUserName, const QString &strNewPassword);
+
+    db::Recordset getAllRoles();
+    // The menu items offered under a role (0: all), by MENU_NAME.
+    db::Recordset getMenus(int intRoleID);
+    // The TRANSACTION_MAST rows whose SUB_CODE is in the comma list, by A_DESC.
+    db::Recordset getTransactionMast(const QString &strSubTransactionType);
+    db::Recordset getTransactionDesc(int intPurCd);
+
+    // The earlier program's 32-digit MD5 digest of a text. Stored only by that
+    // program; kept to recognise its digests.
+    QString MD5String(const QString &p);
+
+    // Sets a user's cash-counter state ("Y" closed, "N" open), with the
+    // working day when strCloseDt is a date, and records a reopening when a
+    // reason is given. "success" or the error's description.
+    QString UpdateCashClose(const QString &strUserID, const QString &strCloseDt, const QString &strCashClose,
+                            const QString &strReason, const QString &strReopenUser);
+
+    // Every user holding a cashier's menu item.
+    db::Recordset getAllUsers();
+
+    // Who entered ("E") or approved (anything else) purpose intPurCd of the
+    // receipt: "user on dd-mmm-yyyy", the user alone, or "".
+    QString getDealCdForTransaction(const QString &strRcptNo, int intPurCd, const QString &strTransType);
+
+    // True when the password matches the user's stored digest. A digest of the
+    // earlier MD5 form that matches is replaced by the current form at once.
+    bool checkPassword(const QString &strUserID, const QString &strPassword);
+};

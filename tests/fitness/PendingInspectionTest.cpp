@@ -1,0 +1,292 @@
+#include "FitnessFixture.h"
+
+namespace {
+
+class PendingInspectionTest : public FitnessTest
+{
+protected:
+    // A new transport vehicle inspected under its provisional number, which is
+    // also its receipt until the fees are collected.
+    FitnessInspection newVehicle()
+    {
+        FitnessInspection f = inspection();
+        f.strVehNo = QStringLiteral("P0000123");
+        f.strRecpNo = QStringLiteral("P0000123");
+        f.strChasisNo = QStringLiteral("NEWCH1");
+        return f;
+    }
+    QString approve(const FitnessInspection &f, bool pass = true, const QString &reason = {})
+    {
+        return fitness.updateFitnessInfoVerify_Temp(f.strVehNo, f.strRecpNo, pass, reason,
+                                                    QStringLiteral("OFFICER"), f,
+                                                    QStringLiteral("16-Jun-2024"));
+    }
+};
+
+TEST_F(PendingInspectionTest, InspectionLifeFromPendingWriteToApproval)
+{
+    FitnessInspection f = inspection();
+    fitness.chkBrake = 1;
+    fitness.chkACFitted = QStringLiteral("N");
+    ASSERT_EQ(fitness.updateFitnessInfo_Temp(f), QStringLiteral("success"));
+
+    EXPECT_EQ(value(QStringLiteral("SELECT FLAG FROM FITNESS_FEE WHERE RECP_NO = 'F001'")).toInt(), 1);
+    EXPECT_EQ(rows(QStringLiteral("VERIFY_DTLS"),
+                   QStringLiteral("RCPT_NO = 'F001' AND REGN_NO = 'KA01AB1234' AND PUR_CD = 11 AND "
+                                  "VERIFIED_FLAG IS NULL")),
+              1);
+    db::Recordset pending = fitness.getFitnessDetails_Temp(QStringLiteral("KA01AB1234"), {});
+    ASSERT_EQ(pending.recordCount(), 1);
+    EXPECT_EQ(pending.text(QStringLiteral("BRAKE")), QStringLiteral("1"));
+    EXPECT_EQ(pending.text(QStringLiteral("STEER")), QStringLiteral("0"));
+    EXPECT_EQ(pending.field(QStringLiteral("FIT_VALID_TO")).toDate(), QDate(2025, 6, 14));
+    EXPECT_EQ(pending.field(QStringLiteral("NORMS")).toInt(), 4);
+    EXPECT_EQ(rows(QStringLiteral("TEMP_APROVE_AXLE")), 1);
+    EXPECT_EQ(fitness.getRetrofittingDtl_Temp(QStringLiteral("KA01AB1234")).text(QStringLiteral("LIC_NO")),
+              QStringLiteral("LIC3"));
+    EXPECT_EQ(value(QStringLiteral("SELECT WEIGHT_TAXLE FROM TEMP_APROVE_TRAILER")).toInt(), 400);
+
+    // The approval keeps the register's earlier fitness and moves everything live.
+    f.intSeatCap = 3;
+    fitness.chkACFitted = QStringLiteral("Y");
+    ASSERT_EQ(approve(f), QStringLiteral("Verified"));
+
+    EXPECT_EQ(rows(QStringLiteral("TEMP_APROVE_FITNESS")), 0);
+    EXPECT_EQ(rows(QStringLiteral("FITNESS_INFO"),
+                   QStringLiteral("F_REG_NO = 'KA01AB1234' AND FEE_RCPT_NO = 'F001'")),
+              1);
+    EXPECT_EQ(value(QStringLiteral("SELECT FIT_VALID_TO FROM FITNESS_PAST")).toString(),
+              QStringLiteral("2024-03-01"));
+    EXPECT_EQ(fitness.getPastFitDate(QStringLiteral("KA01AB1234"), {}), QStringLiteral("01-Mar-2024"));
+    EXPECT_EQ(fitness.getCurrFitnessValidity(QStringLiteral("KA01AB1234")), QStringLiteral("14-Jun-2025"));
+    EXPECT_EQ(value(QStringLiteral("SELECT SEAT_CAP FROM OWNER WHERE REGN_NO = 'KA01AB1234'")).toInt(), 3);
+    EXPECT_EQ(value(QStringLiteral("SELECT STAND_CAP FROM OWNER WHERE REGN_NO = 'KA01AB1234'")).toInt(), 0);
+    EXPECT_EQ(value(QStringLiteral("SELECT AC_FITTED FROM OWNER WHERE REGN_NO = 'KA01AB1234'")).toString(),
+              QStringLiteral("Y"));
+    EXPECT_EQ(rows(QStringLiteral("AXLE")), 1);
+    EXPECT_EQ(rows(QStringLiteral("TRAILER")), 1);
+    EXPECT_EQ(rows(QStringLiteral("RETROFITTING_DTL")), 1);
+    EXPECT_EQ(rows(QStringLiteral("TEMP_APROVE_AXLE")) + rows(QStringLiteral("TEMP_APROVE_TRAILER")) +
+                  rows(QStringLiteral("TEMP_APROVE_RETROFITTING_DTL")) + rows(QStringLiteral("AXLE_HIST")),
+              0);
+    db::Recordset queue = gCnn.query(QStringLiteral("SELECT * FROM VERIFY_DTLS WHERE RCPT_NO = 'F001'"));
+    EXPECT_EQ(queue.text(QStringLiteral("VERIFIED_FLAG")), QStringLiteral("Y"));
+    EXPECT_EQ(queue.text(QStringLiteral("VERIFIED_BY")), QStringLiteral("OFFICER"));
+    EXPECT_EQ(queue.field(QStringLiteral("VERIFIED_ON")).toDate(), QDate(2024, 6, 16));
+    EXPECT_TRUE(queue.field(QStringLiteral("REASON_VERIFY")).isNull());
+}
+
+TEST_F(PendingInspectionTest, ApprovalReplacesTheLiveInspectionAndKeepsItWhole)
+{
+    FitnessInspection f = inspection();
+    ASSERT_EQ(fitness.updateFitnessInfo_Temp(f), QStringLiteral("success"));
+    ASSERT_EQ(approve(f), QStringLiteral("Verified"));
+    // The next year's test, approved over the live one.
+    database->exec(
+        QStringLiteral("INSERT INTO FITNESS_FEE (F_REG_NO, RECP_NO) VALUES ('KA01AB1234', 'F002')"));
+    f.strRecpNo = QStringLiteral("F002");
+    f.strFitValidity = QStringLiteral("14-Jun-2026");
+    f.strFound = QStringLiteral("|blnFoundAxle|");
+    f.strAxleTyre = {QStringLiteral("NEWTYRE"), {}, {}, {}};
+    ASSERT_EQ(fitness.updateFitnessInfo_Temp(f), QStringLiteral("success"));
+    ASSERT_EQ(approve(f), QStringLiteral("Verified"));
+
+    EXPECT_EQ(
+        rows(QStringLiteral("FITNESS_PAST"), QStringLiteral("FEE_RCPT_NO = 'F001' AND REMARK = 'GOOD'")), 1);
+    EXPECT_EQ(value(QStringLiteral("SELECT FEE_RCPT_NO FROM FITNESS_INFO")).toString(),
+              QStringLiteral("F002"));
+    EXPECT_EQ(fitness.getPastFitDate(QStringLiteral("KA01AB1234"), {}), QStringLiteral("14-Jun-2025"));
+    EXPECT_EQ(value(QStringLiteral("SELECT ATYRE_FAXLE FROM AXLE")).toString(), QStringLiteral("NEWTYRE"));
+    EXPECT_EQ(value(QStringLiteral("SELECT ATYRE_FAXLE FROM AXLE_HIST")).toString(),
+              QStringLiteral("2X10.00-20"));
+}
+
+TEST_F(PendingInspectionTest, ApprovalWithoutAPendingInspectionIsRefusedAndChangesNothing)
+{
+    FitnessInspection f = inspection();
+    ASSERT_EQ(fitness.updateFitnessInfo_Temp(f), QStringLiteral("success"));
+    ASSERT_EQ(approve(f), QStringLiteral("Verified"));
+    database->exec(QStringLiteral("INSERT INTO VERIFY_DTLS (RCPT_NO, REGN_NO, PUR_CD) VALUES "
+                                  "('F009', 'KA01AB1234', 11)"));
+
+    f.strRecpNo = QStringLiteral("F009");
+    const QString status = approve(f);
+    EXPECT_TRUE(status.startsWith(QStringLiteral("Error"))) << status.toStdString();
+    EXPECT_EQ(rows(QStringLiteral("FITNESS_INFO"), QStringLiteral("FEE_RCPT_NO = 'F001'")), 1);
+    EXPECT_EQ(rows(QStringLiteral("FITNESS_PAST")), 1);
+    EXPECT_TRUE(
+        value(QStringLiteral("SELECT VERIFIED_FLAG FROM VERIFY_DTLS WHERE RCPT_NO = 'F009'")).isNull());
+}
+
+TEST_F(PendingInspectionTest, ApprovalJoinsTheCallersTransaction)
+{
+    FitnessInspection f = newVehicle();
+    ASSERT_EQ(fitness.updateFitnessInfo_Temp(f), QStringLiteral("success"));
+    {
+        db::Transaction feeSave(gCnn);
+        ASSERT_EQ(approve(f), QStringLiteral("Verified"));
+        EXPECT_EQ(rows(QStringLiteral("FITNESS_INFO")), 1);
+        feeSave.rollback();
+    }
+    EXPECT_EQ(rows(QStringLiteral("FITNESS_INFO")), 0);
+    EXPECT_EQ(rows(QStringLiteral("TEMP_APROVE_FITNESS")), 1);
+    // A vehicle without a complete register row has no earlier fitness to keep.
+    ASSERT_EQ(approve(f), QStringLiteral("Verified"));
+    EXPECT_EQ(rows(QStringLiteral("FITNESS_PAST")), 0);
+}
+
+TEST_F(PendingInspectionTest, DisapprovalKeepsThePendingInspection)
+{
+    FitnessInspection f = newVehicle();
+    ASSERT_EQ(fitness.updateFitnessInfo_Temp(f), QStringLiteral("success"));
+    ASSERT_EQ(approve(f, false, QStringLiteral("BRAKES WEAK")), QStringLiteral("Verified"));
+    EXPECT_EQ(rows(QStringLiteral("TEMP_APROVE_FITNESS")), 1);
+    EXPECT_EQ(rows(QStringLiteral("TEMP_APROVE_AXLE")), 1);
+    EXPECT_EQ(rows(QStringLiteral("FITNESS_INFO")), 0);
+    EXPECT_EQ(
+        value(QStringLiteral("SELECT REASON_VERIFY FROM VERIFY_DTLS WHERE VERIFIED_FLAG = 'N'")).toString(),
+        QStringLiteral("BRAKES WEAK"));
+    // A disapproval with nothing queued records nothing and says so.
+    f.strRecpNo = QStringLiteral("OTHER");
+    EXPECT_TRUE(approve(f, false).startsWith(QStringLiteral("Error")));
+}
+
+TEST_F(PendingInspectionTest, QueueRowFollowsPassAndFailAcrossEntries)
+{
+    FitnessInspection f = newVehicle();
+    f.strFitResult = QStringLiteral("F");
+    f.strFitValidity.clear();
+    ASSERT_EQ(fitness.updateFitnessInfo_Temp(f), QStringLiteral("success"));
+    EXPECT_EQ(rows(QStringLiteral("VERIFY_DTLS")), 0);
+
+    f.strFitResult = QStringLiteral("P");
+    f.strFitValidity = QStringLiteral("14-Jun-2025");
+    f.strFound = QStringLiteral("|blnFoundFitness||blnFoundAxle||blnFoundRetrofitting||blnFoundTrlr|");
+    ASSERT_EQ(fitness.updateFitnessInfo_Temp(f), QStringLiteral("success"));
+    EXPECT_EQ(rows(QStringLiteral("VERIFY_DTLS")), 1);
+    EXPECT_EQ(rows(QStringLiteral("TEMP_APROVE_FITNESS")), 1);
+    EXPECT_EQ(rows(QStringLiteral("TEMP_APROVE_TRAILER")), 1);
+
+    // Entered again as passed after a disapproval: the row keeps its decision.
+    ASSERT_EQ(approve(f, false, QStringLiteral("RECHECK")), QStringLiteral("Verified"));
+    ASSERT_EQ(fitness.updateFitnessInfo_Temp(f), QStringLiteral("success"));
+    EXPECT_EQ(value(QStringLiteral("SELECT VERIFIED_FLAG FROM VERIFY_DTLS")).toString(), QStringLiteral("N"));
+
+    // Entered again as failed: the transaction leaves the queue.
+    f.strFitResult = QStringLiteral("F");
+    ASSERT_EQ(fitness.updateFitnessInfo_Temp(f), QStringLiteral("success"));
+    EXPECT_EQ(rows(QStringLiteral("VERIFY_DTLS")), 0);
+}
+
+TEST_F(PendingInspectionTest, ReEntryAfterADecisionKeepsTheLiveInspectionOncePerDecisionDate)
+{
+    FitnessInspection f = inspection();
+    ASSERT_EQ(fitness.updateFitnessInfo_Temp(f), QStringLiteral("success"));
+    ASSERT_EQ(approve(f), QStringLiteral("Verified"));
+    database->exec(QStringLiteral("UPDATE VERIFY_DTLS SET REASON_VERIFY = 'PAID'"));
+
+    f.strFound = QStringLiteral("|blnFoundFitness|");
+    // The pending row is gone after the approval, so an update finds nothing to change.
+    EXPECT_TRUE(fitness.updateFitnessInfo_Temp(f).startsWith(QStringLiteral("Error")));
+    EXPECT_EQ(rows(QStringLiteral("VERIFY_FITNESS_INFO")), 0);
+
+    f.strFound.clear();
+    ASSERT_EQ(fitness.updateFitnessInfo_Temp(f), QStringLiteral("success"));
+    f.strFound = QStringLiteral("|blnFoundFitness|");
+    ASSERT_EQ(fitness.updateFitnessInfo_Temp(f), QStringLiteral("success"));
+    db::Recordset kept = gCnn.query(QStringLiteral("SELECT * FROM VERIFY_FITNESS_INFO"));
+    ASSERT_EQ(kept.recordCount(), 1);
+    EXPECT_EQ(kept.field(QStringLiteral("PUR_CD")).toInt(), 11);
+    EXPECT_EQ(kept.text(QStringLiteral("VERIFIED_BY")), QStringLiteral("OFFICER"));
+    EXPECT_EQ(kept.field(QStringLiteral("VERIFIED_ON")).toDate(), QDate(2024, 6, 16));
+    EXPECT_EQ(kept.text(QStringLiteral("REASON_VERIFY")), QStringLiteral("PAID"));
+    EXPECT_EQ(kept.text(QStringLiteral("FEE_RCPT_NO")), QStringLiteral("F001"));
+}
+
+TEST_F(PendingInspectionTest, BacklogModeTouchesNeitherQueueNorFee)
+{
+    FitnessInspection f = inspection();
+    f.strFromForm = QStringLiteral("Fitness Backlog");
+    ASSERT_EQ(fitness.updateFitnessInfo_Temp(f), QStringLiteral("success"));
+    EXPECT_EQ(rows(QStringLiteral("VERIFY_DTLS")), 0);
+    EXPECT_TRUE(value(QStringLiteral("SELECT FLAG FROM FITNESS_FEE")).isNull());
+    EXPECT_EQ(rows(QStringLiteral("TEMP_APROVE_FITNESS")), 1);
+}
+
+TEST_F(PendingInspectionTest, OnlyThisReceiptsOtherOfficeFeeIsUsed)
+{
+    database->exec(QStringLiteral("INSERT INTO OTH_OFF_PAYMENT (VEH_NO, OFF_RCPT_NO, PUR_CD) VALUES "
+                                  "('KA01AB1234', 'F001', 0), ('KA01AB1234', 'MYS77', 0)"));
+    ASSERT_EQ(fitness.updateFitnessInfo_Temp(inspection()), QStringLiteral("success"));
+    EXPECT_EQ(value(QStringLiteral("SELECT FLAG FROM OTH_OFF_PAYMENT WHERE OFF_RCPT_NO = 'F001'")).toInt(),
+              1);
+    EXPECT_TRUE(
+        value(QStringLiteral("SELECT FLAG FROM OTH_OFF_PAYMENT WHERE OFF_RCPT_NO = 'MYS77'")).isNull());
+}
+
+TEST_F(PendingInspectionTest, ZeroNumbersAreStoredAsNullButNormsAndQuotedValuesKeepTheirZero)
+{
+    FitnessInspection f = newVehicle();
+    f.intSeatCap = 0;
+    f.intStandCap = 0;
+    f.intHeight = 0;
+    f.intLength = 0;
+    f.intWidth = 0;
+    f.dblWheelBase = 0;
+    f.IntNorms = 0;
+    ASSERT_EQ(fitness.updateFitnessInfo_Temp(f), QStringLiteral("success"));
+    db::Recordset rs = fitness.getFitnessDetails_Temp({}, QStringLiteral("NEWCH1"));
+    for (const char *column : {"SEAT_CAP", "STAND_CAP", "HEIGHT", "LENGTH", "WIDTH"})
+        EXPECT_TRUE(rs.field(QString::fromLatin1(column)).isNull()) << column;
+    EXPECT_EQ(rs.field(QStringLiteral("NORMS")).value(), QVariant(0));
+    EXPECT_EQ(rs.text(QStringLiteral("WHEELBASE")), QStringLiteral("0"));
+    EXPECT_EQ(rs.text(QStringLiteral("TYRE")), QStringLiteral("0"));
+}
+
+TEST_F(PendingInspectionTest, SatellitesFollowTheFoundFlagsAndTheFilledTexts)
+{
+    FitnessInspection f = newVehicle();
+    ASSERT_EQ(fitness.updateFitnessInfo_Temp(f), QStringLiteral("success"));
+    // Empty axle texts, only the licence number and norms of the kit, no trailer:
+    // nothing new is written, and old rows go only where they were found.
+    f.strFound = QStringLiteral("|blnFoundFitness||blnFoundAxle|");
+    f.strAxleTyre = {{}, {}, {}, {}};
+    f.strAxleWt = {{}, {}, {}, {}};
+    f.strRetrofittingDtl = {{}, {}, {}, {}, {}, {}, {}, {}, QStringLiteral("LIC"), QStringLiteral("BS6")};
+    f.colTrlr.clear();
+    ASSERT_EQ(fitness.updateFitnessInfo_Temp(f), QStringLiteral("success"));
+    EXPECT_EQ(rows(QStringLiteral("TEMP_APROVE_AXLE")), 0);
+    EXPECT_EQ(rows(QStringLiteral("TEMP_APROVE_RETROFITTING_DTL")), 1);
+    EXPECT_EQ(rows(QStringLiteral("TEMP_APROVE_TRAILER")), 1);
+
+    // A registered vehicle's satellites are never touched.
+    f.strFound = QStringLiteral("|blnFoundFitness||blnFoundRetrofitting||blnFoundTrlr|");
+    f.blnOldvehicle = true;
+    ASSERT_EQ(fitness.updateFitnessInfo_Temp(f), QStringLiteral("success"));
+    EXPECT_EQ(rows(QStringLiteral("TEMP_APROVE_RETROFITTING_DTL")) +
+                  rows(QStringLiteral("TEMP_APROVE_TRAILER")),
+              2);
+}
+
+TEST_F(PendingInspectionTest, AShortTrailerItemRollsTheWholeWriteBack)
+{
+    FitnessInspection f = newVehicle();
+    f.colTrlr = {QStringLiteral("2000><8000><TRL")};
+    EXPECT_EQ(fitness.updateFitnessInfo_Temp(f), QStringLiteral("Subscript out of range"));
+    EXPECT_EQ(rows(QStringLiteral("TEMP_APROVE_FITNESS")) + rows(QStringLiteral("VERIFY_DTLS")) +
+                  rows(QStringLiteral("TEMP_APROVE_AXLE")),
+              0);
+}
+
+TEST_F(PendingInspectionTest, PenaltyRemarkReplacesTheReasonOfTheReceiptsQueueRow)
+{
+    ASSERT_EQ(fitness.updateFitnessInfo_Temp(inspection()), QStringLiteral("success"));
+    ASSERT_EQ(fitness.updateFitnessPenalty(QStringLiteral("Paid Penalty Rs 500/- "), QStringLiteral("F001")),
+              QStringLiteral("success"));
+    EXPECT_EQ(value(QStringLiteral("SELECT REASON_VERIFY FROM VERIFY_DTLS")).toString(),
+              QStringLiteral("Paid Penalty Rs 500/- "));
+    EXPECT_TRUE(fitness.updateFitnessPenalty(QStringLiteral("X"), QStringLiteral("NONE"))
+                    .startsWith(QStringLiteral("Error")));
+}
+
+} // namespace

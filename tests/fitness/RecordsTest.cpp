@@ -1,0 +1,248 @@
+#include "FitnessFixture.h"
+
+#include "ApprovalQueue.h"
+#include "PendingText.h"
+
+namespace {
+
+class NonTransportTest : public FitnessTest
+{
+protected:
+    PvtInspection car()
+    {
+        PvtInspection p;
+        p.strUser = QStringLiteral("INSPECTOR");
+        p.strChasisNo = QStringLiteral("CAR77");
+        p.strEngineNo = QStringLiteral("ENG77");
+        p.strACFitted = QStringLiteral("Y");
+        p.strAudioFitted = QStringLiteral("N");
+        p.strVideoFitted = QStringLiteral("N");
+        p.strVehNo = QStringLiteral("P0000777");
+        p.strRcptNo = QStringLiteral("P0000777");
+        p.StrFitnessTestDt = QStringLiteral("15-Jan-2015");
+        p.intVhClass = 4;
+        p.intSeatCap = 5;
+        p.strOfficer = QStringLiteral("3");
+        p.StrPassFail = QStringLiteral("Y");
+        p.strRetrofittingDtl = QStringList(10);
+        return p;
+    }
+};
+
+TEST_F(NonTransportTest, InspectionWritesTheRegisterRowAndItsResult)
+{
+    PvtInspection p = car();
+    ASSERT_EQ(fitness.updatePvtMVICheck(p), QStringLiteral("success"));
+    db::Recordset owner = gCnn.query(QStringLiteral("SELECT * FROM OWNER WHERE CHASI_NO = 'CAR77'"));
+    ASSERT_EQ(owner.recordCount(), 1);
+    EXPECT_EQ(owner.field(QStringLiteral("FIT_DT")).toDate(), QDate(2015, 2, 13));
+    EXPECT_EQ(owner.field(QStringLiteral("REGN_DT")).toDate(), QDate(2024, 6, 15));
+    EXPECT_EQ(owner.field(QStringLiteral("STAND_CAP")).value(), QVariant(0));
+    EXPECT_EQ(owner.text(QStringLiteral("RCPT_NO")), owner.text(QStringLiteral("REGN_NO")));
+    EXPECT_EQ(rows(QStringLiteral("TEMP_APROVE_RETROFITTING_DTL")), 0);
+}
+
+TEST_F(NonTransportTest, ResultDateAndReasonFollowTheRemarks)
+{
+    struct Case
+    {
+        const char *reason;
+        bool replace;
+        QDate opDate;
+    } cases[] = {
+        {"", false, QDate(2015, 1, 15)},
+        {"HORN MISSING", true, QDate(2024, 6, 15)},
+        {"", true, QDate(2015, 1, 15)},
+    };
+    database->exec(QStringLiteral("DELETE FROM PVT_MVI_CHK"));
+    for (const Case &c : cases) {
+        PvtInspection p = car();
+        p.strReason = QString::fromLatin1(c.reason);
+        p.blnUpdt = c.replace;
+        ASSERT_EQ(fitness.updatePvtMVICheck(p), QStringLiteral("success")) << c.reason;
+        db::Recordset rs = fitness.getPvtMVIChk(QStringLiteral("P0000777"));
+        ASSERT_EQ(rs.recordCount(), 1);
+        EXPECT_EQ(rs.field(QStringLiteral("OP_DT")).toDate(), c.opDate) << c.reason;
+        EXPECT_EQ(rs.field(QStringLiteral("REASON")).isNull(), p.strReason.isEmpty()) << c.reason;
+        EXPECT_EQ(rows(QStringLiteral("OWNER"), QStringLiteral("CHASI_NO = 'CAR77'")), 1);
+    }
+}
+
+TEST_F(NonTransportTest, KitIsReplacedOnlyWhenEntered)
+{
+    PvtInspection p = car();
+    p.strRetrofittingDtl[0] = QStringLiteral("KIT1");
+    ASSERT_EQ(fitness.updatePvtMVICheck(p), QStringLiteral("success"));
+    p.blnUpdt = true;
+    p.strRetrofittingDtl = QStringList(10);
+    ASSERT_EQ(fitness.updatePvtMVICheck(p), QStringLiteral("success"));
+    EXPECT_EQ(value(QStringLiteral("SELECT KIT_SRNO FROM TEMP_APROVE_RETROFITTING_DTL")).toString(),
+              QStringLiteral("KIT1"));
+}
+
+class AlterationTest : public FitnessTest
+{
+protected:
+    void SetUp() override
+    {
+        FitnessTest::SetUp();
+        database->exec(QStringLiteral("INSERT INTO ACCOUNT (RECP_NO, PUR_CD) VALUES ('A55', 55)"));
+        database->exec(QStringLiteral("INSERT INTO TAX_CLEAR (REGN_NO, CLEAR_TO, PUR_CD) VALUES "
+                                      "('KA01AB1234', '2025-03-31', 58)"));
+        database->exec(
+            QStringLiteral("INSERT INTO AXLE (REGN_NO, ATYRE_FAXLE) VALUES ('KA01AB1234', 'OLDTYRE')"));
+    }
+    QStringList particulars()
+    {
+        return {
+            QStringLiteral("CH1234"), QStringLiteral("EN9999"), QStringLiteral("3"),    QStringLiteral("0"),
+            QStringLiteral("RED"),    QStringLiteral("5100"),   QStringLiteral(""),     QStringLiteral("6"),
+            QStringLiteral("130"),    QStringLiteral("4200"),   QStringLiteral("5660"), QStringLiteral("0"),
+            QStringLiteral("3000"),   QStringLiteral("2500"),   QStringLiteral("8000"), QStringLiteral("7"),
+            QStringLiteral("OPN"),    QStringLiteral("2"),      QStringLiteral("HGV"),  QStringLiteral("N"),
+            QStringLiteral("N"),      QStringLiteral("N")};
+    }
+    QString alter(bool decision, const QString &flag, bool firstEntry = true)
+    {
+        const QStringList kit = {QStringLiteral("KIT2"),        QStringLiteral("CNG"),
+                                 QStringLiteral("BRC"),         QStringLiteral("WS"),
+                                 QStringLiteral("LIC9"),        QStringLiteral("CYL2"),
+                                 QStringLiteral("02-Feb-2024"), QStringLiteral("BS6"),
+                                 QStringLiteral("AP9"),         QStringLiteral("03-Feb-2024")};
+        return fitness.UpdateAlteration(
+            QStringLiteral("A55"), QStringLiteral("KA01AB1234"), particulars(),
+            {QStringLiteral("NEWTYRE"), {}, {}, {}}, {QStringLiteral("0"), {}, {}, {}}, kit,
+            decision ? QStringLiteral("OFFICER") : QStringLiteral("CLERK"),
+            decision ? QStringLiteral("16-Jun-2024") : QStringLiteral("15-Jun-2024"), decision, flag,
+            QStringLiteral("CHECKED"), firstEntry);
+    }
+};
+
+TEST_F(AlterationTest, EntryQueuesTheFortyValues)
+{
+    ASSERT_EQ(alter(false, {}), QStringLiteral("success"));
+    const QString desp =
+        value(QStringLiteral("SELECT DESP FROM TEMP_APROVE WHERE RECP_NO = 'A55' AND PUR_CD = 55"))
+            .toString();
+    const QStringList fields = PendingText::split(desp);
+    ASSERT_EQ(fields.size(), 40);
+    EXPECT_EQ(fields[22], QStringLiteral("NEWTYRE"));
+    EXPECT_EQ(fields[34], QStringLiteral("LIC9"));
+    EXPECT_EQ(value(QStringLiteral("SELECT FLAG FROM ACCOUNT")).toInt(), 1);
+    EXPECT_EQ(rows(QStringLiteral("VERIFY_DTLS"), QStringLiteral("PUR_CD = 55")), 1);
+    // A later entry replaces the values and queues nothing more.
+    ASSERT_EQ(alter(false, {}, false), QStringLiteral("success"));
+    EXPECT_EQ(rows(QStringLiteral("VERIFY_DTLS")), 1);
+    EXPECT_EQ(rows(QStringLiteral("TEMP_APROVE")), 1);
+}
+
+TEST_F(AlterationTest, DisapprovalChangesOnlyTheQueueRow)
+{
+    ASSERT_EQ(alter(false, {}), QStringLiteral("success"));
+    ASSERT_EQ(alter(true, QStringLiteral("N")), QStringLiteral("VerifySuccess"));
+    EXPECT_EQ(value(QStringLiteral("SELECT VERIFIED_FLAG FROM VERIFY_DTLS")).toString(), QStringLiteral("N"));
+    EXPECT_EQ(rows(QStringLiteral("TEMP_APROVE")), 1);
+    EXPECT_EQ(rows(QStringLiteral("TAX_CLEAR")), 1);
+    EXPECT_EQ(value(QStringLiteral("SELECT ENG_NO FROM OWNER WHERE REGN_NO = 'KA01AB1234'")).toString(),
+              QStringLiteral("EN1234"));
+}
+
+TEST_F(AlterationTest, ApprovalMovesTheOldValuesToTheirHistoryTables)
+{
+    ASSERT_EQ(alter(false, {}), QStringLiteral("success"));
+    ASSERT_EQ(alter(true, QStringLiteral("Y")), QStringLiteral("VerifySuccess"));
+
+    db::Recordset hist = ApprovalQueue().getPrevAlterDet(QStringLiteral("KA01AB1234"), QStringLiteral("A55"));
+    ASSERT_EQ(hist.recordCount(), 1);
+    EXPECT_EQ(hist.text(QStringLiteral("ENG_NO")), QStringLiteral("EN1234"));
+    EXPECT_EQ(hist.field(QStringLiteral("SEAT_CAP")).toInt(), 2);
+    EXPECT_EQ(hist.text(QStringLiteral("RCPT_NO")), QStringLiteral("A55"));
+    EXPECT_EQ(hist.text(QStringLiteral("DEAL_CD")), QStringLiteral("CLERK"));
+    EXPECT_EQ(hist.field(QStringLiteral("OP_DT")).toDate(), QDate(2024, 6, 16));
+
+    db::Recordset owner = gCnn.query(QStringLiteral("SELECT * FROM OWNER WHERE REGN_NO = 'KA01AB1234'"));
+    EXPECT_EQ(owner.text(QStringLiteral("ENG_NO")), QStringLiteral("EN9999"));
+    EXPECT_EQ(owner.text(QStringLiteral("VCH_CATG")), QStringLiteral("HGV"));
+    for (const char *column : {"STAND_CAP", "LD_WT", "FLOOR_AREA"})
+        EXPECT_TRUE(owner.field(QString::fromLatin1(column)).isNull()) << column;
+
+    EXPECT_EQ(rows(QStringLiteral("TAX_CLEAR")), 0);
+    EXPECT_EQ(rows(QStringLiteral("TAX_CLEAR_HIST"), QStringLiteral("CLEAR_TO = '2025-03-31'")), 1);
+    EXPECT_EQ(value(QStringLiteral("SELECT ATYRE_FAXLE FROM AXLE_HIST")).toString(),
+              QStringLiteral("OLDTYRE"));
+    EXPECT_EQ(value(QStringLiteral("SELECT ATYRE_FAXLE FROM AXLE")).toString(), QStringLiteral("NEWTYRE"));
+    EXPECT_EQ(value(QStringLiteral("SELECT WEIGHT_FAXLE FROM AXLE")), QVariant(0));
+    db::Recordset kit = fitness.getRetrofittingDtl(QStringLiteral("KA01AB1234"));
+    EXPECT_EQ(kit.text(QStringLiteral("LIC_NO")), QStringLiteral("LIC9"));
+    EXPECT_EQ(kit.text(QStringLiteral("CYL_SRNO")), QStringLiteral("CYL2"));
+    EXPECT_EQ(kit.field(QStringLiteral("APPROVAL_DT")).toDate(), QDate(2024, 2, 3));
+    EXPECT_EQ(kit.text(QStringLiteral("DEAL_CD")), QStringLiteral("CLERK"));
+    EXPECT_EQ(rows(QStringLiteral("TEMP_APROVE")), 0);
+    EXPECT_EQ(value(QStringLiteral("SELECT VERIFIED_FLAG FROM VERIFY_DTLS")).toString(), QStringLiteral("Y"));
+}
+
+TEST_F(AlterationTest, AValueHoldingTheSeparatorIsRefused)
+{
+    QStringList bad = particulars();
+    bad[4] = QStringLiteral("RED#@#BLUE");
+    const QString status = fitness.UpdateAlteration(
+        QStringLiteral("A55"), QStringLiteral("KA01AB1234"), bad, QStringList(4), QStringList(4),
+        QStringList(10), QStringLiteral("CLERK"), QStringLiteral("15-Jun-2024"), false, {}, {}, true);
+    EXPECT_TRUE(status.startsWith(QStringLiteral("Error"))) << status.toStdString();
+    EXPECT_EQ(rows(QStringLiteral("TEMP_APROVE")) + rows(QStringLiteral("VERIFY_DTLS")), 0);
+}
+
+class CancellationTest : public FitnessTest
+{
+protected:
+    QString cancel(const QString &regNo, int vhClass, const QString &prevFitDt = {})
+    {
+        return fitness.UpdateFitCancel(regNo, QStringLiteral("CLERK"), QStringLiteral("15-Jun-2024"),
+                                       QStringLiteral("RTO ORDER"), QStringLiteral("REF1"),
+                                       QStringLiteral("14-Jun-2024"), QStringLiteral("15-Jun-2024"),
+                                       prevFitDt, QStringLiteral("WRONG CHASSIS"), vhClass);
+    }
+};
+
+TEST_F(CancellationTest, PendingTransportInspectionIsRemovedWithItsQueueRow)
+{
+    FitnessInspection f = inspection();
+    f.strVehNo = f.strRecpNo = QStringLiteral("P0000123");
+    ASSERT_EQ(fitness.updateFitnessInfo_Temp(f), QStringLiteral("success"));
+    database->exec(QStringLiteral("INSERT INTO VERIFY_DTLS (RCPT_NO, REGN_NO, PUR_CD) VALUES "
+                                  "('F777', 'P0000123', 11)"));
+
+    ASSERT_EQ(cancel(QStringLiteral("P0000123"), 7, QStringLiteral("14-Jun-2025")),
+              QStringLiteral("success"));
+    EXPECT_EQ(rows(QStringLiteral("TEMP_APROVE_FITNESS")) + rows(QStringLiteral("TEMP_APROVE_AXLE")) +
+                  rows(QStringLiteral("TEMP_APROVE_TRAILER")) +
+                  rows(QStringLiteral("TEMP_APROVE_RETROFITTING_DTL")),
+              0);
+    // Only the row whose receipt is the inspection's own number goes.
+    EXPECT_EQ(rows(QStringLiteral("VERIFY_DTLS")), 1);
+    db::Recordset order = gCnn.query(QStringLiteral("SELECT * FROM FIT_CANCEL"));
+    EXPECT_EQ(order.field(QStringLiteral("PREV_FIT_DT")).toDate(), QDate(2025, 6, 14));
+    EXPECT_EQ(order.text(QStringLiteral("CANCEL_AUTH")), QStringLiteral("RTO ORDER"));
+    // A new inspection of the number lifts the cancellation.
+    ASSERT_EQ(fitness.updateFitnessInfo_Temp(f), QStringLiteral("success"));
+    EXPECT_EQ(rows(QStringLiteral("FIT_CANCEL")), 0);
+}
+
+TEST_F(CancellationTest, NonTransportInspectionIsRemovedButNeverARegisteredVehicle)
+{
+    database->exec(QStringLiteral("INSERT INTO OWNER (REGN_NO, RCPT_NO, CHASI_NO, VH_CLASS) VALUES "
+                                  "('P0000777', 'P0000777', 'CAR77', 4)"));
+    database->exec(
+        QStringLiteral("INSERT INTO PVT_MVI_CHK (REGN_NO, CHASI_NO) VALUES ('P0000777', 'CAR77')"));
+    ASSERT_EQ(cancel(QStringLiteral("P0000777"), 4), QStringLiteral("success"));
+    EXPECT_EQ(rows(QStringLiteral("OWNER"), QStringLiteral("REGN_NO = 'P0000777'")), 0);
+    EXPECT_EQ(rows(QStringLiteral("PVT_MVI_CHK")), 0);
+    EXPECT_TRUE(value(QStringLiteral("SELECT PREV_FIT_DT FROM FIT_CANCEL")).isNull());
+
+    const QString status = cancel(QStringLiteral("KA01AB1234"), 4);
+    EXPECT_TRUE(status.startsWith(QStringLiteral("Error"))) << status.toStdString();
+    EXPECT_EQ(rows(QStringLiteral("OWNER"), QStringLiteral("REGN_NO = 'KA01AB1234'")), 1);
+    EXPECT_EQ(rows(QStringLiteral("FIT_CANCEL")), 1);
+}
+
+} // namespace

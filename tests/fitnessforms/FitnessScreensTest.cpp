@@ -1,0 +1,242 @@
+#include "TestDatabase.h"
+#include "forms/frmFitCancel.h"
+#include "forms/frmFitOfficer.h"
+#include "globals.h"
+
+#include "Main.h"
+#include "ui/MessageBox.h"
+
+#include <QFile>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTest>
+#include <QTreeWidget>
+
+namespace {
+
+class FitnessScreenTest : public DatabaseTest
+{
+protected:
+    void SetUp() override
+    {
+        DatabaseTest::SetUp();
+        gstrStateCd = QStringLiteral("KA");
+        gintRtoCd = 1;
+        gstrUserId = QStringLiteral("CLERK");
+    }
+    void TearDown() override
+    {
+        gstrUserId.clear();
+        DatabaseTest::TearDown();
+    }
+    QVariant value(const QString &sql) { return database->scalar(sql); }
+    ui::ScriptedMessages messages;
+};
+
+QStringList rowTexts(const QTreeWidget *list, int row)
+{
+    const QTreeWidgetItem *item = list->topLevelItem(row);
+    return {item->text(0), item->text(1), item->text(2), item->text(3)};
+}
+
+class FitOfficerScreenTest : public FitnessScreenTest
+{
+protected:
+    void SetUp() override
+    {
+        FitnessScreenTest::SetUp();
+        database->exec(QStringLiteral("INSERT INTO FIT_OFFICER VALUES ('KA', 1, 3, 'S KUMAR', 'Y'), "
+                                      "('KA', 1, 5, 'R NAIK', 'Y')"));
+        screen = std::make_unique<frmFitOfficer>();
+        screen->show();
+    }
+    void add(const QString &code, const QString &name)
+    {
+        screen->txtCode->setText(code);
+        screen->txtOfficer->setText(name);
+        QTest::mouseClick(screen->cmdAddUpdate, Qt::LeftButton);
+    }
+    void clickRow(int row)
+    {
+        QTreeWidgetItem *item = screen->lstFitOfficer->topLevelItem(row);
+        screen->lstFitOfficer->setCurrentItem(item);
+        emit screen->lstFitOfficer->itemClicked(item, 0);
+    }
+    std::unique_ptr<frmFitOfficer> screen;
+};
+
+TEST_F(FitOfficerScreenTest, ListShowsTheTableNumberedFromOne)
+{
+    ASSERT_EQ(screen->lstFitOfficer->topLevelItemCount(), 2);
+    EXPECT_EQ(rowTexts(screen->lstFitOfficer, 1),
+              (QStringList{QStringLiteral("2"), QStringLiteral("5"), QStringLiteral("R NAIK"),
+                           QStringLiteral("Y")}));
+    EXPECT_EQ(screen->lstFitOfficer->headerItem()->text(2), QStringLiteral("Fitness Officers"));
+    EXPECT_EQ(screen->cmdAddUpdate->text(), QStringLiteral("Add"));
+}
+
+TEST_F(FitOfficerScreenTest, AddRefusesACodeInTheListOrInTheTable)
+{
+    add(QStringLiteral(" 7 "), QStringLiteral(" M GOWDA "));
+    ASSERT_EQ(screen->lstFitOfficer->topLevelItemCount(), 3);
+    EXPECT_EQ(rowTexts(screen->lstFitOfficer, 2),
+              (QStringList{QStringLiteral("3"), QStringLiteral("7"), QStringLiteral("M GOWDA"),
+                           QStringLiteral("Y")}));
+    EXPECT_TRUE(screen->txtCode->text().isEmpty());
+
+    add(QStringLiteral("7"), QStringLiteral("OTHER"));
+    EXPECT_EQ(messages.lastText(), QStringLiteral("Fitness Officer [7] already exist"));
+    database->exec(QStringLiteral("INSERT INTO FIT_OFFICER VALUES ('KA', 1, 9, 'ELSEWHERE', 'Y')"));
+    add(QStringLiteral("9"), QStringLiteral("OTHER"));
+    EXPECT_EQ(messages.lastText(), QStringLiteral("Fitness Officer [9] already exist"));
+    add(QString(), QStringLiteral("OTHER"));
+    EXPECT_EQ(messages.lastText(), QStringLiteral("Officer Code should not be blank."));
+    EXPECT_EQ(screen->lstFitOfficer->topLevelItemCount(), 3);
+}
+
+TEST_F(FitOfficerScreenTest, SaveReplacesTheTableWithTheEditedList)
+{
+    clickRow(0);
+    EXPECT_EQ(screen->cmdAddUpdate->text(), QStringLiteral("Update"));
+    EXPECT_FALSE(screen->txtCode->isEnabled());
+    EXPECT_EQ(screen->cmdActDeact->text(), QStringLiteral("Deactive"));
+    screen->txtOfficer->setText(QStringLiteral("S KUMARA"));
+    QTest::mouseClick(screen->cmdAddUpdate, Qt::LeftButton);
+    EXPECT_EQ(screen->cmdAddUpdate->text(), QStringLiteral("Add"));
+    EXPECT_TRUE(screen->txtCode->isEnabled());
+
+    clickRow(1);
+    QTest::mouseClick(screen->cmdActDeact, Qt::LeftButton);
+    add(QStringLiteral("8"), QStringLiteral("NEW ONE"));
+
+    // Nothing reaches the table until Save is confirmed.
+    messages.answer(ui::Answer::No);
+    QTest::mouseClick(screen->cmdSave, Qt::LeftButton);
+    EXPECT_EQ(value(QStringLiteral("SELECT COUNT(*) FROM FIT_OFFICER")).toInt(), 2);
+
+    messages.answer(ui::Answer::Yes);
+    QTest::mouseClick(screen->cmdSave, Qt::LeftButton);
+    EXPECT_EQ(messages.lastText(), QStringLiteral("Fitness Officer Updated."));
+    EXPECT_EQ(value(QStringLiteral("SELECT ODESC FROM FIT_OFFICER WHERE CODE = 3")).toString(),
+              QStringLiteral("S KUMARA"));
+    EXPECT_EQ(value(QStringLiteral("SELECT ACTIVE FROM FIT_OFFICER WHERE CODE = 5")).toString(),
+              QStringLiteral("N"));
+    EXPECT_EQ(value(QStringLiteral("SELECT ACTIVE FROM FIT_OFFICER WHERE CODE = 8")).toString(),
+              QStringLiteral("Y"));
+    EXPECT_EQ(value(QStringLiteral("SELECT COUNT(*) FROM FIT_OFFICER WHERE STATE_CD = 'KA' AND RTO_CD = 1"))
+                  .toInt(),
+              3);
+    EXPECT_EQ(screen->lstFitOfficer->topLevelItemCount(), 3);
+    EXPECT_EQ(rowTexts(screen->lstFitOfficer, 2).first(), QStringLiteral("3"));
+}
+
+TEST_F(FitOfficerScreenTest, CodeBoxTakesDigitsAndTheNameIsUpperCased)
+{
+    screen->txtCode->setFocus();
+    QTest::keyClicks(screen->txtCode, QStringLiteral("1a2"));
+    EXPECT_EQ(screen->txtCode->text(), QStringLiteral("12"));
+    screen->txtOfficer->setFocus();
+    QTest::keyClicks(screen->txtOfficer, QStringLiteral("rao"));
+    EXPECT_EQ(screen->txtOfficer->text(), QStringLiteral("RAO"));
+}
+
+class FitCancelScreenTest : public FitnessScreenTest
+{
+protected:
+    void SetUp() override
+    {
+        FitnessScreenTest::SetUp();
+        database->exec(QStringLiteral("INSERT INTO VHCLASS_CD (CLASS_CD, CL_DESC, CLASS_TYPE) VALUES "
+                                      "(7, 'GOODS CARRIER', 1), (4, 'MOTOR CAR', 2)"));
+        // A pending transport test and a non-transport inspection, each under its provisional number.
+        database->exec(QStringLiteral("INSERT INTO TEMP_APROVE_FITNESS (F_REG_NO, FEE_RCPT_NO, F_CHASI_NO, "
+                                      "FIT_VALID_TO, VH_CLASS) VALUES ('P0000123', 'P0000123', 'TRUCK1', "
+                                      "'2025-06-14', 7)"));
+        database->exec(
+            QStringLiteral("INSERT INTO OWNER (REGN_NO, RCPT_NO, CHASI_NO, FIT_DT, VH_CLASS) VALUES "
+                           "('P0000777', 'P0000777', 'CAR77', '2024-07-14', 4)"));
+        database->exec(
+            QStringLiteral("INSERT INTO PVT_MVI_CHK (REGN_NO, CHASI_NO) VALUES ('P0000777', 'CAR77')"));
+        screen = std::make_unique<frmFitCancel>();
+        screen->show();
+    }
+    bool lookUp(const QString &chassis)
+    {
+        screen->txtChasisNo->setText(chassis);
+        return screen->validateControl(screen->txtChasisNo);
+    }
+    void fillOrder()
+    {
+        screen->txtCancelAuth->setText(QStringLiteral("RTO"));
+        screen->txtRefNo->setText(QStringLiteral("ORD12"));
+        screen->txtRefDt->setText(QStringLiteral("14-Jun-2024"));
+        screen->txtReason->setText(QStringLiteral("WRONG ENTRY"));
+    }
+    std::unique_ptr<frmFitCancel> screen;
+};
+
+TEST_F(FitCancelScreenTest, LookUpShowsTheInspectionOrSaysWhyNot)
+{
+    EXPECT_EQ(screen->txtCancelDt->text(), QStringLiteral("15-Jun-2024"));
+    EXPECT_TRUE(lookUp(QStringLiteral(" TRUCK1 ")));
+    EXPECT_EQ(screen->txtRegNo->text(), QStringLiteral("P0000123"));
+    EXPECT_EQ(screen->txtPreFitValidDt->text(), QStringLiteral("14-Jun-2025"));
+
+    EXPECT_FALSE(lookUp(QStringLiteral("NOSUCH")));
+    EXPECT_EQ(messages.lastText(), QStringLiteral("No record found for vehicle: NOSUCH"));
+    EXPECT_FALSE(lookUp(QString()));
+    EXPECT_EQ(messages.lastText(), QStringLiteral("Chasis number cannot be blank."));
+
+    // A validity of today counts as expired.
+    database->exec(QStringLiteral("UPDATE OWNER SET FIT_DT = '2024-06-15'"));
+    EXPECT_FALSE(lookUp(QStringLiteral("CAR77")));
+    EXPECT_EQ(messages.lastText(), QStringLiteral("Fitness is already expired on 15-Jun-2024."));
+}
+
+TEST_F(FitCancelScreenTest, CancellationDateMayBeTodayButNotEarlier)
+{
+    screen->txtCancelDt->setText(QStringLiteral("14-Jun-2024"));
+    EXPECT_FALSE(screen->validateControl(screen->txtCancelDt));
+    EXPECT_EQ(messages.lastText(),
+              QStringLiteral("Fitness cancellation date cannot be less than today's date."));
+    screen->txtCancelDt->setText(QStringLiteral("15-Jun-2024"));
+    EXPECT_TRUE(screen->validateControl(screen->txtCancelDt));
+}
+
+TEST_F(FitCancelScreenTest, SaveCancelsTheInspectionFoundLogsAndStartsAgain)
+{
+    ASSERT_TRUE(lookUp(QStringLiteral("CAR77")));
+    fillOrder();
+    QTest::mouseClick(screen->cmdSave, Qt::LeftButton);
+
+    EXPECT_EQ(messages.lastText(), QStringLiteral("Fitness cancellation for vehicle: P0000777 done."));
+    EXPECT_EQ(value(QStringLiteral("SELECT COUNT(*) FROM OWNER")).toInt(), 0);
+    EXPECT_EQ(value(QStringLiteral("SELECT COUNT(*) FROM PVT_MVI_CHK")).toInt(), 0);
+    EXPECT_EQ(value(QStringLiteral("SELECT PREV_FIT_DT FROM FIT_CANCEL")).toString(),
+              QStringLiteral("2024-07-14"));
+    EXPECT_EQ(value(QStringLiteral("SELECT DEAL_CD FROM FIT_CANCEL")).toString(), QStringLiteral("CLERK"));
+    QFile log(Main::logFilePath());
+    ASSERT_TRUE(log.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(log.readAll().contains("Fitness Cancellation - WRONG ENTRY;CAR77;CLERK;15-Jun-2024;"));
+    EXPECT_TRUE(screen->txtChasisNo->text().isEmpty());
+    EXPECT_TRUE(screen->txtRegNo->text().isEmpty());
+    EXPECT_EQ(screen->txtCancelDt->text(), QStringLiteral("15-Jun-2024"));
+}
+
+TEST_F(FitCancelScreenTest, IncompleteOrderIsRefusedAndAFailedSaveKeepsTheForm)
+{
+    ASSERT_TRUE(lookUp(QStringLiteral("TRUCK1")));
+    QTest::mouseClick(screen->cmdSave, Qt::LeftButton);
+    EXPECT_EQ(messages.lastText(), QStringLiteral("Some of required fields are missing, please check."));
+
+    fillOrder();
+    database->exec(QStringLiteral("DELETE FROM TEMP_APROVE_FITNESS")); // cancelled meanwhile elsewhere
+    QTest::mouseClick(screen->cmdSave, Qt::LeftButton);
+    EXPECT_TRUE(messages.lastText().startsWith(QStringLiteral("Following error occured:\n")));
+    EXPECT_EQ(screen->txtRegNo->text(), QStringLiteral("P0000123"));
+    EXPECT_EQ(screen->txtReason->text(), QStringLiteral("WRONG ENTRY"));
+    EXPECT_EQ(value(QStringLiteral("SELECT COUNT(*) FROM FIT_CANCEL")).toInt(), 0);
+    EXPECT_FALSE(QFile::exists(Main::logFilePath()));
+}
+
+} // namespace

@@ -1,0 +1,269 @@
+#include "ui/Form.h"
+#include "ScreenTest.h"
+#include "ui/BusyGuard.h"
+#include "ui/Controls.h"
+#include "ui/MessageBox.h"
+
+#include <QApplication>
+#include <QClipboard>
+#include <QComboBox>
+#include <QGroupBox>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTabWidget>
+#include <QTest>
+#include <QVBoxLayout>
+#include <gtest/gtest.h>
+
+namespace {
+
+// A small screen: a field that refuses to be left empty, a Clear button that
+// does not cause validation, a digits-only field, a back tab page and a
+// hidden frame; Enter acts as Tab and letters become capitals.
+class TestForm : public ui::Form
+{
+public:
+    TestForm()
+    {
+        auto *layout = new QVBoxLayout(this);
+        txtName = add<QLineEdit>(layout, "txtName");
+        txtOther = add<QLineEdit>(layout, "txtOther");
+        txtDigits = add<QLineEdit>(layout, "txtDigits");
+        cmdClear = add<QPushButton>(layout, "cmdClear");
+        ui::setCausesValidation(cmdClear, false);
+        tabs = new QTabWidget(this);
+        layout->addWidget(tabs);
+        tabs->addTab(new QWidget, "Front");
+        auto *back = new QWidget;
+        txtBack = new QLineEdit(back);
+        tabs->addTab(back, "Back");
+        frame = new QGroupBox(this);
+        layout->addWidget(frame);
+        txtHidden = new QLineEdit(frame);
+        frame->hide();
+
+        setValidateHandler(txtName, [this] {
+            if (!txtName->text().isEmpty())
+                return true;
+            ui::information("Name required");
+            return false;
+        });
+        setKeyFilter(txtDigits, [](int &key) {
+            if (key != ui::kKeyBack && (key < '0' || key > '9'))
+                key = 0;
+        });
+        QObject::connect(cmdClear, &QPushButton::clicked, this, [this] { ++clears; });
+    }
+
+    QLineEdit *txtName, *txtOther, *txtDigits, *txtBack, *txtHidden;
+    QPushButton *cmdClear;
+    QTabWidget *tabs;
+    QGroupBox *frame;
+    int clears = 0;
+    QList<int> released;
+
+protected:
+    void keyUp(int key, Qt::KeyboardModifiers) override { released.append(key); }
+    void keyPress(int &key) override
+    {
+        if (key == ui::kKeyReturn) {
+            sendTab();
+            key = 0;
+        } else if (key >= 'a' && key <= 'z') {
+            key = key - 'a' + 'A';
+        }
+    }
+
+private:
+    template <typename T> T *add(QVBoxLayout *layout, const char *name)
+    {
+        auto *w = new T(this);
+        w->setObjectName(name);
+        layout->addWidget(w);
+        return w;
+    }
+};
+
+class FormTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(showActive(&form));
+        form.txtName->setFocus();
+        QApplication::processEvents();
+    }
+    ui::ScriptedMessages messages;
+    TestForm form;
+};
+
+} // namespace
+
+TEST_F(FormTest, RefusedLeaveKeepsTheFocusButClearIsNotHeld)
+{
+    QTest::mouseClick(form.txtOther, Qt::LeftButton);
+    EXPECT_EQ(QApplication::focusWidget(), form.txtName);
+    EXPECT_EQ(messages.texts(), QStringList{"Name required"});
+
+    QTest::keyClick(form.txtName, Qt::Key_Tab);
+    EXPECT_EQ(QApplication::focusWidget(), form.txtName);
+    EXPECT_EQ(messages.shown().size(), 2);
+
+    messages.clear();
+    QTest::mouseClick(form.cmdClear, Qt::LeftButton);
+    EXPECT_EQ(form.clears, 1);
+    EXPECT_EQ(QApplication::focusWidget(), form.cmdClear);
+    EXPECT_TRUE(messages.shown().isEmpty());
+
+    // The check left pending runs when the focus moves on from Clear.
+    QTest::mouseClick(form.txtOther, Qt::LeftButton);
+    EXPECT_EQ(QApplication::focusWidget(), form.txtName);
+    EXPECT_EQ(messages.texts(), QStringList{"Name required"});
+
+    QTest::keyClicks(form.txtName, "ab");
+    EXPECT_EQ(form.txtName->text(), "AB");
+    QTest::mouseClick(form.txtOther, Qt::LeftButton);
+    EXPECT_EQ(QApplication::focusWidget(), form.txtOther);
+    EXPECT_TRUE(form.validateControl(form.txtName));
+}
+
+TEST_F(FormTest, EnterActsAsTabAfterTheKeyIsHandled)
+{
+    QTest::keyClicks(form.txtName, "x");
+    QTest::keyClick(form.txtName, Qt::Key_Return);
+    EXPECT_EQ(QApplication::focusWidget(), form.txtName); // not before the key is done
+    QApplication::processEvents();
+    EXPECT_EQ(QApplication::focusWidget(), form.txtOther);
+    EXPECT_EQ(form.txtName->text(), "X");
+}
+
+TEST_F(FormTest, PastedAndInsertedTextPassesTheKeyFilters)
+{
+    form.txtName->setText("x");
+    form.txtDigits->setFocus();
+    QApplication::processEvents();
+    QTest::keyClicks(form.txtDigits, "1a2");
+    EXPECT_EQ(form.txtDigits->text(), "12");
+    QApplication::clipboard()->setText("3b-4'");
+    QTest::keySequence(form.txtDigits, QKeySequence::Paste); // Ctrl+V is no digit: swallowed
+    EXPECT_EQ(form.txtDigits->text(), "12");
+    form.txtDigits->insert("3b-4'"); // what a menu paste or a drop does
+    EXPECT_EQ(form.txtDigits->text(), "1234");
+    form.txtDigits->setText("code may set anything");
+    EXPECT_EQ(form.txtDigits->text(), "code may set anything");
+
+    form.txtOther->setFocus();
+    QApplication::processEvents();
+    QApplication::clipboard()->setText("mixed Case");
+    QTest::keySequence(form.txtOther, QKeySequence::Paste);
+    EXPECT_EQ(form.txtOther->text(), "MIXED CASE");
+}
+
+TEST_F(FormTest, KeyReleaseHookSeesEachKeyOnceAndLockedListsStayPut)
+{
+    QTest::keyClick(form.txtName, Qt::Key_F3);
+    EXPECT_EQ(form.released, QList<int>{Qt::Key_F3});
+
+    auto *list = new QComboBox(&form);
+    form.layout()->addWidget(list);
+    list->addItems({"ONE", "TWO", "THREE"});
+    list->show();
+    ui::setLocked(list, true);
+    form.txtName->setText("x");
+    QTest::mouseClick(list, Qt::LeftButton);
+    EXPECT_EQ(QApplication::focusWidget(), list);
+    QTest::keyClick(list, Qt::Key_Down);
+    QTest::keyClick(list, Qt::Key_T);
+    EXPECT_EQ(list->currentIndex(), 0);
+    ui::setLocked(list, false);
+    QTest::keyClick(list, Qt::Key_Down);
+    EXPECT_EQ(list->currentIndex(), 1);
+}
+
+TEST_F(FormTest, BackTabPageCountsVisibleHiddenFrameDoesNot)
+{
+    EXPECT_TRUE(ui::isLogicallyVisible(form.txtBack));
+    EXPECT_FALSE(form.txtBack->isVisible());
+    EXPECT_FALSE(ui::isLogicallyVisible(form.txtHidden));
+    EXPECT_TRUE(ui::isLogicallyVisible(form.txtName));
+    EXPECT_TRUE(ui::controls(&form).contains(form.txtBack));
+}
+
+TEST_F(FormTest, FocusDisplayPaintsAndGivesTheColourBack)
+{
+    form.txtName->setText("x");
+    ui::setTag(form.txtOther, "Other Field;X;N");
+    const QColor before = ui::backColor(form.txtOther);
+    form.txtOther->setFocus();
+    QApplication::processEvents();
+    EXPECT_EQ(ui::backColor(form.txtOther), ui::colorFromLong(0xC0FFC0));
+    EXPECT_EQ(form.txtOther->toolTip(), "Enter Other Field");
+    form.txtDigits->setFocus();
+    QApplication::processEvents();
+    EXPECT_EQ(ui::backColor(form.txtOther), before);
+}
+
+TEST(Controls, ArraysPropertiesAndTwips)
+{
+    QWidget screen;
+    ui::ControlArray<QLineEdit> txtAmount("txtAmount");
+    txtAmount.add(0, new QLineEdit(&screen));
+    QLineEdit *second = txtAmount.add(2, new QLineEdit(&screen));
+    EXPECT_EQ(second->objectName(), "txtAmount(2)");
+    EXPECT_EQ(txtAmount(2), second);
+    EXPECT_EQ(txtAmount(1), nullptr);
+    EXPECT_EQ(txtAmount.items().size(), 2);
+    EXPECT_EQ(ui::arrayIndex(second), 2);
+    EXPECT_EQ(ui::arrayIndex(&screen), -1);
+
+    ui::setLocked(second, true);
+    EXPECT_TRUE(ui::isLocked(second));
+    EXPECT_EQ(second->focusPolicy(), Qt::StrongFocus);
+    EXPECT_EQ(ui::tabIndex(second), -1);
+    ui::setTabIndex(second, 7);
+    EXPECT_EQ(ui::tabIndex(second), 7);
+
+    EXPECT_EQ(ui::colorFromLong(0xC0C0FF), QColor(0xFF, 0xC0, 0xC0));
+    EXPECT_EQ(ui::longFromColor(QColor(0xFF, 0xC0, 0xC0)), 0xC0C0FF);
+    EXPECT_EQ(ui::twipsToPixels(12000), 800);
+    EXPECT_EQ(ui::pixelsToTwips(8), 120);
+}
+
+TEST(BusyGuard, RestoresTheScreenOnEveryExit)
+{
+    QWidget screen;
+    try {
+        ui::BusyGuard busy(&screen);
+        EXPECT_FALSE(screen.isEnabled());
+        EXPECT_EQ(QApplication::overrideCursor()->shape(), Qt::WaitCursor);
+        throw std::runtime_error("step failed");
+    } catch (const std::runtime_error &) {
+    }
+    EXPECT_TRUE(screen.isEnabled());
+    EXPECT_EQ(QApplication::overrideCursor(), nullptr);
+}
+
+TEST(Controls, CodedItemsAndChangesByCodeFireTheHandlersAtOnce)
+{
+    QComboBox list;
+    ui::addItem(&list, "MOTOR CYCLE", 7);
+    ui::addItem(&list, "MOTOR CAR", 9);
+    list.setCurrentIndex(-1);
+    int clicks = 0;
+    QObject::connect(&list, &QComboBox::currentIndexChanged, [&clicks] { ++clicks; });
+    EXPECT_TRUE(ui::selectCode(&list, 9));
+    EXPECT_EQ(clicks, 1);
+    EXPECT_EQ(ui::itemCode(&list), 9);
+    ui::setControlText(&list, "MOTOR CYCLE");
+    EXPECT_EQ(clicks, 2);
+    EXPECT_EQ(ui::itemCode(&list), 7);
+    EXPECT_FALSE(ui::selectCode(&list, 1));
+    EXPECT_EQ(list.currentIndex(), -1);
+
+    QLineEdit box;
+    QStringList changes;
+    QObject::connect(&box, &QLineEdit::textChanged,
+                     [&changes](const QString &text) { changes.append(text); });
+    ui::setControlText(&box, "KA01");
+    EXPECT_EQ(changes, QStringList{"KA01"});
+}

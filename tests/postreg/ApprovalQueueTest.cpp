@@ -1,0 +1,238 @@
+#include "ApprovalQueue.h"
+#include "PendingText.h"
+#include "TestDatabase.h"
+#include "globals.h"
+
+namespace {
+
+class ApprovalQueueTest : public DatabaseTest
+{
+protected:
+    void SetUp() override
+    {
+        DatabaseTest::SetUp();
+        gstrStateCd = QStringLiteral("KA");
+        gintRtoCd = 1;
+    }
+
+    void addPurpose(int purCd, const QString &desc, int subCode)
+    {
+        database->exec(
+            QStringLiteral("INSERT INTO TRANSACTION_MAST (PUR_CD, A_DESC, SUB_CODE) VALUES (?, ?, ?)"),
+            {purCd, desc, subCode});
+    }
+    void addQueueRow(const QString &receipt, const QString &regNo, int purCd, const QVariant &flag = {})
+    {
+        database->exec(QStringLiteral("INSERT INTO VERIFY_DTLS (STATE_CD, RTO_CD, RCPT_NO, REGN_NO, PUR_CD, "
+                                      "VERIFIED_FLAG) VALUES ('KA', 1, ?, ?, ?, ?)"),
+                       {receipt, regNo, purCd, flag});
+    }
+    QStringList receiptsListed(db::Recordset rs)
+    {
+        QStringList receipts;
+        for (; !rs.eof(); rs.moveNext())
+            receipts.append(rs.text(QStringLiteral("RCPT_NO")) + QLatin1Char('/') +
+                            rs.text(QStringLiteral("PUR_CD")));
+        receipts.sort();
+        return receipts;
+    }
+    ApprovalQueue queue;
+};
+
+TEST(PendingTextTest, SeparatorGoesOnlyAfterANonEmptyText)
+{
+    struct Case
+    {
+        QStringList fields;
+        QString text;
+    } cases[] = {
+        {{QStringLiteral("A"), QStringLiteral(""), QStringLiteral("C")}, QStringLiteral("A#@##@#C")},
+        // An empty leading field writes no separator, so later fields shift left.
+        {{QStringLiteral(""), QStringLiteral("B"), QStringLiteral("C")}, QStringLiteral("B#@#C")},
+        {{QStringLiteral("X1><X2"), QStringLiteral("Y")}, QStringLiteral("X1><X2#@#Y")},
+    };
+    for (const Case &c : cases) {
+        ASSERT_TRUE(PendingText::join(c.fields).has_value());
+        EXPECT_EQ(*PendingText::join(c.fields), c.text);
+    }
+    EXPECT_EQ(PendingText::split(QStringLiteral("A#@##@#C")),
+              (QStringList{QStringLiteral("A"), QString(), QStringLiteral("C")}));
+    EXPECT_FALSE(PendingText::join({QStringLiteral("A#@#B")}).has_value());
+}
+
+TEST(ApprovalQueuePurposeTest, PurposeListIsMatchedWholeCode)
+{
+    EXPECT_TRUE(ApprovalQueue::hasPurpose(QStringLiteral("19,39"), 39));
+    EXPECT_TRUE(ApprovalQueue::hasPurpose(QStringLiteral(" 29 "), 29));
+    EXPECT_TRUE(ApprovalQueue::hasPurpose(QStringLiteral(",29,72,"), 72));
+    EXPECT_FALSE(ApprovalQueue::hasPurpose(QStringLiteral("119,39"), 19));
+    EXPECT_FALSE(ApprovalQueue::hasPurpose(QString(), 19));
+}
+
+TEST(ApprovalQueueDialectTest, ApprovalListStatementPerKind)
+{
+    const QString head =
+        QStringLiteral("SELECT DISTINCT A_DESC, VERIFY_DTLS.* FROM VERIFY_DTLS, TRANSACTION_MAST "
+                       "WHERE (VERIFIED_FLAG = 'N' OR VERIFIED_FLAG IS NULL)");
+    EXPECT_EQ(
+        ApprovalQueue::listTransactionsSql(db::SqlDialect::forKind(db::KindSqlServer), true, true),
+        head + QStringLiteral(" AND VERIFY_DTLS.RCPT_NO = ? AND ? LIKE '%,' + CONVERT(VarChar, "
+                              "VERIFY_DTLS.PUR_CD) + ',%' AND VERIFY_DTLS.PUR_CD = TRANSACTION_MAST.PUR_CD "
+                              "AND ? LIKE '%,' + CONVERT(VarChar, TRANSACTION_MAST.SUB_CODE) + ',%'"));
+    EXPECT_EQ(ApprovalQueue::listTransactionsSql(db::SqlDialect::forKind(db::KindOracle), false, false),
+              head + QStringLiteral(" AND VERIFY_DTLS.PUR_CD = TRANSACTION_MAST.PUR_CD AND ? LIKE '%,' || "
+                                    "TO_CHAR(TRANSACTION_MAST.SUB_CODE) || ',%'"));
+}
+
+TEST_F(ApprovalQueueTest, FirstEntryUsesTheFeeAndQueuesTheTransaction)
+{
+    database->exec(QStringLiteral("INSERT INTO ACCOUNT (RECP_NO, PUR_CD, FLAG) VALUES ('R1', 55, NULL), "
+                                  "('R1', 20, NULL), ('R2', 55, NULL)"));
+    database->exec(
+        QStringLiteral("INSERT INTO OTH_OFF_PAYMENT (OFF_RCPT_NO, PUR_CD, FLAG) VALUES ('R1', 55, NULL)"));
+
+    db::Transaction transaction(gCnn);
+    ApprovalQueue::storeEntry(QStringLiteral("R1"), QStringLiteral("KA01A0001"), 55, QStringLiteral("X#@#Y"),
+                              QStringLiteral("CLERK"), QStringLiteral("15-Jun-2024"), true);
+    transaction.commit();
+
+    EXPECT_EQ(
+        database->scalar(QStringLiteral("SELECT FLAG FROM ACCOUNT WHERE RECP_NO='R1' AND PUR_CD=55")).toInt(),
+        1);
+    EXPECT_TRUE(database->scalar(QStringLiteral("SELECT FLAG FROM ACCOUNT WHERE RECP_NO='R1' AND PUR_CD=20"))
+                    .isNull());
+    EXPECT_TRUE(database->scalar(QStringLiteral("SELECT FLAG FROM ACCOUNT WHERE RECP_NO='R2'")).isNull());
+    EXPECT_EQ(database->scalar(QStringLiteral("SELECT FLAG FROM OTH_OFF_PAYMENT")).toInt(), 1);
+    db::Recordset rs = queue.getPendingTransaction(QStringLiteral("R1"), 55);
+    ASSERT_EQ(rs.recordCount(), 1);
+    EXPECT_EQ(rs.text(QStringLiteral("REGN_NO")), QStringLiteral("KA01A0001"));
+    EXPECT_TRUE(rs.field(QStringLiteral("VERIFIED_FLAG")).isNull());
+    db::Recordset temp = queue.getTempAproveDtl(QStringLiteral("R1"), 55);
+    EXPECT_EQ(temp.text(QStringLiteral("DESP")), QStringLiteral("X#@#Y"));
+    EXPECT_EQ(temp.field(QStringLiteral("OP_DT")).toDate(), QDate(2024, 6, 15));
+}
+
+TEST_F(ApprovalQueueTest, ReEntryAfterDisapprovalReplacesTheValuesAndKeepsTheDecision)
+{
+    addQueueRow(QStringLiteral("R1"), QStringLiteral("KA01A0001"), 55);
+    ASSERT_EQ(queue.updtTransVerifyDet(QStringLiteral("R1"), QStringLiteral("KA01A0001"),
+                                       QStringLiteral("55"), QStringLiteral("OFFICER"),
+                                       QStringLiteral("14-Jun-2024"), QStringLiteral("N"),
+                                       QStringLiteral("WRONG CHASSIS")),
+              QStringLiteral("success"));
+
+    db::Transaction transaction(gCnn);
+    ApprovalQueue::storeEntry(QStringLiteral("R1"), QStringLiteral("KA01A0001"), 55, QStringLiteral("NEW"),
+                              QStringLiteral("CLERK"), QStringLiteral("15-Jun-2024"), false);
+    transaction.commit();
+
+    db::Recordset rs = queue.getPendingTransaction(QStringLiteral("R1"), 55);
+    ASSERT_EQ(rs.recordCount(), 1);
+    EXPECT_EQ(rs.text(QStringLiteral("VERIFIED_FLAG")), QStringLiteral("N"));
+    EXPECT_EQ(rs.text(QStringLiteral("REASON_VERIFY")), QStringLiteral("WRONG CHASSIS"));
+    EXPECT_EQ(rs.field(QStringLiteral("VERIFIED_ON")).toDate(), QDate(2024, 6, 14));
+    EXPECT_EQ(queue.getTempAproveDtl(QStringLiteral("R1"), 55).text(QStringLiteral("DESP")),
+              QStringLiteral("NEW"));
+}
+
+TEST_F(ApprovalQueueTest, DecisionWithoutAQueueRowIsRefused)
+{
+    const QString status = queue.updtTransVerifyDet(QStringLiteral("KA01A0001"), QStringLiteral("KA01A0001"),
+                                                    QStringLiteral("999"), QStringLiteral("OFFICER"),
+                                                    QStringLiteral("15-Jun-2024"), QStringLiteral("N"), {});
+    EXPECT_TRUE(status.startsWith(QStringLiteral("Error"))) << status.toStdString();
+    EXPECT_TRUE(queue
+                    .updtTransVerifyDet(QStringLiteral("R"), QStringLiteral("R"), QStringLiteral("9x"),
+                                        QStringLiteral("O"), QStringLiteral("15-Jun-2024"),
+                                        QStringLiteral("N"), {})
+                    .startsWith(QStringLiteral("Error")));
+}
+
+TEST_F(ApprovalQueueTest, BacklogEntrySavedAgainWaitsAfresh)
+{
+    ASSERT_EQ(queue.updateTempAprove(QStringLiteral("KA01A0001"), 999, QStringLiteral("V1"),
+                                     QStringLiteral("OP"), QStringLiteral("14-Jun-2024")),
+              QStringLiteral("success"));
+    ASSERT_EQ(queue.updtTransVerifyDet(QStringLiteral("KA01A0001"), QStringLiteral("KA01A0001"),
+                                       QStringLiteral("999"), QStringLiteral("OFFICER"),
+                                       QStringLiteral("14-Jun-2024"), QStringLiteral("N"),
+                                       QStringLiteral("INCOMPLETE")),
+              QStringLiteral("success"));
+    ASSERT_EQ(queue.updateTempAprove(QStringLiteral("KA01A0001"), 999, QStringLiteral("V2"),
+                                     QStringLiteral("OP"), QStringLiteral("15-Jun-2024")),
+              QStringLiteral("success"));
+
+    db::Recordset rs = queue.PendingTransaction(QString(), 999);
+    ASSERT_EQ(rs.recordCount(), 1);
+    EXPECT_EQ(rs.text(QStringLiteral("REGN_NO")), QStringLiteral("KA01A0001"));
+    EXPECT_TRUE(rs.field(QStringLiteral("VERIFIED_FLAG")).isNull());
+    EXPECT_TRUE(rs.field(QStringLiteral("REASON_VERIFY")).isNull());
+    EXPECT_EQ(queue.getTempAproveDtl(QStringLiteral("KA01A0001"), 999).text(QStringLiteral("DESP")),
+              QStringLiteral("V2"));
+}
+
+TEST_F(ApprovalQueueTest, PendingTransactionByNumberOrByPurpose)
+{
+    addQueueRow(QStringLiteral("R1"), QStringLiteral("KA01A0001"), 39);
+    addQueueRow(QStringLiteral("R2"), QStringLiteral("KA01A0001"), 54, QStringLiteral("N"));
+    addQueueRow(QStringLiteral("R3"), QStringLiteral("KA01A0001"), 49, QStringLiteral("Y"));
+    addQueueRow(QStringLiteral("R4"), QStringLiteral("KA01A0002"), 39, QStringLiteral("R"));
+    addQueueRow(QStringLiteral("R5"), QStringLiteral("KA01A0003"), 39);
+
+    EXPECT_EQ(receiptsListed(queue.PendingTransaction(QStringLiteral("KA01A0001"), 0)),
+              (QStringList{QStringLiteral("R1/39"), QStringLiteral("R2/54")}));
+    EXPECT_EQ(receiptsListed(queue.PendingTransaction(QString(), 39)),
+              (QStringList{QStringLiteral("R1/39"), QStringLiteral("R5/39")}));
+}
+
+TEST_F(ApprovalQueueTest, ApprovalListFiltersBySectionPurposeAndReceipt)
+{
+    addPurpose(39, QStringLiteral("TRANSFER"), 1);
+    addPurpose(11, QStringLiteral("FITNESS"), 2);
+    addPurpose(88, QStringLiteral("SMART CARD"), 5);
+    addQueueRow(QStringLiteral("R1"), QStringLiteral("KA01A0001"), 39);
+    addQueueRow(QStringLiteral("R1"), QStringLiteral("KA01A0001"), 39); // a duplicate row is listed once
+    addQueueRow(QStringLiteral("R2"), QStringLiteral("KA01A0002"), 11, QStringLiteral("N"));
+    addQueueRow(QStringLiteral("R3"), QStringLiteral("KA01A0003"), 88);
+    addQueueRow(QStringLiteral("R4"), QStringLiteral("KA01A0004"), 39, QStringLiteral("Y"));
+    const QString section = QStringLiteral(",0,1,2,");
+
+    EXPECT_EQ(receiptsListed(queue.ListTransactions(section, {}, {})),
+              (QStringList{QStringLiteral("R1/39"), QStringLiteral("R2/11")}));
+    EXPECT_EQ(receiptsListed(queue.ListTransactions(section, QStringLiteral(",11,"), {})),
+              (QStringList{QStringLiteral("R2/11")}));
+    EXPECT_EQ(
+        receiptsListed(queue.ListTransactions(section, QStringLiteral(",39,11,"), QStringLiteral("R1"))),
+        (QStringList{QStringLiteral("R1/39")}));
+    EXPECT_TRUE(receiptsListed(queue.ListTransactions({}, {}, {})).isEmpty());
+    db::Recordset rs = queue.ListTransactions(section, QStringLiteral(",11,"), {});
+    EXPECT_EQ(rs.text(QStringLiteral("A_DESC")), QStringLiteral("FITNESS"));
+}
+
+TEST_F(ApprovalQueueTest, NewRegistrationRowsByReceiptOrNumber)
+{
+    addQueueRow(QStringLiteral("R1"), QStringLiteral("P0000001"), 19, QStringLiteral("Y"));
+    addQueueRow(QStringLiteral("R1"), QStringLiteral("P0000001"), 39);
+    addQueueRow(QStringLiteral("R2"), QStringLiteral("P0000002"), 19);
+    EXPECT_EQ(receiptsListed(queue.getNewOwnerVeriFyDtls({}, QStringLiteral("P0000001"))),
+              (QStringList{QStringLiteral("R1/19")}));
+    EXPECT_EQ(receiptsListed(queue.getNewOwnerVeriFyDtls(QStringLiteral("R2"), {})),
+              (QStringList{QStringLiteral("R2/19")}));
+    EXPECT_TRUE(receiptsListed(queue.getNewOwnerVeriFyDtls(QStringLiteral("R2"), QStringLiteral("P0000001")))
+                    .isEmpty());
+    EXPECT_TRUE(receiptsListed(queue.getNewOwnerVeriFyDtls({}, {})).isEmpty());
+}
+
+TEST_F(ApprovalQueueTest, PermissionRowOfAMenuItem)
+{
+    database->exec(QStringLiteral("INSERT INTO USR_PERMISSIONS (USER_ID, INTERNAL_NAME, PUR_CD) VALUES "
+                                  "('OFFICER', 'mnuGrntAprov', '29,72'), ('OFFICER', 'mnuDupRC', '29')"));
+    db::Recordset rs =
+        queue.getPurCdForTransaction(QStringLiteral("mnuGrntAprov"), QStringLiteral("OFFICER"));
+    ASSERT_EQ(rs.recordCount(), 1);
+    EXPECT_TRUE(ApprovalQueue::hasPurpose(rs.text(QStringLiteral("PUR_CD")), 72));
+    EXPECT_TRUE(
+        queue.getPurCdForTransaction(QStringLiteral("mnuGrntAprov"), QStringLiteral("CLERK")).isEmpty());
+}
+
+} // namespace

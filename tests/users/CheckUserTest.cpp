@@ -1,0 +1,258 @@
+#include "PasswordDigest.h"
+#include "UsersFixture.h"
+#include "clsCheckUser.h"
+
+#include "runtime/Clock.h"
+
+namespace {
+QStringList column(db::Recordset rs, const QString &name)
+{
+    QStringList values;
+    for (; !rs.eof(); rs.moveNext())
+        values.append(rs.text(name));
+    return values;
+}
+} // namespace
+
+TEST_F(UsersTest, CreatedUserReadsBackWithItsMenusAndPurposes)
+{
+    clsCheckUser users;
+    const QString text = clsCheckUser::permissionText({{"mnuDupRC", {29, 72}}, {"mnuManUsers", {}}});
+    EXPECT_EQ(text, "mnuDupRC&29,72#mnuManUsers");
+    ASSERT_EQ(users.addAppUser("CLERK1", "pa'ss", text, 2, "ADMIN", false, "O'Brien, Head Clerk", true),
+              "success");
+
+    EXPECT_EQ(userValue("CLERK1", "COMMENTS").toString(), "O'Brien, Head Clerk");
+    EXPECT_EQ(userValue("CLERK1", "DEAL_CD").toString(), "ADMIN");
+    EXPECT_EQ(userValue("CLERK1", "OP_DT").toString(), "2024-06-15");
+    EXPECT_EQ(userValue("CLERK1", "APPROVE").toString(), "N");
+    EXPECT_EQ(userValue("CLERK1", "STATE_CD").toString(), "KA");
+    const QString digest = userValue("CLERK1", "PASSWORD").toString();
+    EXPECT_TRUE(digest.startsWith("pbkdf2-sha256$"));
+    EXPECT_TRUE(PasswordDigest::verify("pa'ss", digest));
+    EXPECT_EQ(permissionsOf("CLERK1"), "mnuDupRC=29,72 mnuManUsers=");
+    EXPECT_EQ(database->scalar("SELECT DEAL_CD FROM USR_PERMISSIONS WHERE INTERNAL_NAME = 'mnuDupRC'"),
+              "ADMIN");
+
+    // The user form answers one row per granted item with its role.
+    db::Recordset rows = users.getRolesOfUser("CLERK1", "");
+    EXPECT_EQ(rows.recordCount(), 2);
+    rows.setFilter("ROLES = 6");
+    EXPECT_EQ(rows.text("MENU_NAME"), "Users - Create and Manage");
+    EXPECT_EQ(rows.text("COMMENTS"), "O'Brien, Head Clerk");
+}
+
+TEST_F(UsersTest, PermissionTextEdgeCases)
+{
+    clsCheckUser users;
+    const struct
+    {
+        const char *text;
+        int count;
+        const char *stored; // "FAIL": the save is refused and nothing changes
+    } cases[] = {
+        {"mnuNewReg#mnuCashClose", 2, "mnuCashClose= mnuNewReg="},
+        {"mnuDupRC&29&72", 1, "mnuDupRC=29"},                // a third part is ignored
+        {"mnuDupRC&29,72#mnuManUsers", 1, "mnuDupRC=29,72"}, // items past the count are not stored
+        {"", 0, ""},
+        {"mnuNewReg", 2, "FAIL"},
+        {"mnuNewReg#mnuNewReg", 2, "FAIL"}, // the same item twice
+    };
+    ASSERT_EQ(users.addAppUser("U1", "first", "mnuRegBacklog", 1, "ADMIN", false, "", true), "success");
+    for (const auto &c : cases) {
+        const QString result = users.addAppUser("U1", "", c.text, c.count, "ADMIN", true, "Changed", false);
+        if (QString(c.stored) == "FAIL") {
+            EXPECT_NE(result, "success") << c.text;
+            EXPECT_FALSE(result.isEmpty());
+            EXPECT_EQ(permissionsOf("U1"), "mnuRegBacklog=") << c.text;
+            EXPECT_EQ(userValue("U1", "APPROVE").toString(), "N");
+            EXPECT_TRUE(userValue("U1", "COMMENTS").isNull());
+        } else {
+            EXPECT_EQ(result, "success") << c.text;
+            EXPECT_EQ(permissionsOf("U1"), c.stored) << c.text;
+            // Restore the starting state for the next case.
+            ASSERT_EQ(users.addAppUser("U1", "", "mnuRegBacklog", 1, "ADMIN", false, "", false), "success");
+        }
+    }
+    // Saving a user that has no row stores no grants for it.
+    EXPECT_EQ(users.addAppUser("GHOST", "", "mnuNewReg", 1, "ADMIN", false, "", false),
+              "Error: no user GHOST.");
+    EXPECT_EQ(permissionsOf("GHOST"), "");
+    // A count beyond the items on a new user leaves no user behind.
+    EXPECT_NE(users.addAppUser("U2", "pw", "mnuNewReg", 3, "ADMIN", false, "", true), "success");
+    EXPECT_FALSE(userValue("U2", "USER_ID").isValid());
+}
+
+TEST_F(UsersTest, UpdateKeepsOrReplacesThePasswordDigest)
+{
+    clsCheckUser users;
+    ASSERT_EQ(users.addAppUser("U1", "first", "", 0, "ADMIN", false, "One", true), "success");
+    const QString digest = userValue("U1", "PASSWORD").toString();
+    ASSERT_EQ(users.addAppUser("U1", "", "", 0, "OTHER", false, "One", false), "success");
+    EXPECT_EQ(userValue("U1", "PASSWORD").toString(), digest);
+    EXPECT_EQ(userValue("U1", "DEAL_CD").toString(), "ADMIN"); // the creator stays
+    ASSERT_EQ(users.addAppUser("U1", "second", "", 0, "ADMIN", false, "One", false), "success");
+    EXPECT_TRUE(users.checkPassword("U1", "second"));
+    EXPECT_FALSE(users.checkPassword("U1", "first"));
+    // Passwords outside the one rule are refused by every writer.
+    EXPECT_NE(users.addAppUser("U1", QString(33, 'x'), "", 0, "ADMIN", false, "One", false), "success");
+    EXPECT_NE(users.addAppUser("U3", "", "", 0, "ADMIN", false, "One", true), "success");
+    EXPECT_NE(users.changePassword("U1", ""), "success");
+    EXPECT_TRUE(users.checkPassword("U1", "second"));
+}
+
+TEST_F(UsersTest, LoginAnswersRowsOnlyForTheRightPassword)
+{
+    clsCheckUser users;
+    ASSERT_EQ(users.addAppUser("CASH1", "right pw", "mnuNewReg#mnuOdd", 2, "ADMIN", false, "Cashier", true),
+              "success");
+    ASSERT_EQ(users.addAppUser("NOMENU", "right pw", "mnuGone", 1, "ADMIN", false, "", true), "success");
+
+    db::Recordset rows = users.getRolesOfUser("CASH1", "right pw");
+    EXPECT_EQ(rows.recordCount(), 2);
+    EXPECT_EQ(rows.fieldName(0), "USER_ID");
+    EXPECT_EQ(rows.fieldCount(), 14);
+    EXPECT_EQ(rows.text("CLOSE_CASH"), "N");
+    for (const QString &wrong : {QString("Right pw"), QString("right pw "), QString(), QString(40, 'r')}) {
+        db::Recordset refused = users.getRolesOfUser("CASH1", wrong.isEmpty() ? "x" : wrong);
+        EXPECT_TRUE(refused.isOpen());
+        EXPECT_TRUE(refused.eof()) << wrong.toStdString();
+    }
+    // A user whose granted items are all missing from MENU_MASTER gets no row either.
+    EXPECT_TRUE(users.getRolesOfUser("NOMENU", "right pw").eof());
+    // A user id with quotes is only a value.
+    EXPECT_TRUE(users.getRolesOfUser("x' OR '1'='1", "right pw").eof());
+    EXPECT_EQ(database->scalar("SELECT COUNT(*) FROM USERS").toInt(), 2);
+}
+
+TEST_F(UsersTest, EarlierMd5UserLogsInOnceAndIsUpgraded)
+{
+    clsCheckUser users;
+    database->exec("INSERT INTO USERS (USER_ID, PASSWORD, CLOSE_CASH) VALUES ('OLDIE', ?, 'N')",
+                   {users.MD5String("old pass").toUpper()});
+    database->exec(
+        "INSERT INTO USR_PERMISSIONS (USER_ID, INTERNAL_NAME, PUR_CD) VALUES ('OLDIE', 'mnuNewReg', '')");
+
+    EXPECT_TRUE(users.getRolesOfUser("OLDIE", "wrong").eof());
+    EXPECT_TRUE(
+        PasswordDigest::isLegacy(userValue("OLDIE", "PASSWORD").toString())); // a refusal changes nothing
+
+    EXPECT_EQ(users.getRolesOfUser("OLDIE", "old pass").recordCount(), 1);
+    const QString upgraded = userValue("OLDIE", "PASSWORD").toString();
+    EXPECT_TRUE(upgraded.startsWith("pbkdf2-sha256$"));
+    EXPECT_TRUE(PasswordDigest::verify("old pass", upgraded));
+    // The next login goes through the new digest, which stays as it is.
+    EXPECT_EQ(users.getRolesOfUser("OLDIE", "old pass").recordCount(), 1);
+    EXPECT_EQ(userValue("OLDIE", "PASSWORD").toString(), upgraded);
+}
+
+TEST_F(UsersTest, UserListsAndTheOldPasswordCheck)
+{
+    clsCheckUser users;
+    for (const char *id : {"ZED", "KIRVO", "ADMIN"})
+        database->exec("INSERT INTO USERS (USER_ID, PASSWORD) VALUES (?, ?)",
+                       {id, PasswordDigest::legacyMd5("pw")});
+    // Nobody is left out of the administrators' list.
+    EXPECT_EQ(column(users.getAllAppUsers(), "USER_ID"), QStringList({"ADMIN", "KIRVO", "ZED"}));
+    EXPECT_EQ(column(users.getAllAppUsers("ZED"), "USER_ID"), QStringList({"ZED"}));
+    EXPECT_EQ(column(users.getAllAppUsers("ZED", "pw"), "USER_ID"), QStringList({"ZED"}));
+    EXPECT_TRUE(users.getAllAppUsers("ZED", "pw2").eof());
+    EXPECT_EQ(column(users.checkUser("KIRVO", ""), "USER_ID"), QStringList({"KIRVO"}));
+
+    // Change of password stores a digest of the new one.
+    EXPECT_EQ(users.changePassword("ZED", "new one"), "success");
+    EXPECT_TRUE(users.getAllAppUsers("ZED", "pw").eof());
+    EXPECT_FALSE(users.getAllAppUsers("ZED", "new one").eof());
+    EXPECT_NE(users.changePassword("NOBODY", "new one"), "success");
+
+    EXPECT_EQ(users.deleteAppUser("ZED"), "success");
+    EXPECT_EQ(column(users.getAllAppUsers(), "USER_ID"), QStringList({"ADMIN", "KIRVO"}));
+}
+
+TEST_F(UsersTest, MenusAndTransactionLookups)
+{
+    clsCheckUser users;
+    EXPECT_EQ(users.getMenus(0).recordCount(), 9);
+    EXPECT_EQ(column(users.getMenus(6), "INTERNAL_NAME"), QStringList({"mnuDealerMaster", "mnuManUsers"}));
+    const struct
+    {
+        const char *list;
+        QStringList purposes;
+    } cases[] = {
+        {"0", {"49", "20", "39"}}, // by A_DESC
+        {"3,0", {"49", "29", "72", "20", "39"}},
+        {"1", {"58"}},
+        {"", {}},
+        {"0, 3", {"49", "20", "39"}}, // " 3" does not match
+        {"8", {}},
+        {"%", {}},
+    };
+    for (const auto &c : cases)
+        EXPECT_EQ(column(users.getTransactionMast(c.list), "PUR_CD"), c.purposes) << c.list;
+    EXPECT_EQ(users.getTransactionDesc(29).text("A_DESC"), "Duplicate RC");
+    EXPECT_TRUE(users.getTransactionDesc(30).eof());
+    EXPECT_EQ(db::SqlDialect::forKind(db::KindSqlServer).codeInList("?", "TRANSACTION_MAST.SUB_CODE"),
+              "? LIKE '%,' + CONVERT(VarChar, TRANSACTION_MAST.SUB_CODE) + ',%'");
+    EXPECT_EQ(db::SqlDialect::forKind(db::KindOracle).codeInList("?", "TRANSACTION_MAST.SUB_CODE"),
+              "? LIKE '%,' || TO_CHAR(TRANSACTION_MAST.SUB_CODE) || ',%'");
+}
+
+TEST_F(UsersTest, CashCounterCloseAndReopen)
+{
+    clsCheckUser users;
+    ASSERT_EQ(users.addAppUser("CASH1", "pw", "mnuNewReg", 1, "ADMIN", false, "", true), "success");
+    ASSERT_EQ(users.addAppUser("CLERK", "pw", "mnuOwnDetails", 1, "ADMIN", false, "", true), "success");
+    EXPECT_EQ(column(users.getAllUsers(), "USER_ID"), QStringList({"CASH1"}));
+
+    // Login on a new day: open for that day.
+    EXPECT_EQ(users.UpdateCashClose("CASH1", "15-Jun-2024", "N", "", ""), "success");
+    EXPECT_EQ(userValue("CASH1", "CLOSE_CASH_DT").toString(), "2024-06-15");
+    // The cashier closes the own counter: the day stays.
+    EXPECT_EQ(users.UpdateCashClose("CASH1", "", "Y", "", ""), "success");
+    EXPECT_EQ(userValue("CASH1", "CLOSE_CASH").toString(), "Y");
+    EXPECT_EQ(userValue("CASH1", "CLOSE_CASH_DT").toString(), "2024-06-15");
+    EXPECT_EQ(database->scalar("SELECT COUNT(*) FROM USER_REOPEN").toInt(), 0);
+    // Another user reopens it with a reason.
+    rt::Clock::setFixed(QDateTime(QDate(2024, 6, 16), QTime(9, 0)));
+    EXPECT_EQ(users.UpdateCashClose("CASH1", "not a date", "N", "Cashier's error", "CLERK"), "success");
+    EXPECT_EQ(userValue("CASH1", "CLOSE_CASH").toString(), "N");
+    EXPECT_EQ(userValue("CASH1", "CLOSE_CASH_DT").toString(), "2024-06-15");
+    db::Recordset reopen = gCnn.query("SELECT * FROM USER_REOPEN");
+    EXPECT_EQ(reopen.text("USER_ID"), "CASH1");
+    EXPECT_EQ(reopen.text("REOPEN_DT"), "2024-06-16");
+    EXPECT_EQ(reopen.text("REASON"), "Cashier's error");
+    EXPECT_EQ(reopen.text("REOPEN_BY"), "CLERK");
+    // A user without a row is an error, and records no reopening.
+    EXPECT_EQ(users.UpdateCashClose("NOBODY", "", "N", "Reason", "CLERK"), "Error: no user NOBODY.");
+    EXPECT_EQ(database->scalar("SELECT COUNT(*) FROM USER_REOPEN").toInt(), 1);
+}
+
+TEST_F(UsersTest, OlderUserTableKeepsDigestsAndRoleFlags)
+{
+    clsCheckUser users;
+    EXPECT_EQ(users.updateAppUser("OLD", "pw", "", {}), "No User");
+    database->exec("INSERT INTO ALLUSERS (USERNAME, TAX, REPORTS) VALUES ('OLD', 'Y', 'Y')");
+    clsCheckUser::LegacyRoles roles;
+    roles.intTax = -1;
+    roles.intRegn = 1;
+    EXPECT_EQ(users.updateAppUser("OLD", "secret", "ignored", roles), "success");
+    db::Recordset row = gCnn.query("SELECT * FROM ALLUSERS");
+    EXPECT_EQ(row.text("TAX"), "N");
+    EXPECT_EQ(row.text("REGISTRATION"), "Y");
+    EXPECT_EQ(row.text("REPORTS"), "Y"); // 0 leaves it alone
+    EXPECT_TRUE(row.field("CASH").isNull());
+    EXPECT_NE(row.text("PASSWORD"), "secret");
+    EXPECT_EQ(users.checkUser("OLD", "secret").recordCount(), 1);
+    EXPECT_TRUE(users.checkUser("OLD", "Secret").eof());
+
+    // An operator gets every role from Operator on, whatever the flags say.
+    roles = {};
+    roles.intOperator = 1;
+    roles.intTax = -1;
+    EXPECT_EQ(users.updateAppUser("OLD", "", "", roles), "success");
+    row = gCnn.query("SELECT * FROM ALLUSERS");
+    EXPECT_TRUE(row.field("ADMINISTRATOR").isNull());
+    for (const char *flag : {"OPERATOR", "REGISTRATION", "CASH", "BACKLOG", "TAX", "PERMIT", "FITNESS",
+                             "CHALLAN", "CERTIFICATES", "STATEMENTS", "REPORTS"})
+        EXPECT_EQ(row.text(flag), "Y") << flag;
+}

@@ -1,0 +1,55 @@
+#include "UsersFixture.h"
+#include "clsCheckUser.h"
+
+namespace {
+// The duplicate-certificate table belongs to a part of the program not built
+// yet; until it is, the test gives it the columns read here.
+void createMissingEntryTables(TestDatabase &database)
+{
+    database.exec("CREATE TABLE IF NOT EXISTS DUP_CERTIFICATE (RCPT_NO VARCHAR(17), DEAL_CD VARCHAR(20), "
+                  "DEAL_DT DATE)");
+}
+} // namespace
+
+TEST_F(UsersTest, WhoEnteredAndWhoApproved)
+{
+    createMissingEntryTables(*database);
+    database->exec("INSERT INTO VERIFY_DTLS (RCPT_NO, PUR_CD, VERIFIED_BY, VERIFIED_ON) "
+                   "VALUES ('R1', 29, 'OFFICER1', '2024-06-14'), ('R1', 72, 'OFFICER2', NULL)");
+    database->exec("INSERT INTO TEMP_APROVE (RECP_NO, PUR_CD, DEAL_CD, OP_DT) "
+                   "VALUES ('R1', 72, 'CLERK1', '2024-06-13'), ('R2', 1, 'CLERK3', NULL)");
+    database->exec(
+        "INSERT INTO TEMP_APROVE_FITNESS (FEE_RCPT_NO, DEAL_CD, OP_DT) VALUES ('F1', 'INSP1', '2024-06-12')");
+    database->exec(
+        "INSERT INTO FITNESS_INFO (FEE_RCPT_NO, DEAL_CD, OP_DT) VALUES ('F2', 'INSP2', '2024-06-11')");
+    database->exec("INSERT INTO P_OWNER (RCPT_NO, DEAL_CD, OP_DT) VALUES ('R3', 'CLERK2', '2024-06-10')");
+    database->exec("INSERT INTO PVT_RE_REGN (RECP_NO, DEAL_CD, OP_DT) VALUES ('R4', '', '2024-06-09')");
+    database->exec(
+        "INSERT INTO DUP_CERTIFICATE (RCPT_NO, DEAL_CD, DEAL_DT) VALUES ('R1', 'CLERK4', '2024-06-08')");
+
+    clsCheckUser users;
+    const struct
+    {
+        const char *receipt;
+        int purpose;
+        const char *type;
+        const char *expected;
+    } cases[] = {
+        {"R1", 72, "E", "CLERK1 on 13-Jun-2024"}, // still pending
+        {"R1", 29, "E", "CLERK4 on 08-Jun-2024"}, // entered: its own table, DEAL_DT
+        {"F1", 11, "E", "INSP1 on 12-Jun-2024"},
+        {"F2", 0, "E", "INSP2 on 11-Jun-2024"},
+        {"R3", 74, "E", "CLERK2 on 10-Jun-2024"},
+        {"R4", 20, "E", " on 09-Jun-2024"}, // no user stored
+        {"R2", 1, "E", "CLERK3"},           // pending, no date
+        {"R5", 1, "E", ""},                 // purpose without a table of its own
+        {"R1", 29, "A", "OFFICER1 on 14-Jun-2024"},
+        {"R1", 72, "A", "OFFICER2"}, // the purpose asked for, no date
+        {"R1", 72, "e", "OFFICER2"}, // only "E" asks for the entry
+        {"R1", 55, "A", ""},
+        {"R9", 19, "E", ""}, // its table is missing here: no answer, no throw
+    };
+    for (const auto &c : cases)
+        EXPECT_EQ(users.getDealCdForTransaction(c.receipt, c.purpose, c.type), c.expected)
+            << c.receipt << " " << c.purpose << " " << c.type;
+}
