@@ -1114,24 +1114,6 @@ CREATE TABLE TAX_DRAFT_CANCEL (
 );
 
 -- ---------------------------------------------------------------------------
--- Users and roles
--- ---------------------------------------------------------------------------
-
--- One row per menu item granted to a user; PUR_CD the purposes granted on it
--- as decimal codes joined by "," ("19,39"), empty when none.
-CREATE TABLE USR_PERMISSIONS (
-    STATE_CD      VARCHAR(2),
-    RTO_CD        INTEGER,
-    USER_ID       VARCHAR(20) NOT NULL,
-    INTERNAL_NAME VARCHAR(50) NOT NULL,
-    PUR_CD        VARCHAR(500),
-    DEAL_CD       VARCHAR(20),
-    OP_DT         DATE,
-    PRIMARY KEY (USER_ID, INTERNAL_NAME)
-);
-CREATE INDEX USR_PERMISSIONS_MENU ON USR_PERMISSIONS (INTERNAL_NAME);
-
--- ---------------------------------------------------------------------------
 -- Post-registration services
 -- ---------------------------------------------------------------------------
 

@@ -18,4 +18,3 @@ int gintPrnOrientation = 0;
 QString gstrUserId;
 int gintFitnessMode = 0;
 bool gblnCashClosed = false;
-QString gstrUserId;

@@ -42,5 +42,3 @@ extern QString gstrUserId;
 extern int gintFitnessMode;
 // True while the logged-in user's cash counter is closed for the day.
 extern bool gblnCashClosed;
-// The logged-in user's id; empty while nobody is logged in.
-extern QString gstrUserId;
