@@ -478,24 +478,6 @@ CREATE TABLE ATAX_CLEAR (
 CREATE INDEX ATAX_CLEAR_REGN ON ATAX_CLEAR (REGN_NO, PUR_CD);
 CREATE INDEX ATAX_CLEAR_TCR ON ATAX_CLEAR (TCR_NO);
 
--- Clearance rows replaced by an order: TAX_CLEAR's columns in TAX_CLEAR's order.
-CREATE TABLE TAX_CLEAR_HIST (
-    STATE_CD  VARCHAR(2),
-    RTO_CD    INTEGER,
-    REGN_NO   VARCHAR(20),
-    CLEAR_FR  DATE,
-    CLEAR_TO  DATE,
-    TCR_NO    VARCHAR(50),
-    ISS_DT    DATE,
-    TAX_OPT   VARCHAR(1),
-    OP_DT     DATE,
-    DEAL_CD   VARCHAR(20),
-    PUR_CD    INTEGER,
-    USED      VARCHAR(1),
-    ISS_AUTH  VARCHAR(100),
-    REMARK    VARCHAR(200)
-);
-
 -- Earlier clearance rows, copied whole from TAX_CLEAR before they are deleted.
 CREATE TABLE TAX_CLEAR_HIST (
     STATE_CD  VARCHAR(2),
