@@ -1,4 +1,5 @@
 // Quorvel: the counter application of a regional transport office.
+#include "ClsTaxSlab.h"
 #include "ConnectionSettings.h"
 #include "PrintHeads.h"
 #include "PrintTexts.h"
@@ -53,6 +54,8 @@ int main(int argc, char *argv[])
 {
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Quorvel"));
+    // A receipt's cancellation also cancels its tax lines.
+    ClsTaxSlab::installReceiptCancellation();
     // A workstation without settings asks for them before anything else.
     if (Registry::getString(Registry::HKEY_CURRENT_USER, Main::kSettingsKey,
                             Main::kSettingsKey + QLatin1Char('0'))

@@ -68,6 +68,14 @@ public:
     static QList<qint64> draftCodes(const QString &list);
     // The list text of the given codes: ",12,13,".
     static QString draftList(const QList<qint64> &codes);
+    // Records one instrument in TAX_DRAFT inside the caller's transaction and
+    // answers its code, raised from TPT_SEQUENCE (never read back as the
+    // table's highest code). Throws db::DbError.
+    static qint64 insertDraft(const QString &flag, const QString &number, const QVariant &dated,
+                              const QVariant &amount, const QString &bankCode, const QString &branch,
+                              const QVariant &receivedDt, const QString &user);
+    // True for the answers of getNewMloRcpt that are not a receipt number.
+    static bool isNumberMarker(const QString &rcptNo);
 
     // ---- Fee postings -------------------------------------------------------
 
@@ -189,11 +197,12 @@ public:
     db::Recordset PrintAccStmt2(const QString &strDealCd = {}, const QString &strRecpDt = {}) const;
     db::Recordset PrintAccStmtTax(const QString &strDealCd = {}, const QString &strRecpDt = {}) const;
 
-private:
     // The day's (or period's) instruments of a kind, or with "O" the payments
-    // made at other offices, of one operator or (empty) of all.
+    // made at other offices, of one operator or (empty) of all. Throws db::DbError.
     qint64 otherThanCash(const QString &user, const QVariant &from, const QVariant &upto,
                          const QString &kind) const;
+
+private:
     // The current-book rows of a cashier, earliest issue day first.
     db::Recordset currentBooks(const QString &strUser) const;
     void insertTempOwnerFee(const QString &rcptNo, const QString &vehNo, const QString &regnDt,

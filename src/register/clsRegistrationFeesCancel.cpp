@@ -1,5 +1,6 @@
 // Receipt cancellation and the disposal of a receipt's transactions.
 #include "Main.h"
+#include "TaxReceiptCancellation.h"
 #include "clsRegistrationFees.h"
 #include "globals.h"
 
@@ -198,6 +199,12 @@ QString clsRegistrationFees::cancelReceipt(const QString &strRecptNo, const QStr
         gCnn.execute(QStringLiteral("DELETE FROM VERIFY_DTLS WHERE RCPT_NO = ?"), {r});
         gCnn.execute(QStringLiteral("DELETE FROM ACCOUNT WHERE RECP_NO = ?"), {r});
         gCnn.execute(QStringLiteral("DELETE FROM ACCOUNT_FEE_PERIOD WHERE RECP_NO = ?"), {r});
+        if (TaxReceiptCancellation *tax = TaxReceiptCancellation::installed()) {
+            const TaxReceiptCancellation::Result taxLines = tax->cancelTaxLines(r, strReason, *date, strUser);
+            if (!taxLines.refused.isEmpty())
+                return taxLines.refused;
+            lines += taxLines.lines;
+        }
         if (lines == 0)
             return QStringLiteral("Error: Receipt number %1 has no fee lines to cancel.").arg(r);
 

@@ -17,13 +17,6 @@ QVariant dateValue(const QString &text)
     return date ? QVariant(*date) : QVariant();
 }
 
-// The texts getNewMloRcpt and its kin answer instead of a number.
-bool isNumberMarker(const QString &rcptNo)
-{
-    return rcptNo.isEmpty() || rcptNo == QLatin1String("Error: NoNumber") ||
-           rcptNo == QLatin1String("Error: NoBook") || rcptNo == QLatin1String("Error: NoBookForUser");
-}
-
 const QString kAccountInsert = QStringLiteral(
     "INSERT INTO ACCOUNT (STATE_CD, RTO_CD, A_REG_NO, RECP_NO, RECP_DT, DEAL_CD, FLAG, FEES, FINE, "
     "PUR_CD) VALUES (?, ?, ?, ?, ?, ?, NULL, ?, ?, ?)");
@@ -63,8 +56,16 @@ QString clsRegistrationFees::draftList(const QList<qint64> &codes)
     return list;
 }
 
-void clsRegistrationFees::recordDraft(const DraftDtls &draft, const QString &rcptNo, const QString &rcptDt,
-                                      const QString &user, const QString &vehNo, double cashAmt) const
+bool clsRegistrationFees::isNumberMarker(const QString &rcptNo)
+{
+    return rcptNo.isEmpty() || rcptNo == QLatin1String("Error: NoNumber") ||
+           rcptNo == QLatin1String("Error: NoBook") || rcptNo == QLatin1String("Error: NoBookForUser");
+}
+
+qint64 clsRegistrationFees::insertDraft(const QString &flag, const QString &number, const QVariant &dated,
+                                        const QVariant &amount, const QString &bankCode,
+                                        const QString &branch, const QVariant &receivedDt,
+                                        const QString &user)
 {
     // The code is the counter's value raised inside this transaction, never
     // the table's highest code, which another workstation may have just added.
@@ -73,8 +74,15 @@ void clsRegistrationFees::recordDraft(const DraftDtls &draft, const QString &rcp
         QStringLiteral("INSERT INTO TAX_DRAFT (STATE_CD, RTO_CD, DRAFT_CD, FLAG, DRAFT_NUM, DATED, AMOUNT, "
                        "BANK_CODE, BRANCH_NAME, RECEIVED_DT, STATUS, DEAL_CD) "
                        "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, 'N', ?)"),
-        {gstrStateCd, gintRtoCd, code, draft[5], draft[1], dateValue(draft[3]), rt::val(draft[0]), draft[2],
-         draft[4], dateValue(rcptDt), user});
+        {gstrStateCd, gintRtoCd, code, flag, number, dated, amount, bankCode, branch, receivedDt, user});
+    return code;
+}
+
+void clsRegistrationFees::recordDraft(const DraftDtls &draft, const QString &rcptNo, const QString &rcptDt,
+                                      const QString &user, const QString &vehNo, double cashAmt) const
+{
+    const qint64 code = insertDraft(draft[5], draft[1], dateValue(draft[3]), rt::val(draft[0]), draft[2],
+                                    draft[4], dateValue(rcptDt), user);
     gCnn.execute(
         QStringLiteral("INSERT INTO REG_DRAFT (STATE_CD, RTO_CD, VEH_NO, RCPT_NO, PAYMENT_MODE, DRAFT_CD, "
                        "CASH_AMT) VALUES (?, ?, ?, ?, ?, ?, ?)"),

@@ -1,19 +1,68 @@
 #pragma once
 
+#include "TaxLedgerRecords.h"
 #include "TaxSlabRecords.h"
 #include "TaxTypes.h"
 
 #include "db/Recordset.h"
 
 #include <QDate>
+#include <QMap>
 #include <QString>
 #include <memory>
 
 class clsPenalty;
 
+// The particulars of a vehicle that pays its tax here without being in the
+// register (TAX_OWNER), in the order of the writers' arguments.
+struct TaxOwnerDetail
+{
+    QString strVehNo;
+    QString strChasiNo;
+    QString strRegDate;
+    QString strOName;
+    qint64 longVhClass = 0;
+    QString strPvtComm;
+    QString strHP;
+    QString strCc;
+    qint64 intSeatCap = 0;
+    qint64 intStandCap = 0;
+    qint64 longUnLdWt = 0;
+    qint64 longLdWt = 0;
+    qint64 longSaleAmt = 0;
+    double dblFloorArea = 0;
+    qint64 intOwnerCd = 0;
+    qint64 intFuel = 0;
+    QString strTaxMode;
+};
+
+// An authority's order on a vehicle's balances or clearance (UpdateTaxClear).
+struct TaxClearOrder
+{
+    QString strVehNo;
+    QString strClearFm;
+    QString strClearTo;
+    qint64 longBalRT = 0;
+    qint64 longBalRTFine = 0;
+    qint64 longBalSRT = 0;
+    qint64 longBalSRTFine = 0;
+    qint64 longExcessRT = 0;
+    qint64 longRefundRT = 0;
+    qint64 longExcessSRT = 0;
+    qint64 longRefundSRT = 0;
+    QString strOrderBy;
+    QString strOrderDt;
+    QString strOrderNo;
+    QString strRemarks;
+    QString strUser;
+    QString strOpDate;
+};
+
 // The road tax engine: the slab rule base and the class parameters, period
 // arithmetic over the financial year, the slab and tax amount computations,
-// and the tax parameters. Every value reaches the database as a bound value.
+// the tax parameters, and the tax ledger (collections, buffer, balances,
+// clearance orders, exemptions, cancellation, summaries). Every value reaches
+// the database as a bound value.
 class ClsTaxSlab
 {
 public:
@@ -102,7 +151,103 @@ public:
     QString UpdateTaxParameter(qint64 longParamCD, const QString &strAmtType, int intAmount);
     db::Recordset GetBankName();
 
+    // --- Tax collection save ---------------------------------------------
+    // Books a whole collection in one transaction: the receipt list (17-character
+    // slots joined by ","), "Error: NoBook" or "Error". For a payment at another
+    // office strRcptDt becomes that office's receipt date once the save commits.
+    QString UpdateRoadTax(const QStringList &ColTaxInfo, QString &strRcptDt, const QString &strUser,
+                          const QString &strDraftCash, const QStringList &colDraftInfo,
+                          const QString &strOthOffInfo);
+
+    // --- Collection buffer ----------------------------------------------
+    db::Recordset GetTmpTaxDetail(const QString &strUser);
+    // 1 stored / done, -1 failed.
+    int UpdateTmpRoadTax(double dblSrNo, const QString &strTax, const QString &strDraft1,
+                         const QString &strDraft2, const QString &strDraft3, const QString &strUser);
+    int DeleteTmpRoadTax(double dblSrNo, const QString &strUser);
+
+    // --- Tax-only vehicle particulars -------------------------------------
+    db::Recordset getTaxOwnerDetail(const QString &strRegNo);
+    // 1 stored / done, -1 failed (or, for an update, no such vehicle).
+    int InsertTaxOwnerDetail(const TaxOwnerDetail &detail);
+    int InsertOwnerDetail(const TaxOwnerDetail &detail);
+    int UpdateTaxOwnerDetail(const TaxOwnerDetail &detail);
+    int UpdateOwnerDetail(const TaxOwnerDetail &detail);
+    // The register's vehicle with this chassis number, the empty text when
+    // none; "Error: " + the description when the check cannot be made.
+    QString CheckDupChassisNo(const QString &strChasiNo);
+    db::Recordset GetAttachedTrailerDetail(const QString &strRegNo);
+    db::Recordset GetRegisteredTrailerDetail(const QString &strRegNo);
+    db::Recordset getPermit(const QString &strVhcat);
+
+    // --- Tax ledger look-ups ----------------------------------------------
+    db::Recordset GetPaymentAfter(const QString &strRegNo, const QString &strFromDate, int intTax_Type);
+    db::Recordset GetLastFromRD_Tax(const QString &strRegNo, int intTax_Type, const QString &strFromDate);
+    db::Recordset GetLastFromRD_TaxPaid(const QString &strRcptNo, int intTax_Type);
+    db::Recordset GetTaxPaidDtl(const QString &strRegNo, int intTax_Type);
+    db::Recordset GetTaxRcptDtl(const QString &strRcptNo);
+    db::Recordset GetActionFee(const QString &strRcptNo, int intPurCd);
+    db::Recordset GetMaxFromRD_TaxPaid(const QString &strRegNo, int intTax_Type);
+    db::Recordset getTaxFee(const QString &strRcptNo);
+    db::Recordset getTaxDate(const QString &strRcptNo);
+
+    // --- Clearance, balances and manual orders ----------------------------
+    db::Recordset GetTaxBalance(const QString &strRegNo, int intTax_Type);
+    db::Recordset GetTaxExcess(const QString &strRegNo, int intTax_Type);
+    db::Recordset GetTaxRefund(const QString &strRegNo, int intTax_Type);
+    // "success" or the failure's description.
+    QString UpdateTaxClear(const TaxClearOrder &order);
+    db::Recordset GetTaxDiffAmt(const QString &strRegNo, const QString &strVchClass);
+    db::Recordset GetTaxManualOrderPending(const QString &strRegNo);
+    // Items keyed REGN_NO, M_TAX_FROM, M_TAX58_AMT, M_TAX59_AMT, ORDER_NO,
+    // ORDER_BY, REMARKS, DEAL_CD, OP_DT: "success" or "Error".
+    QString UpdateManualTax(const QMap<QString, QString> &colManualTax);
+    QString UpdateStopManualTax(const QString &strRegn_no, const QString &strStopDealCd);
+    db::Recordset GetAuditPara(const QString &strVchNo);
+    // The receipt number, "Error: NoBook" or "Error".
+    QString UpdateWelfareTax(const QString &strRegnNo, qint64 intWelfareAmt, const QString &strDraftCash,
+                             const QString &strUser, const QString &strDraftNo, const QString &strDraftDate,
+                             const QString &strBank, const QString &strBranch);
+
+    // --- Exemptions ---------------------------------------------------------
+    // 1 saved, -1 refused (updateTaxExemp: also when no open exemption matched).
+    int insertTaxExemp(const QString &strRegNo, const QString &strExemFr, const QString &strExemTo,
+                       const QString &strExemBy, const QString &strPermNo, const QString &strPermDt,
+                       const QString &strRemark, const QString &strUser, const QString &strExemOn);
+    int updateTaxExemp(const QString &strRegNo, const QString &strExemTo, const QString &strClearPermDate,
+                       const QString &strClearBy, const QString &strClearDate, const QString &strCUser);
+    db::Recordset GetExemNotClrd(const QString &strRegNo);
+
+    // --- Tax receipt cancellation and correction ----------------------------
+    // The cancellation status text ("S*'R1'*,12,**success", the "M" form, or
+    // four empty fields and why nothing is to be cancelled).
+    QString CancelTaxReceipt(const QString &strRecptNo, const QString &strReason, const QString &strDate,
+                             const QString &strUser);
+    QString CancelARDTaxReceipt(const QString &strRecptNo, const QString &strReason, const QString &strDate,
+                                const QString &strUser);
+    // Moves the listed receipts ("'R1', 'R2'") and their instruments to the
+    // cancel tables: "success" or why it refused. Joined to a caller's
+    // transaction a database error is thrown to the caller (db::DbError).
+    QString DeleteTaxReceipt(const QString &strRecptNo, const QString &strDraftCD, const QString &strReason,
+                             const QString &strDate, const QString &strUser, bool blnNeedBeginTrans);
+    QString CorrectTaxReceipt(const QString &strRecptNo, const QString &strNewRegNo, const QString &strReason,
+                              const QString &strDate, const QString &strUser);
+    db::Recordset GetTaxReceipt(const QString &strRcptNo);
+    // Installs the tax pass of the register's receipt cancellation (once, at start-up).
+    static void installReceiptCancellation();
+
+    // --- Instrument and collection summaries --------------------------------
+    db::Recordset GetAllPrintedTaxRcptNo(const QString &strUserName, const QString &strRcptDt);
+    qint64 GetTotOtherThanCashAmt(const QString &strUserName, const QString &strRcvdFromDt,
+                                  const QString &strRcvdUptoDt, const QString &strType);
+    db::Recordset GetDraftDetails(const QString &strDraftCD);
+    db::Recordset getAllDrafts(const QString &strType, const QString &strFromDate, const QString &strToDate,
+                               const QString &strUserName);
+    db::Recordset GetOthOffDetails(const QString &strRcptNo, int intPur_Cd);
+
 private:
+    QString cancelCheck(bool roadTax, const QString &strRecptNo, const QString &strDate,
+                        const QString &strUser);
     db::Recordset parameterRows(int vchClass, const QString &effDate, const QString &betweenExact);
     db::Recordset classListRow(const QString &table, qint64 vchClass);
     db::Recordset classList(const QString &filter, bool codeFirst);

@@ -10,7 +10,6 @@
 #include "runtime/Clock.h"
 
 #include <QFile>
-#include <QProcess>
 
 using ConnectTest = DatabaseTest;
 
@@ -213,25 +212,12 @@ TEST_F(SequenceTest, TwoWorkstationsNeverGetTheSameNumber)
     constexpr int kWorkers = 4;
     constexpr int kEach = 40;
     gCnn.close(); // the workers are the only users of the file
-    QList<QProcess *> workers;
-    for (int i = 0; i < kWorkers; ++i) {
-        auto *worker = new QProcess;
-        worker->start(testBinaryDir() + "/qv_sequence_worker", {database->path(), QString::number(kEach)});
-        workers.append(worker);
-    }
+    const QList<QStringList> arguments(kWorkers, QStringList{database->path(), QString::number(kEach)});
+    const QStringList numbers = runWorkers("qv_sequence_worker", arguments);
+    const int total = int(numbers.size());
     QSet<qint64> seen;
-    int total = 0;
-    for (QProcess *worker : workers) {
-        ASSERT_TRUE(worker->waitForFinished(60000));
-        EXPECT_EQ(worker->exitCode(), 0) << worker->readAllStandardError().toStdString();
-        for (const QByteArray &line : worker->readAllStandardOutput().split('\n')) {
-            if (line.trimmed().isEmpty())
-                continue;
-            seen.insert(line.trimmed().toLongLong());
-            ++total;
-        }
-        delete worker;
-    }
+    for (const QString &number : numbers)
+        seen.insert(number.toLongLong());
     EXPECT_EQ(total, kWorkers * kEach);
     EXPECT_EQ(seen.size(), kWorkers * kEach);
     gCnn.open(database->connectionString(), {}, {});

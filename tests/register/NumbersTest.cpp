@@ -3,7 +3,6 @@
 
 #include "db/Connection.h"
 
-#include <QProcess>
 #include <QSet>
 #include <memory>
 #include <vector>
@@ -40,24 +39,10 @@ TEST_F(NumbersTest, TwoWorkstationsNeverGetTheSameApplicationNumber)
     constexpr int kWorkers = 3;
     constexpr int kEach = 30;
     gCnn.close(); // the workers are the only users of the file
-    std::vector<std::unique_ptr<QProcess>> workers;
-    for (int i = 0; i < kWorkers; ++i) {
-        workers.push_back(std::make_unique<QProcess>());
-        workers.back()->start(testBinaryDir() + "/qv_applno_worker",
-                              {database->path(), "N", QString::number(kEach)});
-    }
-    QSet<QString> seen;
-    int total = 0;
-    for (const auto &worker : workers) {
-        ASSERT_TRUE(worker->waitForFinished(60000));
-        EXPECT_EQ(worker->exitCode(), 0) << worker->readAllStandardError().toStdString();
-        for (const QByteArray &line : worker->readAllStandardOutput().split('\n')) {
-            if (line.trimmed().isEmpty())
-                continue;
-            seen.insert(QString::fromLatin1(line.trimmed()));
-            ++total;
-        }
-    }
+    const QList<QStringList> arguments(kWorkers, QStringList{database->path(), "N", QString::number(kEach)});
+    const QStringList numbers = runWorkers("qv_applno_worker", arguments);
+    const int total = int(numbers.size());
+    const QSet<QString> seen(numbers.begin(), numbers.end());
     EXPECT_EQ(total, kWorkers * kEach);
     EXPECT_EQ(seen.size(), kWorkers * kEach);
     gCnn.open(database->connectionString(), {}, {});
@@ -160,7 +145,8 @@ TEST_F(NumbersTest, TaxDefaultersAreThePeriodicVehiclesPaidUpToBeforeToday)
     insertRow("TAX_CLEAR", {{"REGN_NO", "PAIDTODAY"}, {"CLEAR_TO", "2024-06-15"}});
     addOwner("RDTAXLATER", {{"TAX_OPT", "Q"}});
     insertRow("TAX_CLEAR", {{"REGN_NO", "RDTAXLATER"}, {"CLEAR_TO", "2024-03-31"}});
-    insertRow("RD_TAX", {{"R_REG_NO", "RDTAXLATER"}, {"TAX_UPTO", "2024-09-30"}, {"RECP_NO", "R9"}, {"PUR_CD", 58}});
+    insertRow("RD_TAX",
+              {{"R_REG_NO", "RDTAXLATER"}, {"TAX_UPTO", "2024-09-30"}, {"RECP_NO", "R9"}, {"PUR_CD", 58}});
     addOwner("LAPSED", {{"TAX_OPT", "Y"}});
     insertRow("TAX_CLEAR", {{"REGN_NO", "LAPSED"}, {"CLEAR_TO", "2024-06-14"}});
     addOwner("NEVERPAID", {{"TAX_OPT", "M"}});

@@ -1,6 +1,5 @@
 #include "FeeRecordsFixture.h"
 
-#include <QProcess>
 #include <QSet>
 
 using ReceiptBookTest = FeeRecordsTest;
@@ -51,26 +50,12 @@ TEST_F(ReceiptBookTest, WorkstationsPostingOnOneAllBookGetDistinctConsecutiveNum
     constexpr int kEach = 25;
     addBook("R", 1000, 1000, 9999, "-All-", "2024-03-01");
     gCnn.close(); // the workers are the only users of the file
-    QList<QProcess *> workers;
-    for (int i = 0; i < kWorkers; ++i) {
-        auto *worker = new QProcess;
-        worker->start(testBinaryDir() + "/qv_receipt_worker",
-                      {database->path(), QString::number(kEach), QStringLiteral("CASH%1").arg(i)});
-        workers.append(worker);
-    }
-    QSet<QString> seen;
-    int total = 0;
-    for (QProcess *worker : workers) {
-        ASSERT_TRUE(worker->waitForFinished(120000));
-        EXPECT_EQ(worker->exitCode(), 0) << worker->readAllStandardError().toStdString();
-        for (const QByteArray &line : worker->readAllStandardOutput().split('\n')) {
-            if (line.trimmed().isEmpty())
-                continue;
-            seen.insert(QString::fromLatin1(line.trimmed()));
-            ++total;
-        }
-        delete worker;
-    }
+    QList<QStringList> arguments;
+    for (int i = 0; i < kWorkers; ++i)
+        arguments << QStringList{database->path(), QString::number(kEach), QStringLiteral("CASH%1").arg(i)};
+    const QStringList numbers = runWorkers("qv_receipt_worker", arguments);
+    const int total = int(numbers.size());
+    const QSet<QString> seen(numbers.begin(), numbers.end());
     EXPECT_EQ(total, kWorkers * kEach);
     QSet<QString> expected;
     for (int n = 1000; n < 1000 + kWorkers * kEach; ++n)

@@ -83,6 +83,29 @@ QString testBinaryDir()
     return dir.isEmpty() ? QDir::currentPath() : dir;
 }
 
+QStringList runWorkers(const QString &program, const QList<QStringList> &argumentLists)
+{
+    std::vector<std::unique_ptr<QProcess>> workers;
+    for (const QStringList &arguments : argumentLists) {
+        workers.push_back(std::make_unique<QProcess>());
+        workers.back()->start(testBinaryDir() + QLatin1Char('/') + program, arguments);
+    }
+    QStringList lines;
+    for (const auto &worker : workers) {
+        if (!worker->waitForFinished(120000)) {
+            ADD_FAILURE() << program.toStdString() << " did not finish";
+            worker->kill();
+            worker->waitForFinished();
+            continue;
+        }
+        EXPECT_EQ(worker->exitCode(), 0) << worker->readAllStandardError().toStdString();
+        for (const QByteArray &line : worker->readAllStandardOutput().split('\n'))
+            if (!line.trimmed().isEmpty())
+                lines << QString::fromLatin1(line.trimmed());
+    }
+    return lines;
+}
+
 int runInitdb(const QTemporaryDir &dir, const QStringList &args, QString *output)
 {
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();

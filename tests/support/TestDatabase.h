@@ -47,6 +47,11 @@ protected:
 // The folder of the test programs (helper executables live there).
 QString testBinaryDir();
 
+// Runs a helper program of the test folder once per argument list, all at
+// once as several workstations would, and answers every non-empty line they
+// printed. A worker that times out or fails is a test failure.
+QStringList runWorkers(const QString &program, const QList<QStringList> &argumentLists);
+
 class QTemporaryDir;
 // Runs quorvel-initdb with its configuration folder inside dir, so that no
 // test touches the settings of the user running the tests. Answers its exit

@@ -1,25 +1,11 @@
 // qv_receipt_worker DBFILE COUNT USER: posts COUNT fee receipts as cashier USER,
 // one transaction each, as another workstation would, and prints the numbers.
+#include "Worker.h"
 #include "clsRegistrationFees.h"
-#include "globals.h"
-
-#include "db/ConnectionString.h"
-
-#include <QCoreApplication>
-#include <QTextStream>
 
 int main(int argc, char *argv[])
 {
-    QCoreApplication app(argc, argv);
-    const QStringList args = app.arguments();
-    if (args.size() != 4)
-        return 2;
-    QTextStream out(stdout);
-    try {
-        gCnn.open(db::sqliteConnectionString(args[1]), {}, {});
-        gintDbType = db::KindSqlite;
-        gstrStateCd = QStringLiteral("KA");
-        gintRtoCd = 1;
+    return runWorker(argc, argv, 3, [](const QStringList &args, QTextStream &out) {
         clsRegistrationFees fees;
         clsRegistrationFees::AccountPosting posting;
         posting.strVehNo = QStringLiteral("KA01AB1234");
@@ -30,15 +16,10 @@ int main(int argc, char *argv[])
         const int count = args[2].toInt();
         for (int i = 0; i < count; ++i) {
             const QString result = fees.updateAccount(posting);
-            if (result.startsWith(QLatin1String("Error"))) {
-                QTextStream(stderr) << result << '\n';
-                return 1;
-            }
+            if (result.startsWith(QLatin1String("Error")))
+                return result;
             out << result << '\n';
         }
-    } catch (const db::DbError &error) {
-        QTextStream(stderr) << error.description() << '\n';
-        return 1;
-    }
-    return 0;
+        return QString();
+    });
 }

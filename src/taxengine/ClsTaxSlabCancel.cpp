@@ -1,0 +1,336 @@
+// Tax receipt cancellation and correction, and the tax pass of the
+// register's receipt cancellation.
+#include "ClsTaxSlab.h"
+#include "Main.h"
+#include "RegisterSql.h"
+#include "TaxLedgerSql.h"
+#include "TaxReceiptCancellation.h"
+#include "clsRegistrationFees.h"
+#include "globals.h"
+
+#include "db/DbError.h"
+#include "runtime/Dates.h"
+
+using RegisterSql::dateValue;
+using RegisterSql::placeholders;
+
+namespace {
+
+const QString kSuccess = QStringLiteral("success");
+const QString kCrLf = QStringLiteral("\r\n");
+
+QVariantList codeValues(const QList<qint64> &codes)
+{
+    return RegisterSql::values(codes);
+}
+
+QString likeCode(qint64 code)
+{
+    return QStringLiteral("%,") + QString::number(code) + QStringLiteral(",%");
+}
+
+// Every tax receipt paid with one of the instruments, and every further
+// instrument those receipts were paid with, until nothing new turns up: an
+// instrument is cancelled with all the receipts it paid or not at all.
+struct InstrumentGroup
+{
+    QStringList receipts; // as stored
+    QList<qint64> codes;
+};
+
+InstrumentGroup receiptsSharing(const QString &receipt, const QList<qint64> &codes)
+{
+    InstrumentGroup group;
+    group.receipts << receipt;
+    group.codes = codes;
+    for (qsizetype next = 0; next < group.codes.size(); ++next) {
+        for (const QString &paid : {QStringLiteral("RD_TAXPAID"), QStringLiteral("ARD_TAXPAID")}) {
+            db::Recordset rows = gCnn.query(
+                QStringLiteral("SELECT RECP_NO, DRAFT_CD FROM %1 WHERE DRAFT_CD LIKE ? ORDER BY RECP_NO")
+                    .arg(paid),
+                {likeCode(group.codes[next])});
+            for (; !rows.eof(); rows.moveNext()) {
+                const QString number = rows.text(QStringLiteral("RECP_NO"));
+                bool known = false;
+                for (const QString &r : std::as_const(group.receipts))
+                    known = known || r.trimmed() == number.trimmed();
+                if (!known)
+                    group.receipts << number;
+                for (qint64 code :
+                     clsRegistrationFees::draftCodes(rows.text(QStringLiteral("DRAFT_CD")).trimmed()))
+                    if (!group.codes.contains(code))
+                        group.codes << code;
+            }
+        }
+    }
+    return group;
+}
+
+// A fee receipt paid with one of the instruments: its instrument must stay.
+QString feeReceiptUsing(const QList<qint64> &codes)
+{
+    for (qint64 code : codes) {
+        const db::Recordset fee =
+            gCnn.query(QStringLiteral("SELECT RCPT_NO FROM REG_DRAFT WHERE DRAFT_CD LIKE ? ORDER BY RCPT_NO"),
+                       {likeCode(code)});
+        if (!fee.eof())
+            return QStringLiteral(
+                       "Error: Instrument %1 also paid fee receipt %2; that receipt must be cancelled "
+                       "first.")
+                .arg(code)
+                .arg(fee.text(QStringLiteral("RCPT_NO")));
+    }
+    return {};
+}
+
+QStringList trimmed(const QStringList &receipts)
+{
+    QStringList out;
+    for (const QString &r : receipts)
+        out << r.trimmed();
+    return out;
+}
+
+tax::CancelStatus failedCheck(const QString &outcome)
+{
+    tax::CancelStatus status;
+    status.outcome = outcome;
+    return status;
+}
+
+} // namespace
+
+QString ClsTaxSlab::cancelCheck(bool roadTax, const QString &strRecptNo, const QString &strDate,
+                                const QString &strUser)
+{
+    const tax::ledger::LedgerTables t =
+        roadTax ? tax::ledger::roadTaxTables() : tax::ledger::otherTaxTables();
+    try {
+        const db::Recordset lines = gCnn.query(
+            QStringLiteral("SELECT DRAFT_CASH FROM %1 WHERE RECP_NO = ? AND RECP_DT = ?").arg(t.tax),
+            {strRecptNo, dateValue(strDate)});
+        if (lines.eof())
+            return tax::formatCancelStatus(
+                failedCheck(QStringLiteral("Can't find the receipt for user ") + strUser +
+                            QStringLiteral(", may be receipt of previous date or account closed.")));
+        tax::CancelStatus status;
+        status.kind = QStringLiteral("S");
+        status.receipts << strRecptNo.trimmed();
+        status.outcome = kSuccess;
+        if (lines.text(QStringLiteral("DRAFT_CASH")) == QLatin1String("C"))
+            return tax::formatCancelStatus(status);
+        const db::Recordset paid =
+            gCnn.query(QStringLiteral("SELECT DRAFT_CD FROM %1 WHERE RECP_NO = ?").arg(t.paid), {strRecptNo});
+        if (paid.eof())
+            return tax::formatCancelStatus(status);
+        status.drafts = paid.text(QStringLiteral("DRAFT_CD")).trimmed();
+        const QList<qint64> codes = clsRegistrationFees::draftCodes(status.drafts);
+        if (codes.isEmpty())
+            return tax::formatCancelStatus(status);
+        const InstrumentGroup group = receiptsSharing(strRecptNo, codes);
+        const QString feeReceipt = feeReceiptUsing(group.codes);
+        if (!feeReceipt.isEmpty())
+            return tax::formatCancelStatus(failedCheck(feeReceipt));
+        status.drafts = clsRegistrationFees::draftList(group.codes);
+        if (group.receipts.size() > 1) {
+            status.kind = QStringLiteral("M");
+            status.receipts = trimmed(group.receipts);
+            status.message = QStringLiteral("Draft/Cheque is with multiple vehicle,") + kCrLf +
+                             QStringLiteral("Please Check you have to cancel all the following receipts:") +
+                             kCrLf + kCrLf + group.receipts.join(QStringLiteral(", "));
+        }
+        return tax::formatCancelStatus(status);
+    } catch (const db::DbError &error) {
+        return tax::formatCancelStatus(failedCheck(error.description()));
+    } catch (const tax::TaxError &error) {
+        return tax::formatCancelStatus(failedCheck(error.description()));
+    }
+}
+
+QString ClsTaxSlab::CancelTaxReceipt(const QString &strRecptNo, const QString &, const QString &strDate,
+                                     const QString &strUser)
+{
+    return cancelCheck(true, strRecptNo, strDate, strUser);
+}
+
+QString ClsTaxSlab::CancelARDTaxReceipt(const QString &strRecptNo, const QString &, const QString &strDate,
+                                        const QString &strUser)
+{
+    return cancelCheck(false, strRecptNo, strDate, strUser);
+}
+
+QString ClsTaxSlab::DeleteTaxReceipt(const QString &strRecptNo, const QString &strDraftCD,
+                                     const QString &strReason, const QString &strDate, const QString &strUser,
+                                     bool blnNeedBeginTrans)
+{
+    const QStringList receipts = tax::parseQuotedReceipts(strRecptNo);
+    if (receipts.isEmpty())
+        return QStringLiteral("Error: No receipt to cancel.");
+    const QString in = placeholders(receipts.size());
+    const QVariantList list = RegisterSql::values(receipts);
+    const QVariant date = dateValue(strDate);
+    db::Transaction transaction(gCnn);
+    try {
+        if (blnNeedBeginTrans &&
+            !gCnn.query(QStringLiteral("SELECT RECP_NO FROM ACCOUNT WHERE RECP_NO IN (%1) AND PUR_CD = 19")
+                            .arg(in),
+                        list)
+                 .eof())
+            return QStringLiteral("Cannot Delete Tax Receipt ") + strRecptNo + kCrLf +
+                   QStringLiteral("Because this is with New Registration Fee.") + kCrLf +
+                   QStringLiteral("So Please Select Cancel Registration Fee.");
+        for (const QString &table : {QStringLiteral("RD_TAX"), QStringLiteral("ARD_TAX")})
+            gCnn.execute(
+                QStringLiteral("INSERT INTO RD_TAX_CANCEL SELECT %1.*, ?, ?, ? FROM %1 WHERE RECP_NO IN (%2)")
+                    .arg(table, in),
+                QVariantList{strReason, date, strUser} + list);
+        for (const QString &table : {QStringLiteral("RD_TAX"), QStringLiteral("RD_TAXPAID"),
+                                     QStringLiteral("ARD_TAX"), QStringLiteral("ARD_TAXPAID")})
+            gCnn.execute(QStringLiteral("DELETE FROM %1 WHERE RECP_NO IN (%2)").arg(table, in), list);
+        // The balances these receipts settled are open again.
+        gCnn.execute(
+            QStringLiteral("UPDATE TAX_BALANCE SET RECP_NO = NULL, CASHIER_CD = NULL WHERE RECP_NO IN (%1)")
+                .arg(in),
+            list);
+        for (const QString &table : {QStringLiteral("TAX_CLEAR"), QStringLiteral("ATAX_CLEAR")})
+            gCnn.execute(QStringLiteral("DELETE FROM %1 WHERE TCR_NO IN (%2)").arg(table, in), list);
+        gCnn.execute(
+            QStringLiteral(
+                "INSERT INTO ACCOUNT_CANCEL SELECT ACCOUNT.*, ?, ? FROM ACCOUNT WHERE RECP_NO IN (%1)")
+                .arg(in),
+            QVariantList{strReason, date} + list);
+        gCnn.execute(QStringLiteral("DELETE FROM ACCOUNT WHERE RECP_NO IN (%1)").arg(in), list);
+
+        const QList<qint64> codes = clsRegistrationFees::draftCodes(strDraftCD.trimmed());
+        if (!codes.isEmpty()) {
+            // An instrument another receipt still names is never cancelled alone.
+            const InstrumentGroup left = receiptsSharing(QString(), codes);
+            if (left.receipts.size() > 1)
+                return QStringLiteral(
+                           "Error: Receipt %1 was paid with the same instrument; it must be cancelled "
+                           "too.")
+                    .arg(left.receipts[1].trimmed());
+            const QString feeReceipt = feeReceiptUsing(codes);
+            if (!feeReceipt.isEmpty())
+                return feeReceipt;
+            const QString codeIn = placeholders(codes.size());
+            gCnn.execute(
+                QStringLiteral("INSERT INTO TAX_DRAFT_CANCEL SELECT TAX_DRAFT.*, ?, ? FROM TAX_DRAFT WHERE "
+                               "DRAFT_CD IN (%1)")
+                    .arg(codeIn),
+                QVariantList{date, strUser} + codeValues(codes));
+            gCnn.execute(QStringLiteral("DELETE FROM TAX_DRAFT WHERE DRAFT_CD IN (%1)").arg(codeIn),
+                         codeValues(codes));
+        }
+        transaction.commit();
+        return kSuccess;
+    } catch (const db::DbError &error) {
+        if (!transaction.ownsTransaction())
+            throw;
+        return error.description();
+    }
+}
+
+QString ClsTaxSlab::CorrectTaxReceipt(const QString &strRecptNo, const QString &strNewRegNo,
+                                      const QString &strReason, const QString &strDate,
+                                      const QString &strUser)
+{
+    try {
+        if (!gCnn.query(QStringLiteral("SELECT RECP_NO FROM ACCOUNT WHERE RECP_NO = ?"), {strRecptNo}).eof())
+            return QStringLiteral("Cannot correct tax receipt ") + strRecptNo + kCrLf +
+                   QStringLiteral("Because this is with new registration fee.") + kCrLf +
+                   QStringLiteral("So please select cancel registration fee.");
+        db::Transaction transaction(gCnn);
+        db::Recordset lines =
+            gCnn.query(QStringLiteral("SELECT * FROM RD_TAX WHERE RECP_NO = ?"), {strRecptNo});
+        if (lines.eof())
+            return QStringLiteral("Error: Receipt number %1 has no road-tax lines.").arg(strRecptNo);
+        const QString reason =
+            strReason + QStringLiteral(" (Reg.No Change ") + strNewRegNo + QLatin1Char(')');
+        for (; !lines.eof(); lines.moveNext()) {
+            const auto v = [&](const char *column) { return lines.value(QLatin1String(column)); };
+            gCnn.execute(
+                QStringLiteral("INSERT INTO RD_TAX_CANCEL (STATE_CD, RTO_CD, R_REG_NO, TAX_MODE, DRAFT_CASH, "
+                               "TAX_AMT, FINE, RECP_NO, RECP_DT, TAX_FROM, TAX_UPTO, DEAL_CD, PUR_CD, "
+                               "REASON, CANCEL_DT, CANCEL_CD) "
+                               "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"),
+                {gstrStateCd, gintRtoCd, v("R_REG_NO"), v("TAX_MODE"), v("DRAFT_CASH"), v("TAX_AMT"),
+                 v("FINE"), v("RECP_NO"), v("RECP_DT"), v("TAX_FROM"), v("TAX_UPTO"), v("DEAL_CD"),
+                 v("PUR_CD"), reason, dateValue(strDate), strUser});
+            // The period this receipt cleared moves with it.
+            gCnn.execute(
+                QStringLiteral("UPDATE TAX_CLEAR SET REGN_NO = ? WHERE REGN_NO = ? AND TCR_NO = ? AND "
+                               "PUR_CD = ?"),
+                {strNewRegNo, v("R_REG_NO"), strRecptNo, v("PUR_CD")});
+        }
+        gCnn.execute(QStringLiteral("UPDATE RD_TAX SET R_REG_NO = ? WHERE RECP_NO = ?"),
+                     {strNewRegNo, strRecptNo});
+        gCnn.execute(QStringLiteral("UPDATE RD_TAXPAID SET REGN_NO = ? WHERE RECP_NO = ?"),
+                     {strNewRegNo, strRecptNo});
+        transaction.commit();
+        return kSuccess;
+    } catch (const db::DbError &error) {
+        return error.description();
+    }
+}
+
+db::Recordset ClsTaxSlab::GetTaxReceipt(const QString &strRcptNo)
+{
+    return Main::openRecordset(QStringLiteral("SELECT * FROM RD_TAX WHERE RECP_NO = ?"), {strRcptNo});
+}
+
+namespace {
+
+// Step by step as the receipt cancellation needs it: the road-tax lines,
+// then the other tax lines, each with every receipt sharing their instruments.
+class TaxLinesCancellation : public TaxReceiptCancellation
+{
+public:
+    Result cancelTaxLines(const QString &rcptNo, const QString &reason, const QDate &date,
+                          const QString &user) override
+    {
+        ClsTaxSlab slab;
+        Result result;
+        const QString day = rt::formatDate(date);
+        for (const bool roadTax : {true, false}) {
+            const tax::CancelStatus status =
+                tax::parseCancelStatus(roadTax ? slab.CancelTaxReceipt(rcptNo, reason, day, user)
+                                               : slab.CancelARDTaxReceipt(rcptNo, reason, day, user));
+            if (status.outcome != kSuccess) {
+                // Not found on that day: nothing of this pass to cancel. Any other
+                // answer stops the whole cancellation.
+                if (!status.outcome.startsWith(QLatin1String("Can't find the receipt")))
+                    result.refused = status.outcome;
+                if (!result.refused.isEmpty())
+                    return result;
+                continue;
+            }
+            const QString in = placeholders(status.receipts.size());
+            const QVariantList list = RegisterSql::values(status.receipts);
+            result.lines +=
+                RegisterSql::countOf(
+                    gCnn.query(QStringLiteral("SELECT COUNT(*) FROM RD_TAX WHERE RECP_NO IN (%1)").arg(in),
+                               list),
+                    {}) +
+                RegisterSql::countOf(
+                    gCnn.query(QStringLiteral("SELECT COUNT(*) FROM ARD_TAX WHERE RECP_NO IN (%1)").arg(in),
+                               list),
+                    {});
+            const QString deleted = slab.DeleteTaxReceipt(tax::formatQuotedReceipts(status.receipts),
+                                                          status.drafts, reason, day, user, false);
+            if (deleted != kSuccess) {
+                result.refused = deleted;
+                return result;
+            }
+        }
+        return result;
+    }
+};
+
+} // namespace
+
+void ClsTaxSlab::installReceiptCancellation()
+{
+    static TaxLinesCancellation cancellation;
+    TaxReceiptCancellation::install(&cancellation);
+}

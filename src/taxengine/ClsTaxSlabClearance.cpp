@@ -1,0 +1,195 @@
+// Clearance by order, balances, excess and refunds, manual tax orders,
+// welfare-fund collections and the audit-recovery look-up.
+#include "ClsTaxSlab.h"
+#include "Main.h"
+#include "RegisterSql.h"
+#include "TaxLedgerSql.h"
+#include "clsRegistrationFees.h"
+#include "globals.h"
+
+#include "db/DbError.h"
+
+using RegisterSql::dateValue;
+using tax::ledger::kOpenBalance;
+
+namespace {
+
+db::Recordset openRows(const QString &strRegNo, const QString &kind, int purCd, bool anyPurpose)
+{
+    QString sql =
+        QStringLiteral("SELECT * FROM TAX_BALANCE WHERE REGN_NO = ? AND %1 AND %2").arg(kOpenBalance, kind);
+    QVariantList params{strRegNo};
+    if (!anyPurpose) {
+        sql += QStringLiteral(" AND PUR_CD = ?");
+        params << purCd;
+    }
+    return Main::openRecordset(sql, params);
+}
+
+void insertBalance(const TaxClearOrder &o, int purCd, qint64 balTax, qint64 balFine, qint64 excess,
+                   qint64 refund)
+{
+    gCnn.execute(
+        QStringLiteral("INSERT INTO TAX_BALANCE (STATE_CD, RTO_CD, REGN_NO, PUR_CD, TAX_FROM, TAX_UPTO, "
+                       "BAL_TAX, BAL_FINE, EXCESS_AMT, REFUND_AMT, ENTRY_DT, DEAL_CD) "
+                       "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"),
+        {gstrStateCd, gintRtoCd, o.strVehNo, purCd, dateValue(o.strClearFm), dateValue(o.strClearTo), balTax,
+         balFine, excess, refund, dateValue(o.strOpDate), o.strUser});
+}
+
+} // namespace
+
+db::Recordset ClsTaxSlab::GetTaxBalance(const QString &strRegNo, int intTax_Type)
+{
+    return openRows(strRegNo, QStringLiteral("(BAL_TAX + BAL_FINE > 0)"), intTax_Type, intTax_Type <= 0);
+}
+
+db::Recordset ClsTaxSlab::GetTaxExcess(const QString &strRegNo, int intTax_Type)
+{
+    return openRows(strRegNo, QStringLiteral("EXCESS_AMT > 0"), intTax_Type, false);
+}
+
+db::Recordset ClsTaxSlab::GetTaxRefund(const QString &strRegNo, int intTax_Type)
+{
+    return openRows(strRegNo, QStringLiteral("REFUND_AMT > 0"), intTax_Type, false);
+}
+
+QString ClsTaxSlab::UpdateTaxClear(const TaxClearOrder &o)
+{
+    try {
+        db::Transaction transaction(gCnn);
+        const qint64 balances = o.longBalRT + o.longBalRTFine + o.longBalSRT + o.longBalSRTFine;
+        const qint64 excesses = o.longExcessRT + o.longRefundRT + o.longExcessSRT + o.longRefundSRT;
+        if (balances > 0) {
+            gCnn.execute(QStringLiteral("DELETE FROM TAX_BALANCE WHERE (BAL_TAX + BAL_FINE) > 0 AND %1 AND "
+                                        "REGN_NO = ?")
+                             .arg(kOpenBalance),
+                         {o.strVehNo});
+            if (o.longBalRT + o.longBalRTFine > 0)
+                insertBalance(o, 58, o.longBalRT, o.longBalRTFine, 0, 0);
+            if (o.longBalSRT + o.longBalSRTFine > 0)
+                insertBalance(o, 59, o.longBalSRT, o.longBalSRTFine, 0, 0);
+        }
+        if (excesses > 0) {
+            // An open row that holds only a refund is replaced too, never kept beside its successor.
+            gCnn.execute(
+                QStringLiteral("DELETE FROM TAX_BALANCE WHERE (EXCESS_AMT > 0 OR REFUND_AMT > 0) AND "
+                               "%1 AND REGN_NO = ?")
+                    .arg(kOpenBalance),
+                {o.strVehNo});
+            if (o.longExcessRT + o.longRefundRT > 0)
+                insertBalance(o, 58, 0, 0, o.longExcessRT, o.longRefundRT);
+            if (o.longExcessSRT + o.longRefundSRT > 0)
+                insertBalance(o, 59, 0, 0, o.longExcessSRT, o.longRefundSRT);
+        }
+        if (balances + excesses == 0) {
+            gCnn.execute(
+                QStringLiteral("INSERT INTO TAX_CLEAR_HIST SELECT * FROM TAX_CLEAR WHERE REGN_NO = ?"),
+                {o.strVehNo});
+            gCnn.execute(QStringLiteral("DELETE FROM TAX_CLEAR WHERE REGN_NO = ?"), {o.strVehNo});
+            gCnn.execute(
+                QStringLiteral("INSERT INTO TAX_CLEAR (STATE_CD, RTO_CD, REGN_NO, CLEAR_FR, CLEAR_TO, "
+                               "ISS_AUTH, TCR_NO, ISS_DT, REMARK, DEAL_CD, OP_DT, PUR_CD, USED) "
+                               "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, 58, NULL)"),
+                {gstrStateCd, gintRtoCd, o.strVehNo, dateValue(o.strClearFm), dateValue(o.strClearTo),
+                 o.strOrderBy, o.strOrderNo, dateValue(o.strOrderDt), o.strRemarks, o.strUser,
+                 dateValue(o.strOpDate)});
+        }
+        transaction.commit();
+        return QStringLiteral("success");
+    } catch (const db::DbError &error) {
+        return error.description();
+    }
+}
+
+db::Recordset ClsTaxSlab::GetTaxDiffAmt(const QString &strRegNo, const QString &strVchClass)
+{
+    return Main::openRecordset(
+        QStringLiteral(
+            "SELECT RD_TAX.TAX_FROM, RD_TAX.TAX_UPTO, RD_TAX.TAX_MODE, RD_TAX.TAX_AMT FROM RD_TAX, "
+            "TAX_SLAB_PARM WHERE RD_TAX.R_REG_NO = ? AND TAX_SLAB_PARM.VCH_TYPE = ? AND "
+            "TAX_SLAB_PARM.EFF_FM BETWEEN RD_TAX.TAX_FROM AND RD_TAX.TAX_UPTO"),
+        {strRegNo, strVchClass});
+}
+
+db::Recordset ClsTaxSlab::GetTaxManualOrderPending(const QString &strRegNo)
+{
+    return Main::openRecordset(
+        QStringLiteral("SELECT * FROM TAX_MANUAL WHERE REGN_NO = ? AND STOP_DATE IS NULL"), {strRegNo});
+}
+
+QString ClsTaxSlab::UpdateManualTax(const QMap<QString, QString> &colManualTax)
+{
+    const auto amount = [&](const char *key, bool &ok) {
+        const QString text = colManualTax.value(QLatin1String(key)).trimmed();
+        bool parsed = false;
+        const double value = text.toDouble(&parsed);
+        ok = ok && parsed;
+        return value;
+    };
+    bool ok = true;
+    const double tax58 = amount("M_TAX58_AMT", ok);
+    const double tax59 = amount("M_TAX59_AMT", ok);
+    if (!ok)
+        return QStringLiteral("Error");
+    const auto text = [&](const char *key) { return colManualTax.value(QLatin1String(key)); };
+    try {
+        db::Transaction transaction(gCnn);
+        gCnn.execute(
+            QStringLiteral("INSERT INTO TAX_MANUAL (STATE_CD, RTO_CD, REGN_NO, M_TAX_FROM, M_TAX58_AMT, "
+                           "M_TAX59_AMT, ORDER_NO, ORDER_BY, REMARKS, DEAL_CD, OP_DT, STOP_DEAL_CD, "
+                           "STOP_DATE) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, NULL, NULL)"),
+            {gstrStateCd, gintRtoCd, text("REGN_NO"), dateValue(text("M_TAX_FROM")), tax58, tax59,
+             text("ORDER_NO"), text("ORDER_BY"), text("REMARKS"), text("DEAL_CD"), dateValue(text("OP_DT"))});
+        transaction.commit();
+        return QStringLiteral("success");
+    } catch (const db::DbError &) {
+        return QStringLiteral("Error");
+    }
+}
+
+QString ClsTaxSlab::UpdateStopManualTax(const QString &strRegn_no, const QString &strStopDealCd)
+{
+    try {
+        db::Transaction transaction(gCnn);
+        gCnn.execute(
+            QStringLiteral("UPDATE TAX_MANUAL SET STOP_DEAL_CD = ?, STOP_DATE = ? WHERE REGN_NO = ? AND "
+                           "STOP_DATE IS NULL"),
+            {strStopDealCd, Main::serverDate(), strRegn_no});
+        transaction.commit();
+        return QStringLiteral("success");
+    } catch (const db::DbError &error) {
+        return error.description();
+    }
+}
+
+db::Recordset ClsTaxSlab::GetAuditPara(const QString &strVchNo)
+{
+    return Main::openRecordset(QStringLiteral("SELECT * FROM AUDIT_RECOVERY WHERE REGN_NO = ?"), {strVchNo});
+}
+
+QString ClsTaxSlab::UpdateWelfareTax(const QString &strRegnNo, qint64 intWelfareAmt,
+                                     const QString &strDraftCash, const QString &strUser,
+                                     const QString &strDraftNo, const QString &strDraftDate,
+                                     const QString &strBank, const QString &strBranch)
+{
+    try {
+        db::Transaction transaction(gCnn);
+        const QDate today = Main::serverDate();
+        qint64 draftCode = 0;
+        if (strDraftCash == QLatin1String("Q") || strDraftCash == QLatin1String("D"))
+            draftCode = clsRegistrationFees::insertDraft(strDraftCash, strDraftNo, dateValue(strDraftDate),
+                                                         intWelfareAmt, strBank, strBranch, today, strUser);
+        const QString rcptNo = clsRegistrationFees().getNewMloRcpt(strUser).trimmed();
+        if (clsRegistrationFees::isNumberMarker(rcptNo))
+            return QStringLiteral("Error: NoBook");
+        gCnn.execute(
+            QStringLiteral("INSERT INTO TAX_WELFARE (STATE_CD, RTO_CD, REGN_NO, RCPT_NO, RCPT_DT, "
+                           "WELFARE_AMT, DRAFT_CD, DEAL_CD, OP_DT) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?)"),
+            {gstrStateCd, gintRtoCd, strRegnNo, rcptNo, today, intWelfareAmt, draftCode, strUser, today});
+        transaction.commit();
+        return rcptNo;
+    } catch (const db::DbError &) {
+        return QStringLiteral("Error");
+    }
+}

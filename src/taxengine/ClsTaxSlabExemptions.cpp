@@ -1,0 +1,79 @@
+// Tax exemptions: entry, clearance and the open exemption of a vehicle.
+#include "ClsTaxSlab.h"
+#include "Main.h"
+#include "globals.h"
+
+#include "db/DbError.h"
+#include "runtime/Dates.h"
+
+namespace {
+
+// A date the screens typed: a bound date, NULL when left empty; a text that
+// is no date refuses the save, as the database refused it.
+bool dateOrEmpty(const QString &text, QVariantList &values)
+{
+    if (text.trimmed().isEmpty()) {
+        values << QVariant();
+        return true;
+    }
+    const auto date = rt::parseDate(text.trimmed());
+    if (!date)
+        return false;
+    values << *date;
+    return true;
+}
+
+} // namespace
+
+int ClsTaxSlab::insertTaxExemp(const QString &strRegNo, const QString &strExemFr, const QString &strExemTo,
+                               const QString &strExemBy, const QString &strPermNo, const QString &strPermDt,
+                               const QString &strRemark, const QString &strUser, const QString &strExemOn)
+{
+    QVariantList dates;
+    if (!dateOrEmpty(strExemFr, dates) || !dateOrEmpty(strExemTo, dates) || !dateOrEmpty(strPermDt, dates) ||
+        !dateOrEmpty(strExemOn, dates))
+        return -1;
+    try {
+        db::Transaction transaction(gCnn);
+        gCnn.execute(
+            QStringLiteral("INSERT INTO TAX_EXEM (STATE_CD, RTO_CD, REGN_NO, EXEM_FR, EXEM_TO, EXEM_BY, "
+                           "PERM_NO, PERM_DT, REMARK, DEAL_CD, OP_DT) "
+                           "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"),
+            {gstrStateCd, gintRtoCd, strRegNo, dates[0], dates[1], strExemBy, strPermNo, dates[2], strRemark,
+             strUser, dates[3]});
+        transaction.commit();
+        return 1;
+    } catch (const db::DbError &) {
+        return -1;
+    }
+}
+
+int ClsTaxSlab::updateTaxExemp(const QString &strRegNo, const QString &strExemTo,
+                               const QString &strClearPermDate, const QString &strClearBy,
+                               const QString &strClearDate, const QString &strCUser)
+{
+    QVariantList dates;
+    if (!dateOrEmpty(strExemTo, dates) || !dateOrEmpty(strClearPermDate, dates) ||
+        !dateOrEmpty(strClearDate, dates) || dates[2].isNull())
+        return -1;
+    try {
+        db::Transaction transaction(gCnn);
+        const qint64 cleared =
+            gCnn.execute(QStringLiteral("UPDATE TAX_EXEM SET EXEM_TO = ?, CL_PERM_DT = ?, CLEAR_BY = ?, "
+                                        "CLEAR_DT = ?, C_DEAL_CD = ? WHERE REGN_NO = ? AND CLEAR_DT IS NULL"),
+                         {dates[0], dates[1], strClearBy, dates[2], strCUser, strRegNo});
+        // Clearing a vehicle that has no open exemption is a failure, not a save.
+        if (cleared == 0)
+            return -1;
+        transaction.commit();
+        return 1;
+    } catch (const db::DbError &) {
+        return -1;
+    }
+}
+
+db::Recordset ClsTaxSlab::GetExemNotClrd(const QString &strRegNo)
+{
+    return Main::openRecordset(
+        QStringLiteral("SELECT * FROM TAX_EXEM WHERE REGN_NO = ? AND CLEAR_DT IS NULL"), {strRegNo});
+}

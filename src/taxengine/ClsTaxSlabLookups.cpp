@@ -1,0 +1,115 @@
+// Read-only look-ups over the tax ledger.
+#include "ClsTaxSlab.h"
+#include "Main.h"
+#include "RegisterSql.h"
+#include "globals.h"
+
+#include "db/DbError.h"
+
+namespace {
+
+// The columns GetPaymentAfter lists of both tax tables.
+const QString kPaymentColumns = QStringLiteral(
+    "R_REG_NO, TAX_MODE, DRAFT_CASH, TAX_AMT, FINE, RECP_NO, RECP_DT, TAX_FROM, TAX_UPTO, PUR_CD");
+
+// Receipt numbers compare by their running number: a longer number is the
+// later one ("R10" after "R9"), equal lengths compare as texts.
+bool receiptBefore(const QString &a, const QString &b)
+{
+    if (a.size() != b.size())
+        return a.size() < b.size();
+    return a < b;
+}
+
+} // namespace
+
+db::Recordset ClsTaxSlab::GetPaymentAfter(const QString &strRegNo, const QString &strFromDate,
+                                          int intTax_Type)
+{
+    QString condition = QStringLiteral("R_REG_NO = ?");
+    QVariantList one{strRegNo};
+    if (intTax_Type > 0) {
+        condition += QStringLiteral(" AND PUR_CD = ?");
+        one << intTax_Type;
+    }
+    const QVariant from = RegisterSql::dateValue(strFromDate);
+    if (!from.isNull()) {
+        condition += QStringLiteral(" AND (TAX_FROM >= ? OR RECP_DT >= ?)");
+        one << from << from;
+    }
+    return Main::openRecordset(QStringLiteral("SELECT %1 FROM RD_TAX WHERE %2 UNION SELECT %1 FROM ARD_TAX "
+                                              "WHERE %2 ORDER BY RECP_DT, RECP_NO, PUR_CD")
+                                   .arg(kPaymentColumns, condition),
+                               one + one);
+}
+
+db::Recordset ClsTaxSlab::GetLastFromRD_Tax(const QString &strRegNo, int intTax_Type,
+                                            const QString &strFromDate)
+{
+    return Main::openRecordset(QStringLiteral("SELECT * FROM RD_TAX WHERE R_REG_NO = ? AND PUR_CD = ? AND "
+                                              "TAX_FROM >= ? AND TAX_MODE IN ('O', 'Y', 'H', 'Q', 'M') "
+                                              "ORDER BY RECP_NO"),
+                               {strRegNo, intTax_Type, RegisterSql::dateValue(strFromDate)});
+}
+
+db::Recordset ClsTaxSlab::GetLastFromRD_TaxPaid(const QString &strRcptNo, int intTax_Type)
+{
+    return Main::openRecordset(QStringLiteral("SELECT * FROM RD_TAXPAID WHERE RECP_NO = ? AND PUR_CD = ?"),
+                               {strRcptNo, intTax_Type});
+}
+
+db::Recordset ClsTaxSlab::GetTaxPaidDtl(const QString &strRegNo, int intTax_Type)
+{
+    return Main::openRecordset(
+        QStringLiteral("SELECT RD_TAX.*, RD_TAXPAID.* FROM RD_TAX, RD_TAXPAID WHERE "
+                       "RD_TAX.RECP_NO = RD_TAXPAID.RECP_NO AND RD_TAX.PUR_CD = RD_TAXPAID.PUR_CD AND "
+                       "RD_TAX.R_REG_NO = ? AND RD_TAX.PUR_CD = ? ORDER BY RD_TAX.RECP_DT"),
+        {strRegNo, intTax_Type});
+}
+
+db::Recordset ClsTaxSlab::GetTaxRcptDtl(const QString &strRcptNo)
+{
+    return Main::openRecordset(
+        QStringLiteral("SELECT DISTINCT RD_TAX.*, RD_TAXPAID.* FROM RD_TAX, RD_TAXPAID WHERE "
+                       "RD_TAX.RECP_NO = RD_TAXPAID.RECP_NO AND RD_TAX.PUR_CD = RD_TAXPAID.PUR_CD AND "
+                       "RD_TAX.RECP_NO = ? UNION SELECT DISTINCT ARD_TAX.*, ARD_TAXPAID.* FROM ARD_TAX, "
+                       "ARD_TAXPAID WHERE ARD_TAX.RECP_NO = ARD_TAXPAID.RECP_NO AND "
+                       "ARD_TAX.PUR_CD = ARD_TAXPAID.PUR_CD AND ARD_TAX.RECP_NO = ?"),
+        {strRcptNo, strRcptNo});
+}
+
+db::Recordset ClsTaxSlab::GetActionFee(const QString &strRcptNo, int intPurCd)
+{
+    return Main::openRecordset(QStringLiteral("SELECT ACTION.*, ACCOUNT.* FROM ACTION, ACCOUNT WHERE "
+                                              "ACTION.A_CODE = ACCOUNT.PUR_CD AND ACTION.A_CODE = ? AND "
+                                              "ACCOUNT.RECP_NO = ?"),
+                               {intPurCd, strRcptNo});
+}
+
+db::Recordset ClsTaxSlab::GetMaxFromRD_TaxPaid(const QString &strRegNo, int intTax_Type)
+{
+    try {
+        db::Recordset numbers = gCnn.query(
+            QStringLiteral("SELECT DISTINCT RECP_NO FROM RD_TAXPAID WHERE REGN_NO = ? AND PUR_CD = ?"),
+            {strRegNo, intTax_Type});
+        QString latest;
+        for (; !numbers.eof(); numbers.moveNext()) {
+            const QString number = numbers.text(QStringLiteral("RECP_NO"));
+            if (latest.isEmpty() || receiptBefore(latest, number))
+                latest = number;
+        }
+        return Main::openRecordset(QStringLiteral("SELECT * FROM RD_TAXPAID WHERE RECP_NO = ?"), {latest});
+    } catch (const db::DbError &) {
+        return db::Recordset();
+    }
+}
+
+db::Recordset ClsTaxSlab::getTaxFee(const QString &strRcptNo)
+{
+    return Main::openRecordset(QStringLiteral("SELECT * FROM RD_TAXPAID WHERE RECP_NO = ?"), {strRcptNo});
+}
+
+db::Recordset ClsTaxSlab::getTaxDate(const QString &strRcptNo)
+{
+    return Main::openRecordset(QStringLiteral("SELECT * FROM RD_TAX WHERE RECP_NO = ?"), {strRcptNo});
+}

@@ -1,0 +1,122 @@
+// Particulars of vehicles that pay their tax here without being in the
+// register, and the small look-ups the counter makes about a vehicle.
+#include "ClsTaxSlab.h"
+#include "Main.h"
+#include "RegisterSql.h"
+#include "globals.h"
+
+#include "db/DbError.h"
+
+namespace {
+
+int insertParticulars(const QString &table, const TaxOwnerDetail &d)
+{
+    try {
+        db::Transaction transaction(gCnn);
+        gCnn.execute(QStringLiteral("INSERT INTO %1 (STATE_CD, RTO_CD, REGN_NO, CHASI_NO, REGN_DT, O_NAME, "
+                                    "VH_CLASS, PVT_COM, HP, CUBIC_CAP, SEAT_CAP, STAND_CAP, UNLD_WT, LD_WT, "
+                                    "SALE_AMT, FLOOR_AREA, OWNER_CD, FUEL, TAX_OPT) "
+                                    "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)")
+                         .arg(table),
+                     {gstrStateCd, gintRtoCd, d.strVehNo, d.strChasiNo, RegisterSql::dateValue(d.strRegDate),
+                      d.strOName, d.longVhClass, d.strPvtComm, d.strHP, d.strCc, d.intSeatCap, d.intStandCap,
+                      d.longUnLdWt, d.longLdWt, d.longSaleAmt, d.dblFloorArea, d.intOwnerCd, d.intFuel,
+                      d.strTaxMode});
+        transaction.commit();
+        return 1;
+    } catch (const db::DbError &) {
+        return -1;
+    }
+}
+
+int updateParticulars(const QString &table, const TaxOwnerDetail &d)
+{
+    try {
+        db::Transaction transaction(gCnn);
+        const qint64 changed = gCnn.execute(
+            QStringLiteral(
+                "UPDATE %1 SET O_NAME = ?, VH_CLASS = ?, PVT_COM = ?, HP = ?, CUBIC_CAP = ?, "
+                "SEAT_CAP = ?, STAND_CAP = ?, UNLD_WT = ?, LD_WT = ?, SALE_AMT = ?, FLOOR_AREA = ?, "
+                "OWNER_CD = ?, FUEL = ?, TAX_OPT = ? WHERE REGN_NO = ?")
+                .arg(table),
+            {d.strOName.trimmed(), d.longVhClass, d.strPvtComm, d.strHP, d.strCc, d.intSeatCap, d.intStandCap,
+             d.longUnLdWt, d.longLdWt, d.longSaleAmt, d.dblFloorArea, d.intOwnerCd, d.intFuel, d.strTaxMode,
+             d.strVehNo});
+        if (changed == 0)
+            return -1;
+        transaction.commit();
+        return 1;
+    } catch (const db::DbError &) {
+        return -1;
+    }
+}
+
+} // namespace
+
+db::Recordset ClsTaxSlab::getTaxOwnerDetail(const QString &strRegNo)
+{
+    return Main::openRecordset(QStringLiteral("SELECT * FROM TAX_OWNER WHERE REGN_NO = ?"), {strRegNo});
+}
+
+int ClsTaxSlab::InsertTaxOwnerDetail(const TaxOwnerDetail &detail)
+{
+    return insertParticulars(QStringLiteral("TAX_OWNER"), detail);
+}
+
+int ClsTaxSlab::InsertOwnerDetail(const TaxOwnerDetail &detail)
+{
+    return insertParticulars(QStringLiteral("OWNER"), detail);
+}
+
+int ClsTaxSlab::UpdateTaxOwnerDetail(const TaxOwnerDetail &detail)
+{
+    return updateParticulars(QStringLiteral("TAX_OWNER"), detail);
+}
+
+int ClsTaxSlab::UpdateOwnerDetail(const TaxOwnerDetail &detail)
+{
+    return updateParticulars(QStringLiteral("OWNER"), detail);
+}
+
+QString ClsTaxSlab::CheckDupChassisNo(const QString &strChasiNo)
+{
+    try {
+        const db::Recordset rs = gCnn.query(QStringLiteral("SELECT REGN_NO FROM OWNER WHERE CHASI_NO = ?"),
+                                            {strChasiNo.trimmed()});
+        return rs.eof() ? QString() : rs.text(QStringLiteral("REGN_NO"));
+    } catch (const db::DbError &error) {
+        // A check that could not be made never reads as "no duplicate".
+        return QStringLiteral("Error: ") + error.description();
+    }
+}
+
+db::Recordset ClsTaxSlab::GetAttachedTrailerDetail(const QString &strRegNo)
+{
+    return Main::openRecordset(QStringLiteral("SELECT * FROM TRAILER WHERE REGN_NO = ?"), {strRegNo});
+}
+
+db::Recordset ClsTaxSlab::GetRegisteredTrailerDetail(const QString &strRegNo)
+{
+    return Main::openRecordset(QStringLiteral("SELECT * FROM SIDE_TRAILER WHERE LINK_REGN_NO = ?"),
+                               {strRegNo});
+}
+
+db::Recordset ClsTaxSlab::getPermit(const QString &strVhcat)
+{
+    // The permit types whose class range covers the category's whole range.
+    static const QList<std::pair<QString, std::pair<int, int>>> ranges{
+        {QStringLiteral("PV"), {1, 50}},
+        {QStringLiteral("PS"), {51, 100}},
+        {QStringLiteral("GD"), {101, 150}},
+        {QStringLiteral("PG"), {151, 200}},
+    };
+    for (const auto &[category, range] : ranges)
+        if (strVhcat == category)
+            return Main::openRecordset(QStringLiteral("SELECT * FROM PMT_MAST WHERE ? BETWEEN LVH_CLASS AND "
+                                                      "UVH_CLASS AND ? BETWEEN LVH_CLASS AND UVH_CLASS"),
+                                       {range.first, range.second});
+    if (strVhcat == QLatin1String("SP"))
+        return Main::openRecordset(
+            QStringLiteral("SELECT * FROM PMT_MAST WHERE LVH_CLASS >= 201 AND UVH_CLASS >= 201"));
+    return Main::openRecordset(QStringLiteral("SELECT * FROM PMT_MAST"));
+}

@@ -1,0 +1,85 @@
+#pragma once
+
+#include "TaxTypes.h"
+
+#include <QString>
+#include <QStringList>
+
+// The texts that pass between the road-tax counter and the tax ledger: the
+// "=>" collection lines, the ">?<" instruments and other-office payments, the
+// receipt list of a collection and the "*" cancellation status. Each is built
+// and read here only. Building refuses (tax::TaxError) a text field that holds
+// its record's separator, so a record can never be misread; reading refuses a
+// record with too few fields or a field that is no number.
+namespace tax {
+
+// One line of a collection (fields in the counter's order).
+struct CollectionLine
+{
+    QString regNo;
+    int purCd = 0;    // 58, 59, 97, 98 tax; 83, 99 fees
+    QString taxMode;  // "L", "O", "Y", "H", "Q", "M", "B", "I"
+    QString fromDate; // date texts; empty or blank when not a date
+    QString uptoDate;
+    double adjustment = 0; // earlier difference; minus a set-off excess
+    double tax = 0;        // the fee for 83 and 99
+    double exempted = 0;
+    double rebate = 0;
+    double surcharge = 0;
+    double fine = 0;
+    bool excessSetOff = false;
+    QString otherCriteria; // ",O=..,P=.." items
+    double cashAmt = 0;
+    double excessAmt = 0; // paid by the instruments above the dues
+};
+QString formatCollectionLine(const CollectionLine &line);
+CollectionLine parseCollectionLine(const QString &text);
+
+// A payment instrument of a collection: kind "D", "Q" or "L".
+struct DraftItem
+{
+    QString kind;
+    QString number;
+    QString dated;
+    double amount = 0;
+    QString bankCode;
+    QString branch;
+};
+QString formatDraftItem(const DraftItem &item);
+DraftItem parseDraftItem(const QString &text);
+
+// A payment made at another office.
+struct OtherOfficePayment
+{
+    QString office;
+    QString receiptNo;
+    QString receiptDate;
+    double amount = 0;
+};
+QString formatOtherOfficePayment(const OtherOfficePayment &payment);
+OtherOfficePayment parseOtherOfficePayment(const QString &text);
+
+// The receipt numbers a collection used: each left-padded with blanks to 17
+// characters, joined by ","; the k-th number stands at 18 * (k - 1) + 1.
+QString formatReceiptList(const QStringList &receipts);
+QStringList parseReceiptList(const QString &text);
+
+// The answer of the tax receipt check: kind "S" (one receipt) or "M"
+// (receipts sharing instruments), the receipts, their instrument list, the
+// message for "M" and the outcome ("success" or why nothing is cancelled).
+struct CancelStatus
+{
+    QString kind;
+    QStringList receipts;
+    QString drafts;
+    QString message;
+    QString outcome;
+};
+// "S*'R1'*,12,**success": the receipts quoted and joined by ", ".
+QString formatCancelStatus(const CancelStatus &status);
+CancelStatus parseCancelStatus(const QString &text);
+// The quoted receipt list of a status ("'R1', 'R2'") and back.
+QString formatQuotedReceipts(const QStringList &receipts);
+QStringList parseQuotedReceipts(const QString &text);
+
+} // namespace tax

@@ -1,0 +1,20 @@
+#include "TaxLedgerSql.h"
+
+namespace tax::ledger {
+
+LedgerTables roadTaxTables()
+{
+    return {QStringLiteral("RD_TAX"), QStringLiteral("RD_TAXPAID"), QStringLiteral("TAX_CLEAR")};
+}
+
+LedgerTables otherTaxTables()
+{
+    return {QStringLiteral("ARD_TAX"), QStringLiteral("ARD_TAXPAID"), QStringLiteral("ATAX_CLEAR")};
+}
+
+LedgerTables tablesFor(int purCd)
+{
+    return purCd == 58 ? roadTaxTables() : otherTaxTables();
+}
+
+} // namespace tax::ledger

@@ -1,0 +1,39 @@
+#pragma once
+
+#include "globals.h"
+
+#include "db/ConnectionString.h"
+
+#include <QCoreApplication>
+#include <QStringList>
+#include <QTextStream>
+#include <functional>
+
+// The frame of a program that plays a second workstation in the concurrency
+// tests: opens the database file named by the first argument as the shared
+// connection of office KA 1, runs the work with the arguments and the output
+// stream, and turns a failure (the work's text or a database error) into exit
+// code 1 with the reason on the error stream; wrong arguments give 2.
+inline int runWorker(int argc, char *argv[], qsizetype argumentCount,
+                     const std::function<QString(const QStringList &, QTextStream &)> &work)
+{
+    QCoreApplication app(argc, argv);
+    const QStringList args = app.arguments();
+    if (args.size() != argumentCount + 1)
+        return 2;
+    QTextStream out(stdout);
+    QString failure;
+    try {
+        gCnn.open(db::sqliteConnectionString(args[1]), {}, {});
+        gintDbType = db::KindSqlite;
+        gstrStateCd = QStringLiteral("KA");
+        gintRtoCd = 1;
+        failure = work(args, out);
+    } catch (const db::DbError &error) {
+        failure = error.description();
+    }
+    if (failure.isEmpty())
+        return 0;
+    QTextStream(stderr) << failure << '\n';
+    return 1;
+}

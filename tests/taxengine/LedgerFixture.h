@@ -1,0 +1,50 @@
+#pragma once
+
+#include "ClsTaxSlab.h"
+#include "FeeRecordsFixture.h"
+
+// An office database with the office codes loaded and helpers to write the
+// collections the road-tax counter hands to the ledger.
+class LedgerTest : public FeeRecordsTest
+{
+protected:
+    // A book for every cashier, running from current to last.
+    void addAllBook(const QVariant &prefix, qint64 current, qint64 last)
+    {
+        addBook(prefix, 1, current, last, "-All-", "2024-03-01");
+    }
+
+    qint64 rows(const QString &table, const QString &where = "1 = 1", const QVariantList &params = {})
+    {
+        return count(QStringLiteral("SELECT COUNT(*) FROM %1 WHERE %2").arg(table, where), params);
+    }
+
+    // A road-tax (or other purpose) line of a quarter.
+    static tax::CollectionLine taxLine(const QString &regNo, double tax, int purCd = 58,
+                                       const QString &mode = "Q")
+    {
+        tax::CollectionLine line;
+        line.regNo = regNo;
+        line.purCd = purCd;
+        line.taxMode = mode;
+        line.fromDate = "01-Apr-2024";
+        line.uptoDate = "30-Jun-2024";
+        line.tax = tax;
+        return line;
+    }
+    static QString text(const tax::CollectionLine &line) { return tax::formatCollectionLine(line); }
+    static QString draft(const QString &number, double amount, const QString &kind = "D")
+    {
+        return tax::formatDraftItem({kind, number, "10-Jun-2024", amount, "SBI", "MAIN"});
+    }
+
+    // Saves a collection dated the test's day.
+    QString save(const QStringList &lines, const QString &payment = "C", const QStringList &drafts = {},
+                 const QString &otherOffice = {}, const QString &user = "CASH1")
+    {
+        QString day = "15-Jun-2024";
+        return slab.UpdateRoadTax(lines, day, user, payment, drafts, otherOffice);
+    }
+
+    ClsTaxSlab slab;
+};

@@ -1,0 +1,116 @@
+// The buffer, the tax-only particulars and the exemption writers.
+#include "LedgerFixture.h"
+
+class BufferTest : public LedgerTest
+{
+protected:
+    QList<qint64> numbers(const QString &user)
+    {
+        QList<qint64> out;
+        for (db::Recordset rs = slab.GetTmpTaxDetail(user); !rs.eof(); rs.moveNext())
+            out << rs.field("SRNO").toLongLong();
+        return out;
+    }
+    QStringList texts(const QString &user)
+    {
+        QStringList out;
+        for (db::Recordset rs = slab.GetTmpTaxDetail(user); !rs.eof(); rs.moveNext())
+            out << rs.text("TAX_STRING");
+        return out;
+    }
+};
+
+TEST_F(BufferTest, DeletingAnEntryRenumbersTheLaterOnesOfThatCashierOnly)
+{
+    struct Case
+    {
+        QList<int> entries;
+        int deleted;
+        QStringList left;
+    };
+    const QList<Case> cases{
+        {{1, 2, 3, 4}, 2, {"e1", "e3", "e4"}},
+        {{1, 2, 3}, 3, {"e1", "e2"}},
+        {{1, 3, 4}, 2, {"e1", "e3", "e4"}}, // a number not in the buffer still closes the gap
+    };
+    for (const Case &c : cases) {
+        database->exec("DELETE FROM RD_TAX_TMP");
+        for (int n : c.entries) {
+            ASSERT_EQ(slab.UpdateTmpRoadTax(n, QStringLiteral("e%1").arg(n), "D>?<1", "", "", "CASH1"), 1);
+            ASSERT_EQ(slab.UpdateTmpRoadTax(n, QStringLiteral("o%1").arg(n), "", "", "", "CASH2"), 1);
+        }
+        EXPECT_EQ(slab.DeleteTmpRoadTax(c.deleted, "CASH1"), 1);
+        EXPECT_EQ(texts("CASH1"), c.left);
+        QList<qint64> expected;
+        for (qsizetype i = 1; i <= c.left.size(); ++i)
+            expected << i;
+        EXPECT_EQ(numbers("CASH1"), expected);
+        EXPECT_EQ(numbers("CASH2").size(), c.entries.size());
+    }
+    EXPECT_EQ(slab.UpdateTmpRoadTax(1, "dup", "", "", "", "CASH2"), -1);
+    EXPECT_TRUE(slab.GetTmpTaxDetail("NOBODY").eof());
+}
+
+TEST_F(LedgerTest, TaxOnlyParticularsAreStoredUpdatedAndLookedUp)
+{
+    TaxOwnerDetail d;
+    d.strVehNo = "MH12X1";
+    d.strChasiNo = "CH9";
+    d.strRegDate = "not a date";
+    d.strOName = " RAVI ";
+    d.longVhClass = 7;
+    d.intSeatCap = 40000; // wider than 16 bits
+    d.longSaleAmt = 5000000000;
+    d.strTaxMode = "Y";
+    EXPECT_EQ(slab.InsertTaxOwnerDetail(d), 1);
+    db::Recordset row = slab.getTaxOwnerDetail("MH12X1");
+    EXPECT_EQ(row.text("O_NAME"), " RAVI ");
+    EXPECT_TRUE(row.field("REGN_DT").isNull());
+    EXPECT_EQ(row.field("SEAT_CAP").toLongLong(), 40000);
+    EXPECT_EQ(row.field("SALE_AMT").toLongLong(), 5000000000);
+    EXPECT_EQ(slab.InsertTaxOwnerDetail(d), -1);
+    EXPECT_EQ(slab.UpdateTaxOwnerDetail(d), 1);
+    EXPECT_EQ(slab.getTaxOwnerDetail("MH12X1").text("O_NAME"), "RAVI");
+    d.strVehNo = "NONE";
+    EXPECT_EQ(slab.UpdateTaxOwnerDetail(d), -1);
+
+    d.strVehNo = "KA01R1";
+    EXPECT_EQ(slab.InsertOwnerDetail(d), 1);
+    EXPECT_EQ(slab.CheckDupChassisNo("  CH9 "), "KA01R1");
+    EXPECT_EQ(slab.CheckDupChassisNo("CH0"), "");
+    database->exec("ALTER TABLE OWNER RENAME TO OWNER_AWAY");
+    EXPECT_TRUE(slab.CheckDupChassisNo("CH9").startsWith("Error: "));
+}
+
+TEST_F(LedgerTest, PermitTypesCoverTheCategorysWholeClassRange)
+{
+    database->exec("INSERT INTO PMT_MAST (PCODE, PDESC, LVH_CLASS, UVH_CLASS) VALUES (1, 'ALL', 1, 999), "
+                   "(2, 'CARS', 1, 50), (3, 'HALF', 1, 25), (4, 'SPECIAL', 201, 300)");
+    const auto codes = [&](const QString &category) {
+        QList<qint64> out;
+        for (db::Recordset rs = slab.getPermit(category); !rs.eof(); rs.moveNext())
+            out << rs.field("PCODE").toLongLong();
+        std::sort(out.begin(), out.end());
+        return out;
+    };
+    EXPECT_EQ(codes("PV"), (QList<qint64>{1, 2}));
+    EXPECT_EQ(codes("SP"), (QList<qint64>{4}));
+    EXPECT_EQ(codes("pv"), (QList<qint64>{1, 2, 3, 4}));
+}
+
+TEST_F(LedgerTest, AnExemptionIsEnteredClearedOnceAndThenNoLongerOpen)
+{
+    EXPECT_EQ(slab.insertTaxExemp("A", "01-Apr-2024", "31-Mar-2025", "RTO", "P1", "20-Mar-2024", "Flood",
+                                  "CLERK", "25-Mar-2024"),
+              1);
+    db::Recordset open = slab.GetExemNotClrd("A");
+    ASSERT_EQ(open.recordCount(), 1);
+    EXPECT_EQ(open.field("OP_DT").toDate(), QDate(2024, 3, 25));
+    EXPECT_EQ(slab.insertTaxExemp("B", "32-Apr-2024", "", "", "", "", "", "CLERK", ""), -1);
+    EXPECT_EQ(slab.updateTaxExemp("A", "30-Sep-2024", "01-Oct-2024", "DTC", "", "CLERK2"), -1);
+    EXPECT_EQ(slab.updateTaxExemp("A", "30-Sep-2024", "01-Oct-2024", "DTC", "02-Oct-2024", "CLERK2"), 1);
+    EXPECT_TRUE(slab.GetExemNotClrd("A").eof());
+    EXPECT_EQ(rows("TAX_EXEM", "EXEM_TO = '2024-09-30' AND C_DEAL_CD = 'CLERK2'"), 1);
+    // Nothing open any more: the clearance is refused, not reported as saved.
+    EXPECT_EQ(slab.updateTaxExemp("A", "30-Sep-2024", "01-Oct-2024", "DTC", "02-Oct-2024", "CLERK2"), -1);
+}

@@ -1,0 +1,170 @@
+#include "LedgerFixture.h"
+#include "TaxReceiptCancellation.h"
+#include "clsRegistrationFees.h"
+
+class TaxCancellationTest : public LedgerTest
+{
+protected:
+    void SetUp() override
+    {
+        LedgerTest::SetUp();
+        ClsTaxSlab::installReceiptCancellation();
+        addAllBook("T", 1, 100);
+    }
+    void TearDown() override
+    {
+        TaxReceiptCancellation::install(nullptr);
+        LedgerTest::TearDown();
+    }
+    QString cancel(const QString &rcpt, const QString &day = "15-Jun-2024")
+    {
+        return clsRegistrationFees().cancelReceipt(rcpt, "A", "Wrong vehicle", false, false, day, "ADMIN");
+    }
+    // A receipt paid with the given instrument list, written as the save writes it.
+    void addPaidReceipt(const QString &rcpt, const QString &list, const QString &table = "RD_TAX")
+    {
+        const QString paid = table == "RD_TAX" ? "RD_TAXPAID" : "ARD_TAXPAID";
+        database->exec(
+            QStringLiteral("INSERT INTO %1 (R_REG_NO, TAX_MODE, DRAFT_CASH, TAX_AMT, RECP_NO, RECP_DT, "
+                           "PUR_CD) VALUES ('V', 'Q', 'D', 100, ?, '2024-06-15', ?)")
+                .arg(table),
+            {rcpt, table == "RD_TAX" ? 58 : 59});
+        database->exec(
+            QStringLiteral("INSERT INTO %1 (RECP_NO, DRAFT_CD, PUR_CD) VALUES (?, ?, ?)").arg(paid),
+            {rcpt, list, table == "RD_TAX" ? 58 : 59});
+    }
+    void addDraft(qint64 code)
+    {
+        database->exec("INSERT INTO TAX_DRAFT (DRAFT_CD, FLAG, DRAFT_NUM, AMOUNT) VALUES (?, 'D', ?, 100)",
+                       {code, QString::number(code)});
+    }
+};
+
+TEST_F(TaxCancellationTest, OneInstrumentSharedByThreeReceiptsCancelsAllThree)
+{
+    const QString result =
+        save({text(taxLine("A", 1000)), text(taxLine("B", 500)), text(taxLine("C", 300, 59))}, "D",
+             {draft("DD1", 1800)});
+    ASSERT_EQ(tax::parseReceiptList(result), (QStringList{"T1", "T2", "T3"}));
+    const tax::CancelStatus status =
+        tax::parseCancelStatus(slab.CancelTaxReceipt("T2", "", "15-Jun-2024", "ADMIN"));
+    EXPECT_EQ(status.kind, "M");
+    EXPECT_EQ(status.receipts, (QStringList{"T2", "T1", "T3"}));
+    EXPECT_EQ(status.message,
+              "Draft/Cheque is with multiple vehicle,\r\nPlease Check you have to cancel all the "
+              "following receipts:\r\n\r\nT2, T1, T3");
+
+    EXPECT_EQ(cancel("T2"), "success");
+    EXPECT_EQ(rows("RD_TAX") + rows("ARD_TAX") + rows("RD_TAXPAID") + rows("ARD_TAXPAID") +
+                  rows("TAX_CLEAR") + rows("ATAX_CLEAR") + rows("TAX_DRAFT"),
+              0);
+    EXPECT_EQ(rows("RD_TAX_CANCEL",
+                   "REASON = 'Wrong vehicle' AND CANCEL_DT = '2024-06-15' AND CANCEL_CD = 'ADMIN'"),
+              3);
+    EXPECT_EQ(rows("TAX_DRAFT_CANCEL", "DRAFT_NUM = 'DD1' AND CANCEL_CD = 'ADMIN'"), 1);
+}
+
+TEST_F(TaxCancellationTest, OverlappingInstrumentListsAreCancelledTogether)
+{
+    addDraft(12);
+    addDraft(13);
+    addDraft(112);
+    addPaidReceipt("X", ",12,");
+    addPaidReceipt("Y", ",12,13,", "ARD_TAX");
+    addPaidReceipt("Z", ",112,");
+    const tax::CancelStatus status =
+        tax::parseCancelStatus(slab.CancelTaxReceipt("X", "", "15-Jun-2024", "ADMIN"));
+    EXPECT_EQ(status.receipts, (QStringList{"X", "Y"}));
+    EXPECT_EQ(status.drafts, ",12,13,");
+
+    EXPECT_EQ(cancel("X"), "success");
+    EXPECT_EQ(rows("RD_TAX_CANCEL"), 2);
+    EXPECT_EQ(count("SELECT DRAFT_CD FROM TAX_DRAFT"), 112);
+    EXPECT_EQ(rows("RD_TAX", "RECP_NO = 'Z'"), 1);
+}
+
+TEST_F(TaxCancellationTest, AnInstrumentAFeeReceiptAlsoUsedIsRefusedWithNothingChanged)
+{
+    addDraft(12);
+    addPaidReceipt("X", ",12,");
+    database->exec("INSERT INTO REG_DRAFT (RCPT_NO, DRAFT_CD) VALUES ('F1', ',12,')");
+    EXPECT_EQ(cancel("X"),
+              "Error: Instrument 12 also paid fee receipt F1; that receipt must be cancelled first.");
+    EXPECT_EQ(rows("RD_TAX") + rows("TAX_DRAFT"), 2);
+    EXPECT_EQ(rows("RD_TAX_CANCEL"), 0);
+    // Called on its own, the delete refuses to leave the instrument behind half used.
+    addPaidReceipt("W", ",12,");
+    EXPECT_TRUE(slab.DeleteTaxReceipt("'X'", ",12,", "r", "15-Jun-2024", "ADMIN", true)
+                    .startsWith("Error: Receipt W"));
+    EXPECT_EQ(rows("RD_TAX"), 2);
+}
+
+TEST_F(TaxCancellationTest, ReleasedBalancesReadAsOpenAgain)
+{
+    database->exec(
+        "INSERT INTO TAX_BALANCE (REGN_NO, PUR_CD, BAL_TAX, BAL_FINE, EXCESS_AMT, REFUND_AMT) VALUES "
+        "('A', 58, 100, 10, 0, 0)");
+    ASSERT_EQ(save({text(taxLine("A", 110, 58, "B"))}), QString("T1").rightJustified(17));
+    EXPECT_TRUE(slab.GetTaxBalance("A", 58).eof());
+
+    EXPECT_EQ(cancel("T1"), "success");
+    EXPECT_EQ(rows("TAX_BALANCE", "RECP_NO IS NULL AND CASHIER_CD IS NULL"), 1);
+    EXPECT_EQ(slab.GetTaxBalance("A", 0).recordCount(), 1);
+    // A row an earlier version released with the empty text is open too.
+    database->exec("UPDATE TAX_BALANCE SET RECP_NO = '', CASHIER_CD = ''");
+    EXPECT_EQ(slab.GetTaxBalance("A", 58).recordCount(), 1);
+    save({text(taxLine("A", 110, 58, "B"))});
+    EXPECT_EQ(rows("TAX_BALANCE", "RECP_NO = 'T2'"), 1);
+}
+
+TEST_F(TaxCancellationTest, ChecksOfCashReceiptsAndOfReceiptsNotFound)
+{
+    save({text(taxLine("A", 100))});
+    EXPECT_EQ(slab.CancelTaxReceipt("T1", "", "15-Jun-2024", "ADMIN"), "S*'T1'***success");
+    const QString notFound =
+        "****Can't find the receipt for user ADMIN, may be receipt of previous date or account "
+        "closed.";
+    EXPECT_EQ(slab.CancelTaxReceipt("T1", "", "14-Jun-2024", "ADMIN"), notFound);
+    EXPECT_EQ(slab.CancelTaxReceipt("T1", "", "not a date", "ADMIN"), notFound);
+    EXPECT_EQ(slab.CancelARDTaxReceipt("T1", "", "15-Jun-2024", "ADMIN"), notFound);
+    // A receipt of an earlier day is not cancelled, and nothing pretends it was.
+    EXPECT_EQ(cancel("T1", "16-Jun-2024"), "Error: Receipt number T1 has no fee lines to cancel.");
+    EXPECT_EQ(rows("RD_TAX"), 1);
+}
+
+TEST_F(TaxCancellationTest, CorrectionMovesTheReceiptToAnotherNumberOrChangesNothing)
+{
+    save({text(taxLine("A", 100)), text(taxLine("A", 100, 99))});
+    EXPECT_EQ(
+        slab.CorrectTaxReceipt("T1", "A2", "Typo", "15-Jun-2024", "ADMIN"),
+        "Cannot correct tax receipt T1\r\nBecause this is with new registration fee.\r\nSo please select "
+        "cancel registration fee.");
+    save({text(taxLine("C", 100))});
+    EXPECT_EQ(slab.CorrectTaxReceipt("T2", "C2", "Typo", "15-Jun-2024", "ADMIN"), "success");
+    EXPECT_EQ(rows("RD_TAX", "RECP_NO = 'T2' AND R_REG_NO = 'C2'"), 1);
+    EXPECT_EQ(rows("TAX_CLEAR", "TCR_NO = 'T2' AND REGN_NO = 'C2'"), 1);
+    EXPECT_EQ(rows("RD_TAX_CANCEL", "R_REG_NO = 'C' AND REASON = 'Typo (Reg.No Change C2)'"), 1);
+    EXPECT_EQ(slab.CorrectTaxReceipt("NONE", "C2", "Typo", "15-Jun-2024", "ADMIN"),
+              "Error: Receipt number NONE has no road-tax lines.");
+    // A failing statement leaves nothing behind and no transaction open.
+    database->exec(
+        "CREATE TRIGGER NO_CHANGE BEFORE UPDATE ON RD_TAXPAID BEGIN SELECT RAISE(ABORT, 'locked'); END");
+    EXPECT_NE(slab.CorrectTaxReceipt("T2", "C3", "Typo", "15-Jun-2024", "ADMIN"), "success");
+    EXPECT_FALSE(gCnn.inTransaction());
+    EXPECT_EQ(rows("RD_TAX", "R_REG_NO = 'C3'") + rows("TAX_CLEAR", "REGN_NO = 'C3'"), 0);
+}
+
+TEST_F(TaxCancellationTest, DeletingOnItsOwnRefusesANewRegistrationReceipt)
+{
+    save({text(taxLine("A", 100))});
+    database->exec("INSERT INTO ACCOUNT (A_REG_NO, RECP_NO, PUR_CD, FEES) VALUES ('A', 'T1', 19, 600)");
+    EXPECT_EQ(
+        slab.DeleteTaxReceipt("'T1'", "", "r", "15-Jun-2024", "ADMIN", true),
+        "Cannot Delete Tax Receipt 'T1'\r\nBecause this is with New Registration Fee.\r\nSo Please Select "
+        "Cancel Registration Fee.");
+    EXPECT_EQ(rows("RD_TAX"), 1);
+    database->exec("UPDATE ACCOUNT SET PUR_CD = 39");
+    EXPECT_EQ(slab.DeleteTaxReceipt("'T1'", "", "r", "15-Jun-2024", "ADMIN", true), "success");
+    EXPECT_EQ(rows("ACCOUNT_CANCEL", "RECP_NO = 'T1' AND REASON = 'r'"), 1);
+    EXPECT_EQ(rows("RD_TAX") + rows("ACCOUNT"), 0);
+}
