@@ -210,14 +210,15 @@ QString syncMenuRow()
 {
     try {
         db::Transaction transaction(gCnn);
-        db::Recordset rs = gCnn.query(
-            QStringLiteral("SELECT INTERNAL_NAME FROM MENU_MASTER WHERE INTERNAL_NAME = ?"),
-            {QStringLiteral("mnuDwrs")});
+        db::Recordset rs =
+            gCnn.query(QStringLiteral("SELECT INTERNAL_NAME FROM MENU_MASTER WHERE INTERNAL_NAME = ?"),
+                       {QStringLiteral("mnuDwrs")});
         if (rs.eof())
-            gCnn.execute(QStringLiteral("INSERT INTO MENU_MASTER (MENU_NAME, INTERNAL_NAME, ROLES, PARENT_MENU1, "
-                                        "PARENT_MENU2, SUB_TRANSACTION) VALUES (?, ?, ?, ?, ?, ?)"),
-                         {QStringLiteral("Print - Date Wise Report Status"), QStringLiteral("mnuDwrs"), 4,
-                          QStringLiteral("mnuPrintProgs"), QString(), QString()});
+            gCnn.execute(
+                QStringLiteral("INSERT INTO MENU_MASTER (MENU_NAME, INTERNAL_NAME, ROLES, PARENT_MENU1, "
+                               "PARENT_MENU2, SUB_TRANSACTION) VALUES (?, ?, ?, ?, ?, ?)"),
+                {QStringLiteral("Print - Date Wise Report Status"), QStringLiteral("mnuDwrs"), 4,
+                 QStringLiteral("mnuPrintProgs"), QString(), QString()});
         transaction.commit();
         return {};
     } catch (const db::DbError &error) {

@@ -33,7 +33,8 @@ protected:
     }
 
     // A user with the given grants ("mnuFitCancel#mnuReAssg") and password "secret".
-    void addUser(const QString &id, const QString &grants, const QString &comment = QStringLiteral("Test User"))
+    void addUser(const QString &id, const QString &grants,
+                 const QString &comment = QStringLiteral("Test User"))
     {
         ASSERT_EQ(clsCheckUser().addAppUser(id, QStringLiteral("secret"), grants,
                                             int(grants.count(QLatin1Char('#'))) + 1, QStringLiteral("ADMIN"),
@@ -41,7 +42,10 @@ protected:
                   "success");
     }
 
-    QVariant scalar(const QString &sql, const QVariantList &params = {}) { return database->scalar(sql, params); }
+    QVariant scalar(const QString &sql, const QVariantList &params = {})
+    {
+        return database->scalar(sql, params);
+    }
     void exec(const QString &sql, const QVariantList &params = {}) { database->exec(sql, params); }
 
     std::unique_ptr<TestDatabase> database;

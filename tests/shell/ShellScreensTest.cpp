@@ -6,6 +6,8 @@
 #include "forms/frmLogin.h"
 
 #include "db/ConnectionString.h"
+#include "ui/Controls.h"
+#include "ui/Form.h"
 #include "ui/MessageBox.h"
 
 #include <QAction>
@@ -14,7 +16,7 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
-#include <QSignalSpy>
+#include <QVBoxLayout>
 
 namespace {
 
@@ -42,7 +44,8 @@ TEST_F(ShellTest, StartWithoutSettingsShowsTheSettingsScreen)
     ui::ScriptedMessages messages;
     messages.answer(ui::Answer::Yes); // "This will cancel to build the connection?"
     ModalWatcher watcher;
-    watcher.onNext([](QWidget *w) { QTest::mouseClick(w->findChild<QPushButton *>("cmdCancel"), Qt::LeftButton); });
+    watcher.onNext(
+        [](QWidget *w) { QTest::mouseClick(w->findChild<QPushButton *>("cmdCancel"), Qt::LeftButton); });
     frmADM_Main main;
     EXPECT_FALSE(main.load());
     EXPECT_EQ(watcher.names, QStringList{"frmSettings"});
@@ -60,17 +63,29 @@ TEST_F(ShellTest, StartWithoutOfficeCodesEndsWithTheMessage)
     EXPECT_EQ(messages.texts(), QStringList{"Please Check State Code and RTO/DTO/ARTO Code are not set?"});
 }
 
-TEST_F(ShellTest, StartFailingConnectionDeletesTheSettings)
+TEST_F(ShellTest, StartFailingConnectionTellsWhyAndOnlyAGeneralFailureForgetsTheSettings)
 {
-    Main::saveConnectionSettings({"DSN=nowhere_at_all;", 1, {}, {}});
-    ui::ScriptedMessages messages;
-    frmADM_Main main;
-    EXPECT_FALSE(main.load());
-    ASSERT_EQ(messages.shown().size(), 1);
-    EXPECT_TRUE(messages.lastText().startsWith("Sorry connection failed.") ||
-                messages.lastText() == "Please Check Whether Database Server is on?");
-    if (messages.lastText().startsWith("Sorry"))
-        EXPECT_TRUE(Main::readConnectionSettings().connectionString.isEmpty());
+    const QString general =
+        "Sorry connection failed.\r\nAgain start the programme and build the connection,\r\n"
+        "OR Called the Administrator to build the connection.";
+    struct Case
+    {
+        QString connection;
+        QString message;
+        bool settingsKept;
+    } cases[] = {
+        {db::sqliteConnectionString(database->folder() + "/missing.db"),
+         "Please Check Whether Database Server is on?", true},
+        {"no connection string at all", general, false},
+    };
+    for (const Case &c : cases) {
+        Main::saveConnectionSettings({c.connection, 4, {}, {}});
+        ui::ScriptedMessages messages;
+        frmADM_Main main;
+        EXPECT_FALSE(main.load());
+        EXPECT_EQ(messages.texts(), QStringList{c.message});
+        EXPECT_EQ(Main::readConnectionSettings().connectionString.isEmpty(), !c.settingsKept);
+    }
 }
 
 TEST_F(ShellTest, StartOnTheDemoOfficeReachesTheLogin)
@@ -111,8 +126,8 @@ TEST_F(ShellTest, LoginShowsExactlyTheGrantedItemsAndLogOffHidesThem)
                              "mnuDayBegin", "mnuLogOff", "mnuChangePass", "mnuRegAdminNA", "mnuFeeCashNA"})
         if (QByteArray(name) != "mnuRegAdminNA")
             EXPECT_TRUE(visible(main, name)) << name;
-    for (const char *name : {"mnuVehFitnessNA", "mnuRegAdminNA", "mnuPvtFitChk", "mnuOwnDetails", "mnuFeeCash",
-                             "mnuNewReg", "mnuCashClose", "mnuStart", "mnuPrintProgs"})
+    for (const char *name : {"mnuVehFitnessNA", "mnuRegAdminNA", "mnuPvtFitChk", "mnuOwnDetails",
+                             "mnuFeeCash", "mnuNewReg", "mnuCashClose", "mnuStart", "mnuPrintProgs"})
         EXPECT_FALSE(visible(main, name)) << name;
     EXPECT_TRUE(main.menuItem("mnuFeeCashNA")->isVisible());
     EXPECT_EQ(main.panel(3)->text(), "Clerk of the fitness desk");
@@ -123,8 +138,8 @@ TEST_F(ShellTest, LoginShowsExactlyTheGrantedItemsAndLogOffHidesThem)
     EXPECT_EQ(messages.lastText(), "You will need to log in again. Continue?");
     EXPECT_TRUE(gstrUserId.isEmpty());
     EXPECT_FALSE(main.blnLoginShown);
-    for (const char *name : {"mnuFitCancel", "mnuVehFitness", "mnuReAssg", "mnuRegAdmin", "mnuRegn", "mnuDayBegin",
-                             "mnuLogOff", "mnuChangePass"})
+    for (const char *name : {"mnuFitCancel", "mnuVehFitness", "mnuReAssg", "mnuRegAdmin", "mnuRegn",
+                             "mnuDayBegin", "mnuLogOff", "mnuChangePass"})
         EXPECT_FALSE(visible(main, name)) << name;
     EXPECT_TRUE(visible(main, "mnuApplication"));
     EXPECT_TRUE(visible(main, "mnuVehFitnessNA"));
@@ -157,7 +172,8 @@ TEST_F(ShellTest, LoginOpensTheCashiersCounterOncePerDay)
         {QDate(2024, 6, 15), "N", false, true, "N"},
     };
     for (const Case &c : cases) {
-        exec("UPDATE USERS SET CLOSE_CASH = ?, CLOSE_CASH_DT = ? WHERE USER_ID = 'CASH1'", {c.state, c.closedOn});
+        exec("UPDATE USERS SET CLOSE_CASH = ?, CLOSE_CASH_DT = ? WHERE USER_ID = 'CASH1'",
+             {c.state, c.closedOn});
         frmADM_Main main;
         ASSERT_TRUE(logIn(main, "CASH1", "secret"));
         EXPECT_TRUE(gblnCashier);
@@ -165,7 +181,8 @@ TEST_F(ShellTest, LoginOpensTheCashiersCounterOncePerDay)
         EXPECT_TRUE(visible(main, "mnuCashClose"));
         EXPECT_EQ(main.menuItem("mnuCashClose")->isEnabled(), c.itemEnabled);
         EXPECT_EQ(scalar("SELECT CLOSE_CASH FROM USERS WHERE USER_ID = 'CASH1'").toString(), c.storedAfter);
-        EXPECT_EQ(scalar("SELECT CLOSE_CASH_DT FROM USERS WHERE USER_ID = 'CASH1'").toDate(), QDate(2024, 6, 15));
+        EXPECT_EQ(scalar("SELECT CLOSE_CASH_DT FROM USERS WHERE USER_ID = 'CASH1'").toDate(),
+                  QDate(2024, 6, 15));
         EXPECT_EQ(scalar("SELECT COUNT(*) FROM USER_REOPEN").toInt(), 0);
         gstrUserId.clear();
     }
@@ -248,8 +265,9 @@ TEST_F(ShellTest, DayBeginAgainTheSameDayAsksFirstAndAMissingRowIsAFailure)
         EXPECT_EQ(screen.txtHolidays->text(), "0");
         messages.answer(ui::Answer::No);
         QTest::mouseClick(screen.cmdSave, Qt::LeftButton);
-        EXPECT_EQ(messages.texts(), QStringList{"You already Started the System Today?\r\nAre you sure to again "
-                                                "Start The System?\r\nIf YES than first check the Holidays."});
+        EXPECT_EQ(messages.texts(),
+                  QStringList{"You already Started the System Today?\r\nAre you sure to again "
+                              "Start The System?\r\nIf YES than first check the Holidays."});
     }
     exec("DELETE FROM TAX_PARAMETER WHERE PARAM_CD = 6666");
     messages.clear();
@@ -312,7 +330,8 @@ TEST_F(ShellTest, CashCounterCloseAndReopen)
     screen.txtReason->setPlainText("   ");
     screen.cboUsers->setCurrentIndex(screen.cboUsers->findText("CASH1"));
     QTest::mouseClick(screen.cmdClose, Qt::LeftButton);
-    EXPECT_EQ(messages.lastText(), "Please enter the reason for reopening the cash counter or select the user.");
+    EXPECT_EQ(messages.lastText(),
+              "Please enter the reason for reopening the cash counter or select the user.");
     screen.txtReason->setPlainText("  Late receipt  ");
     messages.answer(ui::Answer::Ok);
     messages.answer(ui::Answer::Ok);
@@ -418,7 +437,8 @@ TEST_F(ShellTest, AdministratorBeginsTheDayAndReachesEveryBuiltScreen)
     EXPECT_TRUE(gblnFeeCounterOpen);
     EXPECT_TRUE(gblnTaxCounterOpen);
 
-    for (const char *item : {"mnuManUsers", "mnuFitCancel", "mnuManFitOfficer", "mnuOpenCash", "mnuCashClose"}) {
+    for (const char *item :
+         {"mnuManUsers", "mnuFitCancel", "mnuManFitOfficer", "mnuOpenCash", "mnuCashClose"}) {
         ASSERT_TRUE(main.menuItem(item)->isVisible()) << item;
         ASSERT_TRUE(main.menuItem(item)->isEnabled()) << item;
         watcher.closeNext();
@@ -426,4 +446,40 @@ TEST_F(ShellTest, AdministratorBeginsTheDayAndReachesEveryBuiltScreen)
     }
     EXPECT_EQ(watcher.names, (QStringList{"frmDayBegin", "frmUserMgt", "frmFitCancel", "frmFitOfficer",
                                           "frmCloseCash", "frmCloseCash"}));
+}
+
+TEST_F(ShellTest, StatusPanelNamesTheFocusedFieldAndOtherwiseScrollsTheCredit)
+{
+    frmADM_Main main;
+    main.setFocusTimerEnabled(true);
+    const QString marquee = QString(100, ' ') + "S/W Developed By Zeb Plim ";
+    main.tmPanelAnimate_Timer();
+    EXPECT_EQ(main.panel(2)->text(), QString(100, ' ') + "S/W Developed By Zeb Plim");
+
+    ui::Form screen;
+    auto *layout = new QVBoxLayout(&screen);
+    auto *owner = new QLineEdit(&screen);
+    ui::setTag(owner, "Owner Name;A;N");
+    auto *plain = new QLineEdit(&screen);
+    auto *button = new QPushButton("OK", &screen);
+    layout->addWidget(owner);
+    layout->addWidget(plain);
+    layout->addWidget(button);
+    ASSERT_TRUE(showActive(&screen));
+    owner->setFocus();
+    QTRY_COMPARE(gstrStatusText, QString("Enter Owner Name"));
+    main.tmPanelAnimate_Timer();
+    EXPECT_EQ(main.panel(2)->text(), "Enter Owner Name");
+
+    // A field without a caption, or a button: the credit starts again from its beginning.
+    plain->setFocus();
+    QTRY_VERIFY(gstrStatusText.isEmpty());
+    main.tmPanelAnimate_Timer();
+    EXPECT_EQ(gstrStatusText, marquee);
+    EXPECT_EQ(main.panel(2)->text(), marquee);
+    main.tmPanelAnimate_Timer();
+    EXPECT_EQ(main.panel(2)->text(), marquee.mid(1));
+    button->setFocus();
+    main.tmPanelAnimate_Timer();
+    EXPECT_EQ(main.panel(2)->text(), marquee.mid(2));
 }

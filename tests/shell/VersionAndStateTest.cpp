@@ -11,10 +11,12 @@ TEST(VersionCompare, PartByPart)
         const char *left, *right;
         std::optional<int> order;
     } cases[] = {
-        {"1.0.5", "1.0.4", 1},  {"1.0.5", "1.0.6", -1},        {"1.0.5", "1.0.5", 0},
-        {"1.0.10", "1.1.0", -1}, {"1.0.10", "1.0.9", 1},       {"2.0.0", "1.99.99", 1},
-        {"1.0.05", "1.0.5", 0}, {" 1. 0 .5", "1.0.5", 0},      {"1.0", "1.0.0", std::nullopt},
-        {"1.x.0", "1.0.0", std::nullopt}, {"1.0.70000", "1.0.1", 1},
+        {"1.0.5", "1.0.4", 1},          {"1.0.5", "1.0.6", -1},
+        {"1.0.5", "1.0.5", 0},          {"1.0.10", "1.1.0", -1},
+        {"1.0.10", "1.0.9", 1},         {"2.0.0", "1.99.99", 1},
+        {"1.0.05", "1.0.5", 0},         {" 1. 0 .5", "1.0.5", 0},
+        {"1.0", "1.0.0", std::nullopt}, {"1.x.0", "1.0.0", std::nullopt},
+        {"1.0.70000", "1.0.1", 1},
     };
     for (const Case &c : cases)
         EXPECT_EQ(Shell::compareVersions(QLatin1String(c.left), QLatin1String(c.right)), c.order)
@@ -23,7 +25,9 @@ TEST(VersionCompare, PartByPart)
 
 TEST_F(ShellTest, VersionCheckRecordsNewerAndRefusesOlder)
 {
-    const auto stored = [this] { return scalar("SELECT HEAD1 FROM PRINT_HEAD WHERE PNT_CASE = 'VER'").toString(); };
+    const auto stored = [this] {
+        return scalar("SELECT HEAD1 FROM PRINT_HEAD WHERE PNT_CASE = 'VER'").toString();
+    };
     // No row: this program's version is recorded with the office's codes.
     EXPECT_EQ(Shell::checkVersion("1.0.5").result, Shell::VersionCheck::Recorded);
     EXPECT_EQ(stored(), "1.0.5");
@@ -61,7 +65,7 @@ TEST(DayBeginProposal, HolidaysBetweenLastWorkingDayAndToday)
         std::optional<QDate> last;
         const char *proposed;
     } cases[] = {
-        {QDate(2024, 3, 8), "2"},  {QDate(2024, 3, 9), "1"}, {QDate(2024, 3, 10), "0"},
+        {QDate(2024, 3, 8), "2"},  {QDate(2024, 3, 9), "1"},  {QDate(2024, 3, 10), "0"},
         {QDate(2024, 3, 11), "0"}, {QDate(2024, 3, 12), "0"}, {std::nullopt, ""},
     };
     for (const Case &c : cases)

@@ -1,10 +1,10 @@
 #include "frmADM_Main.h"
 
-#include "ShellState.h"
 #include "ConnectionSettings.h"
 #include "Main.h"
 #include "PrintHeads.h"
 #include "PrintTexts.h"
+#include "ShellState.h"
 #include "clsDBConnect.h"
 #include "forms/MenuState.h"
 #include "forms/frmSettings.h"
@@ -51,7 +51,8 @@ frmADM_Main::frmADM_Main(QWidget *parent) : QMainWindow(parent)
         layout->addWidget(l);
         return l;
     };
-    label("lblProductName", ui::kAppTitle)->setStyleSheet(QStringLiteral("font-size: 28pt; font-weight: bold;"));
+    label("lblProductName", ui::kAppTitle)
+        ->setStyleSheet(QStringLiteral("font-size: 28pt; font-weight: bold;"));
     label("lblCompanyProduct", QStringLiteral("Vehicle Registration Application"));
     label("lblVersion", Shell::programVersion());
     label("lblLicenseTo", QStringLiteral("Licensed to the Regional Transport Office"));
@@ -79,7 +80,8 @@ frmADM_Main::frmADM_Main(QWidget *parent) : QMainWindow(parent)
     tmPanelAnimate->setInterval(150);
     connect(tmPanelAnimate, &QTimer::timeout, this, &frmADM_Main::tmPanelAnimate_Timer);
     tmPanelAnimate->start();
-    connect(qApp, &QApplication::focusChanged, this, [this](QWidget *, QWidget *now) { onFocusChanged(now); });
+    connect(qApp, &QApplication::focusChanged, this,
+            [this](QWidget *, QWidget *now) { onFocusChanged(now); });
 
     MenuState::setMainWindow(this);
     syncMenuState();
@@ -106,7 +108,8 @@ QMenu *frmADM_Main::addMenu(QWidget *parent, const QString &name, const QString 
     return menu;
 }
 
-QAction *frmADM_Main::addItem(QMenu *menu, const QString &name, const QString &caption, const QKeySequence &key)
+QAction *frmADM_Main::addItem(QMenu *menu, const QString &name, const QString &caption,
+                              const QKeySequence &key)
 {
     auto *action = menu->addAction(caption);
     action->setObjectName(name);
@@ -284,8 +287,9 @@ void frmADM_Main::buildStatusBar()
     QStatusBar *bar = statusBar();
     bar->setObjectName(QStringLiteral("StatusBar1"));
     bar->setSizeGripEnabled(false);
-    const QStringList texts{QString(), gstrStatusText, QStringLiteral("User Loged in"), QStringLiteral("INS"),
-                            QString(), QString(), QString()};
+    const QStringList texts{
+        QString(), gstrStatusText, QStringLiteral("User Loged in"), QStringLiteral("INS"), QString(),
+        QString(), QString()};
     for (int i = 0; i < texts.size(); ++i) {
         auto *label = new QLabel(texts.at(i), bar);
         label->setObjectName(QStringLiteral("StatusBar1.Panel%1").arg(i + 1));
@@ -334,16 +338,16 @@ void frmADM_Main::tmPanelAnimate_Timer()
     QLabel *marquee = m_panels.at(1);
     const QString full = Shell::marqueeText();
     if (gstrStatusText != full) {
+        // A field's caption stands still; an empty text starts the credit from its beginning.
         if (gstrStatusText.isEmpty())
             gstrStatusText = full;
-        if (gstrStatusText != full && marquee->text() != gstrStatusText)
+        if (marquee->text() != gstrStatusText)
             marquee->setText(gstrStatusText);
+        return;
     }
-    if (gstrStatusText == full) {
-        if (marquee->text().size() <= 1)
-            marquee->setText(full);
-        marquee->setText(marquee->text().mid(1));
-    }
+    if (marquee->text().size() <= 1)
+        marquee->setText(full);
+    marquee->setText(marquee->text().mid(1));
 }
 
 void frmADM_Main::tmChkDate_Timer()
@@ -423,8 +427,7 @@ bool frmADM_Main::load()
         ui::information(QStringLiteral("The office database cannot be read: ") + error.description());
         return false;
     }
-    if (const QScreen *screen = QGuiApplication::primaryScreen();
-        screen && screen->size() != QSize(800, 600))
+    if (const QScreen *screen = QGuiApplication::primaryScreen(); screen && screen->size() != QSize(800, 600))
         move(screen->geometry().center() - rect().center());
     lblState->setText(gstrHead1 + QStringLiteral(", ") + gstrHead2 + QStringLiteral(", ") + gstrPrintDesc +
                       QStringLiteral(" [") + gstrOfficeCd + QLatin1Char(']'));

@@ -90,8 +90,8 @@ private:
     struct Command
     {
         QString gates;
-        QString screen;                     // empty: the command ends after its gates
-        std::function<void()> setModes;     // the mode values it sets
+        QString screen;                            // empty: the command ends after its gates
+        std::function<void()> setModes;            // the mode values it sets
         std::function<void(const QString &)> show; // set once the screen is connected
     };
     void buildCommands();

@@ -2,12 +2,12 @@
 
 #include "ShellState.h"
 #include "forms/MenuState.h"
-#include "frmCloseCash.h"
-#include "frmDayBegin.h"
 #include "forms/frmFitCancel.h"
 #include "forms/frmFitOfficer.h"
-#include "frmSplash.h"
 #include "forms/frmUserMgt.h"
+#include "frmCloseCash.h"
+#include "frmDayBegin.h"
+#include "frmSplash.h"
 #include "globals.h"
 
 #include "ui/MessageBox.h"
@@ -154,7 +154,8 @@ void frmADM_Main::connectBuiltScreens()
     });
     connectScreen(QStringLiteral("frmUserMgt"), [this](const QString &) { showFresh<frmUserMgt>(this); });
     connectScreen(QStringLiteral("frmFitCancel"), [this](const QString &) { showFresh<frmFitCancel>(this); });
-    connectScreen(QStringLiteral("frmFitOfficer"), [this](const QString &) { showFresh<frmFitOfficer>(this); });
+    connectScreen(QStringLiteral("frmFitOfficer"),
+                  [this](const QString &) { showFresh<frmFitOfficer>(this); });
 }
 
 void frmADM_Main::connectScreen(const QString &screen, std::function<void(const QString &)> show)

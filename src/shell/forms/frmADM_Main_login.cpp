@@ -65,7 +65,8 @@ void frmADM_Main::completeLogin(db::Recordset &rows)
             const QDate today = Main::serverDate();
             if (!closedOn.isValid() || closedOn < today) {
                 // The first login of a day opens the cashier's counter.
-                users.UpdateCashClose(gstrUserId, rt::formatDate(today), QStringLiteral("N"), QString(), QString());
+                users.UpdateCashClose(gstrUserId, rt::formatDate(today), QStringLiteral("N"), QString(),
+                                      QString());
                 cashClose->setEnabled(true);
             } else if (rows.text(QStringLiteral("CLOSE_CASH")) == QLatin1String("Y")) {
                 cashClose->setEnabled(false);

@@ -78,12 +78,10 @@ frmDayBegin::frmDayBegin(QWidget *parent) : ui::Form(parent)
     layout->addLayout(buttons);
 
     connect(cmdSave, &QPushButton::clicked, this, &frmDayBegin::cmdSave_Click);
-    connect(cmdStartFeeCounter, &QPushButton::clicked, this, [this] {
-        switchCounter(8888, m_feeCounterOpen, cmdStartFeeCounter, QStringLiteral("FEE"));
-    });
-    connect(cmdStartTaxCounter, &QPushButton::clicked, this, [this] {
-        switchCounter(7777, m_taxCounterOpen, cmdStartTaxCounter, QStringLiteral("TAX"));
-    });
+    connect(cmdStartFeeCounter, &QPushButton::clicked, this,
+            [this] { switchCounter(8888, m_feeCounterOpen, cmdStartFeeCounter, QStringLiteral("FEE")); });
+    connect(cmdStartTaxCounter, &QPushButton::clicked, this,
+            [this] { switchCounter(7777, m_taxCounterOpen, cmdStartTaxCounter, QStringLiteral("TAX")); });
     connect(cmdExit, &QPushButton::clicked, this, &QDialog::close);
     Form_Load();
 }
