@@ -35,7 +35,8 @@ std::optional<QList<int>> versionParts(const QString &text)
     return numbers;
 }
 
-// A row of TAX_PARAMETER, when present.
+} // namespace
+
 std::optional<db::Recordset> taxParameter(qint64 code)
 {
     db::Recordset rs = ClsTaxSlab().GetTaxParameter(code);
@@ -43,7 +44,6 @@ std::optional<db::Recordset> taxParameter(qint64 code)
         return std::nullopt;
     return rs;
 }
-} // namespace
 
 QString programVersion()
 {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "db/Recordset.h"
+
 #include <QDate>
 #include <QDateTime>
 #include <QString>
@@ -39,6 +41,9 @@ QString dateMismatchQuestion(const QDate &client, const QDate &server);
 // Makes the program's clock follow the server's date and time for the rest
 // of the session (the workstation's own clock is left alone).
 void adoptServerClock(const QDateTime &server);
+
+// A row of TAX_PARAMETER (the office's day and counter switches), when present.
+std::optional<db::Recordset> taxParameter(qint64 code);
 
 // Sets gblnDayBegun (and gintHolidays) once row 6666 holds the server's
 // date; a begun day stays begun.

@@ -483,3 +483,21 @@ TEST_F(ShellTest, StatusPanelNamesTheFocusedFieldAndOtherwiseScrollsTheCredit)
     main.tmPanelAnimate_Timer();
     EXPECT_EQ(main.panel(2)->text(), marquee.mid(2));
 }
+
+TEST_F(ShellTest, LoginBoxesFilterTheUserNameButNotThePassword)
+{
+    frmADM_Main main;
+    frmLogin login(&main);
+    ASSERT_TRUE(showActive(&login));
+    login.txtUserName->setFocus();
+    QTest::keyClicks(login.txtUserName, "Ad min;#'");
+    EXPECT_EQ(login.txtUserName->text(), "Admin");
+    login.txtPassword->setFocus();
+    QTest::keyClicks(login.txtPassword, "p a;s#s'-=@");
+    EXPECT_EQ(login.txtPassword->text(), "p a;s#s'-=@");
+    EXPECT_EQ(login.txtPassword->maxLength(), 32);
+    // Enter moves on to the next box.
+    login.txtUserName->setFocus();
+    QTest::keyClick(login.txtUserName, Qt::Key_Return);
+    QTRY_COMPARE(QApplication::focusWidget(), static_cast<QWidget *>(login.txtPassword));
+}

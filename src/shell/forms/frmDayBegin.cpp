@@ -25,10 +25,8 @@ const QString kSuccess = QStringLiteral("success");
 // The row's AMT_TYPE when the row is present.
 std::optional<QString> amountType(qint64 code)
 {
-    db::Recordset rs = ClsTaxSlab().GetTaxParameter(code);
-    if (!rs.isOpen() || rs.eof() || rs.bof())
-        return std::nullopt;
-    return rs.text(QStringLiteral("AMT_TYPE"));
+    const auto row = Shell::taxParameter(code);
+    return row ? std::optional<QString>(row->text(QStringLiteral("AMT_TYPE"))) : std::nullopt;
 }
 
 QLineEdit *dateBox(const char *name, int length, QWidget *parent)

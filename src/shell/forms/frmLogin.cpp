@@ -16,6 +16,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QTimer>
 
 namespace {
 const QString kCrLf = QStringLiteral("\r\n");
@@ -68,6 +69,7 @@ frmLogin::frmLogin(frmADM_Main *main) : ui::Form(main), m_main(main)
         return true;
     });
     txtUserName->installEventFilter(this);
+    txtPassword->installEventFilter(this);
     connect(cmdOK, &QPushButton::clicked, this, &frmLogin::cmdOk_Click);
     connect(cmdCancel, &QPushButton::clicked, this, &frmLogin::cmdCancel_Click);
 }
@@ -91,6 +93,10 @@ void frmLogin::keyPress(int &keyAscii)
 
 bool frmLogin::eventFilter(QObject *watched, QEvent *event)
 {
+    if ((watched == txtUserName || watched == txtPassword) && event->type() == QEvent::FocusIn) {
+        auto *box = static_cast<QLineEdit *>(watched);
+        QTimer::singleShot(0, box, [box] { Main::selectAllText(box); });
+    }
     if (watched == txtUserName && event->type() == QEvent::FocusIn && txtPassword->isHidden()) {
         const auto reason = static_cast<QFocusEvent *>(event)->reason();
         if (reason != Qt::ActiveWindowFocusReason && reason != Qt::PopupFocusReason) {
