@@ -1,5 +1,6 @@
 #include "ConnectionSettings.h"
 #include "ShellFixture.h"
+#include "ShellState.h"
 #include "forms/frmADM_Main.h"
 #include "forms/frmCloseCash.h"
 #include "forms/frmDayBegin.h"
@@ -500,4 +501,17 @@ TEST_F(ShellTest, LoginBoxesFilterTheUserNameButNotThePassword)
     login.txtUserName->setFocus();
     QTest::keyClick(login.txtUserName, Qt::Key_Return);
     QTRY_COMPARE(QApplication::focusWidget(), static_cast<QWidget *>(login.txtPassword));
+}
+
+TEST_F(ShellTest, StartOfAnOlderProgramEndsAndKeepsTheOfficesVersion)
+{
+    exec("INSERT INTO PRINT_HEAD (STATE_CD, RTO_CD, PNT_CASE, HEAD1, HEAD2, PRINT_DESC) "
+         "VALUES ('KA', 1, 'VER', '99.0.0', '', '')");
+    Main::saveConnectionSettings({database->connectionString(), 4, {}, {}});
+    ui::ScriptedMessages messages;
+    frmADM_Main main;
+    EXPECT_FALSE(main.load());
+    EXPECT_EQ(messages.texts(), QStringList{Shell::oldVersionMessage(Shell::programVersion(), "99.0.0")});
+    EXPECT_EQ(scalar("SELECT HEAD1 FROM PRINT_HEAD WHERE PNT_CASE = 'VER'").toString(), "99.0.0");
+    EXPECT_FALSE(main.tmLogin->isActive());
 }

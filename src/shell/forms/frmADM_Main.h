@@ -101,6 +101,7 @@ private:
 
     QHash<QString, QAction *> m_items; // by lower-case name
     QHash<QString, Command> m_commands;
+    QStringList m_commandOrder; // menu order
     QList<QLabel *> m_panels;
     QLabel *lblState = nullptr;
     QTimer *tmClock = nullptr;

@@ -34,6 +34,7 @@ void frmADM_Main::buildCommands()
                             std::function<void()> modes = {}) {
         m_commands.insert(QLatin1String(item),
                           Command{QLatin1String(gates), QLatin1String(screen), std::move(modes), {}});
+        m_commandOrder.append(QLatin1String(item));
     };
     const auto screenMode = [](const char *mode, const char *purCds) {
         return [mode, purCds] {
@@ -160,14 +161,17 @@ void frmADM_Main::connectBuiltScreens()
 
 void frmADM_Main::connectScreen(const QString &screen, std::function<void(const QString &)> show)
 {
+    // The function keys open a screen through its first item in menu order
+    // (F3 "Fee - New Vehicle", F4 "Fee - Registered Vehicles", F8 "Road Tax - Collection").
     QString firstItem;
-    for (auto it = m_commands.begin(); it != m_commands.end(); ++it) {
-        if (it->screen != screen)
+    for (const QString &item : std::as_const(m_commandOrder)) {
+        Command &command = m_commands[item];
+        if (command.screen != screen)
             continue;
-        it->show = show;
-        menuItem(it.key())->setEnabled(true);
-        if (firstItem.isEmpty() || menuItem(it.key())->shortcut() != QKeySequence())
-            firstItem = it.key();
+        command.show = show;
+        menuItem(item)->setEnabled(true);
+        if (firstItem.isEmpty())
+            firstItem = item;
     }
     if (!firstItem.isEmpty())
         MenuState::setScreenOpener(screen, [this, firstItem] { runCommand(firstItem); });
