@@ -42,3 +42,26 @@ extern QString gstrUserId;
 extern int gintFitnessMode;
 // True while the logged-in user's cash counter is closed for the day.
 extern bool gblnCashClosed;
+
+// The day and counter states of the office as this workstation last read
+// them (refreshed every two seconds by the main window); the menu gates test them.
+extern bool gblnDayBegun;
+extern bool gblnFeeCounterOpen;
+extern bool gblnTaxCounterOpen;
+// Holidays before the begun day, taken when the day is first found begun.
+extern int gintHolidays;
+// True when one of the logged-in user's menu items belongs to the cashiers.
+extern bool gblnCashier;
+// Whether a certificate may be printed again (cleared at log-off).
+extern bool gblnAllowRCReprint;
+// The text of the status bar's second panel.
+extern QString gstrStatusText;
+// The mode values a menu command sets just before it opens its screen.
+extern QString gstrScreenMode;
+extern QString gstrPurCdList;
+extern QString gstrFeeMode;
+extern bool gblnManualFee;
+extern QString gstrFitnessScreen;
+extern bool gblnApprovalMode;
+extern bool gblnApprovalModeSaved;
+extern QString gstrApproveMode;

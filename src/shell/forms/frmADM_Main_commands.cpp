@@ -1,0 +1,215 @@
+#include "frmADM_Main.h"
+
+#include "ShellState.h"
+#include "forms/MenuState.h"
+#include "forms/frmFitCancel.h"
+#include "forms/frmFitOfficer.h"
+#include "forms/frmUserMgt.h"
+#include "frmCloseCash.h"
+#include "frmDayBegin.h"
+#include "frmSplash.h"
+#include "globals.h"
+
+#include "ui/MessageBox.h"
+
+#include <QAction>
+#include <QApplication>
+
+namespace {
+// Items whose command belongs to the window itself, not to the table.
+const QStringList kWindowItems{QStringLiteral("mnuStart"), QStringLiteral("mnuLogOff"),
+                               QStringLiteral("mnuChangePass"), QStringLiteral("mnuAbout"),
+                               QStringLiteral("mnuShutDown")};
+
+template <typename Screen> void showFresh(QWidget *parent)
+{
+    Screen screen(parent);
+    screen.exec();
+}
+} // namespace
+
+void frmADM_Main::buildCommands()
+{
+    const auto add = [this](const char *item, const char *gates, const char *screen,
+                            std::function<void()> modes = {}) {
+        m_commands.insert(QLatin1String(item),
+                          Command{QLatin1String(gates), QLatin1String(screen), std::move(modes), {}});
+        m_commandOrder.append(QLatin1String(item));
+    };
+    const auto screenMode = [](const char *mode, const char *purCds) {
+        return [mode, purCds] {
+            gstrScreenMode = QLatin1String(mode);
+            gstrPurCdList = QLatin1String(purCds);
+        };
+    };
+    const auto fitness = [](int mode, const char *screen) {
+        return [mode, screen] {
+            if (mode)
+                gintFitnessMode = mode;
+            gstrFitnessScreen = QLatin1String(screen);
+        };
+    };
+    const auto feeMode = [](const char *mode) {
+        return [mode] {
+            gblnManualFee = false;
+            gstrFeeMode = QLatin1String(mode);
+        };
+    };
+    const auto approval = [](const char *mode) {
+        return [mode] {
+            gblnApprovalModeSaved = gblnApprovalMode;
+            gblnApprovalMode = true;
+            gstrApproveMode = QLatin1String(mode);
+        };
+    };
+
+    add("mnuOwnDetails", "", "frmOwnDet", [] {
+        gstrScreenMode = QStringLiteral("New Owner");
+        gstrPurCdList.clear();
+        gstrPurCdList = Shell::purCdListFor(gstrUserId);
+    });
+    add("mnuDupRC", "", "frmDupRC");
+    add("mnuRcSurCan", "", "frmRCSurrCancel");
+    add("mnuNOCCancel", "", "");
+    add("mnuPUCC", "", "");
+    add("mnuAuditRecovery", "", "");
+    add("mnuReAssg", "", "frmReAssign");
+    add("mnuChgRegData", "", "frmOwnDet", screenMode("Owner Admin", ""));
+    add("mnuInsuranceUpdt", "", "frmInsuranceUpdate");
+    add("mnuBlackList", "", "frmBlackList");
+    add("mnuAdvSearch", "", "frmREGN_Search", screenMode("Owner Screen", "Admin"));
+    add("mnuDisposeRcpt", "", "frmTR_ReceiptStatus", [] { gstrPurCdList = QStringLiteral("Admin"); });
+    add("mnuNewReg", "DFCR", "frmFee1");
+    add("mnuFee2", "DFCR", "frmFee2", feeMode("R"));
+    add("mnuFeeTaxRelated", "DFCR", "frmFee2", feeMode("T"));
+    add("mnuTmpRegFee", "DFCR", "");
+    add("mnuPmtApplFee", "DFCR", "");
+    add("mnuPmtFee", "DFCR", "");
+    add("mnuResetRcpt", "R", "frmResetRcpt");
+    add("mnuTaxCalc", "DTCR", "frmRoadTax");
+    add("mnuTaxInstColl", "", "");
+    add("mnuTaxInstConf", "", "");
+    add("mnuTaxExem", "", "frmRdTaxExemption");
+    add("mnuTaxClearance", "", "frmTaxClearence");
+    add("mnuTaxClear", "", "");
+    add("mnuTaxAcess", "", "frmRoadTax");
+    add("mnuF11", "", "");
+    add("mnuPvtFitChk", "", "frmFitCommercial", fitness(2, "New Fitness"));
+    add("mnuComVehFitDtl", "", "frmFitCommercial", fitness(1, "New Fitness"));
+    add("mnuFitCancel", "", "frmFitCancel");
+    add("mnuRegBacklog", "", "frmOwnDet", screenMode("Owner Backlog", ""));
+    add("mnuFitBacklog", "", "frmFitCommercial", fitness(0, "Fitness Backlog"));
+    add("mnuRcptCancel", "C", "frmCanRcpt");
+    add("mnuCorrectTax", "", "");
+    add("mnuGrntAprov", "", "frmAprovPending", approval("R"));
+    add("mnuGrntAprovBacklog", "", "frmAprovPending", approval("B"));
+    add("mnuMastTab", "", "frmMasters");
+    add("mnuManUsers", "", "frmUserMgt");
+    add("mnuManRcpt", "", "frmReceiptMaster");
+    add("mnuManModels", "", "frmMakerModel");
+    add("mnuManVehSeries", "", "frmVehSeries");
+    add("mnuManFitOfficer", "", "frmFitOfficer");
+    add("mnuDealerMaster", "", "frmDealer");
+    add("mnuTaxSlabParm", "", "frmTaxSlabParm");
+    add("mnuTaxSlab", "", "frmTaxSlab");
+    add("mnuPenaltySlab", "", "", [] {
+        ui::information(QStringLiteral("This Module is Under Modifications, Please Contact Administrator."));
+    });
+    add("mnuBlockVehNo", "", "frmBlockVehNo");
+    add("mnuPrintFitCert", "", "frmPrintFitness");
+    add("mnuPrintNewRC", "", "frmPrintRC");
+    add("mnuNOCSlip", "", "frmPrintNoc");
+    add("mnuAccStmt", "", "frmPrintAccStmt");
+    add("mnuAllAccStmt", "", "frmPrintAccStmt");
+    add("mnuTaxStatement", "", "");
+    add("mnuScrRep", "", "frmREGN_Search", screenMode("Owner Screen", ""));
+    add("mnuRcptStatus", "", "frmTR_ReceiptStatus");
+    add("mnuDynamicQuery", "", "frmDynamicRep");
+    add("mnuFitStatus", "", "frmFitStatus");
+    add("mnuDwrs", "", "frmDateWiseReportShow");
+    add("mnuDayBegin", "", "frmDayBegin");
+    add("mnuOpenCash", "", "frmCloseCash");
+    add("mnuCashClose", "", "frmCloseCash");
+    add("mnuRcReprint", "", "frmRCReprint");
+
+    // An item whose screen is not part of the program yet stays in the menu, disabled.
+    for (auto it = m_commands.cbegin(); it != m_commands.cend(); ++it)
+        if (!it->screen.isEmpty())
+            menuItem(it.key())->setEnabled(false);
+
+    connect(menuItem(QStringLiteral("mnuLogOff")), &QAction::triggered, this, &frmADM_Main::mnuLogOff_Click);
+    connect(menuItem(QStringLiteral("mnuChangePass")), &QAction::triggered, this,
+            &frmADM_Main::mnuChangePass_Click);
+    connect(menuItem(QStringLiteral("mnuAbout")), &QAction::triggered, this, &frmADM_Main::about);
+    connect(menuItem(QStringLiteral("mnuShutDown")), &QAction::triggered, this, &frmADM_Main::shutDown);
+    connectBuiltScreens();
+}
+
+void frmADM_Main::connectBuiltScreens()
+{
+    connectScreen(QStringLiteral("frmDayBegin"), [this](const QString &) { showFresh<frmDayBegin>(this); });
+    connectScreen(QStringLiteral("frmCloseCash"), [this](const QString &item) {
+        frmCloseCash screen(menuItem(QStringLiteral("mnuCashClose")), this);
+        screen.setReopening(item == QLatin1String("mnuOpenCash"));
+        screen.exec();
+    });
+    connectScreen(QStringLiteral("frmUserMgt"), [this](const QString &) { showFresh<frmUserMgt>(this); });
+    connectScreen(QStringLiteral("frmFitCancel"), [this](const QString &) { showFresh<frmFitCancel>(this); });
+    connectScreen(QStringLiteral("frmFitOfficer"),
+                  [this](const QString &) { showFresh<frmFitOfficer>(this); });
+}
+
+void frmADM_Main::connectScreen(const QString &screen, std::function<void(const QString &)> show)
+{
+    // The function keys open a screen through its first item in menu order
+    // (F3 "Fee - New Vehicle", F4 "Fee - Registered Vehicles", F8 "Road Tax - Collection").
+    QString firstItem;
+    for (const QString &item : std::as_const(m_commandOrder)) {
+        Command &command = m_commands[item];
+        if (command.screen != screen)
+            continue;
+        command.show = show;
+        menuItem(item)->setEnabled(true);
+        if (firstItem.isEmpty())
+            firstItem = item;
+    }
+    if (!firstItem.isEmpty())
+        MenuState::setScreenOpener(screen, [this, firstItem] { runCommand(firstItem); });
+    syncMenuState();
+}
+
+bool frmADM_Main::runCommand(const QString &item)
+{
+    if (kWindowItems.contains(item))
+        return false;
+    const auto it = m_commands.constFind(item);
+    if (it == m_commands.constEnd())
+        return false;
+    const Command command = it.value();
+    if (!command.screen.isEmpty() && !command.show)
+        return true; // the screen is not part of the program yet
+    if (!Shell::passGates(command.gates))
+        return true;
+    if (command.setModes)
+        command.setModes();
+    if (command.show) {
+        command.show(item);
+        if (command.screen == QLatin1String("frmAprovPending"))
+            gblnApprovalMode = gblnApprovalModeSaved;
+    }
+    syncMenuState();
+    return true;
+}
+
+void frmADM_Main::about()
+{
+    frmSplash splash(this);
+    splash.blnFromfrm = true;
+    splash.exec();
+}
+
+void frmADM_Main::shutDown()
+{
+    if (ui::askYesNo(QStringLiteral("This will close the application. Continue?")))
+        endProgram();
+}

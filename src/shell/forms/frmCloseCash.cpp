@@ -1,0 +1,122 @@
+#include "frmCloseCash.h"
+
+#include "clsCheckUser.h"
+#include "globals.h"
+
+#include "db/DbError.h"
+#include "ui/MessageBox.h"
+
+#include <QAction>
+#include <QComboBox>
+#include <QLabel>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+namespace {
+const QString kCrLf = QStringLiteral("\r\n");
+const QString kReopen = QStringLiteral("Reopen Cash Counter");
+const QString kSuccess = QStringLiteral("success");
+} // namespace
+
+frmCloseCash::frmCloseCash(QAction *cashCloseItem, QWidget *parent)
+    : ui::Form(parent), m_cashCloseItem(cashCloseItem)
+{
+    setObjectName(QStringLiteral("frmCloseCash"));
+    setWindowTitle(QStringLiteral("Cash Close"));
+    auto *layout = new QVBoxLayout(this);
+    cboUsers = new QComboBox(this);
+    cboUsers->setObjectName(QStringLiteral("cboUsers"));
+    lblReason = new QLabel(QStringLiteral("Reason For Opening The Account Again."), this);
+    lblReason->setObjectName(QStringLiteral("lblReason"));
+    txtReason = new QPlainTextEdit(this);
+    txtReason->setObjectName(QStringLiteral("txtReason"));
+    cmdClose = new QPushButton(QStringLiteral("Close Cash Counter"), this);
+    cmdClose->setObjectName(QStringLiteral("cmdClose"));
+    QFont bold = cmdClose->font();
+    bold.setBold(true);
+    bold.setPointSize(bold.pointSize() + 6);
+    cmdClose->setFont(bold);
+    layout->addWidget(cboUsers);
+    layout->addWidget(lblReason);
+    layout->addWidget(txtReason);
+    layout->addWidget(cmdClose);
+    connect(cmdClose, &QPushButton::clicked, this, &frmCloseCash::cmdClose_Click);
+    Form_Load();
+}
+
+void frmCloseCash::Form_Load()
+{
+    try {
+        db::Recordset users = clsCheckUser().getAllUsers();
+        if (users.isOpen() && !users.eof()) {
+            cboUsers->clear();
+            for (; !users.eof(); users.moveNext())
+                cboUsers->addItem(users.text(QStringLiteral("USER_ID")));
+        }
+    } catch (const db::DbError &) {
+        // No list: every reopening ends at the missing-user message.
+    }
+    cboUsers->setCurrentIndex(-1);
+}
+
+void frmCloseCash::setReopening(bool reopen)
+{
+    lblReason->setVisible(reopen);
+    txtReason->setVisible(reopen);
+    cboUsers->setVisible(reopen);
+    cmdClose->setText(reopen ? kReopen : QStringLiteral("Close Cash Counter"));
+}
+
+void frmCloseCash::cmdClose_Click()
+{
+    if (cmdClose->text() == kReopen)
+        reopenCounter();
+    else
+        closeOwnCounter();
+}
+
+void frmCloseCash::closeOwnCounter()
+{
+    if (ui::message(QStringLiteral("Are you sure to close the cash counter?") + kCrLf +
+                        QStringLiteral("After that you cannot do any transaction?"),
+                    ui::Icon::None, ui::Buttons::OkCancel, ui::Answer::Cancel) != ui::Answer::Ok)
+        return;
+    if (ui::message(QStringLiteral("ONCE AGAIN ARE YOU SURE TO CLOSE THE CASH COUNTER?") + kCrLf +
+                        QStringLiteral("AFTER THAT YOU CANNOT DO ANY TRANSACTION?"),
+                    ui::Icon::None, ui::Buttons::OkCancel, ui::Answer::Cancel) != ui::Answer::Ok)
+        return;
+    if (clsCheckUser().UpdateCashClose(gstrUserId, QString(), QStringLiteral("Y"), QString(), QString()) ==
+        kSuccess) {
+        gblnCashClosed = true;
+        if (m_cashCloseItem)
+            m_cashCloseItem->setEnabled(false);
+    }
+    close();
+}
+
+void frmCloseCash::reopenCounter()
+{
+    const QString reason = txtReason->toPlainText().trimmed();
+    const QString user = cboUsers->currentIndex() < 0 ? QString() : cboUsers->currentText();
+    if (reason.isEmpty() || user.isEmpty()) {
+        ui::information(
+            QStringLiteral("Please enter the reason for reopening the cash counter or select the user."));
+        return;
+    }
+    // A cashier does not reopen his or her own counter: the reopening is
+    // another user's check on the day's cash.
+    if (user.compare(gstrUserId, Qt::CaseInsensitive) == 0) {
+        ui::information(QStringLiteral("You cannot reopen your own cash counter."));
+        return;
+    }
+    if (ui::message(QStringLiteral("Are you sure to reopen the cash counter of ") + user, ui::Icon::None,
+                    ui::Buttons::OkCancel, ui::Answer::Cancel) != ui::Answer::Ok)
+        return;
+    if (ui::message(QStringLiteral("ONCE AGAIN ARE YOU SURE TO REOPEN THE CASH COUNTER OF ") + user,
+                    ui::Icon::None, ui::Buttons::OkCancel, ui::Answer::Cancel) != ui::Answer::Ok)
+        return;
+    if (clsCheckUser().UpdateCashClose(user, QString(), QStringLiteral("N"), reason, gstrUserId) == kSuccess)
+        ui::information(QStringLiteral("NOW THE CASH COUNTER OF ") + user + QStringLiteral(" IS REOPEN."));
+    close();
+}

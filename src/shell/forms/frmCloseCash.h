@@ -1,0 +1,36 @@
+#pragma once
+
+#include "ui/Form.h"
+
+class QAction;
+class QComboBox;
+class QLabel;
+class QPlainTextEdit;
+class QPushButton;
+
+// "Cash Close": a cashier closes his or her own cash counter for the day, or
+// a user granted "Open Cash Counter" reopens a cashier's counter with a
+// reason that is recorded. The button's caption selects which.
+class frmCloseCash : public ui::Form
+{
+    Q_OBJECT
+public:
+    // cashCloseItem: the main window's "Close Cash Counter", disabled after a close.
+    explicit frmCloseCash(QAction *cashCloseItem, QWidget *parent = nullptr);
+
+    // Sets the screen up for reopening (true) or for closing the own counter.
+    void setReopening(bool reopen);
+
+    QLabel *lblReason;
+    QPlainTextEdit *txtReason;
+    QComboBox *cboUsers;
+    QPushButton *cmdClose;
+
+private:
+    void Form_Load();
+    void cmdClose_Click();
+    void closeOwnCounter();
+    void reopenCounter();
+
+    QAction *m_cashCloseItem;
+};

@@ -1,0 +1,80 @@
+#pragma once
+
+#include "ScreenTest.h"
+#include "TestDatabase.h"
+#include "clsCheckUser.h"
+#include "forms/MenuState.h"
+#include "globals.h"
+
+#include <QApplication>
+#include <QTimer>
+#include <functional>
+
+// A demo office with the shell's process-wide values back at their start.
+class ShellTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        database = std::make_unique<TestDatabase>(true);
+        gstrStateCd = QStringLiteral("KA");
+        gintRtoCd = 1;
+        gstrUserId.clear();
+        gblnDayBegun = gblnFeeCounterOpen = gblnTaxCounterOpen = false;
+        gblnCashClosed = gblnCashier = gblnApprovalMode = false;
+        gintHolidays = 0;
+        MenuState::clear();
+    }
+    void TearDown() override
+    {
+        gstrUserId.clear();
+        MenuState::clear();
+        database.reset();
+    }
+
+    // A user with the given grants ("mnuFitCancel#mnuReAssg") and password "secret".
+    void addUser(const QString &id, const QString &grants,
+                 const QString &comment = QStringLiteral("Test User"))
+    {
+        ASSERT_EQ(clsCheckUser().addAppUser(id, QStringLiteral("secret"), grants,
+                                            int(grants.count(QLatin1Char('#'))) + 1, QStringLiteral("ADMIN"),
+                                            false, comment, true),
+                  "success");
+    }
+
+    QVariant scalar(const QString &sql, const QVariantList &params = {})
+    {
+        return database->scalar(sql, params);
+    }
+    void exec(const QString &sql, const QVariantList &params = {}) { database->exec(sql, params); }
+
+    std::unique_ptr<TestDatabase> database;
+};
+
+// Acts on the next modal screen once it is up (the test's own code is
+// blocked in its exec() meanwhile) and records its name.
+class ModalWatcher
+{
+public:
+    void onNext(std::function<void(QWidget *)> act)
+    {
+        auto *timer = new QTimer;
+        timer->setInterval(5);
+        QObject::connect(timer, &QTimer::timeout, timer, [this, timer, act] {
+            QWidget *modal = QApplication::activeModalWidget();
+            if (!modal)
+                return;
+            timer->stop();
+            timer->deleteLater();
+            names.append(modal->objectName());
+            act(modal);
+        });
+        timer->start();
+    }
+    // Closes the next modal screen at once.
+    void closeNext()
+    {
+        onNext([](QWidget *w) { w->close(); });
+    }
+    QStringList names;
+};
