@@ -4,6 +4,7 @@
 #include "PrintHeads.h"
 #include "PrintTexts.h"
 #include "clsDBConnect.h"
+#include "clsFitness.h"
 #include "forms/frmSettings.h"
 #include "globals.h"
 
@@ -54,8 +55,11 @@ int main(int argc, char *argv[])
 {
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Quorvel"));
-    // A receipt's cancellation also cancels its tax lines.
+    // A receipt's cancellation also cancels its tax lines; an approval reads
+    // the class's number series and a new vehicle's save moves its inspection.
     ClsTaxSlab::installReceiptCancellation();
+    ClsTaxSlab::installClassParameters();
+    clsFitness::installNewVehicleMove();
     // A workstation without settings asks for them before anything else.
     if (Registry::getString(Registry::HKEY_CURRENT_USER, Main::kSettingsKey,
                             Main::kSettingsKey + QLatin1Char('0'))

@@ -2,6 +2,7 @@
 // the numbered tax parameters with the bank list.
 #include "ClsTaxSlab.h"
 #include "TaxColumns.h"
+#include "RegisterServices.h"
 
 #include "Main.h"
 #include "globals.h"
@@ -65,6 +66,13 @@ db::Recordset ClsTaxSlab::GetVchTaxParameter(int intVchClass, const QString &Eff
                                              const QString &BetweenExact)
 {
     return parameterRows(intVchClass, EffFromDate, BetweenExact);
+}
+
+void ClsTaxSlab::installClassParameters()
+{
+    RegisterServices::installClassParameters([](int vhClass, const QString &day) {
+        return ClsTaxSlab().GetVchTaxParameter(vhClass, day, QStringLiteral("B"));
+    });
 }
 
 db::Recordset ClsTaxSlab::GetAllParameter(int intVchClass, const QString &EffFromDate,
