@@ -75,18 +75,18 @@ public:
         QString strRegnNo; // the provisional number for "New Owner"
         QString strRegnDt;
         QString strRcptNo;
-        QStringList strOwnerDtl; // 65 elements
+        QStringList strOwnerDtl;        // 65 elements
         QStringList strRetrofittingDtl; // 10
         QString strDealCd;
         QString strOpDt;
-        QStringList strExArmyData;     // 3
-        QStringList strImpVehData;     // 5
-        QStringList strRplData;        // 5
-        QStringList strTmpRgnData;     // 12
-        QStringList strOtherStateData; // 16
-        QStringList strAxleTyre;       // 4
-        QStringList strAxleWt;         // 4
-        QStringList colTrlr;           // "><"-joined, 12 parts each
+        QStringList strExArmyData;      // 3
+        QStringList strImpVehData;      // 5
+        QStringList strRplData;         // 5
+        QStringList strTmpRgnData;      // 12
+        QStringList strOtherStateData;  // 16
+        QStringList strAxleTyre;        // 4
+        QStringList strAxleWt;          // 4
+        QStringList colTrlr;            // "><"-joined, 12 parts each
         QStringList strComVehOtherData; // 6
         QStringList strInsData;         // 5
         QStringList colHP;              // "><"-joined, 7 parts each
@@ -154,7 +154,7 @@ public:
         QStringList colTrailerInfo; // unladen weight ">?<" laden weight ">?<" 0
         DraftDtls strDraftDtls;
         QString strPayMode;
-        double dblTotAmt = 0; // not used
+        double dblTotAmt = 0;                   // not used
         std::array<QString, 4> strOtherOffDtls; // office, amount, receipt date, receipt number
         bool blnVeryOldVeh = false;
         bool blnReplacement = false;
@@ -190,13 +190,13 @@ public:
     // Entry of a provisional registration ("success", "Error : ...") or, with
     // blnForVerification, its decision ("VerifySuccess").
     QString updateQuorveln(const QString &strTmpVehNO, const QString &strRcptNo, const QString &strOName,
-                           int intVhClass, const QString &strAdd1, const QString &strAdd2, const QString &strAdd3,
-                           int intMaker, const QString &strModel, int intDealCd, const QString &strChasiNo,
-                           const QString &strEngNo, const QString &strStateCd, const QString &strRtoTo,
-                           const QString &strPurpose, int intManuYr, int intManuMon, const QString &strPurDt,
-                           const QString &strValidUpto, const QStringList &colHP, const QString &strUserName,
-                           const QString &strOpDate, bool blnForVerification, const QString &strVerifyFlag,
-                           const QString &strVerifyComments) const;
+                           int intVhClass, const QString &strAdd1, const QString &strAdd2,
+                           const QString &strAdd3, int intMaker, const QString &strModel, int intDealCd,
+                           const QString &strChasiNo, const QString &strEngNo, const QString &strStateCd,
+                           const QString &strRtoTo, const QString &strPurpose, int intManuYr, int intManuMon,
+                           const QString &strPurDt, const QString &strValidUpto, const QStringList &colHP,
+                           const QString &strUserName, const QString &strOpDate, bool blnForVerification,
+                           const QString &strVerifyFlag, const QString &strVerifyComments) const;
     // The next temporary number from RUNNING_NO_MAST 'T' (blnRRQ) or TEMP_MAST; "Error: NoNum".
     QString getTempVehNo(bool blnRRQ) const;
     db::Recordset getTaxDetails(const QString &strVehNo) const;
@@ -252,14 +252,16 @@ public:
     void ChangeRegNo(const QString &strNewRegNo, const QString &strOldRegNo, const QString &strRegnDt) const;
     // The next trade-certificate number, or "No Number".
     QString getNewTradeCertNo() const;
-    QString updateTradeCert(const QString &strCertFor, const QString &strIssueDate, const QString &strCertValidity,
-                            const QString &strCertNo, int intVhClass, const QString &strDealerName,
-                            const QString &strUser, const QString &strOpDate, const QString &strAdd1,
-                            const QString &strAdd2, const QString &strCity, int intNumOfVeh,
-                            const QString &strPincode, double dblFee, double dblFine, const QString &strRcptNo) const;
+    QString updateTradeCert(const QString &strCertFor, const QString &strIssueDate,
+                            const QString &strCertValidity, const QString &strCertNo, int intVhClass,
+                            const QString &strDealerName, const QString &strUser, const QString &strOpDate,
+                            const QString &strAdd1, const QString &strAdd2, const QString &strCity,
+                            int intNumOfVeh, const QString &strPincode, double dblFee, double dblFine,
+                            const QString &strRcptNo) const;
     QString updateTradeCertRenewal(const QString &strNewIssueDt, const QString &strNewValidUpto,
-                                   const QString &strCertNo, const QString &strUserName, const QString &strOpDate,
-                                   const QString &strRcptNo, const QString &strFee, const QString &strFine) const;
+                                   const QString &strCertNo, const QString &strUserName,
+                                   const QString &strOpDate, const QString &strRcptNo, const QString &strFee,
+                                   const QString &strFine) const;
     db::Recordset getTradeDetail(const QString &strTrdNo) const;
     db::Recordset getSeriesDetails(const QString &strSeries) const;
     // All withheld numbers when strRegnNos is empty; otherwise the rows of those numbers
@@ -315,8 +317,9 @@ public:
     // Books a choice number in advance: "success" + the receipt number (taken
     // from the book when strRecpNo arrives empty, then handed back with its date).
     QString UpdateAdvNoFee(const QString &strRegNo, const QString &strAppAuth, const QString &strDtOfApp,
-                           const QString &strFileNo, QString &strRecpNo, QString &strRecpDt, const QString &strName,
-                           double dblAmount, const QString &strUserName, const QString &strOpDt) const;
+                           const QString &strFileNo, QString &strRecpNo, QString &strRecpDt,
+                           const QString &strName, double dblAmount, const QString &strUserName,
+                           const QString &strOpDt) const;
     db::Recordset getQualifications() const;
     db::Recordset getOwnerCatgegories() const;
     // Approved new registrations that wait for their smart-card export record.

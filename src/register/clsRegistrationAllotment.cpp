@@ -33,7 +33,8 @@ QString candidateOf(const db::Recordset &series)
     if (alpha.size() > 2)
         return {};
     return series.text(QStringLiteral("SERI")) + alpha.leftJustified(2, QLatin1Char(' ')) +
-           QStringLiteral("%1").arg(series.field(QStringLiteral("NUM")).toLongLong(), 4, 10, QLatin1Char('0'));
+           QStringLiteral("%1").arg(series.field(QStringLiteral("NUM")).toLongLong(), 4, 10,
+                                    QLatin1Char('0'));
 }
 
 // The series category the slab parameters of a class name on a day; "" when none.
@@ -81,10 +82,12 @@ QString clsRegistration::updateOwnerDetVerify(const QString &strRegNo, const QSt
         if (exists(QStringLiteral("SELECT REGN_NO FROM FANCY_REGISTER WHERE REGN_NO = ?"), strRegNo)) {
             number = strRegNo;
         } else {
-            const db::Recordset owner = gCnn.query(
-                QStringLiteral("SELECT REGN_NO, REGN_TYPE, VH_CLASS FROM OWNER WHERE REGN_NO = ?"), {strRegNo});
+            const db::Recordset owner =
+                gCnn.query(QStringLiteral("SELECT REGN_NO, REGN_TYPE, VH_CLASS FROM OWNER WHERE REGN_NO = ?"),
+                           {strRegNo});
             if (!hasRow(owner))
-                return QStringLiteral("Error: The vehicle %1 is not in the register.").arg(strRegNo.trimmed());
+                return QStringLiteral("Error: The vehicle %1 is not in the register.")
+                    .arg(strRegNo.trimmed());
             if (owner.text(QStringLiteral("REGN_TYPE")) == QLatin1String("O")) {
                 number = owner.text(QStringLiteral("REGN_NO"));
             } else {
@@ -136,19 +139,24 @@ QString clsRegistration::getVehicleNumber(const QString &strCategory) const
             }
             bool taken;
             if (temporary) {
-                taken = exists(QStringLiteral("SELECT TMP_REGN_NO FROM TEMP_OWNER WHERE TMP_REGN_NO = ?"), candidate);
+                taken = exists(QStringLiteral("SELECT TMP_REGN_NO FROM TEMP_OWNER WHERE TMP_REGN_NO = ?"),
+                               candidate);
             } else {
                 // A withheld four-digit number is withheld in every series.
-                taken = exists(QStringLiteral("SELECT REGN_NO FROM OWNER WHERE REGN_NO = ?"), candidate) ||
-                        exists(QStringLiteral("SELECT REGN_NO FROM FANCY_REGISTER WHERE REGN_NO = ?"), candidate) ||
-                        exists(QStringLiteral("SELECT REGN_NO FROM BLOCK_VEH WHERE REGN_NO = ?"), candidate) ||
-                        exists(QStringLiteral("SELECT REGN_NO FROM BLOCK_VEH WHERE REGN_NO = ?"), candidate.right(4));
+                taken =
+                    exists(QStringLiteral("SELECT REGN_NO FROM OWNER WHERE REGN_NO = ?"), candidate) ||
+                    exists(QStringLiteral("SELECT REGN_NO FROM FANCY_REGISTER WHERE REGN_NO = ?"),
+                           candidate) ||
+                    exists(QStringLiteral("SELECT REGN_NO FROM BLOCK_VEH WHERE REGN_NO = ?"), candidate) ||
+                    exists(QStringLiteral("SELECT REGN_NO FROM BLOCK_VEH WHERE REGN_NO = ?"),
+                           candidate.right(4));
             }
             if (!taken) {
                 transaction.commit();
                 return candidate;
             }
-            if (gCnn.execute(QStringLiteral("UPDATE UP_MAST SET NUM = NUM + 1 WHERE CAT = ?"), {strCategory}) < 1) {
+            if (gCnn.execute(QStringLiteral("UPDATE UP_MAST SET NUM = NUM + 1 WHERE CAT = ?"),
+                             {strCategory}) < 1) {
                 transaction.commit();
                 return {};
             }

@@ -208,8 +208,8 @@ protected:
     // One fee line (FLAG NULL: not yet used), and the period a periodic line pays for.
     static void insertAccountLine(const QString &vehNo, const QString &rcptNo, const QVariant &rcptDt,
                                   const QString &user, double fee, double fine, int purCd);
-    static void insertFeePeriod(const QString &rcptNo, int purCd, const QString &fromDt, const QString &uptoDt,
-                                const QString &regnNo);
+    static void insertFeePeriod(const QString &rcptNo, int purCd, const QString &fromDt,
+                                const QString &uptoDt, const QString &regnNo);
     // The next temporary number of the provisional registrations; "" when the
     // series has none. The vehicle register supplies it.
     virtual QString temporaryNumber() const { return {}; }

@@ -58,20 +58,23 @@ bool clsRegistrationFees::isNumberMarker(const QString &rcptNo)
            rcptNo == QLatin1String("Error: NoBook") || rcptNo == QLatin1String("Error: NoBookForUser");
 }
 
-void clsRegistrationFees::insertAccountLine(const QString &vehNo, const QString &rcptNo, const QVariant &rcptDt,
-                                            const QString &user, double fee, double fine, int purCd)
+void clsRegistrationFees::insertAccountLine(const QString &vehNo, const QString &rcptNo,
+                                            const QVariant &rcptDt, const QString &user, double fee,
+                                            double fine, int purCd)
 {
-    gCnn.execute(QStringLiteral("INSERT INTO ACCOUNT (STATE_CD, RTO_CD, A_REG_NO, RECP_NO, RECP_DT, DEAL_CD, FLAG, "
-                                "FEES, FINE, PUR_CD) VALUES (?, ?, ?, ?, ?, ?, NULL, ?, ?, ?)"),
-                 {gstrStateCd, gintRtoCd, vehNo, rcptNo, rcptDt, user, fee, fine, purCd});
+    gCnn.execute(
+        QStringLiteral("INSERT INTO ACCOUNT (STATE_CD, RTO_CD, A_REG_NO, RECP_NO, RECP_DT, DEAL_CD, FLAG, "
+                       "FEES, FINE, PUR_CD) VALUES (?, ?, ?, ?, ?, ?, NULL, ?, ?, ?)"),
+        {gstrStateCd, gintRtoCd, vehNo, rcptNo, rcptDt, user, fee, fine, purCd});
 }
 
 void clsRegistrationFees::insertFeePeriod(const QString &rcptNo, int purCd, const QString &fromDt,
                                           const QString &uptoDt, const QString &regnNo)
 {
-    gCnn.execute(QStringLiteral("INSERT INTO ACCOUNT_FEE_PERIOD (STATE_CD, RTO_CD, RECP_NO, PUR_CD, FROM_DATE, "
-                                "TO_DATE, REGN_NO) VALUES (?, ?, ?, ?, ?, ?, ?)"),
-                 {gstrStateCd, gintRtoCd, rcptNo, purCd, dateValue(fromDt), dateValue(uptoDt), regnNo});
+    gCnn.execute(
+        QStringLiteral("INSERT INTO ACCOUNT_FEE_PERIOD (STATE_CD, RTO_CD, RECP_NO, PUR_CD, FROM_DATE, "
+                       "TO_DATE, REGN_NO) VALUES (?, ?, ?, ?, ?, ?, ?)"),
+        {gstrStateCd, gintRtoCd, rcptNo, purCd, dateValue(fromDt), dateValue(uptoDt), regnNo});
 }
 
 qint64 clsRegistrationFees::insertDraft(const QString &flag, const QString &number, const QVariant &dated,

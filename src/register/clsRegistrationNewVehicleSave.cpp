@@ -23,12 +23,13 @@ constexpr double kZeroCharge = -999999999;
 QString numberOfMoment(const QDateTime &moment)
 {
     const QString digits = moment.toString(QStringLiteral("ddMMyyHHmmss"));
-    QString number = (QString::number(digits.left(6).toLongLong(), 16) +
-                      QString::number(digits.mid(6).toLongLong(), 16))
-                         .toUpper()
-                         .left(10);
+    QString number =
+        (QString::number(digits.left(6).toLongLong(), 16) + QString::number(digits.mid(6).toLongLong(), 16))
+            .toUpper()
+            .left(10);
     if (number.size() < 10)
-        number = number.left(number.size() - 4) + QString(10 - number.size(), QLatin1Char(' ')) + number.right(4);
+        number =
+            number.left(number.size() - 4) + QString(10 - number.size(), QLatin1Char(' ')) + number.right(4);
     return number;
 }
 
@@ -104,51 +105,60 @@ QString clsRegistration::updateNewVehicle(const NewVehicle &v) const
                     fitnessHead = true;
             }
             // Every fee line stands under a receipt number, whatever its head.
-            if (anyLine || v.dblRoadTaxVals[4] > 0) {
+            if (anyLine) {
                 receipt = getNewMloRcpt(v.strUserName);
                 if (isNumberMarker(receipt))
                     return receipt.isEmpty() ? QStringLiteral("Error: NoNumber") : receipt;
             }
+        }
+        // Road tax without a receipt of its own takes one from the book.
+        if (receipt.trimmed().isEmpty() && v.dblRoadTaxVals[4] > 0) {
+            receipt = getNewMloRcpt(v.strUserName);
+            if (isNumberMarker(receipt))
+                return receipt.isEmpty() ? QStringLiteral("Error: NoNumber") : receipt;
         }
 
         // The instrument, under the code the insert itself produced.
         QString draftList;
         if (!v.strDraftDtls[0].isEmpty()) {
             const DraftDtls &d = v.strDraftDtls;
-            draftList = clsRegistrationFees::draftList(
-                {insertDraft(d[5], d[1], dateValue(d[3]), rt::val(d[0]), d[2], d[4], Main::serverDate(),
-                             v.strUserName)});
+            draftList = clsRegistrationFees::draftList({insertDraft(
+                d[5], d[1], dateValue(d[3]), rt::val(d[0]), d[2], d[4], Main::serverDate(), v.strUserName)});
         }
 
         const QVariant rcptDt = dateValue(v.strRcptDt);
         const auto &t = v.dblRoadTaxVals;
         if (t[4] > 0) {
-            gCnn.execute(QStringLiteral("INSERT INTO RD_TAX (STATE_CD, RTO_CD, R_REG_NO, ZNCD, TAX_MODE, DRAFT_CASH, "
-                                        "TAX_AMT, FINE, RECP_NO, RECP_DT, TAX_FROM, TAX_UPTO, DEAL_CD, PUR_CD, USED) "
-                                        "VALUES (?, ?, ?, NULL, ?, ?, ?, ?, ?, ?, ?, ?, ?, 58, NULL)"),
-                         {gstrStateCd, gintRtoCd, number, v.strTaxMode, v.strPayMode, t[4] - t[3] - t[10], t[3],
-                          receipt, rcptDt, dateValue(v.strRdTaxFrom), dateValue(v.strRdTaxUpto), v.strUserName});
             gCnn.execute(
-                QStringLiteral("INSERT INTO RD_TAXPAID (STATE_CD, RTO_CD, REGN_NO, PUR_CD, RECP_NO, TAX_ARREAR, "
-                               "TAX_CURRENT, EXMT_ARREAR, EXMT_CURRENT, FINE, REBATE, SURCHARGE, PRV_ADJUSTMENT, "
-                               "EXCESS_AMT, TAX_TOTAL, DRAFT_CD, CASH_AMT, OTHER_CRITERIA, PERMIT_TYPE, "
-                               "DOMAIN_CODE, ROUTE_LENGTH, NO_OF_TRIPS, ROUTE_CLASS) "
-                               "VALUES (?, ?, ?, 58, ?, ?, ?, 0, 0, ?, ?, ?, 0, ?, ?, ?, ?, 0, ?, ?, 0, 0, 0)"),
+                QStringLiteral("INSERT INTO RD_TAX (STATE_CD, RTO_CD, R_REG_NO, ZNCD, TAX_MODE, DRAFT_CASH, "
+                               "TAX_AMT, FINE, RECP_NO, RECP_DT, TAX_FROM, TAX_UPTO, DEAL_CD, PUR_CD, USED) "
+                               "VALUES (?, ?, ?, NULL, ?, ?, ?, ?, ?, ?, ?, ?, ?, 58, NULL)"),
+                {gstrStateCd, gintRtoCd, number, v.strTaxMode, v.strPayMode, t[4] - t[3] - t[10], t[3],
+                 receipt, rcptDt, dateValue(v.strRdTaxFrom), dateValue(v.strRdTaxUpto), v.strUserName});
+            gCnn.execute(
+                QStringLiteral(
+                    "INSERT INTO RD_TAXPAID (STATE_CD, RTO_CD, REGN_NO, PUR_CD, RECP_NO, TAX_ARREAR, "
+                    "TAX_CURRENT, EXMT_ARREAR, EXMT_CURRENT, FINE, REBATE, SURCHARGE, PRV_ADJUSTMENT, "
+                    "EXCESS_AMT, TAX_TOTAL, DRAFT_CD, CASH_AMT, OTHER_CRITERIA, PERMIT_TYPE, "
+                    "DOMAIN_CODE, ROUTE_LENGTH, NO_OF_TRIPS, ROUTE_CLASS) "
+                    "VALUES (?, ?, ?, 58, ?, ?, ?, 0, 0, ?, ?, ?, 0, ?, ?, ?, ?, 0, ?, ?, 0, 0, 0)"),
                 {gstrStateCd, gintRtoCd, number, receipt, t[7], t[0], t[3], t[2], t[1], t[6], t[4] - t[10],
                  draftList, t[5], t[8], t[9]});
-            gCnn.execute(QStringLiteral("INSERT INTO TAX_CLEAR (STATE_CD, RTO_CD, REGN_NO, CLEAR_FR, CLEAR_TO, "
-                                        "TAX_OPT, OP_DT, DEAL_CD, PUR_CD, USED) "
-                                        "VALUES (?, ?, ?, ?, ?, ?, ?, ?, 58, NULL)"),
-                         {gstrStateCd, gintRtoCd, number, dateValue(v.strRdTaxFrom), dateValue(v.strRdTaxUpto),
-                          v.strTaxMode, rcptDt, v.strUserName});
+            gCnn.execute(
+                QStringLiteral("INSERT INTO TAX_CLEAR (STATE_CD, RTO_CD, REGN_NO, CLEAR_FR, CLEAR_TO, "
+                               "TAX_OPT, OP_DT, DEAL_CD, PUR_CD, USED) "
+                               "VALUES (?, ?, ?, ?, ?, ?, ?, ?, 58, NULL)"),
+                {gstrStateCd, gintRtoCd, number, dateValue(v.strRdTaxFrom), dateValue(v.strRdTaxUpto),
+                 v.strTaxMode, rcptDt, v.strUserName});
         }
 
         if (paidElsewhere)
-            gCnn.execute(QStringLiteral("INSERT INTO OTH_OFF_PAYMENT (STATE_CD, RTO_CD, VEH_NO, OFF_NAME, "
-                                        "OFF_RCPT_NO, OFF_RCPT_DT, OFF_RCPT_AMT, OFF_RCPT_FINE, PUR_CD, DEAL_CD, "
-                                        "OP_DT, FLAG) VALUES (?, ?, ?, ?, ?, ?, ?, 0, 19, ?, ?, 1)"),
-                         {gstrStateCd, gintRtoCd, number, v.strOtherOffDtls[0], receipt,
-                          dateValue(v.strOtherOffDtls[2]), rt::val(v.strOtherOffDtls[1]), v.strUserName, rcptDt});
+            gCnn.execute(
+                QStringLiteral("INSERT INTO OTH_OFF_PAYMENT (STATE_CD, RTO_CD, VEH_NO, OFF_NAME, "
+                               "OFF_RCPT_NO, OFF_RCPT_DT, OFF_RCPT_AMT, OFF_RCPT_FINE, PUR_CD, DEAL_CD, "
+                               "OP_DT, FLAG) VALUES (?, ?, ?, ?, ?, ?, ?, 0, 19, ?, ?, 1)"),
+                {gstrStateCd, gintRtoCd, number, v.strOtherOffDtls[0], receipt,
+                 dateValue(v.strOtherOffDtls[2]), rt::val(v.strOtherOffDtls[1]), v.strUserName, rcptDt});
 
         for (const QString &item : v.colTrailerInfo) {
             const QStringList parts = item.split(QStringLiteral(">?<"));
@@ -162,31 +172,52 @@ QString clsRegistration::updateNewVehicle(const NewVehicle &v) const
             for (qsizetype i = 0; i < v.intFeeCodes.size(); ++i)
                 if (v.intFeeCodes[i] == 60)
                     amount = v.dblFees.value(i);
-            gCnn.execute(QStringLiteral("INSERT INTO FANCY_REGISTER (STATE_CD, RTO_CD, REGN_NO, APP_AUTH, DT_OF_APP, "
-                                        "FILE_NO, RECP_NO, RECP_DT, NAME, AMOUNT, USED, DEAL_CD, OP_DT) "
-                                        "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, 1, ?, ?)"),
-                         {gstrStateCd, gintRtoCd, v.strFancyNo, v.strApprovAuth, dateValue(v.strAppDt),
-                          v.strFileNo.isEmpty() ? QVariant() : QVariant(v.strFileNo), receipt, rcptDt, v.strOName,
-                          amount, v.strUserName, rcptDt});
+            gCnn.execute(
+                QStringLiteral("INSERT INTO FANCY_REGISTER (STATE_CD, RTO_CD, REGN_NO, APP_AUTH, DT_OF_APP, "
+                               "FILE_NO, RECP_NO, RECP_DT, NAME, AMOUNT, USED, DEAL_CD, OP_DT) "
+                               "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, 1, ?, ?)"),
+                {gstrStateCd, gintRtoCd, v.strFancyNo, v.strApprovAuth, dateValue(v.strAppDt),
+                 v.strFileNo.isEmpty() ? QVariant() : QVariant(v.strFileNo), receipt, rcptDt, v.strOName,
+                 amount, v.strUserName, rcptDt});
         }
 
         const bool transport = isTransportVehicle(v.intVhClass);
         if (!v.blnVeryOldVeh) {
             if (transport) {
-                const QVariantList values = RegisterSql::zeroAsNull(
-                    {gstrStateCd, gintRtoCd, number, dateValue(v.strRegDate), v.strOName, v.intOwCode,
-                     v.strRegnType, v.intVhClass, v.strHP, v.intSeatCap, v.intStandCap, v.dblUnLdWt, v.dblLdWt,
-                     v.strChasiNo, dateValue(v.strFitnessValid), v.strHypoCd, v.strTaxMode, v.strPvtCommercial,
-                     dateValue(purchaseDt), v.dblSaleAmt, QString::number(v.dblCupicCap), receipt,
-                     v.dblFloorArea, v.strFitCatg});
-                gCnn.execute(QStringLiteral("INSERT INTO OWNER (STATE_CD, RTO_CD, REGN_NO, REGN_DT, O_NAME, OWNER_CD, "
-                                            "REGN_TYPE, VH_CLASS, HP, SEAT_CAP, STAND_CAP, UNLD_WT, LD_WT, CHASI_NO, "
-                                            "FIT_DT, HYPO_CD, TAX_OPT, PVT_COM, PURCHASE_DT, SALE_AMT, CUBIC_CAP, "
-                                            "RCPT_NO, FLOOR_AREA, VCH_CATG) VALUES (%1)")
-                                 .arg(RegisterSql::placeholders(values.size())),
-                             values);
-                gCnn.execute(QStringLiteral("UPDATE TEMP_APROVE_FITNESS SET FEE_RCPT_NO = ? WHERE F_REG_NO = ?"),
-                             {receipt, number});
+                const QVariantList values = RegisterSql::zeroAsNull({gstrStateCd,
+                                                                     gintRtoCd,
+                                                                     number,
+                                                                     dateValue(v.strRegDate),
+                                                                     v.strOName,
+                                                                     v.intOwCode,
+                                                                     v.strRegnType,
+                                                                     v.intVhClass,
+                                                                     v.strHP,
+                                                                     v.intSeatCap,
+                                                                     v.intStandCap,
+                                                                     v.dblUnLdWt,
+                                                                     v.dblLdWt,
+                                                                     v.strChasiNo,
+                                                                     dateValue(v.strFitnessValid),
+                                                                     v.strHypoCd,
+                                                                     v.strTaxMode,
+                                                                     v.strPvtCommercial,
+                                                                     dateValue(purchaseDt),
+                                                                     v.dblSaleAmt,
+                                                                     QString::number(v.dblCupicCap),
+                                                                     receipt,
+                                                                     v.dblFloorArea,
+                                                                     v.strFitCatg});
+                gCnn.execute(
+                    QStringLiteral("INSERT INTO OWNER (STATE_CD, RTO_CD, REGN_NO, REGN_DT, O_NAME, OWNER_CD, "
+                                   "REGN_TYPE, VH_CLASS, HP, SEAT_CAP, STAND_CAP, UNLD_WT, LD_WT, CHASI_NO, "
+                                   "FIT_DT, HYPO_CD, TAX_OPT, PVT_COM, PURCHASE_DT, SALE_AMT, CUBIC_CAP, "
+                                   "RCPT_NO, FLOOR_AREA, VCH_CATG) VALUES (%1)")
+                        .arg(RegisterSql::placeholders(values.size())),
+                    values);
+                gCnn.execute(
+                    QStringLiteral("UPDATE TEMP_APROVE_FITNESS SET FEE_RCPT_NO = ? WHERE F_REG_NO = ?"),
+                    {receipt, number});
                 gCnn.execute(QStringLiteral("UPDATE VERIFY_DTLS SET RCPT_NO = ? WHERE REGN_NO = ? AND "
                                             "VERIFIED_FLAG IS NULL"),
                              {receipt, number});
@@ -198,14 +229,16 @@ QString clsRegistration::updateNewVehicle(const NewVehicle &v) const
                                                 "REGN_TYPE = ?, HYPO_CD = ?, PVT_COM = ?, PURCHASE_DT = ?, "
                                                 "VCH_CATG = ?, TAX_OPT = ?, RCPT_NO = ?, FIT_DT = ? "
                                                 "WHERE REGN_NO = ? AND CHASI_NO = ?"),
-                                 {dateValue(v.strRegDate), v.strOName, v.intOwCode, v.strRegnType, v.strHypoCd,
-                                  v.strPvtCommercial, dateValue(purchaseDt), v.strFitCatg, v.strTaxMode, receipt,
-                                  dateValue(v.strFitnessValid), inspectionNo, v.strChasiNo}) < 1)
+                                 {dateValue(v.strRegDate), v.strOName, v.intOwCode, v.strRegnType,
+                                  v.strHypoCd, v.strPvtCommercial, dateValue(purchaseDt), v.strFitCatg,
+                                  v.strTaxMode, receipt, dateValue(v.strFitnessValid), inspectionNo,
+                                  v.strChasiNo}) < 1)
                     return QStringLiteral("Error: No inspection of chassis %1 under number %2.")
                         .arg(v.strChasiNo, inspectionNo.trimmed());
-                gCnn.execute(QStringLiteral("INSERT INTO RETROFITTING_DTL SELECT * FROM TEMP_APROVE_RETROFITTING_DTL "
-                                            "WHERE REGN_NO = ?"),
-                             {inspectionNo});
+                gCnn.execute(
+                    QStringLiteral("INSERT INTO RETROFITTING_DTL SELECT * FROM TEMP_APROVE_RETROFITTING_DTL "
+                                   "WHERE REGN_NO = ?"),
+                    {inspectionNo});
                 gCnn.execute(QStringLiteral("DELETE FROM TEMP_APROVE_RETROFITTING_DTL WHERE REGN_NO = ?"),
                              {inspectionNo});
             }
@@ -213,17 +246,20 @@ QString clsRegistration::updateNewVehicle(const NewVehicle &v) const
                 gCnn.execute(QStringLiteral("UPDATE FITNESS_INFO SET F_REG_NO = ? WHERE F_CHASI_NO = ?"),
                              {number, v.strChasiNo});
             if (v.strRegnType == QLatin1String("T"))
-                gCnn.execute(QStringLiteral("INSERT INTO TMP_REGN_DTL (STATE_CD, RTO_CD, REGN_NO, TMP_REGN_VALID) "
-                                            "VALUES (?, ?, ?, ?)"),
-                             {gstrStateCd, gintRtoCd, number, dateValue(setAsideDt)});
+                gCnn.execute(
+                    QStringLiteral("INSERT INTO TMP_REGN_DTL (STATE_CD, RTO_CD, REGN_NO, TMP_REGN_VALID) "
+                                   "VALUES (?, ?, ?, ?)"),
+                    {gstrStateCd, gintRtoCd, number, dateValue(setAsideDt)});
             if (v.blnOtherState)
-                gCnn.execute(QStringLiteral("INSERT INTO OTHER_STAT_VEH (STATE_CD, RTO_CD, NEW_REGN_NO, OLD_REGN_NO, "
-                                            "ENTRY_DT) VALUES (?, ?, ?, ?, ?)"),
-                             {gstrStateCd, gintRtoCd, number, v.strOldVehNo, dateValue(setAsideDt)});
+                gCnn.execute(
+                    QStringLiteral("INSERT INTO OTHER_STAT_VEH (STATE_CD, RTO_CD, NEW_REGN_NO, OLD_REGN_NO, "
+                                   "ENTRY_DT) VALUES (?, ?, ?, ?, ?)"),
+                    {gstrStateCd, gintRtoCd, number, v.strOldVehNo, dateValue(setAsideDt)});
             if (v.blnReplacement)
-                gCnn.execute(QStringLiteral("INSERT INTO VEH_CONVERSION (STATE_CD, RTO_CD, NEW_REGN_NO, OLD_REGN_NO) "
-                                            "VALUES (?, ?, ?, ?)"),
-                             {gstrStateCd, gintRtoCd, number, v.strOldVehNo});
+                gCnn.execute(
+                    QStringLiteral("INSERT INTO VEH_CONVERSION (STATE_CD, RTO_CD, NEW_REGN_NO, OLD_REGN_NO) "
+                                   "VALUES (?, ?, ?, ?)"),
+                    {gstrStateCd, gintRtoCd, number, v.strOldVehNo});
         }
 
         if (!paidElsewhere && !v.blnVeryOldVeh) {
@@ -233,12 +269,13 @@ QString clsRegistration::updateNewVehicle(const NewVehicle &v) const
                 const double fine = v.dblFine.value(i);
                 if (code == 0) {
                     if (present(i))
-                        gCnn.execute(QStringLiteral("INSERT INTO FITNESS_FEE (STATE_CD, RTO_CD, F_REG_NO, CHASI_NO, "
-                                                    "VH_CLASS, FEES, FINE, RECP_NO, RECP_DT, DEAL_CD, FLAG, "
-                                                    "FEE_VALID_UPTO, ENG_NO, APPL_NAME, CATG) "
-                                                    "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, 1, NULL, NULL, ?, ?)"),
-                                     {gstrStateCd, gintRtoCd, number, v.strChasiNo, v.intVhClass, amount, fine,
-                                      receipt, today, v.strUserName, v.strOName, v.strFitCatg});
+                        gCnn.execute(
+                            QStringLiteral("INSERT INTO FITNESS_FEE (STATE_CD, RTO_CD, F_REG_NO, CHASI_NO, "
+                                           "VH_CLASS, FEES, FINE, RECP_NO, RECP_DT, DEAL_CD, FLAG, "
+                                           "FEE_VALID_UPTO, ENG_NO, APPL_NAME, CATG) "
+                                           "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, 1, NULL, NULL, ?, ?)"),
+                            {gstrStateCd, gintRtoCd, number, v.strChasiNo, v.intVhClass, amount, fine,
+                             receipt, today, v.strUserName, v.strOName, v.strFitCatg});
                     continue;
                 }
                 const bool passenger = v.intVhClass >= 51 && v.intVhClass <= 100;
@@ -246,9 +283,10 @@ QString clsRegistration::updateNewVehicle(const NewVehicle &v) const
                     v.intPmtType != 0 && v.dblFees.value(i) > 0 &&
                     ((passenger && code == 901) || (v.intVhClass > 100 && (code == 901 || code == 912)));
                 if (permitFee) {
-                    gCnn.execute(QStringLiteral("INSERT INTO PMTFEE (STATE_CD, RTO_CD, VEH_NO, RECP_DT, RECP_NO, DL_CD, "
-                                                "PCODE, RCODE, AMOUNT, FINE, FEE_PUR, PMT_VAL) "
-                                                "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"),
+                    gCnn.execute(QStringLiteral(
+                                     "INSERT INTO PMTFEE (STATE_CD, RTO_CD, VEH_NO, RECP_DT, RECP_NO, DL_CD, "
+                                     "PCODE, RCODE, AMOUNT, FINE, FEE_PUR, PMT_VAL) "
+                                     "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"),
                                  {gstrStateCd, gintRtoCd, number, today, receipt, v.strUserName, v.intPmtType,
                                   passenger ? QVariant(v.intPmtcatg) : QVariant(), amount, fine, code,
                                   code == 901 ? 60 : 12});

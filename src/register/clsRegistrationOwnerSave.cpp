@@ -25,24 +25,24 @@ struct OwnerColumn
 // The elements of strOwnerDtl and the OWNER columns they fill, in column order.
 // Elements 0 to 37 are O_NAME .. LASER_CODE; 38 onwards follow DEAL_CD and OP_DT.
 constexpr OwnerColumn kOwnerColumns[] = {
-    {0, "O_NAME", Form::Text},      {1, "F_NAME", Form::Text},        {2, "ADD1", Form::Text},
-    {3, "ADD2", Form::Text},        {4, "CITY", Form::Text},          {5, "PINCODE", Form::Text},
-    {6, "PADD1", Form::Text},       {7, "PADD2", Form::Text},         {8, "PCITY", Form::Text},
-    {9, "PPINCODE", Form::Text},    {10, "OWNER_CD", Form::Whole},    {11, "OWNER_SR", Form::Whole},
-    {12, "REGN_TYPE", Form::Text},  {13, "VH_CLASS", Form::Whole},    {14, "MAKER", Form::Whole},
-    {15, "MAKER_MODEL", Form::Text}, {16, "NO_CYL", Form::Whole},     {17, "HP", Form::Text},
-    {18, "SEAT_CAP", Form::Whole},  {19, "STAND_CAP", Form::Whole},   {20, "UNLD_WT", Form::Decimal},
-    {21, "LD_WT", Form::Decimal},   {22, "FUEL", Form::Whole},        {23, "CHASI_NO", Form::Text},
-    {24, "ENG_NO", Form::Text},     {25, "BODY_TP", Form::Text},      {26, "COLOR", Form::Text},
-    {27, "MANU_MON", Form::Whole},  {28, "MANU_YR", Form::Whole},     {29, "FIT_DT", Form::Date},
-    {30, "DEALER_CD", Form::Whole}, {31, "HYPO_CD", Form::Text},      {32, "TAX_OPT", Form::Text},
-    {33, "ATAX_OPT", Form::Text},   {34, "PVT_COM", Form::Text},      {35, "PAN_NO", Form::Text},
-    {36, "SALE_AMT", Form::Decimal}, {37, "LASER_CODE", Form::Text},  {38, "ARTO", Form::Whole},
-    {39, "PURCHASE_DT", Form::Date}, {40, "WHEELBASE", Form::Text},   {41, "CUBIC_CAP", Form::Text},
-    {42, "FLOOR_AREA", Form::Decimal}, {43, "HEIGHT", Form::Whole},   {44, "LENGTH", Form::Whole},
-    {45, "WIDTH", Form::Whole},     {46, "AC_FITTED", Form::Text},    {47, "AUDIO_FITTED", Form::Text},
-    {48, "VIDEO_FITTED", Form::Text}, {49, "VCH_CATG", Form::Text},   {50, "GARAGE_ADD", Form::Text},
-    {51, "NORMS", Form::Whole},     {61, "REPORT_RTO", Form::Text},
+    {0, "O_NAME", Form::Text},         {1, "F_NAME", Form::Text},      {2, "ADD1", Form::Text},
+    {3, "ADD2", Form::Text},           {4, "CITY", Form::Text},        {5, "PINCODE", Form::Text},
+    {6, "PADD1", Form::Text},          {7, "PADD2", Form::Text},       {8, "PCITY", Form::Text},
+    {9, "PPINCODE", Form::Text},       {10, "OWNER_CD", Form::Whole},  {11, "OWNER_SR", Form::Whole},
+    {12, "REGN_TYPE", Form::Text},     {13, "VH_CLASS", Form::Whole},  {14, "MAKER", Form::Whole},
+    {15, "MAKER_MODEL", Form::Text},   {16, "NO_CYL", Form::Whole},    {17, "HP", Form::Text},
+    {18, "SEAT_CAP", Form::Whole},     {19, "STAND_CAP", Form::Whole}, {20, "UNLD_WT", Form::Decimal},
+    {21, "LD_WT", Form::Decimal},      {22, "FUEL", Form::Whole},      {23, "CHASI_NO", Form::Text},
+    {24, "ENG_NO", Form::Text},        {25, "BODY_TP", Form::Text},    {26, "COLOR", Form::Text},
+    {27, "MANU_MON", Form::Whole},     {28, "MANU_YR", Form::Whole},   {29, "FIT_DT", Form::Date},
+    {30, "DEALER_CD", Form::Whole},    {31, "HYPO_CD", Form::Text},    {32, "TAX_OPT", Form::Text},
+    {33, "ATAX_OPT", Form::Text},      {34, "PVT_COM", Form::Text},    {35, "PAN_NO", Form::Text},
+    {36, "SALE_AMT", Form::Decimal},   {37, "LASER_CODE", Form::Text}, {38, "ARTO", Form::Whole},
+    {39, "PURCHASE_DT", Form::Date},   {40, "WHEELBASE", Form::Text},  {41, "CUBIC_CAP", Form::Text},
+    {42, "FLOOR_AREA", Form::Decimal}, {43, "HEIGHT", Form::Whole},    {44, "LENGTH", Form::Whole},
+    {45, "WIDTH", Form::Whole},        {46, "AC_FITTED", Form::Text},  {47, "AUDIO_FITTED", Form::Text},
+    {48, "VIDEO_FITTED", Form::Text},  {49, "VCH_CATG", Form::Text},   {50, "GARAGE_ADD", Form::Text},
+    {51, "NORMS", Form::Whole},        {61, "REPORT_RTO", Form::Text},
 };
 constexpr int kFirstAfterOperator = 38; // ARTO: DEAL_CD and OP_DT stand before it
 
@@ -86,9 +86,10 @@ QVariant digits(const QString &text)
 
 void insertRow(const QString &table, const QStringList &columns, const QVariantList &values)
 {
-    gCnn.execute(QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
-                     .arg(table, columns.join(QStringLiteral(", ")), RegisterSql::placeholders(values.size())),
-                 values);
+    gCnn.execute(
+        QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
+            .arg(table, columns.join(QStringLiteral(", ")), RegisterSql::placeholders(values.size())),
+        values);
 }
 
 void deleteRows(const QString &table, const QString &column, const QString &regnNo)
@@ -157,25 +158,30 @@ QString clsRegistration::updateOwnerDet(const OwnerDetails &d) const
         } else {
             if (mode == QLatin1String("New Owner")) {
                 const db::Recordset queue = gCnn.query(
-                    QStringLiteral("SELECT * FROM VERIFY_DTLS WHERE REGN_NO = ? AND RCPT_NO = ? AND PUR_CD = 19"),
+                    QStringLiteral(
+                        "SELECT * FROM VERIFY_DTLS WHERE REGN_NO = ? AND RCPT_NO = ? AND PUR_CD = 19"),
                     {regnNo, d.strRcptNo});
                 if (!hasRow(queue)) {
                     // The first entry uses this receipt's registration fee, no other line.
-                    gCnn.execute(QStringLiteral("UPDATE ACCOUNT SET FLAG = 1 WHERE A_REG_NO = ? AND RECP_NO = ? AND "
-                                                "PUR_CD = 19"),
-                                 {regnNo, d.strRcptNo});
-                    gCnn.execute(QStringLiteral("UPDATE OTH_OFF_PAYMENT SET FLAG = 1 WHERE PUR_CD = 19 AND VEH_NO = ?"),
+                    gCnn.execute(
+                        QStringLiteral("UPDATE ACCOUNT SET FLAG = 1 WHERE A_REG_NO = ? AND RECP_NO = ? AND "
+                                       "PUR_CD = 19"),
+                        {regnNo, d.strRcptNo});
+                    gCnn.execute(QStringLiteral(
+                                     "UPDATE OTH_OFF_PAYMENT SET FLAG = 1 WHERE PUR_CD = 19 AND VEH_NO = ?"),
                                  {regnNo});
                     ApprovalQueue::queueTransaction(d.strRcptNo, regnNo, 19);
                 } else if (!queue.text(QStringLiteral("VERIFIED_BY")).isEmpty()) {
                     const QVariant decidedOn = queue.value(QStringLiteral("VERIFIED_ON"));
                     if (!hasRow(gCnn.query(
-                            QStringLiteral("SELECT REGN_NO FROM VERIFY_OWNER WHERE REGN_NO = ? AND VERIFIED_ON = ?"),
+                            QStringLiteral(
+                                "SELECT REGN_NO FROM VERIFY_OWNER WHERE REGN_NO = ? AND VERIFIED_ON = ?"),
                             {regnNo, decidedOn})))
-                        gCnn.execute(QStringLiteral("INSERT INTO VERIFY_OWNER SELECT OWNER.*, 19, ?, ?, ? FROM OWNER "
-                                                    "WHERE REGN_NO = ?"),
-                                     {queue.text(QStringLiteral("VERIFIED_BY")), decidedOn,
-                                      queue.value(QStringLiteral("REASON_VERIFY")), regnNo});
+                        gCnn.execute(
+                            QStringLiteral("INSERT INTO VERIFY_OWNER SELECT OWNER.*, 19, ?, ?, ? FROM OWNER "
+                                           "WHERE REGN_NO = ?"),
+                            {queue.text(QStringLiteral("VERIFIED_BY")), decidedOn,
+                             queue.value(QStringLiteral("REASON_VERIFY")), regnNo});
                 }
             } else if (mode == QLatin1String("Owner Admin")) {
                 gCnn.execute(QStringLiteral("INSERT INTO OWNER_ADMIN SELECT OWNER.*, ?, ?, ?, ? FROM OWNER "
@@ -203,9 +209,9 @@ QString clsRegistration::updateOwnerDet(const OwnerDetails &d) const
         }
 
         auto officeRow = [&](const char *keyColumn) {
-            return std::pair{QStringList{QStringLiteral("STATE_CD"), QStringLiteral("RTO_CD"),
-                                         QLatin1String(keyColumn)},
-                             QVariantList{office, gintRtoCd, regnNo}};
+            return std::pair{
+                QStringList{QStringLiteral("STATE_CD"), QStringLiteral("RTO_CD"), QLatin1String(keyColumn)},
+                QVariantList{office, gintRtoCd, regnNo}};
         };
         auto insert = [&](const char *table, const char *keyColumn, const QStringList &more,
                           const QVariantList &moreValues) {
@@ -214,23 +220,26 @@ QString clsRegistration::updateOwnerDet(const OwnerDetails &d) const
         };
 
         deleteRows(QStringLiteral("OWNER_CONTACT"), QStringLiteral("REGN_NO"), regnNo);
-        insert("OWNER_CONTACT", "REGN_NO", {QStringLiteral("MOBILE_NO"), QStringLiteral("E_MAIL"), QStringLiteral("TELE_NO")},
+        insert("OWNER_CONTACT", "REGN_NO",
+               {QStringLiteral("MOBILE_NO"), QStringLiteral("E_MAIL"), QStringLiteral("TELE_NO")},
                {at(d.strOwnerDtl, 62), at(d.strOwnerDtl, 63), at(d.strOwnerDtl, 64)});
 
         const QStringList &ins = d.strInsData;
         if (found("|blnFoundIns|"))
             deleteRows(QStringLiteral("VEHINS"), QStringLiteral("REGN_NO"), regnNo);
         if (!at(ins, 0).isEmpty())
-            insert("VEHINS", "REGN_NO",
-                   {QStringLiteral("CO_CD"), QStringLiteral("INS_TY"), QStringLiteral("INS_FR"), QStringLiteral("INS_TO"),
-                    QStringLiteral("CN_NO")},
-                   {at(ins, 0), digits(at(ins, 1)), dateValue(at(ins, 2)), dateValue(at(ins, 3)), at(ins, 4)});
+            insert(
+                "VEHINS", "REGN_NO",
+                {QStringLiteral("CO_CD"), QStringLiteral("INS_TY"), QStringLiteral("INS_FR"),
+                 QStringLiteral("INS_TO"), QStringLiteral("CN_NO")},
+                {at(ins, 0), digits(at(ins, 1)), dateValue(at(ins, 2)), dateValue(at(ins, 3)), at(ins, 4)});
 
         const QStringList &army = d.strExArmyData;
         if (found("|blnFoundExArmy|"))
             deleteRows(QStringLiteral("EX_ARMY_VEH"), QStringLiteral("REGN_NO"), regnNo);
         if (!at(army, 0).isEmpty() && !at(army, 1).isEmpty())
-            insert("EX_ARMY_VEH", "REGN_NO", {QStringLiteral("VOUCHER_NO"), QStringLiteral("VOUCH_DT"), QStringLiteral("PLACE")},
+            insert("EX_ARMY_VEH", "REGN_NO",
+                   {QStringLiteral("VOUCHER_NO"), QStringLiteral("VOUCH_DT"), QStringLiteral("PLACE")},
                    {at(army, 0), dateValue(at(army, 1)), at(army, 2)});
 
         const QStringList &imp = d.strImpVehData;
@@ -247,24 +256,25 @@ QString clsRegistration::updateOwnerDet(const OwnerDetails &d) const
             deleteRows(QStringLiteral("TMP_REGN_DTL"), QStringLiteral("REGN_NO"), regnNo);
         if (!at(tmp, 1).isEmpty())
             insert("TMP_REGN_DTL", "REGN_NO",
-                   {QStringLiteral("REGN_AUTH"), QStringLiteral("ADD1"), QStringLiteral("ADD2"), QStringLiteral("ADD3"),
-                    QStringLiteral("STCODE"), QStringLiteral("TMP_REGN_NO"), QStringLiteral("TMP_REGN_DT"),
-                    QStringLiteral("DEALER"), QStringLiteral("DADD1"), QStringLiteral("DADD2"), QStringLiteral("DADD3"),
-                    QStringLiteral("TMP_REGN_VALID")},
-                   {at(tmp, 0), at(tmp, 1), at(tmp, 2), at(tmp, 3), at(tmp, 4), at(tmp, 5), dateValue(at(tmp, 6)),
-                    at(tmp, 7), at(tmp, 8), at(tmp, 9), at(tmp, 10), dateValue(at(tmp, 11))});
+                   {QStringLiteral("REGN_AUTH"), QStringLiteral("ADD1"), QStringLiteral("ADD2"),
+                    QStringLiteral("ADD3"), QStringLiteral("STCODE"), QStringLiteral("TMP_REGN_NO"),
+                    QStringLiteral("TMP_REGN_DT"), QStringLiteral("DEALER"), QStringLiteral("DADD1"),
+                    QStringLiteral("DADD2"), QStringLiteral("DADD3"), QStringLiteral("TMP_REGN_VALID")},
+                   {at(tmp, 0), at(tmp, 1), at(tmp, 2), at(tmp, 3), at(tmp, 4), at(tmp, 5),
+                    dateValue(at(tmp, 6)), at(tmp, 7), at(tmp, 8), at(tmp, 9), at(tmp, 10),
+                    dateValue(at(tmp, 11))});
 
         const QStringList &oth = d.strOtherStateData;
         if (found("|blnFoundOthST|"))
             deleteRows(QStringLiteral("OTHER_STAT_VEH"), QStringLiteral("NEW_REGN_NO"), regnNo);
         if (!at(oth, 2).isEmpty() && !at(oth, 3).isEmpty())
             insert("OTHER_STAT_VEH", "NEW_REGN_NO",
-                   {QStringLiteral("OLD_REGN_NO"), QStringLiteral("ENTRY_DT"), QStringLiteral("OLD_RGST_AUTH"),
-                    QStringLiteral("OLD_STATE"), QStringLiteral("NOC_NO"), QStringLiteral("NOC_DT"),
-                    QStringLiteral("NCRB_REF"), QStringLiteral("CONFIRM_REF"), QStringLiteral("DEAL_CD"),
-                    QStringLiteral("OP_DT")},
-                   {at(oth, 0), dateValue(at(oth, 1)), at(oth, 2), at(oth, 3), at(oth, 4), dateValue(at(oth, 5)),
-                    at(oth, 6), at(oth, 7), d.strDealCd, opDt});
+                   {QStringLiteral("OLD_REGN_NO"), QStringLiteral("ENTRY_DT"),
+                    QStringLiteral("OLD_RGST_AUTH"), QStringLiteral("OLD_STATE"), QStringLiteral("NOC_NO"),
+                    QStringLiteral("NOC_DT"), QStringLiteral("NCRB_REF"), QStringLiteral("CONFIRM_REF"),
+                    QStringLiteral("DEAL_CD"), QStringLiteral("OP_DT")},
+                   {at(oth, 0), dateValue(at(oth, 1)), at(oth, 2), at(oth, 3), at(oth, 4),
+                    dateValue(at(oth, 5)), at(oth, 6), at(oth, 7), d.strDealCd, opDt});
 
         if (mode == QLatin1String("Owner Backlog")) {
             if (!at(oth, 9).isEmpty())
@@ -281,7 +291,8 @@ QString clsRegistration::updateOwnerDet(const OwnerDetails &d) const
                         at(d.strOwnerDtl, 32), opDt, d.strDealCd, 58});
             if (!at(oth, 15).isEmpty())
                 insert("RC_SURR", "REGN_NO",
-                       {QStringLiteral("SURR_DT"), QStringLiteral("RC"), QStringLiteral("DEAL_CD"), QStringLiteral("OP_DT")},
+                       {QStringLiteral("SURR_DT"), QStringLiteral("RC"), QStringLiteral("DEAL_CD"),
+                        QStringLiteral("OP_DT")},
                        {dateValue(at(oth, 15)), QStringLiteral("1"), d.strDealCd, opDt});
         }
 
@@ -310,8 +321,8 @@ QString clsRegistration::updateOwnerDet(const OwnerDetails &d) const
                     QStringLiteral("WORKSHOP"), QStringLiteral("LIC_NO"), QStringLiteral("CYL_SRNO"),
                     QStringLiteral("INSTALL_DT"), QStringLiteral("PUCC_NORMS"), QStringLiteral("APPROVAL_NO"),
                     QStringLiteral("APPROVAL_DT"), QStringLiteral("DEAL_CD"), QStringLiteral("OP_DT")},
-                   {at(kit, 0), at(kit, 1), at(kit, 2), at(kit, 3), at(kit, 4), at(kit, 5), dateValue(at(kit, 6)),
-                    at(kit, 7), at(kit, 8), dateValue(at(kit, 9)), d.strDealCd, opDt});
+                   {at(kit, 0), at(kit, 1), at(kit, 2), at(kit, 3), at(kit, 4), at(kit, 5),
+                    dateValue(at(kit, 6)), at(kit, 7), at(kit, 8), dateValue(at(kit, 9)), d.strDealCd, opDt});
 
         if (found("|blnFoundTrlr|"))
             deleteRows(QStringLiteral("TRAILER"), QStringLiteral("REGN_NO"), regnNo);
@@ -330,10 +341,12 @@ QString clsRegistration::updateOwnerDet(const OwnerDetails &d) const
         const QStringList &com = d.strComVehOtherData;
         const int vhClass = owner[13].toInt();
         if ((vhClass == 104 || vhClass == 119) && !at(com, 5).isEmpty()) {
-            if (hasRow(gCnn.query(QStringLiteral("SELECT REGN_NO FROM SIDE_TRAILER WHERE REGN_NO = ?"), {regnNo})))
-                gCnn.execute(QStringLiteral("UPDATE SIDE_TRAILER SET LINK_REGN_NO = ?, DEAL_CD = ?, OP_DATE = ? "
-                                            "WHERE REGN_NO = ?"),
-                             {at(com, 5), d.strDealCd, opDt, regnNo});
+            if (hasRow(gCnn.query(QStringLiteral("SELECT REGN_NO FROM SIDE_TRAILER WHERE REGN_NO = ?"),
+                                  {regnNo})))
+                gCnn.execute(
+                    QStringLiteral("UPDATE SIDE_TRAILER SET LINK_REGN_NO = ?, DEAL_CD = ?, OP_DATE = ? "
+                                   "WHERE REGN_NO = ?"),
+                    {at(com, 5), d.strDealCd, opDt, regnNo});
             else
                 insert("SIDE_TRAILER", "REGN_NO",
                        {QStringLiteral("LINK_REGN_NO"), QStringLiteral("DEAL_CD"), QStringLiteral("OP_DATE")},
@@ -369,14 +382,16 @@ QString clsRegistration::updateOwnerDet(const OwnerDetails &d) const
                    {QStringLiteral("OLD_REGN_NO"), QStringLiteral("CONV_DT"), QStringLiteral("PERM_REF_NO"),
                     QStringLiteral("PERM_DT"), QStringLiteral("PERM_BY"), QStringLiteral("DEAL_CD"),
                     QStringLiteral("OP_DT")},
-                   {at(rpl, 0), dateValue(at(rpl, 1)), at(rpl, 2), dateValue(at(rpl, 3)), at(rpl, 4), d.strDealCd,
-                    opDt});
+                   {at(rpl, 0), dateValue(at(rpl, 1)), at(rpl, 2), dateValue(at(rpl, 3)), at(rpl, 4),
+                    d.strDealCd, opDt});
 
         if (mode == QLatin1String("Owner Backlog")) {
-            gCnn.execute(QStringLiteral("DELETE FROM TEMP_APROVE WHERE RECP_NO = ? AND PUR_CD = 999"), {regnNo});
-            if (ApprovalQueue::recordDecision(regnNo, regnNo, 999, QStringLiteral("Y"), QVariant(), d.strDealCd,
-                                              d.strOpDt) < 1)
-                return QStringLiteral("Error: No backlog entry of %1 waits for approval.").arg(regnNo.trimmed());
+            gCnn.execute(QStringLiteral("DELETE FROM TEMP_APROVE WHERE RECP_NO = ? AND PUR_CD = 999"),
+                         {regnNo});
+            if (ApprovalQueue::recordDecision(regnNo, regnNo, 999, QStringLiteral("Y"), QVariant(),
+                                              d.strDealCd, d.strOpDt) < 1)
+                return QStringLiteral("Error: No backlog entry of %1 waits for approval.")
+                    .arg(regnNo.trimmed());
         }
         transaction.commit();
         return QStringLiteral("success");

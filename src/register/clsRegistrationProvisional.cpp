@@ -16,10 +16,11 @@ namespace {
 constexpr int kProvisional = 15;
 }
 
-QString clsRegistration::updateQuorveln(const QString &strTmpVehNO, const QString &strRcptNo, const QString &strOName,
-                                        int intVhClass, const QString &strAdd1, const QString &strAdd2,
-                                        const QString &strAdd3, int intMaker, const QString &strModel, int intDealCd,
-                                        const QString &strChasiNo, const QString &strEngNo, const QString &strStateCd,
+QString clsRegistration::updateQuorveln(const QString &strTmpVehNO, const QString &strRcptNo,
+                                        const QString &strOName, int intVhClass, const QString &strAdd1,
+                                        const QString &strAdd2, const QString &strAdd3, int intMaker,
+                                        const QString &strModel, int intDealCd, const QString &strChasiNo,
+                                        const QString &strEngNo, const QString &strStateCd,
                                         const QString &strRtoTo, const QString &strPurpose, int intManuYr,
                                         int intManuMon, const QString &strPurDt, const QString &strValidUpto,
                                         const QStringList &colHP, const QString &strUserName,
@@ -29,42 +30,63 @@ QString clsRegistration::updateQuorveln(const QString &strTmpVehNO, const QStrin
     try {
         db::Transaction transaction(gCnn);
         if (blnForVerification) {
-            if (recordDecision(strRcptNo, strTmpVehNO, kProvisional, strVerifyFlag, strVerifyComments, strUserName,
-                               strOpDate) < 1)
+            if (recordDecision(strRcptNo, strTmpVehNO, kProvisional, strVerifyFlag, strVerifyComments,
+                               strUserName, strOpDate) < 1)
                 return QStringLiteral("Error : No provisional registration of %1 waits for a decision.")
                     .arg(strTmpVehNO);
             transaction.commit();
             return QStringLiteral("VerifySuccess");
         }
         if (!hasRow(gCnn.query(
-                QStringLiteral("SELECT RCPT_NO FROM VERIFY_DTLS WHERE REGN_NO = ? AND RCPT_NO = ? AND PUR_CD = ?"),
+                QStringLiteral(
+                    "SELECT RCPT_NO FROM VERIFY_DTLS WHERE REGN_NO = ? AND RCPT_NO = ? AND PUR_CD = ?"),
                 {strTmpVehNO, strRcptNo, kProvisional}))) {
             // The first entry uses the receipt's provisional-registration fee alone.
             gCnn.execute(QStringLiteral("UPDATE ACCOUNT SET FLAG = 1 WHERE RECP_NO = ? AND PUR_CD = ?"),
                          {strRcptNo, kProvisional});
-            gCnn.execute(QStringLiteral("UPDATE OTH_OFF_PAYMENT SET FLAG = 1 WHERE PUR_CD = ? AND VEH_NO = ?"),
-                         {kProvisional, strTmpVehNO});
+            gCnn.execute(
+                QStringLiteral("UPDATE OTH_OFF_PAYMENT SET FLAG = 1 WHERE PUR_CD = ? AND VEH_NO = ?"),
+                {kProvisional, strTmpVehNO});
             queueTransaction(strRcptNo, strTmpVehNO, kProvisional);
         }
-        if (gCnn.execute(QStringLiteral("UPDATE TEMP_OWNER SET O_NAME = ?, ADD1 = ?, ADD2 = ?, ADD3 = ?, "
-                                        "VH_CLASS = ?, MAKER = ?, MAKER_MODEL = ?, DEALER_CD = ?, CHASI_NO = ?, "
-                                        "ENG_NO = ?, STATE_CD = ?, RTO_TO = ?, PURPOSE = ?, MANU_YR = ?, "
-                                        "MANU_MON = ?, PUR_DT = ?, VAL_UPTO = ?, DEAL_CD = ?, OP_DT = ? "
-                                        "WHERE TMP_REGN_NO = ?"),
-                         {strOName, strAdd1, strAdd2, strAdd3, intVhClass, intMaker, strModel, intDealCd, strChasiNo,
-                          strEngNo, strStateCd, strRtoTo, strPurpose, intManuYr, intManuMon, dateValue(strPurDt),
-                          dateValue(strValidUpto), strUserName, dateValue(strOpDate), strTmpVehNO}) < 1)
+        if (gCnn.execute(
+                QStringLiteral("UPDATE TEMP_OWNER SET O_NAME = ?, ADD1 = ?, ADD2 = ?, ADD3 = ?, "
+                               "VH_CLASS = ?, MAKER = ?, MAKER_MODEL = ?, DEALER_CD = ?, CHASI_NO = ?, "
+                               "ENG_NO = ?, STATE_CD = ?, RTO_TO = ?, PURPOSE = ?, MANU_YR = ?, "
+                               "MANU_MON = ?, PUR_DT = ?, VAL_UPTO = ?, DEAL_CD = ?, OP_DT = ? "
+                               "WHERE TMP_REGN_NO = ?"),
+                {strOName,
+                 strAdd1,
+                 strAdd2,
+                 strAdd3,
+                 intVhClass,
+                 intMaker,
+                 strModel,
+                 intDealCd,
+                 strChasiNo,
+                 strEngNo,
+                 strStateCd,
+                 strRtoTo,
+                 strPurpose,
+                 intManuYr,
+                 intManuMon,
+                 dateValue(strPurDt),
+                 dateValue(strValidUpto),
+                 strUserName,
+                 dateValue(strOpDate),
+                 strTmpVehNO}) < 1)
             return QStringLiteral("Error : No vehicle holds the temporary number %1.").arg(strTmpVehNO);
         gCnn.execute(QStringLiteral("DELETE FROM HYPTH WHERE H_REG_NO = ?"), {strTmpVehNO});
         for (const QString &item : colHP) {
             const QStringList p = item.split(QStringLiteral("><"));
             if (p.size() < 7)
                 throw db::DbError(QStringLiteral("Subscript out of range"));
-            gCnn.execute(QStringLiteral("INSERT INTO HYPTH (STATE_CD, RTO_CD, H_REG_NO, HP_TYPE, FNCR_NM, FN_AD1, "
-                                        "FN_AD2, FN_AD3, H_FRDT, DEAL_CD, OP_DT, RCPT_NO) "
-                                        "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"),
-                         {gstrStateCd, gintRtoCd, strTmpVehNO, p[0], p[1], p[2], p[3], p[4], dateValue(p[5]),
-                          strUserName, dateValue(strOpDate), p[6]});
+            gCnn.execute(
+                QStringLiteral("INSERT INTO HYPTH (STATE_CD, RTO_CD, H_REG_NO, HP_TYPE, FNCR_NM, FN_AD1, "
+                               "FN_AD2, FN_AD3, H_FRDT, DEAL_CD, OP_DT, RCPT_NO) "
+                               "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"),
+                {gstrStateCd, gintRtoCd, strTmpVehNO, p[0], p[1], p[2], p[3], p[4], dateValue(p[5]),
+                 strUserName, dateValue(strOpDate), p[6]});
         }
         transaction.commit();
         return QStringLiteral("success");
@@ -79,7 +101,8 @@ QString clsRegistration::getTempVehNo(bool blnRRQ) const
     db::Transaction transaction(gCnn);
     QString number;
     if (blnRRQ) {
-        gCnn.execute(QStringLiteral("UPDATE RUNNING_NO_MAST SET RUNNING_NUM = RUNNING_NUM + 1 WHERE CATG = 'T'"));
+        gCnn.execute(
+            QStringLiteral("UPDATE RUNNING_NO_MAST SET RUNNING_NUM = RUNNING_NUM + 1 WHERE CATG = 'T'"));
         const db::Recordset rs = gCnn.query(QStringLiteral(
             "SELECT PREFIX_ALPHA, YEAR_ALPHA, RUNNING_NUM FROM RUNNING_NO_MAST WHERE CATG = 'T'"));
         if (hasRow(rs))
@@ -93,7 +116,8 @@ QString clsRegistration::getTempVehNo(bool blnRRQ) const
         if (hasRow(rs))
             number = rs.text(QStringLiteral("STATE_CD")) + rs.text(QStringLiteral("TEMPALPHA")) +
                      rs.text(QStringLiteral("RTO_CD")) + rs.text(QStringLiteral("COMBINATION")) +
-                     QStringLiteral("%1").arg(rs.field(QStringLiteral("NUM")).toLongLong(), 4, 10, QLatin1Char('0'));
+                     QStringLiteral("%1").arg(rs.field(QStringLiteral("NUM")).toLongLong(), 4, 10,
+                                              QLatin1Char('0'));
     }
     transaction.commit();
     return number.isEmpty() ? QStringLiteral("Error: NoNum") : number;
@@ -123,33 +147,35 @@ QString clsRegistration::updateNewTrailer(const NewTrailer &t) const
         if (isNumberMarker(receipt))
             return receipt;
         const QVariant rcptDt = dateValue(t.strRcptDt);
-        gCnn.execute(QStringLiteral("INSERT INTO SIDE_TRAILER (STATE_CD, RTO_CD, REGN_NO, REGN_DT, LINK_REGN_NO, "
-                                    "CHASI_NO, MANU_MON, MANU_YR, VH_CLASS, UNLD_WT, LD_WT, FIT_DT, MAKER, BODY_TP, "
-                                    "HYPO_CD, PVT_COM, REGN_TYPE, DEAL_CD, OP_DATE) "
-                                    "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"),
-                     {gstrStateCd, gintRtoCd, t.strVehNo, rcptDt, t.strLinkRegNo, t.strChasiNo, t.intManuMon,
-                      t.intManuYr, t.intVhClass, t.dblUnLdWt, t.dblLdWt, dateValue(t.strFitnessValid),
-                      t.intMakerCode, t.strBodyTp, t.strHypoCd, t.strPvtCommercial, t.strRegnType, t.strUserName,
-                      rcptDt});
+        gCnn.execute(
+            QStringLiteral("INSERT INTO SIDE_TRAILER (STATE_CD, RTO_CD, REGN_NO, REGN_DT, LINK_REGN_NO, "
+                           "CHASI_NO, MANU_MON, MANU_YR, VH_CLASS, UNLD_WT, LD_WT, FIT_DT, MAKER, BODY_TP, "
+                           "HYPO_CD, PVT_COM, REGN_TYPE, DEAL_CD, OP_DATE) "
+                           "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"),
+            {gstrStateCd, gintRtoCd, t.strVehNo, rcptDt, t.strLinkRegNo, t.strChasiNo, t.intManuMon,
+             t.intManuYr, t.intVhClass, t.dblUnLdWt, t.dblLdWt, dateValue(t.strFitnessValid), t.intMakerCode,
+             t.strBodyTp, t.strHypoCd, t.strPvtCommercial, t.strRegnType, t.strUserName, rcptDt});
         if (t.blnOtherState)
-            gCnn.execute(QStringLiteral("INSERT INTO OTHER_STAT_VEH (STATE_CD, RTO_CD, NEW_REGN_NO, OLD_REGN_NO, "
-                                        "ENTRY_DT, NOC_NO, NOC_DT, OLD_RGST_AUTH, OLD_STATE, NCRB_REF, CONFIRM_REF, "
-                                        "DEAL_CD, OP_DT) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"),
-                         {gstrStateCd, gintRtoCd, t.strVehNo, OstrTrlOOldRegNo, dateValue(OstrTrlOVehEntryDt),
-                          OstrTrlONOCNo, dateValue(OstrTrlONOCIssDt), OstrTrlOOldRegnAuth, OstrTrlOOldStateCode,
-                          OstrTrlONCRBNo, OstrTrlONCRBNoConfirm, t.strUserName, rcptDt});
+            gCnn.execute(
+                QStringLiteral("INSERT INTO OTHER_STAT_VEH (STATE_CD, RTO_CD, NEW_REGN_NO, OLD_REGN_NO, "
+                               "ENTRY_DT, NOC_NO, NOC_DT, OLD_RGST_AUTH, OLD_STATE, NCRB_REF, CONFIRM_REF, "
+                               "DEAL_CD, OP_DT) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"),
+                {gstrStateCd, gintRtoCd, t.strVehNo, OstrTrlOOldRegNo, dateValue(OstrTrlOVehEntryDt),
+                 OstrTrlONOCNo, dateValue(OstrTrlONOCIssDt), OstrTrlOOldRegnAuth, OstrTrlOOldStateCode,
+                 OstrTrlONCRBNo, OstrTrlONCRBNoConfirm, t.strUserName, rcptDt});
         if (t.blnOwnHypth) {
             // A financier needs an address: without a first line the save is refused.
             if (!counts(OstrTrlHypthAdd1))
                 return QStringLiteral("Error:The financier's address is missing.");
             const bool three = counts(OstrTrlHypthAdd2) && counts(OstrTrlHypthAdd3);
             const bool two = counts(OstrTrlHypthAdd2);
-            gCnn.execute(QStringLiteral("INSERT INTO HYPTH (STATE_CD, RTO_CD, H_REG_NO, FNCR_NM, FN_AD1, FN_AD2, "
-                                        "FN_AD3, H_FRDT, DEAL_CD, OP_DT) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"),
-                         {gstrStateCd, gintRtoCd, t.strVehNo, OstrTrlHypthFncrName, OstrTrlHypthAdd1,
-                          two ? QVariant(OstrTrlHypthAdd2) : QVariant(),
-                          three ? QVariant(OstrTrlHypthAdd3) : QVariant(), dateValue(OstrTrlHypthDt),
-                          t.strUserName, rcptDt});
+            gCnn.execute(
+                QStringLiteral("INSERT INTO HYPTH (STATE_CD, RTO_CD, H_REG_NO, FNCR_NM, FN_AD1, FN_AD2, "
+                               "FN_AD3, H_FRDT, DEAL_CD, OP_DT) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"),
+                {gstrStateCd, gintRtoCd, t.strVehNo, OstrTrlHypthFncrName, OstrTrlHypthAdd1,
+                 two ? QVariant(OstrTrlHypthAdd2) : QVariant(),
+                 three ? QVariant(OstrTrlHypthAdd3) : QVariant(), dateValue(OstrTrlHypthDt), t.strUserName,
+                 rcptDt});
         }
         for (int i = 0; i < 5; ++i)
             if (t.intFeeCodes[i] > 0)

@@ -16,34 +16,35 @@ namespace {
 const QStringList &exportColumns()
 {
     static const QStringList columns = {
-        QStringLiteral("VehRegNo"),      QStringLiteral("RegDate"),       QStringLiteral("OwnerName"),
-        QStringLiteral("Fname"),         QStringLiteral("CAddress"),      QStringLiteral("Manufacturer"),
-        QStringLiteral("ModelNo"),       QStringLiteral("Colour"),        QStringLiteral("Fuel"),
-        QStringLiteral("VehClass"),      QStringLiteral("BodyType"),      QStringLiteral("SeatCap"),
-        QStringLiteral("StandCap"),      QStringLiteral("ManufDate"),     QStringLiteral("UnladenWt"),
-        QStringLiteral("CubicCap"),      QStringLiteral("WheelBase"),     QStringLiteral("NoofCylin"),
-        QStringLiteral("OwnerSerial"),   QStringLiteral("ChasisNo"),      QStringLiteral("EngineNo"),
-        QStringLiteral("TaxPaidUpto"),   QStringLiteral("RegnValidity"),  QStringLiteral("ApprovingAuth"),
-        QStringLiteral("FinName"),       QStringLiteral("FinAddress"),    QStringLiteral("HypoFrom"),
-        QStringLiteral("HypoTo"),        QStringLiteral("NOCNo"),         QStringLiteral("StateTo"),
-        QStringLiteral("RTOTo"),         QStringLiteral("NCRBClearNo"),   QStringLiteral("NOCIssueDt"),
-        QStringLiteral("InsCompName"),   QStringLiteral("CoverPolicyNo"), QStringLiteral("InsType"),
-        QStringLiteral("InsValidUpto"),  QStringLiteral("PUCCenterCode"), QStringLiteral("PUCValidUpto"),
-        QStringLiteral("TaxAmount"),     QStringLiteral("Fine"),          QStringLiteral("ExemptRecptNo"),
-        QStringLiteral("PaymentDt"),     QStringLiteral("TaxValidFrom"),  QStringLiteral("TaxValidTo"),
-        QStringLiteral("Exemption"),     QStringLiteral("DRTOCode"),      QStringLiteral("BUFlag"),
-        QStringLiteral("FitValidUpto"),  QStringLiteral("FitInsOfficer"), QStringLiteral("FitLocation"),
-        QStringLiteral("GrossVehWt"),    QStringLiteral("SemiTrailers"),  QStringLiteral("TyreInfo"),
-        QStringLiteral("AxleInfo"),      QStringLiteral("Status")};
+        QStringLiteral("VehRegNo"),     QStringLiteral("RegDate"),       QStringLiteral("OwnerName"),
+        QStringLiteral("Fname"),        QStringLiteral("CAddress"),      QStringLiteral("Manufacturer"),
+        QStringLiteral("ModelNo"),      QStringLiteral("Colour"),        QStringLiteral("Fuel"),
+        QStringLiteral("VehClass"),     QStringLiteral("BodyType"),      QStringLiteral("SeatCap"),
+        QStringLiteral("StandCap"),     QStringLiteral("ManufDate"),     QStringLiteral("UnladenWt"),
+        QStringLiteral("CubicCap"),     QStringLiteral("WheelBase"),     QStringLiteral("NoofCylin"),
+        QStringLiteral("OwnerSerial"),  QStringLiteral("ChasisNo"),      QStringLiteral("EngineNo"),
+        QStringLiteral("TaxPaidUpto"),  QStringLiteral("RegnValidity"),  QStringLiteral("ApprovingAuth"),
+        QStringLiteral("FinName"),      QStringLiteral("FinAddress"),    QStringLiteral("HypoFrom"),
+        QStringLiteral("HypoTo"),       QStringLiteral("NOCNo"),         QStringLiteral("StateTo"),
+        QStringLiteral("RTOTo"),        QStringLiteral("NCRBClearNo"),   QStringLiteral("NOCIssueDt"),
+        QStringLiteral("InsCompName"),  QStringLiteral("CoverPolicyNo"), QStringLiteral("InsType"),
+        QStringLiteral("InsValidUpto"), QStringLiteral("PUCCenterCode"), QStringLiteral("PUCValidUpto"),
+        QStringLiteral("TaxAmount"),    QStringLiteral("Fine"),          QStringLiteral("ExemptRecptNo"),
+        QStringLiteral("PaymentDt"),    QStringLiteral("TaxValidFrom"),  QStringLiteral("TaxValidTo"),
+        QStringLiteral("Exemption"),    QStringLiteral("DRTOCode"),      QStringLiteral("BUFlag"),
+        QStringLiteral("FitValidUpto"), QStringLiteral("FitInsOfficer"), QStringLiteral("FitLocation"),
+        QStringLiteral("GrossVehWt"),   QStringLiteral("SemiTrailers"),  QStringLiteral("TyreInfo"),
+        QStringLiteral("AxleInfo"),     QStringLiteral("Status")};
     return columns;
 }
 
 } // namespace
 
 QString clsRegistration::UpdateAdvNoFee(const QString &strRegNo, const QString &strAppAuth,
-                                        const QString &strDtOfApp, const QString &strFileNo, QString &strRecpNo,
-                                        QString &strRecpDt, const QString &strName, double dblAmount,
-                                        const QString &strUserName, const QString &strOpDt) const
+                                        const QString &strDtOfApp, const QString &strFileNo,
+                                        QString &strRecpNo, QString &strRecpDt, const QString &strName,
+                                        double dblAmount, const QString &strUserName,
+                                        const QString &strOpDt) const
 {
     try {
         db::Transaction transaction(gCnn);
@@ -58,11 +59,12 @@ QString clsRegistration::UpdateAdvNoFee(const QString &strRegNo, const QString &
             }
             receiptDt = strOpDt;
         }
-        gCnn.execute(QStringLiteral("INSERT INTO FANCY_REGISTER (STATE_CD, RTO_CD, REGN_NO, APP_AUTH, DT_OF_APP, "
-                                    "FILE_NO, RECP_NO, RECP_DT, NAME, AMOUNT, DEAL_CD, OP_DT) "
-                                    "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"),
-                     {gstrStateCd, gintRtoCd, strRegNo, strAppAuth, dateValue(strDtOfApp), strFileNo, receipt,
-                      dateValue(receiptDt), strName, dblAmount, strUserName, dateValue(strOpDt)});
+        gCnn.execute(
+            QStringLiteral("INSERT INTO FANCY_REGISTER (STATE_CD, RTO_CD, REGN_NO, APP_AUTH, DT_OF_APP, "
+                           "FILE_NO, RECP_NO, RECP_DT, NAME, AMOUNT, DEAL_CD, OP_DT) "
+                           "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"),
+            {gstrStateCd, gintRtoCd, strRegNo, strAppAuth, dateValue(strDtOfApp), strFileNo, receipt,
+             dateValue(receiptDt), strName, dblAmount, strUserName, dateValue(strOpDt)});
         if (newReceipt)
             insertAccountLine(strRegNo, receipt, dateValue(receiptDt), strUserName, dblAmount, 0, 60);
         transaction.commit();
@@ -77,10 +79,11 @@ QString clsRegistration::UpdateAdvNoFee(const QString &strRegNo, const QString &
 
 db::Recordset clsRegistration::getRecordForSmartCard() const
 {
-    return RegisterSql::read(QStringLiteral(
-        "SELECT * FROM VERIFY_DTLS WHERE PUR_CD = 19 AND VERIFIED_FLAG = 'Y' "
-        "AND REGN_NO NOT IN (SELECT VEHREGNO FROM RC_BE_TO_BO WHERE VEHREGNO IS NOT NULL) "
-        "AND REGN_NO NOT IN (SELECT VEHREGNO FROM RC_IA_TO_BE WHERE STATUS IN (0, 1) AND VEHREGNO IS NOT NULL)"));
+    return RegisterSql::read(
+        QStringLiteral("SELECT * FROM VERIFY_DTLS WHERE PUR_CD = 19 AND VERIFIED_FLAG = 'Y' "
+                       "AND REGN_NO NOT IN (SELECT VEHREGNO FROM RC_BE_TO_BO WHERE VEHREGNO IS NOT NULL) "
+                       "AND REGN_NO NOT IN (SELECT VEHREGNO FROM RC_IA_TO_BE WHERE STATUS IN (0, 1) AND "
+                       "VEHREGNO IS NOT NULL)"));
 }
 
 QString clsRegistration::UpdateSmartCard_RC_BE_TO_BO(const QStringList &strRegnDtls) const

@@ -18,28 +18,32 @@ QString clsRegistration::getNewTradeCertNo() const
     transaction.commit();
     if (!hasRow(rs))
         return QStringLiteral("No Number");
-    return rs.text(QStringLiteral("SERIES")) + QString::number(rs.field(QStringLiteral("RUN_NO")).toLongLong());
+    return rs.text(QStringLiteral("SERIES")) +
+           QString::number(rs.field(QStringLiteral("RUN_NO")).toLongLong());
 }
 
 QString clsRegistration::updateTradeCert(const QString &strCertFor, const QString &strIssueDate,
-                                         const QString &strCertValidity, const QString &strCertNo, int intVhClass,
-                                         const QString &strDealerName, const QString &strUser,
-                                         const QString &strOpDate, const QString &strAdd1, const QString &strAdd2,
-                                         const QString &strCity, int intNumOfVeh, const QString &strPincode,
-                                         double dblFee, double dblFine, const QString &strRcptNo) const
+                                         const QString &strCertValidity, const QString &strCertNo,
+                                         int intVhClass, const QString &strDealerName, const QString &strUser,
+                                         const QString &strOpDate, const QString &strAdd1,
+                                         const QString &strAdd2, const QString &strCity, int intNumOfVeh,
+                                         const QString &strPincode, double dblFee, double dblFine,
+                                         const QString &strRcptNo) const
 {
     try {
         db::Transaction transaction(gCnn);
-        gCnn.execute(QStringLiteral("INSERT INTO TRADE_CERT (TRADE_CERT_FOR, ISSUE_DT, CERT_VALID_TO, CERT_NO, "
-                                    "VH_CLASS, DEALER_NAME, DEALER_ADD1, DEALER_ADD2, DEALER_CITY, DEALER_PIN, "
-                                    "NUM_OF_VEH, OP_DT, DEAL_CD) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"),
-                     {strCertFor, dateValue(strIssueDate), dateValue(strCertValidity), strCertNo, intVhClass,
-                      strDealerName, strAdd1, strAdd2.isEmpty() ? QVariant() : QVariant(strAdd2), strCity,
-                      strPincode, intNumOfVeh, dateValue(strOpDate), strUser});
+        gCnn.execute(
+            QStringLiteral("INSERT INTO TRADE_CERT (TRADE_CERT_FOR, ISSUE_DT, CERT_VALID_TO, CERT_NO, "
+                           "VH_CLASS, DEALER_NAME, DEALER_ADD1, DEALER_ADD2, DEALER_CITY, DEALER_PIN, "
+                           "NUM_OF_VEH, OP_DT, DEAL_CD) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"),
+            {strCertFor, dateValue(strIssueDate), dateValue(strCertValidity), strCertNo, intVhClass,
+             strDealerName, strAdd1, strAdd2.isEmpty() ? QVariant() : QVariant(strAdd2), strCity, strPincode,
+             intNumOfVeh, dateValue(strOpDate), strUser});
         if (dblFee > 0)
-            gCnn.execute(QStringLiteral("INSERT INTO TRADE_CERT_FEE (CERT_NO, RCPT_NO, FEE_AMT, FINE_AMT, DEAL_CD, "
-                                        "OP_DT) VALUES (?, ?, ?, ?, ?, ?)"),
-                         {strCertNo, strRcptNo, dblFee, dblFine, strUser, dateValue(strOpDate)});
+            gCnn.execute(
+                QStringLiteral("INSERT INTO TRADE_CERT_FEE (CERT_NO, RCPT_NO, FEE_AMT, FINE_AMT, DEAL_CD, "
+                               "OP_DT) VALUES (?, ?, ?, ?, ?, ?)"),
+                {strCertNo, strRcptNo, dblFee, dblFine, strUser, dateValue(strOpDate)});
         transaction.commit();
         return QStringLiteral("success");
     } catch (const db::DbError &error) {
@@ -54,16 +58,17 @@ QString clsRegistration::updateTradeCertRenewal(const QString &strNewIssueDt, co
 {
     try {
         db::Transaction transaction(gCnn);
-        gCnn.execute(QStringLiteral("INSERT INTO TRADE_CERT_FEE (CERT_NO, RCPT_NO, FEE_AMT, FINE_AMT, DEAL_CD, OP_DT) "
-                                    "VALUES (?, ?, ?, ?, ?, ?)"),
-                     {strCertNo, strRcptNo, strFee, strFine, strUserName, dateValue(strOpDate)});
+        gCnn.execute(
+            QStringLiteral("INSERT INTO TRADE_CERT_FEE (CERT_NO, RCPT_NO, FEE_AMT, FINE_AMT, DEAL_CD, OP_DT) "
+                           "VALUES (?, ?, ?, ?, ?, ?)"),
+            {strCertNo, strRcptNo, strFee, strFine, strUserName, dateValue(strOpDate)});
         // The history keeps the dates the renewal replaces.
         gCnn.execute(QStringLiteral("INSERT INTO TRADE_CERT_HIST SELECT * FROM TRADE_CERT WHERE CERT_NO = ?"),
                      {strCertNo});
         if (gCnn.execute(QStringLiteral("UPDATE TRADE_CERT SET ISSUE_DT = ?, CERT_VALID_TO = ?, DEAL_CD = ?, "
                                         "OP_DT = ? WHERE CERT_NO = ?"),
-                         {dateValue(strNewIssueDt), dateValue(strNewValidUpto), strUserName, dateValue(strOpDate),
-                          strCertNo}) < 1)
+                         {dateValue(strNewIssueDt), dateValue(strNewValidUpto), strUserName,
+                          dateValue(strOpDate), strCertNo}) < 1)
             return QStringLiteral("Error: No trade certificate %1.").arg(strCertNo);
         transaction.commit();
         return QStringLiteral("success");

@@ -1,8 +1,8 @@
 // The per-class slab parameters, the one-time and minimum-mode rules, and
 // the numbered tax parameters with the bank list.
 #include "ClsTaxSlab.h"
-#include "TaxColumns.h"
 #include "RegisterServices.h"
+#include "TaxColumns.h"
 
 #include "Main.h"
 #include "globals.h"

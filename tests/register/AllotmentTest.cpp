@@ -19,8 +19,8 @@ protected:
 
 TEST_F(AllotmentTest, TheNumberIsBuiltFromTheSeries)
 {
-    const QList<std::pair<QString, QString>> cases = {{"A", "KA01A 0007"}, {"", "KA01  0007"}, {"AB", "KA01AB0007"},
-                                                      {"ABC", ""}};
+    const QList<std::pair<QString, QString>> cases = {
+        {"A", "KA01A 0007"}, {"", "KA01  0007"}, {"AB", "KA01AB0007"}, {"ABC", ""}};
     for (const auto &[alpha, number] : cases) {
         setSeries(alpha, 7);
         EXPECT_EQ(reg.getVehicleNumber("C"), number) << alpha.toStdString();
@@ -74,7 +74,8 @@ TEST_F(AllotmentTest, ApprovalAllotsTheNextFreeNumberAndRenamesEveryTable)
     addEnteredRegistration("PROV1", "11");
     // A second approved receipt of the same number and records in the tables
     // the renaming must not leave behind.
-    insertRow("VERIFY_DTLS", {{"RCPT_NO", "12"}, {"REGN_NO", "PROV1"}, {"PUR_CD", 50}, {"VERIFIED_FLAG", "Y"}});
+    insertRow("VERIFY_DTLS",
+              {{"RCPT_NO", "12"}, {"REGN_NO", "PROV1"}, {"PUR_CD", 50}, {"VERIFIED_FLAG", "Y"}});
     insertRow("ACCOUNT", {{"A_REG_NO", "PROV1"}, {"RECP_NO", "12"}, {"PUR_CD", 50}, {"FEES", 100}});
     insertRow("RD_TAX", {{"R_REG_NO", "PROV1"}, {"RECP_NO", "11"}, {"PUR_CD", 58}});
     insertRow("RD_TAXPAID", {{"REGN_NO", "PROV1"}, {"RECP_NO", "11"}, {"PUR_CD", 58}});
@@ -89,22 +90,33 @@ TEST_F(AllotmentTest, ApprovalAllotsTheNextFreeNumberAndRenamesEveryTable)
     EXPECT_EQ(reg.updateOwnerDetVerify("PROV1", "11", true, "O'K", "OFFICER", "15-Jun-2024"),
               "VerifySuccess-KA01A 0003");
     const QString number = "KA01A 0003";
-    for (const auto &[table, column] : std::initializer_list<std::pair<const char *, const char *>>{
-             {"OWNER", "REGN_NO"}, {"RD_TAX", "R_REG_NO"}, {"RD_TAXPAID", "REGN_NO"}, {"HYPTH", "H_REG_NO"},
-             {"FITNESS_INFO", "F_REG_NO"}, {"VEH_BLACK_LIST", "REGN_NO"}, {"RC_PRINT", "REGN_NO"},
-             {"RE_ASSIGN", "NEW_REGN_NO"}, {"TEMP_APROVE", "RECP_NO"}}) {
-        EXPECT_EQ(count(QString("SELECT COUNT(*) FROM %1 WHERE %2 = ?").arg(table, column), {number}), 1) << table;
-        EXPECT_EQ(count(QString("SELECT COUNT(*) FROM %1 WHERE %2 = 'PROV1'").arg(table, column)), 0) << table;
+    for (const auto &[table, column] :
+         std::initializer_list<std::pair<const char *, const char *>>{{"OWNER", "REGN_NO"},
+                                                                      {"RD_TAX", "R_REG_NO"},
+                                                                      {"RD_TAXPAID", "REGN_NO"},
+                                                                      {"HYPTH", "H_REG_NO"},
+                                                                      {"FITNESS_INFO", "F_REG_NO"},
+                                                                      {"VEH_BLACK_LIST", "REGN_NO"},
+                                                                      {"RC_PRINT", "REGN_NO"},
+                                                                      {"RE_ASSIGN", "NEW_REGN_NO"},
+                                                                      {"TEMP_APROVE", "RECP_NO"}}) {
+        EXPECT_EQ(count(QString("SELECT COUNT(*) FROM %1 WHERE %2 = ?").arg(table, column), {number}), 1)
+            << table;
+        EXPECT_EQ(count(QString("SELECT COUNT(*) FROM %1 WHERE %2 = 'PROV1'").arg(table, column)), 0)
+            << table;
     }
     EXPECT_EQ(count("SELECT COUNT(*) FROM ACCOUNT WHERE A_REG_NO = ?", {number}), 2);
     EXPECT_EQ(count("SELECT COUNT(*) FROM VERIFY_DTLS WHERE REGN_NO = ?", {number}), 2);
-    EXPECT_EQ(count("SELECT COUNT(*) FROM VERIFY_DTLS WHERE REGN_NO = ? AND PUR_CD = 19 AND VERIFIED_FLAG = 'Y' "
-                    "AND REASON_VERIFY = 'O''K' AND VERIFIED_BY = 'OFFICER'",
-                    {number}),
-              1);
+    EXPECT_EQ(
+        count("SELECT COUNT(*) FROM VERIFY_DTLS WHERE REGN_NO = ? AND PUR_CD = 19 AND VERIFIED_FLAG = 'Y' "
+              "AND REASON_VERIFY = 'O''K' AND VERIFIED_BY = 'OFFICER'",
+              {number}),
+        1);
     // Registered today, fit for 29 days from the server's date.
-    EXPECT_EQ(database->scalar("SELECT REGN_DT FROM OWNER WHERE REGN_NO = ?", {number}).toString(), "2024-06-15");
-    EXPECT_EQ(database->scalar("SELECT FIT_DT FROM OWNER WHERE REGN_NO = ?", {number}).toString(), "2024-07-14");
+    EXPECT_EQ(database->scalar("SELECT REGN_DT FROM OWNER WHERE REGN_NO = ?", {number}).toString(),
+              "2024-06-15");
+    EXPECT_EQ(database->scalar("SELECT FIT_DT FROM OWNER WHERE REGN_NO = ?", {number}).toString(),
+              "2024-07-14");
     EXPECT_EQ(count("SELECT COUNT(*) FROM FANCY_REGISTER WHERE REGN_NO = 'KA01Z0009'"), 1);
     // The series still points at the number just allotted; the next approval moves past it.
     EXPECT_EQ(seriesNum(), 3);
@@ -128,7 +140,8 @@ TEST_F(AllotmentTest, RefusedWhenTheVehicleCannotBeNumbered)
 {
     // No register row; a class without parameters; a class whose parameters name no series.
     insertRow("VERIFY_DTLS", {{"RCPT_NO", "31"}, {"REGN_NO", "GONE"}, {"PUR_CD", 19}});
-    EXPECT_TRUE(reg.updateOwnerDetVerify("GONE", "31", true, "", "OFFICER", "15-Jun-2024").startsWith("Error"));
+    EXPECT_TRUE(
+        reg.updateOwnerDetVerify("GONE", "31", true, "", "OFFICER", "15-Jun-2024").startsWith("Error"));
     addEnteredRegistration("PROV2", "32", 99);
     EXPECT_EQ(reg.updateOwnerDetVerify("PROV2", "32", true, "", "OFFICER", "15-Jun-2024"),
               "Error: Not able to get Vehicle No or Series Expired.");
@@ -138,16 +151,18 @@ TEST_F(AllotmentTest, RefusedWhenTheVehicleCannotBeNumbered)
               "Error: Not able to get Vehicle No or Series Expired.");
     EXPECT_EQ(count("SELECT COUNT(*) FROM VERIFY_DTLS WHERE VERIFIED_FLAG IS NOT NULL"), 0);
     // A receipt that waits for nothing is no approval either.
-    EXPECT_TRUE(reg.updateOwnerDetVerify("PROV2", "99", false, "", "OFFICER", "15-Jun-2024").startsWith("Error"));
+    EXPECT_TRUE(
+        reg.updateOwnerDetVerify("PROV2", "99", false, "", "OFFICER", "15-Jun-2024").startsWith("Error"));
 }
 
 TEST_F(AllotmentTest, DisapprovalChangesOnlyTheQueueRow)
 {
     addEnteredRegistration("PROV1", "11");
     EXPECT_EQ(reg.updateOwnerDetVerify("PROV1", "11", false, "", "OFFICER", "15-Jun-2024"), "VerifySuccess-");
-    EXPECT_EQ(count("SELECT COUNT(*) FROM VERIFY_DTLS WHERE VERIFIED_FLAG = 'N' AND REASON_VERIFY IS NULL AND "
-                    "REGN_NO = 'PROV1'"),
-              1);
+    EXPECT_EQ(
+        count("SELECT COUNT(*) FROM VERIFY_DTLS WHERE VERIFIED_FLAG = 'N' AND REASON_VERIFY IS NULL AND "
+              "REGN_NO = 'PROV1'"),
+        1);
     EXPECT_EQ(count("SELECT COUNT(*) FROM OWNER WHERE REGN_NO = 'PROV1' AND REGN_DT IS NULL"), 1);
     EXPECT_EQ(seriesNum(), 1);
 }
@@ -191,26 +206,62 @@ TEST_F(AllotmentTest, TwoWorkstationsNeverAllotTheSameNumber)
 
 TEST_F(AllotmentTest, EveryRenamedTableHasAnIndexOnItsNumber)
 {
-    const QList<std::pair<QString, QString>> renamed = {
-        {"OWNER", "REGN_NO"},          {"ACCOUNT", "A_REG_NO"},         {"ACCOUNT", "RECP_NO"},
-        {"ACCOUNT_FEE_PERIOD", "REGN_NO"}, {"HYPTH", "H_REG_NO"},       {"HYPTH_PAST", "H_REG_NO"},
-        {"HYPTH_CONT", "H_REG_NO"},    {"OWNER_CONTACT", "REGN_NO"},    {"FITNESS_INFO", "F_REG_NO"},
-        {"FITNESS_PAST", "F_REG_NO"},  {"COMVEH", "REGN_NO"},           {"EX_ARMY_VEH", "REGN_NO"},
-        {"AUDIT_RECOVERY", "REGN_NO"}, {"AXLE", "REGN_NO"},             {"TRAILER", "REGN_NO"},
-        {"SIDE_TRAILER", "REGN_NO"},   {"OTHER_STAT_VEH", "NEW_REGN_NO"}, {"VEHINS", "REGN_NO"},
-        {"VEHINS_HIST", "REGN_NO"},    {"PUCC_VEH", "REGN_NO"},         {"PVT_RE_REGN", "REGN_NO"},
-        {"P_OWNER", "REGN_NO"},        {"OWNER_ADMIN", "REGN_NO"},      {"NOC_CANCEL", "REGN_NO"},
-        {"IMPORT_VEH", "REGN_NO"},     {"RD_TAX", "R_REG_NO"},          {"RD_TAX", "RECP_NO"},
-        {"ARD_TAX", "R_REG_NO"},       {"ARD_TAX", "RECP_NO"},          {"TAX_CLEAR", "REGN_NO"},
-        {"TAX_CLEAR", "TCR_NO"},       {"ATAX_CLEAR", "REGN_NO"},       {"ATAX_CLEAR", "TCR_NO"},
-        {"TMP_REGN_DTL", "REGN_NO"},   {"TAX_EXEM", "REGN_NO"},         {"FITNESS_FEE", "F_REG_NO"},
-        {"PMTFEE", "VEH_NO"},          {"VEH_CONVERSION", "NEW_REGN_NO"}, {"VERIFY_OWNER", "REGN_NO"},
-        {"VERIFY_DTLS", "REGN_NO"},    {"VERIFY_DTLS", "RCPT_NO"},      {"VERIFY_FITNESS_INFO", "F_REG_NO"},
-        {"REG_DRAFT", "VEH_NO"},       {"OTH_OFF_PAYMENT", "VEH_NO"},   {"PVT_MVI_CHK", "REGN_NO"},
-        {"RETROFITTING_DTL", "REGN_NO"}, {"RD_TAXPAID", "REGN_NO"},     {"TEMP_APROVE", "RECP_NO"},
-        {"RC_PRINT", "REGN_NO"},       {"VEH_BLACK_LIST", "REGN_NO"},   {"RE_ASSIGN", "NEW_REGN_NO"},
-        {"OWNER_NOC", "REGN_NO"},      {"UP_MAST", "CAT"},              {"FANCY_REGISTER", "REGN_NO"},
-        {"BLOCK_VEH", "REGN_NO"},      {"TEMP_OWNER", "TMP_REGN_NO"}};
+    const QList<std::pair<QString, QString>> renamed = {{"OWNER", "REGN_NO"},
+                                                        {"ACCOUNT", "A_REG_NO"},
+                                                        {"ACCOUNT", "RECP_NO"},
+                                                        {"ACCOUNT_FEE_PERIOD", "REGN_NO"},
+                                                        {"HYPTH", "H_REG_NO"},
+                                                        {"HYPTH_PAST", "H_REG_NO"},
+                                                        {"HYPTH_CONT", "H_REG_NO"},
+                                                        {"OWNER_CONTACT", "REGN_NO"},
+                                                        {"FITNESS_INFO", "F_REG_NO"},
+                                                        {"FITNESS_PAST", "F_REG_NO"},
+                                                        {"COMVEH", "REGN_NO"},
+                                                        {"EX_ARMY_VEH", "REGN_NO"},
+                                                        {"AUDIT_RECOVERY", "REGN_NO"},
+                                                        {"AXLE", "REGN_NO"},
+                                                        {"TRAILER", "REGN_NO"},
+                                                        {"SIDE_TRAILER", "REGN_NO"},
+                                                        {"OTHER_STAT_VEH", "NEW_REGN_NO"},
+                                                        {"VEHINS", "REGN_NO"},
+                                                        {"VEHINS_HIST", "REGN_NO"},
+                                                        {"PUCC_VEH", "REGN_NO"},
+                                                        {"PVT_RE_REGN", "REGN_NO"},
+                                                        {"P_OWNER", "REGN_NO"},
+                                                        {"OWNER_ADMIN", "REGN_NO"},
+                                                        {"NOC_CANCEL", "REGN_NO"},
+                                                        {"IMPORT_VEH", "REGN_NO"},
+                                                        {"RD_TAX", "R_REG_NO"},
+                                                        {"RD_TAX", "RECP_NO"},
+                                                        {"ARD_TAX", "R_REG_NO"},
+                                                        {"ARD_TAX", "RECP_NO"},
+                                                        {"TAX_CLEAR", "REGN_NO"},
+                                                        {"TAX_CLEAR", "TCR_NO"},
+                                                        {"ATAX_CLEAR", "REGN_NO"},
+                                                        {"ATAX_CLEAR", "TCR_NO"},
+                                                        {"TMP_REGN_DTL", "REGN_NO"},
+                                                        {"TAX_EXEM", "REGN_NO"},
+                                                        {"FITNESS_FEE", "F_REG_NO"},
+                                                        {"PMTFEE", "VEH_NO"},
+                                                        {"VEH_CONVERSION", "NEW_REGN_NO"},
+                                                        {"VERIFY_OWNER", "REGN_NO"},
+                                                        {"VERIFY_DTLS", "REGN_NO"},
+                                                        {"VERIFY_DTLS", "RCPT_NO"},
+                                                        {"VERIFY_FITNESS_INFO", "F_REG_NO"},
+                                                        {"REG_DRAFT", "VEH_NO"},
+                                                        {"OTH_OFF_PAYMENT", "VEH_NO"},
+                                                        {"PVT_MVI_CHK", "REGN_NO"},
+                                                        {"RETROFITTING_DTL", "REGN_NO"},
+                                                        {"RD_TAXPAID", "REGN_NO"},
+                                                        {"TEMP_APROVE", "RECP_NO"},
+                                                        {"RC_PRINT", "REGN_NO"},
+                                                        {"VEH_BLACK_LIST", "REGN_NO"},
+                                                        {"RE_ASSIGN", "NEW_REGN_NO"},
+                                                        {"OWNER_NOC", "REGN_NO"},
+                                                        {"UP_MAST", "CAT"},
+                                                        {"FANCY_REGISTER", "REGN_NO"},
+                                                        {"BLOCK_VEH", "REGN_NO"},
+                                                        {"TEMP_OWNER", "TMP_REGN_NO"}};
     for (const auto &[table, column] : renamed) {
         // An index (or the key's own) whose first column is the one matched.
         const db::Recordset indexes = gCnn.query(QString("PRAGMA index_list(%1)").arg(table));
@@ -218,7 +269,8 @@ TEST_F(AllotmentTest, EveryRenamedTableHasAnIndexOnItsNumber)
         for (db::Recordset rs = indexes; !rs.eof() && !indexed; rs.moveNext()) {
             const db::Recordset columns =
                 gCnn.query(QString("PRAGMA index_info('%1')").arg(rs.text(QStringLiteral("name"))));
-            indexed = !columns.eof() && columns.text(QStringLiteral("name")).compare(column, Qt::CaseInsensitive) == 0;
+            indexed = !columns.eof() &&
+                      columns.text(QStringLiteral("name")).compare(column, Qt::CaseInsensitive) == 0;
         }
         EXPECT_TRUE(indexed) << table.toStdString() << "." << column.toStdString();
     }

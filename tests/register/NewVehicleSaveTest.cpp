@@ -19,19 +19,24 @@ TEST_F(NewVehicleSaveTest, ATransportVehicleIsSavedWithItsFeesAndItsInspectionMo
               1);
     // The move wrote the inspected particulars and the fitness date into it.
     EXPECT_EQ(database->scalar("SELECT COLOR FROM OWNER WHERE REGN_NO = 'INSP0001'").toString(), "WHITE");
-    EXPECT_EQ(database->scalar("SELECT FIT_DT FROM OWNER WHERE REGN_NO = 'INSP0001'").toString(), "2026-06-13");
+    EXPECT_EQ(database->scalar("SELECT FIT_DT FROM OWNER WHERE REGN_NO = 'INSP0001'").toString(),
+              "2026-06-13");
     // Fees: the registration fee waits to be used, the fitness fee is used at once.
-    EXPECT_EQ(count("SELECT COUNT(*) FROM ACCOUNT WHERE A_REG_NO = 'INSP0001' AND RECP_NO = '1' AND PUR_CD = 19 "
-                    "AND FEES = 600 AND FLAG IS NULL"),
-              1);
-    EXPECT_EQ(count("SELECT COUNT(*) FROM FITNESS_FEE WHERE F_REG_NO = 'INSP0001' AND RECP_NO = '1' AND FLAG = 1"),
-              1);
+    EXPECT_EQ(
+        count("SELECT COUNT(*) FROM ACCOUNT WHERE A_REG_NO = 'INSP0001' AND RECP_NO = '1' AND PUR_CD = 19 "
+              "AND FEES = 600 AND FLAG IS NULL"),
+        1);
+    EXPECT_EQ(
+        count("SELECT COUNT(*) FROM FITNESS_FEE WHERE F_REG_NO = 'INSP0001' AND RECP_NO = '1' AND FLAG = 1"),
+        1);
     // The inspection is live, its queue row approved by the inspector, nothing pending.
-    EXPECT_EQ(count("SELECT COUNT(*) FROM FITNESS_INFO WHERE F_REG_NO = 'INSP0001' AND FEE_RCPT_NO = '1'"), 1);
-    EXPECT_EQ(count("SELECT COUNT(*) FROM TEMP_APROVE_FITNESS"), 0);
-    EXPECT_EQ(count("SELECT COUNT(*) FROM VERIFY_DTLS WHERE PUR_CD = 11 AND RCPT_NO = '1' AND VERIFIED_FLAG = 'Y' "
-                    "AND VERIFIED_BY = 'INSPECTOR'"),
+    EXPECT_EQ(count("SELECT COUNT(*) FROM FITNESS_INFO WHERE F_REG_NO = 'INSP0001' AND FEE_RCPT_NO = '1'"),
               1);
+    EXPECT_EQ(count("SELECT COUNT(*) FROM TEMP_APROVE_FITNESS"), 0);
+    EXPECT_EQ(
+        count("SELECT COUNT(*) FROM VERIFY_DTLS WHERE PUR_CD = 11 AND RCPT_NO = '1' AND VERIFIED_FLAG = 'Y' "
+              "AND VERIFIED_BY = 'INSPECTOR'"),
+        1);
     // The move replaces the trailers the fee screen wrote by the inspected ones.
     EXPECT_EQ(database->scalar("SELECT UL_WT FROM TRAILER WHERE REGN_NO = 'INSP0001'").toString(), "900");
     EXPECT_EQ(count("SELECT COUNT(*) FROM TRAILER"), 1);
@@ -90,8 +95,8 @@ TEST_F(NewVehicleSaveTest, AFailedStepLeavesNothingBehind)
 
     // The fitness records refuse the move: the whole save is undone.
     v = cab("INSP0001", "CH77");
-    RegisterServices::installInspectionMove(
-        [](const QString &, const QString &, const QString &, const QString &) { return QString("disk full"); });
+    RegisterServices::installInspectionMove([](const QString &, const QString &, const QString &,
+                                               const QString &) { return QString("disk full"); });
     EXPECT_EQ(reg.updateNewVehicle(v), "Error:disk full");
     nothingWritten();
 
@@ -107,14 +112,15 @@ TEST_F(NewVehicleSaveTest, FeesPaidAtAnotherOfficeFollowOneRule)
 {
     // Office and amount, or the amount alone: either way the fee was paid there.
     const QList<std::array<QString, 4>> cases = {{"MYSURU RTO", "600", "10-Jun-2024", "MYS/8"},
-                                                  {"", "600", "10-Jun-2024", "MYS/9"}};
+                                                 {"", "600", "10-Jun-2024", "MYS/9"}};
     int n = 0;
     for (const auto &other : cases) {
         const QString number = QString("OTH%1").arg(++n);
         clsRegistration::NewVehicle v = cab(number, "CHO" + QString::number(n));
         v.strOtherOffDtls = other;
         EXPECT_EQ(reg.updateNewVehicle(v), other[3]);
-        EXPECT_EQ(count("SELECT COUNT(*) FROM OWNER WHERE REGN_NO = ? AND RCPT_NO = ?", {number, other[3]}), 1);
+        EXPECT_EQ(count("SELECT COUNT(*) FROM OWNER WHERE REGN_NO = ? AND RCPT_NO = ?", {number, other[3]}),
+                  1);
         EXPECT_EQ(count("SELECT COUNT(*) FROM OTH_OFF_PAYMENT WHERE VEH_NO = ? AND OFF_RCPT_NO = ? "
                         "AND OFF_RCPT_AMT = 600 AND PUR_CD = 19 AND FLAG = 1",
                         {number, other[3]}),
@@ -138,17 +144,31 @@ TEST_F(NewVehicleSaveTest, RoadTaxAndInstrumentUnderTheSameReceipt)
     v.strRdTaxUpto = "";
     EXPECT_EQ(reg.updateNewVehicle(v), "1");
     const qint64 code = count("SELECT DRAFT_CD FROM TPT_SEQUENCE");
-    EXPECT_EQ(count("SELECT COUNT(*) FROM TAX_DRAFT WHERE DRAFT_CD = ? AND DRAFT_NUM = 'DD123' AND AMOUNT = 2500",
-                    {code}),
-              1);
-    EXPECT_EQ(count("SELECT COUNT(*) FROM RD_TAX WHERE R_REG_NO = 'TAX1' AND RECP_NO = '1' AND TAX_AMT = 2000 "
-                    "AND FINE = 100 AND TAX_UPTO IS NULL"),
-              1);
+    EXPECT_EQ(
+        count("SELECT COUNT(*) FROM TAX_DRAFT WHERE DRAFT_CD = ? AND DRAFT_NUM = 'DD123' AND AMOUNT = 2500",
+              {code}),
+        1);
+    EXPECT_EQ(
+        count("SELECT COUNT(*) FROM RD_TAX WHERE R_REG_NO = 'TAX1' AND RECP_NO = '1' AND TAX_AMT = 2000 "
+              "AND FINE = 100 AND TAX_UPTO IS NULL"),
+        1);
     EXPECT_EQ(database->scalar("SELECT DRAFT_CD FROM RD_TAXPAID WHERE REGN_NO = 'TAX1'").toString(),
               QString(",%1,").arg(code));
-    EXPECT_EQ(count("SELECT COUNT(*) FROM TAX_CLEAR WHERE REGN_NO = 'TAX1' AND TCR_NO IS NULL AND CLEAR_TO IS NULL"),
-              1);
+    EXPECT_EQ(
+        count(
+            "SELECT COUNT(*) FROM TAX_CLEAR WHERE REGN_NO = 'TAX1' AND TCR_NO IS NULL AND CLEAR_TO IS NULL"),
+        1);
     EXPECT_EQ(count("SELECT CURRENT_NO FROM RCPTNO_MAST"), 2);
+
+    // Tax alone for a vehicle already in the register: no owner row, no fee
+    // lines, and the tax under a receipt of its own.
+    v = cab("KA01A 0001", "CHOLD");
+    v.blnVeryOldVeh = true;
+    v.dblRoadTaxVals = {500, 0, 0, 0, 500, 500, 0, 0, 0, 0, 0};
+    EXPECT_EQ(reg.updateNewVehicle(v), "2");
+    EXPECT_EQ(count("SELECT COUNT(*) FROM OWNER WHERE REGN_NO = 'KA01A 0001'"), 0);
+    EXPECT_EQ(count("SELECT COUNT(*) FROM ACCOUNT WHERE A_REG_NO = 'KA01A 0001'"), 0);
+    EXPECT_EQ(count("SELECT COUNT(*) FROM RD_TAX WHERE R_REG_NO = 'KA01A 0001' AND RECP_NO = '2'"), 1);
 }
 
 TEST_F(NewVehicleSaveTest, ANonTransportInspectionRowIsCompletedByItsOwnNumber)
@@ -165,7 +185,8 @@ TEST_F(NewVehicleSaveTest, ANonTransportInspectionRowIsCompletedByItsOwnNumber)
     EXPECT_EQ(count("SELECT COUNT(*) FROM OWNER WHERE REGN_NO = 'R9' AND O_NAME = 'SUNIL' AND RCPT_NO = '1' "
                     "AND PURCHASE_DT IS NULL"),
               1);
-    EXPECT_EQ(database->scalar("SELECT O_NAME FROM OWNER WHERE REGN_NO = 'KA01MB0001'").toString(), "OLD OWNER");
+    EXPECT_EQ(database->scalar("SELECT O_NAME FROM OWNER WHERE REGN_NO = 'KA01MB0001'").toString(),
+              "OLD OWNER");
     EXPECT_EQ(database->scalar("SELECT TMP_REGN_VALID FROM TMP_REGN_DTL WHERE REGN_NO = 'R9'").toString(),
               "2024-06-30");
     EXPECT_EQ(count("SELECT COUNT(*) FROM RETROFITTING_DTL WHERE REGN_NO = 'R9'"), 1);

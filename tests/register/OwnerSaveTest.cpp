@@ -14,11 +14,12 @@ protected:
         d.strRcptNo = "7";
         d.strOwnerDtl = QStringList(65, QString());
         const QList<std::pair<int, QString>> values = {
-            {0, "SUNIL"}, {1, "RAVI"},  {2, "MG ROAD"}, {4, "MYSURU"}, {10, "0"},    {11, "1"},  {12, "N"},
-            {13, "52"},   {14, "5"},    {16, "4"},      {17, "75"},    {18, "4"},    {19, "0"},  {20, "1100"},
-            {21, "1600"}, {22, "2"},    {23, "CH7"},    {27, "5"},     {28, "2024"}, {29, "13-Jun-2026"},
-            {30, "0"},    {31, "N"},    {32, "Q"},      {36, "0.5"},   {38, "0"},    {42, "0"},  {43, "0"},
-            {44, "0"},    {45, "0"},    {51, "6"},      {61, "RA-'MYSURU'"},         {62, "99000"}};
+            {0, "SUNIL"},        {1, "RAVI"},         {2, "MG ROAD"}, {4, "MYSURU"}, {10, "0"},   {11, "1"},
+            {12, "N"},           {13, "52"},          {14, "5"},      {16, "4"},     {17, "75"},  {18, "4"},
+            {19, "0"},           {20, "1100"},        {21, "1600"},   {22, "2"},     {23, "CH7"}, {27, "5"},
+            {28, "2024"},        {29, "13-Jun-2026"}, {30, "0"},      {31, "N"},     {32, "Q"},   {36, "0.5"},
+            {38, "0"},           {42, "0"},           {43, "0"},      {44, "0"},     {45, "0"},   {51, "6"},
+            {61, "RA-'MYSURU'"}, {62, "99000"}};
         for (const auto &[i, text] : values)
             d.strOwnerDtl[i] = text;
         d.strRetrofittingDtl = QStringList(10, QString());
@@ -42,10 +43,12 @@ protected:
     void SetUp() override
     {
         RegisterWritersTest::SetUp();
-        addOwner("KA-P1", {{"VH_CLASS", 52}, {"RCPT_NO", "7"}, {"DEAL_CD", "CASH1"}, {"OP_DT", "2024-06-14"}});
+        addOwner("KA-P1",
+                 {{"VH_CLASS", 52}, {"RCPT_NO", "7"}, {"DEAL_CD", "CASH1"}, {"OP_DT", "2024-06-14"}});
         // The receipt's registration and hypothecation fees, and an older receipt's registration fee.
         for (const auto &[rcpt, purpose] : {std::pair{"7", 19}, {"7", 50}, {"3", 19}})
-            insertRow("ACCOUNT", {{"A_REG_NO", "KA-P1"}, {"RECP_NO", rcpt}, {"PUR_CD", purpose}, {"FEES", 100}});
+            insertRow("ACCOUNT",
+                      {{"A_REG_NO", "KA-P1"}, {"RECP_NO", rcpt}, {"PUR_CD", purpose}, {"FEES", 100}});
     }
 };
 
@@ -62,7 +65,8 @@ TEST_F(OwnerSaveTest, NewOwnerQueuesOnceAndUsesOnlyThisReceiptsRegistrationFee)
                     "STAND_CAP IS NULL AND ARTO IS NULL AND SALE_AMT = 0.5 AND REPORT_RTO = 'RA-''MYSURU''' "
                     "AND DEAL_CD = 'CLERK' AND RCPT_NO = '7' AND O_NAME = 'SUNIL'"),
               1);
-    EXPECT_EQ(database->scalar("SELECT MOBILE_NO FROM OWNER_CONTACT WHERE REGN_NO = 'KA-P1'").toString(), "99000");
+    EXPECT_EQ(database->scalar("SELECT MOBILE_NO FROM OWNER_CONTACT WHERE REGN_NO = 'KA-P1'").toString(),
+              "99000");
 
     // A second entry changes the vehicle only.
     clsRegistration::OwnerDetails again = entry("New Owner", "|blnFoundOwner|");
@@ -77,9 +81,10 @@ TEST_F(OwnerSaveTest, NewOwnerQueuesOnceAndUsesOnlyThisReceiptsRegistrationFee)
               "VerifySuccess-");
     EXPECT_EQ(reg.updateOwnerDet(entry("New Owner", "|blnFoundOwner|")), "success");
     EXPECT_EQ(reg.updateOwnerDet(entry("New Owner", "|blnFoundOwner|")), "success");
-    EXPECT_EQ(count("SELECT COUNT(*) FROM VERIFY_OWNER WHERE O_NAME = 'SUNIL KUMAR' AND VERIFIED_BY = 'OFFICER' "
-                    "AND REASON_VERIFY = 'PHOTO MISSING'"),
-              1);
+    EXPECT_EQ(
+        count("SELECT COUNT(*) FROM VERIFY_OWNER WHERE O_NAME = 'SUNIL KUMAR' AND VERIFIED_BY = 'OFFICER' "
+              "AND REASON_VERIFY = 'PHOTO MISSING'"),
+        1);
     EXPECT_EQ(count("SELECT COUNT(*) FROM VERIFY_OWNER"), 1);
 }
 
@@ -90,10 +95,11 @@ TEST_F(OwnerSaveTest, AdminCorrectionKeepsTheRowAsItWasAndTheEntryUser)
     d.strAdminReason = "NAME MISSPELT, O'BRIEN";
     d.strChangedData = "O_NAME: X -> 'SUNIL'";
     EXPECT_EQ(reg.updateOwnerDet(d), "success");
-    EXPECT_EQ(count("SELECT COUNT(*) FROM OWNER_ADMIN WHERE O_NAME = 'OWNER OF KA-P1' AND ADMIN_REASON = ? AND "
-                    "CHANGED_DATA = ? AND ADMIN_BY = 'CLERK'",
-                    {d.strAdminReason, d.strChangedData}),
-              1);
+    EXPECT_EQ(
+        count("SELECT COUNT(*) FROM OWNER_ADMIN WHERE O_NAME = 'OWNER OF KA-P1' AND ADMIN_REASON = ? AND "
+              "CHANGED_DATA = ? AND ADMIN_BY = 'CLERK'",
+              {d.strAdminReason, d.strChangedData}),
+        1);
     EXPECT_EQ(database->scalar("SELECT FIT_VALID_TO FROM FITNESS_INFO").toString(), "2026-06-13");
     EXPECT_EQ(count("SELECT COUNT(*) FROM OWNER WHERE O_NAME = 'SUNIL' AND DEAL_CD = 'CASH1'"), 1);
     EXPECT_EQ(count("SELECT COUNT(*) FROM VERIFY_DTLS"), 0);
@@ -115,10 +121,12 @@ TEST_F(OwnerSaveTest, BacklogApprovalBringsTheVehicleAndItsOldRecords)
                     "DEAL_CD = 'CLERK'"),
               1);
     EXPECT_EQ(count("SELECT COUNT(*) FROM NOC WHERE REGN_NO = 'KA01Z0001'"), 1);
-    EXPECT_EQ(count("SELECT COUNT(*) FROM TAX_CLEAR WHERE REGN_NO = 'KA01Z0001' AND TAX_OPT = 'Q' AND PUR_CD = 58"),
-              1);
+    EXPECT_EQ(
+        count("SELECT COUNT(*) FROM TAX_CLEAR WHERE REGN_NO = 'KA01Z0001' AND TAX_OPT = 'Q' AND PUR_CD = 58"),
+        1);
     EXPECT_EQ(count("SELECT COUNT(*) FROM RC_SURR"), 0);
-    EXPECT_EQ(count("SELECT COUNT(*) FROM HYPTH WHERE H_REG_NO = 'KA01Z0001' AND FNCR_NM = 'CANARA BANK'"), 1);
+    EXPECT_EQ(count("SELECT COUNT(*) FROM HYPTH WHERE H_REG_NO = 'KA01Z0001' AND FNCR_NM = 'CANARA BANK'"),
+              1);
     EXPECT_EQ(count("SELECT COUNT(*) FROM TEMP_APROVE"), 0);
     EXPECT_EQ(count("SELECT COUNT(*) FROM VERIFY_DTLS WHERE PUR_CD = 999 AND VERIFIED_FLAG = 'Y' AND "
                     "VERIFIED_BY = 'CLERK'"),

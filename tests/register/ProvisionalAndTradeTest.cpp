@@ -22,7 +22,8 @@ TEST_F(ProvisionalTest, AFeeWithoutANumberTakesTheNextTemporaryNumber)
     // The number just given is taken: the next vehicle gets the next one.
     p.strChassisNo = "CHT2";
     EXPECT_EQ(reg.UpdateQuorvelFee(p), "2");
-    EXPECT_EQ(count("SELECT COUNT(*) FROM TEMP_OWNER WHERE TMP_REGN_NO = 'KA01T 0002' AND CHASI_NO = 'CHT2'"), 1);
+    EXPECT_EQ(count("SELECT COUNT(*) FROM TEMP_OWNER WHERE TMP_REGN_NO = 'KA01T 0002' AND CHASI_NO = 'CHT2'"),
+              1);
     // A series with no number left refuses, and the receipt is not used up.
     database->exec("UPDATE UP_MAST SET NUM = 10000 WHERE CAT = 'TM'");
     EXPECT_EQ(reg.UpdateQuorvelFee(p), "Error: NoNumber");
@@ -33,10 +34,11 @@ TEST_F(ProvisionalTest, EntryAndDecisionOfAProvisionalRegistration)
 {
     insertRow("TEMP_OWNER", {{"TMP_REGN_NO", "KA01T 0001"}, {"CHASI_NO", "CHT1"}, {"O_NAME", "VISITOR"}});
     for (const auto &[rcpt, purpose] : {std::pair{"5", 15}, {"5", 50}})
-        insertRow("ACCOUNT", {{"A_REG_NO", "KA01T 0001"}, {"RECP_NO", rcpt}, {"PUR_CD", purpose}, {"FEES", 100}});
+        insertRow("ACCOUNT",
+                  {{"A_REG_NO", "KA01T 0001"}, {"RECP_NO", rcpt}, {"PUR_CD", purpose}, {"FEES", 100}});
     auto enter = [this](const QStringList &hp, const QString &number = "KA01T 0001") {
-        return reg.updateQuorveln(number, "5", "VISITOR", 7, "A1", "A2", "A3", 5, "SWIFT", 3, "CHT1", "EN1", "MH",
-                                  "PUNE", "TOURISM", 2024, 5, "01-Jun-2024", "15-Jul-2024", hp, "CLERK",
+        return reg.updateQuorveln(number, "5", "VISITOR", 7, "A1", "A2", "A3", 5, "SWIFT", 3, "CHT1", "EN1",
+                                  "MH", "PUNE", "TOURISM", 2024, 5, "01-Jun-2024", "15-Jul-2024", hp, "CLERK",
                                   "15-Jun-2024", false, "", "");
     };
     EXPECT_EQ(enter({"HP><CANARA BANK><L1><L2><L3><01-Jun-2024><R9"}), "success");
@@ -53,22 +55,25 @@ TEST_F(ProvisionalTest, EntryAndDecisionOfAProvisionalRegistration)
     EXPECT_TRUE(enter({}, "KA01T 0099").startsWith("Error : "));
     EXPECT_EQ(count("SELECT COUNT(*) FROM VERIFY_DTLS"), 1);
 
-    EXPECT_EQ(reg.updateQuorveln("KA01T 0001", "5", "", 0, "", "", "", 0, "", 0, "", "", "", "", "", 0, 0, "", "",
-                                 {}, "OFFICER", "16-Jun-2024", true, "N", "NO PAPERS"),
+    EXPECT_EQ(reg.updateQuorveln("KA01T 0001", "5", "", 0, "", "", "", 0, "", 0, "", "", "", "", "", 0, 0, "",
+                                 "", {}, "OFFICER", "16-Jun-2024", true, "N", "NO PAPERS"),
               "VerifySuccess");
-    EXPECT_EQ(count("SELECT COUNT(*) FROM VERIFY_DTLS WHERE VERIFIED_FLAG = 'N' AND REASON_VERIFY = 'NO PAPERS'"),
-              1);
+    EXPECT_EQ(
+        count("SELECT COUNT(*) FROM VERIFY_DTLS WHERE VERIFIED_FLAG = 'N' AND REASON_VERIFY = 'NO PAPERS'"),
+        1);
     EXPECT_EQ(count("SELECT COUNT(*) FROM TEMP_OWNER WHERE O_NAME = 'VISITOR' AND STATE_CD = 'MH'"), 1);
 }
 
 TEST_F(ProvisionalTest, TemporaryNumbersFromTheirCounters)
 {
     EXPECT_EQ(reg.getTempVehNo(false), "Error: NoNum");
-    insertRow("TEMP_MAST", {{"NUM", 6}, {"STATE_CD", "AB"}, {"TEMPALPHA", "T"}, {"RTO_CD", 5}, {"COMBINATION", "X"}});
+    insertRow("TEMP_MAST",
+              {{"NUM", 6}, {"STATE_CD", "AB"}, {"TEMPALPHA", "T"}, {"RTO_CD", 5}, {"COMBINATION", "X"}});
     EXPECT_EQ(reg.getTempVehNo(false), "ABT5X0007");
     database->exec("UPDATE TEMP_MAST SET NUM = 9999");
     EXPECT_EQ(reg.getTempVehNo(false), "ABT5X10000");
-    insertRow("RUNNING_NO_MAST", {{"CATG", "T"}, {"PREFIX_ALPHA", "KA01"}, {"YEAR_ALPHA", "TA"}, {"RUNNING_NUM", 41}});
+    insertRow("RUNNING_NO_MAST",
+              {{"CATG", "T"}, {"PREFIX_ALPHA", "KA01"}, {"YEAR_ALPHA", "TA"}, {"RUNNING_NUM", 41}});
     EXPECT_EQ(reg.getTempVehNo(true), "KA01TA000042");
 }
 
@@ -103,8 +108,9 @@ TEST_F(ProvisionalTest, ATrailerIsRegisteredWithItsFeesAndFinancier)
     EXPECT_EQ(count("SELECT COUNT(*) FROM ACCOUNT WHERE A_REG_NO = 'KA01TR0001'"), 1);
     EXPECT_EQ(count("SELECT COUNT(*) FROM ACCOUNT WHERE PUR_CD = 12 AND RECP_NO = '1' AND FEES = 300"), 1);
     EXPECT_EQ(count("SELECT COUNT(*) FROM OTHER_STAT_VEH WHERE OLD_REGN_NO = 'MH12T1'"), 1);
-    EXPECT_EQ(count("SELECT COUNT(*) FROM HYPTH WHERE FN_AD1 = 'MG ROAD' AND FN_AD2 IS NULL AND FN_AD3 IS NULL"),
-              1);
+    EXPECT_EQ(
+        count("SELECT COUNT(*) FROM HYPTH WHERE FN_AD1 = 'MG ROAD' AND FN_AD2 IS NULL AND FN_AD3 IS NULL"),
+        1);
     EXPECT_EQ(reg.getAllTrailerDetails("TRCH", "").recordCount(), 1);
 
     // A financier without an address is refused whole.
@@ -143,19 +149,19 @@ TEST_F(TradeCertTest, NumbersIssueAndRenewals)
               "success");
     EXPECT_EQ(count("SELECT COUNT(*) FROM TRADE_CERT WHERE CERT_NO = 'XY42' AND DEALER_ADD2 IS NULL"), 1);
     EXPECT_EQ(count("SELECT COUNT(*) FROM TRADE_CERT_FEE WHERE FEE_AMT = 500 AND FINE_AMT = 0"), 1);
-    EXPECT_EQ(reg.updateTradeCertRenewal("01-Apr-2025", "31-Mar-2026", "XY42", "CLERK", "01-Apr-2025", "10", "500",
-                                         "0"),
+    EXPECT_EQ(reg.updateTradeCertRenewal("01-Apr-2025", "31-Mar-2026", "XY42", "CLERK", "01-Apr-2025", "10",
+                                         "500", "0"),
               "success");
-    EXPECT_EQ(reg.updateTradeCertRenewal("01-Apr-2026", "31-Mar-2027", "XY42", "CLERK", "01-Apr-2026", "11", "500",
-                                         "50"),
+    EXPECT_EQ(reg.updateTradeCertRenewal("01-Apr-2026", "31-Mar-2027", "XY42", "CLERK", "01-Apr-2026", "11",
+                                         "500", "50"),
               "success");
     EXPECT_EQ(count("SELECT COUNT(*) FROM TRADE_CERT_HIST WHERE CERT_NO = 'XY42'"), 2);
     EXPECT_EQ(database->scalar("SELECT MAX(CERT_VALID_TO) FROM TRADE_CERT_HIST").toString(), "2026-03-31");
     EXPECT_EQ(database->scalar("SELECT CERT_VALID_TO FROM TRADE_CERT").toString(), "2027-03-31");
     EXPECT_EQ(count("SELECT COUNT(*) FROM TRADE_CERT_FEE"), 3);
     // Renewing a certificate that does not exist is no success and stores no fee.
-    EXPECT_TRUE(reg.updateTradeCertRenewal("01-Apr-2026", "31-Mar-2027", "NONE", "CLERK", "01-Apr-2026", "12", "500",
-                                           "0")
+    EXPECT_TRUE(reg.updateTradeCertRenewal("01-Apr-2026", "31-Mar-2027", "NONE", "CLERK", "01-Apr-2026", "12",
+                                           "500", "0")
                     .startsWith("Error"));
     EXPECT_EQ(count("SELECT COUNT(*) FROM TRADE_CERT_FEE"), 3);
     EXPECT_EQ(reg.getTradeDetail("XY42").recordCount(), 1);
@@ -167,44 +173,49 @@ TEST_F(SmartCardTest, AdvanceChoiceNumberBooking)
 {
     QString rcptNo;
     QString rcptDt;
-    EXPECT_EQ(reg.UpdateAdvNoFee("KA01A 0100", "RTO", "10-Jun-2024", "F/1", rcptNo, rcptDt, "ANITA", 5000, "CASH1",
-                                 "15-Jun-2024"),
+    EXPECT_EQ(reg.UpdateAdvNoFee("KA01A 0100", "RTO", "10-Jun-2024", "F/1", rcptNo, rcptDt, "ANITA", 5000,
+                                 "CASH1", "15-Jun-2024"),
               "success1");
     EXPECT_EQ(rcptNo, "1");
     EXPECT_EQ(rcptDt, "15-Jun-2024");
     EXPECT_EQ(count("SELECT COUNT(*) FROM FANCY_REGISTER WHERE REGN_NO = 'KA01A 0100' AND USED IS NULL AND "
                     "RECP_NO = '1'"),
               1);
-    EXPECT_EQ(count("SELECT COUNT(*) FROM ACCOUNT WHERE A_REG_NO = 'KA01A 0100' AND PUR_CD = 60 AND FINE = 0 AND "
-                    "FLAG IS NULL AND FEES = 5000"),
-              1);
+    EXPECT_EQ(
+        count("SELECT COUNT(*) FROM ACCOUNT WHERE A_REG_NO = 'KA01A 0100' AND PUR_CD = 60 AND FINE = 0 AND "
+              "FLAG IS NULL AND FEES = 5000"),
+        1);
     // With a receipt handed in: the booking alone.
     rcptNo = "M77";
     rcptDt = "01-Jun-2024";
-    EXPECT_EQ(reg.UpdateAdvNoFee("KA01A 0101", "RTO", "10-Jun-2024", "", rcptNo, rcptDt, "RAVI", 5000, "CASH1",
-                                 "15-Jun-2024"),
+    EXPECT_EQ(reg.UpdateAdvNoFee("KA01A 0101", "RTO", "10-Jun-2024", "", rcptNo, rcptDt, "RAVI", 5000,
+                                 "CASH1", "15-Jun-2024"),
               "successM77");
     EXPECT_EQ(count("SELECT COUNT(*) FROM ACCOUNT"), 1);
     // No book: refused, nothing stored.
     rcptNo.clear();
-    EXPECT_EQ(reg.UpdateAdvNoFee("KA01A 0102", "RTO", "10-Jun-2024", "", rcptNo, rcptDt, "RAVI", 5000, "CASH2",
-                                 "15-Jun-2024"),
+    EXPECT_EQ(reg.UpdateAdvNoFee("KA01A 0102", "RTO", "10-Jun-2024", "", rcptNo, rcptDt, "RAVI", 5000,
+                                 "CASH2", "15-Jun-2024"),
               "Error: NoBook");
     EXPECT_EQ(count("SELECT COUNT(*) FROM FANCY_REGISTER"), 2);
 }
 
 TEST_F(SmartCardTest, ExportRecordsCarryTheirReceipt)
 {
-    for (const auto &[rcpt, number, flag] :
-         {std::tuple{"1", "KA01A 0001", "Y"}, {"2", "KA01A 0002", "N"}, {"3", "KA01A 0003", "Y"},
-          {"4", "KA01A 0004", "Y"}, {"5", "KA01A 0005", "Y"}})
-        insertRow("VERIFY_DTLS", {{"RCPT_NO", rcpt}, {"REGN_NO", number}, {"PUR_CD", 19}, {"VERIFIED_FLAG", flag}});
+    for (const auto &[rcpt, number, flag] : {std::tuple{"1", "KA01A 0001", "Y"},
+                                             {"2", "KA01A 0002", "N"},
+                                             {"3", "KA01A 0003", "Y"},
+                                             {"4", "KA01A 0004", "Y"},
+                                             {"5", "KA01A 0005", "Y"}})
+        insertRow("VERIFY_DTLS",
+                  {{"RCPT_NO", rcpt}, {"REGN_NO", number}, {"PUR_CD", 19}, {"VERIFIED_FLAG", flag}});
     insertRow("RC_IA_TO_BE", {{"VEHREGNO", "KA01A 0004"}, {"STATUS", 1}});
     insertRow("RC_IA_TO_BE", {{"VEHREGNO", "KA01A 0005"}, {"STATUS", 2}});
     QStringList record(57, QString("X"));
     record[1] = "KA01A 0003";
     EXPECT_EQ(reg.UpdateSmartCard_RC_BE_TO_BO(record), "success");
-    EXPECT_EQ(database->scalar("SELECT RCPT_NO FROM RC_BE_TO_BO WHERE VehRegNo = 'KA01A 0003'").toString(), "3");
+    EXPECT_EQ(database->scalar("SELECT RCPT_NO FROM RC_BE_TO_BO WHERE VehRegNo = 'KA01A 0003'").toString(),
+              "3");
     EXPECT_EQ(database->scalar("SELECT Status FROM RC_BE_TO_BO").toString(), "X");
 
     db::Recordset waiting = reg.getRecordForSmartCard();

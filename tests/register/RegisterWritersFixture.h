@@ -38,8 +38,9 @@ protected:
                        "('B', 'KA01', 'MB', 1), ('TM', 'KA01', 'T', 1)");
         database->exec("INSERT INTO ACTION_HEAD (PUR_CD, ACCT_TYPE) VALUES (19, 'R'), (50, 'R'), (60, 'R'), "
                        "(11, 'F'), (15, 'R')");
-        database->exec("INSERT INTO RCPTNO_MAST (STATE_CD, RTO_CD, PREFIX, NUMBER_NO, CURRENT_NO, U_NO, USER_ID, "
-                       "ISSUE_DT) VALUES ('KA', 1, NULL, 1, 1, 100, 'CASH1', '2024-04-01')");
+        database->exec(
+            "INSERT INTO RCPTNO_MAST (STATE_CD, RTO_CD, PREFIX, NUMBER_NO, CURRENT_NO, U_NO, USER_ID, "
+            "ISSUE_DT) VALUES ('KA', 1, NULL, 1, 1, 100, 'CASH1', '2024-04-01')");
     }
     void TearDown() override
     {
@@ -58,16 +59,34 @@ protected:
     // number, with a trailer, and its purpose-11 queue row waiting.
     void addPendingInspection(const QString &number, const QString &chassis)
     {
-        insertRow("TEMP_APROVE_FITNESS",
-                  {{"STATE_CD", "KA"}, {"RTO_CD", 1}, {"F_REG_NO", number}, {"F_CHASI_NO", chassis},
-                   {"FIT_CHK_DT", "2024-06-14"}, {"FIT_RESULT", "P"}, {"FIT_VALID_TO", "2026-06-13"},
-                   {"OFF1_CD", 1}, {"VH_CLASS", 52}, {"SEAT_CAP", 4}, {"UNLD_WT", 1100}, {"LD_WT", 1600},
-                   {"FUEL", 2}, {"ENG_NO", "EN77"}, {"BODY_TP", "SAL"}, {"COLOUR", "WHITE"},
-                   {"MANU_MON", 5}, {"MANU_YR", 2024}, {"DEAL_CD", "INSPECTOR"}, {"NORMS", 6}});
-        insertRow("TEMP_APROVE_TRAILER",
-                  {{"STATE_CD", "KA"}, {"RTO_CD", 1}, {"REGN_NO", number}, {"UL_WT", "900"}, {"LD_WT", "2000"}});
-        insertRow("VERIFY_DTLS", {{"STATE_CD", "KA"}, {"RTO_CD", 1}, {"RCPT_NO", "INSPECTION"},
-                                  {"REGN_NO", number}, {"PUR_CD", 11}});
+        insertRow("TEMP_APROVE_FITNESS", {{"STATE_CD", "KA"},
+                                          {"RTO_CD", 1},
+                                          {"F_REG_NO", number},
+                                          {"F_CHASI_NO", chassis},
+                                          {"FIT_CHK_DT", "2024-06-14"},
+                                          {"FIT_RESULT", "P"},
+                                          {"FIT_VALID_TO", "2026-06-13"},
+                                          {"OFF1_CD", 1},
+                                          {"VH_CLASS", 52},
+                                          {"SEAT_CAP", 4},
+                                          {"UNLD_WT", 1100},
+                                          {"LD_WT", 1600},
+                                          {"FUEL", 2},
+                                          {"ENG_NO", "EN77"},
+                                          {"BODY_TP", "SAL"},
+                                          {"COLOUR", "WHITE"},
+                                          {"MANU_MON", 5},
+                                          {"MANU_YR", 2024},
+                                          {"DEAL_CD", "INSPECTOR"},
+                                          {"NORMS", 6}});
+        insertRow(
+            "TEMP_APROVE_TRAILER",
+            {{"STATE_CD", "KA"}, {"RTO_CD", 1}, {"REGN_NO", number}, {"UL_WT", "900"}, {"LD_WT", "2000"}});
+        insertRow("VERIFY_DTLS", {{"STATE_CD", "KA"},
+                                  {"RTO_CD", 1},
+                                  {"RCPT_NO", "INSPECTION"},
+                                  {"REGN_NO", number},
+                                  {"PUR_CD", 11}});
     }
 
     // A transport vehicle (class 52) with its registration fee (19) and its
@@ -108,12 +127,20 @@ protected:
     void addEnteredRegistration(const QString &number, const QString &rcptNo, int vhClass = 52,
                                 const QString &regnType = "N")
     {
-        addOwner(number, {{"VH_CLASS", vhClass}, {"REGN_TYPE", regnType}, {"RCPT_NO", rcptNo},
+        addOwner(number, {{"VH_CLASS", vhClass},
+                          {"REGN_TYPE", regnType},
+                          {"RCPT_NO", rcptNo},
                           {"CHASI_NO", "CH" + rcptNo}});
-        insertRow("VERIFY_DTLS", {{"STATE_CD", "KA"}, {"RTO_CD", 1}, {"RCPT_NO", rcptNo}, {"REGN_NO", number},
-                                  {"PUR_CD", 19}});
-        insertRow("ACCOUNT", {{"STATE_CD", "KA"}, {"RTO_CD", 1}, {"A_REG_NO", number}, {"RECP_NO", rcptNo},
-                              {"PUR_CD", 19}, {"FEES", 600}, {"FLAG", 1}});
+        insertRow(
+            "VERIFY_DTLS",
+            {{"STATE_CD", "KA"}, {"RTO_CD", 1}, {"RCPT_NO", rcptNo}, {"REGN_NO", number}, {"PUR_CD", 19}});
+        insertRow("ACCOUNT", {{"STATE_CD", "KA"},
+                              {"RTO_CD", 1},
+                              {"A_REG_NO", number},
+                              {"RECP_NO", rcptNo},
+                              {"PUR_CD", 19},
+                              {"FEES", 600},
+                              {"FLAG", 1}});
     }
 
     clsRegistration reg;
