@@ -250,6 +250,8 @@ public:
     // carries its number, inside the caller's transaction; with a date also
     // stamps the registration date and a fitness date of today + 29. Throws db::DbError.
     void ChangeRegNo(const QString &strNewRegNo, const QString &strOldRegNo, const QString &strRegnDt) const;
+    // Every table and column the renumbering matches a number or a receipt in.
+    static QList<std::pair<QString, QString>> renumberedColumns();
     // The next trade-certificate number, or "No Number".
     QString getNewTradeCertNo() const;
     QString updateTradeCert(const QString &strCertFor, const QString &strIssueDate,

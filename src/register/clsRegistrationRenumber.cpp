@@ -86,6 +86,19 @@ constexpr ReceiptPass kSecondPass[] = {
 
 } // namespace
 
+QList<std::pair<QString, QString>> clsRegistration::renumberedColumns()
+{
+    QList<std::pair<QString, QString>> columns = {{QStringLiteral("OWNER"), QStringLiteral("REGN_NO")},
+                                                  {QStringLiteral("ACCOUNT"), QStringLiteral("A_REG_NO")},
+                                                  {QStringLiteral("ACCOUNT"), QStringLiteral("RECP_NO")},
+                                                  {QStringLiteral("VERIFY_DTLS"), QStringLiteral("RCPT_NO")}};
+    for (const NumberColumn &c : kFirstPass)
+        columns.append({QLatin1String(c.table), QLatin1String(c.column)});
+    for (const ReceiptPass &c : kSecondPass)
+        columns.append({QLatin1String(c.table), QLatin1String(c.receipt)});
+    return columns;
+}
+
 void clsRegistration::ChangeRegNo(const QString &strNewRegNo, const QString &strOldRegNo,
                                   const QString &strRegnDt) const
 {
