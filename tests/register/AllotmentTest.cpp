@@ -228,3 +228,25 @@ TEST_F(AllotmentTest, EveryRenamedTableHasAnIndexOnItsNumber)
 }
 
 } // namespace
+
+TEST(DemoOfficeNumbers, DemoCarsAreNumberedPastWithheldAndChoiceNumbers)
+{
+    TestDatabase database(true);
+    gstrStateCd = "KA";
+    gintRtoCd = 1;
+    ClsTaxSlab::installClassParameters();
+    clsRegistration reg;
+    // Series KA01MB of the cars: 0001 withheld everywhere, 0005 booked, 0007 withheld in the series.
+    QStringList numbers;
+    for (int i = 1; i <= 5; ++i) {
+        const QString car = QString("PROVCAR%1").arg(i);
+        const QString rcpt = QString("D%1").arg(i);
+        addOwner(car, {{"VH_CLASS", 7}, {"RCPT_NO", rcpt}});
+        insertRow("VERIFY_DTLS", {{"RCPT_NO", rcpt}, {"REGN_NO", car}, {"PUR_CD", 19}});
+        numbers << reg.updateOwnerDetVerify(car, rcpt, true, "", "OFFICER", "15-Jun-2024");
+    }
+    EXPECT_EQ(numbers,
+              QStringList({"VerifySuccess-KA01MB0002", "VerifySuccess-KA01MB0003", "VerifySuccess-KA01MB0004",
+                           "VerifySuccess-KA01MB0006", "VerifySuccess-KA01MB0008"}));
+    RegisterServices::installClassParameters({});
+}
