@@ -8,6 +8,9 @@
 #include "db/DbError.h"
 #include "runtime/Numbers.h"
 
+#include <algorithm>
+#include <iterator>
+
 using RegisterSql::dateValue;
 using RegisterSql::hasRow;
 

@@ -26,6 +26,9 @@ TEST_F(AllotmentTest, TheNumberIsBuiltFromTheSeries)
         EXPECT_EQ(reg.getVehicleNumber("C"), number) << alpha.toStdString();
     }
     EXPECT_EQ(reg.getVehicleNumber("NONE"), "");
+    EXPECT_FALSE(reg.getVchNo());
+    insertRow("UP_MAST", {{"CAT", "AL"}, {"SERI", "KA01"}, {"ALPHA", "MA"}, {"NUM", 1}});
+    EXPECT_TRUE(reg.getVchNo());
     // Asking twice without an allotment in between answers the same number and moves nothing.
     setSeries("A", 7);
     EXPECT_EQ(reg.getVehicleNumber("C"), "KA01A 0007");
@@ -165,6 +168,28 @@ TEST_F(AllotmentTest, DisapprovalChangesOnlyTheQueueRow)
         1);
     EXPECT_EQ(count("SELECT COUNT(*) FROM OWNER WHERE REGN_NO = 'PROV1' AND REGN_DT IS NULL"), 1);
     EXPECT_EQ(seriesNum(), 1);
+}
+
+TEST_F(AllotmentTest, RenumberingWithoutADateMovesTheNumberAlone)
+{
+    addOwner("OLD1", {{"REGN_DT", "2020-01-01"}, {"FIT_DT", "2030-01-01"}});
+    insertRow("TAX_CLEAR", {{"REGN_NO", "OLD1"}, {"TCR_NO", "T1"}});
+    {
+        db::Transaction transaction(gCnn);
+        reg.ChangeRegNo("NEW1", "OLD1", "");
+        transaction.commit();
+    }
+    EXPECT_EQ(count("SELECT COUNT(*) FROM OWNER WHERE REGN_NO = 'NEW1' AND REGN_DT = '2020-01-01' AND "
+                    "FIT_DT = '2030-01-01'"),
+              1);
+    EXPECT_EQ(count("SELECT COUNT(*) FROM TAX_CLEAR WHERE REGN_NO = 'NEW1'"), 1);
+    // A number another vehicle bears is refused; the caller's rollback undoes everything.
+    addOwner("TAKEN");
+    {
+        db::Transaction transaction(gCnn);
+        EXPECT_THROW(reg.ChangeRegNo("TAKEN", "NEW1", ""), db::DbError);
+    }
+    EXPECT_EQ(count("SELECT COUNT(*) FROM OWNER WHERE REGN_NO = 'NEW1'"), 1);
 }
 
 TEST_F(AllotmentTest, TwoWorkstationsNeverAllotTheSameNumber)

@@ -108,6 +108,31 @@ TEST_F(NewVehicleSaveTest, AFailedStepLeavesNothingBehind)
     nothingWritten();
 }
 
+TEST_F(NewVehicleSaveTest, FeeLinesGoWhereTheirCodeSendsThem)
+{
+    clsRegistration::NewVehicle v = cab("FEE1", "CHF");
+    v.intPmtType = 3;
+    v.intPmtcatg = 2;
+    // Registration, a line charged at zero, a permit fee, a periodic fee, a line of amount 0.
+    v.intFeeCodes = {19, 50, 901, 81, 39};
+    v.dblFees = {600, -999999999, 2000, 300, 0};
+    v.dblFine = {0, 0, 50, 0, 0};
+    v.strFeeFromDt = {"", "", "", "15-Jun-2024", ""};
+    v.strFeeUptoDt = {"", "", "", "14-Jun-2025", ""};
+    EXPECT_EQ(reg.updateNewVehicle(v), "1");
+    EXPECT_EQ(count("SELECT COUNT(*) FROM ACCOUNT WHERE PUR_CD = 50 AND FEES = 0 AND RECP_NO = '1'"), 1);
+    EXPECT_EQ(count("SELECT COUNT(*) FROM ACCOUNT WHERE PUR_CD = 39 AND FEES = 0"), 1);
+    EXPECT_EQ(
+        count("SELECT COUNT(*) FROM PMTFEE WHERE VEH_NO = 'FEE1' AND FEE_PUR = 901 AND AMOUNT = 2000 AND "
+              "FINE = 50 AND PCODE = 3 AND RCODE = 2 AND PMT_VAL = 60 AND RECP_NO = '1'"),
+        1);
+    EXPECT_EQ(count("SELECT COUNT(*) FROM ACCOUNT WHERE PUR_CD = 901"), 0);
+    EXPECT_EQ(count("SELECT COUNT(*) FROM ACCOUNT_FEE_PERIOD WHERE REGN_NO = 'FEE1' AND PUR_CD = 81 AND "
+                    "TO_DATE = '2025-06-14'"),
+              1);
+    EXPECT_EQ(count("SELECT COUNT(*) FROM ACCOUNT"), 4);
+}
+
 TEST_F(NewVehicleSaveTest, FeesPaidAtAnotherOfficeFollowOneRule)
 {
     // Office and amount, or the amount alone: either way the fee was paid there.
