@@ -1,5 +1,6 @@
 // Quorvel: the counter application of a regional transport office.
 #include "ClsTaxSlab.h"
+#include "clsFitness.h"
 #include "forms/frmADM_Main.h"
 #include "forms/frmSplash.h"
 
@@ -21,8 +22,13 @@ int main(int argc, char *argv[])
     if (!instance.tryLock(0))
         return 0;
 
-    // Cancelling a fee receipt also cancels its tax lines.
+    // The register's writers reach the subsystems above it through these:
+    // a fee receipt's cancellation also cancels its tax lines, an approval
+    // reads the class's number series from the tax parameters, and a new
+    // vehicle's fee moves its inspection into the live fitness records.
     ClsTaxSlab::installReceiptCancellation();
+    ClsTaxSlab::installClassParameters();
+    clsFitness::installNewVehicleMove();
 
     frmSplash splash;
     splash.exec();

@@ -93,6 +93,9 @@ public:
     QString updateFitnessInfoVerify_Temp(const QString &strRegNo, const QString &strRcptNo, bool blnPass,
                                          const QString &strVerifyReason, const QString &strUserName,
                                          const FitnessInspection &values, const QString &strDate);
+    // Installs the move of a new vehicle's pending inspection that the
+    // register's new-vehicle save runs (once, at start-up).
+    static void installNewVehicleMove();
     QString updateFitnessPenalty(const QString &strPaidPenalty, const QString &strRcptNo);
 
     // Inspections written straight into the live tables.

@@ -6,6 +6,7 @@
 #include "ColumnValues.h"
 #include "FitnessColumns.h"
 #include "FitnessSatellites.h"
+#include "RegisterServices.h"
 #include "RegisterSql.h"
 #include "globals.h"
 
@@ -257,6 +258,48 @@ QString clsFitness::updateFitnessInfoVerify_Temp(const QString &strRegNo, const 
     } catch (const db::DbError &error) {
         return error.description();
     }
+}
+
+void clsFitness::installNewVehicleMove()
+{
+    RegisterServices::installInspectionMove([](const QString &regNo, const QString &rcptNo,
+                                               const QString &approver, const QString &date) {
+        // The particulars the move writes into the register come from the pending row itself.
+        const db::Recordset rs = gCnn.query(
+            QStringLiteral("SELECT * FROM TEMP_APROVE_FITNESS WHERE F_REG_NO = ? AND FEE_RCPT_NO = ?"),
+            {regNo, rcptNo});
+        FitnessInspection f;
+        if (!rs.eof()) {
+            auto number = [&rs](const char *column) { return rs.field(QLatin1String(column)).toDouble(); };
+            auto text = [&rs](const char *column) { return rs.text(QLatin1String(column)); };
+            f.strChasisNo = text("F_CHASI_NO");
+            const QDate validTo = rs.field(QStringLiteral("FIT_VALID_TO")).toDate();
+            f.strFitValidity = validTo.isValid() ? rt::formatDate(validTo) : QString();
+            f.strFitResult = QStringLiteral("P");
+            f.intNoCyls = int(number("NOCYLS"));
+            f.strHP = QString::number(qint64(number("HP")));
+            f.intSeatCap = int(number("SEAT_CAP"));
+            f.intStandCap = int(number("STAND_CAP"));
+            f.dblUnLdWt = number("UNLD_WT");
+            f.dblLdWt = number("LD_WT");
+            f.intFuel = int(number("FUEL"));
+            f.strEngNo = text("ENG_NO");
+            f.strBdType = text("BODY_TP");
+            f.strColor = text("COLOUR");
+            f.intManuMon = int(number("MANU_MON"));
+            f.intManuYr = int(number("MANU_YR"));
+            f.dblWheelBase = number("WHEELBASE");
+            f.strCubic_Cap = text("CUBIC_CAP");
+            f.dblFlrArea = number("FLOOR_AREA");
+            f.intHeight = int(number("HEIGHT"));
+            f.intLength = int(number("LENGTH"));
+            f.intWidth = int(number("WIDTH"));
+            f.IntNorms = int(number("NORMS"));
+        }
+        f.strFromForm = kNewFitness;
+        f.blnOldvehicle = false;
+        return clsFitness().updateFitnessInfoVerify_Temp(regNo, rcptNo, true, QString(), approver, f, date);
+    });
 }
 
 QString clsFitness::updateFitnessPenalty(const QString &strPaidPenalty, const QString &strRcptNo)

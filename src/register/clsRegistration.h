@@ -9,6 +9,7 @@
 #include <QString>
 #include <QStringList>
 #include <QVariant>
+#include <array>
 #include <optional>
 
 // The data-access class of the vehicle register: masters, owners and vehicles,
@@ -67,6 +68,41 @@ public:
     QString getRegnType(const QString &strRegCode) const;
     // The fee-time row of a vehicle whose owner is not entered yet, with its codes joined to their texts.
     db::Recordset getOwnerDetail(const QString &strRegNo) const;
+
+    // The owner-details save, by the argument names of the registration screen.
+    struct OwnerDetails
+    {
+        QString strRegnNo; // the provisional number for "New Owner"
+        QString strRegnDt;
+        QString strRcptNo;
+        QStringList strOwnerDtl;        // 65 elements
+        QStringList strRetrofittingDtl; // 10
+        QString strDealCd;
+        QString strOpDt;
+        QStringList strExArmyData;      // 3
+        QStringList strImpVehData;      // 5
+        QStringList strRplData;         // 5
+        QStringList strTmpRgnData;      // 12
+        QStringList strOtherStateData;  // 16
+        QStringList strAxleTyre;        // 4
+        QStringList strAxleWt;          // 4
+        QStringList colTrlr;            // "><"-joined, 12 parts each
+        QStringList strComVehOtherData; // 6
+        QStringList strInsData;         // 5
+        QStringList colHP;              // "><"-joined, 7 parts each
+        QString strFound;               // "|blnFoundOwner|" ...
+        QString strFromForm;            // "New Owner", "Owner Admin", "Owner Backlog" or another
+        QString strRtoOth;
+        QString strAdminReason;
+        QString strChangedData;
+    };
+    // "success" or the failure's description; nothing is kept of a failed save.
+    QString updateOwnerDet(const OwnerDetails &details) const;
+    // Decides a new registration: "VerifySuccess-" + the allotted number,
+    // "VerifySuccess-" after a disapproval, "Error: ..." or the database's description.
+    QString updateOwnerDetVerify(const QString &strRegNo, const QString &strRcptNo, bool blnPass,
+                                 const QString &strVerifyReason, const QString &strUserName,
+                                 const QString &strDate) const;
     db::Recordset getAllOwnerDetails(const QString &strRegNo, const QString &strChasiNo,
                                      bool blnNOCIssuedRecord) const;
     db::Recordset getOwnerMoreThanOne(const QStringList &strRegNos) const;
@@ -79,6 +115,65 @@ public:
                                   bool blnChkOnlyFitFee) const;
     bool chkOtherState(const QString &strVehNo) const;
     bool chkReplacement(const QString &strVehNo) const;
+    // The next free number of a series category, never above 9999; "" when
+    // the category has none. Raises the series past the numbers it finds
+    // taken, inside the caller's transaction (or one of its own).
+    QString getVehicleNumber(const QString &strCategory) const;
+
+    // The new-vehicle save at fee time, by its 48 argument names in order.
+    struct NewVehicle
+    {
+        QString strVehNo;
+        QString strHP;
+        QString strRcptDt;
+        QString strChasiNo;
+        QString strRegnType;
+        QString strRegDate;
+        QString strFitnessValid;
+        QString strFitCatg;
+        double dblSaleAmt = 0;
+        int intOwCode = 0;
+        int intVhClass = 0;
+        QString strOName;
+        int intSeatCap = 0;
+        int intStandCap = 0;
+        double dblLdWt = 0;
+        double dblUnLdWt = 0;
+        QString strHypoCd;
+        QString strTaxOpt; // not used: strTaxMode is
+        QString strUserName;
+        QList<double> dblFees; // -999999999: a line charged at zero
+        QList<int> intFeeCodes;
+        QString strPvtCommercial;
+        QList<double> dblFine;
+        QStringList strFeeFromDt;
+        QStringList strFeeUptoDt;
+        bool blnOtherState = false;
+        QString strPurchaseDt;
+        double dblFloorArea = 0;
+        QStringList colTrailerInfo; // unladen weight ">?<" laden weight ">?<" 0
+        DraftDtls strDraftDtls;
+        QString strPayMode;
+        double dblTotAmt = 0;                   // not used
+        std::array<QString, 4> strOtherOffDtls; // office, amount, receipt date, receipt number
+        bool blnVeryOldVeh = false;
+        bool blnReplacement = false;
+        double dblCupicCap = 0;
+        std::array<double, 11> dblRoadTaxVals{};
+        QString strOldVehNo;
+        QString strRdTaxFrom;
+        QString strRdTaxUpto;
+        QString strTaxMode;
+        QString strFancyNo;
+        QString strApprovAuth;
+        QString strFileNo;
+        QString strAppDt;
+        int intPmtType = 0;
+        int intDomain = 0; // not used
+        int intPmtcatg = 0;
+    };
+    // The receipt number, or a text beginning "Error".
+    QString updateNewVehicle(const NewVehicle &vehicle) const;
     db::Recordset getHeadAcct(int intPur_Cd) const;
     db::Recordset getOldStatVehNo(const QString &strNewVehNo) const;
     db::Recordset getVehReplDtl(const QString &strNewVehNo) const;
@@ -92,6 +187,57 @@ public:
     QString getShortDescFuel(int intFuel) const;
     QString getShortDescPurpose(int intPurCd) const;
     db::Recordset chkTmpRegn(const QString &strChasiNo) const;
+    // Entry of a provisional registration ("success", "Error : ...") or, with
+    // blnForVerification, its decision ("VerifySuccess").
+    QString updateQuorveln(const QString &strTmpVehNO, const QString &strRcptNo, const QString &strOName,
+                           int intVhClass, const QString &strAdd1, const QString &strAdd2,
+                           const QString &strAdd3, int intMaker, const QString &strModel, int intDealCd,
+                           const QString &strChasiNo, const QString &strEngNo, const QString &strStateCd,
+                           const QString &strRtoTo, const QString &strPurpose, int intManuYr, int intManuMon,
+                           const QString &strPurDt, const QString &strValidUpto, const QStringList &colHP,
+                           const QString &strUserName, const QString &strOpDate, bool blnForVerification,
+                           const QString &strVerifyFlag, const QString &strVerifyComments) const;
+    // The next temporary number from RUNNING_NO_MAST 'T' (blnRRQ) or TEMP_MAST; "Error: NoNum".
+    QString getTempVehNo(bool blnRRQ) const;
+    db::Recordset getTaxDetails(const QString &strVehNo) const;
+    db::Recordset getAllTrailerDetails(const QString &strChasiNo, const QString &strRegnNo) const;
+
+    // A side trailer registered on its own, by the argument names of its writer.
+    struct NewTrailer
+    {
+        bool blnOtherState = false;
+        bool blnOwnHypth = false;
+        QString strVehNo;
+        QString strLinkRegNo;
+        int intManuYr = 0;
+        int intManuMon = 0;
+        QString strRcptDt;
+        QString strChasiNo;
+        QString strRegnType;
+        QString strFitnessValid;
+        int intVhClass = 0;
+        int intSeatCap = 0; // not stored
+        double dblLdWt = 0;
+        double dblUnLdWt = 0;
+        QString strHypoCd;
+        QString strUserName;
+        std::array<int, 5> intFees{};
+        std::array<int, 5> intFeeCodes{};
+        std::array<int, 5> intFines{};
+        QString strPvtCommercial;
+        QString strBodyTp;
+        QString strOldVehNo; // not stored
+        int intMakerCode = 0;
+    };
+    // "success", the receipt book's refusal, or "Error:" + the description.
+    QString updateNewTrailer(const NewTrailer &trailer) const;
+    db::Recordset PrintVehReg(const QString &strFromDt, const QString &strToDt, const QString &strVhClass,
+                              const QString &strRegnType, const QString &strBodyType, const QString &strFuel,
+                              const QString &strOwnCd, const QString &strMaker) const;
+    bool chkFilledOwnerDetails(const QString &strRegNo) const;
+    db::Recordset getNocDetails(const QString &strRegNo) const;
+    db::Recordset getTrAxle(const QString &strRegnNo) const;
+    db::Recordset getVehAxle(const QString &strRegnNo) const;
     // "success" when the number is no choice number, else the number found.
     QString chkFancy(const QString &strRegnNo) const;
     db::Recordset findFancy(const QString &strRecpNo, const QString &strRegnNo) const;
@@ -99,6 +245,26 @@ public:
                                 const QString &strDate) const;
     QString updtRCPrntDtls(const QString &strVehNo, int intPurCd, const QString &strDate,
                            const QString &strUser, const QString &strRecpNo) const;
+    void CompareTaxToFitToDate() const {}
+    // Moves a vehicle from strOldRegNo to strNewRegNo in every table that
+    // carries its number, inside the caller's transaction; with a date also
+    // stamps the registration date and a fitness date of today + 29. Throws db::DbError.
+    void ChangeRegNo(const QString &strNewRegNo, const QString &strOldRegNo, const QString &strRegnDt) const;
+    // Every table and column the renumbering matches a number or a receipt in.
+    static QList<std::pair<QString, QString>> renumberedColumns();
+    // The next trade-certificate number, or "No Number".
+    QString getNewTradeCertNo() const;
+    QString updateTradeCert(const QString &strCertFor, const QString &strIssueDate,
+                            const QString &strCertValidity, const QString &strCertNo, int intVhClass,
+                            const QString &strDealerName, const QString &strUser, const QString &strOpDate,
+                            const QString &strAdd1, const QString &strAdd2, const QString &strCity,
+                            int intNumOfVeh, const QString &strPincode, double dblFee, double dblFine,
+                            const QString &strRcptNo) const;
+    QString updateTradeCertRenewal(const QString &strNewIssueDt, const QString &strNewValidUpto,
+                                   const QString &strCertNo, const QString &strUserName,
+                                   const QString &strOpDate, const QString &strRcptNo, const QString &strFee,
+                                   const QString &strFine) const;
+    db::Recordset getTradeDetail(const QString &strTrdNo) const;
     db::Recordset getSeriesDetails(const QString &strSeries) const;
     // All withheld numbers when strRegnNos is empty; otherwise the rows of those numbers
     // (blnVehSeries) or of the first one alone.
@@ -146,8 +312,23 @@ public:
     // caller's transaction; "" when the category has no row. Throws db::DbError.
     QString getNewApplNo(const QString &strCatg) const;
     db::Recordset getModelDetails(int intModel, const QString &strModelName) const;
+    // True when the series "AL" still has a number.
+    bool getVchNo() const;
+    // The next number of the class's own series (VCH_SERIES), or "".
+    QString getLastRunningNo(int intVhClass) const;
+    // Books a choice number in advance: "success" + the receipt number (taken
+    // from the book when strRecpNo arrives empty, then handed back with its date).
+    QString UpdateAdvNoFee(const QString &strRegNo, const QString &strAppAuth, const QString &strDtOfApp,
+                           const QString &strFileNo, QString &strRecpNo, QString &strRecpDt,
+                           const QString &strName, double dblAmount, const QString &strUserName,
+                           const QString &strOpDt) const;
     db::Recordset getQualifications() const;
     db::Recordset getOwnerCatgegories() const;
+    // Approved new registrations that wait for their smart-card export record.
+    db::Recordset getRecordForSmartCard() const;
+    // Writes one export record from elements 1 to 56 of strRegnDtls, with the
+    // receipt of the vehicle's approved registration, by which the checks find it.
+    QString UpdateSmartCard_RC_BE_TO_BO(const QStringList &strRegnDtls) const;
     // Rewrites the fitness categories and body types of a vehicle class. The fee
     // arguments are accepted and not used.
     QString UpdateVchAllRegFee(int intVchClass, const QStringList &colVchCatg, const QStringList &colBodyType,
@@ -180,4 +361,12 @@ public:
     std::optional<double> getFancyFee(const QString &strFancyNo, int intVhClass,
                                       const QString &strLastRunningNo) const;
     db::Recordset getTrAxle_Temp(const QString &strRegnNo) const;
+
+protected:
+    QString temporaryNumber() const override;
+
+private:
+    // Hands a transport vehicle's pending inspection to the fitness records;
+    // "" when nothing is pending, else "Verified" or the failure.
+    QString loadTempAproveDetails(const QString &number, const QString &chassisNo) const;
 };

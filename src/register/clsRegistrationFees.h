@@ -19,6 +19,8 @@
 class clsRegistrationFees
 {
 public:
+    virtual ~clsRegistrationFees() = default;
+
     // ---- Receipt books and receipt numbers ------------------------------
 
     // The next receipt number of the cashier's current book (own or "-All-",
@@ -135,7 +137,7 @@ public:
 
     struct QuorvelFeePosting
     {
-        QString strVehNo; // the provisional number; must be given (see the implementation)
+        QString strVehNo; // the provisional number; empty: a temporary number of series "TM" is taken
         QString strRcptDt;
         QString strUserName;
         QList<double> dblFees;
@@ -201,6 +203,16 @@ public:
     // made at other offices, of one operator or (empty) of all. Throws db::DbError.
     qint64 otherThanCash(const QString &user, const QVariant &from, const QVariant &upto,
                          const QString &kind) const;
+
+protected:
+    // One fee line (FLAG NULL: not yet used), and the period a periodic line pays for.
+    static void insertAccountLine(const QString &vehNo, const QString &rcptNo, const QVariant &rcptDt,
+                                  const QString &user, double fee, double fine, int purCd);
+    static void insertFeePeriod(const QString &rcptNo, int purCd, const QString &fromDt,
+                                const QString &uptoDt, const QString &regnNo);
+    // The next temporary number of the provisional registrations; "" when the
+    // series has none. The vehicle register supplies it.
+    virtual QString temporaryNumber() const { return {}; }
 
 private:
     // The current-book rows of a cashier, earliest issue day first.

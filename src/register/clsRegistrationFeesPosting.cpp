@@ -17,10 +17,6 @@ QVariant dateValue(const QString &text)
     return date ? QVariant(*date) : QVariant();
 }
 
-const QString kAccountInsert = QStringLiteral(
-    "INSERT INTO ACCOUNT (STATE_CD, RTO_CD, A_REG_NO, RECP_NO, RECP_DT, DEAL_CD, FLAG, FEES, FINE, "
-    "PUR_CD) VALUES (?, ?, ?, ?, ?, ?, NULL, ?, ?, ?)");
-
 } // namespace
 
 void clsRegistrationFees::insertTempOwnerFee(const QString &rcptNo, const QString &vehNo,
@@ -60,6 +56,25 @@ bool clsRegistrationFees::isNumberMarker(const QString &rcptNo)
 {
     return rcptNo.isEmpty() || rcptNo == QLatin1String("Error: NoNumber") ||
            rcptNo == QLatin1String("Error: NoBook") || rcptNo == QLatin1String("Error: NoBookForUser");
+}
+
+void clsRegistrationFees::insertAccountLine(const QString &vehNo, const QString &rcptNo,
+                                            const QVariant &rcptDt, const QString &user, double fee,
+                                            double fine, int purCd)
+{
+    gCnn.execute(
+        QStringLiteral("INSERT INTO ACCOUNT (STATE_CD, RTO_CD, A_REG_NO, RECP_NO, RECP_DT, DEAL_CD, FLAG, "
+                       "FEES, FINE, PUR_CD) VALUES (?, ?, ?, ?, ?, ?, NULL, ?, ?, ?)"),
+        {gstrStateCd, gintRtoCd, vehNo, rcptNo, rcptDt, user, fee, fine, purCd});
+}
+
+void clsRegistrationFees::insertFeePeriod(const QString &rcptNo, int purCd, const QString &fromDt,
+                                          const QString &uptoDt, const QString &regnNo)
+{
+    gCnn.execute(
+        QStringLiteral("INSERT INTO ACCOUNT_FEE_PERIOD (STATE_CD, RTO_CD, RECP_NO, PUR_CD, FROM_DATE, "
+                       "TO_DATE, REGN_NO) VALUES (?, ?, ?, ?, ?, ?, ?)"),
+        {gstrStateCd, gintRtoCd, rcptNo, purCd, dateValue(fromDt), dateValue(uptoDt), regnNo});
 }
 
 qint64 clsRegistrationFees::insertDraft(const QString &flag, const QString &number, const QVariant &dated,
@@ -113,14 +128,9 @@ QString clsRegistrationFees::updateAccount(const AccountPosting &p) const
             const int code = p.lines.intFeeCodes[i];
             const bool paid = fee > 0 || fine > 0;
             if (code != 0 && (paid || code == 1 || code == 93)) {
-                gCnn.execute(kAccountInsert, {gstrStateCd, gintRtoCd, p.strVehNo, rcptNo, rcptDt,
-                                              p.strUserName, fee, fine, code});
+                insertAccountLine(p.strVehNo, rcptNo, rcptDt, p.strUserName, fee, fine, code);
                 if (rt::isDate(p.strFeeUptoDt[i]))
-                    gCnn.execute(
-                        QStringLiteral("INSERT INTO ACCOUNT_FEE_PERIOD (STATE_CD, RTO_CD, RECP_NO, PUR_CD, "
-                                       "FROM_DATE, TO_DATE, REGN_NO) VALUES (?, ?, ?, ?, ?, ?, ?)"),
-                        {gstrStateCd, gintRtoCd, rcptNo, code, dateValue(p.strFeeFromDt[i]),
-                         dateValue(p.strFeeUptoDt[i]), p.strVehNo});
+                    insertFeePeriod(rcptNo, code, p.strFeeFromDt[i], p.strFeeUptoDt[i], p.strVehNo);
             } else if (code == 0 && paid) {
                 // Purpose 0 is the fitness fee, valid for six months.
                 const auto validUpto = rt::parseDate(p.strRcptDt);
@@ -194,24 +204,30 @@ QString clsRegistrationFees::updateManualAccount(const ManualPosting &p) const
 
 QString clsRegistrationFees::UpdateQuorvelFee(const QuorvelFeePosting &p) const
 {
-    // Allotting a provisional number belongs to the vehicle register's number
-    // series; this posting needs the number from its caller.
-    if (p.strVehNo.trimmed().isEmpty())
-        return QStringLiteral("Error: NoNumber");
     try {
         db::Transaction transaction(gCnn);
         const QString rcptNo = getNewMloRcpt(p.strUserName);
         if (isNumberMarker(rcptNo))
             return rcptNo;
+        QString vehNo = p.strVehNo;
+        if (vehNo.trimmed().isEmpty()) {
+            // A vehicle without a number gets the next temporary number; its
+            // provisional-registration row starts here and the entry completes it.
+            vehNo = temporaryNumber();
+            if (vehNo.isEmpty())
+                return QStringLiteral("Error: NoNumber");
+            gCnn.execute(QStringLiteral("INSERT INTO TEMP_OWNER (TMP_REGN_NO, RCPT_NO, CHASI_NO, O_NAME) "
+                                        "VALUES (?, ?, ?, ?)"),
+                         {vehNo, rcptNo, p.strChassisNo, p.strOName});
+        }
         if (!p.strDraftDtls[0].isEmpty())
-            recordDraft(p.strDraftDtls, rcptNo, p.strRcptDt, p.strUserName, p.strVehNo, p.dblCashAmt);
+            recordDraft(p.strDraftDtls, rcptNo, p.strRcptDt, p.strUserName, vehNo, p.dblCashAmt);
         const QVariant rcptDt = dateValue(p.strRcptDt);
         for (qsizetype i = 0; i < p.intFeeCodes.size(); ++i) {
             const double fee = p.dblFees.value(i);
             const double fine = p.dblFines.value(i);
             if (p.intFeeCodes[i] != 0 && (fee > 0 || fine > 0))
-                gCnn.execute(kAccountInsert, {gstrStateCd, gintRtoCd, p.strVehNo, rcptNo, rcptDt,
-                                              p.strUserName, fee, fine, p.intFeeCodes[i]});
+                insertAccountLine(vehNo, rcptNo, rcptDt, p.strUserName, fee, fine, p.intFeeCodes[i]);
         }
         transaction.commit();
         return rcptNo;

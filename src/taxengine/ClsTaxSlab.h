@@ -235,6 +235,8 @@ public:
     db::Recordset GetTaxReceipt(const QString &strRcptNo);
     // Installs the tax pass of the register's receipt cancellation (once, at start-up).
     static void installReceiptCancellation();
+    // Installs the class parameters the register's number allotment reads (once, at start-up).
+    static void installClassParameters();
 
     // --- Instrument and collection summaries --------------------------------
     db::Recordset GetAllPrintedTaxRcptNo(const QString &strUserName, const QString &strRcptDt);

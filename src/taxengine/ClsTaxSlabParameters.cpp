@@ -1,6 +1,7 @@
 // The per-class slab parameters, the one-time and minimum-mode rules, and
 // the numbered tax parameters with the bank list.
 #include "ClsTaxSlab.h"
+#include "RegisterServices.h"
 #include "TaxColumns.h"
 
 #include "Main.h"
@@ -65,6 +66,13 @@ db::Recordset ClsTaxSlab::GetVchTaxParameter(int intVchClass, const QString &Eff
                                              const QString &BetweenExact)
 {
     return parameterRows(intVchClass, EffFromDate, BetweenExact);
+}
+
+void ClsTaxSlab::installClassParameters()
+{
+    RegisterServices::installClassParameters([](int vhClass, const QString &day) {
+        return ClsTaxSlab().GetVchTaxParameter(vhClass, day, QStringLiteral("B"));
+    });
 }
 
 db::Recordset ClsTaxSlab::GetAllParameter(int intVchClass, const QString &EffFromDate,

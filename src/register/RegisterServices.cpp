@@ -1,0 +1,34 @@
+#include "RegisterServices.h"
+
+namespace {
+RegisterServices::InspectionMove &moveSlot()
+{
+    static RegisterServices::InspectionMove move;
+    return move;
+}
+RegisterServices::ClassParameters &parametersSlot()
+{
+    static RegisterServices::ClassParameters parameters;
+    return parameters;
+}
+} // namespace
+
+void RegisterServices::installInspectionMove(InspectionMove move)
+{
+    moveSlot() = std::move(move);
+}
+
+void RegisterServices::installClassParameters(ClassParameters parameters)
+{
+    parametersSlot() = std::move(parameters);
+}
+
+const RegisterServices::InspectionMove &RegisterServices::inspectionMove()
+{
+    return moveSlot();
+}
+
+const RegisterServices::ClassParameters &RegisterServices::classParameters()
+{
+    return parametersSlot();
+}

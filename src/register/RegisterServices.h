@@ -1,0 +1,33 @@
+#pragma once
+
+#include "db/Recordset.h"
+
+#include <QString>
+#include <functional>
+
+// What the register's writers ask of libraries that link the register: the
+// fitness records (the move of a new vehicle's pending inspection) and the
+// road tax engine (a vehicle class's slab parameters, which name its number
+// series). The register cannot link them without a cycle, so each library
+// installs its service here at start-up (the program and the tests call the
+// install functions: clsFitness::installNewVehicleMove and
+// ClsTaxSlab::installClassParameters).
+class RegisterServices
+{
+public:
+    // Moves the pending inspection of a new transport vehicle (its number and
+    // the fee receipt it now carries) into the live fitness tables and approves
+    // its queue row with the approver and decision date given, inside the
+    // caller's transaction. Answers "Verified" or the failure's description.
+    using InspectionMove = std::function<QString(const QString &regNo, const QString &rcptNo,
+                                                 const QString &approver, const QString &date)>;
+    // The slab parameter rows of a vehicle class valid on a day (dd-mmm-yyyy):
+    // VCH_SERIES and TEMP_VCH_SERIES name its number series.
+    using ClassParameters = std::function<db::Recordset(int vhClass, const QString &day)>;
+
+    static void installInspectionMove(InspectionMove move);
+    static void installClassParameters(ClassParameters parameters);
+    // Empty functions while nothing is installed.
+    static const InspectionMove &inspectionMove();
+    static const ClassParameters &classParameters();
+};

@@ -1,0 +1,184 @@
+// clsRegistration: approval of a new registration and the allotment of its
+// number from the series.
+#include "clsRegistration.h"
+
+#include "Main.h"
+#include "RegisterServices.h"
+#include "RegisterSql.h"
+#include "globals.h"
+
+#include "db/DbError.h"
+#include "runtime/Clock.h"
+#include "runtime/Dates.h"
+
+using RegisterSql::dateValue;
+using RegisterSql::hasRow;
+
+namespace {
+
+const QString kNoNumber = QStringLiteral("Error: Not able to get Vehicle No or Series Expired.");
+constexpr int kNewRegistration = 19;
+constexpr qint64 kLastNumber = 9999;
+
+bool exists(const QString &sql, const QString &value)
+{
+    return hasRow(gCnn.query(sql, {value}));
+}
+
+// The candidate of a series row: SERI, the letters in two places, NUM as "0000";
+// empty when the letters do not fit.
+QString candidateOf(const db::Recordset &series)
+{
+    const QString alpha = series.text(QStringLiteral("ALPHA"));
+    if (alpha.size() > 2)
+        return {};
+    return series.text(QStringLiteral("SERI")) + alpha.leftJustified(2, QLatin1Char(' ')) +
+           QStringLiteral("%1").arg(series.field(QStringLiteral("NUM")).toLongLong(), 4, 10,
+                                    QLatin1Char('0'));
+}
+
+// The series category the slab parameters of a class name on a day; "" when none.
+QString seriesOfClass(int vhClass, const QString &day, const char *column)
+{
+    const RegisterServices::ClassParameters &parameters = RegisterServices::classParameters();
+    if (!parameters)
+        return {};
+    const db::Recordset rs = parameters(vhClass, day);
+    if (!rs.isOpen() || !hasRow(rs))
+        return {};
+    return rs.text(QLatin1String(column)).trimmed();
+}
+
+} // namespace
+
+QString clsRegistration::updateOwnerDetVerify(const QString &strRegNo, const QString &strRcptNo, bool blnPass,
+                                              const QString &strVerifyReason, const QString &strUserName,
+                                              const QString &strDate) const
+{
+    const QVariant reason = strVerifyReason.isEmpty() ? QVariant() : QVariant(strVerifyReason);
+    try {
+        db::Transaction transaction(gCnn);
+        auto decide = [&](const QString &number, const QString &flag) {
+            return gCnn.execute(QStringLiteral("UPDATE VERIFY_DTLS SET REGN_NO = ?, VERIFIED_FLAG = ?, "
+                                               "REASON_VERIFY = ?, VERIFIED_BY = ?, VERIFIED_ON = ? "
+                                               "WHERE REGN_NO = ? AND PUR_CD = ? AND RCPT_NO = ?"),
+                                {number, flag, reason, strUserName, dateValue(strDate), strRegNo,
+                                 kNewRegistration, strRcptNo});
+        };
+        const QString noEntry = QStringLiteral("Error: No new registration of %1 under receipt %2 waits for "
+                                               "approval.")
+                                    .arg(strRegNo.trimmed(), strRcptNo);
+        if (!blnPass) {
+            if (decide(strRegNo, QStringLiteral("N")) < 1)
+                return noEntry;
+            transaction.commit();
+            return QStringLiteral("VerifySuccess-");
+        }
+
+        // The bought choice number, the other state's number, or the next free
+        // number of the class's series. A vehicle that cannot be numbered is
+        // refused rather than approved under its provisional number.
+        QString number;
+        if (exists(QStringLiteral("SELECT REGN_NO FROM FANCY_REGISTER WHERE REGN_NO = ?"), strRegNo)) {
+            number = strRegNo;
+        } else {
+            const db::Recordset owner =
+                gCnn.query(QStringLiteral("SELECT REGN_NO, REGN_TYPE, VH_CLASS FROM OWNER WHERE REGN_NO = ?"),
+                           {strRegNo});
+            if (!hasRow(owner))
+                return QStringLiteral("Error: The vehicle %1 is not in the register.")
+                    .arg(strRegNo.trimmed());
+            if (owner.text(QStringLiteral("REGN_TYPE")) == QLatin1String("O")) {
+                number = owner.text(QStringLiteral("REGN_NO"));
+            } else {
+                const QString series = seriesOfClass(owner.field(QStringLiteral("VH_CLASS")).toInt(),
+                                                     Main::getServerDate(), "TEMP_VCH_SERIES");
+                if (!series.isEmpty())
+                    number = getVehicleNumber(series);
+            }
+        }
+        if (number.isEmpty())
+            return kNoNumber;
+        if (decide(number, QStringLiteral("Y")) < 1)
+            return noEntry;
+        const QString today = rt::formatDate(rt::Clock::today());
+        if (number != strRegNo)
+            ChangeRegNo(number, strRegNo, today);
+        else
+            gCnn.execute(QStringLiteral("UPDATE OWNER SET REGN_DT = ? WHERE REGN_NO = ?"),
+                         {dateValue(today), number});
+        transaction.commit();
+        return QStringLiteral("VerifySuccess-") + number;
+    } catch (const db::DbError &error) {
+        return error.description();
+    }
+}
+
+QString clsRegistration::getVehicleNumber(const QString &strCategory) const
+{
+    const bool temporary = strCategory == QLatin1String("TM");
+    try {
+        db::Transaction transaction(gCnn);
+        // Touching the series row first holds it for the rest of the caller's
+        // transaction on the servers (the embedded database holds its write
+        // lock from the start), so two approvals never compute the same number.
+        gCnn.execute(QStringLiteral("UPDATE UP_MAST SET NUM = NUM WHERE CAT = ?"), {strCategory});
+        // Each attempt either answers or moves the series one number on, and a
+        // series past 9999 answers nothing: the loop cannot run away.
+        for (;;) {
+            const db::Recordset series =
+                gCnn.query(QStringLiteral("SELECT * FROM UP_MAST WHERE CAT = ?"), {strCategory});
+            if (!hasRow(series) || series.field(QStringLiteral("NUM")).toLongLong() > kLastNumber) {
+                transaction.commit();
+                return {};
+            }
+            const QString candidate = candidateOf(series);
+            if (candidate.isEmpty()) {
+                transaction.commit();
+                return {};
+            }
+            bool taken;
+            if (temporary) {
+                taken = exists(QStringLiteral("SELECT TMP_REGN_NO FROM TEMP_OWNER WHERE TMP_REGN_NO = ?"),
+                               candidate);
+            } else {
+                // A withheld four-digit number is withheld in every series.
+                taken =
+                    exists(QStringLiteral("SELECT REGN_NO FROM OWNER WHERE REGN_NO = ?"), candidate) ||
+                    exists(QStringLiteral("SELECT REGN_NO FROM FANCY_REGISTER WHERE REGN_NO = ?"),
+                           candidate) ||
+                    exists(QStringLiteral("SELECT REGN_NO FROM BLOCK_VEH WHERE REGN_NO = ?"), candidate) ||
+                    exists(QStringLiteral("SELECT REGN_NO FROM BLOCK_VEH WHERE REGN_NO = ?"),
+                           candidate.right(4));
+            }
+            if (!taken) {
+                transaction.commit();
+                return candidate;
+            }
+            if (gCnn.execute(QStringLiteral("UPDATE UP_MAST SET NUM = NUM + 1 WHERE CAT = ?"),
+                             {strCategory}) < 1) {
+                transaction.commit();
+                return {};
+            }
+        }
+    } catch (const db::DbError &) {
+        // A look-up that fails allots nothing; the caller refuses or rolls back.
+        return {};
+    }
+}
+
+QString clsRegistration::temporaryNumber() const
+{
+    return getVehicleNumber(QStringLiteral("TM"));
+}
+
+QString clsRegistration::getLastRunningNo(int intVhClass) const
+{
+    const QString series = seriesOfClass(intVhClass, rt::formatDate(rt::Clock::today()), "VCH_SERIES");
+    return series.isEmpty() ? QString() : getVehicleNumber(series);
+}
+
+bool clsRegistration::getVchNo() const
+{
+    return !getVehicleNumber(QStringLiteral("AL")).isEmpty();
+}

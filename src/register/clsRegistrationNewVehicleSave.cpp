@@ -1,0 +1,327 @@
+// clsRegistration: the save of a new vehicle at fee time.
+#include "clsRegistration.h"
+
+#include "Main.h"
+#include "RegisterServices.h"
+#include "RegisterSql.h"
+#include "globals.h"
+
+#include "db/DbError.h"
+#include "runtime/Clock.h"
+#include "runtime/Dates.h"
+#include "runtime/Numbers.h"
+
+using RegisterSql::dateValue;
+using RegisterSql::hasRow;
+
+namespace {
+
+constexpr double kZeroCharge = -999999999;
+
+// The provisional number of a moment: hex(ddmmyy) then hex(hhmmss), blanks
+// put in before the last four characters up to ten.
+QString numberOfMoment(const QDateTime &moment)
+{
+    const QString digits = moment.toString(QStringLiteral("ddMMyyHHmmss"));
+    QString number =
+        (QString::number(digits.left(6).toLongLong(), 16) + QString::number(digits.mid(6).toLongLong(), 16))
+            .toUpper()
+            .left(10);
+    if (number.size() < 10)
+        number =
+            number.left(number.size() - 4) + QString(10 - number.size(), QLatin1Char(' ')) + number.right(4);
+    return number;
+}
+
+bool numberInUse(const QString &number)
+{
+    return hasRow(gCnn.query(QStringLiteral("SELECT REGN_NO FROM OWNER WHERE REGN_NO = ?"), {number})) ||
+           hasRow(gCnn.query(QStringLiteral("SELECT A_REG_NO FROM ACCOUNT WHERE A_REG_NO = ?"), {number})) ||
+           hasRow(gCnn.query(QStringLiteral("SELECT F_REG_NO FROM TEMP_APROVE_FITNESS WHERE F_REG_NO = ?"),
+                             {number}));
+}
+
+// A number made from the clock. Two vehicles saved in the same second, or two
+// moments whose texts happen to agree, would share it: a number already in
+// use moves on to the next second's number until a free one is found.
+QString provisionalFromClock()
+{
+    const QDateTime now = rt::Clock::now();
+    for (int second = 0; second < 3600; ++second) {
+        const QString number = numberOfMoment(now.addSecs(second));
+        if (!numberInUse(number))
+            return number;
+    }
+    return {};
+}
+
+} // namespace
+
+QString clsRegistration::updateNewVehicle(const NewVehicle &v) const
+{
+    // A provisional registration's validity, or the day of entry into this
+    // state, travels in the purchase date; the purchase date is then unknown.
+    const bool dateIsElsewhere = v.strRegnType == QLatin1String("T") || v.strRegnType == QLatin1String("O");
+    const QString purchaseDt = dateIsElsewhere ? QString() : v.strPurchaseDt;
+    const QString setAsideDt = dateIsElsewhere ? v.strPurchaseDt : QString();
+    // One rule for "paid at another office": the fee lines, the payment row and
+    // the receipt all follow it.
+    const bool paidElsewhere = !v.strOtherOffDtls[0].isEmpty() || !v.strOtherOffDtls[1].isEmpty();
+    try {
+        db::Transaction transaction(gCnn);
+        QString number;
+        if (!v.strFancyNo.trimmed().isEmpty())
+            number = v.strFancyNo;
+        else if (!v.strVehNo.trimmed().isEmpty())
+            number = v.strVehNo;
+        else
+            number = provisionalFromClock();
+        if (number.isEmpty())
+            return QStringLiteral("Error: No vehicle number");
+
+        auto line = [&v](qsizetype i) {
+            const double fee = v.dblFees.value(i);
+            return std::pair{v.intFeeCodes[i], fee == kZeroCharge ? 0.0 : fee};
+        };
+        auto present = [&v](qsizetype i) { return v.dblFees.value(i) != 0; };
+
+        // The receipt: the other office's, or one number from the book for the
+        // whole save. A refused book stops the save.
+        bool fitnessHead = false;
+        QString receipt;
+        if (paidElsewhere || v.blnVeryOldVeh) {
+            receipt = v.strOtherOffDtls[3];
+            if (paidElsewhere && receipt.trimmed().isEmpty())
+                return QStringLiteral("Error: The receipt number of the other office is missing.");
+        } else {
+            bool anyLine = false;
+            for (qsizetype i = 0; i < v.intFeeCodes.size(); ++i) {
+                if (!present(i))
+                    continue;
+                anyLine = true;
+                const db::Recordset head = gCnn.query(
+                    QStringLiteral("SELECT ACCT_TYPE FROM ACTION_HEAD WHERE PUR_CD = ?"), {v.intFeeCodes[i]});
+                if (hasRow(head) && head.text(QStringLiteral("ACCT_TYPE")) == QLatin1String("F"))
+                    fitnessHead = true;
+            }
+            // Every fee line stands under a receipt number, whatever its head.
+            if (anyLine) {
+                receipt = getNewMloRcpt(v.strUserName);
+                if (isNumberMarker(receipt))
+                    return receipt.isEmpty() ? QStringLiteral("Error: NoNumber") : receipt;
+            }
+        }
+        // Road tax without a receipt of its own takes one from the book.
+        if (receipt.trimmed().isEmpty() && v.dblRoadTaxVals[4] > 0) {
+            receipt = getNewMloRcpt(v.strUserName);
+            if (isNumberMarker(receipt))
+                return receipt.isEmpty() ? QStringLiteral("Error: NoNumber") : receipt;
+        }
+
+        // The instrument, under the code the insert itself produced.
+        QString draftList;
+        if (!v.strDraftDtls[0].isEmpty()) {
+            const DraftDtls &d = v.strDraftDtls;
+            draftList = clsRegistrationFees::draftList({insertDraft(
+                d[5], d[1], dateValue(d[3]), rt::val(d[0]), d[2], d[4], Main::serverDate(), v.strUserName)});
+        }
+
+        const QVariant rcptDt = dateValue(v.strRcptDt);
+        const auto &t = v.dblRoadTaxVals;
+        if (t[4] > 0) {
+            gCnn.execute(
+                QStringLiteral("INSERT INTO RD_TAX (STATE_CD, RTO_CD, R_REG_NO, ZNCD, TAX_MODE, DRAFT_CASH, "
+                               "TAX_AMT, FINE, RECP_NO, RECP_DT, TAX_FROM, TAX_UPTO, DEAL_CD, PUR_CD, USED) "
+                               "VALUES (?, ?, ?, NULL, ?, ?, ?, ?, ?, ?, ?, ?, ?, 58, NULL)"),
+                {gstrStateCd, gintRtoCd, number, v.strTaxMode, v.strPayMode, t[4] - t[3] - t[10], t[3],
+                 receipt, rcptDt, dateValue(v.strRdTaxFrom), dateValue(v.strRdTaxUpto), v.strUserName});
+            gCnn.execute(
+                QStringLiteral(
+                    "INSERT INTO RD_TAXPAID (STATE_CD, RTO_CD, REGN_NO, PUR_CD, RECP_NO, TAX_ARREAR, "
+                    "TAX_CURRENT, EXMT_ARREAR, EXMT_CURRENT, FINE, REBATE, SURCHARGE, PRV_ADJUSTMENT, "
+                    "EXCESS_AMT, TAX_TOTAL, DRAFT_CD, CASH_AMT, OTHER_CRITERIA, PERMIT_TYPE, "
+                    "DOMAIN_CODE, ROUTE_LENGTH, NO_OF_TRIPS, ROUTE_CLASS) "
+                    "VALUES (?, ?, ?, 58, ?, ?, ?, 0, 0, ?, ?, ?, 0, ?, ?, ?, ?, 0, ?, ?, 0, 0, 0)"),
+                {gstrStateCd, gintRtoCd, number, receipt, t[7], t[0], t[3], t[2], t[1], t[6], t[4] - t[10],
+                 draftList, t[5], t[8], t[9]});
+            gCnn.execute(
+                QStringLiteral("INSERT INTO TAX_CLEAR (STATE_CD, RTO_CD, REGN_NO, CLEAR_FR, CLEAR_TO, "
+                               "TAX_OPT, OP_DT, DEAL_CD, PUR_CD, USED) "
+                               "VALUES (?, ?, ?, ?, ?, ?, ?, ?, 58, NULL)"),
+                {gstrStateCd, gintRtoCd, number, dateValue(v.strRdTaxFrom), dateValue(v.strRdTaxUpto),
+                 v.strTaxMode, rcptDt, v.strUserName});
+        }
+
+        if (paidElsewhere)
+            gCnn.execute(
+                QStringLiteral("INSERT INTO OTH_OFF_PAYMENT (STATE_CD, RTO_CD, VEH_NO, OFF_NAME, "
+                               "OFF_RCPT_NO, OFF_RCPT_DT, OFF_RCPT_AMT, OFF_RCPT_FINE, PUR_CD, DEAL_CD, "
+                               "OP_DT, FLAG) VALUES (?, ?, ?, ?, ?, ?, ?, 0, 19, ?, ?, 1)"),
+                {gstrStateCd, gintRtoCd, number, v.strOtherOffDtls[0], receipt,
+                 dateValue(v.strOtherOffDtls[2]), rt::val(v.strOtherOffDtls[1]), v.strUserName, rcptDt});
+
+        for (const QString &item : v.colTrailerInfo) {
+            const QStringList parts = item.split(QStringLiteral(">?<"));
+            gCnn.execute(QStringLiteral("INSERT INTO TRAILER (STATE_CD, RTO_CD, REGN_NO, LD_WT, UL_WT) "
+                                        "VALUES (?, ?, ?, ?, ?)"),
+                         {gstrStateCd, gintRtoCd, number, rt::val(parts.value(1)), rt::val(parts.value(0))});
+        }
+
+        if (v.strAppDt.size() >= 2 && v.strFancyNo.size() >= 2 && v.strApprovAuth.size() >= 2) {
+            double amount = 0;
+            for (qsizetype i = 0; i < v.intFeeCodes.size(); ++i)
+                if (v.intFeeCodes[i] == 60)
+                    amount = v.dblFees.value(i);
+            gCnn.execute(
+                QStringLiteral("INSERT INTO FANCY_REGISTER (STATE_CD, RTO_CD, REGN_NO, APP_AUTH, DT_OF_APP, "
+                               "FILE_NO, RECP_NO, RECP_DT, NAME, AMOUNT, USED, DEAL_CD, OP_DT) "
+                               "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, 1, ?, ?)"),
+                {gstrStateCd, gintRtoCd, v.strFancyNo, v.strApprovAuth, dateValue(v.strAppDt),
+                 v.strFileNo.isEmpty() ? QVariant() : QVariant(v.strFileNo), receipt, rcptDt, v.strOName,
+                 amount, v.strUserName, rcptDt});
+        }
+
+        const bool transport = isTransportVehicle(v.intVhClass);
+        if (!v.blnVeryOldVeh) {
+            if (transport) {
+                const QVariantList values = RegisterSql::zeroAsNull({gstrStateCd,
+                                                                     gintRtoCd,
+                                                                     number,
+                                                                     dateValue(v.strRegDate),
+                                                                     v.strOName,
+                                                                     v.intOwCode,
+                                                                     v.strRegnType,
+                                                                     v.intVhClass,
+                                                                     v.strHP,
+                                                                     v.intSeatCap,
+                                                                     v.intStandCap,
+                                                                     v.dblUnLdWt,
+                                                                     v.dblLdWt,
+                                                                     v.strChasiNo,
+                                                                     dateValue(v.strFitnessValid),
+                                                                     v.strHypoCd,
+                                                                     v.strTaxMode,
+                                                                     v.strPvtCommercial,
+                                                                     dateValue(purchaseDt),
+                                                                     v.dblSaleAmt,
+                                                                     QString::number(v.dblCupicCap),
+                                                                     receipt,
+                                                                     v.dblFloorArea,
+                                                                     v.strFitCatg});
+                gCnn.execute(
+                    QStringLiteral("INSERT INTO OWNER (STATE_CD, RTO_CD, REGN_NO, REGN_DT, O_NAME, OWNER_CD, "
+                                   "REGN_TYPE, VH_CLASS, HP, SEAT_CAP, STAND_CAP, UNLD_WT, LD_WT, CHASI_NO, "
+                                   "FIT_DT, HYPO_CD, TAX_OPT, PVT_COM, PURCHASE_DT, SALE_AMT, CUBIC_CAP, "
+                                   "RCPT_NO, FLOOR_AREA, VCH_CATG) VALUES (%1)")
+                        .arg(RegisterSql::placeholders(values.size())),
+                    values);
+                gCnn.execute(
+                    QStringLiteral("UPDATE TEMP_APROVE_FITNESS SET FEE_RCPT_NO = ? WHERE F_REG_NO = ?"),
+                    {receipt, number});
+                gCnn.execute(QStringLiteral("UPDATE VERIFY_DTLS SET RCPT_NO = ? WHERE REGN_NO = ? AND "
+                                            "VERIFIED_FLAG IS NULL"),
+                             {receipt, number});
+            } else {
+                // The row the inspection created, found by its own number: a
+                // registered vehicle may share the chassis number.
+                const QString inspectionNo = v.strVehNo.trimmed().isEmpty() ? number : v.strVehNo;
+                if (gCnn.execute(QStringLiteral("UPDATE OWNER SET REGN_DT = ?, O_NAME = ?, OWNER_CD = ?, "
+                                                "REGN_TYPE = ?, HYPO_CD = ?, PVT_COM = ?, PURCHASE_DT = ?, "
+                                                "VCH_CATG = ?, TAX_OPT = ?, RCPT_NO = ?, FIT_DT = ? "
+                                                "WHERE REGN_NO = ? AND CHASI_NO = ?"),
+                                 {dateValue(v.strRegDate), v.strOName, v.intOwCode, v.strRegnType,
+                                  v.strHypoCd, v.strPvtCommercial, dateValue(purchaseDt), v.strFitCatg,
+                                  v.strTaxMode, receipt, dateValue(v.strFitnessValid), inspectionNo,
+                                  v.strChasiNo}) < 1)
+                    return QStringLiteral("Error: No inspection of chassis %1 under number %2.")
+                        .arg(v.strChasiNo, inspectionNo.trimmed());
+                gCnn.execute(
+                    QStringLiteral("INSERT INTO RETROFITTING_DTL SELECT * FROM TEMP_APROVE_RETROFITTING_DTL "
+                                   "WHERE REGN_NO = ?"),
+                    {inspectionNo});
+                gCnn.execute(QStringLiteral("DELETE FROM TEMP_APROVE_RETROFITTING_DTL WHERE REGN_NO = ?"),
+                             {inspectionNo});
+            }
+            if (fitnessHead)
+                gCnn.execute(QStringLiteral("UPDATE FITNESS_INFO SET F_REG_NO = ? WHERE F_CHASI_NO = ?"),
+                             {number, v.strChasiNo});
+            if (v.strRegnType == QLatin1String("T"))
+                gCnn.execute(
+                    QStringLiteral("INSERT INTO TMP_REGN_DTL (STATE_CD, RTO_CD, REGN_NO, TMP_REGN_VALID) "
+                                   "VALUES (?, ?, ?, ?)"),
+                    {gstrStateCd, gintRtoCd, number, dateValue(setAsideDt)});
+            if (v.blnOtherState)
+                gCnn.execute(
+                    QStringLiteral("INSERT INTO OTHER_STAT_VEH (STATE_CD, RTO_CD, NEW_REGN_NO, OLD_REGN_NO, "
+                                   "ENTRY_DT) VALUES (?, ?, ?, ?, ?)"),
+                    {gstrStateCd, gintRtoCd, number, v.strOldVehNo, dateValue(setAsideDt)});
+            if (v.blnReplacement)
+                gCnn.execute(
+                    QStringLiteral("INSERT INTO VEH_CONVERSION (STATE_CD, RTO_CD, NEW_REGN_NO, OLD_REGN_NO) "
+                                   "VALUES (?, ?, ?, ?)"),
+                    {gstrStateCd, gintRtoCd, number, v.strOldVehNo});
+        }
+
+        if (!paidElsewhere && !v.blnVeryOldVeh) {
+            const QDate today = rt::Clock::today();
+            for (qsizetype i = 0; i < v.intFeeCodes.size(); ++i) {
+                const auto [code, amount] = line(i);
+                const double fine = v.dblFine.value(i);
+                if (code == 0) {
+                    if (present(i))
+                        gCnn.execute(
+                            QStringLiteral("INSERT INTO FITNESS_FEE (STATE_CD, RTO_CD, F_REG_NO, CHASI_NO, "
+                                           "VH_CLASS, FEES, FINE, RECP_NO, RECP_DT, DEAL_CD, FLAG, "
+                                           "FEE_VALID_UPTO, ENG_NO, APPL_NAME, CATG) "
+                                           "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, 1, NULL, NULL, ?, ?)"),
+                            {gstrStateCd, gintRtoCd, number, v.strChasiNo, v.intVhClass, amount, fine,
+                             receipt, today, v.strUserName, v.strOName, v.strFitCatg});
+                    continue;
+                }
+                const bool passenger = v.intVhClass >= 51 && v.intVhClass <= 100;
+                const bool permitFee =
+                    v.intPmtType != 0 && v.dblFees.value(i) > 0 &&
+                    ((passenger && code == 901) || (v.intVhClass > 100 && (code == 901 || code == 912)));
+                if (permitFee) {
+                    gCnn.execute(QStringLiteral(
+                                     "INSERT INTO PMTFEE (STATE_CD, RTO_CD, VEH_NO, RECP_DT, RECP_NO, DL_CD, "
+                                     "PCODE, RCODE, AMOUNT, FINE, FEE_PUR, PMT_VAL) "
+                                     "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"),
+                                 {gstrStateCd, gintRtoCd, number, today, receipt, v.strUserName, v.intPmtType,
+                                  passenger ? QVariant(v.intPmtcatg) : QVariant(), amount, fine, code,
+                                  code == 901 ? 60 : 12});
+                    continue;
+                }
+                insertAccountLine(number, receipt, rcptDt, v.strUserName, amount, fine, code);
+                if (rt::isDate(v.strFeeUptoDt.value(i)))
+                    insertFeePeriod(receipt, code, v.strFeeFromDt.value(i), v.strFeeUptoDt.value(i), number);
+            }
+        }
+
+        if (transport && !v.blnVeryOldVeh) {
+            const QString moved = loadTempAproveDetails(number, v.strChasiNo);
+            if (!moved.isEmpty() && moved != QLatin1String("Verified"))
+                return QStringLiteral("Error:") + moved;
+        }
+        transaction.commit();
+        return receipt;
+    } catch (const db::DbError &error) {
+        return QStringLiteral("Error:") + error.description();
+    }
+}
+
+QString clsRegistration::loadTempAproveDetails(const QString &number, const QString &chassisNo) const
+{
+    const db::Recordset pending =
+        gCnn.query(QStringLiteral("SELECT FEE_RCPT_NO, DEAL_CD FROM TEMP_APROVE_FITNESS WHERE F_CHASI_NO = ? "
+                                  "AND F_REG_NO = ?"),
+                   {chassisNo, number});
+    if (!hasRow(pending))
+        return {};
+    const RegisterServices::InspectionMove &move = RegisterServices::inspectionMove();
+    if (!move)
+        return QStringLiteral("The fitness records are not available to move the inspection.");
+    // The inspector who passed the vehicle approves its inspection here.
+    return move(number, pending.text(QStringLiteral("FEE_RCPT_NO")), pending.text(QStringLiteral("DEAL_CD")),
+                Main::getServerDate());
+}

@@ -1,0 +1,404 @@
+// clsRegistration: the save of a vehicle's full owner and vehicle details.
+#include "clsRegistration.h"
+
+#include "ColumnValues.h"
+#include "RegisterSql.h"
+#include "globals.h"
+
+#include "db/DbError.h"
+#include "runtime/Numbers.h"
+
+#include <algorithm>
+#include <iterator>
+
+using RegisterSql::dateValue;
+using RegisterSql::hasRow;
+
+namespace {
+
+enum class Form { Text, Whole, Decimal, Date };
+
+struct OwnerColumn
+{
+    int element;
+    const char *column;
+    Form form;
+};
+
+// The elements of strOwnerDtl and the OWNER columns they fill, in column order.
+// Elements 0 to 37 are O_NAME .. LASER_CODE; 38 onwards follow DEAL_CD and OP_DT.
+constexpr OwnerColumn kOwnerColumns[] = {
+    {0, "O_NAME", Form::Text},         {1, "F_NAME", Form::Text},      {2, "ADD1", Form::Text},
+    {3, "ADD2", Form::Text},           {4, "CITY", Form::Text},        {5, "PINCODE", Form::Text},
+    {6, "PADD1", Form::Text},          {7, "PADD2", Form::Text},       {8, "PCITY", Form::Text},
+    {9, "PPINCODE", Form::Text},       {10, "OWNER_CD", Form::Whole},  {11, "OWNER_SR", Form::Whole},
+    {12, "REGN_TYPE", Form::Text},     {13, "VH_CLASS", Form::Whole},  {14, "MAKER", Form::Whole},
+    {15, "MAKER_MODEL", Form::Text},   {16, "NO_CYL", Form::Whole},    {17, "HP", Form::Text},
+    {18, "SEAT_CAP", Form::Whole},     {19, "STAND_CAP", Form::Whole}, {20, "UNLD_WT", Form::Decimal},
+    {21, "LD_WT", Form::Decimal},      {22, "FUEL", Form::Whole},      {23, "CHASI_NO", Form::Text},
+    {24, "ENG_NO", Form::Text},        {25, "BODY_TP", Form::Text},    {26, "COLOR", Form::Text},
+    {27, "MANU_MON", Form::Whole},     {28, "MANU_YR", Form::Whole},   {29, "FIT_DT", Form::Date},
+    {30, "DEALER_CD", Form::Whole},    {31, "HYPO_CD", Form::Text},    {32, "TAX_OPT", Form::Text},
+    {33, "ATAX_OPT", Form::Text},      {34, "PVT_COM", Form::Text},    {35, "PAN_NO", Form::Text},
+    {36, "SALE_AMT", Form::Decimal},   {37, "LASER_CODE", Form::Text}, {38, "ARTO", Form::Whole},
+    {39, "PURCHASE_DT", Form::Date},   {40, "WHEELBASE", Form::Text},  {41, "CUBIC_CAP", Form::Text},
+    {42, "FLOOR_AREA", Form::Decimal}, {43, "HEIGHT", Form::Whole},    {44, "LENGTH", Form::Whole},
+    {45, "WIDTH", Form::Whole},        {46, "AC_FITTED", Form::Text},  {47, "AUDIO_FITTED", Form::Text},
+    {48, "VIDEO_FITTED", Form::Text},  {49, "VCH_CATG", Form::Text},   {50, "GARAGE_ADD", Form::Text},
+    {51, "NORMS", Form::Whole},        {61, "REPORT_RTO", Form::Text},
+};
+constexpr int kFirstAfterOperator = 38; // ARTO: DEAL_CD and OP_DT stand before it
+
+// An element in its form; a text that is no number (or no 16-bit whole
+// number) fails the save before anything is written.
+QVariant converted(const QString &text, Form form)
+{
+    switch (form) {
+    case Form::Text:
+        return text;
+    case Form::Date:
+        return dateValue(text);
+    case Form::Whole:
+    case Form::Decimal: {
+        bool ok = false;
+        const double number = text.trimmed().toDouble(&ok);
+        if (!ok)
+            throw db::DbError(QStringLiteral("Type mismatch"));
+        if (form == Form::Decimal)
+            return number;
+        const qint64 whole = rt::roundHalfEven(number);
+        if (whole < -32768 || whole > 32767)
+            throw db::DbError(QStringLiteral("Overflow"));
+        return int(whole);
+    }
+    }
+    return {};
+}
+
+// A number the screen hands as digits: NULL when empty, refused when no number.
+QVariant digits(const QString &text)
+{
+    if (text.trimmed().isEmpty())
+        return {};
+    bool ok = false;
+    const double number = text.trimmed().toDouble(&ok);
+    if (!ok)
+        throw db::DbError(QStringLiteral("Syntax error: '%1' is not a number.").arg(text));
+    return number;
+}
+
+void insertRow(const QString &table, const QStringList &columns, const QVariantList &values)
+{
+    gCnn.execute(
+        QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
+            .arg(table, columns.join(QStringLiteral(", ")), RegisterSql::placeholders(values.size())),
+        values);
+}
+
+void deleteRows(const QString &table, const QString &column, const QString &regnNo)
+{
+    gCnn.execute(QStringLiteral("DELETE FROM %1 WHERE %2 = ?").arg(table, column), {regnNo});
+}
+
+// The parts of a "><"-joined item; fewer than needed fails the save.
+QStringList partsOf(const QString &item, int needed)
+{
+    const QStringList parts = item.split(QStringLiteral("><"));
+    if (parts.size() < needed)
+        throw db::DbError(QStringLiteral("Subscript out of range"));
+    return parts;
+}
+
+QString at(const QStringList &list, int i)
+{
+    return list.value(i);
+}
+
+} // namespace
+
+QString clsRegistration::updateOwnerDet(const OwnerDetails &d) const
+{
+    const QString &regnNo = d.strRegnNo;
+    const QString mode = d.strFromForm;
+    auto found = [&d](const char *marker) { return d.strFound.contains(QLatin1String(marker)); };
+    const QVariant office = gstrStateCd;
+    const QVariant opDt = dateValue(d.strOpDt);
+
+    QList<QVariant> owner;
+    try {
+        for (const OwnerColumn &c : kOwnerColumns)
+            owner.append(converted(at(d.strOwnerDtl, c.element), c.form));
+    } catch (const db::DbError &error) {
+        return error.description();
+    }
+
+    try {
+        db::Transaction transaction(gCnn);
+        QStringList columns;
+        QVariantList values;
+        const qsizetype operatorAt = std::distance(
+            std::begin(kOwnerColumns),
+            std::find_if(std::begin(kOwnerColumns), std::end(kOwnerColumns),
+                         [](const OwnerColumn &c) { return c.element == kFirstAfterOperator; }));
+        if (!found("|blnFoundOwner|")) {
+            // Only a backlog entry brings a vehicle the register does not hold yet.
+            if (mode != QLatin1String("Owner Backlog"))
+                return QStringLiteral("Error: The vehicle %1 is not in the register.").arg(regnNo.trimmed());
+            columns << QStringLiteral("STATE_CD") << QStringLiteral("RTO_CD") << QStringLiteral("REGN_NO")
+                    << QStringLiteral("REGN_DT");
+            values << office << gintRtoCd << regnNo << dateValue(d.strRegnDt);
+            for (qsizetype i = 0; i < qsizetype(std::size(kOwnerColumns)); ++i) {
+                if (i == operatorAt) {
+                    columns << QStringLiteral("DEAL_CD") << QStringLiteral("OP_DT");
+                    values << d.strDealCd << opDt;
+                }
+                columns << QLatin1String(kOwnerColumns[i].column);
+                values << owner[i];
+            }
+            columns << QStringLiteral("RCPT_NO") << QStringLiteral("ARTOOTH");
+            values << QStringLiteral("BACKLOG") << d.strRtoOth;
+            insertRow(QStringLiteral("OWNER"), columns, RegisterSql::zeroAsNull(values));
+        } else {
+            if (mode == QLatin1String("New Owner")) {
+                const db::Recordset queue = gCnn.query(
+                    QStringLiteral(
+                        "SELECT * FROM VERIFY_DTLS WHERE REGN_NO = ? AND RCPT_NO = ? AND PUR_CD = 19"),
+                    {regnNo, d.strRcptNo});
+                if (!hasRow(queue)) {
+                    // The first entry uses this receipt's registration fee, no other line.
+                    gCnn.execute(
+                        QStringLiteral("UPDATE ACCOUNT SET FLAG = 1 WHERE A_REG_NO = ? AND RECP_NO = ? AND "
+                                       "PUR_CD = 19"),
+                        {regnNo, d.strRcptNo});
+                    gCnn.execute(QStringLiteral(
+                                     "UPDATE OTH_OFF_PAYMENT SET FLAG = 1 WHERE PUR_CD = 19 AND VEH_NO = ?"),
+                                 {regnNo});
+                    ApprovalQueue::queueTransaction(d.strRcptNo, regnNo, 19);
+                } else if (!queue.text(QStringLiteral("VERIFIED_BY")).isEmpty()) {
+                    const QVariant decidedOn = queue.value(QStringLiteral("VERIFIED_ON"));
+                    if (!hasRow(gCnn.query(
+                            QStringLiteral(
+                                "SELECT REGN_NO FROM VERIFY_OWNER WHERE REGN_NO = ? AND VERIFIED_ON = ?"),
+                            {regnNo, decidedOn})))
+                        gCnn.execute(
+                            QStringLiteral("INSERT INTO VERIFY_OWNER SELECT OWNER.*, 19, ?, ?, ? FROM OWNER "
+                                           "WHERE REGN_NO = ?"),
+                            {queue.text(QStringLiteral("VERIFIED_BY")), decidedOn,
+                             queue.value(QStringLiteral("REASON_VERIFY")), regnNo});
+                }
+            } else if (mode == QLatin1String("Owner Admin")) {
+                gCnn.execute(QStringLiteral("INSERT INTO OWNER_ADMIN SELECT OWNER.*, ?, ?, ?, ? FROM OWNER "
+                                            "WHERE REGN_NO = ?"),
+                             {d.strAdminReason, d.strDealCd, opDt, d.strChangedData, regnNo});
+                gCnn.execute(QStringLiteral("UPDATE FITNESS_INFO SET FIT_VALID_TO = ? WHERE F_REG_NO = ?"),
+                             {dateValue(at(d.strOwnerDtl, 29)), regnNo});
+            }
+            ColumnValues row;
+            row.add(QStringLiteral("REGN_DT"), dateValue(d.strRegnDt));
+            for (qsizetype i = 0; i < qsizetype(std::size(kOwnerColumns)); ++i) {
+                if (i == operatorAt && mode == QLatin1String("New Owner"))
+                    row.add(QStringLiteral("DEAL_CD"), d.strDealCd).add(QStringLiteral("OP_DT"), opDt);
+                row.add(QLatin1String(kOwnerColumns[i].column), owner[i]);
+            }
+            row.add(QStringLiteral("ARTOOTH"), d.strRtoOth);
+            const QVariantList set = RegisterSql::zeroAsNull(row.values());
+            QStringList assignments;
+            for (const QString &column : row.columns())
+                assignments << column + QStringLiteral(" = ?");
+            if (gCnn.execute(QStringLiteral("UPDATE OWNER SET %1 WHERE REGN_NO = ?")
+                                 .arg(assignments.join(QStringLiteral(", "))),
+                             set + QVariantList{regnNo}) < 1)
+                return QStringLiteral("Error: The vehicle %1 is not in the register.").arg(regnNo.trimmed());
+        }
+
+        auto officeRow = [&](const char *keyColumn) {
+            return std::pair{
+                QStringList{QStringLiteral("STATE_CD"), QStringLiteral("RTO_CD"), QLatin1String(keyColumn)},
+                QVariantList{office, gintRtoCd, regnNo}};
+        };
+        auto insert = [&](const char *table, const char *keyColumn, const QStringList &more,
+                          const QVariantList &moreValues) {
+            auto [cols, vals] = officeRow(keyColumn);
+            insertRow(QLatin1String(table), cols + more, vals + moreValues);
+        };
+
+        deleteRows(QStringLiteral("OWNER_CONTACT"), QStringLiteral("REGN_NO"), regnNo);
+        insert("OWNER_CONTACT", "REGN_NO",
+               {QStringLiteral("MOBILE_NO"), QStringLiteral("E_MAIL"), QStringLiteral("TELE_NO")},
+               {at(d.strOwnerDtl, 62), at(d.strOwnerDtl, 63), at(d.strOwnerDtl, 64)});
+
+        const QStringList &ins = d.strInsData;
+        if (found("|blnFoundIns|"))
+            deleteRows(QStringLiteral("VEHINS"), QStringLiteral("REGN_NO"), regnNo);
+        if (!at(ins, 0).isEmpty())
+            insert(
+                "VEHINS", "REGN_NO",
+                {QStringLiteral("CO_CD"), QStringLiteral("INS_TY"), QStringLiteral("INS_FR"),
+                 QStringLiteral("INS_TO"), QStringLiteral("CN_NO")},
+                {at(ins, 0), digits(at(ins, 1)), dateValue(at(ins, 2)), dateValue(at(ins, 3)), at(ins, 4)});
+
+        const QStringList &army = d.strExArmyData;
+        if (found("|blnFoundExArmy|"))
+            deleteRows(QStringLiteral("EX_ARMY_VEH"), QStringLiteral("REGN_NO"), regnNo);
+        if (!at(army, 0).isEmpty() && !at(army, 1).isEmpty())
+            insert("EX_ARMY_VEH", "REGN_NO",
+                   {QStringLiteral("VOUCHER_NO"), QStringLiteral("VOUCH_DT"), QStringLiteral("PLACE")},
+                   {at(army, 0), dateValue(at(army, 1)), at(army, 2)});
+
+        const QStringList &imp = d.strImpVehData;
+        if (found("|blnFoundImp|"))
+            deleteRows(QStringLiteral("IMPORT_VEH"), QStringLiteral("REGN_NO"), regnNo);
+        if (!at(imp, 0).isEmpty() && !at(imp, 1).isEmpty())
+            insert("IMPORT_VEH", "REGN_NO",
+                   {QStringLiteral("CONTRY_CODE"), QStringLiteral("DEALER"), QStringLiteral("PLACE"),
+                    QStringLiteral("FOREIGN_REGNO"), QStringLiteral("MANU_YEAR")},
+                   {digits(at(imp, 0)), at(imp, 1), at(imp, 2), at(imp, 3), digits(at(imp, 4))});
+
+        const QStringList &tmp = d.strTmpRgnData;
+        if (found("|blnFoundTmpReg|"))
+            deleteRows(QStringLiteral("TMP_REGN_DTL"), QStringLiteral("REGN_NO"), regnNo);
+        if (!at(tmp, 1).isEmpty())
+            insert("TMP_REGN_DTL", "REGN_NO",
+                   {QStringLiteral("REGN_AUTH"), QStringLiteral("ADD1"), QStringLiteral("ADD2"),
+                    QStringLiteral("ADD3"), QStringLiteral("STCODE"), QStringLiteral("TMP_REGN_NO"),
+                    QStringLiteral("TMP_REGN_DT"), QStringLiteral("DEALER"), QStringLiteral("DADD1"),
+                    QStringLiteral("DADD2"), QStringLiteral("DADD3"), QStringLiteral("TMP_REGN_VALID")},
+                   {at(tmp, 0), at(tmp, 1), at(tmp, 2), at(tmp, 3), at(tmp, 4), at(tmp, 5),
+                    dateValue(at(tmp, 6)), at(tmp, 7), at(tmp, 8), at(tmp, 9), at(tmp, 10),
+                    dateValue(at(tmp, 11))});
+
+        const QStringList &oth = d.strOtherStateData;
+        if (found("|blnFoundOthST|"))
+            deleteRows(QStringLiteral("OTHER_STAT_VEH"), QStringLiteral("NEW_REGN_NO"), regnNo);
+        if (!at(oth, 2).isEmpty() && !at(oth, 3).isEmpty())
+            insert("OTHER_STAT_VEH", "NEW_REGN_NO",
+                   {QStringLiteral("OLD_REGN_NO"), QStringLiteral("ENTRY_DT"),
+                    QStringLiteral("OLD_RGST_AUTH"), QStringLiteral("OLD_STATE"), QStringLiteral("NOC_NO"),
+                    QStringLiteral("NOC_DT"), QStringLiteral("NCRB_REF"), QStringLiteral("CONFIRM_REF"),
+                    QStringLiteral("DEAL_CD"), QStringLiteral("OP_DT")},
+                   {at(oth, 0), dateValue(at(oth, 1)), at(oth, 2), at(oth, 3), at(oth, 4),
+                    dateValue(at(oth, 5)), at(oth, 6), at(oth, 7), d.strDealCd, opDt});
+
+        if (mode == QLatin1String("Owner Backlog")) {
+            if (!at(oth, 9).isEmpty())
+                insert("NOC", "REGN_NO",
+                       {QStringLiteral("NOC_NO"), QStringLiteral("NOC_DAT"), QStringLiteral("RTO_TO"),
+                        QStringLiteral("STAT_TO"), QStringLiteral("DEAL_CD")},
+                       {at(oth, 8), dateValue(at(oth, 9)), at(oth, 10), at(oth, 11), d.strDealCd});
+            if (!at(oth, 12).isEmpty())
+                insert("TAX_CLEAR", "REGN_NO",
+                       {QStringLiteral("CLEAR_FR"), QStringLiteral("CLEAR_TO"), QStringLiteral("TCR_NO"),
+                        QStringLiteral("ISS_DT"), QStringLiteral("TAX_OPT"), QStringLiteral("OP_DT"),
+                        QStringLiteral("DEAL_CD"), QStringLiteral("PUR_CD")},
+                       {dateValue(d.strRegnDt), dateValue(at(oth, 12)), at(oth, 13), dateValue(at(oth, 14)),
+                        at(d.strOwnerDtl, 32), opDt, d.strDealCd, 58});
+            if (!at(oth, 15).isEmpty())
+                insert("RC_SURR", "REGN_NO",
+                       {QStringLiteral("SURR_DT"), QStringLiteral("RC"), QStringLiteral("DEAL_CD"),
+                        QStringLiteral("OP_DT")},
+                       {dateValue(at(oth, 15)), QStringLiteral("1"), d.strDealCd, opDt});
+        }
+
+        const QStringList axleColumns = {QStringLiteral("ATYRE_FAXLE"),  QStringLiteral("ATYRE_RAXLE"),
+                                         QStringLiteral("ATYRE_OAXLE"),  QStringLiteral("ATYRE_TAXLE"),
+                                         QStringLiteral("WEIGHT_FAXLE"), QStringLiteral("WEIGHT_RAXLE"),
+                                         QStringLiteral("WEIGHT_OAXLE"), QStringLiteral("WEIGHT_TAXLE")};
+        if (found("|blnFoundAxle|"))
+            deleteRows(QStringLiteral("AXLE"), QStringLiteral("REGN_NO"), regnNo);
+        bool anyAxle = false;
+        QVariantList axle;
+        for (int i = 0; i < 4; ++i) {
+            anyAxle = anyAxle || !at(d.strAxleTyre, i).isEmpty() || !at(d.strAxleWt, i).isEmpty();
+            axle << at(d.strAxleTyre, i);
+        }
+        for (int i = 0; i < 4; ++i)
+            axle << rt::val(at(d.strAxleWt, i));
+        if (anyAxle)
+            insert("AXLE", "REGN_NO", axleColumns, axle);
+
+        const QStringList &kit = d.strRetrofittingDtl;
+        deleteRows(QStringLiteral("RETROFITTING_DTL"), QStringLiteral("REGN_NO"), regnNo);
+        if (!at(kit, 0).isEmpty())
+            insert("RETROFITTING_DTL", "REGN_NO",
+                   {QStringLiteral("KIT_SRNO"), QStringLiteral("KIT_TYPE"), QStringLiteral("KIT_MANUF"),
+                    QStringLiteral("WORKSHOP"), QStringLiteral("LIC_NO"), QStringLiteral("CYL_SRNO"),
+                    QStringLiteral("INSTALL_DT"), QStringLiteral("PUCC_NORMS"), QStringLiteral("APPROVAL_NO"),
+                    QStringLiteral("APPROVAL_DT"), QStringLiteral("DEAL_CD"), QStringLiteral("OP_DT")},
+                   {at(kit, 0), at(kit, 1), at(kit, 2), at(kit, 3), at(kit, 4), at(kit, 5),
+                    dateValue(at(kit, 6)), at(kit, 7), at(kit, 8), dateValue(at(kit, 9)), d.strDealCd, opDt});
+
+        if (found("|blnFoundTrlr|"))
+            deleteRows(QStringLiteral("TRAILER"), QStringLiteral("REGN_NO"), regnNo);
+        for (const QString &item : d.colTrlr) {
+            const QStringList p = partsOf(item, 12);
+            QVariantList trailer{p[0], p[1], p[2], p[3], p[4], p[5], p[6], p[7]};
+            for (int i = 8; i < 12; ++i)
+                trailer << rt::val(p[i]);
+            insert("TRAILER", "REGN_NO",
+                   QStringList{QStringLiteral("UL_WT"), QStringLiteral("LD_WT"), QStringLiteral("BD_TYPE"),
+                               QStringLiteral("CHASI_NO")} +
+                       axleColumns,
+                   trailer);
+        }
+
+        const QStringList &com = d.strComVehOtherData;
+        const int vhClass = owner[13].toInt();
+        if ((vhClass == 104 || vhClass == 119) && !at(com, 5).isEmpty()) {
+            if (hasRow(gCnn.query(QStringLiteral("SELECT REGN_NO FROM SIDE_TRAILER WHERE REGN_NO = ?"),
+                                  {regnNo})))
+                gCnn.execute(
+                    QStringLiteral("UPDATE SIDE_TRAILER SET LINK_REGN_NO = ?, DEAL_CD = ?, OP_DATE = ? "
+                                   "WHERE REGN_NO = ?"),
+                    {at(com, 5), d.strDealCd, opDt, regnNo});
+            else
+                insert("SIDE_TRAILER", "REGN_NO",
+                       {QStringLiteral("LINK_REGN_NO"), QStringLiteral("DEAL_CD"), QStringLiteral("OP_DATE")},
+                       {at(com, 5), d.strDealCd, opDt});
+        }
+        if (found("|blnFoundOthDtl|"))
+            deleteRows(QStringLiteral("COMVEH"), QStringLiteral("REGN_NO"), regnNo);
+        if (!at(com, 0).isEmpty())
+            insert("COMVEH", "REGN_NO",
+                   {QStringLiteral("OWNER_CTG"), QStringLiteral("INCOME"), QStringLiteral("TELE_NO"),
+                    QStringLiteral("QUALF"), QStringLiteral("AXLE"), QStringLiteral("TRAIL")},
+                   {at(com, 0), digits(at(com, 1)), at(com, 2), digits(at(com, 3)), at(com, 4), QVariant()});
+
+        // Financiers are replaced, never added beside the ones already there.
+        const bool hypothecated = at(d.strOwnerDtl, 31) == QLatin1String("Y");
+        if (found("|blnFoundHp|") || (hypothecated && !d.colHP.isEmpty()))
+            deleteRows(QStringLiteral("HYPTH"), QStringLiteral("H_REG_NO"), regnNo);
+        if (hypothecated)
+            for (const QString &item : d.colHP) {
+                const QStringList p = partsOf(item, 7);
+                insert("HYPTH", "H_REG_NO",
+                       {QStringLiteral("HP_TYPE"), QStringLiteral("FNCR_NM"), QStringLiteral("FN_AD1"),
+                        QStringLiteral("FN_AD2"), QStringLiteral("FN_AD3"), QStringLiteral("H_FRDT"),
+                        QStringLiteral("DEAL_CD"), QStringLiteral("OP_DT"), QStringLiteral("RCPT_NO")},
+                       {p[0], p[1], p[2], p[3], p[4], dateValue(p[5]), d.strDealCd, opDt, p[6]});
+            }
+
+        const QStringList &rpl = d.strRplData;
+        if (found("|blnFoundRpl|"))
+            deleteRows(QStringLiteral("VEH_CONVERSION"), QStringLiteral("NEW_REGN_NO"), regnNo);
+        if (!at(rpl, 0).isEmpty())
+            insert("VEH_CONVERSION", "NEW_REGN_NO",
+                   {QStringLiteral("OLD_REGN_NO"), QStringLiteral("CONV_DT"), QStringLiteral("PERM_REF_NO"),
+                    QStringLiteral("PERM_DT"), QStringLiteral("PERM_BY"), QStringLiteral("DEAL_CD"),
+                    QStringLiteral("OP_DT")},
+                   {at(rpl, 0), dateValue(at(rpl, 1)), at(rpl, 2), dateValue(at(rpl, 3)), at(rpl, 4),
+                    d.strDealCd, opDt});
+
+        if (mode == QLatin1String("Owner Backlog")) {
+            gCnn.execute(QStringLiteral("DELETE FROM TEMP_APROVE WHERE RECP_NO = ? AND PUR_CD = 999"),
+                         {regnNo});
+            if (ApprovalQueue::recordDecision(regnNo, regnNo, 999, QStringLiteral("Y"), QVariant(),
+                                              d.strDealCd, d.strOpDt) < 1)
+                return QStringLiteral("Error: No backlog entry of %1 waits for approval.")
+                    .arg(regnNo.trimmed());
+        }
+        transaction.commit();
+        return QStringLiteral("success");
+    } catch (const db::DbError &error) {
+        return error.description();
+    }
+}

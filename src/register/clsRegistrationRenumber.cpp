@@ -1,0 +1,130 @@
+// clsRegistration: renumbering a vehicle in every table that carries its number.
+#include "clsRegistration.h"
+
+#include "Main.h"
+#include "RegisterSql.h"
+#include "globals.h"
+
+#include "db/DbError.h"
+#include "runtime/Dates.h"
+
+namespace {
+
+struct NumberColumn
+{
+    const char *table;
+    const char *column;
+};
+
+// The tables renamed one after the other, between the owner row with the
+// approved receipt's fee lines and the second pass over the tax tables. The
+// last six are renamed too so that no record is left under a number the
+// vehicle no longer bears (tax break-ups, backlog entries, the print log, a
+// complaint a vehicle must not escape, the re-assignment that gave it its number,
+// a NOC record).
+constexpr NumberColumn kFirstPass[] = {
+    {"ACCOUNT_FEE_PERIOD", "REGN_NO"},
+    {"HYPTH", "H_REG_NO"},
+    {"HYPTH_PAST", "H_REG_NO"},
+    {"HYPTH_CONT", "H_REG_NO"},
+    {"OWNER_CONTACT", "REGN_NO"},
+    {"FITNESS_INFO", "F_REG_NO"},
+    {"FITNESS_PAST", "F_REG_NO"},
+    {"COMVEH", "REGN_NO"},
+    {"EX_ARMY_VEH", "REGN_NO"},
+    {"AUDIT_RECOVERY", "REGN_NO"},
+    {"AXLE", "REGN_NO"},
+    {"TRAILER", "REGN_NO"},
+    {"SIDE_TRAILER", "REGN_NO"},
+    {"OTHER_STAT_VEH", "NEW_REGN_NO"},
+    {"VEHINS", "REGN_NO"},
+    {"VEHINS_HIST", "REGN_NO"},
+    {"PUCC_VEH", "REGN_NO"},
+    {"PVT_RE_REGN", "REGN_NO"},
+    {"P_OWNER", "REGN_NO"},
+    {"OWNER_ADMIN", "REGN_NO"},
+    {"NOC_CANCEL", "REGN_NO"},
+    {"IMPORT_VEH", "REGN_NO"},
+    {"RD_TAX", "R_REG_NO"},
+    {"ARD_TAX", "R_REG_NO"},
+    {"TAX_CLEAR", "REGN_NO"},
+    {"ATAX_CLEAR", "REGN_NO"},
+    {"TMP_REGN_DTL", "REGN_NO"},
+    {"TAX_EXEM", "REGN_NO"},
+    {"FITNESS_FEE", "F_REG_NO"},
+    {"PMTFEE", "VEH_NO"},
+    {"VEH_CONVERSION", "NEW_REGN_NO"},
+    {"VERIFY_OWNER", "REGN_NO"},
+    {"VERIFY_DTLS", "REGN_NO"},
+    {"VERIFY_FITNESS_INFO", "F_REG_NO"},
+    {"REG_DRAFT", "VEH_NO"},
+    {"OTH_OFF_PAYMENT", "VEH_NO"},
+    {"PVT_MVI_CHK", "REGN_NO"},
+    {"RETROFITTING_DTL", "REGN_NO"},
+    {"RD_TAXPAID", "REGN_NO"},
+    {"TEMP_APROVE", "RECP_NO"},
+    {"RC_PRINT", "REGN_NO"},
+    {"VEH_BLACK_LIST", "REGN_NO"},
+    {"RE_ASSIGN", "NEW_REGN_NO"},
+    {"OWNER_NOC", "REGN_NO"},
+};
+
+// The second pass: tax lines and clearances of the receipts whose fee lines
+// still carry the old number (any number of receipts).
+struct ReceiptPass
+{
+    const char *table;
+    const char *column;
+    const char *receipt;
+};
+constexpr ReceiptPass kSecondPass[] = {
+    {"RD_TAX", "R_REG_NO", "RECP_NO"},
+    {"TAX_CLEAR", "REGN_NO", "TCR_NO"},
+    {"ARD_TAX", "R_REG_NO", "RECP_NO"},
+    {"ATAX_CLEAR", "REGN_NO", "TCR_NO"},
+};
+
+} // namespace
+
+QList<std::pair<QString, QString>> clsRegistration::renumberedColumns()
+{
+    QList<std::pair<QString, QString>> columns = {{QStringLiteral("OWNER"), QStringLiteral("REGN_NO")},
+                                                  {QStringLiteral("ACCOUNT"), QStringLiteral("A_REG_NO")},
+                                                  {QStringLiteral("ACCOUNT"), QStringLiteral("RECP_NO")},
+                                                  {QStringLiteral("VERIFY_DTLS"), QStringLiteral("RCPT_NO")}};
+    for (const NumberColumn &c : kFirstPass)
+        columns.append({QLatin1String(c.table), QLatin1String(c.column)});
+    for (const ReceiptPass &c : kSecondPass)
+        columns.append({QLatin1String(c.table), QLatin1String(c.receipt)});
+    return columns;
+}
+
+void clsRegistration::ChangeRegNo(const QString &strNewRegNo, const QString &strOldRegNo,
+                                  const QString &strRegnDt) const
+{
+    db::Transaction transaction(gCnn);
+    const QVariantList numbers{strNewRegNo, strOldRegNo};
+    if (const auto regnDt = rt::parseDate(strRegnDt.trimmed()))
+        gCnn.execute(
+            QStringLiteral("UPDATE OWNER SET REGN_NO = ?, REGN_DT = ?, FIT_DT = ? WHERE REGN_NO = ?"),
+            {strNewRegNo, *regnDt, Main::serverDate().addDays(29), strOldRegNo});
+    else
+        gCnn.execute(QStringLiteral("UPDATE OWNER SET REGN_NO = ? WHERE REGN_NO = ?"), numbers);
+    // The fee lines of the approved receipts first (every one of them).
+    gCnn.execute(QStringLiteral("UPDATE ACCOUNT SET A_REG_NO = ? WHERE A_REG_NO = ? AND RECP_NO IN ("
+                                "SELECT a.RECP_NO FROM ACCOUNT a, VERIFY_DTLS b WHERE a.RECP_NO = b.RCPT_NO "
+                                "AND a.A_REG_NO = ? AND b.VERIFIED_FLAG = 'Y')"),
+                 {strNewRegNo, strOldRegNo, strOldRegNo});
+    for (const NumberColumn &c : kFirstPass)
+        gCnn.execute(QStringLiteral("UPDATE %1 SET %2 = ? WHERE %2 = ?")
+                         .arg(QLatin1String(c.table), QLatin1String(c.column)),
+                     numbers);
+    for (const ReceiptPass &c : kSecondPass)
+        gCnn.execute(
+            QStringLiteral("UPDATE %1 SET %2 = ? WHERE %2 = ? AND %3 IN (SELECT b.%3 FROM ACCOUNT a, %1 b "
+                           "WHERE a.RECP_NO = b.%3 AND a.A_REG_NO = ?)")
+                .arg(QLatin1String(c.table), QLatin1String(c.column), QLatin1String(c.receipt)),
+            {strNewRegNo, strOldRegNo, strOldRegNo});
+    gCnn.execute(QStringLiteral("UPDATE ACCOUNT SET A_REG_NO = ? WHERE A_REG_NO = ?"), numbers);
+    transaction.commit();
+}

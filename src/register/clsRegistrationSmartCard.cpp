@@ -1,0 +1,113 @@
+// clsRegistration: the smart-card export record and the advance booking of a
+// choice number.
+#include "clsRegistration.h"
+
+#include "RegisterSql.h"
+#include "globals.h"
+
+#include "db/DbError.h"
+
+using RegisterSql::dateValue;
+using RegisterSql::hasRow;
+
+namespace {
+
+// The 56 columns of the export record, in order.
+const QStringList &exportColumns()
+{
+    static const QStringList columns = {
+        QStringLiteral("VehRegNo"),     QStringLiteral("RegDate"),       QStringLiteral("OwnerName"),
+        QStringLiteral("Fname"),        QStringLiteral("CAddress"),      QStringLiteral("Manufacturer"),
+        QStringLiteral("ModelNo"),      QStringLiteral("Colour"),        QStringLiteral("Fuel"),
+        QStringLiteral("VehClass"),     QStringLiteral("BodyType"),      QStringLiteral("SeatCap"),
+        QStringLiteral("StandCap"),     QStringLiteral("ManufDate"),     QStringLiteral("UnladenWt"),
+        QStringLiteral("CubicCap"),     QStringLiteral("WheelBase"),     QStringLiteral("NoofCylin"),
+        QStringLiteral("OwnerSerial"),  QStringLiteral("ChasisNo"),      QStringLiteral("EngineNo"),
+        QStringLiteral("TaxPaidUpto"),  QStringLiteral("RegnValidity"),  QStringLiteral("ApprovingAuth"),
+        QStringLiteral("FinName"),      QStringLiteral("FinAddress"),    QStringLiteral("HypoFrom"),
+        QStringLiteral("HypoTo"),       QStringLiteral("NOCNo"),         QStringLiteral("StateTo"),
+        QStringLiteral("RTOTo"),        QStringLiteral("NCRBClearNo"),   QStringLiteral("NOCIssueDt"),
+        QStringLiteral("InsCompName"),  QStringLiteral("CoverPolicyNo"), QStringLiteral("InsType"),
+        QStringLiteral("InsValidUpto"), QStringLiteral("PUCCenterCode"), QStringLiteral("PUCValidUpto"),
+        QStringLiteral("TaxAmount"),    QStringLiteral("Fine"),          QStringLiteral("ExemptRecptNo"),
+        QStringLiteral("PaymentDt"),    QStringLiteral("TaxValidFrom"),  QStringLiteral("TaxValidTo"),
+        QStringLiteral("Exemption"),    QStringLiteral("DRTOCode"),      QStringLiteral("BUFlag"),
+        QStringLiteral("FitValidUpto"), QStringLiteral("FitInsOfficer"), QStringLiteral("FitLocation"),
+        QStringLiteral("GrossVehWt"),   QStringLiteral("SemiTrailers"),  QStringLiteral("TyreInfo"),
+        QStringLiteral("AxleInfo"),     QStringLiteral("Status")};
+    return columns;
+}
+
+} // namespace
+
+QString clsRegistration::UpdateAdvNoFee(const QString &strRegNo, const QString &strAppAuth,
+                                        const QString &strDtOfApp, const QString &strFileNo,
+                                        QString &strRecpNo, QString &strRecpDt, const QString &strName,
+                                        double dblAmount, const QString &strUserName,
+                                        const QString &strOpDt) const
+{
+    try {
+        db::Transaction transaction(gCnn);
+        const bool newReceipt = strRecpNo.isEmpty();
+        QString receipt = strRecpNo;
+        QString receiptDt = strRecpDt;
+        if (newReceipt) {
+            receipt = getNewMloRcpt(strUserName);
+            if (isNumberMarker(receipt)) {
+                strRecpNo = receipt;
+                return receipt;
+            }
+            receiptDt = strOpDt;
+        }
+        gCnn.execute(
+            QStringLiteral("INSERT INTO FANCY_REGISTER (STATE_CD, RTO_CD, REGN_NO, APP_AUTH, DT_OF_APP, "
+                           "FILE_NO, RECP_NO, RECP_DT, NAME, AMOUNT, DEAL_CD, OP_DT) "
+                           "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"),
+            {gstrStateCd, gintRtoCd, strRegNo, strAppAuth, dateValue(strDtOfApp), strFileNo, receipt,
+             dateValue(receiptDt), strName, dblAmount, strUserName, dateValue(strOpDt)});
+        if (newReceipt)
+            insertAccountLine(strRegNo, receipt, dateValue(receiptDt), strUserName, dblAmount, 0, 60);
+        transaction.commit();
+        // The caller learns the receipt only once it is really issued.
+        strRecpNo = receipt;
+        strRecpDt = receiptDt;
+        return QStringLiteral("success") + receipt;
+    } catch (const db::DbError &error) {
+        return error.description();
+    }
+}
+
+db::Recordset clsRegistration::getRecordForSmartCard() const
+{
+    return RegisterSql::read(
+        QStringLiteral("SELECT * FROM VERIFY_DTLS WHERE PUR_CD = 19 AND VERIFIED_FLAG = 'Y' "
+                       "AND REGN_NO NOT IN (SELECT VEHREGNO FROM RC_BE_TO_BO WHERE VEHREGNO IS NOT NULL) "
+                       "AND REGN_NO NOT IN (SELECT VEHREGNO FROM RC_IA_TO_BE WHERE STATUS IN (0, 1) AND "
+                       "VEHREGNO IS NOT NULL)"));
+}
+
+QString clsRegistration::UpdateSmartCard_RC_BE_TO_BO(const QStringList &strRegnDtls) const
+{
+    const QStringList &columns = exportColumns();
+    try {
+        if (strRegnDtls.size() <= columns.size())
+            throw db::DbError(QStringLiteral("Subscript out of range"));
+        db::Transaction transaction(gCnn);
+        QVariantList values;
+        for (qsizetype k = 1; k <= columns.size(); ++k)
+            values << strRegnDtls[k];
+        // The checks find an export record by the receipt of the approved registration.
+        const db::Recordset queue = gCnn.query(
+            QStringLiteral("SELECT RCPT_NO FROM VERIFY_DTLS WHERE REGN_NO = ? AND PUR_CD IN (19, 88) "
+                           "AND VERIFIED_FLAG = 'Y' ORDER BY VERIFIED_ON DESC"),
+            {strRegnDtls[1]});
+        values << (hasRow(queue) ? queue.value(QStringLiteral("RCPT_NO")) : QVariant());
+        gCnn.execute(QStringLiteral("INSERT INTO RC_BE_TO_BO (%1, RCPT_NO) VALUES (%2)")
+                         .arg(columns.join(QStringLiteral(", ")), RegisterSql::placeholders(values.size())),
+                     values);
+        transaction.commit();
+        return QStringLiteral("success");
+    } catch (const db::DbError &error) {
+        return error.description();
+    }
+}

@@ -1,0 +1,83 @@
+// clsRegistration: trade certificates, their numbers, issue and renewal.
+#include "clsRegistration.h"
+
+#include "RegisterSql.h"
+#include "globals.h"
+
+#include "db/DbError.h"
+
+using RegisterSql::dateValue;
+using RegisterSql::hasRow;
+
+QString clsRegistration::getNewTradeCertNo() const
+{
+    // Raised first, then read, inside the caller's transaction (or one of its own).
+    db::Transaction transaction(gCnn);
+    gCnn.execute(QStringLiteral("UPDATE TRADE_CERT_MAST SET RUN_NO = RUN_NO + 1"));
+    const db::Recordset rs = gCnn.query(QStringLiteral("SELECT SERIES, RUN_NO FROM TRADE_CERT_MAST"));
+    transaction.commit();
+    if (!hasRow(rs))
+        return QStringLiteral("No Number");
+    return rs.text(QStringLiteral("SERIES")) +
+           QString::number(rs.field(QStringLiteral("RUN_NO")).toLongLong());
+}
+
+QString clsRegistration::updateTradeCert(const QString &strCertFor, const QString &strIssueDate,
+                                         const QString &strCertValidity, const QString &strCertNo,
+                                         int intVhClass, const QString &strDealerName, const QString &strUser,
+                                         const QString &strOpDate, const QString &strAdd1,
+                                         const QString &strAdd2, const QString &strCity, int intNumOfVeh,
+                                         const QString &strPincode, double dblFee, double dblFine,
+                                         const QString &strRcptNo) const
+{
+    try {
+        db::Transaction transaction(gCnn);
+        gCnn.execute(
+            QStringLiteral("INSERT INTO TRADE_CERT (TRADE_CERT_FOR, ISSUE_DT, CERT_VALID_TO, CERT_NO, "
+                           "VH_CLASS, DEALER_NAME, DEALER_ADD1, DEALER_ADD2, DEALER_CITY, DEALER_PIN, "
+                           "NUM_OF_VEH, OP_DT, DEAL_CD) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"),
+            {strCertFor, dateValue(strIssueDate), dateValue(strCertValidity), strCertNo, intVhClass,
+             strDealerName, strAdd1, strAdd2.isEmpty() ? QVariant() : QVariant(strAdd2), strCity, strPincode,
+             intNumOfVeh, dateValue(strOpDate), strUser});
+        if (dblFee > 0)
+            gCnn.execute(
+                QStringLiteral("INSERT INTO TRADE_CERT_FEE (CERT_NO, RCPT_NO, FEE_AMT, FINE_AMT, DEAL_CD, "
+                               "OP_DT) VALUES (?, ?, ?, ?, ?, ?)"),
+                {strCertNo, strRcptNo, dblFee, dblFine, strUser, dateValue(strOpDate)});
+        transaction.commit();
+        return QStringLiteral("success");
+    } catch (const db::DbError &error) {
+        return error.description();
+    }
+}
+
+QString clsRegistration::updateTradeCertRenewal(const QString &strNewIssueDt, const QString &strNewValidUpto,
+                                                const QString &strCertNo, const QString &strUserName,
+                                                const QString &strOpDate, const QString &strRcptNo,
+                                                const QString &strFee, const QString &strFine) const
+{
+    try {
+        db::Transaction transaction(gCnn);
+        gCnn.execute(
+            QStringLiteral("INSERT INTO TRADE_CERT_FEE (CERT_NO, RCPT_NO, FEE_AMT, FINE_AMT, DEAL_CD, OP_DT) "
+                           "VALUES (?, ?, ?, ?, ?, ?)"),
+            {strCertNo, strRcptNo, strFee, strFine, strUserName, dateValue(strOpDate)});
+        // The history keeps the dates the renewal replaces.
+        gCnn.execute(QStringLiteral("INSERT INTO TRADE_CERT_HIST SELECT * FROM TRADE_CERT WHERE CERT_NO = ?"),
+                     {strCertNo});
+        if (gCnn.execute(QStringLiteral("UPDATE TRADE_CERT SET ISSUE_DT = ?, CERT_VALID_TO = ?, DEAL_CD = ?, "
+                                        "OP_DT = ? WHERE CERT_NO = ?"),
+                         {dateValue(strNewIssueDt), dateValue(strNewValidUpto), strUserName,
+                          dateValue(strOpDate), strCertNo}) < 1)
+            return QStringLiteral("Error: No trade certificate %1.").arg(strCertNo);
+        transaction.commit();
+        return QStringLiteral("success");
+    } catch (const db::DbError &error) {
+        return error.description();
+    }
+}
+
+db::Recordset clsRegistration::getTradeDetail(const QString &strTrdNo) const
+{
+    return RegisterSql::read(QStringLiteral("SELECT * FROM TRADE_CERT WHERE CERT_NO = ?"), {strTrdNo});
+}

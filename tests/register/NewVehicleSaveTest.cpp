@@ -1,0 +1,221 @@
+#include "RegisterWritersFixture.h"
+
+#include "runtime/Clock.h"
+
+namespace {
+
+using NewVehicleSaveTest = RegisterWritersTest;
+
+TEST_F(NewVehicleSaveTest, ATransportVehicleIsSavedWithItsFeesAndItsInspectionMoved)
+{
+    addPendingInspection("INSP0001", "CH77");
+    clsRegistration::NewVehicle v = cab("INSP0001", "CH77");
+    v.colTrailerInfo = {"1500>?<4500>?<0"};
+    EXPECT_EQ(reg.updateNewVehicle(v), "1");
+
+    // The owner row under the inspection's number, with the receipt; a zero is NULL.
+    EXPECT_EQ(count("SELECT COUNT(*) FROM OWNER WHERE REGN_NO = 'INSP0001' AND RCPT_NO = '1' "
+                    "AND OWNER_CD IS NULL AND O_NAME = 'SUNIL'"),
+              1);
+    // The move wrote the inspected particulars and the fitness date into it.
+    EXPECT_EQ(database->scalar("SELECT COLOR FROM OWNER WHERE REGN_NO = 'INSP0001'").toString(), "WHITE");
+    EXPECT_EQ(database->scalar("SELECT FIT_DT FROM OWNER WHERE REGN_NO = 'INSP0001'").toString(),
+              "2026-06-13");
+    // Fees: the registration fee waits to be used, the fitness fee is used at once.
+    EXPECT_EQ(
+        count("SELECT COUNT(*) FROM ACCOUNT WHERE A_REG_NO = 'INSP0001' AND RECP_NO = '1' AND PUR_CD = 19 "
+              "AND FEES = 600 AND FLAG IS NULL"),
+        1);
+    EXPECT_EQ(
+        count("SELECT COUNT(*) FROM FITNESS_FEE WHERE F_REG_NO = 'INSP0001' AND RECP_NO = '1' AND FLAG = 1"),
+        1);
+    // The inspection is live, its queue row approved by the inspector, nothing pending.
+    EXPECT_EQ(count("SELECT COUNT(*) FROM FITNESS_INFO WHERE F_REG_NO = 'INSP0001' AND FEE_RCPT_NO = '1'"),
+              1);
+    EXPECT_EQ(count("SELECT COUNT(*) FROM TEMP_APROVE_FITNESS"), 0);
+    EXPECT_EQ(
+        count("SELECT COUNT(*) FROM VERIFY_DTLS WHERE PUR_CD = 11 AND RCPT_NO = '1' AND VERIFIED_FLAG = 'Y' "
+              "AND VERIFIED_BY = 'INSPECTOR'"),
+        1);
+    // The move replaces the trailers the fee screen wrote by the inspected ones.
+    EXPECT_EQ(database->scalar("SELECT UL_WT FROM TRAILER WHERE REGN_NO = 'INSP0001'").toString(), "900");
+    EXPECT_EQ(count("SELECT COUNT(*) FROM TRAILER"), 1);
+    EXPECT_EQ(count("SELECT CURRENT_NO FROM RCPTNO_MAST"), 2);
+    // No purpose-19 queue row yet: the owner-details entry writes it.
+    EXPECT_EQ(count("SELECT COUNT(*) FROM VERIFY_DTLS WHERE PUR_CD = 19"), 0);
+}
+
+TEST_F(NewVehicleSaveTest, ProvisionalNumberFromTheClockMovesOnWhenTaken)
+{
+    rt::Clock::setFixed(QDateTime(QDate(2026, 12, 11), QTime(3, 15, 0)));
+    clsRegistration::NewVehicle v = cab("", "CH1");
+    EXPECT_EQ(reg.updateNewVehicle(v), "1");
+    EXPECT_EQ(count("SELECT COUNT(*) FROM OWNER WHERE REGN_NO = '1B27A 7B0C'"), 1);
+    // A second vehicle in the same second takes the next second's number.
+    v.strChasiNo = "CH2";
+    EXPECT_EQ(reg.updateNewVehicle(v), "2");
+    EXPECT_EQ(count("SELECT COUNT(*) FROM OWNER WHERE REGN_NO = '1B27A 7B0D' AND CHASI_NO = 'CH2'"), 1);
+
+    rt::Clock::setFixed(QDateTime(QDate(2026, 1, 1), QTime(0, 0, 5)));
+    v.strChasiNo = "CH3";
+    EXPECT_EQ(reg.updateNewVehicle(v), "3");
+    EXPECT_EQ(count("SELECT COUNT(*) FROM OWNER WHERE REGN_NO = '2     78E5'"), 1);
+
+    // A bought choice number wins over the inspection's number and is registered as used.
+    v = cab("INSP9", "CH4");
+    v.strFancyNo = "KA01A 0050";
+    v.strApprovAuth = "RTO";
+    v.strAppDt = "10-Jun-2024";
+    v.intFeeCodes = {19, 60};
+    v.dblFees = {600, 1000};
+    EXPECT_EQ(reg.updateNewVehicle(v), "4");
+    EXPECT_EQ(count("SELECT COUNT(*) FROM OWNER WHERE REGN_NO = 'KA01A 0050' AND CHASI_NO = 'CH4'"), 1);
+    EXPECT_EQ(count("SELECT COUNT(*) FROM FANCY_REGISTER WHERE REGN_NO = 'KA01A 0050' AND USED = 1 "
+                    "AND AMOUNT = 1000 AND RECP_NO = '4' AND FILE_NO IS NULL"),
+              1);
+}
+
+TEST_F(NewVehicleSaveTest, AFailedStepLeavesNothingBehind)
+{
+    addPendingInspection("INSP0001", "CH77");
+    auto nothingWritten = [this] {
+        EXPECT_EQ(count("SELECT COUNT(*) FROM OWNER"), 0);
+        EXPECT_EQ(count("SELECT COUNT(*) FROM ACCOUNT"), 0);
+        EXPECT_EQ(count("SELECT COUNT(*) FROM FITNESS_FEE"), 0);
+        EXPECT_EQ(count("SELECT COUNT(*) FROM TEMP_APROVE_FITNESS"), 1);
+        EXPECT_EQ(count("SELECT CURRENT_NO FROM RCPTNO_MAST"), 1);
+    };
+    clsRegistration::NewVehicle v = cab("INSP0001", "CH77");
+    // A cashier without a book: refused, even for lines whose head is not "R".
+    v.strUserName = "CASH2";
+    v.intFeeCodes = {11};
+    v.dblFees = {-999999999};
+    EXPECT_EQ(reg.updateNewVehicle(v), "Error: NoBook");
+    nothingWritten();
+
+    // The fitness records refuse the move: the whole save is undone.
+    v = cab("INSP0001", "CH77");
+    RegisterServices::installInspectionMove([](const QString &, const QString &, const QString &,
+                                               const QString &) { return QString("disk full"); });
+    EXPECT_EQ(reg.updateNewVehicle(v), "Error:disk full");
+    nothingWritten();
+
+    // A statement the database refuses (a second fee line of the same purpose).
+    clsFitness::installNewVehicleMove();
+    v.intFeeCodes = {19, 19};
+    v.dblFees = {600, 600};
+    EXPECT_TRUE(reg.updateNewVehicle(v).startsWith("Error:"));
+    nothingWritten();
+}
+
+TEST_F(NewVehicleSaveTest, FeeLinesGoWhereTheirCodeSendsThem)
+{
+    clsRegistration::NewVehicle v = cab("FEE1", "CHF");
+    v.intPmtType = 3;
+    v.intPmtcatg = 2;
+    // Registration, a line charged at zero, a permit fee, a periodic fee, a line of amount 0.
+    v.intFeeCodes = {19, 50, 901, 81, 39};
+    v.dblFees = {600, -999999999, 2000, 300, 0};
+    v.dblFine = {0, 0, 50, 0, 0};
+    v.strFeeFromDt = {"", "", "", "15-Jun-2024", ""};
+    v.strFeeUptoDt = {"", "", "", "14-Jun-2025", ""};
+    EXPECT_EQ(reg.updateNewVehicle(v), "1");
+    EXPECT_EQ(count("SELECT COUNT(*) FROM ACCOUNT WHERE PUR_CD = 50 AND FEES = 0 AND RECP_NO = '1'"), 1);
+    EXPECT_EQ(count("SELECT COUNT(*) FROM ACCOUNT WHERE PUR_CD = 39 AND FEES = 0"), 1);
+    EXPECT_EQ(
+        count("SELECT COUNT(*) FROM PMTFEE WHERE VEH_NO = 'FEE1' AND FEE_PUR = 901 AND AMOUNT = 2000 AND "
+              "FINE = 50 AND PCODE = 3 AND RCODE = 2 AND PMT_VAL = 60 AND RECP_NO = '1'"),
+        1);
+    EXPECT_EQ(count("SELECT COUNT(*) FROM ACCOUNT WHERE PUR_CD = 901"), 0);
+    EXPECT_EQ(count("SELECT COUNT(*) FROM ACCOUNT_FEE_PERIOD WHERE REGN_NO = 'FEE1' AND PUR_CD = 81 AND "
+                    "TO_DATE = '2025-06-14'"),
+              1);
+    EXPECT_EQ(count("SELECT COUNT(*) FROM ACCOUNT"), 4);
+}
+
+TEST_F(NewVehicleSaveTest, FeesPaidAtAnotherOfficeFollowOneRule)
+{
+    // Office and amount, or the amount alone: either way the fee was paid there.
+    const QList<std::array<QString, 4>> cases = {{"MYSURU RTO", "600", "10-Jun-2024", "MYS/8"},
+                                                 {"", "600", "10-Jun-2024", "MYS/9"}};
+    int n = 0;
+    for (const auto &other : cases) {
+        const QString number = QString("OTH%1").arg(++n);
+        clsRegistration::NewVehicle v = cab(number, "CHO" + QString::number(n));
+        v.strOtherOffDtls = other;
+        EXPECT_EQ(reg.updateNewVehicle(v), other[3]);
+        EXPECT_EQ(count("SELECT COUNT(*) FROM OWNER WHERE REGN_NO = ? AND RCPT_NO = ?", {number, other[3]}),
+                  1);
+        EXPECT_EQ(count("SELECT COUNT(*) FROM OTH_OFF_PAYMENT WHERE VEH_NO = ? AND OFF_RCPT_NO = ? "
+                        "AND OFF_RCPT_AMT = 600 AND PUR_CD = 19 AND FLAG = 1",
+                        {number, other[3]}),
+                  1);
+        EXPECT_EQ(count("SELECT COUNT(*) FROM ACCOUNT WHERE A_REG_NO = ?", {number}), 0);
+    }
+    EXPECT_EQ(count("SELECT CURRENT_NO FROM RCPTNO_MAST"), 1);
+    // Paid elsewhere without the other office's receipt: refused.
+    clsRegistration::NewVehicle v = cab("OTH3", "CHO3");
+    v.strOtherOffDtls = {"MYSURU RTO", "600", "10-Jun-2024", ""};
+    EXPECT_TRUE(reg.updateNewVehicle(v).startsWith("Error"));
+    EXPECT_EQ(count("SELECT COUNT(*) FROM OWNER WHERE REGN_NO = 'OTH3'"), 0);
+}
+
+TEST_F(NewVehicleSaveTest, RoadTaxAndInstrumentUnderTheSameReceipt)
+{
+    clsRegistration::NewVehicle v = cab("TAX1", "CHT");
+    v.strDraftDtls = {"2500", "DD123", "SBI", "14-Jun-2024", "MG ROAD", "D"};
+    v.dblRoadTaxVals = {2000, 0, 0, 100, 2100, 0, 400, 0, 0, 0, 0};
+    v.strRdTaxFrom = "15-Jun-2024";
+    v.strRdTaxUpto = "";
+    EXPECT_EQ(reg.updateNewVehicle(v), "1");
+    const qint64 code = count("SELECT DRAFT_CD FROM TPT_SEQUENCE");
+    EXPECT_EQ(
+        count("SELECT COUNT(*) FROM TAX_DRAFT WHERE DRAFT_CD = ? AND DRAFT_NUM = 'DD123' AND AMOUNT = 2500",
+              {code}),
+        1);
+    EXPECT_EQ(
+        count("SELECT COUNT(*) FROM RD_TAX WHERE R_REG_NO = 'TAX1' AND RECP_NO = '1' AND TAX_AMT = 2000 "
+              "AND FINE = 100 AND TAX_UPTO IS NULL"),
+        1);
+    EXPECT_EQ(database->scalar("SELECT DRAFT_CD FROM RD_TAXPAID WHERE REGN_NO = 'TAX1'").toString(),
+              QString(",%1,").arg(code));
+    EXPECT_EQ(
+        count(
+            "SELECT COUNT(*) FROM TAX_CLEAR WHERE REGN_NO = 'TAX1' AND TCR_NO IS NULL AND CLEAR_TO IS NULL"),
+        1);
+    EXPECT_EQ(count("SELECT CURRENT_NO FROM RCPTNO_MAST"), 2);
+
+    // Tax alone for a vehicle already in the register: no owner row, no fee
+    // lines, and the tax under a receipt of its own.
+    v = cab("KA01A 0001", "CHOLD");
+    v.blnVeryOldVeh = true;
+    v.dblRoadTaxVals = {500, 0, 0, 0, 500, 500, 0, 0, 0, 0, 0};
+    EXPECT_EQ(reg.updateNewVehicle(v), "2");
+    EXPECT_EQ(count("SELECT COUNT(*) FROM OWNER WHERE REGN_NO = 'KA01A 0001'"), 0);
+    EXPECT_EQ(count("SELECT COUNT(*) FROM ACCOUNT WHERE A_REG_NO = 'KA01A 0001'"), 0);
+    EXPECT_EQ(count("SELECT COUNT(*) FROM RD_TAX WHERE R_REG_NO = 'KA01A 0001' AND RECP_NO = '2'"), 1);
+}
+
+TEST_F(NewVehicleSaveTest, ANonTransportInspectionRowIsCompletedByItsOwnNumber)
+{
+    // The inspection's row under its receipt number, and a registered vehicle with the same chassis.
+    addOwner("R9", {{"CHASI_NO", "CHX"}, {"VH_CLASS", 7}, {"RCPT_NO", "R9"}});
+    addOwner("KA01MB0001", {{"CHASI_NO", "CHX"}, {"VH_CLASS", 7}, {"O_NAME", "OLD OWNER"}});
+    insertRow("TEMP_APROVE_RETROFITTING_DTL", {{"REGN_NO", "R9"}, {"KIT_SRNO", "K1"}});
+    clsRegistration::NewVehicle v = cab("R9", "CHX");
+    v.intVhClass = 7;
+    v.strRegnType = "T";
+    v.strPurchaseDt = "30-Jun-2024";
+    EXPECT_EQ(reg.updateNewVehicle(v), "1");
+    EXPECT_EQ(count("SELECT COUNT(*) FROM OWNER WHERE REGN_NO = 'R9' AND O_NAME = 'SUNIL' AND RCPT_NO = '1' "
+                    "AND PURCHASE_DT IS NULL"),
+              1);
+    EXPECT_EQ(database->scalar("SELECT O_NAME FROM OWNER WHERE REGN_NO = 'KA01MB0001'").toString(),
+              "OLD OWNER");
+    EXPECT_EQ(database->scalar("SELECT TMP_REGN_VALID FROM TMP_REGN_DTL WHERE REGN_NO = 'R9'").toString(),
+              "2024-06-30");
+    EXPECT_EQ(count("SELECT COUNT(*) FROM RETROFITTING_DTL WHERE REGN_NO = 'R9'"), 1);
+    EXPECT_EQ(count("SELECT COUNT(*) FROM TEMP_APROVE_RETROFITTING_DTL"), 0);
+}
+
+} // namespace

@@ -1,0 +1,174 @@
+#include "RegisterWritersFixture.h"
+
+namespace {
+
+class OwnerSaveTest : public RegisterWritersTest
+{
+protected:
+    // The entry of a new registration of KA-P1 (receipt 7) as the screen hands it.
+    static clsRegistration::OwnerDetails entry(const QString &mode, const QString &found)
+    {
+        clsRegistration::OwnerDetails d;
+        d.strRegnNo = "KA-P1";
+        d.strRegnDt = "15-Jun-2024";
+        d.strRcptNo = "7";
+        d.strOwnerDtl = QStringList(65, QString());
+        const QList<std::pair<int, QString>> values = {
+            {0, "SUNIL"},        {1, "RAVI"},         {2, "MG ROAD"}, {4, "MYSURU"}, {10, "0"},   {11, "1"},
+            {12, "N"},           {13, "52"},          {14, "5"},      {16, "4"},     {17, "75"},  {18, "4"},
+            {19, "0"},           {20, "1100"},        {21, "1600"},   {22, "2"},     {23, "CH7"}, {27, "5"},
+            {28, "2024"},        {29, "13-Jun-2026"}, {30, "0"},      {31, "N"},     {32, "Q"},   {36, "0.5"},
+            {38, "0"},           {42, "0"},           {43, "0"},      {44, "0"},     {45, "0"},   {51, "6"},
+            {61, "RA-'MYSURU'"}, {62, "99000"}};
+        for (const auto &[i, text] : values)
+            d.strOwnerDtl[i] = text;
+        d.strRetrofittingDtl = QStringList(10, QString());
+        d.strDealCd = "CLERK";
+        d.strOpDt = "15-Jun-2024";
+        d.strExArmyData = QStringList(3, QString());
+        d.strImpVehData = QStringList(5, QString());
+        d.strRplData = QStringList(5, QString());
+        d.strTmpRgnData = QStringList(12, QString());
+        d.strOtherStateData = QStringList(16, QString());
+        d.strAxleTyre = QStringList(4, QString());
+        d.strAxleWt = QStringList(4, QString());
+        d.strComVehOtherData = QStringList(6, QString());
+        d.strInsData = QStringList(5, QString());
+        d.strFound = found;
+        d.strFromForm = mode;
+        d.strRtoOth = "RA-MYSURU";
+        return d;
+    }
+
+    void SetUp() override
+    {
+        RegisterWritersTest::SetUp();
+        addOwner("KA-P1",
+                 {{"VH_CLASS", 52}, {"RCPT_NO", "7"}, {"DEAL_CD", "CASH1"}, {"OP_DT", "2024-06-14"}});
+        // The receipt's registration and hypothecation fees, and an older receipt's registration fee.
+        for (const auto &[rcpt, purpose] : {std::pair{"7", 19}, {"7", 50}, {"3", 19}})
+            insertRow("ACCOUNT",
+                      {{"A_REG_NO", "KA-P1"}, {"RECP_NO", rcpt}, {"PUR_CD", purpose}, {"FEES", 100}});
+    }
+};
+
+TEST_F(OwnerSaveTest, NewOwnerQueuesOnceAndUsesOnlyThisReceiptsRegistrationFee)
+{
+    EXPECT_EQ(reg.updateOwnerDet(entry("New Owner", "|blnFoundOwner|")), "success");
+    EXPECT_EQ(count("SELECT COUNT(*) FROM ACCOUNT WHERE FLAG = 1"), 1);
+    EXPECT_EQ(count("SELECT COUNT(*) FROM ACCOUNT WHERE FLAG = 1 AND RECP_NO = '7' AND PUR_CD = 19"), 1);
+    EXPECT_EQ(count("SELECT COUNT(*) FROM VERIFY_DTLS WHERE RCPT_NO = '7' AND PUR_CD = 19 AND "
+                    "VERIFIED_FLAG IS NULL"),
+              1);
+    // Zeros stored as NULL, 0.5 kept, the reporting office with its apostrophes, the entering clerk.
+    EXPECT_EQ(count("SELECT COUNT(*) FROM OWNER WHERE REGN_NO = 'KA-P1' AND OWNER_CD IS NULL AND "
+                    "STAND_CAP IS NULL AND ARTO IS NULL AND SALE_AMT = 0.5 AND REPORT_RTO = 'RA-''MYSURU''' "
+                    "AND DEAL_CD = 'CLERK' AND RCPT_NO = '7' AND O_NAME = 'SUNIL'"),
+              1);
+    EXPECT_EQ(database->scalar("SELECT MOBILE_NO FROM OWNER_CONTACT WHERE REGN_NO = 'KA-P1'").toString(),
+              "99000");
+
+    // A second entry changes the vehicle only.
+    clsRegistration::OwnerDetails again = entry("New Owner", "|blnFoundOwner|");
+    again.strOwnerDtl[0] = "SUNIL KUMAR";
+    EXPECT_EQ(reg.updateOwnerDet(again), "success");
+    EXPECT_EQ(count("SELECT COUNT(*) FROM VERIFY_DTLS"), 1);
+    EXPECT_EQ(count("SELECT COUNT(*) FROM OWNER_CONTACT"), 1);
+    EXPECT_EQ(count("SELECT COUNT(*) FROM VERIFY_OWNER"), 0);
+
+    // After a disapproval the vehicle as it stood is kept once per decision date.
+    EXPECT_EQ(reg.updateOwnerDetVerify("KA-P1", "7", false, "PHOTO MISSING", "OFFICER", "15-Jun-2024"),
+              "VerifySuccess-");
+    EXPECT_EQ(reg.updateOwnerDet(entry("New Owner", "|blnFoundOwner|")), "success");
+    EXPECT_EQ(reg.updateOwnerDet(entry("New Owner", "|blnFoundOwner|")), "success");
+    EXPECT_EQ(
+        count("SELECT COUNT(*) FROM VERIFY_OWNER WHERE O_NAME = 'SUNIL KUMAR' AND VERIFIED_BY = 'OFFICER' "
+              "AND REASON_VERIFY = 'PHOTO MISSING'"),
+        1);
+    EXPECT_EQ(count("SELECT COUNT(*) FROM VERIFY_OWNER"), 1);
+}
+
+TEST_F(OwnerSaveTest, AdminCorrectionKeepsTheRowAsItWasAndTheEntryUser)
+{
+    insertRow("FITNESS_INFO", {{"F_REG_NO", "KA-P1"}, {"FIT_VALID_TO", "2025-01-01"}});
+    clsRegistration::OwnerDetails d = entry("Owner Admin", "|blnFoundOwner|");
+    d.strAdminReason = "NAME MISSPELT, O'BRIEN";
+    d.strChangedData = "O_NAME: X -> 'SUNIL'";
+    EXPECT_EQ(reg.updateOwnerDet(d), "success");
+    EXPECT_EQ(
+        count("SELECT COUNT(*) FROM OWNER_ADMIN WHERE O_NAME = 'OWNER OF KA-P1' AND ADMIN_REASON = ? AND "
+              "CHANGED_DATA = ? AND ADMIN_BY = 'CLERK'",
+              {d.strAdminReason, d.strChangedData}),
+        1);
+    EXPECT_EQ(database->scalar("SELECT FIT_VALID_TO FROM FITNESS_INFO").toString(), "2026-06-13");
+    EXPECT_EQ(count("SELECT COUNT(*) FROM OWNER WHERE O_NAME = 'SUNIL' AND DEAL_CD = 'CASH1'"), 1);
+    EXPECT_EQ(count("SELECT COUNT(*) FROM VERIFY_DTLS"), 0);
+}
+
+TEST_F(OwnerSaveTest, BacklogApprovalBringsTheVehicleAndItsOldRecords)
+{
+    insertRow("TEMP_APROVE", {{"RECP_NO", "KA01Z0001"}, {"PUR_CD", 999}, {"DESP", "..."}});
+    insertRow("VERIFY_DTLS", {{"RCPT_NO", "KA01Z0001"}, {"REGN_NO", "KA01Z0001"}, {"PUR_CD", 999}});
+    clsRegistration::OwnerDetails d = entry("Owner Backlog", "");
+    d.strRegnNo = "KA01Z0001";
+    d.strOtherStateData[9] = "01-Jan-2010";
+    d.strOtherStateData[12] = "31-Mar-2025";
+    d.strOtherStateData[13] = "TCR1";
+    d.strOwnerDtl[31] = "Y";
+    d.colHP = {"HP><CANARA BANK><MG ROAD><><MYSURU><01-Jan-2020><R50"};
+    EXPECT_EQ(reg.updateOwnerDet(d), "success");
+    EXPECT_EQ(count("SELECT COUNT(*) FROM OWNER WHERE REGN_NO = 'KA01Z0001' AND RCPT_NO = 'BACKLOG' AND "
+                    "DEAL_CD = 'CLERK'"),
+              1);
+    EXPECT_EQ(count("SELECT COUNT(*) FROM NOC WHERE REGN_NO = 'KA01Z0001'"), 1);
+    EXPECT_EQ(
+        count("SELECT COUNT(*) FROM TAX_CLEAR WHERE REGN_NO = 'KA01Z0001' AND TAX_OPT = 'Q' AND PUR_CD = 58"),
+        1);
+    EXPECT_EQ(count("SELECT COUNT(*) FROM RC_SURR"), 0);
+    EXPECT_EQ(count("SELECT COUNT(*) FROM HYPTH WHERE H_REG_NO = 'KA01Z0001' AND FNCR_NM = 'CANARA BANK'"),
+              1);
+    EXPECT_EQ(count("SELECT COUNT(*) FROM TEMP_APROVE"), 0);
+    EXPECT_EQ(count("SELECT COUNT(*) FROM VERIFY_DTLS WHERE PUR_CD = 999 AND VERIFIED_FLAG = 'Y' AND "
+                    "VERIFIED_BY = 'CLERK'"),
+              1);
+}
+
+TEST_F(OwnerSaveTest, RefusalsWriteNothing)
+{
+    // Without the owner flag only a backlog entry may add a vehicle.
+    EXPECT_TRUE(reg.updateOwnerDet(entry("New Owner", "")).startsWith("Error"));
+    // A number element that is no number fails before anything is written.
+    clsRegistration::OwnerDetails d = entry("New Owner", "|blnFoundOwner|");
+    d.strOwnerDtl[13] = "FIFTY";
+    EXPECT_EQ(reg.updateOwnerDet(d), "Type mismatch");
+    d.strOwnerDtl[13] = "40000";
+    EXPECT_EQ(reg.updateOwnerDet(d), "Overflow");
+    // A financier item short of a part undoes the queue row and the fee flags too.
+    d = entry("New Owner", "|blnFoundOwner|");
+    d.strOwnerDtl[31] = "Y";
+    d.colHP = {"HP><CANARA BANK><MG ROAD><><MYSURU><01-Jan-2020"};
+    EXPECT_EQ(reg.updateOwnerDet(d), "Subscript out of range");
+    EXPECT_EQ(count("SELECT COUNT(*) FROM VERIFY_DTLS"), 0);
+    EXPECT_EQ(count("SELECT COUNT(*) FROM ACCOUNT WHERE FLAG = 1"), 0);
+    EXPECT_EQ(count("SELECT COUNT(*) FROM OWNER_CONTACT"), 0);
+    EXPECT_EQ(database->scalar("SELECT O_NAME FROM OWNER").toString(), "OWNER OF KA-P1");
+}
+
+TEST_F(OwnerSaveTest, FinanciersAreReplacedAndTheKitAlwaysRewritten)
+{
+    insertRow("HYPTH", {{"H_REG_NO", "KA-P1"}, {"FNCR_NM", "OLD BANK"}});
+    insertRow("RETROFITTING_DTL", {{"REGN_NO", "KA-P1"}, {"KIT_SRNO", "K0"}});
+    clsRegistration::OwnerDetails d = entry("New Owner", "|blnFoundOwner|");
+    d.strOwnerDtl[31] = "Y";
+    d.colHP = {"HP><CANARA BANK><MG ROAD><><MYSURU><01-Jan-2020><R50"};
+    EXPECT_EQ(reg.updateOwnerDet(d), "success");
+    EXPECT_EQ(count("SELECT COUNT(*) FROM HYPTH"), 1);
+    EXPECT_EQ(count("SELECT COUNT(*) FROM HYPTH WHERE FNCR_NM = 'CANARA BANK'"), 1);
+    EXPECT_EQ(count("SELECT COUNT(*) FROM RETROFITTING_DTL"), 0);
+    // "N" with the marker: the financiers go and none come.
+    d = entry("New Owner", "|blnFoundOwner||blnFoundHp|");
+    EXPECT_EQ(reg.updateOwnerDet(d), "success");
+    EXPECT_EQ(count("SELECT COUNT(*) FROM HYPTH"), 0);
+}
+
+} // namespace

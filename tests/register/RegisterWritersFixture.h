@@ -1,0 +1,147 @@
+#pragma once
+
+#include "ClsTaxSlab.h"
+#include "RegisterFixture.h"
+#include "RegisterServices.h"
+#include "clsFitness.h"
+#include "clsRegistration.h"
+
+#include "runtime/Clock.h"
+
+#include <ostream>
+
+// Status texts read as text in a failed expectation.
+inline void PrintTo(const QString &text, std::ostream *os)
+{
+    *os << '"' << text.toStdString() << '"';
+}
+
+// The register's writers on an office with a transport class (52, series "C")
+// and a non-transport class (7, series "B"), both valid today, the number
+// series KA01A / KA01MB from 1, the account heads of the fee lines used, and a
+// receipt book of cashier CASH1 running from 1. The fitness move and the class
+// parameters are installed as the program installs them.
+class RegisterWritersTest : public RegisterTest
+{
+protected:
+    void SetUp() override
+    {
+        RegisterTest::SetUp();
+        ClsTaxSlab::installClassParameters();
+        clsFitness::installNewVehicleMove();
+        database->exec("INSERT INTO VHCLASS_CD (CLASS_CD, CL_DESC, CLASS_TYPE) VALUES "
+                       "(52, 'MOTOR CAB', 1), (7, 'MOTOR CAR', 2)");
+        database->exec("INSERT INTO TAX_SLAB_VCH_PARM (EFF_FM, EFF_UPTO, VCH_CLASS, CLASS_TYPE, VCH_SERIES, "
+                       "TEMP_VCH_SERIES) VALUES ('2000-04-01', '2050-03-31', 52, 1, 'C', 'C'), "
+                       "('2000-04-01', '2050-03-31', 7, 2, 'B', 'B')");
+        database->exec("INSERT INTO UP_MAST (CAT, SERI, ALPHA, NUM) VALUES ('C', 'KA01', 'A', 1), "
+                       "('B', 'KA01', 'MB', 1), ('TM', 'KA01', 'T', 1)");
+        database->exec("INSERT INTO ACTION_HEAD (PUR_CD, ACCT_TYPE) VALUES (19, 'R'), (50, 'R'), (60, 'R'), "
+                       "(11, 'F'), (15, 'R')");
+        database->exec(
+            "INSERT INTO RCPTNO_MAST (STATE_CD, RTO_CD, PREFIX, NUMBER_NO, CURRENT_NO, U_NO, USER_ID, "
+            "ISSUE_DT) VALUES ('KA', 1, NULL, 1, 1, 100, 'CASH1', '2024-04-01')");
+    }
+    void TearDown() override
+    {
+        RegisterServices::installInspectionMove({});
+        RegisterServices::installClassParameters({});
+        rt::Clock::setFixed(TestDatabase::defaultNow());
+        RegisterTest::TearDown();
+    }
+
+    qint64 count(const QString &sql, const QVariantList &params = {})
+    {
+        return database->scalar(sql, params).toLongLong();
+    }
+
+    // The pending inspection of a new transport vehicle under its inspection
+    // number, with a trailer, and its purpose-11 queue row waiting.
+    void addPendingInspection(const QString &number, const QString &chassis)
+    {
+        insertRow("TEMP_APROVE_FITNESS", {{"STATE_CD", "KA"},
+                                          {"RTO_CD", 1},
+                                          {"F_REG_NO", number},
+                                          {"F_CHASI_NO", chassis},
+                                          {"FIT_CHK_DT", "2024-06-14"},
+                                          {"FIT_RESULT", "P"},
+                                          {"FIT_VALID_TO", "2026-06-13"},
+                                          {"OFF1_CD", 1},
+                                          {"VH_CLASS", 52},
+                                          {"SEAT_CAP", 4},
+                                          {"UNLD_WT", 1100},
+                                          {"LD_WT", 1600},
+                                          {"FUEL", 2},
+                                          {"ENG_NO", "EN77"},
+                                          {"BODY_TP", "SAL"},
+                                          {"COLOUR", "WHITE"},
+                                          {"MANU_MON", 5},
+                                          {"MANU_YR", 2024},
+                                          {"DEAL_CD", "INSPECTOR"},
+                                          {"NORMS", 6}});
+        insertRow(
+            "TEMP_APROVE_TRAILER",
+            {{"STATE_CD", "KA"}, {"RTO_CD", 1}, {"REGN_NO", number}, {"UL_WT", "900"}, {"LD_WT", "2000"}});
+        insertRow("VERIFY_DTLS", {{"STATE_CD", "KA"},
+                                  {"RTO_CD", 1},
+                                  {"RCPT_NO", "INSPECTION"},
+                                  {"REGN_NO", number},
+                                  {"PUR_CD", 11}});
+    }
+
+    // A transport vehicle (class 52) with its registration fee (19) and its
+    // fitness fee (code 0), cashier CASH1, no road tax.
+    static clsRegistration::NewVehicle cab(const QString &number, const QString &chassis)
+    {
+        clsRegistration::NewVehicle v;
+        v.strVehNo = number;
+        v.strHP = "75";
+        v.strRcptDt = "15-Jun-2024";
+        v.strChasiNo = chassis;
+        v.strRegnType = "N";
+        v.strRegDate = "15-Jun-2024";
+        v.strFitnessValid = "13-Jun-2026";
+        v.strFitCatg = "LMV";
+        v.dblSaleAmt = 650000;
+        v.intOwCode = 0;
+        v.intVhClass = 52;
+        v.strOName = "SUNIL";
+        v.intSeatCap = 4;
+        v.dblLdWt = 1600;
+        v.dblUnLdWt = 1100;
+        v.strHypoCd = "N";
+        v.strUserName = "CASH1";
+        v.intFeeCodes = {19, 0};
+        v.dblFees = {600, 400};
+        v.dblFine = {0, 0};
+        v.strFeeFromDt = {"", ""};
+        v.strFeeUptoDt = {"", ""};
+        v.strPvtCommercial = "PS";
+        v.strPayMode = "C";
+        v.strTaxMode = "Q";
+        return v;
+    }
+
+    // A vehicle waiting for the approval of its new registration: its register
+    // row under the provisional number and the queue row of its receipt.
+    void addEnteredRegistration(const QString &number, const QString &rcptNo, int vhClass = 52,
+                                const QString &regnType = "N")
+    {
+        addOwner(number, {{"VH_CLASS", vhClass},
+                          {"REGN_TYPE", regnType},
+                          {"RCPT_NO", rcptNo},
+                          {"CHASI_NO", "CH" + rcptNo}});
+        insertRow(
+            "VERIFY_DTLS",
+            {{"STATE_CD", "KA"}, {"RTO_CD", 1}, {"RCPT_NO", rcptNo}, {"REGN_NO", number}, {"PUR_CD", 19}});
+        insertRow("ACCOUNT", {{"STATE_CD", "KA"},
+                              {"RTO_CD", 1},
+                              {"A_REG_NO", number},
+                              {"RECP_NO", rcptNo},
+                              {"PUR_CD", 19},
+                              {"FEES", 600},
+                              {"FLAG", 1}});
+    }
+
+    clsRegistration reg;
+};
