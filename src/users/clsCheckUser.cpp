@@ -277,7 +277,8 @@ QString clsCheckUser::deleteAppUser(const QString &strUserID)
 {
     try {
         db::Transaction transaction(gCnn);
-        gCnn.execute(QStringLiteral("DELETE FROM USERS WHERE USER_ID = ?"), {strUserID});
+        requireUserRow(gCnn.execute(QStringLiteral("DELETE FROM USERS WHERE USER_ID = ?"), {strUserID}),
+                       strUserID);
         gCnn.execute(QStringLiteral("DELETE FROM USR_PERMISSIONS WHERE USER_ID = ?"), {strUserID});
         transaction.commit();
         return QStringLiteral("success");

@@ -167,6 +167,8 @@ TEST_F(UsersTest, UserListsAndTheOldPasswordCheck)
 
     EXPECT_EQ(users.deleteAppUser("ZED"), "success");
     EXPECT_EQ(column(users.getAllAppUsers(), "USER_ID"), QStringList({"ADMIN", "KIRVO"}));
+    // Removing a user who is not there removed nothing: no success.
+    EXPECT_NE(users.deleteAppUser("ZED"), "success");
 }
 
 TEST_F(UsersTest, MenusAndTransactionLookups)
