@@ -23,7 +23,10 @@ public:
     }
     QString now() const override { return QStringLiteral("getDate()"); }
     QString concat(const QStringList &parts) const override { return parts.join(QStringLiteral(" + ")); }
-    QString toText(const QString &expr) const override { return QStringLiteral("CONVERT(VarChar, %1)").arg(expr); }
+    QString toText(const QString &expr) const override
+    {
+        return QStringLiteral("CONVERT(VarChar, %1)").arg(expr);
+    }
     QString ifNull(const QString &expr, const QString &fallback) const override
     {
         return QStringLiteral("isnull(%1, %2)").arg(expr, fallback);
@@ -32,7 +35,6 @@ public:
     {
         return QStringLiteral("%1 as '%2'").arg(expr, name);
     }
-    QString numberText(const QString &expr) const override { return QStringLiteral("CONVERT(VarChar, %1)").arg(expr); }
 };
 
 class OracleDialect : public SqlDialect
@@ -59,7 +61,6 @@ public:
     {
         return QStringLiteral("%1 \"%2\"").arg(expr, name);
     }
-    QString numberText(const QString &expr) const override { return QStringLiteral("TO_CHAR(%1)").arg(expr); }
 };
 
 // Kind 3 is known to the date literal alone; everything else is Oracle's form.
@@ -97,7 +98,10 @@ public:
     }
     QString now() const override { return QStringLiteral("sysdate()"); }
     QString concat(const QStringList &parts) const override { return parts.join(QStringLiteral(" || ")); }
-    QString toText(const QString &expr) const override { return QStringLiteral("CAST(%1 AS TEXT)").arg(expr); }
+    QString toText(const QString &expr) const override
+    {
+        return QStringLiteral("CAST(%1 AS TEXT)").arg(expr);
+    }
     QString ifNull(const QString &expr, const QString &fallback) const override
     {
         return QStringLiteral("ifnull(%1, %2)").arg(expr, fallback);
@@ -106,7 +110,6 @@ public:
     {
         return QStringLiteral("%1 AS \"%2\"").arg(expr, name);
     }
-    QString numberText(const QString &expr) const override { return QStringLiteral("CAST(%1 AS TEXT)").arg(expr); }
     QVariant bindValue(const QVariant &value) const override
     {
         switch (value.typeId()) {

@@ -50,10 +50,8 @@ public:
     QString codeInList(const QString &listExpr, const QString &codeExpr) const
     {
         return listExpr + QStringLiteral(" LIKE ") +
-               concat({QStringLiteral("'%,'"), numberText(codeExpr), QStringLiteral("',%'")});
+               concat({QStringLiteral("'%,'"), toText(codeExpr), QStringLiteral("',%'")});
     }
-    // The text of a number expression.
-    virtual QString numberText(const QString &expr) const = 0;
 
     // A value as it is bound on this kind of database (dates as ISO texts on
     // the embedded database, so that they compare chronologically).
