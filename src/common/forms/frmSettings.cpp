@@ -357,11 +357,9 @@ void frmSettings::testConnection(int kind)
                                                       : nullptr;
     clsDBConnect connector;
     connector.setDatabaseType(kind);
-    // Opening a file that does not exist would create an empty database.
-    const bool opened = (kind != db::KindSqlite || QFileInfo(txtDbFile->text().trimmed()).isFile()) &&
-                        connector.testConnection(connectionString, user ? user->text() : QString(),
-                                                 password ? password->text() : QString());
-    if (opened) {
+    // The connection itself refuses a database file that does not exist.
+    if (connector.testConnection(connectionString, user ? user->text() : QString(),
+                                 password ? password->text() : QString())) {
         m_tested = ConnectionSettings{connectionString, kind, user ? user->text().trimmed() : QString(),
                                       password ? password->text().trimmed() : QString()};
         ui::information(QStringLiteral("The connection was successfull!! Click Apply button."));
