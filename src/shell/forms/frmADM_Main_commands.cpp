@@ -65,7 +65,6 @@ void frmADM_Main::buildCommands()
 
     add("mnuOwnDetails", "", "frmOwnDet", [] {
         gstrScreenMode = QStringLiteral("New Owner");
-        gstrPurCdList.clear();
         gstrPurCdList = Shell::purCdListFor(gstrUserId);
     });
     add("mnuDupRC", "", "frmDupRC");

@@ -30,14 +30,10 @@ void frmADM_Main::mnuStart_Click()
 
 void frmADM_Main::showLoginItem(const QString &internalName, const QString &parent1, const QString &parent2)
 {
-    QAction *item = nullptr;
-    for (QAction *action : std::as_const(m_items))
-        if (action->objectName().compare(internalName, Qt::CaseInsensitive) == 0) {
-            action->setVisible(true);
-            item = action;
-        }
+    QAction *item = menuItem(internalName);
     if (!item)
         return;
+    item->setVisible(true);
     for (const QString &parent : {parent1, parent2}) {
         if (parent.isEmpty())
             continue;
@@ -107,19 +103,16 @@ void frmADM_Main::mnuLogOff_Click()
             if (action->objectName().right(2).toUpper() == QLatin1String("NA"))
                 action->setVisible(true);
         for (rows.moveFirst(); !rows.eof(); rows.moveNext()) {
-            const QString item = rows.text(QStringLiteral("INTERNAL_NAME"));
-            if (!menuItem(item))
+            QAction *item = menuItem(rows.text(QStringLiteral("INTERNAL_NAME")));
+            if (!item)
                 continue;
-            for (QAction *action : std::as_const(m_items))
-                if (action->objectName().compare(item, Qt::CaseInsensitive) == 0)
-                    action->setVisible(false);
+            item->setVisible(false);
             for (const char *column : {"PARENT_MENU1", "PARENT_MENU2"}) {
                 const QString parent = rows.text(QLatin1String(column));
-                if (parent.isEmpty() || parent == QLatin1String("mnuApplication"))
+                if (parent == QLatin1String("mnuApplication"))
                     continue;
-                for (QAction *action : std::as_const(m_items))
-                    if (action->objectName().compare(parent, Qt::CaseInsensitive) == 0)
-                        action->setVisible(false);
+                if (QAction *menu = menuItem(parent))
+                    menu->setVisible(false);
             }
         }
     }

@@ -148,7 +148,6 @@ void frmDayBegin::switchCounter(qint64 paramCd, bool &open, QPushButton *button,
         return;
     }
     open = !open;
-    const QString access = name == QLatin1String("FEE") ? QStringLiteral("&FEE") : QStringLiteral("&TAX");
-    button->setText(open ? QStringLiteral("Close The %1 Counter").arg(access)
-                         : QStringLiteral("Start The %1 Counter").arg(access));
+    button->setText(QStringLiteral("%1 The &%2 Counter")
+                        .arg(open ? QStringLiteral("Close") : QStringLiteral("Start"), name));
 }
