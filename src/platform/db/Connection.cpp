@@ -193,9 +193,7 @@ Recordset Connection::query(const QString &sql, const QVariantList &params)
 
 qint64 Connection::execute(const QString &sql, const QVariantList &params)
 {
-    QSqlQuery q = prepared(sql, params);
-    m_lastInsertId = q.lastInsertId();
-    return q.numRowsAffected();
+    return prepared(sql, params).numRowsAffected();
 }
 
 void Connection::transactionStep(TransactionStep step)

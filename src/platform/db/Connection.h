@@ -40,8 +40,6 @@ public:
     Recordset query(const QString &sql, const QVariantList &params = {});
     // Runs a statement; answers the number of rows it changed.
     qint64 execute(const QString &sql, const QVariantList &params = {});
-    // The key the last INSERT produced (the embedded database's rowid).
-    QVariant lastInsertId() const { return m_lastInsertId; }
 
     // Transactions. On the embedded database a transaction begins IMMEDIATE,
     // taking the write lock at once, so counters read inside it are never read
@@ -66,7 +64,6 @@ private:
     int m_kind = 0;
     bool m_inTransaction = false;
     bool m_rollbackOnly = false;
-    QVariant m_lastInsertId;
 };
 
 // A writer's transaction: begins one on the connection, or joins the one a

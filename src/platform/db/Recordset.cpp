@@ -182,11 +182,6 @@ QStringList Recordset::fieldNames() const
     return m_columns;
 }
 
-bool Recordset::hasField(const QString &name) const
-{
-    return m_open && m_index.contains(name.toUpper());
-}
-
 int Recordset::columnIndex(const QString &name) const
 {
     const auto it = m_index.constFind(name.toUpper());

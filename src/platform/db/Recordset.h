@@ -66,7 +66,6 @@ public:
     int fieldCount() const;
     QString fieldName(int index) const;
     QStringList fieldNames() const;
-    bool hasField(const QString &name) const;
 
     // Field of the current row by name (case-insensitive) or by index.
     Field field(const QString &name) const;

@@ -27,10 +27,6 @@ public:
     {
         return QStringLiteral("CONVERT(VarChar, %1)").arg(expr);
     }
-    QString ifNull(const QString &expr, const QString &fallback) const override
-    {
-        return QStringLiteral("isnull(%1, %2)").arg(expr, fallback);
-    }
     QString alias(const QString &expr, const QString &name) const override
     {
         return QStringLiteral("%1 as '%2'").arg(expr, name);
@@ -53,10 +49,6 @@ public:
     QString now() const override { return QStringLiteral("sysdate"); }
     QString concat(const QStringList &parts) const override { return parts.join(QStringLiteral(" || ")); }
     QString toText(const QString &expr) const override { return QStringLiteral("TO_CHAR(%1)").arg(expr); }
-    QString ifNull(const QString &expr, const QString &fallback) const override
-    {
-        return QStringLiteral("nvl(%1, %2)").arg(expr, fallback);
-    }
     QString alias(const QString &expr, const QString &name) const override
     {
         return QStringLiteral("%1 \"%2\"").arg(expr, name);
@@ -101,10 +93,6 @@ public:
     QString toText(const QString &expr) const override
     {
         return QStringLiteral("CAST(%1 AS TEXT)").arg(expr);
-    }
-    QString ifNull(const QString &expr, const QString &fallback) const override
-    {
-        return QStringLiteral("ifnull(%1, %2)").arg(expr, fallback);
     }
     QString alias(const QString &expr, const QString &name) const override
     {

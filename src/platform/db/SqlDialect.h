@@ -41,8 +41,6 @@ public:
     virtual QString concat(const QStringList &parts) const = 0;
     // The text form of a number expression (for LIKE patterns built around it).
     virtual QString toText(const QString &expr) const = 0;
-    // The first expression, or the second when the first is NULL.
-    virtual QString ifNull(const QString &expr, const QString &fallback) const = 0;
     // "expr AS alias" for a computed column whose alias callers read by name.
     virtual QString alias(const QString &expr, const QString &name) const = 0;
     // The condition that the comma-framed list (",0,1,2,") contains the

@@ -1,6 +1,5 @@
 #include "Clock.h"
 
-#include <atomic>
 #include <mutex>
 
 namespace rt {

@@ -11,7 +11,6 @@
 #include <QStackedWidget>
 #include <QTabBar>
 #include <QTextEdit>
-#include <algorithm>
 
 namespace ui {
 
@@ -91,18 +90,6 @@ int tabIndex(const QWidget *control)
 void setTabIndex(QWidget *control, int index)
 {
     control->setProperty(kTabIndex, index);
-}
-
-void applyTabOrder(QWidget *screen)
-{
-    QList<QWidget *> ordered;
-    for (QWidget *w : controls(screen))
-        if (tabIndex(w) >= 0)
-            ordered.append(w);
-    std::stable_sort(ordered.begin(), ordered.end(),
-                     [](const QWidget *a, const QWidget *b) { return tabIndex(a) < tabIndex(b); });
-    for (qsizetype i = 1; i < ordered.size(); ++i)
-        QWidget::setTabOrder(ordered[i - 1], ordered[i]);
 }
 
 bool causesValidation(const QWidget *control)

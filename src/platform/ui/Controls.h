@@ -27,8 +27,6 @@ void setLocked(QWidget *control, bool locked);
 // Ranges of positions select the panel a check runs over.
 int tabIndex(const QWidget *control);
 void setTabIndex(QWidget *control, int index);
-// Chains the focus of the screen's controls in the order of their positions.
-void applyTabOrder(QWidget *screen);
 
 // Whether the control moving the focus away from another runs that other's
 // leave-validation first (true unless switched off, as for Clear and Exit).

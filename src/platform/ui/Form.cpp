@@ -243,8 +243,7 @@ int Form::filterCharacter(QWidget *control, int keyAscii, const QString &textSoF
     m_pasteText = textSoFar;
     m_pasteCaret = caret;
     int code = keyAscii;
-    if (m_keyPreview)
-        keyPress(code);
+    keyPress(code);
     const auto filter = m_keyFilters.constFind(control);
     if (code != 0 && filter != m_keyFilters.constEnd())
         filter.value()(code);
@@ -356,8 +355,7 @@ bool Form::handleKeyPress(QWidget *receiver, QKeyEvent *event)
     }
     int code = original;
     if (code != 0) {
-        if (m_keyPreview)
-            keyPress(code);
+        keyPress(code);
         // Tab belongs to the screen's navigation: a control's own filter never sees it.
         const auto filter = m_keyFilters.constFind(receiver);
         if (code != 0 && code != kKeyTab && filter != m_keyFilters.constEnd())

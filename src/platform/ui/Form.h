@@ -49,9 +49,6 @@ public:
     // The screen a control belongs to, or nullptr when its window is no Form.
     static Form *of(const QWidget *control);
 
-    void setKeyPreview(bool on) { m_keyPreview = on; }
-    bool keyPreview() const { return m_keyPreview; }
-
     // A key filter of one control, run after the screen's key preview.
     void setKeyFilter(QWidget *control, std::function<void(int &keyAscii)> filter);
     // The validate handler of a control: false refuses to let the focus go.
@@ -77,7 +74,6 @@ public:
 
     // The colour the focus display gives back to the control it leaves.
     void setPreviousBackColor(const QColor &color) { m_previousBackColor = color; }
-    QColor previousBackColor() const { return m_previousBackColor; }
     // Paints the focused control in the focus colour again when it lost it.
     void refreshFocusDisplay();
 
@@ -111,7 +107,6 @@ private:
     void guardTextInput();
     void guardTextInput(QWidget *control);
 
-    bool m_keyPreview = true;
     bool m_replaying = false;
     bool m_validating = false;
     QHash<QWidget *, std::function<void(int &)>> m_keyFilters;

@@ -3,18 +3,14 @@
 #include <QApplication>
 #include <QInputDialog>
 #include <QMessageBox>
-#include <QPointer>
 
 namespace ui {
 
 namespace {
 ScriptedMessages *gScript = nullptr;
-QPointer<QWidget> gParent;
 
 QWidget *dialogParent()
 {
-    if (gParent)
-        return gParent;
     if (QWidget *modal = QApplication::activeModalWidget())
         return modal;
     return QApplication::activeWindow();
@@ -70,11 +66,6 @@ QList<Answer> buttonSet(Buttons buttons)
     return {Answer::Ok};
 }
 } // namespace
-
-void setDialogParent(QWidget *parent)
-{
-    gParent = parent;
-}
 
 Answer message(const QString &text, Icon icon, Buttons buttons, std::optional<Answer> defaultAnswer,
                const QString &title)

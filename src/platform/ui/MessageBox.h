@@ -47,9 +47,6 @@ bool askOkCancel(const QString &text, bool defaultOk = false, const QString &tit
 std::optional<QString> inputBox(const QString &prompt, const QString &title = kAppTitle,
                                 const QString &defaultText = {});
 
-// The parent of the dialogs (the active modal screen when unset).
-void setDialogParent(QWidget *parent);
-
 // Test support: while a ScriptedMessages object lives, no dialog is shown:
 // each message takes the next scripted answer (or its default answer when the
 // script is used up) and is recorded; input boxes take the scripted texts.
