@@ -124,9 +124,8 @@ TEST_F(ShellTest, LoginShowsExactlyTheGrantedItemsAndLogOffHidesThem)
     ASSERT_TRUE(logIn(main, "CLERK", "secret"));
     EXPECT_EQ(gstrUserId, "CLERK");
     for (const char *name : {"mnuFitCancel", "mnuVehFitness", "mnuReAssg", "mnuRegAdmin", "mnuRegn",
-                             "mnuDayBegin", "mnuLogOff", "mnuChangePass", "mnuRegAdminNA", "mnuFeeCashNA"})
-        if (QByteArray(name) != "mnuRegAdminNA")
-            EXPECT_TRUE(visible(main, name)) << name;
+                             "mnuDayBegin", "mnuLogOff", "mnuChangePass", "mnuFeeCashNA"})
+        EXPECT_TRUE(visible(main, name)) << name;
     for (const char *name : {"mnuVehFitnessNA", "mnuRegAdminNA", "mnuPvtFitChk", "mnuOwnDetails",
                              "mnuFeeCash", "mnuNewReg", "mnuCashClose", "mnuStart", "mnuPrintProgs"})
         EXPECT_FALSE(visible(main, name)) << name;

@@ -52,7 +52,6 @@ QString testBinaryDir();
 // printed. A worker that times out or fails is a test failure.
 QStringList runWorkers(const QString &program, const QList<QStringList> &argumentLists);
 
-class QTemporaryDir;
 // Runs quorvel-initdb with its configuration folder inside dir, so that no
 // test touches the settings of the user running the tests. Answers its exit
 // code (-1 when it did not finish) and, when asked, what it printed.
