@@ -14,19 +14,10 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
-#include <QLineEdit>
-#include <QPlainTextEdit>
-#include <QTextEdit>
 
 namespace Main {
 
 namespace {
-bool isTextBox(const QWidget *w)
-{
-    return qobject_cast<const QLineEdit *>(w) || qobject_cast<const QTextEdit *>(w) ||
-           qobject_cast<const QPlainTextEdit *>(w);
-}
-
 QString fieldText(const QWidget *field)
 {
     if (const ui::Form *form = ui::Form::of(field))
@@ -155,7 +146,7 @@ void validateKey(int &keyAscii)
         }
         const bool passed = checkField(field);
         const bool combo = qobject_cast<QComboBox *>(field) != nullptr;
-        if ((passed && isTextBox(field)) || combo) {
+        if ((passed && ui::isTextBox(field)) || combo) {
             ui::setBackColor(field, ui::windowBackground());
             if (ui::Form *form = ui::Form::of(field)) {
                 form->setPreviousBackColor(ui::windowBackground());
@@ -195,7 +186,7 @@ QString getControlText(const QString &name, const QWidget *screen)
     if (!screen)
         return {};
     for (QWidget *control : ui::controls(screen))
-        if (isTextBox(control) && control->objectName() == name)
+        if (ui::isTextBox(control) && control->objectName() == name)
             return ui::controlText(control);
     return {};
 }
@@ -206,7 +197,7 @@ bool validateForm(QWidget *screen, int first, int last)
     const QColor errorColor = ui::colorFromLong(glngErrorColor);
     const bool banded = first > 0 && last > 0;
     for (QWidget *control : ui::controls(screen)) {
-        const bool textBox = isTextBox(control);
+        const bool textBox = ui::isTextBox(control);
         auto *combo = qobject_cast<QComboBox *>(control);
         if (!textBox && !combo)
             continue;
@@ -316,7 +307,7 @@ bool chkNotBlank(QWidget *control)
 void clearControls(QWidget *screen)
 {
     for (QWidget *control : ui::controls(screen)) {
-        if (isTextBox(control)) {
+        if (ui::isTextBox(control)) {
             control->setToolTip({});
             ui::setBackColor(control, ui::windowBackground());
             ui::setControlText(control, {});

@@ -10,8 +10,6 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLineEdit>
-#include <QPlainTextEdit>
-#include <QTextEdit>
 #include <QTimer>
 #include <cerrno>
 #include <system_error>
@@ -19,12 +17,6 @@
 namespace Main {
 
 namespace {
-bool isTextBox(const QWidget *w)
-{
-    return qobject_cast<const QLineEdit *>(w) || qobject_cast<const QTextEdit *>(w) ||
-           qobject_cast<const QPlainTextEdit *>(w);
-}
-
 // Closes the counter screen and, when a target is given, opens it once the
 // closed screen's own event loop has ended.
 void closeAndOpen(QWidget *screen, const QString &target = {})
@@ -108,7 +100,7 @@ QString getFormSnapshot(const QWidget *screen)
         return {};
     QString snapshot;
     for (QWidget *control : ui::controls(screen)) {
-        if (isTextBox(control))
+        if (ui::isTextBox(control))
             snapshot += ui::controlText(control);
         else if (auto *combo = qobject_cast<QComboBox *>(control))
             snapshot += combo->currentText();
@@ -123,7 +115,7 @@ QString getFormSnapshot(const QWidget *screen)
 void lockControls(QWidget *screen, bool lock)
 {
     for (QWidget *control : ui::controls(screen)) {
-        if (isTextBox(control) || qobject_cast<QComboBox *>(control))
+        if (ui::isTextBox(control) || qobject_cast<QComboBox *>(control))
             ui::setLocked(control, lock);
         else if (qobject_cast<QCheckBox *>(control))
             control->setEnabled(!lock);

@@ -132,6 +132,12 @@ QWidget *activeScreen()
     return QApplication::activeWindow();
 }
 
+bool isTextBox(const QWidget *control)
+{
+    return qobject_cast<const QLineEdit *>(control) || qobject_cast<const QTextEdit *>(control) ||
+           qobject_cast<const QPlainTextEdit *>(control);
+}
+
 QString controlText(const QWidget *control)
 {
     if (auto *edit = qobject_cast<const QLineEdit *>(control))

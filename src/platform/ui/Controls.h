@@ -47,6 +47,9 @@ QList<QWidget *> controls(const QWidget *screen);
 // active modal screen or window.
 QWidget *activeScreen();
 
+// A text box: a one-line box or a text area.
+bool isTextBox(const QWidget *control);
+
 // Text of a text box, combo box, label, button or text area ("" for others);
 // setting it fires the control's change handlers as a typed change does.
 QString controlText(const QWidget *control);
