@@ -125,7 +125,7 @@ bool chkDate(QLineEdit *box)
     const QDate highest = serverDate().addYears(100);
     if (*date < lowest || *date > highest) {
         ui::information(QStringLiteral("Date must be between ") + rt::formatDate(lowest) +
-                        QStringLiteral(" and ") + rt::formatDate(serverDate().addYears(100)));
+                        QStringLiteral(" and ") + rt::formatDate(highest));
         return false;
     }
     box->setText(rt::formatDate(*date));
