@@ -306,7 +306,7 @@ void frmUserMgt::cmdAddAppUser_Click()
     const QString password = txtAppPassword->text();
     const QString confirmation = txtAppConPassword->text();
     // A registered user's password boxes may stay empty: the stored password is kept.
-    const bool passwordMissing = adding ? password.isEmpty() || confirmation.isEmpty() : false;
+    const bool passwordMissing = adding && (password.isEmpty() || confirmation.isEmpty());
     if (userName.isEmpty() || passwordMissing || txtComments->text().isEmpty()) {
         ui::information(QStringLiteral("Some of the required fields are missing."));
         return;
