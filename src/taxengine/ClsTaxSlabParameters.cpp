@@ -2,7 +2,7 @@
 // the numbered tax parameters with the bank list.
 #include "ClsTaxSlab.h"
 #include "RegisterServices.h"
-#include "TaxColumns.h"
+#include "RegisterSql.h"
 
 #include "Main.h"
 #include "globals.h"
@@ -11,7 +11,7 @@
 
 namespace {
 
-using tax::dateOrNull;
+using RegisterSql::dateValue;
 
 QString yesNo(bool on)
 {
@@ -50,7 +50,7 @@ QVariantList settingValues(const VchTaxParameters &p, const QVariant &vchClass)
 
 db::Recordset ClsTaxSlab::parameterRows(int vchClass, const QString &effDate, const QString &betweenExact)
 {
-    const QVariant date = dateOrNull(effDate);
+    const QVariant date = dateValue(effDate);
     if (betweenExact == QLatin1String("E"))
         return Main::openRecordset(
             QStringLiteral(
@@ -105,10 +105,10 @@ QString ClsTaxSlab::InsertParameters(const QString &strEffFmDt, const QString &s
         db::Transaction transaction(gCnn);
         QStringList columns = {QStringLiteral("EFF_FM"), QStringLiteral("EFF_UPTO")};
         columns += settingColumns(true);
-        QVariantList values = {dateOrNull(strEffFmDt), dateOrNull(strEffToDt)};
+        QVariantList values = {dateValue(strEffFmDt), dateValue(strEffToDt)};
         values += settingValues(parameters, intVchClass);
         gCnn.execute(QStringLiteral("INSERT INTO TAX_SLAB_VCH_PARM (%1) VALUES (%2)")
-                         .arg(columns.join(QStringLiteral(", ")), tax::placeholders(columns.size())),
+                         .arg(columns.join(QStringLiteral(", ")), RegisterSql::placeholders(columns.size())),
                      values);
         if (const auto last = rt::parseDate(strLastEffDt)) {
             const auto newEff = rt::parseDate(strNewEffDt);
@@ -135,7 +135,7 @@ QString ClsTaxSlab::UpdateParameters(const QString &strEffFmDt, int intVchClass,
     try {
         db::Transaction transaction(gCnn);
         QVariantList values = settingValues(parameters, QVariant());
-        values << intVchClass << dateOrNull(strEffFmDt);
+        values << intVchClass << dateValue(strEffFmDt);
         if (gCnn.execute(
                 QStringLiteral("UPDATE TAX_SLAB_VCH_PARM SET %1 = ? WHERE VCH_CLASS = ? AND EFF_FM = ?")
                     .arg(settingColumns(false).join(QStringLiteral(" = ?, "))),

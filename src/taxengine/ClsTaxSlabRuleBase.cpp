@@ -1,7 +1,7 @@
 // The slab rule base: next free codes, reads by key, the writers of slabs
 // and sub-slabs with their renumbering, and the class lists of the editor.
 #include "ClsTaxSlab.h"
-#include "TaxColumns.h"
+#include "RegisterSql.h"
 
 #include "Main.h"
 #include "globals.h"
@@ -10,7 +10,7 @@
 
 namespace {
 
-using tax::placeholders;
+using RegisterSql::placeholders;
 
 // Moves every row of a slab table above the given code one code down. The
 // codes pass through negative values so that no row meets its neighbour's

@@ -4,16 +4,10 @@
 
 #include "db/Recordset.h"
 
-#include <QVariant>
-
-// Reading rule columns and binding the dates the engine's writers take as texts.
+// Reading the rule columns of the engine's tables.
 namespace tax {
 
 // A number column of the current row; NULL or blank gives no value.
 Num numberOf(const db::Recordset &rs, const QString &column);
-// The date a text names, bound as a date; a text that is no date binds NULL.
-QVariant dateOrNull(const QString &text);
-// "?, ?, ?" for n values.
-QString placeholders(qsizetype count);
 
 } // namespace tax

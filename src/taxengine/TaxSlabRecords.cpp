@@ -1,6 +1,6 @@
 #include "TaxSlabRecords.h"
 
-#include "TaxColumns.h"
+#include "RegisterSql.h"
 
 const QStringList &TaxSlabRecord::columns()
 {
@@ -78,8 +78,8 @@ QVariantList TaxSlabRecord::values() const
             strTax_on_Vch,
             strItem_No,
             strDeal_CD,
-            tax::dateOrNull(strDateFrom),
-            tax::dateOrNull(strDateTo),
+            RegisterSql::dateValue(strDateFrom),
+            RegisterSql::dateValue(strDateTo),
             strNew_Old};
 }
 

@@ -1,5 +1,6 @@
 #include "clsPenalty.h"
 #include "ClsTaxSlab.h"
+#include "RegisterSql.h"
 #include "TaxArithmetic.h"
 #include "TaxColumns.h"
 
@@ -13,7 +14,7 @@ namespace {
 
 using tax::Num;
 
-using tax::dateOrNull;
+using RegisterSql::dateValue;
 
 Num num(const db::Recordset &rs, const QString &column)
 {
@@ -189,8 +190,8 @@ bool clsPenalty::InsertPenaltyParam(const PenaltyParamRecord &rule)
                          "UPDATE PENALTY_SLAB_PARAM SET SLAB_TO_DATE = ? WHERE TAX_MODE = ? AND NEW_OLD = ? "
                          "AND SLAB_FROM_DATE < ? AND (SLAB_TO_DATE IS NULL OR SLAB_TO_DATE >= ?)"),
                      {from->addDays(-1), rule.taxMode, rule.newOld, *from, *from});
-        QVariantList params = {code, rule.taxMode, rule.newOld, dateOrNull(rule.slabFromDate),
-                               dateOrNull(rule.slabToDate)};
+        QVariantList params = {code, rule.taxMode, rule.newOld, dateValue(rule.slabFromDate),
+                               dateValue(rule.slabToDate)};
         params += ruleValues(rule);
         gCnn.execute(
             QStringLiteral("INSERT INTO PENALTY_SLAB_PARAM (PENALTY_CODE, TAX_MODE, NEW_OLD, SLAB_FROM_DATE, "
@@ -234,7 +235,7 @@ QString clsPenalty::getVhClassEffDate(const QString &strVhcat, int intLVhClass, 
                        "BETWEEN LOWER_VEH_CLASS AND UPPER_VEH_CLASS OR ? BETWEEN LOWER_VEH_CLASS AND "
                        "UPPER_VEH_CLASS) ORDER BY INFO_EFF_DATE DESC");
     const db::Recordset rs =
-        gCnn.query(m_strSql, {strVhcat, dateOrNull(strEffDate), intLVhClass, intUVhClass});
+        gCnn.query(m_strSql, {strVhcat, dateValue(strEffDate), intLVhClass, intUVhClass});
     if (rs.eof())
         return QStringLiteral("FALSE");
     return rt::formatDate(rs.field(QStringLiteral("INFO_EFF_DATE")).toDate());
