@@ -2,6 +2,7 @@
 // and sub-slabs with their renumbering, and the class lists of the editor.
 #include "ClsTaxSlab.h"
 #include "RegisterSql.h"
+#include "TaxArithmetic.h"
 
 #include "Main.h"
 #include "globals.h"
@@ -25,19 +26,6 @@ void closeGap(const QString &table, const QString &codeColumn, const QString &wh
         params);
     gCnn.execute(QStringLiteral("UPDATE %1 SET %2 = -%2 WHERE %3 AND %2 < 0").arg(table, codeColumn, where),
                  keys);
-}
-
-// The class-code range of a vehicle category, or false for another text.
-bool categoryRange(const QString &category, int &low, int &high)
-{
-    static const QStringList names = {QStringLiteral("PV"), QStringLiteral("PS"), QStringLiteral("GD"),
-                                      QStringLiteral("PG"), QStringLiteral("SP")};
-    const qsizetype i = names.indexOf(category);
-    if (i < 0)
-        return false;
-    low = int(i) * 50 + 1;
-    high = i == 4 ? 2147483647 : int(i + 1) * 50;
-    return true;
 }
 
 } // namespace
@@ -120,13 +108,12 @@ db::Recordset ClsTaxSlab::classList(const QString &filter, bool codeFirst)
 {
     QString where;
     QVariantList params;
-    int low = 0, high = 0;
     const double classType = rt::val(filter);
     if (filter.trimmed().isEmpty()) {
         where = QStringLiteral("1 = 1");
-    } else if (categoryRange(filter, low, high)) {
+    } else if (const auto range = tax::categoryRange(filter)) {
         where = QStringLiteral("CLASS_CD BETWEEN ? AND ?");
-        params = {low, high};
+        params = {range->first, range->second};
     } else if (codeFirst && (classType == 1 || classType == 2)) {
         where = QStringLiteral("CLASS_TYPE = ?");
         params = {int(classType)};

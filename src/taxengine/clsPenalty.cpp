@@ -288,17 +288,12 @@ QStringList clsPenalty::getPermit(const QString &strVhcat)
     QVariantList params;
     if (strVhcat == QLatin1String("PV"))
         return none;
-    if (strVhcat == QLatin1String("PS"))
-        params = {51, 100};
-    else if (strVhcat == QLatin1String("GD"))
-        params = {101, 150};
-    else if (strVhcat == QLatin1String("PG"))
-        params = {151, 200};
-    if (!params.isEmpty()) {
+    if (strVhcat == QLatin1String("SP")) {
+        where = QStringLiteral(" WHERE LVH_CLASS >= 201 AND UVH_CLASS >= 201");
+    } else if (const auto range = tax::categoryRange(strVhcat)) {
         where =
             QStringLiteral(" WHERE ? BETWEEN LVH_CLASS AND UVH_CLASS AND ? BETWEEN LVH_CLASS AND UVH_CLASS");
-    } else if (strVhcat == QLatin1String("SP")) {
-        where = QStringLiteral(" WHERE LVH_CLASS >= 201 AND UVH_CLASS >= 201");
+        params = {range->first, range->second};
     }
     db::Recordset rs = gCnn.query(QStringLiteral("SELECT PCODE, PDESC FROM PMT_MAST") + where, params);
     QStringList items;

@@ -63,8 +63,15 @@ TEST(TaxPeriods, CategoriesAndYearLengths)
     const std::pair<qint64, const char *> categories[] = {{1, "PV"},   {50, "PV"},  {51, "PS"},  {100, "PS"},
                                                           {101, "GD"}, {150, "GD"}, {151, "PG"}, {200, "PG"},
                                                           {201, "SP"}, {999, "SP"}, {0, ""},     {-5, ""}};
-    for (const auto &[code, category] : categories)
+    for (const auto &[code, category] : categories) {
         EXPECT_EQ(vehicleCategory(code), QString::fromLatin1(category)) << code;
+        // The range of a category holds exactly its codes.
+        if (const auto range = categoryRange(QString::fromLatin1(category))) {
+            EXPECT_TRUE(code >= range->first && code <= range->second) << code;
+        }
+    }
+    EXPECT_EQ(categoryRange(QStringLiteral("SP"))->second, 2147483647);
+    EXPECT_FALSE(categoryRange(QStringLiteral("OT")));
     EXPECT_EQ(daysOfYear(d("01-Jan-2000")), 366);
     EXPECT_EQ(daysOfYear(d("01-Jul-2024")), 366);
     EXPECT_EQ(daysOfYear(d("01-Jul-1900")), 365);
