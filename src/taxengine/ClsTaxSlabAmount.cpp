@@ -210,15 +210,8 @@ double ClsTaxSlab::GetExmpTaxAmt(const QString &strRegNo, const QString &strEffD
         {strRegNo, *upto, *from});
     if (!rs.isOpen())
         return 0;
-    double share = 0;
-    if (strTaxMode == QLatin1String("Y"))
-        share = dblCalcTaxAmt / 12;
-    else if (strTaxMode == QLatin1String("H"))
-        share = dblCalcTaxAmt / 6;
-    else if (strTaxMode == QLatin1String("Q"))
-        share = dblCalcTaxAmt / 3;
-    else if (strTaxMode == QLatin1String("M"))
-        share = dblCalcTaxAmt;
+    // The tax of one month of the mode's period (nothing for another mode).
+    const double share = tax::rateAsOfMode(dblCalcTaxAmt, QStringLiteral("M"), strTaxMode);
     double amount = 0;
     for (; !rs.eof(); rs.moveNext()) {
         const QDate exemFrom = rs.field(QStringLiteral("EXEM_FR")).toDate();
