@@ -8,6 +8,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 using namespace tax;
 
 namespace {
@@ -351,6 +353,10 @@ TEST(TaxTexts, SlabAndTaxAmountTextsKeepTheirFieldsInPlace)
     EXPECT_EQ(negative, "-000000100.00, 0000000000.00, 0000000000.00, 0000000000.00, 0000000012.34");
     EXPECT_EQ(parseSlabAmountText(negative).tax, -100);
     EXPECT_THROW(formatSlabAmountText({1e10, 0, 0, 0, 0}), TaxError);
+    // Amounts past what whole cents hold in 64 bits are refused, not wrapped.
+    EXPECT_THROW(formatSlabAmountText({0, 0, 0, 0, 1e300}), TaxError);
+    EXPECT_THROW(formatSlabAmountText({0, 0, -1e20, 0, 0}), TaxError);
+    EXPECT_THROW(formatSlabAmountText({std::nan(""), 0, 0, 0, 0}), TaxError);
 
     TaxAmount amount;
     amount.tax = 1001;
