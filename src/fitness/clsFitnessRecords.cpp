@@ -122,10 +122,12 @@ QString clsFitness::updatePvtMVICheck(const PvtInspection &p)
             .add(QStringLiteral("PASSED"), p.StrPassFail)
             .add(QStringLiteral("REASON"), ColumnValues::emptyAsNull(p.strReason))
             .add(QStringLiteral("OFF1_CD"), p.strOfficer);
-        if (p.blnUpdt)
-            result.update(QStringLiteral("PVT_MVI_CHK"), QStringLiteral("REGN_NO = ?"), {p.strVehNo});
-        else
+        if (!p.blnUpdt)
             result.insertInto(QStringLiteral("PVT_MVI_CHK"));
+        else if (result.update(QStringLiteral("PVT_MVI_CHK"), QStringLiteral("REGN_NO = ?"), {p.strVehNo}) <
+                 1)
+            return QStringLiteral("Error: no inspection result of vehicle %1 was found to replace.")
+                .arg(p.strVehNo);
         transaction.commit();
         return QStringLiteral("success");
     } catch (const db::DbError &error) {
