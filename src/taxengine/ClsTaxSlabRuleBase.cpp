@@ -1,7 +1,6 @@
 // The slab rule base: next free codes, reads by key, the writers of slabs
 // and sub-slabs with their renumbering, and the class lists of the editor.
 #include "ClsTaxSlab.h"
-#include "RegisterSql.h"
 #include "TaxArithmetic.h"
 
 #include "Main.h"
@@ -10,8 +9,6 @@
 #include "runtime/Numbers.h"
 
 namespace {
-
-using RegisterSql::placeholders;
 
 // Moves every row of a slab table above the given code one code down. The
 // codes pass through negative values so that no row meets its neighbour's
@@ -150,10 +147,7 @@ int ClsTaxSlab::InsertTaxSlab(const TaxSlabRecord &slab)
 {
     try {
         db::Transaction transaction(gCnn);
-        const QStringList &columns = TaxSlabRecord::columns();
-        gCnn.execute(QStringLiteral("INSERT INTO TAX_SLAB (%1) VALUES (%2)")
-                         .arg(columns.join(QStringLiteral(", ")), placeholders(columns.size())),
-                     slab.values());
+        slab.row(true).insertInto(QStringLiteral("TAX_SLAB"));
         transaction.commit();
         return 1;
     } catch (const db::DbError &) {
@@ -165,12 +159,9 @@ int ClsTaxSlab::UpdateTaxSlab(const TaxSlabRecord &slab)
 {
     try {
         db::Transaction transaction(gCnn);
-        const QStringList columns = TaxSlabRecord::columns().mid(2);
-        QVariantList params = slab.values().mid(2);
-        params << slab.strVchType << slab.intSlab_Code;
-        if (gCnn.execute(QStringLiteral("UPDATE TAX_SLAB SET %1 = ? WHERE VCH_TYPE = ? AND SLAB_CODE = ?")
-                             .arg(columns.join(QStringLiteral(" = ?, "))),
-                         params) < 1)
+        if (slab.row(false).update(QStringLiteral("TAX_SLAB"),
+                                   QStringLiteral("VCH_TYPE = ? AND SLAB_CODE = ?"),
+                                   {slab.strVchType, slab.intSlab_Code}) < 1)
             return -1; // no such slab: nothing saved
         transaction.commit();
         return 1;
@@ -204,10 +195,7 @@ QString ClsTaxSlab::InsertAddTaxSlab(const TaxSlabAddRecord &addSlab)
 {
     try {
         db::Transaction transaction(gCnn);
-        const QStringList &columns = TaxSlabAddRecord::columns();
-        gCnn.execute(QStringLiteral("INSERT INTO TAX_SLAB_ADD (%1) VALUES (%2)")
-                         .arg(columns.join(QStringLiteral(", ")), placeholders(columns.size())),
-                     addSlab.values());
+        addSlab.row(true).insertInto(QStringLiteral("TAX_SLAB_ADD"));
         transaction.commit();
         return QStringLiteral("success");
     } catch (const db::DbError &e) {
@@ -219,14 +207,9 @@ QString ClsTaxSlab::UpdateAddTaxSlab(const TaxSlabAddRecord &addSlab)
 {
     try {
         db::Transaction transaction(gCnn);
-        const QStringList columns = TaxSlabAddRecord::columns().mid(3);
-        QVariantList params = addSlab.values().mid(3);
-        params << addSlab.strVchType << addSlab.intSlab_Code << addSlab.intAdd_Code;
-        if (gCnn.execute(
-                QStringLiteral(
-                    "UPDATE TAX_SLAB_ADD SET %1 = ? WHERE VCH_TYPE = ? AND SLAB_CODE = ? AND ADD_CODE = ?")
-                    .arg(columns.join(QStringLiteral(" = ?, "))),
-                params) < 1)
+        if (addSlab.row(false).update(QStringLiteral("TAX_SLAB_ADD"),
+                                      QStringLiteral("VCH_TYPE = ? AND SLAB_CODE = ? AND ADD_CODE = ?"),
+                                      {addSlab.strVchType, addSlab.intSlab_Code, addSlab.intAdd_Code}) < 1)
             return QStringLiteral("No additional slab %1 of slab %2 to update.")
                 .arg(addSlab.intAdd_Code)
                 .arg(addSlab.intSlab_Code);

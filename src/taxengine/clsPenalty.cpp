@@ -1,5 +1,6 @@
 #include "clsPenalty.h"
 #include "ClsTaxSlab.h"
+#include "ColumnValues.h"
 #include "RegisterSql.h"
 #include "TaxArithmetic.h"
 #include "TaxColumns.h"
@@ -46,18 +47,22 @@ tax::PenaltyRule readRule(const db::Recordset &rs)
     return rule;
 }
 
-QVariantList ruleValues(const PenaltyParamRecord &r)
+// The rule's settings, added to row.
+ColumnValues withRule(ColumnValues row, const PenaltyParamRecord &r)
 {
-    return {
-        r.rateMode,        r.monthLimitPay,           r.quarterLimitPay,       r.halfYrLimitPay, r.yrLimitPay,
-        r.oneTimeLimitPay, dayMonth(r.exemptionFrom), dayMonth(r.exemptionTo), r.penaltyFrom,    r.vhClass,
-        r.permitType};
+    row.add(QStringLiteral("RATE_MODE"), r.rateMode)
+        .add(QStringLiteral("MONTH_LIMIT_PAY"), r.monthLimitPay)
+        .add(QStringLiteral("QUARTER_LIMIT_PAY"), r.quarterLimitPay)
+        .add(QStringLiteral("HALFYR_LIMIT_PAY"), r.halfYrLimitPay)
+        .add(QStringLiteral("YEAR_LIMIT_PAY"), r.yrLimitPay)
+        .add(QStringLiteral("ONETIME_LIMIT_PAY"), r.oneTimeLimitPay)
+        .add(QStringLiteral("EXEMPTION_FROM"), dayMonth(r.exemptionFrom))
+        .add(QStringLiteral("EXEMPTION_TO"), dayMonth(r.exemptionTo))
+        .add(QStringLiteral("PENALTY_FROM"), r.penaltyFrom)
+        .add(QStringLiteral("VH_CLASS"), r.vhClass)
+        .add(QStringLiteral("PERMIT_TYPE"), r.permitType);
+    return row;
 }
-
-const QString kRuleColumns =
-    QStringLiteral("RATE_MODE, MONTH_LIMIT_PAY, QUARTER_LIMIT_PAY, HALFYR_LIMIT_PAY, "
-                   "YEAR_LIMIT_PAY, ONETIME_LIMIT_PAY, EXEMPTION_FROM, EXEMPTION_TO, "
-                   "PENALTY_FROM, VH_CLASS, PERMIT_TYPE");
 
 } // namespace
 
@@ -161,12 +166,9 @@ bool clsPenalty::UpdatePenaltyParam(int intPENALTY_CODE, const PenaltyParamRecor
 {
     try {
         db::Transaction transaction(gCnn);
-        QVariantList params = ruleValues(rule);
-        params << intPENALTY_CODE;
-        if (gCnn.execute(
-                QStringLiteral("UPDATE PENALTY_SLAB_PARAM SET %1 = ? WHERE PENALTY_CODE = ?")
-                    .arg(QString(kRuleColumns).replace(QStringLiteral(", "), QStringLiteral(" = ?, "))),
-                params) < 1)
+        if (withRule(ColumnValues(), rule)
+                .update(QStringLiteral("PENALTY_SLAB_PARAM"), QStringLiteral("PENALTY_CODE = ?"),
+                        {intPENALTY_CODE}) < 1)
             return false;
         transaction.commit();
         return true;
@@ -190,14 +192,13 @@ bool clsPenalty::InsertPenaltyParam(const PenaltyParamRecord &rule)
                          "UPDATE PENALTY_SLAB_PARAM SET SLAB_TO_DATE = ? WHERE TAX_MODE = ? AND NEW_OLD = ? "
                          "AND SLAB_FROM_DATE < ? AND (SLAB_TO_DATE IS NULL OR SLAB_TO_DATE >= ?)"),
                      {from->addDays(-1), rule.taxMode, rule.newOld, *from, *from});
-        QVariantList params = {code, rule.taxMode, rule.newOld, dateValue(rule.slabFromDate),
-                               dateValue(rule.slabToDate)};
-        params += ruleValues(rule);
-        gCnn.execute(
-            QStringLiteral("INSERT INTO PENALTY_SLAB_PARAM (PENALTY_CODE, TAX_MODE, NEW_OLD, SLAB_FROM_DATE, "
-                           "SLAB_TO_DATE, %1) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)")
-                .arg(kRuleColumns),
-            params);
+        ColumnValues row;
+        row.add(QStringLiteral("PENALTY_CODE"), code)
+            .add(QStringLiteral("TAX_MODE"), rule.taxMode)
+            .add(QStringLiteral("NEW_OLD"), rule.newOld)
+            .add(QStringLiteral("SLAB_FROM_DATE"), dateValue(rule.slabFromDate))
+            .add(QStringLiteral("SLAB_TO_DATE"), dateValue(rule.slabToDate));
+        withRule(row, rule).insertInto(QStringLiteral("PENALTY_SLAB_PARAM"));
         transaction.commit();
         return true;
     } catch (const db::DbError &) {
