@@ -3,6 +3,7 @@
 // tax parameter 1; with the look-ups of the latest paid and cleared dates.
 #include "ClsTaxSlab.h"
 #include "TaxArithmetic.h"
+#include "TaxColumns.h"
 #include "TaxTexts.h"
 #include "clsPenalty.h"
 
@@ -17,20 +18,10 @@ namespace {
 const QString kNoPaidDate = QStringLiteral("           ,Q,           ");
 const QString kNoDate = QString(11, QLatin1Char(' '));
 
-bool isPeriodicMode(const QString &mode)
-{
-    return mode == QLatin1String("Y") || mode == QLatin1String("H") || mode == QLatin1String("Q") ||
-           mode == QLatin1String("M");
-}
-
 // The class's parameter row in force on the day ("N" for every switch when none).
 QString classSwitch(int vchClass, const QDate &day, const char *column)
 {
-    const db::Recordset rs = gCnn.query(
-        QStringLiteral(
-            "SELECT * FROM TAX_SLAB_VCH_PARM WHERE VCH_CLASS = ? AND ? BETWEEN EFF_FM AND EFF_UPTO "
-            "ORDER BY EFF_FM"),
-        {vchClass, day});
+    const db::Recordset rs = tax::classParametersOn(vchClass, day);
     return rs.eof() ? QStringLiteral("N") : rs.text(QLatin1String(column));
 }
 
@@ -99,7 +90,7 @@ tax::TaxAmount ClsTaxSlab::computeTaxAmount(const tax::TaxAmtRequest &request)
     double totalPenalty = 0;
     QDate lastEnd;
     while (true) {
-        const bool calendarQtr = isPeriodicMode(request.taxMode) &&
+        const bool calendarQtr = tax::isPeriodicMode(request.taxMode) &&
                                  classSwitch(v.vchCode, start, "CHKCALENDARQTR") == QLatin1String("Y");
         const tax::SubPeriod period = tax::nextSubPeriod(start, request.taxMode, request.toDate, calendarQtr);
 

@@ -189,10 +189,7 @@ tax::SlabAmounts ClsTaxSlab::computeSlabAmounts(const tax::SlabAmtRequest &reque
     QDate lastEnd = request.frDate;
     while (request.toDate > lastEnd) {
         context.vehicleAge = tax::vehicleAge(v.regDate, start);
-        const db::Recordset parm =
-            gCnn.query(QStringLiteral("SELECT * FROM TAX_SLAB_VCH_PARM WHERE VCH_CLASS = ? AND ? "
-                                      "BETWEEN EFF_FM AND EFF_UPTO ORDER BY EFF_FM"),
-                       {v.vchCode, start});
+        const db::Recordset parm = tax::classParametersOn(v.vchCode, start);
         if (parm.eof())
             break; // a gap in the class parameters stops the charge here
         const SlabQuery query = slabQuery(request, start, parm);

@@ -102,6 +102,11 @@ qint64 roundedWhole(double value)
 
 } // namespace
 
+bool isPeriodicMode(const QString &mode)
+{
+    return periodsPerYear(mode) != 0;
+}
+
 double rateAsOfMode(double amount, const QString &wantMode, const QString &findMode)
 {
     const int want = periodsPerYear(wantMode);
@@ -142,7 +147,7 @@ int subPeriodMonths(const QDate &start, const QDate &end)
 
 SubPeriod nextSubPeriod(const QDate &start, const QString &taxMode, const QDate &toDate, bool calendarQtr)
 {
-    if (periodsPerYear(taxMode) == 0)
+    if (!isPeriodicMode(taxMode))
         return {start, toDate, taxMode};
     if (!calendarQtr) {
         if (taxMode == QLatin1String("M"))

@@ -26,6 +26,9 @@ std::optional<std::pair<qint64, qint64>> categoryRange(const QString &category);
 // Days of the calendar year of the date.
 int daysOfYear(const QDate &date);
 
+// True for the modes of whole periods of the year: "Y", "H", "Q", "M".
+bool isPeriodicMode(const QString &mode);
+
 // A rate per period of findMode as a rate per period of wantMode (Y/H/Q/M); 0
 // when either is not one of the four.
 double rateAsOfMode(double amount, const QString &wantMode, const QString &findMode);

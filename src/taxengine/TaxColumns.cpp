@@ -1,6 +1,15 @@
 #include "TaxColumns.h"
 
+#include "globals.h"
+
 namespace tax {
+
+db::Recordset classParametersOn(qint64 vchClass, const QDate &day)
+{
+    return gCnn.query(QStringLiteral("SELECT * FROM TAX_SLAB_VCH_PARM WHERE VCH_CLASS = ? AND ? BETWEEN "
+                                     "EFF_FM AND EFF_UPTO ORDER BY EFF_FM"),
+                      {vchClass, day});
+}
 
 Num numberOf(const db::Recordset &rs, const QString &column)
 {
