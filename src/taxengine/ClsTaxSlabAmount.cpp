@@ -10,6 +10,7 @@
 #include "Main.h"
 #include "globals.h"
 
+#include "db/DbError.h"
 #include "runtime/Dates.h"
 #include "runtime/Numbers.h"
 
@@ -128,7 +129,10 @@ tax::TaxAmount ClsTaxSlab::computeTaxAmount(const tax::TaxAmtRequest &request)
     const double net = totals.tax - totals.exempted;
     if (net > 0) {
         const db::Recordset extra = GetTaxParameter(1);
-        if (extra.isOpen() && !extra.eof()) {
+        // A parameter that cannot be read is a failure, never "no extra".
+        if (!extra.isOpen())
+            throw db::DbError(QStringLiteral("Tax parameter 1 cannot be read."));
+        if (!extra.eof()) {
             const double amount = extra.field(QStringLiteral("AMOUNT")).toDouble();
             if (extra.text(QStringLiteral("AMT_TYPE")).trimmed() == QLatin1String("%"))
                 totals.surcharge += net * amount / 100;

@@ -8,6 +8,7 @@
 #include "Main.h"
 #include "globals.h"
 
+#include "db/DbError.h"
 #include "runtime/Dates.h"
 #include "runtime/Numbers.h"
 
@@ -74,7 +75,10 @@ double clsPenalty::CalculatePenalty(const QString &strPayMode, double dblAmount,
     {
         ClsTaxSlab slab;
         const db::Recordset holidays = slab.GetTaxParameter(9999);
-        if (holidays.isOpen() && !holidays.eof()) {
+        // Grace days that cannot be read are a failure, never "no grace".
+        if (!holidays.isOpen())
+            throw db::DbError(QStringLiteral("The holidays of the day begin cannot be read."));
+        if (!holidays.eof()) {
             const QString amount = holidays.text(QStringLiteral("AMOUNT")).trimmed();
             if (!amount.isEmpty()) {
                 bool ok = false;
