@@ -360,4 +360,8 @@ TEST_F(TaxAmountTest, OneTimePenaltyIsReckonedOnItsOwnBase)
     EXPECT_EQ(a.tax, 9600);
     EXPECT_EQ(a.penalty, 600); // 10 % of six years' tax, not of the 9600
     EXPECT_EQ(rt::formatDate(a.endDate), "31-Mar-2026");
+
+    // One-time rules that cannot be read fail the slab amount, never price it unconverted.
+    database->exec(QStringLiteral("ALTER TABLE TAX_OTT RENAME TO TAX_OTT_GONE"));
+    EXPECT_TRUE(slab.GetTaxSlabAmt(slabRequest("O", "01-Apr-2016", "31-Mar-2026")).startsWith("Error: "));
 }
