@@ -235,12 +235,11 @@ db::Recordset clsPenalty::GetPenaltyParam(int intPenaltyCode)
 QString clsPenalty::getVhClassEffDate(const QString &strVhcat, int intLVhClass, int intUVhClass,
                                       const QString &strEffDate)
 {
-    m_strSql =
+    const db::Recordset rs = gCnn.query(
         QStringLiteral("SELECT * FROM TAX_ADDL_INFO WHERE VEHICLE_TYPE = ? AND INFO_EFF_DATE >= ? AND (? "
                        "BETWEEN LOWER_VEH_CLASS AND UPPER_VEH_CLASS OR ? BETWEEN LOWER_VEH_CLASS AND "
-                       "UPPER_VEH_CLASS) ORDER BY INFO_EFF_DATE DESC");
-    const db::Recordset rs =
-        gCnn.query(m_strSql, {strVhcat, dateValue(strEffDate), intLVhClass, intUVhClass});
+                       "UPPER_VEH_CLASS) ORDER BY INFO_EFF_DATE DESC"),
+        {strVhcat, dateValue(strEffDate), intLVhClass, intUVhClass});
     if (rs.eof())
         return QStringLiteral("FALSE");
     return rt::formatDate(rs.field(QStringLiteral("INFO_EFF_DATE")).toDate());
