@@ -30,10 +30,13 @@ void addTest(ColumnValues &row, const FitnessInspection &f, const QStringList &c
     row.add(QStringLiteral("DEAL_CD"), f.strUser).add(QStringLiteral("OP_DT"), QVariant(rt::Clock::today()));
 }
 
-// The test with the vehicle's particulars: the 52 columns these writers set.
-ColumnValues testAndParticulars(const FitnessInspection &f, const QStringList &checks)
+// The test with the vehicle's particulars: the 52 columns these writers set,
+// after the office's columns for a new row.
+ColumnValues testAndParticulars(const FitnessInspection &f, const QStringList &checks, bool withOffice)
 {
     ColumnValues row;
+    if (withOffice)
+        row.add(QStringLiteral("STATE_CD"), gstrStateCd).add(QStringLiteral("RTO_CD"), gintRtoCd);
     row.add(QStringLiteral("F_REG_NO"), f.strVehNo)
         .add(QStringLiteral("F_CHASI_NO"), f.strChasisNo)
         .add(QStringLiteral("VH_CLASS"), f.intVhClass)
@@ -76,7 +79,7 @@ QString clsFitness::updateFitnessInfoOld(bool blnNewVehicle, const FitnessInspec
             if (f.strFitResult == QLatin1String("P"))
                 ApprovalQueue::queueTransaction(f.strRecpNo, f.strVehNo, FitnessColumns::kPurpose);
             if (blnNewVehicle) {
-                testAndParticulars(f, checkItems()).insertInto(QStringLiteral("FITNESS_INFO"));
+                testAndParticulars(f, checkItems(), false).insertInto(QStringLiteral("FITNESS_INFO"));
             } else {
                 gCnn.execute(QStringLiteral(
                                  "INSERT INTO FITNESS_PAST SELECT * FROM FITNESS_INFO WHERE F_CHASI_NO = ?"),
@@ -125,7 +128,7 @@ QString clsFitness::updateFitnessInfoOld(bool blnNewVehicle, const FitnessInspec
                 QStringLiteral("INSERT INTO VERIFY_FITNESS_INFO SELECT FITNESS_INFO.*, ?, ?, ?, ? FROM "
                                "FITNESS_INFO WHERE FEE_RCPT_NO = ?"),
                 {FitnessColumns::kPurpose, decidedBy, decidedOn, reason, f.strRecpNo});
-            if (testAndParticulars(f, checkItems())
+            if (testAndParticulars(f, checkItems(), false)
                     .update(QStringLiteral("FITNESS_INFO"), QStringLiteral("F_CHASI_NO = ?"),
                             {f.strChasisNo}) < 1)
                 return noInspection(f.strChasisNo);
@@ -142,12 +145,7 @@ QString clsFitness::updateFitnessBacklog(const FitnessInspection &f)
 {
     try {
         db::Transaction transaction(gCnn);
-        ColumnValues row;
-        row.add(QStringLiteral("STATE_CD"), gstrStateCd).add(QStringLiteral("RTO_CD"), gintRtoCd);
-        const ColumnValues rest = testAndParticulars(f, checkItems());
-        for (int i = 0; i < rest.columns().size(); ++i)
-            row.add(rest.columns()[i], rest.values()[i]);
-        row.insertInto(QStringLiteral("FITNESS_INFO"));
+        testAndParticulars(f, checkItems(), true).insertInto(QStringLiteral("FITNESS_INFO"));
         FitnessColumns::setFitDate(f.strVehNo, f.strFitValidity);
         gCnn.execute(
             QStringLiteral("INSERT INTO FITNESS_PAST SELECT * FROM FITNESS_INFO WHERE F_CHASI_NO = ?"),

@@ -111,6 +111,10 @@ QString clsFitness::updatePvtMVICheck(const PvtInspection &p)
         // With remarks the result is dated the day of entry, without them the day of the test.
         const bool withReason = !p.strReason.isEmpty();
         ColumnValues result;
+        if (!p.blnUpdt)
+            result.add(QStringLiteral("STATE_CD"), gstrStateCd)
+                .add(QStringLiteral("RTO_CD"), gintRtoCd)
+                .add(QStringLiteral("REGN_NO"), p.strVehNo);
         result.add(QStringLiteral("CHASI_NO"), p.strChasisNo)
             .add(QStringLiteral("ENG_NO"), p.strEngineNo)
             .add(QStringLiteral("DEAL_CD"), p.strUser)
@@ -118,17 +122,12 @@ QString clsFitness::updatePvtMVICheck(const PvtInspection &p)
             .add(QStringLiteral("PASSED"), p.StrPassFail)
             .add(QStringLiteral("REASON"), ColumnValues::emptyAsNull(p.strReason))
             .add(QStringLiteral("OFF1_CD"), p.strOfficer);
-        if (p.blnUpdt) {
-            result.update(QStringLiteral("PVT_MVI_CHK"), QStringLiteral("REGN_NO = ?"), {p.strVehNo});
-        } else {
-            ColumnValues row;
-            row.add(QStringLiteral("STATE_CD"), gstrStateCd)
-                .add(QStringLiteral("RTO_CD"), gintRtoCd)
-                .add(QStringLiteral("REGN_NO"), p.strVehNo);
-            for (int i = 0; i < result.columns().size(); ++i)
-                row.add(result.columns()[i], result.values()[i]);
-            row.insertInto(QStringLiteral("PVT_MVI_CHK"));
-        }
+        if (!p.blnUpdt)
+            result.insertInto(QStringLiteral("PVT_MVI_CHK"));
+        else if (result.update(QStringLiteral("PVT_MVI_CHK"), QStringLiteral("REGN_NO = ?"), {p.strVehNo}) <
+                 1)
+            return QStringLiteral("Error: no inspection result of vehicle %1 was found to replace.")
+                .arg(p.strVehNo);
         transaction.commit();
         return QStringLiteral("success");
     } catch (const db::DbError &error) {
@@ -263,7 +262,7 @@ QString clsFitness::updateFitnessFee(const QString &strVehNo, const QString &str
         // The receipt number is taken inside this transaction, so a failed
         // write gives the number back to the book.
         const QString rcptNo = clsRegistration().getNewMloRcpt(strUserName);
-        if (rcptNo.isEmpty() || rcptNo.startsWith(QLatin1String("Error")))
+        if (clsRegistrationFees::isNumberMarker(rcptNo))
             return rcptNo;
         if (blnUpdateOwnr)
             ColumnValues()

@@ -3,12 +3,14 @@
 // tax parameter 1; with the look-ups of the latest paid and cleared dates.
 #include "ClsTaxSlab.h"
 #include "TaxArithmetic.h"
+#include "TaxColumns.h"
 #include "TaxTexts.h"
 #include "clsPenalty.h"
 
 #include "Main.h"
 #include "globals.h"
 
+#include "db/DbError.h"
 #include "runtime/Dates.h"
 #include "runtime/Numbers.h"
 
@@ -17,20 +19,10 @@ namespace {
 const QString kNoPaidDate = QStringLiteral("           ,Q,           ");
 const QString kNoDate = QString(11, QLatin1Char(' '));
 
-bool isPeriodicMode(const QString &mode)
-{
-    return mode == QLatin1String("Y") || mode == QLatin1String("H") || mode == QLatin1String("Q") ||
-           mode == QLatin1String("M");
-}
-
 // The class's parameter row in force on the day ("N" for every switch when none).
 QString classSwitch(int vchClass, const QDate &day, const char *column)
 {
-    const db::Recordset rs = gCnn.query(
-        QStringLiteral(
-            "SELECT * FROM TAX_SLAB_VCH_PARM WHERE VCH_CLASS = ? AND ? BETWEEN EFF_FM AND EFF_UPTO "
-            "ORDER BY EFF_FM"),
-        {vchClass, day});
+    const db::Recordset rs = tax::classParametersOn(vchClass, day);
     return rs.eof() ? QStringLiteral("N") : rs.text(QLatin1String(column));
 }
 
@@ -99,7 +91,7 @@ tax::TaxAmount ClsTaxSlab::computeTaxAmount(const tax::TaxAmtRequest &request)
     double totalPenalty = 0;
     QDate lastEnd;
     while (true) {
-        const bool calendarQtr = isPeriodicMode(request.taxMode) &&
+        const bool calendarQtr = tax::isPeriodicMode(request.taxMode) &&
                                  classSwitch(v.vchCode, start, "CHKCALENDARQTR") == QLatin1String("Y");
         const tax::SubPeriod period = tax::nextSubPeriod(start, request.taxMode, request.toDate, calendarQtr);
 
@@ -137,7 +129,10 @@ tax::TaxAmount ClsTaxSlab::computeTaxAmount(const tax::TaxAmtRequest &request)
     const double net = totals.tax - totals.exempted;
     if (net > 0) {
         const db::Recordset extra = GetTaxParameter(1);
-        if (extra.isOpen() && !extra.eof()) {
+        // A parameter that cannot be read is a failure, never "no extra".
+        if (!extra.isOpen())
+            throw db::DbError(QStringLiteral("Tax parameter 1 cannot be read."));
+        if (!extra.eof()) {
             const double amount = extra.field(QStringLiteral("AMOUNT")).toDouble();
             if (extra.text(QStringLiteral("AMT_TYPE")).trimmed() == QLatin1String("%"))
                 totals.surcharge += net * amount / 100;
@@ -210,15 +205,8 @@ double ClsTaxSlab::GetExmpTaxAmt(const QString &strRegNo, const QString &strEffD
         {strRegNo, *upto, *from});
     if (!rs.isOpen())
         return 0;
-    double share = 0;
-    if (strTaxMode == QLatin1String("Y"))
-        share = dblCalcTaxAmt / 12;
-    else if (strTaxMode == QLatin1String("H"))
-        share = dblCalcTaxAmt / 6;
-    else if (strTaxMode == QLatin1String("Q"))
-        share = dblCalcTaxAmt / 3;
-    else if (strTaxMode == QLatin1String("M"))
-        share = dblCalcTaxAmt;
+    // The tax of one month of the mode's period (nothing for another mode).
+    const double share = tax::rateAsOfMode(dblCalcTaxAmt, QStringLiteral("M"), strTaxMode);
     double amount = 0;
     for (; !rs.eof(); rs.moveNext()) {
         const QDate exemFrom = rs.field(QStringLiteral("EXEM_FR")).toDate();

@@ -2,7 +2,7 @@
 // the numbered tax parameters with the bank list.
 #include "ClsTaxSlab.h"
 #include "RegisterServices.h"
-#include "TaxColumns.h"
+#include "RegisterSql.h"
 
 #include "Main.h"
 #include "globals.h"
@@ -11,46 +11,37 @@
 
 namespace {
 
-using tax::dateOrNull;
+using RegisterSql::dateValue;
 
 QString yesNo(bool on)
 {
     return on ? QStringLiteral("Y") : QStringLiteral("N");
 }
 
-// The columns after EFF_UPTO that a parameter row's settings fill, and their values.
-QStringList settingColumns(bool withClass)
+// The settings after EFF_UPTO of a parameter row, added to row; a new row
+// (vchClass given) also names its class and its lock.
+ColumnValues withSettings(ColumnValues row, const VchTaxParameters &p, const QVariant &vchClass)
 {
-    QStringList columns;
-    if (withClass)
-        columns << QStringLiteral("VCH_CLASS");
-    columns << QStringLiteral("ONETIMETAXYR");
-    if (withClass)
-        columns << QStringLiteral("SLABLOCKED");
-    columns << QStringLiteral("CLASS_TYPE") << QStringLiteral("VCH_SERIES")
-            << QStringLiteral("TEMP_VCH_SERIES");
-    return columns + VchTaxParameters::flagColumns();
-}
-
-QVariantList settingValues(const VchTaxParameters &p, const QVariant &vchClass)
-{
-    QVariantList values;
-    if (vchClass.isValid())
-        values << vchClass;
-    values << p.oneTimeTaxYr;
-    if (vchClass.isValid())
-        values << QStringLiteral("N"); // a new row is never locked
-    values << p.classType << p.vchSeries << p.tempVchSeries;
-    for (bool on : p.flags)
-        values << yesNo(on);
-    return values;
+    const bool newRow = vchClass.isValid();
+    if (newRow)
+        row.add(QStringLiteral("VCH_CLASS"), vchClass);
+    row.add(QStringLiteral("ONETIMETAXYR"), p.oneTimeTaxYr);
+    if (newRow)
+        row.add(QStringLiteral("SLABLOCKED"), QStringLiteral("N")); // a new row is never locked
+    row.add(QStringLiteral("CLASS_TYPE"), p.classType)
+        .add(QStringLiteral("VCH_SERIES"), p.vchSeries)
+        .add(QStringLiteral("TEMP_VCH_SERIES"), p.tempVchSeries);
+    const QStringList &flags = VchTaxParameters::flagColumns();
+    for (qsizetype i = 0; i < flags.size(); ++i)
+        row.add(flags[i], yesNo(p.flags[size_t(i)]));
+    return row;
 }
 
 } // namespace
 
 db::Recordset ClsTaxSlab::parameterRows(int vchClass, const QString &effDate, const QString &betweenExact)
 {
-    const QVariant date = dateOrNull(effDate);
+    const QVariant date = dateValue(effDate);
     if (betweenExact == QLatin1String("E"))
         return Main::openRecordset(
             QStringLiteral(
@@ -103,13 +94,10 @@ QString ClsTaxSlab::InsertParameters(const QString &strEffFmDt, const QString &s
 {
     try {
         db::Transaction transaction(gCnn);
-        QStringList columns = {QStringLiteral("EFF_FM"), QStringLiteral("EFF_UPTO")};
-        columns += settingColumns(true);
-        QVariantList values = {dateOrNull(strEffFmDt), dateOrNull(strEffToDt)};
-        values += settingValues(parameters, intVchClass);
-        gCnn.execute(QStringLiteral("INSERT INTO TAX_SLAB_VCH_PARM (%1) VALUES (%2)")
-                         .arg(columns.join(QStringLiteral(", ")), tax::placeholders(columns.size())),
-                     values);
+        ColumnValues dates;
+        dates.add(QStringLiteral("EFF_FM"), dateValue(strEffFmDt))
+            .add(QStringLiteral("EFF_UPTO"), dateValue(strEffToDt));
+        withSettings(dates, parameters, intVchClass).insertInto(QStringLiteral("TAX_SLAB_VCH_PARM"));
         if (const auto last = rt::parseDate(strLastEffDt)) {
             const auto newEff = rt::parseDate(strNewEffDt);
             if (!newEff)
@@ -134,12 +122,9 @@ QString ClsTaxSlab::UpdateParameters(const QString &strEffFmDt, int intVchClass,
 {
     try {
         db::Transaction transaction(gCnn);
-        QVariantList values = settingValues(parameters, QVariant());
-        values << intVchClass << dateOrNull(strEffFmDt);
-        if (gCnn.execute(
-                QStringLiteral("UPDATE TAX_SLAB_VCH_PARM SET %1 = ? WHERE VCH_CLASS = ? AND EFF_FM = ?")
-                    .arg(settingColumns(false).join(QStringLiteral(" = ?, "))),
-                values) < 1)
+        if (withSettings(ColumnValues(), parameters, QVariant())
+                .update(QStringLiteral("TAX_SLAB_VCH_PARM"), QStringLiteral("VCH_CLASS = ? AND EFF_FM = ?"),
+                        {intVchClass, dateValue(strEffFmDt)}) < 1)
             return QStringLiteral("No parameters of class %1 take effect on %2.")
                 .arg(intVchClass)
                 .arg(strEffFmDt);

@@ -1,7 +1,7 @@
 // The slab rule base: next free codes, reads by key, the writers of slabs
 // and sub-slabs with their renumbering, and the class lists of the editor.
 #include "ClsTaxSlab.h"
-#include "TaxColumns.h"
+#include "TaxArithmetic.h"
 
 #include "Main.h"
 #include "globals.h"
@@ -9,8 +9,6 @@
 #include "runtime/Numbers.h"
 
 namespace {
-
-using tax::placeholders;
 
 // Moves every row of a slab table above the given code one code down. The
 // codes pass through negative values so that no row meets its neighbour's
@@ -25,19 +23,6 @@ void closeGap(const QString &table, const QString &codeColumn, const QString &wh
         params);
     gCnn.execute(QStringLiteral("UPDATE %1 SET %2 = -%2 WHERE %3 AND %2 < 0").arg(table, codeColumn, where),
                  keys);
-}
-
-// The class-code range of a vehicle category, or false for another text.
-bool categoryRange(const QString &category, int &low, int &high)
-{
-    static const QStringList names = {QStringLiteral("PV"), QStringLiteral("PS"), QStringLiteral("GD"),
-                                      QStringLiteral("PG"), QStringLiteral("SP")};
-    const qsizetype i = names.indexOf(category);
-    if (i < 0)
-        return false;
-    low = int(i) * 50 + 1;
-    high = i == 4 ? 2147483647 : int(i + 1) * 50;
-    return true;
 }
 
 } // namespace
@@ -120,13 +105,12 @@ db::Recordset ClsTaxSlab::classList(const QString &filter, bool codeFirst)
 {
     QString where;
     QVariantList params;
-    int low = 0, high = 0;
     const double classType = rt::val(filter);
     if (filter.trimmed().isEmpty()) {
         where = QStringLiteral("1 = 1");
-    } else if (categoryRange(filter, low, high)) {
+    } else if (const auto range = tax::categoryRange(filter)) {
         where = QStringLiteral("CLASS_CD BETWEEN ? AND ?");
-        params = {low, high};
+        params = {range->first, range->second};
     } else if (codeFirst && (classType == 1 || classType == 2)) {
         where = QStringLiteral("CLASS_TYPE = ?");
         params = {int(classType)};
@@ -163,10 +147,7 @@ int ClsTaxSlab::InsertTaxSlab(const TaxSlabRecord &slab)
 {
     try {
         db::Transaction transaction(gCnn);
-        const QStringList &columns = TaxSlabRecord::columns();
-        gCnn.execute(QStringLiteral("INSERT INTO TAX_SLAB (%1) VALUES (%2)")
-                         .arg(columns.join(QStringLiteral(", ")), placeholders(columns.size())),
-                     slab.values());
+        slab.row(true).insertInto(QStringLiteral("TAX_SLAB"));
         transaction.commit();
         return 1;
     } catch (const db::DbError &) {
@@ -178,12 +159,9 @@ int ClsTaxSlab::UpdateTaxSlab(const TaxSlabRecord &slab)
 {
     try {
         db::Transaction transaction(gCnn);
-        const QStringList columns = TaxSlabRecord::columns().mid(2);
-        QVariantList params = slab.values().mid(2);
-        params << slab.strVchType << slab.intSlab_Code;
-        if (gCnn.execute(QStringLiteral("UPDATE TAX_SLAB SET %1 = ? WHERE VCH_TYPE = ? AND SLAB_CODE = ?")
-                             .arg(columns.join(QStringLiteral(" = ?, "))),
-                         params) < 1)
+        if (slab.row(false).update(QStringLiteral("TAX_SLAB"),
+                                   QStringLiteral("VCH_TYPE = ? AND SLAB_CODE = ?"),
+                                   {slab.strVchType, slab.intSlab_Code}) < 1)
             return -1; // no such slab: nothing saved
         transaction.commit();
         return 1;
@@ -217,10 +195,7 @@ QString ClsTaxSlab::InsertAddTaxSlab(const TaxSlabAddRecord &addSlab)
 {
     try {
         db::Transaction transaction(gCnn);
-        const QStringList &columns = TaxSlabAddRecord::columns();
-        gCnn.execute(QStringLiteral("INSERT INTO TAX_SLAB_ADD (%1) VALUES (%2)")
-                         .arg(columns.join(QStringLiteral(", ")), placeholders(columns.size())),
-                     addSlab.values());
+        addSlab.row(true).insertInto(QStringLiteral("TAX_SLAB_ADD"));
         transaction.commit();
         return QStringLiteral("success");
     } catch (const db::DbError &e) {
@@ -232,14 +207,9 @@ QString ClsTaxSlab::UpdateAddTaxSlab(const TaxSlabAddRecord &addSlab)
 {
     try {
         db::Transaction transaction(gCnn);
-        const QStringList columns = TaxSlabAddRecord::columns().mid(3);
-        QVariantList params = addSlab.values().mid(3);
-        params << addSlab.strVchType << addSlab.intSlab_Code << addSlab.intAdd_Code;
-        if (gCnn.execute(
-                QStringLiteral(
-                    "UPDATE TAX_SLAB_ADD SET %1 = ? WHERE VCH_TYPE = ? AND SLAB_CODE = ? AND ADD_CODE = ?")
-                    .arg(columns.join(QStringLiteral(" = ?, "))),
-                params) < 1)
+        if (addSlab.row(false).update(QStringLiteral("TAX_SLAB_ADD"),
+                                      QStringLiteral("VCH_TYPE = ? AND SLAB_CODE = ? AND ADD_CODE = ?"),
+                                      {addSlab.strVchType, addSlab.intSlab_Code, addSlab.intAdd_Code}) < 1)
             return QStringLiteral("No additional slab %1 of slab %2 to update.")
                 .arg(addSlab.intAdd_Code)
                 .arg(addSlab.intSlab_Code);

@@ -8,6 +8,8 @@
 
 #include "globals.h"
 
+#include "db/DbError.h"
+
 namespace {
 
 using tax::Num;
@@ -189,10 +191,7 @@ tax::SlabAmounts ClsTaxSlab::computeSlabAmounts(const tax::SlabAmtRequest &reque
     QDate lastEnd = request.frDate;
     while (request.toDate > lastEnd) {
         context.vehicleAge = tax::vehicleAge(v.regDate, start);
-        const db::Recordset parm =
-            gCnn.query(QStringLiteral("SELECT * FROM TAX_SLAB_VCH_PARM WHERE VCH_CLASS = ? AND ? "
-                                      "BETWEEN EFF_FM AND EFF_UPTO ORDER BY EFF_FM"),
-                       {v.vchCode, start});
+        const db::Recordset parm = tax::classParametersOn(v.vchCode, start);
         if (parm.eof())
             break; // a gap in the class parameters stops the charge here
         const SlabQuery query = slabQuery(request, start, parm);
@@ -212,7 +211,10 @@ tax::SlabAmounts ClsTaxSlab::computeSlabAmounts(const tax::SlabAmtRequest &reque
             input.ageRow = ageRow(v.pvtComm, slab.slabCode, context.vehicleAge);
         if (request.taxMode == QLatin1String("O")) {
             const db::Recordset ott = GetOTT(v.vchCode);
-            if (ott.isOpen() && !ott.eof())
+            // Rules that cannot be read are a failure, never "no one-time rule".
+            if (!ott.isOpen())
+                throw db::DbError(QStringLiteral("The one-time rules of the class cannot be read."));
+            if (!ott.eof())
                 input.oneTimeRule = tax::OneTimeRule{ott.text(QStringLiteral("TAXMODE")).trimmed(),
                                                      num(ott, QStringLiteral("MINTAXMODEFORNEW")),
                                                      num(ott, QStringLiteral("MINTAXMODEFOROLD")),

@@ -3,6 +3,7 @@
 #include "ClsTaxSlab.h"
 #include "Main.h"
 #include "RegisterSql.h"
+#include "TaxArithmetic.h"
 #include "globals.h"
 
 #include "db/DbError.h"
@@ -103,20 +104,13 @@ db::Recordset ClsTaxSlab::GetRegisteredTrailerDetail(const QString &strRegNo)
 
 db::Recordset ClsTaxSlab::getPermit(const QString &strVhcat)
 {
-    // The permit types whose class range covers the category's whole range.
-    static const QList<std::pair<QString, std::pair<int, int>>> ranges{
-        {QStringLiteral("PV"), {1, 50}},
-        {QStringLiteral("PS"), {51, 100}},
-        {QStringLiteral("GD"), {101, 150}},
-        {QStringLiteral("PG"), {151, 200}},
-    };
-    for (const auto &[category, range] : ranges)
-        if (strVhcat == category)
-            return Main::openRecordset(QStringLiteral("SELECT * FROM PMT_MAST WHERE ? BETWEEN LVH_CLASS AND "
-                                                      "UVH_CLASS AND ? BETWEEN LVH_CLASS AND UVH_CLASS"),
-                                       {range.first, range.second});
     if (strVhcat == QLatin1String("SP"))
         return Main::openRecordset(
             QStringLiteral("SELECT * FROM PMT_MAST WHERE LVH_CLASS >= 201 AND UVH_CLASS >= 201"));
+    // The permit types whose class range covers the category's whole range.
+    if (const auto range = tax::categoryRange(strVhcat))
+        return Main::openRecordset(QStringLiteral("SELECT * FROM PMT_MAST WHERE ? BETWEEN LVH_CLASS AND "
+                                                  "UVH_CLASS AND ? BETWEEN LVH_CLASS AND UVH_CLASS"),
+                                   {range->first, range->second});
     return Main::openRecordset(QStringLiteral("SELECT * FROM PMT_MAST"));
 }

@@ -42,19 +42,28 @@ QDate dateOfInterval(const QDate &date, const QString &interval, const QString &
     return {};
 }
 
+namespace {
+
+// The categories in class-code order, fifty codes each; the last runs on.
+const QStringList kCategories = {QStringLiteral("PV"), QStringLiteral("PS"), QStringLiteral("GD"),
+                                 QStringLiteral("PG"), QStringLiteral("SP")};
+
+} // namespace
+
 QString vehicleCategory(qint64 classCode)
 {
-    if (classCode >= 1 && classCode <= 50)
-        return QStringLiteral("PV");
-    if (classCode >= 51 && classCode <= 100)
-        return QStringLiteral("PS");
-    if (classCode >= 101 && classCode <= 150)
-        return QStringLiteral("GD");
-    if (classCode >= 151 && classCode <= 200)
-        return QStringLiteral("PG");
-    if (classCode >= 201)
-        return QStringLiteral("SP");
-    return {};
+    if (classCode < 1)
+        return {};
+    return kCategories[std::min<qint64>((classCode - 1) / 50, kCategories.size() - 1)];
+}
+
+std::optional<std::pair<qint64, qint64>> categoryRange(const QString &category)
+{
+    const qsizetype i = kCategories.indexOf(category);
+    if (i < 0)
+        return std::nullopt;
+    const qint64 last = i == kCategories.size() - 1 ? 2147483647 : qint64(i + 1) * 50;
+    return std::make_pair(qint64(i) * 50 + 1, last);
 }
 
 int daysOfYear(const QDate &date)
@@ -92,6 +101,11 @@ qint64 roundedWhole(double value)
 }
 
 } // namespace
+
+bool isPeriodicMode(const QString &mode)
+{
+    return periodsPerYear(mode) != 0;
+}
 
 double rateAsOfMode(double amount, const QString &wantMode, const QString &findMode)
 {
@@ -133,7 +147,7 @@ int subPeriodMonths(const QDate &start, const QDate &end)
 
 SubPeriod nextSubPeriod(const QDate &start, const QString &taxMode, const QDate &toDate, bool calendarQtr)
 {
-    if (periodsPerYear(taxMode) == 0)
+    if (!isPeriodicMode(taxMode))
         return {start, toDate, taxMode};
     if (!calendarQtr) {
         if (taxMode == QLatin1String("M"))

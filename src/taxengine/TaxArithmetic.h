@@ -4,6 +4,8 @@
 
 #include <QList>
 
+#include <utility>
+
 // The arithmetic of the road tax, free of the database: period boundaries of
 // the financial year, mode conversion and rounding, the quantities a rate is
 // counted on, the amount of a slab for one sub-period and the late-payment
@@ -17,9 +19,15 @@ QDate dateOfInterval(const QDate &date, const QString &interval, const QString &
 
 // "PV", "PS", "GD", "PG", "SP" by class code; empty for 0 and below.
 QString vehicleCategory(qint64 classCode);
+// The class codes of a category, first and last ("SP" runs to the largest
+// 32-bit code); no value for another text.
+std::optional<std::pair<qint64, qint64>> categoryRange(const QString &category);
 
 // Days of the calendar year of the date.
 int daysOfYear(const QDate &date);
+
+// True for the modes of whole periods of the year: "Y", "H", "Q", "M".
+bool isPeriodicMode(const QString &mode);
 
 // A rate per period of findMode as a rate per period of wantMode (Y/H/Q/M); 0
 // when either is not one of the four.

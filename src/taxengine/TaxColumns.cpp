@@ -1,10 +1,15 @@
 #include "TaxColumns.h"
 
-#include "runtime/Dates.h"
-
-#include <QStringList>
+#include "globals.h"
 
 namespace tax {
+
+db::Recordset classParametersOn(qint64 vchClass, const QDate &day)
+{
+    return gCnn.query(QStringLiteral("SELECT * FROM TAX_SLAB_VCH_PARM WHERE VCH_CLASS = ? AND ? BETWEEN "
+                                     "EFF_FM AND EFF_UPTO ORDER BY EFF_FM"),
+                      {vchClass, day});
+}
 
 Num numberOf(const db::Recordset &rs, const QString &column)
 {
@@ -12,20 +17,6 @@ Num numberOf(const db::Recordset &rs, const QString &column)
     if (f.isNull() || f.toString().trimmed().isEmpty())
         return std::nullopt;
     return f.toDouble();
-}
-
-QVariant dateOrNull(const QString &text)
-{
-    const auto date = rt::parseDate(text);
-    return date ? QVariant(*date) : QVariant();
-}
-
-QString placeholders(qsizetype count)
-{
-    QStringList marks;
-    for (qsizetype i = 0; i < count; ++i)
-        marks << QStringLiteral("?");
-    return marks.join(QStringLiteral(", "));
 }
 
 } // namespace tax

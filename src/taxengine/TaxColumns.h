@@ -4,16 +4,16 @@
 
 #include "db/Recordset.h"
 
-#include <QVariant>
+#include <QDate>
 
-// Reading rule columns and binding the dates the engine's writers take as texts.
+// Reading the rule rows and columns of the engine's tables.
 namespace tax {
+
+// The class's parameter row in force on the day (none when the class has no
+// row for it); a failing query throws db::DbError.
+db::Recordset classParametersOn(qint64 vchClass, const QDate &day);
 
 // A number column of the current row; NULL or blank gives no value.
 Num numberOf(const db::Recordset &rs, const QString &column);
-// The date a text names, bound as a date; a text that is no date binds NULL.
-QVariant dateOrNull(const QString &text);
-// "?, ?, ?" for n values.
-QString placeholders(qsizetype count);
 
 } // namespace tax

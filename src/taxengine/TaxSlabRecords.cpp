@@ -1,6 +1,19 @@
 #include "TaxSlabRecords.h"
 
-#include "TaxColumns.h"
+#include "RegisterSql.h"
+
+namespace {
+
+// The columns and values from position `from` on.
+ColumnValues rowOf(const QStringList &columns, const QVariantList &values, qsizetype from)
+{
+    ColumnValues row;
+    for (qsizetype i = from; i < columns.size(); ++i)
+        row.add(columns[i], values[i]);
+    return row;
+}
+
+} // namespace
 
 const QStringList &TaxSlabRecord::columns()
 {
@@ -78,9 +91,14 @@ QVariantList TaxSlabRecord::values() const
             strTax_on_Vch,
             strItem_No,
             strDeal_CD,
-            tax::dateOrNull(strDateFrom),
-            tax::dateOrNull(strDateTo),
+            RegisterSql::dateValue(strDateFrom),
+            RegisterSql::dateValue(strDateTo),
             strNew_Old};
+}
+
+ColumnValues TaxSlabRecord::row(bool withKey) const
+{
+    return rowOf(columns(), values(), withKey ? 0 : 2);
 }
 
 const QStringList &TaxSlabAddRecord::columns()
@@ -98,6 +116,11 @@ QVariantList TaxSlabAddRecord::values() const
 {
     return {strVchType,      intSlab_Code, intAdd_Code, intTax_On, dblL_Range,  dblU_Range, intNo_of_Unit,
             dblSale_Percent, dblFLAT_RATE, intUnitOn,   intUnitNo, longMin_Tax, longMax_Tax};
+}
+
+ColumnValues TaxSlabAddRecord::row(bool withKey) const
+{
+    return rowOf(columns(), values(), withKey ? 0 : 3);
 }
 
 const QStringList &VchTaxParameters::flagColumns()

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "ColumnValues.h"
+
 #include <QString>
 #include <QStringList>
 #include <QVariantList>
@@ -68,6 +70,8 @@ struct TaxSlabRecord
 
     static const QStringList &columns();
     QVariantList values() const;
+    // The row to write; without its key (VCH_TYPE, SLAB_CODE) for an update.
+    ColumnValues row(bool withKey) const;
 };
 
 // One TAX_SLAB_ADD row: the 13 columns in the table's order.
@@ -89,6 +93,8 @@ struct TaxSlabAddRecord
 
     static const QStringList &columns();
     QVariantList values() const;
+    // The row to write; without its key (VCH_TYPE, SLAB_CODE, ADD_CODE) for an update.
+    ColumnValues row(bool withKey) const;
 };
 
 // The settings of a class's parameter row after EFF_UPTO, as the parameters

@@ -3,6 +3,7 @@
 #include "runtime/Dates.h"
 #include "runtime/Numbers.h"
 
+#include <cmath>
 
 namespace tax {
 
@@ -34,6 +35,10 @@ QString fixedWhole(qint64 value, int width)
 // Ten digits before the point (nine for a negative amount), the point and two decimals.
 QString fixedCents(double value)
 {
+    // Far wider than the field (or no number at all): refused before the
+    // conversion to whole cents could overflow.
+    if (!std::isfinite(value) || std::fabs(value) >= 1e12)
+        throw TaxError(QStringLiteral("The slab amount %1 does not fit the answer.").arg(value, 0, 'g', 17));
     const qint64 cents = rt::roundHalfEven(rt::roundHalfEven(value, 2) * 100);
     const qint64 magnitude = cents < 0 ? -cents : cents;
     return signedDigits(magnitude / 100, cents < 0, kSlabField - 3, "slab amount") + QLatin1Char('.') +

@@ -1,11 +1,14 @@
 #include "clsPenalty.h"
 #include "ClsTaxSlab.h"
+#include "ColumnValues.h"
+#include "RegisterSql.h"
 #include "TaxArithmetic.h"
 #include "TaxColumns.h"
 
 #include "Main.h"
 #include "globals.h"
 
+#include "db/DbError.h"
 #include "runtime/Dates.h"
 #include "runtime/Numbers.h"
 
@@ -13,7 +16,7 @@ namespace {
 
 using tax::Num;
 
-using tax::dateOrNull;
+using RegisterSql::dateValue;
 
 Num num(const db::Recordset &rs, const QString &column)
 {
@@ -45,18 +48,22 @@ tax::PenaltyRule readRule(const db::Recordset &rs)
     return rule;
 }
 
-QVariantList ruleValues(const PenaltyParamRecord &r)
+// The rule's settings, added to row.
+ColumnValues withRule(ColumnValues row, const PenaltyParamRecord &r)
 {
-    return {
-        r.rateMode,        r.monthLimitPay,           r.quarterLimitPay,       r.halfYrLimitPay, r.yrLimitPay,
-        r.oneTimeLimitPay, dayMonth(r.exemptionFrom), dayMonth(r.exemptionTo), r.penaltyFrom,    r.vhClass,
-        r.permitType};
+    row.add(QStringLiteral("RATE_MODE"), r.rateMode)
+        .add(QStringLiteral("MONTH_LIMIT_PAY"), r.monthLimitPay)
+        .add(QStringLiteral("QUARTER_LIMIT_PAY"), r.quarterLimitPay)
+        .add(QStringLiteral("HALFYR_LIMIT_PAY"), r.halfYrLimitPay)
+        .add(QStringLiteral("YEAR_LIMIT_PAY"), r.yrLimitPay)
+        .add(QStringLiteral("ONETIME_LIMIT_PAY"), r.oneTimeLimitPay)
+        .add(QStringLiteral("EXEMPTION_FROM"), dayMonth(r.exemptionFrom))
+        .add(QStringLiteral("EXEMPTION_TO"), dayMonth(r.exemptionTo))
+        .add(QStringLiteral("PENALTY_FROM"), r.penaltyFrom)
+        .add(QStringLiteral("VH_CLASS"), r.vhClass)
+        .add(QStringLiteral("PERMIT_TYPE"), r.permitType);
+    return row;
 }
-
-const QString kRuleColumns =
-    QStringLiteral("RATE_MODE, MONTH_LIMIT_PAY, QUARTER_LIMIT_PAY, HALFYR_LIMIT_PAY, "
-                   "YEAR_LIMIT_PAY, ONETIME_LIMIT_PAY, EXEMPTION_FROM, EXEMPTION_TO, "
-                   "PENALTY_FROM, VH_CLASS, PERMIT_TYPE");
 
 } // namespace
 
@@ -68,7 +75,10 @@ double clsPenalty::CalculatePenalty(const QString &strPayMode, double dblAmount,
     {
         ClsTaxSlab slab;
         const db::Recordset holidays = slab.GetTaxParameter(9999);
-        if (holidays.isOpen() && !holidays.eof()) {
+        // Grace days that cannot be read are a failure, never "no grace".
+        if (!holidays.isOpen())
+            throw db::DbError(QStringLiteral("The holidays of the day begin cannot be read."));
+        if (!holidays.eof()) {
             const QString amount = holidays.text(QStringLiteral("AMOUNT")).trimmed();
             if (!amount.isEmpty()) {
                 bool ok = false;
@@ -160,12 +170,9 @@ bool clsPenalty::UpdatePenaltyParam(int intPENALTY_CODE, const PenaltyParamRecor
 {
     try {
         db::Transaction transaction(gCnn);
-        QVariantList params = ruleValues(rule);
-        params << intPENALTY_CODE;
-        if (gCnn.execute(
-                QStringLiteral("UPDATE PENALTY_SLAB_PARAM SET %1 = ? WHERE PENALTY_CODE = ?")
-                    .arg(QString(kRuleColumns).replace(QStringLiteral(", "), QStringLiteral(" = ?, "))),
-                params) < 1)
+        if (withRule(ColumnValues(), rule)
+                .update(QStringLiteral("PENALTY_SLAB_PARAM"), QStringLiteral("PENALTY_CODE = ?"),
+                        {intPENALTY_CODE}) < 1)
             return false;
         transaction.commit();
         return true;
@@ -189,14 +196,13 @@ bool clsPenalty::InsertPenaltyParam(const PenaltyParamRecord &rule)
                          "UPDATE PENALTY_SLAB_PARAM SET SLAB_TO_DATE = ? WHERE TAX_MODE = ? AND NEW_OLD = ? "
                          "AND SLAB_FROM_DATE < ? AND (SLAB_TO_DATE IS NULL OR SLAB_TO_DATE >= ?)"),
                      {from->addDays(-1), rule.taxMode, rule.newOld, *from, *from});
-        QVariantList params = {code, rule.taxMode, rule.newOld, dateOrNull(rule.slabFromDate),
-                               dateOrNull(rule.slabToDate)};
-        params += ruleValues(rule);
-        gCnn.execute(
-            QStringLiteral("INSERT INTO PENALTY_SLAB_PARAM (PENALTY_CODE, TAX_MODE, NEW_OLD, SLAB_FROM_DATE, "
-                           "SLAB_TO_DATE, %1) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)")
-                .arg(kRuleColumns),
-            params);
+        ColumnValues row;
+        row.add(QStringLiteral("PENALTY_CODE"), code)
+            .add(QStringLiteral("TAX_MODE"), rule.taxMode)
+            .add(QStringLiteral("NEW_OLD"), rule.newOld)
+            .add(QStringLiteral("SLAB_FROM_DATE"), dateValue(rule.slabFromDate))
+            .add(QStringLiteral("SLAB_TO_DATE"), dateValue(rule.slabToDate));
+        withRule(row, rule).insertInto(QStringLiteral("PENALTY_SLAB_PARAM"));
         transaction.commit();
         return true;
     } catch (const db::DbError &) {
@@ -229,12 +235,11 @@ db::Recordset clsPenalty::GetPenaltyParam(int intPenaltyCode)
 QString clsPenalty::getVhClassEffDate(const QString &strVhcat, int intLVhClass, int intUVhClass,
                                       const QString &strEffDate)
 {
-    m_strSql =
+    const db::Recordset rs = gCnn.query(
         QStringLiteral("SELECT * FROM TAX_ADDL_INFO WHERE VEHICLE_TYPE = ? AND INFO_EFF_DATE >= ? AND (? "
                        "BETWEEN LOWER_VEH_CLASS AND UPPER_VEH_CLASS OR ? BETWEEN LOWER_VEH_CLASS AND "
-                       "UPPER_VEH_CLASS) ORDER BY INFO_EFF_DATE DESC");
-    const db::Recordset rs =
-        gCnn.query(m_strSql, {strVhcat, dateOrNull(strEffDate), intLVhClass, intUVhClass});
+                       "UPPER_VEH_CLASS) ORDER BY INFO_EFF_DATE DESC"),
+        {strVhcat, dateValue(strEffDate), intLVhClass, intUVhClass});
     if (rs.eof())
         return QStringLiteral("FALSE");
     return rt::formatDate(rs.field(QStringLiteral("INFO_EFF_DATE")).toDate());
@@ -287,17 +292,12 @@ QStringList clsPenalty::getPermit(const QString &strVhcat)
     QVariantList params;
     if (strVhcat == QLatin1String("PV"))
         return none;
-    if (strVhcat == QLatin1String("PS"))
-        params = {51, 100};
-    else if (strVhcat == QLatin1String("GD"))
-        params = {101, 150};
-    else if (strVhcat == QLatin1String("PG"))
-        params = {151, 200};
-    if (!params.isEmpty()) {
+    if (strVhcat == QLatin1String("SP")) {
+        where = QStringLiteral(" WHERE LVH_CLASS >= 201 AND UVH_CLASS >= 201");
+    } else if (const auto range = tax::categoryRange(strVhcat)) {
         where =
             QStringLiteral(" WHERE ? BETWEEN LVH_CLASS AND UVH_CLASS AND ? BETWEEN LVH_CLASS AND UVH_CLASS");
-    } else if (strVhcat == QLatin1String("SP")) {
-        where = QStringLiteral(" WHERE LVH_CLASS >= 201 AND UVH_CLASS >= 201");
+        params = {range->first, range->second};
     }
     db::Recordset rs = gCnn.query(QStringLiteral("SELECT PCODE, PDESC FROM PMT_MAST") + where, params);
     QStringList items;

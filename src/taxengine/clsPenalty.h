@@ -71,7 +71,4 @@ public:
     QStringList getPermit(const QString &strVhcat);
     // Every class as "description:code" with the code in three digits.
     QStringList GetVehicleClass();
-
-private:
-    QString m_strSql; // the statement of the last additional-information look-up
 };

@@ -80,6 +80,19 @@ TEST_F(NonTransportTest, KitIsReplacedOnlyWhenEntered)
               QStringLiteral("KIT1"));
 }
 
+TEST_F(NonTransportTest, ReplacingAnInspectionWithoutAResultRowIsRefused)
+{
+    PvtInspection p = car();
+    ASSERT_EQ(fitness.updatePvtMVICheck(p), QStringLiteral("success"));
+    p.strVehNo = p.strRcptNo = QStringLiteral("P0000778");
+    p.blnUpdt = true;
+    EXPECT_TRUE(fitness.updatePvtMVICheck(p).startsWith(QStringLiteral("Error:")));
+    // Nothing of the refused replacement stays: the first inspection is whole.
+    EXPECT_EQ(value(QStringLiteral("SELECT REGN_NO FROM OWNER WHERE CHASI_NO = 'CAR77'")).toString(),
+              QStringLiteral("P0000777"));
+    EXPECT_EQ(rows(QStringLiteral("PVT_MVI_CHK"), QStringLiteral("REGN_NO = 'P0000777'")), 1);
+}
+
 class AlterationTest : public FitnessTest
 {
 protected:

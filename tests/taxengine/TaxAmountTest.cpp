@@ -6,6 +6,8 @@
 
 #include "clsPenalty.h"
 
+#include "db/DbError.h"
+
 using namespace taxfixture;
 
 namespace {
@@ -15,10 +17,7 @@ constexpr int kCab = 7;
 class TaxAmountTest : public DatabaseTest
 {
 protected:
-    void SetUp() override
-    {
-        DatabaseTest::SetUp();
-        }
+    void SetUp() override { DatabaseTest::SetUp(); }
     tax::TaxAmtRequest request(const char *mode, const char *from, const char *to,
                                const char *paid = "01-Apr-2016")
     {
@@ -194,6 +193,11 @@ TEST_F(TaxAmountTest, AFailedComputationIsNeverZeroTax)
     tax::TaxAmtRequest noPayDate = request("Y", "01-Apr-2016", "31-Mar-2017");
     noPayDate.paymentDate = QDate();
     EXPECT_THROW(slab.GetTaxAmt(noPayDate), tax::TaxError);
+
+    // Tax parameters that cannot be read (grace days, the extra of parameter 1)
+    // fail the computation rather than leave their part out.
+    database->exec(QStringLiteral("ALTER TABLE TAX_PARAMETER RENAME TO TAX_PARAMETER_GONE"));
+    EXPECT_THROW(slab.GetTaxAmt(request("Y", "01-Apr-2016", "31-Mar-2017")), db::DbError);
 }
 
 TEST_F(TaxAmountTest, ManualOrdersReplaceTheSlabAmount)
@@ -356,4 +360,8 @@ TEST_F(TaxAmountTest, OneTimePenaltyIsReckonedOnItsOwnBase)
     EXPECT_EQ(a.tax, 9600);
     EXPECT_EQ(a.penalty, 600); // 10 % of six years' tax, not of the 9600
     EXPECT_EQ(rt::formatDate(a.endDate), "31-Mar-2026");
+
+    // One-time rules that cannot be read fail the slab amount, never price it unconverted.
+    database->exec(QStringLiteral("ALTER TABLE TAX_OTT RENAME TO TAX_OTT_GONE"));
+    EXPECT_TRUE(slab.GetTaxSlabAmt(slabRequest("O", "01-Apr-2016", "31-Mar-2026")).startsWith("Error: "));
 }

@@ -8,6 +8,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 using namespace tax;
 
 namespace {
@@ -63,8 +65,15 @@ TEST(TaxPeriods, CategoriesAndYearLengths)
     const std::pair<qint64, const char *> categories[] = {{1, "PV"},   {50, "PV"},  {51, "PS"},  {100, "PS"},
                                                           {101, "GD"}, {150, "GD"}, {151, "PG"}, {200, "PG"},
                                                           {201, "SP"}, {999, "SP"}, {0, ""},     {-5, ""}};
-    for (const auto &[code, category] : categories)
+    for (const auto &[code, category] : categories) {
         EXPECT_EQ(vehicleCategory(code), QString::fromLatin1(category)) << code;
+        // The range of a category holds exactly its codes.
+        if (const auto range = categoryRange(QString::fromLatin1(category))) {
+            EXPECT_TRUE(code >= range->first && code <= range->second) << code;
+        }
+    }
+    EXPECT_EQ(categoryRange(QStringLiteral("SP"))->second, 2147483647);
+    EXPECT_FALSE(categoryRange(QStringLiteral("OT")));
     EXPECT_EQ(daysOfYear(d("01-Jan-2000")), 366);
     EXPECT_EQ(daysOfYear(d("01-Jul-2024")), 366);
     EXPECT_EQ(daysOfYear(d("01-Jul-1900")), 365);
@@ -344,6 +353,10 @@ TEST(TaxTexts, SlabAndTaxAmountTextsKeepTheirFieldsInPlace)
     EXPECT_EQ(negative, "-000000100.00, 0000000000.00, 0000000000.00, 0000000000.00, 0000000012.34");
     EXPECT_EQ(parseSlabAmountText(negative).tax, -100);
     EXPECT_THROW(formatSlabAmountText({1e10, 0, 0, 0, 0}), TaxError);
+    // Amounts past what whole cents hold in 64 bits are refused, not wrapped.
+    EXPECT_THROW(formatSlabAmountText({0, 0, 0, 0, 1e300}), TaxError);
+    EXPECT_THROW(formatSlabAmountText({0, 0, -1e20, 0, 0}), TaxError);
+    EXPECT_THROW(formatSlabAmountText({std::nan(""), 0, 0, 0, 0}), TaxError);
 
     TaxAmount amount;
     amount.tax = 1001;
