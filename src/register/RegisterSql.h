@@ -21,7 +21,7 @@ db::Recordset readOrThrow(const QString &sql, const QVariantList &params = {});
 bool hasRow(const db::Recordset &rs);
 
 // A date text (dd-mmm-yyyy or any accepted form) as a bound date value; NULL
-// when the text is no date, as the date literal of the original gave.
+// when the text is no date.
 QVariant dateValue(const QString &dateText);
 
 // The values of the big OWNER statements: a number equal to 0 is written as
