@@ -89,10 +89,10 @@ QVariant digits(const QString &text)
 
 void insertRow(const QString &table, const QStringList &columns, const QVariantList &values)
 {
-    gCnn.execute(
-        QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
-            .arg(table, columns.join(QStringLiteral(", ")), RegisterSql::placeholders(values.size())),
-        values);
+    ColumnValues row;
+    for (qsizetype i = 0; i < columns.size(); ++i)
+        row.add(columns[i], values.value(i));
+    row.insertInto(table);
 }
 
 void deleteRows(const QString &table, const QString &column, const QString &regnNo)
@@ -124,13 +124,14 @@ QString clsRegistration::updateOwnerDet(const OwnerDetails &d) const
     const QVariant office = gstrStateCd;
     const QVariant opDt = dateValue(d.strOpDt);
 
-    QList<QVariant> owner;
+    QVariantList owner;
     try {
         for (const OwnerColumn &c : kOwnerColumns)
             owner.append(converted(at(d.strOwnerDtl, c.element), c.form));
     } catch (const db::DbError &error) {
         return error.description();
     }
+    owner = RegisterSql::zeroAsNull(owner);
 
     try {
         db::Transaction transaction(gCnn);
@@ -201,13 +202,7 @@ QString clsRegistration::updateOwnerDet(const OwnerDetails &d) const
                 row.add(QLatin1String(kOwnerColumns[i].column), owner[i]);
             }
             row.add(QStringLiteral("ARTOOTH"), d.strRtoOth);
-            const QVariantList set = RegisterSql::zeroAsNull(row.values());
-            QStringList assignments;
-            for (const QString &column : row.columns())
-                assignments << column + QStringLiteral(" = ?");
-            if (gCnn.execute(QStringLiteral("UPDATE OWNER SET %1 WHERE REGN_NO = ?")
-                                 .arg(assignments.join(QStringLiteral(", "))),
-                             set + QVariantList{regnNo}) < 1)
+            if (row.update(QStringLiteral("OWNER"), QStringLiteral("REGN_NO = ?"), {regnNo}) < 1)
                 return QStringLiteral("Error: The vehicle %1 is not in the register.").arg(regnNo.trimmed());
         }
 
