@@ -28,6 +28,11 @@ bool hasRow(const db::Recordset &rs)
     return !rs.bof() && !rs.eof();
 }
 
+bool anyRow(const QString &sql, const QVariantList &params)
+{
+    return hasRow(readOrThrow(sql, params));
+}
+
 QVariant dateValue(const QString &dateText)
 {
     const auto date = rt::parseDate(dateText.trimmed());

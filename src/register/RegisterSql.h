@@ -19,6 +19,8 @@ db::Recordset readOrThrow(const QString &sql, const QVariantList &params = {});
 
 // True when the record set stands on a row; a closed record set throws db::DbError.
 bool hasRow(const db::Recordset &rs);
+// True when the query answers a row; a failing query throws db::DbError.
+bool anyRow(const QString &sql, const QVariantList &params = {});
 
 // A date text (dd-mmm-yyyy or any accepted form) as a bound date value; NULL
 // when the text is no date.

@@ -8,6 +8,7 @@
 
 #include <QStringList>
 
+using RegisterSql::anyRow;
 using RegisterSql::countOf;
 using RegisterSql::dateValue;
 using RegisterSql::emptyResult;
@@ -23,11 +24,6 @@ bool countAboveZero(const QString &alias, const QString &fromWhere, const QVaria
     const QString sql = QStringLiteral("select %1 %2")
                             .arg(gCnn.dialect().alias(QStringLiteral("count(*)"), alias), fromWhere);
     return countOf(readOrThrow(sql, params), alias) > 0;
-}
-
-bool anyRow(const QString &sql, const QVariantList &params)
-{
-    return hasRow(readOrThrow(sql, params));
 }
 
 // The open complaints of a black-list query, each after a blank, the second

@@ -6,6 +6,7 @@
 #include "db/DbError.h"
 #include "runtime/Numbers.h"
 
+using RegisterSql::anyRow;
 using RegisterSql::hasRow;
 using RegisterSql::read;
 using RegisterSql::readOrThrow;
@@ -15,7 +16,7 @@ bool clsRegistration::chkOwnerFitness(const QString &strChasisNo, bool blnNewVeh
     // A read that fails counts as a hit: better to stop a fee than to take it twice.
     auto found = [](const QString &sql, const QString &chassis) {
         try {
-            return hasRow(readOrThrow(sql, {chassis}));
+            return anyRow(sql, {chassis});
         } catch (const db::DbError &) {
             return true;
         }
@@ -50,14 +51,12 @@ db::Recordset clsRegistration::getNewComVehRec(const QString &strChasisNo, bool 
 
 bool clsRegistration::chkOtherState(const QString &strVehNo) const
 {
-    return hasRow(
-        readOrThrow(QStringLiteral("select * from other_stat_veh where old_regn_no = ?"), {strVehNo}));
+    return anyRow(QStringLiteral("select * from other_stat_veh where old_regn_no = ?"), {strVehNo});
 }
 
 bool clsRegistration::chkReplacement(const QString &strVehNo) const
 {
-    return hasRow(
-        readOrThrow(QStringLiteral("select * from veh_conversion where old_regn_no = ?"), {strVehNo}));
+    return anyRow(QStringLiteral("select * from veh_conversion where old_regn_no = ?"), {strVehNo});
 }
 
 db::Recordset clsRegistration::getHeadAcct(int intPur_Cd) const

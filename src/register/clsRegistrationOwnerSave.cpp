@@ -11,6 +11,7 @@
 #include <algorithm>
 #include <iterator>
 
+using RegisterSql::anyRow;
 using RegisterSql::dateValue;
 using RegisterSql::hasRow;
 
@@ -177,10 +178,9 @@ QString clsRegistration::updateOwnerDet(const OwnerDetails &d) const
                     ApprovalQueue::queueTransaction(d.strRcptNo, regnNo, 19);
                 } else if (!queue.text(QStringLiteral("VERIFIED_BY")).isEmpty()) {
                     const QVariant decidedOn = queue.value(QStringLiteral("VERIFIED_ON"));
-                    if (!hasRow(gCnn.query(
-                            QStringLiteral(
-                                "SELECT REGN_NO FROM VERIFY_OWNER WHERE REGN_NO = ? AND VERIFIED_ON = ?"),
-                            {regnNo, decidedOn})))
+                    if (!anyRow(QStringLiteral(
+                                    "SELECT REGN_NO FROM VERIFY_OWNER WHERE REGN_NO = ? AND VERIFIED_ON = ?"),
+                                {regnNo, decidedOn}))
                         gCnn.execute(
                             QStringLiteral("INSERT INTO VERIFY_OWNER SELECT OWNER.*, 19, ?, ?, ? FROM OWNER "
                                            "WHERE REGN_NO = ?"),
@@ -339,8 +339,7 @@ QString clsRegistration::updateOwnerDet(const OwnerDetails &d) const
         const QStringList &com = d.strComVehOtherData;
         const int vhClass = owner[13].toInt();
         if ((vhClass == 104 || vhClass == 119) && !at(com, 5).isEmpty()) {
-            if (hasRow(gCnn.query(QStringLiteral("SELECT REGN_NO FROM SIDE_TRAILER WHERE REGN_NO = ?"),
-                                  {regnNo})))
+            if (anyRow(QStringLiteral("SELECT REGN_NO FROM SIDE_TRAILER WHERE REGN_NO = ?"), {regnNo}))
                 gCnn.execute(
                     QStringLiteral("UPDATE SIDE_TRAILER SET LINK_REGN_NO = ?, DEAL_CD = ?, OP_DATE = ? "
                                    "WHERE REGN_NO = ?"),

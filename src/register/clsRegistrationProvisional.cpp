@@ -8,6 +8,7 @@
 #include "db/DbError.h"
 #include "runtime/Dates.h"
 
+using RegisterSql::anyRow;
 using RegisterSql::dateValue;
 using RegisterSql::hasRow;
 using RegisterSql::read;
@@ -37,10 +38,9 @@ QString clsRegistration::updateQuorveln(const QString &strTmpVehNO, const QStrin
             transaction.commit();
             return QStringLiteral("VerifySuccess");
         }
-        if (!hasRow(gCnn.query(
-                QStringLiteral(
-                    "SELECT RCPT_NO FROM VERIFY_DTLS WHERE REGN_NO = ? AND RCPT_NO = ? AND PUR_CD = ?"),
-                {strTmpVehNO, strRcptNo, kProvisional}))) {
+        if (!anyRow(QStringLiteral(
+                        "SELECT RCPT_NO FROM VERIFY_DTLS WHERE REGN_NO = ? AND RCPT_NO = ? AND PUR_CD = ?"),
+                    {strTmpVehNO, strRcptNo, kProvisional})) {
             // The first entry uses the receipt's provisional-registration fee alone.
             gCnn.execute(QStringLiteral("UPDATE ACCOUNT SET FLAG = 1 WHERE RECP_NO = ? AND PUR_CD = ?"),
                          {strRcptNo, kProvisional});
