@@ -2,6 +2,7 @@
 #include "clsRegistration.h"
 
 #include "ColumnValues.h"
+#include "PendingText.h"
 #include "RegisterSql.h"
 #include "globals.h"
 
@@ -99,15 +100,6 @@ void insertRow(const QString &table, const QStringList &columns, const QVariantL
 void deleteRows(const QString &table, const QString &column, const QString &regnNo)
 {
     gCnn.execute(QStringLiteral("DELETE FROM %1 WHERE %2 = ?").arg(table, column), {regnNo});
-}
-
-// The parts of a "><"-joined item; fewer than needed fails the save.
-QStringList partsOf(const QString &item, int needed)
-{
-    const QStringList parts = item.split(QStringLiteral("><"));
-    if (parts.size() < needed)
-        throw db::DbError(QStringLiteral("Subscript out of range"));
-    return parts;
 }
 
 QString at(const QStringList &list, int i)
@@ -325,7 +317,7 @@ QString clsRegistration::updateOwnerDet(const OwnerDetails &d) const
         if (found("|blnFoundTrlr|"))
             deleteRows(QStringLiteral("TRAILER"), QStringLiteral("REGN_NO"), regnNo);
         for (const QString &item : d.colTrlr) {
-            const QStringList p = partsOf(item, 12);
+            const QStringList p = PendingText::itemParts(item, 12);
             QVariantList trailer{p[0], p[1], p[2], p[3], p[4], p[5], p[6], p[7]};
             for (int i = 8; i < 12; ++i)
                 trailer << rt::val(p[i]);
@@ -363,7 +355,7 @@ QString clsRegistration::updateOwnerDet(const OwnerDetails &d) const
             deleteRows(QStringLiteral("HYPTH"), QStringLiteral("H_REG_NO"), regnNo);
         if (hypothecated)
             for (const QString &item : d.colHP) {
-                const QStringList p = partsOf(item, 7);
+                const QStringList p = PendingText::itemParts(item, 7);
                 insert("HYPTH", "H_REG_NO",
                        {QStringLiteral("HP_TYPE"), QStringLiteral("FNCR_NM"), QStringLiteral("FN_AD1"),
                         QStringLiteral("FN_AD2"), QStringLiteral("FN_AD3"), QStringLiteral("H_FRDT"),

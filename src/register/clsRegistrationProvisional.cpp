@@ -2,6 +2,7 @@
 // registered on their own and the small look-ups around them.
 #include "clsRegistration.h"
 
+#include "PendingText.h"
 #include "RegisterSql.h"
 #include "globals.h"
 
@@ -78,9 +79,7 @@ QString clsRegistration::updateQuorveln(const QString &strTmpVehNO, const QStrin
             return QStringLiteral("Error : No vehicle holds the temporary number %1.").arg(strTmpVehNO);
         gCnn.execute(QStringLiteral("DELETE FROM HYPTH WHERE H_REG_NO = ?"), {strTmpVehNO});
         for (const QString &item : colHP) {
-            const QStringList p = item.split(QStringLiteral("><"));
-            if (p.size() < 7)
-                throw db::DbError(QStringLiteral("Subscript out of range"));
+            const QStringList p = PendingText::itemParts(item, 7);
             gCnn.execute(
                 QStringLiteral("INSERT INTO HYPTH (STATE_CD, RTO_CD, H_REG_NO, HP_TYPE, FNCR_NM, FN_AD1, "
                                "FN_AD2, FN_AD3, H_FRDT, DEAL_CD, OP_DT, RCPT_NO) "
