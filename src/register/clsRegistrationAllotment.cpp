@@ -10,6 +10,7 @@
 #include "db/DbError.h"
 #include "runtime/Clock.h"
 #include "runtime/Dates.h"
+#include "runtime/Numbers.h"
 
 using RegisterSql::anyRow;
 using RegisterSql::dateValue;
@@ -29,8 +30,7 @@ QString candidateOf(const db::Recordset &series)
     if (alpha.size() > 2)
         return {};
     return series.text(QStringLiteral("SERI")) + alpha.leftJustified(2, QLatin1Char(' ')) +
-           QStringLiteral("%1").arg(series.field(QStringLiteral("NUM")).toLongLong(), 4, 10,
-                                    QLatin1Char('0'));
+           rt::zeroPad(series.field(QStringLiteral("NUM")).toLongLong(), 4);
 }
 
 // The series category the slab parameters of a class name on a day; "" when none.

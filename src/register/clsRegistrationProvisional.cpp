@@ -8,6 +8,7 @@
 
 #include "db/DbError.h"
 #include "runtime/Dates.h"
+#include "runtime/Numbers.h"
 
 using RegisterSql::anyRow;
 using RegisterSql::dateValue;
@@ -106,8 +107,7 @@ QString clsRegistration::getTempVehNo(bool blnRRQ) const
             "SELECT PREFIX_ALPHA, YEAR_ALPHA, RUNNING_NUM FROM RUNNING_NO_MAST WHERE CATG = 'T'"));
         if (hasRow(rs))
             number = rs.text(QStringLiteral("PREFIX_ALPHA")) + rs.text(QStringLiteral("YEAR_ALPHA")) +
-                     QStringLiteral("%1").arg(rs.field(QStringLiteral("RUNNING_NUM")).toLongLong(), 6, 10,
-                                              QLatin1Char('0'));
+                     rt::zeroPad(rs.field(QStringLiteral("RUNNING_NUM")).toLongLong(), 6);
     } else {
         gCnn.execute(QStringLiteral("UPDATE TEMP_MAST SET NUM = NUM + 1"));
         const db::Recordset rs =
@@ -115,8 +115,7 @@ QString clsRegistration::getTempVehNo(bool blnRRQ) const
         if (hasRow(rs))
             number = rs.text(QStringLiteral("STATE_CD")) + rs.text(QStringLiteral("TEMPALPHA")) +
                      rs.text(QStringLiteral("RTO_CD")) + rs.text(QStringLiteral("COMBINATION")) +
-                     QStringLiteral("%1").arg(rs.field(QStringLiteral("NUM")).toLongLong(), 4, 10,
-                                              QLatin1Char('0'));
+                     rt::zeroPad(rs.field(QStringLiteral("NUM")).toLongLong(), 4);
     }
     transaction.commit();
     return number.isEmpty() ? QStringLiteral("Error: NoNum") : number;
