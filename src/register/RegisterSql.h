@@ -12,11 +12,6 @@ namespace RegisterSql {
 // An open record set without rows: the answer to a request a reader has no statement for.
 db::Recordset emptyResult();
 
-// A reader's query on the shared connection; a failing query gives a closed record set.
-db::Recordset read(const QString &sql, const QVariantList &params = {});
-// A check's query: a failing query throws db::DbError to the caller.
-db::Recordset readOrThrow(const QString &sql, const QVariantList &params = {});
-
 // True when the record set stands on a row; a closed record set throws db::DbError.
 bool hasRow(const db::Recordset &rs);
 // True when the query answers a row; a failing query throws db::DbError.

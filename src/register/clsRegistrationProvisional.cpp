@@ -2,6 +2,7 @@
 // registered on their own and the small look-ups around them.
 #include "clsRegistration.h"
 
+#include "Main.h"
 #include "PendingText.h"
 #include "RegisterSql.h"
 #include "globals.h"
@@ -13,7 +14,6 @@
 using RegisterSql::anyRow;
 using RegisterSql::dateValue;
 using RegisterSql::hasRow;
-using RegisterSql::read;
 
 namespace {
 constexpr int kProvisional = 15;
@@ -123,15 +123,17 @@ QString clsRegistration::getTempVehNo(bool blnRRQ) const
 
 db::Recordset clsRegistration::getTaxDetails(const QString &strVehNo) const
 {
-    return read(QStringLiteral("SELECT * FROM RD_TAX WHERE R_REG_NO = ?"), {strVehNo});
+    return Main::openRecordset(QStringLiteral("SELECT * FROM RD_TAX WHERE R_REG_NO = ?"), {strVehNo});
 }
 
 db::Recordset clsRegistration::getAllTrailerDetails(const QString &strChasiNo, const QString &strRegnNo) const
 {
     if (!strRegnNo.isEmpty())
-        return read(QStringLiteral("SELECT * FROM SIDE_TRAILER WHERE REGN_NO = ?"), {strRegnNo});
+        return Main::openRecordset(QStringLiteral("SELECT * FROM SIDE_TRAILER WHERE REGN_NO = ?"),
+                                   {strRegnNo});
     if (!strChasiNo.isEmpty())
-        return read(QStringLiteral("SELECT * FROM SIDE_TRAILER WHERE CHASI_NO = ?"), {strChasiNo});
+        return Main::openRecordset(QStringLiteral("SELECT * FROM SIDE_TRAILER WHERE CHASI_NO = ?"),
+                                   {strChasiNo});
     return RegisterSql::emptyResult();
 }
 
@@ -209,9 +211,9 @@ db::Recordset clsRegistration::PrintVehReg(const QString &strFromDt, const QStri
             where << QLatin1String(column) + QStringLiteral(" = ?");
             values << value;
         }
-    return read(QStringLiteral("SELECT * FROM OWNER WHERE %1 ORDER BY VH_CLASS, BODY_TP")
-                    .arg(where.join(QStringLiteral(" AND "))),
-                values);
+    return Main::openRecordset(QStringLiteral("SELECT * FROM OWNER WHERE %1 ORDER BY VH_CLASS, BODY_TP")
+                                   .arg(where.join(QStringLiteral(" AND "))),
+                               values);
 }
 
 bool clsRegistration::chkFilledOwnerDetails(const QString &strRegNo) const
@@ -223,15 +225,15 @@ bool clsRegistration::chkFilledOwnerDetails(const QString &strRegNo) const
 
 db::Recordset clsRegistration::getNocDetails(const QString &strRegNo) const
 {
-    return read(QStringLiteral("SELECT * FROM NOC WHERE REGN_NO = ?"), {strRegNo});
+    return Main::openRecordset(QStringLiteral("SELECT * FROM NOC WHERE REGN_NO = ?"), {strRegNo});
 }
 
 db::Recordset clsRegistration::getTrAxle(const QString &strRegnNo) const
 {
-    return read(QStringLiteral("SELECT * FROM TRAILER WHERE REGN_NO = ?"), {strRegnNo});
+    return Main::openRecordset(QStringLiteral("SELECT * FROM TRAILER WHERE REGN_NO = ?"), {strRegnNo});
 }
 
 db::Recordset clsRegistration::getVehAxle(const QString &strRegnNo) const
 {
-    return read(QStringLiteral("SELECT * FROM AXLE WHERE REGN_NO = ?"), {strRegnNo});
+    return Main::openRecordset(QStringLiteral("SELECT * FROM AXLE WHERE REGN_NO = ?"), {strRegnNo});
 }
