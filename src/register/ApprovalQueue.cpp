@@ -71,8 +71,8 @@ QString ApprovalQueue::listTransactionsSql(const db::SqlDialect &dialect, bool w
     auto listPattern = [&dialect](const QString &column) {
         return dialect.concat({QStringLiteral("'%,'"), dialect.toText(column), QStringLiteral("',%'")});
     };
-    // The road-tax table the original joined here was an outer join that adds
-    // no rows; it is left out, so the list reads the same on every kind.
+    // No road-tax table is joined: an outer join to it would add no rows, and
+    // without it the list reads the same on every kind.
     QString sql = QStringLiteral("SELECT DISTINCT A_DESC, VERIFY_DTLS.* FROM VERIFY_DTLS, TRANSACTION_MAST "
                                  "WHERE (VERIFIED_FLAG = 'N' OR VERIFIED_FLAG IS NULL)");
     if (withReceipt)

@@ -1,5 +1,7 @@
 #include "PendingText.h"
 
+#include "db/DbError.h"
+
 namespace PendingText {
 
 std::optional<QString> join(const QStringList &fields)
@@ -18,6 +20,14 @@ std::optional<QString> join(const QStringList &fields)
 QStringList split(const QString &desp)
 {
     return desp.split(kFieldSeparator);
+}
+
+QStringList itemParts(const QString &item, qsizetype needed)
+{
+    const QStringList parts = item.split(kItemSeparator);
+    if (parts.size() < needed)
+        throw db::DbError(QStringLiteral("Subscript out of range"));
+    return parts;
 }
 
 } // namespace PendingText

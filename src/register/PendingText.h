@@ -19,5 +19,8 @@ inline const QString kItemSeparator = QStringLiteral("><");
 std::optional<QString> join(const QStringList &fields);
 // The fields of a stored text, by position.
 QStringList split(const QString &desp);
+// The parts of one item of a list field; an item with fewer parts than needed
+// throws db::DbError, failing the writer that reads it.
+QStringList itemParts(const QString &item, qsizetype needed);
 
 } // namespace PendingText

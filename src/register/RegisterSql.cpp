@@ -1,6 +1,5 @@
 #include "RegisterSql.h"
 
-#include "Main.h"
 #include "globals.h"
 
 #include "runtime/Dates.h"
@@ -13,19 +12,14 @@ db::Recordset emptyResult()
     return db::Recordset(QStringList(), QList<QVariantList>());
 }
 
-db::Recordset read(const QString &sql, const QVariantList &params)
-{
-    return Main::openRecordset(sql, params);
-}
-
-db::Recordset readOrThrow(const QString &sql, const QVariantList &params)
-{
-    return gCnn.query(sql, params);
-}
-
 bool hasRow(const db::Recordset &rs)
 {
     return !rs.bof() && !rs.eof();
+}
+
+bool anyRow(const QString &sql, const QVariantList &params)
+{
+    return hasRow(gCnn.query(sql, params));
 }
 
 QVariant dateValue(const QString &dateText)

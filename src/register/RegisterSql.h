@@ -12,16 +12,13 @@ namespace RegisterSql {
 // An open record set without rows: the answer to a request a reader has no statement for.
 db::Recordset emptyResult();
 
-// A reader's query on the shared connection; a failing query gives a closed record set.
-db::Recordset read(const QString &sql, const QVariantList &params = {});
-// A check's query: a failing query throws db::DbError to the caller.
-db::Recordset readOrThrow(const QString &sql, const QVariantList &params = {});
-
 // True when the record set stands on a row; a closed record set throws db::DbError.
 bool hasRow(const db::Recordset &rs);
+// True when the query answers a row; a failing query throws db::DbError.
+bool anyRow(const QString &sql, const QVariantList &params = {});
 
 // A date text (dd-mmm-yyyy or any accepted form) as a bound date value; NULL
-// when the text is no date, as the date literal of the original gave.
+// when the text is no date.
 QVariant dateValue(const QString &dateText);
 
 // The values of the big OWNER statements: a number equal to 0 is written as

@@ -21,11 +21,13 @@ bool chkTransactionAllowed(const QString &strRegnNo, const clsCheck &objCheck, b
     QString reasons;
     auto add = [&reasons](const QString &reason) { reasons += reason + kBreak + QLatin1Char('\t'); };
 
+    // One look at the server's clock serves both date checks.
+    const QString today = blnTax || blnFitness ? getServerDate() : QString();
     if (blnNOC && objCheck.chkNOC(trimmed))
         add(QStringLiteral(" Has a NOC issued"));
-    if (blnTax && !objCheck.chkTaxClear(trimmed, getServerDate()))
+    if (blnTax && !objCheck.chkTaxClear(trimmed, today))
         add(QStringLiteral(" Tax is not clear"));
-    if (blnFitness && objCheck.chkFitnessValidity(trimmed, getServerDate()))
+    if (blnFitness && objCheck.chkFitnessValidity(trimmed, today))
         add(QStringLiteral(" Is not fit (Either Renewal the Registration or Fitness First)"));
     if (blnSurrender && objCheck.chkRCSurrendered(strRegnNo))
         add(QStringLiteral(" Is Surrendered"));

@@ -8,12 +8,11 @@
 
 #include <QStringList>
 
+using RegisterSql::anyRow;
 using RegisterSql::countOf;
 using RegisterSql::dateValue;
 using RegisterSql::emptyResult;
 using RegisterSql::hasRow;
-using RegisterSql::read;
-using RegisterSql::readOrThrow;
 
 namespace {
 
@@ -22,19 +21,14 @@ bool countAboveZero(const QString &alias, const QString &fromWhere, const QVaria
 {
     const QString sql = QStringLiteral("select %1 %2")
                             .arg(gCnn.dialect().alias(QStringLiteral("count(*)"), alias), fromWhere);
-    return countOf(readOrThrow(sql, params), alias) > 0;
-}
-
-bool anyRow(const QString &sql, const QVariantList &params)
-{
-    return hasRow(readOrThrow(sql, params));
+    return countOf(gCnn.query(sql, params), alias) > 0;
 }
 
 // The open complaints of a black-list query, each after a blank, the second
 // and later ones on their own indented line.
 QString complaints(const QString &sql, const QString &key)
 {
-    db::Recordset rs = readOrThrow(sql, {key});
+    db::Recordset rs = gCnn.query(sql, {key});
     QString text;
     bool first = true;
     for (; hasRow(rs); rs.moveNext()) {
@@ -65,17 +59,17 @@ bool clsCheck::chkChallan(const QString &strVehNo) const
 bool clsCheck::chkTaxClear(const QString &strVehNo, const QString &strDate) const
 {
     const db::Recordset owner =
-        readOrThrow(QStringLiteral("SELECT * FROM OWNER WHERE REGN_NO = ?"), {strVehNo});
+        gCnn.query(QStringLiteral("SELECT * FROM OWNER WHERE REGN_NO = ?"), {strVehNo});
     const QString mode = hasRow(owner) ? owner.text(QStringLiteral("TAX_OPT")) : QString();
     if (mode == QLatin1String("E"))
         return true;
     db::Recordset rs;
     if (mode == QLatin1String("L"))
-        rs = readOrThrow(QStringLiteral("select count(*) from tax_clear where regn_no = ? and TAX_OPT = 'L'"),
-                         {strVehNo});
+        rs = gCnn.query(QStringLiteral("select count(*) from tax_clear where regn_no = ? and TAX_OPT = 'L'"),
+                        {strVehNo});
     else
-        rs = readOrThrow(QStringLiteral("select count(*) from tax_clear where regn_no = ? and clear_to >= ?"),
-                         {strVehNo, dateValue(strDate)});
+        rs = gCnn.query(QStringLiteral("select count(*) from tax_clear where regn_no = ? and clear_to >= ?"),
+                        {strVehNo, dateValue(strDate)});
     return countOf(rs, QString()) > 0;
 }
 
@@ -95,7 +89,7 @@ bool clsCheck::chkFitnessValidity(const QString &strVehNo, const QString &strDat
 
 db::Recordset clsCheck::checkAllFee(const QString &strRcptNo) const
 {
-    return read(
+    return Main::openRecordset(
         QStringLiteral(
             "SELECT DISTINCT RECP_NO, A_REG_NO AS REGN_NO, RECP_DT, PUR_CD, FEES, FINE, 'R' AS AC_TYPE, "
             "FLAG, "
@@ -114,13 +108,13 @@ db::Recordset clsCheck::checkAllFee(const QString &strRcptNo) const
 
 QString clsCheck::reCheckAccount(const QString &strRecptNo) const
 {
-    const db::Recordset used = readOrThrow(
+    const db::Recordset used = gCnn.query(
         QStringLiteral("SELECT * FROM ACCOUNT WHERE FLAG IS NOT NULL AND RECP_NO = ?"), {strRecptNo});
     if (!hasRow(used))
         return QStringLiteral("success");
     const db::Recordset action =
-        readOrThrow(QStringLiteral("SELECT DISTINCT A_DESC FROM ACTION WHERE A_CODE = ?"),
-                    {used.field(QStringLiteral("PUR_CD")).toLongLong()});
+        gCnn.query(QStringLiteral("SELECT DISTINCT A_DESC FROM ACTION WHERE A_CODE = ?"),
+                   {used.field(QStringLiteral("PUR_CD")).toLongLong()});
     if (!hasRow(action))
         return QStringLiteral("success");
     return action.text(QStringLiteral("A_DESC"));
@@ -141,8 +135,9 @@ db::Recordset clsCheck::checkPermitFee(const QString &strVehNo, const QString &s
         used = QStringLiteral("USED IS NOT NULL");
     if (table.isEmpty() || used.isEmpty())
         return emptyResult();
-    return read(QStringLiteral("SELECT * FROM %1 WHERE %2 AND VEH_NO = ? AND PACTION = ?").arg(table, used),
-                {strVehNo, strAction});
+    return Main::openRecordset(
+        QStringLiteral("SELECT * FROM %1 WHERE %2 AND VEH_NO = ? AND PACTION = ?").arg(table, used),
+        {strVehNo, strAction});
 }
 
 bool clsCheck::chkRCSurrendered(const QString &strVehNo) const
@@ -154,7 +149,7 @@ bool clsCheck::chkRCSurrendered(const QString &strVehNo) const
 bool clsCheck::chkVehicleInsurance(const QString &strVehNo) const
 {
     const db::Recordset rs =
-        readOrThrow(QStringLiteral("SELECT MAX(INS_TO) AS INS_TO FROM VEHINS WHERE REGN_NO = ?"), {strVehNo});
+        gCnn.query(QStringLiteral("SELECT MAX(INS_TO) AS INS_TO FROM VEHINS WHERE REGN_NO = ?"), {strVehNo});
     if (!hasRow(rs))
         return false;
     const QDate insuredUpto = rs.field(0).toDate();
@@ -183,9 +178,9 @@ bool clsCheck::chkRCCancelled(const QString &strVehNo) const
 
 db::Recordset clsCheck::chkRcptDet(const QString &strRcptNo, int intPurCd) const
 {
-    return read(QStringLiteral("select * from verify_dtls where rcpt_no = ? and pur_cd = ? "
-                               "and (verified_flag = 'N' or verified_flag is null)"),
-                {strRcptNo, intPurCd});
+    return Main::openRecordset(QStringLiteral("select * from verify_dtls where rcpt_no = ? and pur_cd = ? "
+                                              "and (verified_flag = 'N' or verified_flag is null)"),
+                               {strRcptNo, intPurCd});
 }
 
 bool clsCheck::chkApRegNo(const QString &strRegnNo, const QString &strRcptNo, int intPurCd) const
@@ -241,12 +236,12 @@ QString clsCheck::getOName(const QString &strRegnNo, const QString &strOpt, cons
     if (!strRcptNo.isEmpty()) {
         if (strOpt.isEmpty()) {
             const db::Recordset rs =
-                readOrThrow(QStringLiteral("select * from dl_temp where recp_no = ?"), {strRcptNo});
+                gCnn.query(QStringLiteral("select * from dl_temp where recp_no = ?"), {strRcptNo});
             return hasRow(rs) ? rs.text(QStringLiteral("NAMEFIRST")) : QString();
         }
         if (strOpt == QLatin1String("T")) {
             const db::Recordset rs =
-                readOrThrow(QStringLiteral("select * from temp_owner where rcpt_no = ?"), {strRcptNo});
+                gCnn.query(QStringLiteral("select * from temp_owner where rcpt_no = ?"), {strRcptNo});
             return hasRow(rs) ? rs.text(QStringLiteral("CHASI_NO")) : QString();
         }
         return {};
@@ -263,7 +258,7 @@ QString clsCheck::getOName(const QString &strRegnNo, const QString &strOpt, cons
         {"select * from owner_noc where regn_no = ?", "O_NAME"},
     };
     for (const Source &source : sources) {
-        const db::Recordset rs = readOrThrow(QString::fromLatin1(source.sql), {strRegnNo});
+        const db::Recordset rs = gCnn.query(QString::fromLatin1(source.sql), {strRegnNo});
         if (!hasRow(rs))
             continue;
         if (strOpt == QLatin1String("C"))
@@ -277,33 +272,36 @@ QString clsCheck::getOName(const QString &strRegnNo, const QString &strOpt, cons
 
 db::Recordset clsCheck::getTaxOpDate(const QString &strVehNo) const
 {
-    return read(QStringLiteral("SELECT OP_DT FROM TAX_CLEAR WHERE REGN_NO = ? "
-                               "AND CLEAR_TO = (SELECT MAX(CLEAR_TO) FROM TAX_CLEAR WHERE REGN_NO = ?)"),
-                {strVehNo, strVehNo});
+    return Main::openRecordset(
+        QStringLiteral("SELECT OP_DT FROM TAX_CLEAR WHERE REGN_NO = ? "
+                       "AND CLEAR_TO = (SELECT MAX(CLEAR_TO) FROM TAX_CLEAR WHERE REGN_NO = ?)"),
+        {strVehNo, strVehNo});
 }
 
 db::Recordset clsCheck::getChallanDetail(const QString &strChallan, const QString &strDraftCD) const
 {
     if (!strChallan.isEmpty())
-        return read(QStringLiteral("select * from tax_draft where draft_num = ?"), {strChallan});
+        return Main::openRecordset(QStringLiteral("select * from tax_draft where draft_num = ?"),
+                                   {strChallan});
     if (!strDraftCD.isEmpty())
-        return read(QStringLiteral("select * from tax_draft where draft_cd = ?"), {strDraftCD});
+        return Main::openRecordset(QStringLiteral("select * from tax_draft where draft_cd = ?"),
+                                   {strDraftCD});
     return emptyResult();
 }
 
 db::Recordset clsCheck::chkRC_BE_TO_BO(const QString &strRcptNo) const
 {
-    return read(QStringLiteral("select * from RC_BE_TO_BO where rcpt_no = ?"), {strRcptNo});
+    return Main::openRecordset(QStringLiteral("select * from RC_BE_TO_BO where rcpt_no = ?"), {strRcptNo});
 }
 
 db::Recordset clsCheck::chkRC_IA_TO_BE(const QString &strRcptNo) const
 {
-    return read(QStringLiteral("select * from RC_IA_TO_BE where rcpt_no = ?"), {strRcptNo});
+    return Main::openRecordset(QStringLiteral("select * from RC_IA_TO_BE where rcpt_no = ?"), {strRcptNo});
 }
 
 db::Recordset clsCheck::chkSmart_Card(const QString &strRcptNo) const
 {
-    return read(QStringLiteral("select * from SMART_CARD where rcpt_no = ?"), {strRcptNo});
+    return Main::openRecordset(QStringLiteral("select * from SMART_CARD where rcpt_no = ?"), {strRcptNo});
 }
 
 QString clsCheck::chkPendingTransactionForRegn(const QString &strRegnNo, const QList<int> &strPurCds) const
@@ -326,7 +324,7 @@ QString clsCheck::chkPendingTransactionForRegn(const QString &strRegnNo, const Q
             " UNION SELECT DISTINCT RECP_NO FROM FITNESS_FEE WHERE FLAG IS NULL AND F_REG_NO = ?");
         params.append(strRegnNo);
     }
-    db::Recordset rs = readOrThrow(sql, params);
+    db::Recordset rs = gCnn.query(sql, params);
     QStringList receipts;
     for (; hasRow(rs); rs.moveNext()) {
         const QString receipt = rs.field(0).toString();

@@ -1,6 +1,7 @@
 // clsRegistration: the masters, the key-word reader and the code-to-text getters.
 #include "clsRegistration.h"
 
+#include "Main.h"
 #include "RegisterSql.h"
 #include "globals.h"
 
@@ -11,8 +12,6 @@
 using RegisterSql::code3;
 using RegisterSql::emptyResult;
 using RegisterSql::hasRow;
-using RegisterSql::read;
-using RegisterSql::readOrThrow;
 
 namespace {
 
@@ -110,7 +109,7 @@ constexpr KeyWordStatement kKeyWords[] = {
 QString firstRowText(const QString &sql, const QVariantList &params, const QString &column,
                      const QString &notFound)
 {
-    const db::Recordset rs = readOrThrow(sql, params);
+    const db::Recordset rs = gCnn.query(sql, params);
     if (!hasRow(rs))
         return notFound;
     return rs.text(column);
@@ -122,24 +121,26 @@ db::Recordset clsRegistration::SelectFromMasters(int intMasType, int intManuCode
 {
     switch (intMasType) {
     case 13:
-        return read(QStringLiteral("select model_name from models where code = ? order by model_name"),
-                    {intManuCode});
+        return Main::openRecordset(
+            QStringLiteral("select model_name from models where code = ? order by model_name"),
+            {intManuCode});
     case 14:
         if (gintFitnessMode == 1 || gintFitnessMode == 2)
-            return read(QStringLiteral("select * from vhclass_Cd where CLASS_TYPE = ? order by cl_desc"),
-                        {gintFitnessMode});
-        return read(QStringLiteral("select * from vhclass_Cd order by cl_desc"));
+            return Main::openRecordset(
+                QStringLiteral("select * from vhclass_Cd where CLASS_TYPE = ? order by cl_desc"),
+                {gintFitnessMode});
+        return Main::openRecordset(QStringLiteral("select * from vhclass_Cd order by cl_desc"));
     case 20:
         if (intManuCode == 0)
-            return read(QStringLiteral("select * from pmt_mast order by pdesc"));
-        return read(
+            return Main::openRecordset(QStringLiteral("select * from pmt_mast order by pdesc"));
+        return Main::openRecordset(
             QStringLiteral("select * from pmt_mast where lvh_class <= ? and uvh_class >= ? order by pdesc"),
             {intManuCode, intManuCode});
     default:
         break;
     }
     const QString sql = masterStatement(intMasType);
-    return sql.isEmpty() ? emptyResult() : read(sql);
+    return sql.isEmpty() ? emptyResult() : Main::openRecordset(sql);
 }
 
 db::Recordset clsRegistration::getSingleDetails(const QString &strCase, int intParam1,
@@ -152,33 +153,33 @@ db::Recordset clsRegistration::getSingleDetails(const QString &strCase, int intP
     if (strCase == QLatin1String("GTBLKVEH"))
         return getAllBlockVeh();
     if (strCase == QLatin1String("GTCANRCPT"))
-        return read(QStringLiteral("select * from account_cancel where can_dt = ?"),
-                    {RegisterSql::dateValue(strParam1)});
+        return Main::openRecordset(QStringLiteral("select * from account_cancel where can_dt = ?"),
+                                   {RegisterSql::dateValue(strParam1)});
     for (const KeyWordStatement &entry : kKeyWords) {
         if (strCase == QLatin1String(entry.keyWord))
-            return read(QString::fromLatin1(entry.sql), {strParam1});
+            return Main::openRecordset(QString::fromLatin1(entry.sql), {strParam1});
     }
     return emptyResult();
 }
 
 db::Recordset clsRegistration::getOneDealerDetail(int intDealerCode) const
 {
-    return read(QStringLiteral("select * from dealer where dealer_cd = ?"), {intDealerCode});
+    return Main::openRecordset(QStringLiteral("select * from dealer where dealer_cd = ?"), {intDealerCode});
 }
 
 db::Recordset clsRegistration::getOsDealerDetail(const QString &strRegnNo) const
 {
-    return read(QStringLiteral("select * from tmp_regn_dtl where regn_no = ?"), {strRegnNo});
+    return Main::openRecordset(QStringLiteral("select * from tmp_regn_dtl where regn_no = ?"), {strRegnNo});
 }
 
 db::Recordset clsRegistration::getImDealerDetail(const QString &strRegnNo) const
 {
-    return read(QStringLiteral("select * from import_veh where regn_no = ?"), {strRegnNo});
+    return Main::openRecordset(QStringLiteral("select * from import_veh where regn_no = ?"), {strRegnNo});
 }
 
 QString clsRegistration::getMaker(int intMaker) const
 {
-    const db::Recordset rs = readOrThrow(QStringLiteral("select * from maker where m_code = ?"), {intMaker});
+    const db::Recordset rs = gCnn.query(QStringLiteral("select * from maker where m_code = ?"), {intMaker});
     if (!hasRow(rs))
         return QStringLiteral("Wrong Code");
     return code3(rs.field(QStringLiteral("M_CODE")).toLongLong()) + QStringLiteral(": ") +
@@ -187,22 +188,22 @@ QString clsRegistration::getMaker(int intMaker) const
 
 db::Recordset clsRegistration::getAllPrevAddress(const QString &strRegnNo) const
 {
-    return read(QStringLiteral("select * from add_hist where regn_no = ?"), {strRegnNo});
+    return Main::openRecordset(QStringLiteral("select * from add_hist where regn_no = ?"), {strRegnNo});
 }
 
 db::Recordset clsRegistration::getAllPrevOwnerDetails(const QString &strRegnNo,
                                                       const QString &strRcptNo) const
 {
     if (strRcptNo.isEmpty())
-        return read(QStringLiteral("select * from p_owner where regn_no = ?"), {strRegnNo});
-    return read(QStringLiteral("select * from p_owner where regn_no = ? and rcpt_no = ?"),
-                {strRegnNo, strRcptNo});
+        return Main::openRecordset(QStringLiteral("select * from p_owner where regn_no = ?"), {strRegnNo});
+    return Main::openRecordset(QStringLiteral("select * from p_owner where regn_no = ? and rcpt_no = ?"),
+                               {strRegnNo, strRcptNo});
 }
 
 db::Recordset clsRegistration::getAllVehicle(const QString &strDealCd, const QString &strDate) const
 {
-    return read(QStringLiteral("select regn_no from owner where deal_cd = ? and op_dt = ?"),
-                {strDealCd, RegisterSql::dateValue(strDate)});
+    return Main::openRecordset(QStringLiteral("select regn_no from owner where deal_cd = ? and op_dt = ?"),
+                               {strDealCd, RegisterSql::dateValue(strDate)});
 }
 
 QString clsRegistration::getVhClass(int intVhClass) const
@@ -222,19 +223,19 @@ QString clsRegistration::getShortDescVhClass(int intVhClass) const
 
 db::Recordset clsRegistration::getVhClassDesc(int intVhClass) const
 {
-    return read(QStringLiteral("select * from vhclass_cd where class_cd = ?"), {intVhClass});
+    return Main::openRecordset(QStringLiteral("select * from vhclass_cd where class_cd = ?"), {intVhClass});
 }
 
 bool clsRegistration::isTransportVehicle(int intVhClass) const
 {
     const db::Recordset rs =
-        readOrThrow(QStringLiteral("select * from vhclass_cd where class_cd = ?"), {intVhClass});
+        gCnn.query(QStringLiteral("select * from vhclass_cd where class_cd = ?"), {intVhClass});
     return hasRow(rs) && rs.field(QStringLiteral("CLASS_TYPE")).toLongLong() == 1;
 }
 
 QString clsRegistration::getOwnerCode(int intCode) const
 {
-    const db::Recordset rs = readOrThrow(QStringLiteral("select * from owcode where code = ?"), {intCode});
+    const db::Recordset rs = gCnn.query(QStringLiteral("select * from owcode where code = ?"), {intCode});
     if (!hasRow(rs))
         return QStringLiteral("Wrong Code");
     return rs.text(QStringLiteral("CODE")) + QStringLiteral(": ") + rs.text(QStringLiteral("ODESC"));
@@ -243,7 +244,7 @@ QString clsRegistration::getOwnerCode(int intCode) const
 QString clsRegistration::getRegnType(const QString &strRegCode) const
 {
     const db::Recordset rs =
-        readOrThrow(QStringLiteral("select * from regn_type where code = ?"), {strRegCode});
+        gCnn.query(QStringLiteral("select * from regn_type where code = ?"), {strRegCode});
     if (!hasRow(rs))
         return QStringLiteral("Wrong Code");
     return rs.text(QStringLiteral("CODE")) + QStringLiteral(": ") + rs.text(QStringLiteral("REGDESC"));
@@ -276,14 +277,15 @@ db::Recordset clsRegistration::getOwnerDetail(const QString &strRegNo) const
                 joined(QStringLiteral("o.DEALER_CD"), QStringLiteral("d.DEALER"), QStringLiteral("dealercd")),
                 joined(QStringLiteral("o.REGN_TYPE"), QStringLiteral("r.REGDESC"),
                        QStringLiteral("regNoDesc")));
-    return read(sql, {strRegNo});
+    return Main::openRecordset(sql, {strRegNo});
 }
 
 db::Recordset clsRegistration::getBodyTypeRecord(int intVhClass) const
 {
-    return read(QStringLiteral("SELECT BD_TYPE.* FROM BD_TYPE, BD_TYPE_MAP WHERE BD_TYPE_MAP.VH_CLASS = ? "
-                               "AND BD_TYPE_MAP.BD_CODE = BD_TYPE.CODE ORDER BY BD_TYPE.BDESC"),
-                {intVhClass});
+    return Main::openRecordset(
+        QStringLiteral("SELECT BD_TYPE.* FROM BD_TYPE, BD_TYPE_MAP WHERE BD_TYPE_MAP.VH_CLASS = ? "
+                       "AND BD_TYPE_MAP.BD_CODE = BD_TYPE.CODE ORDER BY BD_TYPE.BDESC"),
+        {intVhClass});
 }
 
 QString clsRegistration::getBdType(const QString &strBdType) const
@@ -318,23 +320,23 @@ QString clsRegistration::getShortDescPurpose(int intPurCd) const
 
 db::Recordset clsRegistration::chkTmpRegn(const QString &strChasiNo) const
 {
-    return read(QStringLiteral("select * from temp_owner where chasi_no = ?"), {strChasiNo});
+    return Main::openRecordset(QStringLiteral("select * from temp_owner where chasi_no = ?"), {strChasiNo});
 }
 
 db::Recordset clsRegistration::getModelDetails(int intModel, const QString &strModelName) const
 {
-    return read(QStringLiteral("select * from Models where Model_Name = ? AND CODE = ?"),
-                {strModelName, intModel});
+    return Main::openRecordset(QStringLiteral("select * from Models where Model_Name = ? AND CODE = ?"),
+                               {strModelName, intModel});
 }
 
 db::Recordset clsRegistration::getQualifications() const
 {
-    return read(QStringLiteral("select * from qual_mast"));
+    return Main::openRecordset(QStringLiteral("select * from qual_mast"));
 }
 
 db::Recordset clsRegistration::getOwnerCatgegories() const
 {
-    return read(QStringLiteral("SELECT * FROM owcatg"));
+    return Main::openRecordset(QStringLiteral("SELECT * FROM owcatg"));
 }
 
 QString clsRegistration::UpdateVchAllRegFee(int intVchClass, const QStringList &colVchCatg,

@@ -221,9 +221,9 @@ public:
         double dblUnLdWt = 0;
         QString strHypoCd;
         QString strUserName;
-        std::array<int, 5> intFees{};
+        std::array<qint64, 5> intFees{}; // whole rupees
         std::array<int, 5> intFeeCodes{};
-        std::array<int, 5> intFines{};
+        std::array<qint64, 5> intFines{};
         QString strPvtCommercial;
         QString strBodyTp;
         QString strOldVehNo; // not stored

@@ -10,7 +10,9 @@
 #include "db/DbError.h"
 #include "runtime/Clock.h"
 #include "runtime/Dates.h"
+#include "runtime/Numbers.h"
 
+using RegisterSql::anyRow;
 using RegisterSql::dateValue;
 using RegisterSql::hasRow;
 
@@ -20,11 +22,6 @@ const QString kNoNumber = QStringLiteral("Error: Not able to get Vehicle No or S
 constexpr int kNewRegistration = 19;
 constexpr qint64 kLastNumber = 9999;
 
-bool exists(const QString &sql, const QString &value)
-{
-    return hasRow(gCnn.query(sql, {value}));
-}
-
 // The candidate of a series row: SERI, the letters in two places, NUM as "0000";
 // empty when the letters do not fit.
 QString candidateOf(const db::Recordset &series)
@@ -33,8 +30,7 @@ QString candidateOf(const db::Recordset &series)
     if (alpha.size() > 2)
         return {};
     return series.text(QStringLiteral("SERI")) + alpha.leftJustified(2, QLatin1Char(' ')) +
-           QStringLiteral("%1").arg(series.field(QStringLiteral("NUM")).toLongLong(), 4, 10,
-                                    QLatin1Char('0'));
+           rt::zeroPad(series.field(QStringLiteral("NUM")).toLongLong(), 4);
 }
 
 // The series category the slab parameters of a class name on a day; "" when none.
@@ -79,7 +75,7 @@ QString clsRegistration::updateOwnerDetVerify(const QString &strRegNo, const QSt
         // number of the class's series. A vehicle that cannot be numbered is
         // refused rather than approved under its provisional number.
         QString number;
-        if (exists(QStringLiteral("SELECT REGN_NO FROM FANCY_REGISTER WHERE REGN_NO = ?"), strRegNo)) {
+        if (anyRow(QStringLiteral("SELECT REGN_NO FROM FANCY_REGISTER WHERE REGN_NO = ?"), {strRegNo})) {
             number = strRegNo;
         } else {
             const db::Recordset owner =
@@ -139,17 +135,17 @@ QString clsRegistration::getVehicleNumber(const QString &strCategory) const
             }
             bool taken;
             if (temporary) {
-                taken = exists(QStringLiteral("SELECT TMP_REGN_NO FROM TEMP_OWNER WHERE TMP_REGN_NO = ?"),
-                               candidate);
+                taken = anyRow(QStringLiteral("SELECT TMP_REGN_NO FROM TEMP_OWNER WHERE TMP_REGN_NO = ?"),
+                               {candidate});
             } else {
                 // A withheld four-digit number is withheld in every series.
                 taken =
-                    exists(QStringLiteral("SELECT REGN_NO FROM OWNER WHERE REGN_NO = ?"), candidate) ||
-                    exists(QStringLiteral("SELECT REGN_NO FROM FANCY_REGISTER WHERE REGN_NO = ?"),
-                           candidate) ||
-                    exists(QStringLiteral("SELECT REGN_NO FROM BLOCK_VEH WHERE REGN_NO = ?"), candidate) ||
-                    exists(QStringLiteral("SELECT REGN_NO FROM BLOCK_VEH WHERE REGN_NO = ?"),
-                           candidate.right(4));
+                    anyRow(QStringLiteral("SELECT REGN_NO FROM OWNER WHERE REGN_NO = ?"), {candidate}) ||
+                    anyRow(QStringLiteral("SELECT REGN_NO FROM FANCY_REGISTER WHERE REGN_NO = ?"),
+                           {candidate}) ||
+                    anyRow(QStringLiteral("SELECT REGN_NO FROM BLOCK_VEH WHERE REGN_NO = ?"), {candidate}) ||
+                    anyRow(QStringLiteral("SELECT REGN_NO FROM BLOCK_VEH WHERE REGN_NO = ?"),
+                           {candidate.right(4)});
             }
             if (!taken) {
                 transaction.commit();

@@ -1,5 +1,6 @@
 // Receipt cancellation and the disposal of a receipt's transactions.
 #include "Main.h"
+#include "RegisterSql.h"
 #include "TaxReceiptCancellation.h"
 #include "clsRegistrationFees.h"
 #include "globals.h"
@@ -7,23 +8,9 @@
 #include "db/DbError.h"
 #include "runtime/Dates.h"
 
+using RegisterSql::placeholders;
+
 namespace {
-
-QString placeholders(qsizetype count)
-{
-    QStringList marks;
-    for (qsizetype i = 0; i < count; ++i)
-        marks << QStringLiteral("?");
-    return marks.join(QStringLiteral(", "));
-}
-
-QVariantList toVariants(const QList<qint64> &values)
-{
-    QVariantList list;
-    for (qint64 value : values)
-        list << value;
-    return list;
-}
 
 // The approved inspection's columns in the pending table's order; the
 // vehicle's number stands in for the fee receipt, so the pending inspection
@@ -156,9 +143,9 @@ QString clsRegistrationFees::cancelDraft(const QString &strRecptNo, const QDate 
                          "SELECT STATE_CD, RTO_CD, DRAFT_CD, FLAG, DRAFT_NUM, DATED, AMOUNT, BANK_CODE, "
                          "BRANCH_NAME, RECEIVED_DT, DEAL_CD, ?, ? FROM TAX_DRAFT WHERE DRAFT_CD IN (%1)")
                          .arg(in),
-                     QVariantList{date, strUser} + toVariants(codes));
+                     QVariantList{date, strUser} + RegisterSql::values(codes));
         gCnn.execute(QStringLiteral("DELETE FROM TAX_DRAFT WHERE DRAFT_CD IN (%1)").arg(in),
-                     toVariants(codes));
+                     RegisterSql::values(codes));
     }
     return {};
 }
@@ -238,7 +225,7 @@ QString clsRegistrationFees::RejectReceiptTransactions(const QString &strRcptNo,
     const QString &r = strRcptNo;
     const QString &v = strRegnNo;
     const QString in = placeholders(purposes.size());
-    const QVariantList receiptAndPurposes = QVariantList{r} + toVariants(purposes);
+    const QVariantList receiptAndPurposes = QVariantList{r} + RegisterSql::values(purposes);
     try {
         db::Transaction transaction(gCnn);
         if (gCnn.query(QStringLiteral(

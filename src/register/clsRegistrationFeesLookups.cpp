@@ -1,7 +1,7 @@
 // Receipt and fee look-ups: read only, each answering a record set of its own.
 #include "Main.h"
+#include "RegisterSql.h"
 #include "clsRegistrationFees.h"
-#include "runtime/Dates.h"
 
 namespace {
 
@@ -84,7 +84,7 @@ db::Recordset clsRegistrationFees::getAllPendingReceipts(bool blnComputerRcpts, 
     else if (blnTransactionWithoutFee)
         parts << kOtherPending + QStringLiteral(" AND OFF_NAME = ") + kWithoutFee;
     if (parts.isEmpty())
-        return db::Recordset({}, {});
+        return RegisterSql::emptyResult();
     return Main::openRecordset(parts.join(QStringLiteral(" UNION ")));
 }
 
@@ -110,7 +110,6 @@ db::Recordset clsRegistrationFees::getFeeDraft(const QString &strRcptNo) const
 db::Recordset clsRegistrationFees::getCancelledRcpt(const QString &strCanDate) const
 {
     // The day as a date value, so the comparison holds whatever the text's form.
-    const auto day = rt::parseDate(strCanDate);
     return Main::openRecordset(QStringLiteral("SELECT * FROM ACCOUNT_CANCEL WHERE CAN_DT = ?"),
-                               {day ? QVariant(*day) : QVariant()});
+                               {RegisterSql::dateValue(strCanDate)});
 }

@@ -1,6 +1,7 @@
 // Payment instruments and the fee postings.
 #include "Main.h"
 #include "PrintPmt.h"
+#include "RegisterSql.h"
 #include "clsRegistrationFees.h"
 #include "globals.h"
 
@@ -8,16 +9,7 @@
 #include "runtime/Dates.h"
 #include "runtime/Numbers.h"
 
-namespace {
-
-// A date text as a bound value; a text that is no date stores NULL.
-QVariant dateValue(const QString &text)
-{
-    const auto date = rt::parseDate(text);
-    return date ? QVariant(*date) : QVariant();
-}
-
-} // namespace
+using RegisterSql::dateValue;
 
 void clsRegistrationFees::insertTempOwnerFee(const QString &rcptNo, const QString &vehNo,
                                              const QString &regnDt, const ApplicantDtls &a) const

@@ -121,13 +121,19 @@ double clsRegistrationFees::getPenaltyAmt(int intPurCd, int intVhClass, qint64 i
 QString clsRegistrationFees::useAFee(const QString &strRecpNo, int intPurCd, const QString &strVehNo) const
 {
     try {
-        if (strVehNo.isEmpty())
-            gCnn.execute(QStringLiteral("UPDATE ACCOUNT SET FLAG = 1 WHERE PUR_CD = ? AND RECP_NO = ?"),
-                         {intPurCd, strRecpNo});
-        else
-            gCnn.execute(QStringLiteral(
-                             "UPDATE ACCOUNT SET FLAG = 1 WHERE PUR_CD = ? AND RECP_NO = ? AND A_REG_NO = ?"),
-                         {intPurCd, strRecpNo, strVehNo});
+        const qint64 used =
+            strVehNo.isEmpty()
+                ? gCnn.execute(QStringLiteral("UPDATE ACCOUNT SET FLAG = 1 WHERE PUR_CD = ? AND RECP_NO = ?"),
+                               {intPurCd, strRecpNo})
+                : gCnn.execute(
+                      QStringLiteral(
+                          "UPDATE ACCOUNT SET FLAG = 1 WHERE PUR_CD = ? AND RECP_NO = ? AND A_REG_NO = ?"),
+                      {intPurCd, strRecpNo, strVehNo});
+        // A receipt without that fee line has nothing to use: it must not pass for used.
+        if (used < 1)
+            return QStringLiteral("Error: Receipt %1 has no fee line of purpose %2.")
+                .arg(strRecpNo)
+                .arg(intPurCd);
         return QStringLiteral("success");
     } catch (const db::DbError &error) {
         return error.description();

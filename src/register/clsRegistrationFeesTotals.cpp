@@ -1,5 +1,6 @@
 // Collection totals of a cashier's day.
 #include "Main.h"
+#include "RegisterSql.h"
 #include "clsRegistrationFees.h"
 #include "globals.h"
 
@@ -10,13 +11,6 @@ namespace {
 
 const QString kCrLf = QStringLiteral("\r\n");
 const QString kTab2 = QStringLiteral("\t\t");
-
-// A day text as a bound date; a text that is no date matches nothing.
-QVariant dayValue(const QString &text)
-{
-    const auto date = rt::parseDate(text);
-    return date ? QVariant(*date) : QVariant();
-}
 
 // The first column of a sum query as a whole number; no row summed gives 0.
 qint64 sumOf(const QString &sql, const QVariantList &params)
@@ -59,7 +53,7 @@ qint64 clsRegistrationFees::otherThanCash(const QString &user, const QVariant &f
 
 QString clsRegistrationFees::getDayTotal(const QString &strRcptDt, const QString &strUserName) const
 {
-    const QVariant day = dayValue(strRcptDt);
+    const QVariant day = RegisterSql::dateValue(strRcptDt);
     const QString &u = strUserName;
     qint64 collected =
         daySum(QStringLiteral("SELECT SUM(FEES + FINE) FROM ACCOUNT"), "DEAL_CD", day, u) +
@@ -88,7 +82,7 @@ QString clsRegistrationFees::getDayTotal(const QString &strRcptDt, const QString
 
 QString clsRegistrationFees::getTotalAccount(const QString &strRcptDt, const QString &strUserName) const
 {
-    const QVariant day = dayValue(strRcptDt);
+    const QVariant day = RegisterSql::dateValue(strRcptDt);
     const QString &u = strUserName;
     const qint64 registration =
         daySum(QStringLiteral("SELECT SUM(FEES + FINE) FROM ACCOUNT"), "DEAL_CD", day, u);
@@ -127,7 +121,7 @@ db::Recordset clsRegistrationFees::getTotalComp(const QString &strOpt, int intPu
 {
     const bool byUser = !strUser.isEmpty();
     const bool byDay = !strDt.isEmpty();
-    const QVariant day = dayValue(strDt);
+    const QVariant day = RegisterSql::dateValue(strDt);
     // The cashier and day conditions, joined to a base that already has a WHERE
     // (joiner " AND ") or not (joiner " WHERE ").
     const auto filtered = [&](QString sql, QVariantList params, const QString &joiner,
@@ -168,7 +162,7 @@ db::Recordset clsRegistrationFees::getTotalComp(const QString &strOpt, int intPu
                    : Main::openRecordset(QStringLiteral("SELECT * FROM CAMP_COLL ORDER BY CAMP_DATE"));
     // The tax and licence sums are only ever asked for a cashier or a day.
     if (!byUser && !byDay)
-        return db::Recordset({}, {});
+        return RegisterSql::emptyResult();
     static const QString taxJoin = QStringLiteral(
         " FROM RD_TAX, RD_TAXPAID WHERE RD_TAX.RECP_NO = RD_TAXPAID.RECP_NO AND RD_TAX.PUR_CD = "
         "RD_TAXPAID.PUR_CD");
@@ -184,31 +178,31 @@ db::Recordset clsRegistrationFees::getTotalComp(const QString &strOpt, int intPu
     if (strOpt == QLatin1String("DL"))
         return filtered(QStringLiteral("SELECT SUM(AMOUNT) AS DLATOT, SUM(FINE) AS DLFTOT FROM DL_FEE_DATA"),
                         {}, where, "DEAL_CD", "RECP_DT");
-    return db::Recordset({}, {});
+    return RegisterSql::emptyResult();
 }
 
 db::Recordset clsRegistrationFees::PrintAccStmt1(const QString &strDealCd, const QString &strRecpDt) const
 {
     return Main::openRecordset(
         QStringLiteral("SELECT DISTINCT A_REG_NO, RECP_NO FROM ACCOUNT WHERE DEAL_CD = ? AND RECP_DT = ?"),
-        {strDealCd, dayValue(strRecpDt)});
+        {strDealCd, RegisterSql::dateValue(strRecpDt)});
 }
 
 db::Recordset clsRegistrationFees::PrintAccStmt2(const QString &strDealCd, const QString &strRecpDt) const
 {
     if (strDealCd.isEmpty())
         return Main::openRecordset(QStringLiteral("SELECT * FROM ACCOUNT WHERE RECP_DT = ?"),
-                                   {dayValue(strRecpDt)});
+                                   {RegisterSql::dateValue(strRecpDt)});
     return Main::openRecordset(
         QStringLiteral("SELECT * FROM ACCOUNT WHERE DEAL_CD = ? AND RECP_DT = ? ORDER BY A_REG_NO"),
-        {strDealCd, dayValue(strRecpDt)});
+        {strDealCd, RegisterSql::dateValue(strRecpDt)});
 }
 
 db::Recordset clsRegistrationFees::PrintAccStmtTax(const QString &strDealCd, const QString &strRecpDt) const
 {
     if (strDealCd.isEmpty())
         return Main::openRecordset(QStringLiteral("SELECT * FROM RD_TAX WHERE RECP_DT = ?"),
-                                   {dayValue(strRecpDt)});
+                                   {RegisterSql::dateValue(strRecpDt)});
     return Main::openRecordset(QStringLiteral("SELECT * FROM RD_TAX WHERE DEAL_CD = ? AND RECP_DT = ?"),
-                               {strDealCd, dayValue(strRecpDt)});
+                               {strDealCd, RegisterSql::dateValue(strRecpDt)});
 }

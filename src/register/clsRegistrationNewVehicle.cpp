@@ -1,21 +1,22 @@
 // clsRegistration: the checks and look-ups a new vehicle needs before its fee.
 #include "clsRegistration.h"
 
+#include "Main.h"
 #include "RegisterSql.h"
+#include "globals.h"
 
 #include "db/DbError.h"
 #include "runtime/Numbers.h"
 
+using RegisterSql::anyRow;
 using RegisterSql::hasRow;
-using RegisterSql::read;
-using RegisterSql::readOrThrow;
 
 bool clsRegistration::chkOwnerFitness(const QString &strChasisNo, bool blnNewVehicle) const
 {
     // A read that fails counts as a hit: better to stop a fee than to take it twice.
     auto found = [](const QString &sql, const QString &chassis) {
         try {
-            return hasRow(readOrThrow(sql, {chassis}));
+            return anyRow(sql, {chassis});
         } catch (const db::DbError &) {
             return true;
         }
@@ -32,53 +33,57 @@ db::Recordset clsRegistration::getNewComVehRec(const QString &strChasisNo, bool 
                                                bool blnOtherOff, bool blnChkOnlyFitFee) const
 {
     if (blnOtherOff)
-        return read(QStringLiteral("select * from fitness_info where f_chasi_no = ?"), {strChasisNo});
+        return Main::openRecordset(QStringLiteral("select * from fitness_info where f_chasi_no = ?"),
+                                   {strChasisNo});
     if (blnChkVerify)
         // The approval row must be the one of this very inspection (its number and fee receipt).
-        return read(QStringLiteral("SELECT FITNESS_INFO.* FROM FITNESS_INFO, VERIFY_DTLS "
-                                   "WHERE VERIFY_DTLS.PUR_CD = 11 AND VERIFY_DTLS.VERIFIED_FLAG = 'Y' "
-                                   "AND VERIFY_DTLS.REGN_NO = FITNESS_INFO.F_REG_NO "
-                                   "AND VERIFY_DTLS.RCPT_NO = FITNESS_INFO.FEE_RCPT_NO "
-                                   "AND FITNESS_INFO.F_CHASI_NO = ?"),
-                    {strChasisNo});
+        return Main::openRecordset(
+            QStringLiteral("SELECT FITNESS_INFO.* FROM FITNESS_INFO, VERIFY_DTLS "
+                           "WHERE VERIFY_DTLS.PUR_CD = 11 AND VERIFY_DTLS.VERIFIED_FLAG = 'Y' "
+                           "AND VERIFY_DTLS.REGN_NO = FITNESS_INFO.F_REG_NO "
+                           "AND VERIFY_DTLS.RCPT_NO = FITNESS_INFO.FEE_RCPT_NO "
+                           "AND FITNESS_INFO.F_CHASI_NO = ?"),
+            {strChasisNo});
     if (blnChkOnlyFitFee)
-        return read(QStringLiteral("select * from fitness_fee where chasi_no = ?"), {strChasisNo});
-    return read(QStringLiteral("select fitness_fee.appl_name, fitness_info.* from fitness_info, fitness_fee "
-                               "where fitness_fee.chasi_no = fitness_info.f_chasi_no and f_chasi_no = ?"),
-                {strChasisNo});
+        return Main::openRecordset(QStringLiteral("select * from fitness_fee where chasi_no = ?"),
+                                   {strChasisNo});
+    return Main::openRecordset(
+        QStringLiteral("select fitness_fee.appl_name, fitness_info.* from fitness_info, fitness_fee "
+                       "where fitness_fee.chasi_no = fitness_info.f_chasi_no and f_chasi_no = ?"),
+        {strChasisNo});
 }
 
 bool clsRegistration::chkOtherState(const QString &strVehNo) const
 {
-    return hasRow(
-        readOrThrow(QStringLiteral("select * from other_stat_veh where old_regn_no = ?"), {strVehNo}));
+    return anyRow(QStringLiteral("select * from other_stat_veh where old_regn_no = ?"), {strVehNo});
 }
 
 bool clsRegistration::chkReplacement(const QString &strVehNo) const
 {
-    return hasRow(
-        readOrThrow(QStringLiteral("select * from veh_conversion where old_regn_no = ?"), {strVehNo}));
+    return anyRow(QStringLiteral("select * from veh_conversion where old_regn_no = ?"), {strVehNo});
 }
 
 db::Recordset clsRegistration::getHeadAcct(int intPur_Cd) const
 {
-    return read(QStringLiteral("SELECT * FROM ACTION_HEAD WHERE PUR_CD = ?"), {intPur_Cd});
+    return Main::openRecordset(QStringLiteral("SELECT * FROM ACTION_HEAD WHERE PUR_CD = ?"), {intPur_Cd});
 }
 
 db::Recordset clsRegistration::getOldStatVehNo(const QString &strNewVehNo) const
 {
-    return read(QStringLiteral("select * from other_stat_veh where new_regn_no = ?"), {strNewVehNo});
+    return Main::openRecordset(QStringLiteral("select * from other_stat_veh where new_regn_no = ?"),
+                               {strNewVehNo});
 }
 
 db::Recordset clsRegistration::getVehReplDtl(const QString &strNewVehNo) const
 {
-    return read(QStringLiteral("select * from veh_conversion where new_regn_no = ?"), {strNewVehNo});
+    return Main::openRecordset(QStringLiteral("select * from veh_conversion where new_regn_no = ?"),
+                               {strNewVehNo});
 }
 
 double clsRegistration::calcP1Tax(int intVhClass) const
 {
     const db::Recordset rs =
-        readOrThrow(QStringLiteral("select tamt from p1_tax where vh_class = ?"), {intVhClass});
+        gCnn.query(QStringLiteral("select tamt from p1_tax where vh_class = ?"), {intVhClass});
     if (!hasRow(rs))
         return 0;
     if (rs.field(0).isNull())
@@ -88,12 +93,13 @@ double clsRegistration::calcP1Tax(int intVhClass) const
 
 db::Recordset clsRegistration::calcPStax(int intSeat) const
 {
-    return read(QStringLiteral("select * from ps_tax where lseat <= ? and useat >= ?"), {intSeat, intSeat});
+    return Main::openRecordset(QStringLiteral("select * from ps_tax where lseat <= ? and useat >= ?"),
+                               {intSeat, intSeat});
 }
 
 db::Recordset clsRegistration::calcGDtax() const
 {
-    return read(QStringLiteral("select * from gd_tax"));
+    return Main::openRecordset(QStringLiteral("select * from gd_tax"));
 }
 
 std::optional<double> clsRegistration::getFancyFee(const QString &strFancyNo, int,
@@ -109,7 +115,7 @@ std::optional<double> clsRegistration::getFancyFee(const QString &strFancyNo, in
 
     db::Recordset rs;
     try {
-        rs = readOrThrow(QStringLiteral("SELECT * FROM FANCY_FEE"));
+        rs = gCnn.query(QStringLiteral("SELECT * FROM FANCY_FEE"));
     } catch (const db::DbError &) {
         // No bands, no fee: answering 0 would sell the number for nothing.
         return std::nullopt;
@@ -144,5 +150,6 @@ std::optional<double> clsRegistration::getFancyFee(const QString &strFancyNo, in
 
 db::Recordset clsRegistration::getTrAxle_Temp(const QString &strRegnNo) const
 {
-    return read(QStringLiteral("select * from TEMP_APROVE_TRAILER where regn_no = ?"), {strRegnNo});
+    return Main::openRecordset(QStringLiteral("select * from TEMP_APROVE_TRAILER where regn_no = ?"),
+                               {strRegnNo});
 }

@@ -35,10 +35,10 @@ QString numberOfMoment(const QDateTime &moment)
 
 bool numberInUse(const QString &number)
 {
-    return hasRow(gCnn.query(QStringLiteral("SELECT REGN_NO FROM OWNER WHERE REGN_NO = ?"), {number})) ||
-           hasRow(gCnn.query(QStringLiteral("SELECT A_REG_NO FROM ACCOUNT WHERE A_REG_NO = ?"), {number})) ||
-           hasRow(gCnn.query(QStringLiteral("SELECT F_REG_NO FROM TEMP_APROVE_FITNESS WHERE F_REG_NO = ?"),
-                             {number}));
+    using RegisterSql::anyRow;
+    return anyRow(QStringLiteral("SELECT REGN_NO FROM OWNER WHERE REGN_NO = ?"), {number}) ||
+           anyRow(QStringLiteral("SELECT A_REG_NO FROM ACCOUNT WHERE A_REG_NO = ?"), {number}) ||
+           anyRow(QStringLiteral("SELECT F_REG_NO FROM TEMP_APROVE_FITNESS WHERE F_REG_NO = ?"), {number});
 }
 
 // A number made from the clock. Two vehicles saved in the same second, or two

@@ -2,6 +2,7 @@
 // application numbers, the registration search and number existence.
 #include "clsRegistration.h"
 
+#include "Main.h"
 #include "RegisterSql.h"
 #include "globals.h"
 
@@ -14,18 +15,16 @@
 using RegisterSql::dateValue;
 using RegisterSql::emptyResult;
 using RegisterSql::hasRow;
-using RegisterSql::read;
-using RegisterSql::readOrThrow;
 
 db::Recordset clsRegistration::getSeriesDetails(const QString &strSeries) const
 {
-    return read(QStringLiteral("select * from up_mast where seri = ?"), {strSeries});
+    return Main::openRecordset(QStringLiteral("select * from up_mast where seri = ?"), {strSeries});
 }
 
 QString clsRegistration::chkFancy(const QString &strRegnNo) const
 {
     const db::Recordset rs =
-        readOrThrow(QStringLiteral("select * from fancy_register where regn_no = ?"), {strRegnNo});
+        gCnn.query(QStringLiteral("select * from fancy_register where regn_no = ?"), {strRegnNo});
     if (!hasRow(rs))
         return QStringLiteral("success");
     return rs.text(QStringLiteral("REGN_NO"));
@@ -34,18 +33,19 @@ QString clsRegistration::chkFancy(const QString &strRegnNo) const
 db::Recordset clsRegistration::findFancy(const QString &strRecpNo, const QString &strRegnNo) const
 {
     if (strRecpNo.isEmpty())
-        return read(QStringLiteral("select * from fancy_register where regn_no = ?"), {strRegnNo});
-    return read(QStringLiteral("select * from fancy_register where recp_no = ?"), {strRecpNo});
+        return Main::openRecordset(QStringLiteral("select * from fancy_register where regn_no = ?"),
+                                   {strRegnNo});
+    return Main::openRecordset(QStringLiteral("select * from fancy_register where recp_no = ?"), {strRecpNo});
 }
 
 db::Recordset clsRegistration::getRCPrntDtls(const QString &strVehNo, const QString &strRecpNo, int intPurCd,
                                              const QString &) const
 {
     if (strRecpNo.isEmpty())
-        return read(QStringLiteral("SELECT * FROM RC_PRINT WHERE PUR_CD = ? AND REGN_NO = ?"),
-                    {intPurCd, strVehNo});
-    return read(QStringLiteral("SELECT * FROM RC_PRINT WHERE PUR_CD = ? AND RECP_NO = ?"),
-                {intPurCd, strRecpNo});
+        return Main::openRecordset(QStringLiteral("SELECT * FROM RC_PRINT WHERE PUR_CD = ? AND REGN_NO = ?"),
+                                   {intPurCd, strVehNo});
+    return Main::openRecordset(QStringLiteral("SELECT * FROM RC_PRINT WHERE PUR_CD = ? AND RECP_NO = ?"),
+                               {intPurCd, strRecpNo});
 }
 
 QString clsRegistration::updtRCPrntDtls(const QString &strVehNo, int intPurCd, const QString &strDate,
@@ -67,15 +67,16 @@ db::Recordset clsRegistration::getBlockVehDetl(const QStringList &strRegnNos, bo
     if (strRegnNos.isEmpty())
         return getAllBlockVeh();
     if (!blnVehSeries)
-        return read(QStringLiteral("select * from block_veh where regn_no = ?"), {strRegnNos.first()});
-    return read(QStringLiteral("select * from block_veh where regn_no in (%1)")
-                    .arg(RegisterSql::placeholders(strRegnNos.size())),
-                RegisterSql::values(strRegnNos));
+        return Main::openRecordset(QStringLiteral("select * from block_veh where regn_no = ?"),
+                                   {strRegnNos.first()});
+    return Main::openRecordset(QStringLiteral("select * from block_veh where regn_no in (%1)")
+                                   .arg(RegisterSql::placeholders(strRegnNos.size())),
+                               RegisterSql::values(strRegnNos));
 }
 
 db::Recordset clsRegistration::getAllBlockVeh() const
 {
-    return read(QStringLiteral("select * from block_veh"));
+    return Main::openRecordset(QStringLiteral("select * from block_veh"));
 }
 
 QString clsRegistration::updateBlockVeh(const QString &strRegNo, const QString &strBlockBy,
@@ -112,13 +113,13 @@ db::Recordset clsRegistration::getBlackListedVch(bool blnPending, const QString 
                        "WHERE VEH_BLACK_LIST.COMPLAIN_TYPE = BLACK_LIST_CD.COMPLAIN_TYPE AND ACTION_DT IS ");
     sql += blnPending ? QStringLiteral("NULL") : QStringLiteral("NOT NULL");
     if (strRegnNo.isEmpty())
-        return read(sql);
-    return read(sql + QStringLiteral(" AND VEH_BLACK_LIST.REGN_NO = ?"), {strRegnNo});
+        return Main::openRecordset(sql);
+    return Main::openRecordset(sql + QStringLiteral(" AND VEH_BLACK_LIST.REGN_NO = ?"), {strRegnNo});
 }
 
 db::Recordset clsRegistration::getComplainTypes() const
 {
-    return read(QStringLiteral("SELECT * FROM BLACK_LIST_CD ORDER BY COMPLAIN_DESC"));
+    return Main::openRecordset(QStringLiteral("SELECT * FROM BLACK_LIST_CD ORDER BY COMPLAIN_DESC"));
 }
 
 QString clsRegistration::updateComplain(const QString &strRegnNo, const QString &strChasiNo,
@@ -289,7 +290,7 @@ db::Recordset clsRegistration::SearchRegistrationDetails(SearchList list,
         values << today << today;
         if (!buildConditions(table, conditions, parts, values))
             return emptyResult();
-        return read(
+        return Main::openRecordset(
             QStringLiteral("SELECT OWNER.*, CL_DESC, CLASS_TYPE, tc.TAX_CLEARTO, tp.TAX_PAIDTO FROM OWNER "
                            "LEFT OUTER JOIN VHCLASS_CD ON CLASS_CD = OWNER.VH_CLASS "
                            "LEFT OUTER JOIN (SELECT REGN_NO AS T_REGN, MAX(CLEAR_TO) AS TAX_CLEARTO "
@@ -305,18 +306,19 @@ db::Recordset clsRegistration::SearchRegistrationDetails(SearchList list,
     const QString where =
         parts.isEmpty() ? QString() : QStringLiteral(" WHERE ") + parts.join(QStringLiteral(" AND "));
     // Vehicles without a contact row are found too: the contact columns are joined, not required.
-    return read(QStringLiteral("SELECT a.*, b.* FROM "
-                               "(SELECT %1.*, CL_DESC, CLASS_TYPE FROM %1 "
-                               "LEFT OUTER JOIN VHCLASS_CD ON CLASS_CD = %1.VH_CLASS%2) a "
-                               "LEFT OUTER JOIN OWNER_CONTACT b ON a.REGN_NO = b.REGN_NO "
-                               "ORDER BY a.CLASS_TYPE, a.VH_CLASS, a.REGN_NO")
-                    .arg(table, where),
-                values);
+    return Main::openRecordset(QStringLiteral("SELECT a.*, b.* FROM "
+                                              "(SELECT %1.*, CL_DESC, CLASS_TYPE FROM %1 "
+                                              "LEFT OUTER JOIN VHCLASS_CD ON CLASS_CD = %1.VH_CLASS%2) a "
+                                              "LEFT OUTER JOIN OWNER_CONTACT b ON a.REGN_NO = b.REGN_NO "
+                                              "ORDER BY a.CLASS_TYPE, a.VH_CLASS, a.REGN_NO")
+                                   .arg(table, where),
+                               values);
 }
 
 QString clsRegistration::getCRR_Remarks(const QString &strRcptNo) const
 {
-    const db::Recordset rs = read(QStringLiteral("SELECT * FROM CRR_REMARKS WHERE RECP_NO = ?"), {strRcptNo});
+    const db::Recordset rs =
+        Main::openRecordset(QStringLiteral("SELECT * FROM CRR_REMARKS WHERE RECP_NO = ?"), {strRcptNo});
     if (!rs.isOpen() || !hasRow(rs))
         return {};
     return rs.text(QStringLiteral("CRR_REMARK"));
@@ -326,13 +328,13 @@ QString clsRegistration::IsRegnNoExist(const QString &strRegnNo) const
 {
     // Where a number stands in several tables, the first of this list decides.
     const db::Recordset rs =
-        read(QStringLiteral("SELECT MIN(PLACE) AS PLACE FROM ("
-                            "SELECT 1 AS PLACE FROM OWNER WHERE REGN_NO = ? "
-                            "UNION SELECT 2 FROM OWNER_NOC WHERE REGN_NO = ? "
-                            "UNION SELECT 3 FROM RE_ASSIGN WHERE OLD_REGN_NO = ? "
-                            "UNION SELECT 4 FROM OTHER_STAT_VEH WHERE OLD_REGN_NO = ? "
-                            "UNION SELECT 5 FROM FANCY_REGISTER WHERE REGN_NO = ?) places"),
-             {strRegnNo, strRegnNo, strRegnNo, strRegnNo, strRegnNo});
+        Main::openRecordset(QStringLiteral("SELECT MIN(PLACE) AS PLACE FROM ("
+                                           "SELECT 1 AS PLACE FROM OWNER WHERE REGN_NO = ? "
+                                           "UNION SELECT 2 FROM OWNER_NOC WHERE REGN_NO = ? "
+                                           "UNION SELECT 3 FROM RE_ASSIGN WHERE OLD_REGN_NO = ? "
+                                           "UNION SELECT 4 FROM OTHER_STAT_VEH WHERE OLD_REGN_NO = ? "
+                                           "UNION SELECT 5 FROM FANCY_REGISTER WHERE REGN_NO = ?) places"),
+                            {strRegnNo, strRegnNo, strRegnNo, strRegnNo, strRegnNo});
     if (!rs.isOpen() || !hasRow(rs) || rs.field(0).isNull())
         return {};
     switch (rs.field(0).toInt()) {

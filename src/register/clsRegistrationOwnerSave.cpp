@@ -2,6 +2,7 @@
 #include "clsRegistration.h"
 
 #include "ColumnValues.h"
+#include "PendingText.h"
 #include "RegisterSql.h"
 #include "globals.h"
 
@@ -11,6 +12,7 @@
 #include <algorithm>
 #include <iterator>
 
+using RegisterSql::anyRow;
 using RegisterSql::dateValue;
 using RegisterSql::hasRow;
 
@@ -89,24 +91,15 @@ QVariant digits(const QString &text)
 
 void insertRow(const QString &table, const QStringList &columns, const QVariantList &values)
 {
-    gCnn.execute(
-        QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
-            .arg(table, columns.join(QStringLiteral(", ")), RegisterSql::placeholders(values.size())),
-        values);
+    ColumnValues row;
+    for (qsizetype i = 0; i < columns.size(); ++i)
+        row.add(columns[i], values.value(i));
+    row.insertInto(table);
 }
 
 void deleteRows(const QString &table, const QString &column, const QString &regnNo)
 {
     gCnn.execute(QStringLiteral("DELETE FROM %1 WHERE %2 = ?").arg(table, column), {regnNo});
-}
-
-// The parts of a "><"-joined item; fewer than needed fails the save.
-QStringList partsOf(const QString &item, int needed)
-{
-    const QStringList parts = item.split(QStringLiteral("><"));
-    if (parts.size() < needed)
-        throw db::DbError(QStringLiteral("Subscript out of range"));
-    return parts;
 }
 
 QString at(const QStringList &list, int i)
@@ -124,13 +117,14 @@ QString clsRegistration::updateOwnerDet(const OwnerDetails &d) const
     const QVariant office = gstrStateCd;
     const QVariant opDt = dateValue(d.strOpDt);
 
-    QList<QVariant> owner;
+    QVariantList owner;
     try {
         for (const OwnerColumn &c : kOwnerColumns)
             owner.append(converted(at(d.strOwnerDtl, c.element), c.form));
     } catch (const db::DbError &error) {
         return error.description();
     }
+    owner = RegisterSql::zeroAsNull(owner);
 
     try {
         db::Transaction transaction(gCnn);
@@ -176,10 +170,9 @@ QString clsRegistration::updateOwnerDet(const OwnerDetails &d) const
                     ApprovalQueue::queueTransaction(d.strRcptNo, regnNo, 19);
                 } else if (!queue.text(QStringLiteral("VERIFIED_BY")).isEmpty()) {
                     const QVariant decidedOn = queue.value(QStringLiteral("VERIFIED_ON"));
-                    if (!hasRow(gCnn.query(
-                            QStringLiteral(
-                                "SELECT REGN_NO FROM VERIFY_OWNER WHERE REGN_NO = ? AND VERIFIED_ON = ?"),
-                            {regnNo, decidedOn})))
+                    if (!anyRow(QStringLiteral(
+                                    "SELECT REGN_NO FROM VERIFY_OWNER WHERE REGN_NO = ? AND VERIFIED_ON = ?"),
+                                {regnNo, decidedOn}))
                         gCnn.execute(
                             QStringLiteral("INSERT INTO VERIFY_OWNER SELECT OWNER.*, 19, ?, ?, ? FROM OWNER "
                                            "WHERE REGN_NO = ?"),
@@ -201,13 +194,7 @@ QString clsRegistration::updateOwnerDet(const OwnerDetails &d) const
                 row.add(QLatin1String(kOwnerColumns[i].column), owner[i]);
             }
             row.add(QStringLiteral("ARTOOTH"), d.strRtoOth);
-            const QVariantList set = RegisterSql::zeroAsNull(row.values());
-            QStringList assignments;
-            for (const QString &column : row.columns())
-                assignments << column + QStringLiteral(" = ?");
-            if (gCnn.execute(QStringLiteral("UPDATE OWNER SET %1 WHERE REGN_NO = ?")
-                                 .arg(assignments.join(QStringLiteral(", "))),
-                             set + QVariantList{regnNo}) < 1)
+            if (row.update(QStringLiteral("OWNER"), QStringLiteral("REGN_NO = ?"), {regnNo}) < 1)
                 return QStringLiteral("Error: The vehicle %1 is not in the register.").arg(regnNo.trimmed());
         }
 
@@ -330,7 +317,7 @@ QString clsRegistration::updateOwnerDet(const OwnerDetails &d) const
         if (found("|blnFoundTrlr|"))
             deleteRows(QStringLiteral("TRAILER"), QStringLiteral("REGN_NO"), regnNo);
         for (const QString &item : d.colTrlr) {
-            const QStringList p = partsOf(item, 12);
+            const QStringList p = PendingText::itemParts(item, 12);
             QVariantList trailer{p[0], p[1], p[2], p[3], p[4], p[5], p[6], p[7]};
             for (int i = 8; i < 12; ++i)
                 trailer << rt::val(p[i]);
@@ -344,8 +331,7 @@ QString clsRegistration::updateOwnerDet(const OwnerDetails &d) const
         const QStringList &com = d.strComVehOtherData;
         const int vhClass = owner[13].toInt();
         if ((vhClass == 104 || vhClass == 119) && !at(com, 5).isEmpty()) {
-            if (hasRow(gCnn.query(QStringLiteral("SELECT REGN_NO FROM SIDE_TRAILER WHERE REGN_NO = ?"),
-                                  {regnNo})))
+            if (anyRow(QStringLiteral("SELECT REGN_NO FROM SIDE_TRAILER WHERE REGN_NO = ?"), {regnNo}))
                 gCnn.execute(
                     QStringLiteral("UPDATE SIDE_TRAILER SET LINK_REGN_NO = ?, DEAL_CD = ?, OP_DATE = ? "
                                    "WHERE REGN_NO = ?"),
@@ -369,7 +355,7 @@ QString clsRegistration::updateOwnerDet(const OwnerDetails &d) const
             deleteRows(QStringLiteral("HYPTH"), QStringLiteral("H_REG_NO"), regnNo);
         if (hypothecated)
             for (const QString &item : d.colHP) {
-                const QStringList p = partsOf(item, 7);
+                const QStringList p = PendingText::itemParts(item, 7);
                 insert("HYPTH", "H_REG_NO",
                        {QStringLiteral("HP_TYPE"), QStringLiteral("FNCR_NM"), QStringLiteral("FN_AD1"),
                         QStringLiteral("FN_AD2"), QStringLiteral("FN_AD3"), QStringLiteral("H_FRDT"),

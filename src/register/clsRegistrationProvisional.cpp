@@ -2,15 +2,18 @@
 // registered on their own and the small look-ups around them.
 #include "clsRegistration.h"
 
+#include "Main.h"
+#include "PendingText.h"
 #include "RegisterSql.h"
 #include "globals.h"
 
 #include "db/DbError.h"
 #include "runtime/Dates.h"
+#include "runtime/Numbers.h"
 
+using RegisterSql::anyRow;
 using RegisterSql::dateValue;
 using RegisterSql::hasRow;
-using RegisterSql::read;
 
 namespace {
 constexpr int kProvisional = 15;
@@ -37,10 +40,9 @@ QString clsRegistration::updateQuorveln(const QString &strTmpVehNO, const QStrin
             transaction.commit();
             return QStringLiteral("VerifySuccess");
         }
-        if (!hasRow(gCnn.query(
-                QStringLiteral(
-                    "SELECT RCPT_NO FROM VERIFY_DTLS WHERE REGN_NO = ? AND RCPT_NO = ? AND PUR_CD = ?"),
-                {strTmpVehNO, strRcptNo, kProvisional}))) {
+        if (!anyRow(QStringLiteral(
+                        "SELECT RCPT_NO FROM VERIFY_DTLS WHERE REGN_NO = ? AND RCPT_NO = ? AND PUR_CD = ?"),
+                    {strTmpVehNO, strRcptNo, kProvisional})) {
             // The first entry uses the receipt's provisional-registration fee alone.
             gCnn.execute(QStringLiteral("UPDATE ACCOUNT SET FLAG = 1 WHERE RECP_NO = ? AND PUR_CD = ?"),
                          {strRcptNo, kProvisional});
@@ -78,9 +80,7 @@ QString clsRegistration::updateQuorveln(const QString &strTmpVehNO, const QStrin
             return QStringLiteral("Error : No vehicle holds the temporary number %1.").arg(strTmpVehNO);
         gCnn.execute(QStringLiteral("DELETE FROM HYPTH WHERE H_REG_NO = ?"), {strTmpVehNO});
         for (const QString &item : colHP) {
-            const QStringList p = item.split(QStringLiteral("><"));
-            if (p.size() < 7)
-                throw db::DbError(QStringLiteral("Subscript out of range"));
+            const QStringList p = PendingText::itemParts(item, 7);
             gCnn.execute(
                 QStringLiteral("INSERT INTO HYPTH (STATE_CD, RTO_CD, H_REG_NO, HP_TYPE, FNCR_NM, FN_AD1, "
                                "FN_AD2, FN_AD3, H_FRDT, DEAL_CD, OP_DT, RCPT_NO) "
@@ -107,8 +107,7 @@ QString clsRegistration::getTempVehNo(bool blnRRQ) const
             "SELECT PREFIX_ALPHA, YEAR_ALPHA, RUNNING_NUM FROM RUNNING_NO_MAST WHERE CATG = 'T'"));
         if (hasRow(rs))
             number = rs.text(QStringLiteral("PREFIX_ALPHA")) + rs.text(QStringLiteral("YEAR_ALPHA")) +
-                     QStringLiteral("%1").arg(rs.field(QStringLiteral("RUNNING_NUM")).toLongLong(), 6, 10,
-                                              QLatin1Char('0'));
+                     rt::zeroPad(rs.field(QStringLiteral("RUNNING_NUM")).toLongLong(), 6);
     } else {
         gCnn.execute(QStringLiteral("UPDATE TEMP_MAST SET NUM = NUM + 1"));
         const db::Recordset rs =
@@ -116,8 +115,7 @@ QString clsRegistration::getTempVehNo(bool blnRRQ) const
         if (hasRow(rs))
             number = rs.text(QStringLiteral("STATE_CD")) + rs.text(QStringLiteral("TEMPALPHA")) +
                      rs.text(QStringLiteral("RTO_CD")) + rs.text(QStringLiteral("COMBINATION")) +
-                     QStringLiteral("%1").arg(rs.field(QStringLiteral("NUM")).toLongLong(), 4, 10,
-                                              QLatin1Char('0'));
+                     rt::zeroPad(rs.field(QStringLiteral("NUM")).toLongLong(), 4);
     }
     transaction.commit();
     return number.isEmpty() ? QStringLiteral("Error: NoNum") : number;
@@ -125,15 +123,17 @@ QString clsRegistration::getTempVehNo(bool blnRRQ) const
 
 db::Recordset clsRegistration::getTaxDetails(const QString &strVehNo) const
 {
-    return read(QStringLiteral("SELECT * FROM RD_TAX WHERE R_REG_NO = ?"), {strVehNo});
+    return Main::openRecordset(QStringLiteral("SELECT * FROM RD_TAX WHERE R_REG_NO = ?"), {strVehNo});
 }
 
 db::Recordset clsRegistration::getAllTrailerDetails(const QString &strChasiNo, const QString &strRegnNo) const
 {
     if (!strRegnNo.isEmpty())
-        return read(QStringLiteral("SELECT * FROM SIDE_TRAILER WHERE REGN_NO = ?"), {strRegnNo});
+        return Main::openRecordset(QStringLiteral("SELECT * FROM SIDE_TRAILER WHERE REGN_NO = ?"),
+                                   {strRegnNo});
     if (!strChasiNo.isEmpty())
-        return read(QStringLiteral("SELECT * FROM SIDE_TRAILER WHERE CHASI_NO = ?"), {strChasiNo});
+        return Main::openRecordset(QStringLiteral("SELECT * FROM SIDE_TRAILER WHERE CHASI_NO = ?"),
+                                   {strChasiNo});
     return RegisterSql::emptyResult();
 }
 
@@ -211,9 +211,9 @@ db::Recordset clsRegistration::PrintVehReg(const QString &strFromDt, const QStri
             where << QLatin1String(column) + QStringLiteral(" = ?");
             values << value;
         }
-    return read(QStringLiteral("SELECT * FROM OWNER WHERE %1 ORDER BY VH_CLASS, BODY_TP")
-                    .arg(where.join(QStringLiteral(" AND "))),
-                values);
+    return Main::openRecordset(QStringLiteral("SELECT * FROM OWNER WHERE %1 ORDER BY VH_CLASS, BODY_TP")
+                                   .arg(where.join(QStringLiteral(" AND "))),
+                               values);
 }
 
 bool clsRegistration::chkFilledOwnerDetails(const QString &strRegNo) const
@@ -225,15 +225,15 @@ bool clsRegistration::chkFilledOwnerDetails(const QString &strRegNo) const
 
 db::Recordset clsRegistration::getNocDetails(const QString &strRegNo) const
 {
-    return read(QStringLiteral("SELECT * FROM NOC WHERE REGN_NO = ?"), {strRegNo});
+    return Main::openRecordset(QStringLiteral("SELECT * FROM NOC WHERE REGN_NO = ?"), {strRegNo});
 }
 
 db::Recordset clsRegistration::getTrAxle(const QString &strRegnNo) const
 {
-    return read(QStringLiteral("SELECT * FROM TRAILER WHERE REGN_NO = ?"), {strRegnNo});
+    return Main::openRecordset(QStringLiteral("SELECT * FROM TRAILER WHERE REGN_NO = ?"), {strRegnNo});
 }
 
 db::Recordset clsRegistration::getVehAxle(const QString &strRegnNo) const
 {
-    return read(QStringLiteral("SELECT * FROM AXLE WHERE REGN_NO = ?"), {strRegnNo});
+    return Main::openRecordset(QStringLiteral("SELECT * FROM AXLE WHERE REGN_NO = ?"), {strRegnNo});
 }

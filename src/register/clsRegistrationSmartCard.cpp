@@ -2,6 +2,7 @@
 // choice number.
 #include "clsRegistration.h"
 
+#include "Main.h"
 #include "RegisterSql.h"
 #include "globals.h"
 
@@ -79,7 +80,7 @@ QString clsRegistration::UpdateAdvNoFee(const QString &strRegNo, const QString &
 
 db::Recordset clsRegistration::getRecordForSmartCard() const
 {
-    return RegisterSql::read(
+    return Main::openRecordset(
         QStringLiteral("SELECT * FROM VERIFY_DTLS WHERE PUR_CD = 19 AND VERIFIED_FLAG = 'Y' "
                        "AND REGN_NO NOT IN (SELECT VEHREGNO FROM RC_BE_TO_BO WHERE VEHREGNO IS NOT NULL) "
                        "AND REGN_NO NOT IN (SELECT VEHREGNO FROM RC_IA_TO_BE WHERE STATUS IN (0, 1) AND "

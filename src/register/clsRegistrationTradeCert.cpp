@@ -1,6 +1,7 @@
 // clsRegistration: trade certificates, their numbers, issue and renewal.
 #include "clsRegistration.h"
 
+#include "Main.h"
 #include "RegisterSql.h"
 #include "globals.h"
 
@@ -79,5 +80,5 @@ QString clsRegistration::updateTradeCertRenewal(const QString &strNewIssueDt, co
 
 db::Recordset clsRegistration::getTradeDetail(const QString &strTrdNo) const
 {
-    return RegisterSql::read(QStringLiteral("SELECT * FROM TRADE_CERT WHERE CERT_NO = ?"), {strTrdNo});
+    return Main::openRecordset(QStringLiteral("SELECT * FROM TRADE_CERT WHERE CERT_NO = ?"), {strTrdNo});
 }

@@ -1,20 +1,12 @@
 #include "ApprovalQueue.h"
 #include "PendingText.h"
-#include "TestDatabase.h"
-#include "globals.h"
+#include "RegisterFixture.h"
 
 namespace {
 
-class ApprovalQueueTest : public DatabaseTest
+class ApprovalQueueTest : public RegisterTest
 {
 protected:
-    void SetUp() override
-    {
-        DatabaseTest::SetUp();
-        gstrStateCd = QStringLiteral("KA");
-        gintRtoCd = 1;
-    }
-
     void addPurpose(int purCd, const QString &desc, int subCode)
     {
         database->exec(

@@ -76,6 +76,10 @@ TEST_F(FeeScheduleTest, FeePaidUptoIsTheLatestPeriodAndUsingAFeeFlagsIt)
     EXPECT_EQ(fees.useAFee("7", 39, "KA01AB1234"), "success");
     EXPECT_EQ(count("SELECT FLAG FROM ACCOUNT WHERE PUR_CD = 39"), 1);
     EXPECT_TRUE(database->scalar("SELECT FLAG FROM ACCOUNT WHERE PUR_CD = 99").isNull());
+    // A purpose the receipt does not hold, or another vehicle's receipt, uses nothing.
+    EXPECT_TRUE(fees.useAFee("7", 20, "").startsWith("Error"));
+    EXPECT_TRUE(fees.useAFee("7", 99, "KA01ZZ0001").startsWith("Error"));
+    EXPECT_TRUE(database->scalar("SELECT FLAG FROM ACCOUNT WHERE PUR_CD = 99").isNull());
 }
 
 TEST_F(FeeScheduleTest, PrintHeadingsRoundTrip)

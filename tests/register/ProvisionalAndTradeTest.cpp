@@ -92,6 +92,7 @@ TEST_F(ProvisionalTest, ATrailerIsRegisteredWithItsFeesAndFinancier)
     t.strUserName = "CASH2";
     t.intFeeCodes = {0, 12, 0, 0, 0};
     t.intFees = {100, 300, 0, 0, 0};
+    t.intFines = {0, 3'000'000'000, 0, 0, 0}; // past 32 bits
     reg.OstrTrlOOldRegNo = "MH12T1";
     reg.OstrTrlHypthFncrName = "CANARA BANK";
     reg.OstrTrlHypthAdd1 = "MG ROAD";
@@ -106,7 +107,9 @@ TEST_F(ProvisionalTest, ATrailerIsRegisteredWithItsFeesAndFinancier)
                     "LD_WT = 12000 AND REGN_DT = '2024-06-15'"),
               1);
     EXPECT_EQ(count("SELECT COUNT(*) FROM ACCOUNT WHERE A_REG_NO = 'KA01TR0001'"), 1);
-    EXPECT_EQ(count("SELECT COUNT(*) FROM ACCOUNT WHERE PUR_CD = 12 AND RECP_NO = '1' AND FEES = 300"), 1);
+    EXPECT_EQ(count("SELECT COUNT(*) FROM ACCOUNT WHERE PUR_CD = 12 AND RECP_NO = '1' AND FEES = 300 AND "
+                    "FINE = 3000000000"),
+              1);
     EXPECT_EQ(count("SELECT COUNT(*) FROM OTHER_STAT_VEH WHERE OLD_REGN_NO = 'MH12T1'"), 1);
     EXPECT_EQ(
         count("SELECT COUNT(*) FROM HYPTH WHERE FN_AD1 = 'MG ROAD' AND FN_AD2 IS NULL AND FN_AD3 IS NULL"),

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "ColumnValues.h"
 #include "TestDatabase.h"
 #include "globals.h"
 
@@ -9,15 +10,10 @@
 // Inserts one row of the given columns into a table of the test database.
 inline void insertRow(const QString &table, const QVariantMap &columns)
 {
-    QStringList marks;
-    QVariantList values;
-    for (auto it = columns.cbegin(); it != columns.cend(); ++it) {
-        marks.append(QStringLiteral("?"));
-        values.append(it.value());
-    }
-    gCnn.execute(QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
-                     .arg(table, columns.keys().join(QStringLiteral(", ")), marks.join(QStringLiteral(", "))),
-                 values);
+    ColumnValues row;
+    for (auto it = columns.cbegin(); it != columns.cend(); ++it)
+        row.add(it.key(), it.value());
+    row.insertInto(table);
 }
 
 // A registered vehicle: its OWNER row with the columns given over a few defaults.

@@ -134,8 +134,9 @@ void fillVehClass(db::Recordset &rs, QWidget *control, const clsRegistration &re
     else if (category == QLatin1String("SP"))
         wanted = [](qint64 c) { return c >= 150; };
     else if (category == QLatin1String("1") || category == QLatin1String("2"))
-        wanted = [type = category.toLongLong()](qint64 c) {
-            return classTypeOn(c, Main::serverDate()) == type;
+        // The server's date is read once for the whole list, not once a class.
+        wanted = [type = category.toLongLong(), today = Main::serverDate()](qint64 c) {
+            return classTypeOn(c, today) == type;
         };
     else
         wanted = [](qint64) { return false; };
