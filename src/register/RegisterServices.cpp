@@ -11,6 +11,11 @@ RegisterServices::ClassParameters &parametersSlot()
     static RegisterServices::ClassParameters parameters;
     return parameters;
 }
+RegisterServices::TaxCancellation &cancellationSlot()
+{
+    static RegisterServices::TaxCancellation cancellation;
+    return cancellation;
+}
 } // namespace
 
 void RegisterServices::installInspectionMove(InspectionMove move)
@@ -31,4 +36,14 @@ const RegisterServices::InspectionMove &RegisterServices::inspectionMove()
 const RegisterServices::ClassParameters &RegisterServices::classParameters()
 {
     return parametersSlot();
+}
+
+void RegisterServices::installTaxCancellation(TaxCancellation cancellation)
+{
+    cancellationSlot() = std::move(cancellation);
+}
+
+const RegisterServices::TaxCancellation &RegisterServices::taxCancellation()
+{
+    return cancellationSlot();
 }

@@ -2,16 +2,18 @@
 
 #include "db/Recordset.h"
 
+#include <QDate>
 #include <QString>
 #include <functional>
 
 // What the register's writers ask of libraries that link the register: the
 // fitness records (the move of a new vehicle's pending inspection) and the
 // road tax engine (a vehicle class's slab parameters, which name its number
-// series). The register cannot link them without a cycle, so each library
-// installs its service here at start-up (the program and the tests call the
-// install functions: clsFitness::installNewVehicleMove and
-// ClsTaxSlab::installClassParameters).
+// series; the tax side of a receipt cancellation). The register cannot link
+// them without a cycle, so each library installs its service here at start-up
+// (the program and the tests call the install functions:
+// clsFitness::installNewVehicleMove, ClsTaxSlab::installClassParameters and
+// ClsTaxSlab::installReceiptCancellation).
 class RegisterServices
 {
 public:
@@ -24,10 +26,21 @@ public:
     // The slab parameter rows of a vehicle class valid on a day (dd-mmm-yyyy):
     // VCH_SERIES and TEMP_VCH_SERIES name its number series.
     using ClassParameters = std::function<db::Recordset(int vhClass, const QString &day)>;
+    // Cancels a receipt's tax lines (and every receipt that shares an
+    // instrument with them) inside the caller's transaction. Throws db::DbError.
+    struct TaxLinesCancelled
+    {
+        qint64 lines = 0; // tax and fee lines moved to the cancel tables
+        QString refused;  // not empty: why the cancellation must not go on
+    };
+    using TaxCancellation = std::function<TaxLinesCancelled(const QString &rcptNo, const QString &reason,
+                                                            const QDate &date, const QString &user)>;
 
     static void installInspectionMove(InspectionMove move);
     static void installClassParameters(ClassParameters parameters);
+    static void installTaxCancellation(TaxCancellation cancellation);
     // Empty functions while nothing is installed.
     static const InspectionMove &inspectionMove();
     static const ClassParameters &classParameters();
+    static const TaxCancellation &taxCancellation();
 };

@@ -1,7 +1,7 @@
 // Receipt cancellation and the disposal of a receipt's transactions.
 #include "Main.h"
+#include "RegisterServices.h"
 #include "RegisterSql.h"
-#include "TaxReceiptCancellation.h"
 #include "clsRegistrationFees.h"
 #include "globals.h"
 
@@ -186,8 +186,8 @@ QString clsRegistrationFees::cancelReceipt(const QString &strRecptNo, const QStr
         gCnn.execute(QStringLiteral("DELETE FROM VERIFY_DTLS WHERE RCPT_NO = ?"), {r});
         gCnn.execute(QStringLiteral("DELETE FROM ACCOUNT WHERE RECP_NO = ?"), {r});
         gCnn.execute(QStringLiteral("DELETE FROM ACCOUNT_FEE_PERIOD WHERE RECP_NO = ?"), {r});
-        if (TaxReceiptCancellation *tax = TaxReceiptCancellation::installed()) {
-            const TaxReceiptCancellation::Result taxLines = tax->cancelTaxLines(r, strReason, *date, strUser);
+        if (const auto &cancelTaxLines = RegisterServices::taxCancellation()) {
+            const RegisterServices::TaxLinesCancelled taxLines = cancelTaxLines(r, strReason, *date, strUser);
             if (!taxLines.refused.isEmpty())
                 return taxLines.refused;
             lines += taxLines.lines;

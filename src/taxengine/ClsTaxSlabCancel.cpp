@@ -2,9 +2,9 @@
 // register's receipt cancellation.
 #include "ClsTaxSlab.h"
 #include "Main.h"
+#include "RegisterServices.h"
 #include "RegisterSql.h"
 #include "TaxLedgerSql.h"
-#include "TaxReceiptCancellation.h"
 #include "clsRegistrationFees.h"
 #include "globals.h"
 
@@ -283,54 +283,48 @@ namespace {
 
 // Step by step as the receipt cancellation needs it: the road-tax lines,
 // then the other tax lines, each with every receipt sharing their instruments.
-class TaxLinesCancellation : public TaxReceiptCancellation
+RegisterServices::TaxLinesCancelled cancelTaxLines(const QString &rcptNo, const QString &reason,
+                                                   const QDate &date, const QString &user)
 {
-public:
-    Result cancelTaxLines(const QString &rcptNo, const QString &reason, const QDate &date,
-                          const QString &user) override
-    {
-        ClsTaxSlab slab;
-        Result result;
-        const QString day = rt::formatDate(date);
-        for (const bool roadTax : {true, false}) {
-            const tax::CancelStatus status =
-                tax::parseCancelStatus(roadTax ? slab.CancelTaxReceipt(rcptNo, reason, day, user)
-                                               : slab.CancelARDTaxReceipt(rcptNo, reason, day, user));
-            if (status.outcome != kSuccess) {
-                // Not found on that day: nothing of this pass to cancel. Any other
-                // answer stops the whole cancellation.
-                if (!status.outcome.startsWith(QLatin1String("Can't find the receipt")))
-                    result.refused = status.outcome;
-                if (!result.refused.isEmpty())
-                    return result;
-                continue;
-            }
-            const QString in = placeholders(status.receipts.size());
-            const QVariantList list = RegisterSql::values(status.receipts);
-            result.lines +=
-                RegisterSql::countOf(
-                    gCnn.query(QStringLiteral("SELECT COUNT(*) FROM RD_TAX WHERE RECP_NO IN (%1)").arg(in),
-                               list),
-                    {}) +
-                RegisterSql::countOf(
-                    gCnn.query(QStringLiteral("SELECT COUNT(*) FROM ARD_TAX WHERE RECP_NO IN (%1)").arg(in),
-                               list),
-                    {});
-            const QString deleted = slab.DeleteTaxReceipt(tax::formatQuotedReceipts(status.receipts),
-                                                          status.drafts, reason, day, user, false);
-            if (deleted != kSuccess) {
-                result.refused = deleted;
+    ClsTaxSlab slab;
+    RegisterServices::TaxLinesCancelled result;
+    const QString day = rt::formatDate(date);
+    for (const bool roadTax : {true, false}) {
+        const tax::CancelStatus status =
+            tax::parseCancelStatus(roadTax ? slab.CancelTaxReceipt(rcptNo, reason, day, user)
+                                           : slab.CancelARDTaxReceipt(rcptNo, reason, day, user));
+        if (status.outcome != kSuccess) {
+            // Not found on that day: nothing of this pass to cancel. Any other
+            // answer stops the whole cancellation.
+            if (!status.outcome.startsWith(QLatin1String("Can't find the receipt")))
+                result.refused = status.outcome;
+            if (!result.refused.isEmpty())
                 return result;
-            }
+            continue;
         }
-        return result;
+        const QString in = placeholders(status.receipts.size());
+        const QVariantList list = RegisterSql::values(status.receipts);
+        result.lines +=
+            RegisterSql::countOf(
+                gCnn.query(QStringLiteral("SELECT COUNT(*) FROM RD_TAX WHERE RECP_NO IN (%1)").arg(in), list),
+                {}) +
+            RegisterSql::countOf(
+                gCnn.query(QStringLiteral("SELECT COUNT(*) FROM ARD_TAX WHERE RECP_NO IN (%1)").arg(in),
+                           list),
+                {});
+        const QString deleted = slab.DeleteTaxReceipt(tax::formatQuotedReceipts(status.receipts),
+                                                      status.drafts, reason, day, user, false);
+        if (deleted != kSuccess) {
+            result.refused = deleted;
+            return result;
+        }
     }
-};
+    return result;
+}
 
 } // namespace
 
 void ClsTaxSlab::installReceiptCancellation()
 {
-    static TaxLinesCancellation cancellation;
-    TaxReceiptCancellation::install(&cancellation);
+    RegisterServices::installTaxCancellation(&cancelTaxLines);
 }

@@ -1,5 +1,5 @@
 #include "LedgerFixture.h"
-#include "TaxReceiptCancellation.h"
+#include "RegisterServices.h"
 #include "clsRegistrationFees.h"
 
 class TaxCancellationTest : public LedgerTest
@@ -13,7 +13,7 @@ protected:
     }
     void TearDown() override
     {
-        TaxReceiptCancellation::install(nullptr);
+        RegisterServices::installTaxCancellation({});
         LedgerTest::TearDown();
     }
     QString cancel(const QString &rcpt, const QString &day = "15-Jun-2024")
