@@ -169,8 +169,10 @@ QString ClsTaxSlab::DeleteTaxReceipt(const QString &strRecptNo, const QString &s
     const QString in = placeholders(receipts.size());
     const QVariantList list = RegisterSql::values(receipts);
     const QVariant date = dateValue(strDate);
-    db::Transaction transaction(gCnn);
+    // Inside a caller's transaction an error is the caller's to handle.
+    const bool joined = gCnn.inTransaction();
     try {
+        db::Transaction transaction(gCnn);
         if (blnNeedBeginTrans &&
             !gCnn.query(QStringLiteral("SELECT RECP_NO FROM ACCOUNT WHERE RECP_NO IN (%1) AND PUR_CD = 19")
                             .arg(in),
@@ -225,7 +227,7 @@ QString ClsTaxSlab::DeleteTaxReceipt(const QString &strRecptNo, const QString &s
         transaction.commit();
         return kSuccess;
     } catch (const db::DbError &error) {
-        if (!transaction.ownsTransaction())
+        if (joined)
             throw;
         return error.description();
     }
