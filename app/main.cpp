@@ -1,10 +1,10 @@
 // Quorvel: the counter application of a regional transport office.
-#include "ClsTaxSlab.h"
-#include "clsFitness.h"
-#include "forms/frmADM_Main.h"
-#include "forms/frmSplash.h"
+#include "taxengine/ClsTaxSlab.h"
+#include "fitness/clsFitness.h"
+#include "shell/forms/frmADM_Main.h"
+#include "shell/forms/frmSplash.h"
 
-#include "runtime/Paths.h"
+#include "platform/runtime/Paths.h"
 
 #include <QApplication>
 #include <QDir>

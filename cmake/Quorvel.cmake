@@ -1,5 +1,7 @@
 # quorvel_library(NAME DIR... LINKS ...): one static library per source folder,
-# its sources gathered from the folder, its headers reachable from src/.
+# its sources gathered from the folder. Every header is reached from the one
+# include root src/ ("register/clsRegistration.h"), so a name can never resolve
+# to another library's file of the same name.
 function(quorvel_library name)
   cmake_parse_arguments(QL "" "" "DIRS;LINKS" ${ARGN})
   set(sources)
@@ -9,7 +11,7 @@ function(quorvel_library name)
     list(APPEND sources ${dir_sources})
   endforeach()
   add_library(${name} STATIC ${sources})
-  target_include_directories(${name} PUBLIC ${CMAKE_CURRENT_SOURCE_DIR})
+  target_include_directories(${name} PUBLIC ${PROJECT_SOURCE_DIR}/src)
   target_link_libraries(${name} PUBLIC ${QL_LINKS})
   target_precompile_headers(${name} PRIVATE
     <QtCore/QString> <QtCore/QVariant> <QtCore/QDate> <QtCore/QDateTime> <QtCore/QList>)

@@ -1,9 +1,9 @@
-#include "ConnectionSettings.h"
+#include "common/ConnectionSettings.h"
 
-#include "Main.h"
+#include "common/Main.h"
 
-#include "db/SqlDialect.h"
-#include "settings/Registry.h"
+#include "platform/db/SqlDialect.h"
+#include "platform/settings/Registry.h"
 
 namespace Main {
 

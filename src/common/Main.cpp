@@ -1,10 +1,10 @@
-#include "Main.h"
+#include "common/Main.h"
 
-#include "globals.h"
+#include "common/globals.h"
 
-#include "db/DbError.h"
-#include "runtime/Dates.h"
-#include "runtime/Paths.h"
+#include "platform/db/DbError.h"
+#include "platform/runtime/Dates.h"
+#include "platform/runtime/Paths.h"
 
 #include <QDir>
 #include <QFile>

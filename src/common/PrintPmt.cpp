@@ -1,9 +1,9 @@
-#include "PrintPmt.h"
+#include "common/PrintPmt.h"
 
-#include "globals.h"
+#include "common/globals.h"
 
-#include "db/DbError.h"
-#include "runtime/Dates.h"
+#include "platform/db/DbError.h"
+#include "platform/runtime/Dates.h"
 
 namespace PrintPmt {
 

@@ -1,9 +1,9 @@
-#include "PrintTexts.h"
+#include "common/PrintTexts.h"
 
-#include "Main.h"
-#include "globals.h"
+#include "common/Main.h"
+#include "common/globals.h"
 
-#include "runtime/Numbers.h"
+#include "platform/runtime/Numbers.h"
 
 #include <QStringList>
 #include <cmath>

@@ -1,6 +1,6 @@
-#include "ValidationTag.h"
+#include "common/ValidationTag.h"
 
-#include "runtime/Dates.h"
+#include "platform/runtime/Dates.h"
 
 ValidationTag::ValidationTag(const QString &tag) : m_fields(tag.split(QLatin1Char(';'))) {}
 

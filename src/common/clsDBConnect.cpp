@@ -1,10 +1,10 @@
-#include "clsDBConnect.h"
+#include "common/clsDBConnect.h"
 
-#include "Main.h"
-#include "PrintPmt.h"
-#include "globals.h"
+#include "common/Main.h"
+#include "common/PrintPmt.h"
+#include "common/globals.h"
 
-#include "db/DbError.h"
+#include "platform/db/DbError.h"
 
 QString clsDBConnect::ConnectionString() const
 {

@@ -1,4 +1,4 @@
-#include "globals.h"
+#include "common/globals.h"
 
 // Process-lifetime objects, never destroyed: their connections are closed by
 // killCnn while the database drivers still exist, not by static destruction.

@@ -1,8 +1,8 @@
-#include "FitnessColumns.h"
+#include "fitness/FitnessColumns.h"
 
-#include "ColumnValues.h"
-#include "RegisterSql.h"
-#include "globals.h"
+#include "register/ColumnValues.h"
+#include "register/RegisterSql.h"
+#include "common/globals.h"
 
 namespace FitnessColumns {
 

@@ -1,15 +1,15 @@
-#include "FitnessSatellites.h"
+#include "fitness/FitnessSatellites.h"
 
-#include "ColumnValues.h"
-#include "FitnessInspection.h"
-#include "PendingText.h"
-#include "RegisterSql.h"
-#include "globals.h"
+#include "register/ColumnValues.h"
+#include "fitness/FitnessInspection.h"
+#include "register/PendingText.h"
+#include "register/RegisterSql.h"
+#include "common/globals.h"
 
-#include "db/DbError.h"
-#include "runtime/Clock.h"
-#include "runtime/Dates.h"
-#include "runtime/Numbers.h"
+#include "platform/db/DbError.h"
+#include "platform/runtime/Clock.h"
+#include "platform/runtime/Dates.h"
+#include "platform/runtime/Numbers.h"
 
 namespace FitnessSatellites {
 

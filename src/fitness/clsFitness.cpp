@@ -1,9 +1,9 @@
-#include "clsFitness.h"
+#include "fitness/clsFitness.h"
 
-#include "Main.h"
-#include "RegisterSql.h"
+#include "common/Main.h"
+#include "register/RegisterSql.h"
 
-#include "runtime/Dates.h"
+#include "platform/runtime/Dates.h"
 
 namespace {
 

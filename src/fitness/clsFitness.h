@@ -1,9 +1,9 @@
 #pragma once
 
-#include "FitnessInspection.h"
-#include "PvtInspection.h"
+#include "fitness/FitnessInspection.h"
+#include "fitness/PvtInspection.h"
 
-#include "db/Recordset.h"
+#include "platform/db/Recordset.h"
 
 #include <QString>
 #include <QStringList>

@@ -1,16 +1,16 @@
 // The earlier one-operation fitness writer and the backlog writer. Both write
 // the inspection's test and particulars without the zero-to-NULL rule and
 // without axle, gas-kit or trailer rows.
-#include "clsFitness.h"
+#include "fitness/clsFitness.h"
 
-#include "ApprovalQueue.h"
-#include "ColumnValues.h"
-#include "FitnessColumns.h"
-#include "RegisterSql.h"
-#include "globals.h"
+#include "register/ApprovalQueue.h"
+#include "register/ColumnValues.h"
+#include "fitness/FitnessColumns.h"
+#include "register/RegisterSql.h"
+#include "common/globals.h"
 
-#include "db/DbError.h"
-#include "runtime/Clock.h"
+#include "platform/db/DbError.h"
+#include "platform/runtime/Clock.h"
 
 namespace {
 

@@ -1,18 +1,18 @@
 // The inspection writers: the pending write and its approval, and the direct
 // write into the live tables with its decision.
-#include "clsFitness.h"
+#include "fitness/clsFitness.h"
 
-#include "ApprovalQueue.h"
-#include "ColumnValues.h"
-#include "FitnessColumns.h"
-#include "FitnessSatellites.h"
-#include "RegisterServices.h"
-#include "RegisterSql.h"
-#include "globals.h"
+#include "register/ApprovalQueue.h"
+#include "register/ColumnValues.h"
+#include "fitness/FitnessColumns.h"
+#include "fitness/FitnessSatellites.h"
+#include "register/RegisterServices.h"
+#include "register/RegisterSql.h"
+#include "common/globals.h"
 
-#include "db/DbError.h"
-#include "runtime/Clock.h"
-#include "runtime/Dates.h"
+#include "platform/db/DbError.h"
+#include "platform/runtime/Clock.h"
+#include "platform/runtime/Dates.h"
 
 namespace {
 

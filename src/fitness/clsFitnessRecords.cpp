@@ -1,20 +1,20 @@
 // The register-side fitness writers: the non-transport inspection, the
 // alteration of a vehicle, the cancellation of an inspection and the fee receipt.
-#include "clsFitness.h"
+#include "fitness/clsFitness.h"
 
-#include "ApprovalQueue.h"
-#include "ColumnValues.h"
-#include "FitnessSatellites.h"
-#include "Main.h"
-#include "PendingText.h"
-#include "RegisterSql.h"
-#include "clsRegistration.h"
-#include "globals.h"
+#include "register/ApprovalQueue.h"
+#include "register/ColumnValues.h"
+#include "fitness/FitnessSatellites.h"
+#include "common/Main.h"
+#include "register/PendingText.h"
+#include "register/RegisterSql.h"
+#include "register/clsRegistration.h"
+#include "common/globals.h"
 
-#include "db/DbError.h"
-#include "runtime/Clock.h"
-#include "runtime/Dates.h"
-#include "runtime/Numbers.h"
+#include "platform/db/DbError.h"
+#include "platform/runtime/Clock.h"
+#include "platform/runtime/Dates.h"
+#include "platform/runtime/Numbers.h"
 
 namespace {
 

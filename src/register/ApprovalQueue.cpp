@@ -1,11 +1,11 @@
-#include "ApprovalQueue.h"
+#include "register/ApprovalQueue.h"
 
-#include "ColumnValues.h"
-#include "Main.h"
-#include "RegisterSql.h"
-#include "globals.h"
+#include "register/ColumnValues.h"
+#include "common/Main.h"
+#include "register/RegisterSql.h"
+#include "common/globals.h"
 
-#include "db/DbError.h"
+#include "platform/db/DbError.h"
 
 namespace {
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "db/Recordset.h"
-#include "db/SqlDialect.h"
+#include "platform/db/Recordset.h"
+#include "platform/db/SqlDialect.h"
 
 #include <QString>
 #include <QVariant>

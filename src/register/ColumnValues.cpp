@@ -1,6 +1,6 @@
-#include "ColumnValues.h"
+#include "register/ColumnValues.h"
 
-#include "globals.h"
+#include "common/globals.h"
 
 ColumnValues &ColumnValues::add(const QString &column, const QVariant &value)
 {

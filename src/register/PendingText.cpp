@@ -1,6 +1,6 @@
-#include "PendingText.h"
+#include "register/PendingText.h"
 
-#include "db/DbError.h"
+#include "platform/db/DbError.h"
 
 namespace PendingText {
 

@@ -1,7 +1,7 @@
-#include "PrintHeads.h"
+#include "register/PrintHeads.h"
 
-#include "clsRegistrationFees.h"
-#include "globals.h"
+#include "register/clsRegistrationFees.h"
+#include "common/globals.h"
 
 namespace Main {
 

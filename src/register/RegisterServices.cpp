@@ -1,4 +1,4 @@
-#include "RegisterServices.h"
+#include "register/RegisterServices.h"
 
 namespace {
 RegisterServices::InspectionMove &moveSlot()

@@ -1,9 +1,9 @@
-#include "RegisterSql.h"
+#include "register/RegisterSql.h"
 
-#include "globals.h"
+#include "common/globals.h"
 
-#include "runtime/Dates.h"
-#include "runtime/Numbers.h"
+#include "platform/runtime/Dates.h"
+#include "platform/runtime/Numbers.h"
 
 namespace RegisterSql {
 

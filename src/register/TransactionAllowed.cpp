@@ -1,12 +1,12 @@
-#include "TransactionAllowed.h"
+#include "register/TransactionAllowed.h"
 
-#include "Main.h"
-#include "clsCheck.h"
-#include "clsRegistration.h"
-#include "globals.h"
+#include "common/Main.h"
+#include "register/clsCheck.h"
+#include "register/clsRegistration.h"
+#include "common/globals.h"
 
-#include "runtime/Dates.h"
-#include "ui/MessageBox.h"
+#include "platform/runtime/Dates.h"
+#include "platform/ui/MessageBox.h"
 
 namespace Main {
 

@@ -1,10 +1,10 @@
-#include "clsCheck.h"
+#include "register/clsCheck.h"
 
-#include "Main.h"
-#include "RegisterSql.h"
-#include "globals.h"
+#include "common/Main.h"
+#include "register/RegisterSql.h"
+#include "common/globals.h"
 
-#include "db/Connection.h"
+#include "platform/db/Connection.h"
 
 #include <QStringList>
 

@@ -1,13 +1,13 @@
 // clsRegistration: the masters, the key-word reader and the code-to-text getters.
-#include "clsRegistration.h"
+#include "register/clsRegistration.h"
 
-#include "Main.h"
-#include "RegisterSql.h"
-#include "globals.h"
+#include "common/Main.h"
+#include "register/RegisterSql.h"
+#include "common/globals.h"
 
-#include "db/Connection.h"
-#include "db/DbError.h"
-#include "runtime/Dates.h"
+#include "platform/db/Connection.h"
+#include "platform/db/DbError.h"
+#include "platform/runtime/Dates.h"
 
 using RegisterSql::code3;
 using RegisterSql::emptyResult;

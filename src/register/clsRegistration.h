@@ -1,9 +1,9 @@
 #pragma once
 
-#include "ApprovalQueue.h"
-#include "clsRegistrationFees.h"
+#include "register/ApprovalQueue.h"
+#include "register/clsRegistrationFees.h"
 
-#include "db/Recordset.h"
+#include "platform/db/Recordset.h"
 
 #include <QDate>
 #include <QString>

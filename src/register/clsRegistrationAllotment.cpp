@@ -1,16 +1,16 @@
 // clsRegistration: approval of a new registration and the allotment of its
 // number from the series.
-#include "clsRegistration.h"
+#include "register/clsRegistration.h"
 
-#include "Main.h"
-#include "RegisterServices.h"
-#include "RegisterSql.h"
-#include "globals.h"
+#include "common/Main.h"
+#include "register/RegisterServices.h"
+#include "register/RegisterSql.h"
+#include "common/globals.h"
 
-#include "db/DbError.h"
-#include "runtime/Clock.h"
-#include "runtime/Dates.h"
-#include "runtime/Numbers.h"
+#include "platform/db/DbError.h"
+#include "platform/runtime/Clock.h"
+#include "platform/runtime/Dates.h"
+#include "platform/runtime/Numbers.h"
 
 using RegisterSql::anyRow;
 using RegisterSql::dateValue;

@@ -1,9 +1,9 @@
 // Receipt books and receipt numbers.
-#include "Main.h"
-#include "clsRegistrationFees.h"
-#include "globals.h"
+#include "common/Main.h"
+#include "register/clsRegistrationFees.h"
+#include "common/globals.h"
 
-#include "db/DbError.h"
+#include "platform/db/DbError.h"
 
 namespace {
 

@@ -1,12 +1,12 @@
 // Receipt cancellation and the disposal of a receipt's transactions.
-#include "Main.h"
-#include "RegisterServices.h"
-#include "RegisterSql.h"
-#include "clsRegistrationFees.h"
-#include "globals.h"
+#include "common/Main.h"
+#include "register/RegisterServices.h"
+#include "register/RegisterSql.h"
+#include "register/clsRegistrationFees.h"
+#include "common/globals.h"
 
-#include "db/DbError.h"
-#include "runtime/Dates.h"
+#include "platform/db/DbError.h"
+#include "platform/runtime/Dates.h"
 
 using RegisterSql::placeholders;
 

@@ -1,13 +1,13 @@
 // Payment instruments and the fee postings.
-#include "Main.h"
-#include "PrintPmt.h"
-#include "RegisterSql.h"
-#include "clsRegistrationFees.h"
-#include "globals.h"
+#include "common/Main.h"
+#include "common/PrintPmt.h"
+#include "register/RegisterSql.h"
+#include "register/clsRegistrationFees.h"
+#include "common/globals.h"
 
-#include "db/DbError.h"
-#include "runtime/Dates.h"
-#include "runtime/Numbers.h"
+#include "platform/db/DbError.h"
+#include "platform/runtime/Dates.h"
+#include "platform/runtime/Numbers.h"
 
 using RegisterSql::dateValue;
 

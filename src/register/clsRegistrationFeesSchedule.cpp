@@ -1,11 +1,11 @@
 // The fee schedule, its look-ups and the office's print headings.
-#include "Main.h"
-#include "clsRegistrationFees.h"
-#include "globals.h"
+#include "common/Main.h"
+#include "register/clsRegistrationFees.h"
+#include "common/globals.h"
 
-#include "db/DbError.h"
-#include "runtime/Dates.h"
-#include "runtime/Numbers.h"
+#include "platform/db/DbError.h"
+#include "platform/runtime/Dates.h"
+#include "platform/runtime/Numbers.h"
 
 db::Recordset clsRegistrationFees::getAllFeeCodes(int intVhClass, const QString &strFeeScreen,
                                                   int intVchCatg) const

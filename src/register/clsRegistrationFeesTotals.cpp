@@ -1,11 +1,11 @@
 // Collection totals of a cashier's day.
-#include "Main.h"
-#include "RegisterSql.h"
-#include "clsRegistrationFees.h"
-#include "globals.h"
+#include "common/Main.h"
+#include "register/RegisterSql.h"
+#include "register/clsRegistrationFees.h"
+#include "common/globals.h"
 
-#include "runtime/Dates.h"
-#include "runtime/Numbers.h"
+#include "platform/runtime/Dates.h"
+#include "platform/runtime/Numbers.h"
 
 namespace {
 

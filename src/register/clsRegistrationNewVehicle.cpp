@@ -1,12 +1,12 @@
 // clsRegistration: the checks and look-ups a new vehicle needs before its fee.
-#include "clsRegistration.h"
+#include "register/clsRegistration.h"
 
-#include "Main.h"
-#include "RegisterSql.h"
-#include "globals.h"
+#include "common/Main.h"
+#include "register/RegisterSql.h"
+#include "common/globals.h"
 
-#include "db/DbError.h"
-#include "runtime/Numbers.h"
+#include "platform/db/DbError.h"
+#include "platform/runtime/Numbers.h"
 
 using RegisterSql::anyRow;
 using RegisterSql::hasRow;
@@ -128,8 +128,11 @@ std::optional<double> clsRegistration::getFancyFee(const QString &strFancyNo, in
         const db::Field highDiff = rs.field(QStringLiteral("U_DIFF_REGN_NO"));
         if (lowNo.isNull() || highNo.isNull() || lowDiff.isNull() || highDiff.isNull())
             continue;
-        if (chosen < lowNo.toDouble() || chosen > highNo.toDouble() || distance < lowDiff.toDouble() ||
-            distance > highDiff.toDouble())
+        // Running numbers stay below 10,000, so the conversion is exact.
+        const auto chosenNo = static_cast<double>(chosen);
+        const auto gap = static_cast<double>(distance);
+        if (chosenNo < lowNo.toDouble() || chosenNo > highNo.toDouble() || gap < lowDiff.toDouble() ||
+            gap > highDiff.toDouble())
             continue;
         const db::Field rate = rs.field(QStringLiteral("RATE"));
         if (rate.isNull())

@@ -1,14 +1,14 @@
 // clsRegistration: withheld numbers, black list, choice numbers, the print log,
 // application numbers, the registration search and number existence.
-#include "clsRegistration.h"
+#include "register/clsRegistration.h"
 
-#include "Main.h"
-#include "RegisterSql.h"
-#include "globals.h"
+#include "common/Main.h"
+#include "register/RegisterSql.h"
+#include "common/globals.h"
 
-#include "db/Connection.h"
-#include "db/DbError.h"
-#include "runtime/Clock.h"
+#include "platform/db/Connection.h"
+#include "platform/db/DbError.h"
+#include "platform/runtime/Clock.h"
 
 #include <QSet>
 

@@ -1,8 +1,8 @@
 // clsRegistration: the owner queries of the register.
-#include "clsRegistration.h"
+#include "register/clsRegistration.h"
 
-#include "Main.h"
-#include "RegisterSql.h"
+#include "common/Main.h"
+#include "register/RegisterSql.h"
 
 db::Recordset clsRegistration::getAllOwnerDetails(const QString &strRegNo, const QString &strChasiNo,
                                                   bool blnNOCIssuedRecord) const

@@ -1,13 +1,13 @@
 // clsRegistration: the save of a vehicle's full owner and vehicle details.
-#include "clsRegistration.h"
+#include "register/clsRegistration.h"
 
-#include "ColumnValues.h"
-#include "PendingText.h"
-#include "RegisterSql.h"
-#include "globals.h"
+#include "register/ColumnValues.h"
+#include "register/PendingText.h"
+#include "register/RegisterSql.h"
+#include "common/globals.h"
 
-#include "db/DbError.h"
-#include "runtime/Numbers.h"
+#include "platform/db/DbError.h"
+#include "platform/runtime/Numbers.h"
 
 #include <algorithm>
 #include <iterator>

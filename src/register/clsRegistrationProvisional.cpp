@@ -1,15 +1,15 @@
 // clsRegistration: provisional registrations, temporary numbers, trailers
 // registered on their own and the small look-ups around them.
-#include "clsRegistration.h"
+#include "register/clsRegistration.h"
 
-#include "Main.h"
-#include "PendingText.h"
-#include "RegisterSql.h"
-#include "globals.h"
+#include "common/Main.h"
+#include "register/PendingText.h"
+#include "register/RegisterSql.h"
+#include "common/globals.h"
 
-#include "db/DbError.h"
-#include "runtime/Dates.h"
-#include "runtime/Numbers.h"
+#include "platform/db/DbError.h"
+#include "platform/runtime/Dates.h"
+#include "platform/runtime/Numbers.h"
 
 using RegisterSql::anyRow;
 using RegisterSql::dateValue;
@@ -179,8 +179,8 @@ QString clsRegistration::updateNewTrailer(const NewTrailer &t) const
         }
         for (int i = 0; i < 5; ++i)
             if (t.intFeeCodes[i] > 0)
-                insertAccountLine(t.strVehNo, receipt, rcptDt, t.strUserName, t.intFees[i], t.intFines[i],
-                                  t.intFeeCodes[i]);
+                insertAccountLine(t.strVehNo, receipt, rcptDt, t.strUserName, static_cast<double>(t.intFees[i]),
+                                  static_cast<double>(t.intFines[i]), t.intFeeCodes[i]);
         transaction.commit();
         return QStringLiteral("success");
     } catch (const db::DbError &error) {

@@ -1,12 +1,12 @@
 // clsRegistration: renumbering a vehicle in every table that carries its number.
-#include "clsRegistration.h"
+#include "register/clsRegistration.h"
 
-#include "Main.h"
-#include "RegisterSql.h"
-#include "globals.h"
+#include "common/Main.h"
+#include "register/RegisterSql.h"
+#include "common/globals.h"
 
-#include "db/DbError.h"
-#include "runtime/Dates.h"
+#include "platform/db/DbError.h"
+#include "platform/runtime/Dates.h"
 
 namespace {
 

@@ -1,12 +1,12 @@
 // clsRegistration: the smart-card export record and the advance booking of a
 // choice number.
-#include "clsRegistration.h"
+#include "register/clsRegistration.h"
 
-#include "Main.h"
-#include "RegisterSql.h"
-#include "globals.h"
+#include "common/Main.h"
+#include "register/RegisterSql.h"
+#include "common/globals.h"
 
-#include "db/DbError.h"
+#include "platform/db/DbError.h"
 
 using RegisterSql::dateValue;
 using RegisterSql::hasRow;

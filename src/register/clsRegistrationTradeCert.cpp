@@ -1,11 +1,11 @@
 // clsRegistration: trade certificates, their numbers, issue and renewal.
-#include "clsRegistration.h"
+#include "register/clsRegistration.h"
 
-#include "Main.h"
-#include "RegisterSql.h"
-#include "globals.h"
+#include "common/Main.h"
+#include "register/RegisterSql.h"
+#include "common/globals.h"
 
-#include "db/DbError.h"
+#include "platform/db/DbError.h"
 
 using RegisterSql::dateValue;
 using RegisterSql::hasRow;

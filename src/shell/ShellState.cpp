@@ -1,16 +1,16 @@
-#include "ShellState.h"
+#include "shell/ShellState.h"
 
-#include "ClsTaxSlab.h"
-#include "Main.h"
-#include "TransactionAllowed.h"
-#include "clsRegistration.h"
-#include "globals.h"
+#include "taxengine/ClsTaxSlab.h"
+#include "common/Main.h"
+#include "register/TransactionAllowed.h"
+#include "register/clsRegistration.h"
+#include "common/globals.h"
 
-#include "db/DbError.h"
-#include "runtime/Clock.h"
-#include "runtime/Dates.h"
-#include "runtime/Numbers.h"
-#include "ui/MessageBox.h"
+#include "platform/db/DbError.h"
+#include "platform/runtime/Clock.h"
+#include "platform/runtime/Dates.h"
+#include "platform/runtime/Numbers.h"
+#include "platform/ui/MessageBox.h"
 
 #include <QStringList>
 

@@ -1,10 +1,10 @@
 #pragma once
 
-#include "TaxLedgerRecords.h"
-#include "TaxSlabRecords.h"
-#include "TaxTypes.h"
+#include "taxengine/TaxLedgerRecords.h"
+#include "taxengine/TaxSlabRecords.h"
+#include "taxengine/TaxTypes.h"
 
-#include "db/Recordset.h"
+#include "platform/db/Recordset.h"
 
 #include <QDate>
 #include <QMap>

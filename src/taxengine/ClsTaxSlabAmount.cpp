@@ -1,18 +1,18 @@
 // The tax amount over a period: the cutting into sub-periods of the tax
 // mode, manual orders, the slab amount and penalty of each sub-period and
 // tax parameter 1; with the look-ups of the latest paid and cleared dates.
-#include "ClsTaxSlab.h"
-#include "TaxArithmetic.h"
-#include "TaxColumns.h"
-#include "TaxTexts.h"
-#include "clsPenalty.h"
+#include "taxengine/ClsTaxSlab.h"
+#include "taxengine/TaxArithmetic.h"
+#include "taxengine/TaxColumns.h"
+#include "taxengine/TaxTexts.h"
+#include "taxengine/clsPenalty.h"
 
-#include "Main.h"
-#include "globals.h"
+#include "common/Main.h"
+#include "common/globals.h"
 
-#include "db/DbError.h"
-#include "runtime/Dates.h"
-#include "runtime/Numbers.h"
+#include "platform/db/DbError.h"
+#include "platform/runtime/Dates.h"
+#include "platform/runtime/Numbers.h"
 
 namespace {
 

@@ -1,9 +1,9 @@
 // The collection buffer: a cashier's entries for one instrument paying several vehicles.
-#include "ClsTaxSlab.h"
-#include "Main.h"
-#include "globals.h"
+#include "taxengine/ClsTaxSlab.h"
+#include "common/Main.h"
+#include "common/globals.h"
 
-#include "db/DbError.h"
+#include "platform/db/DbError.h"
 
 db::Recordset ClsTaxSlab::GetTmpTaxDetail(const QString &strUser)
 {

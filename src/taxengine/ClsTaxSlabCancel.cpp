@@ -1,15 +1,15 @@
 // Tax receipt cancellation and correction, and the tax pass of the
 // register's receipt cancellation.
-#include "ClsTaxSlab.h"
-#include "Main.h"
-#include "RegisterServices.h"
-#include "RegisterSql.h"
-#include "TaxLedgerSql.h"
-#include "clsRegistrationFees.h"
-#include "globals.h"
+#include "taxengine/ClsTaxSlab.h"
+#include "common/Main.h"
+#include "register/RegisterServices.h"
+#include "register/RegisterSql.h"
+#include "taxengine/TaxLedgerSql.h"
+#include "register/clsRegistrationFees.h"
+#include "common/globals.h"
 
-#include "db/DbError.h"
-#include "runtime/Dates.h"
+#include "platform/db/DbError.h"
+#include "platform/runtime/Dates.h"
 
 using RegisterSql::dateValue;
 using RegisterSql::placeholders;

@@ -1,13 +1,13 @@
 // Clearance by order, balances, excess and refunds, manual tax orders,
 // welfare-fund collections and the audit-recovery look-up.
-#include "ClsTaxSlab.h"
-#include "Main.h"
-#include "RegisterSql.h"
-#include "TaxLedgerSql.h"
-#include "clsRegistrationFees.h"
-#include "globals.h"
+#include "taxengine/ClsTaxSlab.h"
+#include "common/Main.h"
+#include "register/RegisterSql.h"
+#include "taxengine/TaxLedgerSql.h"
+#include "register/clsRegistrationFees.h"
+#include "common/globals.h"
 
-#include "db/DbError.h"
+#include "platform/db/DbError.h"
 
 using RegisterSql::dateValue;
 using tax::ledger::kOpenBalance;

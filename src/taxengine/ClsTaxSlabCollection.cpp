@@ -1,12 +1,12 @@
 // The tax collection save: one transaction for a whole collection.
-#include "ClsTaxSlab.h"
-#include "RegisterSql.h"
-#include "TaxLedgerSql.h"
-#include "clsRegistrationFees.h"
-#include "globals.h"
+#include "taxengine/ClsTaxSlab.h"
+#include "register/RegisterSql.h"
+#include "taxengine/TaxLedgerSql.h"
+#include "register/clsRegistrationFees.h"
+#include "common/globals.h"
 
-#include "db/DbError.h"
-#include "runtime/Numbers.h"
+#include "platform/db/DbError.h"
+#include "platform/runtime/Numbers.h"
 
 using RegisterSql::dateValue;
 using tax::ledger::kOpenBalance;

@@ -1,10 +1,10 @@
 // Tax exemptions: entry, clearance and the open exemption of a vehicle.
-#include "ClsTaxSlab.h"
-#include "Main.h"
-#include "globals.h"
+#include "taxengine/ClsTaxSlab.h"
+#include "common/Main.h"
+#include "common/globals.h"
 
-#include "db/DbError.h"
-#include "runtime/Dates.h"
+#include "platform/db/DbError.h"
+#include "platform/runtime/Dates.h"
 
 namespace {
 

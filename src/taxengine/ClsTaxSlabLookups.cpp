@@ -1,10 +1,10 @@
 // Read-only look-ups over the tax ledger.
-#include "ClsTaxSlab.h"
-#include "Main.h"
-#include "RegisterSql.h"
-#include "globals.h"
+#include "taxengine/ClsTaxSlab.h"
+#include "common/Main.h"
+#include "register/RegisterSql.h"
+#include "common/globals.h"
 
-#include "db/DbError.h"
+#include "platform/db/DbError.h"
 
 namespace {
 

@@ -1,13 +1,13 @@
 // The per-class slab parameters, the one-time and minimum-mode rules, and
 // the numbered tax parameters with the bank list.
-#include "ClsTaxSlab.h"
-#include "RegisterServices.h"
-#include "RegisterSql.h"
+#include "taxengine/ClsTaxSlab.h"
+#include "register/RegisterServices.h"
+#include "register/RegisterSql.h"
 
-#include "Main.h"
-#include "globals.h"
+#include "common/Main.h"
+#include "common/globals.h"
 
-#include "runtime/Dates.h"
+#include "platform/runtime/Dates.h"
 
 namespace {
 

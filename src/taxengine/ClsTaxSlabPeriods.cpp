@@ -1,12 +1,12 @@
 // Period arithmetic over the financial year, vehicle categories, the two
 // plain list readers, and the mode conversion and rounding of the engine.
-#include "ClsTaxSlab.h"
-#include "TaxArithmetic.h"
-#include "clsPenalty.h"
+#include "taxengine/ClsTaxSlab.h"
+#include "taxengine/TaxArithmetic.h"
+#include "taxengine/clsPenalty.h"
 
-#include "Main.h"
+#include "common/Main.h"
 
-#include "runtime/Dates.h"
+#include "platform/runtime/Dates.h"
 
 ClsTaxSlab::ClsTaxSlab() = default;
 ClsTaxSlab::~ClsTaxSlab() = default;

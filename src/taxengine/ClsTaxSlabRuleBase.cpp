@@ -1,12 +1,12 @@
 // The slab rule base: next free codes, reads by key, the writers of slabs
 // and sub-slabs with their renumbering, and the class lists of the editor.
-#include "ClsTaxSlab.h"
-#include "TaxArithmetic.h"
+#include "taxengine/ClsTaxSlab.h"
+#include "taxengine/TaxArithmetic.h"
 
-#include "Main.h"
-#include "globals.h"
+#include "common/Main.h"
+#include "common/globals.h"
 
-#include "runtime/Numbers.h"
+#include "platform/runtime/Numbers.h"
 
 namespace {
 

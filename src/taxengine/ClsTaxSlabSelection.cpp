@@ -1,14 +1,14 @@
 // The slab amount of a range: the walk over the range at slab boundaries,
 // the slab query that the class's switches shape, the choice of the slab row
 // and the reads of its sub-slabs, age band and one-time rules.
-#include "ClsTaxSlab.h"
-#include "TaxArithmetic.h"
-#include "TaxColumns.h"
-#include "TaxTexts.h"
+#include "taxengine/ClsTaxSlab.h"
+#include "taxengine/TaxArithmetic.h"
+#include "taxengine/TaxColumns.h"
+#include "taxengine/TaxTexts.h"
 
-#include "globals.h"
+#include "common/globals.h"
 
-#include "db/DbError.h"
+#include "platform/db/DbError.h"
 
 namespace {
 

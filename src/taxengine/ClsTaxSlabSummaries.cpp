@@ -1,11 +1,11 @@
 // What a cashier collected by instrument rather than in cash.
-#include "ClsTaxSlab.h"
-#include "Main.h"
-#include "RegisterSql.h"
-#include "clsRegistrationFees.h"
-#include "globals.h"
+#include "taxengine/ClsTaxSlab.h"
+#include "common/Main.h"
+#include "register/RegisterSql.h"
+#include "register/clsRegistrationFees.h"
+#include "common/globals.h"
 
-#include "db/DbError.h"
+#include "platform/db/DbError.h"
 
 using RegisterSql::dateValue;
 

@@ -1,12 +1,12 @@
 // Particulars of vehicles that pay their tax here without being in the
 // register, and the small look-ups the counter makes about a vehicle.
-#include "ClsTaxSlab.h"
-#include "Main.h"
-#include "RegisterSql.h"
-#include "TaxArithmetic.h"
-#include "globals.h"
+#include "taxengine/ClsTaxSlab.h"
+#include "common/Main.h"
+#include "register/RegisterSql.h"
+#include "taxengine/TaxArithmetic.h"
+#include "common/globals.h"
 
-#include "db/DbError.h"
+#include "platform/db/DbError.h"
 
 namespace {
 

@@ -1,7 +1,7 @@
-#include "TaxArithmetic.h"
+#include "taxengine/TaxArithmetic.h"
 
-#include "runtime/Dates.h"
-#include "runtime/Numbers.h"
+#include "platform/runtime/Dates.h"
+#include "platform/runtime/Numbers.h"
 
 #include <cmath>
 

@@ -1,6 +1,6 @@
-#include "TaxColumns.h"
+#include "taxengine/TaxColumns.h"
 
-#include "globals.h"
+#include "common/globals.h"
 
 namespace tax {
 

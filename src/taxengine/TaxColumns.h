@@ -1,8 +1,8 @@
 #pragma once
 
-#include "TaxTypes.h"
+#include "taxengine/TaxTypes.h"
 
-#include "db/Recordset.h"
+#include "platform/db/Recordset.h"
 
 #include <QDate>
 

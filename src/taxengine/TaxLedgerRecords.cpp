@@ -1,4 +1,4 @@
-#include "TaxLedgerRecords.h"
+#include "taxengine/TaxLedgerRecords.h"
 
 namespace tax {
 

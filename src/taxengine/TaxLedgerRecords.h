@@ -1,6 +1,6 @@
 #pragma once
 
-#include "TaxTypes.h"
+#include "taxengine/TaxTypes.h"
 
 #include <QString>
 #include <QStringList>

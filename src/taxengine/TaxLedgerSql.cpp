@@ -1,4 +1,4 @@
-#include "TaxLedgerSql.h"
+#include "taxengine/TaxLedgerSql.h"
 
 namespace tax::ledger {
 

@@ -1,6 +1,6 @@
-#include "TaxSlabRecords.h"
+#include "taxengine/TaxSlabRecords.h"
 
-#include "RegisterSql.h"
+#include "register/RegisterSql.h"
 
 namespace {
 

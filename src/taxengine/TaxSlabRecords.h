@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ColumnValues.h"
+#include "register/ColumnValues.h"
 
 #include <QString>
 #include <QStringList>

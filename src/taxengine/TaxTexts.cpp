@@ -1,7 +1,7 @@
-#include "TaxTexts.h"
+#include "taxengine/TaxTexts.h"
 
-#include "runtime/Dates.h"
-#include "runtime/Numbers.h"
+#include "platform/runtime/Dates.h"
+#include "platform/runtime/Numbers.h"
 
 #include <cmath>
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "TaxTypes.h"
+#include "taxengine/TaxTypes.h"
 
 // The fixed-position answer texts the counters read: the slab amount text
 // (five fields of 13 characters at 1, 16, 31, 46, 61) and the tax amount

@@ -1,16 +1,16 @@
-#include "clsPenalty.h"
-#include "ClsTaxSlab.h"
-#include "ColumnValues.h"
-#include "RegisterSql.h"
-#include "TaxArithmetic.h"
-#include "TaxColumns.h"
+#include "taxengine/clsPenalty.h"
+#include "taxengine/ClsTaxSlab.h"
+#include "register/ColumnValues.h"
+#include "register/RegisterSql.h"
+#include "taxengine/TaxArithmetic.h"
+#include "taxengine/TaxColumns.h"
 
-#include "Main.h"
-#include "globals.h"
+#include "common/Main.h"
+#include "common/globals.h"
 
-#include "db/DbError.h"
-#include "runtime/Dates.h"
-#include "runtime/Numbers.h"
+#include "platform/db/DbError.h"
+#include "platform/runtime/Dates.h"
+#include "platform/runtime/Numbers.h"
 
 namespace {
 

@@ -1,6 +1,6 @@
-#include "DbUserStatements.h"
+#include "users/DbUserStatements.h"
 
-#include "db/SqlDialect.h"
+#include "platform/db/SqlDialect.h"
 
 #include <QRegularExpression>
 

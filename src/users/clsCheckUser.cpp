@@ -1,12 +1,12 @@
-#include "clsCheckUser.h"
+#include "users/clsCheckUser.h"
 
-#include "Main.h"
-#include "PasswordDigest.h"
-#include "globals.h"
+#include "common/Main.h"
+#include "users/PasswordDigest.h"
+#include "common/globals.h"
 
-#include "db/DbError.h"
-#include "runtime/Clock.h"
-#include "runtime/Dates.h"
+#include "platform/db/DbError.h"
+#include "platform/runtime/Clock.h"
+#include "platform/runtime/Dates.h"
 
 namespace {
 

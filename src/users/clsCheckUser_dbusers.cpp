@@ -1,12 +1,12 @@
 // clsCheckUser: the database logins of the office servers. They run on the
 // test connection gCnnTest, opened with the administrative login the caller
 // hands in; no screen of the program uses them.
-#include "DbUserStatements.h"
-#include "Main.h"
-#include "clsCheckUser.h"
-#include "globals.h"
+#include "users/DbUserStatements.h"
+#include "common/Main.h"
+#include "users/clsCheckUser.h"
+#include "common/globals.h"
 
-#include "db/DbError.h"
+#include "platform/db/DbError.h"
 
 namespace {
 

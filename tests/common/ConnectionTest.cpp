@@ -1,13 +1,13 @@
-#include "ConnectionSettings.h"
-#include "Main.h"
+#include "common/ConnectionSettings.h"
+#include "common/Main.h"
 #include "OfficeDatabase.h"
-#include "PrintPmt.h"
+#include "common/PrintPmt.h"
 #include "TestDatabase.h"
-#include "clsDBConnect.h"
-#include "globals.h"
+#include "common/clsDBConnect.h"
+#include "common/globals.h"
 
-#include "db/ConnectionString.h"
-#include "runtime/Clock.h"
+#include "platform/db/ConnectionString.h"
+#include "platform/runtime/Clock.h"
 
 #include <QFile>
 

@@ -1,14 +1,14 @@
-#include "ConnectionSettings.h"
-#include "Main.h"
+#include "common/ConnectionSettings.h"
+#include "common/Main.h"
 #include "OfficeDatabase.h"
 #include "TestDatabase.h"
-#include "clsDBConnect.h"
-#include "forms/PrinterSetup.h"
-#include "globals.h"
+#include "common/clsDBConnect.h"
+#include "common/forms/PrinterSetup.h"
+#include "common/globals.h"
 
-#include "db/ConnectionString.h"
-#include "runtime/Paths.h"
-#include "settings/Registry.h"
+#include "platform/db/ConnectionString.h"
+#include "platform/runtime/Paths.h"
+#include "platform/settings/Registry.h"
 
 #include <QDir>
 #include <QFile>

@@ -1,6 +1,6 @@
-#include "PrintTexts.h"
+#include "common/PrintTexts.h"
 #include "TestDatabase.h"
-#include "globals.h"
+#include "common/globals.h"
 
 #include <gtest/gtest.h>
 

@@ -1,9 +1,9 @@
 #pragma once
 
 #include "ScreenTest.h"
-#include "forms/FieldChecks.h"
-#include "ui/Controls.h"
-#include "ui/Form.h"
+#include "common/forms/FieldChecks.h"
+#include "platform/ui/Controls.h"
+#include "platform/ui/Form.h"
 
 #include <QApplication>
 #include <QLineEdit>

@@ -1,6 +1,6 @@
 #include "ScreenTest.h"
-#include "forms/frmRegnNo.h"
-#include "ui/MessageBox.h"
+#include "common/forms/frmRegnNo.h"
+#include "platform/ui/MessageBox.h"
 
 #include <QApplication>
 #include <QLineEdit>

@@ -1,10 +1,10 @@
 #include "FormHarness.h"
 #include "TestDatabase.h"
 
-#include "forms/KeyFilters.h"
-#include "forms/MenuState.h"
-#include "forms/ScreenUtilities.h"
-#include "ui/MessageBox.h"
+#include "common/forms/KeyFilters.h"
+#include "common/forms/MenuState.h"
+#include "common/forms/ScreenUtilities.h"
+#include "platform/ui/MessageBox.h"
 
 #include <QCheckBox>
 #include <QComboBox>

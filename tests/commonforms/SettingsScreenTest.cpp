@@ -1,14 +1,14 @@
 #include "ScreenTest.h"
 #include "TestDatabase.h"
 
-#include "ConnectionSettings.h"
-#include "Main.h"
-#include "db/SqlDialect.h"
-#include "forms/frmOwnerInfo.h"
-#include "forms/frmSettings.h"
-#include "globals.h"
-#include "settings/Registry.h"
-#include "ui/MessageBox.h"
+#include "common/ConnectionSettings.h"
+#include "common/Main.h"
+#include "platform/db/SqlDialect.h"
+#include "common/forms/frmOwnerInfo.h"
+#include "common/forms/frmSettings.h"
+#include "common/globals.h"
+#include "platform/settings/Registry.h"
+#include "platform/ui/MessageBox.h"
 
 #include <QApplication>
 #include <QComboBox>

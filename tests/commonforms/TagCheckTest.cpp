@@ -1,7 +1,7 @@
 #include "FormHarness.h"
 #include "TestDatabase.h"
 
-#include "ui/MessageBox.h"
+#include "platform/ui/MessageBox.h"
 
 #include <QCheckBox>
 #include <QComboBox>

@@ -1,9 +1,9 @@
 #pragma once
 
-#include "FitnessInspection.h"
+#include "fitness/FitnessInspection.h"
 #include "TestDatabase.h"
-#include "clsFitness.h"
-#include "globals.h"
+#include "fitness/clsFitness.h"
+#include "common/globals.h"
 
 // An office with a transport class (7) and a non-transport class (4), a
 // registered vehicle KA01AB1234 (fit up to 01-Mar-2024) and a fitness fee receipt

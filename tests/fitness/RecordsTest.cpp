@@ -1,7 +1,7 @@
 #include "FitnessFixture.h"
 
-#include "ApprovalQueue.h"
-#include "PendingText.h"
+#include "register/ApprovalQueue.h"
+#include "register/PendingText.h"
 
 namespace {
 

@@ -1,10 +1,10 @@
 #include "TestDatabase.h"
-#include "forms/frmFitCancel.h"
-#include "forms/frmFitOfficer.h"
-#include "globals.h"
+#include "fitness/forms/frmFitCancel.h"
+#include "fitness/forms/frmFitOfficer.h"
+#include "common/globals.h"
 
-#include "Main.h"
-#include "ui/MessageBox.h"
+#include "common/Main.h"
+#include "platform/ui/MessageBox.h"
 
 #include <QFile>
 #include <QLineEdit>

@@ -1,8 +1,8 @@
-#include "ui/Form.h"
+#include "platform/ui/Form.h"
 #include "ScreenTest.h"
-#include "ui/BusyGuard.h"
-#include "ui/Controls.h"
-#include "ui/MessageBox.h"
+#include "platform/ui/BusyGuard.h"
+#include "platform/ui/Controls.h"
+#include "platform/ui/MessageBox.h"
 
 #include <QApplication>
 #include <QClipboard>

@@ -1,6 +1,6 @@
-#include "db/Recordset.h"
-#include "db/DbError.h"
-#include "db/SqlDialect.h"
+#include "platform/db/Recordset.h"
+#include "platform/db/DbError.h"
+#include "platform/db/SqlDialect.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
-#include "runtime/Clock.h"
-#include "runtime/Dates.h"
-#include "runtime/Numbers.h"
+#include "platform/runtime/Clock.h"
+#include "platform/runtime/Dates.h"
+#include "platform/runtime/Numbers.h"
 
 #include <gtest/gtest.h>
 

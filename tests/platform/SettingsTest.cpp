@@ -1,5 +1,5 @@
-#include "runtime/Paths.h"
-#include "settings/Registry.h"
+#include "platform/runtime/Paths.h"
+#include "platform/settings/Registry.h"
 
 #include <QFile>
 #include <QTemporaryDir>

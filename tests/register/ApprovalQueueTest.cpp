@@ -1,5 +1,5 @@
-#include "ApprovalQueue.h"
-#include "PendingText.h"
+#include "register/ApprovalQueue.h"
+#include "register/PendingText.h"
 #include "RegisterFixture.h"
 
 namespace {

@@ -1,7 +1,7 @@
 #include "RegisterFixture.h"
-#include "clsCheck.h"
+#include "register/clsCheck.h"
 
-#include "db/DbError.h"
+#include "platform/db/DbError.h"
 
 namespace {
 

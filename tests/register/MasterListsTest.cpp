@@ -1,8 +1,8 @@
-#include "forms/MasterLists.h"
+#include "register/forms/MasterLists.h"
 #include "RegisterFixture.h"
-#include "clsRegistration.h"
+#include "register/clsRegistration.h"
 
-#include "db/DbError.h"
+#include "platform/db/DbError.h"
 
 #include <QAbstractItemView>
 #include <QComboBox>

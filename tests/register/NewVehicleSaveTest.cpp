@@ -1,6 +1,6 @@
 #include "RegisterWritersFixture.h"
 
-#include "runtime/Clock.h"
+#include "platform/runtime/Clock.h"
 
 namespace {
 

@@ -1,7 +1,7 @@
 #include "RegisterFixture.h"
-#include "clsRegistration.h"
+#include "register/clsRegistration.h"
 
-#include "db/Connection.h"
+#include "platform/db/Connection.h"
 
 #include <QSet>
 #include <memory>

@@ -1,6 +1,6 @@
 #include "RegisterFixture.h"
-#include "RegisterSql.h"
-#include "clsRegistration.h"
+#include "register/RegisterSql.h"
+#include "register/clsRegistration.h"
 
 namespace {
 

@@ -1,6 +1,6 @@
-#include "PrintHeads.h"
+#include "register/PrintHeads.h"
 #include "TestDatabase.h"
-#include "globals.h"
+#include "common/globals.h"
 
 using PrintHeadsTest = DatabaseTest;
 

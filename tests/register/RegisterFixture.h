@@ -1,8 +1,8 @@
 #pragma once
 
-#include "ColumnValues.h"
+#include "register/ColumnValues.h"
 #include "TestDatabase.h"
-#include "globals.h"
+#include "common/globals.h"
 
 #include <QStringList>
 #include <QVariantMap>

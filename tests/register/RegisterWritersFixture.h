@@ -1,12 +1,12 @@
 #pragma once
 
-#include "ClsTaxSlab.h"
+#include "taxengine/ClsTaxSlab.h"
 #include "RegisterFixture.h"
-#include "RegisterServices.h"
-#include "clsFitness.h"
-#include "clsRegistration.h"
+#include "register/RegisterServices.h"
+#include "fitness/clsFitness.h"
+#include "register/clsRegistration.h"
 
-#include "runtime/Clock.h"
+#include "platform/runtime/Clock.h"
 
 #include <ostream>
 

@@ -1,8 +1,8 @@
-#include "TransactionAllowed.h"
+#include "register/TransactionAllowed.h"
 #include "RegisterFixture.h"
-#include "clsCheck.h"
+#include "register/clsCheck.h"
 
-#include "ui/MessageBox.h"
+#include "platform/ui/MessageBox.h"
 
 namespace {
 

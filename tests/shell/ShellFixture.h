@@ -2,9 +2,9 @@
 
 #include "ScreenTest.h"
 #include "TestDatabase.h"
-#include "clsCheckUser.h"
-#include "forms/MenuState.h"
-#include "globals.h"
+#include "users/clsCheckUser.h"
+#include "common/forms/MenuState.h"
+#include "common/globals.h"
 
 #include <QApplication>
 #include <QTimer>

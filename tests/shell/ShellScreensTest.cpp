@@ -1,15 +1,15 @@
-#include "ConnectionSettings.h"
+#include "common/ConnectionSettings.h"
 #include "ShellFixture.h"
-#include "ShellState.h"
-#include "forms/frmADM_Main.h"
-#include "forms/frmCloseCash.h"
-#include "forms/frmDayBegin.h"
-#include "forms/frmLogin.h"
+#include "shell/ShellState.h"
+#include "shell/forms/frmADM_Main.h"
+#include "shell/forms/frmCloseCash.h"
+#include "shell/forms/frmDayBegin.h"
+#include "shell/forms/frmLogin.h"
 
-#include "db/ConnectionString.h"
-#include "ui/Controls.h"
-#include "ui/Form.h"
-#include "ui/MessageBox.h"
+#include "platform/db/ConnectionString.h"
+#include "platform/ui/Controls.h"
+#include "platform/ui/Form.h"
+#include "platform/ui/MessageBox.h"
 
 #include <QAction>
 #include <QComboBox>

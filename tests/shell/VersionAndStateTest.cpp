@@ -1,8 +1,8 @@
 #include "ShellFixture.h"
-#include "ShellState.h"
+#include "shell/ShellState.h"
 
-#include "runtime/Clock.h"
-#include "ui/MessageBox.h"
+#include "platform/runtime/Clock.h"
+#include "platform/ui/MessageBox.h"
 
 TEST(VersionCompare, PartByPart)
 {

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "TestDatabase.h"
-#include "clsRegistrationFees.h"
-#include "globals.h"
+#include "register/clsRegistrationFees.h"
+#include "common/globals.h"
 
 // An office database with the office codes loaded, for the fee-record tests.
 class FeeRecordsTest : public DatabaseTest

@@ -1,11 +1,11 @@
 #include "TestDatabase.h"
 
 #include "OfficeDatabase.h"
-#include "globals.h"
+#include "common/globals.h"
 
-#include "db/ConnectionString.h"
-#include "runtime/Clock.h"
-#include "runtime/Paths.h"
+#include "platform/db/ConnectionString.h"
+#include "platform/runtime/Clock.h"
+#include "platform/runtime/Paths.h"
 
 #include <QDir>
 #include <QProcess>

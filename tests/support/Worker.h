@@ -1,8 +1,8 @@
 #pragma once
 
-#include "globals.h"
+#include "common/globals.h"
 
-#include "db/ConnectionString.h"
+#include "platform/db/ConnectionString.h"
 
 #include <QCoreApplication>
 #include <QStringList>

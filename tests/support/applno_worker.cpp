@@ -1,7 +1,7 @@
 // qv_applno_worker DBFILE CATEGORY COUNT: takes COUNT application numbers of a
 // category, one transaction each, as a second workstation would, and prints them.
 #include "Worker.h"
-#include "clsRegistration.h"
+#include "register/clsRegistration.h"
 
 int main(int argc, char *argv[])
 {

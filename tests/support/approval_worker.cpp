@@ -2,11 +2,11 @@
 // provisional numbers PFIRST .. P(FIRST+COUNT-1) (receipt R + the same digits),
 // one transaction each, as another officer's workstation would, and prints the
 // numbers allotted.
-#include "ClsTaxSlab.h"
-#include "clsRegistration.h"
-#include "globals.h"
+#include "taxengine/ClsTaxSlab.h"
+#include "register/clsRegistration.h"
+#include "common/globals.h"
 
-#include "db/ConnectionString.h"
+#include "platform/db/ConnectionString.h"
 
 #include <QCoreApplication>
 #include <QTextStream>

@@ -1,6 +1,6 @@
 // qv_sequence_worker DBFILE COUNT: takes COUNT numbers of the DRAFT counter,
 // one transaction each, as a second workstation would, and prints them.
-#include "PrintPmt.h"
+#include "common/PrintPmt.h"
 #include "Worker.h"
 
 int main(int argc, char *argv[])

@@ -1,7 +1,7 @@
 // qv_taxcollection_worker DBFILE COUNT USER: saves COUNT tax collections of two
 // vehicles each as cashier USER, as another workstation would, and prints the
 // receipt numbers they drew.
-#include "ClsTaxSlab.h"
+#include "taxengine/ClsTaxSlab.h"
 #include "Worker.h"
 
 int main(int argc, char *argv[])

@@ -137,7 +137,7 @@ TEST_F(CollectionSaveTest, AmountsAreWholeRupeesHalfToEvenExceptTheSurcharge)
     EXPECT_EQ(paid.field("REBATE").toDouble(), 0);
     EXPECT_EQ(paid.field("CASH_AMT").toDouble(), 8);
     EXPECT_DOUBLE_EQ(paid.field("SURCHARGE").toDouble(), 1.25);
-    EXPECT_DOUBLE_EQ(count("SELECT COUNT(*) FROM RD_TAX WHERE TAX_AMT = 3.25"), 1);
+    EXPECT_EQ(count("SELECT COUNT(*) FROM RD_TAX WHERE TAX_AMT = 3.25"), 1);
 }
 
 TEST_F(CollectionSaveTest, UnreadableInputIsAnErrorWithNothingWritten)

@@ -1,9 +1,9 @@
 // The demo office's rule base computes believable taxes.
-#include "ClsTaxSlab.h"
-#include "TaxTexts.h"
+#include "taxengine/ClsTaxSlab.h"
+#include "taxengine/TaxTexts.h"
 #include "TestDatabase.h"
 
-#include "runtime/Dates.h"
+#include "platform/runtime/Dates.h"
 
 namespace {
 

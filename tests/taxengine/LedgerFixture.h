@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ClsTaxSlab.h"
+#include "taxengine/ClsTaxSlab.h"
 #include "FeeRecordsFixture.h"
 
 // An office database with the office codes loaded and helpers to write the

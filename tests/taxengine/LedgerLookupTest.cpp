@@ -1,7 +1,7 @@
 // Ledger look-ups, balances and orders, and the instrument summaries.
 #include "LedgerFixture.h"
 
-#include "runtime/Dates.h"
+#include "platform/runtime/Dates.h"
 
 class LedgerLookupTest : public LedgerTest
 {

@@ -2,7 +2,7 @@
 // maintenance of the rules and their bands.
 #include "TaxFixture.h"
 
-#include "clsPenalty.h"
+#include "taxengine/clsPenalty.h"
 
 using namespace taxfixture;
 

@@ -2,7 +2,7 @@
 // real office database.
 #include "TaxFixture.h"
 
-#include "clsPenalty.h"
+#include "taxengine/clsPenalty.h"
 
 using namespace taxfixture;
 

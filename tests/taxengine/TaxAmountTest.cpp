@@ -2,11 +2,11 @@
 // base in a real office database: cutting into sub-periods, slab choice,
 // manual orders, tax parameter 1, penalties and the new/old flag.
 #include "TaxFixture.h"
-#include "TaxTexts.h"
+#include "taxengine/TaxTexts.h"
 
-#include "clsPenalty.h"
+#include "taxengine/clsPenalty.h"
 
-#include "db/DbError.h"
+#include "platform/db/DbError.h"
 
 using namespace taxfixture;
 

@@ -1,10 +1,10 @@
 // The engine's arithmetic without a database: periods of the financial
 // year, categories, mode conversion and rounding, quantities, additional
 // slabs, the amount of one sub-period and the answer texts.
-#include "TaxArithmetic.h"
-#include "TaxTexts.h"
+#include "taxengine/TaxArithmetic.h"
+#include "taxengine/TaxTexts.h"
 
-#include "runtime/Dates.h"
+#include "platform/runtime/Dates.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
 #include "LedgerFixture.h"
-#include "RegisterServices.h"
-#include "clsRegistrationFees.h"
+#include "register/RegisterServices.h"
+#include "register/clsRegistrationFees.h"
 
 class TaxCancellationTest : public LedgerTest
 {

@@ -1,10 +1,10 @@
 #pragma once
 
-#include "ClsTaxSlab.h"
+#include "taxengine/ClsTaxSlab.h"
 #include "TestDatabase.h"
-#include "globals.h"
+#include "common/globals.h"
 
-#include "runtime/Dates.h"
+#include "platform/runtime/Dates.h"
 
 #include <QDate>
 

@@ -1,8 +1,8 @@
-#include "PasswordDigest.h"
+#include "users/PasswordDigest.h"
 #include "UsersFixture.h"
-#include "clsCheckUser.h"
+#include "users/clsCheckUser.h"
 
-#include "runtime/Clock.h"
+#include "platform/runtime/Clock.h"
 
 namespace {
 QStringList column(db::Recordset rs, const QString &name)

@@ -1,8 +1,8 @@
-#include "DbUserStatements.h"
+#include "users/DbUserStatements.h"
 #include "UsersFixture.h"
-#include "clsCheckUser.h"
+#include "users/clsCheckUser.h"
 
-#include "db/ConnectionString.h"
+#include "platform/db/ConnectionString.h"
 
 using namespace DbUserStatements;
 

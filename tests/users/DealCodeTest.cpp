@@ -1,5 +1,5 @@
 #include "UsersFixture.h"
-#include "clsCheckUser.h"
+#include "users/clsCheckUser.h"
 
 namespace {
 // The duplicate-certificate table belongs to a part of the program not built

@@ -1,9 +1,9 @@
-#include "PasswordDigest.h"
+#include "users/PasswordDigest.h"
 #include "TestDatabase.h"
-#include "clsCheckUser.h"
-#include "globals.h"
+#include "users/clsCheckUser.h"
+#include "common/globals.h"
 
-#include "db/ConnectionString.h"
+#include "platform/db/ConnectionString.h"
 
 #include <QRegularExpression>
 #include <QTemporaryDir>

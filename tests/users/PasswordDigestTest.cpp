@@ -1,4 +1,4 @@
-#include "PasswordDigest.h"
+#include "users/PasswordDigest.h"
 
 #include <gtest/gtest.h>
 

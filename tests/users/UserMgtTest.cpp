@@ -1,9 +1,9 @@
-#include "PasswordDigest.h"
+#include "users/PasswordDigest.h"
 #include "UsersFixture.h"
-#include "clsCheckUser.h"
-#include "forms/frmUserMgt.h"
+#include "users/clsCheckUser.h"
+#include "users/forms/frmUserMgt.h"
 
-#include "ui/MessageBox.h"
+#include "platform/ui/MessageBox.h"
 
 #include <QComboBox>
 #include <QLabel>

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "TestDatabase.h"
-#include "globals.h"
+#include "common/globals.h"
 
 #include <ostream>
 

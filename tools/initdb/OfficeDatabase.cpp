@@ -2,8 +2,8 @@
 
 #include "sqltexts.h"
 
-#include "db/Connection.h"
-#include "db/ConnectionString.h"
+#include "platform/db/Connection.h"
+#include "platform/db/ConnectionString.h"
 
 #include <QFile>
 #include <QFileInfo>

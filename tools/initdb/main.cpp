@@ -1,14 +1,14 @@
 // quorvel-initdb FILE [--demo [--admin-password PASSWORD]]: creates a new office database.
 #include "OfficeDatabase.h"
 
-#include "ConnectionSettings.h"
-#include "PasswordDigest.h"
-#include "clsCheckUser.h"
-#include "globals.h"
+#include "common/ConnectionSettings.h"
+#include "users/PasswordDigest.h"
+#include "users/clsCheckUser.h"
+#include "common/globals.h"
 
-#include "db/ConnectionString.h"
-#include "db/DbError.h"
-#include "db/SqlDialect.h"
+#include "platform/db/ConnectionString.h"
+#include "platform/db/DbError.h"
+#include "platform/db/SqlDialect.h"
 
 #include <QCoreApplication>
 #include <QFile>

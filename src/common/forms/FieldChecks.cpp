@@ -1,13 +1,13 @@
-#include "FieldChecks.h"
+#include "common/forms/FieldChecks.h"
 
-#include "Main.h"
-#include "ValidationTag.h"
-#include "globals.h"
+#include "common/Main.h"
+#include "common/ValidationTag.h"
+#include "common/globals.h"
 
-#include "runtime/Dates.h"
-#include "ui/Controls.h"
-#include "ui/Form.h"
-#include "ui/MessageBox.h"
+#include "platform/runtime/Dates.h"
+#include "platform/ui/Controls.h"
+#include "platform/ui/Form.h"
+#include "platform/ui/MessageBox.h"
 
 #include <QAbstractButton>
 #include <QAbstractItemView>

@@ -1,11 +1,11 @@
-#include "KeyFilters.h"
+#include "common/forms/KeyFilters.h"
 
-#include "Main.h"
-#include "ValidationTag.h"
+#include "common/Main.h"
+#include "common/ValidationTag.h"
 
-#include "runtime/Dates.h"
-#include "ui/Form.h"
-#include "ui/MessageBox.h"
+#include "platform/runtime/Dates.h"
+#include "platform/ui/Form.h"
+#include "platform/ui/MessageBox.h"
 
 #include <QComboBox>
 #include <QLineEdit>

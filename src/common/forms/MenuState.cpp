@@ -1,4 +1,4 @@
-#include "MenuState.h"
+#include "common/forms/MenuState.h"
 
 #include <QHash>
 #include <QPointer>

@@ -1,6 +1,6 @@
-#include "PrinterSetup.h"
+#include "common/forms/PrinterSetup.h"
 
-#include "globals.h"
+#include "common/globals.h"
 
 #include <QHash>
 #include <QPageLayout>

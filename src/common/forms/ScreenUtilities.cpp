@@ -1,10 +1,10 @@
-#include "ScreenUtilities.h"
+#include "common/forms/ScreenUtilities.h"
 
-#include "MenuState.h"
+#include "common/forms/MenuState.h"
 
-#include "runtime/Numbers.h"
-#include "ui/Controls.h"
-#include "ui/MessageBox.h"
+#include "platform/runtime/Numbers.h"
+#include "platform/ui/Controls.h"
+#include "platform/ui/MessageBox.h"
 
 #include <QApplication>
 #include <QCheckBox>

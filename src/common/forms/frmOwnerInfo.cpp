@@ -1,9 +1,9 @@
-#include "frmOwnerInfo.h"
+#include "common/forms/frmOwnerInfo.h"
 
-#include "KeyFilters.h"
-#include "frmSettings.h"
+#include "common/forms/KeyFilters.h"
+#include "common/forms/frmSettings.h"
 
-#include "ui/MessageBox.h"
+#include "platform/ui/MessageBox.h"
 
 #include <QFormLayout>
 #include <QLabel>

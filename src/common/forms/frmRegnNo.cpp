@@ -1,9 +1,9 @@
-#include "frmRegnNo.h"
+#include "common/forms/frmRegnNo.h"
 
-#include "KeyFilters.h"
+#include "common/forms/KeyFilters.h"
 
-#include "runtime/Numbers.h"
-#include "ui/MessageBox.h"
+#include "platform/runtime/Numbers.h"
+#include "platform/ui/MessageBox.h"
 
 #include <QApplication>
 #include <QGridLayout>

@@ -1,12 +1,12 @@
-#include "frmSettings.h"
+#include "common/forms/frmSettings.h"
 
-#include "FieldChecks.h"
-#include "clsDBConnect.h"
+#include "common/forms/FieldChecks.h"
+#include "common/clsDBConnect.h"
 
-#include "db/ConnectionString.h"
-#include "db/SqlDialect.h"
-#include "ui/Controls.h"
-#include "ui/MessageBox.h"
+#include "platform/db/ConnectionString.h"
+#include "platform/db/SqlDialect.h"
+#include "platform/ui/Controls.h"
+#include "platform/ui/MessageBox.h"
 
 #include <QComboBox>
 #include <QFileDialog>

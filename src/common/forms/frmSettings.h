@@ -1,8 +1,8 @@
 #pragma once
 
-#include "ConnectionSettings.h"
+#include "common/ConnectionSettings.h"
 
-#include "ui/Form.h"
+#include "platform/ui/Form.h"
 
 class QComboBox;
 class QGroupBox;

@@ -1,16 +1,16 @@
-#include "frmFitCancel.h"
+#include "fitness/forms/frmFitCancel.h"
 
-#include "Main.h"
-#include "TransactionAllowed.h"
-#include "clsCheck.h"
-#include "forms/FieldChecks.h"
-#include "forms/KeyFilters.h"
-#include "forms/ScreenUtilities.h"
-#include "globals.h"
+#include "common/Main.h"
+#include "register/TransactionAllowed.h"
+#include "register/clsCheck.h"
+#include "common/forms/FieldChecks.h"
+#include "common/forms/KeyFilters.h"
+#include "common/forms/ScreenUtilities.h"
+#include "common/globals.h"
 
-#include "runtime/Dates.h"
-#include "ui/Controls.h"
-#include "ui/MessageBox.h"
+#include "platform/runtime/Dates.h"
+#include "platform/ui/Controls.h"
+#include "platform/ui/MessageBox.h"
 
 #include <QFormLayout>
 #include <QHBoxLayout>

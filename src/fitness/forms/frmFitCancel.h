@@ -1,8 +1,8 @@
 #pragma once
 
-#include "clsFitness.h"
+#include "fitness/clsFitness.h"
 
-#include "ui/Form.h"
+#include "platform/ui/Form.h"
 
 class QLabel;
 class QLineEdit;

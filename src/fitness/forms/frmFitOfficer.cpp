@@ -1,13 +1,13 @@
-#include "frmFitOfficer.h"
+#include "fitness/forms/frmFitOfficer.h"
 
-#include "Main.h"
-#include "forms/KeyFilters.h"
-#include "forms/ScreenUtilities.h"
-#include "globals.h"
+#include "common/Main.h"
+#include "common/forms/KeyFilters.h"
+#include "common/forms/ScreenUtilities.h"
+#include "common/globals.h"
 
-#include "db/DbError.h"
-#include "ui/Controls.h"
-#include "ui/MessageBox.h"
+#include "platform/db/DbError.h"
+#include "platform/ui/Controls.h"
+#include "platform/ui/MessageBox.h"
 
 #include <QGridLayout>
 #include <QHBoxLayout>

@@ -1,9 +1,9 @@
-#include "Connection.h"
+#include "platform/db/Connection.h"
 
-#include "ConnectionString.h"
+#include "platform/db/ConnectionString.h"
 
-#include "runtime/Clock.h"
-#include "runtime/Dates.h"
+#include "platform/runtime/Clock.h"
+#include "platform/runtime/Dates.h"
 
 #include <QFileInfo>
 #include <QSqlDriver>

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "DbError.h"
-#include "Recordset.h"
-#include "SqlDialect.h"
+#include "platform/db/DbError.h"
+#include "platform/db/Recordset.h"
+#include "platform/db/SqlDialect.h"
 
 #include <QSqlDatabase>
 #include <QSqlQuery>

@@ -1,6 +1,6 @@
-#include "ConnectionString.h"
+#include "platform/db/ConnectionString.h"
 
-#include "SqlDialect.h"
+#include "platform/db/SqlDialect.h"
 
 #include <QStringList>
 

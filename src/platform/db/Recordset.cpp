@@ -1,8 +1,8 @@
-#include "Recordset.h"
+#include "platform/db/Recordset.h"
 
-#include "DbError.h"
+#include "platform/db/DbError.h"
 
-#include "runtime/Dates.h"
+#include "platform/runtime/Dates.h"
 
 #include <QRegularExpression>
 

@@ -1,6 +1,6 @@
-#include "SqlDialect.h"
+#include "platform/db/SqlDialect.h"
 
-#include "runtime/Dates.h"
+#include "platform/runtime/Dates.h"
 
 namespace db {
 

@@ -1,4 +1,4 @@
-#include "Clock.h"
+#include "platform/runtime/Clock.h"
 
 #include <mutex>
 

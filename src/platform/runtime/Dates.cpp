@@ -1,4 +1,4 @@
-#include "Dates.h"
+#include "platform/runtime/Dates.h"
 
 #include <QRegularExpression>
 #include <array>

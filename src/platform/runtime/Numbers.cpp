@@ -1,4 +1,4 @@
-#include "Numbers.h"
+#include "platform/runtime/Numbers.h"
 
 #include <cmath>
 

@@ -1,4 +1,4 @@
-#include "Paths.h"
+#include "platform/runtime/Paths.h"
 
 #include <QDir>
 #include <QStandardPaths>

@@ -1,6 +1,6 @@
-#include "Registry.h"
+#include "platform/settings/Registry.h"
 
-#include "runtime/Paths.h"
+#include "platform/runtime/Paths.h"
 
 #include <QDir>
 #include <QFile>

@@ -1,4 +1,4 @@
-#include "BusyGuard.h"
+#include "platform/ui/BusyGuard.h"
 
 #include <QApplication>
 

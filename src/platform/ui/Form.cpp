@@ -1,6 +1,6 @@
-#include "Form.h"
+#include "platform/ui/Form.h"
 
-#include "Controls.h"
+#include "platform/ui/Controls.h"
 
 #include <QAbstractButton>
 #include <QAbstractItemView>

@@ -1,15 +1,15 @@
-#include "MasterLists.h"
+#include "register/forms/MasterLists.h"
 
-#include "ClsTaxSlab.h"
+#include "taxengine/ClsTaxSlab.h"
 
-#include "clsRegistration.h"
+#include "register/clsRegistration.h"
 
-#include "db/DbError.h"
-#include "runtime/Clock.h"
-#include "runtime/Dates.h"
-#include "runtime/Numbers.h"
+#include "platform/db/DbError.h"
+#include "platform/runtime/Clock.h"
+#include "platform/runtime/Dates.h"
+#include "platform/runtime/Numbers.h"
 
-#include "Main.h"
+#include "common/Main.h"
 
 #include <QComboBox>
 #include <QFontDatabase>

@@ -1,16 +1,16 @@
-#include "frmADM_Main.h"
+#include "shell/forms/frmADM_Main.h"
 
-#include "ShellState.h"
-#include "forms/MenuState.h"
-#include "forms/frmFitCancel.h"
-#include "forms/frmFitOfficer.h"
-#include "forms/frmUserMgt.h"
-#include "frmCloseCash.h"
-#include "frmDayBegin.h"
-#include "frmSplash.h"
-#include "globals.h"
+#include "shell/ShellState.h"
+#include "common/forms/MenuState.h"
+#include "fitness/forms/frmFitCancel.h"
+#include "fitness/forms/frmFitOfficer.h"
+#include "users/forms/frmUserMgt.h"
+#include "shell/forms/frmCloseCash.h"
+#include "shell/forms/frmDayBegin.h"
+#include "shell/forms/frmSplash.h"
+#include "common/globals.h"
 
-#include "ui/MessageBox.h"
+#include "platform/ui/MessageBox.h"
 
 #include <QAction>
 #include <QApplication>

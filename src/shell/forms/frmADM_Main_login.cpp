@@ -1,14 +1,14 @@
-#include "frmADM_Main.h"
+#include "shell/forms/frmADM_Main.h"
 
-#include "Main.h"
-#include "clsCheckUser.h"
-#include "frmLogin.h"
-#include "globals.h"
+#include "common/Main.h"
+#include "users/clsCheckUser.h"
+#include "shell/forms/frmLogin.h"
+#include "common/globals.h"
 
-#include "db/DbError.h"
-#include "db/Recordset.h"
-#include "runtime/Dates.h"
-#include "ui/MessageBox.h"
+#include "platform/db/DbError.h"
+#include "platform/db/Recordset.h"
+#include "platform/runtime/Dates.h"
+#include "platform/ui/MessageBox.h"
 
 #include <QAction>
 #include <QGuiApplication>

@@ -1,10 +1,10 @@
-#include "frmCloseCash.h"
+#include "shell/forms/frmCloseCash.h"
 
-#include "clsCheckUser.h"
-#include "globals.h"
+#include "users/clsCheckUser.h"
+#include "common/globals.h"
 
-#include "db/DbError.h"
-#include "ui/MessageBox.h"
+#include "platform/db/DbError.h"
+#include "platform/ui/MessageBox.h"
 
 #include <QAction>
 #include <QComboBox>

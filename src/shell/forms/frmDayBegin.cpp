@@ -1,16 +1,16 @@
-#include "frmDayBegin.h"
+#include "shell/forms/frmDayBegin.h"
 
-#include "ClsTaxSlab.h"
-#include "Main.h"
-#include "forms/ScreenUtilities.h"
+#include "taxengine/ClsTaxSlab.h"
+#include "common/Main.h"
+#include "common/forms/ScreenUtilities.h"
 
-#include "ShellState.h"
+#include "shell/ShellState.h"
 
-#include "db/DbError.h"
-#include "runtime/Dates.h"
-#include "runtime/Numbers.h"
-#include "ui/Controls.h"
-#include "ui/MessageBox.h"
+#include "platform/db/DbError.h"
+#include "platform/runtime/Dates.h"
+#include "platform/runtime/Numbers.h"
+#include "platform/ui/Controls.h"
+#include "platform/ui/MessageBox.h"
 
 #include <QFormLayout>
 #include <QGroupBox>

@@ -1,13 +1,13 @@
-#include "frmLogin.h"
+#include "shell/forms/frmLogin.h"
 
-#include "clsCheckUser.h"
-#include "forms/KeyFilters.h"
-#include "frmADM_Main.h"
-#include "globals.h"
+#include "users/clsCheckUser.h"
+#include "common/forms/KeyFilters.h"
+#include "shell/forms/frmADM_Main.h"
+#include "common/globals.h"
 
-#include "db/DbError.h"
-#include "db/Recordset.h"
-#include "ui/MessageBox.h"
+#include "platform/db/DbError.h"
+#include "platform/db/Recordset.h"
+#include "platform/ui/MessageBox.h"
 
 #include <QEvent>
 #include <QFocusEvent>

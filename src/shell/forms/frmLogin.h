@@ -1,7 +1,7 @@
 #pragma once
 
-#include "ui/Controls.h"
-#include "ui/Form.h"
+#include "platform/ui/Controls.h"
+#include "platform/ui/Form.h"
 
 class QLabel;
 class QLineEdit;

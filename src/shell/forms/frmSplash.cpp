@@ -1,8 +1,8 @@
-#include "frmSplash.h"
+#include "shell/forms/frmSplash.h"
 
-#include "ShellState.h"
+#include "shell/ShellState.h"
 
-#include "ui/MessageBox.h"
+#include "platform/ui/MessageBox.h"
 
 #include <QFrame>
 #include <QKeyEvent>

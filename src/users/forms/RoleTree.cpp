@@ -1,4 +1,4 @@
-#include "RoleTree.h"
+#include "users/forms/RoleTree.h"
 
 #include <QApplication>
 #include <QStyle>

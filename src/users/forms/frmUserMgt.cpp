@@ -1,16 +1,16 @@
-#include "frmUserMgt.h"
+#include "users/forms/frmUserMgt.h"
 
-#include "ConnectionSettings.h"
-#include "Main.h"
-#include "PasswordDigest.h"
-#include "forms/FieldChecks.h"
-#include "forms/KeyFilters.h"
-#include "forms/ScreenUtilities.h"
-#include "globals.h"
+#include "common/ConnectionSettings.h"
+#include "common/Main.h"
+#include "users/PasswordDigest.h"
+#include "common/forms/FieldChecks.h"
+#include "common/forms/KeyFilters.h"
+#include "common/forms/ScreenUtilities.h"
+#include "common/globals.h"
 
-#include "settings/Registry.h"
-#include "ui/Controls.h"
-#include "ui/MessageBox.h"
+#include "platform/settings/Registry.h"
+#include "platform/ui/Controls.h"
+#include "platform/ui/MessageBox.h"
 
 #include <QComboBox>
 #include <QGridLayout>

@@ -1,9 +1,9 @@
 #pragma once
 
-#include "RoleTree.h"
-#include "clsCheckUser.h"
+#include "users/forms/RoleTree.h"
+#include "users/clsCheckUser.h"
 
-#include "ui/Form.h"
+#include "platform/ui/Form.h"
 
 #include <array>
 #include <memory>

@@ -1,10 +1,10 @@
 // frmUserMgt: the two role trees, grant and revoke, and the permission text.
-#include "frmUserMgt.h"
+#include "users/forms/frmUserMgt.h"
 
-#include "globals.h"
+#include "common/globals.h"
 
-#include "runtime/Numbers.h"
-#include "ui/MessageBox.h"
+#include "platform/runtime/Numbers.h"
+#include "platform/ui/MessageBox.h"
 
 #include <QComboBox>
 #include <QTreeWidget>

@@ -1,0 +1,2111 @@
+-- The office database. Every table of the program, its keys and the indexes
+-- its look-ups need. Written in the SQL all three kinds of database accept;
+-- dates are kept as ISO texts on the embedded database ('yyyy-MM-dd', date-times
+-- 'yyyy-MM-dd HH:mm:ss'). Tables are grouped by the part of the program that owns
+-- them; a table that another table copies whole row by row keeps its twin's
+-- columns in the same order.
+
+-- ---------------------------------------------------------------------------
+-- Common services
+-- ---------------------------------------------------------------------------
+
+-- Office headings and switches by print case: 'RCP' the receipt headings with
+-- the office's state and RTO codes, 'SET' the screen colours, 'VER' the
+-- program version, 'PER' the permit approval switch.
+CREATE TABLE PRINT_HEAD (
+    STATE_CD    VARCHAR(2),
+    RTO_CD      INTEGER,
+    PNT_CASE    VARCHAR(10) NOT NULL PRIMARY KEY,
+    HEAD1       VARCHAR(100),
+    HEAD2       VARCHAR(100),
+    HEAD3       VARCHAR(100),
+    PRINT_DESC  VARCHAR(200),
+    ARTOOTH     VARCHAR(50),
+    REPORT_RTO  VARCHAR(50),
+    SNO         INTEGER,
+    DEAL_CD     VARCHAR(20),
+    OP_DT       DATE
+);
+
+-- One-row table of running counters, raised and read back inside the writer's transaction.
+CREATE TABLE TPT_SEQUENCE (
+    OWNER_ID    INTEGER NOT NULL DEFAULT 0,
+    FITNESS_ID  INTEGER NOT NULL DEFAULT 0,
+    DRAFT_CD    INTEGER NOT NULL DEFAULT 0
+);
+INSERT INTO TPT_SEQUENCE (OWNER_ID, FITNESS_ID, DRAFT_CD) VALUES (0, 0, 0);
+
+-- ---------------------------------------------------------------------------
+-- Users and roles
+-- ---------------------------------------------------------------------------
+
+-- The application's users. PASSWORD holds a password digest that names its
+-- scheme ("pbkdf2-sha256$..."), or the earlier program's 32-digit MD5 until
+-- that user's next login replaces it; never a password.
+CREATE TABLE USERS (
+    STATE_CD      VARCHAR(2),
+    RTO_CD        INTEGER,
+    USER_ID       VARCHAR(20) NOT NULL PRIMARY KEY,
+    PASSWORD      VARCHAR(200),
+    COMMENTS      VARCHAR(100),
+    DEAL_CD       VARCHAR(20),
+    OP_DT         DATE,
+    APPROVE       VARCHAR(1) DEFAULT 'N',
+    CLOSE_CASH    VARCHAR(1) DEFAULT 'N',
+    CLOSE_CASH_DT DATE
+);
+
+-- One row per menu item granted to a user; PUR_CD the purposes granted on it
+-- as decimal codes joined by "," ("19,39"), empty when none.
+CREATE TABLE USR_PERMISSIONS (
+    STATE_CD      VARCHAR(2),
+    RTO_CD        INTEGER,
+    USER_ID       VARCHAR(20) NOT NULL,
+    INTERNAL_NAME VARCHAR(50) NOT NULL,
+    PUR_CD        VARCHAR(500),
+    DEAL_CD       VARCHAR(20),
+    OP_DT         DATE,
+    PRIMARY KEY (USER_ID, INTERNAL_NAME)
+);
+CREATE INDEX USR_PERMISSIONS_MENU ON USR_PERMISSIONS (INTERNAL_NAME);
+
+-- The menu items that can be granted, keyed by the menu control's name.
+-- ROLES: 1 cashier, 2 clerk, 3 backlog operator, 4 print operator, 5 officer,
+-- 6 administrator. PARENT_MENU1 the menu that holds the item, PARENT_MENU2 the
+-- menu above that. SUB_TRANSACTION: the SUB_CODEs of the purposes that can be
+-- granted on the item, joined by ",".
+CREATE TABLE MENU_MASTER (
+    MENU_NAME       VARCHAR(100),
+    INTERNAL_NAME   VARCHAR(50) NOT NULL PRIMARY KEY,
+    ROLES           INTEGER,
+    PARENT_MENU1    VARCHAR(50),
+    PARENT_MENU2    VARCHAR(50),
+    SUB_TRANSACTION VARCHAR(200)
+);
+CREATE INDEX MENU_MASTER_ROLES ON MENU_MASTER (ROLES);
+
+CREATE TABLE ROLE_MASTER (
+    ROLE_ID   INTEGER NOT NULL PRIMARY KEY,
+    ROLE_NAME VARCHAR(50)
+);
+
+-- One row per reopening of a closed cash counter.
+CREATE TABLE USER_REOPEN (
+    USER_ID   VARCHAR(20) NOT NULL,
+    REOPEN_DT DATE,
+    REASON    VARCHAR(200),
+    REOPEN_BY VARCHAR(20)
+);
+CREATE INDEX USER_REOPEN_USER ON USER_REOPEN (USER_ID, REOPEN_DT);
+
+-- The earlier user table with its Y/N role columns; PASSWORD a digest as in USERS.
+CREATE TABLE ALLUSERS (
+    USERNAME      VARCHAR(20) NOT NULL PRIMARY KEY,
+    PASSWORD      VARCHAR(200),
+    ADMINISTRATOR VARCHAR(1),
+    OPERATOR      VARCHAR(1),
+    REGISTRATION  VARCHAR(1),
+    CASH          VARCHAR(1),
+    BACKLOG       VARCHAR(1),
+    TAX           VARCHAR(1),
+    PERMIT        VARCHAR(1),
+    FITNESS       VARCHAR(1),
+    CHALLAN       VARCHAR(1),
+    CERTIFICATES  VARCHAR(1),
+    STATEMENTS    VARCHAR(1),
+    REPORTS       VARCHAR(1)
+);
+
+-- ---------------------------------------------------------------------------
+-- Road tax engine
+-- ---------------------------------------------------------------------------
+
+-- One tax slab of the rule base, identified by vehicle type (" 1" transport,
+-- " 2" non-transport, the leading blank kept) and slab code. Criterion lists
+-- hold 'ANY', a comma-framed list of codes (',1,5,') or an empty text.
+CREATE TABLE TAX_SLAB (
+    VCH_TYPE        VARCHAR(2) NOT NULL,
+    SLAB_CODE       INTEGER NOT NULL,
+    TAX_TYPE        INTEGER,
+    ROUTE_CLASS     VARCHAR(100),
+    PERMIT_TYPE     VARCHAR(200),
+    SERVICE_TYPE    VARCHAR(200),
+    DOMAIN          VARCHAR(200),
+    TAX_MODE        VARCHAR(1),
+    OWNERSHIP       VARCHAR(100),
+    OWNERCATEGORY   VARCHAR(100),
+    BODY            VARCHAR(10),
+    FUEL            VARCHAR(100),
+    PVT_COMM        VARCHAR(2),
+    OTHER_CRITERIA  INTEGER,
+    L_SEAT          INTEGER,
+    U_SEAT          INTEGER,
+    SEAT_DEDUCT     INTEGER,
+    L_HP            DOUBLE PRECISION,
+    U_HP            DOUBLE PRECISION,
+    L_CC            DOUBLE PRECISION,
+    U_CC            DOUBLE PRECISION,
+    L_WT            INTEGER,
+    U_WT            INTEGER,
+    L_LDN_WT        INTEGER,
+    U_LDN_WT        INTEGER,
+    L_SALE_AMT      INTEGER,
+    U_SALE_AMT      INTEGER,
+    L_VCH_AGE       DOUBLE PRECISION,
+    U_VCH_AGE       DOUBLE PRECISION,
+    L_FLOOR_AREA    DOUBLE PRECISION,
+    U_FLOOR_AREA    DOUBLE PRECISION,
+    L_DISTANCE_DAY  INTEGER,
+    U_DISTANCE_DAY  INTEGER,
+    L_ROUTE_ONEWAY  INTEGER,
+    U_ROUTE_ONEWAY  INTEGER,
+    SALE_PERCENT    DOUBLE PRECISION,
+    PERCENT_UPTO    INTEGER,
+    FLAT_RATE       DOUBLE PRECISION,
+    UNIT_ON         INTEGER,
+    UNIT_NO         INTEGER,
+    MIN_TAX         INTEGER,
+    MAX_TAX         INTEGER,
+    SURCHARGE1      DOUBLE PRECISION,
+    SUR_TYPE1       VARCHAR(5),
+    SURCHARGE2      DOUBLE PRECISION,
+    SUR_TYPE2       VARCHAR(5),
+    REBATE          DOUBLE PRECISION,
+    TAX_ON_VCH      VARCHAR(1000),
+    ITEM_NO         VARCHAR(50),
+    DEAL_CD         VARCHAR(20),
+    DATE_FROM       DATE,
+    DATE_TO         DATE,
+    NEW_OLD         VARCHAR(1),
+    PRIMARY KEY (VCH_TYPE, SLAB_CODE)
+);
+CREATE INDEX TAX_SLAB_PICK ON TAX_SLAB (VCH_TYPE, TAX_TYPE, DATE_FROM);
+
+-- Additional sub-slabs of a slab. FLAT_RATE -1 and -3 are markers: a percentage
+-- of the trailer's sale amount, and a rebate added to the slab's rebate.
+CREATE TABLE TAX_SLAB_ADD (
+    VCH_TYPE        VARCHAR(2) NOT NULL,
+    SLAB_CODE       INTEGER NOT NULL,
+    ADD_CODE        INTEGER NOT NULL,
+    TAX_ON          INTEGER,
+    L_RANGE         DOUBLE PRECISION,
+    U_RANGE         DOUBLE PRECISION,
+    NO_OF_UNIT      INTEGER,
+    SALE_PERCENT    DOUBLE PRECISION,
+    FLAT_RATE       DOUBLE PRECISION,
+    UNIT_ON         INTEGER,
+    UNIT_NO         INTEGER,
+    MIN_TAX         INTEGER,
+    MAX_TAX         INTEGER,
+    PRIMARY KEY (VCH_TYPE, SLAB_CODE, ADD_CODE)
+);
+
+-- Age bands of a slab: the amount by the vehicle's age replaces the slab amount.
+CREATE TABLE TAX_SLAB_AGE (
+    VCH_TYPE        VARCHAR(2) NOT NULL,
+    SLAB_CODE       INTEGER NOT NULL,
+    AGE_FROM        DOUBLE PRECISION NOT NULL,
+    AGE_TO          DOUBLE PRECISION,
+    AMT_TYPE        VARCHAR(5),
+    AMOUNT          DOUBLE PRECISION,
+    TR_AMT_TYPE     VARCHAR(5),
+    TR_AMOUNT       DOUBLE PRECISION,
+    PRIMARY KEY (VCH_TYPE, SLAB_CODE, AGE_FROM)
+);
+
+-- Other criteria a slab can require; VCH_CLASS NULL applies to every group.
+CREATE TABLE TAX_SLAB_CRITERIA (
+    VCH_CLASS       VARCHAR(5),
+    CRITERIA_CD     INTEGER NOT NULL,
+    CRITERIA_DESC   VARCHAR(100)
+);
+
+-- Switches of a vehicle class per effective period: which criteria take part
+-- in the slab pick, calendar quarters, and the class's settings.
+CREATE TABLE TAX_SLAB_VCH_PARM (
+    EFF_FM            DATE NOT NULL,
+    EFF_UPTO          DATE,
+    VCH_CLASS         INTEGER NOT NULL,
+    ONETIMETAXYR      INTEGER,
+    SLABLOCKED        VARCHAR(1),
+    CLASS_TYPE        INTEGER,
+    VCH_SERIES        VARCHAR(2),
+    TEMP_VCH_SERIES   VARCHAR(2),
+    CHKCALENDARQTR    VARCHAR(1),
+    CHKOWNERSHIP      VARCHAR(1),
+    CHKOWNERCATEGORY  VARCHAR(1),
+    CHKFUEL           VARCHAR(1),
+    CHKSEAT           VARCHAR(1),
+    CHKSTANDING       VARCHAR(1),
+    CHKUNLADENWT      VARCHAR(1),
+    CHKLADENWT        VARCHAR(1),
+    CHKHP             VARCHAR(1),
+    CHKCC             VARCHAR(1),
+    CHKSALEAMT        VARCHAR(1),
+    CHKVCHAGE         VARCHAR(1),
+    CHKBODYCHASSIS    VARCHAR(1),
+    CHKPERMITTYPE     VARCHAR(1),
+    CHKDOMAIN         VARCHAR(1),
+    CHKROUTECLASS     VARCHAR(1),
+    CHKDISTANCEDAY    VARCHAR(1),
+    CHKROUTEONEWAY    VARCHAR(1),
+    CHKFLOORAREA      VARCHAR(1),
+    CHKOTHERCRITERIA  VARCHAR(1),
+    CHKSRT            VARCHAR(1),
+    FITNESS           VARCHAR(1),
+    PERMIT            VARCHAR(1),
+    CHKCALENDARMONTH  VARCHAR(1),
+    PRIMARY KEY (VCH_CLASS, EFF_FM)
+);
+
+-- Numbered slab parameter sets (locked once in force).
+CREATE TABLE TAX_SLAB_PARM (
+    PARM_CD     INTEGER NOT NULL PRIMARY KEY,
+    EFF_FM      DATE,
+    SLABLOCKED  VARCHAR(1),
+    VCH_TYPE    VARCHAR(2)
+);
+
+-- One-time tax rules per comma-framed class list, with an 'OTHER' row.
+CREATE TABLE TAX_OTT (
+    CLASS_CD              VARCHAR(500) NOT NULL,
+    TAXMODE               VARCHAR(1),
+    STARTFROM             INTEGER,
+    MINTAXMODEFORNEW      INTEGER,
+    MINTAXMODEFOROLD      INTEGER,
+    TAXMODEDEDUCTNEW      INTEGER,
+    MINTAXMODEFORPENALTY  INTEGER
+);
+
+-- Minimum tax mode and number of periods per class list, with an 'OTHER' row.
+CREATE TABLE TAX_MIN (
+    CLASS_CD  VARCHAR(500) NOT NULL,
+    TAX_MODE  VARCHAR(1),
+    MIN_MODE  INTEGER
+);
+
+-- Late-payment penalty rules. EXEMPTION_FROM / EXEMPTION_TO hold a day and
+-- month ("15-Dec"): the window repeats every year.
+CREATE TABLE PENALTY_SLAB_PARAM (
+    PENALTY_CODE       INTEGER NOT NULL PRIMARY KEY,
+    TAX_MODE           VARCHAR(1),
+    NEW_OLD            VARCHAR(1),
+    SLAB_FROM_DATE     DATE,
+    SLAB_TO_DATE       DATE,
+    MONTH_LIMIT_PAY    INTEGER,
+    QUARTER_LIMIT_PAY  INTEGER,
+    HALFYR_LIMIT_PAY   INTEGER,
+    YEAR_LIMIT_PAY     INTEGER,
+    ONETIME_LIMIT_PAY  INTEGER,
+    EXEMPTION_FROM     VARCHAR(6),
+    EXEMPTION_TO       VARCHAR(6),
+    PENALTY_FROM       VARCHAR(1),
+    RATE_MODE          VARCHAR(1),
+    VH_CLASS           VARCHAR(500),
+    PERMIT_TYPE        VARCHAR(500)
+);
+CREATE INDEX PENALTY_SLAB_PARAM_PICK ON PENALTY_SLAB_PARAM (TAX_MODE, NEW_OLD, SLAB_FROM_DATE);
+
+-- Rate bands of a penalty rule by length of lateness. The band's own dates
+-- and rate mode serve the older cut-off computation.
+CREATE TABLE PENALTY_SLAB (
+    PENALTY_CODE      INTEGER NOT NULL,
+    PENALTY_SUB_CODE  INTEGER NOT NULL,
+    PERIOD_FROM       INTEGER,
+    PERIOD_TO         INTEGER,
+    PERCENT_RATE      DOUBLE PRECISION,
+    FLAT_RATE         DOUBLE PRECISION,
+    PERCENT_CEIL      DOUBLE PRECISION,
+    FLAT_CEIL         DOUBLE PRECISION,
+    UNIT_VALUE        INTEGER,
+    SLAB_FROM_DATE    DATE,
+    SLAB_TO_DATE      DATE,
+    RATE_MODE         VARCHAR(1),
+    PRIMARY KEY (PENALTY_CODE, PENALTY_SUB_CODE)
+);
+
+-- Additional tax information by vehicle category (filled outside the program).
+CREATE TABLE TAX_ADDL_INFO (
+    VEHICLE_TYPE     VARCHAR(5),
+    INFO_EFF_DATE    DATE,
+    LOWER_VEH_CLASS  INTEGER,
+    UPPER_VEH_CLASS  INTEGER
+);
+
+-- Numbered parameters: tax settings and the office day's state.
+CREATE TABLE TAX_PARAMETER (
+    PARAM_CD  INTEGER NOT NULL PRIMARY KEY,
+    AMT_TYPE  VARCHAR(20),
+    AMOUNT    DOUBLE PRECISION
+);
+-- Every office has these rows; the program only updates them.
+--   1 extra amount on the tax, 3 hypothecation lock, 4 rebate on a whole
+--   year paid, 6666 day-begin date, 7777 tax counter, 8888 fee counter,
+--   9999 holidays before the begun day, 10000 particulars editable.
+INSERT INTO TAX_PARAMETER (PARAM_CD, AMT_TYPE, AMOUNT) VALUES (1, '%', 0);
+INSERT INTO TAX_PARAMETER (PARAM_CD, AMT_TYPE, AMOUNT) VALUES (3, 'N', 0);
+INSERT INTO TAX_PARAMETER (PARAM_CD, AMT_TYPE, AMOUNT) VALUES (4, '%', 0);
+INSERT INTO TAX_PARAMETER (PARAM_CD, AMT_TYPE, AMOUNT) VALUES (6666, '', 0);
+INSERT INTO TAX_PARAMETER (PARAM_CD, AMT_TYPE, AMOUNT) VALUES (7777, 'N', 0);
+INSERT INTO TAX_PARAMETER (PARAM_CD, AMT_TYPE, AMOUNT) VALUES (8888, 'N', 0);
+INSERT INTO TAX_PARAMETER (PARAM_CD, AMT_TYPE, AMOUNT) VALUES (9999, '', 0);
+INSERT INTO TAX_PARAMETER (PARAM_CD, AMT_TYPE, AMOUNT) VALUES (10000, 'N', 0);
+
+-- Manual tax orders: a fixed road / additional tax from M_TAX_FROM while
+-- STOP_DATE is NULL, or up to STOP_DATE once stopped.
+CREATE TABLE TAX_MANUAL (
+    STATE_CD      VARCHAR(2),
+    RTO_CD        INTEGER,
+    REGN_NO       VARCHAR(20) NOT NULL,
+    M_TAX_FROM    DATE,
+    M_TAX58_AMT   INTEGER,
+    M_TAX59_AMT   INTEGER,
+    ORDER_NO      VARCHAR(50),
+    ORDER_BY      VARCHAR(100),
+    REMARKS       VARCHAR(200),
+    DEAL_CD       VARCHAR(20),
+    OP_DT         DATE,
+    STOP_DEAL_CD  VARCHAR(20),
+    STOP_DATE     DATE
+);
+CREATE INDEX TAX_MANUAL_REGN ON TAX_MANUAL (REGN_NO);
+
+-- Tax lines of receipts (road tax); looked up by vehicle and by receipt.
+CREATE TABLE RD_TAX (
+    STATE_CD    VARCHAR(2),
+    RTO_CD      INTEGER,
+    R_REG_NO    VARCHAR(20),
+    ZNCD        VARCHAR(10),
+    TAX_MODE    VARCHAR(1),
+    DRAFT_CASH  VARCHAR(1),
+    TAX_AMT     DOUBLE PRECISION,
+    FINE        INTEGER,
+    RECP_NO     VARCHAR(20) NOT NULL,
+    RECP_DT     DATE,
+    TAX_FROM    DATE,
+    TAX_UPTO    DATE,
+    DEAL_CD     VARCHAR(20),
+    PUR_CD      INTEGER NOT NULL,
+    USED        VARCHAR(1),
+    PRIMARY KEY (RECP_NO, PUR_CD)
+);
+CREATE INDEX RD_TAX_REGN ON RD_TAX (R_REG_NO, PUR_CD);
+
+-- Tax lines of the other tax purposes (59, 97, 98): RD_TAX's columns in RD_TAX's order.
+CREATE TABLE ARD_TAX (
+    STATE_CD    VARCHAR(2),
+    RTO_CD      INTEGER,
+    R_REG_NO    VARCHAR(20),
+    ZNCD        VARCHAR(10),
+    TAX_MODE    VARCHAR(1),
+    DRAFT_CASH  VARCHAR(1),
+    TAX_AMT     DOUBLE PRECISION,
+    FINE        INTEGER,
+    RECP_NO     VARCHAR(20) NOT NULL,
+    RECP_DT     DATE,
+    TAX_FROM    DATE,
+    TAX_UPTO    DATE,
+    DEAL_CD     VARCHAR(20),
+    PUR_CD      INTEGER NOT NULL,
+    USED        VARCHAR(1),
+    PRIMARY KEY (RECP_NO, PUR_CD)
+);
+CREATE INDEX ARD_TAX_REGN ON ARD_TAX (R_REG_NO, PUR_CD);
+CREATE INDEX ARD_TAX_DAY ON ARD_TAX (RECP_DT, DEAL_CD);
+
+-- Cancelled tax lines of both tables: RD_TAX's columns in order, then the reason,
+-- the day and the operator of the cancellation.
+CREATE TABLE RD_TAX_CANCEL (
+    STATE_CD    VARCHAR(2),
+    RTO_CD      INTEGER,
+    R_REG_NO    VARCHAR(20),
+    ZNCD        VARCHAR(10),
+    TAX_MODE    VARCHAR(1),
+    DRAFT_CASH  VARCHAR(1),
+    TAX_AMT     DOUBLE PRECISION,
+    FINE        INTEGER,
+    RECP_NO     VARCHAR(20) NOT NULL,
+    RECP_DT     DATE,
+    TAX_FROM    DATE,
+    TAX_UPTO    DATE,
+    DEAL_CD     VARCHAR(20),
+    PUR_CD      INTEGER NOT NULL,
+    USED        VARCHAR(1),
+    REASON      VARCHAR(200),
+    CANCEL_DT   DATE,
+    CANCEL_CD   VARCHAR(20)
+);
+CREATE INDEX RD_TAX_CANCEL_RECP ON RD_TAX_CANCEL (RECP_NO);
+CREATE INDEX RD_TAX_CANCEL_DAY ON RD_TAX_CANCEL (RECP_DT, DEAL_CD);
+
+-- Periods for which the road tax of a vehicle is cleared.
+CREATE TABLE TAX_CLEAR (
+    STATE_CD  VARCHAR(2),
+    RTO_CD    INTEGER,
+    REGN_NO   VARCHAR(20),
+    CLEAR_FR  DATE,
+    CLEAR_TO  DATE,
+    TCR_NO    VARCHAR(50),
+    ISS_DT    DATE,
+    TAX_OPT   VARCHAR(1),
+    OP_DT     DATE,
+    DEAL_CD   VARCHAR(20),
+    PUR_CD    INTEGER,
+    USED      VARCHAR(1),
+    ISS_AUTH  VARCHAR(100),
+    REMARK    VARCHAR(200)
+);
+CREATE INDEX TAX_CLEAR_REGN ON TAX_CLEAR (REGN_NO, PUR_CD);
+CREATE INDEX TAX_CLEAR_TCR ON TAX_CLEAR (TCR_NO);
+
+-- Cleared periods of the other tax purposes: TAX_CLEAR's columns in TAX_CLEAR's order.
+CREATE TABLE ATAX_CLEAR (
+    STATE_CD  VARCHAR(2),
+    RTO_CD    INTEGER,
+    REGN_NO   VARCHAR(20),
+    CLEAR_FR  DATE,
+    CLEAR_TO  DATE,
+    TCR_NO    VARCHAR(50),
+    ISS_DT    DATE,
+    TAX_OPT   VARCHAR(1),
+    OP_DT     DATE,
+    DEAL_CD   VARCHAR(20),
+    PUR_CD    INTEGER,
+    USED      VARCHAR(1),
+    ISS_AUTH  VARCHAR(100),
+    REMARK    VARCHAR(200)
+);
+CREATE INDEX ATAX_CLEAR_REGN ON ATAX_CLEAR (REGN_NO, PUR_CD);
+CREATE INDEX ATAX_CLEAR_TCR ON ATAX_CLEAR (TCR_NO);
+
+-- Earlier clearance rows, copied whole from TAX_CLEAR before they are deleted.
+CREATE TABLE TAX_CLEAR_HIST (
+    STATE_CD  VARCHAR(2),
+    RTO_CD    INTEGER,
+    REGN_NO   VARCHAR(20),
+    CLEAR_FR  DATE,
+    CLEAR_TO  DATE,
+    TCR_NO    VARCHAR(50),
+    ISS_DT    DATE,
+    TAX_OPT   VARCHAR(1),
+    OP_DT     DATE,
+    DEAL_CD   VARCHAR(20),
+    PUR_CD    INTEGER,
+    USED      VARCHAR(1),
+    ISS_AUTH  VARCHAR(100),
+    REMARK    VARCHAR(200)
+);
+CREATE INDEX TAX_CLEAR_HIST_REGN_NO ON TAX_CLEAR_HIST (REGN_NO);
+
+-- Tax exemptions of a vehicle; open while CLEAR_DT is NULL.
+CREATE TABLE TAX_EXEM (
+    STATE_CD    VARCHAR(2),
+    RTO_CD      INTEGER,
+    REGN_NO     VARCHAR(20) NOT NULL,
+    EXEM_FR     DATE NOT NULL,
+    EXEM_TO     DATE,
+    EXEM_BY     VARCHAR(100),
+    PERM_NO     VARCHAR(50),
+    PERM_DT     DATE,
+    REMARK      VARCHAR(200),
+    DEAL_CD     VARCHAR(20),
+    OP_DT       DATE,
+    CL_PERM_DT  DATE,
+    CLEAR_BY    VARCHAR(100),
+    CLEAR_DT    DATE,
+    C_DEAL_CD   VARCHAR(20),
+    PRIMARY KEY (REGN_NO, EXEM_FR)
+);
+
+
+-- The amount break-up of the other tax purposes' lines: RD_TAXPAID's columns in RD_TAXPAID's order.
+CREATE TABLE ARD_TAXPAID (
+    STATE_CD       VARCHAR(2),
+    RTO_CD         INTEGER,
+    RECP_NO        VARCHAR(17) NOT NULL,
+    PRV_ADJUSTMENT DECIMAL(14,2),
+    TAX            DECIMAL(14,2),
+    EXEMPTED       DECIMAL(14,2),
+    REBATE         DECIMAL(14,2),
+    SURCHARGE      DECIMAL(14,2),
+    PENALTY        DECIMAL(14,2),
+    EXCESS_AMT     DECIMAL(14,2),
+    DRAFT_CD       VARCHAR(200),
+    CASH_AMT       DECIMAL(14,2),
+    OTHER_CRITERIA VARCHAR(200),
+    PUR_CD         INTEGER NOT NULL,
+    REGN_NO        VARCHAR(17),
+    TAX_ARREAR     DECIMAL(14,2),
+    TAX_CURRENT    DECIMAL(14,2),
+    EXMT_ARREAR    DECIMAL(14,2),
+    EXMT_CURRENT   DECIMAL(14,2),
+    FINE           DECIMAL(14,2),
+    TAX_TOTAL      DECIMAL(14,2),
+    PERMIT_TYPE    INTEGER,
+    DOMAIN_CODE    INTEGER,
+    ROUTE_LENGTH   INTEGER,
+    NO_OF_TRIPS    INTEGER,
+    ROUTE_CLASS    INTEGER
+);
+CREATE INDEX ARD_TAXPAID_RECP ON ARD_TAXPAID (RECP_NO, PUR_CD);
+
+-- Tax or fine still due, an excess paid or a refund, of a vehicle and purpose.
+-- Open while RECP_NO is NULL; a collection sets RECP_NO and CASHIER_CD.
+CREATE TABLE TAX_BALANCE (
+    STATE_CD    VARCHAR(2),
+    RTO_CD      INTEGER,
+    REGN_NO     VARCHAR(20) NOT NULL,
+    PUR_CD      INTEGER NOT NULL,
+    TAX_FROM    DATE,
+    TAX_UPTO    DATE,
+    BAL_TAX     INTEGER DEFAULT 0,
+    BAL_FINE    INTEGER DEFAULT 0,
+    EXCESS_AMT  INTEGER DEFAULT 0,
+    REFUND_AMT  INTEGER DEFAULT 0,
+    ENTRY_DT    DATE,
+    DEAL_CD     VARCHAR(20),
+    RECP_NO     VARCHAR(20),
+    CASHIER_CD  VARCHAR(20)
+);
+CREATE INDEX TAX_BALANCE_REGN ON TAX_BALANCE (REGN_NO, PUR_CD);
+CREATE INDEX TAX_BALANCE_RECP ON TAX_BALANCE (RECP_NO);
+
+-- A cashier's buffered entries for one instrument paying several vehicles.
+CREATE TABLE RD_TAX_TMP (
+    STATE_CD       VARCHAR(2),
+    RTO_CD         INTEGER,
+    SRNO           INTEGER NOT NULL,
+    TAX_STRING     VARCHAR(2000),
+    DRAFT1_STRING  VARCHAR(400),
+    DRAFT2_STRING  VARCHAR(400),
+    DRAFT3_STRING  VARCHAR(400),
+    DEAL_CD        VARCHAR(20) NOT NULL,
+    PRIMARY KEY (DEAL_CD, SRNO)
+);
+
+-- Particulars of a vehicle registered elsewhere that pays its tax here.
+CREATE TABLE TAX_OWNER (
+    STATE_CD    VARCHAR(2),
+    RTO_CD      INTEGER,
+    REGN_NO     VARCHAR(20) NOT NULL PRIMARY KEY,
+    CHASI_NO    VARCHAR(30),
+    REGN_DT     DATE,
+    O_NAME      VARCHAR(100),
+    VH_CLASS    INTEGER,
+    PVT_COM     VARCHAR(2),
+    HP          VARCHAR(10),
+    CUBIC_CAP   VARCHAR(10),
+    SEAT_CAP    INTEGER,
+    STAND_CAP   INTEGER,
+    UNLD_WT     INTEGER,
+    LD_WT       INTEGER,
+    SALE_AMT    INTEGER,
+    FLOOR_AREA  DOUBLE PRECISION,
+    OWNER_CD    INTEGER,
+    FUEL        INTEGER,
+    TAX_OPT     VARCHAR(1)
+);
+CREATE INDEX TAX_OWNER_CHASI ON TAX_OWNER (CHASI_NO);
+
+-- Welfare-fund collections, each with a receipt number of its own.
+CREATE TABLE TAX_WELFARE (
+    STATE_CD    VARCHAR(2),
+    RTO_CD      INTEGER,
+    REGN_NO     VARCHAR(20) NOT NULL,
+    RCPT_NO     VARCHAR(20) NOT NULL PRIMARY KEY,
+    RCPT_DT     DATE,
+    WELFARE_AMT INTEGER,
+    DRAFT_CD    INTEGER,
+    DEAL_CD     VARCHAR(20),
+    OP_DT       DATE
+);
+CREATE INDEX TAX_WELFARE_REGN ON TAX_WELFARE (REGN_NO);
+
+-- Audit-recovery particulars of a vehicle (filled outside the program).
+CREATE TABLE AUDIT_RECOVERY (
+    STATE_CD      VARCHAR(2),
+    RTO_CD        INTEGER,
+    REGN_NO       VARCHAR(20) NOT NULL,
+    AUDIT_PARA    VARCHAR(50),
+    RECOVERY_AMT  INTEGER,
+    REMARKS       VARCHAR(200)
+);
+CREATE INDEX AUDIT_RECOVERY_REGN ON AUDIT_RECOVERY (REGN_NO);
+
+-- ---------------------------------------------------------------------------
+-- Vehicle register
+-- ---------------------------------------------------------------------------
+
+-- The vehicle register, one row per vehicle; its copies keep this column order.
+CREATE TABLE OWNER (
+    STATE_CD     VARCHAR(2),
+    RTO_CD       INTEGER,
+    REGN_NO      VARCHAR(10) NOT NULL PRIMARY KEY,
+    REGN_DT      DATE,
+    O_NAME       VARCHAR(100),
+    F_NAME       VARCHAR(100),
+    ADD1         VARCHAR(100),
+    ADD2         VARCHAR(100),
+    CITY         VARCHAR(50),
+    PINCODE      VARCHAR(10),
+    PADD1        VARCHAR(100),
+    PADD2        VARCHAR(100),
+    PCITY        VARCHAR(50),
+    PPINCODE     VARCHAR(10),
+    OWNER_CD     INTEGER,
+    OWNER_SR     INTEGER,
+    REGN_TYPE    VARCHAR(1),
+    VH_CLASS     INTEGER,
+    MAKER        INTEGER,
+    MAKER_MODEL  VARCHAR(50),
+    NO_CYL       INTEGER,
+    HP           VARCHAR(10),
+    SEAT_CAP     INTEGER,
+    STAND_CAP    INTEGER,
+    UNLD_WT      NUMERIC(12, 2),
+    LD_WT        NUMERIC(12, 2),
+    FUEL         INTEGER,
+    CHASI_NO     VARCHAR(30),
+    ENG_NO       VARCHAR(30),
+    BODY_TP      VARCHAR(3),
+    COLOR        VARCHAR(30),
+    MANU_MON     INTEGER,
+    MANU_YR      INTEGER,
+    FIT_DT       DATE,
+    DEALER_CD    INTEGER,
+    HYPO_CD      VARCHAR(1),
+    TAX_OPT      VARCHAR(1),
+    ATAX_OPT     VARCHAR(1),
+    PVT_COM      VARCHAR(2),
+    PAN_NO       VARCHAR(20),
+    SALE_AMT     NUMERIC(14, 2),
+    LASER_CODE   VARCHAR(30),
+    DEAL_CD      VARCHAR(20),
+    OP_DT        DATE,
+    ARTO         INTEGER,
+    PURCHASE_DT  DATE,
+    WHEELBASE    VARCHAR(10),
+    CUBIC_CAP    VARCHAR(10),
+    RCPT_NO      VARCHAR(17),
+    FLOOR_AREA   NUMERIC(10, 2),
+    HEIGHT       INTEGER,
+    LENGTH       INTEGER,
+    WIDTH        INTEGER,
+    AC_FITTED    VARCHAR(1),
+    AUDIO_FITTED VARCHAR(1),
+    VIDEO_FITTED VARCHAR(1),
+    VCH_CATG     VARCHAR(10),
+    GARAGE_ADD   VARCHAR(200),
+    NORMS        INTEGER,
+    REPORT_RTO   VARCHAR(100),
+    ARTOOTH      VARCHAR(100)
+);
+
+CREATE INDEX OWNER_CHASI ON OWNER (CHASI_NO);
+
+-- Audit copies of register rows: OWNER's columns in OWNER's order, then the audit values.
+CREATE TABLE OWNER_ADMIN (
+    STATE_CD VARCHAR(2), RTO_CD INTEGER, REGN_NO VARCHAR(10) NOT NULL, REGN_DT DATE,
+    O_NAME VARCHAR(100), F_NAME VARCHAR(100), ADD1 VARCHAR(100), ADD2 VARCHAR(100), CITY VARCHAR(50),
+    PINCODE VARCHAR(10), PADD1 VARCHAR(100), PADD2 VARCHAR(100), PCITY VARCHAR(50), PPINCODE VARCHAR(10),
+    OWNER_CD INTEGER, OWNER_SR INTEGER, REGN_TYPE VARCHAR(1), VH_CLASS INTEGER, MAKER INTEGER,
+    MAKER_MODEL VARCHAR(50), NO_CYL INTEGER, HP VARCHAR(10), SEAT_CAP INTEGER, STAND_CAP INTEGER,
+    UNLD_WT NUMERIC(12, 2), LD_WT NUMERIC(12, 2), FUEL INTEGER, CHASI_NO VARCHAR(30), ENG_NO VARCHAR(30),
+    BODY_TP VARCHAR(3), COLOR VARCHAR(30), MANU_MON INTEGER, MANU_YR INTEGER, FIT_DT DATE, DEALER_CD INTEGER,
+    HYPO_CD VARCHAR(1), TAX_OPT VARCHAR(1), ATAX_OPT VARCHAR(1), PVT_COM VARCHAR(2), PAN_NO VARCHAR(20),
+    SALE_AMT NUMERIC(14, 2), LASER_CODE VARCHAR(30), DEAL_CD VARCHAR(20), OP_DT DATE, ARTO INTEGER,
+    PURCHASE_DT DATE, WHEELBASE VARCHAR(10), CUBIC_CAP VARCHAR(10), RCPT_NO VARCHAR(17), FLOOR_AREA NUMERIC(10, 2),
+    HEIGHT INTEGER, LENGTH INTEGER, WIDTH INTEGER, AC_FITTED VARCHAR(1), AUDIO_FITTED VARCHAR(1),
+    VIDEO_FITTED VARCHAR(1), VCH_CATG VARCHAR(10), GARAGE_ADD VARCHAR(200), NORMS INTEGER, REPORT_RTO VARCHAR(100),
+    ARTOOTH VARCHAR(100),
+    ADMIN_REASON VARCHAR(200),
+    ADMIN_BY     VARCHAR(20),
+    ADMIN_DT     DATE,
+    CHANGED_DATA VARCHAR(4000)
+);
+
+CREATE INDEX OWNER_ADMIN_REGN ON OWNER_ADMIN (REGN_NO);
+
+-- Vehicle class master: CLASS_TYPE 1 transport, 2 non-transport.
+CREATE TABLE VHCLASS_CD (
+    CLASS_CD      INTEGER NOT NULL PRIMARY KEY,
+    CL_DESC       VARCHAR(60),
+    CL_SMALL_DESC VARCHAR(20),
+    CLASS_TYPE    INTEGER
+);
+
+-- Purpose codes and their descriptions (no writer in the program).
+CREATE TABLE TRANSACTION_MAST (
+    PUR_CD      INTEGER NOT NULL PRIMARY KEY,
+    A_DESC      VARCHAR(100),
+    SHORT_DESC  VARCHAR(30),
+    SUB_CODE    INTEGER
+);
+
+-- Earlier registration of a vehicle in another state.
+CREATE TABLE OTHER_STAT_VEH (
+    STATE_CD VARCHAR(2), RTO_CD INTEGER, NEW_REGN_NO VARCHAR(10) NOT NULL PRIMARY KEY,
+    ENTRY_DT DATE, OLD_REGN_NO VARCHAR(15), OLD_RGST_AUTH VARCHAR(50), OLD_STATE VARCHAR(2),
+    NCRB_REF VARCHAR(30), CONFIRM_REF VARCHAR(30), DEAL_CD VARCHAR(20), OP_DT DATE, NOC_NO VARCHAR(30), NOC_DT DATE
+);
+CREATE INDEX OTHER_STAT_VEH_REGN ON OTHER_STAT_VEH (NEW_REGN_NO);
+
+-- Choice registration numbers paid for.
+CREATE TABLE FANCY_REGISTER (
+    STATE_CD  VARCHAR(2),
+    RTO_CD    INTEGER,
+    REGN_NO   VARCHAR(10) NOT NULL,
+    APP_AUTH  VARCHAR(50),
+    DT_OF_APP DATE,
+    FILE_NO   VARCHAR(30),
+    RECP_NO   VARCHAR(17),
+    RECP_DT   DATE,
+    NAME      VARCHAR(100),
+    AMOUNT    NUMERIC(14, 2),
+    USED      INTEGER,
+    DEAL_CD   VARCHAR(20),
+    OP_DT     DATE
+);
+CREATE INDEX FANCY_REGISTER_REGN ON FANCY_REGISTER (REGN_NO, RECP_NO);
+
+-- Vehicles on a provisional (temporary) number.
+CREATE TABLE TEMP_OWNER (
+    TMP_REGN_NO VARCHAR(10) NOT NULL PRIMARY KEY,
+    RCPT_NO     VARCHAR(17),
+    O_NAME      VARCHAR(100),
+    ADD1        VARCHAR(100),
+    ADD2        VARCHAR(100),
+    ADD3        VARCHAR(100),
+    VH_CLASS    INTEGER,
+    MAKER       INTEGER,
+    MAKER_MODEL VARCHAR(50),
+    DEALER_CD   INTEGER,
+    CHASI_NO    VARCHAR(30),
+    ENG_NO      VARCHAR(30),
+    STATE_CD    VARCHAR(2),
+    RTO_TO      VARCHAR(50),
+    PURPOSE     VARCHAR(100),
+    MANU_YR     INTEGER,
+    MANU_MON    INTEGER,
+    PUR_DT      DATE,
+    VAL_UPTO    DATE,
+    DEAL_CD     VARCHAR(20),
+    OP_DT       DATE
+);
+
+-- Axle particulars; the pending and history twins keep the same columns.
+CREATE TABLE AXLE (
+    STATE_CD VARCHAR(2), RTO_CD INTEGER, REGN_NO VARCHAR(10) NOT NULL,
+    ATYRE_FAXLE VARCHAR(15), ATYRE_RAXLE VARCHAR(15), ATYRE_OAXLE VARCHAR(15), ATYRE_TAXLE VARCHAR(15),
+    WEIGHT_FAXLE NUMERIC(10, 2), WEIGHT_RAXLE NUMERIC(10, 2), WEIGHT_OAXLE NUMERIC(10, 2), WEIGHT_TAXLE NUMERIC(10, 2)
+);
+CREATE INDEX AXLE_REGN ON AXLE (REGN_NO);
+CREATE TABLE AXLE_HIST (
+    STATE_CD VARCHAR(2), RTO_CD INTEGER, REGN_NO VARCHAR(10) NOT NULL,
+    ATYRE_FAXLE VARCHAR(15), ATYRE_RAXLE VARCHAR(15), ATYRE_OAXLE VARCHAR(15), ATYRE_TAXLE VARCHAR(15),
+    WEIGHT_FAXLE NUMERIC(10, 2), WEIGHT_RAXLE NUMERIC(10, 2), WEIGHT_OAXLE NUMERIC(10, 2), WEIGHT_TAXLE NUMERIC(10, 2)
+);
+CREATE TABLE TEMP_APROVE_AXLE (
+    STATE_CD VARCHAR(2), RTO_CD INTEGER, REGN_NO VARCHAR(10) NOT NULL,
+    ATYRE_FAXLE VARCHAR(15), ATYRE_RAXLE VARCHAR(15), ATYRE_OAXLE VARCHAR(15), ATYRE_TAXLE VARCHAR(15),
+    WEIGHT_FAXLE NUMERIC(10, 2), WEIGHT_RAXLE NUMERIC(10, 2), WEIGHT_OAXLE NUMERIC(10, 2), WEIGHT_TAXLE NUMERIC(10, 2)
+);
+
+-- Trailers drawn under the vehicle's own number; the pending twin keeps the same columns.
+CREATE TABLE TRAILER (
+    STATE_CD VARCHAR(2), RTO_CD INTEGER, REGN_NO VARCHAR(10) NOT NULL,
+    UL_WT VARCHAR(10), LD_WT VARCHAR(10), BD_TYPE VARCHAR(3), CHASI_NO VARCHAR(30),
+    ATYRE_FAXLE VARCHAR(15), ATYRE_RAXLE VARCHAR(15), ATYRE_OAXLE VARCHAR(15), ATYRE_TAXLE VARCHAR(15),
+    WEIGHT_FAXLE NUMERIC(10, 2), WEIGHT_RAXLE NUMERIC(10, 2), WEIGHT_OAXLE NUMERIC(10, 2), WEIGHT_TAXLE NUMERIC(10, 2)
+);
+CREATE INDEX TRAILER_REGN ON TRAILER (REGN_NO);
+CREATE TABLE TEMP_APROVE_TRAILER (
+    STATE_CD VARCHAR(2), RTO_CD INTEGER, REGN_NO VARCHAR(10) NOT NULL,
+    UL_WT VARCHAR(10), LD_WT VARCHAR(10), BD_TYPE VARCHAR(3), CHASI_NO VARCHAR(30),
+    ATYRE_FAXLE VARCHAR(15), ATYRE_RAXLE VARCHAR(15), ATYRE_OAXLE VARCHAR(15), ATYRE_TAXLE VARCHAR(15),
+    WEIGHT_FAXLE NUMERIC(10, 2), WEIGHT_RAXLE NUMERIC(10, 2), WEIGHT_OAXLE NUMERIC(10, 2), WEIGHT_TAXLE NUMERIC(10, 2)
+);
+
+-- Gas kit fitted to a vehicle; the pending and history twins keep the same columns.
+CREATE TABLE RETROFITTING_DTL (
+    STATE_CD VARCHAR(2), RTO_CD INTEGER, REGN_NO VARCHAR(10) NOT NULL,
+    KIT_SRNO VARCHAR(30), KIT_TYPE VARCHAR(30), KIT_MANUF VARCHAR(50), WORKSHOP VARCHAR(50), CYL_SRNO VARCHAR(30),
+    INSTALL_DT DATE, APPROVAL_NO VARCHAR(30), APPROVAL_DT DATE, LIC_NO VARCHAR(30), PUCC_NORMS VARCHAR(30),
+    DEAL_CD VARCHAR(20), OP_DT DATE
+);
+CREATE INDEX RETROFITTING_DTL_REGN ON RETROFITTING_DTL (REGN_NO);
+CREATE TABLE RETROFITTING_DTL_HIST (
+    STATE_CD VARCHAR(2), RTO_CD INTEGER, REGN_NO VARCHAR(10) NOT NULL,
+    KIT_SRNO VARCHAR(30), KIT_TYPE VARCHAR(30), KIT_MANUF VARCHAR(50), WORKSHOP VARCHAR(50), CYL_SRNO VARCHAR(30),
+    INSTALL_DT DATE, APPROVAL_NO VARCHAR(30), APPROVAL_DT DATE, LIC_NO VARCHAR(30), PUCC_NORMS VARCHAR(30),
+    DEAL_CD VARCHAR(20), OP_DT DATE
+);
+CREATE TABLE TEMP_APROVE_RETROFITTING_DTL (
+    STATE_CD VARCHAR(2), RTO_CD INTEGER, REGN_NO VARCHAR(10) NOT NULL,
+    KIT_SRNO VARCHAR(30), KIT_TYPE VARCHAR(30), KIT_MANUF VARCHAR(50), WORKSHOP VARCHAR(50), CYL_SRNO VARCHAR(30),
+    INSTALL_DT DATE, APPROVAL_NO VARCHAR(30), APPROVAL_DT DATE, LIC_NO VARCHAR(30), PUCC_NORMS VARCHAR(30),
+    DEAL_CD VARCHAR(20), OP_DT DATE
+);
+
+-- ---------------------------------------------------------------------------
+-- Receipt books and fee records
+-- ---------------------------------------------------------------------------
+
+-- Receipt books: a range of numbers with an optional prefix, issued to one
+-- cashier or to all ('-All-'). CURRENT_NO is the next number to issue; the
+-- book is used up once it passes U_NO, expired once EXPIRED is 'Y'.
+CREATE TABLE RCPTNO_MAST (
+    STATE_CD    VARCHAR(2),
+    RTO_CD      INTEGER,
+    PREFIX      VARCHAR(10),
+    NUMBER_NO   INTEGER NOT NULL,
+    CURRENT_NO  INTEGER NOT NULL,
+    U_NO        INTEGER NOT NULL,
+    USER_ID     VARCHAR(20) NOT NULL,
+    ISSUE_DT    DATE,
+    EXPIRED     VARCHAR(1)
+);
+CREATE INDEX RCPTNO_MAST_USER ON RCPTNO_MAST (USER_ID, ISSUE_DT);
+
+-- Fee of each purpose, for one vehicle class (A_VHCD) or for every class
+-- (A_VHCD NULL); SHOW_IN lists the fee screens that offer it (,N1,R,T2,).
+CREATE TABLE ACTION (
+    A_CODE      INTEGER NOT NULL,
+    A_DESC      VARCHAR(100),
+    A_FEES      DECIMAL(14,2),
+    A_VHCD      INTEGER,
+    SHOW_IN     VARCHAR(50)
+);
+CREATE INDEX ACTION_CODE ON ACTION (A_CODE, A_VHCD);
+
+-- Periodic fees by vehicle category ('OTH' the catch-all) and pay mode.
+CREATE TABLE ACTION_VCH_CATG (
+    PUR_CD      INTEGER NOT NULL,
+    VCH_CATG    VARCHAR(10) NOT NULL,
+    VH_CLASS    INTEGER,
+    PAY_MODE    VARCHAR(2),
+    FEES        DECIMAL(14,2)
+);
+CREATE INDEX ACTION_VCH_CATG_PUR ON ACTION_VCH_CATG (PUR_CD, VCH_CATG, VH_CLASS);
+
+-- Late fees by days of delay; VCH_CLASS a comma-framed class list or 'ALL';
+-- FLAT_PERCENT '%' makes FINE_AMT a percentage of the fee.
+CREATE TABLE PENALTY (
+    PUR_CD       INTEGER NOT NULL,
+    DAY_FROM     INTEGER NOT NULL,
+    DAY_UPTO     INTEGER NOT NULL,
+    VCH_CLASS    VARCHAR(200),
+    FLAT_PERCENT VARCHAR(1),
+    FINE_AMT     DECIMAL(14,2)
+);
+CREATE INDEX PENALTY_PUR ON PENALTY (PUR_CD, DAY_FROM, DAY_UPTO);
+
+-- Permit action codes.
+CREATE TABLE PACTION (
+    PUR_CD      INTEGER NOT NULL PRIMARY KEY,
+    PDESC       VARCHAR(100)
+);
+
+-- Payment instruments (draft D, cheque Q, challan L); receipts name them by a
+-- comma-framed list of DRAFT_CD codes. DRAFT_CD comes from TPT_SEQUENCE.
+CREATE TABLE TAX_DRAFT (
+    STATE_CD         VARCHAR(2),
+    RTO_CD           INTEGER,
+    DRAFT_CD         INTEGER NOT NULL PRIMARY KEY,
+    FLAG             VARCHAR(1),
+    DRAFT_NUM        VARCHAR(30),
+    DATED            DATE,
+    AMOUNT           DECIMAL(14,2),
+    BANK_CODE        VARCHAR(10),
+    BRANCH_NAME      VARCHAR(100),
+    RECEIVED_DT      DATE,
+    STATUS           VARCHAR(1),
+    DEAL_CD          VARCHAR(20),
+    REMARKS          VARCHAR(200),
+    BANK_RESPONSE_DT DATE,
+    STATUS_CD        VARCHAR(10)
+);
+CREATE INDEX TAX_DRAFT_NUM ON TAX_DRAFT (BANK_CODE, DRAFT_NUM);
+
+-- The instruments that paid a fee receipt (DRAFT_CD the code list ,12,13,).
+CREATE TABLE REG_DRAFT (
+    STATE_CD     VARCHAR(2),
+    RTO_CD       INTEGER,
+    VEH_NO       VARCHAR(17),
+    RCPT_NO      VARCHAR(17) NOT NULL PRIMARY KEY,
+    PAYMENT_MODE VARCHAR(1),
+    DRAFT_CD     VARCHAR(200),
+    CASH_AMT     DECIMAL(14,2)
+);
+
+-- One fee line of a receipt. FLAG NULL: paid and not yet used; 1: used.
+CREATE TABLE ACCOUNT (
+    STATE_CD    VARCHAR(2),
+    RTO_CD      INTEGER,
+    A_REG_NO    VARCHAR(17),
+    ZNCD        INTEGER,
+    FEES        DECIMAL(14,2),
+    FINE        DECIMAL(14,2),
+    RECP_NO     VARCHAR(17) NOT NULL,
+    RECP_DT     DATE,
+    PUR_CD      INTEGER NOT NULL,
+    DEAL_CD     VARCHAR(20),
+    FLAG        INTEGER,
+    PRIMARY KEY (RECP_NO, PUR_CD)
+);
+CREATE INDEX ACCOUNT_REGN ON ACCOUNT (A_REG_NO, PUR_CD);
+CREATE INDEX ACCOUNT_DAY ON ACCOUNT (RECP_DT, DEAL_CD);
+
+-- The period a periodic fee line pays for.
+CREATE TABLE ACCOUNT_FEE_PERIOD (
+    STATE_CD    VARCHAR(2),
+    RTO_CD      INTEGER,
+    RECP_NO     VARCHAR(17) NOT NULL,
+    PUR_CD      INTEGER NOT NULL,
+    FROM_DATE   DATE,
+    TO_DATE     DATE,
+    REGN_NO     VARCHAR(17),
+    PRIMARY KEY (RECP_NO, PUR_CD)
+);
+CREATE INDEX ACCOUNT_FEE_PERIOD_REGN ON ACCOUNT_FEE_PERIOD (REGN_NO, PUR_CD);
+
+-- A remark (challan number) attached to a receipt.
+CREATE TABLE CRR_REMARKS (
+    STATE_CD    VARCHAR(2),
+    RTO_CD      INTEGER,
+    RECP_NO     VARCHAR(17) NOT NULL PRIMARY KEY,
+    CRR_REMARK  VARCHAR(200)
+);
+
+-- The applicant of a fee paid for a vehicle not in the office's register.
+CREATE TABLE TEMP_OWNER_FEE (
+    RCPT_NO         VARCHAR(17) NOT NULL PRIMARY KEY,
+    REGN_NO         VARCHAR(17),
+    REGN_DT         DATE,
+    VH_CLASS        INTEGER,
+    VCH_CATG        VARCHAR(10),
+    APPL_NAME       VARCHAR(100),
+    HYPOTHECATED    VARCHAR(1),
+    OTHER_STATE_VCH VARCHAR(1),
+    FIT_VAL         DATE,
+    CHASI_NO        VARCHAR(30)
+);
+CREATE INDEX TEMP_OWNER_FEE_REGN ON TEMP_OWNER_FEE (REGN_NO);
+
+-- Fees paid at another office (or entered from a manual receipt).
+CREATE TABLE OTH_OFF_PAYMENT (
+    STATE_CD      VARCHAR(2),
+    RTO_CD        INTEGER,
+    VEH_NO        VARCHAR(17),
+    RECP_NO       VARCHAR(17),
+    OFF_NAME      VARCHAR(100),
+    OFF_RCPT_NO   VARCHAR(30) NOT NULL,
+    OFF_RCPT_DT   DATE,
+    OFF_RCPT_AMT  DECIMAL(14,2),
+    OFF_RCPT_FINE DECIMAL(14,2),
+    PUR_CD        INTEGER NOT NULL,
+    DEAL_CD       VARCHAR(20),
+    OP_DT         DATE,
+    FLAG          INTEGER,
+    PRIMARY KEY (OFF_RCPT_NO, PUR_CD)
+);
+CREATE INDEX OTH_OFF_PAYMENT_VEH ON OTH_OFF_PAYMENT (VEH_NO, PUR_CD);
+
+-- Cancelled fee lines (and numbers skipped by a book reset): ACCOUNT's
+-- columns in ACCOUNT's order, then the reason and the cancellation day.
+CREATE TABLE ACCOUNT_CANCEL (
+    STATE_CD    VARCHAR(2),
+    RTO_CD      INTEGER,
+    A_REG_NO    VARCHAR(17),
+    ZNCD        INTEGER,
+    FEES        DECIMAL(14,2),
+    FINE        DECIMAL(14,2),
+    RECP_NO     VARCHAR(17),
+    RECP_DT     DATE,
+    PUR_CD      INTEGER,
+    DEAL_CD     VARCHAR(20),
+    FLAG        INTEGER,
+    REASON      VARCHAR(200),
+    CAN_DT      DATE
+);
+CREATE INDEX ACCOUNT_CANCEL_DAY ON ACCOUNT_CANCEL (CAN_DT);
+CREATE INDEX ACCOUNT_CANCEL_RECP ON ACCOUNT_CANCEL (RECP_DT, DEAL_CD);
+
+-- Cancelled permit-fee lines: PMTFEE's columns in order, then reason and day.
+CREATE TABLE PMTFEE_CANCEL (
+    VEH_NO      VARCHAR(17),
+    RECP_DT     DATE,
+    RECP_NO     VARCHAR(17),
+    DL_CD       VARCHAR(20),
+    PCODE       INTEGER,
+    RCODE       INTEGER,
+    AMOUNT      DECIMAL(14,2),
+    FINE        DECIMAL(14,2),
+    FEE_PUR     INTEGER,
+    PMT_VAL     INTEGER,
+    PACTION     VARCHAR(10),
+    USED        INTEGER,
+    STATE_CD    VARCHAR(2),
+    RTO_CD      INTEGER,
+    REASON      VARCHAR(200),
+    CAN_DT      DATE
+);
+CREATE INDEX PMTFEE_CANCEL_DAY ON PMTFEE_CANCEL (CAN_DT);
+
+-- Cancelled fitness-fee lines: FITNESS_FEE's columns in order, then reason and day.
+CREATE TABLE FITNESS_FEE_CANCEL (
+    STATE_CD       VARCHAR(2),
+    RTO_CD         INTEGER,
+    F_REG_NO       VARCHAR(17),
+    CHASI_NO       VARCHAR(30),
+    VH_CLASS       INTEGER,
+    FEES           DECIMAL(14,2),
+    FINE           DECIMAL(14,2),
+    RECP_NO        VARCHAR(17),
+    RECP_DT        DATE,
+    DEAL_CD        VARCHAR(20),
+    FLAG           INTEGER,
+    FEE_VALID_UPTO DATE,
+    ENG_NO         VARCHAR(30),
+    APPL_NAME      VARCHAR(100),
+    CATG           VARCHAR(10),
+    REASON         VARCHAR(200),
+    CAN_DT         DATE
+);
+CREATE INDEX FITNESS_FEE_CANCEL_DAY ON FITNESS_FEE_CANCEL (CAN_DT);
+
+-- Cancelled instruments: TAX_DRAFT's columns in order, then the day and the user.
+CREATE TABLE TAX_DRAFT_CANCEL (
+    STATE_CD         VARCHAR(2),
+    RTO_CD           INTEGER,
+    DRAFT_CD         INTEGER,
+    FLAG             VARCHAR(1),
+    DRAFT_NUM        VARCHAR(30),
+    DATED            DATE,
+    AMOUNT           DECIMAL(14,2),
+    BANK_CODE        VARCHAR(10),
+    BRANCH_NAME      VARCHAR(100),
+    RECEIVED_DT      DATE,
+    STATUS           VARCHAR(1),
+    DEAL_CD          VARCHAR(20),
+    REMARKS          VARCHAR(200),
+    BANK_RESPONSE_DT DATE,
+    STATUS_CD        VARCHAR(10),
+    CANCEL_DT        DATE,
+    CANCEL_CD        VARCHAR(20)
+);
+
+-- ---------------------------------------------------------------------------
+-- Post-registration services
+-- ---------------------------------------------------------------------------
+
+-- The approval queue: one row per receipt and purpose. VERIFIED_FLAG NULL
+-- waiting, 'N' not approved, 'Y' approved, 'R' disposed of or rejected.
+CREATE TABLE VERIFY_DTLS (
+    STATE_CD      VARCHAR(2),
+    RTO_CD        INTEGER,
+    RCPT_NO       VARCHAR(17) NOT NULL,
+    REGN_NO       VARCHAR(17),
+    PUR_CD        INTEGER NOT NULL,
+    VERIFIED_FLAG VARCHAR(1),
+    REASON_VERIFY VARCHAR(200),
+    VERIFIED_BY   VARCHAR(20),
+    VERIFIED_ON   DATE
+);
+CREATE INDEX VERIFY_DTLS_RCPT ON VERIFY_DTLS (RCPT_NO, PUR_CD);
+CREATE INDEX VERIFY_DTLS_REGN ON VERIFY_DTLS (REGN_NO, PUR_CD);
+
+-- Entered values of a transaction that wait for approval.
+CREATE TABLE TEMP_APROVE (
+    STATE_CD    VARCHAR(2),
+    RTO_CD      INTEGER,
+    RECP_NO     VARCHAR(17) NOT NULL,
+    PUR_CD      INTEGER NOT NULL,
+    DESP        VARCHAR(4000),
+    DEAL_CD     VARCHAR(20),
+    OP_DT       DATE
+);
+CREATE INDEX TEMP_APROVE_RECP ON TEMP_APROVE (RECP_NO, PUR_CD);
+
+-- Current hypothecation agreements of a vehicle.
+CREATE TABLE HYPTH (
+    STATE_CD VARCHAR(2), RTO_CD INTEGER, H_REG_NO VARCHAR(10) NOT NULL, HP_TYPE VARCHAR(20), FNCR_NM VARCHAR(100),
+    FN_AD1 VARCHAR(100), FN_AD2 VARCHAR(100), FN_AD3 VARCHAR(100), H_FRDT DATE, DEAL_CD VARCHAR(20), OP_DT DATE,
+    RCPT_NO VARCHAR(17)
+);
+CREATE INDEX HYPTH_REGN ON HYPTH (H_REG_NO);
+
+-- ---------------------------------------------------------------------------
+-- Fitness records
+-- ---------------------------------------------------------------------------
+
+-- One fitness-fee line of a receipt. FLAG NULL: not yet used; 1: used.
+CREATE TABLE FITNESS_FEE (
+    STATE_CD VARCHAR(2), RTO_CD INTEGER, F_REG_NO VARCHAR(17), CHASI_NO VARCHAR(30), VH_CLASS INTEGER,
+    FEES NUMERIC(14, 2), FINE NUMERIC(14, 2), RECP_NO VARCHAR(17), RECP_DT DATE, DEAL_CD VARCHAR(20),
+    FLAG INTEGER, FEE_VALID_UPTO DATE, ENG_NO VARCHAR(30), APPL_NAME VARCHAR(100), CATG VARCHAR(10)
+);
+CREATE INDEX FITNESS_FEE_RECP ON FITNESS_FEE (RECP_NO);
+CREATE INDEX FITNESS_FEE_REGN ON FITNESS_FEE (F_REG_NO);
+
+-- The approved inspection of a vehicle and the pending one: one 64-column layout.
+CREATE TABLE FITNESS_INFO (
+    STATE_CD VARCHAR(2),
+    RTO_CD INTEGER,
+    F_REG_NO VARCHAR(17),
+    F_CHASI_NO VARCHAR(30),
+    FIT_CHK_DT DATE,
+    FIT_RESULT VARCHAR(1),
+    FIT_VALID_TO DATE,
+    OFF1_CD INTEGER,
+    REMARK VARCHAR(100),
+    FEE_RCPT_NO VARCHAR(17),
+    BRAKE VARCHAR(1),
+    STEER VARCHAR(1),
+    SUSP VARCHAR(1),
+    ENGIN VARCHAR(1),
+    TYRE VARCHAR(1),
+    HORN VARCHAR(1),
+    LAMP VARCHAR(1),
+    EMBO VARCHAR(1),
+    SPEED VARCHAR(1),
+    PAINT VARCHAR(1),
+    WIPER VARCHAR(1),
+    DIMEN VARCHAR(1),
+    BODY VARCHAR(1),
+    FARE VARCHAR(1),
+    ELEC VARCHAR(1),
+    FINIS VARCHAR(1),
+    ROAD VARCHAR(1),
+    POLL VARCHAR(1),
+    TRANSM VARCHAR(1),
+    GLAS VARCHAR(1),
+    EMIS VARCHAR(1),
+    REAR VARCHAR(1),
+    OTHERS VARCHAR(1),
+    FARE_MTR_NO VARCHAR(25),
+    FIT_CHK_TM VARCHAR(11),
+    PUCC_NO VARCHAR(25),
+    PUCC_VAL DATE,
+    VH_CLASS INTEGER,
+    NOCYLS INTEGER,
+    HP VARCHAR(10),
+    SEAT_CAP INTEGER,
+    STAND_CAP INTEGER,
+    UNLD_WT DECIMAL(12,2),
+    LD_WT DECIMAL(12,2),
+    FUEL INTEGER,
+    ENG_NO VARCHAR(30),
+    BODY_TP VARCHAR(3),
+    COLOUR VARCHAR(30),
+    MANU_MON INTEGER,
+    MANU_YR INTEGER,
+    WHEELBASE VARCHAR(10),
+    CUBIC_CAP VARCHAR(10),
+    FLOOR_AREA DECIMAL(10,2),
+    HEIGHT INTEGER,
+    LENGTH INTEGER,
+    WIDTH INTEGER,
+    FOHANG DECIMAL(10,2),
+    ROHANG DECIMAL(10,2),
+    AC_FITTED VARCHAR(1),
+    AUDIO_FITTED VARCHAR(1),
+    VIDEO_FITTED VARCHAR(1),
+    DEAL_CD VARCHAR(20),
+    OP_DT DATE,
+    NORMS INTEGER
+);
+
+CREATE TABLE TEMP_APROVE_FITNESS (
+    STATE_CD VARCHAR(2),
+    RTO_CD INTEGER,
+    F_REG_NO VARCHAR(17),
+    F_CHASI_NO VARCHAR(30),
+    FIT_CHK_DT DATE,
+    FIT_RESULT VARCHAR(1),
+    FIT_VALID_TO DATE,
+    OFF1_CD INTEGER,
+    REMARK VARCHAR(100),
+    FEE_RCPT_NO VARCHAR(17),
+    BRAKE VARCHAR(1),
+    STEER VARCHAR(1),
+    SUSP VARCHAR(1),
+    ENGIN VARCHAR(1),
+    TYRE VARCHAR(1),
+    HORN VARCHAR(1),
+    LAMP VARCHAR(1),
+    EMBO VARCHAR(1),
+    SPEED VARCHAR(1),
+    PAINT VARCHAR(1),
+    WIPER VARCHAR(1),
+    DIMEN VARCHAR(1),
+    BODY VARCHAR(1),
+    FARE VARCHAR(1),
+    ELEC VARCHAR(1),
+    FINIS VARCHAR(1),
+    ROAD VARCHAR(1),
+    POLL VARCHAR(1),
+    TRANSM VARCHAR(1),
+    GLAS VARCHAR(1),
+    EMIS VARCHAR(1),
+    REAR VARCHAR(1),
+    OTHERS VARCHAR(1),
+    FARE_MTR_NO VARCHAR(25),
+    FIT_CHK_TM VARCHAR(11),
+    PUCC_NO VARCHAR(25),
+    PUCC_VAL DATE,
+    VH_CLASS INTEGER,
+    NOCYLS INTEGER,
+    HP VARCHAR(10),
+    SEAT_CAP INTEGER,
+    STAND_CAP INTEGER,
+    UNLD_WT DECIMAL(12,2),
+    LD_WT DECIMAL(12,2),
+    FUEL INTEGER,
+    ENG_NO VARCHAR(30),
+    BODY_TP VARCHAR(3),
+    COLOUR VARCHAR(30),
+    MANU_MON INTEGER,
+    MANU_YR INTEGER,
+    WHEELBASE VARCHAR(10),
+    CUBIC_CAP VARCHAR(10),
+    FLOOR_AREA DECIMAL(10,2),
+    HEIGHT INTEGER,
+    LENGTH INTEGER,
+    WIDTH INTEGER,
+    FOHANG DECIMAL(10,2),
+    ROHANG DECIMAL(10,2),
+    AC_FITTED VARCHAR(1),
+    AUDIO_FITTED VARCHAR(1),
+    VIDEO_FITTED VARCHAR(1),
+    DEAL_CD VARCHAR(20),
+    OP_DT DATE,
+    NORMS INTEGER
+);
+
+-- Superseded inspections: whole FITNESS_INFO rows as they stood before being
+-- replaced, or the register's validity of a vehicle that had no live row.
+CREATE TABLE FITNESS_PAST (
+    STATE_CD     VARCHAR(2),
+    RTO_CD       INTEGER,
+    F_REG_NO     VARCHAR(17),
+    F_CHASI_NO   VARCHAR(35),
+    FIT_CHK_DT   DATE,
+    FIT_RESULT   VARCHAR(1),
+    FIT_VALID_TO DATE,
+    OFF1_CD      INTEGER,
+    REMARK       VARCHAR(100),
+    FEE_RCPT_NO  VARCHAR(17),
+    BRAKE        VARCHAR(1),
+    STEER        VARCHAR(1),
+    SUSP         VARCHAR(1),
+    ENGIN        VARCHAR(1),
+    TYRE         VARCHAR(1),
+    HORN         VARCHAR(1),
+    LAMP         VARCHAR(1),
+    EMBO         VARCHAR(1),
+    SPEED        VARCHAR(1),
+    PAINT        VARCHAR(1),
+    WIPER        VARCHAR(1),
+    DIMEN        VARCHAR(1),
+    BODY         VARCHAR(1),
+    FARE         VARCHAR(1),
+    ELEC         VARCHAR(1),
+    FINIS        VARCHAR(1),
+    ROAD         VARCHAR(1),
+    POLL         VARCHAR(1),
+    TRANSM       VARCHAR(1),
+    GLAS         VARCHAR(1),
+    EMIS         VARCHAR(1),
+    REAR         VARCHAR(1),
+    OTHERS       VARCHAR(1),
+    FARE_MTR_NO  VARCHAR(25),
+    FIT_CHK_TM   VARCHAR(11),
+    PUCC_NO      VARCHAR(25),
+    PUCC_VAL     DATE,
+    VH_CLASS     INTEGER,
+    NOCYLS       INTEGER,
+    HP           VARCHAR(10),
+    SEAT_CAP     INTEGER,
+    STAND_CAP    INTEGER,
+    UNLD_WT      DECIMAL(12,2),
+    LD_WT        DECIMAL(12,2),
+    FUEL         INTEGER,
+    ENG_NO       VARCHAR(35),
+    BODY_TP      VARCHAR(3),
+    COLOUR       VARCHAR(15),
+    MANU_MON     INTEGER,
+    MANU_YR      INTEGER,
+    WHEELBASE    VARCHAR(10),
+    CUBIC_CAP    VARCHAR(10),
+    FLOOR_AREA   DECIMAL(10,2),
+    HEIGHT       INTEGER,
+    LENGTH       INTEGER,
+    WIDTH        INTEGER,
+    FOHANG       VARCHAR(10),
+    ROHANG       VARCHAR(10),
+    AC_FITTED    VARCHAR(1),
+    AUDIO_FITTED VARCHAR(1),
+    VIDEO_FITTED VARCHAR(1),
+    DEAL_CD      VARCHAR(20),
+    OP_DT        DATE,
+    NORMS        INTEGER
+);
+CREATE INDEX FITNESS_PAST_REG ON FITNESS_PAST (F_REG_NO);
+CREATE INDEX FITNESS_PAST_CHASI ON FITNESS_PAST (F_CHASI_NO);
+
+-- The live inspection as it stood under a decision, kept when the decided
+-- inspection is entered again: the 64 columns, then purpose 11 and the decision.
+CREATE TABLE VERIFY_FITNESS_INFO (
+    STATE_CD      VARCHAR(2),
+    RTO_CD        INTEGER,
+    F_REG_NO      VARCHAR(17),
+    F_CHASI_NO    VARCHAR(35),
+    FIT_CHK_DT    DATE,
+    FIT_RESULT    VARCHAR(1),
+    FIT_VALID_TO  DATE,
+    OFF1_CD       INTEGER,
+    REMARK        VARCHAR(100),
+    FEE_RCPT_NO   VARCHAR(17),
+    BRAKE         VARCHAR(1),
+    STEER         VARCHAR(1),
+    SUSP          VARCHAR(1),
+    ENGIN         VARCHAR(1),
+    TYRE          VARCHAR(1),
+    HORN          VARCHAR(1),
+    LAMP          VARCHAR(1),
+    EMBO          VARCHAR(1),
+    SPEED         VARCHAR(1),
+    PAINT         VARCHAR(1),
+    WIPER         VARCHAR(1),
+    DIMEN         VARCHAR(1),
+    BODY          VARCHAR(1),
+    FARE          VARCHAR(1),
+    ELEC          VARCHAR(1),
+    FINIS         VARCHAR(1),
+    ROAD          VARCHAR(1),
+    POLL          VARCHAR(1),
+    TRANSM        VARCHAR(1),
+    GLAS          VARCHAR(1),
+    EMIS          VARCHAR(1),
+    REAR          VARCHAR(1),
+    OTHERS        VARCHAR(1),
+    FARE_MTR_NO   VARCHAR(25),
+    FIT_CHK_TM    VARCHAR(11),
+    PUCC_NO       VARCHAR(25),
+    PUCC_VAL      DATE,
+    VH_CLASS      INTEGER,
+    NOCYLS        INTEGER,
+    HP            VARCHAR(10),
+    SEAT_CAP      INTEGER,
+    STAND_CAP     INTEGER,
+    UNLD_WT       DECIMAL(12,2),
+    LD_WT         DECIMAL(12,2),
+    FUEL          INTEGER,
+    ENG_NO        VARCHAR(35),
+    BODY_TP       VARCHAR(3),
+    COLOUR        VARCHAR(15),
+    MANU_MON      INTEGER,
+    MANU_YR       INTEGER,
+    WHEELBASE     VARCHAR(10),
+    CUBIC_CAP     VARCHAR(10),
+    FLOOR_AREA    DECIMAL(10,2),
+    HEIGHT        INTEGER,
+    LENGTH        INTEGER,
+    WIDTH         INTEGER,
+    FOHANG        VARCHAR(10),
+    ROHANG        VARCHAR(10),
+    AC_FITTED     VARCHAR(1),
+    AUDIO_FITTED  VARCHAR(1),
+    VIDEO_FITTED  VARCHAR(1),
+    DEAL_CD       VARCHAR(20),
+    OP_DT         DATE,
+    NORMS         INTEGER,
+    PUR_CD        INTEGER,
+    VERIFIED_BY   VARCHAR(20),
+    VERIFIED_ON   DATE,
+    REASON_VERIFY VARCHAR(100)
+);
+CREATE INDEX VERIFY_FITNESS_INFO_REG ON VERIFY_FITNESS_INFO (F_REG_NO, VERIFIED_ON);
+
+-- The inspection result of a new non-transport vehicle (PASSED 'Y' or 'N').
+CREATE TABLE PVT_MVI_CHK (
+    STATE_CD VARCHAR(2),
+    RTO_CD   INTEGER,
+    REGN_NO  VARCHAR(17),
+    CHASI_NO VARCHAR(35),
+    ENG_NO   VARCHAR(35),
+    DEAL_CD  VARCHAR(20),
+    OP_DT    DATE,
+    PASSED   VARCHAR(1),
+    REASON   VARCHAR(100),
+    OFF1_CD  VARCHAR(10)
+);
+CREATE INDEX PVT_MVI_CHK_REGN_NO ON PVT_MVI_CHK (REGN_NO);
+
+-- A vehicle's particulars before an approved alteration (the first 25 columns
+-- as in OWNER), with the alteration receipt, its entering clerk and the approval date.
+CREATE TABLE VEH_ALTER_HIST (
+    STATE_CD     VARCHAR(2),
+    RTO_CD       INTEGER,
+    REGN_NO      VARCHAR(10),
+    VH_CLASS     INTEGER,
+    VCH_CATG     VARCHAR(10),
+    NO_CYL       INTEGER,
+    HP           VARCHAR(10),
+    SEAT_CAP     INTEGER,
+    STAND_CAP    INTEGER,
+    UNLD_WT      DECIMAL(12,2),
+    LD_WT        DECIMAL(12,2),
+    FUEL         INTEGER,
+    CHASI_NO     VARCHAR(35),
+    ENG_NO       VARCHAR(35),
+    BODY_TP      VARCHAR(3),
+    COLOR        VARCHAR(15),
+    WHEELBASE    VARCHAR(10),
+    CUBIC_CAP    VARCHAR(10),
+    FLOOR_AREA   DECIMAL(10,2),
+    HEIGHT       INTEGER,
+    LENGTH       INTEGER,
+    WIDTH        INTEGER,
+    AC_FITTED    VARCHAR(1),
+    AUDIO_FITTED VARCHAR(1),
+    VIDEO_FITTED VARCHAR(1),
+    RCPT_NO      VARCHAR(17),
+    DEAL_CD      VARCHAR(20),
+    OP_DT        DATE
+);
+CREATE INDEX VEH_ALTER_HIST_REGN_NO ON VEH_ALTER_HIST (REGN_NO, RCPT_NO);
+
+-- The order that cancelled a vehicle's inspection; a new inspection removes it.
+CREATE TABLE FIT_CANCEL (
+    STATE_CD    VARCHAR(2),
+    RTO_CD      INTEGER,
+    REGN_NO     VARCHAR(17),
+    CANCEL_AUTH VARCHAR(35),
+    REF_NO      VARCHAR(15),
+    REF_DT      DATE,
+    CANCEL_DT   DATE,
+    DEAL_CD     VARCHAR(20),
+    OP_DT       DATE,
+    PREV_FIT_DT DATE,
+    REASON      VARCHAR(50)
+);
+CREATE INDEX FIT_CANCEL_REGN_NO ON FIT_CANCEL (REGN_NO);
+
+-- The fitness (inspecting) officers; ACTIVE 'Y' or 'N'. Rewritten whole on save.
+CREATE TABLE FIT_OFFICER (
+    STATE_CD VARCHAR(2),
+    RTO_CD   INTEGER,
+    CODE     INTEGER NOT NULL PRIMARY KEY,
+    ODESC    VARCHAR(50),
+    ACTIVE   VARCHAR(1)
+);
+
+-- The fitness test fee and the certificate fee of a fitness category.
+CREATE TABLE FITFEE_MAST (
+    CATG            VARCHAR(10) NOT NULL PRIMARY KEY,
+    FEE             INTEGER,
+    CERTIFICATE_FEE INTEGER
+);
+
+CREATE INDEX FITNESS_INFO_REGN ON FITNESS_INFO (F_REG_NO, FEE_RCPT_NO);
+CREATE INDEX TEMP_APROVE_FITNESS_REGN ON TEMP_APROVE_FITNESS (F_REG_NO);
+CREATE INDEX TEMP_APROVE_FITNESS_CHASI ON TEMP_APROVE_FITNESS (F_CHASI_NO);
+
+-- ---------------------------------------------------------------------------
+-- Permits
+-- ---------------------------------------------------------------------------
+
+-- One permit-fee line of a receipt. USED NULL: not yet used; 1: used.
+CREATE TABLE PMTFEE (
+    VEH_NO      VARCHAR(17),
+    RECP_DT     DATE,
+    RECP_NO     VARCHAR(17),
+    DL_CD       VARCHAR(20),
+    PCODE       INTEGER,
+    RCODE       INTEGER,
+    AMOUNT      DECIMAL(14,2),
+    FINE        DECIMAL(14,2),
+    FEE_PUR     INTEGER,
+    PMT_VAL     INTEGER,
+    PACTION     VARCHAR(10),
+    USED        INTEGER,
+    STATE_CD    VARCHAR(2),
+    RTO_CD      INTEGER
+);
+CREATE INDEX PMTFEE_RECP ON PMTFEE (RECP_NO);
+CREATE INDEX PMTFEE_VEH ON PMTFEE (VEH_NO);
+
+-- Goods permit fee lines: PMTFEE's columns without the permit type.
+CREATE TABLE GOODS_PMTFEE (
+    VEH_NO      VARCHAR(17),
+    RECP_DT     DATE,
+    RECP_NO     VARCHAR(17),
+    DL_CD       VARCHAR(20),
+    RCODE       INTEGER,
+    AMOUNT      DECIMAL(14,2),
+    FINE        DECIMAL(14,2),
+    FEE_PUR     INTEGER,
+    PMT_VAL     INTEGER,
+    PACTION     VARCHAR(10),
+    USED        INTEGER,
+    STATE_CD    VARCHAR(2),
+    RTO_CD      INTEGER
+);
+CREATE INDEX GOODS_PMTFEE_VEH ON GOODS_PMTFEE (VEH_NO);
+CREATE INDEX GOODS_PMTFEE_DAY ON GOODS_PMTFEE (RECP_DT, DL_CD);
+CREATE INDEX RD_TAX_DAY ON RD_TAX (RECP_DT, DEAL_CD);
+
+-- The amount break-up of a tax line, then the particulars the new-vehicle save fills.
+CREATE TABLE RD_TAXPAID (
+    STATE_CD       VARCHAR(2),
+    RTO_CD         INTEGER,
+    RECP_NO        VARCHAR(17) NOT NULL,
+    PRV_ADJUSTMENT DECIMAL(14,2),
+    TAX            DECIMAL(14,2),
+    EXEMPTED       DECIMAL(14,2),
+    REBATE         DECIMAL(14,2),
+    SURCHARGE      DECIMAL(14,2),
+    PENALTY        DECIMAL(14,2),
+    EXCESS_AMT     DECIMAL(14,2),
+    DRAFT_CD       VARCHAR(200),
+    CASH_AMT       DECIMAL(14,2),
+    OTHER_CRITERIA VARCHAR(200),
+    PUR_CD         INTEGER NOT NULL,
+    REGN_NO        VARCHAR(17),
+    TAX_ARREAR     DECIMAL(14,2),
+    TAX_CURRENT    DECIMAL(14,2),
+    EXMT_ARREAR    DECIMAL(14,2),
+    EXMT_CURRENT   DECIMAL(14,2),
+    FINE           DECIMAL(14,2),
+    TAX_TOTAL      DECIMAL(14,2),
+    PERMIT_TYPE    INTEGER,
+    DOMAIN_CODE    INTEGER,
+    ROUTE_LENGTH   INTEGER,
+    NO_OF_TRIPS    INTEGER,
+    ROUTE_CLASS    INTEGER
+);
+CREATE INDEX RD_TAXPAID_RECP ON RD_TAXPAID (RECP_NO, PUR_CD);
+
+-- ---------------------------------------------------------------------------
+-- Auxiliary data classes
+-- ---------------------------------------------------------------------------
+
+-- One fee line of a driving-licence fee receipt.
+CREATE TABLE DL_FEE_DATA (
+    TR_CD       INTEGER,
+    CL_CODE     INTEGER,
+    LIC_NO      VARCHAR(30),
+    AMOUNT      DECIMAL(14,2),
+    FINE        DECIMAL(14,2),
+    RECP_NO     VARCHAR(17),
+    RECP_DT     DATE,
+    DEAL_CD     VARCHAR(20)
+);
+CREATE INDEX DL_FEE_DATA_DAY ON DL_FEE_DATA (RECP_DT, DEAL_CD);
+
+-- Collections taken at camps, entered outside the program.
+CREATE TABLE CAMP_COLL (
+    CAMP_DATE   DATE NOT NULL,
+    CAMP_PLACE  VARCHAR(100),
+    AMOUNT      DECIMAL(14,2),
+    FINE        DECIMAL(14,2)
+);
+CREATE INDEX OWNER_CHASI_NO ON OWNER (CHASI_NO);
+CREATE INDEX OWNER_RCPT_NO ON OWNER (RCPT_NO);
+CREATE INDEX OWNER_DEAL_OP ON OWNER (DEAL_CD, OP_DT);
+
+-- The OWNER row of a vehicle that left the office with a NOC.
+CREATE TABLE OWNER_NOC (
+    STATE_CD VARCHAR(2), RTO_CD INTEGER, REGN_NO VARCHAR(10) NOT NULL, REGN_DT DATE,
+    O_NAME VARCHAR(100), F_NAME VARCHAR(100), ADD1 VARCHAR(100), ADD2 VARCHAR(100), CITY VARCHAR(50),
+    PINCODE VARCHAR(10), PADD1 VARCHAR(100), PADD2 VARCHAR(100), PCITY VARCHAR(50), PPINCODE VARCHAR(10),
+    OWNER_CD INTEGER, OWNER_SR INTEGER, REGN_TYPE VARCHAR(1), VH_CLASS INTEGER, MAKER INTEGER,
+    MAKER_MODEL VARCHAR(50), NO_CYL INTEGER, HP VARCHAR(10), SEAT_CAP INTEGER, STAND_CAP INTEGER,
+    UNLD_WT NUMERIC(12, 2), LD_WT NUMERIC(12, 2), FUEL INTEGER, CHASI_NO VARCHAR(30), ENG_NO VARCHAR(30),
+    BODY_TP VARCHAR(3), COLOR VARCHAR(30), MANU_MON INTEGER, MANU_YR INTEGER, FIT_DT DATE, DEALER_CD INTEGER,
+    HYPO_CD VARCHAR(1), TAX_OPT VARCHAR(1), ATAX_OPT VARCHAR(1), PVT_COM VARCHAR(2), PAN_NO VARCHAR(20),
+    SALE_AMT NUMERIC(14, 2), LASER_CODE VARCHAR(30), DEAL_CD VARCHAR(20), OP_DT DATE, ARTO INTEGER,
+    PURCHASE_DT DATE, WHEELBASE VARCHAR(10), CUBIC_CAP VARCHAR(10), RCPT_NO VARCHAR(17), FLOOR_AREA NUMERIC(10, 2),
+    HEIGHT INTEGER, LENGTH INTEGER, WIDTH INTEGER, AC_FITTED VARCHAR(1), AUDIO_FITTED VARCHAR(1),
+    VIDEO_FITTED VARCHAR(1), VCH_CATG VARCHAR(10), GARAGE_ADD VARCHAR(200), NORMS INTEGER, REPORT_RTO VARCHAR(100),
+    ARTOOTH VARCHAR(100)
+);
+CREATE INDEX OWNER_NOC_REGN_NO ON OWNER_NOC (REGN_NO);
+CREATE INDEX OWNER_NOC_CHASI_NO ON OWNER_NOC (CHASI_NO);
+CREATE INDEX OWNER_ADMIN_REGN_NO ON OWNER_ADMIN (REGN_NO);
+
+-- The OWNER row of a decided new registration as it stood when entered again.
+CREATE TABLE VERIFY_OWNER (
+    STATE_CD VARCHAR(2), RTO_CD INTEGER, REGN_NO VARCHAR(10) NOT NULL, REGN_DT DATE,
+    O_NAME VARCHAR(100), F_NAME VARCHAR(100), ADD1 VARCHAR(100), ADD2 VARCHAR(100), CITY VARCHAR(50),
+    PINCODE VARCHAR(10), PADD1 VARCHAR(100), PADD2 VARCHAR(100), PCITY VARCHAR(50), PPINCODE VARCHAR(10),
+    OWNER_CD INTEGER, OWNER_SR INTEGER, REGN_TYPE VARCHAR(1), VH_CLASS INTEGER, MAKER INTEGER,
+    MAKER_MODEL VARCHAR(50), NO_CYL INTEGER, HP VARCHAR(10), SEAT_CAP INTEGER, STAND_CAP INTEGER,
+    UNLD_WT NUMERIC(12, 2), LD_WT NUMERIC(12, 2), FUEL INTEGER, CHASI_NO VARCHAR(30), ENG_NO VARCHAR(30),
+    BODY_TP VARCHAR(3), COLOR VARCHAR(30), MANU_MON INTEGER, MANU_YR INTEGER, FIT_DT DATE, DEALER_CD INTEGER,
+    HYPO_CD VARCHAR(1), TAX_OPT VARCHAR(1), ATAX_OPT VARCHAR(1), PVT_COM VARCHAR(2), PAN_NO VARCHAR(20),
+    SALE_AMT NUMERIC(14, 2), LASER_CODE VARCHAR(30), DEAL_CD VARCHAR(20), OP_DT DATE, ARTO INTEGER,
+    PURCHASE_DT DATE, WHEELBASE VARCHAR(10), CUBIC_CAP VARCHAR(10), RCPT_NO VARCHAR(17), FLOOR_AREA NUMERIC(10, 2),
+    HEIGHT INTEGER, LENGTH INTEGER, WIDTH INTEGER, AC_FITTED VARCHAR(1), AUDIO_FITTED VARCHAR(1),
+    VIDEO_FITTED VARCHAR(1), VCH_CATG VARCHAR(10), GARAGE_ADD VARCHAR(200), NORMS INTEGER, REPORT_RTO VARCHAR(100),
+    ARTOOTH VARCHAR(100),
+    PUR_CD        INTEGER,
+    VERIFIED_BY   VARCHAR(20),
+    VERIFIED_ON   DATE,
+    REASON_VERIFY VARCHAR(200),
+    PRIMARY KEY (REGN_NO, VERIFIED_ON)
+);
+
+CREATE TABLE OWNER_CONTACT (
+    STATE_CD  VARCHAR(2),
+    RTO_CD    INTEGER,
+    REGN_NO   VARCHAR(10) NOT NULL PRIMARY KEY,
+    MOBILE_NO VARCHAR(15),
+    E_MAIL    VARCHAR(60),
+    TELE_NO   VARCHAR(20)
+);
+
+-- Current insurance; VEHINS_HIST keeps the covers it replaced.
+CREATE TABLE VEHINS (
+    STATE_CD VARCHAR(2), RTO_CD INTEGER, REGN_NO VARCHAR(10) NOT NULL,
+    CO_CD VARCHAR(5), INS_TY INTEGER, INS_FR DATE, INS_TO DATE, CN_NO VARCHAR(30)
+);
+CREATE INDEX VEHINS_REGN_NO ON VEHINS (REGN_NO);
+CREATE TABLE VEHINS_HIST (
+    STATE_CD VARCHAR(2), RTO_CD INTEGER, REGN_NO VARCHAR(10) NOT NULL,
+    CO_CD VARCHAR(5), INS_TY INTEGER, INS_FR DATE, INS_TO DATE, CN_NO VARCHAR(30)
+);
+CREATE INDEX VEHINS_HIST_REGN_NO ON VEHINS_HIST (REGN_NO);
+
+CREATE TABLE EX_ARMY_VEH (
+    STATE_CD VARCHAR(2), RTO_CD INTEGER, REGN_NO VARCHAR(10) NOT NULL PRIMARY KEY,
+    VOUCHER_NO VARCHAR(30), VOUCH_DT DATE, PLACE VARCHAR(50)
+);
+
+CREATE TABLE IMPORT_VEH (
+    STATE_CD VARCHAR(2), RTO_CD INTEGER, REGN_NO VARCHAR(10) NOT NULL PRIMARY KEY,
+    CONTRY_CODE INTEGER, DEALER VARCHAR(50), PLACE VARCHAR(50), FOREIGN_REGNO VARCHAR(20), MANU_YEAR INTEGER
+);
+
+CREATE TABLE TMP_REGN_DTL (
+    STATE_CD VARCHAR(2), RTO_CD INTEGER, REGN_NO VARCHAR(10) NOT NULL PRIMARY KEY,
+    REGN_AUTH VARCHAR(50), ADD1 VARCHAR(100), ADD2 VARCHAR(50), ADD3 VARCHAR(10), STCODE VARCHAR(2),
+    TMP_REGN_DT DATE, TMP_REGN_NO VARCHAR(20), DEALER VARCHAR(50), DADD1 VARCHAR(100), DADD2 VARCHAR(50),
+    DADD3 VARCHAR(10), TMP_REGN_VALID DATE
+);
+CREATE INDEX OTHER_STAT_VEH_OLD ON OTHER_STAT_VEH (OLD_REGN_NO);
+CREATE INDEX AXLE_REGN_NO ON AXLE (REGN_NO);
+CREATE INDEX AXLE_HIST_REGN_NO ON AXLE_HIST (REGN_NO);
+CREATE INDEX TEMP_APROVE_AXLE_REGN_NO ON TEMP_APROVE_AXLE (REGN_NO);
+CREATE INDEX RETROFITTING_DTL_REGN_NO ON RETROFITTING_DTL (REGN_NO);
+CREATE INDEX RETROFITTING_DTL_HIST_REGN_NO ON RETROFITTING_DTL_HIST (REGN_NO);
+CREATE INDEX TEMP_APROVE_RETROFITTING_DTL_REGN_NO ON TEMP_APROVE_RETROFITTING_DTL (REGN_NO);
+CREATE INDEX TRAILER_REGN_NO ON TRAILER (REGN_NO);
+CREATE INDEX TEMP_APROVE_TRAILER_REGN_NO ON TEMP_APROVE_TRAILER (REGN_NO);
+
+-- A trailer with a number of its own, linked to the vehicle that draws it.
+CREATE TABLE SIDE_TRAILER (
+    STATE_CD VARCHAR(2), RTO_CD INTEGER, REGN_NO VARCHAR(10) NOT NULL PRIMARY KEY,
+    REGN_DT DATE, LINK_REGN_NO VARCHAR(10), CHASI_NO VARCHAR(30), MANU_MON INTEGER, MANU_YR INTEGER,
+    VH_CLASS INTEGER, UNLD_WT NUMERIC(12, 2), LD_WT NUMERIC(12, 2), FIT_DT DATE, MAKER INTEGER,
+    BODY_TP VARCHAR(3), HYPO_CD VARCHAR(1), PVT_COM VARCHAR(2), REGN_TYPE VARCHAR(1), DEAL_CD VARCHAR(20), OP_DATE DATE
+);
+CREATE INDEX SIDE_TRAILER_LINK ON SIDE_TRAILER (LINK_REGN_NO);
+
+CREATE TABLE COMVEH (
+    STATE_CD VARCHAR(2), RTO_CD INTEGER, REGN_NO VARCHAR(10) NOT NULL PRIMARY KEY,
+    OWNER_CTG VARCHAR(10), INCOME INTEGER, TELE_NO VARCHAR(20), QUALF INTEGER, AXLE VARCHAR(20), TRAIL VARCHAR(20)
+);
+
+-- Link of a vehicle to the vehicle it replaces.
+CREATE TABLE VEH_CONVERSION (
+    STATE_CD VARCHAR(2), RTO_CD INTEGER, NEW_REGN_NO VARCHAR(10) NOT NULL PRIMARY KEY,
+    OLD_REGN_NO VARCHAR(10), CONV_DT DATE, PERM_REF_NO VARCHAR(30), PERM_DT DATE, PERM_BY VARCHAR(50),
+    DEAL_CD VARCHAR(20), OP_DT DATE
+);
+CREATE INDEX VEH_CONVERSION_OLD ON VEH_CONVERSION (OLD_REGN_NO);
+CREATE INDEX TEMP_OWNER_CHASI_NO ON TEMP_OWNER (CHASI_NO);
+CREATE INDEX TEMP_OWNER_RCPT_NO ON TEMP_OWNER (RCPT_NO);
+
+-- Withheld numbers (inserted without a column list: the order is the contract).
+CREATE TABLE BLOCK_VEH (
+    STATE_CD   VARCHAR(2),
+    RTO_CD     INTEGER,
+    REGN_NO    VARCHAR(10) NOT NULL,
+    BLOCKED_BY VARCHAR(20),
+    BLOCK_DT   DATE
+);
+CREATE INDEX BLOCK_VEH_REGN_NO ON BLOCK_VEH (REGN_NO);
+
+-- Complaint types and complaints against vehicles; a complaint is open while ACTION_DT is NULL.
+CREATE TABLE BLACK_LIST_CD (
+    COMPLAIN_TYPE INTEGER NOT NULL PRIMARY KEY,
+    COMPLAIN_DESC VARCHAR(100)
+);
+CREATE TABLE VEH_BLACK_LIST (
+    REGN_NO        VARCHAR(10) NOT NULL,
+    CHASI_NO       VARCHAR(30),
+    COMPLAIN_TYPE  INTEGER,
+    COMPLAIN       VARCHAR(300),
+    COMPLAIN_DT    DATE,
+    DEAL_CD        VARCHAR(20),
+    ACTION_TAKEN   VARCHAR(100),
+    ACTION_DT      DATE,
+    ACTION_DEAL_CD VARCHAR(20)
+);
+CREATE INDEX VEH_BLACK_LIST_REGN_NO ON VEH_BLACK_LIST (REGN_NO);
+CREATE INDEX VEH_BLACK_LIST_CHASI_NO ON VEH_BLACK_LIST (CHASI_NO);
+CREATE INDEX FANCY_REGISTER_REGN_NO ON FANCY_REGISTER (REGN_NO);
+CREATE INDEX FANCY_REGISTER_RECP_NO ON FANCY_REGISTER (RECP_NO);
+
+-- Fee bands of choice numbers: running-number range, distance range, unit and rate.
+CREATE TABLE FANCY_FEE (
+    L_REGN_NO            INTEGER,
+    U_REGN_NO            INTEGER,
+    L_DIFF_REGN_NO       INTEGER,
+    U_DIFF_REGN_NO       INTEGER,
+    NO_OF_DIFF_REGN_UNIT INTEGER,
+    RATE                 NUMERIC(14, 2)
+);
+
+-- Print-once log of certificates, one row per receipt, purpose and document.
+CREATE TABLE RC_PRINT (
+    STATE_CD VARCHAR(2),
+    RTO_CD   INTEGER,
+    REGN_NO  VARCHAR(10),
+    DEAL_CD  VARCHAR(20),
+    PRN_DATE DATE,
+    RECP_NO  VARCHAR(17),
+    PUR_CD   INTEGER
+);
+CREATE INDEX RC_PRINT_RECP_NO ON RC_PRINT (RECP_NO, PUR_CD);
+CREATE INDEX RC_PRINT_REGN_NO ON RC_PRINT (REGN_NO, PUR_CD);
+
+-- Running numbers by category (application numbers, NOC numbers, temporary numbers).
+CREATE TABLE RUNNING_NO_MAST (
+    CATG         VARCHAR(5) NOT NULL PRIMARY KEY,
+    PREFIX_ALPHA VARCHAR(10),
+    YEAR_ALPHA   VARCHAR(10),
+    RUNNING_NUM  INTEGER NOT NULL DEFAULT 1
+);
+
+-- Requests for a new registration.
+CREATE TABLE REC_REQ_OWNER (
+    REGN_NO VARCHAR(10), REGN_DT DATE, O_NAME VARCHAR(100), OWNER_CD INTEGER, REGN_TYPE VARCHAR(1),
+    VH_CLASS INTEGER, HP VARCHAR(10), SEAT_CAP INTEGER, STAND_CAP INTEGER, UNLD_WT NUMERIC(12, 2),
+    LD_WT NUMERIC(12, 2), CHASI_NO VARCHAR(30), BODY_TP VARCHAR(3), MANU_MON INTEGER, MANU_YR INTEGER,
+    FIT_DT DATE, HYPO_CD VARCHAR(1), TAX_OPT VARCHAR(1), PVT_COM VARCHAR(2), PURCHASE_DT DATE,
+    SALE_AMT NUMERIC(14, 2), MAKER INTEGER, MAKER_MODEL VARCHAR(50), WHEELBASE VARCHAR(10), CUBIC_CAP VARCHAR(10),
+    FUEL INTEGER
+);
+
+-- Account head of a purpose code: 'R' registration, 'F' fitness, 'P' permit, others for tax and licences.
+CREATE TABLE ACTION_HEAD (
+    PUR_CD    INTEGER NOT NULL PRIMARY KEY,
+    ACCT_TYPE VARCHAR(1)
+);
+
+-- Old tax tables, read whole.
+CREATE TABLE P1_TAX (VH_CLASS INTEGER NOT NULL PRIMARY KEY, TAMT NUMERIC(14, 2));
+CREATE TABLE PS_TAX (LSEAT INTEGER, USEAT INTEGER, TAMT NUMERIC(14, 2));
+CREATE TABLE GD_TAX (LWT NUMERIC(12, 2), UWT NUMERIC(12, 2), TAMT NUMERIC(14, 2));
+
+-- Registration number series by category.
+CREATE TABLE UP_MAST (
+    CAT     VARCHAR(5) NOT NULL PRIMARY KEY,
+    SERI    VARCHAR(6),
+    ALPHA   VARCHAR(2),
+    NUM     INTEGER,
+    L_RANGE INTEGER,
+    U_RANGE INTEGER
+);
+CREATE INDEX UP_MAST_SERI ON UP_MAST (SERI);
+
+-- Masters of the register.
+CREATE TABLE REGN_TYPE (CODE VARCHAR(1) NOT NULL PRIMARY KEY, REGDESC VARCHAR(50));
+CREATE TABLE OWCODE (CODE INTEGER NOT NULL PRIMARY KEY, ODESC VARCHAR(50));
+CREATE TABLE OWCATG (CCODE VARCHAR(5) NOT NULL PRIMARY KEY, CDESC VARCHAR(50));
+CREATE TABLE QUAL_MAST (QCODE INTEGER NOT NULL PRIMARY KEY, QDESC VARCHAR(50));
+CREATE TABLE COUNTRY (CODE INTEGER NOT NULL PRIMARY KEY, COUNTRY VARCHAR(50));
+CREATE TABLE STATE_CD (CODE VARCHAR(2) NOT NULL PRIMARY KEY, STATE VARCHAR(50));
+CREATE TABLE FUEL (CODE INTEGER NOT NULL PRIMARY KEY, DESCP VARCHAR(30), FUEL_SMALL_DESC VARCHAR(10));
+CREATE TABLE VEH_NORMS (CODE INTEGER NOT NULL PRIMARY KEY, DESCRIPTION VARCHAR(50));
+CREATE TABLE ICCODE (CODE VARCHAR(5) NOT NULL PRIMARY KEY, CNAME VARCHAR(100));
+CREATE TABLE INSTYP (CODE INTEGER NOT NULL PRIMARY KEY, TDESC VARCHAR(50));
+CREATE TABLE BD_TYPE (CODE VARCHAR(3) NOT NULL PRIMARY KEY, BDESC VARCHAR(50), BODY_SMALL_DESC VARCHAR(20));
+-- Body types and fitness categories allowed for a vehicle class.
+CREATE TABLE BD_TYPE_MAP (
+    STATE_CD VARCHAR(2),
+    RTO_CD   INTEGER,
+    VH_CLASS INTEGER NOT NULL,
+    BD_CODE  VARCHAR(3) NOT NULL
+);
+CREATE INDEX BD_TYPE_MAP_CLASS ON BD_TYPE_MAP (VH_CLASS);
+CREATE TABLE VEHMAP_TAB (
+    VH_CLASS INTEGER NOT NULL,
+    VH_CATG  VARCHAR(10)
+);
+CREATE INDEX VEHMAP_TAB_CLASS ON VEHMAP_TAB (VH_CLASS);
+CREATE TABLE MAKER (
+    STATE_CD VARCHAR(2),
+    RTO_CD   INTEGER,
+    M_CODE   INTEGER NOT NULL PRIMARY KEY,
+    M_NAME   VARCHAR(50)
+);
+CREATE TABLE MODELS (
+    STATE_CD VARCHAR(2), RTO_CD INTEGER, CODE INTEGER NOT NULL, MODEL_NAME VARCHAR(50) NOT NULL,
+    SEAT_CAP INTEGER, STAND_CAP INTEGER, LD_WT NUMERIC(12, 2), UL_WT NUMERIC(12, 2), SALE_AMT NUMERIC(14, 2),
+    NO_CYL INTEGER, FUEL INTEGER, BODY_TP VARCHAR(3), HP NUMERIC(10, 2), WHEELBASE VARCHAR(10), CUBIC_CAP VARCHAR(10),
+    LENGTH INTEGER, WIDTH INTEGER, HEIGHT INTEGER, FAXLE VARCHAR(30), RAXLE VARCHAR(30), TAXLE VARCHAR(30),
+    OAXLE VARCHAR(30), FAX_WT NUMERIC(10, 2), RAX_WT NUMERIC(10, 2), TAX_WT NUMERIC(10, 2), OAX_WT NUMERIC(10, 2),
+    DEAL_CD VARCHAR(20), OP_DT VARCHAR(11), FLOOR_AREA NUMERIC(10, 2),
+    PRIMARY KEY (CODE, MODEL_NAME)
+);
+CREATE TABLE DEALER (
+    STATE_CD     VARCHAR(2),
+    RTO_CD       INTEGER,
+    DEALER_CD    INTEGER NOT NULL PRIMARY KEY,
+    DEALER_REGNO VARCHAR(20),
+    DEALER       VARCHAR(30),
+    ADD1         VARCHAR(30),
+    ADD2         VARCHAR(30),
+    VALID_TO     DATE
+);
+CREATE INDEX ACCOUNT_A_REG_NO ON ACCOUNT (A_REG_NO);
+CREATE INDEX ACCOUNT_CANCEL_CAN_DT ON ACCOUNT_CANCEL (CAN_DT);
+CREATE INDEX TEMP_OWNER_FEE_REGN_NO ON TEMP_OWNER_FEE (REGN_NO);
+CREATE INDEX TEMP_OWNER_FEE_CHASI_NO ON TEMP_OWNER_FEE (CHASI_NO);
+CREATE INDEX RD_TAX_RECP ON RD_TAX (RECP_NO, PUR_CD);
+CREATE TABLE NOC (
+    STATE_CD VARCHAR(2), RTO_CD INTEGER, REGN_NO VARCHAR(10), APPL_NO VARCHAR(17), RTO_TO VARCHAR(50),
+    TAX_PAID_UPTO DATE, NOC_NO VARCHAR(30), NCBR_REF VARCHAR(30), DSP_NO VARCHAR(30), NOC_DAT DATE,
+    STAT_TO VARCHAR(50), NOC_TYPE INTEGER, DEAL_CD VARCHAR(20)
+);
+CREATE INDEX NOC_REGN_NO ON NOC (REGN_NO);
+
+CREATE TABLE RC_SURR (
+    STATE_CD VARCHAR(2), RTO_CD INTEGER, REGN_NO VARCHAR(10), SURR_DT DATE, FILE_REF_NO VARCHAR(30),
+    APPROVED_BY VARCHAR(50), REASON VARCHAR(200), RC VARCHAR(1), RC_SNO VARCHAR(30), PERMIT VARCHAR(1),
+    PERMIT_SNO VARCHAR(30), FC VARCHAR(1), FC_SNO VARCHAR(30), TAXEXEM VARCHAR(1), DEAL_CD VARCHAR(20),
+    OP_DT DATE, RCPT_NO VARCHAR(17)
+);
+CREATE INDEX RC_SURR_REGN_NO ON RC_SURR (REGN_NO);
+
+CREATE TABLE RC_CANCEL (
+    STATE_CD VARCHAR(2), RTO_CD INTEGER, REGN_NO VARCHAR(10), CANCEL_DT DATE, FILE_REF_NO VARCHAR(30),
+    APPROVED_BY VARCHAR(50), REASON VARCHAR(200), CANCEL_AUTHORITY VARCHAR(50), DEAL_CD VARCHAR(20), OP_DT DATE
+);
+CREATE INDEX RC_CANCEL_REGN_NO ON RC_CANCEL (REGN_NO);
+
+CREATE TABLE RE_ASSIGN (
+    STATE_CD VARCHAR(2), RTO_CD INTEGER, OLD_REGN_NO VARCHAR(10), NEW_REGN_NO VARCHAR(10), DEAL_CD VARCHAR(20),
+    OP_DT DATE, REASON VARCHAR(30), RCPT_NO VARCHAR(17), HYPTH_REF_NO VARCHAR(30)
+);
+CREATE INDEX RE_ASSIGN_NEW ON RE_ASSIGN (NEW_REGN_NO);
+CREATE INDEX RE_ASSIGN_OLD ON RE_ASSIGN (OLD_REGN_NO);
+CREATE INDEX RE_ASSIGN_RCPT ON RE_ASSIGN (RCPT_NO);
+
+-- Earlier addresses of a vehicle.
+CREATE TABLE ADD_HIST (
+    STATE_CD VARCHAR(2), RTO_CD INTEGER, REGN_NO VARCHAR(10), ADD1 VARCHAR(100), ADD2 VARCHAR(100),
+    CITY VARCHAR(50), PINCODE VARCHAR(10), GARAGE_ADD VARCHAR(200), O_NAME VARCHAR(100), FROM_DT DATE, TO_DT DATE,
+    DEAL_CD VARCHAR(20), OP_DT DATE, RCPT_NO VARCHAR(17), HYPTH_REF_NO VARCHAR(30)
+);
+CREATE INDEX ADD_HIST_REGN_NO ON ADD_HIST (REGN_NO);
+
+-- Previous owners of a vehicle.
+CREATE TABLE P_OWNER (
+    STATE_CD VARCHAR(2), RTO_CD INTEGER, REGN_NO VARCHAR(10), O_NAME VARCHAR(100), F_NAME VARCHAR(100),
+    ADD1 VARCHAR(100), ADD2 VARCHAR(100), CITY VARCHAR(50), PINCODE VARCHAR(10), PADD1 VARCHAR(100),
+    PADD2 VARCHAR(100), PCITY VARCHAR(50), PPINCODE VARCHAR(10), OWNER_CD INTEGER, OWNER_CTG VARCHAR(10),
+    OWNER_SR INTEGER, OWN_FROM DATE, OWN_UPTO DATE, SALE_DT DATE, TRNSF_DT DATE, PAN_NO VARCHAR(20),
+    SALE_AMT NUMERIC(14, 2), REASON VARCHAR(200), DEAL_CD VARCHAR(20), OP_DT DATE, RCPT_NO VARCHAR(17),
+    GARAGE_ADD VARCHAR(200)
+);
+CREATE INDEX P_OWNER_REGN_NO ON P_OWNER (REGN_NO);
+
+-- Approved renewals of registration.
+CREATE TABLE PVT_RE_REGN (
+    STATE_CD VARCHAR(2), RTO_CD INTEGER, REGN_NO VARCHAR(10), OLD_FIT_DT DATE, NEW_FIT_DT DATE,
+    INSPECTED_BY VARCHAR(50), INSPECTED_DT DATE, RECP_NO VARCHAR(17), DEAL_CD VARCHAR(20), OP_DT DATE
+);
+CREATE INDEX PVT_RE_REGN_REGN_NO ON PVT_RE_REGN (REGN_NO);
+CREATE INDEX HYPTH_REG_NO ON HYPTH (H_REG_NO);
+
+-- Smart-card issue and status records (written outside this program).
+CREATE TABLE SMART_CARD (VEHREGNO VARCHAR(10), RCPT_NO VARCHAR(17));
+CREATE INDEX SMART_CARD_RCPT ON SMART_CARD (RCPT_NO);
+CREATE TABLE RC_IA_TO_BE (VEHREGNO VARCHAR(10), STATUS INTEGER, RCPT_NO VARCHAR(17));
+CREATE INDEX RC_IA_TO_BE_RCPT ON RC_IA_TO_BE (RCPT_NO);
+CREATE INDEX FITNESS_INFO_REG_NO ON FITNESS_INFO (F_REG_NO);
+CREATE INDEX FITNESS_INFO_CHASI_NO ON FITNESS_INFO (F_CHASI_NO);
+CREATE INDEX FITNESS_FEE_RECP_NO ON FITNESS_FEE (RECP_NO);
+CREATE INDEX FITNESS_FEE_REG_NO ON FITNESS_FEE (F_REG_NO);
+CREATE INDEX FITNESS_FEE_CHASI_NO ON FITNESS_FEE (CHASI_NO);
+CREATE INDEX PMTFEE_VEH_NO ON PMTFEE (VEH_NO);
+CREATE INDEX PMTFEE_RECP_NO ON PMTFEE (RECP_NO);
+CREATE INDEX GOODS_PMTFEE_VEH_NO ON GOODS_PMTFEE (VEH_NO);
+
+-- Pollution-under-control certificates of vehicles.
+CREATE TABLE PUCC_VEH (
+    REGN_NO VARCHAR(10), CERT_NO VARCHAR(30), VALID_UPTO DATE, TEST_DONE_AT VARCHAR(100), DEAL_CD VARCHAR(20),
+    OP_DT DATE
+);
+CREATE INDEX PUCC_VEH_REGN_NO ON PUCC_VEH (REGN_NO);
+
+-- Permit masters: types (with the class range they serve), domains, categories, service types.
+CREATE TABLE PMT_MAST (PCODE INTEGER NOT NULL PRIMARY KEY, PDESC VARCHAR(60), LVH_CLASS INTEGER, UVH_CLASS INTEGER);
+CREATE TABLE DOMAIN (CODE INTEGER NOT NULL PRIMARY KEY, DOMAIN VARCHAR(60));
+CREATE TABLE PMT_CATEGORY (CODE INTEGER NOT NULL PRIMARY KEY, CDESC VARCHAR(60));
+CREATE TABLE SERVICE_TYPE (SCODE VARCHAR(5) NOT NULL PRIMARY KEY, SDESC VARCHAR(60));
+CREATE TABLE GD_PMT_REGION (CODE INTEGER NOT NULL PRIMARY KEY, REGION VARCHAR(60));
+-- Routes and their via points.
+CREATE TABLE ROUTE_MASTER (
+    CODE VARCHAR(10) NOT NULL, CLASS VARCHAR(10), FLOC VARCHAR(60), TLOC VARCHAR(60), RLENGTH INTEGER,
+    STARTTIME INTEGER, PCATG INTEGER
+);
+CREATE INDEX ROUTE_MASTER_CODE ON ROUTE_MASTER (CODE);
+CREATE TABLE VIA_MASTER (CODE VARCHAR(10) NOT NULL, VIA VARCHAR(60), DISTANCE INTEGER, TIME INTEGER);
+CREATE INDEX VIA_MASTER_CODE ON VIA_MASTER (CODE);
+
+-- ---------------------------------------------------------------------------
+-- Master data administration
+-- ---------------------------------------------------------------------------
+
+CREATE TABLE BANK (BNK_CD VARCHAR(5) NOT NULL PRIMARY KEY, BNK_DSCP VARCHAR(60));
+
+-- ---------------------------------------------------------------------------
+-- Auxiliary data classes
+-- ---------------------------------------------------------------------------
+
+CREATE TABLE CHALLAN (
+    ZONE_CD INTEGER, CHAL_NO INTEGER, VEH_NO VARCHAR(10), VH_CLASS INTEGER, STATE_CD VARCHAR(2), CFEE VARCHAR(10),
+    ACCU_NAME VARCHAR(100), ACCTG VARCHAR(10), DAT_CH DATE, TIME_CH VARCHAR(11), PLACE_CH VARCHAR(50),
+    DO_IMP VARCHAR(1), DATE_HEAR DATE, VEH_IMPD VARCHAR(1), CH_OFF INTEGER, CMP_CASE VARCHAR(1), COURT_CD INTEGER,
+    OP_DT DATE, DEAL_CD VARCHAR(20), CHAL_BOOK_NO VARCHAR(20), CONT_TRANS VARCHAR(1)
+);
+CREATE INDEX CHALLAN_VEH_NO ON CHALLAN (VEH_NO);
+CREATE TABLE VEH_CMPND_FEE (
+    VEH_NO VARCHAR(10), CHAL_NO INTEGER, TOTAL_AMT NUMERIC(14, 2), RCPT_NO VARCHAR(17), RCPT_DT DATE,
+    SPLRD_TAX NUMERIC(14, 2), RD_TAX NUMERIC(14, 2), PENALTY NUMERIC(14, 2)
+);
+CREATE INDEX VEH_CMPND_FEE_VEH_NO ON VEH_CMPND_FEE (VEH_NO);
+CREATE INDEX DL_FEE_DATA_DEAL ON DL_FEE_DATA (DEAL_CD, RECP_DT);
+CREATE TABLE DL_TEMP (
+    RECP_NO VARCHAR(17) NOT NULL PRIMARY KEY, NAMEFIRST VARCHAR(50), NAMEMID VARCHAR(50), NAMELAST VARCHAR(50),
+    DOB DATE, LIC_NO VARCHAR(30), VALIDFROM DATE, VALIDUPTO DATE, L_ACTION VARCHAR(10), L_TYPE VARCHAR(2)
+);
+
+-- ---------------------------------------------------------------------------
+-- Vehicle register: renumbering, provisional registrations, trade
+-- certificates and the smart-card export
+-- ---------------------------------------------------------------------------
+
+-- Terminated hypothecation agreements, in the order their writers name the columns.
+CREATE TABLE HYPTH_PAST (
+    STATE_CD VARCHAR(2), RTO_CD INTEGER, H_REG_NO VARCHAR(10) NOT NULL, HP_TYPE VARCHAR(20), FNCR_NM VARCHAR(100),
+    FN_AD1 VARCHAR(100), FN_AD2 VARCHAR(100), FN_AD3 VARCHAR(100), H_FRDT DATE, H_TODT DATE, TER_DT DATE,
+    DEAL_CD VARCHAR(20), OP_DT DATE, HPA_DEAL VARCHAR(20), HPA_OPDT DATE, RCPT_NO VARCHAR(17)
+);
+CREATE INDEX HYPTH_PAST_REG_NO ON HYPTH_PAST (H_REG_NO);
+CREATE INDEX HYPTH_PAST_RCPT_NO ON HYPTH_PAST (RCPT_NO);
+
+-- Continuation records of hypothecations (written outside the program).
+CREATE TABLE HYPTH_CONT (
+    STATE_CD VARCHAR(2), RTO_CD INTEGER, H_REG_NO VARCHAR(10) NOT NULL, FNCR_NM VARCHAR(100), CONT_DATE DATE,
+    RECP_NO VARCHAR(17), DEAL_CD VARCHAR(20), OP_DT DATE
+);
+CREATE INDEX HYPTH_CONT_REG_NO ON HYPTH_CONT (H_REG_NO);
+CREATE INDEX HYPTH_CONT_RECP_NO ON HYPTH_CONT (RECP_NO);
+
+-- Cancelled NOCs.
+CREATE TABLE NOC_CANCEL (
+    STATE_CD VARCHAR(2), RTO_CD INTEGER, REGN_NO VARCHAR(10) NOT NULL, NOC_NO VARCHAR(30), NOC_DATE DATE,
+    CANCEL_DT DATE, FILE_REF_NO VARCHAR(30), APPROVED_BY VARCHAR(50), REASON VARCHAR(200),
+    CANCEL_AUTHORITY VARCHAR(50), DEAL_CD VARCHAR(20), OP_DT DATE, HYPTH_REF_NO VARCHAR(30)
+);
+CREATE INDEX NOC_CANCEL_REGN_NO ON NOC_CANCEL (REGN_NO);
+
+-- Look-ups of the renumbering that no other index serves.
+CREATE INDEX RD_TAXPAID_REGN_NO ON RD_TAXPAID (REGN_NO);
+CREATE INDEX REG_DRAFT_VEH_NO ON REG_DRAFT (VEH_NO);
+
+-- The counter of the office's temporary numbers (one row).
+CREATE TABLE TEMP_MAST (
+    NUM         INTEGER NOT NULL DEFAULT 0,
+    STATE_CD    VARCHAR(2),
+    TEMPALPHA   VARCHAR(3),
+    RTO_CD      INTEGER,
+    COMBINATION VARCHAR(3)
+);
+
+-- Trade certificates; the history keeps the same columns in the same order.
+CREATE TABLE TRADE_CERT (
+    TRADE_CERT_FOR VARCHAR(50),
+    ISSUE_DT       DATE,
+    CERT_VALID_TO  DATE,
+    CERT_NO        VARCHAR(20) NOT NULL PRIMARY KEY,
+    VH_CLASS       INTEGER,
+    DEALER_NAME    VARCHAR(100),
+    DEALER_ADD1    VARCHAR(100),
+    DEALER_ADD2    VARCHAR(100),
+    DEALER_CITY    VARCHAR(50),
+    DEALER_PIN     VARCHAR(10),
+    NUM_OF_VEH     INTEGER,
+    OP_DT          DATE,
+    DEAL_CD        VARCHAR(20)
+);
+CREATE TABLE TRADE_CERT_HIST (
+    TRADE_CERT_FOR VARCHAR(50),
+    ISSUE_DT       DATE,
+    CERT_VALID_TO  DATE,
+    CERT_NO        VARCHAR(20) NOT NULL,
+    VH_CLASS       INTEGER,
+    DEALER_NAME    VARCHAR(100),
+    DEALER_ADD1    VARCHAR(100),
+    DEALER_ADD2    VARCHAR(100),
+    DEALER_CITY    VARCHAR(50),
+    DEALER_PIN     VARCHAR(10),
+    NUM_OF_VEH     INTEGER,
+    OP_DT          DATE,
+    DEAL_CD        VARCHAR(20)
+);
+CREATE INDEX TRADE_CERT_HIST_CERT_NO ON TRADE_CERT_HIST (CERT_NO);
+CREATE TABLE TRADE_CERT_FEE (
+    CERT_NO  VARCHAR(20) NOT NULL,
+    RCPT_NO  VARCHAR(17),
+    FEE_AMT  NUMERIC(14, 2),
+    FINE_AMT NUMERIC(14, 2),
+    DEAL_CD  VARCHAR(20),
+    OP_DT    DATE
+);
+CREATE INDEX TRADE_CERT_FEE_CERT_NO ON TRADE_CERT_FEE (CERT_NO);
+-- The counter of certificate numbers (one row): SERIES then the last number given.
+CREATE TABLE TRADE_CERT_MAST (
+    SERIES VARCHAR(10),
+    RUN_NO INTEGER NOT NULL DEFAULT 0
+);
+
+-- The smart-card export record of a registration: 56 texts, then the receipt
+-- of the approved registration, by which the checks find it.
+CREATE TABLE RC_BE_TO_BO (
+    VehRegNo VARCHAR(10), RegDate VARCHAR(20), OwnerName VARCHAR(100), Fname VARCHAR(100), CAddress VARCHAR(300),
+    Manufacturer VARCHAR(50), ModelNo VARCHAR(50), Colour VARCHAR(30), Fuel VARCHAR(30), VehClass VARCHAR(50),
+    BodyType VARCHAR(50), SeatCap VARCHAR(10), StandCap VARCHAR(10), ManufDate VARCHAR(20), UnladenWt VARCHAR(20),
+    CubicCap VARCHAR(20), WheelBase VARCHAR(20), NoofCylin VARCHAR(10), OwnerSerial VARCHAR(10),
+    ChasisNo VARCHAR(30), EngineNo VARCHAR(30), TaxPaidUpto VARCHAR(20), RegnValidity VARCHAR(20),
+    ApprovingAuth VARCHAR(50), FinName VARCHAR(100), FinAddress VARCHAR(300), HypoFrom VARCHAR(20),
+    HypoTo VARCHAR(20), NOCNo VARCHAR(30), StateTo VARCHAR(50), RTOTo VARCHAR(50), NCRBClearNo VARCHAR(30),
+    NOCIssueDt VARCHAR(20), InsCompName VARCHAR(100), CoverPolicyNo VARCHAR(30), InsType VARCHAR(30),
+    InsValidUpto VARCHAR(20), PUCCenterCode VARCHAR(30), PUCValidUpto VARCHAR(20), TaxAmount VARCHAR(20),
+    Fine VARCHAR(20), ExemptRecptNo VARCHAR(30), PaymentDt VARCHAR(20), TaxValidFrom VARCHAR(20),
+    TaxValidTo VARCHAR(20), Exemption VARCHAR(20), DRTOCode VARCHAR(10), BUFlag VARCHAR(5),
+    FitValidUpto VARCHAR(20), FitInsOfficer VARCHAR(50), FitLocation VARCHAR(50), GrossVehWt VARCHAR(20),
+    SemiTrailers VARCHAR(100), TyreInfo VARCHAR(200), AxleInfo VARCHAR(200), Status VARCHAR(5),
+    RCPT_NO VARCHAR(17)
+);
+CREATE INDEX RC_BE_TO_BO_VEHREGNO ON RC_BE_TO_BO (VehRegNo);
+CREATE INDEX RC_BE_TO_BO_RCPT_NO ON RC_BE_TO_BO (RCPT_NO);
+CREATE INDEX RC_IA_TO_BE_VEHREGNO ON RC_IA_TO_BE (VEHREGNO);
