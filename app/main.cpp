@@ -3,6 +3,7 @@
 #include "fitness/clsFitness.h"
 #include "shell/forms/frmADM_Main.h"
 #include "shell/forms/frmSplash.h"
+#include "wiring/forms/AllScreens.h"
 
 #include "platform/runtime/Paths.h"
 
@@ -29,6 +30,8 @@ int main(int argc, char *argv[])
     ClsTaxSlab::installReceiptCancellation();
     ClsTaxSlab::installClassParameters();
     clsFitness::installNewVehicleMove();
+
+    Wiring::registerScreens();
 
     frmSplash splash;
     splash.exec();

@@ -4,6 +4,8 @@
 #include "TestDatabase.h"
 #include "users/clsCheckUser.h"
 #include "common/forms/MenuState.h"
+#include "common/forms/ScreenCatalog.h"
+#include "wiring/forms/AllScreens.h"
 #include "common/globals.h"
 
 #include <QApplication>
@@ -24,6 +26,8 @@ protected:
         gblnCashClosed = gblnCashier = gblnApprovalMode = false;
         gintHolidays = 0;
         MenuState::clear();
+        ScreenCatalog::clear();
+        Wiring::registerScreens();
     }
     void TearDown() override
     {

@@ -2,9 +2,7 @@
 
 #include "shell/ShellState.h"
 #include "common/forms/MenuState.h"
-#include "fitness/forms/frmFitCancel.h"
-#include "fitness/forms/frmFitOfficer.h"
-#include "users/forms/frmUserMgt.h"
+#include "common/forms/ScreenCatalog.h"
 #include "shell/forms/frmCloseCash.h"
 #include "shell/forms/frmDayBegin.h"
 #include "shell/forms/frmSplash.h"
@@ -21,11 +19,6 @@ const QStringList kWindowItems{QStringLiteral("mnuStart"), QStringLiteral("mnuLo
                                QStringLiteral("mnuChangePass"), QStringLiteral("mnuAbout"),
                                QStringLiteral("mnuShutDown")};
 
-template <typename Screen> void showFresh(QWidget *parent)
-{
-    Screen screen(parent);
-    screen.exec();
-}
 } // namespace
 
 void frmADM_Main::buildCommands()
@@ -146,16 +139,22 @@ void frmADM_Main::buildCommands()
 
 void frmADM_Main::connectBuiltScreens()
 {
-    connectScreen(QStringLiteral("frmDayBegin"), [this](const QString &) { showFresh<frmDayBegin>(this); });
+    // The window's own screens.
+    connectScreen(QStringLiteral("frmDayBegin"), [this](const QString &item) {
+        ScreenCatalog::modal<frmDayBegin>()(this, item);
+    });
     connectScreen(QStringLiteral("frmCloseCash"), [this](const QString &item) {
         frmCloseCash screen(menuItem(QStringLiteral("mnuCashClose")), this);
         screen.setReopening(item == QLatin1String("mnuOpenCash"));
         screen.exec();
     });
-    connectScreen(QStringLiteral("frmUserMgt"), [this](const QString &) { showFresh<frmUserMgt>(this); });
-    connectScreen(QStringLiteral("frmFitCancel"), [this](const QString &) { showFresh<frmFitCancel>(this); });
-    connectScreen(QStringLiteral("frmFitOfficer"),
-                  [this](const QString &) { showFresh<frmFitOfficer>(this); });
+    // Every other screen the screens libraries registered.
+    for (const QString &name : ScreenCatalog::names()) {
+        connectScreen(name, [this, name](const QString &item) {
+            if (const ScreenCatalog::Opener *open = ScreenCatalog::find(name))
+                (*open)(this, item);
+        });
+    }
 }
 
 void frmADM_Main::connectScreen(const QString &screen, std::function<void(const QString &)> show)

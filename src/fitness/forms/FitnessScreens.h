@@ -1,0 +1,4 @@
+#pragma once
+
+// Registers the fitness screens with the screen catalogue.
+void registerFitnessScreens();

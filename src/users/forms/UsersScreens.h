@@ -1,0 +1,4 @@
+#pragma once
+
+// Registers the user administration screen with the screen catalogue.
+void registerUsersScreens();
