@@ -124,7 +124,9 @@ QString clsPermit::updateGoodsPmtDetails(const GoodsPermit &g) const
             .add(QStringLiteral("VAL_TO"), dateValue(g.strValTo))
             .add(QStringLiteral("RECT_NO"), g.strRecptNo)
             .add(QStringLiteral("TYPE"), g.intPmtType)
-            .add(QStringLiteral("GOODS_TO_CARRY"), g.strGoodsTocarry)
+            // An empty text stays an empty text here, never NULL.
+            .add(QStringLiteral("GOODS_TO_CARRY"),
+                 g.strGoodsTocarry.isNull() ? QStringLiteral("") : g.strGoodsTocarry)
             .add(QStringLiteral("PMT_ACTION"), g.strAction.trimmed())
             .add(QStringLiteral("DEAL_CODE"), operatorId())
             .add(QStringLiteral("OP_DATE"), today)
