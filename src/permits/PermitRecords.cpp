@@ -7,6 +7,10 @@
 
 #include "platform/db/DbError.h"
 
+#include <QHash>
+#include <QSet>
+#include <algorithm>
+
 namespace permits {
 
 using RegisterSql::dateValue;
@@ -34,6 +38,49 @@ qint64 copyRows(const QString &from, const QString &to, const QString &where, co
 {
     return gCnn.execute(QStringLiteral("INSERT INTO %1 SELECT %2.* FROM %2 WHERE %3").arg(to, from, where),
                         params);
+}
+
+void correctPermit(Kind kind, const QString &vehNo, const QString &pmtNo, const QString &reason,
+                   ColumnValues corrected)
+{
+    const QString live = liveTable(kind);
+    const QString where = QStringLiteral("P_REG_NO = ? AND PMT_NO = ?");
+    gCnn.execute(
+        QStringLiteral("INSERT INTO %1_ADMIN SELECT %1.*, ?, ?, ? FROM %1 WHERE %2").arg(live, where),
+        {ColumnValues::emptyAsNull(reason), Main::serverDate(), operatorId(), vehNo, pmtNo});
+    static const QStringList kept = {QStringLiteral("RECT_NO"), QStringLiteral("PMT_ACTION"),
+                                     QStringLiteral("PMT_STATUS"), QStringLiteral("DEAL_CODE")};
+    const db::Recordset old = gCnn.query(
+        QStringLiteral("SELECT %1 FROM %2 WHERE %3").arg(kept.join(QStringLiteral(", ")), live, where),
+        {vehNo, pmtNo});
+    for (const QString &column : kept)
+        corrected.add(column, old.eof() ? QVariant() : ColumnValues::emptyAsNull(old.text(column)));
+    gCnn.execute(QStringLiteral("DELETE FROM %1 WHERE %2").arg(live, where), {vehNo, pmtNo});
+    corrected.insertInto(live);
+}
+
+void rewriteCodeList(const QString &table, const QString &textColumn, const QStringList &texts)
+{
+    QHash<QString, qint64> codes;
+    qint64 highest = 0;
+    for (db::Recordset rs = gCnn.query(QStringLiteral("SELECT CODE, %1 FROM %2").arg(textColumn, table));
+         !rs.eof(); rs.moveNext()) {
+        const qint64 code = rs.field(QStringLiteral("CODE")).toLongLong();
+        codes.insert(rs.text(textColumn), code);
+        highest = std::max(highest, code);
+    }
+    QSet<qint64> listed;
+    for (const QString &text : texts) {
+        if (!codes.contains(text)) {
+            codes.insert(text, ++highest);
+            gCnn.execute(QStringLiteral("INSERT INTO %1 (CODE, %2) VALUES (?, ?)").arg(table, textColumn),
+                         {highest, text});
+        }
+        listed.insert(codes.value(text));
+    }
+    for (const qint64 code : codes)
+        if (!listed.contains(code))
+            gCnn.execute(QStringLiteral("DELETE FROM %1 WHERE CODE = ?").arg(table), {code});
 }
 
 QString codeDescColumn(const db::SqlDialect &dialect, const QString &code, const QString &desc,

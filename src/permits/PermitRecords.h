@@ -1,10 +1,13 @@
 #pragma once
 
+#include "register/ColumnValues.h"
+
 #include "platform/db/Recordset.h"
 #include "platform/db/SqlDialect.h"
 
 #include <QList>
 #include <QString>
+#include <QStringList>
 #include <QVariant>
 #include <QVariantList>
 #include <optional>
@@ -32,6 +35,22 @@ qint64 copyToHistory(Kind kind, const QString &where, const QVariantList &params
 // Copies whole rows between two tables that have the same columns in the same
 // order (a permit table and its _REPLACE or _BACK copy, AUTH and AUTH_HIST).
 qint64 copyRows(const QString &from, const QString &to, const QString &where, const QVariantList &params);
+
+// An administrator's correction of one live permit: the row of that vehicle
+// and permit number is kept in the _ADMIN copy (with the reason, today and the
+// logged-in user) and deleted, and the corrected row takes its place, carrying
+// over the old row's receipt, action, status and operator (NULL without an old
+// row). The vehicle's other permits are left alone. Runs in the caller's
+// transaction. Throws db::DbError.
+void correctPermit(Kind kind, const QString &vehNo, const QString &pmtNo, const QString &reason,
+                   ColumnValues corrected);
+
+// Rewrites a code list (start points, domains, goods regions) from the texts
+// in list order. A text already listed keeps its code, a new text takes the
+// next free code and a text no longer listed is removed, so the codes that
+// permits store keep naming what they named. Runs in the caller's
+// transaction. Throws db::DbError.
+void rewriteCodeList(const QString &table, const QString &textColumn, const QStringList &texts);
 
 // The select-list item "code: description" under alias, in the dialect's
 // joining; a numeric code is turned into text first.
