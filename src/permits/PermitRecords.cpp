@@ -109,6 +109,11 @@ std::optional<QString> firstValue(const QString &sql, const QVariantList &params
 std::optional<PermitNumber> takePermitNumber(int type, int category, NoCategory rule)
 {
     db::Transaction transaction(gCnn);
+    // A type without the series is no failure of the caller's transaction.
+    auto noSeries = [&transaction]() -> std::optional<PermitNumber> {
+        transaction.commit();
+        return std::nullopt;
+    };
     // One series row is named before it is raised: a permit without category
     // never raises every series of its type.
     QString series;
@@ -131,7 +136,7 @@ std::optional<PermitNumber> takePermitNumber(int type, int category, NoCategory 
                 chosen = pcat;
         }
         if (!chosen)
-            return std::nullopt;
+            return noSeries();
         if (chosen->isNull()) {
             series = QStringLiteral("TYPE = ? AND PCAT IS NULL");
         } else {
@@ -142,7 +147,7 @@ std::optional<PermitNumber> takePermitNumber(int type, int category, NoCategory 
     const qint64 raised =
         gCnn.execute(QStringLiteral("UPDATE PMTNO_MAST SET PNO = PNO + 1 WHERE ") + series, params);
     if (raised == 0)
-        return std::nullopt;
+        return noSeries();
     if (raised > 1)
         throw db::DbError(
             QStringLiteral("The permit number series of type %1 is kept more than once.").arg(type));

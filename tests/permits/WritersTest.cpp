@@ -80,6 +80,13 @@ TEST_F(WritersTest, APermitNumberRaisesExactlyOneSeries)
     EXPECT_EQ(seriesNumber(102, 3), 70);
     EXPECT_EQ(seriesNumber(101, 1), 13);
     EXPECT_EQ(seriesNumber(101, 3), 42);
+
+    // A missing series is an answer, not a failure of the caller's transaction.
+    db::Transaction transaction(gCnn);
+    EXPECT_EQ(permit.getNewPmtNo(110, 0), "Error: NoPmtNumber");
+    EXPECT_EQ(permit.getNewPmtNo(112, 0), "NP/6");
+    EXPECT_NO_THROW(transaction.commit());
+    EXPECT_EQ(seriesNumber(112, QVariant()), 6);
 }
 
 TEST_F(WritersTest, PassengerPermitsAreWrittenWithTheColumnsOfTheirType)
