@@ -80,6 +80,10 @@ public:
                               const QVariant &receivedDt, const QString &user);
     // True for the answers of getNewMloRcpt that are not a receipt number.
     static bool isNumberMarker(const QString &rcptNo);
+    // Records an instrument received on rcptDt and the receipt's code list in
+    // REG_DRAFT, inside the posting's transaction. Throws db::DbError.
+    static void recordDraft(const DraftDtls &draft, const QString &rcptNo, const QString &rcptDt,
+                            const QString &user, const QString &vehNo, double cashAmt);
 
     // ---- Fee postings -------------------------------------------------------
 
@@ -221,9 +225,6 @@ private:
     db::Recordset currentBooks(const QString &strUser) const;
     void insertTempOwnerFee(const QString &rcptNo, const QString &vehNo, const QString &regnDt,
                             const ApplicantDtls &applicant) const;
-    // Records an instrument and the receipt's code list (inside the posting's transaction).
-    void recordDraft(const DraftDtls &draft, const QString &rcptNo, const QString &rcptDt,
-                     const QString &user, const QString &vehNo, double cashAmt) const;
     // Moves the instruments of a receipt to TAX_DRAFT_CANCEL; an empty text
     // when done, else the reason it refuses (an instrument another receipt used).
     QString cancelDraft(const QString &strRecptNo, const QDate &date, const QString &strUser) const;

@@ -86,7 +86,7 @@ qint64 clsRegistrationFees::insertDraft(const QString &flag, const QString &numb
 }
 
 void clsRegistrationFees::recordDraft(const DraftDtls &draft, const QString &rcptNo, const QString &rcptDt,
-                                      const QString &user, const QString &vehNo, double cashAmt) const
+                                      const QString &user, const QString &vehNo, double cashAmt)
 {
     const qint64 code = insertDraft(draft[5], draft[1], dateValue(draft[3]), rt::val(draft[0]), draft[2],
                                     draft[4], dateValue(rcptDt), user);

@@ -178,6 +178,8 @@ public:
     QString CheckDupChassisNo(const QString &strChasiNo);
     db::Recordset GetAttachedTrailerDetail(const QString &strRegNo);
     db::Recordset GetRegisteredTrailerDetail(const QString &strRegNo);
+    // The vehicle's passenger permits (the counter reads the first).
+    db::Recordset GetPermitDetails(const QString &strRegNo);
     db::Recordset getPermit(const QString &strVhcat);
 
     // --- Tax ledger look-ups ----------------------------------------------

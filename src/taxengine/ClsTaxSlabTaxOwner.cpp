@@ -102,6 +102,12 @@ db::Recordset ClsTaxSlab::GetRegisteredTrailerDetail(const QString &strRegNo)
                                {strRegNo});
 }
 
+db::Recordset ClsTaxSlab::GetPermitDetails(const QString &strRegNo)
+{
+    return Main::openRecordset(QStringLiteral("SELECT * FROM PERMIT WHERE P_REG_NO = ? ORDER BY PMT_NO"),
+                               {strRegNo});
+}
+
 db::Recordset ClsTaxSlab::getPermit(const QString &strVhcat)
 {
     if (strVhcat == QLatin1String("SP"))

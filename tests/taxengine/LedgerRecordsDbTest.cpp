@@ -98,6 +98,20 @@ TEST_F(LedgerTest, PermitTypesCoverTheCategorysWholeClassRange)
     EXPECT_EQ(codes("pv"), (QList<qint64>{1, 2, 3, 4}));
 }
 
+TEST_F(LedgerTest, PermitDetailsAreTheVehiclesPassengerPermits)
+{
+    database->exec(
+        "INSERT INTO PERMIT (PMT_NO, P_REG_NO, TYPE, ROUT_LENGTH, NUMBER_OF_TRIPS, SERVICE_TYPE, "
+        "DOMAIN_CODE) VALUES ('PST/2', 'KA01B7', 101, 120, 4, 'O', NULL), "
+        "('PST/1', 'KA01B7', 102, NULL, NULL, 'E', 2), ('PST/3', 'KA01B8', 101, 80, 2, 'O', NULL)");
+    database->exec("INSERT INTO GOODS_PERMIT (PMT_NO, P_REG_NO, TYPE) VALUES ('GP/1', 'KA01B7', 112)");
+    db::Recordset rs = slab.GetPermitDetails("KA01B7");
+    ASSERT_EQ(rs.recordCount(), 2);
+    EXPECT_EQ(rs.text("PMT_NO"), "PST/1");
+    EXPECT_EQ(rs.field("DOMAIN_CODE").toInt(), 2);
+    EXPECT_TRUE(slab.GetPermitDetails("KA01B9").eof());
+}
+
 TEST_F(LedgerTest, AnExemptionIsEnteredClearedOnceAndThenNoLongerOpen)
 {
     EXPECT_EQ(slab.insertTaxExemp("A", "01-Apr-2024", "31-Mar-2025", "RTO", "P1", "20-Mar-2024", "Flood",

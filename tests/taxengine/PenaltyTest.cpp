@@ -128,9 +128,8 @@ TEST_F(PenaltyTest, LookUpsOfCategoriesPermitsAndIntervals)
 
     database->exec(QStringLiteral("CREATE TABLE IF NOT EXISTS PMT_MAST (PCODE VARCHAR(5), PDESC VARCHAR(50), "
                                   "LVH_CLASS INTEGER, UVH_CLASS INTEGER)"));
-    database->exec(
-        QStringLiteral("INSERT INTO PMT_MAST VALUES ('1 ', 'STAGE CARRIAGE', 51, 100), ('2', 'GOODS', "
-                       "101, 150)"));
+    database->exec(QStringLiteral("INSERT INTO PMT_MAST (PCODE, PDESC, LVH_CLASS, UVH_CLASS) VALUES "
+                                  "('1 ', 'STAGE CARRIAGE', 51, 100), ('2', 'GOODS', 101, 150)"));
     EXPECT_EQ(penalty.getPermit("PV"), QStringList({"NORECORDS"}));
     EXPECT_EQ(penalty.getPermit("PS"), QStringList({"STAGE CARRIAGE:1"}));
     EXPECT_EQ(penalty.getPermit("pv").size(), 2);

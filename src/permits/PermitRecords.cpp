@@ -1,0 +1,230 @@
+#include "permits/PermitRecords.h"
+
+#include "common/Main.h"
+#include "common/globals.h"
+#include "register/ColumnValues.h"
+#include "register/RegisterSql.h"
+
+#include "platform/db/DbError.h"
+
+#include <QHash>
+#include <QSet>
+#include <algorithm>
+
+namespace permits {
+
+using RegisterSql::dateValue;
+
+QString liveTable(Kind kind)
+{
+    return kind == Kind::Passenger ? QStringLiteral("PERMIT") : QStringLiteral("GOODS_PERMIT");
+}
+
+QString historyTable(Kind kind)
+{
+    return liveTable(kind) + QStringLiteral("_HIST");
+}
+
+qint64 copyToHistory(Kind kind, const QString &where, const QVariantList &params, const QString &reason)
+{
+    const QString live = liveTable(kind);
+    return gCnn.execute(QStringLiteral("INSERT INTO %1 SELECT %2.*, ?, ?, ? FROM %2 WHERE %3")
+                            .arg(historyTable(kind), live, where),
+                        QVariantList{operatorId(), Main::serverDate(), ColumnValues::emptyAsNull(reason)} +
+                            params);
+}
+
+qint64 copyRows(const QString &from, const QString &to, const QString &where, const QVariantList &params)
+{
+    return gCnn.execute(QStringLiteral("INSERT INTO %1 SELECT %2.* FROM %2 WHERE %3").arg(to, from, where),
+                        params);
+}
+
+void correctPermit(Kind kind, const QString &vehNo, const QString &pmtNo, const QString &reason,
+                   ColumnValues corrected)
+{
+    const QString live = liveTable(kind);
+    const QString where = QStringLiteral("P_REG_NO = ? AND PMT_NO = ?");
+    gCnn.execute(
+        QStringLiteral("INSERT INTO %1_ADMIN SELECT %1.*, ?, ?, ? FROM %1 WHERE %2").arg(live, where),
+        {ColumnValues::emptyAsNull(reason), Main::serverDate(), operatorId(), vehNo, pmtNo});
+    static const QStringList kept = {QStringLiteral("RECT_NO"), QStringLiteral("PMT_ACTION"),
+                                     QStringLiteral("PMT_STATUS"), QStringLiteral("DEAL_CODE")};
+    const db::Recordset old = gCnn.query(
+        QStringLiteral("SELECT %1 FROM %2 WHERE %3").arg(kept.join(QStringLiteral(", ")), live, where),
+        {vehNo, pmtNo});
+    for (const QString &column : kept)
+        corrected.add(column, old.eof() ? QVariant() : ColumnValues::emptyAsNull(old.text(column)));
+    gCnn.execute(QStringLiteral("DELETE FROM %1 WHERE %2").arg(live, where), {vehNo, pmtNo});
+    corrected.insertInto(live);
+}
+
+void rewriteCodeList(const QString &table, const QString &textColumn, const QStringList &texts)
+{
+    QHash<QString, qint64> codes;
+    qint64 highest = 0;
+    for (db::Recordset rs = gCnn.query(QStringLiteral("SELECT CODE, %1 FROM %2").arg(textColumn, table));
+         !rs.eof(); rs.moveNext()) {
+        const qint64 code = rs.field(QStringLiteral("CODE")).toLongLong();
+        codes.insert(rs.text(textColumn), code);
+        highest = std::max(highest, code);
+    }
+    QSet<qint64> listed;
+    for (const QString &text : texts) {
+        if (!codes.contains(text)) {
+            codes.insert(text, ++highest);
+            gCnn.execute(QStringLiteral("INSERT INTO %1 (CODE, %2) VALUES (?, ?)").arg(table, textColumn),
+                         {highest, text});
+        }
+        listed.insert(codes.value(text));
+    }
+    for (const qint64 code : codes)
+        if (!listed.contains(code))
+            gCnn.execute(QStringLiteral("DELETE FROM %1 WHERE CODE = ?").arg(table), {code});
+}
+
+QString codeDescColumn(const db::SqlDialect &dialect, const QString &code, const QString &desc,
+                       const QString &alias, bool numericCode)
+{
+    return dialect.alias(
+        dialect.concat({numericCode ? dialect.toText(code) : code, QStringLiteral("': '"), desc}), alias);
+}
+
+std::optional<QString> codeDescOf(const QString &sql, const QVariantList &params)
+{
+    const db::Recordset rs = gCnn.query(sql, params);
+    if (rs.eof())
+        return std::nullopt;
+    return rs.field(0).toString() + QStringLiteral(": ") + rs.field(1).toString();
+}
+
+std::optional<QString> firstValue(const QString &sql, const QVariantList &params)
+{
+    const db::Recordset rs = gCnn.query(sql, params);
+    if (rs.eof())
+        return std::nullopt;
+    return rs.field(0).toString();
+}
+
+std::optional<PermitNumber> takePermitNumber(int type, int category, NoCategory rule)
+{
+    db::Transaction transaction(gCnn);
+    // A type without the series is no failure of the caller's transaction.
+    auto noSeries = [&transaction]() -> std::optional<PermitNumber> {
+        transaction.commit();
+        return std::nullopt;
+    };
+    // One series row is named before it is raised: a permit without category
+    // never raises every series of its type.
+    QString series;
+    QVariantList params{type};
+    if (category != 0) {
+        series = QStringLiteral("TYPE = ? AND PCAT = ?");
+        params << category;
+    } else {
+        db::Recordset rows =
+            gCnn.query(QStringLiteral("SELECT PCAT FROM PMTNO_MAST WHERE TYPE = ? ORDER BY PCAT"), {type});
+        std::optional<QVariant> chosen;
+        for (; !rows.eof(); rows.moveNext()) {
+            const QVariant pcat = rows.value(QStringLiteral("PCAT"));
+            const bool uncategorised = pcat.isNull() || rows.field(QStringLiteral("PCAT")).toLongLong() == 0;
+            if (uncategorised) {
+                chosen = pcat;
+                break;
+            }
+            if (rule == NoCategory::FirstSeriesOfType && !chosen)
+                chosen = pcat;
+        }
+        if (!chosen)
+            return noSeries();
+        if (chosen->isNull()) {
+            series = QStringLiteral("TYPE = ? AND PCAT IS NULL");
+        } else {
+            series = QStringLiteral("TYPE = ? AND PCAT = ?");
+            params << *chosen;
+        }
+    }
+    const qint64 raised =
+        gCnn.execute(QStringLiteral("UPDATE PMTNO_MAST SET PNO = PNO + 1 WHERE ") + series, params);
+    if (raised == 0)
+        return noSeries();
+    if (raised > 1)
+        throw db::DbError(
+            QStringLiteral("The permit number series of type %1 is kept more than once.").arg(type));
+    const db::Recordset rs =
+        gCnn.query(QStringLiteral("SELECT PREFIX, PNO, SUFFIX FROM PMTNO_MAST WHERE ") + series, params);
+    PermitNumber number{rs.text(QStringLiteral("PREFIX")), rs.field(QStringLiteral("PNO")).toLongLong(),
+                        rs.text(QStringLiteral("SUFFIX"))};
+    transaction.commit();
+    return number;
+}
+
+void insertAuthorisation(const QString &permitNo, const Authorisation &a, const QVariant &opDate)
+{
+    bool numeric = false;
+    const double amount = a.strAmount.trimmed().toDouble(&numeric);
+    if (!numeric)
+        throw db::DbError(
+            QStringLiteral("The amount of the authorisation for %1 is not a number.").arg(a.strState));
+    ColumnValues()
+        .add(QStringLiteral("PERM_NO"), permitNo)
+        .add(QStringLiteral("A_STATE"), a.strState)
+        .add(QStringLiteral("DR_NO"), ColumnValues::emptyAsNull(a.strDraftNo))
+        .add(QStringLiteral("DCR_DT"), dateValue(a.strDraftDt))
+        .add(QStringLiteral("AMONT"), amount)
+        .add(QStringLiteral("BNK_CD"), a.strBankCd)
+        .add(QStringLiteral("BNK_STN"), ColumnValues::emptyAsNull(a.strBankStn))
+        .add(QStringLiteral("AUTH_FR"), dateValue(a.strAuthFr))
+        .add(QStringLiteral("AUTH_TO"), dateValue(a.strAuthTo))
+        .add(QStringLiteral("ISS_DATE"), dateValue(a.strIssueDt))
+        .add(QStringLiteral("AUTH_DLCD"), operatorId())
+        .add(QStringLiteral("OP_DT"), opDate)
+        .insertInto(QStringLiteral("AUTH"));
+}
+
+db::Recordset passengerPermits(const QString &vehNo, bool chkPermit, const QString &pmtNo, bool othTmp,
+                               const QString &rcptNo)
+{
+    const QString notTemporary = othTmp ? QStringLiteral(" AND TYPE <> 105") : QString();
+    if (!pmtNo.isEmpty())
+        return Main::openRecordset(QStringLiteral("SELECT * FROM PERMIT WHERE PMT_NO = ?") + notTemporary +
+                                       QStringLiteral(" ORDER BY P_REG_NO"),
+                                   {pmtNo});
+    if (!rcptNo.isEmpty())
+        return Main::openRecordset(QStringLiteral("SELECT * FROM PERMIT WHERE RECT_NO = ? ORDER BY PMT_NO"),
+                                   {rcptNo});
+    if (chkPermit)
+        return Main::openRecordset(QStringLiteral("SELECT * FROM PERMIT WHERE P_REG_NO = ?") + notTemporary +
+                                       QStringLiteral(" ORDER BY PMT_NO"),
+                                   {vehNo});
+    return RegisterSql::emptyResult();
+}
+
+db::Recordset goodsPermits(const QString &vehNo, const QString &pmtNo, bool natPmt, const QString &rcptNo)
+{
+    if (!pmtNo.isEmpty())
+        return Main::openRecordset(QStringLiteral("SELECT * FROM GOODS_PERMIT WHERE PMT_NO = ?") +
+                                       (natPmt ? QStringLiteral(" AND TYPE = 115") : QString()) +
+                                       QStringLiteral(" ORDER BY P_REG_NO"),
+                                   {pmtNo});
+    if (rcptNo.isEmpty())
+        return Main::openRecordset(QStringLiteral("SELECT * FROM GOODS_PERMIT WHERE P_REG_NO = ?") +
+                                       (natPmt ? QStringLiteral(" AND TYPE <> 115") : QString()) +
+                                       QStringLiteral(" ORDER BY PMT_NO"),
+                                   {vehNo});
+    return Main::openRecordset(QStringLiteral("SELECT * FROM GOODS_PERMIT WHERE RECT_NO = ? ORDER BY PMT_NO"),
+                               {rcptNo});
+}
+
+bool draftInAuth(const QString &bankCd, const QString &draftNo)
+{
+    return RegisterSql::anyRow(QStringLiteral("SELECT PERM_NO FROM AUTH WHERE BNK_CD = ? AND DR_NO = ?"),
+                               {bankCd, draftNo});
+}
+
+QString operatorId()
+{
+    return gstrUserId;
+}
+
+} // namespace permits

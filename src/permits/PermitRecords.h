@@ -1,0 +1,116 @@
+#pragma once
+
+#include "register/ColumnValues.h"
+
+#include "platform/db/Recordset.h"
+#include "platform/db/SqlDialect.h"
+
+#include <QList>
+#include <QString>
+#include <QStringList>
+#include <QVariant>
+#include <QVariantList>
+#include <optional>
+
+// What the permit data classes share: the two families of permit tables and
+// the copies made between them, the "code: description" columns, the permit
+// number series, the authorisation rows and the look-ups whose statement is
+// the same for every caller. Values are always bound.
+namespace permits {
+
+// Passenger permits live in PERMIT and its copies, goods permits in
+// GOODS_PERMIT and its copies.
+enum class Kind { Passenger, Goods };
+inline Kind kindOf(bool blnPassenger)
+{
+    return blnPassenger ? Kind::Passenger : Kind::Goods;
+}
+QString liveTable(Kind kind);
+QString historyTable(Kind kind);
+
+// Copies the live rows that match where into the history table, each followed
+// by the logged-in user, today and the reason (NULL when empty); answers the
+// number of rows copied. Runs in the caller's transaction.
+qint64 copyToHistory(Kind kind, const QString &where, const QVariantList &params, const QString &reason = {});
+// Copies whole rows between two tables that have the same columns in the same
+// order (a permit table and its _REPLACE or _BACK copy, AUTH and AUTH_HIST).
+qint64 copyRows(const QString &from, const QString &to, const QString &where, const QVariantList &params);
+
+// An administrator's correction of one live permit: the row of that vehicle
+// and permit number is kept in the _ADMIN copy (with the reason, today and the
+// logged-in user) and deleted, and the corrected row takes its place, carrying
+// over the old row's receipt, action, status and operator (NULL without an old
+// row). The vehicle's other permits are left alone. Runs in the caller's
+// transaction. Throws db::DbError.
+void correctPermit(Kind kind, const QString &vehNo, const QString &pmtNo, const QString &reason,
+                   ColumnValues corrected);
+
+// Rewrites a code list (start points, domains, goods regions) from the texts
+// in list order. A text already listed keeps its code, a new text takes the
+// next free code and a text no longer listed is removed, so the codes that
+// permits store keep naming what they named. Runs in the caller's
+// transaction. Throws db::DbError.
+void rewriteCodeList(const QString &table, const QString &textColumn, const QStringList &texts);
+
+// The select-list item "code: description" under alias, in the dialect's
+// joining; a numeric code is turned into text first.
+QString codeDescColumn(const db::SqlDialect &dialect, const QString &code, const QString &desc,
+                       const QString &alias, bool numericCode = true);
+// "code: description" of the first row of a query whose first two columns are
+// the code and the description; no value without a row. Throws db::DbError.
+std::optional<QString> codeDescOf(const QString &sql, const QVariantList &params);
+// The text of the first column of the first row; no value without a row. Throws db::DbError.
+std::optional<QString> firstValue(const QString &sql, const QVariantList &params);
+
+// A permit number taken from its series: PREFIX, PNO and SUFFIX joined.
+struct PermitNumber
+{
+    QString prefix;
+    qint64 number = 0;
+    QString suffix;
+    QString text() const { return prefix + QString::number(number) + suffix; }
+};
+// Which series a permit without a category (0) draws from: the type's series
+// kept without category, or failing that the first series of the type.
+enum class NoCategory { SeriesWithoutCategory, FirstSeriesOfType };
+// Raises exactly one series of the type (and category) and answers its new
+// number, inside the caller's transaction (or one of its own); no value when
+// the type has no such series. Throws db::DbError.
+std::optional<PermitNumber> takePermitNumber(int type, int category, NoCategory rule);
+
+// One authorisation of a permit for another state, as its screen hands it over.
+struct Authorisation
+{
+    QString strState;
+    QString strDraftNo; // NULL when empty
+    QString strDraftDt;
+    QString strAmount; // must be a number
+    QString strBankCd;
+    QString strBankStn; // NULL when empty
+    QString strAuthFr;
+    QString strAuthTo;
+    QString strIssueDt; // NULL when empty or no date
+};
+// Inserts one AUTH row of the permit, with the logged-in user and the date of
+// the operation. An amount that is not a number fails like a refused
+// statement. Throws db::DbError.
+void insertAuthorisation(const QString &permitNo, const Authorisation &authorisation, const QVariant &opDate);
+
+// The passenger permits by the first key given: the permit number (without
+// temporary permits, type 105, when othTmp), the fee receipt, or, when
+// chkPermit, the vehicle (again without type 105 when othTmp). With no key an
+// empty result.
+db::Recordset passengerPermits(const QString &vehNo, bool chkPermit, const QString &pmtNo,
+                               bool othTmp = false, const QString &rcptNo = {});
+// The goods permits by the permit number (only a national permit, type 115,
+// when natPmt), else by the vehicle (national permits left out when natPmt)
+// unless a fee receipt is given, which then selects.
+db::Recordset goodsPermits(const QString &vehNo, const QString &pmtNo, bool natPmt = false,
+                           const QString &rcptNo = {});
+// True when the draft of that bank is recorded with an authorisation. Throws db::DbError.
+bool draftInAuth(const QString &bankCd, const QString &draftNo);
+
+// The logged-in user, who is the operator of every row the permit writers store.
+QString operatorId();
+
+} // namespace permits

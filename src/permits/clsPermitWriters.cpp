@@ -1,0 +1,280 @@
+// The permit record writers: permit numbers, passenger and goods permits,
+// renewals, authorisations, used fees, the print log, routes and pollution
+// certificates.
+#include "common/Main.h"
+#include "common/globals.h"
+#include "permits/clsPermit.h"
+#include "register/ColumnValues.h"
+#include "register/RegisterSql.h"
+
+#include "platform/db/DbError.h"
+
+using permits::Kind;
+using permits::operatorId;
+using RegisterSql::dateValue;
+
+namespace {
+
+const QString kNoPmtNumber = QStringLiteral("Error: NoPmtNumber");
+
+bool isError(const QString &status)
+{
+    return status.left(5) == QLatin1String("Error");
+}
+
+} // namespace
+
+QString clsPermit::getNewPmtNo(int intPmtType, int intPmtcatg) const
+{
+    try {
+        const auto number =
+            permits::takePermitNumber(intPmtType, intPmtcatg, permits::NoCategory::FirstSeriesOfType);
+        return number ? number->text() : kNoPmtNumber;
+    } catch (const db::DbError &error) {
+        return QStringLiteral("Error: ") + error.description();
+    }
+}
+
+QString clsPermit::updatePermitPasngr(const PassengerPermit &p) const
+{
+    const int type = p.intPmtType;
+    // Only these types have a permit row to write; any other would take a
+    // number and use the fee for nothing.
+    if (!p.blnUpdtPmt && type != 101 && type != 102 && type != 106 && type != 107)
+        return QStringLiteral("Error: Permit type %1 cannot be issued here.").arg(type);
+    try {
+        db::Transaction transaction(gCnn);
+        gCnn.execute(QStringLiteral("UPDATE PMTFEE SET USED = 1 WHERE RECP_NO = ? AND PACTION = ?"),
+                     {p.strRcptNo, p.strAction});
+        if (p.blnUpdtPmt) {
+            const QString where = QStringLiteral("P_REG_NO = ? AND PMT_NO = ?");
+            const QVariantList key{p.strVehNo, p.strCurrPmtNo};
+            permits::copyToHistory(Kind::Passenger, where, key);
+            const qint64 renewed = gCnn.execute(
+                QStringLiteral("UPDATE PERMIT SET PMT_ACTION = 'REN', VAL_TO = ?, RECT_NO = ? WHERE ") +
+                    where,
+                QVariantList{dateValue(p.strValTo), p.strRcptNo} + key);
+            if (renewed == 0)
+                return QStringLiteral("Error: Vehicle %1 holds no permit %2.")
+                    .arg(p.strVehNo, p.strCurrPmtNo);
+            transaction.commit();
+            return QString();
+        }
+        const QString number = getNewPmtNo(type, p.intPmtcatg);
+        if (isError(number))
+            return number;
+        using V = ColumnValues;
+        ColumnValues row;
+        row.add(QStringLiteral("PMT_NO"), number)
+            .add(QStringLiteral("P_REG_NO"), p.strVehNo)
+            .add(QStringLiteral("VAL_FR"), dateValue(p.strValFr))
+            .add(QStringLiteral("VAL_TO"), dateValue(p.strValTo))
+            .add(QStringLiteral("TYPE"), type)
+            .add(QStringLiteral("PMT_ACTION"), p.strAction)
+            .add(QStringLiteral("RECT_NO"), p.strRcptNo)
+            // Types 106 and 107 are issued without a category.
+            .add(QStringLiteral("PMT_CATG"), type == 106 || type == 107 ? QVariant() : QVariant(p.intPmtcatg))
+            .add(QStringLiteral("START_POINT"), V::emptyAsNull(p.strStartPt));
+        // A route permit (101) runs on its route, the others within a domain.
+        if (type != 101)
+            row.add(QStringLiteral("DOMAIN_CODE"), p.intDomainCode);
+        row.add(QStringLiteral("NUMBER_OF_TRIPS"), p.intNoOfTrips)
+            .add(QStringLiteral("GOODS_TO_CARRY"), V::emptyAsNull(p.strGoodsTocarry))
+            .add(QStringLiteral("SERVICE_TYPE"), p.intServType)
+            .add(QStringLiteral("JORNEY_PURPOSE"), V::emptyAsNull(p.strJrneyPurpos))
+            .add(QStringLiteral("PARKING"), V::emptyAsNull(p.strParking))
+            .add(QStringLiteral("OTHER_REGION"), V::emptyAsNull(p.strOtherRegion))
+            .add(QStringLiteral("OTHER_REGION_ROUT"), V::emptyAsNull(p.strOtherRgnRout))
+            .add(QStringLiteral("APPL_NO"), V::emptyAsNull(p.strApplNo))
+            .add(QStringLiteral("REPLACE_DATE"), dateValue(p.strReplaceDt))
+            .add(QStringLiteral("PMT_STATUS"), QVariant())
+            .add(QStringLiteral("DEAL_CODE"), operatorId())
+            .add(QStringLiteral("OP_DATE"), Main::serverDate());
+        if (type == 101 || type == 102)
+            row.add(QStringLiteral("ROUT_LENGTH"), p.intRoutLen);
+        if (type == 101)
+            row.add(QStringLiteral("ROUT_CODE"), p.strRoutCode);
+        row.insertInto(QStringLiteral("PERMIT"));
+        transaction.commit();
+        return number;
+    } catch (const db::DbError &error) {
+        return QStringLiteral("Error: ") + error.description();
+    }
+}
+
+QString clsPermit::updateGoodsPmtDetails(const GoodsPermit &g) const
+{
+    try {
+        db::Transaction transaction(gCnn);
+        // The series of the type, whatever its category.
+        const QString number = getNewPmtNo(g.intPmtType, 0);
+        if (isError(number))
+            return number;
+        gCnn.execute(QStringLiteral("UPDATE PMTFEE SET USED = 1 WHERE RECP_NO = ?"), {g.strRecptNo});
+        const QDate today = Main::serverDate();
+        // Only a national permit carries authorisations for other states.
+        if (g.intPmtType == 112)
+            for (const permits::Authorisation &authorisation : g.authorisations)
+                permits::insertAuthorisation(number, authorisation, today);
+        ColumnValues()
+            .add(QStringLiteral("PMT_NO"), number)
+            .add(QStringLiteral("P_REG_NO"), g.strVehNo)
+            .add(QStringLiteral("ISS_DT"), QVariant())
+            .add(QStringLiteral("VAL_FR"), dateValue(g.strValFr))
+            .add(QStringLiteral("VAL_TO"), dateValue(g.strValTo))
+            .add(QStringLiteral("RECT_NO"), g.strRecptNo)
+            .add(QStringLiteral("TYPE"), g.intPmtType)
+            // An empty text stays an empty text here, never NULL.
+            .add(QStringLiteral("GOODS_TO_CARRY"),
+                 g.strGoodsTocarry.isNull() ? QStringLiteral("") : g.strGoodsTocarry)
+            .add(QStringLiteral("PMT_ACTION"), g.strAction.trimmed())
+            .add(QStringLiteral("DEAL_CODE"), operatorId())
+            .add(QStringLiteral("OP_DATE"), today)
+            .add(QStringLiteral("PMT_STATUS"), QVariant())
+            .add(QStringLiteral("VEH_REPLACE_ON"), dateValue(g.strReplacementDt))
+            .insertInto(QStringLiteral("GOODS_PERMIT"));
+        transaction.commit();
+        return number;
+    } catch (const db::DbError &error) {
+        return QStringLiteral("Error: ") + error.description();
+    }
+}
+
+QString clsPermit::updtRenewal(const QString &strVehNo, const QString &strValFrom, const QString &strValidTo,
+                               const QString &strRcptNo, const QString &strAction,
+                               const QString &strOpDate) const
+{
+    try {
+        db::Transaction transaction(gCnn);
+        // Every goods permit of the vehicle is renewed together.
+        const QString where = QStringLiteral("P_REG_NO = ?");
+        permits::copyToHistory(Kind::Goods, where, {strVehNo});
+        const qint64 renewed = ColumnValues()
+                                   .add(QStringLiteral("VAL_FR"), dateValue(strValFrom))
+                                   .add(QStringLiteral("VAL_TO"), dateValue(strValidTo))
+                                   .add(QStringLiteral("RECT_NO"), strRcptNo)
+                                   .add(QStringLiteral("DEAL_CODE"), operatorId())
+                                   .add(QStringLiteral("OP_DATE"), dateValue(strOpDate))
+                                   .add(QStringLiteral("PMT_ACTION"), strAction)
+                                   .update(QStringLiteral("GOODS_PERMIT"), where, {strVehNo});
+        if (renewed == 0)
+            return QStringLiteral("Error: Vehicle %1 holds no goods permit.").arg(strVehNo);
+        gCnn.execute(QStringLiteral("UPDATE PMTFEE SET USED = 1 WHERE RECP_NO = ?"), {strRcptNo});
+        transaction.commit();
+        return QStringLiteral("success");
+    } catch (const db::DbError &error) {
+        return error.description();
+    }
+}
+
+QString clsPermit::updateAuth(const QString &strPmtNo, const QList<permits::Authorisation> &authorisations,
+                              const QString &strRecptNo) const
+{
+    try {
+        db::Transaction transaction(gCnn);
+        gCnn.execute(QStringLiteral("UPDATE PMTFEE SET USED = 1 WHERE RECP_NO = ?"), {strRecptNo});
+        permits::copyRows(QStringLiteral("AUTH"), QStringLiteral("AUTH_HIST"), QStringLiteral("PERM_NO = ?"),
+                          {strPmtNo});
+        gCnn.execute(QStringLiteral("DELETE FROM AUTH WHERE PERM_NO = ?"), {strPmtNo});
+        const QDate today = Main::serverDate();
+        for (const permits::Authorisation &authorisation : authorisations)
+            permits::insertAuthorisation(strPmtNo, authorisation, today);
+        transaction.commit();
+        return QStringLiteral("success");
+    } catch (const db::DbError &error) {
+        return error.description();
+    }
+}
+
+QString clsPermit::useAFee(int intPcode, const QString &strRecpNo, const QString &strVehNo,
+                           bool blnUseGoods) const
+{
+    try {
+        QString sql = QStringLiteral("UPDATE %1 SET USED = 1 WHERE FEE_PUR = ? AND RECP_NO = ?")
+                          .arg(blnUseGoods ? QStringLiteral("GOODS_PMTFEE") : QStringLiteral("PMTFEE"));
+        // The receipt number is a text: a prefixed number ("K1001") is found like a plain one.
+        QVariantList params{intPcode, strRecpNo};
+        if (!strVehNo.isEmpty()) {
+            sql += QStringLiteral(" AND VEH_NO = ?");
+            params << strVehNo;
+        }
+        if (gCnn.execute(sql, params) < 1)
+            return QStringLiteral("Error: Receipt %1 has no permit fee line of purpose %2.")
+                .arg(strRecpNo)
+                .arg(intPcode);
+        return QStringLiteral("success");
+    } catch (const db::DbError &error) {
+        return error.description();
+    }
+}
+
+QString clsPermit::updtPmtPrntDtls(const QString &strVehNo, int intPcode, const QString &strDate,
+                                   const QString &strPmtNo, const QString &strRecpNo) const
+{
+    try {
+        ColumnValues()
+            .add(QStringLiteral("REGN_NO"), strVehNo)
+            .add(QStringLiteral("DEAL_CD"), operatorId())
+            .add(QStringLiteral("PRN_DATE"), dateValue(strDate))
+            .add(QStringLiteral("RECP_NO"), strRecpNo)
+            .add(QStringLiteral("PCODE"), intPcode)
+            .add(QStringLiteral("PMT_NO"), strPmtNo)
+            .insertInto(QStringLiteral("PMT_PRINT"));
+        return QStringLiteral("success");
+    } catch (const db::DbError &error) {
+        return error.description();
+    }
+}
+
+QString clsPermit::updtRouteDetails(const RouteUpdate &r) const
+{
+    try {
+        db::Transaction transaction(gCnn);
+        if (r.blnRouteNew)
+            ColumnValues()
+                .add(QStringLiteral("CODE"), r.strRCode)
+                .add(QStringLiteral("CLASS"), r.strClass)
+                .add(QStringLiteral("FLOC"), r.strFrom)
+                .add(QStringLiteral("TLOC"), r.strTo)
+                .add(QStringLiteral("RLENGTH"), r.intLength)
+                .add(QStringLiteral("STARTTIME"), r.intStartTime)
+                .insertInto(QStringLiteral("ROUTE_MASTER"));
+        if (r.blnModify)
+            gCnn.execute(QStringLiteral("DELETE FROM VIA_MASTER WHERE CODE = ?"), {r.strRCode});
+        if (!r.blnRouteDel) {
+            for (const RouteVia &via : r.vias)
+                ColumnValues()
+                    .add(QStringLiteral("CODE"), r.strRCode)
+                    .add(QStringLiteral("VIA"), via.strVia)
+                    .add(QStringLiteral("DISTANCE"), via.intDistance)
+                    .add(QStringLiteral("TIME"), via.intTime)
+                    .insertInto(QStringLiteral("VIA_MASTER"));
+        } else {
+            // The route's via points stay unless the same call removes them.
+            gCnn.execute(QStringLiteral("DELETE FROM ROUTE_MASTER WHERE CODE = ? AND CLASS = ?"),
+                         {r.strRCode, r.strClass});
+        }
+        transaction.commit();
+        return QStringLiteral("success");
+    } catch (const db::DbError &error) {
+        return error.description();
+    }
+}
+
+QString clsPermit::updatePUCC(const QString &strRegnNo, const QString &strCertNo, const QString &strValidUpto,
+                              const QString &strTestDoneAt, const QString &strOpDt) const
+{
+    try {
+        ColumnValues()
+            .add(QStringLiteral("REGN_NO"), strRegnNo)
+            .add(QStringLiteral("CERT_NO"), strCertNo)
+            .add(QStringLiteral("VALID_UPTO"), dateValue(strValidUpto))
+            .add(QStringLiteral("TEST_DONE_AT"), strTestDoneAt)
+            .add(QStringLiteral("DEAL_CD"), operatorId())
+            .add(QStringLiteral("OP_DT"), dateValue(strOpDt))
+            .insertInto(QStringLiteral("PUCC_VEH"));
+        return QStringLiteral("success");
+    } catch (const db::DbError &error) {
+        return error.description();
+    }
+}
