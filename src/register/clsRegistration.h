@@ -1,7 +1,7 @@
 #pragma once
 
-#include "register/ApprovalQueue.h"
-#include "register/clsRegistrationFees.h"
+#include "register/queue/ApprovalQueue.h"
+#include "register/fees/clsRegistrationFees.h"
 
 #include "platform/db/Recordset.h"
 

@@ -1,4 +1,4 @@
-#include "register/ApprovalQueue.h"
+#include "register/queue/ApprovalQueue.h"
 
 #include "register/ColumnValues.h"
 #include "common/Main.h"
