@@ -2,7 +2,6 @@
 
 #include "register/queue/PendingText.h"
 
-#include "platform/db/DbError.h"
 #include "platform/runtime/Dates.h"
 
 namespace ServiceTexts {
@@ -41,10 +40,9 @@ std::optional<QDate> periodEnd(const QString &newStart, const QString &earlierFr
     return *from > dayBefore ? *from : dayBefore;
 }
 
-void requireValues(const QStringList &values, qsizetype count)
+QString tooFew(const QStringList &values, qsizetype count)
 {
-    if (values.size() < count)
-        throw db::DbError(QStringLiteral("Subscript out of range"));
+    return values.size() < count ? QStringLiteral("Subscript out of range") : QString();
 }
 
 } // namespace ServiceTexts

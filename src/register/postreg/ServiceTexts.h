@@ -39,8 +39,8 @@ QString classField(int vhClass);
 // is not a date.
 std::optional<QDate> periodEnd(const QString &newStart, const QString &earlierFrom);
 
-// The values a writer reads, checked for their number: throws db::DbError
-// ("Subscript out of range") when fewer than count are given.
-void requireValues(const QStringList &values, qsizetype count);
+// The failure of a writer given fewer values than it reads ("Subscript out
+// of range"), or "" when there are enough.
+QString tooFew(const QStringList &values, qsizetype count);
 
 } // namespace ServiceTexts

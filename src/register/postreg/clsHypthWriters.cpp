@@ -28,11 +28,12 @@ QString flagOf(bool verified)
     return verified ? QStringLiteral("Y") : QStringLiteral("N");
 }
 
-void insertAgreement(const QString &vehNo, const QStringList &p, const QString &dealCd, const QString &opDt,
-                     const QString &rcptNo)
+// The columns an agreement carries in HYPTH and HYPTH_PAST alike: office,
+// vehicle, kind, financier, address and from date.
+ColumnValues agreementColumns(const QString &vehNo, const QStringList &p)
 {
-    ColumnValues()
-        .add(QStringLiteral("STATE_CD"), gstrStateCd)
+    ColumnValues row;
+    row.add(QStringLiteral("STATE_CD"), gstrStateCd)
         .add(QStringLiteral("RTO_CD"), gintRtoCd)
         .add(QStringLiteral("H_REG_NO"), vehNo)
         .add(QStringLiteral("HP_TYPE"), p[0])
@@ -40,7 +41,14 @@ void insertAgreement(const QString &vehNo, const QStringList &p, const QString &
         .add(QStringLiteral("FN_AD1"), p[2])
         .add(QStringLiteral("FN_AD2"), p[3])
         .add(QStringLiteral("FN_AD3"), p[4])
-        .add(QStringLiteral("H_FRDT"), dateValue(p[5]))
+        .add(QStringLiteral("H_FRDT"), dateValue(p[5]));
+    return row;
+}
+
+void insertAgreement(const QString &vehNo, const QStringList &p, const QString &dealCd, const QString &opDt,
+                     const QString &rcptNo)
+{
+    agreementColumns(vehNo, p)
         .add(QStringLiteral("DEAL_CD"), dealCd)
         .add(QStringLiteral("OP_DT"), dateValue(opDt))
         .add(QStringLiteral("RCPT_NO"), rcptNo)
@@ -50,16 +58,7 @@ void insertAgreement(const QString &vehNo, const QStringList &p, const QString &
 void insertTerminated(const QString &vehNo, const QStringList &p, const QString &dealCd, const QString &opDt,
                       const QString &rcptNo)
 {
-    ColumnValues()
-        .add(QStringLiteral("STATE_CD"), gstrStateCd)
-        .add(QStringLiteral("RTO_CD"), gintRtoCd)
-        .add(QStringLiteral("H_REG_NO"), vehNo)
-        .add(QStringLiteral("HP_TYPE"), p[0])
-        .add(QStringLiteral("FNCR_NM"), p[1])
-        .add(QStringLiteral("FN_AD1"), p[2])
-        .add(QStringLiteral("FN_AD2"), p[3])
-        .add(QStringLiteral("FN_AD3"), p[4])
-        .add(QStringLiteral("H_FRDT"), dateValue(p[5]))
+    agreementColumns(vehNo, p)
         .add(QStringLiteral("H_TODT"), dateValue(p[7]))
         .add(QStringLiteral("TER_DT"), dateValue(p[8]))
         .add(QStringLiteral("DEAL_CD"), dealCd)

@@ -7,7 +7,6 @@
 #include "register/postreg/ServiceTexts.h"
 #include "register/postreg/ServiceWriter.h"
 
-#include "platform/db/DbError.h"
 #include "platform/runtime/Dates.h"
 
 using RegisterSql::dateValue;
@@ -22,11 +21,9 @@ QString clsRegistration::UpdateChangeOfAddress(const QString &strRecpNo, const Q
                                                const QString &strVerifyFlag, const QString &strVerifyComments,
                                                bool blnFirstEntry) const
 {
-    try {
-        ServiceTexts::requireValues(strChgAddDtl, ServiceTexts::kAddressFields);
-    } catch (const db::DbError &error) {
-        return error.description();
-    }
+    if (const QString missing = ServiceTexts::tooFew(strChgAddDtl, ServiceTexts::kAddressFields);
+        !missing.isEmpty())
+        return missing;
     const QStringList v = strChgAddDtl.mid(0, ServiceTexts::kAddressFields);
     if (!blnForVerification)
         return ServiceWriter::enter(strRecpNo, strRegNo, kChangeOfAddress, v, strUsrName, strOpDt,

@@ -50,11 +50,9 @@ QString clsRegistration::updateDuplicateCertificate(const QString &strVehNo, con
                                                     bool blnVerified, bool blnForVerification,
                                                     const QString &strVerifyReason, bool blnFirstEntry) const
 {
-    try {
-        ServiceTexts::requireValues(strDuplicateDtl, ServiceTexts::kDuplicateFields);
-    } catch (const db::DbError &error) {
-        return error.description();
-    }
+    if (const QString missing = ServiceTexts::tooFew(strDuplicateDtl, ServiceTexts::kDuplicateFields);
+        !missing.isEmpty())
+        return missing;
     const QStringList v = strDuplicateDtl.mid(0, ServiceTexts::kDuplicateFields);
     if (!blnForVerification)
         return ServiceWriter::enter(strRcptNo, strVehNo, intPurCd, v, strUserName, strOpDate, blnFirstEntry);

@@ -23,11 +23,8 @@ QString clsRegistration::updateNOC(const QString &strRecpNo, const QString &strR
                                    const QString &strVerifyFlag, const QString &strVerifyComments,
                                    bool blnFirstEntry) const
 {
-    try {
-        ServiceTexts::requireValues(strNOCDtl, ServiceTexts::kNocFields);
-    } catch (const db::DbError &error) {
-        return error.description();
-    }
+    if (const QString missing = ServiceTexts::tooFew(strNOCDtl, ServiceTexts::kNocFields); !missing.isEmpty())
+        return missing;
     const QStringList values = strNOCDtl.mid(0, ServiceTexts::kNocFields);
     if (!blnForVerification)
         return ServiceWriter::enter(strRecpNo, strRegNo, kNoc, values, strUsrName, strOpDt, blnFirstEntry);

@@ -8,8 +8,6 @@
 #include "register/postreg/ServiceTexts.h"
 #include "register/postreg/ServiceWriter.h"
 
-#include "platform/db/DbError.h"
-
 using RegisterSql::dateValue;
 
 namespace {
@@ -24,11 +22,10 @@ QString clsRegistration::UpdateRenewalOfRegistration(const QString &strRecpNo, c
                                                      const QString &strVerifyComments,
                                                      bool blnFirstEntry) const
 {
-    try {
-        ServiceTexts::requireValues(strRenewalOfRegistrationDtl, ServiceTexts::kRenewalFields);
-    } catch (const db::DbError &error) {
-        return error.description();
-    }
+    if (const QString missing =
+            ServiceTexts::tooFew(strRenewalOfRegistrationDtl, ServiceTexts::kRenewalFields);
+        !missing.isEmpty())
+        return missing;
     const QStringList values = strRenewalOfRegistrationDtl.mid(0, ServiceTexts::kRenewalFields);
     if (!blnForVerification)
         return ServiceWriter::enter(strRecpNo, strRegNo, kRenewal, values, strUsrName, strOpDt,

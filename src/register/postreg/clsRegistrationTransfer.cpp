@@ -7,7 +7,6 @@
 #include "register/postreg/ServiceTexts.h"
 #include "register/postreg/ServiceWriter.h"
 
-#include "platform/db/DbError.h"
 #include "platform/runtime/Dates.h"
 #include "platform/runtime/Numbers.h"
 
@@ -19,11 +18,9 @@ QString clsRegistration::UpdateTransfer(const QString &strRecpNo, const QString 
                                         const QString &strVerifyFlag, const QString &strVerifyComments,
                                         bool blnFirstEntry) const
 {
-    try {
-        ServiceTexts::requireValues(strTransferDtl, ServiceTexts::kTransferFields);
-    } catch (const db::DbError &error) {
-        return error.description();
-    }
+    if (const QString missing = ServiceTexts::tooFew(strTransferDtl, ServiceTexts::kTransferFields);
+        !missing.isEmpty())
+        return missing;
     const QStringList v = strTransferDtl.mid(0, ServiceTexts::kTransferFields);
     if (!blnForVerification)
         return ServiceWriter::enter(strRecpNo, strRegNo, intPurCd, v, strUsrName, strOpDt, blnFirstEntry);
