@@ -327,10 +327,11 @@ INSERT INTO VEH_NORMS (CODE, DESCRIPTION) VALUES (2, 'BHARAT STAGE III');
 INSERT INTO VEH_NORMS (CODE, DESCRIPTION) VALUES (3, 'BHARAT STAGE IV');
 INSERT INTO VEH_NORMS (CODE, DESCRIPTION) VALUES (4, 'BHARAT STAGE VI');
 
-INSERT INTO ICCODE (CODE, CNAME) VALUES ('NIC', 'NATIONAL INSURANCE CO LTD');
-INSERT INTO ICCODE (CODE, CNAME) VALUES ('NIA', 'NEW INDIA ASSURANCE CO LTD');
-INSERT INTO ICCODE (CODE, CNAME) VALUES ('OIC', 'ORIENTAL INSURANCE CO LTD');
-INSERT INTO ICCODE (CODE, CNAME) VALUES ('UII', 'UNITED INDIA INSURANCE CO LTD');
+-- Insurers by their two-letter company codes (a cover stores the code).
+INSERT INTO ICCODE (CODE, CNAME) VALUES ('NI', 'NATIONAL INSURANCE CO LTD');
+INSERT INTO ICCODE (CODE, CNAME) VALUES ('NA', 'NEW INDIA ASSURANCE CO LTD');
+INSERT INTO ICCODE (CODE, CNAME) VALUES ('OI', 'ORIENTAL INSURANCE CO LTD');
+INSERT INTO ICCODE (CODE, CNAME) VALUES ('UI', 'UNITED INDIA INSURANCE CO LTD');
 
 INSERT INTO INSTYP (CODE, TDESC) VALUES (1, 'THIRD PARTY');
 INSERT INTO INSTYP (CODE, TDESC) VALUES (2, 'COMPREHENSIVE');
@@ -579,3 +580,60 @@ VALUES ('KA', 1, 'KA01MB0005', 'RTO', '2024-05-02', 'F/12/2024', 'ADV1', '2024-0
 INSERT INTO TEMP_MAST (NUM, STATE_CD, TEMPALPHA, RTO_CD, COMBINATION) VALUES (0, 'KA', 'T', 1, 'X');
 INSERT INTO TRADE_CERT_MAST (SERIES, RUN_NO) VALUES ('KA01TC', 0);
 INSERT INTO ACTION_HEAD (PUR_CD, ACCT_TYPE) VALUES (15, 'R');
+
+-- ---------------------------------------------------------------------------
+-- Post-registration services: their purposes and fees, and three registered
+-- cars with receipts waiting for a duplicate, a re-assignment and a surrender
+-- (dates relative to the day the demo office is made)
+-- ---------------------------------------------------------------------------
+
+INSERT OR IGNORE INTO TRANSACTION_MAST (PUR_CD, A_DESC, SUB_CODE, SHORT_DESC) VALUES
+    (9, 'Re-Assignment of Registration No', 4, 'REASSIGN'), (65, 'Surrender of RC', 4, 'SURR'),
+    (66, 'Release of RC', 4, 'RELEASE');
+INSERT INTO ACTION (A_CODE, A_DESC, A_FEES, A_VHCD, SHOW_IN) VALUES
+    (9, 'RE-ASSIGNMENT OF REGISTRATION NO', 1000, NULL, ',R,'),
+    (65, 'SURRENDER OF RC', 100, NULL, ',R,'),
+    (66, 'RELEASE OF RC', 100, NULL, ',R,'),
+    (72, 'DUPLICATE TAX CARD', 100, NULL, ',R,');
+INSERT OR IGNORE INTO ACTION_HEAD (PUR_CD, ACCT_TYPE) VALUES (9, 'R'), (29, 'R'), (65, 'R'), (66, 'R'), (72, 'R');
+
+-- The administrator also decides duplicates from the approval list.
+UPDATE USR_PERMISSIONS SET PUR_CD = PUR_CD || ',29,72'
+WHERE USER_ID = 'ADMIN' AND INTERNAL_NAME = 'mnuGrntAprov';
+
+INSERT INTO OWNER (STATE_CD, RTO_CD, REGN_NO, REGN_DT, O_NAME, F_NAME, ADD1, ADD2, CITY, PINCODE, PADD1, PADD2,
+                   PCITY, PPINCODE, OWNER_CD, OWNER_SR, REGN_TYPE, VH_CLASS, MAKER, NO_CYL, HP, SEAT_CAP, UNLD_WT,
+                   LD_WT, FUEL, CHASI_NO, ENG_NO, BODY_TP, COLOR, MANU_MON, MANU_YR, FIT_DT, HYPO_CD, TAX_OPT,
+                   PVT_COM, DEAL_CD, OP_DT, RCPT_NO, VCH_CATG)
+VALUES ('KA', 1, 'KA01MA1001', '2020-01-15', 'RAVI KUMAR', 'K KUMAR', '12 MG ROAD', 'DEMO NAGAR', 'BENGALURU',
+        '560001', '12 MG ROAD', 'DEMO NAGAR', 'BENGALURU', '560001', 1, 1, 'N', 7, NULL, 4, '75', 5, 1100, 1500, 1,
+        'MA3DEMO1001', 'EN1001', NULL, 'WHITE', 12, 2019, date('now', '+10 years'), 'N', 'L', 'PV', 'ADMIN',
+        '2020-01-15', 'R1001', 'LMV'),
+       ('KA', 1, 'KA01MA1002', '2021-03-10', 'SUMA RAO', 'R RAO', '4 STATION ROAD', 'DEMO NAGAR', 'BENGALURU',
+        '560002', '4 STATION ROAD', 'DEMO NAGAR', 'BENGALURU', '560002', 1, 1, 'N', 7, NULL, 4, '80', 5, 1150,
+        1550, 1, 'MA3DEMO1002', 'EN1002', NULL, 'RED', 2, 2021, date('now', '+11 years'), 'Y', 'L', 'PV', 'ADMIN',
+        '2021-03-10', 'R1002', 'LMV'),
+       ('KA', 1, 'KA01MA1003', '2018-07-01', 'JOHN DSOUZA', 'P DSOUZA', '9 LAKE VIEW', 'DEMO NAGAR', 'BENGALURU',
+        '560003', '9 LAKE VIEW', 'DEMO NAGAR', 'BENGALURU', '560003', 1, 1, 'N', 7, NULL, 4, '70', 5, 1000, 1400,
+        1, 'MA3DEMO1003', 'EN1003', NULL, 'BLUE', 6, 2018, date('now', '+8 years'), 'N', 'L', 'PV', 'ADMIN',
+        '2018-07-01', 'R1003', 'LMV');
+INSERT INTO TAX_CLEAR (STATE_CD, RTO_CD, REGN_NO, CLEAR_FR, CLEAR_TO, TCR_NO, TAX_OPT, OP_DT, DEAL_CD, PUR_CD)
+VALUES ('KA', 1, 'KA01MA1001', '2020-01-15', '2035-01-14', 'R1001', 'L', '2020-01-15', 'ADMIN', 58),
+       ('KA', 1, 'KA01MA1002', '2021-03-10', '2036-03-09', 'R1002', 'L', '2021-03-10', 'ADMIN', 58),
+       ('KA', 1, 'KA01MA1003', '2018-07-01', '2033-06-30', 'R1003', 'L', '2018-07-01', 'ADMIN', 58);
+INSERT INTO VEHINS (STATE_CD, RTO_CD, REGN_NO, CO_CD, INS_TY, CN_NO, INS_FR, INS_TO)
+VALUES ('KA', 1, 'KA01MA1001', 'NI', 2, 'CN1001', date('now', '-60 days'), date('now', '+304 days')),
+       ('KA', 1, 'KA01MA1002', 'NA', 1, 'CN1002', date('now', '-30 days'), date('now', '+334 days'));
+INSERT INTO HYPTH (STATE_CD, RTO_CD, H_REG_NO, HP_TYPE, FNCR_NM, FN_AD1, FN_AD2, FN_AD3, H_FRDT, DEAL_CD, OP_DT,
+                   RCPT_NO)
+VALUES ('KA', 1, 'KA01MA1002', 'HT', 'CANARA BANK', 'MAIN BRANCH', 'DEMO NAGAR', '', '2021-03-10', 'ADMIN',
+        '2021-03-10', 'R1002');
+
+-- Receipts paid today: duplicates of a certificate and a tax card, a
+-- duplicate for the hypothecated car, a re-assignment and a surrender.
+INSERT INTO ACCOUNT (STATE_CD, RTO_CD, A_REG_NO, FEES, FINE, RECP_NO, RECP_DT, PUR_CD, DEAL_CD, FLAG)
+VALUES ('KA', 1, 'KA01MA1001', 300, 0, 'D1001', date('now'), 29, 'ADMIN', NULL),
+       ('KA', 1, 'KA01MA1001', 100, 0, 'D1001', date('now'), 72, 'ADMIN', NULL),
+       ('KA', 1, 'KA01MA1002', 300, 0, 'D1002', date('now'), 29, 'ADMIN', NULL),
+       ('KA', 1, 'KA01MA1001', 1000, 0, 'D1003', date('now'), 9, 'ADMIN', NULL),
+       ('KA', 1, 'KA01MA1003', 100, 0, 'D1004', date('now'), 65, 'ADMIN', NULL);

@@ -33,3 +33,4 @@ QString gstrFitnessScreen;
 bool gblnApprovalMode = false;
 bool gblnApprovalModeSaved = false;
 QString gstrApproveMode;
+bool gblnTransVerified = false;

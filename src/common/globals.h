@@ -65,3 +65,6 @@ extern QString gstrFitnessScreen;
 extern bool gblnApprovalMode;
 extern bool gblnApprovalModeSaved;
 extern QString gstrApproveMode;
+// Set by a transaction screen opened from the approval list once it saved a
+// decision; the list then drops the transaction.
+extern bool gblnTransVerified;

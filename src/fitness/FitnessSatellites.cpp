@@ -2,7 +2,7 @@
 
 #include "register/ColumnValues.h"
 #include "fitness/FitnessInspection.h"
-#include "register/PendingText.h"
+#include "register/queue/PendingText.h"
 #include "register/RegisterSql.h"
 #include "common/globals.h"
 

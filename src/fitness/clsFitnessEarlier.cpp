@@ -3,7 +3,7 @@
 // without axle, gas-kit or trailer rows.
 #include "fitness/clsFitness.h"
 
-#include "register/ApprovalQueue.h"
+#include "register/queue/ApprovalQueue.h"
 #include "register/ColumnValues.h"
 #include "fitness/FitnessColumns.h"
 #include "register/RegisterSql.h"

@@ -2,7 +2,7 @@
 // write into the live tables with its decision.
 #include "fitness/clsFitness.h"
 
-#include "register/ApprovalQueue.h"
+#include "register/queue/ApprovalQueue.h"
 #include "register/ColumnValues.h"
 #include "fitness/FitnessColumns.h"
 #include "fitness/FitnessSatellites.h"

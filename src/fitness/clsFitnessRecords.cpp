@@ -2,11 +2,11 @@
 // alteration of a vehicle, the cancellation of an inspection and the fee receipt.
 #include "fitness/clsFitness.h"
 
-#include "register/ApprovalQueue.h"
+#include "register/queue/ApprovalQueue.h"
 #include "register/ColumnValues.h"
 #include "fitness/FitnessSatellites.h"
 #include "common/Main.h"
-#include "register/PendingText.h"
+#include "register/queue/PendingText.h"
 #include "register/RegisterSql.h"
 #include "register/clsRegistration.h"
 #include "common/globals.h"

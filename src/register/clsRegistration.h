@@ -1,7 +1,7 @@
 #pragma once
 
-#include "register/ApprovalQueue.h"
-#include "register/clsRegistrationFees.h"
+#include "register/queue/ApprovalQueue.h"
+#include "register/fees/clsRegistrationFees.h"
 
 #include "platform/db/Recordset.h"
 
@@ -361,6 +361,136 @@ public:
     std::optional<double> getFancyFee(const QString &strFancyNo, int intVhClass,
                                       const QString &strLastRunningNo) const;
     db::Recordset getTrAxle_Temp(const QString &strRegnNo) const;
+
+    // ---- Post-registration services --------------------------------------
+    // The queued services share one calling shape: the entry
+    // (blnForVerification false) keeps the values for approval ("success");
+    // the decision ("VerifySuccess") is refused unless the logged-in user holds
+    // the approval right of the purpose and the transaction waits for it, and
+    // applies the change only on "Y". Every writer is one transaction and
+    // answers the refusal or the failure's description otherwise.
+
+    // Smart-card conversion (88): records the decision and uses every
+    // smart-card fee of the vehicle.
+    QString updateConvPaperRCToSC(const QString &strVerifyFlag, const QString &strVerifyComments,
+                                  const QString &strUsrName, const QString &strOpDt, const QString &strRecpNo,
+                                  const QString &strRegNo) const;
+    db::Recordset getSmartCardDetail(const QString &strRegnNo) const;
+    // Approves many transactions at once (positions 1 to intNoOfRecpts of the
+    // arrays, position 0 unused): "" when done, "Error: Not able to get
+    // Vehicle No or Series Expired." when a new registration cannot be
+    // numbered, else the refusal or failure.
+    QString ApproveManyTrans(bool blnNewRegn, bool blnNewPermit, bool blnNewFc, const QStringList &strRecpNos,
+                             const QStringList &strRegnNos, const QList<int> &intPurCds,
+                             const QString &strUserName, const QString &strOldCaseFlg, int intPurCd,
+                             int intSubType, int intNoOfRecpts) const;
+
+    // No-objection certificate (1). strNOCDtl: authority, tax paid upto, NOC
+    // number, NCRB clearance, despatch number, issue date, financier's
+    // reference, state code.
+    QString updateNOC(const QString &strRecpNo, const QString &strRegNo, const QStringList &strNOCDtl,
+                      const QString &strUsrName, const QString &strOpDt, bool blnForVerification,
+                      const QString &strVerifyFlag, const QString &strVerifyComments,
+                      bool blnFirstEntry) const;
+    // Brings back a vehicle whose NOC is cancelled.
+    QString UpdateNOCCancel(const QString &strRegNo, const QString &strNOCNo, const QString &strNOCIssueDt,
+                            const QString &strCancelDt, const QString &strFileRefNo, const QString &strAppBy,
+                            const QString &strReason, const QString &strCancelAuth, const QString &strUsrName,
+                            const QString &strOpDt, const QString &strFinRefNo) const;
+    db::Recordset chkNOCVerify(const QString &strRecpNo, const QString &strRegnNo, int intPurCd) const;
+
+    // Renewal of registration (20). strRenewalOfRegistrationDtl: new fitness
+    // date, inspector, inspection date.
+    QString UpdateRenewalOfRegistration(const QString &strRecpNo, const QString &strRegNo,
+                                        const QStringList &strRenewalOfRegistrationDtl,
+                                        const QString &strOldFitnessValidity, const QString &strUsrName,
+                                        const QString &strOpDt, bool blnForVerification,
+                                        const QString &strVerifyFlag, const QString &strVerifyComments,
+                                        bool blnFirstEntry) const;
+    db::Recordset getReRegnDtls(const QString &strRegnNo, const QString &strRcptNo) const;
+    db::Recordset chkReRegnVerify(const QString &strRecpNo, const QString &strRegnNo, int intPurCd) const;
+
+    // Conversion of a vehicle (49).
+    QString UpdateConversion(const QString &strRecpNo, const QString &strRegNo, const QString &strUsrName,
+                             const QString &strOpDt, int intNewVhClass, const QString &strNewVhCatg,
+                             const QString &strNewFitDt, const QString &strNewTaxMode,
+                             bool blnForVerification, const QString &strVerifyFlag,
+                             const QString &strVerifyComments, bool blnFirstEntry) const;
+    db::Recordset getPrevConvDet(const QString &strOldRegnNo, const QString &strRcptNo) const;
+
+    // Transfer of ownership (39 or 74); strTransferDtl holds the 19 values of the transfer panel.
+    QString UpdateTransfer(const QString &strRecpNo, const QString &strRegNo, int intPurCd,
+                           const QStringList &strTransferDtl, const QString &strUsrName,
+                           const QString &strOpDt, bool blnForVerification, const QString &strVerifyFlag,
+                           const QString &strVerifyComments, bool blnFirstEntry) const;
+    // The last previous owner's end of ownership (dd-mmm-yyyy), or "no date".
+    QString getFromDatePrevOwner(const QString &strVehNo) const;
+
+    // Change of address (54); strChgAddDtl holds the 8 values of the address panel.
+    QString UpdateChangeOfAddress(const QString &strRecpNo, const QString &strRegNo,
+                                  const QStringList &strChgAddDtl, const QString &strUsrName,
+                                  const QString &strOpDt, bool blnForVerification,
+                                  const QString &strVerifyFlag, const QString &strVerifyComments,
+                                  bool blnFirstEntry) const;
+    // The latest end of the vehicle's earlier addresses (dd-mmm-yyyy), or "No Hist".
+    QString chkAddHist(const QString &strRegNo) const;
+    db::Recordset getChangeAddress(const QString &strRcptNo, const QString &strRegnNo) const;
+
+    // Duplicate certificate (29) or tax card (72). strDuplicateDtl: reason,
+    // FIR number, FIR date, police station, financier's reference.
+    QString updateDuplicateCertificate(const QString &strVehNo, const QString &strRcptNo,
+                                       const QStringList &strDuplicateDtl, int intPurCd,
+                                       const QString &strUserName, const QString &strOpDate, bool blnVerified,
+                                       bool blnForVerification, const QString &strVerifyReason,
+                                       bool blnFirstEntry) const;
+    // The earlier one-step protocol, for a receipt whose row its entry already wrote.
+    QString updateDuplicateCertificateWithOldVersion(const QString &strVehNo, const QString &strRcptNo,
+                                                     int intPurCd, const QString &strReason,
+                                                     const QString &strFirNo, const QString &strFirDt,
+                                                     const QString &strPoliceStn, const QString &strUserName,
+                                                     const QString &strOpDate, bool blnVerified,
+                                                     bool blnForVerification, const QString &strVerifyReason,
+                                                     const QString &strFinRefNo) const;
+    db::Recordset getDuplicateCertificateDtl(const QString &strRcptNo, int intPurCd,
+                                             const QString &strRegnNo) const;
+
+    // Insurance: the current cover and the replaced ones, with their labels
+    // InsCmpny ("NI: NAME") and Instyp ("2: NAME").
+    db::Recordset getInsuranceDetails(const QString &strRegNo) const;
+    db::Recordset getPastInsuranceDetails(const QString &strRegNo) const;
+    // The statement of a look-up on a kind of database (current or past covers).
+    static QString insuranceSql(const db::SqlDialect &dialect, bool past);
+    bool chkInsurance(const QString &strCoverNoteNo, const QString &strCmpnyCode) const;
+    // True when another vehicle's current cover (any vehicle's, with an empty
+    // number) has that company and cover note.
+    bool CheckDuplicateInsurance(const QString &strRegnNo, const QString &strCoverNoteNo,
+                                 const QString &strCmpnyCode) const;
+    // Replaces the current cover, keeping the replaced one as history.
+    QString updateInsurance(const QString &strRegNo, const QString &strCmpnyCode, int intInsType,
+                            const QString &strInsFromDt, const QString &strInsUptoDt,
+                            const QString &strCoverNoteNo) const;
+
+    // Re-assignment (9): the next free number of the series, the fee used,
+    // the change recorded and the vehicle renamed. "success-" + the new number.
+    QString reAssignNumber(const QString &strOldVehNo, const QString &strVehNoGenString,
+                           const QString &strRcptNo, const QString &strUser, const QString &strOpDate,
+                           const QString &strReason, const QString &strFinRefNo) const;
+    db::Recordset getReAssignNo(const QString &strRegnNo, const QString &strRcptNo) const;
+
+    // Surrender (65), cancellation and release (66) of the certificate, saved at once.
+    QString UpdateRCSurr(const QString &strRegNo, const QString &strSurrDt, const QString &strFileRefNo,
+                         const QString &strAppBy, const QString &strReason, const QString &strRC,
+                         const QString &strRCSNo, const QString &strPermit, const QString &strPermitSNo,
+                         const QString &strFC, const QString &strFCSNo, const QString &strTaxExem,
+                         const QString &strUsrName, const QString &strOpDt, const QString &strRcptNo) const;
+    QString UpdateRCCancel(const QString &strRegNo, const QString &strCancelDt, const QString &strFileRefNo,
+                           const QString &strAppBy, const QString &strReason, const QString &strCancelAuth,
+                           const QString &strUsrName, const QString &strOpDt) const;
+    db::Recordset getRCSurrDetails(const QString &strRegNo) const;
+    db::Recordset getRCCancelDetails(const QString &strRegNo) const;
+    QString UpdateReleaseRC(const QString &strRegNo, const QString &strReleaseDt, const QString &strFileRefNo,
+                            const QString &strAppBy, const QString &strUsrName, const QString &strOpDt,
+                            const QString &strRelRcptNo) const;
 
 protected:
     QString temporaryNumber() const override;

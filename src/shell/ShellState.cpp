@@ -2,7 +2,7 @@
 
 #include "taxengine/ClsTaxSlab.h"
 #include "common/Main.h"
-#include "register/TransactionAllowed.h"
+#include "register/vehicle/TransactionAllowed.h"
 #include "register/clsRegistration.h"
 #include "common/globals.h"
 

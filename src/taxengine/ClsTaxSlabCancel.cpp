@@ -5,7 +5,7 @@
 #include "register/RegisterServices.h"
 #include "register/RegisterSql.h"
 #include "taxengine/TaxLedgerSql.h"
-#include "register/clsRegistrationFees.h"
+#include "register/fees/clsRegistrationFees.h"
 #include "common/globals.h"
 
 #include "platform/db/DbError.h"

@@ -4,7 +4,7 @@
 #include "common/Main.h"
 #include "register/RegisterSql.h"
 #include "taxengine/TaxLedgerSql.h"
-#include "register/clsRegistrationFees.h"
+#include "register/fees/clsRegistrationFees.h"
 #include "common/globals.h"
 
 #include "platform/db/DbError.h"

@@ -2,7 +2,7 @@
 #include "taxengine/ClsTaxSlab.h"
 #include "register/RegisterSql.h"
 #include "taxengine/TaxLedgerSql.h"
-#include "register/clsRegistrationFees.h"
+#include "register/fees/clsRegistrationFees.h"
 #include "common/globals.h"
 
 #include "platform/db/DbError.h"

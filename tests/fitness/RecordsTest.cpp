@@ -1,7 +1,7 @@
 #include "FitnessFixture.h"
 
-#include "register/ApprovalQueue.h"
-#include "register/PendingText.h"
+#include "register/queue/ApprovalQueue.h"
+#include "register/queue/PendingText.h"
 
 namespace {
 

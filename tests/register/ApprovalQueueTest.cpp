@@ -1,5 +1,5 @@
-#include "register/ApprovalQueue.h"
-#include "register/PendingText.h"
+#include "register/queue/ApprovalQueue.h"
+#include "register/queue/PendingText.h"
 #include "RegisterFixture.h"
 
 namespace {

@@ -1,5 +1,5 @@
 #include "RegisterFixture.h"
-#include "register/clsCheck.h"
+#include "register/vehicle/clsCheck.h"
 
 #include "platform/db/DbError.h"
 

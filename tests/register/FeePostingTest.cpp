@@ -179,5 +179,6 @@ TEST(DemoOfficeTest, TakesARealFee)
     EXPECT_EQ(fees.updateAccount(p), "A1");
     p.strUserName = "ADMIN";
     EXPECT_EQ(fees.updateAccount(p), "AD1");
-    EXPECT_EQ(database.scalar("SELECT SUM(FEES + FINE) FROM ACCOUNT").toDouble(), 2 * (300 + 50 + 150));
+    EXPECT_EQ(database.scalar("SELECT SUM(FEES + FINE) FROM ACCOUNT WHERE A_REG_NO = ?", {p.strVehNo}).toDouble(),
+              2 * (300 + 50 + 150));
 }

@@ -1,4 +1,4 @@
-#include "register/PrintHeads.h"
+#include "register/fees/PrintHeads.h"
 #include "TestDatabase.h"
 #include "common/globals.h"
 

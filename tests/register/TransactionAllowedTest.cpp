@@ -1,6 +1,6 @@
-#include "register/TransactionAllowed.h"
+#include "register/vehicle/TransactionAllowed.h"
 #include "RegisterFixture.h"
-#include "register/clsCheck.h"
+#include "register/vehicle/clsCheck.h"
 
 #include "platform/ui/MessageBox.h"
 

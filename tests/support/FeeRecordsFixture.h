@@ -1,7 +1,7 @@
 #pragma once
 
 #include "TestDatabase.h"
-#include "register/clsRegistrationFees.h"
+#include "register/fees/clsRegistrationFees.h"
 #include "common/globals.h"
 
 // An office database with the office codes loaded, for the fee-record tests.

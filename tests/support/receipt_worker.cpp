@@ -1,7 +1,7 @@
 // qv_receipt_worker DBFILE COUNT USER: posts COUNT fee receipts as cashier USER,
 // one transaction each, as another workstation would, and prints the numbers.
 #include "Worker.h"
-#include "register/clsRegistrationFees.h"
+#include "register/fees/clsRegistrationFees.h"
 
 int main(int argc, char *argv[])
 {

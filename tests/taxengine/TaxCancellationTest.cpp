@@ -1,6 +1,6 @@
 #include "LedgerFixture.h"
 #include "register/RegisterServices.h"
-#include "register/clsRegistrationFees.h"
+#include "register/fees/clsRegistrationFees.h"
 
 class TaxCancellationTest : public LedgerTest
 {

@@ -1,19 +1,8 @@
 #include "UsersFixture.h"
 #include "users/clsCheckUser.h"
 
-namespace {
-// The duplicate-certificate table belongs to a part of the program not built
-// yet; until it is, the test gives it the columns read here.
-void createMissingEntryTables(TestDatabase &database)
-{
-    database.exec("CREATE TABLE IF NOT EXISTS DUP_CERTIFICATE (RCPT_NO VARCHAR(17), DEAL_CD VARCHAR(20), "
-                  "DEAL_DT DATE)");
-}
-} // namespace
-
 TEST_F(UsersTest, WhoEnteredAndWhoApproved)
 {
-    createMissingEntryTables(*database);
     database->exec("INSERT INTO VERIFY_DTLS (RCPT_NO, PUR_CD, VERIFIED_BY, VERIFIED_ON) "
                    "VALUES ('R1', 29, 'OFFICER1', '2024-06-14'), ('R1', 72, 'OFFICER2', NULL)");
     database->exec("INSERT INTO TEMP_APROVE (RECP_NO, PUR_CD, DEAL_CD, OP_DT) "
@@ -24,8 +13,9 @@ TEST_F(UsersTest, WhoEnteredAndWhoApproved)
         "INSERT INTO FITNESS_INFO (FEE_RCPT_NO, DEAL_CD, OP_DT) VALUES ('F2', 'INSP2', '2024-06-11')");
     database->exec("INSERT INTO P_OWNER (RCPT_NO, DEAL_CD, OP_DT) VALUES ('R3', 'CLERK2', '2024-06-10')");
     database->exec("INSERT INTO PVT_RE_REGN (RECP_NO, DEAL_CD, OP_DT) VALUES ('R4', '', '2024-06-09')");
-    database->exec(
-        "INSERT INTO DUP_CERTIFICATE (RCPT_NO, DEAL_CD, DEAL_DT) VALUES ('R1', 'CLERK4', '2024-06-08')");
+    database->exec("INSERT INTO DUP_CERTIFICATE (RCPT_NO, PUR_CD, DEAL_CD, DEAL_DT) VALUES ('R1', 29, "
+                   "'CLERK4', '2024-06-08')");
+    database->exec("INSERT INTO VEH_CONV (RCPT_NO, DEAL_CD, OP_DT) VALUES ('R6', 'CLERK5', '2024-06-07')");
 
     clsCheckUser users;
     const struct
@@ -42,7 +32,8 @@ TEST_F(UsersTest, WhoEnteredAndWhoApproved)
         {"R3", 74, "E", "CLERK2 on 10-Jun-2024"},
         {"R4", 20, "E", " on 09-Jun-2024"}, // no user stored
         {"R2", 1, "E", "CLERK3"},           // pending, no date
-        {"R5", 1, "E", ""},                 // purpose without a table of its own
+        {"R6", 49, "E", "CLERK5 on 07-Jun-2024"},
+        {"R5", 1, "E", ""}, // purpose without a table of its own
         {"R1", 29, "A", "OFFICER1 on 14-Jun-2024"},
         {"R1", 72, "A", "OFFICER2"}, // the purpose asked for, no date
         {"R1", 72, "e", "OFFICER2"}, // only "E" asks for the entry

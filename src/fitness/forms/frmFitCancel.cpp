@@ -1,8 +1,8 @@
 #include "fitness/forms/frmFitCancel.h"
 
 #include "common/Main.h"
-#include "register/TransactionAllowed.h"
-#include "register/clsCheck.h"
+#include "register/vehicle/TransactionAllowed.h"
+#include "register/vehicle/clsCheck.h"
 #include "common/forms/FieldChecks.h"
 #include "common/forms/KeyFilters.h"
 #include "common/forms/ScreenUtilities.h"

@@ -2,7 +2,7 @@
 
 #include "common/ConnectionSettings.h"
 #include "common/Main.h"
-#include "register/PrintHeads.h"
+#include "register/fees/PrintHeads.h"
 #include "common/PrintTexts.h"
 #include "shell/ShellState.h"
 #include "common/clsDBConnect.h"

@@ -3,7 +3,7 @@
 #include "register/clsRegistration.h"
 
 #include "common/Main.h"
-#include "register/PendingText.h"
+#include "register/queue/PendingText.h"
 #include "register/RegisterSql.h"
 #include "common/globals.h"
 

@@ -1,6 +1,6 @@
-#include "register/PrintHeads.h"
+#include "register/fees/PrintHeads.h"
 
-#include "register/clsRegistrationFees.h"
+#include "register/fees/clsRegistrationFees.h"
 #include "common/globals.h"
 
 namespace Main {

@@ -1,7 +1,7 @@
 // Receipt and fee look-ups: read only, each answering a record set of its own.
 #include "common/Main.h"
 #include "register/RegisterSql.h"
-#include "register/clsRegistrationFees.h"
+#include "register/fees/clsRegistrationFees.h"
 
 namespace {
 

@@ -2,7 +2,7 @@
 #include "common/Main.h"
 #include "common/PrintPmt.h"
 #include "register/RegisterSql.h"
-#include "register/clsRegistrationFees.h"
+#include "register/fees/clsRegistrationFees.h"
 #include "common/globals.h"
 
 #include "platform/db/DbError.h"

@@ -1,7 +1,7 @@
-#include "register/TransactionAllowed.h"
+#include "register/vehicle/TransactionAllowed.h"
 
 #include "common/Main.h"
-#include "register/clsCheck.h"
+#include "register/vehicle/clsCheck.h"
 #include "register/clsRegistration.h"
 #include "common/globals.h"
 

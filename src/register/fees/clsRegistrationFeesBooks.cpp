@@ -1,6 +1,6 @@
 // Receipt books and receipt numbers.
 #include "common/Main.h"
-#include "register/clsRegistrationFees.h"
+#include "register/fees/clsRegistrationFees.h"
 #include "common/globals.h"
 
 #include "platform/db/DbError.h"

@@ -1,4 +1,4 @@
-#include "register/PendingText.h"
+#include "register/queue/PendingText.h"
 
 #include "platform/db/DbError.h"
 

@@ -2,7 +2,7 @@
 #include "register/clsRegistration.h"
 
 #include "register/ColumnValues.h"
-#include "register/PendingText.h"
+#include "register/queue/PendingText.h"
 #include "register/RegisterSql.h"
 #include "common/globals.h"
 

@@ -1,6 +1,6 @@
 // The fee schedule, its look-ups and the office's print headings.
 #include "common/Main.h"
-#include "register/clsRegistrationFees.h"
+#include "register/fees/clsRegistrationFees.h"
 #include "common/globals.h"
 
 #include "platform/db/DbError.h"

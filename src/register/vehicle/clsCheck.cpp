@@ -1,4 +1,4 @@
-#include "register/clsCheck.h"
+#include "register/vehicle/clsCheck.h"
 
 #include "common/Main.h"
 #include "register/RegisterSql.h"

@@ -1,4 +1,4 @@
-#include "register/ApprovalQueue.h"
+#include "register/queue/ApprovalQueue.h"
 
 #include "register/ColumnValues.h"
 #include "common/Main.h"
@@ -164,6 +164,12 @@ void ApprovalQueue::storeEntry(const QString &strRecpNo, const QString &strRegNo
     replaceTempAprove(strRecpNo, intPurCd, strDesp, strUsrName, strOpDt);
     if (!blnFirstEntry)
         return;
+    markFeeUsed(strRecpNo, intPurCd);
+    queueTransaction(strRecpNo, strRegNo, intPurCd);
+}
+
+void ApprovalQueue::markFeeUsed(const QString &strRecpNo, int intPurCd)
+{
     gCnn.execute(
         QStringLiteral("UPDATE ACCOUNT SET FLAG = 1 WHERE RECP_NO = ? AND PUR_CD = ? AND FLAG IS NULL"),
         {strRecpNo, intPurCd});
@@ -171,7 +177,42 @@ void ApprovalQueue::storeEntry(const QString &strRecpNo, const QString &strRegNo
         QStringLiteral(
             "UPDATE OTH_OFF_PAYMENT SET FLAG = 1 WHERE OFF_RCPT_NO = ? AND PUR_CD = ? AND FLAG IS NULL"),
         {strRecpNo, intPurCd});
-    queueTransaction(strRecpNo, strRegNo, intPurCd);
+}
+
+bool ApprovalQueue::userHolds(const QString &menuItem, int purCd)
+{
+    if (gstrUserId.isEmpty())
+        return false;
+    const db::Recordset rs = gCnn.query(
+        QStringLiteral("SELECT PUR_CD FROM USR_PERMISSIONS WHERE USER_ID = ? AND INTERNAL_NAME = ?"),
+        {gstrUserId, menuItem});
+    if (!RegisterSql::hasRow(rs))
+        return false;
+    return purCd <= 0 || hasPurpose(rs.text(QStringLiteral("PUR_CD")), purCd);
+}
+
+QString ApprovalQueue::decisionRefusal(const QString &strRecpNo, const QString &strRegNo, int intPurCd,
+                                       const QString &strUsrName, bool mustWait)
+{
+    // The right is the logged-in user's, whatever mode the calling screen
+    // believes it is in, and the decision carries that user's name.
+    if (!userHolds(QStringLiteral("mnuGrntAprov"), intPurCd))
+        return QStringLiteral("Error: You are not authorised to approve transactions of purpose %1.")
+            .arg(intPurCd);
+    if (strUsrName != gstrUserId)
+        return QStringLiteral("Error: A decision is recorded under the logged-in user only.");
+    if (!mustWait)
+        return {};
+    QString sql = QStringLiteral("SELECT RCPT_NO FROM VERIFY_DTLS WHERE RCPT_NO = ? AND PUR_CD = ? "
+                                 "AND (VERIFIED_FLAG IS NULL OR VERIFIED_FLAG = 'N')");
+    QVariantList params{strRecpNo, intPurCd};
+    if (!strRegNo.isEmpty()) {
+        sql += QStringLiteral(" AND REGN_NO = ?");
+        params.append(strRegNo);
+    }
+    if (!RegisterSql::anyRow(sql, params))
+        return QStringLiteral("Error: No transaction of receipt %1 waits for a decision.").arg(strRecpNo);
+    return {};
 }
 
 void ApprovalQueue::queueTransaction(const QString &strRcptNo, const QString &strRegNo, int intPurCd)

@@ -63,9 +63,22 @@ public:
                            bool blnFirstEntry);
     // Inserts a waiting queue row for a transaction.
     static void queueTransaction(const QString &strRcptNo, const QString &strRegNo, int intPurCd);
+    // Marks the receipt's fee lines of a purpose used, in ACCOUNT and in
+    // OTH_OFF_PAYMENT, where they are not yet used.
+    static void markFeeUsed(const QString &strRecpNo, int intPurCd);
     // Approval: answers the entering clerk of the TEMP_APROVE row (empty when
     // there is none) and deletes the row.
     static QString takeEntry(const QString &strRecpNo, int intPurCd);
+    // What a decision needs before anything is written: the empty text when
+    // the logged-in user holds the approval right of the purpose (the
+    // approval list's permission row names it) and decides in his own name,
+    // and, with mustWait, the transaction (of the vehicle when strRegNo is
+    // given) waits for a decision; otherwise the refusal's "Error: " text.
+    static QString decisionRefusal(const QString &strRecpNo, const QString &strRegNo, int intPurCd,
+                                   const QString &strUsrName, bool mustWait = true);
+    // True when the logged-in user holds the menu item: its permission row
+    // exists and, when purCd is above 0, names that purpose.
+    static bool userHolds(const QString &menuItem, int purCd = 0);
     // Decision: sets flag, reason (NULL when the variant is null), user and date
     // on the transaction's queue rows; answers the rows changed.
     static qint64 recordDecision(const QString &strRecpNo, const QString &strRegNo, int intPurCd,

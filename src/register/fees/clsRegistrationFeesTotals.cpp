@@ -1,7 +1,7 @@
 // Collection totals of a cashier's day.
 #include "common/Main.h"
 #include "register/RegisterSql.h"
-#include "register/clsRegistrationFees.h"
+#include "register/fees/clsRegistrationFees.h"
 #include "common/globals.h"
 
 #include "platform/runtime/Dates.h"

@@ -1,0 +1,406 @@
+#include "postreg/forms/frmDupRC.h"
+
+#include "common/Main.h"
+#include "common/forms/FieldChecks.h"
+#include "common/forms/KeyFilters.h"
+#include "common/forms/ScreenUtilities.h"
+#include "common/globals.h"
+#include "postreg/forms/PostregControls.h"
+#include "register/postreg/ServiceTexts.h"
+#include "register/queue/PendingText.h"
+#include "register/vehicle/TransactionAllowed.h"
+#include "register/vehicle/clsCheck.h"
+
+#include "platform/runtime/Dates.h"
+#include "platform/runtime/Numbers.h"
+#include "platform/ui/Controls.h"
+#include "platform/ui/MessageBox.h"
+
+#include <QComboBox>
+#include <QFormLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QVBoxLayout>
+
+using namespace PostregControls;
+
+namespace {
+
+constexpr int kDuplicateRC = 29;
+constexpr int kDuplicateTaxCard = 72;
+
+// The comma-framed list of a user's permission row of a menu item ("" without
+// a row or purposes): only what the row grants is ever allowed.
+QString framedPurposes(const clsRegistration &registration, const QString &menuItem)
+{
+    const db::Recordset row = registration.getPurCdForTransaction(menuItem, gstrUserId);
+    if (!row.isOpen() || row.eof())
+        return {};
+    const QString list = row.text(QStringLiteral("PUR_CD")).trimmed();
+    return list.isEmpty() ? QString() : QLatin1Char(',') + list + QLatin1Char(',');
+}
+
+} // namespace
+
+frmDupRC::frmDupRC(QWidget *parent) : ui::Form(parent)
+{
+    setObjectName(QStringLiteral("frmDupRC"));
+    setWindowTitle(QStringLiteral("Duplicate Certificate"));
+    auto *layout = new QVBoxLayout(this);
+    auto *heading = new QLabel(QStringLiteral("Duplicate Certificate"), this);
+    heading->setObjectName(QStringLiteral("lblHeading"));
+    layout->addWidget(heading);
+
+    auto *receipt = new QGroupBox(this);
+    receipt->setObjectName(QStringLiteral("fmReceipt"));
+    new QFormLayout(receipt);
+    txtRcptNo = textBox(receipt, "txtRcptNo", 17, QStringLiteral("Receipt No;X;N"));
+    addRow(receipt, QStringLiteral("Receipt No."), txtRcptNo);
+    cboTransaction = listBox(receipt, "cboTransaction", QStringLiteral("Transaction Type;X;N"));
+    rowsOf(receipt)->addRow(cboTransaction);
+    txtVehNo = textBox(receipt, "txtVehNo", 10);
+    addRow(receipt, QStringLiteral("Vehicle No."), txtVehNo);
+    txtRegnDt = textBox(receipt, "txtRegnDt");
+    addRow(receipt, QStringLiteral("Registration Date:"), txtRegnDt);
+    txtOName = textBox(receipt, "txtOName");
+    addRow(receipt, QStringLiteral("Owner's Name:"), txtOName);
+    for (QLineEdit *display : {txtVehNo, txtRegnDt, txtOName})
+        display->setEnabled(false);
+    layout->addWidget(receipt);
+
+    fmDet = frame(this, "fmDet", QString());
+    cboReason = listBox(fmDet, "cboReason", QStringLiteral("Reason For Duplicate Certificate;X;N"));
+    addRow(fmDet, QStringLiteral("Reason:"), cboReason);
+    txtReason = textBox(fmDet, "txtReason", 25, QStringLiteral("Reason For Duplicate Certificate;S;N"));
+    rowsOf(fmDet)->addRow(txtReason);
+    txtFirNo = textBox(fmDet, "txtFirNo", 25, QStringLiteral("FIR/Police Diary No;XC;N"));
+    lblFirNo = addRow(fmDet, QStringLiteral("FIR/Police Diary No."), txtFirNo, "lblFirNo");
+    txtFirDt = textBox(fmDet, "txtFirDt", 11, QStringLiteral("FIR/Police Diary Date;D;N;;DATE"));
+    lblFirDt = addRow(fmDet, QStringLiteral("FIR/Police Diary Date:"), txtFirDt, "lblFirDt");
+    txtPoliceStn = textBox(fmDet, "txtPoliceStn", 35, QStringLiteral("Police Station Where FIR Lodge;S;N"));
+    lblPoliceStn = addRow(fmDet, QStringLiteral("Police Station:"), txtPoliceStn, "lblPoliceStn");
+    txtFinRefNo = textBox(fmDet, "txtFinRefNo", 50, QStringLiteral("Financer Reference No;S;N"));
+    addRow(fmDet, QStringLiteral("Financer Reference No-Dated:"), txtFinRefNo);
+    layout->addWidget(fmDet);
+
+    fmVerify = frame(this, "fmVerify", QStringLiteral("Verification"));
+    optVerified = new QRadioButton(QStringLiteral("Approved"), fmVerify);
+    optVerified->setObjectName(QStringLiteral("optVerified"));
+    optNotVerified = new QRadioButton(QStringLiteral("Not Approved"), fmVerify);
+    optNotVerified->setObjectName(QStringLiteral("optNotVerified"));
+    auto *options = new QHBoxLayout;
+    options->addWidget(optVerified);
+    options->addWidget(optNotVerified);
+    rowsOf(fmVerify)->addRow(options);
+    txtDisaproveReason =
+        textArea(fmVerify, "txtDisaproveReason", 100, QStringLiteral("Disapprove Reason;S;N"));
+    txtDisaproveReason->setEnabled(false);
+    addRow(fmVerify, QStringLiteral("Disapprove Reason:"), txtDisaproveReason);
+    layout->addWidget(fmVerify);
+
+    cmdSave = button(this, "cmdSave", QStringLiteral("&Save"));
+    cmdClear = button(this, "cmdClear", QStringLiteral("&Clear"));
+    cmdExit = button(this, "cmdExit", QStringLiteral("E&xit"));
+    ui::setCausesValidation(cmdClear, false);
+    ui::setCausesValidation(cmdExit, false);
+    setCancelButton(cmdExit);
+    auto *buttons = new QHBoxLayout;
+    for (QPushButton *push : {cmdSave, cmdClear, cmdExit})
+        buttons->addWidget(push);
+    layout->addLayout(buttons);
+
+    setValidateHandler(txtRcptNo, [this] { return receiptValidate(); });
+    connect(cboTransaction, &QComboBox::currentIndexChanged, this, [this] {
+        if (cboTransaction->currentIndex() >= 0)
+            loadTransaction();
+    });
+    connect(cboReason, &QComboBox::currentIndexChanged, this, [this] { reasonClicked(); });
+    connect(optNotVerified, &QRadioButton::clicked, this, [this] { txtDisaproveReason->setEnabled(true); });
+    connect(optVerified, &QRadioButton::clicked, this, [this] { txtDisaproveReason->setEnabled(false); });
+    connect(cmdSave, &QPushButton::clicked, this, [this] { saveClicked(); });
+    connect(cmdClear, &QPushButton::clicked, this, [this] { clearClicked(); });
+    connect(cmdExit, &QPushButton::clicked, this, &QDialog::reject);
+
+    Main::placeForm(this, false, true);
+    cboReason->addItems({QStringLiteral("LOST"), QStringLiteral("TORN"), QStringLiteral("OTHER")});
+    cboReason->setCurrentIndex(-1);
+    setApprovalForm(false);
+}
+
+void frmDupRC::setApprovalForm(bool approval)
+{
+    m_approvalMode = approval;
+    fmDet->setEnabled(!approval);
+    optVerified->setVisible(approval);
+    optNotVerified->setVisible(approval);
+    ui::setLocked(txtDisaproveReason, !approval);
+    txtDisaproveReason->setFocusPolicy(approval ? Qt::StrongFocus : Qt::NoFocus);
+    fmVerify->setVisible(approval || !txtDisaproveReason->toPlainText().trimmed().isEmpty());
+    // An officer decides only the duplicates his approval right names; a clerk
+    // enters only those his own permission row names. No row: nothing.
+    if (approval) {
+        const QString granted = framedPurposes(m_registration, QStringLiteral("mnuGrntAprov"));
+        m_purCdList.clear();
+        for (int purpose : {kDuplicateRC, kDuplicateTaxCard})
+            if (ApprovalQueue::hasPurpose(granted, purpose))
+                m_purCdList += QLatin1Char(',') + QString::number(purpose);
+        if (!m_purCdList.isEmpty())
+            m_purCdList += QLatin1Char(',');
+    } else {
+        m_purCdList = framedPurposes(m_registration, QStringLiteral("mnuDupRC"));
+        gstrPurCdList = m_purCdList;
+    }
+}
+
+void frmDupRC::keyPress(int &keyAscii)
+{
+    Main::validateKey(keyAscii);
+}
+
+int frmDupRC::selectedPurpose() const
+{
+    return int(rt::val(cboTransaction->currentText().right(3)));
+}
+
+frmDupRC::Decision frmDupRC::decide(QWidget *parent, const QString &receipt, int purpose)
+{
+    gblnTransVerified = false;
+    frmDupRC screen(parent);
+    screen.VerifyRcptNo(receipt, purpose);
+    screen.exec();
+    return Decision{gblnTransVerified, screen.disapproveReason()};
+}
+
+void frmDupRC::VerifyRcptNo(const QString &receipt, int purpose)
+{
+    setApprovalForm(true);
+    m_chosenPurpose = purpose;
+    cmdClear->setVisible(false);
+    setWindowTitle(QStringLiteral("V E R I F I C A T I O N     O F     D U P L I C A T E      R C "));
+    txtRcptNo->setText(receipt);
+    txtRcptNo->setEnabled(false);
+    cboTransaction->setEnabled(false);
+    receiptValidate();
+}
+
+bool frmDupRC::receiptValidate()
+{
+    m_loadSuccess = true;
+    const QString receipt = txtRcptNo->text();
+    Main::clearControls(this);
+    txtRcptNo->setText(receipt);
+    {
+        const QSignalBlocker quiet(cboTransaction);
+        cboTransaction->clear();
+    }
+    QString refusal;
+    int chosenIndex = 0;
+    for (db::Recordset line = m_registration.getReceiptDetail(receipt, 0); line.isOpen() && !line.eof();
+         line.moveNext()) {
+        const int purpose = line.field(QStringLiteral("PUR_CD")).toInt();
+        const QString description = line.text(QStringLiteral("A_DESC"));
+        if (!ApprovalQueue::hasPurpose(m_purCdList, purpose)) {
+            refusal += (refusal.isEmpty() ? QStringLiteral("You are not Authorized for transaction ")
+                                          : QStringLiteral(", ")) +
+                       description;
+            continue;
+        }
+        const db::Recordset queued = m_registration.getPendingTransaction(receipt, purpose);
+        const QString flag =
+            queued.isOpen() && !queued.eof() ? queued.text(QStringLiteral("VERIFIED_FLAG")) : QString();
+        if (flag == QLatin1String("Y") || flag == QLatin1String("R"))
+            continue;
+        if (purpose == m_chosenPurpose)
+            chosenIndex = cboTransaction->count();
+        const QSignalBlocker quiet(cboTransaction);
+        cboTransaction->addItem(description + QString(100, QLatin1Char(' ')) + QLatin1Char(':') +
+                                rt::zeroPad(purpose, 3));
+    }
+    if (cboTransaction->count() > 0) {
+        {
+            const QSignalBlocker quiet(cboTransaction);
+            cboTransaction->setCurrentIndex(chosenIndex);
+        }
+        loadTransaction();
+        return m_loadSuccess;
+    }
+    ui::information(refusal.isEmpty() ? QStringLiteral("No Transaction Pending Against This Receipt No.")
+                                      : refusal);
+    Main::selectAllText(txtRcptNo);
+    return false;
+}
+
+bool frmDupRC::loadTransaction()
+{
+    const auto fail = [this] {
+        m_loadSuccess = false;
+        if (txtRcptNo->isEnabled())
+            txtRcptNo->setFocus();
+        return false;
+    };
+    txtDisaproveReason->clear();
+    const int purpose = selectedPurpose();
+    const db::Recordset queued = m_registration.getPendingTransaction(txtRcptNo->text(), purpose);
+    if (!queued.isOpen() || queued.eof()) {
+        m_firstEntry = true;
+    } else {
+        if (const QString reason = queued.text(QStringLiteral("REASON_VERIFY")); !reason.isEmpty())
+            txtDisaproveReason->setPlainText(reason);
+        if (queued.text(QStringLiteral("VERIFIED_FLAG")) == QLatin1String("Y")) {
+            ui::information(QStringLiteral("Transaction has already been verified."));
+            return fail();
+        }
+        m_firstEntry = false;
+    }
+    const db::Recordset fee = m_hypth.getAccount(txtRcptNo->text(), purpose, true, false);
+    txtVehNo->setText(fee.isOpen() && !fee.eof() ? fee.text(QStringLiteral("A_REG_NO")) : QString());
+    if (txtVehNo->text().isEmpty()) {
+        ui::information(QStringLiteral("Invalid receipt number."));
+        return fail();
+    }
+    if (!Main::chkTransactionAllowed(txtVehNo->text(), clsCheck(), true, true, false, true, false, true,
+                                     true))
+        return fail();
+    if (!loadOwnerDetails(txtVehNo->text(), purpose))
+        return fail();
+    loadDuplicateDetails(purpose);
+    fmVerify->setVisible(m_approvalMode || !txtDisaproveReason->toPlainText().trimmed().isEmpty());
+    m_snapshot = Main::getFormSnapshot(this);
+    return true;
+}
+
+bool frmDupRC::loadOwnerDetails(const QString &regnNo, int purpose)
+{
+    const db::Recordset owner = m_registration.getAllOwnerDetails(regnNo, QString(), false);
+    if (!owner.isOpen() || owner.eof())
+        return false;
+    if (owner.text(QStringLiteral("F_NAME")).isEmpty() && owner.text(QStringLiteral("ADD1")).isEmpty()) {
+        ui::information(QStringLiteral("Backlog details of this vehicle are pending."));
+        return false;
+    }
+    if (!owner.text(QStringLiteral("O_NAME")).isEmpty())
+        txtOName->setText(owner.text(QStringLiteral("O_NAME")));
+    if (const QDate regnDt = owner.field(QStringLiteral("REGN_DT")).toDate(); regnDt.isValid())
+        txtRegnDt->setText(rt::formatDate(regnDt));
+    txtFinRefNo->setEnabled(purpose == kDuplicateRC &&
+                            owner.text(QStringLiteral("HYPO_CD")) == QLatin1String("Y"));
+    return true;
+}
+
+void frmDupRC::loadDuplicateDetails(int purpose)
+{
+    const db::Recordset row =
+        m_registration.getDuplicateCertificateDtl(txtRcptNo->text(), purpose, QString());
+    m_rowExists = row.isOpen() && !row.eof();
+    if (!m_rowExists) {
+        loadPendingEntry(purpose);
+        return;
+    }
+    if (const QString reason = row.text(QStringLiteral("REASON")); !reason.isEmpty()) {
+        const int index = cboReason->findText(reason);
+        cboReason->setCurrentIndex(index == 0 || index == 1 ? index : 2);
+        txtReason->setText(reason);
+    }
+    if (const QString firNo = row.text(QStringLiteral("FIR_NO")); !firNo.isEmpty())
+        txtFirNo->setText(firNo);
+    if (const QDate firDt = row.field(QStringLiteral("FIR_DT")).toDate(); firDt.isValid())
+        txtFirDt->setText(rt::formatDate(firDt));
+    if (const QString station = row.text(QStringLiteral("POLICE_STATION")); !station.isEmpty())
+        txtPoliceStn->setText(station);
+    if (const QString finRef = row.text(QStringLiteral("HYPTH_REF_NO")); !finRef.isEmpty())
+        txtFinRefNo->setText(finRef);
+}
+
+void frmDupRC::loadPendingEntry(int purpose)
+{
+    const db::Recordset pending = m_registration.getTempAproveDtl(txtRcptNo->text(), purpose);
+    if (!pending.isOpen() || pending.eof())
+        return;
+    QStringList fields = PendingText::split(pending.text(QStringLiteral("DESP")));
+    while (fields.size() < ServiceTexts::kDuplicateFields)
+        fields.append(QString());
+    const int index = cboReason->findText(fields[0]);
+    cboReason->setCurrentIndex(index >= 0 ? index : 2);
+    txtReason->setText(fields[0]);
+    txtFirNo->setText(fields[1]);
+    txtFirDt->setText(fields[2]);
+    txtPoliceStn->setText(fields[3]);
+    txtFinRefNo->setText(fields[4]);
+}
+
+void frmDupRC::reasonClicked()
+{
+    const bool lost = cboReason->currentText() == QLatin1String("LOST");
+    for (QWidget *fir :
+         std::initializer_list<QWidget *>{txtFirNo, lblFirNo, txtFirDt, lblFirDt, txtPoliceStn, lblPoliceStn})
+        fir->setVisible(lost);
+    if (!lost) {
+        txtFirNo->clear();
+        txtFirDt->clear();
+        txtPoliceStn->clear();
+    }
+    const bool other = cboReason->currentText().startsWith(QLatin1Char('O'));
+    txtReason->setVisible(other);
+    txtReason->setText(other ? QString() : cboReason->currentText());
+}
+
+void frmDupRC::saveClicked()
+{
+    if (!Main::validateForm(this))
+        return;
+    if (m_approvalMode && !optVerified->isChecked() && !optNotVerified->isChecked()) {
+        ui::information(QStringLiteral("Please Select Approve or Disapprove."));
+        return;
+    }
+    if (!m_approvalMode && Main::getFormSnapshot(this).compare(m_snapshot, Qt::CaseInsensitive) == 0) {
+        ui::information(QStringLiteral("Shown values and entered values are same. Nothing changed."));
+        return;
+    }
+    if (!ui::askYesNo(QStringLiteral("Please Confirm. Do you want to Save the data.")))
+        return;
+    const QString today = Main::getServerDate();
+    const int purpose = selectedPurpose();
+    const QString receipt = txtRcptNo->text();
+    const QString status =
+        m_rowExists ? m_registration.updateDuplicateCertificateWithOldVersion(
+                          txtVehNo->text(), receipt, purpose, txtReason->text(), txtFirNo->text(),
+                          txtFirDt->text(), txtPoliceStn->text(), gstrUserId, today, optVerified->isChecked(),
+                          m_approvalMode, txtDisaproveReason->toPlainText(), txtFinRefNo->text())
+                    : m_registration.updateDuplicateCertificate(
+                          txtVehNo->text(), receipt,
+                          {txtReason->text(), txtFirNo->text(),
+                           rt::isDate(txtFirDt->text()) ? rt::formatDate(*rt::parseDate(txtFirDt->text()))
+                                                        : QString(),
+                           txtPoliceStn->text(), txtFinRefNo->text()},
+                          purpose, gstrUserId, today, optVerified->isChecked(), m_approvalMode,
+                          txtDisaproveReason->toPlainText().trimmed(), m_firstEntry);
+    if (status == QLatin1String("success")) {
+        ui::information(QStringLiteral("Receipt No ") + receipt +
+                        QStringLiteral(" For Duplicate Certificate Details Data Entry Recorded."));
+        clearClicked();
+    } else if (status == QLatin1String("VerifySuccess")) {
+        ui::information(QStringLiteral("Verified Receipt No ") + receipt +
+                        QStringLiteral(" For Duplicate Certificate Details Data Entry."));
+        gblnTransVerified = true;
+        m_disapproveReason = optVerified->isChecked() ? QString() : txtDisaproveReason->toPlainText();
+        accept();
+    } else {
+        ui::information(status);
+    }
+}
+
+void frmDupRC::clearClicked()
+{
+    Main::clearControls(this);
+    {
+        const QSignalBlocker quiet(cboTransaction);
+        cboTransaction->clear();
+    }
+    m_snapshot.clear();
+    txtRcptNo->setFocus();
+}

@@ -1,0 +1,90 @@
+#pragma once
+
+#include "register/clsRegistration.h"
+#include "register/postreg/clsHypth.h"
+
+#include "platform/ui/Form.h"
+
+class QComboBox;
+class QGroupBox;
+class QLabel;
+class QLineEdit;
+class QPlainTextEdit;
+class QPushButton;
+class QRadioButton;
+
+// "Duplicate Certificate": the entry of a duplicate registration certificate
+// (29) or tax card (72) against its fee receipt, and, opened from the
+// approval list through decide(), the officer's decision on it.
+class frmDupRC : public ui::Form
+{
+    Q_OBJECT
+public:
+    explicit frmDupRC(QWidget *parent = nullptr);
+
+    // What the approval list learns once the screen is closed.
+    struct Decision
+    {
+        bool verified = false;    // a decision was saved (gblnTransVerified)
+        QString disapproveReason; // the reason of a disapproval, "" after an approval
+    };
+    // Opens the screen modally in approval form on the chosen transaction of
+    // the receipt (the first pending one the approver may decide when purpose
+    // is 0) and answers what was decided.
+    static Decision decide(QWidget *parent, const QString &receipt, int purpose);
+
+    // Puts the screen in approval form and loads the receipt's transaction of
+    // that purpose (the first one listed when purpose is 0).
+    void VerifyRcptNo(const QString &receipt, int purpose = 0);
+    bool approvalMode() const { return m_approvalMode; }
+    const QString &disapproveReason() const { return m_disapproveReason; }
+
+    QLineEdit *txtRcptNo;
+    QComboBox *cboTransaction;
+    QLineEdit *txtVehNo;
+    QLineEdit *txtRegnDt;
+    QLineEdit *txtOName;
+    QGroupBox *fmDet;
+    QComboBox *cboReason;
+    QLineEdit *txtReason;
+    QLabel *lblFirNo;
+    QLineEdit *txtFirNo;
+    QLabel *lblFirDt;
+    QLineEdit *txtFirDt;
+    QLabel *lblPoliceStn;
+    QLineEdit *txtPoliceStn;
+    QLineEdit *txtFinRefNo;
+    QGroupBox *fmVerify;
+    QRadioButton *optVerified;
+    QRadioButton *optNotVerified;
+    QPlainTextEdit *txtDisaproveReason;
+    QPushButton *cmdSave;
+    QPushButton *cmdClear;
+    QPushButton *cmdExit;
+
+protected:
+    void keyPress(int &keyAscii) override;
+
+private:
+    void setApprovalForm(bool approval);
+    int selectedPurpose() const;
+    bool receiptValidate();
+    bool loadTransaction();
+    bool loadOwnerDetails(const QString &regnNo, int purpose);
+    void loadDuplicateDetails(int purpose);
+    void loadPendingEntry(int purpose);
+    void reasonClicked();
+    void saveClicked();
+    void clearClicked();
+
+    clsRegistration m_registration;
+    clsHypth m_hypth;
+    bool m_approvalMode = false;
+    int m_chosenPurpose = 0;
+    QString m_purCdList; // ",29,72," : the purposes this user may handle here
+    bool m_rowExists = false;
+    bool m_firstEntry = false;
+    bool m_loadSuccess = false;
+    QString m_snapshot;
+    QString m_disapproveReason;
+};

@@ -1,0 +1,444 @@
+#include "postreg/forms/frmRCSurrCancel.h"
+
+#include "common/Main.h"
+#include "common/forms/FieldChecks.h"
+#include "common/forms/KeyFilters.h"
+#include "common/forms/ScreenUtilities.h"
+#include "common/globals.h"
+#include "postreg/forms/PostregControls.h"
+#include "register/vehicle/clsCheck.h"
+
+#include "platform/runtime/Clock.h"
+#include "platform/runtime/Dates.h"
+#include "platform/ui/Controls.h"
+#include "platform/ui/MessageBox.h"
+
+#include <QCheckBox>
+#include <QFormLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QVBoxLayout>
+
+#include <tuple>
+#include <utility>
+
+using namespace PostregControls;
+
+namespace {
+
+constexpr int kSurrender = 65;
+constexpr int kRelease = 66;
+const QString kCrLf = QStringLiteral("\r\n");
+
+QString tick(const QCheckBox *box)
+{
+    return box->isChecked() ? QStringLiteral("1") : QStringLiteral("0");
+}
+
+} // namespace
+
+frmRCSurrCancel::frmRCSurrCancel(QWidget *parent) : ui::Form(parent)
+{
+    setObjectName(QStringLiteral("frmRCSurrCancel"));
+    setWindowTitle(QStringLiteral("RC Cancellation"));
+    auto *layout = new QVBoxLayout(this);
+    auto *title = new QLabel(QStringLiteral("RC Cancellation"), this);
+    title->setObjectName(QStringLiteral("lblTitle"));
+    layout->addWidget(title);
+
+    frVehDetl = frame(this, "frVehDetl", QStringLiteral("Vehicle Details"));
+    txtRecpNo = textBox(frVehDetl, "txtRecpNo", 11, QStringLiteral("Receipt No;X;N"));
+    lblRcptNo = addRow(frVehDetl, QStringLiteral("Enter the Receipt No."), txtRecpNo, "lblRcptNo");
+    txtVehNo = textBox(frVehDetl, "txtVehNo", 10, QStringLiteral("Vehicle No;XB;N"));
+    addRow(frVehDetl, QStringLiteral("Enter Vehicle No."), txtVehNo);
+    txtChasiNo = textBox(frVehDetl, "txtChasiNo", 20);
+    addRow(frVehDetl, QStringLiteral("Chasis No."), txtChasiNo);
+    txtOName = textBox(frVehDetl, "txtOName", 35);
+    addRow(frVehDetl, QStringLiteral("Owner's Name:"), txtOName);
+    txtAdd = textArea(frVehDetl, "txtAdd", 500);
+    addRow(frVehDetl, QStringLiteral("Address:"), txtAdd);
+    txtVhClass = textBox(frVehDetl, "txtVhClass");
+    addRow(frVehDetl, QStringLiteral("Vehicle Class:"), txtVhClass);
+    txtFitnessvalidity = textBox(frVehDetl, "txtFitnessvalidity", 11);
+    addRow(frVehDetl, QStringLiteral("Fitness validity:"), txtFitnessvalidity);
+    for (QWidget *display :
+         std::initializer_list<QWidget *>{txtChasiNo, txtOName, txtAdd, txtVhClass, txtFitnessvalidity})
+        display->setEnabled(false);
+    layout->addWidget(frVehDetl);
+
+    frSurrDet = frame(this, "frSurrDet", QStringLiteral("Surrender Details"));
+    txtDtSurrender = textBox(frSurrDet, "txtDtSurrender", 11, QStringLiteral("Date of Surrender;D;N"));
+    lblDtSurr = addRow(frSurrDet, QStringLiteral("Date of Surrender:"), txtDtSurrender, "lblDtSurr");
+    txtFileRefNo = textBox(frSurrDet, "txtFileRefNo", 11, QStringLiteral("File Reference No;XC;Y"));
+    addRow(frSurrDet, QStringLiteral("File Reference No."), txtFileRefNo);
+    txtReason = textArea(frSurrDet, "txtReason", 100, QStringLiteral("Reason;S;N"));
+    lblReason = addRow(frSurrDet, QStringLiteral("Reason:"), txtReason, "lblReason");
+    txtApprovedBy = textBox(frSurrDet, "txtApprovedBy", 11, QStringLiteral("Approved By;CB;N"));
+    addRow(frSurrDet, QStringLiteral("Approved By:"), txtApprovedBy);
+    txtCancelAuth = textBox(frSurrDet, "txtCancelAuth", 11, QStringLiteral("Cancelling Authority;XB;N"));
+    lblCancelAuth =
+        addRow(frSurrDet, QStringLiteral("Cancelling Authority:"), txtCancelAuth, "lblCancelAuth");
+    txtCancelAuth->setVisible(false);
+    lblCancelAuth->setVisible(false);
+    cmdSurrDtls = button(frSurrDet, "cmdSurrDtls", QStringLiteral("Surrender Details"));
+    cmdSurrDtls->setVisible(false);
+    cmdSurrDtls->setEnabled(false);
+    rowsOf(frSurrDet)->addRow(cmdSurrDtls);
+    layout->addWidget(frSurrDet);
+
+    frDocSurr = frame(this, "frDocSurr", QStringLiteral("Documents Surrendered"));
+    const auto document = [this](const char *checkName, const QString &caption, const char *serialName) {
+        auto *check = new QCheckBox(caption, frDocSurr);
+        check->setObjectName(QLatin1String(checkName));
+        QLineEdit *serial = textBox(frDocSurr, serialName, 10);
+        rowsOf(frDocSurr)->addRow(check, serial);
+        return std::pair{check, serial};
+    };
+    std::tie(chkRC, txtRCSNo) = document("chkRC", QStringLiteral("RC"), "txtRCSNo");
+    std::tie(chkPermit, txtPermitNo) = document("chkPermit", QStringLiteral("Permit"), "txtPermitNo");
+    std::tie(chkFC, txtFCSNo) = document("chkFC", QStringLiteral("Fitness Certificate"), "txtFCSNo");
+    chkTaxExem = new QCheckBox(QStringLiteral("Applying for Tax Exemption"), frDocSurr);
+    chkTaxExem->setObjectName(QStringLiteral("chkTaxExem"));
+    rowsOf(frDocSurr)->addRow(chkTaxExem);
+    frDocSurr->setVisible(false);
+    layout->addWidget(frDocSurr);
+
+    frOption = frame(this, "frOption", QStringLiteral("Choose option"));
+    optSurrender = new QRadioButton(QStringLiteral("Surrender"), frOption);
+    optSurrender->setObjectName(QStringLiteral("optSurrender"));
+    optCancel = new QRadioButton(QStringLiteral("Cancellation"), frOption);
+    optCancel->setObjectName(QStringLiteral("optCancel"));
+    optReleaseRC = new QRadioButton(QStringLiteral("Release RC"), frOption);
+    optReleaseRC->setObjectName(QStringLiteral("optReleaseRC"));
+    for (QRadioButton *option : {optSurrender, optCancel, optReleaseRC})
+        rowsOf(frOption)->addRow(option);
+    // Nothing on the screen shows the modes: it works in cancellation mode.
+    frOption->setVisible(false);
+    layout->addWidget(frOption);
+
+    cmdSave = button(this, "cmdSave", QStringLiteral("&Save"));
+    cmdExit = button(this, "cmdExit", QStringLiteral("E&xit"));
+    ui::setCausesValidation(cmdExit, false);
+    setCancelButton(cmdExit);
+    auto *buttons = new QHBoxLayout;
+    buttons->addWidget(cmdSave);
+    buttons->addWidget(cmdExit);
+    layout->addLayout(buttons);
+
+    for (const auto &documentBoxes :
+         {std::pair{chkRC, txtRCSNo}, std::pair{chkPermit, txtPermitNo}, std::pair{chkFC, txtFCSNo}}) {
+        QCheckBox *check = documentBoxes.first;
+        QLineEdit *serial = documentBoxes.second;
+        connect(check, &QCheckBox::toggled, this, [this, check, serial] { documentClicked(check, serial); });
+        setValidateHandler(serial, [check, serial, name = check->text()] {
+            if (!check->isChecked() || !serial->text().isEmpty())
+                return true;
+            const QString shortName =
+                name == QLatin1String("Fitness Certificate") ? QStringLiteral("FC") : name;
+            ui::critical(shortName + QStringLiteral(" S.No cannot be blank."));
+            return false;
+        });
+    }
+    for (QRadioButton *option : {optSurrender, optCancel, optReleaseRC})
+        connect(option, &QRadioButton::clicked, this, [this] { setUpMode(); });
+    setValidateHandler(txtVehNo, [this] { return vehicleValidate(); });
+    setValidateHandler(txtRecpNo, [this] { return receiptValidate(); });
+    setValidateHandler(txtDtSurrender, [this] {
+        if (!Main::chkDate(txtDtSurrender))
+            return false;
+        if (*rt::parseDate(txtDtSurrender->text()) < Main::serverDate()) {
+            static const char *const names[] = {"surrender", "cancellation", "release"};
+            ui::critical(QStringLiteral("Date of %1 cannot be less than today's date")
+                             .arg(QLatin1String(names[static_cast<int>(mode())])));
+            return false;
+        }
+        return true;
+    });
+    connect(cmdSurrDtls, &QPushButton::clicked, this, [this] { ui::information(m_surrenderText); });
+    connect(cmdSave, &QPushButton::clicked, this, [this] { saveClicked(); });
+    connect(cmdExit, &QPushButton::clicked, this, &QDialog::reject);
+
+    Main::placeForm(this, false, true);
+    for (QLineEdit *serial : {txtRCSNo, txtPermitNo, txtFCSNo})
+        serial->setEnabled(false);
+    optCancel->setChecked(true);
+    setUpMode();
+}
+
+void frmRCSurrCancel::keyPress(int &keyAscii)
+{
+    Main::validateKey(keyAscii);
+}
+
+frmRCSurrCancel::Mode frmRCSurrCancel::mode() const
+{
+    if (optSurrender->isChecked())
+        return Mode::Surrender;
+    if (optReleaseRC->isChecked())
+        return Mode::Release;
+    return Mode::Cancellation;
+}
+
+void frmRCSurrCancel::setUpMode()
+{
+    Main::clearControls(this);
+    const Mode current = mode();
+    frDocSurr->setVisible(current == Mode::Surrender);
+    for (QWidget *shown :
+         std::initializer_list<QWidget *>{lblCancelAuth, txtCancelAuth, lblReason, txtReason})
+        shown->setVisible(true);
+    switch (current) {
+    case Mode::Surrender:
+        lblDtSurr->setText(QStringLiteral("Date of Surrender"));
+        frSurrDet->setTitle(QStringLiteral("Surrender Details"));
+        break;
+    case Mode::Cancellation:
+        lblDtSurr->setText(QStringLiteral("Date of Cancellation"));
+        frSurrDet->setTitle(QStringLiteral("Cancellation Details"));
+        break;
+    case Mode::Release:
+        lblDtSurr->setText(QStringLiteral("Date of Release"));
+        frSurrDet->setTitle(QStringLiteral("RC Release Details"));
+        break;
+    }
+    lblRcptNo->setVisible(current != Mode::Cancellation);
+    txtRecpNo->setVisible(current != Mode::Cancellation);
+    startAgain();
+}
+
+void frmRCSurrCancel::startAgain()
+{
+    txtVehNo->setEnabled(true);
+    ui::setLocked(txtVehNo, false);
+    txtDtSurrender->setEnabled(false);
+    txtDtSurrender->setText(rt::formatDate(rt::Clock::today()));
+    cmdSurrDtls->setVisible(false);
+    cmdSurrDtls->setEnabled(false);
+    m_surrenderText.clear();
+}
+
+void frmRCSurrCancel::documentClicked(QCheckBox *document, QLineEdit *serialNo)
+{
+    if (mode() != Mode::Surrender)
+        return;
+    if (document->isChecked()) {
+        serialNo->setEnabled(true);
+        serialNo->setFocus();
+    } else {
+        serialNo->clear();
+        serialNo->setEnabled(false);
+    }
+}
+
+bool frmRCSurrCancel::vehicleValidate()
+{
+    txtVehNo->setText(txtVehNo->text().trimmed());
+    Main::chkNotBlank(txtVehNo);
+    const QString regnNo = txtVehNo->text();
+    if (regnNo.size() < 10) {
+        ui::critical(QStringLiteral("Minimum length of vehicle number is 10"));
+        return false;
+    }
+    if (!chkVehicleAllowed(regnNo) || !showOwnerDetails(regnNo))
+        return false;
+    if (mode() == Mode::Release && !loadSurrenderDetails(regnNo)) {
+        ui::exclamation(QStringLiteral("No record for surrender found!"));
+        return false;
+    }
+    return true;
+}
+
+bool frmRCSurrCancel::chkVehicleAllowed(const QString &regnNo)
+{
+    const clsCheck check;
+    const QString today = Main::getServerDate();
+    QString reasons;
+    const auto add = [&reasons](const QString &reason) { reasons += reason + kCrLf + QLatin1Char('\t'); };
+    if (!check.chkTaxClear(regnNo, today))
+        add(QStringLiteral(" Tax is not clear"));
+    if (check.chkFitnessValidity(regnNo, today))
+        add(QStringLiteral(" Is not fit (Either Renewal the Registration or Fitness First)"));
+    if (check.chkRCCancelled(regnNo))
+        add(QStringLiteral(" RC Cancelled"));
+    if (reasons.isEmpty())
+        return true;
+    ui::information(QStringLiteral("Further Transaction Not Allowed") + kCrLf +
+                    QStringLiteral("For Vehicle : ") + regnNo + kCrLf +
+                    QStringLiteral("Due To Following Reason(s):") + kCrLf + kCrLf + QLatin1Char('\t') +
+                    reasons);
+    return false;
+}
+
+bool frmRCSurrCancel::showOwnerDetails(const QString &regnNo)
+{
+    const db::Recordset owner = m_registration.getAllOwnerDetails(regnNo, QString(), false);
+    if (!owner.isOpen() || owner.eof()) {
+        // Only a vehicle of the register can be surrendered, released or cancelled.
+        ui::critical(QStringLiteral("No record found for this vehicle."));
+        return false;
+    }
+    if (!owner.text(QStringLiteral("O_NAME")).isEmpty())
+        txtOName->setText(owner.text(QStringLiteral("O_NAME")));
+    if (!owner.text(QStringLiteral("CHASI_NO")).isEmpty())
+        txtChasiNo->setText(owner.text(QStringLiteral("CHASI_NO")));
+    if (const QDate fitDt = owner.field(QStringLiteral("FIT_DT")).toDate(); fitDt.isValid())
+        txtFitnessvalidity->setText(rt::formatDate(fitDt));
+    if (!owner.field(QStringLiteral("VH_CLASS")).isNull())
+        txtVhClass->setText(m_registration.getVhClass(owner.field(QStringLiteral("VH_CLASS")).toInt()));
+    QStringList address;
+    for (const char *column : {"ADD1", "ADD2", "CITY", "PINCODE"})
+        if (const QString part = owner.text(QLatin1String(column)); !part.isEmpty())
+            address.append(part);
+    txtAdd->setPlainText(address.join(QLatin1Char(' ')));
+    if (address.isEmpty())
+        ui::critical(QStringLiteral("Incomplete owner details."));
+    return true;
+}
+
+bool frmRCSurrCancel::loadSurrenderDetails(const QString &regnNo)
+{
+    const db::Recordset surrender = m_registration.getRCSurrDetails(regnNo);
+    if (!surrender.isOpen() || surrender.eof())
+        return false;
+    QString details;
+    if (const QDate surrDt = surrender.field(QStringLiteral("SURR_DT")).toDate(); surrDt.isValid())
+        details += QStringLiteral("Date: ") + rt::formatDate(surrDt);
+    const std::pair<const char *, const char *> lines[] = {
+        {"File: ", "FILE_REF_NO"}, {"Approved by: ", "APPROVED_BY"}, {"Reason: ", "REASON"}};
+    for (const auto &[caption, column] : lines)
+        if (const QString value = surrender.text(QLatin1String(column)); !value.isEmpty())
+            details += kCrLf + QLatin1Char('\t') + QLatin1String(caption) + value;
+    if (!details.isEmpty()) {
+        m_surrenderText = QStringLiteral("Surrender details:") + kCrLf + QLatin1Char('\t') + details;
+        cmdSurrDtls->setVisible(true);
+        cmdSurrDtls->setEnabled(true);
+    }
+    const std::tuple<QCheckBox *, const char *, QLineEdit *, const char *> documents[] = {
+        {chkRC, "RC", txtRCSNo, "RC_SNO"},
+        {chkPermit, "PERMIT", txtPermitNo, "PERMIT_SNO"},
+        {chkFC, "FC", txtFCSNo, "FC_SNO"}};
+    for (const auto &[check, flagColumn, serial, serialColumn] : documents) {
+        if (const QString number = surrender.text(QLatin1String(serialColumn)); !number.isEmpty())
+            serial->setText(number);
+        check->setChecked(surrender.text(QLatin1String(flagColumn)) == QLatin1String("1"));
+    }
+    return true;
+}
+
+bool frmRCSurrCancel::receiptValidate()
+{
+    if (txtRecpNo->text().isEmpty()) {
+        ui::critical(QStringLiteral("Receipt number cannot be blank."));
+        return false;
+    }
+    const int purpose = mode() == Mode::Release ? kRelease : kSurrender;
+    const db::Recordset fee = m_hypth.getAccount(txtRecpNo->text(), purpose, false, false);
+    if (!fee.isOpen() || fee.eof()) {
+        ui::critical(QStringLiteral("Please deposit the fees first."));
+        return false;
+    }
+    // The receipt names the vehicle; the vehicle's own checks run on it, and
+    // the number can no longer be changed to another vehicle's.
+    txtVehNo->setText(fee.text(QStringLiteral("A_REG_NO")));
+    if (!vehicleValidate())
+        return false;
+    ui::setLocked(txtVehNo, true);
+    return true;
+}
+
+bool frmRCSurrCancel::feeOfThisVehicle()
+{
+    const int purpose = mode() == Mode::Release ? kRelease : kSurrender;
+    const db::Recordset fee = m_hypth.getAccount(txtRecpNo->text(), purpose, false, false);
+    if (fee.isOpen() && !fee.eof() &&
+        fee.text(QStringLiteral("A_REG_NO")).trimmed() == txtVehNo->text().trimmed())
+        return true;
+    ui::critical(QStringLiteral("Receipt No ") + txtRecpNo->text() +
+                 QStringLiteral(" holds no unused fee of vehicle ") + txtVehNo->text() + QStringLiteral("."));
+    return false;
+}
+
+bool frmRCSurrCancel::surrenderChecks()
+{
+    if (!chkRC->isChecked() && !chkPermit->isChecked() && !chkFC->isChecked()) {
+        ui::critical(QStringLiteral("Choose the documents to be surrendered."));
+        return false;
+    }
+    for (auto [check, serial] :
+         {std::pair{chkRC, txtRCSNo}, std::pair{chkPermit, txtPermitNo}, std::pair{chkFC, txtFCSNo}}) {
+        if (!check->isChecked() && serial->text().size() > 1) {
+            ui::critical(QStringLiteral("Choose the document for which serial number has been given."));
+            return false;
+        }
+    }
+    return ui::askYesNo(QStringLiteral("Are You Sure to Surrender the Vehicle?"));
+}
+
+void frmRCSurrCancel::saveClicked()
+{
+    if (!Main::validateForm(this))
+        return;
+    const Mode current = mode();
+    if (current != Mode::Cancellation && !feeOfThisVehicle())
+        return;
+    const QString regnNo = txtVehNo->text();
+    const QString reason = txtReason->toPlainText();
+    const QString today = rt::formatDate(rt::Clock::today());
+    QString status;
+    QString event;
+    QString done;
+    switch (current) {
+    case Mode::Surrender:
+        if (!surrenderChecks())
+            return;
+        status = m_registration.UpdateRCSurr(
+            regnNo, txtDtSurrender->text(), txtFileRefNo->text(), txtApprovedBy->text(), reason, tick(chkRC),
+            txtRCSNo->text(), tick(chkPermit), txtPermitNo->text(), tick(chkFC), txtFCSNo->text(),
+            tick(chkTaxExem), gstrUserId, today, txtRecpNo->text());
+        event = QStringLiteral("RC Surrender - ") + txtFileRefNo->text() + QStringLiteral(" - ") + reason +
+                QStringLiteral(" - ") + status;
+        done = QStringLiteral("RC surrendered of vehicle:") + regnNo;
+        break;
+    case Mode::Cancellation:
+        if (reason.isEmpty() || txtCancelAuth->text().isEmpty()) {
+            ui::critical(QStringLiteral("Some fields are left blank."));
+            return;
+        }
+        if (!ui::askYesNo(QStringLiteral("Are You Sure to Cancel [") + regnNo + QStringLiteral("]?")) ||
+            !ui::askYesNo(QStringLiteral("Are You really to Cancel [") + regnNo + QStringLiteral("]?")) ||
+            !ui::askYesNo(QStringLiteral("If you cancel it can never be revived.") + kCrLf +
+                          QStringLiteral("Are you sure?")))
+            return;
+        status = m_registration.UpdateRCCancel(regnNo, txtDtSurrender->text(), txtFileRefNo->text(),
+                                               txtApprovedBy->text(), reason, txtCancelAuth->text(),
+                                               gstrUserId, today);
+        event = QStringLiteral("RC Cancel - ") + txtCancelAuth->text() + QStringLiteral(" - ") + reason +
+                QStringLiteral(" - ") + status;
+        done = QStringLiteral("RC cancelled of vehicle:") + regnNo;
+        break;
+    case Mode::Release:
+        if (!ui::askYesNo(QStringLiteral("Are You Sure to Release the Documents of Vehicle?")))
+            return;
+        status = m_registration.UpdateReleaseRC(regnNo, txtDtSurrender->text(), txtFileRefNo->text(),
+                                                txtApprovedBy->text(), gstrUserId, today, txtRecpNo->text());
+        // The release stores its file reference, not a cancelling authority.
+        event = QStringLiteral("RC Release - ") + txtFileRefNo->text() + QStringLiteral(" - ") + status;
+        done = QStringLiteral("RC released of vehicle:") + regnNo;
+        break;
+    }
+    if (status != QLatin1String("success")) {
+        ui::critical(QStringLiteral("Following error occured:") + kCrLf + status);
+        return;
+    }
+    Main::writeLog(event, regnNo, gstrUserId, QString());
+    ui::information(done);
+    Main::clearControls(this);
+    startAgain();
+    if (current != Mode::Cancellation)
+        optSurrender->setFocus();
+}

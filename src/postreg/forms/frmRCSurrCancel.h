@@ -1,0 +1,82 @@
+#pragma once
+
+#include "register/clsRegistration.h"
+#include "register/postreg/clsHypth.h"
+
+#include "platform/ui/Form.h"
+
+class QCheckBox;
+class QGroupBox;
+class QLabel;
+class QLineEdit;
+class QPlainTextEdit;
+class QPushButton;
+class QRadioButton;
+
+// "RC Cancellation": surrender of a registration certificate with the
+// documents handed in, release of a surrendered certificate, and its final
+// cancellation, each saved at once. It opens in cancellation mode, and its
+// mode frame stays hidden.
+class frmRCSurrCancel : public ui::Form
+{
+    Q_OBJECT
+public:
+    explicit frmRCSurrCancel(QWidget *parent = nullptr);
+
+    QGroupBox *frVehDetl;
+    QLabel *lblRcptNo;
+    QLineEdit *txtRecpNo;
+    QLineEdit *txtVehNo;
+    QLineEdit *txtChasiNo;
+    QLineEdit *txtOName;
+    QPlainTextEdit *txtAdd;
+    QLineEdit *txtVhClass;
+    QLineEdit *txtFitnessvalidity;
+    QGroupBox *frSurrDet;
+    QLabel *lblDtSurr;
+    QLineEdit *txtDtSurrender;
+    QLineEdit *txtFileRefNo;
+    QLabel *lblReason;
+    QPlainTextEdit *txtReason;
+    QLineEdit *txtApprovedBy;
+    QLabel *lblCancelAuth;
+    QLineEdit *txtCancelAuth;
+    QPushButton *cmdSurrDtls;
+    QGroupBox *frDocSurr;
+    QCheckBox *chkRC;
+    QLineEdit *txtRCSNo;
+    QCheckBox *chkPermit;
+    QLineEdit *txtPermitNo;
+    QCheckBox *chkFC;
+    QLineEdit *txtFCSNo;
+    QCheckBox *chkTaxExem;
+    QGroupBox *frOption;
+    QRadioButton *optSurrender;
+    QRadioButton *optCancel;
+    QRadioButton *optReleaseRC;
+    QPushButton *cmdSave;
+    QPushButton *cmdExit;
+
+protected:
+    void keyPress(int &keyAscii) override;
+
+private:
+    enum class Mode { Surrender, Cancellation, Release };
+    Mode mode() const;
+    void setUpMode();
+    void documentClicked(QCheckBox *document, QLineEdit *serialNo);
+    bool vehicleValidate();
+    bool receiptValidate();
+    bool chkVehicleAllowed(const QString &regnNo);
+    bool showOwnerDetails(const QString &regnNo);
+    bool loadSurrenderDetails(const QString &regnNo);
+    // The receipt's fee of the mode's purpose not yet used, paid for this vehicle.
+    bool feeOfThisVehicle();
+    bool surrenderChecks();
+    void saveClicked();
+    void startAgain();
+
+    clsRegistration m_registration;
+    clsHypth m_hypth;
+    QString m_surrenderText;
+};

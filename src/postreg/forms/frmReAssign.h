@@ -1,0 +1,41 @@
+#pragma once
+
+#include "register/clsRegistration.h"
+
+#include "platform/ui/Form.h"
+
+class QComboBox;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class QRadioButton;
+
+// "Re-Assignment of Registration No": gives a registered vehicle the next free
+// number of its class's series against a paid re-assignment fee. Saved at once.
+class frmReAssign : public ui::Form
+{
+    Q_OBJECT
+public:
+    explicit frmReAssign(QWidget *parent = nullptr);
+
+    QLineEdit *txtRcptNo;
+    QLineEdit *txtVehNo;
+    QLineEdit *txtName;
+    QLabel *lblHypo;
+    QRadioButton *optSeries;
+    QComboBox *cboReason;
+    QLabel *lblR;
+    QLineEdit *txtReason;
+    QLineEdit *txtFinRefNo;
+    QPushButton *cmdAssign;
+
+protected:
+    void keyPress(int &keyAscii) override;
+
+private:
+    bool receiptValidate();
+    void reasonClicked();
+    void assignClicked();
+
+    clsRegistration m_registration;
+};

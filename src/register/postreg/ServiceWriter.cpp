@@ -1,0 +1,59 @@
+#include "register/postreg/ServiceWriter.h"
+
+#include "common/globals.h"
+#include "register/postreg/ServiceTexts.h"
+#include "register/queue/ApprovalQueue.h"
+
+#include "platform/db/DbError.h"
+
+namespace ServiceWriter {
+
+QString enter(const QString &recpNo, const QString &regNo, int purCd, const QStringList &values,
+              const QString &user, const QString &opDt, bool firstEntry)
+{
+    const auto desp = ServiceTexts::pack(values);
+    if (!desp)
+        return ServiceTexts::separatorRefusal();
+    try {
+        db::Transaction transaction(gCnn);
+        ApprovalQueue::storeEntry(recpNo, regNo, purCd, *desp, user, opDt, firstEntry);
+        transaction.commit();
+        return QStringLiteral("success");
+    } catch (const db::DbError &error) {
+        return error.description();
+    }
+}
+
+QString decide(const QString &recpNo, const QString &regNo, int purCd, const QString &flag,
+               const QString &reason, const QString &user, const QString &opDt, const Apply &apply)
+{
+    try {
+        const QString refusal = ApprovalQueue::decisionRefusal(recpNo, regNo, purCd, user);
+        if (!refusal.isEmpty())
+            return refusal;
+        db::Transaction transaction(gCnn);
+        if (flag == QLatin1String("Y")) {
+            const QString clerk = ApprovalQueue::takeEntry(recpNo, purCd);
+            const QString failure = apply(clerk);
+            if (!failure.isEmpty())
+                return failure;
+        }
+        ApprovalQueue::recordDecision(recpNo, regNo, purCd, flag, reason, user, opDt);
+        transaction.commit();
+        return QStringLiteral("VerifySuccess");
+    } catch (const db::DbError &error) {
+        return error.description();
+    }
+}
+
+QString notRegistered(const QString &regNo)
+{
+    return QStringLiteral("Error: The vehicle %1 is not in the register.").arg(regNo.trimmed());
+}
+
+QString noVehicleNumber()
+{
+    return QStringLiteral("Error: Not able to get Vehicle No or Series Expired.");
+}
+
+} // namespace ServiceWriter

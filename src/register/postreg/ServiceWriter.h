@@ -1,0 +1,33 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+#include <functional>
+
+// The two stages every queued post-registration service goes through, on the
+// approval queue's shared steps: the entry keeps the values as the pending
+// text; the decision, refused unless the logged-in user may take it and the
+// transaction waits for it, applies the change on an approval and records
+// the decision. Each stage is one transaction: a failure leaves nothing.
+namespace ServiceWriter {
+
+// "success", or the refusal or the failure's description.
+QString enter(const QString &recpNo, const QString &regNo, int purCd, const QStringList &values,
+              const QString &user, const QString &opDt, bool firstEntry);
+
+// Applies an approved change with the clerk who entered it; an empty answer
+// when done, else the failure (the whole decision is then rolled back).
+// Throws db::DbError as the statements do.
+using Apply = std::function<QString(const QString &clerk)>;
+
+// "VerifySuccess", or the refusal or the failure's description. apply runs
+// only for the flag "Y", after the pending text has been taken.
+QString decide(const QString &recpNo, const QString &regNo, int purCd, const QString &flag,
+               const QString &reason, const QString &user, const QString &opDt, const Apply &apply);
+
+// The failure of a change whose vehicle has no register row.
+QString notRegistered(const QString &regNo);
+// The failure of a number series that gives no number.
+QString noVehicleNumber();
+
+} // namespace ServiceWriter

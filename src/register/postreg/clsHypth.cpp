@@ -1,0 +1,79 @@
+// clsHypth: the look-ups of agreements and fee lines.
+#include "register/postreg/clsHypth.h"
+
+#include "common/Main.h"
+#include "register/RegisterSql.h"
+
+db::Recordset clsHypth::getOwner(const QString &strRegNo) const
+{
+    return Main::openRecordset(QStringLiteral("SELECT O_NAME, REGN_DT FROM OWNER WHERE REGN_NO = ?"),
+                               {strRegNo});
+}
+
+bool clsHypth::chkHypth(const QString &strRegNo) const
+{
+    const db::Recordset rs =
+        Main::openRecordset(QStringLiteral("SELECT H_REG_NO FROM HYPTH WHERE H_REG_NO = ?"), {strRegNo});
+    return rs.isOpen() && !rs.eof();
+}
+
+db::Recordset clsHypth::getFinancer(const QString &strRegNo, const QString &strRcptNo) const
+{
+    if (!strRegNo.isEmpty())
+        return Main::openRecordset(QStringLiteral("SELECT * FROM HYPTH WHERE H_REG_NO = ?"), {strRegNo});
+    return Main::openRecordset(QStringLiteral("SELECT * FROM HYPTH WHERE RCPT_NO = ?"), {strRcptNo});
+}
+
+db::Recordset clsHypth::getHypthContDtls(const QString &strRegNo, const QString &strRcptNo) const
+{
+    if (!strRegNo.isEmpty())
+        return Main::openRecordset(QStringLiteral("SELECT * FROM HYPTH_CONT WHERE H_REG_NO = ?"), {strRegNo});
+    return Main::openRecordset(QStringLiteral("SELECT * FROM HYPTH_CONT WHERE RECP_NO = ?"), {strRcptNo});
+}
+
+db::Recordset clsHypth::chkHypthVerify(const QString &strRecpNo, const QString &strRegnNo, int intPurCd) const
+{
+    if (strRegnNo.isEmpty())
+        return Main::openRecordset(
+            QStringLiteral("SELECT * FROM VERIFY_DTLS WHERE VERIFIED_FLAG = 'N' AND RCPT_NO = ? "
+                           "AND PUR_CD = ?"),
+            {strRecpNo, intPurCd});
+    if (intPurCd == 50)
+        return Main::openRecordset(
+            QStringLiteral(
+                "SELECT HYPTH.*, VERIFY_DTLS.* FROM HYPTH, VERIFY_DTLS "
+                "WHERE HYPTH.H_REG_NO = VERIFY_DTLS.REGN_NO AND HYPTH.RCPT_NO = VERIFY_DTLS.RCPT_NO "
+                "AND HYPTH.RCPT_NO = ? AND HYPTH.H_REG_NO = ? AND VERIFY_DTLS.PUR_CD = ?"),
+            {strRecpNo, strRegnNo, intPurCd});
+    return Main::openRecordset(
+        QStringLiteral("SELECT * FROM VERIFY_DTLS WHERE RCPT_NO = ? AND REGN_NO = ? AND PUR_CD = ?"),
+        {strRecpNo, strRegnNo, intPurCd});
+}
+
+db::Recordset clsHypth::getHypthDelDtls(const QString &strRegNo, const QString &strRcptNo) const
+{
+    if (!strRcptNo.isEmpty())
+        return Main::openRecordset(QStringLiteral("SELECT * FROM HYPTH_PAST WHERE RCPT_NO = ?"), {strRcptNo});
+    return Main::openRecordset(QStringLiteral("SELECT * FROM HYPTH_PAST WHERE H_REG_NO = ?"), {strRegNo});
+}
+
+db::Recordset clsHypth::getAccount(const QString &strRecpNo, int intPurCd, bool blnPntRcpt,
+                                   bool blnOtherOff) const
+{
+    const QString purpose =
+        blnPntRcpt ? QStringLiteral("PUR_CD = ?") : QStringLiteral("FLAG IS NULL AND PUR_CD = ?");
+    if (blnOtherOff)
+        return Main::openRecordset(
+            QStringLiteral("SELECT * FROM OTH_OFF_PAYMENT WHERE OFF_RCPT_NO = ? AND ") + purpose,
+            {strRecpNo, intPurCd});
+    const db::Recordset own = Main::openRecordset(
+        QStringLiteral("SELECT ACCOUNT.*, 'N' AS OTH_OFF FROM ACCOUNT WHERE RECP_NO = ? AND ") + purpose,
+        {strRecpNo, intPurCd});
+    // A query that failed counts as empty: the other office's lines are tried.
+    if (own.isOpen() && !own.eof())
+        return own;
+    return Main::openRecordset(QStringLiteral("SELECT OTH_OFF_PAYMENT.*, VEH_NO AS A_REG_NO, 'Y' AS OTH_OFF "
+                                              "FROM OTH_OFF_PAYMENT WHERE OFF_RCPT_NO = ? AND ") +
+                                   purpose,
+                               {strRecpNo, intPurCd});
+}

@@ -1,0 +1,278 @@
+// clsHypth: addition (purpose 50) and termination (51) of agreements.
+#include "register/postreg/clsHypth.h"
+
+#include "common/globals.h"
+#include "register/ColumnValues.h"
+#include "register/RegisterSql.h"
+#include "register/postreg/ServiceWriter.h"
+#include "register/queue/ApprovalQueue.h"
+#include "register/queue/PendingText.h"
+
+#include "platform/db/DbError.h"
+#include "platform/runtime/Dates.h"
+
+using RegisterSql::dateValue;
+
+namespace {
+
+constexpr int kAddition = 50;
+constexpr int kTermination = 51;
+constexpr qsizetype kAdditionParts = 6;
+constexpr qsizetype kTerminationParts = 11;
+
+const QString kHypthColumns = QStringLiteral("STATE_CD, RTO_CD, H_REG_NO, HP_TYPE, FNCR_NM, FN_AD1, FN_AD2, "
+                                             "FN_AD3, H_FRDT, DEAL_CD, OP_DT, RCPT_NO");
+
+QString flagOf(bool verified)
+{
+    return verified ? QStringLiteral("Y") : QStringLiteral("N");
+}
+
+// The columns an agreement carries in HYPTH and HYPTH_PAST alike: office,
+// vehicle, kind, financier, address and from date.
+ColumnValues agreementColumns(const QString &vehNo, const QStringList &p)
+{
+    ColumnValues row;
+    row.add(QStringLiteral("STATE_CD"), gstrStateCd)
+        .add(QStringLiteral("RTO_CD"), gintRtoCd)
+        .add(QStringLiteral("H_REG_NO"), vehNo)
+        .add(QStringLiteral("HP_TYPE"), p[0])
+        .add(QStringLiteral("FNCR_NM"), p[1])
+        .add(QStringLiteral("FN_AD1"), p[2])
+        .add(QStringLiteral("FN_AD2"), p[3])
+        .add(QStringLiteral("FN_AD3"), p[4])
+        .add(QStringLiteral("H_FRDT"), dateValue(p[5]));
+    return row;
+}
+
+void insertAgreement(const QString &vehNo, const QStringList &p, const QString &dealCd, const QString &opDt,
+                     const QString &rcptNo)
+{
+    agreementColumns(vehNo, p)
+        .add(QStringLiteral("DEAL_CD"), dealCd)
+        .add(QStringLiteral("OP_DT"), dateValue(opDt))
+        .add(QStringLiteral("RCPT_NO"), rcptNo)
+        .insertInto(QStringLiteral("HYPTH"));
+}
+
+void insertTerminated(const QString &vehNo, const QStringList &p, const QString &dealCd, const QString &opDt,
+                      const QString &rcptNo)
+{
+    agreementColumns(vehNo, p)
+        .add(QStringLiteral("H_TODT"), dateValue(p[7]))
+        .add(QStringLiteral("TER_DT"), dateValue(p[8]))
+        .add(QStringLiteral("DEAL_CD"), dealCd)
+        .add(QStringLiteral("OP_DT"), dateValue(opDt))
+        .add(QStringLiteral("HPA_DEAL"), p[9])
+        .add(QStringLiteral("HPA_OPDT"), dateValue(p[10]))
+        .add(QStringLiteral("RCPT_NO"), rcptNo)
+        .insertInto(QStringLiteral("HYPTH_PAST"));
+}
+
+// Removes one current agreement of the vehicle with this kind, financier,
+// address and from date; false when there is none. An empty address line or
+// from date matches a NULL as well as an empty column, so an agreement stored
+// either way is found, and of two identical agreements only one goes.
+bool removeAgreement(const QString &vehNo, const QString &type, const QString &name,
+                     const QStringList &address, const QString &fromDt)
+{
+    QString where = QStringLiteral("H_REG_NO = ? AND HP_TYPE = ? AND FNCR_NM = ?");
+    QVariantList params{vehNo, type, name};
+    for (int line = 0; line < 3; ++line) {
+        const QString column = QStringLiteral("FN_AD%1").arg(line + 1);
+        if (address[line].trimmed().isEmpty())
+            where += QStringLiteral(" AND (%1 IS NULL OR %1 = ?)").arg(column);
+        else
+            where += QStringLiteral(" AND %1 = ?").arg(column);
+        params.append(address[line]);
+    }
+    const QVariant from = dateValue(fromDt);
+    if (from.isNull()) {
+        where += QStringLiteral(" AND H_FRDT IS NULL");
+    } else {
+        where += QStringLiteral(" AND H_FRDT = ?");
+        params.append(from);
+    }
+    db::Recordset matches =
+        gCnn.query(QStringLiteral("SELECT %1 FROM HYPTH WHERE %2").arg(kHypthColumns, where), params);
+    if (!RegisterSql::hasRow(matches))
+        return false;
+    gCnn.execute(QStringLiteral("DELETE FROM HYPTH WHERE ") + where, params);
+    // The identical agreements beyond the first stay current.
+    for (matches.moveNext(); !matches.eof(); matches.moveNext()) {
+        QVariantList row;
+        for (int i = 0; i < matches.fieldCount(); ++i)
+            row.append(matches.field(i).value());
+        gCnn.execute(QStringLiteral("INSERT INTO HYPTH (%1) VALUES (%2)")
+                         .arg(kHypthColumns, RegisterSql::placeholders(row.size())),
+                     row);
+    }
+    return true;
+}
+
+qint64 agreementsOf(const QString &vehNo)
+{
+    return RegisterSql::countOf(
+        gCnn.query(QStringLiteral("SELECT COUNT(*) FROM HYPTH WHERE H_REG_NO = ?"), {vehNo}), QString());
+}
+
+void setHypothecated(const QString &vehNo, bool hypothecated)
+{
+    gCnn.execute(QStringLiteral("UPDATE OWNER SET HYPO_CD = ? WHERE REGN_NO = ?"),
+                 {hypothecated ? QStringLiteral("Y") : QStringLiteral("N"), vehNo});
+}
+
+QString notCurrent(const QStringList &p)
+{
+    return QStringLiteral(
+               "Error: The agreement %1 with %2 from %3 is no longer current; nothing was terminated.")
+        .arg(p[0], p[1], p[5]);
+}
+
+} // namespace
+
+QString clsHypth::AddMultipleHypth(const QString &strRcptNo, const QString &strVehNo,
+                                   const QStringList &colHP, const QString &strUsrName,
+                                   const QString &strOpDt, bool blnVerified, bool blnForVerification,
+                                   const QString &strVerifyReason, bool blnFirstEntry) const
+{
+    if (!blnForVerification)
+        return ServiceWriter::enter(strRcptNo, strVehNo, kAddition, colHP, strUsrName, strOpDt,
+                                    blnFirstEntry);
+    return ServiceWriter::decide(
+        strRcptNo, strVehNo, kAddition, flagOf(blnVerified), strVerifyReason, strUsrName, strOpDt,
+        [&](const QString &clerk) -> QString {
+            if (gCnn.execute(QStringLiteral("UPDATE OWNER SET HYPO_CD = 'Y' WHERE REGN_NO = ?"), {strVehNo}) <
+                1)
+                return ServiceWriter::notRegistered(strVehNo);
+            for (const QString &item : colHP)
+                insertAgreement(strVehNo, PendingText::itemParts(item, kAdditionParts), clerk, strOpDt,
+                                strRcptNo);
+            return {};
+        });
+}
+
+QString clsHypth::AddMultipleHypthWithOldVersion(const QString &strRcptNo, const QString &strRegNo,
+                                                 const QStringList &colHP, const QString &strUsrName,
+                                                 const QString &strOpDt, bool blnFirstTime) const
+{
+    if (colHP.isEmpty())
+        return {};
+    try {
+        db::Transaction transaction(gCnn);
+        gCnn.execute(QStringLiteral("DELETE FROM HYPTH WHERE RCPT_NO = ?"), {strRcptNo});
+        for (const QString &item : colHP)
+            insertAgreement(strRegNo, PendingText::itemParts(item, kAdditionParts), strUsrName, strOpDt,
+                            strRcptNo);
+        if (blnFirstTime) {
+            ApprovalQueue::markFeeUsed(strRcptNo, kAddition);
+            setHypothecated(strRegNo, true);
+            ApprovalQueue::queueTransaction(strRcptNo, strRegNo, kAddition);
+        }
+        transaction.commit();
+        return QStringLiteral("success");
+    } catch (const db::DbError &error) {
+        return error.description();
+    }
+}
+
+QString clsHypth::AddMultipleHypthVerify(const QString &strRcptNo, const QString &strRegNo,
+                                         const QString &strUsrName, const QString &strOpDt,
+                                         const QString &strVerifyFlag, const QString &strVerifyReason) const
+{
+    // The agreements exist since the entry: the decision is recorded alone.
+    try {
+        const QString refusal = ApprovalQueue::decisionRefusal(strRcptNo, strRegNo, kAddition, strUsrName);
+        if (!refusal.isEmpty())
+            return refusal;
+        db::Transaction transaction(gCnn);
+        ApprovalQueue::recordDecision(strRcptNo, strRegNo, kAddition, strVerifyFlag, strVerifyReason,
+                                      strUsrName, strOpDt);
+        transaction.commit();
+        return QStringLiteral("VerifySuccess");
+    } catch (const db::DbError &error) {
+        return error.description();
+    }
+}
+
+QString clsHypth::RemoveMultipleHypth(const QString &strRcptNo, const QString &strVehNo,
+                                      const QStringList &colHPCancel, const QString &strUsrName,
+                                      const QString &strOpDt, bool blnVerified, bool blnForVerification,
+                                      const QString &strVerifyReason, bool blnFirstEntry) const
+{
+    if (!blnForVerification)
+        return ServiceWriter::enter(strRcptNo, strVehNo, kTermination, colHPCancel, strUsrName, strOpDt,
+                                    blnFirstEntry);
+    return ServiceWriter::decide(strRcptNo, strVehNo, kTermination, flagOf(blnVerified), strVerifyReason,
+                                 strUsrName, strOpDt, [&](const QString &clerk) -> QString {
+                                     for (const QString &item : colHPCancel) {
+                                         const QStringList p =
+                                             PendingText::itemParts(item, kTerminationParts);
+                                         insertTerminated(strVehNo, p, clerk, strOpDt, strRcptNo);
+                                         if (!removeAgreement(strVehNo, p[0], p[1], p.mid(2, 3), p[5]))
+                                             return notCurrent(p);
+                                     }
+                                     if (agreementsOf(strVehNo) == 0)
+                                         setHypothecated(strVehNo, false);
+                                     return {};
+                                 });
+}
+
+QString clsHypth::RemoveMultipleHypthWithOldVersion(const QString &strRcptNo, const QString &strRegNo,
+                                                    const QStringList &colHPCancel, const QStringList &,
+                                                    const QString &strUsrName, const QString &strOpDt,
+                                                    bool blnFirstTime) const
+{
+    if (colHPCancel.isEmpty())
+        return {};
+    try {
+        db::Transaction transaction(gCnn);
+        gCnn.execute(QStringLiteral("DELETE FROM HYPTH_PAST WHERE RCPT_NO = ?"), {strRcptNo});
+        for (const QString &item : colHPCancel)
+            insertTerminated(strRegNo, PendingText::itemParts(item, kTerminationParts), strUsrName, strOpDt,
+                             strRcptNo);
+        if (blnFirstTime) {
+            ApprovalQueue::markFeeUsed(strRcptNo, kTermination);
+            ApprovalQueue::queueTransaction(strRcptNo, strRegNo, kTermination);
+        }
+        transaction.commit();
+        return QStringLiteral("success");
+    } catch (const db::DbError &error) {
+        return error.description();
+    }
+}
+
+QString clsHypth::RemoveMultipleHypthVerify(const QString &strRcptNo, const QString &strRegNo,
+                                            const QString &strUsrName, const QString &strOpDt,
+                                            const QString &strVerifyFlag,
+                                            const QString &strVerifyReason) const
+{
+    try {
+        const QString refusal = ApprovalQueue::decisionRefusal(strRcptNo, strRegNo, kTermination, strUsrName);
+        if (!refusal.isEmpty())
+            return refusal;
+        db::Transaction transaction(gCnn);
+        ApprovalQueue::recordDecision(strRcptNo, strRegNo, kTermination, strVerifyFlag, strVerifyReason,
+                                      strUsrName, strOpDt);
+        if (strVerifyFlag == QLatin1String("Y")) {
+            for (db::Recordset past = getHypthDelDtls(strRegNo, QString()); RegisterSql::hasRow(past);
+                 past.moveNext()) {
+                if (past.text(QStringLiteral("RCPT_NO")) != strRcptNo)
+                    continue;
+                const QDate from = past.field(QStringLiteral("H_FRDT")).toDate();
+                if (!removeAgreement(
+                        strRegNo, past.text(QStringLiteral("HP_TYPE")), past.text(QStringLiteral("FNCR_NM")),
+                        {past.text(QStringLiteral("FN_AD1")), past.text(QStringLiteral("FN_AD2")),
+                         past.text(QStringLiteral("FN_AD3"))},
+                        from.isValid() ? rt::formatDate(from) : QString()))
+                    return QStringLiteral("Problem in cancellation of Hypothecation!!!");
+            }
+            if (agreementsOf(strRegNo) == 0)
+                setHypothecated(strRegNo, false);
+        }
+        transaction.commit();
+        return QStringLiteral("VerifySuccess");
+    } catch (const db::DbError &error) {
+        return error.description();
+    }
+}

@@ -1,0 +1,58 @@
+// clsRegistration: conversion of a vehicle (purpose 49).
+#include "register/clsRegistration.h"
+
+#include "common/Main.h"
+#include "common/globals.h"
+#include "register/RegisterSql.h"
+#include "register/postreg/ServiceTexts.h"
+#include "register/postreg/ServiceWriter.h"
+
+using RegisterSql::dateValue;
+
+namespace {
+constexpr int kConversion = 49;
+} // namespace
+
+QString clsRegistration::UpdateConversion(const QString &strRecpNo, const QString &strRegNo,
+                                          const QString &strUsrName, const QString &strOpDt,
+                                          int intNewVhClass, const QString &strNewVhCatg,
+                                          const QString &strNewFitDt, const QString &strNewTaxMode,
+                                          bool blnForVerification, const QString &strVerifyFlag,
+                                          const QString &strVerifyComments, bool blnFirstEntry) const
+{
+    if (!blnForVerification)
+        return ServiceWriter::enter(
+            strRecpNo, strRegNo, kConversion,
+            {ServiceTexts::classField(intNewVhClass), strNewVhCatg, strNewFitDt, strNewTaxMode}, strUsrName,
+            strOpDt, blnFirstEntry);
+
+    return ServiceWriter::decide(
+        strRecpNo, strRegNo, kConversion, strVerifyFlag, strVerifyComments, strUsrName, strOpDt,
+        [&](const QString &clerk) -> QString {
+            // The tax of the new class starts afresh: every clearance goes to history.
+            gCnn.execute(
+                QStringLiteral("INSERT INTO TAX_CLEAR_HIST SELECT * FROM TAX_CLEAR WHERE REGN_NO = ?"),
+                {strRegNo});
+            gCnn.execute(QStringLiteral("DELETE FROM TAX_CLEAR WHERE REGN_NO = ?"), {strRegNo});
+            if (gCnn.execute(
+                    QStringLiteral("INSERT INTO VEH_CONV (STATE_CD, RTO_CD, OLD_REGN_NO, NEW_REGN_NO, "
+                                   "OLD_REGN_TYPE, OLD_VH_CLASS, OLD_VCH_CATG, OLD_FIT_DT, DEAL_CD, "
+                                   "OP_DT, RCPT_NO) SELECT STATE_CD, RTO_CD, REGN_NO, ?, REGN_TYPE, "
+                                   "VH_CLASS, VCH_CATG, FIT_DT, ?, ?, ? FROM OWNER WHERE REGN_NO = ?"),
+                    {strRegNo, clerk, dateValue(strOpDt), strRecpNo, strRegNo}) < 1)
+                return ServiceWriter::notRegistered(strRegNo);
+            gCnn.execute(
+                QStringLiteral(
+                    "UPDATE OWNER SET VH_CLASS = ?, VCH_CATG = ?, FIT_DT = ?, TAX_OPT = ? WHERE REGN_NO = ?"),
+                {intNewVhClass, strNewVhCatg, dateValue(strNewFitDt), strNewTaxMode, strRegNo});
+            return {};
+        });
+}
+
+db::Recordset clsRegistration::getPrevConvDet(const QString &strOldRegnNo, const QString &strRcptNo) const
+{
+    if (!strRcptNo.isEmpty())
+        return Main::openRecordset(QStringLiteral("SELECT * FROM VEH_CONV WHERE RCPT_NO = ?"), {strRcptNo});
+    return Main::openRecordset(QStringLiteral("SELECT * FROM VEH_CONV WHERE OLD_REGN_NO = ?"),
+                               {strOldRegnNo});
+}

@@ -1,0 +1,124 @@
+// clsRegistration: duplicate registration certificate (29) or tax card (72).
+#include "register/clsRegistration.h"
+
+#include "common/Main.h"
+#include "common/globals.h"
+#include "register/ColumnValues.h"
+#include "register/RegisterSql.h"
+#include "register/postreg/ServiceTexts.h"
+#include "register/postreg/ServiceWriter.h"
+
+#include "platform/db/DbError.h"
+#include "platform/runtime/Clock.h"
+
+using RegisterSql::dateValue;
+
+namespace {
+
+ColumnValues duplicateDetails(const QString &reason, const QString &firNo, const QString &firDt,
+                              const QString &policeStn, const QString &dealCd, const QString &dealDt,
+                              const QString &finRefNo)
+{
+    return ColumnValues()
+        .add(QStringLiteral("REASON"), reason)
+        .add(QStringLiteral("FIR_NO"), firNo)
+        .add(QStringLiteral("FIR_DT"), dateValue(firDt))
+        .add(QStringLiteral("POLICE_STATION"), policeStn)
+        .add(QStringLiteral("DEAL_CD"), dealCd)
+        .add(QStringLiteral("DEAL_DT"), dateValue(dealDt))
+        .add(QStringLiteral("HYPTH_REF_NO"), finRefNo);
+}
+
+void insertDuplicate(const QString &rcptNo, int purCd, const QString &vehNo, const ColumnValues &details)
+{
+    ColumnValues row;
+    row.add(QStringLiteral("STATE_CD"), gstrStateCd)
+        .add(QStringLiteral("RTO_CD"), gintRtoCd)
+        .add(QStringLiteral("RCPT_NO"), rcptNo)
+        .add(QStringLiteral("PUR_CD"), purCd)
+        .add(QStringLiteral("REGN_NO"), vehNo);
+    for (qsizetype i = 0; i < details.columns().size(); ++i)
+        row.add(details.columns()[i], details.values()[i]);
+    row.insertInto(QStringLiteral("DUP_CERTIFICATE"));
+}
+
+} // namespace
+
+QString clsRegistration::updateDuplicateCertificate(const QString &strVehNo, const QString &strRcptNo,
+                                                    const QStringList &strDuplicateDtl, int intPurCd,
+                                                    const QString &strUserName, const QString &strOpDate,
+                                                    bool blnVerified, bool blnForVerification,
+                                                    const QString &strVerifyReason, bool blnFirstEntry) const
+{
+    if (const QString missing = ServiceTexts::tooFew(strDuplicateDtl, ServiceTexts::kDuplicateFields);
+        !missing.isEmpty())
+        return missing;
+    const QStringList v = strDuplicateDtl.mid(0, ServiceTexts::kDuplicateFields);
+    if (!blnForVerification)
+        return ServiceWriter::enter(strRcptNo, strVehNo, intPurCd, v, strUserName, strOpDate, blnFirstEntry);
+
+    return ServiceWriter::decide(
+        strRcptNo, strVehNo, intPurCd, blnVerified ? QStringLiteral("Y") : QStringLiteral("N"),
+        strVerifyReason, strUserName, strOpDate, [&](const QString &clerk) -> QString {
+            insertDuplicate(strRcptNo, intPurCd, strVehNo,
+                            duplicateDetails(v[0], v[1], v[2], v[3], clerk, strOpDate, v[4]));
+            return {};
+        });
+}
+
+QString clsRegistration::updateDuplicateCertificateWithOldVersion(
+    const QString &strVehNo, const QString &strRcptNo, int intPurCd, const QString &strReason,
+    const QString &strFirNo, const QString &strFirDt, const QString &strPoliceStn, const QString &strUserName,
+    const QString &strOpDate, bool blnVerified, bool blnForVerification, const QString &strVerifyReason,
+    const QString &strFinRefNo) const
+{
+    try {
+        if (!blnForVerification) {
+            db::Transaction transaction(gCnn);
+            const ColumnValues details = duplicateDetails(strReason, strFirNo, strFirDt, strPoliceStn,
+                                                          strUserName, strOpDate, strFinRefNo);
+            if (RegisterSql::anyRow(
+                    QStringLiteral("SELECT RCPT_NO FROM DUP_CERTIFICATE WHERE RCPT_NO = ? AND PUR_CD = ?"),
+                    {strRcptNo, intPurCd})) {
+                details.update(QStringLiteral("DUP_CERTIFICATE"),
+                               QStringLiteral("RCPT_NO = ? AND PUR_CD = ?"), {strRcptNo, intPurCd});
+            } else {
+                insertDuplicate(strRcptNo, intPurCd, strVehNo, details);
+                markFeeUsed(strRcptNo, intPurCd);
+                queueTransaction(strRcptNo, strVehNo, intPurCd);
+            }
+            transaction.commit();
+            return QStringLiteral("success");
+        }
+
+        // The row exists since the entry: the decision is recorded alone, on
+        // the receipt and purpose whatever vehicle the queue row names.
+        const QString refusal = decisionRefusal(strRcptNo, QString(), intPurCd, strUserName);
+        if (!refusal.isEmpty())
+            return refusal;
+        db::Transaction transaction(gCnn);
+        ColumnValues()
+            .add(QStringLiteral("REASON_VERIFY"), strVerifyReason)
+            .add(QStringLiteral("VERIFIED_FLAG"), blnVerified ? QStringLiteral("Y") : QStringLiteral("N"))
+            .add(QStringLiteral("VERIFIED_BY"), strUserName)
+            .add(QStringLiteral("VERIFIED_ON"), rt::Clock::today())
+            .update(QStringLiteral("VERIFY_DTLS"), QStringLiteral("RCPT_NO = ? AND PUR_CD = ?"),
+                    {strRcptNo, intPurCd});
+        transaction.commit();
+        return QStringLiteral("VerifySuccess");
+    } catch (const db::DbError &error) {
+        return error.description();
+    }
+}
+
+db::Recordset clsRegistration::getDuplicateCertificateDtl(const QString &strRcptNo, int intPurCd,
+                                                          const QString &strRegnNo) const
+{
+    if (strRcptNo.isEmpty())
+        return Main::openRecordset(
+            QStringLiteral("SELECT * FROM DUP_CERTIFICATE WHERE REGN_NO = ? AND PUR_CD = ?"),
+            {strRegnNo, intPurCd});
+    return Main::openRecordset(
+        QStringLiteral("SELECT * FROM DUP_CERTIFICATE WHERE RCPT_NO = ? AND PUR_CD = ?"),
+        {strRcptNo, intPurCd});
+}

@@ -1,0 +1,119 @@
+// clsRegistration: the no-objection certificate (purpose 1).
+#include "register/clsRegistration.h"
+
+#include "common/Main.h"
+#include "common/globals.h"
+#include "register/ColumnValues.h"
+#include "register/RegisterSql.h"
+#include "register/postreg/ServiceTexts.h"
+#include "register/postreg/ServiceWriter.h"
+
+#include "platform/db/DbError.h"
+#include "platform/runtime/Clock.h"
+
+using RegisterSql::dateValue;
+
+namespace {
+constexpr int kNoc = 1;
+} // namespace
+
+QString clsRegistration::updateNOC(const QString &strRecpNo, const QString &strRegNo,
+                                   const QStringList &strNOCDtl, const QString &strUsrName,
+                                   const QString &strOpDt, bool blnForVerification,
+                                   const QString &strVerifyFlag, const QString &strVerifyComments,
+                                   bool blnFirstEntry) const
+{
+    if (const QString missing = ServiceTexts::tooFew(strNOCDtl, ServiceTexts::kNocFields); !missing.isEmpty())
+        return missing;
+    const QStringList values = strNOCDtl.mid(0, ServiceTexts::kNocFields);
+    if (!blnForVerification)
+        return ServiceWriter::enter(strRecpNo, strRegNo, kNoc, values, strUsrName, strOpDt, blnFirstEntry);
+
+    return ServiceWriter::decide(
+        strRecpNo, strRegNo, kNoc, strVerifyFlag, strVerifyComments, strUsrName, strOpDt,
+        [&](const QString &clerk) -> QString {
+            // The certificate's number is the running number's, whatever was
+            // typed at entry; taken inside the decision, so a refusal gives it back.
+            const QString nocNo = getNewApplNo(QStringLiteral("N"));
+            if (nocNo.trimmed().isEmpty())
+                return QStringLiteral("Error-NOC No Generation Problem.");
+            ColumnValues()
+                .add(QStringLiteral("STATE_CD"), gstrStateCd)
+                .add(QStringLiteral("RTO_CD"), gintRtoCd)
+                .add(QStringLiteral("REGN_NO"), strRegNo)
+                .add(QStringLiteral("APPL_NO"), strRecpNo)
+                .add(QStringLiteral("RTO_TO"), values[0])
+                .add(QStringLiteral("TAX_PAID_UPTO"), dateValue(values[1]))
+                .add(QStringLiteral("NOC_NO"), nocNo)
+                .add(QStringLiteral("NCBR_REF"), values[3])
+                .add(QStringLiteral("DSP_NO"), values[4])
+                .add(QStringLiteral("NOC_DAT"), rt::Clock::today())
+                .add(QStringLiteral("STAT_TO"), values[7])
+                .add(QStringLiteral("NOC_TYPE"), 0)
+                .add(QStringLiteral("DEAL_CD"), clerk)
+                .add(QStringLiteral("HYPTH_REF_NO"), values[6])
+                .insertInto(QStringLiteral("NOC"));
+            if (gCnn.execute(
+                    QStringLiteral("INSERT INTO OWNER_NOC SELECT OWNER.* FROM OWNER WHERE REGN_NO = ?"),
+                    {strRegNo}) < 1)
+                return ServiceWriter::notRegistered(strRegNo);
+            gCnn.execute(QStringLiteral("DELETE FROM OWNER WHERE REGN_NO = ?"), {strRegNo});
+            return {};
+        });
+}
+
+QString clsRegistration::UpdateNOCCancel(const QString &strRegNo, const QString &strNOCNo,
+                                         const QString &strNOCIssueDt, const QString &strCancelDt,
+                                         const QString &strFileRefNo, const QString &strAppBy,
+                                         const QString &strReason, const QString &strCancelAuth,
+                                         const QString &strUsrName, const QString &strOpDt,
+                                         const QString &strFinRefNo) const
+{
+    if (!userHolds(QStringLiteral("mnuNOCCancel")))
+        return QStringLiteral("Error: You are not authorised to cancel a NOC.");
+    try {
+        // One transaction: the vehicle is either back in the register with its
+        // NOC cancelled, or nothing changed.
+        db::Transaction transaction(gCnn);
+        ColumnValues()
+            .add(QStringLiteral("STATE_CD"), gstrStateCd)
+            .add(QStringLiteral("RTO_CD"), gintRtoCd)
+            .add(QStringLiteral("REGN_NO"), strRegNo)
+            .add(QStringLiteral("NOC_NO"), strNOCNo)
+            .add(QStringLiteral("NOC_DATE"), dateValue(strNOCIssueDt))
+            .add(QStringLiteral("CANCEL_DT"), dateValue(strCancelDt))
+            .add(QStringLiteral("FILE_REF_NO"), strFileRefNo)
+            .add(QStringLiteral("APPROVED_BY"), strAppBy)
+            .add(QStringLiteral("REASON"), strReason)
+            .add(QStringLiteral("CANCEL_AUTHORITY"), strCancelAuth)
+            .add(QStringLiteral("DEAL_CD"), strUsrName)
+            .add(QStringLiteral("OP_DT"), dateValue(strOpDt))
+            .add(QStringLiteral("HYPTH_REF_NO"), strFinRefNo)
+            .insertInto(QStringLiteral("NOC_CANCEL"));
+        gCnn.execute(QStringLiteral("DELETE FROM NOC WHERE REGN_NO = ?"), {strRegNo});
+        if (gCnn.execute(
+                QStringLiteral("INSERT INTO OWNER SELECT OWNER_NOC.* FROM OWNER_NOC WHERE REGN_NO = ?"),
+                {strRegNo}) < 1)
+            return QStringLiteral("Error: No vehicle %1 left the office with a NOC.").arg(strRegNo.trimmed());
+        gCnn.execute(QStringLiteral("DELETE FROM OWNER_NOC WHERE REGN_NO = ?"), {strRegNo});
+        transaction.commit();
+        return QStringLiteral("success");
+    } catch (const db::DbError &error) {
+        return error.description();
+    }
+}
+
+db::Recordset clsRegistration::chkNOCVerify(const QString &strRecpNo, const QString &strRegnNo,
+                                            int intPurCd) const
+{
+    if (!strRegnNo.isEmpty())
+        return Main::openRecordset(
+            QStringLiteral("SELECT NOC.*, VERIFY_DTLS.* FROM NOC, VERIFY_DTLS "
+                           "WHERE NOC.APPL_NO = VERIFY_DTLS.RCPT_NO AND NOC.REGN_NO = ? "
+                           "AND VERIFY_DTLS.PUR_CD = ?"),
+            {strRegnNo, intPurCd});
+    return Main::openRecordset(
+        QStringLiteral("SELECT * FROM VERIFY_DTLS WHERE VERIFIED_FLAG = 'N' AND RCPT_NO = ? "
+                       "AND PUR_CD = 1 AND PUR_CD = ?"),
+        {strRecpNo, intPurCd});
+}

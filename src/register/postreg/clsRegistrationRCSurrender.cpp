@@ -1,0 +1,149 @@
+// clsRegistration: surrender, cancellation and release of the registration
+// certificate, each saved at once.
+#include "register/clsRegistration.h"
+
+#include "common/Main.h"
+#include "common/globals.h"
+#include "register/ColumnValues.h"
+#include "register/RegisterSql.h"
+#include "register/postreg/ServiceWriter.h"
+
+#include "platform/db/DbError.h"
+
+using RegisterSql::anyRow;
+using RegisterSql::dateValue;
+
+namespace {
+
+constexpr int kSurrender = 65;
+constexpr int kRelease = 66;
+
+bool isRegistered(const QString &regNo)
+{
+    return anyRow(QStringLiteral("SELECT REGN_NO FROM OWNER WHERE REGN_NO = ?"), {regNo});
+}
+
+} // namespace
+
+QString clsRegistration::UpdateRCSurr(const QString &strRegNo, const QString &strSurrDt,
+                                      const QString &strFileRefNo, const QString &strAppBy,
+                                      const QString &strReason, const QString &strRC, const QString &strRCSNo,
+                                      const QString &strPermit, const QString &strPermitSNo,
+                                      const QString &strFC, const QString &strFCSNo,
+                                      const QString &strTaxExem, const QString &strUsrName,
+                                      const QString &strOpDt, const QString &strRcptNo) const
+{
+    try {
+        db::Transaction transaction(gCnn);
+        if (!isRegistered(strRegNo))
+            return ServiceWriter::notRegistered(strRegNo);
+        // One surrender in force at a time: a release moves it to history whole.
+        if (anyRow(QStringLiteral("SELECT REGN_NO FROM RC_SURR WHERE REGN_NO = ?"), {strRegNo}))
+            return QStringLiteral("Error: The certificate of vehicle %1 is already surrendered.")
+                .arg(strRegNo.trimmed());
+        ColumnValues()
+            .add(QStringLiteral("STATE_CD"), gstrStateCd)
+            .add(QStringLiteral("RTO_CD"), gintRtoCd)
+            .add(QStringLiteral("REGN_NO"), strRegNo)
+            .add(QStringLiteral("SURR_DT"), dateValue(strSurrDt))
+            .add(QStringLiteral("FILE_REF_NO"), strFileRefNo)
+            .add(QStringLiteral("APPROVED_BY"), strAppBy)
+            .add(QStringLiteral("REASON"), strReason)
+            .add(QStringLiteral("RC"), strRC)
+            .add(QStringLiteral("RC_SNO"), strRCSNo)
+            .add(QStringLiteral("PERMIT"), strPermit)
+            .add(QStringLiteral("PERMIT_SNO"), strPermitSNo)
+            .add(QStringLiteral("FC"), strFC)
+            .add(QStringLiteral("FC_SNO"), strFCSNo)
+            .add(QStringLiteral("TAXEXEM"), strTaxExem)
+            .add(QStringLiteral("DEAL_CD"), strUsrName)
+            .add(QStringLiteral("OP_DT"), dateValue(strOpDt))
+            .add(QStringLiteral("RCPT_NO"), strRcptNo)
+            .insertInto(QStringLiteral("RC_SURR"));
+        ApprovalQueue::markFeeUsed(strRcptNo, kSurrender);
+        transaction.commit();
+        return QStringLiteral("success");
+    } catch (const db::DbError &error) {
+        return error.description();
+    }
+}
+
+QString clsRegistration::UpdateRCCancel(const QString &strRegNo, const QString &strCancelDt,
+                                        const QString &strFileRefNo, const QString &strAppBy,
+                                        const QString &strReason, const QString &strCancelAuth,
+                                        const QString &strUsrName, const QString &strOpDt) const
+{
+    // A cancellation is final: the logged-in user must hold the item, and only
+    // a vehicle of the register can have its certificate cancelled.
+    if (!userHolds(QStringLiteral("mnuRcSurCan")))
+        return QStringLiteral("Error: You are not authorised to cancel a registration certificate.");
+    try {
+        db::Transaction transaction(gCnn);
+        if (!isRegistered(strRegNo))
+            return ServiceWriter::notRegistered(strRegNo);
+        ColumnValues()
+            .add(QStringLiteral("STATE_CD"), gstrStateCd)
+            .add(QStringLiteral("RTO_CD"), gintRtoCd)
+            .add(QStringLiteral("REGN_NO"), strRegNo)
+            .add(QStringLiteral("CANCEL_DT"), dateValue(strCancelDt))
+            .add(QStringLiteral("FILE_REF_NO"), strFileRefNo)
+            .add(QStringLiteral("APPROVED_BY"), strAppBy)
+            .add(QStringLiteral("REASON"), strReason)
+            .add(QStringLiteral("CANCEL_AUTHORITY"), strCancelAuth)
+            .add(QStringLiteral("DEAL_CD"), strUsrName)
+            .add(QStringLiteral("OP_DT"), dateValue(strOpDt))
+            .insertInto(QStringLiteral("RC_CANCEL"));
+        transaction.commit();
+        return QStringLiteral("success");
+    } catch (const db::DbError &error) {
+        return error.description();
+    }
+}
+
+db::Recordset clsRegistration::getRCSurrDetails(const QString &strRegNo) const
+{
+    return Main::openRecordset(QStringLiteral("SELECT * FROM RC_SURR WHERE REGN_NO = ?"), {strRegNo});
+}
+
+db::Recordset clsRegistration::getRCCancelDetails(const QString &strRegNo) const
+{
+    return Main::openRecordset(QStringLiteral("SELECT * FROM RC_CANCEL WHERE REGN_NO = ?"), {strRegNo});
+}
+
+QString clsRegistration::UpdateReleaseRC(const QString &strRegNo, const QString &strReleaseDt,
+                                         const QString &strFileRefNo, const QString &strAppBy,
+                                         const QString &strUsrName, const QString &strOpDt,
+                                         const QString &strRelRcptNo) const
+{
+    try {
+        db::Transaction transaction(gCnn);
+        // A release needs a surrender to release, whose dates the history keeps.
+        if (!anyRow(QStringLiteral("SELECT REGN_NO FROM RC_SURR WHERE REGN_NO = ?"), {strRegNo}))
+            return QStringLiteral("Error: The certificate of vehicle %1 is not surrendered.")
+                .arg(strRegNo.trimmed());
+        if (anyRow(
+                QStringLiteral(
+                    "SELECT REGN_NO FROM RC_SURR WHERE REGN_NO = ? AND (SURR_DT IS NULL OR OP_DT IS NULL)"),
+                {strRegNo}))
+            return QStringLiteral("Error: The surrender of vehicle %1 has no date.").arg(strRegNo.trimmed());
+        // Every surrender row goes to history before the rows are deleted.
+        gCnn.execute(
+            QStringLiteral(
+                "INSERT INTO RC_SURR_HIST (STATE_CD, RTO_CD, REGN_NO, SURR_DT, SURR_FILE_REF_NO, "
+                "SURR_APPROVED_BY, SURR_REASON, RC, RC_SNO, PERMIT, PERMIT_SNO, FC, FC_SNO, TAXEXEM, "
+                "SURR_DEAL_CD, SURR_OP_DT, RELEASE_DT, REL_FILE_REF_NO, REL_APPROVED_BY, DEAL_CD, OP_DT, "
+                "SURR_RCPT_NO, REL_RCPT_NO) SELECT ?, ?, COALESCE(REGN_NO, ''), SURR_DT, "
+                "COALESCE(FILE_REF_NO, ''), COALESCE(APPROVED_BY, ''), COALESCE(REASON, ''), "
+                "COALESCE(RC, ''), COALESCE(RC_SNO, ''), COALESCE(PERMIT, ''), COALESCE(PERMIT_SNO, ''), "
+                "COALESCE(FC, ''), COALESCE(FC_SNO, ''), COALESCE(TAXEXEM, ''), COALESCE(DEAL_CD, ''), "
+                "OP_DT, ?, ?, ?, ?, ?, COALESCE(RCPT_NO, ''), ? FROM RC_SURR WHERE REGN_NO = ?"),
+            {gstrStateCd, gintRtoCd, dateValue(strReleaseDt), strFileRefNo, strAppBy, strUsrName,
+             dateValue(strOpDt), strRelRcptNo, strRegNo});
+        gCnn.execute(QStringLiteral("DELETE FROM RC_SURR WHERE REGN_NO = ?"), {strRegNo});
+        ApprovalQueue::markFeeUsed(strRelRcptNo, kRelease);
+        transaction.commit();
+        return QStringLiteral("success");
+    } catch (const db::DbError &error) {
+        return error.description();
+    }
+}

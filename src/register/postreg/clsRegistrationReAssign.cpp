@@ -1,0 +1,66 @@
+// clsRegistration: re-assignment of a registration number (purpose 9).
+#include "register/clsRegistration.h"
+
+#include "common/Main.h"
+#include "common/globals.h"
+#include "register/ColumnValues.h"
+#include "register/RegisterSql.h"
+#include "register/postreg/ServiceWriter.h"
+#include "register/vehicle/clsCheck.h"
+
+#include "platform/db/DbError.h"
+
+namespace {
+constexpr int kReAssignment = 9;
+} // namespace
+
+QString clsRegistration::reAssignNumber(const QString &strOldVehNo, const QString &strVehNoGenString,
+                                        const QString &strRcptNo, const QString &strUser,
+                                        const QString &strOpDate, const QString &strReason,
+                                        const QString &strFinRefNo) const
+{
+    // Renumbering cannot be undone: the logged-in user must hold the item,
+    // and a vehicle that left with a NOC, is surrendered, cancelled or
+    // black-listed keeps its number.
+    if (!userHolds(QStringLiteral("mnuReAssg")))
+        return QStringLiteral("Error: You are not authorised to re-assign registration numbers.");
+    try {
+        const clsCheck check;
+        if (check.chkNOC(strOldVehNo) || check.chkRCSurrendered(strOldVehNo) ||
+            check.chkRCCancelled(strOldVehNo) || !check.chkBlackList(strOldVehNo).isEmpty())
+            return QStringLiteral("Error: Further Transaction Not Allowed For Vehicle : %1").arg(strOldVehNo);
+
+        db::Transaction transaction(gCnn);
+        if (!RegisterSql::anyRow(QStringLiteral("SELECT REGN_NO FROM OWNER WHERE REGN_NO = ?"),
+                                 {strOldVehNo}))
+            return ServiceWriter::notRegistered(strOldVehNo);
+        const QString newNo = getVehicleNumber(strVehNoGenString.toUpper());
+        if (newNo.isEmpty())
+            return ServiceWriter::noVehicleNumber();
+        ApprovalQueue::markFeeUsed(strRcptNo, kReAssignment);
+        ColumnValues()
+            .add(QStringLiteral("STATE_CD"), gstrStateCd)
+            .add(QStringLiteral("RTO_CD"), gintRtoCd)
+            .add(QStringLiteral("OLD_REGN_NO"), strOldVehNo)
+            .add(QStringLiteral("NEW_REGN_NO"), newNo)
+            .add(QStringLiteral("DEAL_CD"), strUser)
+            .add(QStringLiteral("OP_DT"), RegisterSql::dateValue(strOpDate))
+            .add(QStringLiteral("REASON"), strReason)
+            .add(QStringLiteral("RCPT_NO"), strRcptNo)
+            .add(QStringLiteral("HYPTH_REF_NO"), strFinRefNo)
+            .insertInto(QStringLiteral("RE_ASSIGN"));
+        ChangeRegNo(newNo, strOldVehNo, QString());
+        transaction.commit();
+        return QStringLiteral("success-") + newNo;
+    } catch (const db::DbError &error) {
+        return error.description();
+    }
+}
+
+db::Recordset clsRegistration::getReAssignNo(const QString &strRegnNo, const QString &strRcptNo) const
+{
+    if (!strRegnNo.isEmpty())
+        return Main::openRecordset(QStringLiteral("SELECT * FROM RE_ASSIGN WHERE NEW_REGN_NO = ?"),
+                                   {strRegnNo});
+    return Main::openRecordset(QStringLiteral("SELECT * FROM RE_ASSIGN WHERE RCPT_NO = ?"), {strRcptNo});
+}

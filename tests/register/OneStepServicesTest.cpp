@@ -1,0 +1,202 @@
+#include "PostRegFixture.h"
+
+#include "platform/db/SqlDialect.h"
+
+namespace {
+
+class OneStepServicesTest : public PostRegTest
+{
+protected:
+    void SetUp() override
+    {
+        PostRegTest::SetUp();
+        database->exec("INSERT INTO ICCODE (CODE, CNAME) VALUES ('NI', 'NATIONAL')");
+        database->exec("INSERT INTO INSTYP (CODE, TDESC) VALUES (2, 'COMPREHENSIVE')");
+        database->exec("INSERT INTO UP_MAST (CAT, SERI, ALPHA, NUM) VALUES ('B', 'KA01', 'MB', 1)");
+    }
+};
+
+TEST_F(OneStepServicesTest, InsuranceReplacementKeepsTheReplacedCover)
+{
+    EXPECT_TRUE(reg.getInsuranceDetails(kVehicle).eof());
+    ASSERT_EQ(reg.updateInsurance(kVehicle, "NI", 2, "01-Jun-2023", "31-May-2024", "CN1"), "success");
+    EXPECT_EQ(count("SELECT COUNT(*) FROM VEHINS_HIST"), 0);
+    ASSERT_EQ(reg.updateInsurance(kVehicle, "NI", 2, "01-Jun-2024", "31-May-2025", "CN2"), "success");
+    const db::Recordset cover = reg.getInsuranceDetails(kVehicle);
+    EXPECT_EQ(cover.text("CN_NO"), "CN2");
+    EXPECT_EQ(cover.text("InsCmpny"), "NI: NATIONAL");
+    EXPECT_EQ(cover.text("Instyp"), "2: COMPREHENSIVE");
+    EXPECT_EQ(reg.getPastInsuranceDetails(kVehicle).text("CN_NO"), "CN1");
+    EXPECT_EQ(value("SELECT STATE_CD FROM VEHINS").toString(), "KA");
+
+    // The pair of another vehicle's current cover is taken; one in history is not.
+    EXPECT_TRUE(reg.CheckDuplicateInsurance("KA01ZZ9999", "CN2", "NI"));
+    EXPECT_FALSE(reg.CheckDuplicateInsurance(kVehicle, "CN2", "NI"));
+    EXPECT_TRUE(reg.CheckDuplicateInsurance(QString(), "CN2", "NI"));
+    EXPECT_FALSE(reg.CheckDuplicateInsurance(QString(), "CN1", "NI"));
+    EXPECT_TRUE(reg.chkInsurance("CN2", "NI"));
+
+    // A company that left its master still shows, by its code.
+    database->exec("DELETE FROM ICCODE");
+    EXPECT_EQ(reg.getInsuranceDetails(kVehicle).text("InsCmpny"), "NI: ");
+}
+
+TEST_F(OneStepServicesTest, InsuranceStatementOfEachKind)
+{
+    EXPECT_EQ(
+        clsRegistration::insuranceSql(db::SqlDialect::forKind(db::KindSqlServer), false),
+        "SELECT VEHINS.REGN_NO, VEHINS.INS_FR, VEHINS.INS_TO, VEHINS.CO_CD, VEHINS.INS_TY, VEHINS.CN_NO, "
+        "CONVERT(VarChar, VEHINS.CO_CD) + ': ' + COALESCE(ICCODE.CNAME, '') as 'InsCmpny', "
+        "CONVERT(VarChar, VEHINS.INS_TY) + ': ' + COALESCE(INSTYP.TDESC, '') as 'Instyp' FROM VEHINS "
+        "LEFT JOIN ICCODE ON VEHINS.CO_CD = ICCODE.CODE LEFT JOIN INSTYP ON VEHINS.INS_TY = INSTYP.CODE "
+        "WHERE VEHINS.REGN_NO = ?");
+    EXPECT_EQ(
+        clsRegistration::insuranceSql(db::SqlDialect::forKind(db::KindOracle), true),
+        "SELECT VEHINS_HIST.REGN_NO, VEHINS_HIST.INS_FR, VEHINS_HIST.INS_TO, VEHINS_HIST.CO_CD, "
+        "VEHINS_HIST.INS_TY, VEHINS_HIST.CN_NO, TO_CHAR(VEHINS_HIST.CO_CD) || ': ' || "
+        "COALESCE(ICCODE.CNAME, '') \"InsCmpny\", TO_CHAR(VEHINS_HIST.INS_TY) || ': ' || "
+        "COALESCE(INSTYP.TDESC, '') \"Instyp\" FROM VEHINS_HIST LEFT JOIN ICCODE ON VEHINS_HIST.CO_CD = "
+        "ICCODE.CODE LEFT JOIN INSTYP ON VEHINS_HIST.INS_TY = INSTYP.CODE WHERE VEHINS_HIST.REGN_NO = ?");
+}
+
+TEST_F(OneStepServicesTest, ReAssignmentRenumbersTheVehicleAndUsesOnlyItsFee)
+{
+    grant("OFFICER", "mnuReAssg", "");
+    addFee("R9", 9);
+    addFee("R9", 29);
+    const QString status = reg.reAssignNumber(kVehicle, "b", "R9", "OFFICER", kToday, "DTO ORDER", "");
+    ASSERT_EQ(status, "success-KA01MB0001");
+    EXPECT_EQ(status.mid(8), "KA01MB0001");
+    EXPECT_EQ(count("SELECT COUNT(*) FROM OWNER WHERE REGN_NO = 'KA01MB0001'"), 1);
+    EXPECT_EQ(value("SELECT FLAG FROM ACCOUNT WHERE PUR_CD = 9").toInt(), 1);
+    EXPECT_TRUE(value("SELECT FLAG FROM ACCOUNT WHERE PUR_CD = 29").isNull());
+    EXPECT_EQ(count("SELECT COUNT(*) FROM ACCOUNT WHERE A_REG_NO = 'KA01MB0001'"), 2);
+    const db::Recordset done = reg.getReAssignNo("KA01MB0001", QString());
+    EXPECT_EQ(done.text("OLD_REGN_NO"), kVehicle);
+    EXPECT_EQ(done.text("RCPT_NO"), "R9");
+    EXPECT_EQ(done.text("REASON"), "DTO ORDER");
+    EXPECT_EQ(done.text("OP_DT"), "2024-06-15");
+}
+
+TEST_F(OneStepServicesTest, ReAssignmentFromAUsedUpSeriesChangesNothing)
+{
+    grant("OFFICER", "mnuReAssg", "");
+    addFee("R9", 9);
+    database->exec("UPDATE UP_MAST SET NUM = 10000 WHERE CAT = 'B'");
+    EXPECT_EQ(reg.reAssignNumber(kVehicle, "B", "R9", "OFFICER", kToday, "DTO ORDER", ""),
+              "Error: Not able to get Vehicle No or Series Expired.");
+    EXPECT_EQ(value("SELECT NUM FROM UP_MAST WHERE CAT = 'B'").toInt(), 10000);
+    EXPECT_TRUE(value("SELECT FLAG FROM ACCOUNT").isNull());
+    EXPECT_EQ(count("SELECT COUNT(*) FROM RE_ASSIGN"), 0);
+    EXPECT_EQ(count("SELECT COUNT(*) FROM OWNER WHERE REGN_NO = ?", {kVehicle}), 1);
+}
+
+TEST_F(OneStepServicesTest, ReAssignmentNeedsTheRightAndAVehicleFreeOfGates)
+{
+    addFee("R9", 9);
+    EXPECT_EQ(reg.reAssignNumber(kVehicle, "B", "R9", "OFFICER", kToday, "X", ""),
+              "Error: You are not authorised to re-assign registration numbers.");
+    grant("OFFICER", "mnuReAssg", "");
+    insertRow("RC_SURR", {{"REGN_NO", kVehicle}, {"SURR_DT", QDate(2024, 6, 1)}});
+    EXPECT_EQ(reg.reAssignNumber(kVehicle, "B", "R9", "OFFICER", kToday, "X", ""),
+              "Error: Further Transaction Not Allowed For Vehicle : KA01AB0001");
+    EXPECT_EQ(count("SELECT COUNT(*) FROM RE_ASSIGN"), 0);
+    EXPECT_EQ(value("SELECT NUM FROM UP_MAST WHERE CAT = 'B'").toInt(), 1);
+}
+
+TEST_F(OneStepServicesTest, SurrenderAndReleaseMoveOneSurrenderThroughHistory)
+{
+    addFee("S1", 65);
+    const auto surrender = [&] {
+        return reg.UpdateRCSurr(kVehicle, kToday, "F/1", "RTO", "GOING ABROAD", "1", "RC77", "0", "", "0", "",
+                                "1", "OFFICER", kToday, "S1");
+    };
+    ASSERT_EQ(surrender(), "success");
+    EXPECT_EQ(value("SELECT FLAG FROM ACCOUNT WHERE RECP_NO = 'S1'").toInt(), 1);
+    EXPECT_EQ(surrender(), "Error: The certificate of vehicle KA01AB0001 is already surrendered.");
+    EXPECT_EQ(count("SELECT COUNT(*) FROM RC_SURR"), 1);
+
+    addFee("S2", 66);
+    ASSERT_EQ(reg.UpdateReleaseRC(kVehicle, "20-Jun-2024", "F/2", "DTO", "OFFICER", kToday, "S2"), "success");
+    EXPECT_EQ(count("SELECT COUNT(*) FROM RC_SURR"), 0);
+    const db::Recordset hist = gCnn.query("SELECT * FROM RC_SURR_HIST");
+    EXPECT_EQ(hist.text("SURR_FILE_REF_NO"), "F/1");
+    EXPECT_EQ(hist.text("SURR_REASON"), "GOING ABROAD");
+    EXPECT_EQ(hist.text("RC_SNO"), "RC77");
+    EXPECT_EQ(hist.text("PERMIT_SNO"), "");
+    EXPECT_FALSE(hist.field("PERMIT_SNO").isNull());
+    EXPECT_EQ(hist.text("SURR_DT"), "2024-06-15");
+    EXPECT_EQ(hist.text("RELEASE_DT"), "2024-06-20");
+    EXPECT_EQ(hist.text("REL_FILE_REF_NO"), "F/2");
+    EXPECT_EQ(hist.text("SURR_RCPT_NO"), "S1");
+    EXPECT_EQ(hist.text("REL_RCPT_NO"), "S2");
+    EXPECT_EQ(value("SELECT FLAG FROM ACCOUNT WHERE RECP_NO = 'S2'").toInt(), 1);
+}
+
+TEST_F(OneStepServicesTest, ReleaseWithoutADatedSurrenderChangesNothing)
+{
+    addFee("S2", 66);
+    EXPECT_EQ(reg.UpdateReleaseRC(kVehicle, kToday, "F", "DTO", "OFFICER", kToday, "S2"),
+              "Error: The certificate of vehicle KA01AB0001 is not surrendered.");
+    EXPECT_TRUE(value("SELECT FLAG FROM ACCOUNT").isNull());
+    // A surrender written without its date (the owner-details save writes no operation date).
+    insertRow("RC_SURR", {{"REGN_NO", kVehicle}, {"SURR_DT", QDate(2024, 6, 1)}, {"RC", "1"}});
+    EXPECT_EQ(reg.UpdateReleaseRC(kVehicle, kToday, "F", "DTO", "OFFICER", kToday, "S2"),
+              "Error: The surrender of vehicle KA01AB0001 has no date.");
+    EXPECT_EQ(count("SELECT COUNT(*) FROM RC_SURR"), 1);
+    EXPECT_EQ(count("SELECT COUNT(*) FROM RC_SURR_HIST"), 0);
+}
+
+TEST_F(OneStepServicesTest, CancellationNeedsTheRightAndARegisteredVehicle)
+{
+    const auto cancel = [&](const QString &regnNo) {
+        return reg.UpdateRCCancel(regnNo, kToday, "F/9", "RTO", "SCRAPPED", "DTO", "OFFICER", kToday);
+    };
+    EXPECT_EQ(cancel(kVehicle), "Error: You are not authorised to cancel a registration certificate.");
+    grant("OFFICER", "mnuRcSurCan", "");
+    EXPECT_EQ(cancel("KA01ZZ0001"), "Error: The vehicle KA01ZZ0001 is not in the register.");
+    ASSERT_EQ(cancel(kVehicle), "success");
+    const db::Recordset row = reg.getRCCancelDetails(kVehicle);
+    EXPECT_EQ(row.text("CANCEL_AUTHORITY"), "DTO");
+    EXPECT_EQ(row.text("CANCEL_DT"), "2024-06-15");
+    EXPECT_EQ(row.text("DEAL_CD"), "OFFICER");
+}
+
+TEST_F(OneStepServicesTest, SmartCardDecisionUsesEveryConversionFeeOfTheVehicle)
+{
+    addFee("C1", 88);
+    addFee("C2", 88);
+    insertRow("VERIFY_DTLS", {{"RCPT_NO", "C1"}, {"REGN_NO", kVehicle}, {"PUR_CD", 88}});
+    ASSERT_EQ(reg.updateConvPaperRCToSC("N", "PHOTO MISSING", "OFFICER", kToday, "C1", kVehicle),
+              "VerifySuccess");
+    EXPECT_EQ(count("SELECT COUNT(*) FROM ACCOUNT WHERE FLAG = 1"), 2);
+    EXPECT_EQ(value("SELECT VERIFIED_FLAG FROM VERIFY_DTLS").toString(), "N");
+    gstrUserId = "CLERK";
+    EXPECT_EQ(reg.updateConvPaperRCToSC("Y", "", "CLERK", kToday, "C1", kVehicle),
+              "Error: You are not authorised to approve transactions of purpose 88.");
+}
+
+TEST_F(OneStepServicesTest, BulkApprovalNumbersNewRegistrationsFromTheRunningSeries)
+{
+    database->exec("INSERT INTO UP_MAST (CAT, SERI, ALPHA, NUM) VALUES ('AL', 'KA01', 'MA', 7)");
+    addOwner("P0000001", {{"RCPT_NO", "N1"}});
+    addOwner("KA01MA0500", {{"RCPT_NO", "N2"}});
+    insertRow("FANCY_REGISTER", {{"REGN_NO", "KA01MA0500"}});
+    insertRow("VERIFY_DTLS", {{"RCPT_NO", "N1"}, {"REGN_NO", "P0000001"}, {"PUR_CD", 19}});
+    insertRow("VERIFY_DTLS", {{"RCPT_NO", "N2"}, {"REGN_NO", "KA01MA0500"}, {"PUR_CD", 19}});
+    EXPECT_EQ(reg.ApproveManyTrans(true, false, false, {"", "N1", "N2"}, {"", "P0000001", "KA01MA0500"},
+                                   {0, 19, 19}, "OFFICER", "", 0, 0, 2),
+              "");
+    EXPECT_EQ(count("SELECT COUNT(*) FROM OWNER WHERE REGN_NO IN ('KA01MA0007', 'KA01MA0500')"), 2);
+    EXPECT_EQ(count("SELECT COUNT(*) FROM VERIFY_DTLS WHERE VERIFIED_FLAG = 'Y' AND VERIFIED_BY = 'OFFICER'"),
+              2);
+
+    database->exec("UPDATE UP_MAST SET NUM = 10000 WHERE CAT = 'AL'");
+    addOwner("P0000002", {{"RCPT_NO", "N3"}});
+    EXPECT_EQ(reg.ApproveManyTrans(true, false, false, {"", "N3"}, {"", "P0000002"}, {0, 19}, "OFFICER", "",
+                                   0, 0, 1),
+              "Error: Not able to get Vehicle No or Series Expired.");
+    EXPECT_EQ(count("SELECT COUNT(*) FROM OWNER WHERE REGN_NO = 'P0000002'"), 1);
+}
+
+} // namespace

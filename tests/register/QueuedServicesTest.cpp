@@ -1,0 +1,289 @@
+#include "PostRegFixture.h"
+
+#include "register/queue/PendingText.h"
+
+namespace {
+
+class QueuedServicesTest : public PostRegTest
+{
+protected:
+    // The clerk's first entry of a transaction: stored values, fee used, queued.
+    template <typename Entry> void enterAsClerk(Entry entry)
+    {
+        gstrUserId = QStringLiteral("CLERK");
+        ASSERT_EQ(entry(), "success");
+        gstrUserId = QStringLiteral("OFFICER");
+    }
+    QString flagOf(const QString &rcptNo, int purCd)
+    {
+        return value(
+                   "SELECT COALESCE(VERIFIED_FLAG, 'NULL') FROM VERIFY_DTLS WHERE RCPT_NO = ? AND PUR_CD = ?",
+                   {rcptNo, purCd})
+            .toString();
+    }
+    static QStringList nocValues()
+    {
+        return {"RTO MYSORE",  "31-Mar-2025",         "TYPED9", "NCRB1", "DSP7",
+                "10-Jun-2024", "HDFC/12 01-Jun-2024", "KA"};
+    }
+};
+
+TEST_F(QueuedServicesTest, NocEntryQueuesAndApprovalAllotsTheNumberAndMovesTheVehicle)
+{
+    addFee("R1", 1);
+    enterAsClerk(
+        [&] { return reg.updateNOC("R1", kVehicle, nocValues(), "CLERK", kToday, false, {}, {}, true); });
+    EXPECT_EQ(value("SELECT DESP FROM TEMP_APROVE WHERE RECP_NO = 'R1' AND PUR_CD = 1").toString(),
+              nocValues().join("#@#"));
+    EXPECT_EQ(value("SELECT FLAG FROM ACCOUNT WHERE RECP_NO = 'R1'").toInt(), 1);
+    EXPECT_EQ(flagOf("R1", 1), "NULL");
+
+    database->exec("INSERT INTO RUNNING_NO_MAST (CATG, PREFIX_ALPHA, RUNNING_NUM) VALUES ('N', 'NOC', 41)");
+    ASSERT_EQ(reg.updateNOC("R1", kVehicle, nocValues(), "OFFICER", kToday, true, "Y", "OK", false),
+              "VerifySuccess");
+    EXPECT_EQ(value("SELECT NOC_NO FROM NOC WHERE REGN_NO = ?", {kVehicle}).toString(),
+              "NOC41"); // not TYPED9
+    EXPECT_EQ(value("SELECT RUNNING_NUM FROM RUNNING_NO_MAST WHERE CATG = 'N'").toInt(), 42);
+    EXPECT_EQ(value("SELECT NOC_DAT FROM NOC").toString(), "2024-06-15"); // the approval day
+    EXPECT_EQ(value("SELECT DEAL_CD FROM NOC").toString(), "CLERK");
+    EXPECT_EQ(value("SELECT HYPTH_REF_NO FROM NOC").toString(), "HDFC/12 01-Jun-2024");
+    EXPECT_EQ(value("SELECT TAX_PAID_UPTO FROM NOC").toString(), "2025-03-31");
+    EXPECT_EQ(count("SELECT COUNT(*) FROM OWNER"), 0);
+    EXPECT_EQ(value("SELECT O_NAME FROM OWNER_NOC WHERE REGN_NO = ?", {kVehicle}).toString(), "RAVI");
+    EXPECT_EQ(count("SELECT COUNT(*) FROM TEMP_APROVE"), 0);
+    EXPECT_EQ(flagOf("R1", 1), "Y");
+    EXPECT_EQ(value("SELECT VERIFIED_BY FROM VERIFY_DTLS").toString(), "OFFICER");
+}
+
+TEST_F(QueuedServicesTest, NocWithoutItsRunningNumberChangesNothing)
+{
+    addFee("R1", 1);
+    enterAsClerk(
+        [&] { return reg.updateNOC("R1", kVehicle, nocValues(), "CLERK", kToday, false, {}, {}, true); });
+    database->exec("INSERT INTO RUNNING_NO_MAST (CATG, PREFIX_ALPHA, RUNNING_NUM) VALUES ('A', 'APP', 5)");
+    EXPECT_EQ(reg.updateNOC("R1", kVehicle, nocValues(), "OFFICER", kToday, true, "Y", "", false),
+              "Error-NOC No Generation Problem.");
+    EXPECT_EQ(value("SELECT RUNNING_NUM FROM RUNNING_NO_MAST").toInt(), 5);
+    EXPECT_EQ(count("SELECT COUNT(*) FROM NOC"), 0);
+    EXPECT_EQ(count("SELECT COUNT(*) FROM OWNER"), 1);
+    EXPECT_EQ(count("SELECT COUNT(*) FROM TEMP_APROVE"), 1);
+    EXPECT_EQ(flagOf("R1", 1), "NULL");
+
+    // A disapproval records the decision alone.
+    EXPECT_EQ(reg.updateNOC("R1", kVehicle, nocValues(), "OFFICER", kToday, true, "N", "WRONG RTO", false),
+              "VerifySuccess");
+    EXPECT_EQ(flagOf("R1", 1), "N");
+    EXPECT_EQ(count("SELECT COUNT(*) FROM TEMP_APROVE"), 1);
+    EXPECT_EQ(count("SELECT COUNT(*) FROM OWNER"), 1);
+}
+
+TEST_F(QueuedServicesTest, DecisionNeedsTheApprovalRightAndAWaitingTransaction)
+{
+    addFee("R1", 54);
+    const QStringList address{"NEW 1", "", "MYSORE", "570001", "01-Jun-2024", "15-Jan-2020", "", "NIL"};
+    const auto decide = [&](const QString &user) {
+        return reg.UpdateChangeOfAddress("R1", kVehicle, address, user, kToday, true, "Y", "", false);
+    };
+    // No queue row yet: nothing to decide.
+    EXPECT_EQ(decide("OFFICER"), "Error: No transaction of receipt R1 waits for a decision.");
+    enterAsClerk([&] {
+        return reg.UpdateChangeOfAddress("R1", kVehicle, address, "CLERK", kToday, false, {}, {}, true);
+    });
+
+    // The clerk holds no approval right, whatever the screen's mode says.
+    gstrUserId = QStringLiteral("CLERK");
+    gblnApprovalMode = true;
+    EXPECT_EQ(decide("CLERK"), "Error: You are not authorised to approve transactions of purpose 54.");
+    gblnApprovalMode = false;
+    // A right that does not name the purpose grants nothing.
+    grant("CLERK", "mnuGrntAprov", "1,20");
+    EXPECT_EQ(decide("CLERK"), "Error: You are not authorised to approve transactions of purpose 54.");
+    // The decision is the logged-in officer's own.
+    gstrUserId = QStringLiteral("OFFICER");
+    EXPECT_EQ(decide("CLERK"), "Error: A decision is recorded under the logged-in user only.");
+    EXPECT_EQ(count("SELECT COUNT(*) FROM ADD_HIST"), 0);
+    EXPECT_EQ(flagOf("R1", 54), "NULL");
+
+    EXPECT_EQ(decide("OFFICER"), "VerifySuccess");
+    // An approved transaction is final.
+    EXPECT_EQ(decide("OFFICER"), "Error: No transaction of receipt R1 waits for a decision.");
+    EXPECT_EQ(count("SELECT COUNT(*) FROM ADD_HIST"), 1);
+}
+
+TEST_F(QueuedServicesTest, ChangeOfAddressKeepsTheOldAddressUpToTheDayBefore)
+{
+    addFee("R1", 54);
+    const QStringList address{"NEW 1",       "NEW 2",       "MYSORE",     "570001",
+                              "01-Mar-2024", "15-Jan-2020", "NEW GARAGE", "HDFC 12"};
+    EXPECT_EQ(reg.chkAddHist(kVehicle), "No Hist");
+    enterAsClerk([&] {
+        return reg.UpdateChangeOfAddress("R1", kVehicle, address, "CLERK", kToday, false, {}, {}, true);
+    });
+    ASSERT_EQ(reg.UpdateChangeOfAddress("R1", kVehicle, address, "OFFICER", kToday, true, "Y", "", false),
+              "VerifySuccess");
+    const db::Recordset hist = reg.getChangeAddress(QString(), kVehicle);
+    ASSERT_FALSE(hist.eof());
+    EXPECT_EQ(hist.text("ADD1"), "12 MG ROAD");
+    EXPECT_EQ(hist.text("GARAGE_ADD"), "OLD GARAGE");
+    EXPECT_EQ(hist.text("O_NAME"), "RAVI");
+    EXPECT_EQ(hist.text("FROM_DT"), "2020-01-15");
+    EXPECT_EQ(hist.text("TO_DT"), "2024-02-29");
+    EXPECT_EQ(hist.text("DEAL_CD"), "CLERK");
+    EXPECT_EQ(hist.text("HYPTH_REF_NO"), "HDFC 12");
+    EXPECT_EQ(reg.chkAddHist(kVehicle), "29-Feb-2024");
+    const db::Recordset owner = reg.getAllOwnerDetails(kVehicle, {}, false);
+    EXPECT_EQ(owner.text("ADD1"), "NEW 1");
+    EXPECT_EQ(owner.text("CITY"), "MYSORE");
+    EXPECT_EQ(owner.text("GARAGE_ADD"), "NEW GARAGE");
+    EXPECT_EQ(owner.text("PADD1"), "OLD HOUSE");
+}
+
+TEST_F(QueuedServicesTest, TransferCopiesTheOutgoingOwnerAndPutsTheNewOneOnTheRegister)
+{
+    addFee("R1", 74);
+    QStringList transfer;
+    for (int i = 0; i < 19; ++i)
+        transfer.append(QString());
+    transfer[0] = "ASHA";
+    transfer[1] = "RAMA";
+    transfer[2] = "1 NEW ST";
+    transfer[4] = "MYSORE";
+    transfer[5] = "570002";
+    transfer[6] = "1 NEW ST";
+    transfer[8] = "MYSORE";
+    transfer[9] = "570002";
+    transfer[10] = "NEWPAN";
+    transfer[11] = "2";
+    transfer[12] = "01-Mar-2008";
+    transfer[13] = "20-Feb-2008";
+    transfer[15] = "SALE";
+    transfer[16] = "15-Jan-2005";
+    transfer[18] = "3";
+    EXPECT_EQ(reg.getFromDatePrevOwner(kVehicle), "no date");
+    enterAsClerk([&] {
+        return reg.UpdateTransfer("R1", kVehicle, 74, transfer, "CLERK", kToday, false, {}, {}, true);
+    });
+    EXPECT_EQ(PendingText::split(value("SELECT DESP FROM TEMP_APROVE").toString()).size(), 19);
+    ASSERT_EQ(reg.UpdateTransfer("R1", kVehicle, 74, transfer, "OFFICER", kToday, true, "Y", "", false),
+              "VerifySuccess");
+    const db::Recordset previous = reg.getAllPrevOwnerDetails(kVehicle, QString());
+    ASSERT_FALSE(previous.eof());
+    EXPECT_EQ(previous.text("O_NAME"), "RAVI");
+    EXPECT_EQ(previous.field("OWNER_SR").toInt(), 1);
+    EXPECT_TRUE(previous.field("OWNER_CTG").isNull());
+    EXPECT_EQ(previous.text("OWN_UPTO"), "2008-02-29");
+    EXPECT_EQ(previous.text("PAN_NO"), "NEWPAN"); // the panel's PAN, as stored data has it
+    EXPECT_EQ(previous.field("SALE_AMT").toDouble(), 0.0);
+    EXPECT_EQ(previous.text("DEAL_CD"), "CLERK");
+    EXPECT_EQ(reg.getFromDatePrevOwner(kVehicle), "29-Feb-2008");
+    const db::Recordset owner = reg.getAllOwnerDetails(kVehicle, {}, false);
+    EXPECT_EQ(owner.text("O_NAME"), "ASHA");
+    EXPECT_EQ(owner.field("OWNER_SR").toInt(), 2);
+    EXPECT_EQ(owner.field("OWNER_CD").toInt(), 3);
+    EXPECT_EQ(owner.text("PAN_NO"), "NEWPAN");
+    EXPECT_EQ(owner.text("GARAGE_ADD"), "");
+    EXPECT_EQ(flagOf("R1", 74), "Y");
+}
+
+TEST_F(QueuedServicesTest, RenewalTakesTheTaxClearanceDateAndNeedsOne)
+{
+    addFee("R1", 20);
+    const QStringList renewal{"14-Jan-2035", "MVI RAO", "10-Jun-2024"};
+    enterAsClerk([&] {
+        return reg.UpdateRenewalOfRegistration("R1", kVehicle, renewal, "14-Jan-2030", "CLERK", kToday, false,
+                                               {}, {}, true);
+    });
+    const auto approve = [&] {
+        return reg.UpdateRenewalOfRegistration("R1", kVehicle, renewal, "14-Jan-2030", "OFFICER", kToday,
+                                               true, "Y", "", false);
+    };
+    EXPECT_EQ(approve(), "Error: The tax of vehicle KA01AB0001 is not cleared for any period.");
+    EXPECT_EQ(count("SELECT COUNT(*) FROM PVT_RE_REGN"), 0);
+    EXPECT_EQ(count("SELECT COUNT(*) FROM TEMP_APROVE"), 1);
+
+    insertRow("TAX_CLEAR", {{"REGN_NO", kVehicle}, {"CLEAR_TO", QDate(2029, 3, 31)}});
+    insertRow("FITNESS_INFO", {{"F_REG_NO", kVehicle}, {"FIT_VALID_TO", QDate(2030, 1, 14)}});
+    ASSERT_EQ(approve(), "VerifySuccess");
+    // The register takes the clearance date, even when it moves the validity back.
+    EXPECT_EQ(value("SELECT FIT_DT FROM OWNER").toString(), "2029-03-31");
+    EXPECT_EQ(value("SELECT FIT_VALID_TO FROM FITNESS_INFO").toString(), "2029-03-31");
+    EXPECT_EQ(count("SELECT COUNT(*) FROM FITNESS_PAST"), 1);
+    const db::Recordset renewed = reg.getReRegnDtls(kVehicle, QString());
+    EXPECT_EQ(renewed.text("NEW_FIT_DT"), "2035-01-14");
+    EXPECT_EQ(renewed.text("OLD_FIT_DT"), "2030-01-14");
+    EXPECT_EQ(renewed.text("DEAL_CD"), "CLERK");
+}
+
+TEST_F(QueuedServicesTest, ConversionKeepsTheOldClassAndMovesTheTaxClearances)
+{
+    addFee("R1", 49);
+    insertRow("TAX_CLEAR", {{"REGN_NO", kVehicle}, {"CLEAR_TO", QDate(2029, 3, 31)}, {"PUR_CD", 58}});
+    enterAsClerk([&] {
+        return reg.UpdateConversion("R1", kVehicle, "CLERK", kToday, 51, "MMV", "14-Jun-2026", "Q", false, {},
+                                    {}, true);
+    });
+    EXPECT_EQ(value("SELECT DESP FROM TEMP_APROVE").toString(), " 51#@#MMV#@#14-Jun-2026#@#Q");
+    ASSERT_EQ(reg.UpdateConversion("R1", kVehicle, "OFFICER", kToday, 51, "MMV", "14-Jun-2026", "Q", true,
+                                   "Y", "", false),
+              "VerifySuccess");
+    EXPECT_EQ(count("SELECT COUNT(*) FROM TAX_CLEAR"), 0);
+    EXPECT_EQ(count("SELECT COUNT(*) FROM TAX_CLEAR_HIST"), 1);
+    const db::Recordset conversion = reg.getPrevConvDet(kVehicle, QString());
+    EXPECT_EQ(conversion.field("OLD_VH_CLASS").toInt(), 7);
+    EXPECT_EQ(conversion.text("OLD_VCH_CATG"), "LMV");
+    EXPECT_EQ(conversion.text("OLD_FIT_DT"), "2030-01-14");
+    EXPECT_EQ(conversion.text("NEW_REGN_NO"), kVehicle);
+    EXPECT_EQ(conversion.text("DEAL_CD"), "CLERK");
+    EXPECT_EQ(reg.getPrevConvDet(QString(), "R1").text("RCPT_NO"), "R1");
+    const db::Recordset owner = reg.getAllOwnerDetails(kVehicle, {}, false);
+    EXPECT_EQ(owner.field("VH_CLASS").toInt(), 51);
+    EXPECT_EQ(owner.text("TAX_OPT"), "Q");
+    EXPECT_EQ(owner.text("FIT_DT"), "2026-06-14");
+}
+
+TEST_F(QueuedServicesTest, DuplicateTwoStageAndEarlierProtocol)
+{
+    addFee("R1", 29);
+    const QStringList torn{"TORN", "", "", "", ""};
+    enterAsClerk([&] {
+        return reg.updateDuplicateCertificate(kVehicle, "R1", torn, 29, "CLERK", kToday, false, false, {},
+                                              true);
+    });
+    EXPECT_EQ(value("SELECT DESP FROM TEMP_APROVE").toString(), "TORN#@##@##@##@#");
+    // A correction replaces the values; without the first-entry flag nothing is queued twice.
+    enterAsClerk([&] {
+        return reg.updateDuplicateCertificate(kVehicle, "R1", {"LOST", "FIR9", "01-Jun-2024", "CITY PS", ""},
+                                              29, "CLERK", kToday, false, false, {}, false);
+    });
+    EXPECT_EQ(count("SELECT COUNT(*) FROM VERIFY_DTLS"), 1);
+    ASSERT_EQ(
+        reg.updateDuplicateCertificate(kVehicle, "R1", torn, 29, "OFFICER", kToday, true, true, "", false),
+        "VerifySuccess");
+    const db::Recordset row = reg.getDuplicateCertificateDtl("R1", 29, QString());
+    EXPECT_EQ(row.text("REASON"), "TORN");
+    EXPECT_EQ(row.text("FIR_NO"), "");
+    EXPECT_TRUE(row.field("FIR_DT").isNull());
+    EXPECT_EQ(row.text("DEAL_CD"), "CLERK");
+    EXPECT_EQ(row.text("DEAL_DT"), "2024-06-15");
+
+    // The earlier protocol: the row is written at entry, the decision alone later.
+    addFee("R2", 72);
+    enterAsClerk([&] {
+        return reg.updateDuplicateCertificateWithOldVersion(kVehicle, "R2", 72, "LOST", "F1", "02-Jun-2024",
+                                                            "PS", "CLERK", kToday, false, false, {}, "");
+    });
+    EXPECT_EQ(value("SELECT FLAG FROM ACCOUNT WHERE RECP_NO = 'R2'").toInt(), 1);
+    enterAsClerk([&] {
+        return reg.updateDuplicateCertificateWithOldVersion(kVehicle, "R2", 72, "OTHER WAY", "", "", "",
+                                                            "CLERK", kToday, false, false, {}, "");
+    });
+    EXPECT_EQ(reg.getDuplicateCertificateDtl(QString(), 72, kVehicle).text("REASON"), "OTHER WAY");
+    EXPECT_EQ(count("SELECT COUNT(*) FROM VERIFY_DTLS WHERE RCPT_NO = 'R2'"), 1);
+    EXPECT_EQ(reg.updateDuplicateCertificateWithOldVersion(kVehicle, "R2", 72, "", "", "", "", "OFFICER",
+                                                           kToday, false, true, "NO FIR", ""),
+              "VerifySuccess");
+    EXPECT_EQ(flagOf("R2", 72), "N");
+    EXPECT_EQ(count("SELECT COUNT(*) FROM DUP_CERTIFICATE"), 2);
+}
+
+} // namespace
