@@ -1,8 +1,11 @@
 #include "common/globals.h"
 
+#include "platform/db/SharedConnection.h"
+
 // Process-lifetime objects, never destroyed: their connections are closed by
 // killCnn while the database drivers still exist, not by static destruction.
-db::Connection &gCnn = *new db::Connection;
+// gCnn is the platform's shared connection, which the generic SQL helpers use.
+db::Connection &gCnn = db::sharedConnection();
 db::Connection &gCnnTest = *new db::Connection;
 QString gstrCnnString;
 int gintDbType = 0;

@@ -3,15 +3,15 @@
 #include "fitness/clsFitness.h"
 
 #include "register/ApprovalQueue.h"
-#include "register/ColumnValues.h"
 #include "fitness/FitnessSatellites.h"
 #include "common/Main.h"
 #include "register/PendingText.h"
-#include "register/RegisterSql.h"
 #include "register/clsRegistration.h"
 #include "common/globals.h"
 
+#include "platform/db/ColumnValues.h"
 #include "platform/db/DbError.h"
+#include "platform/db/RegisterSql.h"
 #include "platform/runtime/Clock.h"
 #include "platform/runtime/Dates.h"
 #include "platform/runtime/Numbers.h"

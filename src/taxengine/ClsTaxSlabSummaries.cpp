@@ -1,11 +1,11 @@
 // What a cashier collected by instrument rather than in cash.
 #include "taxengine/ClsTaxSlab.h"
 #include "common/Main.h"
-#include "register/RegisterSql.h"
 #include "register/clsRegistrationFees.h"
 #include "common/globals.h"
 
 #include "platform/db/DbError.h"
+#include "platform/db/RegisterSql.h"
 
 using RegisterSql::dateValue;
 
