@@ -3,6 +3,7 @@
 #include "shell/ShellState.h"
 #include "common/forms/MenuState.h"
 #include "common/forms/ScreenCatalog.h"
+#include "common/forms/ScreenUtilities.h"
 #include "shell/forms/frmCloseCash.h"
 #include "shell/forms/frmDayBegin.h"
 #include "shell/forms/frmSplash.h"
@@ -186,7 +187,7 @@ bool frmADM_Main::runCommand(const QString &item)
     const Command command = it.value();
     if (!command.screen.isEmpty() && !command.show)
         return true; // the screen is not part of the program yet
-    if (!Shell::passGates(command.gates))
+    if (!Main::passOrTell(Shell::passGates(command.gates)))
         return true;
     if (command.setModes)
         command.setModes();
@@ -197,6 +198,11 @@ bool frmADM_Main::runCommand(const QString &item)
     }
     syncMenuState();
     return true;
+}
+
+QString frmADM_Main::commandScreen(const QString &item) const
+{
+    return m_commands.value(item).screen;
 }
 
 void frmADM_Main::about()
