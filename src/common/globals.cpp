@@ -1,6 +1,9 @@
 #include "common/globals.h"
 
+#include "common/Main.h"
+
 #include "platform/db/SharedConnection.h"
+#include "platform/runtime/Error.h"
 
 // Process-lifetime objects, never destroyed: their connections are closed by
 // killCnn while the database drivers still exist, not by static destruction.
@@ -36,3 +39,16 @@ QString gstrFitnessScreen;
 bool gblnApprovalMode = false;
 bool gblnApprovalModeSaved = false;
 QString gstrApproveMode;
+
+namespace {
+// The guards of the screens write the errors that reach them to the
+// workstation's log, and the message service asks whether a writer holds the
+// office's write lock. Both live in the platform, below this module; they are
+// installed here, beside the shared connection, so that every program that
+// uses the connection has them.
+const bool kPlatformHooks = [] {
+    qv::setErrorLog(&Main::logError);
+    qv::setWriteLockProbe([] { return gCnn.inTransaction(); });
+    return true;
+}();
+} // namespace

@@ -1,9 +1,11 @@
 #include "ShellFixture.h"
 #include "shell/forms/frmADM_Main.h"
 
+#include "platform/db/DbError.h"
 #include "platform/ui/MessageBox.h"
 
 #include <QAction>
+#include <QDialog>
 
 namespace {
 
@@ -45,6 +47,12 @@ const QStringList kScreensNotBuiltYet{
     "frmRCReprint",
 };
 
+class ThrowingScreen : public QDialog
+{
+public:
+    explicit ThrowingScreen(QWidget *parent) : QDialog(parent) { throw db::DbError("database is locked"); }
+};
+
 } // namespace
 
 TEST_F(ShellTest, EveryCommandResolvesToARegisteredScreenOrOneNotBuiltYet)
@@ -70,4 +78,25 @@ TEST_F(ShellTest, EveryCommandResolvesToARegisteredScreenOrOneNotBuiltYet)
             << screen.toStdString() << " is registered but no command names it";
     for (const QString &screen : kScreensNotBuiltYet)
         EXPECT_TRUE(named.contains(screen)) << screen.toStdString() << " is listed but no command names it";
+}
+
+TEST_F(ShellTest, AScreenThatCannotBeBuiltIsReportedOnceAndTheProgramGoesOn)
+{
+    ScreenCatalog::add("frmDupRC", ScreenCatalog::modal<ThrowingScreen>());
+    frmADM_Main main;
+    ui::ScriptedMessages messages;
+    main.menuItem("mnuDupRC")->trigger();
+    EXPECT_EQ(messages.texts(), QStringList{"database is locked"});
+
+    // An opener that fails: one message.
+    main.connectScreen("frmOwnDet", [](const QString &) { throw qv::Error("The owner cannot be read."); });
+    messages.clear();
+    main.menuItem("mnuChgRegData")->trigger();
+    EXPECT_EQ(messages.texts(), QStringList{"The owner cannot be read."});
+
+    // The window still runs its commands.
+    messages.clear();
+    EXPECT_TRUE(main.runCommand("mnuPenaltySlab"));
+    EXPECT_EQ(messages.texts(),
+              QStringList{"This Module is Under Modifications, Please Contact Administrator."});
 }

@@ -76,7 +76,7 @@ frmFitCancel::frmFitCancel(QWidget *parent) : ui::Form(parent)
         return true;
     });
 
-    connect(cmdSave, &QPushButton::clicked, this, [this] { saveClicked(); });
+    onClick(cmdSave, [this] { saveClicked(); });
     connect(cmdExit, &QPushButton::clicked, this, &QDialog::reject);
 
     Main::placeForm(this, true, false);

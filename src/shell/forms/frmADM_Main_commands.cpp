@@ -9,6 +9,7 @@
 #include "shell/forms/frmSplash.h"
 #include "common/globals.h"
 
+#include "platform/ui/Guard.h"
 #include "platform/ui/MessageBox.h"
 
 #include <QAction>
@@ -130,11 +131,15 @@ void frmADM_Main::buildCommands()
         if (!it->screen.isEmpty())
             menuItem(it.key())->setEnabled(false);
 
-    connect(menuItem(QStringLiteral("mnuLogOff")), &QAction::triggered, this, &frmADM_Main::mnuLogOff_Click);
-    connect(menuItem(QStringLiteral("mnuChangePass")), &QAction::triggered, this,
-            &frmADM_Main::mnuChangePass_Click);
-    connect(menuItem(QStringLiteral("mnuAbout")), &QAction::triggered, this, &frmADM_Main::about);
-    connect(menuItem(QStringLiteral("mnuShutDown")), &QAction::triggered, this, &frmADM_Main::shutDown);
+    const auto windowItem = [this](const char *item, void (frmADM_Main::*command)()) {
+        connect(menuItem(QLatin1String(item)), &QAction::triggered, this, [this, item, command] {
+            ui::guarded(QLatin1String(item), [this, command] { (this->*command)(); });
+        });
+    };
+    windowItem("mnuLogOff", &frmADM_Main::mnuLogOff_Click);
+    windowItem("mnuChangePass", &frmADM_Main::mnuChangePass_Click);
+    windowItem("mnuAbout", &frmADM_Main::about);
+    windowItem("mnuShutDown", &frmADM_Main::shutDown);
     connectBuiltScreens();
 }
 
@@ -187,15 +192,19 @@ bool frmADM_Main::runCommand(const QString &item)
     const Command command = it.value();
     if (!command.screen.isEmpty() && !command.show)
         return true; // the screen is not part of the program yet
-    if (!Main::passOrTell(Shell::passGates(command.gates)))
-        return true;
-    if (command.setModes)
-        command.setModes();
-    if (command.show) {
-        command.show(item);
-        if (command.screen == QLatin1String("frmAprovPending"))
-            gblnApprovalMode = gblnApprovalModeSaved;
-    }
+    // A command that fails (a gate's read, a screen that cannot be built)
+    // tells the user and ends; the program goes on.
+    ui::guarded(item, [&] {
+        if (!Main::passOrTell(Shell::passGates(command.gates)))
+            return;
+        if (command.setModes)
+            command.setModes();
+        if (command.show) {
+            command.show(item);
+            if (command.screen == QLatin1String("frmAprovPending"))
+                gblnApprovalMode = gblnApprovalModeSaved;
+        }
+    });
     syncMenuState();
     return true;
 }
