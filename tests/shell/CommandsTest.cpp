@@ -47,6 +47,21 @@ const QStringList kScreensNotBuiltYet{
     "frmRCReprint",
 };
 
+// Every mode value a command may set, as one text.
+QString modes()
+{
+    return QStringList{gstrScreenMode,
+                       gstrPurCdList,
+                       gstrFeeMode,
+                       gblnManualFee ? "manual" : "",
+                       QString::number(gintFitnessMode),
+                       gstrFitnessScreen,
+                       gblnApprovalMode ? "approving" : "",
+                       gstrApproveMode}
+        .join('|');
+}
+const QString kModesAtStart = "||||0|||";
+
 class ThrowingScreen : public QDialog
 {
 public:
@@ -88,15 +103,62 @@ TEST_F(ShellTest, AScreenThatCannotBeBuiltIsReportedOnceAndTheProgramGoesOn)
     main.menuItem("mnuDupRC")->trigger();
     EXPECT_EQ(messages.texts(), QStringList{"database is locked"});
 
-    // An opener that fails: one message.
+    // An opener that fails after its command set the modes: one message,
+    // and the modes are back as they were.
     main.connectScreen("frmOwnDet", [](const QString &) { throw qv::Error("The owner cannot be read."); });
     messages.clear();
     main.menuItem("mnuChgRegData")->trigger();
     EXPECT_EQ(messages.texts(), QStringList{"The owner cannot be read."});
+    EXPECT_EQ(modes(), kModesAtStart);
 
     // The window still runs its commands.
     messages.clear();
     EXPECT_TRUE(main.runCommand("mnuPenaltySlab"));
     EXPECT_EQ(messages.texts(),
               QStringList{"This Module is Under Modifications, Please Contact Administrator."});
+}
+
+TEST_F(ShellTest, ModesSetForOneScreenNeverReachAnother)
+{
+    gstrUserId = "CASH1";
+    gblnDayBegun = gblnFeeCounterOpen = true;
+    exec("INSERT INTO RCPTNO_MAST (PREFIX, NUMBER_NO, CURRENT_NO, U_NO, USER_ID, ISSUE_DT) "
+         "VALUES ('A', 1, 1, 100, '-All-', '2024-06-01')");
+    frmADM_Main main;
+    QStringList seen;
+    for (const char *screen : {"frmFitCommercial", "frmFee2", "frmREGN_Search", "frmTR_ReceiptStatus"})
+        main.connectScreen(screen,
+                           [&seen, screen](const QString &) { seen.append(screen + (": " + modes())); });
+    // The approval list opens a screen of another command from within (as a
+    // function key would).
+    main.connectScreen("frmAprovPending", [&](const QString &) {
+        seen.append("frmAprovPending: " + modes());
+        main.runCommand("mnuComVehFitDtl");
+        seen.append("frmAprovPending: " + modes());
+    });
+
+    ui::ScriptedMessages messages;
+    for (const char *item :
+         {"mnuComVehFitDtl", "mnuFitBacklog", "mnuFee2", "mnuAdvSearch", "mnuDisposeRcpt", "mnuGrntAprov"})
+        main.runCommand(item);
+    EXPECT_TRUE(messages.shown().isEmpty());
+    EXPECT_EQ(seen, (QStringList{
+                        "frmFitCommercial: ||||1|New Fitness||",
+                        "frmFitCommercial: ||||0|Fitness Backlog||",
+                        "frmFee2: ||R||0|||",
+                        "frmREGN_Search: Owner Screen|Admin|||0|||",
+                        "frmTR_ReceiptStatus: |Admin|||0|||",
+                        "frmAprovPending: ||||0||approving|R",
+                        "frmFitCommercial: ||||1|New Fitness||",
+                        "frmAprovPending: ||||0||approving|R",
+                    }));
+    EXPECT_EQ(modes(), kModesAtStart);
+
+    // A refused gate leaves every mode as it was.
+    gblnDayBegun = false;
+    gstrFeeMode = "T";
+    main.runCommand("mnuFee2");
+    EXPECT_EQ(messages.texts(), QStringList{"Day Begin Process Not Started."});
+    EXPECT_EQ(gstrFeeMode, "T");
+    gstrFeeMode.clear();
 }

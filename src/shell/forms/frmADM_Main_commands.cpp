@@ -37,6 +37,7 @@ void frmADM_Main::buildCommands()
             gstrPurCdList = QLatin1String(purCds);
         };
     };
+    // The backlog passes no fitness mode: it opens with the mode at start (0).
     const auto fitness = [](int mode, const char *screen) {
         return [mode, screen] {
             if (mode)
@@ -197,13 +198,13 @@ bool frmADM_Main::runCommand(const QString &item)
     ui::guarded(item, [&] {
         if (!Main::passOrTell(Shell::passGates(command.gates)))
             return;
+        // Every command starts from the modes at start, and its own end when
+        // it does (an approval list's approval mode included).
+        const CommandModes modes;
         if (command.setModes)
             command.setModes();
-        if (command.show) {
+        if (command.show)
             command.show(item);
-            if (command.screen == QLatin1String("frmAprovPending"))
-                gblnApprovalMode = gblnApprovalModeSaved;
-        }
     });
     syncMenuState();
     return true;
