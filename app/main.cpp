@@ -6,14 +6,16 @@
 #include "wiring/forms/AllScreens.h"
 
 #include "platform/runtime/Paths.h"
+#include "platform/ui/Application.h"
 
-#include <QApplication>
 #include <QDir>
 #include <QLockFile>
 
 int main(int argc, char *argv[])
 {
-    QApplication app(argc, argv);
+    // The last net under every handler: an error nothing else caught is shown
+    // and logged, and the program goes on.
+    ui::Application app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Quorvel"));
 
     // One copy per user: a second one ends at once, without a message.

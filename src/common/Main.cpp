@@ -3,6 +3,7 @@
 #include "common/globals.h"
 
 #include "platform/db/DbError.h"
+#include "platform/runtime/Clock.h"
 #include "platform/runtime/Dates.h"
 #include "platform/runtime/Paths.h"
 
@@ -47,27 +48,49 @@ QString logFilePath()
     return QDir(rt::dataFolder()).filePath(QStringLiteral("TptLog/Tpt.DAT"));
 }
 
+namespace {
+bool appendLogLine(const QString &event, const QString &detail, const QString &user, const QString &date,
+                   const QString &extra)
+{
+    const QFileInfo file(logFilePath());
+    if (!QDir().mkpath(file.absolutePath()))
+        return false;
+    if (event.isEmpty())
+        return true;
+    const QString line = event + QLatin1Char(';') + detail + QLatin1Char(';') + user + QLatin1Char(';') +
+                         date + QLatin1Char(';') + extra + QStringLiteral("\r\n");
+    QFile log(file.absoluteFilePath());
+    QIODevice::OpenMode mode = QIODevice::WriteOnly | QIODevice::Append;
+    if (file.exists() && file.size() > 2500)
+        mode = QIODevice::WriteOnly | QIODevice::Truncate;
+    if (!log.open(mode))
+        return false;
+    return log.write(line.toLatin1()) == line.size();
+}
+} // namespace
+
 bool writeLog(const QString &event, const QString &detail, const QString &user, const QString &extra)
 {
+    QString date;
     try {
-        const QString date = getServerDate();
-        const QFileInfo file(logFilePath());
-        if (!QDir().mkpath(file.absolutePath()))
-            return false;
-        if (event.isEmpty())
-            return true;
-        const QString line = event + QLatin1Char(';') + detail + QLatin1Char(';') + user + QLatin1Char(';') +
-                             date + QLatin1Char(';') + extra + QStringLiteral("\r\n");
-        QFile log(file.absoluteFilePath());
-        QIODevice::OpenMode mode = QIODevice::WriteOnly | QIODevice::Append;
-        if (file.exists() && file.size() > 2500)
-            mode = QIODevice::WriteOnly | QIODevice::Truncate;
-        if (!log.open(mode))
-            return false;
-        return log.write(line.toLatin1()) == line.size();
+        date = getServerDate();
     } catch (const db::DbError &) {
         return false;
     }
+    return appendLogLine(event, detail, user, date, extra);
+}
+
+void logError(const QString &where, const QString &description)
+{
+    QString date;
+    try {
+        date = getServerDate();
+    } catch (const db::DbError &) {
+        date = rt::formatDate(rt::Clock::today());
+    }
+    QString detail = description;
+    detail.replace(QLatin1String("\r\n"), QLatin1String(" ")).replace(QLatin1Char('\n'), QLatin1Char(' '));
+    appendLogLine(QStringLiteral("Error"), detail, gstrUserId, date, where);
 }
 
 QString encodeSetting(const QString &text)

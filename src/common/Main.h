@@ -32,6 +32,11 @@ QString getServerTime();
 bool writeLog(const QString &event, const QString &detail, const QString &user, const QString &extra);
 // The log file's path.
 QString logFilePath();
+// Writes an error that reached a guard: the event "Error", the description
+// on one line, the logged-in user, and where it happened. When the server's
+// date cannot be read (the error may be just that) the workstation's date
+// stands in, so that the error is still logged.
+void logError(const QString &where, const QString &description);
 
 // The stored form of a setting: its characters' codes, last first, among
 // random digits; decodeSetting reverses it. Letter case is kept; a value

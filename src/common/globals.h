@@ -3,6 +3,7 @@
 #include "platform/db/Connection.h"
 
 #include <QString>
+#include <memory>
 
 // The process-wide values every part of the program reads: the shared
 // connection and what describes it, the office codes, and (added by the
@@ -56,7 +57,8 @@ extern bool gblnCashier;
 extern bool gblnAllowRCReprint;
 // The text of the status bar's second panel.
 extern QString gstrStatusText;
-// The mode values a menu command sets just before it opens its screen.
+// The mode values a menu command sets just before it opens its screen (see
+// CommandModes below; a new mode value joins its list in globals.cpp).
 extern QString gstrScreenMode;
 extern QString gstrPurCdList;
 extern QString gstrFeeMode;
@@ -68,3 +70,25 @@ extern QString gstrApproveMode;
 // Set by a transaction screen opened from the approval list once it saved a
 // decision; the list then drops the transaction.
 extern bool gblnTransVerified;
+
+// The scope of one menu command's mode values. Made once its gates have
+// passed and before it sets its own values, it saves every mode value and
+// resets it to its value at start; when the command ends (its screen closed)
+// it puts the saved values back. So a mode set for one screen never reaches
+// another, and a command run from inside a screen (a function key) leaves
+// that screen's modes as they were.
+class CommandModes
+{
+public:
+    CommandModes();
+    ~CommandModes();
+    CommandModes(const CommandModes &) = delete;
+    CommandModes &operator=(const CommandModes &) = delete;
+
+    // Every mode value back to its value at start.
+    static void reset();
+
+private:
+    struct Saved;
+    std::unique_ptr<Saved> m_saved;
+};

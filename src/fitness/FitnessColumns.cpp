@@ -1,8 +1,9 @@
 #include "fitness/FitnessColumns.h"
 
-#include "register/ColumnValues.h"
-#include "register/RegisterSql.h"
 #include "common/globals.h"
+
+#include "platform/db/ColumnValues.h"
+#include "platform/db/RegisterSql.h"
 
 namespace FitnessColumns {
 

@@ -1,12 +1,13 @@
 #include "fitness/FitnessSatellites.h"
 
-#include "register/ColumnValues.h"
 #include "fitness/FitnessInspection.h"
 #include "register/queue/PendingText.h"
-#include "register/RegisterSql.h"
+#include "platform/db/RegisterSql.h"
 #include "common/globals.h"
 
+#include "platform/db/ColumnValues.h"
 #include "platform/db/DbError.h"
+#include "platform/db/RegisterSql.h"
 #include "platform/runtime/Clock.h"
 #include "platform/runtime/Dates.h"
 #include "platform/runtime/Numbers.h"

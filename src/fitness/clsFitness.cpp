@@ -1,8 +1,8 @@
 #include "fitness/clsFitness.h"
 
 #include "common/Main.h"
-#include "register/RegisterSql.h"
 
+#include "platform/db/RegisterSql.h"
 #include "platform/runtime/Dates.h"
 
 namespace {

@@ -4,12 +4,13 @@
 #include "fitness/clsFitness.h"
 
 #include "register/queue/ApprovalQueue.h"
-#include "register/ColumnValues.h"
+#include "platform/db/ColumnValues.h"
 #include "fitness/FitnessColumns.h"
-#include "register/RegisterSql.h"
 #include "common/globals.h"
 
+#include "platform/db/ColumnValues.h"
 #include "platform/db/DbError.h"
+#include "platform/db/RegisterSql.h"
 #include "platform/runtime/Clock.h"
 
 namespace {

@@ -3,14 +3,15 @@
 #include "fitness/clsFitness.h"
 
 #include "register/queue/ApprovalQueue.h"
-#include "register/ColumnValues.h"
+#include "platform/db/ColumnValues.h"
 #include "fitness/FitnessColumns.h"
 #include "fitness/FitnessSatellites.h"
 #include "register/RegisterServices.h"
-#include "register/RegisterSql.h"
 #include "common/globals.h"
 
+#include "platform/db/ColumnValues.h"
 #include "platform/db/DbError.h"
+#include "platform/db/RegisterSql.h"
 #include "platform/runtime/Clock.h"
 #include "platform/runtime/Dates.h"
 

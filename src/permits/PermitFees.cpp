@@ -3,7 +3,7 @@
 #include "common/Main.h"
 #include "common/globals.h"
 #include "permits/PermitRecords.h"
-#include "register/ColumnValues.h"
+#include "platform/db/ColumnValues.h"
 
 #include "platform/db/DbError.h"
 #include "platform/runtime/Dates.h"

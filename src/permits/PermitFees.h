@@ -1,6 +1,6 @@
 #pragma once
 
-#include "register/clsRegistrationFees.h"
+#include "register/fees/clsRegistrationFees.h"
 
 #include "platform/db/Recordset.h"
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "register/ColumnValues.h"
+#include "platform/db/ColumnValues.h"
 
 #include "platform/db/Recordset.h"
 #include "platform/db/SqlDialect.h"

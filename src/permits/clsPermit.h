@@ -1,7 +1,7 @@
 #pragma once
 
 #include "permits/PermitRecords.h"
-#include "register/clsRegistrationFees.h"
+#include "register/fees/clsRegistrationFees.h"
 
 #include "platform/db/Recordset.h"
 

@@ -3,7 +3,7 @@
 #include "common/Main.h"
 #include "common/globals.h"
 #include "permits/clsPermit.h"
-#include "register/RegisterSql.h"
+#include "platform/db/RegisterSql.h"
 
 using permits::codeDescColumn;
 using permits::codeDescOf;

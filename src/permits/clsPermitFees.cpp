@@ -3,8 +3,8 @@
 #include "common/globals.h"
 #include "permits/PermitFees.h"
 #include "permits/clsPermit.h"
-#include "register/ColumnValues.h"
-#include "register/RegisterSql.h"
+#include "platform/db/ColumnValues.h"
+#include "platform/db/RegisterSql.h"
 
 #include "platform/db/DbError.h"
 

@@ -10,7 +10,6 @@
 #include "platform/runtime/Clock.h"
 #include "platform/runtime/Dates.h"
 #include "platform/runtime/Numbers.h"
-#include "platform/ui/MessageBox.h"
 
 #include <QStringList>
 
@@ -157,44 +156,37 @@ QString proposedHolidays(const std::optional<QDate> &lastWorkingDay, const QDate
     return days > 1 ? QString::number(days - 1) : QStringLiteral("0");
 }
 
-bool passGates(const QString &gates)
+GateAnswer passGates(const QString &gates)
 {
     for (const QChar gate : gates) {
         switch (gate.unicode()) {
         case 'D':
-            if (!gblnDayBegun) {
-                ui::information(QStringLiteral("Day Begin Process Not Started."));
-                return false;
-            }
+            if (!gblnDayBegun)
+                return GateAnswer::refused(QStringLiteral("Day Begin Process Not Started."));
             break;
         case 'F':
-            if (!gblnFeeCounterOpen) {
-                ui::information(QStringLiteral("Fee Counter is Not Opened."));
-                return false;
-            }
+            if (!gblnFeeCounterOpen)
+                return GateAnswer::refused(QStringLiteral("Fee Counter is Not Opened."));
             break;
         case 'T':
-            if (!gblnTaxCounterOpen) {
-                ui::information(QStringLiteral("Tax Counter is Not Opened."));
-                return false;
-            }
+            if (!gblnTaxCounterOpen)
+                return GateAnswer::refused(QStringLiteral("Tax Counter is Not Opened."));
             break;
         case 'C':
-            if (Main::chkCashClosed(gstrUserId))
-                return false;
+            if (GateAnswer cash = Main::chkCashClosed(gstrUserId); !cash.allowed)
+                return cash;
             break;
         case 'R':
-            if (!clsRegistration().ChkRcptBook(gstrUserId)) {
-                ui::information(QStringLiteral("Your receipt book is over or not issued by administrator.") +
-                                kCrLf + QStringLiteral("Please first issue the receipt book."));
-                return false;
-            }
+            if (!clsRegistration().ChkRcptBook(gstrUserId))
+                return GateAnswer::refused(
+                    QStringLiteral("Your receipt book is over or not issued by administrator.") + kCrLf +
+                    QStringLiteral("Please first issue the receipt book."));
             break;
         default:
             break;
         }
     }
-    return true;
+    return {};
 }
 
 QString purCdListFor(const QString &userId)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "common/GateAnswer.h"
 #include "platform/db/Recordset.h"
 
 #include <QDate>
@@ -59,8 +60,8 @@ QString proposedHolidays(const std::optional<QDate> &lastWorkingDay, const QDate
 
 // Runs the gates of a command in the order given ("DFCR": day begun, fee
 // counter, tax counter, cash counter, receipt book); the first that fails
-// shows its message and answers false.
-bool passGates(const QString &gates);
+// refuses with its message (the main window shows it).
+GateAnswer passGates(const QString &gates);
 
 // The purposes the user may enter on the transaction screen, framed by
 // commas (",20,49,"), or empty.

@@ -3,12 +3,12 @@
 #include "taxengine/ClsTaxSlab.h"
 #include "common/Main.h"
 #include "register/RegisterServices.h"
-#include "register/RegisterSql.h"
 #include "taxengine/TaxLedgerSql.h"
 #include "register/fees/clsRegistrationFees.h"
 #include "common/globals.h"
 
 #include "platform/db/DbError.h"
+#include "platform/db/RegisterSql.h"
 #include "platform/runtime/Dates.h"
 
 using RegisterSql::dateValue;

@@ -2,12 +2,12 @@
 // welfare-fund collections and the audit-recovery look-up.
 #include "taxengine/ClsTaxSlab.h"
 #include "common/Main.h"
-#include "register/RegisterSql.h"
 #include "taxengine/TaxLedgerSql.h"
 #include "register/fees/clsRegistrationFees.h"
 #include "common/globals.h"
 
 #include "platform/db/DbError.h"
+#include "platform/db/RegisterSql.h"
 
 using RegisterSql::dateValue;
 using tax::ledger::kOpenBalance;

@@ -1,11 +1,11 @@
 // The tax collection save: one transaction for a whole collection.
 #include "taxengine/ClsTaxSlab.h"
-#include "register/RegisterSql.h"
 #include "taxengine/TaxLedgerSql.h"
 #include "register/fees/clsRegistrationFees.h"
 #include "common/globals.h"
 
 #include "platform/db/DbError.h"
+#include "platform/db/RegisterSql.h"
 #include "platform/runtime/Numbers.h"
 
 using RegisterSql::dateValue;

@@ -1,10 +1,10 @@
 // Read-only look-ups over the tax ledger.
 #include "taxengine/ClsTaxSlab.h"
 #include "common/Main.h"
-#include "register/RegisterSql.h"
 #include "common/globals.h"
 
 #include "platform/db/DbError.h"
+#include "platform/db/RegisterSql.h"
 
 namespace {
 

@@ -2,11 +2,11 @@
 // the numbered tax parameters with the bank list.
 #include "taxengine/ClsTaxSlab.h"
 #include "register/RegisterServices.h"
-#include "register/RegisterSql.h"
 
 #include "common/Main.h"
 #include "common/globals.h"
 
+#include "platform/db/RegisterSql.h"
 #include "platform/runtime/Dates.h"
 
 namespace {

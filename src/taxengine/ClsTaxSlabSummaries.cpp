@@ -1,11 +1,12 @@
 // What a cashier collected by instrument rather than in cash.
 #include "taxengine/ClsTaxSlab.h"
 #include "common/Main.h"
-#include "register/RegisterSql.h"
+#include "platform/db/RegisterSql.h"
 #include "register/fees/clsRegistrationFees.h"
 #include "common/globals.h"
 
 #include "platform/db/DbError.h"
+#include "platform/db/RegisterSql.h"
 
 using RegisterSql::dateValue;
 

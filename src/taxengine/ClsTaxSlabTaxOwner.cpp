@@ -2,11 +2,11 @@
 // register, and the small look-ups the counter makes about a vehicle.
 #include "taxengine/ClsTaxSlab.h"
 #include "common/Main.h"
-#include "register/RegisterSql.h"
 #include "taxengine/TaxArithmetic.h"
 #include "common/globals.h"
 
 #include "platform/db/DbError.h"
+#include "platform/db/RegisterSql.h"
 
 namespace {
 

@@ -1,6 +1,6 @@
 #include "taxengine/TaxSlabRecords.h"
 
-#include "register/RegisterSql.h"
+#include "platform/db/RegisterSql.h"
 
 namespace {
 

@@ -1,10 +1,11 @@
 #pragma once
 
+#include "platform/runtime/Error.h"
+
 #include <QDate>
 #include <QString>
 #include <QStringList>
 #include <optional>
-#include <stdexcept>
 
 // The typed values of the road tax computation: what a counter hands to it,
 // the rows of the rule base it works from and what it answers.
@@ -13,17 +14,10 @@ namespace tax {
 // A computation that cannot be completed (a NULL in a rate column, a field
 // that is no number, an amount too wide for its answer field). Never read as
 // "no tax due": callers show the description.
-class TaxError : public std::runtime_error
+class TaxError : public qv::Error
 {
 public:
-    explicit TaxError(const QString &description)
-        : std::runtime_error(description.toStdString()), m_description(description)
-    {
-    }
-    const QString &description() const { return m_description; }
-
-private:
-    QString m_description;
+    explicit TaxError(const QString &description) : qv::Error(description) {}
 };
 
 // The vehicle and purpose as the counter describes them: the inputs that the

@@ -1,14 +1,14 @@
 #include "taxengine/clsPenalty.h"
 #include "taxengine/ClsTaxSlab.h"
-#include "register/ColumnValues.h"
-#include "register/RegisterSql.h"
 #include "taxengine/TaxArithmetic.h"
 #include "taxengine/TaxColumns.h"
 
 #include "common/Main.h"
 #include "common/globals.h"
 
+#include "platform/db/ColumnValues.h"
 #include "platform/db/DbError.h"
+#include "platform/db/RegisterSql.h"
 #include "platform/runtime/Dates.h"
 #include "platform/runtime/Numbers.h"
 

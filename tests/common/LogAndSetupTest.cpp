@@ -9,6 +9,8 @@
 #include "platform/db/ConnectionString.h"
 #include "platform/runtime/Paths.h"
 #include "platform/settings/Registry.h"
+#include "platform/ui/Guard.h"
+#include "platform/ui/MessageBox.h"
 
 #include <QDir>
 #include <QFile>
@@ -67,6 +69,42 @@ TEST_F(LogTest, FailureIsHarmless)
     ASSERT_TRUE(blocker.open(QIODevice::WriteOnly));
     blocker.close();
     EXPECT_FALSE(Main::writeLog("E", "", "U", ""));
+}
+
+TEST_F(LogTest, ErrorsThatReachAGuardAreLoggedEvenWithoutTheServer)
+{
+    gstrUserId = "CLERK";
+    ui::ScriptedMessages messages;
+    EXPECT_FALSE(ui::guarded("frmFee1.cmdSave click", [] { throw db::DbError("disk I/O error\r\nretry"); }));
+    EXPECT_EQ(messages.texts(), QStringList{"disk I/O error\r\nretry"});
+    gCnn.close(); // the error may be that the server cannot be reached
+    Main::logError("mnuFee2", "unable to open database file");
+    gCnn.open(database->connectionString(), {}, {});
+    EXPECT_EQ(logText(), "Error;disk I/O error retry;CLERK;15-Jun-2024;frmFee1.cmdSave click\r\n"
+                         "Error;unable to open database file;CLERK;15-Jun-2024;mnuFee2\r\n");
+    gstrUserId.clear();
+}
+
+TEST_F(LogTest, NoMessageWaitsForTheUserWhileAWriterHoldsTheLock)
+{
+    ui::ScriptedMessages messages;
+    const auto save = [](const QString &head, bool askInside) {
+        db::Transaction transaction(gCnn);
+        gCnn.execute("INSERT INTO PRINT_HEAD (PNT_CASE, HEAD1) VALUES ('X', ?)", {head});
+        if (askInside)
+            ui::askYesNo("Save?");
+        transaction.commit();
+    };
+    const auto saved = [this] { return database->scalar("SELECT COUNT(*) FROM PRINT_HEAD").toInt(); };
+    // The question fails the writer, which rolls back and lets go of the
+    // lock; only then does the guard show the failure.
+    EXPECT_FALSE(ui::guarded("save", [&] { save("asked", true); }));
+    EXPECT_FALSE(gCnn.inTransaction());
+    EXPECT_EQ(saved(), 0);
+    ASSERT_EQ(messages.shown().size(), 1);
+    EXPECT_TRUE(messages.lastText().endsWith("Save?"));
+    EXPECT_TRUE(ui::guarded("save", [&] { save("quiet", false); }));
+    EXPECT_EQ(saved(), 1);
 }
 
 TEST(Scrambling, RoundTripsKeepingCase)

@@ -1,5 +1,5 @@
 #include "PermitsFixture.h"
-#include "register/ColumnValues.h"
+#include "platform/db/ColumnValues.h"
 
 namespace {
 

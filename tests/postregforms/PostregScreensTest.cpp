@@ -6,7 +6,7 @@
 #include "postreg/forms/frmInsuranceUpdate.h"
 #include "postreg/forms/frmRCSurrCancel.h"
 #include "postreg/forms/frmReAssign.h"
-#include "register/ColumnValues.h"
+#include "platform/db/ColumnValues.h"
 
 #include "platform/ui/MessageBox.h"
 

@@ -1,6 +1,7 @@
 #include "RegisterFixture.h"
-#include "register/RegisterSql.h"
 #include "register/clsRegistration.h"
+
+#include "platform/db/RegisterSql.h"
 
 namespace {
 

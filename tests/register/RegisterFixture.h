@@ -1,8 +1,9 @@
 #pragma once
 
-#include "register/ColumnValues.h"
 #include "TestDatabase.h"
 #include "common/globals.h"
+
+#include "platform/db/ColumnValues.h"
 
 #include <QStringList>
 #include <QVariantMap>

@@ -2,8 +2,6 @@
 #include "RegisterFixture.h"
 #include "register/vehicle/clsCheck.h"
 
-#include "platform/ui/MessageBox.h"
-
 namespace {
 
 const QString kHead =
@@ -28,57 +26,54 @@ protected:
         insertRow("TAX_CLEAR", {{"REGN_NO", "KA01MA0002"}, {"TAX_OPT", "L"}});
     }
     clsCheck check;
-    ui::ScriptedMessages messages;
 };
+
+// A refusal and its message.
+QString refusal(const GateAnswer &answer)
+{
+    EXPECT_EQ(answer.allowed, answer.message.isEmpty());
+    return answer.allowed ? QString() : answer.message;
+}
 
 TEST_F(TransactionAllowedTest, EveryReasonInItsOrderThenTheBlackList)
 {
-    EXPECT_FALSE(
-        Main::chkTransactionAllowed(" KA01MA0001", check, true, true, false, true, true, true, true));
-    ASSERT_EQ(messages.shown().size(), 1);
     // The number as the caller gave it in the head; the trimmed number for NOC, tax and fitness.
-    EXPECT_EQ(messages.lastText(),
-              kHead.arg(" KA01MA0001") +
-                  " Has a NOC issued\r\n\t Tax is not clear\r\n\t"
-                  " Is not fit (Either Renewal the Registration or Fitness First)\r\n\t");
-    messages.clear();
-
-    EXPECT_FALSE(Main::chkTransactionAllowed("KA01MA0001", check, true, true, false, true, true, true, true));
     EXPECT_EQ(
-        messages.lastText(),
+        refusal(Main::chkTransactionAllowed(" KA01MA0001", check, true, true, false, true, true, true, true)),
+        kHead.arg(" KA01MA0001") + " Has a NOC issued\r\n\t Tax is not clear\r\n\t"
+                                   " Is not fit (Either Renewal the Registration or Fitness First)\r\n\t");
+
+    EXPECT_EQ(
+        refusal(Main::chkTransactionAllowed("KA01MA0001", check, true, true, false, true, true, true, true)),
         kHead.arg("KA01MA0001") +
             " Has a NOC issued\r\n\t Tax is not clear\r\n\t"
             " Is not fit (Either Renewal the Registration or Fitness First)\r\n\t Is Surrendered\r\n\t"
             " RC Cancelled\r\n\t Insurance expired \r\n\t\r\n\t The Vehicle is Black Listed Due To: \r\n\t"
             " THEFT\r\n\t");
-    EXPECT_EQ(messages.shown().first().icon, ui::Icon::Information);
 }
 
 TEST_F(TransactionAllowedTest, TheBlackListRefusesAlone)
 {
-    EXPECT_FALSE(
-        Main::chkTransactionAllowed("KA01MA0001", check, false, false, false, false, false, false, false));
-    EXPECT_EQ(messages.lastText(),
+    EXPECT_EQ(refusal(Main::chkTransactionAllowed("KA01MA0001", check, false, false, false, false, false,
+                                                  false, false)),
               kHead.arg("KA01MA0001") + "\r\n\t The Vehicle is Black Listed Due To: \r\n\t THEFT\r\n\t");
 }
 
 TEST_F(TransactionAllowedTest, ACleanVehicleProceedsWithoutAMessageWhateverTheFifthFlag)
 {
     for (bool fifth : {false, true})
-        EXPECT_TRUE(
-            Main::chkTransactionAllowed("KA01MA0002", check, true, true, fifth, true, true, true, true));
-    EXPECT_TRUE(messages.shown().isEmpty());
+        EXPECT_EQ(refusal(Main::chkTransactionAllowed("KA01MA0002", check, true, true, fifth, true, true,
+                                                      true, true)),
+                  "");
 }
 
 TEST_F(TransactionAllowedTest, OneReasonWhenOnlyTheSurrenderApplies)
 {
     insertRow("RC_SURR", {{"REGN_NO", "KA01MA0002"}});
-    for (bool fifth : {false, true}) {
-        messages.clear();
-        EXPECT_FALSE(
-            Main::chkTransactionAllowed("KA01MA0002", check, false, false, fifth, false, true, false, true));
-        EXPECT_EQ(messages.lastText(), kHead.arg("KA01MA0002") + " Is Surrendered\r\n\t");
-    }
+    for (bool fifth : {false, true})
+        EXPECT_EQ(refusal(Main::chkTransactionAllowed("KA01MA0002", check, false, false, fifth, false, true,
+                                                      false, true)),
+                  kHead.arg("KA01MA0002") + " Is Surrendered\r\n\t");
 }
 
 TEST_F(TransactionAllowedTest, AudioAndVideoFees)
@@ -90,29 +85,24 @@ TEST_F(TransactionAllowedTest, AudioAndVideoFees)
         "- Audio Attached but Audio Fee has not been paid yet. You have to select Audio Fee Also.\r\n";
     const QString videoExpired = "- Video Fee Validity Expired on 14-Jun-2024\r\n";
 
-    EXPECT_FALSE(Main::chkAudioVideoFee("AV", 0));
-    EXPECT_EQ(messages.lastText(), audioUnpaid + videoExpired);
-    EXPECT_FALSE(Main::chkAudioVideoFee("AV", 81));
-    EXPECT_EQ(messages.lastText(), audioUnpaid);
+    EXPECT_EQ(refusal(Main::chkAudioVideoFee("AV", 0)), audioUnpaid + videoExpired);
+    EXPECT_EQ(refusal(Main::chkAudioVideoFee("AV", 81)), audioUnpaid);
 
     // A fee paid up to today is valid.
     insertRow("ACCOUNT_FEE_PERIOD",
               {{"RECP_NO", "R2"}, {"PUR_CD", 82}, {"REGN_NO", "AV"}, {"TO_DATE", "2024-06-15"}});
     insertRow("ACCOUNT_FEE_PERIOD",
               {{"RECP_NO", "R2"}, {"PUR_CD", 81}, {"REGN_NO", "AV"}, {"TO_DATE", "2024-06-15"}});
-    messages.clear();
-    EXPECT_TRUE(Main::chkAudioVideoFee("AV", 0));
-    EXPECT_TRUE(Main::chkAudioVideoFee("NOSUCH", 0));
-    EXPECT_TRUE(messages.shown().isEmpty());
+    EXPECT_EQ(refusal(Main::chkAudioVideoFee("AV", 0)), "");
+    EXPECT_EQ(refusal(Main::chkAudioVideoFee("NOSUCH", 0)), "");
 }
 
 TEST_F(TransactionAllowedTest, ClosedCashCounter)
 {
-    EXPECT_FALSE(Main::chkCashClosed("CASHIER"));
-    EXPECT_TRUE(messages.shown().isEmpty());
+    EXPECT_EQ(refusal(Main::chkCashClosed("CASHIER")), "");
     gblnCashClosed = true;
-    EXPECT_TRUE(Main::chkCashClosed("CASHIER"));
-    EXPECT_EQ(messages.lastText(), "Your Cash Counter is Closed, You Cannot Do Any Transaction.");
+    EXPECT_EQ(refusal(Main::chkCashClosed("CASHIER")),
+              "Your Cash Counter is Closed, You Cannot Do Any Transaction.");
 }
 
 } // namespace

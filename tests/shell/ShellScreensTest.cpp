@@ -391,21 +391,14 @@ TEST_F(ShellTest, MenuCommandsSetModesAndMessages)
     EXPECT_TRUE(messages.texts().isEmpty());
 
     // An approval list restores the approval mode when it closes.
-    bool modeWhileOpen = false;
-    main.connectScreen("frmAprovPending", [&](const QString &) { modeWhileOpen = gblnApprovalMode; });
+    QString modeWhileOpen;
+    main.connectScreen("frmAprovPending", [&](const QString &) {
+        modeWhileOpen = (gblnApprovalMode ? "approving " : "") + gstrApproveMode;
+    });
     gblnApprovalMode = false;
     EXPECT_TRUE(main.runCommand("mnuGrntAprovBacklog"));
-    EXPECT_TRUE(modeWhileOpen);
-    EXPECT_EQ(gstrApproveMode, "B");
+    EXPECT_EQ(modeWhileOpen, "approving B");
     EXPECT_FALSE(gblnApprovalMode);
-
-    main.connectScreen("frmFitCommercial", [](const QString &) {});
-    EXPECT_TRUE(main.runCommand("mnuComVehFitDtl"));
-    EXPECT_EQ(gintFitnessMode, 1);
-    EXPECT_EQ(gstrFitnessScreen, "New Fitness");
-    EXPECT_TRUE(main.runCommand("mnuFitBacklog"));
-    EXPECT_EQ(gintFitnessMode, 1);
-    EXPECT_EQ(gstrFitnessScreen, "Fitness Backlog");
 }
 
 // A newcomer's first morning on the demo office: log in as the

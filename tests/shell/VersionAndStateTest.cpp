@@ -2,7 +2,6 @@
 #include "shell/ShellState.h"
 
 #include "platform/runtime/Clock.h"
-#include "platform/ui/MessageBox.h"
 
 TEST(VersionCompare, PartByPart)
 {
@@ -125,7 +124,7 @@ TEST_F(ShellTest, RefreshPicksUpBegunDayAndCounters)
     EXPECT_TRUE(gblnFeeCounterOpen);
 }
 
-TEST_F(ShellTest, GatesRefuseInOrderWithOneMessage)
+TEST_F(ShellTest, GatesRefuseInOrderWithTheFirstMessage)
 {
     const QString noBook = "Your receipt book is over or not issued by administrator.\r\n"
                            "Please first issue the receipt book.";
@@ -155,9 +154,9 @@ TEST_F(ShellTest, GatesRefuseInOrderWithOneMessage)
         gblnFeeCounterOpen = c.fee;
         gblnTaxCounterOpen = c.tax;
         gblnCashClosed = c.cashClosed;
-        ui::ScriptedMessages messages;
-        EXPECT_EQ(Shell::passGates(QLatin1String(c.gates)), c.message.isEmpty()) << c.gates;
-        EXPECT_EQ(messages.texts(), c.message.isEmpty() ? QStringList() : QStringList{c.message}) << c.gates;
+        const GateAnswer answer = Shell::passGates(QLatin1String(c.gates));
+        EXPECT_EQ(answer.allowed, c.message.isEmpty()) << c.gates;
+        EXPECT_EQ(answer.message, c.message) << c.gates;
     }
 }
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/ui/Guard.h"
+
 #include <QString>
 #include <QStringList>
 #include <functional>
@@ -24,12 +26,16 @@ QStringList names();
 // Forgets every screen (tests).
 void clear();
 
-// The usual opener: a fresh screen of that class, shown modally.
+// The usual opener: a fresh screen of that class, shown modally. A screen
+// that cannot be built (its constructor throws) is reported by the guard,
+// and the program goes on.
 template <typename Screen> Opener modal()
 {
-    return [](QWidget *parent, const QString &) {
-        Screen screen(parent);
-        screen.exec();
+    return [](QWidget *parent, const QString &menuItem) {
+        ui::guarded(menuItem, [parent] {
+            Screen screen(parent);
+            screen.exec();
+        });
     };
 }
 

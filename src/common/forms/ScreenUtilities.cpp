@@ -158,4 +158,11 @@ void showApiError(const QString &routine, std::optional<int> errorNumber)
         ui::message(head + description, ui::Icon::None);
 }
 
+bool passOrTell(const GateAnswer &answer)
+{
+    if (!answer.allowed)
+        ui::information(answer.message);
+    return answer.allowed;
+}
+
 } // namespace Main

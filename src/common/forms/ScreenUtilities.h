@@ -1,5 +1,7 @@
 #pragma once
 
+#include "common/GateAnswer.h"
+
 #include <QString>
 #include <QVariant>
 #include <optional>
@@ -41,6 +43,9 @@ QString fitToWidth(const QVariant &value, int width);
 bool isControlArray(const QWidget *control);
 // Leading blanks removed, the first character a capital, the rest small.
 QString toProperCase(const QString &text);
+// True when the gate let the user go on; otherwise shows why (an
+// information box) and answers false.
+bool passOrTell(const GateAnswer &answer);
 // Shows the system's description of an error number (the last one when none is given).
 void showApiError(const QString &routine, std::optional<int> errorNumber = std::nullopt);
 

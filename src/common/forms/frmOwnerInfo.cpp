@@ -36,7 +36,7 @@ frmOwnerInfo::frmOwnerInfo(QWidget *parent) : ui::Form(parent)
     cmdCancel = new QPushButton(QStringLiteral("Reset"), this);
     cmdCancel->setObjectName(QStringLiteral("cmdCancel"));
     layout->addRow(cmdOK, cmdCancel);
-    connect(cmdOK, &QPushButton::clicked, this, &frmOwnerInfo::submit);
+    onClick(cmdOK, [this] { submit(); });
 }
 
 void frmOwnerInfo::keyPress(int &keyAscii)

@@ -222,12 +222,12 @@ void frmSettings::build()
             if (on)
                 chooseMode();
         });
-    connect(cmdTestCnnOrcl, &QPushButton::clicked, this, [this] { testConnection(db::KindOracle); });
-    connect(cmdTestCnnSQL, &QPushButton::clicked, this, [this] { testConnection(db::KindSqlServer); });
-    connect(cmdTestCnnLocal, &QPushButton::clicked, this, [this] { testConnection(db::KindSqlite); });
+    onClick(cmdTestCnnOrcl, [this] { testConnection(db::KindOracle); });
+    onClick(cmdTestCnnSQL, [this] { testConnection(db::KindSqlServer); });
+    onClick(cmdTestCnnLocal, [this] { testConnection(db::KindSqlite); });
     connect(txtDbFile, &QLineEdit::textChanged, this,
             [this](const QString &path) { cmdTestCnnLocal->setEnabled(!path.trimmed().isEmpty()); });
-    connect(cmdBrowse, &QPushButton::clicked, this, [this] {
+    onClick(cmdBrowse, [this] {
         const QString path = QFileDialog::getOpenFileName(this, QStringLiteral("Local Database File"),
                                                           QFileInfo(txtDbFile->text()).absolutePath());
         if (!path.isEmpty())
@@ -244,8 +244,8 @@ void frmSettings::build()
                                 txtDbNameSQL->text().isEmpty(),
                             optDSNSQLServer, cmdTestCnnSQL);
     });
-    connect(cmdApply, &QPushButton::clicked, this, &frmSettings::apply);
-    connect(cmdCancel, &QPushButton::clicked, this, &frmSettings::cancel);
+    onClick(cmdApply, [this] { apply(); });
+    onClick(cmdCancel, [this] { cancel(); });
 }
 
 void frmSettings::keyPress(int &keyAscii)

@@ -76,7 +76,7 @@ frmFitCancel::frmFitCancel(QWidget *parent) : ui::Form(parent)
         return true;
     });
 
-    connect(cmdSave, &QPushButton::clicked, this, [this] { saveClicked(); });
+    onClick(cmdSave, [this] { saveClicked(); });
     connect(cmdExit, &QPushButton::clicked, this, &QDialog::reject);
 
     Main::placeForm(this, true, false);
@@ -132,7 +132,8 @@ bool frmFitCancel::showInspection(const db::Recordset &row, const QString &valid
     // The vehicle's own gates run on the number found (surrendered, cancelled,
     // black-listed), not on whatever the number box held before.
     const QString regNo = row.text(numberColumn);
-    if (!Main::chkTransactionAllowed(regNo, clsCheck(), false, false, false, false, true, true, false))
+    if (!Main::passOrTell(
+            Main::chkTransactionAllowed(regNo, clsCheck(), false, false, false, false, true, true, false)))
         return false;
     // The class always comes from the row found, so the save deletes the
     // inspection of the kind that was found.

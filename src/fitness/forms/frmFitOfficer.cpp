@@ -70,9 +70,9 @@ frmFitOfficer::frmFitOfficer(QWidget *parent) : ui::Form(parent)
     });
     connect(lstFitOfficer, &QTreeWidget::itemClicked, this,
             [this](QTreeWidgetItem *item) { itemClicked(item); });
-    connect(cmdAddUpdate, &QPushButton::clicked, this, [this] { addUpdateClicked(); });
-    connect(cmdActDeact, &QPushButton::clicked, this, [this] { actDeactClicked(); });
-    connect(cmdSave, &QPushButton::clicked, this, [this] { saveClicked(); });
+    onClick(cmdAddUpdate, [this] { addUpdateClicked(); });
+    onClick(cmdActDeact, [this] { actDeactClicked(); });
+    onClick(cmdSave, [this] { saveClicked(); });
     connect(cmdExit, &QPushButton::clicked, this, &QDialog::reject);
 
     Main::placeForm(this, true, false);

@@ -3,8 +3,7 @@
 namespace db {
 
 DbError::DbError(QString description, qint64 number, QString statement)
-    : std::runtime_error(description.toStdString()), m_description(std::move(description)), m_number(number),
-      m_statement(std::move(statement))
+    : qv::Error(std::move(description)), m_number(number), m_statement(std::move(statement))
 {
 }
 

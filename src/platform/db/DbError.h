@@ -1,14 +1,15 @@
 #pragma once
 
+#include "platform/runtime/Error.h"
+
 #include <QString>
-#include <stdexcept>
 
 namespace db {
 
 // A failed database operation: the database's own message, an error number
 // in the style the callers test for (see Connection), and the statement that
 // failed. Bound values are never part of it, so no password reaches a log.
-class DbError : public std::runtime_error
+class DbError : public qv::Error
 {
 public:
     // The provider's "unspecified failure": the database could not be reached.
@@ -20,12 +21,10 @@ public:
 
     DbError(QString description, qint64 number = kGeneralError, QString statement = {});
 
-    const QString &description() const { return m_description; }
     qint64 number() const { return m_number; }
     const QString &statement() const { return m_statement; }
 
 private:
-    QString m_description;
     qint64 m_number;
     QString m_statement;
 };

@@ -1,6 +1,7 @@
 #include "platform/ui/Form.h"
 
 #include "platform/ui/Controls.h"
+#include "platform/ui/Guard.h"
 
 #include <QAbstractButton>
 #include <QAbstractItemView>
@@ -14,6 +15,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScopedValueRollback>
 #include <QTextEdit>
 #include <QTimer>
 #include <QValidator>
@@ -204,10 +206,35 @@ bool Form::validateControl(QWidget *control)
     if (it == m_validateHandlers.constEnd() || m_validating)
         return true;
     const auto handler = it.value();
-    m_validating = true;
-    const bool ok = handler();
-    m_validating = false;
+    const QScopedValueRollback validating(m_validating, true);
+    bool ok = false;
+    guard("validate", control, [&] { ok = handler(); });
     return ok;
+}
+
+void Form::reportError(const char *kind, const QObject *control) noexcept
+{
+    QString where;
+    try {
+        where = objectName() + QLatin1Char('.') + (control ? control->objectName() : QString()) +
+                QLatin1Char(' ') + QLatin1String(kind);
+    } catch (...) {
+        // The error is still shown without a name.
+    }
+    reportCurrentError(where);
+}
+
+void Form::runKeyHandlers(QWidget *control, int &keyAscii)
+{
+    const bool ok = guard("key", control, [&] {
+        keyPress(keyAscii);
+        // Tab belongs to the screen's navigation: a control's own filter never sees it.
+        const auto filter = m_keyFilters.value(control);
+        if (keyAscii != 0 && keyAscii != kKeyTab && filter)
+            filter(keyAscii);
+    });
+    if (!ok)
+        keyAscii = 0;
 }
 
 bool Form::ownsControl(const QObject *object) const
@@ -236,20 +263,11 @@ int Form::pendingCaret(const QWidget *control) const
 
 int Form::filterCharacter(QWidget *control, int keyAscii, const QString &textSoFar, int caret)
 {
-    const QWidget *savedControl = m_pasteControl;
-    const QString savedText = m_pasteText;
-    const int savedCaret = m_pasteCaret;
-    m_pasteControl = control;
-    m_pasteText = textSoFar;
-    m_pasteCaret = caret;
+    const QScopedValueRollback<const QWidget *> pasteControl(m_pasteControl, control);
+    const QScopedValueRollback pasteText(m_pasteText, textSoFar);
+    const QScopedValueRollback pasteCaret(m_pasteCaret, caret);
     int code = keyAscii;
-    keyPress(code);
-    const auto filter = m_keyFilters.constFind(control);
-    if (code != 0 && filter != m_keyFilters.constEnd())
-        filter.value()(code);
-    m_pasteControl = savedControl;
-    m_pasteText = savedText;
-    m_pasteCaret = savedCaret;
+    runKeyHandlers(control, code);
     return code;
 }
 
@@ -297,7 +315,7 @@ bool Form::eventFilter(QObject *watched, QEvent *event)
         if (keyTarget) {
             auto *key = static_cast<QKeyEvent *>(event);
             if (!key->isAutoRepeat())
-                keyUp(key->key(), key->modifiers());
+                guard("key release", watched, [&] { keyUp(key->key(), key->modifiers()); });
         }
         break;
     case QEvent::Wheel:
@@ -355,11 +373,7 @@ bool Form::handleKeyPress(QWidget *receiver, QKeyEvent *event)
     }
     int code = original;
     if (code != 0) {
-        keyPress(code);
-        // Tab belongs to the screen's navigation: a control's own filter never sees it.
-        const auto filter = m_keyFilters.constFind(receiver);
-        if (code != 0 && code != kKeyTab && filter != m_keyFilters.constEnd())
-            filter.value()(code);
+        runKeyHandlers(receiver, code);
         if (code == 0)
             return true;
     }
@@ -369,9 +383,8 @@ bool Form::handleKeyPress(QWidget *receiver, QKeyEvent *event)
     if (code != original) {
         // The handler replaced the key: the control gets the new character instead.
         QKeyEvent replaced(QEvent::KeyPress, event->key(), event->modifiers(), QString(QChar(code)));
-        m_replaying = true;
+        const QScopedValueRollback replaying(m_replaying, true);
         QApplication::sendEvent(receiver, &replaced);
-        m_replaying = false;
         return true;
     }
     return false;
@@ -439,9 +452,8 @@ void Form::onFocusChanged(QWidget *old, QWidget *now)
         m_painted = now;
     }
     if (ownsControl(old)) {
-        const auto lost = m_lostFocusHandlers.constFind(old);
-        if (lost != m_lostFocusHandlers.constEnd())
-            lost.value()();
+        if (const auto lost = m_lostFocusHandlers.value(old))
+            guard("lost focus", old, lost);
     }
 }
 

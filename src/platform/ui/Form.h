@@ -38,7 +38,13 @@ constexpr int kKeyApostrophe = 39;
 // - the focus display: the focused input control is painted in the focus
 //   colour with "Enter <caption>" as its tool tip, and the control left gets
 //   back the colour it had (the remembered colour);
-// - Esc clicks the cancel button (and does nothing without one).
+// - Esc clicks the cancel button (and does nothing without one);
+// - one guard around every handler the screen runs (key preview, key
+//   filters, validate and lost-focus handlers, the key-release hook, and
+//   the handlers bound through on() and onClick()): an error a handler
+//   throws is shown once through the message service and written to the
+//   workstation's log, and the screen goes on. A validate handler that
+//   fails refuses (the focus stays); a key whose handler fails is swallowed.
 class Form : public QDialog
 {
     Q_OBJECT
@@ -59,6 +65,21 @@ public:
     bool validateControl(QWidget *control);
 
     void setCancelButton(QAbstractButton *button) { m_cancelButton = button; }
+
+    // Connects a signal of one of the screen's controls to a handler that
+    // runs inside the screen's guard.
+    template <typename Sender, typename Signal>
+    QMetaObject::Connection on(Sender *sender, Signal signal, std::function<void()> handler)
+    {
+        return connect(sender, signal, this,
+                       [this, sender, handler = std::move(handler)] { guard("handler", sender, handler); });
+    }
+    // A button's click handler, inside the screen's guard.
+    QMetaObject::Connection onClick(QAbstractButton *button, std::function<void()> handler)
+    {
+        return connect(button, &QAbstractButton::clicked, this,
+                       [this, button, handler = std::move(handler)] { guard("click", button, handler); });
+    }
 
     // Moves the focus to the next control of the tab order, as a Tab key
     // does (leave-validation included).
@@ -96,6 +117,20 @@ protected:
     void keyPressEvent(QKeyEvent *event) override;
 
 private:
+    // Runs one handler of the screen inside the guard: false when it threw
+    // (the error has been shown and logged).
+    template <typename Handler> bool guard(const char *kind, const QObject *control, Handler &&handler)
+    {
+        try {
+            handler();
+            return true;
+        } catch (...) {
+            reportError(kind, control);
+            return false;
+        }
+    }
+    void reportError(const char *kind, const QObject *control) noexcept;
+    void runKeyHandlers(QWidget *control, int &keyAscii);
     void pressCancel();
     bool ownsControl(const QObject *object) const;
     bool handleKeyPress(QWidget *receiver, QKeyEvent *event);

@@ -1,5 +1,7 @@
 #include "platform/ui/MessageBox.h"
 
+#include "platform/runtime/Error.h"
+
 #include <QApplication>
 #include <QInputDialog>
 #include <QMessageBox>
@@ -8,6 +10,16 @@ namespace ui {
 
 namespace {
 ScriptedMessages *gScript = nullptr;
+
+// A box waiting for the user while a writer holds the office's write lock
+// would stop every other workstation's writers meanwhile: refused as the
+// fault it is, which also rolls the writer back.
+void refuseUnderWriteLock(const QString &text)
+{
+    if (qv::writeLockHeld())
+        throw qv::Error(
+            QStringLiteral("A message cannot be shown while the office's data is being written:\n\n") + text);
+}
 
 QWidget *dialogParent()
 {
@@ -70,6 +82,7 @@ QList<Answer> buttonSet(Buttons buttons)
 Answer message(const QString &text, Icon icon, Buttons buttons, std::optional<Answer> defaultAnswer,
                const QString &title)
 {
+    refuseUnderWriteLock(text);
     const QList<Answer> set = buttonSet(buttons);
     const Answer fallback = defaultAnswer.value_or(set.first());
 
@@ -141,6 +154,7 @@ bool askOkCancel(const QString &text, bool defaultOk, const QString &title)
 
 std::optional<QString> inputBox(const QString &prompt, const QString &title, const QString &defaultText)
 {
+    refuseUnderWriteLock(prompt);
     if (gScript) {
         gScript->m_shown.append(
             Message{prompt, title, Icon::None, Buttons::OkCancel, Answer::Ok, Answer::Ok});

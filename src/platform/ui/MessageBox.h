@@ -10,7 +10,10 @@ class QWidget;
 
 // Message boxes, questions and input boxes. Every screen goes through these
 // functions rather than QMessageBox, so that one place sets the caption and
-// tests can answer the questions by script and read what was shown.
+// tests can answer the questions by script and read what was shown. None of
+// them opens while a writer holds the office's write lock: asked for then,
+// they throw qv::Error instead (the writer rolls back, and the guard of the
+// handler shows the error once the lock is gone).
 namespace ui {
 
 inline const QString kAppTitle = QStringLiteral("Quorvel");

@@ -263,8 +263,8 @@ bool frmDupRC::loadTransaction()
         ui::information(QStringLiteral("Invalid receipt number."));
         return fail();
     }
-    if (!Main::chkTransactionAllowed(txtVehNo->text(), clsCheck(), true, true, false, true, false, true,
-                                     true))
+    if (!Main::passOrTell(Main::chkTransactionAllowed(txtVehNo->text(), clsCheck(), true, true, false, true,
+                                                      false, true, true)))
         return fail();
     if (!loadOwnerDetails(txtVehNo->text(), purpose))
         return fail();

@@ -145,7 +145,7 @@ bool frmReAssign::receiptValidate()
     }
     // A vehicle that left with a NOC, is surrendered, cancelled or black-listed
     // keeps its number.
-    if (!Main::chkTransactionAllowed(vehNo, check, false, true, false, false, true, true, false))
+    if (!Main::passOrTell(Main::chkTransactionAllowed(vehNo, check, false, true, false, false, true, true, false)))
         return false;
     lblHypo->setVisible(false);
     txtFinRefNo->setEnabled(false);

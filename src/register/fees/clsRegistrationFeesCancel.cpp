@@ -1,11 +1,12 @@
 // Receipt cancellation and the disposal of a receipt's transactions.
 #include "common/Main.h"
 #include "register/RegisterServices.h"
-#include "register/RegisterSql.h"
+#include "platform/db/RegisterSql.h"
 #include "register/fees/clsRegistrationFees.h"
 #include "common/globals.h"
 
 #include "platform/db/DbError.h"
+#include "platform/db/RegisterSql.h"
 #include "platform/runtime/Dates.h"
 
 using RegisterSql::placeholders;

@@ -1,7 +1,9 @@
 // Receipt and fee look-ups: read only, each answering a record set of its own.
 #include "common/Main.h"
-#include "register/RegisterSql.h"
+#include "platform/db/RegisterSql.h"
 #include "register/fees/clsRegistrationFees.h"
+
+#include "platform/db/RegisterSql.h"
 
 namespace {
 

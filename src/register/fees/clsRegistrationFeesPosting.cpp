@@ -1,11 +1,12 @@
 // Payment instruments and the fee postings.
 #include "common/Main.h"
 #include "common/PrintPmt.h"
-#include "register/RegisterSql.h"
+#include "platform/db/RegisterSql.h"
 #include "register/fees/clsRegistrationFees.h"
 #include "common/globals.h"
 
 #include "platform/db/DbError.h"
+#include "platform/db/RegisterSql.h"
 #include "platform/runtime/Dates.h"
 #include "platform/runtime/Numbers.h"
 

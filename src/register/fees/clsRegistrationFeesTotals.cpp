@@ -1,9 +1,10 @@
 // Collection totals of a cashier's day.
 #include "common/Main.h"
-#include "register/RegisterSql.h"
+#include "platform/db/RegisterSql.h"
 #include "register/fees/clsRegistrationFees.h"
 #include "common/globals.h"
 
+#include "platform/db/RegisterSql.h"
 #include "platform/runtime/Dates.h"
 #include "platform/runtime/Numbers.h"
 

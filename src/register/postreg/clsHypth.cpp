@@ -2,7 +2,7 @@
 #include "register/postreg/clsHypth.h"
 
 #include "common/Main.h"
-#include "register/RegisterSql.h"
+#include "platform/db/RegisterSql.h"
 
 db::Recordset clsHypth::getOwner(const QString &strRegNo) const
 {

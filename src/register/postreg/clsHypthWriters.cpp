@@ -2,8 +2,8 @@
 #include "register/postreg/clsHypth.h"
 
 #include "common/globals.h"
-#include "register/ColumnValues.h"
-#include "register/RegisterSql.h"
+#include "platform/db/ColumnValues.h"
+#include "platform/db/RegisterSql.h"
 #include "register/postreg/ServiceWriter.h"
 #include "register/queue/ApprovalQueue.h"
 #include "register/queue/PendingText.h"

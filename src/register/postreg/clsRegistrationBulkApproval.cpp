@@ -4,7 +4,7 @@
 
 #include "common/Main.h"
 #include "common/globals.h"
-#include "register/RegisterSql.h"
+#include "platform/db/RegisterSql.h"
 #include "register/postreg/ServiceWriter.h"
 
 #include "platform/db/DbError.h"

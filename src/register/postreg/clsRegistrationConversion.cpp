@@ -3,7 +3,7 @@
 
 #include "common/Main.h"
 #include "common/globals.h"
-#include "register/RegisterSql.h"
+#include "platform/db/RegisterSql.h"
 #include "register/postreg/ServiceTexts.h"
 #include "register/postreg/ServiceWriter.h"
 

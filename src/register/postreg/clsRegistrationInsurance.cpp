@@ -3,8 +3,8 @@
 
 #include "common/Main.h"
 #include "common/globals.h"
-#include "register/ColumnValues.h"
-#include "register/RegisterSql.h"
+#include "platform/db/ColumnValues.h"
+#include "platform/db/RegisterSql.h"
 
 #include "platform/db/DbError.h"
 

@@ -1,11 +1,11 @@
 #include "register/queue/ApprovalQueue.h"
 
-#include "register/ColumnValues.h"
 #include "common/Main.h"
-#include "register/RegisterSql.h"
 #include "common/globals.h"
 
+#include "platform/db/ColumnValues.h"
 #include "platform/db/DbError.h"
+#include "platform/db/RegisterSql.h"
 
 namespace {
 

@@ -6,7 +6,6 @@
 #include "common/globals.h"
 
 #include "platform/runtime/Dates.h"
-#include "platform/ui/MessageBox.h"
 
 namespace Main {
 
@@ -14,8 +13,9 @@ namespace {
 const QString kBreak = QStringLiteral("\r\n");
 } // namespace
 
-bool chkTransactionAllowed(const QString &strRegnNo, const clsCheck &objCheck, bool blnFitness, bool blnNOC,
-                           bool, bool blnInsurance, bool blnSurrender, bool blnCancel, bool blnTax)
+GateAnswer chkTransactionAllowed(const QString &strRegnNo, const clsCheck &objCheck, bool blnFitness,
+                                 bool blnNOC, bool, bool blnInsurance, bool blnSurrender, bool blnCancel,
+                                 bool blnTax)
 {
     const QString trimmed = strRegnNo.trimmed();
     QString reasons;
@@ -41,20 +41,19 @@ bool chkTransactionAllowed(const QString &strRegnNo, const clsCheck &objCheck, b
                    kBreak + QLatin1Char('\t') + blackList + kBreak + QLatin1Char('\t');
 
     if (reasons.isEmpty())
-        return true;
-    ui::information(QStringLiteral("Further Transaction Not Allowed") + kBreak +
-                    QStringLiteral("For Vehicle : ") + strRegnNo + kBreak +
-                    QStringLiteral("Due To Following Reason(s):") + kBreak + kBreak + QLatin1Char('\t') +
-                    reasons);
-    return false;
+        return {};
+    return GateAnswer::refused(QStringLiteral("Further Transaction Not Allowed") + kBreak +
+                               QStringLiteral("For Vehicle : ") + strRegnNo + kBreak +
+                               QStringLiteral("Due To Following Reason(s):") + kBreak + kBreak +
+                               QLatin1Char('\t') + reasons);
 }
 
-bool chkAudioVideoFee(const QString &strRegnNo, int intPurCd)
+GateAnswer chkAudioVideoFee(const QString &strRegnNo, int intPurCd)
 {
     const clsRegistration registration;
     const db::Recordset owner = registration.getAllOwnerDetails(strRegnNo, QString(), false);
     if (owner.isEmpty())
-        return true;
+        return {};
 
     struct FittedSet
     {
@@ -82,17 +81,15 @@ bool chkAudioVideoFee(const QString &strRegnNo, int intPurCd)
         lines += kBreak;
     }
     if (lines.isEmpty())
-        return true;
-    ui::information(lines);
-    return false;
+        return {};
+    return GateAnswer::refused(lines);
 }
 
-bool chkCashClosed(const QString &)
+GateAnswer chkCashClosed(const QString &)
 {
     if (!gblnCashClosed)
-        return false;
-    ui::information(QStringLiteral("Your Cash Counter is Closed, You Cannot Do Any Transaction."));
-    return true;
+        return {};
+    return GateAnswer::refused(QStringLiteral("Your Cash Counter is Closed, You Cannot Do Any Transaction."));
 }
 
 } // namespace Main

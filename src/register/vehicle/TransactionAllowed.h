@@ -1,24 +1,29 @@
 #pragma once
 
+#include "common/GateAnswer.h"
+
 #include <QString>
 
 class clsCheck;
 
-// The gates a screen passes before a transaction on a vehicle. Each shows its
-// refusal in one information message.
+// The gates a screen passes before a transaction on a vehicle. Each answers
+// whether the transaction may go on and, when not, the one message that
+// gives every reason; the screen shows it (Main::passOrTell, an information
+// box).
 namespace Main {
 
-// Runs the checks the flags switch on (the black list always) and answers
-// true when the vehicle may proceed; otherwise shows every reason at once.
-// The fifth flag switches nothing on.
-bool chkTransactionAllowed(const QString &strRegnNo, const clsCheck &objCheck, bool blnFitness, bool blnNOC,
-                           bool blnFifth, bool blnInsurance, bool blnSurrender, bool blnCancel, bool blnTax);
+// Runs the checks the flags switch on (the black list always): allowed when
+// the vehicle may proceed; otherwise refused with every reason at once. The
+// fifth flag switches nothing on.
+GateAnswer chkTransactionAllowed(const QString &strRegnNo, const clsCheck &objCheck, bool blnFitness,
+                                 bool blnNOC, bool blnFifth, bool blnInsurance, bool blnSurrender,
+                                 bool blnCancel, bool blnTax);
 
-// True when the fees of the fitted audio (81) and video (82) sets are paid up
-// to today; purpose 0 checks both.
-bool chkAudioVideoFee(const QString &strRegnNo, int intPurCd);
+// Allowed when the fees of the fitted audio (81) and video (82) sets are paid
+// up to today; purpose 0 checks both.
+GateAnswer chkAudioVideoFee(const QString &strRegnNo, int intPurCd);
 
-// True (after telling the user) when the logged-in user's cash counter is closed.
-bool chkCashClosed(const QString &strUserId);
+// Refused when the logged-in user's cash counter is closed.
+GateAnswer chkCashClosed(const QString &strUserId);
 
 } // namespace Main

@@ -1,10 +1,10 @@
 #include "register/vehicle/clsCheck.h"
 
 #include "common/Main.h"
-#include "register/RegisterSql.h"
 #include "common/globals.h"
 
 #include "platform/db/Connection.h"
+#include "platform/db/RegisterSql.h"
 
 #include <QStringList>
 

@@ -3,10 +3,10 @@
 
 #include "common/Main.h"
 #include "register/RegisterServices.h"
-#include "register/RegisterSql.h"
 #include "common/globals.h"
 
 #include "platform/db/DbError.h"
+#include "platform/db/RegisterSql.h"
 #include "platform/runtime/Clock.h"
 #include "platform/runtime/Dates.h"
 #include "platform/runtime/Numbers.h"

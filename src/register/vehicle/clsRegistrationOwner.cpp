@@ -2,7 +2,8 @@
 #include "register/clsRegistration.h"
 
 #include "common/Main.h"
-#include "register/RegisterSql.h"
+
+#include "platform/db/RegisterSql.h"
 
 db::Recordset clsRegistration::getAllOwnerDetails(const QString &strRegNo, const QString &strChasiNo,
                                                   bool blnNOCIssuedRecord) const

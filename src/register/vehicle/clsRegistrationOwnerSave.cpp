@@ -1,12 +1,14 @@
 // clsRegistration: the save of a vehicle's full owner and vehicle details.
 #include "register/clsRegistration.h"
 
-#include "register/ColumnValues.h"
+#include "platform/db/ColumnValues.h"
 #include "register/queue/PendingText.h"
-#include "register/RegisterSql.h"
+#include "platform/db/RegisterSql.h"
 #include "common/globals.h"
 
+#include "platform/db/ColumnValues.h"
 #include "platform/db/DbError.h"
+#include "platform/db/RegisterSql.h"
 #include "platform/runtime/Numbers.h"
 
 #include <algorithm>

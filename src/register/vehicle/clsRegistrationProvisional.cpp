@@ -4,10 +4,11 @@
 
 #include "common/Main.h"
 #include "register/queue/PendingText.h"
-#include "register/RegisterSql.h"
+#include "platform/db/RegisterSql.h"
 #include "common/globals.h"
 
 #include "platform/db/DbError.h"
+#include "platform/db/RegisterSql.h"
 #include "platform/runtime/Dates.h"
 #include "platform/runtime/Numbers.h"
 

@@ -2,10 +2,10 @@
 #include "register/clsRegistration.h"
 
 #include "common/Main.h"
-#include "register/RegisterSql.h"
 #include "common/globals.h"
 
 #include "platform/db/DbError.h"
+#include "platform/db/RegisterSql.h"
 #include "platform/runtime/Dates.h"
 
 namespace {

@@ -16,6 +16,7 @@
 #include "platform/settings/Registry.h"
 #include "platform/ui/Controls.h"
 #include "platform/ui/Form.h"
+#include "platform/ui/Guard.h"
 #include "platform/ui/MessageBox.h"
 
 #include <QApplication>
@@ -69,7 +70,7 @@ frmADM_Main::frmADM_Main(QWidget *parent) : QMainWindow(parent)
     tmLogin->setInterval(10);
     connect(tmLogin, &QTimer::timeout, this, [this] {
         if (!blnLoginShown)
-            mnuStart_Click();
+            ui::guarded(QStringLiteral("mnuStart"), [this] { mnuStart_Click(); });
     });
     tmChkDate = new QTimer(this);
     tmChkDate->setObjectName(QStringLiteral("tmChkDate"));
@@ -144,7 +145,8 @@ void frmADM_Main::buildMenus()
     auto *start = new QAction(QStringLiteral("&Start"), this);
     start->setObjectName(QStringLiteral("mnuStart"));
     start->setVisible(false);
-    connect(start, &QAction::triggered, this, &frmADM_Main::mnuStart_Click);
+    connect(start, &QAction::triggered, this,
+            [this] { ui::guarded(QStringLiteral("mnuStart"), [this] { mnuStart_Click(); }); });
     bar->addAction(start);
     m_items.insert(QStringLiteral("mnustart"), start);
 

@@ -44,6 +44,10 @@ public:
     // The command behind a menu item: its gates, its mode values, then its
     // screen. False when the item has no command.
     bool runCommand(const QString &item);
+    // The items that have a command, in menu order, and the screen each
+    // names (empty for a command that opens none).
+    const QStringList &commandItems() const { return m_commandOrder; }
+    QString commandScreen(const QString &item) const;
     // Connects a screen to the commands that open it: show runs it modally
     // for the item chosen. Its items are enabled, and the counter screens'
     // function keys (MenuState) open it through the same command and gates.

@@ -3,11 +3,13 @@
 #include "shell/ShellState.h"
 #include "common/forms/MenuState.h"
 #include "common/forms/ScreenCatalog.h"
+#include "common/forms/ScreenUtilities.h"
 #include "shell/forms/frmCloseCash.h"
 #include "shell/forms/frmDayBegin.h"
 #include "shell/forms/frmSplash.h"
 #include "common/globals.h"
 
+#include "platform/ui/Guard.h"
 #include "platform/ui/MessageBox.h"
 
 #include <QAction>
@@ -35,6 +37,7 @@ void frmADM_Main::buildCommands()
             gstrPurCdList = QLatin1String(purCds);
         };
     };
+    // The backlog passes no fitness mode: it opens with the mode at start (0).
     const auto fitness = [](int mode, const char *screen) {
         return [mode, screen] {
             if (mode)
@@ -129,11 +132,15 @@ void frmADM_Main::buildCommands()
         if (!it->screen.isEmpty())
             menuItem(it.key())->setEnabled(false);
 
-    connect(menuItem(QStringLiteral("mnuLogOff")), &QAction::triggered, this, &frmADM_Main::mnuLogOff_Click);
-    connect(menuItem(QStringLiteral("mnuChangePass")), &QAction::triggered, this,
-            &frmADM_Main::mnuChangePass_Click);
-    connect(menuItem(QStringLiteral("mnuAbout")), &QAction::triggered, this, &frmADM_Main::about);
-    connect(menuItem(QStringLiteral("mnuShutDown")), &QAction::triggered, this, &frmADM_Main::shutDown);
+    const auto windowItem = [this](const char *item, void (frmADM_Main::*command)()) {
+        connect(menuItem(QLatin1String(item)), &QAction::triggered, this, [this, item, command] {
+            ui::guarded(QLatin1String(item), [this, command] { (this->*command)(); });
+        });
+    };
+    windowItem("mnuLogOff", &frmADM_Main::mnuLogOff_Click);
+    windowItem("mnuChangePass", &frmADM_Main::mnuChangePass_Click);
+    windowItem("mnuAbout", &frmADM_Main::about);
+    windowItem("mnuShutDown", &frmADM_Main::shutDown);
     connectBuiltScreens();
 }
 
@@ -186,17 +193,26 @@ bool frmADM_Main::runCommand(const QString &item)
     const Command command = it.value();
     if (!command.screen.isEmpty() && !command.show)
         return true; // the screen is not part of the program yet
-    if (!Shell::passGates(command.gates))
-        return true;
-    if (command.setModes)
-        command.setModes();
-    if (command.show) {
-        command.show(item);
-        if (command.screen == QLatin1String("frmAprovPending"))
-            gblnApprovalMode = gblnApprovalModeSaved;
-    }
+    // A command that fails (a gate's read, a screen that cannot be built)
+    // tells the user and ends; the program goes on.
+    ui::guarded(item, [&] {
+        if (!Main::passOrTell(Shell::passGates(command.gates)))
+            return;
+        // Every command starts from the modes at start, and its own end when
+        // it does (an approval list's approval mode included).
+        const CommandModes modes;
+        if (command.setModes)
+            command.setModes();
+        if (command.show)
+            command.show(item);
+    });
     syncMenuState();
     return true;
+}
+
+QString frmADM_Main::commandScreen(const QString &item) const
+{
+    return m_commands.value(item).screen;
 }
 
 void frmADM_Main::about()

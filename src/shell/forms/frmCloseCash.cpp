@@ -41,7 +41,7 @@ frmCloseCash::frmCloseCash(QAction *cashCloseItem, QWidget *parent)
     layout->addWidget(lblReason);
     layout->addWidget(txtReason);
     layout->addWidget(cmdClose);
-    connect(cmdClose, &QPushButton::clicked, this, &frmCloseCash::cmdClose_Click);
+    onClick(cmdClose, [this] { cmdClose_Click(); });
     Form_Load();
 }
 

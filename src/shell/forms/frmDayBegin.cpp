@@ -75,10 +75,10 @@ frmDayBegin::frmDayBegin(QWidget *parent) : ui::Form(parent)
     buttons->addWidget(cmdExit);
     layout->addLayout(buttons);
 
-    connect(cmdSave, &QPushButton::clicked, this, &frmDayBegin::cmdSave_Click);
-    connect(cmdStartFeeCounter, &QPushButton::clicked, this,
+    onClick(cmdSave, [this] { cmdSave_Click(); });
+    onClick(cmdStartFeeCounter,
             [this] { switchCounter(8888, m_feeCounterOpen, cmdStartFeeCounter, QStringLiteral("FEE")); });
-    connect(cmdStartTaxCounter, &QPushButton::clicked, this,
+    onClick(cmdStartTaxCounter,
             [this] { switchCounter(7777, m_taxCounterOpen, cmdStartTaxCounter, QStringLiteral("TAX")); });
     connect(cmdExit, &QPushButton::clicked, this, &QDialog::close);
     Form_Load();

@@ -70,8 +70,8 @@ frmLogin::frmLogin(frmADM_Main *main) : ui::Form(main), m_main(main)
     });
     txtUserName->installEventFilter(this);
     txtPassword->installEventFilter(this);
-    connect(cmdOK, &QPushButton::clicked, this, &frmLogin::cmdOk_Click);
-    connect(cmdCancel, &QPushButton::clicked, this, &frmLogin::cmdCancel_Click);
+    onClick(cmdOK, [this] { cmdOk_Click(); });
+    onClick(cmdCancel, [this] { cmdCancel_Click(); });
 }
 
 void frmLogin::setChangePasswordMode()

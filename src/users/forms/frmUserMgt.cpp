@@ -181,12 +181,12 @@ void frmUserMgt::buildControls()
     buttons->addStretch();
     form->addLayout(buttons, 4, 0, 1, 4);
 
-    connect(cboUsers, &QComboBox::currentIndexChanged, this, [this] { cboUsers_Click(); });
-    connect(cmdAddAppUser, &QPushButton::clicked, this, [this] { cmdAddAppUser_Click(); });
-    connect(cmdResetAppFm, &QPushButton::clicked, this, [this] { cmdResetAppFm_Click(); });
+    on(cboUsers, &QComboBox::currentIndexChanged, [this] { cboUsers_Click(); });
+    onClick(cmdAddAppUser, [this] { cmdAddAppUser_Click(); });
+    onClick(cmdResetAppFm, [this] { cmdResetAppFm_Click(); });
     connect(cmdExitApp, &QPushButton::clicked, this, &QDialog::reject);
-    connect(tvAvailableRoles, &QTreeWidget::itemDoubleClicked, this, [this] { tvAvailableRoles_DblClick(); });
-    connect(tvAssignRoles, &QTreeWidget::itemDoubleClicked, this, [this] { tvAssignRoles_DblClick(); });
+    on(tvAvailableRoles, &QTreeWidget::itemDoubleClicked, [this] { tvAvailableRoles_DblClick(); });
+    on(tvAssignRoles, &QTreeWidget::itemDoubleClicked, [this] { tvAssignRoles_DblClick(); });
 }
 
 void frmUserMgt::Form_Load()

@@ -16,7 +16,7 @@ public:
     const QStringList &columns() const { return m_columns; }
     const QVariantList &values() const { return m_values; }
 
-    // Inserts the row into table on the shared connection.
+    // Inserts the row into table on the shared connection (db::sharedConnection).
     void insertInto(const QString &table) const;
     // Updates the rows of table that match where (a condition with its own
     // placeholders, bound after the row's values); answers the rows changed.

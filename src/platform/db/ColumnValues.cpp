@@ -1,6 +1,6 @@
-#include "register/ColumnValues.h"
+#include "platform/db/ColumnValues.h"
 
-#include "common/globals.h"
+#include "platform/db/SharedConnection.h"
 
 ColumnValues &ColumnValues::add(const QString &column, const QVariant &value)
 {
@@ -13,9 +13,10 @@ void ColumnValues::insertInto(const QString &table) const
 {
     QStringList marks;
     marks.fill(QStringLiteral("?"), m_columns.size());
-    gCnn.execute(QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
-                     .arg(table, m_columns.join(QStringLiteral(", ")), marks.join(QStringLiteral(", "))),
-                 m_values);
+    db::sharedConnection().execute(
+        QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
+            .arg(table, m_columns.join(QStringLiteral(", ")), marks.join(QStringLiteral(", "))),
+        m_values);
 }
 
 qint64 ColumnValues::update(const QString &table, const QString &where, const QVariantList &whereParams) const
@@ -23,7 +24,7 @@ qint64 ColumnValues::update(const QString &table, const QString &where, const QV
     QStringList assignments;
     for (const QString &column : m_columns)
         assignments.append(column + QStringLiteral(" = ?"));
-    return gCnn.execute(
+    return db::sharedConnection().execute(
         QStringLiteral("UPDATE %1 SET %2 WHERE %3").arg(table, assignments.join(QStringLiteral(", ")), where),
         m_values + whereParams);
 }

@@ -1,7 +1,6 @@
-#include "register/RegisterSql.h"
+#include "platform/db/RegisterSql.h"
 
-#include "common/globals.h"
-
+#include "platform/db/SharedConnection.h"
 #include "platform/runtime/Dates.h"
 #include "platform/runtime/Numbers.h"
 
@@ -19,7 +18,7 @@ bool hasRow(const db::Recordset &rs)
 
 bool anyRow(const QString &sql, const QVariantList &params)
 {
-    return hasRow(gCnn.query(sql, params));
+    return hasRow(db::sharedConnection().query(sql, params));
 }
 
 QVariant dateValue(const QString &dateText)

@@ -6,7 +6,9 @@
 #include <QVariant>
 #include <QVariantList>
 
-// Small helpers the register's data classes share.
+// Small SQL helpers every data class shares: bound IN lists, date values,
+// row existence on the shared connection. (The namespace keeps the name it
+// had when only the register used them.)
 namespace RegisterSql {
 
 // An open record set without rows: the answer to a request a reader has no statement for.
