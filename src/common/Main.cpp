@@ -3,6 +3,7 @@
 #include "common/globals.h"
 
 #include "platform/db/DbError.h"
+#include "platform/runtime/Clock.h"
 #include "platform/runtime/Dates.h"
 #include "platform/runtime/Paths.h"
 
@@ -17,8 +18,8 @@ db::Recordset openRecordset(const QString &sql, const QVariantList &params)
 {
     try {
         return gCnn.query(sql, params);
-    } catch (const db::DbError &) {
-        return db::Recordset();
+    } catch (const db::DbError &error) {
+        return db::Recordset::failed(error);
     }
 }
 
@@ -47,27 +48,51 @@ QString logFilePath()
     return QDir(rt::dataFolder()).filePath(QStringLiteral("TptLog/Tpt.DAT"));
 }
 
+namespace {
+
+// Appends "event;detail;user;date;extra" to the log file, restarting it past 2500 bytes.
+bool appendLogLine(const QString &event, const QString &detail, const QString &user, const QString &date,
+                   const QString &extra)
+{
+    const QFileInfo file(logFilePath());
+    if (!QDir().mkpath(file.absolutePath()))
+        return false;
+    if (event.isEmpty())
+        return true;
+    const QString line = event + QLatin1Char(';') + detail + QLatin1Char(';') + user + QLatin1Char(';') +
+                         date + QLatin1Char(';') + extra + QStringLiteral("\r\n");
+    QFile log(file.absoluteFilePath());
+    QIODevice::OpenMode mode = QIODevice::WriteOnly | QIODevice::Append;
+    if (file.exists() && file.size() > 2500)
+        mode = QIODevice::WriteOnly | QIODevice::Truncate;
+    if (!log.open(mode))
+        return false;
+    return log.write(line.toLatin1()) == line.size();
+}
+
+QString oneLine(QString text)
+{
+    text.replace(QLatin1Char('\r'), QLatin1Char(' ')).replace(QLatin1Char('\n'), QLatin1Char(' '));
+    return text.simplified();
+}
+
+} // namespace
+
 bool writeLog(const QString &event, const QString &detail, const QString &user, const QString &extra)
 {
     try {
-        const QString date = getServerDate();
-        const QFileInfo file(logFilePath());
-        if (!QDir().mkpath(file.absolutePath()))
-            return false;
-        if (event.isEmpty())
-            return true;
-        const QString line = event + QLatin1Char(';') + detail + QLatin1Char(';') + user + QLatin1Char(';') +
-                             date + QLatin1Char(';') + extra + QStringLiteral("\r\n");
-        QFile log(file.absoluteFilePath());
-        QIODevice::OpenMode mode = QIODevice::WriteOnly | QIODevice::Append;
-        if (file.exists() && file.size() > 2500)
-            mode = QIODevice::WriteOnly | QIODevice::Truncate;
-        if (!log.open(mode))
-            return false;
-        return log.write(line.toLatin1()) == line.size();
+        return appendLogLine(event, detail, user, getServerDate(), extra);
     } catch (const db::DbError &) {
         return false;
     }
+}
+
+void logDbFailure(const db::Failure &failure)
+{
+    // The database may be what failed: the date is the workstation's own.
+    appendLogLine(QStringLiteral("DB ERROR"), failure.nativeCode, gstrUserId,
+                  rt::formatDate(rt::Clock::today()),
+                  oneLine(failure.statement) + QStringLiteral(" | ") + oneLine(failure.description));
 }
 
 QString encodeSetting(const QString &text)

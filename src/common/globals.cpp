@@ -1,9 +1,16 @@
 #include "common/globals.h"
+#include "common/Main.h"
 
 // Process-lifetime objects, never destroyed: their connections are closed by
 // killCnn while the database drivers still exist, not by static destruction.
 db::Connection &gCnn = *new db::Connection;
 db::Connection &gCnnTest = *new db::Connection;
+
+namespace {
+// Every database failure of the process goes to the workstation's log, from
+// the moment the shared connections exist.
+[[maybe_unused]] const bool gFailuresLogged = (db::setFailureHook(&Main::logDbFailure), true);
+} // namespace
 QString gstrCnnString;
 int gintDbType = 0;
 QString gstrHead1;
