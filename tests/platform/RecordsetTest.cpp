@@ -162,6 +162,23 @@ TEST(Recordset, NumbersReadTheSameWayInEveryForm)
     EXPECT_EQ(db::Field("N", QVariant(1e300)).toString(), "1e+300");
 }
 
+// A date reads alike from the embedded database's text and from a server's
+// date or date-time value.
+TEST(Recordset, DatesReadTheSameWayInEveryForm)
+{
+    const QDate day(2024, 6, 15);
+    for (const QVariant &value :
+         {QVariant("2024-06-15"), QVariant(day), QVariant(QDateTime(day, QTime(0, 0)))}) {
+        const db::Field field("D", value);
+        EXPECT_EQ(field.toDate(), day) << value.toString().toStdString();
+        EXPECT_EQ(field.toString(), "2024-06-15") << value.toString().toStdString();
+    }
+    EXPECT_EQ(db::Field("D", "15-Jun-2024").toDate(), day);
+    const QDateTime moment(day, QTime(10, 20, 30));
+    EXPECT_EQ(db::Field("T", moment).toString(), db::Field("T", "2024-06-15 10:20:30").toString());
+    EXPECT_EQ(db::Field("T", "2024-06-15 10:20:30").toDateTime(), moment);
+}
+
 // A driver that cannot tell how many rows a data change touched (ODBC
 // answers -1) fails the statement: it is never taken as "no row".
 TEST(Connection, AnUnknownRowCountOfADataChangeIsAFailure)

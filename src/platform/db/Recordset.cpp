@@ -101,8 +101,12 @@ QString Field::toString() const
         return {};
     if (m_value.typeId() == QMetaType::QDate)
         return rt::isoDate(m_value.toDate());
-    if (m_value.typeId() == QMetaType::QDateTime)
-        return rt::isoDateTime(m_value.toDateTime());
+    if (m_value.typeId() == QMetaType::QDateTime) {
+        // A server's DATE comes as a date-time at midnight: it reads as the
+        // date alone, as the embedded database's date texts do.
+        const QDateTime moment = m_value.toDateTime();
+        return moment.time() == QTime(0, 0) ? rt::isoDate(moment.date()) : rt::isoDateTime(moment);
+    }
     if (m_value.typeId() == QMetaType::Double) {
         const double d = m_value.toDouble();
         if (const auto whole = rt::exactWhole(d))

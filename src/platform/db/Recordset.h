@@ -22,7 +22,8 @@ public:
     const QString &name() const { return m_name; }
     const QVariant &value() const { return m_value; }
     bool isNull() const;
-    // Text of the value; NULL gives an empty text.
+    // Text of the value; NULL gives an empty text. Dates read as the embedded
+    // database keeps them ("2024-06-15", "2024-06-15 10:20:30") whatever the kind.
     QString toString() const;
     // Numbers read the same way whatever the database kind hands back (a
     // whole number, a floating value or a numeric text): NULL and a blank
