@@ -18,8 +18,8 @@ db::Recordset openRecordset(const QString &sql, const QVariantList &params)
 {
     try {
         return gCnn.query(sql, params);
-    } catch (const db::DbError &) {
-        return db::Recordset();
+    } catch (const db::DbError &error) {
+        return db::Recordset::failed(error);
     }
 }
 
@@ -49,6 +49,8 @@ QString logFilePath()
 }
 
 namespace {
+
+// Appends "event;detail;user;date;extra" to the log file, restarting it past 2500 bytes.
 bool appendLogLine(const QString &event, const QString &detail, const QString &user, const QString &date,
                    const QString &extra)
 {
@@ -67,6 +69,13 @@ bool appendLogLine(const QString &event, const QString &detail, const QString &u
         return false;
     return log.write(line.toLatin1()) == line.size();
 }
+
+QString oneLine(QString text)
+{
+    text.replace(QLatin1Char('\r'), QLatin1Char(' ')).replace(QLatin1Char('\n'), QLatin1Char(' '));
+    return text.simplified();
+}
+
 } // namespace
 
 bool writeLog(const QString &event, const QString &detail, const QString &user, const QString &extra)
@@ -88,9 +97,15 @@ void logError(const QString &where, const QString &description)
     } catch (const db::DbError &) {
         date = rt::formatDate(rt::Clock::today());
     }
-    QString detail = description;
-    detail.replace(QLatin1String("\r\n"), QLatin1String(" ")).replace(QLatin1Char('\n'), QLatin1Char(' '));
-    appendLogLine(QStringLiteral("Error"), detail, gstrUserId, date, where);
+    appendLogLine(QStringLiteral("Error"), oneLine(description), gstrUserId, date, where);
+}
+
+void logDbFailure(const db::Failure &failure)
+{
+    // The database may be what failed: the date is the workstation's own.
+    appendLogLine(QStringLiteral("DB ERROR"), failure.nativeCode, gstrUserId,
+                  rt::formatDate(rt::Clock::today()),
+                  oneLine(failure.statement) + QStringLiteral(" | ") + oneLine(failure.description));
 }
 
 QString encodeSetting(const QString &text)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/db/Connection.h"
 #include "platform/db/Recordset.h"
 
 #include <QDate>
@@ -10,8 +11,10 @@
 namespace Main {
 
 // Runs a query on the shared connection and answers its whole result. Never
-// throws: when the query fails the record set comes back closed, so the
-// caller's first use of it throws there; an empty result is an open set at its end.
+// throws: when the query fails the record set comes back closed, carrying the
+// database's error, so the caller's first use of it throws that error there
+// (the failure itself is in the workstation's log); an empty result is an
+// open set at its end.
 db::Recordset openRecordset(const QString &sql, const QVariantList &params = {});
 
 // Today's date on the database server, dd-mmm-yyyy. Throws db::DbError when
@@ -37,6 +40,12 @@ QString logFilePath();
 // date cannot be read (the error may be just that) the workstation's date
 // stands in, so that the error is still logged.
 void logError(const QString &where, const QString &description);
+
+// Logs a database failure in the same file: "DB ERROR", the database's
+// native error code, the user, the workstation's date, and the statement
+// with the database's message. The shared connections report every failure
+// here (installed with them); bound values never reach it.
+void logDbFailure(const db::Failure &failure);
 
 // The stored form of a setting: its characters' codes, last first, among
 // random digits; decodeSetting reverses it. Letter case is kept; a value

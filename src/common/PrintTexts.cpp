@@ -186,10 +186,15 @@ void loadScreenColours()
                                      {QStringLiteral("SET")});
     if (!rs.isOpen() || rs.eof())
         return;
-    if (const QString focus = rs.text(QStringLiteral("HEAD1")).trimmed(); !focus.isEmpty())
-        glngFocusColor = long(rt::val(focus));
-    if (const QString error = rs.text(QStringLiteral("HEAD2")).trimmed(); !error.isEmpty())
-        glngErrorColor = long(rt::val(error));
+    // A colour that is no whole number (or too large for one) leaves the standard colour.
+    auto colour = [&rs](const char *column) -> std::optional<qint64> {
+        const QString text = rs.text(QLatin1String(column)).trimmed();
+        return text.isEmpty() ? std::nullopt : rt::exactWhole(rt::val(text));
+    };
+    if (const auto focus = colour("HEAD1"))
+        glngFocusColor = long(*focus);
+    if (const auto error = colour("HEAD2"))
+        glngErrorColor = long(*error);
 }
 
 } // namespace Main

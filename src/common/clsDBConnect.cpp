@@ -5,6 +5,7 @@
 #include "common/globals.h"
 
 #include "platform/db/DbError.h"
+#include "platform/runtime/Numbers.h"
 
 QString clsDBConnect::ConnectionString() const
 {
@@ -80,8 +81,13 @@ bool clsDBConnect::setStateRtoCode()
         if (!state.isNull() && state.toString().size() == 2)
             gstrStateCd = state.toString().toUpper();
         const db::Field rto = rs.field(QStringLiteral("RTO_CD"));
-        if (!rto.isNull() && !rto.toString().trimmed().isEmpty() && rto.toDouble() > 0)
-            gintRtoCd = int(rto.toDouble());
+        if (!rto.isNull() && !rto.toString().trimmed().isEmpty() && rto.toDouble() > 0) {
+            // The code as an Integer: rounded half to even, and never wrapped.
+            const auto code = rt::toInt32(rt::cLng(rto.toDouble()));
+            if (!code)
+                throw db::DbError(QStringLiteral("Overflow"));
+            gintRtoCd = *code;
+        }
     }
     return gintRtoCd > 0 && !gstrStateCd.isEmpty();
 }

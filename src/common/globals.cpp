@@ -1,4 +1,5 @@
 #include "common/globals.h"
+#include "common/Main.h"
 
 #include "common/Main.h"
 
@@ -12,6 +13,12 @@
 // gCnn is the platform's shared connection, which the generic SQL helpers use.
 db::Connection &gCnn = db::sharedConnection();
 db::Connection &gCnnTest = *new db::Connection;
+
+namespace {
+// Every database failure of the process goes to the workstation's log, from
+// the moment the shared connections exist.
+[[maybe_unused]] const bool gFailuresLogged = (db::setFailureHook(&Main::logDbFailure), true);
+} // namespace
 QString gstrCnnString;
 int gintDbType = 0;
 QString gstrHead1;

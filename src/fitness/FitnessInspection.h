@@ -48,7 +48,7 @@ struct FitnessInspection
                                     // installation date, approval no, approval date, licence, PUCC norms
     QStringList colTrlr;            // one "><"-joined text of 12 parts per trailer
     QString strFromForm;            // "New Fitness" or "Fitness Backlog"
-    QString strFound;               // found-flags text
+    QString strFound;               // found-flags text; the writers read the facts again
     bool blnOldvehicle = false;     // already registered: its satellites stay untouched
     int IntNorms = 0;
 };

@@ -129,19 +129,26 @@ void write(const Tables &tables, const FitnessInspection &f)
     requireSize(f.strRetrofittingDtl, 10);
     const QString today = rt::formatDate(rt::Clock::today());
 
-    if (f.strFound.contains(QStringLiteral("|blnFoundAxle|")))
-        deleteRows(tables.axle, f.strVehNo);
-    if (anyFilled(f.strAxleTyre.mid(0, 4)) || anyFilled(f.strAxleWt.mid(0, 4)))
+    // A kind's stored rows go when the screen found some, and also whenever
+    // new ones are written, since another workstation may have stored rows
+    // after the screen looked and they would stand beside the new ones. Rows
+    // the screen neither found nor replaces stay.
+    auto clear = [&f](const char *marker, bool writing, const QString &table) {
+        if (f.strFound.contains(QLatin1String(marker)) || writing)
+            deleteRows(table, f.strVehNo);
+    };
+    const bool axleGiven = anyFilled(f.strAxleTyre.mid(0, 4)) || anyFilled(f.strAxleWt.mid(0, 4));
+    clear("|blnFoundAxle|", axleGiven, tables.axle);
+    if (axleGiven)
         insertAxle(tables.axle, f.strVehNo, f.strAxleTyre, f.strAxleWt);
 
-    if (f.strFound.contains(QStringLiteral("|blnFoundRetrofitting|")))
-        deleteRows(tables.retrofitting, f.strVehNo);
-    if (hasKit(f.strRetrofittingDtl))
+    const bool kitGiven = hasKit(f.strRetrofittingDtl);
+    clear("|blnFoundRetrofitting|", kitGiven, tables.retrofitting);
+    if (kitGiven)
         insertKit(tables.retrofitting, f.strVehNo, f.strRetrofittingDtl, kInspectionKitOrder, f.strUser,
                   today);
 
-    if (f.strFound.contains(QStringLiteral("|blnFoundTrlr|")))
-        deleteRows(tables.trailer, f.strVehNo);
+    clear("|blnFoundTrlr|", !f.colTrlr.isEmpty(), tables.trailer);
     for (const QString &item : f.colTrlr)
         insertTrailer(tables.trailer, f.strVehNo, item);
 }

@@ -25,8 +25,9 @@ using KitOrder = std::array<int, 10>;
 // The inspection screen's order.
 inline constexpr KitOrder kInspectionKitOrder = {0, 1, 2, 3, 4, 5, 6, 7, 8, 9};
 
-// Replaces the vehicle's rows in the given set from the inspection: a found
-// kind is deleted first; an axle row when any axle text is filled, a kit row
+// Replaces the vehicle's rows in the given set from the inspection: a kind
+// found, or a kind written anew, is deleted first (the found-flags were read
+// before the transaction); an axle row when any axle text is filled, a kit row
 // when any of its first eight texts is, one row per trailer item. Throws
 // db::DbError when an array or a trailer item is short.
 void write(const Tables &tables, const FitnessInspection &inspection);

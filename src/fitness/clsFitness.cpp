@@ -7,10 +7,11 @@
 
 namespace {
 
-// A date column of the first row as dd-mmm-yyyy, "" when there is no row or no date.
+// A date column of the first row as dd-mmm-yyyy, "" when there is no row or
+// no date. A read that failed raises its error here: a failure is never "no date".
 QString firstDate(db::Recordset rs, const QString &column)
 {
-    if (!rs.isOpen() || rs.eof())
+    if (rs.eof())
         return {};
     return rt::formatDate(rs.field(column).toDate());
 }
@@ -31,7 +32,7 @@ QString clsFitness::getOfficerFullName(int intOfficerCd) const
 {
     db::Recordset rs =
         Main::openRecordset(QStringLiteral("SELECT ODESC FROM FIT_OFFICER WHERE CODE = ?"), {intOfficerCd});
-    if (!rs.isOpen() || rs.eof())
+    if (rs.eof())
         return QStringLiteral("Wrong Code");
     return QString::number(intOfficerCd) + QStringLiteral(": ") + rs.text(QStringLiteral("ODESC"));
 }
@@ -79,7 +80,7 @@ QString clsFitness::chkOwner(const QString &strChasisNo, const QString &strVehNo
     db::Recordset rs =
         Main::openRecordset(QStringLiteral("SELECT FIT_DT FROM OWNER WHERE REGN_NO = ? AND CHASI_NO = ?"),
                             {strVehNo, strChasisNo});
-    if (!rs.isOpen() || rs.eof())
+    if (rs.eof())
         return QStringLiteral("notfound");
     const QDate fitDate = rs.field(QStringLiteral("FIT_DT")).toDate();
     return fitDate.isValid() ? rt::formatDate(fitDate) : QStringLiteral("nodate");
@@ -108,7 +109,7 @@ db::Recordset clsFitness::getVehCatgAll(int intVhClass) const
 QString clsFitness::getVehCatg(int intVhClass) const
 {
     db::Recordset rs = getVehCatgAll(intVhClass);
-    if (!rs.isOpen() || rs.eof())
+    if (rs.eof())
         return QStringLiteral("notfound");
     return rs.text(QStringLiteral("VH_CATG"));
 }
@@ -117,7 +118,8 @@ qint64 clsFitness::getFitFee(const QString &strCatg, bool blnFitnessCertificateF
 {
     db::Recordset rs = Main::openRecordset(
         QStringLiteral("SELECT FEE, CERTIFICATE_FEE FROM FITFEE_MAST WHERE CATG = ?"), {strCatg});
-    if (!rs.isOpen() || rs.eof())
+    // A fee that cannot be read raises: it is never a fee of 0.
+    if (rs.eof())
         return 0;
     // Amounts are whole rupees; an empty amount counts as nothing.
     qint64 fee = rs.field(QStringLiteral("FEE")).toLongLong();
@@ -156,7 +158,7 @@ bool clsFitness::chkForNewVehicle(const QString &strRcptNo) const
 {
     db::Recordset rs = Main::openRecordset(
         QStringLiteral("SELECT RECP_NO FROM ACCOUNT WHERE RECP_NO = ? AND PUR_CD = 19"), {strRcptNo});
-    return rs.isOpen() && !rs.eof();
+    return !rs.eof();
 }
 
 db::Recordset clsFitness::getFitnessDetails_Temp(const QString &strRegnNo, const QString &strChasiNo) const

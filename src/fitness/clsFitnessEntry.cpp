@@ -49,6 +49,18 @@ void keepDecidedInspection(const QString &vehNo, const db::Recordset &queueRow)
          vehNo});
 }
 
+// Whether the vehicle's inspection row stands in the table. The screen's
+// found-flag is read again inside the writer's transaction: an inspection
+// another workstation stored since the screen looked is updated, never
+// inserted a second time. A flag set for a row that has gone since still
+// leads to the update, which then finds nothing and refuses.
+bool inspectionStored(const FitnessInspection &f, const QString &table)
+{
+    return f.strFound.contains(kFoundFitness) ||
+           RegisterSql::anyRow(QStringLiteral("SELECT F_REG_NO FROM %1 WHERE F_REG_NO = ?").arg(table),
+                               {f.strVehNo});
+}
+
 QString noInspectionToUpdate(const QString &table, const QString &vehNo)
 {
     return QStringLiteral("Error: no inspection of vehicle %1 was found in %2 to update.").arg(vehNo, table);
@@ -183,7 +195,7 @@ QString clsFitness::updateFitnessInfo_Temp(const FitnessInspection &f)
         db::Transaction transaction(gCnn);
         if (f.strFromForm == kNewFitness)
             enterQueue(f);
-        const bool found = f.strFound.contains(kFoundFitness);
+        const bool found = inspectionStored(f, QStringLiteral("TEMP_APROVE_FITNESS"));
         const ColumnValues row = inspectionColumns(f, !found, true);
         if (found) {
             if (row.update(QStringLiteral("TEMP_APROVE_FITNESS"), QStringLiteral("F_REG_NO = ?"),
@@ -272,30 +284,33 @@ void clsFitness::installNewVehicleMove()
         FitnessInspection f;
         if (!rs.eof()) {
             auto number = [&rs](const char *column) { return rs.field(QLatin1String(column)).toDouble(); };
+            // Whole-number columns are read checked: a fraction or a value beyond
+            // 32 bits fails the move instead of being cut.
+            auto whole = [&rs](const char *column) { return rs.field(QLatin1String(column)).toInt(); };
             auto text = [&rs](const char *column) { return rs.text(QLatin1String(column)); };
             f.strChasisNo = text("F_CHASI_NO");
             const QDate validTo = rs.field(QStringLiteral("FIT_VALID_TO")).toDate();
             f.strFitValidity = validTo.isValid() ? rt::formatDate(validTo) : QString();
             f.strFitResult = QStringLiteral("P");
-            f.intNoCyls = int(number("NOCYLS"));
-            f.strHP = QString::number(qint64(number("HP")));
-            f.intSeatCap = int(number("SEAT_CAP"));
-            f.intStandCap = int(number("STAND_CAP"));
+            f.intNoCyls = whole("NOCYLS");
+            f.strHP = text("HP").trimmed();
+            f.intSeatCap = whole("SEAT_CAP");
+            f.intStandCap = whole("STAND_CAP");
             f.dblUnLdWt = number("UNLD_WT");
             f.dblLdWt = number("LD_WT");
-            f.intFuel = int(number("FUEL"));
+            f.intFuel = whole("FUEL");
             f.strEngNo = text("ENG_NO");
             f.strBdType = text("BODY_TP");
             f.strColor = text("COLOUR");
-            f.intManuMon = int(number("MANU_MON"));
-            f.intManuYr = int(number("MANU_YR"));
+            f.intManuMon = whole("MANU_MON");
+            f.intManuYr = whole("MANU_YR");
             f.dblWheelBase = number("WHEELBASE");
             f.strCubic_Cap = text("CUBIC_CAP");
             f.dblFlrArea = number("FLOOR_AREA");
-            f.intHeight = int(number("HEIGHT"));
-            f.intLength = int(number("LENGTH"));
-            f.intWidth = int(number("WIDTH"));
-            f.IntNorms = int(number("NORMS"));
+            f.intHeight = whole("HEIGHT");
+            f.intLength = whole("LENGTH");
+            f.intWidth = whole("WIDTH");
+            f.IntNorms = whole("NORMS");
         }
         f.strFromForm = kNewFitness;
         f.blnOldvehicle = false;
@@ -322,7 +337,7 @@ QString clsFitness::updateFitnessInfo(const FitnessInspection &f)
 {
     try {
         db::Transaction transaction(gCnn);
-        const bool found = f.strFound.contains(kFoundFitness);
+        const bool found = inspectionStored(f, QStringLiteral("FITNESS_INFO"));
         if (f.strFromForm == kNewFitness) {
             const bool firstEntry = enterQueue(f);
             if (firstEntry && f.blnOldvehicle) {

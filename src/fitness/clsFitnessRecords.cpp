@@ -112,8 +112,14 @@ QString clsFitness::updatePvtMVICheck(const PvtInspection &p)
         }
         // With remarks the result is dated the day of entry, without them the day of the test.
         const bool withReason = !p.strReason.isEmpty();
+        // The screen's flag is read again here: a result another workstation
+        // stored since the screen looked is replaced, never added beside.
+        const bool resultStored =
+            p.blnUpdt ||
+            RegisterSql::anyRow(QStringLiteral("SELECT REGN_NO FROM PVT_MVI_CHK WHERE REGN_NO = ?"),
+                                {p.strVehNo});
         ColumnValues result;
-        if (!p.blnUpdt)
+        if (!resultStored)
             result.add(QStringLiteral("STATE_CD"), gstrStateCd)
                 .add(QStringLiteral("RTO_CD"), gintRtoCd)
                 .add(QStringLiteral("REGN_NO"), p.strVehNo);
@@ -124,7 +130,7 @@ QString clsFitness::updatePvtMVICheck(const PvtInspection &p)
             .add(QStringLiteral("PASSED"), p.StrPassFail)
             .add(QStringLiteral("REASON"), ColumnValues::emptyAsNull(p.strReason))
             .add(QStringLiteral("OFF1_CD"), p.strOfficer);
-        if (!p.blnUpdt)
+        if (!resultStored)
             result.insertInto(QStringLiteral("PVT_MVI_CHK"));
         else if (result.update(QStringLiteral("PVT_MVI_CHK"), QStringLiteral("REGN_NO = ?"), {p.strVehNo}) <
                  1)

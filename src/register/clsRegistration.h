@@ -90,7 +90,7 @@ public:
         QStringList strComVehOtherData; // 6
         QStringList strInsData;         // 5
         QStringList colHP;              // "><"-joined, 7 parts each
-        QString strFound;               // "|blnFoundOwner|" ...
+        QString strFound;               // "|blnFoundOwner|" ...; the save reads the facts again
         QString strFromForm;            // "New Owner", "Owner Admin", "Owner Backlog" or another
         QString strRtoOth;
         QString strAdminReason;

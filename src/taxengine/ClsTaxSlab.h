@@ -91,11 +91,15 @@ public:
     db::Recordset GetVchNames(const QString &strVhcat);
 
     // 1 after commit, -1 after a failure or when no slab matched (update).
-    int InsertTaxSlab(const TaxSlabRecord &slab);
+    // A new slab takes the next free code of its type, raised inside the
+    // writer's transaction (whatever code the record held) and handed back
+    // in slab.intSlab_Code; a new sub-slab likewise takes the next ADD_CODE
+    // of its slab, handed back in addSlab.intAdd_Code.
+    int InsertTaxSlab(TaxSlabRecord &slab);
     int UpdateTaxSlab(const TaxSlabRecord &slab);
     int DeleteTaxSlab(const QString &strVchType, int intSlab_Code);
     // "success", or the failure's description.
-    QString InsertAddTaxSlab(const TaxSlabAddRecord &addSlab);
+    QString InsertAddTaxSlab(TaxSlabAddRecord &addSlab);
     QString UpdateAddTaxSlab(const TaxSlabAddRecord &addSlab);
     QString DeleteAddTaxSlab(const QString &strVchType, int intSlab_Code, int intAdd_Code);
 

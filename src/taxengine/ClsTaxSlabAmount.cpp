@@ -71,7 +71,7 @@ tax::TaxAmount ClsTaxSlab::computeTaxAmount(const tax::TaxAmtRequest &request)
         GetLastClearFromDate(58, regNo).trimmed().isEmpty() ? QStringLiteral("N") : QStringLiteral("O");
     const QString newOldPenalty = newOldSlab;
     const db::Recordset owner = getOwnerDetail(v.regNo);
-    if (owner.isOpen() && !owner.eof() && owner.text(QStringLiteral("REGN_TYPE")) == QLatin1String("O") &&
+    if (!owner.eof() && owner.text(QStringLiteral("REGN_TYPE")) == QLatin1String("O") &&
         owner.text(QStringLiteral("RCPT_NO")) == QLatin1String("BACKLOG") &&
         !rt::isDate(GetLastClearPaidDate(58, regNo).left(11)))
         newOldSlab = QStringLiteral("N");
@@ -203,8 +203,6 @@ double ClsTaxSlab::GetExmpTaxAmt(const QString &strRegNo, const QString &strEffD
         QStringLiteral(
             "SELECT EXEM_FR, EXEM_TO FROM TAX_EXEM WHERE REGN_NO = ? AND EXEM_FR <= ? AND EXEM_TO >= ?"),
         {strRegNo, *upto, *from});
-    if (!rs.isOpen())
-        return 0;
     // The tax of one month of the mode's period (nothing for another mode).
     const double share = tax::rateAsOfMode(dblCalcTaxAmt, QStringLiteral("M"), strTaxMode);
     double amount = 0;

@@ -143,8 +143,8 @@ QString ClsTaxSlab::UpdateManualTax(const QMap<QString, QString> &colManualTax)
              text("ORDER_NO"), text("ORDER_BY"), text("REMARKS"), text("DEAL_CD"), dateValue(text("OP_DT"))});
         transaction.commit();
         return QStringLiteral("success");
-    } catch (const db::DbError &) {
-        return QStringLiteral("Error");
+    } catch (const db::DbError &error) {
+        return QStringLiteral("Error: ") + error.description();
     }
 }
 
@@ -189,7 +189,7 @@ QString ClsTaxSlab::UpdateWelfareTax(const QString &strRegnNo, qint64 intWelfare
             {gstrStateCd, gintRtoCd, strRegnNo, rcptNo, today, intWelfareAmt, draftCode, strUser, today});
         transaction.commit();
         return rcptNo;
-    } catch (const db::DbError &) {
-        return QStringLiteral("Error");
+    } catch (const db::DbError &error) {
+        return QStringLiteral("Error: ") + error.description();
     }
 }

@@ -14,7 +14,11 @@ using tax::ledger::kOpenBalance;
 namespace {
 
 const QString kNoBook = QStringLiteral("Error: NoBook");
-const QString kError = QStringLiteral("Error");
+// Any other failure: "Error: " and what failed, so the counter can show why.
+QString failed(const QString &description)
+{
+    return QStringLiteral("Error: ") + description;
+}
 
 bool isFeeLine(const tax::CollectionLine &line)
 {
@@ -181,9 +185,9 @@ QString ClsTaxSlab::UpdateRoadTax(const QStringList &ColTaxInfo, QString &strRcp
         transaction.commit();
         strRcptDt = rcptDt;
         return tax::formatReceiptList(receipts);
-    } catch (const db::DbError &) {
-        return kError;
-    } catch (const tax::TaxError &) {
-        return kError;
+    } catch (const db::DbError &error) {
+        return failed(error.description());
+    } catch (const tax::TaxError &error) {
+        return failed(error.description());
     }
 }

@@ -99,8 +99,8 @@ db::Recordset ClsTaxSlab::GetMaxFromRD_TaxPaid(const QString &strRegNo, int intT
                 latest = number;
         }
         return Main::openRecordset(QStringLiteral("SELECT * FROM RD_TAXPAID WHERE RECP_NO = ?"), {latest});
-    } catch (const db::DbError &) {
-        return db::Recordset();
+    } catch (const db::DbError &error) {
+        return db::Recordset::failed(error);
     }
 }
 

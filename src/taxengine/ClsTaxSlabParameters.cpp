@@ -83,7 +83,7 @@ QString ClsTaxSlab::GetLowestTaxSlabDate(qint64 longVchCode)
     const db::Recordset rs = Main::openRecordset(
         QStringLiteral("SELECT MIN(EFF_FM) AS LowestDate FROM TAX_SLAB_VCH_PARM WHERE VCH_CLASS = ?"),
         {longVchCode});
-    if (!rs.isOpen() || rs.eof())
+    if (rs.eof())
         return {};
     return rt::formatDate(rs.field(0).toDate());
 }
@@ -140,7 +140,7 @@ db::Recordset ClsTaxSlab::classListRow(const QString &table, qint64 vchClass)
     db::Recordset rs = Main::openRecordset(
         QStringLiteral("SELECT * FROM %1 WHERE CLASS_CD LIKE ? ORDER BY CLASS_CD").arg(table),
         {QStringLiteral("%,%1,%").arg(vchClass)});
-    if (rs.isOpen() && !rs.eof())
+    if (!rs.eof())
         return rs;
     return Main::openRecordset(QStringLiteral("SELECT * FROM %1 WHERE UPPER(CLASS_CD) = 'OTHER'").arg(table));
 }

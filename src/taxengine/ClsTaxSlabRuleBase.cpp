@@ -25,6 +25,19 @@ void closeGap(const QString &table, const QString &codeColumn, const QString &wh
                  keys);
 }
 
+const QString kMaxSlabCode =
+    QStringLiteral("SELECT MAX(SLAB_CODE) AS MaxSlab FROM TAX_SLAB WHERE VCH_TYPE = ?");
+const QString kMaxAddCode = QStringLiteral(
+    "SELECT MAX(ADD_CODE) AS MaxAddSlab FROM TAX_SLAB_ADD WHERE VCH_TYPE = ? AND SLAB_CODE = ?");
+
+// The code after the highest one read: 1 when there is none (NULL or empty).
+int codeAfter(const db::Recordset &highest)
+{
+    if (highest.eof() || highest.field(0).isNull() || highest.field(0).toString().trimmed().isEmpty())
+        return 1;
+    return highest.field(0).toInt() + 1;
+}
+
 } // namespace
 
 int ClsTaxSlab::nextCode(const QString &sql, const QVariantList &params)
@@ -32,15 +45,12 @@ int ClsTaxSlab::nextCode(const QString &sql, const QVariantList &params)
     const db::Recordset rs = Main::openRecordset(sql, params);
     if (!rs.isOpen())
         return 0;
-    if (rs.eof() || rs.field(0).isNull() || rs.field(0).toString().trimmed().isEmpty())
-        return 1;
-    return rs.field(0).toInt() + 1;
+    return codeAfter(rs);
 }
 
 int ClsTaxSlab::GetSlabNo(const QString &strVchType)
 {
-    return nextCode(QStringLiteral("SELECT MAX(SLAB_CODE) AS MaxSlab FROM TAX_SLAB WHERE VCH_TYPE = ?"),
-                    {strVchType});
+    return nextCode(kMaxSlabCode, {strVchType});
 }
 
 db::Recordset ClsTaxSlab::GetAllSlabNo(const QString &strVchType)
@@ -57,9 +67,7 @@ db::Recordset ClsTaxSlab::getTaxSlab(const QString &strVchType, int intSlabNo)
 
 int ClsTaxSlab::GetAddSlabNo(const QString &strVchType, int intSlabNo)
 {
-    return nextCode(QStringLiteral("SELECT MAX(ADD_CODE) AS MaxAddSlab FROM TAX_SLAB_ADD "
-                                   "WHERE VCH_TYPE = ? AND SLAB_CODE = ?"),
-                    {strVchType, intSlabNo});
+    return nextCode(kMaxAddCode, {strVchType, intSlabNo});
 }
 
 db::Recordset ClsTaxSlab::getAddTaxSlab(const QString &strVchType, int intSlabNo, int intAddCode)
@@ -143,10 +151,14 @@ db::Recordset ClsTaxSlab::GetVchNames(const QString &strVhcat)
     return classList(strVhcat, false);
 }
 
-int ClsTaxSlab::InsertTaxSlab(const TaxSlabRecord &slab)
+int ClsTaxSlab::InsertTaxSlab(TaxSlabRecord &slab)
 {
     try {
         db::Transaction transaction(gCnn);
+        // The code is raised here, under the writer's lock, not taken from the
+        // number the editor showed: two administrators adding slabs of one type
+        // at once get two codes, never one code twice.
+        slab.intSlab_Code = codeAfter(gCnn.query(kMaxSlabCode, {slab.strVchType}));
         slab.row(true).insertInto(QStringLiteral("TAX_SLAB"));
         transaction.commit();
         return 1;
@@ -191,10 +203,12 @@ int ClsTaxSlab::DeleteTaxSlab(const QString &strVchType, int intSlab_Code)
     }
 }
 
-QString ClsTaxSlab::InsertAddTaxSlab(const TaxSlabAddRecord &addSlab)
+QString ClsTaxSlab::InsertAddTaxSlab(TaxSlabAddRecord &addSlab)
 {
     try {
         db::Transaction transaction(gCnn);
+        // Raised inside the transaction, as the slab code is.
+        addSlab.intAdd_Code = codeAfter(gCnn.query(kMaxAddCode, {addSlab.strVchType, addSlab.intSlab_Code}));
         addSlab.row(true).insertInto(QStringLiteral("TAX_SLAB_ADD"));
         transaction.commit();
         return QStringLiteral("success");

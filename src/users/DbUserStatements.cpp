@@ -125,4 +125,20 @@ std::optional<QString> dropUser(int kind, const QString &user)
     return QStringLiteral("Drop user %1 cascade").arg(user);
 }
 
+QString redacted(const QString &statement)
+{
+    // A password is a quoted literal at a known place of the statements built above.
+    static const QString literal = QStringLiteral("'(?:[^']|'')*'");
+    static const QRegularExpression oracle(QStringLiteral("(identified by )\"[^\"]*\""),
+                                           QRegularExpression::CaseInsensitiveOption);
+    static const QRegularExpression addLogin(QStringLiteral("^(EXEC sp_addlogin '[^']*', )") + literal);
+    static const QRegularExpression password(QStringLiteral("^(EXEC sp_password )") + literal +
+                                             QStringLiteral(", ") + literal);
+    QString shown = statement;
+    shown.replace(oracle, QStringLiteral("\\1\"***\""));
+    shown.replace(addLogin, QStringLiteral("\\1'***'"));
+    shown.replace(password, QStringLiteral("\\1'***', '***'"));
+    return shown;
+}
+
 } // namespace DbUserStatements

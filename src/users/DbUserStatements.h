@@ -41,4 +41,8 @@ std::optional<QStringList> updateSqlServer(const QString &user, const QString &n
 // sp_dropuser on SQL Server (kind 1), DROP USER ... CASCADE on any other kind.
 std::optional<QString> dropUser(int kind, const QString &user);
 
+// A statement of the builders above as it may be logged or shown: every
+// password it carries masked as "***"; a statement without one unchanged.
+QString redacted(const QString &statement);
+
 } // namespace DbUserStatements

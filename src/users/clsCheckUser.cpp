@@ -223,7 +223,10 @@ QString clsCheckUser::updateAppUser(const QString &strUserName, const QString &s
 {
     db::Recordset rs = Main::openRecordset(QStringLiteral("SELECT USERNAME FROM ALLUSERS WHERE USERNAME = ?"),
                                            {strUserName});
-    if (!rs.isOpen() || rs.eof())
+    // A check that could not be made answers what failed, never "No User".
+    if (const db::DbError *failure = rs.failure())
+        return failure->description();
+    if (rs.eof())
         return QStringLiteral("No User");
     // An administrator or an operator gets every role from Operator on.
     const bool all = roles.intAdmin == 1 || roles.intOperator == 1;

@@ -20,15 +20,15 @@ bool reopenTest(const clsCheckUser::AdminLogin &admin, int kind)
     }
 }
 
+// A failed connection or query answers a closed record set carrying its error.
 db::Recordset queryTest(const clsCheckUser::AdminLogin &admin, int kind, const QString &sql,
                         const QVariantList &params = {})
 {
-    if (!reopenTest(admin, kind))
-        return {};
     try {
+        gCnnTest.open(admin.strCnnStr, admin.strUserName, admin.strPassword, kind);
         return gCnnTest.query(sql, params);
-    } catch (const db::DbError &) {
-        return {};
+    } catch (const db::DbError &error) {
+        return db::Recordset::failed(error);
     }
 }
 
@@ -39,7 +39,7 @@ bool executeAll(const QStringList &statements)
 {
     try {
         for (const QString &statement : statements)
-            gCnnTest.execute(statement);
+            gCnnTest.executeSecret(statement, DbUserStatements::redacted(statement));
         return true;
     } catch (const db::DbError &) {
         return false;

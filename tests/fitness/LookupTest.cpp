@@ -82,7 +82,7 @@ TEST_F(LookupTest, CategoriesOfAClass)
 TEST_F(LookupTest, ReceiptReadsForCertificateAndStatements)
 {
     database->exec(QStringLiteral("INSERT INTO FITNESS_INFO (F_REG_NO, FEE_RCPT_NO, FIT_RESULT) VALUES "
-                                  "('KA01AB1234', 'F001', 'P'), ('KA01AB1234', 'F001', 'F')"));
+                                  "('KA01AB1234', 'F001', 'P'), ('KA01AB9999', 'F001', 'F')"));
     database->exec(QStringLiteral("INSERT INTO FITNESS_FEE (RECP_NO, RECP_DT, DEAL_CD) VALUES "
                                   "('F002', '2024-06-15', 'CASH1'), ('F003', '2024-06-15', 'CASH2')"));
     database->exec(

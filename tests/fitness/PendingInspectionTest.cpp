@@ -203,6 +203,23 @@ TEST_F(PendingInspectionTest, ReEntryAfterADecisionKeepsTheLiveInspectionOncePer
     EXPECT_EQ(kept.text(QStringLiteral("FEE_RCPT_NO")), QStringLiteral("F001"));
 }
 
+TEST_F(PendingInspectionTest, AnInspectionStoredSinceTheScreenLookedIsUpdatedNotAddedTwice)
+{
+    // Two inspectors saved the same vehicle, both screens having found nothing.
+    FitnessInspection f = newVehicle();
+    ASSERT_EQ(fitness.updateFitnessInfo_Temp(f), QStringLiteral("success"));
+    f.strRemarks = QStringLiteral("SECOND LOOK");
+    f.strAxleTyre = {QStringLiteral("NEWTYRE"), {}, {}, {}};
+    ASSERT_EQ(fitness.updateFitnessInfo_Temp(f), QStringLiteral("success"));
+    EXPECT_EQ(rows(QStringLiteral("TEMP_APROVE_FITNESS")), 1);
+    EXPECT_EQ(value(QStringLiteral("SELECT REMARK FROM TEMP_APROVE_FITNESS")).toString(),
+              QStringLiteral("SECOND LOOK"));
+    for (const char *table : {"TEMP_APROVE_AXLE", "TEMP_APROVE_RETROFITTING_DTL", "TEMP_APROVE_TRAILER"})
+        EXPECT_EQ(rows(QLatin1String(table)), 1) << table;
+    EXPECT_EQ(value(QStringLiteral("SELECT ATYRE_FAXLE FROM TEMP_APROVE_AXLE")).toString(),
+              QStringLiteral("NEWTYRE"));
+}
+
 TEST_F(PendingInspectionTest, BacklogModeTouchesNeitherQueueNorFee)
 {
     FitnessInspection f = inspection();

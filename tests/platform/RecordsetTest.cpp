@@ -1,8 +1,12 @@
 #include "platform/db/Recordset.h"
+#include "platform/db/Connection.h"
 #include "platform/db/DbError.h"
 #include "platform/db/SqlDialect.h"
 
+#include <functional>
 #include <gtest/gtest.h>
+#include <optional>
+#include <vector>
 
 namespace {
 db::Recordset sample()
@@ -78,6 +82,125 @@ TEST(Recordset, TypedReads)
     EXPECT_EQ(rs.field("T").toDateTime(), QDateTime(QDate(2024, 6, 15), QTime(10, 20, 30)));
     EXPECT_EQ(rs.field("X").toLongLong(), 0);
     EXPECT_EQ(rs.field("X").toString(), "");
+}
+
+TEST(Recordset, AFailedReadRaisesTheDatabasesOwnError)
+{
+    const db::DbError cause("database disk image is malformed", db::DbError::kGeneralError,
+                            "SELECT * FROM OWNER WHERE REGN_NO = ?");
+    const db::Recordset failed = db::Recordset::failed(cause);
+    EXPECT_FALSE(failed.isOpen());
+    ASSERT_NE(failed.failure(), nullptr);
+    for (const auto &use : std::vector<std::function<void()>>{[&] { (void)failed.eof(); },
+                                                              [&] { (void)failed.field("REGN_NO"); },
+                                                              [&] { (void)failed.recordCount(); }}) {
+        try {
+            use();
+            ADD_FAILURE() << "a failed read was used without an error";
+        } catch (const db::DbError &error) {
+            EXPECT_EQ(error.description(), cause.description());
+            EXPECT_EQ(error.statement(), cause.statement());
+            EXPECT_EQ(error.number(), db::DbError::kGeneralError);
+        }
+    }
+    // A set closed for no failure keeps the generic complaint.
+    try {
+        (void)db::Recordset().eof();
+        ADD_FAILURE();
+    } catch (const db::DbError &error) {
+        EXPECT_EQ(error.number(), db::DbError::kObjectClosed);
+    }
+}
+
+// Numbers read alike whatever form the database kind hands them in (SQLite a
+// whole number or a double, ODBC often a numeric text); a whole number that
+// is not whole or out of range raises instead of truncating or wrapping.
+TEST(Recordset, NumbersReadTheSameWayInEveryForm)
+{
+    struct Case
+    {
+        QVariant value;
+        std::optional<qint64> whole;  // no value: toLongLong raises
+        std::optional<double> number; // no value: toDouble raises
+    };
+    const Case cases[] = {
+        {QVariant(qint64(42)), 42, 42.0},
+        {QVariant(42.0), 42, 42.0},
+        {QVariant("42"), 42, 42.0},
+        {QVariant(" 42 "), 42, 42.0},
+        {QVariant("42.00"), 42, 42.0},
+        {QVariant("-7"), -7, -7.0},
+        {QVariant(""), 0, 0.0},
+        {QVariant("  "), 0, 0.0},
+        {QVariant(), 0, 0.0},
+        {QVariant(2.5), std::nullopt, 2.5},
+        {QVariant("2.5"), std::nullopt, 2.5},
+        {QVariant(".5"), std::nullopt, 0.5},
+        {QVariant("1E+3"), 1000, 1000.0},
+        {QVariant(1e19), std::nullopt, 1e19},
+        {QVariant("9223372036854775807"), 9223372036854775807LL, 9223372036854775807.0},
+        {QVariant("ANY"), std::nullopt, std::nullopt},
+        {QVariant("12abc"), std::nullopt, std::nullopt},
+    };
+    for (const Case &c : cases) {
+        const db::Field field("N", c.value);
+        const std::string shown = c.value.toString().toStdString();
+        if (c.whole) {
+            EXPECT_EQ(field.toLongLong(), *c.whole) << shown;
+        } else {
+            EXPECT_THROW((void)field.toLongLong(), db::DbError) << shown;
+        }
+        if (c.number) {
+            EXPECT_DOUBLE_EQ(field.toDouble(), *c.number) << shown;
+        } else {
+            EXPECT_THROW((void)field.toDouble(), db::DbError) << shown;
+        }
+    }
+    EXPECT_EQ(db::Field("N", QVariant(qint64(2147483647))).toInt(), 2147483647);
+    EXPECT_THROW((void)db::Field("N", QVariant(qint64(2147483648LL))).toInt(), db::DbError);
+    EXPECT_THROW((void)db::Field("N", QVariant("40000000000")).toInt(), db::DbError);
+    EXPECT_EQ(db::Field("N", QVariant(1e300)).toString(), "1e+300");
+}
+
+// A date reads alike from the embedded database's text and from a server's
+// date or date-time value.
+TEST(Recordset, DatesReadTheSameWayInEveryForm)
+{
+    const QDate day(2024, 6, 15);
+    for (const QVariant &value :
+         {QVariant("2024-06-15"), QVariant(day), QVariant(QDateTime(day, QTime(0, 0)))}) {
+        const db::Field field("D", value);
+        EXPECT_EQ(field.toDate(), day) << value.toString().toStdString();
+        EXPECT_EQ(field.toString(), "2024-06-15") << value.toString().toStdString();
+    }
+    EXPECT_EQ(db::Field("D", "15-Jun-2024").toDate(), day);
+    const QDateTime moment(day, QTime(10, 20, 30));
+    EXPECT_EQ(db::Field("T", moment).toString(), db::Field("T", "2024-06-15 10:20:30").toString());
+    EXPECT_EQ(db::Field("T", "2024-06-15 10:20:30").toDateTime(), moment);
+}
+
+// A driver that cannot tell how many rows a data change touched (ODBC
+// answers -1) fails the statement: it is never taken as "no row".
+TEST(Connection, AnUnknownRowCountOfADataChangeIsAFailure)
+{
+    struct Case
+    {
+        const char *sql;
+        qint64 reported;
+        bool known;
+    } cases[] = {
+        {"UPDATE ACCOUNT SET FLAG = 1 WHERE RECP_NO = ?", -1, false},
+        {"  insert into ACCOUNT (RECP_NO) VALUES (?)", -1, false},
+        {"DELETE FROM VERIFY_DTLS", -1, false},
+        {"MERGE INTO X USING Y ON (1 = 1)", -1, false},
+        {"UPDATE ACCOUNT SET FLAG = 1", 0, true},
+        {"DELETE FROM VERIFY_DTLS", 3, true},
+        {"EXEC sp_addlogin 'x', '***'", -1, true},
+        {"CREATE INDEX X ON Y (Z)", -1, true},
+        {"PRAGMA busy_timeout = 100", -1, true},
+    };
+    for (const Case &c : cases)
+        EXPECT_EQ(db::rowCountKnown(c.sql, c.reported), c.known) << c.sql;
 }
 
 TEST(SqlDialect, DateLiteralsPerKind)

@@ -2,7 +2,10 @@
 #include "platform/runtime/Dates.h"
 #include "platform/runtime/Numbers.h"
 
+#include <cmath>
 #include <gtest/gtest.h>
+#include <limits>
+#include <stdexcept>
 
 TEST(Dates, FormatsWithEnglishMonthsWhateverTheLocale)
 {
@@ -70,6 +73,19 @@ TEST(Numbers, RoundsHalfToEven)
     EXPECT_DOUBLE_EQ(rt::roundHalfEven(2.675, 2), 2.68);
     EXPECT_DOUBLE_EQ(rt::roundHalfEven(2.665, 2), 2.66);
     EXPECT_DOUBLE_EQ(rt::roundHalfEven(1.2345, 3), 1.234);
+}
+
+TEST(Numbers, WholeNumbersFromFloatingPointAreChecked)
+{
+    EXPECT_EQ(rt::exactWhole(1200.0), 1200);
+    EXPECT_EQ(rt::exactWhole(-9223372036854775808.0), std::numeric_limits<qint64>::min());
+    for (double value : {0.5, -1200.25, 9223372036854775808.0, 1e300, std::nan(""), HUGE_VAL})
+        EXPECT_FALSE(rt::exactWhole(value)) << value;
+    EXPECT_EQ(rt::toInt32(-2147483648LL), std::numeric_limits<int>::min());
+    EXPECT_FALSE(rt::toInt32(2147483648LL));
+    // CInt and CLng raised "Overflow"; nothing wraps.
+    for (double value : {1e19, -1e19, std::nan(""), HUGE_VAL})
+        EXPECT_THROW((void)rt::cLng(value), std::overflow_error) << value;
 }
 
 TEST(Numbers, ValReadsTheLeadingNumber)

@@ -55,7 +55,6 @@ TEST_F(CheckTest, FitnessExpiresTheDayAfterItsDate)
 TEST_F(CheckTest, InsuranceExpiresAfterTodaysServerDate)
 {
     insertRow("VEHINS", {{"REGN_NO", "TODAY"}, {"INS_TO", "2024-06-15"}});
-    insertRow("VEHINS", {{"REGN_NO", "YESTERDAY"}, {"INS_TO", "2023-06-14"}});
     insertRow("VEHINS", {{"REGN_NO", "YESTERDAY"}, {"INS_TO", "2024-06-14"}});
     EXPECT_FALSE(check.chkVehicleInsurance("TODAY"));
     EXPECT_TRUE(check.chkVehicleInsurance("YESTERDAY"));

@@ -135,8 +135,10 @@ TEST_F(OwnerSaveTest, BacklogApprovalBringsTheVehicleAndItsOldRecords)
 
 TEST_F(OwnerSaveTest, RefusalsWriteNothing)
 {
-    // Without the owner flag only a backlog entry may add a vehicle.
-    EXPECT_TRUE(reg.updateOwnerDet(entry("New Owner", "")).startsWith("Error"));
+    // Only a backlog entry may add a vehicle the register does not hold.
+    clsRegistration::OwnerDetails unknown = entry("New Owner", "");
+    unknown.strRegnNo = "KA-P9";
+    EXPECT_TRUE(reg.updateOwnerDet(unknown).startsWith("Error"));
     // A number element that is no number fails before anything is written.
     clsRegistration::OwnerDetails d = entry("New Owner", "|blnFoundOwner|");
     d.strOwnerDtl[13] = "FIFTY";
@@ -152,6 +154,32 @@ TEST_F(OwnerSaveTest, RefusalsWriteNothing)
     EXPECT_EQ(count("SELECT COUNT(*) FROM ACCOUNT WHERE FLAG = 1"), 0);
     EXPECT_EQ(count("SELECT COUNT(*) FROM OWNER_CONTACT"), 0);
     EXPECT_EQ(database->scalar("SELECT O_NAME FROM OWNER").toString(), "OWNER OF KA-P1");
+}
+
+TEST_F(OwnerSaveTest, FoundFlagsAreReadAgainInsideTheSave)
+{
+    // Rows another workstation stored after this screen looked and found none.
+    insertRow("VEHINS", {{"REGN_NO", "KA-P1"}, {"CO_CD", "OLD"}});
+    insertRow("AXLE", {{"REGN_NO", "KA-P1"}, {"ATYRE_FAXLE", "OLD"}});
+    insertRow("TRAILER", {{"REGN_NO", "KA-P1"}, {"CHASI_NO", "OLDTRL"}});
+    clsRegistration::OwnerDetails d = entry("New Owner", "|blnFoundOwner|");
+    d.strInsData = {"NIC", "1", "01-Jun-2024", "31-May-2025", "CN9"};
+    d.strAxleTyre[0] = "NEW";
+    EXPECT_EQ(reg.updateOwnerDet(d), "success");
+    EXPECT_EQ(count("SELECT COUNT(*) FROM VEHINS"), 1);
+    EXPECT_EQ(count("SELECT COUNT(*) FROM VEHINS WHERE CO_CD = 'NIC'"), 1);
+    EXPECT_EQ(count("SELECT COUNT(*) FROM AXLE"), 1);
+    EXPECT_EQ(count("SELECT COUNT(*) FROM AXLE WHERE ATYRE_FAXLE = 'NEW'"), 1);
+    // Rows of a kind the screen neither found nor writes stay.
+    EXPECT_EQ(count("SELECT COUNT(*) FROM TRAILER"), 1);
+
+    // A backlog entry of a vehicle another operator entered meanwhile updates it.
+    insertRow("VERIFY_DTLS", {{"RCPT_NO", "KA-P1"}, {"REGN_NO", "KA-P1"}, {"PUR_CD", 999}});
+    clsRegistration::OwnerDetails backlog = entry("Owner Backlog", "");
+    backlog.strOwnerDtl[0] = "SUNIL BACKLOG";
+    EXPECT_EQ(reg.updateOwnerDet(backlog), "success");
+    EXPECT_EQ(count("SELECT COUNT(*) FROM OWNER"), 1);
+    EXPECT_EQ(count("SELECT COUNT(*) FROM OWNER WHERE O_NAME = 'SUNIL BACKLOG'"), 1);
 }
 
 TEST_F(OwnerSaveTest, FinanciersAreReplacedAndTheKitAlwaysRewritten)

@@ -6,6 +6,14 @@ class CollectionSaveTest : public LedgerTest
 {
 };
 
+namespace {
+// Any failure but a missing book: "Error: " followed by what failed.
+bool failedWithReason(const QString &result)
+{
+    return result.startsWith("Error: ") && result != "Error: NoBook" && result.size() > 7;
+}
+} // namespace
+
 TEST_F(CollectionSaveTest, VehiclesABAgainDrawThreeReceiptsAndBookEveryLine)
 {
     addAllBook("T", 101, 200);
@@ -90,7 +98,8 @@ TEST_F(CollectionSaveTest, AnotherOfficesReceiptOverTwoLinesIsOnePaymentRow)
 
     // A save that fails leaves the caller's receipt date as it was.
     QString again = "15-Jun-2024";
-    EXPECT_EQ(slab.UpdateRoadTax({text(taxLine("A", 1000))}, again, "CASH1", "O", {}, office), "Error");
+    EXPECT_PRED1(failedWithReason,
+                 slab.UpdateRoadTax({text(taxLine("A", 1000))}, again, "CASH1", "O", {}, office));
     EXPECT_EQ(again, "15-Jun-2024");
 }
 
@@ -147,7 +156,7 @@ TEST_F(CollectionSaveTest, UnreadableInputIsAnErrorWithNothingWritten)
     for (const QString &bad :
          {QString("A=>058=> Q=>01-Apr-2024"), QString(good).replace("=>False=>", "=>Maybe=>"),
           QString(good).replace("=>100=>", "=>1OO=>")}) {
-        EXPECT_EQ(save({good, bad}), "Error") << bad.toStdString();
+        EXPECT_PRED1(failedWithReason, save({good, bad})) << bad.toStdString();
     }
     EXPECT_EQ(rows("RD_TAX") + count("SELECT CURRENT_NO - 1 FROM RCPTNO_MAST"), 0);
 }

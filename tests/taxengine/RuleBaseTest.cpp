@@ -35,7 +35,8 @@ TEST_F(RuleBaseTest, SlabCodesStayDenseAcrossDeletes)
     EXPECT_EQ(slab.GetSlabNo(QStringLiteral(" 1")), 1);
     for (int code = 1; code <= 3; ++code) {
         insertSlab(flatSlab(code, 7, "Y", 100 * code));
-        ASSERT_EQ(slab.InsertAddTaxSlab(addSlab(code, 1, code)), "success");
+        TaxSlabAddRecord sub = addSlab(code, 1, code);
+        ASSERT_EQ(slab.InsertAddTaxSlab(sub), "success");
         database->exec(
             QStringLiteral("INSERT INTO TAX_SLAB_AGE (VCH_TYPE, SLAB_CODE, AGE_FROM, AGE_TO, AMT_TYPE, "
                            "AMOUNT) VALUES (' 1', ?, 0, 99, '%', ?)"),
@@ -69,7 +70,12 @@ TEST_F(RuleBaseTest, SlabWritersStoreEveryColumnAndRefuseMissingKeys)
     EXPECT_EQ(row.fieldName(52), "NEW_OLD");
     EXPECT_TRUE(row.field(QStringLiteral("DATE_TO")).isNull());
     EXPECT_EQ(row.field(QStringLiteral("DATE_FROM")).toDate(), d("01-Apr-2000"));
-    EXPECT_EQ(slab.InsertTaxSlab(s), -1); // the same key twice
+    // Two editors shown the same next code: the writer raises the code inside
+    // its transaction, so the second slab takes the next one.
+    TaxSlabRecord second = s;
+    EXPECT_EQ(slab.InsertTaxSlab(second), 1);
+    EXPECT_EQ(second.intSlab_Code, 2);
+    EXPECT_EQ(s.intSlab_Code, 1);
 
     s.dblFLAT_RATE = 500;
     s.strItem_No = QStringLiteral("It's 4(a)"); // an apostrophe is only a character
@@ -80,7 +86,7 @@ TEST_F(RuleBaseTest, SlabWritersStoreEveryColumnAndRefuseMissingKeys)
     s.intSlab_Code = 5;
     EXPECT_EQ(slab.UpdateTaxSlab(s), -1);
 
-    EXPECT_EQ(slab.GetVchTaxSlab(7).recordCount(), 1);
+    EXPECT_EQ(slab.GetVchTaxSlab(7).recordCount(), 2);
     EXPECT_EQ(slab.GetVchTaxSlab(17).recordCount(), 0);
     EXPECT_EQ(slab.GetVchTaxSlab(7, 59).recordCount(), 0);
 }
@@ -93,8 +99,11 @@ TEST_F(RuleBaseTest, AdditionalSlabsNumberWithinTheirSlab)
     trailerShare.dblFLAT_RATE = -1;
     trailerShare.dblSale_Percent = 2;
     ASSERT_EQ(slab.InsertAddTaxSlab(trailerShare), "success");
-    ASSERT_EQ(slab.InsertAddTaxSlab(addSlab(1, 2, 2)), "success");
-    ASSERT_EQ(slab.InsertAddTaxSlab(addSlab(1, 3, 3)), "success");
+    for (int code : {2, 3}) {
+        TaxSlabAddRecord sub = addSlab(1, 9, code); // the code the record holds is not used
+        ASSERT_EQ(slab.InsertAddTaxSlab(sub), "success");
+        EXPECT_EQ(sub.intAdd_Code, code);
+    }
     EXPECT_EQ(slab.GetAddSlabNo(QStringLiteral(" 1"), 1), 4);
     EXPECT_EQ(slab.getAddTaxSlab(QStringLiteral(" 1"), 1, 0).recordCount(), 3);
     EXPECT_EQ(slab.getAddTaxSlab(QStringLiteral(" 1"), 1, 2).field(QStringLiteral("TAX_ON")).toInt(), 2);
@@ -110,12 +119,12 @@ TEST_F(RuleBaseTest, AdditionalSlabsNumberWithinTheirSlab)
     changed.intAdd_Code = 7;
     EXPECT_NE(slab.UpdateAddTaxSlab(changed), "success");
     EXPECT_NE(slab.DeleteAddTaxSlab(QStringLiteral(" 1"), 1, 7), "success");
-    EXPECT_NE(slab.InsertAddTaxSlab(addSlab(1, 1, 0)), "success"); // key taken
 }
 
 TEST_F(RuleBaseTest, ClassListsAndOtherCriteria)
 {
-    database->exec(QStringLiteral("INSERT INTO VHCLASS_CD (CLASS_CD, CL_DESC, CLASS_TYPE) VALUES (7, 'MOTOR CAB', 1), (41, 'MOTOR CAR', 2), "
+    database->exec(QStringLiteral("INSERT INTO VHCLASS_CD (CLASS_CD, CL_DESC, CLASS_TYPE) VALUES (7, 'MOTOR "
+                                  "CAB', 1), (41, 'MOTOR CAR', 2), "
                                   "(105, 'GOODS CARRIER', 1), (151, 'TRACTOR', 2), (210, 'CRANE', 2)"));
     auto list = [](db::Recordset rs) {
         QStringList items;

@@ -48,11 +48,14 @@ inline TaxSlabRecord flatSlab(int slabCode, int vchClass, const char *mode, doub
     return s;
 }
 
-inline void insertSlab(const TaxSlabRecord &s)
+// Inserts the slab; the fixtures insert a type's slabs in code order, so the
+// code the writer raises is the one the record names.
+inline void insertSlab(TaxSlabRecord s)
 {
     ClsTaxSlab slab;
-    if (slab.InsertTaxSlab(s) != 1)
-        throw std::runtime_error("slab not inserted");
+    const int wanted = s.intSlab_Code;
+    if (slab.InsertTaxSlab(s) != 1 || s.intSlab_Code != wanted)
+        throw std::runtime_error("slab not inserted under its code");
 }
 
 // A vehicle of the class on slab type " 1", registered on the date.

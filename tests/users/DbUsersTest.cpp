@@ -63,6 +63,29 @@ TEST(DbUserStatementsTest, SqlServerStatements)
     EXPECT_FALSE(dropUser(db::KindSqlServer, "clerk1'--"));
 }
 
+TEST(DbUserStatementsTest, PasswordsAreMaskedWhereverAStatementIsShown)
+{
+    QStringList statements = *addOracle("CLERK1", "pa'ss;w0rd", "USERS", "TEMP", true, true, true);
+    statements += *updateOracle("CLERK1", "pa'ss;w0rd", false, true, false);
+    statements += *addSqlServer("clerk1", "pa'ss\"w0rd", "OFFICE", true, false, false);
+    statements += *updateSqlServer("clerk1", "pa'ss\"w0rd", "0ld'pw", false, true, false);
+    for (const QString &statement : statements) {
+        const QString shown = redacted(statement);
+        EXPECT_FALSE(shown.contains("pa'ss") || shown.contains("pa''ss") || shown.contains("0ld"))
+            << shown.toStdString();
+        const bool secret =
+            statement.contains("pa'ss") || statement.contains("pa''ss") || statement.contains("0ld");
+        if (!secret) {
+            EXPECT_EQ(shown, statement); // a statement without a password is shown as it is
+        }
+    }
+    EXPECT_EQ(redacted("EXEC sp_password 'o''ld', 'n''ew', 'clerk1'"),
+              "EXEC sp_password '***', '***', 'clerk1'");
+    EXPECT_EQ(redacted("EXEC sp_addlogin 'clerk1', 'it''s', 'OFFICE'"),
+              "EXEC sp_addlogin 'clerk1', '***', 'OFFICE'");
+    EXPECT_EQ(redacted("Alter user CLERK1 identified by \"x'y\""), "Alter user CLERK1 identified by \"***\"");
+}
+
 TEST_F(UsersTest, DatabaseLoginOperationsRefuseBeforeConnecting)
 {
     clsCheckUser users;

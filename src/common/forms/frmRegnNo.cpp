@@ -89,7 +89,8 @@ bool frmRegnNo::seriesValidate()
 
 bool frmRegnNo::numberValidate()
 {
-    const qint64 number = qint64(rt::val(txtRegNo->text()));
+    // A number that is no whole number within range is as invalid as none.
+    const qint64 number = rt::exactWhole(rt::val(txtRegNo->text())).value_or(0);
     if (number == 0) {
         ui::message(QStringLiteral("Invalid Registration No!!!"), ui::Icon::None);
         return false;

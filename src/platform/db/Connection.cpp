@@ -6,6 +6,7 @@
 #include "platform/runtime/Dates.h"
 
 #include <QFileInfo>
+#include <QRegularExpression>
 #include <QSqlDriver>
 #include <QSqlError>
 #include <QSqlQuery>
@@ -19,6 +20,28 @@ namespace db {
 namespace {
 std::atomic<int> gConnectionSerial{0};
 
+FailureHook &failureHook()
+{
+    static FailureHook hook;
+    return hook;
+}
+
+thread_local bool tReportingFailure = false;
+
+void report(const Failure &failure)
+{
+    const FailureHook &hook = failureHook();
+    if (!hook || tReportingFailure)
+        return;
+    tReportingFailure = true;
+    try {
+        hook(failure);
+    } catch (...) {
+        // A log that cannot be written never hides the failure being thrown.
+    }
+    tReportingFailure = false;
+}
+
 // sysdate() and getdate(): the embedded database's "now", from the process clock.
 void sqliteNow(sqlite3_context *context, int, sqlite3_value **)
 {
@@ -26,10 +49,8 @@ void sqliteNow(sqlite3_context *context, int, sqlite3_value **)
     sqlite3_result_text(context, text.constData(), int(text.size()), SQLITE_TRANSIENT);
 }
 
-qint64 errorNumberOf(const QSqlError &error, bool opening)
+qint64 errorNumberOf(const QSqlError &error)
 {
-    if (!opening)
-        return DbError::kGeneralError;
     const QString text = error.nativeErrorCode() + QLatin1Char(' ') + error.text();
     // Communication failures: the server or file could not be reached at all.
     for (const char *state : {"08001", "08S01", "HYT00", "IM002", "unable to open"}) {
@@ -46,7 +67,27 @@ QString describe(const QSqlError &error)
         text = error.text().trimmed();
     return text;
 }
+
+QString firstWord(const QString &sql)
+{
+    static const QRegularExpression word(QStringLiteral("^\\s*([A-Za-z]+)"));
+    return word.match(sql).captured(1).toUpper();
+}
 } // namespace
+
+void setFailureHook(FailureHook hook)
+{
+    failureHook() = std::move(hook);
+}
+
+bool rowCountKnown(const QString &sql, qint64 reported)
+{
+    if (reported >= 0)
+        return true;
+    static const QStringList changes = {QStringLiteral("INSERT"), QStringLiteral("UPDATE"),
+                                        QStringLiteral("DELETE"), QStringLiteral("MERGE")};
+    return !changes.contains(firstWord(sql));
+}
 
 Connection::Connection() : m_name(QStringLiteral("qv_connection_%1").arg(gConnectionSerial.fetch_add(1))) {}
 
@@ -71,8 +112,11 @@ void Connection::close()
         QSqlDatabase::removeDatabase(m_name);
     }
     m_kind = 0;
+    m_sqlite = nullptr;
     m_inTransaction = false;
     m_rollbackOnly = false;
+    m_lost = false;
+    m_lostCause.clear();
 }
 
 void Connection::open(const QString &connectionString, const QString &user, const QString &password,
@@ -84,36 +128,7 @@ void Connection::open(const QString &connectionString, const QString &user, cons
         throw DbError(QStringLiteral("The connection string is not valid."), DbError::kGeneralError);
 
     if (target.driver == ConnectionTarget::Sqlite) {
-        // Open an existing office database only: a mistyped path must not
-        // quietly create an empty database.
-        if (!QFileInfo(target.databaseName).isFile()) {
-            throw DbError(QStringLiteral("unable to open database file: %1").arg(target.databaseName),
-                          DbError::kUnspecifiedFailure);
-        }
-        QSqlError failure;
-        {
-            QSqlDatabase database = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), m_name);
-            database.setDatabaseName(QUrl::fromLocalFile(target.databaseName).toString(QUrl::FullyEncoded) +
-                                     QStringLiteral("?mode=rw"));
-            database.setConnectOptions(QStringLiteral("QSQLITE_OPEN_URI;QSQLITE_BUSY_TIMEOUT=15000"));
-            if (!database.open())
-                failure = database.lastError();
-        }
-        if (failure.isValid()) {
-            close();
-            throw DbError(describe(failure), errorNumberOf(failure, true));
-        }
-        m_kind = KindSqlite;
-        try {
-            registerFunctions();
-            // A file that is no SQLite database fails on its first read.
-            execute(QStringLiteral("PRAGMA foreign_keys = ON"));
-            query(QStringLiteral("PRAGMA journal_mode = WAL"));
-            query(QStringLiteral("SELECT count(*) FROM sqlite_master"));
-        } catch (const DbError &error) {
-            close();
-            throw DbError(error.description(), DbError::kGeneralError);
-        }
+        openSqlite(target.databaseName);
         return;
     }
 
@@ -130,9 +145,57 @@ void Connection::open(const QString &connectionString, const QString &user, cons
     }
     if (failure.isValid()) {
         close();
-        throw DbError(describe(failure), errorNumberOf(failure, true));
+        // The connection text may hold a password: only the kind of target is named.
+        fail(describe(failure), failure.nativeErrorCode(), QStringLiteral("OPEN (ODBC)"),
+             errorNumberOf(failure));
     }
     m_kind = target.kind != 0 ? target.kind : kindHint;
+}
+
+void Connection::openSqlite(const QString &path)
+{
+    const QString opening = QStringLiteral("OPEN %1").arg(path);
+    // Open an existing office database only: a mistyped path must not
+    // quietly create an empty database.
+    if (!QFileInfo(path).isFile())
+        fail(QStringLiteral("unable to open database file: %1").arg(path), {}, opening,
+             DbError::kUnspecifiedFailure);
+    QSqlError failure;
+    {
+        QSqlDatabase database = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), m_name);
+        database.setDatabaseName(QUrl::fromLocalFile(path).toString(QUrl::FullyEncoded) +
+                                 QStringLiteral("?mode=rw"));
+        database.setConnectOptions(QStringLiteral("QSQLITE_OPEN_URI;QSQLITE_BUSY_TIMEOUT=15000"));
+        if (!database.open())
+            failure = database.lastError();
+    }
+    if (failure.isValid()) {
+        close();
+        fail(describe(failure), failure.nativeErrorCode(), opening, errorNumberOf(failure));
+    }
+    m_kind = KindSqlite;
+    QString journal;
+    try {
+        registerFunctions();
+        // A file that is no SQLite database fails on its first read.
+        execute(QStringLiteral("PRAGMA foreign_keys = ON"));
+        Recordset mode = query(QStringLiteral("PRAGMA journal_mode = WAL"));
+        journal = mode.eof() ? QString() : mode.field(0).toString();
+        query(QStringLiteral("SELECT count(*) FROM sqlite_master"));
+    } catch (const DbError &error) {
+        close();
+        throw DbError(error.description(), DbError::kGeneralError, error.statement());
+    }
+    // Several workstations share the file only through its write-ahead log:
+    // a file left in another journal mode would block readers behind every
+    // writer, so it is refused rather than used half-shared.
+    if (journal.compare(QLatin1String("wal"), Qt::CaseInsensitive) != 0) {
+        close();
+        fail(QStringLiteral("The database file %1 cannot be shared: its journal mode stays \"%2\" instead "
+                            "of WAL.")
+                 .arg(path, journal),
+             {}, QStringLiteral("PRAGMA journal_mode = WAL"), DbError::kUnspecifiedFailure);
+    }
 }
 
 void Connection::registerFunctions()
@@ -140,12 +203,46 @@ void Connection::registerFunctions()
     const QVariant handle = QSqlDatabase::database(m_name, false).driver()->handle();
     if (!handle.isValid() || qstrcmp(handle.typeName(), "sqlite3*") != 0)
         throw DbError(QStringLiteral("The embedded database driver gave no handle."));
-    sqlite3 *sqlite = *static_cast<sqlite3 *const *>(handle.constData());
+    m_sqlite = *static_cast<sqlite3 *const *>(handle.constData());
     for (const char *name : {"sysdate", "getdate"}) {
-        if (sqlite3_create_function_v2(sqlite, name, 0, SQLITE_UTF8, nullptr, &sqliteNow, nullptr, nullptr,
+        if (sqlite3_create_function_v2(m_sqlite, name, 0, SQLITE_UTF8, nullptr, &sqliteNow, nullptr, nullptr,
                                        nullptr) != SQLITE_OK)
             throw DbError(QStringLiteral("Could not register the clock functions."));
     }
+}
+
+void Connection::fail(const QSqlError &error, const QString &shownAs)
+{
+    fail(describe(error), error.nativeErrorCode(), shownAs);
+}
+
+void Connection::fail(const QString &description, const QString &nativeCode, const QString &shownAs,
+                      qint64 number)
+{
+    noticeLostTransaction(description);
+    report({shownAs, nativeCode, description});
+    throw DbError(description, number, shownAs);
+}
+
+void Connection::noticeLostTransaction(const QString &cause)
+{
+    // sqlite3_get_autocommit turns true when the database ended the
+    // transaction itself: SQLITE_FULL, SQLITE_IOERR, SQLITE_NOMEM, a busy
+    // commit, or a statement's ROLLBACK conflict clause.
+    if (m_inTransaction && !m_lost && m_sqlite && sqlite3_get_autocommit(m_sqlite) != 0) {
+        m_lost = true;
+        m_lostCause = cause;
+    }
+}
+
+void Connection::requireLiveTransaction(const QString &sql)
+{
+    noticeLostTransaction(QStringLiteral("the transaction ended before it was committed"));
+    if (m_lost)
+        throw DbError(QStringLiteral("The database rolled the transaction back by itself (%1). Nothing more "
+                                     "runs on this connection until the transaction is rolled back.")
+                          .arg(m_lostCause),
+                      DbError::kGeneralError, sql);
 }
 
 void Connection::requireOpen(const QString &sql) const
@@ -155,24 +252,25 @@ void Connection::requireOpen(const QString &sql) const
                       DbError::kObjectClosed, sql);
 }
 
-QSqlQuery Connection::prepared(const QString &sql, const QVariantList &params)
+QSqlQuery Connection::prepared(const QString &sql, const QVariantList &params, const QString &shownAs)
 {
-    requireOpen(sql);
+    requireOpen(shownAs);
+    requireLiveTransaction(shownAs);
     QSqlQuery q(QSqlDatabase::database(m_name, false));
     q.setForwardOnly(true);
     if (!q.prepare(sql))
-        throw DbError(describe(q.lastError()), DbError::kGeneralError, sql);
+        fail(q.lastError(), shownAs);
     const SqlDialect &d = dialect();
     for (const QVariant &value : params)
         q.addBindValue(d.bindValue(value));
     if (!q.exec())
-        throw DbError(describe(q.lastError()), DbError::kGeneralError, sql);
+        fail(q.lastError(), shownAs);
     return q;
 }
 
 Recordset Connection::query(const QString &sql, const QVariantList &params)
 {
-    QSqlQuery q = prepared(sql, params);
+    QSqlQuery q = prepared(sql, params, sql);
     const QSqlRecord record = q.record();
     QStringList columns;
     columns.reserve(record.count());
@@ -187,13 +285,31 @@ Recordset Connection::query(const QString &sql, const QVariantList &params)
         rows.append(std::move(row));
     }
     if (q.lastError().isValid())
-        throw DbError(describe(q.lastError()), DbError::kGeneralError, sql);
+        fail(q.lastError(), sql);
     return Recordset(std::move(columns), std::move(rows));
+}
+
+RowReader Connection::readRows(const QString &sql, const QVariantList &params)
+{
+    return RowReader(*this, std::make_unique<QSqlQuery>(prepared(sql, params, sql)), sql);
+}
+
+qint64 Connection::run(const QString &sql, const QVariantList &params, const QString &shownAs)
+{
+    const qint64 changed = prepared(sql, params, shownAs).numRowsAffected();
+    if (!rowCountKnown(sql, changed))
+        fail(QStringLiteral("The database did not tell how many rows the statement changed."), {}, shownAs);
+    return changed;
 }
 
 qint64 Connection::execute(const QString &sql, const QVariantList &params)
 {
-    return prepared(sql, params).numRowsAffected();
+    return run(sql, params, sql);
+}
+
+qint64 Connection::executeSecret(const QString &sql, const QString &shownAs)
+{
+    return run(sql, {}, shownAs);
 }
 
 void Connection::transactionStep(TransactionStep step)
@@ -209,7 +325,7 @@ void Connection::transactionStep(TransactionStep step)
                       : step == Commit ? database.commit()
                                        : database.rollback();
     if (!done)
-        throw DbError(describe(database.lastError()), DbError::kGeneralError, statement);
+        fail(database.lastError(), statement);
 }
 
 void Connection::beginTrans()
@@ -232,6 +348,7 @@ void Connection::commitTrans()
         throw DbError(QStringLiteral("The transaction was rolled back because one of its steps failed."));
     }
     try {
+        requireLiveTransaction(QStringLiteral("COMMIT"));
         transactionStep(Commit);
     } catch (const DbError &) {
         // A commit that failed leaves nothing half done behind it.
@@ -246,13 +363,19 @@ void Connection::commitTrans()
 
 void Connection::rollbackTrans()
 {
+    noticeLostTransaction(QStringLiteral("the transaction ended before it was rolled back"));
+    const bool lost = m_lost;
+    m_lost = false;
+    m_lostCause.clear();
     if (!m_inTransaction || !isOpen()) {
         m_inTransaction = false;
         return;
     }
     m_inTransaction = false;
     m_rollbackOnly = false;
-    transactionStep(Rollback);
+    // The database already undid a lost transaction: there is nothing left to roll back.
+    if (!lost)
+        transactionStep(Rollback);
 }
 
 Transaction::Transaction(Connection &connection) : m_connection(connection)

@@ -2,19 +2,46 @@
 
 #include "platform/db/DbError.h"
 #include "platform/db/Recordset.h"
+#include "platform/db/RowReader.h"
 #include "platform/db/SqlDialect.h"
 
 #include <QSqlDatabase>
 #include <QSqlQuery>
 #include <QString>
 #include <QVariantList>
+#include <functional>
+
+class QSqlError;
+struct sqlite3;
 
 namespace db {
 
+// What a connection tells the process about a database failure, for the
+// workstation's log: the statement (with any secret in it masked), the
+// database's native error code and its message. Never the bound values.
+struct Failure
+{
+    QString statement;
+    QString nativeCode;
+    QString description;
+};
+using FailureHook = std::function<void(const Failure &)>;
+// Installs the one hook every connection of the process reports its database
+// failures to (the common services install the workstation's log). A failure
+// met while the hook itself runs is not reported again.
+void setFailureHook(FailureHook hook);
+
+// Whether a driver's row count for a statement can be trusted: a data change
+// (INSERT, UPDATE, DELETE, MERGE) answered with -1, "unknown" as an ODBC
+// driver may answer, cannot tell a missed row from a written one, so it is a
+// failure of the statement and never "no row".
+bool rowCountKnown(const QString &sql, qint64 reported);
+
 // One database connection, standing in for the ADO connection the program
 // was built around: opened from a connection string, a user name and a
-// password; runs queries into in-memory Recordsets and statements with
-// bound values; carries transactions. Every failure throws DbError.
+// password; runs queries into in-memory Recordsets (or row by row through a
+// RowReader) and statements with bound values; carries transactions. Every
+// failure throws DbError and is reported to the failure hook.
 class Connection
 {
 public:
@@ -26,7 +53,8 @@ public:
     // Opens the connection (closing it first when open). kindHint names the
     // database kind for strings that do not imply one (an ODBC data source).
     // Throws DbError with kUnspecifiedFailure when the database cannot be
-    // reached and kGeneralError for any other refusal.
+    // reached (or, for the embedded database, cannot be shared: its journal
+    // does not go to WAL) and kGeneralError for any other refusal.
     void open(const QString &connectionString, const QString &user, const QString &password,
               int kindHint = 0);
     bool isOpen() const;
@@ -38,8 +66,16 @@ public:
 
     // Runs a query; values bind to the "?" placeholders in order.
     Recordset query(const QString &sql, const QVariantList &params = {});
-    // Runs a statement; answers the number of rows it changed.
+    // Runs a query whose rows are fetched one at a time as the reader moves
+    // on, for reads too large to hold in memory (reports, searches). The
+    // reader must not outlive the connection.
+    RowReader readRows(const QString &sql, const QVariantList &params = {});
+    // Runs a statement; answers the number of rows it changed (see rowCountKnown).
     qint64 execute(const QString &sql, const QVariantList &params = {});
+    // Runs a statement that has to carry a secret in its text (a database
+    // login's password, which such statements cannot bind). A failure carries,
+    // and is reported with, shownAs: the statement with the secret masked.
+    qint64 executeSecret(const QString &sql, const QString &shownAs);
 
     // Transactions. On the embedded database a transaction begins IMMEDIATE,
     // taking the write lock at once, so counters read inside it are never read
@@ -48,22 +84,42 @@ public:
     void commitTrans();
     void rollbackTrans();
     bool inTransaction() const { return m_inTransaction; }
+    // True when the embedded database has rolled back, by itself, the
+    // transaction this connection began (disk full, I/O error, a ROLLBACK
+    // conflict clause): every statement is then refused with DbError, so
+    // nothing a writer runs afterwards can commit on its own, until the
+    // writer rolls back.
+    bool transactionLost() const { return m_lost; }
 
     // Marks the current transaction as one that must not commit (a joined
     // step failed); commitTrans then rolls back and throws.
     void setRollbackOnly() { m_rollbackOnly = m_inTransaction; }
 
 private:
+    friend class RowReader;
     void requireOpen(const QString &sql) const;
-    QSqlQuery prepared(const QString &sql, const QVariantList &params);
+    QSqlQuery prepared(const QString &sql, const QVariantList &params, const QString &shownAs);
+    qint64 run(const QString &sql, const QVariantList &params, const QString &shownAs);
+    void openSqlite(const QString &path);
     void registerFunctions();
     enum TransactionStep { Begin, Commit, Rollback };
     void transactionStep(TransactionStep step);
+    // Reports a database failure and throws it as DbError.
+    [[noreturn]] void fail(const QSqlError &error, const QString &shownAs);
+    [[noreturn]] void fail(const QString &description, const QString &nativeCode, const QString &shownAs,
+                           qint64 number = DbError::kGeneralError);
+    // Notes that the database ended our transaction by itself; refuses the
+    // statement once it has.
+    void noticeLostTransaction(const QString &cause);
+    void requireLiveTransaction(const QString &sql);
 
     QString m_name;
     int m_kind = 0;
+    sqlite3 *m_sqlite = nullptr; // the embedded database's handle while open
     bool m_inTransaction = false;
     bool m_rollbackOnly = false;
+    bool m_lost = false;
+    QString m_lostCause;
 };
 
 // A writer's transaction: begins one on the connection, or joins the one a

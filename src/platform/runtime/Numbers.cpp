@@ -1,12 +1,44 @@
 #include "platform/runtime/Numbers.h"
 
 #include <cmath>
+#include <limits>
+#include <stdexcept>
 
 namespace rt {
 
+namespace {
+
+// -2^63 and 2^63 are exact doubles; every double in [-2^63, 2^63) fits 64 bits.
+constexpr double kLowest = -9223372036854775808.0;
+constexpr double kBeyond = 9223372036854775808.0;
+
+bool fits64(double value)
+{
+    return value >= kLowest && value < kBeyond; // false for NaN too
+}
+
+} // namespace
+
 qint64 roundHalfEven(double value)
 {
-    return static_cast<qint64>(std::nearbyint(value)); // default FE_TONEAREST is half to even
+    const double rounded = std::nearbyint(value); // default FE_TONEAREST is half to even
+    if (!fits64(rounded))
+        throw std::overflow_error("Overflow");
+    return static_cast<qint64>(rounded);
+}
+
+std::optional<qint64> exactWhole(double value)
+{
+    if (!fits64(value) || std::trunc(value) != value)
+        return std::nullopt;
+    return static_cast<qint64>(value);
+}
+
+std::optional<int> toInt32(qint64 value)
+{
+    if (value < std::numeric_limits<int>::min() || value > std::numeric_limits<int>::max())
+        return std::nullopt;
+    return static_cast<int>(value);
 }
 
 double roundHalfEven(double value, int decimals)

@@ -2,13 +2,16 @@
 
 #include <QString>
 #include <QtGlobal>
+#include <optional>
 
 // Number conversions with the semantics the office's figures were computed
 // with: banker's rounding for whole-number conversions and Round, and the
 // leading-number parse of Val.
 namespace rt {
 
-// Rounds half to even ("banker's rounding") to a whole number.
+// Rounds half to even ("banker's rounding") to a whole number. A value
+// outside 64 bits (or no number at all) throws std::overflow_error, as the
+// original raised "Overflow", instead of wrapping.
 qint64 roundHalfEven(double value);
 // Rounds half to even to the given number of decimals.
 double roundHalfEven(double value, int decimals);
@@ -18,6 +21,13 @@ inline qint64 cLng(double value)
 {
     return roundHalfEven(value);
 }
+
+// Checked conversions from floating point to whole numbers: where a whole
+// number is needed, a value with a fraction or outside the target's range
+// has no whole form (no value), so the caller refuses it instead of
+// truncating or wrapping it.
+std::optional<qint64> exactWhole(double value);
+std::optional<int> toInt32(qint64 value);
 
 // Val: the number at the start of the text, blanks and tabs skipped
 // ("12abc" -> 12, " 1 2" -> 12, "abc" -> 0, "-3.5e2x" -> -350, "&H1F" -> 31).

@@ -116,8 +116,8 @@ QString clsRegistrationFees::updateReceiptMaster(const QStringList &strBooksExp,
         gCnn.execute(
             QStringLiteral("INSERT INTO RCPTNO_MAST (STATE_CD, RTO_CD, PREFIX, NUMBER_NO, CURRENT_NO, U_NO, "
                            "USER_ID, ISSUE_DT) VALUES (?, ?, ?, ?, ?, ?, ?, ?)"),
-            {gstrStateCd, gintRtoCd, strBookNo, qint64(dblNumber), qint64(dblCurrNo), qint64(dblEndNo),
-             strUser, Main::serverDate()});
+            {gstrStateCd, gintRtoCd, strBookNo, db::wholeNumber(dblNumber), db::wholeNumber(dblCurrNo),
+             db::wholeNumber(dblEndNo), strUser, Main::serverDate()});
         transaction.commit();
         return QStringLiteral("success");
     } catch (const db::DbError &error) {
@@ -193,8 +193,8 @@ db::Recordset clsRegistrationFees::getBookNo(bool blnExpired) const
 bool clsRegistrationFees::getDuplicateBookNo(const QString &strBookNo, double dblFromBook,
                                              double dblToBook) const
 {
-    const qint64 from = qint64(dblFromBook);
-    const qint64 to = qint64(dblToBook);
+    const qint64 from = db::wholeNumber(dblFromBook);
+    const qint64 to = db::wholeNumber(dblToBook);
     QVariantList params{from, to, from, to, from, to};
     QString prefix = kNoPrefix;
     if (!strBookNo.trimmed().isEmpty()) {

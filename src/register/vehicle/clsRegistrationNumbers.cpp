@@ -319,7 +319,7 @@ QString clsRegistration::getCRR_Remarks(const QString &strRcptNo) const
 {
     const db::Recordset rs =
         Main::openRecordset(QStringLiteral("SELECT * FROM CRR_REMARKS WHERE RECP_NO = ?"), {strRcptNo});
-    if (!rs.isOpen() || !hasRow(rs))
+    if (!hasRow(rs))
         return {};
     return rs.text(QStringLiteral("CRR_REMARK"));
 }
@@ -335,7 +335,8 @@ QString clsRegistration::IsRegnNoExist(const QString &strRegnNo) const
                                            "UNION SELECT 4 FROM OTHER_STAT_VEH WHERE OLD_REGN_NO = ? "
                                            "UNION SELECT 5 FROM FANCY_REGISTER WHERE REGN_NO = ?) places"),
                             {strRegnNo, strRegnNo, strRegnNo, strRegnNo, strRegnNo});
-    if (!rs.isOpen() || !hasRow(rs) || rs.field(0).isNull())
+    // A check that could not be made raises: it never reads as "the number is free".
+    if (!hasRow(rs) || rs.field(0).isNull())
         return {};
     switch (rs.field(0).toInt()) {
     case 1:

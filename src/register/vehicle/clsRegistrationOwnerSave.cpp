@@ -136,7 +136,12 @@ QString clsRegistration::updateOwnerDet(const OwnerDetails &d) const
             std::begin(kOwnerColumns),
             std::find_if(std::begin(kOwnerColumns), std::end(kOwnerColumns),
                          [](const OwnerColumn &c) { return c.element == kFirstAfterOperator; }));
-        if (!found("|blnFoundOwner|")) {
+        // The screen's flag is read again here: a vehicle another workstation
+        // entered since the screen looked is updated, never inserted twice.
+        const bool ownerFound =
+            found("|blnFoundOwner|") ||
+            anyRow(QStringLiteral("SELECT REGN_NO FROM OWNER WHERE REGN_NO = ?"), {regnNo});
+        if (!ownerFound) {
             // Only a backlog entry brings a vehicle the register does not hold yet.
             if (mode != QLatin1String("Owner Backlog"))
                 return QStringLiteral("Error: The vehicle %1 is not in the register.").arg(regnNo.trimmed());
@@ -211,14 +216,23 @@ QString clsRegistration::updateOwnerDet(const OwnerDetails &d) const
             insertRow(QLatin1String(table), cols + more, vals + moreValues);
         };
 
+        // A satellite's stored rows go before its new rows are written: when the
+        // screen found some, and also whenever it writes new ones, since another
+        // workstation may have stored rows after the screen looked and they
+        // would stand beside the new ones. Rows the screen neither found nor
+        // replaces stay.
+        auto clear = [&](const char *marker, bool writing, const char *table, const char *keyColumn) {
+            if (found(marker) || writing)
+                deleteRows(QLatin1String(table), QLatin1String(keyColumn), regnNo);
+        };
+
         deleteRows(QStringLiteral("OWNER_CONTACT"), QStringLiteral("REGN_NO"), regnNo);
         insert("OWNER_CONTACT", "REGN_NO",
                {QStringLiteral("MOBILE_NO"), QStringLiteral("E_MAIL"), QStringLiteral("TELE_NO")},
                {at(d.strOwnerDtl, 62), at(d.strOwnerDtl, 63), at(d.strOwnerDtl, 64)});
 
         const QStringList &ins = d.strInsData;
-        if (found("|blnFoundIns|"))
-            deleteRows(QStringLiteral("VEHINS"), QStringLiteral("REGN_NO"), regnNo);
+        clear("|blnFoundIns|", !at(ins, 0).isEmpty(), "VEHINS", "REGN_NO");
         if (!at(ins, 0).isEmpty())
             insert(
                 "VEHINS", "REGN_NO",
@@ -227,25 +241,24 @@ QString clsRegistration::updateOwnerDet(const OwnerDetails &d) const
                 {at(ins, 0), digits(at(ins, 1)), dateValue(at(ins, 2)), dateValue(at(ins, 3)), at(ins, 4)});
 
         const QStringList &army = d.strExArmyData;
-        if (found("|blnFoundExArmy|"))
-            deleteRows(QStringLiteral("EX_ARMY_VEH"), QStringLiteral("REGN_NO"), regnNo);
-        if (!at(army, 0).isEmpty() && !at(army, 1).isEmpty())
+        const bool armyGiven = !at(army, 0).isEmpty() && !at(army, 1).isEmpty();
+        clear("|blnFoundExArmy|", armyGiven, "EX_ARMY_VEH", "REGN_NO");
+        if (armyGiven)
             insert("EX_ARMY_VEH", "REGN_NO",
                    {QStringLiteral("VOUCHER_NO"), QStringLiteral("VOUCH_DT"), QStringLiteral("PLACE")},
                    {at(army, 0), dateValue(at(army, 1)), at(army, 2)});
 
         const QStringList &imp = d.strImpVehData;
-        if (found("|blnFoundImp|"))
-            deleteRows(QStringLiteral("IMPORT_VEH"), QStringLiteral("REGN_NO"), regnNo);
-        if (!at(imp, 0).isEmpty() && !at(imp, 1).isEmpty())
+        const bool importGiven = !at(imp, 0).isEmpty() && !at(imp, 1).isEmpty();
+        clear("|blnFoundImp|", importGiven, "IMPORT_VEH", "REGN_NO");
+        if (importGiven)
             insert("IMPORT_VEH", "REGN_NO",
                    {QStringLiteral("CONTRY_CODE"), QStringLiteral("DEALER"), QStringLiteral("PLACE"),
                     QStringLiteral("FOREIGN_REGNO"), QStringLiteral("MANU_YEAR")},
                    {digits(at(imp, 0)), at(imp, 1), at(imp, 2), at(imp, 3), digits(at(imp, 4))});
 
         const QStringList &tmp = d.strTmpRgnData;
-        if (found("|blnFoundTmpReg|"))
-            deleteRows(QStringLiteral("TMP_REGN_DTL"), QStringLiteral("REGN_NO"), regnNo);
+        clear("|blnFoundTmpReg|", !at(tmp, 1).isEmpty(), "TMP_REGN_DTL", "REGN_NO");
         if (!at(tmp, 1).isEmpty())
             insert("TMP_REGN_DTL", "REGN_NO",
                    {QStringLiteral("REGN_AUTH"), QStringLiteral("ADD1"), QStringLiteral("ADD2"),
@@ -257,9 +270,9 @@ QString clsRegistration::updateOwnerDet(const OwnerDetails &d) const
                     dateValue(at(tmp, 11))});
 
         const QStringList &oth = d.strOtherStateData;
-        if (found("|blnFoundOthST|"))
-            deleteRows(QStringLiteral("OTHER_STAT_VEH"), QStringLiteral("NEW_REGN_NO"), regnNo);
-        if (!at(oth, 2).isEmpty() && !at(oth, 3).isEmpty())
+        const bool otherStateGiven = !at(oth, 2).isEmpty() && !at(oth, 3).isEmpty();
+        clear("|blnFoundOthST|", otherStateGiven, "OTHER_STAT_VEH", "NEW_REGN_NO");
+        if (otherStateGiven)
             insert("OTHER_STAT_VEH", "NEW_REGN_NO",
                    {QStringLiteral("OLD_REGN_NO"), QStringLiteral("ENTRY_DT"),
                     QStringLiteral("OLD_RGST_AUTH"), QStringLiteral("OLD_STATE"), QStringLiteral("NOC_NO"),
@@ -292,8 +305,6 @@ QString clsRegistration::updateOwnerDet(const OwnerDetails &d) const
                                          QStringLiteral("ATYRE_OAXLE"),  QStringLiteral("ATYRE_TAXLE"),
                                          QStringLiteral("WEIGHT_FAXLE"), QStringLiteral("WEIGHT_RAXLE"),
                                          QStringLiteral("WEIGHT_OAXLE"), QStringLiteral("WEIGHT_TAXLE")};
-        if (found("|blnFoundAxle|"))
-            deleteRows(QStringLiteral("AXLE"), QStringLiteral("REGN_NO"), regnNo);
         bool anyAxle = false;
         QVariantList axle;
         for (int i = 0; i < 4; ++i) {
@@ -302,6 +313,7 @@ QString clsRegistration::updateOwnerDet(const OwnerDetails &d) const
         }
         for (int i = 0; i < 4; ++i)
             axle << rt::val(at(d.strAxleWt, i));
+        clear("|blnFoundAxle|", anyAxle, "AXLE", "REGN_NO");
         if (anyAxle)
             insert("AXLE", "REGN_NO", axleColumns, axle);
 
@@ -316,8 +328,7 @@ QString clsRegistration::updateOwnerDet(const OwnerDetails &d) const
                    {at(kit, 0), at(kit, 1), at(kit, 2), at(kit, 3), at(kit, 4), at(kit, 5),
                     dateValue(at(kit, 6)), at(kit, 7), at(kit, 8), dateValue(at(kit, 9)), d.strDealCd, opDt});
 
-        if (found("|blnFoundTrlr|"))
-            deleteRows(QStringLiteral("TRAILER"), QStringLiteral("REGN_NO"), regnNo);
+        clear("|blnFoundTrlr|", !d.colTrlr.isEmpty(), "TRAILER", "REGN_NO");
         for (const QString &item : d.colTrlr) {
             const QStringList p = PendingText::itemParts(item, 12);
             QVariantList trailer{p[0], p[1], p[2], p[3], p[4], p[5], p[6], p[7]};
@@ -343,8 +354,7 @@ QString clsRegistration::updateOwnerDet(const OwnerDetails &d) const
                        {QStringLiteral("LINK_REGN_NO"), QStringLiteral("DEAL_CD"), QStringLiteral("OP_DATE")},
                        {at(com, 5), d.strDealCd, opDt});
         }
-        if (found("|blnFoundOthDtl|"))
-            deleteRows(QStringLiteral("COMVEH"), QStringLiteral("REGN_NO"), regnNo);
+        clear("|blnFoundOthDtl|", !at(com, 0).isEmpty(), "COMVEH", "REGN_NO");
         if (!at(com, 0).isEmpty())
             insert("COMVEH", "REGN_NO",
                    {QStringLiteral("OWNER_CTG"), QStringLiteral("INCOME"), QStringLiteral("TELE_NO"),
@@ -353,8 +363,7 @@ QString clsRegistration::updateOwnerDet(const OwnerDetails &d) const
 
         // Financiers are replaced, never added beside the ones already there.
         const bool hypothecated = at(d.strOwnerDtl, 31) == QLatin1String("Y");
-        if (found("|blnFoundHp|") || (hypothecated && !d.colHP.isEmpty()))
-            deleteRows(QStringLiteral("HYPTH"), QStringLiteral("H_REG_NO"), regnNo);
+        clear("|blnFoundHp|", hypothecated && !d.colHP.isEmpty(), "HYPTH", "H_REG_NO");
         if (hypothecated)
             for (const QString &item : d.colHP) {
                 const QStringList p = PendingText::itemParts(item, 7);
@@ -366,8 +375,7 @@ QString clsRegistration::updateOwnerDet(const OwnerDetails &d) const
             }
 
         const QStringList &rpl = d.strRplData;
-        if (found("|blnFoundRpl|"))
-            deleteRows(QStringLiteral("VEH_CONVERSION"), QStringLiteral("NEW_REGN_NO"), regnNo);
+        clear("|blnFoundRpl|", !at(rpl, 0).isEmpty(), "VEH_CONVERSION", "NEW_REGN_NO");
         if (!at(rpl, 0).isEmpty())
             insert("VEH_CONVERSION", "NEW_REGN_NO",
                    {QStringLiteral("OLD_REGN_NO"), QStringLiteral("CONV_DT"), QStringLiteral("PERM_REF_NO"),
