@@ -281,6 +281,22 @@ TEST_F(ShellTest, DayBeginAgainTheSameDayAsksFirstAndAMissingRowIsAFailure)
     EXPECT_EQ(messages.shown().last().icon, ui::Icon::Exclamation);
 }
 
+TEST_F(ShellTest, DayBeginWritesTheDayAndTheHolidaysTogetherOrNeither)
+{
+    exec("UPDATE TAX_PARAMETER SET AMT_TYPE = '12-Jun-2024' WHERE PARAM_CD = 6666");
+    exec("DELETE FROM TAX_PARAMETER WHERE PARAM_CD = 9999");
+    ui::ScriptedMessages messages;
+    frmDayBegin screen;
+    messages.answer(ui::Answer::Yes);
+    QTest::mouseClick(screen.cmdSave, Qt::LeftButton);
+    EXPECT_EQ(messages.shown().last().icon, ui::Icon::Exclamation);
+    // The day is not begun: the holidays could not be written with it.
+    EXPECT_EQ(scalar("SELECT AMT_TYPE FROM TAX_PARAMETER WHERE PARAM_CD = 6666").toString(), "12-Jun-2024");
+    EXPECT_FALSE(gCnn.inTransaction());
+    Shell::refreshDayBegin();
+    EXPECT_FALSE(gblnDayBegun);
+}
+
 TEST_F(ShellTest, CashCounterCloseAndReopen)
 {
     addUser("CASH1", "mnuNewReg#mnuCashClose");
