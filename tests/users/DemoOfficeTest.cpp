@@ -47,7 +47,7 @@ TEST(DemoOffice, AdministratorGetsARandomPasswordShownOnce)
     // purposes that can be granted on it, and logs in with them.
     const int menus = gCnn.query("SELECT COUNT(*) FROM MENU_MASTER").field(0).toInt();
     EXPECT_EQ(menus, 61);
-    EXPECT_EQ(users.getRolesOfUser("ADMIN", password).recordCount(), menus);
+    EXPECT_EQ(users.authenticateUser("ADMIN", password).recordCount(), menus);
     EXPECT_EQ(
         gCnn.query("SELECT PUR_CD FROM USR_PERMISSIONS WHERE INTERNAL_NAME = 'mnuDupRC'").field(0).toString(),
         "29,72");

@@ -6,7 +6,8 @@ TEST(PasswordDigestTest, CurrentSchemeIsSaltedAndNamesItself)
 {
     const QString first = PasswordDigest::make("s3cret pass");
     const QString second = PasswordDigest::make("s3cret pass");
-    EXPECT_TRUE(first.startsWith("pbkdf2-sha256$100000$")) << first.toStdString();
+    EXPECT_TRUE(first.startsWith(QString("pbkdf2-sha256$%1$").arg(PasswordDigest::currentIterations())))
+        << first.toStdString();
     EXPECT_NE(first, second); // a fresh salt each time
     EXPECT_FALSE(first.contains("s3cret"));
     EXPECT_TRUE(PasswordDigest::verify("s3cret pass", first));
@@ -14,6 +15,25 @@ TEST(PasswordDigestTest, CurrentSchemeIsSaltedAndNamesItself)
     EXPECT_FALSE(PasswordDigest::verify("s3cret Pass", first));
     EXPECT_FALSE(PasswordDigest::verify("", first));
     EXPECT_FALSE(PasswordDigest::isLegacy(first));
+    EXPECT_FALSE(PasswordDigest::needsRehash(first));
+    // Digests of the earlier forms are replaced at the next login.
+    QStringList parts = first.split('$');
+    parts[1] = QString::number(PasswordDigest::currentIterations() - 1);
+    EXPECT_TRUE(PasswordDigest::needsRehash(parts.join('$')));
+    EXPECT_TRUE(PasswordDigest::needsRehash(PasswordDigest::legacyMd5("s3cret pass")));
+}
+
+TEST(PasswordDigestTest, TheProgramsDigestsTake600000Iterations)
+{
+    const int lowered = PasswordDigest::currentIterations();
+    PasswordDigest::setIterationsForTesting(PasswordDigest::kIterations);
+    const QString digest = PasswordDigest::make("pw");
+    EXPECT_FALSE(PasswordDigest::needsRehash(digest));
+    QStringList parts = digest.split('$');
+    parts[1] = "100000"; // the earlier versions' count
+    EXPECT_TRUE(PasswordDigest::needsRehash(parts.join('$')));
+    PasswordDigest::setIterationsForTesting(lowered);
+    EXPECT_TRUE(digest.startsWith("pbkdf2-sha256$600000$")) << digest.toStdString();
 }
 
 TEST(PasswordDigestTest, EarlierMd5DigestsAreRecognisedInEitherCase)

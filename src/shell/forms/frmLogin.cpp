@@ -154,7 +154,7 @@ void frmLogin::login()
     }
     db::Recordset rows;
     try {
-        rows = clsCheckUser().getRolesOfUser(txtUserName->text(), txtPassword->text());
+        rows = clsCheckUser().authenticateUser(txtUserName->text(), txtPassword->text());
     } catch (const db::DbError &) {
         rows = db::Recordset();
     }
