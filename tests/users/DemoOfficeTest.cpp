@@ -42,6 +42,10 @@ TEST(DemoOffice, AdministratorGetsARandomPasswordShownOnce)
 
     OpenOffice office(dir.filePath("a.db"));
     clsCheckUser users;
+    // The program stores its digests at the full cost.
+    EXPECT_TRUE(gCnn.query("SELECT PASSWORD FROM USERS WHERE USER_ID = 'ADMIN'")
+                    .text("PASSWORD")
+                    .startsWith("pbkdf2-sha256$600000$"));
     EXPECT_TRUE(users.checkPassword("ADMIN", password));
     // The administrator holds every menu item of the main window, with the
     // purposes that can be granted on it, and logs in with them.

@@ -23,17 +23,20 @@ TEST(PasswordDigestTest, CurrentSchemeIsSaltedAndNamesItself)
     EXPECT_TRUE(PasswordDigest::needsRehash(PasswordDigest::legacyMd5("s3cret pass")));
 }
 
-TEST(PasswordDigestTest, TheProgramsDigestsTake600000Iterations)
+TEST(PasswordDigestTest, AtTheProgramsCostADigestOfFewerThan600000IterationsIsReplaced)
 {
+    // Judged by the stored count alone, so no digest needs to be derived here.
     const int lowered = PasswordDigest::currentIterations();
     PasswordDigest::setIterationsForTesting(PasswordDigest::kIterations);
-    const QString digest = PasswordDigest::make("pw");
-    EXPECT_FALSE(PasswordDigest::needsRehash(digest));
-    QStringList parts = digest.split('$');
-    parts[1] = "100000"; // the earlier versions' count
-    EXPECT_TRUE(PasswordDigest::needsRehash(parts.join('$')));
+    const QString salt = QByteArray("0123456789abcdef").toBase64();
+    const QString key = QByteArray(32, 'k').toBase64();
+    const auto stored = [&](int iterations) {
+        return QStringList{"pbkdf2-sha256", QString::number(iterations), salt, key}.join('$');
+    };
+    EXPECT_FALSE(PasswordDigest::needsRehash(stored(600000)));
+    EXPECT_TRUE(PasswordDigest::needsRehash(stored(599999)));
+    EXPECT_TRUE(PasswordDigest::needsRehash(stored(100000))); // the earlier versions' count
     PasswordDigest::setIterationsForTesting(lowered);
-    EXPECT_TRUE(digest.startsWith("pbkdf2-sha256$600000$")) << digest.toStdString();
 }
 
 TEST(PasswordDigestTest, EarlierMd5DigestsAreRecognisedInEitherCase)
