@@ -58,7 +58,8 @@ void saveConnectionSettings(const ConnectionSettings &settings)
     Registry::saveString(root, kSettingsKey, valueName(0), encodeSetting(settings.connectionString));
     Registry::saveString(root, kSettingsKey, valueName(1), encodeSetting(dbKindText(settings.kind)));
     Registry::saveString(root, kSettingsKey, valueName(2), encodeSetting(settings.user.trimmed()));
-    Registry::saveString(root, kSettingsKey, valueName(3), encodeSetting(settings.password.trimmed()));
+    // A password is kept exactly as typed: a blank at either end is part of it.
+    Registry::saveString(root, kSettingsKey, valueName(3), encodeSetting(settings.password));
 }
 
 void deleteConnectionSettings()

@@ -156,6 +156,24 @@ QString proposedHolidays(const std::optional<QDate> &lastWorkingDay, const QDate
     return days > 1 ? QString::number(days - 1) : QStringLiteral("0");
 }
 
+QString beginDay(const QDate &day, int holidays)
+{
+    static const QString success = QStringLiteral("success");
+    try {
+        db::Transaction transaction(gCnn);
+        ClsTaxSlab slab;
+        QString result = slab.UpdateTaxParameter(6666, rt::formatDate(day), 0);
+        if (result == success)
+            result = slab.UpdateTaxParameter(9999, QString(), holidays);
+        if (result != success)
+            return result;
+        transaction.commit();
+        return success;
+    } catch (const db::DbError &error) {
+        return error.description();
+    }
+}
+
 GateAnswer passGates(const QString &gates)
 {
     for (const QChar gate : gates) {

@@ -58,6 +58,10 @@ void refreshCounterStates();
 // "" without a last working day).
 QString proposedHolidays(const std::optional<QDate> &lastWorkingDay, const QDate &today);
 
+// Begins the working day: the day (row 6666) and the holidays before it (row
+// 9999) are written together or not at all. "success" or why not.
+QString beginDay(const QDate &day, int holidays);
+
 // Runs the gates of a command in the order given ("DFCR": day begun, fee
 // counter, tax counter, cash counter, receipt book); the first that fails
 // refuses with its message (the main window shows it).

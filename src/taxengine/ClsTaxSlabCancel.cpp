@@ -67,12 +67,21 @@ InstrumentGroup receiptsSharing(const QString &receipt, const QList<qint64> &cod
 }
 
 // A fee receipt paid with one of the instruments: its instrument must stay.
-QString feeReceiptUsing(const QList<qint64> &codes)
+// The fee receipt whose own cancellation runs this tax pass (given or empty)
+// is no other receipt: its fee part goes in the same transaction.
+QString feeReceiptUsing(const QList<qint64> &codes, const QString &feeReceiptCancelled)
 {
+    QString leaveOut;
+    QVariantList leaveOutValue;
+    if (!feeReceiptCancelled.trimmed().isEmpty()) {
+        leaveOut = QStringLiteral(" AND RTRIM(RCPT_NO) <> ?");
+        leaveOutValue << feeReceiptCancelled.trimmed();
+    }
     for (qint64 code : codes) {
-        const db::Recordset fee =
-            gCnn.query(QStringLiteral("SELECT RCPT_NO FROM REG_DRAFT WHERE DRAFT_CD LIKE ? ORDER BY RCPT_NO"),
-                       {likeCode(code)});
+        const db::Recordset fee = gCnn.query(
+            QStringLiteral("SELECT RCPT_NO FROM REG_DRAFT WHERE DRAFT_CD LIKE ?%1 ORDER BY RCPT_NO")
+                .arg(leaveOut),
+            QVariantList{likeCode(code)} + leaveOutValue);
         if (!fee.eof())
             return QStringLiteral(
                        "Error: Instrument %1 also paid fee receipt %2; that receipt must be cancelled "
@@ -98,10 +107,10 @@ tax::CancelStatus failedCheck(const QString &outcome)
     return status;
 }
 
-} // namespace
-
-QString ClsTaxSlab::cancelCheck(bool roadTax, const QString &strRecptNo, const QString &strDate,
-                                const QString &strUser)
+// The check of one pass (road tax or the other taxes) of a receipt's
+// cancellation: the receipts and instruments that go with it.
+QString checkCancellation(bool roadTax, const QString &strRecptNo, const QString &strDate,
+                          const QString &strUser, const QString &feeReceiptCancelled)
 {
     const tax::ledger::LedgerTables t =
         roadTax ? tax::ledger::roadTaxTables() : tax::ledger::otherTaxTables();
@@ -128,7 +137,7 @@ QString ClsTaxSlab::cancelCheck(bool roadTax, const QString &strRecptNo, const Q
         if (codes.isEmpty())
             return tax::formatCancelStatus(status);
         const InstrumentGroup group = receiptsSharing(strRecptNo, codes);
-        const QString feeReceipt = feeReceiptUsing(group.codes);
+        const QString feeReceipt = feeReceiptUsing(group.codes, feeReceiptCancelled);
         if (!feeReceipt.isEmpty())
             return tax::formatCancelStatus(failedCheck(feeReceipt));
         status.drafts = clsRegistrationFees::draftList(group.codes);
@@ -147,21 +156,10 @@ QString ClsTaxSlab::cancelCheck(bool roadTax, const QString &strRecptNo, const Q
     }
 }
 
-QString ClsTaxSlab::CancelTaxReceipt(const QString &strRecptNo, const QString &, const QString &strDate,
-                                     const QString &strUser)
-{
-    return cancelCheck(true, strRecptNo, strDate, strUser);
-}
-
-QString ClsTaxSlab::CancelARDTaxReceipt(const QString &strRecptNo, const QString &, const QString &strDate,
-                                        const QString &strUser)
-{
-    return cancelCheck(false, strRecptNo, strDate, strUser);
-}
-
-QString ClsTaxSlab::DeleteTaxReceipt(const QString &strRecptNo, const QString &strDraftCD,
-                                     const QString &strReason, const QString &strDate, const QString &strUser,
-                                     bool blnNeedBeginTrans)
+// Moves the listed receipts and their instruments to the cancel tables.
+QString deleteReceipts(const QString &strRecptNo, const QString &strDraftCD, const QString &strReason,
+                       const QString &strDate, const QString &strUser, bool blnNeedBeginTrans,
+                       const QString &feeReceiptCancelled)
 {
     const QStringList receipts = tax::parseQuotedReceipts(strRecptNo);
     if (receipts.isEmpty())
@@ -212,7 +210,7 @@ QString ClsTaxSlab::DeleteTaxReceipt(const QString &strRecptNo, const QString &s
                            "Error: Receipt %1 was paid with the same instrument; it must be cancelled "
                            "too.")
                     .arg(left.receipts[1].trimmed());
-            const QString feeReceipt = feeReceiptUsing(codes);
+            const QString feeReceipt = feeReceiptUsing(codes, feeReceiptCancelled);
             if (!feeReceipt.isEmpty())
                 return feeReceipt;
             const QString codeIn = placeholders(codes.size());
@@ -231,6 +229,33 @@ QString ClsTaxSlab::DeleteTaxReceipt(const QString &strRecptNo, const QString &s
             throw;
         return error.description();
     }
+}
+
+} // namespace
+
+QString ClsTaxSlab::cancelCheck(bool roadTax, const QString &strRecptNo, const QString &strDate,
+                                const QString &strUser)
+{
+    return checkCancellation(roadTax, strRecptNo, strDate, strUser, {});
+}
+
+QString ClsTaxSlab::CancelTaxReceipt(const QString &strRecptNo, const QString &, const QString &strDate,
+                                     const QString &strUser)
+{
+    return cancelCheck(true, strRecptNo, strDate, strUser);
+}
+
+QString ClsTaxSlab::CancelARDTaxReceipt(const QString &strRecptNo, const QString &, const QString &strDate,
+                                        const QString &strUser)
+{
+    return cancelCheck(false, strRecptNo, strDate, strUser);
+}
+
+QString ClsTaxSlab::DeleteTaxReceipt(const QString &strRecptNo, const QString &strDraftCD,
+                                     const QString &strReason, const QString &strDate, const QString &strUser,
+                                     bool blnNeedBeginTrans)
+{
+    return deleteReceipts(strRecptNo, strDraftCD, strReason, strDate, strUser, blnNeedBeginTrans, {});
 }
 
 QString ClsTaxSlab::CorrectTaxReceipt(const QString &strRecptNo, const QString &strNewRegNo,
@@ -259,11 +284,16 @@ QString ClsTaxSlab::CorrectTaxReceipt(const QString &strRecptNo, const QString &
                 {gstrStateCd, gintRtoCd, v("R_REG_NO"), v("TAX_MODE"), v("DRAFT_CASH"), v("TAX_AMT"),
                  v("FINE"), v("RECP_NO"), v("RECP_DT"), v("TAX_FROM"), v("TAX_UPTO"), v("DEAL_CD"),
                  v("PUR_CD"), reason, dateValue(strDate), strUser});
-            // The period this receipt cleared moves with it.
+            // The period this receipt cleared moves with it: the clearance that
+            // names the receipt, or one written without a receipt number (a
+            // new vehicle's road tax) that matches the line's vehicle, period,
+            // purpose, cashier and day.
             gCnn.execute(
-                QStringLiteral("UPDATE TAX_CLEAR SET REGN_NO = ? WHERE REGN_NO = ? AND TCR_NO = ? AND "
-                               "PUR_CD = ?"),
-                {strNewRegNo, v("R_REG_NO"), strRecptNo, v("PUR_CD")});
+                QStringLiteral("UPDATE TAX_CLEAR SET REGN_NO = ? WHERE REGN_NO = ? AND PUR_CD = ? AND "
+                               "(TCR_NO = ? OR ((TCR_NO IS NULL OR TCR_NO = '') AND CLEAR_FR = ? AND "
+                               "CLEAR_TO = ? AND DEAL_CD = ? AND OP_DT = ?))"),
+                {strNewRegNo, v("R_REG_NO"), v("PUR_CD"), strRecptNo, v("TAX_FROM"), v("TAX_UPTO"),
+                 v("DEAL_CD"), v("RECP_DT")});
         }
         gCnn.execute(QStringLiteral("UPDATE RD_TAX SET R_REG_NO = ? WHERE RECP_NO = ?"),
                      {strNewRegNo, strRecptNo});
@@ -288,13 +318,11 @@ namespace {
 RegisterServices::TaxLinesCancelled cancelTaxLines(const QString &rcptNo, const QString &reason,
                                                    const QDate &date, const QString &user)
 {
-    ClsTaxSlab slab;
     RegisterServices::TaxLinesCancelled result;
     const QString day = rt::formatDate(date);
     for (const bool roadTax : {true, false}) {
         const tax::CancelStatus status =
-            tax::parseCancelStatus(roadTax ? slab.CancelTaxReceipt(rcptNo, reason, day, user)
-                                           : slab.CancelARDTaxReceipt(rcptNo, reason, day, user));
+            tax::parseCancelStatus(checkCancellation(roadTax, rcptNo, day, user, rcptNo));
         if (status.outcome != kSuccess) {
             // Not found on that day: nothing of this pass to cancel. Any other
             // answer stops the whole cancellation.
@@ -314,8 +342,8 @@ RegisterServices::TaxLinesCancelled cancelTaxLines(const QString &rcptNo, const 
                 gCnn.query(QStringLiteral("SELECT COUNT(*) FROM ARD_TAX WHERE RECP_NO IN (%1)").arg(in),
                            list),
                 {});
-        const QString deleted = slab.DeleteTaxReceipt(tax::formatQuotedReceipts(status.receipts),
-                                                      status.drafts, reason, day, user, false);
+        const QString deleted = deleteReceipts(tax::formatQuotedReceipts(status.receipts), status.drafts,
+                                               reason, day, user, false, rcptNo);
         if (deleted != kSuccess) {
             result.refused = deleted;
             return result;

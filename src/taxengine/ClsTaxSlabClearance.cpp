@@ -8,6 +8,7 @@
 
 #include "platform/db/DbError.h"
 #include "platform/db/RegisterSql.h"
+#include "platform/runtime/Dates.h"
 
 using RegisterSql::dateValue;
 using tax::ledger::kOpenBalance;
@@ -133,6 +134,9 @@ QString ClsTaxSlab::UpdateManualTax(const QMap<QString, QString> &colManualTax)
     if (!ok)
         return QStringLiteral("Error");
     const auto text = [&](const char *key) { return colManualTax.value(QLatin1String(key)); };
+    // An order without the day it takes effect from could never be applied.
+    if (!rt::parseDate(text("M_TAX_FROM").trimmed()))
+        return QStringLiteral("Error");
     try {
         db::Transaction transaction(gCnn);
         gCnn.execute(

@@ -10,9 +10,9 @@ namespace PasswordDigest {
 namespace {
 
 const QString kScheme = QStringLiteral("pbkdf2-sha256");
-constexpr int kIterations = 100000;
 constexpr int kSaltBytes = 16;
 constexpr int kKeyBytes = 32;
+int g_iterations = kIterations;
 // Verification refuses absurd iteration counts in a damaged or crafted row.
 constexpr qint64 kMaxIterations = 10000000;
 
@@ -35,6 +35,16 @@ bool sameBytes(const QByteArray &a, const QByteArray &b)
 
 } // namespace
 
+int currentIterations()
+{
+    return g_iterations;
+}
+
+void setIterationsForTesting(int iterations)
+{
+    g_iterations = iterations;
+}
+
 bool isAcceptable(const QString &password)
 {
     return password.size() >= kMinLength && password.size() <= kMaxLength;
@@ -51,8 +61,9 @@ QString make(const QString &password)
 {
     QByteArray salt(kSaltBytes, Qt::Uninitialized);
     QRandomGenerator::system()->generate(salt.begin(), salt.end());
-    return QStringList{kScheme, QString::number(kIterations), QString::fromLatin1(salt.toBase64()),
-                       QString::fromLatin1(derive(password, salt, kIterations).toBase64())}
+    const int iterations = currentIterations();
+    return QStringList{kScheme, QString::number(iterations), QString::fromLatin1(salt.toBase64()),
+                       QString::fromLatin1(derive(password, salt, iterations).toBase64())}
         .join(QLatin1Char('$'));
 }
 
@@ -78,16 +89,32 @@ QString legacyMd5(const QString &password)
         QCryptographicHash::hash(password.toLatin1(), QCryptographicHash::Md5).toHex());
 }
 
+namespace {
+
+// The iterations of a stored digest of the current scheme, 0 when it is none.
+qint64 iterationsOf(const QStringList &parts)
+{
+    if (parts.size() != 4 || parts[0] != kScheme)
+        return 0;
+    bool ok = false;
+    const qint64 iterations = parts[1].toLongLong(&ok);
+    return ok && iterations >= 1 && iterations <= kMaxIterations ? iterations : 0;
+}
+
+} // namespace
+
+bool needsRehash(const QString &stored)
+{
+    return isLegacy(stored) || iterationsOf(stored.split(QLatin1Char('$'))) < currentIterations();
+}
+
 bool verify(const QString &password, const QString &stored)
 {
     if (isLegacy(stored))
         return sameBytes(legacyMd5(password).toLatin1(), stored.trimmed().toLower().toLatin1());
     const QStringList parts = stored.split(QLatin1Char('$'));
-    if (parts.size() != 4 || parts[0] != kScheme)
-        return false;
-    bool ok = false;
-    const qint64 iterations = parts[1].toLongLong(&ok);
-    if (!ok || iterations < 1 || iterations > kMaxIterations)
+    const qint64 iterations = iterationsOf(parts);
+    if (iterations == 0)
         return false;
     const QByteArray salt = QByteArray::fromBase64(parts[2].toLatin1());
     const QByteArray key = QByteArray::fromBase64(parts[3].toLatin1());

@@ -24,8 +24,19 @@ QString make(const QString &password);
 // True when the password matches the stored digest, in either scheme.
 bool verify(const QString &password, const QString &stored);
 
+// The iterations a digest is made with now.
+constexpr int kIterations = 600000;
+// The iterations new digests get and below which a stored one is replaced:
+// kIterations, unless a test program lowered them for its own run, so that
+// its many logins stay quick. Nothing but the test programs ever lowers them.
+int currentIterations();
+void setIterationsForTesting(int iterations);
+
 // True when the stored digest is of the earlier MD5 form (and should be replaced).
 bool isLegacy(const QString &stored);
+// True when a matching stored digest is weaker than one made now (the earlier
+// MD5 form, or fewer iterations), so that a login should store a new one.
+bool needsRehash(const QString &stored);
 
 // A random password of the given length from letters and digits that cannot
 // be mistaken for one another (no 0/O, 1/l/I).

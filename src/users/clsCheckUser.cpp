@@ -110,9 +110,10 @@ bool clsCheckUser::checkPassword(const QString &strUserID, const QString &strPas
     const QString stored = rs.text(QStringLiteral("PASSWORD"));
     if (!PasswordDigest::verify(strPassword, stored))
         return false;
-    if (PasswordDigest::isLegacy(stored)) {
-        // The earlier program's digest is accepted this once and replaced. A
-        // failure to replace it does not refuse the login: the next one tries again.
+    if (PasswordDigest::needsRehash(stored)) {
+        // The earlier program's digest, or one made with fewer iterations, is
+        // accepted this once and replaced. A failure to replace it does not
+        // refuse the login: the next one tries again.
         try {
             db::Transaction transaction(gCnn);
             gCnn.execute(QStringLiteral("UPDATE USERS SET PASSWORD = ? WHERE USER_ID = ? AND PASSWORD = ?"),
@@ -124,45 +125,46 @@ bool clsCheckUser::checkPassword(const QString &strUserID, const QString &strPas
     return true;
 }
 
-db::Recordset clsCheckUser::checkUser(const QString &strUserName, const QString &strPassword)
+db::Recordset clsCheckUser::checkUser(const QString &strUserName)
 {
-    if (strPassword.size() >= 2) {
-        db::Recordset rs =
-            Main::openRecordset(QStringLiteral("SELECT * FROM ALLUSERS WHERE USERNAME = ?"), {strUserName});
-        if (rs.isOpen() && !rs.eof() &&
-            PasswordDigest::verify(strPassword, rs.text(QStringLiteral("PASSWORD"))))
-            return rs;
-        return emptyLike(rs);
-    }
     return Main::openRecordset(QStringLiteral("SELECT * FROM USERS WHERE USER_ID = ?"), {strUserName});
 }
 
-db::Recordset clsCheckUser::getAllAppUsers(const QString &strUserID, const QString &strPassword)
+db::Recordset clsCheckUser::authenticateLegacyUser(const QString &strUserName, const QString &strPassword)
 {
-    if (strUserID.isEmpty())
-        return Main::openRecordset(QStringLiteral("SELECT * FROM USERS ORDER BY USER_ID"));
     db::Recordset rs =
-        Main::openRecordset(QStringLiteral("SELECT * FROM USERS WHERE USER_ID = ?"), {strUserID});
-    if (!strPassword.isEmpty() && !checkPassword(strUserID, strPassword))
+        Main::openRecordset(QStringLiteral("SELECT * FROM ALLUSERS WHERE USERNAME = ?"), {strUserName});
+    if (strPassword.isEmpty() || !rs.isOpen() || rs.eof() ||
+        !PasswordDigest::verify(strPassword, rs.text(QStringLiteral("PASSWORD"))))
         return emptyLike(rs);
     return rs;
 }
 
-db::Recordset clsCheckUser::getRolesOfUser(const QString &strUserID, const QString &strPassword)
+db::Recordset clsCheckUser::getAllAppUsers(const QString &strUserID)
+{
+    if (strUserID.isEmpty())
+        return Main::openRecordset(QStringLiteral("SELECT * FROM USERS ORDER BY USER_ID"));
+    return Main::openRecordset(QStringLiteral("SELECT * FROM USERS WHERE USER_ID = ?"), {strUserID});
+}
+
+db::Recordset clsCheckUser::getRolesOfUser(const QString &strUserID)
 {
     if (strUserID.isEmpty())
         return Main::openRecordset(QStringLiteral("SELECT ") + kUserColumns + kRoleJoin +
                                    QStringLiteral(" ORDER BY USERS.USER_ID"));
-    if (strPassword.isEmpty())
-        return Main::openRecordset(QStringLiteral("SELECT ") + kUserColumns + kRoleJoin +
-                                       QStringLiteral(" AND USERS.USER_ID = ?"),
-                                   {strUserID});
+    return Main::openRecordset(QStringLiteral("SELECT ") + kUserColumns + kRoleJoin +
+                                   QStringLiteral(" AND USERS.USER_ID = ?"),
+                               {strUserID});
+}
+
+db::Recordset clsCheckUser::authenticateUser(const QString &strUserID, const QString &strPassword)
+{
+    // Checked first, so that the rows carry a digest the check has just replaced.
+    const bool matches = checkPassword(strUserID, strPassword);
     db::Recordset rs = Main::openRecordset(QStringLiteral("SELECT ") + kLoginColumns + kRoleJoin +
                                                QStringLiteral(" AND USERS.USER_ID = ?"),
                                            {strUserID});
-    if (!checkPassword(strUserID, strPassword))
-        return emptyLike(rs);
-    return rs;
+    return matches ? rs : emptyLike(rs);
 }
 
 QString clsCheckUser::addAppUser(const QString &strUserName, const QString &strPassword,

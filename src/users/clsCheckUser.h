@@ -34,10 +34,12 @@ public:
         QString strCnnStr;
     };
 
-    // The older ALLUSERS row of a user name when the password (2 or more
-    // characters) matches its stored digest, else an empty set; with a shorter
-    // password the USERS row of the user id.
-    db::Recordset checkUser(const QString &strUserName, const QString &strPassword);
+    // The USERS row of a user id (no row when there is no such user). It
+    // checks no password: it only tells whether and how a user is recorded.
+    db::Recordset checkUser(const QString &strUserName);
+    // The older ALLUSERS row of a user name when the password matches its
+    // stored digest, else an empty set (always for an empty password).
+    db::Recordset authenticateLegacyUser(const QString &strUserName, const QString &strPassword);
 
     // Database logins (Oracle, SQL Server), on the test connection gCnnTest.
     QString getDbNameOracle(const AdminLogin &admin);
@@ -57,14 +59,17 @@ public:
                           const QString &strNewPassword, const QString &strOldPasswd, bool blnReader,
                           bool blnWriter, bool blnOwner);
 
-    // Both given: the USERS row when the password matches (the old-password
-    // check); no user id: every user, by USER_ID; a user id alone: that user's row.
-    db::Recordset getAllAppUsers(const QString &strUserID = {}, const QString &strPassword = {});
+    // No user id: every user, by USER_ID; a user id: that user's row. No
+    // password is checked here: the old-password check is checkPassword.
+    db::Recordset getAllAppUsers(const QString &strUserID = {});
 
-    // The granted menu items of a user joined with USERS and MENU_MASTER.
-    // With a password (the login): the login columns, and no row unless the
-    // password matches; without: the user's rows; without a user id: every user's.
-    db::Recordset getRolesOfUser(const QString &strUserID, const QString &strPassword);
+    // The roles of a user: its granted menu items joined with USERS and
+    // MENU_MASTER (every user's without a user id). Checks no password.
+    db::Recordset getRolesOfUser(const QString &strUserID);
+    // Authenticates a user for the login: the login columns of its granted
+    // menu items when the password matches, else an empty set (always for an
+    // empty password). A weaker stored digest is replaced on the way.
+    db::Recordset authenticateUser(const QString &strUserID, const QString &strPassword);
 
     // Saves a user and replaces its permissions, in one transaction.
     // strPassword is the password as typed, or empty to keep the stored digest
@@ -127,7 +132,8 @@ public:
     // receipt: "user on dd-mmm-yyyy", the user alone, or "".
     QString getDealCdForTransaction(const QString &strRcptNo, int intPurCd, const QString &strTransType);
 
-    // True when the password matches the user's stored digest. A digest of the
-    // earlier MD5 form that matches is replaced by the current form at once.
+    // True when the password matches the user's stored digest (never for an
+    // empty password). A matching digest weaker than one made now (the earlier
+    // MD5 form, or fewer iterations) is replaced by a new one at once.
     bool checkPassword(const QString &strUserID, const QString &strPassword);
 };

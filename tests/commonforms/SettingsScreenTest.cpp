@@ -172,6 +172,14 @@ TEST_F(SettingsScreenTest, PasswordLeftWithNothingElseGiven)
     EXPECT_TRUE(screen->cmdTestCnnSQL->isEnabled());
 }
 
+TEST_F(SettingsScreenTest, StoredPasswordKeepsItsBlanks)
+{
+    Main::saveConnectionSettings({"DSN=OFFICE;", 2, " clerk ", " pass word "});
+    const ConnectionSettings stored = Main::readConnectionSettings();
+    EXPECT_EQ(stored.user, "clerk");
+    EXPECT_EQ(stored.password, " pass word ");
+}
+
 TEST_F(SettingsScreenTest, CancelAsksAndEndsOnlyOnYes)
 {
     Main::saveConnectionSettings({"x", 4, "", ""});

@@ -87,6 +87,7 @@ TEST_F(AllotmentTest, ApprovalAllotsTheNextFreeNumberAndRenamesEveryTable)
     insertRow("VEH_BLACK_LIST", {{"REGN_NO", "PROV1"}, {"COMPLAIN_TYPE", 1}});
     insertRow("RC_PRINT", {{"REGN_NO", "PROV1"}, {"PUR_CD", 19}});
     insertRow("RE_ASSIGN", {{"NEW_REGN_NO", "PROV1"}, {"OLD_REGN_NO", "KA01X0001"}});
+    // A receipt number that happens to equal the old vehicle number is no vehicle number.
     insertRow("TEMP_APROVE", {{"RECP_NO", "PROV1"}, {"PUR_CD", 999}});
     insertRow("FANCY_REGISTER", {{"REGN_NO", "KA01Z0009"}, {"RECP_NO", "11"}});
 
@@ -101,13 +102,13 @@ TEST_F(AllotmentTest, ApprovalAllotsTheNextFreeNumberAndRenamesEveryTable)
                                                                       {"FITNESS_INFO", "F_REG_NO"},
                                                                       {"VEH_BLACK_LIST", "REGN_NO"},
                                                                       {"RC_PRINT", "REGN_NO"},
-                                                                      {"RE_ASSIGN", "NEW_REGN_NO"},
-                                                                      {"TEMP_APROVE", "RECP_NO"}}) {
+                                                                      {"RE_ASSIGN", "NEW_REGN_NO"}}) {
         EXPECT_EQ(count(QString("SELECT COUNT(*) FROM %1 WHERE %2 = ?").arg(table, column), {number}), 1)
             << table;
         EXPECT_EQ(count(QString("SELECT COUNT(*) FROM %1 WHERE %2 = 'PROV1'").arg(table, column)), 0)
             << table;
     }
+    EXPECT_EQ(count("SELECT COUNT(*) FROM TEMP_APROVE WHERE RECP_NO = 'PROV1'"), 1);
     EXPECT_EQ(count("SELECT COUNT(*) FROM ACCOUNT WHERE A_REG_NO = ?", {number}), 2);
     EXPECT_EQ(count("SELECT COUNT(*) FROM VERIFY_DTLS WHERE REGN_NO = ?", {number}), 2);
     EXPECT_EQ(

@@ -110,6 +110,18 @@ TEST_F(FeePostingTest, FailureAtTheThirdLineLeavesNoRowAndNoRaisedNumber)
     EXPECT_EQ(count("SELECT COUNT(*) FROM ACCOUNT"), 0);
 }
 
+TEST_F(FeePostingTest, AReceiptWithNoLineToRecordIsRefusedAndTakesNoNumber)
+{
+    addBook({}, 1, 1, 100, "CASH1", "2024-03-01");
+    // Zero amounts, and a purpose that is only kept when paid.
+    const QString result = post("KA01AB1234", {{55, 0}, {39, 0}});
+    EXPECT_TRUE(result.startsWith("Error")) << result.toStdString();
+    EXPECT_EQ(count("SELECT COUNT(*) FROM ACCOUNT") + count("SELECT COUNT(*) FROM FITNESS_FEE"), 0);
+    EXPECT_EQ(count("SELECT CURRENT_NO FROM RCPTNO_MAST"), 1);
+    // A paid fitness fee alone is a line.
+    EXPECT_EQ(post("KA01AB1234", {{0, 200}}), "1");
+}
+
 TEST_F(FeePostingTest, FeesPaidElsewhereTakeNoNumber)
 {
     addBook({}, 1, 1, 100, "CASH1", "2024-03-01");

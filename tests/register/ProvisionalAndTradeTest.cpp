@@ -15,18 +15,24 @@ TEST_F(ProvisionalTest, AFeeWithoutANumberTakesTheNextTemporaryNumber)
     p.strChassisNo = "CHT1";
     p.strOName = "VISITOR";
     EXPECT_EQ(reg.UpdateQuorvelFee(p), "1");
+    // The number allotted comes back to the caller.
+    EXPECT_EQ(p.strVehNo, "KA01T 0001");
     EXPECT_EQ(count("SELECT COUNT(*) FROM TEMP_OWNER WHERE TMP_REGN_NO = 'KA01T 0001' AND CHASI_NO = 'CHT1' "
                     "AND O_NAME = 'VISITOR' AND RCPT_NO = '1'"),
               1);
     EXPECT_EQ(count("SELECT COUNT(*) FROM ACCOUNT WHERE A_REG_NO = 'KA01T 0001' AND PUR_CD = 15"), 1);
     // The number just given is taken: the next vehicle gets the next one.
+    p.strVehNo.clear();
     p.strChassisNo = "CHT2";
     EXPECT_EQ(reg.UpdateQuorvelFee(p), "2");
+    EXPECT_EQ(p.strVehNo, "KA01T 0002");
+    p.strVehNo.clear();
     EXPECT_EQ(count("SELECT COUNT(*) FROM TEMP_OWNER WHERE TMP_REGN_NO = 'KA01T 0002' AND CHASI_NO = 'CHT2'"),
               1);
     // A series with no number left refuses, and the receipt is not used up.
     database->exec("UPDATE UP_MAST SET NUM = 10000 WHERE CAT = 'TM'");
     EXPECT_EQ(reg.UpdateQuorvelFee(p), "Error: NoNumber");
+    EXPECT_TRUE(p.strVehNo.isEmpty());
     EXPECT_EQ(count("SELECT CURRENT_NO FROM RCPTNO_MAST"), 3);
 }
 

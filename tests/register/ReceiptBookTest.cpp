@@ -66,28 +66,34 @@ TEST_F(ReceiptBookTest, WorkstationsPostingOnOneAllBookGetDistinctConsecutiveNum
     EXPECT_EQ(count("SELECT COUNT(*) FROM ACCOUNT"), kWorkers * kEach);
 }
 
-TEST_F(ReceiptBookTest, ResetRecordsEverySkippedNumberOfTheBookThatMoved)
+TEST_F(ReceiptBookTest, ResetRecordsTheSkipInOneRowHoweverFarTheNumberMoves)
 {
-    addBook("K", 1, 101, 200, "CASH1", "2024-03-01");
-    EXPECT_EQ(fees.updateBook("reset", " K ", 1, 200, "CASH1", 105), "success");
-    EXPECT_EQ(count("SELECT CURRENT_NO FROM RCPTNO_MAST"), 105);
-    db::Recordset rs = gCnn.query("SELECT * FROM ACCOUNT_CANCEL ORDER BY RECP_NO");
-    QStringList numbers;
-    for (; !rs.eof(); rs.moveNext()) {
-        numbers << rs.text("RECP_NO");
-        EXPECT_EQ(rs.text("A_REG_NO"), "SKIPPED");
-        EXPECT_EQ(rs.text("REASON"), "SKIPPED");
-        EXPECT_EQ(rs.field("PUR_CD").toInt(), 0);
-        EXPECT_EQ(rs.text("DEAL_CD"), "CASH1");
-        EXPECT_EQ(rs.field("CAN_DT").toDate(), QDate(2024, 6, 15));
-    }
-    EXPECT_EQ(numbers, QStringList({"K101", "K102", "K103", "K104"}));
+    addBook("K", 1, 101, 5000, "CASH1", "2024-03-01");
+    EXPECT_EQ(fees.updateBook("reset", " K ", 1, 5000, "CASH1", 4000), "success");
+    EXPECT_EQ(count("SELECT CURRENT_NO FROM RCPTNO_MAST"), 4000);
+    db::Recordset rs = gCnn.query("SELECT * FROM ACCOUNT_CANCEL");
+    ASSERT_EQ(rs.recordCount(), 1);
+    EXPECT_EQ(rs.text("RECP_NO"), "K3999");
+    EXPECT_EQ(rs.text("A_REG_NO"), "SKIPPED");
+    EXPECT_EQ(rs.text("REASON"), "SKIPPED");
+    EXPECT_EQ(rs.field("PUR_CD").toInt(), 0);
+    EXPECT_EQ(rs.text("DEAL_CD"), "CASH1");
+    EXPECT_EQ(rs.field("CAN_DT").toDate(), QDate(2024, 6, 15));
 
-    // A book that does not match, or a move back, changes nothing.
-    EXPECT_EQ(fees.updateBook("RESET", "Z", 1, 200, "CASH1", 110), "Error: NoBook");
-    EXPECT_NE(fees.updateBook("RESET", "K", 1, 200, "CASH1", 103), "success");
+    // "Book Over" moves one past the last number and leaves the book used up.
+    EXPECT_EQ(fees.updateBook("RESET", "K", 1, 5000, "CASH1", 5001), "success");
+    EXPECT_FALSE(fees.ChkRcptBook("CASH1"));
+    EXPECT_EQ(database->scalar("SELECT MAX(RECP_NO) FROM ACCOUNT_CANCEL").toString(), "K5000");
+
+    // A book that does not match, a move back, a move past the book's end, or
+    // a move to where the number stands records nothing.
+    database->exec("UPDATE RCPTNO_MAST SET CURRENT_NO = 105");
+    EXPECT_EQ(fees.updateBook("RESET", "Z", 1, 5000, "CASH1", 110), "Error: NoBook");
+    EXPECT_NE(fees.updateBook("RESET", "K", 1, 5000, "CASH1", 103), "success");
+    EXPECT_NE(fees.updateBook("RESET", "K", 1, 5000, "CASH1", 5002), "success");
     EXPECT_EQ(count("SELECT CURRENT_NO FROM RCPTNO_MAST"), 105);
-    EXPECT_EQ(count("SELECT COUNT(*) FROM ACCOUNT_CANCEL"), 4);
+    EXPECT_EQ(fees.updateBook("RESET", "K", 1, 5000, "CASH1", 105), "success");
+    EXPECT_EQ(count("SELECT COUNT(*) FROM ACCOUNT_CANCEL"), 2);
 }
 
 TEST_F(ReceiptBookTest, MaintenanceActionsNameOneBook)

@@ -220,6 +220,45 @@ TEST_F(ShellTest, ChangeOfPasswordChecksTheOldOneAndAsksTwice)
     EXPECT_TRUE(clsCheckUser().checkPassword("CLERK", "New Pass; with#signs"));
 }
 
+TEST_F(ShellTest, ChangeOfPasswordTakesEveryCharacterMaskedFromTheFirstKey)
+{
+    addUser("CLERK", "mnuFitCancel");
+    const QString oldPassword = "old pw;#'-=@";
+    const QString newPassword = "new pw;#'-=@";
+    ASSERT_EQ(clsCheckUser().changePassword("CLERK", oldPassword), "success");
+    frmADM_Main main;
+    ASSERT_TRUE(logIn(main, "CLERK", oldPassword));
+    ui::ScriptedMessages messages;
+    frmLogin change(&main);
+    change.setChangePasswordMode();
+    ASSERT_TRUE(showActive(&change));
+    change.txtUserName->setFocus();
+    QApplication::processEvents();
+    // The very first entry of the box prompts, once, and the box is masked before any key.
+    EXPECT_EQ(messages.texts(), QStringList{"Enter the old / currently assigned password."});
+    EXPECT_EQ(change.txtUserName->echoMode(), QLineEdit::Password);
+    QTest::keyClicks(change.txtUserName, oldPassword);
+    EXPECT_EQ(change.txtUserName->text(), oldPassword);
+    QTest::keyClick(change.txtUserName, Qt::Key_Return);
+    QApplication::processEvents();
+    ASSERT_EQ(messages.lastText(), "Now enter the new password you want to use.\r\nTwo times.");
+    // The focus stays in the box for the new password.
+    ASSERT_TRUE(QTest::qWaitFor([&] { return QApplication::focusWidget() == change.txtUserName; }));
+
+    QTest::keyClicks(change.txtUserName, newPassword);
+    EXPECT_EQ(change.txtUserName->text(), newPassword);
+    EXPECT_EQ(change.txtUserName->echoMode(), QLineEdit::Password);
+    change.txtPassword->setFocus();
+    QTest::keyClicks(change.txtPassword, newPassword);
+    EXPECT_EQ(change.txtPassword->text(), newPassword);
+    EXPECT_EQ(change.txtPassword->echoMode(), QLineEdit::Password);
+    messages.answer(ui::Answer::Ok);
+    messages.answer(ui::Answer::No); // stay logged in
+    QTest::mouseClick(change.cmdOK, Qt::LeftButton);
+    EXPECT_TRUE(clsCheckUser().checkPassword("CLERK", newPassword));
+    EXPECT_EQ(messages.texts().count("Enter the old / currently assigned password."), 1);
+}
+
 TEST_F(ShellTest, DayBeginScreenWritesTheDayAndSwitchesCounters)
 {
     exec("UPDATE TAX_PARAMETER SET AMT_TYPE = '12-Jun-2024' WHERE PARAM_CD = 6666");
@@ -279,6 +318,22 @@ TEST_F(ShellTest, DayBeginAgainTheSameDayAsksFirstAndAMissingRowIsAFailure)
     ASSERT_EQ(messages.texts().size(), 2);
     EXPECT_NE(messages.lastText(), "Day Begin Process Started Successfully.");
     EXPECT_EQ(messages.shown().last().icon, ui::Icon::Exclamation);
+}
+
+TEST_F(ShellTest, DayBeginWritesTheDayAndTheHolidaysTogetherOrNeither)
+{
+    exec("UPDATE TAX_PARAMETER SET AMT_TYPE = '12-Jun-2024' WHERE PARAM_CD = 6666");
+    exec("DELETE FROM TAX_PARAMETER WHERE PARAM_CD = 9999");
+    ui::ScriptedMessages messages;
+    frmDayBegin screen;
+    messages.answer(ui::Answer::Yes);
+    QTest::mouseClick(screen.cmdSave, Qt::LeftButton);
+    EXPECT_EQ(messages.shown().last().icon, ui::Icon::Exclamation);
+    // The day is not begun: the holidays could not be written with it.
+    EXPECT_EQ(scalar("SELECT AMT_TYPE FROM TAX_PARAMETER WHERE PARAM_CD = 6666").toString(), "12-Jun-2024");
+    EXPECT_FALSE(gCnn.inTransaction());
+    Shell::refreshDayBegin();
+    EXPECT_FALSE(gblnDayBegun);
 }
 
 TEST_F(ShellTest, CashCounterCloseAndReopen)

@@ -1,4 +1,5 @@
 #include "platform/ui/Application.h"
+#include "users/PasswordDigest.h"
 
 #include <gtest/gtest.h>
 
@@ -6,6 +7,9 @@ int main(int argc, char **argv)
 {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     ui::Application app(argc, argv);
+    // Password digests at the program's full cost would make every login of
+    // the tests take seconds; the tests of the cost itself raise it again.
+    PasswordDigest::setIterationsForTesting(1000);
     ::testing::InitGoogleTest(&argc, argv);
     return RUN_ALL_TESTS();
 }

@@ -116,6 +116,13 @@ TEST_F(LedgerLookupTest, ManualOrdersAreRecordedAndStopped)
     EXPECT_EQ(slab.UpdateManualTax(order), "success");
     order["M_TAX58_AMT"] = "12OO";
     EXPECT_EQ(slab.UpdateManualTax(order), "Error");
+    // An order whose from-date cannot be read is refused, not stored without one.
+    order["M_TAX58_AMT"] = "1200";
+    for (const QString &from : {QString("31-Apr-2024"), QString("soon"), QString()}) {
+        order["M_TAX_FROM"] = from;
+        EXPECT_EQ(slab.UpdateManualTax(order), "Error") << from.toStdString();
+    }
+    EXPECT_EQ(rows("TAX_MANUAL"), 1);
     db::Recordset pending = slab.GetTaxManualOrderPending("A");
     ASSERT_EQ(pending.recordCount(), 1);
     EXPECT_EQ(pending.field("M_TAX_FROM").toDate(), QDate(2024, 4, 1));

@@ -154,6 +154,38 @@ TEST_F(TaxCancellationTest, CorrectionMovesTheReceiptToAnotherNumberOrChangesNot
     EXPECT_EQ(rows("RD_TAX", "R_REG_NO = 'C3'") + rows("TAX_CLEAR", "REGN_NO = 'C3'"), 0);
 }
 
+TEST_F(TaxCancellationTest, AReceiptWithFeeAndTaxOnOneInstrumentIsCancelledWhole)
+{
+    addDraft(12);
+    addPaidReceipt("X", ",12,");
+    database->exec("INSERT INTO REG_DRAFT (RCPT_NO, DRAFT_CD) VALUES ('X', ',12,')");
+    database->exec("INSERT INTO ACCOUNT (A_REG_NO, RECP_NO, RECP_DT, PUR_CD, FEES) VALUES "
+                   "('V', 'X', '2024-06-15', 39, 300)");
+    EXPECT_EQ(cancel("X"), "success");
+    EXPECT_EQ(rows("RD_TAX") + rows("ACCOUNT") + rows("TAX_DRAFT"), 0);
+    EXPECT_EQ(rows("RD_TAX_CANCEL", "RECP_NO = 'X'") + rows("ACCOUNT_CANCEL", "RECP_NO = 'X'"), 2);
+    EXPECT_EQ(rows("TAX_DRAFT_CANCEL", "DRAFT_CD = 12"), 1);
+}
+
+TEST_F(TaxCancellationTest, CorrectionMovesAClearanceWrittenWithoutItsReceipt)
+{
+    // A new vehicle's road tax: its clearance carries no receipt number.
+    database->exec(
+        "INSERT INTO RD_TAX (R_REG_NO, TAX_MODE, DRAFT_CASH, TAX_AMT, RECP_NO, RECP_DT, TAX_FROM, "
+        "TAX_UPTO, DEAL_CD, PUR_CD) VALUES ('P1', 'A', 'C', 900, 'N1', '2024-06-15', '2024-06-15', "
+        "'2025-03-31', 'CASH1', 58)");
+    database->exec("INSERT INTO RD_TAXPAID (RECP_NO, REGN_NO, PUR_CD) VALUES ('N1', 'P1', 58)");
+    for (const char *upto : {"2025-03-31", "2024-03-31"})
+        database->exec("INSERT INTO TAX_CLEAR (REGN_NO, CLEAR_FR, CLEAR_TO, TCR_NO, OP_DT, DEAL_CD, PUR_CD) "
+                       "VALUES ('P1', '2024-06-15', ?, NULL, '2024-06-15', 'CASH1', 58)",
+                       {upto});
+    EXPECT_EQ(slab.CorrectTaxReceipt("N1", "P2", "Typo", "15-Jun-2024", "ADMIN"), "success");
+    EXPECT_EQ(rows("TAX_CLEAR", "REGN_NO = 'P2' AND CLEAR_TO = '2025-03-31'"), 1);
+    // A clearance of another period is not this receipt's.
+    EXPECT_EQ(rows("TAX_CLEAR", "REGN_NO = 'P1' AND CLEAR_TO = '2024-03-31'"), 1);
+    EXPECT_EQ(rows("RD_TAXPAID", "REGN_NO = 'P2'"), 1);
+}
+
 TEST_F(TaxCancellationTest, DeletingOnItsOwnRefusesANewRegistrationReceipt)
 {
     save({text(taxLine("A", 100))});

@@ -4,6 +4,9 @@
 
 #include "platform/runtime/Clock.h"
 
+#include <QCryptographicHash>
+#include <QPasswordDigestor>
+
 namespace {
 QStringList column(db::Recordset rs, const QString &name)
 {
@@ -35,7 +38,7 @@ TEST_F(UsersTest, CreatedUserReadsBackWithItsMenusAndPurposes)
               "ADMIN");
 
     // The user form answers one row per granted item with its role.
-    db::Recordset rows = users.getRolesOfUser("CLERK1", "");
+    db::Recordset rows = users.getRolesOfUser("CLERK1");
     EXPECT_EQ(rows.recordCount(), 2);
     rows.setFilter("ROLES = 6");
     EXPECT_EQ(rows.text("MENU_NAME"), "Users - Create and Manage");
@@ -108,20 +111,24 @@ TEST_F(UsersTest, LoginAnswersRowsOnlyForTheRightPassword)
               "success");
     ASSERT_EQ(users.addAppUser("NOMENU", "right pw", "mnuGone", 1, "ADMIN", false, "", true), "success");
 
-    db::Recordset rows = users.getRolesOfUser("CASH1", "right pw");
+    db::Recordset rows = users.authenticateUser("CASH1", "right pw");
     EXPECT_EQ(rows.recordCount(), 2);
     EXPECT_EQ(rows.fieldName(0), "USER_ID");
     EXPECT_EQ(rows.fieldCount(), 14);
     EXPECT_EQ(rows.text("CLOSE_CASH"), "N");
+    // An empty password is checked like any other, and never matches.
     for (const QString &wrong : {QString("Right pw"), QString("right pw "), QString(), QString(40, 'r')}) {
-        db::Recordset refused = users.getRolesOfUser("CASH1", wrong.isEmpty() ? "x" : wrong);
+        db::Recordset refused = users.authenticateUser("CASH1", wrong);
         EXPECT_TRUE(refused.isOpen());
         EXPECT_TRUE(refused.eof()) << wrong.toStdString();
+        EXPECT_FALSE(users.checkPassword("CASH1", wrong)) << wrong.toStdString();
     }
+    // The roles of a user are read without any password.
+    EXPECT_EQ(users.getRolesOfUser("CASH1").recordCount(), 2);
     // A user whose granted items are all missing from MENU_MASTER gets no row either.
-    EXPECT_TRUE(users.getRolesOfUser("NOMENU", "right pw").eof());
+    EXPECT_TRUE(users.authenticateUser("NOMENU", "right pw").eof());
     // A user id with quotes is only a value.
-    EXPECT_TRUE(users.getRolesOfUser("x' OR '1'='1", "right pw").eof());
+    EXPECT_TRUE(users.authenticateUser("x' OR '1'='1", "right pw").eof());
     EXPECT_EQ(database->scalar("SELECT COUNT(*) FROM USERS").toInt(), 2);
 }
 
@@ -133,17 +140,44 @@ TEST_F(UsersTest, EarlierMd5UserLogsInOnceAndIsUpgraded)
     database->exec(
         "INSERT INTO USR_PERMISSIONS (USER_ID, INTERNAL_NAME, PUR_CD) VALUES ('OLDIE', 'mnuNewReg', '')");
 
-    EXPECT_TRUE(users.getRolesOfUser("OLDIE", "wrong").eof());
+    EXPECT_TRUE(users.authenticateUser("OLDIE", "wrong").eof());
     EXPECT_TRUE(
         PasswordDigest::isLegacy(userValue("OLDIE", "PASSWORD").toString())); // a refusal changes nothing
 
-    EXPECT_EQ(users.getRolesOfUser("OLDIE", "old pass").recordCount(), 1);
+    EXPECT_EQ(users.authenticateUser("OLDIE", "old pass").recordCount(), 1);
     const QString upgraded = userValue("OLDIE", "PASSWORD").toString();
     EXPECT_TRUE(upgraded.startsWith("pbkdf2-sha256$"));
     EXPECT_TRUE(PasswordDigest::verify("old pass", upgraded));
     // The next login goes through the new digest, which stays as it is.
-    EXPECT_EQ(users.getRolesOfUser("OLDIE", "old pass").recordCount(), 1);
+    EXPECT_EQ(users.authenticateUser("OLDIE", "old pass").recordCount(), 1);
     EXPECT_EQ(userValue("OLDIE", "PASSWORD").toString(), upgraded);
+}
+
+TEST_F(UsersTest, DigestWithFewerIterationsIsReplacedAtLogin)
+{
+    clsCheckUser users;
+    // A digest as an earlier version stored it, with fewer iterations.
+    const QByteArray salt("0123456789abcdef");
+    const int fewer = PasswordDigest::currentIterations() / 10;
+    const QString weaker =
+        QStringList{"pbkdf2-sha256", QString::number(fewer), QString::fromLatin1(salt.toBase64()),
+                    QString::fromLatin1(QPasswordDigestor::deriveKeyPbkdf2(QCryptographicHash::Sha256,
+                                                                           "pass one", salt, fewer, 32)
+                                            .toBase64())}
+            .join('$');
+    database->exec("INSERT INTO USERS (USER_ID, PASSWORD, CLOSE_CASH) VALUES ('WEAK', ?, 'N')", {weaker});
+    database->exec(
+        "INSERT INTO USR_PERMISSIONS (USER_ID, INTERNAL_NAME, PUR_CD) VALUES ('WEAK', 'mnuNewReg', '')");
+    EXPECT_TRUE(users.authenticateUser("WEAK", "pass two").eof());
+    EXPECT_EQ(userValue("WEAK", "PASSWORD").toString(), weaker);
+
+    db::Recordset rows = users.authenticateUser("WEAK", "pass one");
+    ASSERT_EQ(rows.recordCount(), 1);
+    const QString stored = userValue("WEAK", "PASSWORD").toString();
+    EXPECT_TRUE(stored.startsWith(QString("pbkdf2-sha256$%1$").arg(PasswordDigest::currentIterations())))
+        << stored.toStdString();
+    EXPECT_EQ(rows.text("PASSWORD"), stored);
+    EXPECT_TRUE(users.checkPassword("WEAK", "pass one"));
 }
 
 TEST_F(UsersTest, UserListsAndTheOldPasswordCheck)
@@ -155,14 +189,14 @@ TEST_F(UsersTest, UserListsAndTheOldPasswordCheck)
     // Nobody is left out of the administrators' list.
     EXPECT_EQ(column(users.getAllAppUsers(), "USER_ID"), QStringList({"ADMIN", "KIRVO", "ZED"}));
     EXPECT_EQ(column(users.getAllAppUsers("ZED"), "USER_ID"), QStringList({"ZED"}));
-    EXPECT_EQ(column(users.getAllAppUsers("ZED", "pw"), "USER_ID"), QStringList({"ZED"}));
-    EXPECT_TRUE(users.getAllAppUsers("ZED", "pw2").eof());
-    EXPECT_EQ(column(users.checkUser("KIRVO", ""), "USER_ID"), QStringList({"KIRVO"}));
+    EXPECT_TRUE(users.checkPassword("ZED", "pw"));
+    EXPECT_FALSE(users.checkPassword("ZED", "pw2"));
+    EXPECT_EQ(column(users.checkUser("KIRVO"), "USER_ID"), QStringList({"KIRVO"}));
 
     // Change of password stores a digest of the new one.
     EXPECT_EQ(users.changePassword("ZED", "new one"), "success");
-    EXPECT_TRUE(users.getAllAppUsers("ZED", "pw").eof());
-    EXPECT_FALSE(users.getAllAppUsers("ZED", "new one").eof());
+    EXPECT_FALSE(users.checkPassword("ZED", "pw"));
+    EXPECT_TRUE(users.checkPassword("ZED", "new one"));
     EXPECT_NE(users.changePassword("NOBODY", "new one"), "success");
 
     EXPECT_EQ(users.deleteAppUser("ZED"), "success");
@@ -244,8 +278,9 @@ TEST_F(UsersTest, OlderUserTableKeepsDigestsAndRoleFlags)
     EXPECT_EQ(row.text("REPORTS"), "Y"); // 0 leaves it alone
     EXPECT_TRUE(row.field("CASH").isNull());
     EXPECT_NE(row.text("PASSWORD"), "secret");
-    EXPECT_EQ(users.checkUser("OLD", "secret").recordCount(), 1);
-    EXPECT_TRUE(users.checkUser("OLD", "Secret").eof());
+    EXPECT_EQ(users.authenticateLegacyUser("OLD", "secret").recordCount(), 1);
+    EXPECT_TRUE(users.authenticateLegacyUser("OLD", "Secret").eof());
+    EXPECT_TRUE(users.authenticateLegacyUser("OLD", "").eof());
 
     // An operator gets every role from Operator on, whatever the flags say.
     roles = {};

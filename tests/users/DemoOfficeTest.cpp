@@ -42,12 +42,16 @@ TEST(DemoOffice, AdministratorGetsARandomPasswordShownOnce)
 
     OpenOffice office(dir.filePath("a.db"));
     clsCheckUser users;
+    // The program stores its digests at the full cost.
+    EXPECT_TRUE(gCnn.query("SELECT PASSWORD FROM USERS WHERE USER_ID = 'ADMIN'")
+                    .text("PASSWORD")
+                    .startsWith("pbkdf2-sha256$600000$"));
     EXPECT_TRUE(users.checkPassword("ADMIN", password));
     // The administrator holds every menu item of the main window, with the
     // purposes that can be granted on it, and logs in with them.
     const int menus = gCnn.query("SELECT COUNT(*) FROM MENU_MASTER").field(0).toInt();
     EXPECT_EQ(menus, 61);
-    EXPECT_EQ(users.getRolesOfUser("ADMIN", password).recordCount(), menus);
+    EXPECT_EQ(users.authenticateUser("ADMIN", password).recordCount(), menus);
     EXPECT_EQ(
         gCnn.query("SELECT PUR_CD FROM USR_PERMISSIONS WHERE INTERNAL_NAME = 'mnuDupRC'").field(0).toString(),
         "29,72");

@@ -6,7 +6,8 @@ TEST(PasswordDigestTest, CurrentSchemeIsSaltedAndNamesItself)
 {
     const QString first = PasswordDigest::make("s3cret pass");
     const QString second = PasswordDigest::make("s3cret pass");
-    EXPECT_TRUE(first.startsWith("pbkdf2-sha256$100000$")) << first.toStdString();
+    EXPECT_TRUE(first.startsWith(QString("pbkdf2-sha256$%1$").arg(PasswordDigest::currentIterations())))
+        << first.toStdString();
     EXPECT_NE(first, second); // a fresh salt each time
     EXPECT_FALSE(first.contains("s3cret"));
     EXPECT_TRUE(PasswordDigest::verify("s3cret pass", first));
@@ -14,6 +15,28 @@ TEST(PasswordDigestTest, CurrentSchemeIsSaltedAndNamesItself)
     EXPECT_FALSE(PasswordDigest::verify("s3cret Pass", first));
     EXPECT_FALSE(PasswordDigest::verify("", first));
     EXPECT_FALSE(PasswordDigest::isLegacy(first));
+    EXPECT_FALSE(PasswordDigest::needsRehash(first));
+    // Digests of the earlier forms are replaced at the next login.
+    QStringList parts = first.split('$');
+    parts[1] = QString::number(PasswordDigest::currentIterations() - 1);
+    EXPECT_TRUE(PasswordDigest::needsRehash(parts.join('$')));
+    EXPECT_TRUE(PasswordDigest::needsRehash(PasswordDigest::legacyMd5("s3cret pass")));
+}
+
+TEST(PasswordDigestTest, AtTheProgramsCostADigestOfFewerThan600000IterationsIsReplaced)
+{
+    // Judged by the stored count alone, so no digest needs to be derived here.
+    const int lowered = PasswordDigest::currentIterations();
+    PasswordDigest::setIterationsForTesting(PasswordDigest::kIterations);
+    const QString salt = QByteArray("0123456789abcdef").toBase64();
+    const QString key = QByteArray(32, 'k').toBase64();
+    const auto stored = [&](int iterations) {
+        return QStringList{"pbkdf2-sha256", QString::number(iterations), salt, key}.join('$');
+    };
+    EXPECT_FALSE(PasswordDigest::needsRehash(stored(600000)));
+    EXPECT_TRUE(PasswordDigest::needsRehash(stored(599999)));
+    EXPECT_TRUE(PasswordDigest::needsRehash(stored(100000))); // the earlier versions' count
+    PasswordDigest::setIterationsForTesting(lowered);
 }
 
 TEST(PasswordDigestTest, EarlierMd5DigestsAreRecognisedInEitherCase)

@@ -361,7 +361,7 @@ void frmSettings::testConnection(int kind)
     if (connector.testConnection(connectionString, user ? user->text() : QString(),
                                  password ? password->text() : QString())) {
         m_tested = ConnectionSettings{connectionString, kind, user ? user->text().trimmed() : QString(),
-                                      password ? password->text().trimmed() : QString()};
+                                      password ? password->text() : QString()};
         ui::information(QStringLiteral("The connection was successfull!! Click Apply button."));
         return;
     }

@@ -156,8 +156,10 @@ public:
         QString strOName;
     };
     // Fee receipt of a vehicle on a provisional number: the receipt number,
-    // "Error: NoBook", "Error: NoNumber" or "Error: " + the description.
-    QString UpdateQuorvelFee(const QuorvelFeePosting &posting) const;
+    // "Error: NoBook", "Error: NoNumber" or "Error: " + the description. A
+    // provisional number allotted here is handed back in posting.strVehNo
+    // once the receipt is saved.
+    QString UpdateQuorvelFee(QuorvelFeePosting &posting) const;
 
     // ---- Cancellation and disposal ----------------------------------------
 

@@ -148,8 +148,8 @@ QString clsRegistrationFees::updateBook(const QString &strTransType, const QStri
                 changed = gCnn.execute(QStringLiteral("UPDATE RCPTNO_MAST SET U_NO = ? WHERE ") + condition,
                                        QVariantList{qint64(dblNewToBook)} + params);
         } else if (action == QLatin1String("RESET")) {
-            db::Recordset book =
-                gCnn.query(QStringLiteral("SELECT CURRENT_NO FROM RCPTNO_MAST WHERE ") + condition, params);
+            db::Recordset book = gCnn.query(
+                QStringLiteral("SELECT CURRENT_NO, U_NO FROM RCPTNO_MAST WHERE ") + condition, params);
             if (book.eof())
                 return kNoBook;
             if (book.recordCount() > 1)
@@ -159,18 +159,23 @@ QString clsRegistrationFees::updateBook(const QString &strTransType, const QStri
             // Moving back would hand out numbers already issued.
             if (to < from)
                 return QStringLiteral("Error: The running number cannot be moved back.");
+            // One past the last number closes the book; further would skip numbers it never had.
+            if (to > book.field(QStringLiteral("U_NO")).toLongLong() + 1)
+                return QStringLiteral("Error: The running number cannot pass the end of the book.");
             changed = gCnn.execute(
                 QStringLiteral("UPDATE RCPTNO_MAST SET CURRENT_NO = ? WHERE CURRENT_NO = ? AND ") + condition,
                 QVariantList{to, from} + params);
-            const QDate today = Main::serverDate();
-            // Every number that will never be issued is accounted for.
-            for (qint64 skipped = from; changed > 0 && skipped < to; ++skipped)
+            // One row records the skip, under the number just below the new
+            // running number; a reset that skips nothing marks no issued receipt.
+            if (changed > 0 && to > from) {
+                const QDate today = Main::serverDate();
                 gCnn.execute(
                     QStringLiteral(
                         "INSERT INTO ACCOUNT_CANCEL (STATE_CD, RTO_CD, A_REG_NO, ZNCD, FEES, FINE, "
                         "RECP_NO, RECP_DT, PUR_CD, DEAL_CD, FLAG, REASON, CAN_DT) "
                         "VALUES (?, ?, 'SKIPPED', NULL, 0, 0, ?, ?, 0, ?, NULL, 'SKIPPED', ?)"),
-                    {gstrStateCd, gintRtoCd, receiptNumber(strBookNo, skipped), today, strUser, today});
+                    {gstrStateCd, gintRtoCd, receiptNumber(strBookNo, to - 1), today, strUser, today});
+            }
         }
         if (changed < 1)
             return kNoBook;

@@ -12,6 +12,25 @@
 
 using RegisterSql::dateValue;
 
+namespace {
+
+// Where a counter receipt's fee line is written: purposes 1 and 93 are
+// recorded even at amount 0, a paid line without a purpose is the fitness fee,
+// and any other line is left out.
+enum class LineGoesTo { Nowhere, Account, FitnessFee };
+
+LineGoesTo lineGoesTo(int code, double fee, double fine)
+{
+    const bool paid = fee > 0 || fine > 0;
+    if (code != 0 && (paid || code == 1 || code == 93))
+        return LineGoesTo::Account;
+    if (code == 0 && paid)
+        return LineGoesTo::FitnessFee;
+    return LineGoesTo::Nowhere;
+}
+
+} // namespace
+
 void clsRegistrationFees::insertTempOwnerFee(const QString &rcptNo, const QString &vehNo,
                                              const QString &regnDt, const ApplicantDtls &a) const
 {
@@ -99,6 +118,13 @@ void clsRegistrationFees::recordDraft(const DraftDtls &draft, const QString &rcp
 
 QString clsRegistrationFees::updateAccount(const AccountPosting &p) const
 {
+    // A receipt without a single line to record would use up a number for nothing.
+    bool anyLine = false;
+    for (int i = 0; i < kFeeLines; ++i)
+        anyLine = anyLine || lineGoesTo(p.lines.intFeeCodes[i], p.lines.dblFees[i], p.lines.dblFines[i]) !=
+                                 LineGoesTo::Nowhere;
+    if (!anyLine)
+        return QStringLiteral("Error: The receipt has no fee to record.");
     try {
         db::Transaction transaction(gCnn);
         const QString rcptNo = getNewMloRcpt(p.strUserName);
@@ -119,12 +145,12 @@ QString clsRegistrationFees::updateAccount(const AccountPosting &p) const
             const double fee = p.lines.dblFees[i];
             const double fine = p.lines.dblFines[i];
             const int code = p.lines.intFeeCodes[i];
-            const bool paid = fee > 0 || fine > 0;
-            if (code != 0 && (paid || code == 1 || code == 93)) {
+            const LineGoesTo goesTo = lineGoesTo(code, fee, fine);
+            if (goesTo == LineGoesTo::Account) {
                 insertAccountLine(p.strVehNo, rcptNo, rcptDt, p.strUserName, fee, fine, code);
                 if (rt::isDate(p.strFeeUptoDt[i]))
                     insertFeePeriod(rcptNo, code, p.strFeeFromDt[i], p.strFeeUptoDt[i], p.strVehNo);
-            } else if (code == 0 && paid) {
+            } else if (goesTo == LineGoesTo::FitnessFee) {
                 // Purpose 0 is the fitness fee, valid for six months.
                 const auto validUpto = rt::parseDate(p.strRcptDt);
                 QString chassis;
@@ -195,7 +221,7 @@ QString clsRegistrationFees::updateManualAccount(const ManualPosting &p) const
     }
 }
 
-QString clsRegistrationFees::UpdateQuorvelFee(const QuorvelFeePosting &p) const
+QString clsRegistrationFees::UpdateQuorvelFee(QuorvelFeePosting &p) const
 {
     try {
         db::Transaction transaction(gCnn);
@@ -223,6 +249,7 @@ QString clsRegistrationFees::UpdateQuorvelFee(const QuorvelFeePosting &p) const
                 insertAccountLine(vehNo, rcptNo, rcptDt, p.strUserName, fee, fine, p.intFeeCodes[i]);
         }
         transaction.commit();
+        p.strVehNo = vehNo;
         return rcptNo;
     } catch (const db::DbError &error) {
         return QStringLiteral("Error: ") + error.description();

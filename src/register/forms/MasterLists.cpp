@@ -10,14 +10,8 @@
 #include "platform/runtime/Numbers.h"
 
 #include "common/Main.h"
+#include "common/forms/ListFill.h"
 
-#include <QComboBox>
-#include <QFontDatabase>
-#include <QFontMetrics>
-#include <QGuiApplication>
-#include <QListWidget>
-#include <QScreen>
-#include <QStyle>
 #include <QTreeWidget>
 #include <functional>
 #include <limits>
@@ -30,39 +24,6 @@ namespace {
 const QString kBlanks(100, QLatin1Char(' '));
 // For lists whose codes never take two leading zeros.
 constexpr qint64 kNoTwoDigits = std::numeric_limits<qint64>::min();
-
-// What makes the entry of a row, or no entry for a row left out.
-using EntryOf = std::function<std::optional<QString>(const db::Recordset &)>;
-
-void clearControl(QWidget *control)
-{
-    if (auto *combo = qobject_cast<QComboBox *>(control))
-        combo->clear();
-    else if (auto *list = qobject_cast<QListWidget *>(control))
-        list->clear();
-}
-
-void addEntry(QWidget *control, const QString &entry)
-{
-    if (auto *combo = qobject_cast<QComboBox *>(control))
-        combo->addItem(entry);
-    else if (auto *list = qobject_cast<QListWidget *>(control))
-        list->addItem(entry);
-}
-
-// The common course: the source's rows in their order, each through its entry,
-// then the drop-down widened when asked.
-void fill(db::Recordset &rs, db::Recordset source, QWidget *control, const EntryOf &entryOf, bool widen)
-{
-    rs = std::move(source);
-    clearControl(control);
-    for (; !rs.eof(); rs.moveNext()) {
-        if (const auto entry = entryOf(rs))
-            addEntry(control, *entry);
-    }
-    if (auto *combo = qobject_cast<QComboBox *>(control); combo && widen)
-        mComboAdjustWidth(combo);
-}
 
 QString text(const db::Recordset &rs, const char *column)
 {
@@ -86,8 +47,8 @@ QString digits(const db::Recordset &rs, const char *column, int width)
 }
 
 // "DESC: 0" + code below the limit, "DESC: " + code otherwise.
-EntryOf descriptionThenCode(const char *description, const char *code, qint64 twoDigitsFrom,
-                            qint64 threeDigitsFrom)
+ListEntryOf descriptionThenCode(const char *description, const char *code, qint64 twoDigitsFrom,
+                                qint64 threeDigitsFrom)
 {
     return [=](const db::Recordset &rs) -> std::optional<QString> {
         const qint64 value = number(rs, code);
@@ -100,7 +61,7 @@ EntryOf descriptionThenCode(const char *description, const char *code, qint64 tw
     };
 }
 
-EntryOf joined(const char *first, const char *separator, const char *second)
+ListEntryOf joined(const char *first, const char *separator, const char *second)
 {
     return [=](const db::Recordset &rs) -> std::optional<QString> {
         return text(rs, first) + QLatin1String(separator) + text(rs, second);
@@ -140,7 +101,7 @@ void fillVehClass(db::Recordset &rs, QWidget *control, const clsRegistration &re
         };
     else
         wanted = [](qint64) { return false; };
-    fill(
+    fillList(
         rs, reg.SelectFromMasters(14), control,
         [&wanted](const db::Recordset &row) -> std::optional<QString> {
             if (!wanted(number(row, "CLASS_CD")))
@@ -152,12 +113,12 @@ void fillVehClass(db::Recordset &rs, QWidget *control, const clsRegistration &re
 
 void fillRegnType(db::Recordset &rs, QWidget *control, const clsRegistration &reg)
 {
-    fill(rs, reg.SelectFromMasters(1), control, joined("CODE", ": ", "REGDESC"), true);
+    fillList(rs, reg.SelectFromMasters(1), control, joined("CODE", ": ", "REGDESC"), true);
 }
 
 void fillPermitType(db::Recordset &rs, QWidget *control, const clsRegistration &reg, int vehClass)
 {
-    fill(
+    fillList(
         rs, reg.SelectFromMasters(20, vehClass), control,
         [](const db::Recordset &row) -> std::optional<QString> {
             return text(row, "PDESC") + QLatin1Char(':') + digits(row, "PCODE", 3);
@@ -167,17 +128,17 @@ void fillPermitType(db::Recordset &rs, QWidget *control, const clsRegistration &
 
 void fillDomain(db::Recordset &rs, QWidget *control, const clsRegistration &reg)
 {
-    fill(rs, reg.SelectFromMasters(21), control, joined("DOMAIN", ":", "CODE"), true);
+    fillList(rs, reg.SelectFromMasters(21), control, joined("DOMAIN", ":", "CODE"), true);
 }
 
 void fillPermitCategory(db::Recordset &rs, QWidget *control, const clsRegistration &reg)
 {
-    fill(rs, reg.SelectFromMasters(22), control, joined("CDESC", ":", "CODE"), true);
+    fillList(rs, reg.SelectFromMasters(22), control, joined("CDESC", ":", "CODE"), true);
 }
 
 void fillCountry(db::Recordset &rs, QWidget *control, const clsRegistration &reg)
 {
-    fill(
+    fillList(
         rs, reg.SelectFromMasters(7), control,
         [](const db::Recordset &row) -> std::optional<QString> {
             return digits(row, "CODE", 3) + QStringLiteral(": ") + text(row, "COUNTRY");
@@ -187,12 +148,12 @@ void fillCountry(db::Recordset &rs, QWidget *control, const clsRegistration &reg
 
 void fillBank(db::Recordset &rs, QWidget *control, const clsRegistration &reg)
 {
-    fill(rs, reg.SelectFromMasters(18), control, joined("BNK_CD", ": ", "BNK_DSCP"), true);
+    fillList(rs, reg.SelectFromMasters(18), control, joined("BNK_CD", ": ", "BNK_DSCP"), true);
 }
 
 void fillComplainTypes(db::Recordset &rs, QWidget *control, const clsRegistration &reg)
 {
-    fill(
+    fillList(
         rs, reg.getComplainTypes(), control,
         [](const db::Recordset &row) -> std::optional<QString> {
             return text(row, "COMPLAIN_DESC") + kBlanks + QLatin1Char(':') + digits(row, "COMPLAIN_TYPE", 2);
@@ -202,7 +163,7 @@ void fillComplainTypes(db::Recordset &rs, QWidget *control, const clsRegistratio
 
 void fillVehNorms(db::Recordset &rs, QWidget *control, const clsRegistration &reg)
 {
-    fill(
+    fillList(
         rs, reg.SelectFromMasters(27), control,
         [](const db::Recordset &row) -> std::optional<QString> {
             return text(row, "DESCRIPTION") + kBlanks + QLatin1Char(':') + digits(row, "CODE", 2);
@@ -212,7 +173,7 @@ void fillVehNorms(db::Recordset &rs, QWidget *control, const clsRegistration &re
 
 void fillBodyType(db::Recordset &rs, QWidget *control, const clsRegistration &reg, bool trailer, int vehClass)
 {
-    fill(
+    fillList(
         rs, vehClass == 0 ? reg.SelectFromMasters(10) : reg.getBodyTypeRecord(vehClass), control,
         [trailer](const db::Recordset &row) -> std::optional<QString> {
             const QString code = text(row, "CODE");
@@ -225,23 +186,24 @@ void fillBodyType(db::Recordset &rs, QWidget *control, const clsRegistration &re
 
 void fillFuel(db::Recordset &rs, QWidget *control, const clsRegistration &reg)
 {
-    fill(rs, reg.SelectFromMasters(3), control, descriptionThenCode("DESCP", "CODE", kNoTwoDigits, 10), true);
+    fillList(rs, reg.SelectFromMasters(3), control, descriptionThenCode("DESCP", "CODE", kNoTwoDigits, 10),
+             true);
 }
 
 void fillOwnerType(db::Recordset &rs, QWidget *control, const clsRegistration &reg)
 {
-    fill(rs, reg.SelectFromMasters(15), control, descriptionThenCode("ODESC", "CODE", kNoTwoDigits, 10),
-         true);
+    fillList(rs, reg.SelectFromMasters(15), control, descriptionThenCode("ODESC", "CODE", kNoTwoDigits, 10),
+             true);
 }
 
 void fillOwnerCategory(db::Recordset &rs, QWidget *control, const clsRegistration &reg)
 {
-    fill(rs, reg.getOwnerCatgegories(), control, joined("CCODE", ": ", "CDESC"), false);
+    fillList(rs, reg.getOwnerCatgegories(), control, joined("CCODE", ": ", "CDESC"), false);
 }
 
 void fillQualification(db::Recordset &rs, QWidget *control, const clsRegistration &reg)
 {
-    fill(
+    fillList(
         rs, reg.getQualifications(), control,
         [](const db::Recordset &row) -> std::optional<QString> {
             return digits(row, "QCODE", 3) + QStringLiteral(": ") + text(row, "QDESC");
@@ -251,46 +213,47 @@ void fillQualification(db::Recordset &rs, QWidget *control, const clsRegistratio
 
 void fillDealer(db::Recordset &rs, QWidget *control, const clsRegistration &reg)
 {
-    fill(rs, reg.SelectFromMasters(2), control, descriptionThenCode("DEALER", "DEALER_CD", 10, 100), true);
+    fillList(rs, reg.SelectFromMasters(2), control, descriptionThenCode("DEALER", "DEALER_CD", 10, 100),
+             true);
 }
 
 void fillState(db::Recordset &rs, QWidget *control, const clsRegistration &reg)
 {
-    fill(rs, reg.SelectFromMasters(8), control, joined("CODE", ": ", "STATE"), true);
+    fillList(rs, reg.SelectFromMasters(8), control, joined("CODE", ": ", "STATE"), true);
 }
 
 void fillInsuranceCompany(db::Recordset &rs, QWidget *control, const clsRegistration &reg)
 {
-    fill(rs, reg.SelectFromMasters(11), control, joined("CODE", ": ", "CNAME"), true);
+    fillList(rs, reg.SelectFromMasters(11), control, joined("CODE", ": ", "CNAME"), true);
 }
 
 void fillInsuranceType(db::Recordset &rs, QWidget *control, const clsRegistration &reg)
 {
-    fill(rs, reg.SelectFromMasters(12), control, joined("CODE", ": ", "TDESC"), true);
+    fillList(rs, reg.SelectFromMasters(12), control, joined("CODE", ": ", "TDESC"), true);
 }
 
 void fillMaker(db::Recordset &rs, QWidget *control, const clsRegistration &reg)
 {
-    fill(rs, reg.SelectFromMasters(5), control, descriptionThenCode("M_NAME", "M_CODE", 10, 100), true);
+    fillList(rs, reg.SelectFromMasters(5), control, descriptionThenCode("M_NAME", "M_CODE", 10, 100), true);
 }
 
 void fillModel(int makerCode, db::Recordset &rs, QWidget *control, const clsRegistration &reg)
 {
-    fill(
+    fillList(
         rs, reg.SelectFromMasters(13, makerCode), control,
         [](const db::Recordset &row) -> std::optional<QString> { return text(row, "MODEL_NAME"); }, true);
 }
 
 void fillSeries(db::Recordset &rs, QWidget *control, const clsRegistration &reg)
 {
-    fill(
+    fillList(
         rs, reg.SelectFromMasters(16), control,
         [](const db::Recordset &row) -> std::optional<QString> { return text(row, "SERI"); }, false);
 }
 
 void fillSeriesList(db::Recordset &rs, QWidget *control, const clsRegistration &reg)
 {
-    fill(
+    fillList(
         rs, reg.SelectFromMasters(26), control,
         [](const db::Recordset &row) -> std::optional<QString> {
             const QString category = text(row, "CAT");
@@ -304,37 +267,7 @@ void fillSeriesList(db::Recordset &rs, QWidget *control, const clsRegistration &
 
 void fillServiceType(db::Recordset &rs, QWidget *control, const clsRegistration &reg)
 {
-    fill(rs, reg.SelectFromMasters(24), control, joined("SDESC", ":", "SCODE"), true);
-}
-
-void mComboAdjustWidth(QComboBox *combo)
-{
-    // The longest entry by characters; of equally long ones the first.
-    QString longest;
-    for (int i = 0; i < combo->count(); ++i) {
-        const QString entry = combo->itemText(i);
-        if (entry.size() > longest.size())
-            longest = entry;
-    }
-    const int textWidth = mlStringLenInControl(combo, longest);
-    if (textWidth == 0)
-        return;
-    const int scrollBar = combo->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, combo);
-    int width = scrollBar != 0 ? textWidth + scrollBar + 16 : textWidth + 12;
-    const QScreen *screen = combo->screen() ? combo->screen() : QGuiApplication::primaryScreen();
-    const int fullScreen = screen ? screen->availableGeometry().width() : 0;
-    if (fullScreen != 0 && fullScreen < width)
-        width = fullScreen;
-    combo->view()->setMinimumWidth(width);
-}
-
-int mlStringLenInControl(const QWidget *control, const QString &text)
-{
-    if (!control)
-        return 0;
-    // The list font of the system, not the control's own, as the drop-down draws it.
-    const QFontMetrics metrics(QFontDatabase::systemFont(QFontDatabase::GeneralFont));
-    return metrics.horizontalAdvance(text);
+    fillList(rs, reg.SelectFromMasters(24), control, joined("SDESC", ":", "SCODE"), true);
 }
 
 void autoSizeColumns(QTreeWidget *list, int column)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "common/forms/ListFill.h"
 #include "platform/db/Recordset.h"
 
 #include <QString>
@@ -47,10 +48,6 @@ void fillSeries(db::Recordset &rs, QWidget *control, const clsRegistration &reg)
 void fillSeriesList(db::Recordset &rs, QWidget *control, const clsRegistration &reg);
 void fillServiceType(db::Recordset &rs, QWidget *control, const clsRegistration &reg);
 
-// Widens a combo box's drop-down list so that its longest entry shows whole.
-void mComboAdjustWidth(QComboBox *combo);
-// The width of a text in pixels in the list font; 0 without a control.
-int mlStringLenInControl(const QWidget *control, const QString &text);
 // Fits a list view's columns to their contents, never narrowing one (all
 // columns), or fits the one column given.
 void autoSizeColumns(QTreeWidget *list, int column = -1);

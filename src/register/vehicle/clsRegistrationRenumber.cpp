@@ -17,11 +17,15 @@ struct NumberColumn
 };
 
 // The tables renamed one after the other, between the owner row with the
-// approved receipt's fee lines and the second pass over the tax tables. The
-// last six are renamed too so that no record is left under a number the
-// vehicle no longer bears (tax break-ups, backlog entries, the print log, a
-// complaint a vehicle must not escape, the re-assignment that gave it its number,
-// a NOC record).
+// approved receipt's fee lines and the second pass over the tax tables. Every
+// column that holds the vehicle's own number follows it, so that nothing is
+// left under a number the vehicle no longer bears: besides the register's
+// own tables, the tax break-ups, balances and orders, the print log, the
+// black list, the re-assignment that gave it its number, the NOC and
+// cancellation orders a check must still find, the histories, and the entries
+// still waiting for approval, which the approval finds by the number that
+// their queue row carries. A column that holds a receipt number is never
+// renamed, even where a receipt number equals the vehicle's provisional one.
 constexpr NumberColumn kFirstPass[] = {
     {"ACCOUNT_FEE_PERIOD", "REGN_NO"},
     {"HYPTH", "H_REG_NO"},
@@ -62,11 +66,38 @@ constexpr NumberColumn kFirstPass[] = {
     {"PVT_MVI_CHK", "REGN_NO"},
     {"RETROFITTING_DTL", "REGN_NO"},
     {"RD_TAXPAID", "REGN_NO"},
-    {"TEMP_APROVE", "RECP_NO"},
+    {"ARD_TAXPAID", "REGN_NO"},
     {"RC_PRINT", "REGN_NO"},
     {"VEH_BLACK_LIST", "REGN_NO"},
     {"RE_ASSIGN", "NEW_REGN_NO"},
     {"OWNER_NOC", "REGN_NO"},
+    {"NOC", "REGN_NO"},
+    {"RC_CANCEL", "REGN_NO"},
+    {"RC_SURR", "REGN_NO"},
+    {"FIT_CANCEL", "REGN_NO"},
+    {"TAX_BALANCE", "REGN_NO"},
+    {"TAX_MANUAL", "REGN_NO"},
+    {"TAX_OWNER", "REGN_NO"},
+    {"TAX_WELFARE", "REGN_NO"},
+    {"TAX_CLEAR_HIST", "REGN_NO"},
+    {"ADD_HIST", "REGN_NO"},
+    {"AXLE_HIST", "REGN_NO"},
+    {"RETROFITTING_DTL_HIST", "REGN_NO"},
+    {"VEH_ALTER_HIST", "REGN_NO"},
+    {"GOODS_PMTFEE", "VEH_NO"},
+    {"CHALLAN", "VEH_NO"},
+    {"VEH_CMPND_FEE", "VEH_NO"},
+    {"SIDE_TRAILER", "LINK_REGN_NO"},
+    {"TEMP_OWNER_FEE", "REGN_NO"},
+    {"TEMP_APROVE_FITNESS", "F_REG_NO"},
+    {"TEMP_APROVE_AXLE", "REGN_NO"},
+    {"TEMP_APROVE_TRAILER", "REGN_NO"},
+    {"TEMP_APROVE_RETROFITTING_DTL", "REGN_NO"},
+    {"DUP_CERTIFICATE", "REGN_NO"},
+    {"PMT_PRINT", "REGN_NO"},
+    {"PMT_SURND_DETAIL", "VEH_NO"},
+    {"RC_SURR_HIST", "REGN_NO"},
+    {"VEH_CONV", "NEW_REGN_NO"},
 };
 
 // The second pass: tax lines and clearances of the receipts whose fee lines

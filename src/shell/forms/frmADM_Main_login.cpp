@@ -94,7 +94,7 @@ void frmADM_Main::mnuLogOff_Click()
         menuItem(QLatin1String(name))->setVisible(false);
     db::Recordset rows;
     try {
-        rows = clsCheckUser().getRolesOfUser(gstrUserId, QString());
+        rows = clsCheckUser().getRolesOfUser(gstrUserId);
     } catch (const db::DbError &) {
         // Nothing to hide but what the rows name; the user is logged off all the same.
     }

@@ -123,10 +123,7 @@ void frmDayBegin::cmdSave_Click()
         return;
     if (!ui::askYesNo(QStringLiteral("Are You Sure To Start The Day Begin Process?")))
         return;
-    ClsTaxSlab slab;
-    QString result = slab.UpdateTaxParameter(6666, rt::formatDate(*today), 0);
-    if (result == kSuccess)
-        result = slab.UpdateTaxParameter(9999, QString(), int(rt::cLng(rt::val(txtHolidays->text()))));
+    const QString result = Shell::beginDay(*today, int(rt::cLng(rt::val(txtHolidays->text()))));
     if (result != kSuccess) {
         // A row that was not written must not pass for a begun day.
         ui::exclamation(result);

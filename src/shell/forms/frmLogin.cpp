@@ -58,7 +58,10 @@ frmLogin::frmLogin(frmADM_Main *main) : ui::Form(main), m_main(main)
     buttons->addWidget(cmdCancel);
     grid->addLayout(buttons, 2, 0, 1, 2);
 
-    setKeyFilter(txtUserName, [](int &key) {
+    setKeyFilter(txtUserName, [this](int &key) {
+        // While the box takes a password it takes every character.
+        if (m_passwordEntry)
+            return;
         if (key == ui::kKeySpace)
             key = 0;
         else
@@ -80,6 +83,10 @@ void frmLogin::setChangePasswordMode()
     lblLabels(0)->setText(kOldPassword);
     lblLabels(1)->hide();
     txtPassword->hide();
+    // From here on the first box takes passwords: masked from the first
+    // character and unfiltered, like the password box.
+    m_passwordEntry = true;
+    txtUserName->setEchoMode(QLineEdit::Password);
     txtUserName->setMaxLength(32);
 }
 
@@ -97,11 +104,17 @@ bool frmLogin::eventFilter(QObject *watched, QEvent *event)
         auto *box = static_cast<QLineEdit *>(watched);
         QTimer::singleShot(0, box, [box] { Main::selectAllText(box); });
     }
-    if (watched == txtUserName && event->type() == QEvent::FocusIn && txtPassword->isHidden()) {
-        const auto reason = static_cast<QFocusEvent *>(event)->reason();
-        if (reason != Qt::ActiveWindowFocusReason && reason != Qt::PopupFocusReason) {
+    if (watched == txtUserName && m_passwordEntry && txtPassword->isHidden()) {
+        // The prompt comes each time the box is entered, the first time
+        // included; the window's own loss and return of the focus (the prompt
+        // itself takes it) is not an entry.
+        if (event->type() == QEvent::FocusOut) {
+            const auto reason = static_cast<QFocusEvent *>(event)->reason();
+            if (reason != Qt::ActiveWindowFocusReason && reason != Qt::PopupFocusReason)
+                m_promptDue = true;
+        } else if (event->type() == QEvent::FocusIn && m_promptDue) {
+            m_promptDue = false;
             ui::information(QStringLiteral("Enter the old / currently assigned password."));
-            txtUserName->setEchoMode(QLineEdit::Password);
         }
     }
     return ui::Form::eventFilter(watched, event);
@@ -125,7 +138,9 @@ bool frmLogin::checkOldPassword()
     lblLabels(1)->show();
     txtPassword->show();
     txtUserName->clear();
-    txtUserName->setFocus();
+    // Once the move that left the box (Enter, Tab or OK) is over, the focus
+    // comes back to it for the new password.
+    QTimer::singleShot(0, txtUserName, [this] { txtUserName->setFocus(); });
     blnChangeMode = true;
     return true;
 }
@@ -154,7 +169,7 @@ void frmLogin::login()
     }
     db::Recordset rows;
     try {
-        rows = clsCheckUser().getRolesOfUser(txtUserName->text(), txtPassword->text());
+        rows = clsCheckUser().authenticateUser(txtUserName->text(), txtPassword->text());
     } catch (const db::DbError &) {
         rows = db::Recordset();
     }

@@ -41,5 +41,7 @@ private:
 
     frmADM_Main *m_main;
     bool blnChangeMode = false;
+    bool m_passwordEntry = false; // the first box takes passwords (change of password)
+    bool m_promptDue = true;      // the old-password prompt comes at the box's next entry
     bool m_cancelled = false;
 };

@@ -316,7 +316,7 @@ void frmUserMgt::cmdAddAppUser_Click()
         return;
     }
     const Permissions permissions = permissionsOfAssignedRoles();
-    db::Recordset existing = m_users.checkUser(userName, QString());
+    db::Recordset existing = m_users.checkUser(userName);
     if (adding && existing.isOpen() && !existing.eof()) {
         ui::information(QStringLiteral("Entered User ID already exists."));
         return;

@@ -73,7 +73,7 @@ void frmUserMgt::loadAvailableRoles()
 
 void frmUserMgt::loadAssignedRoles(const QString &userId)
 {
-    db::Recordset rows = m_users.getRolesOfUser(userId, QString());
+    db::Recordset rows = m_users.getRolesOfUser(userId);
     for (; rows.isOpen() && !rows.eof(); rows.moveNext()) {
         const int role = rows.field(QStringLiteral("ROLES")).toInt();
         if (role < 1 || role > 6)
