@@ -33,3 +33,5 @@ QString gstrFitnessScreen;
 bool gblnApprovalMode = false;
 bool gblnApprovalModeSaved = false;
 QString gstrApproveMode;
+bool gblnTaxRcptUnverified = false;
+QString gstrTaxRcptChasiNo;

@@ -39,8 +39,6 @@ void lockControls(QWidget *screen, bool lock);
 QString fitToWidth(const QVariant &value, int width);
 // Always false: no caller treats a control array differently.
 bool isControlArray(const QWidget *control);
-// Leading blanks removed, the first character a capital, the rest small.
-QString toProperCase(const QString &text);
 // Shows the system's description of an error number (the last one when none is given).
 void showApiError(const QString &routine, std::optional<int> errorNumber = std::nullopt);
 
