@@ -1,6 +1,7 @@
 #include "wiring/forms/AllScreens.h"
 
 #include "fitness/forms/FitnessScreens.h"
+#include "printing/forms/PrintingScreens.h"
 #include "users/forms/UsersScreens.h"
 
 namespace Wiring {
@@ -9,6 +10,7 @@ void registerScreens()
 {
     registerUsersScreens();
     registerFitnessScreens();
+    registerPrintingScreens();
 }
 
 } // namespace Wiring
