@@ -194,6 +194,7 @@ void printFitnessCert(const QString &strRcptNo, const PenaltyQuestion &askPenalt
     printSlip(
         1, line1, today,
         [&c, &today](report::Report &slip) {
+            slip.setTitle(QStringLiteral("Fitness Certificate"));
             slip.setCaption(QStringLiteral("lblDuplicate"),
                             c.duplicate ? QStringLiteral("DUPLICATE (FEE PAID VIDE CH.NO:") +
                                               c.duplicateRcptNo + QLatin1Char(')')

@@ -40,6 +40,7 @@ TEST_F(PrintNocTest, TwoSlipsStatingTheCertificate)
     EXPECT_EQ(screen->windowTitle(), "PRINT NOC - SLIP");
     printFor("KA01AB1234");
     ASSERT_EQ(jobs().size(), 1);
+    EXPECT_TRUE(jobs().at(0).pdfPath.endsWith("/NOC Slip KA01AB1234.pdf"));
     const report::RowSource &rows = lastPrintout().rows();
     ASSERT_EQ(rows.count(), 2);
     const QString block =

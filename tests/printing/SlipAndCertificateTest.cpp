@@ -94,6 +94,7 @@ TEST_F(FitnessCertificateTest, AFinePaidInFullPrintsWithoutTheDialog)
     print("F001");
     EXPECT_TRUE(asked.isEmpty());
     ASSERT_EQ(jobs().size(), 1);
+    EXPECT_TRUE(jobs().at(0).pdfPath.endsWith("/Fitness Certificate F001.pdf"));
     EXPECT_EQ(lastPrintout().rows().value(0, "Slip_Line1"), "KA01AB1234" + kCrLf.repeated(5) + "09-Jun-2025");
     EXPECT_EQ(lastPrintout().rows().value(0, "Slip_Line2"), "15-Jun-2024");
     EXPECT_EQ(caption("lblRcptNo"), "F001");

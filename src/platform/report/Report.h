@@ -34,6 +34,8 @@ public:
     const Layout &layout() const { return m_layout; }
     const QString &name() const { return m_layout.name; }
     const QString &title() const { return m_layout.title; }
+    // A printout on a shared layout names itself ("NOC Slip" on the slip layout).
+    void setTitle(const QString &title) { m_layout.title = title; }
 
     Section &section(const QString &name);
     const Section &section(const QString &name) const;

@@ -8,8 +8,10 @@
 #include <QAction>
 #include <QDir>
 #include <QFileDialog>
+#include <QGuiApplication>
 #include <QPrintPreviewDialog>
 #include <QPrinter>
+#include <QScreen>
 #include <QToolBar>
 
 namespace ReportViewer {
@@ -41,6 +43,9 @@ void preview(const report::Report &report, QWidget *parent, const QString &capti
             QObject::connect(pdf, &QAction::triggered, &dialog,
                              [&report, &dialog] { saveAsPdf(report, &dialog); });
         }
+        // The whole screen, also where no window manager maximises it.
+        if (const QScreen *screen = parent ? parent->screen() : QGuiApplication::primaryScreen())
+            dialog.setGeometry(screen->availableGeometry());
         dialog.setWindowState(Qt::WindowMaximized);
         dialog.exec();
     }

@@ -120,7 +120,7 @@ void frmFitStatus::cmdOK_Click()
             // A to date needs a from date to be compared with.
             const auto from = rt::parseDate(criteria.fromDate);
             if (!from)
-                throw std::runtime_error("The date range has a to date but no from date.");
+                throw std::runtime_error("The date range has no valid from date.");
             if (*to < *from) {
                 ui::information(QStringLiteral("Invalid From date."));
                 mskFromDate->setFocus();

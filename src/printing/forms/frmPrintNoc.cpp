@@ -51,6 +51,8 @@ void frmPrintNoc::cmdPrint_Click()
         ui::exclamation(Print::describeError(error));
         return;
     }
-    Print::printSlip(2, block, QStringLiteral("Registering Authority"), {}, regnNo);
+    Print::printSlip(
+        2, block, QStringLiteral("Registering Authority"),
+        [](report::Report &slip) { slip.setTitle(QStringLiteral("NOC Slip")); }, regnNo);
     txtRegNo->clear();
 }
