@@ -16,6 +16,7 @@ set(QV_LAYERS
   "platform/settings: platform/runtime"
   "platform/db: platform/runtime"
   "platform/ui: platform/runtime"
+  "platform/report: platform/db"
   "common: platform/db platform/settings"
   "register: common"
   "users: common"
@@ -23,7 +24,9 @@ set(QV_LAYERS
   "fitness: register"
   "postreg: taxengine"
   "permits: register"
-  "shell: taxengine users fitness"
+  # Printouts ask the operator (paper, printer, a copy) while they print.
+  "printing: fitness taxengine platform/report platform/ui"
+  "shell: taxengine users fitness printing"
   "wiring: *"
 )
 

@@ -132,6 +132,17 @@ QString amountInWords(double amount)
     return words;
 }
 
+QString toProperCase(const QString &text)
+{
+    qsizetype start = 0;
+    while (start < text.size() && text.at(start) == QLatin1Char(' '))
+        ++start;
+    const QString rest = text.mid(start);
+    if (rest.isEmpty())
+        return rest;
+    return rest.left(1).toUpper() + rest.mid(1).toLower();
+}
+
 QString getStateName(const QString &code)
 {
     static const QList<std::pair<QString, QString>> names = {

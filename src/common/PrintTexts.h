@@ -17,6 +17,9 @@ QString wordOfTens(double x);
 // Fills the two word tables (gstrUnitWords, gstrTensWords).
 void initNumberWords();
 
+// Leading blanks removed, the first character a capital, the rest small.
+QString toProperCase(const QString &text);
+
 // The full name of a state from its two-letter code (exact case); "" when unknown.
 QString getStateName(const QString &code);
 

@@ -95,3 +95,6 @@ void CommandModes::reset()
 {
     commandModeValues() = CommandModeValues{};
 }
+
+bool gblnTaxRcptUnverified = false;
+QString gstrTaxRcptChasiNo;

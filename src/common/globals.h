@@ -92,3 +92,10 @@ private:
     struct Saved;
     std::unique_ptr<Saved> m_saved;
 };
+
+// Set by the road-tax save just before it prints a receipt of a vehicle
+// whose new registration is not approved yet: the receipt then shows this
+// chassis number for the registration number. Every tax receipt print
+// consumes both (False and empty again when it returns).
+extern bool gblnTaxRcptUnverified;
+extern QString gstrTaxRcptChasiNo;

@@ -65,3 +65,10 @@ TEST_F(PrintHeadsTest, OfficeColoursReplaceTheStandardOnes)
     EXPECT_EQ(glngErrorColor, 0xC0C0FF);
     glngFocusColor = 0xC0FFC0;
 }
+
+TEST(TextHelpers, ProperCase)
+{
+    EXPECT_EQ(Main::toProperCase("  hello World"), "Hello world");
+    EXPECT_EQ(Main::toProperCase("NEW DELHI "), "New delhi ");
+    EXPECT_EQ(Main::toProperCase("   "), "");
+}

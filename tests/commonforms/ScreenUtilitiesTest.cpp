@@ -42,14 +42,11 @@ TEST(RegnNo, SeriesPaddedAndNumberFourDigits)
     }
 }
 
-TEST(TextHelpers, FitToWidthAndProperCase)
+TEST(TextHelpers, FitToWidth)
 {
     EXPECT_EQ(Main::fitToWidth(QVariant(), 3), "   ");
     EXPECT_EQ(Main::fitToWidth(QString(" ab "), 1), "a");
     EXPECT_EQ(Main::fitToWidth(QString("ab"), 4), "ab  ");
-    EXPECT_EQ(Main::toProperCase("  hello World"), "Hello world");
-    EXPECT_EQ(Main::toProperCase("NEW DELHI "), "New delhi ");
-    EXPECT_EQ(Main::toProperCase("   "), "");
     EXPECT_FALSE(Main::isControlArray(nullptr));
 }
 

@@ -33,12 +33,9 @@ const QStringList kScreensNotBuiltYet{
     "frmTaxSlabParm",
     "frmTaxSlab",
     "frmBlockVehNo",
-    "frmPrintFitness",
     "frmPrintRC",
-    "frmPrintNoc",
     "frmPrintAccStmt",
     "frmDynamicRep",
-    "frmFitStatus",
     "frmDateWiseReportShow",
     "frmRCReprint",
 };

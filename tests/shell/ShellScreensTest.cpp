@@ -1,5 +1,5 @@
-#include "common/ConnectionSettings.h"
 #include "ShellFixture.h"
+#include "common/ConnectionSettings.h"
 #include "shell/ShellState.h"
 #include "shell/forms/frmADM_Main.h"
 #include "shell/forms/frmCloseCash.h"
@@ -7,9 +7,11 @@
 #include "shell/forms/frmLogin.h"
 
 #include "platform/db/ConnectionString.h"
+#include "platform/report/Output.h"
 #include "platform/ui/Controls.h"
 #include "platform/ui/Form.h"
 #include "platform/ui/MessageBox.h"
+#include "printing/FeeReceipt.h"
 
 #include <QAction>
 #include <QComboBox>
@@ -17,6 +19,7 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QTemporaryDir>
 #include <QVBoxLayout>
 
 namespace {
@@ -485,15 +488,23 @@ TEST_F(ShellTest, AdministratorBeginsTheDayAndReachesEveryBuiltScreen)
     EXPECT_TRUE(gblnFeeCounterOpen);
     EXPECT_TRUE(gblnTaxCounterOpen);
 
-    for (const char *item :
-         {"mnuManUsers", "mnuFitCancel", "mnuManFitOfficer", "mnuOpenCash", "mnuCashClose"}) {
+    for (const char *item : {"mnuManUsers", "mnuFitCancel", "mnuManFitOfficer", "mnuOpenCash", "mnuCashClose",
+                             "mnuNOCSlip", "mnuPrintFitCert", "mnuFitStatus"}) {
         ASSERT_TRUE(main.menuItem(item)->isVisible()) << item;
         ASSERT_TRUE(main.menuItem(item)->isEnabled()) << item;
         watcher.closeNext();
         main.menuItem(item)->trigger();
     }
-    EXPECT_EQ(watcher.names, (QStringList{"frmDayBegin", "frmUserMgt", "frmFitCancel", "frmFitOfficer",
-                                          "frmCloseCash", "frmCloseCash"}));
+    EXPECT_EQ(watcher.names,
+              (QStringList{"frmDayBegin", "frmUserMgt", "frmFitCancel", "frmFitOfficer", "frmCloseCash",
+                           "frmCloseCash", "frmPrintNoc", "frmPrintFitness", "frmFitStatus"}));
+
+    // A receipt printed now names the logged-in cashier, as the status bar does.
+    QTemporaryDir printouts;
+    report::OutputCapture capture(printouts.path());
+    PrintPmt::printFeeRcpt({});
+    ASSERT_EQ(capture.jobs().size(), 1);
+    EXPECT_EQ(capture.jobs().at(0).report.caption("lblCashier"), "Demo Administrator");
 }
 
 TEST_F(ShellTest, StatusPanelNamesTheFocusedFieldAndOtherwiseScrollsTheCredit)

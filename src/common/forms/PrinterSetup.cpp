@@ -2,15 +2,11 @@
 
 #include "common/globals.h"
 
-#include <QHash>
-#include <QPageLayout>
-#include <QPrinter>
 #include <QPrinterInfo>
 
 namespace PrintPmt {
 
 namespace {
-QHash<QString, PrinterDefaults> gDefaults;
 QString gChosenPrinter;
 } // namespace
 
@@ -35,34 +31,17 @@ void setPrinterDefaults(long duplex, int orientation, QWidget *)
     const QString name = currentPrinterName();
     if (name.isEmpty())
         return;
-    gDefaults[name] = PrinterDefaults{orientation, duplex};
+    report::setPrinterDefaults(name, PrinterDefaults{orientation, duplex});
 }
 
 PrinterDefaults printerDefaults(const QString &printerName)
 {
-    return gDefaults.value(printerName);
+    return report::printerDefaults(printerName);
 }
 
 void applyPrinterDefaults(QPrinter &printer)
 {
-    const PrinterDefaults defaults = printerDefaults(printer.printerName());
-    if (defaults.orientation == kPortrait)
-        printer.setPageOrientation(QPageLayout::Portrait);
-    else if (defaults.orientation == kLandscape)
-        printer.setPageOrientation(QPageLayout::Landscape);
-    switch (defaults.duplex) {
-    case 1:
-        printer.setDuplex(QPrinter::DuplexNone);
-        break;
-    case 2:
-        printer.setDuplex(QPrinter::DuplexLongSide);
-        break;
-    case 3:
-        printer.setDuplex(QPrinter::DuplexShortSide);
-        break;
-    default:
-        break;
-    }
+    report::applyPrinterDefaults(printer);
 }
 
 } // namespace PrintPmt

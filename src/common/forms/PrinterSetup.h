@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/report/PrinterDefaults.h"
+
 #include <QString>
 
 class QPrinter;
@@ -27,13 +29,10 @@ void setPrinterDefaults(long duplex, int orientation, QWidget *screen);
 QString currentPrinterName();
 void setCurrentPrinterName(const QString &name);
 
-struct PrinterDefaults
-{
-    int orientation = 0; // 0: the printer's own
-    long duplex = 0;     // 0: the printer's own
-};
+using PrinterDefaults = report::PrinterDefaults;
 PrinterDefaults printerDefaults(const QString &printerName);
-// Applies the defaults stored for the printer the job goes to.
+// Applies the defaults stored for the printer the job goes to; the report
+// engine does so for every print job of the program.
 void applyPrinterDefaults(QPrinter &printer);
 
 } // namespace PrintPmt

@@ -134,17 +134,6 @@ bool isControlArray(const QWidget *control)
     return false;
 }
 
-QString toProperCase(const QString &text)
-{
-    qsizetype start = 0;
-    while (start < text.size() && text.at(start) == QLatin1Char(' '))
-        ++start;
-    const QString rest = text.mid(start);
-    if (rest.isEmpty())
-        return rest;
-    return rest.left(1).toUpper() + rest.mid(1).toLower();
-}
-
 void showApiError(const QString &routine, std::optional<int> errorNumber)
 {
     const int number = errorNumber.value_or(errno);

@@ -41,8 +41,6 @@ void lockControls(QWidget *screen, bool lock);
 QString fitToWidth(const QVariant &value, int width);
 // Always false: no caller treats a control array differently.
 bool isControlArray(const QWidget *control);
-// Leading blanks removed, the first character a capital, the rest small.
-QString toProperCase(const QString &text);
 // True when the gate let the user go on; otherwise shows why (an
 // information box) and answers false.
 bool passOrTell(const GateAnswer &answer);

@@ -4,11 +4,12 @@
 #include "common/Main.h"
 #include "register/fees/PrintHeads.h"
 #include "common/PrintTexts.h"
-#include "shell/ShellState.h"
 #include "common/clsDBConnect.h"
 #include "common/forms/MenuState.h"
 #include "common/forms/frmSettings.h"
 #include "common/globals.h"
+#include "printing/Printouts.h"
+#include "shell/ShellState.h"
 
 #include "platform/db/DbError.h"
 #include "platform/runtime/Clock.h"
@@ -85,11 +86,16 @@ frmADM_Main::frmADM_Main(QWidget *parent) : QMainWindow(parent)
             [this](QWidget *, QWidget *now) { onFocusChanged(now); });
 
     MenuState::setMainWindow(this);
+    // The printouts read the cashier's name from the status bar and hold
+    // the focus timer off while they print.
+    Print::setMainWindowHooks(
+        {[this] { return panel(3)->text(); }, [this](bool on) { setFocusTimerEnabled(on); }});
     syncMenuState();
 }
 
 frmADM_Main::~frmADM_Main()
 {
+    Print::setMainWindowHooks({});
     MenuState::clear();
 }
 

@@ -2,6 +2,7 @@
 
 #include "fitness/forms/FitnessScreens.h"
 #include "postreg/forms/PostregScreens.h"
+#include "printing/forms/PrintingScreens.h"
 #include "users/forms/UsersScreens.h"
 
 namespace Wiring {
@@ -11,6 +12,7 @@ void registerScreens()
     registerUsersScreens();
     registerFitnessScreens();
     registerPostregScreens();
+    registerPrintingScreens();
 }
 
 } // namespace Wiring

@@ -1,0 +1,217 @@
+#include "printing/FitnessCertificate.h"
+
+#include "common/Main.h"
+#include "common/globals.h"
+#include "fitness/clsFitness.h"
+#include "printing/Printouts.h"
+#include "printing/Slips.h"
+#include "register/vehicle/TransactionAllowed.h"
+#include "register/vehicle/clsCheck.h"
+#include "register/clsRegistration.h"
+
+#include "platform/runtime/Dates.h"
+#include "platform/runtime/Numbers.h"
+#include "platform/ui/MessageBox.h"
+
+#include <optional>
+
+namespace Print {
+
+namespace {
+
+constexpr int kFitnessPurpose = 11;
+constexpr int kDuplicatePurpose = 12;
+const QString kBreak = QStringLiteral("\r\n");
+
+QString dateText(const db::Recordset &row, const char *column)
+{
+    return rt::formatDate(row.field(QLatin1String(column)).toDate());
+}
+
+// The vehicle of a duplicate-certificate fee: the receipt's own fee line of
+// purpose 12, used or not, or else another office's payment of it.
+QString duplicateFeeVehicle(const QString &strRcptNo, bool &found)
+{
+    db::Recordset line =
+        gCnn.query(QStringLiteral("SELECT A_REG_NO FROM ACCOUNT WHERE RECP_NO = ? AND PUR_CD = ?"),
+                   {strRcptNo, kDuplicatePurpose});
+    if (line.eof())
+        line =
+            gCnn.query(QStringLiteral("SELECT VEH_NO AS A_REG_NO FROM OTH_OFF_PAYMENT WHERE OFF_RCPT_NO = ? "
+                                      "AND PUR_CD = ?"),
+                       {strRcptNo, kDuplicatePurpose});
+    found = !line.eof();
+    return found ? line.text(QStringLiteral("A_REG_NO")) : QString();
+}
+
+// What the certificate prints, gathered and checked before anything is printed.
+struct Certificate
+{
+    QString regnText;
+    QString validity;
+    QString testDate;
+    QString rcptNo; // the certificate's receipt number
+    QString duplicateRcptNo;
+    bool duplicate = false;
+    std::optional<db::Recordset> fitness; // the fitness record, unless served from the register
+};
+
+// Steps 1 to 5: no value when the certificate may not be printed (the
+// operator has been told why).
+std::optional<Certificate> prepare(const QString &strRcptNo, const PenaltyQuestion &askPenalty)
+{
+    clsFitness fitness;
+    clsRegistration registration;
+    Certificate cert;
+
+    db::Recordset passed = fitness.PrintFitnessDetails(strRcptNo);
+    if (!passed.eof()) {
+        cert.regnText = passed.text(QStringLiteral("F_REG_NO"));
+        cert.rcptNo = strRcptNo;
+        cert.fitness = passed;
+    } else {
+        bool found = false;
+        cert.regnText = duplicateFeeVehicle(strRcptNo, found);
+        if (!found) {
+            ui::information(
+                QStringLiteral("Either Wrong Receipt Number or Fitness Transaction Data Entry not done."));
+            return std::nullopt;
+        }
+        cert.duplicate = true;
+        cert.duplicateRcptNo = strRcptNo;
+        db::Recordset record = fitness.getFitnessDetails(cert.regnText, QString());
+        if (!record.eof()) {
+            cert.rcptNo = record.text(QStringLiteral("FEE_RCPT_NO"));
+            cert.fitness = record;
+        } else {
+            const db::Recordset owner = registration.getAllOwnerDetails(cert.regnText, QString(), false);
+            if (owner.eof()) {
+                ui::information(QStringLiteral("Registration No Does Not Exist."));
+                return std::nullopt;
+            }
+            const QDate fitDate = owner.field(QStringLiteral("FIT_DT")).toDate();
+            if (!fitDate.isValid()) {
+                ui::information(QStringLiteral("Fitness Date is not entered correctly."));
+                return std::nullopt;
+            }
+            cert.validity = rt::formatDate(fitDate);
+        }
+    }
+
+    // Only the black list can refuse here.
+    const GateAnswer gate = Main::chkTransactionAllowed(cert.regnText, clsCheck(), false, false, false, false,
+                                                        false, false, false);
+    if (!gate.allowed) {
+        ui::information(gate.message);
+        return std::nullopt;
+    }
+
+    if (!cert.duplicate) {
+        const db::Recordset queue = registration.getPendingTransaction(strRcptNo, kFitnessPurpose);
+        if (queue.eof() || queue.text(QStringLiteral("VERIFIED_FLAG")) != QLatin1String("Y")) {
+            ui::information(QStringLiteral("Fitness Certificate Transaction is not Verify."));
+            return std::nullopt;
+        }
+        const db::Recordset owner = registration.getAllOwnerDetails(cert.regnText, QString(), false);
+        if (!owner.eof() && owner.text(QStringLiteral("TAX_OPT")) != QLatin1String("E") &&
+            !clsCheck().chkTaxClear(cert.regnText, Main::getServerDate())) {
+            ui::exclamation(QStringLiteral("The vehicle has not paid tax as yet."));
+            return std::nullopt;
+        }
+    }
+
+    if (!cert.fitness)
+        return cert; // a duplicate served from the register owes no penalty check
+
+    const db::Recordset &record = *cert.fitness;
+    if (const QString regn = record.text(QStringLiteral("F_REG_NO")); !regn.isEmpty())
+        cert.regnText = regn;
+    if (!record.field(QStringLiteral("FIT_VALID_TO")).isNull())
+        cert.validity = dateText(record, "FIT_VALID_TO");
+    cert.testDate = dateText(record, "FIT_CHK_DT");
+    const int vhClass = int(rt::val(record.text(QStringLiteral("VH_CLASS"))));
+
+    // The late-fitness penalty: days from the previous validity to the test.
+    const QString previous = fitness.getPastFitDate(cert.regnText, QString());
+    const auto previousDate = rt::parseDate(previous);
+    if (!previousDate)
+        return cert;
+    const auto tested = rt::parseDate(cert.testDate);
+    if (!tested) {
+        ui::information(QStringLiteral("Fitness Date is not entered correctly."));
+        return std::nullopt;
+    }
+    const db::Recordset fee = fitness.getFitnessFee(cert.rcptNo);
+    const QString feeDate = fee.eof() ? QString() : dateText(fee, "RECP_DT");
+    const qint64 finePaid = fee.eof() ? 0 : rt::roundHalfEven(fee.field(QStringLiteral("FINE")).toDouble());
+    const qint64 delay = rt::daysBetween(*previousDate, *tested);
+    const qint64 due =
+        delay <= 0 ? 0 : rt::roundHalfEven(50 + registration.getPenaltyAmt(0, vhClass, delay, 0));
+    if (due <= finePaid)
+        return cert;
+
+    const QString message = QStringLiteral("Previous Fitness Validity: ") + previous + QLatin1Char('\n') +
+                            QStringLiteral("Inspected on: ") + cert.testDate + QLatin1Char('\n') +
+                            QStringLiteral("Fee Paid on: ") + feeDate + QLatin1Char('\n') +
+                            QStringLiteral("You Have to pay the Penalty Amount Rs ") + QString::number(due) +
+                            QStringLiteral("/- for ") + QString::number(delay) +
+                            QStringLiteral(" delay days.") + QLatin1Char('\n') +
+                            QStringLiteral("But you paid Rs.") + QString::number(finePaid) +
+                            QStringLiteral("/- only.");
+    const PenaltyAnswer answer = askPenalty(message, QString::number(due - finePaid));
+    if (answer.strResult != QLatin1String("Yes"))
+        return std::nullopt;
+    if (!answer.strCancel.isEmpty() && answer.strCancel != QLatin1String("Cancel")) {
+        const QString stored = fitness.updateFitnessPenalty(answer.strPenaltyRemarks, cert.rcptNo);
+        // The certificate still prints, as it always has; but the operator
+        // learns that the payment was not recorded.
+        if (stored != QLatin1String("success"))
+            ui::exclamation(QStringLiteral("The penalty payment could not be recorded:\n") + stored);
+    }
+    return cert;
+}
+
+} // namespace
+
+void printFitnessCert(const QString &strRcptNo, const PenaltyQuestion &askPenalty)
+{
+    std::optional<Certificate> cert;
+    QString today;
+    try {
+        cert = prepare(strRcptNo, askPenalty);
+        if (!cert)
+            return;
+        today = Main::getServerDate();
+    } catch (const std::exception &error) {
+        ui::exclamation(describeError(error));
+        return;
+    }
+
+    const QString line1 = cert->regnText + kBreak.repeated(5) + cert->validity;
+    const QString question = QStringLiteral("Click Yes if paper is set for printing ") +
+                             (cert->duplicate ? QStringLiteral("Duplicate") : QString()) +
+                             QStringLiteral(" Fitness Certificate ") + cert->rcptNo;
+    while (!ui::askYesNo(question)) {
+    }
+    const Certificate c = *cert;
+    printSlip(
+        1, line1, today,
+        [&c, &today](report::Report &slip) {
+            slip.setTitle(QStringLiteral("Fitness Certificate"));
+            slip.setCaption(QStringLiteral("lblDuplicate"),
+                            c.duplicate ? QStringLiteral("DUPLICATE (FEE PAID VIDE CH.NO:") +
+                                              c.duplicateRcptNo + QLatin1Char(')')
+                                        : QString());
+            slip.setCaption(QStringLiteral("lblRcptNo"), c.rcptNo);
+            slip.setCaption(QStringLiteral("lblDate"), today);
+            report::Control &line1Box = slip.control(QStringLiteral("txtLine1"));
+            line1Box.alignment = report::Alignment::Center;
+            line1Box.height -= 72;
+            report::Control &line2Box = slip.control(QStringLiteral("txtLine2"));
+            line2Box.top -= 72;
+            line2Box.canGrow = true;
+        },
+        c.duplicate ? c.duplicateRcptNo : c.rcptNo);
+}
+
+} // namespace Print

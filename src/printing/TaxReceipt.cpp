@@ -1,0 +1,223 @@
+#include "printing/TaxReceipt.h"
+
+#include "common/Main.h"
+#include "common/PrintTexts.h"
+#include "common/globals.h"
+#include "printing/Printouts.h"
+#include "taxengine/ClsTaxSlab.h"
+
+#include "platform/report/Report.h"
+#include "platform/runtime/Dates.h"
+#include "platform/runtime/Numbers.h"
+#include "platform/ui/MessageBox.h"
+
+#include <optional>
+
+namespace {
+
+const QString kLifeTime = QStringLiteral("Life Time Tax");
+
+QString blanks(int count)
+{
+    return QString(count, QLatin1Char(' '));
+}
+
+// A number in its plain form: no grouping, no trailing zeros (1500, 12.5).
+QString plain(double value)
+{
+    QString text = QString::number(rt::roundHalfEven(value, 2), 'f', 2);
+    while (text.endsWith(QLatin1Char('0')))
+        text.chop(1);
+    if (text.endsWith(QLatin1Char('.')))
+        text.chop(1);
+    return text == QLatin1String("-0") ? QStringLiteral("0") : text;
+}
+
+// A tax purpose's lines of one receipt, added up.
+struct PurposeTotal
+{
+    bool present = false;
+    double amount = 0;
+    double penalty = 0;
+    QString amountText() const { return present ? plain(amount) : QString(); }
+    QString penaltyText() const { return present ? plain(penalty) : QString(); }
+};
+
+// The date text of a period end as the receipt prints it: a date as
+// dd-mmm-yyyy, other texts ("Life Time Tax", "") as they are.
+QString periodText(const QString &text)
+{
+    const auto date = rt::parseDate(text);
+    return date ? rt::formatDate(*date) : text;
+}
+
+// "amount, penalty" when the penalty is above 0, else the amount alone.
+QString withPenalty(const QString &amount, const QString &penalty)
+{
+    return rt::val(penalty) > 0 ? amount + QStringLiteral(", ") + penalty : amount;
+}
+
+// Clears the unverified-receipt values when the print is over, however it ends.
+class UnverifiedConsumed
+{
+public:
+    UnverifiedConsumed() = default;
+    ~UnverifiedConsumed()
+    {
+        gblnTaxRcptUnverified = false;
+        gstrTaxRcptChasiNo.clear();
+    }
+    UnverifiedConsumed(const UnverifiedConsumed &) = delete;
+    UnverifiedConsumed &operator=(const UnverifiedConsumed &) = delete;
+};
+
+// The receipt's values from the ledger; no value when it has no line.
+std::optional<Print::TaxReceiptDetails> gather(const QString &strRcptNo, const QString &strRemark)
+{
+    ClsTaxSlab ledger;
+    db::Recordset rows = ledger.GetTaxRcptDtl(strRcptNo);
+    if (rows.eof())
+        return std::nullopt;
+
+    Print::TaxReceiptDetails d;
+    d.strRcptNo = strRcptNo;
+    d.strRcptDt = rt::formatDate(rows.field(QStringLiteral("RECP_DT")).toDate());
+    const QString regnNo = rows.text(QStringLiteral("R_REG_NO"));
+    d.strRemark = strRemark;
+    if (rows.text(QStringLiteral("TAX_MODE")) == QLatin1String("B"))
+        d.strRemark = QStringLiteral("(Balance/Arrear Tax) ") + strRemark;
+
+    // Lines of one purpose are added up, so that the receipt shows (and
+    // totals) everything the collection took.
+    PurposeTotal road, additional, special, dealer;
+    QDate taxFrom, taxUpto;
+    bool lifeTime = false;
+    for (; !rows.eof(); rows.moveNext()) {
+        const auto number = [&rows](const char *column) {
+            return rows.field(QLatin1String(column)).toDouble();
+        };
+        const double amount = number("TAX") + number("PRV_ADJUSTMENT") - number("EXEMPTED") -
+                              number("REBATE") + number("SURCHARGE") + number("EXCESS_AMT");
+        PurposeTotal *purpose = nullptr;
+        switch (rows.field(QStringLiteral("PUR_CD")).toInt()) {
+        case 58: {
+            purpose = &road;
+            const QDate from = rows.field(QStringLiteral("TAX_FROM")).toDate();
+            const QDate upto = rows.field(QStringLiteral("TAX_UPTO")).toDate();
+            if (from.isValid() && (!taxFrom.isValid() || from < taxFrom))
+                taxFrom = from;
+            if (upto.isValid() && (!taxUpto.isValid() || upto > taxUpto))
+                taxUpto = upto;
+            lifeTime = lifeTime || rows.text(QStringLiteral("TAX_MODE")) == QLatin1String("L");
+            break;
+        }
+        case 59:
+            purpose = &additional;
+            break;
+        case 97:
+            purpose = &special;
+            break;
+        case 98:
+            purpose = &dealer;
+            break;
+        default:
+            continue;
+        }
+        purpose->present = true;
+        purpose->amount += amount;
+        purpose->penalty += number("PENALTY");
+    }
+    if (road.present) {
+        d.strTaxFrom = rt::formatDate(taxFrom);
+        d.strTaxUpto = lifeTime ? kLifeTime : rt::formatDate(taxUpto);
+    }
+    d.strRoadTax = road.amountText();
+    d.strRoadTaxPenalty = road.penaltyText();
+    d.strAddlTax = additional.amountText();
+    d.strAddlTaxPenalty = additional.penaltyText();
+    d.strSpecialTax = special.amountText();
+    d.strSpecialTaxPenalty = special.penaltyText();
+    d.strDealerTax = dealer.amountText();
+    d.strDealerTaxPenalty = dealer.penaltyText();
+
+    const auto feeOf = [&](int purpose) {
+        db::Recordset fee = ledger.GetActionFee(strRcptNo, purpose);
+        return fee.eof() ? QString() : fee.text(QStringLiteral("FEES"));
+    };
+    d.strSpecialFee = feeOf(83);
+    d.strServiceFee = feeOf(99);
+    d.strRegnNo = gblnTaxRcptUnverified ? gstrTaxRcptChasiNo : regnNo;
+    return d;
+}
+
+} // namespace
+
+namespace PrintPmt {
+
+bool printTaxRcpt(const QString &strRcptNo, const QString &strRemark)
+{
+    const UnverifiedConsumed consumed;
+    std::optional<Print::TaxReceiptDetails> details;
+    try {
+        details = gather(strRcptNo, strRemark);
+    } catch (const std::exception &error) {
+        ui::exclamation(Print::describeError(error));
+        return false;
+    }
+    return details && Print::printTaxRcptDtls(*details);
+}
+
+} // namespace PrintPmt
+
+namespace Print {
+
+bool printTaxRcptDtls(const TaxReceiptDetails &d)
+{
+    return runPrintout([&d] {
+        report::Report receipt = loadLayout(QStringLiteral("rptTaxRcptPrint"));
+        // The date of printing, also on a duplicate printed days after the collection.
+        const QString today = Main::getServerDate();
+        const auto set = [&receipt](const char *label, const QString &caption) {
+            receipt.setCaption(QLatin1String(label), caption);
+        };
+        set("lblChallanNo", d.strRcptNo);
+        set("lblChallanDt", blanks(10) + today);
+        set("lblRegnNo", blanks(10) + d.strRegnNo);
+        set("lblVehNo", blanks(10) + d.strRegnNo);
+        set("LblChNo", gblnTaxRcptUnverified ? QStringLiteral("Ch. No.:-") : QString());
+        set("lblExpire", blanks(10) + d.strTaxUpto);
+        set("lblTokenNo", blanks(10) + d.strRcptNo + QStringLiteral("\r\n Dtd.") + today);
+        set("lblRemark", d.strRemark);
+        set("lblRemark1", blanks(10) + d.strRemark);
+        set("lblTaxPeriod", blanks(30) + periodText(d.strTaxFrom) + blanks(20) + periodText(d.strTaxUpto) +
+                                QStringLiteral("\r\n"));
+        set("lblTaxAmt", d.strRoadTax);
+        set("lblTaxPenalty", d.strRoadTaxPenalty);
+        set("lblAddlTax", d.strAddlTax);
+        set("lblAddPenalty", d.strAddlTaxPenalty);
+        set("lblSpecialTax", withPenalty(d.strSpecialTax, d.strSpecialTaxPenalty));
+        // The layout has no label of its own for a dealer tax penalty: it
+        // prints beside the dealer tax, as the special tax penalty does.
+        set("lblDealerTax", withPenalty(d.strDealerTax, d.strDealerTaxPenalty));
+        set("lblServiceCharge", d.strServiceFee);
+        set("lblSpecialFee",
+            rt::val(d.strSpecialFee) > 0 ? d.strSpecialFee + QStringLiteral(" (as Special Fee)") : QString());
+
+        double sum = 0;
+        for (const QString *amount :
+             {&d.strRoadTax, &d.strRoadTaxPenalty, &d.strAddlTax, &d.strAddlTaxPenalty, &d.strSpecialTax,
+              &d.strSpecialTaxPenalty, &d.strDealerTax, &d.strDealerTaxPenalty, &d.strServiceFee,
+              &d.strSpecialFee})
+            sum += rt::val(*amount);
+        const qint64 total = rt::roundHalfEven(sum);
+        set("lblTotAmt", blanks(29) + QString::number(total) + QStringLiteral("/-\r\n(in words) ") +
+                             Main::amountInWords(double(total)).trimmed() + QStringLiteral(" Only"));
+
+        report::RowSource rows({QStringLiteral("Receipt")});
+        rows.addRow({QStringLiteral("Print Tax Receipt")});
+        receipt.setRows(std::move(rows));
+        printDirect(receipt, d.strRcptNo);
+    });
+}
+
+} // namespace Print

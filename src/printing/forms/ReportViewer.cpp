@@ -1,0 +1,82 @@
+#include "printing/forms/ReportViewer.h"
+
+#include "printing/Printouts.h"
+
+#include "platform/report/Output.h"
+#include "platform/ui/MessageBox.h"
+
+#include <QAction>
+#include <QDir>
+#include <QFileDialog>
+#include <QGuiApplication>
+#include <QPrintPreviewDialog>
+#include <QPrinter>
+#include <QScreen>
+#include <QToolBar>
+
+namespace ReportViewer {
+
+void preview(const report::Report &report, QWidget *parent, const QString &caption)
+{
+    if (report::OutputCapture *capture = report::OutputCapture::active()) {
+        capture->capture(report::OutputCapture::Kind::Preview, report, {});
+        return;
+    }
+    QString failure;
+    {
+        QPrinter printer(QPrinter::HighResolution);
+        report::setUpPrinter(printer, report);
+        QPrintPreviewDialog dialog(&printer, parent);
+        dialog.setWindowTitle(caption.isEmpty() ? report.title() : caption);
+        QObject::connect(&dialog, &QPrintPreviewDialog::paintRequested, &dialog,
+                         [&report, &failure](QPrinter *target) {
+                             try {
+                                 report::printOn(*target, report);
+                             } catch (const std::exception &error) {
+                                 failure = Print::describeError(error);
+                             }
+                         });
+        if (auto *bar = dialog.findChild<QToolBar *>()) {
+            bar->addSeparator();
+            QAction *pdf = bar->addAction(QStringLiteral("Save as PDF"));
+            pdf->setObjectName(QStringLiteral("actSavePdf"));
+            QObject::connect(pdf, &QAction::triggered, &dialog,
+                             [&report, &dialog] { saveAsPdf(report, &dialog); });
+        }
+        // The whole screen, also where no window manager maximises it.
+        if (const QScreen *screen = parent ? parent->screen() : QGuiApplication::primaryScreen())
+            dialog.setGeometry(screen->availableGeometry());
+        dialog.setWindowState(Qt::WindowMaximized);
+        dialog.exec();
+    }
+    if (!failure.isEmpty())
+        ui::exclamation(failure);
+}
+
+bool print(const report::Report &report, const QString &number)
+{
+    return Print::runPrintout([&] { Print::printDirect(report, number); });
+}
+
+bool saveAsPdf(const report::Report &report, QWidget *parent, const QString &number)
+{
+    if (report::OutputCapture *capture = report::OutputCapture::active()) {
+        capture->capture(report::OutputCapture::Kind::Pdf, report, number);
+        return true;
+    }
+    QDir().mkpath(report::printoutFolder());
+    const QString path = QFileDialog::getSaveFileName(parent, QStringLiteral("Save as PDF"),
+                                                      report::printoutFileName(report, number),
+                                                      QStringLiteral("PDF files (*.pdf)"));
+    if (path.isEmpty())
+        return false;
+    try {
+        report::writePdf(report, path);
+        return true;
+    } catch (const std::exception &error) {
+        ui::exclamation(Print::describeError(error));
+        return false;
+    }
+}
+
+} // namespace ReportViewer
