@@ -106,6 +106,15 @@ TEST_F(TransactionAllowedTest, AudioAndVideoFees)
     EXPECT_TRUE(messages.shown().isEmpty());
 }
 
+TEST_F(TransactionAllowedTest, AnEmptyNumberOwesNothing)
+{
+    // Whatever the register's first vehicle owes, an empty number names no vehicle.
+    database->exec("DELETE FROM OWNER");
+    addOwner("AV", {{"AUDIO_FITTED", "Y"}, {"VIDEO_FITTED", "Y"}});
+    EXPECT_TRUE(Main::chkAudioVideoFee("", 0));
+    EXPECT_TRUE(messages.shown().isEmpty());
+}
+
 TEST_F(TransactionAllowedTest, ClosedCashCounter)
 {
     EXPECT_FALSE(Main::chkCashClosed("CASHIER"));
