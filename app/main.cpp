@@ -5,6 +5,7 @@
 #include "shell/forms/frmSplash.h"
 #include "wiring/forms/AllScreens.h"
 
+#include "platform/runtime/Clock.h"
 #include "platform/runtime/Paths.h"
 
 #include <QApplication>
@@ -13,6 +14,7 @@
 
 int main(int argc, char *argv[])
 {
+    rt::Clock::settleLocalZone();
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Quorvel"));
 

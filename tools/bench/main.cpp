@@ -6,6 +6,7 @@
 #include "TimedRun.h"
 
 #include "platform/db/DbError.h"
+#include "platform/runtime/Clock.h"
 
 #include <QCoreApplication>
 #include <QFileInfo>
@@ -39,6 +40,8 @@ QString valueOf(const QStringList &args, const QString &option, const QString &f
 
 int main(int argc, char *argv[])
 {
+    // A workstation of the bench starts as the program starts.
+    rt::Clock::settleLocalZone();
     QCoreApplication app(argc, argv);
     QCoreApplication::setApplicationName(QStringLiteral("Quorvel"));
     const QStringList args = app.arguments().mid(1);
