@@ -5,6 +5,7 @@
 #include "shell/forms/frmSplash.h"
 #include "wiring/forms/AllScreens.h"
 
+#include "platform/runtime/Clock.h"
 #include "platform/runtime/Paths.h"
 #include "platform/ui/Application.h"
 
@@ -13,6 +14,7 @@
 
 int main(int argc, char *argv[])
 {
+    rt::Clock::settleLocalZone();
     // The last net under every handler: an error nothing else caught is shown
     // and logged, and the program goes on.
     ui::Application app(argc, argv);

@@ -415,8 +415,6 @@ CREATE TABLE GOODS_PMTFEE_CANCEL (
     CAN_DT      DATE
 );
 CREATE INDEX GOODS_PMTFEE_CANCEL_DAY ON GOODS_PMTFEE_CANCEL (CAN_DT);
--- The cashier's day of permit-fee lines, for the account statements.
-CREATE INDEX PMTFEE_DAY ON PMTFEE (RECP_DT, DL_CD);
 CREATE INDEX GOODS_PMTFEE_RECP ON GOODS_PMTFEE (RECP_NO);
 
 -- The permit fee schedule: the fee of a permit type (and category) for a range

@@ -24,11 +24,6 @@ QVariantList codeValues(const QList<qint64> &codes)
     return RegisterSql::values(codes);
 }
 
-QString likeCode(qint64 code)
-{
-    return QStringLiteral("%,") + QString::number(code) + QStringLiteral(",%");
-}
-
 // Every tax receipt paid with one of the instruments, and every further
 // instrument those receipts were paid with, until nothing new turns up: an
 // instrument is cancelled with all the receipts it paid or not at all.
@@ -45,10 +40,12 @@ InstrumentGroup receiptsSharing(const QString &receipt, const QList<qint64> &cod
     group.codes = codes;
     for (qsizetype next = 0; next < group.codes.size(); ++next) {
         for (const QString &paid : {QStringLiteral("RD_TAXPAID"), QStringLiteral("ARD_TAXPAID")}) {
+            QVariantList params;
+            const QString names =
+                clsRegistrationFees::namesDraft(paid, QStringLiteral("RECP_NO"), group.codes[next], params);
             db::Recordset rows = gCnn.query(
-                QStringLiteral("SELECT RECP_NO, DRAFT_CD FROM %1 WHERE DRAFT_CD LIKE ? ORDER BY RECP_NO")
-                    .arg(paid),
-                {likeCode(group.codes[next])});
+                QStringLiteral("SELECT RECP_NO, DRAFT_CD FROM %1 WHERE %2 ORDER BY RECP_NO").arg(paid, names),
+                params);
             for (; !rows.eof(); rows.moveNext()) {
                 const QString number = rows.text(QStringLiteral("RECP_NO"));
                 bool known = false;
@@ -78,10 +75,12 @@ QString feeReceiptUsing(const QList<qint64> &codes, const QString &feeReceiptCan
         leaveOutValue << feeReceiptCancelled.trimmed();
     }
     for (qint64 code : codes) {
+        QVariantList params;
+        const QString names = clsRegistrationFees::namesDraft(QStringLiteral("REG_DRAFT"),
+                                                              QStringLiteral("RCPT_NO"), code, params);
         const db::Recordset fee = gCnn.query(
-            QStringLiteral("SELECT RCPT_NO FROM REG_DRAFT WHERE DRAFT_CD LIKE ?%1 ORDER BY RCPT_NO")
-                .arg(leaveOut),
-            QVariantList{likeCode(code)} + leaveOutValue);
+            QStringLiteral("SELECT RCPT_NO FROM REG_DRAFT WHERE %1%2 ORDER BY RCPT_NO").arg(names, leaveOut),
+            params + leaveOutValue);
         if (!fee.eof())
             return QStringLiteral(
                        "Error: Instrument %1 also paid fee receipt %2; that receipt must be cancelled "
@@ -187,6 +186,8 @@ QString deleteReceipts(const QString &strRecptNo, const QString &strDraftCD, con
         for (const QString &table : {QStringLiteral("RD_TAX"), QStringLiteral("RD_TAXPAID"),
                                      QStringLiteral("ARD_TAX"), QStringLiteral("ARD_TAXPAID")})
             gCnn.execute(QStringLiteral("DELETE FROM %1 WHERE RECP_NO IN (%2)").arg(table, in), list);
+        for (const QString &paid : {QStringLiteral("RD_TAXPAID"), QStringLiteral("ARD_TAXPAID")})
+            clsRegistrationFees::unlinkDrafts(paid, receipts);
         // The balances these receipts settled are open again.
         gCnn.execute(
             QStringLiteral("UPDATE TAX_BALANCE SET RECP_NO = NULL, CASHIER_CD = NULL WHERE RECP_NO IN (%1)")

@@ -92,6 +92,7 @@ void bookTaxLine(const tax::CollectionLine &line, const Booking &b)
                   rt::cLng(line.exempted), rt::cLng(line.rebate), line.surcharge, rt::cLng(line.fine),
                   rt::cLng(line.excessAmt), b.draftList, rt::cLng(line.cashAmt), line.otherCriteria,
                   line.purCd});
+    clsRegistrationFees::linkDrafts(t.paid, b.rcptNo, b.draftList);
     const QString settle =
         QStringLiteral("UPDATE TAX_BALANCE SET RECP_NO = ?, CASHIER_CD = ? WHERE REGN_NO = ? "
                        "AND %1 AND %2 AND PUR_CD = ?")

@@ -134,8 +134,21 @@ TEST_F(ConnectTest, ServerDateAndTimeFollowTheClock)
     rt::Clock::setFixed(QDateTime(QDate(2025, 1, 1), QTime(0, 5, 0)));
     EXPECT_EQ(Main::getServerTime(), "12:05 AM");
     EXPECT_EQ(clsDBConnect().getServerDate(), "01-Jan-2025");
+    // In whole seconds, as the database's own clock gives it.
+    rt::Clock::setFixed(QDateTime(QDate(2025, 1, 1), QTime(0, 5, 7, 450)));
+    EXPECT_EQ(Main::serverDateTime(), QDateTime(QDate(2025, 1, 1), QTime(0, 5, 7)));
     gCnn.close();
     EXPECT_THROW(Main::getServerDate(), db::DbError);
+}
+
+TEST_F(ConnectTest, ClosingTheOfficeDatabaseRefreshesThePlannersStatistics)
+{
+    database->exec("INSERT INTO OWNER (REGN_NO, CHASI_NO) VALUES ('KA01AB1234', 'CH1')");
+    // A look-up the planner chose an index for, on a table never analysed.
+    gCnn.query("SELECT * FROM OWNER WHERE CHASI_NO = ?", {"CH1"});
+    gCnn.close();
+    gCnn.open(database->connectionString(), {}, {});
+    EXPECT_GT(gCnn.query("SELECT COUNT(*) FROM sqlite_stat1 WHERE tbl = 'OWNER'").field(0).toLongLong(), 0);
 }
 
 TEST_F(ConnectTest, TransactionRollsBackUnlessCommitted)

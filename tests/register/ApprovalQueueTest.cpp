@@ -76,6 +76,30 @@ TEST(ApprovalQueueDialectTest, ApprovalListStatementPerKind)
                                     "TO_CHAR(TRANSACTION_MAST.SUB_CODE) || ',%'"));
 }
 
+TEST_F(ApprovalQueueTest, TheListKeepsToItsIndexOnceTheOfficeIsAnalysed)
+{
+    // An office of decided transactions and a few that wait: the planner's
+    // statistics see only the average rows per flag, and the list must still
+    // read the index of the rows it wants rather than the whole queue.
+    addPurpose(39, "Transfer of Ownership", 0);
+    db::Transaction transaction(gCnn);
+    for (int i = 0; i < 3000; ++i)
+        addQueueRow(QStringLiteral("D%1").arg(i), QStringLiteral("V%1").arg(i), 39, "Y");
+    addQueueRow("W1", "V1", 39);
+    addQueueRow("N1", "V2", 39, "N");
+    transaction.commit();
+    gCnn.execute("ANALYZE");
+    const db::Recordset plan = gCnn.query(
+        "EXPLAIN QUERY PLAN " + ApprovalQueue::listTransactionsSql(gCnn.dialect(), false, false), {",0,"});
+    QStringList steps;
+    for (db::Recordset rs = plan; !rs.eof(); rs.moveNext())
+        steps << rs.text("detail");
+    EXPECT_TRUE(steps.join(" | ").contains("USING INDEX VERIFY_DTLS_UNDECIDED"))
+        << steps.join(" | ").toStdString();
+    EXPECT_EQ(receiptsListed(queue.ListTransactions(",0,", QString(), QString())),
+              (QStringList{"N1/39", "W1/39"}));
+}
+
 TEST_F(ApprovalQueueTest, FirstEntryUsesTheFeeAndQueuesTheTransaction)
 {
     database->exec(QStringLiteral("INSERT INTO ACCOUNT (RECP_NO, PUR_CD, FLAG) VALUES ('R1', 55, NULL), "

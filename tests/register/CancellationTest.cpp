@@ -93,8 +93,11 @@ TEST_F(CancellationTest, InstrumentsOfTheListAloneAreCancelledAndASharedOneIsRef
         "STATUS) VALUES ('KA', 1, 12, 'D', '00A7', '2024-06-10', 700, 'SBI', 'N'), "
         "('KA', 1, 112, 'D', '555', '2024-06-10', 900, 'SBI', 'N'), "
         "('KA', 1, 13, 'Q', '777', '2024-06-10', 900, 'SBI', 'N')");
-    database->exec("INSERT INTO REG_DRAFT (RCPT_NO, DRAFT_CD) VALUES ('R5', ',12,'), ('R6', ',112,'), "
-                   "('R7', ',13,'), ('R8', ',14,13,')");
+    for (const auto &[rcpt, list] : {std::pair{"R5", ",12,"}, std::pair{"R6", ",112,"}, std::pair{"R7", ",13,"},
+                                      std::pair{"R8", ",14,13,"}}) {
+        database->exec("INSERT INTO REG_DRAFT (RCPT_NO, DRAFT_CD) VALUES (?, ?)", {rcpt, list});
+        clsRegistrationFees::linkDrafts("REG_DRAFT", rcpt, list);
+    }
     for (const char *rcpt : {"R5", "R6", "R7", "R8"})
         addLine(rcpt, 39, 300);
 

@@ -88,6 +88,11 @@ TEST_F(FeePostingTest, InstrumentIsRecordedUnderItsOwnCodeWithTheCashPart)
     EXPECT_EQ(reg.text("DRAFT_CD"), ",12,");
     EXPECT_EQ(reg.field("CASH_AMT").toDouble(), 300);
     EXPECT_EQ(reg.text("PAYMENT_MODE"), "D");
+    // The list's code is linked to the receipt for the look-ups by instrument.
+    EXPECT_EQ(count("SELECT COUNT(*) FROM DRAFT_RECEIPT WHERE DRAFT_CD = 12 AND SRC_TABLE = 'REG_DRAFT' AND "
+                    "RECP_NO = '1'"),
+              1);
+    EXPECT_EQ(count("SELECT COUNT(*) FROM DRAFT_RECEIPT"), 1);
 }
 
 TEST_F(FeePostingTest, FailureAtTheThirdLineLeavesNoRowAndNoRaisedNumber)
@@ -100,7 +105,7 @@ TEST_F(FeePostingTest, FailureAtTheThirdLineLeavesNoRowAndNoRaisedNumber)
     p.strDraftDtls = {"1000", "123", "SBI", "10-Jun-2024", "MG ROAD", "Q"};
     const QString result = fees.updateAccount(p);
     EXPECT_TRUE(result.startsWith("Error: ")) << result.toStdString();
-    for (const char *table : {"ACCOUNT", "VERIFY_DTLS", "TAX_DRAFT", "REG_DRAFT"})
+    for (const char *table : {"ACCOUNT", "VERIFY_DTLS", "TAX_DRAFT", "REG_DRAFT", "DRAFT_RECEIPT"})
         EXPECT_EQ(count(QStringLiteral("SELECT COUNT(*) FROM %1").arg(table)), 0) << table;
     EXPECT_EQ(count("SELECT CURRENT_NO FROM RCPTNO_MAST"), 1);
     EXPECT_EQ(count("SELECT DRAFT_CD FROM TPT_SEQUENCE"), 0);

@@ -179,6 +179,10 @@ TEST_F(NewVehicleSaveTest, RoadTaxAndInstrumentUnderTheSameReceipt)
         1);
     EXPECT_EQ(database->scalar("SELECT DRAFT_CD FROM RD_TAXPAID WHERE REGN_NO = 'TAX1'").toString(),
               QString(",%1,").arg(code));
+    EXPECT_EQ(count("SELECT COUNT(*) FROM DRAFT_RECEIPT WHERE DRAFT_CD = ? AND SRC_TABLE = 'RD_TAXPAID' AND "
+                    "RECP_NO = '1'",
+                    {code}),
+              1);
     EXPECT_EQ(
         count(
             "SELECT COUNT(*) FROM TAX_CLEAR WHERE REGN_NO = 'TAX1' AND TCR_NO IS NULL AND CLEAR_TO IS NULL"),

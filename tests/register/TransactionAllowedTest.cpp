@@ -97,6 +97,14 @@ TEST_F(TransactionAllowedTest, AudioAndVideoFees)
     EXPECT_EQ(refusal(Main::chkAudioVideoFee("NOSUCH", 0)), "");
 }
 
+TEST_F(TransactionAllowedTest, AnEmptyNumberOwesNothing)
+{
+    // Whatever the register's first vehicle owes, an empty number names no vehicle.
+    database->exec("DELETE FROM OWNER");
+    addOwner("AV", {{"AUDIO_FITTED", "Y"}, {"VIDEO_FITTED", "Y"}});
+    EXPECT_EQ(refusal(Main::chkAudioVideoFee("", 0)), "");
+}
+
 TEST_F(TransactionAllowedTest, ClosedCashCounter)
 {
     EXPECT_EQ(refusal(Main::chkCashClosed("CASHIER")), "");

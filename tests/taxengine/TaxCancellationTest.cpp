@@ -32,6 +32,13 @@ protected:
         database->exec(
             QStringLiteral("INSERT INTO %1 (RECP_NO, DRAFT_CD, PUR_CD) VALUES (?, ?, ?)").arg(paid),
             {rcpt, list, table == "RD_TAX" ? 58 : 59});
+        clsRegistrationFees::linkDrafts(paid, rcpt, list);
+    }
+    // A fee receipt paid with the given instrument list.
+    void addFeeDraft(const QString &rcpt, const QString &list)
+    {
+        database->exec("INSERT INTO REG_DRAFT (RCPT_NO, DRAFT_CD) VALUES (?, ?)", {rcpt, list});
+        clsRegistrationFees::linkDrafts("REG_DRAFT", rcpt, list);
     }
     void addDraft(qint64 code)
     {
@@ -54,9 +61,13 @@ TEST_F(TaxCancellationTest, OneInstrumentSharedByThreeReceiptsCancelsAllThree)
               "Draft/Cheque is with multiple vehicle,\r\nPlease Check you have to cancel all the "
               "following receipts:\r\n\r\nT2, T1, T3");
 
+    // The one instrument is linked to each receipt it paid, in the table of its list.
+    EXPECT_EQ(rows("DRAFT_RECEIPT", "SRC_TABLE = 'RD_TAXPAID'"), 2);
+    EXPECT_EQ(rows("DRAFT_RECEIPT", "SRC_TABLE = 'ARD_TAXPAID' AND RECP_NO = 'T3'"), 1);
+
     EXPECT_EQ(cancel("T2"), "success");
     EXPECT_EQ(rows("RD_TAX") + rows("ARD_TAX") + rows("RD_TAXPAID") + rows("ARD_TAXPAID") +
-                  rows("TAX_CLEAR") + rows("ATAX_CLEAR") + rows("TAX_DRAFT"),
+                  rows("TAX_CLEAR") + rows("ATAX_CLEAR") + rows("TAX_DRAFT") + rows("DRAFT_RECEIPT"),
               0);
     EXPECT_EQ(rows("RD_TAX_CANCEL",
                    "REASON = 'Wrong vehicle' AND CANCEL_DT = '2024-06-15' AND CANCEL_CD = 'ADMIN'"),
@@ -87,7 +98,7 @@ TEST_F(TaxCancellationTest, AnInstrumentAFeeReceiptAlsoUsedIsRefusedWithNothingC
 {
     addDraft(12);
     addPaidReceipt("X", ",12,");
-    database->exec("INSERT INTO REG_DRAFT (RCPT_NO, DRAFT_CD) VALUES ('F1', ',12,')");
+    addFeeDraft("F1", ",12,");
     EXPECT_EQ(cancel("X"),
               "Error: Instrument 12 also paid fee receipt F1; that receipt must be cancelled first.");
     EXPECT_EQ(rows("RD_TAX") + rows("TAX_DRAFT"), 2);

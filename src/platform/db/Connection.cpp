@@ -101,8 +101,21 @@ bool Connection::isOpen() const
     return QSqlDatabase::contains(m_name) && QSqlDatabase::database(m_name, false).isOpen();
 }
 
+void Connection::optimize()
+{
+    if (m_kind != KindSqlite || m_inTransaction || !isOpen())
+        return;
+    try {
+        query(QStringLiteral("PRAGMA analysis_limit = 1000"));
+        query(QStringLiteral("PRAGMA optimize"));
+    } catch (const DbError &) {
+        // The statistics stay as they were; nothing depends on them being fresh.
+    }
+}
+
 void Connection::close()
 {
+    optimize();
     if (QSqlDatabase::contains(m_name)) {
         {
             QSqlDatabase database = QSqlDatabase::database(m_name, false);

@@ -58,7 +58,14 @@ public:
     void open(const QString &connectionString, const QString &user, const QString &password,
               int kindHint = 0);
     bool isOpen() const;
+    // Closes the connection; on the embedded database it first lets SQLite
+    // refresh the statistics its query planner uses (see optimize()).
     void close();
+    // Runs the embedded database's own upkeep where SQLite advises it (when a
+    // connection closes, and once a day on a long-lived one): PRAGMA optimize
+    // re-analyses, within a bounded effort, the tables whose statistics have
+    // gone stale. Does nothing on the servers; a failure is ignored.
+    void optimize();
 
     // The database kind of the open connection (0 when closed).
     int kind() const { return m_kind; }

@@ -42,4 +42,10 @@ void Clock::reset()
     gOffsetSeconds = 0;
 }
 
+void Clock::settleLocalZone()
+{
+    if (qEnvironmentVariableIsEmpty("TZ"))
+        qputenv("TZ", ":/etc/localtime");
+}
+
 } // namespace rt

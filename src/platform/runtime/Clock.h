@@ -19,6 +19,12 @@ public:
     static void setOffsetSeconds(qint64 seconds);
     // Back to the system clock.
     static void reset();
+
+    // Once at start-up, before any other thread: when TZ is not set, names the
+    // system's zone file in it, so that the C library does not look at that
+    // file again on every conversion to local time (a system call on each of
+    // the many dates a counter reads and stamps). The zone stays the system's.
+    static void settleLocalZone();
 };
 
 } // namespace rt

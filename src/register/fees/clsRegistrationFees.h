@@ -72,6 +72,16 @@ public:
     static QList<qint64> draftCodes(const QString &list);
     // The list text of the given codes: ",12,13,".
     static QString draftList(const QList<qint64> &codes);
+    // Every writer of a stored list (REG_DRAFT, RD_TAXPAID and ARD_TAXPAID keep
+    // one in DRAFT_CD) records its codes in DRAFT_RECEIPT beside it, in the same
+    // transaction; deleting the lists deletes their links.
+    static void linkDrafts(const QString &table, const QString &rcptNo, const QString &list);
+    static void unlinkDrafts(const QString &table, const QStringList &rcptNos);
+    // The condition that a row of the table (its receipt in receiptColumn, its
+    // list in DRAFT_CD) names the code: found through DRAFT_RECEIPT's index, and
+    // still read from the stored list. Appends its values to params.
+    static QString namesDraft(const QString &table, const QString &receiptColumn, qint64 code,
+                              QVariantList &params);
     // Records one instrument in TAX_DRAFT inside the caller's transaction and
     // answers its code, raised from TPT_SEQUENCE (never read back as the
     // table's highest code). Throws db::DbError.

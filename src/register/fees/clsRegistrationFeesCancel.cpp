@@ -123,10 +123,13 @@ QString clsRegistrationFees::cancelDraft(const QString &strRecptNo, const QDate 
             continue;
         // An instrument that also paid another receipt stays until that receipt is cancelled too.
         for (qint64 code : codes) {
+            QVariantList params{strRecptNo};
+            const QString names =
+                namesDraft(QStringLiteral("REG_DRAFT"), QStringLiteral("RCPT_NO"), code, params);
             db::Recordset other = gCnn.query(
-                QStringLiteral(
-                    "SELECT RCPT_NO FROM REG_DRAFT WHERE RCPT_NO <> ? AND DRAFT_CD LIKE ? ORDER BY RCPT_NO"),
-                {strRecptNo, QStringLiteral("%,") + QString::number(code) + QStringLiteral(",%")});
+                QStringLiteral("SELECT RCPT_NO FROM REG_DRAFT WHERE RCPT_NO <> ? AND %1 ORDER BY RCPT_NO")
+                    .arg(names),
+                params);
             if (!other.eof()) {
                 db::Recordset draft =
                     gCnn.query(QStringLiteral("SELECT DRAFT_NUM FROM TAX_DRAFT WHERE DRAFT_CD = ?"), {code});

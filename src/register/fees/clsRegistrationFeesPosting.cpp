@@ -64,6 +64,36 @@ QString clsRegistrationFees::draftList(const QList<qint64> &codes)
     return list;
 }
 
+void clsRegistrationFees::linkDrafts(const QString &table, const QString &rcptNo, const QString &list)
+{
+    // A receipt's further lines of the same table name the same list once.
+    for (qint64 code : draftCodes(list.trimmed()))
+        if (!RegisterSql::anyRow(QStringLiteral("SELECT DRAFT_CD FROM DRAFT_RECEIPT WHERE DRAFT_CD = ? AND "
+                                                "SRC_TABLE = ? AND RECP_NO = ?"),
+                                 {code, table, rcptNo}))
+            gCnn.execute(
+                QStringLiteral("INSERT INTO DRAFT_RECEIPT (DRAFT_CD, SRC_TABLE, RECP_NO) VALUES (?, ?, ?)"),
+                {code, table, rcptNo});
+}
+
+void clsRegistrationFees::unlinkDrafts(const QString &table, const QStringList &rcptNos)
+{
+    if (rcptNos.isEmpty())
+        return;
+    gCnn.execute(QStringLiteral("DELETE FROM DRAFT_RECEIPT WHERE SRC_TABLE = ? AND RECP_NO IN (%1)")
+                     .arg(RegisterSql::placeholders(rcptNos.size())),
+                 QVariantList{table} + RegisterSql::values(rcptNos));
+}
+
+QString clsRegistrationFees::namesDraft(const QString &table, const QString &receiptColumn, qint64 code,
+                                        QVariantList &params)
+{
+    params << code << table << QStringLiteral("%,") + QString::number(code) + QStringLiteral(",%");
+    return QStringLiteral("%1 IN (SELECT RECP_NO FROM DRAFT_RECEIPT WHERE DRAFT_CD = ? AND SRC_TABLE = ?) "
+                          "AND DRAFT_CD LIKE ?")
+        .arg(receiptColumn);
+}
+
 bool clsRegistrationFees::isNumberMarker(const QString &rcptNo)
 {
     return rcptNo.isEmpty() || rcptNo == QLatin1String("Error: NoNumber") ||
@@ -110,10 +140,12 @@ void clsRegistrationFees::recordDraft(const DraftDtls &draft, const QString &rcp
 {
     const qint64 code = insertDraft(draft[5], draft[1], dateValue(draft[3]), rt::val(draft[0]), draft[2],
                                     draft[4], dateValue(rcptDt), user);
+    const QString list = draftList({code});
     gCnn.execute(
         QStringLiteral("INSERT INTO REG_DRAFT (STATE_CD, RTO_CD, VEH_NO, RCPT_NO, PAYMENT_MODE, DRAFT_CD, "
                        "CASH_AMT) VALUES (?, ?, ?, ?, ?, ?, ?)"),
-        {gstrStateCd, gintRtoCd, vehNo, rcptNo, draft[5], draftList({code}), cashAmt});
+        {gstrStateCd, gintRtoCd, vehNo, rcptNo, draft[5], list, cashAmt});
+    linkDrafts(QStringLiteral("REG_DRAFT"), rcptNo, list);
 }
 
 QString clsRegistrationFees::updateAccount(const AccountPosting &p) const

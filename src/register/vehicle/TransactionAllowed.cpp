@@ -50,6 +50,11 @@ GateAnswer chkTransactionAllowed(const QString &strRegnNo, const clsCheck &objCh
 
 GateAnswer chkAudioVideoFee(const QString &strRegnNo, int intPurCd)
 {
+    // No number names no vehicle, so nothing is owed. Asked for an empty
+    // number, the owner reader answers the whole register, and the check
+    // would judge the first vehicle it happened to hold.
+    if (strRegnNo.isEmpty())
+        return {};
     const clsRegistration registration;
     const db::Recordset owner = registration.getAllOwnerDetails(strRegnNo, QString(), false);
     if (owner.isEmpty())

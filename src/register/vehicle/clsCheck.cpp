@@ -58,8 +58,9 @@ bool clsCheck::chkChallan(const QString &strVehNo) const
 
 bool clsCheck::chkTaxClear(const QString &strVehNo, const QString &strDate) const
 {
+    // Only the tax mode of the register row decides.
     const db::Recordset owner =
-        gCnn.query(QStringLiteral("SELECT * FROM OWNER WHERE REGN_NO = ?"), {strVehNo});
+        gCnn.query(QStringLiteral("SELECT TAX_OPT FROM OWNER WHERE REGN_NO = ?"), {strVehNo});
     const QString mode = hasRow(owner) ? owner.text(QStringLiteral("TAX_OPT")) : QString();
     if (mode == QLatin1String("E"))
         return true;

@@ -144,6 +144,7 @@ QString clsRegistration::updateNewVehicle(const NewVehicle &v) const
                     "VALUES (?, ?, ?, 58, ?, ?, ?, 0, 0, ?, ?, ?, 0, ?, ?, ?, ?, 0, ?, ?, 0, 0, 0)"),
                 {gstrStateCd, gintRtoCd, number, receipt, t[7], t[0], t[3], t[2], t[1], t[6], t[4] - t[10],
                  draftList, t[5], t[8], t[9]});
+            linkDrafts(QStringLiteral("RD_TAXPAID"), receipt, draftList);
             gCnn.execute(
                 QStringLiteral("INSERT INTO TAX_CLEAR (STATE_CD, RTO_CD, REGN_NO, CLEAR_FR, CLEAR_TO, "
                                "TAX_OPT, OP_DT, DEAL_CD, PUR_CD, USED) "

@@ -5,6 +5,7 @@
 #include "common/forms/ScreenUtilities.h"
 
 #include "shell/ShellState.h"
+#include "common/globals.h"
 
 #include "platform/db/DbError.h"
 #include "platform/runtime/Dates.h"
@@ -129,6 +130,8 @@ void frmDayBegin::cmdSave_Click()
         ui::exclamation(result);
         return;
     }
+    // Once a day the office database refreshes its planner statistics.
+    gCnn.optimize();
     ui::information(QStringLiteral("Day Begin Process Started Successfully."));
     close();
 }

@@ -1,0 +1,493 @@
+#include "CounterActions.h"
+
+#include "OfficeMaker.h"
+
+#include "common/Main.h"
+#include "common/PrintTexts.h"
+#include "common/clsDBConnect.h"
+#include "common/globals.h"
+#include "fitness/clsFitness.h"
+#include "register/fees/PrintHeads.h"
+#include "register/vehicle/TransactionAllowed.h"
+#include "register/vehicle/clsCheck.h"
+#include "register/clsRegistration.h"
+#include "shell/ShellState.h"
+#include "taxengine/ClsTaxSlab.h"
+#include "taxengine/TaxLedgerRecords.h"
+#include "taxengine/TaxTexts.h"
+
+#include "platform/db/ConnectionString.h"
+#include "platform/db/DbError.h"
+#include "platform/runtime/Clock.h"
+#include "platform/runtime/Dates.h"
+
+#include <QDate>
+
+namespace bench {
+
+namespace {
+
+QString today()
+{
+    return rt::formatDate(rt::Clock::today());
+}
+
+QString dayText(const QString &iso)
+{
+    const QDate date = QDate::fromString(iso.left(10), Qt::ISODate);
+    return date.isValid() ? rt::formatDate(date) : QString();
+}
+
+QString failedUnless(bool ok, const QString &what)
+{
+    return ok ? QString() : what;
+}
+
+QString rowsOrFailure(const db::Recordset &rs, const QString &what)
+{
+    return rs.isOpen() ? QString() : what + QStringLiteral(": the query failed");
+}
+
+// The last day of the calendar quarter holding a day.
+QDate quarterEnd(const QDate &day)
+{
+    const int firstMonth = (day.month() - 1) / 3 * 3 + 1;
+    return QDate(day.year(), firstMonth, 1).addMonths(3).addDays(-1);
+}
+
+} // namespace
+
+void openWorkstation(const QString &officePath)
+{
+    // The services the program installs before its main window opens.
+    static const bool installed = [] {
+        ClsTaxSlab::installReceiptCancellation();
+        ClsTaxSlab::installClassParameters();
+        clsFitness::installNewVehicleMove();
+        return true;
+    }();
+    (void)installed;
+    clsDBConnect connector;
+    connector.killCnn();
+    connector.setConnectionString(db::sqliteConnectionString(officePath));
+    connector.setDatabaseType(db::KindSqlite);
+    if (connector.dbConnect() != 1)
+        throw BenchError("the office " + officePath.toStdString() + " cannot be opened as a workstation");
+    gblnDayBegun = false;
+    Shell::refreshDayBegin();
+    Shell::refreshCounterStates();
+}
+
+void closeWorkstation()
+{
+    clsDBConnect().killCnn();
+}
+
+// ---- Samples ---------------------------------------------------------------------
+
+Samples::Samples(RawDb &db, quint64 seed)
+    : m_db(db), m_random(seed), m_owners(db.scalar("SELECT MAX(rowid) FROM OWNER")),
+      m_taxPaid(db.scalar("SELECT MAX(rowid) FROM RD_TAXPAID")),
+      m_fitness(db.scalar("SELECT MAX(rowid) FROM FITNESS_INFO")),
+      m_otherOffice(db.scalar("SELECT MAX(rowid) FROM OTH_OFF_PAYMENT")),
+      m_owner(db,
+              "SELECT REGN_NO, CHASI_NO, VH_CLASS, TAX_OPT, SEAT_CAP, STAND_CAP, LD_WT, UNLD_WT, SALE_AMT, "
+              "CUBIC_CAP, REGN_DT, (SELECT CLASS_TYPE FROM VHCLASS_CD WHERE CLASS_CD = VH_CLASS) "
+              "FROM OWNER WHERE rowid = ? AND REGN_DT IS NOT NULL"),
+      m_paidUpto(db, "SELECT MAX(CLEAR_TO) FROM TAX_CLEAR WHERE REGN_NO = ? AND PUR_CD = 58")
+{
+}
+
+VehicleSample Samples::vehicle()
+{
+    return vehicleWhere([](const VehicleSample &) { return true; });
+}
+
+VehicleSample Samples::vehicleWhere(const std::function<bool(const VehicleSample &)> &pred)
+{
+    for (int attempt = 0; attempt < 100000; ++attempt) {
+        m_owner.reset();
+        m_owner.bind(1, uniform(m_owners) + 1);
+        if (!m_owner.step())
+            continue;
+        VehicleSample v;
+        v.regnNo = m_owner.text(0);
+        v.chassisNo = m_owner.text(1);
+        v.vhClass = int(m_owner.int64(2));
+        v.taxMode = m_owner.text(3);
+        v.seat = int(m_owner.int64(4));
+        v.standing = int(m_owner.int64(5));
+        v.ladenWt = m_owner.int64(6);
+        v.unladenWt = m_owner.int64(7);
+        v.saleAmt = m_owner.int64(8);
+        v.cc = m_owner.real(9);
+        v.regnDate = m_owner.text(10);
+        v.transport = m_owner.int64(11) == 1;
+        m_owner.reset();
+        if (!pred(v))
+            continue;
+        m_paidUpto.reset();
+        m_paidUpto.bind(1, v.regnNo);
+        if (m_paidUpto.step())
+            v.paidUpto = m_paidUpto.text(0);
+        m_paidUpto.reset();
+        return v;
+    }
+    throw BenchError("the office has no vehicle of the kind asked for");
+}
+
+bool Samples::pendingRegistration(QString &receipt, QString &number, int slot, int slices)
+{
+    RawStatement pending(m_db, "SELECT RCPT_NO, REGN_NO FROM VERIFY_DTLS WHERE VERIFIED_FLAG IS NULL AND "
+                               "PUR_CD = 19 AND rowid % ? = ? ORDER BY rowid LIMIT 1 OFFSET ?");
+    for (const qint64 offset : {uniform(20), qint64(0)}) {
+        pending.reset();
+        pending.values(qint64(std::max(slices, 1)), qint64(slot), offset);
+        if (pending.step()) {
+            receipt = pending.text(0);
+            number = pending.text(1);
+            return true;
+        }
+    }
+    return false;
+}
+
+bool Samples::instrumentTaxReceipt(QString &receipt, QString &day)
+{
+    RawStatement paid(m_db,
+                      "SELECT P.RECP_NO, T.RECP_DT FROM RD_TAXPAID P, RD_TAX T WHERE P.rowid = ? AND "
+                      "P.DRAFT_CD <> '' AND T.RECP_NO = P.RECP_NO AND T.PUR_CD = P.PUR_CD AND NOT EXISTS "
+                      "(SELECT 1 FROM ACCOUNT A WHERE A.RECP_NO = P.RECP_NO)");
+    for (int attempt = 0; attempt < 100000; ++attempt) {
+        paid.reset();
+        paid.bind(1, uniform(m_taxPaid) + 1);
+        if (paid.step()) {
+            receipt = paid.text(0);
+            day = paid.text(1);
+            return true;
+        }
+    }
+    return false;
+}
+
+QString Samples::fitnessReceipt()
+{
+    RawStatement fitness(m_db, "SELECT FEE_RCPT_NO FROM FITNESS_INFO WHERE rowid >= ? LIMIT 1");
+    fitness.bind(1, uniform(m_fitness) + 1);
+    return fitness.step() ? fitness.text(0) : QString();
+}
+
+QString Samples::otherOfficeReceipt()
+{
+    RawStatement paid(m_db, "SELECT RECP_NO FROM OTH_OFF_PAYMENT WHERE rowid >= ? AND RECP_NO IS NOT NULL "
+                            "LIMIT 1");
+    paid.bind(1, uniform(m_otherOffice) + 1);
+    return paid.step() ? paid.text(0) : QString();
+}
+
+// ---- The counter ---------------------------------------------------------------
+
+struct Counter::Classes
+{
+    clsRegistration registration;
+    clsCheck check;
+    ClsTaxSlab slab;
+    clsFitness fitness;
+};
+
+Counter::Counter(QString cashier) : m_cashier(std::move(cashier)), m_classes(std::make_unique<Classes>())
+{
+    gstrUserId = m_cashier;
+}
+
+Counter::~Counter() = default;
+
+QString Counter::lookupByNumber(const VehicleSample &v)
+{
+    const db::Recordset rs = m_classes->registration.getAllOwnerDetails(v.regnNo, QString(), false);
+    if (!rs.isOpen() || rs.eof())
+        return QStringLiteral("no register row for ") + v.regnNo;
+    return {};
+}
+
+QString Counter::lookupByChassis(const VehicleSample &v)
+{
+    const db::Recordset rs = m_classes->registration.getAllOwnerDetails(QString(), v.chassisNo, false);
+    if (!rs.isOpen() || rs.eof())
+        return QStringLiteral("no register row for chassis ") + v.chassisNo;
+    return {};
+}
+
+QString Counter::transactionAllowed(const VehicleSample &v)
+{
+    // A refusal is an answer like any other: only a failing query is a failure.
+    Main::chkTransactionAllowed(v.regnNo, m_classes->check, v.transport, true, false, true, true, true, true);
+    return {};
+}
+
+QString Counter::feePosting(const VehicleSample &v, bool byDraft)
+{
+    clsRegistrationFees::AccountPosting p;
+    p.strVehNo = v.regnNo;
+    p.strRcptDt = today();
+    p.strRegnDt = dayText(v.regnDate);
+    p.strUserName = m_cashier;
+    p.lines.intFeeCodes = {39, 99, 0, 0, 0, 0};
+    p.lines.dblFees = {300, 50, 0, 0, 0, 0};
+    if (byDraft) {
+        p.strDraftDtls = {QStringLiteral("350"),        QStringLiteral("%1").arg(v.regnNo.right(6)),
+                          QStringLiteral("SBI"),        today(),
+                          QStringLiteral("DEMO NAGAR"), QStringLiteral("D")};
+        p.strPayMode = QStringLiteral("D");
+    } else {
+        p.dblCashAmt = 350;
+        p.strPayMode = QStringLiteral("C");
+    }
+    m_issued = m_classes->registration.updateAccount(p);
+    return m_issued.startsWith(QLatin1String("Error")) ? m_issued : QString();
+}
+
+QString Counter::newVehicleSave(int vhClass, quint64 serial)
+{
+    clsRegistration::NewVehicle v;
+    const QDate now = rt::Clock::today();
+    v.strRcptDt = today();
+    v.strChasiNo =
+        QStringLiteral("MBN%1%2").arg(vhClass, 3, 10, QLatin1Char('0')).arg(serial, 11, 10, QLatin1Char('0'));
+    v.strRegnType = QStringLiteral("N");
+    v.strRegDate = today();
+    v.strFitnessValid = rt::formatDate(now.addYears(2));
+    v.strFitCatg = QStringLiteral("HGV");
+    v.dblSaleAmt = 2200000;
+    v.intOwCode = 1;
+    v.intVhClass = vhClass;
+    v.strOName = QStringLiteral("NEW OWNER ") + QString::number(serial % 1000);
+    v.intSeatCap = 3;
+    v.dblLdWt = 16200;
+    v.dblUnLdWt = 5600;
+    v.strHP = QStringLiteral("130");
+    v.strHypoCd = QStringLiteral("N");
+    v.strUserName = m_cashier;
+    v.intFeeCodes = {19, 99};
+    v.dblFees = {300, 50};
+    v.dblFine = {0, 0};
+    v.strFeeFromDt = {QString(), QString()};
+    v.strFeeUptoDt = {QString(), QString()};
+    v.strPvtCommercial = QStringLiteral("CM");
+    v.strPayMode = QStringLiteral("C");
+    v.dblCupicCap = 5675;
+    v.dblRoadTaxVals[0] = 3400;
+    v.dblRoadTaxVals[4] = 3400;
+    v.dblRoadTaxVals[5] = 3400;
+    v.strRdTaxFrom = today();
+    v.strRdTaxUpto = rt::formatDate(quarterEnd(now));
+    v.strTaxMode = QStringLiteral("Q");
+    m_issued = m_classes->registration.updateNewVehicle(v);
+    if (m_issued.isEmpty())
+        return QStringLiteral("no receipt issued");
+    return m_issued.startsWith(QLatin1String("Error")) ? m_issued : QString();
+}
+
+QStringList taxSituations()
+{
+    return {QStringLiteral("life-time, new vehicle"), QStringLiteral("quarterly, goods or stage carriage"),
+            QStringLiteral("yearly with cess, cab"), QStringLiteral("yearly with trailers, tractor")};
+}
+
+bool fitsSituation(const QString &situation, const VehicleSample &v)
+{
+    const QStringList all = taxSituations();
+    if (situation == all[0])
+        return v.taxMode == QLatin1String("L");
+    if (situation == all[1])
+        return v.vhClass == 60 || v.vhClass == 101 || v.vhClass == 102 || v.vhClass == 103;
+    if (situation == all[2])
+        return v.vhClass == 52;
+    return v.vhClass == 20;
+}
+
+QString Counter::taxAmount(const VehicleSample &v, const QString &situation)
+{
+    const QDate now = rt::Clock::today();
+    tax::TaxAmtRequest r;
+    r.paymentDate = now;
+    r.vehicle.regNo = v.regnNo;
+    r.vehicle.regDate = QDate::fromString(v.regnDate, Qt::ISODate);
+    r.vehicle.pvtComm = v.transport ? QStringLiteral(" 1") : QStringLiteral(" 2");
+    r.vehicle.vchCode = v.vhClass;
+    r.vehicle.seat = v.seat;
+    r.vehicle.standing = v.standing;
+    r.vehicle.ladenWt = v.ladenWt;
+    r.vehicle.unladenWt = v.unladenWt;
+    r.vehicle.saleAmt = v.saleAmt;
+    r.vehicle.cc = v.cc;
+    const QStringList all = taxSituations();
+    if (situation == all[0]) {
+        // Priced as the new vehicle it was at the counter.
+        r.taxMode = QStringLiteral("L");
+        r.vehicle.regNo.clear();
+        r.vehicle.regDate = QDate();
+        r.frDate = now;
+        r.toDate = now.addYears(15).addDays(-1);
+    } else if (situation == all[1]) {
+        r.taxMode = QStringLiteral("Q");
+        r.frDate = QDate(now.year(), (now.month() - 1) / 3 * 3 + 1, 1);
+        r.toDate = quarterEnd(now);
+    } else {
+        r.taxMode = QStringLiteral("Y");
+        r.frDate = QDate(now.month() >= 4 ? now.year() : now.year() - 1, 4, 1);
+        r.toDate = r.frDate.addYears(1).addDays(-1);
+        if (situation == all[3])
+            r.vehicle.attachedTrailers = {QStringLiteral("1500>?<4000>?<0"),
+                                          QStringLiteral("1200>?<3500>?<0")};
+    }
+    try {
+        const tax::TaxAmount amount = tax::parseTaxAmountText(m_classes->slab.GetTaxAmt(r));
+        return amount.tax > 0 || amount.exempted > 0 ? QString() : QStringLiteral("no tax computed");
+    } catch (const tax::TaxError &error) {
+        return error.description();
+    } catch (const db::DbError &error) {
+        return error.description();
+    }
+}
+
+QString Counter::taxCollection(const VehicleSample &v, bool byCheque)
+{
+    const QDate paid = QDate::fromString(v.paidUpto, Qt::ISODate);
+    const QDate from = paid.isValid() ? paid.addDays(1) : rt::Clock::today();
+    tax::CollectionLine line;
+    line.regNo = v.regnNo;
+    line.purCd = 58;
+    line.taxMode = QStringLiteral("Q");
+    line.fromDate = rt::formatDate(from);
+    line.uptoDate = rt::formatDate(quarterEnd(from));
+    line.tax = 2500;
+    line.cashAmt = byCheque ? 0 : 2500;
+    QStringList drafts;
+    if (byCheque) {
+        tax::DraftItem cheque;
+        cheque.kind = QStringLiteral("Q");
+        cheque.number = v.regnNo.right(6);
+        cheque.dated = today();
+        cheque.amount = 2500;
+        cheque.bankCode = QStringLiteral("CNB");
+        cheque.branch = QStringLiteral("DEMO NAGAR");
+        drafts << tax::formatDraftItem(cheque);
+    }
+    QString rcptDt = today();
+    const QString result = m_classes->slab.UpdateRoadTax({tax::formatCollectionLine(line)}, rcptDt, m_cashier,
+                                                         byCheque ? QStringLiteral("Q") : QStringLiteral("C"),
+                                                         drafts, QString());
+    if (result.startsWith(QLatin1String("Error")))
+        return result;
+    const QStringList receipts = tax::parseReceiptList(result);
+    m_issued = receipts.value(0).trimmed();
+    return m_issued.isEmpty() ? QStringLiteral("no receipt issued") : QString();
+}
+
+QString Counter::approval(const QString &receipt, const QString &number)
+{
+    const QString result =
+        m_classes->registration.updateOwnerDetVerify(number, receipt, true, QString(), kOfficer, today());
+    if (!result.startsWith(QLatin1String("VerifySuccess-")))
+        return result;
+    m_issued = result.mid(14);
+    return m_issued.isEmpty() ? QStringLiteral("no number allotted") : QString();
+}
+
+QString Counter::approvalList()
+{
+    return rowsOrFailure(
+        m_classes->registration.ListTransactions(QStringLiteral(",0,1,2,"), QString(), QString()),
+        QStringLiteral("approval list"));
+}
+
+QString Counter::refreshTick()
+{
+    try {
+        Main::serverDateTime();
+        Shell::refreshDayBegin();
+        Shell::refreshCounterStates();
+        return failedUnless(gblnDayBegun && gblnFeeCounterOpen && gblnTaxCounterOpen,
+                            QStringLiteral("the day is not begun or a counter is closed"));
+    } catch (const db::DbError &error) {
+        return error.description();
+    }
+}
+
+QString Counter::dayTotals()
+{
+    const QString text = m_classes->registration.getDayTotal(today(), m_cashier);
+    return failedUnless(text.contains(QLatin1String("/-")), QStringLiteral("no totals"));
+}
+
+QString Counter::startUp(const QString &officePath)
+{
+    // The main window's load, to the moment the login shows.
+    try {
+        clsDBConnect connector;
+        connector.killCnn();
+        connector.setConnectionString(db::sqliteConnectionString(officePath));
+        connector.setDatabaseType(db::KindSqlite);
+        if (connector.dbConnect() != 1)
+            return QStringLiteral("cannot connect");
+        Main::serverDateTime();
+        Main::loadPrintHeads(QStringLiteral("RCP"));
+        Main::loadScreenColours();
+        if (Shell::checkVersion(Shell::programVersion()).result == Shell::VersionCheck::Older)
+            return QStringLiteral("the office runs a newer version");
+        return Shell::syncMenuRow();
+    } catch (const db::DbError &error) {
+        return error.description();
+    }
+}
+
+QString Counter::pendingReceipts()
+{
+    return rowsOrFailure(m_classes->registration.getPendingReceipts(0), QStringLiteral("pending receipts"));
+}
+
+QString Counter::taxReceiptCancellation(const QString &receipt, const QString &day)
+{
+    const QString date = dayText(day);
+    const QString reason = QStringLiteral("BENCH CANCELLATION");
+    const tax::CancelStatus status =
+        tax::parseCancelStatus(m_classes->slab.CancelTaxReceipt(receipt, reason, date, m_cashier));
+    if (status.outcome != QLatin1String("success"))
+        return status.outcome;
+    const QString deleted = m_classes->slab.DeleteTaxReceipt(tax::formatQuotedReceipts(status.receipts),
+                                                             status.drafts, reason, date, m_cashier, false);
+    return deleted == QLatin1String("success") ? QString() : deleted;
+}
+
+QString Counter::fitnessByReceipt(const QString &receipt)
+{
+    const QString printed =
+        rowsOrFailure(m_classes->fitness.PrintFitnessDetails(receipt), QStringLiteral("fitness"));
+    if (!printed.isEmpty())
+        return printed;
+    return rowsOrFailure(m_classes->fitness.chkFitnessVerify(receipt, 11), QStringLiteral("fitness queue"));
+}
+
+QString Counter::otherOfficeByReceipt(const QString &receipt)
+{
+    return rowsOrFailure(m_classes->slab.GetOthOffDetails(receipt, 58), QStringLiteral("other office"));
+}
+
+QString Counter::audioVideoFeeWithoutNumber()
+{
+    Main::chkAudioVideoFee(QString(), 0);
+    return {};
+}
+
+QString Counter::pendingOfVehicle(const VehicleSample &v)
+{
+    try {
+        m_classes->check.chkPendingTransactionForRegn(v.regnNo);
+        return {};
+    } catch (const db::DbError &error) {
+        return error.description();
+    }
+}
+
+} // namespace bench

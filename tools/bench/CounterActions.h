@@ -1,0 +1,113 @@
+#pragma once
+
+#include "BenchDb.h"
+
+#include <QList>
+#include <QString>
+#include <QStringList>
+#include <functional>
+#include <memory>
+#include <random>
+
+namespace bench {
+
+// Makes this process a workstation of the office: the shared connection
+// opened from the office's connection string as the program opens it, the
+// office codes read, the services the program installs at start-up, and
+// every message box answered by script (a refusal is read, never shown).
+void openWorkstation(const QString &officePath);
+void closeWorkstation();
+
+// A vehicle of the register as the counters meet it.
+struct VehicleSample
+{
+    QString regnNo;
+    QString chassisNo;
+    int vhClass = 0;
+    bool transport = false;
+    QString taxMode;
+    int seat = 0;
+    int standing = 0;
+    qint64 ladenWt = 0;
+    qint64 unladenWt = 0;
+    qint64 saleAmt = 0;
+    double cc = 0;
+    QString regnDate; // ISO
+    QString paidUpto; // ISO: the last day the road tax is cleared to
+};
+
+// Samples drawn from the office through the bench's own connection, outside
+// every timing.
+class Samples
+{
+public:
+    Samples(RawDb &db, quint64 seed);
+
+    VehicleSample vehicle();
+    // A registered vehicle of a class for which pred holds.
+    VehicleSample vehicleWhere(const std::function<bool(const VehicleSample &)> &pred);
+    // A new registration waiting for approval: receipt and provisional number;
+    // of the slice slot % slices when slices > 1. False when none is left.
+    bool pendingRegistration(QString &receipt, QString &number, int slot = 0, int slices = 1);
+    // A periodic tax receipt paid by an instrument, with its day (ISO).
+    bool instrumentTaxReceipt(QString &receipt, QString &day);
+    // A receipt of a fitness fee, and of a payment made at another office.
+    QString fitnessReceipt();
+    QString otherOfficeReceipt();
+    qint64 uniform(qint64 n) { return n <= 0 ? 0 : qint64(m_random() % quint64(n)); }
+
+private:
+    RawDb &m_db;
+    std::mt19937_64 m_random;
+    qint64 m_owners;
+    qint64 m_taxPaid;
+    qint64 m_fitness;
+    qint64 m_otherOffice;
+    RawStatement m_owner;
+    RawStatement m_paidUpto;
+};
+
+// The counter actions through the program's own data classes. Each answers
+// an empty text when done, or what went wrong (the writer's own status text,
+// or a refusal the screen would show). The receipt or number a writer issued
+// is left in issued().
+class Counter
+{
+public:
+    explicit Counter(QString cashier);
+    ~Counter();
+
+    const QString &cashier() const { return m_cashier; }
+    const QString &issued() const { return m_issued; }
+
+    QString lookupByNumber(const VehicleSample &v);
+    QString lookupByChassis(const VehicleSample &v);
+    QString transactionAllowed(const VehicleSample &v);
+    QString feePosting(const VehicleSample &v, bool byDraft);
+    QString newVehicleSave(int vhClass, quint64 serial);
+    QString taxAmount(const VehicleSample &v, const QString &situation);
+    QString taxCollection(const VehicleSample &v, bool byCheque);
+    QString approval(const QString &receipt, const QString &number);
+    QString approvalList();
+    QString refreshTick();
+    QString dayTotals();
+    QString startUp(const QString &officePath);
+    QString pendingReceipts();
+    QString taxReceiptCancellation(const QString &receipt, const QString &day);
+    QString fitnessByReceipt(const QString &receipt);
+    QString otherOfficeByReceipt(const QString &receipt);
+    QString audioVideoFeeWithoutNumber();
+    QString pendingOfVehicle(const VehicleSample &v);
+
+private:
+    struct Classes;
+    QString m_cashier;
+    QString m_issued;
+    std::unique_ptr<Classes> m_classes;
+};
+
+// The tax computations timed, one per situation a counter meets.
+QStringList taxSituations();
+bool fitsSituation(const QString &situation, const VehicleSample &v);
+
+} // namespace bench

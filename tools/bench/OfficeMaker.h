@@ -1,0 +1,30 @@
+#pragma once
+
+#include <QString>
+#include <QTextStream>
+
+// The synthetic office: a new database file from db/schema.sql with the demo
+// office's masters, rule base and books, then a register of N vehicles and M
+// fee and tax lines with everything around them (receipts from the cashiers'
+// books, instruments, clearances, the approval queue, inspections, earlier
+// owners and financiers, cancellations) spread over eight years up to today.
+namespace bench {
+
+struct OfficeSize
+{
+    qint64 vehicles = 1000000;
+    qint64 receiptLines = 5000000;
+};
+
+// The cashiers of the synthetic office: C01 ... C08. The odd ones hold books
+// of their own; the even ones draw from the book every cashier shares.
+inline constexpr int kCashiers = 8;
+QString cashierId(int index); // index 0 .. kCashiers - 1
+bool cashierHasOwnBook(int index);
+// The officer who approves.
+inline const QString kOfficer = QStringLiteral("OFF1");
+
+// Builds the office in a new file; refuses an existing file. Throws BenchError or db::DbError.
+void makeOffice(const QString &path, const OfficeSize &size, QTextStream &out);
+
+} // namespace bench

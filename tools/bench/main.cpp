@@ -1,0 +1,95 @@
+// quorvel-bench: a synthetic office of the size of a large one, the counter
+// actions timed against SQLite's own cost of their statements, and several
+// workstations at once on one office file.
+#include "LoadRun.h"
+#include "OfficeMaker.h"
+#include "TimedRun.h"
+
+#include "platform/db/DbError.h"
+#include "platform/runtime/Clock.h"
+
+#include <QCoreApplication>
+#include <QFileInfo>
+
+namespace {
+
+const char *const kUsage =
+    "usage: quorvel-bench --make-office FILE [--vehicles N] [--receipts M]\n"
+    "       quorvel-bench --run FILE [--iterations N] [--json PATH] [--explain] [--only TEXT]\n"
+    "       quorvel-bench --load FILE [--workstations K] [--seconds S] [--kill]\n"
+    "\n"
+    "--make-office builds a synthetic office (default 1000000 vehicles, 5000000 receipt lines)\n"
+    "  in a new file from the schema and the demo office.\n"
+    "--run times the counter actions through the program's classes, each beside its floor,\n"
+    "  and prints the table and a JSON file (FILE.run.json unless --json); --explain adds\n"
+    "  every statement each action ran, with its query plan; --only runs the actions whose\n"
+    "  name holds TEXT.\n"
+    "--load runs K workstation processes (default 8) for S seconds (default 60), with --kill\n"
+    "  one of them killed every few seconds and replaced, then checks the invariants.\n"
+    "  Exit code: 0 all well, 1 an action failed, 2 an invariant is broken, 3 an action found\n"
+    "  the database busy.\n";
+
+// The value after an option, or the fallback.
+QString valueOf(const QStringList &args, const QString &option, const QString &fallback = {})
+{
+    const qsizetype at = args.indexOf(option);
+    return at >= 0 && at + 1 < args.size() ? args[at + 1] : fallback;
+}
+
+} // namespace
+
+int main(int argc, char *argv[])
+{
+    // A workstation of the bench starts as the program starts.
+    rt::Clock::settleLocalZone();
+    QCoreApplication app(argc, argv);
+    QCoreApplication::setApplicationName(QStringLiteral("Quorvel"));
+    const QStringList args = app.arguments().mid(1);
+    QTextStream out(stdout);
+    QTextStream err(stderr);
+    try {
+        if (args.value(0) == QLatin1String("--workstation") && args.size() == 6)
+            return bench::workstation(args[1], args[2].toInt(), args[3].toInt(), args[4].toLongLong(),
+                                      args[5].toULongLong());
+        if (args.value(0) == QLatin1String("--make-office") && args.size() >= 2) {
+            bench::OfficeSize size;
+            size.vehicles =
+                valueOf(args, QStringLiteral("--vehicles"), QStringLiteral("1000000")).toLongLong();
+            size.receiptLines =
+                valueOf(args, QStringLiteral("--receipts"), QStringLiteral("5000000")).toLongLong();
+            if (size.vehicles < 100 || size.receiptLines < 0) {
+                err << "quorvel-bench: the office needs at least 100 vehicles\n";
+                return 2;
+            }
+            bench::makeOffice(QFileInfo(args[1]).absoluteFilePath(), size, out);
+            return 0;
+        }
+        if (args.value(0) == QLatin1String("--run") && args.size() >= 2) {
+            bench::RunOptions options;
+            options.office = QFileInfo(args[1]).absoluteFilePath();
+            options.iterations =
+                valueOf(args, QStringLiteral("--iterations"), QStringLiteral("1000")).toInt();
+            options.jsonPath = valueOf(args, QStringLiteral("--json"));
+            options.explain = args.contains(QStringLiteral("--explain"));
+            options.only = valueOf(args, QStringLiteral("--only"));
+            return bench::timedRun(options, out);
+        }
+        if (args.value(0) == QLatin1String("--load") && args.size() >= 2) {
+            bench::LoadOptions options;
+            options.office = QFileInfo(args[1]).absoluteFilePath();
+            options.workstations =
+                valueOf(args, QStringLiteral("--workstations"), QStringLiteral("8")).toInt();
+            options.seconds = valueOf(args, QStringLiteral("--seconds"), QStringLiteral("60")).toInt();
+            options.kill = args.contains(QStringLiteral("--kill"));
+            return bench::loadRun(options, out);
+        }
+    } catch (const db::DbError &error) {
+        err << "quorvel-bench: " << error.description() << "\n";
+        return 1;
+    } catch (const std::exception &error) {
+        err << "quorvel-bench: " << error.what() << "\n";
+        return 1;
+    }
+    err << kUsage;
+    return 2;
+}
