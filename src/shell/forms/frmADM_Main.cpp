@@ -2,6 +2,7 @@
 
 #include "common/ConnectionSettings.h"
 #include "common/Main.h"
+#include "common/OfficeSchema.h"
 #include "register/PrintHeads.h"
 #include "common/PrintTexts.h"
 #include "shell/ShellState.h"
@@ -9,6 +10,7 @@
 #include "common/forms/MenuState.h"
 #include "common/forms/frmSettings.h"
 #include "common/globals.h"
+#include "users/PasswordDigest.h"
 
 #include "platform/db/DbError.h"
 #include "platform/runtime/Clock.h"
@@ -388,6 +390,37 @@ bool frmADM_Main::checkClientDate()
 
 // ---- Load sequence -------------------------------------------------------
 
+bool frmADM_Main::checkOfficeSchema()
+{
+    try {
+        const OfficeSchema::Standing standing = OfficeSchema::standing(gCnn);
+        if (standing.newer()) {
+            ui::information(OfficeSchema::newerRefusal(standing));
+            return false;
+        }
+        if (standing.older()) {
+            if (gCnn.kind() != db::KindSqlite) {
+                ui::information(OfficeSchema::serverUpgradeRefusal(standing));
+                return false;
+            }
+            if (ui::message(OfficeSchema::upgradeQuestion(standing), ui::Icon::Question, ui::Buttons::YesNo,
+                            ui::Answer::No) != ui::Answer::Yes)
+                return false;
+            OfficeSchema::upgrade(gCnn);
+            ui::information(OfficeSchema::upgraded(standing));
+        }
+        const QString refusal = OfficeSchema::passwordWidthRefusal(gCnn, PasswordDigest::kStoredWidth);
+        if (!refusal.isEmpty()) {
+            ui::information(refusal);
+            return false;
+        }
+    } catch (const db::DbError &error) {
+        ui::information(QStringLiteral("The office database cannot be used: ") + error.description());
+        return false;
+    }
+    return true;
+}
+
 bool frmADM_Main::load()
 {
     if (Main::readConnectionSettings().connectionString.isEmpty()) {
@@ -419,6 +452,8 @@ bool frmADM_Main::load()
         Main::deleteConnectionSettings();
         return false;
     }
+    if (!checkOfficeSchema())
+        return false;
     try {
         if (!checkClientDate())
             return false;
