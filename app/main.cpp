@@ -1,13 +1,13 @@
 // Quorvel: the counter application of a regional transport office.
-#include "taxengine/ClsTaxSlab.h"
-#include "fitness/clsFitness.h"
 #include "shell/forms/frmADM_Main.h"
 #include "shell/forms/frmSplash.h"
+#include "wiring/Services.h"
 #include "wiring/forms/AllScreens.h"
 
 #include "platform/runtime/Clock.h"
 #include "platform/runtime/Paths.h"
 #include "platform/ui/Application.h"
+#include "platform/ui/MessageBox.h"
 
 #include <QDir>
 #include <QLockFile>
@@ -30,10 +30,14 @@ int main(int argc, char *argv[])
     // The register's writers reach the subsystems above it through these:
     // a fee receipt's cancellation also cancels its tax lines, an approval
     // reads the class's number series from the tax parameters, and a new
-    // vehicle's fee moves its inspection into the live fitness records.
-    ClsTaxSlab::installReceiptCancellation();
-    ClsTaxSlab::installClassParameters();
-    clsFitness::installNewVehicleMove();
+    // vehicle's fee moves its inspection into the live fitness records. A
+    // program built without one of them must not run: its writers would refuse.
+    Wiring::installServices();
+    if (const QStringList missing = Wiring::missingServices(); !missing.isEmpty()) {
+        ui::critical(QStringLiteral("The program cannot start: it is built without ") +
+                     missing.join(QStringLiteral("; ")) + QLatin1Char('.'));
+        return 1;
+    }
 
     Wiring::registerScreens();
 

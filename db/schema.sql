@@ -27,6 +27,14 @@ CREATE TABLE PRINT_HEAD (
     OP_DT       DATE
 );
 
+-- The schema version: one row for the version the office database was created
+-- at and one for each version it was brought forward to (db/migrations); the
+-- highest is the version of its tables.
+CREATE TABLE SCHEMA_VERSION (
+    VERSION     INTEGER NOT NULL PRIMARY KEY,
+    APPLIED_ON  VARCHAR(19) NOT NULL
+);
+
 -- One-row table of running counters, raised and read back inside the writer's transaction.
 CREATE TABLE TPT_SEQUENCE (
     OWNER_ID    INTEGER NOT NULL DEFAULT 0,

@@ -1,6 +1,13 @@
 #include "register/RegisterServices.h"
 
+#include "platform/db/DbError.h"
+
 namespace {
+
+const QString kInspectionMove = QStringLiteral("the inspection move of a new vehicle (fitness records)");
+const QString kClassParameters = QStringLiteral("the class parameters of an approval (road tax engine)");
+const QString kTaxCancellation = QStringLiteral("the tax pass of a receipt cancellation (road tax engine)");
+
 RegisterServices::InspectionMove &moveSlot()
 {
     static RegisterServices::InspectionMove move;
@@ -16,6 +23,14 @@ RegisterServices::TaxCancellation &cancellationSlot()
     static RegisterServices::TaxCancellation cancellation;
     return cancellation;
 }
+
+template <typename Service> const Service &installed(const Service &service, const QString &name)
+{
+    if (!service)
+        throw db::DbError(QStringLiteral("The program is not wired: %1 is missing.").arg(name));
+    return service;
+}
+
 } // namespace
 
 void RegisterServices::installInspectionMove(InspectionMove move)
@@ -28,22 +43,37 @@ void RegisterServices::installClassParameters(ClassParameters parameters)
     parametersSlot() = std::move(parameters);
 }
 
-const RegisterServices::InspectionMove &RegisterServices::inspectionMove()
-{
-    return moveSlot();
-}
-
-const RegisterServices::ClassParameters &RegisterServices::classParameters()
-{
-    return parametersSlot();
-}
-
 void RegisterServices::installTaxCancellation(TaxCancellation cancellation)
 {
     cancellationSlot() = std::move(cancellation);
 }
 
-const RegisterServices::TaxCancellation &RegisterServices::taxCancellation()
+QStringList RegisterServices::missing()
 {
-    return cancellationSlot();
+    QStringList names;
+    if (!moveSlot())
+        names << kInspectionMove;
+    if (!parametersSlot())
+        names << kClassParameters;
+    if (!cancellationSlot())
+        names << kTaxCancellation;
+    return names;
+}
+
+QString RegisterServices::moveInspection(const QString &regNo, const QString &rcptNo, const QString &approver,
+                                         const QString &date)
+{
+    return installed(moveSlot(), kInspectionMove)(regNo, rcptNo, approver, date);
+}
+
+db::Recordset RegisterServices::classParameters(int vhClass, const QString &day)
+{
+    return installed(parametersSlot(), kClassParameters)(vhClass, day);
+}
+
+RegisterServices::TaxLinesCancelled RegisterServices::cancelTaxLines(const QString &rcptNo,
+                                                                     const QString &reason, const QDate &date,
+                                                                     const QString &user)
+{
+    return installed(cancellationSlot(), kTaxCancellation)(rcptNo, reason, date, user);
 }

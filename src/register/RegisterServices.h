@@ -4,6 +4,7 @@
 
 #include <QDate>
 #include <QString>
+#include <QStringList>
 #include <functional>
 
 // What the register's writers ask of libraries that link the register: the
@@ -11,9 +12,9 @@
 // road tax engine (a vehicle class's slab parameters, which name its number
 // series; the tax side of a receipt cancellation). The register cannot link
 // them without a cycle, so each library installs its service here at start-up
-// (the program and the tests call the install functions:
-// clsFitness::installNewVehicleMove, ClsTaxSlab::installClassParameters and
-// ClsTaxSlab::installReceiptCancellation).
+// through Wiring::installServices (src/wiring), which the program,
+// quorvel-initdb, the tests and the worker processes call. Keep these few:
+// each is a workflow that joins libraries from below.
 class RegisterServices
 {
 public:
@@ -36,11 +37,19 @@ public:
     using TaxCancellation = std::function<TaxLinesCancelled(const QString &rcptNo, const QString &reason,
                                                             const QDate &date, const QString &user)>;
 
+    // An empty function uninstalls (tests of a missing service).
     static void installInspectionMove(InspectionMove move);
     static void installClassParameters(ClassParameters parameters);
     static void installTaxCancellation(TaxCancellation cancellation);
-    // Empty functions while nothing is installed.
-    static const InspectionMove &inspectionMove();
-    static const ClassParameters &classParameters();
-    static const TaxCancellation &taxCancellation();
+
+    // The services nothing has installed, by name.
+    static QStringList missing();
+
+    // The calls. Each throws db::DbError when its service is missing, so the
+    // writer's transaction rolls back instead of committing with the step left out.
+    static QString moveInspection(const QString &regNo, const QString &rcptNo, const QString &approver,
+                                  const QString &date);
+    static db::Recordset classParameters(int vhClass, const QString &day);
+    static TaxLinesCancelled cancelTaxLines(const QString &rcptNo, const QString &reason, const QDate &date,
+                                            const QString &user);
 };

@@ -497,6 +497,7 @@ protected:
 
 private:
     // Hands a transport vehicle's pending inspection to the fitness records;
-    // "" when nothing is pending, else "Verified" or the failure.
+    // "" when nothing is pending, else "Verified" or the failure. Throws
+    // db::DbError when the fitness records are not wired.
     QString loadTempAproveDetails(const QString &number, const QString &chassisNo) const;
 };

@@ -20,6 +20,10 @@ QString ruleRefusal();
 
 // The stored form of a password in the current scheme (a fresh salt each time).
 QString make(const QString &password);
+// The width a column needs to hold any stored form: the scheme's 13 signs,
+// the iteration count, the salt's 24 and the key's 44, three "$", with room
+// for iteration counts far above today's.
+constexpr int kStoredWidth = 100;
 
 // True when the password matches the stored digest, in either scheme.
 bool verify(const QString &password, const QString &stored);

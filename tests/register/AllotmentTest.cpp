@@ -260,7 +260,6 @@ TEST(DemoOfficeNumbers, DemoCarsAreNumberedPastWithheldAndChoiceNumbers)
     TestDatabase database(true);
     gstrStateCd = "KA";
     gintRtoCd = 1;
-    ClsTaxSlab::installClassParameters();
     clsRegistration reg;
     // Series KA01MB of the cars: 0001 withheld everywhere, 0005 booked, 0007 withheld in the series.
     QStringList numbers;
@@ -274,5 +273,4 @@ TEST(DemoOfficeNumbers, DemoCarsAreNumberedPastWithheldAndChoiceNumbers)
     EXPECT_EQ(numbers,
               QStringList({"VerifySuccess-KA01MB0002", "VerifySuccess-KA01MB0003", "VerifySuccess-KA01MB0004",
                            "VerifySuccess-KA01MB0006", "VerifySuccess-KA01MB0008"}));
-    RegisterServices::installClassParameters({});
 }

@@ -101,7 +101,7 @@ TEST_F(NewVehicleSaveTest, AFailedStepLeavesNothingBehind)
     nothingWritten();
 
     // A statement the database refuses (a second fee line of the same purpose).
-    clsFitness::installNewVehicleMove();
+    Wiring::installServices();
     v.intFeeCodes = {19, 19};
     v.dblFees = {600, 600};
     EXPECT_TRUE(reg.updateNewVehicle(v).startsWith("Error:"));

@@ -1,10 +1,9 @@
 #pragma once
 
-#include "taxengine/ClsTaxSlab.h"
 #include "RegisterFixture.h"
 #include "register/RegisterServices.h"
-#include "fitness/clsFitness.h"
 #include "register/clsRegistration.h"
+#include "wiring/Services.h"
 
 #include "platform/runtime/Clock.h"
 
@@ -19,16 +18,14 @@ inline void PrintTo(const QString &text, std::ostream *os)
 // The register's writers on an office with a transport class (52, series "C")
 // and a non-transport class (7, series "B"), both valid today, the number
 // series KA01A / KA01MB from 1, the account heads of the fee lines used, and a
-// receipt book of cashier CASH1 running from 1. The fitness move and the class
-// parameters are installed as the program installs them.
+// receipt book of cashier CASH1 running from 1. The services the register
+// calls upward are wired for the whole test program (test_main).
 class RegisterWritersTest : public RegisterTest
 {
 protected:
     void SetUp() override
     {
         RegisterTest::SetUp();
-        ClsTaxSlab::installClassParameters();
-        clsFitness::installNewVehicleMove();
         database->exec("INSERT INTO VHCLASS_CD (CLASS_CD, CL_DESC, CLASS_TYPE) VALUES "
                        "(52, 'MOTOR CAB', 1), (7, 'MOTOR CAR', 2)");
         database->exec("INSERT INTO TAX_SLAB_VCH_PARM (EFF_FM, EFF_UPTO, VCH_CLASS, CLASS_TYPE, VCH_SERIES, "
@@ -44,8 +41,6 @@ protected:
     }
     void TearDown() override
     {
-        RegisterServices::installInspectionMove({});
-        RegisterServices::installClassParameters({});
         rt::Clock::setFixed(TestDatabase::defaultNow());
         RegisterTest::TearDown();
     }

@@ -7,8 +7,53 @@
 #include "platform/runtime/Clock.h"
 #include "platform/runtime/Paths.h"
 
+#include <QCoreApplication>
 #include <QDir>
+#include <QFileInfo>
+#include <QLockFile>
 #include <QProcess>
+
+namespace {
+
+// The office database every test of this program starts from: built once
+// from db/schema.sql (and db/demo.sql) into a file beside the test program,
+// then copied for each test. CTest runs each test in a process of its own, so
+// the file outlives the process; it is named by the program's build, so a
+// rebuilt program (a changed schema) builds a new one.
+QString templateFile(bool withDemo)
+{
+    static QString known[2];
+    QString &path = known[withDemo ? 1 : 0];
+    if (!path.isEmpty())
+        return path;
+    const QFileInfo program(QCoreApplication::applicationFilePath());
+    const QString base =
+        program.completeBaseName() + (withDemo ? QStringLiteral("-demo-") : QStringLiteral("-"));
+    const QString build =
+        QStringLiteral("%1-%2").arg(program.lastModified().toMSecsSinceEpoch()).arg(program.size());
+    QDir dir(program.absolutePath() + QStringLiteral("/db-templates"));
+    dir.mkpath(QStringLiteral("."));
+    const QString file = dir.filePath(base + build + QStringLiteral(".db"));
+    // Tests of one program run side by side: one builds, the others wait for it.
+    QLockFile lock(file + QStringLiteral(".lock"));
+    lock.setStaleLockTime(0);
+    if (!lock.tryLock(300000))
+        throw std::runtime_error("the template database is locked");
+    if (!QFileInfo::exists(file)) {
+        for (const QString &old : dir.entryList({base + QStringLiteral("*.db")}, QDir::Files))
+            if (!old.contains(build))
+                dir.remove(old);
+        const QString building = file + QStringLiteral(".building");
+        QFile::remove(building);
+        OfficeDatabase::create(building, withDemo);
+        if (!QFile::rename(building, file))
+            throw std::runtime_error("the template database cannot be stored");
+    }
+    path = file;
+    return path;
+}
+
+} // namespace
 
 QDateTime TestDatabase::defaultNow()
 {
@@ -23,7 +68,8 @@ TestDatabase::TestDatabase(bool withDemo)
     rt::setConfigFolder(m_dir.filePath(QStringLiteral("config")));
     rt::Clock::setFixed(defaultNow());
     m_path = m_dir.filePath(QStringLiteral("office.db"));
-    OfficeDatabase::create(m_path, withDemo);
+    if (!QFile::copy(templateFile(withDemo), m_path))
+        throw std::runtime_error("the template database cannot be copied");
     gCnn.open(connectionString(), {}, {});
     gintDbType = db::KindSqlite;
     gstrCnnString = connectionString();

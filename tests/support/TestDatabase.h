@@ -6,8 +6,8 @@
 #include <QVariantList>
 #include <gtest/gtest.h>
 
-// A fresh office database for one test: a new file built from db/schema.sql,
-// opened as the shared connection (kind 4), with the clock fixed and the
+// A fresh office database for one test: a copy of a file built once from
+// db/schema.sql (and db/demo.sql), opened as the shared connection (kind 4), with the clock fixed and the
 // workstation's own folders (settings, log) inside a temporary folder.
 class TestDatabase
 {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "common/globals.h"
+#include "wiring/Services.h"
 
 #include "platform/db/ConnectionString.h"
 
@@ -10,10 +11,11 @@
 #include <functional>
 
 // The frame of a program that plays a second workstation in the concurrency
-// tests: opens the database file named by the first argument as the shared
-// connection of office KA 1, runs the work with the arguments and the output
-// stream, and turns a failure (the work's text or a database error) into exit
-// code 1 with the reason on the error stream; wrong arguments give 2.
+// tests: wires the services as the program does, opens the database file
+// named by the first argument as the shared connection of office KA 1, runs
+// the work with the arguments and the output stream, and turns a failure (the
+// work's text or a database error) into exit code 1 with the reason on the
+// error stream; wrong arguments give 2.
 inline int runWorker(int argc, char *argv[], qsizetype argumentCount,
                      const std::function<QString(const QStringList &, QTextStream &)> &work)
 {
@@ -22,7 +24,12 @@ inline int runWorker(int argc, char *argv[], qsizetype argumentCount,
     if (args.size() != argumentCount + 1)
         return 2;
     QTextStream out(stdout);
-    QString failure;
+    Wiring::installServices();
+    QString failure = Wiring::missingServices().join(QStringLiteral("; "));
+    if (!failure.isEmpty()) {
+        QTextStream(stderr) << "not wired: " << failure << '\n';
+        return 1;
+    }
     try {
         gCnn.open(db::sqliteConnectionString(args[1]), {}, {});
         gintDbType = db::KindSqlite;

@@ -8,13 +8,7 @@ protected:
     void SetUp() override
     {
         LedgerTest::SetUp();
-        ClsTaxSlab::installReceiptCancellation();
         addAllBook("T", 1, 100);
-    }
-    void TearDown() override
-    {
-        RegisterServices::installTaxCancellation({});
-        LedgerTest::TearDown();
     }
     QString cancel(const QString &rcpt, const QString &day = "15-Jun-2024")
     {

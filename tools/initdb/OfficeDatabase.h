@@ -1,5 +1,7 @@
 #pragma once
 
+#include "common/OfficeSchema.h"
+
 #include <QString>
 #include <QStringList>
 
@@ -10,15 +12,18 @@ class Connection;
 // Creating an office database on the embedded engine.
 namespace OfficeDatabase {
 
-// The statements of a script, split at the semicolons that end them (not
-// those inside quotes, comments or a trigger's body).
-QStringList splitStatements(const QString &script);
+using OfficeSchema::runScript;
+using OfficeSchema::splitStatements;
 
-// Runs a script on an open connection, in one transaction.
-void runScript(db::Connection &connection, const QString &script);
-
-// Creates a new office database file with the schema (and the demo office
-// when demo is true). Refuses an existing file. Throws db::DbError.
+// Creates a new office database file with the schema, recording the schema
+// version the program was built for (and the demo office when demo is true).
+// Refuses an existing file. Throws db::DbError.
 void create(const QString &filePath, bool demo);
+
+// Brings the office database in the file forward to the built schema
+// version; answers the version it was at. Throws db::DbError (and changes
+// nothing) when the file is missing, holds no office, is of a newer version
+// or a script fails.
+int upgrade(const QString &filePath);
 
 } // namespace OfficeDatabase

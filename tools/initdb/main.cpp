@@ -1,10 +1,12 @@
 // quorvel-initdb FILE [--demo [--admin-password PASSWORD]]: creates a new office database.
+// quorvel-initdb --upgrade FILE: brings an office database forward to the program's schema version.
 #include "OfficeDatabase.h"
 
 #include "common/ConnectionSettings.h"
+#include "common/globals.h"
 #include "users/PasswordDigest.h"
 #include "users/clsCheckUser.h"
-#include "common/globals.h"
+#include "wiring/Services.h"
 
 #include "platform/db/ConnectionString.h"
 #include "platform/db/DbError.h"
@@ -40,7 +42,28 @@ int main(int argc, char *argv[])
     QCoreApplication app(argc, argv);
     QTextStream err(stderr);
     QTextStream out(stdout);
+    // The writers it calls (the administrator's password) run wired as in the program.
+    Wiring::installServices();
+    if (const QStringList missing = Wiring::missingServices(); !missing.isEmpty()) {
+        err << "quorvel-initdb: not wired: " << missing.join(QStringLiteral("; ")) << "\n";
+        return 1;
+    }
     QStringList args = app.arguments().mid(1);
+    if (args.size() == 2 && args.first() == QLatin1String("--upgrade")) {
+        const QString path = QFileInfo(args.at(1)).absoluteFilePath();
+        try {
+            const int from = OfficeDatabase::upgrade(path);
+            const int to = OfficeSchema::builtVersion();
+            if (from == to)
+                out << path << " is at schema version " << to << " already.\n";
+            else
+                out << "Upgraded " << path << " from schema version " << from << " to " << to << ".\n";
+        } catch (const db::DbError &error) {
+            err << "quorvel-initdb: " << error.description() << "\n";
+            return 1;
+        }
+        return 0;
+    }
     const bool demo = args.removeAll(QStringLiteral("--demo")) > 0;
     QString adminPassword;
     bool passwordGiven = false;
@@ -52,10 +75,13 @@ int main(int argc, char *argv[])
     }
     if (args.size() != 1 || args.first().startsWith(QLatin1Char('-')) || (passwordGiven && !demo)) {
         err << "usage: quorvel-initdb FILE [--demo [--admin-password PASSWORD]]\n"
+               "       quorvel-initdb --upgrade FILE\n"
                "Creates a new office database in FILE (never over an existing file).\n"
                "With --demo it fills a demo office, gives its administrator ADMIN the\n"
                "password given (or a random one, printed once), and, when no connection\n"
-               "settings are stored for this user, stores settings that point at it.\n";
+               "settings are stored for this user, stores settings that point at it.\n"
+               "With --upgrade it brings the office database in FILE forward to the\n"
+               "schema version of this program, in one transaction.\n";
         return 2;
     }
     if (passwordGiven && !PasswordDigest::isAcceptable(adminPassword)) {

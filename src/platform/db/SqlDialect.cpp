@@ -31,6 +31,15 @@ public:
     {
         return QStringLiteral("%1 as '%2'").arg(expr, name);
     }
+    QString tableExistsQuery() const override
+    {
+        return QStringLiteral("SELECT TABLE_NAME FROM INFORMATION_SCHEMA.TABLES WHERE TABLE_NAME = ?");
+    }
+    QString columnWidthQuery() const override
+    {
+        return QStringLiteral("SELECT CHARACTER_MAXIMUM_LENGTH FROM INFORMATION_SCHEMA.COLUMNS WHERE "
+                              "TABLE_NAME = ? AND COLUMN_NAME = ?");
+    }
 };
 
 class OracleDialect : public SqlDialect
@@ -52,6 +61,16 @@ public:
     QString alias(const QString &expr, const QString &name) const override
     {
         return QStringLiteral("%1 \"%2\"").arg(expr, name);
+    }
+    // ALL_ rather than USER_: the office's tables may belong to another schema.
+    QString tableExistsQuery() const override
+    {
+        return QStringLiteral("SELECT TABLE_NAME FROM ALL_TABLES WHERE TABLE_NAME = ?");
+    }
+    QString columnWidthQuery() const override
+    {
+        return QStringLiteral("SELECT MIN(CHAR_LENGTH) FROM ALL_TAB_COLUMNS WHERE TABLE_NAME = ? AND "
+                              "COLUMN_NAME = ? HAVING COUNT(*) > 0");
     }
 };
 
@@ -97,6 +116,14 @@ public:
     QString alias(const QString &expr, const QString &name) const override
     {
         return QStringLiteral("%1 AS \"%2\"").arg(expr, name);
+    }
+    QString tableExistsQuery() const override
+    {
+        return QStringLiteral("SELECT name FROM sqlite_master WHERE type = 'table' AND name = ?");
+    }
+    QString columnWidthQuery() const override
+    {
+        return QStringLiteral("SELECT type FROM pragma_table_info(?) WHERE name = ?");
     }
     QVariant bindValue(const QVariant &value) const override
     {

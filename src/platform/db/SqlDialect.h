@@ -51,6 +51,15 @@ public:
                concat({QStringLiteral("'%,'"), toText(codeExpr), QStringLiteral("',%'")});
     }
 
+    // The system catalogue. A query with a row when the table bound to its
+    // one placeholder exists.
+    virtual QString tableExistsQuery() const = 0;
+    // A query answering, for the table and the column bound in that order, the
+    // column's declared width in its first column: the number of characters on
+    // the servers (-1 for no limit), the declared type ("VARCHAR(200)") on the
+    // embedded database. No row when there is no such column.
+    virtual QString columnWidthQuery() const = 0;
+
     // A value as it is bound on this kind of database (dates as ISO texts on
     // the embedded database, so that they compare chronologically).
     virtual QVariant bindValue(const QVariant &value) const { return value; }

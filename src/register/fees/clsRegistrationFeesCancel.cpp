@@ -190,12 +190,11 @@ QString clsRegistrationFees::cancelReceipt(const QString &strRecptNo, const QStr
         gCnn.execute(QStringLiteral("DELETE FROM VERIFY_DTLS WHERE RCPT_NO = ?"), {r});
         gCnn.execute(QStringLiteral("DELETE FROM ACCOUNT WHERE RECP_NO = ?"), {r});
         gCnn.execute(QStringLiteral("DELETE FROM ACCOUNT_FEE_PERIOD WHERE RECP_NO = ?"), {r});
-        if (const auto &cancelTaxLines = RegisterServices::taxCancellation()) {
-            const RegisterServices::TaxLinesCancelled taxLines = cancelTaxLines(r, strReason, *date, strUser);
-            if (!taxLines.refused.isEmpty())
-                return taxLines.refused;
-            lines += taxLines.lines;
-        }
+        const RegisterServices::TaxLinesCancelled taxLines =
+            RegisterServices::cancelTaxLines(r, strReason, *date, strUser);
+        if (!taxLines.refused.isEmpty())
+            return taxLines.refused;
+        lines += taxLines.lines;
         if (lines == 0)
             return QStringLiteral("Error: Receipt number %1 has no fee lines to cancel.").arg(r);
 

@@ -36,10 +36,7 @@ QString candidateOf(const db::Recordset &series)
 // The series category the slab parameters of a class name on a day; "" when none.
 QString seriesOfClass(int vhClass, const QString &day, const char *column)
 {
-    const RegisterServices::ClassParameters &parameters = RegisterServices::classParameters();
-    if (!parameters)
-        return {};
-    const db::Recordset rs = parameters(vhClass, day);
+    const db::Recordset rs = RegisterServices::classParameters(vhClass, day);
     if (!rs.isOpen() || !hasRow(rs))
         return {};
     return rs.text(QLatin1String(column)).trimmed();

@@ -319,10 +319,7 @@ QString clsRegistration::loadTempAproveDetails(const QString &number, const QStr
                    {chassisNo, number});
     if (!hasRow(pending))
         return {};
-    const RegisterServices::InspectionMove &move = RegisterServices::inspectionMove();
-    if (!move)
-        return QStringLiteral("The fitness records are not available to move the inspection.");
     // The inspector who passed the vehicle approves its inspection here.
-    return move(number, pending.text(QStringLiteral("FEE_RCPT_NO")), pending.text(QStringLiteral("DEAL_CD")),
-                Main::getServerDate());
+    return RegisterServices::moveInspection(number, pending.text(QStringLiteral("FEE_RCPT_NO")),
+                                            pending.text(QStringLiteral("DEAL_CD")), Main::getServerDate());
 }

@@ -2,6 +2,7 @@
 
 #include "common/ConnectionSettings.h"
 #include "common/Main.h"
+#include "common/OfficeSchema.h"
 #include "register/fees/PrintHeads.h"
 #include "common/PrintTexts.h"
 #include "common/clsDBConnect.h"
@@ -10,6 +11,7 @@
 #include "common/globals.h"
 #include "printing/Printouts.h"
 #include "shell/ShellState.h"
+#include "users/PasswordDigest.h"
 
 #include "platform/db/DbError.h"
 #include "platform/runtime/Clock.h"
@@ -396,6 +398,37 @@ bool frmADM_Main::checkClientDate()
 
 // ---- Load sequence -------------------------------------------------------
 
+bool frmADM_Main::checkOfficeSchema()
+{
+    try {
+        const OfficeSchema::Standing standing = OfficeSchema::standing(gCnn);
+        if (standing.newer()) {
+            ui::information(OfficeSchema::newerRefusal(standing));
+            return false;
+        }
+        if (standing.older()) {
+            if (gCnn.kind() != db::KindSqlite) {
+                ui::information(OfficeSchema::serverUpgradeRefusal(standing));
+                return false;
+            }
+            if (ui::message(OfficeSchema::upgradeQuestion(standing), ui::Icon::Question, ui::Buttons::YesNo,
+                            ui::Answer::No) != ui::Answer::Yes)
+                return false;
+            OfficeSchema::upgrade(gCnn);
+            ui::information(OfficeSchema::upgraded(standing));
+        }
+        const QString refusal = OfficeSchema::passwordWidthRefusal(gCnn, PasswordDigest::kStoredWidth);
+        if (!refusal.isEmpty()) {
+            ui::information(refusal);
+            return false;
+        }
+    } catch (const db::DbError &error) {
+        ui::information(QStringLiteral("The office database cannot be used: ") + error.description());
+        return false;
+    }
+    return true;
+}
+
 bool frmADM_Main::load()
 {
     if (Main::readConnectionSettings().connectionString.isEmpty()) {
@@ -427,6 +460,8 @@ bool frmADM_Main::load()
         Main::deleteConnectionSettings();
         return false;
     }
+    if (!checkOfficeSchema())
+        return false;
     try {
         if (!checkClientDate())
             return false;

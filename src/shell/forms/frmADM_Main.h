@@ -24,7 +24,7 @@ public:
     explicit frmADM_Main(QWidget *parent = nullptr);
     ~frmADM_Main() override;
 
-    // The load sequence: settings, connection, clock, headings, colours,
+    // The load sequence: settings, connection, schema version, clock, headings, colours,
     // version, timers, menu row. False when the program must end (the user
     // has been told why, where there is something to tell).
     bool load();
@@ -55,6 +55,10 @@ public:
 
     // The clock check: false when the user chose to end the program.
     bool checkClientDate();
+    // The office database's schema version (an older one is brought forward
+    // when the user agrees) and the width of its password column: false when
+    // the program must end, the user told why.
+    bool checkOfficeSchema();
     // The 2-second tick: clock check, day-begin and counter states.
     void tmChkDate_Timer();
     // The marquee of panel 2.

@@ -1,0 +1,71 @@
+#pragma once
+
+#include "sqltexts.h"
+
+#include <QString>
+#include <QStringList>
+#include <span>
+
+namespace db {
+class Connection;
+}
+
+// The version of an office database's tables. The program is built for the
+// version of the newest script in db/migrations; the office database records
+// its own in SCHEMA_VERSION (the highest row), or has no such table when it
+// was created before versions were recorded (version 1). An older office
+// database is brought forward by running, in order and in one transaction
+// with the new version, every script newer than its version; a newer one is
+// never used.
+namespace OfficeSchema {
+
+// The version the program was built for.
+int builtVersion();
+
+struct Standing
+{
+    int stored = 0; // the office database's version
+    int built = 0;  // the program's
+    bool older() const { return stored < built; }
+    bool newer() const { return stored > built; }
+};
+
+// Reads the office database's version. Throws db::DbError when the database
+// holds no office (neither SCHEMA_VERSION nor PRINT_HEAD).
+Standing standing(db::Connection &connection);
+
+// Brings an older office database forward to the built version; answers the
+// version it was at. Refuses (throws db::DbError) a newer database and any
+// database other than the embedded engine's; a script that fails leaves the
+// database as it was. Nothing is done when another workstation brought it
+// forward in the meantime.
+int upgrade(db::Connection &connection);
+// The same over the scripts given, for the tests.
+int upgrade(db::Connection &connection, std::span<const dbtexts::Migration> scripts);
+
+// Records the built version in an office database just created from
+// db/schema.sql (inside the creator's transaction).
+void recordBuiltVersion(db::Connection &connection);
+
+// The messages of the start-up and of quorvel-initdb.
+QString newerRefusal(const Standing &s);
+QString upgradeQuestion(const Standing &s);
+QString serverUpgradeRefusal(const Standing &s);
+QString upgraded(const Standing &s);
+
+// The declared width of a text column: characters, 0 when the column has no
+// limit, -1 when the column is not found. Read from the declared type on the
+// embedded database and from the catalogue on the servers.
+int declaredWidth(db::Connection &connection, const QString &table, const QString &column);
+// Why USERS.PASSWORD cannot hold a password digest of the given width, or an
+// empty text when it can.
+QString passwordWidthRefusal(db::Connection &connection, int digestWidth);
+
+// The statements of a script, split at the semicolons that end them (not
+// those inside quotes, comments or a trigger's body).
+QStringList splitStatements(const QString &script);
+// Runs the statements of a script on an open connection, in the caller's
+// transaction (or a transaction of its own).
+void runScript(db::Connection &connection, const QString &script);
+
+} // namespace OfficeSchema

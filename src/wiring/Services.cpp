@@ -1,0 +1,21 @@
+#include "wiring/Services.h"
+
+#include "fitness/clsFitness.h"
+#include "register/RegisterServices.h"
+#include "taxengine/ClsTaxSlab.h"
+
+namespace Wiring {
+
+void installServices()
+{
+    ClsTaxSlab::installReceiptCancellation();
+    ClsTaxSlab::installClassParameters();
+    clsFitness::installNewVehicleMove();
+}
+
+QStringList missingServices()
+{
+    return RegisterServices::missing();
+}
+
+} // namespace Wiring

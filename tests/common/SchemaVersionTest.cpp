@@ -1,0 +1,263 @@
+#include "OfficeDatabase.h"
+#include "TestDatabase.h"
+#include "common/OfficeSchema.h"
+
+#include "platform/db/Connection.h"
+#include "platform/db/ConnectionString.h"
+#include "platform/db/SqlDialect.h"
+#include "platform/runtime/Clock.h"
+
+#include <QFile>
+#include <QRegularExpression>
+#include <QTemporaryDir>
+#include <vector>
+
+namespace {
+
+// Everything a migration must reproduce, one line per fact: tables with their
+// columns (order, type, default, not-null, key), indexes with their columns,
+// foreign keys, triggers and views, and the rows the schema itself inserts.
+QStringList describe(db::Connection &connection)
+{
+    QStringList lines;
+    const auto rowsOf = [&](const QString &sql) {
+        QStringList rows;
+        for (db::Recordset rs = connection.query(sql); !rs.eof(); rs.moveNext()) {
+            QStringList values;
+            for (int i = 0; i < rs.fieldCount(); ++i)
+                values << (rs.field(i).isNull() ? QStringLiteral("NULL") : rs.field(i).toString());
+            rows << values.join(QLatin1Char('|'));
+        }
+        return rows;
+    };
+    const QStringList tables = rowsOf(
+        "SELECT name FROM sqlite_master WHERE type = 'table' AND name NOT LIKE 'sqlite_%' ORDER BY name");
+    for (const QString &table : tables) {
+        const QString quoted = QLatin1Char('"') + table + QLatin1Char('"');
+        for (const QString &column : rowsOf("SELECT cid, name, type, \"notnull\", dflt_value, pk FROM "
+                                            "pragma_table_info('" +
+                                            table + "') ORDER BY cid"))
+            lines << table + " column " + column;
+        for (const QString &index :
+             rowsOf("SELECT name, \"unique\", origin, partial FROM pragma_index_list('" + table +
+                    "') ORDER BY name")) {
+            const QString name = index.section('|', 0, 0);
+            lines
+                << table + " index " + index + " on " +
+                       rowsOf("SELECT name FROM pragma_index_info('" + name + "') ORDER BY seqno").join(",");
+        }
+        for (const QString &key : rowsOf("SELECT id, seq, \"table\", \"from\", \"to\", on_update, on_delete "
+                                         "FROM pragma_foreign_key_list('" +
+                                         table + "') ORDER BY id, seq"))
+            lines << table + " foreign key " + key;
+        if (table != "SCHEMA_VERSION") {
+            QStringList rows = rowsOf("SELECT * FROM " + quoted);
+            rows.sort();
+            for (const QString &row : rows)
+                lines << table + " row " + row;
+        }
+    }
+    static const QRegularExpression space("\\s+");
+    for (const QString &other : rowsOf("SELECT type, name, sql FROM sqlite_master WHERE type IN ('trigger', "
+                                       "'view') ORDER BY type, name"))
+        lines << QString(other).replace(space, " ");
+    return lines;
+}
+
+// An office database file at version 1: the first version's script alone.
+void createFirstVersion(const QString &path)
+{
+    QFile(path).open(QIODevice::WriteOnly);
+    db::Connection connection;
+    connection.open(db::sqliteConnectionString(path), {}, {});
+    ASSERT_EQ(dbtexts::migrations().front().version, 1);
+    OfficeSchema::runScript(connection, QString::fromUtf8(dbtexts::migrations().front().sql));
+    connection.execute("INSERT INTO PRINT_HEAD (STATE_CD, RTO_CD, PNT_CASE, HEAD1) VALUES ('KA', 1, 'RCP', "
+                       "'OLD OFFICE')");
+}
+
+class SchemaVersionTest : public ::testing::Test
+{
+protected:
+    void SetUp() override { rt::Clock::setFixed(TestDatabase::defaultNow()); }
+    void TearDown() override { rt::Clock::reset(); }
+    QString path(const QString &name) const { return dir.filePath(name); }
+    void open(db::Connection &connection, const QString &name)
+    {
+        connection.open(db::sqliteConnectionString(path(name)), {}, {});
+    }
+    QTemporaryDir dir;
+};
+
+} // namespace
+
+TEST_F(SchemaVersionTest, TheBuiltVersionIsTheNewestScriptAndAFreshOfficeRecordsIt)
+{
+    int newest = 0;
+    for (const dbtexts::Migration &script : dbtexts::migrations()) {
+        EXPECT_GE(script.version, newest) << script.name;
+        newest = script.version;
+    }
+    EXPECT_EQ(OfficeSchema::builtVersion(), newest);
+    OfficeDatabase::create(path("fresh.db"), false);
+    db::Connection fresh;
+    open(fresh, "fresh.db");
+    const OfficeSchema::Standing standing = OfficeSchema::standing(fresh);
+    EXPECT_EQ(standing.stored, newest);
+    EXPECT_FALSE(standing.older() || standing.newer());
+}
+
+TEST_F(SchemaVersionTest, MigratingTheFirstVersionForwardGivesExactlyTheFreshSchema)
+{
+    OfficeDatabase::create(path("fresh.db"), false);
+    createFirstVersion(path("old.db"));
+    db::Connection fresh;
+    open(fresh, "fresh.db");
+    db::Connection old;
+    open(old, "old.db");
+    old.execute("DELETE FROM PRINT_HEAD");
+    EXPECT_EQ(OfficeSchema::upgrade(old), 1);
+
+    const QStringList expected = describe(fresh);
+    const QStringList migrated = describe(old);
+    ASSERT_GT(expected.size(), 1000);
+    for (const QString &line : expected)
+        EXPECT_TRUE(migrated.contains(line)) << "missing after the migration: " << line.toStdString();
+    for (const QString &line : migrated)
+        EXPECT_TRUE(expected.contains(line)) << "not in the fresh schema: " << line.toStdString();
+    EXPECT_EQ(migrated, expected);
+    EXPECT_EQ(OfficeSchema::standing(old).stored, OfficeSchema::builtVersion());
+}
+
+TEST_F(SchemaVersionTest, AnOlderOfficeIsBroughtForwardOnceKeepingItsRows)
+{
+    createFirstVersion(path("old.db"));
+    {
+        db::Connection old;
+        open(old, "old.db");
+        const OfficeSchema::Standing standing = OfficeSchema::standing(old);
+        EXPECT_EQ(standing.stored, 1);
+        EXPECT_TRUE(standing.older());
+    }
+    // quorvel-initdb --upgrade, then once more with nothing left to do.
+    QString output;
+    ASSERT_EQ(runInitdb(dir, {"--upgrade", path("old.db")}, &output), 0);
+    EXPECT_EQ(output, QString("Upgraded %1 from schema version 1 to %2.\n")
+                          .arg(path("old.db"))
+                          .arg(OfficeSchema::builtVersion()));
+    ASSERT_EQ(runInitdb(dir, {"--upgrade", path("old.db")}, &output), 0);
+    EXPECT_EQ(output, QString("%1 is at schema version %2 already.\n")
+                          .arg(path("old.db"))
+                          .arg(OfficeSchema::builtVersion()));
+
+    db::Connection upgraded;
+    open(upgraded, "old.db");
+    EXPECT_EQ(OfficeSchema::standing(upgraded).stored, OfficeSchema::builtVersion());
+    EXPECT_EQ(upgraded.query("SELECT HEAD1 FROM PRINT_HEAD WHERE PNT_CASE = 'RCP'").text("HEAD1"),
+              "OLD OFFICE");
+    EXPECT_EQ(upgraded.query("SELECT COUNT(*) FROM SCHEMA_VERSION").field(0).toInt(), 1);
+    EXPECT_EQ(OfficeSchema::upgrade(upgraded), OfficeSchema::builtVersion());
+}
+
+TEST_F(SchemaVersionTest, ScriptsRunInOrderAsOneStepAndAFailureLeavesTheDatabaseAsItWas)
+{
+    const int built = OfficeSchema::builtVersion();
+    const std::vector<dbtexts::Migration> shipped(dbtexts::migrations().begin(), dbtexts::migrations().end());
+    // Versions need not follow one another, and one number may carry two scripts.
+    std::vector<dbtexts::Migration> scripts = shipped;
+    scripts.push_back({built + 3, "a_create.sql", "CREATE TABLE EXTRA (X INTEGER);"});
+    scripts.push_back({built + 3, "b_alter.sql", "ALTER TABLE EXTRA ADD COLUMN Y VARCHAR(5) DEFAULT 'y';"});
+    scripts.push_back({built + 10, "c_fill.sql", "INSERT INTO EXTRA (X) VALUES (1);"});
+    std::vector<dbtexts::Migration> failing = shipped;
+    failing.push_back({built + 3, "a_create.sql", "CREATE TABLE EXTRA (X INTEGER);"});
+    failing.push_back({built + 4, "d_broken.sql", "ALTER TABLE NO_SUCH_TABLE ADD COLUMN Z INTEGER;"});
+
+    createFirstVersion(path("old.db"));
+    db::Connection old;
+    open(old, "old.db");
+    try {
+        OfficeSchema::upgrade(old, failing);
+        ADD_FAILURE() << "a broken script was accepted";
+    } catch (const db::DbError &error) {
+        EXPECT_TRUE(error.description().startsWith("d_broken.sql: ")) << error.description().toStdString();
+    }
+    EXPECT_EQ(OfficeSchema::standing(old).stored, 1);
+    EXPECT_TRUE(old.query(old.dialect().tableExistsQuery(), {"EXTRA"}).eof());
+    EXPECT_TRUE(old.query(old.dialect().tableExistsQuery(), {"SCHEMA_VERSION"}).eof());
+    EXPECT_FALSE(old.inTransaction());
+
+    EXPECT_EQ(OfficeSchema::upgrade(old, scripts), 1);
+    EXPECT_EQ(OfficeSchema::standing(old).stored, built + 10);
+    EXPECT_EQ(old.query("SELECT X || Y FROM EXTRA").field(0).toString(), "1y");
+}
+
+TEST_F(SchemaVersionTest, ANewerOfficeOrNoOfficeIsRefused)
+{
+    const int built = OfficeSchema::builtVersion();
+    OfficeDatabase::create(path("newer.db"), false);
+    {
+        db::Connection newer;
+        open(newer, "newer.db");
+        newer.execute("INSERT INTO SCHEMA_VERSION (VERSION, APPLIED_ON) VALUES (?, '2030-01-01 00:00:00')",
+                      {built + 1});
+        const OfficeSchema::Standing standing = OfficeSchema::standing(newer);
+        EXPECT_TRUE(standing.newer());
+        EXPECT_EQ(OfficeSchema::newerRefusal(standing),
+                  QString("The office database is at schema version %1, newer than version %2 that this "
+                          "program was built for.\r\nInstall the newer program; this one does not use the "
+                          "database.")
+                      .arg(built + 1)
+                      .arg(built));
+        try {
+            OfficeSchema::upgrade(newer);
+            ADD_FAILURE() << "a newer database was taken";
+        } catch (const db::DbError &error) {
+            EXPECT_EQ(error.description(), OfficeSchema::newerRefusal(standing));
+        }
+    }
+    EXPECT_EQ(runInitdb(dir, {"--upgrade", path("newer.db")}), 1);
+    EXPECT_EQ(runInitdb(dir, {"--upgrade", path("missing.db")}), 1);
+    EXPECT_FALSE(QFile::exists(path("missing.db")));
+
+    QFile(path("empty.db")).open(QIODevice::WriteOnly);
+    db::Connection empty;
+    open(empty, "empty.db");
+    EXPECT_THROW(OfficeSchema::standing(empty), db::DbError);
+    EXPECT_THROW(OfficeSchema::upgrade(empty), db::DbError);
+}
+
+TEST_F(SchemaVersionTest, ThePasswordColumnMustHoldADigest)
+{
+    struct Case
+    {
+        QString declaration; // of USERS, empty for no USERS table
+        int width;
+        QString refusal;
+    } cases[] = {
+        {"USER_ID VARCHAR(20), PASSWORD VARCHAR(200)", 200, ""},
+        {"USER_ID VARCHAR(20), PASSWORD TEXT", 0, ""},
+        {"USER_ID VARCHAR(20), PASSWORD varchar( 32 )", 32,
+         "The column USERS.PASSWORD holds 32 characters, too few for a password digest (100).\r\nAsk the "
+         "database administrator to widen it to VARCHAR(200); the program ends."},
+        {"", -1, "The office database has no column USERS.PASSWORD."},
+    };
+    int n = 0;
+    for (const Case &c : cases) {
+        const QString name = QString("users%1.db").arg(++n);
+        QFile(path(name)).open(QIODevice::WriteOnly);
+        db::Connection connection;
+        open(connection, name);
+        if (!c.declaration.isEmpty())
+            connection.execute("CREATE TABLE USERS (" + c.declaration + ")");
+        EXPECT_EQ(OfficeSchema::declaredWidth(connection, "USERS", "PASSWORD"), c.width)
+            << c.declaration.toStdString();
+        EXPECT_EQ(OfficeSchema::passwordWidthRefusal(connection, 100), c.refusal);
+    }
+    // The servers read their catalogues.
+    EXPECT_EQ(db::SqlDialect::forKind(db::KindSqlServer).columnWidthQuery(),
+              "SELECT CHARACTER_MAXIMUM_LENGTH FROM INFORMATION_SCHEMA.COLUMNS WHERE TABLE_NAME = ? AND "
+              "COLUMN_NAME = ?");
+    EXPECT_EQ(db::SqlDialect::forKind(db::KindOracle).columnWidthQuery(),
+              "SELECT MIN(CHAR_LENGTH) FROM ALL_TAB_COLUMNS WHERE TABLE_NAME = ? AND COLUMN_NAME = ? HAVING "
+              "COUNT(*) > 0");
+}

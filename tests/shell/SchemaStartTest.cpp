@@ -1,0 +1,85 @@
+#include "ShellFixture.h"
+#include "common/ConnectionSettings.h"
+#include "common/OfficeSchema.h"
+#include "shell/forms/frmADM_Main.h"
+
+#include "platform/db/Connection.h"
+#include "platform/db/ConnectionString.h"
+#include "platform/ui/MessageBox.h"
+
+#include <QFile>
+#include <functional>
+
+// The start-up's check of the office database's schema version and password column.
+TEST_F(ShellTest, StartChecksTheSchemaVersionAndAsksBeforeBringingItForward)
+{
+    const int built = OfficeSchema::builtVersion();
+    const QString office = "INSERT INTO PRINT_HEAD (STATE_CD, RTO_CD, PNT_CASE, HEAD1, HEAD2, PRINT_DESC) "
+                           "VALUES ('KA', 1, 'RCP', 'RTO', 'OLD NAGAR', 'RECEIPT')";
+    // An office of the first version, a newer one, one whose password column is too narrow.
+    const auto firstVersion = [&](db::Connection &c) {
+        OfficeSchema::runScript(c, QString::fromUtf8(dbtexts::migrations().front().sql));
+        c.execute(office);
+    };
+    const auto newer = [&](db::Connection &c) {
+        firstVersion(c);
+        OfficeSchema::upgrade(c);
+        c.execute("INSERT INTO SCHEMA_VERSION (VERSION, APPLIED_ON) VALUES (?, '2030-01-01 00:00:00')",
+                  {built + 2});
+    };
+    const auto narrowPassword = [&](db::Connection &c) {
+        c.execute("CREATE TABLE PRINT_HEAD (STATE_CD VARCHAR(2), RTO_CD INTEGER, PNT_CASE VARCHAR(10), HEAD1 "
+                  "VARCHAR(100), HEAD2 VARCHAR(100), PRINT_DESC VARCHAR(200))");
+        c.execute("CREATE TABLE SCHEMA_VERSION (VERSION INTEGER, APPLIED_ON VARCHAR(19))");
+        c.execute("INSERT INTO SCHEMA_VERSION VALUES (?, '2024-01-01 00:00:00')", {built});
+        c.execute("CREATE TABLE USERS (USER_ID VARCHAR(20), PASSWORD VARCHAR(32))");
+        c.execute(office);
+    };
+    const OfficeSchema::Standing old{1, built};
+    struct Case
+    {
+        const char *name;
+        std::function<void(db::Connection &)> make;
+        ui::Answer answer;
+        QStringList messages;
+        int versionAfter;
+    } cases[] = {
+        {"declined", firstVersion, ui::Answer::No, {OfficeSchema::upgradeQuestion(old)}, 1},
+        {"accepted",
+         firstVersion,
+         ui::Answer::Yes,
+         {OfficeSchema::upgradeQuestion(old), OfficeSchema::upgraded(old)},
+         built},
+        {"newer", newer, ui::Answer::Yes, {OfficeSchema::newerRefusal({built + 2, built})}, built + 2},
+        {"narrow",
+         narrowPassword,
+         ui::Answer::Yes,
+         {"The column USERS.PASSWORD holds 32 characters, too few for a password digest (100).\r\nAsk the "
+          "database administrator to widen it to VARCHAR(200); the program ends."},
+         built},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        const QString path = database->folder() + "/" + c.name + ".db";
+        QFile(path).open(QIODevice::WriteOnly);
+        {
+            db::Connection connection;
+            connection.open(db::sqliteConnectionString(path), {}, {});
+            c.make(connection);
+        }
+        Main::saveConnectionSettings({db::sqliteConnectionString(path), 4, {}, {}});
+        ui::ScriptedMessages messages;
+        messages.answer(c.answer);
+        {
+            frmADM_Main main;
+            const bool started = main.load();
+            EXPECT_EQ(started, c.answer == ui::Answer::Yes && c.messages.size() == 2);
+            EXPECT_EQ(messages.texts().mid(0, c.messages.size()), c.messages);
+            if (started)
+                main.tmLogin->stop();
+        }
+        db::Connection check;
+        check.open(db::sqliteConnectionString(path), {}, {});
+        EXPECT_EQ(OfficeSchema::standing(check).stored, c.versionAfter);
+    }
+}
