@@ -1,5 +1,6 @@
-// Duplicate and replacement permits, issue dates, and the questions asked of
-// the approval queue and of the office's permit approval switch.
+// Duplicate and replacement permits, issue dates, the record of a printed
+// permit, and the questions asked of the approval queue and of the office's
+// permit approval switch.
 #include "permits/PermitTransactions.h"
 #include "permits/clsPermit1.h"
 

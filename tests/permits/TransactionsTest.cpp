@@ -113,6 +113,33 @@ TEST_F(Permit1Test, AReplacementWaitsThenMovesThePermitToTheNewVehicleOnce)
     EXPECT_EQ(count("SELECT COUNT(*) FROM PERMIT_REP"), 1);
 }
 
+TEST_F(Permit1Test, AVariationWaitsThenChangesTheDomainKeepingTheFormerOne)
+{
+    setSwitch("Y");
+    addPermit("CC/7", "KA01C2222", 102, "2029-03-31", {}, 2);
+    database->exec("UPDATE PERMIT SET DOMAIN_CODE = 1, START_POINT = 2");
+    clsPermit1::PmtTrans t = transaction(907, "R5", "CC/7", "KA01C2222", 102);
+    t.strVar = {"14-Jun-2024", "3", "1"};
+    EXPECT_EQ(permit1.updatePmtTrans(t), "commit");
+    EXPECT_EQ(count("SELECT DOMAIN_CODE FROM PERMIT"), 1);
+    const QString desp = text("SELECT DESP FROM TEMP_APROVE WHERE RECP_NO = 'R5' AND PUR_CD = 907");
+    EXPECT_EQ(desp, "14-Jun-2024;3;1");
+
+    clsPermit1::Approval a = approval(907, "R5", 102);
+    a.strVar = permits::splitPendingText(desp);
+    a.strOldPmtNo = "CC/7";
+    a.strRegnNo = "KA01C2222";
+    EXPECT_EQ(approve(a), "commit");
+    EXPECT_EQ(count("SELECT DOMAIN_CODE FROM PERMIT"), 3);
+    EXPECT_EQ(count("SELECT START_POINT FROM PERMIT"), 1);
+    db::Recordset var = gCnn.query("SELECT * FROM PERMIT_VAR");
+    EXPECT_EQ(var.field("DOMAIN_CODE").toInt(), 1);
+    EXPECT_EQ(var.field("START_POINT").toInt(), 2);
+    EXPECT_EQ(var.field("VAR_DATE").toDate(), QDate(2024, 6, 14));
+    EXPECT_EQ(var.text("DEAL_CD"), "OFFICER1");
+    EXPECT_EQ(count("SELECT COUNT(*) FROM TEMP_APROVE"), 0);
+}
+
 TEST_F(Permit1Test, TransactionsTakeEffectAtOnceWhileTheSwitchIsOff)
 {
     // A replacement: the caller learns which permit moved.
