@@ -518,6 +518,19 @@ INSERT INTO PMTNO_MAST (TYPE, PCAT, PNO, PREFIX, SUFFIX) VALUES
     (103, NULL, 0, 'KA01/AITP/', NULL), (105, NULL, 0, 'KA01/TP/', NULL), (106, NULL, 41, 'KA01/AR/', NULL),
     (107, NULL, 18, 'KA01/MC/', NULL), (111, NULL, 9, 'KA01/GC/', NULL), (112, NULL, 5, 'KA01/NP/', NULL);
 INSERT INTO PMTNO_TRANS_MAST (PUR, PNO, PREFIX) VALUES (902, 0, 'REN/'), (903, 0, 'TFR/'), (907, 0, 'VAR/');
+-- The series of authorisation numbers that approved national and all-India
+-- tourist permits take (purpose 912).
+INSERT INTO PMTNO_TRANS_MAST (PUR, PNO, PREFIX) VALUES (912, 0, 'KA01/AUTH/');
+-- The permit authority's heading on permits and certificates; permits are
+-- issued at once ('N'), not held for approval.
+INSERT INTO PRINT_HEAD (STATE_CD, RTO_CD, PNT_CASE, HEAD1, HEAD2, PRINT_DESC)
+VALUES ('KA', 1, 'PER', NULL, 'REGIONAL TRANSPORT AUTHORITY, DEMO NAGAR', 'N');
+-- The authorisation fee each state asks of a national permit, and the stages
+-- of the demo routes.
+UPDATE STATE_CD SET AMOUNT = 5000 WHERE CODE IN ('MH', 'TN', 'KL', 'AP', 'GA', 'DL');
+INSERT INTO ROUTE_STAGE (S_NO, PCAT, PMT_TYPE, ROUT_CATG, CODE, STAGE, ARTO) VALUES
+    (1, 1, 101, 'O', 1, 'MYSURU', NULL), (2, 1, 101, 'O', 1, 'SRIRANGAPATNA', NULL), (3, 1, 101, 'O', 1, 'MANDYA', NULL),
+    (1, 2, 101, 'E', 2, 'MYSURU', NULL), (2, 2, 101, 'E', 2, 'MANDYA', NULL), (3, 2, 101, 'E', 2, 'BENGALURU', NULL);
 
 -- A stage carriage on the Mysuru-Mandya route, a contract carriage and a
 -- national-permit truck authorised for two states, with the fee lines that paid them.

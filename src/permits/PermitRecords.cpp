@@ -2,6 +2,7 @@
 
 #include "common/Main.h"
 #include "common/globals.h"
+#include "register/queue/ApprovalQueue.h"
 #include "platform/db/ColumnValues.h"
 #include "platform/db/RegisterSql.h"
 
@@ -32,6 +33,39 @@ qint64 copyToHistory(Kind kind, const QString &where, const QVariantList &params
                             .arg(historyTable(kind), live, where),
                         QVariantList{operatorId(), Main::serverDate(), ColumnValues::emptyAsNull(reason)} +
                             params);
+}
+
+void actOnSurrenderedPermit(Kind kind, const QString &code, const QString &pmtNo,
+                            const QString &historyReason)
+{
+    const QString table = liveTable(kind);
+    const QString upper = code.toUpper();
+    if (upper == QLatin1String("B") || upper == QLatin1String("C") || upper == QLatin1String("D")) {
+        gCnn.execute(QStringLiteral("UPDATE %1 SET PMT_STATUS = 'SUR' WHERE PMT_NO = ?").arg(table), {pmtNo});
+    } else if (upper == QLatin1String("E")) {
+        gCnn.execute(QStringLiteral("UPDATE %1 SET PMT_STATUS = 'SUS' WHERE PMT_NO = ?").arg(table), {pmtNo});
+    } else if (upper == QLatin1String("A") || upper == QLatin1String("F")) {
+        // A cancelled permit leaves the live table for its history.
+        copyToHistory(kind, QStringLiteral("PMT_NO = ?"), {pmtNo}, historyReason);
+        gCnn.execute(QStringLiteral("DELETE FROM %1 WHERE PMT_NO = ?").arg(table), {pmtNo});
+    }
+}
+
+void closeOpenSurrenders(const QString &pmtNo, const QString &restoreDate, const QString &orderRefNo,
+                         const QString &orderDt, const QString &orderBy, const QVariant &newVehNo)
+{
+    const QVariant restored = dateValue(restoreDate);
+    if (restored.isNull())
+        throw db::DbError(QStringLiteral("The restoration date %1 is not a date.").arg(restoreDate));
+    ColumnValues()
+        .add(QStringLiteral("RESTOR_DT"), restored)
+        .add(QStringLiteral("RESTORE_BY"), operatorId())
+        .add(QStringLiteral("RES_ORDER_REFNO"), orderRefNo)
+        .add(QStringLiteral("RES_ORDER_DT"), dateValue(orderDt))
+        .add(QStringLiteral("RES_ORDER_BY"), orderBy)
+        .add(QStringLiteral("NEW_VEH_NO"), newVehNo)
+        .update(QStringLiteral("PMT_SURND_DETAIL"), QStringLiteral("PMT_NO = ? AND RESTOR_DT IS NULL"),
+                {pmtNo});
 }
 
 qint64 copyRows(const QString &from, const QString &to, const QString &where, const QVariantList &params)
@@ -182,19 +216,33 @@ void insertAuthorisation(const QString &permitNo, const Authorisation &a, const 
         .insertInto(QStringLiteral("AUTH"));
 }
 
+void recordPermitPrint(const QString &vehNo, int pcode, const QString &date, const QString &pmtNo,
+                       const QString &recpNo, const QVariant &purCd)
+{
+    ColumnValues()
+        .add(QStringLiteral("REGN_NO"), vehNo)
+        .add(QStringLiteral("DEAL_CD"), operatorId())
+        .add(QStringLiteral("PRN_DATE"), dateValue(date))
+        .add(QStringLiteral("RECP_NO"), recpNo)
+        .add(QStringLiteral("PCODE"), pcode)
+        .add(QStringLiteral("PMT_NO"), pmtNo)
+        .add(QStringLiteral("PUR_CD"), purCd)
+        .insertInto(QStringLiteral("PMT_PRINT"));
+}
+
 db::Recordset passengerPermits(const QString &vehNo, bool chkPermit, const QString &pmtNo, bool othTmp,
-                               const QString &rcptNo)
+                               const QString &rcptNo, const QString &table)
 {
     const QString notTemporary = othTmp ? QStringLiteral(" AND TYPE <> 105") : QString();
+    const QString select = QStringLiteral("SELECT * FROM %1 WHERE ").arg(table);
     if (!pmtNo.isEmpty())
-        return Main::openRecordset(QStringLiteral("SELECT * FROM PERMIT WHERE PMT_NO = ?") + notTemporary +
+        return Main::openRecordset(select + QStringLiteral("PMT_NO = ?") + notTemporary +
                                        QStringLiteral(" ORDER BY P_REG_NO"),
                                    {pmtNo});
     if (!rcptNo.isEmpty())
-        return Main::openRecordset(QStringLiteral("SELECT * FROM PERMIT WHERE RECT_NO = ? ORDER BY PMT_NO"),
-                                   {rcptNo});
+        return Main::openRecordset(select + QStringLiteral("RECT_NO = ? ORDER BY PMT_NO"), {rcptNo});
     if (chkPermit)
-        return Main::openRecordset(QStringLiteral("SELECT * FROM PERMIT WHERE P_REG_NO = ?") + notTemporary +
+        return Main::openRecordset(select + QStringLiteral("P_REG_NO = ?") + notTemporary +
                                        QStringLiteral(" ORDER BY PMT_NO"),
                                    {vehNo});
     return RegisterSql::emptyResult();
@@ -222,9 +270,35 @@ bool draftInAuth(const QString &bankCd, const QString &draftNo)
                                {bankCd, draftNo});
 }
 
+std::optional<QString> routeEnd(const QString &column, int catgCode, int routeCode)
+{
+    return firstValue(
+        QStringLiteral("SELECT %1 FROM ROUTE_MAST WHERE PCAT = ? AND CODE = ? ORDER BY ARTO").arg(column),
+        {catgCode, routeCode});
+}
+
 QString operatorId()
 {
     return gstrUserId;
+}
+
+bool userHolds(const QString &menuItem, int purCd)
+{
+    if (gstrUserId.isEmpty())
+        return false;
+    const db::Recordset rs = gCnn.query(
+        QStringLiteral("SELECT PUR_CD FROM USR_PERMISSIONS WHERE USER_ID = ? AND INTERNAL_NAME = ?"),
+        {gstrUserId, menuItem});
+    if (rs.eof())
+        return false;
+    return purCd <= 0 || ApprovalQueue::hasPurpose(rs.text(QStringLiteral("PUR_CD")), purCd);
+}
+
+QString approvalSetting()
+{
+    const db::Recordset rs =
+        gCnn.query(QStringLiteral("SELECT PRINT_DESC FROM PRINT_HEAD WHERE PNT_CASE = 'PER'"));
+    return rs.eof() ? QString() : rs.text(QStringLiteral("PRINT_DESC"));
 }
 
 } // namespace permits

@@ -25,13 +25,58 @@ inline Kind kindOf(bool blnPassenger)
 {
     return blnPassenger ? Kind::Passenger : Kind::Goods;
 }
+// Permit types 110 and above are goods permits, those below passenger permits.
+inline Kind kindOfType(int type)
+{
+    return type >= 110 ? Kind::Goods : Kind::Passenger;
+}
 QString liveTable(Kind kind);
 QString historyTable(Kind kind);
+
+// A permit's surrender as its screen hands it over.
+struct Surrender
+{
+    QString strSurrCode; // B, C, D surrender (C for a replacement vehicle); E suspend; A, F cancel
+    QString strPmtNo;
+    QString strVeh_No;
+    QString strSurnd_Dt;
+    QString strOrder_RefNo;
+    QString strOrder_Dt;
+    QString strOrder_By;
+    QString strEntry_Dt;
+    QString strRemarks;
+    bool blnPassenger = true;
+};
+// A permit's restoration as its screen hands it over.
+struct Restoration
+{
+    QString strPmtSurrCode; // the code of the surrender ended
+    QString strVehNo;
+    QString strPmtNo;
+    QString strRestoreDate;
+    QString strRestorOrdrRefNo;
+    QString strRestorOrdrDt;
+    QString strRestorOrdrBy;
+    QString strNewVehNo;
+    bool blnPassenger = true;
+};
 
 // Copies the live rows that match where into the history table, each followed
 // by the logged-in user, today and the reason (NULL when empty); answers the
 // number of rows copied. Runs in the caller's transaction.
 qint64 copyToHistory(Kind kind, const QString &where, const QVariantList &params, const QString &reason = {});
+// What a surrender code (any letter case) does to the live permit: B, C and
+// D mark it surrendered, E suspended; A and F cancel it, its row moving to
+// the history table with historyReason. Other codes leave it alone. Runs in
+// the caller's transaction.
+void actOnSurrenderedPermit(Kind kind, const QString &code, const QString &pmtNo,
+                            const QString &historyReason = {});
+// Closes every open surrender of the permit at once with its restoration,
+// the logged-in user restoring it. A restoration date that is no date fails,
+// since the surrender would stay open. Runs in the caller's transaction.
+// Throws db::DbError.
+void closeOpenSurrenders(const QString &pmtNo, const QString &restoreDate, const QString &orderRefNo,
+                         const QString &orderDt, const QString &orderBy, const QVariant &newVehNo);
 // Copies whole rows between two tables that have the same columns in the same
 // order (a permit table and its _REPLACE or _BACK copy, AUTH and AUTH_HIST).
 qint64 copyRows(const QString &from, const QString &to, const QString &where, const QVariantList &params);
@@ -96,12 +141,19 @@ struct Authorisation
 // statement. Throws db::DbError.
 void insertAuthorisation(const QString &permitNo, const Authorisation &authorisation, const QVariant &opDate);
 
+// One print of a permit in the print log, by the logged-in user; the
+// purpose NULL when the caller names none. Throws db::DbError.
+void recordPermitPrint(const QString &vehNo, int pcode, const QString &date, const QString &pmtNo,
+                       const QString &recpNo, const QVariant &purCd = {});
+
 // The passenger permits by the first key given: the permit number (without
 // temporary permits, type 105, when othTmp), the fee receipt, or, when
 // chkPermit, the vehicle (again without type 105 when othTmp). With no key an
 // empty result.
+// table names PERMIT or a copy of it with the same columns.
 db::Recordset passengerPermits(const QString &vehNo, bool chkPermit, const QString &pmtNo,
-                               bool othTmp = false, const QString &rcptNo = {});
+                               bool othTmp = false, const QString &rcptNo = {},
+                               const QString &table = QStringLiteral("PERMIT"));
 // The goods permits by the permit number (only a national permit, type 115,
 // when natPmt), else by the vehicle (national permits left out when natPmt)
 // unless a fee receipt is given, which then selects.
@@ -109,8 +161,18 @@ db::Recordset goodsPermits(const QString &vehNo, const QString &pmtNo, bool natP
                            const QString &rcptNo = {});
 // True when the draft of that bank is recorded with an authorisation. Throws db::DbError.
 bool draftInAuth(const QString &bankCd, const QString &draftNo);
+// The from (FLOC) or to (TLOC) place of a route of the category; no value
+// without the route. Throws db::DbError.
+std::optional<QString> routeEnd(const QString &column, int catgCode, int routeCode);
 
 // The logged-in user, who is the operator of every row the permit writers store.
 QString operatorId();
+// True when the logged-in user holds the menu item: its permission row
+// exists and, when purCd is above 0, names that purpose. Nobody logged in
+// holds nothing. Throws db::DbError.
+bool userHolds(const QString &menuItem, int purCd = 0);
+// The office's permit approval setting (PRINT_DESC of print case "PER") as
+// stored; "" when the office has none. Throws db::DbError.
+QString approvalSetting();
 
 } // namespace permits

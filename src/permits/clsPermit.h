@@ -36,19 +36,7 @@ public:
     // One column SurrenderCode, "code: description", by code.
     db::Recordset getPmtSurrenderPurpose() const;
 
-    struct PmtSurrender
-    {
-        QString strSurrCode; // B, C, D surrender; E suspend; A, F cancel (any letter case)
-        QString strPmtNo;
-        QString strVeh_No;
-        QString strSurnd_Dt;
-        QString strOrder_RefNo;
-        QString strOrder_Dt;
-        QString strOrder_By;
-        QString strEntry_Dt;
-        QString strRemarks;
-        bool blnPassenger = true;
-    };
+    using PmtSurrender = permits::Surrender;
     // "success" or the database's description.
     QString updtPmtSurrender(const PmtSurrender &surrender) const;
     // The permit, surrendered or suspended and still valid on the date.
@@ -59,18 +47,7 @@ public:
     // The number the vehicle was given after conversion; "" when none. Throws db::DbError.
     QString getNewRegnNo(const QString &strVehNo) const;
 
-    struct PmtRestoration
-    {
-        QString strPmtSurrCode;
-        QString strVehNo; // accepted, not used
-        QString strPmtNo;
-        QString strRestoreDate;
-        QString strRestorOrdrRefNo;
-        QString strRestorOrdrDt;
-        QString strRestorOrdrBy;
-        QString strNewVehNo;
-        bool blnPassenger = true;
-    };
+    using PmtRestoration = permits::Restoration;
     // "success" or the database's description.
     QString updtPmtRes(const PmtRestoration &restoration) const;
 

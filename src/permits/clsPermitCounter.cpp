@@ -40,10 +40,7 @@ db::Recordset dayLines(bool goods, const QString &dealCd, const QString &recpDt)
 
 QString routeEnd(const QString &column, int catgCode, int routeCode)
 {
-    return firstValue(QStringLiteral("SELECT %1 FROM ROUTE_MAST WHERE PCAT = ? AND CODE = ? ORDER BY ARTO")
-                          .arg(column),
-                      {catgCode, routeCode})
-        .value_or(QStringLiteral("-No Location-"));
+    return permits::routeEnd(column, catgCode, routeCode).value_or(QStringLiteral("-No Location-"));
 }
 
 } // namespace

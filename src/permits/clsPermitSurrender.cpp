@@ -8,7 +8,6 @@
 #include "platform/db/DbError.h"
 
 using permits::codeDescColumn;
-using permits::Kind;
 using permits::kindOf;
 using permits::liveTable;
 using RegisterSql::dateValue;
@@ -80,20 +79,7 @@ QString clsPermit::updtPmtSurrender(const PmtSurrender &s) const
 {
     try {
         db::Transaction transaction(gCnn);
-        const Kind kind = kindOf(s.blnPassenger);
-        const QString table = liveTable(kind);
-        const QString code = s.strSurrCode.toUpper();
-        if (code == QLatin1String("B") || code == QLatin1String("C") || code == QLatin1String("D")) {
-            gCnn.execute(QStringLiteral("UPDATE %1 SET PMT_STATUS = 'SUR' WHERE PMT_NO = ?").arg(table),
-                         {s.strPmtNo});
-        } else if (code == QLatin1String("E")) {
-            gCnn.execute(QStringLiteral("UPDATE %1 SET PMT_STATUS = 'SUS' WHERE PMT_NO = ?").arg(table),
-                         {s.strPmtNo});
-        } else if (code == QLatin1String("A") || code == QLatin1String("F")) {
-            // A cancelled permit leaves the live table for its history.
-            permits::copyToHistory(kind, QStringLiteral("PMT_NO = ?"), {s.strPmtNo});
-            gCnn.execute(QStringLiteral("DELETE FROM %1 WHERE PMT_NO = ?").arg(table), {s.strPmtNo});
-        }
+        permits::actOnSurrenderedPermit(kindOf(s.blnPassenger), s.strSurrCode, s.strPmtNo);
         ColumnValues row;
         // Only a passenger permit's surrender carries the office codes.
         if (s.blnPassenger)
@@ -161,11 +147,10 @@ QString clsPermit::getNewRegnNo(const QString &strVehNo) const
 QString clsPermit::updtPmtRes(const PmtRestoration &r) const
 {
     try {
-        // A restoration without its date would leave the surrender open.
-        const QVariant restoreDate = dateValue(r.strRestoreDate);
-        if (restoreDate.isNull())
-            throw db::DbError(QStringLiteral("The restoration date %1 is not a date.").arg(r.strRestoreDate));
         db::Transaction transaction(gCnn);
+        // The restoration closes every open surrender of the permit at once.
+        permits::closeOpenSurrenders(r.strPmtNo, r.strRestoreDate, r.strRestorOrdrRefNo, r.strRestorOrdrDt,
+                                     r.strRestorOrdrBy, r.strNewVehNo);
         const QString table = liveTable(kindOf(r.blnPassenger));
         const QString code = r.strPmtSurrCode.toUpper();
         if (code == QLatin1String("C"))
@@ -175,16 +160,6 @@ QString clsPermit::updtPmtRes(const PmtRestoration &r) const
         else if (code == QLatin1String("B") || code == QLatin1String("D") || code == QLatin1String("E"))
             gCnn.execute(QStringLiteral("UPDATE %1 SET PMT_STATUS = NULL WHERE PMT_NO = ?").arg(table),
                          {r.strPmtNo});
-        // The restoration closes every open surrender of the permit at once.
-        ColumnValues()
-            .add(QStringLiteral("RESTOR_DT"), restoreDate)
-            .add(QStringLiteral("RESTORE_BY"), permits::operatorId())
-            .add(QStringLiteral("RES_ORDER_REFNO"), r.strRestorOrdrRefNo)
-            .add(QStringLiteral("RES_ORDER_DT"), dateValue(r.strRestorOrdrDt))
-            .add(QStringLiteral("RES_ORDER_BY"), r.strRestorOrdrBy)
-            .add(QStringLiteral("NEW_VEH_NO"), r.strNewVehNo)
-            .update(QStringLiteral("PMT_SURND_DETAIL"), QStringLiteral("PMT_NO = ? AND RESTOR_DT IS NULL"),
-                    {r.strPmtNo});
         transaction.commit();
         return QStringLiteral("success");
     } catch (const db::DbError &error) {

@@ -212,14 +212,7 @@ QString clsPermit::updtPmtPrntDtls(const QString &strVehNo, int intPcode, const 
                                    const QString &strPmtNo, const QString &strRecpNo) const
 {
     try {
-        ColumnValues()
-            .add(QStringLiteral("REGN_NO"), strVehNo)
-            .add(QStringLiteral("DEAL_CD"), operatorId())
-            .add(QStringLiteral("PRN_DATE"), dateValue(strDate))
-            .add(QStringLiteral("RECP_NO"), strRecpNo)
-            .add(QStringLiteral("PCODE"), intPcode)
-            .add(QStringLiteral("PMT_NO"), strPmtNo)
-            .insertInto(QStringLiteral("PMT_PRINT"));
+        permits::recordPermitPrint(strVehNo, intPcode, strDate, strPmtNo, strRecpNo);
         return QStringLiteral("success");
     } catch (const db::DbError &error) {
         return error.description();

@@ -1,6 +1,7 @@
 #include "TestDatabase.h"
 #include "common/globals.h"
 #include "permits/clsPermit.h"
+#include "permits/clsPermit1.h"
 
 // The demo office lets the counters price and check permits out of the box.
 TEST(DemoOfficeTest, PricesChecksAndNumbersPermits)
@@ -16,5 +17,28 @@ TEST(DemoOfficeTest, PricesChecksAndNumbersPermits)
     EXPECT_EQ(permit.getAction(902), "PERMIT RENEWAL");
     EXPECT_EQ(permit.getBankFullName("CNB"), "CANARA BANK");
     EXPECT_EQ(permit.getNewPmtNo(101, 1), "KA01/SC/13");
+    gstrUserId.clear();
+}
+
+// The demo office numbers authorisations, lists route stages and state fees,
+// and issues permits at once.
+TEST(DemoOfficeTest, IssuesNationalPermitsWithTheirAuthorisations)
+{
+    TestDatabase database(true);
+    gstrUserId = QStringLiteral("ADMIN");
+    const clsPermit1 permit;
+    EXPECT_EQ(permit.getRouteStages(1, 101, 1, QString()).recordCount(), 3);
+    EXPECT_EQ(permit.getStateAmount(QStringLiteral("MH")), QStringLiteral("5000"));
+    EXPECT_EQ(permit.getHSATo2(QStringLiteral("KA01/NP/5")), QStringLiteral("19-May-2025"));
+    clsPermit1::GoodsPermit g;
+    g.strVehNo = QStringLiteral("KA01G7777");
+    g.strRecptNo = QStringLiteral("PR200");
+    g.strValFr = QStringLiteral("15-Jun-2024");
+    g.strValTo = QStringLiteral("14-Jun-2029");
+    g.intPmtType = 112;
+    g.strDate = g.strValFr;
+    g.strAuthTo = QStringLiteral("14-Jun-2025");
+    EXPECT_EQ(permit.updateGoodsPmtDetails(g), QStringLiteral("KA01/NP/6"));
+    EXPECT_EQ(permit.getTransNo(912), QStringLiteral("1/KA01/AUTH/2024"));
     gstrUserId.clear();
 }

@@ -7,7 +7,8 @@ namespace {
 // The names a column holding a vehicle's number goes by, in whatever table.
 const QStringList kVehicleNumberNames = {"REGN_NO",     "A_REG_NO",    "F_REG_NO",     "H_REG_NO",
                                          "R_REG_NO",    "VEH_NO",      "VEHREGNO",     "NEW_REGN_NO",
-                                         "OLD_REGN_NO", "TMP_REGN_NO", "LINK_REGN_NO", "FOREIGN_REGNO"};
+                                         "OLD_REGN_NO", "TMP_REGN_NO", "LINK_REGN_NO", "FOREIGN_REGNO",
+                                         "P_REG_NO"};
 
 // The columns of those names that a renumbering leaves as they are, and why.
 const QMap<QString, QString> kLeftAlone = {

@@ -98,6 +98,27 @@ constexpr NumberColumn kFirstPass[] = {
     {"PMT_SURND_DETAIL", "VEH_NO"},
     {"RC_SURR_HIST", "REGN_NO"},
     {"VEH_CONV", "NEW_REGN_NO"},
+    // A permit and its pending transactions stay with the vehicle they were issued to.
+    {"PERMIT", "P_REG_NO"},
+    {"PERMIT_HIST", "P_REG_NO"},
+    {"PERMIT_REPLACE", "P_REG_NO"},
+    {"PERMIT_BACK", "P_REG_NO"},
+    {"PERMIT_ADMIN", "P_REG_NO"},
+    {"GOODS_PERMIT", "P_REG_NO"},
+    {"GOODS_PERMIT_HIST", "P_REG_NO"},
+    {"GOODS_PERMIT_REPLACE", "P_REG_NO"},
+    {"GOODS_PERMIT_BACK", "P_REG_NO"},
+    {"GOODS_PERMIT_ADMIN", "P_REG_NO"},
+    {"DUP_PMT", "REGN_NO"},
+    {"PERMIT_DUP", "REGN_NO"},
+    {"PERMIT_PER", "REGN_NO"},
+    {"PERMIT_RENEW", "REGN_NO"},
+    {"PERMIT_REP", "REGN_NO"},
+    {"PERMIT_REP", "NEW_REGN_NO"},
+    {"PERMIT_TEMP", "REGN_NO"},
+    {"PERMIT_TFR", "REGN_NO"},
+    {"PERMIT_VAR", "REGN_NO"},
+    {"TRANS_STATUS", "REGN_NO"},
 };
 
 // The second pass: tax lines and clearances of the receipts whose fee lines

@@ -1,0 +1,249 @@
+#include "permits/PermitTransactions.h"
+
+#include "common/Main.h"
+#include "common/globals.h"
+#include "permits/PermitRecords.h"
+#include "platform/db/ColumnValues.h"
+#include "platform/db/RegisterSql.h"
+
+#include "platform/db/DbError.h"
+
+namespace permits {
+
+using RegisterSql::dateValue;
+
+namespace {
+
+const QChar kSeparator = QLatin1Char(';');
+
+// A value read from a permit row, NULL when empty.
+QVariant former(const db::Recordset &rs, const QString &column)
+{
+    const QVariant value = rs.value(column);
+    return value.isNull() || value.toString().isEmpty() ? QVariant() : value;
+}
+
+QVariant requiredDate(const QString &text, const QString &what)
+{
+    const QVariant date = dateValue(text);
+    if (date.isNull())
+        throw db::DbError(QStringLiteral("The %1 \"%2\" is not a date.").arg(what, text));
+    return date;
+}
+
+} // namespace
+
+const QString &element(const QStringList &values, int index, const QString &what)
+{
+    if (index < 0 || index >= values.size())
+        throw db::DbError(QStringLiteral("The %1 is missing.").arg(what));
+    return values[index];
+}
+
+QVariant wholeNumber(const QString &text, const QString &what)
+{
+    const QString trimmed = text.trimmed();
+    if (trimmed.isEmpty())
+        return {};
+    bool ok = false;
+    const qint64 number = trimmed.toLongLong(&ok);
+    if (!ok)
+        throw db::DbError(QStringLiteral("The %1 \"%2\" is not a whole number.").arg(what, text));
+    return number;
+}
+
+QString pendingText(const QStringList &values, int count)
+{
+    QStringList parts;
+    for (int i = 0; i < count; ++i) {
+        const QString &value = element(values, i, QStringLiteral("value %1 of the entry").arg(i + 1));
+        if (value.contains(kSeparator))
+            throw db::DbError(
+                QStringLiteral("The value \"%1\" holds the separator \";\"; enter it without.").arg(value));
+        parts << value;
+    }
+    return parts.join(kSeparator);
+}
+
+QStringList splitPendingText(const QString &desp)
+{
+    return desp.split(kSeparator);
+}
+
+db::Recordset openSurrendersOfVehicle(const QString &vehNo, const QString &purpose)
+{
+    // Codes entered in small letters by earlier versions are found as well.
+    return Main::openRecordset(
+        QStringLiteral("SELECT * FROM PMT_SURND_DETAIL WHERE VEH_NO = ? AND RESTOR_DT IS NULL AND "
+                       "RESTORE_BY IS NULL AND UPPER(PURPOS_CD) = ? ORDER BY SURND_DT DESC"),
+        {vehNo, purpose.toUpper()});
+}
+
+void renewPermit(int pmtType, const QString &pmtNo, const QString &regnNo, const QStringList &ren,
+                 const QString &rcptNo)
+{
+    const QVariant valFr = requiredDate(element(ren, 0, QStringLiteral("new validity")), "validity");
+    const QVariant valTo = requiredDate(element(ren, 1, QStringLiteral("new validity")), "validity");
+    // A receipt renews once: a second entry or approval keeps the first history row.
+    if (!RegisterSql::anyRow(QStringLiteral("SELECT RECP_NO FROM PERMIT_RENEW WHERE RECP_NO = ?"), {rcptNo}))
+        ColumnValues()
+            .add(QStringLiteral("PMT_NO"), pmtNo)
+            .add(QStringLiteral("REGN_NO"), regnNo)
+            .add(QStringLiteral("PMT_TYPE"), pmtType)
+            .add(QStringLiteral("VAL_FR"), dateValue(element(ren, 2, QStringLiteral("earlier validity"))))
+            .add(QStringLiteral("VAL_TO"), dateValue(element(ren, 3, QStringLiteral("earlier validity"))))
+            .add(QStringLiteral("DEAL_CD"), operatorId())
+            .add(QStringLiteral("OP_DT"), Main::serverDate())
+            .add(QStringLiteral("RECP_NO"), rcptNo)
+            .insertInto(QStringLiteral("PERMIT_RENEW"));
+    const qint64 renewed = ColumnValues()
+                               .add(QStringLiteral("VAL_FR"), valFr)
+                               .add(QStringLiteral("VAL_TO"), valTo)
+                               .update(liveTable(kindOfType(pmtType)),
+                                       QStringLiteral("P_REG_NO = ? AND PMT_NO = ?"), {regnNo, pmtNo});
+    if (renewed == 0)
+        throw db::DbError(QStringLiteral("Vehicle %1 holds no permit %2 to renew.").arg(regnNo, pmtNo));
+}
+
+QString moveToReplacingVehicle(const QString &regnNo, const QStringList &rep, const QString &rcptNo)
+{
+    const db::Recordset surrender = openSurrendersOfVehicle(regnNo, QStringLiteral("C"));
+    const QString pmtNo = surrender.eof() ? QString() : surrender.text(QStringLiteral("PMT_NO"));
+    if (pmtNo.isEmpty())
+        throw db::DbError(
+            QStringLiteral("Vehicle %1 has no permit surrendered for a replacement vehicle.").arg(regnNo));
+    const QString newRegnNo = element(rep, 0, QStringLiteral("new vehicle"));
+    const QDate today = Main::serverDate();
+    ColumnValues()
+        .add(QStringLiteral("PMT_NO"), pmtNo)
+        .add(QStringLiteral("REGN_NO"), regnNo)
+        .add(QStringLiteral("NEW_REGN_NO"), newRegnNo)
+        .add(QStringLiteral("REP_DATE"), dateValue(element(rep, 1, QStringLiteral("replacement date"))))
+        .add(QStringLiteral("RECP_NO"), rcptNo)
+        .add(QStringLiteral("DEAL_CD"), operatorId())
+        .add(QStringLiteral("OP_DT"), today)
+        .insertInto(QStringLiteral("PERMIT_REP"));
+    qint64 moved = 0;
+    // The permit waits in one of the two replacement tables; the other has no row of it.
+    for (const Kind kind : {Kind::Passenger, Kind::Goods}) {
+        const QString live = liveTable(kind);
+        const QString waiting = live + QStringLiteral("_REPLACE");
+        gCnn.execute(
+            QStringLiteral("UPDATE %1 SET P_REG_NO = ? WHERE P_REG_NO = ? AND PMT_NO = ?").arg(waiting),
+            {newRegnNo, regnNo, pmtNo});
+        moved += copyRows(waiting, live, QStringLiteral("PMT_NO = ?"), {pmtNo});
+        gCnn.execute(QStringLiteral("DELETE FROM %1 WHERE PMT_NO = ?").arg(waiting), {pmtNo});
+        // It was set aside surrendered; on the new vehicle it is in force again.
+        gCnn.execute(QStringLiteral("UPDATE %1 SET PMT_STATUS = NULL WHERE PMT_NO = ? AND P_REG_NO = ? AND "
+                                    "PMT_STATUS = 'SUR'")
+                         .arg(live),
+                     {pmtNo, newRegnNo});
+    }
+    if (moved == 0)
+        throw db::DbError(QStringLiteral("Permit %1 of vehicle %2 does not wait for a replacement vehicle.")
+                              .arg(pmtNo, regnNo));
+    // The surrender has served its purpose and cannot move the permit a second time.
+    ColumnValues()
+        .add(QStringLiteral("RESTOR_DT"), today)
+        .add(QStringLiteral("RESTORE_BY"), operatorId())
+        .add(QStringLiteral("NEW_VEH_NO"), newRegnNo)
+        .update(
+            QStringLiteral("PMT_SURND_DETAIL"),
+            QStringLiteral("PMT_NO = ? AND VEH_NO = ? AND UPPER(PURPOS_CD) = 'C' AND RESTOR_DT IS NULL AND "
+                           "RESTORE_BY IS NULL"),
+            {pmtNo, regnNo});
+    return pmtNo;
+}
+
+void varyPermit(int pmtType, const QString &pmtNo, const QString &regnNo, const QStringList &var,
+                const QString &rcptNo)
+{
+    const QString where = QStringLiteral("PMT_NO = ? AND P_REG_NO = ?");
+    const QVariantList key{pmtNo, regnNo};
+    const Kind kind = kindOfType(pmtType);
+    const db::Recordset row =
+        gCnn.query(QStringLiteral("SELECT * FROM %1 WHERE ").arg(liveTable(kind)) + where, key);
+    if (row.eof())
+        throw db::DbError(QStringLiteral("Vehicle %1 holds no permit %2 to vary.").arg(regnNo, pmtNo));
+    ColumnValues history;
+    history.add(QStringLiteral("PMT_NO"), pmtNo)
+        .add(QStringLiteral("REGN_NO"), regnNo)
+        .add(QStringLiteral("VAR_DATE"), dateValue(element(var, 0, QStringLiteral("variation date"))));
+    auto finish = [&](ColumnValues &changes, const QString &table) {
+        history.add(QStringLiteral("RECP_NO"), rcptNo)
+            .add(QStringLiteral("DEAL_CD"), operatorId())
+            .add(QStringLiteral("OP_DT"), Main::serverDate())
+            .insertInto(QStringLiteral("PERMIT_VAR"));
+        changes.update(table, where, key);
+    };
+    if (kind == Kind::Goods) {
+        history.add(QStringLiteral("REGION_CODE"), former(row, QStringLiteral("REGION_CODE")))
+            .add(QStringLiteral("GOODS_TO_CARRY"), former(row, QStringLiteral("GOODS_TO_CARRY")));
+        ColumnValues changes;
+        changes.add(QStringLiteral("GOODS_TO_CARRY"), element(var, 2, QStringLiteral("goods to carry")))
+            .add(QStringLiteral("REGION_CODE"),
+                 wholeNumber(element(var, 1, QStringLiteral("region")), "region"));
+        finish(changes, QStringLiteral("GOODS_PERMIT"));
+        return;
+    }
+    if (row.field(QStringLiteral("SUBTYPE")).isNull())
+        throw db::DbError(QStringLiteral("Permit %1 has no sub-type to vary.").arg(pmtNo));
+    ColumnValues changes;
+    switch (row.field(QStringLiteral("SUBTYPE")).toInt()) {
+    case 1: // a route
+        for (const char *column : {"ROUT_CODE", "ROUT_LENGTH", "NUMBER_OF_TRIPS", "ROUT_CTG", "SERVICE_TYPE"})
+            history.add(QLatin1String(column), former(row, QLatin1String(column)));
+        changes
+            .add(QStringLiteral("ROUT_CODE"), wholeNumber(element(var, 1, QStringLiteral("route")), "route"))
+            .add(QStringLiteral("ROUT_LENGTH"),
+                 wholeNumber(element(var, 2, QStringLiteral("route length")), "route length"))
+            .add(QStringLiteral("NUMBER_OF_TRIPS"),
+                 wholeNumber(element(var, 3, QStringLiteral("number of trips")), "number of trips"))
+            .add(QStringLiteral("ROUT_CTG"), element(var, 4, QStringLiteral("route category")))
+            .add(QStringLiteral("SERVICE_TYPE"), element(var, 5, QStringLiteral("service type")));
+        break;
+    case 2: // a domain
+        history.add(QStringLiteral("DOMAIN_CODE"), former(row, QStringLiteral("DOMAIN_CODE")))
+            .add(QStringLiteral("START_POINT"), former(row, QStringLiteral("START_POINT")));
+        changes
+            .add(QStringLiteral("DOMAIN_CODE"),
+                 wholeNumber(element(var, 1, QStringLiteral("domain")), "domain"))
+            .add(QStringLiteral("START_POINT"),
+                 wholeNumber(element(var, 2, QStringLiteral("start point")), "start point"));
+        break;
+    default: // a permit of another sub-type has nothing to vary
+        return;
+    }
+    finish(changes, QStringLiteral("PERMIT"));
+}
+
+void insertOwnAuthorisation(const QString &pmtNo, const QString &authNo, const QVariant &from,
+                            const QVariant &to, const QVariant &stateCode)
+{
+    ColumnValues()
+        .add(QStringLiteral("PMT_NO"), pmtNo)
+        .add(QStringLiteral("AUTH_NO"), authNo)
+        .add(QStringLiteral("AUTH_FR"), from)
+        .add(QStringLiteral("AUTH_TO"), to)
+        .add(QStringLiteral("STATE_CODE"), stateCode)
+        .add(QStringLiteral("DEAL_CD"), operatorId())
+        .add(QStringLiteral("OP_DATE"), Main::serverDate())
+        .insertInto(QStringLiteral("P_AUTH"));
+}
+
+void replaceOwnAuthorisation(const QString &pmtNo, const QString &authNo, const QVariant &from,
+                             const QVariant &to, const QVariant &stateCode)
+{
+    copyRows(QStringLiteral("P_AUTH"), QStringLiteral("P_AUTH_HIST"), QStringLiteral("PMT_NO = ?"), {pmtNo});
+    gCnn.execute(QStringLiteral("DELETE FROM P_AUTH WHERE PMT_NO = ?"), {pmtNo});
+    insertOwnAuthorisation(pmtNo, authNo, from, to, stateCode);
+}
+
+void setTransStatus(const QString &vehNo, int status, const QString &rcptNo, int purCd)
+{
+    gCnn.execute(
+        QStringLiteral("UPDATE TRANS_STATUS SET STATUS = ? WHERE REGN_NO = ? AND PUR_CD = ? AND RECP_NO = ?"),
+        {status, vehNo, purCd, rcptNo});
+}
+
+} // namespace permits

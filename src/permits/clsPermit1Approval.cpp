@@ -1,0 +1,149 @@
+// The approval of queued permit transactions: the officer's decision, and on
+// approval the transaction applied (a new permit's number, a renewal, a
+// replacement of the vehicle, a variation, a permit's new number).
+#include "permits/PermitTransactions.h"
+#include "permits/clsPermit1.h"
+
+#include "common/Main.h"
+#include "common/globals.h"
+#include "register/queue/ApprovalQueue.h"
+#include "platform/db/ColumnValues.h"
+#include "platform/db/RegisterSql.h"
+
+#include "platform/db/DbError.h"
+
+namespace {
+
+// The approval list's menu item; its permission row names the purposes a user may decide.
+const QString kApprovalMenu = QStringLiteral("mnuGrntAprov");
+
+// Gives the permit rows that carry number from their new number, with their
+// authorisations (and, for a new permit, its temporary permit); answers the
+// permit rows renumbered.
+qint64 renumber(const QString &from, const QString &to, bool withTemporary)
+{
+    qint64 permits = 0;
+    for (const char *table : {"PERMIT", "GOODS_PERMIT"})
+        permits += gCnn.execute(
+            QStringLiteral("UPDATE %1 SET PMT_NO = ? WHERE PMT_NO = ?").arg(QLatin1String(table)),
+            {to, from});
+    gCnn.execute(QStringLiteral("UPDATE AUTH SET PERM_NO = ? WHERE PERM_NO = ?"), {to, from});
+    if (withTemporary)
+        permits +=
+            gCnn.execute(QStringLiteral("UPDATE PERMIT_TEMP SET PMT_NO = ? WHERE PMT_NO = ?"), {to, from});
+    gCnn.execute(QStringLiteral("UPDATE P_AUTH SET PMT_NO = ? WHERE PMT_NO = ?"), {to, from});
+    return permits;
+}
+
+// The series a new permit's number comes from: the type's without category
+// for type 103 and for type 102 of category 5, 6 or 7; the type's of the
+// category for purpose 901 and for types issued under no other series;
+// otherwise (915 and 916 of the usual types) that of temporary permits.
+std::pair<int, int> seriesOfNewPermit(int purCd, int type, int category)
+{
+    if (type == 103 || (type == 102 && (category == 5 || category == 6 || category == 7)))
+        return {type, 0};
+    static const QList<int> usual = {101, 102, 107, 111, 112, 115};
+    if (purCd == 901 || !usual.contains(type))
+        return {type, category};
+    return {105, 0};
+}
+
+} // namespace
+
+QString clsPermit1::updateApproval(const Approval &a) const
+{
+    // Only exactly "N" asks for a disapproval, and it must say why.
+    const bool disapprove = a.strApprove == QLatin1String("N");
+    try {
+        if (disapprove && a.strReason.trimmed().isEmpty())
+            return QStringLiteral("Error A disapproval needs its reason.");
+        if (!permits::userHolds(kApprovalMenu, a.intPurCd))
+            return QStringLiteral("Error You are not authorised to decide permit transactions of purpose %1.")
+                .arg(a.intPurCd);
+        db::Transaction transaction(gCnn);
+        const QString queueRow = QStringLiteral("RCPT_NO = ? AND PUR_CD = ?");
+        const QVariantList key{a.strRcptNo, a.intPurCd};
+        if (!RegisterSql::anyRow(QStringLiteral("SELECT RCPT_NO FROM VERIFY_DTLS WHERE ") + queueRow, key))
+            throw db::DbError(
+                QStringLiteral("Receipt %1 has no permit transaction of purpose %2 in the approval queue.")
+                    .arg(a.strRcptNo)
+                    .arg(a.intPurCd));
+        // The decision is the logged-in officer's; an approval leaves an earlier reason as it was.
+        auto mark = [&](const QString &flag, const QString &reason = {}) {
+            ColumnValues decision;
+            decision.add(QStringLiteral("VERIFIED_FLAG"), flag)
+                .add(QStringLiteral("VERIFIED_BY"), permits::operatorId())
+                .add(QStringLiteral("VERIFIED_ON"), Main::serverDate());
+            if (!reason.isEmpty())
+                decision.add(QStringLiteral("REASON_VERIFY"), reason);
+            decision.update(QStringLiteral("VERIFY_DTLS"), queueRow, key);
+        };
+        if (disapprove) {
+            // The entered values and any permit rows wait on under the receipt.
+            mark(QStringLiteral("N"), a.strReason);
+            transaction.commit();
+            return QStringLiteral("commit");
+        }
+        switch (a.intPurCd) {
+        case 901:
+        case 915:
+        case 916: {
+            const auto [type, category] = seriesOfNewPermit(a.intPurCd, a.intPmtType, a.intPmtcatg);
+            const QString number = getNewPermitNo(type, category);
+            if (number.isEmpty())
+                throw db::DbError(QStringLiteral("Permit type %1 has no number series.").arg(type));
+            // A national permit (112) and an all-India tourist permit (103)
+            // take their authorisation's number now.
+            if (a.intPurCd == 901 && (a.intPmtType == 112 || a.intPmtType == 103)) {
+                const QString authNo = getTransNo(912);
+                if (authNo.isEmpty())
+                    throw db::DbError(
+                        QStringLiteral("There is no series of authorisation numbers (purpose 912)."));
+                if (a.intPmtType == 103)
+                    gCnn.execute(QStringLiteral("UPDATE P_AUTH SET AUTH_NO = ? WHERE AUTH_NO = ?"),
+                                 {authNo, a.strRcptNo});
+                else
+                    permits::insertOwnAuthorisation(number, authNo, Main::serverDate(),
+                                                    RegisterSql::dateValue(a.strAuthTo),
+                                                    QStringLiteral("HS"));
+            }
+            // The permit waited under its receipt number; it leaves that number for its own.
+            if (renumber(a.strRcptNo, number, true) == 0)
+                throw db::DbError(QStringLiteral("No permit waits under receipt %1.").arg(a.strRcptNo));
+            mark(QStringLiteral("Y"));
+            transaction.commit();
+            return number;
+        }
+        case 902:
+            permits::renewPermit(a.intPmtType, a.strOldPmtNo, a.strRegnNo, a.strRen, a.strRcptNo);
+            break;
+        case 905:
+            // With the switch off the entry moved the permit already.
+            if (approvalSwitchOn())
+                permits::moveToReplacingVehicle(a.strRegnNo, a.strRep, a.strRcptNo);
+            break;
+        case 907:
+            if (approvalSwitchOn())
+                permits::varyPermit(a.intPmtType, a.strOldPmtNo, a.strRegnNo, a.strVar, a.strRcptNo);
+            break;
+        case 909: {
+            const QString number = getNewPermitNo(a.intPmtType, a.intPmtcatg);
+            if (number.isEmpty())
+                throw db::DbError(QStringLiteral("Permit type %1 has no number series.").arg(a.intPmtType));
+            if (renumber(a.strOldPmtNo, number, false) == 0)
+                throw db::DbError(
+                    QStringLiteral("There is no permit %1 to give a new number.").arg(a.strOldPmtNo));
+            break;
+        }
+        default:
+            break;
+        }
+        ApprovalQueue::takeEntry(a.strRcptNo, a.intPurCd);
+        mark(QStringLiteral("Y"));
+        transaction.commit();
+        return QStringLiteral("commit");
+    } catch (const db::DbError &error) {
+        return QStringLiteral("Error ") + error.description();
+    }
+}

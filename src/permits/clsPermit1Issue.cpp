@@ -1,0 +1,377 @@
+// The issue of passenger, goods and temporary permits against their paid fee
+// receipt, the backlog entry of permits issued before the office kept them,
+// their correction, and the move of a vehicle's permits to history.
+#include "permits/PermitTransactions.h"
+#include "permits/clsPermit1.h"
+
+#include "common/Main.h"
+#include "common/globals.h"
+#include "register/queue/ApprovalQueue.h"
+#include "platform/db/ColumnValues.h"
+#include "platform/db/RegisterSql.h"
+
+#include "platform/db/DbError.h"
+#include "platform/runtime/Numbers.h"
+
+using permits::Kind;
+using RegisterSql::dateValue;
+
+namespace {
+
+QVariant positiveOrNull(int value)
+{
+    return value < 1 ? QVariant() : QVariant(value);
+}
+
+// An office code is stored when the number it begins with is above 0.
+QVariant officeCode(const QString &code)
+{
+    return rt::val(code) > 0 ? QVariant(code) : QVariant();
+}
+
+// With the approval switch off a receipt issues one permit: a second issue
+// would draw a second number and leave the first permit in force.
+void refuseSecondIssue(Kind kind, const QString &rcptNo)
+{
+    const db::Recordset rs =
+        gCnn.query(QStringLiteral("SELECT PMT_NO FROM %1 WHERE RECT_NO = ? AND PMT_NO <> ?")
+                       .arg(permits::liveTable(kind)),
+                   {rcptNo, rcptNo});
+    if (!rs.eof())
+        throw db::DbError(QStringLiteral("Receipt %1 has already issued permit %2.")
+                              .arg(rcptNo, rs.text(QStringLiteral("PMT_NO"))));
+}
+
+// Queues a permit entered under its receipt number for approval, once.
+void queueOnce(const QString &rcptNo, const QString &vehNo, int purCd)
+{
+    if (!RegisterSql::anyRow(
+            QStringLiteral("SELECT RCPT_NO FROM VERIFY_DTLS WHERE RCPT_NO = ? AND PUR_CD = ?"),
+            {rcptNo, purCd}))
+        ApprovalQueue::queueTransaction(rcptNo, vehNo, purCd);
+}
+
+void requireNumber(const QString &number, int type)
+{
+    if (number.isEmpty())
+        throw db::DbError(QStringLiteral("Permit type %1 has no number series.").arg(type));
+}
+
+} // namespace
+
+void clsPermit1::addRouteAndConditions(ColumnValues &row, const PassengerPermitFields &p)
+{
+    using V = ColumnValues;
+    row.add(QStringLiteral("ROUT_CTG"), V::emptyAsNull(p.strRoutCtg))
+        .add(QStringLiteral("PMT_CATG"), positiveOrNull(p.intPmtcatg))
+        .add(QStringLiteral("DOMAIN_CODE"), positiveOrNull(p.intDomainCode))
+        .add(QStringLiteral("ROUT_CODE"), positiveOrNull(p.intRoutCode))
+        .add(QStringLiteral("ROUT_LENGTH"), positiveOrNull(p.intRoutLen))
+        .add(QStringLiteral("NUMBER_OF_TRIPS"), positiveOrNull(p.intNoOfTrips))
+        .add(QStringLiteral("SERVICE_TYPE"), V::emptyAsNull(p.strServType))
+        .add(QStringLiteral("GOODS_TO_CARRY"), V::emptyAsNull(p.strGoodsTocarry))
+        .add(QStringLiteral("JORNEY_PURPOSE"), V::emptyAsNull(p.strJrneyPurpos))
+        .add(QStringLiteral("PARKING"), V::emptyAsNull(p.strParking))
+        .add(QStringLiteral("OTHER_REGION"), V::emptyAsNull(p.strOtherRegion))
+        .add(QStringLiteral("OTHER_REGION_ROUT"), V::emptyAsNull(p.strOtherRgnRout))
+        .add(QStringLiteral("APPL_NO"), V::emptyAsNull(p.strApplNo));
+}
+
+QString clsPermit1::updatePermitPasngr(PassengerPermit &p) const
+{
+    try {
+        db::Transaction transaction(gCnn);
+        const bool waits = approvalSwitchOn();
+        if (!waits)
+            refuseSecondIssue(Kind::Passenger, p.strRcptNo);
+        gCnn.execute(QStringLiteral("UPDATE PMTFEE SET USED = 1 WHERE RECP_NO = ?"), {p.strRcptNo});
+        QString number = p.strRcptNo;
+        QString authNo = p.strAuthNo;
+        if (waits) {
+            queueOnce(p.strRcptNo, p.strVehNo, 901);
+            authNo = p.strRcptNo;
+        } else {
+            // A contract carriage of category 6 or 7 draws from the type's series without category.
+            const bool withoutCategory = p.intPmtType == 102 && (p.intPmtcatg == 6 || p.intPmtcatg == 7);
+            number = getNewPermitNo(p.intPmtType, withoutCategory ? 0 : p.intPmtcatg);
+        }
+        requireNumber(number, p.intPmtType);
+        // What an earlier call stored under the receipt is replaced.
+        gCnn.execute(QStringLiteral("DELETE FROM P_AUTH WHERE PMT_NO = ?"), {p.strRcptNo});
+        gCnn.execute(QStringLiteral("DELETE FROM PERMIT WHERE PMT_NO = ?"), {p.strRcptNo});
+        const QVariant opDate = dateValue(p.strOpDate);
+        const double startPoint = rt::val(p.strStartPt);
+        ColumnValues row;
+        row.add(QStringLiteral("P_REG_NO"), p.strVehNo)
+            .add(QStringLiteral("PMT_NO"), number)
+            .add(QStringLiteral("ISS_DT"), opDate)
+            .add(QStringLiteral("VAL_FR"), dateValue(p.strValFr))
+            .add(QStringLiteral("VAL_TO"), dateValue(p.strValTo))
+            .add(QStringLiteral("TYPE"), p.intPmtType)
+            .add(QStringLiteral("SUBTYPE"), p.intPmtSubType)
+            .add(QStringLiteral("RECT_NO"), p.strRcptNo)
+            .add(QStringLiteral("START_POINT"), startPoint == 0 ? QVariant() : QVariant(qint64(startPoint)))
+            .add(QStringLiteral("REPLACE_DATE"), dateValue(p.strReplaceDt))
+            .add(QStringLiteral("DEAL_CODE"), permits::operatorId())
+            .add(QStringLiteral("OP_DATE"), opDate)
+            .add(QStringLiteral("PMT_ACTION"), p.strAction)
+            .add(QStringLiteral("ARTO"), ColumnValues::emptyAsNull(p.intARTO));
+        addRouteAndConditions(row, p);
+        row.insertInto(QStringLiteral("PERMIT"));
+        // An all-India tourist permit carries its authorisation.
+        if (p.intPmtType == 103 && !p.strAuthFr.isEmpty())
+            permits::insertOwnAuthorisation(number, authNo, dateValue(p.strAuthFr), dateValue(p.strAuthTo),
+                                            QStringLiteral("AI"));
+        permits::setTransStatus(p.strVehNo, 2, p.strRcptNo, 901);
+        transaction.commit();
+        p.strAuthNo = authNo;
+        return number;
+    } catch (const db::DbError &error) {
+        return QStringLiteral("Error ") + error.description();
+    }
+}
+
+QString clsPermit1::updateGoodsPmtDetails(const GoodsPermit &g) const
+{
+    try {
+        db::Transaction transaction(gCnn);
+        const bool waits = approvalSwitchOn();
+        if (!waits)
+            refuseSecondIssue(Kind::Goods, g.strRecptNo);
+        gCnn.execute(QStringLiteral("UPDATE PMTFEE SET USED = 1 WHERE RECP_NO = ?"), {g.strRecptNo});
+        QString number = g.strRecptNo;
+        if (waits)
+            queueOnce(g.strRecptNo, g.strVehNo, 901);
+        else
+            number = getNewPermitNo(g.intPmtType, 0);
+        requireNumber(number, g.intPmtType);
+        gCnn.execute(QStringLiteral("DELETE FROM AUTH WHERE PERM_NO = ?"), {g.strRecptNo});
+        gCnn.execute(QStringLiteral("DELETE FROM P_AUTH WHERE PMT_NO = ?"), {g.strRecptNo});
+        const QVariant issued = dateValue(g.strDate);
+        // A national permit carries its authorisations for other states and
+        // its own, numbered as the permit and starting with its validity.
+        if (g.intPmtType == 112) {
+            for (permits::Authorisation authorisation : g.authorisations) {
+                authorisation.strIssueDt.clear();
+                permits::insertAuthorisation(number, authorisation, issued);
+            }
+            permits::insertOwnAuthorisation(number, number, dateValue(g.strValFr), dateValue(g.strAuthTo),
+                                            QVariant());
+        }
+        gCnn.execute(QStringLiteral("DELETE FROM GOODS_PERMIT WHERE PMT_NO = ?"), {g.strRecptNo});
+        ColumnValues()
+            .add(QStringLiteral("PMT_NO"), number)
+            .add(QStringLiteral("P_REG_NO"), g.strVehNo)
+            .add(QStringLiteral("ISS_DT"), issued)
+            .add(QStringLiteral("VAL_FR"), dateValue(g.strValFr))
+            .add(QStringLiteral("VAL_TO"), dateValue(g.strValTo))
+            .add(QStringLiteral("RECT_NO"), g.strRecptNo)
+            .add(QStringLiteral("TYPE"), g.intPmtType)
+            .add(QStringLiteral("REGION_CODE"), g.intRCode)
+            .add(QStringLiteral("GOODS_TO_CARRY"), ColumnValues::emptyAsNull(g.strGoodsTocarry))
+            .add(QStringLiteral("DEAL_CODE"), permits::operatorId())
+            .add(QStringLiteral("OP_DATE"), issued)
+            .add(QStringLiteral("PMT_STATUS"), QVariant())
+            .add(QStringLiteral("VEH_REPLACE_ON"), dateValue(g.strReplacementDt))
+            .add(QStringLiteral("PMT_ACTION"), g.strAction)
+            .add(QStringLiteral("ARTO"), officeCode(g.strArto))
+            .insertInto(QStringLiteral("GOODS_PERMIT"));
+        // The goods permit's issue also settles its authorisation fee's transaction.
+        for (const int purCd : {901, 911})
+            permits::setTransStatus(g.strVehNo, 2, g.strRecptNo, purCd);
+        transaction.commit();
+        return number;
+    } catch (const db::DbError &error) {
+        return QStringLiteral("Error ") + error.description();
+    }
+}
+
+QString clsPermit1::updateTempPmt(const TempPermit &t) const
+{
+    try {
+        db::Transaction transaction(gCnn);
+        // Only the temporary permit's own fee line is used.
+        gCnn.execute(QStringLiteral("UPDATE PMTFEE SET USED = 1 WHERE RECP_NO = ? AND FEE_PUR = ?"),
+                     {t.strRcptNo, t.intFeePur});
+        QString number = t.strRcptNo;
+        if (approvalSwitchOn())
+            queueOnce(t.strRcptNo, t.strVehNo, t.intFeePur);
+        else
+            number = getNewPermitNo(t.intPmtType, 0);
+        requireNumber(number, t.intPmtType);
+        gCnn.execute(QStringLiteral("DELETE FROM PERMIT_TEMP WHERE PMT_NO = ?"), {t.strRcptNo});
+        ColumnValues()
+            .add(QStringLiteral("PMT_NO"), number)
+            .add(QStringLiteral("REGN_NO"), t.strVehNo)
+            .add(QStringLiteral("PMT_TYPE"), t.intPmtType)
+            .add(QStringLiteral("VAL_FR"), dateValue(t.strValFr))
+            .add(QStringLiteral("VAL_TO"), dateValue(t.strValTo))
+            .add(QStringLiteral("PURPOSE"), t.strPurJor)
+            .add(QStringLiteral("ROUTE_FR"), t.strRouteFr)
+            .add(QStringLiteral("ROUTE_TO"), t.strRouteTo)
+            .add(QStringLiteral("OP_DT"), dateValue(t.strOpDate))
+            .add(QStringLiteral("DEAL_CD"), permits::operatorId())
+            .add(QStringLiteral("RECP_NO"), t.strRcptNo)
+            .insertInto(QStringLiteral("PERMIT_TEMP"));
+        permits::setTransStatus(t.strVehNo, 2, t.strRcptNo, t.intFeePur);
+        transaction.commit();
+        return number;
+    } catch (const db::DbError &error) {
+        return QStringLiteral("Error ") + error.description();
+    }
+}
+
+db::Recordset clsPermit1::getTempPmtDetails(const QString &strVehNo, const QString &strRecpNo) const
+{
+    return Main::openRecordset(
+        QStringLiteral(
+            "SELECT * FROM PERMIT_TEMP WHERE REGN_NO = ? AND VAL_TO >= ? AND RECP_NO = ? ORDER BY VAL_TO"),
+        {strVehNo, Main::serverDate(), strRecpNo});
+}
+
+QString clsPermit1::writeBackPassenger(BackPassengerPermit &p) const
+{
+    try {
+        db::Transaction transaction(gCnn);
+        const QString user = permits::operatorId();
+        QString pmtNo = p.strPmtNo;
+        ColumnValues row;
+        row.add(QStringLiteral("P_REG_NO"), p.strVehNo)
+            .add(QStringLiteral("VAL_FR"), dateValue(p.strValFr))
+            .add(QStringLiteral("VAL_TO"), dateValue(p.strValTo))
+            .add(QStringLiteral("TYPE"), p.intPmtType)
+            .add(QStringLiteral("SUBTYPE"), p.intPmtSubType)
+            .add(QStringLiteral("START_POINT"),
+                 permits::wholeNumber(p.strStartPt, QStringLiteral("start point")))
+            .add(QStringLiteral("ISS_DT"), dateValue(p.strIssDt))
+            .add(QStringLiteral("REPLACE_DATE"), dateValue(p.strReplaceDt.trimmed()))
+            .add(QStringLiteral("OP_DATE"), dateValue(p.strOpDate))
+            .add(QStringLiteral("ARTO"), officeCode(p.strArto));
+        addRouteAndConditions(row, p);
+        if (p.blnGenPmtNo) {
+            pmtNo = getNewPermitNo(p.intPmtType, p.intPmtcatg);
+            requireNumber(pmtNo, p.intPmtType);
+            ColumnValues live = row;
+            live.add(QStringLiteral("PMT_NO"), pmtNo)
+                .add(QStringLiteral("DEAL_CODE"), user)
+                .add(QStringLiteral("PMT_ACTION"), QStringLiteral("REN"))
+                .insertInto(QStringLiteral("PERMIT"));
+        }
+        row.add(QStringLiteral("PMT_NO"), pmtNo);
+        gCnn.execute(QStringLiteral("DELETE FROM P_AUTH WHERE PMT_NO = ?"), {pmtNo});
+        if (p.blnIsAdmin) {
+            // Only the permit corrected is replaced; the vehicle's other permits stay.
+            permits::correctPermit(Kind::Passenger, p.strVehNo, pmtNo, p.strReason, row);
+        } else if (!p.blnGenPmtNo) {
+            // One waiting entry per vehicle: a new entry replaces the earlier one.
+            gCnn.execute(QStringLiteral("DELETE FROM PERMIT_BACK WHERE P_REG_NO = ?"), {p.strVehNo});
+            row.add(QStringLiteral("DEAL_CODE"), user)
+                .add(QStringLiteral("PMT_ACTION"), QStringLiteral("BAK"))
+                .insertInto(QStringLiteral("PERMIT_BACK"));
+        }
+        if (p.intPmtType == 103 && !p.strAuthFr.isEmpty())
+            permits::insertOwnAuthorisation(pmtNo, p.strAuthNo, dateValue(p.strAuthFr),
+                                            dateValue(p.strAuthTo), QStringLiteral("AI"));
+        transaction.commit();
+        p.strPmtNo = pmtNo;
+        return QStringLiteral("commit");
+    } catch (const db::DbError &error) {
+        return QStringLiteral("Error ") + error.description();
+    }
+}
+
+QString clsPermit1::updateBackPermitPasngr(BackPassengerPermit &permit) const
+{
+    return writeBackPassenger(permit);
+}
+
+QString clsPermit1::updateBackPermitPasngrTN(const BackPassengerPermit &permit) const
+{
+    BackPassengerPermit entry = permit;
+    entry.blnGenPmtNo = false;
+    return writeBackPassenger(entry);
+}
+
+QString clsPermit1::writeBackGoods(BackGoodsPermit &g) const
+{
+    try {
+        db::Transaction transaction(gCnn);
+        const QString user = permits::operatorId();
+        QString pmtNo = g.strPmtNo;
+        ColumnValues row;
+        row.add(QStringLiteral("P_REG_NO"), g.strVehNo)
+            .add(QStringLiteral("ISS_DT"), dateValue(g.strIssDt))
+            .add(QStringLiteral("VAL_FR"), dateValue(g.strValFr))
+            .add(QStringLiteral("VAL_TO"), dateValue(g.strValTo))
+            .add(QStringLiteral("TYPE"), g.intPmtType)
+            .add(QStringLiteral("REGION_CODE"), g.intRCode)
+            .add(QStringLiteral("GOODS_TO_CARRY"), g.strGoodsTocarry)
+            .add(QStringLiteral("OP_DATE"), dateValue(g.strOpDate))
+            .add(QStringLiteral("VEH_REPLACE_ON"), dateValue(g.strReplacementDt));
+        if (g.blnGenPmtNo) {
+            // A goods permit given its number here has no action and no operator of its own.
+            pmtNo = getNewPermitNo(g.intPmtType, 0);
+            requireNumber(pmtNo, g.intPmtType);
+            ColumnValues live = row;
+            live.add(QStringLiteral("PMT_NO"), pmtNo)
+                .add(QStringLiteral("ARTO"), officeCode(g.strArto))
+                .insertInto(QStringLiteral("GOODS_PERMIT"));
+        }
+        row.add(QStringLiteral("PMT_NO"), pmtNo);
+        gCnn.execute(QStringLiteral("DELETE FROM AUTH WHERE PERM_NO = ?"), {pmtNo});
+        if (g.intPmtType == 112) {
+            const QVariant opDate = dateValue(g.strOpDate);
+            for (const permits::Authorisation &authorisation : g.authorisations)
+                permits::insertAuthorisation(pmtNo, authorisation, opDate);
+        }
+        if (g.blnIsAdmin) {
+            row.add(QStringLiteral("ARTO"), officeCode(g.strArto));
+            permits::correctPermit(Kind::Goods, g.strVehNo, pmtNo, g.strReason, row);
+        } else if (!g.blnGenPmtNo) {
+            gCnn.execute(QStringLiteral("DELETE FROM GOODS_PERMIT_BACK WHERE P_REG_NO = ?"), {g.strVehNo});
+            row.add(QStringLiteral("PMT_ACTION"), g.strAction)
+                .add(QStringLiteral("DEAL_CODE"), user)
+                .insertInto(QStringLiteral("GOODS_PERMIT_BACK"));
+        }
+        if (!g.strHSA.isEmpty()) {
+            gCnn.execute(QStringLiteral("DELETE FROM P_AUTH WHERE PMT_NO = ?"), {pmtNo});
+            permits::insertOwnAuthorisation(pmtNo, pmtNo, dateValue(g.strValFr), dateValue(g.strHSA),
+                                            QVariant());
+        }
+        transaction.commit();
+        g.strPmtNo = pmtNo;
+        return QStringLiteral("commit");
+    } catch (const db::DbError &error) {
+        return QStringLiteral("Error ") + error.description();
+    }
+}
+
+QString clsPermit1::updateBackGoodsPmtDetails(BackGoodsPermit &permit) const
+{
+    return writeBackGoods(permit);
+}
+
+QString clsPermit1::updateBackGoodsPmtDetailsTN(const BackGoodsPermit &permit) const
+{
+    BackGoodsPermit entry = permit;
+    entry.blnGenPmtNo = false;
+    entry.strHSA.clear();
+    return writeBackGoods(entry);
+}
+
+QString clsPermit1::MovePermitToHistTN(const QString &strRegnNo) const
+{
+    try {
+        db::Transaction transaction(gCnn);
+        for (const Kind kind : {Kind::Passenger, Kind::Goods}) {
+            permits::copyToHistory(kind, QStringLiteral("P_REG_NO = ?"), {strRegnNo},
+                                   QStringLiteral("Validity Expired"));
+            gCnn.execute(QStringLiteral("DELETE FROM %1 WHERE P_REG_NO = ?").arg(permits::liveTable(kind)),
+                         {strRegnNo});
+        }
+        transaction.commit();
+        return QStringLiteral("commit");
+    } catch (const db::DbError &error) {
+        return QStringLiteral("error :") + error.description();
+    }
+}

@@ -1,0 +1,221 @@
+#include "Permit1Fixture.h"
+
+namespace {
+
+clsPermit1::PassengerPermit touristPermit(const QString &rcptNo)
+{
+    clsPermit1::PassengerPermit p;
+    p.strVehNo = "KA01T1111";
+    p.strValFr = "15-Jun-2024";
+    p.strValTo = "14-Jun-2029";
+    p.intPmtType = 103;
+    p.intPmtSubType = 2;
+    p.strRcptNo = rcptNo;
+    p.strStartPt = "2";
+    p.intDomainCode = 3;
+    p.strOpDate = "15-Jun-2024";
+    p.strAction = "NEW";
+    p.strAuthFr = "15-Jun-2024";
+    p.strAuthTo = "14-Jun-2025";
+    return p;
+}
+
+clsPermit1::GoodsPermit nationalPermit(const QString &rcptNo)
+{
+    clsPermit1::GoodsPermit g;
+    g.strVehNo = "KA01G5555";
+    g.strValFr = "15-Jun-2024";
+    g.strValTo = "14-Jun-2029";
+    g.strRecptNo = rcptNo;
+    g.intPmtType = 112;
+    g.intRCode = 3;
+    g.strAction = "NEW";
+    g.strDate = "15-Jun-2024";
+    g.strAuthTo = "14-Jun-2025";
+    g.strArto = "0";
+    return g;
+}
+
+} // namespace
+
+TEST_F(Permit1Test, APassengerPermitWaitsUnderItsReceiptUntilApproved)
+{
+    setSwitch("y");
+    addFeeLine("R1", "KA01T1111", 901);
+    addTransStatus("KA01T1111", "R1", 901, 0);
+    clsPermit1::PassengerPermit p = touristPermit("R1");
+    EXPECT_EQ(permit1.updatePermitPasngr(p), "R1");
+    EXPECT_EQ(p.strAuthNo, "R1");
+    // Entered again, it replaces what the receipt stored and is queued once.
+    EXPECT_EQ(permit1.updatePermitPasngr(p), "R1");
+    EXPECT_EQ(count("SELECT COUNT(*) FROM PERMIT WHERE PMT_NO = 'R1'"), 1);
+    EXPECT_EQ(count("SELECT COUNT(*) FROM VERIFY_DTLS WHERE RCPT_NO = 'R1' AND PUR_CD = 901 AND "
+                    "VERIFIED_FLAG IS NULL"),
+              1);
+    EXPECT_EQ(
+        count("SELECT COUNT(*) FROM P_AUTH WHERE PMT_NO = 'R1' AND AUTH_NO = 'R1' AND STATE_CODE = 'AI'"), 1);
+    EXPECT_EQ(count("SELECT USED FROM PMTFEE WHERE RECP_NO = 'R1'"), 1);
+    EXPECT_EQ(count("SELECT STATUS FROM TRANS_STATUS WHERE RECP_NO = 'R1'"), 2);
+    EXPECT_EQ(series(103), 0);
+    db::Recordset row = gCnn.query("SELECT * FROM PERMIT WHERE PMT_NO = 'R1'");
+    EXPECT_EQ(row.field("START_POINT").toInt(), 2);
+    EXPECT_TRUE(row.field("PMT_CATG").isNull());
+    EXPECT_TRUE(row.field("ROUT_CODE").isNull());
+    EXPECT_EQ(row.field("ISS_DT").toDate(), QDate(2024, 6, 15));
+    EXPECT_EQ(row.text("DEAL_CODE"), "CLERK1");
+
+    EXPECT_EQ(approve(approval(901, "R1", 103)), "AITP/1");
+    EXPECT_EQ(text("SELECT PMT_NO FROM PERMIT WHERE P_REG_NO = 'KA01T1111'"), "AITP/1");
+    // The tourist permit's authorisation takes its own number at approval.
+    EXPECT_EQ(text("SELECT AUTH_NO FROM P_AUTH WHERE PMT_NO = 'AITP/1'"), "1/AUTH/2024");
+    db::Recordset queue = gCnn.query("SELECT * FROM VERIFY_DTLS WHERE RCPT_NO = 'R1'");
+    EXPECT_EQ(queue.text("VERIFIED_FLAG"), "Y");
+    EXPECT_EQ(queue.text("VERIFIED_BY"), "OFFICER1");
+
+    // A second approval finds no permit waiting and draws no number.
+    EXPECT_TRUE(approve(approval(901, "R1", 103)).startsWith("Error No permit waits under receipt R1"));
+    EXPECT_EQ(series(103), 1);
+    EXPECT_EQ(count("SELECT PNO FROM PMTNO_TRANS_MAST WHERE PUR = 912"), 1);
+}
+
+TEST_F(Permit1Test, ANationalPermitIsNumberedWithItsAuthorisations)
+{
+    clsPermit1::GoodsPermit g = nationalPermit("R4");
+    g.authorisations = {authorisation("MH", "704512"), authorisation("TN", "")};
+    EXPECT_EQ(permit1.updateGoodsPmtDetails(g), "NP/6");
+    EXPECT_EQ(count("SELECT COUNT(*) FROM AUTH WHERE PERM_NO = 'NP/6' AND ISS_DATE IS NULL"), 2);
+    db::Recordset own = gCnn.query("SELECT * FROM P_AUTH WHERE PMT_NO = 'NP/6'");
+    EXPECT_EQ(own.text("AUTH_NO"), "NP/6");
+    EXPECT_EQ(own.field("AUTH_FR").toDate(), QDate(2024, 6, 15));
+    EXPECT_EQ(own.field("AUTH_TO").toDate(), QDate(2025, 6, 14));
+    db::Recordset row = gCnn.query("SELECT * FROM GOODS_PERMIT WHERE PMT_NO = 'NP/6'");
+    EXPECT_TRUE(row.field("ARTO").isNull());
+    EXPECT_TRUE(row.field("GOODS_TO_CARRY").isNull());
+    EXPECT_EQ(row.text("RECT_NO"), "R4");
+
+    // With the switch off a receipt issues one permit; a second issue is refused untouched.
+    EXPECT_EQ(permit1.updateGoodsPmtDetails(g), "Error Receipt R4 has already issued permit NP/6.");
+    EXPECT_EQ(series(112), 6);
+    EXPECT_EQ(count("SELECT COUNT(*) FROM AUTH"), 2);
+
+    setSwitch("Y");
+    g = nationalPermit("R5");
+    g.authorisations = {authorisation("KL", "704520")};
+    EXPECT_EQ(permit1.updateGoodsPmtDetails(g), "R5");
+    EXPECT_EQ(count("SELECT COUNT(*) FROM AUTH WHERE PERM_NO = 'R5'"), 1);
+    clsPermit1::Approval a = approval(901, "R5", 112);
+    a.strAuthTo = "14-Jun-2025";
+    EXPECT_EQ(approve(a), "NP/7");
+    EXPECT_EQ(count("SELECT COUNT(*) FROM AUTH WHERE PERM_NO = 'NP/7'"), 1);
+    EXPECT_EQ(count("SELECT COUNT(*) FROM P_AUTH WHERE PMT_NO = 'NP/7'"), 2);
+    db::Recordset home = gCnn.query("SELECT * FROM P_AUTH WHERE PMT_NO = 'NP/7' AND STATE_CODE = 'HS'");
+    EXPECT_EQ(home.text("AUTH_NO"), "1/AUTH/2024");
+    EXPECT_EQ(home.text("DEAL_CD"), "OFFICER1");
+    EXPECT_EQ(count("SELECT COUNT(*) FROM GOODS_PERMIT WHERE PMT_NO = 'R5'"), 0);
+}
+
+TEST_F(Permit1Test, RefusedDecisionsChangeNothing)
+{
+    setSwitch("Y");
+    addFeeLine("R1", "KA01T1111", 901);
+    clsPermit1::PassengerPermit p = touristPermit("R1");
+    ASSERT_EQ(permit1.updatePermitPasngr(p), "R1");
+    grant("OFFICER2", "mnuGrntAprov", "902");
+    struct Case
+    {
+        const char *what;
+        QString officer;
+        int purCd;
+        QString decision;
+        QString reason;
+        QString expected;
+    };
+    const QList<Case> cases = {
+        {"disapproval without its reason", "OFFICER1", 901, "N", "", "Error A disapproval needs its reason."},
+        {"a reason of blanks", "OFFICER1", 901, "N", "  ", "Error A disapproval needs its reason."},
+        {"no right at all", "CLERK1", 901, "Y", "", "Error You are not authorised"},
+        {"a right for other purposes", "OFFICER2", 901, "Y", "", "Error You are not authorised"},
+        {"nobody logged in", "", 901, "Y", "", "Error You are not authorised"},
+        {"a transaction that is not queued", "OFFICER1", 902, "Y", "",
+         "Error Receipt R1 has no permit transaction"},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        clsPermit1::Approval a = approval(c.purCd, "R1", 103);
+        a.strApprove = c.decision;
+        a.strReason = c.reason;
+        EXPECT_TRUE(approve(a, c.officer).startsWith(c.expected));
+        EXPECT_TRUE(database->scalar("SELECT VERIFIED_FLAG FROM VERIFY_DTLS WHERE RCPT_NO = 'R1'").isNull());
+        EXPECT_EQ(text("SELECT PMT_NO FROM PERMIT"), "R1");
+        EXPECT_EQ(series(103), 0);
+    }
+
+    // Without its series the approval is undone whole, the authorisation number included.
+    database->exec("DELETE FROM PMTNO_MAST WHERE TYPE = 103");
+    EXPECT_EQ(approve(approval(901, "R1", 103)), "Error Permit type 103 has no number series.");
+    EXPECT_EQ(text("SELECT PMT_NO FROM PERMIT"), "R1");
+    EXPECT_EQ(count("SELECT PNO FROM PMTNO_TRANS_MAST WHERE PUR = 912"), 0);
+
+    // A disapproval with its reason leaves the permit waiting under the receipt.
+    clsPermit1::Approval no = approval(901, "R1", 103);
+    no.strApprove = "N";
+    no.strReason = "Route not surveyed";
+    EXPECT_EQ(approve(no), "commit");
+    db::Recordset queue = gCnn.query("SELECT * FROM VERIFY_DTLS WHERE RCPT_NO = 'R1'");
+    EXPECT_EQ(queue.text("VERIFIED_FLAG"), "N");
+    EXPECT_EQ(queue.text("REASON_VERIFY"), "Route not surveyed");
+    EXPECT_EQ(text("SELECT PMT_NO FROM PERMIT"), "R1");
+}
+
+TEST_F(Permit1Test, ANewPermitDrawsFromTheSeriesItsPurposeAndTypeName)
+{
+    struct Case
+    {
+        int purCd, type, category;
+        QString expected;
+    };
+    const QList<Case> cases = {
+        {901, 112, 0, "NP/6"},   // the type's own series
+        {915, 112, 0, "TP/1"},   // a temporary permit's series
+        {901, 102, 3, "CC3/71"}, // the category's series
+        {916, 102, 6, "CC/8"},   // category 6 draws without category
+        {915, 110, 0, "TT/3"},   // a type with no other series keeps its own
+    };
+    int n = 0;
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.expected.toStdString());
+        const QString rcptNo = QStringLiteral("Q%1").arg(++n);
+        const QString table = c.type >= 110 ? "GOODS_PERMIT" : "PERMIT";
+        database->exec(
+            QStringLiteral("INSERT INTO %1 (PMT_NO, P_REG_NO, TYPE, RECT_NO) VALUES (?, ?, ?, ?)").arg(table),
+            {rcptNo, "KA01X" + rcptNo, c.type, rcptNo});
+        database->exec("INSERT INTO VERIFY_DTLS (RCPT_NO, REGN_NO, PUR_CD) VALUES (?, ?, ?)",
+                       {rcptNo, "KA01X" + rcptNo, c.purCd});
+        clsPermit1::Approval a = approval(c.purCd, rcptNo, c.type);
+        a.intPmtcatg = c.category;
+        EXPECT_EQ(approve(a), c.expected);
+        EXPECT_EQ(text(QStringLiteral("SELECT PMT_NO FROM %1 WHERE RECT_NO = ?").arg(table), {rcptNo}),
+                  c.expected);
+    }
+}
+
+TEST_F(Permit1Test, PermitNumbersStayUniqueUnderConcurrentOfficers)
+{
+    setSwitch("Y");
+    grant("OFFICER2", "mnuGrntAprov", "901");
+    constexpr int kEach = 10;
+    gCnn.close(); // the workers are the only users of the file
+    const QStringList numbers =
+        runWorkers("qv_permit1_worker", {{database->path(), QString::number(kEach), "OFFICER1"},
+                                         {database->path(), QString::number(kEach), "OFFICER2"}});
+    gCnn.open(database->connectionString(), {}, {});
+    QSet<QString> expected;
+    for (int n = 6; n < 6 + 2 * kEach; ++n)
+        expected.insert(QStringLiteral("NP/%1").arg(n));
+    EXPECT_EQ(QSet<QString>(numbers.begin(), numbers.end()), expected);
+    EXPECT_EQ(numbers.size(), 2 * kEach);
+    EXPECT_EQ(series(112), 5 + 2 * kEach);
+    // Every approval took an authorisation number of its own.
+    EXPECT_EQ(count("SELECT COUNT(DISTINCT AUTH_NO) FROM P_AUTH WHERE STATE_CODE = 'HS'"), 2 * kEach);
+    EXPECT_EQ(count("SELECT PNO FROM PMTNO_TRANS_MAST WHERE PUR = 912"), 2 * kEach);
+}

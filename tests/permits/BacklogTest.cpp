@@ -1,0 +1,150 @@
+#include "Permit1Fixture.h"
+
+namespace {
+
+clsPermit1::BackPassengerPermit backlogPermit(const QString &pmtNo)
+{
+    clsPermit1::BackPassengerPermit p;
+    p.strVehNo = "KA01F4321";
+    p.strPmtNo = pmtNo;
+    p.strValFr = "01-Apr-2020";
+    p.strValTo = "31-Mar-2025";
+    p.strIssDt = "01-Apr-2020";
+    p.intPmtType = 101;
+    p.intPmtSubType = 1;
+    p.strRoutCtg = "O";
+    p.intRoutCode = 7;
+    p.intRoutLen = 45;
+    p.strOpDate = "15-Jun-2024";
+    p.strArto = "0";
+    p.strReplaceDt = "  ";
+    return p;
+}
+
+clsPermit1::BackGoodsPermit backlogGoods(const QString &vehNo, int type)
+{
+    clsPermit1::BackGoodsPermit g;
+    g.strPmtNo = "OLD/G1";
+    g.strVehNo = vehNo;
+    g.strValFr = "01-Apr-2020";
+    g.strValTo = "31-Mar-2025";
+    g.strIssDt = "01-Apr-2020";
+    g.intPmtType = type;
+    g.intRCode = 3;
+    g.strAction = "BAK";
+    g.strOpDate = "15-Jun-2024";
+    return g;
+}
+
+} // namespace
+
+TEST_F(Permit1Test, BacklogEntriesWaitForTheCheckList)
+{
+    clsPermit1::BackPassengerPermit p = backlogPermit("OLD/1");
+    EXPECT_EQ(permit1.updateBackPermitPasngrTN(p), "commit");
+    p.strPmtNo = "OLD/2";
+    EXPECT_EQ(permit1.updateBackPermitPasngr(p), "commit");
+    // A vehicle has one waiting entry: the later one replaced the earlier.
+    db::Recordset back = gCnn.query("SELECT * FROM PERMIT_BACK");
+    ASSERT_EQ(back.recordCount(), 1);
+    EXPECT_EQ(back.text("PMT_NO"), "OLD/2");
+    EXPECT_EQ(back.text("PMT_ACTION"), "BAK");
+    EXPECT_EQ(back.text("DEAL_CODE"), "CLERK1");
+    EXPECT_TRUE(back.field("PMT_CATG").isNull());
+    EXPECT_TRUE(back.field("START_POINT").isNull());
+    EXPECT_TRUE(back.field("DOMAIN_CODE").isNull());
+    EXPECT_TRUE(back.field("ARTO").isNull());
+    EXPECT_TRUE(back.field("REPLACE_DATE").isNull());
+    EXPECT_EQ(count("SELECT COUNT(*) FROM PERMIT"), 0);
+
+    EXPECT_EQ(permit1.updateBackGoodsPmtDetailsTN(backlogGoods("KA01T2222", 110)), "commit");
+    EXPECT_EQ(permit1.getAllVehiclesToCheck("CLERK1", "15-Jun-2024", "PS", "").recordCount(), 1);
+    EXPECT_EQ(permit1.getAllVehiclesToCheck("", "", "GD", "KA01T2222").recordCount(), 1);
+    EXPECT_EQ(permit1.getAllVehiclesToCheck("CLERK1", "", "ps", "").recordCount(), 0);
+
+    // A check list naming more vehicles than it lists moves nothing.
+    EXPECT_FALSE(permit1.updateChecklist({"KA01F4321", "KA01T2222"}, 3, {101, 110}));
+    EXPECT_EQ(count("SELECT COUNT(*) FROM PERMIT"), 0);
+    // Type 110 moves as a goods permit.
+    EXPECT_TRUE(permit1.updateChecklist({"KA01F4321", "KA01T2222"}, 2, {101, 110}));
+    EXPECT_EQ(text("SELECT PMT_NO FROM PERMIT"), "OLD/2");
+    EXPECT_EQ(text("SELECT P_REG_NO FROM GOODS_PERMIT"), "KA01T2222");
+    EXPECT_EQ(count("SELECT COUNT(*) FROM PERMIT_BACK") + count("SELECT COUNT(*) FROM GOODS_PERMIT_BACK"), 0);
+}
+
+TEST_F(Permit1Test, ACorrectionReplacesOnlyThePermitItNames)
+{
+    addPermit("SC/1", "KA01F4321");
+    addPermit("SC/2", "KA01F4321");
+    database->exec("UPDATE PERMIT SET PMT_ACTION = 'NEW', PMT_STATUS = 'SUS'");
+    database->exec("INSERT INTO P_AUTH (PMT_NO, AUTH_NO) VALUES ('SC/1', 'A1'), ('SC/2', 'A2')");
+    clsPermit1::BackPassengerPermit p = backlogPermit("SC/1");
+    p.strValTo = "31-Mar-2030";
+    p.blnIsAdmin = true;
+    p.strReason = "validity entered wrongly";
+    EXPECT_EQ(permit1.updateBackPermitPasngr(p), "commit");
+    EXPECT_EQ(count("SELECT COUNT(*) FROM PERMIT"), 2);
+    db::Recordset row = gCnn.query("SELECT * FROM PERMIT WHERE PMT_NO = 'SC/1'");
+    EXPECT_EQ(row.field("VAL_TO").toDate(), QDate(2030, 3, 31));
+    EXPECT_EQ(row.text("RECT_NO"), "R1");
+    EXPECT_EQ(row.text("PMT_ACTION"), "NEW");
+    EXPECT_EQ(row.text("PMT_STATUS"), "SUS");
+    EXPECT_EQ(row.text("DEAL_CODE"), "OLDCLERK");
+    EXPECT_EQ(text("SELECT VAL_TO FROM PERMIT WHERE PMT_NO = 'SC/2'"), "2029-03-31");
+    db::Recordset admin = gCnn.query("SELECT * FROM PERMIT_ADMIN");
+    ASSERT_EQ(admin.recordCount(), 1);
+    EXPECT_EQ(admin.text("PMT_NO"), "SC/1");
+    EXPECT_EQ(admin.text("REASON"), "validity entered wrongly");
+    // The corrected permit's own authorisations are entered afresh; the others stay.
+    EXPECT_EQ(text("SELECT AUTH_NO FROM P_AUTH"), "A2");
+    EXPECT_EQ(count("SELECT COUNT(*) FROM PERMIT_BACK"), 0);
+}
+
+TEST_F(Permit1Test, ABacklogPermitCanTakeANewNumberAtOnce)
+{
+    clsPermit1::BackPassengerPermit p = backlogPermit("");
+    p.intPmtcatg = 1;
+    p.blnGenPmtNo = true;
+    EXPECT_EQ(permit1.updateBackPermitPasngr(p), "commit");
+    EXPECT_EQ(p.strPmtNo, "SC/13");
+    db::Recordset row = gCnn.query("SELECT * FROM PERMIT");
+    EXPECT_EQ(row.text("PMT_NO"), "SC/13");
+    EXPECT_EQ(row.text("PMT_ACTION"), "REN");
+    EXPECT_EQ(row.text("DEAL_CODE"), "CLERK1");
+    EXPECT_EQ(count("SELECT COUNT(*) FROM PERMIT_BACK"), 0);
+
+    // A type without its series stores nothing under an empty number.
+    clsPermit1::BackPassengerPermit autoRickshaw = backlogPermit("");
+    autoRickshaw.intPmtType = 106;
+    autoRickshaw.blnGenPmtNo = true;
+    EXPECT_EQ(permit1.updateBackPermitPasngr(autoRickshaw), "Error Permit type 106 has no number series.");
+    EXPECT_EQ(autoRickshaw.strPmtNo, "");
+    EXPECT_EQ(count("SELECT COUNT(*) FROM PERMIT"), 1);
+
+    clsPermit1::BackGoodsPermit g = backlogGoods("KA01G5555", 112);
+    g.blnGenPmtNo = true;
+    g.authorisations = {authorisation("MH", "704512"), authorisation("TN", "704513")};
+    g.strHSA = "31-Mar-2025";
+    EXPECT_EQ(permit1.updateBackGoodsPmtDetails(g), "commit");
+    EXPECT_EQ(g.strPmtNo, "NP/6");
+    db::Recordset goods = gCnn.query("SELECT * FROM GOODS_PERMIT");
+    EXPECT_TRUE(goods.field("PMT_ACTION").isNull());
+    EXPECT_TRUE(goods.field("DEAL_CODE").isNull());
+    EXPECT_EQ(count("SELECT COUNT(*) FROM AUTH WHERE PERM_NO = 'NP/6' AND ISS_DATE = '2024-06-15'"), 2);
+    db::Recordset own = gCnn.query("SELECT * FROM P_AUTH WHERE PMT_NO = 'NP/6'");
+    EXPECT_EQ(own.text("AUTH_NO"), "NP/6");
+    EXPECT_EQ(own.field("AUTH_TO").toDate(), QDate(2025, 3, 31));
+}
+
+TEST_F(Permit1Test, AVehiclesPermitsMoveToHistoryTogether)
+{
+    addPermit("SC/1", "KA01F4321", 101, "2030-03-31");
+    addGoodsPermit("GC/1", "KA01F4321");
+    addPermit("SC/2", "KA01F5555");
+    EXPECT_EQ(permit1.MovePermitToHistTN("KA01F4321"), "commit");
+    EXPECT_EQ(count("SELECT COUNT(*) FROM PERMIT"), 1);
+    EXPECT_EQ(count("SELECT COUNT(*) FROM GOODS_PERMIT"), 0);
+    EXPECT_EQ(text("SELECT MOVE_REASON FROM PERMIT_HIST"), "Validity Expired");
+    EXPECT_EQ(text("SELECT MOVED_BY FROM GOODS_PERMIT_HIST"), "CLERK1");
+    EXPECT_EQ(permit1.MovePermitToHistTN("KA01X0000"), "commit");
+}

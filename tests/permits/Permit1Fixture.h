@@ -1,0 +1,72 @@
+#pragma once
+
+#include "PermitsFixture.h"
+#include "permits/PermitTransactions.h"
+#include "permits/clsPermit1.h"
+
+// The fuller permit class's tests: the permit office of PermitTest with its
+// number series, the permit heading row with the approval switch, and
+// officer OFFICER1 who may approve every permit purpose.
+class Permit1Test : public PermitTest
+{
+protected:
+    void SetUp() override
+    {
+        PermitTest::SetUp();
+        database->exec(
+            "INSERT INTO PMTNO_MAST (TYPE, PCAT, PNO, PREFIX, SUFFIX) VALUES "
+            "(101, 1, 12, 'SC/', NULL), (102, NULL, 7, 'CC/', NULL), (102, 3, 70, 'CC3/', NULL), "
+            "(103, NULL, 0, 'AITP/', NULL), (105, NULL, 0, 'TP/', NULL), (110, NULL, 2, 'TT/', NULL), "
+            "(111, NULL, 9, 'GC/', NULL), (112, NULL, 5, 'NP/', NULL)");
+        database->exec("INSERT INTO PMTNO_TRANS_MAST (PUR, PNO, PREFIX) VALUES (912, 0, 'AUTH/')");
+        database->exec("INSERT INTO PRINT_HEAD (STATE_CD, RTO_CD, PNT_CASE, HEAD2, PRINT_DESC) VALUES "
+                       "('KA', 1, 'PER', 'RTA DEMO NAGAR', 'N')");
+        grant("OFFICER1", "mnuGrntAprov", "901,902,903,904,905,907,909,913,915,916");
+    }
+
+    void grant(const QString &user, const QString &menuItem, const QString &purposes = {})
+    {
+        database->exec("INSERT INTO USR_PERMISSIONS (STATE_CD, RTO_CD, USER_ID, INTERNAL_NAME, PUR_CD) "
+                       "VALUES ('KA', 1, ?, ?, ?)",
+                       {user, menuItem, purposes});
+    }
+    // The office's approval switch: "Y" holds permits and transactions for approval.
+    void setSwitch(const QString &value)
+    {
+        database->exec("UPDATE PRINT_HEAD SET PRINT_DESC = ? WHERE PNT_CASE = 'PER'", {value});
+    }
+    void addTransStatus(const QString &vehNo, const QString &rcptNo, int purCd, int status)
+    {
+        database->exec("INSERT INTO TRANS_STATUS (REGN_NO, PUR_CD, RECP_NO, STATUS) VALUES (?, ?, ?, ?)",
+                       {vehNo, purCd, rcptNo, status});
+    }
+    qint64 series(int type)
+    {
+        return count("SELECT PNO FROM PMTNO_MAST WHERE TYPE = ? AND PCAT IS NULL", {type});
+    }
+
+    // The officer's decision on a queued transaction.
+    QString approve(clsPermit1::Approval approval, const QString &officer = "OFFICER1")
+    {
+        const QString clerk = gstrUserId;
+        gstrUserId = officer;
+        const QString result = permit1.updateApproval(approval);
+        gstrUserId = clerk;
+        return result;
+    }
+    static clsPermit1::Approval approval(int purCd, const QString &rcptNo, int type)
+    {
+        clsPermit1::Approval a;
+        a.intPurCd = purCd;
+        a.strRcptNo = rcptNo;
+        a.intPmtType = type;
+        return a;
+    }
+    static permits::Authorisation authorisation(const QString &state, const QString &draftNo,
+                                                const QString &authTo = "14-Jun-2025")
+    {
+        return {state, draftNo, "14-Jun-2024", "5000", "SBI", "", "15-Jun-2024", authTo, "15-Jun-2024"};
+    }
+
+    clsPermit1 permit1;
+};

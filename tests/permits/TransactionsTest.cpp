@@ -1,0 +1,227 @@
+#include "Permit1Fixture.h"
+
+namespace {
+
+clsPermit1::PmtTrans transaction(int purCd, const QString &rcptNo, const QString &pmtNo = "SC/12",
+                                 const QString &vehNo = "KA01F4321", int type = 101)
+{
+    clsPermit1::PmtTrans t;
+    t.strRegnNo = vehNo;
+    t.strPmtNo = pmtNo;
+    t.intPmtType = type;
+    t.intPurCd = purCd;
+    t.strRcptNo = rcptNo;
+    return t;
+}
+
+} // namespace
+
+TEST_F(Permit1Test, ARenewalMarkedForApprovalWaitsAndIsAppliedOnce)
+{
+    setSwitch("Y");
+    addPermit("SC/12", "KA01F4321");
+    addFeeLine("R7", "KA01F4321", 902, "REN");
+    addTransStatus("KA01F4321", "R7", 902, 1);
+    clsPermit1::PmtTrans t = transaction(902, "R7");
+    t.strRen = {"01-Apr-2029", "31-Mar-2034", "01-Apr-2024", "31-Mar-2029"};
+    EXPECT_EQ(permit1.updatePmtTrans(t), "commit");
+    const QString desp = text("SELECT DESP FROM TEMP_APROVE WHERE RECP_NO = 'R7' AND PUR_CD = 902");
+    EXPECT_EQ(desp, "01-Apr-2029;31-Mar-2034;01-Apr-2024;31-Mar-2029");
+    EXPECT_EQ(text("SELECT VAL_TO FROM PERMIT"), "2029-03-31");
+    EXPECT_EQ(count("SELECT COUNT(*) FROM VERIFY_DTLS WHERE RCPT_NO = 'R7' AND PUR_CD = 902"), 1);
+    EXPECT_EQ(count("SELECT STATUS FROM TRANS_STATUS"), 2);
+    EXPECT_EQ(count("SELECT USED FROM PMTFEE"), 1);
+
+    clsPermit1::Approval a = approval(902, "R7", 101);
+    a.strRen = permits::splitPendingText(desp);
+    a.strOldPmtNo = "SC/12";
+    a.strRegnNo = "KA01F4321";
+    EXPECT_EQ(approve(a), "commit");
+    EXPECT_EQ(text("SELECT VAL_TO FROM PERMIT"), "2034-03-31");
+    EXPECT_EQ(text("SELECT VAL_TO FROM PERMIT_RENEW WHERE RECP_NO = 'R7'"), "2029-03-31");
+    EXPECT_EQ(count("SELECT COUNT(*) FROM TEMP_APROVE"), 0);
+    EXPECT_EQ(text("SELECT VERIFIED_FLAG FROM VERIFY_DTLS"), "Y");
+    // Approved twice, the receipt keeps one history row.
+    EXPECT_EQ(approve(a), "commit");
+    EXPECT_EQ(count("SELECT COUNT(*) FROM PERMIT_RENEW"), 1);
+}
+
+TEST_F(Permit1Test, TransferAndDuplicateRecordsArePerReceiptAndWaitForApproval)
+{
+    setSwitch("Y");
+    clsPermit1::PmtTrans t = transaction(903, "R8");
+    t.strTrfs = {"10-Jun-2024"};
+    EXPECT_EQ(permit1.updatePmtTrans(t), "commit");
+    t.strTrfs = {"12-Jun-2024"};
+    EXPECT_EQ(permit1.updatePmtTrans(t), "commit");
+    EXPECT_EQ(count("SELECT COUNT(*) FROM PERMIT_TFR"), 1);
+    EXPECT_EQ(text("SELECT TFR_DATE FROM PERMIT_TFR"), "2024-06-12");
+    EXPECT_EQ(count("SELECT COUNT(*) FROM VERIFY_DTLS WHERE RCPT_NO = 'R8'"), 1);
+    EXPECT_EQ(approve(approval(903, "R8", 101)), "commit");
+
+    t = transaction(904, "R9");
+    t.strDup = {"", "", "not a date", "", ""};
+    EXPECT_EQ(permit1.updatePmtTrans(t), "commit");
+    db::Recordset dup = permit1.getDupDetails("R9");
+    EXPECT_EQ(dup.value("REASON"), QVariant(QString("")));
+    EXPECT_TRUE(dup.field("REASON_DESP").isNull());
+    EXPECT_TRUE(dup.field("FIR_DT").isNull());
+    EXPECT_EQ(dup.text("DEAL_CD"), "CLERK1");
+    EXPECT_EQ(approve(approval(904, "R9", 101)), "commit");
+    EXPECT_EQ(count("SELECT COUNT(*) FROM VERIFY_DTLS WHERE VERIFIED_FLAG = 'Y'"), 2);
+}
+
+TEST_F(Permit1Test, AReplacementWaitsThenMovesThePermitToTheNewVehicleOnce)
+{
+    addPermit("SC/12", "KA01F4321");
+    clsPermit1::PmtSurrender s;
+    s.strSurrCode = "c";
+    s.strPmtNo = "SC/12";
+    s.strVeh_No = "KA01F4321";
+    s.strSurnd_Dt = "10-Jun-2024";
+    ASSERT_EQ(permit1.updtPmtSurrender(s), "Surendered");
+    EXPECT_EQ(text("SELECT PMT_STATUS FROM PERMIT_REPLACE"), "SUR");
+    EXPECT_EQ(count("SELECT COUNT(*) FROM PERMIT"), 0);
+
+    setSwitch("Y");
+    // Parking the replacement leaves the receipt's values of other purposes alone.
+    database->exec("INSERT INTO TEMP_APROVE (RECP_NO, PUR_CD, DESP) VALUES ('R9', 902, 'kept')");
+    clsPermit1::PmtTrans t = transaction(905, "R9", "");
+    t.strRep = {"KA01F9999", "20-Jun-2024"};
+    EXPECT_EQ(permit1.updatePmtTrans(t), "commit");
+    EXPECT_EQ(text("SELECT DESP FROM TEMP_APROVE WHERE PUR_CD = 902"), "kept");
+    EXPECT_EQ(text("SELECT DESP FROM TEMP_APROVE WHERE PUR_CD = 905"), "KA01F9999;20-Jun-2024");
+    EXPECT_EQ(count("SELECT COUNT(*) FROM PERMIT"), 0);
+
+    clsPermit1::Approval a = approval(905, "R9", 101);
+    a.strRep = {"KA01F9999", "20-Jun-2024"};
+    a.strRegnNo = "KA01F4321";
+    EXPECT_EQ(approve(a), "commit");
+    db::Recordset moved = gCnn.query("SELECT * FROM PERMIT");
+    ASSERT_EQ(moved.recordCount(), 1);
+    EXPECT_EQ(moved.text("P_REG_NO"), "KA01F9999");
+    // On its new vehicle the permit is in force, and its surrender is closed.
+    EXPECT_TRUE(moved.field("PMT_STATUS").isNull());
+    EXPECT_EQ(count("SELECT COUNT(*) FROM PERMIT_REPLACE"), 0);
+    EXPECT_EQ(count("SELECT COUNT(*) FROM PMT_SURND_DETAIL WHERE RESTOR_DT IS NULL"), 0);
+    EXPECT_EQ(text("SELECT NEW_VEH_NO FROM PMT_SURND_DETAIL"), "KA01F9999");
+    EXPECT_EQ(text("SELECT NEW_REGN_NO FROM PERMIT_REP WHERE PMT_NO = 'SC/12'"), "KA01F9999");
+    EXPECT_EQ(permit1.getNewRegnNo("KA01F4321", "R9"), "KA01F9999");
+
+    // The surrender cannot move the permit a second time.
+    EXPECT_EQ(approve(a), "Error Vehicle KA01F4321 has no permit surrendered for a replacement vehicle.");
+    EXPECT_EQ(count("SELECT COUNT(*) FROM PERMIT_REP"), 1);
+}
+
+TEST_F(Permit1Test, AVariationWaitsThenChangesTheDomainKeepingTheFormerOne)
+{
+    setSwitch("Y");
+    addPermit("CC/7", "KA01C2222", 102, "2029-03-31", {}, 2);
+    database->exec("UPDATE PERMIT SET DOMAIN_CODE = 1, START_POINT = 2");
+    clsPermit1::PmtTrans t = transaction(907, "R5", "CC/7", "KA01C2222", 102);
+    t.strVar = {"14-Jun-2024", "3", "1"};
+    EXPECT_EQ(permit1.updatePmtTrans(t), "commit");
+    EXPECT_EQ(count("SELECT DOMAIN_CODE FROM PERMIT"), 1);
+    const QString desp = text("SELECT DESP FROM TEMP_APROVE WHERE RECP_NO = 'R5' AND PUR_CD = 907");
+    EXPECT_EQ(desp, "14-Jun-2024;3;1");
+
+    clsPermit1::Approval a = approval(907, "R5", 102);
+    a.strVar = permits::splitPendingText(desp);
+    a.strOldPmtNo = "CC/7";
+    a.strRegnNo = "KA01C2222";
+    EXPECT_EQ(approve(a), "commit");
+    EXPECT_EQ(count("SELECT DOMAIN_CODE FROM PERMIT"), 3);
+    EXPECT_EQ(count("SELECT START_POINT FROM PERMIT"), 1);
+    db::Recordset var = gCnn.query("SELECT * FROM PERMIT_VAR");
+    EXPECT_EQ(var.field("DOMAIN_CODE").toInt(), 1);
+    EXPECT_EQ(var.field("START_POINT").toInt(), 2);
+    EXPECT_EQ(var.field("VAR_DATE").toDate(), QDate(2024, 6, 14));
+    EXPECT_EQ(var.text("DEAL_CD"), "OFFICER1");
+    EXPECT_EQ(count("SELECT COUNT(*) FROM TEMP_APROVE"), 0);
+}
+
+TEST_F(Permit1Test, TransactionsTakeEffectAtOnceWhileTheSwitchIsOff)
+{
+    // A replacement: the caller learns which permit moved.
+    addPermit("SC/3", "KA01F1000");
+    database->exec("INSERT INTO PERMIT_REPLACE SELECT * FROM PERMIT");
+    database->exec("DELETE FROM PERMIT");
+    database->exec("INSERT INTO PMT_SURND_DETAIL (VEH_NO, PMT_NO, PURPOS_CD, SURND_DT) VALUES "
+                   "('KA01F1000', 'SC/3', 'C', '2024-06-01')");
+    clsPermit1::PmtTrans t = transaction(905, "R1", "", "KA01F1000");
+    t.strRep = {"KA01F2000", "14-Jun-2024"};
+    EXPECT_EQ(permit1.updatePmtTrans(t), "commit");
+    EXPECT_EQ(t.strPmtNo, "SC/3");
+    EXPECT_EQ(text("SELECT P_REG_NO FROM PERMIT WHERE PMT_NO = 'SC/3'"), "KA01F2000");
+
+    // A route variation keeps the former values.
+    addPermit("SC/12", "KA01F4321");
+    t = transaction(907, "R2");
+    t.strVar = {"14-Jun-2024", "9", "60", "8", "E", "X"};
+    EXPECT_EQ(permit1.updatePmtTrans(t), "commit");
+    db::Recordset var = gCnn.query("SELECT * FROM PERMIT_VAR");
+    EXPECT_EQ(var.text("ROUT_CODE"), "7");
+    EXPECT_TRUE(var.field("ROUT_LENGTH").isNull());
+    EXPECT_EQ(text("SELECT ROUT_CODE FROM PERMIT WHERE PMT_NO = 'SC/12'"), "9");
+    EXPECT_EQ(count("SELECT NUMBER_OF_TRIPS FROM PERMIT WHERE PMT_NO = 'SC/12'"), 8);
+
+    // Type 110 is a goods permit here as everywhere.
+    addGoodsPermit("TT/1", "KA01T2222", 110);
+    t = transaction(907, "R3", "TT/1", "KA01T2222", 110);
+    t.strVar = {"14-Jun-2024", "3", "SAND"};
+    EXPECT_EQ(permit1.updatePmtTrans(t), "commit");
+    EXPECT_EQ(count("SELECT REGION_CODE FROM PERMIT_VAR WHERE PMT_NO = 'TT/1'"), 2);
+    EXPECT_EQ(text("SELECT GOODS_TO_CARRY FROM GOODS_PERMIT"), "SAND");
+
+    // A renewal of the authorisation keeps the earlier one in its history.
+    database->exec("INSERT INTO P_AUTH (PMT_NO, AUTH_NO, AUTH_TO, STATE_CODE) VALUES ('SC/12', 'A1', "
+                   "'2024-06-30', 'HS')");
+    t = transaction(913, "R4");
+    t.strHSA = {"01-Jul-2024", "30-Jun-2025"};
+    EXPECT_EQ(permit1.updatePmtTrans(t), "commit");
+    EXPECT_EQ(text("SELECT AUTH_NO FROM P_AUTH_HIST"), "A1");
+    db::Recordset own = gCnn.query("SELECT * FROM P_AUTH");
+    EXPECT_EQ(own.text("AUTH_NO"), "SC/12");
+    EXPECT_EQ(own.field("AUTH_TO").toDate(), QDate(2025, 6, 30));
+    EXPECT_EQ(count("SELECT COUNT(*) FROM VERIFY_DTLS"), 0);
+}
+
+TEST_F(Permit1Test, AFailedTransactionLeavesNoTrace)
+{
+    addTransStatus("KA01F4321", "R7", 902, 0);
+    addFeeLine("R7", "KA01F4321", 902, "REN");
+    struct Case
+    {
+        const char *what;
+        clsPermit1::PmtTrans trans;
+        QString expected;
+    };
+    clsPermit1::PmtTrans notHeld = transaction(902, "R7");
+    notHeld.strRen = {"01-Apr-2029", "31-Mar-2034", "", ""};
+    clsPermit1::PmtTrans missingValue = transaction(902, "R7");
+    missingValue.strRen = {"01-Apr-2029"};
+    clsPermit1::PmtTrans noSurrender = transaction(905, "R7");
+    noSurrender.strRep = {"KA01F9999", "20-Jun-2024"};
+    const QList<Case> cases = {
+        {"a renewal of a permit the vehicle does not hold", notHeld,
+         "Error Vehicle KA01F4321 holds no permit SC/12 to renew."},
+        {"a missing value", missingValue, "Error The new validity is missing."},
+        {"a replacement without its surrender", noSurrender,
+         "Error Vehicle KA01F4321 has no permit surrendered for a replacement vehicle."},
+    };
+    for (Case c : cases) {
+        SCOPED_TRACE(c.what);
+        EXPECT_EQ(permit1.updatePmtTrans(c.trans), c.expected);
+        EXPECT_TRUE(database->scalar("SELECT USED FROM PMTFEE").isNull());
+        EXPECT_EQ(count("SELECT STATUS FROM TRANS_STATUS"), 0);
+        EXPECT_EQ(count("SELECT COUNT(*) FROM PERMIT_RENEW"), 0);
+    }
+
+    // A value holding the separator of the waiting values is refused at entry.
+    setSwitch("Y");
+    clsPermit1::PmtTrans parked = transaction(905, "R7");
+    parked.strRep = {"KA01;F9999", "20-Jun-2024"};
+    EXPECT_TRUE(
+        permit1.updatePmtTrans(parked).startsWith("Error The value \"KA01;F9999\" holds the separator"));
+    EXPECT_EQ(count("SELECT COUNT(*) FROM TEMP_APROVE"), 0);
+}
