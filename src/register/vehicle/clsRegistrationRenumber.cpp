@@ -119,6 +119,17 @@ constexpr NumberColumn kFirstPass[] = {
     {"PERMIT_TFR", "REGN_NO"},
     {"PERMIT_VAR", "REGN_NO"},
     {"TRANS_STATUS", "REGN_NO"},
+    // A challan's offences, impounded documents and vehicle, and their history.
+    {"VEH_OFFENCE", "VEH_NO"},
+    {"DOC_IMPND", "VEH_NO"},
+    {"VEH_IMPND", "VEH_NO"},
+    {"VEH_OFFENCE_HIST", "VEH_NO"},
+    {"DOC_IMPND_HIST", "VEH_NO"},
+    {"VEH_IMPND_HIST", "VEH_NO"},
+    {"CHALLAN_HIST", "VEH_NO"},
+    {"TAX_INSTALLMENT", "REGN_NO"},
+    {"TAX_INSTALLMENT_BRKUP", "REGN_NO"},
+    {"ENTRY_TAX_PAYMENT", "REGN_NO"},
 };
 
 // The second pass: tax lines and clearances of the receipts whose fee lines

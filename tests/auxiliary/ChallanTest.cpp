@@ -1,0 +1,189 @@
+#include "TestDatabase.h"
+#include "auxiliary/clsChallan.h"
+#include "common/globals.h"
+
+namespace {
+
+class ChallanTest : public DatabaseTest
+{
+protected:
+    void SetUp() override
+    {
+        DatabaseTest::SetUp();
+        gstrUserId = "OFFICER1";
+        database->exec("INSERT INTO STATE_CD (CODE, STATE) VALUES ('KA', 'Karnataka')");
+        database->exec("INSERT INTO CHALLAN_OFFICER (CODE, ODESC) VALUES (7, 'Inspector Rao')");
+        database->exec("INSERT INTO COURT_MASTER (COURT_CD, COURT_NAME, MAGISTRATE) VALUES (3, 'City Court', NULL)");
+        database->exec("INSERT INTO OFFENCES (OFFENCE_CD, SUB_CODE, DSC) VALUES ('177', NULL, 'General'), "
+                       "('184', 'A', 'Dangerous driving')");
+        database->exec("INSERT INTO DOC_CD (CODE, DSC) VALUES (1, 'Driving licence'), (2, 'Certificate')");
+    }
+
+    static clsChallan::Challan challan(const QString &book = "B1")
+    {
+        clsChallan::Challan c;
+        c.intZoneCode = 1;
+        c.strChalBookNo = book;
+        c.dblChalNo = 501;
+        c.strVehNo = "KA01AB1234";
+        c.intVhClass = 7;
+        c.strStateCode = "KA";
+        c.strCFee = "500";
+        c.strAccuName = "R. Kumar";
+        c.strAccuCatg = "D";
+        c.strChallanDt = "10-Jun-2024";
+        c.strChalTime = "10:30 AM";
+        c.strChalPlace = "MG Road";
+        c.strDocImpd = "y";
+        c.strDocList = {{"1", "01-Jan-2030", "RTO Bangalore"}, {"2", "", "RTO Mysore"}, {"", "", ""},
+                        {"1", "", "never read"}};
+        c.strVehImpd = "Y";
+        c.strOffences = {"177", "184A", "", "999"};
+        c.intChallanOff = 7;
+        c.strCmpCase = "Y";
+        c.strDate = "10-Jun-2024";
+        c.intCourtCode = 3;
+        c.strImpndPlace = "Yard 2";
+        c.strContactOff = "SI Gowda";
+        c.strVehImpdDate = "10-Jun-2024";
+        c.dblSFine = 300;
+        c.dblSRoadTax = 150;
+        c.dblSsplRoadTax = 50;
+        c.dblSTotalAmt = 500;
+        return c;
+    }
+
+    qint64 count(const QString &table, const QString &where = "1 = 1")
+    {
+        return database->scalar("SELECT COUNT(*) FROM " + table + " WHERE " + where).toLongLong();
+    }
+
+    clsChallan::Disposal disposal(const QString &book = "B1")
+    {
+        clsChallan::Disposal d;
+        d.strVehNo = "KA01AB1234";
+        d.dblChallanNo = 501;
+        d.strDisposedOn = "20-Jun-2024";
+        d.strChalBookNo = book;
+        d.strAccusedCatg = "D";
+        return d;
+    }
+
+    clsChallan cls;
+};
+
+TEST_F(ChallanTest, AChallanIsRecordedWithWhatItBooksAndTheLoggedInUser)
+{
+    ASSERT_EQ(cls.updateChallan(challan()), "success");
+    EXPECT_EQ(count("CHALLAN", "CHAL_BOOK_NO = 'B1' AND DEAL_CD = 'OFFICER1' AND DO_IMP = 'y' "
+                               "AND DATE_HEAR IS NULL AND CONT_TRANS IS NULL"),
+              1);
+    // Offences and documents up to the first empty entry.
+    EXPECT_EQ(count("VEH_OFFENCE"), 2);
+    EXPECT_EQ(count("DOC_IMPND"), 2);
+    EXPECT_EQ(count("DOC_IMPND", "DOC_NO = 2 AND VALIDITY IS NULL"), 1);
+    EXPECT_EQ(count("VEH_IMPND"), 1);
+    EXPECT_EQ(count("VEH_CMPND_FEE", "RCPT_NO IS NULL AND RCPT_DT IS NULL AND TOTAL_AMT = 500"), 1);
+
+    EXPECT_EQ(cls.chkChallanNo("501"), 1);
+    EXPECT_EQ(cls.chkChallanNo("502"), 0);
+    EXPECT_EQ(cls.chkChallanNo("501 OR 1=1"), 0);
+
+    // A code booked with its sub-code is listed with its offence.
+    db::Recordset offences = cls.getOffences("KA01AB1234", 501, "D");
+    QStringList listed;
+    for (; !offences.eof(); offences.moveNext())
+        listed << offences.text("OFFENCE_CD");
+    listed.sort();
+    EXPECT_EQ(listed, QStringList({"177", "184A"}));
+
+    EXPECT_EQ(cls.getDocOtherDetails("KA01AB1234", 501, 1), "RTO Bangalore,01-Jan-2030");
+    EXPECT_EQ(cls.getDocOtherDetails("KA01AB1234", 501, 2), "RTO Mysore,");
+    EXPECT_EQ(cls.getDocOtherDetails("KA01AB1234", 501, 9), "");
+    EXPECT_EQ(cls.getAllChallans("KA01AB1234").recordCount(), 1);
+}
+
+TEST_F(ChallanTest, OnlyFlagsOfYesWriteTheirRowsAndAFailureKeepsNothing)
+{
+    clsChallan::Challan c = challan();
+    c.strDocImpd = "N";
+    c.strVehImpd = "n";
+    c.strCmpCase = "";
+    c.strOffences = {};
+    ASSERT_EQ(cls.updateChallan(c), "success");
+    EXPECT_EQ(count("DOC_IMPND") + count("VEH_IMPND") + count("VEH_CMPND_FEE") + count("VEH_OFFENCE"), 0);
+    EXPECT_EQ(count("CHALLAN"), 1);
+
+    c = challan("B2");
+    c.strChallanDt = "31-Feb-2024";
+    EXPECT_NE(cls.updateChallan(c), "success");
+    c = challan("B2");
+    c.strDocList = {{"X1", "", ""}};
+    EXPECT_NE(cls.updateChallan(c), "success");
+    EXPECT_EQ(count("CHALLAN"), 1);
+    EXPECT_EQ(count("VEH_OFFENCE"), 0);
+}
+
+TEST_F(ChallanTest, FullNamesOrWrongCode)
+{
+    EXPECT_EQ(cls.getStateFullName("KA"), "KA: Karnataka");
+    EXPECT_EQ(cls.getOfficerFullName(7), "7: Inspector Rao");
+    EXPECT_EQ(cls.getCourtFullName(3), "3: City Court: ");
+    EXPECT_EQ(cls.getStateFullName("ZZ"), "Wrong Code");
+    EXPECT_EQ(cls.getOfficerFullName(8), "Wrong Code");
+}
+
+TEST_F(ChallanTest, ADisposalKeepsTheChallanWhileSomethingStaysImpounded)
+{
+    ASSERT_EQ(cls.updateChallan(challan()), "success");
+    clsChallan::Disposal d = disposal();
+    d.blnDocImpnd = true;
+    d.blnVehImpnd = true;
+    d.blnRelVehicle = true;
+    d.blnContTrans = true;
+    ASSERT_EQ(cls.DisposeChallan(d), "success");
+    EXPECT_EQ(count("CHALLAN", "VEH_IMPD = 'N' AND DO_IMP = 'y' AND CONT_TRANS = 'Y'"), 1);
+    EXPECT_EQ(count("VEH_IMPND") + count("VEH_OFFENCE"), 0);
+    EXPECT_EQ(count("VEH_IMPND_HIST"), 1);
+    EXPECT_EQ(count("VEH_OFFENCE_HIST"), 2);
+    EXPECT_EQ(count("DOC_IMPND"), 2);
+    EXPECT_EQ(count("CHALLAN_HIST"), 0);
+
+    // Releasing the documents closes it: the history copy keeps NULLs as NULLs.
+    d.blnVehImpnd = false;
+    d.blnRelVehicle = false;
+    d.blnRelDocs = true;
+    d.blnContTrans = false;
+    ASSERT_EQ(cls.DisposeChallan(d), "success");
+    EXPECT_EQ(count("CHALLAN"), 0);
+    EXPECT_EQ(count("DOC_IMPND_HIST"), 2);
+    EXPECT_EQ(count("CHALLAN_HIST", "DISPOS_BY = 'OFFICER1' AND DISPOS_DT = '2024-06-20' AND DATE_HEAR IS NULL "
+                                    "AND COURT_DECISION IS NULL AND DECISION_DT IS NULL AND CONT_TRANS IS NULL"),
+              1);
+    EXPECT_EQ(count("VEH_CMPND_FEE"), 1);
+}
+
+TEST_F(ChallanTest, ADisposalActsOnItsOwnBookOnly)
+{
+    ASSERT_EQ(cls.updateChallan(challan("B1")), "success");
+    clsChallan::Challan other = challan("B2");
+    other.strOffences = {};
+    other.strDocImpd = "N";
+    other.strVehImpd = "N";
+    ASSERT_EQ(cls.updateChallan(other), "success");
+
+    // A book that holds no such challan changes nothing.
+    EXPECT_NE(cls.DisposeChallan(disposal("B9")), "success");
+    EXPECT_EQ(count("VEH_OFFENCE"), 2);
+    EXPECT_EQ(count("CHALLAN"), 2);
+
+    clsChallan::Disposal d = disposal("B2");
+    d.strCourtDecision = "Fined";
+    d.strDecisionDt = "19-Jun-2024";
+    ASSERT_EQ(cls.DisposeChallan(d), "success");
+    EXPECT_EQ(count("CHALLAN", "CHAL_BOOK_NO = 'B1'"), 1);
+    EXPECT_EQ(count("CHALLAN", "CHAL_BOOK_NO = 'B2'"), 0);
+    EXPECT_EQ(count("CHALLAN_HIST", "COURT_DECISION = 'Fined' AND DECISION_DT = '2024-06-19'"), 1);
+}
+
+} // namespace

@@ -1,0 +1,108 @@
+#include "FeeRecordsFixture.h"
+#include "auxiliary/clsInstallment.h"
+
+namespace {
+
+class InstallmentTest : public FeeRecordsTest
+{
+protected:
+    void SetUp() override
+    {
+        FeeRecordsTest::SetUp();
+        gstrUserId = "CASH1";
+        addBook("IN", 1, 1, 100, "CASH1", "2024-06-01");
+        ASSERT_TRUE(cls.InsertInstallments("KA01AB1234", "ORD/1", "01-Jun-2024", "F-9", "RTO", "01-Apr-2024",
+                                           "31-Mar-2025",
+                                           {"1:2500:15-Jun-2024", "2:2500:15-Sep-2024", "3:2000:15-Dec-2024"}));
+    }
+
+    clsInstallment::Payment payment(int serial, const QString &type = "C")
+    {
+        clsInstallment::Payment p;
+        p.strRegnNo = "KA01AB1234";
+        p.strOrderNo = "ORD/1";
+        p.intSerialNo = serial;
+        p.strPayType = type;
+        p.strAmount = "2500";
+        p.strFineAmount = "0";
+        p.strDraftNo = "DD77";
+        p.strDraftDate = "10-Jun-2024";
+        p.strBankCode = "SBI";
+        p.strBranchName = "MG Road";
+        return p;
+    }
+
+    clsInstallment cls;
+};
+
+TEST_F(InstallmentTest, AnOrderIsStoredAndReadBackAllOrNothing)
+{
+    EXPECT_TRUE(cls.CheckInstallments("ka01ab1234", "ord/1"));
+    const QStringList order = cls.GetInstallments("KA01AB1234", "ORD/1");
+    ASSERT_EQ(order.size(), 9);
+    EXPECT_EQ(order.mid(0, 6),
+              QStringList({"ORD/1", "01-Jun-2024", "F-9", "RTO", "01-Apr-2024", "31-Mar-2025"}));
+    EXPECT_EQ(order.at(6), "1:2500:15-Jun-2024:::");
+    EXPECT_EQ(cls.GetInstallments("KA01AB1234", "NONE"), QStringList{"NORECORD"});
+
+    // An item without its due date stores nothing of the order.
+    EXPECT_FALSE(cls.InsertInstallments("KA02", "ORD/2", "01-Jun-2024", "", "", "01-Apr-2024", "31-Mar-2025",
+                                        {"1:100:01-Jul-2024", "2:100"}));
+    EXPECT_FALSE(cls.CheckInstallments("KA02", "ORD/2"));
+    EXPECT_EQ(count("SELECT COUNT(*) FROM TAX_INSTALLMENT_BRKUP WHERE REGN_NO = 'KA02'"), 0);
+}
+
+TEST_F(InstallmentTest, AnInstallmentIsPaidOnceUnderTheCashiersNextReceipt)
+{
+    const QString rcpt = cls.InsertInstallmentPayment(payment(1));
+    ASSERT_EQ(rcpt, "IN1");
+    EXPECT_EQ(count("SELECT COUNT(*) FROM RD_TAX WHERE RECP_NO = 'IN1' AND PUR_CD = 58 AND TAX_MODE = 'I' "
+                    "AND TAX_FROM = '2024-04-01' AND TAX_UPTO = '2025-03-31' AND DEAL_CD = 'CASH1'"),
+              1);
+    EXPECT_EQ(count("SELECT COUNT(*) FROM TAX_INSTALLMENT_BRKUP WHERE RECEIPT_NO = 'IN1' AND COALESCE(DRAFT_CD, '') = ''"), 1);
+    EXPECT_EQ(cls.GetReceiptDetails("IN1").field("TOTAL").toDouble(), 2500);
+
+    // A second payment of that line, a serial the order lacks and an order
+    // that does not exist collect nothing and leave the book as it was.
+    for (const clsInstallment::Payment &again : {payment(1), payment(9)})
+        EXPECT_TRUE(cls.InsertInstallmentPayment(again).startsWith("Error: "));
+    clsInstallment::Payment noOrder = payment(2);
+    noOrder.strOrderNo = "ORD/9";
+    EXPECT_TRUE(cls.InsertInstallmentPayment(noOrder).startsWith("Error: "));
+    clsInstallment::Payment badAmount = payment(2);
+    badAmount.strAmount = "2500; DROP TABLE RD_TAX";
+    EXPECT_TRUE(cls.InsertInstallmentPayment(badAmount).startsWith("Error: "));
+    EXPECT_EQ(count("SELECT COUNT(*) FROM RD_TAX"), 1);
+    EXPECT_EQ(count("SELECT CURRENT_NO FROM RCPTNO_MAST WHERE USER_ID = 'CASH1'"), 2);
+
+    // A draft payment records its instrument under a code of its own.
+    const QString second = cls.InsertInstallmentPayment(payment(2, "d"));
+    ASSERT_EQ(second, "IN2");
+    EXPECT_EQ(count("SELECT COUNT(*) FROM TAX_DRAFT d, TAX_INSTALLMENT_BRKUP b WHERE b.RECEIPT_NO = 'IN2' AND "
+                    "CAST(d.DRAFT_CD AS TEXT) = b.DRAFT_CD AND d.DRAFT_NUM = 'DD77' AND d.FLAG = 'D'"),
+              1);
+    EXPECT_EQ(count("SELECT COUNT(*) FROM RD_TAX WHERE RECP_NO = 'IN2' AND DRAFT_CASH = 'd'"), 1);
+}
+
+TEST_F(InstallmentTest, WithdrawalLeavesPaidLinesAndClosesTheOrder)
+{
+    EXPECT_EQ(cls.GetOrderNos("ka01ab1234"), QStringList{"ORD/1"});
+    ASSERT_EQ(cls.InsertInstallmentPayment(payment(1)), "IN1");
+    EXPECT_TRUE(cls.DeleteInstallments("KA01AB1234", "ORD/1"));
+    EXPECT_EQ(cls.GetOrderNos("KA01AB1234"), QStringList{"NORECORDS"});
+    const QStringList order = cls.GetInstallments("KA01AB1234", "ORD/1");
+    ASSERT_EQ(order.size(), 7);
+    EXPECT_TRUE(order.at(6).startsWith("1:2500:15-Jun-2024:C:15-Jun-2024:IN1"));
+    EXPECT_TRUE(cls.InsertInstallmentPayment(payment(2)).startsWith("Error: "));
+    EXPECT_TRUE(cls.DeleteInstallments("KA01AB1234", "NONE"));
+}
+
+TEST_F(InstallmentTest, WithoutABookNothingIsWritten)
+{
+    gstrUserId = "CASH2";
+    EXPECT_EQ(cls.InsertInstallmentPayment(payment(1)), "Error: NoBook");
+    EXPECT_EQ(count("SELECT COUNT(*) FROM RD_TAX"), 0);
+    EXPECT_EQ(count("SELECT COUNT(*) FROM TAX_INSTALLMENT_BRKUP WHERE PAY_TYPE IS NOT NULL"), 0);
+}
+
+} // namespace
