@@ -20,6 +20,7 @@ const QMap<QString, QString> kNotTwins = {
     {"HYPTH_PAST", "an ended agreement with the dates that ended it"},
     {"NOC_CANCEL", "the order that cancelled a NOC"},
     {"RC_SURR_HIST", "a released surrender, its columns named one by one"},
+    {"CHALLAN_HIST", "a closed challan, its columns named one by one and how it was disposed of"},
 };
 
 // A column as a copy must find it: its name and its declared type, written
