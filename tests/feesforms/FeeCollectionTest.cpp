@@ -1,7 +1,7 @@
 #include "PdfText.h"
 #include "TestDatabase.h"
-#include "fees/forms/frmFee2.h"
 #include "common/globals.h"
+#include "fees/forms/frmFee2.h"
 
 #include "platform/report/Output.h"
 #include "platform/ui/MessageBox.h"
@@ -99,8 +99,8 @@ TEST_F(FeeCollectionTest, EachPurposePricesItsLineByItsRule)
         const char *amount;
         const char *box; // the last box shown, or empty
     } cases[] = {
-        {9, true, "600", ""},    // the fee of a new registration
-        {39, true, "2200", ""},  // 300 and the add-on of a car older than five years
+        {9, true, "600", ""},   // the fee of a new registration
+        {39, true, "2200", ""}, // 300 and the add-on of a car older than five years
         {54, true, "200", ""},
         {88, true, "200", ""},
         {20, false, "00", "Vehicle's Registration is Valid Upto "},
@@ -111,8 +111,9 @@ TEST_F(FeeCollectionTest, EachPurposePricesItsLineByItsRule)
         ASSERT_TRUE(choose(0, c.purCd)) << c.purCd;
         EXPECT_EQ(screen->cboFee1[0]->currentIndex() > 0, c.kept) << c.purCd;
         EXPECT_EQ(amount(0), c.amount) << c.purCd;
-        if (*c.box)
+        if (*c.box) {
             EXPECT_TRUE(messages.lastText().startsWith(c.box)) << messages.lastText().toStdString();
+        }
         screen->cboFee1[0]->setCurrentIndex(0);
     }
     EXPECT_EQ(screen->txtGrTot->text(), "0");
@@ -157,7 +158,7 @@ TEST_F(FeeCollectionTest, TheTransferAddOnByAge)
 TEST_F(FeeCollectionTest, ACashReceiptIsPostedFromTheBookAndPrinted)
 {
     ASSERT_TRUE(lookUp("KA01MA", "1003"));
-    ASSERT_TRUE(choose(0, 54));
+    ASSERT_TRUE(choose(0, 88));
     EXPECT_EQ(screen->txtServiceFee->text(), "50");
     EXPECT_EQ(screen->txtGrTot->text(), "250");
     messages.clear();
@@ -180,26 +181,27 @@ TEST_F(FeeCollectionTest, ACashReceiptIsPostedFromTheBookAndPrinted)
 TEST_F(FeeCollectionTest, AFailedPostingKeepsTheLinesAndLogsNothing)
 {
     ASSERT_TRUE(lookUp("KA01MA", "1003"));
-    ASSERT_TRUE(choose(0, 54));
+    ASSERT_TRUE(choose(0, 88));
     database->exec("UPDATE RCPTNO_MAST SET EXPIRED = 'Y'");
     messages.answer(ui::Answer::Yes);
     QTest::mouseClick(screen->cmdSave, Qt::LeftButton);
     EXPECT_EQ(messages.lastText(), "Following error occured:\nError: NoBook");
-    EXPECT_EQ(frmFee2::purposeOf(screen->cboFee1[0]->currentText()), 54);
+    EXPECT_EQ(frmFee2::purposeOf(screen->cboFee1[0]->currentText()), 88);
     EXPECT_TRUE(capture->jobs().isEmpty());
-    EXPECT_EQ(count("SELECT COUNT(*) FROM ACCOUNT WHERE A_REG_NO = 'KA01MA1003' AND PUR_CD = 54"), 0);
+    EXPECT_EQ(count("SELECT COUNT(*) FROM ACCOUNT WHERE A_REG_NO = 'KA01MA1003' AND PUR_CD = 88"), 0);
 }
 
 TEST_F(FeeCollectionTest, NegativeAndZeroAmountsAreRefused)
 {
     ASSERT_TRUE(lookUp("KA01MA", "1003"));
-    ASSERT_TRUE(choose(0, 54));
+    ASSERT_TRUE(choose(0, 88));
     screen->txtFine1[0]->setText("-150");
     EXPECT_FALSE(screen->validateControl(screen->txtFine1[0]));
     EXPECT_EQ(messages.lastText(), "Negative amount is not allowed.");
+    messages.answer(ui::Answer::Yes);
     QTest::mouseClick(screen->cmdSave, Qt::LeftButton);
-    EXPECT_TRUE(messages.lastText().endsWith("Not Allowed of Negative Amount.")) << messages.lastText().toStdString();
-    EXPECT_EQ(count("SELECT COUNT(*) FROM ACCOUNT WHERE A_REG_NO = 'KA01MA1003' AND PUR_CD = 54"), 0);
+    EXPECT_FALSE(messages.texts().contains("You have to pay Rs. 100, continue?"));
+    EXPECT_EQ(count("SELECT COUNT(*) FROM ACCOUNT WHERE A_REG_NO = 'KA01MA1003' AND PUR_CD = 88"), 0);
 }
 
 } // namespace

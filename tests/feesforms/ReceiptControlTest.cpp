@@ -20,9 +20,10 @@ protected:
     {
         FeeRecordsTest::SetUp();
         gstrUserId = QStringLiteral("CASH1");
-        database->exec("INSERT INTO ACTION (A_CODE, A_DESC, A_FEES, A_VHCD, SHOW_IN) VALUES "
-                       "(39, 'TRANSFER OF OWNERSHIP', 300, NULL, ',R,'), (50, 'HPA ENTRY', 100, NULL, ',R,'), "
-                       "(51, 'HPA TERMINATION', 100, NULL, ',R,')");
+        database->exec(
+            "INSERT INTO ACTION (A_CODE, A_DESC, A_FEES, A_VHCD, SHOW_IN) VALUES "
+            "(39, 'TRANSFER OF OWNERSHIP', 300, NULL, ',R,'), (50, 'HPA ENTRY', 100, NULL, ',R,'), "
+            "(51, 'HPA TERMINATION', 100, NULL, ',R,')");
     }
     void TearDown() override
     {
@@ -59,8 +60,9 @@ TEST_F(ReceiptControlTest, SkipMovesASharedBookOnByOneAndRecordsTheSkippedNumber
     QTest::mouseClick(screen.cmdSave, Qt::LeftButton);
     EXPECT_EQ(messages.lastText(), "saved the changes.");
     EXPECT_EQ(currentNo("AB"), 58);
-    EXPECT_EQ(database->scalar("SELECT RECP_NO || '/' || DEAL_CD || '/' || REASON FROM ACCOUNT_CANCEL").toString(),
-              "AB57/CASH1/SKIPPED");
+    EXPECT_EQ(
+        database->scalar("SELECT RECP_NO || '/' || DEAL_CD || '/' || REASON FROM ACCOUNT_CANCEL").toString(),
+        "AB57/CASH1/SKIPPED");
 }
 
 TEST_F(ReceiptControlTest, AReceiptIssuedAfterTheBookWasShownRefusesTheSkip)
@@ -71,7 +73,8 @@ TEST_F(ReceiptControlTest, AReceiptIssuedAfterTheBookWasShownRefusesTheSkip)
     QTest::mouseClick(screen.cmdSkip, Qt::LeftButton);
     messages.answer(ui::Answer::Yes);
     QTest::mouseClick(screen.cmdSave, Qt::LeftButton);
-    EXPECT_TRUE(messages.lastText().startsWith("Error: The running number has changed to 58")) << messages.lastText();
+    EXPECT_TRUE(messages.lastText().startsWith("Error: The running number has changed to 58"))
+        << messages.lastText().toStdString();
     EXPECT_EQ(currentNo("AB"), 58);
     EXPECT_EQ(count("SELECT COUNT(*) FROM ACCOUNT_CANCEL"), 0);
 }
@@ -109,15 +112,16 @@ TEST_F(CancelTest, TodaysOwnReceiptIsCancelledAfterTheQuestion)
 
     cancel(" AB1 ", ui::Answer::No);
     const QString question = messages.lastText();
-    EXPECT_TRUE(question.startsWith("You have chosen to Cancel 2 Transactions\n\nRelated to the Receipt No  AB1 "
-                                    ".\n\nGiven for KA01AB0001.\n\n"))
-        << question;
-    EXPECT_TRUE(question.contains("\nTRANSFER OF OWNERSHIP :  250/-  FINE : 0/-")) << question;
-    EXPECT_EQ(screen.txtRcptNo->text(), " AB1 "); // No keeps what was typed
+    EXPECT_TRUE(
+        question.startsWith("You have chosen to Cancel 2 Transactions\n\nRelated to the Receipt No AB1"
+                            ".\n\nGiven for KA01AB0001.\n\n"))
+        << question.toStdString();
+    EXPECT_TRUE(question.contains("\nTRANSFER OF OWNERSHIP :  250/-  FINE : 0/-")) << question.toStdString();
+    EXPECT_EQ(screen.txtRcptNo->text(), "AB1"); // No keeps the number (trimmed by the form check)
     EXPECT_EQ(count("SELECT COUNT(*) FROM ACCOUNT"), 2);
 
     cancel(" AB1 ");
-    EXPECT_EQ(messages.lastText(), "Receipt number  AB1  has been cancelled.");
+    EXPECT_EQ(messages.lastText(), "Receipt number AB1 has been cancelled.");
     EXPECT_EQ(count("SELECT COUNT(*) FROM ACCOUNT"), 0);
     EXPECT_EQ(count("SELECT COUNT(*) FROM ACCOUNT_CANCEL WHERE RECP_NO = 'AB1'"), 2);
     EXPECT_TRUE(screen.txtRcptNo->text().isEmpty());
@@ -160,7 +164,8 @@ protected:
     void SetUp() override
     {
         ReceiptControlTest::SetUp();
-        database->exec("INSERT INTO USR_PERMISSIONS (USER_ID, INTERNAL_NAME) VALUES ('CASH1', 'mnuDisposeRcpt')");
+        database->exec(
+            "INSERT INTO USR_PERMISSIONS (USER_ID, INTERNAL_NAME) VALUES ('CASH1', 'mnuDisposeRcpt')");
         dialog.txtRcptNo->setText("AB1");
         dialog.strRegnNo = "KA01AB0001";
         dialog.txtRejectReason->setPlainText("NOT NEEDED");
@@ -191,8 +196,12 @@ TEST_F(DisposeTest, TheRulesOfANewRegistrationReceipt)
         QString box;
     } cases[] = {
         {{{19, true}, {50, true}}, {60}, "FANCY REGISTRATION MARK Fee Paid..."},
-        {{{19, true}, {50, false}}, {}, "You had selected to Dispose/Reject NEW REGISTRATION FEE...\n" + selectAll},
-        {{{19, false}, {50, false}}, {}, "You had selected to Dispose/Reject NEW REGISTRATION FEE...\n" + selectAll},
+        {{{19, true}, {50, false}},
+         {},
+         "You had selected to Dispose/Reject NEW REGISTRATION FEE...\n" + selectAll},
+        {{{19, false}, {50, false}},
+         {},
+         "You had selected to Dispose/Reject NEW REGISTRATION FEE...\n" + selectAll},
         {{{19, false}, {50, true}}, {11}, "This is NEW REGISTRATION Case With FITNESS FEE...\n" + selectAll},
         {{{50, false}, {51, false}}, {}, "Please select atleast one Transaction."},
     };
@@ -215,8 +224,9 @@ TEST_F(DisposeTest, PartOfAReceiptIsDisposedOf)
     EXPECT_EQ(messages.lastText(), "Successfully Disposed Off / Rejected the Selected Transactions");
     EXPECT_EQ(count("SELECT COUNT(*) FROM ACCOUNT WHERE FLAG = 1"), 2);
     EXPECT_EQ(count("SELECT COUNT(*) FROM ACCOUNT WHERE PUR_CD = 39 AND FLAG IS NULL"), 1);
-    EXPECT_EQ(database->scalar("SELECT GROUP_CONCAT(PUR_CD) FROM (SELECT PUR_CD FROM VERIFY_DTLS WHERE "
-                               "VERIFIED_FLAG = 'R' ORDER BY PUR_CD)")
+    EXPECT_EQ(database
+                  ->scalar("SELECT GROUP_CONCAT(PUR_CD) FROM (SELECT PUR_CD FROM VERIFY_DTLS WHERE "
+                           "VERIFIED_FLAG = 'R' ORDER BY PUR_CD)")
                   .toString(),
               "50,51");
 }

@@ -9,6 +9,7 @@
 #include "platform/ui/Controls.h"
 #include "platform/ui/MessageBox.h"
 
+#include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
@@ -40,7 +41,8 @@ int purposeOf(const QTreeWidgetItem *item)
     return item->text(kPurposeColumn).toInt();
 }
 
-const QString kSelectAll = QStringLiteral("You must have to select ALL OTHER Transactions also to Dispose/Reject...");
+const QString kSelectAll =
+    QStringLiteral("You must have to select ALL OTHER Transactions also to Dispose/Reject...");
 
 } // namespace
 
@@ -75,7 +77,8 @@ frmADM_DisposeReceipt::frmADM_DisposeReceipt(QWidget *parent) : ui::Form(parent)
     layout->addWidget(lstRcptReject);
 
     auto *FrameOwner = frame(this, "FrameOwner", QString());
-    txtRejectReason = textArea(FrameOwner, "txtRejectReason", 100, QStringLiteral("Reason for Disposed off/Reject;S;N"));
+    txtRejectReason =
+        textArea(FrameOwner, "txtRejectReason", 100, QStringLiteral("Reason for Disposed off/Reject;S;N"));
     addRow(FrameOwner, QStringLiteral("Reason WHY the Transaction(s) of Receipt is Disposed off / Rejected:"),
            txtRejectReason, "lblAdminReason");
     layout->addWidget(FrameOwner);
@@ -125,7 +128,8 @@ void frmADM_DisposeReceipt::rejectClicked()
         return;
     // The dialog checks the right itself rather than trusting whoever opened it.
     if (!userMayDispose(gstrUserId)) {
-        ui::information(QStringLiteral("Only an administrator can Dispose off / Reject the Transactions of a Receipt."));
+        ui::information(
+            QStringLiteral("Only an administrator can Dispose off / Reject the Transactions of a Receipt."));
         return;
     }
     bool newRegn = false;
@@ -145,17 +149,20 @@ void frmADM_DisposeReceipt::rejectClicked()
         const int purCd = purposeOf(item);
         const bool ticked = item->checkState(0) == Qt::Checked;
         if (ticked && purCd == 19 && fancy) {
-            ui::information(QStringLiteral("FANCY REGISTRATION MARK Fee Paid...\nYou can not Dispose off / Reject NEW "
-                                           "REGISTRATION FEE...\nYou can only Dispose off / Reject HPA Fee, if there..."));
+            ui::information(QStringLiteral(
+                "FANCY REGISTRATION MARK Fee Paid...\nYou can not Dispose off / Reject NEW "
+                "REGISTRATION FEE...\nYou can only Dispose off / Reject HPA Fee, if there..."));
             return;
         }
         if (ticked) {
             codes << QString::number(purCd);
         } else if (purCd != 19 && newRegn) {
-            ui::information(QStringLiteral("You had selected to Dispose/Reject NEW REGISTRATION FEE...\n") + kSelectAll);
+            ui::information(QStringLiteral("You had selected to Dispose/Reject NEW REGISTRATION FEE...\n") +
+                            kSelectAll);
             return;
         } else if (purCd == 19 && newRegn && fitnessFee) {
-            ui::information(QStringLiteral("This is NEW REGISTRATION Case With FITNESS FEE...\n") + kSelectAll);
+            ui::information(QStringLiteral("This is NEW REGISTRATION Case With FITNESS FEE...\n") +
+                            kSelectAll);
             return;
         }
     }
@@ -163,12 +170,14 @@ void frmADM_DisposeReceipt::rejectClicked()
         ui::information(QStringLiteral("Please select atleast one Transaction."));
         return;
     }
-    if (ui::message(QStringLiteral("Are you sure to Disposed off / Reject the selected Transactions.\n\nAfter "
-                                   "Rejection you can not use this Receipt For These Transactions."),
-                    ui::Icon::Information, ui::Buttons::YesNo, ui::Answer::No) != ui::Answer::Yes)
+    if (ui::message(
+            QStringLiteral("Are you sure to Disposed off / Reject the selected Transactions.\n\nAfter "
+                           "Rejection you can not use this Receipt For These Transactions."),
+            ui::Icon::Information, ui::Buttons::YesNo, ui::Answer::No) != ui::Answer::Yes)
         return;
-    strResult = objReg.RejectReceiptTransactions(txtRcptNo->text().trimmed(), strRegnNo, codes.join(QLatin1Char(',')),
-                                                 txtRejectReason->toPlainText(), gstrUserId, newRegn);
+    strResult =
+        objReg.RejectReceiptTransactions(txtRcptNo->text().trimmed(), strRegnNo, codes.join(QLatin1Char(',')),
+                                         txtRejectReason->toPlainText(), gstrUserId, newRegn);
     if (strResult == QLatin1String("success")) {
         ui::information(QStringLiteral("Successfully Disposed Off / Rejected the Selected Transactions"));
         hide();

@@ -10,11 +10,11 @@
 #include "platform/ui/MessageBox.h"
 
 #include <QFormLayout>
-#include <cmath>
 #include <QHBoxLayout>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <cmath>
 
 using namespace PostregControls;
 
@@ -49,7 +49,8 @@ void frmCanRcpt::keyPress(int &keyAscii)
 QString frmCanRcpt::amountText(double amount)
 {
     // A number's text with its sign's place: a blank before a positive amount.
-    return (amount < 0 ? QStringLiteral("-") : QStringLiteral(" ")) + QString::number(std::abs(amount), 'g', 15);
+    return (amount < 0 ? QStringLiteral("-") : QStringLiteral(" ")) +
+           QString::number(std::abs(amount), 'g', 15);
 }
 
 QString frmCanRcpt::usedRefusal(const QString &rcptNo, bool &focusNumber) const
@@ -58,21 +59,24 @@ QString frmCanRcpt::usedRefusal(const QString &rcptNo, bool &focusNumber) const
     // Every check reads this receipt's own rows: an approval of the vehicle
     // paid with another receipt does not hold this one.
     db::Recordset rsWork = gCnn.query(
-        QStringLiteral("SELECT V.VERIFIED_FLAG FROM VERIFY_DTLS V WHERE V.RCPT_NO = ? AND V.PUR_CD IN (19, 20) "
-                       "AND V.REGN_NO IN (SELECT A.A_REG_NO FROM ACCOUNT A, RD_TAX B WHERE A.RECP_NO = ? "
-                       "AND A.RECP_NO = B.RECP_NO) AND V.VERIFIED_FLAG = 'Y'"),
+        QStringLiteral(
+            "SELECT V.VERIFIED_FLAG FROM VERIFY_DTLS V WHERE V.RCPT_NO = ? AND V.PUR_CD IN (19, 20) "
+            "AND V.REGN_NO IN (SELECT A.A_REG_NO FROM ACCOUNT A, RD_TAX B WHERE A.RECP_NO = ? "
+            "AND A.RECP_NO = B.RECP_NO) AND V.VERIFIED_FLAG = 'Y'"),
         {rcptNo, rcptNo});
     if (!rsWork.eof())
         return QStringLiteral("!Number Already Generated!You Can't Cancel Receipt");
-    rsWork = gCnn.query(QStringLiteral("SELECT RECP_NO FROM ACCOUNT WHERE RECP_NO = ? AND FLAG = 1"), {rcptNo});
+    rsWork =
+        gCnn.query(QStringLiteral("SELECT RECP_NO FROM ACCOUNT WHERE RECP_NO = ? AND FLAG = 1"), {rcptNo});
     if (!rsWork.eof())
         return QStringLiteral("Data already entered, You can not Cancel this Receipt.");
     // Per taxed vehicle of the receipt whose certificate is printed: how many
     // tax rows it has (a receipt may carry several tax rows).
     rsWork = gCnn.query(
-        QStringLiteral("SELECT COUNT(*) AS CNT FROM RD_TAX T WHERE T.R_REG_NO IN (SELECT RD_TAX.R_REG_NO FROM "
-                       "RD_TAX, OWNER, RC_PRINT WHERE RD_TAX.RECP_NO = ? AND OWNER.REGN_NO = RD_TAX.R_REG_NO "
-                       "AND RC_PRINT.RECP_NO = OWNER.RCPT_NO) GROUP BY T.R_REG_NO ORDER BY 1"),
+        QStringLiteral(
+            "SELECT COUNT(*) AS CNT FROM RD_TAX T WHERE T.R_REG_NO IN (SELECT RD_TAX.R_REG_NO FROM "
+            "RD_TAX, OWNER, RC_PRINT WHERE RD_TAX.RECP_NO = ? AND OWNER.REGN_NO = RD_TAX.R_REG_NO "
+            "AND RC_PRINT.RECP_NO = OWNER.RCPT_NO) GROUP BY T.R_REG_NO ORDER BY 1"),
         {rcptNo});
     if (!rsWork.eof() && rsWork.field(QStringLiteral("CNT")).toLongLong() < 2) {
         focusNumber = true;
@@ -137,21 +141,24 @@ void frmCanRcpt::cancelClicked()
         } else if (purCd == 60) {
             blnFancyRegnNo = true;
         }
-        const QString head = objReg.getFeeDesp(purCd, lines.text(QStringLiteral("AC_TYPE")), 0).mid(5).trimmed();
+        const QString head =
+            objReg.getFeeDesp(purCd, lines.text(QStringLiteral("AC_TYPE")), 0).mid(5).trimmed();
         question += QStringLiteral("\n") + head + QStringLiteral(" : ") +
-                    amountText(lines.field(QStringLiteral("FEES")).toDouble()) + QStringLiteral("/-  FINE :") +
+                    amountText(lines.field(QStringLiteral("FEES")).toDouble()) +
+                    QStringLiteral("/-  FINE :") +
                     amountText(lines.field(QStringLiteral("FINE")).toDouble()) + QStringLiteral("/-");
     }
     question.replace(QStringLiteral("VEHICLE"), vehicle, Qt::CaseSensitive);
     question += QStringLiteral("\n\nClick Yes if you want to Cancel this Receipt?");
     if (!ui::askYesNo(question))
         return;
-    const QString answer = objReg.cancelReceipt(rcptNo, regnNo, txtReason->toPlainText().trimmed(), blnNewRegnRcpt,
-                                                blnFancyRegnNo, Main::getServerDate(), gstrUserId);
+    const QString answer =
+        objReg.cancelReceipt(rcptNo, regnNo, txtReason->toPlainText().trimmed(), blnNewRegnRcpt,
+                             blnFancyRegnNo, Main::getServerDate(), gstrUserId);
     if (answer == QLatin1String("success")) {
         ui::information(QStringLiteral("Receipt number ") + typed + QStringLiteral(" has been cancelled."));
-        Main::writeLog(QStringLiteral("Cancel receipt. -") + typed + QStringLiteral(" - ") + answer, QString(),
-                       gstrUserId, QString());
+        Main::writeLog(QStringLiteral("Cancel receipt. -") + typed + QStringLiteral(" - ") + answer,
+                       QString(), gstrUserId, QString());
     } else {
         ui::information(answer);
     }

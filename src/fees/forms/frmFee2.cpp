@@ -44,7 +44,8 @@ frmFee2::frmFee2(QWidget *parent) : ui::Form(parent)
     Main::fillBank(rsWork, CboBank, objReg);
     Main::fillVehClass(rsWork, cboVhClass, objReg, QStringLiteral("ALL"));
     cboPaymentMode->clear();
-    cboPaymentMode->addItems({QStringLiteral("C: Cash"), QStringLiteral("D: Draft"), QStringLiteral("Q: Cheque")});
+    cboPaymentMode->addItems(
+        {QStringLiteral("C: Cash"), QStringLiteral("D: Draft"), QStringLiteral("Q: Cheque")});
     clearFeeForm();
     Main::placeForm(this, false, true);
 }
@@ -75,7 +76,8 @@ void frmFee2::buildControls()
     txtRegnDt = textBox(Frame1, "txtRegnDt", 11, QStringLiteral("Registration Date;D;N;;D"));
     chkHypothecated = new QCheckBox(Frame1);
     chkHypothecated->setObjectName(QStringLiteral("chkHypothecated"));
-    txtFitnessValidity = textBox(Frame1, "txtFitnessValidity", 11, QStringLiteral("Fitness Validity Date;D;N;;D"));
+    txtFitnessValidity =
+        textBox(Frame1, "txtFitnessValidity", 11, QStringLiteral("Fitness Validity Date;D;N;;D"));
     addRow(Frame1, QStringLiteral("Vehicle Class:"), cboVhClass);
     addRow(Frame1, QStringLiteral("Owner Name:"), txtOName);
     addRow(Frame1, QStringLiteral("Other State Vehicle:"), chkOthState);
@@ -97,10 +99,10 @@ void frmFee2::buildControls()
         ui::setLocked(txtPeriod[size_t(i)], true);
         lblPeriod[size_t(i)] = new QLabel(QStringLiteral("Month"), Frame2);
         lblPeriod[size_t(i)]->setObjectName(QStringLiteral("lblPeriod"));
-        txtFeeAmt1[size_t(i)] = textBox(Frame2, "txtFeeAmt1", 6,
-                                        QLatin1String(kOrdinals[i]) + QStringLiteral(" Fee Amount;N;Y"));
-        txtFine1[size_t(i)] = textBox(Frame2, "txtFine1", 6,
-                                      QLatin1String(kOrdinals[i]) + QStringLiteral(" Fine Amount;N;Y"));
+        txtFeeAmt1[size_t(i)] =
+            textBox(Frame2, "txtFeeAmt1", 6, QLatin1String(kOrdinals[i]) + QStringLiteral(" Fee Amount;N;Y"));
+        txtFine1[size_t(i)] =
+            textBox(Frame2, "txtFine1", 6, QLatin1String(kOrdinals[i]) + QStringLiteral(" Fine Amount;N;Y"));
         txtTot1[size_t(i)] = textBox(Frame2, "txtTot1");
         txtTot1[size_t(i)]->setReadOnly(true);
         grid->addWidget(cboFee1[size_t(i)], i + 1, 0);
@@ -182,8 +184,9 @@ void frmFee2::buildControls()
         setValidateHandler(txtFine1[size_t(i)], [this, i] { return amountLeft(i, txtFine1[size_t(i)]); });
     }
     setValidateHandler(txtSaleDt, [this] {
-        return dateLeft(txtSaleDt, 39,
-                        QStringLiteral("Sale/Auction Date should be between Registration date and Current Date."));
+        return dateLeft(
+            txtSaleDt, 39,
+            QStringLiteral("Sale/Auction Date should be between Registration date and Current Date."));
     });
     setValidateHandler(txtEntryDt, [this] {
         return dateLeft(txtEntryDt, 54,
@@ -271,11 +274,12 @@ bool frmFee2::lookUpVehicle()
     }
     Frame2->setEnabled(true);
     cmdSave->setEnabled(true);
-    if (!Main::passOrTell(Main::chkTransactionAllowed(strVehNo, objCheck, false, true, false, false, true, true,
-                                                      false)))
+    if (!Main::passOrTell(
+            Main::chkTransactionAllowed(strVehNo, objCheck, false, true, false, false, true, true, false)))
         return false;
     // An expired insurance is told, and the vehicle is still served.
-    Main::passOrTell(Main::chkTransactionAllowed(strVehNo, objCheck, false, false, false, true, true, true, false));
+    Main::passOrTell(
+        Main::chkTransactionAllowed(strVehNo, objCheck, false, false, false, true, true, true, false));
 
     blnFineExempt = false;
     if (blnInOwner) {
@@ -303,8 +307,10 @@ bool frmFee2::lookUpVehicle()
     const QDate regnDt = rsWork.field(QStringLiteral("REGN_DT")).toDate();
     if (regnDt.isValid())
         txtRegnDt->setText(rt::formatDate(regnDt));
-    strHypoCode = rsWork.text(blnInOwner ? QStringLiteral("HYPO_CD") : QStringLiteral("HYPOTHECATED")).toUpper();
-    const QDate fitDt = rsWork.field(blnInOwner ? QStringLiteral("FIT_DT") : QStringLiteral("FIT_VAL")).toDate();
+    strHypoCode =
+        rsWork.text(blnInOwner ? QStringLiteral("HYPO_CD") : QStringLiteral("HYPOTHECATED")).toUpper();
+    const QDate fitDt =
+        rsWork.field(blnInOwner ? QStringLiteral("FIT_DT") : QStringLiteral("FIT_VAL")).toDate();
     txtFitnessValidity->setText(fitDt.isValid() ? rt::formatDate(fitDt) : QString());
     if (blnInOwner) {
         chkOthState->setChecked(rsWork.text(QStringLiteral("REGN_TYPE")) == QLatin1String("O"));
@@ -330,9 +336,9 @@ bool frmFee2::lookUpVehicle()
     if (!rt::isDate(txtFitnessValidity->text()))
         missing += QStringLiteral("- Fitness Validity Date\n");
     if (!missing.isEmpty()) {
-        ui::information(QStringLiteral("Please Check These Fields are Necessary for Calculation of Any Fee.\n\n") +
-                        missing +
-                        QStringLiteral("\nPlease Check These Fields is Blank or Wrongly Entered in Database."));
+        ui::information(
+            QStringLiteral("Please Check These Fields are Necessary for Calculation of Any Fee.\n\n") +
+            missing + QStringLiteral("\nPlease Check These Fields is Blank or Wrongly Entered in Database."));
         return false;
     }
     return true;

@@ -73,11 +73,12 @@ void frmFee2::feeChosen(int line)
     const auto refuse = [list](int index) { list->setCurrentIndex(index); };
     if (holds) {
         const QString regnNo = strVehNo.trimmed();
-        if (p == 20 && gCnn.query(QStringLiteral("SELECT COUNT(*) AS OCRD FROM ACCOUNT WHERE A_REG_NO = ? AND "
-                                                 "PUR_CD = 20"),
-                                  {regnNo})
-                               .field(QStringLiteral("OCRD"))
-                               .toLongLong() > 1) {
+        if (p == 20 &&
+            gCnn.query(QStringLiteral("SELECT COUNT(*) AS OCRD FROM ACCOUNT WHERE A_REG_NO = ? AND "
+                                      "PUR_CD = 20"),
+                       {regnNo})
+                    .field(QStringLiteral("OCRD"))
+                    .toLongLong() > 1) {
             ui::information(QStringLiteral("Renewal allowed for 2 times only."));
             refuse(0);
             return;
@@ -101,7 +102,8 @@ void frmFee2::feeChosen(int line)
         if (p == 20) {
             days = daysSince(txtFitnessValidity);
             if (days && *days < -30) {
-                ui::information(QStringLiteral("Vehicle's Registration is Valid Upto ") + txtFitnessValidity->text() +
+                ui::information(QStringLiteral("Vehicle's Registration is Valid Upto ") +
+                                txtFitnessValidity->text() +
                                 QStringLiteral(", Vehicle is not due for Renewal of Registration."));
                 refuse(-1);
                 return;
@@ -110,7 +112,8 @@ void frmFee2::feeChosen(int line)
         if (p == 0 && cboCatg->currentIndex() >= 0) {
             const db::Recordset fitness = objFitness.getFitnessDetails(strVehNo, QString());
             const bool hasRow = fitness.isOpen() && !fitness.eof();
-            const bool certificate = !(hasRow && fitness.text(QStringLiteral("FIT_RESULT")) == QLatin1String("F"));
+            const bool certificate =
+                !(hasRow && fitness.text(QStringLiteral("FIT_RESULT")) == QLatin1String("F"));
             const QDate validTo = hasRow ? fitness.field(QStringLiteral("FIT_VALID_TO")).toDate() : QDate();
             days = daysSince(txtFitnessValidity);
             if (days && *days < -90) {
@@ -167,14 +170,16 @@ void frmFee2::feeChosen(int line)
             }
         }
         if (cleared) {
-            ui::information(QStringLiteral("Cannot select any other fee with the conversion of Paper RC to Smart "
-                                           "Card fee."));
+            ui::information(
+                QStringLiteral("Cannot select any other fee with the conversion of Paper RC to Smart "
+                               "Card fee."));
             return;
         }
         const db::Recordset card = objReg.getSmartCardDetail(strVehNo);
         if (card.isOpen() && !card.eof()) {
             refuse(-1);
-            ui::information(QStringLiteral("Vehicle details already sent for conversion of Paper RC to Smart Card."));
+            ui::information(
+                QStringLiteral("Vehicle details already sent for conversion of Paper RC to Smart Card."));
             return;
         }
     }
@@ -183,7 +188,9 @@ void frmFee2::feeChosen(int line)
 
 double frmFee2::transferAddOn(bool transport, const QString &category, int vhClass, bool olderThanFive)
 {
-    const auto pick = [olderThanFive](double older, double younger) { return olderThanFive ? older : younger; };
+    const auto pick = [olderThanFive](double older, double younger) {
+        return olderThanFive ? older : younger;
+    };
     if (transport) {
         if (category == QLatin1String("THR"))
             return pick(300, 600);
@@ -197,8 +204,8 @@ double frmFee2::transferAddOn(bool transport, const QString &category, int vhCla
     }
     if (vhClass <= 5)
         return pick(270, 570);
-    if (QStringLiteral(",15,16,17,18,19,31,").contains(QLatin1Char(',') + QString::number(vhClass) +
-                                                       QLatin1Char(',')))
+    if (QStringLiteral(",15,16,17,18,19,31,")
+            .contains(QLatin1Char(',') + QString::number(vhClass) + QLatin1Char(',')))
         return pick(1400, 1900);
     return pick(1900, 2400);
 }
@@ -214,18 +221,18 @@ void frmFee2::calcCategoryFee(int purCd, int line)
         const QString mode = fee.left(1);
         if (rate <= 0) {
             txtFeeAmt1[i]->setText(QStringLiteral("00"));
-        } else if (!mode.trimmed().isEmpty() && QStringLiteral(",Y,H,Q,M,").contains(QLatin1Char(',') + mode +
-                                                                                       QLatin1Char(','))) {
+        } else if (!mode.trimmed().isEmpty() &&
+                   QStringLiteral(",Y,H,Q,M,").contains(QLatin1Char(',') + mode + QLatin1Char(','))) {
             std::optional<QDate> start = rt::parseDate(objReg.getFeePaidUpto(strVehNo, purCd));
             if (start) {
                 start = start->addDays(1);
             } else {
                 const QString head = cboFee1[i]->currentText().chopped(5).trimmed();
-                const std::optional<QString> answer = ui::inputBox(
-                    QStringLiteral("Enter the Date from which the ") + head +
-                        QStringLiteral(" is Pending for Vehicle No '") + strVehNo +
-                        QStringLiteral("' (Enter date as dd-mmm-yyyy) :"),
-                    ui::kAppTitle, strFeeFromDt[i]);
+                const std::optional<QString> answer =
+                    ui::inputBox(QStringLiteral("Enter the Date from which the ") + head +
+                                     QStringLiteral(" is Pending for Vehicle No '") + strVehNo +
+                                     QStringLiteral("' (Enter date as dd-mmm-yyyy) :"),
+                                 ui::kAppTitle, strFeeFromDt[i]);
                 start = answer ? rt::parseDate(*answer) : std::nullopt;
                 if (!start) {
                     txtFeeAmt1[i]->setText(QStringLiteral("00"));
@@ -268,7 +275,8 @@ void frmFee2::calcTotals()
 {
     double total = 0;
     for (int i = 0; i < kLines; ++i) {
-        const double lineTotal = rt::val(txtFeeAmt1[size_t(i)]->text()) + rt::val(txtFine1[size_t(i)]->text());
+        const double lineTotal =
+            rt::val(txtFeeAmt1[size_t(i)]->text()) + rt::val(txtFine1[size_t(i)]->text());
         txtTot1[size_t(i)]->setText(amountText(lineTotal));
         total += lineTotal;
     }
@@ -330,9 +338,10 @@ bool frmFee2::dateLeft(QLineEdit *box, int purCd, const QString &message)
     }
     const qint64 days = rt::daysBetween(*date, today);
     for (int i = 0; i < kLines; ++i) {
-        if (linePurpose(i) == purCd && !cboFee1[size_t(i)]->currentText().isEmpty() && days > 0 && !blnFineExempt)
-            txtFine1[size_t(i)]->setText(amountText(
-                objReg.getPenaltyAmt(purCd, intVhClass, days, rt::cLng(rt::val(txtFeeAmt1[size_t(i)]->text())))));
+        if (linePurpose(i) == purCd && !cboFee1[size_t(i)]->currentText().isEmpty() && days > 0 &&
+            !blnFineExempt)
+            txtFine1[size_t(i)]->setText(amountText(objReg.getPenaltyAmt(
+                purCd, intVhClass, days, rt::cLng(rt::val(txtFeeAmt1[size_t(i)]->text())))));
     }
     return true;
 }

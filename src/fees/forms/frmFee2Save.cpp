@@ -3,6 +3,7 @@
 
 #include "common/Main.h"
 #include "common/forms/FieldChecks.h"
+#include "common/forms/ScreenUtilities.h"
 #include "common/globals.h"
 #include "printing/FeeReceipt.h"
 #include "register/vehicle/TransactionAllowed.h"
@@ -12,11 +13,11 @@
 #include "platform/ui/MessageBox.h"
 
 #include <QCheckBox>
-#include <algorithm>
 #include <QComboBox>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <algorithm>
 
 namespace {
 
@@ -65,19 +66,21 @@ bool frmFee2::saveChecksPass(bool hasFitness, bool hasRenewal)
     if (pendingKind) {
         const QString pending = objCheck.chkPendingTransactionForRegn(strVehNo);
         if (!pending.isEmpty()) {
-            ui::information(QStringLiteral("Some of the Receipt(s) ") + pending +
-                            QStringLiteral(" is Pending For Either Data Entry or Approval\nFirst Complete those "
-                                           "Receipt(s).\n\nYou can take only Renewal of Registration/Fitness Fee, "
-                                           "if required."));
+            ui::information(
+                QStringLiteral("Some of the Receipt(s) ") + pending +
+                QStringLiteral(" is Pending For Either Data Entry or Approval\nFirst Complete those "
+                               "Receipt(s).\n\nYou can take only Renewal of Registration/Fitness Fee, "
+                               "if required."));
             return false;
         }
     }
     if (hasFitness || hasRenewal) {
         const QString pending = objCheck.chkPendingTransactionForRegn(strVehNo, {hasFitness ? 11 : 20});
         if (!pending.isEmpty()) {
-            ui::information(QStringLiteral("Some of the Receipt(s) ") + pending +
-                            QStringLiteral("  is Pending For Either Data Entry or Approval\nFirst Complete those "
-                                           "Receipt(s)."));
+            ui::information(
+                QStringLiteral("Some of the Receipt(s) ") + pending +
+                QStringLiteral("  is Pending For Either Data Entry or Approval\nFirst Complete those "
+                               "Receipt(s)."));
             return false;
         }
     }
@@ -87,21 +90,23 @@ bool frmFee2::saveChecksPass(bool hasFitness, bool hasRenewal)
     }
     // The card conversion goes alone on its receipt, whatever the lines went through.
     if (has(88) && codes.size() > 1) {
-        ui::information(QStringLiteral("Cannot select any other fee with the conversion of Paper RC to Smart Card fee."));
+        ui::information(
+            QStringLiteral("Cannot select any other fee with the conversion of Paper RC to Smart Card fee."));
         return false;
     }
     if (has(39)) {
         const db::Recordset goods = objPermit.getGoodsPermitDetails(strVehNo, QString());
         if (goods.isOpen() && !goods.eof() &&
             goods.text(QStringLiteral("PMT_STATUS")).trimmed().toUpper() != QLatin1String("SUR"))
-            ui::information(QStringLiteral("Vehicle: ") + strVehNo + QStringLiteral(" has a goods permit\nnumber: ") +
-                            goods.text(QStringLiteral("PMT_NO")) + QStringLiteral("\nPlease surrender this permit."));
+            ui::information(
+                QStringLiteral("Vehicle: ") + strVehNo + QStringLiteral(" has a goods permit\nnumber: ") +
+                goods.text(QStringLiteral("PMT_NO")) + QStringLiteral("\nPlease surrender this permit."));
         const db::Recordset passenger = objPermit.getPermitDetailsPassenger(strVehNo, true, QString());
         if (passenger.isOpen() && !passenger.eof() &&
             passenger.text(QStringLiteral("PMT_STATUS")).trimmed().toUpper() != QLatin1String("SUR"))
-            ui::information(QStringLiteral("Vehicle: ") + strVehNo +
-                            QStringLiteral(" has a passenger permit\nnumber: ") +
-                            passenger.text(QStringLiteral("PMT_NO")) + QStringLiteral("\nPlease surrender this permit."));
+            ui::information(
+                QStringLiteral("Vehicle: ") + strVehNo + QStringLiteral(" has a passenger permit\nnumber: ") +
+                passenger.text(QStringLiteral("PMT_NO")) + QStringLiteral("\nPlease surrender this permit."));
     }
     const struct
     {
@@ -124,23 +129,27 @@ bool frmFee2::saveChecksPass(bool hasFitness, bool hasRenewal)
         const QString hypothecated = QStringLiteral("Vehicle is HYPOTHECATED \n\n");
         if (has(39)) {
             if (!has(52) && !has(50) && !has(51)) {
-                ui::information(hypothecated + QStringLiteral("You have to choose either HYPOTHECATION COUNTINUATION "
-                                                              "FEE or\n\nADDITION/CANCELLATION HYPOTHECATION FEE."));
+                ui::information(hypothecated +
+                                QStringLiteral("You have to choose either HYPOTHECATION COUNTINUATION "
+                                               "FEE or\n\nADDITION/CANCELLATION HYPOTHECATION FEE."));
                 return false;
             }
             if (!has(52) && has(50) && !has(51)) {
-                ui::information(hypothecated + QStringLiteral("You have to choose CANCELLATION HYPOTHECATION FEE "
-                                                              "with \n\nTRANSFER OF VEHICLE FEE."));
+                ui::information(hypothecated +
+                                QStringLiteral("You have to choose CANCELLATION HYPOTHECATION FEE "
+                                               "with \n\nTRANSFER OF VEHICLE FEE."));
                 return false;
             }
             if (has(52) && (has(50) || has(51))) {
-                ui::information(QStringLiteral("You have choosen HYPOTHECATION COUNTINUATION FEE \n\nyou cannot "
-                                               "choose the ADDITION/CANCELLATION HYPOTHECATION FEE with this."));
+                ui::information(
+                    QStringLiteral("You have choosen HYPOTHECATION COUNTINUATION FEE \n\nyou cannot "
+                                   "choose the ADDITION/CANCELLATION HYPOTHECATION FEE with this."));
                 return false;
             }
         } else if (has(50) && !has(51)) {
-            ui::information(hypothecated + QStringLiteral("You can not choose simply ADDITION OF HYPOTHECATION FEE "
-                                                          "without \n\nchoosing CANCELLATION OF HYPOTHECATION FEE."));
+            ui::information(hypothecated +
+                            QStringLiteral("You can not choose simply ADDITION OF HYPOTHECATION FEE "
+                                           "without \n\nchoosing CANCELLATION OF HYPOTHECATION FEE."));
             return false;
         }
     }
@@ -173,7 +182,7 @@ void frmFee2::saveClicked()
                             QStringLiteral("/-"),
                         ui::Icon::None);
         }
-        posting.strDraftDtls = {txtDraftAmt->text(), txtDraftNo->text(), bank,
+        posting.strDraftDtls = {txtDraftAmt->text(),  txtDraftNo->text(),    bank,
                                 txtDraftDate->text(), txtBranchName->text(), kind};
     }
     std::array<QString, 6> descriptions;
@@ -190,8 +199,8 @@ void frmFee2::saveClicked()
         hasRenewal = hasRenewal || purCd == 20;
         QString description = text.chopped(4);
         if (const std::optional<QDate> upto = rt::parseDate(strFeeUptoDt[size_t(i)]))
-            description = description.trimmed() + QStringLiteral("(Upto:") + upto->toString(QStringLiteral("dd-MM-yy")) +
-                          QStringLiteral(")");
+            description = description.trimmed() + QStringLiteral("(Upto:") +
+                          upto->toString(QStringLiteral("dd-MM-yy")) + QStringLiteral(")");
         if (amount == 0 && purCd != 93 && purCd != 1) {
             ui::information(QStringLiteral("Fee for ") + description.trimmed() +
                             QStringLiteral(" Not Allowed of Zero Amount."));
@@ -218,10 +227,10 @@ void frmFee2::saveClicked()
         return;
     QString receiptName;
     if (anyLineHolds(39)) {
-        const std::optional<QString> answer =
-            ui::inputBox(QStringLiteral("Enter the name of the person TRANSFERRED to,  if fee receipt is required in "
-                                        "name of transfree."),
-                         QStringLiteral("TO"), txtOName->text());
+        const std::optional<QString> answer = ui::inputBox(
+            QStringLiteral("Enter the name of the person TRANSFERRED to,  if fee receipt is required in "
+                           "name of transfree."),
+            QStringLiteral("TO"), txtOName->text());
         receiptName = answer && !answer->isEmpty() ? *answer : txtOName->text();
     }
     if (ui::message(QStringLiteral("You have to pay Rs. ") + txtGrTot->text() + QStringLiteral(", continue?"),
@@ -261,12 +270,13 @@ void frmFee2::saveClicked()
     receipt.lines[6] = {QString(), QStringLiteral("00"), QStringLiteral("00")};
     receipt.lines[7] = {QString(), QStringLiteral("00"), QStringLiteral("00")};
     PrintPmt::printFeeRcpt(receipt);
-    Main::writeLog(QStringLiteral("Fee old Vehicle -vhclass=") + cboVhClass->currentText(), strVehNo, gstrUserId,
-                   txtGrTot->text());
+    Main::writeLog(QStringLiteral("Fee old Vehicle -vhclass=") + cboVhClass->currentText(), strVehNo,
+                   gstrUserId, txtGrTot->text());
     clearClicked();
     if (!objReg.ChkRcptBook(gstrUserId)) {
-        ui::information(QStringLiteral("Your receipt book is over or not issued by administrator.\nPlease first issue "
-                                       "the receipt book."));
+        ui::information(
+            QStringLiteral("Your receipt book is over or not issued by administrator.\nPlease first issue "
+                           "the receipt book."));
         reject();
     }
     if (!gblnFeeCounterOpen) {

@@ -1,6 +1,7 @@
 #include "fees/forms/frmResetRcpt.h"
 
 #include "common/Main.h"
+#include "common/forms/KeyFilters.h"
 #include "common/forms/ScreenUtilities.h"
 #include "common/globals.h"
 #include "postreg/forms/PostregControls.h"

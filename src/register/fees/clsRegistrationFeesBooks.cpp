@@ -1,7 +1,7 @@
 // Receipt books and receipt numbers.
 #include "common/Main.h"
-#include "register/fees/clsRegistrationFees.h"
 #include "common/globals.h"
+#include "register/fees/clsRegistrationFees.h"
 
 #include "platform/db/DbError.h"
 
@@ -148,8 +148,8 @@ QString clsRegistrationFees::updateBook(const QString &strTransType, const QStri
                 changed = gCnn.execute(QStringLiteral("UPDATE RCPTNO_MAST SET U_NO = ? WHERE ") + condition,
                                        QVariantList{qint64(dblNewToBook)} + params);
         } else if (action == QLatin1String("RESET")) {
-            QString refusal = resetRunningNo(strBookNo, condition, params, qint64(dblNewToBook), std::nullopt, strUser,
-                                             changed);
+            QString refusal = resetRunningNo(strBookNo, condition, params, qint64(dblNewToBook), std::nullopt,
+                                             strUser, changed);
             if (!refusal.isEmpty())
                 return refusal;
         }
@@ -162,7 +162,8 @@ QString clsRegistrationFees::updateBook(const QString &strTransType, const QStri
     }
 }
 
-QString clsRegistrationFees::resetRunningNo(const QString &prefix, const QString &condition, const QVariantList &params, qint64 to,
+QString clsRegistrationFees::resetRunningNo(const QString &prefix, const QString &condition,
+                                            const QVariantList &params, qint64 to,
                                             std::optional<qint64> shownCurrent, const QString &strUser,
                                             qint64 &changed) const
 {
@@ -184,21 +185,22 @@ QString clsRegistrationFees::resetRunningNo(const QString &prefix, const QString
     // One past the last number closes the book; further would skip numbers it never had.
     if (to > book.field(QStringLiteral("U_NO")).toLongLong() + 1)
         return QStringLiteral("Error: The running number cannot pass the end of the book.");
-    changed = gCnn.execute(
-        QStringLiteral("UPDATE RCPTNO_MAST SET CURRENT_NO = ? WHERE CURRENT_NO = ? AND ") + condition,
-        QVariantList{to, from} + params);
+    changed = gCnn.execute(QStringLiteral("UPDATE RCPTNO_MAST SET CURRENT_NO = ? WHERE CURRENT_NO = ? AND ") +
+                               condition,
+                           QVariantList{to, from} + params);
     if (changed < 1 && shownCurrent)
-        return QStringLiteral("Error: The running number has changed since it was shown; nothing was changed. "
-                              "Please open the screen again.");
+        return QStringLiteral(
+            "Error: The running number has changed since it was shown; nothing was changed. "
+            "Please open the screen again.");
     // One row records the skip, under the number just below the new
     // running number; a reset that skips nothing marks no issued receipt.
     if (changed > 0 && to > from) {
         const QDate today = Main::serverDate();
-        gCnn.execute(QStringLiteral("INSERT INTO ACCOUNT_CANCEL (STATE_CD, RTO_CD, A_REG_NO, ZNCD, FEES, FINE, "
-                                    "RECP_NO, RECP_DT, PUR_CD, DEAL_CD, FLAG, REASON, CAN_DT) "
-                                    "VALUES (?, ?, 'SKIPPED', NULL, 0, 0, ?, ?, 0, ?, NULL, 'SKIPPED', ?)"),
-                     {gstrStateCd, gintRtoCd, receiptNumber(prefix, to - 1), today,
-                      strUser, today});
+        gCnn.execute(
+            QStringLiteral("INSERT INTO ACCOUNT_CANCEL (STATE_CD, RTO_CD, A_REG_NO, ZNCD, FEES, FINE, "
+                           "RECP_NO, RECP_DT, PUR_CD, DEAL_CD, FLAG, REASON, CAN_DT) "
+                           "VALUES (?, ?, 'SKIPPED', NULL, 0, 0, ?, ?, 0, ?, NULL, 'SKIPPED', ?)"),
+            {gstrStateCd, gintRtoCd, receiptNumber(prefix, to - 1), today, strUser, today});
     }
     return {};
 }
