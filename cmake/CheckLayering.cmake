@@ -27,6 +27,7 @@ set(QV_LAYERS
   "auxiliary: register"
   # Printouts ask the operator (paper, printer, a copy) while they print.
   "printing: fitness taxengine platform/report platform/ui"
+  "fees: postreg permits printing"
   "shell: taxengine users fitness printing"
   "wiring: *"
 )

@@ -650,3 +650,23 @@ VALUES ('KA', 1, 'KA01MA1001', 300, 0, 'D1001', date('now'), 29, 'ADMIN', NULL),
        ('KA', 1, 'KA01MA1002', 300, 0, 'D1002', date('now'), 29, 'ADMIN', NULL),
        ('KA', 1, 'KA01MA1001', 1000, 0, 'D1003', date('now'), 9, 'ADMIN', NULL),
        ('KA', 1, 'KA01MA1003', 100, 0, 'D1004', date('now'), 65, 'ADMIN', NULL);
+
+-- ---------------------------------------------------------------------------
+-- The fee counter: the cars' category, so that their fees can be priced, and
+-- a registered taxi whose fitness falls due within the month (fitness fee
+-- with its late fee, renewal not yet due)
+-- ---------------------------------------------------------------------------
+
+INSERT INTO VEHMAP_TAB (VH_CLASS, VH_CATG) VALUES (7, 'LMV');
+INSERT INTO OWNER (STATE_CD, RTO_CD, REGN_NO, REGN_DT, O_NAME, F_NAME, ADD1, ADD2, CITY, PINCODE, PADD1, PADD2,
+                   PCITY, PPINCODE, OWNER_CD, OWNER_SR, REGN_TYPE, VH_CLASS, MAKER, NO_CYL, HP, SEAT_CAP, UNLD_WT,
+                   LD_WT, FUEL, CHASI_NO, ENG_NO, BODY_TP, COLOR, MANU_MON, MANU_YR, FIT_DT, HYPO_CD, TAX_OPT,
+                   PVT_COM, DEAL_CD, OP_DT, RCPT_NO, VCH_CATG)
+VALUES ('KA', 1, 'KA01MB2001', '2019-05-20', 'MEENA CABS', 'S MEENA', '7 BUS STAND ROAD', 'DEMO NAGAR',
+        'BENGALURU', '560004', '7 BUS STAND ROAD', 'DEMO NAGAR', 'BENGALURU', '560004', 1, 1, 'N', 52, NULL, 4,
+        '80', 5, 1100, 1550, 2, 'MA3DEMO2001', 'EN2001', NULL, 'YELLOW', 4, 2019, date('now', '+20 days'), 'N',
+        'L', 'COM', 'ADMIN', '2019-05-20', 'R2001', 'LMV');
+INSERT INTO TAX_CLEAR (STATE_CD, RTO_CD, REGN_NO, CLEAR_FR, CLEAR_TO, TCR_NO, TAX_OPT, OP_DT, DEAL_CD, PUR_CD)
+VALUES ('KA', 1, 'KA01MB2001', '2019-05-20', '2034-05-19', 'R2001', 'L', '2019-05-20', 'ADMIN', 58);
+INSERT INTO VEHINS (STATE_CD, RTO_CD, REGN_NO, CO_CD, INS_TY, CN_NO, INS_FR, INS_TO)
+VALUES ('KA', 1, 'KA01MB2001', 'NI', 2, 'CN2001', date('now', '-90 days'), date('now', '+274 days'));

@@ -41,6 +41,14 @@ public:
     // and "RESET" (running number; every skipped number is recorded).
     QString updateBook(const QString &strTransType, const QString &strBookNo, double dblFromBook,
                        double dblToBook, const QString &strUser, double dblNewToBook) const;
+    // The cashier's skip of one running number: the book named by its key
+    // (prefix, first and last number, its USER_ID, which may be "-All-") moves
+    // from the number the screen showed to newNo, and the number below newNo
+    // is recorded as skipped by strUser. Refused, with nothing changed, when a
+    // receipt was issued from the book since it was shown.
+    QString skipRunningNo(const QString &strBookNo, double dblFromBook, double dblToBook,
+                          const QString &strBookUser, qint64 shownCurrent, qint64 newNo,
+                          const QString &strUser) const;
     // Running books (false) or expired and used-up books (true).
     db::Recordset getBookNo(bool blnExpired) const;
     // True when a book of that prefix overlaps the range.
@@ -246,4 +254,9 @@ private:
     // Returns an approved inspection paid with the receipt to the pending tables.
     void revertApprovedInspection(const QString &regnNo, const QString &rcptNo) const;
     bool isTransportClass(const QVariant &vhClass) const;
+    // Moves a book's running number to `to` inside the caller's transaction;
+    // an empty text when done (changed: rows moved), else the refusal.
+    QString resetRunningNo(const QString &prefix, const QString &condition, const QVariantList &params,
+                           qint64 to, std::optional<qint64> shownCurrent, const QString &strUser,
+                           qint64 &changed) const;
 };

@@ -1,7 +1,7 @@
 // Receipt books and receipt numbers.
 #include "common/Main.h"
-#include "register/fees/clsRegistrationFees.h"
 #include "common/globals.h"
+#include "register/fees/clsRegistrationFees.h"
 
 #include "platform/db/DbError.h"
 
@@ -148,35 +148,75 @@ QString clsRegistrationFees::updateBook(const QString &strTransType, const QStri
                 changed = gCnn.execute(QStringLiteral("UPDATE RCPTNO_MAST SET U_NO = ? WHERE ") + condition,
                                        QVariantList{qint64(dblNewToBook)} + params);
         } else if (action == QLatin1String("RESET")) {
-            db::Recordset book = gCnn.query(
-                QStringLiteral("SELECT CURRENT_NO, U_NO FROM RCPTNO_MAST WHERE ") + condition, params);
-            if (book.eof())
-                return kNoBook;
-            if (book.recordCount() > 1)
-                return QStringLiteral("Error: More than one receipt book matches.");
-            const qint64 from = book.field(QStringLiteral("CURRENT_NO")).toLongLong();
-            const qint64 to = qint64(dblNewToBook);
-            // Moving back would hand out numbers already issued.
-            if (to < from)
-                return QStringLiteral("Error: The running number cannot be moved back.");
-            // One past the last number closes the book; further would skip numbers it never had.
-            if (to > book.field(QStringLiteral("U_NO")).toLongLong() + 1)
-                return QStringLiteral("Error: The running number cannot pass the end of the book.");
-            changed = gCnn.execute(
-                QStringLiteral("UPDATE RCPTNO_MAST SET CURRENT_NO = ? WHERE CURRENT_NO = ? AND ") + condition,
-                QVariantList{to, from} + params);
-            // One row records the skip, under the number just below the new
-            // running number; a reset that skips nothing marks no issued receipt.
-            if (changed > 0 && to > from) {
-                const QDate today = Main::serverDate();
-                gCnn.execute(
-                    QStringLiteral(
-                        "INSERT INTO ACCOUNT_CANCEL (STATE_CD, RTO_CD, A_REG_NO, ZNCD, FEES, FINE, "
-                        "RECP_NO, RECP_DT, PUR_CD, DEAL_CD, FLAG, REASON, CAN_DT) "
-                        "VALUES (?, ?, 'SKIPPED', NULL, 0, 0, ?, ?, 0, ?, NULL, 'SKIPPED', ?)"),
-                    {gstrStateCd, gintRtoCd, receiptNumber(strBookNo, to - 1), today, strUser, today});
-            }
+            QString refusal = resetRunningNo(strBookNo, condition, params, qint64(dblNewToBook), std::nullopt,
+                                             strUser, changed);
+            if (!refusal.isEmpty())
+                return refusal;
         }
+        if (changed < 1)
+            return kNoBook;
+        transaction.commit();
+        return QStringLiteral("success");
+    } catch (const db::DbError &error) {
+        return error.description();
+    }
+}
+
+QString clsRegistrationFees::resetRunningNo(const QString &prefix, const QString &condition,
+                                            const QVariantList &params, qint64 to,
+                                            std::optional<qint64> shownCurrent, const QString &strUser,
+                                            qint64 &changed) const
+{
+    db::Recordset book =
+        gCnn.query(QStringLiteral("SELECT CURRENT_NO, U_NO FROM RCPTNO_MAST WHERE ") + condition, params);
+    if (book.eof())
+        return kNoBook;
+    if (book.recordCount() > 1)
+        return QStringLiteral("Error: More than one receipt book matches.");
+    const qint64 from = book.field(QStringLiteral("CURRENT_NO")).toLongLong();
+    // A receipt issued since the number was shown: the skip it asked for is no
+    // longer the number just below the new one.
+    if (shownCurrent && *shownCurrent != from)
+        return QStringLiteral("Error: The running number has changed to ") + QString::number(from) +
+               QStringLiteral(" since it was shown; nothing was changed. Please open the screen again.");
+    // Moving back would hand out numbers already issued.
+    if (to < from)
+        return QStringLiteral("Error: The running number cannot be moved back.");
+    // One past the last number closes the book; further would skip numbers it never had.
+    if (to > book.field(QStringLiteral("U_NO")).toLongLong() + 1)
+        return QStringLiteral("Error: The running number cannot pass the end of the book.");
+    changed = gCnn.execute(QStringLiteral("UPDATE RCPTNO_MAST SET CURRENT_NO = ? WHERE CURRENT_NO = ? AND ") +
+                               condition,
+                           QVariantList{to, from} + params);
+    if (changed < 1 && shownCurrent)
+        return QStringLiteral(
+            "Error: The running number has changed since it was shown; nothing was changed. "
+            "Please open the screen again.");
+    // One row records the skip, under the number just below the new
+    // running number; a reset that skips nothing marks no issued receipt.
+    if (changed > 0 && to > from) {
+        const QDate today = Main::serverDate();
+        gCnn.execute(
+            QStringLiteral("INSERT INTO ACCOUNT_CANCEL (STATE_CD, RTO_CD, A_REG_NO, ZNCD, FEES, FINE, "
+                           "RECP_NO, RECP_DT, PUR_CD, DEAL_CD, FLAG, REASON, CAN_DT) "
+                           "VALUES (?, ?, 'SKIPPED', NULL, 0, 0, ?, ?, 0, ?, NULL, 'SKIPPED', ?)"),
+            {gstrStateCd, gintRtoCd, receiptNumber(prefix, to - 1), today, strUser, today});
+    }
+    return {};
+}
+
+QString clsRegistrationFees::skipRunningNo(const QString &strBookNo, double dblFromBook, double dblToBook,
+                                           const QString &strBookUser, qint64 shownCurrent, qint64 newNo,
+                                           const QString &strUser) const
+{
+    QVariantList params;
+    const QString condition = bookCondition(strBookNo, params, dblFromBook, dblToBook, strBookUser);
+    try {
+        db::Transaction transaction(gCnn);
+        qint64 changed = 0;
+        QString refusal = resetRunningNo(strBookNo, condition, params, newNo, shownCurrent, strUser, changed);
+        if (!refusal.isEmpty())
+            return refusal;
         if (changed < 1)
             return kNoBook;
         transaction.commit();

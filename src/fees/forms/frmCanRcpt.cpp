@@ -1,0 +1,173 @@
+#include "fees/forms/frmCanRcpt.h"
+
+#include "common/Main.h"
+#include "common/forms/FieldChecks.h"
+#include "common/forms/ScreenUtilities.h"
+#include "common/globals.h"
+#include "postreg/forms/PostregControls.h"
+
+#include "platform/ui/Controls.h"
+#include "platform/ui/MessageBox.h"
+
+#include <QFormLayout>
+#include <QHBoxLayout>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <cmath>
+
+using namespace PostregControls;
+
+frmCanRcpt::frmCanRcpt(QWidget *parent) : ui::Form(parent)
+{
+    setObjectName(QStringLiteral("frmCanRcpt"));
+    setWindowTitle(QStringLiteral("Receipt Cancellation"));
+    auto *layout = new QFormLayout(this);
+    txtRcptNo = textBox(this, "txtRcptNo", 17, QStringLiteral("Receipt No;X;N"));
+    txtReason = textArea(this, "txtReason", 100, QStringLiteral("Reason For Cancellation;S;N"));
+    layout->addRow(QStringLiteral("Receipt No."), txtRcptNo);
+    layout->addRow(QStringLiteral("Mention WHY the receipt was cancelled:"), txtReason);
+    cmdCancel = button(this, "cmdCancel", QStringLiteral("&Cancel"));
+    cmdExit = button(this, "cmdExit", QStringLiteral("E&xit"));
+    ui::setCausesValidation(cmdExit, false);
+    setCancelButton(cmdExit);
+    auto *buttons = new QHBoxLayout;
+    buttons->addWidget(cmdCancel);
+    buttons->addWidget(cmdExit);
+    layout->addRow(buttons);
+
+    onClick(cmdCancel, [this] { cancelClicked(); });
+    connect(cmdExit, &QPushButton::clicked, this, &QDialog::reject);
+    Main::placeForm(this, false, true);
+}
+
+void frmCanRcpt::keyPress(int &keyAscii)
+{
+    Main::validateKey(keyAscii);
+}
+
+QString frmCanRcpt::amountText(double amount)
+{
+    // A number's text with its sign's place: a blank before a positive amount.
+    return (amount < 0 ? QStringLiteral("-") : QStringLiteral(" ")) +
+           QString::number(std::abs(amount), 'g', 15);
+}
+
+QString frmCanRcpt::usedRefusal(const QString &rcptNo, bool &focusNumber) const
+{
+    focusNumber = false;
+    // Every check reads this receipt's own rows: an approval of the vehicle
+    // paid with another receipt does not hold this one.
+    db::Recordset rsWork = gCnn.query(
+        QStringLiteral(
+            "SELECT V.VERIFIED_FLAG FROM VERIFY_DTLS V WHERE V.RCPT_NO = ? AND V.PUR_CD IN (19, 20) "
+            "AND V.REGN_NO IN (SELECT A.A_REG_NO FROM ACCOUNT A, RD_TAX B WHERE A.RECP_NO = ? "
+            "AND A.RECP_NO = B.RECP_NO) AND V.VERIFIED_FLAG = 'Y'"),
+        {rcptNo, rcptNo});
+    if (!rsWork.eof())
+        return QStringLiteral("!Number Already Generated!You Can't Cancel Receipt");
+    rsWork =
+        gCnn.query(QStringLiteral("SELECT RECP_NO FROM ACCOUNT WHERE RECP_NO = ? AND FLAG = 1"), {rcptNo});
+    if (!rsWork.eof())
+        return QStringLiteral("Data already entered, You can not Cancel this Receipt.");
+    // Per taxed vehicle of the receipt whose certificate is printed: how many
+    // tax rows it has (a receipt may carry several tax rows).
+    rsWork = gCnn.query(
+        QStringLiteral(
+            "SELECT COUNT(*) AS CNT FROM RD_TAX T WHERE T.R_REG_NO IN (SELECT RD_TAX.R_REG_NO FROM "
+            "RD_TAX, OWNER, RC_PRINT WHERE RD_TAX.RECP_NO = ? AND OWNER.REGN_NO = RD_TAX.R_REG_NO "
+            "AND RC_PRINT.RECP_NO = OWNER.RCPT_NO) GROUP BY T.R_REG_NO ORDER BY 1"),
+        {rcptNo});
+    if (!rsWork.eof() && rsWork.field(QStringLiteral("CNT")).toLongLong() < 2) {
+        focusNumber = true;
+        return QStringLiteral("RC already printed, You can not Cancel this Receipt.");
+    }
+    rsWork = gCnn.query(QStringLiteral("SELECT A.PUR_CD, B.VH_CLASS FROM VERIFY_DTLS A, OWNER B WHERE "
+                                       "A.RCPT_NO = ? AND A.VERIFIED_FLAG = 'Y' AND A.REGN_NO = B.REGN_NO"),
+                        {rcptNo});
+    if (!rsWork.eof() && rsWork.field(QStringLiteral("PUR_CD")).toLongLong() != 11 &&
+        !objReg.isTransportVehicle(rsWork.field(QStringLiteral("VH_CLASS")).toInt()))
+        return QStringLiteral("Fitness for New Registration is Aproved, You can not Cancel this Receipt.");
+    return {};
+}
+
+void frmCanRcpt::cancelClicked()
+{
+    if (!Main::validateForm(this))
+        return;
+    const QString typed = txtRcptNo->text();
+    // One trimmed number for every read, the checks and the cancellation.
+    const QString rcptNo = typed.trimmed();
+    bool focusNumber = false;
+    const QString refusal = usedRefusal(rcptNo, focusNumber);
+    if (!refusal.isEmpty()) {
+        if (refusal.startsWith(QLatin1Char('!')))
+            ui::critical(refusal.mid(1));
+        else
+            ui::information(refusal);
+        if (focusNumber)
+            txtRcptNo->setFocus();
+        return;
+    }
+    db::Recordset lines = objCheck.checkAllFee(rcptNo);
+    if (!lines.isOpen() || lines.eof()) {
+        ui::information(QStringLiteral("***Wrong Receipt No...!!!*"));
+        startAgain();
+        return;
+    }
+    // A cashier cancels the receipts of their own counter only.
+    const QString issuer = lines.text(QStringLiteral("DEAL_CD")).trimmed();
+    if (!issuer.isEmpty() && issuer.compare(gstrUserId, Qt::CaseInsensitive) != 0) {
+        ui::information(QStringLiteral("This receipt was issued by another cashier (") + issuer +
+                        QStringLiteral("), You can not Cancel this Receipt."));
+        return;
+    }
+    if (lines.field(QStringLiteral("RECP_DT")).toDate() < Main::serverDate()) {
+        ui::information(QStringLiteral("Receipt of Previous Date, You can not Cancel this Receipt."));
+        return;
+    }
+    const QString regnNo = lines.text(QStringLiteral("REGN_NO"));
+    QString vehicle = regnNo;
+    bool blnNewRegnRcpt = false;
+    bool blnFancyRegnNo = false;
+    QString question = QStringLiteral("You have chosen to Cancel ") + QString::number(lines.recordCount()) +
+                       QStringLiteral(" Transactions\n\nRelated to the Receipt No ") + typed +
+                       QStringLiteral(".\n\nGiven for VEHICLE.\n\n");
+    for (; !lines.eof(); lines.moveNext()) {
+        const int purCd = lines.field(QStringLiteral("PUR_CD")).toInt();
+        if (purCd == 19) {
+            blnNewRegnRcpt = true;
+            vehicle = QStringLiteral("NEW REGISTERED VEHICLE");
+        } else if (purCd == 60) {
+            blnFancyRegnNo = true;
+        }
+        const QString head =
+            objReg.getFeeDesp(purCd, lines.text(QStringLiteral("AC_TYPE")), 0).mid(5).trimmed();
+        question += QStringLiteral("\n") + head + QStringLiteral(" : ") +
+                    amountText(lines.field(QStringLiteral("FEES")).toDouble()) +
+                    QStringLiteral("/-  FINE :") +
+                    amountText(lines.field(QStringLiteral("FINE")).toDouble()) + QStringLiteral("/-");
+    }
+    question.replace(QStringLiteral("VEHICLE"), vehicle, Qt::CaseSensitive);
+    question += QStringLiteral("\n\nClick Yes if you want to Cancel this Receipt?");
+    if (!ui::askYesNo(question))
+        return;
+    const QString answer =
+        objReg.cancelReceipt(rcptNo, regnNo, txtReason->toPlainText().trimmed(), blnNewRegnRcpt,
+                             blnFancyRegnNo, Main::getServerDate(), gstrUserId);
+    if (answer == QLatin1String("success")) {
+        ui::information(QStringLiteral("Receipt number ") + typed + QStringLiteral(" has been cancelled."));
+        Main::writeLog(QStringLiteral("Cancel receipt. -") + typed + QStringLiteral(" - ") + answer,
+                       QString(), gstrUserId, QString());
+    } else {
+        ui::information(answer);
+    }
+    startAgain();
+}
+
+void frmCanRcpt::startAgain()
+{
+    Main::clearControls(this);
+    txtReason->clear();
+    txtRcptNo->setFocus();
+}

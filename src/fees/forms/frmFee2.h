@@ -1,0 +1,116 @@
+#pragma once
+
+#include "fitness/clsFitness.h"
+#include "permits/clsPermit.h"
+#include "register/clsRegistration.h"
+#include "register/vehicle/clsCheck.h"
+
+#include "platform/ui/Form.h"
+
+#include <array>
+
+class QCheckBox;
+class QComboBox;
+class QGroupBox;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+
+// "Fee Collection": the fees of a registered vehicle's services (mode "R")
+// or of tax-related heads ("T"), up to five lines on one receipt, paid in
+// cash, by draft or by cheque.
+class frmFee2 : public ui::Form
+{
+    Q_OBJECT
+public:
+    static constexpr int kLines = 5;
+
+    explicit frmFee2(QWidget *parent = nullptr);
+
+    QLineEdit *txtVehNo;
+    QLineEdit *txtVehNONum;
+    QComboBox *cboVhClass;
+    QLineEdit *txtOName;
+    QCheckBox *chkOthState;
+    QComboBox *cboCatg;
+    QLineEdit *txtRegnDt;
+    QCheckBox *chkHypothecated;
+    QLineEdit *txtFitnessValidity;
+    QGroupBox *Frame2;
+    std::array<QComboBox *, kLines> cboFee1{};
+    std::array<QLineEdit *, kLines> txtPeriod{};
+    std::array<QLabel *, kLines> lblPeriod{};
+    std::array<QLineEdit *, kLines> txtFeeAmt1{};
+    std::array<QLineEdit *, kLines> txtFine1{};
+    std::array<QLineEdit *, kLines> txtTot1{};
+    QLabel *lblSaleDt;
+    QLineEdit *txtSaleDt;
+    QLabel *lblEntryDt;
+    QLineEdit *txtEntryDt;
+    QLineEdit *txtServiceFee;
+    QLineEdit *txtGrTot;
+    QComboBox *cboPaymentMode;
+    QLineEdit *txtCRRNo;
+    QGroupBox *fmDrafts;
+    QLineEdit *txtDraftNo;
+    QComboBox *CboBank;
+    QLineEdit *txtBranchName;
+    QLineEdit *txtDraftDate;
+    QLineEdit *txtDraftAmt;
+    QPushButton *cmdSave;
+    QPushButton *cmdExit;
+    QPushButton *cmdClear;
+    QLabel *lblPmtNo;
+
+    void clearFeeForm();
+    void fill_combofee();
+    void calcTotals();
+    void calcCategoryFee(int purCd, int line);
+
+    // The purpose code of a fee item: its last three characters (0 for none).
+    static int purposeOf(const QString &item);
+    // The transfer add-on by the vehicle's class, category and age.
+    static double transferAddOn(bool transport, const QString &category, int vhClass, bool olderThanFive);
+    // The bank code of a bank item: the text before its ": ".
+    static QString bankCode(const QString &item);
+
+protected:
+    void keyPress(int &keyAscii) override;
+    void keyUp(int key, Qt::KeyboardModifiers modifiers) override;
+
+private:
+    void buildControls();
+    // Vehicle look-up (Validate of the number box).
+    bool lookUpVehicle();
+    void classChosen();
+    // Fee lines.
+    void feeChosen(int line);
+    bool feeLeft(int line);
+    bool amountLeft(int line, QLineEdit *box);
+    bool dateLeft(QLineEdit *box, int purCd, const QString &message);
+    void setLineEmpty(int line);
+    bool anyLineHolds(int purCd) const;
+    int linePurpose(int line) const;
+    // Payment and save.
+    void paymentChosen();
+    void saveClicked();
+    // The refusal of the save's checks on the lines; empty when the save may go on.
+    bool saveChecksPass(bool hasFitness, bool hasRenewal);
+    void clearClicked();
+
+    clsRegistration objReg;
+    clsCheck objCheck;
+    clsPermit objPermit;
+    clsFitness objFitness;
+    QString strVehNo;
+    bool blnInOwner = false;
+    int intVhClass = 0;
+    bool blnTransport = false;
+    QString strHypoCode;
+    int intHypthCount = 0;
+    bool blnFineExempt = false;
+    bool blnAudioFitted = false;
+    bool blnVideoFitted = false;
+    std::array<QString, 6> strFeeFromDt;
+    std::array<QString, 6> strFeeUptoDt;
+};

@@ -1,0 +1,347 @@
+// The registered-vehicle fee screen: fee lines, their rules and the totals.
+#include "fees/forms/frmFee2.h"
+
+#include "common/Main.h"
+#include "common/forms/KeyFilters.h"
+#include "common/globals.h"
+
+#include "platform/runtime/Clock.h"
+#include "platform/runtime/Dates.h"
+#include "platform/runtime/Numbers.h"
+#include "platform/ui/MessageBox.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <optional>
+
+namespace {
+
+QString amountText(double value)
+{
+    return QString::number(value, 'g', 15);
+}
+
+// Days from the date in the box to the server's today; none when the box holds no date.
+std::optional<qint64> daysSince(const QLineEdit *box)
+{
+    const std::optional<QDate> date = rt::parseDate(box->text());
+    if (!date)
+        return std::nullopt;
+    return rt::daysBetween(*date, Main::serverDate());
+}
+
+} // namespace
+
+int frmFee2::linePurpose(int line) const
+{
+    return purposeOf(cboFee1[size_t(line)]->currentText());
+}
+
+bool frmFee2::anyLineHolds(int purCd) const
+{
+    for (int i = 0; i < kLines; ++i)
+        if (!cboFee1[size_t(i)]->currentText().isEmpty() && linePurpose(i) == purCd)
+            return true;
+    return false;
+}
+
+void frmFee2::setLineEmpty(int line)
+{
+    const auto i = size_t(line);
+    txtFeeAmt1[i]->setEnabled(false);
+    txtFeeAmt1[i]->setText(QStringLiteral("00"));
+    txtFine1[i]->setText(QStringLiteral("00"));
+    txtTot1[i]->setText(QStringLiteral("00"));
+    txtFine1[i]->setEnabled(false);
+    txtPeriod[i]->setText(QStringLiteral("00"));
+    txtPeriod[i]->setVisible(false);
+    lblPeriod[i]->setVisible(false);
+    strFeeFromDt[i].clear();
+    strFeeUptoDt[i].clear();
+}
+
+void frmFee2::feeChosen(int line)
+{
+    const auto i = size_t(line);
+    QComboBox *list = cboFee1[i];
+    // Every choice starts the line again: amount closed, fine and period cleared.
+    setLineEmpty(line);
+    const int p = linePurpose(line);
+    const bool holds = !list->currentText().isEmpty() && list->currentIndex() >= 0;
+    const auto refuse = [list](int index) { list->setCurrentIndex(index); };
+    if (holds) {
+        const QString regnNo = strVehNo.trimmed();
+        if (p == 20 &&
+            gCnn.query(QStringLiteral("SELECT COUNT(*) AS OCRD FROM ACCOUNT WHERE A_REG_NO = ? AND "
+                                      "PUR_CD = 20"),
+                       {regnNo})
+                    .field(QStringLiteral("OCRD"))
+                    .toLongLong() > 1) {
+            ui::information(QStringLiteral("Renewal allowed for 2 times only."));
+            refuse(0);
+            return;
+        }
+        if (p == 0 && gCnn.query(QStringLiteral("SELECT COUNT(*) AS OCRD FROM ACCOUNT WHERE A_REG_NO = ? AND "
+                                                "(PUR_CD = 0 OR PUR_CD = 11)"),
+                                 {regnNo})
+                              .field(QStringLiteral("OCRD"))
+                              .toLongLong() > 2) {
+            ui::information(list->currentText() + QStringLiteral(" allowed for 2 times only."));
+            refuse(0);
+            return;
+        }
+        const int schedulePurpose = p == 9 ? 19 : p;
+        double amount = objReg.getOneFee(intVhClass, schedulePurpose);
+        double fine = 0;
+        txtFeeAmt1[i]->setText(amountText(amount));
+        calcCategoryFee(schedulePurpose, line);
+        amount = rt::val(txtFeeAmt1[i]->text());
+        std::optional<qint64> days;
+        if (p == 20) {
+            days = daysSince(txtFitnessValidity);
+            if (days && *days < -30) {
+                ui::information(QStringLiteral("Vehicle's Registration is Valid Upto ") +
+                                txtFitnessValidity->text() +
+                                QStringLiteral(", Vehicle is not due for Renewal of Registration."));
+                refuse(-1);
+                return;
+            }
+        }
+        if (p == 0 && cboCatg->currentIndex() >= 0) {
+            const db::Recordset fitness = objFitness.getFitnessDetails(strVehNo, QString());
+            const bool hasRow = fitness.isOpen() && !fitness.eof();
+            const bool certificate =
+                !(hasRow && fitness.text(QStringLiteral("FIT_RESULT")) == QLatin1String("F"));
+            const QDate validTo = hasRow ? fitness.field(QStringLiteral("FIT_VALID_TO")).toDate() : QDate();
+            days = daysSince(txtFitnessValidity);
+            if (days && *days < -90) {
+                ui::information(QStringLiteral("Vehicle have Fitness upto ") +
+                                (validTo.isValid() ? rt::formatDate(validTo) : QString()) +
+                                QStringLiteral(", Vehicle is not due for Fitness."));
+                refuse(-1);
+                return;
+            }
+            amount = double(objFitness.getFitFee(cboCatg->currentText().toUpper(), certificate));
+            if (days && *days >= -30)
+                fine += 50;
+        }
+        if (p == 39 && chkHypothecated->isChecked())
+            ui::exclamation(QStringLiteral("Vehicle: ") + strVehNo +
+                            QStringLiteral(" is hypothecated, deposit continuation or termination fee"));
+        if (!chkHypothecated->isChecked() && (p == 51 || p == 52 || p == 74)) {
+            ui::exclamation(QStringLiteral("Vehicle: ") + strVehNo + QStringLiteral(" is not hypothecated."));
+            refuse(-1);
+            return;
+        }
+        txtFeeAmt1[i]->setEnabled(p == 48 || p == 62 || p == 63 || p == 64);
+        if (p == 39) {
+            const std::optional<QDate> regnDt = rt::parseDate(txtRegnDt->text());
+            // Older once the fifth anniversary of the registration lies before today.
+            const bool older = regnDt && regnDt->addYears(5) < rt::Clock::today();
+            amount += transferAddOn(blnTransport, cboCatg->currentText(), intVhClass, older);
+        }
+        if ((p == 0 || p == 20) && days && *days > 0 && !blnFineExempt)
+            fine += objReg.getPenaltyAmt(p, intVhClass, *days, rt::cLng(amount));
+        txtFeeAmt1[i]->setText(amountText(amount));
+        txtFine1[i]->setText(amountText(fine));
+    }
+    txtFine1[i]->setEnabled(holds);
+    calcTotals();
+    const bool sale = anyLineHolds(39);
+    lblSaleDt->setVisible(sale);
+    txtSaleDt->setVisible(sale);
+    const bool entry = anyLineHolds(54);
+    lblEntryDt->setVisible(entry);
+    txtEntryDt->setVisible(entry);
+    if (holds && p == 88) {
+        if (!objReg.getFeeDetail(strVehNo, 88).eof()) {
+            refuse(-1);
+            ui::information(QStringLiteral("Fee already paid for conversion of Paper RC to Smart Card fee."));
+            return;
+        }
+        // No other fee goes beside it: every other line that holds a head is cleared.
+        bool cleared = false;
+        for (int other = 0; other < kLines; ++other) {
+            if (other != line && !cboFee1[size_t(other)]->currentText().isEmpty()) {
+                cboFee1[size_t(other)]->setCurrentIndex(-1);
+                cleared = true;
+            }
+        }
+        if (cleared) {
+            ui::information(
+                QStringLiteral("Cannot select any other fee with the conversion of Paper RC to Smart "
+                               "Card fee."));
+            return;
+        }
+        const db::Recordset card = objReg.getSmartCardDetail(strVehNo);
+        if (card.isOpen() && !card.eof()) {
+            refuse(-1);
+            ui::information(
+                QStringLiteral("Vehicle details already sent for conversion of Paper RC to Smart Card."));
+            return;
+        }
+    }
+    txtCRRNo->setEnabled(!anyLineHolds(93));
+}
+
+double frmFee2::transferAddOn(bool transport, const QString &category, int vhClass, bool olderThanFive)
+{
+    const auto pick = [olderThanFive](double older, double younger) {
+        return olderThanFive ? older : younger;
+    };
+    if (transport) {
+        if (category == QLatin1String("THR"))
+            return pick(300, 600);
+        if (category.startsWith(QLatin1Char('L')))
+            return pick(1400, 1900);
+        if (category.startsWith(QLatin1Char('M')))
+            return pick(1800, 2300);
+        if (category.startsWith(QLatin1Char('H')))
+            return pick(2700, 3700);
+        return 0;
+    }
+    if (vhClass <= 5)
+        return pick(270, 570);
+    if (QStringLiteral(",15,16,17,18,19,31,")
+            .contains(QLatin1Char(',') + QString::number(vhClass) + QLatin1Char(',')))
+        return pick(1400, 1900);
+    return pick(1900, 2400);
+}
+
+void frmFee2::calcCategoryFee(int purCd, int line)
+{
+    const auto i = size_t(line);
+    strFeeFromDt[i].clear();
+    strFeeUptoDt[i].clear();
+    if (rt::val(txtFeeAmt1[i]->text()) == 0) {
+        const QString fee = objReg.getVchCatgFee(purCd, cboCatg->currentText(), intVhClass);
+        const double rate = rt::val(fee.mid(2));
+        const QString mode = fee.left(1);
+        if (rate <= 0) {
+            txtFeeAmt1[i]->setText(QStringLiteral("00"));
+        } else if (!mode.trimmed().isEmpty() &&
+                   QStringLiteral(",Y,H,Q,M,").contains(QLatin1Char(',') + mode + QLatin1Char(','))) {
+            std::optional<QDate> start = rt::parseDate(objReg.getFeePaidUpto(strVehNo, purCd));
+            if (start) {
+                start = start->addDays(1);
+            } else {
+                const QString head = cboFee1[i]->currentText().chopped(5).trimmed();
+                const std::optional<QString> answer =
+                    ui::inputBox(QStringLiteral("Enter the Date from which the ") + head +
+                                     QStringLiteral(" is Pending for Vehicle No '") + strVehNo +
+                                     QStringLiteral("' (Enter date as dd-mmm-yyyy) :"),
+                                 ui::kAppTitle, strFeeFromDt[i]);
+                start = answer ? rt::parseDate(*answer) : std::nullopt;
+                if (!start) {
+                    txtFeeAmt1[i]->setText(QStringLiteral("00"));
+                    strFeeFromDt[i].clear();
+                    return;
+                }
+            }
+            strFeeFromDt[i] = rt::formatDate(*start);
+            if (rt::val(txtPeriod[i]->text()) == 0)
+                txtPeriod[i]->setText(QStringLiteral("1"));
+            txtPeriod[i]->setVisible(true);
+            lblPeriod[i]->setVisible(true);
+            int months = 1;
+            QString unit = QStringLiteral("Month");
+            if (mode == QLatin1String("Y")) {
+                months = 12;
+                unit = QStringLiteral("Year(s)");
+            } else if (mode == QLatin1String("H")) {
+                months = 6;
+                unit = QStringLiteral("Half Year(s)");
+            } else if (mode == QLatin1String("Q")) {
+                months = 3;
+                unit = QStringLiteral("Quarter(s)");
+            }
+            lblPeriod[i]->setText(unit);
+            const int periods = int(rt::val(txtPeriod[i]->text()));
+            QDate end = *start;
+            for (int n = 0; n < periods; ++n)
+                end = rt::addMonths(end, months);
+            strFeeUptoDt[i] = rt::formatDate(end.addDays(-1));
+            txtFeeAmt1[i]->setText(amountText(rate * periods));
+        } else {
+            txtFeeAmt1[i]->setText(amountText(rate));
+        }
+    }
+    calcTotals();
+}
+
+void frmFee2::calcTotals()
+{
+    double total = 0;
+    for (int i = 0; i < kLines; ++i) {
+        const double lineTotal =
+            rt::val(txtFeeAmt1[size_t(i)]->text()) + rt::val(txtFine1[size_t(i)]->text());
+        txtTot1[size_t(i)]->setText(amountText(lineTotal));
+        total += lineTotal;
+    }
+    if (total > 0) {
+        const double service = objReg.getOneFee(intVhClass, 99);
+        txtServiceFee->setText(amountText(service));
+        total += service;
+    } else {
+        txtServiceFee->setText(QStringLiteral("00"));
+    }
+    txtGrTot->setText(amountText(total));
+}
+
+bool frmFee2::feeLeft(int line)
+{
+    QComboBox *list = cboFee1[size_t(line)];
+    if (list->currentText().isEmpty())
+        return true;
+    for (int other = 0; other < kLines; ++other) {
+        if (other != line && cboFee1[size_t(other)]->currentIndex() >= 0 &&
+            cboFee1[size_t(other)]->currentText().right(3) == list->currentText().right(3)) {
+            ui::message(QStringLiteral("This Transaction you have already selected."), ui::Icon::None);
+            list->setCurrentIndex(0);
+            return true;
+        }
+    }
+    if (linePurpose(line) == 93 && txtCRRNo->text().isEmpty())
+        list->setCurrentIndex(0);
+    return true;
+}
+
+bool frmFee2::amountLeft(int line, QLineEdit *box)
+{
+    if (box == txtFine1[size_t(line)] && cboFee1[size_t(line)]->currentText().isEmpty()) {
+        box->setText(QStringLiteral("00"));
+        return true;
+    }
+    if (!Main::chkNumber(box))
+        return false;
+    // A negative amount would lower the receipt's total.
+    if (rt::val(box->text()) < 0) {
+        ui::information(QStringLiteral("Negative amount is not allowed."));
+        return false;
+    }
+    calcTotals();
+    return true;
+}
+
+bool frmFee2::dateLeft(QLineEdit *box, int purCd, const QString &message)
+{
+    const std::optional<QDate> date = rt::parseDate(box->text());
+    if (!date)
+        return true;
+    const std::optional<QDate> regnDt = rt::parseDate(txtRegnDt->text());
+    const QDate today = Main::serverDate();
+    if ((regnDt && *regnDt > *date) || *date > today) {
+        ui::information(message);
+        return false;
+    }
+    const qint64 days = rt::daysBetween(*date, today);
+    for (int i = 0; i < kLines; ++i) {
+        if (linePurpose(i) == purCd && !cboFee1[size_t(i)]->currentText().isEmpty() && days > 0 &&
+            !blnFineExempt)
+            txtFine1[size_t(i)]->setText(amountText(objReg.getPenaltyAmt(
+                purCd, intVhClass, days, rt::cLng(rt::val(txtFeeAmt1[size_t(i)]->text())))));
+    }
+    return true;
+}

@@ -1,0 +1,286 @@
+// The registered-vehicle fee screen: payment, save, receipt and the closing checks.
+#include "fees/forms/frmFee2.h"
+
+#include "common/Main.h"
+#include "common/forms/FieldChecks.h"
+#include "common/forms/ScreenUtilities.h"
+#include "common/globals.h"
+#include "printing/FeeReceipt.h"
+#include "register/vehicle/TransactionAllowed.h"
+
+#include "platform/runtime/Dates.h"
+#include "platform/runtime/Numbers.h"
+#include "platform/ui/MessageBox.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <algorithm>
+
+namespace {
+
+bool inList(const QString &list, int code)
+{
+    return list.contains(QLatin1Char(',') + QString::number(code) + QLatin1Char(','));
+}
+
+QString amountText(double value)
+{
+    return QString::number(value, 'g', 15);
+}
+
+} // namespace
+
+QString frmFee2::bankCode(const QString &item)
+{
+    // The code is what stands before ": ", whatever its length.
+    const qsizetype colon = item.indexOf(QStringLiteral(": "));
+    return (colon < 0 ? item : item.left(colon)).trimmed();
+}
+
+void frmFee2::paymentChosen()
+{
+    if (cboPaymentMode->currentText().startsWith(QLatin1Char('C'))) {
+        fmDrafts->setVisible(false);
+        for (QLineEdit *box : {txtDraftNo, txtDraftDate, txtBranchName, txtDraftAmt})
+            box->clear();
+        CboBank->setCurrentIndex(-1);
+    } else {
+        fmDrafts->setVisible(true);
+    }
+}
+
+bool frmFee2::saveChecksPass(bool hasFitness, bool hasRenewal)
+{
+    QList<int> codes;
+    for (int i = 0; i < kLines; ++i)
+        if (!cboFee1[size_t(i)]->currentText().isEmpty())
+            codes << linePurpose(i);
+    const auto has = [&codes](int code) { return codes.contains(code); };
+
+    bool pendingKind = false;
+    for (int code : codes)
+        pendingKind = pendingKind || inList(QStringLiteral(",1,19,29,39,49,50,51,54,55,74,"), code);
+    if (pendingKind) {
+        const QString pending = objCheck.chkPendingTransactionForRegn(strVehNo);
+        if (!pending.isEmpty()) {
+            ui::information(
+                QStringLiteral("Some of the Receipt(s) ") + pending +
+                QStringLiteral(" is Pending For Either Data Entry or Approval\nFirst Complete those "
+                               "Receipt(s).\n\nYou can take only Renewal of Registration/Fitness Fee, "
+                               "if required."));
+            return false;
+        }
+    }
+    if (hasFitness || hasRenewal) {
+        const QString pending = objCheck.chkPendingTransactionForRegn(strVehNo, {hasFitness ? 11 : 20});
+        if (!pending.isEmpty()) {
+            ui::information(
+                QStringLiteral("Some of the Receipt(s) ") + pending +
+                QStringLiteral("  is Pending For Either Data Entry or Approval\nFirst Complete those "
+                               "Receipt(s)."));
+            return false;
+        }
+    }
+    if (has(1) && std::any_of(codes.begin(), codes.end(), [](int code) { return code > 1; })) {
+        ui::information(QStringLiteral("You can not choose any other fee with NOC Fee"));
+        return false;
+    }
+    // The card conversion goes alone on its receipt, whatever the lines went through.
+    if (has(88) && codes.size() > 1) {
+        ui::information(
+            QStringLiteral("Cannot select any other fee with the conversion of Paper RC to Smart Card fee."));
+        return false;
+    }
+    if (has(39)) {
+        const db::Recordset goods = objPermit.getGoodsPermitDetails(strVehNo, QString());
+        if (goods.isOpen() && !goods.eof() &&
+            goods.text(QStringLiteral("PMT_STATUS")).trimmed().toUpper() != QLatin1String("SUR"))
+            ui::information(
+                QStringLiteral("Vehicle: ") + strVehNo + QStringLiteral(" has a goods permit\nnumber: ") +
+                goods.text(QStringLiteral("PMT_NO")) + QStringLiteral("\nPlease surrender this permit."));
+        const db::Recordset passenger = objPermit.getPermitDetailsPassenger(strVehNo, true, QString());
+        if (passenger.isOpen() && !passenger.eof() &&
+            passenger.text(QStringLiteral("PMT_STATUS")).trimmed().toUpper() != QLatin1String("SUR"))
+            ui::information(
+                QStringLiteral("Vehicle: ") + strVehNo + QStringLiteral(" has a passenger permit\nnumber: ") +
+                passenger.text(QStringLiteral("PMT_NO")) + QStringLiteral("\nPlease surrender this permit."));
+    }
+    const struct
+    {
+        bool fitted;
+        int purCd;
+        const char *refusal;
+    } sets[] = {
+        {blnAudioFitted, 81, "Can't take AUDIO FEE as there is no Audio Attached with this vehicle!!!"},
+        {blnVideoFitted, 82, "Can't take VIDEO FEE as there is no Video Attached with this vehicle!!!"},
+    };
+    for (const auto &set : sets) {
+        if (set.fitted && !has(set.purCd) && !Main::passOrTell(Main::chkAudioVideoFee(strVehNo, set.purCd)))
+            return false;
+        if (!set.fitted && has(set.purCd)) {
+            ui::information(QLatin1String(set.refusal));
+            return false;
+        }
+    }
+    if (chkHypothecated->isChecked()) {
+        const QString hypothecated = QStringLiteral("Vehicle is HYPOTHECATED \n\n");
+        if (has(39)) {
+            if (!has(52) && !has(50) && !has(51)) {
+                ui::information(hypothecated +
+                                QStringLiteral("You have to choose either HYPOTHECATION COUNTINUATION "
+                                               "FEE or\n\nADDITION/CANCELLATION HYPOTHECATION FEE."));
+                return false;
+            }
+            if (!has(52) && has(50) && !has(51)) {
+                ui::information(hypothecated +
+                                QStringLiteral("You have to choose CANCELLATION HYPOTHECATION FEE "
+                                               "with \n\nTRANSFER OF VEHICLE FEE."));
+                return false;
+            }
+            if (has(52) && (has(50) || has(51))) {
+                ui::information(
+                    QStringLiteral("You have choosen HYPOTHECATION COUNTINUATION FEE \n\nyou cannot "
+                                   "choose the ADDITION/CANCELLATION HYPOTHECATION FEE with this."));
+                return false;
+            }
+        } else if (has(50) && !has(51)) {
+            ui::information(hypothecated +
+                            QStringLiteral("You can not choose simply ADDITION OF HYPOTHECATION FEE "
+                                           "without \n\nchoosing CANCELLATION OF HYPOTHECATION FEE."));
+            return false;
+        }
+    }
+    return true;
+}
+
+void frmFee2::saveClicked()
+{
+    calcTotals();
+    if (!Main::validateForm(this))
+        return;
+    const QString kind = cboPaymentMode->currentText().left(1);
+    const double grandTotal = rt::val(txtGrTot->text());
+    clsRegistrationFees::AccountPosting posting;
+    double cashPart = 0;
+    if (kind != QLatin1String("C")) {
+        const QString bank = bankCode(CboBank->currentText());
+        if (objPermit.chkDraftNo(bank, txtDraftNo->text())) {
+            ui::information(QStringLiteral("Duplicate draft found !!"));
+            return;
+        }
+        const double instrument = rt::val(txtDraftAmt->text());
+        if (instrument < 0) {
+            ui::information(QStringLiteral("Negative amount is not allowed."));
+            return;
+        }
+        if (grandTotal > instrument) {
+            cashPart = grandTotal - instrument;
+            ui::message(QStringLiteral("Amount to be deposited in cash is Rs.") + amountText(cashPart) +
+                            QStringLiteral("/-"),
+                        ui::Icon::None);
+        }
+        posting.strDraftDtls = {txtDraftAmt->text(),  txtDraftNo->text(),    bank,
+                                txtDraftDate->text(), txtBranchName->text(), kind};
+    }
+    std::array<QString, 6> descriptions;
+    bool hasFitness = false;
+    bool hasRenewal = false;
+    for (int i = 0; i < kLines; ++i) {
+        const QString text = cboFee1[size_t(i)]->currentText();
+        if (text.isEmpty())
+            continue;
+        const int purCd = purposeOf(text);
+        const double fine = rt::val(txtFine1[size_t(i)]->text());
+        const double amount = rt::val(txtFeeAmt1[size_t(i)]->text());
+        hasFitness = hasFitness || purCd == 12 || (purCd == 0 && amount > 0);
+        hasRenewal = hasRenewal || purCd == 20;
+        QString description = text.chopped(4);
+        if (const std::optional<QDate> upto = rt::parseDate(strFeeUptoDt[size_t(i)]))
+            description = description.trimmed() + QStringLiteral("(Upto:") +
+                          upto->toString(QStringLiteral("dd-MM-yy")) + QStringLiteral(")");
+        if (amount == 0 && purCd != 93 && purCd != 1) {
+            ui::information(QStringLiteral("Fee for ") + description.trimmed() +
+                            QStringLiteral(" Not Allowed of Zero Amount."));
+            return;
+        }
+        // A negative amount or fine would lower the receipt's total.
+        if (amount < 0 || fine < 0) {
+            ui::information(QStringLiteral("Fee for ") + description.trimmed() +
+                            QStringLiteral(" Not Allowed of Negative Amount."));
+            return;
+        }
+        posting.lines.intFeeCodes[size_t(i)] = purCd;
+        posting.lines.dblFees[size_t(i)] = amount;
+        posting.lines.dblFines[size_t(i)] = fine;
+        descriptions[size_t(i)] = description;
+    }
+    const double service = rt::val(txtServiceFee->text());
+    if (service > 0) {
+        posting.lines.intFeeCodes[5] = 99;
+        posting.lines.dblFees[5] = service;
+        descriptions[5] = QStringLiteral("SERVICE FEE");
+    }
+    if (!saveChecksPass(hasFitness, hasRenewal))
+        return;
+    QString receiptName;
+    if (anyLineHolds(39)) {
+        const std::optional<QString> answer = ui::inputBox(
+            QStringLiteral("Enter the name of the person TRANSFERRED to,  if fee receipt is required in "
+                           "name of transfree."),
+            QStringLiteral("TO"), txtOName->text());
+        receiptName = answer && !answer->isEmpty() ? *answer : txtOName->text();
+    }
+    if (ui::message(QStringLiteral("You have to pay Rs. ") + txtGrTot->text() + QStringLiteral(", continue?"),
+                    ui::Icon::Question, ui::Buttons::YesNo) != ui::Answer::Yes)
+        return;
+
+    posting.strVehNo = strVehNo;
+    posting.strRcptDt = Main::getServerDate();
+    posting.strRegnDt = txtRegnDt->text();
+    posting.strUserName = gstrUserId;
+    posting.strFeeFromDt = strFeeFromDt;
+    posting.strFeeUptoDt = strFeeUptoDt;
+    posting.strPayMode = kind;
+    posting.dblCashAmt = cashPart;
+    posting.applicant.strFitCatg = cboCatg->currentText();
+    posting.strCRRNo = txtCRRNo->text().trimmed();
+    const QString answer = objReg.updateAccount(posting);
+    if (answer.startsWith(QLatin1String("Error"))) {
+        // Nothing was stored: the lines stay for another try, and no log line
+        // claims a receipt.
+        ui::information(QStringLiteral("Following error occured:\n") + answer);
+        return;
+    }
+    lblPmtNo->setText(QStringLiteral("Last Receipt Printed: ") + answer);
+    lblPmtNo->setVisible(true);
+    while (ui::message(QStringLiteral("Click Yes if paper is set for printing Receipt No ") + answer,
+                       ui::Icon::Question, ui::Buttons::YesNo) != ui::Answer::Yes) {
+    }
+    PrintPmt::FeeReceipt receipt;
+    receipt.strRcptNo = answer;
+    receipt.strOwnerName = receiptName;
+    receipt.strRegnNo = strVehNo;
+    for (int i = 0; i < kLines; ++i)
+        receipt.lines[size_t(i)] = {descriptions[size_t(i)], txtFeeAmt1[size_t(i)]->text(),
+                                    txtFine1[size_t(i)]->text()};
+    receipt.lines[5] = {QStringLiteral("SERVICE FEE"), txtServiceFee->text(), QStringLiteral("00")};
+    receipt.lines[6] = {QString(), QStringLiteral("00"), QStringLiteral("00")};
+    receipt.lines[7] = {QString(), QStringLiteral("00"), QStringLiteral("00")};
+    PrintPmt::printFeeRcpt(receipt);
+    Main::writeLog(QStringLiteral("Fee old Vehicle -vhclass=") + cboVhClass->currentText(), strVehNo,
+                   gstrUserId, txtGrTot->text());
+    clearClicked();
+    if (!objReg.ChkRcptBook(gstrUserId)) {
+        ui::information(
+            QStringLiteral("Your receipt book is over or not issued by administrator.\nPlease first issue "
+                           "the receipt book."));
+        reject();
+    }
+    if (!gblnFeeCounterOpen) {
+        ui::information(QStringLiteral("Fee Counter is Closed, You cannot do any more Transactions."));
+        reject();
+    }
+}

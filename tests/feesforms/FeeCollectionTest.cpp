@@ -1,0 +1,207 @@
+#include "PdfText.h"
+#include "TestDatabase.h"
+#include "common/globals.h"
+#include "fees/forms/frmFee2.h"
+
+#include "platform/report/Output.h"
+#include "platform/ui/MessageBox.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QTest>
+
+namespace {
+
+// The demo office (15-Jun-2024), a cashier with the shared book "A", and the
+// registered-vehicle fee screen in its services mode.
+class FeeCollectionTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        database = std::make_unique<TestDatabase>(true);
+        gstrStateCd = QStringLiteral("KA");
+        gintRtoCd = 1;
+        gstrUserId = QStringLiteral("ADMIN");
+        gstrFeeMode = QStringLiteral("R");
+        gblnFeeCounterOpen = true;
+        capture.emplace(printouts.path());
+        screen = std::make_unique<frmFee2>();
+    }
+    void TearDown() override
+    {
+        screen.reset();
+        capture.reset();
+        gstrUserId.clear();
+        gstrFeeMode.clear();
+        gblnFeeCounterOpen = false;
+        database.reset();
+    }
+    bool lookUp(const QString &series, const QString &number)
+    {
+        screen->txtVehNo->setText(series);
+        screen->txtVehNONum->setText(number);
+        return screen->validateControl(screen->txtVehNONum);
+    }
+    // Chooses the head of a purpose on a line; false when the line does not offer it.
+    bool choose(int line, int purCd)
+    {
+        QComboBox *list = screen->cboFee1[size_t(line)];
+        for (int i = 1; i < list->count(); ++i) {
+            if (frmFee2::purposeOf(list->itemText(i)) == purCd) {
+                list->setCurrentIndex(i);
+                return true;
+            }
+        }
+        return false;
+    }
+    QString amount(int line) const { return screen->txtFeeAmt1[size_t(line)]->text(); }
+    QString fine(int line) const { return screen->txtFine1[size_t(line)]->text(); }
+    qint64 count(const QString &sql) { return database->scalar(sql).toLongLong(); }
+
+    std::unique_ptr<TestDatabase> database;
+    QTemporaryDir printouts;
+    std::optional<report::OutputCapture> capture;
+    ui::ScriptedMessages messages;
+    std::unique_ptr<frmFee2> screen;
+};
+
+TEST_F(FeeCollectionTest, LookUpShowsTheVehicleAndOffersTheHeadsOfItsClass)
+{
+    EXPECT_FALSE(lookUp("KA01MA", "0"));
+    EXPECT_EQ(messages.lastText(), "Wrong Vehicle No.");
+    EXPECT_FALSE(lookUp("KA01MA", "9999"));
+    EXPECT_EQ(messages.lastText(), "Registration No does not exist, Please check!!");
+    EXPECT_FALSE(screen->cmdSave->isEnabled());
+
+    EXPECT_TRUE(lookUp("KA01MA", "1002"));
+    EXPECT_EQ(screen->txtOName->text(), "SUMA RAO");
+    EXPECT_EQ(screen->txtRegnDt->text(), "10-Mar-2021");
+    EXPECT_EQ(screen->cboCatg->currentText(), "LMV");
+    EXPECT_TRUE(screen->chkHypothecated->isChecked());
+    EXPECT_TRUE(screen->cmdSave->isEnabled());
+    EXPECT_EQ(screen->cboFee1[0]->itemText(0), "");
+    EXPECT_FALSE(choose(0, 0)) << "fitness heads go to transport vehicles only";
+    EXPECT_TRUE(choose(0, 39));
+}
+
+TEST_F(FeeCollectionTest, EachPurposePricesItsLineByItsRule)
+{
+    ASSERT_TRUE(lookUp("KA01MA", "1003")); // class 7, registered 01-Jul-2018, not hypothecated
+    const struct
+    {
+        int purCd;
+        bool kept;
+        const char *amount;
+        const char *box; // the last box shown, or empty
+    } cases[] = {
+        {9, true, "600", ""},   // the fee of a new registration
+        {39, true, "2200", ""}, // 300 and the add-on of a car older than five years
+        {54, true, "200", ""},
+        {88, true, "200", ""},
+        {20, false, "00", "Vehicle's Registration is Valid Upto "},
+        {51, false, "00", "Vehicle: KA01MA1003 is not hypothecated."},
+    };
+    for (const auto &c : cases) {
+        messages.clear();
+        ASSERT_TRUE(choose(0, c.purCd)) << c.purCd;
+        EXPECT_EQ(screen->cboFee1[0]->currentIndex() > 0, c.kept) << c.purCd;
+        EXPECT_EQ(amount(0), c.amount) << c.purCd;
+        if (*c.box) {
+            EXPECT_TRUE(messages.lastText().startsWith(c.box)) << messages.lastText().toStdString();
+        }
+        screen->cboFee1[0]->setCurrentIndex(0);
+    }
+    EXPECT_EQ(screen->txtGrTot->text(), "0");
+    EXPECT_EQ(screen->txtServiceFee->text(), "00");
+}
+
+TEST_F(FeeCollectionTest, TheSmartCardConversionClearsEveryOtherLine)
+{
+    ASSERT_TRUE(lookUp("KA01MA", "1003"));
+    ASSERT_TRUE(choose(0, 39));
+    ASSERT_TRUE(choose(1, 54));
+    messages.clear();
+    ASSERT_TRUE(choose(2, 88));
+    EXPECT_EQ(messages.texts(),
+              QStringList{"Cannot select any other fee with the conversion of Paper RC to Smart Card fee."});
+    EXPECT_TRUE(screen->cboFee1[0]->currentText().isEmpty());
+    EXPECT_TRUE(screen->cboFee1[1]->currentText().isEmpty());
+    EXPECT_EQ(frmFee2::purposeOf(screen->cboFee1[2]->currentText()), 88);
+    EXPECT_EQ(screen->txtGrTot->text(), "250");
+}
+
+TEST_F(FeeCollectionTest, TheTransferAddOnByAge)
+{
+    const struct
+    {
+        bool transport;
+        const char *category;
+        int vhClass;
+        bool older;
+        double addOn;
+    } cases[] = {
+        {false, "LMV", 7, false, 2400}, {false, "LMV", 7, true, 1900}, {false, "", 3, true, 270},
+        {false, "", 16, false, 1900},   {true, "THR", 60, true, 300},  {true, "HGV", 110, false, 3700},
+        {true, "XX", 60, false, 0},
+    };
+    for (const auto &c : cases)
+        EXPECT_EQ(frmFee2::transferAddOn(c.transport, c.category, c.vhClass, c.older), c.addOn) << c.vhClass;
+    EXPECT_EQ(frmFee2::bankCode("SBIN: STATE BANK"), "SBIN");
+    EXPECT_EQ(frmFee2::bankCode("12: CANARA BANK"), "12");
+}
+
+TEST_F(FeeCollectionTest, ACashReceiptIsPostedFromTheBookAndPrinted)
+{
+    ASSERT_TRUE(lookUp("KA01MA", "1003"));
+    ASSERT_TRUE(choose(0, 88));
+    EXPECT_EQ(screen->txtServiceFee->text(), "50");
+    EXPECT_EQ(screen->txtGrTot->text(), "250");
+    messages.clear();
+    messages.answer(ui::Answer::Yes); // pay
+    messages.answer(ui::Answer::No);  // paper not yet set
+    messages.answer(ui::Answer::Yes);
+    QTest::mouseClick(screen->cmdSave, Qt::LeftButton);
+    EXPECT_EQ(messages.texts().first(), "You have to pay Rs. 250, continue?");
+    EXPECT_EQ(count("SELECT COUNT(*) FROM ACCOUNT WHERE RECP_NO = 'AD1' AND A_REG_NO = 'KA01MA1003' AND "
+                    "RECP_DT = '2024-06-15' AND DEAL_CD = 'ADMIN'"),
+              2);
+    EXPECT_EQ(screen->lblPmtNo->text(), "Last Receipt Printed: AD1");
+    ASSERT_EQ(capture->jobs().size(), 1);
+    const QString pdf = pdfText(capture->jobs().constLast().pdfPath);
+    EXPECT_TRUE(pdf.contains("AD1")) << pdf.toStdString();
+    EXPECT_TRUE(pdf.contains("250")) << pdf.toStdString();
+    EXPECT_TRUE(screen->cboFee1[0]->currentText().isEmpty()) << "cleared for the next vehicle";
+}
+
+TEST_F(FeeCollectionTest, AFailedPostingKeepsTheLinesAndLogsNothing)
+{
+    ASSERT_TRUE(lookUp("KA01MA", "1003"));
+    ASSERT_TRUE(choose(0, 88));
+    database->exec("UPDATE RCPTNO_MAST SET EXPIRED = 'Y'");
+    messages.answer(ui::Answer::Yes);
+    QTest::mouseClick(screen->cmdSave, Qt::LeftButton);
+    EXPECT_EQ(messages.lastText(), "Following error occured:\nError: NoBook");
+    EXPECT_EQ(frmFee2::purposeOf(screen->cboFee1[0]->currentText()), 88);
+    EXPECT_TRUE(capture->jobs().isEmpty());
+    EXPECT_EQ(count("SELECT COUNT(*) FROM ACCOUNT WHERE A_REG_NO = 'KA01MA1003' AND PUR_CD = 88"), 0);
+}
+
+TEST_F(FeeCollectionTest, NegativeAndZeroAmountsAreRefused)
+{
+    ASSERT_TRUE(lookUp("KA01MA", "1003"));
+    ASSERT_TRUE(choose(0, 88));
+    screen->txtFine1[0]->setText("-150");
+    EXPECT_FALSE(screen->validateControl(screen->txtFine1[0]));
+    EXPECT_EQ(messages.lastText(), "Negative amount is not allowed.");
+    messages.answer(ui::Answer::Yes);
+    QTest::mouseClick(screen->cmdSave, Qt::LeftButton);
+    EXPECT_FALSE(messages.texts().contains("You have to pay Rs. 100, continue?"));
+    EXPECT_EQ(count("SELECT COUNT(*) FROM ACCOUNT WHERE A_REG_NO = 'KA01MA1003' AND PUR_CD = 88"), 0);
+}
+
+} // namespace

@@ -1,0 +1,244 @@
+#include "FeeRecordsFixture.h"
+#include "fees/forms/frmADM_DisposeReceipt.h"
+#include "fees/forms/frmCanRcpt.h"
+#include "fees/forms/frmResetRcpt.h"
+
+#include "platform/ui/MessageBox.h"
+
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTest>
+#include <QTreeWidget>
+
+namespace {
+
+class ReceiptControlTest : public FeeRecordsTest
+{
+protected:
+    void SetUp() override
+    {
+        FeeRecordsTest::SetUp();
+        gstrUserId = QStringLiteral("CASH1");
+        database->exec(
+            "INSERT INTO ACTION (A_CODE, A_DESC, A_FEES, A_VHCD, SHOW_IN) VALUES "
+            "(39, 'TRANSFER OF OWNERSHIP', 300, NULL, ',R,'), (50, 'HPA ENTRY', 100, NULL, ',R,'), "
+            "(51, 'HPA TERMINATION', 100, NULL, ',R,')");
+    }
+    void TearDown() override
+    {
+        gstrUserId.clear();
+        FeeRecordsTest::TearDown();
+    }
+    qint64 currentNo(const QString &prefix)
+    {
+        return count("SELECT CURRENT_NO FROM RCPTNO_MAST WHERE PREFIX = ?", {prefix});
+    }
+    ui::ScriptedMessages messages;
+};
+
+// ---- Running receipt number reset ----------------------------------------
+
+TEST_F(ReceiptControlTest, SkipMovesASharedBookOnByOneAndRecordsTheSkippedNumber)
+{
+    addBook("AB", 1, 57, 100, "-All-", "2024-06-01");
+    frmResetRcpt screen;
+    EXPECT_EQ(screen.txtCurrNo->text(), "57");
+    QTest::mouseClick(screen.cmdSave, Qt::LeftButton);
+    EXPECT_EQ(messages.lastText(), "Please Enter The Running Number.");
+
+    QTest::mouseClick(screen.cmdSkip, Qt::LeftButton);
+    EXPECT_EQ(screen.txtResetNo->text(), "58");
+    EXPECT_FALSE(screen.cmdSkip->isEnabled());
+
+    messages.answer(ui::Answer::No);
+    QTest::mouseClick(screen.cmdSave, Qt::LeftButton);
+    EXPECT_EQ(messages.lastText(), "Are you sure to change the Running Number to AB58");
+    EXPECT_EQ(currentNo("AB"), 57);
+
+    messages.answer(ui::Answer::Yes);
+    QTest::mouseClick(screen.cmdSave, Qt::LeftButton);
+    EXPECT_EQ(messages.lastText(), "saved the changes.");
+    EXPECT_EQ(currentNo("AB"), 58);
+    EXPECT_EQ(
+        database->scalar("SELECT RECP_NO || '/' || DEAL_CD || '/' || REASON FROM ACCOUNT_CANCEL").toString(),
+        "AB57/CASH1/SKIPPED");
+}
+
+TEST_F(ReceiptControlTest, AReceiptIssuedAfterTheBookWasShownRefusesTheSkip)
+{
+    addBook("AB", 1, 57, 100, "CASH1", "2024-06-01");
+    frmResetRcpt screen;
+    EXPECT_EQ(fees.getNewMloRcpt("CASH1"), "AB57"); // another counter of the same cashier
+    QTest::mouseClick(screen.cmdSkip, Qt::LeftButton);
+    messages.answer(ui::Answer::Yes);
+    QTest::mouseClick(screen.cmdSave, Qt::LeftButton);
+    EXPECT_TRUE(messages.lastText().startsWith("Error: The running number has changed to 58"))
+        << messages.lastText().toStdString();
+    EXPECT_EQ(currentNo("AB"), 58);
+    EXPECT_EQ(count("SELECT COUNT(*) FROM ACCOUNT_CANCEL"), 0);
+}
+
+TEST_F(ReceiptControlTest, TheLastNumberOfABookCannotBeSkipped)
+{
+    addBook("AB", 1, 100, 100, "CASH1", "2024-06-01");
+    frmResetRcpt screen;
+    QTest::mouseClick(screen.cmdSkip, Qt::LeftButton);
+    EXPECT_EQ(screen.txtResetNo->text(), "101");
+    QTest::mouseClick(screen.cmdSave, Qt::LeftButton);
+    EXPECT_EQ(messages.lastText(), "Running Number should be between 100 and 100.");
+    EXPECT_EQ(currentNo("AB"), 100);
+}
+
+// ---- Receipt cancellation --------------------------------------------------
+
+class CancelTest : public ReceiptControlTest
+{
+protected:
+    void cancel(const QString &number, ui::Answer answer = ui::Answer::Yes)
+    {
+        screen.txtRcptNo->setText(number);
+        screen.txtReason->setPlainText("WRONG VEHICLE");
+        messages.answer(answer);
+        QTest::mouseClick(screen.cmdCancel, Qt::LeftButton);
+    }
+    frmCanRcpt screen;
+};
+
+TEST_F(CancelTest, TodaysOwnReceiptIsCancelledAfterTheQuestion)
+{
+    addBook("AB", 1, 1, 100, "CASH1", "2024-06-01");
+    ASSERT_EQ(post("KA01AB0001", {{39, 250}, {50, 100}}), "AB1");
+
+    cancel(" AB1 ", ui::Answer::No);
+    const QString question = messages.lastText();
+    EXPECT_TRUE(
+        question.startsWith("You have chosen to Cancel 2 Transactions\n\nRelated to the Receipt No AB1"
+                            ".\n\nGiven for KA01AB0001.\n\n"))
+        << question.toStdString();
+    EXPECT_TRUE(question.contains("\nTRANSFER OF OWNERSHIP :  250/-  FINE : 0/-")) << question.toStdString();
+    EXPECT_EQ(screen.txtRcptNo->text(), "AB1"); // No keeps the number (trimmed by the form check)
+    EXPECT_EQ(count("SELECT COUNT(*) FROM ACCOUNT"), 2);
+
+    cancel(" AB1 ");
+    EXPECT_EQ(messages.lastText(), "Receipt number AB1 has been cancelled.");
+    EXPECT_EQ(count("SELECT COUNT(*) FROM ACCOUNT"), 0);
+    EXPECT_EQ(count("SELECT COUNT(*) FROM ACCOUNT_CANCEL WHERE RECP_NO = 'AB1'"), 2);
+    EXPECT_TRUE(screen.txtRcptNo->text().isEmpty());
+}
+
+TEST_F(CancelTest, RefusalsLeaveTheReceiptAlone)
+{
+    addBook("AB", 1, 1, 100, "CASH1", "2024-06-01");
+    addBook("CD", 1, 1, 100, "CASH2", "2024-06-01");
+    ASSERT_EQ(post("KA01AB0001", {{39, 250}}), "AB1");
+    ASSERT_EQ(post("KA01AB0002", {{39, 250}}, "CASH2"), "CD1");
+    ASSERT_EQ(post("KA01AB0003", {{39, 250}, {50, 100}}), "AB2");
+    ASSERT_EQ(post("KA01AB0004", {{39, 250}}), "AB3");
+    database->exec("UPDATE ACCOUNT SET FLAG = 1 WHERE RECP_NO = 'AB2' AND PUR_CD = 50");
+    database->exec("UPDATE ACCOUNT SET RECP_DT = '2024-06-14' WHERE RECP_NO = 'AB3'");
+
+    const struct
+    {
+        const char *number;
+        const char *box;
+    } cases[] = {
+        {"CD1", "This receipt was issued by another cashier (CASH2), You can not Cancel this Receipt."},
+        {"AB2", "Data already entered, You can not Cancel this Receipt."},
+        {"AB3", "Receipt of Previous Date, You can not Cancel this Receipt."},
+        {"ZZ9", "***Wrong Receipt No...!!!*"},
+    };
+    for (const auto &c : cases) {
+        cancel(c.number);
+        EXPECT_EQ(messages.lastText(), c.box) << c.number;
+    }
+    EXPECT_EQ(count("SELECT COUNT(*) FROM ACCOUNT"), 5);
+    EXPECT_EQ(count("SELECT COUNT(*) FROM ACCOUNT_CANCEL"), 0);
+}
+
+// ---- Disposal ----------------------------------------------------------------
+
+class DisposeTest : public ReceiptControlTest
+{
+protected:
+    void SetUp() override
+    {
+        ReceiptControlTest::SetUp();
+        database->exec(
+            "INSERT INTO USR_PERMISSIONS (USER_ID, INTERNAL_NAME) VALUES ('CASH1', 'mnuDisposeRcpt')");
+        dialog.txtRcptNo->setText("AB1");
+        dialog.strRegnNo = "KA01AB0001";
+        dialog.txtRejectReason->setPlainText("NOT NEEDED");
+    }
+    // Items of the selectable list: purpose and tick.
+    void fill(const QList<QPair<int, bool>> &items, const QList<int> &fixed = {})
+    {
+        dialog.lstRcptReject->clear();
+        dialog.lstRcptNotReject->clear();
+        for (int i = 0; i < items.size(); ++i) {
+            dialog.addTransaction(true, QString::number(i + 1), "T", "100", "0", "Pending", items[i].first);
+            if (items[i].second)
+                dialog.lstRcptReject->topLevelItem(i)->setCheckState(0, Qt::Checked);
+        }
+        for (int purCd : fixed)
+            dialog.addTransaction(false, "9", "T", "100", "0", "Done", purCd);
+    }
+    frmADM_DisposeReceipt dialog;
+};
+
+TEST_F(DisposeTest, TheRulesOfANewRegistrationReceipt)
+{
+    const QString selectAll = "You must have to select ALL OTHER Transactions also to Dispose/Reject...";
+    const struct
+    {
+        QList<QPair<int, bool>> items;
+        QList<int> fixed;
+        QString box;
+    } cases[] = {
+        {{{19, true}, {50, true}}, {60}, "FANCY REGISTRATION MARK Fee Paid..."},
+        {{{19, true}, {50, false}},
+         {},
+         "You had selected to Dispose/Reject NEW REGISTRATION FEE...\n" + selectAll},
+        {{{19, false}, {50, false}},
+         {},
+         "You had selected to Dispose/Reject NEW REGISTRATION FEE...\n" + selectAll},
+        {{{19, false}, {50, true}}, {11}, "This is NEW REGISTRATION Case With FITNESS FEE...\n" + selectAll},
+        {{{50, false}, {51, false}}, {}, "Please select atleast one Transaction."},
+    };
+    for (const auto &c : cases) {
+        fill(c.items, c.fixed);
+        QTest::mouseClick(dialog.cmdReject, Qt::LeftButton);
+        EXPECT_TRUE(messages.lastText().startsWith(c.box)) << messages.lastText().toStdString();
+        EXPECT_TRUE(dialog.strResult.isEmpty());
+    }
+}
+
+TEST_F(DisposeTest, PartOfAReceiptIsDisposedOf)
+{
+    addBook("AB", 1, 1, 100, "CASH1", "2024-06-01");
+    ASSERT_EQ(post("KA01AB0001", {{50, 100}, {39, 300}, {51, 100}}), "AB1");
+    fill({{50, true}, {39, false}, {51, true}});
+    messages.answer(ui::Answer::Yes);
+    QTest::mouseClick(dialog.cmdReject, Qt::LeftButton);
+    EXPECT_EQ(dialog.strResult, "success");
+    EXPECT_EQ(messages.lastText(), "Successfully Disposed Off / Rejected the Selected Transactions");
+    EXPECT_EQ(count("SELECT COUNT(*) FROM ACCOUNT WHERE FLAG = 1"), 2);
+    EXPECT_EQ(count("SELECT COUNT(*) FROM ACCOUNT WHERE PUR_CD = 39 AND FLAG IS NULL"), 1);
+    EXPECT_EQ(database
+                  ->scalar("SELECT GROUP_CONCAT(PUR_CD) FROM (SELECT PUR_CD FROM VERIFY_DTLS WHERE "
+                           "VERIFIED_FLAG = 'R' ORDER BY PUR_CD)")
+                  .toString(),
+              "50,51");
+}
+
+TEST_F(DisposeTest, TheDialogChecksTheRightItself)
+{
+    database->exec("DELETE FROM USR_PERMISSIONS");
+    fill({{50, true}});
+    QTest::mouseClick(dialog.cmdReject, Qt::LeftButton);
+    EXPECT_EQ(messages.lastText(),
+              "Only an administrator can Dispose off / Reject the Transactions of a Receipt.");
+    EXPECT_TRUE(dialog.strResult.isEmpty());
+}
+
+} // namespace
