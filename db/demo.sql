@@ -650,3 +650,21 @@ VALUES ('KA', 1, 'KA01MA1001', 300, 0, 'D1001', date('now'), 29, 'ADMIN', NULL),
        ('KA', 1, 'KA01MA1002', 300, 0, 'D1002', date('now'), 29, 'ADMIN', NULL),
        ('KA', 1, 'KA01MA1001', 1000, 0, 'D1003', date('now'), 9, 'ADMIN', NULL),
        ('KA', 1, 'KA01MA1003', 100, 0, 'D1004', date('now'), 65, 'ADMIN', NULL);
+
+-- Master data administration: the fitness categories' descriptions, the
+-- catalogue of the simple master tables and a complaint.
+UPDATE FITFEE_MAST SET CATG_DESC = 'LIGHT MOTOR VEHICLE' WHERE CATG = 'LMV';
+UPDATE FITFEE_MAST SET CATG_DESC = 'MEDIUM MOTOR VEHICLE' WHERE CATG = 'MMV';
+UPDATE FITFEE_MAST SET CATG_DESC = 'HEAVY MOTOR VEHICLE' WHERE CATG = 'HMV';
+UPDATE FITFEE_MAST SET CATG_DESC = 'LIGHT GOODS VEHICLE' WHERE CATG = 'LGV';
+UPDATE FITFEE_MAST SET CATG_DESC = 'MEDIUM GOODS VEHICLE' WHERE CATG = 'MGV';
+UPDATE FITFEE_MAST SET CATG_DESC = 'HEAVY GOODS VEHICLE' WHERE CATG = 'HGV';
+INSERT INTO MASTTAB_NAMES (TABNAME, TABLE_DESC, NUMOFROWS) VALUES
+    ('FUEL', 'Fuels', 3),
+    ('BD_TYPE', 'Body types', 3),
+    ('OWCODE', 'Ownership types', 2),
+    ('QUAL_MAST', 'Qualifications', 2),
+    ('INSTYP', 'Insurance types', 2),
+    ('BLACK_LIST_CD', 'Complaint types of the black list', 2);
+INSERT INTO VEH_BLACK_LIST (REGN_NO, CHASI_NO, COMPLAIN_TYPE, COMPLAIN, COMPLAIN_DT, DEAL_CD) VALUES
+    ('KA01  0099', 'MA3EWDE1S00234567', 1, 'STOLEN FROM MARKET PARKING', date('now', '-3 days'), 'ADMIN');

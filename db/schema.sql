@@ -1514,7 +1514,8 @@ CREATE TABLE FIT_OFFICER (
 CREATE TABLE FITFEE_MAST (
     CATG            VARCHAR(10) NOT NULL PRIMARY KEY,
     FEE             INTEGER,
-    CERTIFICATE_FEE INTEGER
+    CERTIFICATE_FEE INTEGER,
+    CATG_DESC       VARCHAR(50)
 );
 
 CREATE UNIQUE INDEX FITNESS_INFO_REGN ON FITNESS_INFO (F_REG_NO);
@@ -2853,3 +2854,15 @@ CREATE INDEX TAX_DRAFT_DAY ON TAX_DRAFT (RECEIVED_DT, FLAG, DEAL_CD);
 CREATE INDEX FITNESS_INFO_RCPT ON FITNESS_INFO (FEE_RCPT_NO);
 CREATE INDEX HYPTH_RCPT ON HYPTH (RCPT_NO);
 CREATE INDEX P_OWNER_RCPT ON P_OWNER (RCPT_NO);
+
+-- ---------------------------------------------------------------------------
+-- Master data administration
+-- ---------------------------------------------------------------------------
+
+-- The catalogue of the simple master tables that the master table grid
+-- offers; TABLE_DESC holds no ":" (the list item is read back after it).
+CREATE TABLE MASTTAB_NAMES (
+    TABNAME    VARCHAR(30) NOT NULL PRIMARY KEY,
+    TABLE_DESC VARCHAR(100),
+    NUMOFROWS  INTEGER
+);

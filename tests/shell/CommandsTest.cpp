@@ -13,7 +13,6 @@ namespace {
 // program yet. A screen leaves this list when its library registers it.
 const QStringList kScreensNotBuiltYet{
     "frmOwnDet",
-    "frmBlackList",
     "frmREGN_Search",
     "frmTR_ReceiptStatus",
     "frmFee1",
@@ -25,14 +24,10 @@ const QStringList kScreensNotBuiltYet{
     "frmFitCommercial",
     "frmCanRcpt",
     "frmAprovPending",
-    "frmMasters",
     "frmReceiptMaster",
-    "frmMakerModel",
     "frmVehSeries",
-    "frmDealer",
     "frmTaxSlabParm",
     "frmTaxSlab",
-    "frmBlockVehNo",
     "frmPrintRC",
     "frmPrintAccStmt",
     "frmDynamicRep",
