@@ -46,7 +46,7 @@ QString notAllowedText()
 QStringList clsMaster::listedTables()
 {
     QStringList tables;
-    const db::Recordset rs = gCnn.query(QStringLiteral("SELECT TABNAME FROM MASTTAB_NAMES"));
+    const db::Recordset rs = gCnn.query(QStringLiteral("SELECT TABNAME FROM MASTTAB_NAMES ORDER BY TABNAME"));
     for (db::Recordset row = rs; !row.eof(); row.moveNext()) {
         const QString name = row.text(QStringLiteral("TABNAME")).trimmed().toUpper();
         if (isPlainName(name) && !tables.contains(name) && !tableColumns(name).isEmpty())

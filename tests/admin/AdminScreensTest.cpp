@@ -60,8 +60,13 @@ TEST_F(MakerModelScreenTest, AddsAMakerAndAModelAndRefusesAnUnchangedModify)
     EXPECT_FALSE(screen.fmDtls->isHidden());
     screen.cboBodyType->setCurrentIndex(0);
     screen.cboFuel->setCurrentIndex(0);
-    for (QLineEdit *box : {screen.txtHorsePower, screen.txtUnladenWt, screen.txtSeatCap})
+    // The save after the maker emptied every box, its first "0"s included.
+    for (QLineEdit *box : {screen.txtHorsePower, screen.txtUnladenWt, screen.txtSeatCap, screen.txtLadenWt,
+                           screen.txtStandCap})
         box->setText(QStringLiteral("2"));
+    click(screen.cmdAdd);
+    EXPECT_EQ(messages.lastText(), QStringLiteral("Some of the required values are missing."));
+    screen.txtFloorArea->setText(QStringLiteral("0"));
     click(screen.cmdAdd);
     EXPECT_EQ(messages.lastText(), QStringLiteral("Added a new model in BAJAJ: 007."));
     EXPECT_EQ(
@@ -76,6 +81,9 @@ TEST_F(MakerModelScreenTest, AddsAMakerAndAModelAndRefusesAnUnchangedModify)
     ASSERT_TRUE(screen.validateControl(screen.cboModels));
     EXPECT_EQ(screen.cmdAdd->text(), QStringLiteral("Update"));
     EXPECT_EQ(screen.txtSeatCap->text(), QStringLiteral("2"));
+    // The floor area is required but, as always, not stored, so it comes back empty.
+    EXPECT_TRUE(screen.txtFloorArea->text().isEmpty());
+    screen.txtFloorArea->setText(QStringLiteral("0"));
     click(screen.cmdAdd);
     EXPECT_EQ(messages.lastText(), QStringLiteral("No change in values."));
     screen.txtSeatCap->setText(QStringLiteral("3"));

@@ -101,7 +101,7 @@ TEST_F(MasterTest, TwoColumnEditsTouchOnlyListedTablesAndTheirColumns)
 {
     database->exec(QStringLiteral("INSERT INTO MASTTAB_NAMES VALUES ('owcode', 'Ownership', 2), "
                                   "('NO_SUCH_TABLE', 'Gone', 2), ('FUEL', 'Fuels', 3)"));
-    EXPECT_EQ(clsMaster::listedTables(), (QStringList{QStringLiteral("OWCODE"), QStringLiteral("FUEL")}));
+    EXPECT_EQ(clsMaster::listedTables(), (QStringList{QStringLiteral("FUEL"), QStringLiteral("OWCODE")}));
     EXPECT_EQ(master.getALLTabNames2().recordCount(), 2);
 
     const auto edit = [this](const QString &table, const QString &field2, const QVariant &v1, bool insert,
