@@ -25,6 +25,7 @@ set(QV_LAYERS
   "postreg: taxengine"
   "permits: register"
   "auxiliary: register"
+  "admin: register"
   # Printouts ask the operator (paper, printer, a copy) while they print.
   "printing: fitness taxengine platform/report platform/ui"
   "fees: postreg permits printing"

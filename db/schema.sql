@@ -1514,7 +1514,8 @@ CREATE TABLE FIT_OFFICER (
 CREATE TABLE FITFEE_MAST (
     CATG            VARCHAR(10) NOT NULL PRIMARY KEY,
     FEE             INTEGER,
-    CERTIFICATE_FEE INTEGER
+    CERTIFICATE_FEE INTEGER,
+    CATG_DESC       VARCHAR(50)
 );
 
 CREATE UNIQUE INDEX FITNESS_INFO_REGN ON FITNESS_INFO (F_REG_NO);
@@ -2978,3 +2979,15 @@ CREATE TABLE ENTRY_TAX_PAYMENT (
     SRT_TAX NUMERIC(14, 2), "DATE" DATE, RECP_NO NUMERIC(20)
 );
 CREATE INDEX ENTRY_TAX_PAYMENT_REGN_NO ON ENTRY_TAX_PAYMENT (REGN_NO, FROM_DATE);
+
+-- ---------------------------------------------------------------------------
+-- Master data administration (the simple master tables)
+-- ---------------------------------------------------------------------------
+
+-- The catalogue of the simple master tables that the master table grid
+-- offers; TABLE_DESC holds no ":" (the list item is read back after it).
+CREATE TABLE MASTTAB_NAMES (
+    TABNAME    VARCHAR(30) NOT NULL PRIMARY KEY,
+    TABLE_DESC VARCHAR(100),
+    NUMOFROWS  INTEGER
+);

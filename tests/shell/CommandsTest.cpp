@@ -13,7 +13,6 @@ namespace {
 // program yet. A screen leaves this list when its library registers it.
 const QStringList kScreensNotBuiltYet{
     "frmOwnDet",
-    "frmBlackList",
     "frmREGN_Search",
     "frmTR_ReceiptStatus",
     "frmFee1",
@@ -22,14 +21,10 @@ const QStringList kScreensNotBuiltYet{
     "frmTaxClearence",
     "frmFitCommercial",
     "frmAprovPending",
-    "frmMasters",
     "frmReceiptMaster",
-    "frmMakerModel",
     "frmVehSeries",
-    "frmDealer",
     "frmTaxSlabParm",
     "frmTaxSlab",
-    "frmBlockVehNo",
     "frmPrintRC",
     "frmPrintAccStmt",
     "frmDynamicRep",

@@ -70,6 +70,9 @@ public:
     // The database kind of the open connection (0 when closed).
     int kind() const { return m_kind; }
     const SqlDialect &dialect() const { return SqlDialect::forKind(m_kind); }
+    // The name of the Qt SQL connection underneath, for a Qt SQL model that
+    // works on this connection (the master table grid).
+    const QString &sqlConnectionName() const { return m_name; }
 
     // Runs a query; values bind to the "?" placeholders in order.
     Recordset query(const QString &sql, const QVariantList &params = {});

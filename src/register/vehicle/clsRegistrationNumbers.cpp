@@ -138,7 +138,9 @@ QString clsRegistration::updateComplain(const QString &strRegnNo, const QString 
             const qint64 changed = gCnn.execute(
                 QStringLiteral(
                     "UPDATE VEH_BLACK_LIST SET ACTION_TAKEN = ?, ACTION_DT = ?, ACTION_DEAL_CD = ? "
-                    "WHERE REGN_NO = ? AND COMPLAIN_TYPE = ? AND COMPLAIN = ? AND COMPLAIN_DT = ?"),
+                    "WHERE REGN_NO = ? AND COMPLAIN_TYPE = ? AND COMPLAIN = ? AND COMPLAIN_DT = ? "
+                    // A closed complaint keeps the action it was closed with.
+                    "AND ACTION_DT IS NULL"),
                 {strActionTaken, dateValue(strActionDt), strDealCd, strRegnNo, intComplainType, strComplain,
                  dateValue(strComplainDt)});
             // Recording an action on a complaint that is not there must not pass for done.

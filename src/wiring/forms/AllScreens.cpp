@@ -1,6 +1,7 @@
 #include "wiring/forms/AllScreens.h"
 
 #include "fees/forms/FeesScreens.h"
+#include "admin/forms/AdminScreens.h"
 #include "fitness/forms/FitnessScreens.h"
 #include "postreg/forms/PostregScreens.h"
 #include "printing/forms/PrintingScreens.h"
@@ -15,6 +16,7 @@ void registerScreens()
     registerPostregScreens();
     registerPrintingScreens();
     registerFeesScreens();
+    registerAdminScreens();
 }
 
 } // namespace Wiring

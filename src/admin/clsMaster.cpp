@@ -1,0 +1,274 @@
+#include "admin/clsMaster.h"
+
+#include "common/Main.h"
+#include "common/globals.h"
+#include "platform/db/Connection.h"
+#include "platform/db/DbError.h"
+
+#include <QRegularExpression>
+
+namespace {
+
+// A name that can only be a plain identifier: the catalogue's names are data,
+// so they are checked before they stand in a statement.
+bool isPlainName(const QString &name)
+{
+    static const QRegularExpression plain(QStringLiteral("^[A-Za-z_][A-Za-z0-9_]*$"));
+    return plain.match(name).hasMatch();
+}
+
+QVariant textOrNull(const QString &text)
+{
+    return text.isEmpty() ? QVariant() : QVariant(text);
+}
+
+} // namespace
+
+namespace admin {
+
+bool userMayUse(const QString &menuItem)
+{
+    if (gstrUserId.isEmpty())
+        return false;
+    const db::Recordset rs = gCnn.query(
+        QStringLiteral("SELECT USER_ID FROM USR_PERMISSIONS WHERE USER_ID = ? AND INTERNAL_NAME = ?"),
+        {gstrUserId, menuItem});
+    return !rs.eof();
+}
+
+QString notAllowedText()
+{
+    return QStringLiteral("You are not allowed to change this master.");
+}
+
+} // namespace admin
+
+QStringList clsMaster::listedTables()
+{
+    QStringList tables;
+    const db::Recordset rs = gCnn.query(QStringLiteral("SELECT TABNAME FROM MASTTAB_NAMES ORDER BY TABNAME"));
+    for (db::Recordset row = rs; !row.eof(); row.moveNext()) {
+        const QString name = row.text(QStringLiteral("TABNAME")).trimmed().toUpper();
+        if (isPlainName(name) && !tables.contains(name) && !tableColumns(name).isEmpty())
+            tables.append(name);
+    }
+    return tables;
+}
+
+QStringList clsMaster::tableColumns(const QString &table)
+{
+    if (!isPlainName(table))
+        return {};
+    try {
+        return gCnn.query(QStringLiteral("SELECT * FROM %1 WHERE 1 = 0").arg(table)).fieldNames();
+    } catch (const db::DbError &) {
+        return {};
+    }
+}
+
+db::Recordset clsMaster::getALLTabNames2() const
+{
+    return Main::openRecordset(
+        QStringLiteral("select * from masttab_names where numofrows = 2 order by tabname"));
+}
+
+db::Recordset clsMaster::selAllFrom2(const QString &strTabName) const
+{
+    const QString table = strTabName.trimmed().toUpper();
+    if (!listedTables().contains(table))
+        return {};
+    return Main::openRecordset(QStringLiteral("select * from %1").arg(table));
+}
+
+QString clsMaster::update2(const QString &strTabName, const QString &strField1, const QString &strField2,
+                           const QVariant &strNewValue1, bool blnInsert, const QVariant &strNewValue2,
+                           const QVariant &strOldvalue1, const QVariant &strOldvalue2, bool blnDelete) const
+{
+    if (!admin::userMayUse(QStringLiteral("mnuMastTab")))
+        return admin::notAllowedText();
+    const QString table = strTabName.trimmed().toUpper();
+    if (!listedTables().contains(table))
+        return QStringLiteral("The table %1 is not a master table.").arg(strTabName);
+    const QStringList columns = tableColumns(table);
+    const auto column = [&columns](const QString &name) {
+        for (const QString &known : columns)
+            if (known.compare(name.trimmed(), Qt::CaseInsensitive) == 0)
+                return known;
+        return QString();
+    };
+    const QString field1 = column(strField1);
+    const QString field2 = column(strField2);
+    if (field1.isEmpty() || field2.isEmpty())
+        return QStringLiteral("The table %1 has no such columns.").arg(table);
+    try {
+        if (blnInsert) {
+            const db::Recordset rs = gCnn.query(
+                QStringLiteral("select * from %1 where %2 = ? and %3 = ?").arg(table, field1, field2),
+                {strNewValue1, strNewValue2});
+            if (!rs.eof())
+                return QStringLiteral("exists");
+            gCnn.execute(QStringLiteral("insert into %1 (%2, %3) values (?, ?)").arg(table, field1, field2),
+                         {strNewValue1, strNewValue2});
+            return QStringLiteral("inserted");
+        }
+        if (blnDelete) {
+            gCnn.execute(QStringLiteral("delete from %1 where %2 = ? and %3 = ?").arg(table, field1, field2),
+                         {strNewValue1, strNewValue2});
+            return QStringLiteral("deleted");
+        }
+        const qint64 changed = gCnn.execute(
+            QStringLiteral("update %1 set %2 = ?, %3 = ? where %2 = ? and %3 = ?").arg(table, field1, field2),
+            {strNewValue1, strNewValue2, strOldvalue1, strOldvalue2});
+        if (changed < 1)
+            return QStringLiteral("No such row in %1.").arg(table);
+        return QStringLiteral("updated");
+    } catch (const db::DbError &error) {
+        return error.description();
+    }
+}
+
+db::Recordset clsMaster::getModelDetails(int intMaker, const QString &strModel) const
+{
+    return Main::openRecordset(QStringLiteral("select * from models where code = ? and model_name = ?"),
+                               {intMaker, strModel});
+}
+
+bool clsMaster::chkMaker(const QString &strMaker) const
+{
+    const db::Recordset rs =
+        Main::openRecordset(QStringLiteral("select * from maker where m_name = ?"), {strMaker});
+    return rs.isOpen() && !rs.eof();
+}
+
+QString clsMaster::addMaker(const QString &strNewMaker) const
+{
+    return updateMaker(ModelValues{}, false, true, strNewMaker);
+}
+
+QString clsMaster::updateMaker(const ModelValues &v, bool blnUpdate, bool blnNewMaker,
+                               const QString &strNewMaker) const
+{
+    if (!admin::userMayUse(QStringLiteral("mnuManModels")))
+        return admin::notAllowedText();
+    try {
+        // The code is read and written in one transaction, so two workstations
+        // adding a maker at once never take the same code.
+        db::Transaction transaction(gCnn);
+        if (blnNewMaker) {
+            const db::Recordset rs = gCnn.query(QStringLiteral("select max(M_code) MaxCode from maker"));
+            const qint64 code = (rs.eof() || rs.field(QStringLiteral("MaxCode")).isNull())
+                                    ? 100
+                                    : rs.field(QStringLiteral("MaxCode")).toLongLong() + 1;
+            gCnn.execute(
+                QStringLiteral("INSERT INTO MAKER (STATE_CD, RTO_CD, M_CODE, M_NAME) VALUES (?, ?, ?, ?)"),
+                {gstrStateCd, gintRtoCd, code, strNewMaker});
+            transaction.commit();
+            return QStringLiteral("success");
+        }
+        // One typed date for both the insert and the update.
+        const QDate opDate = Main::serverDate();
+        const QVariantList technical{v.intSeat,
+                                     v.intStand,
+                                     v.dblLdWt,
+                                     v.dblUlWt,
+                                     v.dblSaleAmt,
+                                     v.intNoCyl,
+                                     v.intFuel,
+                                     v.strBodyTp,
+                                     v.dblHrsePower,
+                                     QString::number(v.dblWheelBase),
+                                     QString::number(v.dblCubicCap),
+                                     v.dblLength,
+                                     v.dblWidht,
+                                     v.dblHeight,
+                                     textOrNull(v.strFTyre),
+                                     textOrNull(v.strRTyre),
+                                     textOrNull(v.strTTyre),
+                                     textOrNull(v.strOTyre),
+                                     v.dblFWt,
+                                     v.dblRwt,
+                                     v.dblTwt,
+                                     v.dblOwt,
+                                     gstrUserId.trimmed(),
+                                     opDate};
+        static const QString columns = QStringLiteral(
+            "SEAT_CAP, STAND_CAP, LD_WT, UL_WT, SALE_AMT, NO_CYL, FUEL, BODY_TP, HP, WHEELBASE, CUBIC_CAP, "
+            "LENGTH, WIDTH, HEIGHT, FAXLE, RAXLE, TAXLE, OAXLE, FAX_WT, RAX_WT, TAX_WT, OAX_WT, DEAL_CD, "
+            "OP_DT");
+        if (blnUpdate) {
+            QString assignments = columns;
+            assignments.replace(QStringLiteral(","), QStringLiteral(" = ?,"));
+            QVariantList params = technical;
+            params << v.intMaker << v.strModel;
+            const qint64 changed = gCnn.execute(
+                QStringLiteral("UPDATE MODELS SET %1 = ? WHERE CODE = ? AND MODEL_NAME = ?").arg(assignments),
+                params);
+            // An update that matches no model has changed nothing and must not pass for done.
+            if (changed < 1)
+                return QStringLiteral("No model %1 of maker %2 to modify.").arg(v.strModel).arg(v.intMaker);
+        } else {
+            QVariantList params{gstrStateCd, gintRtoCd, v.intMaker, v.strModel};
+            params += technical;
+            gCnn.execute(
+                QStringLiteral("INSERT INTO MODELS (STATE_CD, RTO_CD, CODE, MODEL_NAME, %1) VALUES "
+                               "(?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, "
+                               "?, ?, ?, ?, ?)")
+                    .arg(columns),
+                params);
+        }
+        transaction.commit();
+        return QStringLiteral("success");
+    } catch (const db::DbError &error) {
+        return error.description();
+    }
+}
+
+db::Recordset clsMaster::FitPassgFee(bool blnPassenger, bool blnAllFitFee) const
+{
+    if (blnAllFitFee)
+        return Main::openRecordset(QStringLiteral("SELECT * FROM FITFEE_MAST ORDER BY CATG"));
+    if (blnPassenger)
+        return Main::openRecordset(
+            QStringLiteral("SELECT * FROM FITFEE_MAST WHERE CATG IN ('LMV', 'MMV', 'HMV')"));
+    return Main::openRecordset(
+        QStringLiteral("SELECT * FROM FITFEE_MAST WHERE CATG IN ('LGV', 'MGV', 'HGV')"));
+}
+
+int clsMaster::nextDealerCode()
+{
+    const db::Recordset rs = Main::openRecordset(QStringLiteral("select max(DEALER_CD) as code from dealer"));
+    if (!rs.isOpen() || rs.eof() || rs.field(QStringLiteral("code")).isNull())
+        return 1;
+    return rs.field(QStringLiteral("code")).toInt() + 1;
+}
+
+QString clsMaster::saveDealer(bool blnNew, int intCode, const QString &strRegNo, const QString &strName,
+                              const QString &strAdd1, const QString &strAdd2, const QDate &validTo) const
+{
+    if (!admin::userMayUse(QStringLiteral("mnuDealerMaster")))
+        return admin::notAllowedText();
+    const QVariant valid = validTo.isValid() ? QVariant(validTo) : QVariant();
+    try {
+        db::Transaction transaction(gCnn);
+        if (blnNew) {
+            gCnn.execute(
+                QStringLiteral("Insert into DEALER (STATE_CD, RTO_CD, DEALER_CD, DEALER_REGNO, DEALER, "
+                               "ADD1, ADD2, VALID_TO) values (?, ?, ?, ?, ?, ?, ?, ?)"),
+                {gstrStateCd, gintRtoCd, intCode, strRegNo.trimmed(), strName.trimmed(), strAdd1.trimmed(),
+                 strAdd2.trimmed(), valid});
+        } else {
+            const qint64 changed = gCnn.execute(
+                QStringLiteral(
+                    "update DEALER set DEALER_REGNO = ?, DEALER = ?, ADD1 = ?, ADD2 = ?, VALID_TO = ? "
+                    "where DEALER_CD = ?"),
+                {strRegNo.trimmed(), strName.trimmed(), strAdd1.trimmed(), strAdd2.trimmed(), valid,
+                 intCode});
+            if (changed < 1)
+                return QStringLiteral("No dealer with the code %1 to modify.").arg(intCode);
+        }
+        transaction.commit();
+        return QStringLiteral("success");
+    } catch (const db::DbError &error) {
+        return error.description();
+    }
+}

@@ -1,0 +1,93 @@
+#pragma once
+
+#include "platform/db/Recordset.h"
+
+#include <QDate>
+#include <QString>
+#include <QStringList>
+
+// The technical data of one model, as the makers and models screen hands it
+// to the save (the long positional list of the save, one field per argument).
+struct ModelValues
+{
+    int intMaker = 0;
+    QString strModel;
+    int intSeat = 0;
+    int intStand = 0;
+    double dblLdWt = 0;
+    double dblUlWt = 0;
+    double dblSaleAmt = 0;
+    int intNoCyl = 0;
+    int intFuel = 0;
+    QString strBodyTp;
+    double dblHrsePower = 0;
+    double dblWheelBase = 0;
+    double dblCubicCap = 0;
+    double dblHeight = 0;
+    double dblWidht = 0;
+    double dblLength = 0;
+    double dblFWt = 0;
+    double dblRwt = 0;
+    double dblOwt = 0;
+    double dblTwt = 0;
+    QString strFTyre;
+    QString strRTyre;
+    QString strOTyre;
+    QString strTTyre;
+    double dblOldSaleAmt = 0; // the floor area; not stored
+};
+
+// The data class of the master data administration: the maker and model
+// masters, the two-column master tables of the catalogue and the fitness fee
+// categories. Writers answer "success" (or the texts given below) or the
+// database's description of the error, having rolled back what they began.
+class clsMaster
+{
+public:
+    // The catalogue rows of two-column tables (NUMOFROWS 2), in TABNAME order.
+    db::Recordset getALLTabNames2() const;
+    // Every row of a table of the catalogue; an unlisted name reads nothing.
+    db::Recordset selAllFrom2(const QString &strTabName) const;
+    // Inserts ("inserted"/"exists"), updates ("updated") or deletes
+    // ("deleted") one row of a two-column table of the catalogue; the fields
+    // must be columns of that table and every value is bound.
+    QString update2(const QString &strTabName, const QString &strField1, const QString &strField2,
+                    const QVariant &strNewValue1, bool blnInsert, const QVariant &strNewValue2,
+                    const QVariant &strOldvalue1, const QVariant &strOldvalue2, bool blnDelete) const;
+
+    db::Recordset getModelDetails(int intMaker, const QString &strModel) const;
+    bool chkMaker(const QString &strMaker) const;
+
+    // A new maker (code highest + 1, 100 for the first), a new model, or the
+    // technical data of an existing model (blnUpdate). The user and the date
+    // written are the logged-in user and the server's date.
+    QString updateMaker(const ModelValues &values, bool blnUpdate, bool blnNewMaker,
+                        const QString &strNewMaker) const;
+    QString addMaker(const QString &strNewMaker) const;
+
+    // The dealer master: the next code (highest + 1, 1 for the first dealer)
+    // and the save of a new dealer or of the details of an existing one; a
+    // modify that matches no dealer is refused, not reported as done.
+    static int nextDealerCode();
+    QString saveDealer(bool blnNew, int intCode, const QString &strRegNo, const QString &strName,
+                       const QString &strAdd1, const QString &strAdd2, const QDate &validTo) const;
+
+    // FITFEE_MAST: every row in category order, or the passenger or the goods categories.
+    db::Recordset FitPassgFee(bool blnPassenger, bool blnAllFitFee = false) const;
+
+    // The simple master tables the catalogue lists and the schema holds, in
+    // capitals; the grid and update2 edit nothing else.
+    static QStringList listedTables();
+    // The columns of a table as the database reports them (empty for an unknown table).
+    static QStringList tableColumns(const QString &table);
+};
+
+namespace admin {
+
+// True when the logged-in user is granted the menu item: every administration
+// writer asks it itself, whatever screen or path calls it.
+bool userMayUse(const QString &menuItem);
+// The refusal text of a writer whose user lacks the right.
+QString notAllowedText();
+
+} // namespace admin

@@ -1,0 +1,4 @@
+#pragma once
+
+// Adds the master data administration screens to the screen catalogue.
+void registerAdminScreens();

@@ -1,0 +1,392 @@
+#include "admin/forms/frmMakerModel.h"
+
+#include "common/forms/FieldChecks.h"
+#include "common/forms/KeyFilters.h"
+#include "common/forms/ScreenUtilities.h"
+#include "common/globals.h"
+#include "platform/runtime/Numbers.h"
+#include "platform/ui/Controls.h"
+#include "platform/ui/MessageBox.h"
+#include "register/clsRegistration.h"
+#include "register/forms/MasterLists.h"
+
+#include <QComboBox>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QVBoxLayout>
+
+namespace {
+
+template <typename W> W *named(W *widget, const char *name)
+{
+    widget->setObjectName(QLatin1String(name));
+    return widget;
+}
+
+// The number a box holds, 0 when its text is not a number.
+double numberOf(const QLineEdit *box)
+{
+    bool ok = false;
+    const double value = box->text().trimmed().toDouble(&ok);
+    return ok ? value : 0;
+}
+
+int wholeOf(const QLineEdit *box)
+{
+    return int(rt::val(box->text()));
+}
+
+} // namespace
+
+frmMakerModel::frmMakerModel(QWidget *parent) : ui::Form(parent)
+{
+    setObjectName(QStringLiteral("frmMakerModel"));
+    setWindowTitle(QStringLiteral("Maker - Model Master"));
+    auto *layout = new QVBoxLayout(this);
+    auto *title = new QLabel(QStringLiteral("Maker-Model Master"), this);
+    QFont big = title->font();
+    big.setPointSize(big.pointSize() + 6);
+    big.setBold(true);
+    title->setFont(big);
+    layout->addWidget(title);
+
+    auto *options = new QHBoxLayout;
+    optNewMaker = named(new QRadioButton(QStringLiteral("Add new manufacturer"), this), "optNewMaker");
+    optNew = named(new QRadioButton(QStringLiteral("Add new model"), this), "optNew");
+    optModify = named(new QRadioButton(QStringLiteral("Modify Existing model"), this), "optModify");
+    for (QRadioButton *option : {optNewMaker, optNew, optModify})
+        options->addWidget(option);
+    layout->addLayout(options);
+
+    auto *makerRow = new QHBoxLayout;
+    lblNewMaker = named(new QLabel(QStringLiteral("Enter new maker:"), this), "lblNewMaker");
+    txtNewMaker = named(new QLineEdit(this), "txtNewMaker");
+    txtNewMaker->setMaxLength(30);
+    makerRow->addWidget(lblNewMaker);
+    makerRow->addWidget(txtNewMaker);
+    layout->addLayout(makerRow);
+
+    fmExists = named(new QGroupBox(QStringLiteral("Modify Existing"), this), "fmExists");
+    auto *exists = new QGridLayout(fmExists);
+    cboMaker = named(new QComboBox(fmExists), "cboMaker");
+    lblMod = named(new QLabel(QStringLiteral("Choose Model:"), fmExists), "lblMod");
+    cboModels = named(new QComboBox(fmExists), "cboModels");
+    txtModel = named(new QLineEdit(fmExists), "txtModel");
+    txtModel->setMaxLength(35);
+    exists->addWidget(new QLabel(QStringLiteral("Choose Maker:"), fmExists), 0, 0);
+    exists->addWidget(cboMaker, 0, 1);
+    exists->addWidget(lblMod, 1, 0);
+    exists->addWidget(cboModels, 1, 1);
+    exists->addWidget(txtModel, 1, 2);
+    layout->addWidget(fmExists);
+
+    fmDtls = named(new QGroupBox(QStringLiteral("Maker-Model Details"), this), "fmDtls");
+    auto *details = new QGridLayout(fmDtls);
+    int cell = 0;
+    auto place = [&](const QString &label, QWidget *box) {
+        details->addWidget(new QLabel(label, fmDtls), cell / 3, (cell % 3) * 2);
+        details->addWidget(box, cell / 3, (cell % 3) * 2 + 1);
+        ++cell;
+    };
+    // The boxes in their screen's order: label, name, length, first text, key filter.
+    enum Filter { Digits, Decimal, Free };
+    auto box = [&](const char *name, const QString &label, int maxLength, const QString &initial,
+                   Filter filter) {
+        auto *edit = named(new QLineEdit(initial, fmDtls), name);
+        edit->setMaxLength(maxLength);
+        if (filter != Free)
+            setKeyFilter(edit, [filter](int &key) { Main::keyNumeric(key, filter == Decimal); });
+        place(label, edit);
+        return edit;
+    };
+    cboBodyType = named(new QComboBox(fmDtls), "cboBodyType");
+    place(QStringLiteral("Body Type:"), cboBodyType);
+    txtSaleAmt = box("txtSaleAmt", QStringLiteral("Sale Amt:"), 7, QStringLiteral("0"), Decimal);
+    txtSeatCap = box("txtSeatCap", QStringLiteral("Capacity - Seating:"), 3, {}, Digits);
+    txtStandCap = box("txtStandCap", QStringLiteral("Standing:"), 2, QStringLiteral("0"), Digits);
+    txtUnladenWt = box("txtUnladenWt", QStringLiteral("Weight - Unladen (Kgs):"), 5, {}, Digits);
+    txtLadenWt = box("txtLadenWt", QStringLiteral("Laden (Kgs):"), 5, QStringLiteral("0"), Digits);
+    txtHorsePower = box("txtHorsePower", QStringLiteral("Horse Power:"), 7, {}, Decimal);
+    txtNoCyl = box("txtNoCyl", QStringLiteral("No. of Cylinders:"), 1, {}, Free);
+    txtCubicCap = box("txtCubicCap", QStringLiteral("Cubic Capacity:"), 10, QStringLiteral("0"), Digits);
+    txtWheelbase = box("txtWheelbase", QStringLiteral("Wheel base:"), 10, QStringLiteral("0"), Digits);
+    txtHeight = box("txtHeight", QStringLiteral("Height:"), 10, QStringLiteral("0"), Decimal);
+    txtLength = box("txtLength", QStringLiteral("Length:"), 10, QStringLiteral("0"), Decimal);
+    cboFuel = named(new QComboBox(fmDtls), "cboFuel");
+    place(QStringLiteral("Fuel:"), cboFuel);
+    txtWidth = box("txtWidth", QStringLiteral("Width:"), 10, QStringLiteral("0"), Decimal);
+    txtFloorArea = box("txtFloorArea", QStringLiteral("Floor Area:"), 10, QStringLiteral("0"), Decimal);
+    txtFrontAxleTyre = box("txtFrontAxleTyre", QStringLiteral("Tyres - Front:"), 15, {}, Free);
+    txtRearAxleTyre = box("txtRearAxleTyre", QStringLiteral("Rear"), 15, {}, Free);
+    txtOtherAxleTyre = box("txtOtherAxleTyre", QStringLiteral("Other:"), 15, {}, Free);
+    txtTandemAxleTyre = box("txtTandemAxleTyre", QStringLiteral("Tandem"), 15, {}, Free);
+    txtFrontWt = box("txtFrontWt", QStringLiteral("Axle weight (Kgs) - Front:"), 9, {}, Decimal);
+    txtRearWt = box("txtRearWt", QStringLiteral("Rear"), 9, {}, Decimal);
+    txtOtherWt = box("txtOtherWt", QStringLiteral("Other:"), 9, {}, Decimal);
+    txtTandemWt = box("txtTandemWt", QStringLiteral("Tandem"), 9, {}, Decimal);
+    layout->addWidget(fmDtls);
+
+    auto *buttons = new QHBoxLayout;
+    cmdAdd = named(new QPushButton(QStringLiteral("Add"), this), "cmdAdd");
+    cmdAdd->setDefault(true);
+    cmdExit = named(new QPushButton(QStringLiteral("Exit"), this), "cmdExit");
+    ui::setCausesValidation(cmdExit, false);
+    setCancelButton(cmdExit);
+    buttons->addStretch();
+    buttons->addWidget(cmdAdd);
+    buttons->addWidget(cmdExit);
+    layout->addLayout(buttons);
+
+    for (QLineEdit *name : {txtNewMaker, txtModel})
+        setKeyFilter(name, [](int &key) { Main::keyText(key, false); });
+    connect(optNewMaker, &QRadioButton::clicked, this, [this] { chooseMode(Mode::NewMaker); });
+    connect(optNew, &QRadioButton::clicked, this, [this] { chooseMode(Mode::NewModel); });
+    connect(optModify, &QRadioButton::clicked, this, [this] { chooseMode(Mode::Modify); });
+    setValidateHandler(cboMaker, [this] { return makerValidate(); });
+    setValidateHandler(txtNewMaker, [this] { return newMakerValidate(); });
+    setValidateHandler(txtModel, [this] { return modelValidate(); });
+    setValidateHandler(cboModels, [this] { return modelsValidate(); });
+    onClick(cmdAdd, [this] { addClicked(); });
+    connect(cmdExit, &QPushButton::clicked, this, &QDialog::reject);
+
+    Main::placeForm(this, false, true);
+    clsRegistration reg;
+    db::Recordset rs;
+    Main::fillMaker(rs, cboMaker, reg);
+    Main::fillBodyType(rs, cboBodyType, reg, false, 0);
+    Main::fillFuel(rs, cboFuel, reg);
+    cboMaker->setCurrentIndex(-1);
+    cboBodyType->setCurrentIndex(-1);
+    cboFuel->setCurrentIndex(-1);
+    fmExists->hide();
+    fmDtls->hide();
+    lblNewMaker->hide();
+    txtNewMaker->hide();
+}
+
+void frmMakerModel::keyPress(int &keyAscii)
+{
+    keyAscii = Main::enterToTab(keyAscii);
+}
+
+void frmMakerModel::chooseMode(Mode mode)
+{
+    m_mode = mode;
+    const bool newMaker = mode == Mode::NewMaker;
+    lblNewMaker->setVisible(newMaker);
+    txtNewMaker->setVisible(newMaker);
+    switch (mode) {
+    case Mode::NewMaker:
+        fmExists->hide();
+        fmDtls->hide();
+        cmdAdd->setText(QStringLiteral("Add Maker"));
+        break;
+    case Mode::NewModel:
+        fmExists->show();
+        fmDtls->hide();
+        txtModel->show();
+        cboModels->hide();
+        lblMod->setText(QStringLiteral("New Model:"));
+        cmdAdd->setText(QStringLiteral("Add Model"));
+        break;
+    case Mode::Modify:
+        fmExists->show();
+        txtModel->hide();
+        cboModels->show();
+        lblMod->setText(QStringLiteral("Choose Model:"));
+        cmdAdd->setText(QStringLiteral("Modify Model"));
+        break;
+    case Mode::None:
+        break;
+    }
+}
+
+int frmMakerModel::makerCode() const
+{
+    return int(rt::val(cboMaker->currentText().right(3)));
+}
+
+int frmMakerModel::fuelCode() const
+{
+    return int(rt::val(cboFuel->currentText().right(2)));
+}
+
+QString frmMakerModel::bodyType() const
+{
+    return cboBodyType->currentText().left(3);
+}
+
+bool frmMakerModel::makerValidate()
+{
+    if (!Main::chkChosen(cboMaker))
+        return false;
+    clsRegistration reg;
+    db::Recordset rs;
+    Main::fillModel(makerCode(), rs, cboModels, reg);
+    cboModels->setCurrentIndex(-1);
+    return true;
+}
+
+bool frmMakerModel::newMakerValidate()
+{
+    if (txtNewMaker->text().isEmpty()) {
+        ui::information(QStringLiteral("cannot leave manufacturer blank."));
+        return false;
+    }
+    if (m_master.chkMaker(txtNewMaker->text())) {
+        ui::exclamation(QStringLiteral("This maker exists already."));
+        return false;
+    }
+    return true;
+}
+
+bool frmMakerModel::modelValidate()
+{
+    if (txtModel->text().isEmpty()) {
+        ui::information(QStringLiteral("Cannot leave model blank."));
+        return false;
+    }
+    const db::Recordset rs = m_master.getModelDetails(makerCode(), txtModel->text());
+    if (rs.isOpen() && !rs.eof()) {
+        ui::information(QStringLiteral("This model exists."));
+        return false;
+    }
+    fmDtls->show();
+    return true;
+}
+
+bool frmMakerModel::modelsValidate()
+{
+    if (!Main::chkChosen(cboModels))
+        return false;
+    const db::Recordset rs = m_master.getModelDetails(makerCode(), cboModels->currentText());
+    const bool found = rs.isOpen() && !rs.eof();
+    if (found) {
+        fmDtls->show();
+        const std::pair<QLineEdit *, const char *> columns[] = {
+            {txtSaleAmt, "SALE_AMT"},     {txtSeatCap, "SEAT_CAP"},     {txtStandCap, "STAND_CAP"},
+            {txtUnladenWt, "UL_WT"},      {txtLadenWt, "LD_WT"},        {txtHorsePower, "HP"},
+            {txtNoCyl, "NO_CYL"},         {txtCubicCap, "CUBIC_CAP"},   {txtWheelbase, "WHEELBASE"},
+            {txtHeight, "HEIGHT"},        {txtLength, "LENGTH"},        {txtWidth, "WIDTH"},
+            {txtFloorArea, "FLOOR_AREA"}, {txtFrontAxleTyre, "FAXLE"},  {txtRearAxleTyre, "RAXLE"},
+            {txtOtherAxleTyre, "OAXLE"},  {txtTandemAxleTyre, "TAXLE"}, {txtFrontWt, "FAX_WT"},
+            {txtRearWt, "RAX_WT"},        {txtOtherWt, "OAX_WT"},       {txtTandemWt, "TAX_WT"}};
+        for (const auto &[box, column] : columns) {
+            const db::Field field = rs.field(QLatin1String(column));
+            if (!field.isNull() && !field.toString().isEmpty())
+                box->setText(field.toString());
+        }
+    }
+    cmdAdd->setText(QStringLiteral("Update"));
+    const int fuel = found ? rs.field(QStringLiteral("FUEL")).toInt() : 0;
+    for (int i = 0; i < cboFuel->count(); ++i)
+        if (int(rt::val(cboFuel->itemText(i).right(2))) == fuel) {
+            cboFuel->setCurrentIndex(i);
+            break;
+        }
+    if (found) {
+        const QString body = rs.text(QStringLiteral("BODY_TP"));
+        for (int i = 0; i < cboBodyType->count(); ++i)
+            if (cboBodyType->itemText(i).left(3) == body) {
+                cboBodyType->setCurrentIndex(i);
+                break;
+            }
+    }
+    m_snapshot = snapshotText();
+    return true;
+}
+
+QString frmMakerModel::snapshotText() const
+{
+    QString text;
+    for (const QLineEdit *box :
+         {txtHorsePower, txtLadenWt, txtNoCyl, txtSaleAmt, txtSeatCap, txtStandCap, txtUnladenWt})
+        text += box->text();
+    text += cboFuel->currentText().right(2) + bodyType();
+    for (const QLineEdit *box :
+         {txtWheelbase, txtCubicCap, txtLength, txtWidth, txtHeight, txtFrontAxleTyre, txtRearAxleTyre,
+          txtOtherAxleTyre, txtTandemAxleTyre, txtFrontWt, txtOtherWt, txtTandemWt, txtRearWt})
+        text += box->text();
+    return text;
+}
+
+ModelValues frmMakerModel::currentValues() const
+{
+    ModelValues v;
+    v.intMaker = makerCode();
+    v.strModel = m_mode == Mode::Modify ? cboModels->currentText() : txtModel->text();
+    v.intSeat = wholeOf(txtSeatCap);
+    v.intStand = wholeOf(txtStandCap);
+    v.dblLdWt = rt::val(txtLadenWt->text());
+    v.dblUlWt = rt::val(txtUnladenWt->text());
+    v.dblSaleAmt = rt::val(txtSaleAmt->text());
+    v.intNoCyl = wholeOf(txtNoCyl);
+    v.intFuel = fuelCode();
+    v.strBodyTp = bodyType();
+    v.dblHrsePower = numberOf(txtHorsePower);
+    v.dblWheelBase = rt::val(txtWheelbase->text());
+    v.dblCubicCap = rt::val(txtCubicCap->text());
+    v.dblHeight = numberOf(txtHeight);
+    v.dblWidht = numberOf(txtWidth);
+    v.dblLength = numberOf(txtLength);
+    v.dblFWt = numberOf(txtFrontWt);
+    v.dblRwt = numberOf(txtRearWt);
+    v.dblOwt = numberOf(txtOtherWt);
+    v.dblTwt = numberOf(txtTandemWt);
+    v.strFTyre = txtFrontAxleTyre->text();
+    v.strRTyre = txtRearAxleTyre->text();
+    v.strOTyre = txtOtherAxleTyre->text();
+    v.strTTyre = txtTandemAxleTyre->text();
+    v.dblOldSaleAmt = numberOf(txtFloorArea);
+    return v;
+}
+
+void frmMakerModel::addClicked()
+{
+    const QString missing = QStringLiteral("Some of the required values are missing.");
+    if (m_mode == Mode::None)
+        return;
+    if (m_mode == Mode::NewMaker && txtNewMaker->text().isEmpty()) {
+        ui::information(missing);
+        return;
+    }
+    if (m_mode != Mode::NewMaker) {
+        if (cboBodyType->currentText().isEmpty())
+            return ui::information(missing);
+        for (const QLineEdit *box :
+             {txtHorsePower, txtLadenWt, txtUnladenWt, txtSeatCap, txtStandCap, txtFloorArea})
+            if (box->text().isEmpty())
+                return ui::information(missing);
+    }
+    QString status;
+    QString success;
+    if (m_mode == Mode::NewMaker) {
+        status = m_master.addMaker(txtNewMaker->text());
+        success = QStringLiteral("Added a new manufacturer.");
+    } else if (m_mode == Mode::Modify) {
+        if (snapshotText().compare(m_snapshot, Qt::CaseInsensitive) == 0) {
+            ui::exclamation(QStringLiteral("No change in values."));
+            return;
+        }
+        status = m_master.updateMaker(currentValues(), true, false, {});
+        success =
+            QStringLiteral("Modified an existing model of ") + cboMaker->currentText() + QStringLiteral(".");
+    } else {
+        status = m_master.updateMaker(currentValues(), false, false, {});
+        success = QStringLiteral("Added a new model in ") + cboMaker->currentText() + QStringLiteral(".");
+    }
+    if (status != QLatin1String("success")) {
+        ui::critical(QStringLiteral("Error (") + status + QStringLiteral(") occured. Try later."));
+        return;
+    }
+    ui::information(success);
+    Main::clearControls(this);
+    optNewMaker->setFocus();
+    fmDtls->hide();
+    fmExists->hide();
+}

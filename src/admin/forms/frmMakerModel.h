@@ -1,0 +1,78 @@
+#pragma once
+
+#include "admin/clsMaster.h"
+#include "platform/ui/Form.h"
+
+class QComboBox;
+class QGroupBox;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class QRadioButton;
+
+// "Maker - Model Master": adds a maker, adds a model of a maker, or changes the
+// technical data of a model. Nothing is deleted and no name changes here.
+class frmMakerModel : public ui::Form
+{
+    Q_OBJECT
+public:
+    explicit frmMakerModel(QWidget *parent = nullptr);
+
+    QRadioButton *optNewMaker;
+    QRadioButton *optNew;
+    QRadioButton *optModify;
+    QLabel *lblNewMaker;
+    QLineEdit *txtNewMaker;
+    QGroupBox *fmExists;
+    QComboBox *cboMaker;
+    QLabel *lblMod;
+    QComboBox *cboModels;
+    QLineEdit *txtModel;
+    QGroupBox *fmDtls;
+    QComboBox *cboBodyType;
+    QLineEdit *txtSaleAmt;
+    QLineEdit *txtSeatCap;
+    QLineEdit *txtStandCap;
+    QLineEdit *txtUnladenWt;
+    QLineEdit *txtLadenWt;
+    QLineEdit *txtHorsePower;
+    QLineEdit *txtNoCyl;
+    QLineEdit *txtCubicCap;
+    QLineEdit *txtWheelbase;
+    QLineEdit *txtHeight;
+    QLineEdit *txtLength;
+    QComboBox *cboFuel;
+    QLineEdit *txtWidth;
+    QLineEdit *txtFloorArea;
+    QLineEdit *txtFrontAxleTyre;
+    QLineEdit *txtRearAxleTyre;
+    QLineEdit *txtOtherAxleTyre;
+    QLineEdit *txtTandemAxleTyre;
+    QLineEdit *txtFrontWt;
+    QLineEdit *txtRearWt;
+    QLineEdit *txtOtherWt;
+    QLineEdit *txtTandemWt;
+    QPushButton *cmdAdd;
+    QPushButton *cmdExit;
+
+protected:
+    void keyPress(int &keyAscii) override;
+
+private:
+    enum class Mode { None, NewMaker, NewModel, Modify };
+    void chooseMode(Mode mode);
+    bool makerValidate();
+    bool newMakerValidate();
+    bool modelValidate();
+    bool modelsValidate();
+    void addClicked();
+    int makerCode() const;
+    int fuelCode() const;
+    QString bodyType() const;
+    QString snapshotText() const;
+    ModelValues currentValues() const;
+
+    clsMaster m_master;
+    Mode m_mode = Mode::None;
+    QString m_snapshot;
+};

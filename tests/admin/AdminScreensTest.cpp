@@ -1,0 +1,332 @@
+#include "AdminFixture.h"
+#include "ScreenTest.h"
+#include "admin/forms/frmBlackList.h"
+#include "admin/forms/frmBlockVehNo.h"
+#include "admin/forms/frmDealer.h"
+#include "admin/forms/frmMakerModel.h"
+#include "admin/forms/frmMasters.h"
+#include "common/ConnectionSettings.h"
+
+#include <QComboBox>
+#include <QCoreApplication>
+#include <QGroupBox>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QSqlTableModel>
+#include <QTableView>
+#include <QTest>
+#include <QTreeWidget>
+
+namespace {
+
+void click(QAbstractButton *button)
+{
+    QTest::mouseClick(button, Qt::LeftButton);
+}
+
+int indexEndingWith(const QComboBox *list, const QString &end)
+{
+    for (int i = 0; i < list->count(); ++i)
+        if (list->itemText(i).endsWith(end))
+            return i;
+    return -1;
+}
+
+using MakerModelScreenTest = AdminTest;
+
+TEST_F(MakerModelScreenTest, AddsAMakerAndAModelAndRefusesAnUnchangedModify)
+{
+    database->exec(QStringLiteral("INSERT INTO MAKER (M_CODE, M_NAME) VALUES (7, 'BAJAJ')"));
+    database->exec(QStringLiteral("INSERT INTO FUEL (CODE, DESCP) VALUES (2, 'DIESEL')"));
+    database->exec(QStringLiteral("INSERT INTO BD_TYPE (CODE, BDESC) VALUES ('SAL', 'SALOON')"));
+    frmMakerModel screen;
+    screen.show();
+    click(screen.optNewMaker);
+    EXPECT_EQ(screen.cmdAdd->text(), QStringLiteral("Add Maker"));
+    screen.txtNewMaker->setText(QStringLiteral("BAJAJ"));
+    EXPECT_FALSE(screen.validateControl(screen.txtNewMaker));
+    EXPECT_EQ(messages.lastText(), QStringLiteral("This maker exists already."));
+    screen.txtNewMaker->setText(QStringLiteral("EICHER"));
+    click(screen.cmdAdd);
+    EXPECT_EQ(messages.lastText(), QStringLiteral("Added a new manufacturer."));
+    EXPECT_EQ(value(QStringLiteral("SELECT M_CODE FROM MAKER WHERE M_NAME = 'EICHER'")).toInt(), 8);
+
+    click(screen.optNew);
+    screen.cboMaker->setCurrentIndex(indexEndingWith(screen.cboMaker, QStringLiteral(": 007")));
+    ASSERT_TRUE(screen.validateControl(screen.cboMaker));
+    screen.txtModel->setText(QStringLiteral("PULSAR"));
+    ASSERT_TRUE(screen.validateControl(screen.txtModel));
+    EXPECT_FALSE(screen.fmDtls->isHidden());
+    screen.cboBodyType->setCurrentIndex(0);
+    screen.cboFuel->setCurrentIndex(0);
+    // The save after the maker emptied every box, its first "0"s included.
+    for (QLineEdit *box : {screen.txtHorsePower, screen.txtUnladenWt, screen.txtSeatCap, screen.txtLadenWt,
+                           screen.txtStandCap})
+        box->setText(QStringLiteral("2"));
+    click(screen.cmdAdd);
+    EXPECT_EQ(messages.lastText(), QStringLiteral("Some of the required values are missing."));
+    screen.txtFloorArea->setText(QStringLiteral("0"));
+    click(screen.cmdAdd);
+    EXPECT_EQ(messages.lastText(), QStringLiteral("Added a new model in BAJAJ: 007."));
+    EXPECT_EQ(
+        value(QStringLiteral("SELECT BODY_TP || FUEL FROM MODELS WHERE CODE = 7 AND MODEL_NAME = 'PULSAR'"))
+            .toString(),
+        QStringLiteral("SAL2"));
+
+    click(screen.optModify);
+    screen.cboMaker->setCurrentIndex(indexEndingWith(screen.cboMaker, QStringLiteral(": 007")));
+    ASSERT_TRUE(screen.validateControl(screen.cboMaker));
+    screen.cboModels->setCurrentIndex(0);
+    ASSERT_TRUE(screen.validateControl(screen.cboModels));
+    EXPECT_EQ(screen.cmdAdd->text(), QStringLiteral("Update"));
+    EXPECT_EQ(screen.txtSeatCap->text(), QStringLiteral("2"));
+    // The floor area is required but, as always, not stored, so it comes back empty.
+    EXPECT_TRUE(screen.txtFloorArea->text().isEmpty());
+    screen.txtFloorArea->setText(QStringLiteral("0"));
+    click(screen.cmdAdd);
+    EXPECT_EQ(messages.lastText(), QStringLiteral("No change in values."));
+    screen.txtSeatCap->setText(QStringLiteral("3"));
+    click(screen.cmdAdd);
+    EXPECT_EQ(messages.lastText(), QStringLiteral("Modified an existing model of BAJAJ: 007."));
+    EXPECT_EQ(value(QStringLiteral("SELECT SEAT_CAP FROM MODELS WHERE MODEL_NAME = 'PULSAR'")).toInt(), 3);
+}
+
+using DealerScreenTest = AdminTest;
+
+TEST_F(DealerScreenTest, NewDealerTakesTheNextCodeAndAModifyNeedsADealer)
+{
+    for (int code = 1; code <= 12; ++code)
+        database->exec(QStringLiteral("INSERT INTO DEALER (DEALER_CD, DEALER, ADD1) VALUES (?, ?, 'ROAD')"),
+                       {code, QStringLiteral("DEALER %1").arg(code, 2, 10, QLatin1Char('0'))});
+    frmDealer screen;
+    screen.show();
+    EXPECT_EQ(screen.txtDealerCD->text(), QStringLiteral("13"));
+    screen.txtDealerName->setText(QStringLiteral("CITY MOTORS"));
+    screen.txtDealerAdd1->setText(QStringLiteral("MG ROAD"));
+    screen.txtValidto->setText(QStringLiteral("abc"));
+    click(screen.cmdSave);
+    EXPECT_EQ(messages.lastText(), QStringLiteral("Please Enter valid date."));
+    screen.txtValidto->clear();
+    messages.answer(ui::Answer::Yes);
+    click(screen.cmdSave);
+    EXPECT_EQ(messages.lastText(), QStringLiteral("Dealer[CITY MOTORS] added successfully"));
+    EXPECT_TRUE(value(QStringLiteral("SELECT VALID_TO FROM DEALER WHERE DEALER_CD = 13")).isNull());
+    EXPECT_EQ(screen.txtDealerCD->text(), QStringLiteral("14"));
+
+    click(screen.optModify);
+    click(screen.optModify);
+    ASSERT_EQ(screen.cmbDealer->count(), 13);
+    EXPECT_EQ(screen.cmbDealer->itemText(0), QStringLiteral("CITY MOTORS :013"));
+    // No dealer chosen: the update matches nothing and says so.
+    screen.txtDealerName->setText(QStringLiteral("X"));
+    screen.txtDealerAdd1->setText(QStringLiteral("Y"));
+    messages.answer(ui::Answer::Yes);
+    click(screen.cmdSave);
+    EXPECT_EQ(messages.lastText(), QStringLiteral("No dealer with the code 0 to modify."));
+
+    screen.cmbDealer->setCurrentIndex(0);
+    ASSERT_TRUE(screen.validateControl(screen.cmbDealer));
+    EXPECT_EQ(screen.txtDealerAdd1->text(), QStringLiteral("MG ROAD"));
+    EXPECT_TRUE(screen.txtValidto->text().isEmpty());
+    screen.txtValidto->setText(QStringLiteral("31-Mar-2025"));
+    messages.answer(ui::Answer::Yes);
+    click(screen.cmdSave);
+    EXPECT_EQ(messages.lastText(), QStringLiteral("Dealer[CITY MOTORS] updated successfully"));
+    EXPECT_EQ(value(QStringLiteral("SELECT VALID_TO FROM DEALER WHERE DEALER_CD = 13")).toString(),
+              QStringLiteral("2025-03-31"));
+}
+
+class MasterGridTest : public AdminTest
+{
+protected:
+    void SetUp() override
+    {
+        AdminTest::SetUp();
+        Main::saveConnectionSettings({database->connectionString(), 4, QStringLiteral("ADMIN"), QString()});
+        database->exec(
+            QStringLiteral("INSERT INTO OWCODE (CODE, ODESC) VALUES (1, 'INDIVIDUAL'), (2, 'FIRM')"));
+    }
+};
+
+TEST_F(MasterGridTest, EditsAListedTableAndReportsWhatTheDatabaseRefuses)
+{
+    database->exec(QStringLiteral("INSERT INTO MASTTAB_NAMES VALUES ('owcode', 'Ownership types', 2), "
+                                  "('GONE', 'Missing table', 2), ('FUEL', 'Fuels', 3)"));
+    frmMasters screen;
+    screen.show();
+    EXPECT_EQ(screen.txtUserName->text(), QStringLiteral("ADMIN"));
+    click(screen.cmdOK);
+    ASSERT_FALSE(screen.fmEdMas->isHidden());
+    EXPECT_TRUE(screen.fmLogin->isHidden());
+    ASSERT_EQ(screen.cboTabs->count(), 2);
+    EXPECT_EQ(screen.cboTabs->itemText(0),
+              QStringLiteral("Ownership types") + QString(100, QLatin1Char(' ')) + QStringLiteral(":OWCODE"));
+    EXPECT_EQ(screen.shownTable(), QStringLiteral("OWCODE"));
+    EXPECT_FALSE(screen.openTable(QStringLiteral("USERS")));
+    EXPECT_EQ(screen.shownTable(), QStringLiteral("OWCODE"));
+
+    auto *model = qobject_cast<QSqlTableModel *>(screen.dtgMastTab->model());
+    ASSERT_NE(model, nullptr);
+    ASSERT_EQ(model->rowCount(), 2);
+    const int description = model->fieldIndex(QStringLiteral("ODESC"));
+    ASSERT_TRUE(model->setData(model->index(1, description), QStringLiteral("O'FIRM")));
+    QCoreApplication::processEvents();
+    EXPECT_EQ(value(QStringLiteral("SELECT ODESC FROM OWCODE WHERE CODE = 2")).toString(),
+              QStringLiteral("O'FIRM"));
+
+    // A second row with the first one's key: the database refuses it, the grid
+    // shows the stored rows again and nothing changed.
+    model = qobject_cast<QSqlTableModel *>(screen.dtgMastTab->model());
+    const int code = model->fieldIndex(QStringLiteral("CODE"));
+    int second = model->data(model->index(0, code)).toInt() == 2 ? 0 : 1;
+    ASSERT_TRUE(model->setData(model->index(second, code), 1));
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(messages.lastText().startsWith(QStringLiteral("The change was not saved: ")))
+        << messages.lastText().toStdString();
+    EXPECT_EQ(value(QStringLiteral("SELECT COUNT(*) FROM OWCODE WHERE CODE = 2")).toInt(), 1);
+    EXPECT_EQ(model->data(model->index(second, code)).toInt(), 2);
+
+    // Without the right, no edit reaches the table.
+    database->exec(QStringLiteral("DELETE FROM USR_PERMISSIONS"));
+    ASSERT_TRUE(model->setData(model->index(0, description), QStringLiteral("CHANGED")));
+    QCoreApplication::processEvents();
+    EXPECT_EQ(messages.lastText(), QStringLiteral("The change was not saved: ") + admin::notAllowedText());
+    EXPECT_EQ(value(QStringLiteral("SELECT COUNT(*) FROM OWCODE WHERE ODESC = 'CHANGED'")).toInt(), 0);
+}
+
+TEST_F(MasterGridTest, AnEmptyCatalogueEndsTheScreen)
+{
+    frmMasters screen;
+    screen.show();
+    click(screen.cmdOK);
+    EXPECT_EQ(messages.lastText(), QStringLiteral("Error in connecting to database."));
+    EXPECT_FALSE(screen.isVisible());
+}
+
+class BlackListScreenTest : public AdminTest
+{
+protected:
+    void SetUp() override
+    {
+        AdminTest::SetUp();
+        database->exec(
+            QStringLiteral("INSERT INTO BLACK_LIST_CD VALUES (1, 'THEFT REPORTED'), (2, 'COURT ORDER')"));
+    }
+};
+
+TEST_F(BlackListScreenTest, ANewComplaintAndItsActionLeaveAClosedTwinAlone)
+{
+    const QString regn = QStringLiteral("AB    0007");
+    // The same complaint closed earlier, then entered again.
+    database->exec(
+        QStringLiteral("INSERT INTO VEH_BLACK_LIST (REGN_NO, COMPLAIN_TYPE, COMPLAIN, COMPLAIN_DT, "
+                       "ACTION_TAKEN, ACTION_DT, ACTION_DEAL_CD) VALUES "
+                       "(?, 1, 'STOLEN', '2024-06-15', 'RECOVERED', '2024-06-15', 'OLD')"),
+        {regn});
+    frmBlackList screen;
+    screen.show();
+    screen.txtSearchRegNo->setText(QStringLiteral("AB"));
+    screen.txtSearchRegSr->setText(QStringLiteral("7"));
+    ASSERT_TRUE(screen.validateControl(screen.txtSearchRegSr));
+    EXPECT_EQ(screen.lstBlackListVch->topLevelItemCount(), 0);
+
+    click(screen.cmdAddComplain);
+    EXPECT_EQ(screen.txtComplainDt->text(), QStringLiteral("15-Jun-2024"));
+    screen.txtRegNo->setText(QStringLiteral("AB"));
+    screen.txtRegSr->setText(QStringLiteral("7"));
+    screen.cboComplainType->setCurrentIndex(indexEndingWith(screen.cboComplainType, QStringLiteral(":01")));
+    screen.txtComplain->setText(QStringLiteral("STOLEN"));
+    messages.answer(ui::Answer::Yes); // not a vehicle of the office
+    messages.answer(ui::Answer::Yes); // save
+    click(screen.cmdUpdate);
+    EXPECT_EQ(messages.lastText(), QStringLiteral("New Complain is Recorded Successfully."));
+    ASSERT_EQ(screen.lstBlackListVch->topLevelItemCount(), 1);
+    QTreeWidgetItem *item = screen.lstBlackListVch->topLevelItem(0);
+    EXPECT_EQ(item->text(1), regn);
+    EXPECT_EQ(item->text(3), QStringLiteral("THEFT REPORTED"));
+
+    emit screen.lstBlackListVch->itemClicked(item, 0);
+    EXPECT_EQ(screen.cmdUpdate->text(), QStringLiteral("&Update Action"));
+    EXPECT_FALSE(screen.frameComplain->isEnabled());
+    screen.txtActionTaken->setText(QStringLiteral("SEIZED"));
+    messages.answer(ui::Answer::Yes);
+    click(screen.cmdUpdate);
+    EXPECT_EQ(messages.lastText(), QStringLiteral("Action is Recorded Successfully Against Complain."));
+    EXPECT_EQ(screen.lstBlackListVch->topLevelItemCount(), 0);
+    EXPECT_EQ(value(QStringLiteral("SELECT ACTION_TAKEN || ACTION_DEAL_CD FROM VEH_BLACK_LIST "
+                                   "WHERE ACTION_TAKEN <> 'RECOVERED'"))
+                  .toString(),
+              QStringLiteral("SEIZEDADMIN"));
+    EXPECT_EQ(value(QStringLiteral("SELECT COUNT(*) FROM VEH_BLACK_LIST WHERE ACTION_TAKEN = 'RECOVERED' "
+                                   "AND ACTION_DEAL_CD = 'OLD'"))
+                  .toInt(),
+              1);
+}
+
+class BlockScreenTest : public AdminTest
+{
+protected:
+    void SetUp() override
+    {
+        AdminTest::SetUp();
+        database->exec(
+            QStringLiteral("INSERT INTO UP_MAST (CAT, SERI, ALPHA, NUM) VALUES ('AL', 'KA01', 'MA', 1)"));
+        screen = std::make_unique<frmBlockVehNo>();
+        screen->show();
+        screen->cboSeries->setCurrentIndex(0);
+        ASSERT_TRUE(screen->validateControl(screen->cboSeries));
+    }
+    void block(const QString &from, const QString &to)
+    {
+        screen->cboSeries->setCurrentIndex(0);
+        screen->txtAlpha1->setText(QStringLiteral("M"));
+        screen->txtAlpha2->setText(QStringLiteral("A"));
+        screen->txtNumber->setText(from);
+        screen->txtToNo->setText(to);
+        click(screen->cmdBlock);
+    }
+    int blocked() { return value(QStringLiteral("SELECT COUNT(*) FROM BLOCK_VEH")).toInt(); }
+    std::unique_ptr<frmBlockVehNo> screen;
+};
+
+TEST_F(BlockScreenTest, BlocksExactlyTheRangeTheBoxesShow)
+{
+    block(QStringLiteral("1"), QStringLiteral("10"));
+    EXPECT_EQ(messages.lastText(), QStringLiteral("Vehicle No blocked."));
+    EXPECT_EQ(blocked(), 10);
+    EXPECT_EQ(value(QStringLiteral("SELECT MIN(REGN_NO) || MAX(REGN_NO) || MIN(BLOCKED_BY) FROM BLOCK_VEH"))
+                  .toString(),
+              QStringLiteral("KA01MA0001KA01MA0010ADMIN"));
+    EXPECT_EQ(screen->lstBlockList->topLevelItemCount(), 10);
+    EXPECT_EQ(screen->cboSeries->currentIndex(), -1);
+
+    // A new From alone never writes the range kept from the last block.
+    block(QStringLiteral("20"), QString());
+    EXPECT_EQ(messages.lastText(), QStringLiteral("Upto Number cannot be blank or zero."));
+    EXPECT_EQ(blocked(), 10);
+    block(QStringLiteral("5"), QStringLiteral("12"));
+    EXPECT_TRUE(messages.lastText().startsWith(QStringLiteral("This number has been blocked by ADMIN on ")));
+    EXPECT_EQ(blocked(), 10);
+
+    // One number in single-number mode, whatever range was accepted before.
+    click(screen->optBlockVehNo);
+    block(QStringLiteral("11"), QStringLiteral("15"));
+    EXPECT_EQ(blocked(), 11);
+    EXPECT_EQ(value(QStringLiteral("SELECT COUNT(*) FROM BLOCK_VEH WHERE REGN_NO = 'KA01MA0011'")).toInt(),
+              1);
+}
+
+TEST_F(BlockScreenTest, ARangeWithRegisteredNumbersNamesThemAllAndBlocksNothing)
+{
+    database->exec(QStringLiteral("INSERT INTO OWNER (REGN_NO) VALUES ('KA01MA0003'), ('KA01MA0008')"));
+    block(QStringLiteral("1"), QStringLiteral("10"));
+    EXPECT_EQ(messages.lastText(),
+              QStringLiteral("Vehicle Number(s) KA01MA0003, KA01MA0008 is already registered."));
+    EXPECT_EQ(blocked(), 0);
+    block(QStringLiteral("9"), QStringLiteral("4"));
+    EXPECT_EQ(messages.lastText(), QStringLiteral("Upto Number cannot be below the From Number."));
+    EXPECT_EQ(blocked(), 0);
+}
+
+} // namespace
