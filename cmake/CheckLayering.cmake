@@ -26,6 +26,8 @@ set(QV_LAYERS
   "permits: register"
   # Printouts ask the operator (paper, printer, a copy) while they print.
   "printing: fitness taxengine platform/report platform/ui"
+  # Reports read the register and print through the printouts' engine.
+  "reports: printing"
   "shell: taxengine users fitness printing"
   "wiring: *"
 )

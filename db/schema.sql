@@ -2853,3 +2853,9 @@ CREATE INDEX TAX_DRAFT_DAY ON TAX_DRAFT (RECEIVED_DT, FLAG, DEAL_CD);
 CREATE INDEX FITNESS_INFO_RCPT ON FITNESS_INFO (FEE_RCPT_NO);
 CREATE INDEX HYPTH_RCPT ON HYPTH (RCPT_NO);
 CREATE INDEX P_OWNER_RCPT ON P_OWNER (RCPT_NO);
+
+-- Reports over the register and the approval queue: registrations by their
+-- date (the dynamic query's date range) and decisions by purpose and day
+-- (the date-wise report status).
+CREATE INDEX OWNER_REGN_DT ON OWNER (REGN_DT);
+CREATE INDEX VERIFY_DTLS_PUR_ON ON VERIFY_DTLS (PUR_CD, VERIFIED_ON);

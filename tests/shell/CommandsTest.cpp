@@ -35,8 +35,6 @@ const QStringList kScreensNotBuiltYet{
     "frmBlockVehNo",
     "frmPrintRC",
     "frmPrintAccStmt",
-    "frmDynamicRep",
-    "frmDateWiseReportShow",
     "frmRCReprint",
 };
 
