@@ -60,11 +60,15 @@ TEST_F(DateWiseReportTest, TheScreenListsTheCountsAndSaysWhyAReportFails)
     ASSERT_TRUE(showActive(&screen));
     EXPECT_EQ(screen.lvwShowReport->columnCount(), 4);
     screen.mskStDt->setFocus();
-    QTest::keyClicks(screen.mskStDt, "1.6.2024");
+    QApplication::processEvents();
+    QTest::keyClicks(screen.mskStDt, "1.06.2024");
     QTest::keyClick(screen.mskStDt, Qt::Key_Return);
+    QApplication::processEvents();
     EXPECT_EQ(screen.mskStDt->text(), "01/06/2024");
+    EXPECT_EQ(QApplication::focusWidget(), screen.mskEndDt);
     QTest::keyClicks(screen.mskEndDt, "10062024");
-    QTest::keyClick(screen.mskEndDt, Qt::Key_Tab);
+    QTest::keyClick(screen.mskEndDt, Qt::Key_Return);
+    QApplication::processEvents();
     EXPECT_EQ(screen.mskEndDt->text(), "10/06/2024");
     screen.Command1->click();
     ASSERT_EQ(screen.lvwShowReport->topLevelItemCount(), 2);

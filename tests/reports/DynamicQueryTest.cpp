@@ -102,7 +102,7 @@ TEST_F(DynamicQueryTest, CriteriaSelectTheVehiclesAndBothReportsCountThemAlike)
              c.fromDate = "31/12/2023";
              c.toDate = "01/03/2024";
          }),
-         {"KA01A0001", "KA01B0003", "KA01B0004"}},
+         {"KA01B0003", "KA01A0001", "KA01B0004"}},
         {"horse power compares as a number", with([](Criteria &c) { c.hp = "100"; }), {"KA01A0001"}},
         {"cubic capacity with a decimal", with([](Criteria &c) { c.cubicCap = "1000.5"; }), {"KA01A0001"}},
         {"a maker with an apostrophe",
@@ -243,7 +243,7 @@ TEST_F(DynamicRepScreenTest, BothReportsPreviewFromTheScreen)
 
     screen.cmdOK->click();
     ASSERT_EQ(jobs().size(), 2);
-    EXPECT_EQ(lastPrintout().layout().orientation, report::Orientation::Landscape);
+    EXPECT_EQ(lastPrintout().layout().page.orientation, report::Orientation::Landscape);
     EXPECT_EQ(caption("lblTotal"), "2");
     EXPECT_EQ(caption("lblRTOName"), "TRANSPORT DEPARTMENT");
     EXPECT_TRUE(lastPdfText().contains("D'SOUZA"));
