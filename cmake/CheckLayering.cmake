@@ -29,6 +29,8 @@ set(QV_LAYERS
   # Printouts ask the operator (paper, printer, a copy) while they print.
   "printing: fitness taxengine platform/report platform/ui"
   "fees: postreg permits printing"
+  # Reports read the register and print through the printouts' engine.
+  "reports: printing"
   "shell: taxengine users fitness printing"
   "wiring: *"
 )

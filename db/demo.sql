@@ -687,3 +687,32 @@ INSERT INTO MASTTAB_NAMES (TABNAME, TABLE_DESC, NUMOFROWS) VALUES
     ('BLACK_LIST_CD', 'Complaint types of the black list', 2);
 INSERT INTO VEH_BLACK_LIST (REGN_NO, CHASI_NO, COMPLAIN_TYPE, COMPLAIN, COMPLAIN_DT, DEAL_CD) VALUES
     ('KA01  0099', 'MA3EWDE1S00234567', 1, 'STOLEN FROM MARKET PARKING', date('now', '-3 days'), 'ADMIN');
+-- Reports: vehicles with fittings, makers and models for the dynamic query,
+-- and decisions of the approval queue for the date-wise report status
+-- ---------------------------------------------------------------------------
+INSERT INTO OWNER (STATE_CD, RTO_CD, REGN_NO, REGN_DT, O_NAME, F_NAME, ADD1, ADD2, CITY, PINCODE, OWNER_CD,
+                   OWNER_SR, REGN_TYPE, VH_CLASS, MAKER, MAKER_MODEL, NO_CYL, HP, SEAT_CAP, STAND_CAP, UNLD_WT,
+                   LD_WT, FUEL, NORMS, CHASI_NO, ENG_NO, BODY_TP, COLOR, FIT_DT, TAX_OPT, WHEELBASE, CUBIC_CAP,
+                   AC_FITTED, AUDIO_FITTED, VIDEO_FITTED, DEAL_CD, OP_DT, RCPT_NO)
+VALUES ('KA', 1, 'KA01MB2001', date('now', '-40 days'), 'ANITA D''SOUZA', 'F D''SOUZA', '7 CHURCH STREET',
+        'DEMO NAGAR', 'BENGALURU', '560004', 1, 1, 'N', 7, 100, 'SWIFT VXI', 4, '82', 5, 0, 880, 1415, 1, 4,
+        'MA3DEMO2001', 'EN2001', 'HAT', 'SILVER', date('now', '+15 years'), 'L', '2450', '1197', 'Y', 'Y', 'N',
+        'ADMIN', date('now', '-40 days'), 'R2001'),
+       ('KA', 1, 'KA01MB2002', date('now', '-20 days'), 'GANESH TRAVELS', 'S GANESH', '22 BUS STAND ROAD',
+        'DEMO NAGAR', 'BENGALURU', '560005', 2, 1, 'N', 60, 101, NULL, 6, '180', 42, 10, 9800, 16200, 2, 4,
+        'MA3DEMO2002', 'EN2002', 'BUS', 'YELLOW', date('now', '+2 years'), 'Q', '5200', '5675', 'Y', 'Y', 'Y',
+        'ADMIN', date('now', '-20 days'), 'R2002'),
+       ('KA', 1, 'KA01MB2003', date('now', '-5 days'), 'RAJU LOGISTICS', 'K RAJU', '3 MARKET ROAD', 'DEMO NAGAR',
+        'BENGALURU', '560006', 3, 1, 'N', 103, 101, 'LPT 1613', 6, '130', 3, 0, 5600, 16200, 2, 3, 'MA3DEMO2003',
+        'EN2003', 'OPN', 'BLUE', date('now', '+2 years'), 'Y', '4800', '5675', 'N', 'Y', 'N', 'ADMIN',
+        date('now', '-5 days'), 'R2003');
+INSERT INTO TAX_CLEAR (STATE_CD, RTO_CD, REGN_NO, CLEAR_FR, CLEAR_TO, TCR_NO, TAX_OPT, OP_DT, DEAL_CD, PUR_CD)
+VALUES ('KA', 1, 'KA01MB2002', date('now', '-20 days'), date('now', '+70 days'), 'R2002', 'Q',
+        date('now', '-20 days'), 'ADMIN', 58),
+       ('KA', 1, 'KA01MB2003', date('now', '-5 days'), date('now', '+360 days'), 'R2003', 'Y',
+        date('now', '-5 days'), 'ADMIN', 58);
+INSERT INTO VERIFY_DTLS (STATE_CD, RTO_CD, RCPT_NO, REGN_NO, PUR_CD, VERIFIED_FLAG, VERIFIED_BY, VERIFIED_ON)
+VALUES ('KA', 1, 'R2001', 'KA01MB2001', 19, 'Y', 'ADMIN', datetime('now', '-39 days')),
+       ('KA', 1, 'R2002', 'KA01MB2002', 19, 'Y', 'ADMIN', datetime('now', '-19 days')),
+       ('KA', 1, 'R2003', 'KA01MB2003', 19, 'Y', 'ADMIN', datetime('now', '-4 days')),
+       ('KA', 1, 'F2002', 'KA01MB2002', 11, 'Y', 'ADMIN', datetime('now', '-19 days'));

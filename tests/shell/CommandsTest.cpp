@@ -27,8 +27,6 @@ const QStringList kScreensNotBuiltYet{
     "frmTaxSlab",
     "frmPrintRC",
     "frmPrintAccStmt",
-    "frmDynamicRep",
-    "frmDateWiseReportShow",
     "frmRCReprint",
 };
 

@@ -5,6 +5,7 @@
 #include "fitness/forms/FitnessScreens.h"
 #include "postreg/forms/PostregScreens.h"
 #include "printing/forms/PrintingScreens.h"
+#include "reports/forms/ReportsScreens.h"
 #include "users/forms/UsersScreens.h"
 
 namespace Wiring {
@@ -17,6 +18,7 @@ void registerScreens()
     registerPrintingScreens();
     registerFeesScreens();
     registerAdminScreens();
+    registerReportsScreens();
 }
 
 } // namespace Wiring
