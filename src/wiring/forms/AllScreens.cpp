@@ -2,6 +2,7 @@
 
 #include "fitness/forms/FitnessScreens.h"
 #include "postreg/forms/PostregScreens.h"
+#include "regentry/forms/RegentryScreens.h"
 #include "printing/forms/PrintingScreens.h"
 #include "users/forms/UsersScreens.h"
 
@@ -12,6 +13,7 @@ void registerScreens()
     registerUsersScreens();
     registerFitnessScreens();
     registerPostregScreens();
+    registerRegentryScreens();
     registerPrintingScreens();
 }
 
