@@ -61,11 +61,11 @@ bool frmOwnDet::checkBeforeSave(int purCd)
     if (combo(QStringLiteral("CboHypothecated"))->currentText().left(1).toUpper() == QLatin1String("Y") &&
         ListViewHP->topLevelItemCount() == 0)
         line(QStringLiteral("- You have selected Hypothecated but not entered the Hypothecation Details."));
-    if (FrameOwner(19)->isVisibleTo(this))
+    if (!FrameOwner(19)->isHidden())
         text += QStringLiteral(
             "- You have selected the Addition of Hypothecation\r\n\r\nPlease press the HP UPDATE "
             "BUTTON or CANCEL BUTTON.\r\n");
-    if (FrameOwner(16)->isVisibleTo(this))
+    if (!FrameOwner(16)->isHidden())
         text += QStringLiteral(
             "- You have selected the Addition of Trailer\r\n\r\nPlease press the UPDATE TRAILER "
             "BUTTON or CANCEL BUTTON.\r\n");

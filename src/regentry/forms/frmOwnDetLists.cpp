@@ -101,9 +101,9 @@ void frmOwnDet::cmdHP_Click()
         if (field->isEnabled())
             item->setText(i + 2, field->text());
     }
-    if (box(QStringLiteral("txtHP(5)"))->isVisibleTo(FrameOwner(19)))
+    if (!box(QStringLiteral("txtHP(5)"))->isHidden())
         item->setText(8, box(QStringLiteral("txtHP(5)"))->text());
-    if (box(QStringLiteral("txtHP(6)"))->isVisibleTo(FrameOwner(19)))
+    if (!box(QStringLiteral("txtHP(6)"))->isHidden())
         item->setText(9, box(QStringLiteral("txtHP(6)"))->text());
     FrameOwner(19)->setVisible(false);
     cmdAddHP->setVisible(true);
