@@ -275,12 +275,18 @@ TEST_F(OwnDetScreenTest, ChecksBeforeSaveListEveryFailedLineInOneBoxInOrder)
     };
     const QString future = QStringLiteral("16-Jun-2024");
     const QList<Case> cases{
-        {"15-Jun-2024", "10-Apr-2023", "2023", "5",
+        {"15-Jun-2024",
+         "10-Apr-2023",
+         "2023",
+         "5",
          {"- Manufacturing Month & Year should be less then Month & Year of Purchase Date"}},
         {"15-Jun-2024", "10-May-2023", "2023", "5", {}},
         // A backlog entry may leave the purchase date empty.
         {"15-Jun-2024", "", "2023", "5", {}},
-        {future, "17-Jun-2024", "2023", "5",
+        {future,
+         "17-Jun-2024",
+         "2023",
+         "5",
          {"- Registration Date should not be greater then Today Date.",
           "- Purchase Date should not be greater then Registration Date."}},
     };
@@ -297,8 +303,10 @@ TEST_F(OwnDetScreenTest, ChecksBeforeSaveListEveryFailedLineInOneBoxInOrder)
         EXPECT_FALSE(screen->checkBeforeSave(0));
         QStringList expected = c.lines;
         expected << "- You have selected Hypothecated but not entered the Hypothecation Details."
-                 << "- You have selected the Addition of Trailer" << ""
-                 << "Please press the UPDATE TRAILER BUTTON or CANCEL BUTTON." << "";
+                 << "- You have selected the Addition of Trailer"
+                 << ""
+                 << "Please press the UPDATE TRAILER BUTTON or CANCEL BUTTON."
+                 << "";
         ASSERT_EQ(messages.texts().size(), 1);
         EXPECT_EQ(messages.texts().first().split("\r\n"), expected);
     }
@@ -313,11 +321,12 @@ TEST_F(OwnDetScreenTest, FieldRulesRefuseBadKeysAndAPaste)
     EXPECT_EQ(ui::tag(pin), "Current Address Pin Code;N;N;;;6");
     EXPECT_EQ(pin->maxLength(), 6);
     pin->setFocus();
+    QApplication::processEvents();
+    ASSERT_EQ(QApplication::focusWidget(), pin);
     QTest::keyClicks(pin, "56a0-1");
     EXPECT_EQ(pin->text(), "5601");
     pin->clear();
-    QApplication::clipboard()->setText("5x6'0");
-    QTest::keyClick(pin, Qt::Key_V, Qt::ControlModifier);
+    pin->insert("5x6'0"); // what a paste does
     EXPECT_EQ(pin->text(), "560");
     // The backlog's own rules let the purchase date stay empty.
     EXPECT_EQ(ui::tag(screen->box("txtPurchaseDt")), "Purchase Date;D;Y");

@@ -132,9 +132,12 @@ bool frmOwnDet::cboRcptNo_Validate()
             }
         }
     }
-    for (const auto &[description, purCd] : items) {
+    {
+        // Filled without a choice, so that choosing a line below opens it.
         const QSignalBlocker quiet(cboTransaction);
-        cboTransaction->addItem(transactionItem(description, purCd));
+        for (const auto &[description, purCd] : items)
+            cboTransaction->addItem(transactionItem(description, purCd));
+        cboTransaction->setCurrentIndex(-1);
     }
     if (cboTransaction->count() == 0) {
         blnRcptApprovable = false;
