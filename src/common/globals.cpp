@@ -49,7 +49,6 @@ bool gblnApprovalMode = false;
 bool gblnApprovalModeSaved = false;
 QString gstrApproveMode;
 bool gblnTransVerified = false;
-bool gblnTransBlocked = false;
 
 namespace {
 // Every mode value a menu command may set, one after the other.

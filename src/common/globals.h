@@ -70,9 +70,6 @@ extern QString gstrApproveMode;
 // Set by a transaction screen opened from the approval list once it saved a
 // decision; the list then drops the transaction.
 extern bool gblnTransVerified;
-// Set by the registration entry screen when a vehicle's checks refused the
-// transaction opened for approval; the approval list then does not show it.
-extern bool gblnTransBlocked;
 
 // The scope of one menu command's mode values. Made once its gates have
 // passed and before it sets its own values, it saves every mode value and

@@ -29,6 +29,8 @@
 #include <QTreeWidget>
 #include <QVBoxLayout>
 
+bool gblnTransBlocked = false;
+
 namespace {
 
 const QString kEntryCaption =

@@ -13,6 +13,10 @@
 #include <QHash>
 #include <QStringList>
 
+// Set when a vehicle's checks refused the transaction opened for approval;
+// the approval list then does not show the screen.
+extern bool gblnTransBlocked;
+
 class QCheckBox;
 class QComboBox;
 class QGroupBox;
