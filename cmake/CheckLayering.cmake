@@ -26,6 +26,7 @@ set(QV_LAYERS
   "permits: register"
   "auxiliary: register"
   "admin: register"
+  "regentry: taxengine fitness"
   # Printouts ask the operator (paper, printer, a copy) while they print.
   "printing: fitness taxengine platform/report platform/ui"
   "fees: postreg permits printing"

@@ -716,3 +716,28 @@ VALUES ('KA', 1, 'R2001', 'KA01MB2001', 19, 'Y', 'ADMIN', datetime('now', '-39 d
        ('KA', 1, 'R2002', 'KA01MB2002', 19, 'Y', 'ADMIN', datetime('now', '-19 days')),
        ('KA', 1, 'R2003', 'KA01MB2003', 19, 'Y', 'ADMIN', datetime('now', '-4 days')),
        ('KA', 1, 'F2002', 'KA01MB2002', 11, 'Y', 'ADMIN', datetime('now', '-19 days'));
+-- Registration entry: offices a vehicle may report to, a new vehicle whose
+-- inspection passed and whose registration fee is paid (receipt N1001 under
+-- its provisional number), and a receipt of a change of address, a transfer
+-- and an addition of hypothecation for the registered cars (E1001, E1002)
+-- ---------------------------------------------------------------------------
+
+INSERT INTO ARTO (CODE, ARTO, PRESENT) VALUES ('01', 'RTO BENGALURU', 'Y'), ('99', 'OTHERS', 'Y');
+UPDATE ARTO SET PRESENT = 'Y' WHERE CODE = '11';
+INSERT INTO OWNER (STATE_CD, RTO_CD, REGN_NO, REGN_DT, O_NAME, F_NAME, ADD1, ADD2, CITY, PINCODE, PADD1, PADD2,
+                   PCITY, PPINCODE, OWNER_CD, OWNER_SR, REGN_TYPE, VH_CLASS, NO_CYL, HP, SEAT_CAP, UNLD_WT, LD_WT,
+                   FUEL, CHASI_NO, ENG_NO, COLOR, MANU_MON, MANU_YR, HYPO_CD, TAX_OPT, PVT_COM, DEAL_CD, OP_DT,
+                   RCPT_NO, VCH_CATG, PURCHASE_DT)
+VALUES ('KA', 1, 'N1001', date('now'), 'ANITHA SHETTY', 'M SHETTY', '21 HILL ROAD', 'DEMO NAGAR', 'BENGALURU',
+        '560004', '21 HILL ROAD', 'DEMO NAGAR', 'BENGALURU', '560004', 1, 1, 'N', 7, 4, '75', 5, 1100, 1500, 1,
+        'MA3DEMO2001', 'EN2001', 'GREY', 1, CAST(strftime('%Y', 'now') AS INTEGER), 'N', 'L', 'PV', 'ADMIN',
+        date('now'), 'N1001', 'LMV', date('now'));
+INSERT INTO PVT_MVI_CHK (STATE_CD, RTO_CD, REGN_NO, CHASI_NO, ENG_NO, DEAL_CD, OP_DT, PASSED)
+VALUES ('KA', 1, 'N1001', 'MA3DEMO2001', 'EN2001', 'ADMIN', date('now'), 'Y');
+INSERT INTO OWNER_CONTACT (STATE_CD, RTO_CD, REGN_NO, MOBILE_NO, E_MAIL, TELE_NO)
+VALUES ('KA', 1, 'N1001', '9845000001', 'anitha@example.org', NULL);
+INSERT INTO ACCOUNT (STATE_CD, RTO_CD, A_REG_NO, FEES, FINE, RECP_NO, RECP_DT, PUR_CD, DEAL_CD, FLAG)
+VALUES ('KA', 1, 'N1001', 600, 0, 'N1001', date('now'), 19, 'ADMIN', NULL),
+       ('KA', 1, 'KA01MA1003', 200, 0, 'E1001', date('now'), 54, 'ADMIN', NULL),
+       ('KA', 1, 'KA01MA1003', 500, 0, 'E1001', date('now'), 39, 'ADMIN', NULL),
+       ('KA', 1, 'KA01MA1001', 1500, 0, 'E1002', date('now'), 50, 'ADMIN', NULL);

@@ -12,7 +12,6 @@ namespace {
 // The screens the main window's commands name that are not part of the
 // program yet. A screen leaves this list when its library registers it.
 const QStringList kScreensNotBuiltYet{
-    "frmOwnDet",
     "frmREGN_Search",
     "frmTR_ReceiptStatus",
     "frmFee1",

@@ -4,6 +4,7 @@
 #include "admin/forms/AdminScreens.h"
 #include "fitness/forms/FitnessScreens.h"
 #include "postreg/forms/PostregScreens.h"
+#include "regentry/forms/RegentryScreens.h"
 #include "printing/forms/PrintingScreens.h"
 #include "reports/forms/ReportsScreens.h"
 #include "users/forms/UsersScreens.h"
@@ -15,6 +16,7 @@ void registerScreens()
     registerUsersScreens();
     registerFitnessScreens();
     registerPostregScreens();
+    registerRegentryScreens();
     registerPrintingScreens();
     registerFeesScreens();
     registerAdminScreens();

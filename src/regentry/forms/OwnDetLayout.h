@@ -1,0 +1,34 @@
+#pragma once
+
+#include <QStringList>
+#include <vector>
+
+// The registration entry screen as data: the frames of its tabs and the
+// input controls of each frame with their rules ("Caption;type;empty;low;
+// high;length") and maximum lengths. The screen builds its controls from
+// these tables, so a rule is changed here and nowhere else.
+namespace OwnDetLayout {
+
+struct FieldRule
+{
+    int tab;
+    int frame; // FrameOwner index, -1 for the tab page itself
+    const char *name;
+    const char *rule;
+    int maxLength;     // 0: none
+    const char *label; // "": the rule's caption
+};
+
+struct FrameInfo
+{
+    int index; // FrameOwner index
+    int tab;
+    const char *caption;
+    int parent; // FrameOwner index of the frame around it, -1 for the tab page
+};
+
+const std::vector<FieldRule> &fieldRules();
+const std::vector<FrameInfo> &frames();
+const QStringList &tabCaptions();
+
+} // namespace OwnDetLayout

@@ -1,0 +1,198 @@
+#pragma once
+
+#include "fitness/clsFitness.h"
+#include "register/clsRegistration.h"
+#include "register/postreg/clsHypth.h"
+#include "register/vehicle/clsCheck.h"
+#include "taxengine/ClsTaxSlab.h"
+
+#include "platform/db/Recordset.h"
+#include "platform/ui/Controls.h"
+#include "platform/ui/Form.h"
+
+#include <QHash>
+#include <QStringList>
+
+// Set when a vehicle's checks refused the transaction opened for approval;
+// the approval list then does not show the screen.
+extern bool gblnTransBlocked;
+
+class QCheckBox;
+class QComboBox;
+class QGroupBox;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class QRadioButton;
+class QTabWidget;
+class QTreeWidget;
+class QTreeWidgetItem;
+
+// The one screen on which registration transactions are entered against a
+// paid receipt, approved or disapproved by an officer, entered from the
+// backlog, corrected by an administrator, or viewed. Its handlers are split
+// over several files by concern: set-up and modes (frmOwnDet.cpp), loaders
+// (frmOwnDetLoad.cpp), the receipt and the transaction (frmOwnDetReceipt.cpp),
+// the lists (frmOwnDetLists.cpp), the checks before saving and the save
+// (frmOwnDetChecks.cpp). The controls and their rules are made from the table
+// of OwnDetLayout.
+class frmOwnDet : public ui::Form
+{
+    Q_OBJECT
+public:
+    explicit frmOwnDet(QWidget *parent = nullptr);
+
+    // ---- Entry points of other screens -------------------------------------
+    // The approval list opens one receipt line for approval; the mode becomes
+    // "Fail" when there is nothing to approve.
+    void VerifyRcptNo(const QString &rcptNo, int intPurCd);
+    // The approval list opens a backlog entry, the search a registration.
+    void VerifyRegnNo(const QString &regnNo);
+    // The joint-owner dialog hands back its owners.
+    void getMultipleOwners(const QStringList &names, const QStringList &add1, const QStringList &add2,
+                           const QStringList &city, const QStringList &pins, int count);
+
+    // ---- Controls ------------------------------------------------------------
+    QLineEdit *box(const QString &name) const;
+    QComboBox *combo(const QString &name) const;
+    QGroupBox *FrameOwner(int index) const { return m_frames.value(index); }
+    QWidget *FrameTAB(int index) const;
+
+    QTabWidget *SSTab1 = nullptr;
+    QGroupBox *FrameQuery0 = nullptr; // FrameQuery(0): receipt and transaction
+    QGroupBox *FrameQuery1 = nullptr; // FrameQuery(1): registration number
+    QGroupBox *fmVerify = nullptr;
+    QComboBox *cboRcptNo = nullptr;
+    QComboBox *cboTransaction = nullptr;
+    QLineEdit *txtRegNoPrefix = nullptr;
+    QLineEdit *txtRegNo = nullptr;
+    QRadioButton *optVerified = nullptr;
+    QRadioButton *optNotVerified = nullptr;
+    QLineEdit *txtReason = nullptr;
+    QLineEdit *txtAdminReason = nullptr;
+    QLabel *lblCaution = nullptr;
+    QPushButton *cmdSave = nullptr;
+    QPushButton *cmdClear = nullptr;
+    QPushButton *cmdExit = nullptr;
+    QPushButton *cmdMultOwn = nullptr;
+    QCheckBox *chkAC = nullptr;
+    QCheckBox *chkAudio = nullptr;
+    QCheckBox *chkVideo = nullptr;
+    QCheckBox *chkSameAdd = nullptr;
+    QComboBox *CboHistory = nullptr;
+    QTreeWidget *HistoryListView = nullptr;
+    QTreeWidget *ListViewHP = nullptr;
+    QPushButton *cmdAddHP = nullptr;
+    QPushButton *cmdHP = nullptr;
+    QPushButton *cmdCancelHP = nullptr;
+    QLabel *lblHP7 = nullptr;
+    QTreeWidget *TrailerListView = nullptr;
+    QPushButton *cmdAddNewTrlr = nullptr;
+    QPushButton *cmdUpdateTrlr = nullptr;
+    QPushButton *cmdCancelTrailer = nullptr;
+    QLabel *lblTrlr17 = nullptr;
+
+    // ---- Shared state ----------------------------------------------------------
+    bool blnFirstEntry = false;
+    bool blnTransAccepted = false;
+    bool blnRcptApprovable = false;
+    int intVerifyPurCd = 0;
+    qint64 intHypthAddPaid = 0;
+    qint64 intHypthTermPaid = 0;
+    qint64 intHypthAdded = 0;
+    bool blnHypthLocked = false;
+    bool blnHypthAddOldVersion = false;
+    bool blnHypthRemoveOldVersion = false;
+    QString strRegnNo;
+    int intVhClass = 0;
+    bool blnTransportVehicle = false;
+    bool blnOtherOffice = false;
+    bool blnFoundOwner = false, blnFoundIns = false, blnFoundHp = false, blnFoundAxle = false,
+         blnFoundOthDtl = false, blnFoundOthST = false, blnFoundExArmy = false, blnFoundTmpReg = false,
+         blnFoundRpl = false, blnFoundImp = false, blnFoundTrlr = false;
+    QString colLoadSnapshot;
+    int intJointOwners = 0;
+    QList<QStringList> arrJointOwners;
+
+    // The purpose code of the chosen transaction (0 when none).
+    int currentPurCd() const;
+    // The cross-field checks before saving: true when none failed; otherwise
+    // every failed line was shown in one box.
+    bool checkBeforeSave(int purCd);
+    void clearForm();
+    bool loadOwnerDetails();
+    void GetMobileEmail();
+    void selectListItemByCode(QComboBox *list, const QString &side, int length, const QString &value,
+                              const QString &kind);
+
+    // Handlers run by code as by the user.
+    bool cboRcptNo_Validate();
+    void cboTransaction_Click();
+    bool txtRegNo_Validate();
+    void cmdAddHP_Click();
+    void ListViewHP_ItemClick(QTreeWidgetItem *item);
+    void cmdHP_Click();
+    void cmdCancelHP_Click();
+    void cmdAddNewTrlr_Click();
+    void TrailerListView_ItemClick(QTreeWidgetItem *item);
+    void cmdUpdateTrlr_Click();
+    void cmdCancelTrailer_Click();
+    void cmdSave_Click();
+
+protected:
+    void keyPress(int &keyAscii) override;
+
+private:
+    // Set-up (frmOwnDet.cpp)
+    void buildControls();
+    void buildTopFrames(QWidget *top);
+    void buildListTabs();
+    void fillFixedLists();
+    void fillMasterLists();
+    void applyModeLayout();
+    void fillReportRtoList();
+    void setBacklogTags();
+    void hideExtraTabs();
+    void cboReportRTO_Click();
+    void optVerified_Click();
+    void optNotVerified_Click();
+    void cmdClear_Click();
+    void bindHandlers();
+    void showTab(int tab, bool select);
+    int visibleTabCount() const;
+
+    // Loaders (frmOwnDetLoad.cpp)
+    void fillFromOwnerRow(const db::Recordset &row);
+    void loadInspectionDate();
+    void writeTaxClearLine();
+    void loadInsuranceDetails();
+    void fillHypothecationList();
+    void loadAxleDetails();
+    void loadOwnerOtherDetails();
+    void loadTrailerList();
+    void cboVhClass_Click();
+    void cboManufacturer_Click();
+    void CboHypothecated_Click();
+    void cboOwCode_Click();
+
+    // Receipt and transaction (frmOwnDetReceipt.cpp)
+    void dispatchPanel(int purCd, bool approval);
+    bool newRegistrationBranch();
+    void loadPendingText(int purCd);
+
+    // The save the registration writers fill (frmOwnDetChecks.cpp).
+    void saveTransaction(int purCd);
+
+    QHash<QString, QWidget *> m_controls;
+    QHash<int, QGroupBox *> m_frames;
+    QList<QWidget *> m_pages;
+    int m_transferReceiptFlag = 0;
+
+    clsRegistration objRegistration;
+    clsCheck objCheck;
+    clsHypth objHypth;
+    ClsTaxSlab objTaxSlab;
+    clsFitness objFitness;
+    db::Recordset rsReceipt;
+    db::Recordset rsWork;
+};

@@ -1,0 +1,100 @@
+#include "regentry/forms/frmOwnDet.h"
+
+#include "common/Main.h"
+#include "common/forms/FieldChecks.h"
+#include "common/globals.h"
+
+#include "platform/runtime/Dates.h"
+#include "platform/runtime/Numbers.h"
+#include "platform/ui/MessageBox.h"
+
+#include <QComboBox>
+#include <QGroupBox>
+#include <QLineEdit>
+#include <QTreeWidget>
+
+bool frmOwnDet::checkBeforeSave(int purCd)
+{
+    QString text;
+    const auto line = [&text](const QString &message) { text += message + QStringLiteral("\r\n"); };
+    const auto dateOf = [this](const char *name) { return rt::parseDate(box(QLatin1String(name))->text()); };
+    const auto after = [](const std::optional<QDate> &a, const std::optional<QDate> &b) {
+        return a && b && *a > *b;
+    };
+
+    if (gstrScreenMode == QLatin1String("Owner Admin") || purCd == 19 ||
+        gstrScreenMode == QLatin1String("Owner Backlog")) {
+        const std::optional<QDate> registered = dateOf("txtRegDt");
+        const std::optional<QDate> purchased = dateOf("txtPurchaseDt");
+        // A registration date that is no date cannot be saved either.
+        if (!registered || *registered > Main::serverDate())
+            line(QStringLiteral("- Registration Date should not be greater then Today Date."));
+        if (after(purchased, registered))
+            line(QStringLiteral("- Purchase Date should not be greater then Registration Date."));
+        if (combo(QStringLiteral("cboRegnType"))->currentText().startsWith(QLatin1Char('T'))) {
+            const std::optional<QDate> provisional = dateOf("txtQuorvelnDt");
+            if (after(provisional, dateOf("txtTempValidUpto")))
+                line(QStringLiteral("- Quorvel Validity Date should not be greater then Quorvel Date."));
+            if (after(purchased, provisional))
+                line(QStringLiteral("- Purchase Date should be Less then Quorvel Date."));
+        }
+        // Without a purchase date there is no month to compare with (a backlog
+        // entry may leave it empty).
+        if (purchased) {
+            const qint64 made = qint64(rt::val(box(QStringLiteral("txtManufYr"))->text())) * 100 +
+                                qint64(rt::val(box(QStringLiteral("txtManuMonth"))->text()));
+            const qint64 bought = qint64(purchased->year()) * 100 + purchased->month();
+            if (bought < made)
+                line(QStringLiteral(
+                    "- Manufacturing Month & Year should be less then Month & Year of Purchase "
+                    "Date"));
+        }
+        if (after(dateOf("txtInsuranceFrom(0)"), Main::serverDate()))
+            line(QStringLiteral("- Insurance From Date should be less than Current Date."));
+        if (gstrScreenMode == QLatin1String("Owner Backlog")) {
+            if (after(dateOf("txtBackNoc(1)"), Main::serverDate()))
+                line(QStringLiteral("- NOC Issue Date should be less than Current Date."));
+            if (after(dateOf("txtBackNoc(6)"), Main::serverDate()))
+                line(QStringLiteral("- RC Surrender Date should be less than Current Date."));
+        }
+    }
+    if (combo(QStringLiteral("CboHypothecated"))->currentText().left(1).toUpper() == QLatin1String("Y") &&
+        ListViewHP->topLevelItemCount() == 0)
+        line(QStringLiteral("- You have selected Hypothecated but not entered the Hypothecation Details."));
+    if (!FrameOwner(19)->isHidden())
+        text += QStringLiteral(
+            "- You have selected the Addition of Hypothecation\r\n\r\nPlease press the HP UPDATE "
+            "BUTTON or CANCEL BUTTON.\r\n");
+    if (!FrameOwner(16)->isHidden())
+        text += QStringLiteral(
+            "- You have selected the Addition of Trailer\r\n\r\nPlease press the UPDATE TRAILER "
+            "BUTTON or CANCEL BUTTON.\r\n");
+    if (gstrScreenMode == QLatin1String("New Owner") && purCd == 50 && intHypthAdded < intHypthAddPaid &&
+        !blnFoundHp)
+        line(QStringLiteral("- User has paid fee for ") + QString::number(intHypthAddPaid) +
+             QStringLiteral(" Addition of Hypothecations but added only ") + QString::number(intHypthAdded) +
+             QLatin1Char('.'));
+    if (text.isEmpty())
+        return true;
+    ui::information(text);
+    return false;
+}
+
+void frmOwnDet::cmdSave_Click()
+{
+    if (!Main::validateForm(this))
+        return;
+    const int purCd = currentPurCd();
+    if (!checkBeforeSave(purCd))
+        return;
+    saveTransaction(purCd);
+}
+
+// The save of the entered transaction: packing the screen's values and
+// handing them to the register's writers is built with the approval list;
+// until then the screen stops here, leaving what was entered as it is.
+void frmOwnDet::saveTransaction(int purCd)
+{
+    Q_UNUSED(purCd);
+    ui::information(QStringLiteral("Saving of registration transactions is not available yet."));
+}

@@ -1,0 +1,389 @@
+#include "regentry/forms/frmOwnDet.h"
+
+#include "common/Main.h"
+#include "common/forms/ScreenUtilities.h"
+#include "common/globals.h"
+#include "register/forms/MasterLists.h"
+
+#include "platform/runtime/Dates.h"
+#include "platform/runtime/Numbers.h"
+#include "platform/ui/BusyGuard.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QTabWidget>
+#include <QTreeWidget>
+
+namespace {
+
+// A failed read is shown as the error it is, never as an empty register.
+const db::Recordset &checked(const db::Recordset &rs)
+{
+    if (const db::DbError *failure = rs.failure())
+        throw *failure;
+    return rs;
+}
+
+QString dateText(const db::Recordset &row, const QString &column)
+{
+    const QDate date = row.field(column).toDate();
+    return date.isValid() ? rt::formatDate(date) : QString();
+}
+
+} // namespace
+
+void frmOwnDet::selectListItemByCode(QComboBox *list, const QString &side, int length, const QString &value,
+                                     const QString &kind)
+{
+    for (int i = 0; i < list->count(); ++i) {
+        const QString entry = list->itemText(i);
+        QString code = entry;
+        if (side == QLatin1String("R") && length > 0)
+            code = entry.right(length);
+        else if (side == QLatin1String("L") && length > 0)
+            code = entry.left(length);
+        const bool matches = kind == QLatin1String("N") ? rt::val(code) == rt::val(value) : code == value;
+        if (matches) {
+            list->setCurrentIndex(i);
+            return;
+        }
+    }
+}
+
+bool frmOwnDet::loadOwnerDetails()
+{
+    ui::BusyGuard busy(this);
+    rsReceipt = checked(objRegistration.getAllOwnerDetails(strRegnNo, QString(), false));
+    if (rsReceipt.eof() &&
+        (gstrScreenMode == QLatin1String("Owner Screen") || gstrScreenMode == QLatin1String("Owner Backlog")))
+        rsReceipt = checked(objRegistration.getAllOwnerDetails(strRegnNo, QString(), true));
+    bool found = false;
+    if (rsReceipt.eof()) {
+        blnFoundOwner = false;
+    } else {
+        blnFoundOwner = true;
+        if (gstrScreenMode == QLatin1String("Owner Backlog"))
+            return true;
+        fillFromOwnerRow(rsReceipt);
+        loadInspectionDate();
+        loadInsuranceDetails();
+        CboHistory->setCurrentIndex(0);
+        if (objRegistration.isTransportVehicle(intVhClass)) {
+            showTab(3, false);
+            loadOwnerOtherDetails();
+            loadAxleDetails();
+        }
+        loadTrailerList();
+        writeTaxClearLine();
+        found = true;
+    }
+    colLoadSnapshot = Main::getFormSnapshot(this);
+    return found;
+}
+
+void frmOwnDet::fillFromOwnerRow(const db::Recordset &row)
+{
+    const auto has = [&row](const char *column) { return !row.text(QLatin1String(column)).isEmpty(); };
+    const auto put = [this, &row, &has](const char *column, const char *control) {
+        if (has(column))
+            box(QLatin1String(control))->setText(row.text(QLatin1String(column)));
+    };
+    const auto putDate = [this, &row, &has](const char *column, const char *control) {
+        if (has(column))
+            box(QLatin1String(control))->setText(dateText(row, QLatin1String(column)));
+    };
+    const auto choose = [this, &row, &has](const char *column, const char *list, const char *side, int length,
+                                           const char *kind) {
+        if (has(column))
+            selectListItemByCode(combo(QLatin1String(list)), QLatin1String(side), length,
+                                 row.text(QLatin1String(column)), QLatin1String(kind));
+    };
+
+    put("O_NAME", "txtOName");
+    put("PVT_COM", "txtCatg");
+    combo(QStringLiteral("cboReportRTO"))->setEditText(row.text(QStringLiteral("REPORT_RTO")));
+    cboReportRTO_Click();
+    choose("TAX_OPT", "cboTaxOpt", "L", 1, "C");
+    choose("ATAX_OPT", "cboAddlTaxOpt", "L", 1, "C");
+    if (combo(QStringLiteral("cboAddlTaxOpt"))->currentIndex() < 0)
+        combo(QStringLiteral("cboAddlTaxOpt"))->setCurrentIndex(0);
+    put("F_NAME", "txtOFatherName");
+    put("ADD1", "txtAdd1");
+    put("ADD2", "txtAdd2");
+    put("CITY", "txtCity");
+    put("PINCODE", "txtPinCode");
+    put("PADD1", "txtPAdd1");
+    put("PADD2", "txtPAdd2");
+    put("PCITY", "txtPCity");
+    put("PPINCODE", "txtPPin");
+    GetMobileEmail();
+    put("GARAGE_ADD", "txtGarageAdd");
+    put("PAN_NO", "txtPANGIRNo");
+    if (has("LASER_CODE")) {
+        const QString code = row.text(QStringLiteral("LASER_CODE"));
+        box(QStringLiteral("txtLaserCode1"))->setText(code.left(2));
+        box(QStringLiteral("txtlaserCode2"))->setText(code.mid(2));
+    }
+    put("SEAT_CAP", "txtSeatCap");
+    put("STAND_CAP", "txtStandCap");
+    put("UNLD_WT", "txtUnladenWt");
+    put("LD_WT", "txtLadenWt");
+    putDate("REGN_DT", "txtRegDt");
+    if (has("REGN_TYPE")) {
+        put("ARTOOTH", "txtOTHrtoName");
+        choose("REGN_TYPE", "cboRegnType", "L", 1, "C");
+        ui::setTag(box(QStringLiteral("txtManufYr")),
+                   row.text(QStringLiteral("REGN_TYPE")) == QLatin1String("A")
+                       ? QStringLiteral("Manufacture Year;N;Y")
+                       : QStringLiteral("Manufacture Year;N;N"));
+    }
+    QLineEdit *serial = box(QStringLiteral("txtOwnrshipSrl"));
+    serial->setText(QStringLiteral("1"));
+    serial->setEnabled(!(gstrScreenMode == QLatin1String("New Owner") &&
+                         combo(QStringLiteral("cboRegnType"))->currentText().startsWith(QLatin1Char('N'))));
+    put("OWNER_SR", "txtOwnrshipSrl");
+    put("SALE_AMT", "txtSaleAmt");
+    put("ENG_NO", "txtEngNo");
+    put("COLOR", "txtColor");
+    put("HP", "txtHorsePower");
+    put("CUBIC_CAP", "txtCC");
+    put("WHEELBASE", "txtWheelbase");
+    put("NO_CYL", "txtNoCyl");
+    put("MANU_MON", "txtManuMonth");
+    put("MANU_YR", "txtManufYr");
+    put("CHASI_NO", "txtChasisNo");
+    putDate("FIT_DT", "txtFitnessvalidity");
+    putDate("PURCHASE_DT", "txtPurchaseDt");
+    if (has("VH_CLASS"))
+        intVhClass = row.field(QStringLiteral("VH_CLASS")).toInt();
+    put("FLOOR_AREA", "txtFloor_Area");
+    put("HEIGHT", "txtHeight");
+    put("LENGTH", "txtLength");
+    put("WIDTH", "txtWidth");
+    for (const auto &[column, check] : {std::pair{"AC_FITTED", chkAC}, std::pair{"AUDIO_FITTED", chkAudio},
+                                        std::pair{"VIDEO_FITTED", chkVideo}})
+        if (row.text(QLatin1String(column)) == QLatin1String("Y"))
+            check->setChecked(true);
+    if (has("HYPO_CD"))
+        combo(QStringLiteral("CboHypothecated"))
+            ->setCurrentIndex(row.text(QStringLiteral("HYPO_CD")) == QLatin1String("Y") ? 0 : 1);
+    choose("MAKER", "cboManufacturer", "R", 3, "N");
+    if (has("MAKER_MODEL")) {
+        QComboBox *model = combo(QStringLiteral("cboModel"));
+        model->setEditText(QString());
+        model->insertItem(0, row.text(QStringLiteral("MAKER_MODEL")));
+        model->setCurrentIndex(0);
+    }
+    if (has("VH_CLASS")) {
+        QComboBox *vhClass = combo(QStringLiteral("cboVhClass"));
+        selectListItemByCode(vhClass, QStringLiteral("R"), 3, row.text(QStringLiteral("VH_CLASS")),
+                             QStringLiteral("N"));
+        if (vhClass->currentIndex() >= 0 && blnFirstEntry)
+            vhClass->setEnabled(false);
+    }
+    choose("BODY_TP", "cboBodyType", "L", 3, "C");
+    choose("VCH_CATG", "cboCatg", "", 0, "C");
+    choose("DEALER_CD", "cboDealer", "R", 3, "N");
+    choose("OWNER_CD", "cboOwCode", "R", 2, "N");
+    choose("FUEL", "cboFuel", "R", 2, "N");
+    choose("NORMS", "cboNorms", "R", 2, "N");
+}
+
+void frmOwnDet::GetMobileEmail()
+{
+    // Only the receipt's own vehicle counts: the number handled before must not
+    // lend its owner's contact details to this one.
+    const db::Recordset receipt = checked(Main::openRecordset(
+        QStringLiteral("SELECT A_REG_NO FROM ACCOUNT WHERE RECP_NO = ?"), {cboRcptNo->currentText()}));
+    QStringList numbers;
+    if (!receipt.isEmpty()) {
+        db::Recordset last = receipt;
+        last.moveLast();
+        if (!last.text(QStringLiteral("A_REG_NO")).isEmpty())
+            numbers << last.text(QStringLiteral("A_REG_NO"));
+    }
+    if (numbers.isEmpty() && !strRegnNo.isEmpty() && cboRcptNo->currentText().trimmed().isEmpty())
+        numbers << strRegnNo;
+    if (numbers.isEmpty())
+        return;
+    for (db::Recordset rs = checked(Main::openRecordset(
+             QStringLiteral("SELECT MOBILE_NO, TELE_NO, E_MAIL FROM OWNER_CONTACT WHERE REGN_NO = ?"),
+             {numbers[0]}));
+         !rs.eof(); rs.moveNext()) {
+        box(QStringLiteral("txtMobileNo"))->setText(rs.text(QStringLiteral("MOBILE_NO")));
+        box(QStringLiteral("txtEmail"))->setText(rs.text(QStringLiteral("E_MAIL")));
+        box(QStringLiteral("txtTelephno"))->setText(rs.text(QStringLiteral("TELE_NO")));
+    }
+}
+
+void frmOwnDet::loadInspectionDate()
+{
+    const QString chassis = box(QStringLiteral("txtChasisNo"))->text();
+    const db::Recordset rs = checked(Main::openRecordset(
+        QStringLiteral("SELECT OP_DT FROM PVT_MVI_CHK WHERE CHASI_NO = ? UNION "
+                       "SELECT FIT_CHK_DT FROM TEMP_APROVE_FITNESS WHERE F_CHASI_NO = ? UNION "
+                       "SELECT FIT_CHK_DT FROM FITNESS_INFO WHERE F_CHASI_NO = ?"),
+        {chassis, chassis, chassis}));
+    if (!rs.eof())
+        box(QStringLiteral("txtFitInspDate"))->setText(dateText(rs, QStringLiteral("OP_DT")));
+}
+
+void frmOwnDet::writeTaxClearLine()
+{
+    QString line;
+    const QString mode = combo(QStringLiteral("cboTaxOpt"))->currentText();
+    if (mode.startsWith(QLatin1Char('E'))) {
+        line = QStringLiteral("Tax is Cleared Up To : (EXEMPTED)");
+    } else if (mode.startsWith(QLatin1Char('L')) && currentPurCd() != 19) {
+        line = QStringLiteral("Tax is Cleared Up To : (Paid Life Time)");
+    } else {
+        const QString cleared = objTaxSlab.GetLastClearFromDate(58, strRegnNo.trimmed()).left(11);
+        line = rt::isDate(cleared) ? QStringLiteral("Tax is Cleared Up To : ") + cleared
+                                   : QStringLiteral("Tax is Cleared Up To : (PENDING)");
+    }
+    CboHistory->setItemText(0, line);
+}
+
+void frmOwnDet::loadInsuranceDetails()
+{
+    const db::Recordset rs = checked(objRegistration.getInsuranceDetails(strRegnNo));
+    blnFoundIns = !rs.eof();
+    if (!blnFoundIns)
+        return;
+    selectListItemByCode(combo(QStringLiteral("cboInsuranceCmpny(0)")), QStringLiteral("L"),
+                         int(rs.text(QStringLiteral("CO_CD")).size()), rs.text(QStringLiteral("CO_CD")),
+                         QStringLiteral("C"));
+    selectListItemByCode(combo(QStringLiteral("cboInsuranceType(0)")), QStringLiteral("L"),
+                         int(rs.text(QStringLiteral("INS_TY")).size()), rs.text(QStringLiteral("INS_TY")),
+                         QStringLiteral("C"));
+    box(QStringLiteral("txtInsuranceFrom(0)"))->setText(dateText(rs, QStringLiteral("INS_FR")));
+    box(QStringLiteral("txtInsuranceDtUpto(0)"))->setText(dateText(rs, QStringLiteral("INS_TO")));
+    box(QStringLiteral("txtCoverNoteNo(0)"))->setText(rs.text(QStringLiteral("CN_NO")));
+}
+
+void frmOwnDet::fillHypothecationList()
+{
+    ListViewHP->clear();
+    const db::Recordset rs = checked(objHypth.getFinancer(strRegnNo, QString()));
+    blnFoundHp = !rs.eof();
+    int serial = 0;
+    const QString receipt = cboRcptNo->currentText();
+    for (db::Recordset row = rs; !row.eof(); row.moveNext()) {
+        const QString type = row.text(QStringLiteral("HP_TYPE"));
+        const QString typeText = type == QLatin1String("HP")   ? QStringLiteral("HP: Hire Purchase")
+                                 : type == QLatin1String("LA") ? QStringLiteral("LA: Lease Agreement")
+                                                               : QStringLiteral("HT: Hypothecation");
+        auto *item = new QTreeWidgetItem(
+            ListViewHP, {QString::number(++serial), typeText, row.text(QStringLiteral("FNCR_NM")),
+                         row.text(QStringLiteral("FN_AD1")), row.text(QStringLiteral("FN_AD2")),
+                         row.text(QStringLiteral("FN_AD3")), dateText(row, QStringLiteral("H_FRDT")),
+                         row.text(QStringLiteral("RCPT_NO")), QString(), QString(),
+                         row.text(QStringLiteral("DEAL_CD")), dateText(row, QStringLiteral("OP_DT"))});
+        if (row.text(QStringLiteral("RCPT_NO")) == receipt && !receipt.isEmpty())
+            blnHypthAddOldVersion = true;
+        Q_UNUSED(item);
+    }
+}
+
+void frmOwnDet::loadOwnerOtherDetails()
+{
+    const db::Recordset rs =
+        checked(Main::openRecordset(QStringLiteral("SELECT * FROM COMVEH WHERE REGN_NO = ?"), {strRegnNo}));
+    blnFoundOthDtl = !rs.eof();
+    if (!blnFoundOthDtl)
+        return;
+    box(QStringLiteral("txtTelNo"))->setText(rs.text(QStringLiteral("TELE_NO")));
+    box(QStringLiteral("txtAnnualIncome"))->setText(rs.text(QStringLiteral("INCOME")));
+    selectListItemByCode(combo(QStringLiteral("cboOwnCategory")), QStringLiteral("L"), 3,
+                         rs.text(QStringLiteral("OWNER_CTG")), QStringLiteral("N"));
+    selectListItemByCode(combo(QStringLiteral("cboQualification")), QStringLiteral("L"), 3,
+                         rs.text(QStringLiteral("QUALF")), QStringLiteral("N"));
+}
+
+void frmOwnDet::loadAxleDetails()
+{
+    const db::Recordset rs =
+        checked(Main::openRecordset(QStringLiteral("SELECT * FROM AXLE WHERE REGN_NO = ?"), {strRegnNo}));
+    blnFoundAxle = !rs.eof();
+    if (!blnFoundAxle)
+        return;
+    const std::pair<const char *, const char *> columns[]{
+        {"ATYRE_FAXLE", "txtFrontAxleTyre"}, {"ATYRE_RAXLE", "txtRearAxleTyre"},
+        {"ATYRE_OAXLE", "txtOtherAxleTyre"}, {"ATYRE_TAXLE", "txtTandemAxleTyre"},
+        {"WEIGHT_FAXLE", "txtFrontWt"},      {"WEIGHT_RAXLE", "txtRearWt"},
+        {"WEIGHT_OAXLE", "txtOtherWt"},      {"WEIGHT_TAXLE", "txtTandemWt"}};
+    for (const auto &[column, control] : columns)
+        if (rs.fieldNames().contains(QLatin1String(column), Qt::CaseInsensitive))
+            box(QLatin1String(control))->setText(rs.text(QLatin1String(column)));
+}
+
+void frmOwnDet::loadTrailerList()
+{
+    TrailerListView->clear();
+    const db::Recordset rs =
+        checked(Main::openRecordset(QStringLiteral("SELECT * FROM TRAILER WHERE REGN_NO = ?"), {strRegnNo}));
+    blnFoundTrlr = !rs.eof();
+    int serial = 0;
+    const QStringList columns{
+        QStringLiteral("UL_WT"),        QStringLiteral("LD_WT"),        QStringLiteral("BD_TYPE"),
+        QStringLiteral("CHASI_NO"),     QStringLiteral("ATYRE_FAXLE"),  QStringLiteral("ATYRE_RAXLE"),
+        QStringLiteral("ATYRE_OAXLE"),  QStringLiteral("ATYRE_TAXLE"),  QStringLiteral("WEIGHT_FAXLE"),
+        QStringLiteral("WEIGHT_RAXLE"), QStringLiteral("WEIGHT_OAXLE"), QStringLiteral("WEIGHT_TAXLE")};
+    for (db::Recordset row = rs; !row.eof(); row.moveNext()) {
+        QStringList cells{QString::number(++serial)};
+        for (const QString &column : columns)
+            cells << (row.fieldNames().contains(column, Qt::CaseInsensitive) ? row.text(column) : QString());
+        new QTreeWidgetItem(TrailerListView, cells);
+    }
+    if (blnFoundTrlr)
+        showTab(9, false);
+}
+
+// ---- Selection handlers run by the load as by the user ------------------------
+
+void frmOwnDet::cboVhClass_Click()
+{
+    QComboBox *list = combo(QStringLiteral("cboVhClass"));
+    if (list->currentIndex() < 0)
+        return;
+    intVhClass = int(rt::val(list->currentText().right(3)));
+    blnTransportVehicle = objRegistration.isTransportVehicle(intVhClass);
+    box(QStringLiteral("txtCatg"))
+        ->setText(blnTransportVehicle ? QStringLiteral("TR") : QStringLiteral("NT"));
+    db::Recordset rs;
+    Main::fillBodyType(rs, combo(QStringLiteral("cboBodyType")), objRegistration, false, intVhClass);
+}
+
+void frmOwnDet::cboManufacturer_Click()
+{
+    QComboBox *maker = combo(QStringLiteral("cboManufacturer"));
+    if (maker->currentIndex() < 0)
+        return;
+    db::Recordset rs;
+    Main::fillModel(int(rt::val(maker->currentText().right(3))), rs, combo(QStringLiteral("cboModel")),
+                    objRegistration);
+}
+
+void frmOwnDet::CboHypothecated_Click()
+{
+    const QString choice = combo(QStringLiteral("CboHypothecated"))->currentText();
+    if (choice.startsWith(QLatin1Char('Y'))) {
+        showTab(1, false);
+        fillHypothecationList();
+    } else if (!choice.isEmpty()) {
+        SSTab1->setTabVisible(1, false);
+    }
+}
+
+void frmOwnDet::cboOwCode_Click()
+{
+    QComboBox *list = combo(QStringLiteral("cboOwCode"));
+    if (list->currentIndex() < 0)
+        return;
+    QLineEdit *father = box(QStringLiteral("txtOFatherName"));
+    const bool individual = rt::val(list->currentText().right(2)) == 1;
+    if (!individual)
+        father->setText(QStringLiteral("NA"));
+    father->setEnabled(individual);
+}

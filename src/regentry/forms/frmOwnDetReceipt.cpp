@@ -1,0 +1,469 @@
+#include "regentry/forms/frmOwnDet.h"
+
+#include "common/Main.h"
+#include "common/forms/ScreenUtilities.h"
+#include "common/globals.h"
+#include "register/forms/MasterLists.h"
+#include "register/vehicle/TransactionAllowed.h"
+
+#include "platform/runtime/Dates.h"
+#include "platform/runtime/Numbers.h"
+#include "platform/ui/MessageBox.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTabWidget>
+
+namespace {
+
+const db::Recordset &checked(const db::Recordset &rs)
+{
+    if (const db::DbError *failure = rs.failure())
+        throw *failure;
+    return rs;
+}
+
+QString transactionItem(const QString &description, int purCd)
+{
+    return description + QString(100, QLatin1Char(' ')) + QLatin1Char(':') +
+           QStringLiteral("%1").arg(purCd, 3, 10, QLatin1Char('0'));
+}
+
+int itemPurCd(const QString &item)
+{
+    return int(rt::val(item.right(3)));
+}
+
+// A count of fees paid: the line's amount over the one-fee amount, halves to
+// even; a line of no amount pays for one. A schedule without an amount cannot
+// divide the line, which then counts once.
+qint64 paidCount(double fees, double oneFee)
+{
+    if (fees == 0 || oneFee <= 0)
+        return 1;
+    return rt::roundHalfEven(fees / oneFee);
+}
+
+} // namespace
+
+int frmOwnDet::currentPurCd() const
+{
+    return cboTransaction->currentIndex() < 0 ? 0 : itemPurCd(cboTransaction->currentText());
+}
+
+void frmOwnDet::getMultipleOwners(const QStringList &names, const QStringList &add1, const QStringList &add2,
+                                  const QStringList &city, const QStringList &pins, int count)
+{
+    arrJointOwners = {names, add1, add2, city, pins};
+    intJointOwners = count;
+}
+
+// ---- Receipt look-up -----------------------------------------------------------
+
+bool frmOwnDet::cboRcptNo_Validate()
+{
+    if (gblnApprovalMode)
+        blnRcptApprovable = true;
+    blnTransAccepted = true;
+    QString receipt = cboRcptNo->currentText();
+    if (receipt.contains(QLatin1Char('-')))
+        receipt = receipt.section(QLatin1Char('-'), 0, 0);
+    receipt = receipt.trimmed();
+    clearForm();
+    cboRcptNo->setEditText(receipt);
+    if (receipt.isEmpty()) {
+        ui::information(QStringLiteral("Cannot leave receipt number blank."));
+        return false;
+    }
+    GetMobileEmail();
+    {
+        const QSignalBlocker quiet(cboTransaction);
+        cboTransaction->clear();
+    }
+    rsReceipt = checked(objRegistration.getReceiptDetail(receipt, 0));
+
+    const auto pending = [this, &receipt](int purCd) {
+        const db::Recordset queue = checked(objRegistration.getPendingTransaction(receipt, purCd));
+        if (queue.eof())
+            return true;
+        const QString flag = queue.text(QStringLiteral("VERIFIED_FLAG"));
+        return flag != QLatin1String("Y") && flag != QLatin1String("R");
+    };
+    QList<QPair<QString, int>> items;
+    QString refused;
+    bool transfer = false;
+    bool newRegistration = false;
+    if (!rsReceipt.eof()) {
+        if (rsReceipt.text(QStringLiteral("OtherOffice")) == QLatin1String("Y"))
+            lblCaution->setText(QStringLiteral("Fee Paid in Other Office or Manually"));
+        for (db::Recordset line = rsReceipt; !line.eof(); line.moveNext()) {
+            const int purCd = line.field(QStringLiteral("PUR_CD")).toInt();
+            const double fees = line.field(QStringLiteral("FEES")).toDouble();
+            if (purCd == 39 || purCd == 74) {
+                box(QStringLiteral("txtTransfer(12)"))
+                    ->setText(rt::formatDate(line.field(QStringLiteral("RECP_DT")).toDate()));
+                transfer = true;
+            } else if (purCd == 50) {
+                intHypthAddPaid = paidCount(fees, objRegistration.getOneFee(0, 50));
+            } else if (purCd == 51) {
+                intHypthTermPaid = paidCount(fees, objRegistration.getOneFee(0, 51));
+            } else if (purCd == 19) {
+                newRegistration = true;
+            }
+        }
+        // Every line is listed only when the user's purposes grant it; a new
+        // registration too, and then it stands alone on its receipt.
+        for (db::Recordset line = rsReceipt; !line.eof(); line.moveNext()) {
+            const int purCd = line.field(QStringLiteral("PUR_CD")).toInt();
+            if (newRegistration && purCd != 19)
+                continue;
+            const QString description = line.text(QStringLiteral("A_DESC"));
+            if (gstrPurCdList.contains(QLatin1Char(',') + QString::number(purCd) + QLatin1Char(','))) {
+                if (pending(purCd))
+                    items.append({description, purCd});
+            } else {
+                refused += (refused.isEmpty() ? QStringLiteral("You are not Authorized for transaction ")
+                                              : QStringLiteral(", ")) +
+                           description;
+            }
+        }
+    }
+    {
+        // Filled without a choice, so that choosing a line below opens it.
+        const QSignalBlocker quiet(cboTransaction);
+        for (const auto &[description, purCd] : items)
+            cboTransaction->addItem(transactionItem(description, purCd));
+        cboTransaction->setCurrentIndex(-1);
+    }
+    if (cboTransaction->count() == 0) {
+        blnRcptApprovable = false;
+        if (refused.isEmpty()) {
+            refused = QStringLiteral("No Transaction Pending Against This Receipt No.");
+            for (const char *name : {"txtMobileNo", "txtTelephno", "txtEmail"})
+                box(QLatin1String(name))->clear();
+        }
+        ui::information(refused);
+        return false;
+    }
+    if (gblnApprovalMode && intVerifyPurCd > 0) {
+        for (int i = 0; i < cboTransaction->count(); ++i)
+            if (itemPurCd(cboTransaction->itemText(i)) == intVerifyPurCd) {
+                cboTransaction->setCurrentIndex(i);
+                break;
+            }
+        const int chosen = currentPurCd();
+        if (transfer && chosen != 50 && chosen != 51 && chosen != 20) {
+            for (int i = 0; i < cboTransaction->count(); ++i) {
+                const int purCd = itemPurCd(cboTransaction->itemText(i));
+                if (purCd != 50 && purCd != 51)
+                    continue;
+                blnRcptApprovable = false;
+                ui::information(purCd == 50
+                                    ? QStringLiteral("First Approve The Addition of Hypothecation Before "
+                                                     "Approval of Transfer of Ownership.")
+                                    : QStringLiteral("First Approve The Cancellation of Hypothecation "
+                                                     "Before Approval of Transfer of Ownership."));
+                return false;
+            }
+        }
+    }
+    if (cboTransaction->currentIndex() < 0)
+        cboTransaction->setCurrentIndex(0);
+    return blnTransAccepted;
+}
+
+void frmOwnDet::VerifyRcptNo(const QString &rcptNo, int intPurCd)
+{
+    cmdClear->setVisible(false);
+    gblnTransVerified = false;
+    setWindowTitle(
+        QStringLiteral("V E R I F I C A T I O N     O F     R E G I S T R A T I O N     T R A N S A C T I O "
+                       "N     D A T A "));
+    cboRcptNo->setEditText(rcptNo);
+    cboRcptNo->setEnabled(false);
+    intVerifyPurCd = intPurCd;
+    cboTransaction->setEnabled(false);
+    cboRcptNo_Validate();
+    if (!blnRcptApprovable)
+        gstrScreenMode = QStringLiteral("Fail");
+}
+
+void frmOwnDet::VerifyRegnNo(const QString &regnNo)
+{
+    cmdClear->setVisible(false);
+    gblnTransVerified = false;
+    setWindowTitle(
+        QStringLiteral("V E R I F I C A T I O N     O F     R E G I S T R A T I O N     B A C K L O G     "
+                       "D A T A     E N T R Y "));
+    txtRegNoPrefix->setText(regnNo.left(6));
+    txtRegNo->setText(regnNo.right(4));
+    FrameQuery1->setEnabled(false);
+    txtRegNo_Validate();
+}
+
+// ---- Transaction selection -------------------------------------------------------
+
+void frmOwnDet::cboTransaction_Click()
+{
+    if (cboTransaction->currentIndex() < 0)
+        return;
+    const int purCd = currentPurCd();
+    const QString receipt = cboRcptNo->currentText();
+    txtReason->clear();
+    const db::Recordset queue = checked(objRegistration.getPendingTransaction(receipt, purCd));
+    if (queue.eof() || queue.field(QStringLiteral("REASON_VERIFY")).isNull()) {
+        blnFirstEntry = true;
+    } else {
+        const QString reason = queue.text(QStringLiteral("REASON_VERIFY"));
+        if (!reason.isEmpty())
+            txtReason->setText(reason);
+        if (queue.text(QStringLiteral("VERIFIED_FLAG")) == QLatin1String("Y")) {
+            ui::information(QStringLiteral("Transaction has already been verified."));
+            if (cboRcptNo->isEnabled())
+                cboRcptNo->setFocus();
+            return;
+        }
+        blnFirstEntry = false;
+    }
+
+    blnOtherOffice = false;
+    rsReceipt = checked(objHypth.getAccount(receipt, purCd, true, false));
+    if (rsReceipt.eof()) {
+        strRegnNo.clear();
+    } else {
+        const QStringList names = rsReceipt.fieldNames();
+        strRegnNo = names.contains(QStringLiteral("A_REG_NO"), Qt::CaseInsensitive)
+                        ? rsReceipt.text(QStringLiteral("A_REG_NO"))
+                        : rsReceipt.text(QStringLiteral("VEH_NO"));
+        if (strRegnNo.isEmpty() && names.contains(QStringLiteral("VEH_NO"), Qt::CaseInsensitive))
+            strRegnNo = rsReceipt.text(QStringLiteral("VEH_NO"));
+        blnOtherOffice = names.contains(QStringLiteral("OTH_OFF"), Qt::CaseInsensitive) &&
+                         rsReceipt.text(QStringLiteral("OTH_OFF")) == QLatin1String("Y");
+    }
+    if (strRegnNo.isEmpty()) {
+        ui::information(QStringLiteral("Invalid receipt number."));
+        if (cboRcptNo->isEnabled())
+            cboRcptNo->setFocus();
+        return;
+    }
+    fmVerify->setVisible(gblnApprovalMode || !txtReason->text().trimmed().isEmpty());
+    if (purCd != 19) {
+        txtRegNoPrefix->setText(strRegnNo.left(6).trimmed());
+        txtRegNo->setText(strRegnNo.mid(6).trimmed());
+        FrameQuery1->setVisible(true);
+    } else {
+        FrameQuery1->setVisible(false);
+    }
+    if (!loadOwnerDetails()) {
+        ui::information(QStringLiteral("Owner Detail entry not found."));
+        blnTransAccepted = false;
+        if (cboRcptNo->isEnabled())
+            cboRcptNo->setFocus();
+        return;
+    }
+    if (purCd != 19 || gblnApprovalMode) {
+        const bool tax = !combo(QStringLiteral("cboTaxOpt"))->currentText().startsWith(QLatin1Char('E'));
+        gblnTransBlocked = false;
+        if (!Main::passOrTell(Main::chkTransactionAllowed(strRegnNo, objCheck, false, true, false, false,
+                                                          true, true, tax))) {
+            if (cboRcptNo->isEnabled())
+                cboRcptNo->setFocus();
+            blnTransAccepted = false;
+            gblnTransBlocked = true;
+            return;
+        }
+    }
+    box(QStringLiteral("txtRegDt"))->setEnabled(false);
+    box(QStringLiteral("txtFitnessvalidity"))->setEnabled(false);
+    if (purCd != 19)
+        dispatchPanel(purCd, gblnApprovalMode);
+    else if (!newRegistrationBranch())
+        return;
+    FrameTAB(2)->setEnabled(true);
+}
+
+void frmOwnDet::dispatchPanel(int purCd, bool approval)
+{
+    for (int tab = 0; tab < SSTab1->count(); ++tab) {
+        if (tab == 2)
+            continue;
+        FrameTAB(tab)->setEnabled(false);
+        if (tab != 0)
+            SSTab1->setTabVisible(tab, false);
+    }
+    for (int frame = 21; frame <= 27; ++frame)
+        FrameOwner(frame)->setVisible(false);
+    const auto transactionTab = [this, approval](int frame) {
+        SSTab1->setTabVisible(10, true);
+        SSTab1->setTabText(10, cboTransaction->currentText().section(QString(100, QLatin1Char(' ')), 0, 0));
+        FrameOwner(frame)->setVisible(true);
+        SSTab1->setCurrentIndex(10);
+        if (!approval)
+            FrameTAB(10)->setEnabled(true);
+    };
+    const bool hypothecated =
+        combo(QStringLiteral("CboHypothecated"))->currentText().startsWith(QLatin1Char('Y'));
+    db::Recordset rs;
+    switch (purCd) {
+    case 1: {
+        transactionTab(27);
+        const QString cleared = objTaxSlab.GetLastClearFromDate(58, strRegnNo).left(11);
+        if (rt::isDate(cleared))
+            box(QStringLiteral("txtNOC(1)"))->setText(cleared);
+        box(QStringLiteral("txtNOC(6)"))->setEnabled(hypothecated);
+        break;
+    }
+    case 20:
+        transactionTab(22);
+        break;
+    case 39:
+    case 74: {
+        Main::fillOwnerType(rs, combo(QStringLiteral("cboTransfer(0)")), objRegistration);
+        QComboBox *purpose = combo(QStringLiteral("cboTransfer(1)"));
+        purpose->clear();
+        if (purCd == 39)
+            purpose->addItems(
+                {QStringLiteral("SUCCESSION"), QStringLiteral("SALE"), QStringLiteral("AUCTION")});
+        else
+            purpose->addItem(QStringLiteral("FINANCER"));
+        purpose->setCurrentIndex(-1);
+        transactionTab(24);
+        break;
+    }
+    case 49: {
+        QComboBox *mode = combo(QStringLiteral("cboConversion(3)"));
+        mode->clear();
+        mode->addItems({QStringLiteral("Life Time"), QStringLiteral("One Time"), QStringLiteral("Yearly"),
+                        QStringLiteral("Quaterly"), QStringLiteral("Monthly"), QStringLiteral("Exempted")});
+        mode->setCurrentIndex(combo(QStringLiteral("cboTaxOpt"))->currentIndex() < mode->count()
+                                  ? combo(QStringLiteral("cboTaxOpt"))->currentIndex()
+                                  : -1);
+        transactionTab(23);
+        break;
+    }
+    case 54:
+        transactionTab(21);
+        if (!approval) {
+            box(QStringLiteral("txtChgAdd(0)"))->setFocus();
+            box(QStringLiteral("txtChgAdd(7)"))->setEnabled(hypothecated);
+        }
+        break;
+    case 50:
+        showTab(1, true);
+        cmdAddHP->setVisible(!approval && blnFirstEntry);
+        break;
+    case 51:
+        showTab(1, true);
+        if (approval) {
+            cmdAddHP->setVisible(false);
+            FrameOwner(19)->setVisible(false);
+        }
+        break;
+    case 55:
+        Main::fillVehClass(rs, combo(QStringLiteral("cboAlteration(0)")), objRegistration,
+                           blnTransportVehicle ? QStringLiteral("1") : QStringLiteral("2"));
+        Main::fillFuel(rs, combo(QStringLiteral("cboAlteration(2)")), objRegistration);
+        transactionTab(26);
+        if (!approval)
+            box(QStringLiteral("txtAlteration(0)"))->setFocus();
+        break;
+    default:
+        break;
+    }
+    if (purCd == 50 || purCd == 51)
+        fillHypothecationList();
+}
+
+bool frmOwnDet::newRegistrationBranch()
+{
+    const auto refuse = [this] {
+        if (cboRcptNo->isEnabled())
+            cboRcptNo->setFocus();
+        blnTransAccepted = false;
+        return false;
+    };
+    rsWork = objTaxSlab.GetVchTaxParameter(intVhClass, Main::getServerDate(), QStringLiteral("B"));
+    if (!rsWork.eof() && rsWork.text(QStringLiteral("FITNESS")).toUpper() == QLatin1String("Y")) {
+        // The particulars come from the fitness test; it must have been approved.
+        const db::Recordset test = checked(Main::openRecordset(
+            QStringLiteral("SELECT * FROM FITNESS_INFO WHERE FEE_RCPT_NO = ? OR F_REG_NO = ?"),
+            {strRegnNo, strRegnNo}));
+        if (test.eof()) {
+            ui::information(QStringLiteral("Fitness Inspection of the vehicle is not approved."));
+            return refuse();
+        }
+    } else {
+        const db::Recordset check = checked(objFitness.getPvtMVIChk(strRegnNo));
+        const QString passed = check.eof() || check.text(QStringLiteral("PASSED")).isEmpty()
+                                   ? QStringLiteral("N")
+                                   : check.text(QStringLiteral("PASSED"));
+        if (passed != QLatin1String("Y")) {
+            ui::information(QStringLiteral("Non Transport Vehicle - MVI Inspection Pending."));
+            return refuse();
+        }
+        for (const char *name : {"txtChasisNo", "txtEngNo"})
+            box(QLatin1String(name))->setEnabled(false);
+        for (QWidget *w : std::initializer_list<QWidget *>{chkAC, chkAudio, chkVideo})
+            w->setEnabled(false);
+    }
+    for (int tab = 0; tab < SSTab1->count(); ++tab)
+        if (gblnApprovalMode)
+            FrameTAB(tab)->setEnabled(false);
+        else if (SSTab1->isTabVisible(tab))
+            FrameTAB(tab)->setEnabled(true);
+    return true;
+}
+
+// ---- Typed registration number ----------------------------------------------------
+
+bool frmOwnDet::txtRegNo_Validate()
+{
+    const QString series = txtRegNoPrefix->text().trimmed();
+    const QString number = txtRegNo->text().trimmed();
+    if (series.isEmpty() || number.isEmpty() || rt::val(number) == 0) {
+        ui::message(QStringLiteral("Wrong Vehicle No."), ui::Icon::None);
+        return false;
+    }
+    strRegnNo = Main::makeRegnNo(txtRegNoPrefix->text(), txtRegNo->text());
+    clearForm();
+    txtRegNoPrefix->setText(strRegnNo.left(6).trimmed());
+    txtRegNo->setText(strRegnNo.right(4));
+    if (gstrScreenMode == QLatin1String("Owner Admin")) {
+        if (!Main::passOrTell(Main::chkTransactionAllowed(strRegnNo, objCheck, false, true, false, false,
+                                                          true, true, false)))
+            return false;
+        rsWork = checked(objRegistration.PendingTransaction(strRegnNo, 0));
+        if (!rsWork.eof()) {
+            ui::message(QStringLiteral("Some Transaction is Pending for Approval for Registration Number ") +
+                            strRegnNo + QStringLiteral("\r\n\r\nFirst approve that transactions."),
+                        ui::Icon::None);
+            return false;
+        }
+    }
+    const bool found = loadOwnerDetails();
+    if (!found &&
+        (gstrScreenMode == QLatin1String("Owner Screen") || gstrScreenMode == QLatin1String("Owner Admin"))) {
+        ui::information(QStringLiteral("Registration number does not exist."));
+        return false;
+    }
+    if (gstrScreenMode == QLatin1String("Owner Backlog")) {
+        const QString exists = objRegistration.IsRegnNoExist(strRegnNo);
+        if (!exists.isEmpty()) {
+            ui::message(exists, ui::Icon::None);
+            return false;
+        }
+        if (found) {
+            ui::information(QStringLiteral("Registration number already exist."));
+            return false;
+        }
+        SSTab1->setTabVisible(11, true);
+        FrameTAB(11)->setEnabled(!gblnApprovalMode);
+        return true;
+    }
+    FrameTAB(2)->setEnabled(true);
+    return true;
+}

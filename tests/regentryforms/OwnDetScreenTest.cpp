@@ -1,0 +1,337 @@
+#include "ScreenTest.h"
+#include "TestDatabase.h"
+#include "common/globals.h"
+#include "regentry/forms/frmOwnDet.h"
+
+#include "platform/ui/MessageBox.h"
+
+#include <QApplication>
+#include <QClipboard>
+#include <QComboBox>
+#include <QGroupBox>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTabWidget>
+#include <QTreeWidget>
+
+namespace {
+
+const QString kAllPurposes = QStringLiteral(",1,19,20,39,49,50,51,54,55,74,88,");
+
+// The demo office, a clerk at the registration counter.
+class OwnDetScreenTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        database = std::make_unique<TestDatabase>(true);
+        gstrUserId = QStringLiteral("ADMIN");
+        gstrStateCd = QStringLiteral("KA");
+        gintRtoCd = 1;
+        gblnApprovalMode = false;
+        gstrScreenMode = QStringLiteral("New Owner");
+        gstrPurCdList = kAllPurposes;
+    }
+    void TearDown() override
+    {
+        gstrUserId.clear();
+        gstrScreenMode.clear();
+        gstrPurCdList.clear();
+        gblnApprovalMode = false;
+        gblnTransBlocked = false;
+        database.reset();
+    }
+    std::unique_ptr<frmOwnDet> open()
+    {
+        auto screen = std::make_unique<frmOwnDet>();
+        return screen;
+    }
+    static bool lookUp(frmOwnDet &screen, const QString &receipt)
+    {
+        screen.cboRcptNo->setEditText(receipt);
+        return screen.cboRcptNo_Validate();
+    }
+    static QString text(const frmOwnDet &screen, const char *name)
+    {
+        return screen.box(QLatin1String(name))->text();
+    }
+
+    std::unique_ptr<TestDatabase> database;
+    ui::ScriptedMessages messages;
+};
+
+TEST_F(OwnDetScreenTest, ANewRegistrationReceiptOpensItsEntryWithTheInspectedParticularsLocked)
+{
+    auto screen = open();
+    const bool accepted = lookUp(*screen, QStringLiteral(" N1001 - counter 2"));
+    EXPECT_TRUE(messages.texts().isEmpty()) << messages.texts().join('|').toStdString();
+    EXPECT_TRUE(accepted);
+    EXPECT_EQ(screen->cboTransaction->count(), 1);
+    EXPECT_EQ(screen->currentPurCd(), 19);
+    EXPECT_EQ(screen->strRegnNo, "N1001");
+    EXPECT_TRUE(screen->blnFoundOwner);
+    EXPECT_TRUE(screen->blnFirstEntry);
+    EXPECT_EQ(text(*screen, "txtOName"), "ANITHA SHETTY");
+    EXPECT_EQ(text(*screen, "txtMobileNo"), "9845000001");
+    EXPECT_EQ(text(*screen, "txtChasisNo"), "MA3DEMO2001");
+    EXPECT_FALSE(screen->box("txtChasisNo")->isEnabled());
+    EXPECT_FALSE(screen->box("txtEngNo")->isEnabled());
+    EXPECT_TRUE(screen->combo("cboTaxOpt")->currentText().startsWith('L'));
+    // The provisional number is not shown as a registration number.
+    EXPECT_FALSE(!screen->FrameQuery1->isHidden());
+}
+
+TEST_F(OwnDetScreenTest, TheReceiptListsOnlyTheLinesTheUsersPurposesGrant)
+{
+    struct Case
+    {
+        QString purposes;
+        QString receipt;
+        QStringList listed;
+        QString message;
+    };
+    const QList<Case> cases{
+        {",54,", "E1001", {"054"}, ""},
+        {kAllPurposes, "E1001", {"039", "054"}, ""},
+        {",54,", "E1002", {}, "You are not Authorized for transaction Addition of Hypothecation"},
+        // A new registration is no exception to the user's purposes.
+        {",54,", "N1001", {}, "You are not Authorized for transaction New Registration"},
+        {kAllPurposes, "Z9999", {}, "No Transaction Pending Against This Receipt No."},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.purposes.toStdString() + " " + c.receipt.toStdString());
+        gstrPurCdList = c.purposes;
+        messages.clear();
+        auto screen = open();
+        const bool accepted = lookUp(*screen, c.receipt);
+        QStringList listed;
+        for (int i = 0; i < screen->cboTransaction->count(); ++i)
+            listed << screen->cboTransaction->itemText(i).right(3);
+        listed.sort();
+        EXPECT_EQ(listed, c.listed);
+        EXPECT_EQ(accepted, !c.listed.isEmpty());
+        EXPECT_EQ(messages.texts(), c.message.isEmpty() ? QStringList{} : QStringList{c.message});
+    }
+}
+
+TEST_F(OwnDetScreenTest, ChoosingATransactionShowsItsOwnPanel)
+{
+    auto screen = open();
+    ASSERT_TRUE(lookUp(*screen, QStringLiteral("E1001")));
+    const int address = screen->cboTransaction->findText(":054", Qt::MatchEndsWith);
+    const int transfer = screen->cboTransaction->findText(":039", Qt::MatchEndsWith);
+    screen->cboTransaction->setCurrentIndex(transfer);
+    screen->cboTransaction->setCurrentIndex(address);
+    EXPECT_EQ(screen->currentPurCd(), 54);
+    EXPECT_TRUE(screen->SSTab1->isTabVisible(10));
+    EXPECT_EQ(screen->SSTab1->tabText(10), "Change of Address");
+    EXPECT_TRUE(!screen->FrameOwner(21)->isHidden());
+    EXPECT_EQ(text(*screen, "txtRegNoPrefix"), "KA01MA");
+    EXPECT_EQ(text(*screen, "txtRegNo"), "1003");
+
+    screen->cboTransaction->setCurrentIndex(transfer);
+    EXPECT_EQ(screen->currentPurCd(), 39);
+    EXPECT_FALSE(!screen->FrameOwner(21)->isHidden());
+    EXPECT_TRUE(!screen->FrameOwner(24)->isHidden());
+    QComboBox *purpose = screen->combo("cboTransfer(1)");
+    EXPECT_EQ(purpose->count(), 3);
+    EXPECT_EQ(purpose->itemText(1), "SALE");
+    EXPECT_FALSE(text(*screen, "txtTransfer(12)").isEmpty());
+    // Only the owner's data (read-only) and the history stay beside the panel.
+    EXPECT_FALSE(screen->SSTab1->isTabVisible(1));
+    EXPECT_TRUE(screen->SSTab1->isTabVisible(2));
+    EXPECT_FALSE(screen->FrameTAB(0)->isEnabled());
+}
+
+TEST_F(OwnDetScreenTest, ContactDetailsOfThePreviousVehicleAreNotCarriedOver)
+{
+    auto screen = open();
+    ASSERT_TRUE(lookUp(*screen, QStringLiteral("N1001")));
+    ASSERT_EQ(text(*screen, "txtMobileNo"), "9845000001");
+    ASSERT_TRUE(lookUp(*screen, QStringLiteral("E1001")));
+    EXPECT_EQ(text(*screen, "txtMobileNo"), "");
+    EXPECT_EQ(text(*screen, "txtEmail"), "");
+}
+
+TEST_F(OwnDetScreenTest, ARegisteredVehicleLoadsItsFinanciersInsuranceAndTaxLine)
+{
+    gstrScreenMode = QStringLiteral("Owner Screen");
+    auto screen = open();
+    screen->VerifyRegnNo(QStringLiteral("KA01MA1002"));
+    EXPECT_TRUE(messages.texts().isEmpty()) << messages.texts().join('|').toStdString();
+    EXPECT_EQ(text(*screen, "txtOName"), "SUMA RAO");
+    EXPECT_EQ(screen->combo("CboHypothecated")->currentText(), "Yes");
+    EXPECT_TRUE(screen->SSTab1->isTabVisible(1));
+    ASSERT_EQ(screen->ListViewHP->topLevelItemCount(), 1);
+    EXPECT_EQ(screen->ListViewHP->topLevelItem(0)->text(2), "CANARA BANK");
+    EXPECT_TRUE(screen->blnFoundHp);
+    EXPECT_TRUE(screen->blnFoundIns);
+    EXPECT_EQ(text(*screen, "txtCoverNoteNo(0)"), "CN1002");
+    // A stored life-time tax is shown as such, not as the first mode of the list.
+    EXPECT_EQ(screen->combo("cboTaxOpt")->currentText(), "Life Time");
+    EXPECT_EQ(screen->CboHistory->itemText(0), "Tax is Cleared Up To : (Paid Life Time)");
+    EXPECT_FALSE(!screen->cmdSave->isHidden());
+    EXPECT_TRUE(ui::isLocked(screen->box("txtOName")));
+}
+
+TEST_F(OwnDetScreenTest, AFailedLookUpShowsTheErrorInsteadOfNoRows)
+{
+    database->exec("DROP TABLE OWNER_CONTACT");
+    auto screen = open();
+    EXPECT_THROW(lookUp(*screen, QStringLiteral("N1001")), db::DbError);
+}
+
+TEST_F(OwnDetScreenTest, HypothecationAddsAreLimitedToThosePaidAndCancelRemovesTheRowInTheFrame)
+{
+    auto screen = open();
+    ASSERT_TRUE(lookUp(*screen, QStringLiteral("E1002")));
+    ASSERT_EQ(screen->currentPurCd(), 50);
+    ASSERT_TRUE(!screen->cmdAddHP->isHidden());
+    screen->ListViewHP->clear();
+    screen->intHypthAddPaid = 2;
+    screen->cmdAddHP_Click();
+    screen->box("txtHP(0)")->setText("FIRST BANK");
+    screen->cmdAddHP_Click();
+    messages.clear();
+    screen->cmdAddHP_Click();
+    EXPECT_EQ(messages.texts(), QStringList{"You can not add more than this hypothecations."});
+    ASSERT_EQ(screen->ListViewHP->topLevelItemCount(), 2);
+
+    // Row 1 was added and never updated: choosing it and cancelling removes
+    // it, not the last row.
+    screen->ListViewHP->topLevelItem(1)->setText(2, "SECOND BANK");
+    screen->ListViewHP->setCurrentItem(screen->ListViewHP->topLevelItem(0));
+    screen->cmdCancelHP_Click();
+    ASSERT_EQ(screen->ListViewHP->topLevelItemCount(), 1);
+    EXPECT_EQ(screen->ListViewHP->topLevelItem(0)->text(2), "SECOND BANK");
+    EXPECT_EQ(screen->ListViewHP->topLevelItem(0)->text(0), "1");
+    EXPECT_EQ(screen->intHypthAdded, 1);
+    messages.clear();
+    screen->cmdAddHP_Click();
+    EXPECT_TRUE(messages.texts().isEmpty());
+    EXPECT_EQ(screen->ListViewHP->topLevelItemCount(), 2);
+}
+
+TEST_F(OwnDetScreenTest, HypothecationUpdateWritesTheFrameIntoTheChosenRow)
+{
+    auto screen = open();
+    ASSERT_TRUE(lookUp(*screen, QStringLiteral("E1002")));
+    screen->cmdAddHP_Click();
+    ASSERT_TRUE(!screen->FrameOwner(19)->isHidden());
+    screen->combo("cboHPType")->setCurrentIndex(1);
+    screen->box("txtHP(0)")->setText("STATE BANK");
+    screen->box("txtHP(1)")->setText("MG ROAD");
+    screen->box("txtHP(2)")->setText("BENGALURU");
+    screen->box("txtHP(3)")->setText("560001");
+    screen->box("txtHP(4)")->setText("01-Jun-2024");
+    screen->cmdHP_Click();
+    EXPECT_TRUE(messages.texts().isEmpty()) << messages.texts().join('|').toStdString();
+    EXPECT_FALSE(!screen->FrameOwner(19)->isHidden());
+    QTreeWidgetItem *row = screen->ListViewHP->currentItem();
+    ASSERT_NE(row, nullptr);
+    EXPECT_EQ(row->text(1), "HP: Hire Purchase");
+    EXPECT_EQ(row->text(2), "STATE BANK");
+    EXPECT_EQ(row->text(7), "E1002");
+}
+
+TEST_F(OwnDetScreenTest, TrailerListAddsUpdatesAndCancelsTheRightRow)
+{
+    gstrScreenMode = QStringLiteral("Owner Backlog");
+    auto screen = open();
+    screen->cmdAddNewTrlr_Click();
+    for (int i = 0; i <= 10; ++i)
+        screen->box(QStringLiteral("txtTrlr(%1)").arg(i))->setText(i == 0 ? "TRCH1" : "100");
+    screen->box("txtTrlr(1)")->setText("8.25X20");
+    screen->box("txtTrlr(2)")->setText("8.25X20");
+    screen->box("txtTrlr(3)")->setText("");
+    screen->box("txtTrlr(4)")->setText("");
+    if (screen->combo("cboTrlrBodyType")->count() > 0)
+        screen->combo("cboTrlrBodyType")->setCurrentIndex(0);
+    else
+        ui::setTag(screen->combo("cboTrlrBodyType"), "Trailer Body Type;C;Y");
+    screen->cmdUpdateTrlr_Click();
+    EXPECT_TRUE(messages.texts().isEmpty()) << messages.texts().join('|').toStdString();
+    ASSERT_EQ(screen->TrailerListView->topLevelItemCount(), 1);
+    EXPECT_EQ(screen->TrailerListView->topLevelItem(0)->text(4), "TRCH1");
+    EXPECT_EQ(screen->TrailerListView->topLevelItem(0)->text(2), "100");
+
+    screen->cmdAddNewTrlr_Click();
+    screen->cmdCancelTrailer_Click();
+    EXPECT_EQ(screen->TrailerListView->topLevelItemCount(), 1);
+    // Cancel on a row with a laden weight removes nothing.
+    screen->TrailerListView->setCurrentItem(screen->TrailerListView->topLevelItem(0));
+    screen->TrailerListView_ItemClick(screen->TrailerListView->topLevelItem(0));
+    screen->cmdCancelTrailer_Click();
+    EXPECT_EQ(screen->TrailerListView->topLevelItemCount(), 1);
+}
+
+TEST_F(OwnDetScreenTest, ChecksBeforeSaveListEveryFailedLineInOneBoxInOrder)
+{
+    gstrScreenMode = QStringLiteral("Owner Backlog");
+    struct Case
+    {
+        QString regnDate, purchase, year, month;
+        QStringList lines;
+    };
+    const QString future = QStringLiteral("16-Jun-2024");
+    const QList<Case> cases{
+        {"15-Jun-2024",
+         "10-Apr-2023",
+         "2023",
+         "5",
+         {"- Manufacturing Month & Year should be less then Month & Year of Purchase Date"}},
+        {"15-Jun-2024", "10-May-2023", "2023", "5", {}},
+        // A backlog entry may leave the purchase date empty.
+        {"15-Jun-2024", "", "2023", "5", {}},
+        {future,
+         "17-Jun-2024",
+         "2023",
+         "5",
+         {"- Registration Date should not be greater then Today Date.",
+          "- Purchase Date should not be greater then Registration Date."}},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.regnDate.toStdString() + " " + c.purchase.toStdString());
+        auto screen = open();
+        screen->box("txtRegDt")->setText(c.regnDate);
+        screen->box("txtPurchaseDt")->setText(c.purchase);
+        screen->box("txtManufYr")->setText(c.year);
+        screen->box("txtManuMonth")->setText(c.month);
+        screen->combo("CboHypothecated")->setCurrentIndex(0);
+        screen->cmdAddNewTrlr_Click();
+        messages.clear();
+        EXPECT_FALSE(screen->checkBeforeSave(0));
+        QStringList expected = c.lines;
+        expected << "- You have selected Hypothecated but not entered the Hypothecation Details."
+                 << "- You have selected the Addition of Trailer"
+                 << ""
+                 << "Please press the UPDATE TRAILER BUTTON or CANCEL BUTTON."
+                 << "";
+        ASSERT_EQ(messages.texts().size(), 1);
+        EXPECT_EQ(messages.texts().first().split("\r\n"), expected);
+    }
+}
+
+TEST_F(OwnDetScreenTest, FieldRulesRefuseBadKeysAndAPaste)
+{
+    gstrScreenMode = QStringLiteral("Owner Backlog");
+    auto screen = open();
+    ASSERT_TRUE(showActive(screen.get()));
+    QLineEdit *pin = screen->box("txtPinCode");
+    EXPECT_EQ(ui::tag(pin), "Current Address Pin Code;N;N;;;6");
+    EXPECT_EQ(pin->maxLength(), 6);
+    pin->setFocus();
+    QApplication::processEvents();
+    ASSERT_EQ(QApplication::focusWidget(), pin);
+    QTest::keyClicks(pin, "56a0-1");
+    EXPECT_EQ(pin->text(), "5601");
+    pin->clear();
+    pin->insert("5x6'0"); // what a paste does
+    EXPECT_EQ(pin->text(), "560");
+    // The backlog's own rules let the purchase date stay empty.
+    EXPECT_EQ(ui::tag(screen->box("txtPurchaseDt")), "Purchase Date;D;Y");
+    EXPECT_FALSE(screen->SSTab1->isTabVisible(2));
+    EXPECT_TRUE(screen->SSTab1->isTabVisible(11));
+}
+
+} // namespace
