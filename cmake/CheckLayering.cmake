@@ -26,6 +26,7 @@ set(QV_LAYERS
   "permits: register"
   # Printouts ask the operator (paper, printer, a copy) while they print.
   "printing: fitness taxengine platform/report platform/ui"
+  "statements: taxengine permits users printing platform/report"
   "shell: taxengine users fitness printing"
   "wiring: *"
 )

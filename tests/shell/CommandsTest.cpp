@@ -34,7 +34,6 @@ const QStringList kScreensNotBuiltYet{
     "frmTaxSlab",
     "frmBlockVehNo",
     "frmPrintRC",
-    "frmPrintAccStmt",
     "frmDynamicRep",
     "frmDateWiseReportShow",
     "frmRCReprint",
