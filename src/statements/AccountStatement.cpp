@@ -2,6 +2,7 @@
 
 #include "common/Main.h"
 #include "common/PrintTexts.h"
+#include "common/globals.h"
 #include "printing/Printouts.h"
 #include "register/clsRegistration.h"
 #include "register/vehicle/clsCheck.h"

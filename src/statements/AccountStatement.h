@@ -7,6 +7,7 @@
 #include <QMap>
 #include <QString>
 #include <QVariant>
+#include <optional>
 
 // A cashier's account statement as the statement screen builds it from the
 // rows of a statement run (clsCheck::setAcctStmt): the daily statement, one

@@ -150,7 +150,8 @@ void Build::fees()
                             m_lastClassText,
                             {},
                             sortKey(receipt),
-                            rs.value(QStringLiteral("DEAL_CD"))});
+                            rs.value(QStringLiteral("DEAL_CD")),
+                            {}});
     }
 }
 
@@ -174,7 +175,8 @@ void Build::fitnessFees()
                             m_lastClassText,
                             {},
                             sortKey(receipt),
-                            rs.value(QStringLiteral("DEAL_CD"))});
+                            rs.value(QStringLiteral("DEAL_CD")),
+                            {}});
     }
 }
 
@@ -209,7 +211,8 @@ void Build::permitFees()
                                 m_lastClassText,
                                 {},
                                 sortKey(receipt),
-                                rs.value(QStringLiteral("DL_CD"))});
+                                rs.value(QStringLiteral("DL_CD")),
+                                {}});
         }
 }
 
@@ -300,7 +303,8 @@ void Build::cancelled(const QString &table, const char *cashier)
                             {},
                             QStringLiteral("Cancelled"),
                             sortKey(receipt),
-                            rs.value(QLatin1String(cashier))});
+                            rs.value(QLatin1String(cashier)),
+                            {}});
     }
 }
 

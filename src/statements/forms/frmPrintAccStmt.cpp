@@ -14,7 +14,9 @@
 
 #include "platform/db/RegisterSql.h"
 #include "platform/runtime/Dates.h"
+#include "platform/runtime/Error.h"
 #include "platform/ui/BusyGuard.h"
+#include "platform/ui/Controls.h"
 #include "platform/ui/MessageBox.h"
 
 #include <QCheckBox>
@@ -66,7 +68,7 @@ frmPrintAccStmt::frmPrintAccStmt(QWidget *parent, bool allCashiers) : ui::Form(p
     // The list of every cashier shows every cashier's money: it needs the right, not only the menu item.
     blnStmtForAllCashiers = allCashiers && ApprovalQueue::userHolds(QStringLiteral("mnuAllAccStmt"));
 
-    const QString today = rt::formatDate(*rt::parseDate(Main::getServerDate()));
+    const QString today = rt::formatDate(rt::parseDate(Main::getServerDate()).value_or(QDate()));
     txtFromDate->setText(today);
     txtToDate->setText(today);
     clsCheckUser users;
@@ -308,7 +310,7 @@ bool frmPrintAccStmt::fillAcStmt()
     if (txtFromDate->text() == txtToDate->text() && !allCashiersChosen()) {
         for (const AccountStatement::Line &line : m_statement.lines) {
             if (line.slno.toInt() > 1)
-                ListViewAC_Stmt->addTopLevelItem(new QTreeWidgetItem(ListViewAC_Stmt));
+                ListViewAC_Stmt->addTopLevelItem(new QTreeWidgetItem(QStringList()));
             const auto number = [](const QVariant &v) {
                 return v.isNull() ? QString() : QString::number(v.toDouble(), 'f', -1);
             };
