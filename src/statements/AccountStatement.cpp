@@ -13,6 +13,7 @@
 #include "platform/runtime/Dates.h"
 #include "platform/runtime/Numbers.h"
 
+#include <QLocale>
 #include <QSet>
 
 using RegisterSql::dateValue;
@@ -24,7 +25,7 @@ namespace {
 
 QString plain(double value)
 {
-    return QString::number(value, 'f', -1);
+    return QString::number(value, 'f', QLocale::FloatingPointShortest);
 }
 
 double amountOf(const db::Recordset &rs, const char *column)

@@ -14,6 +14,7 @@
 #include "platform/runtime/Error.h"
 
 #include <QHash>
+#include <QLocale>
 #include <QUuid>
 
 using RegisterSql::dateValue;
@@ -375,7 +376,7 @@ QString clsCheck::instrumentText(const db::Recordset &instrument)
         if (f.value().metaType().id() == QMetaType::QDate || QLatin1String(column) == QLatin1String("DATED"))
             return rt::formatDate(f.toDate());
         if (QLatin1String(column) == QLatin1String("AMOUNT"))
-            return QString::number(f.toDouble(), 'f', -1);
+            return QString::number(f.toDouble(), 'f', QLocale::FloatingPointShortest);
         return f.toString();
     };
     return getInstrumentType(text("FLAG")) + QStringLiteral(":- ") + text("DRAFT_NUM") + QLatin1Char('-') +

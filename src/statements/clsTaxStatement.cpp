@@ -26,7 +26,7 @@ QString valueText(const db::Field &f)
     switch (f.value().metaType().id()) {
     case QMetaType::Double:
     case QMetaType::Float:
-        return QString::number(f.toDouble(), 'f', -1);
+        return QString::number(f.toDouble(), 'f', QLocale::FloatingPointShortest);
     default:
         return f.toString();
     }
@@ -34,7 +34,7 @@ QString valueText(const db::Field &f)
 
 QString amountText(double value)
 {
-    return QString::number(value, 'f', -1);
+    return QString::number(value, 'f', QLocale::FloatingPointShortest);
 }
 
 // "01 Apr 2024": day, month abbreviation, year.

@@ -27,6 +27,7 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
+#include <QLocale>
 #include <QPushButton>
 #include <QTreeWidget>
 #include <QVBoxLayout>
@@ -312,7 +313,8 @@ bool frmPrintAccStmt::fillAcStmt()
             if (line.slno.toInt() > 1)
                 ListViewAC_Stmt->addTopLevelItem(new QTreeWidgetItem(QStringList()));
             const auto number = [](const QVariant &v) {
-                return v.isNull() ? QString() : QString::number(v.toDouble(), 'f', -1);
+                return v.isNull() ? QString()
+                                  : QString::number(v.toDouble(), 'f', QLocale::FloatingPointShortest);
             };
             ListViewAC_Stmt->addTopLevelItem(
                 new QTreeWidgetItem({line.slno, line.oname, line.regnno, line.transname, line.rcptno,
