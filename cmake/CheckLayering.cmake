@@ -32,6 +32,7 @@ set(QV_LAYERS
   "fees: postreg permits printing"
   # Reports read the register and print through the printouts' engine.
   "reports: printing"
+  "statements: taxengine permits users printing platform/report"
   "shell: taxengine users fitness printing"
   "wiring: *"
 )

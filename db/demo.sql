@@ -741,3 +741,44 @@ VALUES ('KA', 1, 'N1001', 600, 0, 'N1001', date('now'), 19, 'ADMIN', NULL),
        ('KA', 1, 'KA01MA1003', 200, 0, 'E1001', date('now'), 54, 'ADMIN', NULL),
        ('KA', 1, 'KA01MA1003', 500, 0, 'E1001', date('now'), 39, 'ADMIN', NULL),
        ('KA', 1, 'KA01MA1001', 1500, 0, 'E1002', date('now'), 50, 'ADMIN', NULL);
+-- Cashier account statements: the account head of each purpose, the heads a
+-- consolidated statement lists, and more of today's takings: a tax receipt
+-- paid by a draft and a cheque, a fitness fee, a cancelled receipt, and a
+-- receipt of a second counter (CASH2) for the statement of all cashiers.
+UPDATE ACTION_HEAD SET A_HEAD = 'REG' WHERE PUR_CD IN (1, 15, 19, 60);
+UPDATE ACTION_HEAD SET A_HEAD = 'TRF' WHERE PUR_CD = 39;
+UPDATE ACTION_HEAD SET A_HEAD = 'HPA' WHERE PUR_CD = 20;
+UPDATE ACTION_HEAD SET A_HEAD = 'DUP' WHERE PUR_CD IN (9, 29, 65, 66, 72);
+UPDATE ACTION_HEAD SET A_HEAD = 'FIT' WHERE PUR_CD = 11;
+UPDATE ACTION_HEAD SET A_HEAD = 'TAX' WHERE PUR_CD = 58;
+INSERT OR IGNORE INTO ACTION_HEAD (PUR_CD, ACCT_TYPE, A_HEAD) VALUES (0, 'F', 'FIT');
+INSERT INTO ACTION_HEAD_DESC (HEAD_CODE, HEAD_LAVEL, HEAD_DESC, A_HEAD, SEARCH_CODE) VALUES
+    (1, 0, 'Registration Fees', NULL, NULL),
+    (2, 1, 'Registration', 'REG', NULL),
+    (3, 1, 'Transfer of Ownership', 'TRF', NULL),
+    (4, 1, 'Hire Purchase Endorsement', 'HPA', NULL),
+    (5, 1, 'Duplicates and Other Services', 'DUP', NULL),
+    (6, 1, 'Fines on Fees', NULL, 'R_FINE'),
+    (7, 0, 'Fitness Fees', 'FIT', NULL),
+    (8, 0, 'Motor Vehicle Tax', NULL, NULL),
+    (9, 1, 'Road Tax', 'TAX', NULL),
+    (10, 1, 'Tax Surcharge', NULL, 'T_CESS'),
+    (11, 1, 'Penalty on Tax', NULL, 'T_FINE');
+INSERT INTO TAX_DRAFT (STATE_CD, RTO_CD, DRAFT_CD, FLAG, DRAFT_NUM, DATED, AMOUNT, BANK_CODE, BRANCH_NAME,
+                       RECEIVED_DT, STATUS, DEAL_CD)
+VALUES ('KA', 1, 990001, 'D', '504411', date('now', '-3 days'), 2000, 'SBI', 'MG ROAD', date('now'), 'N', 'ADMIN'),
+       ('KA', 1, 990002, 'Q', '118802', date('now', '-1 days'), 1500, 'CNB', 'JAYANAGAR', date('now'), 'N', 'ADMIN');
+INSERT INTO RD_TAX (STATE_CD, RTO_CD, R_REG_NO, TAX_MODE, DRAFT_CASH, TAX_AMT, FINE, RECP_NO, RECP_DT, TAX_FROM,
+                    TAX_UPTO, DEAL_CD, PUR_CD)
+VALUES ('KA', 1, 'KA01MA1002', 'Y', 'D', 3400, 100, 'DT1001', date('now'), date('now', 'start of month'),
+        date('now', 'start of month', '+1 year', '-1 day'), 'ADMIN', 58);
+INSERT INTO RD_TAXPAID (STATE_CD, RTO_CD, RECP_NO, PUR_CD, REGN_NO, TAX, SURCHARGE, PENALTY, DRAFT_CD, CASH_AMT)
+VALUES ('KA', 1, 'DT1001', 58, 'KA01MA1002', 3400, 0, 100, ',990001,990002,', 0);
+INSERT INTO FITNESS_FEE (STATE_CD, RTO_CD, F_REG_NO, CHASI_NO, VH_CLASS, FEES, FINE, RECP_NO, RECP_DT, DEAL_CD,
+                         APPL_NAME)
+SELECT 'KA', 1, REGN_NO, CHASI_NO, VH_CLASS, 400, 0, 'DF1001', date('now'), 'ADMIN', O_NAME
+FROM OWNER WHERE REGN_NO = 'KA01MA1003';
+INSERT INTO ACCOUNT_CANCEL (STATE_CD, RTO_CD, A_REG_NO, FEES, FINE, RECP_NO, RECP_DT, PUR_CD, DEAL_CD, REASON, CAN_DT)
+VALUES ('KA', 1, 'KA01MA1003', 300, 0, 'D1009', date('now'), 29, 'ADMIN', 'Wrong purpose', date('now'));
+INSERT INTO ACCOUNT (STATE_CD, RTO_CD, A_REG_NO, FEES, FINE, RECP_NO, RECP_DT, PUR_CD, DEAL_CD, FLAG)
+VALUES ('KA', 1, 'KA01MA1002', 500, 50, 'D2001', date('now'), 39, 'CASH2', NULL);

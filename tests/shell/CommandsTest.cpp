@@ -25,7 +25,6 @@ const QStringList kScreensNotBuiltYet{
     "frmTaxSlabParm",
     "frmTaxSlab",
     "frmPrintRC",
-    "frmPrintAccStmt",
     "frmRCReprint",
 };
 

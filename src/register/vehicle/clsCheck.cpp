@@ -3,6 +3,8 @@
 #include "common/Main.h"
 #include "common/globals.h"
 
+#include "register/queue/ApprovalQueue.h"
+
 #include "platform/db/Connection.h"
 #include "platform/db/RegisterSql.h"
 
@@ -333,4 +335,12 @@ QString clsCheck::chkPendingTransactionForRegn(const QString &strRegnNo, const Q
             receipts.append(receipt);
     }
     return receipts.join(QLatin1Char(','));
+}
+
+QString clsCheck::getRegnOrChassisNo(const QString &strRegnNo) const
+{
+    const db::Recordset approval = ApprovalQueue().getNewOwnerVeriFyDtls(QString(), strRegnNo);
+    if (hasRow(approval) && approval.text(QStringLiteral("VERIFIED_FLAG")) == QLatin1String("Y"))
+        return strRegnNo;
+    return getOName(strRegnNo, QStringLiteral("C"), QString());
 }

@@ -64,4 +64,38 @@ public:
     // rejected, fees not yet used), joined by ","; empty purposes mean the usual
     // twelve. Naming purpose 11 also lists unused fitness fees.
     QString chkPendingTransactionForRegn(const QString &strRegnNo, const QList<int> &strPurCds = {}) const;
+    // The number to show for a vehicle: its registration number once its new
+    // registration is approved, else its chassis number (empty when unknown).
+    QString getRegnOrChassisNo(const QString &strRegnNo) const;
+
+    // --- Cashier account statements (defined in the statements library) ---
+    // A statement is gathered into the work table PRNACCT under the id of its
+    // own run, so that statements built at once (of one cashier or of all, on
+    // any workstation) never drop or replace each other's rows.
+    static QString newStatementRun();
+    // Gathers the fee, fitness, permit and tax lines, with their instruments
+    // and the cancelled lines, of one cashier (strUser; every cashier when
+    // empty) and a range of receipt dates into the run's rows. "success", or
+    // "Error : " and what stopped it (nothing of the run is kept then).
+    QString setAcctStmt(const QString &strRunId, const QString &strUser, const QString &strFromDate,
+                        const QString &strToDate, bool blnReg, bool blnTax, bool blnPermit, bool blnFitness,
+                        bool blnLicence) const;
+    // Removes the run's rows.
+    void DropTmpTable(const QString &strRunId) const;
+    // The name of an instrument kind ("D" Draft, ...), empty for another code.
+    static QString getInstrumentType(const QString &strInstrumentCode);
+    // The text of one TAX_DRAFT row: kind, number, date, bank, branch and amount.
+    static QString instrumentText(const db::Recordset &instrument);
+    // The run's rows in receipt order.
+    db::Recordset getAcctStmt(const QString &strRunId, const QString &strDate = {}) const;
+    // The distinct cashiers (DEAL_CD) of the run's rows.
+    db::Recordset getCashiers(const QString &strRunId) const;
+    db::Recordset getHeadAcctStmtDesc() const;
+    // The total of one account head (or "R_FINE", "L_FINE", "T_FINE",
+    // "T_CESS") of one cashier's rows of the run; 0 when none.
+    double getHeadTotalAmt(const QString &strRunId, const QString &strUser, const QString &strAcHead) const;
+    // Chassis ("C"), class ("V") or name of a vehicle that pays tax here.
+    QString getTaxOName(const QString &strRegnNo, const QString &strOpt) const;
+    // The surcharge of a tax receipt's first RD_TAXPAID line, 0 when none.
+    double getTaxSurcharge(const QString &strRecpNo) const;
 };

@@ -57,6 +57,7 @@ constexpr NumberColumn kFirstPass[] = {
     {"TAX_EXEM", "REGN_NO"},
     {"FITNESS_FEE", "F_REG_NO"},
     {"PMTFEE", "VEH_NO"},
+    {"OWNER_PERMIT", "REGN_NO"},
     {"VEH_CONVERSION", "NEW_REGN_NO"},
     {"VERIFY_OWNER", "REGN_NO"},
     {"VERIFY_DTLS", "REGN_NO"},

@@ -7,6 +7,7 @@
 #include "regentry/forms/RegentryScreens.h"
 #include "printing/forms/PrintingScreens.h"
 #include "reports/forms/ReportsScreens.h"
+#include "statements/forms/StatementScreens.h"
 #include "users/forms/UsersScreens.h"
 
 namespace Wiring {
@@ -21,6 +22,7 @@ void registerScreens()
     registerFeesScreens();
     registerAdminScreens();
     registerReportsScreens();
+    registerStatementScreens();
 }
 
 } // namespace Wiring

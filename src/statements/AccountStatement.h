@@ -1,0 +1,87 @@
+#pragma once
+
+#include "platform/db/Recordset.h"
+#include "platform/report/Report.h"
+
+#include <QList>
+#include <QMap>
+#include <QString>
+#include <QVariant>
+#include <optional>
+
+// A cashier's account statement as the statement screen builds it from the
+// rows of a statement run (clsCheck::setAcctStmt): the daily statement, one
+// line per receipt line with the receipt's instruments and total; the
+// consolidated statement, totalled by account head; and the printouts of
+// both and of the draft and cheque statement. Nothing here shows a box.
+namespace AccountStatement {
+
+inline const QString kAllCashiers = QStringLiteral("ALL CASHIERS");
+
+// One line of the daily statement.
+struct Line
+{
+    QString slno, rcptno, regnno, chasino;
+    QVariant fee, fine; // null when the line has none
+    QString oname, pur_cd, transname, vhclass, total, dd_det;
+};
+
+// One line of the consolidated statement: its particulars, its amount text
+// ("500/-", empty when none) and its level.
+struct HeadLine
+{
+    QString text, amount, level;
+};
+
+struct Statement
+{
+    QString cashierId; // empty for all cashiers
+    double feeTotal = 0;
+    double fineTotal = 0;
+    double cancelledCount = 0;
+    QString cancelledRcpts;
+    QList<Line> lines;
+    QList<HeadLine> heads; // without the closing lines
+    // The instruments the statement lists, by code: their kind and amount.
+    QMap<qint64, std::pair<QString, double>> instruments;
+
+    double grandTotal() const { return feeTotal + fineTotal; }
+    // The whole amount of the listed instruments of one kind ("D", "Q", ...),
+    // or of every kind when empty.
+    qint64 instrumentTotal(const QString &kind = {}) const;
+    // What was paid in cash: the total less every listed instrument.
+    double cash() const { return grandTotal() - double(instrumentTotal()); }
+};
+
+// The daily statement from a run's rows in receipt order (clsCheck::getAcctStmt).
+void readLines(Statement &statement, db::Recordset rows);
+// The account heads with their totals from the run (one line per cashier
+// under each head for all cashiers), with the subtotals of parent heads.
+void readHeads(Statement &statement, const QString &runId, bool allCashiers);
+// The closing lines of the consolidated list: two rules round the grand total.
+QList<HeadLine> closingLines(const Statement &statement);
+
+// Texts of the printouts.
+QString amountText(double amount); // 750/-, 750.5/-
+QString title(const QString &officeHead, const QString &kind, const QString &cashierName,
+              const QString &cashierText, const QString &fromDate, const QString &toDate);
+QString cancelledLine(const Statement &statement);
+
+struct Heading
+{
+    QString officeHead, cashierName, cashierText, fromDate, toDate;
+};
+report::Report dailyReport(const Statement &statement, const Heading &heading);
+// feeCount and taxCount: the receipt counts, null when not known.
+report::Report consolidatedReport(const Statement &statement, const Heading &heading,
+                                  const QVariant &feeCount, const QVariant &taxCount);
+// The receipt counts of the range for the cashier (every cashier when empty).
+QVariant feeReceiptCount(const QString &cashierId, const QString &fromDate, const QString &toDate);
+QVariant taxReceiptCount(const QString &cashierId, const QString &fromDate, const QString &toDate);
+
+// The draft ("D") or cheque ("Q") statement: the instruments received in the
+// range by the cashier (every cashier when empty), by bank. Null when none.
+std::optional<report::Report> draftReport(const QString &kind, const QString &kindText,
+                                          const Heading &heading, const QString &cashierId);
+
+} // namespace AccountStatement

@@ -1,0 +1,459 @@
+// The cashier account statement members of clsCheck: the work table of a
+// statement run and its look-ups.
+#include "register/vehicle/clsCheck.h"
+
+#include "common/Main.h"
+#include "common/globals.h"
+#include "permits/clsPermit.h"
+#include "register/clsRegistration.h"
+#include "taxengine/ClsTaxSlab.h"
+
+#include "platform/db/Connection.h"
+#include "platform/db/RegisterSql.h"
+#include "platform/runtime/Dates.h"
+#include "platform/runtime/Error.h"
+
+#include <QHash>
+#include <QLocale>
+#include <QUuid>
+
+using RegisterSql::dateValue;
+using RegisterSql::hasRow;
+
+namespace {
+
+// One row of the work table; a null value stays NULL.
+struct WorkRow
+{
+    QVariant slno, rcptno, regnno, chasino, fee, fine, surcharge, oname, pur_cd, transname, vhclass, dd_det,
+        fullRcptNo, deal_cd, draft_cd;
+};
+
+void insertRow(const QString &runId, const WorkRow &r)
+{
+    gCnn.execute(
+        QStringLiteral("INSERT INTO PRNACCT (RUN_ID, slno, rcptno, regnno, chasino, fee, fine, "
+                       "surcharge, oname, pur_cd, transname, vhclass, dd_det, fullRcptNo, deal_cd, draft_cd) "
+                       "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"),
+        {runId, r.slno, r.rcptno, r.regnno, r.chasino, r.fee, r.fine,
+         r.surcharge.isNull() ? QVariant(0) : r.surcharge, r.oname, r.pur_cd, r.transname, r.vhclass,
+         r.dd_det, r.fullRcptNo, r.deal_cd, r.draft_cd});
+}
+
+QVariant orNull(const db::Recordset &rs, const QString &column)
+{
+    const QVariant v = rs.value(column);
+    return v.isNull() ? QVariant() : v;
+}
+
+// The statement's texts that repeat within a build (names, purposes and
+// classes) are read once per build.
+class Build
+{
+public:
+    Build(QString runId, QString user, QVariant from, QVariant to)
+        : m_runId(std::move(runId)), m_user(std::move(user)), m_from(std::move(from)), m_to(std::move(to))
+    {
+    }
+
+    void fees();
+    void fitnessFees();
+    void permitFees();
+    void taxLines(const QString &lines, const QString &paid);
+    void cancelled(const QString &table, const char *cashier);
+
+private:
+    // The rows of one source of the range, of the cashier when one is named.
+    db::Recordset read(const QString &select, const QString &dateColumn, const QString &cashierColumn,
+                       const QString &tail = {}) const
+    {
+        QString sql = select + QStringLiteral(" WHERE ") + dateColumn + QStringLiteral(" BETWEEN ? AND ?");
+        QVariantList params{m_from, m_to};
+        if (!m_user.isEmpty()) {
+            sql += QStringLiteral(" AND ") + cashierColumn + QStringLiteral(" = ?");
+            params << m_user;
+        }
+        return gCnn.query(sql + tail, params);
+    }
+    QString owner(const QString &regnNo, const QString &option)
+    {
+        const QString key = option + QLatin1Char('|') + regnNo;
+        auto it = m_owners.constFind(key);
+        if (it == m_owners.cend())
+            it = m_owners.insert(key, m_check.getOName(regnNo, option, QString()));
+        return *it;
+    }
+    QString purpose(int code)
+    {
+        auto it = m_purposes.constFind(code);
+        if (it == m_purposes.cend())
+            it = m_purposes.insert(code, m_registration.getFeeDesp(code, QStringLiteral("R"), 0));
+        return *it;
+    }
+    // The class text without its code: "MOTOR CAR: 007" reads MOTOR CAR;
+    // "XXXXXX" for a class not on record.
+    QString vehicleClass(qint64 code, bool dropLeadingCode)
+    {
+        auto it = m_classes.constFind(code);
+        if (it == m_classes.cend())
+            it = m_classes.insert(code, m_registration.getVhClass(int(code)));
+        QString text = *it;
+        if (dropLeadingCode && !text.isEmpty() && text.at(0).isDigit())
+            text = text.mid(4);
+        if (!text.isEmpty() && text.at(text.size() - 1).isDigit())
+            text.chop(5);
+        return text;
+    }
+    QString sortKey(const QString &receipt) const
+    {
+        QString r = receipt;
+        return m_check.getFullRcptNo(r);
+    }
+    QVariant slno() const { return QString::number(m_slno); }
+
+    QString m_runId, m_user;
+    QVariant m_from, m_to;
+    int m_slno = 1;
+    qint64 m_lastFeeClass = 0;
+    QString m_lastClassText;
+    clsCheck m_check;
+    clsRegistration m_registration;
+    clsPermit m_permit;
+    ClsTaxSlab m_taxSlab;
+    QHash<QString, QString> m_owners;
+    QHash<int, QString> m_purposes;
+    QHash<qint64, QString> m_classes;
+};
+
+void Build::fees()
+{
+    for (db::Recordset rs = read(QStringLiteral("SELECT * FROM ACCOUNT"), QStringLiteral("RECP_DT"),
+                                 QStringLiteral("DEAL_CD"));
+         !rs.eof(); rs.moveNext(), ++m_slno) {
+        const QString regnNo = rs.text(QStringLiteral("A_REG_NO"));
+        const QString classCode = owner(regnNo, QStringLiteral("V"));
+        // A vehicle with no class on record repeats the class of the previous fee line.
+        if (!classCode.trimmed().isEmpty())
+            m_lastFeeClass = classCode.trimmed().toLongLong();
+        const int purCd = rs.field(QStringLiteral("PUR_CD")).toInt();
+        m_lastClassText = vehicleClass(m_lastFeeClass, false);
+        const QString receipt = rs.text(QStringLiteral("RECP_NO"));
+        insertRow(m_runId, {slno(),
+                            receipt,
+                            regnNo.left(10),
+                            owner(regnNo, QStringLiteral("C")).left(34),
+                            orNull(rs, QStringLiteral("FEES")),
+                            orNull(rs, QStringLiteral("FINE")),
+                            {},
+                            owner(regnNo, QString()),
+                            purCd,
+                            purpose(purCd).mid(5),
+                            m_lastClassText,
+                            {},
+                            sortKey(receipt),
+                            rs.value(QStringLiteral("DEAL_CD")),
+                            {}});
+    }
+}
+
+void Build::fitnessFees()
+{
+    for (db::Recordset rs = read(QStringLiteral("SELECT * FROM FITNESS_FEE"), QStringLiteral("RECP_DT"),
+                                 QStringLiteral("DEAL_CD"));
+         !rs.eof(); rs.moveNext(), ++m_slno) {
+        const QString receipt = rs.text(QStringLiteral("RECP_NO"));
+        m_lastClassText = vehicleClass(rs.field(QStringLiteral("VH_CLASS")).toLongLong(), false);
+        insertRow(m_runId, {slno(),
+                            receipt,
+                            rs.text(QStringLiteral("F_REG_NO")).left(10),
+                            orNull(rs, QStringLiteral("CHASI_NO")),
+                            orNull(rs, QStringLiteral("FEES")),
+                            orNull(rs, QStringLiteral("FINE")),
+                            {},
+                            orNull(rs, QStringLiteral("APPL_NAME")),
+                            0,
+                            QStringLiteral("Fitness Fee"),
+                            m_lastClassText,
+                            {},
+                            sortKey(receipt),
+                            rs.value(QStringLiteral("DEAL_CD")),
+                            {}});
+    }
+}
+
+void Build::permitFees()
+{
+    // The permit holder's name from the permit owners, else the advance
+    // applicant's (the advance receipt is stored as the vehicle number).
+    const QString sources[] = {
+        QStringLiteral(
+            "SELECT DISTINCT PMTFEE.*, OWNER_PERMIT.O_NAME AS HOLDER FROM PMTFEE JOIN OWNER_PERMIT "
+            "ON OWNER_PERMIT.REGN_NO = PMTFEE.VEH_NO"),
+        QStringLiteral("SELECT PMTFEE.*, PMTFEE_ADV.APPL_NAME AS HOLDER FROM PMTFEE JOIN PMTFEE_ADV "
+                       "ON PMTFEE.VEH_NO = PMTFEE_ADV.RECP_NO"),
+    };
+    for (const QString &source : sources)
+        for (db::Recordset rs =
+                 read(source, QStringLiteral("PMTFEE.RECP_DT"), QStringLiteral("PMTFEE.DL_CD"));
+             !rs.eof(); rs.moveNext(), ++m_slno) {
+            const QString receipt = rs.text(QStringLiteral("RECP_NO"));
+            const int purCd = rs.field(QStringLiteral("FEE_PUR")).toInt();
+            m_lastClassText = vehicleClass(rs.field(QStringLiteral("VH_CLASS")).toLongLong(), true);
+            insertRow(m_runId, {slno(),
+                                receipt,
+                                rs.text(QStringLiteral("VEH_NO")),
+                                {},
+                                orNull(rs, QStringLiteral("AMOUNT")),
+                                orNull(rs, QStringLiteral("FINE")),
+                                {},
+                                orNull(rs, QStringLiteral("HOLDER")),
+                                purCd,
+                                m_permit.getAction(purCd),
+                                m_lastClassText,
+                                {},
+                                sortKey(receipt),
+                                rs.value(QStringLiteral("DL_CD")),
+                                {}});
+        }
+}
+
+void Build::taxLines(const QString &lines, const QString &paid)
+{
+    const QString select =
+        QStringLiteral(
+            "SELECT T.R_REG_NO, T.DRAFT_CASH, T.RECP_NO, T.PUR_CD, T.TAX_FROM, T.TAX_UPTO, T.TAX_AMT, "
+            "T.FINE, T.DEAL_CD, P.DRAFT_CD, P.SURCHARGE FROM %1 T JOIN %2 P ON T.RECP_NO = P.RECP_NO "
+            "AND T.PUR_CD = P.PUR_CD")
+            .arg(lines, paid);
+    for (db::Recordset rs = read(select, QStringLiteral("T.RECP_DT"), QStringLiteral("T.DEAL_CD")); !rs.eof();
+         rs.moveNext(), ++m_slno) {
+        const QString regnNo = rs.text(QStringLiteral("R_REG_NO"));
+        const QString receipt = rs.text(QStringLiteral("RECP_NO"));
+        QString name = owner(regnNo, QString());
+        if (!name.isEmpty()) {
+            const QString classCode = owner(regnNo, QStringLiteral("V"));
+            if (!classCode.trimmed().isEmpty())
+                m_lastClassText = vehicleClass(classCode.trimmed().toLongLong(), true);
+        } else {
+            name = m_check.getTaxOName(regnNo, QString());
+            const QString classCode = m_check.getTaxOName(regnNo, QStringLiteral("V"));
+            // A vehicle with no class on record repeats the class of the line before.
+            if (!classCode.trimmed().isEmpty())
+                m_lastClassText = vehicleClass(classCode.trimmed().toLongLong(), true);
+        }
+        const int purCd = rs.field(QStringLiteral("PUR_CD")).toInt();
+        const QString period =
+            purpose(purCd).trimmed().toUpper().mid(5) + QLatin1Char(' ') +
+            rs.field(QStringLiteral("TAX_FROM")).toDate().toString(QStringLiteral("dd-MM-yy")) +
+            QStringLiteral(" To ") +
+            rs.field(QStringLiteral("TAX_UPTO")).toDate().toString(QStringLiteral("dd-MM-yy"));
+        const QVariant chassis = owner(regnNo, QStringLiteral("C"));
+        const QVariant sort = sortKey(receipt);
+        const QVariant cashier = rs.value(QStringLiteral("DEAL_CD"));
+        // Every line is written, cash or not: a line whose instruments are not
+        // found still carries its money, with no instrument text.
+        // The instruments' codes go with their texts, so that the statement's
+        // cash figure can subtract exactly the instruments it lists.
+        QList<std::pair<QVariant, QString>> instruments;
+        if (rs.text(QStringLiteral("DRAFT_CASH")).trimmed().toUpper() != QLatin1String("C"))
+            for (db::Recordset drafts = m_taxSlab.GetDraftDetails(rs.text(QStringLiteral("DRAFT_CD")));
+                 !drafts.eof(); drafts.moveNext())
+                instruments.append(
+                    {drafts.value(QStringLiteral("DRAFT_CD")), clsCheck::instrumentText(drafts)});
+        const bool paidByInstrument = !instruments.isEmpty();
+        insertRow(m_runId, {slno(), receipt, paidByInstrument ? regnNo : regnNo.left(25), chassis,
+                            orNull(rs, QStringLiteral("TAX_AMT")), orNull(rs, QStringLiteral("FINE")),
+                            orNull(rs, QStringLiteral("SURCHARGE")), name, 58, period, m_lastClassText,
+                            paidByInstrument ? QVariant(instruments.first().second) : QVariant(), sort,
+                            cashier, paidByInstrument ? instruments.first().first : QVariant()});
+        for (qsizetype i = 1; i < instruments.size(); ++i)
+            insertRow(m_runId, {{},
+                                receipt,
+                                {},
+                                {},
+                                {},
+                                {},
+                                {},
+                                {},
+                                {},
+                                {},
+                                {},
+                                instruments.at(i).second,
+                                sort,
+                                cashier,
+                                instruments.at(i).first});
+    }
+}
+
+void Build::cancelled(const QString &table, const char *cashier)
+{
+    for (db::Recordset rs = read(QStringLiteral("SELECT * FROM ") + table, QStringLiteral("RECP_DT"),
+                                 QLatin1String(cashier));
+         !rs.eof(); rs.moveNext(), ++m_slno) {
+        const QString receipt = rs.text(QStringLiteral("RECP_NO"));
+        insertRow(m_runId, {slno(),
+                            receipt,
+                            {},
+                            {},
+                            {},
+                            {},
+                            {},
+                            QStringLiteral("Cancelled"),
+                            {},
+                            {},
+                            {},
+                            QStringLiteral("Cancelled"),
+                            sortKey(receipt),
+                            rs.value(QLatin1String(cashier)),
+                            {}});
+    }
+}
+
+} // namespace
+
+QString clsCheck::newStatementRun()
+{
+    return QUuid::createUuid().toString(QUuid::WithoutBraces);
+}
+
+QString clsCheck::setAcctStmt(const QString &strRunId, const QString &strUser, const QString &strFromDate,
+                              const QString &strToDate, bool blnReg, bool blnTax, bool blnPermit,
+                              bool blnFitness, bool /*blnLicence: no licence fee is gathered*/) const
+{
+    try {
+        db::Transaction transaction(gCnn);
+        // A run id used again starts from nothing.
+        gCnn.execute(QStringLiteral("DELETE FROM PRNACCT WHERE RUN_ID = ?"), {strRunId});
+        Build build(strRunId, strUser, dateValue(strFromDate), dateValue(strToDate));
+        if (blnReg)
+            build.fees();
+        if (blnFitness)
+            build.fitnessFees();
+        if (blnPermit)
+            build.permitFees();
+        if (blnTax) {
+            build.taxLines(QStringLiteral("RD_TAX"), QStringLiteral("RD_TAXPAID"));
+            build.taxLines(QStringLiteral("ARD_TAX"), QStringLiteral("ARD_TAXPAID"));
+        }
+        if (blnReg)
+            build.cancelled(QStringLiteral("ACCOUNT_CANCEL"), "DEAL_CD");
+        if (blnTax)
+            build.cancelled(QStringLiteral("RD_TAX_CANCEL"), "DEAL_CD");
+        if (blnFitness)
+            build.cancelled(QStringLiteral("FITNESS_FEE_CANCEL"), "DEAL_CD");
+        if (blnPermit)
+            build.cancelled(QStringLiteral("PMTFEE_CANCEL"), "DL_CD");
+        transaction.commit();
+        return QStringLiteral("success");
+    } catch (...) {
+        return QStringLiteral("Error : ") + qv::describeCurrentException();
+    }
+}
+
+void clsCheck::DropTmpTable(const QString &strRunId) const
+{
+    gCnn.execute(QStringLiteral("DELETE FROM PRNACCT WHERE RUN_ID = ?"), {strRunId});
+}
+
+QString clsCheck::getInstrumentType(const QString &strInstrumentCode)
+{
+    static const QHash<QString, QString> names = {
+        {QStringLiteral("C"), QStringLiteral("Cash")},
+        {QStringLiteral("D"), QStringLiteral("Draft")},
+        {QStringLiteral("B"), QStringLiteral("Bank Challan")},
+        {QStringLiteral("Q"), QStringLiteral("Cheque")},
+        {QStringLiteral("O"), QStringLiteral("Other Office")},
+    };
+    return names.value(strInstrumentCode);
+}
+
+QString clsCheck::instrumentText(const db::Recordset &instrument)
+{
+    const auto text = [&instrument](const char *column) {
+        const db::Field f = instrument.field(QLatin1String(column));
+        if (f.isNull())
+            return QString();
+        if (f.value().metaType().id() == QMetaType::QDate || QLatin1String(column) == QLatin1String("DATED"))
+            return rt::formatDate(f.toDate());
+        if (QLatin1String(column) == QLatin1String("AMOUNT"))
+            return QString::number(f.toDouble(), 'f', QLocale::FloatingPointShortest);
+        return f.toString();
+    };
+    return getInstrumentType(text("FLAG")) + QStringLiteral(":- ") + text("DRAFT_NUM") + QLatin1Char('-') +
+           text("DATED") + QLatin1Char('-') + text("BANK_CODE") + QLatin1Char('/') + text("BRANCH_NAME") +
+           QStringLiteral("/ Rs. ") + text("AMOUNT");
+}
+
+db::Recordset clsCheck::getAcctStmt(const QString &strRunId, const QString & /*strDate*/) const
+{
+    // Within a receipt: its lines, then its further instruments, then its cancelled lines.
+    return Main::openRecordset(
+        QStringLiteral(
+            "SELECT slno, rcptno, regnno, chasino, fee, fine, surcharge, oname, pur_cd, transname, "
+            "vhclass, dd_det, fullRcptNo, deal_cd, draft_cd FROM PRNACCT WHERE RUN_ID = ? ORDER BY "
+            "fullRcptNo, "
+            "CASE WHEN oname = 'Cancelled' THEN 2 WHEN slno IS NULL THEN 1 ELSE 0 END, "
+            "CAST(slno AS INTEGER)"),
+        {strRunId});
+}
+
+db::Recordset clsCheck::getCashiers(const QString &strRunId) const
+{
+    return Main::openRecordset(
+        QStringLiteral("SELECT DISTINCT DEAL_CD FROM PRNACCT WHERE RUN_ID = ? ORDER BY DEAL_CD"), {strRunId});
+}
+
+db::Recordset clsCheck::getHeadAcctStmtDesc() const
+{
+    return Main::openRecordset(QStringLiteral("SELECT * FROM ACTION_HEAD_DESC ORDER BY HEAD_CODE"));
+}
+
+double clsCheck::getHeadTotalAmt(const QString &strRunId, const QString &strUser,
+                                 const QString &strAcHead) const
+{
+    const QString head = strAcHead.toUpper();
+    QString sum = QStringLiteral("SUM(W.fee)");
+    QString condition;
+    QVariantList params{strRunId, strUser};
+    if (head == QLatin1String("R_FINE")) {
+        sum = QStringLiteral("SUM(W.fine)");
+        condition = QStringLiteral(" AND H.ACCT_TYPE <> 'T' AND H.ACCT_TYPE <> 'L'");
+    } else if (head == QLatin1String("L_FINE") || head == QLatin1String("T_FINE")) {
+        sum = QStringLiteral("SUM(W.fine)");
+        condition = QStringLiteral(" AND H.ACCT_TYPE = ?");
+        params << head.left(1);
+    } else if (head == QLatin1String("T_CESS")) {
+        sum = QStringLiteral("SUM(W.surcharge)");
+        condition = QStringLiteral(" AND H.ACCT_TYPE = 'T'");
+    } else {
+        condition = QStringLiteral(" AND H.A_HEAD = ?");
+        params << strAcHead.trimmed();
+    }
+    const db::Recordset rs = gCnn.query(QStringLiteral("SELECT ") + sum +
+                                            QStringLiteral(" AS AMOUNT FROM PRNACCT W JOIN ACTION_HEAD H ON "
+                                                           "H.PUR_CD = W.pur_cd WHERE W.RUN_ID = ? AND "
+                                                           "W.deal_cd = ?") +
+                                            condition,
+                                        params);
+    return hasRow(rs) && !rs.field(0).isNull() ? rs.field(0).toDouble() : 0.0;
+}
+
+QString clsCheck::getTaxOName(const QString &strRegnNo, const QString &strOpt) const
+{
+    const db::Recordset rs =
+        gCnn.query(QStringLiteral("SELECT * FROM TAX_OWNER WHERE REGN_NO = ?"), {strRegnNo});
+    if (!hasRow(rs))
+        return {};
+    if (strOpt == QLatin1String("C"))
+        return rs.text(QStringLiteral("CHASI_NO"));
+    if (strOpt == QLatin1String("V"))
+        return rs.text(QStringLiteral("VH_CLASS"));
+    return rs.text(QStringLiteral("O_NAME"));
+}
+
+double clsCheck::getTaxSurcharge(const QString &strRecpNo) const
+{
+    const db::Recordset rs =
+        gCnn.query(QStringLiteral("SELECT SURCHARGE FROM RD_TAXPAID WHERE RECP_NO = ?"), {strRecpNo});
+    return hasRow(rs) && !rs.field(0).isNull() ? rs.field(0).toDouble() : 0.0;
+}

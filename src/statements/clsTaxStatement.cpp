@@ -1,0 +1,415 @@
+#include "statements/clsTaxStatement.h"
+
+#include "common/Main.h"
+#include "common/globals.h"
+#include "register/vehicle/clsCheck.h"
+#include "taxengine/ClsTaxSlab.h"
+
+#include "platform/db/Connection.h"
+#include "platform/db/DbError.h"
+#include "platform/db/RegisterSql.h"
+#include "platform/runtime/Clock.h"
+#include "platform/runtime/Dates.h"
+#include "platform/runtime/Error.h"
+
+using RegisterSql::dateValue;
+using RegisterSql::hasRow;
+
+namespace {
+
+// A value as the database returns it, as text: numbers without a needless
+// fraction, NULL empty.
+QString valueText(const db::Field &f)
+{
+    if (f.isNull())
+        return {};
+    switch (f.value().metaType().id()) {
+    case QMetaType::Double:
+    case QMetaType::Float:
+        return QString::number(f.toDouble(), 'f', QLocale::FloatingPointShortest);
+    default:
+        return f.toString();
+    }
+}
+
+QString amountText(double value)
+{
+    return QString::number(value, 'f', QLocale::FloatingPointShortest);
+}
+
+// "01 Apr 2024": day, month abbreviation, year.
+QString spacedDate(const db::Field &f)
+{
+    if (f.isNull() || f.toString().isEmpty())
+        return {};
+    const QDate d = f.toDate();
+    return QStringLiteral("%1 %2 %3")
+        .arg(d.day(), 2, 10, QLatin1Char('0'))
+        .arg(rt::monthAbbrev(d.month()))
+        .arg(d.year());
+}
+
+QString formattedDate(const db::Field &f)
+{
+    return f.isNull() || f.toString().isEmpty() ? QString() : rt::formatDate(f.toDate());
+}
+
+int periodMonths(const QString &mode)
+{
+    if (mode == QLatin1String("Y"))
+        return 12;
+    if (mode == QLatin1String("H"))
+        return 6;
+    if (mode == QLatin1String("Q"))
+        return 3;
+    return 1;
+}
+
+} // namespace
+
+bool clsTaxStatement::isDueInMonth(const QString &mode, const QString &regnDate, int m, const QString &flag)
+{
+    if (mode == QLatin1String("M"))
+        return true;
+    static const QStringList periodic{QStringLiteral("Y"), QStringLiteral("H"), QStringLiteral("Q")};
+    if (!periodic.contains(mode) || (flag != QLatin1String("Y") && flag != QLatin1String("N")))
+        return false;
+    if (flag == QLatin1String("Y")) {
+        if (mode == QLatin1String("Y"))
+            return m == 4;
+        if (mode == QLatin1String("H"))
+            return m == 4 || m == 10;
+        return m == 1 || m == 4 || m == 7 || m == 10;
+    }
+    const auto registered = rt::parseDate(regnDate);
+    if (!registered)
+        throw qv::Error(QStringLiteral("The registration date \"%1\" is not a date.").arg(regnDate));
+    const int step = periodMonths(mode);
+    for (int k = 0; k < 12; k += step)
+        if ((registered->month() - 1 + k) % 12 + 1 == m)
+            return true;
+    return false;
+}
+
+clsTaxStatement::Periods clsTaxStatement::periodsAround(const QString &mode, int month, int year,
+                                                        const QDate &regnDate)
+{
+    const int length = periodMonths(mode);
+    Periods p;
+    p.monthStart = QDate(year, month, 1);
+    p.previousFrom = rt::addMonths(p.monthStart, -length);
+    if (regnDate.isValid() && regnDate > p.previousFrom)
+        p.previousFrom = regnDate;
+    p.currentTo = rt::addMonths(p.monthStart, length).addDays(-1);
+    return p;
+}
+
+QString clsTaxStatement::PerformAllChecks(const QString &strVehNo, const clsCheck &oChecks) const
+{
+    const QString number = strVehNo.trimmed();
+    const bool noc = oChecks.chkNOC(number);
+    const bool challan = oChecks.chkChallan(number);
+    if (challan)
+        return QStringLiteral("Challan Pending");
+    return noc ? QStringLiteral("NOC issued") : QString();
+}
+
+bool clsTaxStatement::UpdateInstruments(const QString &strInstrumentNo, const QString &strInstrumentDt,
+                                        const QString &strBankCd, const QString &strRemarks,
+                                        const QString &strStatus, const QString &strResponseDate,
+                                        const QString & /*strUpdatedBy: the logged-in user records it*/)
+{
+    const QVariant dated = dateValue(strInstrumentDt);
+    if (dated.isNull())
+        return false;
+    try {
+        db::Transaction transaction(gCnn);
+        const qint64 changed = gCnn.execute(
+            QStringLiteral(
+                "UPDATE TAX_DRAFT SET STATUS = ?, REMARKS = ?, BANK_RESPONSE_DT = ?, STATUS_CD = ? "
+                "WHERE DRAFT_NUM = ? AND BANK_CODE = ? AND DATED = ?"),
+            {strStatus, strRemarks, dateValue(strResponseDate), gstrUserId, strInstrumentNo, strBankCd,
+             dated});
+        // A response on no instrument is no response recorded.
+        if (changed <= 0)
+            return false;
+        transaction.commit();
+        return true;
+    } catch (const qv::Error &) {
+        return false;
+    }
+}
+
+QStringList clsTaxStatement::GetPendingInstruments(const QString &strDraft, const QString &strBank,
+                                                   const QString &strType)
+{
+    QString sql = QStringLiteral(
+        "SELECT TAX_DRAFT.DRAFT_NUM, TAX_DRAFT.FLAG, TAX_DRAFT.DATED, TAX_DRAFT.AMOUNT, TAX_DRAFT.BANK_CODE, "
+        "BANK.BNK_DSCP, TAX_DRAFT.BRANCH_NAME, TAX_DRAFT.RECEIVED_DT FROM TAX_DRAFT, BANK WHERE "
+        "TAX_DRAFT.STATUS = 'N' AND TAX_DRAFT.BANK_CODE = BANK.BNK_CD AND TAX_DRAFT.FLAG <> 'L'");
+    QVariantList params;
+    if (strBank != QLatin1String("ALL")) {
+        sql += QStringLiteral(" AND BANK.BNK_CD = ?");
+        params << strBank;
+    }
+    if (!strDraft.trimmed().isEmpty()) {
+        sql += QStringLiteral(" AND TAX_DRAFT.DRAFT_NUM = ?");
+        params << strDraft;
+    }
+    if (!strType.trimmed().isEmpty()) {
+        sql += QStringLiteral(" AND TAX_DRAFT.FLAG = ?");
+        params << strType;
+    }
+    QStringList lines;
+    for (db::Recordset rs =
+             gCnn.query(sql + QStringLiteral(" ORDER BY BANK.BNK_CD, TAX_DRAFT.DRAFT_NUM"), params);
+         !rs.eof(); rs.moveNext())
+        lines << QStringList{valueText(rs.field(0)), valueText(rs.field(1)),    formattedDate(rs.field(2)),
+                             valueText(rs.field(3)), valueText(rs.field(4)),    valueText(rs.field(5)),
+                             valueText(rs.field(6)), formattedDate(rs.field(7))}
+                     .join(QLatin1Char('|'));
+    return lines;
+}
+
+QStringList clsTaxStatement::getTaxStatement(const QString &strRegn)
+{
+    QStringList lines;
+    db::Recordset main = gCnn.query(
+        QStringLiteral(
+            "SELECT TAX_FROM, TAX_UPTO, CASE TAX_MODE WHEN 'B' THEN 'Balance' WHEN 'I' THEN 'Installment' "
+            "ELSE '' END AS TYPE, TAX_AMT, FINE, RECP_NO, CASE DRAFT_CASH WHEN 'C' THEN 'Cash' WHEN 'D' "
+            "THEN 'Draft' WHEN 'Q' THEN 'Cheque' WHEN 'L' THEN 'Bank Challan' WHEN 'O' THEN 'Other Office' "
+            "ELSE '' END AS PAYMENT_MODE FROM RD_TAX WHERE R_REG_NO = ? AND PUR_CD = 58 ORDER BY "
+            "R_REG_NO, TAX_FROM"),
+        {strRegn});
+    for (; !main.eof(); main.moveNext()) {
+        QString line = QStringList{spacedDate(main.field(QStringLiteral("TAX_FROM"))),
+                                   spacedDate(main.field(QStringLiteral("TAX_UPTO"))),
+                                   main.text(QStringLiteral("TYPE")),
+                                   valueText(main.field(QStringLiteral("TAX_AMT"))),
+                                   valueText(main.field(QStringLiteral("FINE"))),
+                                   main.text(QStringLiteral("RECP_NO")),
+                                   main.text(QStringLiteral("PAYMENT_MODE"))}
+                           .join(QLatin1Char('|'));
+        const QString mode = main.text(QStringLiteral("PAYMENT_MODE")).toUpper();
+        const QString receipt = main.text(QStringLiteral("RECP_NO")).trimmed();
+        if (mode == QLatin1String("CASH")) {
+            lines << line;
+            continue;
+        }
+        if (mode == QLatin1String("OTHER OFFICE")) {
+            const db::Recordset paid = gCnn.query(
+                QStringLiteral("SELECT CASH_AMT FROM RD_TAXPAID WHERE RECP_NO = ? AND PUR_CD = 58"),
+                {receipt});
+            if (hasRow(paid))
+                line += QLatin1Char('|') + valueText(paid.field(0));
+            const db::Recordset office = gCnn.query(
+                QStringLiteral("SELECT * FROM OTH_OFF_PAYMENT WHERE RECP_NO = ? AND PUR_CD = 58"), {receipt});
+            if (hasRow(office))
+                lines << line + QLatin1Char('|') + office.text(QStringLiteral("OFF_RCPT_NO")) +
+                             QLatin1Char('|') + spacedDate(office.field(QStringLiteral("OFF_RCPT_DT"))) +
+                             QLatin1Char('|') + valueText(office.field(QStringLiteral("OFF_RCPT_AMT"))) +
+                             QStringLiteral("||") + office.text(QStringLiteral("OFF_NAME"));
+            continue;
+        }
+        // An installment's instrument is the one code of its break-up row, matched exactly.
+        const bool installment = main.text(QStringLiteral("TYPE")).toUpper() == QLatin1String("INSTALLMENT");
+        const db::Recordset paid =
+            installment
+                ? Main::openRecordset(
+                      QStringLiteral("SELECT DRAFT_CD FROM TAX_INSTALLMENT_BRKUP WHERE RECEIPT_NO = ?"),
+                      {receipt})
+                : gCnn.query(
+                      QStringLiteral(
+                          "SELECT DRAFT_CD, CASH_AMT FROM RD_TAXPAID WHERE RECP_NO = ? AND PUR_CD = 58"),
+                      {receipt});
+        if (!hasRow(paid))
+            continue;
+        line += QLatin1Char('|') +
+                (installment ? QStringLiteral("0") : valueText(paid.field(QStringLiteral("CASH_AMT"))));
+        const QString codes =
+            installment
+                ? QLatin1Char(',') + paid.text(QStringLiteral("DRAFT_CD")).trimmed() + QLatin1Char(',')
+                : paid.text(QStringLiteral("DRAFT_CD"));
+        bool first = true;
+        for (db::Recordset drafts = ClsTaxSlab().GetDraftDetails(codes); !drafts.eof(); drafts.moveNext()) {
+            const QString instrument = QStringList{drafts.text(QStringLiteral("DRAFT_NUM")),
+                                                   spacedDate(drafts.field(QStringLiteral("DATED"))),
+                                                   valueText(drafts.field(QStringLiteral("AMOUNT"))),
+                                                   drafts.text(QStringLiteral("BANK_CODE")),
+                                                   drafts.text(QStringLiteral("BRANCH_NAME"))}
+                                           .join(QLatin1Char('|'));
+            lines << (first ? line + QLatin1Char('|') + instrument
+                            : QString(8, QLatin1Char('|')) + instrument);
+            first = false;
+        }
+    }
+    return lines;
+}
+
+namespace {
+
+// Tax less exemption and rebate, plus surcharge, from the tax engine's
+// answer (amounts of ten digits at fixed places).
+double demandOf(const QString &answer)
+{
+    const auto at = [&answer](int place) { return answer.mid(place - 1, 10).trimmed().toDouble(); };
+    return at(1) + at(25) - at(13) - at(37) - at(61) + at(73);
+}
+
+int wholeOf(const db::Field &f)
+{
+    return f.isNull() || f.toString().isEmpty() ? 0 : int(f.toLongLong());
+}
+
+} // namespace
+
+QStringList clsTaxStatement::CreateDCB(int intMonth, const QString &strYear)
+{
+    bool yearOk = false;
+    const int year = strYear.trimmed().toInt(&yearOk);
+    if (!yearOk || intMonth < 1 || intMonth > 12)
+        throw qv::Error(
+            QStringLiteral("The register's month %1 of \"%2\" is not a month.").arg(intMonth).arg(strYear));
+    const QDate monthStart(year, intMonth, 1);
+    const QDate monthEnd = rt::addMonths(monthStart, 1).addDays(-1);
+    clsCheck checks;
+    ClsTaxSlab taxSlab;
+    QStringList lines, listed;
+    double demandTotal = 0, collectionTotal = 0;
+
+    // Vehicles on periodic tax registered before the month.
+    for (db::Recordset owner =
+             gCnn.query(QStringLiteral("SELECT * FROM OWNER WHERE TAX_OPT IN ('Y', 'Q', 'H', 'M') "
+                                       "AND REGN_DT < ? ORDER BY REGN_NO"),
+                        {monthStart});
+         !owner.eof(); owner.moveNext()) {
+        const QString regnNo = owner.text(QStringLiteral("REGN_NO"));
+        const db::Recordset last = gCnn.query(
+            QStringLiteral(
+                "SELECT RD_TAX.RECP_NO, RD_TAX.TAX_MODE, RD_TAXPAID.* FROM RD_TAX, RD_TAXPAID WHERE "
+                "RD_TAX.R_REG_NO = ? AND RD_TAX.RECP_DT = (SELECT MAX(RECP_DT) FROM RD_TAX WHERE R_REG_NO "
+                "= ?) AND RD_TAX.RECP_NO = RD_TAXPAID.RECP_NO AND RD_TAX.PUR_CD = 58 AND "
+                "RD_TAXPAID.PUR_CD = 58"),
+            {regnNo, regnNo});
+        if (!hasRow(last))
+            continue;
+        const QString mode = last.text(QStringLiteral("TAX_MODE"));
+        const int vhClass = int(owner.field(QStringLiteral("VH_CLASS")).toLongLong());
+        const db::Recordset parameter =
+            taxSlab.GetVchTaxParameter(vhClass, rt::formatDate(rt::Clock::today()), QStringLiteral("B"));
+        const QString flag =
+            hasRow(parameter) ? parameter.text(QStringLiteral("ChkCalendarQtr")) : QStringLiteral("N");
+        const QDate registered = owner.field(QStringLiteral("REGN_DT")).toDate();
+        if (!isDueInMonth(mode, rt::formatDate(registered), intMonth, flag))
+            continue;
+        const Periods p = periodsAround(mode, intMonth, year, registered);
+        const QDate previousTo = p.monthStart.addDays(-1);
+
+        tax::TaxAmtRequest request;
+        request.taxMode = mode;
+        tax::VehicleTaxData &v = request.vehicle;
+        v.regNo = regnNo;
+        v.regDate = registered;
+        v.pvtComm = owner.text(QStringLiteral("PVT_COM"));
+        v.taxType = 58;
+        v.vchCode = vhClass;
+        v.body = QStringLiteral("B");
+        v.seat = wholeOf(owner.field(QStringLiteral("SEAT_CAP")));
+        v.standing = wholeOf(owner.field(QStringLiteral("STAND_CAP")));
+        v.unladenWt = wholeOf(owner.field(QStringLiteral("UNLD_WT")));
+        v.ladenWt = wholeOf(owner.field(QStringLiteral("LD_WT")));
+        v.hp = owner.text(QStringLiteral("HP")).toDouble();
+        v.cc = owner.text(QStringLiteral("CUBIC_CAP")).toDouble();
+        v.saleAmt = wholeOf(owner.field(QStringLiteral("SALE_AMT")));
+        v.floorArea = owner.text(QStringLiteral("FLOOR_AREA")).toDouble();
+        v.fuel = wholeOf(owner.field(QStringLiteral("FUEL")));
+        v.otherCriteria = wholeOf(last.field(QStringLiteral("OTHER_CRITERIA")));
+        v.permitType = wholeOf(last.field(QStringLiteral("PERMIT_TYPE")));
+        v.routeClass = wholeOf(last.field(QStringLiteral("ROUTE_CLASS")));
+        v.routeOneWay = wholeOf(last.field(QStringLiteral("ROUTE_LENGTH")));
+        v.noOfTrips = wholeOf(last.field(QStringLiteral("NO_OF_TRIPS")));
+        v.domain = wholeOf(last.field(QStringLiteral("DOMAIN_CODE")));
+        for (db::Recordset trailers = taxSlab.GetAttachedTrailerDetail(regnNo); !trailers.eof();
+             trailers.moveNext())
+            v.attachedTrailers << QStringLiteral(" %1>?< %2>?<0")
+                                      .arg(trailers.text(QStringLiteral("UL_WT")),
+                                           trailers.text(QStringLiteral("LD_WT")));
+
+        // The previous period must be paid by one receipt line covering it.
+        request.paymentDate = request.frDate = p.previousFrom;
+        request.toDate = previousTo;
+        const double previousDue = demandOf(taxSlab.GetTaxAmt(request));
+        const db::Recordset previous = gCnn.query(
+            QStringLiteral(
+                "SELECT TAX_AMT FROM RD_TAX WHERE R_REG_NO = ? AND ? BETWEEN TAX_FROM AND TAX_UPTO AND ? "
+                "BETWEEN TAX_FROM AND TAX_UPTO"),
+            {regnNo, p.previousFrom, previousTo});
+        if (!hasRow(previous) || previous.field(0).isNull() || previous.field(0).toDouble() < previousDue)
+            continue;
+
+        request.paymentDate = request.frDate = p.monthStart;
+        request.toDate = p.currentTo;
+        const double demand = demandOf(taxSlab.GetTaxAmt(request));
+        const db::Recordset current = gCnn.query(
+            QStringLiteral(
+                "SELECT TAX_AMT, TAX_UPTO, RECP_DT FROM RD_TAX WHERE R_REG_NO = ? AND ? BETWEEN TAX_FROM "
+                "AND TAX_UPTO AND ? BETWEEN TAX_FROM AND TAX_UPTO"),
+            {regnNo, p.monthStart, p.currentTo});
+        const double collection = hasRow(current) ? current.field(0).toDouble() : 0.0;
+        listed << regnNo;
+        if (hasRow(current) && collection >= demand &&
+            current.field(QStringLiteral("RECP_DT")).toDate() <= monthEnd)
+            continue; // paid in advance
+        lines << QStringList{regnNo,
+                             rt::formatDate(registered),
+                             amountText(demand),
+                             amountText(collection),
+                             collection > 0 ? formattedDate(current.field(QStringLiteral("TAX_UPTO")))
+                                            : QString(),
+                             PerformAllChecks(regnNo, checks)}
+                     .join(QLatin1Char('|'));
+        demandTotal += demand;
+        collectionTotal += collection;
+    }
+    if (demandTotal > 0 || collectionTotal > 0)
+        lines << QStringLiteral("=====||||||")
+              << QStringLiteral("TOTAL||") + amountText(demandTotal) + QLatin1Char('|') +
+                     amountText(collectionTotal) + QStringLiteral("|||")
+              << QStringLiteral("=====||||||");
+    demandTotal = collectionTotal = 0;
+
+    // Arrears: what the other vehicles paid in the month, each number bound.
+    QString sql = QStringLiteral(
+        "SELECT RD_TAX.R_REG_NO, SUM(RD_TAX.TAX_AMT) AS TAX_AMT, OWNER.REGN_DT FROM RD_TAX, OWNER WHERE "
+        "RD_TAX.TAX_MODE IN ('Y', 'Q', 'H', 'M') AND OWNER.REGN_DT < ? AND RD_TAX.RECP_DT BETWEEN ? AND ? "
+        "AND "
+        "OWNER.REGN_NO = RD_TAX.R_REG_NO");
+    QVariantList params{monthStart, monthStart, monthEnd};
+    if (!listed.isEmpty()) {
+        sql +=
+            QStringLiteral(" AND RD_TAX.R_REG_NO NOT IN (%1)").arg(RegisterSql::placeholders(listed.size()));
+        for (const QString &number : listed)
+            params << number;
+    }
+    for (db::Recordset arrears =
+             gCnn.query(sql + QStringLiteral(" GROUP BY RD_TAX.R_REG_NO, OWNER.REGN_DT ORDER BY "
+                                             "RD_TAX.R_REG_NO"),
+                        params);
+         !arrears.eof(); arrears.moveNext()) {
+        const QString regnNo = arrears.text(QStringLiteral("R_REG_NO"));
+        const db::Recordset upto =
+            gCnn.query(QStringLiteral("SELECT MAX(TAX_UPTO) FROM RD_TAX WHERE R_REG_NO = ?"), {regnNo});
+        const double paid = arrears.field(QStringLiteral("TAX_AMT")).toDouble();
+        lines << regnNo + QLatin1Char('|') + formattedDate(arrears.field(QStringLiteral("REGN_DT"))) +
+                     QStringLiteral("|0|") + amountText(paid) + QLatin1Char('|') +
+                     (hasRow(upto) ? formattedDate(upto.field(0)) : QString()) + QLatin1Char('|') +
+                     PerformAllChecks(regnNo, checks);
+        collectionTotal += paid;
+    }
+    if (collectionTotal > 0)
+        lines << QStringLiteral("=======||||||")
+              << QStringLiteral("ARREARS||0|") + amountText(collectionTotal) + QStringLiteral("|||")
+              << QStringLiteral("=======||||||");
+    return lines;
+}

@@ -1,0 +1,4 @@
+#pragma once
+
+// Adds the statement screens to the screen catalog.
+void registerStatementScreens();

@@ -1,0 +1,398 @@
+#include "statements/forms/frmPrintAccStmt.h"
+
+#include "common/Main.h"
+#include "common/forms/KeyFilters.h"
+#include "common/globals.h"
+#include "printing/Printouts.h"
+#include "printing/forms/ReportViewer.h"
+#include "register/clsRegistration.h"
+#include "register/forms/MasterLists.h"
+#include "register/queue/ApprovalQueue.h"
+#include "register/vehicle/clsCheck.h"
+#include "users/clsCheckUser.h"
+#include "users/forms/UserLists.h"
+
+#include "platform/db/RegisterSql.h"
+#include "platform/runtime/Dates.h"
+#include "platform/runtime/Error.h"
+#include "platform/ui/BusyGuard.h"
+#include "platform/ui/Controls.h"
+#include "platform/ui/MessageBox.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QFont>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QLocale>
+#include <QPushButton>
+#include <QTreeWidget>
+#include <QVBoxLayout>
+
+using AccountStatement::kAllCashiers;
+
+namespace {
+
+QTreeWidget *listView(QWidget *parent, const char *name, const QStringList &columns)
+{
+    auto *list = new QTreeWidget(parent);
+    list->setObjectName(QLatin1String(name));
+    list->setRootIsDecorated(false);
+    list->setHeaderLabels(columns);
+    return list;
+}
+
+QCheckBox *checkBox(QWidget *parent, const char *name, const char *caption, bool ticked)
+{
+    auto *box = new QCheckBox(QLatin1String(caption), parent);
+    box->setObjectName(QLatin1String(name));
+    box->setChecked(ticked);
+    return box;
+}
+
+QString dayText(const QString &date)
+{
+    const auto d = rt::parseDate(date);
+    return d ? d->toString(QStringLiteral("dd-MM-yyyy")) : date;
+}
+
+} // namespace
+
+frmPrintAccStmt::frmPrintAccStmt(QWidget *parent, bool allCashiers) : ui::Form(parent)
+{
+    setObjectName(QStringLiteral("frmPrintAccStmt"));
+    setWindowTitle(QStringLiteral("Daily Account Statement / Consolidated Account Statement").toUpper());
+    buildControls();
+    // The list of every cashier shows every cashier's money: it needs the right, not only the menu item.
+    blnStmtForAllCashiers = allCashiers && ApprovalQueue::userHolds(QStringLiteral("mnuAllAccStmt"));
+
+    const QString today = rt::formatDate(rt::parseDate(Main::getServerDate()).value_or(QDate()));
+    txtFromDate->setText(today);
+    txtToDate->setText(today);
+    clsCheckUser users;
+    db::Recordset rs;
+    Main::fillUsers(rs, cboCashier, users);
+    cboCashier->addItem(kAllCashiers);
+    if (!blnStmtForAllCashiers)
+        for (int i = cboCashier->count() - 1; i >= 0; --i)
+            if (cboCashier->itemText(i) != gstrUserId)
+                cboCashier->removeItem(i);
+    cboCashier->setCurrentIndex(cboCashier->findText(gstrUserId, Qt::MatchExactly | Qt::MatchCaseSensitive));
+    cboCashier_Click();
+    CboDraftStatement->addItems({QStringLiteral("DRAFT  STATEMENT"), QStringLiteral("CHEQUE STATEMENT")});
+    CboDraftStatement->setCurrentIndex(0);
+    const db::Recordset heads = clsRegistration().getPrintHeads(QStringLiteral("RCP"));
+    if (RegisterSql::hasRow(heads))
+        strOfficeHead = heads.text(QStringLiteral("HEAD2"));
+    Print::switchFocusTimer(false);
+}
+
+frmPrintAccStmt::~frmPrintAccStmt()
+{
+    Print::switchFocusTimer(true);
+}
+
+void frmPrintAccStmt::buildControls()
+{
+    QFont bold = font();
+    bold.setBold(true);
+    auto *layout = new QVBoxLayout(this);
+    auto *top = new QHBoxLayout;
+    layout->addLayout(top);
+
+    fmStmt = new QGroupBox(QStringLiteral("Transaction Head"), this);
+    fmStmt->setObjectName(QStringLiteral("fmStmt"));
+    QFont frameFont = bold;
+    frameFont.setUnderline(true);
+    fmStmt->setFont(frameFont);
+    auto *heads = new QVBoxLayout(fmStmt);
+    chkReg = checkBox(fmStmt, "chkReg", "Registration Related Fees", true);
+    chkTax = checkBox(fmStmt, "chkTax", "Tax Collected", true);
+    chkPmt = checkBox(fmStmt, "chkPmt", "Permit Fees", true);
+    chkFit = checkBox(fmStmt, "chkFit", "Fitness Fees", true);
+    chkLic = checkBox(fmStmt, "chkLic", "Licence Related Fees", true);
+    chkLic->setVisible(false);
+    for (QCheckBox *box : {chkReg, chkTax, chkPmt, chkFit, chkLic}) {
+        box->setFont(font());
+        heads->addWidget(box);
+    }
+    top->addWidget(fmStmt);
+
+    auto *choices = new QGridLayout;
+    top->addLayout(choices, 1);
+    Label2 = new QLabel(QStringLiteral("User Name:"), this);
+    Label2->setObjectName(QStringLiteral("Label2"));
+    cboCashier = new QComboBox(this);
+    cboCashier->setObjectName(QStringLiteral("cboCashier"));
+    cboCashier->setToolTip(QStringLiteral("Choose the user to whom this book has been assigned."));
+    Label3 = new QLabel(QStringLiteral("From Date:"), this);
+    Label3->setObjectName(QStringLiteral("Label3"));
+    txtFromDate = new QLineEdit(this);
+    txtFromDate->setObjectName(QStringLiteral("txtFromDate"));
+    txtFromDate->setMaxLength(11);
+    Label5 = new QLabel(QStringLiteral("To:"), this);
+    Label5->setObjectName(QStringLiteral("Label5"));
+    txtToDate = new QLineEdit(this);
+    txtToDate->setObjectName(QStringLiteral("txtToDate"));
+    txtToDate->setMaxLength(11);
+    CboDraftStatement = new QComboBox(this);
+    CboDraftStatement->setObjectName(QStringLiteral("CboDraftStatement"));
+    CboDraftStatement->setToolTip(QStringLiteral("Choose the user to whom this book has been assigned."));
+    for (QLabel *label : {Label2, Label3, Label5})
+        label->setFont(bold);
+    choices->addWidget(Label2, 0, 0);
+    choices->addWidget(cboCashier, 0, 1, 1, 3);
+    choices->addWidget(Label3, 1, 0);
+    choices->addWidget(txtFromDate, 1, 1);
+    choices->addWidget(Label5, 1, 2);
+    choices->addWidget(txtToDate, 1, 3);
+    choices->addWidget(CboDraftStatement, 1, 4);
+
+    cmdPrint = new QPushButton(QStringLiteral("&Print"), this);
+    cmdPrint->setObjectName(QStringLiteral("cmdPrint"));
+    cmdExit = new QPushButton(QStringLiteral("&Exit"), this);
+    cmdExit->setObjectName(QStringLiteral("cmdExit"));
+    CmdDraftStatement = new QPushButton(QStringLiteral("&Generate"), this);
+    CmdDraftStatement->setObjectName(QStringLiteral("CmdDraftStatement"));
+    for (QPushButton *button : {cmdPrint, cmdExit, CmdDraftStatement}) {
+        button->setFont(bold);
+        button->setToolTip(QStringLiteral("Click to print"));
+    }
+    ui::setCausesValidation(cmdExit, false);
+    setCancelButton(cmdExit);
+    auto *buttons = new QHBoxLayout;
+    buttons->addWidget(cmdPrint);
+    buttons->addWidget(cmdExit);
+    buttons->addStretch();
+    buttons->addWidget(CmdDraftStatement);
+    choices->addLayout(buttons, 2, 0, 1, 5);
+
+    chkAcStmt = checkBox(this, "chkAcStmt", "Daily Account Statement", false);
+    ListViewAC_Stmt = listView(this, "ListViewAC_Stmt",
+                               {QStringLiteral("Sl. No."), QStringLiteral("Name"), QStringLiteral("Regn No"),
+                                QStringLiteral("Transaction"), QStringLiteral("Receipt No"),
+                                QStringLiteral("Fee/Tax"), QStringLiteral("Fine/Penalty")});
+    chkTotAcStmt = checkBox(this, "chkTotAcStmt", "Consolidated Account Statement", true);
+    ListViewConsolidated =
+        listView(this, "ListViewConsolidated",
+                 {QStringLiteral("Particulars"), QStringLiteral("Amount"), QStringLiteral("Lavel")});
+    for (QCheckBox *box : {chkAcStmt, chkTotAcStmt})
+        box->setFont(bold);
+    layout->addWidget(chkAcStmt);
+    layout->addWidget(ListViewAC_Stmt, 1);
+    layout->addWidget(chkTotAcStmt);
+    layout->addWidget(ListViewConsolidated, 1);
+    resize(800, 560);
+
+    for (QWidget *control : findChildren<QWidget *>())
+        if (control->focusPolicy() != Qt::NoFocus)
+            setKeyFilter(control, [](int &key) { key = Main::enterToTab(key); });
+    setValidateHandler(txtFromDate, [this] { return dateValidate(txtFromDate); });
+    setValidateHandler(txtToDate, [this] { return dateValidate(txtToDate); });
+    on(cboCashier, &QComboBox::activated, [this] { cboCashier_Click(); });
+    on(chkAcStmt, &QCheckBox::clicked, [this] {
+        if (chkAcStmt->isChecked())
+            chkTotAcStmt->setChecked(false);
+    });
+    on(chkTotAcStmt, &QCheckBox::clicked, [this] {
+        if (chkTotAcStmt->isChecked())
+            chkAcStmt->setChecked(false);
+    });
+    onClick(cmdPrint, [this] { cmdPrint_Click(); });
+    onClick(CmdDraftStatement, [this] { CmdDraftStatement_Click(); });
+    connect(cmdExit, &QPushButton::clicked, this, &QDialog::reject);
+}
+
+bool frmPrintAccStmt::dateValidate(QLineEdit *box)
+{
+    return Main::chkDate(box);
+}
+
+bool frmPrintAccStmt::allCashiersChosen() const
+{
+    return cboCashier->currentText() == kAllCashiers;
+}
+
+void frmPrintAccStmt::cboCashier_Click()
+{
+    strCashierName.clear();
+    if (allCashiersChosen()) {
+        chkAcStmt->setChecked(false);
+        chkTotAcStmt->setChecked(true);
+        chkAcStmt->setEnabled(false);
+    } else {
+        chkAcStmt->setEnabled(true);
+    }
+    if (cboCashier->currentIndex() < 0)
+        return;
+    const db::Recordset user = clsCheckUser().checkUser(cboCashier->currentText());
+    if (RegisterSql::hasRow(user))
+        strCashierName = user.text(QStringLiteral("COMMENTS"));
+}
+
+void frmPrintAccStmt::placeStatementLists(bool oneDay)
+{
+    // A range of days has no daily list: the consolidated pair takes its place.
+    if (!oneDay) {
+        chkAcStmt->setChecked(false);
+        chkTotAcStmt->setChecked(true);
+    }
+    chkAcStmt->setVisible(oneDay);
+    ListViewAC_Stmt->setVisible(oneDay);
+}
+
+bool frmPrintAccStmt::fillAcStmt()
+{
+    ListViewAC_Stmt->clear();
+    ListViewConsolidated->clear();
+    m_statement.feeTotal = m_statement.fineTotal = m_statement.cancelledCount = 0;
+    m_statement.cancelledRcpts.clear();
+    if (cboCashier->currentIndex() < 0) {
+        ui::information(QStringLiteral("Please select the user."));
+        return false;
+    }
+    const auto from = rt::parseDate(txtFromDate->text());
+    const auto to = rt::parseDate(txtToDate->text());
+    if (!from || !to) {
+        ui::information(QStringLiteral("Invalid date entered."));
+        return false;
+    }
+    if (*from > *to) {
+        ui::information(QStringLiteral("To date must be greater than From Date."));
+        return false;
+    }
+    placeStatementLists(*from == *to);
+    strCashierId = allCashiersChosen() ? QString() : cboCashier->currentText();
+
+    clsCheck check;
+    const QString run = clsCheck::newStatementRun();
+    const QString built =
+        check.setAcctStmt(run, strCashierId, txtFromDate->text(), txtToDate->text(), chkReg->isChecked(),
+                          chkTax->isChecked(), chkPmt->isChecked(), chkFit->isChecked(), chkLic->isChecked());
+    // The run's rows go once the statement is read, whatever happens meanwhile.
+    struct DropRun
+    {
+        clsCheck &check;
+        const QString &run;
+        ~DropRun()
+        {
+            try {
+                check.DropTmpTable(run);
+            } catch (...) {
+                qv::logError(QStringLiteral("frmPrintAccStmt"), qv::describeCurrentException());
+            }
+        }
+    } drop{check, run};
+    if (built.left(5).compare(QStringLiteral("Error"), Qt::CaseInsensitive) == 0) {
+        ui::information(QStringLiteral("Following error occured ") + built);
+        return false;
+    }
+    AccountStatement::Statement statement;
+    statement.cashierId = strCashierId;
+    db::Recordset rows = check.getAcctStmt(run, txtFromDate->text());
+    if (rows.isEmpty()) {
+        if (txtFromDate->text() == txtToDate->text())
+            ui::information(QStringLiteral("No Transaction as on ") + dayText(txtFromDate->text()) +
+                            QStringLiteral(" of above selected Transaction Head."));
+        else
+            ui::information(QStringLiteral("No Transaction Between ") + dayText(txtFromDate->text()) +
+                            QStringLiteral(" And ") + dayText(txtToDate->text()) +
+                            QStringLiteral(" of above selected Transaction Head."));
+        m_statement = statement;
+        return false;
+    }
+    AccountStatement::readLines(statement, rows);
+    AccountStatement::readHeads(statement, run, allCashiersChosen());
+    m_statement = statement;
+
+    if (txtFromDate->text() == txtToDate->text() && !allCashiersChosen()) {
+        for (const AccountStatement::Line &line : m_statement.lines) {
+            if (line.slno.toInt() > 1)
+                ListViewAC_Stmt->addTopLevelItem(new QTreeWidgetItem(QStringList()));
+            const auto number = [](const QVariant &v) {
+                return v.isNull() ? QString()
+                                  : QString::number(v.toDouble(), 'f', QLocale::FloatingPointShortest);
+            };
+            ListViewAC_Stmt->addTopLevelItem(
+                new QTreeWidgetItem({line.slno, line.oname, line.regnno, line.transname, line.rcptno,
+                                     number(line.fee), number(line.fine)}));
+        }
+    }
+    Main::autoSizeColumns(ListViewAC_Stmt);
+    for (const auto &line : m_statement.heads + AccountStatement::closingLines(m_statement))
+        ListViewConsolidated->addTopLevelItem(new QTreeWidgetItem({line.text, line.amount, line.level}));
+    Main::autoSizeColumns(ListViewConsolidated);
+    return true;
+}
+
+AccountStatement::Heading frmPrintAccStmt::heading() const
+{
+    return {strOfficeHead, strCashierName, cboCashier->currentText(), txtFromDate->text(), txtToDate->text()};
+}
+
+void frmPrintAccStmt::cmdPrint_Click()
+{
+    bool built = false;
+    {
+        ui::BusyGuard busy(this);
+        built = fillAcStmt();
+    }
+    if (!built)
+        return;
+    // The counter of a day still open may not be printed: a range reaching today needs it closed.
+    const auto to = rt::parseDate(txtToDate->text());
+    const auto today = rt::parseDate(Main::getServerDate());
+    if (!allCashiersChosen() && to && today && *to >= *today) {
+        const db::Recordset user = clsCheckUser().checkUser(cboCashier->currentText());
+        if (!RegisterSql::hasRow(user) || user.text(QStringLiteral("CLOSE_CASH")) != QLatin1String("Y")) {
+            ui::message(QStringLiteral("Account is not closed for user ") +
+                            QStringLiteral("...You cannot Print the Statement."),
+                        ui::Icon::None);
+            return;
+        }
+    }
+    for (QCheckBox *box : {chkReg, chkTax, chkPmt, chkFit, chkLic})
+        if (!box->isChecked()) {
+            ui::information(QStringLiteral("For Printing you have to tick all the Transaction Head."));
+            return;
+        }
+    if (chkAcStmt->isChecked()) {
+        if (allCashiersChosen()) {
+            ui::information(QStringLiteral("You can see only consolidated statement for all cashiers."));
+            return;
+        }
+        ReportViewer::preview(AccountStatement::dailyReport(m_statement, heading()), this);
+    }
+    if (chkTotAcStmt->isChecked()) {
+        const QVariant fees =
+            AccountStatement::feeReceiptCount(strCashierId, txtFromDate->text(), txtToDate->text());
+        const QVariant taxes =
+            AccountStatement::taxReceiptCount(strCashierId, txtFromDate->text(), txtToDate->text());
+        ReportViewer::preview(AccountStatement::consolidatedReport(m_statement, heading(), fees, taxes),
+                              this);
+    }
+}
+
+void frmPrintAccStmt::CmdDraftStatement_Click()
+{
+    const QString kindText = CboDraftStatement->currentText();
+    const QString kind =
+        kindText.startsWith(QStringLiteral("CHEQUE")) ? QStringLiteral("Q") : QStringLiteral("D");
+    // The cashier now chosen, not the one of the last statement printed.
+    const QString cashier = allCashiersChosen() ? QString() : cboCashier->currentText();
+    std::optional<report::Report> statement;
+    {
+        ui::BusyGuard busy(this);
+        statement = AccountStatement::draftReport(kind, kindText, heading(), cashier);
+    }
+    if (!statement) {
+        ui::information(QStringLiteral("No ") + kindText.left(7).trimmed() +
+                        QStringLiteral(" were collected between ") + txtFromDate->text() +
+                        QStringLiteral(" and ") + txtToDate->text());
+        return;
+    }
+    ReportViewer::preview(*statement, this);
+}
