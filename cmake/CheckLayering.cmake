@@ -27,6 +27,7 @@ set(QV_LAYERS
   # Printouts ask the operator (paper, printer, a copy) while they print.
   "printing: fitness taxengine platform/report platform/ui"
   "shell: taxengine users fitness printing"
+  "roadtax: taxengine"
   "wiring: *"
 )
 

@@ -3,6 +3,7 @@
 #include "fitness/forms/FitnessScreens.h"
 #include "postreg/forms/PostregScreens.h"
 #include "printing/forms/PrintingScreens.h"
+#include "roadtax/forms/RoadTaxScreens.h"
 #include "users/forms/UsersScreens.h"
 
 namespace Wiring {
@@ -13,6 +14,7 @@ void registerScreens()
     registerFitnessScreens();
     registerPostregScreens();
     registerPrintingScreens();
+    registerRoadTaxScreens();
 }
 
 } // namespace Wiring
