@@ -7,6 +7,7 @@
 #include "platform/runtime/Numbers.h"
 
 #include <QStringList>
+#include <algorithm>
 
 namespace roadtax {
 
@@ -115,7 +116,7 @@ QString formatOtherCriteria(const OtherCriteria &c)
     QString text;
     const auto add = [&text](char key, qint64 value) {
         if (value > 0)
-            text += QLatin1Char(',') + QLatin1Char(key) + QLatin1Char('=') + QString::number(value);
+            text += QStringLiteral(",%1=%2").arg(QLatin1Char(key)).arg(value);
     };
     add('O', c.other);
     add('P', c.permitType);

@@ -98,10 +98,10 @@ protected:
 
 TEST_F(RoadTaxScreenTest, AVehicleInArrearsPaysItsQuartersWithPenaltyAndGetsItsReceipt)
 {
-    vehicle("KA01TX2002", 101, "Q", QDate(2023, 12, 31));
+    vehicle("KA09TX2002", 101, "Q", QDate(2023, 12, 31));
     auto screen = open();
-    ASSERT_TRUE(lookUp(*screen, "KA01TX", "2002")) << messages.texts().join('|').toStdString();
-    EXPECT_EQ(screen->regnNo(), "KA01TX2002");
+    ASSERT_TRUE(lookUp(*screen, "KA09TX", "2002")) << messages.texts().join('|').toStdString();
+    EXPECT_EQ(screen->regnNo(), "KA09TX2002");
     EXPECT_EQ(screen->cboTaxMode->currentText(), "Quarterly");
     EXPECT_EQ(screen->txtDateFm->text(), "01-Jan-2024");
     // Financial quarters up to the one that holds 15-Jun-2024.
@@ -119,11 +119,11 @@ TEST_F(RoadTaxScreenTest, AVehicleInArrearsPaysItsQuartersWithPenaltyAndGetsItsR
     screen->btnSave_Click();
     EXPECT_TRUE(messages.lastText().isEmpty() || !messages.lastText().contains("Error"))
         << messages.lastText().toStdString();
-    const QString receipt = value("SELECT RECP_NO FROM RD_TAX WHERE R_REG_NO = 'KA01TX2002'").toString();
+    const QString receipt = value("SELECT RECP_NO FROM RD_TAX WHERE R_REG_NO = 'KA09TX2002'").toString();
     ASSERT_FALSE(receipt.isEmpty());
     EXPECT_EQ(value("SELECT FINE FROM RD_TAX WHERE RECP_NO = ?", {receipt}).toDouble(), a.rows[0].fine);
     EXPECT_EQ(value("SELECT COUNT(*) FROM ARD_TAX WHERE RECP_NO = ? AND PUR_CD = 59", {receipt}).toInt(), 1);
-    EXPECT_EQ(value("SELECT MAX(CLEAR_TO) FROM TAX_CLEAR WHERE REGN_NO = 'KA01TX2002'").toDate(),
+    EXPECT_EQ(value("SELECT MAX(CLEAR_TO) FROM TAX_CLEAR WHERE REGN_NO = 'KA09TX2002'").toDate(),
               QDate(2024, 6, 30));
     EXPECT_EQ(value("SELECT SUM(CASH_AMT) FROM RD_TAXPAID WHERE RECP_NO = ?", {receipt}).toDouble() +
                   value("SELECT COALESCE(SUM(CASH_AMT), 0) FROM ARD_TAXPAID WHERE RECP_NO = ?", {receipt})
@@ -136,19 +136,19 @@ TEST_F(RoadTaxScreenTest, AVehicleInArrearsPaysItsQuartersWithPenaltyAndGetsItsR
 
     // The same vehicle cannot be charged twice on one day.
     messages.clear();
-    EXPECT_FALSE(lookUp(*screen, "KA01TX", "2002"));
+    EXPECT_FALSE(lookUp(*screen, "KA09TX", "2002"));
     EXPECT_TRUE(messages.lastText().startsWith("This Vehicle has already paid tax today up to 30-Jun-2024"))
         << messages.lastText().toStdString();
 }
 
 TEST_F(RoadTaxScreenTest, TheLookUpAndARecomputationGiveTheSameAmountForEachMode)
 {
-    vehicle("KA01TX2002", 101, "Q", QDate(2023, 12, 31));
+    vehicle("KA09TX2002", 101, "Q", QDate(2023, 12, 31));
     auto screen = open();
-    ASSERT_TRUE(lookUp(*screen, "KA01TX", "2002"));
+    ASSERT_TRUE(lookUp(*screen, "KA09TX", "2002"));
     const roadtax::Assessment first = screen->assessment();
     // A second look-up recomputes from scratch: the same period, the same amounts.
-    ASSERT_TRUE(lookUp(*screen, "KA01TX", "2002"));
+    ASSERT_TRUE(lookUp(*screen, "KA09TX", "2002"));
     const roadtax::Assessment second = screen->assessment();
     EXPECT_EQ(second.upto, first.upto);
     for (int i = 0; i < 4; ++i)
@@ -157,12 +157,12 @@ TEST_F(RoadTaxScreenTest, TheLookUpAndARecomputationGiveTheSameAmountForEachMode
 
 TEST_F(RoadTaxScreenTest, AnOpenBalanceIsCollectedOnItsOwnPeriod)
 {
-    vehicle("KA01TX2003", 52, "Y", QDate(2024, 3, 31));
+    vehicle("KA09TX2003", 52, "Y", QDate(2024, 3, 31));
     exec("INSERT INTO TAX_BALANCE (REGN_NO, PUR_CD, TAX_FROM, TAX_UPTO, BAL_TAX, BAL_FINE) "
-         "VALUES ('KA01TX2003', 58, '2023-04-01', '2024-03-31', 1500, 300), "
-         "('KA01TX2003', 58, '2022-04-01', '2023-03-31', 999, 0)");
+         "VALUES ('KA09TX2003', 58, '2023-04-01', '2024-03-31', 1500, 300), "
+         "('KA09TX2003', 58, '2022-04-01', '2023-03-31', 999, 0)");
     auto screen = open();
-    ASSERT_TRUE(lookUp(*screen, "KA01TX", "2003"));
+    ASSERT_TRUE(lookUp(*screen, "KA09TX", "2003"));
     EXPECT_EQ(screen->cboTaxMode->currentText(), "Balance/Diff. Tax");
     EXPECT_EQ(screen->txtAdjustment[0]->text(), "1500");
     EXPECT_EQ(screen->txtFine[0]->text(), "300");
@@ -172,29 +172,29 @@ TEST_F(RoadTaxScreenTest, AnOpenBalanceIsCollectedOnItsOwnPeriod)
 
     messages.answer(ui::Answer::Yes);
     screen->btnSave_Click();
-    const QString receipt = value("SELECT RECP_NO FROM RD_TAX WHERE R_REG_NO = 'KA01TX2003'").toString();
+    const QString receipt = value("SELECT RECP_NO FROM RD_TAX WHERE R_REG_NO = 'KA09TX2003'").toString();
     ASSERT_FALSE(receipt.isEmpty()) << messages.texts().join('|').toStdString();
     EXPECT_EQ(value("SELECT TAX_MODE FROM RD_TAX WHERE RECP_NO = ?", {receipt}).toString(), "B");
     EXPECT_EQ(value("SELECT TAX_UPTO FROM RD_TAX WHERE RECP_NO = ?", {receipt}).toDate(), QDate(2024, 3, 31));
     EXPECT_EQ(
-        value("SELECT COUNT(*) FROM TAX_BALANCE WHERE REGN_NO = 'KA01TX2003' AND RECP_NO IS NULL").toInt(),
+        value("SELECT COUNT(*) FROM TAX_BALANCE WHERE REGN_NO = 'KA09TX2003' AND RECP_NO IS NULL").toInt(),
         0);
 }
 
 TEST_F(RoadTaxScreenTest, ANewRegistrationPaysAgainstItsFeeReceipt)
 {
-    vehicle("KA01TX2005", 102, "Q", QVariant(), "N2005");
+    vehicle("KA09TX2005", 102, "Q", QVariant(), "N9005");
     exec("INSERT INTO ACCOUNT (A_REG_NO, FEES, FINE, RECP_NO, RECP_DT, PUR_CD) "
-         "VALUES ('KA01TX2005', 1500, 0, 'N2005', '2024-06-15', 19)");
+         "VALUES ('KA09TX2005', 1500, 0, 'N9005', '2024-06-15', 19)");
     auto screen = open();
     EXPECT_TRUE(screen->txtReceiptNo->isVisible());
-    screen->txtReceiptNo->setText("N2005");
+    screen->txtReceiptNo->setText("N9005");
     ASSERT_TRUE(screen->validateControl(screen->txtReceiptNo)) << messages.texts().join('|').toStdString();
-    EXPECT_EQ(screen->regnNo(), "KA01TX2005");
+    EXPECT_EQ(screen->regnNo(), "KA09TX2005");
     EXPECT_GT(screen->assessment().rows[0].amount, 0);
     messages.answer(ui::Answer::Yes);
     screen->btnSave_Click();
-    EXPECT_EQ(value("SELECT COUNT(*) FROM RD_TAX WHERE R_REG_NO = 'KA01TX2005'").toInt(), 1)
+    EXPECT_EQ(value("SELECT COUNT(*) FROM RD_TAX WHERE R_REG_NO = 'KA09TX2005'").toInt(), 1)
         << messages.texts().join('|').toStdString();
 
     // A receipt without a new registration fee, and an empty box, are refused.
@@ -208,11 +208,11 @@ TEST_F(RoadTaxScreenTest, ANewRegistrationPaysAgainstItsFeeReceipt)
 
 TEST_F(RoadTaxScreenTest, VehiclesThatMayNotPayAreRefused)
 {
-    vehicle("KA01TX2004", 61, "E", QVariant());
+    vehicle("KA09TX2004", 61, "E", QVariant());
     vehicle("KA01MA1009", 7, "L", QDate(2035, 1, 1));
     auto screen = open();
-    EXPECT_FALSE(lookUp(*screen, "KA01TX", "2004"));
-    EXPECT_EQ(messages.lastText(), "Vehicle KA01TX2004 has been Exempted from Payment of Tax.");
+    EXPECT_FALSE(lookUp(*screen, "KA09TX", "2004"));
+    EXPECT_EQ(messages.lastText(), "Vehicle KA09TX2004 has been Exempted from Payment of Tax.");
     EXPECT_FALSE(lookUp(*screen, "KA01MA", "1009"));
     EXPECT_EQ(messages.lastText(), "Vehicle KA01MA1009 has already paid Life Time Tax.");
     EXPECT_FALSE(lookUp(*screen, "KA01MA", "0"));
@@ -221,9 +221,9 @@ TEST_F(RoadTaxScreenTest, VehiclesThatMayNotPayAreRefused)
 
 TEST_F(RoadTaxScreenTest, AFailedSaveLeavesTheLedgerAndTheBookUnchanged)
 {
-    vehicle("KA01TX2002", 101, "Q", QDate(2023, 12, 31));
+    vehicle("KA09TX2002", 101, "Q", QDate(2023, 12, 31));
     auto screen = open();
-    ASSERT_TRUE(lookUp(*screen, "KA01TX", "2002"));
+    ASSERT_TRUE(lookUp(*screen, "KA09TX", "2002"));
     // Every book used up: the collection cannot draw a receipt number.
     exec("UPDATE RCPTNO_MAST SET CURRENT_NO = U_NO + 1");
     const qint64 before = ledgerRows();
@@ -239,9 +239,9 @@ TEST_F(RoadTaxScreenTest, AFailedSaveLeavesTheLedgerAndTheBookUnchanged)
 
 TEST_F(RoadTaxScreenTest, AssessmentComputesButCannotSave)
 {
-    vehicle("KA01TX2002", 101, "Q", QDate(2023, 12, 31));
+    vehicle("KA09TX2002", 101, "Q", QDate(2023, 12, 31));
     auto screen = open(true);
-    ASSERT_TRUE(lookUp(*screen, "KA01TX", "2002"));
+    ASSERT_TRUE(lookUp(*screen, "KA09TX", "2002"));
     EXPECT_GT(screen->txtNetTotal->text().toDouble(), 0);
     EXPECT_FALSE(screen->btnSave->isVisible());
     EXPECT_FALSE(screen->btnSave->isEnabled());
@@ -251,7 +251,7 @@ TEST_F(RoadTaxScreenTest, TheLedgerHoldsSeveralVehiclesOnOneOtherOfficeReceiptBu
 {
     ClsTaxSlab engine;
     QStringList lines;
-    for (const char *regNo : {"KA01TX3001", "KA01TX3002"}) {
+    for (const char *regNo : {"KA09TX3001", "KA09TX3002"}) {
         tax::CollectionLine line;
         line.regNo = QLatin1String(regNo);
         line.purCd = 58;
@@ -277,14 +277,14 @@ TEST_F(RoadTaxScreenTest, TheLedgerHoldsSeveralVehiclesOnOneOtherOfficeReceiptBu
 
 TEST_F(RoadTaxScreenTest, AnExemptionIsEnteredAndCleared)
 {
-    vehicle("KA01TX2002", 101, "Q", QDate(2023, 12, 31));
+    vehicle("KA09TX2002", 101, "Q", QDate(2023, 12, 31));
     {
         frmRdTaxExemption screen;
         ASSERT_TRUE(showActive(&screen));
-        screen.txtRegNoPrefix->setText("KA01TX");
+        screen.txtRegNoPrefix->setText("KA09TX");
         screen.txtRegNo->setText("2002");
         ASSERT_TRUE(screen.validateControl(screen.txtRegNo));
-        EXPECT_EQ(screen.regnNo(), "KA01TX2002");
+        EXPECT_EQ(screen.regnNo(), "KA09TX2002");
         EXPECT_TRUE(screen.cmdSave->isEnabled());
         screen.txtDateFm->setText("01-Jun-2024");
         screen.txtDateTo->setText("31-May-2024");
@@ -296,13 +296,13 @@ TEST_F(RoadTaxScreenTest, AnExemptionIsEnteredAndCleared)
         screen.txtAutho->setText("COMMISSIONER");
         screen.txtPerDate->setText("10-Jun-2024");
         screen.cmdSave->click();
-        EXPECT_EQ(messages.lastText(), "Tax exempted for vehicle No. 'KA01TX2002'");
-        EXPECT_EQ(value("SELECT COUNT(*) FROM TAX_EXEM WHERE REGN_NO = 'KA01TX2002' AND CLEAR_DT IS NULL "
+        EXPECT_EQ(messages.lastText(), "Tax exempted for vehicle No. 'KA09TX2002'");
+        EXPECT_EQ(value("SELECT COUNT(*) FROM TAX_EXEM WHERE REGN_NO = 'KA09TX2002' AND CLEAR_DT IS NULL "
                         "AND EXEM_TO IS NULL AND EXEM_FR = '2024-06-01'")
                       .toInt(),
                   1);
         // A second open exemption is refused and the screen cleared.
-        screen.txtRegNoPrefix->setText("KA01TX");
+        screen.txtRegNoPrefix->setText("KA09TX");
         screen.txtRegNo->setText("2002");
         EXPECT_TRUE(screen.validateControl(screen.txtRegNo));
         EXPECT_EQ(messages.lastText(), "Tax already exempted for this vehicle is not cleared so far");
@@ -311,7 +311,10 @@ TEST_F(RoadTaxScreenTest, AnExemptionIsEnteredAndCleared)
     {
         frmTaxClearence screen;
         ASSERT_TRUE(showActive(&screen));
-        screen.txtRegNoPrefix->setText("KA01TX");
+        EXPECT_FALSE(screen.cmdSave->isEnabled());
+        screen.txtRegNo->setFocus(); // entering the number box opens the clearance
+        EXPECT_TRUE(screen.cmdSave->isEnabled());
+        screen.txtRegNoPrefix->setText("KA09TX");
         screen.txtRegNo->setText("2002");
         ASSERT_TRUE(screen.validateControl(screen.txtRegNo));
         EXPECT_EQ(screen.txtExempFrom->text(), "01-Jun-2024");
@@ -323,10 +326,10 @@ TEST_F(RoadTaxScreenTest, AnExemptionIsEnteredAndCleared)
         screen.txtClearedBy->setText("RTO");
         screen.cmdSave->click();
         EXPECT_EQ(messages.lastText(), "Tax exemption is cleared");
-        EXPECT_EQ(value("SELECT EXEM_TO FROM TAX_EXEM WHERE REGN_NO = 'KA01TX2002' AND CLEAR_DT IS NOT NULL")
+        EXPECT_EQ(value("SELECT EXEM_TO FROM TAX_EXEM WHERE REGN_NO = 'KA09TX2002' AND CLEAR_DT IS NOT NULL")
                       .toDate(),
                   QDate(2024, 6, 30));
-        screen.txtRegNoPrefix->setText("KA01TX");
+        screen.txtRegNoPrefix->setText("KA09TX");
         screen.txtRegNo->setText("2002");
         screen.validateControl(screen.txtRegNo);
         EXPECT_EQ(messages.lastText(), "Vehicle not exempted for tax");

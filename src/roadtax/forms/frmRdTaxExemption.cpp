@@ -78,6 +78,8 @@ frmRdTaxExemption::frmRdTaxExemption(QWidget *parent) : ui::Form(parent)
     cmdExit = new QPushButton(QStringLiteral("&Exit"), this);
     cmdExit->setObjectName(QStringLiteral("cmdExit"));
     ui::setCausesValidation(cmdExit, false);
+    // Going back to the series (after a refusal or a save) never checks the number box.
+    ui::setCausesValidation(txtRegNoPrefix, false);
     setCancelButton(cmdExit);
     auto *buttons = new QHBoxLayout;
     buttons->addWidget(cmdSave);

@@ -10,6 +10,7 @@
 #include "platform/runtime/Numbers.h"
 #include "platform/ui/Controls.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QFormLayout>

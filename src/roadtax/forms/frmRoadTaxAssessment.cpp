@@ -14,6 +14,7 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -85,7 +86,7 @@ void frmRoadTax::cboTaxMode_Click()
         return;
     }
     // The screen comes back enabled on every way out, an engine error included.
-    const ui::BusyGuard busy(this);
+    const ui::BusyGuard busy(FrameMain);
     auto from = rt::parseDate(txtDateFm->text());
     if (!from && mode != QLatin1String("L") && mode != QLatin1String("O")) {
         const QString lowest = mclsTaxSlab.GetLowestTaxSlabDate(vehicleClass());

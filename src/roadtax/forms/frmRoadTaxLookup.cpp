@@ -26,10 +26,10 @@ namespace {
 // which then read as empty.
 QVariant column(const db::Recordset &row, const char *name)
 {
-    const QString column = QLatin1String(name);
-    if (!row.fieldNames().contains(column, Qt::CaseInsensitive))
+    const QString wanted = QLatin1String(name);
+    if (!row.fieldNames().contains(wanted, Qt::CaseInsensitive))
         return {};
-    const db::Field field = row.field(column);
+    const db::Field field = row.field(wanted);
     return field.isNull() ? QVariant() : QVariant(field.toString());
 }
 
@@ -169,7 +169,7 @@ bool frmRoadTax::txtRegNo_Validate()
         newRegistrationTax(QStringLiteral("REGN_NO"), mstrRegnNo);
         return true;
     }
-    const ui::BusyGuard busy(this);
+    const ui::BusyGuard busy(FrameMain);
     mblnVehicleFound = true;
     for (db::Recordset trailers = mclsTaxSlab.GetAttachedTrailerDetail(mstrRegnNo); !trailers.eof();
          trailers.moveNext()) {
@@ -223,9 +223,10 @@ bool frmRoadTax::txtRegNo_Validate()
         }
         // A vehicle that paid today cannot be charged again the same day.
         const db::Recordset lastPaid = Main::openRecordset(
-            QStringLiteral("SELECT RECP_DT, TAX_UPTO FROM RD_TAX WHERE R_REG_NO = ? AND PUR_CD = 58 "
-                           "ORDER BY RECP_DT DESC LIMIT 1"),
-            {mstrRegnNo});
+            QStringLiteral(
+                "SELECT RECP_DT, TAX_UPTO FROM RD_TAX WHERE R_REG_NO = ? AND PUR_CD = 58 AND RECP_DT = "
+                "(SELECT MAX(RECP_DT) FROM RD_TAX WHERE R_REG_NO = ? AND PUR_CD = 58)"),
+            {mstrRegnNo, mstrRegnNo});
         if (!lastPaid.eof() && lastPaid.field(QStringLiteral("RECP_DT")).toDate() == Main::serverDate())
             return refuse(QStringLiteral("This Vehicle has already paid tax today up to ") +
                           dateText(lastPaid, "TAX_UPTO") + QStringLiteral(",") + QLatin1Char('\n') +

@@ -24,7 +24,7 @@ using TaxScreenParts::isBlank;
 namespace {
 
 // A stored date as the screen shows it; an empty column stays empty.
-QString shownDate(const QVariant &value)
+QString shownDate(const db::Field &value)
 {
     return value.isNull() ? QString() : rt::formatDate(value.toDate());
 }
@@ -85,6 +85,8 @@ frmTaxClearence::frmTaxClearence(QWidget *parent) : ui::Form(parent)
     cmdExit = new QPushButton(QStringLiteral("&Exit"), this);
     cmdExit->setObjectName(QStringLiteral("cmdExit"));
     ui::setCausesValidation(cmdExit, false);
+    // Going back to the series (after a refusal or a save) never checks the number box.
+    ui::setCausesValidation(txtRegNoPrefix, false);
     setCancelButton(cmdExit);
     auto *buttons = new QHBoxLayout;
     buttons->addWidget(cmdSave);
