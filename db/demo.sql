@@ -782,3 +782,50 @@ INSERT INTO ACCOUNT_CANCEL (STATE_CD, RTO_CD, A_REG_NO, FEES, FINE, RECP_NO, REC
 VALUES ('KA', 1, 'KA01MA1003', 300, 0, 'D1009', date('now'), 29, 'ADMIN', 'Wrong purpose', date('now'));
 INSERT INTO ACCOUNT (STATE_CD, RTO_CD, A_REG_NO, FEES, FINE, RECP_NO, RECP_DT, PUR_CD, DEAL_CD, FLAG)
 VALUES ('KA', 1, 'KA01MA1002', 500, 50, 'D2001', date('now'), 39, 'CASH2', NULL);
+-- Road tax counter: one vehicle in each situation the look-up tells apart
+-- (dates relative to the day the demo office is made)
+-- ---------------------------------------------------------------------------
+-- KA01TX2001 auto rickshaw, quarterly tax paid up to the end of this quarter;
+-- KA01TX2002 light goods carrier, quarterly tax in arrears (penalty due);
+-- KA01TX2003 motor cab with an open balance of 1500 and a penalty of 300;
+-- KA01TX2004 bus whose tax is exempted; KA01TX2005 a goods carrier whose
+-- new registration fee (receipt N2005) was paid today and whose road tax
+-- is collected against that receipt.
+INSERT INTO OWNER (STATE_CD, RTO_CD, REGN_NO, REGN_DT, PURCHASE_DT, O_NAME, F_NAME, ADD1, CITY, PINCODE, OWNER_CD,
+                   OWNER_SR, REGN_TYPE, VH_CLASS, HP, SEAT_CAP, STAND_CAP, UNLD_WT, LD_WT, FUEL, CHASI_NO, ENG_NO,
+                   FIT_DT, HYPO_CD, TAX_OPT, ATAX_OPT, PVT_COM, SALE_AMT, DEAL_CD, OP_DT, RCPT_NO, VCH_CATG)
+VALUES ('KA', 1, 'KA01TX2001', '2022-05-02', '2022-04-28', 'MANJU NATH', 'S NATH', '3 MARKET ROAD', 'BENGALURU',
+        '560010', 1, 1, 'N', 51, '8', 3, 0, 350, 650, 2, 'TXDEMO2001', 'EN2001', date('now', '+2 years'), 'N', 'Q',
+        'N', 'CM', 250000, 'ADMIN', '2022-05-02', 'R2001', 'AUTO'),
+       ('KA', 1, 'KA01TX2002', '2021-08-16', '2021-08-10', 'LAKSHMI TRANSPORTS', 'V RAJ', '18 MILL ROAD',
+        'BENGALURU', '560011', 2, 1, 'N', 101, '90', 2, 0, 2500, 7000, 2, 'TXDEMO2002', 'EN2002',
+        date('now', '+1 years'), 'N', 'Q', 'Y', 'CM', 900000, 'ADMIN', '2021-08-16', 'R2002', 'LGV'),
+       ('KA', 1, 'KA01TX2003', '2023-02-01', '2023-01-30', 'ANIL CABS', 'M ANIL', '7 AIRPORT ROAD', 'BENGALURU',
+        '560012', 2, 1, 'N', 52, '70', 5, 0, 1100, 1500, 2, 'TXDEMO2003', 'EN2003', date('now', '+1 years'), 'N', 'Y',
+        'N', 'CM', 700000, 'ADMIN', '2023-02-01', 'R2003', 'TAXI'),
+       ('KA', 1, 'KA01TX2004', '2019-11-20', '2019-11-15', 'DEMO SCHOOL TRUST', 'TRUSTEE', '1 SCHOOL ROAD',
+        'BENGALURU', '560013', 3, 1, 'N', 61, '120', 40, 0, 6000, 9500, 2, 'TXDEMO2004', 'EN2004',
+        date('now', '+1 years'), 'N', 'E', 'N', 'CM', 2500000, 'ADMIN', '2019-11-20', 'R2004', 'BUS'),
+       ('KA', 1, 'KA01TX2005', date('now'), date('now', '-2 days'), 'PRAKASH LOGISTICS', 'K PRAKASH',
+        '22 RING ROAD', 'BENGALURU', '560014', 2, 1, 'N', 102, '110', 2, 0, 4000, 9000, 2, 'TXDEMO2005', 'EN2005',
+        date('now', '+2 years'), 'N', 'Q', 'N', 'CM', 1800000, 'ADMIN', date('now'), 'N2005', 'MGV');
+INSERT INTO TAX_CLEAR (STATE_CD, RTO_CD, REGN_NO, CLEAR_FR, CLEAR_TO, TCR_NO, TAX_OPT, OP_DT, DEAL_CD, PUR_CD)
+VALUES ('KA', 1, 'KA01TX2001', date('now', 'start of month', '-2 months'),
+        date('now', 'start of month', '+1 month', '-1 day'), 'R2001', 'Q', date('now', '-60 days'), 'ADMIN', 58),
+       ('KA', 1, 'KA01TX2002', date('now', 'start of month', '-9 months'),
+        date('now', 'start of month', '-6 months', '-1 day'), 'R2002', 'Q', date('now', '-270 days'), 'ADMIN', 58),
+       ('KA', 1, 'KA01TX2003', date('now', 'start of month', '-14 months'),
+        date('now', 'start of month', '-2 months', '-1 day'), 'R2003', 'Y', date('now', '-420 days'), 'ADMIN', 58);
+INSERT INTO TAX_BALANCE (STATE_CD, RTO_CD, REGN_NO, PUR_CD, TAX_FROM, TAX_UPTO, BAL_TAX, BAL_FINE, EXCESS_AMT,
+                         REFUND_AMT, ENTRY_DT, DEAL_CD, RECP_NO, CASHIER_CD)
+VALUES ('KA', 1, 'KA01TX2003', 58, date('now', 'start of month', '-14 months'),
+        date('now', 'start of month', '-2 months', '-1 day'), 1500, 300, 0, 0, date('now', '-30 days'), 'ADMIN', NULL,
+        NULL);
+INSERT INTO VEHINS (STATE_CD, RTO_CD, REGN_NO, CO_CD, INS_TY, CN_NO, INS_FR, INS_TO)
+VALUES ('KA', 1, 'KA01TX2001', 'NI', 1, 'CN2001', date('now', '-100 days'), date('now', '+265 days')),
+       ('KA', 1, 'KA01TX2002', 'NI', 1, 'CN2002', date('now', '-100 days'), date('now', '+265 days')),
+       ('KA', 1, 'KA01TX2003', 'NI', 1, 'CN2003', date('now', '-100 days'), date('now', '+265 days')),
+       ('KA', 1, 'KA01TX2004', 'NI', 1, 'CN2004', date('now', '-100 days'), date('now', '+265 days')),
+       ('KA', 1, 'KA01TX2005', 'NI', 1, 'CN2005', date('now', '-2 days'), date('now', '+363 days'));
+INSERT INTO ACCOUNT (STATE_CD, RTO_CD, A_REG_NO, FEES, FINE, RECP_NO, RECP_DT, PUR_CD, DEAL_CD, FLAG)
+VALUES ('KA', 1, 'KA01TX2005', 1500, 0, 'N2005', date('now'), 19, 'ADMIN', NULL);

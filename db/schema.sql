@@ -378,7 +378,9 @@ CREATE TABLE TAX_MANUAL (
 );
 CREATE INDEX TAX_MANUAL_REGN ON TAX_MANUAL (REGN_NO);
 
--- Tax lines of receipts (road tax); looked up by vehicle and by receipt.
+-- Tax lines of receipts (road tax); looked up by vehicle and by receipt. One
+-- receipt may carry several lines of one purpose (a balance and a period) and an
+-- other office's receipt several vehicles: the key holds the vehicle and the period.
 CREATE TABLE RD_TAX (
     STATE_CD    VARCHAR(2),
     RTO_CD      INTEGER,
@@ -395,7 +397,7 @@ CREATE TABLE RD_TAX (
     DEAL_CD     VARCHAR(20),
     PUR_CD      INTEGER NOT NULL,
     USED        VARCHAR(1),
-    PRIMARY KEY (RECP_NO, PUR_CD)
+    PRIMARY KEY (RECP_NO, PUR_CD, R_REG_NO, TAX_FROM)
 );
 CREATE INDEX RD_TAX_REGN ON RD_TAX (R_REG_NO, PUR_CD);
 
@@ -416,7 +418,7 @@ CREATE TABLE ARD_TAX (
     DEAL_CD     VARCHAR(20),
     PUR_CD      INTEGER NOT NULL,
     USED        VARCHAR(1),
-    PRIMARY KEY (RECP_NO, PUR_CD)
+    PRIMARY KEY (RECP_NO, PUR_CD, R_REG_NO, TAX_FROM)
 );
 CREATE INDEX ARD_TAX_REGN ON ARD_TAX (R_REG_NO, PUR_CD);
 CREATE INDEX ARD_TAX_DAY ON ARD_TAX (RECP_DT, DEAL_CD);

@@ -8,6 +8,7 @@
 #include "printing/forms/PrintingScreens.h"
 #include "reports/forms/ReportsScreens.h"
 #include "statements/forms/StatementScreens.h"
+#include "roadtax/forms/RoadTaxScreens.h"
 #include "users/forms/UsersScreens.h"
 
 namespace Wiring {
@@ -23,6 +24,7 @@ void registerScreens()
     registerAdminScreens();
     registerReportsScreens();
     registerStatementScreens();
+    registerRoadTaxScreens();
 }
 
 } // namespace Wiring

@@ -1,0 +1,52 @@
+-- The tax ledger's key: one receipt may carry several lines of one purpose (an
+-- open balance and a new period) and another office's receipt may pay for
+-- several vehicles. The key of RD_TAX and ARD_TAX becomes receipt, purpose,
+-- vehicle and period start, so a true duplicate is still refused.
+
+CREATE TABLE RD_TAX_WIDE (
+    STATE_CD    VARCHAR(2),
+    RTO_CD      INTEGER,
+    R_REG_NO    VARCHAR(20),
+    ZNCD        VARCHAR(10),
+    TAX_MODE    VARCHAR(1),
+    DRAFT_CASH  VARCHAR(1),
+    TAX_AMT     DOUBLE PRECISION,
+    FINE        INTEGER,
+    RECP_NO     VARCHAR(20) NOT NULL,
+    RECP_DT     DATE,
+    TAX_FROM    DATE,
+    TAX_UPTO    DATE,
+    DEAL_CD     VARCHAR(20),
+    PUR_CD      INTEGER NOT NULL,
+    USED        VARCHAR(1),
+    PRIMARY KEY (RECP_NO, PUR_CD, R_REG_NO, TAX_FROM)
+);
+INSERT INTO RD_TAX_WIDE SELECT * FROM RD_TAX;
+DROP TABLE RD_TAX;
+ALTER TABLE RD_TAX_WIDE RENAME TO RD_TAX;
+
+CREATE TABLE ARD_TAX_WIDE (
+    STATE_CD    VARCHAR(2),
+    RTO_CD      INTEGER,
+    R_REG_NO    VARCHAR(20),
+    ZNCD        VARCHAR(10),
+    TAX_MODE    VARCHAR(1),
+    DRAFT_CASH  VARCHAR(1),
+    TAX_AMT     DOUBLE PRECISION,
+    FINE        INTEGER,
+    RECP_NO     VARCHAR(20) NOT NULL,
+    RECP_DT     DATE,
+    TAX_FROM    DATE,
+    TAX_UPTO    DATE,
+    DEAL_CD     VARCHAR(20),
+    PUR_CD      INTEGER NOT NULL,
+    USED        VARCHAR(1),
+    PRIMARY KEY (RECP_NO, PUR_CD, R_REG_NO, TAX_FROM)
+);
+INSERT INTO ARD_TAX_WIDE SELECT * FROM ARD_TAX;
+DROP TABLE ARD_TAX;
+ALTER TABLE ARD_TAX_WIDE RENAME TO ARD_TAX;
+CREATE INDEX RD_TAX_REGN ON RD_TAX (R_REG_NO, PUR_CD);
+CREATE INDEX RD_TAX_DAY ON RD_TAX (RECP_DT, DEAL_CD);
+CREATE INDEX ARD_TAX_REGN ON ARD_TAX (R_REG_NO, PUR_CD);
+CREATE INDEX ARD_TAX_DAY ON ARD_TAX (RECP_DT, DEAL_CD);

@@ -1,0 +1,268 @@
+#include "roadtax/RoadTaxAssessment.h"
+
+#include "taxengine/ClsTaxSlab.h"
+#include "taxengine/TaxArithmetic.h"
+
+#include "platform/runtime/Dates.h"
+#include "platform/runtime/Numbers.h"
+
+#include <QStringList>
+#include <algorithm>
+
+namespace roadtax {
+
+namespace {
+
+int monthsOf(const QString &mode)
+{
+    if (mode == QLatin1String("Y"))
+        return 12;
+    if (mode == QLatin1String("Q"))
+        return 3;
+    if (mode == QLatin1String("M"))
+        return 1;
+    return 0;
+}
+
+bool periodic(const QString &mode)
+{
+    return monthsOf(mode) > 0;
+}
+
+} // namespace
+
+int countPeriods(const QDate &from, const QDate &to, const QString &mode)
+{
+    if (!periodic(mode) || !from.isValid() || !to.isValid())
+        return 0;
+    int count = 0;
+    QDate d = from;
+    do {
+        if (mode == QLatin1String("Y"))
+            d = rt::addMonths(d, 12);
+        else if (mode == QLatin1String("Q"))
+            d = rt::addMonths(d, 3);
+        else
+            d = d.addDays(30);
+        ++count;
+    } while (d < to);
+    return count;
+}
+
+PeriodsDue periodsDue(const QDate &from, const QDate &payment, const QString &mode, bool calendar, int start)
+{
+    PeriodsDue due;
+    const int months = monthsOf(mode);
+    if (months == 0 || !from.isValid())
+        return due;
+    const auto nextEnd = [&](const QDate &running) {
+        return calendar ? tax::dateOfInterval(running, mode, QStringLiteral("L"))
+                        : rt::addMonths(running, months).addDays(-1);
+    };
+    const QDate limit = calendar ? tax::dateOfInterval(payment, mode, QStringLiteral("L")) : payment;
+    QDate running = from;
+    due.periods = std::max(start, 1);
+    for (int i = 0; i < due.periods; ++i) {
+        due.lastEnd = nextEnd(running);
+        running = due.lastEnd.addDays(1);
+    }
+    while (due.lastEnd < limit) {
+        due.lastEnd = nextEnd(running);
+        running = due.lastEnd.addDays(1);
+        ++due.periods;
+    }
+    return due;
+}
+
+OtherCriteria parseOtherCriteria(const QString &text)
+{
+    OtherCriteria c;
+    for (const QString &part : text.split(QLatin1Char(','))) {
+        if (part.isEmpty())
+            continue;
+        const double value = rt::val(part.mid(2));
+        const auto whole = [value] { return static_cast<int>(rt::cLng(value)); };
+        switch (part.at(0).unicode()) {
+        case 'O':
+            c.other = whole();
+            break;
+        case 'P':
+            c.permitType = whole();
+            break;
+        case 'S':
+            c.service = whole();
+            break;
+        case 'C':
+            c.routeClass = whole();
+            break;
+        case 'L':
+            c.routeLength = rt::cLng(value);
+            break;
+        case 'T':
+            c.trips = rt::cLng(value);
+            break;
+        case 'D':
+            c.domain = whole();
+            break;
+        default:
+            break;
+        }
+    }
+    return c;
+}
+
+QString formatOtherCriteria(const OtherCriteria &c)
+{
+    QString text;
+    const auto add = [&text](char key, qint64 value) {
+        if (value > 0)
+            text += QStringLiteral(",%1=%2").arg(QLatin1Char(key)).arg(value);
+    };
+    add('O', c.other);
+    add('P', c.permitType);
+    add('S', c.service);
+    add('C', c.routeClass);
+    add('L', c.routeLength);
+    add('T', c.trips);
+    add('D', c.domain);
+    return text;
+}
+
+double fullYearRebate(const TaxRow &row, const QString &type, double amount)
+{
+    if (amount <= 0 || row.fine != 0 || type != QLatin1String("%"))
+        return 0;
+    const double rebate = double(rt::cLng((row.amount - row.exempted) * amount / 100));
+    return rebate < 0 ? 0 : rebate;
+}
+
+Assessment assess(ClsTaxSlab &engine, const AssessmentRequest &request)
+{
+    Assessment a;
+    a.from = request.from;
+    QDate toDate = request.from;
+    if (periodic(request.mode)) {
+        const PeriodsDue due =
+            periodsDue(request.from, request.payment, request.mode, request.calendarPeriods, request.periods);
+        a.periods = due.periods;
+        toDate = due.lastEnd;
+    }
+    const auto ask = [&](int purCd, const QString &mode, bool asVehicleFound) {
+        tax::TaxAmtRequest r;
+        r.taxMode = mode;
+        r.paymentDate = request.payment;
+        r.frDate = request.from;
+        r.toDate = toDate;
+        r.vehicle = request.vehicle;
+        r.vehicle.taxType = purCd;
+        if (!asVehicleFound) {
+            r.vehicle.regNo = request.regNo;
+            r.vehicle.firstTimeComming = false;
+        }
+        if (r.vehicle.regDate.isValid())
+            r.vchAge = rt::roundHalfEven(rt::monthsBetween(r.vehicle.regDate, request.payment) / 12.0, 1);
+        return engine.computeTaxAmount(r);
+    };
+    const auto copy = [&](TaxRow &row, const tax::TaxAmount &answer, bool full) {
+        row.amount = double(answer.tax);
+        if (!full)
+            return;
+        row.exempted = double(answer.exempted);
+        row.fine = double(answer.penalty);
+        row.rebate = double(answer.rebate);
+        row.surcharge = double(answer.surcharge);
+    };
+    const bool fullYear = request.transport && (request.mode == QLatin1String("Y") ||
+                                                (request.mode == QLatin1String("Q") && a.periods == 4) ||
+                                                (request.mode == QLatin1String("M") && a.periods == 12));
+    const auto rebate = [&](TaxRow &row, bool remarkFree) {
+        if (fullYear && remarkFree)
+            row.rebate += fullYearRebate(row, request.rebateType, request.rebateAmount);
+    };
+
+    const tax::TaxAmount road = ask(58, request.mode, true);
+    copy(a.rows[0], road, true);
+    rebate(a.rows[0], road.remark.trimmed().isEmpty());
+    a.remark = road.remark.trimmed();
+    a.upto = toDate;
+    if (road.endDate.isValid()) {
+        // The period charged is the engine's: the heads that follow are asked
+        // for the same period, and the ledger stores it.
+        a.upto = road.endDate;
+        toDate = road.endDate;
+        if (periodic(request.mode))
+            a.periods = std::max(a.periods, countPeriods(request.from, road.endDate, request.mode));
+    }
+    if (request.addlTax) {
+        const tax::TaxAmount addl = ask(59, request.mode, false);
+        copy(a.rows[1], addl, true);
+        rebate(a.rows[1], addl.remark.trimmed().isEmpty());
+    }
+    if (request.specialTax) {
+        copy(a.rows[2], ask(97, request.mode, false), true);
+        rebate(a.rows[2], true);
+    }
+    if (request.dealerTax)
+        copy(a.rows[3], ask(98, QStringLiteral("L"), false), false);
+    a.specialFee = double(ask(kSpecialFee, request.mode, false).tax);
+    return a;
+}
+
+double netTotal(const std::array<TaxRow, 4> &rows, double specialFee, double serviceFee)
+{
+    double total = specialFee + serviceFee;
+    for (const TaxRow &row : rows)
+        total += row.total();
+    return total;
+}
+
+QList<tax::CollectionLine> collectionLines(const CollectionRequest &request)
+{
+    QList<tax::CollectionLine> lines;
+    const Assessment &a = request.assessment;
+    const QString from = a.from.isValid() ? rt::formatDate(a.from) : QString();
+    const QString upto = a.upto.isValid() ? rt::formatDate(a.upto) : QString();
+    for (const TaxRow &row : a.rows) {
+        if (row.total() <= 0)
+            continue;
+        tax::CollectionLine line;
+        line.regNo = request.regNo;
+        line.purCd = row.purCd;
+        const bool dealer = row.purCd == 98;
+        line.taxMode = a.balance ? QStringLiteral("B") : dealer ? QStringLiteral("L") : request.mode;
+        line.fromDate = from;
+        // A dealer's life-time tax has no end.
+        line.uptoDate = dealer && !a.balance ? QString() : upto;
+        line.adjustment = row.adjustment;
+        line.tax = row.amount;
+        line.exempted = row.exempted;
+        line.rebate = row.rebate;
+        line.surcharge = row.surcharge;
+        line.fine = row.fine;
+        line.excessSetOff = row.purCd == 58 && request.excessSetOff;
+        line.otherCriteria = row.purCd == 58 ? request.otherCriteria : QString();
+        lines << line;
+    }
+    for (const auto &[purCd, fee] :
+         {std::pair{kSpecialFee, a.specialFee}, std::pair{kServiceFee, request.serviceFee}}) {
+        if (fee <= 0)
+            continue;
+        tax::CollectionLine line;
+        line.regNo = request.regNo;
+        line.purCd = purCd;
+        line.taxMode = a.balance ? QStringLiteral("B") : request.mode;
+        line.tax = fee;
+        lines << line;
+    }
+    double cash = request.cash;
+    for (tax::CollectionLine &line : lines) {
+        const double total =
+            line.adjustment + line.tax - line.exempted - line.rebate + line.surcharge + line.fine;
+        const double share = std::min(cash, total);
+        line.cashAmt = share > 0 ? share : 0;
+        cash -= line.cashAmt;
+    }
+    return lines;
+}
+
+} // namespace roadtax

@@ -1,0 +1,132 @@
+#pragma once
+
+#include "taxengine/TaxLedgerRecords.h"
+#include "taxengine/TaxTypes.h"
+
+#include <QDate>
+#include <QList>
+#include <QString>
+#include <array>
+
+class ClsTaxSlab;
+
+// The road tax counter's model of one vehicle's assessment: the periods due,
+// the four tax heads and the two fees, their totals, and the lines a
+// collection hands to the ledger. Widget-free, so that the counter and its
+// tests share every rule.
+namespace roadtax {
+
+// Purposes of the four tax rows, in the grid's order, and of the two fees.
+inline constexpr std::array<int, 4> kRowPurposes{58, 59, 97, 98};
+inline constexpr int kSpecialFee = 83;
+inline constexpr int kServiceFee = 99;
+
+// Periods of a mode ("Y", "Q", "M") from one date to another: at least 1;
+// 0 for any other mode. "M" counts 30 days, not a calendar month.
+int countPeriods(const QDate &from, const QDate &to, const QString &mode);
+
+// The periods due from a from date up to the period that holds the payment
+// date (at least start), running periods or financial-year ones (calendar),
+// and the end of the last of them.
+struct PeriodsDue
+{
+    int periods = 1;
+    QDate lastEnd;
+};
+PeriodsDue periodsDue(const QDate &from, const QDate &payment, const QString &mode, bool calendar,
+                      int start = 1);
+
+// The tax criteria of a paid line, stored in RD_TAXPAID.OTHER_CRITERIA as
+// ",O=3,P=2,S=1,C=2,L=45,T=4,D=7".
+struct OtherCriteria
+{
+    int other = 0;
+    int permitType = 0;
+    int service = 0;
+    int routeClass = 0;
+    qint64 routeLength = 0;
+    qint64 trips = 0;
+    int domain = 0;
+};
+OtherCriteria parseOtherCriteria(const QString &text);
+// Only the criteria above 0 are written: ",O=2,P=1,L=35".
+QString formatOtherCriteria(const OtherCriteria &criteria);
+
+// One row of the tax grid.
+struct TaxRow
+{
+    int purCd = 58;
+    bool ticked = true;
+    double adjustment = 0; // +Prv.Difference (an excess set off is negative)
+    double amount = 0;
+    double exempted = 0;
+    double rebate = 0;
+    double surcharge = 0;
+    double fine = 0;
+    // The rebate is taken off, as the ledger stores it.
+    double total() const { return adjustment + amount - exempted - rebate + surcharge + fine; }
+    void clearAmounts() { amount = exempted = rebate = surcharge = fine = 0; }
+};
+
+// What the counter asks for: the vehicle's data for the engine, the mode,
+// the period start, the payment date and which heads apply.
+struct AssessmentRequest
+{
+    tax::VehicleTaxData vehicle; // vehicle.regNo empty for a vehicle not found
+    QString regNo;               // the number the heads other than 058 are asked for
+    QString mode;                // "Y", "Q", "M", "O", "L"
+    QDate from;
+    QDate payment;
+    bool calendarPeriods = false;
+    int periods = 0; // 0: the periods due up to the payment date
+    bool transport = false;
+    bool addlTax = true;
+    bool specialTax = false;
+    bool dealerTax = false;
+    // Full-year rebate (TAX_PARAMETER 4): its type text and amount.
+    QString rebateType;
+    double rebateAmount = 0;
+};
+
+// The heads of a period: amounts, the period charged, the manual-order remark.
+struct Assessment
+{
+    std::array<TaxRow, 4> rows{TaxRow{58}, TaxRow{59}, TaxRow{97}, TaxRow{98}};
+    double specialFee = 0;
+    int periods = 1;
+    QDate from;
+    QDate upto; // the end of the last period charged; invalid for none
+    QString remark;
+    bool balance = false; // an earlier balance, not a period
+};
+
+// Computes the heads through the engine. One rule, at the look-up and at
+// every recomputation alike: the amount and the period end are the engine's
+// answer for the mode and the number of periods. Throws tax::TaxError or
+// db::DbError when the engine cannot compute.
+Assessment assess(ClsTaxSlab &engine, const AssessmentRequest &request);
+
+// The full-year rebate of a head: (amount - exempted) x amount% when the
+// parameter's type is "%" and the head has no penalty; never negative.
+double fullYearRebate(const TaxRow &row, const QString &type, double amount);
+
+// Rows, special fee and service fee added up.
+double netTotal(const std::array<TaxRow, 4> &rows, double specialFee, double serviceFee);
+
+// The lines of one vehicle's collection, in the ledger's order: each tax row
+// whose total is above 0, then the special and the service fee. cash is
+// spread over the lines in that order; an excess set off is marked on the
+// road tax line.
+struct CollectionRequest
+{
+    QString regNo;
+    QString mode;
+    Assessment assessment;
+    double serviceFee = 0;
+    bool excessSetOff = false;
+    QString otherCriteria;
+    double cash = 0;
+};
+QList<tax::CollectionLine> collectionLines(const CollectionRequest &request);
+
+} // namespace roadtax

@@ -1,0 +1,59 @@
+#include "roadtax/forms/TaxScreenParts.h"
+
+#include "platform/runtime/Numbers.h"
+#include "platform/ui/Form.h"
+#include "platform/ui/MessageBox.h"
+
+#include <QFormLayout>
+#include <QLineEdit>
+
+namespace TaxScreenParts {
+
+QLineEdit *addBox(QWidget *owner, QFormLayout *layout, const char *name, const QString &caption,
+                  int maxLength)
+{
+    auto *box = new QLineEdit(owner);
+    box->setObjectName(QLatin1String(name));
+    if (maxLength > 0)
+        box->setMaxLength(maxLength);
+    layout->addRow(caption, box);
+    return box;
+}
+
+void seriesKey(ui::Form &form, QLineEdit *series, int &keyAscii)
+{
+    if (keyAscii == ui::kKeyReturn) {
+        keyAscii = 0;
+        form.sendTab();
+        return;
+    }
+    if (keyAscii == ui::kKeyBack)
+        return;
+    const QChar c(keyAscii);
+    if (c.isLetter() && c.unicode() < 128) {
+        keyAscii = c.toUpper().unicode();
+        return;
+    }
+    if (c.isDigit() && form.pendingCaret(series) >= 2)
+        return;
+    keyAscii = 0;
+}
+
+QString vehicleNumber(QLineEdit *series, QLineEdit *number)
+{
+    const qint64 value = static_cast<qint64>(rt::val(number->text()));
+    if (number->text().trimmed().isEmpty() || value <= 0) {
+        ui::message(QStringLiteral("Invalid Registration No!!!"), ui::Icon::None);
+        return {};
+    }
+    number->setText(rt::zeroPad(value, 4));
+    series->setText(series->text().trimmed());
+    return series->text().leftJustified(6, QLatin1Char(' ')) + number->text();
+}
+
+bool isBlank(const QString &text)
+{
+    return text.trimmed().isEmpty();
+}
+
+} // namespace TaxScreenParts

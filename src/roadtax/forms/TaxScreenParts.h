@@ -1,0 +1,34 @@
+#pragma once
+
+#include <QString>
+
+class QFormLayout;
+class QLineEdit;
+class QWidget;
+
+namespace ui {
+class Form;
+}
+
+// What the road tax screens share: the vehicle number entry (series box and
+// number box) and their labelled boxes.
+namespace TaxScreenParts {
+
+// A text box named name, with a caption, added as a row of the layout.
+QLineEdit *addBox(QWidget *owner, QFormLayout *layout, const char *name, const QString &caption,
+                  int maxLength);
+
+// The series box: Enter moves on, letters in capitals, a digit only from
+// the third place on; every other key is dropped.
+void seriesKey(ui::Form &form, QLineEdit *series, int &keyAscii);
+
+// The vehicle number in its shared 10-character form: the trimmed series
+// padded with blanks to 6 characters, then the number in 4 digits. The number
+// box is rewritten with its 4 digits. An empty text (after "Invalid
+// Registration No!!!") when the number is empty or 0.
+QString vehicleNumber(QLineEdit *series, QLineEdit *number);
+
+// A blank text: empty or spaces only.
+bool isBlank(const QString &text);
+
+} // namespace TaxScreenParts

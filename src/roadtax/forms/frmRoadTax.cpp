@@ -1,0 +1,354 @@
+// The road tax counter: set-up, entry kinds, keys and clearing.
+#include "roadtax/forms/frmRoadTax.h"
+
+#include "common/CodedItems.h"
+#include "common/Main.h"
+#include "common/forms/KeyFilters.h"
+#include "common/forms/ScreenUtilities.h"
+#include "common/globals.h"
+
+#include "platform/runtime/Numbers.h"
+#include "platform/ui/Controls.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QFormLayout>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTabWidget>
+#include <QVBoxLayout>
+
+namespace {
+
+QLineEdit *box(QWidget *owner, const QString &name, int maxLength = 0)
+{
+    auto *edit = new QLineEdit(owner);
+    edit->setObjectName(name);
+    if (maxLength > 0)
+        edit->setMaxLength(maxLength);
+    return edit;
+}
+
+// A read-only amount box of the grid: "0", right-aligned, not a tab stop.
+QLineEdit *amountBox(QWidget *owner, const QString &name)
+{
+    QLineEdit *edit = box(owner, name);
+    edit->setAlignment(Qt::AlignRight);
+    edit->setReadOnly(true);
+    edit->setFocusPolicy(Qt::NoFocus);
+    edit->setText(QStringLiteral("0"));
+    return edit;
+}
+
+} // namespace
+
+frmRoadTax::frmRoadTax(QWidget *parent, bool assessment) : ui::Form(parent), blnAcess(assessment)
+{
+    setObjectName(QStringLiteral("frmRoadTax"));
+    setWindowTitle(QStringLiteral("ROAD TAX - COLLECTION"));
+    auto *main = new QVBoxLayout(this);
+    buildHeader();
+    FrameMain = new QGroupBox(this);
+    FrameMain->setObjectName(QStringLiteral("FrameMain"));
+    auto *frameLayout = new QVBoxLayout(FrameMain);
+    SSTab1 = new QTabWidget(FrameMain);
+    SSTab1->setObjectName(QStringLiteral("SSTab1"));
+    frameLayout->addWidget(SSTab1);
+    buildVehicleTab();
+    buildTaxTab();
+    buildPayment();
+    main->addWidget(FrameMain);
+
+    btnClear = new QPushButton(QStringLiteral("&Clear"), this);
+    btnClear->setObjectName(QStringLiteral("btnClear"));
+    btnExit = new QPushButton(QStringLiteral("&Exit"), this);
+    btnExit->setObjectName(QStringLiteral("btnExit"));
+    lblRcptNo = new QLabel(QStringLiteral("Receipt No :"), this);
+    lblRcptNo->setObjectName(QStringLiteral("lblRcptNo"));
+    btnSave = new QPushButton(QStringLiteral("&Save"), this);
+    btnSave->setObjectName(QStringLiteral("btnSave"));
+    for (QPushButton *button : {btnClear, btnExit})
+        ui::setCausesValidation(button, false);
+    setCancelButton(btnExit);
+    auto *buttons = new QHBoxLayout;
+    buttons->addWidget(btnClear);
+    buttons->addWidget(btnExit);
+    buttons->addWidget(lblRcptNo, 1);
+    buttons->addWidget(btnSave);
+    main->addLayout(buttons);
+
+    fillLists();
+    onClick(btnClear, [this] { clearScreen(true); });
+    connect(btnExit, &QPushButton::clicked, this, &QDialog::reject);
+    onClick(btnSave, [this] { btnSave_Click(); });
+    setValidateHandler(txtRegNo, [this] { return txtRegNo_Validate(); });
+    setValidateHandler(txtReceiptNo, [this] { return txtReceiptNo_Validate(); });
+    // Entering a number box opens the frame below it; typing a series closes it.
+    connect(qApp, &QApplication::focusChanged, this, [this](QWidget *, QWidget *now) {
+        if (now == txtRegNo || now == txtReceiptNo)
+            FrameMain->setEnabled(true);
+        else if (now == txtRegNoPrefix)
+            FrameMain->setEnabled(false);
+    });
+
+    Main::placeForm(this, true, false);
+    FrameMain->setEnabled(false);
+    btnSave->setEnabled(false);
+    if (blnAcess) {
+        btnSave->setVisible(false);
+        btnSave->setEnabled(false);
+    }
+    cboMainLabel->setCurrentIndex(1);
+    SSTab1->setCurrentIndex(1);
+}
+
+void frmRoadTax::buildHeader()
+{
+    auto *header = new QHBoxLayout;
+    cboMainLabel = new QComboBox(this);
+    cboMainLabel->setObjectName(QStringLiteral("cboMainLabel"));
+    ui::setTag(cboMainLabel, QStringLiteral("Registration / Chassis No;X;N"));
+    txtRegNoPrefix = box(this, QStringLiteral("txtRegNoPrefix"), 6);
+    ui::setTag(txtRegNoPrefix, QStringLiteral("Registration No Prefix;X;N"));
+    txtRegNo = box(this, QStringLiteral("txtRegNo"), 4);
+    ui::setTag(txtRegNo, QStringLiteral("Registration No Series;N;N"));
+    txtReceiptNo = box(this, QStringLiteral("txtReceiptNo"), 17);
+    ui::setTag(txtReceiptNo, QStringLiteral("Receipt No For New Regisration;X;N"));
+    txtChassisNo = box(this, QStringLiteral("txtChassisNo"), 20);
+    txtChassisNo->setVisible(false);
+    for (QLineEdit *edit : {txtRegNoPrefix, txtRegNo, txtReceiptNo})
+        edit->setToolTip(QStringLiteral("Enter Vehicle No."));
+    header->addWidget(cboMainLabel);
+    header->addWidget(txtRegNoPrefix);
+    header->addWidget(txtRegNo);
+    header->addWidget(txtReceiptNo);
+    header->addStretch(1);
+    static_cast<QVBoxLayout *>(layout())->addLayout(header);
+    ui::setCausesValidation(cboMainLabel, false);
+    ui::setCausesValidation(txtRegNoPrefix, false);
+    on(cboMainLabel, &QComboBox::currentIndexChanged, [this] { cboMainLabel_Click(); });
+    setKeyFilter(txtRegNo, [](int &key) { Main::keyNumeric(key, false); });
+    setKeyFilter(txtRegNoPrefix, [](int &key) { Main::keyUpperAlphaNum(key); });
+    setKeyFilter(txtReceiptNo, [](int &key) { Main::keyUpperAlphaNum(key); });
+}
+
+void frmRoadTax::buildVehicleTab()
+{
+    auto *tab = new QWidget(SSTab1);
+    tab->setObjectName(QStringLiteral("FrameTab(0)"));
+    auto *layout = new QVBoxLayout(tab);
+    frameVchDetails = new QGroupBox(tab);
+    frameVchDetails->setObjectName(QStringLiteral("frameVchDetails"));
+    auto *form = new QFormLayout(frameVchDetails);
+    cboVchClass = new QComboBox(frameVchDetails);
+    cboVchClass->setObjectName(QStringLiteral("cboVchClass"));
+    form->addRow(QStringLiteral("Vehicle Class:"), cboVchClass);
+    const auto add = [&](QLineEdit *&edit, const char *name, const QString &caption, int length) {
+        edit = box(frameVchDetails, QLatin1String(name), length);
+        form->addRow(caption, edit);
+    };
+    add(txtOwnerName, "txtOwnerName", QStringLiteral("Owner Name:"), 35);
+    add(txtRegDate, "txtRegDate", QStringLiteral("Regstration Date:"), 11);
+    add(txtPurchaseDt, "txtPurchaseDt", QStringLiteral("Purchase Date:"), 11);
+    add(txtSeatCap, "txtSeatCap", QStringLiteral("Seating Capacity:"), 4);
+    add(txtStandCap, "txtStandCap", QStringLiteral("Standing Capacity:"), 4);
+    add(txtUnladenWt, "txtUnladenWt", QStringLiteral("Unladen Weight:"), 7);
+    add(txtLadenWt, "txtLadenWt", QStringLiteral("Laden Weight:"), 7);
+    add(txtHP, "txtHP", QStringLiteral("HP:"), 8);
+    add(txtCC, "txtCC", QStringLiteral("Cubic Capacity:"), 8);
+    add(txtSaleAmt, "txtSaleAmt", QStringLiteral("Sale Amount:"), 9);
+    add(txtFloorArea, "txtFloorArea", QStringLiteral("Floor Area:"), 8);
+    CboVhCategory = new QComboBox(frameVchDetails);
+    CboVhCategory->setObjectName(QStringLiteral("CboVhCategory"));
+    form->addRow(QStringLiteral("Category:"), CboVhCategory);
+    layout->addWidget(frameVchDetails);
+    chkAC = new QCheckBox(QStringLiteral("AC Fitted"), tab);
+    chkAC->setObjectName(QStringLiteral("chkAC"));
+    chkAC->setEnabled(false);
+    layout->addWidget(chkAC);
+    frameVchDetails->setEnabled(false);
+    SSTab1->addTab(tab, QStringLiteral("&Vehicle Details"));
+}
+
+void frmRoadTax::buildTaxTab()
+{
+    auto *tab = new QWidget(SSTab1);
+    tab->setObjectName(QStringLiteral("FrameTab(1)"));
+    auto *layout = new QVBoxLayout(tab);
+    auto *modeRow = new QHBoxLayout;
+    cboTaxMode = new QComboBox(tab);
+    cboTaxMode->setObjectName(QStringLiteral("cboTaxMode"));
+    cboTaxMode->setToolTip(QStringLiteral("Select Tax Mode (ie.. Monthly,Quartely,Half Yearly or Yearly"));
+    cboTaxMode->setEnabled(false);
+    lblMode = new QLabel(QStringLiteral("No of  Year(s):"), tab);
+    lblMode->setObjectName(QStringLiteral("lblMode"));
+    txtPeriod = box(tab, QStringLiteral("txtPeriod"), 2);
+    txtPeriod->setAlignment(Qt::AlignCenter);
+    txtPeriod->setReadOnly(true);
+    txtDateFm = box(tab, QStringLiteral("txtDateFm"), 11);
+    txtDateTo = box(tab, QStringLiteral("txtDateTo"), 11);
+    for (QLineEdit *date : {txtDateFm, txtDateTo}) {
+        date->setAlignment(Qt::AlignCenter);
+        date->setEnabled(false);
+        date->setText(QStringLiteral("~"));
+    }
+    modeRow->addWidget(new QLabel(QStringLiteral("Tax Mode:"), tab));
+    modeRow->addWidget(cboTaxMode);
+    modeRow->addWidget(lblMode);
+    modeRow->addWidget(txtPeriod);
+    modeRow->addWidget(new QLabel(QStringLiteral("Period From:"), tab));
+    modeRow->addWidget(txtDateFm);
+    modeRow->addWidget(new QLabel(QStringLiteral("To"), tab));
+    modeRow->addWidget(txtDateTo);
+    layout->addLayout(modeRow);
+    lblManual = new QLabel(tab);
+    lblManual->setObjectName(QStringLiteral("lblManual"));
+    lblManual->setStyleSheet(QStringLiteral("color: red"));
+    layout->addWidget(lblManual);
+
+    auto *grid = new QGridLayout;
+    const QStringList headers{QStringLiteral("+Prv.Difference"),
+                              QStringLiteral("+Amount"),
+                              QStringLiteral("-Exempted"),
+                              QStringLiteral("-Rebate"),
+                              QStringLiteral("+Surcharge"),
+                              QStringLiteral("+Penalty"),
+                              QStringLiteral("Total")};
+    for (int c = 0; c < headers.size(); ++c)
+        grid->addWidget(new QLabel(headers[c], tab), 0, c + 2);
+    const QStringList captions{QStringLiteral("058: Road Tax"), QStringLiteral("059: Additional Tax"),
+                               QStringLiteral("097: Special Tax"), QStringLiteral("098: Dealer Tax")};
+    for (int i = 0; i < 4; ++i) {
+        const QString index = QStringLiteral("(%1)").arg(i);
+        chkTax[i] = new QCheckBox(tab);
+        chkTax[i]->setObjectName(QStringLiteral("chkTax") + index);
+        chkTax[i]->setChecked(true);
+        chkTax[i]->setEnabled(false);
+        lblTax[i] = new QLabel(captions[i], tab);
+        lblTax[i]->setObjectName(QStringLiteral("lblTax") + index);
+        txtAdjustment[i] = amountBox(tab, QStringLiteral("txtAdjustment") + index);
+        txtAmount[i] = amountBox(tab, QStringLiteral("txtAmount") + index);
+        txtExempted[i] = amountBox(tab, QStringLiteral("txtExempted") + index);
+        txtRebate[i] = amountBox(tab, QStringLiteral("txtRebate") + index);
+        txtSurcharge[i] = amountBox(tab, QStringLiteral("txtSurcharge") + index);
+        txtFine[i] = amountBox(tab, QStringLiteral("txtFine") + index);
+        txtTotal[i] = amountBox(tab, QStringLiteral("txtTotal") + index);
+        int c = 0;
+        for (QWidget *w : std::initializer_list<QWidget *>{chkTax[i], lblTax[i], txtAdjustment[i],
+                                                           txtAmount[i], txtExempted[i], txtRebate[i],
+                                                           txtSurcharge[i], txtFine[i], txtTotal[i]})
+            grid->addWidget(w, i + 1, c++);
+    }
+    txtSpecialFee = amountBox(tab, QStringLiteral("txtSpecialFee"));
+    txtServiceFee = amountBox(tab, QStringLiteral("txtServiceFee"));
+    grid->addWidget(new QLabel(QStringLiteral("083: Special Fee"), tab), 5, 1);
+    grid->addWidget(txtSpecialFee, 5, 8);
+    grid->addWidget(new QLabel(QStringLiteral("099: Service Fee"), tab), 6, 1);
+    grid->addWidget(txtServiceFee, 6, 8);
+    layout->addLayout(grid);
+    SSTab1->addTab(tab, QStringLiteral("&Tax Details"));
+}
+
+void frmRoadTax::buildPayment()
+{
+    auto *payment = new QGroupBox(FrameMain);
+    payment->setObjectName(QStringLiteral("frameButtons"));
+    auto *row = new QHBoxLayout(payment);
+    CboDraftCash = new QComboBox(payment);
+    CboDraftCash->setObjectName(QStringLiteral("CboDraftCash"));
+    txtCashAmt = amountBox(payment, QStringLiteral("txtCashAmt"));
+    txtNetTotal = amountBox(payment, QStringLiteral("txtNetTotal"));
+    row->addWidget(CboDraftCash);
+    row->addWidget(new QLabel(QStringLiteral("Cash Amount:"), payment));
+    row->addWidget(txtCashAmt);
+    row->addWidget(new QLabel(QStringLiteral("Total amount to be paid:"), payment));
+    row->addWidget(txtNetTotal);
+    FrameMain->layout()->addWidget(payment);
+}
+
+void frmRoadTax::fillLists()
+{
+    CboDraftCash->addItem(QStringLiteral("C: Payment by Cash"));
+    CboVhCategory->addItems({QStringLiteral("CM:Commercial"), QStringLiteral("PV:Private")});
+    cboTaxMode->addItems({QStringLiteral("Yearly"), QStringLiteral("Quarterly"), QStringLiteral("Monthly"),
+                          QStringLiteral("One Time Tax"), QStringLiteral("Life Time Tax")});
+    cboTaxMode->setCurrentIndex(-1);
+    cboMainLabel->addItems(
+        {QStringLiteral("Registration No"), QStringLiteral("Receipt No For New Registration")});
+    for (db::Recordset rs = Main::openRecordset(
+             QStringLiteral("SELECT CLASS_CD, CL_DESC FROM VHCLASS_CD ORDER BY CLASS_CD"));
+         !rs.eof(); rs.moveNext())
+        cboVchClass->addItem(rs.text(QStringLiteral("CL_DESC")).trimmed() + QString(100, QLatin1Char(' ')) +
+                             QStringLiteral(": ") +
+                             rt::zeroPad(rs.field(QStringLiteral("CLASS_CD")).toLongLong(), 3));
+    cboVchClass->setCurrentIndex(-1);
+}
+
+bool frmRoadTax::receiptEntry() const
+{
+    return cboMainLabel->currentIndex() == 1;
+}
+
+void frmRoadTax::cboMainLabel_Click()
+{
+    const bool receipt = receiptEntry();
+    txtRegNoPrefix->clear();
+    txtRegNo->clear();
+    txtReceiptNo->clear();
+    txtReceiptNo->setVisible(receipt);
+    txtRegNoPrefix->setVisible(!receipt);
+    txtRegNo->setVisible(!receipt);
+    clearScreen(false);
+}
+
+void frmRoadTax::keyPress(int &keyAscii)
+{
+    keyAscii = Main::enterToTab(keyAscii);
+}
+
+void frmRoadTax::clearScreen(bool withNumbers)
+{
+    if (withNumbers) {
+        txtRegNoPrefix->clear();
+        txtRegNo->clear();
+    }
+    for (QLineEdit *edit : {txtOwnerName, txtRegDate, txtPurchaseDt, txtSeatCap, txtStandCap, txtUnladenWt,
+                            txtLadenWt, txtHP, txtCC, txtSaleAmt, txtFloorArea, txtChassisNo, txtPeriod})
+        edit->clear();
+    txtDateFm->setText(QStringLiteral("~"));
+    txtDateTo->setText(QStringLiteral("~"));
+    {
+        const QSignalBlocker block(cboTaxMode);
+        if (cboTaxMode->count() > 5)
+            cboTaxMode->removeItem(0);
+        cboTaxMode->setCurrentIndex(-1);
+    }
+    lblManual->clear();
+    cboVchClass->setCurrentIndex(-1);
+    for (int i = 0; i < 4; ++i)
+        chkTax[i]->setChecked(true);
+    chkTax[3]->setChecked(false);
+    m_assessment = roadtax::Assessment();
+    gcolTrailerInfo.clear();
+    mblnVehicleFound = false;
+    mblnFromTaxOwner = false;
+    mblnExcessAdjusted = false;
+    mblnBalanceLoaded = false;
+    mblnAddlTaxApplies = true;
+    mstrDueFromDate.clear();
+    mstrOtherCriteria.clear();
+    mstrTaxOpt.clear();
+    showAssessment();
+    SSTab1->setCurrentIndex(1);
+    if (withNumbers) {
+        if (receiptEntry())
+            txtReceiptNo->setFocus();
+        else
+            txtRegNoPrefix->setFocus();
+    }
+}

@@ -1,0 +1,192 @@
+// The road tax counter: the tax mode and period, the heads computed by the
+// engine, and the grid's totals.
+#include "roadtax/forms/frmRoadTax.h"
+
+#include "common/CodedItems.h"
+#include "common/Main.h"
+#include "common/forms/KeyFilters.h"
+#include "common/globals.h"
+
+#include "platform/runtime/Dates.h"
+#include "platform/runtime/Numbers.h"
+#include "platform/ui/BusyGuard.h"
+#include "platform/ui/MessageBox.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+
+namespace {
+
+QString amountText(double value)
+{
+    return QString::number(value, 'f', value == double(qint64(value)) ? 0 : 2);
+}
+
+const QStringList kModes{QStringLiteral("Y"), QStringLiteral("Q"), QStringLiteral("M"), QStringLiteral("O"),
+                         QStringLiteral("L")};
+
+} // namespace
+
+QString frmRoadTax::modeLetter() const
+{
+    const QString mode = cboTaxMode->currentText().trimmed().left(1).toUpper();
+    return mode;
+}
+
+int frmRoadTax::vehicleClass() const
+{
+    return Main::find_Code(cboVchClass->currentText(), QStringLiteral("R"));
+}
+
+tax::VehicleTaxData frmRoadTax::vehicleData() const
+{
+    tax::VehicleTaxData v;
+    v.regNo = mblnVehicleFound ? mstrRegnNo : QString();
+    if (const auto regDate = rt::parseDate(txtRegDate->text()))
+        v.regDate = *regDate;
+    v.pvtComm = mblnTransportVehicle ? QStringLiteral(" 1") : QStringLiteral(" 2");
+    v.vchCode = vehicleClass();
+    v.attachedTrailers = gcolTrailerInfo;
+    v.body = QStringLiteral("B");
+    const auto whole = [](QLineEdit *box) { return rt::cLng(rt::val(box->text())); };
+    v.seat = int(whole(txtSeatCap));
+    v.standing = int(whole(txtStandCap));
+    v.unladenWt = whole(txtUnladenWt);
+    v.ladenWt = whole(txtLadenWt);
+    v.hp = rt::val(txtHP->text());
+    v.cc = rt::val(txtCC->text());
+    v.saleAmt = whole(txtSaleAmt);
+    v.floorArea = rt::val(txtFloorArea->text());
+    const roadtax::OtherCriteria criteria = roadtax::parseOtherCriteria(mstrOtherCriteria);
+    v.otherCriteria = criteria.other;
+    v.permitType = criteria.permitType;
+    v.serviceType = criteria.service;
+    v.routeClass = criteria.routeClass;
+    v.routeOneWay = criteria.routeLength;
+    v.noOfTrips = criteria.trips;
+    v.domain = criteria.domain;
+    v.firstTimeComming = blCheckDate;
+    return v;
+}
+
+void frmRoadTax::cboTaxMode_Click()
+{
+    lblManual->clear();
+    if (mblnBalanceLoaded) {
+        showAssessment();
+        return;
+    }
+    const QString mode = modeLetter();
+    if (!kModes.contains(mode) || !chkTax[0]->isChecked()) {
+        showAssessment();
+        return;
+    }
+    // The screen comes back enabled on every way out, an engine error included.
+    const ui::BusyGuard busy(FrameMain);
+    auto from = rt::parseDate(txtDateFm->text());
+    if (!from && mode != QLatin1String("L") && mode != QLatin1String("O")) {
+        const QString lowest = mclsTaxSlab.GetLowestTaxSlabDate(vehicleClass());
+        while (!from) {
+            const auto answer = ui::inputBox(
+                QStringLiteral("Enter the Date from which the Road Tax is Pending for Vehicle No '") +
+                    mstrRegnNo + QStringLiteral("' (Enter date as dd-mmm-yyyy) :"),
+                QStringLiteral("Road Tax Pending From"));
+            txtDateFm->setText(answer.value_or(QString()));
+            if (!Main::chkDate(txtDateFm))
+                continue;
+            from = rt::parseDate(txtDateFm->text());
+            const auto lowestDate = rt::parseDate(lowest);
+            if (lowestDate && *lowestDate > *from) {
+                ui::information(QStringLiteral("Tax Slab is available from ") + lowest +
+                                QStringLiteral(" only? So date should be greater than this date."));
+                from.reset();
+            }
+        }
+    }
+    if (!from) {
+        showAssessment();
+        return;
+    }
+    roadtax::AssessmentRequest request;
+    request.vehicle = vehicleData();
+    request.regNo = mstrRegnNo;
+    request.mode = mode;
+    request.from = *from;
+    request.payment = Main::serverDate();
+    const db::Recordset parameters =
+        mclsTaxSlab.GetVchTaxParameter(vehicleClass(), rt::formatDate(*from), "B");
+    request.calendarPeriods =
+        !parameters.eof() &&
+        parameters.text(QStringLiteral("ChkCalendarQtr")).trimmed() == QLatin1String("Y");
+    request.transport = mblnTransportVehicle;
+    request.addlTax = mblnAddlTaxApplies;
+    request.specialTax = chkTax[2]->isChecked();
+    request.dealerTax = chkTax[3]->isChecked();
+    if (mblnTransportVehicle) {
+        const db::Recordset rebate = mclsTaxSlab.GetTaxParameter(4);
+        if (!rebate.eof()) {
+            request.rebateType = rebate.text(QStringLiteral("AMT_TYPE")).trimmed();
+            request.rebateAmount = rebate.field(QStringLiteral("AMOUNT")).toDouble();
+        }
+    }
+    const double excess = m_assessment.rows[0].adjustment;
+    try {
+        m_assessment = roadtax::assess(mclsTaxSlab, request);
+    } catch (const qv::Error &error) {
+        m_assessment = roadtax::Assessment();
+        ui::information(error.description());
+    }
+    m_assessment.rows[0].adjustment = excess;
+    if (!m_assessment.remark.isEmpty())
+        lblManual->setText(QStringLiteral("(Road Tax Manually Calculated and Entered By Taxation Officer ") +
+                           m_assessment.remark + QStringLiteral(".)"));
+    showAssessment();
+}
+
+void frmRoadTax::showAssessment()
+{
+    const roadtax::Assessment &a = m_assessment;
+    for (int i = 0; i < 4; ++i) {
+        const roadtax::TaxRow &row = a.rows[i];
+        txtAdjustment[i]->setText(amountText(row.adjustment));
+        txtAmount[i]->setText(amountText(row.amount));
+        txtExempted[i]->setText(amountText(row.exempted));
+        txtRebate[i]->setText(amountText(row.rebate));
+        txtSurcharge[i]->setText(amountText(row.surcharge));
+        txtFine[i]->setText(amountText(row.fine));
+    }
+    txtSpecialFee->setText(amountText(a.specialFee));
+    if (a.from.isValid() && (mblnVehicleFound || a.balance)) {
+        txtDateFm->setText(rt::formatDate(a.from));
+        txtDateTo->setText(a.upto.isValid() ? rt::formatDate(a.upto) : QStringLiteral("~"));
+        const bool periodic = modeLetter() == QLatin1String("Y") || modeLetter() == QLatin1String("Q") ||
+                              modeLetter() == QLatin1String("M");
+        txtPeriod->setText(a.balance ? QString() : QString::number(periodic ? a.periods : 1));
+    }
+    computeTotals();
+}
+
+void frmRoadTax::computeTotals()
+{
+    double net = m_assessment.specialFee;
+    for (int i = 0; i < 4; ++i) {
+        txtTotal[i]->setText(amountText(m_assessment.rows[i].total()));
+        net += m_assessment.rows[i].total();
+    }
+    double serviceFee = 0;
+    if (net > 0) {
+        serviceFee = mclsRegistration.getOneFee(0, roadtax::kServiceFee);
+        txtServiceFee->setText(amountText(serviceFee));
+    } else {
+        txtServiceFee->setText(QStringLiteral("00"));
+    }
+    // The total is written once, so the payment reacts once.
+    txtNetTotal->setText(amountText(net + serviceFee));
+    txtCashAmt->setText(txtNetTotal->text());
+    if (!blnAcess)
+        btnSave->setEnabled(net > 0);
+}

@@ -1,0 +1,374 @@
+// The road tax counter: the look-ups of a vehicle, by its new registration's
+// fee receipt or by its registration number, and the pre-fill of the tax tab.
+#include "roadtax/forms/frmRoadTax.h"
+
+#include "common/CodedItems.h"
+#include "common/Main.h"
+#include "common/forms/ScreenUtilities.h"
+#include "common/globals.h"
+#include "register/vehicle/TransactionAllowed.h"
+#include "register/vehicle/clsCheck.h"
+
+#include "platform/runtime/Dates.h"
+#include "platform/runtime/Numbers.h"
+#include "platform/ui/BusyGuard.h"
+#include "platform/ui/MessageBox.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QGroupBox>
+#include <QLineEdit>
+#include <QTabWidget>
+
+namespace {
+
+// A column of OWNER or TAX_OWNER; TAX_OWNER lacks some of OWNER's columns,
+// which then read as empty.
+QVariant column(const db::Recordset &row, const char *name)
+{
+    const QString wanted = QLatin1String(name);
+    if (!row.fieldNames().contains(wanted, Qt::CaseInsensitive))
+        return {};
+    const db::Field field = row.field(wanted);
+    return field.isNull() ? QVariant() : QVariant(field.toString());
+}
+
+QString text(const db::Recordset &row, const char *name)
+{
+    return column(row, name).toString().trimmed();
+}
+
+QString dateText(const db::Recordset &row, const char *name)
+{
+    const QString column_ = QLatin1String(name);
+    if (!row.fieldNames().contains(column_, Qt::CaseInsensitive) || row.field(column_).isNull())
+        return {};
+    const QDate date = row.field(column_).toDate();
+    return date.isValid() ? rt::formatDate(date) : QString();
+}
+
+// The first entry of a coded list whose code after the colon is code.
+void selectCode(QComboBox *list, qint64 code)
+{
+    list->setCurrentIndex(-1);
+    for (int i = 0; i < list->count(); ++i)
+        if (Main::find_Code(list->itemText(i), QStringLiteral("R")) == code) {
+            list->setCurrentIndex(i);
+            return;
+        }
+}
+
+// Classes whose new registration pays its road tax on the sale amount.
+bool paysOnSaleAmount(int vhClass)
+{
+    static const QList<int> classes{1, 2, 3, 4, 5, 6, 15, 16, 17, 18, 19, 31, 57, 58, 72};
+    return classes.contains(vhClass);
+}
+
+} // namespace
+
+bool frmRoadTax::refuse(const QString &message)
+{
+    if (!message.isEmpty())
+        ui::information(message);
+    mblnRegnAccepted = false;
+    return false;
+}
+
+void frmRoadTax::refuseAndClear(const QString &message)
+{
+    ui::information(message);
+    clearScreen(true);
+    txtReceiptNo->clear();
+}
+
+bool frmRoadTax::txtReceiptNo_Validate()
+{
+    // An empty box is no receipt: it never reaches a query.
+    const QString receipt = txtReceiptNo->text().trimmed();
+    const db::Recordset fee =
+        receipt.isEmpty() ? db::Recordset() : mclsRegistration.getReceiptDetail(receipt, 19);
+    if (receipt.isEmpty() || !fee.isOpen() || fee.eof()) {
+        ui::information(QStringLiteral("Wrong Receipt No For New Registration."));
+        return false;
+    }
+    const QString provisional = fee.text(QStringLiteral("A_REG_NO"));
+    txtRegNoPrefix->setText(provisional.left(6).trimmed());
+    txtRegNo->setText(provisional.right(4));
+    mblnRegnAccepted = true;
+    txtRegNo_Validate();
+    if (!mblnRegnAccepted)
+        return false;
+    newRegistrationTax(QStringLiteral("RCPT_NO"), receipt);
+    return true;
+}
+
+bool frmRoadTax::vehicleChecks()
+{
+    // Tax collected against a verified registration is for a bare chassis
+    // only, and three payments at most.
+    const qint64 payments =
+        Main::openRecordset(
+            QStringLiteral("SELECT COUNT(DISTINCT a.RECP_NO) FROM RD_TAX a WHERE a.R_REG_NO = ? "
+                           "AND EXISTS (SELECT 1 FROM VERIFY_DTLS b WHERE b.REGN_NO = a.R_REG_NO "
+                           "AND b.VERIFIED_FLAG <> 'R')"),
+            {mstrRegnNo})
+            .field(0)
+            .toLongLong();
+    if (payments > 0 &&
+        Main::openRecordset(QStringLiteral("SELECT BODY_TP FROM OWNER WHERE BODY_TP = 'BR1' AND REGN_NO = ?"),
+                            {mstrRegnNo})
+            .eof()) {
+        refuseAndClear(QStringLiteral("Tax is applicable with Bare Chassis body type only"));
+        return false;
+    }
+    if (payments >= 3) {
+        refuseAndClear(QStringLiteral("Max. 3 times are allowed."));
+        return false;
+    }
+    return true;
+}
+
+bool frmRoadTax::txtRegNo_Validate()
+{
+    mstrRegnNo = Main::makeRegnNoFromBox(txtRegNoPrefix->text().trimmed(), txtRegNo);
+    if (!vehicleChecks())
+        return true;
+    if (!receiptEntry() && rt::val(txtRegNo->text()) == 0)
+        return refuse(QStringLiteral("Invalid Registration No!!!"));
+    clearScreen(false);
+    txtRegNoPrefix->setText(txtRegNoPrefix->text().trimmed());
+    mstrRegnNo = txtRegNoPrefix->text().leftJustified(6, QLatin1Char(' ')) + txtRegNo->text();
+
+    db::Recordset owner = mclsTaxSlab.getOwnerDetail(mstrRegnNo);
+    // In receipt entry a vehicle numbered otherwise is found by its receipt;
+    // an empty receipt box never looks for one.
+    if (owner.eof() && receiptEntry() && !txtReceiptNo->text().trimmed().isEmpty()) {
+        const db::Recordset byReceipt = Main::openRecordset(
+            QStringLiteral("SELECT REGN_NO FROM OWNER WHERE RCPT_NO = ?"), {txtReceiptNo->text().trimmed()});
+        if (!byReceipt.eof()) {
+            mstrRegnNo = byReceipt.text(QStringLiteral("REGN_NO"));
+            owner = mclsTaxSlab.getOwnerDetail(mstrRegnNo);
+        }
+    }
+    if (!blnAcess && !Main::passOrTell(Main::chkTransactionAllowed(mstrRegnNo, clsCheck(), false, true, false,
+                                                                   true, true, true, false)))
+        return refuse({});
+
+    if (owner.eof()) {
+        owner = mclsTaxSlab.getTaxOwnerDetail(mstrRegnNo);
+        mblnFromTaxOwner = !owner.eof();
+    }
+    if (owner.eof()) {
+        FrameMain->setEnabled(false);
+        ui::information(QStringLiteral("Vehicle no '") + mstrRegnNo + QStringLiteral("' is not registered.") +
+                        QLatin1Char('\n') +
+                        QStringLiteral("Ask administrator to furnish the Backlog Details."));
+        txtDateFm->setText(QStringLiteral("~"));
+        blCheckDate = true;
+        newRegistrationTax(QStringLiteral("REGN_NO"), mstrRegnNo);
+        return true;
+    }
+    const ui::BusyGuard busy(FrameMain);
+    mblnVehicleFound = true;
+    for (db::Recordset trailers = mclsTaxSlab.GetAttachedTrailerDetail(mstrRegnNo); !trailers.eof();
+         trailers.moveNext()) {
+        const auto weight = [&trailers](const char *name) {
+            const QString value = text(trailers, name);
+            return value.isEmpty() ? QString() : QStringLiteral(" ") + QString::number(rt::val(value));
+        };
+        gcolTrailerInfo << weight("UL_WT") + QStringLiteral(">?<") + weight("LD_WT") + QStringLiteral(">?<0");
+    }
+    showParticulars(owner);
+    mstrTaxOpt = text(owner, "TAX_OPT");
+    const QString ataxOpt = text(owner, "ATAX_OPT");
+    mblnAddlTaxApplies = ataxOpt != QLatin1String("E") && ataxOpt != QLatin1String("N");
+    mblnTransportVehicle = mclsRegistration.isTransportVehicle(vehicleClass());
+
+    if (!mclsTaxSlab.GetTaxBalance(mstrRegnNo, 0).eof()) {
+        loadBalance();
+    } else {
+        if (mstrTaxOpt == QLatin1String("E"))
+            return refuse(QStringLiteral("Vehicle ") + mstrRegnNo +
+                          QStringLiteral(" has been Exempted from Payment of Tax."));
+        const db::Recordset excess = mclsTaxSlab.GetTaxExcess(mstrRegnNo, 58);
+        if (!excess.eof()) {
+            m_assessment.rows[0].adjustment = -excess.field(QStringLiteral("EXCESS_AMT")).toDouble();
+            mblnExcessAdjusted = true;
+        }
+        const auto clearedTo =
+            rt::parseDate(mclsTaxSlab.GetLastClearFromDate(58, mstrRegnNo.trimmed()).trimmed());
+        QDate from;
+        if (clearedTo) {
+            if (mstrTaxOpt == QLatin1String("L"))
+                return refuse(QStringLiteral("Vehicle ") + mstrRegnNo +
+                              QStringLiteral(" has already paid Life Time Tax."));
+            if (rt::daysBetween(Main::serverDate(), *clearedTo) > 60 &&
+                !ui::askYesNo(QStringLiteral("There is no dues for Vehicle ") + mstrRegnNo +
+                                  QLatin1Char('\n') + QStringLiteral("And Tax is Cleared Upto ") +
+                                  rt::formatDate(*clearedTo) + QLatin1Char('\n') +
+                                  QStringLiteral("Are you sure to take Advance Tax?"),
+                              false))
+                return refuse({});
+            chkTax[3]->setChecked(false);
+            chkTax[3]->setEnabled(false);
+            from = clearedTo->addDays(1);
+            blCheckDate = false;
+            restoreCriteria();
+        } else {
+            chkTax[3]->setChecked(true);
+            chkTax[3]->setEnabled(true);
+            from = neverClearedFrom(owner);
+            blCheckDate = true;
+        }
+        // A vehicle that paid today cannot be charged again the same day.
+        const db::Recordset lastPaid = Main::openRecordset(
+            QStringLiteral(
+                "SELECT RECP_DT, TAX_UPTO FROM RD_TAX WHERE R_REG_NO = ? AND PUR_CD = 58 AND RECP_DT = "
+                "(SELECT MAX(RECP_DT) FROM RD_TAX WHERE R_REG_NO = ? AND PUR_CD = 58)"),
+            {mstrRegnNo, mstrRegnNo});
+        if (!lastPaid.eof() && lastPaid.field(QStringLiteral("RECP_DT")).toDate() == Main::serverDate())
+            return refuse(QStringLiteral("This Vehicle has already paid tax today up to ") +
+                          dateText(lastPaid, "TAX_UPTO") + QStringLiteral(",") + QLatin1Char('\n') +
+                          QStringLiteral("And cannot pay the tax again today."));
+        if (!from.isValid())
+            from = Main::serverDate();
+        txtDateFm->setText(rt::formatDate(from));
+        mstrDueFromDate = txtDateFm->text();
+        const QString mode = defaultMode(mstrTaxOpt);
+        for (int i = 0; i < cboTaxMode->count(); ++i)
+            if (!mode.isEmpty() && cboTaxMode->itemText(i).startsWith(mode)) {
+                const QSignalBlocker block(cboTaxMode);
+                cboTaxMode->setCurrentIndex(i);
+                break;
+            }
+        cboTaxMode_Click();
+    }
+    newRegistrationTax(QStringLiteral("REGN_NO"), mstrRegnNo);
+    return true;
+}
+
+void frmRoadTax::showParticulars(const db::Recordset &row)
+{
+    selectCode(cboVchClass, static_cast<qint64>(rt::val(text(row, "VH_CLASS"))));
+    txtChassisNo->setText(text(row, "CHASI_NO"));
+    txtOwnerName->setText(text(row, "O_NAME"));
+    txtSeatCap->setText(text(row, "SEAT_CAP"));
+    txtStandCap->setText(text(row, "STAND_CAP"));
+    txtUnladenWt->setText(text(row, "UNLD_WT"));
+    txtLadenWt->setText(text(row, "LD_WT"));
+    txtRegDate->setText(dateText(row, "REGN_DT"));
+    txtPurchaseDt->setText(dateText(row, "PURCHASE_DT"));
+    txtHP->setText(text(row, "HP"));
+    txtCC->setText(text(row, "CUBIC_CAP"));
+    txtSaleAmt->setText(text(row, "SALE_AMT"));
+    txtFloorArea->setText(text(row, "FLOOR_AREA"));
+    CboVhCategory->setCurrentIndex(text(row, "PVT_COM") == QLatin1String("PV") ? 1 : 0);
+    if (rt::val(text(row, "FUEL")) == 9)
+        txtCC->setText(txtHP->text());
+    const QString ac = text(row, "AC_FITTED");
+    if (ac == QLatin1String("Y")) {
+        chkAC->setChecked(true);
+        chkTax[2]->setChecked(true);
+    } else {
+        if (!ac.isEmpty())
+            chkAC->setChecked(false);
+        chkTax[2]->setChecked(false);
+    }
+}
+
+bool frmRoadTax::loadBalance()
+{
+    {
+        const QSignalBlocker block(cboTaxMode);
+        if (cboTaxMode->itemText(0) != QLatin1String("Balance/Diff. Tax"))
+            cboTaxMode->insertItem(0, QStringLiteral("Balance/Diff. Tax"));
+        cboTaxMode->setCurrentIndex(0);
+    }
+    cboTaxMode->setEnabled(false);
+    m_assessment = roadtax::Assessment();
+    m_assessment.balance = true;
+    m_assessment.periods = 0;
+    db::Recordset rows = mclsTaxSlab.GetTaxBalance(mstrRegnNo, 0);
+    m_assessment.from = rows.field(QStringLiteral("TAX_FROM")).toDate();
+    // The balance keeps its own period: the ledger stores it as it was owed.
+    m_assessment.upto = rows.field(QStringLiteral("TAX_UPTO")).toDate();
+    for (; !rows.eof(); rows.moveNext()) {
+        if (rows.field(QStringLiteral("TAX_FROM")).toDate() != m_assessment.from ||
+            rows.field(QStringLiteral("TAX_UPTO")).toDate() != m_assessment.upto)
+            continue;
+        for (roadtax::TaxRow &row : m_assessment.rows)
+            if (row.purCd == rows.field(QStringLiteral("PUR_CD")).toInt()) {
+                row.adjustment = rows.field(QStringLiteral("BAL_TAX")).toDouble();
+                row.fine = rows.field(QStringLiteral("BAL_FINE")).toDouble();
+                mblnBalanceLoaded = true;
+                break;
+            }
+    }
+    txtDateFm->setText(rt::formatDate(m_assessment.from));
+    txtDateTo->setText(rt::formatDate(m_assessment.upto));
+    showAssessment();
+    return true;
+}
+
+QDate frmRoadTax::neverClearedFrom(const db::Recordset &row)
+{
+    const auto regDate = rt::parseDate(txtRegDate->text());
+    if (text(row, "REGN_TYPE") == QLatin1String("T")) {
+        const db::Recordset tmp = Main::openRecordset(
+            QStringLiteral("SELECT TMP_REGN_VALID FROM TMP_REGN_DTL WHERE REGN_NO = ?"), {mstrRegnNo});
+        const QDate validity = tmp.eof() ? QDate() : tmp.field(QStringLiteral("TMP_REGN_VALID")).toDate();
+        if (validity.isValid() && regDate)
+            return validity < *regDate ? validity.addDays(1) : *regDate;
+    }
+    const auto purchase = rt::parseDate(txtPurchaseDt->text());
+    if (!purchase || !regDate)
+        return {};
+    if (chkTax[3]->isEnabled()) {
+        chkTax[3]->setChecked(true);
+        chkTax[3]->setEnabled(false);
+    }
+    return *regDate <= purchase->addDays(gintHolidays + 7) ? *regDate : *purchase;
+}
+
+void frmRoadTax::restoreCriteria()
+{
+    db::Recordset paid = mclsTaxSlab.GetTaxPaidDtl(mstrRegnNo.trimmed(), 58);
+    if (paid.eof())
+        return;
+    paid.moveLast();
+    const QString criteria = paid.text(QStringLiteral("OTHER_CRITERIA"));
+    if (!criteria.trimmed().isEmpty())
+        mstrOtherCriteria = roadtax::formatOtherCriteria(roadtax::parseOtherCriteria(criteria));
+}
+
+QString frmRoadTax::defaultMode(const QString &taxOpt) const
+{
+    const auto regDate = rt::parseDate(txtRegDate->text());
+    const auto from = rt::parseDate(txtDateFm->text());
+    if (vehicleClass() >= 7 && !mblnTransportVehicle && regDate && from &&
+        rt::monthsBetween(*regDate, *from) > 120)
+        return QStringLiteral("Y");
+    return taxOpt.left(1);
+}
+
+void frmRoadTax::newRegistrationTax(const QString &column, const QVariant &key)
+{
+    const db::Recordset owner = Main::openRecordset(
+        QStringLiteral("SELECT VH_CLASS, SALE_AMT FROM OWNER WHERE %1 = ?").arg(column), {key});
+    if (owner.eof() || !paysOnSaleAmount(owner.field(QStringLiteral("VH_CLASS")).toInt()))
+        return;
+    const qint64 sale = rt::cLng(owner.field(QStringLiteral("SALE_AMT")).toDouble());
+    if (sale == 0) {
+        ui::information(QStringLiteral("Pending Data Entry"));
+        return;
+    }
+    const double periods = rt::val(txtPeriod->text());
+    m_assessment.rows[0].amount = double(rt::cLng(double(sale) * 1.2 * 5 / 100 / 52 * periods));
+    for (int i = 1; i < 4; ++i) {
+        m_assessment.rows[i].amount = 0;
+        m_assessment.rows[i].fine = 0;
+    }
+    m_assessment.specialFee = 0;
+    showAssessment();
+}

@@ -1,0 +1,136 @@
+#include "common/CodedItems.h"
+#include "roadtax/RoadTaxAssessment.h"
+
+#include "platform/runtime/Dates.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+QDate d(const char *text)
+{
+    return *rt::parseDate(QLatin1String(text));
+}
+
+} // namespace
+
+TEST(CodedItemsTest, TheCodeIsReadFromEitherSideOfTheFirstColon)
+{
+    struct Case
+    {
+        QString item;
+        const char *side;
+        int code;
+        QString text;
+    };
+    const QList<Case> cases{
+        {"MOTOR CAR: 007", "R", 7, "007"},
+        {"MOTOR CAR: 007", "F", 0, "MOTOR CAR"},
+        {"B:Complete Body", "F", 0, "B"},
+        {"B:Complete Body", "R", 0, "Complete Body"},
+        {"No colon here", "R", 0, ""},
+        {":12", "F", 0, ""},
+        {"A Class : 1", "R", 1, "1"},
+        {QString(300, ' ') + ":0", "R", 0, "0"},
+        {QString(300, ' ') + ":0", "F", 0, ""},
+        {"x: 1:2", "R", 0, "1:2"},
+        {"half: 2.5", "R", 2, "2.5"},
+        {"half: 3.5", "R", 4, "3.5"},
+        {"huge: 99999999999", "R", 0, "99999999999"},
+    };
+    for (const Case &c : cases) {
+        EXPECT_EQ(Main::find_Code(c.item, c.side), c.code) << c.item.toStdString() << " " << c.side;
+        EXPECT_EQ(Main::strFind_Code(c.item, c.side), c.text) << c.item.toStdString() << " " << c.side;
+    }
+}
+
+TEST(PeriodsTest, PeriodsBetweenTwoDatesCountAtLeastOne)
+{
+    EXPECT_EQ(roadtax::countPeriods(d("01-Apr-2010"), d("31-Mar-2011"), "Y"), 1);
+    EXPECT_EQ(roadtax::countPeriods(d("01-Apr-2010"), d("01-Apr-2011"), "Y"), 1);
+    EXPECT_EQ(roadtax::countPeriods(d("01-Apr-2010"), d("02-Apr-2011"), "Y"), 2);
+    EXPECT_EQ(roadtax::countPeriods(d("01-Jan-2011"), d("01-Mar-2011"), "M"), 2);
+    EXPECT_EQ(roadtax::countPeriods(d("01-Jan-2011"), d("01-Mar-2011"), "O"), 0);
+    EXPECT_EQ(roadtax::countPeriods(d("01-Mar-2011"), d("01-Jan-2011"), "Q"), 1);
+}
+
+TEST(PeriodsTest, PeriodsDueRunUpToThePeriodHoldingThePaymentDate)
+{
+    // Running years from the from date.
+    roadtax::PeriodsDue due = roadtax::periodsDue(d("01-Apr-2010"), d("15-Jun-2011"), "Y", false);
+    EXPECT_EQ(due.periods, 2);
+    EXPECT_EQ(due.lastEnd, d("31-Mar-2012"));
+    // Financial quarters: May 2010 to the quarter of 10-Feb-2011.
+    due = roadtax::periodsDue(d("15-May-2010"), d("10-Feb-2011"), "Q", true);
+    EXPECT_EQ(due.periods, 4);
+    EXPECT_EQ(due.lastEnd, d("31-Mar-2011"));
+    // A start above the periods due is kept.
+    due = roadtax::periodsDue(d("01-Jun-2024"), d("15-Jun-2024"), "M", false, 3);
+    EXPECT_EQ(due.periods, 3);
+    EXPECT_EQ(due.lastEnd, d("31-Aug-2024"));
+}
+
+TEST(OtherCriteriaTest, StoredCriteriaReadBackAndWriteOnlyWhatIsSet)
+{
+    roadtax::OtherCriteria c = roadtax::parseOtherCriteria(",O=3,P=2,S=1,C=2,L=45,T=4,D=7");
+    EXPECT_EQ(c.other, 3);
+    EXPECT_EQ(c.permitType, 2);
+    EXPECT_EQ(c.service, 1);
+    EXPECT_EQ(c.routeClass, 2);
+    EXPECT_EQ(c.routeLength, 45);
+    EXPECT_EQ(c.trips, 4);
+    EXPECT_EQ(c.domain, 7);
+    c = roadtax::parseOtherCriteria(",O=3");
+    EXPECT_EQ(c.other, 3);
+    EXPECT_EQ(c.routeLength, 0);
+    EXPECT_EQ(c.domain, 0);
+    EXPECT_EQ(roadtax::formatOtherCriteria(roadtax::parseOtherCriteria(",O=2,P=1,L=35")), ",O=2,P=1,L=35");
+}
+
+TEST(TotalsTest, TheRebateIsTakenOffOnceAndTheFullYearRebateNeedsNoPenalty)
+{
+    roadtax::TaxRow row;
+    row.adjustment = -150;
+    row.amount = 1525;
+    row.rebate = 10;
+    row.surcharge = 5;
+    row.fine = 0;
+    EXPECT_DOUBLE_EQ(row.total(), -150 + 1525 - 10 + 5);
+    EXPECT_DOUBLE_EQ(roadtax::fullYearRebate(row, "%", 10), 152);
+    row.fine = 1;
+    EXPECT_DOUBLE_EQ(roadtax::fullYearRebate(row, "%", 10), 0);
+    row.fine = 0;
+    EXPECT_DOUBLE_EQ(roadtax::fullYearRebate(row, "A", 10), 0);
+}
+
+TEST(CollectionLinesTest, CashIsSpreadOverTheLinesAndTheDealerTaxHasNoEnd)
+{
+    roadtax::CollectionRequest r;
+    r.regNo = "KA01  0001";
+    r.mode = "Y";
+    r.assessment.from = d("01-Apr-2024");
+    r.assessment.upto = d("31-Mar-2025");
+    r.assessment.rows[0].amount = 1000;
+    r.assessment.rows[0].adjustment = -100;
+    r.assessment.rows[3].amount = 500;
+    r.assessment.specialFee = 20;
+    r.serviceFee = 30;
+    r.excessSetOff = true;
+    r.otherCriteria = ",O=2";
+    r.cash = 1450;
+    const QList<tax::CollectionLine> lines = roadtax::collectionLines(r);
+    ASSERT_EQ(lines.size(), 4);
+    EXPECT_EQ(lines[0].purCd, 58);
+    EXPECT_TRUE(lines[0].excessSetOff);
+    EXPECT_EQ(lines[0].otherCriteria, ",O=2");
+    EXPECT_EQ(lines[0].uptoDate, "31-Mar-2025");
+    EXPECT_DOUBLE_EQ(lines[0].cashAmt, 900);
+    EXPECT_EQ(lines[1].purCd, 98);
+    EXPECT_EQ(lines[1].taxMode, "L");
+    EXPECT_TRUE(lines[1].uptoDate.isEmpty());
+    EXPECT_DOUBLE_EQ(lines[1].cashAmt, 500);
+    EXPECT_EQ(lines[2].purCd, 83);
+    EXPECT_DOUBLE_EQ(lines[2].cashAmt, 20);
+    EXPECT_EQ(lines[3].purCd, 99);
+    EXPECT_DOUBLE_EQ(lines[3].cashAmt, 30);
+}

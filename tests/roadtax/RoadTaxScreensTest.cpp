@@ -1,0 +1,339 @@
+#include "ScreenTest.h"
+#include "TestDatabase.h"
+#include "common/globals.h"
+#include "roadtax/forms/frmRdTaxExemption.h"
+#include "roadtax/forms/frmRoadTax.h"
+#include "roadtax/forms/frmTaxClearence.h"
+#include "taxengine/ClsTaxSlab.h"
+
+#include "platform/db/Connection.h"
+#include "platform/db/DbError.h"
+#include "platform/report/Output.h"
+#include "platform/ui/MessageBox.h"
+
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <optional>
+
+namespace {
+
+// The demo office's masters and rule base, a cashier with an open book, the
+// tax counter open and "today" 15-Jun-2024; the vehicles each test needs
+// are added with fixed dates.
+class RoadTaxScreenTest : public DatabaseTest
+{
+protected:
+    void SetUp() override
+    {
+        database = std::make_unique<TestDatabase>(true);
+        gstrStateCd = QStringLiteral("KA");
+        gintRtoCd = 1;
+        gstrUserId = QStringLiteral("CASHIER");
+        gblnTaxCounterOpen = true;
+        capture.emplace(printouts.path());
+    }
+    void TearDown() override
+    {
+        capture.reset();
+        gstrUserId.clear();
+        gblnTaxCounterOpen = false;
+        DatabaseTest::TearDown();
+    }
+    void exec(const QString &sql, const QVariantList &params = {}) { database->exec(sql, params); }
+    QVariant value(const QString &sql, const QVariantList &params = {})
+    {
+        return database->scalar(sql, params);
+    }
+
+    // A registered transport vehicle with valid insurance.
+    void vehicle(const QString &regnNo, int vhClass, const char *taxOpt, const QVariant &clearTo,
+                 const QString &rcptNo = QString())
+    {
+        exec("INSERT INTO OWNER (STATE_CD, RTO_CD, REGN_NO, REGN_DT, PURCHASE_DT, O_NAME, OWNER_CD, "
+             "VH_CLASS, HP, "
+             "SEAT_CAP, STAND_CAP, UNLD_WT, LD_WT, FUEL, CHASI_NO, TAX_OPT, ATAX_OPT, PVT_COM, SALE_AMT, "
+             "RCPT_NO, "
+             "FIT_DT, HYPO_CD) VALUES ('KA', 1, ?, '2021-08-16', '2021-08-10', 'OWNER', 2, ?, '90', 2, 0, "
+             "2500, "
+             "7000, 2, ?, ?, 'Y', 'CM', 900000, ?, '2030-01-01', 'N')",
+             {regnNo, vhClass, QStringLiteral("CH") + regnNo, QString::fromLatin1(taxOpt),
+              rcptNo.isEmpty() ? QStringLiteral("R") + regnNo : rcptNo});
+        exec("INSERT INTO VEHINS (STATE_CD, RTO_CD, REGN_NO, CO_CD, INS_TY, CN_NO, INS_FR, INS_TO) "
+             "VALUES ('KA', 1, ?, 'NI', 1, 'CN', '2024-01-01', '2024-12-31')",
+             {regnNo});
+        if (clearTo.isValid())
+            exec("INSERT INTO TAX_CLEAR (STATE_CD, RTO_CD, REGN_NO, CLEAR_FR, CLEAR_TO, TCR_NO, TAX_OPT, "
+                 "PUR_CD) "
+                 "VALUES ('KA', 1, ?, '2023-01-01', ?, 'OLD', ?, 58)",
+                 {regnNo, clearTo, QString::fromLatin1(taxOpt)});
+    }
+    std::unique_ptr<frmRoadTax> open(bool assessment = false)
+    {
+        auto screen = std::make_unique<frmRoadTax>(nullptr, assessment);
+        screen->show();
+        return screen;
+    }
+    static bool lookUp(frmRoadTax &screen, const QString &series, const QString &number)
+    {
+        screen.cboMainLabel->setCurrentIndex(0);
+        screen.txtRegNoPrefix->setText(series);
+        screen.txtRegNo->setText(number);
+        return screen.validateControl(screen.txtRegNo);
+    }
+    qint64 ledgerRows()
+    {
+        return value("SELECT (SELECT COUNT(*) FROM RD_TAX) + (SELECT COUNT(*) FROM ARD_TAX) + "
+                     "(SELECT COUNT(*) FROM RD_TAXPAID) + (SELECT COUNT(*) FROM ACCOUNT WHERE PUR_CD IN (83, "
+                     "99))")
+            .toLongLong();
+    }
+
+    QTemporaryDir printouts;
+    std::optional<report::OutputCapture> capture;
+    ui::ScriptedMessages messages;
+};
+
+TEST_F(RoadTaxScreenTest, AVehicleInArrearsPaysItsQuartersWithPenaltyAndGetsItsReceipt)
+{
+    vehicle("KA09TX2002", 101, "Q", QDate(2023, 12, 31));
+    auto screen = open();
+    ASSERT_TRUE(lookUp(*screen, "KA09TX", "2002")) << messages.texts().join('|').toStdString();
+    EXPECT_EQ(screen->regnNo(), "KA09TX2002");
+    EXPECT_EQ(screen->cboTaxMode->currentText(), "Quarterly");
+    EXPECT_EQ(screen->txtDateFm->text(), "01-Jan-2024");
+    // Financial quarters up to the one that holds 15-Jun-2024.
+    EXPECT_EQ(screen->txtDateTo->text(), "30-Jun-2024");
+    EXPECT_EQ(screen->txtPeriod->text(), "2");
+    const roadtax::Assessment a = screen->assessment();
+    EXPECT_GT(a.rows[0].amount, 0);
+    EXPECT_GT(a.rows[0].fine, 0) << "the first quarter is overdue";
+    EXPECT_GT(a.rows[1].amount, 0) << "a goods carrier pays additional tax";
+    EXPECT_TRUE(screen->btnSave->isEnabled());
+    const double net = screen->txtNetTotal->text().toDouble();
+    EXPECT_DOUBLE_EQ(net, roadtax::netTotal(a.rows, a.specialFee, screen->txtServiceFee->text().toDouble()));
+
+    messages.answer(ui::Answer::Yes); // save
+    screen->btnSave_Click();
+    EXPECT_TRUE(messages.lastText().isEmpty() || !messages.lastText().contains("Error"))
+        << messages.lastText().toStdString();
+    const QString receipt = value("SELECT RECP_NO FROM RD_TAX WHERE R_REG_NO = 'KA09TX2002'").toString();
+    ASSERT_FALSE(receipt.isEmpty());
+    EXPECT_EQ(value("SELECT FINE FROM RD_TAX WHERE RECP_NO = ?", {receipt}).toDouble(), a.rows[0].fine);
+    EXPECT_EQ(value("SELECT COUNT(*) FROM ARD_TAX WHERE RECP_NO = ? AND PUR_CD = 59", {receipt}).toInt(), 1);
+    EXPECT_EQ(value("SELECT MAX(CLEAR_TO) FROM TAX_CLEAR WHERE REGN_NO = 'KA09TX2002'").toDate(),
+              QDate(2024, 6, 30));
+    EXPECT_EQ(value("SELECT SUM(CASH_AMT) FROM RD_TAXPAID WHERE RECP_NO = ?", {receipt}).toDouble() +
+                  value("SELECT COALESCE(SUM(CASH_AMT), 0) FROM ARD_TAXPAID WHERE RECP_NO = ?", {receipt})
+                      .toDouble() +
+                  value("SELECT COALESCE(SUM(FEES), 0) FROM ACCOUNT WHERE RECP_NO = ?", {receipt}).toDouble(),
+              net);
+    EXPECT_TRUE(screen->lblRcptNo->text().endsWith(receipt));
+    EXPECT_EQ(capture->jobs().size(), 1) << "one receipt printed";
+    EXPECT_TRUE(screen->txtRegNo->text().isEmpty());
+
+    // The same vehicle cannot be charged twice on one day.
+    messages.clear();
+    EXPECT_FALSE(lookUp(*screen, "KA09TX", "2002"));
+    EXPECT_TRUE(messages.lastText().startsWith("This Vehicle has already paid tax today up to 30-Jun-2024"))
+        << messages.lastText().toStdString();
+}
+
+TEST_F(RoadTaxScreenTest, TheLookUpAndARecomputationGiveTheSameAmountForEachMode)
+{
+    vehicle("KA09TX2002", 101, "Q", QDate(2023, 12, 31));
+    auto screen = open();
+    ASSERT_TRUE(lookUp(*screen, "KA09TX", "2002"));
+    const roadtax::Assessment first = screen->assessment();
+    // A second look-up recomputes from scratch: the same period, the same amounts.
+    ASSERT_TRUE(lookUp(*screen, "KA09TX", "2002"));
+    const roadtax::Assessment second = screen->assessment();
+    EXPECT_EQ(second.upto, first.upto);
+    for (int i = 0; i < 4; ++i)
+        EXPECT_DOUBLE_EQ(second.rows[i].total(), first.rows[i].total()) << i;
+}
+
+TEST_F(RoadTaxScreenTest, AnOpenBalanceIsCollectedOnItsOwnPeriod)
+{
+    vehicle("KA09TX2003", 52, "Y", QDate(2024, 3, 31));
+    exec("INSERT INTO TAX_BALANCE (REGN_NO, PUR_CD, TAX_FROM, TAX_UPTO, BAL_TAX, BAL_FINE) "
+         "VALUES ('KA09TX2003', 58, '2023-04-01', '2024-03-31', 1500, 300), "
+         "('KA09TX2003', 58, '2022-04-01', '2023-03-31', 999, 0)");
+    auto screen = open();
+    ASSERT_TRUE(lookUp(*screen, "KA09TX", "2003"));
+    EXPECT_EQ(screen->cboTaxMode->currentText(), "Balance/Diff. Tax");
+    EXPECT_EQ(screen->txtAdjustment[0]->text(), "1500");
+    EXPECT_EQ(screen->txtFine[0]->text(), "300");
+    EXPECT_EQ(screen->txtTotal[0]->text(), "1800");
+    EXPECT_EQ(screen->txtAmount[0]->text(), "0");
+    EXPECT_EQ(screen->txtDateTo->text(), "31-Mar-2024") << "the balance keeps its period";
+
+    messages.answer(ui::Answer::Yes);
+    screen->btnSave_Click();
+    const QString receipt = value("SELECT RECP_NO FROM RD_TAX WHERE R_REG_NO = 'KA09TX2003'").toString();
+    ASSERT_FALSE(receipt.isEmpty()) << messages.texts().join('|').toStdString();
+    EXPECT_EQ(value("SELECT TAX_MODE FROM RD_TAX WHERE RECP_NO = ?", {receipt}).toString(), "B");
+    EXPECT_EQ(value("SELECT TAX_UPTO FROM RD_TAX WHERE RECP_NO = ?", {receipt}).toDate(), QDate(2024, 3, 31));
+    EXPECT_EQ(
+        value("SELECT COUNT(*) FROM TAX_BALANCE WHERE REGN_NO = 'KA09TX2003' AND RECP_NO IS NULL").toInt(),
+        0);
+}
+
+TEST_F(RoadTaxScreenTest, ANewRegistrationPaysAgainstItsFeeReceipt)
+{
+    vehicle("KA09TX2005", 102, "Q", QVariant(), "N9005");
+    exec("INSERT INTO ACCOUNT (A_REG_NO, FEES, FINE, RECP_NO, RECP_DT, PUR_CD) "
+         "VALUES ('KA09TX2005', 1500, 0, 'N9005', '2024-06-15', 19)");
+    auto screen = open();
+    EXPECT_TRUE(screen->txtReceiptNo->isVisible());
+    screen->txtReceiptNo->setText("N9005");
+    ASSERT_TRUE(screen->validateControl(screen->txtReceiptNo)) << messages.texts().join('|').toStdString();
+    EXPECT_EQ(screen->regnNo(), "KA09TX2005");
+    EXPECT_GT(screen->assessment().rows[0].amount, 0);
+    messages.answer(ui::Answer::Yes);
+    screen->btnSave_Click();
+    EXPECT_EQ(value("SELECT COUNT(*) FROM RD_TAX WHERE R_REG_NO = 'KA09TX2005'").toInt(), 1)
+        << messages.texts().join('|').toStdString();
+
+    // A receipt without a new registration fee, and an empty box, are refused.
+    for (const QString &receipt : {QStringLiteral("D9999"), QString()}) {
+        messages.clear();
+        screen->txtReceiptNo->setText(receipt);
+        EXPECT_FALSE(screen->validateControl(screen->txtReceiptNo));
+        EXPECT_EQ(messages.lastText(), "Wrong Receipt No For New Registration.");
+    }
+}
+
+TEST_F(RoadTaxScreenTest, VehiclesThatMayNotPayAreRefused)
+{
+    vehicle("KA09TX2004", 61, "E", QVariant());
+    vehicle("KA01MA1009", 7, "L", QDate(2035, 1, 1));
+    auto screen = open();
+    EXPECT_FALSE(lookUp(*screen, "KA09TX", "2004"));
+    EXPECT_EQ(messages.lastText(), "Vehicle KA09TX2004 has been Exempted from Payment of Tax.");
+    EXPECT_FALSE(lookUp(*screen, "KA01MA", "1009"));
+    EXPECT_EQ(messages.lastText(), "Vehicle KA01MA1009 has already paid Life Time Tax.");
+    EXPECT_FALSE(lookUp(*screen, "KA01MA", "0"));
+    EXPECT_EQ(messages.lastText(), "Invalid Registration No!!!");
+}
+
+TEST_F(RoadTaxScreenTest, AFailedSaveLeavesTheLedgerAndTheBookUnchanged)
+{
+    vehicle("KA09TX2002", 101, "Q", QDate(2023, 12, 31));
+    auto screen = open();
+    ASSERT_TRUE(lookUp(*screen, "KA09TX", "2002"));
+    // Every book used up: the collection cannot draw a receipt number.
+    exec("UPDATE RCPTNO_MAST SET CURRENT_NO = U_NO + 1");
+    const qint64 before = ledgerRows();
+    const qint64 clears = value("SELECT COUNT(*) FROM TAX_CLEAR").toLongLong();
+    messages.answer(ui::Answer::Yes);
+    screen->btnSave_Click();
+    EXPECT_TRUE(messages.texts().contains("Receipt Book Over...!!!"))
+        << messages.texts().join('|').toStdString();
+    EXPECT_EQ(ledgerRows(), before);
+    EXPECT_EQ(value("SELECT COUNT(*) FROM TAX_CLEAR").toLongLong(), clears);
+    EXPECT_EQ(capture->jobs().size(), 0);
+}
+
+TEST_F(RoadTaxScreenTest, AssessmentComputesButCannotSave)
+{
+    vehicle("KA09TX2002", 101, "Q", QDate(2023, 12, 31));
+    auto screen = open(true);
+    ASSERT_TRUE(lookUp(*screen, "KA09TX", "2002"));
+    EXPECT_GT(screen->txtNetTotal->text().toDouble(), 0);
+    EXPECT_FALSE(screen->btnSave->isVisible());
+    EXPECT_FALSE(screen->btnSave->isEnabled());
+}
+
+TEST_F(RoadTaxScreenTest, TheLedgerHoldsSeveralVehiclesOnOneOtherOfficeReceiptButNoTrueDuplicate)
+{
+    ClsTaxSlab engine;
+    QStringList lines;
+    for (const char *regNo : {"KA09TX3001", "KA09TX3002"}) {
+        tax::CollectionLine line;
+        line.regNo = QLatin1String(regNo);
+        line.purCd = 58;
+        line.taxMode = "Q";
+        line.fromDate = "01-Apr-2024";
+        line.uptoDate = "30-Jun-2024";
+        line.tax = 300;
+        lines << tax::formatCollectionLine(line);
+    }
+    tax::OtherOfficePayment payment{"RTO MYSURU", "MYS1", "10-Jun-2024", 600};
+    QString date = "15-Jun-2024";
+    const QString result =
+        engine.UpdateRoadTax(lines, date, gstrUserId, "O", {}, tax::formatOtherOfficePayment(payment));
+    ASSERT_FALSE(result.startsWith("Error")) << result.toStdString();
+    EXPECT_EQ(value("SELECT COUNT(*) FROM RD_TAX WHERE RECP_NO = 'MYS1'").toInt(), 2);
+    EXPECT_THROW(gCnn.execute("INSERT INTO RD_TAX (R_REG_NO, RECP_NO, PUR_CD, TAX_FROM) "
+                              "SELECT R_REG_NO, RECP_NO, PUR_CD, TAX_FROM FROM RD_TAX WHERE RECP_NO = 'MYS1' "
+                              "LIMIT 1"),
+                 db::DbError);
+}
+
+// ---- Exemption and its clearance -------------------------------------------
+
+TEST_F(RoadTaxScreenTest, AnExemptionIsEnteredAndCleared)
+{
+    vehicle("KA09TX2002", 101, "Q", QDate(2023, 12, 31));
+    {
+        frmRdTaxExemption screen;
+        ASSERT_TRUE(showActive(&screen));
+        screen.txtRegNoPrefix->setText("KA09TX");
+        screen.txtRegNo->setText("2002");
+        ASSERT_TRUE(screen.validateControl(screen.txtRegNo));
+        EXPECT_EQ(screen.regnNo(), "KA09TX2002");
+        EXPECT_TRUE(screen.cmdSave->isEnabled());
+        screen.txtDateFm->setText("01-Jun-2024");
+        screen.txtDateTo->setText("31-May-2024");
+        EXPECT_FALSE(screen.validateControl(screen.txtDateTo));
+        EXPECT_EQ(messages.lastText(), "Date should be greater then exemption from date");
+        screen.txtDateTo->setText("01-Jun-2024");
+        EXPECT_TRUE(screen.validateControl(screen.txtDateTo)) << "the same day is accepted";
+        screen.txtDateTo->clear();
+        screen.txtAutho->setText("COMMISSIONER");
+        screen.txtPerDate->setText("10-Jun-2024");
+        screen.cmdSave->click();
+        EXPECT_EQ(messages.lastText(), "Tax exempted for vehicle No. 'KA09TX2002'");
+        EXPECT_EQ(value("SELECT COUNT(*) FROM TAX_EXEM WHERE REGN_NO = 'KA09TX2002' AND CLEAR_DT IS NULL "
+                        "AND EXEM_TO IS NULL AND EXEM_FR = '2024-06-01'")
+                      .toInt(),
+                  1);
+        // A second open exemption is refused and the screen cleared.
+        screen.txtRegNoPrefix->setText("KA09TX");
+        screen.txtRegNo->setText("2002");
+        EXPECT_TRUE(screen.validateControl(screen.txtRegNo));
+        EXPECT_EQ(messages.lastText(), "Tax already exempted for this vehicle is not cleared so far");
+        EXPECT_FALSE(screen.cmdSave->isEnabled());
+    }
+    {
+        frmTaxClearence screen;
+        ASSERT_TRUE(showActive(&screen));
+        EXPECT_FALSE(screen.cmdSave->isEnabled());
+        screen.txtRegNo->setFocus(); // entering the number box opens the clearance
+        EXPECT_TRUE(screen.cmdSave->isEnabled());
+        screen.txtRegNoPrefix->setText("KA09TX");
+        screen.txtRegNo->setText("2002");
+        ASSERT_TRUE(screen.validateControl(screen.txtRegNo));
+        EXPECT_EQ(screen.txtExempFrom->text(), "01-Jun-2024");
+        EXPECT_TRUE(screen.txtExempTo->text().isEmpty());
+        screen.txtExempTo->setText("31-May-2024");
+        EXPECT_FALSE(screen.validateControl(screen.txtExempTo));
+        screen.txtExempTo->setText("30-Jun-2024");
+        screen.txtPermDate1->setText("14-Jun-2024");
+        screen.txtClearedBy->setText("RTO");
+        screen.cmdSave->click();
+        EXPECT_EQ(messages.lastText(), "Tax exemption is cleared");
+        EXPECT_EQ(value("SELECT EXEM_TO FROM TAX_EXEM WHERE REGN_NO = 'KA09TX2002' AND CLEAR_DT IS NOT NULL")
+                      .toDate(),
+                  QDate(2024, 6, 30));
+        screen.txtRegNoPrefix->setText("KA09TX");
+        screen.txtRegNo->setText("2002");
+        screen.validateControl(screen.txtRegNo);
+        EXPECT_EQ(messages.lastText(), "Vehicle not exempted for tax");
+    }
+}
+
+} // namespace
