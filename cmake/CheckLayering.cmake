@@ -24,6 +24,7 @@ set(QV_LAYERS
   "fitness: register"
   "postreg: taxengine"
   "permits: register"
+  "admin: taxengine fitness"
   # Printouts ask the operator (paper, printer, a copy) while they print.
   "printing: fitness taxengine platform/report platform/ui"
   "shell: taxengine users fitness printing"

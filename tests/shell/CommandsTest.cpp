@@ -30,8 +30,6 @@ const QStringList kScreensNotBuiltYet{
     "frmMakerModel",
     "frmVehSeries",
     "frmDealer",
-    "frmTaxSlabParm",
-    "frmTaxSlab",
     "frmBlockVehNo",
     "frmPrintRC",
     "frmPrintAccStmt",

@@ -1,5 +1,6 @@
 #include "wiring/forms/AllScreens.h"
 
+#include "admin/forms/AdminScreens.h"
 #include "fitness/forms/FitnessScreens.h"
 #include "postreg/forms/PostregScreens.h"
 #include "printing/forms/PrintingScreens.h"
@@ -13,6 +14,7 @@ void registerScreens()
     registerFitnessScreens();
     registerPostregScreens();
     registerPrintingScreens();
+    registerAdminScreens();
 }
 
 } // namespace Wiring

@@ -1,0 +1,34 @@
+#include "admin/forms/AdminScreens.h"
+
+#include "admin/TaxSlabAdmin.h"
+#include "admin/forms/frmTaxSlab.h"
+#include "admin/forms/frmTaxSlabParm.h"
+#include "common/forms/ScreenCatalog.h"
+
+#include "platform/ui/MessageBox.h"
+
+namespace {
+
+// Every opening path asks for the user's right, not only the menu.
+template <typename Screen> ScreenCatalog::Opener guardedBy(const QString &menuItem)
+{
+    return [menuItem](QWidget *parent, const QString &chosen) {
+        ui::guarded(chosen, [parent, menuItem] {
+            if (!TaxSlabAdmin::mayUse(menuItem)) {
+                ui::information(TaxSlabAdmin::refusalText());
+                return;
+            }
+            Screen screen(parent);
+            screen.exec();
+        });
+    };
+}
+
+} // namespace
+
+void registerAdminScreens()
+{
+    ScreenCatalog::add(QStringLiteral("frmTaxSlabParm"),
+                       guardedBy<frmTaxSlabParm>(TaxSlabAdmin::kParameterMenu));
+    ScreenCatalog::add(QStringLiteral("frmTaxSlab"), guardedBy<frmTaxSlab>(TaxSlabAdmin::kSlabMenu));
+}
