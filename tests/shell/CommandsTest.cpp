@@ -19,8 +19,6 @@ const QStringList kScreensNotBuiltYet{
     "frmAprovPending",
     "frmReceiptMaster",
     "frmVehSeries",
-    "frmTaxSlabParm",
-    "frmTaxSlab",
     "frmPrintRC",
     "frmRCReprint",
 };

@@ -1,4 +1,4 @@
 #pragma once
 
-// Adds the master data administration screens to the screen catalogue.
+// Adds the master data and tax slab administration screens to the screen catalogue.
 void registerAdminScreens();

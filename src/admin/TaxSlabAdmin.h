@@ -1,0 +1,51 @@
+#pragma once
+
+#include "taxengine/TaxSlabRecords.h"
+
+#include "platform/db/Recordset.h"
+
+#include <QString>
+#include <QStringList>
+
+class ClsTaxSlab;
+
+// The writes of the tax slab administration, each checked for the logged-in
+// user's right and, for a stored slab, against the slab the editor loaded:
+// a save or delete goes through only while the stored row under that code is
+// still the one the editor showed, so an editor left open while another
+// workstation deleted or changed slabs (and so renumbered them) never writes
+// over a different slab.
+namespace TaxSlabAdmin {
+
+inline const QString kSlabMenu = QStringLiteral("mnuTaxSlab");
+inline const QString kParameterMenu = QStringLiteral("mnuTaxSlabParm");
+
+// Whether the logged-in user holds the menu item.
+bool mayUse(const QString &menuItem);
+// The refusal shown when the user does not hold it.
+QString refusalText();
+// The refusal of a save or delete whose slab is no longer the one loaded.
+QString staleText();
+
+// Every fitness fee category (CATG, CATG_DESC), by category.
+db::Recordset fitnessCategories();
+
+// The stored row of a slab as texts in column order; empty when there is none.
+QStringList slabImage(const QString &strVchType, int intSlabCode);
+
+enum class Outcome { Done, Failed, Stale, NotAllowed };
+
+// Inserts a new slab (its code raised by the writer and handed back in slab).
+Outcome insertSlab(ClsTaxSlab &taxSlab, TaxSlabRecord &slab);
+// Updates / deletes the stored slab only while it still reads as loadedImage.
+Outcome updateSlab(ClsTaxSlab &taxSlab, const TaxSlabRecord &slab, const QStringList &loadedImage);
+Outcome deleteSlab(ClsTaxSlab &taxSlab, const QString &strVchType, int intSlabCode,
+                   const QStringList &loadedImage);
+// Additional slabs of a stored slab, under the same check of their slab.
+// The texts are the writer's ("success" or why not) or one of the refusals.
+QString saveAddSlab(ClsTaxSlab &taxSlab, TaxSlabAddRecord &addSlab, bool isNew,
+                    const QStringList &loadedImage);
+QString deleteAddSlab(ClsTaxSlab &taxSlab, const QString &strVchType, int intSlabCode, int intAddCode,
+                      const QStringList &loadedImage);
+
+} // namespace TaxSlabAdmin

@@ -1,0 +1,159 @@
+#pragma once
+
+#include "platform/ui/Form.h"
+
+#include <QStringList>
+#include <memory>
+
+class ClsTaxSlab;
+class clsRegistration;
+class QComboBox;
+class QLabel;
+class QLineEdit;
+class QListWidget;
+class QPlainTextEdit;
+class QPushButton;
+class QTabWidget;
+class QTreeWidget;
+class QWidget;
+
+namespace slab {
+struct SlabView;
+}
+
+// The tax slab editor: the slabs of one vehicle category with their criteria,
+// ranges, rates, additional slabs, vehicle classes and validity, each shown
+// as an English sentence while it is edited.
+class frmTaxSlab : public ui::Form
+{
+    Q_OBJECT
+public:
+    explicit frmTaxSlab(QWidget *parent = nullptr);
+    ~frmTaxSlab() override;
+
+    // The range kinds' texts and default-range test (kept as members of the editor).
+    static QString UnitValue(int intAtPosition, int intPurpose);
+    static int Add_Range(int intMainListindex, qint64 longFrom, qint64 longTo);
+
+    // The category code of the slab tables (" 1" / " 2").
+    QString categoryCode() const;
+    // The slab code in hand, 0 for "New".
+    int slabCode() const;
+    bool isNewSlab() const;
+
+    // Form procedures (public so that tests can drive the editor as its handlers do).
+    void describeSlab();
+    void describeAddSlabs();
+    void loadSlabCodes();
+    void loadAddSlabCodes();
+    void loadSlab();
+    void clearSlab();
+    void showSlab();
+    void showAddSlab();
+    void setSlabButtons();
+    void setAddSlabButtons();
+    bool isSlabUnchanged() const;
+    void takeSlabSnapshot();
+    void fillVehicleClasses();
+    void fillPermitTypes();
+    void setAddRangeDefaults(int kind);
+    QString getSelectedCodes(const QListWidget *list) const;
+    QString selectListCodes(QListWidget *list);
+
+    // The handlers of the buttons.
+    void saveSlabClicked();
+    void deleteSlabClicked();
+    void newSlabClicked();
+    void moveSlab(int step);
+    void saveAddSlabClicked();
+    void deleteAddSlabClicked();
+
+    bool blnReady = false;
+    bool blnSlabMade = false;
+    bool blnShowAllClasses = true;
+
+private:
+    void buildHeader();
+    void buildCriteriaTab();
+    void buildRangeTab();
+    void buildAdditionalTab();
+    void buildVehicleTab();
+    void buildAgeTab();
+    void buildSlabFrame();
+    void fillFixedLists();
+    void connectHandlers();
+
+    void categoryChosen();
+    void rangeChoiceChosen(int criterion);
+    void rateKindChosen();
+    void addRateKindChosen();
+    void taxOnChosen();
+    void addRangeChosen();
+    void listClicked(QListWidget *list);
+    void vehicleClassClicked();
+    void selectAllClasses(bool tick);
+    void showClassesToggled();
+    void tabLock();
+    void tabSwitched();
+    bool checkLowBox(int criterion);
+    bool checkUpBox(int criterion);
+    bool checkTaxUpto();
+    bool checkDateBox(QLineEdit *box, bool from);
+    bool checkAddFrom();
+    bool checkAddTo();
+    void showAmountInWords(QLineEdit *box, const QString &caption);
+
+    slab::SlabView currentView() const;
+    int rateKindIndex() const;
+    int unitKindOf(const QComboBox *combo) const;
+    int saveSlab(bool silent);
+    void reloadImage();
+    ClsTaxSlab &taxSlab();
+    clsRegistration &registration();
+    template <typename T> T *make(const char *name, QWidget *parent);
+
+public:
+    // Controls by their names.
+    QComboBox *CboVhCategory = nullptr, *CboTaxType = nullptr, *CboSlabNo = nullptr;
+    QLabel *lblSlab = nullptr;
+    QTabWidget *SSTab1 = nullptr;
+    QListWidget *ListOwner = nullptr, *ListBody = nullptr, *ListPermitType = nullptr, *ListArea = nullptr,
+                *ListFuel = nullptr, *ListOwCatg = nullptr, *ListRouteType = nullptr,
+                *ListServiceType = nullptr;
+    QList<QComboBox *> rangeChoices;
+    QList<QLineEdit *> lowBoxes, upBoxes;
+    QComboBox *CboOther = nullptr, *CboPvtComm = nullptr, *cboTaxMode = nullptr, *CboTax = nullptr,
+              *CboUnitTax = nullptr, *CboAddOnTax1 = nullptr, *CboAddOnTax2 = nullptr;
+    QLabel *lblOther = nullptr, *LblTax = nullptr, *StrRs = nullptr;
+    QLineEdit *txtTaxRate = nullptr, *txtTaxUpto = nullptr, *txtUnitNo = nullptr, *txtMinTax = nullptr,
+              *txtMaxTax = nullptr, *txtRebate = nullptr, *txtSurcharge1 = nullptr, *txtSurcharge2 = nullptr,
+              *txtSeatDeduct = nullptr;
+    QComboBox *CboAddNo = nullptr, *CboTaxOn = nullptr, *CboTaxRange = nullptr, *CboRate = nullptr,
+              *CboAddUnit = nullptr;
+    QLabel *LblUnit = nullptr, *LblRate = nullptr;
+    QLineEdit *txtAddFrom = nullptr, *txtAddTo = nullptr, *txtNoUnit = nullptr, *txtRate = nullptr,
+              *txtAddUnit = nullptr, *txtAddMinTax = nullptr, *txtAddMaxTax = nullptr;
+    QPushButton *PrvAddCmd = nullptr, *NextAddCmd = nullptr, *NewAddCmd = nullptr, *DelAddCmd = nullptr,
+                *AddCmdOk = nullptr;
+    QListWidget *ListVchClass = nullptr;
+    QPushButton *CmdAll = nullptr, *CmdReset = nullptr, *CmdShowVch = nullptr;
+    QLineEdit *txtEffFrom = nullptr, *txtEffUpTo = nullptr, *txtItemNo = nullptr;
+    QComboBox *cboVchType = nullptr;
+    QTreeWidget *lviewAge = nullptr;
+    QPlainTextEdit *txtSlab = nullptr;
+    QPushButton *PrvCmd = nullptr, *NextCmd = nullptr, *NewCmd = nullptr, *DelCmd = nullptr,
+                *SaveCmd = nullptr;
+    QList<QWidget *> Frame1;
+
+    // The code lists of the criteria and the slab's classes.
+    QString strOwnership, strBody, strDomain, strRouteClass, strServiceType, strPermitType, strFuel,
+        strOwnerCategory, strTaxOnVch, strAddSlabText;
+    qint64 lngAddFromDefault = 0, lngAddToDefault = 0;
+
+private:
+    QStringList slabSnapshot;
+    // The stored row of the slab in hand as it was shown or last saved.
+    QStringList m_loadedImage;
+    std::unique_ptr<ClsTaxSlab> objTaxSlab;
+    std::unique_ptr<clsRegistration> objRegistration;
+};

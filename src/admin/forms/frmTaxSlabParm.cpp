@@ -1,0 +1,383 @@
+// The "Parameters" screen: its tabs and the slab parameters of a class.
+#include "admin/forms/frmTaxSlabParm.h"
+
+#include "admin/TaxSlabAdmin.h"
+#include "common/Main.h"
+#include "common/forms/FieldChecks.h"
+#include "common/forms/KeyFilters.h"
+#include "common/forms/ScreenUtilities.h"
+#include "common/globals.h"
+#include "register/clsRegistration.h"
+#include "register/forms/MasterLists.h"
+#include "taxengine/ClsTaxSlab.h"
+
+#include "platform/runtime/Dates.h"
+#include "platform/runtime/Numbers.h"
+#include "platform/ui/BusyGuard.h"
+#include "platform/ui/Controls.h"
+#include "platform/ui/MessageBox.h"
+
+#include <QComboBox>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QTabWidget>
+#include <QVBoxLayout>
+
+namespace {
+
+// The 23 parameter items: caption and column, in list order.
+const std::pair<const char *, const char *> kItems[] = {
+    {"Calculate Quarters as Calendar Quarter", "ChkCalendarQtr"},
+    {"OwnerShip", "ChkOwnership"},
+    {"Owner Category", "ChkOwnerCategory"},
+    {"Fuel", "ChkFuel"},
+    {"Seating Capacity", "ChkSeat"},
+    {"Standing Capacity", "ChkStanding"},
+    {"Unladen Weight", "ChkUnladenWt"},
+    {"Laden Weight", "ChkLadenWt"},
+    {"Horse Power", "ChkHP"},
+    {"Cubic Capacity", "ChkCC"},
+    {"Sale Amount", "ChkSaleAmt"},
+    {"Vehicle Age From the Date of Registration", "ChkVchAge"},
+    {"Purchased as complete Body or Chassis", "ChkBodyChassis"},
+    {"Permit Type", "ChkPermitType"},
+    {"Domain Area", "ChkDomain"},
+    {"Route Type", "ChkRouteClass"},
+    {"Distance (No of Trip * Route Length) Covered in a Day", "ChkDistanceDay"},
+    {"OneWay Trip Length", "ChkRouteOneWay"},
+    {"Floor Area", "ChkFloorArea"},
+    {"Other Criteria", "ChkOtherCriteria"},
+    {"Additional Road Tax", "ChkSRT"},
+    {"Fitness/Inspection is Required", "Fitness"},
+    {"Permit is Required", "Permit"},
+};
+
+QString columnOf(const QListWidgetItem *item)
+{
+    const qsizetype colon = item->text().indexOf(QLatin1Char(':'));
+    return colon < 0 ? QString() : item->text().mid(colon + 1).trimmed();
+}
+
+} // namespace
+
+frmTaxSlabParm::frmTaxSlabParm(QWidget *parent) : ui::Form(parent)
+{
+    setObjectName(QStringLiteral("frmTaxSlabParm"));
+    setWindowTitle(QStringLiteral("Parameters"));
+    setWindowFlag(Qt::WindowMinMaxButtonsHint, false);
+    auto *layout = new QVBoxLayout(this);
+    auto *title = new QLabel(QStringLiteral("Parameters"), this);
+    QFont big = title->font();
+    big.setPointSize(16);
+    big.setBold(true);
+    title->setFont(big);
+    layout->addWidget(title);
+    SSTab1 = new QTabWidget(this);
+    SSTab1->setObjectName(QStringLiteral("SSTab1"));
+    layout->addWidget(SSTab1, 1);
+    buildParametersTab();
+    buildCommonTab();
+    buildCategoryTab();
+    auto *fees = new QWidget(SSTab1);
+    fees->setObjectName(QStringLiteral("FrameTab(3)"));
+    FrameTab.append(fees);
+    SSTab1->addTab(fees, QStringLiteral("Fitness Related Fee"));
+    cmdExit = new QPushButton(QStringLiteral("&Exit"), this);
+    cmdExit->setObjectName(QStringLiteral("cmdExit"));
+    ui::setCausesValidation(cmdExit, false);
+    setCancelButton(cmdExit);
+    connect(cmdExit, &QPushButton::clicked, this, &QDialog::reject);
+    layout->addWidget(cmdExit, 0, Qt::AlignRight);
+
+    Main::placeForm(this, true, true);
+    ui::BusyGuard busy;
+    ui::setBackColor(txtCurrentActiveBackColor, ui::colorFromLong(glngFocusColor));
+    ui::setBackColor(txtFailedinValidationBackColor, ui::colorFromLong(glngErrorColor));
+    cboClass->addItems(
+        {QStringLiteral("1 : Transport Vehicle"), QStringLiteral("2 : Non-Transport Vehicle")});
+    cboClass->setCurrentIndex(-1);
+    db::Recordset rs;
+    Main::fillVehClass(rs, CboVhCategory, registration(), QStringLiteral("ALL"));
+    Main::fillVehClass(rs, cboVchClass, registration(), QStringLiteral("ALL"));
+    Main::fillSeriesList(rs, cboSeries, registration());
+    Main::fillSeriesList(rs, cboTempSeries, registration());
+    connect(CboVhCategory, &QComboBox::currentIndexChanged, this, [this] { classChosen(); });
+    connect(CboEff_fm, &QComboBox::currentIndexChanged, this, [this] { periodChosen(); });
+    connect(cboVchClass, &QComboBox::currentIndexChanged, this, [this] { vchClassChosen(); });
+    CboVhCategory->setCurrentIndex(-1);
+    CboVhCategory->setCurrentIndex(0);
+    cboVchClass->setCurrentIndex(-1);
+    cboVchClass->setCurrentIndex(0);
+    txtDepartment->setText(gstrHead1);
+    txtRto->setText(gstrHead2);
+    txtState->setText(gstrPrintDesc);
+    SSTab1->setCurrentIndex(0);
+    connect(SSTab1, &QTabWidget::currentChanged, this, [this] { tabChanged(); });
+    tabChanged();
+}
+
+frmTaxSlabParm::~frmTaxSlabParm() = default;
+
+ClsTaxSlab &frmTaxSlabParm::taxSlab()
+{
+    if (!m_taxSlab)
+        m_taxSlab = std::make_unique<ClsTaxSlab>();
+    return *m_taxSlab;
+}
+
+clsRegistration &frmTaxSlabParm::registration()
+{
+    if (!m_registration)
+        m_registration = std::make_unique<clsRegistration>();
+    return *m_registration;
+}
+
+int frmTaxSlabParm::classCode(const QComboBox *combo) const
+{
+    return int(rt::val(combo->currentText().right(3)));
+}
+
+void frmTaxSlabParm::buildParametersTab()
+{
+    auto *page = new QWidget(SSTab1);
+    page->setObjectName(QStringLiteral("FrameTab(0)"));
+    FrameTab.append(page);
+    auto *grid = new QGridLayout(page);
+    auto named = [page](auto *control, const char *name) {
+        control->setObjectName(QLatin1String(name));
+        control->setParent(page);
+        return control;
+    };
+    CboVhCategory = named(new QComboBox, "CboVhCategory");
+    CboEff_fm = named(new QComboBox, "CboEff_fm");
+    txtOneTime = named(new QLineEdit, "txtOneTime");
+    txtOneTime->setMaxLength(2);
+    txtOneTime->setAlignment(Qt::AlignCenter);
+    txtOneTime->setText(QStringLiteral("0"));
+    ui::setTag(txtOneTime, QStringLiteral("Number of Years for One Time Tax;N;Y"));
+    lblNewEffDt = named(new QLabel(QStringLiteral("New Effective Dt:")), "lblNewEffDt");
+    txtNewEffDt = named(new QLineEdit, "txtNewEffDt");
+    txtNewEffDt->setMaxLength(11);
+    txtNewEffDt->setAlignment(Qt::AlignCenter);
+    ui::setTag(txtNewEffDt, QStringLiteral("New Effective Date;D;N"));
+    cboClass = named(new QComboBox, "cboClass");
+    ui::setLocked(cboClass, true);
+    ui::setTag(cboClass, QStringLiteral("Whether Vehicle Category is Non-Transport/Transport;X;N"));
+    cboSeries = named(new QComboBox, "cboSeries");
+    ui::setTag(
+        cboSeries,
+        QStringLiteral("Allotment of PARMANENT REGISTRATION MARK For New Vehicle From The Series;X;N"));
+    cboTempSeries = named(new QComboBox, "cboTempSeries");
+    ui::setTag(cboTempSeries,
+               QStringLiteral("Allotment of QUORVEL MARK For New Vehicle From The Series;X;N"));
+    ListParm = named(new QListWidget, "ListParm");
+    cmdSave = named(new QPushButton(QStringLiteral("&Save")), "cmdSave");
+    cmdAdd = named(new QPushButton(QStringLiteral("&Add New")), "cmdAdd");
+    int r = 0;
+    const auto place = [&](const QString &caption, QWidget *control) {
+        grid->addWidget(caption.isEmpty() ? static_cast<QWidget *>(lblNewEffDt) : new QLabel(caption, page),
+                        r, 0);
+        grid->addWidget(control, r, 1);
+        ++r;
+    };
+    place(QStringLiteral("Vehicle Class:"), CboVhCategory);
+    place(QStringLiteral("Effective From:"), CboEff_fm);
+    place(QStringLiteral("No of Years For One Time Tax:"), txtOneTime);
+    place(QString(), txtNewEffDt);
+    place(QStringLiteral("Whether Vehicle Category is Non-Transport/Transport:"), cboClass);
+    place(
+        QStringLiteral("Allotment of PARMANENT REGISTRATION MARK For New Vehicle From The Available Series:"),
+        cboSeries);
+    place(QStringLiteral("Allotment of QUORVEL MARK For New Vehicle From The Available Series:"),
+          cboTempSeries);
+    grid->addWidget(new QLabel(QStringLiteral("Tick To Select Tax Slab Parameter:"), page), 0, 2);
+    grid->addWidget(ListParm, 1, 2, r, 1);
+    auto *buttons = new QHBoxLayout;
+    buttons->addWidget(cmdSave);
+    buttons->addWidget(cmdAdd);
+    grid->addLayout(buttons, r + 1, 0, 1, 3);
+    SSTab1->addTab(page, QStringLiteral("Tax Parameters"));
+
+    setKeyFilter(txtOneTime, [](int &key) { Main::keyNumeric(key, false); });
+    setValidateHandler(txtNewEffDt, [this] { return checkNewDate(); });
+    onClick(cmdAdd, [this] { CboEff_fm->setCurrentIndex(CboEff_fm->count() - 1); });
+    onClick(cmdSave, [this] { saveClicked(); });
+}
+
+void frmTaxSlabParm::tabChanged()
+{
+    for (int i = 0; i < FrameTab.size(); ++i)
+        FrameTab[i]->setEnabled(i == SSTab1->currentIndex());
+}
+
+void frmTaxSlabParm::classChosen()
+{
+    ui::BusyGuard busy(this);
+    ListParm->clear();
+    const QString blanks(200, QLatin1Char(' '));
+    for (const auto &[caption, column] : kItems) {
+        auto *item = new QListWidgetItem(
+            QLatin1String(caption) + blanks + QLatin1Char(':') + QLatin1String(column), ListParm);
+        item->setFlags(item->flags() | Qt::ItemIsUserCheckable);
+        item->setCheckState(Qt::Unchecked);
+    }
+    fillEffectiveDates();
+}
+
+void frmTaxSlabParm::fillEffectiveDates()
+{
+    CboEff_fm->blockSignals(true);
+    CboEff_fm->clear();
+    for (db::Recordset rs = taxSlab().GetSlabDate(classCode(CboVhCategory)); rs.isOpen() && !rs.eof();
+         rs.moveNext())
+        if (const auto date = rt::parseDate(rs.text(QStringLiteral("EFF_FM"))))
+            CboEff_fm->addItem(rt::formatDate(*date));
+    CboEff_fm->addItem(QStringLiteral("New"));
+    CboEff_fm->setCurrentIndex(-1);
+    CboEff_fm->blockSignals(false);
+    CboEff_fm->setCurrentIndex(CboEff_fm->count() > 1 ? CboEff_fm->count() - 2 : 0);
+}
+
+void frmTaxSlabParm::periodChosen()
+{
+    ui::BusyGuard busy(this);
+    showPeriodParameters();
+    const bool isNew = CboEff_fm->currentText() == QLatin1String("New");
+    txtNewEffDt->setVisible(isNew);
+    lblNewEffDt->setVisible(isNew);
+}
+
+void frmTaxSlabParm::showPeriodParameters()
+{
+    cmdSave->setText(QStringLiteral("&Save"));
+    cmdSave->setEnabled(true);
+    ListParm->setEnabled(true);
+    const bool isNew = CboEff_fm->currentText() == QLatin1String("New");
+    // The class type of a new period: the latest period's, which the
+    // administrator may change; chosen by hand for a class without periods.
+    ui::setLocked(cboClass, !isNew);
+    if (isNew) {
+        if (CboEff_fm->count() < 2)
+            cboClass->setCurrentIndex(-1);
+        cboSeries->setCurrentIndex(-1);
+        for (int i = 0; i < ListParm->count(); ++i)
+            ListParm->item(i)->setCheckState(Qt::Unchecked);
+        ListParm->setCurrentRow(-1);
+        return;
+    }
+    const db::Recordset rs = taxSlab().GetVchTaxParameter(
+        classCode(CboVhCategory), CboEff_fm->currentText().left(11), QStringLiteral("E"));
+    if (!rs.isOpen() || rs.eof()) {
+        ListParm->setCurrentRow(-1);
+        return;
+    }
+    if (!rs.text(QStringLiteral("ONETIMETAXYR")).trimmed().isEmpty())
+        txtOneTime->setText(rs.text(QStringLiteral("ONETIMETAXYR")).trimmed());
+    cboClass->setCurrentIndex(-1);
+    const QString classType = rs.text(QStringLiteral("CLASS_TYPE")).trimmed();
+    if (!classType.isEmpty())
+        for (int i = 0; i < cboClass->count(); ++i)
+            if (rt::val(cboClass->itemText(i).left(1)) == rt::val(classType)) {
+                cboClass->setCurrentIndex(i);
+                break;
+            }
+    const auto chooseSeries = [](QComboBox *combo, const QString &series) {
+        combo->setCurrentIndex(-1);
+        if (series.isEmpty())
+            return;
+        for (int i = 0; i < combo->count(); ++i)
+            if (combo->itemText(i).right(2) == series) {
+                combo->setCurrentIndex(i);
+                return;
+            }
+    };
+    chooseSeries(cboSeries, rs.text(QStringLiteral("VCH_SERIES")).trimmed());
+    chooseSeries(cboTempSeries, rs.text(QStringLiteral("TEMP_VCH_SERIES")).trimmed());
+    if (rs.text(QStringLiteral("SLABLOCKED")).trimmed() == QLatin1String("Y")) {
+        cmdSave->setText(QStringLiteral("Locked"));
+        cmdSave->setEnabled(false);
+        ListParm->setEnabled(false);
+    }
+    for (int i = 0; i < ListParm->count(); ++i) {
+        QListWidgetItem *item = ListParm->item(i);
+        if (!item->text().contains(QLatin1Char(':')))
+            continue;
+        item->setCheckState(rs.text(columnOf(item)) == QLatin1String("Y") ? Qt::Checked : Qt::Unchecked);
+    }
+    ListParm->setCurrentRow(-1);
+}
+
+bool frmTaxSlabParm::checkNewDate()
+{
+    if (!Main::chkDate(txtNewEffDt))
+        return false;
+    if (CboEff_fm->count() < 2)
+        return true;
+    const QString last = CboEff_fm->itemText(CboEff_fm->count() - 2).left(11);
+    const auto lastDate = rt::parseDate(last);
+    const auto newDate = rt::parseDate(txtNewEffDt->text());
+    if (lastDate && newDate && *lastDate >= *newDate) {
+        ui::information(QStringLiteral("New effective date should not be less than or equal to last inserted "
+                                       "effective date ") +
+                        last + QLatin1Char('.'));
+        return false;
+    }
+    return true;
+}
+
+void frmTaxSlabParm::saveClicked()
+{
+    if (!Main::validateForm(this))
+        return;
+    if (cmdSave->text() == QLatin1String("Locked"))
+        return;
+    const bool isNew = CboEff_fm->currentText() == QLatin1String("New");
+    if (isNew && txtNewEffDt->text().trimmed().isEmpty()) {
+        ui::information(QStringLiteral("New effective date should not be left blank...!!!"));
+        return;
+    }
+    if (!TaxSlabAdmin::mayUse(TaxSlabAdmin::kParameterMenu)) {
+        ui::information(TaxSlabAdmin::refusalText());
+        return;
+    }
+    const int vchClass = classCode(CboVhCategory);
+    VchTaxParameters parameters;
+    // An empty field stores no years rather than an incomplete row.
+    parameters.oneTimeTaxYr = int(rt::val(txtOneTime->text()));
+    parameters.classType = int(rt::val(cboClass->currentText().left(1)));
+    parameters.vchSeries = cboSeries->currentText().right(2);
+    parameters.tempVchSeries = cboTempSeries->currentText().right(2);
+    for (int i = 0; i < ListParm->count(); ++i)
+        parameters.setFlag(columnOf(ListParm->item(i)), ListParm->item(i)->checkState() == Qt::Checked);
+    if (!isNew) {
+        const auto date = rt::parseDate(CboEff_fm->currentText().left(11));
+        const QString status = taxSlab().UpdateParameters(
+            date ? rt::formatDate(*date) : CboEff_fm->currentText().left(11), vchClass, parameters);
+        if (status == QLatin1String("success"))
+            ui::information(QStringLiteral("Slab's parameters is successfully updated."));
+        else
+            ui::information(status);
+    } else {
+        const auto newDate = rt::parseDate(txtNewEffDt->text());
+        if (!newDate)
+            return;
+        const QString last = CboEff_fm->count() >= 2
+                                 ? CboEff_fm->itemText(CboEff_fm->count() - 2).left(11).trimmed()
+                                 : QString();
+        const QString status =
+            taxSlab().InsertParameters(rt::formatDate(*newDate), rt::formatDate(newDate->addMonths(600)),
+                                       parameters, vchClass, txtNewEffDt->text(), last);
+        if (status == QLatin1String("success")) {
+            classChosen();
+            ui::information(QStringLiteral("New slab's parameters is successfully inserted."));
+        } else {
+            ui::information(status);
+            return;
+        }
+    }
+    CboVhCategory->setFocus();
+}

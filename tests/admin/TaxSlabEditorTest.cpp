@@ -1,0 +1,241 @@
+// The tax slab editor driven as an administrator would: building and saving
+// a slab that the engine then computes with, the change test, additional
+// slabs and two editors at once.
+#include "TaxSlabFixture.h"
+#include "admin/forms/frmTaxSlab.h"
+#include "taxengine/TaxTexts.h"
+
+#include "platform/runtime/Dates.h"
+#include "platform/ui/MessageBox.h"
+
+#include <QComboBox>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTabWidget>
+
+namespace {
+
+class TaxSlabEditorTest : public TaxSlabAdminTest
+{
+protected:
+    // A transport editor with a Maxi Cab slab of seats 5 to 12 at a flat yearly 1200.
+    void buildCabSlab(frmTaxSlab &editor)
+    {
+        editor.CboVhCategory->setCurrentIndex(1);
+        editor.NewCmd->click();
+        ASSERT_EQ(editor.ListVchClass->count(), 2);
+        editor.ListVchClass->item(0)->setCheckState(Qt::Checked); // 7: MAXI CAB
+        EXPECT_EQ(editor.strTaxOnVch, ",7,");
+        editor.txtEffFrom->setText("01-Apr-2000");
+        editor.txtEffUpTo->setText("31-Mar-2050");
+        editor.rangeChoices[0]->setCurrentIndex(1);
+        editor.lowBoxes[0]->setText("5");
+        ASSERT_TRUE(editor.validateControl(editor.lowBoxes[0]));
+        editor.upBoxes[0]->setText("12");
+        ASSERT_TRUE(editor.validateControl(editor.upBoxes[0]));
+        editor.CboTax->setCurrentIndex(2);
+        editor.txtTaxRate->setText("1200");
+        ASSERT_TRUE(editor.validateControl(editor.txtTaxRate));
+    }
+    tax::SlabAmtRequest cabRequest(int seats)
+    {
+        tax::SlabAmtRequest r{"Y", *rt::parseDate("01-Apr-2016"), *rt::parseDate("31-Mar-2017"), "N", {}};
+        r.vehicle.regNo = "KA01A1";
+        r.vehicle.pvtComm = " 1";
+        r.vehicle.vchCode = 7;
+        r.vehicle.seat = seats;
+        return r;
+    }
+    ui::ScriptedMessages messages;
+};
+
+} // namespace
+
+TEST_F(TaxSlabEditorTest, ASlabBuiltOnTheScreenIsWhatTheEngineComputesWith)
+{
+    frmTaxSlab editor;
+    EXPECT_EQ(editor.SSTab1->currentIndex(), 3);
+    EXPECT_EQ(editor.lblSlab->text(), "Slab:New");
+    EXPECT_FALSE(editor.PrvCmd->isEnabled());
+    EXPECT_FALSE(editor.DelCmd->isEnabled());
+    EXPECT_FALSE(editor.SSTab1->isTabEnabled(1)); // no class ticked: only the vehicle tab
+
+    buildCabSlab(editor);
+    EXPECT_TRUE(editor.SSTab1->isTabEnabled(1));
+    EXPECT_EQ(editor.txtSlab->toPlainText(),
+              "Road Tax[Yearly][Commercial]=> If Seating Capacity is from 5 "
+              "to 12 Then Tax Rate is Flat Rs. 1200/-\n"); // the box shows the line break as one character
+    editor.SaveCmd->click();
+    EXPECT_EQ(messages.lastText(), "New Tax Slab is Successfully Inserted...!!!");
+    EXPECT_EQ(editor.lblSlab->text(), "Slab:1");
+
+    const QVariant stored = database->scalar(
+        "SELECT TAX_ON_VCH || '|' || TAX_MODE || '|' || PVT_COMM || '|' || L_SEAT || '|' || U_SEAT || '|' || "
+        "FLAT_RATE || '|' || BODY || '|' || DEAL_CD FROM TAX_SLAB WHERE VCH_TYPE = ' 1' AND SLAB_CODE = 1");
+    EXPECT_EQ(stored.toString(), ",7,|Y|CM|5|12|1200.0|,B,C,|ADMIN");
+
+    ClsTaxSlab engine;
+    EXPECT_EQ(tax::parseSlabAmountText(engine.GetTaxSlabAmt(cabRequest(8))).tax, 1200);
+    EXPECT_EQ(tax::parseSlabAmountText(engine.GetTaxSlabAmt(cabRequest(20))).tax,
+              0); // outside the seat range
+
+    // Saved again unchanged: nothing to save.
+    editor.SaveCmd->click();
+    EXPECT_EQ(messages.lastText(), "There is no change in the slab...!!!");
+}
+
+TEST_F(TaxSlabEditorTest, SaveRefusalsAndAChangeOfTheSeatDeductionAlone)
+{
+    frmTaxSlab editor;
+    editor.CboVhCategory->setCurrentIndex(1);
+    editor.SaveCmd->click();
+    EXPECT_EQ(messages.lastText(), "Can't Save...!!! Vehicle is not selected...!!! Please check...!!!");
+    editor.ListVchClass->item(0)->setCheckState(Qt::Checked);
+    editor.SaveCmd->click();
+    EXPECT_EQ(messages.lastText(), "Can't Save...!!! Slab is not properly made...!!! Please check...!!!");
+
+    buildCabSlab(editor);
+    editor.SaveCmd->click();
+    ASSERT_EQ(editor.lblSlab->text(), "Slab:1");
+
+    // Only the seats to be deducted change: the sentence stays, the slab is saved.
+    editor.txtSeatDeduct->setText("1");
+    EXPECT_FALSE(editor.isSlabUnchanged());
+    editor.SaveCmd->click();
+    EXPECT_EQ(messages.lastText(), "Tax Slab is Successfully Modified...!!!");
+    EXPECT_EQ(database->scalar("SELECT SEAT_DEDUCT FROM TAX_SLAB WHERE SLAB_CODE = 1").toInt(), 1);
+
+    // A stored slab shows as it was saved, and counts as unchanged.
+    frmTaxSlab second;
+    second.CboVhCategory->setCurrentIndex(1);
+    EXPECT_EQ(second.lblSlab->text(), "Slab:1");
+    EXPECT_EQ(second.txtSeatDeduct->text(), "1");
+    EXPECT_EQ(second.rangeChoices[0]->currentIndex(), 1);
+    EXPECT_EQ(second.CboTax->currentText(), "Flat Rate");
+    EXPECT_EQ(second.txtSlab->toPlainText(), editor.txtSlab->toPlainText());
+    EXPECT_TRUE(second.isSlabUnchanged());
+    EXPECT_EQ(second.CmdShowVch->text(), "Show &All");
+    EXPECT_EQ(second.ListVchClass->count(), 1); // only the slab's classes
+}
+
+TEST_F(TaxSlabEditorTest, AnEditorLeftOpenNeverWritesOverASlabChangedElsewhere)
+{
+    frmTaxSlab first;
+    buildCabSlab(first);
+    first.SaveCmd->click();
+    first.NewCmd->click();
+    first.ListVchClass->item(1)->setCheckState(Qt::Checked); // 8: BUS
+    first.CboTax->setCurrentIndex(2);
+    first.txtTaxRate->setText("3000");
+    ASSERT_TRUE(first.validateControl(first.txtTaxRate));
+    first.SaveCmd->click();
+    ASSERT_EQ(first.lblSlab->text(), "Slab:2");
+
+    // A second workstation shows slab 1 and goes on to slab 2.
+    frmTaxSlab second;
+    second.CboVhCategory->setCurrentIndex(1);
+    second.NextCmd->click();
+    ASSERT_EQ(second.lblSlab->text(), "Slab:2");
+
+    // The first deletes slab 1: slab 2 becomes slab 1.
+    first.PrvCmd->click();
+    messages.answer(ui::Answer::Yes);
+    first.DelCmd->click();
+    EXPECT_EQ(database->scalar("SELECT COUNT(*) FROM TAX_SLAB").toInt(), 1);
+
+    // The second's save of "slab 2" is refused; nothing is written.
+    second.txtItemNo->setText("O.O. 12/2016");
+    second.SaveCmd->click();
+    EXPECT_TRUE(
+        messages.lastText().startsWith("The slab has been changed or deleted at another workstation"));
+    messages.answer(ui::Answer::Yes);
+    second.DelCmd->click();
+    EXPECT_TRUE(
+        messages.lastText().startsWith("The slab has been changed or deleted at another workstation"));
+    EXPECT_EQ(database->scalar("SELECT COUNT(*) FROM TAX_SLAB").toInt(), 1);
+    EXPECT_EQ(database->scalar("SELECT FLAT_RATE FROM TAX_SLAB WHERE SLAB_CODE = 1").toDouble(), 3000);
+    EXPECT_TRUE(database->scalar("SELECT ITEM_NO FROM TAX_SLAB WHERE SLAB_CODE = 1").toString().isEmpty());
+
+    // A user without the right saves nothing.
+    database->exec("DELETE FROM USR_PERMISSIONS WHERE INTERNAL_NAME = 'mnuTaxSlab'");
+    first.CboVhCategory->setCurrentIndex(0);
+    first.CboVhCategory->setCurrentIndex(1);
+    first.txtItemNo->setText("X");
+    first.SaveCmd->click();
+    EXPECT_EQ(messages.lastText(), "You are not allowed to change the tax slabs or their parameters.");
+}
+
+TEST_F(TaxSlabEditorTest, AdditionalSlabsHangUnderTheirSlabWithoutHiddenLimits)
+{
+    frmTaxSlab editor;
+    buildCabSlab(editor);
+    editor.SSTab1->setCurrentIndex(2);
+    // Flat rate per additional seat above 8; limits typed under a percentage kind are not kept when hidden.
+    editor.CboTaxOn->setCurrentIndex(editor.CboTaxOn->findText("Seating Capacity", Qt::MatchStartsWith));
+    editor.CboTaxRange->setCurrentIndex(1);
+    editor.txtAddFrom->setText("8");
+    editor.txtAddTo->setText("999");
+    editor.txtAddMinTax->setText("500");
+    editor.CboRate->setCurrentIndex(2);
+    editor.txtRate->setText("100");
+    editor.AddCmdOk->click(); // the new slab is stored first, silently
+    EXPECT_EQ(database->scalar("SELECT COUNT(*) FROM TAX_SLAB").toInt(), 1);
+    EXPECT_EQ(database
+                  ->scalar("SELECT TAX_ON || '|' || L_RANGE || '|' || FLAT_RATE || '|' || MIN_TAX FROM "
+                           "TAX_SLAB_ADD WHERE SLAB_CODE = 1 AND ADD_CODE = 1")
+                  .toString(),
+              "0|8.0|100.0|0");
+    EXPECT_EQ(messages.lastText(), "Tax Slab is Successfully Modified...!!!");
+    EXPECT_TRUE(
+        editor.txtSlab->toPlainText().contains("1 : If Seating Capacity is >= 8 Seat/s Then Flat Rs. 100/- "
+                                               "for every Seat/s or part thereof above 8 Seat/s"));
+    EXPECT_FALSE(messages.texts().contains("New Tax Slab is Successfully Inserted...!!!"));
+
+    editor.txtRate->setText("0");
+    editor.AddCmdOk->click();
+    EXPECT_EQ(messages.lastText(), "Can't Save...!!! Tax Rate or Amount should not be null...!!!");
+}
+
+TEST_F(TaxSlabEditorTest, RangeFieldChecks)
+{
+    frmTaxSlab editor;
+    editor.CboVhCategory->setCurrentIndex(1);
+    editor.ListVchClass->item(0)->setCheckState(Qt::Checked);
+    editor.rangeChoices[0]->setCurrentIndex(1);
+    editor.upBoxes[0]->setText("400");
+    editor.lowBoxes[0]->setText("");
+    EXPECT_FALSE(editor.validateControl(editor.lowBoxes[0]));
+    EXPECT_EQ(messages.lastText(),
+              "Seats should be numeric and not to be left blank and value should be between 0 and 999.");
+    EXPECT_EQ(editor.lowBoxes[0]->text(), "0");
+    editor.lowBoxes[0]->setText("007");
+    EXPECT_TRUE(editor.validateControl(editor.lowBoxes[0]));
+    EXPECT_EQ(editor.lowBoxes[0]->text(), "7");
+    editor.upBoxes[0]->setText("5");
+    EXPECT_FALSE(editor.validateControl(editor.upBoxes[0]));
+    EXPECT_EQ(messages.lastText(),
+              "Seats should be numeric and not to be left blank and value should be between 7 and 999.");
+    EXPECT_EQ(editor.upBoxes[0]->text(), "7");
+
+    editor.rangeChoices[1]->setCurrentIndex(1);
+    editor.upBoxes[1]->setText("400");
+    editor.lowBoxes[1]->setText("500");
+    EXPECT_TRUE(editor.validateControl(editor.lowBoxes[1]));
+    EXPECT_EQ(editor.upBoxes[1]->text(), "500"); // raised to the low value
+
+    editor.lowBoxes[9]->setText("");
+    EXPECT_FALSE(editor.validateControl(editor.lowBoxes[9]));
+    EXPECT_EQ(editor.lowBoxes[9]->text(), "1"); // the floor area resets to 1
+
+    editor.CboTax->setCurrentIndex(1);
+    editor.txtTaxUpto->setText("0");
+    EXPECT_TRUE(editor.validateControl(editor.txtTaxUpto));
+    EXPECT_EQ(editor.CboTax->currentIndex(), 0);
+
+    editor.txtEffFrom->setText("01-Apr-2020");
+    editor.txtEffUpTo->setText("31-Mar-2020");
+    EXPECT_FALSE(editor.validateControl(editor.txtEffUpTo));
+    EXPECT_EQ(messages.lastText(), "Effective Up To Date should not be less than From date.");
+}

@@ -1,0 +1,160 @@
+// The Parameters screen: periods of class parameters, headings and colours,
+// categories and body types of a class.
+#include "TaxSlabFixture.h"
+#include "admin/forms/frmTaxSlabParm.h"
+
+#include "platform/ui/Controls.h"
+#include "platform/ui/MessageBox.h"
+
+#include <QComboBox>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QTabWidget>
+
+namespace {
+
+class TaxSlabParmTest : public TaxSlabAdminTest
+{
+protected:
+    void SetUp() override
+    {
+        TaxSlabAdminTest::SetUp();
+        database->exec("INSERT INTO UP_MAST (CAT, SERI, ALPHA, NUM) VALUES ('AB', 'KA01', 'A', 1)");
+        database->exec(
+            "UPDATE TAX_SLAB_VCH_PARM SET VCH_SERIES = 'AB', TEMP_VCH_SERIES = 'AB', CLASS_TYPE = 1");
+        gstrHead1 = "TRANSPORT DEPARTMENT";
+        gstrHead2 = "RTO ONE";
+        gstrPrintDesc = "KARNATAKA";
+    }
+    // Chooses the class whose code ends the item.
+    static void chooseClass(QComboBox *combo, int code)
+    {
+        for (int i = 0; i < combo->count(); ++i)
+            if (combo->itemText(i).right(3).toInt() == code)
+                combo->setCurrentIndex(i);
+    }
+    ui::ScriptedMessages messages;
+};
+
+} // namespace
+
+TEST_F(TaxSlabParmTest, ANewPeriodIsInsertedAndClosesThePreviousOne)
+{
+    frmTaxSlabParm screen;
+    chooseClass(screen.CboVhCategory, 7);
+    ASSERT_EQ(screen.CboEff_fm->count(), 2);
+    EXPECT_EQ(screen.CboEff_fm->currentText(), "01-Apr-2000");
+    EXPECT_EQ(screen.cboClass->currentText(), "1 : Transport Vehicle");
+
+    screen.cmdAdd->click();
+    EXPECT_EQ(screen.CboEff_fm->currentText(), "New");
+    screen.txtNewEffDt->setText("01-Apr-2000");
+    EXPECT_FALSE(screen.validateControl(screen.txtNewEffDt));
+    EXPECT_EQ(
+        messages.lastText(),
+        "New effective date should not be less than or equal to last inserted effective date 01-Apr-2000.");
+    screen.txtNewEffDt->setText("29-Feb-2012");
+    EXPECT_TRUE(screen.validateControl(screen.txtNewEffDt));
+    screen.cboSeries->setCurrentIndex(0);
+    screen.ListParm->item(4)->setCheckState(Qt::Checked); // Seating Capacity
+    screen.txtOneTime->clear();
+    screen.cmdSave->click();
+    EXPECT_EQ(messages.lastText(), "New slab's parameters is successfully inserted.");
+
+    // The class type is the previous period's; the years of an empty field are 0.
+    EXPECT_EQ(
+        database
+            ->scalar(
+                "SELECT EFF_UPTO || '|' || CLASS_TYPE || '|' || ONETIMETAXYR || '|' || CHKSEAT || '|' || "
+                "CHKFUEL || '|' || SLABLOCKED FROM TAX_SLAB_VCH_PARM WHERE VCH_CLASS = 7 AND "
+                "EFF_FM = '2012-02-29'")
+            .toString(),
+        "2062-02-28|1|0|Y|N|N");
+    EXPECT_EQ(
+        database
+            ->scalar("SELECT EFF_UPTO FROM TAX_SLAB_VCH_PARM WHERE VCH_CLASS = 7 AND EFF_FM = '2000-04-01'")
+            .toString(),
+        "2012-02-28");
+    EXPECT_EQ(screen.CboEff_fm->currentText(), "29-Feb-2012");
+
+    // A stored period is updated in place.
+    screen.ListParm->item(3)->setCheckState(Qt::Checked); // Fuel
+    screen.cmdSave->click();
+    EXPECT_EQ(messages.lastText(), "Slab's parameters is successfully updated.");
+    EXPECT_EQ(
+        database
+            ->scalar("SELECT CHKFUEL FROM TAX_SLAB_VCH_PARM WHERE VCH_CLASS = 7 AND EFF_FM = '2012-02-29'")
+            .toString(),
+        "Y");
+}
+
+TEST_F(TaxSlabParmTest, ANewClassChoosesItsTypeAndALockedPeriodCannotBeSaved)
+{
+    frmTaxSlabParm screen;
+    chooseClass(screen.CboVhCategory, 3); // no period yet
+    EXPECT_EQ(screen.CboEff_fm->currentText(), "New");
+    screen.txtNewEffDt->setText("01-Apr-2010");
+    screen.cboSeries->setCurrentIndex(0);
+    screen.cboTempSeries->setCurrentIndex(0);
+    screen.cmdSave->click();
+    EXPECT_TRUE(messages.lastText().contains("Whether Vehicle Category is Non-Transport/Transport"));
+    EXPECT_EQ(database->scalar("SELECT COUNT(*) FROM TAX_SLAB_VCH_PARM WHERE VCH_CLASS = 3").toInt(), 0);
+    screen.cboClass->setCurrentIndex(1);
+    screen.cmdSave->click();
+    EXPECT_EQ(messages.lastText(), "New slab's parameters is successfully inserted.");
+    EXPECT_EQ(database->scalar("SELECT CLASS_TYPE FROM TAX_SLAB_VCH_PARM WHERE VCH_CLASS = 3").toInt(), 2);
+
+    database->exec("UPDATE TAX_SLAB_VCH_PARM SET SLABLOCKED = 'Y' WHERE VCH_CLASS = 8");
+    chooseClass(screen.CboVhCategory, 8);
+    EXPECT_EQ(screen.cmdSave->text(), "Locked");
+    EXPECT_FALSE(screen.cmdSave->isEnabled());
+    screen.cmdAdd->click();
+    EXPECT_EQ(screen.cmdSave->text(), "&Save");
+}
+
+TEST_F(TaxSlabParmTest, HeadingsAndColoursAreSavedAndApplied)
+{
+    frmTaxSlabParm screen;
+    screen.SSTab1->setCurrentIndex(1);
+    EXPECT_EQ(screen.txtRto->text(), "RTO ONE");
+    glngFocusColor = 255;
+    screen.cmdDefaultColorScheme->click();
+    EXPECT_EQ(glngFocusColor, 12648384);
+    EXPECT_EQ(glngErrorColor, 12632319);
+    screen.txtRto->setText("rto two");
+    screen.cmdSaveCommonParm->click();
+    EXPECT_EQ(messages.lastText(), "Successfully saved the common parameters.");
+    EXPECT_EQ(gstrHead2, "rto two");
+    EXPECT_EQ(database->scalar("SELECT HEAD2 FROM PRINT_HEAD WHERE PNT_CASE = 'RCP'").toString(), "RTO TWO");
+    EXPECT_EQ(
+        database->scalar("SELECT HEAD1 || '|' || HEAD2 FROM PRINT_HEAD WHERE PNT_CASE = 'SET'").toString(),
+        "12648384|12632319");
+
+    screen.txtRto->clear();
+    screen.cmdSaveCommonParm->click();
+    EXPECT_TRUE(messages.lastText().contains("RTO Name"));
+}
+
+TEST_F(TaxSlabParmTest, CategoriesAndBodyTypesOfAClass)
+{
+    database->exec("INSERT INTO FITFEE_MAST (CATG, CATG_DESC, FEE) VALUES ('LMV', 'LIGHT MOTOR', 100), "
+                   "('HGV', 'HEAVY GOODS', 300)");
+    database->exec("INSERT INTO BD_TYPE (CODE, BDESC) VALUES ('SAL', 'SALOON'), ('OPN', 'OPEN')");
+    database->exec("INSERT INTO VEHMAP_TAB (VH_CLASS, VH_CATG) VALUES (7, 'LMV')");
+    frmTaxSlabParm screen;
+    screen.SSTab1->setCurrentIndex(2);
+    chooseClass(screen.cboVchClass, 7);
+    ASSERT_EQ(screen.lstVchCategory->count(), 1);
+    EXPECT_EQ(screen.lstVchCategory->item(0)->text(), "LMV: LIGHT MOTOR");
+    EXPECT_EQ(screen.lstAvlVchCatg->count(), 1);
+    screen.cmdSaveRegFee->click();
+    EXPECT_EQ(messages.lastText(), "Please select atleast one Body Type.");
+
+    screen.lstAvlBodyType->setCurrentRow(1); // SAL (sorted)
+    emit screen.lstAvlBodyType->itemDoubleClicked(screen.lstAvlBodyType->currentItem());
+    ASSERT_EQ(screen.lstBodyType->count(), 1);
+    screen.cmdSaveRegFee->click();
+    EXPECT_EQ(messages.lastText(), "Successfully saved the Registration Related Fees.");
+    EXPECT_EQ(database->scalar("SELECT BD_CODE FROM BD_TYPE_MAP WHERE VH_CLASS = 7").toString(), "SAL");
+}
