@@ -22,7 +22,6 @@ const QStringList kScreensNotBuiltYet{
     "frmRoadTax",
     "frmRdTaxExemption",
     "frmTaxClearence",
-    "frmFitCommercial",
     "frmCanRcpt",
     "frmAprovPending",
     "frmMasters",
