@@ -16,6 +16,12 @@
 #include <QTest>
 #include <QTreeWidget>
 
+// Readable failures of texts.
+inline void PrintTo(const QString &text, std::ostream *os)
+{
+    *os << '"' << text.toStdString() << '"';
+}
+
 namespace {
 
 // An office with a goods class (103, transport) and a car class (7, not),
@@ -41,7 +47,8 @@ protected:
               "INSERT INTO BD_TYPE_MAP (STATE_CD, RTO_CD, VH_CLASS, BD_CODE) VALUES ('KA', 1, 103, 'OPN'), "
               "('KA', 1, 7, 'SAL')",
               "INSERT INTO FIT_OFFICER VALUES ('KA', 1, 3, 'S KUMAR', 'Y')",
-              "INSERT INTO VEH_NORMS (CODE, DESCRIPTION) VALUES (1, 'BHARAT STAGE II'), (2, 'BHARAT STAGE III')"})
+              "INSERT INTO VEH_NORMS (CODE, DESCRIPTION) VALUES (1, 'BHARAT STAGE II'), (2, 'BHARAT STAGE "
+              "III')"})
             database->exec(QLatin1String(sql));
     }
     void TearDown() override
@@ -83,15 +90,21 @@ protected:
         choose(screen->cboNorms, QStringLiteral("BHARAT STAGE II"));
         choose(screen->cboResult, QStringLiteral("PASS"));
         screen->txtFitnessTestTime->setText(QStringLiteral("11:30 AM"));
-        for (auto [box, text] : {std::pair{screen->txtSeatCap, "2"}, {screen->txtUnladenWt, "5000"},
-                                 {screen->txtLadenWt, "12000"}, {screen->txtManufYr, "2020"},
-                                 {screen->txtNoCyl, "6"}, {screen->txtCC, "5660"}, {screen->txtWheelbase, "4200"},
-                                 {screen->txtColor, "BLUE"}, {screen->txtFrontAxleTyre, "2X10.00-20"},
+        for (auto [box, text] : {std::pair{screen->txtSeatCap, "2"},
+                                 {screen->txtUnladenWt, "5000"},
+                                 {screen->txtLadenWt, "12000"},
+                                 {screen->txtManufYr, "2020"},
+                                 {screen->txtNoCyl, "6"},
+                                 {screen->txtCC, "5660"},
+                                 {screen->txtWheelbase, "4200"},
+                                 {screen->txtColor, "BLUE"},
+                                 {screen->txtFrontAxleTyre, "2X10.00-20"},
                                  {screen->txtFrontWt, "6000"}})
             box->setText(QLatin1String(text));
     }
     void addTrailer(const QStringList &values, const QString &bodyType = QStringLiteral("TR1"))
     {
+        screen->SSTab1->setCurrentIndex(frmFitCommercial::kTrailer);
         QTest::mouseClick(screen->cmdAddNewTrlr, Qt::LeftButton);
         choose(screen->cboTrlrBodyType, bodyType);
         for (int i = 0; i < values.size(); ++i)
@@ -103,17 +116,30 @@ protected:
         messages.answer(answer);
         QTest::mouseClick(screen->cmdSave, Qt::LeftButton);
     }
-    QVariant value(const QString &sql, const QVariantList &params = {}) { return database->scalar(sql, params); }
-    qint64 count(const QString &table) { return value(QStringLiteral("SELECT COUNT(*) FROM ") + table).toLongLong(); }
+    QVariant value(const QString &sql, const QVariantList &params = {})
+    {
+        return database->scalar(sql, params);
+    }
+    qint64 count(const QString &table)
+    {
+        return value(QStringLiteral("SELECT COUNT(*) FROM ") + table).toLongLong();
+    }
 
     ui::ScriptedMessages messages;
     std::unique_ptr<frmFitCommercial> screen;
 };
 
-const QStringList kTrailer = {QStringLiteral("TCH1"), QStringLiteral("T1"),   QStringLiteral("T2"),
-                              QString(),              QString(),              QStringLiteral("3000"),
-                              QStringLiteral("5000"), QString(),              QString(),
-                              QStringLiteral("2000"), QStringLiteral("8000")};
+const QStringList kTrailer = {QStringLiteral("TCH1"),
+                              QStringLiteral("T1"),
+                              QStringLiteral("T2"),
+                              QString(),
+                              QString(),
+                              QStringLiteral("3000"),
+                              QStringLiteral("5000"),
+                              QString(),
+                              QString(),
+                              QStringLiteral("2000"),
+                              QStringLiteral("8000")};
 
 TEST(FitCommercialKeys, ProvisionalKeyIsTheHexOfDateAndTime)
 {
@@ -141,7 +167,7 @@ TEST(FitCommercialValidity, PassValidityFollowsTheLastValidityAndTheTestDate)
 TEST_F(FitCommercialTest, MenuModesSetCaptionAndTabs)
 {
     open(1);
-    EXPECT_EQ(screen->windowTitle(), QStringLiteral("Fitness/Inspection of Vehicle - Transport"));
+    EXPECT_EQ(screen->windowTitle(), QStringLiteral("FITNESS/INSPECTION OF VEHICLE - TRANSPORT"));
     EXPECT_FALSE(screen->tabShown(frmFitCommercial::kAxle));
     EXPECT_TRUE(screen->tabShown(frmFitCommercial::kTrailer));
     EXPECT_EQ(screen->txtFitDate->text(), QStringLiteral("15/06/2024"));
@@ -152,13 +178,13 @@ TEST_F(FitCommercialTest, MenuModesSetCaptionAndTabs)
     EXPECT_EQ(gintFitnessMode, 0);
 
     open(2);
-    EXPECT_EQ(screen->windowTitle(), QStringLiteral("Fitness/Inspection of Vehicle - Non Transport"));
+    EXPECT_EQ(screen->windowTitle(), QStringLiteral("FITNESS/INSPECTION OF VEHICLE - NON TRANSPORT"));
     EXPECT_FALSE(screen->tabShown(frmFitCommercial::kTrailer));
     EXPECT_TRUE(screen->txtFitnessTestTime->isHidden());
     screen.reset();
 
     open(0, QStringLiteral("Fitness Backlog"));
-    EXPECT_EQ(screen->windowTitle(), QStringLiteral("Fitness/Inspection Backlog of Vehicle"));
+    EXPECT_EQ(screen->windowTitle(), QStringLiteral("FITNESS/INSPECTION BACKLOG OF VEHICLE"));
     EXPECT_FALSE(screen->FrameQuery1->isHidden());
 }
 
@@ -185,12 +211,14 @@ TEST_F(FitCommercialTest, TransportEntryStoresAPendingTestWithItsSatellitesAndQu
                     {key, key})
                   .toInt(),
               1);
-    EXPECT_EQ(value(QStringLiteral("SELECT ATYRE_FAXLE FROM TEMP_APROVE_AXLE WHERE REGN_NO = ?"), {key}).toString(),
-              QStringLiteral("2X10.00-20"));
-    EXPECT_EQ(value(QStringLiteral("SELECT CHASI_NO || '/' || LD_WT FROM TEMP_APROVE_TRAILER WHERE REGN_NO = ?"),
-                    {key})
-                  .toString(),
-              QStringLiteral("TCH1/8000"));
+    EXPECT_EQ(
+        value(QStringLiteral("SELECT ATYRE_FAXLE FROM TEMP_APROVE_AXLE WHERE REGN_NO = ?"), {key}).toString(),
+        QStringLiteral("2X10.00-20"));
+    EXPECT_EQ(
+        value(QStringLiteral("SELECT CHASI_NO || '/' || LD_WT FROM TEMP_APROVE_TRAILER WHERE REGN_NO = ?"),
+              {key})
+            .toString(),
+        QStringLiteral("TCH1/8000"));
     // Cleared for the next vehicle.
     EXPECT_TRUE(screen->txtChasisNo->text().isEmpty());
     EXPECT_EQ(screen->TrailerListView->topLevelItemCount(), 0);
@@ -221,7 +249,8 @@ TEST_F(FitCommercialTest, ChassisLookUpRefusesShortAndKnownChassisAlike)
         screen->txtChasisNo->setText(QLatin1String(typed));
         EXPECT_FALSE(screen->validateControl(screen->txtChasisNo)) << typed;
     }
-    EXPECT_EQ(messages.lastText(), QStringLiteral("Either chasis number already exists or fees already collected."));
+    EXPECT_EQ(messages.lastText(),
+              QStringLiteral("Either chasis number already exists or fees already collected."));
     EXPECT_EQ(screen->txtChasisNo->text(), QStringLiteral("AB1"));
 }
 
@@ -238,16 +267,21 @@ TEST_F(FitCommercialTest, NonTransportEntryStoresTheRegisterRowAndTheInspection)
     choose(screen->cboFuel, QStringLiteral("PETROL"));
     choose(screen->cboNorms, QStringLiteral("BHARAT STAGE III"));
     choose(screen->cboResult, QStringLiteral("PASS"));
-    for (auto [box, text] : {std::pair{screen->txtSeatCap, "5"}, {screen->txtUnladenWt, "900"},
-                             {screen->txtManufYr, "2024"}, {screen->txtNoCyl, "4"}, {screen->txtCC, "1197"},
+    for (auto [box, text] : {std::pair{screen->txtSeatCap, "5"},
+                             {screen->txtUnladenWt, "900"},
+                             {screen->txtManufYr, "2024"},
+                             {screen->txtNoCyl, "4"},
+                             {screen->txtCC, "1197"},
                              {screen->txtColor, "RED"}})
         box->setText(QLatin1String(text));
     save();
-    EXPECT_EQ(messages.shown().at(messages.shown().size() - 2).text, QStringLiteral("Inspection results noted."));
+    EXPECT_EQ(messages.shown().at(messages.shown().size() - 2).text,
+              QStringLiteral("Inspection results noted."));
     EXPECT_EQ(messages.lastText(), QStringLiteral("Fitness test results have been stored."));
-    EXPECT_EQ(value(QStringLiteral("SELECT PASSED || '/' || OFF1_CD FROM PVT_MVI_CHK WHERE CHASI_NO = 'CAR001'"))
-                  .toString(),
-              QStringLiteral("Y/3"));
+    EXPECT_EQ(
+        value(QStringLiteral("SELECT PASSED || '/' || OFF1_CD FROM PVT_MVI_CHK WHERE CHASI_NO = 'CAR001'"))
+            .toString(),
+        QStringLiteral("Y/3"));
     EXPECT_EQ(value(QStringLiteral("SELECT VH_CLASS FROM OWNER WHERE CHASI_NO = 'CAR001'")).toInt(), 7);
     EXPECT_EQ(count(QStringLiteral("TEMP_APROVE_FITNESS")), 0);
 }
@@ -255,9 +289,11 @@ TEST_F(FitCommercialTest, NonTransportEntryStoresTheRegisterRowAndTheInspection)
 TEST_F(FitCommercialTest, BacklogLoadsTheRegisteredVehicleAndStoresWithoutQueue)
 {
     database->exec(QStringLiteral(
-        "INSERT INTO OWNER (STATE_CD, RTO_CD, REGN_NO, O_NAME, ADD1, CITY, VH_CLASS, CHASI_NO, ENG_NO, SEAT_CAP, "
+        "INSERT INTO OWNER (STATE_CD, RTO_CD, REGN_NO, O_NAME, ADD1, CITY, VH_CLASS, CHASI_NO, ENG_NO, "
+        "SEAT_CAP, "
         "UNLD_WT, LD_WT, FUEL, BODY_TP, COLOR, MANU_YR, NO_CYL, CUBIC_CAP, WHEELBASE, FIT_DT, NORMS) VALUES "
-        "('KA', 1, 'KA01  0007', 'RAMA', 'MG ROAD', 'CITY', 103, 'OLDCH7', 'OLDEN7', 2, 5000, 12000, 2, 'OPN', "
+        "('KA', 1, 'KA01  0007', 'RAMA', 'MG ROAD', 'CITY', 103, 'OLDCH7', 'OLDEN7', 2, 5000, 12000, 2, "
+        "'OPN', "
         "'BLUE', 2018, 6, '5660', '4200', '2024-03-01', 1)"));
     database->exec(QStringLiteral("INSERT INTO OWNER (STATE_CD, RTO_CD, REGN_NO, VH_CLASS) VALUES "
                                   "('KA', 1, 'KA01  0008', 7)"));
@@ -276,11 +312,13 @@ TEST_F(FitCommercialTest, BacklogLoadsTheRegisteredVehicleAndStoresWithoutQueue)
     choose(screen->cboOfficer, QStringLiteral("003"));
     choose(screen->cboResult, QStringLiteral("PASS"));
     screen->txtFitnessTestTime->setText(QStringLiteral("10:00 AM"));
+    screen->txtFitnessTestDt->setText(QStringLiteral("15-Jun-2024"));
     save();
     EXPECT_EQ(messages.lastText(), QStringLiteral("Fitness test results have been stored."));
-    EXPECT_EQ(value(QStringLiteral("SELECT F_CHASI_NO FROM TEMP_APROVE_FITNESS WHERE F_REG_NO = 'KA01  0007'"))
-                  .toString(),
-              QStringLiteral("OLDCH7"));
+    EXPECT_EQ(
+        value(QStringLiteral("SELECT F_CHASI_NO FROM TEMP_APROVE_FITNESS WHERE F_REG_NO = 'KA01  0007'"))
+            .toString(),
+        QStringLiteral("OLDCH7"));
     EXPECT_EQ(count(QStringLiteral("VERIFY_DTLS")), 0);
 }
 
@@ -301,8 +339,9 @@ TEST_F(FitCommercialTest, ARefusedSaveWritesNothing)
 
     screen->txtManufYr->setText(QStringLiteral("2025"));
     save();
-    EXPECT_EQ(messages.lastText(), QStringLiteral("Manufacturing Year Can Not Greater Than Fitness Date Year.Check "
-                                                  "Fitness Date Year And Correct It"));
+    EXPECT_EQ(messages.lastText(),
+              QStringLiteral("Manufacturing Year Can Not Greater Than Fitness Date Year.Check "
+                             "Fitness Date Year And Correct It"));
     screen->txtManufYr->setText(QStringLiteral("999")); // an earlier year, compared as a number
     save(ui::Answer::No);
     EXPECT_EQ(messages.lastText(), QStringLiteral("Please Confirm. Do you want to Save the data."));
@@ -317,7 +356,8 @@ TEST_F(FitCommercialTest, TrailerUpdateRefusesALadenWeightBelowTheUnladen)
     QStringList heavy = kTrailer;
     heavy[9] = QStringLiteral("9000");
     addTrailer(heavy);
-    EXPECT_EQ(messages.lastText(), QStringLiteral("Trailer Laden Weight should not be less then Unladen Weight."));
+    EXPECT_EQ(messages.lastText(),
+              QStringLiteral("Trailer Laden Weight should not be less then Unladen Weight."));
     EXPECT_FALSE(screen->FrameTrailer->isHidden());
     screen->txtTrlr[9]->setText(QStringLiteral("2000"));
     QTest::mouseClick(screen->cmdUpdateTrlr, Qt::LeftButton);
@@ -334,19 +374,23 @@ class FitApprovalTest : public FitCommercialTest
 protected:
     void pendingTest(const QString &receiptDate, const QString &testDate, qint64 fine = 0)
     {
-        database->exec(QStringLiteral(
-            "INSERT INTO OWNER (STATE_CD, RTO_CD, REGN_NO, O_NAME, ADD1, CITY, VH_CLASS, CHASI_NO, ENG_NO, FIT_DT) "
-            "VALUES ('KA', 1, 'KA01AB1234', 'RAMA', 'MG ROAD', 'CITY', 103, 'CH1234', 'EN1234', '2024-06-01')"));
-        database->exec(QStringLiteral("INSERT INTO FITNESS_FEE (STATE_CD, RTO_CD, F_REG_NO, CHASI_NO, VH_CLASS, "
-                                      "FEES, FINE, RECP_NO, RECP_DT) VALUES ('KA', 1, 'KA01AB1234', 'CH1234', "
-                                      "103, 600, ?, 'F001', ?)"),
-                       {fine, receiptDate});
-        database->exec(QStringLiteral("INSERT INTO TEMP_APROVE_FITNESS (STATE_CD, RTO_CD, F_REG_NO, F_CHASI_NO, "
-                                      "FEE_RCPT_NO, FIT_CHK_DT, FIT_CHK_TM, FIT_RESULT, FIT_VALID_TO, OFF1_CD, "
-                                      "VH_CLASS, ENG_NO, SEAT_CAP, UNLD_WT, LD_WT) VALUES ('KA', 1, 'KA01AB1234', "
-                                      "'CH1234', 'F001', ?, '11:00 AM', 'P', '2024-07-14', 3, 103, 'EN1234', 2, "
-                                      "5000, 12000)"),
-                       {testDate});
+        database->exec(QStringLiteral("INSERT INTO OWNER (STATE_CD, RTO_CD, REGN_NO, O_NAME, ADD1, CITY, "
+                                      "VH_CLASS, CHASI_NO, ENG_NO, FIT_DT) "
+                                      "VALUES ('KA', 1, 'KA01AB1234', 'RAMA', 'MG ROAD', 'CITY', 103, "
+                                      "'CH1234', 'EN1234', '2024-06-01')"));
+        database->exec(
+            QStringLiteral("INSERT INTO FITNESS_FEE (STATE_CD, RTO_CD, F_REG_NO, CHASI_NO, VH_CLASS, "
+                           "FEES, FINE, RECP_NO, RECP_DT) VALUES ('KA', 1, 'KA01AB1234', 'CH1234', "
+                           "103, 600, ?, 'F001', ?)"),
+            {fine, receiptDate});
+        database->exec(
+            QStringLiteral("INSERT INTO TEMP_APROVE_FITNESS (STATE_CD, RTO_CD, F_REG_NO, F_CHASI_NO, "
+                           "FEE_RCPT_NO, FIT_CHK_DT, FIT_CHK_TM, FIT_RESULT, FIT_VALID_TO, OFF1_CD, "
+                           "VH_CLASS, ENG_NO, SEAT_CAP, UNLD_WT, LD_WT, NORMS, BODY_TP, FUEL, COLOUR, "
+                           "NOCYLS, CUBIC_CAP, WHEELBASE, MANU_YR) VALUES ('KA', 1, 'KA01AB1234', "
+                           "'CH1234', 'F001', ?, '11:00 AM', 'P', '2024-07-14', 3, 103, 'EN1234', 2, "
+                           "5000, 12000, 1, 'OPN', 2, 'BLUE', 6, '5660', '4200', 2020)"),
+            {testDate});
         database->exec(QStringLiteral("INSERT INTO VERIFY_DTLS (STATE_CD, RTO_CD, PUR_CD, REGN_NO, RCPT_NO) "
                                       "VALUES ('KA', 1, 11, 'KA01AB1234', 'F001')"));
     }
@@ -381,6 +425,7 @@ TEST_F(FitApprovalTest, ApprovalMovesThePendingTestLive)
     EXPECT_EQ(screen->txtChasisNo->text(), QStringLiteral("CH1234"));
     EXPECT_EQ(screen->txtFitnessValidUpto->text(), QStringLiteral("14-Jul-2024"));
 
+    screen->txtReason->setPlainText(QStringLiteral("SEEN"));
     save();
     EXPECT_EQ(messages.lastText(), QStringLiteral("Please Select Approve or Disapprove."));
     QTest::mouseClick(screen->optVerified, Qt::LeftButton);
@@ -409,9 +454,10 @@ TEST_F(FitApprovalTest, ReceiptsOfNinetyDaysOrMoreAreRefused)
 {
     for (const auto &[paid, accepted] : {std::pair{"2024-03-18", true}, std::pair{"2024-03-17", false}}) {
         database->exec(QStringLiteral("DELETE FROM FITNESS_FEE"));
-        database->exec(QStringLiteral("INSERT INTO FITNESS_FEE (STATE_CD, RTO_CD, F_REG_NO, VH_CLASS, RECP_NO, "
-                                      "RECP_DT) VALUES ('KA', 1, 'KA01AB1234', 103, 'F001', ?)"),
-                       {QLatin1String(paid)});
+        database->exec(
+            QStringLiteral("INSERT INTO FITNESS_FEE (STATE_CD, RTO_CD, F_REG_NO, VH_CLASS, RECP_NO, "
+                           "RECP_DT) VALUES ('KA', 1, 'KA01AB1234', 103, 'F001', ?)"),
+            {QLatin1String(paid)});
         EXPECT_EQ(openForApproval(), accepted) << paid;
     }
     EXPECT_EQ(messages.lastText(), QStringLiteral("Receipt is 90 days old - cannot proceed"));
@@ -422,7 +468,7 @@ TEST_F(FitApprovalTest, LatePenaltyIsFiftyPlusTheScheduleAndRecordsTheAmountDue)
     // Tested 10 days after the validity ran out; the schedule adds 20.
     pendingTest(QStringLiteral("2024-06-10"), QStringLiteral("2024-06-11"));
     database->exec(QStringLiteral("INSERT INTO PENALTY (PUR_CD, DAY_FROM, DAY_UPTO, VCH_CLASS, FLAT_PERCENT, "
-                                  "FINE_AMT) VALUES (0, 1, 30, 103, 'F', 20)"));
+                                  "FINE_AMT) VALUES (0, 1, 30, ',103,', 'F', 20)"));
     grantApproval();
     QString pending;
     frmFitCommercial::askPenalty = [&](const QString &message, const QString &amount) {
@@ -434,7 +480,8 @@ TEST_F(FitApprovalTest, LatePenaltyIsFiftyPlusTheScheduleAndRecordsTheAmountDue)
     };
     ASSERT_TRUE(openForApproval());
     EXPECT_EQ(pending, QStringLiteral("70"));
-    EXPECT_TRUE(asked.contains(QStringLiteral("You Have to pay the Penalty Amount Rs 70/- for 10 delay days.")))
+    EXPECT_TRUE(
+        asked.contains(QStringLiteral("You Have to pay the Penalty Amount Rs 70/- for 10 delay days.")))
         << asked.toStdString();
     EXPECT_EQ(gstrScreenMode, QStringLiteral("New Fitness"));
     EXPECT_EQ(value(QStringLiteral("SELECT REASON_VERIFY FROM VERIFY_DTLS")).toString(),

@@ -14,9 +14,11 @@
 #include "platform/runtime/Dates.h"
 #include "platform/ui/Controls.h"
 
+#include <algorithm>
+
 #include <QCheckBox>
-#include <QEvent>
 #include <QComboBox>
+#include <QEvent>
 #include <QFrame>
 #include <QGridLayout>
 #include <QGroupBox>
@@ -124,19 +126,29 @@ struct CheckItem
     const char *name;
     const char *caption;
 };
-constexpr CheckItem kCheckItems[] = {
-    {"chkBrake", "Brake"},         {"chkSteering", "Steering"},
-    {"chkSuspension", "Suspension"}, {"chkEngine", "Engine"},
-    {"chkTyre", "Tyre"},           {"chkHorn", "Horn"},
-    {"chkLamp", "Lamp"},           {"chkEmbossing", "Embossing"},
-    {"chkSpeedometer", "Speedometer"}, {"chkPaint", "Paint"},
-    {"chkWiper", "Wiper"},         {"chkDimension", "Dimension"},
-    {"chkBody", "Body"},           {"chkFaremeter", "Faremeter"},
-    {"chkElectrical", "Electrical"}, {"chkFinishing", "Finishing"},
-    {"chkRoadWorthiness", "Road Worthiness"}, {"chkPollution", "Pollution"},
-    {"chkTransmission", "Transmission"}, {"chkGlass", "Glass"},
-    {"chkEmission", "Emission"},   {"chkRear", "Rear"},
-    {"chkOthers", "Others"}};
+constexpr CheckItem kCheckItems[] = {{"chkBrake", "Brake"},
+                                     {"chkSteering", "Steering"},
+                                     {"chkSuspension", "Suspension"},
+                                     {"chkEngine", "Engine"},
+                                     {"chkTyre", "Tyre"},
+                                     {"chkHorn", "Horn"},
+                                     {"chkLamp", "Lamp"},
+                                     {"chkEmbossing", "Embossing"},
+                                     {"chkSpeedometer", "Speedometer"},
+                                     {"chkPaint", "Paint"},
+                                     {"chkWiper", "Wiper"},
+                                     {"chkDimension", "Dimension"},
+                                     {"chkBody", "Body"},
+                                     {"chkFaremeter", "Faremeter"},
+                                     {"chkElectrical", "Electrical"},
+                                     {"chkFinishing", "Finishing"},
+                                     {"chkRoadWorthiness", "Road Worthiness"},
+                                     {"chkPollution", "Pollution"},
+                                     {"chkTransmission", "Transmission"},
+                                     {"chkGlass", "Glass"},
+                                     {"chkEmission", "Emission"},
+                                     {"chkRear", "Rear"},
+                                     {"chkOthers", "Others"}};
 constexpr int kSpeedometer = 8;
 
 } // namespace
@@ -147,6 +159,13 @@ frmFitCommercial::frmFitCommercial(QWidget *parent) : ui::Form(parent)
     setWindowTitle(QStringLiteral("Fitness/Inspection of Vehicle"));
     buildLayout();
     fillLists();
+    // The choices' handlers start once the lists are filled, as choosing
+    // from them (by hand or by code) is what they answer.
+    on(cboVhClass, &QComboBox::currentIndexChanged, [this] { classChosen(); });
+    on(cboFuel, &QComboBox::currentIndexChanged, [this] { fuelChosen(); });
+    on(cboBodyType, &QComboBox::currentIndexChanged, [this] { bodyTypeChosen(); });
+    on(cboResult, &QComboBox::currentIndexChanged, [this] { resultChosen(); });
+    on(chkFaremeter, &QCheckBox::stateChanged, [this] { faremeterTicked(); });
     applyMode();
     Main::placeForm(this, true, false);
 }
@@ -190,8 +209,8 @@ void frmFitCommercial::buildLayout()
         row->addWidget(new QLabel(QStringLiteral("Registration No:"), FrameQuery1));
         txtRegNoPrefix = textBox(FrameQuery1, QStringLiteral("txtRegNoPrefix"),
                                  QStringLiteral("Registration No Series;X;N"), 6);
-        txtRegNo =
-            textBox(FrameQuery1, QStringLiteral("txtRegNo"), QStringLiteral("Registration No Sequence;N;N"), 4);
+        txtRegNo = textBox(FrameQuery1, QStringLiteral("txtRegNo"),
+                           QStringLiteral("Registration No Sequence;N;N"), 4);
         row->addWidget(txtRegNoPrefix);
         row->addWidget(txtRegNo);
     }
@@ -224,8 +243,9 @@ void frmFitCommercial::buildLayout()
     auto *f0Grid = new QWidget(f0);
     f0Layout->addWidget(f0Grid);
     Grid g(f0Grid);
-    txtChasisNo = g.add(textBox(f0Grid, QStringLiteral("txtChasisNo"), QStringLiteral("Chassis Number;XC;N"), 30),
-                        QStringLiteral("Chassis No:"));
+    txtChasisNo =
+        g.add(textBox(f0Grid, QStringLiteral("txtChasisNo"), QStringLiteral("Chassis Number;XC;N"), 30),
+              QStringLiteral("Chassis No:"));
     txtEngNo = g.add(textBox(f0Grid, QStringLiteral("txtEngNo"), QStringLiteral("Engine Number;X;N"), 30),
                      QStringLiteral("Engine No:"));
     cboVhClass = g.add(listBox(f0Grid, QStringLiteral("cboVhClass"), QStringLiteral("Vehicle Class;C;N")),
@@ -233,9 +253,9 @@ void frmFitCommercial::buildLayout()
     cboOfficer = g.add(listBox(f0Grid, QStringLiteral("cboOfficer"), QStringLiteral("Inspected By;C;N")),
                        QStringLiteral("Inspected By:"));
     QLabel *lblTestDt = nullptr;
-    txtFitnessTestDt = g.add(textBox(f0Grid, QStringLiteral("txtFitnessTestDt"),
-                                     QStringLiteral("Fitness Test Date;D;N"), 11),
-                             QStringLiteral("Fitness Test Date:"), &lblTestDt);
+    txtFitnessTestDt = g.add(
+        textBox(f0Grid, QStringLiteral("txtFitnessTestDt"), QStringLiteral("Fitness Test Date;D;N"), 11),
+        QStringLiteral("Fitness Test Date:"), &lblTestDt);
     lblTestDt->setObjectName(QStringLiteral("lblFit(3)"));
     txtRemarks = g.add(memoBox(f0Grid, QStringLiteral("txtRemarks"), QStringLiteral("Remarks;S;Y")),
                        QStringLiteral("Remarks, if any:"));
@@ -244,9 +264,9 @@ void frmFitCommercial::buildLayout()
     cboResult = g.add(listBox(f0Grid, QStringLiteral("cboResult"), QStringLiteral("Result;C;N")),
                       QStringLiteral("Result:"));
     QLabel *lblTime = nullptr;
-    txtFitnessTestTime = g.add(textBox(f0Grid, QStringLiteral("txtFitnessTestTime"),
-                                       QStringLiteral("Fitness Test Time;S;N"), 11),
-                               QStringLiteral("Time:"), &lblTime);
+    txtFitnessTestTime = g.add(
+        textBox(f0Grid, QStringLiteral("txtFitnessTestTime"), QStringLiteral("Fitness Test Time;S;N"), 11),
+        QStringLiteral("Time:"), &lblTime);
     lblTime->setObjectName(QStringLiteral("lblFit(4)"));
     txtFitDate = g.add(textBox(f0Grid, QStringLiteral("txtFitDate"), QStringLiteral("tax from"), 0),
                        QStringLiteral("Fitness Date:"));
@@ -257,19 +277,24 @@ void frmFitCommercial::buildLayout()
     ui::setLocked(txtFitnessValidUpto, true);
     cboBodyType = g.add(listBox(f0Grid, QStringLiteral("cboBodyType"), QStringLiteral("Body Type;C;N")),
                         QStringLiteral("Body Type:"));
-    cboFuel = g.add(listBox(f0Grid, QStringLiteral("cboFuel"), QStringLiteral("Fuel;C;N")), QStringLiteral("Fuel:"));
-    txtSeatCap = g.add(textBox(f0Grid, QStringLiteral("txtSeatCap"), QStringLiteral("Seating Capacity;N;N"), 3),
-                       QStringLiteral("Capacity - Seating:"));
-    txtStandCap = g.add(textBox(f0Grid, QStringLiteral("txtStandCap"), QStringLiteral("Standing Capacity;N;Y"), 2),
-                        QStringLiteral("Standing:"));
-    txtUnladenWt = g.add(textBox(f0Grid, QStringLiteral("txtUnladenWt"), QStringLiteral("Unladen Weight;N;N"), 5),
-                         QStringLiteral("Weight - Unladen (kgs):"));
+    cboFuel = g.add(listBox(f0Grid, QStringLiteral("cboFuel"), QStringLiteral("Fuel;C;N")),
+                    QStringLiteral("Fuel:"));
+    txtSeatCap =
+        g.add(textBox(f0Grid, QStringLiteral("txtSeatCap"), QStringLiteral("Seating Capacity;N;N"), 3),
+              QStringLiteral("Capacity - Seating:"));
+    txtStandCap =
+        g.add(textBox(f0Grid, QStringLiteral("txtStandCap"), QStringLiteral("Standing Capacity;N;Y"), 2),
+              QStringLiteral("Standing:"));
+    txtUnladenWt =
+        g.add(textBox(f0Grid, QStringLiteral("txtUnladenWt"), QStringLiteral("Unladen Weight;N;N"), 5),
+              QStringLiteral("Weight - Unladen (kgs):"));
     txtLadenWt = g.add(textBox(f0Grid, QStringLiteral("txtLadenWt"), QStringLiteral("Laden Weight;N;N"), 5),
                        QStringLiteral("Reg.GVW (kg.):"));
-    txtManuMonth = g.add(textBox(f0Grid, QStringLiteral("txtManuMonth"), QStringLiteral("Manufacturing Month;N;Y"), 2),
-                         QStringLiteral("Manufacture Month-Year:"));
-    txtManufYr = g.add(textBox(f0Grid, QStringLiteral("txtManufYr"), QStringLiteral("Manufacture Year;N;N"), 4),
-                       QString());
+    txtManuMonth =
+        g.add(textBox(f0Grid, QStringLiteral("txtManuMonth"), QStringLiteral("Manufacturing Month;N;Y"), 2),
+              QStringLiteral("Manufacture Month-Year:"));
+    txtManufYr = g.add(
+        textBox(f0Grid, QStringLiteral("txtManufYr"), QStringLiteral("Manufacture Year;N;N"), 4), QString());
     txtNoCyl = g.add(textBox(f0Grid, QStringLiteral("txtNoCyl"), QStringLiteral("No of Cylinders;N;N"), 1),
                      QStringLiteral("No. of Cyls.:"));
     txtCC = g.add(textBox(f0Grid, QStringLiteral("txtCC"), QStringLiteral("Cubic Capacity;F;N"), 10),
@@ -286,11 +311,13 @@ void frmFitCommercial::buildLayout()
     lblRear->setObjectName(QStringLiteral("lblFit(6)"));
     txtColor = g.add(textBox(f0Grid, QStringLiteral("txtColor"), QStringLiteral("Color;S;N"), 15),
                      QStringLiteral("Color:"));
-    txtHorsePower = g.add(textBox(f0Grid, QStringLiteral("txtHorsePower"), QStringLiteral("Horse Power;N;Y"), 10),
-                          QStringLiteral("H.P.:"), &lblHP);
+    txtHorsePower =
+        g.add(textBox(f0Grid, QStringLiteral("txtHorsePower"), QStringLiteral("Horse Power;N;Y"), 10),
+              QStringLiteral("H.P.:"), &lblHP);
     lblHP->setObjectName(QStringLiteral("lblFit(36)"));
-    txtFloor_Area = g.add(textBox(f0Grid, QStringLiteral("txtFloor_Area"), QStringLiteral("Floor Area;F;Y"), 6),
-                          QStringLiteral("Floor Area(Sq.Mtrs.):"));
+    txtFloor_Area =
+        g.add(textBox(f0Grid, QStringLiteral("txtFloor_Area"), QStringLiteral("Floor Area;F;Y"), 6),
+              QStringLiteral("Floor Area(Sq.Mtrs.):"));
     txtHeight = g.add(textBox(f0Grid, QStringLiteral("txtHeight"), QStringLiteral("Height;N;Y"), 4),
                       QStringLiteral("Height(mm):"));
     txtLength = g.add(textBox(f0Grid, QStringLiteral("txtLength"), QStringLiteral("Length;N;Y"), 4),
@@ -312,8 +339,9 @@ void frmFitCommercial::buildLayout()
                       QStringLiteral("Fare Meter No:"));
     txtPUCCNo = g.add(textBox(f0Grid, QStringLiteral("txtPUCCNo"), QStringLiteral("PUCC No;X;Y"), 25),
                       QStringLiteral("PUCC No."));
-    txtPUCCVal = g.add(textBox(f0Grid, QStringLiteral("txtPUCCVal"), QStringLiteral("PUCC Validity Date;D;Y"), 11),
-                       QString());
+    txtPUCCVal =
+        g.add(textBox(f0Grid, QStringLiteral("txtPUCCVal"), QStringLiteral("PUCC Validity Date;D;Y"), 11),
+              QString());
     for (QLineEdit *hidden : {txtFareNo, txtPUCCNo, txtPUCCVal})
         hidden->hide();
 
@@ -341,8 +369,9 @@ void frmFitCommercial::buildLayout()
     lblNotice = new QLabel(f0);
     lblNotice->setObjectName(QStringLiteral("lblFit(26)"));
     lblNotice->setWordWrap(true);
-    lblNotice->setText(QStringLiteral("If MVI find any mismatch in Technical Parameters of Vehicles, ask owner to "
-                                      "pay Alteration Fee & approve the Alteration of Vehicle."));
+    lblNotice->setText(
+        QStringLiteral("If MVI find any mismatch in Technical Parameters of Vehicles, ask owner to "
+                       "pay Alteration Fee & approve the Alteration of Vehicle."));
     for (const QString &text :
          {QStringLiteral("Enter Floor Area(Sq.Mtrs.) In This Format Like : 9999.9 or 9999"),
           QStringLiteral("Enter Fitness Date Like: Example (01/01/2010) In This Format")}) {
@@ -357,23 +386,27 @@ void frmFitCommercial::buildLayout()
     QWidget *f1 = fmFit[kAxle];
     g_tab = 64;
     Grid a(f1);
-    txtFrontAxleTyre = a.add(textBox(f1, QStringLiteral("txtFrontAxleTyre"), QStringLiteral("Front Axle Tyre;S;Y"), 15),
-                             QStringLiteral("Front:"));
+    txtFrontAxleTyre =
+        a.add(textBox(f1, QStringLiteral("txtFrontAxleTyre"), QStringLiteral("Front Axle Tyre;S;Y"), 15),
+              QStringLiteral("Front:"));
     txtFrontWt = a.add(textBox(f1, QStringLiteral("txtFrontWt"), QStringLiteral("Front Axle Weight;N;Y"), 5),
                        QStringLiteral("Front:"));
-    txtRearAxleTyre = a.add(textBox(f1, QStringLiteral("txtRearAxleTyre"), QStringLiteral("Rear Axle Tyre;S;Y"), 15),
-                            QStringLiteral("Rear"));
+    txtRearAxleTyre =
+        a.add(textBox(f1, QStringLiteral("txtRearAxleTyre"), QStringLiteral("Rear Axle Tyre;S;Y"), 15),
+              QStringLiteral("Rear"));
     txtRearWt = a.add(textBox(f1, QStringLiteral("txtRearWt"), QStringLiteral("Rear Axle Weight;N;Y"), 5),
                       QStringLiteral("Rear"));
-    txtOtherAxleTyre = a.add(textBox(f1, QStringLiteral("txtOtherAxleTyre"), QStringLiteral("Other Axle Tyre;S;Y"), 15),
-                             QStringLiteral("Other:"));
+    txtOtherAxleTyre =
+        a.add(textBox(f1, QStringLiteral("txtOtherAxleTyre"), QStringLiteral("Other Axle Tyre;S;Y"), 15),
+              QStringLiteral("Other:"));
     txtOtherWt = a.add(textBox(f1, QStringLiteral("txtOtherWt"), QStringLiteral("Other Axle Weight;N;Y"), 5),
                        QStringLiteral("Other:"));
-    txtTandemAxleTyre = a.add(
-        textBox(f1, QStringLiteral("txtTandemAxleTyre"), QStringLiteral("Tandem Axle Tyre;S;Y"), 15),
-        QStringLiteral("Tandem"));
-    txtTandemWt = a.add(textBox(f1, QStringLiteral("txtTandemWt"), QStringLiteral("Tandem Axle Weight;N;Y"), 5),
-                        QStringLiteral("Tandem"));
+    txtTandemAxleTyre =
+        a.add(textBox(f1, QStringLiteral("txtTandemAxleTyre"), QStringLiteral("Tandem Axle Tyre;S;Y"), 15),
+              QStringLiteral("Tandem"));
+    txtTandemWt =
+        a.add(textBox(f1, QStringLiteral("txtTandemWt"), QStringLiteral("Tandem Axle Weight;N;Y"), 5),
+              QStringLiteral("Tandem"));
 
     // Tab 2: the retro-fitted gas kit.
     QWidget *f2 = fmFit[kKit];
@@ -397,9 +430,9 @@ void frmFitCommercial::buildLayout()
     constexpr int kKitTab[10] = {72, 73, 74, 75, 77, 78, 80, 81, 76, 79};
     for (int i = 0; i < 10; ++i) {
         g_tab = kKitTab[i];
-        txtRetroDtl.append(k.add(textBox(f2, QStringLiteral("txtRetroDtl(%1)").arg(i), QLatin1String(kit[i].tag),
-                                         kit[i].max),
-                                 QLatin1String(kit[i].label)));
+        txtRetroDtl.append(k.add(
+            textBox(f2, QStringLiteral("txtRetroDtl(%1)").arg(i), QLatin1String(kit[i].tag), kit[i].max),
+            QLatin1String(kit[i].label)));
     }
     f2->setEnabled(false);
 
@@ -407,7 +440,8 @@ void frmFitCommercial::buildLayout()
     QWidget *f3 = fmFit[kTrailer];
     auto *t = new QVBoxLayout(f3);
     g_tab = 82;
-    cmdAddNewTrlr = button(f3, QStringLiteral("cmdAddNewTrlr"), QStringLiteral("&Add New Trailer (Same Registration No)"));
+    cmdAddNewTrlr = button(f3, QStringLiteral("cmdAddNewTrlr"),
+                           QStringLiteral("&Add New Trailer (Same Registration No)"));
     t->addWidget(cmdAddNewTrlr);
     t->addWidget(new QLabel(QStringLiteral("Attached Trailer Details (Same Registration Number):"), f3));
     TrailerListView = new QTreeWidget(f3);
@@ -425,25 +459,21 @@ void frmFitCommercial::buildLayout()
     FrameTrailer->setObjectName(QStringLiteral("FrameOwner(16)"));
     Grid tr(FrameTrailer);
     g_tab = 84;
-    cboTrlrBodyType = tr.add(listBox(FrameTrailer, QStringLiteral("cboTrlrBodyType"),
-                                     QStringLiteral("Trailer Body Type;C;N")),
-                             QStringLiteral("Body Type:"));
+    cboTrlrBodyType = tr.add(
+        listBox(FrameTrailer, QStringLiteral("cboTrlrBodyType"), QStringLiteral("Trailer Body Type;C;N")),
+        QStringLiteral("Body Type:"));
     const struct
     {
         const char *label;
         const char *tag;
         int max;
-    } trailer[] = {{"Chassis No:", "Trailer Chassis No;XC;N", 30},
-                   {"Front:", "Trailer Front Axle Tyre;S;N", 15},
-                   {"Rear", "Trailer Rear Axle Tyre;S;N", 15},
-                   {"Other:", "Trailer Other Axle Tyre;S;Y", 15},
-                   {"Tandem", "Trailer Tandem Axle Tyre;S;Y", 15},
-                   {"Front:", "Trailer Front Axle Weight;N;N", 5},
-                   {"Rear", "Trailer Rear Axle Weight;N;N", 5},
-                   {"Other:", "Trailer Other Axle Weight;N;Y", 5},
-                   {"Tandem", "Trailer Tandem Axle Weight;N;Y", 5},
-                   {"Unladen Wt.", "Trailer Unladen Weight;N;N", 5},
-                   {"Laden Wt.", "Trailer Laden Weight;N;N", 5}};
+    } trailer[] = {
+        {"Chassis No:", "Trailer Chassis No;XC;N", 30},  {"Front:", "Trailer Front Axle Tyre;S;N", 15},
+        {"Rear", "Trailer Rear Axle Tyre;S;N", 15},      {"Other:", "Trailer Other Axle Tyre;S;Y", 15},
+        {"Tandem", "Trailer Tandem Axle Tyre;S;Y", 15},  {"Front:", "Trailer Front Axle Weight;N;N", 5},
+        {"Rear", "Trailer Rear Axle Weight;N;N", 5},     {"Other:", "Trailer Other Axle Weight;N;Y", 5},
+        {"Tandem", "Trailer Tandem Axle Weight;N;Y", 5}, {"Unladen Wt.", "Trailer Unladen Weight;N;N", 5},
+        {"Laden Wt.", "Trailer Laden Weight;N;N", 5}};
     for (int i = 0; i < 11; ++i)
         txtTrlr.append(tr.add(textBox(FrameTrailer, QStringLiteral("txtTrlr(%1)").arg(i),
                                       QLatin1String(trailer[i].tag), trailer[i].max),
@@ -508,11 +538,6 @@ void frmFitCommercial::buildLayout()
         box->installEventFilter(this);
     TrailerListView->installEventFilter(this);
 
-    on(cboVhClass, &QComboBox::currentIndexChanged, [this] { classChosen(); });
-    on(cboFuel, &QComboBox::currentIndexChanged, [this] { fuelChosen(); });
-    on(cboBodyType, &QComboBox::currentIndexChanged, [this] { bodyTypeChosen(); });
-    on(cboResult, &QComboBox::currentIndexChanged, [this] { resultChosen(); });
-    on(chkFaremeter, &QCheckBox::stateChanged, [this] { faremeterTicked(); });
     onClick(cmdChkAll, [this] { checkAll(true); });
     onClick(cmdUnchkAll, [this] { checkAll(false); });
     onClick(cmdAddNewTrlr, [this] { addNewTrailer(); });
@@ -612,8 +637,9 @@ void frmFitCommercial::applyMode()
         setWindowTitle(windowTitle() + QStringLiteral(" - Non Transport"));
         showTab(kAxle, false);
         showTab(kTrailer, false);
-        for (QWidget *w : {static_cast<QWidget *>(txtFrontOHang), static_cast<QWidget *>(txtRearOHang),
-                           static_cast<QWidget *>(txtFitnessTestTime), static_cast<QWidget *>(txtFitnessTestDt)})
+        for (QWidget *w :
+             {static_cast<QWidget *>(txtFrontOHang), static_cast<QWidget *>(txtRearOHang),
+              static_cast<QWidget *>(txtFitnessTestTime), static_cast<QWidget *>(txtFitnessTestDt)})
             w->hide();
         for (const char *label : {"lblFit(3)", "lblFit(4)", "lblFit(5)", "lblFit(6)"})
             findChild<QLabel *>(QLatin1String(label))->hide();
@@ -634,7 +660,8 @@ bool frmFitCommercial::eventFilter(QObject *watched, QEvent *event)
             SSTab1->setCurrentIndex(kAxle);
         else if (watched == TrailerListView && tabShown(kTrailer))
             SSTab1->setCurrentIndex(kTrailer);
-        else if (txtRetroDtl.contains(static_cast<QLineEdit *>(watched)))
+        else if (std::any_of(txtRetroDtl.cbegin(), txtRetroDtl.cend(),
+                             [watched](const QLineEdit *box) { return box == watched; }))
             SSTab1->setCurrentIndex(kKit);
     }
     return ui::Form::eventFilter(watched, event);

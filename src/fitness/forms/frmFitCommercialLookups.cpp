@@ -27,8 +27,9 @@
 
 namespace {
 
-const QString kMismatch = QStringLiteral("If MVI find any mismatch in Technical Parameters of Vehicles, ask owner "
-                                         "to pay Alteration Fee & approve the Alteration of Vehicle.");
+const QString kMismatch =
+    QStringLiteral("If MVI find any mismatch in Technical Parameters of Vehicles, ask owner "
+                   "to pay Alteration Fee & approve the Alteration of Vehicle.");
 
 // Puts a column's text into a box only when the column holds something.
 void setIfFilled(QLineEdit *box, const db::Recordset &row, const QString &column)
@@ -119,7 +120,8 @@ bool frmFitCommercial::chassisValidate()
     // looked up and stored, so " AB" can never stand beside "AB".
     const QString chassis = txtChasisNo->text().trimmed();
     txtChasisNo->setText(chassis);
-    const QString duplicate = QStringLiteral("Either chasis number already exists or fees already collected.");
+    const QString duplicate =
+        QStringLiteral("Either chasis number already exists or fees already collected.");
     const bool transportRules = gintFitnessMode == 1;
 
     if (transportRules) {
@@ -152,9 +154,10 @@ bool frmFitCommercial::chassisValidate()
         return false;
     }
     const db::Recordset earlier = Main::openRecordset(
-        QStringLiteral("SELECT OWNER.*, PVT_MVI_CHK.PASSED, PVT_MVI_CHK.REASON, PVT_MVI_CHK.OFF1_CD, "
-                       "PVT_MVI_CHK.OP_DT FROM OWNER, PVT_MVI_CHK WHERE OWNER.CHASI_NO = PVT_MVI_CHK.CHASI_NO "
-                       "AND OWNER.CHASI_NO = ?"),
+        QStringLiteral(
+            "SELECT OWNER.*, PVT_MVI_CHK.PASSED, PVT_MVI_CHK.REASON, PVT_MVI_CHK.OFF1_CD, "
+            "PVT_MVI_CHK.OP_DT FROM OWNER, PVT_MVI_CHK WHERE OWNER.CHASI_NO = PVT_MVI_CHK.CHASI_NO "
+            "AND OWNER.CHASI_NO = ?"),
         {chassis});
     if (!earlier.eof())
         loadNonTransportInspection(earlier);
@@ -170,12 +173,15 @@ void frmFitCommercial::loadPendingInspection(const db::Recordset &row)
         txtRemarks->setPlainText(remark);
     txtFitnessTestTime->setText(row.text(QStringLiteral("FIT_CHK_TM")));
     const QList<QPair<const char *, QLineEdit *>> values = {
-        {"NOCYLS", txtNoCyl},         {"HP", txtHorsePower},        {"SEAT_CAP", txtSeatCap},
-        {"STAND_CAP", txtStandCap},   {"UNLD_WT", txtUnladenWt},    {"LD_WT", txtLadenWt},
-        {"MANU_MON", txtManuMonth},   {"MANU_YR", txtManufYr},      {"CUBIC_CAP", txtCC},
-        {"WHEELBASE", txtWheelbase},  {"FOHANG", txtFrontOHang},    {"ROHANG", txtRearOHang},
-        {"COLOUR", txtColor},         {"FLOOR_AREA", txtFloor_Area}, {"HEIGHT", txtHeight},
-        {"LENGTH", txtLength},        {"WIDTH", txtWidth}};
+        {"NOCYLS", txtNoCyl},       {"HP", txtHorsePower},
+        {"SEAT_CAP", txtSeatCap},   {"STAND_CAP", txtStandCap},
+        {"UNLD_WT", txtUnladenWt},  {"LD_WT", txtLadenWt},
+        {"MANU_MON", txtManuMonth}, {"MANU_YR", txtManufYr},
+        {"CUBIC_CAP", txtCC},       {"WHEELBASE", txtWheelbase},
+        {"FOHANG", txtFrontOHang},  {"ROHANG", txtRearOHang},
+        {"COLOUR", txtColor},       {"FLOOR_AREA", txtFloor_Area},
+        {"HEIGHT", txtHeight},      {"LENGTH", txtLength},
+        {"WIDTH", txtWidth}};
     for (const auto &[column, box] : values)
         setIfFilled(box, row, QLatin1String(column));
     if (isYes(row, QStringLiteral("AC_FITTED")))
@@ -216,11 +222,11 @@ void frmFitCommercial::loadNonTransportInspection(const db::Recordset &row)
     if (const QString reason = row.text(QStringLiteral("REASON")); !reason.isEmpty())
         txtRemarks->setPlainText(reason);
     const QList<QPair<const char *, QLineEdit *>> values = {
-        {"NO_CYL", txtNoCyl},         {"HP", txtHorsePower},       {"SEAT_CAP", txtSeatCap},
-        {"STAND_CAP", txtStandCap},   {"UNLD_WT", txtUnladenWt},   {"LD_WT", txtLadenWt},
-        {"MANU_MON", txtManuMonth},   {"MANU_YR", txtManufYr},     {"CUBIC_CAP", txtCC},
-        {"WHEELBASE", txtWheelbase},  {"COLOR", txtColor},         {"FLOOR_AREA", txtFloor_Area},
-        {"HEIGHT", txtHeight},        {"LENGTH", txtLength},       {"WIDTH", txtWidth}};
+        {"NO_CYL", txtNoCyl},        {"HP", txtHorsePower},     {"SEAT_CAP", txtSeatCap},
+        {"STAND_CAP", txtStandCap},  {"UNLD_WT", txtUnladenWt}, {"LD_WT", txtLadenWt},
+        {"MANU_MON", txtManuMonth},  {"MANU_YR", txtManufYr},   {"CUBIC_CAP", txtCC},
+        {"WHEELBASE", txtWheelbase}, {"COLOR", txtColor},       {"FLOOR_AREA", txtFloor_Area},
+        {"HEIGHT", txtHeight},       {"LENGTH", txtLength},     {"WIDTH", txtWidth}};
     for (const auto &[column, box] : values)
         setIfFilled(box, row, QLatin1String(column));
     if (isYes(row, QStringLiteral("AC_FITTED")))
@@ -379,13 +385,14 @@ void frmFitCommercial::assessPenalty()
         delay <= 0 ? 0 : rt::roundHalfEven(50 + clsRegistration().getPenaltyAmt(0, mintVhClass, delay, 0));
     if (due <= finePaid)
         return;
-    const QString message = QStringLiteral("Previous Fitness Validity: ") + previous + QStringLiteral("\r\n") +
-                            QStringLiteral("Inspected on: ") + txtFitDate->text() + QStringLiteral("\r\n") +
-                            QStringLiteral("Fee Paid on: ") + mstrRcptDt + QStringLiteral("\r\n") +
-                            QStringLiteral("You Have to pay the Penalty Amount Rs ") + QString::number(due) +
-                            QStringLiteral("/- for ") + QString::number(delay) + QStringLiteral(" delay days.") +
-                            QStringLiteral("\r\n") + QStringLiteral("But you paid Rs.") +
-                            QString::number(finePaid) + QStringLiteral("/- only.");
+    const QString message =
+        QStringLiteral("Previous Fitness Validity: ") + previous + QStringLiteral("\r\n") +
+        QStringLiteral("Inspected on: ") + txtFitDate->text() + QStringLiteral("\r\n") +
+        QStringLiteral("Fee Paid on: ") + mstrRcptDt + QStringLiteral("\r\n") +
+        QStringLiteral("You Have to pay the Penalty Amount Rs ") + QString::number(due) +
+        QStringLiteral("/- for ") + QString::number(delay) + QStringLiteral(" delay days.") +
+        QStringLiteral("\r\n") + QStringLiteral("But you paid Rs.") + QString::number(finePaid) +
+        QStringLiteral("/- only.");
     const qint64 pending = due - finePaid;
     const Print::PenaltyAnswer answer =
         askPenalty ? askPenalty(message, QString::number(pending)) : Print::PenaltyAnswer{};
@@ -445,12 +452,15 @@ void frmFitCommercial::getOwnerDtls()
     if (!mblnOldVehicle)
         return;
     const QList<QPair<const char *, QLineEdit *>> values = {
-        {"NO_CYL", txtNoCyl},        {"HP", txtHorsePower},      {"SEAT_CAP", txtSeatCap},
-        {"STAND_CAP", txtStandCap},  {"UNLD_WT", txtUnladenWt},  {"LD_WT", txtLadenWt},
-        {"CHASI_NO", txtChasisNo},   {"ENG_NO", txtEngNo},       {"COLOR", txtColor},
-        {"MANU_MON", txtManuMonth},  {"MANU_YR", txtManufYr},    {"WHEELBASE", txtWheelbase},
-        {"CUBIC_CAP", txtCC},        {"FLOOR_AREA", txtFloor_Area}, {"HEIGHT", txtHeight},
-        {"LENGTH", txtLength},       {"WIDTH", txtWidth}};
+        {"NO_CYL", txtNoCyl},      {"HP", txtHorsePower},
+        {"SEAT_CAP", txtSeatCap},  {"STAND_CAP", txtStandCap},
+        {"UNLD_WT", txtUnladenWt}, {"LD_WT", txtLadenWt},
+        {"CHASI_NO", txtChasisNo}, {"ENG_NO", txtEngNo},
+        {"COLOR", txtColor},       {"MANU_MON", txtManuMonth},
+        {"MANU_YR", txtManufYr},   {"WHEELBASE", txtWheelbase},
+        {"CUBIC_CAP", txtCC},      {"FLOOR_AREA", txtFloor_Area},
+        {"HEIGHT", txtHeight},     {"LENGTH", txtLength},
+        {"WIDTH", txtWidth}};
     for (const auto &[column, box] : values)
         setIfFilled(box, owner, QLatin1String(column));
     if (!owner.text(QStringLiteral("FUEL")).isEmpty()) {
@@ -485,7 +495,8 @@ bool frmFitCommercial::regNoValidate()
     txtRegNoPrefix->setText(mstrVehNo.left(6).trimmed());
     txtRegNo->setText(mstrVehNo.right(4).trimmed());
 
-    if (gstrFitnessScreen == QLatin1String("Fitness Backlog") && !m_fitness.getFitnessDetails(mstrVehNo).eof()) {
+    if (gstrFitnessScreen == QLatin1String("Fitness Backlog") &&
+        !m_fitness.getFitnessDetails(mstrVehNo).eof()) {
         ui::information(QStringLiteral("Fitness Detail is already there for Registration No ") + mstrVehNo);
         return false;
     }
@@ -496,7 +507,8 @@ bool frmFitCommercial::regNoValidate()
         return false;
     }
     if (owner.field(QStringLiteral("VH_CLASS")).toInt() <= 50) {
-        ui::information(QStringLiteral("Vehicle ") + mstrVehNo + QStringLiteral(" is a Non-Transport vehicle."));
+        ui::information(QStringLiteral("Vehicle ") + mstrVehNo +
+                        QStringLiteral(" is a Non-Transport vehicle."));
         return false;
     }
     setIfFilled(txtChasisNo, owner, QStringLiteral("CHASI_NO"));
@@ -520,8 +532,8 @@ void frmFitCommercial::showFitnessDetails()
         if (!feeReceipt.isEmpty() && feeReceipt == txtRcptNo->text())
             mblnFitnessInfo = true;
     }
-    const db::Recordset row =
-        mblnFitnessInfo ? m_fitness.getFitnessDetails(mstrVehNo) : m_fitness.getFitnessDetails_Temp(mstrVehNo, QString());
+    const db::Recordset row = mblnFitnessInfo ? m_fitness.getFitnessDetails(mstrVehNo)
+                                              : m_fitness.getFitnessDetails_Temp(mstrVehNo, QString());
     if (row.eof()) {
         blnFoundFitness = false;
         return;
@@ -554,12 +566,12 @@ void frmFitCommercial::applyStoredInspection(const db::Recordset &row)
     txtPUCCNo->setText(row.text(QStringLiteral("PUCC_NO")));
     txtPUCCVal->setText(dateText(row, QStringLiteral("PUCC_VAL")));
     const QList<QPair<const char *, QLineEdit *>> values = {
-        {"NOCYLS", txtNoCyl},        {"HP", txtHorsePower},      {"SEAT_CAP", txtSeatCap},
-        {"STAND_CAP", txtStandCap},  {"UNLD_WT", txtUnladenWt},  {"LD_WT", txtLadenWt},
-        {"ENG_NO", txtEngNo},        {"COLOUR", txtColor},       {"MANU_MON", txtManuMonth},
-        {"MANU_YR", txtManufYr},     {"WHEELBASE", txtWheelbase}, {"CUBIC_CAP", txtCC},
-        {"FLOOR_AREA", txtFloor_Area}, {"HEIGHT", txtHeight},    {"LENGTH", txtLength},
-        {"WIDTH", txtWidth},         {"FOHANG", txtFrontOHang},  {"ROHANG", txtRearOHang}};
+        {"NOCYLS", txtNoCyl},          {"HP", txtHorsePower},       {"SEAT_CAP", txtSeatCap},
+        {"STAND_CAP", txtStandCap},    {"UNLD_WT", txtUnladenWt},   {"LD_WT", txtLadenWt},
+        {"ENG_NO", txtEngNo},          {"COLOUR", txtColor},        {"MANU_MON", txtManuMonth},
+        {"MANU_YR", txtManufYr},       {"WHEELBASE", txtWheelbase}, {"CUBIC_CAP", txtCC},
+        {"FLOOR_AREA", txtFloor_Area}, {"HEIGHT", txtHeight},       {"LENGTH", txtLength},
+        {"WIDTH", txtWidth},           {"FOHANG", txtFrontOHang},   {"ROHANG", txtRearOHang}};
     for (const auto &[column, box] : values)
         box->setText(row.text(QLatin1String(column)));
     if (!row.text(QStringLiteral("FUEL")).isEmpty()) {
@@ -576,14 +588,16 @@ void frmFitCommercial::applyStoredInspection(const db::Recordset &row)
     if (!row.text(QStringLiteral("NORMS")).isEmpty())
         selectNorms(row.field(QStringLiteral("NORMS")).toInt());
     selectOfficer(row.field(QStringLiteral("OFF1_CD")).toInt());
-    cboResult->setCurrentIndex(row.text(QStringLiteral("FIT_RESULT")).toUpper() == QLatin1String("F") ? 1 : 0);
+    cboResult->setCurrentIndex(row.text(QStringLiteral("FIT_RESULT")).toUpper() == QLatin1String("F") ? 1
+                                                                                                      : 0);
 }
 
 void frmFitCommercial::enableTechnicalParameters(bool enabled)
 {
-    for (QWidget *w : QList<QWidget *>{txtChasisNo, cboVhClass, cboBodyType, txtSeatCap, txtUnladenWt, txtLadenWt,
-                                       txtManuMonth, txtManufYr, txtWheelbase, txtFrontOHang, txtRearOHang, txtColor,
-                                       txtFloor_Area, txtHeight, txtLength, txtWidth, chkAC, chkAudio, chkVideo})
+    for (QWidget *w :
+         QList<QWidget *>{txtChasisNo, cboVhClass, cboBodyType, txtSeatCap, txtUnladenWt, txtLadenWt,
+                          txtManuMonth, txtManufYr, txtWheelbase, txtFrontOHang, txtRearOHang, txtColor,
+                          txtFloor_Area, txtHeight, txtLength, txtWidth, chkAC, chkAudio, chkVideo})
         w->setEnabled(enabled);
     if (mintVhClass == 104 || mintVhClass == 119)
         return;

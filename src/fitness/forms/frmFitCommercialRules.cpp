@@ -94,10 +94,11 @@ bool frmFitCommercial::engineValidate()
     if (blnFoundFitness)
         return true;
     const QString engine = txtEngNo->text().trimmed();
-    bool found = !Main::openRecordset(QStringLiteral("SELECT REGN_NO FROM OWNER WHERE ENG_NO = ?"), {engine}).eof();
+    bool found =
+        !Main::openRecordset(QStringLiteral("SELECT REGN_NO FROM OWNER WHERE ENG_NO = ?"), {engine}).eof();
     if (!found)
-        found = !Main::openRecordset(QStringLiteral("SELECT F_REG_NO FROM TEMP_APROVE_FITNESS WHERE ENG_NO = ?"),
-                                     {engine})
+        found = !Main::openRecordset(
+                     QStringLiteral("SELECT F_REG_NO FROM TEMP_APROVE_FITNESS WHERE ENG_NO = ?"), {engine})
                      .eof();
     if (found) {
         ui::message(QStringLiteral("This engine number already exists."), ui::Icon::None);
@@ -175,8 +176,8 @@ void frmFitCommercial::classChosen()
         findChild<QLabel *>(QStringLiteral("lblFit(3)"))->hide();
     }
 
-    const QList<QWidget *> engineParts = {txtEngNo, cboFuel, txtStandCap, txtNoCyl, txtCC, txtWheelbase,
-                                          txtHorsePower};
+    const QList<QWidget *> engineParts = {txtEngNo, cboFuel,      txtStandCap,  txtNoCyl,
+                                          txtCC,    txtWheelbase, txtHorsePower};
     const QList<QCheckBox *> engineChecks = {checkItems[0],  checkItems[1],  checkItems[3],  checkItems[5],
                                              checkItems[8],  checkItems[10], checkItems[19], checkItems[17],
                                              checkItems[18], checkItems[20]};
@@ -232,7 +233,7 @@ void frmFitCommercial::bodyTypeChosen()
     if (text.isEmpty())
         return;
     ui::setTag(txtColor, text.left(3) == QLatin1String("BR1") ? QStringLiteral("Color;S;Y")
-                                                               : QStringLiteral("Color;S;N"));
+                                                              : QStringLiteral("Color;S;N"));
 }
 
 void frmFitCommercial::resultChosen()
@@ -270,15 +271,19 @@ void frmFitCommercial::checkAll(bool tick)
 void frmFitCommercial::putCheckBoxes()
 {
     int *const values[] = {
-        &m_fitness.chkBrake,       &m_fitness.chkSteering,  &m_fitness.chkSuspension,   &m_fitness.chkEngine,
-        &m_fitness.chkTyre,        &m_fitness.chkHorn,      &m_fitness.chkLamp,         &m_fitness.chkEmbossing,
-        &m_fitness.chkSpeedometer, &m_fitness.chkPaint,     &m_fitness.chkWiper,        &m_fitness.chkDimension,
-        &m_fitness.chkBody,        &m_fitness.chkFaremeter, &m_fitness.chkElectrical,   &m_fitness.chkFinishing,
-        &m_fitness.chkRoadWorthiness, &m_fitness.chkPollution, &m_fitness.chkTransmission, &m_fitness.chkGlass,
-        &m_fitness.chkEmission,    &m_fitness.chkRear,      &m_fitness.chkOthers};
+        &m_fitness.chkBrake,        &m_fitness.chkSteering,       &m_fitness.chkSuspension,
+        &m_fitness.chkEngine,       &m_fitness.chkTyre,           &m_fitness.chkHorn,
+        &m_fitness.chkLamp,         &m_fitness.chkEmbossing,      &m_fitness.chkSpeedometer,
+        &m_fitness.chkPaint,        &m_fitness.chkWiper,          &m_fitness.chkDimension,
+        &m_fitness.chkBody,         &m_fitness.chkFaremeter,      &m_fitness.chkElectrical,
+        &m_fitness.chkFinishing,    &m_fitness.chkRoadWorthiness, &m_fitness.chkPollution,
+        &m_fitness.chkTransmission, &m_fitness.chkGlass,          &m_fitness.chkEmission,
+        &m_fitness.chkRear,         &m_fitness.chkOthers};
     for (int i = 0; i < checkItems.size(); ++i)
         *values[i] = checkItems[i]->isChecked() ? 1 : 0;
-    const auto yn = [](const QCheckBox *box) { return box->isChecked() ? QStringLiteral("Y") : QStringLiteral("N"); };
+    const auto yn = [](const QCheckBox *box) {
+        return box->isChecked() ? QStringLiteral("Y") : QStringLiteral("N");
+    };
     m_fitness.chkACFitted = yn(chkAC);
     m_fitness.chkAudioFitted = yn(chkAudio);
     m_fitness.chkVideoFitted = yn(chkVideo);

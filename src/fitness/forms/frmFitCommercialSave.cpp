@@ -36,8 +36,9 @@ int whole(const QString &text)
 // True when a key is already taken by a pending test, a register row or a queue row.
 bool keyTaken(const QString &key)
 {
-    for (const char *sql : {"SELECT 1 FROM TEMP_APROVE_FITNESS WHERE F_REG_NO = ?",
-                            "SELECT 1 FROM OWNER WHERE REGN_NO = ?", "SELECT 1 FROM VERIFY_DTLS WHERE RCPT_NO = ?"})
+    for (const char *sql :
+         {"SELECT 1 FROM TEMP_APROVE_FITNESS WHERE F_REG_NO = ?", "SELECT 1 FROM OWNER WHERE REGN_NO = ?",
+          "SELECT 1 FROM VERIFY_DTLS WHERE RCPT_NO = ?"})
         if (!Main::openRecordset(QLatin1String(sql), {key}).eof())
             return true;
     return false;
@@ -162,8 +163,9 @@ void frmFitCommercial::saveClicked()
     }
     // Years compare as numbers: "999" is no later than 2024.
     if (!txtManufYr->text().trimmed().isEmpty() && testDate->year() < rt::val(txtManufYr->text())) {
-        ui::exclamation(QStringLiteral("Manufacturing Year Can Not Greater Than Fitness Date Year.Check Fitness "
-                                       "Date Year And Correct It"));
+        ui::exclamation(
+            QStringLiteral("Manufacturing Year Can Not Greater Than Fitness Date Year.Check Fitness "
+                           "Date Year And Correct It"));
         refocus(txtFitDate);
         return;
     }
@@ -285,7 +287,7 @@ void frmFitCommercial::saveClicked()
         p.intWidth = f.intWidth;
         p.strOfficer = QString::number(f.intOffCode1);
         p.StrPassFail = cboResult->currentText().trimmed() == QLatin1String("PASS") ? QStringLiteral("Y")
-                                                                                     : QStringLiteral("N");
+                                                                                    : QStringLiteral("N");
         p.strRetrofittingDtl = f.strRetrofittingDtl;
         p.IntNorms = f.IntNorms;
         status = m_fitness.updatePvtMVICheck(p);

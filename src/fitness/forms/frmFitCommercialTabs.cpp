@@ -32,19 +32,19 @@ const QStringList kKitColumns = {QStringLiteral("KIT_SRNO"),    QStringLiteral("
                                  QStringLiteral("CYL_SRNO"),    QStringLiteral("INSTALL_DT"),
                                  QStringLiteral("APPROVAL_NO"), QStringLiteral("APPROVAL_DT"),
                                  QStringLiteral("LIC_NO"),      QStringLiteral("PUCC_NORMS")};
-const QStringList kTrailerColumns = {QStringLiteral("UL_WT"),        QStringLiteral("LD_WT"),
-                                     QStringLiteral("BD_TYPE"),      QStringLiteral("CHASI_NO"),
-                                     QStringLiteral("ATYRE_FAXLE"),  QStringLiteral("ATYRE_RAXLE"),
-                                     QStringLiteral("ATYRE_OAXLE"),  QStringLiteral("ATYRE_TAXLE"),
-                                     QStringLiteral("WEIGHT_FAXLE"), QStringLiteral("WEIGHT_RAXLE"),
-                                     QStringLiteral("WEIGHT_OAXLE"), QStringLiteral("WEIGHT_TAXLE")};
+const QStringList kTrailerColumns = {
+    QStringLiteral("UL_WT"),        QStringLiteral("LD_WT"),        QStringLiteral("BD_TYPE"),
+    QStringLiteral("CHASI_NO"),     QStringLiteral("ATYRE_FAXLE"),  QStringLiteral("ATYRE_RAXLE"),
+    QStringLiteral("ATYRE_OAXLE"),  QStringLiteral("ATYRE_TAXLE"),  QStringLiteral("WEIGHT_FAXLE"),
+    QStringLiteral("WEIGHT_RAXLE"), QStringLiteral("WEIGHT_OAXLE"), QStringLiteral("WEIGHT_TAXLE")};
 
 } // namespace
 
 void frmFitCommercial::loadAxleDetails()
 {
     const db::Recordset rs = clsRegistration().getSingleDetails(
-        mblnFitnessInfo ? QStringLiteral("GTVEHAXL") : QStringLiteral("GTVEHAXL_Temp"), 0, mstrVehNo);
+        mblnFitnessInfo ? QStringLiteral("GTVEHAXL") : QStringLiteral("GTVEHAXL_Temp"), 0, mstrVehNo,
+        QString());
     blnFoundAxle = !rs.eof();
     if (!blnFoundAxle)
         return;
@@ -90,7 +90,10 @@ void frmFitCommercial::loadRetrofittingDetails()
 
 void frmFitCommercial::clearInspection()
 {
+    // The fitness date stays for the next vehicle.
+    const QString fitDate = txtFitDate->text();
     Main::clearControls(this);
+    txtFitDate->setText(fitDate);
     lblNotice->clear();
     if (gstrFitnessScreen == QLatin1String("New Fitness") && !gblnApprovalMode)
         fmVerify->hide();

@@ -2,10 +2,10 @@
 
 #include "fitness/forms/FitnessScreens.h"
 #include "fitness/forms/frmFitCommercial.h"
-#include "printing/forms/frmFitYesNo.h"
 #include "platform/ui/Controls.h"
 #include "postreg/forms/PostregScreens.h"
 #include "printing/forms/PrintingScreens.h"
+#include "printing/forms/frmFitYesNo.h"
 #include "users/forms/UsersScreens.h"
 
 namespace Wiring {
