@@ -834,3 +834,27 @@ VALUES ('KA', 1, 'KA01TX2001', 'NI', 1, 'CN2001', date('now', '-100 days'), date
        ('KA', 1, 'KA01TX2005', 'NI', 1, 'CN2005', date('now', '-2 days'), date('now', '+363 days'));
 INSERT INTO ACCOUNT (STATE_CD, RTO_CD, A_REG_NO, FEES, FINE, RECP_NO, RECP_DT, PUR_CD, DEAL_CD, FLAG)
 VALUES ('KA', 1, 'KA01TX2005', 1500, 0, 'N2005', date('now'), 19, 'ADMIN', NULL);
+-- Fitness inspection: a goods vehicle whose fitness ran out, with no fitness
+-- record yet (try "Backlog - Fitness" with KA01 / 2001), and a registered
+-- goods vehicle whose test waits for approval under fee receipt FT2002 (open
+-- "Approval - Registration/Tax/Fitness"; it was tested ten days late).
+INSERT INTO OWNER (STATE_CD, RTO_CD, REGN_NO, REGN_DT, O_NAME, F_NAME, ADD1, CITY, OWNER_CD, OWNER_SR, REGN_TYPE,
+                   VH_CLASS, NO_CYL, HP, SEAT_CAP, UNLD_WT, LD_WT, FUEL, CHASI_NO, ENG_NO, BODY_TP, COLOR, MANU_MON,
+                   MANU_YR, WHEELBASE, CUBIC_CAP, FIT_DT, TAX_OPT, PVT_COM, DEAL_CD, OP_DT, RCPT_NO, NORMS)
+VALUES ('KA', 1, 'KA01  2001', '2016-02-01', 'GANESH TRANSPORT', 'G RAO', '3 MARKET ROAD', 'BENGALURU', 1, 1, 'N',
+        103, 6, '140', 2, 6000, 16000, 2, 'GTDEMO2001', 'GEN2001', 'OPN', 'YELLOW', 1, 2016, '4800', '5660',
+        date('now', '-5 days'), 'L', 'CM', 'ADMIN', '2016-02-01', 'R2001', 1),
+       ('KA', 1, 'KA01  2002', '2017-05-01', 'SRI DURGA CARRIERS', 'D SHETTY', '8 PORT ROAD', 'BENGALURU', 1, 1,
+        'N', 103, 6, '140', 2, 6200, 16200, 2, 'GTDEMO2002', 'GEN2002', 'OPN', 'GREEN', 5, 2017, '4800', '5660',
+        date('now', '-12 days'), 'L', 'CM', 'ADMIN', '2017-05-01', 'R2002', 1);
+INSERT INTO FITNESS_FEE (STATE_CD, RTO_CD, F_REG_NO, CHASI_NO, ENG_NO, VH_CLASS, FEES, FINE, RECP_NO, RECP_DT, FLAG)
+VALUES ('KA', 1, 'KA01  2002', 'GTDEMO2002', 'GEN2002', 103, 200, 0, 'FT2002', date('now', '-3 days'), 1);
+INSERT INTO TEMP_APROVE_FITNESS (STATE_CD, RTO_CD, F_REG_NO, F_CHASI_NO, FEE_RCPT_NO, FIT_CHK_DT, FIT_CHK_TM,
+                                 FIT_RESULT, FIT_VALID_TO, OFF1_CD, REMARK, VH_CLASS, NOCYLS, HP, SEAT_CAP, UNLD_WT,
+                                 LD_WT, FUEL, ENG_NO, BODY_TP, COLOUR, MANU_MON, MANU_YR, WHEELBASE, CUBIC_CAP,
+                                 DEAL_CD, OP_DT, NORMS)
+VALUES ('KA', 1, 'KA01  2002', 'GTDEMO2002', 'FT2002', date('now', '-2 days'), '11:00 AM', 'P',
+        date('now', '+27 days'), 1, 'ROAD WORTHY', 103, 6, '140', 2, 6200, 16200, 2, 'GEN2002', 'OPN', 'GREEN', 5,
+        2017, '4800', '5660', 'ADMIN', date('now', '-2 days'), 1);
+INSERT INTO VERIFY_DTLS (STATE_CD, RTO_CD, PUR_CD, REGN_NO, RCPT_NO)
+VALUES ('KA', 1, 11, 'KA01  2002', 'FT2002');

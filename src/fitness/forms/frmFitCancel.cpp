@@ -1,12 +1,12 @@
 #include "fitness/forms/frmFitCancel.h"
 
 #include "common/Main.h"
-#include "register/vehicle/TransactionAllowed.h"
-#include "register/vehicle/clsCheck.h"
 #include "common/forms/FieldChecks.h"
 #include "common/forms/KeyFilters.h"
 #include "common/forms/ScreenUtilities.h"
 #include "common/globals.h"
+#include "register/vehicle/TransactionAllowed.h"
+#include "register/vehicle/clsCheck.h"
 
 #include "platform/runtime/Dates.h"
 #include "platform/ui/Controls.h"

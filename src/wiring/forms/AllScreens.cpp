@@ -3,12 +3,15 @@
 #include "fees/forms/FeesScreens.h"
 #include "admin/forms/AdminScreens.h"
 #include "fitness/forms/FitnessScreens.h"
+#include "fitness/forms/frmFitCommercial.h"
+#include "platform/ui/Controls.h"
 #include "postreg/forms/PostregScreens.h"
 #include "regentry/forms/RegentryScreens.h"
 #include "printing/forms/PrintingScreens.h"
 #include "reports/forms/ReportsScreens.h"
 #include "statements/forms/StatementScreens.h"
 #include "roadtax/forms/RoadTaxScreens.h"
+#include "printing/forms/frmFitYesNo.h"
 #include "users/forms/UsersScreens.h"
 
 namespace Wiring {
@@ -25,6 +28,9 @@ void registerScreens()
     registerReportsScreens();
     registerStatementScreens();
     registerRoadTaxScreens();
+    frmFitCommercial::askPenalty = [](const QString &message, const QString &pendingAmount) {
+        return frmFitYesNo::ask(ui::activeScreen(), message, pendingAmount);
+    };
 }
 
 } // namespace Wiring

@@ -1,0 +1,606 @@
+// The inspection screen's look-ups: a new vehicle by chassis number, a
+// pending test by its fee receipt (with the late-fitness penalty), a
+// registered vehicle by number (backlog), and the display of a stored test.
+#include "fitness/forms/frmFitCommercial.h"
+
+#include "common/Main.h"
+#include "common/forms/ScreenUtilities.h"
+#include "common/globals.h"
+#include "fitness/FitnessColumns.h"
+#include "register/clsRegistration.h"
+#include "register/queue/ApprovalQueue.h"
+#include "register/vehicle/clsCheck.h"
+
+#include "platform/runtime/Dates.h"
+#include "platform/runtime/Numbers.h"
+#include "platform/ui/Controls.h"
+#include "platform/ui/MessageBox.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QFrame>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QTabWidget>
+
+namespace {
+
+const QString kMismatch =
+    QStringLiteral("If MVI find any mismatch in Technical Parameters of Vehicles, ask owner "
+                   "to pay Alteration Fee & approve the Alteration of Vehicle.");
+
+// Puts a column's text into a box only when the column holds something.
+void setIfFilled(QLineEdit *box, const db::Recordset &row, const QString &column)
+{
+    if (const QString value = row.text(column); !value.isEmpty())
+        box->setText(value);
+}
+
+QString dateText(const db::Recordset &row, const QString &column)
+{
+    const QDate date = row.field(column).toDate();
+    return date.isValid() ? rt::formatDate(date) : QString();
+}
+
+bool isYes(const db::Recordset &row, const QString &column)
+{
+    return row.text(column) == QLatin1String("Y");
+}
+
+} // namespace
+
+Print::PenaltyQuestion frmFitCommercial::askPenalty;
+
+// ---------------------------------------------------------------- list choices
+
+void frmFitCommercial::selectClass(int code)
+{
+    for (int i = 0; i < cboVhClass->count(); ++i)
+        if (int(rt::val(cboVhClass->itemText(i).right(3))) == code) {
+            cboVhClass->setCurrentIndex(i);
+            return;
+        }
+}
+
+void frmFitCommercial::selectOfficer(int code)
+{
+    if (code == 0)
+        return;
+    for (int i = 0; i < cboOfficer->count(); ++i)
+        if (int(rt::val(cboOfficer->itemText(i).left(3))) == code)
+            cboOfficer->setCurrentIndex(i);
+}
+
+void frmFitCommercial::selectBodyType(const QString &code)
+{
+    if (code.isEmpty())
+        return;
+    for (int i = 0; i < cboBodyType->count(); ++i)
+        if (cboBodyType->itemText(i).left(3) == code) {
+            cboBodyType->setCurrentIndex(i);
+            return;
+        }
+}
+
+void frmFitCommercial::selectFuel(int code)
+{
+    for (int i = 0; i < cboFuel->count(); ++i)
+        if (int(rt::val(cboFuel->itemText(i).right(3).trimmed())) == code) {
+            cboFuel->setCurrentIndex(i);
+            return;
+        }
+}
+
+void frmFitCommercial::selectNorms(int code)
+{
+    for (int i = 0; i < cboNorms->count(); ++i)
+        if (int(rt::val(cboNorms->itemText(i).right(2))) == code) {
+            cboNorms->setCurrentIndex(i);
+            return;
+        }
+}
+
+void frmFitCommercial::setFitDate(const QDate &date)
+{
+    if (date.isValid())
+        txtFitDate->setText(date.toString(QStringLiteral("dd/MM/yyyy")));
+}
+
+// ---------------------------------------------------------------- chassis
+
+bool frmFitCommercial::chassisValidate()
+{
+    if (txtChasisNo->text().size() < 3) {
+        ui::information(QStringLiteral("Chassis no. should be minimum of 3 digit.."));
+        return false;
+    }
+    // One form of the chassis everywhere: the trimmed text is what is tested,
+    // looked up and stored, so " AB" can never stand beside "AB".
+    const QString chassis = txtChasisNo->text().trimmed();
+    txtChasisNo->setText(chassis);
+    const QString duplicate =
+        QStringLiteral("Either chasis number already exists or fees already collected.");
+    const bool transportRules = gintFitnessMode == 1;
+
+    if (transportRules) {
+        if (!clsRegistration().CheckDuplicateChassis(mstrVehNo, chassis).eof()) {
+            ui::message(duplicate, ui::Icon::None);
+            return false;
+        }
+        const db::Recordset pending = Main::openRecordset(
+            QStringLiteral("SELECT * FROM TEMP_APROVE_FITNESS WHERE F_CHASI_NO = ?"), {chassis});
+        if (pending.eof())
+            return true;
+        if (!Main::openRecordset(QStringLiteral("SELECT RECP_NO FROM ACCOUNT WHERE RECP_NO = ?"),
+                                 {pending.text(QStringLiteral("FEE_RCPT_NO"))})
+                 .eof()) {
+            ui::message(QStringLiteral("Fee already collected."), ui::Icon::None);
+            return false;
+        }
+        loadPendingInspection(pending);
+        return true;
+    }
+
+    if (!Main::openRecordset(QStringLiteral("SELECT OWNER.REGN_NO FROM OWNER, ACCOUNT WHERE OWNER.RCPT_NO = "
+                                            "ACCOUNT.RECP_NO AND OWNER.CHASI_NO = ?"),
+                             {chassis})
+             .eof() ||
+        !Main::openRecordset(QStringLiteral("SELECT F_REG_NO FROM TEMP_APROVE_FITNESS WHERE F_CHASI_NO = ?"),
+                             {chassis})
+             .eof()) {
+        ui::message(duplicate, ui::Icon::None);
+        return false;
+    }
+    const db::Recordset earlier = Main::openRecordset(
+        QStringLiteral(
+            "SELECT OWNER.*, PVT_MVI_CHK.PASSED, PVT_MVI_CHK.REASON, PVT_MVI_CHK.OFF1_CD, "
+            "PVT_MVI_CHK.OP_DT FROM OWNER, PVT_MVI_CHK WHERE OWNER.CHASI_NO = PVT_MVI_CHK.CHASI_NO "
+            "AND OWNER.CHASI_NO = ?"),
+        {chassis});
+    if (!earlier.eof())
+        loadNonTransportInspection(earlier);
+    return true;
+}
+
+void frmFitCommercial::loadPendingInspection(const db::Recordset &row)
+{
+    blnFoundFitness = true;
+    txtEngNo->setText(row.text(QStringLiteral("ENG_NO")));
+    setFitDate(row.field(QStringLiteral("FIT_CHK_DT")).toDate());
+    if (const QString remark = row.text(QStringLiteral("REMARK")); !remark.isEmpty())
+        txtRemarks->setPlainText(remark);
+    txtFitnessTestTime->setText(row.text(QStringLiteral("FIT_CHK_TM")));
+    const QList<QPair<const char *, QLineEdit *>> values = {
+        {"NOCYLS", txtNoCyl},       {"HP", txtHorsePower},
+        {"SEAT_CAP", txtSeatCap},   {"STAND_CAP", txtStandCap},
+        {"UNLD_WT", txtUnladenWt},  {"LD_WT", txtLadenWt},
+        {"MANU_MON", txtManuMonth}, {"MANU_YR", txtManufYr},
+        {"CUBIC_CAP", txtCC},       {"WHEELBASE", txtWheelbase},
+        {"FOHANG", txtFrontOHang},  {"ROHANG", txtRearOHang},
+        {"COLOUR", txtColor},       {"FLOOR_AREA", txtFloor_Area},
+        {"HEIGHT", txtHeight},      {"LENGTH", txtLength},
+        {"WIDTH", txtWidth}};
+    for (const auto &[column, box] : values)
+        setIfFilled(box, row, QLatin1String(column));
+    if (isYes(row, QStringLiteral("AC_FITTED")))
+        chkAC->setChecked(true);
+    if (isYes(row, QStringLiteral("AUDIO_FITTED")))
+        chkAudio->setChecked(true);
+    if (isYes(row, QStringLiteral("VIDEO_FITTED")))
+        chkVideo->setChecked(true);
+    txtRcptNo->setText(row.text(QStringLiteral("FEE_RCPT_NO")));
+    txtFitnessValidUpto->setText(dateText(row, QStringLiteral("FIT_VALID_TO")));
+    if (!row.text(QStringLiteral("VH_CLASS")).isEmpty())
+        selectClass(row.field(QStringLiteral("VH_CLASS")).toInt());
+    selectOfficer(row.field(QStringLiteral("OFF1_CD")).toInt());
+    if (const QString body = row.text(QStringLiteral("BODY_TP")); !body.isEmpty()) {
+        mstrBodyType = body;
+        selectBodyType(body);
+    }
+    if (!row.text(QStringLiteral("FUEL")).isEmpty()) {
+        mintFuel = row.field(QStringLiteral("FUEL")).toInt();
+        selectFuel(mintFuel);
+    }
+    if (const QString result = row.text(QStringLiteral("FIT_RESULT")); !result.isEmpty())
+        cboResult->setCurrentIndex(result.toUpper() == QLatin1String("F") ? 1 : 0);
+    if (!row.text(QStringLiteral("NORMS")).isEmpty())
+        selectNorms(row.field(QStringLiteral("NORMS")).toInt());
+    mstrVehNo = row.text(QStringLiteral("F_REG_NO"));
+    loadAxleDetails();
+    loadTrailerDetails();
+    loadRetrofittingDetails();
+    ui::setLocked(txtChasisNo, true);
+}
+
+void frmFitCommercial::loadNonTransportInspection(const db::Recordset &row)
+{
+    blnFoundFitness = true;
+    txtEngNo->setText(row.text(QStringLiteral("ENG_NO")));
+    setFitDate(row.field(QStringLiteral("OP_DT")).toDate());
+    if (const QString reason = row.text(QStringLiteral("REASON")); !reason.isEmpty())
+        txtRemarks->setPlainText(reason);
+    const QList<QPair<const char *, QLineEdit *>> values = {
+        {"NO_CYL", txtNoCyl},        {"HP", txtHorsePower},     {"SEAT_CAP", txtSeatCap},
+        {"STAND_CAP", txtStandCap},  {"UNLD_WT", txtUnladenWt}, {"LD_WT", txtLadenWt},
+        {"MANU_MON", txtManuMonth},  {"MANU_YR", txtManufYr},   {"CUBIC_CAP", txtCC},
+        {"WHEELBASE", txtWheelbase}, {"COLOR", txtColor},       {"FLOOR_AREA", txtFloor_Area},
+        {"HEIGHT", txtHeight},       {"LENGTH", txtLength},     {"WIDTH", txtWidth}};
+    for (const auto &[column, box] : values)
+        setIfFilled(box, row, QLatin1String(column));
+    if (isYes(row, QStringLiteral("AC_FITTED")))
+        chkAC->setChecked(true);
+    if (isYes(row, QStringLiteral("AUDIO_FITTED")))
+        chkAudio->setChecked(true);
+    if (isYes(row, QStringLiteral("VIDEO_FITTED")))
+        chkVideo->setChecked(true);
+    txtRcptNo->setText(row.text(QStringLiteral("RCPT_NO")));
+    ui::setLocked(txtFitnessValidUpto, false);
+    txtFitnessValidUpto->setText(dateText(row, QStringLiteral("FIT_DT")));
+    if (!row.text(QStringLiteral("VH_CLASS")).isEmpty())
+        selectClass(row.field(QStringLiteral("VH_CLASS")).toInt());
+    selectOfficer(row.field(QStringLiteral("OFF1_CD")).toInt());
+    if (const QString body = row.text(QStringLiteral("BODY_TP")); !body.isEmpty()) {
+        mstrBodyType = body;
+        selectBodyType(body);
+    }
+    if (!row.text(QStringLiteral("FUEL")).isEmpty()) {
+        mintFuel = row.field(QStringLiteral("FUEL")).toInt();
+        selectFuel(mintFuel);
+    }
+    if (const QString passed = row.text(QStringLiteral("PASSED")); !passed.isEmpty())
+        cboResult->setCurrentIndex(passed.toUpper() == QLatin1String("N") ? 1 : 0);
+    if (!row.text(QStringLiteral("NORMS")).isEmpty())
+        selectNorms(row.field(QStringLiteral("NORMS")).toInt());
+    mstrVehNo = row.text(QStringLiteral("REGN_NO"));
+    loadRetrofittingDetails();
+    ui::setLocked(txtChasisNo, true);
+    mblnUpdt = true;
+}
+
+// ---------------------------------------------------------------- receipt
+
+bool frmFitCommercial::RecpNoValidate()
+{
+    return validateControl(txtRcptNo);
+}
+
+bool frmFitCommercial::receiptValidate()
+{
+    const QString receipt = txtRcptNo->text();
+    if (receipt.isEmpty()) {
+        ui::information(QStringLiteral("Receipt number cannot be blank"));
+        return false;
+    }
+    clearInspection();
+    txtRcptNo->setText(receipt);
+
+    clsRegistration registration;
+    const db::Recordset queue = registration.getPendingTransaction(receipt, FitnessColumns::kPurpose);
+    if (!queue.eof()) {
+        const QString flag = queue.text(QStringLiteral("VERIFIED_FLAG"));
+        if (flag == QLatin1String("Y") || flag == QLatin1String("R")) {
+            ui::information(QStringLiteral("Transaction has already been verified."));
+            return false;
+        }
+        if (const QString reason = queue.text(QStringLiteral("REASON_VERIFY")); !reason.isEmpty())
+            txtReason->setPlainText(reason);
+        if (!txtReason->toPlainText().trimmed().isEmpty() && !gblnApprovalMode)
+            fmVerify->show();
+    }
+    if (!getFitnessFeeDtls())
+        return false;
+
+    SSTab1->setCurrentIndex(kVehicle);
+    enableTechnicalParameters(true);
+    showFitnessDetails();
+    if (gblnApprovalMode)
+        assessPenalty();
+
+    if (gblnApprovalMode) {
+        mblnOldVehicle = false;
+        const db::Recordset owner = registration.getAllOwnerDetails(mstrVehNo, QString(), false);
+        if (!owner.eof() && !owner.text(QStringLiteral("ADD1")).isEmpty() &&
+            !owner.text(QStringLiteral("CITY")).isEmpty())
+            mblnOldVehicle = true;
+    } else {
+        getOwnerDtls();
+    }
+    loadAxleDetails();
+    loadTrailerDetails();
+    if (mblnOldVehicle) {
+        enableFrame(kAxle, false);
+        enableFrame(kKit, false);
+    }
+    mstrSnapshot = Main::getFormSnapshot(this);
+    return true;
+}
+
+bool frmFitCommercial::getFitnessFeeDtls()
+{
+    const QString receipt = txtRcptNo->text();
+    const QDate today = Main::serverDate();
+    const auto splitNumber = [this](const QString &regn) {
+        mstrVehNo = regn;
+        txtRegNoPrefix->setText(regn.left(6));
+        txtRegNo->setText(regn.mid(6, 4));
+    };
+    const db::Recordset own = m_fitness.getFitnessFee(receipt, false);
+    if (!own.eof()) {
+        const QDate paid = own.field(QStringLiteral("RECP_DT")).toDate();
+        setFitDate(paid);
+        if (const QString regn = own.text(QStringLiteral("F_REG_NO")); !regn.isEmpty())
+            splitNumber(regn);
+        setIfFilled(txtChasisNo, own, QStringLiteral("CHASI_NO"));
+        if (paid.isValid()) {
+            mstrRcptDt = rt::formatDate(paid);
+            if (rt::daysBetween(paid, today) >= 90) {
+                ui::information(QStringLiteral("Receipt is 90 days old - cannot proceed"));
+                return false;
+            }
+        }
+        setIfFilled(txtEngNo, own, QStringLiteral("ENG_NO"));
+        if (!own.text(QStringLiteral("VH_CLASS")).isEmpty())
+            selectClass(own.field(QStringLiteral("VH_CLASS")).toInt());
+        return true;
+    }
+    const db::Recordset other = m_fitness.getFitnessFee(receipt, true);
+    if (other.eof()) {
+        ui::information(QStringLiteral("No fee against receipt number entered."));
+        return false;
+    }
+    const QString regn = other.text(QStringLiteral("VEH_NO"));
+    if (!regn.isEmpty())
+        splitNumber(regn);
+    const clsCheck check;
+    txtChasisNo->setText(check.getOName(regn, QStringLiteral("C"), QString()));
+    if (const int vhClass = int(rt::val(check.getOName(regn, QStringLiteral("V"), QString()))); vhClass > 0)
+        selectClass(vhClass);
+    const QDate paid = other.field(QStringLiteral("OFF_RCPT_DT")).toDate();
+    if (paid.isValid() && rt::daysBetween(paid, today) >= 90) {
+        ui::information(QStringLiteral("Receipt is 90 days old - cannot proceed"));
+        return false;
+    }
+    return true;
+}
+
+void frmFitCommercial::assessPenalty()
+{
+    qint64 finePaid = 0;
+    const db::Recordset fee = m_fitness.getFitnessFee(txtRcptNo->text(), false);
+    if (!fee.eof()) {
+        if (const QDate paid = fee.field(QStringLiteral("RECP_DT")).toDate(); paid.isValid())
+            mstrRcptDt = rt::formatDate(paid);
+        finePaid = rt::roundHalfEven(fee.field(QStringLiteral("FINE")).toDouble());
+    }
+    const QString previous = mblnFitnessInfo ? m_fitness.getPastFitDate(mstrVehNo, QString())
+                                             : m_fitness.getCurrFitnessValidity(mstrVehNo);
+    const auto previousDate = rt::parseDate(previous);
+    const auto inspected = rt::parseDate(txtFitDate->text());
+    if (!previousDate || !inspected)
+        return;
+    const qint64 delay = rt::daysBetween(*previousDate, *inspected);
+    const qint64 due =
+        delay <= 0 ? 0 : rt::roundHalfEven(50 + clsRegistration().getPenaltyAmt(0, mintVhClass, delay, 0));
+    if (due <= finePaid)
+        return;
+    const QString message =
+        QStringLiteral("Previous Fitness Validity: ") + previous + QStringLiteral("\r\n") +
+        QStringLiteral("Inspected on: ") + txtFitDate->text() + QStringLiteral("\r\n") +
+        QStringLiteral("Fee Paid on: ") + mstrRcptDt + QStringLiteral("\r\n") +
+        QStringLiteral("You Have to pay the Penalty Amount Rs ") + QString::number(due) +
+        QStringLiteral("/- for ") + QString::number(delay) + QStringLiteral(" delay days.") +
+        QStringLiteral("\r\n") + QStringLiteral("But you paid Rs.") + QString::number(finePaid) +
+        QStringLiteral("/- only.");
+    const qint64 pending = due - finePaid;
+    const Print::PenaltyAnswer answer =
+        askPenalty ? askPenalty(message, QString::number(pending)) : Print::PenaltyAnswer{};
+    if (answer.strResult != QLatin1String("Yes"))
+        gstrScreenMode = QStringLiteral("Fail");
+    if (answer.strCancel.isEmpty() || answer.strCancel == QLatin1String("Cancel"))
+        return;
+    // Only an approver records a payment, and the remark names the amount
+    // due, not a figure typed over it in the dialog.
+    if (!ApprovalQueue::userHolds(QStringLiteral("mnuGrntAprov"), FitnessColumns::kPurpose)) {
+        ui::information(QStringLiteral("You are not authorised to approve fitness tests; the penalty is not "
+                                       "recorded."));
+        gstrScreenMode = QStringLiteral("Fail");
+        return;
+    }
+    const QString remark = answer.strResult == QLatin1String("Yes")
+                               ? QStringLiteral("Paid Penalty Rs %1/- ").arg(pending)
+                               : QStringLiteral("Pending Penalty of Rs %1/- Not Paid  ").arg(pending);
+    m_fitness.updateFitnessPenalty(remark, txtRcptNo->text());
+}
+
+// ---------------------------------------------------------------- owner and backlog
+
+void frmFitCommercial::getOwnerDtls()
+{
+    mblnExArmy = false;
+    const db::Recordset owner = clsRegistration().getAllOwnerDetails(mstrVehNo, QString(), false);
+    if (owner.eof())
+        return;
+    const bool newFitness = gstrFitnessScreen == QLatin1String("New Fitness");
+    const auto lock = [&](bool parametersOpen) {
+        mblnOldVehicle = true;
+        if (newFitness) {
+            FrameQuery1->show();
+            FrameQuery1->setEnabled(false);
+        }
+        lblNotice->setText(kMismatch);
+        enableTechnicalParameters(parametersOpen);
+    };
+    if (!owner.text(QStringLiteral("ADD1")).isEmpty() && !owner.text(QStringLiteral("CITY")).isEmpty()) {
+        lock(gstrFitnessScreen == QLatin1String("Fitness Backlog"));
+    } else {
+        mblnOldVehicle = false;
+        if (newFitness)
+            FrameQuery1->hide();
+        lblNotice->clear();
+        enableTechnicalParameters(true);
+        if (!m_fitness.chkForNewVehicle(txtRcptNo->text()))
+            lock(false);
+    }
+    if (owner.text(QStringLiteral("REGN_TYPE")) == QLatin1String("A")) {
+        ui::setTag(txtManufYr, QStringLiteral("Manufacture Year;N;Y"));
+        mblnExArmy = true;
+    } else {
+        ui::setTag(txtManufYr, QStringLiteral("Manufacture Year;N;N"));
+    }
+    if (!mblnOldVehicle)
+        return;
+    const QList<QPair<const char *, QLineEdit *>> values = {
+        {"NO_CYL", txtNoCyl},      {"HP", txtHorsePower},
+        {"SEAT_CAP", txtSeatCap},  {"STAND_CAP", txtStandCap},
+        {"UNLD_WT", txtUnladenWt}, {"LD_WT", txtLadenWt},
+        {"CHASI_NO", txtChasisNo}, {"ENG_NO", txtEngNo},
+        {"COLOR", txtColor},       {"MANU_MON", txtManuMonth},
+        {"MANU_YR", txtManufYr},   {"WHEELBASE", txtWheelbase},
+        {"CUBIC_CAP", txtCC},      {"FLOOR_AREA", txtFloor_Area},
+        {"HEIGHT", txtHeight},     {"LENGTH", txtLength},
+        {"WIDTH", txtWidth}};
+    for (const auto &[column, box] : values)
+        setIfFilled(box, owner, QLatin1String(column));
+    if (!owner.text(QStringLiteral("FUEL")).isEmpty()) {
+        mintFuel = owner.field(QStringLiteral("FUEL")).toInt();
+        selectFuel(mintFuel);
+    }
+    if (const QString body = owner.text(QStringLiteral("BODY_TP")); !body.isEmpty())
+        mstrBodyType = body;
+    if (!rt::isDate(txtLastFitness->text()))
+        txtLastFitness->setText(dateText(owner, QStringLiteral("FIT_DT")));
+    chkAC->setChecked(isYes(owner, QStringLiteral("AC_FITTED")));
+    chkAudio->setChecked(isYes(owner, QStringLiteral("AUDIO_FITTED")));
+    chkVideo->setChecked(isYes(owner, QStringLiteral("VIDEO_FITTED")));
+    if (!owner.text(QStringLiteral("NORMS")).isEmpty())
+        selectNorms(owner.field(QStringLiteral("NORMS")).toInt());
+    selectBodyType(mstrBodyType);
+}
+
+bool frmFitCommercial::RegnNoValidate()
+{
+    return validateControl(txtRegNo);
+}
+
+bool frmFitCommercial::regNoValidate()
+{
+    const QString series = txtRegNoPrefix->text().trimmed();
+    const QString number = txtRegNo->text().trimmed();
+    if (series.isEmpty() || number.isEmpty() || rt::val(number) == 0)
+        ui::message(QStringLiteral("Wrong Vehicle No."), ui::Icon::None);
+    mstrVehNo = Main::makeRegnNo(txtRegNoPrefix->text(), txtRegNo->text());
+    clearInspection();
+    txtRegNoPrefix->setText(mstrVehNo.left(6).trimmed());
+    txtRegNo->setText(mstrVehNo.right(4).trimmed());
+
+    if (gstrFitnessScreen == QLatin1String("Fitness Backlog") &&
+        !m_fitness.getFitnessDetails(mstrVehNo).eof()) {
+        ui::information(QStringLiteral("Fitness Detail is already there for Registration No ") + mstrVehNo);
+        return false;
+    }
+    const db::Recordset owner = clsRegistration().getAllOwnerDetails(mstrVehNo, QString(), false);
+    if (owner.eof()) {
+        ui::information(QStringLiteral("Registration record of vehicle - ") + mstrVehNo +
+                        QStringLiteral(" not found."));
+        return false;
+    }
+    if (owner.field(QStringLiteral("VH_CLASS")).toInt() <= 50) {
+        ui::information(QStringLiteral("Vehicle ") + mstrVehNo +
+                        QStringLiteral(" is a Non-Transport vehicle."));
+        return false;
+    }
+    setIfFilled(txtChasisNo, owner, QStringLiteral("CHASI_NO"));
+    if (!owner.text(QStringLiteral("VH_CLASS")).isEmpty())
+        selectClass(owner.field(QStringLiteral("VH_CLASS")).toInt());
+    getOwnerDtls();
+    loadAxleDetails();
+    loadTrailerDetails();
+    mstrSnapshot = Main::getFormSnapshot(this);
+    return true;
+}
+
+// ---------------------------------------------------------------- stored display
+
+void frmFitCommercial::showFitnessDetails()
+{
+    mblnSameRcpt = false;
+    const db::Recordset live = m_fitness.getFitnessDetails(mstrVehNo);
+    if (!live.eof()) {
+        const QString feeReceipt = live.text(QStringLiteral("FEE_RCPT_NO"));
+        if (!feeReceipt.isEmpty() && feeReceipt == txtRcptNo->text())
+            mblnFitnessInfo = true;
+    }
+    const db::Recordset row = mblnFitnessInfo ? m_fitness.getFitnessDetails(mstrVehNo)
+                                              : m_fitness.getFitnessDetails_Temp(mstrVehNo, QString());
+    if (row.eof()) {
+        blnFoundFitness = false;
+        return;
+    }
+    blnFoundFitness = true;
+    applyStoredInspection(row);
+}
+
+void frmFitCommercial::applyStoredInspection(const db::Recordset &row)
+{
+    txtChasisNo->setText(row.text(QStringLiteral("F_CHASI_NO")));
+    mblnSameRcpt = row.text(QStringLiteral("FEE_RCPT_NO")) == txtRcptNo->text();
+    setFitDate(row.field(QStringLiteral("FIT_CHK_DT")).toDate());
+    if (!row.text(QStringLiteral("FIT_VALID_TO")).isEmpty()) {
+        const QDate validity = row.field(QStringLiteral("FIT_VALID_TO")).toDate();
+        if (mblnSameRcpt) {
+            if (mblnFitnessInfo)
+                txtLastFitness->setText(m_fitness.getPastFitDate(QString(), txtChasisNo->text()));
+            txtFitnessValidUpto->setText(rt::formatDate(validity));
+        } else {
+            txtLastFitness->setText(rt::formatDate(validity));
+            txtFitnessValidUpto->setText(rt::formatDate(validity.addDays(29)));
+        }
+    }
+    txtRemarks->setPlainText(row.text(QStringLiteral("REMARK")));
+    for (int i = 0; i < checkItems.size(); ++i)
+        checkItems[i]->setChecked(row.field(FitnessColumns::kCheckItems[i]).toInt() == 1);
+    txtFareNo->setText(row.text(QStringLiteral("FARE_MTR_NO")));
+    txtFitnessTestTime->setText(row.text(QStringLiteral("FIT_CHK_TM")));
+    txtPUCCNo->setText(row.text(QStringLiteral("PUCC_NO")));
+    txtPUCCVal->setText(dateText(row, QStringLiteral("PUCC_VAL")));
+    const QList<QPair<const char *, QLineEdit *>> values = {
+        {"NOCYLS", txtNoCyl},          {"HP", txtHorsePower},       {"SEAT_CAP", txtSeatCap},
+        {"STAND_CAP", txtStandCap},    {"UNLD_WT", txtUnladenWt},   {"LD_WT", txtLadenWt},
+        {"ENG_NO", txtEngNo},          {"COLOUR", txtColor},        {"MANU_MON", txtManuMonth},
+        {"MANU_YR", txtManufYr},       {"WHEELBASE", txtWheelbase}, {"CUBIC_CAP", txtCC},
+        {"FLOOR_AREA", txtFloor_Area}, {"HEIGHT", txtHeight},       {"LENGTH", txtLength},
+        {"WIDTH", txtWidth},           {"FOHANG", txtFrontOHang},   {"ROHANG", txtRearOHang}};
+    for (const auto &[column, box] : values)
+        box->setText(row.text(QLatin1String(column)));
+    if (!row.text(QStringLiteral("FUEL")).isEmpty()) {
+        mintFuel = row.field(QStringLiteral("FUEL")).toInt();
+        selectFuel(mintFuel);
+    }
+    if (const QString body = row.text(QStringLiteral("BODY_TP")); !body.isEmpty()) {
+        mstrBodyType = body;
+        selectBodyType(body);
+    }
+    chkAC->setChecked(isYes(row, QStringLiteral("AC_FITTED")));
+    chkAudio->setChecked(isYes(row, QStringLiteral("AUDIO_FITTED")));
+    chkVideo->setChecked(isYes(row, QStringLiteral("VIDEO_FITTED")));
+    if (!row.text(QStringLiteral("NORMS")).isEmpty())
+        selectNorms(row.field(QStringLiteral("NORMS")).toInt());
+    selectOfficer(row.field(QStringLiteral("OFF1_CD")).toInt());
+    cboResult->setCurrentIndex(row.text(QStringLiteral("FIT_RESULT")).toUpper() == QLatin1String("F") ? 1
+                                                                                                      : 0);
+}
+
+void frmFitCommercial::enableTechnicalParameters(bool enabled)
+{
+    for (QWidget *w :
+         QList<QWidget *>{txtChasisNo, cboVhClass, cboBodyType, txtSeatCap, txtUnladenWt, txtLadenWt,
+                          txtManuMonth, txtManufYr, txtWheelbase, txtFrontOHang, txtRearOHang, txtColor,
+                          txtFloor_Area, txtHeight, txtLength, txtWidth, chkAC, chkAudio, chkVideo})
+        w->setEnabled(enabled);
+    if (mintVhClass == 104 || mintVhClass == 119)
+        return;
+    for (QWidget *w : QList<QWidget *>{txtEngNo, cboFuel, txtStandCap, txtNoCyl, txtCC, txtHorsePower})
+        w->setEnabled(enabled);
+}

@@ -1,0 +1,517 @@
+#include "ScreenTest.h"
+#include "TestDatabase.h"
+#include "common/globals.h"
+#include "fitness/forms/frmFitCommercial.h"
+
+#include "platform/runtime/Clock.h"
+#include "platform/ui/MessageBox.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTabWidget>
+#include <QTest>
+#include <QTreeWidget>
+
+// Readable failures of texts.
+inline void PrintTo(const QString &text, std::ostream *os)
+{
+    *os << '"' << text.toStdString() << '"';
+}
+
+namespace {
+
+// An office with a goods class (103, transport) and a car class (7, not),
+// fuels, body types, an officer and norms; today is 15-Jun-2024.
+class FitCommercialTest : public DatabaseTest
+{
+protected:
+    void SetUp() override
+    {
+        DatabaseTest::SetUp();
+        gstrStateCd = QStringLiteral("KA");
+        gintRtoCd = 1;
+        gstrUserId = QStringLiteral("MVI");
+        gblnApprovalMode = false;
+        gstrScreenMode.clear();
+        gblnTransVerified = false;
+        for (const char *sql :
+             {"INSERT INTO VHCLASS_CD (CLASS_CD, CL_DESC, CLASS_TYPE) VALUES (103, 'GOODS CARRIER', 1), "
+              "(7, 'MOTOR CAR', 2)",
+              "INSERT INTO FUEL (CODE, DESCP) VALUES (1, 'PETROL'), (2, 'DIESEL'), (3, 'CNG')",
+              "INSERT INTO BD_TYPE (CODE, BDESC) VALUES ('OPN', 'OPEN BODY'), ('SAL', 'SALOON'), "
+              "('TR1', 'TRAILER FLAT BED')",
+              "INSERT INTO BD_TYPE_MAP (STATE_CD, RTO_CD, VH_CLASS, BD_CODE) VALUES ('KA', 1, 103, 'OPN'), "
+              "('KA', 1, 7, 'SAL')",
+              "INSERT INTO FIT_OFFICER VALUES ('KA', 1, 3, 'S KUMAR', 'Y')",
+              "INSERT INTO VEH_NORMS (CODE, DESCRIPTION) VALUES (1, 'BHARAT STAGE II'), (2, 'BHARAT STAGE "
+              "III')"})
+            database->exec(QLatin1String(sql));
+    }
+    void TearDown() override
+    {
+        screen.reset();
+        frmFitCommercial::askPenalty = nullptr;
+        gblnApprovalMode = false;
+        gstrUserId.clear();
+        gintFitnessMode = 0;
+        DatabaseTest::TearDown();
+    }
+
+    void open(int mode, const QString &screenMode = QStringLiteral("New Fitness"))
+    {
+        gintFitnessMode = mode;
+        gstrFitnessScreen = screenMode;
+        screen = std::make_unique<frmFitCommercial>();
+        ASSERT_TRUE(showActive(screen.get()));
+    }
+    static void choose(QComboBox *list, const QString &start)
+    {
+        for (int i = 0; i < list->count(); ++i)
+            if (list->itemText(i).startsWith(start)) {
+                list->setCurrentIndex(i);
+                return;
+            }
+        FAIL() << "no item " << start.toStdString();
+    }
+    // A goods vehicle passed, typed by the inspector after its chassis.
+    void enterGoodsVehicle(const QString &chassis, const QString &engine)
+    {
+        screen->txtChasisNo->setText(chassis);
+        ASSERT_TRUE(screen->validateControl(screen->txtChasisNo));
+        choose(screen->cboVhClass, QStringLiteral("GOODS CARRIER"));
+        screen->txtEngNo->setText(engine);
+        choose(screen->cboOfficer, QStringLiteral("003"));
+        choose(screen->cboBodyType, QStringLiteral("OPN"));
+        choose(screen->cboFuel, QStringLiteral("DIESEL"));
+        choose(screen->cboNorms, QStringLiteral("BHARAT STAGE II"));
+        choose(screen->cboResult, QStringLiteral("PASS"));
+        screen->txtFitnessTestTime->setText(QStringLiteral("11:30 AM"));
+        for (auto [box, text] : {std::pair{screen->txtSeatCap, "2"},
+                                 {screen->txtUnladenWt, "5000"},
+                                 {screen->txtLadenWt, "12000"},
+                                 {screen->txtManufYr, "2020"},
+                                 {screen->txtNoCyl, "6"},
+                                 {screen->txtCC, "5660"},
+                                 {screen->txtWheelbase, "4200"},
+                                 {screen->txtColor, "BLUE"},
+                                 {screen->txtFrontAxleTyre, "2X10.00-20"},
+                                 {screen->txtFrontWt, "6000"}})
+            box->setText(QLatin1String(text));
+    }
+    void addTrailer(const QStringList &values, const QString &bodyType = QStringLiteral("TR1"))
+    {
+        screen->SSTab1->setCurrentIndex(frmFitCommercial::kTrailer);
+        QTest::mouseClick(screen->cmdAddNewTrlr, Qt::LeftButton);
+        choose(screen->cboTrlrBodyType, bodyType);
+        for (int i = 0; i < values.size(); ++i)
+            screen->txtTrlr[i]->setText(values[i]);
+        QTest::mouseClick(screen->cmdUpdateTrlr, Qt::LeftButton);
+    }
+    void save(ui::Answer answer = ui::Answer::Yes)
+    {
+        messages.answer(answer);
+        QTest::mouseClick(screen->cmdSave, Qt::LeftButton);
+    }
+    QVariant value(const QString &sql, const QVariantList &params = {})
+    {
+        return database->scalar(sql, params);
+    }
+    qint64 count(const QString &table)
+    {
+        return value(QStringLiteral("SELECT COUNT(*) FROM ") + table).toLongLong();
+    }
+
+    ui::ScriptedMessages messages;
+    std::unique_ptr<frmFitCommercial> screen;
+};
+
+const QStringList kTrailer = {QStringLiteral("TCH1"),
+                              QStringLiteral("T1"),
+                              QStringLiteral("T2"),
+                              QString(),
+                              QString(),
+                              QStringLiteral("3000"),
+                              QStringLiteral("5000"),
+                              QString(),
+                              QString(),
+                              QStringLiteral("2000"),
+                              QStringLiteral("8000")};
+
+TEST(FitCommercialKeys, ProvisionalKeyIsTheHexOfDateAndTime)
+{
+    EXPECT_EQ(frmFitCommercial::provisionalKey(QDateTime(QDate(2026, 12, 11), QTime(14, 30, 5))),
+              QStringLiteral("1B27A22E9D"));
+}
+
+TEST(FitCommercialValidity, PassValidityFollowsTheLastValidityAndTheTestDate)
+{
+    const auto d = [](int y, int m, int day) { return std::optional<QDate>(QDate(y, m, day)); };
+    const struct
+    {
+        std::optional<QDate> tested, last, expected;
+    } cases[] = {
+        {d(2015, 1, 5), d(2015, 1, 10), d(2015, 2, 8)},   // tested before the last ran out
+        {d(2015, 1, 10), d(2015, 1, 10), d(2015, 2, 8)},  // on the day itself: from the test
+        {d(2015, 1, 20), d(2015, 1, 10), d(2015, 2, 18)}, // late: from the test
+        {d(2015, 1, 31), std::nullopt, d(2015, 3, 1)},    // no last validity
+        {std::nullopt, d(2015, 1, 10), std::nullopt},     // no test date: nothing to compute
+    };
+    for (const auto &c : cases)
+        EXPECT_EQ(frmFitCommercial::passValidity(c.tested, c.last), c.expected);
+}
+
+TEST_F(FitCommercialTest, MenuModesSetCaptionAndTabs)
+{
+    open(1);
+    EXPECT_EQ(screen->windowTitle(), QStringLiteral("FITNESS/INSPECTION OF VEHICLE - TRANSPORT"));
+    EXPECT_FALSE(screen->tabShown(frmFitCommercial::kAxle));
+    EXPECT_TRUE(screen->tabShown(frmFitCommercial::kTrailer));
+    EXPECT_EQ(screen->txtFitDate->text(), QStringLiteral("15/06/2024"));
+    EXPECT_EQ(screen->txtFitnessValidUpto->text(), QStringLiteral("14-Jul-2024"));
+    // Only the norms whose code ends in neither 3 nor 4 are offered.
+    EXPECT_EQ(screen->cboNorms->count(), 2);
+    screen.reset();
+    EXPECT_EQ(gintFitnessMode, 0);
+
+    open(2);
+    EXPECT_EQ(screen->windowTitle(), QStringLiteral("FITNESS/INSPECTION OF VEHICLE - NON TRANSPORT"));
+    EXPECT_FALSE(screen->tabShown(frmFitCommercial::kTrailer));
+    EXPECT_TRUE(screen->txtFitnessTestTime->isHidden());
+    screen.reset();
+
+    open(0, QStringLiteral("Fitness Backlog"));
+    EXPECT_EQ(screen->windowTitle(), QStringLiteral("FITNESS/INSPECTION BACKLOG OF VEHICLE"));
+    EXPECT_FALSE(screen->FrameQuery1->isHidden());
+}
+
+TEST_F(FitCommercialTest, TransportEntryStoresAPendingTestWithItsSatellitesAndQueuesIt)
+{
+    open(1);
+    enterGoodsVehicle(QStringLiteral("NEWCH1"), QStringLiteral("NEWEN1"));
+    EXPECT_TRUE(screen->tabShown(frmFitCommercial::kAxle));
+    addTrailer(kTrailer);
+    addTrailer({}); // added, then given up
+    QTest::mouseClick(screen->cmdCancelTrailer, Qt::LeftButton);
+    ASSERT_EQ(screen->TrailerListView->topLevelItemCount(), 1);
+
+    save();
+    EXPECT_EQ(messages.lastText(), QStringLiteral("Fitness test results have been stored."));
+    const QString key = frmFitCommercial::provisionalKey(rt::Clock::now());
+    EXPECT_EQ(value(QStringLiteral("SELECT F_REG_NO || '/' || FEE_RCPT_NO || '/' || FIT_RESULT || '/' || "
+                                   "FIT_VALID_TO || '/' || VH_CLASS || '/' || BODY_TP || '/' || FUEL "
+                                   "FROM TEMP_APROVE_FITNESS WHERE F_CHASI_NO = 'NEWCH1'"))
+                  .toString(),
+              key + QLatin1Char('/') + key + QStringLiteral("/P/2024-07-14/103/OPN/2"));
+    EXPECT_EQ(value(QStringLiteral("SELECT COUNT(*) FROM VERIFY_DTLS WHERE REGN_NO = ? AND RCPT_NO = ? "
+                                   "AND PUR_CD = 11"),
+                    {key, key})
+                  .toInt(),
+              1);
+    EXPECT_EQ(
+        value(QStringLiteral("SELECT ATYRE_FAXLE FROM TEMP_APROVE_AXLE WHERE REGN_NO = ?"), {key}).toString(),
+        QStringLiteral("2X10.00-20"));
+    EXPECT_EQ(
+        value(QStringLiteral("SELECT CHASI_NO || '/' || LD_WT FROM TEMP_APROVE_TRAILER WHERE REGN_NO = ?"),
+              {key})
+            .toString(),
+        QStringLiteral("TCH1/8000"));
+    // Cleared for the next vehicle.
+    EXPECT_TRUE(screen->txtChasisNo->text().isEmpty());
+    EXPECT_EQ(screen->TrailerListView->topLevelItemCount(), 0);
+
+    // A second brand-new chassis in the same second gets a key of its own.
+    enterGoodsVehicle(QStringLiteral("NEWCH2"), QStringLiteral("NEWEN2"));
+    save();
+    EXPECT_EQ(count(QStringLiteral("TEMP_APROVE_FITNESS")), 2);
+    EXPECT_NE(value(QStringLiteral("SELECT F_REG_NO FROM TEMP_APROVE_FITNESS WHERE F_CHASI_NO = 'NEWCH2'")),
+              QVariant(key));
+
+    // The first chassis again re-opens its pending test for correction.
+    screen->txtChasisNo->setText(QStringLiteral("NEWCH1"));
+    ASSERT_TRUE(screen->validateControl(screen->txtChasisNo));
+    EXPECT_TRUE(screen->blnFoundFitness);
+    EXPECT_EQ(screen->mstrVehNo, key);
+    EXPECT_EQ(screen->txtEngNo->text(), QStringLiteral("NEWEN1"));
+    EXPECT_EQ(screen->TrailerListView->topLevelItemCount(), 1);
+    EXPECT_TRUE(screen->blnFoundTrlr);
+}
+
+TEST_F(FitCommercialTest, ChassisLookUpRefusesShortAndKnownChassisAlike)
+{
+    database->exec(QStringLiteral("INSERT INTO OWNER (STATE_CD, RTO_CD, REGN_NO, VH_CLASS, CHASI_NO) VALUES "
+                                  "('KA', 1, 'KA01AB0001', 103, 'AB1')"));
+    open(1);
+    for (const char *typed : {"AB", "AB1", "  AB1"}) {
+        screen->txtChasisNo->setText(QLatin1String(typed));
+        EXPECT_FALSE(screen->validateControl(screen->txtChasisNo)) << typed;
+    }
+    EXPECT_EQ(messages.lastText(),
+              QStringLiteral("Either chasis number already exists or fees already collected."));
+    EXPECT_EQ(screen->txtChasisNo->text(), QStringLiteral("AB1"));
+}
+
+TEST_F(FitCommercialTest, NonTransportEntryStoresTheRegisterRowAndTheInspection)
+{
+    open(2);
+    screen->txtChasisNo->setText(QStringLiteral("CAR001"));
+    ASSERT_TRUE(screen->validateControl(screen->txtChasisNo));
+    choose(screen->cboVhClass, QStringLiteral("MOTOR CAR"));
+    EXPECT_FALSE(screen->tabShown(frmFitCommercial::kAxle));
+    screen->txtEngNo->setText(QStringLiteral("CAREN1"));
+    choose(screen->cboOfficer, QStringLiteral("003"));
+    choose(screen->cboBodyType, QStringLiteral("SAL"));
+    choose(screen->cboFuel, QStringLiteral("PETROL"));
+    choose(screen->cboNorms, QStringLiteral("BHARAT STAGE III"));
+    choose(screen->cboResult, QStringLiteral("PASS"));
+    for (auto [box, text] : {std::pair{screen->txtSeatCap, "5"},
+                             {screen->txtUnladenWt, "900"},
+                             {screen->txtManufYr, "2024"},
+                             {screen->txtNoCyl, "4"},
+                             {screen->txtCC, "1197"},
+                             {screen->txtColor, "RED"}})
+        box->setText(QLatin1String(text));
+    save();
+    EXPECT_EQ(messages.shown().at(messages.shown().size() - 2).text,
+              QStringLiteral("Inspection results noted."));
+    EXPECT_EQ(messages.lastText(), QStringLiteral("Fitness test results have been stored."));
+    EXPECT_EQ(
+        value(QStringLiteral("SELECT PASSED || '/' || OFF1_CD FROM PVT_MVI_CHK WHERE CHASI_NO = 'CAR001'"))
+            .toString(),
+        QStringLiteral("Y/3"));
+    EXPECT_EQ(value(QStringLiteral("SELECT VH_CLASS FROM OWNER WHERE CHASI_NO = 'CAR001'")).toInt(), 7);
+    EXPECT_EQ(count(QStringLiteral("TEMP_APROVE_FITNESS")), 0);
+}
+
+TEST_F(FitCommercialTest, BacklogLoadsTheRegisteredVehicleAndStoresWithoutQueue)
+{
+    database->exec(QStringLiteral(
+        "INSERT INTO OWNER (STATE_CD, RTO_CD, REGN_NO, O_NAME, ADD1, CITY, VH_CLASS, CHASI_NO, ENG_NO, "
+        "SEAT_CAP, "
+        "UNLD_WT, LD_WT, FUEL, BODY_TP, COLOR, MANU_YR, NO_CYL, CUBIC_CAP, WHEELBASE, FIT_DT, NORMS) VALUES "
+        "('KA', 1, 'KA01  0007', 'RAMA', 'MG ROAD', 'CITY', 103, 'OLDCH7', 'OLDEN7', 2, 5000, 12000, 2, "
+        "'OPN', "
+        "'BLUE', 2018, 6, '5660', '4200', '2024-03-01', 1)"));
+    database->exec(QStringLiteral("INSERT INTO OWNER (STATE_CD, RTO_CD, REGN_NO, VH_CLASS) VALUES "
+                                  "('KA', 1, 'KA01  0008', 7)"));
+    open(0, QStringLiteral("Fitness Backlog"));
+    screen->txtRegNoPrefix->setText(QStringLiteral("KA01"));
+    screen->txtRegNo->setText(QStringLiteral("8"));
+    EXPECT_FALSE(screen->RegnNoValidate());
+    EXPECT_EQ(messages.lastText(), QStringLiteral("Vehicle KA01  0008 is a Non-Transport vehicle."));
+
+    screen->txtRegNoPrefix->setText(QStringLiteral("KA01"));
+    screen->txtRegNo->setText(QStringLiteral("7"));
+    ASSERT_TRUE(screen->RegnNoValidate());
+    EXPECT_TRUE(screen->mblnOldVehicle);
+    EXPECT_EQ(screen->txtChasisNo->text(), QStringLiteral("OLDCH7"));
+    EXPECT_EQ(screen->cboBodyType->currentText().left(3), QStringLiteral("OPN"));
+    choose(screen->cboOfficer, QStringLiteral("003"));
+    choose(screen->cboResult, QStringLiteral("PASS"));
+    screen->txtFitnessTestTime->setText(QStringLiteral("10:00 AM"));
+    screen->txtFitnessTestDt->setText(QStringLiteral("15-Jun-2024"));
+    save();
+    EXPECT_EQ(messages.lastText(), QStringLiteral("Fitness test results have been stored."));
+    EXPECT_EQ(
+        value(QStringLiteral("SELECT F_CHASI_NO FROM TEMP_APROVE_FITNESS WHERE F_REG_NO = 'KA01  0007'"))
+            .toString(),
+        QStringLiteral("OLDCH7"));
+    EXPECT_EQ(count(QStringLiteral("VERIFY_DTLS")), 0);
+}
+
+TEST_F(FitCommercialTest, ARefusedSaveWritesNothing)
+{
+    open(1);
+    enterGoodsVehicle(QStringLiteral("NEWCH1"), QStringLiteral("NEWEN1"));
+    choose(screen->cboResult, QStringLiteral("FAIL"));
+    EXPECT_EQ(screen->txtFitnessValidUpto->text(), QStringLiteral("NULL"));
+    for (QCheckBox *box : screen->findChildren<QCheckBox *>())
+        box->setChecked(true);
+    save();
+    EXPECT_EQ(messages.lastText(), QStringLiteral("Vehicle cannot fail when it has passed all tests"));
+
+    // FAIL then PASS: the validity is computed again, never left "NULL".
+    choose(screen->cboResult, QStringLiteral("PASS"));
+    EXPECT_EQ(screen->txtFitnessValidUpto->text(), QStringLiteral("14-Jul-2024"));
+
+    screen->txtManufYr->setText(QStringLiteral("2025"));
+    save();
+    EXPECT_EQ(messages.lastText(),
+              QStringLiteral("Manufacturing Year Can Not Greater Than Fitness Date Year.Check "
+                             "Fitness Date Year And Correct It"));
+    screen->txtManufYr->setText(QStringLiteral("999")); // an earlier year, compared as a number
+    save(ui::Answer::No);
+    EXPECT_EQ(messages.lastText(), QStringLiteral("Please Confirm. Do you want to Save the data."));
+    EXPECT_EQ(count(QStringLiteral("TEMP_APROVE_FITNESS")) + count(QStringLiteral("VERIFY_DTLS")) +
+                  count(QStringLiteral("TEMP_APROVE_TRAILER")),
+              0);
+}
+
+TEST_F(FitCommercialTest, TrailerUpdateRefusesALadenWeightBelowTheUnladen)
+{
+    open(1);
+    QStringList heavy = kTrailer;
+    heavy[9] = QStringLiteral("9000");
+    addTrailer(heavy);
+    EXPECT_EQ(messages.lastText(),
+              QStringLiteral("Trailer Laden Weight should not be less then Unladen Weight."));
+    EXPECT_FALSE(screen->FrameTrailer->isHidden());
+    screen->txtTrlr[9]->setText(QStringLiteral("2000"));
+    QTest::mouseClick(screen->cmdUpdateTrlr, Qt::LeftButton);
+    EXPECT_TRUE(screen->FrameTrailer->isHidden());
+    const QTreeWidgetItem *row = screen->TrailerListView->topLevelItem(0);
+    EXPECT_EQ(row->text(0) + row->text(1) + row->text(2) + row->text(3) + row->text(4),
+              QStringLiteral("120008000TR1TCH1"));
+}
+
+// A pending test of a registered goods vehicle (fit up to 01-Jun-2024) under
+// fee receipt F001 of the given date, waiting in the queue.
+class FitApprovalTest : public FitCommercialTest
+{
+protected:
+    void pendingTest(const QString &receiptDate, const QString &testDate, qint64 fine = 0)
+    {
+        database->exec(QStringLiteral("INSERT INTO OWNER (STATE_CD, RTO_CD, REGN_NO, O_NAME, ADD1, CITY, "
+                                      "VH_CLASS, CHASI_NO, ENG_NO, FIT_DT) "
+                                      "VALUES ('KA', 1, 'KA01AB1234', 'RAMA', 'MG ROAD', 'CITY', 103, "
+                                      "'CH1234', 'EN1234', '2024-06-01')"));
+        database->exec(
+            QStringLiteral("INSERT INTO FITNESS_FEE (STATE_CD, RTO_CD, F_REG_NO, CHASI_NO, VH_CLASS, "
+                           "FEES, FINE, RECP_NO, RECP_DT) VALUES ('KA', 1, 'KA01AB1234', 'CH1234', "
+                           "103, 600, ?, 'F001', ?)"),
+            {fine, receiptDate});
+        database->exec(
+            QStringLiteral("INSERT INTO TEMP_APROVE_FITNESS (STATE_CD, RTO_CD, F_REG_NO, F_CHASI_NO, "
+                           "FEE_RCPT_NO, FIT_CHK_DT, FIT_CHK_TM, FIT_RESULT, FIT_VALID_TO, OFF1_CD, "
+                           "VH_CLASS, ENG_NO, SEAT_CAP, UNLD_WT, LD_WT, NORMS, BODY_TP, FUEL, COLOUR, "
+                           "NOCYLS, CUBIC_CAP, WHEELBASE, MANU_YR) VALUES ('KA', 1, 'KA01AB1234', "
+                           "'CH1234', 'F001', ?, '11:00 AM', 'P', '2024-07-14', 3, 103, 'EN1234', 2, "
+                           "5000, 12000, 1, 'OPN', 2, 'BLUE', 6, '5660', '4200', 2020)"),
+            {testDate});
+        database->exec(QStringLiteral("INSERT INTO VERIFY_DTLS (STATE_CD, RTO_CD, PUR_CD, REGN_NO, RCPT_NO) "
+                                      "VALUES ('KA', 1, 11, 'KA01AB1234', 'F001')"));
+    }
+    void grantApproval()
+    {
+        database->exec(QStringLiteral("INSERT INTO USR_PERMISSIONS (USER_ID, INTERNAL_NAME, PUR_CD) VALUES "
+                                      "('MVI', 'mnuGrntAprov', ',11,')"));
+    }
+    // Opens the screen as the approval list does.
+    bool openForApproval()
+    {
+        gblnApprovalMode = true;
+        gstrScreenMode = QStringLiteral("New Fitness");
+        gintFitnessMode = 0;
+        gstrFitnessScreen = QStringLiteral("New Fitness");
+        screen = std::make_unique<frmFitCommercial>();
+        screen->txtRcptNo->setText(QStringLiteral("F001"));
+        screen->txtRcptNo->setEnabled(false);
+        return screen->RecpNoValidate();
+    }
+    QString asked;
+};
+
+TEST_F(FitApprovalTest, ApprovalMovesThePendingTestLive)
+{
+    pendingTest(QStringLiteral("2024-06-10"), QStringLiteral("2024-05-30"));
+    grantApproval();
+    ASSERT_TRUE(openForApproval());
+    EXPECT_EQ(gstrScreenMode, QStringLiteral("New Fitness")); // tested in time: no penalty
+    ASSERT_TRUE(showActive(screen.get()));
+    EXPECT_FALSE(screen->fmFit[0]->isEnabled());
+    EXPECT_EQ(screen->txtChasisNo->text(), QStringLiteral("CH1234"));
+    EXPECT_EQ(screen->txtFitnessValidUpto->text(), QStringLiteral("14-Jul-2024"));
+
+    screen->txtReason->setPlainText(QStringLiteral("SEEN"));
+    save();
+    EXPECT_EQ(messages.lastText(), QStringLiteral("Please Select Approve or Disapprove."));
+    QTest::mouseClick(screen->optVerified, Qt::LeftButton);
+    save();
+    EXPECT_EQ(messages.lastText(), QStringLiteral("Fitness test results have been verified."));
+    EXPECT_TRUE(gblnTransVerified);
+    EXPECT_EQ(value(QStringLiteral("SELECT VERIFIED_FLAG || VERIFIED_BY FROM VERIFY_DTLS")).toString(),
+              QStringLiteral("YMVI"));
+    EXPECT_EQ(count(QStringLiteral("FITNESS_INFO")), 1);
+    EXPECT_EQ(count(QStringLiteral("TEMP_APROVE_FITNESS")), 0);
+}
+
+TEST_F(FitApprovalTest, AnApproverWithoutTheRightDecidesNothing)
+{
+    pendingTest(QStringLiteral("2024-06-10"), QStringLiteral("2024-05-30"));
+    ASSERT_TRUE(openForApproval());
+    ASSERT_TRUE(showActive(screen.get()));
+    QTest::mouseClick(screen->optVerified, Qt::LeftButton);
+    save();
+    EXPECT_EQ(messages.lastText(), QStringLiteral("You are not authorised to approve fitness tests."));
+    EXPECT_EQ(count(QStringLiteral("FITNESS_INFO")), 0);
+    EXPECT_TRUE(value(QStringLiteral("SELECT VERIFIED_FLAG FROM VERIFY_DTLS")).isNull());
+}
+
+TEST_F(FitApprovalTest, ReceiptsOfNinetyDaysOrMoreAreRefused)
+{
+    for (const auto &[paid, accepted] : {std::pair{"2024-03-18", true}, std::pair{"2024-03-17", false}}) {
+        database->exec(QStringLiteral("DELETE FROM FITNESS_FEE"));
+        database->exec(
+            QStringLiteral("INSERT INTO FITNESS_FEE (STATE_CD, RTO_CD, F_REG_NO, VH_CLASS, RECP_NO, "
+                           "RECP_DT) VALUES ('KA', 1, 'KA01AB1234', 103, 'F001', ?)"),
+            {QLatin1String(paid)});
+        EXPECT_EQ(openForApproval(), accepted) << paid;
+    }
+    EXPECT_EQ(messages.lastText(), QStringLiteral("Receipt is 90 days old - cannot proceed"));
+}
+
+TEST_F(FitApprovalTest, LatePenaltyIsFiftyPlusTheScheduleAndRecordsTheAmountDue)
+{
+    // Tested 10 days after the validity ran out; the schedule adds 20.
+    pendingTest(QStringLiteral("2024-06-10"), QStringLiteral("2024-06-11"));
+    database->exec(QStringLiteral("INSERT INTO PENALTY (PUR_CD, DAY_FROM, DAY_UPTO, VCH_CLASS, FLAT_PERCENT, "
+                                  "FINE_AMT) VALUES (0, 1, 30, ',103,', 'F', 20)"));
+    grantApproval();
+    QString pending;
+    frmFitCommercial::askPenalty = [&](const QString &message, const QString &amount) {
+        asked = message;
+        pending = amount;
+        // The approver types a smaller figure; the remark keeps the amount due.
+        return Print::PenaltyAnswer{QStringLiteral("Yes"), QStringLiteral("False"),
+                                    QStringLiteral("Paid Penalty Rs 1/- ")};
+    };
+    ASSERT_TRUE(openForApproval());
+    EXPECT_EQ(pending, QStringLiteral("70"));
+    EXPECT_TRUE(
+        asked.contains(QStringLiteral("You Have to pay the Penalty Amount Rs 70/- for 10 delay days.")))
+        << asked.toStdString();
+    EXPECT_EQ(gstrScreenMode, QStringLiteral("New Fitness"));
+    EXPECT_EQ(value(QStringLiteral("SELECT REASON_VERIFY FROM VERIFY_DTLS")).toString(),
+              QStringLiteral("Paid Penalty Rs 70/- "));
+
+    // A fine paid with the fee that covers the penalty asks nothing.
+    database->exec(QStringLiteral("UPDATE FITNESS_FEE SET FINE = 70"));
+    asked.clear();
+    ASSERT_TRUE(openForApproval());
+    EXPECT_TRUE(asked.isEmpty());
+}
+
+TEST_F(FitApprovalTest, PenaltyNotConfirmedKeepsTheScreenClosedAndNeedsTheRight)
+{
+    pendingTest(QStringLiteral("2024-06-10"), QStringLiteral("2024-06-02"));
+    frmFitCommercial::askPenalty = [&](const QString &, const QString &) {
+        return Print::PenaltyAnswer{QStringLiteral("Yes"), QStringLiteral("False"), QString()};
+    };
+    // Confirmed paid, but by a user who may not approve: nothing recorded.
+    openForApproval();
+    EXPECT_EQ(gstrScreenMode, QStringLiteral("Fail"));
+    EXPECT_TRUE(value(QStringLiteral("SELECT REASON_VERIFY FROM VERIFY_DTLS")).isNull());
+
+    grantApproval();
+    frmFitCommercial::askPenalty = [&](const QString &, const QString &) {
+        return Print::PenaltyAnswer{QString(), QStringLiteral("Cancel"), QString()};
+    };
+    openForApproval();
+    EXPECT_EQ(gstrScreenMode, QStringLiteral("Fail"));
+    EXPECT_TRUE(value(QStringLiteral("SELECT REASON_VERIFY FROM VERIFY_DTLS")).isNull());
+}
+
+} // namespace
