@@ -667,14 +667,14 @@ INSERT INTO OWNER (STATE_CD, RTO_CD, REGN_NO, REGN_DT, O_NAME, F_NAME, ADD1, ADD
                    PCITY, PPINCODE, OWNER_CD, OWNER_SR, REGN_TYPE, VH_CLASS, MAKER, NO_CYL, HP, SEAT_CAP, UNLD_WT,
                    LD_WT, FUEL, CHASI_NO, ENG_NO, BODY_TP, COLOR, MANU_MON, MANU_YR, FIT_DT, HYPO_CD, TAX_OPT,
                    PVT_COM, DEAL_CD, OP_DT, RCPT_NO, VCH_CATG)
-VALUES ('KA', 1, 'KA01MB2001', '2019-05-20', 'MEENA CABS', 'S MEENA', '7 BUS STAND ROAD', 'DEMO NAGAR',
+VALUES ('KA', 1, 'KA01MC2101', '2019-05-20', 'MEENA CABS', 'S MEENA', '7 BUS STAND ROAD', 'DEMO NAGAR',
         'BENGALURU', '560004', '7 BUS STAND ROAD', 'DEMO NAGAR', 'BENGALURU', '560004', 1, 1, 'N', 52, NULL, 4,
-        '80', 5, 1100, 1550, 2, 'MA3DEMO2001', 'EN2001', NULL, 'YELLOW', 4, 2019, date('now', '+20 days'), 'N',
-        'L', 'COM', 'ADMIN', '2019-05-20', 'R2001', 'LMV');
+        '80', 5, 1100, 1550, 2, 'MA3DEMO2101', 'EN2101', NULL, 'YELLOW', 4, 2019, date('now', '+20 days'), 'N',
+        'L', 'COM', 'ADMIN', '2019-05-20', 'R2101', 'LMV');
 INSERT INTO TAX_CLEAR (STATE_CD, RTO_CD, REGN_NO, CLEAR_FR, CLEAR_TO, TCR_NO, TAX_OPT, OP_DT, DEAL_CD, PUR_CD)
-VALUES ('KA', 1, 'KA01MB2001', '2019-05-20', '2034-05-19', 'R2001', 'L', '2019-05-20', 'ADMIN', 58);
+VALUES ('KA', 1, 'KA01MC2101', '2019-05-20', '2034-05-19', 'R2101', 'L', '2019-05-20', 'ADMIN', 58);
 INSERT INTO VEHINS (STATE_CD, RTO_CD, REGN_NO, CO_CD, INS_TY, CN_NO, INS_FR, INS_TO)
-VALUES ('KA', 1, 'KA01MB2001', 'NI', 2, 'CN2001', date('now', '-90 days'), date('now', '+274 days'));
+VALUES ('KA', 1, 'KA01MC2101', 'NI', 2, 'CN2101', date('now', '-90 days'), date('now', '+274 days'));
 -- Master data administration: the fitness categories' descriptions, the
 -- catalogue of the simple master tables and a complaint.
 UPDATE FITFEE_MAST SET CATG_DESC = 'LIGHT MOTOR VEHICLE' WHERE CATG = 'LMV';
@@ -701,15 +701,15 @@ INSERT INTO OWNER (STATE_CD, RTO_CD, REGN_NO, REGN_DT, O_NAME, F_NAME, ADD1, ADD
                    AC_FITTED, AUDIO_FITTED, VIDEO_FITTED, DEAL_CD, OP_DT, RCPT_NO)
 VALUES ('KA', 1, 'KA01MB2001', date('now', '-40 days'), 'ANITA D''SOUZA', 'F D''SOUZA', '7 CHURCH STREET',
         'DEMO NAGAR', 'BENGALURU', '560004', 1, 1, 'N', 7, 100, 'SWIFT VXI', 4, '82', 5, 0, 880, 1415, 1, 4,
-        'MA3DEMO2001', 'EN2001', 'HAT', 'SILVER', date('now', '+15 years'), 'L', '2450', '1197', 'Y', 'Y', 'N',
+        'MA3DEMO3001', 'EN3001', 'HAT', 'SILVER', date('now', '+15 years'), 'L', '2450', '1197', 'Y', 'Y', 'N',
         'ADMIN', date('now', '-40 days'), 'R2001'),
        ('KA', 1, 'KA01MB2002', date('now', '-20 days'), 'GANESH TRAVELS', 'S GANESH', '22 BUS STAND ROAD',
         'DEMO NAGAR', 'BENGALURU', '560005', 2, 1, 'N', 60, 101, NULL, 6, '180', 42, 10, 9800, 16200, 2, 4,
-        'MA3DEMO2002', 'EN2002', 'BUS', 'YELLOW', date('now', '+2 years'), 'Q', '5200', '5675', 'Y', 'Y', 'Y',
+        'MA3DEMO3002', 'EN3002', 'BUS', 'YELLOW', date('now', '+2 years'), 'Q', '5200', '5675', 'Y', 'Y', 'Y',
         'ADMIN', date('now', '-20 days'), 'R2002'),
        ('KA', 1, 'KA01MB2003', date('now', '-5 days'), 'RAJU LOGISTICS', 'K RAJU', '3 MARKET ROAD', 'DEMO NAGAR',
-        'BENGALURU', '560006', 3, 1, 'N', 103, 101, 'LPT 1613', 6, '130', 3, 0, 5600, 16200, 2, 3, 'MA3DEMO2003',
-        'EN2003', 'OPN', 'BLUE', date('now', '+2 years'), 'Y', '4800', '5675', 'N', 'Y', 'N', 'ADMIN',
+        'BENGALURU', '560006', 3, 1, 'N', 103, 101, 'LPT 1613', 6, '130', 3, 0, 5600, 16200, 2, 3, 'MA3DEMO3003',
+        'EN3003', 'OPN', 'BLUE', date('now', '+2 years'), 'Y', '4800', '5675', 'N', 'Y', 'N', 'ADMIN',
         date('now', '-5 days'), 'R2003');
 INSERT INTO TAX_CLEAR (STATE_CD, RTO_CD, REGN_NO, CLEAR_FR, CLEAR_TO, TCR_NO, TAX_OPT, OP_DT, DEAL_CD, PUR_CD)
 VALUES ('KA', 1, 'KA01MB2002', date('now', '-20 days'), date('now', '+70 days'), 'R2002', 'Q',
