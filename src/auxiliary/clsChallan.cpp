@@ -5,6 +5,7 @@
 
 #include "platform/db/ColumnValues.h"
 #include "platform/db/DbError.h"
+#include "platform/db/RegisterSql.h"
 #include "platform/db/SqlDialect.h"
 #include "platform/runtime/Dates.h"
 
@@ -15,30 +16,6 @@ const QString kSuccess = QStringLiteral("success");
 bool isYes(const QString &flag)
 {
     return flag.compare(QLatin1String("Y"), Qt::CaseInsensitive) == 0;
-}
-
-// A date the caller passes as text: an empty text is no date (NULL); a text
-// that is no date is refused rather than stored as NULL or as a wrong day.
-QVariant dateOrNull(const QString &text, const QString &what)
-{
-    if (text.trimmed().isEmpty())
-        return {};
-    if (const auto date = rt::parseDate(text.trimmed()))
-        return *date;
-    throw db::DbError(QStringLiteral("The %1 \"%2\" is not a date.").arg(what, text));
-}
-
-QVariant requiredDate(const QString &text, const QString &what)
-{
-    const QVariant date = dateOrNull(text, what);
-    if (date.isNull())
-        throw db::DbError(QStringLiteral("The %1 is missing.").arg(what));
-    return date;
-}
-
-QVariant textOrNull(const QString &text)
-{
-    return text.isEmpty() ? QVariant() : QVariant(text);
 }
 
 // The first row's columns joined by ": ", or "Wrong Code" without a row. A
@@ -111,9 +88,9 @@ QString clsChallan::updateChallan(const Challan &c) const
 {
     try {
         db::Transaction transaction(gCnn);
-        const QVariant challanDate = requiredDate(c.strChallanDt, QStringLiteral("challan date"));
-        const QVariant entryDate = requiredDate(c.strDate, QStringLiteral("entry date"));
-        const QVariant hearingDate = dateOrNull(c.strHearingDt, QStringLiteral("hearing date"));
+        const QVariant challanDate = RegisterSql::requiredDate(c.strChallanDt, QStringLiteral("challan date"));
+        const QVariant entryDate = RegisterSql::requiredDate(c.strDate, QStringLiteral("entry date"));
+        const QVariant hearingDate = RegisterSql::optionalDate(c.strHearingDt, QStringLiteral("hearing date"));
 
         for (int i = 0; i < std::min<qsizetype>(kMaxOffences, c.strOffences.size()); ++i) {
             if (c.strOffences.at(i).isEmpty())
@@ -138,7 +115,7 @@ QString clsChallan::updateChallan(const Challan &c) const
                     .add(QStringLiteral("VEH_NO"), c.strVehNo)
                     .add(QStringLiteral("CHAL_NO"), c.dblChalNo)
                     .add(QStringLiteral("DOC_NO"), code)
-                    .add(QStringLiteral("VALIDITY"), dateOrNull(doc.strValidity, QStringLiteral("document validity")))
+                    .add(QStringLiteral("VALIDITY"), RegisterSql::optionalDate(doc.strValidity, QStringLiteral("document validity")))
                     .add(QStringLiteral("ISS_AUTH"), doc.strIssAuth)
                     .add(QStringLiteral("ACCTG"), c.strAccuCatg)
                     .insertInto(QStringLiteral("DOC_IMPND"));
@@ -150,7 +127,7 @@ QString clsChallan::updateChallan(const Challan &c) const
                 .add(QStringLiteral("CHAL_NO"), c.dblChalNo)
                 .add(QStringLiteral("IMPND_PLACE"), c.strImpndPlace)
                 .add(QStringLiteral("CONTACT_OFF"), c.strContactOff)
-                .add(QStringLiteral("IMP_DT"), dateOrNull(c.strVehImpdDate, QStringLiteral("impounding date")))
+                .add(QStringLiteral("IMP_DT"), RegisterSql::optionalDate(c.strVehImpdDate, QStringLiteral("impounding date")))
                 .add(QStringLiteral("ACCTG"), c.strAccuCatg)
                 .insertInto(QStringLiteral("VEH_IMPND"));
         if (isYes(c.strCmpCase))
@@ -158,8 +135,8 @@ QString clsChallan::updateChallan(const Challan &c) const
                 .add(QStringLiteral("VEH_NO"), c.strVehNo)
                 .add(QStringLiteral("CHAL_NO"), c.dblChalNo)
                 .add(QStringLiteral("TOTAL_AMT"), c.dblSTotalAmt)
-                .add(QStringLiteral("RCPT_NO"), textOrNull(c.strSRcptNo))
-                .add(QStringLiteral("RCPT_DT"), dateOrNull(c.strSRcptDate, QStringLiteral("compounding receipt date")))
+                .add(QStringLiteral("RCPT_NO"), ColumnValues::emptyAsNull(c.strSRcptNo))
+                .add(QStringLiteral("RCPT_DT"), RegisterSql::optionalDate(c.strSRcptDate, QStringLiteral("compounding receipt date")))
                 .add(QStringLiteral("SPLRD_TAX"), c.dblSsplRoadTax)
                 .add(QStringLiteral("RD_TAX"), c.dblSRoadTax)
                 .add(QStringLiteral("PENALTY"), c.dblSFine)
@@ -202,10 +179,10 @@ db::Recordset clsChallan::getChallans(const QString &strVehNo, double dblChallan
 
 db::Recordset clsChallan::getFineAmt(const QString &strRecpDt) const
 {
-    const auto day = rt::parseDate(strRecpDt.trimmed());
-    if (!day)
-        return Main::openRecordset(QStringLiteral("SELECT * FROM VEH_CMPND_FEE WHERE 1 = 0"));
-    return Main::openRecordset(QStringLiteral("SELECT * FROM VEH_CMPND_FEE WHERE RCPT_DT = ?"), {*day});
+    const QVariant day = RegisterSql::dateValue(strRecpDt);
+    if (day.isNull())
+        return RegisterSql::emptyResult();
+    return Main::openRecordset(QStringLiteral("SELECT * FROM VEH_CMPND_FEE WHERE RCPT_DT = ?"), {day});
 }
 
 db::Recordset clsChallan::getOffences(const QString &strVehNo, double dblChallanNo, const QString &strAccuCtg) const
@@ -251,8 +228,8 @@ QString clsChallan::DisposeChallan(const Disposal &d) const
     try {
         const QVariantList childKey{d.strVehNo, d.dblChallanNo, d.strAccusedCatg};
         const QVariantList bookKey = childKey + QVariantList{d.strChalBookNo};
-        const QVariant decisionDate = dateOrNull(d.strDecisionDt, QStringLiteral("decision date"));
-        const QVariant disposedOn = requiredDate(d.strDisposedOn, QStringLiteral("disposal date"));
+        const QVariant decisionDate = RegisterSql::optionalDate(d.strDecisionDt, QStringLiteral("decision date"));
+        const QVariant disposedOn = RegisterSql::requiredDate(d.strDisposedOn, QStringLiteral("disposal date"));
 
         db::Transaction transaction(gCnn);
         // Nothing moves unless the challan of this book is there: the child
@@ -291,7 +268,7 @@ QString clsChallan::DisposeChallan(const Disposal &d) const
                     "VEH_IMPD, CH_OFF, DATE_HEAR, COURT_CD, OP_DT, DEAL_CD, ?, ?, CONT_TRANS, ?, ? FROM CHALLAN "
                     "WHERE ") +
                     kBookKey,
-                QVariantList{textOrNull(d.strCourtDecision), decisionDate, gstrUserId, disposedOn} + bookKey);
+                QVariantList{ColumnValues::emptyAsNull(d.strCourtDecision), decisionDate, gstrUserId, disposedOn} + bookKey);
             gCnn.execute(QStringLiteral("DELETE FROM CHALLAN WHERE ") + kBookKey, bookKey);
         }
         transaction.commit();

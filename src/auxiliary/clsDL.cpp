@@ -16,26 +16,11 @@ namespace {
 
 const QString kFailed = QStringLiteral("Failed");
 
-// A day the caller names: no day matches no line.
-QVariant dayOf(const QString &text)
-{
-    const auto day = rt::parseDate(text.trimmed());
-    return day ? QVariant(*day) : QVariant();
-}
-
-QVariant dateOrNull(const QString &text)
-{
-    if (text.trimmed().isEmpty())
-        return {};
-    if (const auto day = rt::parseDate(text.trimmed()))
-        return *day;
-    throw db::DbError(QStringLiteral("\"%1\" is not a date.").arg(text));
-}
-
 // A cashier's day: one cashier, or every cashier for an empty one.
 QString daySelection(const QString &strDealCd, QVariantList &params, const QString &strRcptDt)
 {
-    params = {dayOf(strRcptDt)};
+    // A text that is no day matches no line.
+    params = {RegisterSql::dateValue(strRcptDt)};
     if (strDealCd.isEmpty())
         return QStringLiteral("RECP_DT = ?");
     params << strDealCd;
@@ -100,9 +85,7 @@ QString clsDL::updateDLFeeData(const FeeReceipt &r) const
         // A receipt for nothing takes no number.
         if (!anyFee)
             return kFailed;
-        const QVariant receiptDate = dateOrNull(r.strRcptDt);
-        if (receiptDate.isNull())
-            return kFailed;
+        const QVariant receiptDate = RegisterSql::requiredDate(r.strRcptDt, QStringLiteral("receipt date"));
 
         db::Transaction transaction(gCnn);
         const QString rcptNo = clsRegistration().getNewMloRcpt(gstrUserId);
@@ -127,10 +110,10 @@ QString clsDL::updateDLFeeData(const FeeReceipt &r) const
             .add(QStringLiteral("NAMEFIRST"), r.strFName)
             .add(QStringLiteral("NAMEMID"), ColumnValues::emptyAsNull(r.strMName))
             .add(QStringLiteral("NAMELAST"), ColumnValues::emptyAsNull(r.strLName))
-            .add(QStringLiteral("DOB"), dateOrNull(r.strDOB))
+            .add(QStringLiteral("DOB"), RegisterSql::optionalDate(r.strDOB, QStringLiteral("date of birth")))
             .add(QStringLiteral("LIC_NO"), r.strLicNo)
-            .add(QStringLiteral("VALIDFROM"), dateOrNull(r.strValidFr))
-            .add(QStringLiteral("VALIDUPTO"), dateOrNull(r.strValidTo))
+            .add(QStringLiteral("VALIDFROM"), RegisterSql::optionalDate(r.strValidFr, QStringLiteral("valid-from date")))
+            .add(QStringLiteral("VALIDUPTO"), RegisterSql::optionalDate(r.strValidTo, QStringLiteral("valid-to date")))
             .add(QStringLiteral("L_ACTION"), r.strLAction + QLatin1Char(' '))
             .add(QStringLiteral("L_TYPE"), r.strLType)
             .add(QStringLiteral("PINCODE"), r.strPincode)

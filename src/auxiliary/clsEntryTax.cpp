@@ -4,6 +4,7 @@
 
 #include "platform/db/ColumnValues.h"
 #include "platform/db/DbError.h"
+#include "platform/db/RegisterSql.h"
 #include "platform/runtime/Clock.h"
 #include "platform/runtime/Dates.h"
 
@@ -14,22 +15,6 @@ namespace {
 
 constexpr int kRoadTax = 58;
 constexpr int kAdditionalTax = 59;
-
-QDate dateOf(const QString &text, const QString &what)
-{
-    if (const auto date = rt::parseDate(text.trimmed()))
-        return *date;
-    throw db::DbError(QStringLiteral("The %1 \"%2\" is not a date.").arg(what, text));
-}
-
-double numberOf(const QString &text, const QString &what)
-{
-    bool ok = false;
-    const double value = text.trimmed().toDouble(&ok);
-    if (!ok)
-        throw db::DbError(QStringLiteral("The %1 \"%2\" is not a number.").arg(what, text));
-    return value;
-}
 
 // Units counted as the slab's rate is charged: halves to the even neighbour.
 qint64 units(double quantity, double unit)
@@ -51,8 +36,8 @@ QString shortNumber(double value)
 
 QString clsEntryTax::GetEntryTax(Stay &stay) const
 {
-    const QDate entry = dateOf(stay.strEntryDate, QStringLiteral("entry date"));
-    const QDate upto = dateOf(stay.strUptoDate, QStringLiteral("end date"));
+    const QDate entry = RegisterSql::requiredDate(stay.strEntryDate, QStringLiteral("entry date")).toDate();
+    const QDate upto = RegisterSql::requiredDate(stay.strUptoDate, QStringLiteral("end date")).toDate();
     if (upto < entry)
         throw db::DbError(QStringLiteral("The stay ends on %1, before its entry on %2.")
                               .arg(rt::formatDate(upto), rt::formatDate(entry)));
@@ -74,7 +59,7 @@ double clsEntryTax::calcEntryTaxAmount(int intTaxType, Stay &stay, qint64 days) 
                        "((? - DEDUCT_SEAT) BETWEEN LOWER_SEAT AND UPPER_SEAT) AND VEH_CATEGORY = ? AND "
                        "VEH_CLASS LIKE ? AND PERMIT_TYPE LIKE ? AND (? BETWEEN LOWER_DISTANCE_DAY AND "
                        "UPPER_DISTANCE_DAY) AND SERVICE_TYPE LIKE ? AND (? BETWEEN LOWER_WT AND UPPER_WT)"),
-        {dateOf(stay.strEntryDate, QStringLiteral("entry date")), intTaxType, stay.intSeats, stay.strVehCat,
+        {RegisterSql::requiredDate(stay.strEntryDate, QStringLiteral("entry date")), intTaxType, stay.intSeats, stay.strVehCat,
          QStringLiteral("%") + stay.strVehClass + QStringLiteral("%"),
          QStringLiteral("%") + stay.strPermitType + QStringLiteral("%"), daily,
          QStringLiteral("%") + stay.strServiceType + QStringLiteral("%"), stay.dblWt});
@@ -105,8 +90,8 @@ bool clsEntryTax::InsertEntryTaxDetails(const QString &strOwner, const QString &
                                         const QString &strReciptNo) const
 {
     try {
-        const QDate from = dateOf(stay.strEntryDate, QStringLiteral("entry date"));
-        const QDate upto = dateOf(stay.strUptoDate, QStringLiteral("end date"));
+        const QDate from = RegisterSql::requiredDate(stay.strEntryDate, QStringLiteral("entry date")).toDate();
+        const QDate upto = RegisterSql::requiredDate(stay.strUptoDate, QStringLiteral("end date")).toDate();
         if (upto < from)
             return false;
         db::Transaction transaction(gCnn);
@@ -130,10 +115,10 @@ bool clsEntryTax::InsertEntryTaxDetails(const QString &strOwner, const QString &
             .add(QStringLiteral("SERVICE"), stay.strServiceType)
             .add(QStringLiteral("FROM_DATE"), from)
             .add(QStringLiteral("UPTO_DATE"), upto)
-            .add(QStringLiteral("RT_TAX"), numberOf(strRT, QStringLiteral("RT")))
-            .add(QStringLiteral("SRT_TAX"), numberOf(strSRT, QStringLiteral("SRT")))
+            .add(QStringLiteral("RT_TAX"), RegisterSql::requiredNumber(strRT, QStringLiteral("RT")))
+            .add(QStringLiteral("SRT_TAX"), RegisterSql::requiredNumber(strSRT, QStringLiteral("SRT")))
             .add(QStringLiteral("\"DATE\""), rt::Clock::today())
-            .add(QStringLiteral("RECP_NO"), numberOf(strReciptNo, QStringLiteral("receipt number")))
+            .add(QStringLiteral("RECP_NO"), RegisterSql::requiredNumber(strReciptNo, QStringLiteral("receipt number")))
             .insertInto(QStringLiteral("ENTRY_TAX_PAYMENT"));
         transaction.commit();
         return true;
@@ -147,7 +132,7 @@ QString clsEntryTax::CheckEntryTaxDetails(const QString &strRegNo, const QString
     const db::Recordset rs = gCnn.query(
         QStringLiteral("SELECT FROM_DATE, UPTO_DATE FROM ENTRY_TAX_PAYMENT WHERE REGN_NO = ? AND (? BETWEEN "
                        "FROM_DATE AND UPTO_DATE)"),
-        {strRegNo, dateOf(strDate, QStringLiteral("date"))});
+        {strRegNo, RegisterSql::requiredDate(strDate, QStringLiteral("date"))});
     if (rs.eof())
         return QStringLiteral("NO");
     return rt::formatDate(rs.field(QStringLiteral("FROM_DATE")).toDate()) + QLatin1Char(':') +

@@ -16,22 +16,6 @@ namespace {
 
 const QString kOrderKey = QStringLiteral("UPPER(REGN_NO) = UPPER(?) AND UPPER(ORDER_NO) = UPPER(?)");
 
-QDate dateOf(const QString &text, const QString &what)
-{
-    if (const auto date = rt::parseDate(text.trimmed()))
-        return *date;
-    throw db::DbError(QStringLiteral("The %1 \"%2\" is not a date.").arg(what, text));
-}
-
-double numberOf(const QString &text, const QString &what)
-{
-    bool ok = false;
-    const double value = text.trimmed().toDouble(&ok);
-    if (!ok)
-        throw db::DbError(QStringLiteral("The %1 \"%2\" is not a number.").arg(what, text));
-    return value;
-}
-
 // A date column as the workstation shows a date; empty for NULL.
 QString shown(const db::Recordset &rs, const QString &column)
 {
@@ -64,8 +48,8 @@ QStringList clsInstallment::GetBank() const
 QString clsInstallment::InsertInstallmentPayment(const Payment &p) const
 {
     try {
-        const double amount = numberOf(p.strAmount, QStringLiteral("amount"));
-        const double fine = numberOf(p.strFineAmount, QStringLiteral("fine"));
+        const double amount = RegisterSql::requiredNumber(p.strAmount, QStringLiteral("amount"));
+        const double fine = RegisterSql::requiredNumber(p.strFineAmount, QStringLiteral("fine"));
         const QDate today = rt::Clock::today();
         db::Transaction transaction(gCnn);
 
@@ -184,11 +168,11 @@ bool clsInstallment::InsertInstallments(const QString &strRegnNo, const QString 
         ColumnValues()
             .add(QStringLiteral("REGN_NO"), strRegnNo)
             .add(QStringLiteral("ORDER_NO"), strOrderNo)
-            .add(QStringLiteral("ORDER_DATE"), dateOf(strOrderDate, QStringLiteral("order date")))
+            .add(QStringLiteral("ORDER_DATE"), RegisterSql::requiredDate(strOrderDate, QStringLiteral("order date")))
             .add(QStringLiteral("FILE_NO"), strFileNo)
             .add(QStringLiteral("ORDER_BY"), strOrderBy)
-            .add(QStringLiteral("TAX_FROM"), dateOf(strTaxFrom, QStringLiteral("period's first day")))
-            .add(QStringLiteral("TAX_TO"), dateOf(strTaxTo, QStringLiteral("period's last day")))
+            .add(QStringLiteral("TAX_FROM"), RegisterSql::requiredDate(strTaxFrom, QStringLiteral("period's first day")))
+            .add(QStringLiteral("TAX_TO"), RegisterSql::requiredDate(strTaxTo, QStringLiteral("period's last day")))
             .add(QStringLiteral("LOGIN_ID"), gstrUserId)
             .add(QStringLiteral("\"DATE\""), rt::Clock::today())
             .insertInto(QStringLiteral("TAX_INSTALLMENT"));
@@ -204,8 +188,8 @@ bool clsInstallment::InsertInstallments(const QString &strRegnNo, const QString 
                 .add(QStringLiteral("REGN_NO"), strRegnNo)
                 .add(QStringLiteral("ORDER_NO"), strOrderNo)
                 .add(QStringLiteral("SERIAL_NO"), serial)
-                .add(QStringLiteral("TAX_AMOUNT"), numberOf(parts.at(1), QStringLiteral("installment amount")))
-                .add(QStringLiteral("PAY_DUE_DATE"), dateOf(parts.at(2), QStringLiteral("due date")))
+                .add(QStringLiteral("TAX_AMOUNT"), RegisterSql::requiredNumber(parts.at(1), QStringLiteral("installment amount")))
+                .add(QStringLiteral("PAY_DUE_DATE"), RegisterSql::requiredDate(parts.at(2), QStringLiteral("due date")))
                 .add(QStringLiteral("DELETE_FLAG"), QStringLiteral("N"))
                 .insertInto(QStringLiteral("TAX_INSTALLMENT_BRKUP"));
         }

@@ -11,6 +11,7 @@
 namespace permits {
 
 using RegisterSql::dateValue;
+using RegisterSql::requiredDate;
 
 namespace {
 
@@ -21,14 +22,6 @@ QVariant former(const db::Recordset &rs, const QString &column)
 {
     const QVariant value = rs.value(column);
     return value.isNull() || value.toString().isEmpty() ? QVariant() : value;
-}
-
-QVariant requiredDate(const QString &text, const QString &what)
-{
-    const QVariant date = dateValue(text);
-    if (date.isNull())
-        throw db::DbError(QStringLiteral("The %1 \"%2\" is not a date.").arg(what, text));
-    return date;
 }
 
 } // namespace

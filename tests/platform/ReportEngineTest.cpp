@@ -83,7 +83,7 @@ TEST(ReportLayout, FontsInheritFromLayoutToSectionToControl)
         "sections": [{"name": "S", "kind": "detail", "font": {"size": 12},
           "controls": [{"type": "label", "name": "a", "width": 10, "height": 10, "font": {"bold": true}}]}]})",
                                                            QStringLiteral("x"));
-    const report::FontSpec &font = layout.sections.at(0).controls.at(0).font;
+    const report::FontStyle &font = layout.sections.at(0).controls.at(0).font;
     EXPECT_EQ(font.families, QStringList{"Courier New"});
     EXPECT_EQ(font.pointSize, 12);
     EXPECT_TRUE(font.bold);

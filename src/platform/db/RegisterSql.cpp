@@ -1,5 +1,6 @@
 #include "platform/db/RegisterSql.h"
 
+#include "platform/db/DbError.h"
 #include "platform/db/SharedConnection.h"
 #include "platform/runtime/Dates.h"
 #include "platform/runtime/Numbers.h"
@@ -25,6 +26,28 @@ QVariant dateValue(const QString &dateText)
 {
     const auto date = rt::parseDate(dateText.trimmed());
     return date ? QVariant(*date) : QVariant();
+}
+
+QVariant requiredDate(const QString &dateText, const QString &what)
+{
+    const QVariant date = dateValue(dateText);
+    if (date.isNull())
+        throw db::DbError(QStringLiteral("The %1 \"%2\" is not a date.").arg(what, dateText));
+    return date;
+}
+
+QVariant optionalDate(const QString &dateText, const QString &what)
+{
+    return dateText.trimmed().isEmpty() ? QVariant() : requiredDate(dateText, what);
+}
+
+double requiredNumber(const QString &text, const QString &what)
+{
+    bool ok = false;
+    const double value = text.trimmed().toDouble(&ok);
+    if (!ok)
+        throw db::DbError(QStringLiteral("The %1 \"%2\" is not a number.").arg(what, text));
+    return value;
 }
 
 QVariantList zeroAsNull(const QVariantList &values)

@@ -22,6 +22,13 @@ bool anyRow(const QString &sql, const QVariantList &params = {});
 // A date text (dd-mmm-yyyy or any accepted form) as a bound date value; NULL
 // when the text is no date.
 QVariant dateValue(const QString &dateText);
+// The same for a date a writer cannot do without: a text that is no date (an
+// empty one included) throws db::DbError "The <what> "<text>" is not a date.".
+QVariant requiredDate(const QString &dateText, const QString &what);
+// An optional date: NULL for an empty text; any other text must be a date.
+QVariant optionalDate(const QString &dateText, const QString &what);
+// A number typed as text; a text that is no number throws db::DbError.
+double requiredNumber(const QString &text, const QString &what);
 
 // The values of the big OWNER statements: a number equal to 0 is written as
 // NULL (0.5 and 10 stay); texts, dates and NULLs are left as they are.

@@ -102,7 +102,7 @@ private:
     QString m_where;
 };
 
-FontSpec readFont(const QJsonObject &object, const QString &where, FontSpec font)
+FontStyle readFont(const QJsonObject &object, const QString &where, FontStyle font)
 {
     const Reader r(object, where,
                    {QStringLiteral("family"), QStringLiteral("size"), QStringLiteral("bold"),
@@ -128,7 +128,7 @@ FontSpec readFont(const QJsonObject &object, const QString &where, FontSpec font
     return font;
 }
 
-Control readControl(const QJsonObject &object, const QString &where, const FontSpec &sectionFont)
+Control readControl(const QJsonObject &object, const QString &where, const FontStyle &sectionFont)
 {
     const Reader r(object, where,
                    {QStringLiteral("type"), QStringLiteral("name"), QStringLiteral("left"),
@@ -164,7 +164,7 @@ Control readControl(const QJsonObject &object, const QString &where, const FontS
     return c;
 }
 
-Section readSection(const QJsonObject &object, const QString &where, const FontSpec &layoutFont)
+Section readSection(const QJsonObject &object, const QString &where, const FontStyle &layoutFont)
 {
     const Reader r(object, where,
                    {QStringLiteral("name"), QStringLiteral("kind"), QStringLiteral("height"),
@@ -182,7 +182,7 @@ Section readSection(const QJsonObject &object, const QString &where, const FontS
         r.fail(QStringLiteral("a section needs its \"kind\""));
     s.height = r.twips("height");
     s.visible = r.flag("visible", true);
-    const FontSpec font = readFont(r.object("font"), where + QStringLiteral(" font"), layoutFont);
+    const FontStyle font = readFont(r.object("font"), where + QStringLiteral(" font"), layoutFont);
     const QJsonArray controls = r.array("controls");
     for (qsizetype i = 0; i < controls.size(); ++i) {
         if (!controls.at(i).isObject())
@@ -251,10 +251,10 @@ Layout Layout::fromJson(const QByteArray &json, const QString &source)
     layout.name = r.text("name");
     layout.title = r.text("title", layout.name);
     readPage(r.object("page"), r.where() + QStringLiteral(" page"), layout.page);
-    FontSpec defaultFont;
+    FontStyle defaultFont;
     defaultFont.families = {QStringLiteral("Arial"), QStringLiteral("Liberation Sans"),
                             QStringLiteral("DejaVu Sans")};
-    const FontSpec font = readFont(r.object("font"), r.where() + QStringLiteral(" font"), defaultFont);
+    const FontStyle font = readFont(r.object("font"), r.where() + QStringLiteral(" font"), defaultFont);
     const QJsonArray sections = r.array("sections");
     for (qsizetype i = 0; i < sections.size(); ++i) {
         if (!sections.at(i).isObject())

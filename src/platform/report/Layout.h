@@ -18,7 +18,7 @@ enum class SectionKind { ReportHeader, PageHeader, Detail, PageFooter, ReportFoo
 // Printer: the orientation the program's printer defaults give the job.
 enum class Orientation { Printer, Portrait, Landscape };
 
-struct FontSpec
+struct FontStyle
 {
     // The first family the workstation has wins; a fixed-pitch font falls
     // back on the system's typewriter face when it has none of them, so that
@@ -56,7 +56,7 @@ struct Control
     bool canGrow = false;
     // Pen width of a line or a box.
     int lineWidth = 15;
-    FontSpec font;
+    FontStyle font;
 };
 
 struct Section

@@ -17,19 +17,19 @@ namespace {
 // Everything is drawn in twips: fonts are sized in twips (20 to the point)
 // and the painter scales twips to the device, so that positions, sizes and
 // text metrics all live in the unit the layouts are designed in.
-QFont makeFont(const FontSpec &spec)
+QFont makeFont(const FontStyle &style)
 {
     QFont font;
-    if (!spec.families.isEmpty())
-        font.setFamilies(spec.families);
-    if (spec.fixedPitch) {
+    if (!style.families.isEmpty())
+        font.setFamilies(style.families);
+    if (style.fixedPitch) {
         font.setStyleHint(QFont::TypeWriter, QFont::PreferMatch);
         font.setFixedPitch(true);
     }
-    font.setPixelSize(std::max(1, int(std::lround(spec.pointSize * 20))));
-    font.setBold(spec.bold);
-    font.setItalic(spec.italic);
-    font.setUnderline(spec.underline);
+    font.setPixelSize(std::max(1, int(std::lround(style.pointSize * 20))));
+    font.setBold(style.bold);
+    font.setItalic(style.italic);
+    font.setUnderline(style.underline);
     font.setKerning(false);
     font.setHintingPreference(QFont::PreferNoHinting);
     return font;
