@@ -113,7 +113,8 @@ TEST_F(ShellTest, StartOnTheDemoOfficeReachesTheLogin)
     // The login timer brings up the login form.
     ModalWatcher watcher;
     watcher.onNext([](QWidget *w) { w->close(); });
-    QTRY_COMPARE(watcher.names, QStringList{"frmLogin"});
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !watcher.names.isEmpty(); }, 5000));
+    EXPECT_EQ(watcher.names, QStringList{"frmLogin"});
 }
 
 TEST_F(ShellTest, LoginShowsExactlyTheGrantedItemsAndLogOffHidesThem)
@@ -526,13 +527,13 @@ TEST_F(ShellTest, StatusPanelNamesTheFocusedFieldAndOtherwiseScrollsTheCredit)
     layout->addWidget(button);
     ASSERT_TRUE(showActive(&screen));
     owner->setFocus();
-    QTRY_COMPARE(gstrStatusText, QString("Enter Owner Name"));
+    EXPECT_TRUE(QTest::qWaitFor([] { return gstrStatusText == "Enter Owner Name"; }, 5000)) << gstrStatusText.toStdString();
     main.tmPanelAnimate_Timer();
     EXPECT_EQ(main.panel(2)->text(), "Enter Owner Name");
 
     // A field without a caption, or a button: the credit starts again from its beginning.
     plain->setFocus();
-    QTRY_VERIFY(gstrStatusText.isEmpty());
+    EXPECT_TRUE(QTest::qWaitFor([] { return gstrStatusText.isEmpty(); }, 5000)) << gstrStatusText.toStdString();
     main.tmPanelAnimate_Timer();
     EXPECT_EQ(gstrStatusText, marquee);
     EXPECT_EQ(main.panel(2)->text(), marquee);
@@ -558,7 +559,7 @@ TEST_F(ShellTest, LoginBoxesFilterTheUserNameButNotThePassword)
     // Enter moves on to the next box.
     login.txtUserName->setFocus();
     QTest::keyClick(login.txtUserName, Qt::Key_Return);
-    QTRY_COMPARE(QApplication::focusWidget(), static_cast<QWidget *>(login.txtPassword));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return QApplication::focusWidget() == login.txtPassword; }, 5000));
 }
 
 TEST_F(ShellTest, StartOfAnOlderProgramEndsAndKeepsTheOfficesVersion)

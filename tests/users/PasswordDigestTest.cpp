@@ -1,5 +1,6 @@
 #include "users/PasswordDigest.h"
 
+#include <QStringList>
 #include <gtest/gtest.h>
 
 TEST(PasswordDigestTest, CurrentSchemeIsSaltedAndNamesItself)
