@@ -16,7 +16,7 @@ class clsTax
 {
 public:
     // A road-tax payment of one period. RegType 1 also enters the vehicle in
-    // the register (the fields after strUser's place); any other value does not.
+    // the register with the particulars from strOName on; any other value does not.
     struct RoadTaxPayment
     {
         QString strVehNo;

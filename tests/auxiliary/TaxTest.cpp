@@ -132,10 +132,9 @@ TEST_F(TaxTest, UpdateToDateClosesTheKindsParametersAndScheduleTogetherOrNothing
         const char *kind;
         const char *day;
     };
-    // No slabs of PS yet, no parameters of PG, no such kind, no such day:
-    // each answers "Failed" and closes nothing.
-    for (const Case &c : {Case{"PS", "30-Sep-2024"}, Case{"PG", "30-Sep-2024"}, Case{"ZZ", "30-Sep-2024"},
-                          Case{"PS", "31-Sep-2024"}}) {
+    // No slabs of PS yet, no parameters of PG, no such kind: each answers
+    // "Failed" and closes nothing.
+    for (const Case &c : {Case{"PS", "30-Sep-2024"}, Case{"PG", "30-Sep-2024"}, Case{"ZZ", "30-Sep-2024"}}) {
         SCOPED_TRACE(c.kind);
         ASSERT_EQ(addSlab("PG", "01-Apr-2024", "31-Mar-2099", 1, 20), "Success");
         EXPECT_EQ(cls.UpdateToDate(c.day, c.kind), "Failed");
@@ -145,6 +144,8 @@ TEST_F(TaxTest, UpdateToDateClosesTheKindsParametersAndScheduleTogetherOrNothing
     ASSERT_EQ(addSlab("PS", "01-Apr-2023", "31-Mar-2099", 1, 20), "Success");
     ASSERT_EQ(addSlab("PS", "01-Apr-2024", "31-Mar-2099", 1, 20), "Success");
     ASSERT_EQ(addSlab("PS", "01-Apr-2024", "31-Mar-2099", 21, 40), "Success");
+    EXPECT_EQ(cls.UpdateToDate("31-Sep-2024", "PS"), "Failed"); // no such day
+    EXPECT_EQ(count("SELECT COUNT(*) FROM PS_TAX_MAST WHERE EFF_UPTO = '2099-03-31'"), 3);
     EXPECT_EQ(cls.UpdateToDate("30-Sep-2024", "PS"), "Success");
     // The whole current schedule closes; the earlier one and the other kind keep their ends.
     EXPECT_EQ(closedRows("PS_TAX_MAST"), 2);
