@@ -24,7 +24,7 @@ set(QV_LAYERS
   "fitness: register"
   "postreg: taxengine"
   "permits: register"
-  "auxiliary: register"
+  "auxiliary: register taxengine"
   "admin: taxengine fitness"
   "regentry: taxengine fitness"
   # Printouts ask the operator (paper, printer, a copy) while they print.

@@ -9,6 +9,7 @@
 #include "platform/runtime/Numbers.h"
 
 using RegisterSql::dateValue;
+using tax::ledger::Booking;
 using tax::ledger::kOpenBalance;
 
 namespace {
@@ -46,16 +47,6 @@ bool clearsPeriod(const QString &mode)
     return clearing.contains(mode);
 }
 
-struct Booking
-{
-    QString regNo;
-    QString rcptNo;
-    QVariant rcptDt;
-    QString user;
-    QString draftCash;
-    QString draftList;
-};
-
 void bookFeeLine(const tax::CollectionLine &line, const Booking &b)
 {
     gCnn.execute(
@@ -64,7 +55,9 @@ void bookFeeLine(const tax::CollectionLine &line, const Booking &b)
         {gstrStateCd, gintRtoCd, b.regNo, b.rcptNo, b.rcptDt, b.user, rt::cLng(line.tax), line.purCd});
 }
 
-void bookTaxLine(const tax::CollectionLine &line, const Booking &b)
+} // namespace
+
+void tax::ledger::bookTaxLine(const tax::CollectionLine &line, const Booking &b)
 {
     const tax::ledger::LedgerTables t = tax::ledger::tablesFor(line.purCd);
     const qint64 p = integerPart(line);
@@ -103,8 +96,6 @@ void bookTaxLine(const tax::CollectionLine &line, const Booking &b)
     if (line.excessSetOff)
         gCnn.execute(settle.arg(QStringLiteral("(EXCESS_AMT > 0)")), params);
 }
-
-} // namespace
 
 QString ClsTaxSlab::UpdateRoadTax(const QStringList &ColTaxInfo, QString &strRcptDt, const QString &strUser,
                                   const QString &strDraftCash, const QStringList &colDraftInfo,
@@ -177,7 +168,7 @@ QString ClsTaxSlab::UpdateRoadTax(const QStringList &ColTaxInfo, QString &strRcp
                     if (isFeeLine(lines[i]))
                         bookFeeLine(lines[i], booking);
                     else
-                        bookTaxLine(lines[i], booking);
+                        tax::ledger::bookTaxLine(lines[i], booking);
                 }
             }
             first = end;

@@ -1,8 +1,13 @@
 #pragma once
 
 #include <QString>
+#include <QVariant>
 
 // Small pieces of SQL the ledger operations share.
+namespace tax {
+struct CollectionLine;
+}
+
 namespace tax::ledger {
 
 // A balance row still open: no receipt has settled it. Rows released by an
@@ -19,5 +24,21 @@ struct LedgerTables
 LedgerTables tablesFor(int purCd);
 LedgerTables roadTaxTables();
 LedgerTables otherTaxTables();
+
+// Where, under which receipt and by whom a collection's lines are booked.
+struct Booking
+{
+    QString regNo;
+    QString rcptNo;
+    QVariant rcptDt;
+    QString user;
+    QString draftCash;
+    QString draftList;
+};
+
+// Books one tax line on the shared connection, inside the caller's
+// transaction: its ledger line, its cleared period (modes O, L, Y, H, Q, M),
+// its amount break-up, its instruments and the balances it settles.
+void bookTaxLine(const CollectionLine &line, const Booking &booking);
 
 } // namespace tax::ledger
