@@ -191,6 +191,32 @@ TEST_F(NewVehicleFeeTest, ACashiersMorningFromChassisToPrintedReceipt)
     EXPECT_TRUE(messages.lastText().startsWith("Duplicate chassis number !!"));
 }
 
+TEST_F(NewVehicleFeeTest, ATransportVehicleIsFoundByItsPendingFitnessTest)
+{
+    database->exec(
+        "INSERT INTO TEMP_APROVE_FITNESS (STATE_CD, RTO_CD, F_REG_NO, F_CHASI_NO, FEE_RCPT_NO, FIT_CHK_DT, "
+        "FIT_RESULT, FIT_VALID_TO, VH_CLASS, SEAT_CAP, UNLD_WT, LD_WT, MANU_MON, MANU_YR, DEAL_CD, OP_DT) "
+        "VALUES ('KA', 1, 'FT4102', 'MA3DEMO4102', 'FT4102', '2024-06-14', 'P', '2026-06-13', 52, 5, 1100, "
+        "1500, 2, 2024, 'ADMIN', '2024-06-14')");
+    ASSERT_TRUE(lookUp(QStringLiteral("MA3DEMO4102")));
+    EXPECT_EQ(screen->cboVehType->currentText(), "1 - TRANSPORT");
+    EXPECT_TRUE(screen->cboVhClass->currentText().endsWith("052"));
+    ASSERT_TRUE(screen->validateControl(screen->cboVhClass));
+    ASSERT_TRUE(choose(1, 11)) << "the fitness fee is offered to transport vehicles";
+    EXPECT_EQ(screen->txtGrTot->text(), "850");
+    screen->txtOName->setText(QStringLiteral("RAVI CABS"));
+    screen->txtDtPurchase->setText(QStringLiteral("12-Jun-2024"));
+    ASSERT_TRUE(screen->validateControl(screen->txtDtPurchase));
+    messages.answer(ui::Answer::Yes);
+    messages.answer(ui::Answer::Yes);
+    QTest::mouseClick(screen->cmdSave, Qt::LeftButton);
+    EXPECT_EQ(screen->lblRcptNo->text(), "Last Receipt: AD1") << messages.texts().join('|').toStdString();
+    EXPECT_EQ(count("SELECT COUNT(*) FROM OWNER WHERE REGN_NO = 'FT4102' AND CHASI_NO = 'MA3DEMO4102' AND "
+                    "RCPT_NO = 'AD1' AND VH_CLASS = 52 AND PVT_COM = 'PS'"),
+              1);
+    EXPECT_EQ(count("SELECT COUNT(*) FROM ACCOUNT WHERE RECP_NO = 'AD1' AND A_REG_NO = 'FT4102'"), 3);
+}
+
 TEST_F(NewVehicleFeeTest, AFailedSaveKeepsEveryEntryAndPrintsNothing)
 {
     bringUpTheCar();
