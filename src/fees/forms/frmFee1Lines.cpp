@@ -30,6 +30,9 @@ void frmFee1::buildFeeLines(QGroupBox *frame)
     for (int i = 0; i < kLines; ++i) {
         const auto n = size_t(i);
         cboFee1[n] = listBox(frame, "cboFee1");
+        // Items carry their code far to the right: show the head's name, not the padding.
+        cboFee1[n]->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+        cboFee1[n]->setMinimumContentsLength(30);
         txtPeriod[n] = textBox(frame, "txtPeriod", 2);
         // A fee charged by the month is charged for one month at this counter.
         txtPeriod[n]->setReadOnly(true);
@@ -58,6 +61,9 @@ void frmFee1::buildFeeLines(QGroupBox *frame)
         setValidateHandler(txtFine1[n], [this, i] { return fineLeft(i); });
         setValidateHandler(txtPeriod[n], [this, i] { return periodLeft(i); });
     }
+    grid->setColumnStretch(0, 4);
+    for (int c : {3, 4, 5})
+        grid->setColumnStretch(c, 1);
     cboVchFee = listBox(frame, "cboVchFee");
     cboVchFee->setVisible(false);
     txtServiceFee = textBox(frame, "txtServiceFee");
