@@ -1,4 +1,5 @@
 #include "PdfText.h"
+#include "ScreenTest.h"
 #include "TestDatabase.h"
 #include "common/globals.h"
 #include "fees/forms/frmFee1.h"
@@ -102,6 +103,16 @@ TEST_F(NewVehicleFeeTest, OpensEmptyOnNewTypeAndCash)
     EXPECT_EQ(screen->cboVehType->currentText(), "2 - NON-TRANSPORT");
     EXPECT_FALSE(ui::isLocked(screen->txtChasisNo));
     EXPECT_EQ(screen->txtGrTot->text(), "0");
+}
+
+TEST_F(NewVehicleFeeTest, AnEmptyFeeLineSendsTheCashierToTheOwnersName)
+{
+    ASSERT_TRUE(showActive(screen.get()));
+    screen->txtChasisNo->setFocus();
+    ASSERT_TRUE(lookUp(QStringLiteral("MA3DEMO4101")));
+    screen->cboFee1[2]->setFocus(); // clicked before the class was left
+    EXPECT_TRUE(QTest::qWaitFor([this] { return QApplication::focusWidget() == screen->txtOName; }, 1000))
+        << (QApplication::focusWidget() ? QApplication::focusWidget()->objectName().toStdString() : "none");
 }
 
 TEST_F(NewVehicleFeeTest, TheLookUpRefusesWhatHasNoUsableInspection)

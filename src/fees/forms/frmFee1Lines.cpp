@@ -11,6 +11,7 @@
 #include "platform/ui/Controls.h"
 #include "platform/ui/MessageBox.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QGridLayout>
@@ -55,12 +56,28 @@ void frmFee1::buildFeeLines(QGroupBox *frame)
 
         on(cboFee1[n], &QComboBox::currentIndexChanged, [this, i] { feeChosen(i); });
         setValidateHandler(cboFee1[n], [this, i] { return feeLeft(i); });
+        // A chosen line goes on to the box the cashier fills next.
+        setLostFocusHandler(cboFee1[n], [this, n] {
+            if (cboFee1[n]->currentIndex() < 0)
+                return;
+            if (txtFeeAmt1[n]->isEnabled())
+                txtFeeAmt1[n]->setFocus();
+            else if (txtFine1[n]->isEnabled())
+                txtFine1[n]->setFocus();
+        });
         for (QLineEdit *box : {txtFeeAmt1[n], txtFine1[n], txtPeriod[n]})
             setKeyFilter(box, [](int &keyAscii) { Main::keyNumeric(keyAscii, false); });
         setValidateHandler(txtFeeAmt1[n], [this, i] { return amountLeft(i); });
         setValidateHandler(txtFine1[n], [this, i] { return fineLeft(i); });
         setValidateHandler(txtPeriod[n], [this, i] { return periodLeft(i); });
     }
+    // Before a class is chosen the lines offer nothing: the owner's name comes first.
+    connect(qApp, &QApplication::focusChanged, this, [this](QWidget *, QWidget *now) {
+        for (QComboBox *list : cboFee1)
+            if (now == list && list->count() == 0 && txtOName->text().isEmpty())
+                QMetaObject::invokeMethod(
+                    this, [this] { txtOName->setFocus(); }, Qt::QueuedConnection);
+    });
     grid->setColumnStretch(0, 4);
     for (int c : {3, 4, 5})
         grid->setColumnStretch(c, 1);
