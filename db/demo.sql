@@ -858,3 +858,20 @@ VALUES ('KA', 1, 'KA01  2002', 'GTDEMO2002', 'FT2002', date('now', '-2 days'), '
         2017, '4800', '5660', 'ADMIN', date('now', '-2 days'), 1);
 INSERT INTO VERIFY_DTLS (STATE_CD, RTO_CD, PUR_CD, REGN_NO, RCPT_NO)
 VALUES ('KA', 1, 11, 'KA01  2002', 'FT2002');
+-- New-vehicle fee counter: the heads its tick boxes put in, and a car whose
+-- showroom inspection passed (receipt N4101, audio set fitted) and whose
+-- fees wait: type its chassis MA3DEMO4101 at "Fee - New Vehicle" (F3).
+INSERT OR IGNORE INTO TRANSACTION_MAST (PUR_CD, A_DESC, SHORT_DESC) VALUES
+    (81, 'Audio Fee', 'AUDIO'), (82, 'Video Fee', 'VIDEO'), (84, 'Showroom Inspection Fee', 'SHOWROOM');
+INSERT INTO ACTION (A_CODE, A_DESC, A_FEES, A_VHCD, SHOW_IN) VALUES
+    (81, 'AUDIO FEE', 100, NULL, ',N,'),
+    (82, 'VIDEO FEE', 200, NULL, ',N,'),
+    (84, 'SHOWROOM INSPECTION FEE', 150, NULL, ',N,');
+INSERT INTO OWNER (STATE_CD, RTO_CD, REGN_NO, O_NAME, F_NAME, ADD1, CITY, PINCODE, OWNER_CD, OWNER_SR, REGN_TYPE,
+                   VH_CLASS, NO_CYL, HP, SEAT_CAP, UNLD_WT, LD_WT, FUEL, CHASI_NO, ENG_NO, BODY_TP, COLOR,
+                   MANU_MON, MANU_YR, AUDIO_FITTED, VIDEO_FITTED, DEAL_CD, OP_DT, RCPT_NO)
+VALUES ('KA', 1, 'N4101', 'KAVYA MURTHY', 'R MURTHY', '41 LAKE ROAD', 'BENGALURU', '560041', 1, 1, 'N', 7, 4,
+        '80', 5, 1150, 1550, 1, 'MA3DEMO4101', 'EN4101', 'SDN', 'BLUE', 1, 2024, 'Y', 'N', 'ADMIN', date('now'),
+        'N4101');
+INSERT INTO PVT_MVI_CHK (STATE_CD, RTO_CD, REGN_NO, CHASI_NO, ENG_NO, DEAL_CD, OP_DT, PASSED)
+VALUES ('KA', 1, 'N4101', 'MA3DEMO4101', 'EN4101', 'ADMIN', date('now'), 'Y');

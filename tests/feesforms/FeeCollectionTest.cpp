@@ -135,6 +135,24 @@ TEST_F(FeeCollectionTest, TheSmartCardConversionClearsEveryOtherLine)
     EXPECT_EQ(screen->txtGrTot->text(), "250");
 }
 
+TEST_F(FeeCollectionTest, AnExemptedFeeAsksForItsCRRNumber)
+{
+    database->exec("INSERT INTO ACTION (A_CODE, A_DESC, A_FEES, A_VHCD, SHOW_IN) "
+                   "VALUES (93, 'FEE EXEMPTED', 0, NULL, ',R,')");
+    ASSERT_TRUE(lookUp("KA01MA", "1003"));
+    ASSERT_TRUE(choose(0, 93));
+    EXPECT_FALSE(screen->txtCRRNo->isEnabled());
+    messages.answerInput(std::nullopt);
+    EXPECT_TRUE(screen->validateControl(screen->cboFee1[0]));
+    EXPECT_TRUE(screen->cboFee1[0]->currentText().isEmpty()) << "no number, no exempted line";
+
+    ASSERT_TRUE(choose(0, 93));
+    messages.answerInput(QStringLiteral(" crr 4101 "));
+    EXPECT_TRUE(screen->validateControl(screen->cboFee1[0]));
+    EXPECT_EQ(frmFee2::purposeOf(screen->cboFee1[0]->currentText()), 93);
+    EXPECT_EQ(screen->txtCRRNo->text(), "CRR4101") << "the box's own rule: capitals and digits";
+}
+
 TEST_F(FeeCollectionTest, TheTransferAddOnByAge)
 {
     const struct

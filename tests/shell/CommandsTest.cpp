@@ -14,7 +14,6 @@ namespace {
 const QStringList kScreensNotBuiltYet{
     "frmREGN_Search",
     "frmTR_ReceiptStatus",
-    "frmFee1",
     "frmAprovPending",
     "frmReceiptMaster",
     "frmVehSeries",

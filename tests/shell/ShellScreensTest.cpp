@@ -406,9 +406,7 @@ TEST_F(ShellTest, CounterScreensGetTheSameGatesFromMenuAndFunctionKey)
     addUser("CASH1", "mnuNewReg#mnuFitCancel");
     frmADM_Main main;
     ASSERT_TRUE(logIn(main, "CASH1", "secret"));
-    // Not built yet: the item stays in the menu, disabled.
     EXPECT_TRUE(visible(main, "mnuNewReg"));
-    EXPECT_FALSE(main.menuItem("mnuNewReg")->isEnabled());
     int opened = 0;
     main.connectScreen("frmFee1", [&opened](const QString &) { ++opened; });
     EXPECT_TRUE(main.menuItem("mnuNewReg")->isEnabled());

@@ -17,6 +17,7 @@
 #include "platform/ui/Controls.h"
 #include "platform/ui/MessageBox.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QFormLayout>
@@ -182,6 +183,7 @@ void frmFee2::buildControls()
         setValidateHandler(cboFee1[size_t(i)], [this, i] { return feeLeft(i); });
         setValidateHandler(txtFeeAmt1[size_t(i)], [this, i] { return amountLeft(i, txtFeeAmt1[size_t(i)]); });
         setValidateHandler(txtFine1[size_t(i)], [this, i] { return amountLeft(i, txtFine1[size_t(i)]); });
+        setValidateHandler(txtPeriod[size_t(i)], [this, i] { return periodLeft(i); });
     }
     setValidateHandler(txtSaleDt, [this] {
         return dateLeft(
@@ -192,6 +194,13 @@ void frmFee2::buildControls()
         return dateLeft(txtEntryDt, 54,
                         QStringLiteral("Entry Date in this State should be between Registration date and "
                                        "Current Date."));
+    });
+    // A fine without a fee head sends the cashier back to the line's list.
+    connect(qApp, &QApplication::focusChanged, this, [this](QWidget *, QWidget *now) {
+        for (int i = 0; i < kLines; ++i)
+            if (now == txtFine1[size_t(i)] && cboFee1[size_t(i)]->currentIndex() < 0)
+                QMetaObject::invokeMethod(
+                    this, [list = cboFee1[size_t(i)]] { list->setFocus(); }, Qt::QueuedConnection);
     });
     on(cboPaymentMode, &QComboBox::currentIndexChanged, [this] { paymentChosen(); });
     onClick(cmdSave, [this] { saveClicked(); });

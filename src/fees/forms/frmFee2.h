@@ -87,6 +87,9 @@ private:
     void feeChosen(int line);
     bool feeLeft(int line);
     bool amountLeft(int line, QLineEdit *box);
+    bool periodLeft(int line);
+    // Asks the CRR number an exempted fee needs; false when none was given.
+    bool askCRRNo();
     bool dateLeft(QLineEdit *box, int purCd, const QString &message);
     void setLineEmpty(int line);
     bool anyLineHolds(int purCd) const;

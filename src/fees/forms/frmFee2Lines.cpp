@@ -2,12 +2,14 @@
 #include "fees/forms/frmFee2.h"
 
 #include "common/Main.h"
+#include "common/forms/FieldChecks.h"
 #include "common/forms/KeyFilters.h"
 #include "common/globals.h"
 
 #include "platform/runtime/Clock.h"
 #include "platform/runtime/Dates.h"
 #include "platform/runtime/Numbers.h"
+#include "platform/ui/Controls.h"
 #include "platform/ui/MessageBox.h"
 
 #include <QCheckBox>
@@ -303,8 +305,35 @@ bool frmFee2::feeLeft(int line)
             return true;
         }
     }
-    if (linePurpose(line) == 93 && txtCRRNo->text().isEmpty())
+    // The CRR box is closed while an exempted line stands, so the number is asked here.
+    if (linePurpose(line) == 93 && txtCRRNo->text().isEmpty() && !askCRRNo())
         list->setCurrentIndex(0);
+    return true;
+}
+
+bool frmFee2::askCRRNo()
+{
+    const std::optional<QString> answer =
+        ui::inputBox(QStringLiteral("Enter the CRR No / Remarks / File No of the exempted fee:"));
+    if (!answer)
+        return false;
+    // The answer passes the box's own key rule, as though typed into it.
+    const QString tag = ui::tag(txtCRRNo);
+    QString number;
+    for (const QChar c : answer->trimmed()) {
+        const int key = Main::tagKeyFilter(tag, number, c.unicode());
+        if (key > 0 && number.size() < txtCRRNo->maxLength())
+            number += QChar(key);
+    }
+    txtCRRNo->setText(number.trimmed());
+    return !txtCRRNo->text().isEmpty();
+}
+
+bool frmFee2::periodLeft(int line)
+{
+    txtFeeAmt1[size_t(line)]->setText(QStringLiteral("00"));
+    calcCategoryFee(linePurpose(line), line);
+    calcTotals();
     return true;
 }
 

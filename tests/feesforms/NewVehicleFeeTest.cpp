@@ -1,0 +1,342 @@
+#include "PdfText.h"
+#include "ScreenTest.h"
+#include "TestDatabase.h"
+#include "common/globals.h"
+#include "fees/forms/frmFee1.h"
+#include "fees/forms/frmFee2.h"
+
+#include "platform/report/Output.h"
+#include "platform/ui/Controls.h"
+#include "platform/ui/MessageBox.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QTest>
+
+namespace {
+
+// The demo office (15-Jun-2024): the car MA3DEMO4101 passed its showroom
+// inspection (receipt N4101, audio set fitted) and waits for its fees; the
+// administrator draws receipts from the book "AD".
+class NewVehicleFeeTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        database = std::make_unique<TestDatabase>(true);
+        gstrStateCd = QStringLiteral("KA");
+        gintRtoCd = 1;
+        gstrUserId = QStringLiteral("ADMIN");
+        gblnFeeCounterOpen = true;
+        capture.emplace(printouts.path());
+        screen = std::make_unique<frmFee1>();
+    }
+    void TearDown() override
+    {
+        screen.reset();
+        capture.reset();
+        gstrUserId.clear();
+        gblnFeeCounterOpen = false;
+        database.reset();
+    }
+    bool lookUp(const QString &chassis)
+    {
+        screen->txtChasisNo->setText(chassis);
+        return screen->validateControl(screen->txtChasisNo);
+    }
+    // The demo car found, its class left and its owner and purchase typed in.
+    void bringUpTheCar(const QString &purchased = QStringLiteral("10-Jun-2024"))
+    {
+        ASSERT_TRUE(lookUp(QStringLiteral("MA3DEMO4101")));
+        ASSERT_TRUE(screen->validateControl(screen->cboVhClass));
+        screen->txtOName->setText(QStringLiteral("KAVYA MURTHY"));
+        screen->txtDtPurchase->setText(purchased);
+        ASSERT_TRUE(screen->validateControl(screen->txtDtPurchase));
+    }
+    int lineOf(int purCd) const
+    {
+        for (int i = 0; i < frmFee1::kLines; ++i)
+            if (screen->cboFee1[size_t(i)]->currentIndex() > 0 &&
+                frmFee2::purposeOf(screen->cboFee1[size_t(i)]->currentText()) == purCd)
+                return i;
+        return -1;
+    }
+    bool choose(int line, int purCd)
+    {
+        QComboBox *list = screen->cboFee1[size_t(line)];
+        for (int i = 1; i < list->count(); ++i)
+            if (frmFee2::purposeOf(list->itemText(i)) == purCd) {
+                list->setCurrentIndex(i);
+                return true;
+            }
+        return false;
+    }
+    void chooseOwner(int code)
+    {
+        QComboBox *list = screen->cboOwnerCode;
+        for (int i = 0; i < list->count(); ++i)
+            if (list->itemText(i).right(2).toInt() == code)
+                list->setCurrentIndex(i);
+        ASSERT_TRUE(screen->validateControl(list));
+    }
+    QString fine0() const { return screen->txtFine1[0]->text(); }
+    qint64 count(const QString &sql) { return database->scalar(sql).toLongLong(); }
+
+    std::unique_ptr<TestDatabase> database;
+    QTemporaryDir printouts;
+    std::optional<report::OutputCapture> capture;
+    ui::ScriptedMessages messages;
+    std::unique_ptr<frmFee1> screen;
+};
+
+TEST_F(NewVehicleFeeTest, OpensEmptyOnNewTypeAndCash)
+{
+    EXPECT_EQ(screen->windowTitle(), "NEW VEHICLE REGISTRATION - FEE");
+    EXPECT_TRUE(screen->cboRegnType->currentText().startsWith('N'));
+    EXPECT_EQ(screen->cboRegnType->findText("O", Qt::MatchStartsWith), -1);
+    EXPECT_EQ(screen->cboMode->currentText(), "C: Cash");
+    EXPECT_FALSE(screen->cboMode->isEnabled());
+    EXPECT_EQ(screen->cboVehType->currentText(), "2 - NON-TRANSPORT");
+    EXPECT_FALSE(ui::isLocked(screen->txtChasisNo));
+    EXPECT_EQ(screen->txtGrTot->text(), "0");
+}
+
+TEST_F(NewVehicleFeeTest, AnEmptyFeeLineSendsTheCashierToTheOwnersName)
+{
+    ASSERT_TRUE(showActive(screen.get()));
+    screen->txtChasisNo->setFocus();
+    ASSERT_TRUE(lookUp(QStringLiteral("MA3DEMO4101")));
+    screen->cboFee1[2]->setFocus(); // clicked before the class was left
+    EXPECT_TRUE(QTest::qWaitFor([this] { return QApplication::focusWidget() == screen->txtOName; }, 1000))
+        << (QApplication::focusWidget() ? QApplication::focusWidget()->objectName().toStdString() : "none");
+}
+
+TEST_F(NewVehicleFeeTest, TheLookUpRefusesWhatHasNoUsableInspection)
+{
+    database->exec("INSERT INTO FIT_CANCEL (REGN_NO) VALUES ('N9941')");
+    database->exec("INSERT INTO OWNER (STATE_CD, RTO_CD, REGN_NO, CHASI_NO, VH_CLASS, RCPT_NO) "
+                   "VALUES ('KA', 1, 'N9941', 'MA3DEMO4141', 7, 'N9941')");
+    database->exec("INSERT INTO PVT_MVI_CHK (STATE_CD, RTO_CD, REGN_NO, CHASI_NO, PASSED) "
+                   "VALUES ('KA', 1, 'N9941', 'MA3DEMO4141', 'Y')");
+    const struct
+    {
+        const char *chassis;
+        const char *refusal;
+    } cases[] = {
+        {" AB ", "Chassis no. should be minimum of 3 digit.."},
+        {"MA3EWDE1S00234567", "Chassis no. is Black Listed Due To..\n STOLEN FROM MARKET PARKING"},
+        {"MA3DEMO1003",
+         "Duplicate chassis number !!\n\nIf This Chassi No has not paid TAX then select TAX ONLY "
+         "option."},
+        {"MA3DEMO4199", "No Fitness Inspection against Chassis No. entered"},
+        {"MA3DEMO4141", "Fitness data entry canceled. Please re-enter fitness data."},
+    };
+    for (const auto &c : cases) {
+        messages.clear();
+        EXPECT_FALSE(lookUp(c.chassis)) << c.chassis;
+        EXPECT_EQ(messages.lastText(), c.refusal) << c.chassis;
+        EXPECT_FALSE(ui::isLocked(screen->txtChasisNo));
+    }
+    EXPECT_EQ(screen->txtChasisNo->text(), "MA3DEMO4141") << "the box holds the number trimmed";
+}
+
+TEST_F(NewVehicleFeeTest, ACashiersMorningFromChassisToPrintedReceipt)
+{
+    ASSERT_TRUE(lookUp(QStringLiteral("  MA3DEMO4101 ")));
+    EXPECT_TRUE(ui::isLocked(screen->txtChasisNo));
+    EXPECT_TRUE(screen->cboVhClass->currentText().endsWith("007"));
+    EXPECT_TRUE(screen->chkShowroomInspection->isChecked());
+    EXPECT_TRUE(screen->chkAudio->isChecked());
+    EXPECT_FALSE(screen->chkVideo->isChecked());
+    ASSERT_TRUE(screen->validateControl(screen->cboVhClass));
+    EXPECT_EQ(screen->cboCatg->currentText(), "LMV");
+    EXPECT_EQ(lineOf(19), 0);
+    EXPECT_FALSE(screen->cboFee1[0]->isEnabled()) << "the registration fee is fixed";
+    EXPECT_EQ(screen->cboFee1[1]->findText("NEW REGISTRATION", Qt::MatchStartsWith), -1);
+    EXPECT_EQ(screen->txtFeeAmt1[0]->text(), "600");
+    EXPECT_GT(lineOf(84), 0);
+    EXPECT_GT(lineOf(81), 0);
+    EXPECT_EQ(screen->txtServiceFee->text(), "50");
+    EXPECT_EQ(screen->txtGrTot->text(), "900");
+
+    screen->txtOName->setText(QStringLiteral("KAVYA MURTHY"));
+    screen->txtDtPurchase->setText(QStringLiteral("10-Jun-2024"));
+    ASSERT_TRUE(screen->validateControl(screen->txtDtPurchase));
+    EXPECT_EQ(fine0(), "00") << "a new car bought within the week carries no fine";
+    screen->chkHypothecated->setChecked(true);
+    EXPECT_EQ(screen->txtFeeAmt1[size_t(lineOf(50))]->text(), "500");
+    EXPECT_EQ(screen->txtGrTot->text(), "1400");
+
+    messages.clear();
+    messages.answer(ui::Answer::Yes); // save
+    messages.answer(ui::Answer::No);  // paper not set yet
+    messages.answer(ui::Answer::Yes);
+    QTest::mouseClick(screen->cmdSave, Qt::LeftButton);
+    ASSERT_FALSE(messages.texts().isEmpty());
+    EXPECT_EQ(messages.texts().first(), "The total amount to be paid is = Rs.1400\n\n Do you want to save?");
+    EXPECT_EQ(messages.texts().count("Click Yes if paper is set for printing receipt no AD1"), 2);
+    EXPECT_EQ(count("SELECT COUNT(*) FROM ACCOUNT WHERE RECP_NO = 'AD1' AND A_REG_NO = 'N4101' AND "
+                    "RECP_DT = '2024-06-15' AND PUR_CD IN (19, 50, 81, 84, 99)"),
+              5);
+    EXPECT_EQ(
+        count("SELECT COUNT(*) FROM OWNER WHERE REGN_NO = 'N4101' AND RCPT_NO = 'AD1' AND HYPO_CD = 'Y' "
+              "AND O_NAME = 'KAVYA MURTHY' AND PVT_COM = 'PV' AND FIT_DT = '2024-07-14'"),
+        1);
+    EXPECT_EQ(count("SELECT CURRENT_NO FROM RCPTNO_MAST WHERE PREFIX = 'AD'"), 2);
+    EXPECT_EQ(screen->lblRcptNo->text(), "Last Receipt: AD1");
+    ASSERT_EQ(capture->jobs().size(), 1);
+    const QString pdf = pdfText(capture->jobs().constLast().pdfPath);
+    EXPECT_TRUE(pdf.contains("AD1")) << pdf.toStdString();
+    EXPECT_TRUE(pdf.contains("MA3DEMO4101")) << pdf.toStdString();
+    EXPECT_TRUE(pdf.contains("1400")) << pdf.toStdString();
+
+    // Cleared for the next vehicle; the car just served is now registered.
+    EXPECT_TRUE(screen->txtChasisNo->text().isEmpty());
+    EXPECT_FALSE(ui::isLocked(screen->txtChasisNo));
+    EXPECT_EQ(screen->txtGrTot->text(), "0");
+    EXPECT_FALSE(lookUp(QStringLiteral("MA3DEMO4101")));
+    EXPECT_TRUE(messages.lastText().startsWith("Duplicate chassis number !!"));
+}
+
+TEST_F(NewVehicleFeeTest, ATransportVehicleIsFoundByItsPendingFitnessTest)
+{
+    database->exec(
+        "INSERT INTO TEMP_APROVE_FITNESS (STATE_CD, RTO_CD, F_REG_NO, F_CHASI_NO, FEE_RCPT_NO, FIT_CHK_DT, "
+        "FIT_RESULT, FIT_VALID_TO, VH_CLASS, SEAT_CAP, UNLD_WT, LD_WT, MANU_MON, MANU_YR, DEAL_CD, OP_DT) "
+        "VALUES ('KA', 1, 'FT4102', 'MA3DEMO4102', 'FT4102', '2024-06-14', 'P', '2026-06-13', 52, 5, 1100, "
+        "1500, 2, 2024, 'ADMIN', '2024-06-14')");
+    ASSERT_TRUE(lookUp(QStringLiteral("MA3DEMO4102")));
+    EXPECT_EQ(screen->cboVehType->currentText(), "1 - TRANSPORT");
+    EXPECT_TRUE(screen->cboVhClass->currentText().endsWith("052"));
+    ASSERT_TRUE(screen->validateControl(screen->cboVhClass));
+    ASSERT_TRUE(choose(1, 11)) << "the fitness fee is offered to transport vehicles";
+    EXPECT_EQ(screen->txtGrTot->text(), "850");
+    screen->txtOName->setText(QStringLiteral("RAVI CABS"));
+    screen->txtDtPurchase->setText(QStringLiteral("12-Jun-2024"));
+    ASSERT_TRUE(screen->validateControl(screen->txtDtPurchase));
+    messages.answer(ui::Answer::Yes);
+    messages.answer(ui::Answer::Yes);
+    QTest::mouseClick(screen->cmdSave, Qt::LeftButton);
+    EXPECT_EQ(screen->lblRcptNo->text(), "Last Receipt: AD1") << messages.texts().join('|').toStdString();
+    EXPECT_EQ(count("SELECT COUNT(*) FROM OWNER WHERE REGN_NO = 'FT4102' AND CHASI_NO = 'MA3DEMO4102' AND "
+                    "RCPT_NO = 'AD1' AND VH_CLASS = 52 AND PVT_COM = 'PS'"),
+              1);
+    EXPECT_EQ(count("SELECT COUNT(*) FROM ACCOUNT WHERE RECP_NO = 'AD1' AND A_REG_NO = 'FT4102'"), 3);
+}
+
+TEST_F(NewVehicleFeeTest, AFailedSaveKeepsEveryEntryAndPrintsNothing)
+{
+    bringUpTheCar();
+    database->exec("UPDATE RCPTNO_MAST SET EXPIRED = 'Y'");
+    messages.answer(ui::Answer::Yes);
+    QTest::mouseClick(screen->cmdSave, Qt::LeftButton);
+    EXPECT_EQ(messages.lastText(), "Error: NoBook");
+    EXPECT_FALSE(screen->lblRcptNo->isVisible());
+    EXPECT_EQ(screen->txtChasisNo->text(), "MA3DEMO4101");
+    EXPECT_EQ(screen->txtOName->text(), "KAVYA MURTHY");
+    EXPECT_EQ(screen->txtGrTot->text(), "900");
+    EXPECT_TRUE(capture->jobs().isEmpty());
+    EXPECT_EQ(count("SELECT COUNT(*) FROM ACCOUNT WHERE A_REG_NO = 'N4101'"), 0);
+    EXPECT_EQ(count("SELECT COUNT(*) FROM OWNER WHERE REGN_NO = 'N4101' AND RCPT_NO = 'N4101'"), 1);
+}
+
+TEST_F(NewVehicleFeeTest, TheSaveRefusesIncompleteOrImpossibleParticulars)
+{
+    bringUpTheCar();
+    screen->txtOName->clear();
+    QTest::mouseClick(screen->cmdSave, Qt::LeftButton);
+    EXPECT_EQ(messages.lastText(), "Some of the required fields are missing.");
+
+    screen->txtOName->setText(QStringLiteral("KAVYA MURTHY"));
+    screen->txtDtPurchase->setText(QStringLiteral("15-Dec-2023")); // made in January 2024
+    QTest::mouseClick(screen->cmdSave, Qt::LeftButton);
+    EXPECT_EQ(messages.lastText(), "Purchase year should not be less than manufacture year");
+
+    database->exec("UPDATE OWNER SET MANU_MON = 3 WHERE REGN_NO = 'N4101'");
+    screen->txtDtPurchase->setText(QStringLiteral("20-Feb-2024"));
+    QTest::mouseClick(screen->cmdSave, Qt::LeftButton);
+    EXPECT_EQ(messages.lastText(), "Purchase year & month should not be less than manufacture year & month");
+    EXPECT_EQ(count("SELECT COUNT(*) FROM ACCOUNT WHERE A_REG_NO = 'N4101'"), 0);
+}
+
+TEST_F(NewVehicleFeeTest, TheLateFineFollowsThePurchaseDateAndTheOwnership)
+{
+    database->exec("INSERT INTO PENALTY (PUR_CD, DAY_FROM, DAY_UPTO, VCH_CLASS, FLAT_PERCENT, FINE_AMT) "
+                   "VALUES (19, 1, 9999, 'ALL', NULL, 250)");
+    bringUpTheCar(QStringLiteral("08-Jun-2024"));
+    EXPECT_EQ(fine0(), "00") << "seven days: within the week's grace";
+    screen->txtDtPurchase->setText(QStringLiteral("07-Jun-2024"));
+    ASSERT_TRUE(screen->validateControl(screen->txtDtPurchase));
+    EXPECT_EQ(fine0(), "250");
+    EXPECT_EQ(screen->txtGrTot->text(), "1150");
+
+    chooseOwner(5); // a government vehicle pays no fine
+    EXPECT_EQ(fine0(), "00");
+    EXPECT_EQ(screen->txtGrTot->text(), "900");
+    chooseOwner(5);
+    chooseOwner(1);
+    EXPECT_EQ(fine0(), "250") << "leaving code 5 twice does not lose the fine";
+
+    // A fine set aside under code 5 never comes back over the date's own.
+    chooseOwner(5);
+    screen->txtDtPurchase->setText(QStringLiteral("12-Jun-2024"));
+    ASSERT_TRUE(screen->validateControl(screen->txtDtPurchase));
+    chooseOwner(1);
+    EXPECT_EQ(fine0(), "00");
+    EXPECT_EQ(screen->txtGrTot->text(), "900");
+
+    screen->txtDtPurchase->setText(QStringLiteral("16-Jun-2024"));
+    EXPECT_FALSE(screen->validateControl(screen->txtDtPurchase));
+    EXPECT_EQ(messages.lastText(), "Purchase date must be less than today's date");
+}
+
+TEST_F(NewVehicleFeeTest, LeavingTheFoundChassisAgainKeepsTheLines)
+{
+    bringUpTheCar();
+    screen->chkHypothecated->setChecked(true);
+    const int line = lineOf(50);
+    ASSERT_GT(line, 0);
+    ASSERT_TRUE(lookUp(QStringLiteral("MA3DEMO4101")));
+    EXPECT_EQ(lineOf(50), line);
+    EXPECT_EQ(screen->txtOName->text(), "KAVYA MURTHY");
+    EXPECT_EQ(screen->txtGrTot->text(), "1400");
+
+    QTest::mouseClick(screen->cmdClear, Qt::LeftButton);
+    EXPECT_FALSE(ui::isLocked(screen->txtChasisNo));
+    ASSERT_TRUE(lookUp(QStringLiteral("MA3DEMO4101")));
+    EXPECT_EQ(lineOf(50), -1) << "after Clear the look-up starts afresh";
+}
+
+TEST_F(NewVehicleFeeTest, FeeLinesTakeTheirHeadsAndBoxStates)
+{
+    database->exec("INSERT INTO ACTION (A_CODE, A_DESC, A_FEES, A_VHCD, SHOW_IN) "
+                   "VALUES (21, 'OTHER FEE', 0, NULL, ',N,')");
+    bringUpTheCar();
+    const int free = lineOf(81) + 1;
+    ASSERT_TRUE(choose(free, 21));
+    EXPECT_TRUE(screen->txtFeeAmt1[size_t(free)]->isEnabled()) << "the cashier types this amount";
+    EXPECT_FALSE(screen->txtFine1[size_t(free)]->isEnabled());
+    ASSERT_TRUE(choose(free, 50));
+    EXPECT_FALSE(screen->txtFeeAmt1[size_t(free)]->isEnabled()) << "another head is priced by the schedule";
+    EXPECT_TRUE(screen->txtFine1[size_t(free)]->isEnabled());
+    EXPECT_EQ(screen->txtFeeAmt1[size_t(free)]->text(), "500");
+
+    // The same head on a second line is dropped when the line is left.
+    ASSERT_TRUE(choose(free + 1, 50));
+    EXPECT_TRUE(screen->validateControl(screen->cboFee1[size_t(free + 1)]));
+    EXPECT_EQ(screen->cboFee1[size_t(free + 1)]->currentIndex(), -1);
+    EXPECT_EQ(screen->txtGrTot->text(), "1400");
+
+    // Unticking the audio box closes the gap below it.
+    const int audio = lineOf(81);
+    screen->chkAudio->setChecked(false);
+    EXPECT_EQ(lineOf(81), -1);
+    EXPECT_EQ(lineOf(50), audio);
+    EXPECT_EQ(screen->txtGrTot->text(), "1300");
+}
+
+} // namespace
