@@ -173,6 +173,14 @@ PrintItems listPrintItems(const QString &strNumber)
     return result;
 }
 
+bool mayAllowReprint(const QString &strUserId)
+{
+    return !strUserId.trimmed().isEmpty() &&
+           !clsRegistration()
+                .getPurCdForTransaction(QStringLiteral("mnuRcReprint"), strUserId.trimmed())
+                .eof();
+}
+
 QString getLastPrintReceipt(const QString &strRegnNo)
 {
     const QString regn = strRegnNo.trimmed();
@@ -185,6 +193,8 @@ QString getLastPrintReceipt(const QString &strRegnNo)
 
 int allowReprint(const QString &strRcptNo, const QString &strRemarks, const QString &strUserId)
 {
+    if (!mayAllowReprint(strUserId))
+        throw db::DbError(QStringLiteral("You are not allowed to permit a reprint."));
     const QString receipt = strRcptNo.trimmed();
     const QVariant today = RegisterSql::dateValue(Main::getServerDate());
     db::Transaction transaction(gCnn);

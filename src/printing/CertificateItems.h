@@ -33,13 +33,16 @@ QString itemKind(const QString &item);
 QString itemDescription(const QString &item);
 
 // The certificate reprint permission of an administrator.
+// Whether the user holds the right of the reprint permission's menu item;
+// allowReprint asks it itself.
+bool mayAllowReprint(const QString &strUserId);
 // The receipt of the vehicle's latest certificate print ("" when none).
 QString getLastPrintReceipt(const QString &strRegnNo);
 // Logs every print record of the receipt in ZEB_RC_REPRINT (one log row
 // each, with who ordered the reprint, the server date and the remark) and
 // deletes them, in one transaction. Answers the number of records released
-// (0 when the receipt has none). Throws on a database failure, with nothing
-// changed.
+// (0 when the receipt has none). Throws, with nothing changed, on a database
+// failure or for a user without the right.
 int allowReprint(const QString &strRcptNo, const QString &strRemarks, const QString &strUserId);
 
 } // namespace Print
