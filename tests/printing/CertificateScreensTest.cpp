@@ -58,10 +58,11 @@ TEST_F(CertificateScreenTest, PrintsTheItemsOfTheApprovedReceipt)
     QTest::mouseClick(screen.cmdPrint, Qt::LeftButton);
     ASSERT_EQ(jobs().size(), 1) << messages.texts().join('|').toStdString();
     const QString paidOn = rt::formatDate(QDate::currentDate());
-    EXPECT_EQ(lastPrintout().rows().value(0, "Slip_Line1").toString(),
-              "PAID FEE : Rs.300 VIDE CH.No A4501 DATED " + paidOn + "." + kCrLf +
-                  "ADDRESS CHANGED TO 21 NEW ADDRESS ROAD, DEMO NAGAR BENGALURU WITH EFFECT FROM " + paidOn +
-                  ".");
+    EXPECT_EQ(lastPrintout().rows().value(0, "Slip_Line1").toString().toStdString(),
+              (QStringLiteral("PAID FEE : Rs.300 VIDE CH.No A4501 DATED ") + paidOn + "." + kCrLf +
+               "ADDRESS CHANGED TO 21 NEW ADDRESS ROAD, DEMO NAGAR, BENGALURU WITH EFFECT FROM " + paidOn +
+               QStringLiteral("."))
+                  .toStdString());
     EXPECT_EQ(screen.cboTransaction->count(), 0);
     EXPECT_TRUE(screen.txtRegNo->text().isEmpty());
 
