@@ -1,7 +1,6 @@
 #include "printing/forms/frmRCReprint.h"
 
 #include "common/Main.h"
-#include "common/forms/KeyFilters.h"
 #include "common/globals.h"
 #include "printing/CertificateItems.h"
 
