@@ -875,3 +875,52 @@ VALUES ('KA', 1, 'N4101', 'KAVYA MURTHY', 'R MURTHY', '41 LAKE ROAD', 'BENGALURU
         'N4101');
 INSERT INTO PVT_MVI_CHK (STATE_CD, RTO_CD, REGN_NO, CHASI_NO, ENG_NO, DEAL_CD, OP_DT, PASSED)
 VALUES ('KA', 1, 'N4101', 'MA3DEMO4101', 'EN4101', 'ADMIN', date('now'), 'Y');
+-- ---------------------------------------------------------------------------
+-- Certificate printing: a car registered under receipt N4501 (approved, its
+-- fee and tax on record, hypothecated), receipts for its particulars (P4501)
+-- and for an approved change of address (A4501), and a vehicle on a
+-- provisional number under receipt T4501 (approved, fee and tax paid)
+-- ---------------------------------------------------------------------------
+INSERT OR IGNORE INTO TRANSACTION_MAST (PUR_CD, A_DESC, SHORT_DESC) VALUES
+    (17, 'Provisional Registration Tax', 'PROV TAX'), (53, 'Particulars of RC', 'PART'),
+    (73, 'Particulars of RC (Certified)', 'PART-C');
+INSERT INTO OWNER (STATE_CD, RTO_CD, REGN_NO, REGN_DT, O_NAME, F_NAME, ADD1, ADD2, CITY, PINCODE, PADD1, PADD2,
+                   PCITY, PPINCODE, OWNER_CD, OWNER_SR, REGN_TYPE, VH_CLASS, MAKER, MAKER_MODEL, NO_CYL, HP,
+                   SEAT_CAP, UNLD_WT, LD_WT, FUEL, CHASI_NO, ENG_NO, BODY_TP, COLOR, MANU_MON, MANU_YR, FIT_DT,
+                   DEALER_CD, HYPO_CD, TAX_OPT, PVT_COM, DEAL_CD, OP_DT, RCPT_NO, VCH_CATG, CUBIC_CAP, SALE_AMT,
+                   REPORT_RTO)
+VALUES ('KA', 1, 'KA01MA4501', date('now', '-2 days'), 'LATHA MENON', 'V MENON', '21 NEW ADDRESS ROAD',
+        'DEMO NAGAR', 'BENGALURU', '560045', '3 TEMPLE STREET', 'DEMO NAGAR', 'BENGALURU', '560045', 1, 1, 'N', 7,
+        100, 'SWIFT VXI', 4, '82', 5, 960, 1400, 1, 'MA3DEMO4501', 'EN4501', 'HAT', 'SILVER', 5, 2024,
+        date('now', '+15 years'), 7, 'Y', 'L', 'PV', 'ADMIN', date('now', '-2 days'), 'N4501', 'LMV', '1197',
+        640000, 'DEMO NAGAR');
+INSERT INTO ACCOUNT (STATE_CD, RTO_CD, A_REG_NO, FEES, FINE, RECP_NO, RECP_DT, PUR_CD, DEAL_CD, FLAG)
+VALUES ('KA', 1, 'KA01MA4501', 600, NULL, 'N4501', date('now', '-2 days'), 19, 'ADMIN', 'Y'),
+       ('KA', 1, 'KA01MA4501', 40000, 0, 'N4501', date('now', '-2 days'), 60, 'ADMIN', 'Y'),
+       ('KA', 1, 'KA01MA4501', 200, 0, 'P4501', date('now'), 53, 'ADMIN', NULL),
+       ('KA', 1, 'KA01MA4501', 300, 0, 'A4501', date('now'), 54, 'ADMIN', 'Y');
+INSERT INTO VERIFY_DTLS (STATE_CD, RTO_CD, RCPT_NO, REGN_NO, PUR_CD, VERIFIED_FLAG, VERIFIED_BY, VERIFIED_ON)
+VALUES ('KA', 1, 'N4501', 'KA01MA4501', 19, 'Y', 'ADMIN', date('now', '-1 days')),
+       ('KA', 1, 'A4501', 'KA01MA4501', 54, 'Y', 'ADMIN', date('now'));
+INSERT INTO TAX_CLEAR (STATE_CD, RTO_CD, REGN_NO, CLEAR_FR, CLEAR_TO, TCR_NO, TAX_OPT, OP_DT, DEAL_CD, PUR_CD, ISS_DT)
+VALUES ('KA', 1, 'KA01MA4501', date('now', '-2 days'), date('now', '+15 years'), 'X4501', 'L',
+        date('now', '-2 days'), 'ADMIN', 58, date('now', '-2 days'));
+INSERT INTO RD_TAXPAID (STATE_CD, RTO_CD, RECP_NO, TAX, CASH_AMT, PUR_CD, REGN_NO)
+VALUES ('KA', 1, 'X4501', 38400, 38400, 58, 'KA01MA4501');
+INSERT INTO HYPTH (STATE_CD, RTO_CD, H_REG_NO, HP_TYPE, FNCR_NM, FN_AD1, FN_AD2, FN_AD3, H_FRDT, DEAL_CD, OP_DT,
+                   RCPT_NO)
+VALUES ('KA', 1, 'KA01MA4501', 'HT', 'DEMO URBAN BANK', 'MARKET ROAD', 'DEMO NAGAR', 'BENGALURU',
+        date('now', '-2 days'), 'ADMIN', date('now', '-2 days'), 'N4501');
+INSERT INTO ADD_HIST (STATE_CD, RTO_CD, REGN_NO, ADD1, ADD2, CITY, PINCODE, FROM_DT, TO_DT, DEAL_CD, OP_DT, RCPT_NO)
+VALUES ('KA', 1, 'KA01MA4501', '3 TEMPLE STREET', 'DEMO NAGAR', 'BENGALURU', '560045', date('now', '-2 days'),
+        date('now', '-1 days'), 'ADMIN', date('now'), 'A4501');
+INSERT INTO TEMP_OWNER (TMP_REGN_NO, RCPT_NO, O_NAME, ADD1, ADD2, ADD3, VH_CLASS, MAKER, MAKER_MODEL, DEALER_CD,
+                        CHASI_NO, ENG_NO, STATE_CD, RTO_TO, PURPOSE, MANU_YR, MANU_MON, PUR_DT, VAL_UPTO)
+VALUES ('KA01TP4501', 'T4501', 'ANIL SHETTY', '8 HILL ROAD', 'DEMO NAGAR', 'BENGALURU', 7, 101, 'NEXON XZ', 45,
+        'MA3DEMO4502', 'EN4502', 'MH', 'PUNE', 'REGISTRATION AT PUNE', 2024, 11, date('now'),
+        date('now', '+30 days'));
+INSERT INTO ACCOUNT (STATE_CD, RTO_CD, A_REG_NO, FEES, FINE, RECP_NO, RECP_DT, PUR_CD, DEAL_CD, FLAG)
+VALUES ('KA', 1, 'KA01TP4501', 150, 0, 'T4501', date('now'), 15, 'ADMIN', 'Y'),
+       ('KA', 1, 'KA01TP4501', 2400, 0, 'T4501', date('now'), 17, 'ADMIN', 'Y');
+INSERT INTO VERIFY_DTLS (STATE_CD, RTO_CD, RCPT_NO, REGN_NO, PUR_CD, VERIFIED_FLAG, VERIFIED_BY, VERIFIED_ON)
+VALUES ('KA', 1, 'T4501', 'KA01TP4501', 15, 'Y', 'ADMIN', date('now'));

@@ -98,3 +98,4 @@ void CommandModes::reset()
 
 bool gblnTaxRcptUnverified = false;
 QString gstrTaxRcptChasiNo;
+QString gstrPrintRcptNo;

@@ -99,3 +99,6 @@ private:
 // consumes both (False and empty again when it returns).
 extern bool gblnTaxRcptUnverified;
 extern QString gstrTaxRcptChasiNo;
+// The receipt of the last decision saved on the registration screen, which
+// the certificate print screen shows when it opens.
+extern QString gstrPrintRcptNo;

@@ -28,6 +28,12 @@ public:
 };
 } // namespace
 
+static PreviewWindow &previewWindow()
+{
+    static PreviewWindow installed;
+    return installed;
+}
+
 void setMainWindowHooks(MainWindowHooks installed)
 {
     hooks() = std::move(installed);
@@ -81,6 +87,24 @@ void printDirect(const report::Report &report, const QString &number)
     if (result.savedAsPdf)
         ui::information(QStringLiteral("This workstation has no printer. The printout was saved as:\n") +
                         QDir::toNativeSeparators(result.pdfPath));
+}
+
+void setPreview(PreviewWindow window)
+{
+    previewWindow() = std::move(window);
+}
+
+void preview(const report::Report &report, const QString &caption)
+{
+    if (report::OutputCapture *capture = report::OutputCapture::active()) {
+        capture->capture(report::OutputCapture::Kind::Preview, report, {});
+        return;
+    }
+    if (previewWindow()) {
+        previewWindow()(report, caption);
+        return;
+    }
+    Print::printDirect(report, QString());
 }
 
 } // namespace Print

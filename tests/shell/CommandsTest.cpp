@@ -17,8 +17,6 @@ const QStringList kScreensNotBuiltYet{
     "frmAprovPending",
     "frmReceiptMaster",
     "frmVehSeries",
-    "frmPrintRC",
-    "frmRCReprint",
 };
 
 // Every mode value a command may set, as one text.

@@ -131,6 +131,7 @@ constexpr NumberColumn kFirstPass[] = {
     {"TAX_INSTALLMENT", "REGN_NO"},
     {"TAX_INSTALLMENT_BRKUP", "REGN_NO"},
     {"ENTRY_TAX_PAYMENT", "REGN_NO"},
+    {"ZEB_RC_REPRINT", "REGN_NO"},
 };
 
 // The second pass: tax lines and clearances of the receipts whose fee lines

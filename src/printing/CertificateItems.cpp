@@ -1,0 +1,215 @@
+#include "printing/CertificateItems.h"
+
+#include "common/Main.h"
+#include "printing/EndorsementSlips.h"
+#include "register/clsRegistration.h"
+#include "register/fees/clsRegistrationFees.h"
+#include "register/vehicle/clsCheck.h"
+#include "taxengine/ClsTaxSlab.h"
+
+#include "common/globals.h"
+#include "platform/db/Connection.h"
+#include "platform/db/DbError.h"
+#include "platform/db/RegisterSql.h"
+#include "platform/runtime/Dates.h"
+
+#include <QSet>
+#include <algorithm>
+
+namespace Print {
+
+namespace {
+
+const QString kCertificatePurposes = QStringLiteral(",15,20,29,39,49,50,51,54,55,74,");
+constexpr int kFeeless = 888;
+
+bool approved(const clsRegistration &registration, const QString &rcptNo, int purCd)
+{
+    const db::Recordset row = registration.getPendingTransaction(rcptNo, purCd);
+    return !row.eof() && row.text(QStringLiteral("VERIFIED_FLAG")) == QLatin1String("Y");
+}
+
+} // namespace
+
+QString printItem(const QString &text, int code)
+{
+    return text + QString(100, QLatin1Char(' ')) + QLatin1Char(':') +
+           QStringLiteral("%1").arg(code, 3, 10, QLatin1Char('0'));
+}
+
+int itemCode(const QString &item)
+{
+    return item.right(3).toInt();
+}
+
+QString itemKind(const QString &item)
+{
+    return item.left(12).trimmed();
+}
+
+QString itemDescription(const QString &item)
+{
+    return item.mid(12, std::max<qsizetype>(0, item.size() - 16)).trimmed();
+}
+
+PrintItems listPrintItems(const QString &strNumber)
+{
+    const clsRegistration registration;
+    PrintItems result;
+    const QString none =
+        QStringLiteral("Either Wrong Transaction or Transaction is pending for Approval Against.");
+    db::Recordset lines = clsRegistrationFees().getReceiptDetail(strNumber, 0);
+    if (lines.eof()) {
+        const db::Recordset feeless = registration.getPendingTransaction(strNumber, kFeeless);
+        if (!feeless.eof()) {
+            if (feeless.text(QStringLiteral("VERIFIED_FLAG")) == QLatin1String("Y")) {
+                result.items.append(printItem(QStringLiteral("RC          "), kFeeless));
+                result.items.append(printItem(QStringLiteral("Form-24     "), kFeeless));
+            } else {
+                result.message = none;
+            }
+            return result;
+        }
+        if (registration.getAllOwnerDetails(strNumber, QString(), false).eof()) {
+            result.message = QStringLiteral("Wrong Receipt/Registration No.");
+            return result;
+        }
+        result.items.append(printItem(QStringLiteral("Form-24     "), kFeeless));
+        return result;
+    }
+
+    QString regnNo;
+    QString description;
+    int certificateCode = 0;
+    bool certificate = false, provisional = false, notApproved = false, taxCard = false;
+    QSet<int> particulars;
+    QList<int> slips;
+    for (; !lines.eof(); lines.moveNext()) {
+        regnNo = lines.text(QStringLiteral("A_REG_NO"));
+        const int purCd = int(lines.field(QStringLiteral("PUR_CD")).toLongLong());
+        auto wantCertificate = [&](int code, const QString &desc) {
+            certificate = true;
+            certificateCode = certificateCode == 0 ? code : std::min(certificateCode, code);
+            if (!desc.isEmpty())
+                description += (description.isEmpty() ? QString() : QStringLiteral("/")) + desc;
+        };
+        if (purCd == 19 || purCd == kFeeless) {
+            if (approved(registration, strNumber, purCd)) {
+                certificate = true;
+                if (purCd == 19) {
+                    certificateCode = 19;
+                    description.clear();
+                } else {
+                    wantCertificate(purCd, QString());
+                }
+            } else {
+                notApproved = true;
+            }
+            break;
+        }
+        if (kCertificatePurposes.contains(QLatin1Char(',') + QString::number(purCd) + QLatin1Char(','))) {
+            if (!approved(registration, strNumber, purCd)) {
+                notApproved = true;
+            } else if (purCd == 15) {
+                provisional = true;
+            } else {
+                wantCertificate(purCd, registration.getShortDescPurpose(purCd).trimmed());
+                if (hasSlip(purCd))
+                    slips.append(purCd);
+            }
+            continue;
+        }
+        if (purCd == 9) {
+            if (!clsCheck().chkReAssignNoRcpt(strNumber)) {
+                result.message = QStringLiteral("Vehicle is Not Re-Assigned the Registration Mark.");
+                return result;
+            }
+            wantCertificate(9, QStringLiteral("RE-ASSIGENED"));
+        } else if (purCd == 53 || purCd == 93 || purCd == 73) {
+            particulars.insert(purCd);
+        } else if (purCd == 72) {
+            taxCard = true;
+        } else if (purCd == 52 && approved(registration, strNumber, purCd)) {
+            // A continuation of hypothecation endorses the certificate on a slip only.
+            slips.append(purCd);
+        }
+    }
+    if (notApproved) {
+        result.message = QStringLiteral("Some of Transaction in the Receipt is not verified!!!");
+        return result;
+    }
+    if (certificate)
+        result.items.append(printItem(QStringLiteral("RC          ") + description, certificateCode));
+    if (provisional)
+        result.items.append(printItem(QStringLiteral("RC:Quorvel"), 15));
+    if (particulars.contains(53))
+        result.items.append(printItem(QStringLiteral("Particular  of RC"), 53));
+    if (particulars.contains(93))
+        result.items.append(printItem(QStringLiteral("Particular  of RC For Govt Deptt"), 93));
+    if (particulars.contains(73))
+        result.items.append(printItem(QStringLiteral("Particular  of RC (CERTIFIED)"), 73));
+    for (const int purCd : slips)
+        result.items.append(printItem(
+            QStringLiteral("Slip        ") + registration.getShortDescPurpose(purCd).trimmed(), purCd));
+    if (taxCard) {
+        db::Recordset payments = ClsTaxSlab().GetPaymentAfter(regnNo, QString(), 58);
+        QString taxRcpt;
+        if (!payments.eof()) {
+            for (payments.moveLast(); !payments.bof(); payments.movePrevious()) {
+                if (payments.text(QStringLiteral("TAX_MODE")) != QLatin1String("B")) {
+                    taxRcpt = payments.text(QStringLiteral("RECP_NO"));
+                    break;
+                }
+            }
+        }
+        if (taxRcpt.isEmpty())
+            result.message = QStringLiteral("No Tax Paid Record Found For Registration No ") + regnNo;
+        else
+            result.items.append(
+                printItem(QStringLiteral("Duplicate Tax Card (") + taxRcpt + QLatin1Char(')'), 72));
+    }
+    if (result.items.isEmpty() && result.message.isEmpty())
+        result.message = none;
+    return result;
+}
+
+bool mayAllowReprint(const QString &strUserId)
+{
+    return !strUserId.trimmed().isEmpty() &&
+           !clsRegistration()
+                .getPurCdForTransaction(QStringLiteral("mnuRcReprint"), strUserId.trimmed())
+                .eof();
+}
+
+QString getLastPrintReceipt(const QString &strRegnNo)
+{
+    const QString regn = strRegnNo.trimmed();
+    const db::Recordset rs =
+        Main::openRecordset(QStringLiteral("SELECT RECP_NO FROM RC_PRINT WHERE REGN_NO = ? AND PRN_DATE IN "
+                                           "(SELECT MAX(PRN_DATE) FROM RC_PRINT WHERE REGN_NO = ?)"),
+                            {regn, regn});
+    return rs.eof() ? QString() : rs.text(QStringLiteral("RECP_NO"));
+}
+
+int allowReprint(const QString &strRcptNo, const QString &strRemarks, const QString &strUserId)
+{
+    if (!mayAllowReprint(strUserId))
+        throw db::DbError(QStringLiteral("You are not allowed to permit a reprint."));
+    const QString receipt = strRcptNo.trimmed();
+    const QVariant today = RegisterSql::dateValue(Main::getServerDate());
+    db::Transaction transaction(gCnn);
+    const qint64 logged = gCnn.execute(
+        QStringLiteral(
+            "INSERT INTO ZEB_RC_REPRINT (REGN_NO, DEAL_CD, PRN_DATE, RECP_NO, PUR_CD, REPRINT_ORDER_BY, "
+            "REPRINT_ORDER_DT, REMARKS) SELECT REGN_NO, DEAL_CD, PRN_DATE, RECP_NO, PUR_CD, ?, ?, ? "
+            "FROM RC_PRINT WHERE RECP_NO = ?"),
+        {strUserId.trimmed(), today, strRemarks.trimmed(), receipt});
+    const qint64 deleted = gCnn.execute(QStringLiteral("DELETE FROM RC_PRINT WHERE RECP_NO = ?"), {receipt});
+    if (logged != deleted)
+        throw db::DbError(QStringLiteral("The print records of receipt ") + receipt +
+                          QStringLiteral(" changed while the reprint was allowed."));
+    transaction.commit();
+    return int(deleted);
+}
+
+} // namespace Print

@@ -1,0 +1,46 @@
+#pragma once
+
+#include "platform/ui/Form.h"
+
+class QComboBox;
+class QGroupBox;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+
+// The certificate print screen: for a fee receipt (or a registration
+// number) it lists what the receipt's approved transactions entitle the
+// vehicle to print, and prints the chosen item: the registration
+// certificate, the provisional certificate, the particulars, Form-24, the
+// duplicate tax card or an endorsement slip. Opened from the menu and after
+// an approval, with the approved receipt already in the box.
+class frmPrintRC : public ui::Form
+{
+    Q_OBJECT
+public:
+    explicit frmPrintRC(QWidget *parent = nullptr);
+
+    QLabel *lblHeading;
+    QGroupBox *Frame1;
+    QLabel *lblVehRcp;
+    QLineEdit *txtRegNo;
+    QLabel *Label1;
+    QComboBox *cboTransaction;
+    QLineEdit *txtNo;
+    QPushButton *cmdPrint;
+    QPushButton *cmdExit;
+
+    // The endorsement printed on the slips of the chosen item.
+    const QString &slipText() const { return strSlipText; }
+
+private:
+    void listPrintItems(const QString &number);
+    void clearSlipText() { strSlipText.clear(); }
+    void cboTransaction_Click();
+    bool txtNo_Validate();
+    void cmdPrint_Click();
+    void clearScreen();
+
+    QString strSlipText;
+    QString strAuthority;
+};

@@ -1,0 +1,142 @@
+#include "PrintingFixture.h"
+#include "ScreenTest.h"
+#include "printing/forms/frmPrintRC.h"
+#include "printing/forms/frmRCReprint.h"
+
+#include "platform/runtime/Dates.h"
+
+#include <QComboBox>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTest>
+
+namespace {
+
+const QString kCrLf = QStringLiteral("\r\n");
+
+// The print screens on the demo office (see CertificateTest), the
+// administrator logged in.
+class CertificateScreenTest : public PrintingTest
+{
+protected:
+    void SetUp() override
+    {
+        PrintingTest::SetUp();
+        database.reset();
+        database = std::make_unique<TestDatabase>(true);
+        gstrUserId = QStringLiteral("ADMIN");
+    }
+    void TearDown() override
+    {
+        gstrPrintRcptNo.clear();
+        PrintingTest::TearDown();
+    }
+    // Types a number into the box and leaves it, as the operator does.
+    void enter(QLineEdit *box, const QString &number)
+    {
+        box->setFocus();
+        box->setText(number);
+        QTest::keyClick(box, Qt::Key_Tab);
+    }
+};
+
+TEST_F(CertificateScreenTest, PrintsTheItemsOfTheApprovedReceipt)
+{
+    gstrPrintRcptNo = QStringLiteral("A4501");
+    frmPrintRC screen;
+    ASSERT_TRUE(showActive(&screen));
+    EXPECT_EQ(screen.txtRegNo->text(), "A4501"); // handed over by the approval
+    enter(screen.txtRegNo, "A4501");
+    ASSERT_EQ(screen.cboTransaction->count(), 2);
+    EXPECT_FALSE(screen.txtNo->isVisible());
+
+    // The change of address endorsed on slips, dated when the new address began.
+    screen.cboTransaction->setCurrentIndex(1);
+    EXPECT_TRUE(screen.txtNo->isVisible());
+    screen.txtNo->setText("1");
+    QTest::mouseClick(screen.cmdPrint, Qt::LeftButton);
+    ASSERT_EQ(jobs().size(), 1) << messages.texts().join('|').toStdString();
+    const QString paidOn = rt::formatDate(QDate::currentDate());
+    EXPECT_EQ(lastPrintout().rows().value(0, "Slip_Line1").toString().toStdString(),
+              (QStringLiteral("PAID FEE : Rs.300 VIDE CH.No A4501 DATED ") + paidOn + "." + kCrLf +
+               "ADDRESS CHANGED TO 21 NEW ADDRESS ROAD, DEMO NAGAR, BENGALURU WITH EFFECT FROM " + paidOn +
+               QStringLiteral("."))
+                  .toStdString());
+    EXPECT_EQ(screen.cboTransaction->count(), 0);
+    EXPECT_TRUE(screen.txtRegNo->text().isEmpty());
+
+    // The certificate of the new registration, recorded once printed.
+    enter(screen.txtRegNo, "N4501");
+    ASSERT_EQ(screen.cboTransaction->count(), 1);
+    QTest::mouseClick(screen.cmdPrint, Qt::LeftButton);
+    ASSERT_EQ(jobs().size(), 2) << messages.texts().join('|').toStdString();
+    EXPECT_EQ(lastPrintout().name(), "rptRCPrint");
+    EXPECT_TRUE(lastPdfText().contains("LATHA MENON"));
+    EXPECT_EQ(scalar("SELECT COUNT(*) FROM RC_PRINT WHERE RECP_NO = 'N4501' AND PUR_CD = 19").toInt(), 1);
+
+    // A registered number typed instead of a receipt prints its Form-24.
+    enter(screen.txtRegNo, "KA01MA4501");
+    ASSERT_EQ(screen.cboTransaction->count(), 1);
+    QTest::mouseClick(screen.cmdPrint, Qt::LeftButton);
+    ASSERT_EQ(jobs().size(), 3) << messages.texts().join('|').toStdString();
+    EXPECT_EQ(lastPrintout().name(), "rptForm24Print");
+}
+
+TEST_F(CertificateScreenTest, ABlackListedVehicleKeepsItsListForTheParticulars)
+{
+    exec("INSERT INTO VEH_BLACK_LIST (REGN_NO, COMPLAIN) VALUES ('KA01MA4501', 'STOLEN')");
+    exec("INSERT INTO ACCOUNT (A_REG_NO, FEES, RECP_NO, RECP_DT, PUR_CD) VALUES ('KA01MA4501', 100, 'A4501', "
+         "'2024-06-15', 53)");
+    frmPrintRC screen;
+    ASSERT_TRUE(showActive(&screen));
+    enter(screen.txtRegNo, "A4501");
+    ASSERT_EQ(screen.cboTransaction->count(), 3);
+    QTest::mouseClick(screen.cmdPrint, Qt::LeftButton);
+    EXPECT_TRUE(messages.lastText().startsWith("Further Transaction Not Allowed"));
+    EXPECT_TRUE(jobs().isEmpty());
+    EXPECT_EQ(screen.cboTransaction->count(), 3);
+    screen.cboTransaction->setCurrentIndex(1); // the particulars skip the vehicle checks
+    QTest::mouseClick(screen.cmdPrint, Qt::LeftButton);
+    ASSERT_EQ(jobs().size(), 1);
+    EXPECT_EQ(lastPrintout().name(), "rptVehParticular");
+}
+
+TEST_F(CertificateScreenTest, ReprintPermission)
+{
+    exec("INSERT INTO RC_PRINT (REGN_NO, DEAL_CD, PRN_DATE, RECP_NO, PUR_CD) VALUES "
+         "('KA01MA4501', 'CLERK', '2024-06-01', 'N4501', 19), ('KA01MA4501', 'CLERK', '2024-06-01', 'N4501', "
+         "53)");
+    frmRCReprint screen;
+    ASSERT_TRUE(showActive(&screen));
+    enter(screen.txtRegnNo, "KA01ZZ4599");
+    EXPECT_EQ(messages.lastText(), "No Print History Found for the Registration No.");
+    EXPECT_TRUE(screen.txtRecptNo->text().isEmpty());
+
+    enter(screen.txtRegnNo, "KA01MA4501");
+    EXPECT_EQ(screen.txtRecptNo->text(), "N4501");
+    QTest::mouseClick(screen.cmdAllowReprint, Qt::LeftButton);
+    EXPECT_EQ(messages.lastText(), "Remarks should not be blank.");
+    screen.txtRemarks->setPlainText("OWNER'S COPY TORN");
+    messages.answer(ui::Answer::Yes);
+    QTest::mouseClick(screen.cmdAllowReprint, Qt::LeftButton);
+    EXPECT_EQ(messages.lastText(),
+              "Reprint approved. Use Receipt Number 'N4501 ' in Quorvel for Printing RC Book");
+    EXPECT_EQ(scalar("SELECT COUNT(*) FROM RC_PRINT").toInt(), 0);
+    EXPECT_EQ(
+        scalar(
+            "SELECT COUNT(*) FROM ZEB_RC_REPRINT WHERE REMARKS = 'OWNER''S COPY TORN' AND DEAL_CD = 'CLERK'")
+            .toInt(),
+        2);
+    EXPECT_TRUE(screen.txtRegnNo->text().isEmpty());
+}
+
+TEST_F(CertificateScreenTest, AUserWithoutTheRightCannotPermit)
+{
+    gstrUserId = QStringLiteral("CASHIER");
+    frmRCReprint screen;
+    EXPECT_FALSE(screen.txtRegnNo->isEnabled());
+    EXPECT_FALSE(screen.cmdAllowReprint->isEnabled());
+}
+
+} // namespace
