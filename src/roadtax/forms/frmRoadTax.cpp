@@ -61,6 +61,7 @@ frmRoadTax::frmRoadTax(QWidget *parent, bool assessment) : ui::Form(parent), bln
     frameLayout->addWidget(SSTab1);
     buildVehicleTab();
     buildTaxTab();
+    buildBufferTab();
     buildPayment();
     main->addWidget(FrameMain);
 
@@ -105,6 +106,8 @@ frmRoadTax::frmRoadTax(QWidget *parent, bool assessment) : ui::Form(parent), bln
     }
     cboMainLabel->setCurrentIndex(1);
     SSTab1->setCurrentIndex(1);
+    CboDraftCash_Click();
+    restoreBuffer();
 }
 
 void frmRoadTax::buildHeader()
@@ -263,17 +266,30 @@ void frmRoadTax::buildPayment()
     CboDraftCash->setObjectName(QStringLiteral("CboDraftCash"));
     txtCashAmt = amountBox(payment, QStringLiteral("txtCashAmt"));
     txtNetTotal = amountBox(payment, QStringLiteral("txtNetTotal"));
+    lblCash = new QLabel(QStringLiteral("Cash Amount:"), payment);
+    lblCash->setObjectName(QStringLiteral("lblCash"));
     row->addWidget(CboDraftCash);
-    row->addWidget(new QLabel(QStringLiteral("Cash Amount:"), payment));
+    row->addWidget(lblCash);
     row->addWidget(txtCashAmt);
     row->addWidget(new QLabel(QStringLiteral("Total amount to be paid:"), payment));
     row->addWidget(txtNetTotal);
     FrameMain->layout()->addWidget(payment);
+    buildInstruments();
+    buildOtherOffice();
+    on(CboDraftCash, &QComboBox::currentIndexChanged, [this] { CboDraftCash_Click(); });
 }
 
 void frmRoadTax::fillLists()
 {
-    CboDraftCash->addItem(QStringLiteral("C: Payment by Cash"));
+    CboDraftCash->addItems({QStringLiteral("C: Payment by Cash"), QStringLiteral("D: Payment by Draft"),
+                            QStringLiteral("Q: Payment by Cheque"),
+                            QStringLiteral("O: Payment by Other Office")});
+    for (db::Recordset banks = mclsTaxSlab.GetBankName(); !banks.eof(); banks.moveNext())
+        for (QComboBox *bank : CboBank)
+            bank->addItem(banks.text(QStringLiteral("BNK_DSCP")).trimmed() + QStringLiteral(" : ") +
+                          banks.text(QStringLiteral("BNK_CD")).trimmed());
+    for (QComboBox *bank : CboBank)
+        bank->setCurrentIndex(-1);
     CboVhCategory->addItems({QStringLiteral("CM:Commercial"), QStringLiteral("PV:Private")});
     cboTaxMode->addItems({QStringLiteral("Yearly"), QStringLiteral("Quarterly"), QStringLiteral("Monthly"),
                           QStringLiteral("One Time Tax"), QStringLiteral("Life Time Tax")});
