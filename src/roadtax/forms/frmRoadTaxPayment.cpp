@@ -283,7 +283,7 @@ bool frmRoadTax::gatherInstruments(QStringList &drafts)
             number.isEmpty() || bank.isEmpty()) {
             // Instruments restored for waiting vehicles are locked: an
             // incomplete row there is passed over.
-            if (!FrameDrafts->isEnabled())
+            if (!FrameDrafts->isEnabledTo(FrameMain))
                 continue;
             ui::information(
                 QStringLiteral("Some Draft Details Entries Left Blank...First Fill Those Entries..!!!"));
@@ -304,7 +304,7 @@ bool frmRoadTax::gatherInstruments(QStringList &drafts)
 bool frmRoadTax::gatherOtherOffice(QString &record)
 {
     record.clear();
-    if (paymentKind() != QLatin1String("O") || !FrameOtherOffice->isEnabled())
+    if (paymentKind() != QLatin1String("O") || !FrameOtherOffice->isEnabledTo(FrameMain))
         return true;
     tax::OtherOfficePayment payment;
     payment.office = txtOffName->text().trimmed();
