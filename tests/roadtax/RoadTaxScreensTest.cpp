@@ -403,6 +403,40 @@ TEST_F(RoadTaxScreenTest, AnotherOfficesReceiptPaysTheTaxWithoutAReceiptOfOurs)
     EXPECT_EQ(capture->jobs().size(), 0) << "the other office printed its own receipt";
 }
 
+TEST_F(RoadTaxScreenTest, CorrectedParticularsAreStoredWithTheCollectionAndOnlyWithIt)
+{
+    exec("DELETE FROM TAX_PARAMETER WHERE PARAM_CD = 10000");
+    exec("INSERT INTO TAX_PARAMETER (PARAM_CD, AMT_TYPE, AMOUNT) VALUES (10000, 'Y', 0)");
+    exec(
+        "INSERT INTO TAX_OWNER (STATE_CD, RTO_CD, REGN_NO, CHASI_NO, REGN_DT, O_NAME, VH_CLASS, PVT_COM, HP, "
+        "CUBIC_CAP, SEAT_CAP, STAND_CAP, UNLD_WT, LD_WT, SALE_AMT, FLOOR_AREA, OWNER_CD, FUEL, TAX_OPT) "
+        "VALUES ('KA', 1, 'KA09TX2009', 'CHTX2009', '2024-04-01', 'TAX OWNER', 101, 'CM', '90', '0', 2, 0, "
+        "2500, 7000, 900000, 0, 2, 2, 'Q')");
+    auto screen = open();
+    ASSERT_TRUE(lookUp(*screen, "KA09TX", "2009")) << messages.texts().join('|').toStdString();
+    ASSERT_TRUE(screen->frameVchDetails->isEnabledTo(screen->FrameMain));
+    const double before = net(*screen);
+    screen->txtLadenWt->setText("16000");
+    EXPECT_TRUE(screen->validateControl(screen->txtLadenWt));
+    EXPECT_NE(net(*screen), before) << "the heavier carrier is assessed again when the field is left";
+
+    // No receipt can be drawn: neither the collection nor the particulars are stored.
+    exec("CREATE TEMP TABLE KEEP_BOOKS AS SELECT ROWID AS RID, CURRENT_NO FROM RCPTNO_MAST");
+    exec("UPDATE RCPTNO_MAST SET CURRENT_NO = U_NO + 1");
+    messages.answer(ui::Answer::Yes);
+    screen->btnSave_Click();
+    EXPECT_TRUE(messages.texts().contains("Receipt Book Over...!!!"));
+    EXPECT_EQ(value("SELECT LD_WT FROM TAX_OWNER WHERE REGN_NO = 'KA09TX2009'").toInt(), 7000);
+    EXPECT_EQ(taxReceipt("KA09TX2009"), "");
+
+    exec("UPDATE RCPTNO_MAST SET CURRENT_NO = (SELECT CURRENT_NO FROM KEEP_BOOKS WHERE RID = "
+         "RCPTNO_MAST.ROWID)");
+    messages.answer(ui::Answer::Yes);
+    screen->btnSave_Click();
+    EXPECT_NE(taxReceipt("KA09TX2009"), "") << messages.texts().join('|').toStdString();
+    EXPECT_EQ(value("SELECT LD_WT FROM TAX_OWNER WHERE REGN_NO = 'KA09TX2009'").toInt(), 16000);
+}
+
 // ---- Several vehicles on one instrument -----------------------------------
 
 TEST_F(RoadTaxScreenTest, ThreeVehiclesShareOneDraftAcrossTwoOpeningsOfTheScreen)

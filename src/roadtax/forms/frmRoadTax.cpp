@@ -176,6 +176,16 @@ void frmRoadTax::buildVehicleTab()
     layout->addWidget(chkAC);
     frameVchDetails->setEnabled(false);
     SSTab1->addTab(tab, QStringLiteral("&Vehicle Details"));
+    // Corrected particulars count once the field is left, not at every key.
+    for (QLineEdit *edit : {txtSeatCap, txtStandCap, txtUnladenWt, txtLadenWt, txtSaleAmt}) {
+        setKeyFilter(edit, [](int &key) { Main::keyNumeric(key, false); });
+        setValidateHandler(edit, [this] { return particulars_Validate(); });
+    }
+    for (QLineEdit *edit : {txtHP, txtCC, txtFloorArea}) {
+        setKeyFilter(edit, [](int &key) { Main::keyNumeric(key, true); });
+        setValidateHandler(edit, [this] { return particulars_Validate(); });
+    }
+    setKeyFilter(txtOwnerName, [](int &key) { Main::keyText(key); });
 }
 
 void frmRoadTax::buildTaxTab()
@@ -322,6 +332,14 @@ void frmRoadTax::cboMainLabel_Click()
     clearScreen(false);
 }
 
+bool frmRoadTax::particulars_Validate()
+{
+    if (frameVchDetails->isEnabledTo(FrameMain) && mblnVehicleFound && !m_assessment.balance &&
+        cboTaxMode->currentIndex() >= 0)
+        cboTaxMode_Click();
+    return true;
+}
+
 void frmRoadTax::keyPress(int &keyAscii)
 {
     keyAscii = Main::enterToTab(keyAscii);
@@ -345,6 +363,7 @@ void frmRoadTax::clearScreen(bool withNumbers)
         cboTaxMode->setCurrentIndex(-1);
     }
     lblManual->clear();
+    frameVchDetails->setEnabled(false);
     cboVchClass->setCurrentIndex(-1);
     for (int i = 0; i < 4; ++i)
         chkTax[i]->setChecked(true);

@@ -141,6 +141,7 @@ private:
     void buildPayment();
     void fillLists();
     void cboMainLabel_Click();
+    bool particulars_Validate();
     bool receiptEntry() const;
 
     // Look-up.

@@ -249,6 +249,13 @@ bool frmRoadTax::txtRegNo_Validate()
                 break;
             }
         cboTaxMode_Click();
+        // Where the office allows it (TAX_PARAMETER 10000 "Y"), the particulars
+        // of a vehicle never taxed here may be corrected before it pays.
+        const db::Recordset editing = mclsTaxSlab.GetTaxParameter(10000);
+        if (editing.eof())
+            frameVchDetails->setEnabled(false);
+        else if (editing.text(QStringLiteral("AMT_TYPE")).trimmed() == QLatin1String("Y"))
+            frameVchDetails->setEnabled(!clearedTo);
     }
     newRegistrationTax(QStringLiteral("REGN_NO"), mstrRegnNo);
     return true;

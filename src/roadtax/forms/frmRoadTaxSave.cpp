@@ -128,7 +128,7 @@ void frmRoadTax::btnSave_Click()
 bool frmRoadTax::saveParticulars()
 {
     const bool insert = !mblnVehicleFound;
-    if (!insert && !(frameVchDetails->isEnabled() && mblnFromTaxOwner))
+    if (!insert && !(frameVchDetails->isEnabledTo(FrameMain) && mblnFromTaxOwner))
         return true;
     TaxOwnerDetail d;
     d.strVehNo = mstrRegnNo;
