@@ -3,6 +3,7 @@
 
 #include "common/CodedItems.h"
 #include "common/Main.h"
+#include "common/forms/FieldChecks.h"
 #include "common/forms/KeyFilters.h"
 #include "common/forms/ScreenUtilities.h"
 #include "common/globals.h"
@@ -342,7 +343,14 @@ bool frmRoadTax::particulars_Validate()
 
 void frmRoadTax::keyPress(int &keyAscii)
 {
-    keyAscii = Main::enterToTab(keyAscii);
+    // Each field is checked and normalised by its tag when it is left with
+    // Enter or Tab.
+    Main::validateKey(keyAscii);
+}
+
+void frmRoadTax::keyUp(int key, Qt::KeyboardModifiers)
+{
+    Main::handleFunctionKey(this, key);
 }
 
 void frmRoadTax::clearScreen(bool withNumbers)

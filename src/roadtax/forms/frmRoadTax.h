@@ -132,6 +132,7 @@ public:
 
 protected:
     void keyPress(int &keyAscii) override;
+    void keyUp(int key, Qt::KeyboardModifiers modifiers) override;
 
 private:
     // Set-up.
