@@ -324,6 +324,12 @@ TEST_F(RoadTaxScreenTest, ADraftPaysTheTaxAndCashTheRestWhileIncompleteOrUsedDra
               "Draft Amount is not sufficient, rest amount (100/-) user has to pay in CASH.");
     EXPECT_TRUE(screen->txtCashAmt->isVisible());
     EXPECT_EQ(screen->txtDraftUtilizeAmt->text().toDouble(), due - 100);
+    // An emptied amount counts as 0.
+    screen->txtDraftAmt[0]->clear();
+    screen->validateControl(screen->txtDraftAmt[0]);
+    EXPECT_EQ(screen->txtTotalDraftAmt->text(), "0");
+    screen->txtDraftAmt[0]->setText(QString::number(due - 100));
+    screen->validateControl(screen->txtDraftAmt[0]);
 
     // A row without its branch is refused and nothing is written.
     const qint64 before = ledgerRows();
@@ -435,6 +441,19 @@ TEST_F(RoadTaxScreenTest, CorrectedParticularsAreStoredWithTheCollectionAndOnlyW
     screen->btnSave_Click();
     EXPECT_NE(taxReceipt("KA09TX2009"), "") << messages.texts().join('|').toStdString();
     EXPECT_EQ(value("SELECT LD_WT FROM TAX_OWNER WHERE REGN_NO = 'KA09TX2009'").toInt(), 16000);
+}
+
+TEST_F(RoadTaxScreenTest, TheClassShowsOnlyTheParticularsItsSlabsAreChosenBy)
+{
+    exec("UPDATE TAX_SLAB_VCH_PARM SET CHKSEAT = 'y', CHKLADENWT = 'N', CHKHP = '' WHERE VCH_CLASS = 101");
+    vehicle("KA09TX2002", 101, "Q", QDate(2023, 12, 31));
+    auto screen = open();
+    ASSERT_TRUE(lookUp(*screen, "KA09TX", "2002"));
+    EXPECT_TRUE(screen->txtSeatCap->isVisibleTo(screen->frameVchDetails)) << "a small y counts";
+    EXPECT_FALSE(screen->txtLadenWt->isVisibleTo(screen->frameVchDetails));
+    EXPECT_FALSE(screen->txtHP->isVisibleTo(screen->frameVchDetails));
+    EXPECT_EQ(screen->txtLadenWt->text(), "7000") << "a hidden particular keeps its value";
+    EXPECT_TRUE(screen->txtOwnerName->isVisibleTo(screen->frameVchDetails));
 }
 
 // ---- Several vehicles on one instrument -----------------------------------

@@ -8,6 +8,7 @@
 #include "common/forms/ScreenUtilities.h"
 #include "common/globals.h"
 
+#include "platform/runtime/Dates.h"
 #include "platform/runtime/Numbers.h"
 #include "platform/ui/Controls.h"
 
@@ -149,6 +150,7 @@ void frmRoadTax::buildVehicleTab()
     frameVchDetails = new QGroupBox(tab);
     frameVchDetails->setObjectName(QStringLiteral("frameVchDetails"));
     auto *form = new QFormLayout(frameVchDetails);
+    m_particulars = form;
     cboVchClass = new QComboBox(frameVchDetails);
     cboVchClass->setObjectName(QStringLiteral("cboVchClass"));
     form->addRow(QStringLiteral("Vehicle Class:"), cboVchClass);
@@ -187,6 +189,7 @@ void frmRoadTax::buildVehicleTab()
         setValidateHandler(edit, [this] { return particulars_Validate(); });
     }
     setKeyFilter(txtOwnerName, [](int &key) { Main::keyText(key); });
+    on(cboVchClass, &QComboBox::currentIndexChanged, [this] { cboVchClass_Click(); });
 }
 
 void frmRoadTax::buildTaxTab()
@@ -331,6 +334,38 @@ void frmRoadTax::cboMainLabel_Click()
     txtRegNoPrefix->setVisible(!receipt);
     txtRegNo->setVisible(!receipt);
     clearScreen(false);
+}
+
+void frmRoadTax::cboVchClass_Click()
+{
+    if (cboVchClass->currentIndex() < 0)
+        return;
+    arrangeCriteriaFields();
+    const int vhClass = vehicleClass();
+    CboVhCategory->setCurrentIndex(vhClass <= 50 ? 1 : 0);
+    CboVhCategory->setEnabled(vhClass > 50);
+    particulars_Validate();
+}
+
+void frmRoadTax::arrangeCriteriaFields()
+{
+    // The class's rule base names the particulars its slabs are chosen by;
+    // without a row in force the fields stay as they are.
+    const db::Recordset parm =
+        mclsTaxSlab.GetVchTaxParameter(vehicleClass(), rt::formatDate(QDate::currentDate()), "B");
+    if (!parm.isOpen() || parm.eof())
+        return;
+    const std::pair<QLineEdit *, const char *> fields[]{{txtSeatCap, "CHKSEAT"},
+                                                        {txtStandCap, "CHKSTANDING"},
+                                                        {txtUnladenWt, "CHKUNLADENWT"},
+                                                        {txtLadenWt, "CHKLADENWT"},
+                                                        {txtHP, "CHKHP"},
+                                                        {txtSaleAmt, "CHKSALEAMT"},
+                                                        {txtCC, "CHKCC"},
+                                                        {txtFloorArea, "CHKFLOORAREA"}};
+    for (const auto &[edit, flag] : fields)
+        m_particulars->setRowVisible(edit, parm.text(QLatin1String(flag)).trimmed().toUpper() ==
+                                               QLatin1String("Y"));
 }
 
 bool frmRoadTax::particulars_Validate()

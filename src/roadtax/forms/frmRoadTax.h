@@ -12,6 +12,7 @@
 
 class QCheckBox;
 class QComboBox;
+class QFormLayout;
 class QGroupBox;
 class QLabel;
 class QLineEdit;
@@ -143,6 +144,8 @@ private:
     void fillLists();
     void cboMainLabel_Click();
     bool particulars_Validate();
+    void cboVchClass_Click();
+    void arrangeCriteriaFields();
     bool receiptEntry() const;
 
     // Look-up.
@@ -209,4 +212,5 @@ private:
     clsRegistration mclsRegistration;
     ClsTaxSlab mclsTaxSlab;
     clsPermit mclsPermit;
+    QFormLayout *m_particulars = nullptr;
 };
