@@ -330,6 +330,12 @@ TEST_F(RoadTaxScreenTest, ADraftPaysTheTaxAndCashTheRestWhileIncompleteOrUsedDra
     EXPECT_EQ(screen->txtTotalDraftAmt->text(), "0");
     screen->txtDraftAmt[0]->setText(QString::number(due - 100));
     screen->validateControl(screen->txtDraftAmt[0]);
+    // Cash for a while: the rows stay and count again when the draft comes back.
+    screen->CboDraftCash->setCurrentIndex(0);
+    EXPECT_FALSE(screen->FrameDrafts->isVisible());
+    EXPECT_EQ(screen->txtCashAmt->text().toDouble(), due);
+    screen->CboDraftCash->setCurrentIndex(1);
+    EXPECT_EQ(screen->txtTotalDraftAmt->text().toDouble(), due - 100);
 
     // A row without its branch is refused and nothing is written.
     const qint64 before = ledgerRows();
