@@ -34,7 +34,7 @@ set(QV_LAYERS
   "reports: printing"
   "statements: taxengine permits users printing platform/report"
   "shell: taxengine users fitness printing"
-  "roadtax: taxengine"
+  "roadtax: taxengine permits"
   "wiring: *"
 )
 

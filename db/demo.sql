@@ -924,3 +924,24 @@ VALUES ('KA', 1, 'KA01TP4501', 150, 0, 'T4501', date('now'), 15, 'ADMIN', 'Y'),
        ('KA', 1, 'KA01TP4501', 2400, 0, 'T4501', date('now'), 17, 'ADMIN', 'Y');
 INSERT INTO VERIFY_DTLS (STATE_CD, RTO_CD, RCPT_NO, REGN_NO, PUR_CD, VERIFIED_FLAG, VERIFIED_BY, VERIFIED_ON)
 VALUES ('KA', 1, 'T4501', 'KA01TP4501', 15, 'Y', 'ADMIN', date('now'));
+-- Road tax counter: three goods carriers of one fleet, each in arrears, to be
+-- paid with one draft (the first two wait in the buffer for the third).
+INSERT INTO OWNER (STATE_CD, RTO_CD, REGN_NO, REGN_DT, PURCHASE_DT, O_NAME, F_NAME, ADD1, CITY, PINCODE, OWNER_CD,
+                   OWNER_SR, REGN_TYPE, VH_CLASS, HP, SEAT_CAP, STAND_CAP, UNLD_WT, LD_WT, FUEL, CHASI_NO, ENG_NO,
+                   FIT_DT, HYPO_CD, TAX_OPT, ATAX_OPT, PVT_COM, SALE_AMT, DEAL_CD, OP_DT, RCPT_NO, VCH_CATG)
+VALUES ('KA', 1, 'KA01TX4201', '2021-09-01', '2021-08-28', 'KAVERI FREIGHT', 'R KUMAR', '5 DOCK ROAD', 'BENGALURU',
+        '560015', 2, 1, 'N', 101, '90', 2, 0, 2500, 7000, 2, 'MA3DEMO4201', 'EN4201', date('now', '+1 years'), 'N',
+        'Q', 'Y', 'CM', 900000, 'ADMIN', '2021-09-01', 'R4201', 'LGV'),
+       ('KA', 1, 'KA01TX4202', '2021-09-01', '2021-08-28', 'KAVERI FREIGHT', 'R KUMAR', '5 DOCK ROAD', 'BENGALURU',
+        '560015', 2, 1, 'N', 101, '90', 2, 0, 2500, 7000, 2, 'MA3DEMO4202', 'EN4202', date('now', '+1 years'), 'N',
+        'Q', 'Y', 'CM', 900000, 'ADMIN', '2021-09-01', 'R4202', 'LGV'),
+       ('KA', 1, 'KA01TX4203', '2021-09-01', '2021-08-28', 'KAVERI FREIGHT', 'R KUMAR', '5 DOCK ROAD', 'BENGALURU',
+        '560015', 2, 1, 'N', 101, '90', 2, 0, 2500, 7000, 2, 'MA3DEMO4203', 'EN4203', date('now', '+1 years'), 'N',
+        'Q', 'Y', 'CM', 900000, 'ADMIN', '2021-09-01', 'R4203', 'LGV');
+INSERT INTO TAX_CLEAR (STATE_CD, RTO_CD, REGN_NO, CLEAR_FR, CLEAR_TO, TCR_NO, TAX_OPT, OP_DT, DEAL_CD, PUR_CD)
+SELECT 'KA', 1, REGN_NO, date('now', 'start of month', '-9 months'), date('now', 'start of month', '-6 months', '-1 day'),
+       RCPT_NO, 'Q', date('now', '-270 days'), 'ADMIN', 58
+FROM OWNER WHERE REGN_NO IN ('KA01TX4201', 'KA01TX4202', 'KA01TX4203');
+INSERT INTO VEHINS (STATE_CD, RTO_CD, REGN_NO, CO_CD, INS_TY, CN_NO, INS_FR, INS_TO)
+SELECT 'KA', 1, REGN_NO, 'NI', 1, 'CN' || substr(REGN_NO, 7), date('now', '-100 days'), date('now', '+265 days')
+FROM OWNER WHERE REGN_NO IN ('KA01TX4201', 'KA01TX4202', 'KA01TX4203');

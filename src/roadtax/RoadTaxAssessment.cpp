@@ -256,13 +256,49 @@ QList<tax::CollectionLine> collectionLines(const CollectionRequest &request)
     }
     double cash = request.cash;
     for (tax::CollectionLine &line : lines) {
-        const double total =
-            line.adjustment + line.tax - line.exempted - line.rebate + line.surcharge + line.fine;
-        const double share = std::min(cash, total);
+        const double share = std::min(cash, tax::lineTotal(line));
         line.cashAmt = share > 0 ? share : 0;
         cash -= line.cashAmt;
     }
+    if (!lines.isEmpty() && request.excess > 0)
+        lines.first().excessAmt = request.excess;
     return lines;
+}
+
+PaymentFigures paymentBalance(const QString &kind, double net, double total, double earlier)
+{
+    PaymentFigures figures;
+    if (kind == QLatin1String("C")) {
+        figures.cash = net;
+        return figures;
+    }
+    const double used = earlier + net;
+    if (used <= total) {
+        figures.utilised = used;
+        figures.remaining = total - used;
+    } else {
+        figures.utilised = total;
+        figures.cash = used - total;
+    }
+    return figures;
+}
+
+int instrumentAgeMonths(const QDate &dated, const QDate &today)
+{
+    return (today.year() * 12 + today.month()) - (dated.year() * 12 + dated.month());
+}
+
+BufferedSummary summarise(const QList<tax::CollectionLine> &lines)
+{
+    BufferedSummary summary;
+    if (!lines.isEmpty())
+        summary.regNo = lines.first().regNo.trimmed();
+    for (const tax::CollectionLine &line : lines) {
+        const bool special = line.purCd == 97;
+        (special ? summary.specialTotal : summary.roadTotal) += tax::lineTotal(line);
+        (special ? summary.specialFine : summary.roadFine) += line.fine;
+    }
+    return summary;
 }
 
 } // namespace roadtax

@@ -126,7 +126,39 @@ struct CollectionRequest
     bool excessSetOff = false;
     QString otherCriteria;
     double cash = 0;
+    double excess = 0; // what the instruments pay above the dues: on the first line
 };
 QList<tax::CollectionLine> collectionLines(const CollectionRequest &request);
+
+// The payment section's figures for a kind ("C" cash, an instrument kind or
+// "O" another office), the net total of the vehicle on screen, the total of
+// the instruments and what the vehicles waiting for the same instruments
+// already take from them. cash is what is still to be paid in cash.
+struct PaymentFigures
+{
+    double utilised = 0;
+    double remaining = 0;
+    double cash = 0;
+};
+PaymentFigures paymentBalance(const QString &kind, double net, double total, double earlier);
+
+// The age of an instrument in calendar months, the days left out.
+int instrumentAgeMonths(const QDate &dated, const QDate &today);
+// An instrument more than six calendar months old is refused.
+inline constexpr int kInstrumentMonths = 6;
+
+// What the buffer list shows of one waiting vehicle: its road tax (every
+// line but the special tax, fees included, since the instruments pay them
+// too) and its special road tax (097), each with its penalty.
+struct BufferedSummary
+{
+    QString regNo;
+    double roadTotal = 0;
+    double roadFine = 0;
+    double specialTotal = 0;
+    double specialFine = 0;
+    double total() const { return roadTotal + specialTotal; }
+};
+BufferedSummary summarise(const QList<tax::CollectionLine> &lines);
 
 } // namespace roadtax

@@ -101,6 +101,45 @@ CollectionLine parseCollectionLine(const QString &text)
     return line;
 }
 
+double lineTotal(const CollectionLine &line)
+{
+    return line.adjustment + line.tax - line.exempted - line.rebate + line.surcharge + line.fine;
+}
+
+namespace {
+
+const QChar kEntryLineBreak = QLatin1Char('\n');
+
+void requireOneVehicle(const QList<CollectionLine> &lines)
+{
+    if (lines.isEmpty())
+        throw TaxError(QStringLiteral("A buffered entry holds no line."));
+    for (const CollectionLine &line : lines)
+        if (line.regNo.trimmed() != lines.first().regNo.trimmed())
+            throw TaxError(QStringLiteral("A buffered entry holds the lines of %1 and %2.")
+                               .arg(lines.first().regNo.trimmed(), line.regNo.trimmed()));
+}
+
+} // namespace
+
+QString formatBufferedEntry(const QList<CollectionLine> &lines)
+{
+    requireOneVehicle(lines);
+    QStringList texts;
+    for (const CollectionLine &line : lines)
+        texts << field(formatCollectionLine(line), QString(kEntryLineBreak), "collection line");
+    return texts.join(kEntryLineBreak);
+}
+
+QList<CollectionLine> parseBufferedEntry(const QString &text)
+{
+    QList<CollectionLine> lines;
+    for (const QString &part : text.split(kEntryLineBreak, Qt::SkipEmptyParts))
+        lines << parseCollectionLine(part);
+    requireOneVehicle(lines);
+    return lines;
+}
+
 QString formatDraftItem(const DraftItem &item)
 {
     const QString &s = kItemSeparator;

@@ -34,6 +34,8 @@ struct CollectionLine
 };
 QString formatCollectionLine(const CollectionLine &line);
 CollectionLine parseCollectionLine(const QString &text);
+// What a line charges: earlier difference + tax - exempted - rebate + surcharge + fine.
+double lineTotal(const CollectionLine &line);
 
 // A payment instrument of a collection: kind "D", "Q" or "L".
 struct DraftItem
@@ -81,5 +83,13 @@ CancelStatus parseCancelStatus(const QString &text);
 // The quoted receipt list of a status ("'R1', 'R2'") and back.
 QString formatQuotedReceipts(const QStringList &receipts);
 QStringList parseQuotedReceipts(const QString &text);
+
+// An entry of a cashier's buffer (RD_TAX_TMP.TAX_STRING): the collection
+// lines of one vehicle that waits for the next vehicle paid by the same
+// instruments, one line per text line. The counter writes it and reads it
+// back, and the lines go to the ledger as they are.
+QString formatBufferedEntry(const QList<CollectionLine> &lines);
+// Refuses (TaxError) an empty entry and one whose lines name two vehicles.
+QList<CollectionLine> parseBufferedEntry(const QString &text);
 
 } // namespace tax

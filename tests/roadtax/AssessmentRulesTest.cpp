@@ -134,3 +134,73 @@ TEST(CollectionLinesTest, CashIsSpreadOverTheLinesAndTheDealerTaxHasNoEnd)
     EXPECT_EQ(lines[3].purCd, 99);
     EXPECT_DOUBLE_EQ(lines[3].cashAmt, 30);
 }
+
+TEST(PaymentTest, TheInstrumentsPayWhatTheyCoverAndCashTheRest)
+{
+    struct Case
+    {
+        const char *kind;
+        double net, total, earlier;
+        double utilised, remaining, cash;
+    };
+    const QList<Case> cases{
+        {"D", 1000, 800, 0, 800, 0, 200},  // short: the rest in cash
+        {"D", 600, 800, 100, 700, 100, 0}, // waiting vehicles take their share first
+        {"Q", 700, 800, 100, 800, 0, 0},   // exactly used up
+        {"O", 500, 400, 0, 400, 0, 100},
+        {"C", 900, 800, 100, 0, 0, 900}, // cash: the instruments play no part
+    };
+    for (const Case &c : cases) {
+        const roadtax::PaymentFigures f = roadtax::paymentBalance(c.kind, c.net, c.total, c.earlier);
+        EXPECT_DOUBLE_EQ(f.utilised, c.utilised) << c.kind << c.net;
+        EXPECT_DOUBLE_EQ(f.remaining, c.remaining) << c.kind << c.net;
+        EXPECT_DOUBLE_EQ(f.cash, c.cash) << c.kind << c.net;
+    }
+}
+
+TEST(PaymentTest, AnInstrumentsAgeCountsCalendarMonthsWithoutTheDays)
+{
+    const QDate today = d("15-Aug-2024");
+    EXPECT_EQ(roadtax::instrumentAgeMonths(d("01-Feb-2024"), today), 6);
+    EXPECT_EQ(roadtax::instrumentAgeMonths(d("31-Jan-2024"), today), 7);
+    EXPECT_EQ(roadtax::instrumentAgeMonths(d("20-Sep-2024"), today), -1) << "a later date is no age";
+}
+
+TEST(BufferTest, AWaitingVehicleReadsBackAndItsSpecialTaxStandsApart)
+{
+    tax::CollectionLine road;
+    road.regNo = "KA01  0042";
+    road.purCd = 58;
+    road.taxMode = "Q";
+    road.fromDate = "01-Apr-2024";
+    road.uptoDate = "30-Jun-2024";
+    road.tax = 1400;
+    road.fine = 100;
+    road.otherCriteria = ",O=2,P=1";
+    tax::CollectionLine special = road;
+    special.purCd = 97;
+    special.tax = 300;
+    special.fine = 20;
+    special.otherCriteria.clear();
+    tax::CollectionLine fee = road;
+    fee.purCd = 99;
+    fee.tax = 50;
+    fee.fine = 0;
+    const QString text = tax::formatBufferedEntry({road, special, fee});
+    const QList<tax::CollectionLine> back = tax::parseBufferedEntry(text);
+    ASSERT_EQ(back.size(), 3);
+    EXPECT_EQ(tax::formatCollectionLine(back[0]), tax::formatCollectionLine(road));
+    EXPECT_EQ(back[1].purCd, 97);
+
+    const roadtax::BufferedSummary s = roadtax::summarise(back);
+    EXPECT_EQ(s.regNo, "KA01  0042");
+    EXPECT_DOUBLE_EQ(s.roadTotal, 1550) << "road tax with its penalty and the fee";
+    EXPECT_DOUBLE_EQ(s.roadFine, 100);
+    EXPECT_DOUBLE_EQ(s.specialTotal, 320);
+    EXPECT_DOUBLE_EQ(s.specialFine, 20);
+
+    tax::CollectionLine other = road;
+    other.regNo = "KA01  0043";
+    EXPECT_THROW(tax::formatBufferedEntry({road, other}), tax::TaxError);
+    EXPECT_THROW(tax::parseBufferedEntry(QString()), tax::TaxError);
+}

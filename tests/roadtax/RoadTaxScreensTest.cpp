@@ -9,14 +9,25 @@
 #include "platform/db/Connection.h"
 #include "platform/db/DbError.h"
 #include "platform/report/Output.h"
+#include "platform/runtime/Dates.h"
 #include "platform/ui/MessageBox.h"
 
 #include <QComboBox>
+#include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QTabWidget>
 #include <QTemporaryDir>
+#include <QTreeWidget>
 #include <optional>
+#include <ostream>
+
+// Texts show as texts in a failure.
+static void PrintTo(const QString &text, std::ostream *os)
+{
+    *os << '"' << text.toStdString() << '"';
+}
 
 namespace {
 
@@ -89,6 +100,30 @@ protected:
                      "(SELECT COUNT(*) FROM RD_TAXPAID) + (SELECT COUNT(*) FROM ACCOUNT WHERE PUR_CD IN (83, "
                      "99))")
             .toLongLong();
+    }
+
+    // Instrument row 0: a draft of today on the State Bank.
+    static void draft(frmRoadTax &screen, const QString &number, const QString &amount,
+                      const QString &branch = QStringLiteral("MG ROAD"))
+    {
+        if (screen.CboDraftCash->currentIndex() != 1)
+            screen.CboDraftCash->setCurrentIndex(1);
+        screen.txtDraftNo[0]->setText(number);
+        screen.txtDraftDate[0]->setText(rt::formatDate(QDate::currentDate()));
+        screen.txtDraftAmt[0]->setText(amount);
+        screen.CboBank[0]->setCurrentIndex(
+            screen.CboBank[0]->findText(QStringLiteral(": SBI"), Qt::MatchEndsWith));
+        screen.txtBranchName[0]->setText(branch);
+        screen.validateControl(screen.txtDraftAmt[0]);
+    }
+    double net(const frmRoadTax &screen) { return screen.txtNetTotal->text().toDouble(); }
+    QString taxReceipt(const char *regNo)
+    {
+        return value("SELECT RECP_NO FROM RD_TAX WHERE R_REG_NO = ?", {QLatin1String(regNo)}).toString();
+    }
+    qint64 count(const char *table)
+    {
+        return value(QStringLiteral("SELECT COUNT(*) FROM %1").arg(QLatin1String(table))).toLongLong();
     }
 
     QTemporaryDir printouts;
@@ -271,6 +306,270 @@ TEST_F(RoadTaxScreenTest, TheLedgerHoldsSeveralVehiclesOnOneOtherOfficeReceiptBu
                               "SELECT R_REG_NO, RECP_NO, PUR_CD, TAX_FROM FROM RD_TAX WHERE RECP_NO = 'MYS1' "
                               "LIMIT 1"),
                  db::DbError);
+}
+
+// ---- Payment by instruments and another office's receipt -------------------
+
+TEST_F(RoadTaxScreenTest, ADraftPaysTheTaxAndCashTheRestWhileIncompleteOrUsedDraftsAreRefused)
+{
+    vehicle("KA09TX2002", 101, "Q", QDate(2023, 12, 31));
+    vehicle("KA09TX2006", 101, "Q", QDate(2023, 12, 31));
+    const qint64 drafts = count("TAX_DRAFT");
+    auto screen = open();
+    ASSERT_TRUE(lookUp(*screen, "KA09TX", "2002"));
+    const double due = net(*screen);
+    draft(*screen, "123456", QString::number(due - 100), QString());
+    EXPECT_TRUE(screen->FrameDrafts->isVisible());
+    EXPECT_EQ(messages.lastText(),
+              "Draft Amount is not sufficient, rest amount (100/-) user has to pay in CASH.");
+    EXPECT_TRUE(screen->txtCashAmt->isVisible());
+    EXPECT_EQ(screen->txtDraftUtilizeAmt->text().toDouble(), due - 100);
+    // An emptied amount counts as 0.
+    screen->txtDraftAmt[0]->clear();
+    screen->validateControl(screen->txtDraftAmt[0]);
+    EXPECT_EQ(screen->txtTotalDraftAmt->text(), "0");
+    screen->txtDraftAmt[0]->setText(QString::number(due - 100));
+    screen->validateControl(screen->txtDraftAmt[0]);
+    // Cash for a while: the rows stay and count again when the draft comes back.
+    screen->CboDraftCash->setCurrentIndex(0);
+    EXPECT_FALSE(screen->FrameDrafts->isVisible());
+    EXPECT_EQ(screen->txtCashAmt->text().toDouble(), due);
+    screen->CboDraftCash->setCurrentIndex(1);
+    EXPECT_EQ(screen->txtTotalDraftAmt->text().toDouble(), due - 100);
+
+    // A row without its branch is refused and nothing is written.
+    const qint64 before = ledgerRows();
+    messages.answer(ui::Answer::Yes);
+    screen->btnSave_Click();
+    EXPECT_EQ(messages.lastText(), "Some Draft Details Entries Left Blank...First Fill Those Entries..!!!");
+    EXPECT_EQ(ledgerRows(), before);
+    EXPECT_EQ(count("TAX_DRAFT"), drafts);
+
+    // An older draft than six months is refused when its date is left.
+    screen->txtDraftDate[0]->setText(rt::formatDate(QDate::currentDate().addMonths(-7)));
+    EXPECT_FALSE(screen->validateControl(screen->txtDraftDate[0]));
+    EXPECT_EQ(messages.lastText(), "Draft cannot be less than six months old");
+    screen->txtDraftDate[0]->setText(rt::formatDate(QDate::currentDate()));
+    screen->txtBranchName[0]->setText("MG ROAD");
+
+    messages.answer(ui::Answer::Yes);
+    screen->btnSave_Click();
+    const QString receipt = taxReceipt("KA09TX2002");
+    ASSERT_FALSE(receipt.isEmpty()) << messages.texts().join('|').toStdString();
+    EXPECT_EQ(value("SELECT AMOUNT FROM TAX_DRAFT WHERE DRAFT_NUM = '123456' AND BANK_CODE = 'SBI' "
+                    "AND FLAG = 'D'")
+                  .toDouble(),
+              due - 100);
+    const QString code = value("SELECT DRAFT_CD FROM TAX_DRAFT WHERE DRAFT_NUM = '123456'").toString();
+    EXPECT_TRUE(
+        value("SELECT DRAFT_CD FROM RD_TAXPAID WHERE RECP_NO = ?", {receipt}).toString().contains(code));
+    EXPECT_EQ(value("SELECT SUM(CASH_AMT) FROM RD_TAXPAID WHERE RECP_NO = ?", {receipt}).toDouble() +
+                  value("SELECT COALESCE(SUM(CASH_AMT), 0) FROM ARD_TAXPAID WHERE RECP_NO = ?", {receipt})
+                      .toDouble(),
+              100)
+        << "only the rest is paid in cash";
+    EXPECT_EQ(capture->jobs().size(), 1);
+    // The payment is back to cash with empty rows.
+    EXPECT_EQ(screen->CboDraftCash->currentIndex(), 0);
+    EXPECT_EQ(screen->txtDraftNo[0]->text(), "");
+    EXPECT_FALSE(screen->FrameDrafts->isVisible());
+
+    // The same draft cannot pay twice.
+    ASSERT_TRUE(lookUp(*screen, "KA09TX", "2006"));
+    draft(*screen, "123456", QString::number(net(*screen)));
+    const qint64 after = ledgerRows();
+    messages.answer(ui::Answer::Yes);
+    screen->btnSave_Click();
+    EXPECT_EQ(messages.lastText(), "Duplicate Draft (No-123456) Found!!! Draft is already used");
+    EXPECT_EQ(ledgerRows(), after);
+    EXPECT_EQ(count("TAX_DRAFT"), drafts + 1);
+}
+
+TEST_F(RoadTaxScreenTest, AnotherOfficesReceiptPaysTheTaxWithoutAReceiptOfOurs)
+{
+    vehicle("KA09TX2002", 101, "Q", QDate(2023, 12, 31));
+    auto screen = open();
+    ASSERT_TRUE(lookUp(*screen, "KA09TX", "2002"));
+    screen->CboDraftCash->setCurrentIndex(screen->CboDraftCash->findText("O:", Qt::MatchStartsWith));
+    EXPECT_TRUE(screen->FrameOtherOffice->isVisible());
+    EXPECT_FALSE(screen->FrameDrafts->isVisible());
+    EXPECT_EQ(screen->lblDraftTotal->text(), "Total Paid Amount:");
+    screen->txtOffRcptNo->setText("MYS4201");
+    screen->txtOffRcptDt->setText("10-Jun-2024");
+    screen->txtOffRcptAmt->setText(screen->txtNetTotal->text());
+    screen->validateControl(screen->txtOffRcptAmt);
+    EXPECT_EQ(screen->txtCashAmt->text(), "0");
+
+    messages.answer(ui::Answer::Yes);
+    screen->btnSave_Click();
+    EXPECT_EQ(messages.lastText(),
+              "Some Other Office Details Entries Left Blank...First Fill Those Entries..!!!");
+    EXPECT_EQ(taxReceipt("KA09TX2002"), "");
+
+    screen->txtOffName->setText("RTO MYSURU");
+    messages.answer(ui::Answer::Yes);
+    screen->btnSave_Click();
+    EXPECT_EQ(taxReceipt("KA09TX2002"), "MYS4201") << messages.texts().join('|').toStdString();
+    EXPECT_EQ(value("SELECT OFF_NAME FROM OTH_OFF_PAYMENT WHERE OFF_RCPT_NO = 'MYS4201'").toString(),
+              "RTO MYSURU");
+    EXPECT_EQ(capture->jobs().size(), 0) << "the other office printed its own receipt";
+}
+
+TEST_F(RoadTaxScreenTest, CorrectedParticularsAreStoredWithTheCollectionAndOnlyWithIt)
+{
+    exec("DELETE FROM TAX_PARAMETER WHERE PARAM_CD = 10000");
+    exec("INSERT INTO TAX_PARAMETER (PARAM_CD, AMT_TYPE, AMOUNT) VALUES (10000, 'Y', 0)");
+    exec(
+        "INSERT INTO TAX_OWNER (STATE_CD, RTO_CD, REGN_NO, CHASI_NO, REGN_DT, O_NAME, VH_CLASS, PVT_COM, HP, "
+        "CUBIC_CAP, SEAT_CAP, STAND_CAP, UNLD_WT, LD_WT, SALE_AMT, FLOOR_AREA, OWNER_CD, FUEL, TAX_OPT) "
+        "VALUES ('KA', 1, 'KA09TX2009', 'CHTX2009', '2024-04-01', 'TAX OWNER', 101, 'CM', '90', '0', 2, 0, "
+        "2500, 7000, 900000, 0, 2, 2, 'Q')");
+    auto screen = open();
+    ASSERT_TRUE(lookUp(*screen, "KA09TX", "2009")) << messages.texts().join('|').toStdString();
+    ASSERT_TRUE(screen->frameVchDetails->isEnabledTo(screen->FrameMain));
+    const double before = net(*screen);
+    screen->txtLadenWt->setText("16000");
+    EXPECT_TRUE(screen->validateControl(screen->txtLadenWt));
+    EXPECT_NE(net(*screen), before) << "the heavier carrier is assessed again when the field is left";
+
+    // No receipt can be drawn: neither the collection nor the particulars are stored.
+    exec("CREATE TEMP TABLE KEEP_BOOKS AS SELECT ROWID AS RID, CURRENT_NO FROM RCPTNO_MAST");
+    exec("UPDATE RCPTNO_MAST SET CURRENT_NO = U_NO + 1");
+    messages.answer(ui::Answer::Yes);
+    screen->btnSave_Click();
+    EXPECT_TRUE(messages.texts().contains("Receipt Book Over...!!!"));
+    EXPECT_EQ(value("SELECT LD_WT FROM TAX_OWNER WHERE REGN_NO = 'KA09TX2009'").toInt(), 7000);
+    EXPECT_EQ(taxReceipt("KA09TX2009"), "");
+
+    exec("UPDATE RCPTNO_MAST SET CURRENT_NO = (SELECT CURRENT_NO FROM KEEP_BOOKS WHERE RID = "
+         "RCPTNO_MAST.ROWID)");
+    messages.answer(ui::Answer::Yes);
+    screen->btnSave_Click();
+    EXPECT_NE(taxReceipt("KA09TX2009"), "") << messages.texts().join('|').toStdString();
+    EXPECT_EQ(value("SELECT LD_WT FROM TAX_OWNER WHERE REGN_NO = 'KA09TX2009'").toInt(), 16000);
+}
+
+TEST_F(RoadTaxScreenTest, TheClassShowsOnlyTheParticularsItsSlabsAreChosenBy)
+{
+    exec("UPDATE TAX_SLAB_VCH_PARM SET CHKSEAT = 'y', CHKLADENWT = 'N', CHKHP = '' WHERE VCH_CLASS = 101");
+    vehicle("KA09TX2002", 101, "Q", QDate(2023, 12, 31));
+    auto screen = open();
+    ASSERT_TRUE(lookUp(*screen, "KA09TX", "2002"));
+    EXPECT_TRUE(screen->txtSeatCap->isVisibleTo(screen->frameVchDetails)) << "a small y counts";
+    EXPECT_FALSE(screen->txtLadenWt->isVisibleTo(screen->frameVchDetails));
+    EXPECT_FALSE(screen->txtHP->isVisibleTo(screen->frameVchDetails));
+    EXPECT_EQ(screen->txtLadenWt->text(), "7000") << "a hidden particular keeps its value";
+    EXPECT_TRUE(screen->txtOwnerName->isVisibleTo(screen->frameVchDetails));
+}
+
+// ---- Several vehicles on one instrument -----------------------------------
+
+TEST_F(RoadTaxScreenTest, ThreeVehiclesShareOneDraftAcrossTwoOpeningsOfTheScreen)
+{
+    for (const char *regNo : {"KA09TX2002", "KA09TX2007", "KA09TX2008"})
+        vehicle(QLatin1String(regNo), 101, "Q", QDate(2023, 12, 31));
+    const qint64 ledger = ledgerRows();
+    const qint64 drafts = count("TAX_DRAFT");
+    double waiting = 0;
+    {
+        auto screen = open();
+        for (const char *number : {"2002", "2007"}) {
+            ASSERT_TRUE(lookUp(*screen, "KA09TX", QLatin1String(number)));
+            waiting += net(*screen);
+            if (screen->FrameDrafts->isEnabledTo(screen->FrameMain))
+                draft(*screen, "777001", "100000");
+            messages.answer(ui::Answer::Yes); // save
+            messages.answer(ui::Answer::No);  // keep the excess for the next vehicle
+            screen->btnSave_Click();
+        }
+        EXPECT_EQ(count("RD_TAX_TMP"), 2);
+        EXPECT_EQ(ledgerRows(), ledger);
+        EXPECT_EQ(screen->txtPrvUtilizeAmt->text().toDouble(), waiting);
+        EXPECT_FALSE(screen->CboDraftCash->isEnabledTo(screen->FrameMain));
+        EXPECT_TRUE(screen->SSTab1->isTabVisible(2));
+        EXPECT_EQ(screen->BufferListView->topLevelItem(1)->text(1), "KA09TX2007");
+        // A waiting vehicle is not paid twice.
+        EXPECT_FALSE(lookUp(*screen, "KA09TX", "2002"));
+        EXPECT_EQ(messages.lastText(),
+                  "You already used this Registration No!!!...Please Check in Utilize Amount Tab...!!!");
+    }
+    messages.clear();
+    auto screen = open();
+    EXPECT_TRUE(messages.texts().contains(
+        "Some Previous Entry Left (One Instrument For Multiple Registration Number) ....?"));
+    EXPECT_EQ(screen->SSTab1->currentIndex(), 2);
+    EXPECT_EQ(screen->SSTab1->tabText(2), "Utilize Draft Amount Details");
+    EXPECT_EQ(screen->CboDraftCash->currentText(), "D: Payment by Draft");
+    EXPECT_FALSE(screen->CboDraftCash->isEnabledTo(screen->FrameMain));
+    EXPECT_FALSE(screen->FrameDrafts->isEnabledTo(screen->FrameMain));
+    EXPECT_EQ(screen->txtDraftNo[0]->text(), "777001");
+    EXPECT_EQ(screen->txtTotalDraftAmt->text(), "100000");
+    EXPECT_EQ(screen->txtPrvUtilizeAmt->text().toDouble(), waiting);
+    EXPECT_TRUE(screen->btnSave->isEnabled());
+
+    ASSERT_TRUE(lookUp(*screen, "KA09TX", "2008"));
+    const double last = net(*screen);
+    EXPECT_EQ(screen->txtDraftRemainingAmt->text().toDouble(), 100000 - waiting - last);
+    messages.answer(ui::Answer::Yes); // save
+    messages.answer(ui::Answer::Yes); // the excess goes to this vehicle
+    screen->btnSave_Click();
+    QStringList receipts;
+    for (const char *regNo : {"KA09TX2002", "KA09TX2007", "KA09TX2008"})
+        receipts << taxReceipt(regNo);
+    EXPECT_EQ(receipts.removeDuplicates(), 0);
+    EXPECT_FALSE(receipts.contains(QString())) << messages.texts().join('|').toStdString();
+    EXPECT_EQ(count("TAX_DRAFT"), drafts + 1);
+    EXPECT_EQ(count("RD_TAX_TMP"), 0);
+    EXPECT_EQ(value("SELECT EXCESS_AMT FROM RD_TAXPAID WHERE RECP_NO = ?", {receipts.last()}).toDouble(),
+              100000 - waiting - last);
+    EXPECT_EQ(capture->jobs().size(), 3);
+    EXPECT_EQ(screen->lblRcptNo->text(), "Last Receipt No : " + receipts.first() + " to " + receipts.last());
+    EXPECT_FALSE(screen->SSTab1->isTabVisible(2));
+    EXPECT_TRUE(screen->CboDraftCash->isEnabledTo(screen->FrameMain));
+}
+
+TEST_F(RoadTaxScreenTest, AWaitingVehicleIsRemovedAndAFailedSaveKeepsTheBuffer)
+{
+    const QStringList numbers{"2002", "2007", "2008"};
+    for (const QString &number : numbers)
+        vehicle("KA09TX" + number, 101, "Q", QDate(2023, 12, 31));
+    const qint64 ledger = ledgerRows();
+    const qint64 drafts = count("TAX_DRAFT");
+    auto screen = open();
+    QList<double> nets;
+    for (const QString &number : numbers) {
+        ASSERT_TRUE(lookUp(*screen, "KA09TX", number));
+        nets << net(*screen);
+        if (screen->FrameDrafts->isEnabledTo(screen->FrameMain))
+            draft(*screen, "777002", "100000");
+        messages.answer(ui::Answer::Yes);
+        messages.answer(ui::Answer::No);
+        screen->btnSave_Click();
+    }
+    ASSERT_EQ(count("RD_TAX_TMP"), 3);
+
+    screen->BufferListView->setCurrentItem(screen->BufferListView->topLevelItem(1));
+    messages.answer(ui::Answer::Yes);
+    screen->BufferListView_DblClick();
+    EXPECT_EQ(messages.lastText(),
+              "Are you sure? You want to Delete the entries of Registration No 'KA09TX2007'");
+    EXPECT_EQ(value("SELECT GROUP_CONCAT(SRNO || ':' || TRIM(SUBSTR(TAX_STRING, 1, 10)), ',') FROM "
+                    "(SELECT * FROM RD_TAX_TMP ORDER BY SRNO)")
+                  .toString(),
+              "1:KA09TX2002,2:KA09TX2008");
+    ASSERT_EQ(screen->BufferListView->topLevelItemCount(), 2);
+    EXPECT_EQ(screen->BufferListView->topLevelItem(1)->text(0), "2");
+    EXPECT_EQ(screen->txtPrvUtilizeAmt->text().toDouble(), nets[0] + nets[2]);
+
+    // Every book used up: nothing is stored and the vehicles keep waiting.
+    exec("UPDATE RCPTNO_MAST SET CURRENT_NO = U_NO + 1");
+    messages.answer(ui::Answer::Yes); // the excess goes to the last waiting vehicle
+    screen->btnSave_Click();
+    EXPECT_TRUE(messages.texts().contains("Receipt Book Over...!!!"))
+        << messages.texts().join('|').toStdString();
+    EXPECT_EQ(ledgerRows(), ledger);
+    EXPECT_EQ(count("TAX_DRAFT"), drafts);
+    EXPECT_EQ(count("RD_TAX_TMP"), 2);
 }
 
 // ---- Exemption and its clearance -------------------------------------------

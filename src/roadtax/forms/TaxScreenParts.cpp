@@ -56,4 +56,9 @@ bool isBlank(const QString &text)
     return text.trimmed().isEmpty();
 }
 
+QString amountText(double value)
+{
+    return QString::number(value, 'f', value == double(qint64(value)) ? 0 : 2);
+}
+
 } // namespace TaxScreenParts

@@ -28,6 +28,9 @@ void seriesKey(ui::Form &form, QLineEdit *series, int &keyAscii);
 // Registration No!!!") when the number is empty or 0.
 QString vehicleNumber(QLineEdit *series, QLineEdit *number);
 
+// An amount as the screens show it: whole without decimals, else two.
+QString amountText(double value);
+
 // A blank text: empty or spaces only.
 bool isBlank(const QString &text);
 

@@ -3,10 +3,12 @@
 
 #include "common/CodedItems.h"
 #include "common/Main.h"
+#include "common/forms/FieldChecks.h"
 #include "common/forms/KeyFilters.h"
 #include "common/forms/ScreenUtilities.h"
 #include "common/globals.h"
 
+#include "platform/runtime/Dates.h"
 #include "platform/runtime/Numbers.h"
 #include "platform/ui/Controls.h"
 
@@ -61,6 +63,7 @@ frmRoadTax::frmRoadTax(QWidget *parent, bool assessment) : ui::Form(parent), bln
     frameLayout->addWidget(SSTab1);
     buildVehicleTab();
     buildTaxTab();
+    buildBufferTab();
     buildPayment();
     main->addWidget(FrameMain);
 
@@ -105,6 +108,8 @@ frmRoadTax::frmRoadTax(QWidget *parent, bool assessment) : ui::Form(parent), bln
     }
     cboMainLabel->setCurrentIndex(1);
     SSTab1->setCurrentIndex(1);
+    CboDraftCash_Click();
+    restoreBuffer();
 }
 
 void frmRoadTax::buildHeader()
@@ -145,6 +150,7 @@ void frmRoadTax::buildVehicleTab()
     frameVchDetails = new QGroupBox(tab);
     frameVchDetails->setObjectName(QStringLiteral("frameVchDetails"));
     auto *form = new QFormLayout(frameVchDetails);
+    m_particulars = form;
     cboVchClass = new QComboBox(frameVchDetails);
     cboVchClass->setObjectName(QStringLiteral("cboVchClass"));
     form->addRow(QStringLiteral("Vehicle Class:"), cboVchClass);
@@ -173,6 +179,17 @@ void frmRoadTax::buildVehicleTab()
     layout->addWidget(chkAC);
     frameVchDetails->setEnabled(false);
     SSTab1->addTab(tab, QStringLiteral("&Vehicle Details"));
+    // Corrected particulars count once the field is left, not at every key.
+    for (QLineEdit *edit : {txtSeatCap, txtStandCap, txtUnladenWt, txtLadenWt, txtSaleAmt}) {
+        setKeyFilter(edit, [](int &key) { Main::keyNumeric(key, false); });
+        setValidateHandler(edit, [this] { return particulars_Validate(); });
+    }
+    for (QLineEdit *edit : {txtHP, txtCC, txtFloorArea}) {
+        setKeyFilter(edit, [](int &key) { Main::keyNumeric(key, true); });
+        setValidateHandler(edit, [this] { return particulars_Validate(); });
+    }
+    setKeyFilter(txtOwnerName, [](int &key) { Main::keyText(key); });
+    on(cboVchClass, &QComboBox::currentIndexChanged, [this] { cboVchClass_Click(); });
 }
 
 void frmRoadTax::buildTaxTab()
@@ -263,17 +280,30 @@ void frmRoadTax::buildPayment()
     CboDraftCash->setObjectName(QStringLiteral("CboDraftCash"));
     txtCashAmt = amountBox(payment, QStringLiteral("txtCashAmt"));
     txtNetTotal = amountBox(payment, QStringLiteral("txtNetTotal"));
+    lblCash = new QLabel(QStringLiteral("Cash Amount:"), payment);
+    lblCash->setObjectName(QStringLiteral("lblCash"));
     row->addWidget(CboDraftCash);
-    row->addWidget(new QLabel(QStringLiteral("Cash Amount:"), payment));
+    row->addWidget(lblCash);
     row->addWidget(txtCashAmt);
     row->addWidget(new QLabel(QStringLiteral("Total amount to be paid:"), payment));
     row->addWidget(txtNetTotal);
     FrameMain->layout()->addWidget(payment);
+    buildInstruments();
+    buildOtherOffice();
+    on(CboDraftCash, &QComboBox::currentIndexChanged, [this] { CboDraftCash_Click(); });
 }
 
 void frmRoadTax::fillLists()
 {
-    CboDraftCash->addItem(QStringLiteral("C: Payment by Cash"));
+    CboDraftCash->addItems({QStringLiteral("C: Payment by Cash"), QStringLiteral("D: Payment by Draft"),
+                            QStringLiteral("Q: Payment by Cheque"),
+                            QStringLiteral("O: Payment by Other Office")});
+    for (db::Recordset banks = mclsTaxSlab.GetBankName(); !banks.eof(); banks.moveNext())
+        for (QComboBox *bank : CboBank)
+            bank->addItem(banks.text(QStringLiteral("BNK_DSCP")).trimmed() + QStringLiteral(" : ") +
+                          banks.text(QStringLiteral("BNK_CD")).trimmed());
+    for (QComboBox *bank : CboBank)
+        bank->setCurrentIndex(-1);
     CboVhCategory->addItems({QStringLiteral("CM:Commercial"), QStringLiteral("PV:Private")});
     cboTaxMode->addItems({QStringLiteral("Yearly"), QStringLiteral("Quarterly"), QStringLiteral("Monthly"),
                           QStringLiteral("One Time Tax"), QStringLiteral("Life Time Tax")});
@@ -306,9 +336,56 @@ void frmRoadTax::cboMainLabel_Click()
     clearScreen(false);
 }
 
+void frmRoadTax::cboVchClass_Click()
+{
+    if (cboVchClass->currentIndex() < 0)
+        return;
+    arrangeCriteriaFields();
+    const int vhClass = vehicleClass();
+    CboVhCategory->setCurrentIndex(vhClass <= 50 ? 1 : 0);
+    CboVhCategory->setEnabled(vhClass > 50);
+    particulars_Validate();
+}
+
+void frmRoadTax::arrangeCriteriaFields()
+{
+    // The class's rule base names the particulars its slabs are chosen by;
+    // without a row in force the fields stay as they are.
+    const db::Recordset parm =
+        mclsTaxSlab.GetVchTaxParameter(vehicleClass(), rt::formatDate(QDate::currentDate()), "B");
+    if (!parm.isOpen() || parm.eof())
+        return;
+    const std::pair<QLineEdit *, const char *> fields[]{{txtSeatCap, "CHKSEAT"},
+                                                        {txtStandCap, "CHKSTANDING"},
+                                                        {txtUnladenWt, "CHKUNLADENWT"},
+                                                        {txtLadenWt, "CHKLADENWT"},
+                                                        {txtHP, "CHKHP"},
+                                                        {txtSaleAmt, "CHKSALEAMT"},
+                                                        {txtCC, "CHKCC"},
+                                                        {txtFloorArea, "CHKFLOORAREA"}};
+    for (const auto &[edit, flag] : fields)
+        m_particulars->setRowVisible(edit, parm.text(QLatin1String(flag)).trimmed().toUpper() ==
+                                               QLatin1String("Y"));
+}
+
+bool frmRoadTax::particulars_Validate()
+{
+    if (frameVchDetails->isEnabledTo(FrameMain) && mblnVehicleFound && !m_assessment.balance &&
+        cboTaxMode->currentIndex() >= 0)
+        cboTaxMode_Click();
+    return true;
+}
+
 void frmRoadTax::keyPress(int &keyAscii)
 {
-    keyAscii = Main::enterToTab(keyAscii);
+    // Each field is checked and normalised by its tag when it is left with
+    // Enter or Tab.
+    Main::validateKey(keyAscii);
+}
+
+void frmRoadTax::keyUp(int key, Qt::KeyboardModifiers)
+{
+    Main::handleFunctionKey(this, key);
 }
 
 void frmRoadTax::clearScreen(bool withNumbers)
@@ -329,6 +406,7 @@ void frmRoadTax::clearScreen(bool withNumbers)
         cboTaxMode->setCurrentIndex(-1);
     }
     lblManual->clear();
+    frameVchDetails->setEnabled(false);
     cboVchClass->setCurrentIndex(-1);
     for (int i = 0; i < 4; ++i)
         chkTax[i]->setChecked(true);

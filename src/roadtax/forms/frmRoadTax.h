@@ -1,5 +1,6 @@
 #pragma once
 
+#include "permits/clsPermit.h"
 #include "register/clsRegistration.h"
 #include "roadtax/RoadTaxAssessment.h"
 #include "taxengine/ClsTaxSlab.h"
@@ -11,11 +12,13 @@
 
 class QCheckBox;
 class QComboBox;
+class QFormLayout;
 class QGroupBox;
 class QLabel;
 class QLineEdit;
 class QPushButton;
 class QTabWidget;
+class QTreeWidget;
 
 // "Road Tax - Collection": the cashier's road tax counter. A vehicle is found
 // by its registration number or by its new registration's fee receipt, its
@@ -80,8 +83,32 @@ public:
     QLineEdit *txtServiceFee;
     // Payment.
     QComboBox *CboDraftCash;
+    QLabel *lblCash;
     QLineEdit *txtCashAmt;
     QLineEdit *txtNetTotal;
+    // The instruments: three rows of number, date, amount, bank and branch.
+    QGroupBox *FrameDrafts;
+    std::array<QLineEdit *, 3> txtDraftNo{};
+    std::array<QLineEdit *, 3> txtDraftDate{};
+    std::array<QLineEdit *, 3> txtDraftAmt{};
+    std::array<QComboBox *, 3> CboBank{};
+    std::array<QLineEdit *, 3> txtBranchName{};
+    QLabel *lblDraftTotal;
+    QLabel *lblDraftUtilize;
+    QLabel *lblDraftRemaining;
+    QLineEdit *txtTotalDraftAmt;
+    QLineEdit *txtDraftUtilizeAmt;
+    QLineEdit *txtDraftRemainingAmt;
+    QLineEdit *txtPrvUtilizeAmt;
+    // Another office's receipt.
+    QGroupBox *FrameOtherOffice;
+    QLineEdit *txtOffName;
+    QLineEdit *txtOffRcptNo;
+    QLineEdit *txtOffRcptDt;
+    QLineEdit *txtOffRcptAmt;
+    // The vehicles waiting for the same instruments.
+    QTreeWidget *BufferListView;
+    QLabel *lblDblClick;
     // Buttons.
     QPushButton *btnClear;
     QPushButton *btnExit;
@@ -93,12 +120,20 @@ public:
     bool txtRegNo_Validate();
     void btnSave_Click();
     void clearScreen(bool withNumbers);
+    // Removes the waiting vehicle of the chosen row of the buffer list.
+    void BufferListView_DblClick();
+
+    // The payment kind letter: "C", "D", "Q", "L" or "O".
+    QString paymentKind() const;
+    // The registration numbers waiting in the buffer, in their order.
+    QStringList pendingVehicles() const;
 
     const QString &regnNo() const { return mstrRegnNo; }
     const roadtax::Assessment &assessment() const { return m_assessment; }
 
 protected:
     void keyPress(int &keyAscii) override;
+    void keyUp(int key, Qt::KeyboardModifiers modifiers) override;
 
 private:
     // Set-up.
@@ -108,6 +143,9 @@ private:
     void buildPayment();
     void fillLists();
     void cboMainLabel_Click();
+    bool particulars_Validate();
+    void cboVchClass_Click();
+    void arrangeCriteriaFields();
     bool receiptEntry() const;
 
     // Look-up.
@@ -129,7 +167,30 @@ private:
     QString modeLetter() const;
     int vehicleClass() const;
 
+    // Payment.
+    void buildInstruments();
+    void buildOtherOffice();
+    void CboDraftCash_Click();
+    void setTotalDraftAmt(double total);
+    bool txtDraftDate_Validate(int row);
+    void paymentBalance();
+    void clearInstruments();
+    void clearOtherOffice();
+    void resetPayment();
+
+    // The buffer of vehicles waiting for the same instruments.
+    void buildBufferTab();
+    void restoreBuffer();
+    void addBufferRows(double srNo, const QList<tax::CollectionLine> &lines);
+    void lockInstruments(bool locked);
+    bool bufferVehicle(const QList<tax::CollectionLine> &lines, const QStringList &drafts);
+    void emptyBuffer();
+
     // Save.
+    bool gatherInstruments(QStringList &drafts);
+    bool gatherOtherOffice(QString &record);
+    bool saveParticulars();
+    void printReceipts(const QStringList &receipts, const QStringList &vehicles);
     void closingChecks();
 
     QString mstrRegnNo;
@@ -141,9 +202,15 @@ private:
     bool mblnBalanceLoaded = false;
     bool mblnTransportVehicle = false;
     QString mstrTaxOpt;
+    qint64 mlngOwnerCd = 0; // the ownership and fuel codes of the particulars on record
+    qint64 mlngFuel = 0;
     QString mstrDueFromDate;
     QString mstrOtherCriteria;
+    // The buffered entries, in SRNO order: each waiting vehicle's lines.
+    QList<QList<tax::CollectionLine>> m_pending;
     roadtax::Assessment m_assessment;
     clsRegistration mclsRegistration;
     ClsTaxSlab mclsTaxSlab;
+    clsPermit mclsPermit;
+    QFormLayout *m_particulars = nullptr;
 };

@@ -1,5 +1,6 @@
 // The road tax counter: the tax mode and period, the heads computed by the
 // engine, and the grid's totals.
+#include "roadtax/forms/TaxScreenParts.h"
 #include "roadtax/forms/frmRoadTax.h"
 
 #include "common/CodedItems.h"
@@ -21,10 +22,7 @@
 
 namespace {
 
-QString amountText(double value)
-{
-    return QString::number(value, 'f', value == double(qint64(value)) ? 0 : 2);
-}
+using TaxScreenParts::amountText;
 
 const QStringList kModes{QStringLiteral("Y"), QStringLiteral("Q"), QStringLiteral("M"), QStringLiteral("O"),
                          QStringLiteral("L")};
@@ -184,9 +182,9 @@ void frmRoadTax::computeTotals()
     } else {
         txtServiceFee->setText(QStringLiteral("00"));
     }
-    // The total is written once, so the payment reacts once.
+    // The total is written once, so the payment balance runs once.
     txtNetTotal->setText(amountText(net + serviceFee));
-    txtCashAmt->setText(txtNetTotal->text());
+    // Vehicles waiting for the same instruments can be saved on their own.
     if (!blnAcess)
-        btnSave->setEnabled(net > 0);
+        btnSave->setEnabled(net > 0 || !m_pending.isEmpty());
 }

@@ -132,6 +132,12 @@ bool frmRoadTax::vehicleChecks()
 bool frmRoadTax::txtRegNo_Validate()
 {
     mstrRegnNo = Main::makeRegnNoFromBox(txtRegNoPrefix->text().trimmed(), txtRegNo);
+    // A vehicle waiting for the same instruments is paid once only.
+    if (pendingVehicles().contains(mstrRegnNo.trimmed())) {
+        SSTab1->setCurrentIndex(2);
+        return refuse(QStringLiteral(
+            "You already used this Registration No!!!...Please Check in Utilize Amount Tab...!!!"));
+    }
     if (!vehicleChecks())
         return true;
     if (!receiptEntry() && rt::val(txtRegNo->text()) == 0)
@@ -243,6 +249,13 @@ bool frmRoadTax::txtRegNo_Validate()
                 break;
             }
         cboTaxMode_Click();
+        // Where the office allows it (TAX_PARAMETER 10000 "Y"), the particulars
+        // of a vehicle never taxed here may be corrected before it pays.
+        const db::Recordset editing = mclsTaxSlab.GetTaxParameter(10000);
+        if (editing.eof())
+            frameVchDetails->setEnabled(false);
+        else if (editing.text(QStringLiteral("AMT_TYPE")).trimmed() == QLatin1String("Y"))
+            frameVchDetails->setEnabled(!clearedTo);
     }
     newRegistrationTax(QStringLiteral("REGN_NO"), mstrRegnNo);
     return true;
@@ -264,7 +277,9 @@ void frmRoadTax::showParticulars(const db::Recordset &row)
     txtSaleAmt->setText(text(row, "SALE_AMT"));
     txtFloorArea->setText(text(row, "FLOOR_AREA"));
     CboVhCategory->setCurrentIndex(text(row, "PVT_COM") == QLatin1String("PV") ? 1 : 0);
-    if (rt::val(text(row, "FUEL")) == 9)
+    mlngOwnerCd = static_cast<qint64>(rt::val(text(row, "OWNER_CD")));
+    mlngFuel = static_cast<qint64>(rt::val(text(row, "FUEL")));
+    if (mlngFuel == 9)
         txtCC->setText(txtHP->text());
     const QString ac = text(row, "AC_FITTED");
     if (ac == QLatin1String("Y")) {

@@ -6,10 +6,14 @@
 #include "printing/TaxReceipt.h"
 #include "taxengine/TaxLedgerRecords.h"
 
+#include "platform/db/Connection.h"
+
 #include "platform/runtime/Dates.h"
 #include "platform/runtime/Numbers.h"
 #include "platform/ui/MessageBox.h"
 
+#include <QComboBox>
+#include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
 
@@ -18,20 +22,36 @@ void frmRoadTax::btnSave_Click()
     if (blnAcess)
         return;
     // The whole amount due decides, so that an open balance (held in the
-    // earlier difference and the penalty) can be collected too.
+    // earlier difference and the penalty) can be collected too; vehicles
+    // waiting for the same instruments can be saved on their own.
     const double net = rt::val(txtNetTotal->text());
-    if (net <= 0) {
+    const bool vehicleOnScreen = net > 0;
+    if (!vehicleOnScreen && m_pending.isEmpty()) {
         ui::information(QStringLiteral("Road Tax Must Not Be Zero"));
         closingChecks();
         return;
     }
     const bool receipt = txtReceiptNo->isVisible();
-    const QString first = receipt ? QStringLiteral("For Chassis No : ") + txtChassisNo->text()
-                                  : QStringLiteral("For Registration No : ") + mstrRegnNo;
-    if (!ui::askYesNo(first + QStringLiteral("\r\n\r\nTotal Road Tax is to be paid = Rs.") +
-                          txtNetTotal->text().trimmed() + QStringLiteral("\r\n\r\nDo you want to save?"),
-                      false))
+    if (vehicleOnScreen) {
+        const QString first = receipt ? QStringLiteral("For Chassis No : ") + txtChassisNo->text()
+                                      : QStringLiteral("For Registration No : ") + mstrRegnNo;
+        if (!ui::askYesNo(first + QStringLiteral("\r\n\r\nTotal Road Tax is to be paid = Rs.") +
+                              txtNetTotal->text().trimmed() + QStringLiteral("\r\n\r\nDo you want to save?"),
+                          false))
+            return;
+    }
+    if (rt::val(txtTotalDraftAmt->text()) == 0 && CboDraftCash->currentIndex() != 0)
+        CboDraftCash->setCurrentIndex(0);
+
+    // The vehicle's lines are built afresh at every press, so a vehicle can
+    // never stand twice among the lines of one collection.
+    QStringList drafts;
+    QString otherOffice;
+    if (!gatherInstruments(drafts) || !gatherOtherOffice(otherOffice))
         return;
+    const QString kind = paymentKind();
+    const bool instruments = kind != QLatin1String("C") && kind != QLatin1String("O");
+    const double remaining = instruments ? rt::val(txtDraftRemainingAmt->text()) : 0;
 
     roadtax::CollectionRequest request;
     request.regNo = mstrRegnNo;
@@ -41,13 +61,47 @@ void frmRoadTax::btnSave_Click()
     request.excessSetOff = mblnExcessAdjusted;
     request.otherCriteria = mstrOtherCriteria;
     request.cash = rt::val(txtCashAmt->text());
-    QStringList lines;
-    for (const tax::CollectionLine &line : roadtax::collectionLines(request))
-        lines << tax::formatCollectionLine(line);
+    QList<tax::CollectionLine> own;
+    if (vehicleOnScreen)
+        own = roadtax::collectionLines(request);
 
+    if (remaining > 0 && !ui::askYesNo(QStringLiteral(
+                             "There is left some Excess Amount, Adjust the amount for this vehicle."))) {
+        // The vehicle waits in the buffer for the next one paid by the same instruments.
+        if (!own.isEmpty() && bufferVehicle(own, drafts)) {
+            clearScreen(true);
+            closingChecks();
+        }
+        return;
+    }
+    // What the instruments pay above the dues goes to this vehicle, or to
+    // the last waiting one when only waiting vehicles are saved.
+    QList<QList<tax::CollectionLine>> vehicles = m_pending;
+    if (!own.isEmpty())
+        vehicles << own;
+    if (remaining > 0)
+        vehicles.last().first().excessAmt = remaining;
+    QStringList lines;
+    QStringList regNos;
+    for (const QList<tax::CollectionLine> &vehicle : vehicles) {
+        regNos << vehicle.first().regNo.trimmed();
+        for (const tax::CollectionLine &line : vehicle)
+            lines << tax::formatCollectionLine(line);
+    }
+
+    // The particulars and the collection are stored together or not at all.
+    db::Transaction transaction(gCnn);
+    if (vehicleOnScreen && !saveParticulars()) {
+        transaction.rollback();
+        ui::information(QStringLiteral("The particulars of Registration No '") + mstrRegnNo.trimmed() +
+                        QStringLiteral("' could not be saved."));
+        closingChecks();
+        return;
+    }
     QString rcptDt = rt::formatDate(Main::serverDate());
-    const QString result = mclsTaxSlab.UpdateRoadTax(lines, rcptDt, gstrUserId, QStringLiteral("C"), {}, {});
+    const QString result = mclsTaxSlab.UpdateRoadTax(lines, rcptDt, gstrUserId, kind, drafts, otherOffice);
     if (result.startsWith(QLatin1String("Error"))) {
+        transaction.rollback();
         ui::information(
             result == QLatin1String("Error: NoBook")
                 ? QStringLiteral("Receipt Book Over...!!!")
@@ -56,32 +110,73 @@ void frmRoadTax::btnSave_Click()
         closingChecks();
         return;
     }
+    transaction.commit();
     const QStringList receipts = tax::parseReceiptList(result);
-    const QString chassis = txtChassisNo->text();
-    const QString feeReceipt = receipt ? txtReceiptNo->text().trimmed() : QString();
+    // Another office's receipt was printed there; only cash paid here is printed.
+    const bool print = kind != QLatin1String("O") || rt::val(txtCashAmt->text()) > 0;
+    emptyBuffer();
+    resetPayment();
     clearScreen(true);
-    if (!receipts.isEmpty()) {
+    if (print && !receipts.isEmpty()) {
         lblRcptNo->setText(QStringLiteral("Last Receipt No : ") + receipts.first() +
                            (receipts.size() > 1 ? QStringLiteral(" to ") + receipts.last() : QString()));
-        // Each receipt's own vehicle decides whether it shows the chassis.
-        bool unverified = false;
-        if (!feeReceipt.isEmpty()) {
-            const db::Recordset pending = mclsRegistration.getPendingTransaction(feeReceipt, 19);
-            unverified = !pending.eof() &&
-                         pending.text(QStringLiteral("VERIFIED_FLAG")).trimmed() != QLatin1String("Y");
-        }
-        for (const QString &number : receipts) {
-            while (!ui::askYesNo(QStringLiteral("Click YES if paper is set for Printing Receipt No ") +
-                                 number + QStringLiteral(".")))
-                ;
-            gblnTaxRcptUnverified = unverified;
-            gstrTaxRcptChasiNo = unverified ? chassis : QString();
-            if (!PrintPmt::printTaxRcpt(number, QString()))
-                ui::information(QStringLiteral("Receipt No ") + number +
-                                QStringLiteral(" could not be printed."));
-        }
+        printReceipts(receipts, regNos);
     }
     closingChecks();
+}
+
+bool frmRoadTax::saveParticulars()
+{
+    const bool insert = !mblnVehicleFound;
+    if (!insert && !(frameVchDetails->isEnabledTo(FrameMain) && mblnFromTaxOwner))
+        return true;
+    TaxOwnerDetail d;
+    d.strVehNo = mstrRegnNo;
+    d.strChasiNo = txtChassisNo->text().trimmed();
+    d.strRegDate = txtRegDate->text().trimmed();
+    d.strOName = txtOwnerName->text();
+    d.longVhClass = vehicleClass();
+    d.strPvtComm = CboVhCategory->currentText().left(2);
+    d.strHP = txtHP->text().trimmed();
+    d.strCc = txtCC->text().trimmed();
+    d.intSeatCap = qRound64(rt::val(txtSeatCap->text()));
+    d.intStandCap = qRound64(rt::val(txtStandCap->text()));
+    d.longUnLdWt = qRound64(rt::val(txtUnladenWt->text()));
+    d.longLdWt = qRound64(rt::val(txtLadenWt->text()));
+    d.longSaleAmt = qRound64(rt::val(txtSaleAmt->text()));
+    d.dblFloorArea = rt::val(txtFloorArea->text());
+    d.intOwnerCd = mlngOwnerCd;
+    d.intFuel = mlngFuel;
+    d.strTaxMode = m_assessment.balance ? QStringLiteral("B") : modeLetter();
+    return (insert ? mclsTaxSlab.InsertTaxOwnerDetail(d) : mclsTaxSlab.UpdateTaxOwnerDetail(d)) == 1;
+}
+
+void frmRoadTax::printReceipts(const QStringList &receipts, const QStringList &vehicles)
+{
+    for (qsizetype k = 0; k < receipts.size(); ++k) {
+        const QString &number = receipts[k];
+        while (!ui::askYesNo(QStringLiteral("Click YES if paper is set for Printing Receipt No ") + number +
+                             QStringLiteral(".")))
+            ;
+        // Each receipt's own vehicle decides whether it shows the chassis:
+        // a new registration not yet approved has no number to show.
+        gblnTaxRcptUnverified = false;
+        gstrTaxRcptChasiNo.clear();
+        const db::Recordset owner = Main::openRecordset(
+            QStringLiteral("SELECT RCPT_NO, CHASI_NO FROM OWNER WHERE REGN_NO = ?"), {vehicles.value(k)});
+        if (!owner.eof() && !owner.text(QStringLiteral("RCPT_NO")).trimmed().isEmpty()) {
+            const db::Recordset pending =
+                mclsRegistration.getPendingTransaction(owner.text(QStringLiteral("RCPT_NO")).trimmed(), 19);
+            if (!pending.eof() &&
+                pending.text(QStringLiteral("VERIFIED_FLAG")).trimmed() != QLatin1String("Y")) {
+                gblnTaxRcptUnverified = true;
+                gstrTaxRcptChasiNo = owner.text(QStringLiteral("CHASI_NO")).trimmed();
+            }
+        }
+        if (!PrintPmt::printTaxRcpt(number, QString()))
+            ui::information(QStringLiteral("Receipt No ") + number +
+                            QStringLiteral(" could not be printed."));
+    }
 }
 
 void frmRoadTax::closingChecks()

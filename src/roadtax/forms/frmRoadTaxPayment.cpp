@@ -1,0 +1,322 @@
+// The road tax counter: how the amount is paid, in cash, with up to three
+// instruments (drafts, cheques, challans) or by another office's receipt.
+#include "roadtax/forms/TaxScreenParts.h"
+#include "roadtax/forms/frmRoadTax.h"
+
+#include "common/CodedItems.h"
+#include "common/Main.h"
+#include "common/forms/KeyFilters.h"
+
+#include "platform/runtime/Dates.h"
+#include "platform/runtime/Numbers.h"
+#include "platform/ui/Controls.h"
+#include "platform/ui/MessageBox.h"
+
+#include <QComboBox>
+#include <QDate>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QVBoxLayout>
+
+using TaxScreenParts::amountText;
+
+namespace {
+
+QLineEdit *field(QWidget *owner, const QString &name, int maxLength, Qt::Alignment alignment = Qt::AlignLeft)
+{
+    auto *edit = new QLineEdit(owner);
+    edit->setObjectName(name);
+    edit->setMaxLength(maxLength);
+    edit->setAlignment(alignment);
+    return edit;
+}
+
+QLineEdit *figure(QWidget *owner, const QString &name)
+{
+    QLineEdit *edit = field(owner, name, 12, Qt::AlignRight);
+    edit->setReadOnly(true);
+    edit->setFocusPolicy(Qt::NoFocus);
+    edit->setText(QStringLiteral("0"));
+    return edit;
+}
+
+struct KindCaptions
+{
+    const char *kind;
+    const char *word;
+};
+// The captions of the totals line name the instrument kind.
+constexpr KindCaptions kKindWords[]{{"D", "Draft"}, {"L", "Challan"}, {"Q", "Cheque"}, {"O", "Paid"}};
+
+} // namespace
+
+void frmRoadTax::buildInstruments()
+{
+    FrameDrafts = new QGroupBox(FrameMain);
+    FrameDrafts->setObjectName(QStringLiteral("FrameDrafts"));
+    auto *grid = new QGridLayout(FrameDrafts);
+    const QStringList headings{QStringLiteral("Number"), QStringLiteral("Dated"), QStringLiteral("Amount"),
+                               QStringLiteral("Bank Name"), QStringLiteral("Branch Name")};
+    for (int c = 0; c < headings.size(); ++c)
+        grid->addWidget(new QLabel(headings[c], FrameDrafts), 0, c + 1);
+    for (int i = 0; i < 3; ++i) {
+        const QString index = QStringLiteral("(%1)").arg(i);
+        // Row 1 must be filled; rows 2 and 3 may stay empty.
+        const QString optional = i == 0 ? QStringLiteral(";N") : QStringLiteral(";Y");
+        txtDraftNo[i] = field(FrameDrafts, QStringLiteral("txtDraftNo") + index, 10, Qt::AlignRight);
+        ui::setTag(txtDraftNo[i], QStringLiteral("Instrument Number;N") + optional);
+        txtDraftDate[i] = field(FrameDrafts, QStringLiteral("txtDraftDate") + index, 11);
+        ui::setTag(txtDraftDate[i], QStringLiteral("Instrument Dated;D") + optional);
+        txtDraftAmt[i] = field(FrameDrafts, QStringLiteral("txtDraftAmt") + index, 6, Qt::AlignRight);
+        ui::setTag(txtDraftAmt[i], QStringLiteral("Instrument Amount;N") + optional);
+        txtDraftAmt[i]->setText(QStringLiteral("0"));
+        CboBank[i] = new QComboBox(FrameDrafts);
+        CboBank[i]->setObjectName(QStringLiteral("CboBank") + index);
+        ui::setTag(CboBank[i], QStringLiteral("Bank Name;X") + optional);
+        txtBranchName[i] = field(FrameDrafts, QStringLiteral("txtBranchName") + index, 30);
+        ui::setTag(txtBranchName[i], QStringLiteral("Instrument Branch Name;S") + optional);
+        grid->addWidget(new QLabel(QStringLiteral("%1.").arg(i + 1), FrameDrafts), i + 1, 0);
+        int c = 1;
+        for (QWidget *w : std::initializer_list<QWidget *>{txtDraftNo[i], txtDraftDate[i], txtDraftAmt[i],
+                                                           CboBank[i], txtBranchName[i]})
+            grid->addWidget(w, i + 1, c++);
+        setKeyFilter(txtDraftNo[i], [](int &key) { Main::keyNumeric(key, false); });
+        setKeyFilter(txtDraftAmt[i], [](int &key) { Main::keyNumeric(key, true); });
+        setKeyFilter(txtBranchName[i], [](int &key) { Main::keyText(key); });
+        setValidateHandler(txtDraftDate[i], [this, i] { return txtDraftDate_Validate(i); });
+        // An emptied amount counts as 0, so the total always follows the rows.
+        setValidateHandler(txtDraftAmt[i], [this] {
+            setTotalDraftAmt(rt::val(txtDraftAmt[0]->text()) + rt::val(txtDraftAmt[1]->text()) +
+                             rt::val(txtDraftAmt[2]->text()));
+            return true;
+        });
+    }
+    FrameMain->layout()->addWidget(FrameDrafts);
+
+    auto *totals = new QHBoxLayout;
+    lblDraftTotal = new QLabel(QStringLiteral("Total Draft Amount:"), FrameMain);
+    lblDraftUtilize = new QLabel(QStringLiteral("Utilize Draft Amount:"), FrameMain);
+    lblDraftRemaining = new QLabel(QStringLiteral("Remaining Draft Amount:"), FrameMain);
+    txtTotalDraftAmt = figure(FrameMain, QStringLiteral("txtTotalDraftAmt"));
+    txtDraftUtilizeAmt = figure(FrameMain, QStringLiteral("txtDraftUtilizeAmt"));
+    txtDraftRemainingAmt = figure(FrameMain, QStringLiteral("txtDraftRemainingAmt"));
+    txtPrvUtilizeAmt = figure(FrameMain, QStringLiteral("txtPrvUtilizeAmt"));
+    txtPrvUtilizeAmt->setVisible(false);
+    totals->addWidget(lblDraftTotal);
+    totals->addWidget(txtTotalDraftAmt);
+    totals->addWidget(lblDraftUtilize);
+    totals->addWidget(txtDraftUtilizeAmt);
+    totals->addWidget(lblDraftRemaining);
+    totals->addWidget(txtDraftRemainingAmt);
+    totals->addWidget(txtPrvUtilizeAmt);
+    static_cast<QVBoxLayout *>(FrameMain->layout())->addLayout(totals);
+    // Only the net total and the instruments' total are watched.
+    on(txtTotalDraftAmt, &QLineEdit::textChanged, [this] { paymentBalance(); });
+    on(txtNetTotal, &QLineEdit::textChanged, [this] { paymentBalance(); });
+}
+
+void frmRoadTax::buildOtherOffice()
+{
+    FrameOtherOffice = new QGroupBox(FrameMain);
+    FrameOtherOffice->setObjectName(QStringLiteral("FrameOtherOffice"));
+    auto *row = new QHBoxLayout(FrameOtherOffice);
+    txtOffName = field(FrameOtherOffice, QStringLiteral("txtOffName"), 35);
+    txtOffRcptNo = field(FrameOtherOffice, QStringLiteral("txtOffRcptNo"), 17);
+    txtOffRcptDt = field(FrameOtherOffice, QStringLiteral("txtOffRcptDt"), 11, Qt::AlignCenter);
+    txtOffRcptAmt = field(FrameOtherOffice, QStringLiteral("txtOffRcptAmt"), 6, Qt::AlignRight);
+    txtOffRcptAmt->setText(QStringLiteral("0"));
+    const std::pair<const char *, QLineEdit *> boxes[]{{"Office Name:", txtOffName},
+                                                       {"Rcpt.No:", txtOffRcptNo},
+                                                       {"Dated:", txtOffRcptDt},
+                                                       {"Amount:", txtOffRcptAmt}};
+    for (const auto &[caption, edit] : boxes) {
+        row->addWidget(new QLabel(QLatin1String(caption), FrameOtherOffice));
+        row->addWidget(edit);
+    }
+    FrameMain->layout()->addWidget(FrameOtherOffice);
+    // The office's texts go into a ">?<" record: its separator is kept out.
+    for (QLineEdit *edit : {txtOffName, txtOffRcptNo})
+        setKeyFilter(edit, [](int &key) { Main::keyText(key); });
+    setKeyFilter(txtOffRcptAmt, [](int &key) { Main::keyNumeric(key, true); });
+    setValidateHandler(txtOffRcptAmt, [this] {
+        if (!txtOffRcptAmt->text().isEmpty())
+            setTotalDraftAmt(rt::val(txtOffRcptAmt->text()));
+        return true;
+    });
+    setValidateHandler(txtOffRcptDt, [this] { return Main::chkDate(txtOffRcptDt); });
+}
+
+QString frmRoadTax::paymentKind() const
+{
+    return CboDraftCash->currentText().left(1);
+}
+
+void frmRoadTax::setTotalDraftAmt(double total)
+{
+    txtTotalDraftAmt->setText(amountText(total));
+}
+
+void frmRoadTax::CboDraftCash_Click()
+{
+    const QString kind = paymentKind();
+    const bool cash = kind == QLatin1String("C");
+    QWidget *const totals[]{lblDraftTotal,      txtTotalDraftAmt,  lblDraftUtilize,
+                            txtDraftUtilizeAmt, lblDraftRemaining, txtDraftRemainingAmt};
+    if (cash) {
+        FrameDrafts->setVisible(false);
+        FrameOtherOffice->setVisible(false);
+        setTotalDraftAmt(0);
+        paymentBalance();
+        lblCash->setVisible(false);
+        txtCashAmt->setVisible(false);
+        for (QWidget *w : totals)
+            w->setVisible(false);
+        return;
+    }
+    for (const KindCaptions &k : kKindWords)
+        if (kind == QLatin1String(k.kind)) {
+            const QString word = QLatin1String(k.word);
+            lblDraftTotal->setText(QStringLiteral("Total ") + word + QStringLiteral(" Amount:"));
+            lblDraftUtilize->setText(QStringLiteral("Utilize ") + word + QStringLiteral(" Amount:"));
+            lblDraftRemaining->setText(QStringLiteral("Remaining ") + word + QStringLiteral(" Amount:"));
+        }
+    const bool otherOffice = kind == QLatin1String("O");
+    FrameDrafts->setVisible(!otherOffice);
+    FrameOtherOffice->setVisible(otherOffice);
+    setTotalDraftAmt(otherOffice ? rt::val(txtOffRcptAmt->text())
+                                 : rt::val(txtDraftAmt[0]->text()) + rt::val(txtDraftAmt[1]->text()) +
+                                       rt::val(txtDraftAmt[2]->text()));
+    paymentBalance();
+    for (QWidget *w : totals)
+        w->setVisible(true);
+}
+
+bool frmRoadTax::txtDraftDate_Validate(int row)
+{
+    QLineEdit *date = txtDraftDate[size_t(row)];
+    if (date->text().trimmed().isEmpty())
+        return true;
+    if (!Main::chkDate(date))
+        return false;
+    const auto dated = rt::parseDate(date->text());
+    if (dated && roadtax::instrumentAgeMonths(*dated, QDate::currentDate()) > roadtax::kInstrumentMonths) {
+        ui::information(QStringLiteral("Draft cannot be less than six months old"));
+        return false;
+    }
+    return true;
+}
+
+void frmRoadTax::paymentBalance()
+{
+    const QString kind = paymentKind();
+    const roadtax::PaymentFigures figures =
+        roadtax::paymentBalance(kind, rt::val(txtNetTotal->text()), rt::val(txtTotalDraftAmt->text()),
+                                rt::val(txtPrvUtilizeAmt->text()));
+    txtDraftUtilizeAmt->setText(amountText(figures.utilised));
+    txtDraftRemainingAmt->setText(amountText(figures.remaining));
+    txtCashAmt->setText(amountText(figures.cash));
+    if (kind == QLatin1String("C"))
+        return;
+    const bool due = figures.cash != 0;
+    lblCash->setVisible(due);
+    txtCashAmt->setVisible(due);
+    if (due)
+        ui::information(CboDraftCash->currentText().mid(13).trimmed() +
+                        QStringLiteral(" Amount is not sufficient, rest amount (") + txtCashAmt->text() +
+                        QStringLiteral("/-) user has to pay in CASH."));
+}
+
+void frmRoadTax::clearInstruments()
+{
+    for (size_t i = 0; i < 3; ++i) {
+        txtDraftNo[i]->clear();
+        txtDraftDate[i]->clear();
+        txtBranchName[i]->clear();
+        txtDraftAmt[i]->setText(QStringLiteral("0"));
+        CboBank[i]->setCurrentIndex(-1);
+    }
+    setTotalDraftAmt(0);
+}
+
+void frmRoadTax::clearOtherOffice()
+{
+    for (QLineEdit *edit : {txtOffName, txtOffRcptNo, txtOffRcptDt, txtOffRcptAmt})
+        edit->clear();
+    setTotalDraftAmt(0);
+}
+
+void frmRoadTax::resetPayment()
+{
+    lockInstruments(false);
+    txtPrvUtilizeAmt->setText(QStringLiteral("0"));
+    clearInstruments();
+    clearOtherOffice();
+    if (CboDraftCash->currentIndex() != 0)
+        CboDraftCash->setCurrentIndex(0);
+    else
+        CboDraftCash_Click();
+}
+
+bool frmRoadTax::gatherInstruments(QStringList &drafts)
+{
+    drafts.clear();
+    const QString kind = paymentKind();
+    if (kind == QLatin1String("C") || kind == QLatin1String("O"))
+        return true;
+    for (size_t i = 0; i < 3; ++i) {
+        if (txtDraftAmt[i]->text().trimmed().isEmpty() || rt::val(txtDraftAmt[i]->text()) <= 0)
+            continue;
+        const QString number = txtDraftNo[i]->text().trimmed();
+        // The bank's code is what stands after the colon, whatever its length.
+        const QString bank = CboBank[i]->currentIndex() < 0
+                                 ? QString()
+                                 : Main::strFind_Code(CboBank[i]->currentText(), QStringLiteral("R"));
+        if (!bank.isEmpty() && !number.isEmpty() && mclsPermit.chkDraftNo(bank, number)) {
+            ui::information(QStringLiteral("Duplicate Draft (No-") + number +
+                            QStringLiteral(") Found!!! Draft is already used"));
+            return false;
+        }
+        if (txtBranchName[i]->text().trimmed().isEmpty() || txtDraftDate[i]->text().trimmed().isEmpty() ||
+            number.isEmpty() || bank.isEmpty()) {
+            // Instruments restored for waiting vehicles are locked: an
+            // incomplete row there is passed over.
+            if (!FrameDrafts->isEnabledTo(FrameMain))
+                continue;
+            ui::information(
+                QStringLiteral("Some Draft Details Entries Left Blank...First Fill Those Entries..!!!"));
+            return false;
+        }
+        tax::DraftItem item;
+        item.kind = kind;
+        item.number = number;
+        item.dated = txtDraftDate[i]->text().trimmed();
+        item.amount = rt::val(txtDraftAmt[i]->text());
+        item.bankCode = bank;
+        item.branch = txtBranchName[i]->text().trimmed();
+        drafts << tax::formatDraftItem(item);
+    }
+    return true;
+}
+
+bool frmRoadTax::gatherOtherOffice(QString &record)
+{
+    record.clear();
+    if (paymentKind() != QLatin1String("O") || !FrameOtherOffice->isEnabledTo(FrameMain))
+        return true;
+    tax::OtherOfficePayment payment;
+    payment.office = txtOffName->text().trimmed();
+    payment.receiptNo = txtOffRcptNo->text().trimmed();
+    payment.receiptDate = txtOffRcptDt->text().trimmed();
+    payment.amount = rt::val(txtOffRcptAmt->text());
+    if (payment.office.isEmpty() || payment.receiptNo.isEmpty() || payment.receiptDate.isEmpty() ||
+        payment.amount <= 0) {
+        ui::information(
+            QStringLiteral("Some Other Office Details Entries Left Blank...First Fill Those Entries..!!!"));
+        return false;
+    }
+    record = tax::formatOtherOfficePayment(payment);
+    return true;
+}
