@@ -25,7 +25,7 @@ set(QV_LAYERS
   "postreg: taxengine"
   "permits: register"
   "auxiliary: register"
-  "admin: taxengine fitness"
+  "admin: taxengine fitness users"
   "regentry: taxengine fitness"
   # Printouts ask the operator (paper, printer, a copy) while they print.
   "printing: fitness taxengine platform/report platform/ui"

@@ -9,6 +9,7 @@
 #include "platform/ui/MessageBox.h"
 
 #include <QComboBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPlainTextEdit>

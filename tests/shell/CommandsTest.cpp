@@ -16,8 +16,6 @@ const QStringList kScreensNotBuiltYet{
     "frmTR_ReceiptStatus",
     "frmFee1",
     "frmAprovPending",
-    "frmReceiptMaster",
-    "frmVehSeries",
     "frmPrintRC",
     "frmRCReprint",
 };
