@@ -2,6 +2,7 @@
 
 #include "platform/db/Recordset.h"
 
+class QListWidget;
 class QWidget;
 class clsMaster;
 
@@ -11,3 +12,11 @@ namespace Main {
 void fillFitFeeCategory(db::Recordset &rs, QWidget *control, const clsMaster &master);
 
 } // namespace Main
+
+namespace admin {
+
+// While the list has the focus its first item is highlighted (not ticked);
+// when the focus leaves it no item is.
+void highlightWhileFocused(QListWidget *list);
+
+} // namespace admin
