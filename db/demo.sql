@@ -858,3 +858,13 @@ VALUES ('KA', 1, 'KA01  2002', 'GTDEMO2002', 'FT2002', date('now', '-2 days'), '
         2017, '4800', '5660', 'ADMIN', date('now', '-2 days'), 1);
 INSERT INTO VERIFY_DTLS (STATE_CD, RTO_CD, PUR_CD, REGN_NO, RCPT_NO)
 VALUES ('KA', 1, 11, 'KA01  2002', 'FT2002');
+
+-- ---------------------------------------------------------------------------
+-- Receipt books and number series to administer
+-- ---------------------------------------------------------------------------
+
+-- An expired book of the administrator with numbers left, to restore from
+-- "Expired/Used Books", and an expired number series to renew.
+INSERT INTO RCPTNO_MAST (STATE_CD, RTO_CD, PREFIX, NUMBER_NO, CURRENT_NO, U_NO, USER_ID, ISSUE_DT, EXPIRED)
+VALUES ('KA', 1, 'X', 4601, 4611, 4650, 'ADMIN', '2023-04-01', 'Y');
+INSERT INTO UP_MAST (CAT, SERI, ALPHA, NUM, L_RANGE, U_RANGE) VALUES ('X46', 'KA01', 'ZX', 9999, 1, 9999);
