@@ -4,6 +4,7 @@
 #include "common/forms/ListFill.h"
 
 #include <QEvent>
+#include <QLabel>
 #include <QListWidget>
 
 namespace Main {
@@ -51,6 +52,16 @@ namespace admin {
 void highlightWhileFocused(QListWidget *list)
 {
     list->installEventFilter(new FocusHighlight(list));
+}
+
+QLabel *screenTitle(const QString &text, QWidget *screen, int larger)
+{
+    auto *title = new QLabel(text, screen);
+    QFont big = title->font();
+    big.setPointSize(big.pointSize() + larger);
+    big.setBold(true);
+    title->setFont(big);
+    return title;
 }
 
 } // namespace admin

@@ -1,6 +1,7 @@
 #include "admin/forms/frmReceiptMaster.h"
 
 #include "admin/clsMaster.h"
+#include "admin/forms/AdminLists.h"
 #include "common/Main.h"
 #include "common/forms/FieldChecks.h"
 #include "common/forms/KeyFilters.h"
@@ -48,11 +49,7 @@ frmReceiptMaster::frmReceiptMaster(QWidget *parent) : ui::Form(parent)
     setObjectName(QStringLiteral("frmReceiptMaster"));
     setWindowTitle(QStringLiteral("Receipt Master"));
     auto *layout = new QVBoxLayout(this);
-    auto *title = new QLabel(QStringLiteral("Receipt Number Master"), this);
-    QFont big = title->font();
-    big.setPointSize(big.pointSize() + 6);
-    big.setBold(true);
-    title->setFont(big);
+    auto *title = admin::screenTitle(QStringLiteral("Receipt Number Master"), this);
     layout->addWidget(title);
 
     auto *options = new QHBoxLayout;

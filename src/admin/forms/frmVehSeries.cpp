@@ -1,5 +1,5 @@
 #include "admin/forms/frmVehSeries.h"
-
+#include "admin/forms/AdminLists.h"
 #include "common/forms/KeyFilters.h"
 #include "common/forms/ScreenUtilities.h"
 #include "platform/runtime/Numbers.h"
@@ -59,12 +59,8 @@ frmVehSeries::frmVehSeries(QWidget *parent) : ui::Form(parent)
     setObjectName(QStringLiteral("frmVehSeries"));
     setWindowTitle(QStringLiteral("Manage Vehicle Series"));
     auto *layout = new QVBoxLayout(this);
-    auto *lblCap = named(new QLabel(QStringLiteral("Manage Vehicle Series"), this), "lblCap");
+    auto *lblCap = named(admin::screenTitle(QStringLiteral("Manage Vehicle Series"), this, 8), "lblCap");
     lblCap->setAlignment(Qt::AlignCenter);
-    QFont big = lblCap->font();
-    big.setPointSize(big.pointSize() + 8);
-    big.setBold(true);
-    lblCap->setFont(big);
     layout->addWidget(lblCap);
 
     auto *lists = new QHBoxLayout;
