@@ -26,6 +26,8 @@ set(QV_LAYERS
   "permits: register"
   "auxiliary: register taxengine"
   "admin: taxengine fitness"
+  "auxiliary: register"
+  "admin: taxengine fitness users"
   "regentry: taxengine fitness"
   # Printouts ask the operator (paper, printer, a copy) while they print.
   "printing: fitness taxengine platform/report platform/ui"

@@ -945,3 +945,13 @@ FROM OWNER WHERE REGN_NO IN ('KA01TX4201', 'KA01TX4202', 'KA01TX4203');
 INSERT INTO VEHINS (STATE_CD, RTO_CD, REGN_NO, CO_CD, INS_TY, CN_NO, INS_FR, INS_TO)
 SELECT 'KA', 1, REGN_NO, 'NI', 1, 'CN' || substr(REGN_NO, 7), date('now', '-100 days'), date('now', '+265 days')
 FROM OWNER WHERE REGN_NO IN ('KA01TX4201', 'KA01TX4202', 'KA01TX4203');
+
+-- ---------------------------------------------------------------------------
+-- Receipt books and number series to administer
+-- ---------------------------------------------------------------------------
+
+-- An expired book of the administrator with numbers left, to restore from
+-- "Expired/Used Books", and an expired number series to renew.
+INSERT INTO RCPTNO_MAST (STATE_CD, RTO_CD, PREFIX, NUMBER_NO, CURRENT_NO, U_NO, USER_ID, ISSUE_DT, EXPIRED)
+VALUES ('KA', 1, 'X', 4601, 4611, 4650, 'ADMIN', '2023-04-01', 'Y');
+INSERT INTO UP_MAST (CAT, SERI, ALPHA, NUM, L_RANGE, U_RANGE) VALUES ('X46', 'KA01', 'ZX', 9999, 1, 9999);

@@ -2935,7 +2935,7 @@ CREATE INDEX TAX_INSTALLMENT_BRKUP_RCPT ON TAX_INSTALLMENT_BRKUP (RECEIPT_NO);
 -- ---------------------------------------------------------------------------
 
 -- The licence fee schedule and masters.
-CREATE TABLE DL_VHCLASS_MAST (CL_CODE INTEGER NOT NULL PRIMARY KEY, CL_DESC VARCHAR(50));
+CREATE TABLE DL_VHCLASS_MAST (CL_CODE INTEGER NOT NULL PRIMARY KEY, CL_DESC VARCHAR(50), CL_ABBRV VARCHAR(20));
 CREATE TABLE DLACTION (ACTION_CD VARCHAR(10) NOT NULL PRIMARY KEY, ACTION_DESC VARCHAR(50));
 CREATE TABLE DL_FEE_MAST (
     TR_CD INTEGER NOT NULL, PUR_CD VARCHAR(10), L_VHCLASS INTEGER, U_VHCLASS INTEGER, FEE NUMERIC(14, 2),
@@ -3091,3 +3091,11 @@ CREATE TABLE ZEB_RC_REPRINT (
     REPRINT_ORDER_BY VARCHAR(20), REPRINT_ORDER_DT DATE, REMARKS VARCHAR(500)
 );
 CREATE INDEX ZEB_RC_REPRINT_REGN_NO ON ZEB_RC_REPRINT (REGN_NO);
+
+-- ---------------------------------------------------------------------------
+-- Licence transactions named on statements
+-- ---------------------------------------------------------------------------
+
+-- The licence transaction codes (the TR_CD of the licence fee schedule) with
+-- the abbreviation a statement shows for each.
+CREATE TABLE TRANS (TRCD INTEGER NOT NULL PRIMARY KEY, TRABBRV VARCHAR(20));

@@ -4,6 +4,7 @@
 #include "common/globals.h"
 #include "platform/db/Connection.h"
 #include "platform/db/DbError.h"
+#include "platform/db/SqlDialect.h"
 
 #include <QRegularExpression>
 
@@ -232,6 +233,171 @@ db::Recordset clsMaster::FitPassgFee(bool blnPassenger, bool blnAllFitFee) const
             QStringLiteral("SELECT * FROM FITFEE_MAST WHERE CATG IN ('LMV', 'MMV', 'HMV')"));
     return Main::openRecordset(
         QStringLiteral("SELECT * FROM FITFEE_MAST WHERE CATG IN ('LGV', 'MGV', 'HGV')"));
+}
+
+namespace {
+
+// The fee and fitness-category masters belong to the parameters of the tax
+// and fee administration: their writers ask for that right.
+const QString kFeeMasterMenu = QStringLiteral("mnuTaxSlabParm");
+
+// Runs one fee update and answers "success", a refusal when no row matched
+// (nothing was changed, so it must not pass for done), or the database's text.
+QString updateFeeRows(const QString &sql, const QVariantList &params, const QString &nothingText)
+{
+    if (!admin::userMayUse(kFeeMasterMenu))
+        return admin::notAllowedText();
+    try {
+        db::Transaction transaction(gCnn);
+        if (gCnn.execute(sql, params) < 1)
+            return nothingText;
+        transaction.commit();
+        return QStringLiteral("success");
+    } catch (const db::DbError &error) {
+        return error.description();
+    }
+}
+
+} // namespace
+
+db::Recordset clsMaster::getAllRegFees(int intVhClass, bool blnAllVhCLass) const
+{
+    if (blnAllVhCLass)
+        return gCnn.query(QStringLiteral(
+            "SELECT A_CODE, A_DESC, A_FEES, A_VHCD FROM ACTION WHERE A_VHCD IS NULL AND A_CODE IS NOT NULL"));
+    return gCnn.query(QStringLiteral("SELECT A_CODE, A_DESC, A_FEES, A_VHCD FROM ACTION "
+                                     "WHERE A_CODE IS NOT NULL AND A_VHCD = ?"),
+                      {intVhClass});
+}
+
+QString clsMaster::updateRegFeeMast(int intFee, int intCode, int intVhClass) const
+{
+    const QString nothing = QStringLiteral("No fee of purpose %1 to update.").arg(intCode);
+    if (intVhClass == 0)
+        return updateFeeRows(QStringLiteral("UPDATE ACTION SET A_FEES = ? WHERE A_CODE = ?"),
+                             {intFee, intCode}, nothing);
+    return updateFeeRows(QStringLiteral("UPDATE ACTION SET A_FEES = ? WHERE A_CODE = ? AND A_VHCD = ?"),
+                         {intFee, intCode, intVhClass}, nothing);
+}
+
+db::Recordset clsMaster::getAllFitCatg(const QString &strCatg) const
+{
+    if (strCatg.isEmpty())
+        return gCnn.query(QStringLiteral("SELECT CLASS_CD, CL_DESC FROM VHCLASS_CD WHERE CLASS_CD NOT IN "
+                                         "(SELECT VH_CLASS FROM VEHMAP_TAB) AND CLASS_CD > 50"));
+    return gCnn.query(
+        QStringLiteral("SELECT VEHMAP_TAB.VH_CLASS, VHCLASS_CD.CL_DESC FROM VEHMAP_TAB, VHCLASS_CD "
+                       "WHERE VH_CATG = ? AND VEHMAP_TAB.VH_CLASS = VHCLASS_CD.CLASS_CD"),
+        {strCatg});
+}
+
+db::Recordset clsMaster::getPermitFeeMast(int intPmtType, int intPmtcatg) const
+{
+    const db::SqlDialect &d = gCnn.dialect();
+    const QString action = d.alias(d.concat({QStringLiteral("PMTFEE_MAST.PACTION"), QStringLiteral("': '"),
+                                             QStringLiteral("PACTION.PDESC")}),
+                                   QStringLiteral("PACTION"));
+    QVariantList params{intPmtType};
+    QString category;
+    if (intPmtcatg != 0) {
+        category = QStringLiteral(" AND PCATG = ?");
+        params << intPmtcatg;
+    }
+    return gCnn.query(
+        QStringLiteral("SELECT PCODE, PCATG, FEE, FINE, %1 FROM PMTFEE_MAST, PACTION WHERE PCODE = ?%2 "
+                       "AND PMTFEE_MAST.PACTION = PACTION.CODE")
+            .arg(action, category),
+        params);
+}
+
+QString clsMaster::updatePermitFeeMast(int intFee, int intFine, int intPmtType, const QString &strAction,
+                                       int intPmtcatg) const
+{
+    QVariantList params{intFee, intFine, intPmtType};
+    QString category;
+    if (intPmtcatg != 0) {
+        category = QStringLiteral(" AND PCATG = ?");
+        params << intPmtcatg;
+    }
+    params << strAction;
+    return updateFeeRows(
+        QStringLiteral("UPDATE PMTFEE_MAST SET FEE = ?, FINE = ? WHERE PCODE = ?%1 AND PACTION = ?")
+            .arg(category),
+        params, QStringLiteral("No permit fee of type %1 to update.").arg(intPmtType));
+}
+
+db::Recordset clsMaster::FillPermitType() const
+{
+    return gCnn.query(QStringLiteral("SELECT * FROM PMT_MAST"));
+}
+
+QString clsMaster::updateFitFeeMast(int intFee, const QString &strCatg) const
+{
+    return updateFeeRows(QStringLiteral("UPDATE FITFEE_MAST SET FEE = ? WHERE CATG = ?"), {intFee, strCatg},
+                         QStringLiteral("No fitness category %1 to update.").arg(strCatg));
+}
+
+void clsMaster::rewriteVehMap(const QString &category, const QList<int> &classes)
+{
+    gCnn.execute(QStringLiteral("DELETE FROM VEHMAP_TAB WHERE VH_CATG = ?"), {category});
+    for (int vhClass : classes)
+        gCnn.execute(QStringLiteral("INSERT INTO VEHMAP_TAB (VH_CLASS, VH_CATG) VALUES (?, ?)"),
+                     {vhClass, category});
+}
+
+QString clsMaster::updateFitMapTab(const QList<int> &intLVhClass, const QList<int> &intMVhClass,
+                                   const QList<int> &intHVhClass, bool blnLMV, bool blnMMV, bool blnHMV,
+                                   bool blnPasGd) const
+{
+    if (!admin::userMayUse(kFeeMasterMenu))
+        return admin::notAllowedText();
+    const QStringList categories =
+        blnPasGd ? QStringList{QStringLiteral("LMV"), QStringLiteral("MMV"), QStringLiteral("HMV")}
+                 : QStringList{QStringLiteral("LGV"), QStringLiteral("MGV"), QStringLiteral("HGV")};
+    try {
+        db::Transaction transaction(gCnn);
+        if (blnLMV)
+            rewriteVehMap(categories[0], intLVhClass);
+        if (blnMMV)
+            rewriteVehMap(categories[1], intMVhClass);
+        if (blnHMV)
+            rewriteVehMap(categories[2], intHVhClass);
+        transaction.commit();
+        return QStringLiteral("success");
+    } catch (const db::DbError &error) {
+        return error.description();
+    }
+}
+
+db::Recordset clsMaster::getSeries(bool blnExpired) const
+{
+    return gCnn.query(
+        QStringLiteral("SELECT CAT, SERI, ALPHA, NUM, L_RANGE, U_RANGE FROM UP_MAST WHERE %1")
+            .arg(blnExpired ? QStringLiteral("NUM = U_RANGE") : QStringLiteral("NUM < U_RANGE")));
+}
+
+bool clsMaster::seriesExists(const QString &strSeries, const QString &strAlpha) const
+{
+    return !gCnn.query(QStringLiteral("SELECT CAT FROM UP_MAST WHERE SERI = ? AND ALPHA = ?"),
+                       {strSeries, strAlpha})
+                .eof();
+}
+
+QString clsMaster::renewSeries(const QString &strCat, const QString &strSeries, const QString &strAlpha,
+                               qint64 lngRunningNo) const
+{
+    if (!admin::userMayUse(QStringLiteral("mnuManVehSeries")))
+        return admin::notAllowedText();
+    try {
+        db::Transaction transaction(gCnn);
+        if (gCnn.execute(QStringLiteral("UPDATE UP_MAST SET SERI = ?, ALPHA = ?, NUM = ? WHERE CAT = ?"),
+                         {strSeries, strAlpha, lngRunningNo, strCat}) < 1)
+            return QStringLiteral("No series of category %1 to renew.").arg(strCat);
+        transaction.commit();
+        return QStringLiteral("success");
+    } catch (const db::DbError &error) {
+        return error.description();
+    }
 }
 
 int clsMaster::nextDealerCode()

@@ -3,6 +3,7 @@
 #include "platform/db/Recordset.h"
 
 #include <QDate>
+#include <QList>
 #include <QString>
 #include <QStringList>
 
@@ -72,14 +73,47 @@ public:
     QString saveDealer(bool blnNew, int intCode, const QString &strRegNo, const QString &strName,
                        const QString &strAdd1, const QString &strAdd2, const QDate &validTo) const;
 
+    // ACTION fee rows (A_CODE, A_DESC, A_FEES, A_VHCD): those of every class
+    // (A_VHCD empty) or those of one class.
+    db::Recordset getAllRegFees(int intVhClass, bool blnAllVhCLass) const;
+    // The fee of a purpose code, for one class or (class 0) for every row of the code.
+    QString updateRegFeeMast(int intFee, int intCode, int intVhClass) const;
+    // The classes (VH_CLASS/CLASS_CD, CL_DESC) of a fitness category; with an
+    // empty category the classes above 50 that belong to no category yet.
+    db::Recordset getAllFitCatg(const QString &strCatg) const;
+    // Permit fee rows of a permit type (and category unless 0): PCODE, PCATG,
+    // FEE, FINE and PACTION as "code: description".
+    db::Recordset getPermitFeeMast(int intPmtType, int intPmtcatg) const;
+    QString updatePermitFeeMast(int intFee, int intFine, int intPmtType, const QString &strAction,
+                                int intPmtcatg) const;
+    // Every permit type.
+    db::Recordset FillPermitType() const;
     // FITFEE_MAST: every row in category order, or the passenger or the goods categories.
     db::Recordset FitPassgFee(bool blnPassenger, bool blnAllFitFee = false) const;
+    QString updateFitFeeMast(int intFee, const QString &strCatg) const;
+    // Rewrites the class lists of the chosen fitness categories (passenger
+    // LMV/MMV/HMV or goods LGV/MGV/HGV) in one transaction.
+    QString updateFitMapTab(const QList<int> &intLVhClass, const QList<int> &intMVhClass,
+                            const QList<int> &intHVhClass, bool blnLMV, bool blnMMV, bool blnHMV,
+                            bool blnPasGd) const;
+
+    // The registration number series (UP_MAST): the current ones (running
+    // number below the top of the range) or the expired ones (at the top).
+    db::Recordset getSeries(bool blnExpired) const;
+    // True when a series already has these code and letters, in any category.
+    bool seriesExists(const QString &strSeries, const QString &strAlpha) const;
+    // Renews the category's series: new code, letters and running number.
+    QString renewSeries(const QString &strCat, const QString &strSeries, const QString &strAlpha,
+                        qint64 lngRunningNo) const;
 
     // The simple master tables the catalogue lists and the schema holds, in
     // capitals; the grid and update2 edit nothing else.
     static QStringList listedTables();
     // The columns of a table as the database reports them (empty for an unknown table).
     static QStringList tableColumns(const QString &table);
+
+private:
+    static void rewriteVehMap(const QString &category, const QList<int> &classes);
 };
 
 namespace admin {

@@ -457,3 +457,17 @@ double clsCheck::getTaxSurcharge(const QString &strRecpNo) const
         gCnn.query(QStringLiteral("SELECT SURCHARGE FROM RD_TAXPAID WHERE RECP_NO = ?"), {strRecpNo});
     return hasRow(rs) && !rs.field(0).isNull() ? rs.field(0).toDouble() : 0.0;
 }
+
+QString clsCheck::getDlFeeDesc(int intTRCd) const
+{
+    const db::Recordset rs =
+        gCnn.query(QStringLiteral("SELECT TRABBRV FROM TRANS WHERE TRCD = ?"), {intTRCd});
+    return hasRow(rs) ? rs.text(QStringLiteral("TRABBRV")) : QString();
+}
+
+QString clsCheck::getDlVhClDesc(int intClCd) const
+{
+    const db::Recordset rs =
+        gCnn.query(QStringLiteral("SELECT CL_ABBRV FROM DL_VHCLASS_MAST WHERE CL_CODE = ?"), {intClCd});
+    return hasRow(rs) ? rs.text(QStringLiteral("CL_ABBRV")) : QString();
+}

@@ -163,4 +163,65 @@ TEST_F(MasterTest, FitnessFeeCategoryListShowsPassengerCategories)
     EXPECT_EQ(list.itemText(0), QStringLiteral("LMV: LIGHT"));
 }
 
+TEST_F(MasterTest, FeeMastersReadAndWriteTheirRowsAndAnUpdateOfNothingIsRefused)
+{
+    grant(QStringLiteral("mnuTaxSlabParm"));
+    database->exec(
+        QStringLiteral("INSERT INTO ACTION (A_CODE, A_DESC, A_FEES, A_VHCD) VALUES "
+                       "(39, 'TRANSFER', 100, NULL), (20, 'RENEWAL', 200, 7), (20, 'RENEWAL', 250, 8)"));
+    EXPECT_EQ(master.getAllRegFees(0, true).recordCount(), 1);
+    EXPECT_EQ(master.getAllRegFees(7, false).field(QStringLiteral("A_FEES")).toInt(), 200);
+    EXPECT_EQ(master.updateRegFeeMast(300, 20, 8), QStringLiteral("success"));
+    EXPECT_EQ(value(QStringLiteral("SELECT SUM(A_FEES) FROM ACTION WHERE A_CODE = 20")).toInt(), 500);
+    EXPECT_EQ(master.updateRegFeeMast(50, 20, 0), QStringLiteral("success")); // every class of the code
+    EXPECT_EQ(value(QStringLiteral("SELECT SUM(A_FEES) FROM ACTION WHERE A_CODE = 20")).toInt(), 100);
+    EXPECT_NE(master.updateRegFeeMast(50, 20, 9), QStringLiteral("success"));
+
+    database->exec(QStringLiteral("INSERT INTO PACTION (PUR_CD, PDESC, CODE) VALUES (1, 'NEW PERMIT', 'N'), "
+                                  "(2, 'RENEWAL', 'R')"));
+    database->exec(
+        QStringLiteral("INSERT INTO PMTFEE_MAST (PCODE, PCATG, ACCNT_HEAD, FEE, FINE, PACTION) VALUES "
+                       "(3, 1, 1, 500, 0, 'N'), (3, 2, 1, 600, 0, 'N'), (3, 1, 1, 400, 0, 'R')"));
+    db::Recordset permit = master.getPermitFeeMast(3, 1);
+    ASSERT_EQ(permit.recordCount(), 2);
+    EXPECT_EQ(permit.text(QStringLiteral("PACTION")).left(3), QStringLiteral("N: "));
+    EXPECT_EQ(master.getPermitFeeMast(3, 0).recordCount(), 3);
+    EXPECT_EQ(master.updatePermitFeeMast(700, 50, 3, QStringLiteral("N"), 0), QStringLiteral("success"));
+    EXPECT_EQ(value(QStringLiteral("SELECT SUM(FEE) + SUM(FINE) FROM PMTFEE_MAST")).toInt(),
+              700 + 700 + 400 + 100);
+    EXPECT_NE(master.updatePermitFeeMast(1, 1, 4, QStringLiteral("N"), 0), QStringLiteral("success"));
+
+    database->exec(QStringLiteral("INSERT INTO FITFEE_MAST (CATG, FEE) VALUES ('LMV', 400)"));
+    EXPECT_EQ(master.updateFitFeeMast(450, QStringLiteral("LMV")), QStringLiteral("success"));
+    EXPECT_EQ(value(QStringLiteral("SELECT FEE FROM FITFEE_MAST WHERE CATG = 'LMV'")).toInt(), 450);
+    EXPECT_NE(master.updateFitFeeMast(450, QStringLiteral("XYZ")), QStringLiteral("success"));
+
+    database->exec(QStringLiteral("DELETE FROM USR_PERMISSIONS"));
+    EXPECT_EQ(master.updateFitFeeMast(1, QStringLiteral("LMV")), admin::notAllowedText());
+    EXPECT_EQ(master.updateRegFeeMast(1, 39, 0), admin::notAllowedText());
+}
+
+TEST_F(MasterTest, FitnessMapRewritesOnlyTheChosenCategories)
+{
+    grant(QStringLiteral("mnuTaxSlabParm"));
+    database->exec(QStringLiteral("INSERT INTO VHCLASS_CD (CLASS_CD, CL_DESC) VALUES (51, 'A'), (52, 'B'), "
+                                  "(53, 'C'), (54, 'D'), (7, 'E')"));
+    database->exec(
+        QStringLiteral("INSERT INTO VEHMAP_TAB (VH_CLASS, VH_CATG) VALUES (51, 'LMV'), (52, 'MMV')"));
+    EXPECT_EQ(master.updateFitMapTab({9}, {53, 54, 7}, {}, false, true, false, true),
+              QStringLiteral("success"));
+    EXPECT_EQ(value(QStringLiteral("SELECT COUNT(*) FROM VEHMAP_TAB WHERE VH_CATG = 'LMV'")).toInt(), 1);
+    EXPECT_EQ(value(QStringLiteral("SELECT COUNT(*) FROM VEHMAP_TAB WHERE VH_CATG = 'MMV'")).toInt(), 3);
+    db::Recordset medium = master.getAllFitCatg(QStringLiteral("MMV"));
+    EXPECT_EQ(medium.recordCount(), 3);
+    // Classes above 50 in no category: 52 was taken out of MMV.
+    db::Recordset free = master.getAllFitCatg(QString());
+    ASSERT_EQ(free.recordCount(), 1);
+    EXPECT_EQ(free.field(QStringLiteral("CLASS_CD")).toInt(), 52);
+    // The goods categories are other rows.
+    EXPECT_EQ(master.updateFitMapTab({51}, {}, {}, true, false, false, false), QStringLiteral("success"));
+    EXPECT_EQ(value(QStringLiteral("SELECT COUNT(*) FROM VEHMAP_TAB WHERE VH_CATG = 'LGV'")).toInt(), 1);
+    EXPECT_EQ(value(QStringLiteral("SELECT COUNT(*) FROM VEHMAP_TAB")).toInt(), 5);
+}
+
 } // namespace

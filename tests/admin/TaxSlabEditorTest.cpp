@@ -15,6 +15,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTabWidget>
+#include <QTreeWidget>
 
 namespace {
 
@@ -240,3 +241,48 @@ TEST_F(TaxSlabEditorTest, RangeFieldChecks)
     EXPECT_FALSE(editor.validateControl(editor.txtEffUpTo));
     EXPECT_EQ(messages.lastText(), "Effective Up To Date should not be less than From date.");
 }
+
+TEST_F(TaxSlabEditorTest, AgeBandsAreAddedToTheListOnly)
+{
+    frmTaxSlab editor;
+    buildCabSlab(editor);
+    editor.SSTab1->setCurrentIndex(4);
+    editor.cmdSaveAge->click(); // the entry frame is hidden: nothing
+    EXPECT_EQ(editor.lviewAge->topLevelItemCount(), 0);
+    EXPECT_TRUE(messages.shown().isEmpty());
+
+    editor.cmdAddAge->click();
+    EXPECT_FALSE(editor.FrameAge->isHidden());
+    EXPECT_TRUE(editor.cmdAddAge->isHidden());
+    EXPECT_EQ(editor.txtVchAgeFrom->text(), "0");
+    EXPECT_EQ(editor.txtVchAgeTo->text(), "99");
+    EXPECT_EQ(editor.CboAgeAmtType->currentIndex(), 0);
+    editor.txtVchAgeTo->setText("10");
+    EXPECT_TRUE(editor.validateControl(editor.txtVchAgeTo));
+    EXPECT_FALSE(editor.validateControl(editor.txtAgeAmount));
+    EXPECT_EQ(messages.lastText(), "Tax Rate should be greater than zero.");
+    editor.cmdSaveAge->click();
+    EXPECT_EQ(messages.lastText(), "Please Enter Tax Rate.");
+    editor.txtAgeAmount->setText("25");
+    editor.cmdSaveAge->click();
+    ASSERT_EQ(editor.lviewAge->topLevelItemCount(), 1);
+    EXPECT_EQ(editor.lviewAge->topLevelItem(0)->text(2), "%");
+    EXPECT_TRUE(editor.FrameAge->isHidden());
+
+    editor.cmdAddAge->click();
+    EXPECT_EQ(editor.txtVchAgeFrom->text(), "11");
+    editor.txtVchAgeTo->setText("5");
+    EXPECT_FALSE(editor.validateControl(editor.txtVchAgeTo));
+    EXPECT_EQ(messages.lastText(), "Age upto should not be less than from age.");
+    editor.txtVchAgeTo->setText("20");
+    editor.CboAgeAmtType->setCurrentIndex(1);
+    editor.txtAgeAmount->setText("500");
+    editor.cmdSaveAge->click();
+    ASSERT_EQ(editor.lviewAge->topLevelItemCount(), 2);
+    EXPECT_EQ(editor.lviewAge->topLevelItem(1)->text(2), "F");
+    // Shown, never stored.
+    editor.cmdDelAge->click();
+    EXPECT_EQ(editor.lviewAge->topLevelItemCount(), 2);
+    EXPECT_EQ(database->scalar("SELECT COUNT(*) FROM TAX_SLAB_AGE").toInt(), 0);
+}
+

@@ -1,12 +1,15 @@
 // The Parameters screen: periods of class parameters, headings and colours,
 // categories and body types of a class.
+#include "ScreenTest.h"
 #include "TaxSlabFixture.h"
 #include "admin/forms/frmTaxSlabParm.h"
 
 #include "platform/ui/Controls.h"
 #include "platform/ui/MessageBox.h"
 
+#include <QColorDialog>
 #include <QComboBox>
+#include <QTimer>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
@@ -158,3 +161,62 @@ TEST_F(TaxSlabParmTest, CategoriesAndBodyTypesOfAClass)
     EXPECT_EQ(messages.lastText(), "Successfully saved the Registration Related Fees.");
     EXPECT_EQ(database->scalar("SELECT BD_CODE FROM BD_TYPE_MAP WHERE VH_CLASS = 7").toString(), "SAL");
 }
+
+TEST_F(TaxSlabParmTest, TheColourDialogSetsTheFocusColourAndACancelKeepsIt)
+{
+    frmTaxSlabParm screen;
+    screen.SSTab1->setCurrentIndex(1);
+    const auto pick = [&screen](const QColor &colour, bool accept) {
+        QTimer::singleShot(0, &screen, [&screen, colour, accept] {
+            ASSERT_NE(screen.dlgCommon, nullptr);
+            EXPECT_EQ(screen.dlgCommon->windowTitle(), "Current Active Fields Back Color");
+            screen.dlgCommon->setCurrentColor(colour);
+            accept ? screen.dlgCommon->accept() : screen.dlgCommon->reject();
+        });
+        screen.cmdCurrentActiveBackColor->click();
+    };
+    pick(QColor(0x10, 0x20, 0x30), true);
+    EXPECT_EQ(glngFocusColor, 0x302010); // red in the low byte
+    EXPECT_EQ(ui::backColor(screen.txtCurrentActiveBackColor), QColor(0x10, 0x20, 0x30));
+    pick(QColor(0xFF, 0, 0), false);
+    EXPECT_EQ(glngFocusColor, 0x302010);
+    EXPECT_EQ(ui::backColor(screen.txtCurrentActiveBackColor), QColor(0x10, 0x20, 0x30));
+}
+
+TEST_F(TaxSlabParmTest, KeysDropTheApostropheAndTheParameterListHighlightsWhileFocused)
+{
+    frmTaxSlabParm screen;
+    ASSERT_TRUE(showActive(&screen));
+    screen.SSTab1->setCurrentIndex(1);
+    screen.txtRto->clear();
+    screen.txtRto->setFocus();
+    QApplication::processEvents();
+    ASSERT_EQ(QApplication::focusWidget(), screen.txtRto);
+    QTest::keyClicks(screen.txtRto, "RTO'S");
+    EXPECT_FALSE(screen.txtRto->text().contains('\''));
+    EXPECT_TRUE(screen.txtRto->text().startsWith("RTO"));
+
+    screen.SSTab1->setCurrentIndex(0);
+    chooseClass(screen.CboVhCategory, 7);
+    ASSERT_GT(screen.ListParm->count(), 0);
+    screen.ListParm->setFocus();
+    QApplication::processEvents();
+    EXPECT_EQ(screen.ListParm->currentRow(), 0);
+    screen.CboVhCategory->setFocus();
+    QApplication::processEvents();
+    EXPECT_EQ(screen.ListParm->currentRow(), -1);
+}
+
+TEST_F(TaxSlabParmTest, TheHiddenFeeBoxesShowTheClassFees)
+{
+    database->exec("INSERT INTO ACTION (A_CODE, A_DESC, A_FEES, A_VHCD) VALUES (19, 'NEW', 600, 7), "
+                   "(19, 'NEW', 300, NULL), (39, 'TRANSFER', 150, NULL)");
+    frmTaxSlabParm screen;
+    screen.SSTab1->setCurrentIndex(2);
+    chooseClass(screen.cboVchClass, 7);
+    EXPECT_TRUE(screen.txtRegFee->isHidden());
+    EXPECT_EQ(screen.txtRegFee->text(), "600");
+    EXPECT_EQ(screen.txtTransferFee->text(), "150");
+    EXPECT_EQ(screen.txtShowroomFee->text(), "0");
+}
+

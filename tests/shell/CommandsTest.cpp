@@ -17,6 +17,8 @@ const QStringList kScreensNotBuiltYet{
     "frmAprovPending",
     "frmReceiptMaster",
     "frmVehSeries",
+    "frmPrintRC",
+    "frmRCReprint",
 };
 
 // Every mode value a command may set, as one text.

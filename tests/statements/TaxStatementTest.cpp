@@ -1,5 +1,8 @@
+#include "../taxengine/TaxFixture.h"
 #include "TestDatabase.h"
 #include "common/globals.h"
+#include "platform/runtime/Error.h"
+#include "register/vehicle/clsCheck.h"
 #include "statements/clsTaxStatement.h"
 
 #include "platform/runtime/Dates.h"
@@ -113,4 +116,56 @@ TEST_F(TaxStatementTest, AVehiclesTaxStatementListsEachReceiptWithItsPayment)
                            "01 Jul 2024|30 Sep 2024||1000|10|T2|Draft|0|100|01 Jun 2024|500|SBI|MG ROAD",
                            "||||||||200|02 Jun 2024|700.5|CNB|FORT"}));
     EXPECT_TRUE(statement.getTaxStatement(" KA01").isEmpty());
+}
+
+TEST_F(TaxStatementTest, TheDemandCollectionBalanceRegisterOfASmallFleet)
+{
+    // Four monthly-tax cabs at a flat 500 a month; the register of April 2024.
+    exec("INSERT INTO VHCLASS_CD (CLASS_CD, CL_DESC, CLASS_TYPE) VALUES (7, 'MAXI CAB', 1)");
+    taxfixture::classParameters(7);
+    taxfixture::insertSlab(taxfixture::flatSlab(1, 7, "M", 500));
+    for (const char *regn : {"KA01AB4601", "KA01AB4602", "KA01AB4603", "KA01AB4604"})
+        database->exec("INSERT INTO OWNER (REGN_NO, REGN_DT, TAX_OPT, VH_CLASS, PVT_COM, SEAT_CAP) "
+                       "VALUES (?, '2020-01-01', 'M', 7, ' 1', 6)",
+                       {QString::fromLatin1(regn)});
+    // Receipt, vehicle, amount, receipt date and the period it pays.
+    const auto receipt = [this](const char *recp, const char *regn, int amount, const char *on,
+                                const char *from, const char *upto) {
+        database->exec("INSERT INTO RD_TAX (R_REG_NO, TAX_MODE, DRAFT_CASH, TAX_AMT, FINE, RECP_NO, RECP_DT, "
+                       "TAX_FROM, TAX_UPTO, PUR_CD) VALUES (?, 'M', 'C', ?, 0, ?, ?, ?, ?, 58)",
+                       {QString::fromLatin1(regn), amount, QString::fromLatin1(recp), QString::fromLatin1(on),
+                        QString::fromLatin1(from), QString::fromLatin1(upto)});
+        database->exec("INSERT INTO RD_TAXPAID (RECP_NO, PUR_CD, CASH_AMT) VALUES (?, 58, ?)",
+                       {QString::fromLatin1(recp), amount});
+    };
+    // March paid by all but the last; April unpaid, paid in part, paid in advance.
+    receipt("T4601", "KA01AB4601", 500, "2024-03-01", "2024-03-01", "2024-03-31");
+    receipt("T4602", "KA01AB4602", 500, "2024-03-01", "2024-03-01", "2024-03-31");
+    receipt("T4612", "KA01AB4602", 200, "2024-04-05", "2024-04-01", "2024-04-30");
+    receipt("T4603", "KA01AB4603", 500, "2024-03-01", "2024-03-01", "2024-03-31");
+    receipt("T4613", "KA01AB4603", 500, "2024-03-28", "2024-04-01", "2024-04-30");
+    // In arrears: February paid late, in April; March not paid.
+    receipt("T4604", "KA01AB4604", 300, "2024-04-10", "2024-02-01", "2024-02-29");
+    exec("INSERT INTO NOC (REGN_NO) VALUES ('KA01AB4601')");
+
+    EXPECT_EQ(clsTaxStatement().CreateDCB(4, " 2024"),
+              (QStringList{"KA01AB4601|01-Jan-2020|500|0||NOC issued",
+                           "KA01AB4602|01-Jan-2020|500|200|30-Apr-2024|", "=====||||||", "TOTAL||1000|200|||",
+                           "=====||||||", "KA01AB4604|01-Jan-2020|0|300|29-Feb-2024|", "=======||||||",
+                           "ARREARS||0|300|||", "=======||||||"}));
+    // A month with nothing due and nothing paid gives an empty register.
+    EXPECT_TRUE(clsTaxStatement().CreateDCB(4, "2019").isEmpty());
+    EXPECT_THROW(clsTaxStatement().CreateDCB(13, "2024"), qv::Error);
+}
+
+TEST_F(TaxStatementTest, LicenceTransactionAndClassAbbreviations)
+{
+    clsCheck checks;
+    exec("INSERT INTO TRANS (TRCD, TRABBRV) VALUES (1, 'LL'), (2, NULL)");
+    exec("INSERT INTO DL_VHCLASS_MAST (CL_CODE, CL_DESC, CL_ABBRV) VALUES (3, 'LIGHT MOTOR VEHICLE', 'LMV')");
+    EXPECT_EQ(checks.getDlFeeDesc(1), "LL");
+    EXPECT_EQ(checks.getDlFeeDesc(2), "");
+    EXPECT_EQ(checks.getDlFeeDesc(9), "");
+    EXPECT_EQ(checks.getDlVhClDesc(3), "LMV");
+    EXPECT_EQ(checks.getDlVhClDesc(4), "");
 }

@@ -3,6 +3,10 @@
 #include "admin/clsMaster.h"
 #include "common/forms/ListFill.h"
 
+#include <QEvent>
+#include <QLabel>
+#include <QListWidget>
+
 namespace Main {
 
 void fillFitFeeCategory(db::Recordset &rs, QWidget *control, const clsMaster &master)
@@ -17,3 +21,47 @@ void fillFitFeeCategory(db::Recordset &rs, QWidget *control, const clsMaster &ma
 }
 
 } // namespace Main
+
+namespace {
+
+class FocusHighlight : public QObject
+{
+public:
+    explicit FocusHighlight(QListWidget *list) : QObject(list), m_list(list) {}
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (watched == m_list && m_list->count() > 0) {
+            if (event->type() == QEvent::FocusIn)
+                m_list->setCurrentRow(0);
+            else if (event->type() == QEvent::FocusOut)
+                m_list->setCurrentRow(-1);
+        }
+        return false;
+    }
+
+private:
+    QListWidget *m_list;
+};
+
+} // namespace
+
+namespace admin {
+
+void highlightWhileFocused(QListWidget *list)
+{
+    list->installEventFilter(new FocusHighlight(list));
+}
+
+QLabel *screenTitle(const QString &text, QWidget *screen, int larger)
+{
+    auto *title = new QLabel(text, screen);
+    QFont big = title->font();
+    big.setPointSize(big.pointSize() + larger);
+    big.setBold(true);
+    title->setFont(big);
+    return title;
+}
+
+} // namespace admin

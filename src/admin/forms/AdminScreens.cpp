@@ -6,8 +6,10 @@
 #include "admin/forms/frmDealer.h"
 #include "admin/forms/frmMakerModel.h"
 #include "admin/forms/frmMasters.h"
+#include "admin/forms/frmReceiptMaster.h"
 #include "admin/forms/frmTaxSlab.h"
 #include "admin/forms/frmTaxSlabParm.h"
+#include "admin/forms/frmVehSeries.h"
 #include "common/forms/ScreenCatalog.h"
 
 #include "platform/ui/MessageBox.h"
@@ -41,4 +43,6 @@ void registerAdminScreens()
     ScreenCatalog::add(QStringLiteral("frmTaxSlabParm"),
                        guardedBy<frmTaxSlabParm>(TaxSlabAdmin::kParameterMenu));
     ScreenCatalog::add(QStringLiteral("frmTaxSlab"), guardedBy<frmTaxSlab>(TaxSlabAdmin::kSlabMenu));
+    ScreenCatalog::add(QStringLiteral("frmReceiptMaster"), ScreenCatalog::modal<frmReceiptMaster>());
+    ScreenCatalog::add(QStringLiteral("frmVehSeries"), ScreenCatalog::modal<frmVehSeries>());
 }

@@ -1,6 +1,7 @@
 #include "admin/forms/frmBlockVehNo.h"
 
 #include "admin/clsMaster.h"
+#include "admin/forms/AdminLists.h"
 #include "common/Main.h"
 #include "common/forms/FieldChecks.h"
 #include "common/forms/KeyFilters.h"
@@ -46,11 +47,7 @@ frmBlockVehNo::frmBlockVehNo(QWidget *parent) : ui::Form(parent)
     setObjectName(QStringLiteral("frmBlockVehNo"));
     setWindowTitle(QStringLiteral("Block Vehicle Number"));
     auto *layout = new QVBoxLayout(this);
-    auto *title = new QLabel(QStringLiteral("Block Vehicle Number"), this);
-    QFont big = title->font();
-    big.setPointSize(big.pointSize() + 6);
-    big.setBold(true);
-    title->setFont(big);
+    auto *title = admin::screenTitle(QStringLiteral("Block Vehicle Number"), this);
     layout->addWidget(title);
 
     auto *options = new QHBoxLayout;

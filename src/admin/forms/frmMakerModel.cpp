@@ -1,5 +1,5 @@
 #include "admin/forms/frmMakerModel.h"
-
+#include "admin/forms/AdminLists.h"
 #include "common/forms/FieldChecks.h"
 #include "common/forms/KeyFilters.h"
 #include "common/forms/ScreenUtilities.h"
@@ -48,11 +48,7 @@ frmMakerModel::frmMakerModel(QWidget *parent) : ui::Form(parent)
     setObjectName(QStringLiteral("frmMakerModel"));
     setWindowTitle(QStringLiteral("Maker - Model Master"));
     auto *layout = new QVBoxLayout(this);
-    auto *title = new QLabel(QStringLiteral("Maker-Model Master"), this);
-    QFont big = title->font();
-    big.setPointSize(big.pointSize() + 6);
-    big.setBold(true);
-    title->setFont(big);
+    auto *title = admin::screenTitle(QStringLiteral("Maker-Model Master"), this);
     layout->addWidget(title);
 
     auto *options = new QHBoxLayout;

@@ -3,6 +3,7 @@
 
 #include "admin/SlabText.h"
 #include "admin/TaxSlabAdmin.h"
+#include "admin/forms/AdminLists.h"
 #include "common/Main.h"
 #include "common/forms/KeyFilters.h"
 #include "common/forms/ScreenUtilities.h"
@@ -86,6 +87,7 @@ frmTaxSlab::frmTaxSlab(QWidget *parent) : ui::Form(parent)
 
     fillFixedLists();
     connectHandlers();
+    connectAgeTab();
 
     // The category's lowest slab (or a new one), the vehicle tab in front.
     CboVhCategory->setCurrentIndex(0);
@@ -364,20 +366,6 @@ void frmTaxSlab::buildVehicleTab()
     SSTab1->addTab(page, QStringLiteral("&Vehicle's On This Slab"));
 }
 
-void frmTaxSlab::buildAgeTab()
-{
-    auto *page = new QWidget(SSTab1);
-    page->setObjectName(QStringLiteral("Frame1(4)"));
-    Frame1.append(page);
-    auto *box = new QVBoxLayout(page);
-    lviewAge = make<QTreeWidget>("lviewAge", page);
-    lviewAge->setRootIsDecorated(false);
-    lviewAge->setHeaderLabels({QStringLiteral("Age From"), QStringLiteral("Age To"),
-                               QStringLiteral("Percent / Flat"), QStringLiteral("Rate")});
-    box->addWidget(lviewAge);
-    SSTab1->addTab(page, QStringLiteral("A&ge Tax"));
-}
-
 void frmTaxSlab::buildSlabFrame()
 {
     auto *frame = new QGroupBox(QStringLiteral("Tax Slab"), this);
@@ -503,6 +491,9 @@ void frmTaxSlab::connectHandlers()
                               ListServiceType, ListBody})
         connect(list, &QListWidget::itemChanged, this, [this, list] { listClicked(list); });
     connect(ListVchClass, &QListWidget::itemChanged, this, [this] { vehicleClassClicked(); });
+    for (QListWidget *list : {ListOwner, ListOwCatg, ListPermitType, ListRouteType, ListArea, ListFuel,
+                              ListServiceType, ListBody, ListVchClass})
+        admin::highlightWhileFocused(list);
     onClick(CmdAll, [this] { selectAllClasses(true); });
     onClick(CmdReset, [this] { selectAllClasses(false); });
     onClick(CmdShowVch, [this] { showClassesToggled(); });

@@ -34,6 +34,15 @@ public:
     // The range kinds' texts and default-range test (kept as members of the editor).
     static QString UnitValue(int intAtPosition, int intPurpose);
     static int Add_Range(int intMainListindex, qint64 longFrom, qint64 longTo);
+    // The unit label of a range kind alone (the unit text of purpose 0).
+    static QString UnitValueOld(int intAtPosition);
+
+    // Layout procedures for a screen that shows only the criteria a class
+    // uses: a flag "Y" shows the list (or the All/Range choice) with its
+    // label, any other flag hides them and clears the choice.
+    void placeCriterionList(const QString &strFlag, QListWidget *list, QLabel *label);
+    void placeRangeChoice(const QString &strFlag, QComboBox *choice, QLabel *label,
+                          const QString &strCaption);
 
     // The category code of the slab tables (" 1" / " 2").
     QString categoryCode() const;
@@ -67,6 +76,8 @@ public:
     void moveSlab(int step);
     void saveAddSlabClicked();
     void deleteAddSlabClicked();
+    void addAgeClicked();
+    void saveAgeClicked();
 
     bool blnReady = false;
     bool blnSlabMade = false;
@@ -79,6 +90,7 @@ private:
     void buildAdditionalTab();
     void buildVehicleTab();
     void buildAgeTab();
+    void connectAgeTab();
     void buildSlabFrame();
     void fillFixedLists();
     void connectHandlers();
@@ -140,6 +152,10 @@ public:
     QLineEdit *txtEffFrom = nullptr, *txtEffUpTo = nullptr, *txtItemNo = nullptr;
     QComboBox *cboVchType = nullptr;
     QTreeWidget *lviewAge = nullptr;
+    QWidget *FrameAge = nullptr;
+    QLineEdit *txtVchAgeFrom = nullptr, *txtVchAgeTo = nullptr, *txtAgeAmount = nullptr;
+    QComboBox *CboAgeAmtType = nullptr;
+    QPushButton *cmdAddAge = nullptr, *cmdSaveAge = nullptr, *cmdDelAge = nullptr;
     QPlainTextEdit *txtSlab = nullptr;
     QPushButton *PrvCmd = nullptr, *NextCmd = nullptr, *NewCmd = nullptr, *DelCmd = nullptr,
                 *SaveCmd = nullptr;

@@ -2,6 +2,7 @@
 #include "admin/forms/frmTaxSlabParm.h"
 
 #include "admin/TaxSlabAdmin.h"
+#include "admin/forms/AdminLists.h"
 #include "common/Main.h"
 #include "common/forms/FieldChecks.h"
 #include "common/forms/KeyFilters.h"
@@ -122,6 +123,13 @@ frmTaxSlabParm::frmTaxSlabParm(QWidget *parent) : ui::Form(parent)
 
 frmTaxSlabParm::~frmTaxSlabParm() = default;
 
+void frmTaxSlabParm::keyPress(int &keyAscii)
+{
+    // Every key passes the field's rule first: no apostrophe reaches a field,
+    // and Enter in a field that passes moves on as Tab.
+    Main::validateKey(keyAscii);
+}
+
 ClsTaxSlab &frmTaxSlabParm::taxSlab()
 {
     if (!m_taxSlab)
@@ -175,6 +183,7 @@ void frmTaxSlabParm::buildParametersTab()
     ui::setTag(cboTempSeries,
                QStringLiteral("Allotment of QUORVEL MARK For New Vehicle From The Series;X;N"));
     ListParm = named(new QListWidget, "ListParm");
+    admin::highlightWhileFocused(ListParm);
     cmdSave = named(new QPushButton(QStringLiteral("&Save")), "cmdSave");
     cmdAdd = named(new QPushButton(QStringLiteral("&Add New")), "cmdAdd");
     int r = 0;

@@ -7,6 +7,7 @@
 class ClsTaxSlab;
 class clsRegistration;
 class clsFitness;
+class QColorDialog;
 class QComboBox;
 class QLabel;
 class QLineEdit;
@@ -43,6 +44,7 @@ public:
     // Tab 1
     QLineEdit *txtDepartment = nullptr, *txtRto = nullptr, *txtState = nullptr,
               *txtCurrentActiveBackColor = nullptr, *txtFailedinValidationBackColor = nullptr;
+    QColorDialog *dlgCommon = nullptr;
     QPushButton *cmdCurrentActiveBackColor = nullptr, *cmdFailedinValidationBackColor = nullptr,
                 *cmdDefaultColorScheme = nullptr, *cmdSaveCommonParm = nullptr;
     // Tab 2
@@ -50,6 +52,12 @@ public:
     QListWidget *lstVchCategory = nullptr, *lstAvlVchCatg = nullptr, *lstBodyType = nullptr,
                 *lstAvlBodyType = nullptr;
     QPushButton *cmdSaveRegFee = nullptr;
+    // The class's fees, shown nowhere and never stored (the save hands them on).
+    QLineEdit *txtRegFee = nullptr, *txtDupRCFee = nullptr, *txtTransferFee = nullptr,
+              *txtRenewRegFee = nullptr, *txtShowroomFee = nullptr;
+
+protected:
+    void keyPress(int &keyAscii) override;
 
 private:
     void buildParametersTab();

@@ -128,9 +128,16 @@ void frmTaxSlabParm::buildCommonTab()
 
 void frmTaxSlabParm::pickColour(QLineEdit *box, long *colour, const QString &title)
 {
-    const QColor chosen = QColorDialog::getColor(ui::backColor(box), this, title);
-    if (!chosen.isValid())
+    if (!dlgCommon) {
+        dlgCommon = new QColorDialog(this);
+        dlgCommon->setObjectName(QStringLiteral("dlgCommon"));
+        dlgCommon->setOption(QColorDialog::DontUseNativeDialog);
+    }
+    dlgCommon->setCurrentColor(ui::backColor(box));
+    dlgCommon->setWindowTitle(title);
+    if (dlgCommon->exec() != QDialog::Accepted)
         return; // cancelled: the colour stays
+    const QColor chosen = dlgCommon->currentColor();
     ui::setBackColor(box, chosen);
     *colour = ui::longFromColor(chosen);
 }
@@ -214,6 +221,17 @@ void frmTaxSlabParm::buildCategoryTab()
     grid->addWidget(lstBodyType, 4, 0);
     grid->addWidget(lstAvlBodyType, 4, 1);
     grid->addWidget(cmdSaveRegFee, 5, 1);
+    const std::pair<QLineEdit **, const char *> fees[] = {{&txtRegFee, "txtRegFee"},
+                                                          {&txtDupRCFee, "txtDupRCFee"},
+                                                          {&txtTransferFee, "txtTransferFee"},
+                                                          {&txtRenewRegFee, "txtRenewRegFee"},
+                                                          {&txtShowroomFee, "txtShowroomFee"}};
+    for (const auto &[box, name] : fees) {
+        *box = new QLineEdit(page);
+        (*box)->setObjectName(QLatin1String(name));
+        (*box)->setMaxLength(3);
+        (*box)->hide();
+    }
     SSTab1->addTab(page, QStringLiteral("Vehicle Category/Body Type"));
 
     connect(lstAvlVchCatg, &QListWidget::itemDoubleClicked, this,
@@ -246,6 +264,10 @@ void frmTaxSlabParm::vchClassChosen()
     for (db::Recordset rs = registration().getBodyTypeRecord(vchClass); rs.isOpen() && !rs.eof();
          rs.moveNext())
         moveCode(lstAvlBodyType, lstBodyType, rs.text(QStringLiteral("CODE")));
+    const std::pair<QLineEdit *, int> fees[] = {
+        {txtRegFee, 19}, {txtDupRCFee, 29}, {txtTransferFee, 39}, {txtRenewRegFee, 20}, {txtShowroomFee, 84}};
+    for (const auto &[box, code] : fees)
+        box->setText(QString::number(registration().getOneFee(vchClass, code)));
 }
 
 void frmTaxSlabParm::saveCategoriesClicked()
@@ -266,7 +288,10 @@ void frmTaxSlabParm::saveCategoriesClicked()
         ui::information(TaxSlabAdmin::refusalText());
         return;
     }
-    const QString status = registration().UpdateVchAllRegFee(classCode(cboVchClass), categories, bodyTypes);
+    const auto fee = [](const QLineEdit *box) { return int(rt::val(box->text())); };
+    const QString status = registration().UpdateVchAllRegFee(
+        classCode(cboVchClass), categories, bodyTypes, fee(txtRegFee), fee(txtDupRCFee), fee(txtTransferFee),
+        fee(txtRenewRegFee), fee(txtShowroomFee));
     if (status == QLatin1String("success"))
         ui::information(QStringLiteral("Successfully saved the Registration Related Fees."));
     else

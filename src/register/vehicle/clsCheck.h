@@ -98,4 +98,8 @@ public:
     QString getTaxOName(const QString &strRegnNo, const QString &strOpt) const;
     // The surcharge of a tax receipt's first RD_TAXPAID line, 0 when none.
     double getTaxSurcharge(const QString &strRecpNo) const;
+    // The abbreviation of a licence transaction code, "" when none.
+    QString getDlFeeDesc(int intTRCd) const;
+    // The abbreviation of a licence vehicle class, "" when none.
+    QString getDlVhClDesc(int intClCd) const;
 };

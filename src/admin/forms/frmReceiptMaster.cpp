@@ -1,0 +1,422 @@
+#include "admin/forms/frmReceiptMaster.h"
+
+#include "admin/clsMaster.h"
+#include "admin/forms/AdminLists.h"
+#include "common/Main.h"
+#include "common/forms/FieldChecks.h"
+#include "common/forms/KeyFilters.h"
+#include "common/forms/ScreenUtilities.h"
+#include "platform/runtime/Numbers.h"
+#include "platform/ui/Controls.h"
+#include "platform/ui/MessageBox.h"
+#include "users/forms/UserLists.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTreeWidget>
+#include <QVBoxLayout>
+
+namespace {
+
+template <typename W> W *named(W *widget, const char *name)
+{
+    widget->setObjectName(QLatin1String(name));
+    return widget;
+}
+
+enum Column { kSerial, kBook, kStart, kCurrent, kEnd, kHolder, kExpired };
+
+const QString kUsedAll = QStringLiteral("Used All");
+const QString kAllUsers = QStringLiteral("-All-");
+const QString kMenuItem = QStringLiteral("mnuManRcpt");
+
+QString number(const db::Recordset &rs, const QString &field)
+{
+    return QString::number(rs.field(field).toLongLong());
+}
+
+} // namespace
+
+frmReceiptMaster::frmReceiptMaster(QWidget *parent) : ui::Form(parent)
+{
+    setObjectName(QStringLiteral("frmReceiptMaster"));
+    setWindowTitle(QStringLiteral("Receipt Master"));
+    auto *layout = new QVBoxLayout(this);
+    auto *title = admin::screenTitle(QStringLiteral("Receipt Number Master"), this);
+    layout->addWidget(title);
+
+    auto *options = new QHBoxLayout;
+    optRunning = named(new QRadioButton(QStringLiteral("Running Books"), this), "optRunning");
+    optExpire = named(new QRadioButton(QStringLiteral("Expired/Used Books"), this), "optExpire");
+    optAddNew = named(new QRadioButton(QStringLiteral("Issue New Book"), this), "optAddNew");
+    options->addWidget(optRunning);
+    options->addWidget(optExpire);
+    options->addWidget(optAddNew);
+    layout->addLayout(options);
+
+    fmView = named(new QGroupBox(QStringLiteral("Running Books"), this), "fmView");
+    auto *view = new QVBoxLayout(fmView);
+    lstBooks = named(new QTreeWidget(fmView), "lstBooks");
+    lstBooks->setRootIsDecorated(false);
+    lstBooks->setHeaderLabels({QStringLiteral("Sl No"), QStringLiteral("Book"), QStringLiteral("Start At"),
+                               QStringLiteral("Current No."), QStringLiteral("End At"),
+                               QStringLiteral("Issued to"), QStringLiteral("Expired")});
+    view->addWidget(lstBooks, 1);
+    auto *row = new QHBoxLayout;
+    lblSelected = named(new QLabel(fmView), "lblSelected");
+    lblNewEnd = named(new QLabel(QStringLiteral("New End No:"), fmView), "lblNewEnd");
+    txtNewEnd = named(new QLineEdit(fmView), "txtNewEnd");
+    txtNewEnd->setMaxLength(11);
+    txtNewEnd->setToolTip(QStringLiteral("Enter the ending number"));
+    row->addWidget(lblSelected);
+    row->addStretch();
+    row->addWidget(lblNewEnd);
+    row->addWidget(txtNewEnd);
+    view->addLayout(row);
+    layout->addWidget(fmView, 1);
+
+    fmNew = named(new QGroupBox(QStringLiteral("Issue New Book"), this), "fmNew");
+    auto *grid = new QGridLayout(fmNew);
+    txtBookNo = named(new QLineEdit(fmNew), "txtBookNo");
+    txtBookNo->setMaxLength(2);
+    txtBookNo->setToolTip(QStringLiteral("Enter the book number."));
+    ui::setTag(txtBookNo, QStringLiteral("Book Number.;X;N"));
+    txtStartNo = named(new QLineEdit(fmNew), "txtStartNo");
+    txtStartNo->setMaxLength(11);
+    txtStartNo->setToolTip(QStringLiteral("Enter the starting number."));
+    txtCurrNo = named(new QLineEdit(fmNew), "txtCurrNo");
+    txtCurrNo->setMaxLength(11);
+    txtCurrNo->setToolTip(QStringLiteral("Enter the current number."));
+    txtCurrNo->setEnabled(false);
+    txtEndNo = named(new QLineEdit(fmNew), "txtEndNo");
+    txtEndNo->setMaxLength(11);
+    txtEndNo->setToolTip(QStringLiteral("Enter the ending number"));
+    chkSame = named(new QCheckBox(QStringLiteral("Use the same book for all cashiers."), fmNew), "chkSame");
+    chkSame->setEnabled(false);
+    cboCashier = named(new QComboBox(fmNew), "cboCashier");
+    cboCashier->setToolTip(QStringLiteral("Choose the user to whom this book has been assigned."));
+    cboCashier->setEnabled(false);
+    grid->addWidget(new QLabel(QStringLiteral("Book No.:"), fmNew), 0, 0);
+    grid->addWidget(txtBookNo, 0, 1);
+    grid->addWidget(new QLabel(QStringLiteral("Start At:"), fmNew), 1, 0);
+    grid->addWidget(txtStartNo, 1, 1);
+    grid->addWidget(new QLabel(QStringLiteral("Current No.:"), fmNew), 2, 0);
+    grid->addWidget(txtCurrNo, 2, 1);
+    grid->addWidget(new QLabel(QStringLiteral("End No.:"), fmNew), 3, 0);
+    grid->addWidget(txtEndNo, 3, 1);
+    grid->addWidget(chkSame, 4, 0, 1, 2);
+    grid->addWidget(new QLabel(QStringLiteral("User / Cashier:"), fmNew), 5, 0);
+    grid->addWidget(cboCashier, 5, 1);
+    layout->addWidget(fmNew, 1);
+
+    auto *buttons = new QHBoxLayout;
+    cmdSave = named(new QPushButton(QStringLiteral("&Save"), this), "cmdSave");
+    cmdUpdate = named(new QPushButton(QStringLiteral("&Update"), this), "cmdUpdate");
+    cmdDel = named(new QPushButton(QStringLiteral("&Delete"), this), "cmdDel");
+    cmdExit = named(new QPushButton(QStringLiteral("E&xit"), this), "cmdExit");
+    for (QPushButton *button : {cmdSave, cmdUpdate, cmdDel})
+        button->setToolTip(QStringLiteral("Save the transaction"));
+    cmdExit->setToolTip(QStringLiteral("Exit this form."));
+    cmdUpdate->setEnabled(false);
+    cmdDel->setEnabled(false);
+    ui::setCausesValidation(cmdExit, false);
+    setCancelButton(cmdExit);
+    buttons->addStretch();
+    for (QPushButton *button : {cmdSave, cmdUpdate, cmdDel, cmdExit})
+        buttons->addWidget(button);
+    layout->addLayout(buttons);
+    lblSelected->hide();
+    lblNewEnd->hide();
+    txtNewEnd->hide();
+    fmNew->hide();
+    fmView->hide();
+
+    setKeyFilter(txtBookNo, [](int &key) { Main::keyAlpha(key); });
+    for (QLineEdit *box : {txtStartNo, txtEndNo, txtCurrNo, txtNewEnd})
+        setKeyFilter(box, [](int &key) { Main::keyNumeric(key, false); });
+    setValidateHandler(txtStartNo, [this] { return startValidate(); });
+    setValidateHandler(txtEndNo, [this] { return endValidate(); });
+    setValidateHandler(txtNewEnd, [this] { return newEndValidate(); });
+    setValidateHandler(cboCashier, [this] { return Main::chkChosen(cboCashier); });
+    connect(chkSame, &QCheckBox::toggled, this, [this](bool on) { cboCashier->setEnabled(!on); });
+    on(optRunning, &QRadioButton::clicked, [this] { chooseView(); });
+    on(optExpire, &QRadioButton::clicked, [this] { chooseView(); });
+    on(optAddNew, &QRadioButton::clicked, [this] { chooseAddNew(); });
+    on(lstBooks, &QTreeWidget::itemClicked, [this] { rowClicked(); });
+    onClick(cmdSave, [this] { saveClicked(); });
+    onClick(cmdUpdate, [this] { updateClicked(); });
+    onClick(cmdDel, [this] { deleteClicked(); });
+    connect(cmdExit, &QPushButton::clicked, this, &QDialog::reject);
+
+    Main::placeForm(this, false, true);
+    db::Recordset rs;
+    Main::fillUsers(rs, cboCashier, m_users);
+    cboCashier->setCurrentIndex(-1);
+    if (cboCashier->count() > 0)
+        cboCashier->setEnabled(true);
+    optRunning->setChecked(true);
+    chooseView();
+}
+
+void frmReceiptMaster::keyPress(int &keyAscii)
+{
+    keyAscii = Main::enterToTab(keyAscii);
+    Main::validateKey(keyAscii);
+}
+
+void frmReceiptMaster::fillBookList(bool blnExpired)
+{
+    lstBooks->clear();
+    m_serial = 1;
+    m_allCashiers = false;
+    for (db::Recordset rs = m_registration.getBookNo(blnExpired); rs.isOpen() && !rs.eof(); rs.moveNext()) {
+        const qint64 current = rs.field(QStringLiteral("CURRENT_NO")).toLongLong();
+        const qint64 last = rs.field(QStringLiteral("U_NO")).toLongLong();
+        const QString expired = rs.text(QStringLiteral("EXPIRED")).trimmed();
+        const QString holder = rs.text(QStringLiteral("USER_ID")).trimmed();
+        auto *item = new QTreeWidgetItem(
+            lstBooks,
+            {QString::number(m_serial), rs.text(QStringLiteral("PREFIX")),
+             number(rs, QStringLiteral("NUMBER_NO")), current <= last ? QString::number(current) : kUsedAll,
+             QString::number(last), holder, expired.isEmpty() ? QStringLiteral("N") : expired});
+        item->setToolTip(kBook, QStringLiteral("Book Series"));
+        item->setToolTip(kStart, QStringLiteral("Start at"));
+        item->setToolTip(kCurrent, QStringLiteral("Current Running Number"));
+        item->setToolTip(kEnd, QStringLiteral("Max Number"));
+        item->setToolTip(kHolder, QStringLiteral("Issued To"));
+        item->setToolTip(kExpired, QStringLiteral("Expired or not"));
+        if (expired.isEmpty() && holder == kAllUsers)
+            m_allCashiers = true;
+        ++m_serial;
+    }
+}
+
+void frmReceiptMaster::chooseView()
+{
+    cmdSave->setEnabled(false);
+    fmView->show();
+    fmNew->hide();
+    if (optRunning->isChecked()) {
+        fmView->setTitle(QStringLiteral("Running Books"));
+        cmdUpdate->setText(QStringLiteral("&Update"));
+        fillBookList(false);
+    } else if (optExpire->isChecked()) {
+        cmdUpdate->setText(QStringLiteral("&Restore"));
+        fmView->setTitle(QStringLiteral("Expired/Used Books"));
+        fillBookList(true);
+    }
+    lblSelected->hide();
+    lblNewEnd->hide();
+    txtNewEnd->hide();
+    txtNewEnd->clear();
+    cmdDel->setEnabled(false);
+    cmdUpdate->setEnabled(lstBooks->topLevelItemCount() > 0);
+}
+
+void frmReceiptMaster::chooseAddNew()
+{
+    cmdSave->setEnabled(true);
+    cmdDel->setEnabled(false);
+    cmdUpdate->setEnabled(false);
+    lblSelected->hide();
+    lblNewEnd->hide();
+    txtNewEnd->hide();
+    txtNewEnd->clear();
+    if (m_allCashiers) {
+        ui::exclamation(QStringLiteral("All users have a single book !! Expire this first."));
+        return;
+    }
+    fmView->hide();
+    fmNew->show();
+}
+
+QString frmReceiptMaster::selected(int column) const
+{
+    // Without a clicked row the list's first row counts as the selected one.
+    const QTreeWidgetItem *item = lstBooks->currentItem();
+    if (!item)
+        item = lstBooks->topLevelItem(0);
+    return item ? item->text(column) : QString();
+}
+
+void frmReceiptMaster::rowClicked()
+{
+    lblSelected->hide();
+    lblNewEnd->hide();
+    txtNewEnd->hide();
+    txtNewEnd->clear();
+    if (lstBooks->topLevelItemCount() == 0 || !lstBooks->currentItem())
+        return;
+    if (optRunning->isChecked()) {
+        lblSelected->setText(QStringLiteral("Selected Serial No: ") + selected(kSerial));
+        lblSelected->show();
+        lblNewEnd->show();
+        txtNewEnd->show();
+        txtNewEnd->setText(selected(kEnd));
+        cmdDel->setText(selected(kCurrent) == selected(kStart) ? QStringLiteral("&Delete")
+                                                               : QStringLiteral("&Expire"));
+        cmdDel->setEnabled(true);
+    } else {
+        bool hasNumber = false;
+        selected(kCurrent).toLongLong(&hasNumber);
+        cmdUpdate->setEnabled(selected(kExpired) == QLatin1String("Y") && hasNumber);
+    }
+}
+
+bool frmReceiptMaster::startValidate()
+{
+    if (txtStartNo->text().trimmed().isEmpty()) {
+        ui::information(QStringLiteral("Enter the first number of the series."));
+        return false;
+    }
+    if (rt::val(txtStartNo->text()) == 0) {
+        ui::information(QStringLiteral("Enter the correct first number of the series."));
+        return false;
+    }
+    if (rt::val(txtEndNo->text()) < rt::val(txtStartNo->text()))
+        txtEndNo->clear();
+    txtCurrNo->setText(txtStartNo->text());
+    return true;
+}
+
+bool frmReceiptMaster::endValidate()
+{
+    if (txtEndNo->text().trimmed().isEmpty()) {
+        ui::information(QStringLiteral("Enter the Last Number of the series."));
+        return false;
+    }
+    if (rt::val(txtStartNo->text()) > rt::val(txtEndNo->text())) {
+        ui::information(QStringLiteral("End number cannot be less than the starting number of the series."));
+        return false;
+    }
+    return true;
+}
+
+bool frmReceiptMaster::newEndValidate()
+{
+    const double start = rt::val(selected(kStart));
+    const double current =
+        selected(kCurrent) == kUsedAll ? rt::val(selected(kEnd)) + 1 : rt::val(selected(kCurrent));
+    const double last = rt::val(selected(kEnd));
+    const double newEnd = rt::val(txtNewEnd->text());
+    if (newEnd > 0 && newEnd >= start && newEnd >= current - 1 && newEnd <= last)
+        return true;
+    const double low = current == start ? current : current - 1;
+    ui::information(QStringLiteral("New receipt no should be greater than ") + QString::number(qint64(low)) +
+                    QStringLiteral(" and less than ") + QString::number(qint64(last)));
+    return false;
+}
+
+bool frmReceiptMaster::maySave() const
+{
+    if (admin::userMayUse(kMenuItem))
+        return true;
+    ui::information(admin::notAllowedText());
+    return false;
+}
+
+void frmReceiptMaster::saveClicked()
+{
+    if (fmNew->isHidden())
+        return;
+    bool ok = true;
+    for (const QLineEdit *box : {txtCurrNo, txtStartNo, txtEndNo}) {
+        bool isNumber = false;
+        box->text().trimmed().toDouble(&isNumber);
+        ok = ok && isNumber;
+    }
+    if (!ok) {
+        ui::information(QStringLiteral("Some of the required fields are missing."));
+        return;
+    }
+    const double start = rt::val(txtStartNo->text());
+    const double current = rt::val(txtCurrNo->text());
+    const double last = rt::val(txtEndNo->text());
+    if (last < current) {
+        ui::information(QStringLiteral("Current number cannot be more than end number."));
+        return;
+    }
+    if (m_registration.getDuplicateBookNo(txtBookNo->text().trimmed(), start, last)) {
+        ui::information(QStringLiteral("This series is already alloted!!! Please Check..."));
+        return;
+    }
+    QString holder;
+    if (chkSame->isChecked()) {
+        if (!ui::askYesNo(
+                QStringLiteral("You have chosen to activate a single book for all cashiers.This action "
+                               "will deactivate all present books.Continue ??")))
+            return;
+        holder = kAllUsers;
+    } else {
+        if (!Main::chkChosen(cboCashier))
+            return;
+        holder = cboCashier->currentText();
+    }
+    if (!maySave())
+        return;
+    const QString result =
+        m_registration.updateReceiptMaster({}, {}, txtBookNo->text(), start, holder, last, false, current);
+    if (result == QLatin1String("success")) {
+        ui::information(QStringLiteral("Receipt Master updated."));
+        Main::clearControls(this);
+    } else {
+        ui::information(QStringLiteral("Following error occured:\n") + result);
+    }
+}
+
+void frmReceiptMaster::updateClicked()
+{
+    if (lstBooks->topLevelItemCount() == 0)
+        return;
+    QString result;
+    if (cmdUpdate->text() == QLatin1String("&Update")) {
+        if (!newEndValidate())
+            return;
+        if (!maySave())
+            return;
+        result = m_registration.updateBook(QStringLiteral("UPDATE"), selected(kBook).trimmed(),
+                                           rt::val(selected(kStart)), rt::val(selected(kEnd)),
+                                           selected(kHolder), rt::val(txtNewEnd->text()));
+    } else if (cmdUpdate->text() == QLatin1String("&Restore")) {
+        if (!maySave())
+            return;
+        result = m_registration.updateBook(QStringLiteral("RESTORE"), selected(kBook).trimmed(),
+                                           rt::val(selected(kStart)), rt::val(selected(kEnd)),
+                                           selected(kHolder), 0);
+    }
+    afterChange(result);
+}
+
+void frmReceiptMaster::deleteClicked()
+{
+    if (lstBooks->topLevelItemCount() == 0)
+        return;
+    QString action;
+    if (cmdDel->text() == QLatin1String("&Delete"))
+        action = QStringLiteral("DELETE");
+    else if (cmdDel->text() == QLatin1String("&Expire"))
+        action = QStringLiteral("EXPIRE");
+    if (action.isEmpty() || !maySave())
+        return;
+    afterChange(m_registration.updateBook(action, selected(kBook).trimmed(), rt::val(selected(kStart)),
+                                          rt::val(selected(kEnd)), selected(kHolder), 0));
+}
+
+void frmReceiptMaster::afterChange(const QString &result)
+{
+    if (result.isEmpty())
+        return;
+    if (result != QLatin1String("success")) {
+        ui::information(QStringLiteral("Can't save due to ") + result);
+        return;
+    }
+    chooseView();
+    (optRunning->isChecked() ? optRunning : optExpire)->setFocus();
+}

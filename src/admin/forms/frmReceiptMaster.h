@@ -1,0 +1,72 @@
+#pragma once
+
+#include "platform/ui/Form.h"
+#include "register/clsRegistration.h"
+#include "users/clsCheckUser.h"
+
+class QCheckBox;
+class QComboBox;
+class QGroupBox;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class QRadioButton;
+class QTreeWidget;
+
+// "Receipt Master": issues numbered receipt books to the cashiers and keeps
+// them afterwards (shortens, expires, restores or deletes a book).
+class frmReceiptMaster : public ui::Form
+{
+    Q_OBJECT
+public:
+    explicit frmReceiptMaster(QWidget *parent = nullptr);
+
+    QRadioButton *optRunning;
+    QRadioButton *optExpire;
+    QRadioButton *optAddNew;
+    QGroupBox *fmView;
+    QTreeWidget *lstBooks;
+    QLabel *lblSelected;
+    QLabel *lblNewEnd;
+    QLineEdit *txtNewEnd;
+    QGroupBox *fmNew;
+    QLineEdit *txtBookNo;
+    QLineEdit *txtStartNo;
+    QLineEdit *txtCurrNo;
+    QLineEdit *txtEndNo;
+    QCheckBox *chkSame;
+    QComboBox *cboCashier;
+    QPushButton *cmdSave;
+    QPushButton *cmdUpdate;
+    QPushButton *cmdDel;
+    QPushButton *cmdExit;
+
+    // Lists the running books, or the used-up and expired ones.
+    void fillBookList(bool blnExpired);
+    // Set while the latest listing holds an open book of every cashier.
+    bool allCashiersBook() const { return m_allCashiers; }
+
+protected:
+    void keyPress(int &keyAscii) override;
+
+private:
+    void chooseView();
+    void chooseAddNew();
+    void rowClicked();
+    bool startValidate();
+    bool endValidate();
+    bool newEndValidate();
+    void saveClicked();
+    void updateClicked();
+    void deleteClicked();
+    // After a maintenance call: the refusal shown, or the view read again.
+    void afterChange(const QString &result);
+    // The selected row's column, "" without a selected row.
+    QString selected(int column) const;
+    bool maySave() const;
+
+    clsRegistration m_registration;
+    clsCheckUser m_users;
+    bool m_allCashiers = false;
+    int m_serial = 1;
+};

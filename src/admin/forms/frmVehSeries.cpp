@@ -1,0 +1,200 @@
+#include "admin/forms/frmVehSeries.h"
+#include "admin/forms/AdminLists.h"
+#include "common/forms/KeyFilters.h"
+#include "common/forms/ScreenUtilities.h"
+#include "platform/runtime/Numbers.h"
+#include "platform/ui/Controls.h"
+#include "platform/ui/MessageBox.h"
+
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTreeWidget>
+#include <QVBoxLayout>
+
+namespace {
+
+template <typename W> W *named(W *widget, const char *name)
+{
+    widget->setObjectName(QLatin1String(name));
+    return widget;
+}
+
+enum Column { kSerial, kSeries, kAlpha, kCat, kRunning, kLow, kHigh };
+
+QTreeWidget *seriesList(QWidget *parent, const char *name)
+{
+    auto *list = named(new QTreeWidget(parent), name);
+    list->setRootIsDecorated(false);
+    list->setHeaderLabels({QStringLiteral("Sl. No."), QStringLiteral("Series"), QStringLiteral("Alpha"),
+                           QStringLiteral("Cat"), QStringLiteral("Running No."), QStringLiteral("L_Range"),
+                           QStringLiteral("U_Range")});
+    // The widths of the columns, in twips on the old screens: 15 twips a pixel.
+    const int widths[] = {500, 800, 800, 500, 1200, 1000, 1000};
+    for (int i = 0; i < 7; ++i)
+        list->header()->resizeSection(i, widths[i] / 15);
+    return list;
+}
+
+void fill(QTreeWidget *list, db::Recordset rs)
+{
+    list->clear();
+    int place = 0;
+    for (; rs.isOpen() && !rs.eof(); rs.moveNext()) {
+        QStringList texts{QString::number(++place)};
+        for (const char *field : {"SERI", "ALPHA", "CAT", "NUM", "L_RANGE", "U_RANGE"})
+            texts << rs.text(QLatin1String(field)).trimmed();
+        new QTreeWidgetItem(list, texts);
+    }
+}
+
+} // namespace
+
+frmVehSeries::frmVehSeries(QWidget *parent) : ui::Form(parent)
+{
+    setObjectName(QStringLiteral("frmVehSeries"));
+    setWindowTitle(QStringLiteral("Manage Vehicle Series"));
+    auto *layout = new QVBoxLayout(this);
+    auto *lblCap = named(admin::screenTitle(QStringLiteral("Manage Vehicle Series"), this, 8), "lblCap");
+    lblCap->setAlignment(Qt::AlignCenter);
+    layout->addWidget(lblCap);
+
+    auto *lists = new QHBoxLayout;
+    auto *current = new QGroupBox(QStringLiteral("Current Series"), this);
+    lstCurrentSeries = seriesList(current, "lstCurrentSeries");
+    (new QVBoxLayout(current))->addWidget(lstCurrentSeries);
+    auto *expired = new QGroupBox(QStringLiteral("Expired Series"), this);
+    lstExpiredSeries = seriesList(expired, "lstExpiredSeries");
+    (new QVBoxLayout(expired))->addWidget(lstExpiredSeries);
+    lists->addWidget(current);
+    lists->addWidget(expired);
+    layout->addLayout(lists, 1);
+
+    auto *add = new QGroupBox(QStringLiteral("Add Series"), this);
+    auto *grid = new QGridLayout(add);
+    txtSeries = named(new QLineEdit(add), "txtSeries");
+    txtSeries->setMaxLength(4);
+    txtAlpha = named(new QLineEdit(add), "txtAlpha");
+    txtAlpha->setMaxLength(2);
+    txtRunningNo = named(new QLineEdit(add), "txtRunningNo");
+    txtRunningNo->setMaxLength(4);
+    txtLrange = named(new QLineEdit(add), "txtLrange");
+    txtLrange->setMaxLength(4);
+    txtLrange->setEnabled(false);
+    txtUrange = named(new QLineEdit(add), "txtUrange");
+    txtUrange->setMaxLength(4);
+    txtUrange->setEnabled(false);
+    int column = 0;
+    for (auto [caption, box] : {std::pair{"Series:", txtSeries}, std::pair{"Alpha:", txtAlpha},
+                                std::pair{"Running No.:", txtRunningNo}, std::pair{"L_Range:", txtLrange},
+                                std::pair{"U_Range:", txtUrange}}) {
+        grid->addWidget(new QLabel(QLatin1String(caption), add), 0, column++);
+        grid->addWidget(box, 0, column++);
+    }
+    layout->addWidget(add);
+
+    auto *buttons = new QHBoxLayout;
+    cmdSaveRegFee = named(new QPushButton(QStringLiteral("&Save"), this), "cmdSaveRegFee");
+    btnClear = named(new QPushButton(QStringLiteral("&Clear"), this), "btnClear");
+    cmdExit = named(new QPushButton(QStringLiteral("E&xit"), this), "cmdExit");
+    ui::setCausesValidation(btnClear, false);
+    ui::setCausesValidation(cmdExit, false);
+    setCancelButton(cmdExit);
+    buttons->addStretch();
+    for (QPushButton *button : {cmdSaveRegFee, btnClear, cmdExit})
+        buttons->addWidget(button);
+    layout->addLayout(buttons);
+
+    // Series code and letters in capitals; an apostrophe has no place in either.
+    for (QLineEdit *box : {txtSeries, txtAlpha})
+        setKeyFilter(box, [](int &key) {
+            if (key == '\'')
+                key = 0;
+            else if (key >= 'a' && key <= 'z')
+                key -= 'a' - 'A';
+        });
+    setKeyFilter(txtRunningNo, [](int &key) { Main::keyNumeric(key, false); });
+    on(lstExpiredSeries, &QTreeWidget::itemClicked, [this] { expiredClicked(); });
+    onClick(cmdSaveRegFee, [this] { saveClicked(); });
+    onClick(btnClear, [this] { clearClicked(); });
+    connect(cmdExit, &QPushButton::clicked, this, &QDialog::reject);
+
+    Main::placeForm(this, true, false);
+    loadSeriesLists();
+}
+
+void frmVehSeries::keyPress(int &keyAscii)
+{
+    keyAscii = Main::enterToTab(keyAscii);
+}
+
+void frmVehSeries::loadSeriesLists()
+{
+    fill(lstCurrentSeries, m_master.getSeries(false));
+    fill(lstExpiredSeries, m_master.getSeries(true));
+}
+
+void frmVehSeries::expiredClicked()
+{
+    const QTreeWidgetItem *item = lstExpiredSeries->currentItem();
+    if (!item) {
+        ui::critical(QStringLiteral("No expired series is chosen."));
+        return;
+    }
+    txtSeries->setText(item->text(kSeries));
+    txtAlpha->setText(item->text(kAlpha));
+    m_category = item->text(kCat);
+    txtRunningNo->setText(QStringLiteral("1"));
+    txtLrange->setText(item->text(kLow));
+    txtUrange->setText(item->text(kHigh));
+}
+
+void frmVehSeries::clearClicked()
+{
+    for (QLineEdit *box : {txtSeries, txtAlpha, txtRunningNo, txtLrange, txtUrange})
+        box->clear();
+    loadSeriesLists();
+}
+
+void frmVehSeries::saveClicked()
+{
+    const std::pair<QLineEdit *, const char *> required[] = {
+        {txtSeries, "Series should not be blank."},
+        {txtAlpha, "Alpha should not be blank."},
+        {txtRunningNo, "Running No. should not be blank."},
+        {txtLrange, "L_Range should not be blank."},
+        {txtUrange, "U_Range should not be blank."}};
+    for (const auto &[box, message] : required)
+        if (box->text().trimmed().isEmpty()) {
+            ui::information(QLatin1String(message));
+            if (box->isEnabled())
+                box->setFocus();
+            return;
+        }
+    if (rt::val(txtUrange->text()) < rt::val(txtLrange->text())) {
+        ui::information(QStringLiteral("L_Range should not greater than U_Range."));
+        return;
+    }
+    const QString series = txtSeries->text().trimmed();
+    const QString alpha = txtAlpha->text().trimmed();
+    if (m_master.seriesExists(series, alpha)) {
+        ui::information(QStringLiteral("Enter Series [") + txtSeries->text() + txtAlpha->text() +
+                        QStringLiteral("] already exist"));
+        return;
+    }
+    if (!ui::askYesNo(QStringLiteral(" Series [") + txtSeries->text() + txtAlpha->text() +
+                      QStringLiteral("] Please Confirm.\n Do you want to save?")))
+        return;
+    const QString result =
+        m_master.renewSeries(m_category, series, alpha, qint64(rt::val(txtRunningNo->text().trimmed())));
+    if (result != QLatin1String("success")) {
+        ui::critical(result);
+        return;
+    }
+    ui::information(QStringLiteral("Vehicle Series Updated."));
+    loadSeriesLists();
+}
