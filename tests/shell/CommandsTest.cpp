@@ -13,7 +13,6 @@ namespace {
 // program yet. A screen leaves this list when its library registers it.
 const QStringList kScreensNotBuiltYet{
     "frmREGN_Search",
-    "frmTR_ReceiptStatus",
     "frmFee1",
     "frmAprovPending",
     "frmReceiptMaster",

@@ -131,6 +131,8 @@ constexpr NumberColumn kFirstPass[] = {
     {"TAX_INSTALLMENT", "REGN_NO"},
     {"TAX_INSTALLMENT_BRKUP", "REGN_NO"},
     {"ENTRY_TAX_PAYMENT", "REGN_NO"},
+    {"THEFT_REPORT", "REGN_NO"},
+    {"ZEB_ARREAR_TAX_COLLECTION", "arrear_regn_no"},
 };
 
 // The second pass: tax lines and clearances of the receipts whose fee lines
