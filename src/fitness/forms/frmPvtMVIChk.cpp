@@ -12,7 +12,6 @@
 #include "platform/ui/Controls.h"
 #include "platform/ui/MessageBox.h"
 
-#include <QButtonGroup>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QFormLayout>
@@ -77,9 +76,9 @@ frmPvtMVIChk::frmPvtMVIChk(QWidget *parent) : ui::Form(parent)
     auto *results = new QHBoxLayout;
     optPass = named(new QRadioButton(QStringLiteral("Pass inspection"), Frame1), "optPass");
     optFail = named(new QRadioButton(QStringLiteral("Fail inspection"), Frame1), "optFail");
-    // Two choices that may both be off (after a look-up), so no exclusive group.
-    auto *group = new QButtonGroup(this);
-    group->setExclusive(false);
+    // Two choices that may both be off (after a look-up): kept apart by the handlers.
+    optPass->setAutoExclusive(false);
+    optFail->setAutoExclusive(false);
     results->addWidget(optPass);
     results->addWidget(optFail);
     rows->addRow(results);
