@@ -12,7 +12,6 @@ namespace {
 // The screens the main window's commands name that are not part of the
 // program yet. A screen leaves this list when its library registers it.
 const QStringList kScreensNotBuiltYet{
-    "frmREGN_Search",
     "frmFee1",
     "frmAprovPending",
     "frmReceiptMaster",

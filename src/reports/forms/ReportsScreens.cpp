@@ -3,6 +3,7 @@
 #include "common/forms/ScreenCatalog.h"
 #include "reports/forms/frmDateWiseReportShow.h"
 #include "reports/forms/frmDynamicRep.h"
+#include "reports/forms/frmREGN_Search.h"
 #include "reports/forms/frmTR_ReceiptStatus.h"
 
 void registerReportsScreens()
@@ -19,4 +20,5 @@ void registerReportsScreens()
             screen.exec();
         });
     });
+    ScreenCatalog::add(QStringLiteral("frmREGN_Search"), ScreenCatalog::modal<frmREGN_Search>());
 }
