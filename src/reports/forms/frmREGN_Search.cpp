@@ -349,6 +349,7 @@ void frmREGN_Search::searchClicked()
     QString lastCategory;
     std::optional<int> lastType;
     int listed = 0;
+    qint64 read = 0;
     bool timedOut = false;
     for (; !rs.eof(); rs.moveNext()) {
         const QString regnNo = rs.text(QStringLiteral("REGN_NO"));
@@ -399,7 +400,7 @@ void frmREGN_Search::searchClicked()
                                  dateText(rs.field(QStringLiteral("FIT_DT")))});
         }
         // The screen is disabled meanwhile; the lists still paint as they grow.
-        if ((listed & 0xFF) == 0)
+        if ((++read & 0xFF) == 0)
             QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
         if (started.elapsed() > 60000) {
             lstSearchCases->clear();
