@@ -32,8 +32,9 @@ set(QV_LAYERS
   # Printouts ask the operator (paper, printer, a copy) while they print.
   "printing: fitness taxengine platform/report platform/ui"
   "fees: postreg permits printing"
-  # Reports read the register and print through the printouts' engine.
-  "reports: printing"
+  # Reports read the register and print through the printouts' engine; the
+  # receipt status hands a receipt over to the fee counter's dispose form.
+  "reports: printing fees users"
   "statements: taxengine permits users printing platform/report"
   "shell: taxengine users fitness printing"
   "roadtax: taxengine permits"

@@ -955,3 +955,45 @@ FROM OWNER WHERE REGN_NO IN ('KA01TX4201', 'KA01TX4202', 'KA01TX4203');
 INSERT INTO RCPTNO_MAST (STATE_CD, RTO_CD, PREFIX, NUMBER_NO, CURRENT_NO, U_NO, USER_ID, ISSUE_DT, EXPIRED)
 VALUES ('KA', 1, 'X', 4601, 4611, 4650, 'ADMIN', '2023-04-01', 'Y');
 INSERT INTO UP_MAST (CAT, SERI, ALPHA, NUM, L_RANGE, U_RANGE) VALUES ('X46', 'KA01', 'ZX', 9999, 1, 9999);
+-- ---------------------------------------------------------------------------
+-- Receipt status and the report catalogue: receipt 4701 of the car
+-- KA01MB4701, its new registration entered and approved, its addition of
+-- hypothecation not yet entered (so the receipt can be disposed of), and its
+-- life-time road tax paid by a draft; a miscellaneous (arrear tax) receipt
+-- 4703 and a cancelled one 4704 of that car; a report of the catalogue and
+-- a reported theft.
+-- ---------------------------------------------------------------------------
+INSERT INTO OWNER (STATE_CD, RTO_CD, REGN_NO, REGN_DT, O_NAME, F_NAME, ADD1, CITY, PINCODE, OWNER_CD, OWNER_SR,
+                   REGN_TYPE, VH_CLASS, VCH_CATG, NO_CYL, SEAT_CAP, UNLD_WT, LD_WT, FUEL, CHASI_NO, ENG_NO, BODY_TP,
+                   COLOR, FIT_DT, TAX_OPT, PVT_COM, DEAL_CD, OP_DT, RCPT_NO)
+VALUES ('KA', 1, 'KA01MB4701', date('now', '-2 days'), 'MEERA IYER', 'R IYER', '47 LAKE ROAD', 'BENGALURU',
+        '560047', 1, 1, 'N', 7, 'LMV', 4, 5, 950, 1400, 1, 'MA3DEMO4701', 'EN4701', 'SAL', 'WHITE',
+        date('now', '+15 years'), 'L', 'PV', 'ADMIN', date('now', '-2 days'), '4701');
+INSERT INTO ACCOUNT (STATE_CD, RTO_CD, A_REG_NO, FEES, FINE, RECP_NO, RECP_DT, PUR_CD, DEAL_CD, FLAG)
+VALUES ('KA', 1, 'KA01MB4701', 600, 0, '4701', date('now', '-3 days'), 19, 'ADMIN', 1),
+       ('KA', 1, 'KA01MB4701', 1500, 0, '4701', date('now', '-3 days'), 50, 'ADMIN', NULL);
+INSERT INTO RD_TAX (STATE_CD, RTO_CD, R_REG_NO, TAX_MODE, DRAFT_CASH, TAX_AMT, FINE, RECP_NO, RECP_DT, TAX_FROM,
+                    TAX_UPTO, DEAL_CD, PUR_CD)
+VALUES ('KA', 1, 'KA01MB4701', 'L', 'D', 45000, 0, '4701', date('now', '-3 days'), date('now', '-3 days'), NULL,
+        'ADMIN', 58);
+INSERT INTO RD_TAXPAID (STATE_CD, RTO_CD, RECP_NO, PUR_CD, REGN_NO, TAX, DRAFT_CD)
+VALUES ('KA', 1, '4701', 58, 'KA01MB4701', 45000, 4701);
+INSERT INTO TAX_DRAFT (STATE_CD, RTO_CD, DRAFT_CD, FLAG, DRAFT_NUM, DATED, AMOUNT, BANK_CODE, BRANCH_NAME, STATUS)
+VALUES ('KA', 1, 4701, 'D', 'DD474701', date('now', '-4 days'), 47100, 'SBI', 'LAKE ROAD', 'C');
+INSERT INTO REG_DRAFT (STATE_CD, RTO_CD, VEH_NO, RCPT_NO, PAYMENT_MODE, DRAFT_CD, CASH_AMT)
+VALUES ('KA', 1, 'KA01MB4701', '4701', 'D', ',4701,', 0);
+INSERT INTO TEMP_APROVE (STATE_CD, RTO_CD, RECP_NO, PUR_CD, DESP, DEAL_CD, OP_DT)
+VALUES ('KA', 1, '4701', 19, 'NEW REGISTRATION', 'ADMIN', date('now', '-3 days'));
+INSERT INTO VERIFY_DTLS (STATE_CD, RTO_CD, RCPT_NO, REGN_NO, PUR_CD, VERIFIED_FLAG, VERIFIED_BY, VERIFIED_ON)
+VALUES ('KA', 1, '4701', 'KA01MB4701', 19, 'Y', 'ADMIN', datetime('now', '-2 days'));
+INSERT INTO ZEB_ARREAR_TAX_COLLECTION (arrear_regn_no, arrear_dt, arrear_rcpt_no, remarks, arrear_amount, head,
+                                       frd, tod, ARREAR_USER_CD, cancel)
+VALUES ('KA01MB4701', date('now', '-1 days'), '4703', 'ARREAR OF TAX', 470, 'ROAD TAX', date('now', '-400 days'),
+        date('now', '-35 days'), 'ADMIN', NULL),
+       ('KA01MB4701', date('now', '-1 days'), '4704', 'ENTERED TWICE', 470, 'ROAD TAX', date('now', '-400 days'),
+        date('now', '-35 days'), 'ADMIN', 'Y');
+INSERT INTO REPORTS (REP_NAME, SEL_FIELDS, NON_SEL_FIELDS)
+VALUES ('VEHICLE LIST', 'REGN_NO,O_NAME,VH_CLASS,REGN_DT', 'F_NAME,ADD1,CITY');
+INSERT INTO THEFT_REPORT (REGN_NO, CHASI_NO, ENG_NO, FIR_NO, POLICE_STN, THEFT_DT, DEAL_CD, OP_DT)
+VALUES ('KA01MB4702', 'MA3DEMO4702', 'EN4702', 'FIR/47/2026', 'HALASURU', date('now', '-10 days'), 'ADMIN',
+        date('now', '-9 days'));

@@ -112,6 +112,11 @@ public:
     // Non-transport inspection of a new vehicle.
     QString updatePvtMVICheck(const PvtInspection &inspection);
     db::Recordset getPvtMVIChk(const QString &strVehNo) const;
+    // The result of the earlier non-transport form: writes its inspection
+    // row only (pass "Y" or fail "N", the reason, the logged-in user and
+    // today), never the register row. "success" or the failure text.
+    QString updatePvtMVIResult(const QString &strRegNo, const QString &strChasisNo, const QString &strEngNo,
+                               bool blnPassed, const QString &strReason);
 
     // Alteration of a vehicle (purpose 55), entry and decision.
     QString UpdateAlteration(const QString &strRecpNo, const QString &strRegNo,

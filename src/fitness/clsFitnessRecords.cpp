@@ -2,14 +2,14 @@
 // alteration of a vehicle, the cancellation of an inspection and the fee receipt.
 #include "fitness/clsFitness.h"
 
-#include "register/queue/ApprovalQueue.h"
-#include "platform/db/ColumnValues.h"
-#include "fitness/FitnessSatellites.h"
 #include "common/Main.h"
-#include "register/queue/PendingText.h"
+#include "common/globals.h"
+#include "fitness/FitnessSatellites.h"
+#include "platform/db/ColumnValues.h"
 #include "platform/db/RegisterSql.h"
 #include "register/clsRegistration.h"
-#include "common/globals.h"
+#include "register/queue/ApprovalQueue.h"
+#include "register/queue/PendingText.h"
 
 #include "platform/db/ColumnValues.h"
 #include "platform/db/DbError.h"
@@ -56,7 +56,57 @@ ColumnValues alterationColumns(const QStringList &d)
     return row;
 }
 
+// Stores a non-transport inspection result, inserting the vehicle's row or
+// replacing it; empty on success, else the failure text. The caller's flag
+// is read again here: a result another workstation stored since the screen
+// looked is replaced, never added beside.
+QString storePvtResult(const QString &regnNo, bool known, ColumnValues result)
+{
+    const bool stored =
+        known ||
+        RegisterSql::anyRow(QStringLiteral("SELECT REGN_NO FROM PVT_MVI_CHK WHERE REGN_NO = ?"), {regnNo});
+    if (!stored) {
+        ColumnValues row;
+        row.add(QStringLiteral("STATE_CD"), gstrStateCd)
+            .add(QStringLiteral("RTO_CD"), gintRtoCd)
+            .add(QStringLiteral("REGN_NO"), regnNo);
+        for (qsizetype i = 0; i < result.columns().size(); ++i)
+            row.add(result.columns().at(i), result.values().at(i));
+        row.insertInto(QStringLiteral("PVT_MVI_CHK"));
+        return {};
+    }
+    if (result.update(QStringLiteral("PVT_MVI_CHK"), QStringLiteral("REGN_NO = ?"), {regnNo}) < 1)
+        return QStringLiteral("Error: no inspection result of vehicle %1 was found to replace.").arg(regnNo);
+    return {};
+}
+
 } // namespace
+
+QString clsFitness::updatePvtMVIResult(const QString &strRegNo, const QString &strChasisNo,
+                                       const QString &strEngNo, bool blnPassed, const QString &strReason)
+{
+    if (strRegNo.trimmed().isEmpty())
+        return QStringLiteral("Error: no vehicle was found for the receipt.");
+    try {
+        db::Transaction transaction(gCnn);
+        // Only the result: the register row keeps its owner and particulars.
+        const QString status = storePvtResult(
+            strRegNo, false,
+            ColumnValues()
+                .add(QStringLiteral("CHASI_NO"), strChasisNo)
+                .add(QStringLiteral("ENG_NO"), strEngNo)
+                .add(QStringLiteral("DEAL_CD"), gstrUserId)
+                .add(QStringLiteral("OP_DT"), Main::serverDate())
+                .add(QStringLiteral("PASSED"), blnPassed ? QStringLiteral("Y") : QStringLiteral("N"))
+                .add(QStringLiteral("REASON"), ColumnValues::emptyAsNull(strReason)));
+        if (!status.isEmpty())
+            return status;
+        transaction.commit();
+        return QStringLiteral("success");
+    } catch (const db::DbError &error) {
+        return error.description();
+    }
+}
 
 QString clsFitness::updatePvtMVICheck(const PvtInspection &p)
 {
@@ -112,30 +162,18 @@ QString clsFitness::updatePvtMVICheck(const PvtInspection &p)
         }
         // With remarks the result is dated the day of entry, without them the day of the test.
         const bool withReason = !p.strReason.isEmpty();
-        // The screen's flag is read again here: a result another workstation
-        // stored since the screen looked is replaced, never added beside.
-        const bool resultStored =
-            p.blnUpdt ||
-            RegisterSql::anyRow(QStringLiteral("SELECT REGN_NO FROM PVT_MVI_CHK WHERE REGN_NO = ?"),
-                                {p.strVehNo});
-        ColumnValues result;
-        if (!resultStored)
-            result.add(QStringLiteral("STATE_CD"), gstrStateCd)
-                .add(QStringLiteral("RTO_CD"), gintRtoCd)
-                .add(QStringLiteral("REGN_NO"), p.strVehNo);
-        result.add(QStringLiteral("CHASI_NO"), p.strChasisNo)
-            .add(QStringLiteral("ENG_NO"), p.strEngineNo)
-            .add(QStringLiteral("DEAL_CD"), p.strUser)
-            .add(QStringLiteral("OP_DT"), withReason ? serverDate : *testDate)
-            .add(QStringLiteral("PASSED"), p.StrPassFail)
-            .add(QStringLiteral("REASON"), ColumnValues::emptyAsNull(p.strReason))
-            .add(QStringLiteral("OFF1_CD"), p.strOfficer);
-        if (!resultStored)
-            result.insertInto(QStringLiteral("PVT_MVI_CHK"));
-        else if (result.update(QStringLiteral("PVT_MVI_CHK"), QStringLiteral("REGN_NO = ?"), {p.strVehNo}) <
-                 1)
-            return QStringLiteral("Error: no inspection result of vehicle %1 was found to replace.")
-                .arg(p.strVehNo);
+        const QString status =
+            storePvtResult(p.strVehNo, p.blnUpdt,
+                           ColumnValues()
+                               .add(QStringLiteral("CHASI_NO"), p.strChasisNo)
+                               .add(QStringLiteral("ENG_NO"), p.strEngineNo)
+                               .add(QStringLiteral("DEAL_CD"), p.strUser)
+                               .add(QStringLiteral("OP_DT"), withReason ? serverDate : *testDate)
+                               .add(QStringLiteral("PASSED"), p.StrPassFail)
+                               .add(QStringLiteral("REASON"), ColumnValues::emptyAsNull(p.strReason))
+                               .add(QStringLiteral("OFF1_CD"), p.strOfficer));
+        if (!status.isEmpty())
+            return status;
         transaction.commit();
         return QStringLiteral("success");
     } catch (const db::DbError &error) {

@@ -102,6 +102,26 @@ protected:
                                  {screen->txtFrontWt, "6000"}})
             box->setText(QLatin1String(text));
     }
+    // A new car (class 7) passed on the non-transport screen, typed after its chassis.
+    void enterCar()
+    {
+        screen->txtChasisNo->setText(QStringLiteral("CAR001"));
+        ASSERT_TRUE(screen->validateControl(screen->txtChasisNo));
+        choose(screen->cboVhClass, QStringLiteral("MOTOR CAR"));
+        screen->txtEngNo->setText(QStringLiteral("CAREN1"));
+        choose(screen->cboOfficer, QStringLiteral("003"));
+        choose(screen->cboBodyType, QStringLiteral("SAL"));
+        choose(screen->cboFuel, QStringLiteral("PETROL"));
+        choose(screen->cboNorms, QStringLiteral("BHARAT STAGE III"));
+        choose(screen->cboResult, QStringLiteral("PASS"));
+        for (auto [box, text] : {std::pair{screen->txtSeatCap, "5"},
+                                 {screen->txtUnladenWt, "900"},
+                                 {screen->txtManufYr, "2024"},
+                                 {screen->txtNoCyl, "4"},
+                                 {screen->txtCC, "1197"},
+                                 {screen->txtColor, "RED"}})
+            box->setText(QLatin1String(text));
+    }
     void addTrailer(const QStringList &values, const QString &bodyType = QStringLiteral("TR1"))
     {
         screen->SSTab1->setCurrentIndex(frmFitCommercial::kTrailer);
@@ -257,23 +277,8 @@ TEST_F(FitCommercialTest, ChassisLookUpRefusesShortAndKnownChassisAlike)
 TEST_F(FitCommercialTest, NonTransportEntryStoresTheRegisterRowAndTheInspection)
 {
     open(2);
-    screen->txtChasisNo->setText(QStringLiteral("CAR001"));
-    ASSERT_TRUE(screen->validateControl(screen->txtChasisNo));
-    choose(screen->cboVhClass, QStringLiteral("MOTOR CAR"));
+    enterCar();
     EXPECT_FALSE(screen->tabShown(frmFitCommercial::kAxle));
-    screen->txtEngNo->setText(QStringLiteral("CAREN1"));
-    choose(screen->cboOfficer, QStringLiteral("003"));
-    choose(screen->cboBodyType, QStringLiteral("SAL"));
-    choose(screen->cboFuel, QStringLiteral("PETROL"));
-    choose(screen->cboNorms, QStringLiteral("BHARAT STAGE III"));
-    choose(screen->cboResult, QStringLiteral("PASS"));
-    for (auto [box, text] : {std::pair{screen->txtSeatCap, "5"},
-                             {screen->txtUnladenWt, "900"},
-                             {screen->txtManufYr, "2024"},
-                             {screen->txtNoCyl, "4"},
-                             {screen->txtCC, "1197"},
-                             {screen->txtColor, "RED"}})
-        box->setText(QLatin1String(text));
     save();
     EXPECT_EQ(messages.shown().at(messages.shown().size() - 2).text,
               QStringLiteral("Inspection results noted."));
@@ -284,6 +289,64 @@ TEST_F(FitCommercialTest, NonTransportEntryStoresTheRegisterRowAndTheInspection)
         QStringLiteral("Y/3"));
     EXPECT_EQ(value(QStringLiteral("SELECT VH_CLASS FROM OWNER WHERE CHASI_NO = 'CAR001'")).toInt(), 7);
     EXPECT_EQ(count(QStringLiteral("TEMP_APROVE_FITNESS")), 0);
+}
+
+TEST_F(FitCommercialTest, NonTransportInspectionReopensAndIsReplacedNotAddedBeside)
+{
+    open(2);
+    enterCar();
+    save();
+    screen.reset();
+
+    open(2);
+    screen->txtChasisNo->setText(QStringLiteral("CAR001"));
+    ASSERT_TRUE(screen->validateControl(screen->txtChasisNo));
+    EXPECT_EQ(screen->txtEngNo->text(), QStringLiteral("CAREN1"));
+    EXPECT_EQ(screen->txtColor->text(), QStringLiteral("RED"));
+    EXPECT_TRUE(screen->cboVhClass->currentText().startsWith(QStringLiteral("MOTOR CAR")));
+    screen->txtColor->setText(QStringLiteral("BLUE"));
+    save();
+    EXPECT_EQ(messages.lastText(), QStringLiteral("Fitness test results have been stored."));
+    EXPECT_EQ(
+        value(QStringLiteral("SELECT COUNT(*) || '/' || MAX(COLOR) FROM OWNER WHERE CHASI_NO = 'CAR001'"))
+            .toString(),
+        QStringLiteral("1/BLUE"));
+    EXPECT_EQ(value(QStringLiteral("SELECT COUNT(*) || '/' || MAX(PASSED) FROM PVT_MVI_CHK WHERE CHASI_NO = "
+                                   "'CAR001'"))
+                  .toString(),
+              QStringLiteral("1/Y"));
+}
+
+TEST_F(FitCommercialTest, AClickedTrailerIsEditedInPlace)
+{
+    open(1);
+    enterGoodsVehicle(QStringLiteral("NEWCH1"), QStringLiteral("NEWEN1"));
+    addTrailer(kTrailer);
+    QStringList second = kTrailer;
+    second[0] = QStringLiteral("TCH2");
+    addTrailer(second);
+    ASSERT_EQ(screen->TrailerListView->topLevelItemCount(), 2);
+
+    QTreeWidgetItem *first = screen->TrailerListView->topLevelItem(0);
+    const QRect place = screen->TrailerListView->visualItemRect(first);
+    QTest::mouseClick(screen->TrailerListView->viewport(), Qt::LeftButton, {}, place.center());
+    ASSERT_FALSE(screen->FrameTrailer->isHidden());
+    EXPECT_EQ(screen->txtTrlr[0]->text(), QStringLiteral("TCH1"));
+    EXPECT_EQ(screen->txtTrlr[10]->text(), QStringLiteral("8000"));
+    EXPECT_TRUE(screen->cboTrlrBodyType->currentText().startsWith(QStringLiteral("TR1")));
+    // Selecting the other row meanwhile does not move the edit there.
+    screen->TrailerListView->setCurrentItem(screen->TrailerListView->topLevelItem(1));
+    screen->txtTrlr[10]->setText(QStringLiteral("8500"));
+    QTest::mouseClick(screen->cmdUpdateTrlr, Qt::LeftButton);
+    EXPECT_TRUE(screen->FrameTrailer->isHidden());
+    EXPECT_EQ(first->text(2), QStringLiteral("8500"));
+    EXPECT_EQ(screen->TrailerListView->topLevelItem(1)->text(2), QStringLiteral("8000"));
+    EXPECT_EQ(screen->TrailerListView->topLevelItem(1)->text(4), QStringLiteral("TCH2"));
+
+    // Cancel on a stored trailer keeps it.
+    QTest::mouseClick(screen->TrailerListView->viewport(), Qt::LeftButton, {}, place.center());
+    QTest::mouseClick(screen->cmdCancelTrailer, Qt::LeftButton);
+    EXPECT_EQ(screen->TrailerListView->topLevelItemCount(), 2);
 }
 
 TEST_F(FitCommercialTest, BacklogLoadsTheRegisteredVehicleAndStoresWithoutQueue)

@@ -14,6 +14,7 @@ namespace {
 const QStringList kScreensNotBuiltYet{
     "frmREGN_Search",
     "frmTR_ReceiptStatus",
+    "frmFee1",
     "frmAprovPending",
     "frmReceiptMaster",
     "frmVehSeries",

@@ -543,6 +543,8 @@ void frmFitCommercial::buildLayout()
     onClick(cmdAddNewTrlr, [this] { addNewTrailer(); });
     onClick(cmdUpdateTrlr, [this] { updateTrailer(); });
     onClick(cmdCancelTrailer, [this] { cancelTrailer(); });
+    connect(TrailerListView, &QTreeWidget::itemClicked, this,
+            [this](QTreeWidgetItem *row) { editTrailer(row); });
     onClick(optVerified, [this] { txtReason->setEnabled(false); });
     onClick(optNotVerified, [this] { txtReason->setEnabled(true); });
     onClick(cmdSave, [this] { saveClicked(); });

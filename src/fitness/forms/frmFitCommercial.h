@@ -231,6 +231,10 @@ private:
     void addNewTrailer();
     void updateTrailer();
     void cancelTrailer();
+    // A click on a stored or entered trailer opens it in the entry frame.
+    void editTrailer(QTreeWidgetItem *row);
+    // The row the entry frame writes to (-1: none).
+    int m_trailerRow = -1;
 
     // Save.
     void saveClicked();

@@ -58,6 +58,7 @@ void frmFitCommercial::loadAxleDetails()
 void frmFitCommercial::loadTrailerDetails()
 {
     TrailerListView->clear();
+    m_trailerRow = -1;
     clsRegistration registration;
     const db::Recordset rs =
         mblnFitnessInfo ? registration.getTrAxle(mstrVehNo) : registration.getTrAxle_Temp(mstrVehNo);
@@ -107,6 +108,7 @@ void frmFitCommercial::clearInspection()
     FrameTrailer->hide();
     cmdAddNewTrlr->show();
     TrailerListView->clear();
+    m_trailerRow = -1;
 }
 
 void frmFitCommercial::addNewTrailer()
@@ -115,9 +117,32 @@ void frmFitCommercial::addNewTrailer()
     item->setText(0, QString::number(TrailerListView->topLevelItemCount()));
     TrailerListView->setFocus();
     TrailerListView->setCurrentItem(item);
+    m_trailerRow = TrailerListView->indexOfTopLevelItem(item);
     FrameTrailer->show();
     cmdAddNewTrlr->hide();
     clearTrailer();
+}
+
+void frmFitCommercial::editTrailer(QTreeWidgetItem *row)
+{
+    // While a trailer is open in the frame, another row is only selected:
+    // the frame keeps writing to the trailer it holds.
+    if (!row || !FrameTrailer->isHidden())
+        return;
+    m_trailerRow = TrailerListView->indexOfTopLevelItem(row);
+    clearTrailer();
+    const QString bodyType = row->text(3).trimmed();
+    for (int i = 0; i < cboTrlrBodyType->count() && !bodyType.isEmpty(); ++i)
+        if (cboTrlrBodyType->itemText(i).left(3) == bodyType) {
+            cboTrlrBodyType->setCurrentIndex(i);
+            break;
+        }
+    for (int i = 0; i <= 8; ++i)
+        txtTrlr[i]->setText(row->text(4 + i));
+    txtTrlr[9]->setText(row->text(1));
+    txtTrlr[10]->setText(row->text(2));
+    FrameTrailer->show();
+    cmdAddNewTrlr->hide();
 }
 
 void frmFitCommercial::clearTrailer()
@@ -142,7 +167,7 @@ void frmFitCommercial::updateTrailer()
             box->setFocus();
             return;
         }
-    QTreeWidgetItem *item = TrailerListView->currentItem();
+    QTreeWidgetItem *item = TrailerListView->topLevelItem(m_trailerRow);
     if (!item)
         return;
     item->setText(1, txtTrlr[9]->text());
@@ -150,15 +175,17 @@ void frmFitCommercial::updateTrailer()
     item->setText(3, cboTrlrBodyType->currentText().left(3));
     for (int i = 0; i <= 8; ++i)
         item->setText(4 + i, txtTrlr[i]->text());
+    m_trailerRow = -1;
     FrameTrailer->hide();
     cmdAddNewTrlr->show();
 }
 
 void frmFitCommercial::cancelTrailer()
 {
-    QTreeWidgetItem *item = TrailerListView->currentItem();
+    const QTreeWidgetItem *item = TrailerListView->topLevelItem(m_trailerRow);
     if (item && item->text(2).trimmed().isEmpty() && TrailerListView->topLevelItemCount() > 0)
         delete TrailerListView->takeTopLevelItem(TrailerListView->topLevelItemCount() - 1);
+    m_trailerRow = -1;
     FrameTrailer->hide();
     cmdAddNewTrlr->show();
 }

@@ -94,17 +94,17 @@ db::Recordset clsCheck::checkAllFee(const QString &strRcptNo) const
 {
     return Main::openRecordset(
         QStringLiteral(
-            "SELECT DISTINCT RECP_NO, A_REG_NO AS REGN_NO, RECP_DT, PUR_CD, FEES, FINE, 'R' AS AC_TYPE, "
+            "SELECT RECP_NO, A_REG_NO AS REGN_NO, RECP_DT, PUR_CD, FEES, FINE, 'R' AS AC_TYPE, "
             "FLAG, "
             "DEAL_CD FROM ACCOUNT WHERE RECP_NO = ? "
-            "UNION SELECT DISTINCT RECP_NO, F_REG_NO AS REGN_NO, RECP_DT, 11, FEES, FINE, 'R' AS AC_TYPE, "
+            "UNION ALL SELECT RECP_NO, F_REG_NO AS REGN_NO, RECP_DT, 11, FEES, FINE, 'R' AS AC_TYPE, "
             "FLAG, "
             "DEAL_CD FROM FITNESS_FEE WHERE RECP_NO = ? "
-            "UNION SELECT DISTINCT RECP_NO, VEH_NO AS REGN_NO, RECP_DT, FEE_PUR, AMOUNT AS FEES, FINE, "
+            "UNION ALL SELECT RECP_NO, VEH_NO AS REGN_NO, RECP_DT, FEE_PUR, AMOUNT AS FEES, FINE, "
             "'P' AS AC_TYPE, USED, DL_CD AS DEAL_CD FROM PMTFEE WHERE RECP_NO = ? "
-            "UNION SELECT DISTINCT RECP_NO, R_REG_NO AS REGN_NO, RECP_DT, PUR_CD, TAX_AMT AS FEES, FINE, "
+            "UNION ALL SELECT RECP_NO, R_REG_NO AS REGN_NO, RECP_DT, PUR_CD, TAX_AMT AS FEES, FINE, "
             "'R' AS AC_TYPE, 0, DEAL_CD FROM RD_TAX WHERE RECP_NO = ? "
-            "UNION SELECT DISTINCT RECP_NO, R_REG_NO AS REGN_NO, RECP_DT, PUR_CD, TAX_AMT AS FEES, FINE, "
+            "UNION ALL SELECT RECP_NO, R_REG_NO AS REGN_NO, RECP_DT, PUR_CD, TAX_AMT AS FEES, FINE, "
             "'R' AS AC_TYPE, 0, DEAL_CD FROM ARD_TAX WHERE RECP_NO = ?"),
         {strRcptNo, strRcptNo, strRcptNo, strRcptNo, strRcptNo});
 }
@@ -317,7 +317,7 @@ QString clsCheck::chkPendingTransactionForRegn(const QString &strRegnNo, const Q
         QStringLiteral("SELECT DISTINCT RCPT_NO FROM VERIFY_DTLS WHERE ((VERIFIED_FLAG <> 'Y' AND "
                        "VERIFIED_FLAG <> 'R') OR VERIFIED_FLAG IS NULL) AND VERIFY_DTLS.REGN_NO = ? "
                        "AND PUR_CD IN (%1) "
-                       "UNION SELECT DISTINCT RECP_NO FROM ACCOUNT WHERE FLAG IS NULL AND A_REG_NO = ? "
+                       "UNION ALL SELECT RECP_NO FROM ACCOUNT WHERE FLAG IS NULL AND A_REG_NO = ? "
                        "AND PUR_CD IN (%1)")
             .arg(in);
     QVariantList params = QVariantList{strRegnNo} + purposeValues + QVariantList{strRegnNo} + purposeValues;

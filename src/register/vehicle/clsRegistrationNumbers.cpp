@@ -236,6 +236,7 @@ const QSet<QString> &searchColumns()
         QStringLiteral("HYPO_CD"),     QStringLiteral("TAX_OPT"),  QStringLiteral("PVT_COM"),
         QStringLiteral("SEAT_CAP"),    QStringLiteral("DEAL_CD"),  QStringLiteral("OP_DT"),
         QStringLiteral("PURCHASE_DT"), QStringLiteral("RCPT_NO"),  QStringLiteral("NORMS"),
+        QStringLiteral("VCH_CATG"),
     };
     return columns;
 }

@@ -132,6 +132,8 @@ constexpr NumberColumn kFirstPass[] = {
     {"TAX_INSTALLMENT_BRKUP", "REGN_NO"},
     {"ENTRY_TAX_PAYMENT", "REGN_NO"},
     {"ZEB_RC_REPRINT", "REGN_NO"},
+    {"THEFT_REPORT", "REGN_NO"},
+    {"ZEB_ARREAR_TAX_COLLECTION", "arrear_regn_no"},
 };
 
 // The second pass: tax lines and clearances of the receipts whose fee lines

@@ -13,6 +13,8 @@
 #include "roadtax/forms/RoadTaxScreens.h"
 #include "printing/forms/frmFitYesNo.h"
 #include "users/forms/UsersScreens.h"
+#include "regentry/forms/frmOwnDet.h"
+#include "reports/forms/frmREGN_Search.h"
 
 namespace Wiring {
 
@@ -30,6 +32,12 @@ void registerScreens()
     registerRoadTaxScreens();
     frmFitCommercial::askPenalty = [](const QString &message, const QString &pendingAmount) {
         return frmFitYesNo::ask(ui::activeScreen(), message, pendingAmount);
+    };
+    // The search shows a vehicle on the owner screen, read-only.
+    frmREGN_Search::showOwner = [](QWidget *parent, const QString &regnNo) {
+        frmOwnDet owner(parent);
+        owner.VerifyRegnNo(regnNo);
+        owner.exec();
     };
 }
 

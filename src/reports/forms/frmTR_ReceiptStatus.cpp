@@ -1,0 +1,463 @@
+#include "reports/forms/frmTR_ReceiptStatus.h"
+
+#include "common/Main.h"
+#include "common/forms/FieldChecks.h"
+#include "common/forms/ScreenUtilities.h"
+#include "fees/forms/frmADM_DisposeReceipt.h"
+#include "permits/clsPermit.h"
+#include "register/forms/MasterLists.h"
+#include "taxengine/ClsTaxSlab.h"
+#include "users/clsCheckUser.h"
+
+#include "platform/runtime/Dates.h"
+#include "platform/ui/BusyGuard.h"
+#include "platform/ui/Controls.h"
+#include "platform/ui/MessageBox.h"
+
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTreeWidget>
+#include <QVBoxLayout>
+
+#include <cmath>
+
+namespace {
+// Purposes whose data entry and approval the status follows.
+const QList<int> kEntryPurposes{0, 1, 11, 19, 20, 29, 39, 49, 50, 51, 54, 55, 74};
+// Unfinished lines of these purposes may be disposed of.
+const QList<int> kDisposablePurposes{1, 9, 11, 19, 20, 29, 39, 49, 50, 51, 54, 55, 74};
+// An approved line of these purposes leads to a smart card.
+const QList<int> kCardPurposes{19, 20, 29, 39, 49, 50, 51, 54, 55, 74};
+
+enum Column { SlNo, Transaction, Fees, Fine, Status };
+
+const QString kOrange = QStringLiteral("color: #FF8000");
+
+// A total as the counter staff know it: a blank (or the minus sign), no
+// thousands separators and only the decimals it needs.
+QString totalText(double value)
+{
+    return (value < 0 ? QStringLiteral("-") : QStringLiteral(" ")) +
+           QString::number(std::fabs(value), 'g', 15);
+}
+
+QString dateText(const db::Field &field)
+{
+    const QDate day = field.toDate();
+    return day.isValid() ? rt::formatDate(day) : field.toString();
+}
+
+bool hasText(const db::Field &field)
+{
+    return !field.isNull() && !field.toString().isEmpty();
+}
+
+QTreeWidget *listView(QWidget *parent, const char *name, const QStringList &columns)
+{
+    auto *list = new QTreeWidget(parent);
+    list->setObjectName(QLatin1String(name));
+    list->setHeaderLabels(columns);
+    list->setRootIsDecorated(false);
+    return list;
+}
+
+QString rejectedText(db::Recordset &verify)
+{
+    QString text = QStringLiteral("- Rejected / Disposed Off");
+    const db::Field by = verify.field(QStringLiteral("VERIFIED_BY"));
+    if (hasText(by))
+        text += QStringLiteral(" by ") + by.toString();
+    const db::Field on = verify.field(QStringLiteral("VERIFIED_ON"));
+    if (hasText(on))
+        text += QStringLiteral(" on ") + dateText(on);
+    return text;
+}
+} // namespace
+
+struct frmTR_ReceiptStatus::FeeLine
+{
+    QTreeWidgetItem *item = nullptr;
+    QString recpNo;
+    int purCd = 0;
+    QString flag;
+    bool flagNull = true;
+};
+
+frmTR_ReceiptStatus::frmTR_ReceiptStatus(QWidget *parent) : ui::Form(parent)
+{
+    setObjectName(QStringLiteral("frmTR_ReceiptStatus"));
+    setWindowTitle(QStringLiteral("Receipt Status"));
+    resize(792, 499);
+    auto *layout = new QVBoxLayout(this);
+    auto *numberRow = new QHBoxLayout;
+    lblVehRcp = new QLabel(QStringLiteral("Enter Receipt No/Challan No:"), this);
+    lblVehRcp->setObjectName(QStringLiteral("lblVehRcp"));
+    lblVehRcp->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    lblVehRcp->setFont(QFont(QStringLiteral("Arial"), 9, QFont::Bold));
+    txtRcptNo = new QLineEdit(this);
+    txtRcptNo->setObjectName(QStringLiteral("txtRcptNo"));
+    txtRcptNo->setMaxLength(17);
+    ui::setTag(txtRcptNo, QStringLiteral("Receipt/Registration No;XB;N"));
+    numberRow->addWidget(lblVehRcp);
+    numberRow->addWidget(txtRcptNo);
+    layout->addLayout(numberRow);
+    lblRegnNo = new QLabel(this);
+    lblRegnNo->setObjectName(QStringLiteral("lblRegnNo"));
+    lblRegnNo->setStyleSheet(kOrange);
+    lblRegnNo->setFont(QFont(QStringLiteral("Arial"), 12, QFont::Bold));
+    layout->addWidget(lblRegnNo);
+    lstRcptStatus = listView(this, "lstRcptStatus",
+                             {QStringLiteral("Sl. No"), QStringLiteral("Transaction"), QStringLiteral("FEES"),
+                              QStringLiteral("FINE"), QStringLiteral("STATUS")});
+    layout->addWidget(lstRcptStatus, 3);
+    lstChallanStatus =
+        listView(this, "lstChallanStatus",
+                 {QStringLiteral("Sl. No."), QStringLiteral("Challan No."), QStringLiteral("Bank Name"),
+                  QStringLiteral("Branch Name"), QStringLiteral("Amount"), QStringLiteral("STATUS")});
+    layout->addWidget(lstChallanStatus, 1);
+    lblSmartCard = new QLabel(this);
+    lblSmartCard->setObjectName(QStringLiteral("lblSmartCard"));
+    lblSmartCard->setStyleSheet(kOrange);
+    lblSmartCard->setFont(QFont(QStringLiteral("MS Sans Serif"), 12, QFont::Bold));
+    lblSmartCard->setMinimumHeight(60);
+    layout->addWidget(lblSmartCard);
+    auto *buttons = new QHBoxLayout;
+    const QFont buttonFont(QStringLiteral("Arial"), 9, QFont::Bold);
+    cmdReject = new QPushButton(QStringLiteral("Dispose / Reject Transactions"), this);
+    cmdReject->setObjectName(QStringLiteral("cmdReject"));
+    cmdReject->setFont(buttonFont);
+    cmdReject->setVisible(false);
+    cmdExit = new QPushButton(QStringLiteral("E&xit"), this);
+    cmdExit->setObjectName(QStringLiteral("cmdExit"));
+    cmdExit->setFont(buttonFont);
+    ui::setCausesValidation(cmdExit, false);
+    setCancelButton(cmdExit);
+    buttons->addStretch();
+    buttons->addWidget(cmdReject);
+    buttons->addWidget(cmdExit);
+    layout->addLayout(buttons);
+
+    setValidateHandler(txtRcptNo, [this] {
+        if (txtRcptNo->text().isEmpty()) {
+            ui::information(QStringLiteral("Receipt number cannot be blank"));
+            return false;
+        }
+        lblRegnNo->clear();
+        showReceiptStatus();
+        showChallans();
+        return true;
+    });
+    onClick(cmdReject, [this] { rejectClicked(); });
+    connect(cmdExit, &QPushButton::clicked, this, &QDialog::reject);
+    Main::placeForm(this, false, true);
+}
+
+frmTR_ReceiptStatus::~frmTR_ReceiptStatus() = default;
+
+void frmTR_ReceiptStatus::setDisposeMode()
+{
+    setWindowTitle(QStringLiteral("DISPOSE/REJECT RECEIPT"));
+    cmdReject->setVisible(true);
+}
+
+void frmTR_ReceiptStatus::keyPress(int &keyAscii)
+{
+    Main::validateKey(keyAscii);
+}
+
+frmADM_DisposeReceipt *frmTR_ReceiptStatus::disposeForm()
+{
+    if (!m_dispose)
+        m_dispose = new frmADM_DisposeReceipt(this);
+    return m_dispose;
+}
+
+QString frmTR_ReceiptStatus::transactionText(int purCd, db::Recordset &taxRows)
+{
+    QString desc = objReg.getFeeDesp(purCd, QStringLiteral("R"), 0).trimmed();
+    if (desc.isEmpty())
+        desc = objReg.getFeeDesp(purCd, QStringLiteral("P"), 0).trimmed();
+    if (!desc.isEmpty())
+        desc = desc.mid(4).trimmed();
+    if (purCd != 58 && purCd != 59)
+        return desc;
+    // The tax period of this line's own purpose: a receipt may carry both taxes.
+    for (taxRows.moveFirst(); !taxRows.eof(); taxRows.moveNext()) {
+        if (taxRows.field(QStringLiteral("PUR_CD")).toInt() != purCd)
+            continue;
+        const QString upto = taxRows.text(QStringLiteral("TAX_MODE")) == QLatin1String("L")
+                                 ? QStringLiteral("Life Time")
+                                 : dateText(taxRows.field(QStringLiteral("TAX_UPTO")));
+        return desc + QStringLiteral(" (") + dateText(taxRows.field(QStringLiteral("TAX_FROM"))) +
+               QStringLiteral(" To ") + upto + QStringLiteral(")");
+    }
+    return desc;
+}
+
+void frmTR_ReceiptStatus::appendSmartCard(const QString &text)
+{
+    QString label = lblSmartCard->text();
+    if (!label.isEmpty())
+        label += QStringLiteral("\r\n");
+    lblSmartCard->setText(label + text);
+}
+
+void frmTR_ReceiptStatus::showReceiptStatus()
+{
+    const ui::BusyGuard busy(this);
+    const QString number = txtRcptNo->text();
+    m_regnNo.clear();
+    m_newRegnFitness = false;
+    lblRegnNo->clear();
+    lblSmartCard->clear();
+    lstRcptStatus->clear();
+    frmADM_DisposeReceipt *dispose = disposeForm();
+    dispose->txtRcptNo->setText(number);
+    dispose->lblRegnNo->clear();
+    dispose->lstRcptReject->clear();
+    dispose->lstRcptNotReject->clear();
+
+    db::Recordset lines = objCheck.checkAllFee(number);
+    if (lines.eof())
+        return;
+    m_regnNo = lines.text(QStringLiteral("REGN_NO"));
+    QString header = QStringLiteral("Registration No: ") + m_regnNo;
+    if (hasText(lines.field(QStringLiteral("RECP_DT"))))
+        header += QStringLiteral("       Receipt Date:") + dateText(lines.field(QStringLiteral("RECP_DT")));
+    if (hasText(lines.field(QStringLiteral("DEAL_CD"))))
+        header += QStringLiteral("       Cashier: ") + lines.text(QStringLiteral("DEAL_CD"));
+    lblRegnNo->setText(header);
+    dispose->lblRegnNo->setText(header);
+
+    // First pass: one numbered row per fee line, and the totals.
+    bool newRegn = false;
+    bool fitnessFee = false;
+    double feesTotal = 0;
+    double fineTotal = 0;
+    db::Recordset taxRows;
+    bool taxRead = false;
+    std::vector<FeeLine> feeLines;
+    for (int serial = 1; !lines.eof(); lines.moveNext(), ++serial) {
+        FeeLine line;
+        line.recpNo = lines.text(QStringLiteral("RECP_NO"));
+        line.purCd = lines.field(QStringLiteral("PUR_CD")).toInt();
+        const db::Field flag = lines.field(QStringLiteral("FLAG"));
+        line.flagNull = flag.isNull();
+        line.flag = flag.toString();
+        newRegn = newRegn || line.purCd == 19;
+        fitnessFee = fitnessFee || line.purCd == 11 || line.purCd == 0;
+        if ((line.purCd == 58 || line.purCd == 59) && !taxRead) {
+            taxRows = ClsTaxSlab().GetTaxRcptDtl(number);
+            taxRead = true;
+        }
+        const db::Field fees = lines.field(QStringLiteral("FEES"));
+        const db::Field fine = lines.field(QStringLiteral("FINE"));
+        if (hasText(fees))
+            feesTotal += fees.toDouble();
+        if (hasText(fine))
+            fineTotal += fine.toDouble();
+        line.item = new QTreeWidgetItem(lstRcptStatus, {QString::number(serial) + QStringLiteral("."),
+                                                        transactionText(line.purCd, taxRows), fees.toString(),
+                                                        fine.toString(), QString()});
+        feeLines.push_back(line);
+    }
+
+    // Second pass: the status of every line, a status row directly below its line.
+    bool cardDue = false;
+    bool complete = true;
+    clsCheckUser checkUser;
+    const auto insertStatus = [this](QTreeWidgetItem *line, const QString &status) {
+        auto *row = new QTreeWidgetItem({QString(), QString(), QString(), QString(), status});
+        lstRcptStatus->insertTopLevelItem(lstRcptStatus->indexOfTopLevelItem(line) + 1, row);
+        return row;
+    };
+    for (const FeeLine &line : feeLines) {
+        QTreeWidgetItem *latest = line.item;
+        enum class Goes { Nowhere, Reject, NotReject } goes = Goes::Nowhere;
+        if (kEntryPurposes.contains(line.purCd)) {
+            if (checkUser.getTransactionDesc(line.purCd).eof())
+                continue;
+            if (line.flagNull || line.flag.size() != 1) {
+                complete = false;
+                const bool quiet = newRegn && line.purCd != 19 && line.purCd != 0 && line.purCd != 11;
+                line.item->setText(Status, quiet ? QString() : QStringLiteral("- Pending for Data Entry"));
+                goes = Goes::Reject;
+            } else {
+                // Fitness lines of the older code are queued as fitness (11).
+                const int queued = line.purCd == 0 ? 11 : line.purCd;
+                line.item->setText(
+                    Status, QStringLiteral("- Data Entered by ") +
+                                checkUser.getDealCdForTransaction(number, line.purCd, QStringLiteral("E")));
+                db::Recordset verify = objReg.getPendingTransaction(line.recpNo, queued);
+                const QString verified =
+                    verify.eof() ? QString() : verify.text(QStringLiteral("VERIFIED_FLAG"));
+                if (verify.eof()) {
+                    complete = false;
+                    goes = Goes::Reject;
+                } else if (verified == QLatin1String("Y")) {
+                    insertStatus(line.item,
+                                 QStringLiteral("- Approved by ") +
+                                     checkUser.getDealCdForTransaction(number, queued, QStringLiteral("A")));
+                    cardDue = cardDue || kCardPurposes.contains(line.purCd);
+                    if (newRegn && fitnessFee)
+                        m_newRegnFitness = true;
+                } else if (verified == QLatin1String("R")) {
+                    line.item->setText(Status, rejectedText(verify));
+                } else {
+                    complete = false;
+                    latest = insertStatus(line.item, QStringLiteral("- Pending For Approval"));
+                    goes = Goes::Reject;
+                }
+            }
+            // The older fitness code cannot be disposed of here.
+            if (goes == Goes::Reject && !kDisposablePurposes.contains(line.purCd))
+                goes = Goes::NotReject;
+        } else if (line.purCd == 9) {
+            db::Recordset reassign = objReg.getReAssignNo(QString(), line.recpNo);
+            if (!reassign.eof()) {
+                QString status = QStringLiteral("- Re-Assigment by ") +
+                                 reassign.text(QStringLiteral("DEAL_CD")).trimmed() + QStringLiteral(" ");
+                if (hasText(reassign.field(QStringLiteral("OP_DT"))))
+                    status += QStringLiteral("on ") + dateText(reassign.field(QStringLiteral("OP_DT")));
+                line.item->setText(Status, status);
+                cardDue = true;
+                goes = Goes::NotReject;
+            } else {
+                db::Recordset verify = objReg.getPendingTransaction(line.recpNo, 9);
+                if (verify.eof()) {
+                    line.item->setText(Status, QStringLiteral("- Pending for Re-Assigment"));
+                    goes = Goes::Reject;
+                } else {
+                    if (verify.text(QStringLiteral("VERIFIED_FLAG")) == QLatin1String("R"))
+                        line.item->setText(Status, rejectedText(verify));
+                    goes = Goes::NotReject;
+                }
+            }
+        } else {
+            goes = Goes::NotReject;
+        }
+        if (goes != Goes::Nowhere)
+            dispose->addTransaction(goes == Goes::Reject, QString(), line.item->text(Transaction),
+                                    line.item->text(Fees), line.item->text(Fine), latest->text(Status),
+                                    line.purCd);
+    }
+
+    const QString rule = QStringLiteral("========");
+    new QTreeWidgetItem(lstRcptStatus, {QString(), QString(), rule, rule, QString()});
+    new QTreeWidgetItem(lstRcptStatus,
+                        {QString(), QStringLiteral("    TOTAL"),
+                         QStringLiteral("Rs.") + totalText(feesTotal) + QStringLiteral("/-"),
+                         QStringLiteral("Rs.") + totalText(fineTotal) + QStringLiteral("/-"), QString()});
+    new QTreeWidgetItem(lstRcptStatus, {QString(), QString(), rule, rule, QString()});
+    new QTreeWidgetItem(lstRcptStatus, QStringList(5, QString()));
+    new QTreeWidgetItem(lstRcptStatus,
+                        {QString(), QStringLiteral("    GRAND TOTAL"),
+                         QStringLiteral("Rs.") + totalText(feesTotal + fineTotal) + QStringLiteral("/-"),
+                         QString(), QString()});
+
+    if (cardDue && complete) {
+        db::Recordset card = objCheck.chkSmart_Card(number);
+        if (card.eof()) {
+            appendSmartCard(QStringLiteral("- Pending for Flat File to be Generated for Smart Card"));
+        } else {
+            QString text = QStringLiteral("- Flat File Generated");
+            if (hasText(card.field(QStringLiteral("DEAL_CD"))))
+                text += QStringLiteral(" by ") + card.text(QStringLiteral("DEAL_CD"));
+            if (hasText(card.field(QStringLiteral("OP_DT"))))
+                text += QStringLiteral(" on ") + dateText(card.field(QStringLiteral("OP_DT")));
+            if (hasText(card.field(QStringLiteral("FLAT_FILE"))))
+                text += QStringLiteral(" [") + card.text(QStringLiteral("FLAT_FILE")) + QStringLiteral("]");
+            appendSmartCard(text);
+            db::Recordset active = objCheck.chkRC_IA_TO_BE(number);
+            if (active.eof()) {
+                appendSmartCard(QStringLiteral("- Pending for Smart Card Activation"));
+            } else {
+                QString activated = QStringLiteral("- Smart Card Activated");
+                if (hasText(active.field(QStringLiteral("RCISSUEDATE"))))
+                    activated +=
+                        QStringLiteral(" on ") + dateText(active.field(QStringLiteral("RCISSUEDATE")));
+                if (hasText(active.field(QStringLiteral("DRTO1NAME"))))
+                    activated += QStringLiteral(" by ") + active.text(QStringLiteral("DRTO1NAME")).trimmed();
+                if (hasText(active.field(QStringLiteral("DRTO2NAME"))))
+                    activated += QStringLiteral(" and ") + active.text(QStringLiteral("DRTO2NAME")).trimmed();
+                if (hasText(active.field(QStringLiteral("RCCARDCHIPNO"))))
+                    activated += QStringLiteral("\r\n   [RC Card Chip No:") +
+                                 active.text(QStringLiteral("RCCARDCHIPNO")) + QStringLiteral("]");
+                appendSmartCard(activated);
+            }
+        }
+    }
+    Main::autoSizeColumns(lstRcptStatus);
+}
+
+void frmTR_ReceiptStatus::showChallans()
+{
+    lstChallanStatus->clear();
+    const QString number = txtRcptNo->text();
+    db::Recordset regDrafts = objReg.getFeeDraft(number);
+    if (regDrafts.eof()) {
+        db::Recordset drafts = objCheck.getChallanDetail(number, QString());
+        fillChallanList(drafts);
+        return;
+    }
+    // Every instrument of the receipt: each REG_DRAFT row, each code in it.
+    for (; !regDrafts.eof(); regDrafts.moveNext()) {
+        const QStringList codes =
+            regDrafts.text(QStringLiteral("DRAFT_CD")).split(QLatin1Char(','), Qt::SkipEmptyParts);
+        for (const QString &code : codes) {
+            if (code.trimmed().isEmpty())
+                continue;
+            db::Recordset drafts = objCheck.getChallanDetail(QString(), code.trimmed());
+            fillChallanList(drafts);
+        }
+    }
+}
+
+void frmTR_ReceiptStatus::fillChallanList(db::Recordset &drafts)
+{
+    if (drafts.eof())
+        return;
+    const ui::BusyGuard busy(this);
+    clsPermit permit;
+    for (; !drafts.eof(); drafts.moveNext()) {
+        const int serial = lstChallanStatus->topLevelItemCount() + 1;
+        new QTreeWidgetItem(
+            lstChallanStatus,
+            {QString::number(serial) + QStringLiteral("."), drafts.text(QStringLiteral("DRAFT_NUM")),
+             permit.getBankFullName(drafts.text(QStringLiteral("BANK_CODE"))),
+             drafts.text(QStringLiteral("BRANCH_NAME")), drafts.text(QStringLiteral("AMOUNT")),
+             drafts.text(QStringLiteral("STATUS")) == QLatin1String("C") ? QStringLiteral("CLEAR")
+                                                                         : QStringLiteral("PENDING")});
+    }
+    Main::autoSizeColumns(lstChallanStatus);
+}
+
+void frmTR_ReceiptStatus::rejectClicked()
+{
+    frmADM_DisposeReceipt *dispose = disposeForm();
+    if (dispose->lstRcptReject->topLevelItemCount() == 0) {
+        ui::information(QStringLiteral("There is no such Transaction, which you can Dispose / Reject."));
+        return;
+    }
+    if (m_newRegnFitness) {
+        db::Recordset approved = Main::openRecordset(
+            QStringLiteral("SELECT A.*, B.VH_CLASS FROM VERIFY_DTLS A, OWNER B WHERE A.RCPT_NO = ? AND "
+                           "A.VERIFIED_FLAG = 'Y' AND A.REGN_NO = B.REGN_NO"),
+            {txtRcptNo->text().trimmed()});
+        if (!approved.eof() && approved.field(QStringLiteral("PUR_CD")).toInt() != 11 &&
+            !objReg.isTransportVehicle(approved.field(QStringLiteral("VH_CLASS")).toInt())) {
+            ui::information(QStringLiteral(
+                "Fitness for New Registration is Aproved, You can not Dispose off / Reject the Receipt."));
+            return;
+        }
+    }
+    dispose->strRegnNo = m_regnNo;
+    dispose->strResult.clear();
+    dispose->exec();
+    if (dispose->strResult == QLatin1String("success")) {
+        delete m_dispose;
+        txtRcptNo->setFocus();
+    }
+}

@@ -1,0 +1,168 @@
+#include "../printing/PrintingFixture.h"
+#include "ScreenTest.h"
+#include "reports/forms/frmREGN_Search.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTreeWidget>
+
+// Readable failures of texts.
+inline void PrintTo(const QString &text, std::ostream *os)
+{
+    *os << '"' << text.toStdString() << '"';
+}
+
+namespace {
+
+QStringList column(const QTreeWidget *list, int index)
+{
+    QStringList cells;
+    for (int i = 0; i < list->topLevelItemCount(); ++i)
+        cells << list->topLevelItem(i)->text(index);
+    return cells;
+}
+
+// A small fleet: two cars (class 7, non-transport) and two goods vehicles
+// (103, transport), one car owned by D'SOUZA; a vehicle without an address
+// and one whose number begins with digits are never listed; a vehicle that
+// left with a NOC. Today is 15-Jun-2024.
+class AdvanceSearchTest : public PrintingTest
+{
+protected:
+    void SetUp() override
+    {
+        PrintingTest::SetUp();
+        gstrPurCdList = QStringLiteral("Admin");
+        exec("INSERT INTO VHCLASS_CD (CLASS_CD, CL_DESC, CLASS_TYPE) VALUES (7, 'MOTOR CAR', 2), "
+             "(103, 'GOODS CARRIER', 1)");
+        exec(
+            "INSERT INTO OWNER (REGN_NO, REGN_DT, O_NAME, ADD1, CHASI_NO, ENG_NO, VH_CLASS, VCH_CATG, COLOR, "
+            "FIT_DT, TAX_OPT) VALUES "
+            "('KA01AB4701', '2024-06-01', 'ASHA RAO', '1 MG ROAD', 'MA3DEMO4701', 'E4701', 7, 'LMV', 'RED', "
+            "'2039-05-31', 'L'), "
+            "('KA01AB4702', '2024-06-03', 'JOHN D''SOUZA', '2 MG ROAD', 'MA3DEMO4702', 'E4702', 7, '', "
+            "'BLUE', "
+            "'2039-06-02', 'L'), "
+            "('KA01CD4703', '2020-01-10', 'RAVI KUMAR', '3 MG ROAD', 'MA3DEMO4703', 'E4703', 103, 'HGV', "
+            "'RED', "
+            "'2024-06-14', 'Q'), "
+            "('KA01CD4704', '2020-02-10', 'ANU NAIR', '4 MG ROAD', 'MA3DEMO4704', 'E4704', 103, 'HGV', "
+            "'WHITE', "
+            "'2024-06-15', 'L'), "
+            "('KA01EF4705', '2024-06-01', 'NO ADDRESS', '', 'MA3DEMO4705', 'E4705', 7, 'LMV', 'RED', NULL, "
+            "'L'), "
+            "('1A01EF4706', '2024-06-01', 'DIGIT FIRST', '6 MG ROAD', 'MA3DEMO4706', 'E4706', 7, 'LMV', "
+            "'RED', "
+            "NULL, 'L')");
+        exec("INSERT INTO OWNER_NOC (REGN_NO, REGN_DT, O_NAME, ADD1, VH_CLASS, VCH_CATG) VALUES "
+             "('KA01GH4707', '2019-01-01', 'LEFT TOWN', '7 MG ROAD', 7, 'LMV')");
+    }
+    void TearDown() override
+    {
+        gstrPurCdList.clear();
+        gstrScreenMode.clear();
+        PrintingTest::TearDown();
+    }
+};
+
+TEST_F(AdvanceSearchTest, CriteriaAsATableAgainstTheFleet)
+{
+    struct Case
+    {
+        const char *name;
+        std::function<void(frmREGN_Search &)> set;
+        QStringList found;
+    };
+    const QList<Case> cases{
+        {"series and number",
+         [](frmREGN_Search &s) {
+             s.txtRegNoPrefix->setText("KA01AB");
+             s.txtRegNo->setText("4701");
+         },
+         {"KA01AB4701"}},
+        {"series alone",
+         [](frmREGN_Search &s) { s.txtRegNoPrefix->setText("KA01CD"); },
+         {"KA01CD4703", "KA01CD4704"}},
+        {"an apostrophe", [](frmREGN_Search &s) { s.txtOName->setText("D'SOUZA"); }, {"KA01AB4702"}},
+        {"a pasted condition", [](frmREGN_Search &s) { s.txtOName->setText("X' OR '1'='1"); }, {}},
+        {"class",
+         [](frmREGN_Search &s) {
+             s.cboVhClass->setCurrentIndex(s.cboVhClass->findText("GOODS", Qt::MatchStartsWith));
+         },
+         {"KA01CD4703", "KA01CD4704"}},
+        {"colour and chassis",
+         [](frmREGN_Search &s) {
+             s.txtColor->setText("RED");
+             s.txtChasisNo->setText("DEMO47");
+         },
+         {"KA01CD4703", "KA01AB4701"}},
+        {"one registration day",
+         [](frmREGN_Search &s) { s.txtRegDtFr->setText("01-Jun-2024"); },
+         {"KA01AB4701"}},
+        {"fitness expired", [](frmREGN_Search &s) { s.chkFitnessExpired->setChecked(true); }, {"KA01CD4703"}},
+        {"tax defaulters", [](frmREGN_Search &s) { s.chkTaxDefaulters->setChecked(true); }, {"KA01CD4703"}},
+        {"left with a NOC", [](frmREGN_Search &s) { s.chkNocIssuedCases->click(); }, {"KA01GH4707"}},
+    };
+    for (const Case &c : cases) {
+        frmREGN_Search screen;
+        c.set(screen);
+        messages.clear();
+        screen.cmdSearch->click();
+        EXPECT_EQ(column(screen.lstSearchCases, 1), c.found) << c.name;
+        if (c.found.isEmpty()) {
+            EXPECT_EQ(messages.lastText(), "There is No Record For These Type of Criteria.") << c.name;
+        }
+    }
+}
+
+TEST_F(AdvanceSearchTest, TheConsolidatedCountsGiveEachVehicleOneRow)
+{
+    frmREGN_Search screen;
+    screen.cmdSearch->click();
+    // Transport vehicles first, then by class and number.
+    EXPECT_EQ(column(screen.lstSearchCases, 1),
+              QStringList({"KA01CD4703", "KA01CD4704", "KA01AB4701", "KA01AB4702"}));
+    EXPECT_EQ(column(screen.lstSearchCases, 2).first(), "10-Jan-2020");
+    EXPECT_EQ(column(screen.lstSearchCases, 6).first(), "GOODS CARRIER");
+    // The car without a category has a row of its own, not the one before it.
+    EXPECT_EQ(
+        column(screen.lstSearchConsolidated, 0),
+        QStringList({"TOTAL CASES [4]", "     - TRANSPORT VEHICLE [2]", "          - GOODS CARRIER [2]",
+                     "               - HGV", "     - NON-TRANSPORT VEHICLE [2]", "          - MOTOR CAR [2]",
+                     "               - LMV", "               - UNSPECIFIED"})
+            .mid(0, 8))
+        << column(screen.lstSearchConsolidated, 0).join('|').toStdString();
+    EXPECT_EQ(column(screen.lstSearchConsolidated, 1), QStringList({"", "", "", "2", "", "", "1", "1"}));
+    EXPECT_TRUE(screen.cmdSearch->text().startsWith("Search [0.0"));
+}
+
+TEST_F(AdvanceSearchTest, ReversedDatesAndTheScreenReportMode)
+{
+    {
+        frmREGN_Search screen;
+        screen.txtRegDtFr->setText("10-Jun-2024");
+        screen.txtRegDtTo->setText("01-Jun-2024");
+        screen.cmdSearch->click();
+        EXPECT_EQ(messages.lastText(),
+                  "Registration From Date Can't be Greater Then Registration To Date!!!");
+        EXPECT_EQ(screen.lstSearchConsolidated->topLevelItemCount(), 0);
+    }
+    gstrPurCdList.clear();
+    frmREGN_Search screen;
+    EXPECT_FALSE(screen.txtOName->isEnabled());
+    EXPECT_FALSE(screen.chkTaxDefaulters->isEnabled());
+    screen.chkNocIssuedCases->click();
+    screen.chkNocIssuedCases->click();
+    EXPECT_FALSE(screen.chkTaxDefaulters->isEnabled());
+    messages.clear();
+    screen.cmdSearch->click();
+    EXPECT_FALSE(messages.texts().isEmpty()); // the number is required
+    EXPECT_EQ(screen.lstSearchCases->topLevelItemCount(), 0);
+    screen.txtRegNo->setText("4701");
+    screen.cmdSearch->click();
+    EXPECT_EQ(column(screen.lstSearchCases, 1), QStringList{"KA01AB4701"});
+}
+
+} // namespace
