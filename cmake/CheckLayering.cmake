@@ -25,8 +25,6 @@ set(QV_LAYERS
   "postreg: taxengine"
   "permits: register"
   "auxiliary: register taxengine"
-  "admin: taxengine fitness"
-  "auxiliary: register"
   "admin: taxengine fitness users"
   "regentry: taxengine fitness"
   # Printouts ask the operator (paper, printer, a copy) while they print.

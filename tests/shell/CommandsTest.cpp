@@ -12,14 +12,7 @@ namespace {
 // The screens the main window's commands name that are not part of the
 // program yet. A screen leaves this list when its library registers it.
 const QStringList kScreensNotBuiltYet{
-    "frmREGN_Search",
-    "frmTR_ReceiptStatus",
-    "frmFee1",
     "frmAprovPending",
-    "frmReceiptMaster",
-    "frmVehSeries",
-    "frmPrintRC",
-    "frmRCReprint",
 };
 
 // Every mode value a command may set, as one text.
