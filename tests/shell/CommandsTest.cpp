@@ -15,7 +15,6 @@ const QStringList kScreensNotBuiltYet{
     "frmREGN_Search",
     "frmTR_ReceiptStatus",
     "frmFee1",
-    "frmAprovPending",
     "frmReceiptMaster",
     "frmVehSeries",
     "frmPrintRC",

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "fitness/clsFitness.h"
+#include "regentry/forms/OwnDetChange.h"
 #include "register/clsRegistration.h"
 #include "register/postreg/clsHypth.h"
 #include "register/vehicle/clsCheck.h"
@@ -111,6 +112,10 @@ public:
          blnFoundOthDtl = false, blnFoundOthST = false, blnFoundExArmy = false, blnFoundTmpReg = false,
          blnFoundRpl = false, blnFoundImp = false, blnFoundTrlr = false;
     QString colLoadSnapshot;
+    // The change snapshots of an administrative correction: shown at load,
+    // entered at save.
+    OwnDetChange::Snapshot colOldData;
+    OwnDetChange::Snapshot colNewData;
     int intJointOwners = 0;
     QList<QStringList> arrJointOwners;
 
@@ -138,6 +143,15 @@ public:
     void cmdUpdateTrlr_Click();
     void cmdCancelTrailer_Click();
     void cmdSave_Click();
+
+    // ---- The save (frmOwnDetSave.cpp) ------------------------------------------
+    // A snapshot of the screen's values for the change text.
+    OwnDetChange::Snapshot getChangedData() const;
+    // The screen packed into the owner writer's record; refusal names a value
+    // holding a separator of the stored texts (empty when none does).
+    clsRegistration::OwnerDetails packOwnerRecord(QString &refusal);
+    // The transaction's description without its purpose code.
+    QString transactionDescription() const;
 
 protected:
     void keyPress(int &keyAscii) override;
@@ -180,8 +194,15 @@ private:
     bool newRegistrationBranch();
     void loadPendingText(int purCd);
 
-    // The save the registration writers fill (frmOwnDetChecks.cpp).
+    // The save (frmOwnDetSave.cpp): the checks before the field rules, then
+    // the insurance update, the confirmation, the writer and its outcome.
+    bool saveChecks();
     void saveTransaction(int purCd);
+    QString dispatchWriter(int purCd, const QString &today, bool &stopped);
+    QString controlText(const QString &name) const;
+    bool ticked(const QString &name) const;
+    void writeSaveLog(int purCd, const QString &status, bool decision);
+    void resetAfterEntry();
 
     QHash<QString, QWidget *> m_controls;
     QHash<int, QGroupBox *> m_frames;
