@@ -152,6 +152,11 @@ public:
     clsRegistration::OwnerDetails packOwnerRecord(QString &refusal);
     // The transaction's description without its purpose code.
     QString transactionDescription() const;
+    // The checks before the field rules; false when one stopped the save.
+    bool saveChecks();
+    // What follows the field rules: the insurance update, the confirmation,
+    // the writer and its outcome.
+    void saveTransaction(int purCd);
 
 protected:
     void keyPress(int &keyAscii) override;
@@ -196,8 +201,6 @@ private:
 
     // The save (frmOwnDetSave.cpp): the checks before the field rules, then
     // the insurance update, the confirmation, the writer and its outcome.
-    bool saveChecks();
-    void saveTransaction(int purCd);
     QString dispatchWriter(int purCd, const QString &today, bool &stopped);
     QString controlText(const QString &name) const;
     bool ticked(const QString &name) const;
