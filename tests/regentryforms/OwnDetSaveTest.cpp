@@ -9,6 +9,7 @@
 #include "regentry/forms/frmOwnDet.h"
 
 #include "platform/db/Connection.h"
+#include "platform/runtime/Clock.h"
 #include "platform/runtime/Dates.h"
 #include "platform/ui/MessageBox.h"
 
@@ -34,6 +35,10 @@ protected:
     void SetUp() override
     {
         database = std::make_unique<TestDatabase>(true);
+        // "Today" is the day the demo office was made, so that its dates (a
+        // new vehicle bought today, cars registered ten days ago) hold.
+        const QVariant made = value("SELECT REGN_DT FROM OWNER WHERE REGN_NO = 'N1001'");
+        rt::Clock::setFixed(QDateTime(made.toDate(), QTime(12, 0)));
         gstrUserId = QStringLiteral("ADMIN");
         gstrStateCd = QStringLiteral("KA");
         gintRtoCd = 1;
@@ -129,7 +134,6 @@ TEST_F(OwnDetSaveTest, ANewRegistrationIsEnteredFromItsReceiptAndApprovedWithANu
 {
     auto screen = enter(QStringLiteral("N1001"), 19);
     set(*screen, "txtRegDt", today());
-    set(*screen, "txtPurchaseDt", today());
     save(*screen);
     EXPECT_TRUE(shown(QStringLiteral("UPDATED RECEIPT NO : N1001\r\n\r\nFOR TRANSACTION ")))
         << messages.texts().join('|').toStdString();
@@ -141,9 +145,13 @@ TEST_F(OwnDetSaveTest, ANewRegistrationIsEnteredFromItsReceiptAndApprovedWithANu
               1);
     screen.reset();
 
-    // Listed once the vehicle's road tax is paid.
+    // Listed, and not blocked, once the vehicle's road tax is paid.
     gCnn.execute("INSERT INTO RD_TAX (STATE_CD, RTO_CD, R_REG_NO, TAX_MODE, RECP_NO, PUR_CD, TAX_FROM) "
-                 "VALUES ('KA', 1, 'N1001', 'L', 'T4409', 58, date('now'))");
+                 "VALUES ('KA', 1, 'N1001', 'L', 'T4409', 58, ?)",
+                 {Main::serverDate()});
+    gCnn.execute("INSERT INTO TAX_CLEAR (STATE_CD, RTO_CD, REGN_NO, CLEAR_FR, CLEAR_TO, TCR_NO, TAX_OPT, PUR_CD) "
+                 "VALUES ('KA', 1, 'N1001', ?, ?, 'T4409', 'L', 58)",
+                 {Main::serverDate(), Main::serverDate().addYears(15)});
     auto list = officer("R", approve);
     list->txtRcptNo->setText("N1001");
     EXPECT_TRUE(list->txtRcptNo_Validate()) << messages.texts().join('|').toStdString();
