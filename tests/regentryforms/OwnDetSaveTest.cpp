@@ -71,7 +71,8 @@ protected:
         screen->cboRcptNo->setEditText(receipt);
         screen->cboRcptNo_Validate();
         for (int i = 0; i < screen->cboTransaction->count(); ++i)
-            if (screen->cboTransaction->itemText(i).endsWith(QStringLiteral(":%1").arg(purCd, 3, 10, QChar('0'))))
+            if (screen->cboTransaction->itemText(i).endsWith(
+                    QStringLiteral(":%1").arg(purCd, 3, 10, QChar('0'))))
                 screen->cboTransaction->setCurrentIndex(i);
         EXPECT_EQ(screen->currentPurCd(), purCd) << messages.texts().join('|').toStdString();
         return screen;
@@ -149,9 +150,10 @@ TEST_F(OwnDetSaveTest, ANewRegistrationIsEnteredFromItsReceiptAndApprovedWithANu
     gCnn.execute("INSERT INTO RD_TAX (STATE_CD, RTO_CD, R_REG_NO, TAX_MODE, RECP_NO, PUR_CD, TAX_FROM) "
                  "VALUES ('KA', 1, 'N1001', 'L', 'T4409', 58, ?)",
                  {Main::serverDate()});
-    gCnn.execute("INSERT INTO TAX_CLEAR (STATE_CD, RTO_CD, REGN_NO, CLEAR_FR, CLEAR_TO, TCR_NO, TAX_OPT, PUR_CD) "
-                 "VALUES ('KA', 1, 'N1001', ?, ?, 'T4409', 'L', 58)",
-                 {Main::serverDate(), Main::serverDate().addYears(15)});
+    gCnn.execute(
+        "INSERT INTO TAX_CLEAR (STATE_CD, RTO_CD, REGN_NO, CLEAR_FR, CLEAR_TO, TCR_NO, TAX_OPT, PUR_CD) "
+        "VALUES ('KA', 1, 'N1001', ?, ?, 'T4409', 'L', 58)",
+        {Main::serverDate(), Main::serverDate().addYears(15)});
     auto list = officer("R", approve);
     list->txtRcptNo->setText("N1001");
     EXPECT_TRUE(list->txtRcptNo_Validate()) << messages.texts().join('|').toStdString();
@@ -233,8 +235,9 @@ TEST_F(OwnDetSaveTest, AChangeOfAddressIsApprovedAndADisapprovalKeepsTheFeeUsedA
     EXPECT_TRUE(shown("VERIFY RECEIPT NO : E4402")) << messages.texts().join('|').toStdString();
     EXPECT_EQ(frmAprovPending::strDisaproveReason, "WRONG PIN CODE");
     EXPECT_EQ(value("SELECT CITY FROM OWNER WHERE REGN_NO = 'KA01AB4401'").toString(), "BENGALURU");
-    EXPECT_EQ(value("SELECT VERIFIED_FLAG FROM VERIFY_DTLS WHERE RCPT_NO = 'E4402' AND PUR_CD = 54").toString(),
-              "N");
+    EXPECT_EQ(
+        value("SELECT VERIFIED_FLAG FROM VERIFY_DTLS WHERE RCPT_NO = 'E4402' AND PUR_CD = 54").toString(),
+        "N");
     EXPECT_EQ(value("SELECT FLAG FROM ACCOUNT WHERE RECP_NO = 'E4402'").toInt(), 1);
     list.reset();
 
@@ -262,7 +265,8 @@ TEST_F(OwnDetSaveTest, AHypothecationIsAddedAndAnotherTerminated)
     set(*screen, "txtHP(3)", "560001");
     set(*screen, "txtHP(4)", screen->box("txtRegDt")->text());
     screen->cmdHP_Click();
-    const QTreeWidgetItem *added = screen->ListViewHP->topLevelItem(screen->ListViewHP->topLevelItemCount() - 1);
+    const QTreeWidgetItem *added =
+        screen->ListViewHP->topLevelItem(screen->ListViewHP->topLevelItemCount() - 1);
     const QStringList cells = [added] {
         QStringList all;
         for (int c = 0; c < added->columnCount(); ++c)
@@ -312,7 +316,8 @@ TEST_F(OwnDetSaveTest, APaidCountThatDiffersFromTheEnteredOnesWritesNothing)
 {
     auto screen = enter(QStringLiteral("E4404"), 51);
     save(*screen);
-    EXPECT_TRUE(shown("You paid the fee to cancel 1 hypothecations\r\n\r\nbut you cancelled 0 hypothecations"))
+    EXPECT_TRUE(
+        shown("You paid the fee to cancel 1 hypothecations\r\n\r\nbut you cancelled 0 hypothecations"))
         << messages.texts().join('|').toStdString();
     EXPECT_EQ(value("SELECT COUNT(*) FROM VERIFY_DTLS WHERE RCPT_NO = 'E4404'").toInt(), 0);
 }
@@ -360,8 +365,8 @@ TEST_F(OwnDetSaveTest, ABacklogEntryIsQueuedThenApprovedAndAFailedApprovalLeaves
     fill(*screen);
     save(*screen);
     ASSERT_TRUE(shown("Registration No : KA01AB4409 Updated.")) << messages.texts().join('|').toStdString();
-    const QString text = value("SELECT DESP FROM TEMP_APROVE WHERE RECP_NO = 'KA01AB4409' AND PUR_CD = 999")
-                             .toString();
+    const QString text =
+        value("SELECT DESP FROM TEMP_APROVE WHERE RECP_NO = 'KA01AB4409' AND PUR_CD = 999").toString();
     EXPECT_EQ(text.split("#@#").size(), 138);
     EXPECT_TRUE(text.startsWith("OLD OWNER#@#"));
     screen.reset();
@@ -440,6 +445,46 @@ TEST_F(OwnDetSaveTest, AnOfficerWithoutThePurposeIsOfferedNothingOfIt)
     auto list = officer("R", [&opened](frmOwnDet &) { opened = true; });
     EXPECT_EQ(list->cboTrans->count(), 0);
     EXPECT_TRUE(list->strAllowedPurCds.isEmpty());
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(OwnDetSaveTest, TheListSortsReceiptsByNumberAndDropsOnlyADecidedCase)
+{
+    gCnn.execute("INSERT INTO VERIFY_DTLS (STATE_CD, RTO_CD, RCPT_NO, REGN_NO, PUR_CD) VALUES "
+                 "('KA', 1, 'A10', 'KA01AB4401', 50), ('KA', 1, 'A9', 'KA01AB4402', 50), "
+                 "('KA', 1, 'A11', 'KA01AB4402', 15)");
+    gCnn.execute("INSERT OR IGNORE INTO TRANSACTION_MAST (PUR_CD, A_DESC, SUB_CODE) "
+                 "VALUES (15, 'Provisional Registration', 0)");
+    gCnn.execute("UPDATE USR_PERMISSIONS SET PUR_CD = PUR_CD || ',15' WHERE USER_ID = 'ADMIN' AND "
+                 "INTERNAL_NAME = 'mnuGrntAprov'");
+    int opened = 0;
+    auto list = officer("R", [&opened](frmOwnDet &) { ++opened; });
+    EXPECT_EQ(list->lblCap->text(), "Pending Approval Cases");
+    for (int i = 0; i < list->cboTrans->count(); ++i)
+        if (list->cboTrans->itemText(i).endsWith(":050"))
+            list->cboTrans->setCurrentIndex(i);
+    EXPECT_TRUE(list->cmdRefresh->text().startsWith("Refresh For Pending Addition of Hypothecation"));
+    list->callRefresh();
+    ASSERT_EQ(list->lstPendingcases->topLevelItemCount(), 2);
+    EXPECT_EQ(list->lstPendingcases->topLevelItem(0)->text(1), "A9");
+    EXPECT_EQ(list->lstPendingcases->topLevelItem(0)->text(0), "1");
+    EXPECT_EQ(list->lstPendingcases->topLevelItem(0)->text(3), "PRAKASH HEGDE");
+    EXPECT_EQ(list->lstPendingcases->topLevelItem(1)->text(1), "A10");
+
+    // A case the opened screen does not decide stays listed.
+    list->lstPendingcases->setCurrentItem(list->lstPendingcases->topLevelItem(0));
+    list->lstPendingcases_DblClick();
+    EXPECT_EQ(list->lstPendingcases->topLevelItemCount(), 2);
+
+    // A provisional registration has no approval screen: the list says so.
+    list->txtRcptNo->setText("A11");
+    messages.clear();
+    list->txtRcptNo_Validate();
+    EXPECT_EQ(messages.lastText(), "Provisional registrations cannot be approved from this list.");
+    EXPECT_EQ(opened, 0);
 }
 
 } // namespace

@@ -34,8 +34,8 @@ class QTreeWidgetItem;
 // backlog, corrected by an administrator, or viewed. Its handlers are split
 // over several files by concern: set-up and modes (frmOwnDet.cpp), loaders
 // (frmOwnDetLoad.cpp), the receipt and the transaction (frmOwnDetReceipt.cpp),
-// the lists (frmOwnDetLists.cpp), the checks before saving and the save
-// (frmOwnDetChecks.cpp). The controls and their rules are made from the table
+// the lists (frmOwnDetLists.cpp), the cross-field checks (frmOwnDetChecks.cpp)
+// and the save (frmOwnDetSave.cpp). The controls and their rules are made from the table
 // of OwnDetLayout.
 class frmOwnDet : public ui::Form
 {
