@@ -15,6 +15,7 @@
 
 #include <QComboBox>
 #include <QGroupBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
@@ -456,8 +457,10 @@ TEST_F(OwnDetSaveTest, TheListSortsReceiptsByNumberAndDropsOnlyADecidedCase)
     gCnn.execute("INSERT INTO VERIFY_DTLS (STATE_CD, RTO_CD, RCPT_NO, REGN_NO, PUR_CD) VALUES "
                  "('KA', 1, 'A10', 'KA01AB4401', 50), ('KA', 1, 'A9', 'KA01AB4402', 50), "
                  "('KA', 1, 'A11', 'KA01AB4402', 15)");
-    gCnn.execute("INSERT OR IGNORE INTO TRANSACTION_MAST (PUR_CD, A_DESC, SUB_CODE) "
-                 "VALUES (15, 'Provisional Registration', 0)");
+    gCnn.execute("UPDATE TRANSACTION_MAST SET SUB_CODE = 0 WHERE PUR_CD = 15");
+    gCnn.execute(
+        "INSERT INTO TRANSACTION_MAST (PUR_CD, A_DESC, SUB_CODE) SELECT 15, 'Provisional Registration', 0 "
+        "WHERE NOT EXISTS (SELECT 1 FROM TRANSACTION_MAST WHERE PUR_CD = 15)");
     gCnn.execute("UPDATE USR_PERMISSIONS SET PUR_CD = PUR_CD || ',15' WHERE USER_ID = 'ADMIN' AND "
                  "INTERNAL_NAME = 'mnuGrntAprov'");
     int opened = 0;
@@ -483,7 +486,8 @@ TEST_F(OwnDetSaveTest, TheListSortsReceiptsByNumberAndDropsOnlyADecidedCase)
     list->txtRcptNo->setText("A11");
     messages.clear();
     list->txtRcptNo_Validate();
-    EXPECT_EQ(messages.lastText(), "Provisional registrations cannot be approved from this list.");
+    EXPECT_EQ(messages.lastText(), "Provisional registrations cannot be approved from this list.")
+        << messages.texts().join('|').toStdString();
     EXPECT_EQ(opened, 0);
 }
 
