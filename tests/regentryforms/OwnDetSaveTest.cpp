@@ -14,6 +14,7 @@
 #include "platform/ui/MessageBox.h"
 
 #include <QComboBox>
+#include <QFile>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -167,6 +168,15 @@ TEST_F(OwnDetSaveTest, ANewRegistrationIsEnteredFromItsReceiptAndApprovedWithANu
     EXPECT_TRUE(gblnTransVerified);
     EXPECT_TRUE(frmAprovPending::strDisaproveReason.isEmpty());
     EXPECT_EQ(list->lstPendingcases->topLevelItemCount(), 0);
+
+    // The entry and the decision each wrote their line; the decision's detail is the allotted number.
+    QFile log(Main::logFilePath());
+    ASSERT_TRUE(log.open(QIODevice::ReadOnly));
+    const QString lines = QString::fromUtf8(log.readAll());
+    EXPECT_TRUE(lines.contains("Owner Details - N1001 - 7 - success;N1001;ADMIN;")) << lines.toStdString();
+    EXPECT_TRUE(lines.contains("Verify Owner Details - N1001 - 7 - VerifySuccess-" + allotted + ";" +
+                               allotted + ";ADMIN;"))
+        << lines.toStdString();
 }
 
 TEST_F(OwnDetSaveTest, ATransferIsEnteredThenApprovedAndTheNewOwnerStandsInTheRegister)
