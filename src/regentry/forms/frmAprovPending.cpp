@@ -96,6 +96,7 @@ frmAprovPending::frmAprovPending(QWidget *parent) : ui::Form(parent)
     txtRcptNo = new QLineEdit(frame);
     txtRcptNo->setObjectName(QStringLiteral("txtRcptNo"));
     ui::setTag(txtRcptNo, QStringLiteral("Receipt No / Registration No (For Backlog);XB;Y"));
+    txtRcptNo->setMinimumWidth(txtRcptNo->fontMetrics().horizontalAdvance(QLatin1Char('W')) * 12);
     row->addWidget(txtRcptNo);
     layout->addWidget(frame);
 
