@@ -26,7 +26,9 @@ set(QV_LAYERS
   "permits: register"
   "auxiliary: register taxengine"
   "admin: taxengine fitness users"
-  "regentry: taxengine fitness"
+  "auxiliary: register"
+  "admin: taxengine fitness"
+  "regentry: taxengine fitness postreg"
   # Printouts ask the operator (paper, printer, a copy) while they print.
   "printing: fitness taxengine platform/report platform/ui"
   "fees: postreg permits printing"

@@ -997,3 +997,46 @@ VALUES ('VEHICLE LIST', 'REGN_NO,O_NAME,VH_CLASS,REGN_DT', 'F_NAME,ADD1,CITY');
 INSERT INTO THEFT_REPORT (REGN_NO, CHASI_NO, ENG_NO, FIR_NO, POLICE_STN, THEFT_DT, DEAL_CD, OP_DT)
 VALUES ('KA01MB4702', 'MA3DEMO4702', 'EN4702', 'FIR/47/2026', 'HALASURU', date('now', '-10 days'), 'ADMIN',
         date('now', '-9 days'));
+
+-- ---------------------------------------------------------------------------
+-- Registration save and approval: two cars registered ten days ago on their
+-- temporary certificate (fitness validity within the month, road tax paid):
+-- receipts of a transfer and a change of address for KA01AB4401, and of an
+-- addition and a termination of hypothecation for KA01AB4402, which a bank
+-- already finances.
+-- ---------------------------------------------------------------------------
+INSERT INTO OWNER (STATE_CD, RTO_CD, REGN_NO, REGN_DT, O_NAME, F_NAME, ADD1, ADD2, CITY, PINCODE, PADD1, PADD2,
+                   PCITY, PPINCODE, OWNER_CD, OWNER_SR, REGN_TYPE, VH_CLASS, NO_CYL, HP, SEAT_CAP, UNLD_WT, LD_WT,
+                   FUEL, CHASI_NO, ENG_NO, COLOR, MANU_MON, MANU_YR, FIT_DT, HYPO_CD, TAX_OPT, PVT_COM, DEAL_CD,
+                   OP_DT, RCPT_NO, VCH_CATG)
+VALUES ('KA', 1, 'KA01AB4401', date('now', '-10 days'), 'LATHA NAIK', 'G NAIK', '5 TEMPLE ROAD', 'DEMO NAGAR',
+        'BENGALURU', '560007', '5 TEMPLE ROAD', 'DEMO NAGAR', 'BENGALURU', '560007', 1, 1, 'N', 7, 4, '75', 5,
+        1100, 1500, 1, 'MA3DEMO4401', 'EN4401', 'WHITE', 1, 2026, date('now', '+20 days'), 'N', 'L', 'PV',
+        'ADMIN', date('now', '-10 days'), 'R4401', 'LMV'),
+       ('KA', 1, 'KA01AB4402', date('now', '-10 days'), 'PRAKASH HEGDE', 'V HEGDE', '8 FORT ROAD', 'DEMO NAGAR',
+        'BENGALURU', '560008', '8 FORT ROAD', 'DEMO NAGAR', 'BENGALURU', '560008', 1, 1, 'N', 7, 4, '80', 5,
+        1150, 1550, 1, 'MA3DEMO4402', 'EN4402', 'RED', 1, 2026, date('now', '+20 days'), 'Y', 'L', 'PV', 'ADMIN',
+        date('now', '-10 days'), 'R4402', 'LMV');
+INSERT INTO TAX_CLEAR (STATE_CD, RTO_CD, REGN_NO, CLEAR_FR, CLEAR_TO, TCR_NO, TAX_OPT, OP_DT, DEAL_CD, PUR_CD)
+VALUES ('KA', 1, 'KA01AB4401', date('now', '-10 days'), date('now', '+15 years'), 'T4401', 'L',
+        date('now', '-10 days'), 'ADMIN', 58),
+       ('KA', 1, 'KA01AB4402', date('now', '-10 days'), date('now', '+15 years'), 'T4402', 'L',
+        date('now', '-10 days'), 'ADMIN', 58);
+INSERT INTO RD_TAX (STATE_CD, RTO_CD, R_REG_NO, TAX_MODE, DRAFT_CASH, TAX_AMT, FINE, RECP_NO, RECP_DT, TAX_FROM,
+                    TAX_UPTO, DEAL_CD, PUR_CD)
+VALUES ('KA', 1, 'KA01AB4401', 'L', 'C', 45000, 0, 'T4401', date('now', '-10 days'), date('now', '-10 days'),
+        date('now', '+15 years'), 'ADMIN', 58),
+       ('KA', 1, 'KA01AB4402', 'L', 'C', 47000, 0, 'T4402', date('now', '-10 days'), date('now', '-10 days'),
+        date('now', '+15 years'), 'ADMIN', 58);
+INSERT INTO VEHINS (STATE_CD, RTO_CD, REGN_NO, CO_CD, INS_TY, CN_NO, INS_FR, INS_TO)
+VALUES ('KA', 1, 'KA01AB4401', 'NI', 2, 'CN4401', date('now', '-10 days'), date('now', '+355 days')),
+       ('KA', 1, 'KA01AB4402', 'NI', 2, 'CN4402', date('now', '-10 days'), date('now', '+355 days'));
+INSERT INTO HYPTH (STATE_CD, RTO_CD, H_REG_NO, HP_TYPE, FNCR_NM, FN_AD1, FN_AD2, FN_AD3, H_FRDT, DEAL_CD, OP_DT,
+                   RCPT_NO)
+VALUES ('KA', 1, 'KA01AB4402', 'HT', 'VIJAYA BANK', 'FORT BRANCH', 'BENGALURU', '560008', date('now', '-10 days'),
+        'ADMIN', date('now', '-10 days'), 'R4402');
+INSERT INTO ACCOUNT (STATE_CD, RTO_CD, A_REG_NO, FEES, FINE, RECP_NO, RECP_DT, PUR_CD, DEAL_CD, FLAG)
+VALUES ('KA', 1, 'KA01AB4401', 300, 0, 'E4401', date('now'), 39, 'ADMIN', NULL),
+       ('KA', 1, 'KA01AB4401', 200, 0, 'E4402', date('now'), 54, 'ADMIN', NULL),
+       ('KA', 1, 'KA01AB4402', 500, 0, 'E4403', date('now'), 50, 'ADMIN', NULL),
+       ('KA', 1, 'KA01AB4402', 500, 0, 'E4404', date('now'), 51, 'ADMIN', NULL);

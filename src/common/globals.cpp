@@ -49,6 +49,7 @@ bool gblnApprovalMode = false;
 bool gblnApprovalModeSaved = false;
 QString gstrApproveMode;
 bool gblnTransVerified = false;
+QString gstrPrintRcptNo;
 
 namespace {
 // Every mode value a menu command may set, one after the other.
@@ -98,4 +99,3 @@ void CommandModes::reset()
 
 bool gblnTaxRcptUnverified = false;
 QString gstrTaxRcptChasiNo;
-QString gstrPrintRcptNo;

@@ -70,6 +70,9 @@ extern QString gstrApproveMode;
 // Set by a transaction screen opened from the approval list once it saved a
 // decision; the list then drops the transaction.
 extern bool gblnTransVerified;
+// The receipt a decision was saved for, which the certificate print screen
+// opens with.
+extern QString gstrPrintRcptNo;
 
 // The scope of one menu command's mode values. Made once its gates have
 // passed and before it sets its own values, it saves every mode value and
@@ -99,6 +102,3 @@ private:
 // consumes both (False and empty again when it returns).
 extern bool gblnTaxRcptUnverified;
 extern QString gstrTaxRcptChasiNo;
-// The receipt of the last decision saved on the registration screen, which
-// the certificate print screen shows when it opens.
-extern QString gstrPrintRcptNo;

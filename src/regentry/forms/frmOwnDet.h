@@ -1,6 +1,7 @@
 #pragma once
 
 #include "fitness/clsFitness.h"
+#include "regentry/forms/OwnDetChange.h"
 #include "register/clsRegistration.h"
 #include "register/postreg/clsHypth.h"
 #include "register/vehicle/clsCheck.h"
@@ -33,8 +34,8 @@ class QTreeWidgetItem;
 // backlog, corrected by an administrator, or viewed. Its handlers are split
 // over several files by concern: set-up and modes (frmOwnDet.cpp), loaders
 // (frmOwnDetLoad.cpp), the receipt and the transaction (frmOwnDetReceipt.cpp),
-// the lists (frmOwnDetLists.cpp), the checks before saving and the save
-// (frmOwnDetChecks.cpp). The controls and their rules are made from the table
+// the lists (frmOwnDetLists.cpp), the cross-field checks (frmOwnDetChecks.cpp)
+// and the save (frmOwnDetSave.cpp). The controls and their rules are made from the table
 // of OwnDetLayout.
 class frmOwnDet : public ui::Form
 {
@@ -111,6 +112,10 @@ public:
          blnFoundOthDtl = false, blnFoundOthST = false, blnFoundExArmy = false, blnFoundTmpReg = false,
          blnFoundRpl = false, blnFoundImp = false, blnFoundTrlr = false;
     QString colLoadSnapshot;
+    // The change snapshots of an administrative correction: shown at load,
+    // entered at save.
+    OwnDetChange::Snapshot colOldData;
+    OwnDetChange::Snapshot colNewData;
     int intJointOwners = 0;
     QList<QStringList> arrJointOwners;
 
@@ -138,6 +143,20 @@ public:
     void cmdUpdateTrlr_Click();
     void cmdCancelTrailer_Click();
     void cmdSave_Click();
+
+    // ---- The save (frmOwnDetSave.cpp) ------------------------------------------
+    // A snapshot of the screen's values for the change text.
+    OwnDetChange::Snapshot getChangedData() const;
+    // The screen packed into the owner writer's record; refusal names a value
+    // holding a separator of the stored texts (empty when none does).
+    clsRegistration::OwnerDetails packOwnerRecord(QString &refusal);
+    // The transaction's description without its purpose code.
+    QString transactionDescription() const;
+    // The checks before the field rules; false when one stopped the save.
+    bool saveChecks();
+    // What follows the field rules: the insurance update, the confirmation,
+    // the writer and its outcome.
+    void saveTransaction(int purCd);
 
 protected:
     void keyPress(int &keyAscii) override;
@@ -180,8 +199,13 @@ private:
     bool newRegistrationBranch();
     void loadPendingText(int purCd);
 
-    // The save the registration writers fill (frmOwnDetChecks.cpp).
-    void saveTransaction(int purCd);
+    // The save (frmOwnDetSave.cpp): the checks before the field rules, then
+    // the insurance update, the confirmation, the writer and its outcome.
+    QString dispatchWriter(int purCd, const QString &today, bool &stopped);
+    QString controlText(const QString &name) const;
+    bool ticked(const QString &name) const;
+    void writeSaveLog(int purCd, const QString &status, bool decision);
+    void resetAfterEntry();
 
     QHash<QString, QWidget *> m_controls;
     QHash<int, QGroupBox *> m_frames;

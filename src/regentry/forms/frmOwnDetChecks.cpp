@@ -82,19 +82,12 @@ bool frmOwnDet::checkBeforeSave(int purCd)
 
 void frmOwnDet::cmdSave_Click()
 {
+    if (!saveChecks())
+        return;
     if (!Main::validateForm(this))
         return;
     const int purCd = currentPurCd();
     if (!checkBeforeSave(purCd))
         return;
     saveTransaction(purCd);
-}
-
-// The save of the entered transaction: packing the screen's values and
-// handing them to the register's writers is built with the approval list;
-// until then the screen stops here, leaving what was entered as it is.
-void frmOwnDet::saveTransaction(int purCd)
-{
-    Q_UNUSED(purCd);
-    ui::information(QStringLiteral("Saving of registration transactions is not available yet."));
 }

@@ -79,6 +79,7 @@ bool frmOwnDet::loadOwnerDetails()
         found = true;
     }
     colLoadSnapshot = Main::getFormSnapshot(this);
+    colOldData = getChangedData();
     return found;
 }
 

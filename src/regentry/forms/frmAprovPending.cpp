@@ -1,0 +1,405 @@
+#include "regentry/forms/frmAprovPending.h"
+
+#include "common/Main.h"
+#include "common/forms/FieldChecks.h"
+#include "common/forms/KeyFilters.h"
+#include "common/forms/ScreenUtilities.h"
+#include "common/globals.h"
+#include "fitness/forms/frmFitCommercial.h"
+#include "postreg/forms/frmDupRC.h"
+#include "regentry/forms/frmOwnDet.h"
+
+#include "platform/runtime/Numbers.h"
+#include "platform/ui/BusyGuard.h"
+#include "platform/ui/Controls.h"
+#include "platform/ui/MessageBox.h"
+
+#include <QComboBox>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTreeWidget>
+#include <QVBoxLayout>
+
+QString frmAprovPending::strDisaproveReason;
+std::function<void(QDialog &)> frmAprovPending::showScreen = [](QDialog &screen) { screen.exec(); };
+
+namespace {
+
+const QString kRegistration = QStringLiteral("REGISTRATION/TAX/FITNESS");
+const QString kBacklogSection = QStringLiteral("BACKLOG REGISTRATION");
+const QString kBacklogEntry = QStringLiteral("BACKLOG REGISTRATION DATA ENTRY");
+const QString kPadding = QString(100, QLatin1Char(' '));
+
+// Purposes listed only through a typed receipt number.
+const QStringList kTypedOnly{QStringLiteral("001"), QStringLiteral("011"), QStringLiteral("029"),
+                             QStringLiteral("039"), QStringLiteral("049"), QStringLiteral("051"),
+                             QStringLiteral("054"), QStringLiteral("055"), QStringLiteral("072"),
+                             QStringLiteral("074"), QStringLiteral("088")};
+// Vehicle classes that need no road-tax row to be listed.
+bool taxWaived(int vhClass)
+{
+    return (vhClass >= 1 && vhClass <= 6) || (vhClass >= 15 && vhClass <= 19) || vhClass == 31 ||
+           vhClass == 57 || vhClass == 58 || vhClass == 72;
+}
+
+QString code(int purCd)
+{
+    return QStringLiteral("%1").arg(purCd, 3, 10, QLatin1Char('0'));
+}
+
+// The officer's purposes of a list among some, framed by commas ("" for none).
+QString framedAmong(const QString &allowed, std::initializer_list<int> purposes)
+{
+    QString list;
+    for (int purpose : purposes)
+        if (ApprovalQueue::hasPurpose(allowed, purpose))
+            list += QLatin1Char(',') + QString::number(purpose);
+    return list.isEmpty() ? QString() : list + QLatin1Char(',');
+}
+
+} // namespace
+
+frmAprovPending::frmAprovPending(QWidget *parent) : ui::Form(parent)
+{
+    setObjectName(QStringLiteral("frmAprovPending"));
+    setWindowTitle(QStringLiteral("Pending Approval Cases."));
+    setWindowFlags(Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
+    auto *layout = new QVBoxLayout(this);
+    lblCap = new QLabel(QStringLiteral("Pending Approval Cases"), this);
+    lblCap->setObjectName(QStringLiteral("lblCap"));
+    lblCap->setAlignment(Qt::AlignCenter);
+    QFont capFont = lblCap->font();
+    capFont.setBold(true);
+    capFont.setPointSize(capFont.pointSize() + 4);
+    lblCap->setFont(capFont);
+    layout->addWidget(lblCap);
+
+    auto *frame = new QGroupBox(QStringLiteral("Choose type of case"), this);
+    auto *row = new QHBoxLayout(frame);
+    row->addWidget(new QLabel(QStringLiteral("Section:"), frame));
+    cboSection = new QComboBox(frame);
+    cboSection->setObjectName(QStringLiteral("cboSection"));
+    cboSection->setToolTip(QStringLiteral("Choose the section for which you want to give approval."));
+    cboSection->setEnabled(false);
+    row->addWidget(cboSection);
+    cboTrans = new QComboBox(frame);
+    cboTrans->setObjectName(QStringLiteral("cboTrans"));
+    cboTrans->setToolTip(QStringLiteral("Choose the trasaction you want to see."));
+    row->addWidget(cboTrans, 1);
+    lblRcptNo = new QLabel(QStringLiteral("Rcpt No / Regn No:"), frame);
+    lblRcptNo->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    row->addWidget(lblRcptNo);
+    txtRcptNo = new QLineEdit(frame);
+    txtRcptNo->setObjectName(QStringLiteral("txtRcptNo"));
+    ui::setTag(txtRcptNo, QStringLiteral("Receipt No / Registration No (For Backlog);XB;Y"));
+    txtRcptNo->setMinimumWidth(txtRcptNo->fontMetrics().horizontalAdvance(QLatin1Char('W')) * 12);
+    row->addWidget(txtRcptNo);
+    layout->addWidget(frame);
+
+    cmdRefresh = new QPushButton(QStringLiteral("&Refresh For All Pending Cases"), this);
+    cmdRefresh->setObjectName(QStringLiteral("cmdRefresh"));
+    cmdRefresh->setToolTip(QStringLiteral("Refresh this list."));
+    layout->addWidget(cmdRefresh);
+    lblHint = new QLabel(QStringLiteral("Hint"), this);
+    lblHint->setObjectName(QStringLiteral("lblHint"));
+    lblHint->setFont(QFont(QStringLiteral("Book Antiqua")));
+    layout->addWidget(lblHint);
+    lstPendingcases = new QTreeWidget(this);
+    lstPendingcases->setObjectName(QStringLiteral("lstPendingcases"));
+    lstPendingcases->setRootIsDecorated(false);
+    lstPendingcases->setHeaderLabels({QStringLiteral("Sl. No"), QStringLiteral("Receipt No."),
+                                      QStringLiteral("Vehicle/Inward No."), QStringLiteral("Owner Name"),
+                                      QStringLiteral("Transaction"), QStringLiteral("Previous Remarks"),
+                                      QStringLiteral("Purpose")});
+    layout->addWidget(lstPendingcases, 1);
+    cmdExit = new QPushButton(QStringLiteral("E&xit"), this);
+    cmdExit->setObjectName(QStringLiteral("cmdExit"));
+    layout->addWidget(cmdExit, 0, Qt::AlignRight);
+    for (QPushButton *button : {cmdRefresh, cmdExit})
+        ui::setCausesValidation(button, false);
+    setCancelButton(cmdExit);
+
+    setValidateHandler(txtRcptNo, [this] { return txtRcptNo_Validate(); });
+    setValidateHandler(cboSection, [this] { return Main::chkChosen(cboSection); });
+    on(cboSection, &QComboBox::activated, [this] { cboSection_Click(); });
+    on(cboTrans, &QComboBox::currentIndexChanged, [this] { cboTrans_Click(); });
+    onClick(cmdRefresh, [this] { callRefresh(); });
+    onClick(cmdExit, [this] { reject(); });
+    on(lstPendingcases, &QTreeWidget::itemDoubleClicked, [this] { lstPendingcases_DblClick(); });
+
+    Main::placeForm(this, false, true);
+    if (gstrApproveMode == QLatin1String("B")) {
+        lblCap->setText(QStringLiteral("Pending Backlog Registration Data Entries For Approval"));
+        cboSection->addItem(kBacklogSection);
+    } else if (gstrApproveMode == QLatin1String("R")) {
+        cboSection->addItem(kRegistration);
+        // No permission row, or one naming no purpose, grants nothing.
+        const db::Recordset permission =
+            objRegistration.getPurCdForTransaction(QStringLiteral("mnuGrntAprov"), gstrUserId);
+        if (!permission.eof() && !permission.text(QStringLiteral("PUR_CD")).trimmed().isEmpty())
+            strAllowedPurCds =
+                QLatin1Char(',') + permission.text(QStringLiteral("PUR_CD")).trimmed() + QLatin1Char(',');
+    }
+    cboSection->setCurrentIndex(cboSection->count() > 0 ? 0 : -1);
+    cboSection_Click();
+}
+
+bool frmAprovPending::backlogSection() const
+{
+    return cboSection->currentText() == kBacklogSection;
+}
+
+void frmAprovPending::keyPress(int &keyAscii)
+{
+    Main::validateKey(keyAscii);
+}
+
+void frmAprovPending::cboSection_Click()
+{
+    const QSignalBlocker quiet(cboTrans);
+    cboTrans->clear();
+    if (backlogSection()) {
+        lblRcptNo->setText(QStringLiteral("Registration No:"));
+        ui::setTag(txtRcptNo, QStringLiteral("Registration No;XB;Y"));
+    } else if (cboSection->currentText() == kRegistration) {
+        lblRcptNo->setText(QStringLiteral("Receipt No:"));
+        ui::setTag(txtRcptNo, QStringLiteral("Receipt No;X;Y"));
+        for (db::Recordset rs = objRegistration.SelectFromMasters(17); !rs.eof(); rs.moveNext()) {
+            const QString purCd = rs.text(QStringLiteral("PUR_CD")).trimmed();
+            // Only the officer's own purposes; a row without a purpose grants nothing.
+            if (purCd.isEmpty() || !strAllowedPurCds.contains(QLatin1Char(',') + purCd + QLatin1Char(',')))
+                continue;
+            cboTrans->addItem(rs.text(QStringLiteral("A_DESC")) + kPadding + QLatin1Char(':') +
+                              code(int(rt::val(purCd))));
+        }
+        for (int i = cboTrans->count() - 1; i >= 0; --i)
+            if (kTypedOnly.contains(cboTrans->itemText(i).right(3)))
+                cboTrans->removeItem(i);
+    }
+    cboTrans->setCurrentIndex(-1);
+    cboTrans->setVisible(cboTrans->count() > 0 && !backlogSection());
+}
+
+void frmAprovPending::cboTrans_Click()
+{
+    if (cboTrans->currentIndex() < 0) {
+        cmdRefresh->setText(QStringLiteral("Refresh For"));
+        return;
+    }
+    const QString item = cboTrans->currentText();
+    cmdRefresh->setText(QStringLiteral("Refresh For Pending ") + item.left(item.size() - 4).trimmed() +
+                        QStringLiteral(" Cases."));
+}
+
+void frmAprovPending::callRefresh()
+{
+    txtRcptNo->clear();
+    listPending();
+}
+
+bool frmAprovPending::taxCondition(const QString &receipt, const QString &regnNo) const
+{
+    // The class of this row's own vehicle decides its waiver.
+    db::Recordset owner = Main::openRecordset(
+        QStringLiteral("SELECT VH_CLASS, TAX_OPT FROM OWNER WHERE RCPT_NO = ?"), {receipt});
+    if (owner.eof())
+        owner = Main::openRecordset(QStringLiteral("SELECT VH_CLASS, TAX_OPT FROM OWNER WHERE REGN_NO = ?"),
+                                    {regnNo});
+    if (!owner.eof() && taxWaived(owner.field(QStringLiteral("VH_CLASS")).toInt()))
+        return true;
+    const db::Recordset paid = Main::openRecordset(
+        QStringLiteral("SELECT 'TRUE' FROM OWNER WHERE RCPT_NO = ? AND TAX_OPT = 'E' "
+                       "UNION SELECT 'TRUE' FROM OWNER, RD_TAX WHERE OWNER.RCPT_NO = ? AND "
+                       "OWNER.REGN_NO = RD_TAX.R_REG_NO "
+                       "UNION SELECT 'TRUE' FROM RD_TAX WHERE R_REG_NO = ?"),
+        {receipt, receipt, regnNo});
+    return !paid.eof();
+}
+
+void frmAprovPending::listPending()
+{
+    lstPendingcases->clear();
+    const QString typed = txtRcptNo->text().trimmed();
+    if (backlogSection()) {
+        // The backlog right is the officer's own: without it nothing is listed.
+        if (!ApprovalQueue::userHolds(QStringLiteral("mnuGrntAprovBacklog")))
+            return;
+        const ui::BusyGuard busy(this);
+        for (db::Recordset rs = objRegistration.PendingTransaction(typed, 999); !rs.eof(); rs.moveNext()) {
+            // A typed number lists its backlog entry only, not its other waiting services.
+            if (rs.field(QStringLiteral("PUR_CD")).toInt() != 999)
+                continue;
+            const QString receipt = rs.text(QStringLiteral("RCPT_NO"));
+            auto *item = new QTreeWidgetItem({QStringLiteral("."), receipt,
+                                              rs.text(QStringLiteral("REGN_NO")), QString(), kBacklogEntry,
+                                              rs.text(QStringLiteral("REASON_VERIFY")), QString()});
+            lstPendingcases->insertTopLevelItem(findInsertPosition(receipt) - 1, item);
+        }
+        renumberRows();
+        for (int c = 0; c < lstPendingcases->columnCount(); ++c)
+            lstPendingcases->resizeColumnToContents(c);
+        return;
+    }
+    if (cboTrans->isHidden() || strAllowedPurCds.isEmpty())
+        return;
+    if (typed.isEmpty() && cboTrans->currentIndex() < 0)
+        return;
+    const ui::BusyGuard busy(this);
+    const QString sections = QStringLiteral(",0,1,2,");
+    db::Recordset rs;
+    if (typed.isEmpty()) {
+        const QString item = cboTrans->currentText();
+        rs = objRegistration.ListTransactions(
+            sections, QLatin1Char(',') + QString::number(int(rt::val(item.right(3)))) + QLatin1Char(','),
+            QString());
+        lblHint->setText(QStringLiteral("Cases Listed Below Are Pending Transactions For:\r\n") +
+                         item.left(item.size() - 4));
+    } else {
+        rs = objRegistration.ListTransactions(sections, strAllowedPurCds, typed);
+        lblHint->setText(QStringLiteral("Cases Listed Below Are For All Pending ") +
+                         cboSection->currentText() + QStringLiteral(" Transactions For Receipt No ") + typed);
+    }
+    for (; !rs.eof(); rs.moveNext()) {
+        const int purCd = rs.field(QStringLiteral("PUR_CD")).toInt();
+        if (!ApprovalQueue::hasPurpose(strAllowedPurCds, purCd))
+            continue;
+        const QString receipt = rs.text(QStringLiteral("RCPT_NO"));
+        const QString regnNo = rs.text(QStringLiteral("REGN_NO"));
+        if (!taxCondition(receipt, regnNo))
+            continue;
+        auto *item = new QTreeWidgetItem({QStringLiteral("."), receipt, regnNo,
+                                          objCheck.getOName(regnNo, QString(), QString()),
+                                          rs.text(QStringLiteral("A_DESC")) + QLatin1Char(':') + code(purCd),
+                                          rs.text(QStringLiteral("REASON_VERIFY")), QString()});
+        lstPendingcases->insertTopLevelItem(findInsertPosition(receipt) - 1, item);
+    }
+    renumberRows();
+    for (int c = 0; c < lstPendingcases->columnCount(); ++c)
+        lstPendingcases->resizeColumnToContents(c);
+}
+
+int frmAprovPending::findInsertPosition(const QString &receipt)
+{
+    QString key = receipt;
+    const QString newKey = objCheck.getFullRcptNo(key);
+    for (int i = 0; i < lstPendingcases->topLevelItemCount(); ++i) {
+        QString other = lstPendingcases->topLevelItem(i)->text(1);
+        if (objCheck.getFullRcptNo(other) > newKey)
+            return i + 1;
+    }
+    return lstPendingcases->topLevelItemCount() + 1;
+}
+
+void frmAprovPending::renumberRows()
+{
+    for (int i = 0; i < lstPendingcases->topLevelItemCount(); ++i)
+        lstPendingcases->topLevelItem(i)->setText(0, QString::number(i + 1));
+}
+
+bool frmAprovPending::txtRcptNo_Validate()
+{
+    if (txtRcptNo->text().trimmed().isEmpty())
+        return true;
+    if (cboTrans->count() > 0)
+        cboTrans->setCurrentIndex(-1);
+    listPending();
+    if (lstPendingcases->topLevelItemCount() == 0) {
+        ui::information(QStringLiteral("Either Receipt/Registration No is Wrong or you are not authorised to "
+                                       "approve this transactions."));
+        return false;
+    }
+    if (lstPendingcases->topLevelItemCount() == 1) {
+        lstPendingcases->setCurrentItem(lstPendingcases->topLevelItem(0));
+        lstPendingcases_DblClick();
+    }
+    return true;
+}
+
+void frmAprovPending::lstPendingcases_DblClick()
+{
+    strDisaproveReason.clear();
+    QTreeWidgetItem *row = lstPendingcases->currentItem();
+    if (row == nullptr)
+        return;
+    const QString receipt = row->text(1);
+    const QString regnNo = row->text(2);
+    const int purCd = backlogSection() ? 999 : int(rt::val(row->text(4).right(3)));
+    gblnTransVerified = false;
+    openCase(receipt, regnNo, purCd);
+    if (gblnTransVerified) {
+        txtRcptNo->clear();
+        delete row;
+    }
+}
+
+void frmAprovPending::openCase(const QString &receipt, const QString &regnNo, int purCd)
+{
+    switch (purCd) {
+    case 999: {
+        gstrScreenMode = QStringLiteral("Owner Backlog");
+        frmOwnDet screen(this);
+        screen.VerifyRegnNo(regnNo);
+        if (gstrScreenMode != QLatin1String("Fail"))
+            showScreen(screen);
+        return;
+    }
+    case 1:
+    case 19:
+    case 20:
+    case 39:
+    case 49:
+    case 50:
+    case 51:
+    case 54:
+    case 55:
+    case 74:
+    case 88: {
+        gstrScreenMode = QStringLiteral("New Owner");
+        // The screen offers the officer's own purposes, never a fixed list.
+        gstrPurCdList = strAllowedPurCds;
+        frmOwnDet screen(this);
+        screen.VerifyRcptNo(receipt, purCd);
+        if (gblnTransBlocked) {
+            txtRcptNo->clear();
+            lstPendingcases->clear();
+            lblHint->clear();
+            return;
+        }
+        if (gstrScreenMode != QLatin1String("Fail"))
+            showScreen(screen);
+        return;
+    }
+    case 11: {
+        gstrScreenMode = QStringLiteral("New Fitness");
+        gstrFitnessScreen = QStringLiteral("New Fitness");
+        frmFitCommercial screen(this);
+        screen.txtRcptNo->setText(receipt);
+        screen.txtRcptNo->setEnabled(false);
+        screen.RecpNoValidate();
+        if (gstrScreenMode != QLatin1String("Fail"))
+            showScreen(screen);
+        gstrScreenMode.clear();
+        if (gblnTransVerified)
+            strDisaproveReason = screen.strDisaproveReason;
+        return;
+    }
+    case 15:
+        // A provisional registration has no approval screen in this program.
+        ui::information(QStringLiteral("Provisional registrations cannot be approved from this list."));
+        return;
+    case 29:
+    case 72: {
+        gstrPurCdList = framedAmong(strAllowedPurCds, {29, 72});
+        const frmDupRC::Decision decision = frmDupRC::decide(this, receipt, purCd);
+        if (decision.verified)
+            strDisaproveReason = decision.disapproveReason;
+        return;
+    }
+    default:
+        return;
+    }
+}

@@ -1,0 +1,67 @@
+#pragma once
+
+#include "register/clsRegistration.h"
+#include "register/vehicle/clsCheck.h"
+
+#include "platform/ui/Form.h"
+
+#include <functional>
+
+class QComboBox;
+class QDialog;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class QTreeWidget;
+
+// "Pending Approval Cases.": the officer's list of the transactions waiting
+// for approval of the purposes his approval right names (section
+// "REGISTRATION/TAX/FITNESS", from "Registration/Tax/Fitness") or of the
+// backlog entries (section "BACKLOG REGISTRATION", from "Registration
+// Backlog"), each opened on the screen that decides it. The list writes
+// nothing; a decided case leaves the list.
+class frmAprovPending : public ui::Form
+{
+    Q_OBJECT
+public:
+    explicit frmAprovPending(QWidget *parent = nullptr);
+
+    // The reason of the last disapproval saved from a screen opened here ("" after an approval).
+    static QString strDisaproveReason;
+    // How an opened screen is shown: modally (tests drive it instead).
+    static std::function<void(QDialog &)> showScreen;
+
+    void callRefresh();
+    void cboSection_Click();
+    void cboTrans_Click();
+    bool txtRcptNo_Validate();
+    void lstPendingcases_DblClick();
+
+    QLabel *lblCap = nullptr;
+    QComboBox *cboSection = nullptr;
+    QComboBox *cboTrans = nullptr;
+    QLabel *lblRcptNo = nullptr;
+    QLineEdit *txtRcptNo = nullptr;
+    QPushButton *cmdRefresh = nullptr;
+    QLabel *lblHint = nullptr;
+    QTreeWidget *lstPendingcases = nullptr;
+    QPushButton *cmdExit = nullptr;
+
+    // The officer's approval purposes framed by commas (",19,20,"), empty when none.
+    QString strAllowedPurCds;
+
+protected:
+    void keyPress(int &keyAscii) override;
+
+private:
+    bool backlogSection() const;
+    void listPending();
+    int findInsertPosition(const QString &receipt);
+    void renumberRows();
+    // The road-tax condition of a queue row, with the waiver of the row's own vehicle class.
+    bool taxCondition(const QString &receipt, const QString &regnNo) const;
+    void openCase(const QString &receipt, const QString &regnNo, int purCd);
+
+    clsRegistration objRegistration;
+    clsCheck objCheck;
+};

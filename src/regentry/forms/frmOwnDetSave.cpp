@@ -1,0 +1,755 @@
+// frmOwnDet: the save. The checks that come before the field rules, the
+// insurance-only update, the confirmation (with the change text of a
+// correction), the packing of the screen into the owner record, the one
+// writer of the transaction and mode, and what follows its status.
+#include "regentry/forms/frmOwnDet.h"
+
+#include "common/Main.h"
+#include "common/forms/ScreenCatalog.h"
+#include "common/globals.h"
+#include "regentry/forms/frmAprovPending.h"
+#include "register/postreg/ServiceTexts.h"
+#include "register/queue/BacklogText.h"
+#include "register/queue/PendingText.h"
+
+#include "platform/runtime/Dates.h"
+#include "platform/runtime/Numbers.h"
+#include "platform/ui/Controls.h"
+#include "platform/ui/MessageBox.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QRadioButton>
+#include <QTabWidget>
+#include <QTreeWidget>
+
+namespace {
+
+const QString kBacklog = QStringLiteral("Owner Backlog");
+const QString kAdmin = QStringLiteral("Owner Admin");
+const QString kCrLf = QStringLiteral("\r\n");
+
+// A number as plain decimal text: "0" for an empty box, "7" for "007".
+QString number(const QString &text)
+{
+    return QString::number(rt::val(text), 'g', 15);
+}
+
+QString lastNumber(const QString &text, int n)
+{
+    return number(text.right(n));
+}
+
+// The parts of a list item joined by "><"; a part holding the separator
+// makes the refusal's text.
+QString joinItem(const QStringList &parts, QString &refusal)
+{
+    for (const QString &part : parts)
+        if (part.contains(PendingText::kItemSeparator))
+            refusal =
+                QStringLiteral("A value may not contain \"%1\": %2").arg(PendingText::kItemSeparator, part);
+    return parts.join(PendingText::kItemSeparator);
+}
+
+} // namespace
+
+QString frmOwnDet::controlText(const QString &name) const
+{
+    QWidget *control = m_controls.value(name);
+    if (control == nullptr)
+        control = findChild<QWidget *>(name);
+    if (auto *line = qobject_cast<QLineEdit *>(control))
+        return line->text();
+    if (auto *list = qobject_cast<QComboBox *>(control))
+        return list->currentText();
+    if (auto *label = qobject_cast<QLabel *>(control))
+        return label->text();
+    return {};
+}
+
+bool frmOwnDet::ticked(const QString &name) const
+{
+    auto *check = findChild<QCheckBox *>(name);
+    return check != nullptr && check->isChecked();
+}
+
+QString frmOwnDet::transactionDescription() const
+{
+    const QString item = cboTransaction->currentText();
+    return item.size() < 5 ? QString() : item.left(item.size() - 5).trimmed();
+}
+
+// ---- Checks before the field rules ---------------------------------------------
+
+bool frmOwnDet::saveChecks()
+{
+    const auto stop = [](const QString &message, QWidget *focus = nullptr) {
+        ui::information(message);
+        if (focus != nullptr)
+            focus->setFocus();
+        return false;
+    };
+    if (gblnApprovalMode && !optVerified->isChecked() && !optNotVerified->isChecked())
+        return stop(QStringLiteral("Please Select Approve or Disapprove."));
+
+    // A box that holds no date cannot be compared: the step's own message
+    // stops the save, so the operator corrects it.
+    const QString regText = controlText(QStringLiteral("txtRegDt")).trimmed();
+    const std::optional<QDate> registered = rt::parseDate(regText);
+    const QString soldText = controlText(QStringLiteral("txtTransfer(13)")).trimmed();
+    if (!soldText.isEmpty()) {
+        const std::optional<QDate> sold = rt::parseDate(soldText);
+        if (!sold || !registered || *sold < *registered)
+            return stop(QStringLiteral("Sold On: should be greater than Registration Date."));
+    }
+    const QString purchaseText = controlText(QStringLiteral("txtPurchaseDt")).trimmed();
+    if (!purchaseText.isEmpty() && !regText.isEmpty()) {
+        const std::optional<QDate> purchased = rt::parseDate(purchaseText);
+        if (!purchased || !registered || *purchased > *registered)
+            return stop(QStringLiteral("Purchase Date: should be less than or equals to Registration Date."));
+    }
+    QLineEdit *otherRto = box(QStringLiteral("txtOTHrtoName"));
+    if (otherRto != nullptr && !otherRto->isHidden() && otherRto->text().isEmpty())
+        return stop(QStringLiteral("Report RTO: should not be blank."), otherRto);
+
+    const QString fitText = controlText(QStringLiteral("txtFitnessvalidity")).trimmed();
+    if (!fitText.isEmpty() && !regText.isEmpty()) {
+        const bool bus = controlText(QStringLiteral("cboBodyType")).left(3) == QLatin1String("BR1");
+        const qint64 limit = bus ? 90 : 30;
+        const std::optional<QDate> fitness = rt::parseDate(fitText);
+        if (!fitness || !registered || registered->daysTo(*fitness) > limit)
+            return stop(QStringLiteral("Fitness validity date should not be greater than %1 days from "
+                                       "Registration Date.")
+                            .arg(limit),
+                        box(QStringLiteral("txtFitnessvalidity")));
+    }
+    return true;
+}
+
+// ---- Change snapshot ---------------------------------------------------------------
+
+OwnDetChange::Snapshot frmOwnDet::getChangedData() const
+{
+    OwnDetChange::Snapshot snapshot;
+    const auto field = [&snapshot](const char *label, const QString &value) {
+        snapshot.append({QLatin1String(label) + value, false, {}});
+    };
+    const auto text = [this](const char *name) { return controlText(QLatin1String(name)); };
+    const auto yesNo = [this](QCheckBox *check) {
+        return QLatin1String(check != nullptr && check->isChecked() ? "Y" : "N");
+    };
+    const std::pair<const char *, const char *> owner[]{
+        {"Sr.No:'", "txtOwnrshipSrl"},   {"O_Name:'", "txtOName"},  {"O_Type:'", "cboOwCode"},
+        {"F_Name:'", "txtOFatherName"},  {"C_Add1:'", "txtAdd1"},   {"C_Add2:'", "txtAdd2"},
+        {"C_City:'", "txtCity"},         {"C_Pin:'", "txtPinCode"}, {"P_Add1:'", "txtPAdd1"},
+        {"P_Add2:'", "txtPAdd2"},        {"P_City:'", "txtPCity"},  {"P_Pin:'", "txtPPin"},
+        {"Garage_Add:'", "txtGarageAdd"}};
+    for (const auto &[label, name] : owner)
+        field(label, text(name));
+    field("Laser_Cd:'", text("txtLaserCode1").trimmed() + text("txtlaserCode2").trimmed());
+    field("Ins_Comp:'", text("cboInsuranceCmpny(0)").left(2));
+    field("Ins_Type:'", text("cboInsuranceType(0)").left(1));
+    field("Ins_FrDt:'", text("txtInsuranceFrom(0)"));
+    field("Ins_UpToDt:'", text("txtInsuranceDtUpto(0)"));
+    field("Ins_C_Note_No:'", text("txtCoverNoteNo(0)"));
+    field("Chasi_No:'", text("txtChasisNo"));
+    field("Eng_No:'", text("txtEngNo"));
+    field("Veh_Class:'", text("cboVhClass"));
+    field("Bd_Type:'", text("cboBodyType").left(3));
+    field("Manu_Mon:'", text("txtManuMonth"));
+    field("Manu_Yr:'", text("txtManufYr"));
+    field("Regn_Dt:'", text("txtRegDt"));
+    field("Regn_Type:'", text("cboRegnType").left(1));
+    field("Fit_UpTo:'", text("txtFitnessvalidity"));
+    field("Tax_Mode:'", text("cboTaxOpt").left(1));
+    field("Adl_Tax_Mode:'", text("cboAddlTaxOpt").left(1));
+    const std::pair<const char *, const char *> vehicle[]{
+        {"Dealer:'", "cboDealer"},    {"Manuf:'", "cboManufacturer"}, {"Model:'", "cboModel"},
+        {"Seat_Cap:'", "txtSeatCap"}, {"Stand_Cap:'", "txtStandCap"}, {"UL_Wt:'", "txtUnladenWt"},
+        {"R.GVW:'", "txtLadenWt"}};
+    for (const auto &[label, name] : vehicle)
+        field(label, text(name));
+    field("AC:'", yesNo(chkAC));
+    field("Audio:'", yesNo(chkAudio));
+    field("Video:'", yesNo(chkVideo));
+    const std::pair<const char *, const char *> more[]{
+        {"Fuel:'", "cboFuel"},        {"CC:'", "txtCC"},         {"W_base:'", "txtWheelbase"},
+        {"Cyl:'", "txtNoCyl"},        {"HP:'", "txtHorsePower"}, {"Color:'", "txtColor"},
+        {"Sale_Amt:'", "txtSaleAmt"}, {"Norms:'", "cboNorms"},   {"Height:'", "txtHeight"},
+        {"Length:'", "txtLength"},    {"Width:'", "txtWidth"},   {"Report_RTO:'", "cboReportRTO"}};
+    for (const auto &[label, name] : more)
+        field(label, text(name));
+
+    snapshot.append({QStringLiteral("Hypth:"), false, {}});
+    OwnDetChange::Item financiers{{}, true, {}};
+    QComboBox *hypothecated = combo(QStringLiteral("CboHypothecated"));
+    if (hypothecated != nullptr && hypothecated->currentIndex() == 0) {
+        for (int r = 0; r < ListViewHP->topLevelItemCount(); ++r) {
+            const QTreeWidgetItem *row = ListViewHP->topLevelItem(r);
+            QStringList entry;
+            const QStringList &labels = OwnDetChange::hypothecationLabels();
+            for (int k = 0; k < labels.size(); ++k)
+                entry << labels[k] + (k == 0 ? row->text(1).left(2) : row->text(k + 1));
+            financiers.entries.append(entry);
+        }
+    } else {
+        financiers.entries.append(OwnDetChange::emptyEntry(OwnDetChange::hypothecationLabels()));
+    }
+    snapshot.append(financiers);
+
+    const std::pair<const char *, const char *> rest[]{{"F_Axle:'", "txtFrontAxleTyre"},
+                                                       {"R_Axle:'", "txtRearAxleTyre"},
+                                                       {"O_Axle:'", "txtOtherAxleTyre"},
+                                                       {"T_Axle:'", "txtTandemAxleTyre"},
+                                                       {"F_Axle_Wt:'", "txtFrontWt"},
+                                                       {"R_Axle_Wt:'", "txtRearWt"},
+                                                       {"O_Axle_Wt:'", "txtOtherWt"},
+                                                       {"T_Axle_Wt:'", "txtTandemWt"},
+                                                       {"O_Catg:'", "cboOwnCategory"},
+                                                       {"Ph_No:'", "txtTelNo"},
+                                                       {"A_Income:'", "txtAnnualIncome"},
+                                                       {"Qual:'", "cboQualification"},
+                                                       {"Kit_Sr_No:'", "txtRetrofitting(0)"},
+                                                       {"Kit_Type:'", "txtRetrofitting(1)"},
+                                                       {"Kit_Manu_Name:'", "txtRetrofitting(2)"},
+                                                       {"Kit_Workshop:'", "txtRetrofitting(3)"},
+                                                       {"Kit_Lic_No:'", "txtRetrofitting(4)"},
+                                                       {"Kit_Cyl_SrNo:'", "txtRetrofitting(5)"},
+                                                       {"Kit_Inst_Dt:'", "txtRetrofitting(6)"},
+                                                       {"Kit_Poll_Norms:'", "txtRetrofitting(7)"},
+                                                       {"Kit_Aprov_Letter:'", "txtRetrofitting(8)"},
+                                                       {"Kit_Aprov_Dt:'", "txtRetrofitting(9)"},
+                                                       {"O_Reg_no:'", "txtOldRegNo"},
+                                                       {"O_Entry_Dt:'", "txtVehEntryDt"},
+                                                       {"O_Noc_NO:'", "txtNOCNo"},
+                                                       {"O_Noc_Iss_Dt:'", "txtNOCIssDt"},
+                                                       {"O_Noc_Old_Auth:'", "txtOldRegnAuth"},
+                                                       {"O_Noc_State:'", "cboOldState"},
+                                                       {"O_Ncrb_No:'", "txtNCRBNo"},
+                                                       {"O_Disp_No:'", "txtConfirmNCRBNo"},
+                                                       {"Ex_Vouch_No:'", "txtExArmy(0)"},
+                                                       {"Ex_Vouch_Dt:'", "txtExArmy(1)"},
+                                                       {"Ex_Place_Purch:'", "txtExArmy(2)"},
+                                                       {"Tmp_Reg_Auth:'", "txtRegistringAuth"},
+                                                       {"Tmp_Auth_Add:'", "txtTmpAdd1"},
+                                                       {"Tmp_Auth_City:'", "txtTmpAdd2"},
+                                                       {"Tmp_Auth_Pin:'", "txtTmpPin"},
+                                                       {"Tmp_Auth_State:'", "cboState"},
+                                                       {"Tmp_Regn_No:'", "txtTempRgnNo"},
+                                                       {"Tmp_Regn_Dt:'", "txtQuorvelnDt"},
+                                                       {"Tmp_Dealer:'", "txtTmpDealer"},
+                                                       {"Tmp_Dealer_Add:'", "txtDealerAdd1"},
+                                                       {"Tmp_Dealer_City:'", "txtDealerAdd2"},
+                                                       {"Tmp_Dealer_Pin:'", "txtDealerPin"},
+                                                       {"Imp_Country:'", "cboCountry"},
+                                                       {"Imp_Dealer:'", "txtImp(0)"},
+                                                       {"Imp_Place:'", "txtImp(1)"},
+                                                       {"Imp_Foreign_Reg_no:'", "txtImp(2)"},
+                                                       {"Imp_Manu_Yr:'", "txtImp(3)"}};
+    for (const auto &[label, name] : rest)
+        field(label, text(name));
+
+    snapshot.append({QStringLiteral("Trlr:"), false, {}});
+    OwnDetChange::Item trailers{{}, true, {}};
+    for (int r = 0; r < TrailerListView->topLevelItemCount(); ++r) {
+        const QTreeWidgetItem *row = TrailerListView->topLevelItem(r);
+        QStringList entry;
+        const QStringList &labels = OwnDetChange::trailerLabels();
+        for (int k = 0; k < labels.size(); ++k)
+            entry << labels[k] + row->text(k + 1);
+        trailers.entries.append(entry);
+    }
+    if (trailers.entries.isEmpty())
+        trailers.entries.append(OwnDetChange::emptyEntry(OwnDetChange::trailerLabels()));
+    snapshot.append(trailers);
+    return snapshot;
+}
+
+// ---- Owner record ------------------------------------------------------------------
+
+clsRegistration::OwnerDetails frmOwnDet::packOwnerRecord(QString &refusal)
+{
+    clsRegistration::OwnerDetails d;
+    const auto text = [this](const QString &name) { return controlText(name); };
+    const auto t = [this](const char *name) { return controlText(QLatin1String(name)); };
+    const auto frameOn = [this](int index) {
+        return FrameOwner(index) != nullptr && !FrameOwner(index)->isHidden();
+    };
+    const auto tabOn = [this](int tab) { return SSTab1->isTabVisible(tab); };
+    const auto indexed = [&text](const char *name, int from, int to) {
+        QStringList values;
+        for (int i = from; i <= to; ++i)
+            values << text(QStringLiteral("%1(%2)").arg(QLatin1String(name)).arg(i));
+        return values;
+    };
+    const auto sized = [](int size) { return QStringList(size, QString()); };
+
+    // Insurance: the new-insurance frame when it offers a company, else the first tab's.
+    QComboBox *newCompany = combo(QStringLiteral("cboInsuranceCmpny(1)"));
+    const int ins = frameOn(30) && newCompany != nullptr && newCompany->currentIndex() >= 0 ? 1 : 0;
+    d.strInsData = {text(QStringLiteral("cboInsuranceCmpny(%1)").arg(ins)).left(2),
+                    number(text(QStringLiteral("cboInsuranceType(%1)").arg(ins)).left(1)),
+                    text(QStringLiteral("txtInsuranceFrom(%1)").arg(ins)),
+                    text(QStringLiteral("txtInsuranceDtUpto(%1)").arg(ins)),
+                    text(QStringLiteral("txtCoverNoteNo(%1)").arg(ins))};
+
+    if (t("CboHypothecated").left(1).toUpper() == QLatin1String("Y") && tabOn(1))
+        for (int r = 0; r < ListViewHP->topLevelItemCount(); ++r) {
+            const QTreeWidgetItem *row = ListViewHP->topLevelItem(r);
+            if (row->text(1).isEmpty())
+                continue;
+            QStringList parts{row->text(1).left(2)};
+            for (int c = 2; c <= 7; ++c)
+                parts << row->text(c);
+            d.colHP << joinItem(parts, refusal);
+        }
+
+    d.strAxleTyre = sized(4);
+    d.strAxleWt = sized(4);
+    d.strComVehOtherData = sized(6);
+    d.strRetrofittingDtl = sized(10);
+    if (tabOn(3)) {
+        if (frameOn(5)) {
+            d.strAxleTyre = {t("txtFrontAxleTyre"), t("txtRearAxleTyre"), t("txtOtherAxleTyre"),
+                             t("txtTandemAxleTyre")};
+            d.strAxleWt = {t("txtFrontWt"), t("txtRearWt"), t("txtOtherWt"), t("txtTandemWt")};
+        }
+        if (frameOn(8)) {
+            QComboBox *category = combo(QStringLiteral("cboOwnCategory"));
+            d.strComVehOtherData[0] = category != nullptr && category->currentIndex() != -1
+                                          ? category->currentText().left(1)
+                                          : QString();
+            d.strComVehOtherData[1] = number(t("txtAnnualIncome"));
+            d.strComVehOtherData[2] = t("txtTelNo");
+            d.strComVehOtherData[3] = t("cboQualification").left(3);
+            d.strComVehOtherData[4] = QStringLiteral("Y");
+        }
+        if (intVhClass == 104 || intVhClass == 119)
+            d.strComVehOtherData[5] = t("txtLinkVeh(0)");
+        if (frameOn(32))
+            d.strRetrofittingDtl = indexed("txtRetrofitting", 0, 9);
+    }
+
+    d.strOtherStateData = sized(16);
+    if (tabOn(4)) {
+        const QStringList other{t("txtOldRegNo").trimmed(),    t("txtVehEntryDt").trimmed(),
+                                t("txtOldRegnAuth").trimmed(), t("cboOldState").left(2),
+                                t("txtNOCNo").trimmed(),       t("txtNOCIssDt").trimmed(),
+                                t("txtNCRBNo").trimmed(),      t("txtConfirmNCRBNo").trimmed()};
+        for (int i = 0; i < 8; ++i)
+            d.strOtherStateData[i] = other[i];
+    }
+    if (tabOn(11)) {
+        const auto date = [](const QString &value) {
+            const std::optional<QDate> parsed = rt::parseDate(value);
+            return parsed ? rt::formatDate(*parsed) : value;
+        };
+        const QStringList back{t("txtBackNoc(0)").trimmed(), t("txtBackNoc(1)").trimmed(),
+                               t("txtBackNoc(2)").trimmed(), t("CboBackNOC_State").left(2),
+                               date(t("txtBackNoc(3)")),     t("txtBackNoc(4)"),
+                               t("txtBackNoc(5)"),           date(t("txtBackNoc(6)"))};
+        for (int i = 0; i < 8; ++i)
+            d.strOtherStateData[8 + i] = back[i];
+    }
+    d.strExArmyData = tabOn(5) ? indexed("txtExArmy", 0, 2) : sized(3);
+    d.strTmpRgnData = sized(12);
+    if (tabOn(6))
+        d.strTmpRgnData = {t("txtRegistringAuth"), t("txtTmpAdd1"),       t("txtTmpAdd2"),
+                           t("txtTmpPin"),         t("cboState").left(2), t("txtTempRgnNo"),
+                           t("txtQuorvelnDt"),     t("txtTmpDealer"),     t("txtDealerAdd1"),
+                           t("txtDealerAdd2"),     t("txtDealerPin"),     t("txtTempValidUpto")};
+    d.strRplData = tabOn(7) ? QStringList{t("txtOldRplNo"), t("txtConversionDt"), t("txtPermissionRefNo"),
+                                          t("txtPermissionGivenOnDt"), t("txtPermissionGivenBy")}
+                            : sized(5);
+    d.strImpVehData = sized(5);
+    if (tabOn(8)) {
+        QComboBox *country = combo(QStringLiteral("cboCountry"));
+        d.strImpVehData = {country != nullptr && country->currentIndex() >= 0 ? country->currentText().left(3)
+                                                                              : QString(),
+                           t("txtImp(0)"), t("txtImp(1)"), t("txtImp(2)"), t("txtManufYr")};
+    }
+    if (tabOn(9))
+        for (int r = 0; r < TrailerListView->topLevelItemCount(); ++r) {
+            const QTreeWidgetItem *row = TrailerListView->topLevelItem(r);
+            if (rt::val(row->text(2)) <= 0)
+                continue;
+            QStringList parts;
+            for (int c = 1; c <= 12; ++c)
+                parts << row->text(c);
+            d.colTrlr << joinItem(parts, refusal);
+        }
+
+    const bool found[]{blnFoundOwner,  blnFoundIns,   blnFoundHp,     blnFoundAxle,
+                       blnFoundOthDtl, blnFoundOthST, blnFoundExArmy, blnFoundTmpReg,
+                       blnFoundRpl,    blnFoundImp,   blnFoundTrlr};
+    const char *markers[]{"|blnFoundOwner|",  "|blnFoundIns|",   "|blnFoundHp|",     "|blnFoundAxle|",
+                          "|blnFoundOthDtl|", "|blnFoundOthST|", "|blnFoundExArmy|", "|blnFoundTmpReg|",
+                          "|blnFoundRpl|",    "|blnFoundImp|",   "|blnFoundTrlr|"};
+    for (int i = 0; i < 11; ++i)
+        if (found[i])
+            d.strFound += QLatin1String(markers[i]);
+
+    const QString laser1 = t("txtLaserCode1");
+    const QString laser2 = t("txtlaserCode2");
+    d.strOwnerDtl = {t("txtOName"),
+                     t("txtOFatherName"),
+                     t("txtAdd1"),
+                     t("txtAdd2"),
+                     t("txtCity"),
+                     t("txtPinCode"),
+                     t("txtPAdd1"),
+                     t("txtPAdd2"),
+                     t("txtPCity"),
+                     t("txtPPin"),
+                     lastNumber(t("cboOwCode"), 2),
+                     number(t("txtOwnrshipSrl")),
+                     t("cboRegnType").left(1),
+                     QString::number(intVhClass),
+                     lastNumber(t("cboManufacturer"), 3),
+                     t("cboModel"),
+                     number(t("txtNoCyl")),
+                     t("txtHorsePower"),
+                     number(t("txtSeatCap")),
+                     number(t("txtStandCap")),
+                     number(t("txtUnladenWt")),
+                     number(t("txtLadenWt")),
+                     lastNumber(t("cboFuel"), 2),
+                     t("txtChasisNo"),
+                     t("txtEngNo"),
+                     t("cboBodyType").left(3),
+                     t("txtColor"),
+                     number(t("txtManuMonth")),
+                     number(t("txtManufYr")),
+                     t("txtFitnessvalidity").trimmed(),
+                     lastNumber(t("cboDealer"), 3),
+                     t("CboHypothecated").left(1),
+                     t("cboTaxOpt").left(1),
+                     t("cboAddlTaxOpt").left(1),
+                     t("txtCatg"),
+                     t("txtPANGIRNo"),
+                     number(t("txtSaleAmt")),
+                     !laser1.isEmpty() && !laser2.isEmpty() ? laser1.trimmed() + laser2.trimmed() : QString(),
+                     QStringLiteral("0"),
+                     t("txtPurchaseDt"),
+                     t("txtWheelbase"),
+                     t("txtCC"),
+                     number(t("txtFloor_Area")),
+                     number(t("txtHeight")),
+                     number(t("txtLength")),
+                     number(t("txtWidth")),
+                     QLatin1String(chkAC != nullptr && chkAC->isChecked() ? "Y" : "N"),
+                     QLatin1String(chkAudio != nullptr && chkAudio->isChecked() ? "Y" : "N"),
+                     QLatin1String(chkVideo != nullptr && chkVideo->isChecked() ? "Y" : "N"),
+                     t("cboCatg"),
+                     t("txtGarageAdd"),
+                     lastNumber(t("cboNorms"), 2)};
+    d.strOwnerDtl << sized(9) << t("cboReportRTO").trimmed() << t("txtMobileNo").trimmed()
+                  << t("txtEmail").trimmed() << t("txtTelephno").trimmed();
+
+    QLineEdit *otherRto = box(QStringLiteral("txtOTHrtoName"));
+    QString rtoOther = otherRto != nullptr ? otherRto->text() : QString();
+    if (!rtoOther.startsWith(QLatin1String("RA-")))
+        rtoOther.prepend(QStringLiteral("RA-"));
+    if (otherRto != nullptr)
+        otherRto->setText(rtoOther);
+    d.strRtoOth = rtoOther;
+    return d;
+}
+
+// ---- The save -------------------------------------------------------------------------
+
+void frmOwnDet::saveTransaction(int purCd)
+{
+    // A new insurance for an expired one is written at once and kept whatever follows.
+    QComboBox *newCompany = combo(QStringLiteral("cboInsuranceCmpny(1)"));
+    if (FrameOwner(30) != nullptr && !FrameOwner(30)->isHidden() && newCompany != nullptr &&
+        newCompany->currentIndex() >= 0) {
+        const QString result = objRegistration.updateInsurance(
+            strRegnNo, newCompany->currentText().left(2),
+            int(rt::val(controlText(QStringLiteral("cboInsuranceType(1)")).left(1))),
+            controlText(QStringLiteral("txtInsuranceFrom(1)")),
+            controlText(QStringLiteral("txtInsuranceDtUpto(1)")),
+            controlText(QStringLiteral("txtCoverNoteNo(1)")));
+        ui::information(result == QLatin1String("success")
+                            ? QStringLiteral("Updated New Insurance Details.")
+                            : QStringLiteral("Error While Saving New Insurance Details : ") + result);
+    }
+
+    QString changeText;
+    QString shown;
+    if (gstrScreenMode == kAdmin) {
+        colNewData = getChangedData();
+        changeText = OwnDetChange::compareChange(colOldData, colNewData);
+        if (changeText.isEmpty()) {
+            ui::information(QStringLiteral("Shown values and entered values are same. Nothing changed."));
+            return;
+        }
+        shown = OwnDetChange::displayText(changeText);
+    }
+    if (!ui::askYesNo(shown + QStringLiteral("Please Confirm. Do you want to Save the data.")))
+        return;
+    SSTab1->setCurrentIndex(0);
+
+    const QString today = Main::getServerDate();
+    bool stopped = false;
+    QString status;
+    clsRegistration::OwnerDetails record;
+    const bool packed = gstrScreenMode == kBacklog || gstrScreenMode == kAdmin || purCd == 19;
+    if (packed) {
+        QString refusal;
+        record = packOwnerRecord(refusal);
+        if (!refusal.isEmpty()) {
+            ui::information(refusal);
+            return;
+        }
+        record.strRegnNo = strRegnNo;
+        record.strRegnDt = controlText(QStringLiteral("txtRegDt"));
+        record.strRcptNo = cboRcptNo->currentText();
+        record.strDealCd = gstrUserId;
+        record.strOpDt = today;
+        record.strFromForm = gstrScreenMode;
+        record.strAdminReason = txtAdminReason != nullptr ? txtAdminReason->text() : QString();
+        record.strChangedData = changeText;
+    }
+    const bool approve = optVerified->isChecked();
+    const QString reason = txtReason->text();
+    // Exactly one writer per transaction and mode.
+    if (gstrScreenMode == kBacklog) {
+        if (!gblnApprovalMode) {
+            const std::optional<QString> text = BacklogText::build(record);
+            status = text ? objRegistration.updateTempAprove(strRegnNo, 999, *text, gstrUserId, today)
+                          : ServiceTexts::separatorRefusal();
+        } else if (approve) {
+            status = objRegistration.updateOwnerDet(record);
+        } else {
+            status =
+                objRegistration.updtTransVerifyDet(strRegnNo, strRegnNo, QStringLiteral("999"), gstrUserId,
+                                                   today, QStringLiteral("N"), reason.trimmed());
+        }
+    } else if (purCd == 19 || gstrScreenMode == kAdmin) {
+        status = gblnApprovalMode
+                     ? objRegistration.updateOwnerDetVerify(strRegnNo, cboRcptNo->currentText(), approve,
+                                                            reason.trimmed(), gstrUserId, today)
+                     : objRegistration.updateOwnerDet(record);
+    } else {
+        status = dispatchWriter(purCd, today, stopped);
+        if (stopped)
+            return;
+    }
+
+    const QString receipt = cboRcptNo->currentText();
+    const auto settleDecision = [this, approve, reason] {
+        gblnTransVerified = true;
+        frmAprovPending::strDisaproveReason = approve ? QString() : reason;
+    };
+    if (status == QLatin1String("success")) {
+        if (gstrScreenMode == kBacklog && gblnApprovalMode) {
+            settleDecision();
+            ui::information(QStringLiteral("Verified Registration No : ") + strRegnNo + QLatin1Char('.'));
+            accept();
+            return;
+        }
+        if (gstrScreenMode != kBacklog)
+            writeSaveLog(purCd, status, false);
+        if (ui::isLogicallyVisible(cboRcptNo) && cboRcptNo->isEnabled())
+            ui::information(QStringLiteral("UPDATED RECEIPT NO : ") + receipt + kCrLf + kCrLf +
+                            QStringLiteral("FOR TRANSACTION ") + transactionDescription() + QLatin1Char('.'));
+        else
+            ui::information(QStringLiteral("Registration No : ") + strRegnNo + QStringLiteral(" Updated."));
+        resetAfterEntry();
+        return;
+    }
+    if (status.left(13) == QLatin1String("VerifySuccess")) {
+        gblnTransVerified = true;
+        writeSaveLog(purCd, status, true);
+        QString message = QStringLiteral("VERIFY RECEIPT NO : ") + receipt + kCrLf + kCrLf +
+                          QStringLiteral("FOR TRANSACTION ") + transactionDescription() + QLatin1Char('.');
+        if (purCd == 19)
+            message += kCrLf + QStringLiteral("REGISTRATION NO. ") + status.mid(14) + QLatin1Char('.');
+        ui::information(message);
+        gstrPrintRcptNo = receipt;
+        if (const ScreenCatalog::Opener *open = ScreenCatalog::find(QStringLiteral("frmPrintRC")))
+            (*open)(this, QStringLiteral("mnuPrintNewRC"));
+        settleDecision();
+        accept();
+        return;
+    }
+    // With no writer for the transaction there is nothing to describe but that.
+    if (status.isEmpty())
+        status = QStringLiteral("Nothing was saved: no writer takes this transaction.");
+    ui::message(QStringLiteral("Following error occured:") + kCrLf + status, ui::Icon::Critical);
+}
+
+QString frmOwnDet::dispatchWriter(int purCd, const QString &today, bool &stopped)
+{
+    const QString r = cboRcptNo->currentText();
+    const QString &n = strRegnNo;
+    const QString &u = gstrUserId;
+    const bool a = gblnApprovalMode;
+    const bool v = optVerified->isChecked();
+    const QString f = v ? QStringLiteral("Y") : QStringLiteral("N");
+    const QString c = txtReason->text();
+    const QString trimmed = c.trimmed();
+    const bool e = blnFirstEntry;
+    const auto texts = [this](const char *name, int from, int to) {
+        QStringList values;
+        for (int i = from; i <= to; ++i)
+            values << controlText(QStringLiteral("%1(%2)").arg(QLatin1String(name)).arg(i));
+        return values;
+    };
+    switch (purCd) {
+    case 54:
+        return objRegistration.UpdateChangeOfAddress(r, n, texts("txtChgAdd", 0, 7), u, today, a, f, c, e);
+    case 50:
+    case 51: {
+        if (ListViewHP->topLevelItemCount() == 0)
+            return {};
+        QStringList items;
+        QStringList existing;
+        QString refusal;
+        for (int row = 0; row < ListViewHP->topLevelItemCount(); ++row) {
+            const QTreeWidgetItem *item = ListViewHP->topLevelItem(row);
+            if (purCd == 50) {
+                if (item->text(7) != r || item->text(1).isEmpty())
+                    continue;
+                QStringList parts{item->text(1).left(2)};
+                for (int col = 2; col <= 7; ++col)
+                    parts << item->text(col);
+                items << joinItem(parts, refusal);
+            } else {
+                QStringList parts{item->text(1).left(2)};
+                for (int col = 2; col <= 11; ++col)
+                    parts << item->text(col);
+                const bool terminated =
+                    rt::parseDate(item->text(8)).has_value() && rt::parseDate(item->text(9)).has_value();
+                (terminated ? items : existing) << joinItem(parts, refusal);
+            }
+        }
+        if (!refusal.isEmpty()) {
+            ui::information(refusal);
+            stopped = true;
+            return {};
+        }
+        if (purCd == 50) {
+            if (intHypthAddPaid != items.size()) {
+                ui::information(QStringLiteral("User has paid fee for ") + QString::number(intHypthAddPaid) +
+                                QStringLiteral(" Addition of Hypothecations but added only ") +
+                                QString::number(items.size()) + QLatin1Char('.'));
+                stopped = true;
+                return {};
+            }
+            if (blnHypthAddOldVersion)
+                return a ? objHypth.AddMultipleHypthVerify(r, n, u, today, f, c)
+                         : objHypth.AddMultipleHypthWithOldVersion(r, n, items, u, today, e);
+            return objHypth.AddMultipleHypth(r, n, items, u, today, v, a, trimmed, e);
+        }
+        if (intHypthTermPaid != items.size()) {
+            ui::information(QStringLiteral("You paid the fee to cancel ") +
+                            QString::number(intHypthTermPaid) + QStringLiteral(" hypothecations") + kCrLf +
+                            kCrLf + QStringLiteral("but you cancelled ") + QString::number(items.size()) +
+                            QStringLiteral(" hypothecations, Please correct it."));
+            stopped = true;
+            return {};
+        }
+        if (blnHypthRemoveOldVersion)
+            return a ? objHypth.RemoveMultipleHypthVerify(r, n, u, today, f, c)
+                     : objHypth.RemoveMultipleHypthWithOldVersion(r, n, items, existing, u, today, e);
+        return objHypth.RemoveMultipleHypth(r, n, items, u, today, v, a, trimmed, e);
+    }
+    case 20:
+        return objRegistration.UpdateRenewalOfRegistration(r, n, texts("txtRenewal", 0, 2),
+                                                           controlText(QStringLiteral("txtFitnessvalidity")),
+                                                           u, today, a, f, c, e);
+    case 49:
+        return objRegistration.UpdateConversion(
+            r, n, u, today, int(rt::val(controlText(QStringLiteral("cboConversion(1)")).right(3))),
+            controlText(QStringLiteral("cboConversion(2)")), controlText(QStringLiteral("txtConversion(0)")),
+            controlText(QStringLiteral("cboConversion(3)")).left(1), a, f, c, e);
+    case 1: {
+        QStringList noc = texts("txtNOC", 0, 6);
+        noc << controlText(QStringLiteral("cboNOCStateTo")).left(2);
+        return objRegistration.updateNOC(r, n, noc, u, today, a, f, c, e);
+    }
+    case 39:
+    case 74: {
+        QStringList transfer = texts("txtTransfer", 0, 17);
+        transfer << lastNumber(controlText(QStringLiteral("cboTransfer(0)")), 2);
+        return objRegistration.UpdateTransfer(r, n, purCd, transfer, u, today, a, f, c, e);
+    }
+    case 88:
+        return objRegistration.updateConvPaperRCToSC(f, c, u, today, r, n);
+    case 55: {
+        QStringList alteration = texts("txtAlteration", 0, 14);
+        alteration << lastNumber(controlText(QStringLiteral("cboAlteration(0)")), 3)
+                   << controlText(QStringLiteral("cboAlteration(1)")).left(3)
+                   << lastNumber(controlText(QStringLiteral("cboAlteration(2)")), 2)
+                   << controlText(QStringLiteral("cboAlteration(3)"));
+        for (int i = 0; i < 3; ++i)
+            alteration << QLatin1String(ticked(QStringLiteral("chkAlteration(%1)").arg(i)) ? "Y" : "N");
+        const bool kit = FrameOwner(31) != nullptr && !FrameOwner(31)->isHidden();
+        return objFitness.UpdateAlteration(
+            r, n, alteration, texts("txtAlteration", 15, 18), texts("txtAlteration", 19, 22),
+            kit ? texts("txtAlteration", 23, 32) : QStringList(10, QString()), u, today, a, f, c, e);
+    }
+    default:
+        return {};
+    }
+}
+
+void frmOwnDet::writeSaveLog(int purCd, const QString &status, bool decision)
+{
+    const QString r = cboRcptNo->currentText();
+    const QString cls = QString::number(intVhClass);
+    const QString prefix = decision ? QStringLiteral("Verify ") : QString();
+    const auto classed = [&](const char *what) {
+        return prefix + QLatin1String(what) + QStringLiteral(" - ") + r + QStringLiteral(" - ") + cls +
+               QStringLiteral(" - ") + status;
+    };
+    QString event;
+    QString detail = strRegnNo;
+    switch (purCd) {
+    case 19:
+        event = classed("Owner Details");
+        if (decision)
+            detail = status.mid(14);
+        break;
+    case 20:
+        event = classed("Renewal of Registration");
+        break;
+    case 49:
+        event = classed("Conversion of Vehicle");
+        break;
+    case 54:
+        event = prefix + QStringLiteral("Change of address ") + status;
+        detail = r;
+        break;
+    case 51:
+        event = prefix + QStringLiteral("Hypothecation Cancellation - ") + r + QStringLiteral(" - ") + status;
+        break;
+    case 88:
+        if (decision)
+            event = QStringLiteral("Verify Vehicle Details for Conversion from Paper RC to Smart Card - ") +
+                    r + QStringLiteral(" - ") + status;
+        break;
+    default:
+        break;
+    }
+    if (!event.isEmpty())
+        Main::writeLog(event, detail, gstrUserId, QString());
+}
+
+void frmOwnDet::resetAfterEntry()
+{
+    clearForm();
+    if (QLineEdit *serial = box(QStringLiteral("txtOwnrshipSrl")))
+        serial->setText(QStringLiteral("1"));
+    if (ui::isLogicallyVisible(cboRcptNo) && cboRcptNo->isEnabled()) {
+        cboRcptNo->setEditText(QString());
+        cboRcptNo->setFocus();
+    }
+    if (ui::isLogicallyVisible(txtRegNoPrefix) && txtRegNoPrefix->isEnabled())
+        txtRegNoPrefix->setFocus();
+}

@@ -1,0 +1,30 @@
+#pragma once
+
+#include "register/clsRegistration.h"
+
+#include <QString>
+#include <QStringList>
+#include <optional>
+
+// The backlog entry text (TEMP_APROVE.DESP of purpose 999): every value of an
+// already registered vehicle's owner record, queued for approval by its
+// registration number. Fields joined by "#@#", each at a fixed position (an
+// empty first field leaves the text beginning with the separator): the 65
+// owner values, the registration date, the retrofitting kit (10), ex-army (3),
+// import (5), replacement (5), provisional registration elsewhere (12), other
+// state (16), axle tyres (4) and weights (4), commercial details (6),
+// insurance (5); then the number of financier items and the items, the number
+// of trailer items and the items ("><"-joined each).
+namespace BacklogText {
+
+inline constexpr int kFixedFields = 136;
+
+// The text of an owner record; no value when a value holds the field
+// separator (it could never be read back at its position).
+std::optional<QString> build(const clsRegistration::OwnerDetails &record);
+// The owner record of a stored text (arrays, registration date and the two
+// lists; the other members stay empty); no value when the text has not the
+// number of fields its counts announce.
+std::optional<clsRegistration::OwnerDetails> parse(const QString &text);
+
+} // namespace BacklogText

@@ -1,0 +1,504 @@
+// The registration screen's save and the approval list, end to end on the
+// demo office: a clerk enters a transaction against its receipt, an officer
+// opens it from the approval list and decides it.
+#include "ScreenTest.h"
+#include "TestDatabase.h"
+#include "common/Main.h"
+#include "common/globals.h"
+#include "regentry/forms/frmAprovPending.h"
+#include "regentry/forms/frmOwnDet.h"
+
+#include "platform/db/Connection.h"
+#include "platform/runtime/Clock.h"
+#include "platform/runtime/Dates.h"
+#include "platform/ui/MessageBox.h"
+
+#include <QComboBox>
+#include <QFile>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTreeWidget>
+
+namespace {
+
+const QString kAllPurposes = QStringLiteral(",1,19,20,39,49,50,51,54,55,74,88,");
+
+QString today(int days = 0)
+{
+    return rt::formatDate(Main::serverDate().addDays(days));
+}
+
+class OwnDetSaveTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        database = std::make_unique<TestDatabase>(true);
+        // "Today" is the day the demo office was made, so that its dates (a
+        // new vehicle bought today, cars registered ten days ago) hold.
+        const QVariant made = value("SELECT REGN_DT FROM OWNER WHERE REGN_NO = 'N1001'");
+        rt::Clock::setFixed(QDateTime(made.toDate(), QTime(12, 0)));
+        gstrUserId = QStringLiteral("ADMIN");
+        gstrStateCd = QStringLiteral("KA");
+        gintRtoCd = 1;
+        clerk();
+    }
+    void TearDown() override
+    {
+        frmAprovPending::showScreen = [](QDialog &screen) { screen.exec(); };
+        gstrUserId.clear();
+        gstrScreenMode.clear();
+        gstrPurCdList.clear();
+        gstrApproveMode.clear();
+        gstrPrintRcptNo.clear();
+        gblnApprovalMode = false;
+        gblnTransBlocked = false;
+        gblnTransVerified = false;
+        database.reset();
+    }
+    static void clerk(const QString &mode = QStringLiteral("New Owner"))
+    {
+        gblnApprovalMode = false;
+        gstrScreenMode = mode;
+        gstrPurCdList = kAllPurposes;
+    }
+    // The clerk's screen on a receipt, its transaction of purCd chosen.
+    std::unique_ptr<frmOwnDet> enter(const QString &receipt, int purCd)
+    {
+        clerk();
+        auto screen = std::make_unique<frmOwnDet>();
+        screen->cboRcptNo->setEditText(receipt);
+        screen->cboRcptNo_Validate();
+        for (int i = 0; i < screen->cboTransaction->count(); ++i)
+            if (screen->cboTransaction->itemText(i).endsWith(
+                    QStringLiteral(":%1").arg(purCd, 3, 10, QChar('0'))))
+                screen->cboTransaction->setCurrentIndex(i);
+        EXPECT_EQ(screen->currentPurCd(), purCd) << messages.texts().join('|').toStdString();
+        return screen;
+    }
+    // The save as the button runs it, but for the field rules over the whole
+    // form, which the screen's own tests cover (they also test the controls of
+    // tabs this screen does not show).
+    void save(frmOwnDet &screen)
+    {
+        messages.clear();
+        messages.answer(ui::Answer::Yes);
+        decide(screen);
+    }
+    static void decide(frmOwnDet &screen)
+    {
+        if (screen.saveChecks() && screen.checkBeforeSave(screen.currentPurCd()))
+            screen.saveTransaction(screen.currentPurCd());
+    }
+    static void set(frmOwnDet &screen, const char *name, const QString &value)
+    {
+        QLineEdit *box = screen.box(QLatin1String(name));
+        ASSERT_NE(box, nullptr) << name;
+        box->setText(value);
+    }
+    // The officer's list, with the screen it opens decided by decide().
+    std::unique_ptr<frmAprovPending> officer(const char *mode, std::function<void(frmOwnDet &)> decide)
+    {
+        gblnApprovalMode = true;
+        gstrApproveMode = QLatin1String(mode);
+        frmAprovPending::showScreen = [this, decide](QDialog &dialog) {
+            auto &screen = static_cast<frmOwnDet &>(dialog);
+            messages.answer(ui::Answer::Yes);
+            decide(screen);
+        };
+        return std::make_unique<frmAprovPending>();
+    }
+    static void approve(frmOwnDet &screen)
+    {
+        screen.optVerified->setChecked(true);
+        decide(screen);
+    }
+    static QVariant value(const QString &sql, const QVariantList &params = {})
+    {
+        db::Recordset rs = gCnn.query(sql, params);
+        return rs.eof() ? QVariant() : rs.field(0).value();
+    }
+    bool shown(const QString &start) const
+    {
+        for (const QString &text : messages.texts())
+            if (text.startsWith(start))
+                return true;
+        return false;
+    }
+
+    std::unique_ptr<TestDatabase> database;
+    ui::ScriptedMessages messages;
+};
+
+TEST_F(OwnDetSaveTest, ANewRegistrationIsEnteredFromItsReceiptAndApprovedWithANumberAllotted)
+{
+    auto screen = enter(QStringLiteral("N1001"), 19);
+    set(*screen, "txtRegDt", today());
+    save(*screen);
+    EXPECT_TRUE(shown(QStringLiteral("UPDATED RECEIPT NO : N1001\r\n\r\nFOR TRANSACTION ")))
+        << messages.texts().join('|').toStdString();
+    EXPECT_TRUE(screen->cboRcptNo->currentText().isEmpty());
+    EXPECT_EQ(screen->box("txtOwnrshipSrl")->text(), "1");
+    EXPECT_EQ(value("SELECT COUNT(*) FROM VERIFY_DTLS WHERE RCPT_NO = 'N1001' AND PUR_CD = 19 AND "
+                    "VERIFIED_FLAG IS NULL")
+                  .toInt(),
+              1);
+    screen.reset();
+
+    // Listed, and not blocked, once the vehicle's road tax is paid.
+    gCnn.execute("INSERT INTO RD_TAX (STATE_CD, RTO_CD, R_REG_NO, TAX_MODE, RECP_NO, PUR_CD, TAX_FROM) "
+                 "VALUES ('KA', 1, 'N1001', 'L', 'T4409', 58, ?)",
+                 {Main::serverDate()});
+    gCnn.execute(
+        "INSERT INTO TAX_CLEAR (STATE_CD, RTO_CD, REGN_NO, CLEAR_FR, CLEAR_TO, TCR_NO, TAX_OPT, PUR_CD) "
+        "VALUES ('KA', 1, 'N1001', ?, ?, 'T4409', 'L', 58)",
+        {Main::serverDate(), Main::serverDate().addYears(15)});
+    auto list = officer("R", approve);
+    list->txtRcptNo->setText("N1001");
+    EXPECT_TRUE(list->txtRcptNo_Validate()) << messages.texts().join('|').toStdString();
+    const QString allotted =
+        value("SELECT REGN_NO FROM OWNER WHERE RCPT_NO = 'N1001' AND REGN_NO <> 'N1001'").toString();
+    ASSERT_FALSE(allotted.isEmpty()) << messages.texts().join('|').toStdString();
+    EXPECT_TRUE(shown("VERIFY RECEIPT NO : N1001")) << messages.texts().join('|').toStdString();
+    EXPECT_TRUE(messages.texts().join('|').contains("REGISTRATION NO. " + allotted + "."));
+    EXPECT_EQ(gstrPrintRcptNo, "N1001");
+    EXPECT_TRUE(gblnTransVerified);
+    EXPECT_TRUE(frmAprovPending::strDisaproveReason.isEmpty());
+    EXPECT_EQ(list->lstPendingcases->topLevelItemCount(), 0);
+
+    // The entry and the decision each wrote their line; the decision's detail is the allotted number.
+    QFile log(Main::logFilePath());
+    ASSERT_TRUE(log.open(QIODevice::ReadOnly));
+    const QString lines = QString::fromUtf8(log.readAll());
+    EXPECT_TRUE(lines.contains("Owner Details - N1001 - 7 - success;N1001;ADMIN;")) << lines.toStdString();
+    EXPECT_TRUE(lines.contains("Verify Owner Details - N1001 - 7 - VerifySuccess-" + allotted + ";" +
+                               allotted + ";ADMIN;"))
+        << lines.toStdString();
+}
+
+TEST_F(OwnDetSaveTest, ATransferIsEnteredThenApprovedAndTheNewOwnerStandsInTheRegister)
+{
+    const auto fillTransfer = [](frmOwnDet &s) {
+        set(s, "txtTransfer(0)", "MOHAN RAO");
+        set(s, "txtTransfer(1)", "S RAO");
+        set(s, "txtTransfer(2)", "3 PARK ROAD");
+        set(s, "txtTransfer(4)", "BENGALURU");
+        set(s, "txtTransfer(5)", "560010");
+        set(s, "txtTransfer(6)", "3 PARK ROAD");
+        set(s, "txtTransfer(8)", "BENGALURU");
+        set(s, "txtTransfer(9)", "560010");
+        set(s, "txtTransfer(11)", "2");
+        // Sold on the day of registration, which passes.
+        const QString registered = s.box("txtRegDt")->text();
+        set(s, "txtTransfer(12)", registered);
+        set(s, "txtTransfer(13)", registered);
+        set(s, "txtTransfer(15)", "SOLD");
+        set(s, "txtTransfer(16)", registered);
+    };
+    auto screen = enter(QStringLiteral("E4401"), 39);
+    fillTransfer(*screen);
+    save(*screen);
+    ASSERT_TRUE(shown("UPDATED RECEIPT NO : E4401")) << messages.texts().join('|').toStdString();
+    screen.reset();
+
+    // The officer's screen shows the entered panel (as its pending-text loader fills it).
+    auto list = officer("R", [fillTransfer](frmOwnDet &s) {
+        fillTransfer(s);
+        approve(s);
+    });
+    list->txtRcptNo->setText("E4401");
+    list->txtRcptNo_Validate();
+    EXPECT_TRUE(shown("VERIFY RECEIPT NO : E4401")) << messages.texts().join('|').toStdString();
+    EXPECT_EQ(value("SELECT O_NAME FROM OWNER WHERE REGN_NO = 'KA01AB4401'").toString(), "MOHAN RAO");
+    EXPECT_EQ(value("SELECT COUNT(*) FROM P_OWNER WHERE REGN_NO = 'KA01AB4401'").toInt(), 1);
+}
+
+TEST_F(OwnDetSaveTest, AChangeOfAddressIsApprovedAndADisapprovalKeepsTheFeeUsedAndTheQueueRow)
+{
+    const auto fillAddress = [](frmOwnDet &s) {
+        set(s, "txtChgAdd(0)", "14 LAKE ROAD");
+        set(s, "txtChgAdd(1)", "DEMO NAGAR");
+        set(s, "txtChgAdd(2)", "MYSURU");
+        set(s, "txtChgAdd(3)", "570001");
+        set(s, "txtChgAdd(4)", today());
+        set(s, "txtChgAdd(5)", today(-10));
+    };
+    const auto enterAddress = [this, fillAddress] {
+        auto screen = enter(QStringLiteral("E4402"), 54);
+        fillAddress(*screen);
+        save(*screen);
+        return shown("UPDATED RECEIPT NO : E4402");
+    };
+    ASSERT_TRUE(enterAddress()) << messages.texts().join('|').toStdString();
+    EXPECT_EQ(value("SELECT FLAG FROM ACCOUNT WHERE RECP_NO = 'E4402'").toInt(), 1);
+
+    // Disapproved: the decision path all the same, the reason handed back to the list.
+    auto list = officer("R", [](frmOwnDet &screen) {
+        screen.optNotVerified->setChecked(true);
+        screen.txtReason->setText("WRONG PIN CODE");
+        decide(screen);
+    });
+    list->txtRcptNo->setText("E4402");
+    list->txtRcptNo_Validate();
+    EXPECT_TRUE(shown("VERIFY RECEIPT NO : E4402")) << messages.texts().join('|').toStdString();
+    EXPECT_EQ(frmAprovPending::strDisaproveReason, "WRONG PIN CODE");
+    EXPECT_EQ(value("SELECT CITY FROM OWNER WHERE REGN_NO = 'KA01AB4401'").toString(), "BENGALURU");
+    EXPECT_EQ(
+        value("SELECT VERIFIED_FLAG FROM VERIFY_DTLS WHERE RCPT_NO = 'E4402' AND PUR_CD = 54").toString(),
+        "N");
+    EXPECT_EQ(value("SELECT FLAG FROM ACCOUNT WHERE RECP_NO = 'E4402'").toInt(), 1);
+    list.reset();
+
+    // The disapproved entry is corrected and approved.
+    ASSERT_TRUE(enterAddress()) << messages.texts().join('|').toStdString();
+    list = officer("R", [fillAddress](frmOwnDet &s) {
+        fillAddress(s);
+        approve(s);
+    });
+    list->txtRcptNo->setText("E4402");
+    list->txtRcptNo_Validate();
+    EXPECT_EQ(value("SELECT CITY FROM OWNER WHERE REGN_NO = 'KA01AB4401'").toString(), "MYSURU")
+        << messages.texts().join('|').toStdString();
+}
+
+TEST_F(OwnDetSaveTest, AHypothecationIsAddedAndAnotherTerminated)
+{
+    auto screen = enter(QStringLiteral("E4403"), 50);
+    ASSERT_EQ(screen->intHypthAddPaid, 1);
+    screen->cmdAddHP_Click();
+    screen->combo("cboHPType")->setCurrentIndex(0);
+    set(*screen, "txtHP(0)", "CITY BANK");
+    set(*screen, "txtHP(1)", "MG ROAD");
+    set(*screen, "txtHP(2)", "BENGALURU");
+    set(*screen, "txtHP(3)", "560001");
+    set(*screen, "txtHP(4)", screen->box("txtRegDt")->text());
+    screen->cmdHP_Click();
+    const QTreeWidgetItem *added =
+        screen->ListViewHP->topLevelItem(screen->ListViewHP->topLevelItemCount() - 1);
+    const QStringList cells = [added] {
+        QStringList all;
+        for (int c = 0; c < added->columnCount(); ++c)
+            all << added->text(c);
+        return all;
+    }();
+    save(*screen);
+    ASSERT_TRUE(shown("UPDATED RECEIPT NO : E4403")) << messages.texts().join('|').toStdString();
+    screen.reset();
+    // The officer's list shows the financier entered under the receipt.
+    auto list = officer("R", [cells](frmOwnDet &s) {
+        new QTreeWidgetItem(s.ListViewHP, cells);
+        approve(s);
+    });
+    list->txtRcptNo->setText("E4403");
+    list->txtRcptNo_Validate();
+    EXPECT_EQ(value("SELECT COUNT(*) FROM HYPTH WHERE H_REG_NO = 'KA01AB4402'").toInt(), 2)
+        << messages.texts().join('|').toStdString();
+    EXPECT_EQ(value("SELECT HYPO_CD FROM OWNER WHERE REGN_NO = 'KA01AB4402'").toString(), "Y");
+    list.reset();
+
+    // The termination of the bank that financed the car first: its row dated up to and terminated.
+    const auto terminate = [](frmOwnDet &s) {
+        for (int i = 0; i < s.ListViewHP->topLevelItemCount(); ++i)
+            if (QTreeWidgetItem *row = s.ListViewHP->topLevelItem(i); row->text(2) == "VIJAYA BANK") {
+                row->setText(8, s.box("txtRegDt")->text());
+                row->setText(9, s.box("txtRegDt")->text());
+            }
+    };
+    screen = enter(QStringLiteral("E4404"), 51);
+    terminate(*screen);
+    save(*screen);
+    ASSERT_TRUE(shown("UPDATED RECEIPT NO : E4404")) << messages.texts().join('|').toStdString();
+    screen.reset();
+    list = officer("R", [terminate](frmOwnDet &s) {
+        terminate(s);
+        approve(s);
+    });
+    list->txtRcptNo->setText("E4404");
+    list->txtRcptNo_Validate();
+    EXPECT_EQ(value("SELECT FNCR_NM FROM HYPTH WHERE H_REG_NO = 'KA01AB4402'").toString(), "CITY BANK")
+        << messages.texts().join('|').toStdString();
+    EXPECT_EQ(value("SELECT COUNT(*) FROM HYPTH_PAST WHERE H_REG_NO = 'KA01AB4402'").toInt(), 1);
+}
+
+TEST_F(OwnDetSaveTest, APaidCountThatDiffersFromTheEnteredOnesWritesNothing)
+{
+    auto screen = enter(QStringLiteral("E4404"), 51);
+    save(*screen);
+    EXPECT_TRUE(
+        shown("You paid the fee to cancel 1 hypothecations\r\n\r\nbut you cancelled 0 hypothecations"))
+        << messages.texts().join('|').toStdString();
+    EXPECT_EQ(value("SELECT COUNT(*) FROM VERIFY_DTLS WHERE RCPT_NO = 'E4404'").toInt(), 0);
+}
+
+TEST_F(OwnDetSaveTest, ACorrectionStoresExactlyWhatChangedWithTheOldRow)
+{
+    clerk(QStringLiteral("Owner Admin"));
+    frmOwnDet screen;
+    screen.txtRegNoPrefix->setText("KA01AB");
+    screen.txtRegNo->setText("4401");
+    ASSERT_TRUE(screen.txtRegNo_Validate()) << messages.texts().join('|').toStdString();
+
+    save(screen);
+    EXPECT_EQ(messages.lastText(), "Shown values and entered values are same. Nothing changed.");
+
+    set(screen, "txtCity", "MANGALURU");
+    set(screen, "txtColor", "BLACK");
+    screen.txtAdminReason->setText("TYPING SLIP");
+    save(screen);
+    const QString expected = "[C_City:BENGALURU to MANGALURU][Color:WHITE to BLACK]";
+    ASSERT_GE(messages.shown().size(), 2) << messages.texts().join('|').toStdString();
+    EXPECT_EQ(messages.shown()[0].text, "[C_City:BENGALURU to MANGALURU]\r\n[Color:WHITE to BLACK]\r\n\r\n"
+                                        "Please Confirm. Do you want to Save the data.");
+    EXPECT_TRUE(shown("Registration No : KA01AB4401 Updated.")) << messages.texts().join('|').toStdString();
+    db::Recordset admin = gCnn.query("SELECT * FROM OWNER_ADMIN WHERE REGN_NO = 'KA01AB4401'");
+    ASSERT_FALSE(admin.eof());
+    EXPECT_EQ(admin.text("CITY"), "BENGALURU"); // the row as it stood
+    EXPECT_EQ(admin.field(admin.fieldCount() - 1).toString(), expected);
+    EXPECT_EQ(value("SELECT CITY FROM OWNER WHERE REGN_NO = 'KA01AB4401'").toString(), "MANGALURU");
+}
+
+TEST_F(OwnDetSaveTest, ABacklogEntryIsQueuedThenApprovedAndAFailedApprovalLeavesNothing)
+{
+    clerk(QStringLiteral("Owner Backlog"));
+    auto screen = std::make_unique<frmOwnDet>();
+    screen->txtRegNoPrefix->setText("KA01AB");
+    screen->txtRegNo->setText("4409");
+    ASSERT_TRUE(screen->txtRegNo_Validate()) << messages.texts().join('|').toStdString();
+    const auto fill = [](frmOwnDet &s) {
+        set(s, "txtOName", "OLD OWNER");
+        set(s, "txtRegDt", today(-5));
+        set(s, "txtChasisNo", "MA3DEMO4409");
+        set(s, "txtEngNo", "EN4409");
+    };
+    fill(*screen);
+    save(*screen);
+    ASSERT_TRUE(shown("Registration No : KA01AB4409 Updated.")) << messages.texts().join('|').toStdString();
+    const QString text =
+        value("SELECT DESP FROM TEMP_APROVE WHERE RECP_NO = 'KA01AB4409' AND PUR_CD = 999").toString();
+    EXPECT_EQ(text.split("#@#").size(), 138);
+    EXPECT_TRUE(text.startsWith("OLD OWNER#@#"));
+    screen.reset();
+
+    // The queue row vanished (decided elsewhere): the approval fails whole.
+    gCnn.execute("UPDATE VERIFY_DTLS SET VERIFIED_FLAG = 'Y' WHERE RCPT_NO = 'KA01AB4409'");
+    const auto decideBacklog = [fill](frmOwnDet &s) {
+        fill(s);
+        approve(s);
+    };
+    auto list = officer("B", decideBacklog);
+    list->callRefresh();
+    EXPECT_EQ(list->lstPendingcases->topLevelItemCount(), 0);
+    list->txtRcptNo->setText("KA01AB4409");
+    EXPECT_FALSE(list->txtRcptNo_Validate());
+    gCnn.execute("UPDATE VERIFY_DTLS SET VERIFIED_FLAG = NULL WHERE RCPT_NO = 'KA01AB4409'");
+    list->callRefresh();
+    ASSERT_EQ(list->lstPendingcases->topLevelItemCount(), 1);
+    EXPECT_EQ(list->lstPendingcases->topLevelItem(0)->text(4), "BACKLOG REGISTRATION DATA ENTRY");
+    gCnn.execute("DELETE FROM VERIFY_DTLS WHERE RCPT_NO = 'KA01AB4409'");
+    list->lstPendingcases->setCurrentItem(list->lstPendingcases->topLevelItem(0));
+    list->lstPendingcases_DblClick();
+    EXPECT_TRUE(shown("Following error occured:\r\n")) << messages.texts().join('|').toStdString();
+    EXPECT_EQ(value("SELECT COUNT(*) FROM OWNER WHERE REGN_NO = 'KA01AB4409'").toInt(), 0);
+    EXPECT_EQ(list->lstPendingcases->topLevelItemCount(), 1);
+
+    gCnn.execute("INSERT INTO VERIFY_DTLS (STATE_CD, RTO_CD, RCPT_NO, REGN_NO, PUR_CD) "
+                 "VALUES ('KA', 1, 'KA01AB4409', 'KA01AB4409', 999)");
+    messages.clear();
+    list->lstPendingcases_DblClick();
+    EXPECT_TRUE(shown("Verified Registration No : KA01AB4409.")) << messages.texts().join('|').toStdString();
+    EXPECT_EQ(value("SELECT RCPT_NO FROM OWNER WHERE REGN_NO = 'KA01AB4409'").toString(), "BACKLOG");
+    EXPECT_EQ(value("SELECT COUNT(*) FROM TEMP_APROVE WHERE RECP_NO = 'KA01AB4409'").toInt(), 0);
+    EXPECT_EQ(list->lstPendingcases->topLevelItemCount(), 0);
+}
+
+TEST_F(OwnDetSaveTest, AnOfficerWithoutThePurposeIsOfferedNothingOfIt)
+{
+    auto screen = enter(QStringLiteral("E4402"), 54);
+    set(*screen, "txtChgAdd(0)", "14 LAKE ROAD");
+    set(*screen, "txtChgAdd(2)", "MYSURU");
+    set(*screen, "txtChgAdd(3)", "570001");
+    set(*screen, "txtChgAdd(4)", today());
+    save(*screen);
+    ASSERT_TRUE(shown("UPDATED RECEIPT NO : E4402")) << messages.texts().join('|').toStdString();
+    screen.reset();
+
+    bool opened = false;
+    const auto grants = [&](const QVariant &purposes) {
+        gCnn.execute("UPDATE USR_PERMISSIONS SET PUR_CD = ? WHERE USER_ID = 'ADMIN' AND "
+                     "INTERNAL_NAME = 'mnuGrntAprov'",
+                     {purposes});
+        auto list = officer("R", [&opened](frmOwnDet &) { opened = true; });
+        list->txtRcptNo->setText("E4402");
+        list->txtRcptNo_Validate();
+        return std::pair{list->cboTrans->count(), list->lstPendingcases->topLevelItemCount()};
+    };
+    struct Case
+    {
+        const char *what;
+        QVariant purposes;
+        int offered;
+    };
+    const Case cases[]{{"no purpose recorded", QVariant(QString()), 0},
+                       {"purposes without the change of address", "19,20", 2},
+                       {"a null purpose list", QVariant(), 0}};
+    for (const Case &c : cases) {
+        messages.clear();
+        const auto [offered, listed] = grants(c.purposes);
+        EXPECT_EQ(offered, c.offered) << c.what;
+        EXPECT_EQ(listed, 0) << c.what;
+        EXPECT_FALSE(opened) << c.what;
+        EXPECT_TRUE(shown("Either Receipt/Registration No is Wrong")) << c.what;
+    }
+    gCnn.execute("DELETE FROM USR_PERMISSIONS WHERE USER_ID = 'ADMIN' AND INTERNAL_NAME = 'mnuGrntAprov'");
+    auto list = officer("R", [&opened](frmOwnDet &) { opened = true; });
+    EXPECT_EQ(list->cboTrans->count(), 0);
+    EXPECT_TRUE(list->strAllowedPurCds.isEmpty());
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(OwnDetSaveTest, TheListSortsReceiptsByNumberAndDropsOnlyADecidedCase)
+{
+    gCnn.execute("INSERT INTO VERIFY_DTLS (STATE_CD, RTO_CD, RCPT_NO, REGN_NO, PUR_CD) VALUES "
+                 "('KA', 1, 'A10', 'KA01AB4401', 50), ('KA', 1, 'A9', 'KA01AB4402', 50), "
+                 "('KA', 1, 'A11', 'KA01AB4402', 15)");
+    gCnn.execute("UPDATE TRANSACTION_MAST SET SUB_CODE = 0 WHERE PUR_CD = 15");
+    gCnn.execute(
+        "INSERT INTO TRANSACTION_MAST (PUR_CD, A_DESC, SUB_CODE) SELECT 15, 'Provisional Registration', 0 "
+        "WHERE NOT EXISTS (SELECT 1 FROM TRANSACTION_MAST WHERE PUR_CD = 15)");
+    gCnn.execute("UPDATE USR_PERMISSIONS SET PUR_CD = PUR_CD || ',15' WHERE USER_ID = 'ADMIN' AND "
+                 "INTERNAL_NAME = 'mnuGrntAprov'");
+    int opened = 0;
+    auto list = officer("R", [&opened](frmOwnDet &) { ++opened; });
+    EXPECT_EQ(list->lblCap->text(), "Pending Approval Cases");
+    for (int i = 0; i < list->cboTrans->count(); ++i)
+        if (list->cboTrans->itemText(i).endsWith(":050"))
+            list->cboTrans->setCurrentIndex(i);
+    EXPECT_TRUE(list->cmdRefresh->text().startsWith("Refresh For Pending Addition of Hypothecation"));
+    list->callRefresh();
+    ASSERT_EQ(list->lstPendingcases->topLevelItemCount(), 2);
+    EXPECT_EQ(list->lstPendingcases->topLevelItem(0)->text(1), "A9");
+    EXPECT_EQ(list->lstPendingcases->topLevelItem(0)->text(0), "1");
+    EXPECT_EQ(list->lstPendingcases->topLevelItem(0)->text(3), "PRAKASH HEGDE");
+    EXPECT_EQ(list->lstPendingcases->topLevelItem(1)->text(1), "A10");
+
+    // A case the opened screen does not decide stays listed.
+    list->lstPendingcases->setCurrentItem(list->lstPendingcases->topLevelItem(0));
+    list->lstPendingcases_DblClick();
+    EXPECT_EQ(list->lstPendingcases->topLevelItemCount(), 2);
+
+    // A provisional registration has no approval screen: the list says so.
+    list->txtRcptNo->setText("A11");
+    messages.clear();
+    list->txtRcptNo_Validate();
+    EXPECT_EQ(messages.lastText(), "Provisional registrations cannot be approved from this list.")
+        << messages.texts().join('|').toStdString();
+    EXPECT_EQ(opened, 0);
+}
+
+} // namespace
