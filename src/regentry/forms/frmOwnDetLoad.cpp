@@ -3,6 +3,7 @@
 #include "common/Main.h"
 #include "common/forms/ScreenUtilities.h"
 #include "common/globals.h"
+#include "regentry/forms/OwnDetReads.h"
 #include "register/forms/MasterLists.h"
 
 #include "platform/runtime/Dates.h"
@@ -15,23 +16,8 @@
 #include <QTabWidget>
 #include <QTreeWidget>
 
-namespace {
-
-// A failed read is shown as the error it is, never as an empty register.
-const db::Recordset &checked(const db::Recordset &rs)
-{
-    if (const db::DbError *failure = rs.failure())
-        throw *failure;
-    return rs;
-}
-
-QString dateText(const db::Recordset &row, const QString &column)
-{
-    const QDate date = row.field(column).toDate();
-    return date.isValid() ? rt::formatDate(date) : QString();
-}
-
-} // namespace
+using ownDet::checked;
+using ownDet::dateText;
 
 void frmOwnDet::selectListItemByCode(QComboBox *list, const QString &side, int length, const QString &value,
                                      const QString &kind)

@@ -3,6 +3,7 @@
 #include "common/Main.h"
 #include "common/forms/ScreenUtilities.h"
 #include "common/globals.h"
+#include "regentry/forms/OwnDetReads.h"
 #include "register/forms/MasterLists.h"
 #include "register/vehicle/TransactionAllowed.h"
 
@@ -18,14 +19,9 @@
 #include <QPushButton>
 #include <QTabWidget>
 
-namespace {
+using ownDet::checked;
 
-const db::Recordset &checked(const db::Recordset &rs)
-{
-    if (const db::DbError *failure = rs.failure())
-        throw *failure;
-    return rs;
-}
+namespace {
 
 QString transactionItem(const QString &description, int purCd)
 {
