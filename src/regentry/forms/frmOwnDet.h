@@ -175,6 +175,10 @@ private:
     void CboHypothecated_Click();
     void cboOwCode_Click();
 
+    // A backlog entry waiting for approval, put back from its stored text
+    // (frmOwnDetBacklog.cpp): false when the number has none.
+    bool loadBacklogEntry();
+
     // Receipt and transaction (frmOwnDetReceipt.cpp)
     void dispatchPanel(int purCd, bool approval);
     bool newRegistrationBranch();

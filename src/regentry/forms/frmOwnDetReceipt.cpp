@@ -456,6 +456,7 @@ bool frmOwnDet::txtRegNo_Validate()
             ui::information(QStringLiteral("Registration number already exist."));
             return false;
         }
+        loadBacklogEntry();
         SSTab1->setTabVisible(11, true);
         FrameTAB(11)->setEnabled(!gblnApprovalMode);
         return true;

@@ -1,0 +1,168 @@
+#include "TestDatabase.h"
+#include "common/globals.h"
+#include "regentry/forms/frmOwnDet.h"
+
+#include "platform/ui/MessageBox.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QGroupBox>
+#include <QLineEdit>
+#include <QTabWidget>
+#include <QTreeWidget>
+
+namespace {
+
+// The demo office; the loaders of the registration entry screen.
+class OwnDetLoadersTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        database = std::make_unique<TestDatabase>(true);
+        gstrUserId = QStringLiteral("ADMIN");
+        gstrStateCd = QStringLiteral("KA");
+        gintRtoCd = 1;
+        gblnApprovalMode = false;
+        gstrScreenMode = QStringLiteral("New Owner");
+        gstrPurCdList = QStringLiteral(",1,19,20,39,49,50,51,54,55,74,88,");
+    }
+    void TearDown() override
+    {
+        gstrUserId.clear();
+        gstrScreenMode.clear();
+        gstrPurCdList.clear();
+        gblnApprovalMode = false;
+        database.reset();
+    }
+    void exec(const QString &sql, const QVariantList &values = {}) { database->exec(sql, values); }
+    static bool openNumber(frmOwnDet &screen, const QString &series, const QString &number)
+    {
+        screen.txtRegNoPrefix->setText(series);
+        screen.txtRegNo->setText(number);
+        return screen.txtRegNo_Validate();
+    }
+    static QString text(const frmOwnDet &screen, const char *name)
+    {
+        return screen.box(QLatin1String(name))->text();
+    }
+    static QStringList row(const QTreeWidget *list, int index)
+    {
+        QStringList cells;
+        for (int c = 0; c < list->columnCount(); ++c)
+            cells << list->topLevelItem(index)->text(c);
+        return cells;
+    }
+
+    std::unique_ptr<TestDatabase> database;
+    ui::ScriptedMessages messages;
+};
+
+// A backlog entry as the save stores it: 136 fields, the hypothecation
+// items with their count, then the trailer items with theirs.
+QString backlogText(const QMap<int, QString> &values, const QStringList &hypothecations,
+                    const QStringList &trailers)
+{
+    QStringList fields(136);
+    for (auto it = values.begin(); it != values.end(); ++it)
+        fields[it.key()] = it.value();
+    fields << QString::number(hypothecations.size()) << hypothecations << QString::number(trailers.size())
+           << trailers;
+    return fields.join(QStringLiteral("#@#"));
+}
+
+TEST_F(OwnDetLoadersTest, APendingBacklogEntryComesBackAsItWasStored)
+{
+    gstrScreenMode = QStringLiteral("Owner Backlog");
+    const QString trailer =
+        QStringList{"2000", "9000", "FLT", "MA3DEMO4302", "8", "8", "", "", "3000", "6000", "0", "0"}.join(
+            QStringLiteral("><"));
+    const QString stored = backlogText({{0, "BACKLOG OWNER 4301"},
+                                        {2, "7 OLD ROAD"},
+                                        {18, "0"},
+                                        {23, "MA3DEMO4301"},
+                                        {32, "L"},
+                                        {37, "AB1234"},
+                                        {46, "Y"},
+                                        {47, "N"},
+                                        {61, "OTHERS"},
+                                        {62, "9845043010"},
+                                        {63, "owner4301@example.in"},
+                                        {64, "0802243010"},
+                                        {65, "01-Jan-2001"}},
+                                       {"HP><CANARA BANK><MG ROAD><BENGALURU><560001><01-Feb-2001><CH4301",
+                                        "XX><OTHER FINANCE><><MYSURU><><01-Mar-2001><"},
+                                       {trailer});
+    exec(QStringLiteral("INSERT INTO TEMP_APROVE (STATE_CD, RTO_CD, RECP_NO, PUR_CD, DESP) VALUES "
+                        "('KA', 1, 'KA01AB4301', 999, ?)"),
+         {stored});
+    exec(QStringLiteral(
+        "INSERT INTO VERIFY_DTLS (STATE_CD, RTO_CD, RCPT_NO, REGN_NO, PUR_CD, VERIFIED_FLAG, "
+        "REASON_VERIFY) VALUES ('KA', 1, 'KA01AB4301', 'KA01AB4301', 999, 'N', 'Wrong chassis')"));
+
+    frmOwnDet screen;
+    EXPECT_TRUE(openNumber(screen, QStringLiteral("KA01AB"), QStringLiteral("4301")));
+    EXPECT_TRUE(messages.texts().isEmpty()) << messages.texts().join('|').toStdString();
+    EXPECT_EQ(text(screen, "txtOName"), "BACKLOG OWNER 4301");
+    EXPECT_EQ(text(screen, "txtAdd1"), "7 OLD ROAD");
+    EXPECT_EQ(text(screen, "txtSeatCap"), "0");
+    EXPECT_EQ(text(screen, "txtChasisNo"), "MA3DEMO4301");
+    EXPECT_TRUE(screen.combo("cboTaxOpt")->currentText().startsWith('L'));
+    EXPECT_EQ(text(screen, "txtLaserCode1"), "AB");
+    EXPECT_EQ(text(screen, "txtlaserCode2"), "1234");
+    EXPECT_TRUE(screen.findChild<QCheckBox *>("chkAC")->isChecked());
+    EXPECT_FALSE(screen.findChild<QCheckBox *>("chkAudio")->isChecked());
+    EXPECT_EQ(text(screen, "txtRegDt"), "01-Jan-2001");
+    // The report office and contact details are restored, not lost.
+    EXPECT_EQ(screen.combo("cboReportRTO")->currentText(), "OTHERS");
+    EXPECT_EQ(text(screen, "txtMobileNo"), "9845043010");
+    EXPECT_EQ(text(screen, "txtEmail"), "owner4301@example.in");
+    EXPECT_EQ(text(screen, "txtTelephno"), "0802243010");
+
+    ASSERT_EQ(screen.ListViewHP->topLevelItemCount(), 2);
+    EXPECT_EQ(row(screen.ListViewHP, 0).mid(0, 8),
+              (QStringList{"1", "HP: Hire Purchase", "CANARA BANK", "MG ROAD", "BENGALURU", "560001",
+                           "01-Feb-2001", ""}));
+    EXPECT_EQ(screen.ListViewHP->topLevelItem(1)->text(1), "XX"); // an unknown type stays as stored
+    // The trailer count is read after the two items.
+    ASSERT_EQ(screen.TrailerListView->topLevelItemCount(), 1);
+    EXPECT_EQ(row(screen.TrailerListView, 0).mid(0, 5),
+              (QStringList{"1", "2000", "9000", "FLT", "MA3DEMO4302"}));
+
+    EXPECT_EQ(screen.txtReason->text(), "Wrong chassis");
+    EXPECT_FALSE(screen.fmVerify->isHidden());
+    EXPECT_TRUE(screen.SSTab1->isTabVisible(11));
+}
+
+TEST_F(OwnDetLoadersTest, ABacklogTextCutShortOrWithoutItemsLoadsWhatItHas)
+{
+    gstrScreenMode = QStringLiteral("Owner Backlog");
+    struct Case
+    {
+        QString number;
+        QString text;
+        int hypothecations;
+        int trailers;
+    };
+    const QList<Case> cases{
+        // No items: the trailer count stands right after the zero.
+        {"4302", backlogText({{0, "NO ITEMS"}, {37, ""}}, {}, {"1><2><3><4><5><6><7><8><9><10><11><12"}), 0,
+         1},
+        // An older, shorter text with a count beyond its fields.
+        {"4303", QStringLiteral("SHORT OWNER#@#FATHER"), 0, 0},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.number.toStdString());
+        exec(QStringLiteral("INSERT INTO TEMP_APROVE (STATE_CD, RTO_CD, RECP_NO, PUR_CD, DESP) VALUES "
+                            "('KA', 1, ?, 999, ?)"),
+             {QStringLiteral("KA01AB") + c.number, c.text});
+        frmOwnDet screen;
+        EXPECT_TRUE(openNumber(screen, QStringLiteral("KA01AB"), c.number));
+        EXPECT_EQ(screen.ListViewHP->topLevelItemCount(), c.hypothecations);
+        EXPECT_EQ(screen.TrailerListView->topLevelItemCount(), c.trailers);
+        EXPECT_TRUE(text(screen, "txtlaserCode2").isEmpty());
+        EXPECT_TRUE(screen.fmVerify->isHidden());
+    }
+}
+
+} // namespace
