@@ -26,7 +26,7 @@ set(QV_LAYERS
   "permits: register"
   "auxiliary: register"
   "admin: taxengine fitness"
-  "regentry: taxengine fitness"
+  "regentry: taxengine fitness permits"
   # Printouts ask the operator (paper, printer, a copy) while they print.
   "printing: fitness taxengine platform/report platform/ui"
   "fees: postreg permits printing"

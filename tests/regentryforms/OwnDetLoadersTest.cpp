@@ -166,3 +166,98 @@ TEST_F(OwnDetLoadersTest, ABacklogTextCutShortOrWithoutItemsLoadsWhatItHas)
 }
 
 } // namespace
+
+namespace {
+
+// The history kinds shown for the demo office's car with a history.
+class OwnDetHistoryTest : public OwnDetLoadersTest
+{
+protected:
+    std::unique_ptr<frmOwnDet> openCar()
+    {
+        gstrScreenMode = QStringLiteral("Owner Admin");
+        auto screen = std::make_unique<frmOwnDet>();
+        EXPECT_TRUE(openNumber(*screen, QStringLiteral("KA01HS"), QStringLiteral("4301")));
+        EXPECT_TRUE(messages.texts().isEmpty()) << messages.texts().join('|').toStdString();
+        return screen;
+    }
+    static int chooseKind(frmOwnDet &screen, int code)
+    {
+        for (int i = 1; i < screen.CboHistory->count(); ++i)
+            if (screen.CboHistory->itemText(i).endsWith(
+                    QStringLiteral(":%1").arg(code, 3, 10, QLatin1Char('0')))) {
+                screen.CboHistory->setCurrentIndex(i);
+                return i;
+            }
+        return -1;
+    }
+    static QStringList column(const QTreeWidget *list, int c)
+    {
+        QStringList cells;
+        for (int i = 0; i < list->topLevelItemCount(); ++i)
+            cells << list->topLevelItem(i)->text(c);
+        return cells;
+    }
+};
+
+TEST_F(OwnDetHistoryTest, EachKindListsTheCarsOwnRecordsUnderItsColumns)
+{
+    auto screen = openCar();
+    QTreeWidget *view = screen->HistoryListView;
+
+    ASSERT_GT(chooseKind(*screen, 58), 0);
+    EXPECT_EQ(screen->FrameOwner(4)->title(), "History of Paid Road Tax");
+    EXPECT_EQ(view->headerItem()->text(2), "Tax Upto");
+    EXPECT_EQ(column(view, 0), (QStringList{"1", "2", "3"}));
+    // A mode without a name shows its code, never the previous row's name.
+    EXPECT_EQ(column(view, 2), (QStringList{"31-Mar-2016 (Yearly)", "30-Sep-2016 (H)", "Life Time"}));
+    EXPECT_EQ(column(view, 6), (QStringList{"Rs.1200/-", "Rs.600/-", "Rs.15000/-"}));
+    EXPECT_EQ(column(view, 7), (QStringList{"", "Rs.50/-", ""}));
+
+    ASSERT_GT(chooseKind(*screen, 0), 0);
+    EXPECT_EQ(view->headerItem()->text(1), "Fee Particulars");
+    EXPECT_EQ(column(view, 2), (QStringList{"R4301", "R4302"}));
+    EXPECT_EQ(column(view, 5), (QStringList{"", "Rs.100/-"}));
+
+    ASSERT_GT(chooseKind(*screen, 54), 0);
+    // A first line ending in a comma gets no second one.
+    EXPECT_EQ(column(view, 3), QStringList{"3 OLD MARKET, HALL ROAD, MYSURU - 570001"});
+
+    ASSERT_GT(chooseKind(*screen, 51), 0);
+    EXPECT_EQ(column(view, 1), QStringList{"LA: Lease Agreement"});
+    EXPECT_EQ(column(view, 3), QStringList{"MG ROAD, BENGALURU"});
+    EXPECT_EQ(column(view, 6), QStringList{"10-Apr-2017"});
+
+    ASSERT_GT(chooseKind(*screen, 999), 0);
+    EXPECT_TRUE(column(view, 1).value(0).startsWith("NI"));
+    EXPECT_EQ(column(view, 5), QStringList{"CN4301"});
+
+    // Only the car's own complaint, and only one dealt with.
+    const int blackList = chooseKind(*screen, 444);
+    ASSERT_GT(blackList, 0);
+    EXPECT_EQ(screen->FrameOwner(4)->title(), "History of Black List");
+    EXPECT_EQ(column(view, 1), QStringList{"TAX DUES OF 2016"});
+
+    // Choosing the tax line empties the view and the caption.
+    screen->CboHistory->setCurrentIndex(0);
+    EXPECT_EQ(view->topLevelItemCount(), 0);
+    EXPECT_EQ(view->columnCount(), 0);
+    EXPECT_TRUE(screen->FrameOwner(4)->title().isEmpty());
+
+    // With no registration in hand nothing is listed, not every vehicle's complaints.
+    screen->strRegnNo.clear();
+    screen->CboHistory->setCurrentIndex(blackList);
+    EXPECT_EQ(view->topLevelItemCount(), 0);
+    EXPECT_EQ(view->columnCount(), 7);
+}
+
+TEST_F(OwnDetHistoryTest, TheReAssignmentCaptionIsTheDescriptionAlone)
+{
+    auto screen = openCar();
+    ASSERT_GT(chooseKind(*screen, 888), 0);
+    EXPECT_EQ(screen->FrameOwner(4)->title(), "History of Re-Assignment of Registration Mark");
+    EXPECT_EQ(screen->HistoryListView->topLevelItemCount(), 0);
+    EXPECT_EQ(screen->CboHistory->count(), 12);
+}
+
+} // namespace

@@ -74,20 +74,7 @@ frmOwnDet::frmOwnDet(QWidget *parent) : ui::Form(parent)
     fillReportRtoList();
     applyModeLayout();
     CboHistory->addItem(QStringLiteral("Tax is Cleared Up To : "));
-    const QStringList kinds{QStringLiteral("Address"),
-                            QStringLiteral("Alteration"),
-                            QStringLiteral("Transfer of Ownership"),
-                            QStringLiteral("Re-Registration"),
-                            QStringLiteral("Hypothecation"),
-                            QStringLiteral("Insurance"),
-                            QStringLiteral("Re-Assignment"),
-                            QStringLiteral("Duplicate Certificate"),
-                            QStringLiteral("Conversion"),
-                            QStringLiteral("NOC"),
-                            QStringLiteral("Black List")};
-    for (int i = 0; i < kinds.size(); ++i)
-        CboHistory->addItem(kinds[i] + QString(100, QLatin1Char(' ')) + QLatin1Char(':') +
-                            QStringLiteral("%1").arg(i + 1, 3, 10, QLatin1Char('0')));
+    fillHistoryKinds();
     Main::placeForm(this, true, false);
 }
 
@@ -632,6 +619,7 @@ void frmOwnDet::bindHandlers()
     on(combo(QStringLiteral("CboHypothecated")), &QComboBox::currentIndexChanged,
        [this] { CboHypothecated_Click(); });
     on(combo(QStringLiteral("cboOwCode")), &QComboBox::currentIndexChanged, [this] { cboOwCode_Click(); });
+    on(CboHistory, &QComboBox::currentIndexChanged, [this] { CboHistory_Click(); });
 
     onClick(cmdAddHP, [this] { cmdAddHP_Click(); });
     on(ListViewHP, &QTreeWidget::itemClicked, [this] { ListViewHP_ItemClick(ListViewHP->currentItem()); });

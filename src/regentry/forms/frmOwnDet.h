@@ -138,6 +138,9 @@ public:
     void cmdUpdateTrlr_Click();
     void cmdCancelTrailer_Click();
     void cmdSave_Click();
+    void CboHistory_Click();
+    // The name of a road-tax mode as the history shows it.
+    static QString taxModeName(const QString &mode);
 
 protected:
     void keyPress(int &keyAscii) override;
@@ -174,6 +177,13 @@ private:
     void cboManufacturer_Click();
     void CboHypothecated_Click();
     void cboOwCode_Click();
+
+    // History (frmOwnDetHistory.cpp)
+    void fillHistoryKinds();
+    void addHistoryRow(const QStringList &cells);
+    void loadFeeHistory();
+    void loadTaxHistory();
+    void loadOtherHistory(int code);
 
     // A backlog entry waiting for approval, put back from its stored text
     // (frmOwnDetBacklog.cpp): false when the number has none.
