@@ -169,10 +169,16 @@ private:
     void loadInspectionDate();
     void writeTaxClearLine();
     void loadInsuranceDetails();
+    // Inspection particulars and the group of particulars (frmOwnDetInspection.cpp)
+    bool loadInspectionDetails();
+    void enableVehicleDetails(bool state);
+    void offerNewInsurance();
     void fillHypothecationList();
     void loadAxleDetails();
     void loadOwnerOtherDetails();
+    void loadRetrofittingDetails();
     void loadTrailerList();
+    void loadLinkedTrailers();
     void cboVhClass_Click();
     void cboManufacturer_Click();
     void CboHypothecated_Click();

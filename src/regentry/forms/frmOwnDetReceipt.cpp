@@ -385,13 +385,8 @@ bool frmOwnDet::newRegistrationBranch()
     rsWork = objTaxSlab.GetVchTaxParameter(intVhClass, Main::getServerDate(), QStringLiteral("B"));
     if (!rsWork.eof() && rsWork.text(QStringLiteral("FITNESS")).toUpper() == QLatin1String("Y")) {
         // The particulars come from the fitness test; it must have been approved.
-        const db::Recordset test = checked(Main::openRecordset(
-            QStringLiteral("SELECT * FROM FITNESS_INFO WHERE FEE_RCPT_NO = ? OR F_REG_NO = ?"),
-            {strRegnNo, strRegnNo}));
-        if (test.eof()) {
-            ui::information(QStringLiteral("Fitness Inspection of the vehicle is not approved."));
+        if (!loadInspectionDetails())
             return refuse();
-        }
     } else {
         const db::Recordset check = checked(objFitness.getPvtMVIChk(strRegnNo));
         const QString passed = check.eof() || check.text(QStringLiteral("PASSED")).isEmpty()
@@ -401,6 +396,7 @@ bool frmOwnDet::newRegistrationBranch()
             ui::information(QStringLiteral("Non Transport Vehicle - MVI Inspection Pending."));
             return refuse();
         }
+        enableVehicleDetails(false);
         for (const char *name : {"txtChasisNo", "txtEngNo"})
             box(QLatin1String(name))->setEnabled(false);
         for (QWidget *w : std::initializer_list<QWidget *>{chkAC, chkAudio, chkVideo})
