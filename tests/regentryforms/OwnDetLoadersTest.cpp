@@ -261,3 +261,110 @@ TEST_F(OwnDetHistoryTest, TheReAssignmentCaptionIsTheDescriptionAlone)
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(OwnDetHistoryTest, TheCarsKitTrailersAndLinkedTrailersAreLoaded)
+{
+    exec(QStringLiteral("INSERT INTO RETROFITTING_DTL (REGN_NO, KIT_SRNO, KIT_TYPE, INSTALL_DT, APPROVAL_DT) "
+                        "VALUES ('KA01HS4301', 'KIT4301', 'LPG', NULL, '2016-01-05')"));
+    exec(QStringLiteral("INSERT INTO TRAILER (REGN_NO, UL_WT, LD_WT, BD_TYPE, CHASI_NO, WEIGHT_FAXLE) "
+                        "VALUES ('KA01HS4301', '900', '2500', 'FLT', 'MA3DEMO4303', 1200)"));
+    exec(QStringLiteral(
+        "INSERT INTO SIDE_TRAILER (REGN_NO, LINK_REGN_NO) VALUES ('KA01HS4311', 'KA01HS4301'), "
+        "('KA01HS4312', 'KA01HS4301')"));
+    auto screen = openCar();
+    EXPECT_EQ(text(*screen, "txtRetrofitting(0)"), "KIT4301");
+    EXPECT_EQ(text(*screen, "txtRetrofitting(1)"), "LPG");
+    EXPECT_TRUE(text(*screen, "txtRetrofitting(6)").isEmpty());
+    EXPECT_EQ(text(*screen, "txtRetrofitting(9)"), "05-Jan-2016");
+    EXPECT_TRUE(screen->blnFoundTrlr);
+    ASSERT_EQ(screen->TrailerListView->topLevelItemCount(), 1);
+    // No tyres stored: empty tyre cells, the weight still shown, the body code as stored.
+    EXPECT_EQ(row(screen->TrailerListView, 0).mid(0, 10),
+              (QStringList{"1", "900", "2500", "FLT", "MA3DEMO4303", "", "", "", "", "1200"}));
+    EXPECT_EQ(text(*screen, "txtTrlr(11)"), "KA01HS4311\r\nKA01HS4312");
+}
+
+TEST_F(OwnDetHistoryTest, ANewInsuranceIsOfferedOnlyOnceTheCurrentOneHasEnded)
+{
+    // The clock of the tests stands at 15-Jun-2024.
+    for (const auto &[upto, offered] : {std::pair{"2024-06-14", true}, std::pair{"2024-06-15", false}}) {
+        SCOPED_TRACE(upto);
+        exec(QStringLiteral("DELETE FROM VEHINS WHERE REGN_NO = 'KA01HS4301'"));
+        exec(QStringLiteral(
+                 "INSERT INTO VEHINS (STATE_CD, RTO_CD, REGN_NO, CO_CD, INS_TY, CN_NO, INS_FR, INS_TO) "
+                 "VALUES ('KA', 1, 'KA01HS4301', 'NI', 1, 'CN4302', '2023-06-15', ?)"),
+             {QString::fromLatin1(upto)});
+        auto screen = openCar();
+        EXPECT_TRUE(screen->blnFoundIns);
+        EXPECT_EQ(!screen->FrameOwner(30)->isHidden(), offered);
+        EXPECT_EQ(screen->SSTab1->tabText(2), offered ? "History/New Insurance Detail" : "History");
+    }
+}
+
+TEST_F(OwnDetLoadersTest, ATerminationEnteredTheEarlierWayGivesItsRowsTheirDates)
+{
+    // Receipt E4301 terminates the demo car's loan; its first entry was
+    // disapproved, and it wrote the terminated rows straight away.
+    exec(QStringLiteral(
+        "INSERT INTO ACCOUNT (STATE_CD, RTO_CD, A_REG_NO, FEES, FINE, RECP_NO, RECP_DT, PUR_CD, "
+        "DEAL_CD) VALUES ('KA', 1, 'KA01MA1002', 500, 0, 'E4301', '2024-06-15', 51, 'ADMIN')"));
+    exec(QStringLiteral("INSERT INTO VERIFY_DTLS (STATE_CD, RTO_CD, RCPT_NO, REGN_NO, PUR_CD, VERIFIED_FLAG, "
+                        "REASON_VERIFY) VALUES ('KA', 1, 'E4301', 'KA01MA1002', 51, 'N', 'Wrong date')"));
+    exec(QStringLiteral(
+        "INSERT INTO HYPTH_PAST (STATE_CD, RTO_CD, H_REG_NO, HP_TYPE, FNCR_NM, FN_AD1, FN_AD2, FN_AD3, "
+        "H_FRDT, "
+        "H_TODT, TER_DT, RCPT_NO) VALUES "
+        "('KA', 1, 'KA01MA1002', 'HT', 'CANARA BANK', 'MAIN BRANCH', 'DEMO NAGAR', NULL, '2021-03-10', "
+        "'2024-03-10', '2024-06-01', 'E4301'), "
+        "('KA', 1, 'KA01MA1002', 'HT', 'OTHER BANK', 'MAIN BRANCH', 'DEMO NAGAR', NULL, '2021-03-10', "
+        "'2024-01-01', '2024-01-02', 'E4301')"));
+    frmOwnDet screen;
+    screen.cboRcptNo->setEditText(QStringLiteral("E4301"));
+    ASSERT_TRUE(screen.cboRcptNo_Validate()) << messages.texts().join('|').toStdString();
+    EXPECT_FALSE(screen.blnFirstEntry);
+    EXPECT_EQ(screen.txtReason->text(), "Wrong date");
+    ASSERT_EQ(screen.ListViewHP->topLevelItemCount(), 1);
+    EXPECT_EQ(row(screen.ListViewHP, 0).mid(1, 9),
+              (QStringList{"HT: Hypothecation", "CANARA BANK", "MAIN BRANCH", "DEMO NAGAR", "", "10-Mar-2021",
+                           "R1002", "10-Mar-2024", "01-Jun-2024"}));
+    EXPECT_TRUE(screen.blnHypthRemoveOldVersion);
+    EXPECT_FALSE(screen.blnHypthAddOldVersion);
+}
+
+TEST_F(OwnDetLoadersTest, ANewVehicleOfAClassThatNeedsAFitnessTestTakesItsApprovedInspection)
+{
+    exec(QStringLiteral("UPDATE TAX_SLAB_VCH_PARM SET FITNESS = 'Y' WHERE VCH_CLASS = 7"));
+    {
+        frmOwnDet screen;
+        screen.cboRcptNo->setEditText(QStringLiteral("N1001"));
+        screen.cboRcptNo_Validate();
+        EXPECT_EQ(messages.texts(),
+                  QStringList{"Vehicle Fitness/Inspection Test Data Entry or Approval is Pending !!!"});
+        EXPECT_FALSE(screen.blnTransAccepted);
+    }
+    exec(QStringLiteral(
+        "INSERT INTO FITNESS_INFO (STATE_CD, RTO_CD, F_REG_NO, F_CHASI_NO, FIT_CHK_DT, FIT_RESULT, "
+        "FIT_VALID_TO, FEE_RCPT_NO, NOCYLS, SEAT_CAP, ENG_NO, COLOUR, AC_FITTED, FUEL) VALUES "
+        "('KA', 1, 'N1001', 'MA3DEMO2001', '2024-06-14', 'P', '2026-06-13', 'FT4301', 3, 7, "
+        "'EN4301', 'GREEN', 'Y', NULL)"));
+    exec(QStringLiteral("INSERT INTO VERIFY_DTLS (STATE_CD, RTO_CD, RCPT_NO, REGN_NO, PUR_CD, VERIFIED_FLAG) "
+                        "VALUES ('KA', 1, 'FT4301', 'N1001', 11, 'Y')"));
+    messages.clear();
+    frmOwnDet screen;
+    screen.cboRcptNo->setEditText(QStringLiteral("N1001"));
+    ASSERT_TRUE(screen.cboRcptNo_Validate());
+    EXPECT_TRUE(messages.texts().isEmpty()) << messages.texts().join('|').toStdString();
+    EXPECT_EQ(text(screen, "txtNoCyl"), "3");
+    EXPECT_EQ(text(screen, "txtSeatCap"), "7");
+    EXPECT_EQ(text(screen, "txtEngNo"), "EN4301");
+    EXPECT_EQ(text(screen, "txtColor"), "GREEN");
+    EXPECT_EQ(text(screen, "txtFitnessvalidity"), "13-Jun-2026");
+    EXPECT_TRUE(screen.findChild<QCheckBox *>("chkAC")->isChecked());
+    for (const char *name : {"txtNoCyl", "txtEngNo", "txtChasisNo", "txtFitnessvalidity", "txtPurchaseDt"})
+        EXPECT_FALSE(screen.box(QLatin1String(name))->isEnabled()) << name;
+    EXPECT_FALSE(screen.combo("cboFuel")->isEnabled());
+}
+
+} // namespace
