@@ -2,6 +2,7 @@
 #include "common/globals.h"
 #include "regentry/forms/frmOwnDet.h"
 
+#include "platform/runtime/Numbers.h"
 #include "platform/ui/MessageBox.h"
 
 #include <QCheckBox>
@@ -365,6 +366,102 @@ TEST_F(OwnDetLoadersTest, ANewVehicleOfAClassThatNeedsAFitnessTestTakesItsApprov
     for (const char *name : {"txtNoCyl", "txtEngNo", "txtChasisNo", "txtFitnessvalidity", "txtPurchaseDt"})
         EXPECT_FALSE(screen.box(QLatin1String(name))->isEnabled()) << name;
     EXPECT_FALSE(screen.combo("cboFuel")->isEnabled());
+}
+
+} // namespace
+
+namespace {
+
+// Entries waiting for approval on the demo receipts E1001 (change of address
+// and transfer of KA01MA1003) and E1002 (addition of hypothecation).
+class OwnDetPendingTest : public OwnDetLoadersTest
+{
+protected:
+    void store(const QString &receipt, int purCd, const QStringList &fields)
+    {
+        exec(QStringLiteral("INSERT INTO TEMP_APROVE (STATE_CD, RTO_CD, RECP_NO, PUR_CD, DESP) VALUES "
+                            "('KA', 1, ?, ?, ?)"),
+             {receipt, purCd, fields.join(QStringLiteral("#@#"))});
+    }
+    static void choose(frmOwnDet &screen, const QString &receipt, int purCd)
+    {
+        screen.cboRcptNo->setEditText(receipt);
+        ASSERT_TRUE(screen.cboRcptNo_Validate());
+        screen.cboTransaction->setCurrentIndex(-1);
+        screen.cboTransaction->setCurrentIndex(screen.cboTransaction->findText(
+            QStringLiteral(":%1").arg(purCd, 3, 10, QLatin1Char('0')), Qt::MatchEndsWith));
+        ASSERT_EQ(screen.currentPurCd(), purCd);
+    }
+};
+
+TEST_F(OwnDetPendingTest, WithoutAStoredEntryTheTransferAndAddressPanelsStartFromTheRegistration)
+{
+    frmOwnDet screen;
+    choose(screen, QStringLiteral("E1001"), 39);
+    EXPECT_EQ(text(screen, "txtTransfer(11)"), "2");
+    EXPECT_EQ(text(screen, "txtTransfer(16)"), "01-Jul-2018");
+    choose(screen, QStringLiteral("E1001"), 54);
+    EXPECT_EQ(text(screen, "txtChgAdd(4)"), "15-Jun-2024");
+    EXPECT_EQ(text(screen, "txtChgAdd(5)"), "01-Jul-2018");
+    EXPECT_TRUE(messages.texts().isEmpty()) << messages.texts().join('|').toStdString();
+}
+
+TEST_F(OwnDetPendingTest, AStoredEntryComesBackIntoItsPanel)
+{
+    store(QStringLiteral("E1001"), 54,
+          {"5 NEW LAYOUT", "WARD 9", "MYSURU", "570009", "01-Jun-2024", "2018-07-01", "GARAGE 5", "FIN-1"});
+    store(QStringLiteral("E1001"), 39,
+          {"NEW OWNER", "FATHER", "1 A ROAD", "", "BENGALURU", "560010", "1 A ROAD", "", "BENGALURU",
+           "560010", "ABCDE1234F", "2", "10-Jun-2024", "09-Jun-2024", "250000", "SALE", "01-Jul-2018", "",
+           "1"});
+    frmOwnDet screen;
+    choose(screen, QStringLiteral("E1001"), 54);
+    EXPECT_EQ(text(screen, "txtChgAdd(0)"), "5 NEW LAYOUT");
+    EXPECT_EQ(text(screen, "txtChgAdd(4)"), "01-Jun-2024");
+    EXPECT_EQ(text(screen, "txtChgAdd(7)"), "FIN-1");
+    choose(screen, QStringLiteral("E1001"), 39);
+    EXPECT_EQ(text(screen, "txtTransfer(0)"), "NEW OWNER");
+    EXPECT_EQ(text(screen, "txtTransfer(14)"), "250000");
+    EXPECT_EQ(screen.combo("cboTransfer(1)")->currentText(), "SALE");
+    EXPECT_EQ(int(rt::val(screen.combo("cboTransfer(0)")->currentText().right(2))), 1);
+    EXPECT_TRUE(messages.texts().isEmpty()) << messages.texts().join('|').toStdString();
+}
+
+TEST_F(OwnDetPendingTest, AnEntryOfAnEarlierLayoutFailsOnlyTheApproval)
+{
+    store(QStringLiteral("E1001"), 54,
+          {"5 NEW LAYOUT", "WARD 9", "MYSURU", "570009", "01-Jun-2024", "", "G"});
+    {
+        frmOwnDet screen;
+        choose(screen, QStringLiteral("E1001"), 54);
+        EXPECT_EQ(text(screen, "txtChgAdd(6)"), "G");
+        EXPECT_TRUE(messages.texts().isEmpty());
+        EXPECT_EQ(gstrScreenMode, "New Owner");
+    }
+    gblnApprovalMode = true;
+    frmOwnDet screen;
+    screen.VerifyRcptNo(QStringLiteral("E1001"), 54);
+    EXPECT_EQ(gstrScreenMode, "Fail");
+    EXPECT_EQ(
+        messages.lastText(),
+        "Data Entry has done with previous version. Please Re-Enter in the Transaction Data Entry Module.");
+    EXPECT_EQ(text(screen, "txtChgAdd(6)"), "G");
+}
+
+TEST_F(OwnDetPendingTest, StoredAdditionsOfHypothecationFollowTheListedFinanciers)
+{
+    store(QStringLiteral("E1002"), 50,
+          {"HP><SBI><MG ROAD><BENGALURU><560001><2024-06-01><E1002",
+           "LA><DEMO LEASING><HALL ROAD><MYSURU><570001><2024-06-02><E1002"});
+    frmOwnDet screen;
+    choose(screen, QStringLiteral("E1002"), 50);
+    EXPECT_EQ(screen.intHypthAdded, 2);
+    const int listed = screen.ListViewHP->topLevelItemCount();
+    ASSERT_GE(listed, 2);
+    EXPECT_EQ(row(screen.ListViewHP, listed - 2).mid(0, 8),
+              (QStringList{QString::number(listed - 1), "HP: Hire Purchase", "SBI", "MG ROAD", "BENGALURU",
+                           "560001", "01-Jun-2024", "E1002"}));
+    EXPECT_EQ(screen.ListViewHP->topLevelItem(listed - 1)->text(0), QString::number(listed));
 }
 
 } // namespace

@@ -178,6 +178,9 @@ void frmOwnDet::buildControls()
     chkAudio = addCheck(0, "chkAudio", QStringLiteral("Audio"));
     chkVideo = addCheck(0, "chkVideo", QStringLiteral("Video"));
     chkSameAdd = addCheck(2, "chkSameAdd", QStringLiteral("Same Permanent Add."));
+    addCheck(26, "chkAlteration(0)", QStringLiteral("AC"));
+    addCheck(26, "chkAlteration(1)", QStringLiteral("Audio"));
+    addCheck(26, "chkAlteration(2)", QStringLiteral("Video"));
     buildListTabs();
 
     // Hidden at design, to be shown by the transaction that needs it.

@@ -12,6 +12,7 @@
 
 #include <QHash>
 #include <QStringList>
+#include <optional>
 
 // Set when a vehicle's checks refused the transaction opened for approval;
 // the approval list then does not show the screen.
@@ -191,6 +192,19 @@ private:
     void loadTaxHistory();
     void loadOtherHistory(int code);
 
+    // Entries waiting for approval put back into their panels (frmOwnDetPending.cpp)
+    class PendingFields;
+    std::optional<PendingFields> readPendingEntry(int purCd);
+    void loadPendingNoc();
+    void loadPendingRenewal();
+    void loadPendingTransfer();
+    void loadPendingConversion();
+    void loadPendingAddressChange();
+    void loadPendingHypthAddition();
+    void loadPendingHypthTermination();
+    void loadPendingAlteration();
+    void loadNocDetails();
+
     // A backlog entry waiting for approval, put back from its stored text
     // (frmOwnDetBacklog.cpp): false when the number has none.
     bool loadBacklogEntry();
@@ -198,7 +212,6 @@ private:
     // Receipt and transaction (frmOwnDetReceipt.cpp)
     void dispatchPanel(int purCd, bool approval);
     bool newRegistrationBranch();
-    void loadPendingText(int purCd);
 
     // The save the registration writers fill (frmOwnDetChecks.cpp).
     void saveTransaction(int purCd);

@@ -65,6 +65,7 @@ bool frmOwnDet::loadOwnerDetails()
         loadRetrofittingDetails();
         loadTrailerList();
         loadLinkedTrailers();
+        loadNocDetails();
         writeTaxClearLine();
         found = true;
     }

@@ -306,6 +306,7 @@ void frmOwnDet::dispatchPanel(int purCd, bool approval)
     db::Recordset rs;
     switch (purCd) {
     case 1: {
+        loadPendingNoc();
         transactionTab(27);
         const QString cleared = objTaxSlab.GetLastClearFromDate(58, strRegnNo).left(11);
         if (rt::isDate(cleared))
@@ -314,6 +315,7 @@ void frmOwnDet::dispatchPanel(int purCd, bool approval)
         break;
     }
     case 20:
+        loadPendingRenewal();
         transactionTab(22);
         break;
     case 39:
@@ -327,6 +329,7 @@ void frmOwnDet::dispatchPanel(int purCd, bool approval)
         else
             purpose->addItem(QStringLiteral("FINANCER"));
         purpose->setCurrentIndex(-1);
+        loadPendingTransfer();
         transactionTab(24);
         break;
     }
@@ -338,10 +341,12 @@ void frmOwnDet::dispatchPanel(int purCd, bool approval)
         mode->setCurrentIndex(combo(QStringLiteral("cboTaxOpt"))->currentIndex() < mode->count()
                                   ? combo(QStringLiteral("cboTaxOpt"))->currentIndex()
                                   : -1);
+        loadPendingConversion();
         transactionTab(23);
         break;
     }
     case 54:
+        loadPendingAddressChange();
         transactionTab(21);
         if (!approval) {
             box(QStringLiteral("txtChgAdd(0)"))->setFocus();
@@ -349,10 +354,14 @@ void frmOwnDet::dispatchPanel(int purCd, bool approval)
         }
         break;
     case 50:
+        fillHypothecationList();
+        loadPendingHypthAddition();
         showTab(1, true);
         cmdAddHP->setVisible(!approval && blnFirstEntry);
         break;
     case 51:
+        fillHypothecationList();
+        loadPendingHypthTermination();
         showTab(1, true);
         if (approval) {
             cmdAddHP->setVisible(false);
@@ -363,6 +372,7 @@ void frmOwnDet::dispatchPanel(int purCd, bool approval)
         Main::fillVehClass(rs, combo(QStringLiteral("cboAlteration(0)")), objRegistration,
                            blnTransportVehicle ? QStringLiteral("1") : QStringLiteral("2"));
         Main::fillFuel(rs, combo(QStringLiteral("cboAlteration(2)")), objRegistration);
+        loadPendingAlteration();
         transactionTab(26);
         if (!approval)
             box(QStringLiteral("txtAlteration(0)"))->setFocus();
@@ -370,8 +380,6 @@ void frmOwnDet::dispatchPanel(int purCd, bool approval)
     default:
         break;
     }
-    if (purCd == 50 || purCd == 51)
-        fillHypothecationList();
 }
 
 bool frmOwnDet::newRegistrationBranch()
