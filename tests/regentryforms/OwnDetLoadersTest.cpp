@@ -465,3 +465,159 @@ TEST_F(OwnDetPendingTest, StoredAdditionsOfHypothecationFollowTheListedFinancier
 }
 
 } // namespace
+
+namespace {
+
+// Field rules run when a field is left; the tests' clock stands at 15-Jun-2024.
+class OwnDetValidatorsTest : public OwnDetLoadersTest
+{
+protected:
+    struct Case
+    {
+        const char *control;
+        QString value;
+        bool passes;
+        QString message;
+        QString after = {}; // the field's text afterwards, when it is rewritten
+    };
+    void run(frmOwnDet &screen, const QList<Case> &cases)
+    {
+        for (const Case &c : cases) {
+            SCOPED_TRACE(std::string(c.control) + " '" + c.value.toStdString() + "'");
+            messages.clear();
+            QLineEdit *field = screen.box(QLatin1String(c.control));
+            field->setText(c.value);
+            EXPECT_EQ(screen.validateControl(field), c.passes);
+            EXPECT_EQ(messages.lastText(), c.message);
+            if (!c.after.isNull()) {
+                EXPECT_EQ(field->text(), c.after);
+            }
+        }
+    }
+};
+
+TEST_F(OwnDetValidatorsTest, SingleFieldRulesRefuseWithTheirMessages)
+{
+    frmOwnDet screen;
+    screen.strRegnNo = QStringLiteral("KA01HS4399");
+    screen.box("txtPurchaseDt")->setText(QStringLiteral("01-Jan-2024"));
+    screen.box("txtChgAdd(5)")->setText(QStringLiteral("01-Jul-2018"));
+    run(screen,
+        {
+            {"txtManuMonth", "13", false, "Wrong Month!!!"},
+            {"txtManuMonth", "12", true, ""},
+            {"txtManuMonth", "", true, ""},
+            {"txtOldRegNo", "  KA01A  ", false, "Minimum length of vehicle number is 10.", "KA01A"},
+            {"txtOldRegNo", "KA01AB4301", true, ""},
+            {"txtTmpPin", "56001", false, "PIN code should be of 6 digits."},
+            {"txtDealerPin", "", true, ""},
+            {"txtExArmy(1)", "15-Jun-2024", true, ""},
+            {"txtExArmy(1)", "16-Jun-2024", false, "Date must be less than today's date."},
+            {"txtConversion(0)", "14-Jun-2024", false,
+             "Fitness Validity Date Must be Greater Than Today's Date."},
+            {"txtHP(4)", "02-Jan-2024", false,
+             "Hypothecation From Date cannot be greater than Purchase Date."},
+            {"txtHP(4)", "01-Jan-2024", true, ""},
+            {"txtHP(5)", "31-Dec-2023", false,
+             "Hypothecation upto date cannot be less than hypothecation from date."},
+            {"txtHP(5)", "16-Jun-2024", false, "Hypothecation upto date cannot be more than today date."},
+            {"txtHP(5)", "01-Mar-2024", true, ""},
+            {"txtHP(6)", "29-Feb-2024", false,
+             "Hypothecation termination date cannot be less than Hypothecation upto date."},
+            {"txtChgAdd(4)", "01-Jul-2018", true, ""},
+            {"txtChgAdd(4)", "16-Jun-2024", false,
+             "Change of Address Effective from should be between 01-Jul-2018 and 15-Jun-2024"},
+            {"txtChasisNo", "AB", false, "Chassis no. should be minimum of 3 digit.."},
+            {"txtChasisNo", "MA3DEMO1001", false, "This chasis number already exists."},
+            {"txtChasisNo", "MA3DEMO4399", true, ""},
+        });
+}
+
+TEST_F(OwnDetValidatorsTest, TheRenewalProposesItsValidityByTheFeesPaid)
+{
+    struct Renewal
+    {
+        QString inspection;
+        QString present;
+        int fees;
+        QString validity;
+        bool passes;
+    };
+    const QList<Renewal> cases{
+        {"10-Feb-2009", "31-Jan-2009", 1, "11-Mar-2009", true},
+        {"10-Feb-2009", "31-Jan-2009", 2, "11-Mar-2009", true},
+        {"20-Mar-2009", "31-Jan-2009", 2, "31-Mar-2009", true},
+        {"20-Mar-2009", "31-Jan-2009", 1, "18-Apr-2009", true},
+        {"10-Feb-2009", "25-Mar-2009", 1, "23-Apr-2009", true},
+        // A refused inspection date still proposes the validity.
+        {"16-Jun-2024", "", 1, "15-Jul-2024", false},
+    };
+    int receipt = 0;
+    for (const Renewal &c : cases) {
+        SCOPED_TRACE(c.inspection.toStdString() + " fees " + std::to_string(c.fees));
+        const QString number = QStringLiteral("KA01RN43%1").arg(10 + receipt);
+        for (int k = 0; k < c.fees; ++k)
+            exec(QStringLiteral("INSERT INTO ACCOUNT (A_REG_NO, FEES, RECP_NO, RECP_DT, PUR_CD) "
+                                "VALUES (?, 100, ?, '2009-01-01', 20)"),
+                 {number, QStringLiteral("RN43%1").arg(++receipt)});
+        frmOwnDet screen;
+        screen.strRegnNo = number;
+        screen.box("txtRegDt")->setText(QStringLiteral("01-Jan-2009"));
+        screen.box("txtFitnessvalidity")->setText(c.present);
+        screen.box("txtRenewal(2)")->setText(c.inspection);
+        EXPECT_EQ(screen.txtRenewal_Validate(2), c.passes);
+        EXPECT_EQ(text(screen, "txtRenewal(0)"), c.validity);
+    }
+    // A new validity equal to the present one is refused.
+    frmOwnDet screen;
+    screen.box("txtFitnessvalidity")->setText(QStringLiteral("11-Mar-2009"));
+    screen.box("txtRenewal(0)")->setText(QStringLiteral("11-Mar-2009"));
+    messages.clear();
+    EXPECT_FALSE(screen.txtRenewal_Validate(0));
+    EXPECT_EQ(messages.lastText(),
+              "New Fitness validity date cannot be less than present fitness validity date.");
+}
+
+TEST_F(OwnDetValidatorsTest, InsuranceDatesFollowTheModeAndTheNoInsurancePair)
+{
+    const auto choose = [](frmOwnDet &screen, int index, const QString &company, const QString &type) {
+        QComboBox *companies = screen.combo(QStringLiteral("cboInsuranceCmpny(%1)").arg(index));
+        companies->setCurrentIndex(companies->findText(company, Qt::MatchStartsWith));
+        QComboBox *types = screen.combo(QStringLiteral("cboInsuranceType(%1)").arg(index));
+        types->setCurrentIndex(types->findText(type, Qt::MatchStartsWith));
+        ASSERT_GE(companies->currentIndex(), 0);
+        ASSERT_GE(types->currentIndex(), 0);
+    };
+    exec(QStringLiteral("INSERT INTO INSTYP (CODE, TDESC) VALUES (4, 'NOT INSURED')"));
+    frmOwnDet screen;
+    choose(screen, 0, QStringLiteral("NI"), QStringLiteral("1"));
+    run(screen, {
+                    {"txtInsuranceFrom(0)", "15-Jan-2024", true, "", "15-Jan-2024"},
+                    {"txtInsuranceFrom(0)", "14-Jun-2023", false,
+                     "Insurance from date cannot be less than one year old."},
+                    {"txtInsuranceDtUpto(0)", "15-Jun-2024", false,
+                     "Insurance upto date must be greater than today's date."},
+                });
+    screen.box("txtInsuranceDtUpto(0)")->clear();
+    screen.box("txtInsuranceFrom(0)")->setText(QStringLiteral("15-Jan-2024"));
+    EXPECT_TRUE(screen.txtInsuranceFrom_Validate(0));
+    EXPECT_EQ(text(screen, "txtInsuranceDtUpto(0)"), "14-Jan-2025");
+
+    choose(screen, 1, QStringLiteral("NI"), QStringLiteral("1"));
+    run(screen, {
+                    {"txtInsuranceFrom(1)", "14-Jan-2025", false,
+                     "New Insurance from date cannot be less than or Equal to Previous Insurance Upto Date."},
+                    {"txtInsuranceFrom(1)", "15-Jan-2025", true, ""},
+                });
+
+    // A backlog entry may carry old periods.
+    gstrScreenMode = QStringLiteral("Owner Backlog");
+    run(screen, {{"txtInsuranceFrom(0)", "01-Jan-2021", true, ""},
+                 {"txtInsuranceDtUpto(0)", "31-Dec-2021", true, ""}});
+    // "NA" with type 4 is no insurance: no rule runs.
+    gstrScreenMode = QStringLiteral("New Owner");
+    choose(screen, 0, QStringLiteral("NA"), QStringLiteral("4"));
+    run(screen, {{"txtInsuranceFrom(0)", "01-Jan-2001", true, ""}, {"txtCoverNoteNo(0)", "", true, ""}});
+}
+
+} // namespace

@@ -633,4 +633,5 @@ void frmOwnDet::bindHandlers()
        [this] { TrailerListView_ItemClick(TrailerListView->currentItem()); });
     onClick(cmdUpdateTrlr, [this] { cmdUpdateTrlr_Click(); });
     onClick(cmdCancelTrailer, [this] { cmdCancelTrailer_Click(); });
+    bindValidators();
 }

@@ -139,6 +139,13 @@ public:
     void cmdUpdateTrlr_Click();
     void cmdCancelTrailer_Click();
     void cmdSave_Click();
+    // Field rules run when a field is left (frmOwnDetValidators.cpp).
+    bool txtHP_Validate(int index);
+    bool txtRenewal_Validate(int index);
+    bool txtCovernoteNo_Validate(int index);
+    bool txtInsuranceDtUpto_Validate(int index);
+    bool txtInsuranceFrom_Validate(int index);
+    bool txtChasisNo_Validate();
     void CboHistory_Click();
     // The name of a road-tax mode as the history shows it.
     static QString taxModeName(const QString &mode);
@@ -184,6 +191,10 @@ private:
     void cboManufacturer_Click();
     void CboHypothecated_Click();
     void cboOwCode_Click();
+
+    void bindValidators();
+    int renewalFeeCount() const;
+    bool insuranceChosen(int index, bool typeNeeded) const;
 
     // History (frmOwnDetHistory.cpp)
     void fillHistoryKinds();
