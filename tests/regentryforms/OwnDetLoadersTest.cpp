@@ -1,3 +1,4 @@
+#include "ScreenTest.h"
 #include "TestDatabase.h"
 #include "common/globals.h"
 #include "regentry/forms/frmOwnDet.h"
@@ -618,6 +619,48 @@ TEST_F(OwnDetValidatorsTest, InsuranceDatesFollowTheModeAndTheNoInsurancePair)
     gstrScreenMode = QStringLiteral("New Owner");
     choose(screen, 0, QStringLiteral("NA"), QStringLiteral("4"));
     run(screen, {{"txtInsuranceFrom(0)", "01-Jan-2001", true, ""}, {"txtCoverNoteNo(0)", "", true, ""}});
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(OwnDetValidatorsTest, AControlGivenTheFocusBringsItsTabToTheFront)
+{
+    gstrScreenMode = QStringLiteral("Owner Admin");
+    frmOwnDet screen;
+    ASSERT_TRUE(showActive(&screen));
+    screen.SSTab1->setTabVisible(3, true);
+    screen.SSTab1->setTabVisible(5, false);
+    screen.focusOn(screen.box("txtRetrofitting(4)"));
+    EXPECT_EQ(screen.SSTab1->currentIndex(), 3);
+    screen.focusOn(screen.box("txtExArmy(0)")); // its tab is hidden: the tab stays
+    EXPECT_EQ(screen.SSTab1->currentIndex(), 3);
+    screen.focusOn(screen.box("txtWidth"));
+    EXPECT_EQ(screen.SSTab1->currentIndex(), 0);
+    EXPECT_EQ(QApplication::focusWidget(), screen.box("txtWidth"));
+}
+
+TEST_F(OwnDetValidatorsTest, TheBacklogNocBlockStandsOrFallsWithItsNumber)
+{
+    frmOwnDet screen;
+    QLineEdit *number = screen.box("txtBackNoc(0)");
+    QLineEdit *date = screen.box("txtBackNoc(1)");
+    number->setText(QStringLiteral("NOC43"));
+    EXPECT_TRUE(date->isEnabledTo(screen.FrameTAB(11)));
+    date->setText(QStringLiteral("01-Jan-2010"));
+    screen.box("txtBackNoc(2)")->setText(QStringLiteral("RTO MYSURU"));
+    number->clear();
+    EXPECT_FALSE(date->isEnabledTo(screen.FrameTAB(11)));
+    EXPECT_TRUE(date->text().isEmpty());
+    EXPECT_TRUE(text(screen, "txtBackNoc(2)").isEmpty());
+    number->setText(QStringLiteral("NOC43"));
+    EXPECT_TRUE(date->isEnabledTo(screen.FrameTAB(11)));
+    // A NOC date that is no date empties the whole block, without a message.
+    date->setText(QStringLiteral("31-Feb-2010"));
+    EXPECT_TRUE(screen.validateControl(date));
+    EXPECT_TRUE(number->text().isEmpty());
+    EXPECT_TRUE(messages.texts().isEmpty());
 }
 
 } // namespace

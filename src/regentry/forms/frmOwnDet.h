@@ -146,6 +146,11 @@ public:
     bool txtInsuranceDtUpto_Validate(int index);
     bool txtInsuranceFrom_Validate(int index);
     bool txtChasisNo_Validate();
+    // Gives a control the focus, its tab brought to the front first
+    // (frmOwnDetTabs.cpp).
+    void focusOn(QWidget *control);
+    static int focusTab(const QString &controlName);
+    void txtBackNoc_Change();
     void CboHistory_Click();
     // The name of a road-tax mode as the history shows it.
     static QString taxModeName(const QString &mode);

@@ -349,7 +349,7 @@ void frmOwnDet::dispatchPanel(int purCd, bool approval)
         loadPendingAddressChange();
         transactionTab(21);
         if (!approval) {
-            box(QStringLiteral("txtChgAdd(0)"))->setFocus();
+            focusOn(box(QStringLiteral("txtChgAdd(0)")));
             box(QStringLiteral("txtChgAdd(7)"))->setEnabled(hypothecated);
         }
         break;
@@ -375,7 +375,7 @@ void frmOwnDet::dispatchPanel(int purCd, bool approval)
         loadPendingAlteration();
         transactionTab(26);
         if (!approval)
-            box(QStringLiteral("txtAlteration(0)"))->setFocus();
+            focusOn(box(QStringLiteral("txtAlteration(0)")));
         break;
     default:
         break;

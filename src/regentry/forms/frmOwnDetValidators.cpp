@@ -96,6 +96,35 @@ void frmOwnDet::bindValidators()
              [this, i] { return txtInsuranceFrom_Validate(i); });
     }
     rule(QStringLiteral("txtChasisNo"), [this] { return txtChasisNo_Validate(); });
+
+    // The backlog's NOC block stands or falls with its number.
+    QLineEdit *nocNumber = box(QStringLiteral("txtBackNoc(0)"));
+    on(nocNumber, &QLineEdit::textChanged, [this] { txtBackNoc_Change(); });
+    rule(QStringLiteral("txtBackNoc(1)"), [this] {
+        if (!rt::isDate(box(QStringLiteral("txtBackNoc(1)"))->text())) {
+            for (int i = 0; i <= 2; ++i)
+                box(QStringLiteral("txtBackNoc(%1)").arg(i))->clear();
+            combo(QStringLiteral("CboBackNOC_State"))->setCurrentIndex(-1);
+        }
+        return true;
+    });
+}
+
+void frmOwnDet::txtBackNoc_Change()
+{
+    QLineEdit *date = box(QStringLiteral("txtBackNoc(1)"));
+    QLineEdit *authority = box(QStringLiteral("txtBackNoc(2)"));
+    QComboBox *state = combo(QStringLiteral("CboBackNOC_State"));
+    if (box(QStringLiteral("txtBackNoc(0)"))->text().trimmed().isEmpty()) {
+        for (QWidget *w : std::initializer_list<QWidget *>{date, authority, state})
+            w->setEnabled(false);
+        date->clear();
+        authority->clear();
+        state->setCurrentIndex(-1);
+    } else if (!date->isEnabled()) {
+        for (QWidget *w : std::initializer_list<QWidget *>{date, authority, state})
+            w->setEnabled(true);
+    }
 }
 
 bool frmOwnDet::txtHP_Validate(int index)
