@@ -664,3 +664,46 @@ TEST_F(OwnDetValidatorsTest, TheBacklogNocBlockStandsOrFallsWithItsNumber)
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(OwnDetHistoryTest, EachRegistrationTypeShowsItsOwnTabAndStoredRecord)
+{
+    exec(QStringLiteral("INSERT INTO EX_ARMY_VEH (REGN_NO, VOUCHER_NO, VOUCH_DT, PLACE) "
+                        "VALUES ('KA01HS4301', 'V4301', '2014-12-01', NULL)"));
+    auto screen = openCar();
+    QComboBox *type = screen->combo("cboRegnType");
+    const auto choose = [&type](const QString &code) {
+        type->setCurrentIndex(type->findText(code + QLatin1Char(':'), Qt::MatchStartsWith));
+        ASSERT_GE(type->currentIndex(), 0) << code.toStdString();
+    };
+    const auto shownTypeTabs = [&screen] {
+        QList<int> shown;
+        for (int tab = 4; tab <= 8; ++tab)
+            if (screen->SSTab1->isTabVisible(tab))
+                shown << tab;
+        return shown;
+    };
+    EXPECT_TRUE(shownTypeTabs().isEmpty()); // a new vehicle has no type tab
+
+    choose(QStringLiteral("A"));
+    EXPECT_EQ(shownTypeTabs(), QList<int>{5});
+    EXPECT_TRUE(screen->blnFoundExArmy);
+    EXPECT_EQ(text(*screen, "txtExArmy(0)"), "V4301");
+    EXPECT_EQ(text(*screen, "txtExArmy(1)"), "01-Dec-2014");
+
+    choose(QStringLiteral("D"));
+    EXPECT_EQ(shownTypeTabs(), QList<int>{4});
+    EXPECT_FALSE(screen->blnFoundOthST);
+    EXPECT_TRUE(screen->combo("cboOldState")->currentText().startsWith("KA"));
+    EXPECT_FALSE(screen->combo("cboOldState")->isEnabledTo(screen->FrameTAB(4)));
+    // Kept as the save relies on it: the ex-army flag stays once found.
+    EXPECT_TRUE(screen->blnFoundExArmy);
+
+    choose(QStringLiteral("O"));
+    EXPECT_TRUE(screen->combo("cboOldState")->isEnabledTo(screen->FrameTAB(4)));
+    choose(QStringLiteral("N"));
+    EXPECT_TRUE(shownTypeTabs().isEmpty());
+}
+
+} // namespace

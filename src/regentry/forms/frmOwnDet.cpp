@@ -623,6 +623,8 @@ void frmOwnDet::bindHandlers()
        [this] { CboHypothecated_Click(); });
     on(combo(QStringLiteral("cboOwCode")), &QComboBox::currentIndexChanged, [this] { cboOwCode_Click(); });
     on(CboHistory, &QComboBox::currentIndexChanged, [this] { CboHistory_Click(); });
+    on(combo(QStringLiteral("cboRegnType")), &QComboBox::currentIndexChanged,
+       [this] { cboRegnType_Click(); });
 
     onClick(cmdAddHP, [this] { cmdAddHP_Click(); });
     on(ListViewHP, &QTreeWidget::itemClicked, [this] { ListViewHP_ItemClick(ListViewHP->currentItem()); });

@@ -151,6 +151,8 @@ public:
     void focusOn(QWidget *control);
     static int focusTab(const QString &controlName);
     void txtBackNoc_Change();
+    // Panels (frmOwnDetPanels.cpp)
+    void cboRegnType_Click();
     void CboHistory_Click();
     // The name of a road-tax mode as the history shows it.
     static QString taxModeName(const QString &mode);
