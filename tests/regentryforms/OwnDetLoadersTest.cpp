@@ -707,3 +707,82 @@ TEST_F(OwnDetHistoryTest, EachRegistrationTypeShowsItsOwnTabAndStoredRecord)
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(OwnDetPendingTest, TheTransferPanelFollowsThePurposeOfTheTransfer)
+{
+    frmOwnDet screen;
+    choose(screen, QStringLiteral("E1001"), 39);
+    QComboBox *purpose = screen.combo("cboTransfer(1)");
+    purpose->addItem(QStringLiteral("OTHERS"));
+    const auto pick = [purpose](const char *text) { purpose->setCurrentIndex(purpose->findText(text)); };
+    pick("OTHERS");
+    EXPECT_TRUE(messages.texts().isEmpty()) << messages.texts().join('|').toStdString();
+    EXPECT_TRUE(text(screen, "txtTransfer(15)").isEmpty());
+    pick("SALE");
+    EXPECT_EQ(text(screen, "txtTransfer(15)"), "SALE");
+    EXPECT_FALSE(screen.box("txtTransfer(14)")->isHidden());
+    screen.box("txtTransfer(14)")->setText(QStringLiteral("250000"));
+    pick("AUCTION");
+    EXPECT_TRUE(text(screen, "txtTransfer(14)").isEmpty());
+    EXPECT_TRUE(screen.box("txtTransfer(14)")->isHidden());
+    EXPECT_EQ(ui::tag(screen.box("txtTransfer(13)")), "AUCTION Date;D;N");
+
+    // An ownership other than an individual has no father's name.
+    QComboBox *ownership = screen.combo("cboTransfer(0)");
+    for (int i = 0; i < ownership->count(); ++i)
+        if (rt::val(ownership->itemText(i).right(2)) != 1) {
+            ownership->setCurrentIndex(i);
+            break;
+        }
+    EXPECT_EQ(text(screen, "txtTransfer(1)"), "NA");
+    EXPECT_FALSE(screen.box("txtTransfer(1)")->isEnabledTo(screen.FrameTAB(10)));
+
+    // The same-address box copies once when ticked and empties when unticked.
+    auto *same = screen.findChild<QCheckBox *>("chkTransfer");
+    screen.box("txtTransfer(2)")->setText(QStringLiteral("1 A ROAD"));
+    screen.box("txtTransfer(7)")->setText(QStringLiteral("TYPED"));
+    same->click();
+    EXPECT_EQ(text(screen, "txtTransfer(6)"), "1 A ROAD");
+    same->click();
+    EXPECT_TRUE(text(screen, "txtTransfer(6)").isEmpty());
+    EXPECT_TRUE(text(screen, "txtTransfer(7)").isEmpty());
+}
+
+TEST_F(OwnDetHistoryTest, AGoodsClassShowsItsTabsAndATrailerLinksOnlyToAGoodsVehicle)
+{
+    auto screen = openCar();
+    QComboBox *vhClass = screen->combo("cboVhClass");
+    vhClass->setCurrentIndex(vhClass->findText(QStringLiteral("103"), Qt::MatchEndsWith));
+    EXPECT_TRUE(screen->blnTransportVehicle);
+    EXPECT_EQ(text(*screen, "txtCatg"), "TR");
+    EXPECT_TRUE(screen->SSTab1->isTabVisible(3));
+    EXPECT_TRUE(screen->SSTab1->isTabVisible(9));
+    EXPECT_EQ(ui::tag(screen->box("txtLadenWt")), "RLW;N;N");
+
+    struct Link
+    {
+        QString number;
+        QString message;
+    };
+    const QList<Link> links{
+        {"KA01MA1001", "Please check Vehicle No : KA01MA1001 is not a goods vehicle."},
+        {"KA01ZZ4399", "Please check Vehicle No : KA01ZZ4399 does not exist."},
+        {"", ""},
+        {"KA01  2001", ""},
+    };
+    for (const Link &link : links) {
+        SCOPED_TRACE(link.number.toStdString());
+        messages.clear();
+        screen->box("txtLinkVeh(0)")->setText(link.number);
+        EXPECT_EQ(screen->txtLinkVeh_Validate(), link.message.isEmpty());
+        EXPECT_EQ(messages.lastText(), link.message);
+    }
+    EXPECT_EQ(text(*screen, "txtLinkVeh(1)"), "GANESH TRANSPORT");
+    EXPECT_TRUE(text(*screen, "txtLinkVeh(2)").endsWith("103"));
+    EXPECT_EQ(text(*screen, "txtAdd1"), "3 MARKET ROAD");
+    EXPECT_EQ(text(*screen, "txtAdd2"), "WARD 4"); // the towing owner has no second line: kept
+}
+
+} // namespace

@@ -153,6 +153,7 @@ void frmOwnDet::buildControls()
             *rule.label ? QString::fromLatin1(rule.label)
                         : QString::fromLatin1(rule.rule).section(QLatin1Char(';'), 0, 0) + QLatin1Char(':');
         auto *label = new QLabel(caption, holder);
+        label->setBuddy(control);
         if (auto *grid = qobject_cast<QGridLayout *>(holder->layout())) {
             const int n = placed[holder]++;
             grid->addWidget(label, n / 3, (n % 3) * 2);
@@ -178,6 +179,7 @@ void frmOwnDet::buildControls()
     chkAudio = addCheck(0, "chkAudio", QStringLiteral("Audio"));
     chkVideo = addCheck(0, "chkVideo", QStringLiteral("Video"));
     chkSameAdd = addCheck(2, "chkSameAdd", QStringLiteral("Same Permanent Add."));
+    addCheck(24, "chkTransfer", QStringLiteral("Same Perm. Add."));
     addCheck(26, "chkAlteration(0)", QStringLiteral("AC"));
     addCheck(26, "chkAlteration(1)", QStringLiteral("Audio"));
     addCheck(26, "chkAlteration(2)", QStringLiteral("Video"));
@@ -626,6 +628,26 @@ void frmOwnDet::bindHandlers()
     on(combo(QStringLiteral("cboRegnType")), &QComboBox::currentIndexChanged,
        [this] { cboRegnType_Click(); });
 
+    on(combo(QStringLiteral("cboTransfer(0)")), &QComboBox::currentIndexChanged,
+       [this] { cboTransfer_Click(0); });
+    on(combo(QStringLiteral("cboTransfer(1)")), &QComboBox::currentIndexChanged,
+       [this] { cboTransfer_Click(1); });
+    setValidateHandler(box(QStringLiteral("txtLinkVeh(0)")), [this] { return txtLinkVeh_Validate(); });
+    onClick(chkSameAdd, [this] {
+        copyAddress(chkSameAdd,
+                    {QStringLiteral("txtAdd1"), QStringLiteral("txtAdd2"), QStringLiteral("txtCity"),
+                     QStringLiteral("txtPinCode")},
+                    {QStringLiteral("txtPAdd1"), QStringLiteral("txtPAdd2"), QStringLiteral("txtPCity"),
+                     QStringLiteral("txtPPin")});
+    });
+    auto *sameTransferAddress = qobject_cast<QCheckBox *>(m_controls.value(QStringLiteral("chkTransfer")));
+    onClick(sameTransferAddress, [this, sameTransferAddress] {
+        copyAddress(sameTransferAddress,
+                    {QStringLiteral("txtTransfer(2)"), QStringLiteral("txtTransfer(3)"),
+                     QStringLiteral("txtTransfer(4)"), QStringLiteral("txtTransfer(5)")},
+                    {QStringLiteral("txtTransfer(6)"), QStringLiteral("txtTransfer(7)"),
+                     QStringLiteral("txtTransfer(8)"), QStringLiteral("txtTransfer(9)")});
+    });
     onClick(cmdAddHP, [this] { cmdAddHP_Click(); });
     on(ListViewHP, &QTreeWidget::itemClicked, [this] { ListViewHP_ItemClick(ListViewHP->currentItem()); });
     onClick(cmdHP, [this] { cmdHP_Click(); });

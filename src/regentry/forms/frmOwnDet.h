@@ -153,6 +153,8 @@ public:
     void txtBackNoc_Change();
     // Panels (frmOwnDetPanels.cpp)
     void cboRegnType_Click();
+    bool txtLinkVeh_Validate();
+    void cboTransfer_Click(int index);
     void CboHistory_Click();
     // The name of a road-tax mode as the history shows it.
     static QString taxModeName(const QString &mode);
@@ -200,6 +202,11 @@ private:
     void cboOwCode_Click();
 
     void bindValidators();
+    QLabel *labelOf(const QWidget *control) const;
+    void showWithLabel(QWidget *control, bool shown);
+    // A same-address box copies the present address into the permanent one,
+    // or empties the permanent one when unticked.
+    void copyAddress(QCheckBox *check, const QStringList &from, const QStringList &to);
     int renewalFeeCount() const;
     bool insuranceChosen(int index, bool typeNeeded) const;
 

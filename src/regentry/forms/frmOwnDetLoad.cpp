@@ -408,19 +408,6 @@ void frmOwnDet::loadLinkedTrailers()
 
 // ---- Selection handlers run by the load as by the user ------------------------
 
-void frmOwnDet::cboVhClass_Click()
-{
-    QComboBox *list = combo(QStringLiteral("cboVhClass"));
-    if (list->currentIndex() < 0)
-        return;
-    intVhClass = int(rt::val(list->currentText().right(3)));
-    blnTransportVehicle = objRegistration.isTransportVehicle(intVhClass);
-    box(QStringLiteral("txtCatg"))
-        ->setText(blnTransportVehicle ? QStringLiteral("TR") : QStringLiteral("NT"));
-    db::Recordset rs;
-    Main::fillBodyType(rs, combo(QStringLiteral("cboBodyType")), objRegistration, false, intVhClass);
-}
-
 void frmOwnDet::cboManufacturer_Click()
 {
     QComboBox *maker = combo(QStringLiteral("cboManufacturer"));

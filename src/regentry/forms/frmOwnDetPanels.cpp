@@ -2,12 +2,18 @@
 
 #include "common/globals.h"
 #include "regentry/forms/OwnDetReads.h"
+#include "register/forms/MasterLists.h"
 
 #include "platform/runtime/Numbers.h"
+#include "platform/ui/MessageBox.h"
 
+#include <QCheckBox>
 #include <QComboBox>
+#include <QGroupBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QTabWidget>
+#include <QTreeWidget>
 
 namespace {
 
@@ -139,4 +145,187 @@ void frmOwnDet::cboRegnType_Click()
     }
     if (type->tab == 4)
         oldState->setEnabled(letter == QLatin1Char('O'));
+}
+
+namespace {
+
+bool isTrailerClass(int vhClass)
+{
+    return vhClass == 104 || vhClass == 119;
+}
+
+} // namespace
+
+QLabel *frmOwnDet::labelOf(const QWidget *control) const
+{
+    for (QLabel *label : findChildren<QLabel *>())
+        if (label->buddy() == control)
+            return label;
+    return nullptr;
+}
+
+void frmOwnDet::showWithLabel(QWidget *control, bool shown)
+{
+    control->setVisible(shown);
+    if (QLabel *label = labelOf(control))
+        label->setVisible(shown);
+}
+
+void frmOwnDet::cboVhClass_Click()
+{
+    QComboBox *list = combo(QStringLiteral("cboVhClass"));
+    if (list->currentIndex() < 0)
+        return;
+    intVhClass = int(rt::val(list->currentText().right(3)));
+    SSTab1->setTabVisible(3, false);
+    SSTab1->setTabVisible(9, false);
+    FrameTAB(3)->setEnabled(false);
+    blnTransportVehicle = objRegistration.isTransportVehicle(intVhClass);
+    ui::setTag(box(QStringLiteral("txtLadenWt")),
+               blnTransportVehicle ? QStringLiteral("RLW;N;N") : QStringLiteral("RLW;N;Y"));
+    ui::setTag(box(QStringLiteral("txtWheelbase")),
+               blnTransportVehicle ? QStringLiteral("Wheelbase;N;N") : QStringLiteral("Wheelbase;N;Y"));
+    if (blnTransportVehicle) {
+        SSTab1->setTabVisible(3, true);
+        FrameTAB(3)->setEnabled(true);
+    }
+    FrameOwner(5)->setVisible(blnTransportVehicle);
+    FrameOwner(8)->setVisible(blnTransportVehicle);
+    const bool trailer = isTrailerClass(intVhClass);
+    if (intVhClass >= 100 && !trailer) {
+        SSTab1->setTabVisible(9, true);
+        if ((gstrScreenMode == QLatin1String("Owner Backlog") ||
+             gstrScreenMode == QLatin1String("Owner Admin")) &&
+            blnTransportVehicle)
+            FrameTAB(9)->setEnabled(true);
+    }
+    box(QStringLiteral("txtCatg"))
+        ->setText(blnTransportVehicle ? QStringLiteral("TR") : QStringLiteral("NT"));
+
+    const bool viewing = gstrScreenMode == QLatin1String("Owner Screen");
+    if (trailer && (currentPurCd() == 19 || viewing || gstrScreenMode == QLatin1String("Owner Backlog"))) {
+        SSTab1->setTabVisible(10, true);
+        SSTab1->setTabText(10, QStringLiteral("Link Vehicle Details"));
+        FrameOwner(25)->setVisible(true);
+        if (viewing || !blnFirstEntry) {
+            rsWork = ownDet::checked(objRegistration.getAllTrailerDetails(QString(), strRegnNo));
+            if (!rsWork.eof()) {
+                box(QStringLiteral("txtLinkVeh(0)"))->setText(rsWork.text(QStringLiteral("LINK_REGN_NO")));
+                txtLinkVeh_Validate();
+            }
+        }
+        if (!viewing && !gblnApprovalMode)
+            FrameTAB(10)->setEnabled(true);
+    }
+    for (const char *name :
+         {"txtEngNo", "txtStandCap", "txtNoCyl", "txtCC", "txtWheelbase", "txtHorsePower"}) {
+        if (trailer)
+            box(QLatin1String(name))->clear();
+        box(QLatin1String(name))->setEnabled(!trailer);
+    }
+    if (trailer)
+        combo(QStringLiteral("cboFuel"))->setCurrentIndex(-1);
+    combo(QStringLiteral("cboFuel"))->setEnabled(!trailer);
+    combo(QStringLiteral("cboNorms"))->setEnabled(!trailer);
+    ui::setTag(box(QStringLiteral("txtSeatCap")),
+               trailer ? QStringLiteral("Seating Capacity;N;Y") : QStringLiteral("Seating Capacity;N;N"));
+    db::Recordset rs;
+    Main::fillBodyType(rs, combo(QStringLiteral("cboBodyType")), objRegistration, false, intVhClass);
+}
+
+bool frmOwnDet::txtLinkVeh_Validate()
+{
+    box(QStringLiteral("txtLinkVeh(1)"))->clear();
+    box(QStringLiteral("txtLinkVeh(2)"))->clear();
+    const QString number = box(QStringLiteral("txtLinkVeh(0)"))->text();
+    if (number.isEmpty())
+        return true;
+    const db::Recordset owner = ownDet::checked(objRegistration.getAllOwnerDetails(number, QString(), false));
+    QString reason;
+    const int vhClass = owner.eof() ? 0 : owner.field(QStringLiteral("VH_CLASS")).toInt();
+    if (owner.eof())
+        reason = QStringLiteral(" does not exist.");
+    else if (isTrailerClass(vhClass))
+        reason = QStringLiteral(" itself is a Trailer, you cannot attach this with a Trailer.");
+    else if (vhClass <= 100)
+        reason = QStringLiteral(" is not a goods vehicle.");
+    if (!reason.isEmpty()) {
+        ui::information(QStringLiteral("Please check Vehicle No : ") + number + reason);
+        return false;
+    }
+    box(QStringLiteral("txtLinkVeh(1)"))->setText(owner.text(QStringLiteral("O_NAME")));
+    box(QStringLiteral("txtLinkVeh(2)"))->setText(objRegistration.getVhClass(vhClass));
+    const std::pair<const char *, const char *> address[]{
+        {"ADD1", "txtAdd1"},   {"ADD2", "txtAdd2"},   {"CITY", "txtCity"},   {"PINCODE", "txtPinCode"},
+        {"PADD1", "txtPAdd1"}, {"PADD2", "txtPAdd2"}, {"PCITY", "txtPCity"}, {"PPINCODE", "txtPPin"}};
+    for (const auto &[column, control] : address)
+        if (!owner.text(QLatin1String(column)).isEmpty())
+            box(QLatin1String(control))->setText(owner.text(QLatin1String(column)));
+    return true;
+}
+
+void frmOwnDet::cboTransfer_Click(int index)
+{
+    QComboBox *ownership = combo(QStringLiteral("cboTransfer(0)"));
+    const auto transfer = [this](int i) { return box(QStringLiteral("txtTransfer(%1)").arg(i)); };
+    if (index == 0) {
+        if (ownership->currentIndex() < 0)
+            return;
+        const bool individual = rt::val(ownership->currentText().right(2)) == 1;
+        if (!individual)
+            transfer(1)->setText(QStringLiteral("NA"));
+        transfer(1)->setEnabled(individual);
+        return;
+    }
+    const QString purpose = combo(QStringLiteral("cboTransfer(1)"))->currentText();
+    if (purpose != QLatin1String("OTHERS")) {
+        showWithLabel(transfer(15), false);
+        transfer(15)->setText(purpose);
+        const bool sale = purpose == QLatin1String("SALE");
+        showWithLabel(transfer(14), sale);
+        if (!sale)
+            transfer(14)->clear();
+    } else {
+        showWithLabel(transfer(15), true);
+        transfer(15)->clear();
+    }
+    const bool dated = purpose == QLatin1String("SUCCESSION") || purpose == QLatin1String("SALE") ||
+                       purpose == QLatin1String("AUCTION");
+    showWithLabel(transfer(13), dated);
+    if (dated) {
+        if (QLabel *label = labelOf(transfer(13)))
+            label->setText(purpose + QStringLiteral(" Dt:"));
+        ui::setTag(transfer(13), purpose + QStringLiteral(" Date;D;N"));
+    } else {
+        transfer(13)->clear();
+    }
+    if (purpose != QLatin1String("FINANCER")) {
+        ownership->setEnabled(true);
+        for (int i = 0; i <= 5; ++i)
+            transfer(i)->setEnabled(true);
+        return;
+    }
+    if (ListViewHP->topLevelItemCount() > 0 && blnFirstEntry) {
+        for (int i = 0; i < ownership->count(); ++i)
+            if (rt::val(ownership->itemText(i).right(2)) == 2) {
+                ownership->setCurrentIndex(i);
+                break;
+            }
+        const QTreeWidgetItem *first = ListViewHP->topLevelItem(0);
+        transfer(0)->setText(first->text(2));
+        transfer(2)->setText(first->text(3));
+        transfer(4)->setText(first->text(4));
+        transfer(5)->setText(first->text(5));
+    }
+    if (!ownership->currentText().isEmpty())
+        ownership->setEnabled(false);
+    for (int i = 0; i <= 5; ++i)
+        if (!transfer(i)->text().isEmpty())
+            transfer(i)->setEnabled(false);
+}
+
+void frmOwnDet::copyAddress(QCheckBox *check, const QStringList &from, const QStringList &to)
+{
+    for (qsizetype i = 0; i < to.size(); ++i)
+        box(to[i])->setText(check->isChecked() ? box(from[i])->text() : QString());
 }
