@@ -9,6 +9,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QGroupBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QTabWidget>
 #include <QTreeWidget>
@@ -783,6 +784,49 @@ TEST_F(OwnDetHistoryTest, AGoodsClassShowsItsTabsAndATrailerLinksOnlyToAGoodsVeh
     EXPECT_TRUE(text(*screen, "txtLinkVeh(2)").endsWith("103"));
     EXPECT_EQ(text(*screen, "txtAdd1"), "3 MARKET ROAD");
     EXPECT_EQ(text(*screen, "txtAdd2"), "WARD 4"); // the towing owner has no second line: kept
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(OwnDetValidatorsTest, FuelAndInsuranceChoicesSwitchTheirDependentFields)
+{
+    exec(QStringLiteral("INSERT OR IGNORE INTO FUEL (CODE, DESCP) VALUES (9, 'BATTERY')"));
+    frmOwnDet screen;
+    QComboBox *fuel = screen.combo("cboFuel");
+    const auto pickFuel = [fuel](int code) {
+        for (int i = 0; i < fuel->count(); ++i)
+            if (rt::val(fuel->itemText(i).right(2)) == code)
+                fuel->setCurrentIndex(i);
+    };
+    pickFuel(9);
+    EXPECT_EQ(ui::tag(screen.box("txtNoCyl")), "No of Cylinders;N;Y");
+    EXPECT_EQ(ui::tag(screen.box("txtHorsePower")), "Battery Power;F;N");
+    EXPECT_EQ(screen.labelOf(screen.box("txtEngNo"))->text(), "Motor No:");
+    pickFuel(1);
+    EXPECT_EQ(ui::tag(screen.box("txtNoCyl")), "No of Cylinders;N;N");
+    EXPECT_EQ(ui::tag(screen.box("txtCC")), "Cubic Capacity;F;N");
+    EXPECT_EQ(ui::tag(screen.box("txtHorsePower")), "Horse Power;F;Y");
+    EXPECT_EQ(screen.labelOf(screen.box("txtHorsePower"))->text(), "Horse Power:");
+
+    // (Enabled states are the boxes' own: the frames around them follow the mode.)
+    // "NA" in the new-insurance frame clears its type and closes its period only.
+    for (int i : {0, 1}) {
+        QComboBox *company = screen.combo(QStringLiteral("cboInsuranceCmpny(%1)").arg(i));
+        company->setCurrentIndex(company->findText(QStringLiteral("NI"), Qt::MatchStartsWith));
+        screen.combo(QStringLiteral("cboInsuranceType(%1)").arg(i))->setCurrentIndex(-1);
+        screen.combo(QStringLiteral("cboInsuranceType(%1)").arg(i))->setCurrentIndex(0);
+        screen.box(QStringLiteral("txtCoverNoteNo(%1)").arg(i))->setText(QStringLiteral("CN43"));
+    }
+    QComboBox *newCompany = screen.combo("cboInsuranceCmpny(1)");
+    newCompany->setCurrentIndex(newCompany->findText(QStringLiteral("NA"), Qt::MatchStartsWith));
+    EXPECT_EQ(screen.combo("cboInsuranceType(1)")->currentIndex(), -1);
+    EXPECT_TRUE(screen.combo("cboInsuranceType(1)")->testAttribute(Qt::WA_ForceDisabled));
+    EXPECT_TRUE(screen.box("txtInsuranceFrom(1)")->testAttribute(Qt::WA_ForceDisabled));
+    EXPECT_TRUE(text(screen, "txtCoverNoteNo(1)").isEmpty());
+    EXPECT_EQ(text(screen, "txtCoverNoteNo(0)"), "CN43");
+    EXPECT_FALSE(screen.box("txtInsuranceFrom(0)")->testAttribute(Qt::WA_ForceDisabled));
 }
 
 } // namespace

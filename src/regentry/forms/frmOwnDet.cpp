@@ -648,6 +648,21 @@ void frmOwnDet::bindHandlers()
                     {QStringLiteral("txtTransfer(6)"), QStringLiteral("txtTransfer(7)"),
                      QStringLiteral("txtTransfer(8)"), QStringLiteral("txtTransfer(9)")});
     });
+    on(combo(QStringLiteral("cboFuel")), &QComboBox::currentIndexChanged, [this] { cboFuel_Click(); });
+    on(combo(QStringLiteral("cboAddlTaxOpt")), &QComboBox::currentIndexChanged,
+       [this] { cboAddlTaxOpt_Click(); });
+    setValidateHandler(combo(QStringLiteral("cboModel")), [this] { return cboModel_Validate(); });
+    for (int i : {0, 2})
+        on(combo(QStringLiteral("cboAlteration(%1)").arg(i)), &QComboBox::currentIndexChanged,
+           [this, i] { cboAlteration_Click(i); });
+    on(combo(QStringLiteral("cboConversion(0)")), &QComboBox::currentIndexChanged,
+       [this] { cboConversion_Click(0); });
+    for (int i : {0, 1}) {
+        on(combo(QStringLiteral("cboInsuranceCmpny(%1)").arg(i)), &QComboBox::currentIndexChanged,
+           [this, i] { cboInsuranceCmpny_Click(i); });
+        on(combo(QStringLiteral("cboInsuranceType(%1)").arg(i)), &QComboBox::currentIndexChanged,
+           [this, i] { cboInsuranceType_Click(i); });
+    }
     onClick(cmdAddHP, [this] { cmdAddHP_Click(); });
     on(ListViewHP, &QTreeWidget::itemClicked, [this] { ListViewHP_ItemClick(ListViewHP->currentItem()); });
     onClick(cmdHP, [this] { cmdHP_Click(); });

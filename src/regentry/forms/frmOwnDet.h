@@ -155,6 +155,15 @@ public:
     void cboRegnType_Click();
     bool txtLinkVeh_Validate();
     void cboTransfer_Click(int index);
+    void cboFuel_Click();
+    void cboAlteration_Click(int index);
+    void cboConversion_Click(int index);
+    bool cboModel_Validate();
+    void cboInsuranceCmpny_Click(int index);
+    void cboInsuranceType_Click(int index);
+    void cboAddlTaxOpt_Click();
+    // The caption beside a control.
+    QLabel *labelOf(const QWidget *control) const;
     void CboHistory_Click();
     // The name of a road-tax mode as the history shows it.
     static QString taxModeName(const QString &mode);
@@ -202,7 +211,7 @@ private:
     void cboOwCode_Click();
 
     void bindValidators();
-    QLabel *labelOf(const QWidget *control) const;
+    static bool refuseWith(const QString &message);
     void showWithLabel(QWidget *control, bool shown);
     // A same-address box copies the present address into the permanent one,
     // or empties the permanent one when unticked.

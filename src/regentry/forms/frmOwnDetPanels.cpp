@@ -329,3 +329,127 @@ void frmOwnDet::copyAddress(QCheckBox *check, const QStringList &from, const QSt
     for (qsizetype i = 0; i < to.size(); ++i)
         box(to[i])->setText(check->isChecked() ? box(from[i])->text() : QString());
 }
+
+void frmOwnDet::cboFuel_Click()
+{
+    const int fuel = int(rt::val(combo(QStringLiteral("cboFuel"))->currentText().right(2)));
+    if (fuel != 0 && fuel != 1 && fuel != 2 && fuel != 9 && fuel != 11 && fuel != 12) {
+        SSTab1->setTabVisible(3, true);
+        FrameTAB(3)->setEnabled(true);
+        FrameOwner(32)->setVisible(true);
+    } else {
+        FrameOwner(32)->setVisible(false);
+    }
+    const bool battery = fuel == 9;
+    ui::setTag(box(QStringLiteral("txtNoCyl")),
+               battery ? QStringLiteral("No of Cylinders;N;Y") : QStringLiteral("No of Cylinders;N;N"));
+    ui::setTag(box(QStringLiteral("txtCC")),
+               battery ? QStringLiteral("Cubic Capacity;F;Y") : QStringLiteral("Cubic Capacity;F;N"));
+    ui::setTag(box(QStringLiteral("txtHorsePower")),
+               battery ? QStringLiteral("Battery Power;F;N") : QStringLiteral("Horse Power;F;Y"));
+    if (QLabel *label = labelOf(box(QStringLiteral("txtHorsePower"))))
+        label->setText(battery ? QStringLiteral("Battery Power:") : QStringLiteral("Horse Power:"));
+    if (QLabel *label = labelOf(box(QStringLiteral("txtEngNo"))))
+        label->setText(battery ? QStringLiteral("Motor No:") : QStringLiteral("Engine No:"));
+}
+
+void frmOwnDet::cboAlteration_Click(int index)
+{
+    QComboBox *list = combo(QStringLiteral("cboAlteration(%1)").arg(index));
+    if (index == 0) {
+        const int vhClass = int(rt::val(list->currentText().right(3)));
+        const bool transport = list->currentIndex() >= 0 && objRegistration.isTransportVehicle(vhClass);
+        ui::setTag(box(QStringLiteral("txtAlteration(6)")),
+                   transport ? QStringLiteral("Gross RVW;N;N") : QStringLiteral("Gross RVW;N;Y"));
+        ui::setTag(box(QStringLiteral("txtAlteration(9)")),
+                   transport ? QStringLiteral("Wheelbase;N;N") : QStringLiteral("Wheelbase;N;Y"));
+        FrameOwner(28)->setVisible(transport);
+        FrameOwner(29)->setVisible(transport);
+        db::Recordset rs;
+        Main::fillBodyType(rs, combo(QStringLiteral("cboAlteration(1)")), objRegistration, false, vhClass);
+    } else if (index == 2) {
+        const int fuel = int(rt::val(list->currentText().right(2)));
+        FrameOwner(31)->setVisible(fuel != 0 && fuel != 1 && fuel != 2);
+    }
+}
+
+void frmOwnDet::cboConversion_Click(int index)
+{
+    QComboBox *list = combo(QStringLiteral("cboConversion(%1)").arg(index));
+    if (index != 0 || list->currentIndex() < 0)
+        return;
+    db::Recordset rs;
+    Main::fillVehClass(rs, combo(QStringLiteral("cboConversion(1)")), objRegistration,
+                       list->currentText().left(1));
+}
+
+bool frmOwnDet::cboModel_Validate()
+{
+    QComboBox *model = combo(QStringLiteral("cboModel"));
+    if (model->count() < 2)
+        return true;
+    const QString name = model->currentText().trimmed();
+    if (name.isEmpty())
+        return refuseWith(QStringLiteral("Please choose a model."));
+    if (name.size() > 30)
+        return refuseWith(QStringLiteral("Model Name should be of 30 Characters Only."));
+    const int maker = int(rt::val(combo(QStringLiteral("cboManufacturer"))->currentText().right(3)));
+    rsReceipt = ownDet::checked(objRegistration.getModelDetails(maker, name));
+    if (rsReceipt.eof())
+        return true;
+    const std::pair<const char *, const char *> columns[]{
+        {"SEAT_CAP", "txtSeatCap"}, {"STAND_CAP", "txtStandCap"}, {"LD_WT", "txtLadenWt"},
+        {"UL_WT", "txtUnladenWt"},  {"SALE_AMT", "txtSaleAmt"},   {"NO_CYL", "txtNoCyl"},
+        {"HP", "txtHorsePower"},    {"CUBIC_CAP", "txtCC"},       {"WHEELBASE", "txtWheelbase"}};
+    const QStringList present = rsReceipt.fieldNames();
+    for (const auto &[column, control] : columns) {
+        QLineEdit *field = box(QLatin1String(control));
+        if (present.contains(QLatin1String(column), Qt::CaseInsensitive) &&
+            !rsReceipt.field(QLatin1String(column)).isNull() && field->isEnabled())
+            field->setText(rsReceipt.text(QLatin1String(column)));
+    }
+    QComboBox *fuel = combo(QStringLiteral("cboFuel"));
+    if (fuel->isEnabled() && present.contains(QStringLiteral("FUEL"), Qt::CaseInsensitive) &&
+        !rsReceipt.field(QStringLiteral("FUEL")).isNull())
+        selectListItemByCode(fuel, QStringLiteral("R"), 2, rsReceipt.text(QStringLiteral("FUEL")),
+                             QStringLiteral("N"));
+    return true;
+}
+
+bool frmOwnDet::refuseWith(const QString &message)
+{
+    ui::information(message);
+    return false;
+}
+
+void frmOwnDet::cboInsuranceCmpny_Click(int index)
+{
+    box(QStringLiteral("txtCoverNoteNo(%1)").arg(index))->clear();
+    QComboBox *company = combo(QStringLiteral("cboInsuranceCmpny(%1)").arg(index));
+    QComboBox *type = combo(QStringLiteral("cboInsuranceType(%1)").arg(index));
+    const bool none = company->currentIndex() < 0 || company->currentText().startsWith(QLatin1String("NA"));
+    if (none)
+        type->setCurrentIndex(-1);
+    type->setEnabled(!none);
+}
+
+void frmOwnDet::cboInsuranceType_Click(int index)
+{
+    const int position = combo(QStringLiteral("cboInsuranceType(%1)").arg(index))->currentIndex();
+    const bool period = position >= 0 && position != 3;
+    for (const char *name : {"txtInsuranceFrom", "txtInsuranceDtUpto", "txtCoverNoteNo"}) {
+        QLineEdit *field = box(QStringLiteral("%1(%2)").arg(QLatin1String(name)).arg(index));
+        if (!period)
+            field->clear();
+        field->setEnabled(period);
+    }
+}
+
+void frmOwnDet::cboAddlTaxOpt_Click()
+{
+    QComboBox *option = combo(QStringLiteral("cboAddlTaxOpt"));
+    const QString text = option->currentText();
+    ui::setBackColor(option, !text.isEmpty() && !text.startsWith(QLatin1Char(' '))
+                                 ? ui::colorFromLong(0xFF)
+                                 : ui::colorFromLong(0xFFFFFF));
+}
