@@ -26,9 +26,7 @@ set(QV_LAYERS
   "permits: register"
   "auxiliary: register taxengine"
   "admin: taxengine fitness users"
-  "auxiliary: register"
-  "admin: taxengine fitness"
-  "regentry: taxengine fitness postreg"
+  "regentry: taxengine fitness postreg permits"
   # Printouts ask the operator (paper, printer, a copy) while they print.
   "printing: fitness taxengine platform/report platform/ui"
   "fees: postreg permits printing"

@@ -1005,6 +1005,12 @@ VALUES ('KA01MB4702', 'MA3DEMO4702', 'EN4702', 'FIR/47/2026', 'HALASURU', date('
 -- addition and a termination of hypothecation for KA01AB4402, which a bank
 -- already finances.
 -- ---------------------------------------------------------------------------
+
+-- Registration entry, the history of a registered car: "Change Registration
+-- Data" (or the search) on KA01HS4301 shows its paid tax (a yearly, a
+-- half-yearly and a life-time line), fees, an earlier address, a terminated
+-- lease, an earlier insurance and a black-list complaint dealt with; the
+-- complaint of another vehicle is not listed.
 INSERT INTO OWNER (STATE_CD, RTO_CD, REGN_NO, REGN_DT, O_NAME, F_NAME, ADD1, ADD2, CITY, PINCODE, PADD1, PADD2,
                    PCITY, PPINCODE, OWNER_CD, OWNER_SR, REGN_TYPE, VH_CLASS, NO_CYL, HP, SEAT_CAP, UNLD_WT, LD_WT,
                    FUEL, CHASI_NO, ENG_NO, COLOR, MANU_MON, MANU_YR, FIT_DT, HYPO_CD, TAX_OPT, PVT_COM, DEAL_CD,
@@ -1040,3 +1046,31 @@ VALUES ('KA', 1, 'KA01AB4401', 300, 0, 'E4401', date('now'), 39, 'ADMIN', NULL),
        ('KA', 1, 'KA01AB4401', 200, 0, 'E4402', date('now'), 54, 'ADMIN', NULL),
        ('KA', 1, 'KA01AB4402', 500, 0, 'E4403', date('now'), 50, 'ADMIN', NULL),
        ('KA', 1, 'KA01AB4402', 500, 0, 'E4404', date('now'), 51, 'ADMIN', NULL);
+VALUES ('KA', 1, 'KA01HS4301', '2015-04-01', 'HEMA SRINIVAS', 'K SRINIVAS', '21 TEMPLE STREET', 'WARD 4',
+        'BENGALURU', '560004', '21 TEMPLE STREET', 'WARD 4', 'BENGALURU', '560004', 1, 1, 'N', 7, 4, '75', 5, 1100,
+        1500, 1, 'MA3DEMO4301', 'EN4301', 'SILVER', 3, 2015, date('now', '+5 years'), 'N', 'L', 'PV', 'ADMIN',
+        '2015-04-01', 'R4301', 'LMV');
+INSERT INTO RD_TAX (STATE_CD, RTO_CD, R_REG_NO, TAX_MODE, TAX_AMT, FINE, RECP_NO, RECP_DT, TAX_FROM, TAX_UPTO,
+                    DEAL_CD, PUR_CD)
+VALUES ('KA', 1, 'KA01HS4301', 'Y', 1200, 0, 'T4301', '2015-04-01', '2015-04-01', '2016-03-31', 'ADMIN', 58),
+       ('KA', 1, 'KA01HS4301', 'H', 600, 50, 'T4302', '2016-04-05', '2016-04-01', '2016-09-30', 'ADMIN', 58),
+       ('KA', 1, 'KA01HS4301', 'L', 15000, 0, 'T4303', '2016-10-01', '2016-10-01', '2031-03-31', 'ADMIN', 58);
+INSERT INTO ACCOUNT (STATE_CD, RTO_CD, A_REG_NO, FEES, FINE, RECP_NO, RECP_DT, PUR_CD, DEAL_CD, FLAG)
+VALUES ('KA', 1, 'KA01HS4301', 300, 0, 'R4301', '2015-04-01', 19, 'ADMIN', 1),
+       ('KA', 1, 'KA01HS4301', 200, 100, 'R4302', '2018-06-01', 54, 'ADMIN', 1);
+INSERT INTO ADD_HIST (STATE_CD, RTO_CD, REGN_NO, ADD1, ADD2, CITY, PINCODE, O_NAME, FROM_DT, TO_DT, DEAL_CD, OP_DT,
+                      RCPT_NO)
+VALUES ('KA', 1, 'KA01HS4301', '3 OLD MARKET,', 'HALL ROAD', 'MYSURU', '570001', 'HEMA SRINIVAS', '2015-04-01',
+        '2018-06-01', 'ADMIN', '2018-06-01', 'R4302');
+INSERT INTO HYPTH_PAST (STATE_CD, RTO_CD, H_REG_NO, HP_TYPE, FNCR_NM, FN_AD1, FN_AD2, FN_AD3, H_FRDT, H_TODT, TER_DT,
+                        DEAL_CD, OP_DT, RCPT_NO)
+VALUES ('KA', 1, 'KA01HS4301', 'LA', 'DEMO LEASING', 'MG ROAD', NULL, 'BENGALURU', '2015-04-01', '2017-03-31',
+        '2017-04-10', 'ADMIN', '2017-04-10', 'R4303');
+INSERT INTO VEHINS_HIST (STATE_CD, RTO_CD, REGN_NO, CO_CD, INS_TY, INS_FR, INS_TO, CN_NO)
+VALUES ('KA', 1, 'KA01HS4301', 'NI', 1, '2015-04-01', '2016-03-31', 'CN4301');
+INSERT INTO VEH_BLACK_LIST (REGN_NO, CHASI_NO, COMPLAIN_TYPE, COMPLAIN, COMPLAIN_DT, DEAL_CD, ACTION_TAKEN,
+                            ACTION_DT, ACTION_DEAL_CD)
+VALUES ('KA01HS4301', 'MA3DEMO4301', 3, 'TAX DUES OF 2016', '2016-05-01', 'ADMIN', 'DUES PAID', '2016-10-01',
+        'ADMIN'),
+       ('KA01HS4302', 'MA3DEMO4302', 1, 'THEFT OF ANOTHER CAR', '2019-01-01', 'ADMIN', 'VEHICLE FOUND',
+        '2019-02-01', 'ADMIN');

@@ -74,20 +74,7 @@ frmOwnDet::frmOwnDet(QWidget *parent) : ui::Form(parent)
     fillReportRtoList();
     applyModeLayout();
     CboHistory->addItem(QStringLiteral("Tax is Cleared Up To : "));
-    const QStringList kinds{QStringLiteral("Address"),
-                            QStringLiteral("Alteration"),
-                            QStringLiteral("Transfer of Ownership"),
-                            QStringLiteral("Re-Registration"),
-                            QStringLiteral("Hypothecation"),
-                            QStringLiteral("Insurance"),
-                            QStringLiteral("Re-Assignment"),
-                            QStringLiteral("Duplicate Certificate"),
-                            QStringLiteral("Conversion"),
-                            QStringLiteral("NOC"),
-                            QStringLiteral("Black List")};
-    for (int i = 0; i < kinds.size(); ++i)
-        CboHistory->addItem(kinds[i] + QString(100, QLatin1Char(' ')) + QLatin1Char(':') +
-                            QStringLiteral("%1").arg(i + 1, 3, 10, QLatin1Char('0')));
+    fillHistoryKinds();
     Main::placeForm(this, true, false);
 }
 
@@ -166,6 +153,7 @@ void frmOwnDet::buildControls()
             *rule.label ? QString::fromLatin1(rule.label)
                         : QString::fromLatin1(rule.rule).section(QLatin1Char(';'), 0, 0) + QLatin1Char(':');
         auto *label = new QLabel(caption, holder);
+        label->setBuddy(control);
         if (auto *grid = qobject_cast<QGridLayout *>(holder->layout())) {
             const int n = placed[holder]++;
             grid->addWidget(label, n / 3, (n % 3) * 2);
@@ -191,6 +179,10 @@ void frmOwnDet::buildControls()
     chkAudio = addCheck(0, "chkAudio", QStringLiteral("Audio"));
     chkVideo = addCheck(0, "chkVideo", QStringLiteral("Video"));
     chkSameAdd = addCheck(2, "chkSameAdd", QStringLiteral("Same Permanent Add."));
+    addCheck(24, "chkTransfer", QStringLiteral("Same Perm. Add."));
+    addCheck(26, "chkAlteration(0)", QStringLiteral("AC"));
+    addCheck(26, "chkAlteration(1)", QStringLiteral("Audio"));
+    addCheck(26, "chkAlteration(2)", QStringLiteral("Video"));
     buildListTabs();
 
     // Hidden at design, to be shown by the transaction that needs it.
@@ -632,7 +624,45 @@ void frmOwnDet::bindHandlers()
     on(combo(QStringLiteral("CboHypothecated")), &QComboBox::currentIndexChanged,
        [this] { CboHypothecated_Click(); });
     on(combo(QStringLiteral("cboOwCode")), &QComboBox::currentIndexChanged, [this] { cboOwCode_Click(); });
+    on(CboHistory, &QComboBox::currentIndexChanged, [this] { CboHistory_Click(); });
+    on(combo(QStringLiteral("cboRegnType")), &QComboBox::currentIndexChanged,
+       [this] { cboRegnType_Click(); });
 
+    on(combo(QStringLiteral("cboTransfer(0)")), &QComboBox::currentIndexChanged,
+       [this] { cboTransfer_Click(0); });
+    on(combo(QStringLiteral("cboTransfer(1)")), &QComboBox::currentIndexChanged,
+       [this] { cboTransfer_Click(1); });
+    setValidateHandler(box(QStringLiteral("txtLinkVeh(0)")), [this] { return txtLinkVeh_Validate(); });
+    onClick(chkSameAdd, [this] {
+        copyAddress(chkSameAdd,
+                    {QStringLiteral("txtAdd1"), QStringLiteral("txtAdd2"), QStringLiteral("txtCity"),
+                     QStringLiteral("txtPinCode")},
+                    {QStringLiteral("txtPAdd1"), QStringLiteral("txtPAdd2"), QStringLiteral("txtPCity"),
+                     QStringLiteral("txtPPin")});
+    });
+    auto *sameTransferAddress = qobject_cast<QCheckBox *>(m_controls.value(QStringLiteral("chkTransfer")));
+    onClick(sameTransferAddress, [this, sameTransferAddress] {
+        copyAddress(sameTransferAddress,
+                    {QStringLiteral("txtTransfer(2)"), QStringLiteral("txtTransfer(3)"),
+                     QStringLiteral("txtTransfer(4)"), QStringLiteral("txtTransfer(5)")},
+                    {QStringLiteral("txtTransfer(6)"), QStringLiteral("txtTransfer(7)"),
+                     QStringLiteral("txtTransfer(8)"), QStringLiteral("txtTransfer(9)")});
+    });
+    on(combo(QStringLiteral("cboFuel")), &QComboBox::currentIndexChanged, [this] { cboFuel_Click(); });
+    on(combo(QStringLiteral("cboAddlTaxOpt")), &QComboBox::currentIndexChanged,
+       [this] { cboAddlTaxOpt_Click(); });
+    setValidateHandler(combo(QStringLiteral("cboModel")), [this] { return cboModel_Validate(); });
+    for (int i : {0, 2})
+        on(combo(QStringLiteral("cboAlteration(%1)").arg(i)), &QComboBox::currentIndexChanged,
+           [this, i] { cboAlteration_Click(i); });
+    on(combo(QStringLiteral("cboConversion(0)")), &QComboBox::currentIndexChanged,
+       [this] { cboConversion_Click(0); });
+    for (int i : {0, 1}) {
+        on(combo(QStringLiteral("cboInsuranceCmpny(%1)").arg(i)), &QComboBox::currentIndexChanged,
+           [this, i] { cboInsuranceCmpny_Click(i); });
+        on(combo(QStringLiteral("cboInsuranceType(%1)").arg(i)), &QComboBox::currentIndexChanged,
+           [this, i] { cboInsuranceType_Click(i); });
+    }
     onClick(cmdAddHP, [this] { cmdAddHP_Click(); });
     on(ListViewHP, &QTreeWidget::itemClicked, [this] { ListViewHP_ItemClick(ListViewHP->currentItem()); });
     onClick(cmdHP, [this] { cmdHP_Click(); });
@@ -642,4 +672,5 @@ void frmOwnDet::bindHandlers()
        [this] { TrailerListView_ItemClick(TrailerListView->currentItem()); });
     onClick(cmdUpdateTrlr, [this] { cmdUpdateTrlr_Click(); });
     onClick(cmdCancelTrailer, [this] { cmdCancelTrailer_Click(); });
+    bindValidators();
 }

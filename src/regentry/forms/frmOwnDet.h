@@ -13,6 +13,7 @@
 
 #include <QHash>
 #include <QStringList>
+#include <optional>
 
 // Set when a vehicle's checks refused the transaction opened for approval;
 // the approval list then does not show the screen.
@@ -143,6 +144,34 @@ public:
     void cmdUpdateTrlr_Click();
     void cmdCancelTrailer_Click();
     void cmdSave_Click();
+    // Field rules run when a field is left (frmOwnDetValidators.cpp).
+    bool txtHP_Validate(int index);
+    bool txtRenewal_Validate(int index);
+    bool txtCovernoteNo_Validate(int index);
+    bool txtInsuranceDtUpto_Validate(int index);
+    bool txtInsuranceFrom_Validate(int index);
+    bool txtChasisNo_Validate();
+    // Gives a control the focus, its tab brought to the front first
+    // (frmOwnDetTabs.cpp).
+    void focusOn(QWidget *control);
+    static int focusTab(const QString &controlName);
+    void txtBackNoc_Change();
+    // Panels (frmOwnDetPanels.cpp)
+    void cboRegnType_Click();
+    bool txtLinkVeh_Validate();
+    void cboTransfer_Click(int index);
+    void cboFuel_Click();
+    void cboAlteration_Click(int index);
+    void cboConversion_Click(int index);
+    bool cboModel_Validate();
+    void cboInsuranceCmpny_Click(int index);
+    void cboInsuranceType_Click(int index);
+    void cboAddlTaxOpt_Click();
+    // The caption beside a control.
+    QLabel *labelOf(const QWidget *control) const;
+    void CboHistory_Click();
+    // The name of a road-tax mode as the history shows it.
+    static QString taxModeName(const QString &mode);
 
     // ---- The save (frmOwnDetSave.cpp) ------------------------------------------
     // A snapshot of the screen's values for the change text.
@@ -185,19 +214,57 @@ private:
     void loadInspectionDate();
     void writeTaxClearLine();
     void loadInsuranceDetails();
+    // Inspection particulars and the group of particulars (frmOwnDetInspection.cpp)
+    bool loadInspectionDetails();
+    void enableVehicleDetails(bool state);
+    void offerNewInsurance();
     void fillHypothecationList();
     void loadAxleDetails();
     void loadOwnerOtherDetails();
+    void loadRetrofittingDetails();
     void loadTrailerList();
+    void loadLinkedTrailers();
     void cboVhClass_Click();
     void cboManufacturer_Click();
     void CboHypothecated_Click();
     void cboOwCode_Click();
 
+    void bindValidators();
+    static bool refuseWith(const QString &message);
+    void showWithLabel(QWidget *control, bool shown);
+    // A same-address box copies the present address into the permanent one,
+    // or empties the permanent one when unticked.
+    void copyAddress(QCheckBox *check, const QStringList &from, const QStringList &to);
+    int renewalFeeCount() const;
+    bool insuranceChosen(int index, bool typeNeeded) const;
+
+    // History (frmOwnDetHistory.cpp)
+    void fillHistoryKinds();
+    void addHistoryRow(const QStringList &cells);
+    void loadFeeHistory();
+    void loadTaxHistory();
+    void loadOtherHistory(int code);
+
+    // Entries waiting for approval put back into their panels (frmOwnDetPending.cpp)
+    class PendingFields;
+    std::optional<PendingFields> readPendingEntry(int purCd);
+    void loadPendingNoc();
+    void loadPendingRenewal();
+    void loadPendingTransfer();
+    void loadPendingConversion();
+    void loadPendingAddressChange();
+    void loadPendingHypthAddition();
+    void loadPendingHypthTermination();
+    void loadPendingAlteration();
+    void loadNocDetails();
+
+    // A backlog entry waiting for approval, put back from its stored text
+    // (frmOwnDetBacklog.cpp): false when the number has none.
+    bool loadBacklogEntry();
+
     // Receipt and transaction (frmOwnDetReceipt.cpp)
     void dispatchPanel(int purCd, bool approval);
     bool newRegistrationBranch();
-    void loadPendingText(int purCd);
 
     // The save (frmOwnDetSave.cpp): the checks before the field rules, then
     // the insurance update, the confirmation, the writer and its outcome.

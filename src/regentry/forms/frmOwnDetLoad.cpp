@@ -3,6 +3,7 @@
 #include "common/Main.h"
 #include "common/forms/ScreenUtilities.h"
 #include "common/globals.h"
+#include "regentry/forms/OwnDetReads.h"
 #include "register/forms/MasterLists.h"
 
 #include "platform/runtime/Dates.h"
@@ -11,27 +12,14 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QGroupBox>
 #include <QLineEdit>
+#include <QPushButton>
 #include <QTabWidget>
 #include <QTreeWidget>
 
-namespace {
-
-// A failed read is shown as the error it is, never as an empty register.
-const db::Recordset &checked(const db::Recordset &rs)
-{
-    if (const db::DbError *failure = rs.failure())
-        throw *failure;
-    return rs;
-}
-
-QString dateText(const db::Recordset &row, const QString &column)
-{
-    const QDate date = row.field(column).toDate();
-    return date.isValid() ? rt::formatDate(date) : QString();
-}
-
-} // namespace
+using ownDet::checked;
+using ownDet::dateText;
 
 void frmOwnDet::selectListItemByCode(QComboBox *list, const QString &side, int length, const QString &value,
                                      const QString &kind)
@@ -74,7 +62,10 @@ bool frmOwnDet::loadOwnerDetails()
             loadOwnerOtherDetails();
             loadAxleDetails();
         }
+        loadRetrofittingDetails();
         loadTrailerList();
+        loadLinkedTrailers();
+        loadNocDetails();
         writeTaxClearLine();
         found = true;
     }
@@ -248,10 +239,14 @@ void frmOwnDet::writeTaxClearLine()
 
 void frmOwnDet::loadInsuranceDetails()
 {
-    const db::Recordset rs = checked(objRegistration.getInsuranceDetails(strRegnNo));
+    FrameOwner(30)->setVisible(false);
+    rsWork = checked(objRegistration.getInsuranceDetails(strRegnNo));
+    const db::Recordset &rs = rsWork;
     blnFoundIns = !rs.eof();
-    if (!blnFoundIns)
+    if (!blnFoundIns) {
+        offerNewInsurance();
         return;
+    }
     selectListItemByCode(combo(QStringLiteral("cboInsuranceCmpny(0)")), QStringLiteral("L"),
                          int(rs.text(QStringLiteral("CO_CD")).size()), rs.text(QStringLiteral("CO_CD")),
                          QStringLiteral("C"));
@@ -261,45 +256,105 @@ void frmOwnDet::loadInsuranceDetails()
     box(QStringLiteral("txtInsuranceFrom(0)"))->setText(dateText(rs, QStringLiteral("INS_FR")));
     box(QStringLiteral("txtInsuranceDtUpto(0)"))->setText(dateText(rs, QStringLiteral("INS_TO")));
     box(QStringLiteral("txtCoverNoteNo(0)"))->setText(rs.text(QStringLiteral("CN_NO")));
+    offerNewInsurance();
 }
 
 void frmOwnDet::fillHypothecationList()
 {
+    blnHypthAddOldVersion = false;
+    blnHypthRemoveOldVersion = false;
+    // A termination entered before is opened again: its terminated rows, if
+    // stored the earlier way, give the rows their dates.
+    db::Recordset terminated;
+    if (currentPurCd() == 51 && !blnFirstEntry)
+        terminated = checked(objHypth.getHypthDelDtls(strRegnNo, QString()));
+    const bool withTerminated = terminated.isOpen() && !terminated.eof();
     ListViewHP->clear();
-    const db::Recordset rs = checked(objHypth.getFinancer(strRegnNo, QString()));
-    blnFoundHp = !rs.eof();
-    int serial = 0;
+    rsWork = checked(objHypth.getFinancer(strRegnNo, QString()));
+    blnFoundHp = !rsWork.eof();
     const QString receipt = cboRcptNo->currentText();
-    for (db::Recordset row = rs; !row.eof(); row.moveNext()) {
-        const QString type = row.text(QStringLiteral("HP_TYPE"));
-        const QString typeText = type == QLatin1String("HP")   ? QStringLiteral("HP: Hire Purchase")
-                                 : type == QLatin1String("LA") ? QStringLiteral("LA: Lease Agreement")
-                                                               : QStringLiteral("HT: Hypothecation");
+    const QComboBox *hpTypes = combo(QStringLiteral("cboHPType"));
+    const auto same = [](const db::Recordset &a, const db::Recordset &b, const char *column,
+                         bool nullMatches) {
+        const db::Field left = a.field(QLatin1String(column));
+        const db::Field right = b.field(QLatin1String(column));
+        if (left.isNull() || right.isNull())
+            return nullMatches && a.text(QLatin1String(column)) == b.text(QLatin1String(column));
+        return a.text(QLatin1String(column)) == b.text(QLatin1String(column));
+    };
+    int serial = 0;
+    for (db::Recordset row = rsWork; !row.eof(); row.moveNext()) {
+        QString type = row.text(QStringLiteral("HP_TYPE"));
+        for (int i = 0; i < hpTypes->count(); ++i)
+            if (hpTypes->itemText(i).left(2) == type) {
+                type = hpTypes->itemText(i);
+                break;
+            }
         auto *item = new QTreeWidgetItem(
-            ListViewHP, {QString::number(++serial), typeText, row.text(QStringLiteral("FNCR_NM")),
+            ListViewHP, {QString::number(++serial), type, row.text(QStringLiteral("FNCR_NM")),
                          row.text(QStringLiteral("FN_AD1")), row.text(QStringLiteral("FN_AD2")),
                          row.text(QStringLiteral("FN_AD3")), dateText(row, QStringLiteral("H_FRDT")),
                          row.text(QStringLiteral("RCPT_NO")), QString(), QString(),
                          row.text(QStringLiteral("DEAL_CD")), dateText(row, QStringLiteral("OP_DT"))});
-        if (row.text(QStringLiteral("RCPT_NO")) == receipt && !receipt.isEmpty())
+        if (!receipt.isEmpty() && row.text(QStringLiteral("RCPT_NO")) == receipt)
             blnHypthAddOldVersion = true;
-        Q_UNUSED(item);
+        if (!withTerminated)
+            continue;
+        for (db::Recordset past = terminated; !past.eof(); past.moveNext()) {
+            const bool matches =
+                past.text(QStringLiteral("RCPT_NO")) == receipt && same(past, row, "HP_TYPE", false) &&
+                same(past, row, "FNCR_NM", false) && same(past, row, "FN_AD1", true) &&
+                same(past, row, "FN_AD2", true) && same(past, row, "FN_AD3", true) &&
+                !past.field(QStringLiteral("H_FRDT")).isNull() &&
+                dateText(past, QStringLiteral("H_FRDT")) == dateText(row, QStringLiteral("H_FRDT"));
+            if (!matches)
+                continue;
+            blnHypthRemoveOldVersion = true;
+            if (!dateText(past, QStringLiteral("H_TODT")).isEmpty())
+                item->setText(8, dateText(past, QStringLiteral("H_TODT")));
+            if (!dateText(past, QStringLiteral("TER_DT")).isEmpty())
+                item->setText(9, dateText(past, QStringLiteral("TER_DT")));
+        }
     }
+    if (!blnHypthLocked)
+        cmdAddHP->setVisible(true);
+    if (gstrScreenMode == QLatin1String("New Owner") && blnFoundHp)
+        cmdAddHP->setVisible(false);
 }
 
 void frmOwnDet::loadOwnerOtherDetails()
 {
-    const db::Recordset rs =
-        checked(Main::openRecordset(QStringLiteral("SELECT * FROM COMVEH WHERE REGN_NO = ?"), {strRegnNo}));
-    blnFoundOthDtl = !rs.eof();
+    rsWork = checked(objRegistration.getSingleDetails(QStringLiteral("GTVEHOTH"), 0, strRegnNo, QString()));
+    blnFoundOthDtl = !rsWork.eof();
     if (!blnFoundOthDtl)
         return;
-    box(QStringLiteral("txtTelNo"))->setText(rs.text(QStringLiteral("TELE_NO")));
-    box(QStringLiteral("txtAnnualIncome"))->setText(rs.text(QStringLiteral("INCOME")));
-    selectListItemByCode(combo(QStringLiteral("cboOwnCategory")), QStringLiteral("L"), 3,
-                         rs.text(QStringLiteral("OWNER_CTG")), QStringLiteral("N"));
-    selectListItemByCode(combo(QStringLiteral("cboQualification")), QStringLiteral("L"), 3,
-                         rs.text(QStringLiteral("QUALF")), QStringLiteral("N"));
+    const auto put = [this](const char *column, const char *control) {
+        if (!rsWork.text(QLatin1String(column)).isEmpty())
+            box(QLatin1String(control))->setText(rsWork.text(QLatin1String(column)));
+    };
+    if (!rsWork.text(QStringLiteral("OWNER_CTG")).isEmpty())
+        selectListItemByCode(combo(QStringLiteral("cboOwnCategory")), QStringLiteral("L"), 1,
+                             rsWork.text(QStringLiteral("OWNER_CTG")), QStringLiteral("N"));
+    put("TELE_NO", "txtTelNo");
+    put("INCOME", "txtAnnualIncome");
+    if (!rsWork.text(QStringLiteral("QUALF")).isEmpty())
+        selectListItemByCode(combo(QStringLiteral("cboQualification")), QStringLiteral("L"), 3,
+                             rsWork.text(QStringLiteral("QUALF")), QStringLiteral("N"));
+}
+
+void frmOwnDet::loadRetrofittingDetails()
+{
+    rsWork = checked(objFitness.getRetrofittingDtl(strRegnNo));
+    if (rsWork.eof())
+        return;
+    const char *columns[]{"KIT_SRNO", "KIT_TYPE",   "KIT_MANUF",  "WORKSHOP",    "LIC_NO",
+                          "CYL_SRNO", "INSTALL_DT", "PUCC_NORMS", "APPROVAL_NO", "APPROVAL_DT"};
+    for (int i = 0; i < 10; ++i) {
+        const QString column = QLatin1String(columns[i]);
+        const QString value = (i == 6 || i == 9) ? dateText(rsWork, column) : rsWork.text(column);
+        if (!value.isEmpty())
+            box(QStringLiteral("txtRetrofitting(%1)").arg(i))->setText(value);
+    }
 }
 
 void frmOwnDet::loadAxleDetails()
@@ -322,8 +377,8 @@ void frmOwnDet::loadAxleDetails()
 void frmOwnDet::loadTrailerList()
 {
     TrailerListView->clear();
-    const db::Recordset rs =
-        checked(Main::openRecordset(QStringLiteral("SELECT * FROM TRAILER WHERE REGN_NO = ?"), {strRegnNo}));
+    rsWork = checked(objRegistration.getTrAxle(strRegnNo));
+    const db::Recordset &rs = rsWork;
     blnFoundTrlr = !rs.eof();
     int serial = 0;
     const QStringList columns{
@@ -341,20 +396,18 @@ void frmOwnDet::loadTrailerList()
         showTab(9, false);
 }
 
-// ---- Selection handlers run by the load as by the user ------------------------
-
-void frmOwnDet::cboVhClass_Click()
+void frmOwnDet::loadLinkedTrailers()
 {
-    QComboBox *list = combo(QStringLiteral("cboVhClass"));
-    if (list->currentIndex() < 0)
-        return;
-    intVhClass = int(rt::val(list->currentText().right(3)));
-    blnTransportVehicle = objRegistration.isTransportVehicle(intVhClass);
-    box(QStringLiteral("txtCatg"))
-        ->setText(blnTransportVehicle ? QStringLiteral("TR") : QStringLiteral("NT"));
-    db::Recordset rs;
-    Main::fillBodyType(rs, combo(QStringLiteral("cboBodyType")), objRegistration, false, intVhClass);
+    QLineEdit *linked = box(QStringLiteral("txtTrlr(11)"));
+    linked->clear();
+    rsWork = checked(objRegistration.getSingleDetails(QStringLiteral("SIDETRLR"), 0, strRegnNo, QString()));
+    QStringList numbers;
+    for (db::Recordset row = rsWork; !row.eof(); row.moveNext())
+        numbers << row.text(QStringLiteral("REGN_NO"));
+    linked->setText(numbers.join(QStringLiteral("\r\n")));
 }
+
+// ---- Selection handlers run by the load as by the user ------------------------
 
 void frmOwnDet::cboManufacturer_Click()
 {

@@ -3,6 +3,7 @@
 #include "common/Main.h"
 #include "common/forms/ScreenUtilities.h"
 #include "common/globals.h"
+#include "regentry/forms/OwnDetReads.h"
 #include "register/forms/MasterLists.h"
 #include "register/vehicle/TransactionAllowed.h"
 
@@ -18,14 +19,9 @@
 #include <QPushButton>
 #include <QTabWidget>
 
-namespace {
+using ownDet::checked;
 
-const db::Recordset &checked(const db::Recordset &rs)
-{
-    if (const db::DbError *failure = rs.failure())
-        throw *failure;
-    return rs;
-}
+namespace {
 
 QString transactionItem(const QString &description, int purCd)
 {
@@ -310,6 +306,7 @@ void frmOwnDet::dispatchPanel(int purCd, bool approval)
     db::Recordset rs;
     switch (purCd) {
     case 1: {
+        loadPendingNoc();
         transactionTab(27);
         const QString cleared = objTaxSlab.GetLastClearFromDate(58, strRegnNo).left(11);
         if (rt::isDate(cleared))
@@ -318,6 +315,7 @@ void frmOwnDet::dispatchPanel(int purCd, bool approval)
         break;
     }
     case 20:
+        loadPendingRenewal();
         transactionTab(22);
         break;
     case 39:
@@ -331,6 +329,7 @@ void frmOwnDet::dispatchPanel(int purCd, bool approval)
         else
             purpose->addItem(QStringLiteral("FINANCER"));
         purpose->setCurrentIndex(-1);
+        loadPendingTransfer();
         transactionTab(24);
         break;
     }
@@ -342,21 +341,27 @@ void frmOwnDet::dispatchPanel(int purCd, bool approval)
         mode->setCurrentIndex(combo(QStringLiteral("cboTaxOpt"))->currentIndex() < mode->count()
                                   ? combo(QStringLiteral("cboTaxOpt"))->currentIndex()
                                   : -1);
+        loadPendingConversion();
         transactionTab(23);
         break;
     }
     case 54:
+        loadPendingAddressChange();
         transactionTab(21);
         if (!approval) {
-            box(QStringLiteral("txtChgAdd(0)"))->setFocus();
+            focusOn(box(QStringLiteral("txtChgAdd(0)")));
             box(QStringLiteral("txtChgAdd(7)"))->setEnabled(hypothecated);
         }
         break;
     case 50:
+        fillHypothecationList();
+        loadPendingHypthAddition();
         showTab(1, true);
         cmdAddHP->setVisible(!approval && blnFirstEntry);
         break;
     case 51:
+        fillHypothecationList();
+        loadPendingHypthTermination();
         showTab(1, true);
         if (approval) {
             cmdAddHP->setVisible(false);
@@ -367,15 +372,14 @@ void frmOwnDet::dispatchPanel(int purCd, bool approval)
         Main::fillVehClass(rs, combo(QStringLiteral("cboAlteration(0)")), objRegistration,
                            blnTransportVehicle ? QStringLiteral("1") : QStringLiteral("2"));
         Main::fillFuel(rs, combo(QStringLiteral("cboAlteration(2)")), objRegistration);
+        loadPendingAlteration();
         transactionTab(26);
         if (!approval)
-            box(QStringLiteral("txtAlteration(0)"))->setFocus();
+            focusOn(box(QStringLiteral("txtAlteration(0)")));
         break;
     default:
         break;
     }
-    if (purCd == 50 || purCd == 51)
-        fillHypothecationList();
 }
 
 bool frmOwnDet::newRegistrationBranch()
@@ -389,13 +393,8 @@ bool frmOwnDet::newRegistrationBranch()
     rsWork = objTaxSlab.GetVchTaxParameter(intVhClass, Main::getServerDate(), QStringLiteral("B"));
     if (!rsWork.eof() && rsWork.text(QStringLiteral("FITNESS")).toUpper() == QLatin1String("Y")) {
         // The particulars come from the fitness test; it must have been approved.
-        const db::Recordset test = checked(Main::openRecordset(
-            QStringLiteral("SELECT * FROM FITNESS_INFO WHERE FEE_RCPT_NO = ? OR F_REG_NO = ?"),
-            {strRegnNo, strRegnNo}));
-        if (test.eof()) {
-            ui::information(QStringLiteral("Fitness Inspection of the vehicle is not approved."));
+        if (!loadInspectionDetails())
             return refuse();
-        }
     } else {
         const db::Recordset check = checked(objFitness.getPvtMVIChk(strRegnNo));
         const QString passed = check.eof() || check.text(QStringLiteral("PASSED")).isEmpty()
@@ -405,6 +404,7 @@ bool frmOwnDet::newRegistrationBranch()
             ui::information(QStringLiteral("Non Transport Vehicle - MVI Inspection Pending."));
             return refuse();
         }
+        enableVehicleDetails(false);
         for (const char *name : {"txtChasisNo", "txtEngNo"})
             box(QLatin1String(name))->setEnabled(false);
         for (QWidget *w : std::initializer_list<QWidget *>{chkAC, chkAudio, chkVideo})
@@ -460,6 +460,7 @@ bool frmOwnDet::txtRegNo_Validate()
             ui::information(QStringLiteral("Registration number already exist."));
             return false;
         }
+        loadBacklogEntry();
         SSTab1->setTabVisible(11, true);
         FrameTAB(11)->setEnabled(!gblnApprovalMode);
         return true;

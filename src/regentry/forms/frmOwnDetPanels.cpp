@@ -1,0 +1,455 @@
+#include "regentry/forms/frmOwnDet.h"
+
+#include "common/globals.h"
+#include "regentry/forms/OwnDetReads.h"
+#include "register/forms/MasterLists.h"
+
+#include "platform/runtime/Numbers.h"
+#include "platform/ui/MessageBox.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QTabWidget>
+#include <QTreeWidget>
+
+namespace {
+
+// How a stored column of a type's record goes into its control.
+enum class Put { Text, Date, ListText2, ListNumber3 };
+
+struct TypeField
+{
+    const char *column;
+    const char *control;
+    Put how;
+};
+
+struct RegistrationType
+{
+    QList<QChar> letters;
+    int tab;
+    const char *keyWord;
+    bool frmOwnDet::*found;
+    QList<TypeField> fields;
+};
+
+const QList<RegistrationType> &registrationTypes()
+{
+    static const QList<RegistrationType> types{
+        {{QLatin1Char('O'), QLatin1Char('D')},
+         4,
+         "OLDSTNO",
+         &frmOwnDet::blnFoundOthST,
+         {{"ENTRY_DT", "txtVehEntryDt", Put::Date},
+          {"OLD_REGN_NO", "txtOldRegNo", Put::Text},
+          {"OLD_RGST_AUTH", "txtOldRegnAuth", Put::Text},
+          {"OLD_STATE", "cboOldState", Put::ListText2},
+          {"NOC_NO", "txtNOCNo", Put::Text},
+          {"NOC_DT", "txtNOCIssDt", Put::Date},
+          {"NCRB_REF", "txtNCRBNo", Put::Text},
+          {"CONFIRM_REF", "txtConfirmNCRBNo", Put::Text}}},
+        {{QLatin1Char('A')},
+         5,
+         "EXARMY",
+         &frmOwnDet::blnFoundExArmy,
+         {{"VOUCHER_NO", "txtExArmy(0)", Put::Text},
+          {"VOUCH_DT", "txtExArmy(1)", Put::Date},
+          {"PLACE", "txtExArmy(2)", Put::Text}}},
+        {{QLatin1Char('T')},
+         6,
+         "OSDLR",
+         &frmOwnDet::blnFoundTmpReg,
+         {{"REGN_AUTH", "txtRegistringAuth", Put::Text},
+          {"ADD1", "txtTmpAdd1", Put::Text},
+          {"ADD2", "txtTmpAdd2", Put::Text},
+          {"ADD3", "txtTmpPin", Put::Text},
+          {"STCODE", "cboState", Put::ListText2},
+          {"TMP_REGN_NO", "txtTempRgnNo", Put::Text},
+          {"TMP_REGN_DT", "txtQuorvelnDt", Put::Date},
+          {"TMP_REGN_VALID", "txtTempValidUpto", Put::Date},
+          {"DEALER", "txtTmpDealer", Put::Text},
+          {"DADD1", "txtDealerAdd1", Put::Text},
+          {"DADD2", "txtDealerAdd2", Put::Text},
+          {"DADD3", "txtDealerPin", Put::Text}}},
+        {{QLatin1Char('R')},
+         7,
+         "REPDTL",
+         &frmOwnDet::blnFoundRpl,
+         {{"OLD_REGN_NO", "txtOldRplNo", Put::Text},
+          {"CONV_DT", "txtConversionDt", Put::Date},
+          {"PERM_REF_NO", "txtPermissionRefNo", Put::Text},
+          {"PERM_DT", "txtPermissionGivenOnDt", Put::Date},
+          {"PERM_BY", "txtPermissionGivenBy", Put::Text}}},
+        {{QLatin1Char('I')},
+         8,
+         "IMDLR",
+         &frmOwnDet::blnFoundImp,
+         {{"CONTRY_CODE", "cboCountry", Put::ListNumber3},
+          {"DEALER", "txtImp(0)", Put::Text},
+          {"PLACE", "txtImp(1)", Put::Text},
+          {"FOREIGN_REGNO", "txtImp(2)", Put::Text},
+          {"MANU_YEAR", "txtImp(3)", Put::Text}}},
+    };
+    return types;
+}
+
+} // namespace
+
+void frmOwnDet::cboRegnType_Click()
+{
+    for (int tab = 4; tab <= 8; ++tab)
+        SSTab1->setTabVisible(tab, false);
+    for (int tab = 4; tab <= 8; ++tab)
+        FrameTAB(tab)->setEnabled(false);
+    const QString text = combo(QStringLiteral("cboRegnType"))->currentText().toUpper();
+    const QChar letter = text.isEmpty() ? QChar() : text.front();
+    const auto type =
+        std::find_if(registrationTypes().begin(), registrationTypes().end(),
+                     [letter](const RegistrationType &t) { return t.letters.contains(letter); });
+    if (type == registrationTypes().end())
+        return;
+    SSTab1->setTabVisible(type->tab, true);
+    FrameTAB(type->tab)->setEnabled(!gblnApprovalMode);
+    rsWork = ownDet::checked(
+        objRegistration.getSingleDetails(QLatin1String(type->keyWord), 0, strRegnNo, QString()));
+    QComboBox *oldState = combo(QStringLiteral("cboOldState"));
+    if (rsWork.eof()) {
+        this->*(type->found) = false;
+        if (letter == QLatin1Char('D'))
+            selectListItemByCode(oldState, QStringLiteral("L"), 2, gstrStateCd, QStringLiteral("C"));
+    } else {
+        this->*(type->found) = true;
+        for (const TypeField &field : type->fields) {
+            const QString column = QLatin1String(field.column);
+            const QString value =
+                field.how == Put::Date ? ownDet::dateText(rsWork, column) : rsWork.text(column);
+            if (value.isEmpty())
+                continue;
+            const QString control = QLatin1String(field.control);
+            switch (field.how) {
+            case Put::Text:
+            case Put::Date:
+                box(control)->setText(value);
+                break;
+            case Put::ListText2:
+                selectListItemByCode(combo(control), QStringLiteral("L"), 2, value, QStringLiteral("C"));
+                break;
+            case Put::ListNumber3:
+                selectListItemByCode(combo(control), QStringLiteral("L"), 3, value, QStringLiteral("N"));
+                break;
+            }
+        }
+    }
+    if (type->tab == 4)
+        oldState->setEnabled(letter == QLatin1Char('O'));
+}
+
+namespace {
+
+bool isTrailerClass(int vhClass)
+{
+    return vhClass == 104 || vhClass == 119;
+}
+
+} // namespace
+
+QLabel *frmOwnDet::labelOf(const QWidget *control) const
+{
+    for (QLabel *label : findChildren<QLabel *>())
+        if (label->buddy() == control)
+            return label;
+    return nullptr;
+}
+
+void frmOwnDet::showWithLabel(QWidget *control, bool shown)
+{
+    control->setVisible(shown);
+    if (QLabel *label = labelOf(control))
+        label->setVisible(shown);
+}
+
+void frmOwnDet::cboVhClass_Click()
+{
+    QComboBox *list = combo(QStringLiteral("cboVhClass"));
+    if (list->currentIndex() < 0)
+        return;
+    intVhClass = int(rt::val(list->currentText().right(3)));
+    SSTab1->setTabVisible(3, false);
+    SSTab1->setTabVisible(9, false);
+    FrameTAB(3)->setEnabled(false);
+    blnTransportVehicle = objRegistration.isTransportVehicle(intVhClass);
+    ui::setTag(box(QStringLiteral("txtLadenWt")),
+               blnTransportVehicle ? QStringLiteral("RLW;N;N") : QStringLiteral("RLW;N;Y"));
+    ui::setTag(box(QStringLiteral("txtWheelbase")),
+               blnTransportVehicle ? QStringLiteral("Wheelbase;N;N") : QStringLiteral("Wheelbase;N;Y"));
+    if (blnTransportVehicle) {
+        SSTab1->setTabVisible(3, true);
+        FrameTAB(3)->setEnabled(true);
+    }
+    FrameOwner(5)->setVisible(blnTransportVehicle);
+    FrameOwner(8)->setVisible(blnTransportVehicle);
+    const bool trailer = isTrailerClass(intVhClass);
+    if (intVhClass >= 100 && !trailer) {
+        SSTab1->setTabVisible(9, true);
+        if ((gstrScreenMode == QLatin1String("Owner Backlog") ||
+             gstrScreenMode == QLatin1String("Owner Admin")) &&
+            blnTransportVehicle)
+            FrameTAB(9)->setEnabled(true);
+    }
+    box(QStringLiteral("txtCatg"))
+        ->setText(blnTransportVehicle ? QStringLiteral("TR") : QStringLiteral("NT"));
+
+    const bool viewing = gstrScreenMode == QLatin1String("Owner Screen");
+    if (trailer && (currentPurCd() == 19 || viewing || gstrScreenMode == QLatin1String("Owner Backlog"))) {
+        SSTab1->setTabVisible(10, true);
+        SSTab1->setTabText(10, QStringLiteral("Link Vehicle Details"));
+        FrameOwner(25)->setVisible(true);
+        if (viewing || !blnFirstEntry) {
+            rsWork = ownDet::checked(objRegistration.getAllTrailerDetails(QString(), strRegnNo));
+            if (!rsWork.eof()) {
+                box(QStringLiteral("txtLinkVeh(0)"))->setText(rsWork.text(QStringLiteral("LINK_REGN_NO")));
+                txtLinkVeh_Validate();
+            }
+        }
+        if (!viewing && !gblnApprovalMode)
+            FrameTAB(10)->setEnabled(true);
+    }
+    for (const char *name :
+         {"txtEngNo", "txtStandCap", "txtNoCyl", "txtCC", "txtWheelbase", "txtHorsePower"}) {
+        if (trailer)
+            box(QLatin1String(name))->clear();
+        box(QLatin1String(name))->setEnabled(!trailer);
+    }
+    if (trailer)
+        combo(QStringLiteral("cboFuel"))->setCurrentIndex(-1);
+    combo(QStringLiteral("cboFuel"))->setEnabled(!trailer);
+    combo(QStringLiteral("cboNorms"))->setEnabled(!trailer);
+    ui::setTag(box(QStringLiteral("txtSeatCap")),
+               trailer ? QStringLiteral("Seating Capacity;N;Y") : QStringLiteral("Seating Capacity;N;N"));
+    db::Recordset rs;
+    Main::fillBodyType(rs, combo(QStringLiteral("cboBodyType")), objRegistration, false, intVhClass);
+}
+
+bool frmOwnDet::txtLinkVeh_Validate()
+{
+    box(QStringLiteral("txtLinkVeh(1)"))->clear();
+    box(QStringLiteral("txtLinkVeh(2)"))->clear();
+    const QString number = box(QStringLiteral("txtLinkVeh(0)"))->text();
+    if (number.isEmpty())
+        return true;
+    const db::Recordset owner = ownDet::checked(objRegistration.getAllOwnerDetails(number, QString(), false));
+    QString reason;
+    const int vhClass = owner.eof() ? 0 : owner.field(QStringLiteral("VH_CLASS")).toInt();
+    if (owner.eof())
+        reason = QStringLiteral(" does not exist.");
+    else if (isTrailerClass(vhClass))
+        reason = QStringLiteral(" itself is a Trailer, you cannot attach this with a Trailer.");
+    else if (vhClass <= 100)
+        reason = QStringLiteral(" is not a goods vehicle.");
+    if (!reason.isEmpty()) {
+        ui::information(QStringLiteral("Please check Vehicle No : ") + number + reason);
+        return false;
+    }
+    box(QStringLiteral("txtLinkVeh(1)"))->setText(owner.text(QStringLiteral("O_NAME")));
+    box(QStringLiteral("txtLinkVeh(2)"))->setText(objRegistration.getVhClass(vhClass));
+    const std::pair<const char *, const char *> address[]{
+        {"ADD1", "txtAdd1"},   {"ADD2", "txtAdd2"},   {"CITY", "txtCity"},   {"PINCODE", "txtPinCode"},
+        {"PADD1", "txtPAdd1"}, {"PADD2", "txtPAdd2"}, {"PCITY", "txtPCity"}, {"PPINCODE", "txtPPin"}};
+    for (const auto &[column, control] : address)
+        if (!owner.text(QLatin1String(column)).isEmpty())
+            box(QLatin1String(control))->setText(owner.text(QLatin1String(column)));
+    return true;
+}
+
+void frmOwnDet::cboTransfer_Click(int index)
+{
+    QComboBox *ownership = combo(QStringLiteral("cboTransfer(0)"));
+    const auto transfer = [this](int i) { return box(QStringLiteral("txtTransfer(%1)").arg(i)); };
+    if (index == 0) {
+        if (ownership->currentIndex() < 0)
+            return;
+        const bool individual = rt::val(ownership->currentText().right(2)) == 1;
+        if (!individual)
+            transfer(1)->setText(QStringLiteral("NA"));
+        transfer(1)->setEnabled(individual);
+        return;
+    }
+    const QString purpose = combo(QStringLiteral("cboTransfer(1)"))->currentText();
+    if (purpose != QLatin1String("OTHERS")) {
+        showWithLabel(transfer(15), false);
+        transfer(15)->setText(purpose);
+        const bool sale = purpose == QLatin1String("SALE");
+        showWithLabel(transfer(14), sale);
+        if (!sale)
+            transfer(14)->clear();
+    } else {
+        showWithLabel(transfer(15), true);
+        transfer(15)->clear();
+    }
+    const bool dated = purpose == QLatin1String("SUCCESSION") || purpose == QLatin1String("SALE") ||
+                       purpose == QLatin1String("AUCTION");
+    showWithLabel(transfer(13), dated);
+    if (dated) {
+        if (QLabel *label = labelOf(transfer(13)))
+            label->setText(purpose + QStringLiteral(" Dt:"));
+        ui::setTag(transfer(13), purpose + QStringLiteral(" Date;D;N"));
+    } else {
+        transfer(13)->clear();
+    }
+    if (purpose != QLatin1String("FINANCER")) {
+        ownership->setEnabled(true);
+        for (int i = 0; i <= 5; ++i)
+            transfer(i)->setEnabled(true);
+        return;
+    }
+    if (ListViewHP->topLevelItemCount() > 0 && blnFirstEntry) {
+        for (int i = 0; i < ownership->count(); ++i)
+            if (rt::val(ownership->itemText(i).right(2)) == 2) {
+                ownership->setCurrentIndex(i);
+                break;
+            }
+        const QTreeWidgetItem *first = ListViewHP->topLevelItem(0);
+        transfer(0)->setText(first->text(2));
+        transfer(2)->setText(first->text(3));
+        transfer(4)->setText(first->text(4));
+        transfer(5)->setText(first->text(5));
+    }
+    if (!ownership->currentText().isEmpty())
+        ownership->setEnabled(false);
+    for (int i = 0; i <= 5; ++i)
+        if (!transfer(i)->text().isEmpty())
+            transfer(i)->setEnabled(false);
+}
+
+void frmOwnDet::copyAddress(QCheckBox *check, const QStringList &from, const QStringList &to)
+{
+    for (qsizetype i = 0; i < to.size(); ++i)
+        box(to[i])->setText(check->isChecked() ? box(from[i])->text() : QString());
+}
+
+void frmOwnDet::cboFuel_Click()
+{
+    const int fuel = int(rt::val(combo(QStringLiteral("cboFuel"))->currentText().right(2)));
+    if (fuel != 0 && fuel != 1 && fuel != 2 && fuel != 9 && fuel != 11 && fuel != 12) {
+        SSTab1->setTabVisible(3, true);
+        FrameTAB(3)->setEnabled(true);
+        FrameOwner(32)->setVisible(true);
+    } else {
+        FrameOwner(32)->setVisible(false);
+    }
+    const bool battery = fuel == 9;
+    ui::setTag(box(QStringLiteral("txtNoCyl")),
+               battery ? QStringLiteral("No of Cylinders;N;Y") : QStringLiteral("No of Cylinders;N;N"));
+    ui::setTag(box(QStringLiteral("txtCC")),
+               battery ? QStringLiteral("Cubic Capacity;F;Y") : QStringLiteral("Cubic Capacity;F;N"));
+    ui::setTag(box(QStringLiteral("txtHorsePower")),
+               battery ? QStringLiteral("Battery Power;F;N") : QStringLiteral("Horse Power;F;Y"));
+    if (QLabel *label = labelOf(box(QStringLiteral("txtHorsePower"))))
+        label->setText(battery ? QStringLiteral("Battery Power:") : QStringLiteral("Horse Power:"));
+    if (QLabel *label = labelOf(box(QStringLiteral("txtEngNo"))))
+        label->setText(battery ? QStringLiteral("Motor No:") : QStringLiteral("Engine No:"));
+}
+
+void frmOwnDet::cboAlteration_Click(int index)
+{
+    QComboBox *list = combo(QStringLiteral("cboAlteration(%1)").arg(index));
+    if (index == 0) {
+        const int vhClass = int(rt::val(list->currentText().right(3)));
+        const bool transport = list->currentIndex() >= 0 && objRegistration.isTransportVehicle(vhClass);
+        ui::setTag(box(QStringLiteral("txtAlteration(6)")),
+                   transport ? QStringLiteral("Gross RVW;N;N") : QStringLiteral("Gross RVW;N;Y"));
+        ui::setTag(box(QStringLiteral("txtAlteration(9)")),
+                   transport ? QStringLiteral("Wheelbase;N;N") : QStringLiteral("Wheelbase;N;Y"));
+        FrameOwner(28)->setVisible(transport);
+        FrameOwner(29)->setVisible(transport);
+        db::Recordset rs;
+        Main::fillBodyType(rs, combo(QStringLiteral("cboAlteration(1)")), objRegistration, false, vhClass);
+    } else if (index == 2) {
+        const int fuel = int(rt::val(list->currentText().right(2)));
+        FrameOwner(31)->setVisible(fuel != 0 && fuel != 1 && fuel != 2);
+    }
+}
+
+void frmOwnDet::cboConversion_Click(int index)
+{
+    QComboBox *list = combo(QStringLiteral("cboConversion(%1)").arg(index));
+    if (index != 0 || list->currentIndex() < 0)
+        return;
+    db::Recordset rs;
+    Main::fillVehClass(rs, combo(QStringLiteral("cboConversion(1)")), objRegistration,
+                       list->currentText().left(1));
+}
+
+bool frmOwnDet::cboModel_Validate()
+{
+    QComboBox *model = combo(QStringLiteral("cboModel"));
+    if (model->count() < 2)
+        return true;
+    const QString name = model->currentText().trimmed();
+    if (name.isEmpty())
+        return refuseWith(QStringLiteral("Please choose a model."));
+    if (name.size() > 30)
+        return refuseWith(QStringLiteral("Model Name should be of 30 Characters Only."));
+    const int maker = int(rt::val(combo(QStringLiteral("cboManufacturer"))->currentText().right(3)));
+    rsReceipt = ownDet::checked(objRegistration.getModelDetails(maker, name));
+    if (rsReceipt.eof())
+        return true;
+    const std::pair<const char *, const char *> columns[]{
+        {"SEAT_CAP", "txtSeatCap"}, {"STAND_CAP", "txtStandCap"}, {"LD_WT", "txtLadenWt"},
+        {"UL_WT", "txtUnladenWt"},  {"SALE_AMT", "txtSaleAmt"},   {"NO_CYL", "txtNoCyl"},
+        {"HP", "txtHorsePower"},    {"CUBIC_CAP", "txtCC"},       {"WHEELBASE", "txtWheelbase"}};
+    const QStringList present = rsReceipt.fieldNames();
+    for (const auto &[column, control] : columns) {
+        QLineEdit *field = box(QLatin1String(control));
+        if (present.contains(QLatin1String(column), Qt::CaseInsensitive) &&
+            !rsReceipt.field(QLatin1String(column)).isNull() && field->isEnabled())
+            field->setText(rsReceipt.text(QLatin1String(column)));
+    }
+    QComboBox *fuel = combo(QStringLiteral("cboFuel"));
+    if (fuel->isEnabled() && present.contains(QStringLiteral("FUEL"), Qt::CaseInsensitive) &&
+        !rsReceipt.field(QStringLiteral("FUEL")).isNull())
+        selectListItemByCode(fuel, QStringLiteral("R"), 2, rsReceipt.text(QStringLiteral("FUEL")),
+                             QStringLiteral("N"));
+    return true;
+}
+
+bool frmOwnDet::refuseWith(const QString &message)
+{
+    ui::information(message);
+    return false;
+}
+
+void frmOwnDet::cboInsuranceCmpny_Click(int index)
+{
+    box(QStringLiteral("txtCoverNoteNo(%1)").arg(index))->clear();
+    QComboBox *company = combo(QStringLiteral("cboInsuranceCmpny(%1)").arg(index));
+    QComboBox *type = combo(QStringLiteral("cboInsuranceType(%1)").arg(index));
+    const bool none = company->currentIndex() < 0 || company->currentText().startsWith(QLatin1String("NA"));
+    if (none)
+        type->setCurrentIndex(-1);
+    type->setEnabled(!none);
+}
+
+void frmOwnDet::cboInsuranceType_Click(int index)
+{
+    const int position = combo(QStringLiteral("cboInsuranceType(%1)").arg(index))->currentIndex();
+    const bool period = position >= 0 && position != 3;
+    for (const char *name : {"txtInsuranceFrom", "txtInsuranceDtUpto", "txtCoverNoteNo"}) {
+        QLineEdit *field = box(QStringLiteral("%1(%2)").arg(QLatin1String(name)).arg(index));
+        if (!period)
+            field->clear();
+        field->setEnabled(period);
+    }
+}
+
+void frmOwnDet::cboAddlTaxOpt_Click()
+{
+    QComboBox *option = combo(QStringLiteral("cboAddlTaxOpt"));
+    const QString text = option->currentText();
+    ui::setBackColor(option, !text.isEmpty() && !text.startsWith(QLatin1Char(' '))
+                                 ? ui::colorFromLong(0xFF)
+                                 : ui::colorFromLong(0xFFFFFF));
+}
