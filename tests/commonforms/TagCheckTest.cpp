@@ -272,6 +272,11 @@ TEST_F(FormCheckTest, HiddenFrameSkippedBackTabPageChecked)
     auto *page = new QWidget;
     tabs->addTab(page, "Vehicle");
     form.add("txtEngine", "Engine No;X;N", page);
+    // A page whose tab the screen hid cannot be reached, so nothing on it is required.
+    auto *hiddenPage = new QWidget;
+    tabs->addTab(hiddenPage, "Imported");
+    auto *imported = form.add("txtImportYear", "Import Year;X;N", hiddenPage);
+    tabs->setTabVisible(2, false);
     auto *disabled = form.add("txtDisabled", "Disabled;X;N");
     disabled->setEnabled(false);
     auto *locked = form.add("txtLocked", "Locked;X;N");
@@ -283,6 +288,7 @@ TEST_F(FormCheckTest, HiddenFrameSkippedBackTabPageChecked)
     EXPECT_EQ(messages.lastText(), "Following Error Occurred.\n\n" + kEmptyHead + "\n\n - Engine No");
     EXPECT_NE(ui::backColor(instrument), error);
     EXPECT_NE(ui::backColor(disabled), error);
+    EXPECT_NE(ui::backColor(imported), error);
 }
 
 TEST_F(FormCheckTest, TabOrderBandChecksOnlyItsFields)

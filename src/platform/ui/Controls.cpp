@@ -106,10 +106,15 @@ void setCausesValidation(QWidget *control, bool causes)
 bool isLogicallyVisible(const QWidget *control)
 {
     for (const QWidget *w = control; w && !w->isWindow(); w = w->parentWidget()) {
-        // A tab control hides the pages that are not in front; they still count as shown.
-        if (qobject_cast<const QStackedWidget *>(w->parentWidget()) &&
-            qobject_cast<const QTabWidget *>(w->parentWidget()->parentWidget()))
-            continue;
+        // A tab control hides the pages that are not in front; they still count as
+        // shown, unless their tab itself is hidden: nobody can reach such a page.
+        if (qobject_cast<const QStackedWidget *>(w->parentWidget())) {
+            if (const auto *tabs = qobject_cast<const QTabWidget *>(w->parentWidget()->parentWidget())) {
+                if (!tabs->isTabVisible(tabs->indexOf(const_cast<QWidget *>(w))))
+                    return false;
+                continue;
+            }
+        }
         if (w->isHidden())
             return false;
     }
