@@ -1005,12 +1005,6 @@ VALUES ('KA01MB4702', 'MA3DEMO4702', 'EN4702', 'FIR/47/2026', 'HALASURU', date('
 -- addition and a termination of hypothecation for KA01AB4402, which a bank
 -- already finances.
 -- ---------------------------------------------------------------------------
-
--- Registration entry, the history of a registered car: "Change Registration
--- Data" (or the search) on KA01HS4301 shows its paid tax (a yearly, a
--- half-yearly and a life-time line), fees, an earlier address, a terminated
--- lease, an earlier insurance and a black-list complaint dealt with; the
--- complaint of another vehicle is not listed.
 INSERT INTO OWNER (STATE_CD, RTO_CD, REGN_NO, REGN_DT, O_NAME, F_NAME, ADD1, ADD2, CITY, PINCODE, PADD1, PADD2,
                    PCITY, PPINCODE, OWNER_CD, OWNER_SR, REGN_TYPE, VH_CLASS, NO_CYL, HP, SEAT_CAP, UNLD_WT, LD_WT,
                    FUEL, CHASI_NO, ENG_NO, COLOR, MANU_MON, MANU_YR, FIT_DT, HYPO_CD, TAX_OPT, PVT_COM, DEAL_CD,
@@ -1046,6 +1040,16 @@ VALUES ('KA', 1, 'KA01AB4401', 300, 0, 'E4401', date('now'), 39, 'ADMIN', NULL),
        ('KA', 1, 'KA01AB4401', 200, 0, 'E4402', date('now'), 54, 'ADMIN', NULL),
        ('KA', 1, 'KA01AB4402', 500, 0, 'E4403', date('now'), 50, 'ADMIN', NULL),
        ('KA', 1, 'KA01AB4402', 500, 0, 'E4404', date('now'), 51, 'ADMIN', NULL);
+
+-- Registration entry, the history of a registered car: "Change Registration
+-- Data" (or the search) on KA01HS4301 shows its paid tax (a yearly, a
+-- half-yearly and a life-time line), fees, an earlier address, a terminated
+-- lease, an earlier insurance and a black-list complaint dealt with; the
+-- complaint of another vehicle is not listed.
+INSERT INTO OWNER (STATE_CD, RTO_CD, REGN_NO, REGN_DT, O_NAME, F_NAME, ADD1, ADD2, CITY, PINCODE, PADD1, PADD2,
+                   PCITY, PPINCODE, OWNER_CD, OWNER_SR, REGN_TYPE, VH_CLASS, NO_CYL, HP, SEAT_CAP, UNLD_WT, LD_WT,
+                   FUEL, CHASI_NO, ENG_NO, COLOR, MANU_MON, MANU_YR, FIT_DT, HYPO_CD, TAX_OPT, PVT_COM, DEAL_CD,
+                   OP_DT, RCPT_NO, VCH_CATG)
 VALUES ('KA', 1, 'KA01HS4301', '2015-04-01', 'HEMA SRINIVAS', 'K SRINIVAS', '21 TEMPLE STREET', 'WARD 4',
         'BENGALURU', '560004', '21 TEMPLE STREET', 'WARD 4', 'BENGALURU', '560004', 1, 1, 'N', 7, 4, '75', 5, 1100,
         1500, 1, 'MA3DEMO4301', 'EN4301', 'SILVER', 3, 2015, date('now', '+5 years'), 'N', 'L', 'PV', 'ADMIN',

@@ -198,9 +198,18 @@ QStringList splitStatements(const QString &script)
 
 void runScript(db::Connection &connection, const QString &script)
 {
+    // A script only writes. A statement that reads (a bare VALUES list left
+    // behind when two rows of inserts were joined by hand) would run without
+    // error and insert nothing, so it is refused.
+    static const QRegularExpression readsOnly(QStringLiteral("^(?:\\s|--[^\\n]*\\n)*(?:VALUES|SELECT)\\b"),
+                                              QRegularExpression::CaseInsensitiveOption);
     db::Transaction transaction(connection);
-    for (const QString &statement : splitStatements(script))
+    for (const QString &statement : splitStatements(script)) {
+        if (readsOnly.match(statement).hasMatch())
+            throw db::DbError(QStringLiteral("A script statement reads instead of writing: ") +
+                              statement.trimmed().left(120));
         connection.execute(statement);
+    }
     transaction.commit();
 }
 

@@ -171,6 +171,10 @@ TEST_F(SchemaVersionTest, ScriptsRunInOrderAsOneStepAndAFailureLeavesTheDatabase
     std::vector<dbtexts::Migration> failing = shipped;
     failing.push_back({built + 3, "a_create.sql", "CREATE TABLE EXTRA (X INTEGER);"});
     failing.push_back({built + 4, "d_broken.sql", "ALTER TABLE NO_SUCH_TABLE ADD COLUMN Z INTEGER;"});
+    // Rows whose INSERT was lost in a hand merge: a bare VALUES list reads and writes nothing.
+    std::vector<dbtexts::Migration> orphaned = shipped;
+    orphaned.push_back({built + 3, "e_orphan.sql",
+                        "CREATE TABLE EXTRA (X INTEGER);\n-- rows\n  VALUES (1), (2);"});
 
     createFirstVersion(path("old.db"));
     db::Connection old;
@@ -185,6 +189,8 @@ TEST_F(SchemaVersionTest, ScriptsRunInOrderAsOneStepAndAFailureLeavesTheDatabase
     EXPECT_TRUE(old.query(old.dialect().tableExistsQuery(), {"EXTRA"}).eof());
     EXPECT_TRUE(old.query(old.dialect().tableExistsQuery(), {"SCHEMA_VERSION"}).eof());
     EXPECT_FALSE(old.inTransaction());
+    EXPECT_THROW(OfficeSchema::upgrade(old, orphaned), db::DbError);
+    EXPECT_TRUE(old.query(old.dialect().tableExistsQuery(), {"EXTRA"}).eof());
 
     EXPECT_EQ(OfficeSchema::upgrade(old, scripts), 1);
     EXPECT_EQ(OfficeSchema::standing(old).stored, built + 10);

@@ -317,7 +317,7 @@ QString clsCheck::chkPendingTransactionForRegn(const QString &strRegnNo, const Q
         QStringLiteral("SELECT DISTINCT RCPT_NO FROM VERIFY_DTLS WHERE ((VERIFIED_FLAG <> 'Y' AND "
                        "VERIFIED_FLAG <> 'R') OR VERIFIED_FLAG IS NULL) AND VERIFY_DTLS.REGN_NO = ? "
                        "AND PUR_CD IN (%1) "
-                       "UNION ALL SELECT RECP_NO FROM ACCOUNT WHERE FLAG IS NULL AND A_REG_NO = ? "
+                       "UNION SELECT DISTINCT RECP_NO FROM ACCOUNT WHERE FLAG IS NULL AND A_REG_NO = ? "
                        "AND PUR_CD IN (%1)")
             .arg(in);
     QVariantList params = QVariantList{strRegnNo} + purposeValues + QVariantList{strRegnNo} + purposeValues;
