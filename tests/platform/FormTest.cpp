@@ -10,6 +10,7 @@
 #include <QGroupBox>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScreen>
 #include <QTabWidget>
 #include <QTest>
 #include <QVBoxLayout>
@@ -266,4 +267,23 @@ TEST(Controls, CodedItemsAndChangesByCodeFireTheHandlersAtOnce)
                      [&changes](const QString &text) { changes.append(text); });
     ui::setControlText(&box, "KA01");
     EXPECT_EQ(changes, QStringList{"KA01"});
+}
+
+TEST(FormPlacement, AScreenLargerThanItsPlaceIsMovedAndShrunkOntoTheMonitor)
+{
+    ui::Form form;
+    auto *layout = new QVBoxLayout(&form);
+    auto *wide = new QLineEdit(&form);
+    wide->setMinimumWidth(300);
+    layout->addWidget(wide);
+    const QRect monitor = QApplication::primaryScreen()->availableGeometry();
+    // Opened over a main window near the monitor's far corner, and taller than the monitor.
+    form.setGeometry(monitor.right() - 100, monitor.bottom() - 100, 400, monitor.height() + 200);
+    form.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&form));
+    EXPECT_LE(form.geometry().right(), monitor.right());
+    EXPECT_LE(form.geometry().bottom(), monitor.bottom());
+    EXPECT_GE(form.x(), monitor.left());
+    EXPECT_GE(form.y(), monitor.top());
+    EXPECT_GE(form.width(), 300); // never below what its layout needs
 }

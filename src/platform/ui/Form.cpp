@@ -11,14 +11,18 @@
 #include <QComboBox>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QLayout>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScopedValueRollback>
+#include <QScreen>
 #include <QTextEdit>
 #include <QTimer>
 #include <QValidator>
+
+#include <algorithm>
 
 namespace ui {
 
@@ -277,7 +281,31 @@ void Form::showEvent(QShowEvent *event)
         if (!button->isDefault())
             button->setAutoDefault(false);
     guardTextInput();
+    fitOnScreen();
     QDialog::showEvent(event);
+}
+
+void Form::fitOnScreen()
+{
+    // A screen opens over the main window, but its layout can make it wider or
+    // taller than the place left there, or than the monitor itself: it is
+    // shrunk to the monitor as far as its layout allows and moved back onto
+    // it, so that its fields and buttons stay within reach.
+    const QScreen *monitor = screen();
+    if (!monitor || isMaximized() || isFullScreen())
+        return;
+    if (layout())
+        layout()->activate(); // the size the layout will give it
+    constexpr int kFrameAllowance = 48; // title bar and borders the window manager adds
+    const QRect available = monitor->availableGeometry().adjusted(0, 0, -kFrameAllowance, -kFrameAllowance);
+    const QSize fitted = size().boundedTo(available.size()).expandedTo(minimumSize());
+    if (fitted != size())
+        resize(fitted);
+    QPoint corner = pos();
+    corner.setX(std::max(available.left(), std::min(corner.x(), available.right() - width())));
+    corner.setY(std::max(available.top(), std::min(corner.y(), available.bottom() - height())));
+    if (corner != pos())
+        move(corner);
 }
 
 void Form::guardTextInput()

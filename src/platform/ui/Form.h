@@ -114,6 +114,7 @@ protected:
 
     bool eventFilter(QObject *watched, QEvent *event) override;
     void showEvent(QShowEvent *event) override;
+    void fitOnScreen();
     void keyPressEvent(QKeyEvent *event) override;
 
 private:
