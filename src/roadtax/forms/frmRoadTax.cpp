@@ -11,6 +11,7 @@
 #include "platform/runtime/Dates.h"
 #include "platform/runtime/Numbers.h"
 #include "platform/ui/Controls.h"
+#include "platform/ui/MessageBox.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -94,6 +95,12 @@ frmRoadTax::frmRoadTax(QWidget *parent, bool assessment) : ui::Form(parent), bln
     onClick(btnSave, [this] { btnSave_Click(); });
     setValidateHandler(txtRegNo, [this] { return txtRegNo_Validate(); });
     setValidateHandler(txtReceiptNo, [this] { return txtReceiptNo_Validate(); });
+    setValidateHandler(txtRegNoPrefix, [this] {
+        if (!txtRegNoPrefix->text().trimmed().isEmpty())
+            return true;
+        ui::information(QStringLiteral("Wrong Registration No..."));
+        return false;
+    });
     // Entering a number box opens the frame below it; typing a series closes it.
     connect(qApp, &QApplication::focusChanged, this, [this](QWidget *, QWidget *now) {
         if (now == txtRegNo || now == txtReceiptNo)
