@@ -61,6 +61,8 @@ void frmRoadTax::buildCriteriaFields(QWidget *tab)
     // The particulars: the fixed fields, then the criteria as the class wants them.
     auto *grid = new QGridLayout(frameVchDetails);
     m_particulars = grid;
+    for (int column = 1; column < 8; column += 2)
+        grid->setColumnStretch(column, 1);
     grid->addWidget(label(frameVchDetails, QStringLiteral("Regstration Date:"), txtRegDate), 0, 0);
     grid->addWidget(txtRegDate, 0, 1);
     grid->addWidget(label(frameVchDetails, QStringLiteral("Purchase Date:"), txtPurchaseDt), 0, 2);
@@ -120,6 +122,8 @@ void frmRoadTax::buildCriteriaFields(QWidget *tab)
     framePermitDetails = new QGroupBox(tab);
     framePermitDetails->setObjectName(QStringLiteral("framePermitDetails"));
     auto *permit = new QGridLayout(framePermitDetails);
+    for (int column = 1; column < 8; column += 2)
+        permit->setColumnStretch(column, 1);
     CboPermitType = list(framePermitDetails, "CboPermitType", QStringLiteral("Permit Type;X;N"));
     CboArea = list(framePermitDetails, "CboArea", QStringLiteral("Domain Area;X;N"));
     CboRouteClass = list(framePermitDetails, "CboRouteClass", QStringLiteral("Route Class;X;N"));
@@ -160,8 +164,9 @@ void frmRoadTax::buildCriteriaFields(QWidget *tab)
     cmdTrailer = new QPushButton(QStringLiteral("&Attached Trailers"), tab);
     cmdTrailer->setObjectName(QStringLiteral("cmdTrailer"));
     line->addWidget(lblOther);
-    line->addWidget(CboOther, 1);
+    line->addWidget(CboOther, 2);
     line->addWidget(chkAC);
+    line->addStretch(1);
     line->addWidget(cmdTrailer);
     layout->addLayout(line);
     layout->addStretch(1);
