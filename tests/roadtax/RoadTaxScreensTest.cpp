@@ -430,6 +430,8 @@ TEST_F(RoadTaxScreenTest, CorrectedParticularsAreStoredWithTheCollectionAndOnlyW
     ASSERT_TRUE(lookUp(*screen, "KA09TX", "2009")) << messages.texts().join('|').toStdString();
     ASSERT_TRUE(screen->frameVchDetails->isEnabledTo(screen->FrameMain));
     const double before = net(*screen);
+    EXPECT_EQ(Main::find_Code(screen->cboFuel->currentText(), "R"), 2) << "the fuel on record";
+    screen->cboFuel->setCurrentIndex(screen->cboFuel->findText("CNG", Qt::MatchStartsWith));
     screen->txtLadenWt->setText("16000");
     EXPECT_TRUE(screen->validateControl(screen->txtLadenWt));
     EXPECT_NE(net(*screen), before) << "the heavier carrier is assessed again when the field is left";
@@ -449,6 +451,8 @@ TEST_F(RoadTaxScreenTest, CorrectedParticularsAreStoredWithTheCollectionAndOnlyW
     screen->btnSave_Click();
     EXPECT_NE(taxReceipt("KA09TX2009"), "") << messages.texts().join('|').toStdString();
     EXPECT_EQ(value("SELECT LD_WT FROM TAX_OWNER WHERE REGN_NO = 'KA09TX2009'").toInt(), 16000);
+    EXPECT_EQ(value("SELECT FUEL FROM TAX_OWNER WHERE REGN_NO = 'KA09TX2009'").toInt(), 3)
+        << "the fuel chosen";
 }
 
 TEST_F(RoadTaxScreenTest, TheClassShowsOnlyTheParticularsItsSlabsAreChosenBy)
