@@ -180,6 +180,15 @@ void frmRoadTax::buildCriteriaFields(QWidget *tab)
     StrRs->setFrameShape(QFrame::Box);
     StrRs->setVisible(false);
 
+    // The cursor runs through the particulars, then the permit, then the line below.
+    const QList<QWidget *> order{
+        txtRegDate,     txtPurchaseDt, txtOwnerName, cboVchClass,   txtSeatCap, txtStandCap,   txtUnladenWt,
+        txtLadenWt,     CboVhCategory, txtHP,        txtSaleAmt,    txtCC,      txtFloorArea,  CboOwnership,
+        cboFuel,        CboOwCatg,     CboBody,      CboPermitType, CboArea,    CboRouteClass, CboServiceType,
+        txtRouteLength, txtNoTrip,     CboOther,     chkAC,         cmdTrailer};
+    for (qsizetype i = 1; i < order.size(); ++i)
+        QWidget::setTabOrder(order[i - 1], order[i]);
+
     // A criterion changed recomputes the tax: a list at once, a text field
     // once it is left (not at every key), where an empty text becomes "0".
     for (QComboBox *combo :

@@ -48,15 +48,12 @@ QString dateText(const db::Recordset &row, const char *name)
     return date.isValid() ? rt::formatDate(date) : QString();
 }
 
-// The first entry of a coded list whose code after the colon is code.
+// The first entry of a coded list whose code after the colon is code; none
+// when no entry has it.
 void selectCode(QComboBox *list, qint64 code)
 {
     list->setCurrentIndex(-1);
-    for (int i = 0; i < list->count(); ++i)
-        if (Main::find_Code(list->itemText(i), QStringLiteral("R")) == code) {
-            list->setCurrentIndex(i);
-            return;
-        }
+    TaxScreenParts::selectByCode(list, QString::number(code));
 }
 
 // Classes whose new registration pays its road tax on the sale amount.
