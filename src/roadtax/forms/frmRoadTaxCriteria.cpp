@@ -272,13 +272,13 @@ void frmRoadTax::cboVchClass_Click()
                               criteria.text(QStringLiteral("CRITERIA_CD")).trimmed());
         CboOther->setCurrentIndex(0);
     }
-    CboPermitType_Click();
     {
         const QSignalBlocker block(CboVhCategory);
         CboVhCategory->setCurrentIndex(vhClass <= 50 ? 1 : 0);
     }
     CboVhCategory->setEnabled(vhClass > 50);
-    recalculateTax();
+    // The permit type's handler shows or hides the service and recomputes the tax.
+    CboPermitType_Click();
 }
 
 void frmRoadTax::arrangeCriteriaFields()
