@@ -28,8 +28,9 @@ class QTreeWidget;
 // receipt. Opened for assessment the screen cannot save.
 //
 // The screen is split by concern: set-up, keys and clearing here
-// (frmRoadTax.cpp), the look-ups (frmRoadTaxLookup.cpp), the assessment and
-// the totals (frmRoadTaxAssessment.cpp) and the save (frmRoadTaxSave.cpp).
+// (frmRoadTax.cpp), the particulars and tax criteria (frmRoadTaxCriteria.cpp),
+// the look-ups (frmRoadTaxLookup.cpp), the assessment and the totals
+// (frmRoadTaxAssessment.cpp) and the save (frmRoadTaxSave.cpp).
 class frmRoadTax : public ui::Form
 {
     Q_OBJECT
