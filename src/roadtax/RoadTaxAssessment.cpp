@@ -74,6 +74,37 @@ PeriodsDue periodsDue(const QDate &from, const QDate &payment, const QString &mo
     return due;
 }
 
+std::array<FieldPlace, kCriterionTextFields + kCriterionListFields>
+placeCriterionFields(const std::array<bool, kCriterionTextFields + kCriterionListFields> &flags)
+{
+    std::array<FieldPlace, kCriterionTextFields + kCriterionListFields> places{};
+    int row = 0;
+    int column = 0;
+    const auto place = [&](std::size_t i, int perRow) {
+        if (!flags[i])
+            return;
+        places[i] = {true, row, column};
+        if (++column == perRow) {
+            column = 0;
+            ++row;
+        }
+    };
+    for (std::size_t i = 0; i < kCriterionTextFields; ++i)
+        place(i, 4);
+    if (column > 0) {
+        column = 0;
+        ++row;
+    }
+    for (std::size_t i = kCriterionTextFields; i < places.size(); ++i)
+        place(i, 2);
+    return places;
+}
+
+bool flagSet(const QString &flag, bool exact)
+{
+    return exact ? flag == QLatin1String("Y") : flag.trimmed().toUpper() == QLatin1String("Y");
+}
+
 OtherCriteria parseOtherCriteria(const QString &text)
 {
     OtherCriteria c;

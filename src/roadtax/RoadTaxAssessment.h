@@ -52,6 +52,25 @@ OtherCriteria parseOtherCriteria(const QString &text);
 // Only the criteria above 0 are written: ",O=2,P=1,L=35".
 QString formatOtherCriteria(const OtherCriteria &criteria);
 
+// Where the criterion fields of the particulars stand: the eight text fields
+// four to a row, then the four list fields two to a row, the lists always
+// beginning a row of their own; a field whose flag is not set takes no place.
+// Rows count from 0 below the fixed particulars.
+struct FieldPlace
+{
+    bool shown = false;
+    int row = 0;
+    int column = 0; // from 0
+};
+inline constexpr int kCriterionTextFields = 8;
+inline constexpr int kCriterionListFields = 4;
+std::array<FieldPlace, kCriterionTextFields + kCriterionListFields>
+placeCriterionFields(const std::array<bool, kCriterionTextFields + kCriterionListFields> &flags);
+
+// A class parameter flag: "Y" in any case counts; the other-criteria flag
+// alone must be exactly "Y".
+bool flagSet(const QString &flag, bool exact = false);
+
 // One row of the tax grid.
 struct TaxRow
 {

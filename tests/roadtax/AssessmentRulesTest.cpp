@@ -204,3 +204,38 @@ TEST(BufferTest, AWaitingVehicleReadsBackAndItsSpecialTaxStandsApart)
     EXPECT_THROW(tax::formatBufferedEntry({road, other}), tax::TaxError);
     EXPECT_THROW(tax::parseBufferedEntry(QString()), tax::TaxError);
 }
+
+TEST(CriterionFieldsTest, TextFieldsFillRowsOfFourAndTheListsBeginARowOfTheirOwn)
+{
+    using Flags = std::array<bool, 12>;
+    struct Case
+    {
+        const char *what;
+        Flags flags;
+        std::size_t field;
+        roadtax::FieldPlace place;
+    };
+    const Flags five{true, true, true, true, true, false, false, false, true, true, true, true};
+    const Flags four{true, true, false, true, false, false, true, false, true, true, false, true};
+    const Case cases[]{
+        {"the fifth text field stands alone", five, 4, {true, 1, 0}},
+        {"the lists after it begin a row", five, 8, {true, 2, 0}},
+        {"the second list shares the row", five, 9, {true, 2, 1}},
+        {"the third list begins the next row", five, 10, {true, 3, 0}},
+        {"four text fields fill one row", four, 6, {true, 0, 3}},
+        {"lists follow four text fields with no empty row", four, 8, {true, 1, 0}},
+        {"a field without its flag takes no place", four, 10, {false, 0, 0}},
+        {"the list after a skipped one takes its place", four, 11, {true, 2, 0}},
+    };
+    for (const Case &c : cases) {
+        const roadtax::FieldPlace place = roadtax::placeCriterionFields(c.flags)[c.field];
+        EXPECT_EQ(place.shown, c.place.shown) << c.what;
+        if (c.place.shown) {
+            EXPECT_EQ(place.row, c.place.row) << c.what;
+            EXPECT_EQ(place.column, c.place.column) << c.what;
+        }
+    }
+    EXPECT_TRUE(roadtax::flagSet(QStringLiteral("y")));
+    EXPECT_FALSE(roadtax::flagSet(QStringLiteral("y"), true)) << "the other criteria want a capital Y";
+    EXPECT_FALSE(roadtax::flagSet(QString()));
+}

@@ -1,5 +1,6 @@
 #include "ScreenTest.h"
 #include "TestDatabase.h"
+#include "common/CodedItems.h"
 #include "common/globals.h"
 #include "roadtax/forms/frmRdTaxExemption.h"
 #include "roadtax/forms/frmRoadTax.h"
@@ -10,6 +11,7 @@
 #include "platform/db/DbError.h"
 #include "platform/report/Output.h"
 #include "platform/runtime/Dates.h"
+#include "platform/ui/Controls.h"
 #include "platform/ui/MessageBox.h"
 
 #include <QComboBox>
@@ -428,6 +430,8 @@ TEST_F(RoadTaxScreenTest, CorrectedParticularsAreStoredWithTheCollectionAndOnlyW
     ASSERT_TRUE(lookUp(*screen, "KA09TX", "2009")) << messages.texts().join('|').toStdString();
     ASSERT_TRUE(screen->frameVchDetails->isEnabledTo(screen->FrameMain));
     const double before = net(*screen);
+    EXPECT_EQ(Main::find_Code(screen->cboFuel->currentText(), "R"), 2) << "the fuel on record";
+    screen->cboFuel->setCurrentIndex(screen->cboFuel->findText("CNG", Qt::MatchStartsWith));
     screen->txtLadenWt->setText("16000");
     EXPECT_TRUE(screen->validateControl(screen->txtLadenWt));
     EXPECT_NE(net(*screen), before) << "the heavier carrier is assessed again when the field is left";
@@ -447,6 +451,8 @@ TEST_F(RoadTaxScreenTest, CorrectedParticularsAreStoredWithTheCollectionAndOnlyW
     screen->btnSave_Click();
     EXPECT_NE(taxReceipt("KA09TX2009"), "") << messages.texts().join('|').toStdString();
     EXPECT_EQ(value("SELECT LD_WT FROM TAX_OWNER WHERE REGN_NO = 'KA09TX2009'").toInt(), 16000);
+    EXPECT_EQ(value("SELECT FUEL FROM TAX_OWNER WHERE REGN_NO = 'KA09TX2009'").toInt(), 3)
+        << "the fuel chosen";
 }
 
 TEST_F(RoadTaxScreenTest, TheClassShowsOnlyTheParticularsItsSlabsAreChosenBy)
@@ -460,6 +466,128 @@ TEST_F(RoadTaxScreenTest, TheClassShowsOnlyTheParticularsItsSlabsAreChosenBy)
     EXPECT_FALSE(screen->txtHP->isVisibleTo(screen->frameVchDetails));
     EXPECT_EQ(screen->txtLadenWt->text(), "7000") << "a hidden particular keeps its value";
     EXPECT_TRUE(screen->txtOwnerName->isVisibleTo(screen->frameVchDetails));
+}
+
+// Goods carriers' slabs chosen by their permit: a goods carriage permit (111)
+// pays 1200 a quarter, a national permit (112) 1800.
+class PermitSlabTest : public RoadTaxScreenTest
+{
+protected:
+    void SetUp() override
+    {
+        RoadTaxScreenTest::SetUp();
+        exec("UPDATE TAX_SLAB_VCH_PARM SET CHKPERMITTYPE = 'Y', CHKDOMAIN = 'Y', CHKDISTANCEDAY = 'Y' WHERE "
+             "VCH_CLASS = 101");
+        exec("CREATE TEMP TABLE NATIONAL AS SELECT * FROM TAX_SLAB WHERE VCH_TYPE = ' 1' AND SLAB_CODE = 5");
+        exec("UPDATE NATIONAL SET SLAB_CODE = 11, PERMIT_TYPE = ',112,', FLAT_RATE = 1800");
+        exec("INSERT INTO TAX_SLAB SELECT * FROM NATIONAL");
+        exec("UPDATE TAX_SLAB SET PERMIT_TYPE = ',111,' WHERE VCH_TYPE = ' 1' AND SLAB_CODE = 5");
+    }
+    static int code(const QComboBox *list)
+    {
+        return Main::find_Code(list->currentText(), QStringLiteral("R"));
+    }
+    static void choose(QComboBox *list, int wanted)
+    {
+        list->setCurrentIndex(list->findText(QStringLiteral(":%1").arg(wanted), Qt::MatchEndsWith));
+    }
+};
+
+TEST_F(PermitSlabTest, ThePermitAndACriterionChangedOnScreenDecideTheTaxAndAreStoredWithTheCollection)
+{
+    vehicle("KA09TX2011", 101, "Q", QDate(2023, 12, 31));
+    exec("INSERT INTO PERMIT (PMT_NO, P_REG_NO, TYPE, DOMAIN_CODE, ROUT_LENGTH, NUMBER_OF_TRIPS) "
+         "VALUES ('NP2011', 'KA09TX2011', 112, 2, 40, 3)");
+    auto screen = open();
+    ASSERT_TRUE(lookUp(*screen, "KA09TX", "2011")) << messages.texts().join('|').toStdString();
+    ASSERT_TRUE(ui::isLogicallyVisible(screen->framePermitDetails));
+    EXPECT_EQ(code(screen->CboPermitType), 112);
+    EXPECT_EQ(code(screen->CboArea), 2);
+    EXPECT_EQ(screen->txtRouteLength->text(), "40");
+    EXPECT_EQ(screen->txtNoTrip->text(), "3");
+    EXPECT_DOUBLE_EQ(screen->assessment().rows[0].amount, 2 * 1800.0) << "two quarters on a national permit";
+
+    choose(screen->CboPermitType, 111);
+    EXPECT_DOUBLE_EQ(screen->assessment().rows[0].amount, 2 * 1200.0) << "the permit chosen on screen counts";
+    const double net = this->net(*screen);
+
+    messages.answer(ui::Answer::Yes);
+    screen->btnSave_Click();
+    const QString receipt = taxReceipt("KA09TX2011");
+    ASSERT_FALSE(receipt.isEmpty()) << messages.texts().join('|').toStdString();
+    EXPECT_EQ(value("SELECT OTHER_CRITERIA FROM RD_TAXPAID WHERE RECP_NO = ? AND PUR_CD = 58", {receipt})
+                  .toString(),
+              ",P=111,L=40,T=3,D=2")
+        << "only the criteria on show, route class and other criteria being hidden";
+    EXPECT_EQ(value("SELECT TAX FROM RD_TAXPAID WHERE RECP_NO = ? AND PUR_CD = 58", {receipt}).toDouble(),
+              2400);
+    EXPECT_GT(net, 2400);
+}
+
+TEST_F(PermitSlabTest, WithoutAPermitTheLastPaymentsCriteriaComeBackAndAHiddenPermitCountsForNothing)
+{
+    vehicle("KA09TX2012", 101, "Q", QDate(2023, 12, 31));
+    exec("INSERT INTO RD_TAX (STATE_CD, RTO_CD, R_REG_NO, TAX_MODE, TAX_AMT, FINE, RECP_NO, RECP_DT, "
+         "TAX_FROM, "
+         "TAX_UPTO, PUR_CD) VALUES ('KA', 1, 'KA09TX2012', 'Q', 1800, 0, 'OLD2012', '2023-10-02', "
+         "'2023-10-01', "
+         "'2023-12-31', 58)");
+    exec("INSERT INTO RD_TAXPAID (STATE_CD, RTO_CD, RECP_NO, PUR_CD, REGN_NO, TAX, OTHER_CRITERIA) "
+         "VALUES ('KA', 1, 'OLD2012', 58, 'KA09TX2012', 1800, ',O=3,P=112,L=45,T=4,D=1')");
+    auto screen = open();
+    ASSERT_TRUE(lookUp(*screen, "KA09TX", "2012")) << messages.texts().join('|').toStdString();
+    EXPECT_EQ(code(screen->CboPermitType), 112);
+    EXPECT_EQ(code(screen->CboArea), 1);
+    EXPECT_EQ(screen->txtRouteLength->text(), "45");
+    EXPECT_EQ(screen->txtNoTrip->text(), "4");
+    EXPECT_EQ(screen->CboOther->currentIndex(), 0) << "no other criterion 3 for the class: none stays chosen";
+    EXPECT_DOUBLE_EQ(screen->assessment().rows[0].amount, 2 * 1800.0);
+
+    // A class whose slabs take no permit hides the frame and forgets the permit.
+    exec("UPDATE TAX_SLAB_VCH_PARM SET CHKPERMITTYPE = 'N' WHERE VCH_CLASS = 101");
+    auto again = open();
+    ASSERT_TRUE(lookUp(*again, "KA09TX", "2012"));
+    EXPECT_FALSE(ui::isLogicallyVisible(again->framePermitDetails));
+    EXPECT_EQ(again->otherCriteriaText(), "") << "a hidden criterion is not stored";
+    EXPECT_DOUBLE_EQ(again->assessment().rows[0].amount, 2 * 1200.0) << "any permit's slab, the first";
+}
+
+TEST_F(RoadTaxScreenTest, TheListsFollowTheClassThePermitTypeAndTheFuel)
+{
+    exec("INSERT INTO FUEL (CODE, DESCP, FUEL_SMALL_DESC) VALUES (9, 'BATTERY', 'BAT')");
+    exec("UPDATE TAX_SLAB_VCH_PARM SET CHKPERMITTYPE = 'Y', CHKOTHERCRITERIA = 'y' WHERE VCH_CLASS = 60");
+    auto screen = open();
+    const auto classCode = [&](int wanted) {
+        screen->cboVchClass->setCurrentIndex(screen->cboVchClass->findText(
+            QStringLiteral(": %1").arg(wanted, 3, 10, QLatin1Char('0')), Qt::MatchEndsWith));
+    };
+    classCode(60);
+    EXPECT_TRUE(ui::isLogicallyVisible(screen->framePermitDetails));
+    EXPECT_FALSE(ui::isLogicallyVisible(screen->CboOther)) << "a small y hides the other criteria";
+    EXPECT_EQ(screen->CboVhCategory->currentText(), "CM:Commercial");
+    EXPECT_TRUE(screen->CboVhCategory->isEnabledTo(screen->frameVchDetails));
+    QStringList permits;
+    for (int i = 0; i < screen->CboPermitType->count(); ++i)
+        permits << Main::strFind_Code(screen->CboPermitType->itemText(i), QStringLiteral("R"));
+    permits.sort();
+    EXPECT_EQ(permits, QStringList({"101", "102", "103", "105"})) << "the permit types of class 60 only";
+
+    screen->CboPermitType->setCurrentIndex(screen->CboPermitType->findText(":101", Qt::MatchEndsWith));
+    EXPECT_TRUE(ui::isLogicallyVisible(screen->CboServiceType)) << "a stage carriage names its service";
+    screen->CboServiceType->setCurrentIndex(0);
+    screen->CboPermitType->setCurrentIndex(screen->CboPermitType->findText(":105", Qt::MatchEndsWith));
+    EXPECT_FALSE(ui::isLogicallyVisible(screen->CboServiceType));
+    EXPECT_EQ(screen->CboServiceType->currentIndex(), -1);
+
+    screen->cboFuel->setCurrentIndex(screen->cboFuel->findText("BATTERY", Qt::MatchStartsWith));
+    EXPECT_EQ(screen->lblCC->text(), "Battery Power:");
+    screen->cboFuel->setCurrentIndex(screen->cboFuel->findText("DIESEL", Qt::MatchStartsWith));
+    EXPECT_EQ(screen->lblCC->text(), "Cubic Capacity:");
+
+    classCode(1);
+    EXPECT_EQ(screen->CboVhCategory->currentText(), "PV:Private");
+    EXPECT_FALSE(screen->CboVhCategory->isEnabledTo(screen->frameVchDetails));
+    EXPECT_FALSE(ui::isLogicallyVisible(screen->framePermitDetails));
 }
 
 // ---- Several vehicles on one instrument -----------------------------------

@@ -1,9 +1,12 @@
 #include "roadtax/forms/TaxScreenParts.h"
 
+#include "common/CodedItems.h"
+
 #include "platform/runtime/Numbers.h"
 #include "platform/ui/Form.h"
 #include "platform/ui/MessageBox.h"
 
+#include <QComboBox>
 #include <QFormLayout>
 #include <QLineEdit>
 
@@ -59,6 +62,20 @@ bool isBlank(const QString &text)
 QString amountText(double value)
 {
     return QString::number(value, 'f', value == double(qint64(value)) ? 0 : 2);
+}
+
+void selectByCode(QComboBox *list, const QString &code)
+{
+    bool numeric = false;
+    const int wanted = code.trimmed().toInt(&numeric);
+    for (int i = 0; i < list->count(); ++i) {
+        const QString &item = list->itemText(i);
+        if (numeric ? Main::find_Code(item, QStringLiteral("R")) == wanted
+                    : Main::strFind_Code(item, QStringLiteral("R")) == code.trimmed()) {
+            list->setCurrentIndex(i);
+            return;
+        }
+    }
 }
 
 } // namespace TaxScreenParts

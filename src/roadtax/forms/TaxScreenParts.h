@@ -2,6 +2,7 @@
 
 #include <QString>
 
+class QComboBox;
 class QFormLayout;
 class QLineEdit;
 class QWidget;
@@ -30,6 +31,12 @@ QString vehicleNumber(QLineEdit *series, QLineEdit *number);
 
 // An amount as the screens show it: whole without decimals, else two.
 QString amountText(double value);
+
+// Selects the first entry of a coded list whose code after the colon is
+// code (as numbers when code is a number, "007" being 7 and an item without
+// a code 0; as texts otherwise); without
+// such an entry the list keeps its selection.
+void selectByCode(QComboBox *list, const QString &code);
 
 // A blank text: empty or spaces only.
 bool isBlank(const QString &text);

@@ -11,6 +11,7 @@
 #include "platform/runtime/Dates.h"
 #include "platform/runtime/Numbers.h"
 #include "platform/ui/Controls.h"
+#include "platform/ui/MessageBox.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -24,6 +25,9 @@
 #include <QPushButton>
 #include <QTabWidget>
 #include <QVBoxLayout>
+
+#include <memory>
+#include <vector>
 
 namespace {
 
@@ -91,6 +95,12 @@ frmRoadTax::frmRoadTax(QWidget *parent, bool assessment) : ui::Form(parent), bln
     onClick(btnSave, [this] { btnSave_Click(); });
     setValidateHandler(txtRegNo, [this] { return txtRegNo_Validate(); });
     setValidateHandler(txtReceiptNo, [this] { return txtReceiptNo_Validate(); });
+    setValidateHandler(txtRegNoPrefix, [this] {
+        if (!txtRegNoPrefix->text().trimmed().isEmpty())
+            return true;
+        ui::information(QStringLiteral("Wrong Registration No..."));
+        return false;
+    });
     // Entering a number box opens the frame below it; typing a series closes it.
     connect(qApp, &QApplication::focusChanged, this, [this](QWidget *, QWidget *now) {
         if (now == txtRegNo || now == txtReceiptNo)
@@ -149,44 +159,41 @@ void frmRoadTax::buildVehicleTab()
     auto *layout = new QVBoxLayout(tab);
     frameVchDetails = new QGroupBox(tab);
     frameVchDetails->setObjectName(QStringLiteral("frameVchDetails"));
-    auto *form = new QFormLayout(frameVchDetails);
-    m_particulars = form;
     cboVchClass = new QComboBox(frameVchDetails);
     cboVchClass->setObjectName(QStringLiteral("cboVchClass"));
-    form->addRow(QStringLiteral("Vehicle Class:"), cboVchClass);
-    const auto add = [&](QLineEdit *&edit, const char *name, const QString &caption, int length) {
-        edit = box(frameVchDetails, QLatin1String(name), length);
-        form->addRow(caption, edit);
-    };
-    add(txtOwnerName, "txtOwnerName", QStringLiteral("Owner Name:"), 35);
-    add(txtRegDate, "txtRegDate", QStringLiteral("Regstration Date:"), 11);
-    add(txtPurchaseDt, "txtPurchaseDt", QStringLiteral("Purchase Date:"), 11);
-    add(txtSeatCap, "txtSeatCap", QStringLiteral("Seating Capacity:"), 4);
-    add(txtStandCap, "txtStandCap", QStringLiteral("Standing Capacity:"), 4);
-    add(txtUnladenWt, "txtUnladenWt", QStringLiteral("Unladen Weight:"), 7);
-    add(txtLadenWt, "txtLadenWt", QStringLiteral("Laden Weight:"), 7);
-    add(txtHP, "txtHP", QStringLiteral("HP:"), 8);
-    add(txtCC, "txtCC", QStringLiteral("Cubic Capacity:"), 8);
-    add(txtSaleAmt, "txtSaleAmt", QStringLiteral("Sale Amount:"), 9);
-    add(txtFloorArea, "txtFloorArea", QStringLiteral("Floor Area:"), 8);
+    txtOwnerName = box(frameVchDetails, QStringLiteral("txtOwnerName"), 35);
+    txtRegDate = box(frameVchDetails, QStringLiteral("txtRegDate"), 11);
+    txtPurchaseDt = box(frameVchDetails, QStringLiteral("txtPurchaseDt"), 11);
+    for (QLineEdit *date : {txtRegDate, txtPurchaseDt})
+        date->setAlignment(Qt::AlignCenter);
+    txtSeatCap = box(frameVchDetails, QStringLiteral("txtSeatCap"));
+    txtStandCap = box(frameVchDetails, QStringLiteral("txtStandCap"));
+    txtUnladenWt = box(frameVchDetails, QStringLiteral("txtUnladenWt"));
+    txtLadenWt = box(frameVchDetails, QStringLiteral("txtLadenWt"));
+    txtHP = box(frameVchDetails, QStringLiteral("txtHP"));
+    txtSaleAmt = box(frameVchDetails, QStringLiteral("txtSaleAmt"));
+    txtCC = box(frameVchDetails, QStringLiteral("txtCC"));
+    txtFloorArea = box(frameVchDetails, QStringLiteral("txtFloorArea"));
     CboVhCategory = new QComboBox(frameVchDetails);
     CboVhCategory->setObjectName(QStringLiteral("CboVhCategory"));
-    form->addRow(QStringLiteral("Category:"), CboVhCategory);
     layout->addWidget(frameVchDetails);
     chkAC = new QCheckBox(QStringLiteral("AC Fitted"), tab);
     chkAC->setObjectName(QStringLiteral("chkAC"));
     chkAC->setEnabled(false);
-    layout->addWidget(chkAC);
+    buildCriteriaFields(tab);
     frameVchDetails->setEnabled(false);
     SSTab1->addTab(tab, QStringLiteral("&Vehicle Details"));
-    // Corrected particulars count once the field is left, not at every key.
-    for (QLineEdit *edit : {txtSeatCap, txtStandCap, txtUnladenWt, txtLadenWt, txtSaleAmt}) {
-        setKeyFilter(edit, [](int &key) { Main::keyNumeric(key, false); });
-        setValidateHandler(edit, [this] { return particulars_Validate(); });
-    }
-    for (QLineEdit *edit : {txtHP, txtCC, txtFloorArea}) {
-        setKeyFilter(edit, [](int &key) { Main::keyNumeric(key, true); });
-        setValidateHandler(edit, [this] { return particulars_Validate(); });
+    // Corrected particulars count once the field is left, not at every key;
+    // a field left empty holds 0.
+    for (QLineEdit *edit :
+         {txtSeatCap, txtStandCap, txtUnladenWt, txtLadenWt, txtSaleAmt, txtHP, txtCC, txtFloorArea}) {
+        const bool decimals = edit == txtHP || edit == txtCC || edit == txtFloorArea;
+        setKeyFilter(edit, [decimals](int &key) { Main::keyNumeric(key, decimals); });
+        setValidateHandler(edit, [this, edit] {
+            if (edit->text().isEmpty())
+                edit->setText(QStringLiteral("0"));
+            return particulars_Validate();
+        });
     }
     setKeyFilter(txtOwnerName, [](int &key) { Main::keyText(key); });
     on(cboVchClass, &QComboBox::currentIndexChanged, [this] { cboVchClass_Click(); });
@@ -310,6 +317,7 @@ void frmRoadTax::fillLists()
     cboTaxMode->setCurrentIndex(-1);
     cboMainLabel->addItems(
         {QStringLiteral("Registration No"), QStringLiteral("Receipt No For New Registration")});
+    fillCriteriaLists();
     for (db::Recordset rs = Main::openRecordset(
              QStringLiteral("SELECT CLASS_CD, CL_DESC FROM VHCLASS_CD ORDER BY CLASS_CD"));
          !rs.eof(); rs.moveNext())
@@ -336,43 +344,10 @@ void frmRoadTax::cboMainLabel_Click()
     clearScreen(false);
 }
 
-void frmRoadTax::cboVchClass_Click()
-{
-    if (cboVchClass->currentIndex() < 0)
-        return;
-    arrangeCriteriaFields();
-    const int vhClass = vehicleClass();
-    CboVhCategory->setCurrentIndex(vhClass <= 50 ? 1 : 0);
-    CboVhCategory->setEnabled(vhClass > 50);
-    particulars_Validate();
-}
-
-void frmRoadTax::arrangeCriteriaFields()
-{
-    // The class's rule base names the particulars its slabs are chosen by;
-    // without a row in force the fields stay as they are.
-    const db::Recordset parm =
-        mclsTaxSlab.GetVchTaxParameter(vehicleClass(), rt::formatDate(QDate::currentDate()), "B");
-    if (!parm.isOpen() || parm.eof())
-        return;
-    const std::pair<QLineEdit *, const char *> fields[]{{txtSeatCap, "CHKSEAT"},
-                                                        {txtStandCap, "CHKSTANDING"},
-                                                        {txtUnladenWt, "CHKUNLADENWT"},
-                                                        {txtLadenWt, "CHKLADENWT"},
-                                                        {txtHP, "CHKHP"},
-                                                        {txtSaleAmt, "CHKSALEAMT"},
-                                                        {txtCC, "CHKCC"},
-                                                        {txtFloorArea, "CHKFLOORAREA"}};
-    for (const auto &[edit, flag] : fields)
-        m_particulars->setRowVisible(edit, parm.text(QLatin1String(flag)).trimmed().toUpper() ==
-                                               QLatin1String("Y"));
-}
-
 bool frmRoadTax::particulars_Validate()
 {
-    if (frameVchDetails->isEnabledTo(FrameMain) && mblnVehicleFound && !m_assessment.balance &&
-        cboTaxMode->currentIndex() >= 0)
-        cboTaxMode_Click();
+    if (frameVchDetails->isEnabledTo(FrameMain))
+        recalculateTax();
     return true;
 }
 
@@ -419,7 +394,19 @@ void frmRoadTax::clearScreen(bool withNumbers)
     mblnBalanceLoaded = false;
     mblnAddlTaxApplies = true;
     mstrDueFromDate.clear();
-    mstrOtherCriteria.clear();
+    {
+        // The criteria go back to no choice without recomputing anything.
+        std::vector<std::unique_ptr<QSignalBlocker>> blocks;
+        for (QComboBox *list : {CboOwnership, CboOwCatg, cboFuel, CboBody, CboPermitType, CboArea,
+                                CboRouteClass, CboServiceType, CboOther}) {
+            blocks.push_back(std::make_unique<QSignalBlocker>(list));
+            list->setCurrentIndex(-1);
+        }
+        txtRouteLength->clear();
+        txtNoTrip->clear();
+    }
+    framePermitDetails->setEnabled(true);
+    StrRs->setVisible(false);
     mstrTaxOpt.clear();
     showAssessment();
     SSTab1->setCurrentIndex(1);

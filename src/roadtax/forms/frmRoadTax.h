@@ -7,12 +7,13 @@
 
 #include "platform/ui/Form.h"
 
+#include <QHash>
 #include <QStringList>
 #include <array>
 
 class QCheckBox;
 class QComboBox;
-class QFormLayout;
+class QGridLayout;
 class QGroupBox;
 class QLabel;
 class QLineEdit;
@@ -27,8 +28,9 @@ class QTreeWidget;
 // receipt. Opened for assessment the screen cannot save.
 //
 // The screen is split by concern: set-up, keys and clearing here
-// (frmRoadTax.cpp), the look-ups (frmRoadTaxLookup.cpp), the assessment and
-// the totals (frmRoadTaxAssessment.cpp) and the save (frmRoadTaxSave.cpp).
+// (frmRoadTax.cpp), the particulars and tax criteria (frmRoadTaxCriteria.cpp),
+// the look-ups (frmRoadTaxLookup.cpp), the assessment and the totals
+// (frmRoadTaxAssessment.cpp) and the save (frmRoadTaxSave.cpp).
 class frmRoadTax : public ui::Form
 {
     Q_OBJECT
@@ -62,7 +64,28 @@ public:
     QLineEdit *txtSaleAmt;
     QLineEdit *txtFloorArea;
     QComboBox *CboVhCategory;
+    // The criterion lists of the particulars.
+    QComboBox *CboOwnership;
+    QComboBox *cboFuel;
+    QComboBox *CboOwCatg;
+    QComboBox *CboBody;
+    QLabel *lblCC;
+    // The permit the slabs of some classes are chosen by.
+    QGroupBox *framePermitDetails;
+    QComboBox *CboPermitType;
+    QComboBox *CboArea;
+    QComboBox *CboRouteClass;
+    QComboBox *CboServiceType;
+    QLineEdit *txtRouteLength;
+    QLineEdit *txtNoTrip;
+    QLabel *lblServiceType;
+    // The line below the frames.
+    QLabel *lblOther;
+    QComboBox *CboOther;
     QCheckBox *chkAC;
+    QPushButton *cmdTrailer;
+    // The hint shown under a field (the sale amount in words, a date's form).
+    QLabel *StrRs;
     // Tax details.
     QComboBox *cboTaxMode;
     QLabel *lblMode;
@@ -146,6 +169,24 @@ private:
     bool particulars_Validate();
     void cboVchClass_Click();
     void arrangeCriteriaFields();
+    void buildCriteriaFields(QWidget *tab);
+    void fillCriteriaLists();
+    void showPermitField(bool shown, QWidget *field, int kind);
+    void CboPermitType_Click();
+    void cboFuel_Click();
+    void cmdTrailer_Click();
+    void showFieldHint(QWidget *field, const QString &hint);
+    // Runs the tax computation again from the criteria as they stand.
+    void recalculateTax();
+
+public:
+    // Fills the permit fields from the vehicle's permit, when the class's
+    // slabs are chosen by a permit.
+    void loadPermitDetails();
+    // The criteria of the collection as stored with its road tax line.
+    QString otherCriteriaText() const;
+
+private:
     bool receiptEntry() const;
 
     // Look-up.
@@ -202,15 +243,14 @@ private:
     bool mblnBalanceLoaded = false;
     bool mblnTransportVehicle = false;
     QString mstrTaxOpt;
-    qint64 mlngOwnerCd = 0; // the ownership and fuel codes of the particulars on record
-    qint64 mlngFuel = 0;
     QString mstrDueFromDate;
-    QString mstrOtherCriteria;
     // The buffered entries, in SRNO order: each waiting vehicle's lines.
     QList<QList<tax::CollectionLine>> m_pending;
     roadtax::Assessment m_assessment;
     clsRegistration mclsRegistration;
     ClsTaxSlab mclsTaxSlab;
     clsPermit mclsPermit;
-    QFormLayout *m_particulars = nullptr;
+    QGridLayout *m_particulars = nullptr;
+    // The labels of the criterion fields, by field.
+    QHash<QWidget *, QLabel *> m_captions;
 };

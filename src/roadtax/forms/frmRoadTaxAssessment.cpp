@@ -49,7 +49,12 @@ tax::VehicleTaxData frmRoadTax::vehicleData() const
     v.pvtComm = mblnTransportVehicle ? QStringLiteral(" 1") : QStringLiteral(" 2");
     v.vchCode = vehicleClass();
     v.attachedTrailers = gcolTrailerInfo;
-    v.body = QStringLiteral("B");
+    // The criteria as the cashier sees them: the lists' codes, the permit's figures.
+    const auto code = [](const QComboBox *list) {
+        return Main::find_Code(list->currentText(), QStringLiteral("R"));
+    };
+    v.owner = code(CboOwnership);
+    v.body = CboBody->currentText().left(1);
     const auto whole = [](QLineEdit *box) { return rt::cLng(rt::val(box->text())); };
     v.seat = int(whole(txtSeatCap));
     v.standing = int(whole(txtStandCap));
@@ -59,14 +64,15 @@ tax::VehicleTaxData frmRoadTax::vehicleData() const
     v.cc = rt::val(txtCC->text());
     v.saleAmt = whole(txtSaleAmt);
     v.floorArea = rt::val(txtFloorArea->text());
-    const roadtax::OtherCriteria criteria = roadtax::parseOtherCriteria(mstrOtherCriteria);
-    v.otherCriteria = criteria.other;
-    v.permitType = criteria.permitType;
-    v.serviceType = criteria.service;
-    v.routeClass = criteria.routeClass;
-    v.routeOneWay = criteria.routeLength;
-    v.noOfTrips = criteria.trips;
-    v.domain = criteria.domain;
+    v.otherCriteria = code(CboOther);
+    v.permitType = code(CboPermitType);
+    v.serviceType = code(CboServiceType);
+    v.routeClass = code(CboRouteClass);
+    v.routeOneWay = whole(txtRouteLength);
+    v.noOfTrips = whole(txtNoTrip);
+    v.domain = code(CboArea);
+    v.fuel = code(cboFuel);
+    v.owCatg = code(CboOwCatg);
     v.firstTimeComming = blCheckDate;
     return v;
 }

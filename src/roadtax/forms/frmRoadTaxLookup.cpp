@@ -1,5 +1,6 @@
 // The road tax counter: the look-ups of a vehicle, by its new registration's
 // fee receipt or by its registration number, and the pre-fill of the tax tab.
+#include "roadtax/forms/TaxScreenParts.h"
 #include "roadtax/forms/frmRoadTax.h"
 
 #include "common/CodedItems.h"
@@ -47,15 +48,12 @@ QString dateText(const db::Recordset &row, const char *name)
     return date.isValid() ? rt::formatDate(date) : QString();
 }
 
-// The first entry of a coded list whose code after the colon is code.
+// The first entry of a coded list whose code after the colon is code; none
+// when no entry has it.
 void selectCode(QComboBox *list, qint64 code)
 {
     list->setCurrentIndex(-1);
-    for (int i = 0; i < list->count(); ++i)
-        if (Main::find_Code(list->itemText(i), QStringLiteral("R")) == code) {
-            list->setCurrentIndex(i);
-            return;
-        }
+    TaxScreenParts::selectByCode(list, QString::number(code));
 }
 
 // Classes whose new registration pays its road tax on the sale amount.
@@ -241,6 +239,7 @@ bool frmRoadTax::txtRegNo_Validate()
             from = Main::serverDate();
         txtDateFm->setText(rt::formatDate(from));
         mstrDueFromDate = txtDateFm->text();
+        loadPermitDetails();
         const QString mode = defaultMode(mstrTaxOpt);
         for (int i = 0; i < cboTaxMode->count(); ++i)
             if (!mode.isEmpty() && cboTaxMode->itemText(i).startsWith(mode)) {
@@ -277,9 +276,10 @@ void frmRoadTax::showParticulars(const db::Recordset &row)
     txtSaleAmt->setText(text(row, "SALE_AMT"));
     txtFloorArea->setText(text(row, "FLOOR_AREA"));
     CboVhCategory->setCurrentIndex(text(row, "PVT_COM") == QLatin1String("PV") ? 1 : 0);
-    mlngOwnerCd = static_cast<qint64>(rt::val(text(row, "OWNER_CD")));
-    mlngFuel = static_cast<qint64>(rt::val(text(row, "FUEL")));
-    if (mlngFuel == 9)
+    selectCode(CboOwnership, static_cast<qint64>(rt::val(text(row, "OWNER_CD"))));
+    const auto fuel = static_cast<qint64>(rt::val(text(row, "FUEL")));
+    selectCode(cboFuel, fuel);
+    if (fuel == 9)
         txtCC->setText(txtHP->text());
     const QString ac = text(row, "AC_FITTED");
     if (ac == QLatin1String("Y")) {
@@ -323,6 +323,7 @@ bool frmRoadTax::loadBalance()
     txtDateFm->setText(rt::formatDate(m_assessment.from));
     txtDateTo->setText(rt::formatDate(m_assessment.upto));
     showAssessment();
+    framePermitDetails->setEnabled(false);
     return true;
 }
 
@@ -348,13 +349,22 @@ QDate frmRoadTax::neverClearedFrom(const db::Recordset &row)
 
 void frmRoadTax::restoreCriteria()
 {
+    // The criteria of the vehicle's last payment are put back on screen.
     db::Recordset paid = mclsTaxSlab.GetTaxPaidDtl(mstrRegnNo.trimmed(), 58);
     if (paid.eof())
         return;
     paid.moveLast();
-    const QString criteria = paid.text(QStringLiteral("OTHER_CRITERIA"));
-    if (!criteria.trimmed().isEmpty())
-        mstrOtherCriteria = roadtax::formatOtherCriteria(roadtax::parseOtherCriteria(criteria));
+    const QString text = paid.text(QStringLiteral("OTHER_CRITERIA"));
+    if (text.trimmed().isEmpty())
+        return;
+    const roadtax::OtherCriteria criteria = roadtax::parseOtherCriteria(text);
+    txtRouteLength->setText(QString::number(criteria.routeLength));
+    txtNoTrip->setText(QString::number(criteria.trips));
+    TaxScreenParts::selectByCode(CboPermitType, QString::number(criteria.permitType));
+    TaxScreenParts::selectByCode(CboServiceType, QString::number(criteria.service));
+    TaxScreenParts::selectByCode(CboArea, QString::number(criteria.domain));
+    TaxScreenParts::selectByCode(CboRouteClass, QString::number(criteria.routeClass));
+    TaxScreenParts::selectByCode(CboOther, QString::number(criteria.other));
 }
 
 QString frmRoadTax::defaultMode(const QString &taxOpt) const

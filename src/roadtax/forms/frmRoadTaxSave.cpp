@@ -1,6 +1,7 @@
 // The road tax counter: saving a collection and printing its receipts.
 #include "roadtax/forms/frmRoadTax.h"
 
+#include "common/CodedItems.h"
 #include "common/Main.h"
 #include "common/globals.h"
 #include "printing/TaxReceipt.h"
@@ -59,7 +60,7 @@ void frmRoadTax::btnSave_Click()
     request.assessment = m_assessment;
     request.serviceFee = rt::val(txtServiceFee->text());
     request.excessSetOff = mblnExcessAdjusted;
-    request.otherCriteria = mstrOtherCriteria;
+    request.otherCriteria = otherCriteriaText();
     request.cash = rt::val(txtCashAmt->text());
     QList<tax::CollectionLine> own;
     if (vehicleOnScreen)
@@ -145,8 +146,8 @@ bool frmRoadTax::saveParticulars()
     d.longLdWt = qRound64(rt::val(txtLadenWt->text()));
     d.longSaleAmt = qRound64(rt::val(txtSaleAmt->text()));
     d.dblFloorArea = rt::val(txtFloorArea->text());
-    d.intOwnerCd = mlngOwnerCd;
-    d.intFuel = mlngFuel;
+    d.intOwnerCd = Main::find_Code(CboOwnership->currentText(), QStringLiteral("R"));
+    d.intFuel = Main::find_Code(cboFuel->currentText(), QStringLiteral("R"));
     d.strTaxMode = m_assessment.balance ? QStringLiteral("B") : modeLetter();
     return (insert ? mclsTaxSlab.InsertTaxOwnerDetail(d) : mclsTaxSlab.UpdateTaxOwnerDetail(d)) == 1;
 }
