@@ -7,8 +7,11 @@
 #include "common/globals.h"
 #include "regentry/forms/frmAprovPending.h"
 #include "regentry/forms/frmOwnDet.h"
+#include "common/forms/ScreenCatalog.h"
+#include "printing/forms/frmPrintRC.h"
 
 #include "platform/db/Connection.h"
+#include "platform/report/Output.h"
 #include "platform/runtime/Clock.h"
 #include "platform/runtime/Dates.h"
 #include "platform/ui/MessageBox.h"
@@ -20,6 +23,8 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QTemporaryDir>
+#include <QTest>
 #include <QTreeWidget>
 
 namespace {
@@ -155,9 +160,29 @@ TEST_F(OwnDetSaveTest, ANewRegistrationIsEnteredFromItsReceiptAndApprovedWithANu
         "INSERT INTO TAX_CLEAR (STATE_CD, RTO_CD, REGN_NO, CLEAR_FR, CLEAR_TO, TCR_NO, TAX_OPT, PUR_CD) "
         "VALUES ('KA', 1, 'N1001', ?, ?, 'T4409', 'L', 58)",
         {Main::serverDate(), Main::serverDate().addYears(15)});
+    // The decision opens the certificate print screen on the receipt, which prints the certificate.
+    QTemporaryDir printouts;
+    report::OutputCapture capture(printouts.path());
+    QString handedOver;
+    int printItems = 0;
+    ScreenCatalog::add("frmPrintRC", [&](QWidget *, const QString &) {
+        frmPrintRC print;
+        ASSERT_TRUE(showActive(&print));
+        handedOver = print.txtRegNo->text();
+        print.txtRegNo->setFocus();
+        QTest::keyClick(print.txtRegNo, Qt::Key_Tab);
+        printItems = print.cboTransaction->count();
+        QTest::mouseClick(print.cmdPrint, Qt::LeftButton);
+    });
     auto list = officer("R", approve);
     list->txtRcptNo->setText("N1001");
     EXPECT_TRUE(list->txtRcptNo_Validate()) << messages.texts().join('|').toStdString();
+    ScreenCatalog::clear();
+    EXPECT_EQ(handedOver, "N1001");
+    EXPECT_EQ(printItems, 1);
+    ASSERT_EQ(capture.jobs().size(), 1) << messages.texts().join('|').toStdString();
+    EXPECT_EQ(capture.jobs().constLast().report.name(), "rptRCPrint");
+    EXPECT_EQ(value("SELECT COUNT(*) FROM RC_PRINT WHERE RECP_NO = 'N1001' AND PUR_CD = 19").toInt(), 1);
     const QString allotted =
         value("SELECT REGN_NO FROM OWNER WHERE RCPT_NO = 'N1001' AND REGN_NO <> 'N1001'").toString();
     ASSERT_FALSE(allotted.isEmpty()) << messages.texts().join('|').toStdString();
@@ -198,7 +223,10 @@ TEST_F(OwnDetSaveTest, ATransferIsEnteredThenApprovedAndTheNewOwnerStandsInTheRe
         set(s, "txtTransfer(16)", registered);
         s.combo("cboTransfer(1)")->setCurrentIndex(s.combo("cboTransfer(1)")->findText("SALE"));
     };
+    // An older record without a dealer: the transfer does not ask for what its clerk cannot change.
+    gCnn.execute("UPDATE OWNER SET DEALER_CD = NULL WHERE REGN_NO = 'KA01AB4401'");
     auto screen = enter(QStringLiteral("E4401"), 39);
+    EXPECT_EQ(screen->combo("cboDealer")->currentIndex(), -1);
     fillTransfer(*screen);
     save(*screen);
     ASSERT_TRUE(shown("UPDATED RECEIPT NO : E4401")) << messages.texts().join('|').toStdString();
@@ -429,6 +457,10 @@ TEST_F(OwnDetSaveTest, ABacklogEntryIsQueuedThenApprovedAndAFailedApprovalLeaves
     list->lstPendingcases_DblClick();
     EXPECT_TRUE(shown("Verified Registration No : KA01AB4409.")) << messages.texts().join('|').toStdString();
     EXPECT_EQ(value("SELECT RCPT_NO FROM OWNER WHERE REGN_NO = 'KA01AB4409'").toString(), "BACKLOG");
+    // The officer's screen was filled from the stored entry alone.
+    EXPECT_EQ(value("SELECT F_NAME FROM OWNER WHERE REGN_NO = 'KA01AB4409'").toString(), "OLD FATHER");
+    EXPECT_EQ(value("SELECT CUBIC_CAP FROM OWNER WHERE REGN_NO = 'KA01AB4409'").toString(), "1197");
+    EXPECT_EQ(value("SELECT MOBILE_NO FROM OWNER_CONTACT WHERE REGN_NO = 'KA01AB4409'").toString(), "9845004409");
     EXPECT_EQ(value("SELECT COUNT(*) FROM TEMP_APROVE WHERE RECP_NO = 'KA01AB4409'").toInt(), 0);
     EXPECT_EQ(list->lstPendingcases->topLevelItemCount(), 0);
 }
