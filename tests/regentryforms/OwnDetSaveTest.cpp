@@ -4,11 +4,11 @@
 #include "ScreenTest.h"
 #include "TestDatabase.h"
 #include "common/Main.h"
+#include "common/forms/ScreenCatalog.h"
 #include "common/globals.h"
+#include "printing/forms/frmPrintRC.h"
 #include "regentry/forms/frmAprovPending.h"
 #include "regentry/forms/frmOwnDet.h"
-#include "common/forms/ScreenCatalog.h"
-#include "printing/forms/frmPrintRC.h"
 
 #include "platform/db/Connection.h"
 #include "platform/report/Output.h"
@@ -406,11 +406,18 @@ TEST_F(OwnDetSaveTest, ABacklogEntryIsQueuedThenApprovedAndAFailedApprovalLeaves
         set(s, "txtBackNoc(5)", today(-5));
         set(s, "txtBackNoc(3)", today(360));
         set(s, "txtFitnessvalidity", today(20));
-        for (const auto &[name, text] : {std::pair{"txtPinCode", "560001"}, {"txtPPin", "560001"},
-                                         {"txtOwnrshipSrl", "1"}, {"txtMobileNo", "9845004409"},
-                                         {"txtCC", "1197"}, {"txtUnladenWt", "1000"}, {"txtLadenWt", "1400"},
-                                         {"txtSeatCap", "5"}, {"txtNoCyl", "4"}, {"txtHorsePower", "75"},
-                                         {"txtManufYr", "2026"}, {"txtColor", "GREY"}})
+        for (const auto &[name, text] : {std::pair{"txtPinCode", "560001"},
+                                         {"txtPPin", "560001"},
+                                         {"txtOwnrshipSrl", "1"},
+                                         {"txtMobileNo", "9845004409"},
+                                         {"txtCC", "1197"},
+                                         {"txtUnladenWt", "1000"},
+                                         {"txtLadenWt", "1400"},
+                                         {"txtSeatCap", "5"},
+                                         {"txtNoCyl", "4"},
+                                         {"txtHorsePower", "75"},
+                                         {"txtManufYr", "2026"},
+                                         {"txtColor", "GREY"}})
             set(s, name, QLatin1String(text));
         // The class first (a car): it gives the categories.
         QComboBox *vhClass = s.combo("cboVhClass");
@@ -418,8 +425,7 @@ TEST_F(OwnDetSaveTest, ABacklogEntryIsQueuedThenApprovedAndAFailedApprovalLeaves
             if (vhClass->itemText(i).endsWith("007"))
                 vhClass->setCurrentIndex(i);
         for (const char *list : {"cboVhClass", "cboRegnType", "cboOwCode", "cboFuel", "cboManufacturer",
-                                 "cboBodyType", "cboTaxOpt", "cboCatg", "cboNorms",
-                                 "cboReportRTO"})
+                                 "cboBodyType", "cboTaxOpt", "cboCatg", "cboNorms", "cboReportRTO"})
             if (QComboBox *box = s.combo(QLatin1String(list)); box->currentIndex() < 0)
                 box->setCurrentIndex(0);
         s.combo("CboHypothecated")->setCurrentIndex(s.combo("CboHypothecated")->findText("No"));
@@ -460,7 +466,8 @@ TEST_F(OwnDetSaveTest, ABacklogEntryIsQueuedThenApprovedAndAFailedApprovalLeaves
     // The officer's screen was filled from the stored entry alone.
     EXPECT_EQ(value("SELECT F_NAME FROM OWNER WHERE REGN_NO = 'KA01AB4409'").toString(), "OLD FATHER");
     EXPECT_EQ(value("SELECT CUBIC_CAP FROM OWNER WHERE REGN_NO = 'KA01AB4409'").toString(), "1197");
-    EXPECT_EQ(value("SELECT MOBILE_NO FROM OWNER_CONTACT WHERE REGN_NO = 'KA01AB4409'").toString(), "9845004409");
+    EXPECT_EQ(value("SELECT MOBILE_NO FROM OWNER_CONTACT WHERE REGN_NO = 'KA01AB4409'").toString(),
+              "9845004409");
     EXPECT_EQ(value("SELECT COUNT(*) FROM TEMP_APROVE WHERE RECP_NO = 'KA01AB4409'").toInt(), 0);
     EXPECT_EQ(list->lstPendingcases->topLevelItemCount(), 0);
 }

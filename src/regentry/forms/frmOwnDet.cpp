@@ -26,10 +26,13 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScreen>
 #include <QScrollArea>
 #include <QTabWidget>
 #include <QTreeWidget>
 #include <QVBoxLayout>
+
+#include <algorithm>
 
 bool gblnTransBlocked = false;
 
@@ -110,6 +113,29 @@ frmOwnDet::frmOwnDet(QWidget *parent) : ui::Form(parent)
     CboHistory->addItem(QStringLiteral("Tax is Cleared Up To : "));
     fillHistoryKinds();
     Main::placeForm(this, true, false);
+    fitToScreen();
+}
+
+// The largest screen of the program takes the height of the display and as
+// much of its width as its fields ask for, and never more than the display:
+// the tabs scroll instead.
+void frmOwnDet::fitToScreen()
+{
+    const QScreen *display = screen();
+    if (display == nullptr)
+        return;
+    const QRect room = display->availableGeometry();
+    setMaximumSize(room.size());
+    // What the fullest tab asks for, with the tab bar, scroll bars and frame around it.
+    QSize page;
+    for (const QWidget *tab : std::as_const(m_pages))
+        page = page.expandedTo(tab->sizeHint());
+    const QSize around = sizeHint() - SSTab1->sizeHint() + QSize(40, 60);
+    const int wide = std::min(room.width(), std::max(width(), around.width() + page.width()));
+    const int high = std::min(room.height(), std::max(height(), around.height() + page.height()));
+    resize(wide, high);
+    move(std::clamp(x(), room.left(), room.right() + 1 - wide),
+         std::clamp(y(), room.top(), room.bottom() + 1 - high));
 }
 
 // ---- Controls ----------------------------------------------------------------
@@ -174,6 +200,10 @@ void frmOwnDet::buildControls()
         if (name.startsWith(QLatin1String("cbo"), Qt::CaseInsensitive)) {
             auto *list = new QComboBox(holder);
             list->setEditable(kTypedCombos.contains(name));
+            // Items carry their code after a hundred blanks: sized by their
+            // content the lists would push the third column off the screen.
+            list->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+            list->setMinimumContentsLength(14);
             control = list;
         } else {
             auto *text = new QLineEdit(holder);
@@ -262,8 +292,14 @@ void frmOwnDet::buildControls()
 
 void frmOwnDet::buildTopFrames(QWidget *top)
 {
-    auto *row = new QHBoxLayout(top);
-    row->setContentsMargins(0, 0, 0, 0);
+    // Two lines, so that the screen stays narrower than the display: what is
+    // looked up above, the decision, the reason and the buttons below.
+    auto *lines = new QVBoxLayout(top);
+    lines->setContentsMargins(0, 0, 0, 0);
+    auto *row = new QHBoxLayout;
+    auto *below = new QHBoxLayout;
+    lines->addLayout(row);
+    lines->addLayout(below);
 
     FrameQuery0 = new QGroupBox(top);
     FrameQuery0->setObjectName(QStringLiteral("FrameQuery(0)"));
@@ -313,7 +349,7 @@ void frmOwnDet::buildTopFrames(QWidget *top)
     verify->addWidget(optNotVerified);
     verify->addWidget(new QLabel(QStringLiteral("Reason:"), fmVerify));
     verify->addWidget(txtReason, 1);
-    row->addWidget(fmVerify, 2);
+    below->addWidget(fmVerify, 2);
 
     auto *reasonFrame = new QGroupBox(top);
     reasonFrame->setObjectName(QStringLiteral("FrameOwner(20)"));
@@ -324,7 +360,7 @@ void frmOwnDet::buildTopFrames(QWidget *top)
     ui::setTag(txtAdminReason, QStringLiteral("Reason for Changing the Data;S;N"));
     reason->addWidget(new QLabel(QStringLiteral("Reason WHY the data was changed:"), reasonFrame));
     reason->addWidget(txtAdminReason, 1);
-    row->addWidget(reasonFrame, 2);
+    below->addWidget(reasonFrame, 2);
     m_frames.insert(20, reasonFrame);
 
     auto *buttons = new QGroupBox(top);
@@ -338,7 +374,7 @@ void frmOwnDet::buildTopFrames(QWidget *top)
     lblCaution->setObjectName(QStringLiteral("lblCaution"));
     for (QWidget *w : std::initializer_list<QWidget *>{cmdSave, cmdClear, cmdExit, cmdMultOwn, lblCaution})
         buttonRow->addWidget(w);
-    row->addWidget(buttons, 1);
+    below->addWidget(buttons, 1);
     m_frames.insert(3, buttons);
     ui::setCausesValidation(cmdClear, false);
     ui::setCausesValidation(cmdExit, false);
