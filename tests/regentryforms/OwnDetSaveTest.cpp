@@ -23,6 +23,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScreen>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTreeWidget>
@@ -557,6 +558,18 @@ TEST_F(OwnDetSaveTest, TheListSortsReceiptsByNumberAndDropsOnlyADecidedCase)
     EXPECT_EQ(messages.lastText(), "Provisional registrations cannot be approved from this list.")
         << messages.texts().join('|').toStdString();
     EXPECT_EQ(opened, 0);
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(OwnDetSaveTest, TheApprovalListFitsTheDisplay)
+{
+    auto list = officer("R", approve);
+    ASSERT_GT(list->cboTrans->count(), 0);
+    ASSERT_TRUE(showActive(list.get()));
+    EXPECT_LE(list->minimumSizeHint().width(), list->screen()->availableGeometry().width());
 }
 
 } // namespace

@@ -89,6 +89,10 @@ frmAprovPending::frmAprovPending(QWidget *parent) : ui::Form(parent)
     cboTrans = new QComboBox(frame);
     cboTrans->setObjectName(QStringLiteral("cboTrans"));
     cboTrans->setToolTip(QStringLiteral("Choose the trasaction you want to see."));
+    // Its items carry their code after a hundred blanks: sized by them the
+    // list would push the receipt box off the display.
+    cboTrans->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+    cboTrans->setMinimumContentsLength(24);
     row->addWidget(cboTrans, 1);
     lblRcptNo = new QLabel(QStringLiteral("Rcpt No / Regn No:"), frame);
     lblRcptNo->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
