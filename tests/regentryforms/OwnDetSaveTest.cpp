@@ -573,3 +573,20 @@ TEST_F(OwnDetSaveTest, TheApprovalListFitsTheDisplay)
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(OwnDetSaveTest, AReceiptTypedAndEnteredIsLookedUp)
+{
+    gCnn.execute("INSERT INTO VERIFY_DTLS (STATE_CD, RTO_CD, RCPT_NO, REGN_NO, PUR_CD) VALUES "
+                 "('KA', 1, 'A9', 'KA01AB4402', 50), ('KA', 1, 'A10', 'KA01AB4401', 50)");
+    auto list = officer("R", approve);
+    ASSERT_TRUE(showActive(list.get()));
+    list->txtRcptNo->setFocus();
+    QTest::keyClicks(list->txtRcptNo, "A9");
+    QTest::keyClick(list->txtRcptNo, Qt::Key_Return);
+    QTest::qWait(50); // the focus moves on once the key is handled
+    EXPECT_TRUE(list->lblHint->text().endsWith("For Receipt No A9")) << list->lblHint->text().toStdString();
+}
+
+} // namespace

@@ -127,6 +127,9 @@ frmAprovPending::frmAprovPending(QWidget *parent) : ui::Form(parent)
         ui::setCausesValidation(button, false);
     setCancelButton(cmdExit);
 
+    // Enter in the receipt box moves on to the list, which checks the box and
+    // so looks the receipt up; the refresh button, next on the screen, would not.
+    setTabOrder(txtRcptNo, lstPendingcases);
     setValidateHandler(txtRcptNo, [this] { return txtRcptNo_Validate(); });
     setValidateHandler(cboSection, [this] { return Main::chkChosen(cboSection); });
     on(cboSection, &QComboBox::activated, [this] { cboSection_Click(); });
