@@ -4,11 +4,14 @@
 #include "ScreenTest.h"
 #include "TestDatabase.h"
 #include "common/Main.h"
+#include "common/forms/ScreenCatalog.h"
 #include "common/globals.h"
+#include "printing/forms/frmPrintRC.h"
 #include "regentry/forms/frmAprovPending.h"
 #include "regentry/forms/frmOwnDet.h"
 
 #include "platform/db/Connection.h"
+#include "platform/report/Output.h"
 #include "platform/runtime/Clock.h"
 #include "platform/runtime/Dates.h"
 #include "platform/ui/MessageBox.h"
@@ -20,6 +23,9 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScreen>
+#include <QTemporaryDir>
+#include <QTest>
 #include <QTreeWidget>
 
 namespace {
@@ -79,20 +85,15 @@ protected:
         EXPECT_EQ(screen->currentPurCd(), purCd) << messages.texts().join('|').toStdString();
         return screen;
     }
-    // The save as the button runs it, but for the field rules over the whole
-    // form, which the screen's own tests cover (they also test the controls of
-    // tabs this screen does not show).
+    // The save as the button runs it: the checks, the field rules over the
+    // whole form, the checks before save and the writer.
     void save(frmOwnDet &screen)
     {
         messages.clear();
         messages.answer(ui::Answer::Yes);
         decide(screen);
     }
-    static void decide(frmOwnDet &screen)
-    {
-        if (screen.saveChecks() && screen.checkBeforeSave(screen.currentPurCd()))
-            screen.saveTransaction(screen.currentPurCd());
-    }
+    static void decide(frmOwnDet &screen) { screen.cmdSave->click(); }
     static void set(frmOwnDet &screen, const char *name, const QString &value)
     {
         QLineEdit *box = screen.box(QLatin1String(name));
@@ -113,7 +114,7 @@ protected:
     }
     static void approve(frmOwnDet &screen)
     {
-        screen.optVerified->setChecked(true);
+        screen.optVerified->click();
         decide(screen);
     }
     static QVariant value(const QString &sql, const QVariantList &params = {})
@@ -137,6 +138,10 @@ TEST_F(OwnDetSaveTest, ANewRegistrationIsEnteredFromItsReceiptAndApprovedWithANu
 {
     auto screen = enter(QStringLiteral("N1001"), 19);
     set(*screen, "txtRegDt", today());
+    // What only the clerk knows of a new vehicle: maker, dealer, price, office.
+    for (const char *list : {"cboManufacturer", "cboDealer", "cboReportRTO"})
+        screen->combo(QLatin1String(list))->setCurrentIndex(0);
+    set(*screen, "txtSaleAmt", "650000");
     save(*screen);
     EXPECT_TRUE(shown(QStringLiteral("UPDATED RECEIPT NO : N1001\r\n\r\nFOR TRANSACTION ")))
         << messages.texts().join('|').toStdString();
@@ -156,9 +161,29 @@ TEST_F(OwnDetSaveTest, ANewRegistrationIsEnteredFromItsReceiptAndApprovedWithANu
         "INSERT INTO TAX_CLEAR (STATE_CD, RTO_CD, REGN_NO, CLEAR_FR, CLEAR_TO, TCR_NO, TAX_OPT, PUR_CD) "
         "VALUES ('KA', 1, 'N1001', ?, ?, 'T4409', 'L', 58)",
         {Main::serverDate(), Main::serverDate().addYears(15)});
+    // The decision opens the certificate print screen on the receipt, which prints the certificate.
+    QTemporaryDir printouts;
+    report::OutputCapture capture(printouts.path());
+    QString handedOver;
+    int printItems = 0;
+    ScreenCatalog::add("frmPrintRC", [&](QWidget *, const QString &) {
+        frmPrintRC print;
+        ASSERT_TRUE(showActive(&print));
+        handedOver = print.txtRegNo->text();
+        print.txtRegNo->setFocus();
+        QTest::keyClick(print.txtRegNo, Qt::Key_Tab);
+        printItems = print.cboTransaction->count();
+        QTest::mouseClick(print.cmdPrint, Qt::LeftButton);
+    });
     auto list = officer("R", approve);
     list->txtRcptNo->setText("N1001");
     EXPECT_TRUE(list->txtRcptNo_Validate()) << messages.texts().join('|').toStdString();
+    ScreenCatalog::clear();
+    EXPECT_EQ(handedOver, "N1001");
+    EXPECT_EQ(printItems, 1);
+    ASSERT_EQ(capture.jobs().size(), 1) << messages.texts().join('|').toStdString();
+    EXPECT_EQ(capture.jobs().constLast().report.name(), "rptRCPrint");
+    EXPECT_EQ(value("SELECT COUNT(*) FROM RC_PRINT WHERE RECP_NO = 'N1001' AND PUR_CD = 19").toInt(), 1);
     const QString allotted =
         value("SELECT REGN_NO FROM OWNER WHERE RCPT_NO = 'N1001' AND REGN_NO <> 'N1001'").toString();
     ASSERT_FALSE(allotted.isEmpty()) << messages.texts().join('|').toStdString();
@@ -197,18 +222,19 @@ TEST_F(OwnDetSaveTest, ATransferIsEnteredThenApprovedAndTheNewOwnerStandsInTheRe
         set(s, "txtTransfer(13)", registered);
         set(s, "txtTransfer(15)", "SOLD");
         set(s, "txtTransfer(16)", registered);
+        s.combo("cboTransfer(1)")->setCurrentIndex(s.combo("cboTransfer(1)")->findText("SALE"));
     };
+    // An older record without a dealer: the transfer does not ask for what its clerk cannot change.
+    gCnn.execute("UPDATE OWNER SET DEALER_CD = NULL WHERE REGN_NO = 'KA01AB4401'");
     auto screen = enter(QStringLiteral("E4401"), 39);
+    EXPECT_EQ(screen->combo("cboDealer")->currentIndex(), -1);
     fillTransfer(*screen);
     save(*screen);
     ASSERT_TRUE(shown("UPDATED RECEIPT NO : E4401")) << messages.texts().join('|').toStdString();
     screen.reset();
 
     // The officer's screen shows the entered panel (as its pending-text loader fills it).
-    auto list = officer("R", [fillTransfer](frmOwnDet &s) {
-        fillTransfer(s);
-        approve(s);
-    });
+    auto list = officer("R", approve);
     list->txtRcptNo->setText("E4401");
     list->txtRcptNo_Validate();
     EXPECT_TRUE(shown("VERIFY RECEIPT NO : E4401")) << messages.texts().join('|').toStdString();
@@ -237,7 +263,7 @@ TEST_F(OwnDetSaveTest, AChangeOfAddressIsApprovedAndADisapprovalKeepsTheFeeUsedA
 
     // Disapproved: the decision path all the same, the reason handed back to the list.
     auto list = officer("R", [](frmOwnDet &screen) {
-        screen.optNotVerified->setChecked(true);
+        screen.optNotVerified->click();
         screen.txtReason->setText("WRONG PIN CODE");
         decide(screen);
     });
@@ -254,10 +280,7 @@ TEST_F(OwnDetSaveTest, AChangeOfAddressIsApprovedAndADisapprovalKeepsTheFeeUsedA
 
     // The disapproved entry is corrected and approved.
     ASSERT_TRUE(enterAddress()) << messages.texts().join('|').toStdString();
-    list = officer("R", [fillAddress](frmOwnDet &s) {
-        fillAddress(s);
-        approve(s);
-    });
+    list = officer("R", approve);
     list->txtRcptNo->setText("E4402");
     list->txtRcptNo_Validate();
     EXPECT_EQ(value("SELECT CITY FROM OWNER WHERE REGN_NO = 'KA01AB4401'").toString(), "MYSURU")
@@ -280,20 +303,25 @@ TEST_F(OwnDetSaveTest, AHypothecationIsAddedAndAnotherTerminated)
         screen->ListViewHP->topLevelItem(screen->ListViewHP->topLevelItemCount() - 1);
     const QStringList cells = [added] {
         QStringList all;
-        for (int c = 0; c < added->columnCount(); ++c)
+        for (int c = 0; c < 8; ++c) // serial, type, name, address, from date, receipt
             all << added->text(c);
         return all;
     }();
     save(*screen);
     ASSERT_TRUE(shown("UPDATED RECEIPT NO : E4403")) << messages.texts().join('|').toStdString();
     screen.reset();
-    // The officer's list shows the financier entered under the receipt.
-    auto list = officer("R", [cells](frmOwnDet &s) {
-        new QTreeWidgetItem(s.ListViewHP, cells);
+    // The officer's screen lists the financier entered under the receipt, as the clerk entered it.
+    QStringList reloaded;
+    auto list = officer("R", [&reloaded](frmOwnDet &s) {
+        for (int i = 0; i < s.ListViewHP->topLevelItemCount(); ++i)
+            if (QTreeWidgetItem *row = s.ListViewHP->topLevelItem(i); row->text(2) == "CITY BANK")
+                for (int c = 0; c < 8; ++c)
+                    reloaded << row->text(c);
         approve(s);
     });
     list->txtRcptNo->setText("E4403");
     list->txtRcptNo_Validate();
+    EXPECT_EQ(reloaded, cells);
     EXPECT_EQ(value("SELECT COUNT(*) FROM HYPTH WHERE H_REG_NO = 'KA01AB4402'").toInt(), 2)
         << messages.texts().join('|').toStdString();
     EXPECT_EQ(value("SELECT HYPO_CD FROM OWNER WHERE REGN_NO = 'KA01AB4402'").toString(), "Y");
@@ -312,10 +340,7 @@ TEST_F(OwnDetSaveTest, AHypothecationIsAddedAndAnotherTerminated)
     save(*screen);
     ASSERT_TRUE(shown("UPDATED RECEIPT NO : E4404")) << messages.texts().join('|').toStdString();
     screen.reset();
-    list = officer("R", [terminate](frmOwnDet &s) {
-        terminate(s);
-        approve(s);
-    });
+    list = officer("R", approve);
     list->txtRcptNo->setText("E4404");
     list->txtRcptNo_Validate();
     EXPECT_EQ(value("SELECT FNCR_NM FROM HYPTH WHERE H_REG_NO = 'KA01AB4402'").toString(), "CITY BANK")
@@ -341,12 +366,13 @@ TEST_F(OwnDetSaveTest, ACorrectionStoresExactlyWhatChangedWithTheOldRow)
     screen.txtRegNo->setText("4401");
     ASSERT_TRUE(screen.txtRegNo_Validate()) << messages.texts().join('|').toStdString();
 
+    screen.txtAdminReason->setText("TYPING SLIP");
     save(screen);
-    EXPECT_EQ(messages.lastText(), "Shown values and entered values are same. Nothing changed.");
+    EXPECT_EQ(messages.lastText(), "Shown values and entered values are same. Nothing changed.")
+        << messages.texts().join('|').toStdString();
 
     set(screen, "txtCity", "MANGALURU");
     set(screen, "txtColor", "BLACK");
-    screen.txtAdminReason->setText("TYPING SLIP");
     save(screen);
     const QString expected = "[C_City:BENGALURU to MANGALURU][Color:WHITE to BLACK]";
     ASSERT_GE(messages.shown().size(), 2) << messages.texts().join('|').toStdString();
@@ -369,9 +395,41 @@ TEST_F(OwnDetSaveTest, ABacklogEntryIsQueuedThenApprovedAndAFailedApprovalLeaves
     ASSERT_TRUE(screen->txtRegNo_Validate()) << messages.texts().join('|').toStdString();
     const auto fill = [](frmOwnDet &s) {
         set(s, "txtOName", "OLD OWNER");
+        set(s, "txtOFatherName", "OLD FATHER");
+        for (const char *name : {"txtAdd1", "txtPAdd1"})
+            set(s, name, "2 OLD ROAD");
+        for (const char *name : {"txtCity", "txtPCity"})
+            set(s, name, "BENGALURU");
         set(s, "txtRegDt", today(-5));
         set(s, "txtChasisNo", "MA3DEMO4409");
         set(s, "txtEngNo", "EN4409");
+        set(s, "txtBackNoc(4)", "T4409");
+        set(s, "txtBackNoc(5)", today(-5));
+        set(s, "txtBackNoc(3)", today(360));
+        set(s, "txtFitnessvalidity", today(20));
+        for (const auto &[name, text] : {std::pair{"txtPinCode", "560001"},
+                                         {"txtPPin", "560001"},
+                                         {"txtOwnrshipSrl", "1"},
+                                         {"txtMobileNo", "9845004409"},
+                                         {"txtCC", "1197"},
+                                         {"txtUnladenWt", "1000"},
+                                         {"txtLadenWt", "1400"},
+                                         {"txtSeatCap", "5"},
+                                         {"txtNoCyl", "4"},
+                                         {"txtHorsePower", "75"},
+                                         {"txtManufYr", "2026"},
+                                         {"txtColor", "GREY"}})
+            set(s, name, QLatin1String(text));
+        // The class first (a car): it gives the categories.
+        QComboBox *vhClass = s.combo("cboVhClass");
+        for (int i = 0; i < vhClass->count(); ++i)
+            if (vhClass->itemText(i).endsWith("007"))
+                vhClass->setCurrentIndex(i);
+        for (const char *list : {"cboVhClass", "cboRegnType", "cboOwCode", "cboFuel", "cboManufacturer",
+                                 "cboBodyType", "cboTaxOpt", "cboCatg", "cboNorms", "cboReportRTO"})
+            if (QComboBox *box = s.combo(QLatin1String(list)); box->currentIndex() < 0)
+                box->setCurrentIndex(0);
+        s.combo("CboHypothecated")->setCurrentIndex(s.combo("CboHypothecated")->findText("No"));
     };
     fill(*screen);
     save(*screen);
@@ -384,11 +442,7 @@ TEST_F(OwnDetSaveTest, ABacklogEntryIsQueuedThenApprovedAndAFailedApprovalLeaves
 
     // The queue row vanished (decided elsewhere): the approval fails whole.
     gCnn.execute("UPDATE VERIFY_DTLS SET VERIFIED_FLAG = 'Y' WHERE RCPT_NO = 'KA01AB4409'");
-    const auto decideBacklog = [fill](frmOwnDet &s) {
-        fill(s);
-        approve(s);
-    };
-    auto list = officer("B", decideBacklog);
+    auto list = officer("B", approve);
     list->callRefresh();
     EXPECT_EQ(list->lstPendingcases->topLevelItemCount(), 0);
     list->txtRcptNo->setText("KA01AB4409");
@@ -410,6 +464,11 @@ TEST_F(OwnDetSaveTest, ABacklogEntryIsQueuedThenApprovedAndAFailedApprovalLeaves
     list->lstPendingcases_DblClick();
     EXPECT_TRUE(shown("Verified Registration No : KA01AB4409.")) << messages.texts().join('|').toStdString();
     EXPECT_EQ(value("SELECT RCPT_NO FROM OWNER WHERE REGN_NO = 'KA01AB4409'").toString(), "BACKLOG");
+    // The officer's screen was filled from the stored entry alone.
+    EXPECT_EQ(value("SELECT F_NAME FROM OWNER WHERE REGN_NO = 'KA01AB4409'").toString(), "OLD FATHER");
+    EXPECT_EQ(value("SELECT CUBIC_CAP FROM OWNER WHERE REGN_NO = 'KA01AB4409'").toString(), "1197");
+    EXPECT_EQ(value("SELECT MOBILE_NO FROM OWNER_CONTACT WHERE REGN_NO = 'KA01AB4409'").toString(),
+              "9845004409");
     EXPECT_EQ(value("SELECT COUNT(*) FROM TEMP_APROVE WHERE RECP_NO = 'KA01AB4409'").toInt(), 0);
     EXPECT_EQ(list->lstPendingcases->topLevelItemCount(), 0);
 }
@@ -499,6 +558,35 @@ TEST_F(OwnDetSaveTest, TheListSortsReceiptsByNumberAndDropsOnlyADecidedCase)
     EXPECT_EQ(messages.lastText(), "Provisional registrations cannot be approved from this list.")
         << messages.texts().join('|').toStdString();
     EXPECT_EQ(opened, 0);
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(OwnDetSaveTest, TheApprovalListFitsTheDisplay)
+{
+    auto list = officer("R", approve);
+    ASSERT_GT(list->cboTrans->count(), 0);
+    ASSERT_TRUE(showActive(list.get()));
+    EXPECT_LE(list->minimumSizeHint().width(), list->screen()->availableGeometry().width());
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(OwnDetSaveTest, AReceiptTypedAndEnteredIsLookedUp)
+{
+    gCnn.execute("INSERT INTO VERIFY_DTLS (STATE_CD, RTO_CD, RCPT_NO, REGN_NO, PUR_CD) VALUES "
+                 "('KA', 1, 'A9', 'KA01AB4402', 50), ('KA', 1, 'A10', 'KA01AB4401', 50)");
+    auto list = officer("R", approve);
+    ASSERT_TRUE(showActive(list.get()));
+    list->txtRcptNo->setFocus();
+    QTest::keyClicks(list->txtRcptNo, "A9");
+    QTest::keyClick(list->txtRcptNo, Qt::Key_Return);
+    QTest::qWait(50); // the focus moves on once the key is handled
+    EXPECT_TRUE(list->lblHint->text().endsWith("For Receipt No A9")) << list->lblHint->text().toStdString();
 }
 
 } // namespace

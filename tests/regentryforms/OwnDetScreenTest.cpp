@@ -11,6 +11,7 @@
 #include <QGroupBox>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScreen>
 #include <QTabWidget>
 #include <QTreeWidget>
 
@@ -332,6 +333,32 @@ TEST_F(OwnDetScreenTest, FieldRulesRefuseBadKeysAndAPaste)
     EXPECT_EQ(ui::tag(screen->box("txtPurchaseDt")), "Purchase Date;D;Y");
     EXPECT_FALSE(screen->SSTab1->isTabVisible(2));
     EXPECT_TRUE(screen->SSTab1->isTabVisible(11));
+}
+
+} // namespace
+
+namespace {
+
+// The screen fits a 1280 x 1024 display whatever its mode: the tabs scroll
+// rather than widen the window, which never outgrows the display it is on.
+TEST_F(OwnDetScreenTest, TheScreenFitsTheDisplay)
+{
+    for (const auto &[mode, approval] : {std::pair{"New Owner", false},
+                                         {"New Owner", true},
+                                         {"Owner Admin", false},
+                                         {"Owner Backlog", false}}) {
+        gstrScreenMode = QLatin1String(mode);
+        gblnApprovalMode = approval;
+        auto screen = open();
+        screen->fmVerify->setVisible(approval);
+        ASSERT_TRUE(showActive(screen.get()));
+        const QRect room = screen->screen()->availableGeometry();
+        EXPECT_LE(screen->minimumSizeHint().width(), std::min(1280, room.width())) << mode << approval;
+        EXPECT_LE(screen->width(), room.width()) << mode << approval;
+        EXPECT_LE(screen->height(), room.height()) << mode << approval;
+        EXPECT_GE(screen->x(), room.x()) << mode << approval;
+        EXPECT_LE(screen->x() + screen->width(), room.x() + room.width()) << mode << approval;
+    }
 }
 
 } // namespace

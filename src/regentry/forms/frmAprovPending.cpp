@@ -89,6 +89,10 @@ frmAprovPending::frmAprovPending(QWidget *parent) : ui::Form(parent)
     cboTrans = new QComboBox(frame);
     cboTrans->setObjectName(QStringLiteral("cboTrans"));
     cboTrans->setToolTip(QStringLiteral("Choose the trasaction you want to see."));
+    // Its items carry their code after a hundred blanks: sized by them the
+    // list would push the receipt box off the display.
+    cboTrans->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+    cboTrans->setMinimumContentsLength(24);
     row->addWidget(cboTrans, 1);
     lblRcptNo = new QLabel(QStringLiteral("Rcpt No / Regn No:"), frame);
     lblRcptNo->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
@@ -123,6 +127,9 @@ frmAprovPending::frmAprovPending(QWidget *parent) : ui::Form(parent)
         ui::setCausesValidation(button, false);
     setCancelButton(cmdExit);
 
+    // Enter in the receipt box moves on to the list, which checks the box and
+    // so looks the receipt up; the refresh button, next on the screen, would not.
+    setTabOrder(txtRcptNo, lstPendingcases);
     setValidateHandler(txtRcptNo, [this] { return txtRcptNo_Validate(); });
     setValidateHandler(cboSection, [this] { return Main::chkChosen(cboSection); });
     on(cboSection, &QComboBox::activated, [this] { cboSection_Click(); });

@@ -11,10 +11,12 @@
 
 #include "platform/runtime/Dates.h"
 #include "platform/ui/BusyGuard.h"
+#include "platform/ui/Controls.h"
 #include "platform/ui/MessageBox.h"
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QEvent>
 #include <QFormLayout>
 #include <QGridLayout>
 #include <QGroupBox>
@@ -24,10 +26,13 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScreen>
 #include <QScrollArea>
 #include <QTabWidget>
 #include <QTreeWidget>
 #include <QVBoxLayout>
+
+#include <algorithm>
 
 bool gblnTransBlocked = false;
 
@@ -36,6 +41,38 @@ namespace {
 const QString kEntryCaption =
     QStringLiteral("E N T R Y     O F     R E G I S T R A T I O N     T R A N S A C T I O N "
                    "    D A T A ");
+
+// A box on a frame the screen has disabled (the tabs a transaction does not
+// change, every tab an officer only reads) cannot be filled: it reads as
+// locked for as long as it cannot be reached, so that the field rules, which
+// pass over locked boxes, never ask for it. The view-only mode locks every
+// box itself and keeps them so.
+class ReachWatcher : public QObject
+{
+public:
+    using QObject::QObject;
+
+    static void follow(QWidget *control, ReachWatcher *watcher)
+    {
+        control->installEventFilter(watcher);
+        sync(control);
+    }
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() == QEvent::EnabledChange && watched->isWidgetType())
+            sync(static_cast<QWidget *>(watched));
+        return false;
+    }
+
+private:
+    static void sync(QWidget *control)
+    {
+        if (gstrScreenMode != QLatin1String("Owner Screen"))
+            ui::setLocked(control, !control->isEnabled());
+    }
+};
 
 // Combo boxes the user may type into; the others only offer their items.
 const QStringList kTypedCombos{QStringLiteral("cboModel"), QStringLiteral("cboReportRTO")};
@@ -76,6 +113,29 @@ frmOwnDet::frmOwnDet(QWidget *parent) : ui::Form(parent)
     CboHistory->addItem(QStringLiteral("Tax is Cleared Up To : "));
     fillHistoryKinds();
     Main::placeForm(this, true, false);
+    fitToScreen();
+}
+
+// The largest screen of the program takes the height of the display and as
+// much of its width as its fields ask for, and never more than the display:
+// the tabs scroll instead.
+void frmOwnDet::fitToScreen()
+{
+    const QScreen *display = screen();
+    if (display == nullptr)
+        return;
+    const QRect room = display->availableGeometry();
+    setMaximumSize(room.size());
+    // What the fullest tab asks for, with the tab bar, scroll bars and frame around it.
+    QSize page;
+    for (const QWidget *tab : std::as_const(m_pages))
+        page = page.expandedTo(tab->sizeHint());
+    const QSize around = sizeHint() - SSTab1->sizeHint() + QSize(40, 60);
+    const int wide = std::min(room.width(), std::max(width(), around.width() + page.width()));
+    const int high = std::min(room.height(), std::max(height(), around.height() + page.height()));
+    resize(wide, high);
+    move(std::clamp(x(), room.left(), room.right() + 1 - wide),
+         std::clamp(y(), room.top(), room.bottom() + 1 - high));
 }
 
 // ---- Controls ----------------------------------------------------------------
@@ -131,6 +191,7 @@ void frmOwnDet::buildControls()
     }
     // Input controls, four label-and-box pairs to a row.
     QHash<QWidget *, int> placed;
+    auto *reach = new ReachWatcher(this);
     for (const OwnDetLayout::FieldRule &rule : OwnDetLayout::fieldRules()) {
         QWidget *holder =
             rule.frame >= 0 ? static_cast<QWidget *>(m_frames.value(rule.frame)) : m_pages[rule.tab];
@@ -139,6 +200,10 @@ void frmOwnDet::buildControls()
         if (name.startsWith(QLatin1String("cbo"), Qt::CaseInsensitive)) {
             auto *list = new QComboBox(holder);
             list->setEditable(kTypedCombos.contains(name));
+            // Items carry their code after a hundred blanks: sized by their
+            // content the lists would push the third column off the screen.
+            list->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+            list->setMinimumContentsLength(14);
             control = list;
         } else {
             auto *text = new QLineEdit(holder);
@@ -164,6 +229,7 @@ void frmOwnDet::buildControls()
             row->addWidget(control, 1);
             static_cast<QBoxLayout *>(holder->layout())->addLayout(row);
         }
+        ReachWatcher::follow(control, reach);
         m_controls.insert(name, control);
     }
     // Tick boxes of the vehicle and the owner.
@@ -226,8 +292,14 @@ void frmOwnDet::buildControls()
 
 void frmOwnDet::buildTopFrames(QWidget *top)
 {
-    auto *row = new QHBoxLayout(top);
-    row->setContentsMargins(0, 0, 0, 0);
+    // Two lines, so that the screen stays narrower than the display: what is
+    // looked up above, the decision, the reason and the buttons below.
+    auto *lines = new QVBoxLayout(top);
+    lines->setContentsMargins(0, 0, 0, 0);
+    auto *row = new QHBoxLayout;
+    auto *below = new QHBoxLayout;
+    lines->addLayout(row);
+    lines->addLayout(below);
 
     FrameQuery0 = new QGroupBox(top);
     FrameQuery0->setObjectName(QStringLiteral("FrameQuery(0)"));
@@ -277,7 +349,7 @@ void frmOwnDet::buildTopFrames(QWidget *top)
     verify->addWidget(optNotVerified);
     verify->addWidget(new QLabel(QStringLiteral("Reason:"), fmVerify));
     verify->addWidget(txtReason, 1);
-    row->addWidget(fmVerify, 2);
+    below->addWidget(fmVerify, 2);
 
     auto *reasonFrame = new QGroupBox(top);
     reasonFrame->setObjectName(QStringLiteral("FrameOwner(20)"));
@@ -288,7 +360,7 @@ void frmOwnDet::buildTopFrames(QWidget *top)
     ui::setTag(txtAdminReason, QStringLiteral("Reason for Changing the Data;S;N"));
     reason->addWidget(new QLabel(QStringLiteral("Reason WHY the data was changed:"), reasonFrame));
     reason->addWidget(txtAdminReason, 1);
-    row->addWidget(reasonFrame, 2);
+    below->addWidget(reasonFrame, 2);
     m_frames.insert(20, reasonFrame);
 
     auto *buttons = new QGroupBox(top);
@@ -302,7 +374,7 @@ void frmOwnDet::buildTopFrames(QWidget *top)
     lblCaution->setObjectName(QStringLiteral("lblCaution"));
     for (QWidget *w : std::initializer_list<QWidget *>{cmdSave, cmdClear, cmdExit, cmdMultOwn, lblCaution})
         buttonRow->addWidget(w);
-    row->addWidget(buttons, 1);
+    below->addWidget(buttons, 1);
     m_frames.insert(3, buttons);
     ui::setCausesValidation(cmdClear, false);
     ui::setCausesValidation(cmdExit, false);

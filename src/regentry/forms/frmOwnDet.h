@@ -191,6 +191,7 @@ protected:
     void keyPress(int &keyAscii) override;
 
 private:
+    void fitToScreen();
     // Set-up (frmOwnDet.cpp)
     void buildControls();
     void buildTopFrames(QWidget *top);

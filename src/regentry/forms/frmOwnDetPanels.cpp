@@ -1,6 +1,7 @@
 #include "regentry/forms/frmOwnDet.h"
 
 #include "common/globals.h"
+#include "fitness/forms/FitnessLists.h"
 #include "regentry/forms/OwnDetReads.h"
 #include "register/forms/MasterLists.h"
 
@@ -201,6 +202,12 @@ void frmOwnDet::cboVhClass_Click()
     }
     box(QStringLiteral("txtCatg"))
         ->setText(blnTransportVehicle ? QStringLiteral("TR") : QStringLiteral("NT"));
+    // The categories the class allows; a stored category is chosen after the
+    // class, and one still allowed stays chosen when the class changes.
+    QComboBox *category = combo(QStringLiteral("cboCatg"));
+    const QString chosen = category->currentText();
+    Main::fillVehCategory(category, intVhClass);
+    category->setCurrentIndex(category->findText(chosen));
 
     const bool viewing = gstrScreenMode == QLatin1String("Owner Screen");
     if (trailer && (currentPurCd() == 19 || viewing || gstrScreenMode == QLatin1String("Owner Backlog"))) {
