@@ -8,6 +8,7 @@
 #include <QClipboard>
 #include <QComboBox>
 #include <QGroupBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QScreen>
@@ -286,4 +287,18 @@ TEST(FormPlacement, AScreenLargerThanItsPlaceIsMovedAndShrunkOntoTheMonitor)
     EXPECT_GE(form.x(), monitor.left());
     EXPECT_GE(form.y(), monitor.top());
     EXPECT_GE(form.width(), 300); // never below what its layout needs
+}
+
+TEST(Controls, ACaptionShowsAndHidesWithItsControl)
+{
+    QWidget screen;
+    auto *caption = new QLabel("Garage Address:", &screen);
+    auto *box = new QLineEdit(&screen);
+    box->hide();
+    ui::captionFollows(caption, box);
+    EXPECT_TRUE(caption->isHidden()); // a control hidden already takes its caption along
+    box->show();
+    EXPECT_FALSE(caption->isHidden());
+    box->setVisible(false);
+    EXPECT_TRUE(caption->isHidden());
 }

@@ -5,9 +5,11 @@
 #include <QAbstractSpinBox>
 #include <QApplication>
 #include <QComboBox>
+#include <QEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QPointer>
 #include <QStackedWidget>
 #include <QTabBar>
 #include <QTextEdit>
@@ -39,7 +41,31 @@ void collect(const QWidget *parent, QList<QWidget *> &out)
             collect(w, out);
     }
 }
+class CaptionFollower : public QObject
+{
+public:
+    CaptionFollower(QWidget *caption, QWidget *control) : QObject(control), m_caption(caption) {}
+
+protected:
+    bool eventFilter(QObject *, QEvent *event) override
+    {
+        if (m_caption && event->type() == QEvent::HideToParent)
+            m_caption->hide();
+        else if (m_caption && event->type() == QEvent::ShowToParent)
+            m_caption->show();
+        return false;
+    }
+
+private:
+    QPointer<QWidget> m_caption;
+};
 } // namespace
+
+void captionFollows(QWidget *caption, QWidget *control)
+{
+    control->installEventFilter(new CaptionFollower(caption, control));
+    caption->setVisible(!control->isHidden());
+}
 
 QString tag(const QWidget *control)
 {

@@ -38,6 +38,10 @@ void setCausesValidation(QWidget *control, bool causes);
 // counts as shown.
 bool isLogicallyVisible(const QWidget *control);
 
+// Shows and hides a control's caption with the control, so that a field the
+// screen hides leaves no caption without a box behind it.
+void captionFollows(QWidget *caption, QWidget *control);
+
 // The input controls of a screen in the order they were created, frames
 // walked into, the inner parts of compound controls (a combo box's edit
 // part, a list's scroll bars) left out.

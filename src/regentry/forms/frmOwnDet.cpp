@@ -219,6 +219,7 @@ void frmOwnDet::buildControls()
                         : QString::fromLatin1(rule.rule).section(QLatin1Char(';'), 0, 0) + QLatin1Char(':');
         auto *label = new QLabel(caption, holder);
         label->setBuddy(control);
+        ui::captionFollows(label, control);
         if (auto *grid = qobject_cast<QGridLayout *>(holder->layout())) {
             const int n = placed[holder]++;
             grid->addWidget(label, n / 3, (n % 3) * 2);
