@@ -50,21 +50,23 @@ QStringList clsMaster::listedTables()
     const db::Recordset rs = gCnn.query(QStringLiteral("SELECT TABNAME FROM MASTTAB_NAMES ORDER BY TABNAME"));
     for (db::Recordset row = rs; !row.eof(); row.moveNext()) {
         const QString name = row.text(QStringLiteral("TABNAME")).trimmed().toUpper();
-        if (isPlainName(name) && !tables.contains(name) && !tableColumns(name).isEmpty())
+        if (!tables.contains(name) && isCatalogueTable(gCnn, name))
             tables.append(name);
     }
     return tables;
 }
 
+bool clsMaster::isCatalogueTable(db::Connection &connection, const QString &name)
+{
+    return isPlainName(name) && connection.tableExists(name);
+}
+
 QStringList clsMaster::tableColumns(const QString &table)
 {
-    if (!isPlainName(table))
+    // The name stands in the statement only once the database has named it as one of its tables.
+    if (!isCatalogueTable(gCnn, table))
         return {};
-    try {
-        return gCnn.query(QStringLiteral("SELECT * FROM %1 WHERE 1 = 0").arg(table)).fieldNames();
-    } catch (const db::DbError &) {
-        return {};
-    }
+    return gCnn.query(QStringLiteral("SELECT * FROM %1 WHERE 1 = 0").arg(table)).fieldNames();
 }
 
 db::Recordset clsMaster::getALLTabNames2() const

@@ -7,6 +7,10 @@
 #include <QString>
 #include <QStringList>
 
+namespace db {
+class Connection;
+}
+
 // The technical data of one model, as the makers and models screen hands it
 // to the save (the long positional list of the save, one field per argument).
 struct ModelValues
@@ -111,6 +115,8 @@ public:
     static QStringList listedTables();
     // The columns of a table as the database reports them (empty for an unknown table).
     static QStringList tableColumns(const QString &table);
+    // A catalogue name that is a plain identifier naming a table the database holds.
+    static bool isCatalogueTable(db::Connection &connection, const QString &name);
 
 private:
     static void rewriteVehMap(const QString &category, const QList<int> &classes);

@@ -12,19 +12,14 @@ namespace {
 
 const QString kCrLf = QStringLiteral("\r\n");
 
-bool tableExists(db::Connection &connection, const QString &table)
-{
-    return !connection.query(connection.dialect().tableExistsQuery(), {table}).eof();
-}
-
 int storedVersion(db::Connection &connection)
 {
-    if (tableExists(connection, QStringLiteral("SCHEMA_VERSION"))) {
+    if (connection.tableExists(QStringLiteral("SCHEMA_VERSION"))) {
         const db::Recordset rs = connection.query(QStringLiteral("SELECT MAX(VERSION) FROM SCHEMA_VERSION"));
         if (!rs.eof() && !rs.field(0).isNull())
             return rs.field(0).toInt();
     }
-    if (!tableExists(connection, QStringLiteral("PRINT_HEAD")))
+    if (!connection.tableExists(QStringLiteral("PRINT_HEAD")))
         throw db::DbError(
             QStringLiteral("The database holds no office: it has none of the office's tables."));
     return 1;

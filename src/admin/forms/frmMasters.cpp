@@ -16,7 +16,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QRegularExpression>
 #include <QSqlError>
 #include <QSqlRecord>
 #include <QSqlTableModel>
@@ -110,19 +109,13 @@ void frmMasters::okClicked()
     try {
         m_connection.open(m_connectionString, txtUserName->text(), txtPassword->text(), m_kind);
         // Only the catalogue's tables that the database holds, by plain names.
-        static const QRegularExpression plain(QStringLiteral("^[A-Z_][A-Z0-9_]*$"));
         const db::Recordset rs = m_connection.query(QStringLiteral("SELECT * FROM MASTTAB_NAMES"));
         cboTabs->clear();
         m_tables.clear();
         for (db::Recordset row = rs; !row.eof(); row.moveNext()) {
             const QString name = row.text(QStringLiteral("TABNAME")).trimmed().toUpper();
-            if (!plain.match(name).hasMatch())
+            if (!clsMaster::isCatalogueTable(m_connection, name))
                 continue;
-            try {
-                m_connection.query(QStringLiteral("SELECT * FROM %1 WHERE 1 = 0").arg(name));
-            } catch (const db::DbError &) {
-                continue;
-            }
             m_tables.append(name);
             cboTabs->addItem(row.text(QStringLiteral("TABLE_DESC")) + QString(100, QLatin1Char(' ')) +
                              QLatin1Char(':') + name);

@@ -193,6 +193,8 @@ private:
     bool chassisValidate();
     void loadPendingInspection(const db::Recordset &row);
     void loadNonTransportInspection(const db::Recordset &row);
+    void showStoredFittings(const db::Recordset &row);
+    void selectStoredCodes(const db::Recordset &row);
     bool receiptValidate();
     void assessPenalty();
     bool regNoValidate();

@@ -164,6 +164,33 @@ bool frmFitCommercial::chassisValidate()
     return true;
 }
 
+// The fittings ticked on a stored inspection (pending test or earlier form alike).
+void frmFitCommercial::showStoredFittings(const db::Recordset &row)
+{
+    if (isYes(row, QStringLiteral("AC_FITTED")))
+        chkAC->setChecked(true);
+    if (isYes(row, QStringLiteral("AUDIO_FITTED")))
+        chkAudio->setChecked(true);
+    if (isYes(row, QStringLiteral("VIDEO_FITTED")))
+        chkVideo->setChecked(true);
+}
+
+// The class, officer, body type and fuel of a stored inspection, chosen in their lists.
+void frmFitCommercial::selectStoredCodes(const db::Recordset &row)
+{
+    if (!row.text(QStringLiteral("VH_CLASS")).isEmpty())
+        selectClass(row.field(QStringLiteral("VH_CLASS")).toInt());
+    selectOfficer(row.field(QStringLiteral("OFF1_CD")).toInt());
+    if (const QString body = row.text(QStringLiteral("BODY_TP")); !body.isEmpty()) {
+        mstrBodyType = body;
+        selectBodyType(body);
+    }
+    if (!row.text(QStringLiteral("FUEL")).isEmpty()) {
+        mintFuel = row.field(QStringLiteral("FUEL")).toInt();
+        selectFuel(mintFuel);
+    }
+}
+
 void frmFitCommercial::loadPendingInspection(const db::Recordset &row)
 {
     blnFoundFitness = true;
@@ -184,25 +211,10 @@ void frmFitCommercial::loadPendingInspection(const db::Recordset &row)
         {"WIDTH", txtWidth}};
     for (const auto &[column, box] : values)
         setIfFilled(box, row, QLatin1String(column));
-    if (isYes(row, QStringLiteral("AC_FITTED")))
-        chkAC->setChecked(true);
-    if (isYes(row, QStringLiteral("AUDIO_FITTED")))
-        chkAudio->setChecked(true);
-    if (isYes(row, QStringLiteral("VIDEO_FITTED")))
-        chkVideo->setChecked(true);
+    showStoredFittings(row);
     txtRcptNo->setText(row.text(QStringLiteral("FEE_RCPT_NO")));
     txtFitnessValidUpto->setText(dateText(row, QStringLiteral("FIT_VALID_TO")));
-    if (!row.text(QStringLiteral("VH_CLASS")).isEmpty())
-        selectClass(row.field(QStringLiteral("VH_CLASS")).toInt());
-    selectOfficer(row.field(QStringLiteral("OFF1_CD")).toInt());
-    if (const QString body = row.text(QStringLiteral("BODY_TP")); !body.isEmpty()) {
-        mstrBodyType = body;
-        selectBodyType(body);
-    }
-    if (!row.text(QStringLiteral("FUEL")).isEmpty()) {
-        mintFuel = row.field(QStringLiteral("FUEL")).toInt();
-        selectFuel(mintFuel);
-    }
+    selectStoredCodes(row);
     if (const QString result = row.text(QStringLiteral("FIT_RESULT")); !result.isEmpty())
         cboResult->setCurrentIndex(result.toUpper() == QLatin1String("F") ? 1 : 0);
     if (!row.text(QStringLiteral("NORMS")).isEmpty())
@@ -229,26 +241,11 @@ void frmFitCommercial::loadNonTransportInspection(const db::Recordset &row)
         {"HEIGHT", txtHeight},       {"LENGTH", txtLength},     {"WIDTH", txtWidth}};
     for (const auto &[column, box] : values)
         setIfFilled(box, row, QLatin1String(column));
-    if (isYes(row, QStringLiteral("AC_FITTED")))
-        chkAC->setChecked(true);
-    if (isYes(row, QStringLiteral("AUDIO_FITTED")))
-        chkAudio->setChecked(true);
-    if (isYes(row, QStringLiteral("VIDEO_FITTED")))
-        chkVideo->setChecked(true);
+    showStoredFittings(row);
     txtRcptNo->setText(row.text(QStringLiteral("RCPT_NO")));
     ui::setLocked(txtFitnessValidUpto, false);
     txtFitnessValidUpto->setText(dateText(row, QStringLiteral("FIT_DT")));
-    if (!row.text(QStringLiteral("VH_CLASS")).isEmpty())
-        selectClass(row.field(QStringLiteral("VH_CLASS")).toInt());
-    selectOfficer(row.field(QStringLiteral("OFF1_CD")).toInt());
-    if (const QString body = row.text(QStringLiteral("BODY_TP")); !body.isEmpty()) {
-        mstrBodyType = body;
-        selectBodyType(body);
-    }
-    if (!row.text(QStringLiteral("FUEL")).isEmpty()) {
-        mintFuel = row.field(QStringLiteral("FUEL")).toInt();
-        selectFuel(mintFuel);
-    }
+    selectStoredCodes(row);
     if (const QString passed = row.text(QStringLiteral("PASSED")); !passed.isEmpty())
         cboResult->setCurrentIndex(passed.toUpper() == QLatin1String("N") ? 1 : 0);
     if (!row.text(QStringLiteral("NORMS")).isEmpty())

@@ -281,6 +281,11 @@ QSqlQuery Connection::prepared(const QString &sql, const QVariantList &params, c
     return q;
 }
 
+bool Connection::tableExists(const QString &table)
+{
+    return !query(dialect().tableExistsQuery(), {table}).eof();
+}
+
 Recordset Connection::query(const QString &sql, const QVariantList &params)
 {
     QSqlQuery q = prepared(sql, params, sql);

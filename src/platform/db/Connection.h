@@ -76,6 +76,8 @@ public:
 
     // Runs a query; values bind to the "?" placeholders in order.
     Recordset query(const QString &sql, const QVariantList &params = {});
+    // Whether the database holds a table of this name (the name is bound).
+    bool tableExists(const QString &table);
     // Runs a query whose rows are fetched one at a time as the reader moves
     // on, for reads too large to hold in memory (reports, searches). The
     // reader must not outlive the connection.
