@@ -1012,12 +1012,12 @@ INSERT INTO OWNER (STATE_CD, RTO_CD, REGN_NO, REGN_DT, O_NAME, F_NAME, ADD1, ADD
                    OP_DT, RCPT_NO, VCH_CATG, MAKER, DEALER_CD, NORMS, CUBIC_CAP, SALE_AMT, PURCHASE_DT, REPORT_RTO)
 VALUES ('KA', 1, 'KA01AB4401', date('now', '-10 days'), 'LATHA NAIK', 'G NAIK', '5 TEMPLE ROAD', 'DEMO NAGAR',
         'BENGALURU', '560007', '5 TEMPLE ROAD', 'DEMO NAGAR', 'BENGALURU', '560007', 1, 1, 'N', 7, 4, '75', 5,
-        1100, 1500, 1, 'MA3DEMO4401', 'EN4401', 'WHITE', 1, 2026, date('now', '+20 days'), 'N', 'L', 'PV',
+        1100, 1500, 1, 'MA3DEMO4401', 'EN4401', 'WHITE', 1, 2026, date('now', '-10 days', '+15 years'), 'N', 'L', 'PV',
         'ADMIN', date('now', '-10 days'), 'R4401', 'LMV', 100, 7, 4, '1197', 650000, date('now', '-12 days'),
         'RTO BENGALURU'),
        ('KA', 1, 'KA01AB4402', date('now', '-10 days'), 'PRAKASH HEGDE', 'V HEGDE', '8 FORT ROAD', 'DEMO NAGAR',
         'BENGALURU', '560008', '8 FORT ROAD', 'DEMO NAGAR', 'BENGALURU', '560008', 1, 1, 'N', 7, 4, '80', 5,
-        1150, 1550, 1, 'MA3DEMO4402', 'EN4402', 'RED', 1, 2026, date('now', '+20 days'), 'Y', 'L', 'PV', 'ADMIN',
+        1150, 1550, 1, 'MA3DEMO4402', 'EN4402', 'RED', 1, 2026, date('now', '-10 days', '+15 years'), 'Y', 'L', 'PV', 'ADMIN',
         date('now', '-10 days'), 'R4402', 'LMV', 101, 45, 4, '1199', 700000, date('now', '-12 days'),
         'RTO BENGALURU');
 INSERT INTO OWNER_CONTACT (STATE_CD, RTO_CD, REGN_NO, MOBILE_NO, E_MAIL, TELE_NO)

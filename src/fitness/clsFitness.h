@@ -84,8 +84,16 @@ public:
     QString getCurrFitnessValidity(const QString &strRegnNo) const;
     bool chkForNewVehicle(const QString &strRcptNo) const;
 
-    // Pending inspections and their approval.
+    // Pending inspections and their approval. A backlog inspection (a
+    // registered vehicle's test entered without a fee receipt) waits under
+    // the vehicle's own number, which stands in for the receipt.
     QString updateFitnessInfo_Temp(const FitnessInspection &inspection);
+    // Whether the queue row of receipt strRcptNo and vehicle strRegnNo is a
+    // backlog inspection: keyed by the number of a registered vehicle.
+    bool isBacklogTest(const QString &strRcptNo, const QString &strRegnNo) const;
+    // The vehicle's fitness tests that wait for a decision.
+    db::Recordset getWaitingFitnessTest(const QString &strRegnNo) const;
+    static QString waitingTestRefusal(const QString &strRegnNo);
     db::Recordset getFitnessDetails_Temp(const QString &strRegnNo, const QString &strChasiNo) const;
     db::Recordset getRetrofittingDtl_Temp(const QString &strRegnNo) const;
     // Decides the pending inspection of strRegNo under receipt strRcptNo; on
@@ -140,6 +148,9 @@ private:
     ColumnValues inspectionColumns(const FitnessInspection &f, bool withOffice, bool withNorms) const;
     // The queue steps of an entry in "New Fitness" mode; true at the first entry.
     bool enterQueue(const FitnessInspection &f) const;
+    // The queue steps of a backlog entry: refused while the vehicle has a
+    // fitness record or a test waiting; a pass waits for its decision.
+    void enterBacklogQueue(const FitnessInspection &f) const;
     // The register row's particulars from an inspection.
     void updateRegister(const FitnessInspection &f, bool withNorms) const;
 };

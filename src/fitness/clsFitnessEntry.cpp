@@ -2,12 +2,12 @@
 // write into the live tables with its decision.
 #include "fitness/clsFitness.h"
 
-#include "register/queue/ApprovalQueue.h"
-#include "platform/db/ColumnValues.h"
+#include "common/globals.h"
 #include "fitness/FitnessColumns.h"
 #include "fitness/FitnessSatellites.h"
+#include "platform/db/ColumnValues.h"
 #include "register/RegisterServices.h"
-#include "common/globals.h"
+#include "register/queue/ApprovalQueue.h"
 
 #include "platform/db/ColumnValues.h"
 #include "platform/db/DbError.h"
@@ -18,6 +18,7 @@
 namespace {
 
 const QString kNewFitness = QStringLiteral("New Fitness");
+const QString kFitnessBacklog = QStringLiteral("Fitness Backlog");
 const QString kFoundFitness = QStringLiteral("|blnFoundFitness|");
 
 QVariant today()
@@ -158,6 +159,41 @@ bool clsFitness::enterQueue(const FitnessInspection &f) const
     return false;
 }
 
+bool clsFitness::isBacklogTest(const QString &strRcptNo, const QString &strRegnNo) const
+{
+    // A new vehicle's test may also carry one key for both, but such a
+    // vehicle has no register row until its fee is paid, which decides it.
+    return !strRcptNo.isEmpty() && strRcptNo == strRegnNo &&
+           RegisterSql::anyRow(QStringLiteral("SELECT REGN_NO FROM OWNER WHERE REGN_NO = ?"), {strRegnNo});
+}
+
+db::Recordset clsFitness::getWaitingFitnessTest(const QString &strRegnNo) const
+{
+    return gCnn.query(QStringLiteral("SELECT * FROM VERIFY_DTLS WHERE REGN_NO = ? AND PUR_CD = ? AND "
+                                     "(VERIFIED_FLAG IS NULL OR VERIFIED_FLAG = '')"),
+                      {strRegnNo, FitnessColumns::kPurpose});
+}
+
+QString clsFitness::waitingTestRefusal(const QString &strRegnNo)
+{
+    return QStringLiteral("A fitness test of Registration No %1 waits for approval.").arg(strRegnNo);
+}
+
+void clsFitness::enterBacklogQueue(const FitnessInspection &f) const
+{
+    if (RegisterSql::anyRow(QStringLiteral("SELECT F_REG_NO FROM FITNESS_INFO WHERE F_REG_NO = ?"),
+                            {f.strVehNo}))
+        throw db::DbError(QStringLiteral("Fitness Detail is already there for Registration No ") +
+                          f.strVehNo);
+    if (!getWaitingFitnessTest(f.strVehNo).eof())
+        throw db::DbError(waitingTestRefusal(f.strVehNo));
+    // A disapproved entry is replaced and waits again; only a pass waits.
+    gCnn.execute(QStringLiteral("DELETE FROM VERIFY_DTLS WHERE RCPT_NO = ? AND REGN_NO = ? AND PUR_CD = ?"),
+                 {f.strRecpNo, f.strVehNo, FitnessColumns::kPurpose});
+    if (f.strFitResult == QLatin1String("P"))
+        ApprovalQueue::queueTransaction(f.strRecpNo, f.strVehNo, FitnessColumns::kPurpose);
+}
+
 void clsFitness::updateRegister(const FitnessInspection &f, bool withNorms) const
 {
     ColumnValues row;
@@ -189,12 +225,19 @@ void clsFitness::updateRegister(const FitnessInspection &f, bool withNorms) cons
     FitnessColumns::setFitDate(f.strVehNo, f.strFitValidity);
 }
 
-QString clsFitness::updateFitnessInfo_Temp(const FitnessInspection &f)
+QString clsFitness::updateFitnessInfo_Temp(const FitnessInspection &inspection)
 {
+    // A backlog inspection has no fee receipt: the vehicle's number stands in
+    // for it, in the queue and on the pending row.
+    FitnessInspection f = inspection;
+    if (f.strFromForm == kFitnessBacklog)
+        f.strRecpNo = f.strVehNo;
     try {
         db::Transaction transaction(gCnn);
         if (f.strFromForm == kNewFitness)
             enterQueue(f);
+        else if (f.strFromForm == kFitnessBacklog)
+            enterBacklogQueue(f);
         const bool found = inspectionStored(f, QStringLiteral("TEMP_APROVE_FITNESS"));
         const ColumnValues row = inspectionColumns(f, !found, true);
         if (found) {

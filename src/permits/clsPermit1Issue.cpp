@@ -6,12 +6,14 @@
 
 #include "common/Main.h"
 #include "common/globals.h"
-#include "register/queue/ApprovalQueue.h"
 #include "platform/db/ColumnValues.h"
 #include "platform/db/RegisterSql.h"
+#include "register/queue/ApprovalQueue.h"
 
 #include "platform/db/DbError.h"
 #include "platform/runtime/Numbers.h"
+
+#include <optional>
 
 using permits::Kind;
 using RegisterSql::dateValue;
@@ -29,17 +31,37 @@ QVariant officeCode(const QString &code)
     return rt::val(code) > 0 ? QVariant(code) : QVariant();
 }
 
-// With the approval switch off a receipt issues one permit: a second issue
-// would draw a second number and leave the first permit in force.
-void refuseSecondIssue(Kind kind, const QString &rcptNo)
+// A receipt issues one permit. A permit that waits for approval stands
+// under the receipt's own number and is replaced by a second entry; once it
+// has a number of its own (drawn at once with the switch off, or given by
+// the approval), another entry would issue a second permit beside it.
+void refuseSecondIssue(const QString &table, const QString &receiptColumn, const QString &rcptNo)
 {
-    const db::Recordset rs =
-        gCnn.query(QStringLiteral("SELECT PMT_NO FROM %1 WHERE RECT_NO = ? AND PMT_NO <> ?")
-                       .arg(permits::liveTable(kind)),
-                   {rcptNo, rcptNo});
+    const db::Recordset rs = gCnn.query(
+        QStringLiteral("SELECT PMT_NO FROM %1 WHERE %2 = ? AND PMT_NO <> ?").arg(table, receiptColumn),
+        {rcptNo, rcptNo});
     if (!rs.eof())
         throw db::DbError(QStringLiteral("Receipt %1 has already issued permit %2.")
                               .arg(rcptNo, rs.text(QStringLiteral("PMT_NO"))));
+}
+
+// Marks the receipt's unused permit fee lines (of one purpose, when given)
+// used. A permit issues only against such a fee, or re-enters the permit
+// still waiting under the receipt, whose entry used it.
+void useFee(const QString &rcptNo, std::optional<int> feePur, const QString &waitingTable)
+{
+    QString sql =
+        QStringLiteral("UPDATE PMTFEE SET USED = 1 WHERE RECP_NO = ? AND (USED IS NULL OR USED <> 1)");
+    QVariantList params{rcptNo};
+    if (feePur) {
+        sql += QStringLiteral(" AND FEE_PUR = ?");
+        params.append(*feePur);
+    }
+    if (gCnn.execute(sql, params) > 0 ||
+        RegisterSql::anyRow(QStringLiteral("SELECT PMT_NO FROM %1 WHERE PMT_NO = ?").arg(waitingTable),
+                            {rcptNo}))
+        return;
+    throw db::DbError(QStringLiteral("Receipt %1 has no unused permit fee.").arg(rcptNo));
 }
 
 // Queues a permit entered under its receipt number for approval, once.
@@ -82,9 +104,8 @@ QString clsPermit1::updatePermitPasngr(PassengerPermit &p) const
     try {
         db::Transaction transaction(gCnn);
         const bool waits = approvalSwitchOn();
-        if (!waits)
-            refuseSecondIssue(Kind::Passenger, p.strRcptNo);
-        gCnn.execute(QStringLiteral("UPDATE PMTFEE SET USED = 1 WHERE RECP_NO = ?"), {p.strRcptNo});
+        refuseSecondIssue(permits::liveTable(Kind::Passenger), QStringLiteral("RECT_NO"), p.strRcptNo);
+        useFee(p.strRcptNo, std::nullopt, permits::liveTable(Kind::Passenger));
         QString number = p.strRcptNo;
         QString authNo = p.strAuthNo;
         if (waits) {
@@ -136,9 +157,8 @@ QString clsPermit1::updateGoodsPmtDetails(const GoodsPermit &g) const
     try {
         db::Transaction transaction(gCnn);
         const bool waits = approvalSwitchOn();
-        if (!waits)
-            refuseSecondIssue(Kind::Goods, g.strRecptNo);
-        gCnn.execute(QStringLiteral("UPDATE PMTFEE SET USED = 1 WHERE RECP_NO = ?"), {g.strRecptNo});
+        refuseSecondIssue(permits::liveTable(Kind::Goods), QStringLiteral("RECT_NO"), g.strRecptNo);
+        useFee(g.strRecptNo, std::nullopt, permits::liveTable(Kind::Goods));
         QString number = g.strRecptNo;
         if (waits)
             queueOnce(g.strRecptNo, g.strVehNo, 901);
@@ -190,9 +210,9 @@ QString clsPermit1::updateTempPmt(const TempPermit &t) const
 {
     try {
         db::Transaction transaction(gCnn);
+        refuseSecondIssue(QStringLiteral("PERMIT_TEMP"), QStringLiteral("RECP_NO"), t.strRcptNo);
         // Only the temporary permit's own fee line is used.
-        gCnn.execute(QStringLiteral("UPDATE PMTFEE SET USED = 1 WHERE RECP_NO = ? AND FEE_PUR = ?"),
-                     {t.strRcptNo, t.intFeePur});
+        useFee(t.strRcptNo, t.intFeePur, QStringLiteral("PERMIT_TEMP"));
         QString number = t.strRcptNo;
         if (approvalSwitchOn())
             queueOnce(t.strRcptNo, t.strVehNo, t.intFeePur);

@@ -220,14 +220,65 @@ TEST_F(PendingInspectionTest, AnInspectionStoredSinceTheScreenLookedIsUpdatedNot
               QStringLiteral("NEWTYRE"));
 }
 
-TEST_F(PendingInspectionTest, BacklogModeTouchesNeitherQueueNorFee)
+TEST_F(PendingInspectionTest, ABacklogTestWaitsUnderTheVehiclesNumberUntilDecided)
 {
     FitnessInspection f = inspection();
     f.strFromForm = QStringLiteral("Fitness Backlog");
+    f.strRecpNo.clear(); // a backlog entry has no fee receipt
     ASSERT_EQ(fitness.updateFitnessInfo_Temp(f), QStringLiteral("success"));
-    EXPECT_EQ(rows(QStringLiteral("VERIFY_DTLS")), 0);
     EXPECT_TRUE(value(QStringLiteral("SELECT FLAG FROM FITNESS_FEE")).isNull());
-    EXPECT_EQ(rows(QStringLiteral("TEMP_APROVE_FITNESS")), 1);
+    EXPECT_EQ(value(QStringLiteral("SELECT FEE_RCPT_NO FROM TEMP_APROVE_FITNESS")).toString(),
+              QStringLiteral("KA01AB1234"));
+    const QString waiting =
+        QStringLiteral("RCPT_NO = 'KA01AB1234' AND REGN_NO = 'KA01AB1234' AND PUR_CD = 11 "
+                       "AND VERIFIED_FLAG IS NULL");
+    EXPECT_EQ(rows(QStringLiteral("VERIFY_DTLS"), waiting), 1);
+    EXPECT_TRUE(fitness.isBacklogTest(QStringLiteral("KA01AB1234"), QStringLiteral("KA01AB1234")));
+
+    // A second entry while the first waits is refused whole.
+    f.strRemarks = QStringLiteral("ENTERED AGAIN");
+    EXPECT_EQ(fitness.updateFitnessInfo_Temp(f),
+              QStringLiteral("A fitness test of Registration No KA01AB1234 waits for approval."));
+    EXPECT_EQ(value(QStringLiteral("SELECT REMARK FROM TEMP_APROVE_FITNESS")).toString(),
+              QStringLiteral("GOOD"));
+
+    // Refused by the officer, it is entered again and waits again, once.
+    ASSERT_EQ(fitness.updateFitnessInfoVerify_Temp(f.strVehNo, f.strVehNo, false,
+                                                   QStringLiteral("WRONG DATE"), QStringLiteral("OFFICER"), f,
+                                                   QStringLiteral("16-Jun-2024")),
+              QStringLiteral("Verified"));
+    ASSERT_EQ(fitness.updateFitnessInfo_Temp(f), QStringLiteral("success"));
+    EXPECT_EQ(value(QStringLiteral("SELECT REMARK FROM TEMP_APROVE_FITNESS")).toString(),
+              QStringLiteral("ENTERED AGAIN"));
+    EXPECT_EQ(rows(QStringLiteral("VERIFY_DTLS")), 1);
+    EXPECT_EQ(rows(QStringLiteral("VERIFY_DTLS"), waiting), 1);
+
+    // Approved, it stands live; the vehicle has its fitness record and takes no backlog entry.
+    ASSERT_EQ(fitness.updateFitnessInfoVerify_Temp(f.strVehNo, f.strVehNo, true, {},
+                                                   QStringLiteral("OFFICER"), f,
+                                                   QStringLiteral("16-Jun-2024")),
+              QStringLiteral("Verified"));
+    EXPECT_EQ(rows(QStringLiteral("FITNESS_INFO")), 1);
+    EXPECT_EQ(rows(QStringLiteral("TEMP_APROVE_FITNESS")), 0);
+    EXPECT_EQ(fitness.updateFitnessInfo_Temp(f),
+              QStringLiteral("Fitness Detail is already there for Registration No KA01AB1234"));
+    EXPECT_EQ(rows(QStringLiteral("TEMP_APROVE_FITNESS")), 0);
+}
+
+TEST_F(PendingInspectionTest, ABacklogEntryNeverOverwritesATestWaitingUnderItsFeeReceipt)
+{
+    ASSERT_EQ(fitness.updateFitnessInfo_Temp(inspection()), QStringLiteral("success"));
+    FitnessInspection backlog = inspection();
+    backlog.strFromForm = QStringLiteral("Fitness Backlog");
+    backlog.strRemarks = QStringLiteral("BACKLOG");
+    EXPECT_EQ(fitness.updateFitnessInfo_Temp(backlog),
+              QStringLiteral("A fitness test of Registration No KA01AB1234 waits for approval."));
+    EXPECT_EQ(
+        value(QStringLiteral("SELECT FEE_RCPT_NO || '/' || REMARK FROM TEMP_APROVE_FITNESS")).toString(),
+        QStringLiteral("F001/GOOD"));
+    // A new vehicle's test under one key for both is no backlog test: it has no register row.
+    EXPECT_FALSE(fitness.isBacklogTest(QStringLiteral("P0000123"), QStringLiteral("P0000123")));
+    EXPECT_FALSE(fitness.isBacklogTest(QStringLiteral("F001"), QStringLiteral("KA01AB1234")));
 }
 
 TEST_F(PendingInspectionTest, OnlyThisReceiptsOtherOfficeFeeIsUsed)

@@ -1,9 +1,11 @@
 #include "ScreenTest.h"
+#include "StatementLog.h"
 #include "TestDatabase.h"
 #include "common/globals.h"
 #include "fitness/forms/frmFitCommercial.h"
 
 #include "platform/runtime/Clock.h"
+#include "platform/ui/Controls.h"
 #include "platform/ui/MessageBox.h"
 
 #include <QCheckBox>
@@ -130,6 +132,34 @@ protected:
         for (int i = 0; i < values.size(); ++i)
             screen->txtTrlr[i]->setText(values[i]);
         QTest::mouseClick(screen->cmdUpdateTrlr, Qt::LeftButton);
+    }
+    // A registered goods vehicle without a fitness record: KA01  0007.
+    void addBacklogVehicle()
+    {
+        database->exec(QStringLiteral(
+            "INSERT INTO OWNER (STATE_CD, RTO_CD, REGN_NO, O_NAME, ADD1, CITY, VH_CLASS, CHASI_NO, ENG_NO, "
+            "SEAT_CAP, UNLD_WT, LD_WT, FUEL, BODY_TP, COLOR, MANU_YR, NO_CYL, CUBIC_CAP, WHEELBASE, FIT_DT, "
+            "NORMS) VALUES ('KA', 1, 'KA01  0007', 'RAMA', 'MG ROAD', 'CITY', 103, 'OLDCH7', 'OLDEN7', 2, "
+            "5000, "
+            "12000, 2, 'OPN', 'BLUE', 2018, 6, '5660', '4200', '2024-03-01', 1)"));
+    }
+    // The backlog screen (opened when none is) takes KA01  0007's test, passed.
+    void enterBacklog(const QString &remark = QStringLiteral("BACKLOG"))
+    {
+        if (!screen)
+            open(0, QStringLiteral("Fitness Backlog"));
+        screen->txtRegNoPrefix->setText(QStringLiteral("KA01"));
+        screen->txtRegNo->setText(QStringLiteral("7"));
+        ASSERT_TRUE(screen->RegnNoValidate()) << messages.lastText().toStdString();
+        EXPECT_TRUE(screen->mblnOldVehicle);
+        EXPECT_EQ(screen->txtChasisNo->text(), QStringLiteral("OLDCH7"));
+        EXPECT_EQ(screen->cboBodyType->currentText().left(3), QStringLiteral("OPN"));
+        choose(screen->cboOfficer, QStringLiteral("003"));
+        choose(screen->cboResult, QStringLiteral("PASS"));
+        screen->txtRemarks->setPlainText(remark);
+        screen->txtFitnessTestTime->setText(QStringLiteral("10:00 AM"));
+        screen->txtFitnessTestDt->setText(QStringLiteral("15-Jun-2024"));
+        save();
     }
     void save(ui::Answer answer = ui::Answer::Yes)
     {
@@ -291,12 +321,15 @@ TEST_F(FitCommercialTest, NonTransportEntryStoresTheRegisterRowAndTheInspection)
     EXPECT_EQ(count(QStringLiteral("TEMP_APROVE_FITNESS")), 0);
 }
 
-TEST_F(FitCommercialTest, NonTransportInspectionReopensAndIsReplacedNotAddedBeside)
+TEST_F(FitCommercialTest, NonTransportInspectionReopensWithItsResultOnlyAndTheRegisterRowStays)
 {
     open(2);
     enterCar();
     save();
     screen.reset();
+    // The car's register row has meanwhile been given its owner.
+    database->exec(QStringLiteral("UPDATE OWNER SET O_NAME = 'ASHA RAO', ADD1 = '4 MG ROAD', CITY = 'MYSURU' "
+                                  "WHERE CHASI_NO = 'CAR001'"));
 
     open(2);
     screen->txtChasisNo->setText(QStringLiteral("CAR001"));
@@ -304,17 +337,25 @@ TEST_F(FitCommercialTest, NonTransportInspectionReopensAndIsReplacedNotAddedBesi
     EXPECT_EQ(screen->txtEngNo->text(), QStringLiteral("CAREN1"));
     EXPECT_EQ(screen->txtColor->text(), QStringLiteral("RED"));
     EXPECT_TRUE(screen->cboVhClass->currentText().startsWith(QStringLiteral("MOTOR CAR")));
-    screen->txtColor->setText(QStringLiteral("BLUE"));
+    // Only the result is taken again: the particulars are shown, not offered.
+    EXPECT_FALSE(screen->txtColor->isEnabled());
+    choose(screen->cboResult, QStringLiteral("FAIL"));
+    screen->txtRemarks->setPlainText(QStringLiteral("BRAKES WEAK"));
     save();
     EXPECT_EQ(messages.lastText(), QStringLiteral("Fitness test results have been stored."));
-    EXPECT_EQ(
-        value(QStringLiteral("SELECT COUNT(*) || '/' || MAX(COLOR) FROM OWNER WHERE CHASI_NO = 'CAR001'"))
-            .toString(),
-        QStringLiteral("1/BLUE"));
-    EXPECT_EQ(value(QStringLiteral("SELECT COUNT(*) || '/' || MAX(PASSED) FROM PVT_MVI_CHK WHERE CHASI_NO = "
-                                   "'CAR001'"))
+    EXPECT_EQ(value(QStringLiteral("SELECT COUNT(*) || '/' || MAX(O_NAME) || '/' || MAX(CITY) || '/' || "
+                                   "MAX(COLOR) FROM OWNER WHERE CHASI_NO = 'CAR001'"))
                   .toString(),
-              QStringLiteral("1/Y"));
+              QStringLiteral("1/ASHA RAO/MYSURU/RED"));
+    EXPECT_EQ(value(QStringLiteral("SELECT COUNT(*) || '/' || MAX(PASSED) || '/' || MAX(REASON) FROM "
+                                   "PVT_MVI_CHK WHERE CHASI_NO = 'CAR001'"))
+                  .toString(),
+              QStringLiteral("1/N/BRAKES WEAK"));
+
+    // The next vehicle's particulars are open again.
+    screen->txtChasisNo->setText(QStringLiteral("CAR002"));
+    ASSERT_TRUE(screen->validateControl(screen->txtChasisNo));
+    EXPECT_TRUE(screen->txtColor->isEnabled());
 }
 
 TEST_F(FitCommercialTest, AClickedTrailerIsEditedInPlace)
@@ -349,15 +390,51 @@ TEST_F(FitCommercialTest, AClickedTrailerIsEditedInPlace)
     EXPECT_EQ(screen->TrailerListView->topLevelItemCount(), 2);
 }
 
-TEST_F(FitCommercialTest, BacklogLoadsTheRegisteredVehicleAndStoresWithoutQueue)
+TEST_F(FitCommercialTest, TrailerCancelRemovesOnlyTheRowItsAddPutIn)
 {
-    database->exec(QStringLiteral(
-        "INSERT INTO OWNER (STATE_CD, RTO_CD, REGN_NO, O_NAME, ADD1, CITY, VH_CLASS, CHASI_NO, ENG_NO, "
-        "SEAT_CAP, "
-        "UNLD_WT, LD_WT, FUEL, BODY_TP, COLOR, MANU_YR, NO_CYL, CUBIC_CAP, WHEELBASE, FIT_DT, NORMS) VALUES "
-        "('KA', 1, 'KA01  0007', 'RAMA', 'MG ROAD', 'CITY', 103, 'OLDCH7', 'OLDEN7', 2, 5000, 12000, 2, "
-        "'OPN', "
-        "'BLUE', 2018, 6, '5660', '4200', '2024-03-01', 1)"));
+    // A pending inspection whose first trailer was stored without its laden weight.
+    FitnessInspection f;
+    f.strVehNo = QStringLiteral("P0000777");
+    f.strRecpNo = f.strVehNo;
+    f.strChasisNo = QStringLiteral("TRCH77");
+    f.strFitChkDt = QStringLiteral("15-Jun-2024");
+    f.strFitResult = QStringLiteral("P");
+    f.intVhClass = 103;
+    f.strAxleTyre = QStringList(4);
+    f.strAxleWt = QStringList(4);
+    f.strRetrofittingDtl = QStringList(10);
+    f.colTrlr = {QStringLiteral("2000><><TR1><OLD1><T1><T2><><><3000><5000><><>"),
+                 QStringLiteral("2000><8000><TR1><OLD2><T1><T2><><><3000><5000><><>")};
+    f.strFromForm = QStringLiteral("New Fitness");
+    ASSERT_EQ(clsFitness().updateFitnessInfo_Temp(f), QStringLiteral("success"));
+
+    open(1);
+    screen->txtChasisNo->setText(QStringLiteral("TRCH77"));
+    ASSERT_TRUE(screen->validateControl(screen->txtChasisNo));
+    ASSERT_EQ(screen->TrailerListView->topLevelItemCount(), 2);
+    screen->SSTab1->setCurrentIndex(frmFitCommercial::kTrailer);
+    const auto click = [this](int row) {
+        const QRect place =
+            screen->TrailerListView->visualItemRect(screen->TrailerListView->topLevelItem(row));
+        QTest::mouseClick(screen->TrailerListView->viewport(), Qt::LeftButton, {}, place.center());
+    };
+    // The stored trailer without a laden weight is opened and left: both stay.
+    click(0);
+    ASSERT_FALSE(screen->FrameTrailer->isHidden());
+    QTest::mouseClick(screen->cmdCancelTrailer, Qt::LeftButton);
+    ASSERT_EQ(screen->TrailerListView->topLevelItemCount(), 2);
+    EXPECT_EQ(screen->TrailerListView->topLevelItem(1)->text(4), QStringLiteral("OLD2"));
+    // A row added and cancelled goes.
+    QTest::mouseClick(screen->cmdAddNewTrlr, Qt::LeftButton);
+    ASSERT_EQ(screen->TrailerListView->topLevelItemCount(), 3);
+    QTest::mouseClick(screen->cmdCancelTrailer, Qt::LeftButton);
+    EXPECT_EQ(screen->TrailerListView->topLevelItemCount(), 2);
+    EXPECT_TRUE(screen->FrameTrailer->isHidden());
+}
+
+TEST_F(FitCommercialTest, ABacklogInspectionWaitsUnderItsNumberAndASecondEntryIsRefused)
+{
+    addBacklogVehicle();
     database->exec(QStringLiteral("INSERT INTO OWNER (STATE_CD, RTO_CD, REGN_NO, VH_CLASS) VALUES "
                                   "('KA', 1, 'KA01  0008', 7)"));
     open(0, QStringLiteral("Fitness Backlog"));
@@ -366,23 +443,25 @@ TEST_F(FitCommercialTest, BacklogLoadsTheRegisteredVehicleAndStoresWithoutQueue)
     EXPECT_FALSE(screen->RegnNoValidate());
     EXPECT_EQ(messages.lastText(), QStringLiteral("Vehicle KA01  0008 is a Non-Transport vehicle."));
 
+    enterBacklog();
+    EXPECT_EQ(messages.lastText(), QStringLiteral("Fitness test results have been stored."));
+    EXPECT_EQ(value(QStringLiteral(
+                        "SELECT F_CHASI_NO || '/' || FEE_RCPT_NO FROM TEMP_APROVE_FITNESS WHERE F_REG_NO = "
+                        "'KA01  0007'"))
+                  .toString(),
+              QStringLiteral("OLDCH7/KA01  0007"));
+    EXPECT_EQ(value(QStringLiteral("SELECT RCPT_NO || '/' || REGN_NO FROM VERIFY_DTLS WHERE PUR_CD = 11 AND "
+                                   "VERIFIED_FLAG IS NULL"))
+                  .toString(),
+              QStringLiteral("KA01  0007/KA01  0007"));
+
+    // Entered again while it waits: the operator is told at the number.
     screen->txtRegNoPrefix->setText(QStringLiteral("KA01"));
     screen->txtRegNo->setText(QStringLiteral("7"));
-    ASSERT_TRUE(screen->RegnNoValidate());
-    EXPECT_TRUE(screen->mblnOldVehicle);
-    EXPECT_EQ(screen->txtChasisNo->text(), QStringLiteral("OLDCH7"));
-    EXPECT_EQ(screen->cboBodyType->currentText().left(3), QStringLiteral("OPN"));
-    choose(screen->cboOfficer, QStringLiteral("003"));
-    choose(screen->cboResult, QStringLiteral("PASS"));
-    screen->txtFitnessTestTime->setText(QStringLiteral("10:00 AM"));
-    screen->txtFitnessTestDt->setText(QStringLiteral("15-Jun-2024"));
-    save();
-    EXPECT_EQ(messages.lastText(), QStringLiteral("Fitness test results have been stored."));
-    EXPECT_EQ(
-        value(QStringLiteral("SELECT F_CHASI_NO FROM TEMP_APROVE_FITNESS WHERE F_REG_NO = 'KA01  0007'"))
-            .toString(),
-        QStringLiteral("OLDCH7"));
-    EXPECT_EQ(count(QStringLiteral("VERIFY_DTLS")), 0);
+    EXPECT_FALSE(screen->RegnNoValidate());
+    EXPECT_EQ(messages.lastText(),
+              QStringLiteral("A fitness test of Registration No KA01  0007 waits for approval."));
+    EXPECT_EQ(count(QStringLiteral("TEMP_APROVE_FITNESS")), 1);
 }
 
 TEST_F(FitCommercialTest, ARefusedSaveWritesNothing)
@@ -463,14 +542,14 @@ protected:
                                       "('MVI', 'mnuGrntAprov', ',11,')"));
     }
     // Opens the screen as the approval list does.
-    bool openForApproval()
+    bool openForApproval(const QString &receipt = QStringLiteral("F001"))
     {
         gblnApprovalMode = true;
         gstrScreenMode = QStringLiteral("New Fitness");
         gintFitnessMode = 0;
         gstrFitnessScreen = QStringLiteral("New Fitness");
         screen = std::make_unique<frmFitCommercial>();
-        screen->txtRcptNo->setText(QStringLiteral("F001"));
+        screen->txtRcptNo->setText(receipt);
         screen->txtRcptNo->setEnabled(false);
         return screen->RecpNoValidate();
     }
@@ -499,6 +578,86 @@ TEST_F(FitApprovalTest, ApprovalMovesThePendingTestLive)
               QStringLiteral("YMVI"));
     EXPECT_EQ(count(QStringLiteral("FITNESS_INFO")), 1);
     EXPECT_EQ(count(QStringLiteral("TEMP_APROVE_FITNESS")), 0);
+}
+
+TEST_F(FitApprovalTest, ColumnsWithoutAValueKeepTheBoxesAndTheOfficerDecidesOnTheLockedTabs)
+{
+    pendingTest(QStringLiteral("2024-06-10"), QStringLiteral("2024-05-30"));
+    // A test stored without engine number, result, seats or colour (an older row).
+    database->exec(QStringLiteral("UPDATE FITNESS_FEE SET ENG_NO = 'EN1234'"));
+    database->exec(QStringLiteral("UPDATE TEMP_APROVE_FITNESS SET ENG_NO = NULL, FIT_RESULT = NULL, "
+                                  "SEAT_CAP = NULL, COLOUR = ''"));
+    grantApproval();
+    ASSERT_TRUE(openForApproval());
+    ASSERT_TRUE(showActive(screen.get()));
+    EXPECT_EQ(screen->txtEngNo->text(), QStringLiteral("EN1234")); // as the fee gave it
+    EXPECT_EQ(screen->cboResult->currentIndex(), -1);              // no result, no PASS
+    EXPECT_EQ(screen->txtNoCyl->text(), QStringLiteral("6"));
+    EXPECT_TRUE(screen->txtSeatCap->text().isEmpty());
+    // Nothing on the tabs can be filled, so nothing there is asked for.
+    EXPECT_TRUE(ui::isLocked(screen->txtSeatCap));
+    EXPECT_TRUE(ui::isLocked(screen->cboResult));
+    QTest::mouseClick(screen->optVerified, Qt::LeftButton);
+    save();
+    EXPECT_EQ(messages.lastText(), QStringLiteral("Fitness test results have been verified."));
+    EXPECT_EQ(value(QStringLiteral("SELECT VERIFIED_FLAG FROM VERIFY_DTLS")).toString(), QStringLiteral("Y"));
+    EXPECT_EQ(count(QStringLiteral("FITNESS_INFO")), 1);
+}
+
+TEST_F(FitApprovalTest, AFeeNamingNoVehicleIsRefusedWithoutReadingTheRegister)
+{
+    database->exec(
+        QStringLiteral("INSERT INTO FITNESS_FEE (STATE_CD, RTO_CD, F_REG_NO, VH_CLASS, RECP_NO, RECP_DT) "
+                       "VALUES ('KA', 1, NULL, 103, 'F009', '2024-06-10')"));
+    grantApproval();
+    // The screen of an earlier receipt leaves no vehicle behind either.
+    pendingTest(QStringLiteral("2024-06-10"), QStringLiteral("2024-05-30"));
+    ASSERT_TRUE(openForApproval());
+    const StatementLog log;
+    screen->txtRcptNo->setText(QStringLiteral("F009"));
+    EXPECT_FALSE(screen->RecpNoValidate());
+    EXPECT_EQ(messages.lastText(), QStringLiteral("The fee of receipt F009 names no vehicle."));
+    EXPECT_FALSE(log.statements().isEmpty());
+    EXPECT_EQ(log.naming(QStringLiteral("OWNER")), QStringList());
+}
+
+TEST_F(FitApprovalTest, ABacklogInspectionIsDecidedUnderTheVehiclesNumber)
+{
+    addBacklogVehicle();
+    enterBacklog();
+    screen.reset();
+    grantApproval();
+    // No fee, so no late fee is asked for, although the old fitness ran out in March.
+    bool penaltyAsked = false;
+    frmFitCommercial::askPenalty = [&penaltyAsked](const QString &, const QString &) {
+        penaltyAsked = true;
+        return Print::PenaltyAnswer{};
+    };
+    ASSERT_TRUE(openForApproval(QStringLiteral("KA01  0007")));
+    EXPECT_FALSE(penaltyAsked);
+    EXPECT_EQ(gstrScreenMode, QStringLiteral("New Fitness"));
+    ASSERT_TRUE(showActive(screen.get()));
+    EXPECT_EQ(screen->txtRemarks->toPlainText(), QStringLiteral("BACKLOG"));
+    EXPECT_TRUE(screen->cboVhClass->currentText().startsWith(QStringLiteral("GOODS CARRIER")));
+    QTest::mouseClick(screen->optVerified, Qt::LeftButton);
+    save();
+    EXPECT_EQ(messages.lastText(), QStringLiteral("Fitness test results have been verified."));
+    EXPECT_EQ(value(QStringLiteral("SELECT FEE_RCPT_NO || '/' || REMARK FROM FITNESS_INFO WHERE F_REG_NO = "
+                                   "'KA01  0007'"))
+                  .toString(),
+              QStringLiteral("KA01  0007/BACKLOG"));
+    EXPECT_EQ(value(QStringLiteral("SELECT VERIFIED_FLAG FROM VERIFY_DTLS")).toString(), QStringLiteral("Y"));
+    EXPECT_EQ(count(QStringLiteral("TEMP_APROVE_FITNESS")), 0);
+    screen.reset();
+
+    // Decided, the vehicle has its fitness record: no second backlog entry.
+    gblnApprovalMode = false;
+    open(0, QStringLiteral("Fitness Backlog"));
+    screen->txtRegNoPrefix->setText(QStringLiteral("KA01"));
+    screen->txtRegNo->setText(QStringLiteral("7"));
+    EXPECT_FALSE(screen->RegnNoValidate());
+    EXPECT_EQ(messages.lastText(),
+              QStringLiteral("Fitness Detail is already there for Registration No KA01  0007"));
 }
 
 TEST_F(FitApprovalTest, AnApproverWithoutTheRightDecidesNothing)

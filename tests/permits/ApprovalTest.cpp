@@ -80,6 +80,8 @@ TEST_F(Permit1Test, APassengerPermitWaitsUnderItsReceiptUntilApproved)
 
 TEST_F(Permit1Test, ANationalPermitIsNumberedWithItsAuthorisations)
 {
+    addFeeLine("R4", "KA01G5555", 901);
+    addFeeLine("R5", "KA01G5555", 901);
     clsPermit1::GoodsPermit g = nationalPermit("R4");
     g.authorisations = {authorisation("MH", "704512"), authorisation("TN", "")};
     EXPECT_EQ(permit1.updateGoodsPmtDetails(g), "NP/6");
@@ -112,6 +114,76 @@ TEST_F(Permit1Test, ANationalPermitIsNumberedWithItsAuthorisations)
     EXPECT_EQ(home.text("AUTH_NO"), "1/AUTH/2024");
     EXPECT_EQ(home.text("DEAL_CD"), "OFFICER1");
     EXPECT_EQ(count("SELECT COUNT(*) FROM GOODS_PERMIT WHERE PMT_NO = 'R5'"), 0);
+}
+
+TEST_F(Permit1Test, AReceiptIssuesOnePermitAndOnlyAgainstAnUnusedFee)
+{
+    setSwitch("Y");
+    addFeeLine("R1", "KA01T1111", 901);
+    clsPermit1::PassengerPermit p = touristPermit("R1");
+    ASSERT_EQ(permit1.updatePermitPasngr(p), "R1");
+    ASSERT_EQ(approve(approval(901, "R1", 103)), "AITP/1");
+    // Entered again after its approval, the receipt would issue a second permit.
+    p = touristPermit("R1");
+    EXPECT_EQ(permit1.updatePermitPasngr(p), "Error Receipt R1 has already issued permit AITP/1.");
+    setSwitch("N");
+    EXPECT_EQ(permit1.updatePermitPasngr(p), "Error Receipt R1 has already issued permit AITP/1.");
+    EXPECT_EQ(count("SELECT COUNT(*) FROM PERMIT"), 1);
+    EXPECT_EQ(series(103), 1);
+
+    // A receipt without a permit fee, or with its fee used, issues nothing.
+    addFeeLine("R3", "KA01G5555", 901, "NEW", 1);
+    for (const bool waits : {true, false}) {
+        setSwitch(waits ? "Y" : "N");
+        SCOPED_TRACE(waits ? "switch on" : "switch off");
+        p = touristPermit("R2");
+        EXPECT_EQ(permit1.updatePermitPasngr(p), "Error Receipt R2 has no unused permit fee.");
+        EXPECT_EQ(permit1.updateGoodsPmtDetails(nationalPermit("R3")),
+                  "Error Receipt R3 has no unused permit fee.");
+    }
+    EXPECT_EQ(count("SELECT COUNT(*) FROM PERMIT"), 1);
+    EXPECT_EQ(count("SELECT COUNT(*) FROM GOODS_PERMIT"), 0);
+    EXPECT_EQ(count("SELECT COUNT(*) FROM VERIFY_DTLS WHERE RCPT_NO <> 'R1'"), 0);
+    EXPECT_EQ(series(112), 5);
+}
+
+TEST_F(Permit1Test, ATemporaryPermitIsIssuedOncePerReceipt)
+{
+    const auto temporary = [](const QString &rcptNo) {
+        clsPermit1::TempPermit t;
+        t.strVehNo = "KA01T1111";
+        t.strValFr = "15-Jun-2024";
+        t.strValTo = "21-Jun-2024";
+        t.intPmtType = 105;
+        t.strRcptNo = rcptNo;
+        t.strPurJor = "PILGRIMAGE";
+        t.strRouteFr = "MYSURU";
+        t.strRouteTo = "TIRUPATI";
+        t.strOpDate = "15-Jun-2024";
+        t.intFeePur = 914;
+        return t;
+    };
+    addFeeLine("T1", "KA01T1111", 914);
+    addFeeLine("T1", "KA01T1111", 901);
+    EXPECT_EQ(permit1.updateTempPmt(temporary("T1")), "TP/1");
+    EXPECT_EQ(permit1.updateTempPmt(temporary("T1")), "Error Receipt T1 has already issued permit TP/1.");
+    EXPECT_EQ(count("SELECT COUNT(*) FROM PERMIT_TEMP"), 1);
+    EXPECT_EQ(series(105), 1);
+    // Only the temporary permit's own fee line is used.
+    EXPECT_EQ(count("SELECT COUNT(*) FROM PMTFEE WHERE RECP_NO = 'T1' AND USED = 1"), 1);
+
+    // Waiting for approval it stands under the receipt, replaced by a second entry, queued once.
+    setSwitch("Y");
+    addFeeLine("T2", "KA01T1111", 914);
+    EXPECT_EQ(permit1.updateTempPmt(temporary("T2")), "T2");
+    EXPECT_EQ(permit1.updateTempPmt(temporary("T2")), "T2");
+    EXPECT_EQ(count("SELECT COUNT(*) FROM PERMIT_TEMP WHERE RECP_NO = 'T2'"), 1);
+    EXPECT_EQ(count("SELECT COUNT(*) FROM VERIFY_DTLS WHERE RCPT_NO = 'T2' AND PUR_CD = 914"), 1);
+    // A receipt whose fee line is of another purpose issues none.
+    EXPECT_EQ(permit1.updateTempPmt(temporary("R9")), "Error Receipt R9 has no unused permit fee.");
+    addFeeLine("T3", "KA01T1111", 901);
+    EXPECT_EQ(permit1.updateTempPmt(temporary("T3")), "Error Receipt T3 has no unused permit fee.");
+    EXPECT_EQ(count("SELECT COUNT(*) FROM PERMIT_TEMP"), 2);
 }
 
 TEST_F(Permit1Test, RefusedDecisionsChangeNothing)
@@ -204,6 +276,10 @@ TEST_F(Permit1Test, PermitNumbersStayUniqueUnderConcurrentOfficers)
     setSwitch("Y");
     grant("OFFICER2", "mnuGrntAprov", "901");
     constexpr int kEach = 10;
+    for (const char *officer : {"OFFICER1", "OFFICER2"})
+        for (int i = 0; i < kEach; ++i)
+            addFeeLine(QStringLiteral("%1-R%2").arg(QLatin1String(officer)).arg(i),
+                       QStringLiteral("%1-V%2").arg(QLatin1String(officer)).arg(i), 901);
     gCnn.close(); // the workers are the only users of the file
     const QStringList numbers =
         runWorkers("qv_permit1_worker", {{database->path(), QString::number(kEach), "OFFICER1"},

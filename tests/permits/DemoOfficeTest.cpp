@@ -30,6 +30,11 @@ TEST(DemoOfficeTest, IssuesNationalPermitsWithTheirAuthorisations)
     EXPECT_EQ(permit.getRouteStages(1, 101, 1, QString()).recordCount(), 3);
     EXPECT_EQ(permit.getStateAmount(QStringLiteral("MH")), QStringLiteral("5000"));
     EXPECT_EQ(permit.getHSATo2(QStringLiteral("KA01/NP/5")), QStringLiteral("19-May-2025"));
+    // Its permit fee paid at the counter under receipt PR200.
+    database.exec(
+        QStringLiteral("INSERT INTO PMTFEE (VEH_NO, RECP_DT, RECP_NO, DL_CD, PCODE, AMOUNT, FEE_PUR, "
+                       "PMT_VAL, PACTION, STATE_CD, RTO_CD) VALUES ('KA01G7777', '2024-06-15', 'PR200', "
+                       "'ADMIN', 112, 5000, 901, 60, 'NEW', 'KA', 1)"));
     clsPermit1::GoodsPermit g;
     g.strVehNo = QStringLiteral("KA01G7777");
     g.strRecptNo = QStringLiteral("PR200");

@@ -6,6 +6,7 @@
 #include "common/Main.h"
 #include "common/forms/ScreenCatalog.h"
 #include "common/globals.h"
+#include "fitness/forms/frmFitCommercial.h"
 #include "printing/forms/frmPrintRC.h"
 #include "regentry/forms/frmAprovPending.h"
 #include "regentry/forms/frmOwnDet.h"
@@ -21,6 +22,7 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScreen>
@@ -122,6 +124,77 @@ protected:
         db::Recordset rs = gCnn.query(sql, params);
         return rs.eof() ? QVariant() : rs.field(0).value();
     }
+    // The transfer of KA01AB4401 to its new owner, sold on the day of registration.
+    static void fillTransfer(frmOwnDet &s)
+    {
+        set(s, "txtTransfer(0)", "MOHAN RAO");
+        set(s, "txtTransfer(1)", "S RAO");
+        set(s, "txtTransfer(2)", "3 PARK ROAD");
+        set(s, "txtTransfer(4)", "BENGALURU");
+        set(s, "txtTransfer(5)", "560010");
+        set(s, "txtTransfer(6)", "3 PARK ROAD");
+        set(s, "txtTransfer(8)", "BENGALURU");
+        set(s, "txtTransfer(9)", "560010");
+        set(s, "txtTransfer(11)", "2");
+        // Sold on the day of registration, which passes.
+        const QString registered = s.box("txtRegDt")->text();
+        set(s, "txtTransfer(12)", registered);
+        set(s, "txtTransfer(13)", registered);
+        set(s, "txtTransfer(15)", "SOLD");
+        set(s, "txtTransfer(16)", registered);
+        s.combo("cboTransfer(1)")->setCurrentIndex(s.combo("cboTransfer(1)")->findText("SALE"));
+    }
+    // The clerk's entry of the change of address under receipt E4402.
+    bool enterAddressChange()
+    {
+        auto screen = enter(QStringLiteral("E4402"), 54);
+        set(*screen, "txtChgAdd(0)", "14 LAKE ROAD");
+        set(*screen, "txtChgAdd(2)", "MYSURU");
+        set(*screen, "txtChgAdd(3)", "570001");
+        set(*screen, "txtChgAdd(4)", today());
+        save(*screen);
+        return shown("UPDATED RECEIPT NO : E4402");
+    }
+    // The backlog entry of the car KA01AB4409, registered five days ago.
+    static void fillBacklogEntry(frmOwnDet &s)
+    {
+        set(s, "txtOName", "OLD OWNER");
+        set(s, "txtOFatherName", "OLD FATHER");
+        for (const char *name : {"txtAdd1", "txtPAdd1"})
+            set(s, name, "2 OLD ROAD");
+        for (const char *name : {"txtCity", "txtPCity"})
+            set(s, name, "BENGALURU");
+        set(s, "txtRegDt", today(-5));
+        set(s, "txtChasisNo", "MA3DEMO4409");
+        set(s, "txtEngNo", "EN4409");
+        set(s, "txtBackNoc(4)", "T4409");
+        set(s, "txtBackNoc(5)", today(-5));
+        set(s, "txtBackNoc(3)", today(360));
+        set(s, "txtFitnessvalidity", today(20));
+        for (const auto &[name, text] : {std::pair{"txtPinCode", "560001"},
+                                         {"txtPPin", "560001"},
+                                         {"txtOwnrshipSrl", "1"},
+                                         {"txtMobileNo", "9845004409"},
+                                         {"txtCC", "1197"},
+                                         {"txtUnladenWt", "1000"},
+                                         {"txtLadenWt", "1400"},
+                                         {"txtSeatCap", "5"},
+                                         {"txtNoCyl", "4"},
+                                         {"txtHorsePower", "75"},
+                                         {"txtManufYr", "2026"},
+                                         {"txtColor", "GREY"}})
+            set(s, name, QLatin1String(text));
+        // The class first (a car): it gives the categories.
+        QComboBox *vhClass = s.combo("cboVhClass");
+        for (int i = 0; i < vhClass->count(); ++i)
+            if (vhClass->itemText(i).endsWith("007"))
+                vhClass->setCurrentIndex(i);
+        for (const char *list : {"cboVhClass", "cboRegnType", "cboOwCode", "cboFuel", "cboManufacturer",
+                                 "cboBodyType", "cboTaxOpt", "cboCatg", "cboNorms", "cboReportRTO"})
+            if (QComboBox *box = s.combo(QLatin1String(list)); box->currentIndex() < 0)
+                box->setCurrentIndex(0);
+        s.combo("CboHypothecated")->setCurrentIndex(s.combo("CboHypothecated")->findText("No"));
+    }
     bool shown(const QString &start) const
     {
         for (const QString &text : messages.texts())
@@ -206,24 +279,6 @@ TEST_F(OwnDetSaveTest, ANewRegistrationIsEnteredFromItsReceiptAndApprovedWithANu
 
 TEST_F(OwnDetSaveTest, ATransferIsEnteredThenApprovedAndTheNewOwnerStandsInTheRegister)
 {
-    const auto fillTransfer = [](frmOwnDet &s) {
-        set(s, "txtTransfer(0)", "MOHAN RAO");
-        set(s, "txtTransfer(1)", "S RAO");
-        set(s, "txtTransfer(2)", "3 PARK ROAD");
-        set(s, "txtTransfer(4)", "BENGALURU");
-        set(s, "txtTransfer(5)", "560010");
-        set(s, "txtTransfer(6)", "3 PARK ROAD");
-        set(s, "txtTransfer(8)", "BENGALURU");
-        set(s, "txtTransfer(9)", "560010");
-        set(s, "txtTransfer(11)", "2");
-        // Sold on the day of registration, which passes.
-        const QString registered = s.box("txtRegDt")->text();
-        set(s, "txtTransfer(12)", registered);
-        set(s, "txtTransfer(13)", registered);
-        set(s, "txtTransfer(15)", "SOLD");
-        set(s, "txtTransfer(16)", registered);
-        s.combo("cboTransfer(1)")->setCurrentIndex(s.combo("cboTransfer(1)")->findText("SALE"));
-    };
     // An older record without a dealer: the transfer does not ask for what its clerk cannot change.
     gCnn.execute("UPDATE OWNER SET DEALER_CD = NULL WHERE REGN_NO = 'KA01AB4401'");
     auto screen = enter(QStringLiteral("E4401"), 39);
@@ -393,45 +448,7 @@ TEST_F(OwnDetSaveTest, ABacklogEntryIsQueuedThenApprovedAndAFailedApprovalLeaves
     screen->txtRegNoPrefix->setText("KA01AB");
     screen->txtRegNo->setText("4409");
     ASSERT_TRUE(screen->txtRegNo_Validate()) << messages.texts().join('|').toStdString();
-    const auto fill = [](frmOwnDet &s) {
-        set(s, "txtOName", "OLD OWNER");
-        set(s, "txtOFatherName", "OLD FATHER");
-        for (const char *name : {"txtAdd1", "txtPAdd1"})
-            set(s, name, "2 OLD ROAD");
-        for (const char *name : {"txtCity", "txtPCity"})
-            set(s, name, "BENGALURU");
-        set(s, "txtRegDt", today(-5));
-        set(s, "txtChasisNo", "MA3DEMO4409");
-        set(s, "txtEngNo", "EN4409");
-        set(s, "txtBackNoc(4)", "T4409");
-        set(s, "txtBackNoc(5)", today(-5));
-        set(s, "txtBackNoc(3)", today(360));
-        set(s, "txtFitnessvalidity", today(20));
-        for (const auto &[name, text] : {std::pair{"txtPinCode", "560001"},
-                                         {"txtPPin", "560001"},
-                                         {"txtOwnrshipSrl", "1"},
-                                         {"txtMobileNo", "9845004409"},
-                                         {"txtCC", "1197"},
-                                         {"txtUnladenWt", "1000"},
-                                         {"txtLadenWt", "1400"},
-                                         {"txtSeatCap", "5"},
-                                         {"txtNoCyl", "4"},
-                                         {"txtHorsePower", "75"},
-                                         {"txtManufYr", "2026"},
-                                         {"txtColor", "GREY"}})
-            set(s, name, QLatin1String(text));
-        // The class first (a car): it gives the categories.
-        QComboBox *vhClass = s.combo("cboVhClass");
-        for (int i = 0; i < vhClass->count(); ++i)
-            if (vhClass->itemText(i).endsWith("007"))
-                vhClass->setCurrentIndex(i);
-        for (const char *list : {"cboVhClass", "cboRegnType", "cboOwCode", "cboFuel", "cboManufacturer",
-                                 "cboBodyType", "cboTaxOpt", "cboCatg", "cboNorms", "cboReportRTO"})
-            if (QComboBox *box = s.combo(QLatin1String(list)); box->currentIndex() < 0)
-                box->setCurrentIndex(0);
-        s.combo("CboHypothecated")->setCurrentIndex(s.combo("CboHypothecated")->findText("No"));
-    };
-    fill(*screen);
+    fillBacklogEntry(*screen);
     save(*screen);
     ASSERT_TRUE(shown("Registration No : KA01AB4409 Updated.")) << messages.texts().join('|').toStdString();
     const QString text =
@@ -475,14 +492,7 @@ TEST_F(OwnDetSaveTest, ABacklogEntryIsQueuedThenApprovedAndAFailedApprovalLeaves
 
 TEST_F(OwnDetSaveTest, AnOfficerWithoutThePurposeIsOfferedNothingOfIt)
 {
-    auto screen = enter(QStringLiteral("E4402"), 54);
-    set(*screen, "txtChgAdd(0)", "14 LAKE ROAD");
-    set(*screen, "txtChgAdd(2)", "MYSURU");
-    set(*screen, "txtChgAdd(3)", "570001");
-    set(*screen, "txtChgAdd(4)", today());
-    save(*screen);
-    ASSERT_TRUE(shown("UPDATED RECEIPT NO : E4402")) << messages.texts().join('|').toStdString();
-    screen.reset();
+    ASSERT_TRUE(enterAddressChange()) << messages.texts().join('|').toStdString();
 
     bool opened = false;
     const auto grants = [&](const QVariant &purposes) {
@@ -587,6 +597,175 @@ TEST_F(OwnDetSaveTest, AReceiptTypedAndEnteredIsLookedUp)
     QTest::keyClick(list->txtRcptNo, Qt::Key_Return);
     QTest::qWait(50); // the focus moves on once the key is handled
     EXPECT_TRUE(list->lblHint->text().endsWith("For Receipt No A9")) << list->lblHint->text().toStdString();
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(OwnDetSaveTest, ABacklogEntryReportedToAnOfficeNotListedKeepsItsNameAndIsDecided)
+{
+    const auto enterBacklog = [this](const QString &office) {
+        clerk(QStringLiteral("Owner Backlog"));
+        frmOwnDet screen;
+        screen.txtRegNoPrefix->setText("KA01AB");
+        screen.txtRegNo->setText("4409");
+        ASSERT_TRUE(screen.txtRegNo_Validate()) << messages.texts().join('|').toStdString();
+        fillBacklogEntry(screen);
+        QComboBox *reportRto = screen.combo("cboReportRTO");
+        reportRto->setCurrentIndex(reportRto->findText("OTHERS"));
+        emit reportRto->activated(reportRto->currentIndex());
+        set(screen, "txtOTHrtoName", office);
+        save(screen);
+        ASSERT_TRUE(shown("Registration No : KA01AB4409 Updated."))
+            << messages.texts().join('|').toStdString();
+    };
+    const auto fromList = [this](std::function<void(frmOwnDet &)> decision) {
+        auto list = officer("B", std::move(decision));
+        list->txtRcptNo->setText("KA01AB4409");
+        list->txtRcptNo_Validate();
+    };
+    enterBacklog("SAGAR");
+    EXPECT_EQ(value("SELECT DESP FROM TEMP_APROVE WHERE RECP_NO = 'KA01AB4409'")
+                  .toString()
+                  .split("#@#")
+                  .mid(52, 10),
+              QStringList({"RA-SAGAR", "", "", "", "", "", "", "", "", "OTHERS"}));
+
+    // An entry stored before the name was kept: the officer can still refuse it.
+    gCnn.execute("UPDATE TEMP_APROVE SET DESP = REPLACE(DESP, 'RA-SAGAR', '') WHERE RECP_NO = 'KA01AB4409'");
+    QString shownName;
+    fromList([&shownName](frmOwnDet &s) {
+        shownName = s.box("txtOTHrtoName")->text();
+        s.optNotVerified->click();
+        s.txtReason->setText("OFFICE NOT GIVEN");
+        decide(s);
+    });
+    EXPECT_TRUE(shownName.isEmpty());
+    EXPECT_EQ(value("SELECT VERIFIED_FLAG FROM VERIFY_DTLS WHERE RCPT_NO = 'KA01AB4409'").toString(), "N")
+        << messages.texts().join('|').toStdString();
+
+    // Entered again, it comes back with the office typed and is approved.
+    enterBacklog("SAGAR");
+    fromList([&shownName](frmOwnDet &s) {
+        shownName = s.box("txtOTHrtoName")->text();
+        approve(s);
+    });
+    EXPECT_EQ(shownName, "RA-SAGAR");
+    EXPECT_TRUE(shown("Verified Registration No : KA01AB4409.")) << messages.texts().join('|').toStdString();
+    EXPECT_EQ(value("SELECT REPORT_RTO || '/' || ARTOOTH FROM OWNER WHERE REGN_NO = 'KA01AB4409'").toString(),
+              "OTHERS/RA-SAGAR");
+}
+
+TEST_F(OwnDetSaveTest, AnOfficerGrantedOnlyTypedPurposesDecidesTheReceiptHeTypes)
+{
+    ASSERT_TRUE(enterAddressChange()) << messages.texts().join('|').toStdString();
+
+    gCnn.execute("UPDATE USR_PERMISSIONS SET PUR_CD = '39,54' WHERE USER_ID = 'ADMIN' AND "
+                 "INTERNAL_NAME = 'mnuGrntAprov'");
+    auto list = officer("R", approve);
+    EXPECT_EQ(list->cboTrans->count(), 0); // nothing to choose: both purposes are typed
+    list->txtRcptNo->setText("E4402");
+    EXPECT_TRUE(list->txtRcptNo_Validate()) << messages.texts().join('|').toStdString();
+    EXPECT_TRUE(shown("VERIFY RECEIPT NO : E4402")) << messages.texts().join('|').toStdString();
+    EXPECT_EQ(value("SELECT CITY FROM OWNER WHERE REGN_NO = 'KA01AB4401'").toString(), "MYSURU");
+}
+
+TEST_F(OwnDetSaveTest, TheFitnessRuleHoldsForANewRegistrationOnly)
+{
+    // A new vehicle's temporary validity: at most 30 days after registration.
+    auto screen = enter(QStringLiteral("N1001"), 19);
+    set(*screen, "txtRegDt", today());
+    for (const char *list : {"cboManufacturer", "cboDealer", "cboReportRTO"})
+        screen->combo(QLatin1String(list))->setCurrentIndex(0);
+    set(*screen, "txtSaleAmt", "650000");
+    set(*screen, "txtFitnessvalidity", today(31));
+    save(*screen);
+    EXPECT_EQ(messages.texts().value(0),
+              "Fitness validity date should not be greater than 30 days from Registration Date.");
+    EXPECT_EQ(value("SELECT COUNT(*) FROM VERIFY_DTLS WHERE RCPT_NO = 'N1001'").toInt(), 0);
+    screen.reset();
+
+    // A registered car's fitness lies fifteen years after its registration:
+    // its transfer is entered all the same.
+    screen = enter(QStringLiteral("E4401"), 39);
+    EXPECT_EQ(
+        screen->box("txtFitnessvalidity")->text(),
+        value("SELECT FIT_DT FROM OWNER WHERE REGN_NO = 'KA01AB4401'").toDate().toString("dd-MMM-yyyy"));
+    fillTransfer(*screen);
+    save(*screen);
+    EXPECT_TRUE(shown("UPDATED RECEIPT NO : E4401")) << messages.texts().join('|').toStdString();
+}
+
+TEST_F(OwnDetSaveTest, AFitnessReceiptTheInspectionScreenRefusesOpensNothing)
+{
+    // Receipt FT2002 was paid three days ago; a hundred days on it is too old.
+    // (Its vehicle's road tax is paid, so that the list offers it.)
+    gCnn.execute("INSERT INTO RD_TAX (STATE_CD, RTO_CD, R_REG_NO, TAX_MODE, RECP_NO, PUR_CD, TAX_FROM) "
+                 "VALUES ('KA', 1, 'KA01  2002', 'L', 'T2002', 58, ?)",
+                 {Main::serverDate()});
+    rt::Clock::setFixed(QDateTime(Main::serverDate().addDays(97), QTime(12, 0)));
+    int opened = 0;
+    gblnApprovalMode = true;
+    gstrApproveMode = QStringLiteral("R");
+    frmAprovPending::showScreen = [&opened](QDialog &) { ++opened; };
+    frmAprovPending list;
+    list.txtRcptNo->setText("FT2002");
+    list.txtRcptNo_Validate();
+    EXPECT_EQ(messages.lastText(), "Receipt is 90 days old - cannot proceed")
+        << messages.texts().join('|').toStdString();
+    EXPECT_EQ(opened, 0);
+    EXPECT_EQ(list.lstPendingcases->topLevelItemCount(), 1);
+}
+
+TEST_F(OwnDetSaveTest, ABacklogInspectionIsListedWithTheBacklogEntriesAndDecided)
+{
+    // "Backlog - Fitness" on KA01  2001, the goods vehicle without a fitness record.
+    gstrFitnessScreen = QStringLiteral("Fitness Backlog");
+    gintFitnessMode = 0;
+    {
+        frmFitCommercial entry;
+        entry.txtRegNoPrefix->setText("KA01");
+        entry.txtRegNo->setText("2001");
+        ASSERT_TRUE(entry.RegnNoValidate()) << messages.texts().join('|').toStdString();
+        entry.cboOfficer->setCurrentIndex(0);
+        entry.cboResult->setCurrentIndex(entry.cboResult->findText("PASS"));
+        entry.txtFitnessTestTime->setText("10:00 AM");
+        entry.txtFitnessTestDt->setText(today());
+        messages.answer(ui::Answer::Yes);
+        entry.cmdSave->click();
+        ASSERT_EQ(messages.lastText(), "Fitness test results have been stored.")
+            << messages.texts().join('|').toStdString();
+    }
+
+    int decided = 0;
+    gblnApprovalMode = true;
+    gstrApproveMode = QStringLiteral("B");
+    frmAprovPending::showScreen = [this, &decided](QDialog &dialog) {
+        auto &screen = static_cast<frmFitCommercial &>(dialog);
+        screen.optVerified->click();
+        messages.answer(ui::Answer::Yes);
+        screen.cmdSave->click();
+        ++decided;
+    };
+    frmAprovPending list;
+    list.callRefresh();
+    QTreeWidgetItem *row = nullptr;
+    for (int i = 0; i < list.lstPendingcases->topLevelItemCount(); ++i)
+        if (list.lstPendingcases->topLevelItem(i)->text(2) == "KA01  2001")
+            row = list.lstPendingcases->topLevelItem(i);
+    ASSERT_NE(row, nullptr);
+    EXPECT_EQ(row->text(4), "BACKLOG FITNESS DATA ENTRY");
+    list.lstPendingcases->setCurrentItem(row);
+    list.lstPendingcases_DblClick();
+    EXPECT_EQ(decided, 1);
+    EXPECT_EQ(messages.lastText(), "Fitness test results have been verified.")
+        << messages.texts().join('|').toStdString();
+    EXPECT_EQ(value("SELECT FEE_RCPT_NO FROM FITNESS_INFO WHERE F_REG_NO = 'KA01  2001'").toString(),
+              "KA01  2001");
+    EXPECT_EQ(value("SELECT VERIFIED_FLAG FROM VERIFY_DTLS WHERE RCPT_NO = 'KA01  2001'").toString(), "Y");
+    // Decided, it leaves the list; FT2002, waiting under its fee receipt, was never in it.
+    EXPECT_EQ(list.lstPendingcases->topLevelItemCount(), 0);
 }
 
 } // namespace

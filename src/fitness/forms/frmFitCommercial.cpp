@@ -158,6 +158,13 @@ frmFitCommercial::frmFitCommercial(QWidget *parent) : ui::Form(parent)
     setObjectName(QStringLiteral("frmFitCommercial"));
     setWindowTitle(QStringLiteral("Fitness/Inspection of Vehicle"));
     buildLayout();
+    // A box on a tab the screen has disabled (every tab an officer only reads,
+    // a registered vehicle's axles and kit) cannot be filled, so the field
+    // rules never ask for it.
+    for (QWidget *frame : fmFit)
+        for (QWidget *control : ui::controls(frame))
+            if (ui::isTextBox(control) || qobject_cast<QComboBox *>(control))
+                ui::lockWhileUnreachable(control);
     fillLists();
     // The choices' handlers start once the lists are filled, as choosing
     // from them (by hand or by code) is what they answer.

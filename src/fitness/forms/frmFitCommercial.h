@@ -196,11 +196,15 @@ private:
     void showStoredFittings(const db::Recordset &row);
     void selectStoredCodes(const db::Recordset &row);
     bool receiptValidate();
+    // Sets the vehicle key and shows it in the registration number boxes.
+    void showVehicleNumber(const QString &regnNo);
     void assessPenalty();
     bool regNoValidate();
     void showFitnessDetails();
     void applyStoredInspection(const db::Recordset &row);
-    void enableTechnicalParameters(bool enabled);
+    // The chassis box goes with them unless withChassis is false (it holds the
+    // focus while its own look-up runs).
+    void enableTechnicalParameters(bool enabled, bool withChassis = true);
     void selectClass(int code);
     void selectOfficer(int code);
     void selectBodyType(const QString &code);
@@ -235,8 +239,9 @@ private:
     void cancelTrailer();
     // A click on a stored or entered trailer opens it in the entry frame.
     void editTrailer(QTreeWidgetItem *row);
-    // The row the entry frame writes to (-1: none).
+    // The row the entry frame writes to (-1: none), and whether Add put it in.
     int m_trailerRow = -1;
+    bool m_trailerAdded = false;
 
     // Save.
     void saveClicked();

@@ -153,6 +153,7 @@ bool frmFitCommercial::chassisValidate()
         ui::message(duplicate, ui::Icon::None);
         return false;
     }
+    enableTechnicalParameters(true);
     const db::Recordset earlier = Main::openRecordset(
         QStringLiteral(
             "SELECT OWNER.*, PVT_MVI_CHK.PASSED, PVT_MVI_CHK.REASON, PVT_MVI_CHK.OFF1_CD, "
@@ -254,6 +255,9 @@ void frmFitCommercial::loadNonTransportInspection(const db::Recordset &row)
     loadRetrofittingDetails();
     ui::setLocked(txtChasisNo, true);
     mblnUpdt = true;
+    // Taken up again, only the result is stored: the register row keeps the
+    // particulars, which are shown and cannot be changed here.
+    enableTechnicalParameters(false, false);
 }
 
 // ---------------------------------------------------------------- receipt
@@ -272,9 +276,12 @@ bool frmFitCommercial::receiptValidate()
     }
     clearInspection();
     txtRcptNo->setText(receipt);
+    // The vehicle comes from this receipt alone, never from the one looked up before.
+    mstrVehNo.clear();
 
     clsRegistration registration;
     const db::Recordset queue = registration.getPendingTransaction(receipt, FitnessColumns::kPurpose);
+    bool backlog = false;
     if (!queue.eof()) {
         const QString flag = queue.text(QStringLiteral("VERIFIED_FLAG"));
         if (flag == QLatin1String("Y") || flag == QLatin1String("R")) {
@@ -285,14 +292,29 @@ bool frmFitCommercial::receiptValidate()
             txtReason->setPlainText(reason);
         if (!txtReason->toPlainText().trimmed().isEmpty() && !gblnApprovalMode)
             fmVerify->show();
+        backlog = m_fitness.isBacklogTest(receipt, queue.text(QStringLiteral("REGN_NO")));
     }
-    if (!getFitnessFeeDtls())
+    if (backlog) {
+        // A backlog inspection has no fee: it waits under the vehicle's own number.
+        showVehicleNumber(receipt);
+        const db::Recordset pending = m_fitness.getFitnessDetails_Temp(receipt, QString());
+        if (!pending.text(QStringLiteral("VH_CLASS")).isEmpty())
+            selectClass(pending.field(QStringLiteral("VH_CLASS")).toInt());
+    } else if (!getFitnessFeeDtls()) {
         return false;
+    }
+    // Every step below reads the register by this number; without one the
+    // register read would answer every vehicle.
+    if (mstrVehNo.trimmed().isEmpty()) {
+        ui::information(QStringLiteral("The fee of receipt %1 names no vehicle.").arg(receipt));
+        return false;
+    }
 
     SSTab1->setCurrentIndex(kVehicle);
     enableTechnicalParameters(true);
     showFitnessDetails();
-    if (gblnApprovalMode)
+    // Only a fee receipt carries a late fee; a backlog inspection has none.
+    if (gblnApprovalMode && !backlog)
         assessPenalty();
 
     if (gblnApprovalMode) {
@@ -314,21 +336,23 @@ bool frmFitCommercial::receiptValidate()
     return true;
 }
 
+void frmFitCommercial::showVehicleNumber(const QString &regnNo)
+{
+    mstrVehNo = regnNo;
+    txtRegNoPrefix->setText(regnNo.left(6));
+    txtRegNo->setText(regnNo.mid(6, 4));
+}
+
 bool frmFitCommercial::getFitnessFeeDtls()
 {
     const QString receipt = txtRcptNo->text();
     const QDate today = Main::serverDate();
-    const auto splitNumber = [this](const QString &regn) {
-        mstrVehNo = regn;
-        txtRegNoPrefix->setText(regn.left(6));
-        txtRegNo->setText(regn.mid(6, 4));
-    };
     const db::Recordset own = m_fitness.getFitnessFee(receipt, false);
     if (!own.eof()) {
         const QDate paid = own.field(QStringLiteral("RECP_DT")).toDate();
         setFitDate(paid);
         if (const QString regn = own.text(QStringLiteral("F_REG_NO")); !regn.isEmpty())
-            splitNumber(regn);
+            showVehicleNumber(regn);
         setIfFilled(txtChasisNo, own, QStringLiteral("CHASI_NO"));
         if (paid.isValid()) {
             mstrRcptDt = rt::formatDate(paid);
@@ -348,8 +372,9 @@ bool frmFitCommercial::getFitnessFeeDtls()
         return false;
     }
     const QString regn = other.text(QStringLiteral("VEH_NO"));
-    if (!regn.isEmpty())
-        splitNumber(regn);
+    if (regn.isEmpty())
+        return true;
+    showVehicleNumber(regn);
     const clsCheck check;
     txtChasisNo->setText(check.getOName(regn, QStringLiteral("C"), QString()));
     if (const int vhClass = int(rt::val(check.getOName(regn, QStringLiteral("V"), QString()))); vhClass > 0)
@@ -416,6 +441,9 @@ void frmFitCommercial::assessPenalty()
 void frmFitCommercial::getOwnerDtls()
 {
     mblnExArmy = false;
+    // Without a number the register read would answer every vehicle.
+    if (mstrVehNo.trimmed().isEmpty())
+        return;
     const db::Recordset owner = clsRegistration().getAllOwnerDetails(mstrVehNo, QString(), false);
     if (owner.eof())
         return;
@@ -492,10 +520,17 @@ bool frmFitCommercial::regNoValidate()
     txtRegNoPrefix->setText(mstrVehNo.left(6).trimmed());
     txtRegNo->setText(mstrVehNo.right(4).trimmed());
 
-    if (gstrFitnessScreen == QLatin1String("Fitness Backlog") &&
-        !m_fitness.getFitnessDetails(mstrVehNo).eof()) {
-        ui::information(QStringLiteral("Fitness Detail is already there for Registration No ") + mstrVehNo);
-        return false;
+    if (gstrFitnessScreen == QLatin1String("Fitness Backlog")) {
+        if (!m_fitness.getFitnessDetails(mstrVehNo).eof()) {
+            ui::information(QStringLiteral("Fitness Detail is already there for Registration No ") +
+                            mstrVehNo);
+            return false;
+        }
+        // A second entry would overwrite the test waiting for its decision.
+        if (!m_fitness.getWaitingFitnessTest(mstrVehNo).eof()) {
+            ui::information(clsFitness::waitingTestRefusal(mstrVehNo));
+            return false;
+        }
     }
     const db::Recordset owner = clsRegistration().getAllOwnerDetails(mstrVehNo, QString(), false);
     if (owner.eof()) {
@@ -541,7 +576,9 @@ void frmFitCommercial::showFitnessDetails()
 
 void frmFitCommercial::applyStoredInspection(const db::Recordset &row)
 {
-    txtChasisNo->setText(row.text(QStringLiteral("F_CHASI_NO")));
+    // A column without a value leaves its box as it is: an empty engine
+    // number keeps what the fee receipt gave, a missing result chooses nothing.
+    setIfFilled(txtChasisNo, row, QStringLiteral("F_CHASI_NO"));
     mblnSameRcpt = row.text(QStringLiteral("FEE_RCPT_NO")) == txtRcptNo->text();
     setFitDate(row.field(QStringLiteral("FIT_CHK_DT")).toDate());
     if (!row.text(QStringLiteral("FIT_VALID_TO")).isEmpty()) {
@@ -555,13 +592,16 @@ void frmFitCommercial::applyStoredInspection(const db::Recordset &row)
             txtFitnessValidUpto->setText(rt::formatDate(validity.addDays(29)));
         }
     }
-    txtRemarks->setPlainText(row.text(QStringLiteral("REMARK")));
+    if (const QString remark = row.text(QStringLiteral("REMARK")); !remark.isEmpty())
+        txtRemarks->setPlainText(remark);
     for (int i = 0; i < checkItems.size(); ++i)
-        checkItems[i]->setChecked(row.field(FitnessColumns::kCheckItems[i]).toInt() == 1);
-    txtFareNo->setText(row.text(QStringLiteral("FARE_MTR_NO")));
-    txtFitnessTestTime->setText(row.text(QStringLiteral("FIT_CHK_TM")));
-    txtPUCCNo->setText(row.text(QStringLiteral("PUCC_NO")));
-    txtPUCCVal->setText(dateText(row, QStringLiteral("PUCC_VAL")));
+        if (!row.text(FitnessColumns::kCheckItems[i]).isEmpty())
+            checkItems[i]->setChecked(row.field(FitnessColumns::kCheckItems[i]).toInt() == 1);
+    setIfFilled(txtFareNo, row, QStringLiteral("FARE_MTR_NO"));
+    setIfFilled(txtFitnessTestTime, row, QStringLiteral("FIT_CHK_TM"));
+    setIfFilled(txtPUCCNo, row, QStringLiteral("PUCC_NO"));
+    if (const QString puccValidity = dateText(row, QStringLiteral("PUCC_VAL")); !puccValidity.isEmpty())
+        txtPUCCVal->setText(puccValidity);
     const QList<QPair<const char *, QLineEdit *>> values = {
         {"NOCYLS", txtNoCyl},          {"HP", txtHorsePower},       {"SEAT_CAP", txtSeatCap},
         {"STAND_CAP", txtStandCap},    {"UNLD_WT", txtUnladenWt},   {"LD_WT", txtLadenWt},
@@ -570,7 +610,7 @@ void frmFitCommercial::applyStoredInspection(const db::Recordset &row)
         {"FLOOR_AREA", txtFloor_Area}, {"HEIGHT", txtHeight},       {"LENGTH", txtLength},
         {"WIDTH", txtWidth},           {"FOHANG", txtFrontOHang},   {"ROHANG", txtRearOHang}};
     for (const auto &[column, box] : values)
-        box->setText(row.text(QLatin1String(column)));
+        setIfFilled(box, row, QLatin1String(column));
     if (!row.text(QStringLiteral("FUEL")).isEmpty()) {
         mintFuel = row.field(QStringLiteral("FUEL")).toInt();
         selectFuel(mintFuel);
@@ -579,22 +619,25 @@ void frmFitCommercial::applyStoredInspection(const db::Recordset &row)
         mstrBodyType = body;
         selectBodyType(body);
     }
-    chkAC->setChecked(isYes(row, QStringLiteral("AC_FITTED")));
-    chkAudio->setChecked(isYes(row, QStringLiteral("AUDIO_FITTED")));
-    chkVideo->setChecked(isYes(row, QStringLiteral("VIDEO_FITTED")));
+    for (const auto &[column, box] :
+         {std::pair{"AC_FITTED", chkAC}, {"AUDIO_FITTED", chkAudio}, {"VIDEO_FITTED", chkVideo}})
+        if (!row.text(QLatin1String(column)).isEmpty())
+            box->setChecked(isYes(row, QLatin1String(column)));
     if (!row.text(QStringLiteral("NORMS")).isEmpty())
         selectNorms(row.field(QStringLiteral("NORMS")).toInt());
     selectOfficer(row.field(QStringLiteral("OFF1_CD")).toInt());
-    cboResult->setCurrentIndex(row.text(QStringLiteral("FIT_RESULT")).toUpper() == QLatin1String("F") ? 1
-                                                                                                      : 0);
+    if (const QString result = row.text(QStringLiteral("FIT_RESULT")); !result.isEmpty())
+        cboResult->setCurrentIndex(result.toUpper() == QLatin1String("F") ? 1 : 0);
 }
 
-void frmFitCommercial::enableTechnicalParameters(bool enabled)
+void frmFitCommercial::enableTechnicalParameters(bool enabled, bool withChassis)
 {
+    if (withChassis)
+        txtChasisNo->setEnabled(enabled);
     for (QWidget *w :
-         QList<QWidget *>{txtChasisNo, cboVhClass, cboBodyType, txtSeatCap, txtUnladenWt, txtLadenWt,
-                          txtManuMonth, txtManufYr, txtWheelbase, txtFrontOHang, txtRearOHang, txtColor,
-                          txtFloor_Area, txtHeight, txtLength, txtWidth, chkAC, chkAudio, chkVideo})
+         QList<QWidget *>{cboVhClass, cboBodyType, txtSeatCap, txtUnladenWt, txtLadenWt, txtManuMonth,
+                          txtManufYr, txtWheelbase, txtFrontOHang, txtRearOHang, txtColor, txtFloor_Area,
+                          txtHeight, txtLength, txtWidth, chkAC, chkAudio, chkVideo})
         w->setEnabled(enabled);
     if (mintVhClass == 104 || mintVhClass == 119)
         return;

@@ -44,6 +44,47 @@ bool keyTaken(const QString &key)
     return false;
 }
 
+// A new non-transport vehicle's inspection as its writer takes it.
+PvtInspection pvtInspection(const FitnessInspection &f, const clsFitness &fitness, const QString &vehKey,
+                            const QString &rcptKey, bool passed)
+{
+    PvtInspection p;
+    p.strUser = gstrUserId;
+    p.strChasisNo = f.strChasisNo.trimmed();
+    p.strEngineNo = f.strEngNo.trimmed();
+    p.strACFitted = fitness.chkACFitted;
+    p.strAudioFitted = fitness.chkAudioFitted;
+    p.strVideoFitted = fitness.chkVideoFitted;
+    p.strReason = f.strRemarks.trimmed();
+    p.strVehNo = vehKey;
+    p.blnUpdt = false;
+    p.strRcptNo = rcptKey;
+    p.StrFitnessTestDt = f.strFitChkDt;
+    p.intVhClass = f.intVhClass;
+    p.intNoCyl = f.intNoCyls;
+    p.strHorsePower = f.strHP;
+    p.intSeatCap = f.intSeatCap;
+    p.intStandCap = f.intStandCap;
+    p.dblUnladenWt = f.dblUnLdWt;
+    p.dblLadenWt = f.dblLdWt;
+    p.intFuel = f.intFuel;
+    p.strBodyType = f.strBdType;
+    p.strColor = f.strColor;
+    p.intManuMonth = f.intManuMon;
+    p.intManufYr = f.intManuYr;
+    p.dblWheelBase = f.dblWheelBase;
+    p.strCc = f.strCubic_Cap;
+    p.dblFloor_Area = f.dblFlrArea;
+    p.intHeight = f.intHeight;
+    p.intLength = f.intLength;
+    p.intWidth = f.intWidth;
+    p.strOfficer = QString::number(f.intOffCode1);
+    p.StrPassFail = passed ? QStringLiteral("Y") : QStringLiteral("N");
+    p.strRetrofittingDtl = f.strRetrofittingDtl;
+    p.IntNorms = f.IntNorms;
+    return p;
+}
+
 } // namespace
 
 QString frmFitCommercial::provisionalKey(const QDateTime &moment)
@@ -255,42 +296,15 @@ void frmFitCommercial::saveClicked()
             return;
         }
         const FitnessInspection f = gatherInspection(vehKey, rcptKey, true);
-        PvtInspection p;
-        p.strUser = gstrUserId;
-        p.strChasisNo = f.strChasisNo.trimmed();
-        p.strEngineNo = f.strEngNo.trimmed();
-        p.strACFitted = m_fitness.chkACFitted;
-        p.strAudioFitted = m_fitness.chkAudioFitted;
-        p.strVideoFitted = m_fitness.chkVideoFitted;
-        p.strReason = f.strRemarks.trimmed();
-        p.strVehNo = vehKey;
-        p.blnUpdt = mblnUpdt;
-        p.strRcptNo = rcptKey;
-        p.StrFitnessTestDt = f.strFitChkDt;
-        p.intVhClass = f.intVhClass;
-        p.intNoCyl = f.intNoCyls;
-        p.strHorsePower = f.strHP;
-        p.intSeatCap = f.intSeatCap;
-        p.intStandCap = f.intStandCap;
-        p.dblUnladenWt = f.dblUnLdWt;
-        p.dblLadenWt = f.dblLdWt;
-        p.intFuel = f.intFuel;
-        p.strBodyType = f.strBdType;
-        p.strColor = f.strColor;
-        p.intManuMonth = f.intManuMon;
-        p.intManufYr = f.intManuYr;
-        p.dblWheelBase = f.dblWheelBase;
-        p.strCc = f.strCubic_Cap;
-        p.dblFloor_Area = f.dblFlrArea;
-        p.intHeight = f.intHeight;
-        p.intLength = f.intLength;
-        p.intWidth = f.intWidth;
-        p.strOfficer = QString::number(f.intOffCode1);
-        p.StrPassFail = cboResult->currentText().trimmed() == QLatin1String("PASS") ? QStringLiteral("Y")
-                                                                                    : QStringLiteral("N");
-        p.strRetrofittingDtl = f.strRetrofittingDtl;
-        p.IntNorms = f.IntNorms;
-        status = m_fitness.updatePvtMVICheck(p);
+        const bool passed = cboResult->currentText().trimmed() == QLatin1String("PASS");
+        if (mblnUpdt) {
+            // An earlier inspection taken up again: only its result is stored, and
+            // the register row it stands with keeps its owner and particulars.
+            status = m_fitness.updatePvtMVIResult(vehKey, f.strChasisNo.trimmed(), f.strEngNo.trimmed(),
+                                                  passed, f.strRemarks.trimmed());
+        } else {
+            status = m_fitness.updatePvtMVICheck(pvtInspection(f, m_fitness, vehKey, rcptKey, passed));
+        }
         if (status == QLatin1String("success"))
             ui::information(QStringLiteral("Inspection results noted."));
         else

@@ -59,6 +59,7 @@ void frmFitCommercial::loadTrailerDetails()
 {
     TrailerListView->clear();
     m_trailerRow = -1;
+    m_trailerAdded = false;
     clsRegistration registration;
     const db::Recordset rs =
         mblnFitnessInfo ? registration.getTrAxle(mstrVehNo) : registration.getTrAxle_Temp(mstrVehNo);
@@ -109,6 +110,7 @@ void frmFitCommercial::clearInspection()
     cmdAddNewTrlr->show();
     TrailerListView->clear();
     m_trailerRow = -1;
+    m_trailerAdded = false;
 }
 
 void frmFitCommercial::addNewTrailer()
@@ -118,6 +120,7 @@ void frmFitCommercial::addNewTrailer()
     TrailerListView->setFocus();
     TrailerListView->setCurrentItem(item);
     m_trailerRow = TrailerListView->indexOfTopLevelItem(item);
+    m_trailerAdded = true;
     FrameTrailer->show();
     cmdAddNewTrlr->hide();
     clearTrailer();
@@ -176,15 +179,18 @@ void frmFitCommercial::updateTrailer()
     for (int i = 0; i <= 8; ++i)
         item->setText(4 + i, txtTrlr[i]->text());
     m_trailerRow = -1;
+    m_trailerAdded = false;
     FrameTrailer->hide();
     cmdAddNewTrlr->show();
 }
 
 void frmFitCommercial::cancelTrailer()
 {
-    const QTreeWidgetItem *item = TrailerListView->topLevelItem(m_trailerRow);
-    if (item && item->text(2).trimmed().isEmpty() && TrailerListView->topLevelItemCount() > 0)
-        delete TrailerListView->takeTopLevelItem(TrailerListView->topLevelItemCount() - 1);
+    // Only the blank row an Add put in goes; a trailer opened for a change
+    // stays as it was, whatever it holds.
+    if (m_trailerAdded && TrailerListView->topLevelItem(m_trailerRow))
+        delete TrailerListView->takeTopLevelItem(m_trailerRow);
+    m_trailerAdded = false;
     m_trailerRow = -1;
     FrameTrailer->hide();
     cmdAddNewTrlr->show();

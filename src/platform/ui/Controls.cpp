@@ -13,6 +13,7 @@
 #include <QStackedWidget>
 #include <QTabBar>
 #include <QTextEdit>
+#include <functional>
 
 namespace ui {
 
@@ -59,12 +60,56 @@ protected:
 private:
     QPointer<QWidget> m_caption;
 };
+
+// Locks a control while it cannot be reached and gives back only the lock it took.
+class ReachLock : public QObject
+{
+public:
+    ReachLock(QWidget *control, std::function<bool()> applies)
+        : QObject(control), m_applies(std::move(applies))
+    {
+    }
+
+    void sync(QWidget *control)
+    {
+        if (m_applies && !m_applies())
+            return;
+        if (!control->isEnabled()) {
+            if (!isLocked(control)) {
+                setLocked(control, true);
+                m_took = true;
+            }
+        } else if (m_took) {
+            setLocked(control, false);
+            m_took = false;
+        }
+    }
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() == QEvent::EnabledChange && watched->isWidgetType())
+            sync(static_cast<QWidget *>(watched));
+        return false;
+    }
+
+private:
+    std::function<bool()> m_applies;
+    bool m_took = false;
+};
 } // namespace
 
 void captionFollows(QWidget *caption, QWidget *control)
 {
     control->installEventFilter(new CaptionFollower(caption, control));
     caption->setVisible(!control->isHidden());
+}
+
+void lockWhileUnreachable(QWidget *control, std::function<bool()> applies)
+{
+    auto *lock = new ReachLock(control, std::move(applies));
+    control->installEventFilter(lock);
+    lock->sync(control);
 }
 
 QString tag(const QWidget *control)

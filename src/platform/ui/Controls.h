@@ -6,6 +6,7 @@
 #include <QString>
 #include <QVariant>
 #include <QWidget>
+#include <functional>
 
 class QComboBox;
 
@@ -22,6 +23,12 @@ QString tagCaption(const QWidget *control);
 // Locked: the content cannot be changed, but the control still takes the focus.
 bool isLocked(const QWidget *control);
 void setLocked(QWidget *control, bool locked);
+// Keeps a control locked for as long as it cannot be reached (it, or a frame
+// around it, is disabled), so that the field rules, which pass over locked
+// controls, never ask for what nobody can fill. Reached again, it gets back
+// the lock it had; applies, when given, is asked each time whether the rule
+// holds on the screen now.
+void lockWhileUnreachable(QWidget *control, std::function<bool()> applies = {});
 
 // The position of the control in its screen's tab order (-1 when it has none).
 // Ranges of positions select the panel a check runs over.

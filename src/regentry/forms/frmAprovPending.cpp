@@ -5,6 +5,7 @@
 #include "common/forms/KeyFilters.h"
 #include "common/forms/ScreenUtilities.h"
 #include "common/globals.h"
+#include "fitness/FitnessColumns.h"
 #include "fitness/forms/frmFitCommercial.h"
 #include "postreg/forms/frmDupRC.h"
 #include "regentry/forms/frmOwnDet.h"
@@ -32,6 +33,7 @@ namespace {
 const QString kRegistration = QStringLiteral("REGISTRATION/TAX/FITNESS");
 const QString kBacklogSection = QStringLiteral("BACKLOG REGISTRATION");
 const QString kBacklogEntry = QStringLiteral("BACKLOG REGISTRATION DATA ENTRY");
+const QString kBacklogFitness = QStringLiteral("BACKLOG FITNESS DATA ENTRY");
 const QString kPadding = QString(100, QLatin1Char(' '));
 
 // Purposes listed only through a typed receipt number.
@@ -236,22 +238,36 @@ void frmAprovPending::listPending()
         if (!ApprovalQueue::userHolds(QStringLiteral("mnuGrntAprovBacklog")))
             return;
         const ui::BusyGuard busy(this);
-        for (db::Recordset rs = objRegistration.PendingTransaction(typed, 999); !rs.eof(); rs.moveNext()) {
-            // A typed number lists its backlog entry only, not its other waiting services.
-            if (rs.field(QStringLiteral("PUR_CD")).toInt() != 999)
-                continue;
-            const QString receipt = rs.text(QStringLiteral("RCPT_NO"));
-            auto *item = new QTreeWidgetItem({QStringLiteral("."), receipt,
-                                              rs.text(QStringLiteral("REGN_NO")), QString(), kBacklogEntry,
-                                              rs.text(QStringLiteral("REASON_VERIFY")), QString()});
-            lstPendingcases->insertTopLevelItem(findInsertPosition(receipt) - 1, item);
-        }
+        // The backlog entries, and the backlog fitness tests, which wait under
+        // the vehicle's number as theirs do.
+        QList<db::Recordset> sources{objRegistration.PendingTransaction(typed, 999)};
+        if (typed.isEmpty())
+            sources.append(objRegistration.PendingTransaction(QString(), FitnessColumns::kPurpose));
+        const clsFitness fitness;
+        for (db::Recordset rs : sources)
+            for (; !rs.eof(); rs.moveNext()) {
+                const int purCd = rs.field(QStringLiteral("PUR_CD")).toInt();
+                const QString receipt = rs.text(QStringLiteral("RCPT_NO"));
+                const QString regnNo = rs.text(QStringLiteral("REGN_NO"));
+                // A typed number lists its backlog entries only, not its other waiting services.
+                const bool fitnessTest =
+                    purCd == FitnessColumns::kPurpose && fitness.isBacklogTest(receipt, regnNo);
+                if (purCd != 999 && !fitnessTest)
+                    continue;
+                auto *item = new QTreeWidgetItem({QStringLiteral("."), receipt, regnNo, QString(),
+                                                  fitnessTest ? kBacklogFitness : kBacklogEntry,
+                                                  rs.text(QStringLiteral("REASON_VERIFY")), QString()});
+                item->setData(0, Qt::UserRole, purCd);
+                lstPendingcases->insertTopLevelItem(findInsertPosition(receipt) - 1, item);
+            }
         renumberRows();
         for (int c = 0; c < lstPendingcases->columnCount(); ++c)
             lstPendingcases->resizeColumnToContents(c);
         return;
     }
-    if (cboTrans->isHidden() || strAllowedPurCds.isEmpty())
+    // An officer whose purposes are all entered by typing the receipt has no
+    // transaction to choose, but his typed receipts are listed all the same.
+    if (strAllowedPurCds.isEmpty())
         return;
     if (typed.isEmpty() && cboTrans->currentIndex() < 0)
         return;
@@ -334,7 +350,8 @@ void frmAprovPending::lstPendingcases_DblClick()
         return;
     const QString receipt = row->text(1);
     const QString regnNo = row->text(2);
-    const int purCd = backlogSection() ? 999 : int(rt::val(row->text(4).right(3)));
+    const int purCd =
+        backlogSection() ? row->data(0, Qt::UserRole).toInt() : int(rt::val(row->text(4).right(3)));
     gblnTransVerified = false;
     openCase(receipt, regnNo, purCd);
     if (gblnTransVerified) {
@@ -386,8 +403,8 @@ void frmAprovPending::openCase(const QString &receipt, const QString &regnNo, in
         frmFitCommercial screen(this);
         screen.txtRcptNo->setText(receipt);
         screen.txtRcptNo->setEnabled(false);
-        screen.RecpNoValidate();
-        if (gstrScreenMode != QLatin1String("Fail"))
+        // A refused receipt has been told; its half-loaded screen is not shown.
+        if (screen.RecpNoValidate() && gstrScreenMode != QLatin1String("Fail"))
             showScreen(screen);
         gstrScreenMode.clear();
         if (gblnTransVerified)

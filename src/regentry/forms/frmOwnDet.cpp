@@ -16,7 +16,6 @@
 
 #include <QCheckBox>
 #include <QComboBox>
-#include <QEvent>
 #include <QFormLayout>
 #include <QGridLayout>
 #include <QGroupBox>
@@ -41,38 +40,6 @@ namespace {
 const QString kEntryCaption =
     QStringLiteral("E N T R Y     O F     R E G I S T R A T I O N     T R A N S A C T I O N "
                    "    D A T A ");
-
-// A box on a frame the screen has disabled (the tabs a transaction does not
-// change, every tab an officer only reads) cannot be filled: it reads as
-// locked for as long as it cannot be reached, so that the field rules, which
-// pass over locked boxes, never ask for it. The view-only mode locks every
-// box itself and keeps them so.
-class ReachWatcher : public QObject
-{
-public:
-    using QObject::QObject;
-
-    static void follow(QWidget *control, ReachWatcher *watcher)
-    {
-        control->installEventFilter(watcher);
-        sync(control);
-    }
-
-protected:
-    bool eventFilter(QObject *watched, QEvent *event) override
-    {
-        if (event->type() == QEvent::EnabledChange && watched->isWidgetType())
-            sync(static_cast<QWidget *>(watched));
-        return false;
-    }
-
-private:
-    static void sync(QWidget *control)
-    {
-        if (gstrScreenMode != QLatin1String("Owner Screen"))
-            ui::setLocked(control, !control->isEnabled());
-    }
-};
 
 // Combo boxes the user may type into; the others only offer their items.
 const QStringList kTypedCombos{QStringLiteral("cboModel"), QStringLiteral("cboReportRTO")};
@@ -191,7 +158,6 @@ void frmOwnDet::buildControls()
     }
     // Input controls, four label-and-box pairs to a row.
     QHash<QWidget *, int> placed;
-    auto *reach = new ReachWatcher(this);
     for (const OwnDetLayout::FieldRule &rule : OwnDetLayout::fieldRules()) {
         QWidget *holder =
             rule.frame >= 0 ? static_cast<QWidget *>(m_frames.value(rule.frame)) : m_pages[rule.tab];
@@ -230,7 +196,11 @@ void frmOwnDet::buildControls()
             row->addWidget(control, 1);
             static_cast<QBoxLayout *>(holder->layout())->addLayout(row);
         }
-        ReachWatcher::follow(control, reach);
+        // A box on a frame the screen has disabled (the tabs a transaction does
+        // not change, every tab an officer only reads) cannot be filled, so the
+        // field rules never ask for it. The view-only mode locks every box
+        // itself and keeps them so.
+        ui::lockWhileUnreachable(control, [] { return gstrScreenMode != QLatin1String("Owner Screen"); });
         m_controls.insert(name, control);
     }
     // Tick boxes of the vehicle and the owner.

@@ -2,6 +2,7 @@
 
 #include "common/globals.h"
 #include "regentry/forms/OwnDetReads.h"
+#include "register/queue/BacklogText.h"
 
 #include "platform/runtime/Numbers.h"
 #include "platform/ui/BusyGuard.h"
@@ -198,6 +199,9 @@ bool frmOwnDet::loadBacklogEntry()
             if (!value.isEmpty()) {
                 combo(name)->setEditText(value);
                 cboReportRTO_Click();
+                // The name typed for an office not in the list comes back with it.
+                if (value == BacklogText::kOtherOffices)
+                    box(QStringLiteral("txtOTHrtoName"))->setText(field(BacklogText::kOtherOffice));
             }
             break;
         }

@@ -111,12 +111,18 @@ bool frmOwnDet::saveChecks()
         if (!purchased || !registered || *purchased > *registered)
             return stop(QStringLiteral("Purchase Date: should be less than or equals to Registration Date."));
     }
+    // A refusal stores none of the entered values: an office name missing from
+    // an entry never keeps the officer from refusing it.
+    const bool refusal = gblnApprovalMode && optNotVerified->isChecked();
     QLineEdit *otherRto = box(QStringLiteral("txtOTHrtoName"));
-    if (otherRto != nullptr && !otherRto->isHidden() && otherRto->text().isEmpty())
+    if (!refusal && otherRto != nullptr && !otherRto->isHidden() && otherRto->text().isEmpty())
         return stop(QStringLiteral("Report RTO: should not be blank."), otherRto);
 
+    // The limit holds for the temporary validity a new registration is given:
+    // a registered vehicle's fitness lies years after its registration.
+    const bool newRegistration = gstrScreenMode == QLatin1String("New Owner") && currentPurCd() == 19;
     const QString fitText = controlText(QStringLiteral("txtFitnessvalidity")).trimmed();
-    if (!fitText.isEmpty() && !regText.isEmpty()) {
+    if (newRegistration && !fitText.isEmpty() && !regText.isEmpty()) {
         const bool bus = controlText(QStringLiteral("cboBodyType")).left(3) == QLatin1String("BR1");
         const qint64 limit = bus ? 90 : 30;
         const std::optional<QDate> fitness = rt::parseDate(fitText);

@@ -32,6 +32,8 @@ std::optional<QString> build(const clsRegistration::OwnerDetails &record)
 {
     QStringList fields;
     append(fields, record.strOwnerDtl, kOwnerFields);
+    if (fields[kReportOffice] == kOtherOffices)
+        fields[kOtherOffice] = record.strRtoOth;
     fields << record.strRegnDt;
     for (const Block &block : kBlocks)
         append(fields, record.*block.member, block.size);
@@ -56,6 +58,8 @@ std::optional<clsRegistration::OwnerDetails> parse(const QString &text)
         return part;
     };
     record.strOwnerDtl = take(kOwnerFields);
+    if (record.strOwnerDtl[kReportOffice] == kOtherOffices)
+        record.strRtoOth = record.strOwnerDtl[kOtherOffice];
     record.strRegnDt = take(1).value(0);
     for (const Block &block : kBlocks)
         record.*block.member = take(block.size);
