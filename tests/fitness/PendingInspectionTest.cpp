@@ -281,6 +281,22 @@ TEST_F(PendingInspectionTest, ABacklogEntryNeverOverwritesATestWaitingUnderItsFe
     EXPECT_FALSE(fitness.isBacklogTest(QStringLiteral("F001"), QStringLiteral("KA01AB1234")));
 }
 
+TEST_F(PendingInspectionTest, TwoWorkstationsEnteringOneVehiclesBacklogStoreOneTest)
+{
+    gCnn.close(); // the workers are the only users of the file
+    const QStringList answers =
+        runWorkers(QStringLiteral("qv_backlog_worker"),
+                   {{database->path(), QStringLiteral("KA01AB1234"), QStringLiteral("FIRST")},
+                    {database->path(), QStringLiteral("KA01AB1234"), QStringLiteral("SECOND")}});
+    gCnn.open(database->connectionString(), {}, {});
+    EXPECT_EQ(answers.count(QStringLiteral("success")), 1) << answers.join('|').toStdString();
+    EXPECT_EQ(
+        answers.count(QStringLiteral("A fitness test of Registration No KA01AB1234 waits for approval.")), 1)
+        << answers.join('|').toStdString();
+    EXPECT_EQ(rows(QStringLiteral("TEMP_APROVE_FITNESS")), 1);
+    EXPECT_EQ(rows(QStringLiteral("VERIFY_DTLS")), 1);
+}
+
 TEST_F(PendingInspectionTest, OnlyThisReceiptsOtherOfficeFeeIsUsed)
 {
     database->exec(QStringLiteral("INSERT INTO OTH_OFF_PAYMENT (VEH_NO, OFF_RCPT_NO, PUR_CD) VALUES "

@@ -147,6 +147,20 @@ TEST_F(Permit1Test, AReceiptIssuesOnePermitAndOnlyAgainstAnUnusedFee)
     EXPECT_EQ(series(112), 5);
 }
 
+TEST_F(Permit1Test, TwoWorkstationsIssuingAgainstOneReceiptIssueOnePermit)
+{
+    addFeeLine("R7", "KA01G5555", 901);
+    gCnn.close(); // the workers are the only users of the file
+    const QStringList answers =
+        runWorkers("qv_permitissue_worker", {{database->path(), "R7"}, {database->path(), "R7"}});
+    gCnn.open(database->connectionString(), {}, {});
+    EXPECT_EQ(answers.count("GC/10"), 1) << answers.join('|').toStdString();
+    EXPECT_EQ(answers.count("Error Receipt R7 has already issued permit GC/10."), 1)
+        << answers.join('|').toStdString();
+    EXPECT_EQ(count("SELECT COUNT(*) FROM GOODS_PERMIT"), 1);
+    EXPECT_EQ(count("SELECT PNO FROM PMTNO_MAST WHERE TYPE = 111"), 10);
+}
+
 TEST_F(Permit1Test, ATemporaryPermitIsIssuedOncePerReceipt)
 {
     const auto temporary = [](const QString &rcptNo) {

@@ -1,7 +1,7 @@
 // qv_sequence_worker DBFILE COUNT: takes COUNT numbers of the DRAFT counter,
 // one transaction each, as a second workstation would, and prints them.
-#include "common/PrintPmt.h"
 #include "Worker.h"
+#include "common/PrintPmt.h"
 
 int main(int argc, char *argv[])
 {

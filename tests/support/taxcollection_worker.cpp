@@ -1,8 +1,8 @@
 // qv_taxcollection_worker DBFILE COUNT USER: saves COUNT tax collections of two
 // vehicles each as cashier USER, as another workstation would, and prints the
 // receipt numbers they drew.
-#include "taxengine/ClsTaxSlab.h"
 #include "Worker.h"
+#include "taxengine/ClsTaxSlab.h"
 
 int main(int argc, char *argv[])
 {
