@@ -14,12 +14,12 @@
 namespace {
 
 const char *const kUsage =
-    "usage: quorvel-bench --make-office FILE [--vehicles N] [--receipts M]\n"
+    "usage: quorvel-bench --make-office FILE [--vehicles N] [--receipts M] [--book-size B]\n"
     "       quorvel-bench --run FILE [--iterations N] [--json PATH] [--explain] [--only TEXT]\n"
     "       quorvel-bench --load FILE [--workstations K] [--seconds S] [--kill]\n"
     "\n"
-    "--make-office builds a synthetic office (default 1000000 vehicles, 5000000 receipt lines)\n"
-    "  in a new file from the schema and the demo office.\n"
+    "--make-office builds a synthetic office (default 1000000 vehicles, 5000000 receipt lines,\n"
+    "  books of 20000 receipts) in a new file from the schema and the demo office.\n"
     "--run times the counter actions through the program's classes, each beside its floor,\n"
     "  and prints the table and a JSON file (FILE.run.json unless --json); --explain adds\n"
     "  every statement each action ran, with its query plan; --only runs the actions whose\n"
@@ -57,8 +57,10 @@ int main(int argc, char *argv[])
                 valueOf(args, QStringLiteral("--vehicles"), QStringLiteral("1000000")).toLongLong();
             size.receiptLines =
                 valueOf(args, QStringLiteral("--receipts"), QStringLiteral("5000000")).toLongLong();
-            if (size.vehicles < 100 || size.receiptLines < 0) {
-                err << "quorvel-bench: the office needs at least 100 vehicles\n";
+            size.receiptsPerBook =
+                valueOf(args, QStringLiteral("--book-size"), QStringLiteral("20000")).toLongLong();
+            if (size.vehicles < 100 || size.receiptLines < 0 || size.receiptsPerBook < 100) {
+                err << "quorvel-bench: the office needs at least 100 vehicles and books of 100 receipts\n";
                 return 2;
             }
             bench::makeOffice(QFileInfo(args[1]).absoluteFilePath(), size, out);
