@@ -849,6 +849,17 @@ private:
             if (purpose == e.purpose)
                 fee = amount;
         feeLine(number, receipt, e.day, cashier, e.purpose, fee, used, cancelled);
+        // Now and then an owner asks for several services at one visit: one
+        // receipt of many lines, each service queued on its own.
+        static constexpr int kBundled[] = {20, 29, 54, 55, 88};
+        const bool bundle =
+            state == QueueState::Approved && !cancelled && chance(hashOf(e.vehicle, e.day, 0xB0), 5);
+        if (bundle)
+            for (const int purpose : kBundled)
+                if (purpose != e.purpose) {
+                    feeLine(number, receipt, e.day, cashier, purpose, 200, true, false);
+                    queue(receipt, number, purpose, state, e.day);
+                }
         feeLine(number, receipt, e.day, cashier, 99, 50, true, cancelled);
         const Payment p = pay(e, cashier, fee + 50, cancelled ? 0 : 80, false);
         if (p.code != 0) {

@@ -8,8 +8,9 @@
 #include "platform/db/DbError.h"
 #include "platform/runtime/Clock.h"
 
-#include <QCoreApplication>
+#include <QApplication>
 #include <QFileInfo>
+#include <memory>
 
 namespace {
 
@@ -21,7 +22,9 @@ const char *const kUsage =
     "--make-office builds a synthetic office (default 1000000 vehicles, 5000000 receipt lines,\n"
     "  books of 20000 receipts) in a new file from the schema and the demo office.\n"
     "--run times the counter actions through the program's classes, each beside its floor,\n"
-    "  and prints the table and a JSON file (FILE.run.json unless --json); --explain adds\n"
+    "  then the end of the day (statements, reports, searches, receipt status, approval list)\n"
+    "  with the longest write-lock hold and a counter's longest save meanwhile,\n"
+    "  and prints the tables and a JSON file (FILE.run.json unless --json); --explain adds\n"
     "  every statement each action ran, with its query plan; --only runs the actions whose\n"
     "  name holds TEXT.\n"
     "--load runs K workstation processes (default 8) for S seconds (default 60), with --kill\n"
@@ -42,9 +45,15 @@ int main(int argc, char *argv[])
 {
     // A workstation of the bench starts as the program starts.
     rt::Clock::settleLocalZone();
-    QCoreApplication app(argc, argv);
+    // The timed run drives two screens (the receipt status and the approval
+    // list build their lists there), without a display.
+    const bool screens = argc > 1 && qstrcmp(argv[1], "--run") == 0;
+    if (screens && qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    const std::unique_ptr<QCoreApplication> app =
+        screens ? std::make_unique<QApplication>(argc, argv) : std::make_unique<QCoreApplication>(argc, argv);
     QCoreApplication::setApplicationName(QStringLiteral("Quorvel"));
-    const QStringList args = app.arguments().mid(1);
+    const QStringList args = QCoreApplication::arguments().mid(1);
     QTextStream out(stdout);
     QTextStream err(stderr);
     try {
