@@ -854,14 +854,16 @@ private:
         static constexpr int kBundled[] = {20, 29, 54, 55, 88};
         const bool bundle =
             state == QueueState::Approved && !cancelled && chance(hashOf(e.vehicle, e.day, 0xB0), 5);
+        qint64 bundled = 0;
         if (bundle)
             for (const int purpose : kBundled)
                 if (purpose != e.purpose) {
                     feeLine(number, receipt, e.day, cashier, purpose, 200, true, false);
                     queue(receipt, number, purpose, state, e.day);
+                    bundled += 200;
                 }
         feeLine(number, receipt, e.day, cashier, 99, 50, true, cancelled);
-        const Payment p = pay(e, cashier, fee + 50, cancelled ? 0 : 80, false);
+        const Payment p = pay(e, cashier, fee + bundled + 50, cancelled ? 0 : 80, false);
         if (p.code != 0) {
             m_regDraft.row("KA", 1, number, receipt, std::string(1, p.kind), p.list, 0.0);
             link(p, "REG_DRAFT", receipt);
