@@ -191,6 +191,20 @@ std::string Inserter::statementOf(const char *table, const QStringList &columns)
         .toStdString();
 }
 
+std::string takeReceipt(RawDb &db, const std::string &cashier)
+{
+    RawStatement book(db,
+                      "SELECT rowid, PREFIX, CURRENT_NO FROM RCPTNO_MAST WHERE USER_ID IN (?, '-All-') AND "
+                      "EXPIRED IS NULL AND CURRENT_NO <= U_NO ORDER BY ISSUE_DT, NUMBER_NO LIMIT 1");
+    book.values(cashier);
+    if (!book.step())
+        throw BenchError("the cashier has no receipt book");
+    const qint64 rowid = book.int64(0);
+    const std::string receipt = book.text(1).trimmed().toStdString() + std::to_string(book.int64(2));
+    once(db, "UPDATE RCPTNO_MAST SET CURRENT_NO = CURRENT_NO + 1 WHERE rowid = ?", rowid);
+    return receipt;
+}
+
 std::string isoDay(Day day)
 {
     // The build writes millions of dates from a few thousand days.

@@ -121,4 +121,30 @@ private:
 // The ISO text of a day.
 std::string isoDay(Day day);
 
+// One statement of a floor: prepared, bound, every row and column read,
+// finalised (what any client that prepares its statements pays). Answers the rows.
+template <typename... T> int once(RawDb &db, const std::string &sql, const T &...values)
+{
+    RawStatement statement(db, sql);
+    statement.values(values...);
+    int rows = 0;
+    while (statement.step()) {
+        statement.touchRow();
+        ++rows;
+    }
+    return rows;
+}
+
+// The first column of the first row as text (empty when none).
+template <typename... T> QString textOf(RawDb &db, const std::string &sql, const T &...values)
+{
+    RawStatement statement(db, sql);
+    statement.values(values...);
+    return statement.step() ? statement.text(0) : QString();
+}
+
+// A receipt number of the cashier's book for a floor's own receipt, raised as
+// the program raises it (inside the caller's write transaction).
+std::string takeReceipt(RawDb &db, const std::string &cashier);
+
 } // namespace bench

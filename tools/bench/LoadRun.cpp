@@ -2,9 +2,13 @@
 
 #include "BenchDb.h"
 #include "CounterActions.h"
+#include "EndOfDay.h"
 #include "Invariants.h"
 #include "OfficeMaker.h"
+#include "StatementTrace.h"
 #include "Stats.h"
+
+#include "platform/runtime/Clock.h"
 
 #include "platform/db/DbError.h"
 
@@ -24,7 +28,19 @@ namespace bench {
 namespace {
 
 // The mix of a counter's working day, by weight.
-enum class Job { LookUp, Chassis, Allowed, Posting, Collection, Approval, NewVehicle, Totals, Queue, Tick };
+enum class Job {
+    LookUp,
+    Chassis,
+    Allowed,
+    Posting,
+    Collection,
+    Approval,
+    NewVehicle,
+    Totals,
+    Queue,
+    Tick,
+    Statement
+};
 
 struct Weighted
 {
@@ -44,6 +60,9 @@ constexpr Weighted kMix[] = {
     {Job::Totals, "day totals", 2},
     {Job::Queue, "approval list", 3},
     {Job::Tick, "refresh tick", 3},
+    // Now and then a cashier's statement of the day before: a long hold of
+    // the write lock shows in every writer's longest wait.
+    {Job::Statement, "account statement (one cashier, one day)", 1},
 };
 
 bool isBusy(const QString &text)
@@ -70,6 +89,8 @@ struct Outcome
     int done = 0;
     int busy = 0;
     int failed = 0;
+    double longestWait = 0; // for the write lock
+    double longestHold = 0; // of the write lock
 };
 
 } // namespace
@@ -79,6 +100,8 @@ int workstation(const QString &office, int slot, int slices, qint64 deadline, qu
     std::FILE *out = stdout;
     try {
         openWorkstation(office);
+        StatementTrace lock(false);
+        lock.attach();
         RawDb db(office);
         Samples samples(db, seed);
         Counter counter(cashierId(slot % kCashiers));
@@ -100,7 +123,7 @@ int workstation(const QString &office, int slot, int slices, qint64 deadline, qu
                 break;
             case Job::Approval:
                 if (!samples.pendingRegistration(receipt, number, slot, slices)) {
-                    std::fprintf(out, "idle\t%s\t0\tnothing to approve\n", w.name);
+                    std::fprintf(out, "idle\t%s\t0\t0\t0\tnothing to approve\n", w.name);
                     std::fflush(out);
                     QThread::msleep(20);
                     continue;
@@ -116,6 +139,7 @@ int workstation(const QString &office, int slot, int slices, qint64 deadline, qu
                 break;
             }
             const auto start = std::chrono::steady_clock::now();
+            lock.resetLocks();
             QString failure;
             try {
                 switch (w.job) {
@@ -149,6 +173,11 @@ int workstation(const QString &office, int slot, int slices, qint64 deadline, qu
                 case Job::Tick:
                     failure = counter.refreshTick();
                     break;
+                case Job::Statement: {
+                    const QDate yesterday = rt::Clock::today().addDays(-1);
+                    failure = accountStatement(counter.cashier(), yesterday, yesterday);
+                    break;
+                }
                 }
             } catch (const db::DbError &error) {
                 failure = error.description();
@@ -161,19 +190,20 @@ int workstation(const QString &office, int slot, int slices, qint64 deadline, qu
                                 w.job == Job::NewVehicle;
             const QByteArray detail =
                 oneLine(failure.isEmpty() ? (writes ? counter.issued() : QString()) : failure).toUtf8();
-            std::fprintf(out, "%s\t%s\t%.3f\t%s\n",
+            std::fprintf(out, "%s\t%s\t%.3f\t%.3f\t%.3f\t%s\n",
                          failure.isEmpty() ? "ok"
                          : isBusy(failure) ? "busy"
                                            : "fail",
-                         w.name, ms, detail.constData());
+                         w.name, ms, lock.longestLockWait(), lock.longestLockHold(), detail.constData());
             std::fflush(out);
         }
         closeWorkstation();
     } catch (const db::DbError &error) {
-        std::fprintf(out, "fail\tworkstation\t0\t%s\n", oneLine(error.description()).toUtf8().constData());
+        std::fprintf(out, "fail\tworkstation\t0\t0\t0\t%s\n",
+                     oneLine(error.description()).toUtf8().constData());
         return 1;
     } catch (const std::exception &error) {
-        std::fprintf(out, "fail\tworkstation\t0\t%s\n", error.what());
+        std::fprintf(out, "fail\tworkstation\t0\t0\t0\t%s\n", error.what());
         return 1;
     }
     return 0;
@@ -204,23 +234,26 @@ int loadRun(const LoadOptions &options, QTextStream &out)
         while ((end = slot.pending.indexOf('\n')) >= 0) {
             const QString line = QString::fromUtf8(slot.pending.left(end));
             slot.pending.remove(0, end + 1);
+            // status, action, ms, longest wait for the write lock, longest hold, detail
             const QStringList f = line.split(QLatin1Char('\t'));
-            if (f.size() < 4 || f[0] == QLatin1String("idle"))
+            if (f.size() < 6 || f[0] == QLatin1String("idle"))
                 continue;
             Outcome &o = outcomes[f[1]];
+            o.longestWait = std::max(o.longestWait, f[3].toDouble());
+            o.longestHold = std::max(o.longestHold, f[4].toDouble());
             if (f[0] == QLatin1String("ok")) {
                 ++o.done;
                 o.times.push_back(f[2].toDouble());
                 allTimes.push_back(f[2].toDouble());
-                if (!f[3].isEmpty()) {
+                if (!f[5].isEmpty()) {
                     if (f[1] == QLatin1String("approval"))
-                        reported.allotted << f[3];
+                        reported.allotted << f[5];
                     else
-                        reported.receipts << f[3];
+                        reported.receipts << f[5];
                 }
             } else {
                 ++(f[0] == QLatin1String("busy") ? o.busy : o.failed);
-                problems << QStringLiteral("%1 %2 after %3 ms: %4").arg(f[0], f[1], f[2], f[3]);
+                problems << QStringLiteral("%1 %2 after %3 ms: %4").arg(f[0], f[1], f[2], f[5]);
             }
         }
         if (finished)
@@ -285,16 +318,21 @@ int loadRun(const LoadOptions &options, QTextStream &out)
     int done = 0;
     int busy = 0;
     int failed = 0;
-    out << "\n| Action | done | busy | failed | median ms | p95 ms |\n|---|---:|---:|---:|---:|---:|\n";
+    // Each action's longest wait for the office's write lock beside its 95th
+    // percentile, and its own longest hold: a long hold shows by name.
+    out << "\n| Action | done | busy | failed | median ms | p95 ms | longest wait for the write lock ms | "
+           "longest write-lock hold ms |\n|---|---:|---:|---:|---:|---:|---:|---:|\n";
     for (auto it = outcomes.cbegin(); it != outcomes.cend(); ++it) {
         const Summary s = summarise(it->times);
-        out << QStringLiteral("| %1 | %2 | %3 | %4 | %5 | %6 |\n")
+        out << QStringLiteral("| %1 | %2 | %3 | %4 | %5 | %6 | %7 | %8 |\n")
                    .arg(it.key())
                    .arg(it->done)
                    .arg(it->busy)
                    .arg(it->failed)
                    .arg(s.median, 0, 'f', 3)
-                   .arg(s.p95, 0, 'f', 3);
+                   .arg(s.p95, 0, 'f', 3)
+                   .arg(it->longestWait, 0, 'f', 1)
+                   .arg(it->longestHold, 0, 'f', 1);
         done += it->done;
         busy += it->busy;
         failed += it->failed;

@@ -14,9 +14,11 @@
 #include <QDateTime>
 #include <QElapsedTimer>
 #include <QFileInfo>
+#include <QSet>
 #include <algorithm>
 #include <array>
 #include <cstdio>
+#include <unordered_map>
 #include <vector>
 
 namespace bench {
@@ -348,21 +350,24 @@ struct Final
 
 // ---- The books -----------------------------------------------------------------
 
-constexpr qint64 kBookSize = 20000;
-
 struct Book
 {
     std::string prefix;
     qint64 first = 1;
     qint64 current = 1;
-    qint64 last = kBookSize;
+    qint64 last = 0;
     qint64 issueDay = 0;
 };
 
 class Books
 {
 public:
-    explicit Books(RawDb &db) : m_skipped(db, "ACCOUNT_CANCEL", columns()) {}
+    // prefixes: the free ones, in the order books are issued; the first goes
+    // to the book every cashier shares.
+    Books(RawDb &db, std::vector<std::string> prefixes, qint64 bookSize)
+        : m_prefixes(std::move(prefixes)), m_bookSize(bookSize), m_skipped(db, "ACCOUNT_CANCEL", columns())
+    {
+    }
 
     // The next receipt number of the cashier's book on that day.
     std::string issue(int cashier, qint64 day)
@@ -408,9 +413,12 @@ public:
                 }
             }
         }
-        // The book every cashier shares: issued today, so a cashier's own book comes first.
-        db.exec("UPDATE RCPTNO_MAST SET CURRENT_NO = 1, U_NO = 9999999, ISSUE_DT = '" + isoDay(Day{today}) +
-                "' WHERE USER_ID = '-All-'");
+        // The book every cashier shares: issued today, so a cashier's own book
+        // comes first. The office's own shared book has issued receipts the
+        // history never saw: it is closed, and the new one takes a prefix of its own.
+        RawStatement closed(db, "UPDATE RCPTNO_MAST SET EXPIRED = 'Y' WHERE USER_ID = '-All-'");
+        closed.run();
+        books.row("KA", 1, m_prefixes.front(), 1, 1, 9999999, "-All-", Day{today}, nullptr);
     }
 
 private:
@@ -424,18 +432,23 @@ private:
     {
         std::vector<Book> &books = m_books[cashier];
         if (books.empty() || books.back().current > books.back().last) {
+            // The first prefix is the shared book's.
+            const std::size_t k = ++m_issued;
+            if (k >= m_prefixes.size())
+                throw BenchError("the synthetic office ran out of free receipt prefixes");
             Book book;
-            const int k = m_issued++;
-            book.prefix = std::string("K") + char('A' + k / (26 * 26) % 26) + char('A' + k / 26 % 26) +
-                          char('A' + k % 26);
+            book.prefix = m_prefixes[k];
+            book.last = m_bookSize;
             book.issueDay = day;
             books.push_back(book);
         }
         return books.back();
     }
 
+    std::vector<std::string> m_prefixes;
+    qint64 m_bookSize;
     std::array<std::vector<Book>, kCashiers> m_books;
-    int m_issued = 0;
+    std::size_t m_issued = 0;
     Inserter m_skipped;
 };
 
@@ -444,8 +457,12 @@ private:
 class HistoryWriter
 {
 public:
-    HistoryWriter(RawDb &db, const Register &reg, std::vector<Final> &finals)
-        : m_reg(reg), m_finals(finals), m_books(db),
+    // Receipts come from books of the given prefixes and size; instrument
+    // codes follow lastInstrument.
+    HistoryWriter(RawDb &db, const Register &reg, std::vector<Final> &finals,
+                  std::vector<std::string> prefixes, qint64 bookSize, qint64 lastInstrument)
+        : m_reg(reg), m_finals(finals), m_books(db, std::move(prefixes), bookSize),
+          m_lastDraft(lastInstrument),
           m_owner(db, "OWNER",
                   {"STATE_CD",  "RTO_CD",      "REGN_NO",   "REGN_DT",     "O_NAME",       "F_NAME",
                    "ADD1",      "ADD2",        "CITY",      "PINCODE",     "OWNER_CD",     "OWNER_SR",
@@ -539,7 +556,8 @@ public:
     void finish(RawDb &db, qint64 today)
     {
         m_books.write(db, today);
-        db.exec("UPDATE TPT_SEQUENCE SET DRAFT_CD = " + std::to_string(m_lastDraft));
+        RawStatement sequence(db, "UPDATE TPT_SEQUENCE SET DRAFT_CD = ?");
+        sequence.values(m_lastDraft).run();
     }
 
     qint64 lines() const { return m_lines; }
@@ -831,8 +849,21 @@ private:
             if (purpose == e.purpose)
                 fee = amount;
         feeLine(number, receipt, e.day, cashier, e.purpose, fee, used, cancelled);
+        // Now and then an owner asks for several services at one visit: one
+        // receipt of many lines, each service queued on its own.
+        static constexpr int kBundled[] = {20, 29, 54, 55, 88};
+        const bool bundle =
+            state == QueueState::Approved && !cancelled && chance(hashOf(e.vehicle, e.day, 0xB0), 5);
+        qint64 bundled = 0;
+        if (bundle)
+            for (const int purpose : kBundled)
+                if (purpose != e.purpose) {
+                    feeLine(number, receipt, e.day, cashier, purpose, 200, true, false);
+                    queue(receipt, number, purpose, state, e.day);
+                    bundled += 200;
+                }
         feeLine(number, receipt, e.day, cashier, 99, 50, true, cancelled);
-        const Payment p = pay(e, cashier, fee + 50, cancelled ? 0 : 80, false);
+        const Payment p = pay(e, cashier, fee + bundled + 50, cancelled ? 0 : 80, false);
         if (p.code != 0) {
             m_regDraft.row("KA", 1, number, receipt, std::string(1, p.kind), p.list, 0.0);
             link(p, "REG_DRAFT", receipt);
@@ -1064,37 +1095,159 @@ Plan planHistory(const Register &reg, qint64 lineBudget)
 
 // ---- The office around the history -------------------------------------------------
 
-// The letter pairs of the synthetic series: every pair the office's own
-// series master does not name, so that approvals find their series free.
-QStringList seriesLetters(RawDb &db)
+// What the office the synthetic one starts from already uses, read from every
+// column of every table, with where each value stands ("TABLE.COLUMN"), so
+// that the synthetic office takes other series, receipt prefixes and
+// instrument codes, and a clash that remains can be named.
+struct Taken
 {
-    const QStringList taken = db.column("SELECT ALPHA FROM UP_MAST");
+    std::unordered_map<std::string, std::string> numbers;  // vehicle numbers, trimmed
+    std::unordered_map<std::string, std::string> prefixes; // receipt prefixes (a receipt less its digits)
+    QSet<QString> series;                                  // letter pairs of the office's own numbers
+    qint64 lastInstrument = 0;
+    std::string lastInstrumentAt;
+};
+
+std::string quoted(const QString &name)
+{
+    return "\"" + QString(name).replace(QLatin1Char('"'), QStringLiteral("\"\"")).toStdString() + "\"";
+}
+
+// A vehicle number's column (REGN_NO, A_REG_NO, VEH_NO, ...), a receipt number's
+// column (RECP_NO, RCPT_NO, TCR_NO, ...) and an instrument code's.
+bool holdsNumbers(const QString &column)
+{
+    return (column.contains(QLatin1String("REG")) && column.endsWith(QLatin1String("NO"))) ||
+           column == QLatin1String("VEH_NO");
+}
+bool holdsReceipts(const QString &column)
+{
+    return column.contains(QLatin1String("RCPT")) || column.contains(QLatin1String("RECP")) ||
+           column == QLatin1String("TCR_NO");
+}
+
+Taken takenBy(RawDb &db)
+{
+    Taken taken;
+    for (const QString &p : db.column("SELECT ALPHA FROM UP_MAST"))
+        taken.series.insert(p.trimmed());
+    const QStringList tables =
+        db.column("SELECT name FROM sqlite_master WHERE type = 'table' AND name NOT LIKE 'sqlite%'");
+    for (const QString &table : tables) {
+        RawStatement info(db, "SELECT name FROM pragma_table_info(?)");
+        info.values(table);
+        QStringList columns;
+        while (info.step())
+            columns << info.text(0).toUpper();
+        for (const QString &column : columns) {
+            const bool numbers = holdsNumbers(column);
+            const bool receipts = holdsReceipts(column) || (table == QLatin1String("RCPTNO_MAST") &&
+                                                            column == QLatin1String("PREFIX"));
+            const bool instruments = column == QLatin1String("DRAFT_CD");
+            if (!numbers && !receipts && !instruments)
+                continue;
+            const std::string where = (table + QLatin1Char('.') + column).toStdString();
+            RawStatement values(db, "SELECT DISTINCT " + quoted(column) + " FROM " + quoted(table) +
+                                        " WHERE " + quoted(column) + " IS NOT NULL");
+            while (values.step()) {
+                const QString value = values.text(0).trimmed();
+                if (value.isEmpty())
+                    continue;
+                if (numbers) {
+                    taken.numbers.emplace(value.toStdString(), where);
+                    if (value.startsWith(QLatin1String("KA01")) && value.size() > 6 &&
+                        value.at(4).isLetter() && value.at(5).isLetter())
+                        taken.series.insert(value.mid(4, 2));
+                }
+                if (receipts) {
+                    qsizetype end = value.size();
+                    while (end > 0 && value.at(end - 1).isDigit())
+                        --end;
+                    taken.prefixes.emplace(value.left(end).toStdString(), where + " " + value.toStdString());
+                }
+                if (instruments)
+                    for (const QString &code : value.split(QLatin1Char(','), Qt::SkipEmptyParts))
+                        if (code.trimmed().toLongLong() > taken.lastInstrument) {
+                            taken.lastInstrument = code.trimmed().toLongLong();
+                            taken.lastInstrumentAt = where;
+                        }
+            }
+        }
+    }
+    return taken;
+}
+
+// The letter pairs of the synthetic series: every pair that neither the
+// office's series master names (so that approvals find their series free) nor
+// a number of the office carries.
+QStringList seriesLetters(const Taken &taken)
+{
     QStringList letters;
     for (char a = 'A'; a <= 'Z'; ++a)
         for (char b = 'A'; b <= 'Z'; ++b) {
             const QString pair = QString(QChar(a)) + QChar(b);
-            if (!taken.contains(pair))
+            if (!taken.series.contains(pair))
                 letters << pair;
         }
     return letters;
+}
+
+// The receipt prefixes of the synthetic books, K and three letters, less the office's own.
+std::vector<std::string> receiptPrefixes(const Taken &taken)
+{
+    std::vector<std::string> prefixes;
+    for (int k = 0; k < 26 * 26 * 26; ++k) {
+        std::string prefix =
+            std::string("K") + char('A' + k / (26 * 26)) + char('A' + k / 26 % 26) + char('A' + k % 26);
+        if (!taken.prefixes.count(prefix))
+            prefixes.push_back(std::move(prefix));
+    }
+    return prefixes;
+}
+
+// What would make the synthetic office meet the one it starts from: a
+// vehicle number both hold, a receipt prefix or an instrument code both use,
+// or more series, books or codes than are free. Empty when nothing.
+std::string clashOf(const Taken &taken, const Register &reg, qint64 seriesFree,
+                    const std::vector<std::string> &prefixes, qint64 booksNeeded, qint64 firstInstrument)
+{
+    const qint64 seriesNeeded = (reg.registered() + kNumbersPerSeries - 1) / kNumbersPerSeries;
+    if (seriesNeeded > seriesFree)
+        return std::to_string(reg.registered()) + " vehicles need " + std::to_string(seriesNeeded) +
+               " series, and the office leaves " + std::to_string(seriesFree) + " free";
+    for (qint64 i = 0; i < reg.count(); ++i) {
+        std::string number = reg.number(i);
+        number.erase(number.find_last_not_of(' ') + 1);
+        if (const auto at = taken.numbers.find(number); at != taken.numbers.end())
+            return "the vehicle number " + number + " is the office's own (" + at->second + ")";
+    }
+    if (booksNeeded > qint64(prefixes.size()))
+        return std::to_string(booksNeeded) + " receipt books need a prefix each, and the office leaves " +
+               std::to_string(prefixes.size()) + " free";
+    for (const std::string &prefix : prefixes)
+        if (const auto at = taken.prefixes.find(prefix); at != taken.prefixes.end())
+            return "the receipt prefix " + prefix + " is the office's own (" + at->second + ")";
+    if (firstInstrument <= taken.lastInstrument)
+        return "the instrument code " + std::to_string(firstInstrument) + " is the office's own (" +
+               taken.lastInstrumentAt + ")";
+    return {};
 }
 
 void addStaff(RawDb &db)
 {
     // The cashiers and the officer hold the administrator's menu items, with
     // no password: the bench's workstations never log in through the screen.
-    for (int c = 0; c <= kCashiers; ++c) {
-        const std::string user = c < kCashiers ? cashierId(c).toStdString() : kOfficer.toStdString();
-        db.exec(
-            "INSERT INTO USERS (STATE_CD, RTO_CD, USER_ID, COMMENTS, DEAL_CD, OP_DT, APPROVE, CLOSE_CASH) "
-            "VALUES ('KA', 1, '" +
-            user + "', 'Synthetic office', 'ADMIN', '2024-01-01', 'Y', 'N')");
-        db.exec(
-            "INSERT INTO USR_PERMISSIONS (STATE_CD, RTO_CD, USER_ID, INTERNAL_NAME, PUR_CD, DEAL_CD, OP_DT) "
-            "SELECT STATE_CD, RTO_CD, '" +
-            user +
-            "', INTERNAL_NAME, PUR_CD, DEAL_CD, OP_DT "
+    RawStatement user(
+        db, "INSERT INTO USERS (STATE_CD, RTO_CD, USER_ID, COMMENTS, DEAL_CD, OP_DT, APPROVE, CLOSE_CASH) "
+            "VALUES ('KA', 1, ?, 'Synthetic office', 'ADMIN', '2024-01-01', 'Y', 'N')");
+    RawStatement rights(
+        db, "INSERT INTO USR_PERMISSIONS (STATE_CD, RTO_CD, USER_ID, INTERNAL_NAME, PUR_CD, DEAL_CD, OP_DT) "
+            "SELECT STATE_CD, RTO_CD, ?, INTERNAL_NAME, PUR_CD, DEAL_CD, OP_DT "
             "FROM USR_PERMISSIONS WHERE USER_ID = 'ADMIN'");
+    for (int c = 0; c <= kCashiers; ++c) {
+        const QString id = c < kCashiers ? cashierId(c) : kOfficer;
+        user.values(id).run();
+        rights.values(id).run();
     }
 }
 
@@ -1106,7 +1259,8 @@ void openTheDay(RawDb &db, qint64 today)
                                          "Jul", "Aug", "Sep", "Oct", "Nov", "Dec"};
     char text[16];
     std::snprintf(text, sizeof text, "%02d-%s-%04d", day.day(), months[day.month() - 1], day.year());
-    db.exec(std::string("UPDATE TAX_PARAMETER SET AMT_TYPE = '") + text + "' WHERE PARAM_CD = 6666");
+    RawStatement begun(db, "UPDATE TAX_PARAMETER SET AMT_TYPE = ? WHERE PARAM_CD = 6666");
+    begun.values(std::string_view(text)).run();
     db.exec("UPDATE TAX_PARAMETER SET AMT_TYPE = 'Y' WHERE PARAM_CD IN (7777, 8888)");
 }
 
@@ -1143,14 +1297,25 @@ void makeOffice(const QString &path, const OfficeSize &size, QTextStream &out)
     const qint64 today = rt::Clock::today().toJulianDay();
     const qint64 firstDay = dateOf(today).addYears(-8).toJulianDay();
     const qint64 pending = std::max<qint64>(300, size.vehicles / 500);
-    const Register reg(size.vehicles, pending, firstDay, today, seriesLetters(db));
+    const Taken taken = takenBy(db);
+    const QStringList series = seriesLetters(taken);
+    const Register reg(size.vehicles, pending, firstDay, today, series);
+    std::vector<std::string> prefixes = receiptPrefixes(taken);
+    const qint64 firstInstrument = taken.lastInstrument + 1;
+
+    Plan plan = planHistory(reg, size.receiptLines);
+    stage(QStringLiteral("history planned: %1 events").arg(plan.events.size()));
+    // Every event takes at most one receipt; each cashier's books, and the shared one.
+    const qint64 booksNeeded = qint64(plan.events.size()) / size.receiptsPerBook + 2 * kCashiers + 1;
+    const std::string clash = clashOf(taken, reg, series.size(), prefixes, booksNeeded, firstInstrument);
+    if (!clash.empty())
+        throw BenchError("the synthetic office would meet the office it starts from: " + clash);
 
     db.exec("BEGIN");
     addStaff(db);
     openTheDay(db, today);
-    Plan plan = planHistory(reg, size.receiptLines);
-    stage(QStringLiteral("history planned: %1 events").arg(plan.events.size()));
-    HistoryWriter writer(db, reg, plan.finals);
+    HistoryWriter writer(db, reg, plan.finals, std::move(prefixes), size.receiptsPerBook,
+                         taken.lastInstrument);
     std::size_t done = 0;
     for (const Event &e : plan.events) {
         writer.write(e);

@@ -14,6 +14,7 @@ struct OfficeSize
 {
     qint64 vehicles = 1000000;
     qint64 receiptLines = 5000000;
+    qint64 receiptsPerBook = 20000;
 };
 
 // The cashiers of the synthetic office: C01 ... C08. The odd ones hold books
@@ -24,7 +25,10 @@ bool cashierHasOwnBook(int index);
 // The officer who approves.
 inline const QString kOfficer = QStringLiteral("OFF1");
 
-// Builds the office in a new file; refuses an existing file. Throws BenchError or db::DbError.
+// Builds the office in a new file; refuses an existing file, and, before it
+// writes any history, an office that would meet the one it starts from (a
+// vehicle number, a receipt prefix or an instrument code both would use).
+// Throws BenchError or db::DbError.
 void makeOffice(const QString &path, const OfficeSize &size, QTextStream &out);
 
 } // namespace bench

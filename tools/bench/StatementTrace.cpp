@@ -25,6 +25,16 @@ sqlite3 *sharedHandle()
     return nullptr;
 }
 
+double msBetween(std::chrono::steady_clock::time_point from, std::chrono::steady_clock::time_point to)
+{
+    return std::chrono::duration<double, std::milli>(to - from).count();
+}
+
+bool startsWith(const char *sql, const char *word)
+{
+    return sql && qstrnicmp(sql, word, qstrlen(word)) == 0;
+}
+
 } // namespace
 
 StatementTrace::~StatementTrace()
@@ -37,7 +47,8 @@ void StatementTrace::attach()
     detach();
     m_handle = sharedHandle();
     if (m_handle)
-        sqlite3_trace_v2(m_handle, SQLITE_TRACE_PROFILE, &StatementTrace::onStatement, this);
+        sqlite3_trace_v2(m_handle, SQLITE_TRACE_STMT | SQLITE_TRACE_PROFILE, &StatementTrace::onStatement,
+                         this);
 }
 
 void StatementTrace::detach()
@@ -47,24 +58,100 @@ void StatementTrace::detach()
     m_handle = nullptr;
 }
 
-int StatementTrace::onStatement(unsigned type, void *context, void *statement, void *elapsed)
+void StatementTrace::noteRun(double milliseconds)
 {
+    Runs &runs = m_runs[m_action];
+    ++runs.count;
+    runs.milliseconds += milliseconds;
+}
+
+int StatementTrace::onStatement(unsigned type, void *context, void *statement, void * /*elapsed*/)
+{
+    auto *self = static_cast<StatementTrace *>(context);
+    const auto now = std::chrono::steady_clock::now();
+    if (type == SQLITE_TRACE_STMT) {
+        // Also for each trigger the statement fires: the first start counts.
+        self->m_started.try_emplace(statement, now);
+        return 0;
+    }
     if (type != SQLITE_TRACE_PROFILE)
         return 0;
-    auto *self = static_cast<StatementTrace *>(context);
-    const char *sql = sqlite3_sql(static_cast<sqlite3_stmt *>(statement));
-    Stat &stat = self->m_stats[self->m_action][sql ? sql : ""];
-    ++stat.count;
-    stat.nanoseconds += *static_cast<sqlite3_int64 *>(elapsed);
+    const auto started = self->m_started.find(statement);
+    if (started == self->m_started.end())
+        return 0;
+    self->noteLock(statement, started->second, now);
+    if (self->m_keepStatements) {
+        const char *sql = sqlite3_sql(static_cast<sqlite3_stmt *>(statement));
+        Stat &stat = self->m_stats[self->m_action][sql ? sql : ""];
+        ++stat.count;
+        stat.nanoseconds +=
+            std::chrono::duration_cast<std::chrono::nanoseconds>(now - started->second).count();
+    }
+    self->m_started.erase(started);
     return 0;
+}
+
+void StatementTrace::noteLock(void *statement, std::chrono::steady_clock::time_point started,
+                              std::chrono::steady_clock::time_point now)
+{
+    auto *stmt = static_cast<sqlite3_stmt *>(statement);
+    const char *sql = sqlite3_sql(stmt);
+    const bool begin = startsWith(sql, "BEGIN IMMEDIATE") || startsWith(sql, "BEGIN EXCLUSIVE");
+    if (begin)
+        m_longestWait = std::max(m_longestWait, msBetween(started, now));
+    const bool writing = sqlite3_txn_state(m_handle, nullptr) == SQLITE_TXN_WRITE;
+    if (writing && !m_holding) {
+        // Taken by this statement: at its end for a BEGIN (before it, it
+        // waited), else at its start, which may count a short wait as held.
+        m_holding = true;
+        m_holdSince = begin ? now : started;
+    } else if (!writing && m_holding) {
+        m_holding = false;
+        m_longestHold = std::max(m_longestHold, msBetween(m_holdSince, now));
+    } else if (!writing && !sqlite3_stmt_readonly(stmt) && !startsWith(sql, "BEGIN") &&
+               !startsWith(sql, "COMMIT") && !startsWith(sql, "ROLLBACK") && !startsWith(sql, "END")) {
+        // A write outside a transaction holds the lock for its own run.
+        m_longestHold = std::max(m_longestHold, msBetween(started, now));
+    }
+}
+
+void StatementTrace::resetLocks()
+{
+    m_longestWait = 0;
+    m_longestHold = 0;
+    if (m_holding)
+        m_holdSince = std::chrono::steady_clock::now();
+}
+
+double StatementTrace::longestLockHold() const
+{
+    return m_holding ? std::max(m_longestHold, msBetween(m_holdSince, std::chrono::steady_clock::now()))
+                     : m_longestHold;
 }
 
 void StatementTrace::report(RawDb &db, QTextStream &out) const
 {
-    out << "\nStatements by action (engine time; plans of statements that scan or take over 0.2 ms):\n";
+    out << "\nStatements by action (time from a statement's first step to its end; plans of statements "
+           "that scan or take over 0.2 ms):\n";
     for (const auto &[action, statements] : m_stats) {
         out << "\n== " << action << "\n";
         std::vector<std::pair<std::string, Stat>> sorted(statements.begin(), statements.end());
+        if (const auto runs = m_runs.find(action); runs != m_runs.end() && runs->second.count > 0) {
+            qint64 nanoseconds = 0;
+            qint64 count = 0;
+            for (const auto &[sql, stat] : statements) {
+                nanoseconds += stat.nanoseconds;
+                count += stat.count;
+            }
+            const double perRun = runs->second.milliseconds / double(runs->second.count);
+            const double inStatements = double(nanoseconds) / 1e6 / double(runs->second.count);
+            out << QStringLiteral("A run: %1 ms, %2 statements; in them %3 ms, outside them (preparing, "
+                                  "binding, the program's layers) %4 ms\n")
+                       .arg(perRun, 0, 'f', 3)
+                       .arg(double(count) / double(runs->second.count), 0, 'f', 1)
+                       .arg(inStatements, 0, 'f', 3)
+                       .arg(perRun - inStatements, 0, 'f', 3);
+        }
         std::sort(sorted.begin(), sorted.end(),
                   [](const auto &a, const auto &b) { return a.second.nanoseconds > b.second.nanoseconds; });
         for (const auto &[sql, stat] : sorted) {

@@ -8,6 +8,7 @@
 
 #include "BenchDb.h"
 #include "CounterActions.h"
+#include "EndOfDay.h"
 #include "OfficeMaker.h"
 #include "StatementTrace.h"
 #include "Stats.h"
@@ -32,26 +33,6 @@ using SteadyClock = std::chrono::steady_clock;
 double millisecondsSince(SteadyClock::time_point start)
 {
     return std::chrono::duration<double, std::milli>(SteadyClock::now() - start).count();
-}
-
-// One statement of a floor: prepared, bound, every row and column read, finalised.
-template <typename... T> int once(RawDb &db, const std::string &sql, const T &...values)
-{
-    RawStatement statement(db, sql);
-    statement.values(values...);
-    int rows = 0;
-    while (statement.step()) {
-        statement.touchRow();
-        ++rows;
-    }
-    return rows;
-}
-
-template <typename... T> QString textOf(RawDb &db, const std::string &sql, const T &...values)
-{
-    RawStatement statement(db, sql);
-    statement.values(values...);
-    return statement.step() ? statement.text(0) : QString();
 }
 
 std::string isoToday()
@@ -85,21 +66,6 @@ struct Result
     bool met = true;
 };
 
-// A receipt book of the cashier for the floors' own receipts, raised as the program raises it.
-std::string takeReceipt(RawDb &db, const std::string &cashier)
-{
-    RawStatement book(db,
-                      "SELECT rowid, PREFIX, CURRENT_NO FROM RCPTNO_MAST WHERE USER_ID IN (?, '-All-') AND "
-                      "EXPIRED IS NULL AND CURRENT_NO <= U_NO ORDER BY ISSUE_DT, NUMBER_NO LIMIT 1");
-    book.values(cashier);
-    if (!book.step())
-        throw BenchError("the cashier has no receipt book");
-    const qint64 rowid = book.int64(0);
-    const std::string receipt = book.text(1).trimmed().toStdString() + std::to_string(book.int64(2));
-    once(db, "UPDATE RCPTNO_MAST SET CURRENT_NO = CURRENT_NO + 1 WHERE rowid = ?", rowid);
-    return receipt;
-}
-
 } // namespace
 
 int timedRun(const RunOptions &options, QTextStream &out)
@@ -110,7 +76,7 @@ int timedRun(const RunOptions &options, QTextStream &out)
     const QString cashier = cashierId(0);
     const std::string cashierText = cashier.toStdString();
     Counter counter(cashier);
-    StatementTrace trace;
+    StatementTrace trace(options.explain);
     const int n = std::max(options.iterations, 10);
     const int writes = std::max(n / 10, 5);
     const std::string today = isoToday();
@@ -492,6 +458,8 @@ int timedRun(const RunOptions &options, QTextStream &out)
                 if (programTurn) {
                     failure = action.program();
                     programMs = millisecondsSince(start);
+                    if (options.explain)
+                        trace.noteRun(programMs);
                 } else {
                     action.floor();
                     floorMs = millisecondsSince(start);
@@ -544,8 +512,15 @@ int timedRun(const RunOptions &options, QTextStream &out)
                    .arg(r.met ? QStringLiteral("met") : QStringLiteral("MISSED"), goal);
     }
 
-    // The JSON.
     QJsonArray rows;
+    EndOfDayOptions endOfDay;
+    endOfDay.office = options.office;
+    endOfDay.runs = std::clamp(n / 200, 3, 5);
+    endOfDay.only = options.only;
+    QJsonArray endOfDayRows;
+    allDone = endOfDayRun(endOfDay, db, trace, out, endOfDayRows) && allDone;
+
+    // The JSON.
     for (const Result &r : results) {
         rows.append(
             QJsonObject{{QStringLiteral("action"), r.name},
@@ -568,7 +543,8 @@ int timedRun(const RunOptions &options, QTextStream &out)
                                {QStringLiteral("machine"), QSysInfo::machineHostName() + QStringLiteral(" ") +
                                                                QSysInfo::prettyProductName()},
                                {QStringLiteral("date"), QDateTime::currentDateTime().toString(Qt::ISODate)},
-                               {QStringLiteral("actions"), rows}};
+                               {QStringLiteral("actions"), rows},
+                               {QStringLiteral("end_of_day"), endOfDayRows}};
     const QString jsonPath =
         options.jsonPath.isEmpty() ? options.office + QStringLiteral(".run.json") : options.jsonPath;
     QFile json(jsonPath);

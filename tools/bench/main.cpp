@@ -8,20 +8,23 @@
 #include "platform/db/DbError.h"
 #include "platform/runtime/Clock.h"
 
-#include <QCoreApplication>
+#include <QApplication>
 #include <QFileInfo>
+#include <memory>
 
 namespace {
 
 const char *const kUsage =
-    "usage: quorvel-bench --make-office FILE [--vehicles N] [--receipts M]\n"
+    "usage: quorvel-bench --make-office FILE [--vehicles N] [--receipts M] [--book-size B]\n"
     "       quorvel-bench --run FILE [--iterations N] [--json PATH] [--explain] [--only TEXT]\n"
     "       quorvel-bench --load FILE [--workstations K] [--seconds S] [--kill]\n"
     "\n"
-    "--make-office builds a synthetic office (default 1000000 vehicles, 5000000 receipt lines)\n"
-    "  in a new file from the schema and the demo office.\n"
+    "--make-office builds a synthetic office (default 1000000 vehicles, 5000000 receipt lines,\n"
+    "  books of 20000 receipts) in a new file from the schema and the demo office.\n"
     "--run times the counter actions through the program's classes, each beside its floor,\n"
-    "  and prints the table and a JSON file (FILE.run.json unless --json); --explain adds\n"
+    "  then the end of the day (statements, reports, searches, receipt status, approval list)\n"
+    "  with the longest write-lock hold and a counter's longest save meanwhile,\n"
+    "  and prints the tables and a JSON file (FILE.run.json unless --json); --explain adds\n"
     "  every statement each action ran, with its query plan; --only runs the actions whose\n"
     "  name holds TEXT.\n"
     "--load runs K workstation processes (default 8) for S seconds (default 60), with --kill\n"
@@ -42,9 +45,15 @@ int main(int argc, char *argv[])
 {
     // A workstation of the bench starts as the program starts.
     rt::Clock::settleLocalZone();
-    QCoreApplication app(argc, argv);
+    // The timed run drives two screens (the receipt status and the approval
+    // list build their lists there), without a display.
+    const bool screens = argc > 1 && qstrcmp(argv[1], "--run") == 0;
+    if (screens && qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    const std::unique_ptr<QCoreApplication> app =
+        screens ? std::make_unique<QApplication>(argc, argv) : std::make_unique<QCoreApplication>(argc, argv);
     QCoreApplication::setApplicationName(QStringLiteral("Quorvel"));
-    const QStringList args = app.arguments().mid(1);
+    const QStringList args = QCoreApplication::arguments().mid(1);
     QTextStream out(stdout);
     QTextStream err(stderr);
     try {
@@ -57,8 +66,10 @@ int main(int argc, char *argv[])
                 valueOf(args, QStringLiteral("--vehicles"), QStringLiteral("1000000")).toLongLong();
             size.receiptLines =
                 valueOf(args, QStringLiteral("--receipts"), QStringLiteral("5000000")).toLongLong();
-            if (size.vehicles < 100 || size.receiptLines < 0) {
-                err << "quorvel-bench: the office needs at least 100 vehicles\n";
+            size.receiptsPerBook =
+                valueOf(args, QStringLiteral("--book-size"), QStringLiteral("20000")).toLongLong();
+            if (size.vehicles < 100 || size.receiptLines < 0 || size.receiptsPerBook < 100) {
+                err << "quorvel-bench: the office needs at least 100 vehicles and books of 100 receipts\n";
                 return 2;
             }
             bench::makeOffice(QFileInfo(args[1]).absoluteFilePath(), size, out);

@@ -8,7 +8,10 @@ set(ENV{XDG_DATA_HOME} "${WORK}/data")
 set(ENV{XDG_CONFIG_HOME} "${WORK}/config")
 set(office "${WORK}/office.db")
 
-execute_process(COMMAND "${BENCH}" --make-office "${office}" --vehicles 3000 --receipts 15000
+# Past one series of numbers (9996 vehicles) and through several books per
+# cashier, so that a synthetic number, receipt or instrument that meets one of
+# the demo office's shows here.
+execute_process(COMMAND "${BENCH}" --make-office "${office}" --vehicles 15000 --receipts 60000 --book-size 1000
                 RESULT_VARIABLE rc)
 if(NOT rc EQUAL 0)
   message(FATAL_ERROR "the small office could not be built (${rc})")

@@ -3,8 +3,8 @@
 #include "register/clsRegistration.h"
 
 #include "common/Main.h"
-#include "register/RegisterServices.h"
 #include "common/globals.h"
+#include "register/RegisterServices.h"
 
 #include "platform/db/DbError.h"
 #include "platform/db/RegisterSql.h"
@@ -135,14 +135,13 @@ QString clsRegistration::getVehicleNumber(const QString &strCategory) const
                 taken = anyRow(QStringLiteral("SELECT TMP_REGN_NO FROM TEMP_OWNER WHERE TMP_REGN_NO = ?"),
                                {candidate});
             } else {
-                // A withheld four-digit number is withheld in every series.
+                // A withheld four-digit number is withheld in every series. One
+                // statement for the four looks: an approval may try several numbers.
                 taken =
-                    anyRow(QStringLiteral("SELECT REGN_NO FROM OWNER WHERE REGN_NO = ?"), {candidate}) ||
-                    anyRow(QStringLiteral("SELECT REGN_NO FROM FANCY_REGISTER WHERE REGN_NO = ?"),
-                           {candidate}) ||
-                    anyRow(QStringLiteral("SELECT REGN_NO FROM BLOCK_VEH WHERE REGN_NO = ?"), {candidate}) ||
-                    anyRow(QStringLiteral("SELECT REGN_NO FROM BLOCK_VEH WHERE REGN_NO = ?"),
-                           {candidate.right(4)});
+                    anyRow(QStringLiteral("SELECT REGN_NO FROM OWNER WHERE REGN_NO = ? "
+                                          "UNION ALL SELECT REGN_NO FROM FANCY_REGISTER WHERE REGN_NO = ? "
+                                          "UNION ALL SELECT REGN_NO FROM BLOCK_VEH WHERE REGN_NO IN (?, ?)"),
+                           {candidate, candidate, candidate, candidate.right(4)});
             }
             if (!taken) {
                 transaction.commit();

@@ -8,6 +8,8 @@
 #include "platform/db/RegisterSql.h"
 #include "platform/runtime/Dates.h"
 
+#include <QSet>
+
 namespace {
 
 struct NumberColumn
@@ -151,6 +153,34 @@ constexpr ReceiptPass kSecondPass[] = {
     {"ATAX_CLEAR", "REGN_NO", "TCR_NO"},
 };
 
+QString columnName(const char *table, const char *column)
+{
+    return QLatin1String(table) + QLatin1Char('.') + QLatin1String(column);
+}
+
+// The columns of both passes that hold a number, found with one statement:
+// an update of a column that does not hold it changes nothing, and the first
+// pass alone is more than a hundred statements to prepare and run.
+QSet<QString> columnsHolding(const QString &number)
+{
+    QStringList parts;
+    QVariantList params;
+    const auto look = [&](const char *table, const char *column) {
+        parts << QStringLiteral("SELECT '%1' AS HOLDER FROM %2 WHERE %3 = ?")
+                     .arg(columnName(table, column), QLatin1String(table), QLatin1String(column));
+        params << number;
+    };
+    for (const NumberColumn &c : kFirstPass)
+        look(c.table, c.column);
+    for (const ReceiptPass &c : kSecondPass)
+        look(c.table, c.column);
+    QSet<QString> holders;
+    for (db::Recordset rs = gCnn.query(parts.join(QStringLiteral(" UNION ")), params); !rs.eof();
+         rs.moveNext())
+        holders.insert(rs.text(QStringLiteral("HOLDER")));
+    return holders;
+}
+
 } // namespace
 
 QList<std::pair<QString, QString>> clsRegistration::renumberedColumns()
@@ -182,16 +212,21 @@ void clsRegistration::ChangeRegNo(const QString &strNewRegNo, const QString &str
                                 "SELECT a.RECP_NO FROM ACCOUNT a, VERIFY_DTLS b WHERE a.RECP_NO = b.RCPT_NO "
                                 "AND a.A_REG_NO = ? AND b.VERIFIED_FLAG = 'Y')"),
                  {strNewRegNo, strOldRegNo, strOldRegNo});
+    // Looked up inside the transaction, so that no other writer can bring the
+    // number into a column between the look and the update.
+    const QSet<QString> holders = columnsHolding(strOldRegNo);
     for (const NumberColumn &c : kFirstPass)
-        gCnn.execute(QStringLiteral("UPDATE %1 SET %2 = ? WHERE %2 = ?")
-                         .arg(QLatin1String(c.table), QLatin1String(c.column)),
-                     numbers);
+        if (holders.contains(columnName(c.table, c.column)))
+            gCnn.execute(QStringLiteral("UPDATE %1 SET %2 = ? WHERE %2 = ?")
+                             .arg(QLatin1String(c.table), QLatin1String(c.column)),
+                         numbers);
     for (const ReceiptPass &c : kSecondPass)
-        gCnn.execute(
-            QStringLiteral("UPDATE %1 SET %2 = ? WHERE %2 = ? AND %3 IN (SELECT b.%3 FROM ACCOUNT a, %1 b "
-                           "WHERE a.RECP_NO = b.%3 AND a.A_REG_NO = ?)")
-                .arg(QLatin1String(c.table), QLatin1String(c.column), QLatin1String(c.receipt)),
-            {strNewRegNo, strOldRegNo, strOldRegNo});
+        if (holders.contains(columnName(c.table, c.column)))
+            gCnn.execute(QStringLiteral(
+                             "UPDATE %1 SET %2 = ? WHERE %2 = ? AND %3 IN (SELECT b.%3 FROM ACCOUNT a, %1 b "
+                             "WHERE a.RECP_NO = b.%3 AND a.A_REG_NO = ?)")
+                             .arg(QLatin1String(c.table), QLatin1String(c.column), QLatin1String(c.receipt)),
+                         {strNewRegNo, strOldRegNo, strOldRegNo});
     gCnn.execute(QStringLiteral("UPDATE ACCOUNT SET A_REG_NO = ? WHERE A_REG_NO = ?"), numbers);
     transaction.commit();
 }
