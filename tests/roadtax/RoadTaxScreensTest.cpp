@@ -1,4 +1,5 @@
 #include "ScreenTest.h"
+#include "TaxOrders.h"
 #include "TestDatabase.h"
 #include "common/CodedItems.h"
 #include "common/globals.h"
@@ -121,23 +122,6 @@ protected:
         screen.validateControl(screen.txtDraftAmt[0]);
     }
     double net(const frmRoadTax &screen) { return screen.txtNetTotal->text().toDouble(); }
-    // An authority's order fixing the vehicle's open road-tax balance of a period.
-    static void balanceOrder(ClsTaxSlab &engine, const QString &regNo, const QString &from, const QString &to,
-                             qint64 tax, qint64 fine)
-    {
-        TaxClearOrder order;
-        order.strVehNo = regNo;
-        order.strClearFm = from;
-        order.strClearTo = to;
-        order.longBalRT = tax;
-        order.longBalRTFine = fine;
-        order.strOrderBy = "RTO";
-        order.strOrderNo = "ORD/1";
-        order.strOrderDt = "01-Jun-2024";
-        order.strUser = "ADMIN";
-        order.strOpDate = "01-Jun-2024";
-        ASSERT_EQ(engine.UpdateTaxClear(order), "success");
-    }
     // Keeps the vehicle on screen waiting for the next one paid by the same draft.
     void keepWaiting(frmRoadTax &screen, const QString &number, const QString &draftNo)
     {
@@ -236,7 +220,8 @@ TEST_F(RoadTaxScreenTest, TwoOpenBalancesAreCollectedOnePeriodAtATimeOldestFirst
     // Two open periods as the writers leave them: an authority's order of an
     // older balance collected, a newer order, then the older collection cancelled.
     ClsTaxSlab engine;
-    balanceOrder(engine, "KA09TX2003", "01-Apr-2022", "31-Mar-2023", 999, 0);
+    ASSERT_EQ(engine.UpdateTaxClear(balanceOrder("KA09TX2003", "01-Apr-2022", "31-Mar-2023", 999)),
+              "success");
     tax::CollectionLine older;
     older.regNo = "KA09TX2003";
     older.purCd = 58;
@@ -249,7 +234,8 @@ TEST_F(RoadTaxScreenTest, TwoOpenBalancesAreCollectedOnePeriodAtATimeOldestFirst
                                                                      gstrUserId, "C", {}, {}))
                               .value(0);
     ASSERT_FALSE(first.isEmpty());
-    balanceOrder(engine, "KA09TX2003", "01-Apr-2023", "31-Mar-2024", 1500, 300);
+    ASSERT_EQ(engine.UpdateTaxClear(balanceOrder("KA09TX2003", "01-Apr-2023", "31-Mar-2024", 1500, 300)),
+              "success");
     ASSERT_EQ(
         clsRegistrationFees().cancelReceipt(first, "KA09TX2003", "Wrong amount", false, false, day, "ADMIN"),
         "success");

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "FeeRecordsFixture.h"
+#include "TaxOrders.h"
 #include "taxengine/ClsTaxSlab.h"
 
 // An office database with the office codes loaded and helpers to write the
@@ -47,25 +48,12 @@ protected:
         return slab.UpdateRoadTax(lines, day, user, payment, drafts, otherOffice, waiting);
     }
 
-    // An authority's order fixing a vehicle's open road-tax (and additional
-    // tax) balance of a period, or its excess: the writer of open balances.
+    // An authority's order fixing a vehicle's open balance of a period, or its excess.
     void orderBalance(const QString &regNo, const QString &from, const QString &to, qint64 tax58,
                       qint64 fine58 = 0, qint64 tax59 = 0, qint64 excess58 = 0)
     {
-        TaxClearOrder order;
-        order.strVehNo = regNo;
-        order.strClearFm = from;
-        order.strClearTo = to;
-        order.longBalRT = tax58;
-        order.longBalRTFine = fine58;
-        order.longBalSRT = tax59;
-        order.longExcessRT = excess58;
-        order.strOrderBy = "RTO";
-        order.strOrderNo = "ORD/1";
-        order.strOrderDt = "01-Jun-2024";
-        order.strUser = "ADMIN";
-        order.strOpDate = "01-Jun-2024";
-        ASSERT_EQ(slab.UpdateTaxClear(order), "success");
+        ASSERT_EQ(slab.UpdateTaxClear(balanceOrder(regNo, from, to, tax58, fine58, tax59, excess58)),
+                  "success");
     }
     // The line by which the counter collects a balance of a period: the
     // balance's tax as the earlier difference, its fine as the penalty.

@@ -130,7 +130,7 @@ bool frmRoadTax::txtRegNo_Validate()
         return refuse(QStringLiteral(
             "You already used this Registration No!!!...Please Check in Utilize Amount Tab...!!!"));
     }
-    if (const QString elsewhere = waitingElsewhere(mstrRegnNo); !elsewhere.isEmpty())
+    if (const QString elsewhere = blnAcess ? QString() : waitingElsewhere(mstrRegnNo); !elsewhere.isEmpty())
         return refuse(elsewhere);
     if (!vehicleChecks())
         return true;
