@@ -590,8 +590,12 @@ CREATE TABLE RD_TAX_TMP (
     DRAFT2_STRING  VARCHAR(400),
     DRAFT3_STRING  VARCHAR(400),
     DEAL_CD        VARCHAR(20) NOT NULL,
+    REGN_NO        VARCHAR(20),
+    ASSESS_STRING  VARCHAR(2000),
     PRIMARY KEY (DEAL_CD, SRNO)
 );
+-- A vehicle waits for an instrument once in the whole office.
+CREATE UNIQUE INDEX RD_TAX_TMP_REGN ON RD_TAX_TMP (REGN_NO);
 
 -- Particulars of a vehicle registered elsewhere that pays its tax here.
 CREATE TABLE TAX_OWNER (
@@ -936,6 +940,16 @@ CREATE TABLE TAX_DRAFT (
     STATUS_CD        VARCHAR(10)
 );
 CREATE INDEX TAX_DRAFT_NUM ON TAX_DRAFT (BANK_CODE, DRAFT_NUM);
+
+-- An instrument pays once: one key row per bank and instrument number, gone
+-- with its TAX_DRAFT row when a cancellation removes the instrument.
+CREATE TABLE TAX_DRAFT_KEY (
+    BANK_CODE  VARCHAR(10) NOT NULL,
+    DRAFT_NUM  VARCHAR(30) NOT NULL,
+    DRAFT_CD   INTEGER NOT NULL REFERENCES TAX_DRAFT (DRAFT_CD) ON DELETE CASCADE,
+    PRIMARY KEY (BANK_CODE, DRAFT_NUM)
+);
+CREATE INDEX TAX_DRAFT_KEY_CD ON TAX_DRAFT_KEY (DRAFT_CD);
 
 -- The instruments that paid a fee receipt (DRAFT_CD the code list ,12,13,).
 CREATE TABLE REG_DRAFT (

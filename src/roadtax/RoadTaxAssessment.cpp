@@ -239,6 +239,60 @@ Assessment assess(ClsTaxSlab &engine, const AssessmentRequest &request)
     return a;
 }
 
+bool loadOpenBalance(ClsTaxSlab &engine, const QString &regNo, Assessment &a)
+{
+    a = Assessment();
+    a.balance = true;
+    a.periods = 0;
+    db::Recordset rows = engine.GetTaxBalance(regNo, 0);
+    if (rows.eof())
+        return false;
+    // The rows come oldest period first; the balance keeps its own period.
+    a.from = rows.field(QStringLiteral("TAX_FROM")).toDate();
+    a.upto = rows.field(QStringLiteral("TAX_UPTO")).toDate();
+    bool loaded = false;
+    for (; !rows.eof(); rows.moveNext()) {
+        if (rows.field(QStringLiteral("TAX_FROM")).toDate() != a.from ||
+            rows.field(QStringLiteral("TAX_UPTO")).toDate() != a.upto)
+            continue;
+        for (TaxRow &row : a.rows)
+            if (row.purCd == rows.field(QStringLiteral("PUR_CD")).toInt()) {
+                row.adjustment += rows.field(QStringLiteral("BAL_TAX")).toDouble();
+                row.fine += rows.field(QStringLiteral("BAL_FINE")).toDouble();
+                loaded = true;
+                break;
+            }
+    }
+    return loaded;
+}
+
+double openExcess(ClsTaxSlab &engine, const QString &regNo)
+{
+    double excess = 0;
+    for (db::Recordset rows = engine.GetTaxExcess(regNo, 58); !rows.eof(); rows.moveNext())
+        excess += rows.field(QStringLiteral("EXCESS_AMT")).toDouble();
+    return excess;
+}
+
+bool paysOnSaleAmount(int vhClass)
+{
+    static const QList<int> classes{1, 2, 3, 4, 5, 6, 15, 16, 17, 18, 19, 31, 57, 58, 72};
+    return classes.contains(vhClass);
+}
+
+bool applySaleAmountTax(Assessment &a, int vhClass, qint64 saleAmount, double periods)
+{
+    if (!paysOnSaleAmount(vhClass) || saleAmount == 0)
+        return false;
+    a.rows[0].amount = double(rt::cLng(double(saleAmount) * 1.2 * 5 / 100 / 52 * periods));
+    for (std::size_t i = 1; i < a.rows.size(); ++i) {
+        a.rows[i].amount = 0;
+        a.rows[i].fine = 0;
+    }
+    a.specialFee = 0;
+    return true;
+}
+
 double netTotal(const std::array<TaxRow, 4> &rows, double specialFee, double serviceFee)
 {
     double total = specialFee + serviceFee;
@@ -291,9 +345,21 @@ QList<tax::CollectionLine> collectionLines(const CollectionRequest &request)
         line.cashAmt = share > 0 ? share : 0;
         cash -= line.cashAmt;
     }
-    if (!lines.isEmpty() && request.excess > 0)
-        lines.first().excessAmt = request.excess;
+    if (request.excess > 0 && !placeExcess(lines, request.excess))
+        throw tax::TaxError(QStringLiteral("The excess of Rs.%1 has no tax line of %2 to be booked on.")
+                                .arg(request.excess)
+                                .arg(request.regNo.trimmed()));
     return lines;
+}
+
+bool placeExcess(QList<tax::CollectionLine> &lines, double excess)
+{
+    for (tax::CollectionLine &line : lines)
+        if (line.purCd != kSpecialFee && line.purCd != kServiceFee) {
+            line.excessAmt = excess;
+            return true;
+        }
+    return false;
 }
 
 PaymentFigures paymentBalance(const QString &kind, double net, double total, double earlier)

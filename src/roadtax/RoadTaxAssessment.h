@@ -125,6 +125,23 @@ struct Assessment
 // db::DbError when the engine cannot compute.
 Assessment assess(ClsTaxSlab &engine, const AssessmentRequest &request);
 
+// The vehicle's open balance as the counter collects it: the rows of the
+// oldest open period only, each purpose's rows of that period added up into
+// its row's earlier difference (the tax) and penalty (the fine). Answers
+// whether any row of a tax purpose was loaded; a balance without one leaves
+// the rows empty.
+bool loadOpenBalance(ClsTaxSlab &engine, const QString &regNo, Assessment &assessment);
+
+// The vehicle's open road-tax excess, all its rows together.
+double openExcess(ClsTaxSlab &engine, const QString &regNo);
+
+// Classes whose new registration pays its road tax on the sale amount: the
+// road-tax row becomes sale x 1.2 x 5% / 52 a period and the other heads and
+// the special fee nothing. False (nothing changed) for any other class and
+// for a sale amount of 0.
+bool paysOnSaleAmount(int vhClass);
+bool applySaleAmountTax(Assessment &assessment, int vhClass, qint64 saleAmount, double periods);
+
 // The full-year rebate of a head: (amount - exempted) x amount% when the
 // parameter's type is "%" and the head has no penalty; never negative.
 double fullYearRebate(const TaxRow &row, const QString &type, double amount);
@@ -145,9 +162,12 @@ struct CollectionRequest
     bool excessSetOff = false;
     QString otherCriteria;
     double cash = 0;
-    double excess = 0; // what the instruments pay above the dues: on the first line
+    double excess = 0; // what the instruments pay above the dues: on the first tax line
 };
 QList<tax::CollectionLine> collectionLines(const CollectionRequest &request);
+// Puts what the instruments pay above the dues on the first tax line (a fee
+// row has no place for it); false when the lines hold no tax line.
+bool placeExcess(QList<tax::CollectionLine> &lines, double excess);
 
 // The payment section's figures for a kind ("C" cash, an instrument kind or
 // "O" another office), the net total of the vehicle on screen, the total of

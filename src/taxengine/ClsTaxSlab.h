@@ -157,18 +157,30 @@ public:
 
     // --- Tax collection save ---------------------------------------------
     // Books a whole collection in one transaction: the receipt list (17-character
-    // slots joined by ","), "Error: NoBook" or "Error". For a payment at another
+    // slots joined by ","), "Error: NoBook", a refusal (tax::formatRefusal: an
+    // instrument or another office's receipt already used, a period already
+    // cleared, a balance or excess no longer as collected, a vehicle waiting
+    // elsewhere) or "Error: " and why it failed. For a payment at another
     // office strRcptDt becomes that office's receipt date once the save commits.
+    // waiting names the cashier's buffered vehicles the collection pays: their
+    // entries, and only theirs, leave the buffer.
     QString UpdateRoadTax(const QStringList &ColTaxInfo, QString &strRcptDt, const QString &strUser,
                           const QString &strDraftCash, const QStringList &colDraftInfo,
-                          const QString &strOthOffInfo);
+                          const QString &strOthOffInfo, const QStringList &waiting = {});
 
     // --- Collection buffer ----------------------------------------------
     db::Recordset GetTmpTaxDetail(const QString &strUser);
-    // 1 stored / done, -1 failed.
+    // 1 stored / done, -1 failed. An entry names its vehicle (strRegNo) and
+    // what it was assessed with (strAssessment); a vehicle already waiting in
+    // any cashier's buffer is refused (-1).
     int UpdateTmpRoadTax(double dblSrNo, const QString &strTax, const QString &strDraft1,
-                         const QString &strDraft2, const QString &strDraft3, const QString &strUser);
-    int DeleteTmpRoadTax(double dblSrNo, const QString &strUser);
+                         const QString &strDraft2, const QString &strDraft3, const QString &strUser,
+                         const QString &strRegNo = {}, const QString &strAssessment = {});
+    // Given a vehicle, its own entry is deleted, whatever its number (-1 when
+    // it has none); the cashier's entries are then numbered 1, 2, 3 ... again.
+    int DeleteTmpRoadTax(double dblSrNo, const QString &strUser, const QString &strRegNo = {});
+    // The cashier whose buffer holds the vehicle; empty when it waits nowhere.
+    QString GetWaitingCashier(const QString &strRegNo);
 
     // --- Tax-only vehicle particulars -------------------------------------
     db::Recordset getTaxOwnerDetail(const QString &strRegNo);

@@ -14,6 +14,8 @@
 #include "platform/runtime/Dates.h"
 #include "platform/runtime/Numbers.h"
 
+#include <algorithm>
+
 namespace {
 
 const QString kNoPaidDate = QStringLiteral("           ,Q,           ");
@@ -53,6 +55,33 @@ std::optional<ManualOrder> manualOrder(const tax::VehicleTaxData &v, const QDate
         order.remark = rs.text(QStringLiteral("DEAL_CD")) + QStringLiteral(" dated ") +
                        rt::formatDate(rs.field(QStringLiteral("OP_DT")).toDate());
     return order;
+}
+
+// The exempted part of a tax amount over a range: the mode's tax of one month
+// for each calendar month that an exemption of the vehicle covers. An
+// exemption entered without an end runs until it is cleared (to its
+// clearance date when the clearance set no end either). Throws db::DbError.
+double exemptedAmount(const QString &regNo, const QDate &from, const QDate &upto, double taxAmount,
+                      const QString &mode)
+{
+    db::Recordset rs = gCnn.query(
+        QStringLiteral(
+            "SELECT EXEM_FR, COALESCE(EXEM_TO, CLEAR_DT) AS EXEM_END FROM TAX_EXEM WHERE REGN_NO = ? "
+            "AND EXEM_FR <= ? AND (COALESCE(EXEM_TO, CLEAR_DT) IS NULL OR "
+            "COALESCE(EXEM_TO, CLEAR_DT) >= ?)"),
+        {regNo, upto, from});
+    // The tax of one month of the mode's period (nothing for another mode).
+    const double share = tax::rateAsOfMode(taxAmount, QStringLiteral("M"), mode);
+    double amount = 0;
+    for (; !rs.eof(); rs.moveNext()) {
+        const QDate exemFrom = rs.field(QStringLiteral("EXEM_FR")).toDate();
+        const QDate exemEnd = rs.field(QStringLiteral("EXEM_END")).toDate();
+        const QDate start = exemFrom >= from ? exemFrom : from;
+        const QDate end = exemEnd.isValid() && exemEnd <= upto ? exemEnd : upto;
+        if (end > start)
+            amount += share * (rt::monthsBetween(start, end) + 1);
+    }
+    return double(ClsTaxSlab::Ceiling(amount));
 }
 
 } // namespace
@@ -106,6 +135,11 @@ tax::TaxAmount ClsTaxSlab::computeTaxAmount(const tax::TaxAmtRequest &request)
             // The amounts as the slab amount text carries them (to the cent).
             amounts = tax::parseSlabAmountText(tax::formatSlabAmountText(computeSlabAmounts(slabRequest)));
         }
+        // A vehicle exempted from road tax pays none for the months its
+        // exemption covers, never less than nothing.
+        if (v.taxType == 58 && !regNo.isEmpty() && amounts.tax > 0)
+            amounts.exempted = std::min(
+                amounts.tax, exemptedAmount(v.regNo, period.start, period.end, amounts.tax, period.mode));
 
         const double net = amounts.tax - amounts.exempted - amounts.rebate + amounts.surcharge;
         if (net > 0) {
@@ -198,21 +232,9 @@ double ClsTaxSlab::GetExmpTaxAmt(const QString &strRegNo, const QString &strEffD
     const auto upto = rt::parseDate(strUptoDate);
     if (!from || !upto)
         return 0;
-    // Every exemption that overlaps the range, including one that spans it.
-    db::Recordset rs = Main::openRecordset(
-        QStringLiteral(
-            "SELECT EXEM_FR, EXEM_TO FROM TAX_EXEM WHERE REGN_NO = ? AND EXEM_FR <= ? AND EXEM_TO >= ?"),
-        {strRegNo, *upto, *from});
-    // The tax of one month of the mode's period (nothing for another mode).
-    const double share = tax::rateAsOfMode(dblCalcTaxAmt, QStringLiteral("M"), strTaxMode);
-    double amount = 0;
-    for (; !rs.eof(); rs.moveNext()) {
-        const QDate exemFrom = rs.field(QStringLiteral("EXEM_FR")).toDate();
-        const QDate exemTo = rs.field(QStringLiteral("EXEM_TO")).toDate();
-        const QDate start = exemFrom >= *from ? exemFrom : *from;
-        const QDate end = exemTo <= *upto ? exemTo : *upto;
-        if (end > start)
-            amount += share * (rt::monthsBetween(start, end) + 1);
+    try {
+        return exemptedAmount(strRegNo, *from, *upto, dblCalcTaxAmt, strTaxMode);
+    } catch (const db::DbError &) {
+        return 0;
     }
-    return double(Ceiling(amount));
 }

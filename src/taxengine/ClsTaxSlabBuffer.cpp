@@ -1,9 +1,32 @@
 // The collection buffer: a cashier's entries for one instrument paying several vehicles.
-#include "taxengine/ClsTaxSlab.h"
 #include "common/Main.h"
 #include "common/globals.h"
+#include "taxengine/ClsTaxSlab.h"
+#include "taxengine/TaxLedgerSql.h"
 
 #include "platform/db/DbError.h"
+
+QString tax::ledger::waitingCashier(const QString &regNo)
+{
+    const db::Recordset rs =
+        gCnn.query(QStringLiteral("SELECT DEAL_CD FROM RD_TAX_TMP WHERE REGN_NO = ?"), {regNo.trimmed()});
+    return rs.eof() ? QString() : rs.text(QStringLiteral("DEAL_CD")).trimmed();
+}
+
+void tax::ledger::renumberBuffer(const QString &user)
+{
+    // Lowest first, each to its place, so the key never meets an entry still
+    // waiting to move.
+    db::Recordset entries =
+        gCnn.query(QStringLiteral("SELECT SRNO FROM RD_TAX_TMP WHERE DEAL_CD = ? ORDER BY SRNO"), {user});
+    qint64 place = 0;
+    for (; !entries.eof(); entries.moveNext()) {
+        const qint64 srNo = entries.field(QStringLiteral("SRNO")).toLongLong();
+        if (srNo != ++place)
+            gCnn.execute(QStringLiteral("UPDATE RD_TAX_TMP SET SRNO = ? WHERE SRNO = ? AND DEAL_CD = ?"),
+                         {place, srNo, user});
+    }
+}
 
 db::Recordset ClsTaxSlab::GetTmpTaxDetail(const QString &strUser)
 {
@@ -11,15 +34,33 @@ db::Recordset ClsTaxSlab::GetTmpTaxDetail(const QString &strUser)
                                {strUser});
 }
 
-int ClsTaxSlab::UpdateTmpRoadTax(double dblSrNo, const QString &strTax, const QString &strDraft1,
-                                 const QString &strDraft2, const QString &strDraft3, const QString &strUser)
+QString ClsTaxSlab::GetWaitingCashier(const QString &strRegNo)
 {
     try {
+        return tax::ledger::waitingCashier(strRegNo);
+    } catch (const db::DbError &) {
+        return {};
+    }
+}
+
+int ClsTaxSlab::UpdateTmpRoadTax(double dblSrNo, const QString &strTax, const QString &strDraft1,
+                                 const QString &strDraft2, const QString &strDraft3, const QString &strUser,
+                                 const QString &strRegNo, const QString &strAssessment)
+{
+    const QString regNo = strRegNo.trimmed();
+    try {
         db::Transaction transaction(gCnn);
+        // A vehicle waits once in the whole office; its key refuses the second
+        // of two counters keeping it at once.
+        if (!regNo.isEmpty() && !tax::ledger::waitingCashier(regNo).isEmpty())
+            return -1;
         gCnn.execute(
             QStringLiteral("INSERT INTO RD_TAX_TMP (STATE_CD, RTO_CD, SRNO, TAX_STRING, DRAFT1_STRING, "
-                           "DRAFT2_STRING, DRAFT3_STRING, DEAL_CD) VALUES (?, ?, ?, ?, ?, ?, ?, ?)"),
-            {gstrStateCd, gintRtoCd, dblSrNo, strTax, strDraft1, strDraft2, strDraft3, strUser});
+                           "DRAFT2_STRING, DRAFT3_STRING, DEAL_CD, REGN_NO, ASSESS_STRING) "
+                           "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"),
+            {gstrStateCd, gintRtoCd, dblSrNo, strTax, strDraft1, strDraft2, strDraft3, strUser,
+             regNo.isEmpty() ? QVariant() : QVariant(regNo),
+             strAssessment.isEmpty() ? QVariant() : QVariant(strAssessment)});
         transaction.commit();
         return 1;
     } catch (const db::DbError &) {
@@ -27,21 +68,22 @@ int ClsTaxSlab::UpdateTmpRoadTax(double dblSrNo, const QString &strTax, const QS
     }
 }
 
-int ClsTaxSlab::DeleteTmpRoadTax(double dblSrNo, const QString &strUser)
+int ClsTaxSlab::DeleteTmpRoadTax(double dblSrNo, const QString &strUser, const QString &strRegNo)
 {
     try {
         db::Transaction transaction(gCnn);
-        gCnn.execute(QStringLiteral("DELETE FROM RD_TAX_TMP WHERE SRNO = ? AND DEAL_CD = ?"),
-                     {dblSrNo, strUser});
-        // The later entries move up one by one, lowest first, so the key never
-        // meets an entry still waiting to move.
-        db::Recordset later = gCnn.query(
-            QStringLiteral("SELECT SRNO FROM RD_TAX_TMP WHERE SRNO > ? AND DEAL_CD = ? ORDER BY SRNO"),
-            {dblSrNo, strUser});
-        for (; !later.eof(); later.moveNext())
-            gCnn.execute(
-                QStringLiteral("UPDATE RD_TAX_TMP SET SRNO = SRNO - 1 WHERE SRNO = ? AND DEAL_CD = ?"),
-                {later.value(QStringLiteral("SRNO")), strUser});
+        if (strRegNo.trimmed().isEmpty()) {
+            gCnn.execute(QStringLiteral("DELETE FROM RD_TAX_TMP WHERE SRNO = ? AND DEAL_CD = ?"),
+                         {dblSrNo, strUser});
+        } else if (gCnn.execute(QStringLiteral("DELETE FROM RD_TAX_TMP WHERE DEAL_CD = ? AND (REGN_NO = ? OR "
+                                               "(REGN_NO IS NULL AND SRNO = ?))"),
+                                {strUser, strRegNo.trimmed(), dblSrNo}) != 1) {
+            // The vehicle's own entry, whatever its number became meanwhile
+            // (the same cashier may keep entries at another workstation too);
+            // none left: nothing is removed.
+            return -1;
+        }
+        tax::ledger::renumberBuffer(strUser);
         transaction.commit();
         return 1;
     } catch (const db::DbError &) {

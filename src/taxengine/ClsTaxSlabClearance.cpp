@@ -1,10 +1,10 @@
 // Clearance by order, balances, excess and refunds, manual tax orders,
 // welfare-fund collections and the audit-recovery look-up.
-#include "taxengine/ClsTaxSlab.h"
 #include "common/Main.h"
-#include "taxengine/TaxLedgerSql.h"
-#include "register/fees/clsRegistrationFees.h"
 #include "common/globals.h"
+#include "register/fees/clsRegistrationFees.h"
+#include "taxengine/ClsTaxSlab.h"
+#include "taxengine/TaxLedgerSql.h"
 
 #include "platform/db/DbError.h"
 #include "platform/db/RegisterSql.h"
@@ -24,6 +24,8 @@ db::Recordset openRows(const QString &strRegNo, const QString &kind, int purCd, 
         sql += QStringLiteral(" AND PUR_CD = ?");
         params << purCd;
     }
+    // Oldest period first: a counter collects the periods in the order they fell due.
+    sql += QStringLiteral(" ORDER BY TAX_FROM, TAX_UPTO, PUR_CD");
     return Main::openRecordset(sql, params);
 }
 

@@ -1,14 +1,18 @@
 // The tax collection save: one transaction for a whole collection.
+#include "common/globals.h"
+#include "register/fees/clsRegistrationFees.h"
 #include "taxengine/ClsTaxSlab.h"
 #include "taxengine/TaxLedgerSql.h"
-#include "register/fees/clsRegistrationFees.h"
-#include "common/globals.h"
 
 #include "platform/db/DbError.h"
 #include "platform/db/RegisterSql.h"
+#include "platform/runtime/Dates.h"
 #include "platform/runtime/Numbers.h"
 
+#include <QSet>
+
 using RegisterSql::dateValue;
+using tax::LedgerRefusal;
 using tax::ledger::Booking;
 using tax::ledger::kOpenBalance;
 
@@ -47,12 +51,139 @@ bool clearsPeriod(const QString &mode)
     return clearing.contains(mode);
 }
 
+QString shownDate(const QVariant &date)
+{
+    return date.isNull() ? QStringLiteral("-") : rt::formatDate(date.toDate());
+}
+
 void bookFeeLine(const tax::CollectionLine &line, const Booking &b)
 {
+    // A fee row has no place for the instruments' excess: it would be lost.
+    if (rt::cLng(line.excessAmt) != 0)
+        throw tax::TaxError(QStringLiteral("The excess paid by the instruments cannot be booked on the fee "
+                                           "line %1 of %2.")
+                                .arg(line.purCd)
+                                .arg(b.regNo));
     gCnn.execute(
         QStringLiteral("INSERT INTO ACCOUNT (STATE_CD, RTO_CD, A_REG_NO, RECP_NO, RECP_DT, DEAL_CD, "
                        "FLAG, FEES, FINE, PUR_CD) VALUES (?, ?, ?, ?, ?, ?, NULL, ?, 0, ?)"),
         {gstrStateCd, gintRtoCd, b.regNo, b.rcptNo, b.rcptDt, b.user, rt::cLng(line.tax), line.purCd});
+}
+
+// A period the vehicle has already cleared is never charged again, whoever
+// collected it meanwhile.
+void requireNotCleared(const tax::CollectionLine &line, const tax::ledger::LedgerTables &t,
+                       const QString &regNo, const QVariant &from)
+{
+    if (!clearsPeriod(line.taxMode) || from.isNull())
+        return;
+    const db::Recordset rs = gCnn.query(
+        QStringLiteral("SELECT MAX(CLEAR_TO) FROM %1 WHERE REGN_NO = ? AND PUR_CD = ?").arg(t.clear),
+        {regNo, line.purCd});
+    const QDate clearedTo = rs.eof() ? QDate() : rs.field(0).toDate();
+    if (clearedTo.isValid() && from.toDate() <= clearedTo)
+        throw LedgerRefusal(QStringLiteral("Vehicle ") + regNo +
+                            QStringLiteral(" has already paid tax up to ") + rt::formatDate(clearedTo) +
+                            QStringLiteral("."));
+}
+
+// Settles the rows that the condition names, all of them still open: the
+// count read first must be the count the update changes.
+void settle(const QString &condition, const QVariantList &params, qint64 expected, const Booking &b,
+            const QString &refusal)
+{
+    const qint64 changed =
+        gCnn.execute(QStringLiteral("UPDATE TAX_BALANCE SET RECP_NO = ?, CASHIER_CD = ? WHERE ") + condition,
+                     QVariantList{b.rcptNo, b.user} + params);
+    if (changed != expected)
+        throw LedgerRefusal(refusal);
+}
+
+// A balance line settles the open balance rows of its own purpose and
+// period, and only when it pays all they hold.
+void settleBalance(const tax::CollectionLine &line, const Booking &b)
+{
+    const QVariant from = dateValue(line.fromDate);
+    const QVariant upto = dateValue(line.uptoDate);
+    const QString condition = QStringLiteral("REGN_NO = ? AND PUR_CD = ? AND %1 AND (BAL_TAX + BAL_FINE > 0) "
+                                             "AND (TAX_FROM = ? OR (TAX_FROM IS NULL AND ? IS NULL)) "
+                                             "AND (TAX_UPTO = ? OR (TAX_UPTO IS NULL AND ? IS NULL))")
+                                  .arg(kOpenBalance);
+    const QVariantList params{b.regNo, line.purCd, from, from, upto, upto};
+    const db::Recordset open = gCnn.query(
+        QStringLiteral("SELECT COUNT(*), SUM(BAL_TAX + BAL_FINE) FROM TAX_BALANCE WHERE ") + condition,
+        params);
+    const qint64 rows = open.field(0).toLongLong();
+    const qint64 due = open.field(1).toLongLong();
+    const QString which = QStringLiteral("The balance of Registration No ") + b.regNo +
+                          QStringLiteral(" for ") + shownDate(from) + QStringLiteral(" to ") +
+                          shownDate(upto);
+    const QString gone = which + QStringLiteral(" is no longer open.");
+    if (rows == 0)
+        throw LedgerRefusal(gone);
+    const qint64 paid = integerPart(line) + rt::cLng(line.fine);
+    if (due > paid)
+        throw LedgerRefusal(which + QStringLiteral(" is Rs.") + QString::number(due) +
+                            QStringLiteral(", not Rs.") + QString::number(paid) + QStringLiteral("."));
+    settle(condition, params, rows, b, gone);
+}
+
+// A line that sets off the vehicle's open excess settles the excess rows of
+// its purpose, and only the excess it set off.
+void settleExcess(const tax::CollectionLine &line, const Booking &b)
+{
+    const QString condition =
+        QStringLiteral("REGN_NO = ? AND PUR_CD = ? AND %1 AND (EXCESS_AMT > 0)").arg(kOpenBalance);
+    const QVariantList params{b.regNo, line.purCd};
+    const db::Recordset open = gCnn.query(
+        QStringLiteral("SELECT COUNT(*), SUM(EXCESS_AMT) FROM TAX_BALANCE WHERE ") + condition, params);
+    const qint64 rows = open.field(0).toLongLong();
+    const qint64 setOff = -rt::cLng(line.adjustment);
+    const QString changed = QStringLiteral("The excess of Registration No ") + b.regNo +
+                            QStringLiteral(" is no longer Rs.") + QString::number(setOff) +
+                            QStringLiteral(".");
+    if (rows == 0 || open.field(1).toLongLong() != setOff)
+        throw LedgerRefusal(changed);
+    settle(condition, params, rows, b, changed);
+}
+
+// A vehicle waits for an instrument once in the whole office. The waiting
+// entries this collection pays are emptied, exactly those and each still
+// there; any other vehicle of the collection must not be waiting anywhere.
+void claimWaiting(const QList<tax::CollectionLine> &lines, const QStringList &waiting, const QString &user)
+{
+    QSet<QString> claimed;
+    for (const QString &regNo : waiting) {
+        const QString vehicle = regNo.trimmed();
+        if (gCnn.execute(QStringLiteral("DELETE FROM RD_TAX_TMP WHERE DEAL_CD = ? AND REGN_NO = ?"),
+                         {user, vehicle}) != 1)
+            throw LedgerRefusal(QStringLiteral("Registration No ") + vehicle +
+                                QStringLiteral(" no longer waits for these instruments."));
+        claimed << vehicle;
+    }
+    for (const tax::CollectionLine &line : lines) {
+        if (claimed.contains(line.regNo))
+            continue;
+        const QString holder = tax::ledger::waitingCashier(line.regNo);
+        if (!holder.isEmpty())
+            throw LedgerRefusal(QStringLiteral("Registration No ") + line.regNo +
+                                QStringLiteral(" waits for an instrument at the counter of ") + holder +
+                                QStringLiteral("."));
+    }
+    if (!claimed.isEmpty())
+        tax::ledger::renumberBuffer(user);
+}
+
+// Another office's receipt pays once.
+void requireUnusedReceipt(const tax::OtherOfficePayment &payment)
+{
+    const db::Recordset used =
+        gCnn.query(QStringLiteral("SELECT VEH_NO FROM OTH_OFF_PAYMENT WHERE OFF_RCPT_NO = ? AND PUR_CD = 58"),
+                   {payment.receiptNo});
+    if (!used.eof())
+        throw LedgerRefusal(QStringLiteral("Other Office Receipt No ") + payment.receiptNo +
+                            QStringLiteral(" is already used for Registration No ") +
+                            used.text(QStringLiteral("VEH_NO")).trimmed() + QStringLiteral("."));
 }
 
 } // namespace
@@ -63,6 +194,7 @@ void tax::ledger::bookTaxLine(const tax::CollectionLine &line, const Booking &b)
     const qint64 p = integerPart(line);
     const QVariant from = dateValue(line.fromDate);
     const QVariant upto = dateValue(line.uptoDate);
+    requireNotCleared(line, t, b.regNo, from);
     gCnn.execute(QStringLiteral("INSERT INTO %1 (STATE_CD, RTO_CD, R_REG_NO, ZNCD, TAX_MODE, DRAFT_CASH, "
                                 "TAX_AMT, FINE, RECP_NO, RECP_DT, TAX_FROM, TAX_UPTO, DEAL_CD, PUR_CD, USED) "
                                 "VALUES (?, ?, ?, NULL, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, NULL)")
@@ -86,20 +218,15 @@ void tax::ledger::bookTaxLine(const tax::CollectionLine &line, const Booking &b)
                   rt::cLng(line.excessAmt), b.draftList, rt::cLng(line.cashAmt), line.otherCriteria,
                   line.purCd});
     clsRegistrationFees::linkDrafts(t.paid, b.rcptNo, b.draftList);
-    const QString settle =
-        QStringLiteral("UPDATE TAX_BALANCE SET RECP_NO = ?, CASHIER_CD = ? WHERE REGN_NO = ? "
-                       "AND %1 AND %2 AND PUR_CD = ?")
-            .arg(kOpenBalance);
-    const QVariantList params{b.rcptNo, b.user, b.regNo, line.purCd};
     if (line.taxMode == QLatin1String("B"))
-        gCnn.execute(settle.arg(QStringLiteral("(BAL_TAX + BAL_FINE > 0)")), params);
+        settleBalance(line, b);
     if (line.excessSetOff)
-        gCnn.execute(settle.arg(QStringLiteral("(EXCESS_AMT > 0)")), params);
+        settleExcess(line, b);
 }
 
 QString ClsTaxSlab::UpdateRoadTax(const QStringList &ColTaxInfo, QString &strRcptDt, const QString &strUser,
                                   const QString &strDraftCash, const QStringList &colDraftInfo,
-                                  const QString &strOthOffInfo)
+                                  const QString &strOthOffInfo, const QStringList &waiting)
 {
     const bool otherOffice = strDraftCash == QLatin1String("O");
     try {
@@ -107,11 +234,21 @@ QString ClsTaxSlab::UpdateRoadTax(const QStringList &ColTaxInfo, QString &strRcp
         for (const QString &text : ColTaxInfo)
             lines << tax::parseCollectionLine(text);
         std::optional<tax::OtherOfficePayment> payment;
-        if (otherOffice)
+        if (otherOffice) {
+            // Money paid elsewhere is never booked as cash of this counter:
+            // without the other office's receipt and amount there is no collection.
+            const QString incomplete = QStringLiteral(
+                "Some Other Office Details Entries Left Blank...First Fill Those Entries..!!!");
+            if (strOthOffInfo.trimmed().isEmpty())
+                throw LedgerRefusal(incomplete);
             payment = tax::parseOtherOfficePayment(strOthOffInfo);
+            if (payment->receiptNo.isEmpty() || payment->amount <= 0 || !rt::parseDate(payment->receiptDate))
+                throw LedgerRefusal(incomplete);
+        }
         QString rcptDt = otherOffice ? payment->receiptDate : strRcptDt;
 
         db::Transaction transaction(gCnn);
+        claimWaiting(lines, waiting, strUser);
         QList<qint64> codes;
         if (strDraftCash == QLatin1String("Q") || strDraftCash == QLatin1String("D") ||
             strDraftCash == QLatin1String("L")) {
@@ -147,13 +284,21 @@ QString ClsTaxSlab::UpdateRoadTax(const QStringList &ColTaxInfo, QString &strRcp
                     booking.rcptNo = payment->receiptNo;
                     if (!otherOfficeBooked) {
                         // One row for the one payment, whatever the number of lines it paid.
-                        gCnn.execute(
-                            QStringLiteral(
-                                "INSERT INTO OTH_OFF_PAYMENT (STATE_CD, RTO_CD, VEH_NO, RECP_NO, "
-                                "OFF_NAME, OFF_RCPT_NO, OFF_RCPT_DT, OFF_RCPT_AMT, OFF_RCPT_FINE, "
-                                "PUR_CD, DEAL_CD, OP_DT) VALUES (?, ?, ?, ?, ?, ?, ?, ?, 0, 58, ?, ?)"),
-                            {gstrStateCd, gintRtoCd, booking.regNo, booking.rcptNo, payment->office,
-                             payment->receiptNo, booking.rcptDt, payment->amount, strUser, booking.rcptDt});
+                        requireUnusedReceipt(*payment);
+                        try {
+                            gCnn.execute(
+                                QStringLiteral(
+                                    "INSERT INTO OTH_OFF_PAYMENT (STATE_CD, RTO_CD, VEH_NO, RECP_NO, "
+                                    "OFF_NAME, OFF_RCPT_NO, OFF_RCPT_DT, OFF_RCPT_AMT, OFF_RCPT_FINE, "
+                                    "PUR_CD, DEAL_CD, OP_DT) VALUES (?, ?, ?, ?, ?, ?, ?, ?, 0, 58, ?, ?)"),
+                                {gstrStateCd, gintRtoCd, booking.regNo, booking.rcptNo, payment->office,
+                                 payment->receiptNo, booking.rcptDt, payment->amount, strUser,
+                                 booking.rcptDt});
+                        } catch (const db::DbError &) {
+                            // Another workstation recorded the same receipt at once.
+                            requireUnusedReceipt(*payment);
+                            throw;
+                        }
                         otherOfficeBooked = true;
                     }
                 } else {
@@ -173,10 +318,13 @@ QString ClsTaxSlab::UpdateRoadTax(const QStringList &ColTaxInfo, QString &strRcp
             }
             first = end;
         }
-        gCnn.execute(QStringLiteral("DELETE FROM RD_TAX_TMP WHERE DEAL_CD = ?"), {strUser});
         transaction.commit();
         strRcptDt = rcptDt;
         return tax::formatReceiptList(receipts);
+    } catch (const clsRegistrationFees::InstrumentUsed &refusal) {
+        return tax::formatRefusal(refusal.description());
+    } catch (const LedgerRefusal &refusal) {
+        return tax::formatRefusal(refusal.description());
     } catch (const db::DbError &error) {
         return failed(error.description());
     } catch (const tax::TaxError &error) {

@@ -1,5 +1,7 @@
 #include "taxengine/TaxLedgerRecords.h"
 
+#include "platform/runtime/Numbers.h"
+
 namespace tax {
 
 namespace {
@@ -83,8 +85,13 @@ CollectionLine parseCollectionLine(const QString &text)
     line.fromDate = f[3].trimmed();
     line.uptoDate = f[4].trimmed();
     line.tax = toNumber(f[6], "tax amount");
-    if (fee)
+    if (fee) {
+        // A fee line carries no cash or excess of its own; an excess put on
+        // one is read, so that the ledger can refuse it rather than lose it.
+        if (f.size() >= 15)
+            line.excessAmt = rt::val(f[14]);
         return line;
+    }
     line.adjustment = toNumber(f[5], "adjustment");
     line.exempted = toNumber(f[7], "exempted amount");
     line.rebate = toNumber(f[8], "rebate");
@@ -195,6 +202,20 @@ QStringList parseReceiptList(const QString &text)
     for (qsizetype at = 0; at < text.size(); at += kReceiptSlot + 1)
         receipts << text.mid(at, kReceiptSlot).trimmed();
     return receipts;
+}
+
+namespace {
+const QString kRefused = QStringLiteral("Error: Refused: ");
+} // namespace
+
+QString formatRefusal(const QString &message)
+{
+    return kRefused + message;
+}
+
+QString refusalMessage(const QString &result)
+{
+    return result.startsWith(kRefused) ? result.mid(kRefused.size()) : QString();
 }
 
 QString formatQuotedReceipts(const QStringList &receipts)

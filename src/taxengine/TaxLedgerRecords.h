@@ -66,6 +66,12 @@ OtherOfficePayment parseOtherOfficePayment(const QString &text);
 QString formatReceiptList(const QStringList &receipts);
 QStringList parseReceiptList(const QString &text);
 
+// The answer of a collection the ledger refused: "Error: Refused: " and the
+// cashier's message; refusalMessage answers that message, or the empty text
+// for any other answer.
+QString formatRefusal(const QString &message);
+QString refusalMessage(const QString &result);
+
 // The answer of the tax receipt check: kind "S" (one receipt) or "M"
 // (receipts sharing instruments), the receipts, their instrument list, the
 // message for "M" and the outcome ("success" or why nothing is cancelled).

@@ -36,9 +36,17 @@ struct Booking
     QString draftList;
 };
 
+// The cashier whose buffer holds the vehicle waiting for an instrument; the
+// empty text when it waits nowhere.
+QString waitingCashier(const QString &regNo);
+// Numbers the cashier's buffered entries 1, 2, 3 ... again, in their order.
+void renumberBuffer(const QString &user);
+
 // Books one tax line on the shared connection, inside the caller's
 // transaction: its ledger line, its cleared period (modes O, L, Y, H, Q, M),
-// its amount break-up, its instruments and the balances it settles.
+// its amount break-up, its instruments and the balances it settles. Throws
+// tax::LedgerRefusal for a period the vehicle has already cleared, a balance
+// no longer open or not paid in full, an excess no longer the one set off.
 void bookTaxLine(const CollectionLine &line, const Booking &booking);
 
 } // namespace tax::ledger

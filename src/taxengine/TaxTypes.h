@@ -20,6 +20,16 @@ public:
     explicit TaxError(const QString &description) : qv::Error(description) {}
 };
 
+// A collection the ledger refuses because it would book money twice or settle
+// what it was not paid (an instrument or another office's receipt already
+// used, a period already cleared, a balance no longer open, a vehicle waiting
+// at another counter). The description is the cashier's message.
+class LedgerRefusal : public TaxError
+{
+public:
+    explicit LedgerRefusal(const QString &message) : TaxError(message) {}
+};
+
 // The vehicle and purpose as the counter describes them: the inputs that the
 // tax amount hands on unchanged to the slab amount computation.
 struct VehicleTaxData

@@ -5,10 +5,9 @@
 namespace {
 
 // The names a column holding a vehicle's number goes by, in whatever table.
-const QStringList kVehicleNumberNames = {"REGN_NO",     "A_REG_NO",    "F_REG_NO",     "H_REG_NO",
-                                         "R_REG_NO",    "VEH_NO",      "VEHREGNO",     "NEW_REGN_NO",
-                                         "OLD_REGN_NO", "TMP_REGN_NO", "LINK_REGN_NO", "FOREIGN_REGNO",
-                                         "P_REG_NO"};
+const QStringList kVehicleNumberNames = {
+    "REGN_NO",     "A_REG_NO",    "F_REG_NO",    "H_REG_NO",     "R_REG_NO",      "VEH_NO",  "VEHREGNO",
+    "NEW_REGN_NO", "OLD_REGN_NO", "TMP_REGN_NO", "LINK_REGN_NO", "FOREIGN_REGNO", "P_REG_NO"};
 
 // The columns of those names that a renumbering leaves as they are, and why.
 const QMap<QString, QString> kLeftAlone = {
@@ -30,6 +29,9 @@ const QMap<QString, QString> kLeftAlone = {
     {"RC_IA_TO_BE.VEHREGNO", "the card as issued; a renumbered vehicle needs a new card"},
     {"RC_BE_TO_BO.VEHREGNO", "the card data as exported; a renumbered vehicle is exported again"},
     {"REC_REQ_OWNER.REGN_NO", "an application as it was made, found by its application number"},
+    {"RD_TAX_TMP.REGN_NO",
+     "a waiting entry names its vehicle as its lines do; renumbered, the vehicle's dues "
+     "no longer match and the final save refuses the entry"},
 };
 
 struct Column

@@ -1,7 +1,9 @@
 #include "ScreenTest.h"
+#include "TaxOrders.h"
 #include "TestDatabase.h"
 #include "common/CodedItems.h"
 #include "common/globals.h"
+#include "register/fees/clsRegistrationFees.h"
 #include "roadtax/forms/frmRdTaxExemption.h"
 #include "roadtax/forms/frmRoadTax.h"
 #include "roadtax/forms/frmTaxClearence.h"
@@ -10,6 +12,7 @@
 #include "platform/db/Connection.h"
 #include "platform/db/DbError.h"
 #include "platform/report/Output.h"
+#include "platform/runtime/Clock.h"
 #include "platform/runtime/Dates.h"
 #include "platform/ui/Controls.h"
 #include "platform/ui/MessageBox.h"
@@ -119,6 +122,25 @@ protected:
         screen.validateControl(screen.txtDraftAmt[0]);
     }
     double net(const frmRoadTax &screen) { return screen.txtNetTotal->text().toDouble(); }
+    // Keeps the vehicle on screen waiting for the next one paid by the same draft.
+    void keepWaiting(frmRoadTax &screen, const QString &number, const QString &draftNo)
+    {
+        ASSERT_TRUE(lookUp(screen, "KA09TX", number)) << messages.texts().join('|').toStdString();
+        if (screen.FrameDrafts->isEnabledTo(screen.FrameMain))
+            draft(screen, draftNo, "100000");
+        messages.answer(ui::Answer::Yes); // save
+        messages.answer(ui::Answer::No);  // keep the excess for the next vehicle
+        screen.btnSave_Click();
+    }
+    // What the ledger holds of a receipt: tax lines (with their excess) and fee lines.
+    double booked(const QString &receipt)
+    {
+        return value("SELECT (SELECT COALESCE(SUM(TAX_AMT + FINE), 0) FROM RD_TAX WHERE RECP_NO = ?) + "
+                     "(SELECT COALESCE(SUM(TAX_AMT + FINE), 0) FROM ARD_TAX WHERE RECP_NO = ?) + "
+                     "(SELECT COALESCE(SUM(FEES), 0) FROM ACCOUNT WHERE RECP_NO = ?)",
+                     {receipt, receipt, receipt})
+            .toDouble();
+    }
     QString taxReceipt(const char *regNo)
     {
         return value("SELECT RECP_NO FROM RD_TAX WHERE R_REG_NO = ?", {QLatin1String(regNo)}).toString();
@@ -192,30 +214,67 @@ TEST_F(RoadTaxScreenTest, TheLookUpAndARecomputationGiveTheSameAmountForEachMode
         EXPECT_DOUBLE_EQ(second.rows[i].total(), first.rows[i].total()) << i;
 }
 
-TEST_F(RoadTaxScreenTest, AnOpenBalanceIsCollectedOnItsOwnPeriod)
+TEST_F(RoadTaxScreenTest, TwoOpenBalancesAreCollectedOnePeriodAtATimeOldestFirst)
 {
     vehicle("KA09TX2003", 52, "Y", QDate(2024, 3, 31));
-    exec("INSERT INTO TAX_BALANCE (REGN_NO, PUR_CD, TAX_FROM, TAX_UPTO, BAL_TAX, BAL_FINE) "
-         "VALUES ('KA09TX2003', 58, '2023-04-01', '2024-03-31', 1500, 300), "
-         "('KA09TX2003', 58, '2022-04-01', '2023-03-31', 999, 0)");
-    auto screen = open();
-    ASSERT_TRUE(lookUp(*screen, "KA09TX", "2003"));
-    EXPECT_EQ(screen->cboTaxMode->currentText(), "Balance/Diff. Tax");
-    EXPECT_EQ(screen->txtAdjustment[0]->text(), "1500");
-    EXPECT_EQ(screen->txtFine[0]->text(), "300");
-    EXPECT_EQ(screen->txtTotal[0]->text(), "1800");
-    EXPECT_EQ(screen->txtAmount[0]->text(), "0");
-    EXPECT_EQ(screen->txtDateTo->text(), "31-Mar-2024") << "the balance keeps its period";
+    // Two open periods as the writers leave them: an authority's order of an
+    // older balance collected, a newer order, then the older collection cancelled.
+    ClsTaxSlab engine;
+    ASSERT_EQ(engine.UpdateTaxClear(balanceOrder("KA09TX2003", "01-Apr-2022", "31-Mar-2023", 999)),
+              "success");
+    tax::CollectionLine older;
+    older.regNo = "KA09TX2003";
+    older.purCd = 58;
+    older.taxMode = "B";
+    older.fromDate = "01-Apr-2022";
+    older.uptoDate = "31-Mar-2023";
+    older.adjustment = 999;
+    QString day = "15-Jun-2024";
+    const QString first = tax::parseReceiptList(engine.UpdateRoadTax({tax::formatCollectionLine(older)}, day,
+                                                                     gstrUserId, "C", {}, {}))
+                              .value(0);
+    ASSERT_FALSE(first.isEmpty());
+    ASSERT_EQ(engine.UpdateTaxClear(balanceOrder("KA09TX2003", "01-Apr-2023", "31-Mar-2024", 1500, 300)),
+              "success");
+    ASSERT_EQ(
+        clsRegistrationFees().cancelReceipt(first, "KA09TX2003", "Wrong amount", false, false, day, "ADMIN"),
+        "success");
+    const auto openBalances = [&] {
+        return value("SELECT COUNT(*) FROM TAX_BALANCE WHERE REGN_NO = 'KA09TX2003' AND RECP_NO IS NULL")
+            .toInt();
+    };
+    ASSERT_EQ(openBalances(), 2);
 
-    messages.answer(ui::Answer::Yes);
-    screen->btnSave_Click();
-    const QString receipt = value("SELECT RECP_NO FROM RD_TAX WHERE R_REG_NO = 'KA09TX2003'").toString();
-    ASSERT_FALSE(receipt.isEmpty()) << messages.texts().join('|').toStdString();
-    EXPECT_EQ(value("SELECT TAX_MODE FROM RD_TAX WHERE RECP_NO = ?", {receipt}).toString(), "B");
-    EXPECT_EQ(value("SELECT TAX_UPTO FROM RD_TAX WHERE RECP_NO = ?", {receipt}).toDate(), QDate(2024, 3, 31));
-    EXPECT_EQ(
-        value("SELECT COUNT(*) FROM TAX_BALANCE WHERE REGN_NO = 'KA09TX2003' AND RECP_NO IS NULL").toInt(),
-        0);
+    const struct
+    {
+        const char *from, *upto, *total, *fine;
+    } periods[] = {{"01-Apr-2022", "31-Mar-2023", "999", "0"}, {"01-Apr-2023", "31-Mar-2024", "1800", "300"}};
+    QStringList receipts;
+    for (const auto &period : periods) {
+        SCOPED_TRACE(period.from);
+        auto screen = open();
+        ASSERT_TRUE(lookUp(*screen, "KA09TX", "2003")) << messages.texts().join('|').toStdString();
+        EXPECT_EQ(screen->cboTaxMode->currentText(), "Balance/Diff. Tax");
+        EXPECT_EQ(screen->txtDateFm->text(), period.from) << "the oldest open period first";
+        EXPECT_EQ(screen->txtDateTo->text(), period.upto) << "the balance keeps its period";
+        EXPECT_EQ(screen->txtTotal[0]->text(), period.total);
+        EXPECT_EQ(screen->txtFine[0]->text(), period.fine);
+        EXPECT_EQ(screen->txtAmount[0]->text(), "0");
+        messages.answer(ui::Answer::Yes);
+        screen->btnSave_Click();
+        receipts << value("SELECT RECP_NO FROM RD_TAX WHERE R_REG_NO = 'KA09TX2003' AND TAX_FROM = ?",
+                          {*rt::parseDate(period.from)})
+                        .toString();
+        ASSERT_FALSE(receipts.last().isEmpty()) << messages.texts().join('|').toStdString();
+        EXPECT_EQ(value("SELECT TAX_MODE FROM RD_TAX WHERE RECP_NO = ?", {receipts.last()}).toString(), "B");
+        // Only the period collected is settled, and with what it held.
+        EXPECT_EQ(
+            value("SELECT SUM(BAL_TAX + BAL_FINE) FROM TAX_BALANCE WHERE RECP_NO = ?", {receipts.last()})
+                .toDouble(),
+            value("SELECT SUM(TAX_AMT + FINE) FROM RD_TAX WHERE RECP_NO = ?", {receipts.last()}).toDouble());
+        EXPECT_EQ(openBalances(), receipts.size() == 1 ? 1 : 0);
+    }
+    EXPECT_EQ(value("SELECT BAL_TAX FROM TAX_BALANCE WHERE RECP_NO = ?", {receipts.first()}).toInt(), 999);
 }
 
 TEST_F(RoadTaxScreenTest, ANewRegistrationPaysAgainstItsFeeReceipt)
@@ -638,9 +697,13 @@ TEST_F(RoadTaxScreenTest, ThreeVehiclesShareOneDraftAcrossTwoOpeningsOfTheScreen
     ASSERT_TRUE(lookUp(*screen, "KA09TX", "2008"));
     const double last = net(*screen);
     EXPECT_EQ(screen->txtDraftRemainingAmt->text().toDouble(), 100000 - waiting - last);
+    messages.clear();
     messages.answer(ui::Answer::Yes); // save
     messages.answer(ui::Answer::Yes); // the excess goes to this vehicle
     screen->btnSave_Click();
+    // The draft paid everything: nobody is asked for cash after the save.
+    EXPECT_TRUE(messages.texts().filter("user has to pay in CASH").isEmpty())
+        << messages.texts().join('|').toStdString();
     QStringList receipts;
     for (const char *regNo : {"KA09TX2002", "KA09TX2007", "KA09TX2008"})
         receipts << taxReceipt(regNo);
@@ -698,6 +761,143 @@ TEST_F(RoadTaxScreenTest, AWaitingVehicleIsRemovedAndAFailedSaveKeepsTheBuffer)
     EXPECT_EQ(ledgerRows(), ledger);
     EXPECT_EQ(count("TAX_DRAFT"), drafts);
     EXPECT_EQ(count("RD_TAX_TMP"), 2);
+}
+
+TEST_F(RoadTaxScreenTest, AWaitingVehicleWaitsOnceInTheOfficeAndIsRefusedWhenItsDuesChanged)
+{
+    for (const char *regNo : {"KA09TX2002", "KA09TX2007", "KA09TX2008"})
+        vehicle(QLatin1String(regNo), 101, "Q", QDate(2023, 12, 31));
+    // KA09TX2008 waits for a draft at another cashier's counter.
+    ClsTaxSlab engine;
+    ASSERT_EQ(engine.UpdateTmpRoadTax(1, "waiting", "", "", "", "CASH2", "KA09TX2008"), 1);
+    const qint64 ledger = ledgerRows();
+    auto screen = open();
+    EXPECT_FALSE(lookUp(*screen, "KA09TX", "2008"));
+    EXPECT_EQ(messages.lastText(),
+              "Registration No 'KA09TX2008' is already waiting for an instrument (One "
+              "Instrument For Multiple Registration Number) at the counter of CASH2...!!!");
+
+    keepWaiting(*screen, "2002", "777004");
+    ASSERT_EQ(value("SELECT REGN_NO FROM RD_TAX_TMP WHERE DEAL_CD = 'CASHIER'").toString(), "KA09TX2002");
+    // A month later the quarter of July is due as well: the vehicle no longer
+    // waits with its dues, and nothing is saved.
+    rt::Clock::setFixed(QDateTime(QDate(2024, 7, 16), QTime(12, 0)));
+    ASSERT_TRUE(lookUp(*screen, "KA09TX", "2007"));
+    messages.answer(ui::Answer::Yes); // save
+    messages.answer(ui::Answer::Yes); // the excess goes to this vehicle
+    screen->btnSave_Click();
+    EXPECT_TRUE(messages.texts().contains(
+        "The dues of Registration No 'KA09TX2002' have changed since it was kept for this instrument. Remove "
+        "it from the Utilize Amount Tab and enter it again."))
+        << messages.texts().join('|').toStdString();
+    EXPECT_EQ(ledgerRows(), ledger);
+    EXPECT_EQ(count("RD_TAX_TMP"), 2);
+
+    // Removed and entered again, it is paid with its dues of today.
+    screen->BufferListView->setCurrentItem(screen->BufferListView->topLevelItem(0));
+    messages.answer(ui::Answer::Yes);
+    screen->BufferListView_DblClick();
+    EXPECT_EQ(value("SELECT COUNT(*) FROM RD_TAX_TMP WHERE DEAL_CD = 'CASHIER'").toInt(), 0);
+    keepWaiting(*screen, "2002", "777004");
+    ASSERT_TRUE(lookUp(*screen, "KA09TX", "2007"));
+    messages.answer(ui::Answer::Yes);
+    messages.answer(ui::Answer::Yes);
+    screen->btnSave_Click();
+    EXPECT_FALSE(taxReceipt("KA09TX2002").isEmpty()) << messages.texts().join('|').toStdString();
+    EXPECT_EQ(value("SELECT MAX(CLEAR_TO) FROM TAX_CLEAR WHERE REGN_NO = 'KA09TX2002'").toDate(),
+              QDate(2024, 9, 30));
+    EXPECT_EQ(value("SELECT REGN_NO FROM RD_TAX_TMP").toString(), "KA09TX2008")
+        << "the other counter's entry";
+}
+
+TEST_F(RoadTaxScreenTest, TheExcessOfAVehiclePayingOnlyFeesGoesOnTheTaxLineOfTheOneBefore)
+{
+    vehicle("KA09TX2002", 101, "Q", QDate(2023, 12, 31));
+    vehicle("KA09TX2007", 101, "Q", QDate(2023, 12, 31));
+    // KA09TX2007 pays no additional tax and is exempted from road tax since
+    // January, with no end: it pays only the special fee of its class and the
+    // service fee.
+    exec("UPDATE OWNER SET ATAX_OPT = 'N' WHERE REGN_NO = 'KA09TX2007'");
+    ClsTaxSlab engine;
+    ASSERT_EQ(engine.insertTaxExemp("KA09TX2007", "01-Jan-2024", "", "RTO", "P7", "20-Dec-2023", "", "ADMIN",
+                                    "20-Dec-2023"),
+              1);
+    TaxSlabRecord fee;
+    fee.strVchType = " 1";
+    fee.intTax_Type = 83;
+    fee.strTax_Mode = "Q";
+    fee.dblFLAT_RATE = 150;
+    fee.strTax_on_Vch = ",101,";
+    fee.strDateFrom = "01-Apr-2000";
+    fee.strDateTo = "31-Mar-2050";
+    fee.strPvtComm = "CM";
+    ASSERT_EQ(engine.InsertTaxSlab(fee), 1);
+
+    auto screen = open();
+    keepWaiting(*screen, "2002", "777005");
+    ASSERT_TRUE(lookUp(*screen, "KA09TX", "2007"));
+    const roadtax::Assessment a = screen->assessment();
+    EXPECT_GT(a.rows[0].exempted, 0);
+    EXPECT_EQ(a.rows[0].total(), 0) << "the open exemption covers the whole road tax";
+    EXPECT_EQ(a.rows[1].total(), 0);
+    EXPECT_GT(a.specialFee, 0);
+    const double remaining = screen->txtDraftRemainingAmt->text().toDouble();
+    ASSERT_GT(remaining, 0);
+    messages.answer(ui::Answer::Yes);
+    messages.answer(ui::Answer::Yes);
+    screen->btnSave_Click();
+    const QString first = taxReceipt("KA09TX2002");
+    const QString second =
+        value("SELECT RECP_NO FROM ACCOUNT WHERE A_REG_NO = 'KA09TX2007' AND PUR_CD = 83").toString();
+    ASSERT_FALSE(first.isEmpty()) << messages.texts().join('|').toStdString();
+    ASSERT_FALSE(second.isEmpty());
+    EXPECT_EQ(value("SELECT EXCESS_AMT FROM RD_TAXPAID WHERE RECP_NO = ?", {first}).toDouble(), remaining);
+    // Every rupee of the draft is in the ledger.
+    EXPECT_EQ(booked(first) + booked(second),
+              value("SELECT AMOUNT FROM TAX_DRAFT WHERE DRAFT_NUM = '777005'").toDouble());
+}
+
+TEST_F(RoadTaxScreenTest, AnOpenExemptionIsLeftOutOfTheTaxCollected)
+{
+    vehicle("KA09TX2002", 101, "Q", QDate(2023, 12, 31));
+    ClsTaxSlab engine;
+    ASSERT_EQ(engine.insertTaxExemp("KA09TX2002", "01-Apr-2024", "", "RTO", "P2", "20-Mar-2024", "", "ADMIN",
+                                    "20-Mar-2024"),
+              1);
+    auto screen = open();
+    ASSERT_TRUE(lookUp(*screen, "KA09TX", "2002"));
+    const roadtax::Assessment a = screen->assessment();
+    EXPECT_EQ(a.rows[0].exempted, a.rows[0].amount / 2) << "the quarter from April of the two due";
+    messages.answer(ui::Answer::Yes);
+    screen->btnSave_Click();
+    const QString receipt = taxReceipt("KA09TX2002");
+    ASSERT_FALSE(receipt.isEmpty()) << messages.texts().join('|').toStdString();
+    EXPECT_EQ(
+        value("SELECT EXEMPTED FROM RD_TAXPAID WHERE RECP_NO = ? AND PUR_CD = 58", {receipt}).toDouble(),
+        a.rows[0].exempted);
+    EXPECT_EQ(value("SELECT TAX_AMT + FINE FROM RD_TAX WHERE RECP_NO = ?", {receipt}).toDouble(),
+              a.rows[0].total());
+}
+
+TEST_F(RoadTaxScreenTest, AnotherOfficesPaymentWithoutItsAmountIsRefusedNotTakenAsCash)
+{
+    vehicle("KA09TX2002", 101, "Q", QDate(2023, 12, 31));
+    const qint64 ledger = ledgerRows();
+    const QVariant book = value("SELECT SUM(CURRENT_NO) FROM RCPTNO_MAST");
+    auto screen = open();
+    ASSERT_TRUE(lookUp(*screen, "KA09TX", "2002"));
+    screen->CboDraftCash->setCurrentIndex(screen->CboDraftCash->findText("O:", Qt::MatchStartsWith));
+    screen->txtOffName->setText("RTO MYSURU");
+    screen->txtOffRcptNo->setText("MYS4202");
+    screen->txtOffRcptDt->setText("10-Jun-2024");
+    messages.answer(ui::Answer::Yes);
+    screen->btnSave_Click();
+    EXPECT_EQ(messages.lastText(),
+              "Some Other Office Details Entries Left Blank...First Fill Those Entries..!!!");
+    EXPECT_EQ(screen->paymentKind(), "O");
+    EXPECT_EQ(ledgerRows(), ledger);
+    EXPECT_EQ(value("SELECT SUM(CURRENT_NO) FROM RCPTNO_MAST"), book);
+    EXPECT_EQ(capture->jobs().size(), 0);
 }
 
 // ---- Exemption and its clearance -------------------------------------------

@@ -17,14 +17,20 @@ bool failedWithReason(const QString &result)
 TEST_F(CollectionSaveTest, VehiclesABAgainDrawThreeReceiptsAndBookEveryLine)
 {
     addAllBook("T", 101, 200);
-    database->exec(
-        "INSERT INTO RD_TAX_TMP (SRNO, TAX_STRING, DEAL_CD) VALUES (1, 'x', 'CASH1'), (1, 'y', 'CASH2')");
+    // A waits for the instruments at CASH1's counter, beside D; C at CASH2's.
+    ASSERT_EQ(slab.UpdateTmpRoadTax(1, "a", "", "", "", "CASH1", "A"), 1);
+    ASSERT_EQ(slab.UpdateTmpRoadTax(2, "d", "", "", "", "CASH1", "D"), 1);
+    ASSERT_EQ(slab.UpdateTmpRoadTax(1, "c", "", "", "", "CASH2", "C"), 1);
     tax::CollectionLine addl = taxLine("A", 200, 59);
     addl.surcharge = 12.5;
     addl.fine = 30;
     tax::CollectionLine fee = taxLine("A", 150, 99);
-    const QString result = save({text(taxLine("A", 1000)), text(addl), text(fee), text(taxLine("B", 800)),
-                                 text(taxLine("A", 400, 97, "B"))});
+    tax::CollectionLine again = taxLine("A", 400, 97);
+    again.fromDate = "01-Jul-2024";
+    again.uptoDate = "30-Sep-2024";
+    const QString result =
+        save({text(taxLine("A", 1000)), text(addl), text(fee), text(taxLine("B", 800)), text(again)}, "C", {},
+             {}, "CASH1", {"A"});
     EXPECT_EQ(tax::parseReceiptList(result), (QStringList{"T101", "T102", "T103"}));
     EXPECT_EQ(result.size(), 3 * 17 + 2);
     EXPECT_EQ(result.mid(18, 17), QString("T102").rightJustified(17));
@@ -43,12 +49,13 @@ TEST_F(CollectionSaveTest, VehiclesABAgainDrawThreeReceiptsAndBookEveryLine)
     EXPECT_EQ(
         rows("ACCOUNT", "RECP_NO = 'T101' AND PUR_CD = 99 AND FEES = 150 AND FINE = 0 AND FLAG IS NULL"), 1);
     EXPECT_EQ(rows("RD_TAX", "R_REG_NO = 'B' AND RECP_NO = 'T102'"), 1);
-    // The balance collection of A's return clears no period.
-    EXPECT_EQ(rows("ARD_TAX", "RECP_NO = 'T103' AND TAX_MODE = 'B'"), 1);
-    EXPECT_EQ(rows("ATAX_CLEAR", "TCR_NO = 'T103'"), 0);
-    // Only the cashier's own buffer is emptied.
-    EXPECT_EQ(rows("RD_TAX_TMP"), 1);
-    EXPECT_EQ(rows("RD_TAX_TMP", "DEAL_CD = 'CASH2'"), 1);
+    EXPECT_EQ(rows("ARD_TAX", "RECP_NO = 'T103' AND PUR_CD = 97"), 1);
+    EXPECT_EQ(rows("ATAX_CLEAR", "TCR_NO = 'T103'"), 1);
+    // Exactly the entry the collection paid leaves the buffer; the cashier's
+    // other entry moves up to number 1.
+    EXPECT_EQ(rows("RD_TAX_TMP"), 2);
+    EXPECT_EQ(rows("RD_TAX_TMP", "DEAL_CD = 'CASH1' AND REGN_NO = 'D' AND SRNO = 1"), 1);
+    EXPECT_EQ(rows("RD_TAX_TMP", "DEAL_CD = 'CASH2' AND REGN_NO = 'C'"), 1);
 }
 
 TEST_F(CollectionSaveTest, OneDraftForTwoVehiclesIsOneInstrumentNamedOnBothReceipts)
@@ -114,21 +121,186 @@ TEST_F(CollectionSaveTest, AVehicleThatBooksNothingDrawsNoNumber)
     EXPECT_EQ(count("SELECT CURRENT_NO FROM RCPTNO_MAST"), 2);
 }
 
-TEST_F(CollectionSaveTest, BalanceAndExcessRowsAreSettledByTheirPurpose)
+TEST_F(CollectionSaveTest, BalanceAndExcessRowsAreSettledByTheirPurposeAndPeriod)
 {
     addAllBook("T", 1, 100);
-    database->exec(
-        "INSERT INTO TAX_BALANCE (REGN_NO, PUR_CD, BAL_TAX, BAL_FINE, EXCESS_AMT, REFUND_AMT) VALUES "
-        "('A', 58, 100, 10, 0, 0), ('A', 59, 50, 0, 0, 0), ('A', 58, 0, 0, 40, 0), ('B', 58, 70, 0, 0, 0)");
-    tax::CollectionLine balance = taxLine("A", 50, 59, "B");
+    orderBalance("A", "01-Apr-2023", "31-Mar-2024", 100, 10, 50, 40);
+    orderBalance("B", "01-Apr-2023", "31-Mar-2024", 70);
+    // A's additional tax balance and a quarter with its excess set off; its
+    // road-tax balance is not collected and stays open.
     tax::CollectionLine quarter = taxLine("A", 500);
     quarter.adjustment = -40;
     quarter.excessSetOff = true;
-    EXPECT_EQ(tax::parseReceiptList(save({text(balance), text(quarter)})), QStringList{"T1"});
+    EXPECT_EQ(tax::parseReceiptList(
+                  save({text(balanceLine("A", "01-Apr-2023", "31-Mar-2024", 50, 0, 59)), text(quarter)})),
+              QStringList{"T1"});
     EXPECT_EQ(rows("TAX_BALANCE", "RECP_NO = 'T1' AND CASHIER_CD = 'CASH1'"), 2);
+    EXPECT_EQ(rows("TAX_BALANCE", "RECP_NO = 'T1' AND PUR_CD = 59 AND BAL_TAX = 50"), 1);
+    EXPECT_EQ(rows("TAX_BALANCE", "RECP_NO = 'T1' AND EXCESS_AMT = 40"), 1);
     EXPECT_EQ(rows("TAX_BALANCE", "RECP_NO IS NULL"), 2);
+    EXPECT_EQ(rows("TAX_BALANCE", "RECP_NO IS NULL AND REGN_NO = 'A' AND PUR_CD = 58 AND BAL_TAX = 100"), 1);
     EXPECT_EQ(rows("TAX_CLEAR"), 1);
     EXPECT_EQ(count("SELECT TAX_AMT FROM RD_TAX WHERE TAX_MODE = 'Q'"), 460);
+
+    // What is no longer open, or not paid in full, is refused with nothing written.
+    const qint64 before = rows("RD_TAX") + rows("ARD_TAX") + count("SELECT CURRENT_NO FROM RCPTNO_MAST");
+    const struct
+    {
+        tax::CollectionLine line;
+        const char *refusal;
+    } refused[] = {
+        {balanceLine("A", "01-Apr-2023", "31-Mar-2024", 50, 0, 59),
+         "The balance of Registration No A for 01-Apr-2023 to 31-Mar-2024 is no longer open."},
+        {balanceLine("A", "01-Apr-2022", "31-Mar-2023", 100, 10),
+         "The balance of Registration No A for 01-Apr-2022 to 31-Mar-2023 is no longer open."},
+        {balanceLine("A", "01-Apr-2023", "31-Mar-2024", 100, 0),
+         "The balance of Registration No A for 01-Apr-2023 to 31-Mar-2024 is Rs.110, not Rs.100."},
+        {quarter, "The excess of Registration No A is no longer Rs.40."},
+    };
+    for (const auto &c : refused) {
+        tax::CollectionLine line = c.line;
+        if (line.excessSetOff) {
+            line.fromDate = "01-Jul-2024";
+            line.uptoDate = "30-Sep-2024";
+        }
+        EXPECT_EQ(refusal(save({text(line)})), c.refusal);
+    }
+    EXPECT_EQ(rows("RD_TAX") + rows("ARD_TAX") + count("SELECT CURRENT_NO FROM RCPTNO_MAST"), before);
+}
+
+TEST_F(CollectionSaveTest, OfTwoOpenBalancePeriodsOnlyTheCollectedOneIsSettled)
+{
+    addAllBook("T", 1, 100);
+    // Two open periods, as the writers leave them: an older balance collected,
+    // a newer one ordered, then the older collection cancelled.
+    orderBalance("A", "01-Apr-2022", "31-Mar-2023", 999);
+    ASSERT_EQ(save({text(balanceLine("A", "01-Apr-2022", "31-Mar-2023", 999))}),
+              QString("T1").rightJustified(17));
+    orderBalance("A", "01-Apr-2023", "31-Mar-2024", 1500, 300);
+    ASSERT_EQ(
+        clsRegistrationFees().cancelReceipt("T1", "A", "Wrong amount", false, false, "15-Jun-2024", "ADMIN"),
+        "success");
+    db::Recordset open = slab.GetTaxBalance("A", 0);
+    ASSERT_EQ(open.recordCount(), 2);
+    EXPECT_EQ(open.field("TAX_FROM").toDate(), QDate(2022, 4, 1)) << "the oldest period first";
+
+    ASSERT_EQ(tax::parseReceiptList(save({text(balanceLine("A", "01-Apr-2022", "31-Mar-2023", 999))})),
+              QStringList{"T2"});
+    EXPECT_EQ(rows("TAX_BALANCE", "RECP_NO = 'T2' AND BAL_TAX = 999"), 1);
+    EXPECT_EQ(rows("TAX_BALANCE", "RECP_NO IS NULL AND BAL_TAX = 1500 AND BAL_FINE = 300"), 1);
+    ASSERT_EQ(tax::parseReceiptList(save({text(balanceLine("A", "01-Apr-2023", "31-Mar-2024", 1500, 300))})),
+              QStringList{"T3"});
+    EXPECT_TRUE(slab.GetTaxBalance("A", 0).eof());
+    // What the ledger holds of the two collections is what the balances were.
+    EXPECT_EQ(count("SELECT SUM(TAX_AMT + FINE) FROM RD_TAX WHERE RECP_NO IN ('T2', 'T3')"),
+              count("SELECT SUM(BAL_TAX + BAL_FINE) FROM TAX_BALANCE WHERE RECP_NO IN ('T2', 'T3')"));
+}
+
+TEST_F(CollectionSaveTest, APeriodAlreadyClearedIsNeverChargedAgain)
+{
+    addAllBook("T", 1, 100);
+    ASSERT_EQ(tax::parseReceiptList(save({text(taxLine("A", 500)), text(taxLine("A", 200, 59))})),
+              QStringList{"T1"});
+    tax::CollectionLine overlapping = taxLine("A", 500);
+    overlapping.fromDate = "01-Jun-2024";
+    for (const tax::CollectionLine &line : {taxLine("A", 500), overlapping, taxLine("A", 200, 59)})
+        EXPECT_EQ(refusal(save({text(line)}, "C", {}, {}, "CASH2")),
+                  "Vehicle A has already paid tax up to 30-Jun-2024.");
+    tax::CollectionLine next = taxLine("A", 500);
+    next.fromDate = "01-Jul-2024";
+    next.uptoDate = "30-Sep-2024";
+    EXPECT_EQ(tax::parseReceiptList(save({text(next)})), QStringList{"T2"});
+    EXPECT_EQ(rows("RD_TAX"), 2);
+}
+
+TEST_F(CollectionSaveTest, AnInstrumentPaysOnceEvenTypedTwiceInOneCollection)
+{
+    addAllBook("T", 1, 100);
+    // One draft for two vehicles: one instrument row, one key.
+    ASSERT_EQ(tax::parseReceiptList(
+                  save({text(taxLine("A", 1000)), text(taxLine("B", 500))}, "D", {draft("DD7", 1500)})),
+              (QStringList{"T1", "T2"}));
+    EXPECT_EQ(rows("TAX_DRAFT"), 1);
+    EXPECT_EQ(rows("TAX_DRAFT_KEY", "BANK_CODE = 'SBI' AND DRAFT_NUM = 'DD7'"), 1);
+
+    const QString used = "Duplicate Draft (No-DD7) Found!!! Draft is already used";
+    tax::CollectionLine later = taxLine("C", 700);
+    EXPECT_EQ(refusal(save({text(later)}, "D", {draft("DD7", 700)})), used);
+    EXPECT_EQ(refusal(save({text(later)}, "D", {draft("DD8", 300), draft("DD8", 400)})),
+              "Duplicate Draft (No-DD8) Found!!! Draft is already used");
+    EXPECT_EQ(rows("TAX_DRAFT"), 1);
+    EXPECT_EQ(rows("RD_TAX", "R_REG_NO = 'C'"), 0);
+    EXPECT_EQ(count("SELECT CURRENT_NO FROM RCPTNO_MAST"), 3);
+    // The fee counter's writer refuses it too.
+    clsRegistrationFees::AccountPosting posting = cashPosting("C");
+    posting.lines.intFeeCodes[0] = 20;
+    posting.lines.dblFees[0] = 300;
+    posting.strPayMode = "D";
+    posting.strDraftDtls = {"300", "DD7", "SBI", "10-Jun-2024", "MAIN", "D"};
+    EXPECT_EQ(fees.updateAccount(posting), "Error: " + used);
+    // The same number of another bank is another instrument.
+    tax::DraftItem other = tax::parseDraftItem(draft("DD7", 700));
+    other.bankCode = "CNB";
+    EXPECT_EQ(tax::parseReceiptList(save({text(later)}, "D", {tax::formatDraftItem(other)})),
+              QStringList{"T3"});
+
+    // Cancelled, the draft may pay again: its key goes with it.
+    ASSERT_EQ(
+        clsRegistrationFees().cancelReceipt("T1", "A", "Wrong vehicle", false, false, "15-Jun-2024", "ADMIN"),
+        "success");
+    EXPECT_EQ(rows("TAX_DRAFT_KEY", "DRAFT_NUM = 'DD7' AND BANK_CODE = 'SBI'"), 0);
+    EXPECT_EQ(tax::parseReceiptList(
+                  save({text(taxLine("A", 1000)), text(taxLine("B", 500))}, "D", {draft("DD7", 1500)})),
+              (QStringList{"T4", "T5"}));
+}
+
+TEST_F(CollectionSaveTest, AnotherOfficesReceiptPaysOnceAndNeverWithoutItsAmount)
+{
+    addAllBook("T", 1, 100);
+    const QString office = tax::formatOtherOfficePayment({"RTO MYSORE", "MYS/55", "02-Jun-2024", 500});
+    ASSERT_EQ(tax::parseReceiptList(save({text(taxLine("A", 500))}, "O", {}, office)), QStringList{"MYS/55"});
+    EXPECT_EQ(refusal(save({text(taxLine("B", 500))}, "O", {}, office, "CASH2")),
+              "Other Office Receipt No MYS/55 is already used for Registration No A.");
+    // Without the other office's receipt, or its amount, nothing becomes cash here.
+    const QString incomplete = "Some Other Office Details Entries Left Blank...First Fill Those Entries..!!!";
+    for (const QString &record :
+         {QString(), tax::formatOtherOfficePayment({"RTO MYSORE", "MYS/56", "02-Jun-2024", 0}),
+          tax::formatOtherOfficePayment({"RTO MYSORE", "", "02-Jun-2024", 500}),
+          tax::formatOtherOfficePayment({"RTO MYSORE", "MYS/56", "", 500})})
+        EXPECT_EQ(refusal(save({text(taxLine("B", 500))}, "O", {}, record)), incomplete)
+            << record.toStdString();
+    EXPECT_EQ(rows("RD_TAX"), 1);
+    EXPECT_EQ(rows("OTH_OFF_PAYMENT"), 1);
+    EXPECT_EQ(count("SELECT CURRENT_NO FROM RCPTNO_MAST"), 1);
+}
+
+TEST_F(CollectionSaveTest, AnExcessOnAFeeLineIsRefusedNotLost)
+{
+    addAllBook("T", 1, 100);
+    tax::CollectionLine fee = taxLine("A", 150, 99);
+    fee.excessAmt = 75;
+    EXPECT_TRUE(save({text(fee), text(taxLine("A", 500))}, "D", {draft("DD9", 725)}).startsWith("Error: "));
+    EXPECT_EQ(rows("ACCOUNT") + rows("RD_TAX") + rows("TAX_DRAFT"), 0);
+}
+
+TEST_F(CollectionSaveTest, AVehicleWaitsOnceInTheOfficeAndLeavesTheBufferWhenPaid)
+{
+    addAllBook("T", 1, 100);
+    ASSERT_EQ(slab.UpdateTmpRoadTax(1, "w", "", "", "", "CASH1", "W"), 1);
+    EXPECT_EQ(slab.UpdateTmpRoadTax(1, "w", "", "", "", "CASH2", "W"), -1) << "waiting at CASH1 already";
+    EXPECT_EQ(slab.GetWaitingCashier("W"), "CASH1");
+    EXPECT_EQ(refusal(save({text(taxLine("W", 500))}, "C", {}, {}, "CASH2")),
+              "Registration No W waits for an instrument at the counter of CASH1.");
+    EXPECT_EQ(refusal(save({text(taxLine("W", 500))}, "C", {}, {}, "CASH2", {"W"})),
+              "Registration No W no longer waits for these instruments.");
+    EXPECT_EQ(tax::parseReceiptList(save({text(taxLine("W", 500))}, "C", {}, {}, "CASH1", {"W"})),
+              QStringList{"T1"});
+    EXPECT_EQ(rows("RD_TAX_TMP"), 0);
+    EXPECT_TRUE(slab.GetWaitingCashier("W").isEmpty());
+    // The same final save a second time (another workstation of the cashier) books nothing.
+    EXPECT_EQ(refusal(save({text(taxLine("W", 500))}, "C", {}, {}, "CASH1", {"W"})),
+              "Registration No W no longer waits for these instruments.");
+    EXPECT_EQ(rows("RD_TAX"), 1);
 }
 
 TEST_F(CollectionSaveTest, AmountsAreWholeRupeesHalfToEvenExceptTheSurcharge)
@@ -179,4 +351,31 @@ TEST_F(CollectionSaveTest, ConcurrentCollectionsOnOneSharedBookNeverShareANumber
     gCnn.open(database->connectionString(), {}, {});
     EXPECT_EQ(count("SELECT CURRENT_NO FROM RCPTNO_MAST"), 500 + expected);
     EXPECT_EQ(rows("RD_TAX"), expected);
+}
+
+TEST_F(CollectionSaveTest, WorkstationsPayingWithTheSameMoneyMakeExactlyOneCollectionOfIt)
+{
+    addAllBook("T", 1, 9999);
+    // W waits for its draft at CASH1's counter while CASH2 takes it in cash.
+    ASSERT_EQ(slab.UpdateTmpRoadTax(1, "w", "", "", "", "CASH1", "W"), 1);
+    gCnn.close(); // the workers are the only users of the file
+    const QString file = database->path();
+    const QStringList outcomes = runWorkers("qv_taxpayment_worker", {{file, "CASH1", "draft"},
+                                                                     {file, "CASH2", "draft"},
+                                                                     {file, "CASH3", "draft"},
+                                                                     {file, "CASH4", "office"},
+                                                                     {file, "CASH5", "office"},
+                                                                     {file, "CASH1", "waiting"},
+                                                                     {file, "CASH2", "cash"}});
+    gCnn.open(database->connectionString(), {}, {});
+    EXPECT_EQ(outcomes.size(), 7);
+    EXPECT_EQ(outcomes.filter("booked").size(), 3) << outcomes.join('|').toStdString();
+    // The draft, the other office's receipt and the waiting vehicle: one collection each.
+    EXPECT_EQ(rows("TAX_DRAFT", "DRAFT_NUM = 'DDRACE'"), 1);
+    EXPECT_EQ(rows("RD_TAX", "DRAFT_CASH = 'D' AND R_REG_NO LIKE 'CASH%V'"), 1);
+    EXPECT_EQ(rows("OTH_OFF_PAYMENT", "OFF_RCPT_NO = 'MYS/RACE'"), 1);
+    EXPECT_EQ(rows("RD_TAX", "RECP_NO = 'MYS/RACE'"), 1);
+    EXPECT_EQ(rows("RD_TAX", "R_REG_NO = 'W'"), 1);
+    EXPECT_EQ(rows("TAX_CLEAR", "REGN_NO = 'W'"), 1);
+    EXPECT_EQ(rows("RD_TAX_TMP"), 0);
 }

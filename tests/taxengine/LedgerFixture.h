@@ -1,7 +1,8 @@
 #pragma once
 
-#include "taxengine/ClsTaxSlab.h"
 #include "FeeRecordsFixture.h"
+#include "TaxOrders.h"
+#include "taxengine/ClsTaxSlab.h"
 
 // An office database with the office codes loaded and helpers to write the
 // collections the road-tax counter hands to the ledger.
@@ -40,11 +41,34 @@ protected:
 
     // Saves a collection dated the test's day.
     QString save(const QStringList &lines, const QString &payment = "C", const QStringList &drafts = {},
-                 const QString &otherOffice = {}, const QString &user = "CASH1")
+                 const QString &otherOffice = {}, const QString &user = "CASH1",
+                 const QStringList &waiting = {})
     {
         QString day = "15-Jun-2024";
-        return slab.UpdateRoadTax(lines, day, user, payment, drafts, otherOffice);
+        return slab.UpdateRoadTax(lines, day, user, payment, drafts, otherOffice, waiting);
     }
+
+    // An authority's order fixing a vehicle's open balance of a period, or its excess.
+    void orderBalance(const QString &regNo, const QString &from, const QString &to, qint64 tax58,
+                      qint64 fine58 = 0, qint64 tax59 = 0, qint64 excess58 = 0)
+    {
+        ASSERT_EQ(slab.UpdateTaxClear(balanceOrder(regNo, from, to, tax58, fine58, tax59, excess58)),
+                  "success");
+    }
+    // The line by which the counter collects a balance of a period: the
+    // balance's tax as the earlier difference, its fine as the penalty.
+    static tax::CollectionLine balanceLine(const QString &regNo, const QString &from, const QString &to,
+                                           double due, double fine = 0, int purCd = 58)
+    {
+        tax::CollectionLine line = taxLine(regNo, 0, purCd, "B");
+        line.fromDate = from;
+        line.uptoDate = to;
+        line.adjustment = due;
+        line.fine = fine;
+        return line;
+    }
+    // The cashier's message of a refused collection (empty for any other answer).
+    static QString refusal(const QString &result) { return tax::refusalMessage(result); }
 
     ClsTaxSlab slab;
 };

@@ -25,8 +25,10 @@ TEST_F(LedgerLookupTest, PaymentsOfAVehicleAcrossBothTaxTables)
     tax::CollectionLine early = taxLine("A", 100);
     early.fromDate = "01-Jan-2024";
     early.uptoDate = "31-Mar-2024";
-    save({text(early), text(taxLine("A", 50, 59))});                      // T1, paid 15-Jun
-    save({text(taxLine("A", 500, 58, "B")), text(taxLine("A", 30, 98))}); // T2
+    save({text(early), text(taxLine("A", 50, 59))}); // T1, paid 15-Jun
+    orderBalance("A", "01-Apr-2024", "30-Jun-2024", 500);
+    ASSERT_FALSE(save({text(balanceLine("A", "01-Apr-2024", "30-Jun-2024", 500)), text(taxLine("A", 30, 98))})
+                     .startsWith("Error")); // T2
     database->exec("UPDATE RD_TAX SET RECP_DT = '2024-03-01' WHERE RECP_NO = 'T1'");
     database->exec("UPDATE ARD_TAX SET RECP_DT = '2024-03-01' WHERE RECP_NO = 'T1'");
 

@@ -312,6 +312,40 @@ TEST_F(TaxAmountTest, ExemptedShareOfATaxAmount)
     EXPECT_EQ(slab.GetExmpTaxAmt("KA02B2", "01-Apr-2016", "31-Mar-2017", 1200, "Y"), 1200);
 }
 
+TEST_F(TaxAmountTest, AnExemptionLeavesOutItsMonthsAndAnOpenOneRunsUntilItIsCleared)
+{
+    classParameters(kCab);
+    insertSlab(flatSlab(1, kCab, "Q", 300));
+    // Exempted from 01-May-2016 without an end, as the exemption screen stores it.
+    ASSERT_EQ(slab.insertTaxExemp("KA01A1", "01-May-2016", "", "RTO", "P1", "20-Apr-2016", "", "ADMIN",
+                                  "20-Apr-2016"),
+              1);
+    const struct
+    {
+        const char *from, *to;
+        qint64 exempted;
+    } open[] = {{"01-Jan-2016", "31-Mar-2016", 0},
+                {"01-Apr-2016", "30-Jun-2016", 200},
+                {"01-Jul-2016", "30-Sep-2016", 300},
+                {"01-Jan-2030", "31-Mar-2030", 300}};
+    for (const auto &c : open) {
+        SCOPED_TRACE(c.from);
+        const tax::TaxAmount a = amount(request("Q", c.from, c.to));
+        EXPECT_EQ(a.tax, 300);
+        EXPECT_EQ(a.exempted, c.exempted);
+    }
+    EXPECT_EQ(slab.GetExmpTaxAmt("KA01A1", "01-Jul-2016", "30-Sep-2016", 300, "Q"), 300);
+    EXPECT_EQ(amount(request("Q", "01-Jul-2016", "30-Sep-2016")).exempted, 300);
+    tax::TaxAmtRequest other = request("Q", "01-Jul-2016", "30-Sep-2016");
+    other.vehicle.regNo = "KA01B2";
+    EXPECT_EQ(amount(other).exempted, 0) << "another vehicle pays in full";
+
+    // Cleared on 31-Jul-2016 without an end of its own: it ended then.
+    ASSERT_EQ(slab.updateTaxExemp("KA01A1", "", "31-Jul-2016", "RTO", "31-Jul-2016", "ADMIN"), 1);
+    EXPECT_EQ(amount(request("Q", "01-Jul-2016", "30-Sep-2016")).exempted, 100);
+    EXPECT_EQ(amount(request("Q", "01-Oct-2016", "31-Dec-2016")).exempted, 0);
+}
+
 TEST_F(TaxAmountTest, CalendarMonthSwitchStartsAtTheFirstOfTheMonth)
 {
     classParameters(kCab);

@@ -106,10 +106,9 @@ TEST_F(TaxCancellationTest, AnInstrumentAFeeReceiptAlsoUsedIsRefusedWithNothingC
 
 TEST_F(TaxCancellationTest, ReleasedBalancesReadAsOpenAgain)
 {
-    database->exec(
-        "INSERT INTO TAX_BALANCE (REGN_NO, PUR_CD, BAL_TAX, BAL_FINE, EXCESS_AMT, REFUND_AMT) VALUES "
-        "('A', 58, 100, 10, 0, 0)");
-    ASSERT_EQ(save({text(taxLine("A", 110, 58, "B"))}), QString("T1").rightJustified(17));
+    orderBalance("A", "01-Apr-2023", "31-Mar-2024", 100, 10);
+    const tax::CollectionLine balance = balanceLine("A", "01-Apr-2023", "31-Mar-2024", 100, 10);
+    ASSERT_EQ(save({text(balance)}), QString("T1").rightJustified(17));
     EXPECT_TRUE(slab.GetTaxBalance("A", 58).eof());
 
     EXPECT_EQ(cancel("T1"), "success");
@@ -118,7 +117,7 @@ TEST_F(TaxCancellationTest, ReleasedBalancesReadAsOpenAgain)
     // A row an earlier version released with the empty text is open too.
     database->exec("UPDATE TAX_BALANCE SET RECP_NO = '', CASHIER_CD = ''");
     EXPECT_EQ(slab.GetTaxBalance("A", 58).recordCount(), 1);
-    save({text(taxLine("A", 110, 58, "B"))});
+    save({text(balance)});
     EXPECT_EQ(rows("TAX_BALANCE", "RECP_NO = 'T2'"), 1);
 }
 

@@ -7,10 +7,10 @@
 #include "common/clsDBConnect.h"
 #include "common/globals.h"
 #include "fitness/clsFitness.h"
+#include "register/clsRegistration.h"
 #include "register/fees/PrintHeads.h"
 #include "register/vehicle/TransactionAllowed.h"
 #include "register/vehicle/clsCheck.h"
-#include "register/clsRegistration.h"
 #include "shell/ShellState.h"
 #include "taxengine/ClsTaxSlab.h"
 #include "taxengine/TaxLedgerRecords.h"
@@ -367,7 +367,8 @@ QString Counter::taxCollection(const VehicleSample &v, bool byCheque)
     if (byCheque) {
         tax::DraftItem cheque;
         cheque.kind = QStringLiteral("Q");
-        cheque.number = v.regnNo.right(6);
+        // A cheque pays once: one number per vehicle paid.
+        cheque.number = QString(v.regnNo).remove(QLatin1Char(' '));
         cheque.dated = today();
         cheque.amount = 2500;
         cheque.bankCode = QStringLiteral("CNB");

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/db/DbError.h"
 #include "platform/db/Recordset.h"
 
 #include <QDate>
@@ -90,9 +91,17 @@ public:
     // still read from the stored list. Appends its values to params.
     static QString namesDraft(const QString &table, const QString &receiptColumn, qint64 code,
                               QVariantList &params);
+    // An instrument (bank and number) already recorded: it pays once.
+    class InstrumentUsed : public db::DbError
+    {
+    public:
+        explicit InstrumentUsed(const QString &number);
+    };
     // Records one instrument in TAX_DRAFT inside the caller's transaction and
     // answers its code, raised from TPT_SEQUENCE (never read back as the
-    // table's highest code). Throws db::DbError.
+    // table's highest code). An instrument whose bank and number are already
+    // recorded is refused (InstrumentUsed), here and by the instruments' key
+    // should two workstations record it at once. Throws db::DbError.
     static qint64 insertDraft(const QString &flag, const QString &number, const QVariant &dated,
                               const QVariant &amount, const QString &bankCode, const QString &branch,
                               const QVariant &receivedDt, const QString &user);

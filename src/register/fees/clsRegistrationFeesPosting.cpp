@@ -1,9 +1,9 @@
 // Payment instruments and the fee postings.
 #include "common/Main.h"
 #include "common/PrintPmt.h"
+#include "common/globals.h"
 #include "platform/db/RegisterSql.h"
 #include "register/fees/clsRegistrationFees.h"
-#include "common/globals.h"
 
 #include "platform/db/DbError.h"
 #include "platform/db/RegisterSql.h"
@@ -124,6 +124,15 @@ qint64 clsRegistrationFees::insertDraft(const QString &flag, const QString &numb
                                         const QString &branch, const QVariant &receivedDt,
                                         const QString &user)
 {
+    // An instrument pays once. The check runs in the writer's transaction, so
+    // two rows of one collection naming the same instrument are refused too;
+    // an instrument without a bank or a number cannot be told apart.
+    const bool identified = !bankCode.trimmed().isEmpty() && !number.trimmed().isEmpty();
+    if (identified &&
+        RegisterSql::anyRow(
+            QStringLiteral("SELECT DRAFT_CD FROM TAX_DRAFT WHERE BANK_CODE = ? AND DRAFT_NUM = ?"),
+            {bankCode, number}))
+        throw InstrumentUsed(number);
     // The code is the counter's value raised inside this transaction, never
     // the table's highest code, which another workstation may have just added.
     const qint64 code = PrintPmt::getNextSequence(QStringLiteral("DRAFT"));
@@ -132,7 +141,23 @@ qint64 clsRegistrationFees::insertDraft(const QString &flag, const QString &numb
                        "BANK_CODE, BRANCH_NAME, RECEIVED_DT, STATUS, DEAL_CD) "
                        "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, 'N', ?)"),
         {gstrStateCd, gintRtoCd, code, flag, number, dated, amount, bankCode, branch, receivedDt, user});
+    if (identified) {
+        // The key refuses the second of two workstations recording it at once.
+        try {
+            gCnn.execute(
+                QStringLiteral("INSERT INTO TAX_DRAFT_KEY (BANK_CODE, DRAFT_NUM, DRAFT_CD) VALUES (?, ?, ?)"),
+                {bankCode, number, code});
+        } catch (const db::DbError &) {
+            throw InstrumentUsed(number);
+        }
+    }
     return code;
+}
+
+clsRegistrationFees::InstrumentUsed::InstrumentUsed(const QString &number)
+    : db::DbError(QStringLiteral("Duplicate Draft (No-") + number.trimmed() +
+                  QStringLiteral(") Found!!! Draft is already used"))
+{
 }
 
 void clsRegistrationFees::recordDraft(const DraftDtls &draft, const QString &rcptNo, const QString &rcptDt,

@@ -387,6 +387,7 @@ void frmRoadTax::clearScreen(bool withNumbers)
         chkTax[i]->setChecked(true);
     chkTax[3]->setChecked(false);
     m_assessment = roadtax::Assessment();
+    m_request.reset();
     gcolTrailerInfo.clear();
     mblnVehicleFound = false;
     mblnFromTaxOwner = false;

@@ -10,6 +10,7 @@
 #include <QHash>
 #include <QStringList>
 #include <array>
+#include <optional>
 
 class QCheckBox;
 class QComboBox;
@@ -226,9 +227,15 @@ private:
     void lockInstruments(bool locked);
     bool bufferVehicle(const QList<tax::CollectionLine> &lines, const QStringList &drafts);
     void emptyBuffer();
+    // The cashier's message that the vehicle waits for an instrument
+    // elsewhere (in any cashier's buffer but this screen's list); empty when
+    // it does not.
+    QString waitingElsewhere(const QString &regNo);
 
     // Save.
     bool gatherInstruments(QStringList &drafts);
+    // The waiting vehicles whose dues are no longer what they wait with.
+    QStringList changedWaitingVehicles();
     bool gatherOtherOffice(QString &record);
     bool saveParticulars();
     void printReceipts(const QStringList &receipts, const QStringList &vehicles);
@@ -244,9 +251,17 @@ private:
     bool mblnTransportVehicle = false;
     QString mstrTaxOpt;
     QString mstrDueFromDate;
-    // The buffered entries, in SRNO order: each waiting vehicle's lines.
-    QList<QList<tax::CollectionLine>> m_pending;
+    // The buffered entries, in SRNO order: each waiting vehicle's lines and
+    // what it was assessed with.
+    struct Waiting
+    {
+        QList<tax::CollectionLine> lines;
+        QString assessment;
+    };
+    QList<Waiting> m_pending;
     roadtax::Assessment m_assessment;
+    // What the assessment on screen was asked; none for a balance.
+    std::optional<roadtax::AssessmentRequest> m_request;
     clsRegistration mclsRegistration;
     ClsTaxSlab mclsTaxSlab;
     clsPermit mclsPermit;

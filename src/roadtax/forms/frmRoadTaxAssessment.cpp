@@ -140,8 +140,10 @@ void frmRoadTax::cboTaxMode_Click()
     const double excess = m_assessment.rows[0].adjustment;
     try {
         m_assessment = roadtax::assess(mclsTaxSlab, request);
+        m_request = request;
     } catch (const qv::Error &error) {
         m_assessment = roadtax::Assessment();
+        m_request.reset();
         ui::information(error.description());
     }
     m_assessment.rows[0].adjustment = excess;

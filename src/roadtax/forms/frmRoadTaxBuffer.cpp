@@ -3,6 +3,7 @@
 // for the next vehicle; it stays in the cashier's buffer (RD_TAX_TMP) across
 // openings of the screen until the instruments' collection is saved or the
 // cashier removes it.
+#include "roadtax/WaitingEntries.h"
 #include "roadtax/forms/TaxScreenParts.h"
 #include "roadtax/forms/frmRoadTax.h"
 
@@ -65,8 +66,8 @@ void frmRoadTax::buildBufferTab()
 QStringList frmRoadTax::pendingVehicles() const
 {
     QStringList vehicles;
-    for (const QList<tax::CollectionLine> &lines : m_pending)
-        vehicles << roadtax::summarise(lines).regNo;
+    for (const Waiting &entry : m_pending)
+        vehicles << roadtax::summarise(entry.lines).regNo;
     return vehicles;
 }
 
@@ -128,7 +129,7 @@ void frmRoadTax::restoreBuffer()
         }
         const QList<tax::CollectionLine> lines =
             tax::parseBufferedEntry(rows.text(QStringLiteral("TAX_STRING")));
-        m_pending << lines;
+        m_pending << Waiting{lines, rows.text(QStringLiteral("ASSESS_STRING"))};
         addBufferRows(rows.field(QStringLiteral("SRNO")).toDouble(), lines);
     }
     setTotalDraftAmt(total);
@@ -143,13 +144,18 @@ void frmRoadTax::restoreBuffer()
 bool frmRoadTax::bufferVehicle(const QList<tax::CollectionLine> &lines, const QStringList &drafts)
 {
     const double srNo = double(m_pending.size() + 1);
+    const QString regNo = lines.first().regNo.trimmed();
+    const QString assessment = m_request ? roadtax::formatAssessmentRequest(*m_request) : QString();
     if (mclsTaxSlab.UpdateTmpRoadTax(srNo, tax::formatBufferedEntry(lines), drafts.value(0), drafts.value(1),
-                                     drafts.value(2), gstrUserId) != 1) {
-        ui::information(QStringLiteral("The entries of Registration No '") + lines.first().regNo.trimmed() +
-                        QStringLiteral("' could not be kept for the next vehicle."));
+                                     drafts.value(2), gstrUserId, regNo, assessment) != 1) {
+        const QString elsewhere = waitingElsewhere(regNo);
+        ui::information(!elsewhere.isEmpty()
+                            ? elsewhere
+                            : QStringLiteral("The entries of Registration No '") + regNo +
+                                  QStringLiteral("' could not be kept for the next vehicle."));
         return false;
     }
-    m_pending << lines;
+    m_pending << Waiting{lines, assessment};
     addBufferRows(srNo, lines);
     SSTab1->setTabText(kBufferTab, QStringLiteral("Utilize ") + CboDraftCash->currentText().mid(14) +
                                        QStringLiteral(" Amount Details"));
@@ -172,8 +178,10 @@ void frmRoadTax::BufferListView_DblClick()
                       false, QStringLiteral("Delete The Entries")))
         return;
     const int srNo = item->text(SrNo).toInt();
-    // The row goes first: the screen changes only once the buffer has.
-    if (mclsTaxSlab.DeleteTmpRoadTax(srNo, gstrUserId) != 1) {
+    // The row goes first: the screen changes only once the buffer has. Only
+    // this vehicle's entry goes, whatever another workstation of the same
+    // cashier did to the numbers meanwhile.
+    if (mclsTaxSlab.DeleteTmpRoadTax(srNo, gstrUserId, regNo) != 1) {
         ui::information(QStringLiteral("The entries of Registration No '") + regNo +
                         QStringLiteral("' could not be deleted."));
         return;
@@ -199,6 +207,17 @@ void frmRoadTax::BufferListView_DblClick()
         txtRegNoPrefix->setFocus();
     }
     computeTotals();
+}
+
+QString frmRoadTax::waitingElsewhere(const QString &regNo)
+{
+    const QString holder = mclsTaxSlab.GetWaitingCashier(regNo);
+    if (holder.isEmpty() || pendingVehicles().contains(regNo.trimmed()))
+        return {};
+    return QStringLiteral("Registration No '") + regNo.trimmed() +
+           QStringLiteral("' is already waiting for an instrument (One Instrument For Multiple Registration "
+                          "Number) at the counter of ") +
+           holder + QStringLiteral("...!!!");
 }
 
 void frmRoadTax::emptyBuffer()

@@ -56,13 +56,6 @@ void selectCode(QComboBox *list, qint64 code)
     TaxScreenParts::selectByCode(list, QString::number(code));
 }
 
-// Classes whose new registration pays its road tax on the sale amount.
-bool paysOnSaleAmount(int vhClass)
-{
-    static const QList<int> classes{1, 2, 3, 4, 5, 6, 15, 16, 17, 18, 19, 31, 57, 58, 72};
-    return classes.contains(vhClass);
-}
-
 } // namespace
 
 bool frmRoadTax::refuse(const QString &message)
@@ -130,12 +123,15 @@ bool frmRoadTax::vehicleChecks()
 bool frmRoadTax::txtRegNo_Validate()
 {
     mstrRegnNo = Main::makeRegnNoFromBox(txtRegNoPrefix->text().trimmed(), txtRegNo);
-    // A vehicle waiting for the same instruments is paid once only.
+    // A vehicle waiting for the same instruments is paid once only, and a
+    // vehicle waits once in the whole office.
     if (pendingVehicles().contains(mstrRegnNo.trimmed())) {
         SSTab1->setCurrentIndex(2);
         return refuse(QStringLiteral(
             "You already used this Registration No!!!...Please Check in Utilize Amount Tab...!!!"));
     }
+    if (const QString elsewhere = blnAcess ? QString() : waitingElsewhere(mstrRegnNo); !elsewhere.isEmpty())
+        return refuse(elsewhere);
     if (!vehicleChecks())
         return true;
     if (!receiptEntry() && rt::val(txtRegNo->text()) == 0)
@@ -195,9 +191,10 @@ bool frmRoadTax::txtRegNo_Validate()
         if (mstrTaxOpt == QLatin1String("E"))
             return refuse(QStringLiteral("Vehicle ") + mstrRegnNo +
                           QStringLiteral(" has been Exempted from Payment of Tax."));
-        const db::Recordset excess = mclsTaxSlab.GetTaxExcess(mstrRegnNo, 58);
-        if (!excess.eof()) {
-            m_assessment.rows[0].adjustment = -excess.field(QStringLiteral("EXCESS_AMT")).toDouble();
+        // Every open excess row is set off together, so none is left behind
+        // when the collection settles them.
+        if (const double excess = roadtax::openExcess(mclsTaxSlab, mstrRegnNo); excess > 0) {
+            m_assessment.rows[0].adjustment = -excess;
             mblnExcessAdjusted = true;
         }
         const auto clearedTo =
@@ -301,25 +298,10 @@ bool frmRoadTax::loadBalance()
         cboTaxMode->setCurrentIndex(0);
     }
     cboTaxMode->setEnabled(false);
-    m_assessment = roadtax::Assessment();
-    m_assessment.balance = true;
-    m_assessment.periods = 0;
-    db::Recordset rows = mclsTaxSlab.GetTaxBalance(mstrRegnNo, 0);
-    m_assessment.from = rows.field(QStringLiteral("TAX_FROM")).toDate();
-    // The balance keeps its own period: the ledger stores it as it was owed.
-    m_assessment.upto = rows.field(QStringLiteral("TAX_UPTO")).toDate();
-    for (; !rows.eof(); rows.moveNext()) {
-        if (rows.field(QStringLiteral("TAX_FROM")).toDate() != m_assessment.from ||
-            rows.field(QStringLiteral("TAX_UPTO")).toDate() != m_assessment.upto)
-            continue;
-        for (roadtax::TaxRow &row : m_assessment.rows)
-            if (row.purCd == rows.field(QStringLiteral("PUR_CD")).toInt()) {
-                row.adjustment = rows.field(QStringLiteral("BAL_TAX")).toDouble();
-                row.fine = rows.field(QStringLiteral("BAL_FINE")).toDouble();
-                mblnBalanceLoaded = true;
-                break;
-            }
-    }
+    // The oldest open period only, as it was owed; a later period waits for
+    // the next collection.
+    mblnBalanceLoaded = roadtax::loadOpenBalance(mclsTaxSlab, mstrRegnNo, m_assessment);
+    m_request.reset();
     txtDateFm->setText(rt::formatDate(m_assessment.from));
     txtDateTo->setText(rt::formatDate(m_assessment.upto));
     showAssessment();
@@ -379,21 +361,20 @@ QString frmRoadTax::defaultMode(const QString &taxOpt) const
 
 void frmRoadTax::newRegistrationTax(const QString &column, const QVariant &key)
 {
+    // A balance is collected as it was owed: no new period is charged with
+    // it, and its fines stay in full.
+    if (m_assessment.balance)
+        return;
     const db::Recordset owner = Main::openRecordset(
         QStringLiteral("SELECT VH_CLASS, SALE_AMT FROM OWNER WHERE %1 = ?").arg(column), {key});
-    if (owner.eof() || !paysOnSaleAmount(owner.field(QStringLiteral("VH_CLASS")).toInt()))
+    if (owner.eof() || !roadtax::paysOnSaleAmount(owner.field(QStringLiteral("VH_CLASS")).toInt()))
         return;
     const qint64 sale = rt::cLng(owner.field(QStringLiteral("SALE_AMT")).toDouble());
     if (sale == 0) {
         ui::information(QStringLiteral("Pending Data Entry"));
         return;
     }
-    const double periods = rt::val(txtPeriod->text());
-    m_assessment.rows[0].amount = double(rt::cLng(double(sale) * 1.2 * 5 / 100 / 52 * periods));
-    for (int i = 1; i < 4; ++i) {
-        m_assessment.rows[i].amount = 0;
-        m_assessment.rows[i].fine = 0;
-    }
-    m_assessment.specialFee = 0;
+    roadtax::applySaleAmountTax(m_assessment, owner.field(QStringLiteral("VH_CLASS")).toInt(), sale,
+                                rt::val(txtPeriod->text()));
     showAssessment();
 }

@@ -252,12 +252,15 @@ void frmRoadTax::resetPayment()
 {
     lockInstruments(false);
     txtPrvUtilizeAmt->setText(QStringLiteral("0"));
-    clearInstruments();
-    clearOtherOffice();
+    // Cash first: emptying the instruments of a saved collection is no entry
+    // of a payment, and must not tell the cashier to take the saved vehicle's
+    // amount in cash.
     if (CboDraftCash->currentIndex() != 0)
         CboDraftCash->setCurrentIndex(0);
     else
         CboDraftCash_Click();
+    clearInstruments();
+    clearOtherOffice();
 }
 
 bool frmRoadTax::gatherInstruments(QStringList &drafts)

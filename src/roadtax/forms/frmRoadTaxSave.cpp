@@ -1,4 +1,6 @@
 // The road tax counter: saving a collection and printing its receipts.
+#include "roadtax/WaitingEntries.h"
+#include "roadtax/forms/TaxScreenParts.h"
 #include "roadtax/forms/frmRoadTax.h"
 
 #include "common/CodedItems.h"
@@ -41,7 +43,11 @@ void frmRoadTax::btnSave_Click()
                           false))
             return;
     }
-    if (rt::val(txtTotalDraftAmt->text()) == 0 && CboDraftCash->currentIndex() != 0)
+    // Instruments without an amount leave the whole amount to cash, as the
+    // payment section said; what was paid at another office never becomes
+    // cash of this counter (its details are required below).
+    if (rt::val(txtTotalDraftAmt->text()) == 0 && CboDraftCash->currentIndex() != 0 &&
+        paymentKind() != QLatin1String("O"))
         CboDraftCash->setCurrentIndex(0);
 
     // The vehicle's lines are built afresh at every press, so a vehicle can
@@ -76,12 +82,21 @@ void frmRoadTax::btnSave_Click()
         return;
     }
     // What the instruments pay above the dues goes to this vehicle, or to
-    // the last waiting one when only waiting vehicles are saved.
-    QList<QList<tax::CollectionLine>> vehicles = m_pending;
+    // the last waiting one when only waiting vehicles are saved: on its first
+    // tax line, since a fee row has no place for it.
+    QList<QList<tax::CollectionLine>> vehicles;
+    for (const Waiting &entry : m_pending)
+        vehicles << entry.lines;
     if (!own.isEmpty())
         vehicles << own;
-    if (remaining > 0)
-        vehicles.last().first().excessAmt = remaining;
+    bool placed = remaining <= 0;
+    for (auto vehicle = vehicles.rbegin(); vehicle != vehicles.rend() && !placed; ++vehicle)
+        placed = roadtax::placeExcess(*vehicle, remaining);
+    if (!placed) {
+        ui::information(QStringLiteral("The Excess Amount (") + TaxScreenParts::amountText(remaining) +
+                        QStringLiteral("/-) cannot be adjusted: no vehicle of this instrument pays tax."));
+        return;
+    }
     QStringList lines;
     QStringList regNos;
     for (const QList<tax::CollectionLine> &vehicle : vehicles) {
@@ -91,7 +106,18 @@ void frmRoadTax::btnSave_Click()
     }
 
     // The particulars and the collection are stored together or not at all.
+    // The waiting vehicles are checked inside the same transaction: their
+    // dues must still be what they wait with.
     db::Transaction transaction(gCnn);
+    if (const QStringList changed = changedWaitingVehicles(); !changed.isEmpty()) {
+        transaction.rollback();
+        ui::information(QStringLiteral("The dues of Registration No '") +
+                        changed.join(QStringLiteral("', '")) +
+                        QStringLiteral("' have changed since it was kept for this instrument. Remove it "
+                                       "from the Utilize Amount Tab and enter it again."));
+        closingChecks();
+        return;
+    }
     if (vehicleOnScreen && !saveParticulars()) {
         transaction.rollback();
         ui::information(QStringLiteral("The particulars of Registration No '") + mstrRegnNo.trimmed() +
@@ -100,13 +126,18 @@ void frmRoadTax::btnSave_Click()
         return;
     }
     QString rcptDt = rt::formatDate(Main::serverDate());
-    const QString result = mclsTaxSlab.UpdateRoadTax(lines, rcptDt, gstrUserId, kind, drafts, otherOffice);
+    const QString result =
+        mclsTaxSlab.UpdateRoadTax(lines, rcptDt, gstrUserId, kind, drafts, otherOffice, pendingVehicles());
     if (result.startsWith(QLatin1String("Error"))) {
         transaction.rollback();
-        ui::information(
-            result == QLatin1String("Error: NoBook")
-                ? QStringLiteral("Receipt Book Over...!!!")
-                : QStringLiteral("Error occured in saving..!!!..Please call your administrator..!!!"));
+        const QString refusal = tax::refusalMessage(result);
+        if (!refusal.isEmpty())
+            ui::information(refusal);
+        else
+            ui::information(
+                result == QLatin1String("Error: NoBook")
+                    ? QStringLiteral("Receipt Book Over...!!!")
+                    : QStringLiteral("Error occured in saving..!!!..Please call your administrator..!!!"));
         Main::logError(QStringLiteral("frmRoadTax::btnSave_Click"), result);
         closingChecks();
         return;
@@ -124,6 +155,23 @@ void frmRoadTax::btnSave_Click()
         printReceipts(receipts, regNos);
     }
     closingChecks();
+}
+
+QStringList frmRoadTax::changedWaitingVehicles()
+{
+    QStringList changed;
+    const QDate today = Main::serverDate();
+    for (const Waiting &entry : m_pending) {
+        const QString regNo = roadtax::summarise(entry.lines).regNo;
+        // The register's class and sale amount decide the classes taxed on the sale amount.
+        const db::Recordset owner = Main::openRecordset(
+            QStringLiteral("SELECT VH_CLASS, SALE_AMT FROM OWNER WHERE REGN_NO = ?"), {regNo});
+        const int vhClass = owner.eof() ? 0 : owner.field(QStringLiteral("VH_CLASS")).toInt();
+        const qint64 sale = owner.eof() ? 0 : rt::cLng(owner.field(QStringLiteral("SALE_AMT")).toDouble());
+        if (!roadtax::duesUnchanged(mclsTaxSlab, entry.lines, entry.assessment, today, vhClass, sale))
+            changed << regNo;
+    }
+    return changed;
 }
 
 bool frmRoadTax::saveParticulars()

@@ -1,0 +1,187 @@
+#include "roadtax/WaitingEntries.h"
+
+#include "taxengine/ClsTaxSlab.h"
+
+#include "platform/runtime/Dates.h"
+
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+
+namespace roadtax {
+
+namespace {
+
+// One list of the request's fields serves writing and reading, so that the
+// two can never disagree: io(key, field) for each.
+template <typename Io> void visitFields(Io &io, AssessmentRequest &r)
+{
+    tax::VehicleTaxData &v = r.vehicle;
+    io("regNo", r.regNo);
+    io("mode", r.mode);
+    io("from", r.from);
+    io("calendar", r.calendarPeriods);
+    io("periods", r.periods);
+    io("transport", r.transport);
+    io("addlTax", r.addlTax);
+    io("specialTax", r.specialTax);
+    io("dealerTax", r.dealerTax);
+    io("rebateType", r.rebateType);
+    io("rebateAmount", r.rebateAmount);
+    io("vehicle", v.regNo);
+    io("regDate", v.regDate);
+    io("pvtComm", v.pvtComm);
+    io("vchCode", v.vchCode);
+    io("trailers", v.attachedTrailers);
+    io("owner", v.owner);
+    io("body", v.body);
+    io("seat", v.seat);
+    io("standing", v.standing);
+    io("unladenWt", v.unladenWt);
+    io("ladenWt", v.ladenWt);
+    io("hp", v.hp);
+    io("cc", v.cc);
+    io("saleAmt", v.saleAmt);
+    io("floorArea", v.floorArea);
+    io("otherCriteria", v.otherCriteria);
+    io("permitType", v.permitType);
+    io("serviceType", v.serviceType);
+    io("routeClass", v.routeClass);
+    io("routeOneWay", v.routeOneWay);
+    io("noOfTrips", v.noOfTrips);
+    io("domain", v.domain);
+    io("fuel", v.fuel);
+    io("owCatg", v.owCatg);
+    io("firstTime", v.firstTimeComming);
+}
+
+struct JsonWriter
+{
+    QJsonObject object;
+    void operator()(const char *key, const QString &value) { object[QLatin1String(key)] = value; }
+    void operator()(const char *key, bool value) { object[QLatin1String(key)] = value; }
+    void operator()(const char *key, int value) { object[QLatin1String(key)] = value; }
+    void operator()(const char *key, qint64 value) { object[QLatin1String(key)] = double(value); }
+    void operator()(const char *key, double value) { object[QLatin1String(key)] = value; }
+    void operator()(const char *key, const QDate &value)
+    {
+        object[QLatin1String(key)] = value.isValid() ? value.toString(Qt::ISODate) : QString();
+    }
+    void operator()(const char *key, const QStringList &value)
+    {
+        object[QLatin1String(key)] = QJsonArray::fromStringList(value);
+    }
+};
+
+struct JsonReader
+{
+    const QJsonObject &object;
+    QJsonValue at(const char *key) const { return object.value(QLatin1String(key)); }
+    void operator()(const char *key, QString &value) const { value = at(key).toString(); }
+    void operator()(const char *key, bool &value) const { value = at(key).toBool(); }
+    void operator()(const char *key, int &value) const { value = at(key).toInt(); }
+    void operator()(const char *key, qint64 &value) const { value = qint64(at(key).toDouble()); }
+    void operator()(const char *key, double &value) const { value = at(key).toDouble(); }
+    void operator()(const char *key, QDate &value) const
+    {
+        value = QDate::fromString(at(key).toString(), Qt::ISODate);
+    }
+    void operator()(const char *key, QStringList &value) const
+    {
+        value.clear();
+        for (const QJsonValue &item : at(key).toArray())
+            value << item.toString();
+    }
+};
+
+// Two lines ask the same money for the same period (the cash and the
+// instruments' excess put on them at the save aside).
+bool sameDues(const tax::CollectionLine &a, const tax::CollectionLine &b)
+{
+    return a.purCd == b.purCd && a.taxMode == b.taxMode && a.fromDate == b.fromDate &&
+           a.uptoDate == b.uptoDate && a.adjustment == b.adjustment && a.tax == b.tax &&
+           a.exempted == b.exempted && a.rebate == b.rebate && a.surcharge == b.surcharge &&
+           a.fine == b.fine && a.excessSetOff == b.excessSetOff;
+}
+
+} // namespace
+
+QString formatAssessmentRequest(const AssessmentRequest &request)
+{
+    JsonWriter writer;
+    AssessmentRequest copy = request;
+    visitFields(writer, copy);
+    return QString::fromUtf8(QJsonDocument(writer.object).toJson(QJsonDocument::Compact));
+}
+
+std::optional<AssessmentRequest> parseAssessmentRequest(const QString &text)
+{
+    const QJsonDocument document = QJsonDocument::fromJson(text.toUtf8());
+    if (!document.isObject())
+        return std::nullopt;
+    const QJsonObject object = document.object();
+    const JsonReader reader{object};
+    AssessmentRequest request;
+    visitFields(reader, request);
+    if (request.mode.isEmpty() || !request.from.isValid())
+        return std::nullopt;
+    return request;
+}
+
+bool duesUnchanged(ClsTaxSlab &engine, const QList<tax::CollectionLine> &waiting, const QString &assessment,
+                   const QDate &today, int vhClass, qint64 saleAmount)
+{
+    if (waiting.isEmpty())
+        return false;
+    const QString regNo = waiting.first().regNo.trimmed();
+    bool balance = false;
+    CollectionRequest expected;
+    expected.regNo = waiting.first().regNo;
+    for (const tax::CollectionLine &line : waiting) {
+        balance = balance || line.taxMode == QLatin1String("B");
+        if (line.purCd == kServiceFee)
+            expected.serviceFee = line.tax;
+        if (line.purCd == 58)
+            expected.otherCriteria = line.otherCriteria;
+    }
+    Assessment &a = expected.assessment;
+    try {
+        if (balance) {
+            // The look-up would collect the oldest open balance, as it stands now.
+            if (!loadOpenBalance(engine, regNo, a))
+                return false;
+            expected.mode = QStringLiteral("B");
+        } else {
+            // An open balance now comes first, and the period starts where
+            // the vehicle's last clearance now ends.
+            if (!engine.GetTaxBalance(regNo, 0).eof())
+                return false;
+            std::optional<AssessmentRequest> request = parseAssessmentRequest(assessment);
+            if (!request)
+                return false;
+            const auto clearedTo = rt::parseDate(engine.GetLastClearFromDate(58, regNo).trimmed());
+            if (clearedTo ? request->from != clearedTo->addDays(1) : !request->vehicle.firstTimeComming)
+                return false;
+            request->payment = today;
+            a = assess(engine, *request);
+            const double excess = openExcess(engine, regNo);
+            a.rows[0].adjustment = -excess;
+            expected.excessSetOff = excess > 0;
+            const bool periodic = request->mode == QLatin1String("Y") ||
+                                  request->mode == QLatin1String("Q") || request->mode == QLatin1String("M");
+            applySaleAmountTax(a, vhClass, saleAmount, periodic ? a.periods : 1);
+            expected.mode = request->mode;
+        }
+    } catch (const qv::Error &) {
+        return false;
+    }
+    const QList<tax::CollectionLine> now = collectionLines(expected);
+    if (now.size() != waiting.size())
+        return false;
+    for (qsizetype i = 0; i < now.size(); ++i)
+        if (!sameDues(now[i], waiting[i]))
+            return false;
+    return true;
+}
+
+} // namespace roadtax
