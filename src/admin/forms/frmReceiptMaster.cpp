@@ -237,12 +237,17 @@ void frmReceiptMaster::chooseAddNew()
     fmNew->show();
 }
 
+const QTreeWidgetItem *frmReceiptMaster::chosenRow() const
+{
+    // Only a row the administrator chose: the row the list merely holds as
+    // current (the first, once it has the focus) names no book.
+    const QList<QTreeWidgetItem *> rows = lstBooks->selectedItems();
+    return rows.isEmpty() ? nullptr : rows.first();
+}
+
 QString frmReceiptMaster::selected(int column) const
 {
-    // Without a clicked row the list's first row counts as the selected one.
-    const QTreeWidgetItem *item = lstBooks->currentItem();
-    if (!item)
-        item = lstBooks->topLevelItem(0);
+    const QTreeWidgetItem *item = chosenRow();
     return item ? item->text(column) : QString();
 }
 
@@ -252,7 +257,7 @@ void frmReceiptMaster::rowClicked()
     lblNewEnd->hide();
     txtNewEnd->hide();
     txtNewEnd->clear();
-    if (lstBooks->topLevelItemCount() == 0 || !lstBooks->currentItem())
+    if (lstBooks->topLevelItemCount() == 0 || !chosenRow())
         return;
     if (optRunning->isChecked()) {
         lblSelected->setText(QStringLiteral("Selected Serial No: ") + selected(kSerial));
@@ -373,7 +378,8 @@ void frmReceiptMaster::saveClicked()
 
 void frmReceiptMaster::updateClicked()
 {
-    if (lstBooks->topLevelItemCount() == 0)
+    // Without a chosen row there is no book to act on.
+    if (!chosenRow())
         return;
     QString result;
     if (cmdUpdate->text() == QLatin1String("&Update")) {
@@ -396,7 +402,7 @@ void frmReceiptMaster::updateClicked()
 
 void frmReceiptMaster::deleteClicked()
 {
-    if (lstBooks->topLevelItemCount() == 0)
+    if (!chosenRow())
         return;
     QString action;
     if (cmdDel->text() == QLatin1String("&Delete"))

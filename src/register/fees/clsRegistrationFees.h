@@ -38,7 +38,9 @@ public:
                                 const QString &strBookNo, double dblNumber, const QString &strUser,
                                 double dblEndNo, bool blnToExpire, double dblCurrNo) const;
     // Book maintenance: "DELETE", "EXPIRE", "RESTORE", "UPDATE" (last number)
-    // and "RESET" (running number; every skipped number is recorded).
+    // and "RESET" (running number; every skipped number is recorded). A book
+    // that issued a number is never deleted, nor ended below the last number
+    // it issued: checked against the stored running number, not the caller's.
     QString updateBook(const QString &strTransType, const QString &strBookNo, double dblFromBook,
                        double dblToBook, const QString &strUser, double dblNewToBook) const;
     // The cashier's skip of one running number: the book named by its key
@@ -256,6 +258,11 @@ private:
     bool isTransportClass(const QVariant &vhClass) const;
     // Moves a book's running number to `to` inside the caller's transaction;
     // an empty text when done (changed: rows moved), else the refusal.
+    // The refusal of a delete or a shorter book that would leave issued
+    // numbers outside every book (or a longer one reaching into another book
+    // of its prefix), read inside the caller's transaction; empty when allowed.
+    QString checkIssuedNumbers(const QString &action, const QString &prefix, const QString &condition,
+                               const QVariantList &params, double dblToBook, qint64 newEnd) const;
     QString resetRunningNo(const QString &prefix, const QString &condition, const QVariantList &params,
                            qint64 to, std::optional<qint64> shownCurrent, const QString &strUser,
                            qint64 &changed) const;
