@@ -349,7 +349,7 @@ void frmReceiptMaster::saveClicked()
         return;
     }
     if (m_registration.getDuplicateBookNo(txtBookNo->text().trimmed(), start, last)) {
-        ui::information(QStringLiteral("This series is already alloted!!! Please Check..."));
+        ui::information(clsRegistrationFees::seriesAllotedText());
         return;
     }
     QString holder;
@@ -371,6 +371,8 @@ void frmReceiptMaster::saveClicked()
     if (result == QLatin1String("success")) {
         ui::information(QStringLiteral("Receipt Master updated."));
         Main::clearControls(this);
+    } else if (result == clsRegistrationFees::seriesAllotedText()) {
+        ui::information(result); // a book issued meanwhile at another workstation
     } else {
         ui::information(QStringLiteral("Following error occured:\n") + result);
     }

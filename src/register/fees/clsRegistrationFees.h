@@ -33,7 +33,8 @@ public:
     // PREFIX, NUMBER_NO, CURRENT_NO, U_NO, USER_ID of the current book(s).
     db::Recordset getRcptBook(const QString &strUser) const;
     // Expires the books named by the two arrays (blnToExpire), or issues a new
-    // book; a book for "-All-" first expires every book.
+    // book; a book for "-All-" first expires every book. A new book that meets
+    // a book of its prefix is refused with seriesAllotedText().
     QString updateReceiptMaster(const QStringList &strBooksExp, const QStringList &strUsersExp,
                                 const QString &strBookNo, double dblNumber, const QString &strUser,
                                 double dblEndNo, bool blnToExpire, double dblCurrNo) const;
@@ -55,6 +56,8 @@ public:
     db::Recordset getBookNo(bool blnExpired) const;
     // True when a book of that prefix overlaps the range.
     bool getDuplicateBookNo(const QString &strBookNo, double dblFromBook, double dblToBook) const;
+    // The refusal of a book whose range meets a book of its prefix.
+    static QString seriesAllotedText();
 
     // ---- Fee schedule and fee look-ups -----------------------------------
 

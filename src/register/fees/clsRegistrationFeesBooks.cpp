@@ -110,6 +110,11 @@ QString clsRegistrationFees::updateReceiptMaster(const QStringList &strBooksExp,
             transaction.commit();
             return QStringLiteral("success");
         }
+        // Checked again inside the transaction that inserts: two administrators
+        // issuing overlapping books at once never both succeed, and a number
+        // stays in one book only.
+        if (getDuplicateBookNo(strBookNo, dblNumber, dblEndNo))
+            return seriesAllotedText();
         // A book for every cashier replaces every book issued before it.
         if (strUser == kAllUsers)
             gCnn.execute(QStringLiteral("UPDATE RCPTNO_MAST SET EXPIRED = 'Y'"));
@@ -123,6 +128,11 @@ QString clsRegistrationFees::updateReceiptMaster(const QStringList &strBooksExp,
     } catch (const db::DbError &error) {
         return error.description();
     }
+}
+
+QString clsRegistrationFees::seriesAllotedText()
+{
+    return QStringLiteral("This series is already alloted!!! Please Check...");
 }
 
 QString clsRegistrationFees::updateBook(const QString &strTransType, const QString &strBookNo,
