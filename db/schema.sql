@@ -60,8 +60,14 @@ CREATE TABLE USERS (
     OP_DT         DATE,
     APPROVE       VARCHAR(1) DEFAULT 'N',
     CLOSE_CASH    VARCHAR(1) DEFAULT 'N',
-    CLOSE_CASH_DT DATE
+    CLOSE_CASH_DT DATE,
+    -- 'Y' on a user kept from before user ids were told apart without regard
+    -- to letter case, whose id another user held already in another case;
+    -- NULL on every other user.
+    CASE_TWIN     VARCHAR(1)
 );
+-- A user id is one user whatever its letter case.
+CREATE UNIQUE INDEX USERS_FOLDED_ID ON USERS (UPPER(USER_ID)) WHERE CASE_TWIN IS NULL;
 
 -- One row per menu item granted to a user; PUR_CD the purposes granted on it
 -- as decimal codes joined by "," ("19,39"), empty when none.

@@ -12,13 +12,32 @@ namespace TaxSlabAdmin {
 
 namespace {
 
-QStringList imageOf(const db::Recordset &rs)
+QString rowText(const db::Recordset &rs)
 {
-    QStringList image;
-    if (!rs.isOpen() || rs.eof())
-        return image;
+    QStringList fields;
     for (int i = 0; i < rs.fieldCount(); ++i)
-        image.append(rs.field(i).toString());
+        fields.append(rs.field(i).isNull() ? QStringLiteral("<NULL>") : rs.field(i).toString());
+    return fields.join(QLatin1Char('\x1f'));
+}
+
+// The stored slab as the editor shows it: its TAX_SLAB row and, in code
+// order, its additional slabs. A delete of an additional slab renumbers the
+// later ones, so an editor showing the earlier numbering must see a
+// difference even where the TAX_SLAB row did not change.
+QStringList storedImage(const QString &vchType, int slabCode)
+{
+    const QVariantList key{vchType, slabCode};
+    const db::Recordset slab =
+        gCnn.query(QStringLiteral("SELECT * FROM TAX_SLAB WHERE VCH_TYPE = ? AND SLAB_CODE = ?"), key);
+    if (slab.eof())
+        return {};
+    QStringList image{rowText(slab)};
+    for (db::Recordset add = gCnn.query(
+             QStringLiteral(
+                 "SELECT * FROM TAX_SLAB_ADD WHERE VCH_TYPE = ? AND SLAB_CODE = ? ORDER BY ADD_CODE"),
+             key);
+         !add.eof(); add.moveNext())
+        image.append(rowText(add));
     return image;
 }
 
@@ -26,10 +45,20 @@ QStringList imageOf(const db::Recordset &rs)
 // check and the write.
 bool stillLoaded(const QString &vchType, int slabCode, const QStringList &loadedImage)
 {
-    if (loadedImage.isEmpty())
-        return false;
-    return imageOf(gCnn.query(QStringLiteral("SELECT * FROM TAX_SLAB WHERE VCH_TYPE = ? AND SLAB_CODE = ?"),
-                              {vchType, slabCode})) == loadedImage;
+    return !loadedImage.isEmpty() && storedImage(vchType, slabCode) == loadedImage;
+}
+
+// A successful write is committed and the editor's image becomes the slab
+// as this write left it, read before the commit, so that the editor's next
+// save is not refused for its own change, nor lets through another's.
+void commitWithImage(db::Transaction &transaction, const QString &status, const QString &vchType,
+                     int slabCode, QStringList &loadedImage)
+{
+    if (status != QLatin1String("success"))
+        return;
+    const QStringList saved = storedImage(vchType, slabCode);
+    transaction.commit();
+    loadedImage = saved;
 }
 
 } // namespace
@@ -57,9 +86,11 @@ db::Recordset fitnessCategories()
 
 QStringList slabImage(const QString &strVchType, int intSlabCode)
 {
-    return imageOf(
-        Main::openRecordset(QStringLiteral("SELECT * FROM TAX_SLAB WHERE VCH_TYPE = ? AND SLAB_CODE = ?"),
-                            {strVchType, intSlabCode}));
+    try {
+        return storedImage(strVchType, intSlabCode);
+    } catch (const db::DbError &) {
+        return {}; // a slab that cannot be read is saved over by no one
+    }
 }
 
 Outcome insertSlab(ClsTaxSlab &taxSlab, TaxSlabRecord &slab)
@@ -70,7 +101,7 @@ Outcome insertSlab(ClsTaxSlab &taxSlab, TaxSlabRecord &slab)
     return taxSlab.InsertTaxSlab(slab) == 1 ? Outcome::Done : Outcome::Failed;
 }
 
-Outcome updateSlab(ClsTaxSlab &taxSlab, const TaxSlabRecord &slab, const QStringList &loadedImage)
+Outcome updateSlab(ClsTaxSlab &taxSlab, const TaxSlabRecord &slab, QStringList &loadedImage)
 {
     if (!mayUse(kSlabMenu))
         return Outcome::NotAllowed;
@@ -82,7 +113,9 @@ Outcome updateSlab(ClsTaxSlab &taxSlab, const TaxSlabRecord &slab, const QString
         row.strDeal_CD = gstrUserId;
         if (taxSlab.UpdateTaxSlab(row) != 1)
             return Outcome::Failed;
+        const QStringList saved = storedImage(slab.strVchType, slab.intSlab_Code);
         transaction.commit();
+        loadedImage = saved;
         return Outcome::Done;
     } catch (const db::DbError &) {
         return Outcome::Failed;
@@ -107,8 +140,7 @@ Outcome deleteSlab(ClsTaxSlab &taxSlab, const QString &strVchType, int intSlabCo
     }
 }
 
-QString saveAddSlab(ClsTaxSlab &taxSlab, TaxSlabAddRecord &addSlab, bool isNew,
-                    const QStringList &loadedImage)
+QString saveAddSlab(ClsTaxSlab &taxSlab, TaxSlabAddRecord &addSlab, bool isNew, QStringList &loadedImage)
 {
     if (!mayUse(kSlabMenu))
         return refusalText();
@@ -117,8 +149,7 @@ QString saveAddSlab(ClsTaxSlab &taxSlab, TaxSlabAddRecord &addSlab, bool isNew,
         if (!stillLoaded(addSlab.strVchType, addSlab.intSlab_Code, loadedImage))
             return staleText();
         const QString status = isNew ? taxSlab.InsertAddTaxSlab(addSlab) : taxSlab.UpdateAddTaxSlab(addSlab);
-        if (status == QLatin1String("success"))
-            transaction.commit();
+        commitWithImage(transaction, status, addSlab.strVchType, addSlab.intSlab_Code, loadedImage);
         return status;
     } catch (const db::DbError &e) {
         return e.description();
@@ -126,7 +157,7 @@ QString saveAddSlab(ClsTaxSlab &taxSlab, TaxSlabAddRecord &addSlab, bool isNew,
 }
 
 QString deleteAddSlab(ClsTaxSlab &taxSlab, const QString &strVchType, int intSlabCode, int intAddCode,
-                      const QStringList &loadedImage)
+                      QStringList &loadedImage)
 {
     if (!mayUse(kSlabMenu))
         return refusalText();
@@ -135,8 +166,7 @@ QString deleteAddSlab(ClsTaxSlab &taxSlab, const QString &strVchType, int intSla
         if (!stillLoaded(strVchType, intSlabCode, loadedImage))
             return staleText();
         const QString status = taxSlab.DeleteAddTaxSlab(strVchType, intSlabCode, intAddCode);
-        if (status == QLatin1String("success"))
-            transaction.commit();
+        commitWithImage(transaction, status, strVchType, intSlabCode, loadedImage);
         return status;
     } catch (const db::DbError &e) {
         return e.description();

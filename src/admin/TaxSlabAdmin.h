@@ -30,22 +30,24 @@ QString staleText();
 // Every fitness fee category (CATG, CATG_DESC), by category.
 db::Recordset fitnessCategories();
 
-// The stored row of a slab as texts in column order; empty when there is none.
+// The stored slab as texts: its row, then each of its additional slabs in
+// code order; empty when there is no such slab.
 QStringList slabImage(const QString &strVchType, int intSlabCode);
 
 enum class Outcome { Done, Failed, Stale, NotAllowed };
 
 // Inserts a new slab (its code raised by the writer and handed back in slab).
 Outcome insertSlab(ClsTaxSlab &taxSlab, TaxSlabRecord &slab);
-// Updates / deletes the stored slab only while it still reads as loadedImage.
-Outcome updateSlab(ClsTaxSlab &taxSlab, const TaxSlabRecord &slab, const QStringList &loadedImage);
+// Updates / deletes the stored slab only while it still reads as loadedImage
+// (its row and its additional slabs). A write that is done replaces
+// loadedImage by the slab as the write left it.
+Outcome updateSlab(ClsTaxSlab &taxSlab, const TaxSlabRecord &slab, QStringList &loadedImage);
 Outcome deleteSlab(ClsTaxSlab &taxSlab, const QString &strVchType, int intSlabCode,
                    const QStringList &loadedImage);
 // Additional slabs of a stored slab, under the same check of their slab.
 // The texts are the writer's ("success" or why not) or one of the refusals.
-QString saveAddSlab(ClsTaxSlab &taxSlab, TaxSlabAddRecord &addSlab, bool isNew,
-                    const QStringList &loadedImage);
+QString saveAddSlab(ClsTaxSlab &taxSlab, TaxSlabAddRecord &addSlab, bool isNew, QStringList &loadedImage);
 QString deleteAddSlab(ClsTaxSlab &taxSlab, const QString &strVchType, int intSlabCode, int intAddCode,
-                      const QStringList &loadedImage);
+                      QStringList &loadedImage);
 
 } // namespace TaxSlabAdmin

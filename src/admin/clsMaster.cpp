@@ -210,6 +210,9 @@ QString clsMaster::updateMaker(const ModelValues &v, bool blnUpdate, bool blnNew
             if (changed < 1)
                 return QStringLiteral("No model %1 of maker %2 to modify.").arg(v.strModel).arg(v.intMaker);
         } else {
+            // A model of no maker is never shown by any registration.
+            if (gCnn.query(QStringLiteral("SELECT M_CODE FROM MAKER WHERE M_CODE = ?"), {v.intMaker}).eof())
+                return QStringLiteral("No maker with the code %1 to add a model to.").arg(v.intMaker);
             QVariantList params{gstrStateCd, gintRtoCd, v.intMaker, v.strModel};
             params += technical;
             gCnn.execute(

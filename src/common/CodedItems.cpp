@@ -26,4 +26,10 @@ int find_Code(const QString &MyString, const QString &FrontRear)
     return static_cast<int>(rt::cLng(value));
 }
 
+int lastCode(const QString &item)
+{
+    const qsizetype colon = item.lastIndexOf(QLatin1Char(':'));
+    return colon < 0 ? 0 : find_Code(item.mid(colon), QStringLiteral("R"));
+}
+
 } // namespace Main

@@ -14,5 +14,9 @@ QString strFind_Code(const QString &MyString, const QString &FrontRear);
 // The same part as a number, rounded half to even; 0 when it is empty or no
 // number.
 int find_Code(const QString &MyString, const QString &FrontRear);
+// The code that ends an item ("CITY MOTORS :1234", "BAJAJ: 007"), whatever
+// its number of digits, read after the item's last colon, so that a colon in
+// the item's own text (a dealer's name) does not hide it; 0 as above.
+int lastCode(const QString &item);
 
 } // namespace Main

@@ -110,6 +110,11 @@ public:
     db::Recordset GetAllParameter(int intVchClass, const QString &EffFromDate, const QString &BetweenExact);
     db::Recordset GetSlabDate(int intVchClass);
     QString GetLowestTaxSlabDate(qint64 longVchCode);
+    // A new period of a class, in one transaction with the end of the class's
+    // latest stored period (the day before the new one). The latest period
+    // is read inside that transaction, whatever strLastEffDt (the caller's
+    // listing) says: a new date on or before it is refused with the
+    // screen's message, so periods added meanwhile elsewhere never overlap.
     QString InsertParameters(const QString &strEffFmDt, const QString &strEffToDt,
                              const VchTaxParameters &parameters, int intVchClass, const QString &strNewEffDt,
                              const QString &strLastEffDt);

@@ -1,7 +1,7 @@
 // The per-class slab parameters, the one-time and minimum-mode rules, and
 // the numbered tax parameters with the bank list.
-#include "taxengine/ClsTaxSlab.h"
 #include "register/RegisterServices.h"
+#include "taxengine/ClsTaxSlab.h"
 
 #include "common/Main.h"
 #include "common/globals.h"
@@ -90,26 +90,36 @@ QString ClsTaxSlab::GetLowestTaxSlabDate(qint64 longVchCode)
 
 QString ClsTaxSlab::InsertParameters(const QString &strEffFmDt, const QString &strEffToDt,
                                      const VchTaxParameters &parameters, int intVchClass,
-                                     const QString &strNewEffDt, const QString &strLastEffDt)
+                                     const QString &strNewEffDt, const QString & /*strLastEffDt*/)
 {
     try {
+        const auto newEff = rt::parseDate(strNewEffDt);
+        if (!newEff)
+            return QStringLiteral("The new effective date %1 is not a date.").arg(strNewEffDt);
         db::Transaction transaction(gCnn);
+        // The period that the new one follows is the class's latest as stored
+        // now, not as the caller listed it: another workstation may have added
+        // a period since, and the new one must neither start on or before it
+        // nor leave it running alongside.
+        const db::Recordset latest = gCnn.query(
+            QStringLiteral("SELECT MAX(EFF_FM) FROM TAX_SLAB_VCH_PARM WHERE VCH_CLASS = ?"), {intVchClass});
+        const std::optional<QDate> last =
+            latest.eof() || latest.field(0).isNull() ? std::nullopt : std::optional(latest.field(0).toDate());
+        if (last && *last >= *newEff)
+            return QStringLiteral("New effective date should not be less than or equal to last inserted "
+                                  "effective date ") +
+                   rt::formatDate(*last) + QLatin1Char('.');
         ColumnValues dates;
         dates.add(QStringLiteral("EFF_FM"), dateValue(strEffFmDt))
             .add(QStringLiteral("EFF_UPTO"), dateValue(strEffToDt));
         withSettings(dates, parameters, intVchClass).insertInto(QStringLiteral("TAX_SLAB_VCH_PARM"));
-        if (const auto last = rt::parseDate(strLastEffDt)) {
-            const auto newEff = rt::parseDate(strNewEffDt);
-            if (!newEff)
-                return QStringLiteral("The new effective date %1 is not a date.").arg(strNewEffDt);
-            if (gCnn.execute(
-                    QStringLiteral(
-                        "UPDATE TAX_SLAB_VCH_PARM SET EFF_UPTO = ? WHERE VCH_CLASS = ? AND EFF_FM = ?"),
-                    {newEff->addDays(-1), intVchClass, *last}) < 1)
-                return QStringLiteral("No parameters of class %1 take effect on %2.")
-                    .arg(intVchClass)
-                    .arg(rt::formatDate(*last));
-        }
+        if (last &&
+            gCnn.execute(QStringLiteral(
+                             "UPDATE TAX_SLAB_VCH_PARM SET EFF_UPTO = ? WHERE VCH_CLASS = ? AND EFF_FM = ?"),
+                         {newEff->addDays(-1), intVchClass, *last}) < 1)
+            return QStringLiteral("No parameters of class %1 take effect on %2.")
+                .arg(intVchClass)
+                .arg(rt::formatDate(*last));
         transaction.commit();
         return QStringLiteral("success");
     } catch (const db::DbError &e) {

@@ -1,8 +1,8 @@
 #include "users/clsCheckUser.h"
 
 #include "common/Main.h"
-#include "users/PasswordDigest.h"
 #include "common/globals.h"
+#include "users/PasswordDigest.h"
 
 #include "platform/db/DbError.h"
 #include "platform/runtime/Clock.h"
@@ -130,6 +130,23 @@ db::Recordset clsCheckUser::checkUser(const QString &strUserName)
     return Main::openRecordset(QStringLiteral("SELECT * FROM USERS WHERE USER_ID = ?"), {strUserName});
 }
 
+namespace {
+
+const QString kFoldedId = QStringLiteral("SELECT USER_ID FROM USERS WHERE UPPER(USER_ID) = UPPER(?)");
+
+} // namespace
+
+bool clsCheckUser::userIdTaken(const QString &strUserName)
+{
+    const db::Recordset rs = Main::openRecordset(kFoldedId, {strUserName});
+    return !rs.isOpen() || !rs.eof();
+}
+
+QString clsCheckUser::userIdTakenText()
+{
+    return QStringLiteral("Entered User ID already exists.");
+}
+
 db::Recordset clsCheckUser::authenticateLegacyUser(const QString &strUserName, const QString &strPassword)
 {
     db::Recordset rs =
@@ -182,6 +199,11 @@ QString clsCheckUser::addAppUser(const QString &strUserName, const QString &strP
         db::Transaction transaction(gCnn);
         const QString digest = strPassword.isEmpty() ? QString() : PasswordDigest::make(strPassword);
         if (blnNewUsr) {
+            // Checked inside the transaction: two administrators adding "clerk1"
+            // and "CLERK1" at once never both succeed (the key refuses the
+            // second insert as well).
+            if (!gCnn.query(kFoldedId, {strUserName}).eof())
+                return userIdTakenText();
             gCnn.execute(
                 QStringLiteral("INSERT INTO USERS (STATE_CD, RTO_CD, USER_ID, PASSWORD, COMMENTS, DEAL_CD, "
                                "OP_DT, APPROVE) VALUES (?, ?, ?, ?, ?, ?, ?, ?)"),

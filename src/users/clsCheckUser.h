@@ -71,7 +71,14 @@ public:
     // empty password). A weaker stored digest is replaced on the way.
     db::Recordset authenticateUser(const QString &strUserID, const QString &strPassword);
 
-    // Saves a user and replaces its permissions, in one transaction.
+    // True when a user holds the id, letter case aside: "CLERK1" is taken
+    // while "clerk1" is a user.
+    bool userIdTaken(const QString &strUserName);
+    // The refusal of a new user whose id is taken, letter case aside.
+    static QString userIdTakenText();
+
+    // Saves a user and replaces its permissions, in one transaction. A new
+    // user whose id is taken, letter case aside, is refused (userIdTakenText).
     // strPassword is the password as typed, or empty to keep the stored digest
     // of an existing user. Answers "success" or the error's description.
     QString addAppUser(const QString &strUserName, const QString &strPassword, const QString &strPermissions,

@@ -61,8 +61,9 @@ TEST_F(MakerModelScreenTest, AddsAMakerAndAModelAndRefusesAnUnchangedModify)
     screen.cboBodyType->setCurrentIndex(0);
     screen.cboFuel->setCurrentIndex(0);
     // The save after the maker emptied every box, its first "0"s included.
-    for (QLineEdit *box : {screen.txtHorsePower, screen.txtUnladenWt, screen.txtSeatCap, screen.txtLadenWt,
-                           screen.txtStandCap})
+    for (QLineEdit *box :
+         {screen.txtHorsePower, screen.txtUnladenWt, screen.txtSeatCap, screen.txtLadenWt, screen.txtStandCap,
+          screen.txtNoCyl, screen.txtSaleAmt, screen.txtWheelbase, screen.txtCubicCap})
         box->setText(QStringLiteral("2"));
     click(screen.cmdAdd);
     EXPECT_EQ(messages.lastText(), QStringLiteral("Some of the required values are missing."));
@@ -92,7 +93,131 @@ TEST_F(MakerModelScreenTest, AddsAMakerAndAModelAndRefusesAnUnchangedModify)
     EXPECT_EQ(value(QStringLiteral("SELECT SEAT_CAP FROM MODELS WHERE MODEL_NAME = 'PULSAR'")).toInt(), 3);
 }
 
+// A model is stored for a chosen maker (whatever the length of its code) and
+// fuel, with its numbers as typed; nothing is written otherwise.
+TEST_F(MakerModelScreenTest, AModelNeedsItsMakerItsFuelAndNumbersThatAreNumbers)
+{
+    database->exec(
+        QStringLiteral("INSERT INTO MAKER (M_CODE, M_NAME) VALUES (234, 'ASHOK'), (1234, 'TATA')"));
+    database->exec(QStringLiteral("INSERT INTO FUEL (CODE, DESCP) VALUES (2, 'DIESEL'), (12, 'CNG')"));
+    database->exec(QStringLiteral("INSERT INTO BD_TYPE (CODE, BDESC) VALUES ('SAL', 'SALOON')"));
+    frmMakerModel screen;
+    screen.show();
+    click(screen.optNew);
+    screen.txtModel->setText(QStringLiteral("NEXON")); // no maker chosen
+    ASSERT_TRUE(screen.validateControl(screen.txtModel));
+    screen.cboBodyType->setCurrentIndex(0);
+    for (QLineEdit *box : {screen.txtHorsePower, screen.txtUnladenWt, screen.txtSeatCap, screen.txtLadenWt,
+                           screen.txtStandCap, screen.txtFloorArea})
+        box->setText(QStringLiteral("5"));
+    click(screen.cmdAdd);
+    EXPECT_EQ(messages.lastText(), QStringLiteral("Choose the maker of the model."));
+    screen.cboMaker->setCurrentIndex(indexEndingWith(screen.cboMaker, QStringLiteral(": 1234")));
+    ASSERT_TRUE(screen.validateControl(screen.cboMaker));
+    click(screen.cmdAdd);
+    EXPECT_EQ(messages.lastText(), QStringLiteral("Choose the fuel of the model."));
+    screen.cboFuel->setCurrentIndex(indexEndingWith(screen.cboFuel, QStringLiteral(": 12")));
+
+    const struct
+    {
+        QLineEdit *box;
+        const char *typed;
+        const char *refusal;
+    } numbers[] = {
+        {screen.txtNoCyl, "V", "The number of cylinders should be a whole number."},
+        {screen.txtNoCyl, "", "The number of cylinders should be a whole number."},
+        {screen.txtSaleAmt, "5.5.0", "The sale amount should be a number."},
+        {screen.txtWheelbase, "", "The wheel base should be a number."},
+        {screen.txtCubicCap, "12O0", "The cubic capacity should be a number."},
+    };
+    screen.txtNoCyl->setText(QStringLiteral("4"));
+    for (const auto &n : numbers) {
+        const QString kept = n.box->text();
+        n.box->setText(QLatin1String(n.typed));
+        click(screen.cmdAdd);
+        EXPECT_EQ(messages.lastText(), QLatin1String(n.refusal)) << n.typed;
+        n.box->setText(kept);
+    }
+    EXPECT_EQ(value(QStringLiteral("SELECT COUNT(*) FROM MODELS")).toInt(), 0);
+
+    screen.txtCubicCap->setText(QStringLiteral("1199"));
+    click(screen.cmdAdd);
+    EXPECT_EQ(messages.lastText(), QStringLiteral("Added a new model in TATA: 1234."));
+    EXPECT_EQ(
+        value(QStringLiteral("SELECT CODE || '|' || FUEL || '|' || NO_CYL || '|' || CUBIC_CAP FROM MODELS "
+                             "WHERE MODEL_NAME = 'NEXON'"))
+            .toString(),
+        QStringLiteral("1234|12|4|1199"));
+}
+
+// A column the second model leaves empty shows empty, not the first model's
+// value, so that a save cannot copy that value into the second model.
+TEST_F(MakerModelScreenTest, LoadingAModelClearsWhatTheModelShownBeforeHeld)
+{
+    database->exec(QStringLiteral("INSERT INTO MAKER (M_CODE, M_NAME) VALUES (1234, 'TATA')"));
+    database->exec(QStringLiteral("INSERT INTO FUEL (CODE, DESCP) VALUES (2, 'DIESEL')"));
+    database->exec(QStringLiteral("INSERT INTO BD_TYPE (CODE, BDESC) VALUES ('SAL', 'SALOON')"));
+    database->exec(QStringLiteral(
+        "INSERT INTO MODELS (CODE, MODEL_NAME, SEAT_CAP, STAND_CAP, LD_WT, UL_WT, HP, NO_CYL, FUEL, BODY_TP, "
+        "FAXLE) VALUES (1234, 'ACE', 2, 0, 1500, 900, 16, 2, 2, 'SAL', '2 X 145 R12'), "
+        "(1234, 'BOLT', 5, 0, 1400, 950, NULL, NULL, NULL, NULL, NULL)"));
+    frmMakerModel screen;
+    screen.show();
+    click(screen.optModify);
+    screen.cboMaker->setCurrentIndex(0);
+    ASSERT_TRUE(screen.validateControl(screen.cboMaker));
+    ASSERT_EQ(screen.cboModels->count(), 2);
+    screen.cboModels->setCurrentIndex(0);
+    ASSERT_TRUE(screen.validateControl(screen.cboModels));
+    EXPECT_EQ(screen.txtHorsePower->text(), QStringLiteral("16"));
+    EXPECT_EQ(screen.cboFuel->currentText(), QStringLiteral("DIESEL: 02"));
+
+    screen.cboModels->setCurrentIndex(1);
+    ASSERT_TRUE(screen.validateControl(screen.cboModels));
+    EXPECT_EQ(screen.txtSeatCap->text(), QStringLiteral("5"));
+    for (const QLineEdit *box : {screen.txtHorsePower, screen.txtNoCyl, screen.txtFrontAxleTyre})
+        EXPECT_TRUE(box->text().isEmpty()) << box->objectName().toStdString();
+    EXPECT_EQ(screen.cboFuel->currentIndex(), -1);
+    EXPECT_EQ(screen.cboBodyType->currentIndex(), -1);
+    screen.txtFloorArea->setText(QStringLiteral("0"));
+    screen.cboBodyType->setCurrentIndex(0);
+    screen.txtHorsePower->setText(QStringLiteral("20"));
+    click(screen.cmdAdd);
+    EXPECT_EQ(messages.lastText(), QStringLiteral("Choose the fuel of the model."));
+    EXPECT_TRUE(value(QStringLiteral("SELECT FUEL FROM MODELS WHERE MODEL_NAME = 'BOLT'")).isNull());
+}
+
 using DealerScreenTest = AdminTest;
+
+// Dealer 1234 is dealer 1234, not dealer 234; a colon in a name hides no code.
+TEST_F(DealerScreenTest, ADealerIsChosenByItsWholeCode)
+{
+    clsMaster master;
+    for (const auto &[code, name] :
+         {std::pair{234, "SMALL MOTORS"}, std::pair{1234, "BIG MOTORS"}, std::pair{1235, "A:1 AUTOS"}})
+        ASSERT_EQ(master.saveDealer(true, code, {}, QLatin1String(name), QStringLiteral("MG ROAD"), {}, {}),
+                  QStringLiteral("success"));
+    frmDealer screen;
+    screen.show();
+    EXPECT_EQ(screen.txtDealerCD->text(), QStringLiteral("1236"));
+    click(screen.optModify);
+    for (const char *name : {"BIG MOTORS", "A:1 AUTOS"}) {
+        screen.cmbDealer->setCurrentIndex(
+            screen.cmbDealer->findText(QLatin1String(name), Qt::MatchStartsWith));
+        ASSERT_TRUE(screen.validateControl(screen.cmbDealer));
+        EXPECT_EQ(screen.txtDealerName->text(), QLatin1String(name));
+    }
+    screen.cmbDealer->setCurrentIndex(screen.cmbDealer->findText(QStringLiteral("BIG MOTORS :1234")));
+    ASSERT_TRUE(screen.validateControl(screen.cmbDealer));
+    screen.txtDealerAdd1->setText(QStringLiteral("RING ROAD"));
+    messages.answer(ui::Answer::Yes);
+    click(screen.cmdSave);
+    EXPECT_EQ(messages.lastText(), QStringLiteral("Dealer[BIG MOTORS] updated successfully"));
+    EXPECT_EQ(value(QStringLiteral("SELECT ADD1 FROM DEALER WHERE DEALER_CD = 1234")).toString(),
+              QStringLiteral("RING ROAD"));
+    EXPECT_EQ(value(QStringLiteral("SELECT DEALER || ADD1 FROM DEALER WHERE DEALER_CD = 234")).toString(),
+              QStringLiteral("SMALL MOTORSMG ROAD"));
+}
 
 TEST_F(DealerScreenTest, NewDealerTakesTheNextCodeAndAModifyNeedsADealer)
 {

@@ -1,6 +1,7 @@
 #include "AdminFixture.h"
 #include "admin/forms/frmReceiptMaster.h"
 #include "admin/forms/frmVehSeries.h"
+#include "register/fees/clsRegistrationFees.h"
 
 #include <QComboBox>
 #include <QGroupBox>
@@ -158,6 +159,74 @@ TEST_F(ReceiptMasterScreenTest, RunningBooksAreShortenedExpiredDeletedAndRestore
     EXPECT_EQ(value(QStringLiteral("SELECT COUNT(*) FROM RCPTNO_MAST WHERE PREFIX = 'C' AND EXPIRED IS NULL"))
                   .toInt(),
               1);
+}
+
+// The list is drawn while book A is unused; a counter then issues A1 to A5.
+// The delete and the shortening the stale list offers are refused by the
+// writer, so the issued numbers stay inside the book and no new book can be
+// issued over them.
+TEST_F(ReceiptMasterScreenTest, AStaleListNeverDeletesOrShortensABookBelowWhatItIssued)
+{
+    clsRegistrationFees counter;
+    ASSERT_EQ(
+        counter.updateReceiptMaster({}, {}, QStringLiteral("A"), 1, QStringLiteral("CASH1"), 100, false, 1),
+        QStringLiteral("success"));
+    frmReceiptMaster screen;
+    clickRow(screen.lstBooks, 0);
+    ASSERT_EQ(screen.cmdDel->text(), QStringLiteral("&Delete"));
+    for (int n = 1; n <= 5; ++n)
+        ASSERT_EQ(counter.getNewMloRcpt(QStringLiteral("CASH1")), QStringLiteral("A%1").arg(n));
+
+    click(screen.cmdDel);
+    EXPECT_EQ(
+        messages.lastText(),
+        QStringLiteral("Can't save due to Error: Receipts up to A5 have been issued from this book since "
+                       "the list was shown; it cannot be deleted. Expire it instead."));
+    EXPECT_EQ(books(), 1);
+    for (const char *newEnd : {"3", "4"}) { // within the bounds of the list as drawn
+        screen.txtNewEnd->setText(QLatin1String(newEnd));
+        click(screen.cmdUpdate);
+        EXPECT_EQ(
+            messages.lastText(),
+            QStringLiteral("Can't save due to Error: Receipts up to A5 have been issued from this book; "
+                           "its last number cannot be set below 5."));
+    }
+    EXPECT_EQ(value(QStringLiteral("SELECT U_NO FROM RCPTNO_MAST")).toInt(), 100);
+
+    // Down to the last number issued is allowed: the book is then used up.
+    screen.txtNewEnd->setText(QStringLiteral("5"));
+    click(screen.cmdUpdate);
+    EXPECT_EQ(value(QStringLiteral("SELECT U_NO FROM RCPTNO_MAST")).toInt(), 5);
+    EXPECT_EQ(screen.lstBooks->topLevelItemCount(), 0);
+    issue(screen, QStringLiteral("A"), QStringLiteral("1"), QStringLiteral("50"));
+    EXPECT_EQ(messages.lastText(), QStringLiteral("This series is already alloted!!! Please Check..."));
+    issue(screen, QStringLiteral("A"), QStringLiteral("6"), QStringLiteral("50"));
+    EXPECT_EQ(messages.lastText(), QStringLiteral("Receipt Master updated."));
+    EXPECT_EQ(counter.getNewMloRcpt(QStringLiteral("CASH2")), QStringLiteral("A6"));
+
+    // A running book is never lengthened into the next book of its series.
+    EXPECT_EQ(
+        counter.updateBook(QStringLiteral("UPDATE"), QStringLiteral("A"), 1, 5, QStringLiteral("CASH1"), 7),
+        QStringLiteral("Error: The numbers A6 to A7 belong to another book of this series."));
+}
+
+TEST_F(ReceiptMasterScreenTest, RestoreActsOnlyOnAChosenRow)
+{
+    book(QStringLiteral("B"), 1, 10, 50, QStringLiteral("CASH1"), QStringLiteral("Y"));
+    book(QStringLiteral("C"), 1, 1, 50, QStringLiteral("CASH2"));
+    frmReceiptMaster screen;
+    click(screen.optExpire);
+    ASSERT_TRUE(screen.cmdUpdate->isEnabled());
+    ASSERT_EQ(screen.cmdUpdate->text(), QStringLiteral("&Restore"));
+    // The list makes its first row current when it takes the focus; that chooses no row.
+    screen.lstBooks->setCurrentItem(screen.lstBooks->topLevelItem(0), 0, QItemSelectionModel::NoUpdate);
+    click(screen.cmdUpdate);
+    EXPECT_EQ(value(QStringLiteral("SELECT EXPIRED FROM RCPTNO_MAST WHERE PREFIX = 'B'")).toString(),
+              QStringLiteral("Y"));
+    EXPECT_EQ(books(), 2);
+    clickRow(screen.lstBooks, 0);
+    click(screen.cmdUpdate);
+    EXPECT_TRUE(value(QStringLiteral("SELECT EXPIRED FROM RCPTNO_MAST WHERE PREFIX = 'B'")).isNull());
 }
 
 TEST_F(ReceiptMasterScreenTest, ABookOfEveryCashierStopsTheIssueOfAnother)

@@ -45,6 +45,10 @@ TEST_F(MasterTest, MakerCodesStartAtOneHundredAndFollowTheHighest)
 
 TEST_F(MasterTest, NewModelAndItsModifyStoreTheSameColumns)
 {
+    // A model of a maker the master does not hold is refused.
+    EXPECT_EQ(master.updateMaker(model(QStringLiteral("SWIFT")), false, false, {}),
+              QStringLiteral("No maker with the code 100 to add a model to."));
+    ASSERT_EQ(master.addMaker(QStringLiteral("MARUTI")), QStringLiteral("success"));
     EXPECT_EQ(master.updateMaker(model(QStringLiteral("SWIFT")), false, false, {}),
               QStringLiteral("success"));
     const auto column = [this](const char *name) {

@@ -2,6 +2,7 @@
 // a slab that the engine then computes with, the change test, additional
 // slabs and two editors at once.
 #include "TaxSlabFixture.h"
+#include "admin/TaxSlabAdmin.h"
 #include "admin/forms/frmTaxSlab.h"
 #include "taxengine/TaxTexts.h"
 
@@ -286,3 +287,152 @@ TEST_F(TaxSlabEditorTest, AgeBandsAreAddedToTheListOnly)
     EXPECT_EQ(database->scalar("SELECT COUNT(*) FROM TAX_SLAB_AGE").toInt(), 0);
 }
 
+namespace {
+
+// Saves an additional slab of the editor's slab: a flat rate per unit of a
+// seat range.
+void addSeatSlab(frmTaxSlab &editor, const char *from, const char *rate)
+{
+    editor.SSTab1->setCurrentIndex(2);
+    editor.CboAddNo->setCurrentIndex(editor.CboAddNo->count() - 1); // "New"
+    editor.CboTaxOn->setCurrentIndex(editor.CboTaxOn->findText("Seating Capacity", Qt::MatchStartsWith));
+    editor.CboTaxRange->setCurrentIndex(1);
+    editor.txtAddFrom->setText(from);
+    editor.txtAddTo->setText("999");
+    editor.CboRate->setCurrentIndex(2);
+    editor.txtRate->setText(rate);
+    editor.AddCmdOk->click();
+}
+
+QString addSlabs(TestDatabase &database)
+{
+    return database
+        .scalar(
+            "SELECT GROUP_CONCAT(ADD_CODE || ':' || L_RANGE || ':' || FLAT_RATE, ' ') FROM (SELECT * FROM "
+            "TAX_SLAB_ADD WHERE SLAB_CODE = 1 ORDER BY ADD_CODE)")
+        .toString();
+}
+
+} // namespace
+
+// A delete of an additional slab renumbers the later ones: an editor still
+// showing the earlier numbering must not save over what is now another one.
+TEST_F(TaxSlabEditorTest, TwoEditorsOfOneSlabsAdditionalSlabs)
+{
+    frmTaxSlab first;
+    buildCabSlab(first);
+    first.SaveCmd->click();
+    addSeatSlab(first, "8", "100");
+    addSeatSlab(first, "10", "150");
+    ASSERT_EQ(addSlabs(*database), "1:8.0:100.0 2:10.0:150.0");
+
+    frmTaxSlab second;
+    second.CboVhCategory->setCurrentIndex(1);
+    ASSERT_EQ(second.lblSlab->text(), "Slab:1");
+    second.SSTab1->setCurrentIndex(2);
+    second.CboAddNo->setCurrentIndex(0); // additional slab 1, from 8 seats
+    ASSERT_EQ(second.txtAddFrom->text(), "8");
+
+    first.SSTab1->setCurrentIndex(2);
+    first.CboAddNo->setCurrentIndex(0);
+    messages.answer(ui::Answer::Yes);
+    first.DelAddCmd->click();
+    ASSERT_EQ(addSlabs(*database), "1:10.0:150.0");
+
+    // The second's "additional slab 1" is gone; the one now numbered 1 stays as it was.
+    second.txtRate->setText("120");
+    second.AddCmdOk->click();
+    EXPECT_EQ(messages.lastText(), TaxSlabAdmin::staleText());
+    messages.answer(ui::Answer::Yes);
+    second.DelAddCmd->click();
+    EXPECT_EQ(messages.lastText(), TaxSlabAdmin::staleText());
+    EXPECT_EQ(addSlabs(*database), "1:10.0:150.0");
+
+    // The first editor's own changes never count against it.
+    first.txtRate->setText("175");
+    first.AddCmdOk->click();
+    EXPECT_EQ(addSlabs(*database), "1:10.0:175.0");
+    first.txtItemNo->setText("O.O. 7/2016");
+    first.SaveCmd->click();
+    EXPECT_EQ(messages.lastText(), "Tax Slab is Successfully Modified...!!!");
+}
+
+// The five lists a slab may not leave empty: leaving the list, and saving,
+// are refused with the list's own message; the others may stay empty.
+TEST_F(TaxSlabEditorTest, ACriteriaListLeftEmptyIsRefused)
+{
+    database->exec("INSERT INTO OWCODE (CODE, ODESC) VALUES (1, 'INDIVIDUAL'), (2, 'COMPANY')");
+    database->exec("INSERT INTO FUEL (CODE, DESCP) VALUES (1, 'PETROL'), (2, 'DIESEL')");
+    database->exec("INSERT INTO DOMAIN (CODE, DOMAIN) VALUES (1, 'STATE'), (2, 'INTER STATE')");
+    database->exec("INSERT INTO PMT_MAST (PCODE, PDESC, LVH_CLASS, UVH_CLASS) VALUES (101, 'STAGE CARRIAGE', "
+                   "0, 999), (102, 'CONTRACT CARRIAGE', 0, 999)");
+    frmTaxSlab editor;
+    buildCabSlab(editor);
+    editor.SSTab1->setCurrentIndex(0);
+    const std::pair<QListWidget *, const char *> lists[] = {
+        {editor.ListOwner, "Atleast one ownership should be selected?"},
+        {editor.ListBody, "Atleast one Body/Chassis type should be selected?"},
+        {editor.ListPermitType, "Atleast one Permit Type should be selected?"},
+        {editor.ListArea, "Atleast one Domain should be selected?"},
+        {editor.ListFuel, "Atleast one Fuel Type should be selected?"},
+    };
+    for (const auto &[list, refusal] : lists) {
+        ASSERT_EQ(list->count(), 2) << refusal;
+        for (int i = 0; i < list->count(); ++i)
+            list->item(i)->setCheckState(Qt::Unchecked);
+        EXPECT_FALSE(editor.validateControl(list)) << refusal;
+        EXPECT_EQ(messages.lastText(), refusal);
+        const int slabs = database->scalar("SELECT COUNT(*) FROM TAX_SLAB").toInt();
+        editor.SaveCmd->click();
+        EXPECT_EQ(messages.lastText(), refusal);
+        EXPECT_EQ(database->scalar("SELECT COUNT(*) FROM TAX_SLAB").toInt(), slabs);
+        list->item(0)->setCheckState(Qt::Checked);
+        EXPECT_TRUE(editor.validateControl(list)) << refusal;
+    }
+    for (QListWidget *list : {editor.ListOwCatg, editor.ListRouteType, editor.ListServiceType}) {
+        for (int i = 0; i < list->count(); ++i)
+            list->item(i)->setCheckState(Qt::Unchecked);
+        EXPECT_TRUE(editor.validateControl(list));
+    }
+    editor.SaveCmd->click();
+    EXPECT_EQ(messages.lastText(), "New Tax Slab is Successfully Inserted...!!!");
+
+    // The non-transport category lists no permit type and asks for none.
+    editor.CboVhCategory->setCurrentIndex(0);
+    EXPECT_EQ(editor.ListPermitType->count(), 0);
+    EXPECT_TRUE(editor.validateControl(editor.ListPermitType));
+}
+
+// The editor opens within a 1366 x 768 monitor (less the window frame), every
+// tab's controls and the Save and Exit buttons within its window.
+TEST_F(TaxSlabEditorTest, TheEditorFitsA1366By768Monitor)
+{
+    database->exec("INSERT INTO TAX_SLAB_CRITERIA (VCH_CLASS, CRITERIA_CD, CRITERIA_DESC) VALUES (' 1', 1, "
+                   "'EDUCATIONAL INSTITUTION BUS ON CONTRACT')");
+    frmTaxSlab editor;
+    editor.CboVhCategory->setCurrentIndex(1);
+    const QSize monitor(1366 - 48, 768 - 48); // what the window frame leaves
+    const QSize least = editor.minimumSizeHint();
+    EXPECT_LE(least.width(), monitor.width());
+    EXPECT_LE(least.height(), monitor.height());
+    editor.resize(least);
+    editor.show();
+    const QRect window = editor.rect();
+    for (int tab = 0; tab < editor.SSTab1->count(); ++tab) {
+        editor.SSTab1->setCurrentIndex(tab);
+        for (QWidget *control : editor.findChildren<QWidget *>()) {
+            if (control->objectName().isEmpty() || !control->isVisible() || control->isWindow())
+                continue;
+            const QRect place(control->mapTo(&editor, QPoint(0, 0)), control->size());
+            EXPECT_TRUE(window.contains(place))
+                << "tab " << tab << ": " << control->objectName().toStdString();
+        }
+    }
+    for (const char *name : {"SaveCmd", "cmdExit", "CboTaxType"}) {
+        editor.SSTab1->setCurrentIndex(0);
+        auto *control = editor.findChild<QWidget *>(name);
+        ASSERT_NE(control, nullptr) << name;
+        EXPECT_TRUE(control->isVisible()) << name;
+        EXPECT_TRUE(window.contains(QRect(control->mapTo(&editor, QPoint(0, 0)), control->size()))) << name;
+    }
+}

@@ -9,11 +9,11 @@
 
 #include <QColorDialog>
 #include <QComboBox>
-#include <QTimer>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
 #include <QTabWidget>
+#include <QTimer>
 
 namespace {
 
@@ -90,6 +90,46 @@ TEST_F(TaxSlabParmTest, ANewPeriodIsInsertedAndClosesThePreviousOne)
             ->scalar("SELECT CHKFUEL FROM TAX_SLAB_VCH_PARM WHERE VCH_CLASS = 7 AND EFF_FM = '2012-02-29'")
             .toString(),
         "Y");
+}
+
+// Two Parameters screens list the class's periods; one adds a period. The
+// other's new date is checked against the periods as stored, not as it
+// listed them, so no two periods of the class overlap.
+TEST_F(TaxSlabParmTest, APeriodAddedAtAnotherWorkstationIsNotOverlapped)
+{
+    frmTaxSlabParm first;
+    frmTaxSlabParm second;
+    const auto addPeriod = [](frmTaxSlabParm &screen, const char *date) {
+        chooseClass(screen.CboVhCategory, 7);
+        screen.cmdAdd->click();
+        screen.txtNewEffDt->setText(date);
+        if (!screen.validateControl(screen.txtNewEffDt))
+            return;
+        screen.cboSeries->setCurrentIndex(0);
+        screen.cmdSave->click();
+    };
+    chooseClass(second.CboVhCategory, 7);
+    addPeriod(first, "01-Apr-2012");
+    ASSERT_EQ(messages.lastText(), "New slab's parameters is successfully inserted.");
+
+    // The second still lists 01-Apr-2000 as the latest period.
+    second.cmdAdd->click();
+    second.txtNewEffDt->setText("01-Apr-2011");
+    ASSERT_TRUE(second.validateControl(second.txtNewEffDt));
+    second.cboSeries->setCurrentIndex(0);
+    second.cmdSave->click();
+    EXPECT_EQ(
+        messages.lastText(),
+        "New effective date should not be less than or equal to last inserted effective date 01-Apr-2012.");
+    // A later date follows the period added elsewhere, which it closes.
+    second.txtNewEffDt->setText("01-Apr-2015");
+    second.cmdSave->click();
+    EXPECT_EQ(messages.lastText(), "New slab's parameters is successfully inserted.");
+    EXPECT_EQ(database
+                  ->scalar("SELECT GROUP_CONCAT(EFF_FM || '..' || EFF_UPTO, ' ') FROM (SELECT * FROM "
+                           "TAX_SLAB_VCH_PARM WHERE VCH_CLASS = 7 ORDER BY EFF_FM)")
+                  .toString(),
+              "2000-04-01..2012-03-31 2012-04-01..2015-03-31 2015-04-01..2065-04-01");
 }
 
 TEST_F(TaxSlabParmTest, ANewClassChoosesItsTypeAndALockedPeriodCannotBeSaved)
@@ -219,4 +259,3 @@ TEST_F(TaxSlabParmTest, TheHiddenFeeBoxesShowTheClassFees)
     EXPECT_EQ(screen.txtTransferFee->text(), "150");
     EXPECT_EQ(screen.txtShowroomFee->text(), "0");
 }
-

@@ -66,6 +66,30 @@ TEST_F(ReceiptBookTest, WorkstationsPostingOnOneAllBookGetDistinctConsecutiveNum
     EXPECT_EQ(count("SELECT COUNT(*) FROM ACCOUNT"), kWorkers * kEach);
 }
 
+// Administrators at three workstations issue the same ranges at once: each
+// range goes into one book only, the overlap being checked again inside the
+// transaction that inserts the book.
+TEST_F(ReceiptBookTest, WorkstationsIssuingTheSameRangesAtOnceGetOneBookEach)
+{
+    constexpr int kWorkers = 3;
+    constexpr int kBooks = 15;
+    gCnn.close(); // the workers are the only users of the file
+    QList<QStringList> arguments;
+    for (int i = 0; i < kWorkers; ++i)
+        arguments << QStringList{database->path(), "A", QStringLiteral("CASH%1").arg(i),
+                                 QString::number(kBooks)};
+    const QStringList answers = runWorkers("qv_book_worker", arguments);
+    gCnn.open(database->connectionString(), {}, {});
+    ASSERT_EQ(answers.size(), kWorkers * kBooks);
+    EXPECT_EQ(answers.count("success"), kBooks);
+    for (const QString &answer : answers)
+        EXPECT_TRUE(answer == "success" || answer.startsWith("taken ") ||
+                    answer == clsRegistrationFees::seriesAllotedText())
+            << answer.toStdString();
+    EXPECT_EQ(count("SELECT COUNT(*) FROM RCPTNO_MAST"), kBooks);
+    EXPECT_EQ(count("SELECT COUNT(DISTINCT NUMBER_NO) FROM RCPTNO_MAST"), kBooks);
+}
+
 TEST_F(ReceiptBookTest, ResetRecordsTheSkipInOneRowHoweverFarTheNumberMoves)
 {
     addBook("K", 1, 101, 5000, "CASH1", "2024-03-01");

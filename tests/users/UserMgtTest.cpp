@@ -1,5 +1,7 @@
-#include "users/PasswordDigest.h"
 #include "UsersFixture.h"
+#include "common/OfficeSchema.h"
+#include "platform/db/DbError.h"
+#include "users/PasswordDigest.h"
 #include "users/clsCheckUser.h"
 #include "users/forms/frmUserMgt.h"
 
@@ -384,4 +386,68 @@ TEST_F(UserMgtTest, LoggedInUserKeepsTheRightToManageUsers)
     doubleClick(right, "mnuManUsers");
     EXPECT_TRUE(messages.shown().isEmpty());
     EXPECT_EQ(shape(right), "Roles(Admin(mnuDealerMaster))");
+}
+
+// A user id is one user whatever its letter case: "CLERK1" beside "clerk1"
+// is refused by the screen, by the writer and by the key under both.
+TEST_F(UserMgtTest, AnIdDifferingOnlyInLetterCaseIsRefused)
+{
+    ui::ScriptedMessages messages;
+    auto form = open();
+    auto *name = child<QLineEdit>(*form, "txtAppUserName");
+    const auto add = [&](const QString &id) {
+        name->setText(id);
+        child<QLineEdit>(*form, "txtComments")->setText("Clerk " + id);
+        child<QLineEdit>(*form, "txtAppPassword")->setText("pw");
+        child<QLineEdit>(*form, "txtAppConPassword")->setText("pw");
+        QTest::mouseClick(child<QPushButton>(*form, "cmdAddAppUser"), Qt::LeftButton);
+    };
+    add("clerk1");
+    EXPECT_EQ(messages.lastText(), "One new user added successfully.");
+    add("CLERK1");
+    EXPECT_EQ(messages.lastText(), "Entered User ID already exists.");
+    EXPECT_EQ(database->scalar("SELECT COUNT(*) FROM USERS WHERE UPPER(USER_ID) = 'CLERK1'").toInt(), 1);
+    auto *list = child<QComboBox>(*form, "cboUsers");
+    EXPECT_GE(list->findText("clerk1"), 0);
+    EXPECT_EQ(list->findText("CLERK1", Qt::MatchFixedString | Qt::MatchCaseSensitive), -1);
+
+    // The writer refuses inside its transaction, and the key refuses a row
+    // written past it.
+    EXPECT_EQ(clsCheckUser().addAppUser("Clerk1", "pw", "", 0, "ADMIN", false, "X", true),
+              clsCheckUser::userIdTakenText());
+    EXPECT_THROW(database->exec("INSERT INTO USERS (USER_ID) VALUES ('CLERK1')"), db::DbError);
+}
+
+// An office that already holds such twins is brought forward without a
+// stop: every twin stays and is listed, and no further one can be added.
+TEST_F(UserMgtTest, AnOfficeHoldingTwinsIsBroughtForwardKeepingThem)
+{
+    // The office as it stood before the key: the earlier program let twins in.
+    database->exec("DROP INDEX USERS_FOLDED_ID");
+    database->exec("ALTER TABLE USERS DROP COLUMN CASE_TWIN");
+    database->exec("DELETE FROM SCHEMA_VERSION");
+    database->exec("INSERT INTO SCHEMA_VERSION (VERSION, APPLIED_ON) VALUES (45, '2024-01-01 00:00:00')");
+    for (const char *id : {"clerk1", "CLERK1", "Clerk1", "cashier"})
+        addUser(id, "mnuNewReg", QStringLiteral("Person %1").arg(id));
+
+    EXPECT_EQ(OfficeSchema::upgrade(gCnn), 45);
+    EXPECT_EQ(database
+                  ->scalar("SELECT GROUP_CONCAT(USER_ID || '=' || IFNULL(CASE_TWIN, '-'), ' ') FROM "
+                           "(SELECT * FROM USERS ORDER BY USER_ID)")
+                  .toString(),
+              "CLERK1=- Clerk1=Y cashier=- clerk1=Y");
+    EXPECT_TRUE(clsCheckUser().checkPassword("clerk1", "pw"));
+    EXPECT_EQ(clsCheckUser().addAppUser("cLERK1", "pw", "", 0, "ADMIN", false, "X", true),
+              clsCheckUser::userIdTakenText());
+    EXPECT_THROW(database->exec("INSERT INTO USERS (USER_ID) VALUES ('cLERK1')"), db::DbError);
+    EXPECT_EQ(clsCheckUser().addAppUser("clerk2", "pw", "", 0, "ADMIN", false, "X", true), "success");
+
+    // Each twin is listed and opens as itself.
+    auto form = open();
+    auto *list = child<QComboBox>(*form, "cboUsers");
+    EXPECT_EQ(list->count(), 6); // "Add New User" and five users
+    choose(*form, "clerk1");
+    EXPECT_EQ(child<QLineEdit>(*form, "txtComments")->text(), "Person clerk1");
+    choose(*form, "CLERK1");
+    EXPECT_EQ(child<QLineEdit>(*form, "txtComments")->text(), "Person CLERK1");
 }

@@ -1,5 +1,6 @@
 #include "admin/forms/frmDealer.h"
 
+#include "common/CodedItems.h"
 #include "common/Main.h"
 #include "common/forms/FieldChecks.h"
 #include "common/forms/KeyFilters.h"
@@ -144,7 +145,8 @@ void frmDealer::modifyMode()
 
 int frmDealer::chosenCode() const
 {
-    return cmbDealer->currentIndex() < 0 ? 0 : int(rt::val(cmbDealer->currentText().right(3)));
+    // The code the item ends with, however many digits it has.
+    return cmbDealer->currentIndex() < 0 ? 0 : Main::lastCode(cmbDealer->currentText());
 }
 
 bool frmDealer::dealerValidate()

@@ -1,5 +1,6 @@
 #include "admin/forms/frmMakerModel.h"
 #include "admin/forms/AdminLists.h"
+#include "common/CodedItems.h"
 #include "common/forms/FieldChecks.h"
 #include "common/forms/KeyFilters.h"
 #include "common/forms/ScreenUtilities.h"
@@ -202,14 +203,16 @@ void frmMakerModel::chooseMode(Mode mode)
     }
 }
 
+// The codes the chosen items end with, however many digits they have; 0
+// when nothing is chosen.
 int frmMakerModel::makerCode() const
 {
-    return int(rt::val(cboMaker->currentText().right(3)));
+    return cboMaker->currentIndex() < 0 ? 0 : Main::lastCode(cboMaker->currentText());
 }
 
 int frmMakerModel::fuelCode() const
 {
-    return int(rt::val(cboFuel->currentText().right(2)));
+    return cboFuel->currentIndex() < 0 ? 0 : Main::lastCode(cboFuel->currentText());
 }
 
 QString frmMakerModel::bodyType() const
@@ -262,6 +265,13 @@ bool frmMakerModel::modelsValidate()
         return false;
     const db::Recordset rs = m_master.getModelDetails(makerCode(), cboModels->currentText());
     const bool found = rs.isOpen() && !rs.eof();
+    // Nothing of the model shown before stays: a column the chosen model
+    // leaves empty shows an empty box (or no choice), not the earlier
+    // model's value, which a save would otherwise write into this one.
+    for (QLineEdit *box : detailBoxes())
+        box->clear();
+    cboFuel->setCurrentIndex(-1);
+    cboBodyType->setCurrentIndex(-1);
     if (found) {
         fmDtls->show();
         const std::pair<QLineEdit *, const char *> columns[] = {
@@ -281,7 +291,7 @@ bool frmMakerModel::modelsValidate()
     cmdAdd->setText(QStringLiteral("Update"));
     const int fuel = found ? rs.field(QStringLiteral("FUEL")).toInt() : 0;
     for (int i = 0; i < cboFuel->count(); ++i)
-        if (int(rt::val(cboFuel->itemText(i).right(2))) == fuel) {
+        if (Main::lastCode(cboFuel->itemText(i)) == fuel) {
             cboFuel->setCurrentIndex(i);
             break;
         }
@@ -303,7 +313,7 @@ QString frmMakerModel::snapshotText() const
     for (const QLineEdit *box :
          {txtHorsePower, txtLadenWt, txtNoCyl, txtSaleAmt, txtSeatCap, txtStandCap, txtUnladenWt})
         text += box->text();
-    text += cboFuel->currentText().right(2) + bodyType();
+    text += QString::number(fuelCode()) + bodyType();
     for (const QLineEdit *box :
          {txtWheelbase, txtCubicCap, txtLength, txtWidth, txtHeight, txtFrontAxleTyre, txtRearAxleTyre,
           txtOtherAxleTyre, txtTandemAxleTyre, txtFrontWt, txtOtherWt, txtTandemWt, txtRearWt})
@@ -342,6 +352,56 @@ ModelValues frmMakerModel::currentValues() const
     return v;
 }
 
+QList<QLineEdit *> frmMakerModel::detailBoxes() const
+{
+    return {txtSaleAmt,       txtSeatCap,        txtStandCap,  txtUnladenWt,     txtLadenWt,
+            txtHorsePower,    txtNoCyl,          txtCubicCap,  txtWheelbase,     txtHeight,
+            txtLength,        txtWidth,          txtFloorArea, txtFrontAxleTyre, txtRearAxleTyre,
+            txtOtherAxleTyre, txtTandemAxleTyre, txtFrontWt,   txtRearWt,        txtOtherWt,
+            txtTandemWt};
+}
+
+bool frmMakerModel::modelValuesReadable()
+{
+    // A model belongs to a maker and runs on a fuel, and the values stored as
+    // numbers must be numbers: none of them is ever stored as 0 in place of
+    // what was typed or left out.
+    const auto refuse = [](const QString &text, QWidget *control) {
+        ui::information(text);
+        control->setFocus();
+        return false;
+    };
+    if (makerCode() == 0)
+        return refuse(QStringLiteral("Choose the maker of the model."), cboMaker);
+    if (cboFuel->currentIndex() < 0)
+        return refuse(QStringLiteral("Choose the fuel of the model."), cboFuel);
+    const auto isNumber = [](const QLineEdit *box, bool whole) {
+        bool ok = false;
+        const QString text = box->text().trimmed();
+        if (whole) {
+            text.toUInt(&ok);
+            return ok;
+        }
+        const double value = text.toDouble(&ok);
+        return ok && value >= 0;
+    };
+    const struct
+    {
+        QLineEdit *box;
+        bool whole;
+        const char *text;
+    } numbers[] = {
+        {txtNoCyl, true, "The number of cylinders should be a whole number."},
+        {txtSaleAmt, false, "The sale amount should be a number."},
+        {txtWheelbase, false, "The wheel base should be a number."},
+        {txtCubicCap, false, "The cubic capacity should be a number."},
+    };
+    for (const auto &n : numbers)
+        if (!isNumber(n.box, n.whole))
+            return refuse(QLatin1String(n.text), n.box);
+    return true;
+}
+
 void frmMakerModel::addClicked()
 {
     const QString missing = QStringLiteral("Some of the required values are missing.");
@@ -358,6 +418,8 @@ void frmMakerModel::addClicked()
              {txtHorsePower, txtLadenWt, txtUnladenWt, txtSeatCap, txtStandCap, txtFloorArea})
             if (box->text().isEmpty())
                 return ui::information(missing);
+        if (!modelValuesReadable())
+            return;
     }
     QString status;
     QString success;

@@ -70,6 +70,11 @@ private:
     int fuelCode() const;
     QString bodyType() const;
     QString snapshotText() const;
+    // The text boxes of the technical data, in the screen's order.
+    QList<QLineEdit *> detailBoxes() const;
+    // The maker, the fuel and the values stored as numbers are there and
+    // readable; otherwise says which is not and answers false.
+    bool modelValuesReadable();
     ModelValues currentValues() const;
 
     clsMaster m_master;

@@ -237,12 +237,17 @@ void frmReceiptMaster::chooseAddNew()
     fmNew->show();
 }
 
+const QTreeWidgetItem *frmReceiptMaster::chosenRow() const
+{
+    // Only a row the administrator chose: the row the list merely holds as
+    // current (the first, once it has the focus) names no book.
+    const QList<QTreeWidgetItem *> rows = lstBooks->selectedItems();
+    return rows.isEmpty() ? nullptr : rows.first();
+}
+
 QString frmReceiptMaster::selected(int column) const
 {
-    // Without a clicked row the list's first row counts as the selected one.
-    const QTreeWidgetItem *item = lstBooks->currentItem();
-    if (!item)
-        item = lstBooks->topLevelItem(0);
+    const QTreeWidgetItem *item = chosenRow();
     return item ? item->text(column) : QString();
 }
 
@@ -252,7 +257,7 @@ void frmReceiptMaster::rowClicked()
     lblNewEnd->hide();
     txtNewEnd->hide();
     txtNewEnd->clear();
-    if (lstBooks->topLevelItemCount() == 0 || !lstBooks->currentItem())
+    if (lstBooks->topLevelItemCount() == 0 || !chosenRow())
         return;
     if (optRunning->isChecked()) {
         lblSelected->setText(QStringLiteral("Selected Serial No: ") + selected(kSerial));
@@ -344,7 +349,7 @@ void frmReceiptMaster::saveClicked()
         return;
     }
     if (m_registration.getDuplicateBookNo(txtBookNo->text().trimmed(), start, last)) {
-        ui::information(QStringLiteral("This series is already alloted!!! Please Check..."));
+        ui::information(clsRegistrationFees::seriesAllotedText());
         return;
     }
     QString holder;
@@ -366,6 +371,8 @@ void frmReceiptMaster::saveClicked()
     if (result == QLatin1String("success")) {
         ui::information(QStringLiteral("Receipt Master updated."));
         Main::clearControls(this);
+    } else if (result == clsRegistrationFees::seriesAllotedText()) {
+        ui::information(result); // a book issued meanwhile at another workstation
     } else {
         ui::information(QStringLiteral("Following error occured:\n") + result);
     }
@@ -373,7 +380,8 @@ void frmReceiptMaster::saveClicked()
 
 void frmReceiptMaster::updateClicked()
 {
-    if (lstBooks->topLevelItemCount() == 0)
+    // Without a chosen row there is no book to act on.
+    if (!chosenRow())
         return;
     QString result;
     if (cmdUpdate->text() == QLatin1String("&Update")) {
@@ -396,7 +404,7 @@ void frmReceiptMaster::updateClicked()
 
 void frmReceiptMaster::deleteClicked()
 {
-    if (lstBooks->topLevelItemCount() == 0)
+    if (!chosenRow())
         return;
     QString action;
     if (cmdDel->text() == QLatin1String("&Delete"))

@@ -12,6 +12,7 @@ class QLineEdit;
 class QPushButton;
 class QRadioButton;
 class QTreeWidget;
+class QTreeWidgetItem;
 
 // "Receipt Master": issues numbered receipt books to the cashiers and keeps
 // them afterwards (shortens, expires, restores or deletes a book).
@@ -61,7 +62,9 @@ private:
     void deleteClicked();
     // After a maintenance call: the refusal shown, or the view read again.
     void afterChange(const QString &result);
-    // The selected row's column, "" without a selected row.
+    // The row the administrator chose, none before a row is clicked.
+    const QTreeWidgetItem *chosenRow() const;
+    // The chosen row's column, "" without a chosen row.
     QString selected(int column) const;
     bool maySave() const;
 

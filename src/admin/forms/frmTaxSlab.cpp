@@ -41,6 +41,16 @@ void addItems(QComboBox *combo, const QStringList &items)
     combo->setCurrentIndex(-1);
 }
 
+// A list whose items carry their code after a run of blanks ("Vehicle Age",
+// 100 blanks, ":9") would be as wide as that run: it is sized by a number of
+// characters instead, so that the editor fits the monitor; the blanks still
+// keep the code out of sight.
+void sizeByCharacters(QComboBox *combo, int characters)
+{
+    combo->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+    combo->setMinimumContentsLength(characters);
+}
+
 void makeCheckable(QListWidget *list, bool ticked)
 {
     for (int i = 0; i < list->count(); ++i) {
@@ -85,6 +95,8 @@ frmTaxSlab::frmTaxSlab(QWidget *parent) : ui::Form(parent)
     layout->addWidget(SSTab1, 1);
     layout->addWidget(findChild<QWidget *>(QStringLiteral("fraSlab")));
 
+    for (QComboBox *padded : {CboOther, CboTaxOn, CboUnitTax, CboAddUnit})
+        sizeByCharacters(padded, 24);
     fillFixedLists();
     connectHandlers();
     connectAgeTab();
@@ -570,6 +582,13 @@ void frmTaxSlab::connectHandlers()
         ui::information(QStringLiteral("Atleast one Vehicle should be selected?"));
         return false;
     });
+    for (const RequiredCriterion &criterion : requiredCriteria())
+        setValidateHandler(criterion.list, [this, criterion] {
+            if (criterionChosen(criterion))
+                return true;
+            ui::information(criterion.message);
+            return false;
+        });
     setValidateHandler(txtAddFrom, [this] { return checkAddFrom(); });
     setValidateHandler(txtAddTo, [this] { return checkAddTo(); });
     setValidateHandler(txtAddUnit, [this] {
@@ -585,4 +604,22 @@ void frmTaxSlab::connectHandlers()
         });
         setLostFocusHandler(box, [this] { StrRs->setVisible(false); });
     }
+}
+
+QList<frmTaxSlab::RequiredCriterion> frmTaxSlab::requiredCriteria() const
+{
+    return {
+        {ListOwner, &strOwnership, QStringLiteral("Atleast one ownership should be selected?")},
+        {ListBody, &strBody, QStringLiteral("Atleast one Body/Chassis type should be selected?")},
+        {ListPermitType, &strPermitType, QStringLiteral("Atleast one Permit Type should be selected?")},
+        {ListArea, &strDomain, QStringLiteral("Atleast one Domain should be selected?")},
+        {ListFuel, &strFuel, QStringLiteral("Atleast one Fuel Type should be selected?")},
+    };
+}
+
+bool frmTaxSlab::criterionChosen(const RequiredCriterion &criterion) const
+{
+    // The permit types are listed for the transport category only; an empty
+    // list asks for nothing.
+    return !criterion.codes->isEmpty() || (criterion.list == ListPermitType && ListPermitType->count() == 0);
 }

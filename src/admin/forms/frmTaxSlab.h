@@ -115,6 +115,17 @@ private:
     bool checkAddTo();
     void showAmountInWords(QLineEdit *box, const QString &caption);
 
+    // A criteria list that a slab may not leave empty: its code list and the
+    // refusal shown when nothing of it is ticked.
+    struct RequiredCriterion
+    {
+        QListWidget *list;
+        const QString *codes;
+        QString message;
+    };
+    QList<RequiredCriterion> requiredCriteria() const;
+    bool criterionChosen(const RequiredCriterion &criterion) const;
+
     slab::SlabView currentView() const;
     int rateKindIndex() const;
     int unitKindOf(const QComboBox *combo) const;

@@ -100,6 +100,16 @@ int frmTaxSlab::saveSlab(bool silent)
             QStringLiteral("Can't Save...!!! Slab is not properly made...!!! Please check...!!!"));
         return 0;
     }
+    // A list left empty (its tab changed before the list was left, or a
+    // stored slab shown with it empty) would make a slab that never matches a
+    // vehicle: the save refuses it as leaving the list does.
+    for (const RequiredCriterion &criterion : requiredCriteria())
+        if (!criterionChosen(criterion)) {
+            ui::information(criterion.message);
+            SSTab1->setCurrentIndex(0);
+            criterion.list->setFocus();
+            return 0;
+        }
 
     TaxSlabRecord slab;
     slab.strVchType = categoryCode();
@@ -192,7 +202,6 @@ int frmTaxSlab::saveSlab(bool silent)
     }
     takeSlabSnapshot();
     if (!isNew) {
-        reloadImage();
         ui::information(QStringLiteral("Tax Slab is Successfully Modified...!!!"));
         return 1;
     }

@@ -34,12 +34,15 @@ public:
     // PREFIX, NUMBER_NO, CURRENT_NO, U_NO, USER_ID of the current book(s).
     db::Recordset getRcptBook(const QString &strUser) const;
     // Expires the books named by the two arrays (blnToExpire), or issues a new
-    // book; a book for "-All-" first expires every book.
+    // book; a book for "-All-" first expires every book. A new book that meets
+    // a book of its prefix is refused with seriesAllotedText().
     QString updateReceiptMaster(const QStringList &strBooksExp, const QStringList &strUsersExp,
                                 const QString &strBookNo, double dblNumber, const QString &strUser,
                                 double dblEndNo, bool blnToExpire, double dblCurrNo) const;
     // Book maintenance: "DELETE", "EXPIRE", "RESTORE", "UPDATE" (last number)
-    // and "RESET" (running number; every skipped number is recorded).
+    // and "RESET" (running number; every skipped number is recorded). A book
+    // that issued a number is never deleted, nor ended below the last number
+    // it issued: checked against the stored running number, not the caller's.
     QString updateBook(const QString &strTransType, const QString &strBookNo, double dblFromBook,
                        double dblToBook, const QString &strUser, double dblNewToBook) const;
     // The cashier's skip of one running number: the book named by its key
@@ -54,6 +57,8 @@ public:
     db::Recordset getBookNo(bool blnExpired) const;
     // True when a book of that prefix overlaps the range.
     bool getDuplicateBookNo(const QString &strBookNo, double dblFromBook, double dblToBook) const;
+    // The refusal of a book whose range meets a book of its prefix.
+    static QString seriesAllotedText();
 
     // ---- Fee schedule and fee look-ups -----------------------------------
 
@@ -265,6 +270,11 @@ private:
     bool isTransportClass(const QVariant &vhClass) const;
     // Moves a book's running number to `to` inside the caller's transaction;
     // an empty text when done (changed: rows moved), else the refusal.
+    // The refusal of a delete or a shorter book that would leave issued
+    // numbers outside every book (or a longer one reaching into another book
+    // of its prefix), read inside the caller's transaction; empty when allowed.
+    QString checkIssuedNumbers(const QString &action, const QString &prefix, const QString &condition,
+                               const QVariantList &params, double dblToBook, qint64 newEnd) const;
     QString resetRunningNo(const QString &prefix, const QString &condition, const QVariantList &params,
                            qint64 to, std::optional<qint64> shownCurrent, const QString &strUser,
                            qint64 &changed) const;

@@ -110,6 +110,11 @@ QString clsRegistrationFees::updateReceiptMaster(const QStringList &strBooksExp,
             transaction.commit();
             return QStringLiteral("success");
         }
+        // Checked again inside the transaction that inserts: two administrators
+        // issuing overlapping books at once never both succeed, and a number
+        // stays in one book only.
+        if (getDuplicateBookNo(strBookNo, dblNumber, dblEndNo))
+            return seriesAllotedText();
         // A book for every cashier replaces every book issued before it.
         if (strUser == kAllUsers)
             gCnn.execute(QStringLiteral("UPDATE RCPTNO_MAST SET EXPIRED = 'Y'"));
@@ -125,6 +130,11 @@ QString clsRegistrationFees::updateReceiptMaster(const QStringList &strBooksExp,
     }
 }
 
+QString clsRegistrationFees::seriesAllotedText()
+{
+    return QStringLiteral("This series is already alloted!!! Please Check...");
+}
+
 QString clsRegistrationFees::updateBook(const QString &strTransType, const QString &strBookNo,
                                         double dblFromBook, double dblToBook, const QString &strUser,
                                         double dblNewToBook) const
@@ -135,8 +145,19 @@ QString clsRegistrationFees::updateBook(const QString &strTransType, const QStri
     try {
         db::Transaction transaction(gCnn);
         qint64 changed = 1;
+        if (action == QLatin1String("DELETE") || action == QLatin1String("UPDATE")) {
+            // The screen decides from the list as it drew it; the counters may
+            // have issued numbers from the book since. What the book issued must
+            // stay inside it, or a later book over those numbers issues them again.
+            const QString refusal =
+                checkIssuedNumbers(action, strBookNo, condition, params, dblToBook, qint64(dblNewToBook));
+            if (!refusal.isEmpty())
+                return refusal;
+        }
         if (action == QLatin1String("DELETE")) {
-            changed = gCnn.execute(QStringLiteral("DELETE FROM RCPTNO_MAST WHERE ") + condition, params);
+            changed = gCnn.execute(
+                QStringLiteral("DELETE FROM RCPTNO_MAST WHERE CURRENT_NO = NUMBER_NO AND ") + condition,
+                params);
         } else if (action == QLatin1String("EXPIRE")) {
             changed = gCnn.execute(QStringLiteral("UPDATE RCPTNO_MAST SET EXPIRED = 'Y' WHERE ") + condition,
                                    params);
@@ -145,8 +166,10 @@ QString clsRegistrationFees::updateBook(const QString &strTransType, const QStri
                                    params);
         } else if (action == QLatin1String("UPDATE")) {
             if (dblNewToBook >= dblFromBook)
-                changed = gCnn.execute(QStringLiteral("UPDATE RCPTNO_MAST SET U_NO = ? WHERE ") + condition,
-                                       QVariantList{qint64(dblNewToBook)} + params);
+                changed = gCnn.execute(
+                    QStringLiteral("UPDATE RCPTNO_MAST SET U_NO = ? WHERE CURRENT_NO - 1 <= ? AND ") +
+                        condition,
+                    QVariantList{qint64(dblNewToBook), qint64(dblNewToBook)} + params);
         } else if (action == QLatin1String("RESET")) {
             QString refusal = resetRunningNo(strBookNo, condition, params, qint64(dblNewToBook), std::nullopt,
                                              strUser, changed);
@@ -160,6 +183,39 @@ QString clsRegistrationFees::updateBook(const QString &strTransType, const QStri
     } catch (const db::DbError &error) {
         return error.description();
     }
+}
+
+QString clsRegistrationFees::checkIssuedNumbers(const QString &action, const QString &prefix,
+                                                const QString &condition, const QVariantList &params,
+                                                double dblToBook, qint64 newEnd) const
+{
+    const db::Recordset book = gCnn.query(
+        QStringLiteral("SELECT NUMBER_NO, CURRENT_NO FROM RCPTNO_MAST WHERE ") + condition, params);
+    if (book.eof())
+        return kNoBook;
+    const qint64 first = book.field(QStringLiteral("NUMBER_NO")).toLongLong();
+    const qint64 current = book.field(QStringLiteral("CURRENT_NO")).toLongLong();
+    if (action == QLatin1String("DELETE")) {
+        if (current != first)
+            return QStringLiteral(
+                       "Error: Receipts up to %1 have been issued from this book since the list was "
+                       "shown; it cannot be deleted. Expire it instead.")
+                .arg(receiptNumber(prefix, current - 1));
+        return {};
+    }
+    if (newEnd < first)
+        return {}; // changes nothing, as before
+    if (newEnd < current - 1)
+        return QStringLiteral("Error: Receipts up to %1 have been issued from this book; its last number "
+                              "cannot be set below %2.")
+            .arg(receiptNumber(prefix, current - 1))
+            .arg(current - 1);
+    // A longer book must not reach into another book of its prefix.
+    const qint64 end = db::wholeNumber(dblToBook);
+    if (newEnd > end && getDuplicateBookNo(prefix, double(end + 1), double(newEnd)))
+        return QStringLiteral("Error: The numbers %1 to %2 belong to another book of this series.")
+            .arg(receiptNumber(prefix, end + 1), receiptNumber(prefix, newEnd));
+    return {};
 }
 
 QString clsRegistrationFees::resetRunningNo(const QString &prefix, const QString &condition,

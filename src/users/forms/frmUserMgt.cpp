@@ -2,11 +2,11 @@
 
 #include "common/ConnectionSettings.h"
 #include "common/Main.h"
-#include "users/PasswordDigest.h"
 #include "common/forms/FieldChecks.h"
 #include "common/forms/KeyFilters.h"
 #include "common/forms/ScreenUtilities.h"
 #include "common/globals.h"
+#include "users/PasswordDigest.h"
 
 #include "platform/settings/Registry.h"
 #include "platform/ui/Controls.h"
@@ -229,13 +229,10 @@ void frmUserMgt::fillUserList()
         const QSignalBlocker blocker(cboUsers);
         cboUsers->clear();
         cboUsers->addItem(kAddNewUser);
-        QString previous;
-        for (; rs.isOpen() && !rs.eof(); rs.moveNext()) {
-            const QString id = rs.text(QStringLiteral("USER_ID"));
-            if (id.compare(previous, Qt::CaseInsensitive) != 0)
-                cboUsers->addItem(id);
-            previous = id;
-        }
+        // Every user is listed, also two kept from before ids were told apart
+        // regardless of letter case, so that each can be opened.
+        for (; rs.isOpen() && !rs.eof(); rs.moveNext())
+            cboUsers->addItem(rs.text(QStringLiteral("USER_ID")));
         cboUsers->setCurrentIndex(0);
     }
     cboUsers_Click();
@@ -316,9 +313,8 @@ void frmUserMgt::cmdAddAppUser_Click()
         return;
     }
     const Permissions permissions = permissionsOfAssignedRoles();
-    db::Recordset existing = m_users.checkUser(userName);
-    if (adding && existing.isOpen() && !existing.eof()) {
-        ui::information(QStringLiteral("Entered User ID already exists."));
+    if (adding && m_users.userIdTaken(userName)) {
+        ui::information(clsCheckUser::userIdTakenText());
         return;
     }
     const QString result = m_users.addAppUser(userName, password, permissions.text, permissions.count,
@@ -327,6 +323,8 @@ void frmUserMgt::cmdAddAppUser_Click()
         ui::information(adding ? QStringLiteral("One new user added successfully.")
                                : QStringLiteral("One user updated successfully."));
         cmdResetAppFm_Click();
+    } else if (result == clsCheckUser::userIdTakenText()) {
+        ui::information(result); // added at another workstation meanwhile
     } else {
         ui::information(QStringLiteral("Some error has occured"));
     }
