@@ -99,17 +99,26 @@ INSERT INTO MENU_MASTER (MENU_NAME, INTERNAL_NAME, ROLES, PARENT_MENU1, PARENT_M
     ('Application - Close Cash Counter', 'mnuCashClose', 1, 'mnuApplication', '', NULL),
     ('Application - RC Reprint', 'mnuRcReprint', 6, 'mnuApplication', '', NULL);
 
--- The administrator holds every menu item with every purpose that can be
--- granted on it. No password is stored here: quorvel-initdb --demo sets one
--- (and prints it once); until then the administrator cannot log in.
-INSERT INTO USERS (STATE_CD, RTO_CD, USER_ID, PASSWORD, COMMENTS, DEAL_CD, OP_DT, APPROVE, CLOSE_CASH)
-VALUES ('KA', 1, 'ADMIN', NULL, 'Demo Administrator', 'ADMIN', '2024-01-01', 'Y', 'N');
+-- The office's users, each holding the menu items of its roles with every
+-- purpose that can be granted on them: the administrator every item, the
+-- cashier the counters (1), the clerk entry, backlog and printing (2, 3, 4),
+-- the officer approvals, cancellations and reopening (5) and the printouts
+-- and reports (4). No password is stored here: quorvel-initdb --demo sets
+-- them (and prints them once); until then nobody can log in.
+INSERT INTO USERS (STATE_CD, RTO_CD, USER_ID, PASSWORD, COMMENTS, DEAL_CD, OP_DT, APPROVE, CLOSE_CASH) VALUES
+    ('KA', 1, 'ADMIN', NULL, 'Demo Administrator', 'ADMIN', '2024-01-01', 'Y', 'N'),
+    ('KA', 1, 'CASHIER', NULL, 'Demo Cashier', 'ADMIN', '2024-01-01', 'N', 'N'),
+    ('KA', 1, 'CLERK', NULL, 'Demo Clerk', 'ADMIN', '2024-01-01', 'N', 'N'),
+    ('KA', 1, 'OFFICER', NULL, 'Demo Officer', 'ADMIN', '2024-01-01', 'Y', 'N');
 INSERT INTO USR_PERMISSIONS (STATE_CD, RTO_CD, USER_ID, INTERNAL_NAME, PUR_CD, DEAL_CD, OP_DT)
-SELECT 'KA', 1, 'ADMIN', M.INTERNAL_NAME,
+SELECT 'KA', 1, U.USER_ID, M.INTERNAL_NAME,
        COALESCE((SELECT group_concat(T.PUR_CD, ',') FROM TRANSACTION_MAST T
                  WHERE ',' || M.SUB_TRANSACTION || ',' LIKE '%,' || CAST(T.SUB_CODE AS TEXT) || ',%'), ''),
        'ADMIN', '2024-01-01'
-FROM MENU_MASTER M;
+FROM MENU_MASTER M,
+     (SELECT 'ADMIN' AS USER_ID, ',1,2,3,4,5,6,' AS ROLES UNION ALL SELECT 'CASHIER', ',1,'
+      UNION ALL SELECT 'CLERK', ',2,3,4,' UNION ALL SELECT 'OFFICER', ',4,5,') U
+WHERE U.ROLES LIKE '%,' || CAST(M.ROLES AS TEXT) || ',%';
 
 -- ---------------------------------------------------------------------------
 -- Road tax engine: the demo office's rule base
@@ -213,9 +222,6 @@ UPDATE TAX_PARAMETER SET AMT_TYPE = '%', AMOUNT = 5 WHERE PARAM_CD = 4;
 
 -- A book every cashier draws from, and the administrator's own book (issued
 -- earlier, so the administrator uses it first).
-INSERT INTO RCPTNO_MAST (STATE_CD, RTO_CD, PREFIX, NUMBER_NO, CURRENT_NO, U_NO, USER_ID, ISSUE_DT, EXPIRED)
-VALUES ('KA', 1, 'A', 1, 1, 99999, '-All-', '2024-01-02', NULL),
-       ('KA', 1, 'AD', 1, 1, 9999, 'ADMIN', '2024-01-01', NULL);
 
 -- The purposes the counters take fees for. The master may already hold them.
 INSERT OR IGNORE INTO TRANSACTION_MAST (PUR_CD, A_DESC, SHORT_DESC) VALUES
@@ -225,7 +231,7 @@ INSERT OR IGNORE INTO TRANSACTION_MAST (PUR_CD, A_DESC, SHORT_DESC) VALUES
     (50, 'Hypothecation Addition', 'HPA'), (51, 'Hypothecation Termination', 'HPT'),
     (54, 'Change of Address', 'COA'), (55, 'Alteration of Vehicle', 'ALT'), (58, 'Road Tax', 'TAX'),
     (59, 'Additional Tax', 'ATAX'), (60, 'Choice Number', 'CHOICE'), (88, 'Smart Card Conversion', 'SMART'),
-    (93, 'Fee Exempted', 'EXEMPT'), (99, 'Service Fee', 'SERVICE');
+    (93, 'Particular of RC For Govt Deptt', 'PART-GOVT'), (99, 'Service Fee', 'SERVICE');
 
 -- Fees by purpose; class rows (A_VHCD) beside the rows for every class.
 -- Screens: N new vehicle, R registered vehicle, T its tax mode; a digit limits
@@ -615,9 +621,9 @@ INSERT INTO ACTION (A_CODE, A_DESC, A_FEES, A_VHCD, SHOW_IN) VALUES
     (72, 'DUPLICATE TAX CARD', 100, NULL, ',R,');
 INSERT OR IGNORE INTO ACTION_HEAD (PUR_CD, ACCT_TYPE) VALUES (9, 'R'), (29, 'R'), (65, 'R'), (66, 'R'), (72, 'R');
 
--- The administrator also decides duplicates from the approval list.
+-- The administrator and the officer also decide duplicates from the approval list.
 UPDATE USR_PERMISSIONS SET PUR_CD = PUR_CD || ',29,72'
-WHERE USER_ID = 'ADMIN' AND INTERNAL_NAME = 'mnuGrntAprov';
+WHERE USER_ID IN ('ADMIN', 'OFFICER') AND INTERNAL_NAME = 'mnuGrntAprov';
 
 INSERT INTO OWNER (STATE_CD, RTO_CD, REGN_NO, REGN_DT, O_NAME, F_NAME, ADD1, ADD2, CITY, PINCODE, PADD1, PADD2,
                    PCITY, PPINCODE, OWNER_CD, OWNER_SR, REGN_TYPE, VH_CLASS, MAKER, NO_CYL, HP, SEAT_CAP, UNLD_WT,
@@ -635,10 +641,6 @@ VALUES ('KA', 1, 'KA01MA1001', '2020-01-15', 'RAVI KUMAR', 'K KUMAR', '12 MG ROA
         '560003', '9 LAKE VIEW', 'DEMO NAGAR', 'BENGALURU', '560003', 1, 1, 'N', 7, NULL, 4, '70', 5, 1000, 1400,
         1, 'MA3DEMO1003', 'EN1003', NULL, 'BLUE', 6, 2018, date('now', '+8 years'), 'N', 'L', 'PV', 'ADMIN',
         '2018-07-01', 'R1003', 'LMV');
-INSERT INTO TAX_CLEAR (STATE_CD, RTO_CD, REGN_NO, CLEAR_FR, CLEAR_TO, TCR_NO, TAX_OPT, OP_DT, DEAL_CD, PUR_CD)
-VALUES ('KA', 1, 'KA01MA1001', '2020-01-15', '2035-01-14', 'R1001', 'L', '2020-01-15', 'ADMIN', 58),
-       ('KA', 1, 'KA01MA1002', '2021-03-10', '2036-03-09', 'R1002', 'L', '2021-03-10', 'ADMIN', 58),
-       ('KA', 1, 'KA01MA1003', '2018-07-01', '2033-06-30', 'R1003', 'L', '2018-07-01', 'ADMIN', 58);
 INSERT INTO VEHINS (STATE_CD, RTO_CD, REGN_NO, CO_CD, INS_TY, CN_NO, INS_FR, INS_TO)
 VALUES ('KA', 1, 'KA01MA1001', 'NI', 2, 'CN1001', date('now', '-60 days'), date('now', '+304 days')),
        ('KA', 1, 'KA01MA1002', 'NA', 1, 'CN1002', date('now', '-30 days'), date('now', '+334 days'));
@@ -649,12 +651,6 @@ VALUES ('KA', 1, 'KA01MA1002', 'HT', 'CANARA BANK', 'MAIN BRANCH', 'DEMO NAGAR',
 
 -- Receipts paid today: duplicates of a certificate and a tax card, a
 -- duplicate for the hypothecated car, a re-assignment and a surrender.
-INSERT INTO ACCOUNT (STATE_CD, RTO_CD, A_REG_NO, FEES, FINE, RECP_NO, RECP_DT, PUR_CD, DEAL_CD, FLAG)
-VALUES ('KA', 1, 'KA01MA1001', 300, 0, 'D1001', date('now'), 29, 'ADMIN', NULL),
-       ('KA', 1, 'KA01MA1001', 100, 0, 'D1001', date('now'), 72, 'ADMIN', NULL),
-       ('KA', 1, 'KA01MA1002', 300, 0, 'D1002', date('now'), 29, 'ADMIN', NULL),
-       ('KA', 1, 'KA01MA1001', 1000, 0, 'D1003', date('now'), 9, 'ADMIN', NULL),
-       ('KA', 1, 'KA01MA1003', 100, 0, 'D1004', date('now'), 65, 'ADMIN', NULL);
 
 -- ---------------------------------------------------------------------------
 -- The fee counter: the cars' category, so that their fees can be priced, and
@@ -671,8 +667,6 @@ VALUES ('KA', 1, 'KA01MC2101', '2019-05-20', 'MEENA CABS', 'S MEENA', '7 BUS STA
         'BENGALURU', '560004', '7 BUS STAND ROAD', 'DEMO NAGAR', 'BENGALURU', '560004', 1, 1, 'N', 52, NULL, 4,
         '80', 5, 1100, 1550, 2, 'MA3DEMO2101', 'EN2101', NULL, 'YELLOW', 4, 2019, date('now', '+20 days'), 'N',
         'L', 'COM', 'ADMIN', '2019-05-20', 'R2101', 'LMV');
-INSERT INTO TAX_CLEAR (STATE_CD, RTO_CD, REGN_NO, CLEAR_FR, CLEAR_TO, TCR_NO, TAX_OPT, OP_DT, DEAL_CD, PUR_CD)
-VALUES ('KA', 1, 'KA01MC2101', '2019-05-20', '2034-05-19', 'R2101', 'L', '2019-05-20', 'ADMIN', 58);
 INSERT INTO VEHINS (STATE_CD, RTO_CD, REGN_NO, CO_CD, INS_TY, CN_NO, INS_FR, INS_TO)
 VALUES ('KA', 1, 'KA01MC2101', 'NI', 2, 'CN2101', date('now', '-90 days'), date('now', '+274 days'));
 -- Master data administration: the fitness categories' descriptions, the
@@ -711,11 +705,6 @@ VALUES ('KA', 1, 'KA01MB2001', date('now', '-40 days'), 'ANITA D''SOUZA', 'F D''
         'BENGALURU', '560006', 3, 1, 'N', 103, 101, 'LPT 1613', 6, '130', 3, 0, 5600, 16200, 2, 3, 'MA3DEMO3003',
         'EN3003', 'OPN', 'BLUE', date('now', '+2 years'), 'Y', '4800', '5675', 'N', 'Y', 'N', 'ADMIN',
         date('now', '-5 days'), 'R2003');
-INSERT INTO TAX_CLEAR (STATE_CD, RTO_CD, REGN_NO, CLEAR_FR, CLEAR_TO, TCR_NO, TAX_OPT, OP_DT, DEAL_CD, PUR_CD)
-VALUES ('KA', 1, 'KA01MB2002', date('now', '-20 days'), date('now', '+70 days'), 'R2002', 'Q',
-        date('now', '-20 days'), 'ADMIN', 58),
-       ('KA', 1, 'KA01MB2003', date('now', '-5 days'), date('now', '+360 days'), 'R2003', 'Y',
-        date('now', '-5 days'), 'ADMIN', 58);
 INSERT INTO VERIFY_DTLS (STATE_CD, RTO_CD, RCPT_NO, REGN_NO, PUR_CD, VERIFIED_FLAG, VERIFIED_BY, VERIFIED_ON)
 VALUES ('KA', 1, 'R2001', 'KA01MB2001', 19, 'Y', 'ADMIN', datetime('now', '-39 days')),
        ('KA', 1, 'R2002', 'KA01MB2002', 19, 'Y', 'ADMIN', datetime('now', '-19 days')),
@@ -741,22 +730,30 @@ INSERT INTO PVT_MVI_CHK (STATE_CD, RTO_CD, REGN_NO, CHASI_NO, ENG_NO, DEAL_CD, O
 VALUES ('KA', 1, 'N1001', 'MA3DEMO2001', 'EN2001', 'ADMIN', date('now'), 'Y');
 INSERT INTO OWNER_CONTACT (STATE_CD, RTO_CD, REGN_NO, MOBILE_NO, E_MAIL, TELE_NO)
 VALUES ('KA', 1, 'N1001', '9845000001', 'anitha@example.org', NULL);
-INSERT INTO ACCOUNT (STATE_CD, RTO_CD, A_REG_NO, FEES, FINE, RECP_NO, RECP_DT, PUR_CD, DEAL_CD, FLAG)
-VALUES ('KA', 1, 'N1001', 600, 0, 'N1001', date('now'), 19, 'ADMIN', NULL),
-       ('KA', 1, 'KA01MA1003', 200, 0, 'E1001', date('now'), 54, 'ADMIN', NULL),
-       ('KA', 1, 'KA01MA1003', 500, 0, 'E1001', date('now'), 39, 'ADMIN', NULL),
-       ('KA', 1, 'KA01MA1001', 1500, 0, 'E1002', date('now'), 50, 'ADMIN', NULL);
 -- Cashier account statements: the account head of each purpose, the heads a
 -- consolidated statement lists, and more of today's takings: a tax receipt
 -- paid by a draft and a cheque, a fitness fee, a cancelled receipt, and a
 -- receipt of a second counter (CASH2) for the statement of all cashiers.
-UPDATE ACTION_HEAD SET A_HEAD = 'REG' WHERE PUR_CD IN (1, 15, 19, 60);
-UPDATE ACTION_HEAD SET A_HEAD = 'TRF' WHERE PUR_CD = 39;
-UPDATE ACTION_HEAD SET A_HEAD = 'HPA' WHERE PUR_CD = 20;
-UPDATE ACTION_HEAD SET A_HEAD = 'DUP' WHERE PUR_CD IN (9, 29, 65, 66, 72);
-UPDATE ACTION_HEAD SET A_HEAD = 'FIT' WHERE PUR_CD = 11;
-UPDATE ACTION_HEAD SET A_HEAD = 'TAX' WHERE PUR_CD = 58;
-INSERT OR IGNORE INTO ACTION_HEAD (PUR_CD, ACCT_TYPE, A_HEAD) VALUES (0, 'F', 'FIT');
+-- Every purpose a counter takes money for has its head, so that the heads of
+-- a statement add up to its grand total.
+INSERT OR IGNORE INTO ACTION_HEAD (PUR_CD, ACCT_TYPE) VALUES
+    (0, 'F'), (17, 'R'), (49, 'R'), (50, 'R'), (51, 'R'), (53, 'R'), (54, 'R'), (55, 'R'), (59, 'T'), (73, 'R'),
+    (74, 'R'), (81, 'R'), (82, 'R'), (83, 'R'), (84, 'R'), (88, 'R'), (93, 'R'), (97, 'T'), (98, 'T'), (99, 'R');
+UPDATE ACTION_HEAD SET A_HEAD = 'REG' WHERE PUR_CD IN (15, 19, 20, 60);
+UPDATE ACTION_HEAD SET A_HEAD = 'TRF' WHERE PUR_CD IN (39, 74);
+UPDATE ACTION_HEAD SET A_HEAD = 'HPA' WHERE PUR_CD IN (50, 51);
+UPDATE ACTION_HEAD SET A_HEAD = 'DUP'
+WHERE PUR_CD IN (1, 9, 29, 49, 53, 54, 55, 65, 66, 72, 73, 81, 82, 83, 84, 88, 93, 99);
+UPDATE ACTION_HEAD SET A_HEAD = 'FIT' WHERE PUR_CD IN (0, 11);
+UPDATE ACTION_HEAD SET A_HEAD = 'TAX' WHERE PUR_CD IN (17, 58);
+UPDATE ACTION_HEAD SET A_HEAD = 'ATX' WHERE PUR_CD IN (59, 97, 98);
+-- The fee heads that receipts print by their description.
+INSERT OR IGNORE INTO ACTION (A_CODE, A_DESC, A_FEES, A_VHCD, SHOW_IN) VALUES
+    (15, 'PROVISIONAL REGISTRATION', 150, NULL, NULL),
+    (17, 'PROVISIONAL REGISTRATION TAX', 0, NULL, NULL),
+    (53, 'PARTICULAR OF RC', 200, NULL, ',R,'),
+    (73, 'PARTICULAR OF RC (CERTIFIED)', 300, NULL, ',R,'),
+    (93, 'PARTICULAR OF RC FOR GOVT DEPTT', 0, NULL, ',R,');
 INSERT INTO ACTION_HEAD_DESC (HEAD_CODE, HEAD_LAVEL, HEAD_DESC, A_HEAD, SEARCH_CODE) VALUES
     (1, 0, 'Registration Fees', NULL, NULL),
     (2, 1, 'Registration', 'REG', NULL),
@@ -768,25 +765,8 @@ INSERT INTO ACTION_HEAD_DESC (HEAD_CODE, HEAD_LAVEL, HEAD_DESC, A_HEAD, SEARCH_C
     (8, 0, 'Motor Vehicle Tax', NULL, NULL),
     (9, 1, 'Road Tax', 'TAX', NULL),
     (10, 1, 'Tax Surcharge', NULL, 'T_CESS'),
-    (11, 1, 'Penalty on Tax', NULL, 'T_FINE');
-INSERT INTO TAX_DRAFT (STATE_CD, RTO_CD, DRAFT_CD, FLAG, DRAFT_NUM, DATED, AMOUNT, BANK_CODE, BRANCH_NAME,
-                       RECEIVED_DT, STATUS, DEAL_CD)
-VALUES ('KA', 1, 990001, 'D', '504411', date('now', '-3 days'), 2000, 'SBI', 'MG ROAD', date('now'), 'N', 'ADMIN'),
-       ('KA', 1, 990002, 'Q', '118802', date('now', '-1 days'), 1500, 'CNB', 'JAYANAGAR', date('now'), 'N', 'ADMIN');
-INSERT INTO RD_TAX (STATE_CD, RTO_CD, R_REG_NO, TAX_MODE, DRAFT_CASH, TAX_AMT, FINE, RECP_NO, RECP_DT, TAX_FROM,
-                    TAX_UPTO, DEAL_CD, PUR_CD)
-VALUES ('KA', 1, 'KA01MA1002', 'Y', 'D', 3400, 100, 'DT1001', date('now'), date('now', 'start of month'),
-        date('now', 'start of month', '+1 year', '-1 day'), 'ADMIN', 58);
-INSERT INTO RD_TAXPAID (STATE_CD, RTO_CD, RECP_NO, PUR_CD, REGN_NO, TAX, SURCHARGE, PENALTY, DRAFT_CD, CASH_AMT)
-VALUES ('KA', 1, 'DT1001', 58, 'KA01MA1002', 3400, 0, 100, ',990001,990002,', 0);
-INSERT INTO FITNESS_FEE (STATE_CD, RTO_CD, F_REG_NO, CHASI_NO, VH_CLASS, FEES, FINE, RECP_NO, RECP_DT, DEAL_CD,
-                         APPL_NAME)
-SELECT 'KA', 1, REGN_NO, CHASI_NO, VH_CLASS, 400, 0, 'DF1001', date('now'), 'ADMIN', O_NAME
-FROM OWNER WHERE REGN_NO = 'KA01MA1003';
-INSERT INTO ACCOUNT_CANCEL (STATE_CD, RTO_CD, A_REG_NO, FEES, FINE, RECP_NO, RECP_DT, PUR_CD, DEAL_CD, REASON, CAN_DT)
-VALUES ('KA', 1, 'KA01MA1003', 300, 0, 'D1009', date('now'), 29, 'ADMIN', 'Wrong purpose', date('now'));
-INSERT INTO ACCOUNT (STATE_CD, RTO_CD, A_REG_NO, FEES, FINE, RECP_NO, RECP_DT, PUR_CD, DEAL_CD, FLAG)
-VALUES ('KA', 1, 'KA01MA1002', 500, 50, 'D2001', date('now'), 39, 'CASH2', NULL);
+    (11, 1, 'Penalty on Tax', NULL, 'T_FINE'),
+    (12, 1, 'Additional, Special and Dealer Tax', 'ATX', NULL);
 -- Road tax counter: one vehicle in each situation the look-up tells apart
 -- (dates relative to the day the demo office is made)
 -- ---------------------------------------------------------------------------
@@ -801,39 +781,25 @@ INSERT INTO OWNER (STATE_CD, RTO_CD, REGN_NO, REGN_DT, PURCHASE_DT, O_NAME, F_NA
                    FIT_DT, HYPO_CD, TAX_OPT, ATAX_OPT, PVT_COM, SALE_AMT, DEAL_CD, OP_DT, RCPT_NO, VCH_CATG)
 VALUES ('KA', 1, 'KA01TX2001', '2022-05-02', '2022-04-28', 'MANJU NATH', 'S NATH', '3 MARKET ROAD', 'BENGALURU',
         '560010', 1, 1, 'N', 51, '8', 3, 0, 350, 650, 2, 'TXDEMO2001', 'EN2001', date('now', '+2 years'), 'N', 'Q',
-        'N', 'CM', 250000, 'ADMIN', '2022-05-02', 'R2001', 'AUTO'),
+        'N', 'CM', 250000, 'ADMIN', '2022-05-02', 'R5001', 'AUTO'),
        ('KA', 1, 'KA01TX2002', '2021-08-16', '2021-08-10', 'LAKSHMI TRANSPORTS', 'V RAJ', '18 MILL ROAD',
         'BENGALURU', '560011', 2, 1, 'N', 101, '90', 2, 0, 2500, 7000, 2, 'TXDEMO2002', 'EN2002',
-        date('now', '+1 years'), 'N', 'Q', 'Y', 'CM', 900000, 'ADMIN', '2021-08-16', 'R2002', 'LGV'),
+        date('now', '+1 years'), 'N', 'Q', 'Y', 'CM', 900000, 'ADMIN', '2021-08-16', 'R5002', 'LGV'),
        ('KA', 1, 'KA01TX2003', '2023-02-01', '2023-01-30', 'ANIL CABS', 'M ANIL', '7 AIRPORT ROAD', 'BENGALURU',
         '560012', 2, 1, 'N', 52, '70', 5, 0, 1100, 1500, 2, 'TXDEMO2003', 'EN2003', date('now', '+1 years'), 'N', 'Y',
-        'N', 'CM', 700000, 'ADMIN', '2023-02-01', 'R2003', 'TAXI'),
+        'N', 'CM', 700000, 'ADMIN', '2023-02-01', 'R5003', 'TAXI'),
        ('KA', 1, 'KA01TX2004', '2019-11-20', '2019-11-15', 'DEMO SCHOOL TRUST', 'TRUSTEE', '1 SCHOOL ROAD',
         'BENGALURU', '560013', 3, 1, 'N', 61, '120', 40, 0, 6000, 9500, 2, 'TXDEMO2004', 'EN2004',
-        date('now', '+1 years'), 'N', 'E', 'N', 'CM', 2500000, 'ADMIN', '2019-11-20', 'R2004', 'BUS'),
+        date('now', '+1 years'), 'N', 'E', 'N', 'CM', 2500000, 'ADMIN', '2019-11-20', 'R5004', 'BUS'),
        ('KA', 1, 'KA01TX2005', date('now'), date('now', '-2 days'), 'PRAKASH LOGISTICS', 'K PRAKASH',
         '22 RING ROAD', 'BENGALURU', '560014', 2, 1, 'N', 102, '110', 2, 0, 4000, 9000, 2, 'TXDEMO2005', 'EN2005',
         date('now', '+2 years'), 'N', 'Q', 'N', 'CM', 1800000, 'ADMIN', date('now'), 'N2005', 'MGV');
-INSERT INTO TAX_CLEAR (STATE_CD, RTO_CD, REGN_NO, CLEAR_FR, CLEAR_TO, TCR_NO, TAX_OPT, OP_DT, DEAL_CD, PUR_CD)
-VALUES ('KA', 1, 'KA01TX2001', date('now', 'start of month', '-2 months'),
-        date('now', 'start of month', '+1 month', '-1 day'), 'R2001', 'Q', date('now', '-60 days'), 'ADMIN', 58),
-       ('KA', 1, 'KA01TX2002', date('now', 'start of month', '-9 months'),
-        date('now', 'start of month', '-6 months', '-1 day'), 'R2002', 'Q', date('now', '-270 days'), 'ADMIN', 58),
-       ('KA', 1, 'KA01TX2003', date('now', 'start of month', '-14 months'),
-        date('now', 'start of month', '-2 months', '-1 day'), 'R2003', 'Y', date('now', '-420 days'), 'ADMIN', 58);
-INSERT INTO TAX_BALANCE (STATE_CD, RTO_CD, REGN_NO, PUR_CD, TAX_FROM, TAX_UPTO, BAL_TAX, BAL_FINE, EXCESS_AMT,
-                         REFUND_AMT, ENTRY_DT, DEAL_CD, RECP_NO, CASHIER_CD)
-VALUES ('KA', 1, 'KA01TX2003', 58, date('now', 'start of month', '-14 months'),
-        date('now', 'start of month', '-2 months', '-1 day'), 1500, 300, 0, 0, date('now', '-30 days'), 'ADMIN', NULL,
-        NULL);
 INSERT INTO VEHINS (STATE_CD, RTO_CD, REGN_NO, CO_CD, INS_TY, CN_NO, INS_FR, INS_TO)
 VALUES ('KA', 1, 'KA01TX2001', 'NI', 1, 'CN2001', date('now', '-100 days'), date('now', '+265 days')),
        ('KA', 1, 'KA01TX2002', 'NI', 1, 'CN2002', date('now', '-100 days'), date('now', '+265 days')),
        ('KA', 1, 'KA01TX2003', 'NI', 1, 'CN2003', date('now', '-100 days'), date('now', '+265 days')),
        ('KA', 1, 'KA01TX2004', 'NI', 1, 'CN2004', date('now', '-100 days'), date('now', '+265 days')),
        ('KA', 1, 'KA01TX2005', 'NI', 1, 'CN2005', date('now', '-2 days'), date('now', '+363 days'));
-INSERT INTO ACCOUNT (STATE_CD, RTO_CD, A_REG_NO, FEES, FINE, RECP_NO, RECP_DT, PUR_CD, DEAL_CD, FLAG)
-VALUES ('KA', 1, 'KA01TX2005', 1500, 0, 'N2005', date('now'), 19, 'ADMIN', NULL);
 -- Fitness inspection: a goods vehicle whose fitness ran out, with no fitness
 -- record yet (try "Backlog - Fitness" with KA01 / 2001), and a registered
 -- goods vehicle whose test waits for approval under fee receipt FT2002 (open
@@ -843,21 +809,10 @@ INSERT INTO OWNER (STATE_CD, RTO_CD, REGN_NO, REGN_DT, O_NAME, F_NAME, ADD1, CIT
                    MANU_YR, WHEELBASE, CUBIC_CAP, FIT_DT, TAX_OPT, PVT_COM, DEAL_CD, OP_DT, RCPT_NO, NORMS)
 VALUES ('KA', 1, 'KA01  2001', '2016-02-01', 'GANESH TRANSPORT', 'G RAO', '3 MARKET ROAD', 'BENGALURU', 1, 1, 'N',
         103, 6, '140', 2, 6000, 16000, 2, 'GTDEMO2001', 'GEN2001', 'OPN', 'YELLOW', 1, 2016, '4800', '5660',
-        date('now', '-5 days'), 'L', 'CM', 'ADMIN', '2016-02-01', 'R2001', 1),
+        date('now', '-5 days'), 'Q', 'CM', 'ADMIN', '2016-02-01', 'R5101', 1),
        ('KA', 1, 'KA01  2002', '2017-05-01', 'SRI DURGA CARRIERS', 'D SHETTY', '8 PORT ROAD', 'BENGALURU', 1, 1,
         'N', 103, 6, '140', 2, 6200, 16200, 2, 'GTDEMO2002', 'GEN2002', 'OPN', 'GREEN', 5, 2017, '4800', '5660',
-        date('now', '-12 days'), 'L', 'CM', 'ADMIN', '2017-05-01', 'R2002', 1);
-INSERT INTO FITNESS_FEE (STATE_CD, RTO_CD, F_REG_NO, CHASI_NO, ENG_NO, VH_CLASS, FEES, FINE, RECP_NO, RECP_DT, FLAG)
-VALUES ('KA', 1, 'KA01  2002', 'GTDEMO2002', 'GEN2002', 103, 200, 0, 'FT2002', date('now', '-3 days'), 1);
-INSERT INTO TEMP_APROVE_FITNESS (STATE_CD, RTO_CD, F_REG_NO, F_CHASI_NO, FEE_RCPT_NO, FIT_CHK_DT, FIT_CHK_TM,
-                                 FIT_RESULT, FIT_VALID_TO, OFF1_CD, REMARK, VH_CLASS, NOCYLS, HP, SEAT_CAP, UNLD_WT,
-                                 LD_WT, FUEL, ENG_NO, BODY_TP, COLOUR, MANU_MON, MANU_YR, WHEELBASE, CUBIC_CAP,
-                                 DEAL_CD, OP_DT, NORMS)
-VALUES ('KA', 1, 'KA01  2002', 'GTDEMO2002', 'FT2002', date('now', '-2 days'), '11:00 AM', 'P',
-        date('now', '+27 days'), 1, 'ROAD WORTHY', 103, 6, '140', 2, 6200, 16200, 2, 'GEN2002', 'OPN', 'GREEN', 5,
-        2017, '4800', '5660', 'ADMIN', date('now', '-2 days'), 1);
-INSERT INTO VERIFY_DTLS (STATE_CD, RTO_CD, PUR_CD, REGN_NO, RCPT_NO)
-VALUES ('KA', 1, 11, 'KA01  2002', 'FT2002');
+        date('now', '-12 days'), 'Q', 'CM', 'ADMIN', '2017-05-01', 'R5102', 1);
 -- New-vehicle fee counter: the heads its tick boxes put in, and a car whose
 -- showroom inspection passed (receipt N4101, audio set fitted) and whose
 -- fees wait: type its chassis MA3DEMO4101 at "Fee - New Vehicle" (F3).
@@ -878,7 +833,7 @@ VALUES ('KA', 1, 'N4101', 'MA3DEMO4101', 'EN4101', 'ADMIN', date('now'), 'Y');
 -- ---------------------------------------------------------------------------
 -- Certificate printing: a car registered under receipt N4501 (approved, its
 -- fee and tax on record, hypothecated), receipts for its particulars (P4501)
--- and for an approved change of address (A4501), and a vehicle on a
+-- and for an approved change of address (C4501), and a vehicle on a
 -- provisional number under receipt T4501 (approved, fee and tax paid)
 -- ---------------------------------------------------------------------------
 INSERT OR IGNORE INTO TRANSACTION_MAST (PUR_CD, A_DESC, SHORT_DESC) VALUES
@@ -894,34 +849,21 @@ VALUES ('KA', 1, 'KA01MA4501', date('now', '-2 days'), 'LATHA MENON', 'V MENON',
         100, 'SWIFT VXI', 4, '82', 5, 960, 1400, 1, 'MA3DEMO4501', 'EN4501', 'HAT', 'SILVER', 5, 2024,
         date('now', '+15 years'), 7, 'Y', 'L', 'PV', 'ADMIN', date('now', '-2 days'), 'N4501', 'LMV', '1197',
         640000, 'DEMO NAGAR');
-INSERT INTO ACCOUNT (STATE_CD, RTO_CD, A_REG_NO, FEES, FINE, RECP_NO, RECP_DT, PUR_CD, DEAL_CD, FLAG)
-VALUES ('KA', 1, 'KA01MA4501', 600, NULL, 'N4501', date('now', '-2 days'), 19, 'ADMIN', 'Y'),
-       ('KA', 1, 'KA01MA4501', 40000, 0, 'N4501', date('now', '-2 days'), 60, 'ADMIN', 'Y'),
-       ('KA', 1, 'KA01MA4501', 200, 0, 'P4501', date('now'), 53, 'ADMIN', NULL),
-       ('KA', 1, 'KA01MA4501', 300, 0, 'A4501', date('now'), 54, 'ADMIN', 'Y');
 INSERT INTO VERIFY_DTLS (STATE_CD, RTO_CD, RCPT_NO, REGN_NO, PUR_CD, VERIFIED_FLAG, VERIFIED_BY, VERIFIED_ON)
 VALUES ('KA', 1, 'N4501', 'KA01MA4501', 19, 'Y', 'ADMIN', date('now', '-1 days')),
-       ('KA', 1, 'A4501', 'KA01MA4501', 54, 'Y', 'ADMIN', date('now'));
-INSERT INTO TAX_CLEAR (STATE_CD, RTO_CD, REGN_NO, CLEAR_FR, CLEAR_TO, TCR_NO, TAX_OPT, OP_DT, DEAL_CD, PUR_CD, ISS_DT)
-VALUES ('KA', 1, 'KA01MA4501', date('now', '-2 days'), date('now', '+15 years'), 'X4501', 'L',
-        date('now', '-2 days'), 'ADMIN', 58, date('now', '-2 days'));
-INSERT INTO RD_TAXPAID (STATE_CD, RTO_CD, RECP_NO, TAX, CASH_AMT, PUR_CD, REGN_NO)
-VALUES ('KA', 1, 'X4501', 38400, 38400, 58, 'KA01MA4501');
+       ('KA', 1, 'C4501', 'KA01MA4501', 54, 'Y', 'ADMIN', date('now'));
 INSERT INTO HYPTH (STATE_CD, RTO_CD, H_REG_NO, HP_TYPE, FNCR_NM, FN_AD1, FN_AD2, FN_AD3, H_FRDT, DEAL_CD, OP_DT,
                    RCPT_NO)
 VALUES ('KA', 1, 'KA01MA4501', 'HT', 'DEMO URBAN BANK', 'MARKET ROAD', 'DEMO NAGAR', 'BENGALURU',
         date('now', '-2 days'), 'ADMIN', date('now', '-2 days'), 'N4501');
 INSERT INTO ADD_HIST (STATE_CD, RTO_CD, REGN_NO, ADD1, ADD2, CITY, PINCODE, FROM_DT, TO_DT, DEAL_CD, OP_DT, RCPT_NO)
 VALUES ('KA', 1, 'KA01MA4501', '3 TEMPLE STREET', 'DEMO NAGAR', 'BENGALURU', '560045', date('now', '-2 days'),
-        date('now', '-1 days'), 'ADMIN', date('now'), 'A4501');
+        date('now', '-1 days'), 'ADMIN', date('now'), 'C4501');
 INSERT INTO TEMP_OWNER (TMP_REGN_NO, RCPT_NO, O_NAME, ADD1, ADD2, ADD3, VH_CLASS, MAKER, MAKER_MODEL, DEALER_CD,
                         CHASI_NO, ENG_NO, STATE_CD, RTO_TO, PURPOSE, MANU_YR, MANU_MON, PUR_DT, VAL_UPTO)
 VALUES ('KA01TP4501', 'T4501', 'ANIL SHETTY', '8 HILL ROAD', 'DEMO NAGAR', 'BENGALURU', 7, 101, 'NEXON XZ', 45,
         'MA3DEMO4502', 'EN4502', 'MH', 'PUNE', 'REGISTRATION AT PUNE', 2024, 11, date('now'),
         date('now', '+30 days'));
-INSERT INTO ACCOUNT (STATE_CD, RTO_CD, A_REG_NO, FEES, FINE, RECP_NO, RECP_DT, PUR_CD, DEAL_CD, FLAG)
-VALUES ('KA', 1, 'KA01TP4501', 150, 0, 'T4501', date('now'), 15, 'ADMIN', 'Y'),
-       ('KA', 1, 'KA01TP4501', 2400, 0, 'T4501', date('now'), 17, 'ADMIN', 'Y');
 INSERT INTO VERIFY_DTLS (STATE_CD, RTO_CD, RCPT_NO, REGN_NO, PUR_CD, VERIFIED_FLAG, VERIFIED_BY, VERIFIED_ON)
 VALUES ('KA', 1, 'T4501', 'KA01TP4501', 15, 'Y', 'ADMIN', date('now'));
 -- Road tax counter: three goods carriers of one fleet, each in arrears, to be
@@ -938,10 +880,6 @@ VALUES ('KA', 1, 'KA01TX4201', '2021-09-01', '2021-08-28', 'KAVERI FREIGHT', 'R 
        ('KA', 1, 'KA01TX4203', '2021-09-01', '2021-08-28', 'KAVERI FREIGHT', 'R KUMAR', '5 DOCK ROAD', 'BENGALURU',
         '560015', 2, 1, 'N', 101, '90', 2, 0, 2500, 7000, 2, 'MA3DEMO4203', 'EN4203', date('now', '+1 years'), 'N',
         'Q', 'Y', 'CM', 900000, 'ADMIN', '2021-09-01', 'R4203', 'LGV');
-INSERT INTO TAX_CLEAR (STATE_CD, RTO_CD, REGN_NO, CLEAR_FR, CLEAR_TO, TCR_NO, TAX_OPT, OP_DT, DEAL_CD, PUR_CD)
-SELECT 'KA', 1, REGN_NO, date('now', 'start of month', '-9 months'), date('now', 'start of month', '-6 months', '-1 day'),
-       RCPT_NO, 'Q', date('now', '-270 days'), 'ADMIN', 58
-FROM OWNER WHERE REGN_NO IN ('KA01TX4201', 'KA01TX4202', 'KA01TX4203');
 INSERT INTO VEHINS (STATE_CD, RTO_CD, REGN_NO, CO_CD, INS_TY, CN_NO, INS_FR, INS_TO)
 SELECT 'KA', 1, REGN_NO, 'NI', 1, 'CN' || substr(REGN_NO, 7), date('now', '-100 days'), date('now', '+265 days')
 FROM OWNER WHERE REGN_NO IN ('KA01TX4201', 'KA01TX4202', 'KA01TX4203');
@@ -969,19 +907,6 @@ INSERT INTO OWNER (STATE_CD, RTO_CD, REGN_NO, REGN_DT, O_NAME, F_NAME, ADD1, CIT
 VALUES ('KA', 1, 'KA01MB4701', date('now', '-2 days'), 'MEERA IYER', 'R IYER', '47 LAKE ROAD', 'BENGALURU',
         '560047', 1, 1, 'N', 7, 'LMV', 4, 5, 950, 1400, 1, 'MA3DEMO4701', 'EN4701', 'SAL', 'WHITE',
         date('now', '+15 years'), 'L', 'PV', 'ADMIN', date('now', '-2 days'), '4701');
-INSERT INTO ACCOUNT (STATE_CD, RTO_CD, A_REG_NO, FEES, FINE, RECP_NO, RECP_DT, PUR_CD, DEAL_CD, FLAG)
-VALUES ('KA', 1, 'KA01MB4701', 600, 0, '4701', date('now', '-3 days'), 19, 'ADMIN', 1),
-       ('KA', 1, 'KA01MB4701', 1500, 0, '4701', date('now', '-3 days'), 50, 'ADMIN', NULL);
-INSERT INTO RD_TAX (STATE_CD, RTO_CD, R_REG_NO, TAX_MODE, DRAFT_CASH, TAX_AMT, FINE, RECP_NO, RECP_DT, TAX_FROM,
-                    TAX_UPTO, DEAL_CD, PUR_CD)
-VALUES ('KA', 1, 'KA01MB4701', 'L', 'D', 45000, 0, '4701', date('now', '-3 days'), date('now', '-3 days'), NULL,
-        'ADMIN', 58);
-INSERT INTO RD_TAXPAID (STATE_CD, RTO_CD, RECP_NO, PUR_CD, REGN_NO, TAX, DRAFT_CD)
-VALUES ('KA', 1, '4701', 58, 'KA01MB4701', 45000, 4701);
-INSERT INTO TAX_DRAFT (STATE_CD, RTO_CD, DRAFT_CD, FLAG, DRAFT_NUM, DATED, AMOUNT, BANK_CODE, BRANCH_NAME, STATUS)
-VALUES ('KA', 1, 4701, 'D', 'DD474701', date('now', '-4 days'), 47100, 'SBI', 'LAKE ROAD', 'C');
-INSERT INTO REG_DRAFT (STATE_CD, RTO_CD, VEH_NO, RCPT_NO, PAYMENT_MODE, DRAFT_CD, CASH_AMT)
-VALUES ('KA', 1, 'KA01MB4701', '4701', 'D', ',4701,', 0);
 INSERT INTO TEMP_APROVE (STATE_CD, RTO_CD, RECP_NO, PUR_CD, DESP, DEAL_CD, OP_DT)
 VALUES ('KA', 1, '4701', 19, 'NEW REGISTRATION', 'ADMIN', date('now', '-3 days'));
 INSERT INTO VERIFY_DTLS (STATE_CD, RTO_CD, RCPT_NO, REGN_NO, PUR_CD, VERIFIED_FLAG, VERIFIED_BY, VERIFIED_ON)
@@ -1022,17 +947,6 @@ VALUES ('KA', 1, 'KA01AB4401', date('now', '-10 days'), 'LATHA NAIK', 'G NAIK', 
         'RTO BENGALURU');
 INSERT INTO OWNER_CONTACT (STATE_CD, RTO_CD, REGN_NO, MOBILE_NO, E_MAIL, TELE_NO)
 VALUES ('KA', 1, 'KA01AB4401', '9845004401', NULL, NULL), ('KA', 1, 'KA01AB4402', '9845004402', NULL, NULL);
-INSERT INTO TAX_CLEAR (STATE_CD, RTO_CD, REGN_NO, CLEAR_FR, CLEAR_TO, TCR_NO, TAX_OPT, OP_DT, DEAL_CD, PUR_CD)
-VALUES ('KA', 1, 'KA01AB4401', date('now', '-10 days'), date('now', '+15 years'), 'T4401', 'L',
-        date('now', '-10 days'), 'ADMIN', 58),
-       ('KA', 1, 'KA01AB4402', date('now', '-10 days'), date('now', '+15 years'), 'T4402', 'L',
-        date('now', '-10 days'), 'ADMIN', 58);
-INSERT INTO RD_TAX (STATE_CD, RTO_CD, R_REG_NO, TAX_MODE, DRAFT_CASH, TAX_AMT, FINE, RECP_NO, RECP_DT, TAX_FROM,
-                    TAX_UPTO, DEAL_CD, PUR_CD)
-VALUES ('KA', 1, 'KA01AB4401', 'L', 'C', 45000, 0, 'T4401', date('now', '-10 days'), date('now', '-10 days'),
-        date('now', '+15 years'), 'ADMIN', 58),
-       ('KA', 1, 'KA01AB4402', 'L', 'C', 47000, 0, 'T4402', date('now', '-10 days'), date('now', '-10 days'),
-        date('now', '+15 years'), 'ADMIN', 58);
 INSERT INTO VEHINS (STATE_CD, RTO_CD, REGN_NO, CO_CD, INS_TY, CN_NO, INS_FR, INS_TO)
 VALUES ('KA', 1, 'KA01AB4401', 'NI', 2, 'CN4401', date('now', '-10 days'), date('now', '+355 days')),
        ('KA', 1, 'KA01AB4402', 'NI', 2, 'CN4402', date('now', '-10 days'), date('now', '+355 days'));
@@ -1040,11 +954,6 @@ INSERT INTO HYPTH (STATE_CD, RTO_CD, H_REG_NO, HP_TYPE, FNCR_NM, FN_AD1, FN_AD2,
                    RCPT_NO)
 VALUES ('KA', 1, 'KA01AB4402', 'HT', 'VIJAYA BANK', 'FORT BRANCH', 'BENGALURU', '560008', date('now', '-10 days'),
         'ADMIN', date('now', '-10 days'), 'R4402');
-INSERT INTO ACCOUNT (STATE_CD, RTO_CD, A_REG_NO, FEES, FINE, RECP_NO, RECP_DT, PUR_CD, DEAL_CD, FLAG)
-VALUES ('KA', 1, 'KA01AB4401', 300, 0, 'E4401', date('now'), 39, 'ADMIN', NULL),
-       ('KA', 1, 'KA01AB4401', 200, 0, 'E4402', date('now'), 54, 'ADMIN', NULL),
-       ('KA', 1, 'KA01AB4402', 500, 0, 'E4403', date('now'), 50, 'ADMIN', NULL),
-       ('KA', 1, 'KA01AB4402', 500, 0, 'E4404', date('now'), 51, 'ADMIN', NULL);
 
 -- Registration entry, the history of a registered car: "Change Registration
 -- Data" (or the search) on KA01HS4301 shows its paid tax (a yearly, a
@@ -1059,14 +968,6 @@ VALUES ('KA', 1, 'KA01HS4301', '2015-04-01', 'HEMA SRINIVAS', 'K SRINIVAS', '21 
         'BENGALURU', '560004', '21 TEMPLE STREET', 'WARD 4', 'BENGALURU', '560004', 1, 1, 'N', 7, 4, '75', 5, 1100,
         1500, 1, 'MA3DEMO4301', 'EN4301', 'SILVER', 3, 2015, date('now', '+5 years'), 'N', 'L', 'PV', 'ADMIN',
         '2015-04-01', 'R4301', 'LMV');
-INSERT INTO RD_TAX (STATE_CD, RTO_CD, R_REG_NO, TAX_MODE, TAX_AMT, FINE, RECP_NO, RECP_DT, TAX_FROM, TAX_UPTO,
-                    DEAL_CD, PUR_CD)
-VALUES ('KA', 1, 'KA01HS4301', 'Y', 1200, 0, 'T4301', '2015-04-01', '2015-04-01', '2016-03-31', 'ADMIN', 58),
-       ('KA', 1, 'KA01HS4301', 'H', 600, 50, 'T4302', '2016-04-05', '2016-04-01', '2016-09-30', 'ADMIN', 58),
-       ('KA', 1, 'KA01HS4301', 'L', 15000, 0, 'T4303', '2016-10-01', '2016-10-01', '2031-03-31', 'ADMIN', 58);
-INSERT INTO ACCOUNT (STATE_CD, RTO_CD, A_REG_NO, FEES, FINE, RECP_NO, RECP_DT, PUR_CD, DEAL_CD, FLAG)
-VALUES ('KA', 1, 'KA01HS4301', 300, 0, 'R4301', '2015-04-01', 19, 'ADMIN', 1),
-       ('KA', 1, 'KA01HS4301', 200, 100, 'R4302', '2018-06-01', 54, 'ADMIN', 1);
 INSERT INTO ADD_HIST (STATE_CD, RTO_CD, REGN_NO, ADD1, ADD2, CITY, PINCODE, O_NAME, FROM_DT, TO_DT, DEAL_CD, OP_DT,
                       RCPT_NO)
 VALUES ('KA', 1, 'KA01HS4301', '3 OLD MARKET,', 'HALL ROAD', 'MYSURU', '570001', 'HEMA SRINIVAS', '2015-04-01',

@@ -171,7 +171,10 @@ Assessment assess(ClsTaxSlab &engine, const AssessmentRequest &request)
 {
     Assessment a;
     a.from = request.from;
-    QDate toDate = request.from;
+    // A one-time or life-time tax is one period, which the engine is asked
+    // for as a span of thirty days from the from date; the engine itself
+    // decides what the one period covers.
+    QDate toDate = request.from.addDays(30 * a.periods - 1);
     if (periodic(request.mode)) {
         const PeriodsDue due =
             periodsDue(request.from, request.payment, request.mode, request.calendarPeriods, request.periods);

@@ -368,6 +368,16 @@ QString clsCheckUser::UpdateCashClose(const QString &strUserID, const QString &s
 {
     try {
         db::Transaction transaction(gCnn);
+        // A reopening with its reason is another user's decision on a
+        // cashier's day: it needs the right to reopen, and it is recorded
+        // under the logged-in user.
+        const bool reopening = strCashClose == QLatin1String("N") && !strReason.isEmpty();
+        if (reopening &&
+            gCnn.query(QStringLiteral("SELECT USER_ID FROM USR_PERMISSIONS WHERE USER_ID = ? AND "
+                                      "INTERNAL_NAME = 'mnuOpenCash'"),
+                       {gstrUserId})
+                .eof())
+            return QStringLiteral("Error: You are not allowed to reopen a cash counter.");
         const auto closeDate = rt::parseDate(strCloseDt);
         const qint64 changed =
             closeDate ? gCnn.execute(QStringLiteral("UPDATE USERS SET CLOSE_CASH_DT = ?, CLOSE_CASH = ? "
@@ -379,7 +389,7 @@ QString clsCheckUser::UpdateCashClose(const QString &strUserID, const QString &s
         if (!strReason.isEmpty())
             gCnn.execute(QStringLiteral("INSERT INTO USER_REOPEN (USER_ID, REOPEN_DT, REASON, REOPEN_BY) "
                                         "VALUES (?, ?, ?, ?)"),
-                         {strUserID, rt::Clock::today(), strReason, strReopenUser});
+                         {strUserID, rt::Clock::today(), strReason, reopening ? gstrUserId : strReopenUser});
         transaction.commit();
         return QStringLiteral("success");
     } catch (const db::DbError &error) {

@@ -43,11 +43,11 @@ protected:
 
 TEST_F(CertificateScreenTest, PrintsTheItemsOfTheApprovedReceipt)
 {
-    gstrPrintRcptNo = QStringLiteral("A4501");
+    gstrPrintRcptNo = QStringLiteral("C4501");
     frmPrintRC screen;
     ASSERT_TRUE(showActive(&screen));
-    EXPECT_EQ(screen.txtRegNo->text(), "A4501"); // handed over by the approval
-    enter(screen.txtRegNo, "A4501");
+    EXPECT_EQ(screen.txtRegNo->text(), "C4501"); // handed over by the approval
+    enter(screen.txtRegNo, "C4501");
     ASSERT_EQ(screen.cboTransaction->count(), 2);
     EXPECT_FALSE(screen.txtNo->isVisible());
 
@@ -59,7 +59,7 @@ TEST_F(CertificateScreenTest, PrintsTheItemsOfTheApprovedReceipt)
     ASSERT_EQ(jobs().size(), 1) << messages.texts().join('|').toStdString();
     const QString paidOn = rt::formatDate(QDate::currentDate());
     EXPECT_EQ(lastPrintout().rows().value(0, "Slip_Line1").toString().toStdString(),
-              (QStringLiteral("PAID FEE : Rs.300 VIDE CH.No A4501 DATED ") + paidOn + "." + kCrLf +
+              (QStringLiteral("PAID FEE : Rs.300 VIDE CH.No C4501 DATED ") + paidOn + "." + kCrLf +
                "ADDRESS CHANGED TO 21 NEW ADDRESS ROAD, DEMO NAGAR, BENGALURU WITH EFFECT FROM " + paidOn +
                QStringLiteral("."))
                   .toStdString());
@@ -86,11 +86,11 @@ TEST_F(CertificateScreenTest, PrintsTheItemsOfTheApprovedReceipt)
 TEST_F(CertificateScreenTest, ABlackListedVehicleKeepsItsListForTheParticulars)
 {
     exec("INSERT INTO VEH_BLACK_LIST (REGN_NO, COMPLAIN) VALUES ('KA01MA4501', 'STOLEN')");
-    exec("INSERT INTO ACCOUNT (A_REG_NO, FEES, RECP_NO, RECP_DT, PUR_CD) VALUES ('KA01MA4501', 100, 'A4501', "
+    exec("INSERT INTO ACCOUNT (A_REG_NO, FEES, RECP_NO, RECP_DT, PUR_CD) VALUES ('KA01MA4501', 100, 'C4501', "
          "'2024-06-15', 53)");
     frmPrintRC screen;
     ASSERT_TRUE(showActive(&screen));
-    enter(screen.txtRegNo, "A4501");
+    enter(screen.txtRegNo, "C4501");
     ASSERT_EQ(screen.cboTransaction->count(), 3);
     QTest::mouseClick(screen.cmdPrint, Qt::LeftButton);
     EXPECT_TRUE(messages.lastText().startsWith("Further Transaction Not Allowed"));

@@ -12,7 +12,7 @@ const QString kCrLf = QStringLiteral("\r\n");
 // The demo office: KA01MA4501 registered under receipt N4501 (fee 600 with
 // no fine recorded, choice number 40000 on the same receipt; tax cleared
 // under X4501 with 38400 paid; financed by a co-operative bank),
-// particulars receipt P4501, approved change of address A4501; the
+// particulars receipt P4501, approved change of address C4501; the
 // provisional vehicle KA01TP4501 under receipt T4501. The clock stands at
 // 15-Jun-2024.
 class CertificateTest : public PrintingTest
@@ -237,7 +237,7 @@ TEST_F(CertificateTest, PrintableItemsOfAReceipt)
           "Slip        RENEWAL" + blanks + ":020", "Slip        TO" + blanks + ":039"},
          ""},
         {"R4502", {}, "Some of Transaction in the Receipt is not verified!!!"},
-        {"A4501", {"RC          COA" + blanks + ":054", "Slip        COA" + blanks + ":054"}, ""},
+        {"C4501", {"RC          COA" + blanks + ":054", "Slip        COA" + blanks + ":054"}, ""},
         {"T4501", {"RC:Quorvel" + blanks + ":015"}, ""},
         {"KA01MA4501", {"Form-24     " + blanks + ":888"}, ""},
         {"Z4599", {}, "Wrong Receipt/Registration No."},

@@ -147,8 +147,7 @@ TEST_F(FitStatusScreenTest, ChecksBeforeTheReport)
         {"", "", "01/07/2024", "Enter Proper Input.", ui::Icon::Information},
         {"", "10/06/2024", "31/02/2024", "Invalid To date.", ui::Icon::Information},
         {"", "20/06/2024", "10/06/2024", "Invalid From date.", ui::Icon::Information},
-        {"CAR1", "", "10/06/2024", "ERROR: The date range has no valid from date.",
-         ui::Icon::Critical},
+        {"CAR1", "", "10/06/2024", "ERROR: The date range has no valid from date.", ui::Icon::Critical},
         {"", "01/06/2024", "", "No Record Found.", ui::Icon::Information},
         {"NOSUCH", "", "", "No Record Found.", ui::Icon::Information},
     };

@@ -219,8 +219,8 @@ TEST_F(OwnDetHistoryTest, EachKindListsTheCarsOwnRecordsUnderItsColumns)
 
     ASSERT_GT(chooseKind(*screen, 0), 0);
     EXPECT_EQ(view->headerItem()->text(1), "Fee Particulars");
-    EXPECT_EQ(column(view, 2), (QStringList{"R4301", "R4302"}));
-    EXPECT_EQ(column(view, 5), (QStringList{"", "Rs.100/-"}));
+    EXPECT_EQ(column(view, 2), (QStringList{"R4301", "R4303", "R4302"}));
+    EXPECT_EQ(column(view, 5), (QStringList{"", "", "Rs.100/-"}));
 
     ASSERT_GT(chooseKind(*screen, 54), 0);
     // A first line ending in a comma gets no second one.

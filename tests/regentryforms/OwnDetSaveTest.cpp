@@ -403,6 +403,40 @@ TEST_F(OwnDetSaveTest, AHypothecationIsAddedAndAnotherTerminated)
     EXPECT_EQ(value("SELECT COUNT(*) FROM HYPTH_PAST WHERE H_REG_NO = 'KA01AB4402'").toInt(), 1);
 }
 
+TEST_F(OwnDetSaveTest, AFinancierAddedByMouseAndKeysSurvivesItsUpdateAndTheSave)
+{
+    // As a clerk works: the receipt typed and Enter, "Add New HP", the boxes
+    // typed, "HP Update". Hiding the frame that held the focus once sent the
+    // focus to the receipt box, whose look-up then ran again and threw the
+    // new row away.
+    clerk();
+    frmOwnDet screen;
+    ASSERT_TRUE(showActive(&screen));
+    screen.cboRcptNo->setFocus();
+    QTest::keyClicks(screen.cboRcptNo, "E4403");
+    QTest::keyClick(screen.cboRcptNo, Qt::Key_Return);
+    QTest::qWait(50);
+    QTest::mouseClick(screen.cmdAddHP, Qt::LeftButton);
+    ASSERT_EQ(screen.currentPurCd(), 50) << messages.texts().join('|').toStdString();
+    QComboBox *type = screen.combo("cboHPType");
+    type->setCurrentIndex(type->findText("HT", Qt::MatchStartsWith));
+    const QStringList typed{"CANARA BANK", "MG ROAD BRANCH", "BENGALURU", "560001",
+                            Main::serverDate().addDays(-12).toString("dd/MM/yyyy")};
+    for (int i = 0; i < typed.size(); ++i) {
+        QLineEdit *box = screen.box(QStringLiteral("txtHP(%1)").arg(i));
+        QTest::mouseClick(box, Qt::LeftButton);
+        QTest::keyClicks(box, typed[i]);
+    }
+    QTest::mouseClick(screen.cmdHP, Qt::LeftButton);
+    ASSERT_EQ(screen.ListViewHP->topLevelItemCount(), 2) << messages.texts().join('|').toStdString();
+    EXPECT_EQ(screen.ListViewHP->topLevelItem(1)->text(2), "CANARA BANK");
+    EXPECT_EQ(screen.cboRcptNo->currentText(), "E4403");
+    messages.answer(ui::Answer::Yes);
+    QTest::mouseClick(screen.cmdSave, Qt::LeftButton);
+    EXPECT_TRUE(shown("UPDATED RECEIPT NO : E4403")) << messages.texts().join('|').toStdString();
+    EXPECT_EQ(value("SELECT COUNT(*) FROM VERIFY_DTLS WHERE RCPT_NO = 'E4403' AND PUR_CD = 50").toInt(), 1);
+}
+
 TEST_F(OwnDetSaveTest, APaidCountThatDiffersFromTheEnteredOnesWritesNothing)
 {
     auto screen = enter(QStringLiteral("E4404"), 51);

@@ -302,6 +302,29 @@ TEST_F(RoadTaxScreenTest, ANewRegistrationPaysAgainstItsFeeReceipt)
     }
 }
 
+TEST_F(RoadTaxScreenTest, ANewCarPaysItsLifeTimeTaxOnItsSaleAmount)
+{
+    // A car of class 7 sold for 650000 falls in the life-time slab of 18 % of
+    // the sale amount above 500000; a one-time or life-time tax is priced as
+    // one period, never as an empty span.
+    vehicle("N9007", 7, "L", QVariant(), "N9007");
+    exec("UPDATE OWNER SET PVT_COM = 'NT', SALE_AMT = 650000, REGN_DT = '2024-06-15', PURCHASE_DT = "
+         "'2024-06-15' "
+         "WHERE REGN_NO = 'N9007'");
+    exec("INSERT INTO ACCOUNT (A_REG_NO, FEES, FINE, RECP_NO, RECP_DT, PUR_CD) "
+         "VALUES ('N9007', 600, 0, 'N9007', '2024-06-15', 19)");
+    auto screen = open();
+    screen->txtReceiptNo->setText("N9007");
+    ASSERT_TRUE(screen->validateControl(screen->txtReceiptNo)) << messages.texts().join('|').toStdString();
+    EXPECT_TRUE(screen->cboTaxMode->currentText().startsWith("Life"));
+    EXPECT_EQ(screen->assessment().rows[0].amount, 117000);
+    EXPECT_EQ(net(*screen), 117050);
+    messages.answer(ui::Answer::Yes);
+    screen->btnSave_Click();
+    EXPECT_EQ(value("SELECT TAX_AMT FROM RD_TAX WHERE R_REG_NO = 'N9007' AND TAX_MODE = 'L'").toInt(), 117000)
+        << messages.texts().join('|').toStdString();
+}
+
 TEST_F(RoadTaxScreenTest, VehiclesThatMayNotPayAreRefused)
 {
     vehicle("KA09TX2004", 61, "E", QVariant());

@@ -2,11 +2,11 @@
 
 #include "ScreenTest.h"
 #include "TestDatabase.h"
-#include "users/clsCheckUser.h"
 #include "common/forms/MenuState.h"
 #include "common/forms/ScreenCatalog.h"
-#include "wiring/forms/AllScreens.h"
 #include "common/globals.h"
+#include "users/clsCheckUser.h"
+#include "wiring/forms/AllScreens.h"
 
 #include <QApplication>
 #include <QTimer>
@@ -36,10 +36,14 @@ protected:
         database.reset();
     }
 
-    // A user with the given grants ("mnuFitCancel#mnuReAssg") and password "secret".
+    // A user with the given grants ("mnuFitCancel#mnuReAssg") and password
+    // "secret"; a demo user of that id is replaced.
     void addUser(const QString &id, const QString &grants,
                  const QString &comment = QStringLiteral("Test User"))
     {
+        if (scalar(QStringLiteral("SELECT COUNT(*) FROM USERS WHERE USER_ID = ?"), {id}).toInt() > 0) {
+            ASSERT_EQ(clsCheckUser().deleteAppUser(id), "success");
+        }
         ASSERT_EQ(clsCheckUser().addAppUser(id, QStringLiteral("secret"), grants,
                                             int(grants.count(QLatin1Char('#'))) + 1, QStringLiteral("ADMIN"),
                                             false, comment, true),

@@ -368,17 +368,22 @@ TEST_F(ShellTest, CashCounterCloseAndReopen)
     EXPECT_EQ(scalar("SELECT CLOSE_CASH FROM USERS WHERE USER_ID = 'CASH1'").toString(), "Y");
     EXPECT_TRUE(gblnCashClosed);
     EXPECT_FALSE(closeItem->isEnabled());
-    // The cashier cannot reopen his own counter.
+    // A cashier without the right to reopen counters cannot reopen his own:
+    // the writer refuses and nothing changes.
     messages.clear();
     {
         frmCloseCash screen(closeItem);
         screen.setReopening(true);
         screen.txtReason->setPlainText("mine");
         screen.cboUsers->setCurrentIndex(screen.cboUsers->findText("CASH1"));
+        messages.answer(ui::Answer::Ok);
+        messages.answer(ui::Answer::Ok);
         QTest::mouseClick(screen.cmdClose, Qt::LeftButton);
-        EXPECT_EQ(messages.texts(), QStringList{"You cannot reopen your own cash counter."});
+        EXPECT_FALSE(messages.lastText().startsWith("NOW THE CASH COUNTER"))
+            << messages.lastText().toStdString();
     }
     EXPECT_EQ(scalar("SELECT CLOSE_CASH FROM USERS WHERE USER_ID = 'CASH1'").toString(), "Y");
+    EXPECT_EQ(scalar("SELECT COUNT(*) FROM USER_REOPEN").toInt(), 0);
 
     gstrUserId = "OFFICER";
     messages.clear();
@@ -399,6 +404,24 @@ TEST_F(ShellTest, CashCounterCloseAndReopen)
     EXPECT_EQ(scalar("SELECT CLOSE_CASH FROM USERS WHERE USER_ID = 'CASH1'").toString(), "N");
     EXPECT_EQ(scalar("SELECT REASON || '/' || REOPEN_BY FROM USER_REOPEN WHERE USER_ID = 'CASH1'").toString(),
               "Late receipt/OFFICER");
+}
+
+TEST_F(ShellTest, AUserGrantedTheReopeningReopensHisOwnCounterToo)
+{
+    addUser("CASH2", "mnuNewReg#mnuCashClose#mnuOpenCash");
+    exec("UPDATE USERS SET CLOSE_CASH = 'Y' WHERE USER_ID = 'CASH2'");
+    gstrUserId = "CASH2";
+    ui::ScriptedMessages messages;
+    frmCloseCash screen(nullptr);
+    screen.setReopening(true);
+    screen.txtReason->setPlainText("Statement printed, one more receipt");
+    screen.cboUsers->setCurrentIndex(screen.cboUsers->findText("CASH2"));
+    messages.answer(ui::Answer::Ok);
+    messages.answer(ui::Answer::Ok);
+    QTest::mouseClick(screen.cmdClose, Qt::LeftButton);
+    EXPECT_EQ(messages.lastText(), "NOW THE CASH COUNTER OF CASH2 IS REOPEN.");
+    EXPECT_EQ(scalar("SELECT CLOSE_CASH FROM USERS WHERE USER_ID = 'CASH2'").toString(), "N");
+    EXPECT_EQ(scalar("SELECT REOPEN_BY FROM USER_REOPEN WHERE USER_ID = 'CASH2'").toString(), "CASH2");
 }
 
 TEST_F(ShellTest, CounterScreensGetTheSameGatesFromMenuAndFunctionKey)
@@ -525,13 +548,15 @@ TEST_F(ShellTest, StatusPanelNamesTheFocusedFieldAndOtherwiseScrollsTheCredit)
     layout->addWidget(button);
     ASSERT_TRUE(showActive(&screen));
     owner->setFocus();
-    EXPECT_TRUE(QTest::qWaitFor([] { return gstrStatusText == "Enter Owner Name"; }, 5000)) << gstrStatusText.toStdString();
+    EXPECT_TRUE(QTest::qWaitFor([] { return gstrStatusText == "Enter Owner Name"; }, 5000))
+        << gstrStatusText.toStdString();
     main.tmPanelAnimate_Timer();
     EXPECT_EQ(main.panel(2)->text(), "Enter Owner Name");
 
     // A field without a caption, or a button: the credit starts again from its beginning.
     plain->setFocus();
-    EXPECT_TRUE(QTest::qWaitFor([] { return gstrStatusText.isEmpty(); }, 5000)) << gstrStatusText.toStdString();
+    EXPECT_TRUE(QTest::qWaitFor([] { return gstrStatusText.isEmpty(); }, 5000))
+        << gstrStatusText.toStdString();
     main.tmPanelAnimate_Timer();
     EXPECT_EQ(gstrStatusText, marquee);
     EXPECT_EQ(main.panel(2)->text(), marquee);

@@ -66,10 +66,12 @@ TestDatabase::TestDatabase(bool withDemo)
         throw std::runtime_error("no temporary folder");
     rt::setDataFolder(m_dir.filePath(QStringLiteral("data")));
     rt::setConfigFolder(m_dir.filePath(QStringLiteral("config")));
-    rt::Clock::setFixed(defaultNow());
     m_path = m_dir.filePath(QStringLiteral("office.db"));
+    // The demo office is made on the day it is built; the test's clock is
+    // fixed once it is copied.
     if (!QFile::copy(templateFile(withDemo), m_path))
         throw std::runtime_error("the template database cannot be copied");
+    rt::Clock::setFixed(defaultNow());
     gCnn.open(connectionString(), {}, {});
     gintDbType = db::KindSqlite;
     gstrCnnString = connectionString();
@@ -159,7 +161,8 @@ int runInitdb(const QTemporaryDir &dir, const QStringList &args, QString *output
     QProcess initdb;
     initdb.setProcessEnvironment(env);
     initdb.start(testBinaryDir() + "/../tools/initdb/quorvel-initdb", args);
-    if (!initdb.waitForFinished(60000))
+    // Each of the demo users' passwords is digested at the full cost.
+    if (!initdb.waitForFinished(240000))
         return -1;
     if (output)
         *output = QString::fromUtf8(initdb.readAllStandardOutput());

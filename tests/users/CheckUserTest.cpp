@@ -1,5 +1,6 @@
-#include "users/PasswordDigest.h"
 #include "UsersFixture.h"
+#include "common/globals.h"
+#include "users/PasswordDigest.h"
 #include "users/clsCheckUser.h"
 
 #include "platform/runtime/Clock.h"
@@ -248,8 +249,15 @@ TEST_F(UsersTest, CashCounterCloseAndReopen)
     EXPECT_EQ(userValue("CASH1", "CLOSE_CASH").toString(), "Y");
     EXPECT_EQ(userValue("CASH1", "CLOSE_CASH_DT").toString(), "2024-06-15");
     EXPECT_EQ(database->scalar("SELECT COUNT(*) FROM USER_REOPEN").toInt(), 0);
-    // Another user reopens it with a reason.
+    // A user without the right to reopen counters is refused.
     rt::Clock::setFixed(QDateTime(QDate(2024, 6, 16), QTime(9, 0)));
+    gstrUserId = "CASH1";
+    EXPECT_EQ(users.UpdateCashClose("CASH1", "", "N", "Mine", "CASH1"),
+              "Error: You are not allowed to reopen a cash counter.");
+    EXPECT_EQ(userValue("CASH1", "CLOSE_CASH").toString(), "Y");
+    // Another user reopens it with a reason, recorded under the logged-in user.
+    ASSERT_EQ(users.addAppUser("OFFICER", "pw", "mnuOpenCash", 1, "ADMIN", false, "", true), "success");
+    gstrUserId = "OFFICER";
     EXPECT_EQ(users.UpdateCashClose("CASH1", "not a date", "N", "Cashier's error", "CLERK"), "success");
     EXPECT_EQ(userValue("CASH1", "CLOSE_CASH").toString(), "N");
     EXPECT_EQ(userValue("CASH1", "CLOSE_CASH_DT").toString(), "2024-06-15");
@@ -257,10 +265,11 @@ TEST_F(UsersTest, CashCounterCloseAndReopen)
     EXPECT_EQ(reopen.text("USER_ID"), "CASH1");
     EXPECT_EQ(reopen.text("REOPEN_DT"), "2024-06-16");
     EXPECT_EQ(reopen.text("REASON"), "Cashier's error");
-    EXPECT_EQ(reopen.text("REOPEN_BY"), "CLERK");
+    EXPECT_EQ(reopen.text("REOPEN_BY"), "OFFICER");
     // A user without a row is an error, and records no reopening.
     EXPECT_EQ(users.UpdateCashClose("NOBODY", "", "N", "Reason", "CLERK"), "Error: no user NOBODY.");
     EXPECT_EQ(database->scalar("SELECT COUNT(*) FROM USER_REOPEN").toInt(), 1);
+    gstrUserId.clear();
 }
 
 TEST_F(UsersTest, OlderUserTableKeepsDigestsAndRoleFlags)

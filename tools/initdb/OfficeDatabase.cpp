@@ -1,14 +1,48 @@
 #include "OfficeDatabase.h"
 
+#include "DemoReceipts.h"
 #include "sqltexts.h"
+
+#include "common/globals.h"
 
 #include "platform/db/Connection.h"
 #include "platform/db/ConnectionString.h"
+#include "platform/db/SqlDialect.h"
+#include "platform/runtime/Clock.h"
 
 #include <QFile>
 #include <QFileInfo>
 
 namespace OfficeDatabase {
+
+namespace {
+
+// The demo office's money goes through the counters' writers, which work on
+// the shared connection as the logged-in user of the office.
+void takeDemoReceipts(const QString &filePath)
+{
+    struct Restore
+    {
+        ~Restore()
+        {
+            gCnn.close();
+            gstrStateCd.clear();
+            gintRtoCd = 0;
+            gstrUserId.clear();
+            gintDbType = 0;
+            rt::Clock::reset();
+        }
+    } restore;
+    gCnn.open(db::sqliteConnectionString(filePath), {}, {});
+    gintDbType = db::KindSqlite;
+    gstrStateCd = QStringLiteral("KA");
+    gintRtoCd = 1;
+    db::Transaction transaction(gCnn);
+    DemoReceipts::take();
+    transaction.commit();
+}
+
+} // namespace
 
 void create(const QString &filePath, bool demo)
 {
@@ -27,8 +61,11 @@ void create(const QString &filePath, bool demo)
         runScript(connection, QString::fromUtf8(dbtexts::schemaSql()));
         OfficeSchema::recordBuiltVersion(connection);
         transaction.commit();
-        if (demo)
+        if (demo) {
             runScript(connection, QString::fromUtf8(dbtexts::demoSql()));
+            connection.close();
+            takeDemoReceipts(filePath);
+        }
     } catch (...) {
         QFile::remove(filePath);
         throw;

@@ -1,5 +1,6 @@
-// quorvel-initdb FILE [--demo [--admin-password PASSWORD]]: creates a new office database.
+// quorvel-initdb FILE [--demo [--admin-password PASSWORD] ...]: creates a new office database.
 // quorvel-initdb --upgrade FILE: brings an office database forward to the program's schema version.
+#include "DemoReceipts.h"
 #include "OfficeDatabase.h"
 
 #include "common/ConnectionSettings.h"
@@ -19,10 +20,17 @@
 
 namespace {
 
-const QString kAdministrator = QStringLiteral("ADMIN");
+// The demo office's users and the option that gives each a password.
+struct DemoUser
+{
+    QString id;
+    QString option;
+    QString password;
+    bool given = false;
+};
 
-// Gives the demo office's administrator a password: "success" or why not.
-QString setAdministratorPassword(const QString &path, const QString &password)
+// Gives the demo office's users their passwords: "success" or why not.
+QString setPasswords(const QString &path, const QList<DemoUser> &users)
 {
     try {
         gCnn.open(db::sqliteConnectionString(path), {}, {});
@@ -30,7 +38,12 @@ QString setAdministratorPassword(const QString &path, const QString &password)
         return error.description();
     }
     gintDbType = db::KindSqlite;
-    const QString result = clsCheckUser().changePassword(kAdministrator, password);
+    QString result = QStringLiteral("success");
+    for (const DemoUser &user : users) {
+        result = clsCheckUser().changePassword(user.id, user.password);
+        if (result != QLatin1String("success"))
+            break;
+    }
     gCnn.close();
     return result;
 }
@@ -65,29 +78,36 @@ int main(int argc, char *argv[])
         return 0;
     }
     const bool demo = args.removeAll(QStringLiteral("--demo")) > 0;
-    QString adminPassword;
+    QList<DemoUser> users;
+    for (const QString &id : DemoReceipts::users())
+        users.append({id, QStringLiteral("--") + id.toLower() + QStringLiteral("-password"), {}, false});
     bool passwordGiven = false;
-    const qsizetype option = args.indexOf(QStringLiteral("--admin-password"));
-    if (option >= 0 && option + 1 < args.size()) {
-        adminPassword = args.takeAt(option + 1);
-        args.removeAt(option);
-        passwordGiven = true;
+    for (DemoUser &user : users) {
+        const qsizetype option = args.indexOf(user.option);
+        if (option >= 0 && option + 1 < args.size()) {
+            user.password = args.takeAt(option + 1);
+            args.removeAt(option);
+            user.given = passwordGiven = true;
+        }
     }
     if (args.size() != 1 || args.first().startsWith(QLatin1Char('-')) || (passwordGiven && !demo)) {
-        err << "usage: quorvel-initdb FILE [--demo [--admin-password PASSWORD]]\n"
+        err << "usage: quorvel-initdb FILE [--demo [--admin-password PASSWORD] [--cashier-password "
+               "PASSWORD]\n"
+               "                               [--clerk-password PASSWORD] [--officer-password PASSWORD]]\n"
                "       quorvel-initdb --upgrade FILE\n"
                "Creates a new office database in FILE (never over an existing file).\n"
-               "With --demo it fills a demo office, gives its administrator ADMIN the\n"
-               "password given (or a random one, printed once), and, when no connection\n"
-               "settings are stored for this user, stores settings that point at it.\n"
+               "With --demo it fills a demo office, gives its users ADMIN, CASHIER, CLERK\n"
+               "and OFFICER the passwords given (or random ones, printed once), and, when no\n"
+               "connection settings are stored for this user, stores settings that point at it.\n"
                "With --upgrade it brings the office database in FILE forward to the\n"
                "schema version of this program, in one transaction.\n";
         return 2;
     }
-    if (passwordGiven && !PasswordDigest::isAcceptable(adminPassword)) {
-        err << "quorvel-initdb: " << PasswordDigest::ruleRefusal() << "\n";
-        return 2;
-    }
+    for (const DemoUser &user : users)
+        if (user.given && !PasswordDigest::isAcceptable(user.password)) {
+            err << "quorvel-initdb: " << PasswordDigest::ruleRefusal() << "\n";
+            return 2;
+        }
     const QString path = QFileInfo(args.first()).absoluteFilePath();
     try {
         OfficeDatabase::create(path, demo);
@@ -96,9 +116,10 @@ int main(int argc, char *argv[])
         return 1;
     }
     if (demo) {
-        if (!passwordGiven)
-            adminPassword = PasswordDigest::randomPassword(12);
-        const QString result = setAdministratorPassword(path, adminPassword);
+        for (DemoUser &user : users)
+            if (!user.given)
+                user.password = PasswordDigest::randomPassword(12);
+        const QString result = setPasswords(path, users);
         if (result != QLatin1String("success")) {
             QFile::remove(path);
             err << "quorvel-initdb: " << result << "\n";
@@ -106,9 +127,11 @@ int main(int argc, char *argv[])
         }
     }
     out << "Created " << path << (demo ? " with the demo office" : "") << "\n";
-    if (demo && !passwordGiven)
-        out << "Administrator: " << kAdministrator << "  password: " << adminPassword
-            << "  (shown this once: note it now)\n";
+    if (demo)
+        for (const DemoUser &user : users)
+            if (!user.given)
+                out << "User: " << user.id.leftJustified(8) << "  password: " << user.password
+                    << "  (shown this once: note it now)\n";
     if (demo && Main::readConnectionSettings().connectionString.isEmpty()) {
         Main::saveConnectionSettings({db::sqliteConnectionString(path), db::KindSqlite, {}, {}});
         out << "Stored the connection settings for this database.\n";

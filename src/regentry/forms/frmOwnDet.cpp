@@ -573,6 +573,7 @@ void frmOwnDet::hideExtraTabs()
 void frmOwnDet::clearForm()
 {
     Main::clearControls(this);
+    m_loadedReceipt.clear();
     lblCaution->clear();
     hideExtraTabs();
     cboRcptNo->setEditText(QString());

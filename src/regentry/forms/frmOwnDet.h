@@ -98,6 +98,9 @@ public:
     bool blnFirstEntry = false;
     bool blnTransAccepted = false;
     bool blnRcptApprovable = false;
+    // The receipt whose transactions are on the screen: leaving its box
+    // again without changing it keeps what was typed since.
+    QString m_loadedReceipt;
     int intVerifyPurCd = 0;
     qint64 intHypthAddPaid = 0;
     qint64 intHypthTermPaid = 0;
@@ -138,6 +141,8 @@ public:
     void cmdAddHP_Click();
     void ListViewHP_ItemClick(QTreeWidgetItem *item);
     void cmdHP_Click();
+    void closeHpFrame();
+    void closeTrailerFrame();
     void cmdCancelHP_Click();
     void cmdAddNewTrlr_Click();
     void TrailerListView_ItemClick(QTreeWidgetItem *item);

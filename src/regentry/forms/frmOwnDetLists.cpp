@@ -105,9 +105,7 @@ void frmOwnDet::cmdHP_Click()
         item->setText(8, box(QStringLiteral("txtHP(5)"))->text());
     if (!box(QStringLiteral("txtHP(6)"))->isHidden())
         item->setText(9, box(QStringLiteral("txtHP(6)"))->text());
-    FrameOwner(19)->setVisible(false);
-    cmdAddHP->setVisible(true);
-    ListViewHP->setFocus();
+    closeHpFrame();
 }
 
 void frmOwnDet::cmdCancelHP_Click()
@@ -121,9 +119,7 @@ void frmOwnDet::cmdCancelHP_Click()
         for (int i = 0; i < ListViewHP->topLevelItemCount(); ++i)
             ListViewHP->topLevelItem(i)->setText(0, QString::number(i + 1));
     }
-    FrameOwner(19)->setVisible(false);
-    cmdAddHP->setVisible(true);
-    ListViewHP->setFocus();
+    closeHpFrame();
 }
 
 // ---- Trailers --------------------------------------------------------------------
@@ -172,8 +168,7 @@ void frmOwnDet::cmdUpdateTrlr_Click()
     item->setText(3, combo(QStringLiteral("cboTrlrBodyType"))->currentText().left(3));
     for (int i = 0; i <= 8; ++i)
         item->setText(i + 4, box(QStringLiteral("txtTrlr(%1)").arg(i))->text());
-    FrameOwner(16)->setVisible(false);
-    cmdAddNewTrlr->setVisible(true);
+    closeTrailerFrame();
 }
 
 void frmOwnDet::cmdCancelTrailer_Click()
@@ -181,6 +176,22 @@ void frmOwnDet::cmdCancelTrailer_Click()
     QTreeWidgetItem *item = TrailerListView->currentItem();
     if (item != nullptr && item->text(2).trimmed().isEmpty())
         delete item;
+    closeTrailerFrame();
+}
+
+// The list takes the focus before its edit frame is hidden: hiding the
+// control that holds the focus would hand it to the first control of the
+// screen, the receipt box, whose check would then run again on the next move.
+void frmOwnDet::closeHpFrame()
+{
+    ListViewHP->setFocus();
+    FrameOwner(19)->setVisible(false);
+    cmdAddHP->setVisible(true);
+}
+
+void frmOwnDet::closeTrailerFrame()
+{
+    TrailerListView->setFocus();
     FrameOwner(16)->setVisible(false);
     cmdAddNewTrlr->setVisible(true);
 }

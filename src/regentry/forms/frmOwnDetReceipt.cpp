@@ -69,6 +69,8 @@ bool frmOwnDet::cboRcptNo_Validate()
     if (receipt.contains(QLatin1Char('-')))
         receipt = receipt.section(QLatin1Char('-'), 0, 0);
     receipt = receipt.trimmed();
+    if (!receipt.isEmpty() && receipt == m_loadedReceipt && cboTransaction->currentIndex() >= 0)
+        return blnTransAccepted;
     clearForm();
     cboRcptNo->setEditText(receipt);
     if (receipt.isEmpty()) {
@@ -169,6 +171,7 @@ bool frmOwnDet::cboRcptNo_Validate()
     }
     if (cboTransaction->currentIndex() < 0)
         cboTransaction->setCurrentIndex(0);
+    m_loadedReceipt = receipt;
     return blnTransAccepted;
 }
 

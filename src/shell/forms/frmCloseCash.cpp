@@ -1,7 +1,7 @@
 #include "shell/forms/frmCloseCash.h"
 
-#include "users/clsCheckUser.h"
 #include "common/globals.h"
+#include "users/clsCheckUser.h"
 
 #include "platform/db/DbError.h"
 #include "platform/ui/MessageBox.h"
@@ -102,12 +102,6 @@ void frmCloseCash::reopenCounter()
     if (reason.isEmpty() || user.isEmpty()) {
         ui::information(
             QStringLiteral("Please enter the reason for reopening the cash counter or select the user."));
-        return;
-    }
-    // A cashier does not reopen his or her own counter: the reopening is
-    // another user's check on the day's cash.
-    if (user.compare(gstrUserId, Qt::CaseInsensitive) == 0) {
-        ui::information(QStringLiteral("You cannot reopen your own cash counter."));
         return;
     }
     if (ui::message(QStringLiteral("Are you sure to reopen the cash counter of ") + user, ui::Icon::None,
