@@ -359,8 +359,9 @@ void Build::cancelled(const QString &table, const char *cashier)
 
 // Writes a run's rows a few hundred to a transaction, after removing the rows
 // of runs that were stopped before they removed their own.
-void writeRun(const QString &runId, const QList<WorkRow> &rows, const Build &build)
+void writeRun(const QString &runId, const Build &build)
 {
+    const QList<WorkRow> &rows = build.rows();
     {
         const QString staleBefore =
             Main::serverDateTime().addSecs(-kStaleRunSeconds).toString(kRunTimeFormat);
@@ -421,7 +422,7 @@ QString clsCheck::setAcctStmt(const QString &strRunId, const QString &strUser, c
         if (blnPermit)
             build.cancelled(QStringLiteral("PMTFEE_CANCEL"), "DL_CD");
         build.tell();
-        writeRun(strRunId, build.rows(), build);
+        writeRun(strRunId, build);
         return QStringLiteral("success");
     } catch (const Stopped &) {
         failure = QStringLiteral("The statement was stopped.");
