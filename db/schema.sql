@@ -3024,7 +3024,9 @@ CREATE INDEX VERIFY_DTLS_PUR_ON ON VERIFY_DTLS (PUR_CD, VERIFIED_ON);
 -- consolidated statement lists, the owners of permit vehicles, and the work
 -- table a statement is gathered into. The work table holds every statement
 -- being built at once, each under the id of its own run, so that two
--- statements (of one cashier or of all) never touch each other's rows.
+-- statements (of one cashier or of all) never touch each other's rows. A run
+-- id begins with the run's start time: the rows of a run stopped before it
+-- removed them are found by age. draft_cash: the payment kind of a tax line.
 ALTER TABLE ACTION_HEAD ADD A_HEAD VARCHAR(20);
 
 CREATE TABLE ACTION_HEAD_DESC (
@@ -3041,7 +3043,7 @@ CREATE TABLE PRNACCT (
     RUN_ID VARCHAR(40) NOT NULL, slno VARCHAR(7), rcptno VARCHAR(50), regnno VARCHAR(25),
     chasino VARCHAR(55), fee DECIMAL(14,2), fine DECIMAL(14,2), surcharge DECIMAL(14,2) DEFAULT 0,
     oname VARCHAR(100), pur_cd DECIMAL(5,0), transname VARCHAR(100), vhclass VARCHAR(60),
-    dd_det VARCHAR(250), fullRcptNo VARCHAR(50), deal_cd VARCHAR(35), draft_cd INTEGER
+    dd_det VARCHAR(250), fullRcptNo VARCHAR(50), deal_cd VARCHAR(35), draft_cd INTEGER, draft_cash VARCHAR(1)
 );
 CREATE INDEX PRNACCT_RUN ON PRNACCT (RUN_ID, fullRcptNo);
 -- The cancelled fitness and permit fees of a cashier's days.

@@ -58,7 +58,7 @@ qint64 Statement::instrumentTotal(const QString &kind) const
     return rt::roundHalfEven(sum);
 }
 
-void readLines(Statement &s, db::Recordset rows)
+bool readLines(Statement &s, db::Recordset rows, const clsCheck::StatementProgress &progress)
 {
     clsRegistration registration;
     ClsTaxSlab taxSlab;
@@ -90,7 +90,9 @@ void readLines(Statement &s, db::Recordset rows)
         s.lines[handFirst].total = plain(handTotal);
     };
 
-    for (; !rows.eof(); rows.moveNext()) {
+    for (qint64 read = 1; !rows.eof(); rows.moveNext(), ++read) {
+        if (progress && read % 100 == 0 && !progress(read))
+            return false;
         const QString receipt = rows.text(QStringLiteral("rcptno"));
         if (rows.text(QStringLiteral("oname")).compare(QStringLiteral("Cancelled"), Qt::CaseInsensitive) ==
             0) {
@@ -134,6 +136,8 @@ void readLines(Statement &s, db::Recordset rows)
         line.transname = rows.text(QStringLiteral("transname")).toUpper();
         s.feeTotal += fee + surcharge;
         s.fineTotal += fine;
+        if (rows.text(QStringLiteral("draft_cash")) == QLatin1String("O"))
+            s.paidElsewhere += fee + surcharge + fine;
         if (!rows.field(QStringLiteral("draft_cd")).isNull())
             taxInstruments.insert(rows.field(QStringLiteral("draft_cd")).toLongLong());
         s.lines.append(line);
@@ -147,6 +151,7 @@ void readLines(Statement &s, db::Recordset rows)
             list += QString::number(code) + QLatin1Char(',');
         noteInstruments(s, taxSlab.GetDraftDetails(list));
     }
+    return true;
 }
 
 void readHeads(Statement &s, const QString &runId, bool allCashiers)
@@ -240,6 +245,20 @@ QString title(const QString &officeHead, const QString &kind, const QString &cas
                                : QStringLiteral("Date : ") + fromDate);
 }
 
+QString paymentsLine(const Statement &s)
+{
+    const auto part = [](const char *name, double amount) {
+        return QLatin1String(name) + QStringLiteral(": ") + amountText(amount);
+    };
+    return QStringList{part("Cash", s.cash()),
+                       part("Draft", double(s.drafts())),
+                       part("Cheque", double(s.cheques())),
+                       part("Challan", double(s.challans())),
+                       part("Other Office", s.paidElsewhere),
+                       part("Total", s.grandTotal())}
+        .join(QStringLiteral("   "));
+}
+
 QString cancelledLine(const Statement &s)
 {
     if (!(s.cancelledCount > 0) && s.cancelledRcpts.isEmpty())
@@ -250,16 +269,17 @@ QString cancelledLine(const Statement &s)
 
 namespace {
 
-// The footer both statements share: totals by draft, cheque and cash.
+// The footer both statements share: the total by draft, cheque, challan,
+// payment at another office and cash, which add up to it.
 void writeTotals(report::Report &r, const Statement &s)
 {
     r.setCaption(QStringLiteral("lblcancelled"), cancelledLine(s));
     r.setCaption(QStringLiteral("lblfulltot"), amountText(s.grandTotal()));
     r.setCaption(QStringLiteral("lblGrTot"), amountText(s.grandTotal()));
-    r.setCaption(QStringLiteral("lbldft"),
-                 QString::number(s.instrumentTotal(QStringLiteral("D"))) + QStringLiteral("/-"));
-    r.setCaption(QStringLiteral("lblchq"),
-                 QString::number(s.instrumentTotal(QStringLiteral("Q"))) + QStringLiteral("/-"));
+    r.setCaption(QStringLiteral("lbldft"), QString::number(s.drafts()) + QStringLiteral("/-"));
+    r.setCaption(QStringLiteral("lblchq"), QString::number(s.cheques()) + QStringLiteral("/-"));
+    r.setCaption(QStringLiteral("lblchallan"), QString::number(s.challans()) + QStringLiteral("/-"));
+    r.setCaption(QStringLiteral("lblothoff"), amountText(s.paidElsewhere));
     r.setCaption(QStringLiteral("lblcash"), amountText(s.cash()));
     r.setCaption(QStringLiteral("lblCashStatus"), QString());
 }
@@ -275,8 +295,9 @@ report::Report dailyReport(const Statement &s, const Heading &h)
     r.setCaption(QStringLiteral("lblFeeTot"), amountText(s.feeTotal));
     r.setCaption(QStringLiteral("lblFinTot"), amountText(s.fineTotal));
     writeTotals(r, s);
-    const QString total = amountText(s.grandTotal());
-    const QString words = Main::amountInWords(s.grandTotal()).trimmed();
+    // The hand-over names only the money this counter received, never what was paid elsewhere.
+    const QString total = amountText(s.received());
+    const QString words = Main::amountInWords(s.received()).trimmed();
     r.setCaption(QStringLiteral("lblHcash"), QStringLiteral("Handed over Cash/Drafts/Cheques of Rs. ") +
                                                  total + QStringLiteral(" (") + words +
                                                  QStringLiteral(" Only) to Suprintendent."));

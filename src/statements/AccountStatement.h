@@ -1,5 +1,7 @@
 #pragma once
 
+#include "register/vehicle/clsCheck.h"
+
 #include "platform/db/Recordset.h"
 #include "platform/report/Report.h"
 
@@ -45,16 +47,28 @@ struct Statement
     // The instruments the statement lists, by code: their kind and amount.
     QMap<qint64, std::pair<QString, double>> instruments;
 
+    // Tax lines paid at another office (their fees and fines): in the totals,
+    // never in this drawer.
+    double paidElsewhere = 0;
+
     double grandTotal() const { return feeTotal + fineTotal; }
     // The whole amount of the listed instruments of one kind ("D", "Q", ...),
     // or of every kind when empty.
     qint64 instrumentTotal(const QString &kind = {}) const;
-    // What was paid in cash: the total less every listed instrument.
-    double cash() const { return grandTotal() - double(instrumentTotal()); }
+    qint64 drafts() const { return instrumentTotal(QStringLiteral("D")); }
+    qint64 cheques() const { return instrumentTotal(QStringLiteral("Q")); }
+    // Challans and any other instrument that is neither a draft nor a cheque.
+    qint64 challans() const { return instrumentTotal() - drafts() - cheques(); }
+    // What the counter received: the total less what was paid elsewhere.
+    double received() const { return grandTotal() - paidElsewhere; }
+    // What was paid in cash: what the counter received less every listed
+    // instrument, so that total = cash + drafts + cheques + challans + paid elsewhere.
+    double cash() const { return received() - double(instrumentTotal()); }
 };
 
 // The daily statement from a run's rows in receipt order (clsCheck::getAcctStmt).
-void readLines(Statement &statement, db::Recordset rows);
+// The progress is told every hundred rows; false when it stopped the reading.
+bool readLines(Statement &statement, db::Recordset rows, const clsCheck::StatementProgress &progress = {});
 // The account heads with their totals from the run (one line per cashier
 // under each head for all cashiers), with the subtotals of parent heads.
 void readHeads(Statement &statement, const QString &runId, bool allCashiers);
@@ -66,6 +80,9 @@ QString amountText(double amount); // 750/-, 750.5/-
 QString title(const QString &officeHead, const QString &kind, const QString &cashierName,
               const QString &cashierText, const QString &fromDate, const QString &toDate);
 QString cancelledLine(const Statement &statement);
+// The statement's total split by how it was paid, as the screen shows it:
+// "Cash: 1150/-   Draft: 920/-   ...   Total: 2770/-".
+QString paymentsLine(const Statement &statement);
 
 struct Heading
 {

@@ -16,29 +16,50 @@
 #include <QHash>
 #include <QLocale>
 #include <QUuid>
+#include <algorithm>
 
 using RegisterSql::dateValue;
 using RegisterSql::hasRow;
 
 namespace {
 
-// One row of the work table; a null value stays NULL.
+// One row of the work table; a null value stays NULL. draft_cash is the
+// payment kind of a tax line ("O": paid at another office).
 struct WorkRow
 {
     QVariant slno, rcptno, regnno, chasino, fee, fine, surcharge, oname, pur_cd, transname, vhclass, dd_det,
-        fullRcptNo, deal_cd, draft_cd;
+        fullRcptNo, deal_cd, draft_cd, draft_cash;
 };
 
-void insertRow(const QString &runId, const WorkRow &r)
+// The values of a work row in the column order of kInsertRow.
+QVariantList values(const QString &runId, const WorkRow &r)
 {
-    gCnn.execute(
-        QStringLiteral("INSERT INTO PRNACCT (RUN_ID, slno, rcptno, regnno, chasino, fee, fine, "
-                       "surcharge, oname, pur_cd, transname, vhclass, dd_det, fullRcptNo, deal_cd, draft_cd) "
-                       "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"),
-        {runId, r.slno, r.rcptno, r.regnno, r.chasino, r.fee, r.fine,
-         r.surcharge.isNull() ? QVariant(0) : r.surcharge, r.oname, r.pur_cd, r.transname, r.vhclass,
-         r.dd_det, r.fullRcptNo, r.deal_cd, r.draft_cd});
+    return {runId,       r.slno,       r.rcptno,    r.regnno,
+            r.chasino,   r.fee,        r.fine,      r.surcharge.isNull() ? QVariant(0) : r.surcharge,
+            r.oname,     r.pur_cd,     r.transname, r.vhclass,
+            r.dd_det,    r.fullRcptNo, r.deal_cd,   r.draft_cd,
+            r.draft_cash};
 }
+const QString kInsertRow = QStringLiteral(
+    "INSERT INTO PRNACCT (RUN_ID, slno, rcptno, regnno, chasino, fee, fine, surcharge, oname, pur_cd, "
+    "transname, vhclass, dd_det, fullRcptNo, deal_cd, draft_cd, draft_cash) "
+    "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)");
+
+// The start of a run id: the run's start time, so that ids sort by age.
+const QString kRunTimeFormat = QStringLiteral("yyyyMMddHHmmss");
+// A run whose rows are older than this was stopped before it removed them:
+// a statement reads its rows back within seconds of writing them.
+constexpr qint64 kStaleRunSeconds = 3600;
+// The rows of a run are written this many to a transaction, each transaction
+// holding the office's write lock for a few milliseconds only.
+constexpr qsizetype kRowsPerTransaction = 200;
+// The progress is told every so many source rows read.
+constexpr qint64 kRowsPerProgress = 100;
+
+// A build stopped by its progress callback.
+struct Stopped
+{
+};
 
 QVariant orNull(const db::Recordset &rs, const QString &column)
 {
@@ -51,9 +72,17 @@ QVariant orNull(const db::Recordset &rs, const QString &column)
 class Build
 {
 public:
-    Build(QString runId, QString user, QVariant from, QVariant to)
-        : m_runId(std::move(runId)), m_user(std::move(user)), m_from(std::move(from)), m_to(std::move(to))
+    Build(QString user, QVariant from, QVariant to, const clsCheck::StatementProgress &progress)
+        : m_user(std::move(user)), m_from(std::move(from)), m_to(std::move(to)), m_progress(progress)
     {
+    }
+
+    const QList<WorkRow> &rows() const { return m_rows; }
+    // Tells the progress how far the build is; throws Stopped when it answers false.
+    void tell() const
+    {
+        if (m_progress && !m_progress(m_read))
+            throw Stopped{};
     }
 
     void fees();
@@ -63,6 +92,9 @@ public:
     void cancelled(const QString &table, const char *cashier);
 
 private:
+    // "Other Office:- " and the office where a line was paid.
+    QString otherOffice(const QString &receipt, int purCd);
+
     // The rows of one source of the range, of the cashier when one is named.
     db::Recordset read(const QString &select, const QString &dateColumn, const QString &cashierColumn,
                        const QString &tail = {}) const
@@ -110,9 +142,20 @@ private:
         return m_check.getFullRcptNo(r);
     }
     QVariant slno() const { return QString::number(m_slno); }
+    // One source row handled: the running number moves on whatever was written.
+    void next()
+    {
+        ++m_slno;
+        if (++m_read % kRowsPerProgress == 0)
+            tell();
+    }
+    void add(WorkRow row) { m_rows.append(std::move(row)); }
 
-    QString m_runId, m_user;
+    QString m_user;
     QVariant m_from, m_to;
+    const clsCheck::StatementProgress &m_progress;
+    QList<WorkRow> m_rows;
+    qint64 m_read = 0;
     int m_slno = 1;
     qint64 m_lastFeeClass = 0;
     QString m_lastClassText;
@@ -129,7 +172,7 @@ void Build::fees()
 {
     for (db::Recordset rs = read(QStringLiteral("SELECT * FROM ACCOUNT"), QStringLiteral("RECP_DT"),
                                  QStringLiteral("DEAL_CD"));
-         !rs.eof(); rs.moveNext(), ++m_slno) {
+         !rs.eof(); rs.moveNext(), next()) {
         const QString regnNo = rs.text(QStringLiteral("A_REG_NO"));
         const QString classCode = owner(regnNo, QStringLiteral("V"));
         // A vehicle with no class on record repeats the class of the previous fee line.
@@ -138,21 +181,22 @@ void Build::fees()
         const int purCd = rs.field(QStringLiteral("PUR_CD")).toInt();
         m_lastClassText = vehicleClass(m_lastFeeClass, false);
         const QString receipt = rs.text(QStringLiteral("RECP_NO"));
-        insertRow(m_runId, {slno(),
-                            receipt,
-                            regnNo.left(10),
-                            owner(regnNo, QStringLiteral("C")).left(34),
-                            orNull(rs, QStringLiteral("FEES")),
-                            orNull(rs, QStringLiteral("FINE")),
-                            {},
-                            owner(regnNo, QString()),
-                            purCd,
-                            purpose(purCd).mid(5),
-                            m_lastClassText,
-                            {},
-                            sortKey(receipt),
-                            rs.value(QStringLiteral("DEAL_CD")),
-                            {}});
+        add({slno(),
+             receipt,
+             regnNo.left(10),
+             owner(regnNo, QStringLiteral("C")).left(34),
+             orNull(rs, QStringLiteral("FEES")),
+             orNull(rs, QStringLiteral("FINE")),
+             {},
+             owner(regnNo, QString()),
+             purCd,
+             purpose(purCd).mid(5),
+             m_lastClassText,
+             {},
+             sortKey(receipt),
+             rs.value(QStringLiteral("DEAL_CD")),
+             {},
+             {}});
     }
 }
 
@@ -160,24 +204,25 @@ void Build::fitnessFees()
 {
     for (db::Recordset rs = read(QStringLiteral("SELECT * FROM FITNESS_FEE"), QStringLiteral("RECP_DT"),
                                  QStringLiteral("DEAL_CD"));
-         !rs.eof(); rs.moveNext(), ++m_slno) {
+         !rs.eof(); rs.moveNext(), next()) {
         const QString receipt = rs.text(QStringLiteral("RECP_NO"));
         m_lastClassText = vehicleClass(rs.field(QStringLiteral("VH_CLASS")).toLongLong(), false);
-        insertRow(m_runId, {slno(),
-                            receipt,
-                            rs.text(QStringLiteral("F_REG_NO")).left(10),
-                            orNull(rs, QStringLiteral("CHASI_NO")),
-                            orNull(rs, QStringLiteral("FEES")),
-                            orNull(rs, QStringLiteral("FINE")),
-                            {},
-                            orNull(rs, QStringLiteral("APPL_NAME")),
-                            0,
-                            QStringLiteral("Fitness Fee"),
-                            m_lastClassText,
-                            {},
-                            sortKey(receipt),
-                            rs.value(QStringLiteral("DEAL_CD")),
-                            {}});
+        add({slno(),
+             receipt,
+             rs.text(QStringLiteral("F_REG_NO")).left(10),
+             orNull(rs, QStringLiteral("CHASI_NO")),
+             orNull(rs, QStringLiteral("FEES")),
+             orNull(rs, QStringLiteral("FINE")),
+             {},
+             orNull(rs, QStringLiteral("APPL_NAME")),
+             0,
+             QStringLiteral("Fitness Fee"),
+             m_lastClassText,
+             {},
+             sortKey(receipt),
+             rs.value(QStringLiteral("DEAL_CD")),
+             {},
+             {}});
     }
 }
 
@@ -195,38 +240,41 @@ void Build::permitFees()
     for (const QString &source : sources)
         for (db::Recordset rs =
                  read(source, QStringLiteral("PMTFEE.RECP_DT"), QStringLiteral("PMTFEE.DL_CD"));
-             !rs.eof(); rs.moveNext(), ++m_slno) {
+             !rs.eof(); rs.moveNext(), next()) {
             const QString receipt = rs.text(QStringLiteral("RECP_NO"));
             const int purCd = rs.field(QStringLiteral("FEE_PUR")).toInt();
             m_lastClassText = vehicleClass(rs.field(QStringLiteral("VH_CLASS")).toLongLong(), true);
-            insertRow(m_runId, {slno(),
-                                receipt,
-                                rs.text(QStringLiteral("VEH_NO")),
-                                {},
-                                orNull(rs, QStringLiteral("AMOUNT")),
-                                orNull(rs, QStringLiteral("FINE")),
-                                {},
-                                orNull(rs, QStringLiteral("HOLDER")),
-                                purCd,
-                                m_permit.getAction(purCd),
-                                m_lastClassText,
-                                {},
-                                sortKey(receipt),
-                                rs.value(QStringLiteral("DL_CD")),
-                                {}});
+            add({slno(),
+                 receipt,
+                 rs.text(QStringLiteral("VEH_NO")),
+                 {},
+                 orNull(rs, QStringLiteral("AMOUNT")),
+                 orNull(rs, QStringLiteral("FINE")),
+                 {},
+                 orNull(rs, QStringLiteral("HOLDER")),
+                 purCd,
+                 m_permit.getAction(purCd),
+                 m_lastClassText,
+                 {},
+                 sortKey(receipt),
+                 rs.value(QStringLiteral("DL_CD")),
+                 {},
+                 {}});
         }
 }
 
 void Build::taxLines(const QString &lines, const QString &paid)
 {
+    // The ledger's TAX_AMT already holds the line's surcharge: the break-up's
+    // SURCHARGE is not read, and the work table's surcharge stays 0.
     const QString select =
         QStringLiteral(
             "SELECT T.R_REG_NO, T.DRAFT_CASH, T.RECP_NO, T.PUR_CD, T.TAX_FROM, T.TAX_UPTO, T.TAX_AMT, "
-            "T.FINE, T.DEAL_CD, P.DRAFT_CD, P.SURCHARGE FROM %1 T JOIN %2 P ON T.RECP_NO = P.RECP_NO "
+            "T.FINE, T.DEAL_CD, P.DRAFT_CD FROM %1 T JOIN %2 P ON T.RECP_NO = P.RECP_NO "
             "AND T.PUR_CD = P.PUR_CD")
             .arg(lines, paid);
     for (db::Recordset rs = read(select, QStringLiteral("T.RECP_DT"), QStringLiteral("T.DEAL_CD")); !rs.eof();
-         rs.moveNext(), ++m_slno) {
+         rs.moveNext(), next()) {
         const QString regnNo = rs.text(QStringLiteral("R_REG_NO"));
         const QString receipt = rs.text(QStringLiteral("RECP_NO"));
         QString name = owner(regnNo, QString());
@@ -250,62 +298,89 @@ void Build::taxLines(const QString &lines, const QString &paid)
         const QVariant chassis = owner(regnNo, QStringLiteral("C"));
         const QVariant sort = sortKey(receipt);
         const QVariant cashier = rs.value(QStringLiteral("DEAL_CD"));
+        const QString kind = rs.text(QStringLiteral("DRAFT_CASH")).trimmed().toUpper();
         // Every line is written, cash or not: a line whose instruments are not
         // found still carries its money, with no instrument text.
         // The instruments' codes go with their texts, so that the statement's
         // cash figure can subtract exactly the instruments it lists.
         QList<std::pair<QVariant, QString>> instruments;
-        if (rs.text(QStringLiteral("DRAFT_CASH")).trimmed().toUpper() != QLatin1String("C"))
+        if (kind != QLatin1String("C") && kind != QLatin1String("O"))
             for (db::Recordset drafts = m_taxSlab.GetDraftDetails(rs.text(QStringLiteral("DRAFT_CD")));
                  !drafts.eof(); drafts.moveNext())
                 instruments.append(
                     {drafts.value(QStringLiteral("DRAFT_CD")), clsCheck::instrumentText(drafts)});
         const bool paidByInstrument = !instruments.isEmpty();
-        insertRow(m_runId, {slno(), receipt, paidByInstrument ? regnNo : regnNo.left(25), chassis,
-                            orNull(rs, QStringLiteral("TAX_AMT")), orNull(rs, QStringLiteral("FINE")),
-                            orNull(rs, QStringLiteral("SURCHARGE")), name, 58, period, m_lastClassText,
-                            paidByInstrument ? QVariant(instruments.first().second) : QVariant(), sort,
-                            cashier, paidByInstrument ? instruments.first().first : QVariant()});
-        for (qsizetype i = 1; i < instruments.size(); ++i)
-            insertRow(m_runId, {{},
-                                receipt,
-                                {},
-                                {},
-                                {},
-                                {},
-                                {},
-                                {},
-                                {},
-                                {},
-                                {},
-                                instruments.at(i).second,
-                                sort,
-                                cashier,
-                                instruments.at(i).first});
+        QVariant detail = paidByInstrument ? QVariant(instruments.first().second) : QVariant();
+        // Tax paid at another office came into no drawer here: the line names where it was paid.
+        if (kind == QLatin1String("O"))
+            detail = otherOffice(receipt, purCd);
+        add({slno(), receipt, paidByInstrument ? regnNo : regnNo.left(25), chassis,
+             orNull(rs, QStringLiteral("TAX_AMT")), orNull(rs, QStringLiteral("FINE")), 0, name, 58, period,
+             m_lastClassText, detail, sort, cashier,
+             paidByInstrument ? instruments.first().first : QVariant(), kind});
+        for (qsizetype i = 1; i < instruments.size(); ++i) {
+            WorkRow further;
+            further.rcptno = receipt;
+            further.dd_det = instruments.at(i).second;
+            further.fullRcptNo = sort;
+            further.deal_cd = cashier;
+            further.draft_cd = instruments.at(i).first;
+            add(further);
+        }
     }
+}
+
+QString Build::otherOffice(const QString &receipt, int purCd)
+{
+    // The collection stores its other-office row under the road-tax purpose.
+    db::Recordset rs = m_taxSlab.GetOthOffDetails(receipt, 58);
+    if (rs.eof())
+        rs = m_taxSlab.GetOthOffDetails(receipt, purCd);
+    const QString office = rs.eof() ? QString() : rs.text(QStringLiteral("OFF_NAME")).trimmed();
+    return clsCheck::getInstrumentType(QStringLiteral("O")) +
+           (office.isEmpty() ? QString() : QStringLiteral(":- ") + office);
 }
 
 void Build::cancelled(const QString &table, const char *cashier)
 {
     for (db::Recordset rs = read(QStringLiteral("SELECT * FROM ") + table, QStringLiteral("RECP_DT"),
                                  QLatin1String(cashier));
-         !rs.eof(); rs.moveNext(), ++m_slno) {
+         !rs.eof(); rs.moveNext(), next()) {
         const QString receipt = rs.text(QStringLiteral("RECP_NO"));
-        insertRow(m_runId, {slno(),
-                            receipt,
-                            {},
-                            {},
-                            {},
-                            {},
-                            {},
-                            QStringLiteral("Cancelled"),
-                            {},
-                            {},
-                            {},
-                            QStringLiteral("Cancelled"),
-                            sortKey(receipt),
-                            rs.value(QLatin1String(cashier)),
-                            {}});
+        WorkRow row;
+        row.slno = slno();
+        row.rcptno = receipt;
+        row.oname = row.dd_det = QStringLiteral("Cancelled");
+        row.fullRcptNo = sortKey(receipt);
+        row.deal_cd = rs.value(QLatin1String(cashier));
+        add(row);
+    }
+}
+
+// Writes a run's rows a few hundred to a transaction, after removing the rows
+// of runs that were stopped before they removed their own.
+void writeRun(const QString &runId, const Build &build)
+{
+    const QList<WorkRow> &rows = build.rows();
+    {
+        const QString staleBefore =
+            Main::serverDateTime().addSecs(-kStaleRunSeconds).toString(kRunTimeFormat);
+        db::Transaction transaction(gCnn);
+        gCnn.execute(QStringLiteral("DELETE FROM PRNACCT WHERE RUN_ID < ?"), {staleBefore});
+        // A run id used again starts from nothing.
+        gCnn.execute(QStringLiteral("DELETE FROM PRNACCT WHERE RUN_ID = ?"), {runId});
+        transaction.commit();
+    }
+    for (qsizetype first = 0; first < rows.size(); first += kRowsPerTransaction) {
+        {
+            QList<QVariantList> batch;
+            for (qsizetype i = first; i < std::min(rows.size(), first + kRowsPerTransaction); ++i)
+                batch << values(runId, rows.at(i));
+            db::Transaction transaction(gCnn);
+            gCnn.executeEach(kInsertRow, batch);
+            transaction.commit();
+        }
+        build.tell();
     }
 }
 
@@ -313,18 +388,21 @@ void Build::cancelled(const QString &table, const char *cashier)
 
 QString clsCheck::newStatementRun()
 {
-    return QUuid::createUuid().toString(QUuid::WithoutBraces);
+    return Main::serverDateTime().toString(kRunTimeFormat) + QLatin1Char('-') +
+           QUuid::createUuid().toString(QUuid::Id128).left(16);
 }
 
 QString clsCheck::setAcctStmt(const QString &strRunId, const QString &strUser, const QString &strFromDate,
                               const QString &strToDate, bool blnReg, bool blnTax, bool blnPermit,
-                              bool blnFitness, bool /*blnLicence: no licence fee is gathered*/) const
+                              bool blnFitness, bool /*blnLicence: no licence fee is gathered*/,
+                              const StatementProgress &progress) const
 {
+    QString failure;
     try {
-        db::Transaction transaction(gCnn);
-        // A run id used again starts from nothing.
-        gCnn.execute(QStringLiteral("DELETE FROM PRNACCT WHERE RUN_ID = ?"), {strRunId});
-        Build build(strRunId, strUser, dateValue(strFromDate), dateValue(strToDate));
+        // Everything is read before anything is written, outside any
+        // transaction: a statement never holds the office's write lock while
+        // it reads.
+        Build build(strUser, dateValue(strFromDate), dateValue(strToDate), progress);
         if (blnReg)
             build.fees();
         if (blnFitness)
@@ -343,11 +421,21 @@ QString clsCheck::setAcctStmt(const QString &strRunId, const QString &strUser, c
             build.cancelled(QStringLiteral("FITNESS_FEE_CANCEL"), "DEAL_CD");
         if (blnPermit)
             build.cancelled(QStringLiteral("PMTFEE_CANCEL"), "DL_CD");
-        transaction.commit();
+        build.tell();
+        writeRun(strRunId, build);
         return QStringLiteral("success");
+    } catch (const Stopped &) {
+        failure = QStringLiteral("The statement was stopped.");
     } catch (...) {
-        return QStringLiteral("Error : ") + qv::describeCurrentException();
+        failure = qv::describeCurrentException();
     }
+    // What a failed or stopped run wrote goes with it.
+    try {
+        DropTmpTable(strRunId);
+    } catch (...) {
+        qv::logError(QStringLiteral("clsCheck::setAcctStmt"), qv::describeCurrentException());
+    }
+    return QStringLiteral("Error : ") + failure;
 }
 
 void clsCheck::DropTmpTable(const QString &strRunId) const
@@ -390,7 +478,8 @@ db::Recordset clsCheck::getAcctStmt(const QString &strRunId, const QString & /*s
     return Main::openRecordset(
         QStringLiteral(
             "SELECT slno, rcptno, regnno, chasino, fee, fine, surcharge, oname, pur_cd, transname, "
-            "vhclass, dd_det, fullRcptNo, deal_cd, draft_cd FROM PRNACCT WHERE RUN_ID = ? ORDER BY "
+            "vhclass, dd_det, fullRcptNo, deal_cd, draft_cd, draft_cash FROM PRNACCT WHERE RUN_ID = ? ORDER "
+            "BY "
             "fullRcptNo, "
             "CASE WHEN oname = 'Cancelled' THEN 2 WHEN slno IS NULL THEN 1 ELSE 0 END, "
             "CAST(slno AS INTEGER)"),

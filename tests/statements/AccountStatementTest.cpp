@@ -2,9 +2,9 @@
 #include "StatementFixture.h"
 #include "register/vehicle/clsCheck.h"
 
+#include "platform/db/ConnectionString.h"
+#include "platform/runtime/Clock.h"
 #include "printing/forms/ReportViewer.h"
-
-#include <QSet>
 
 namespace {
 
@@ -29,6 +29,14 @@ Built buildStatement(const QString &cashier, bool keepRun = false)
     return b;
 }
 
+QStringList headLines(const QList<AccountStatement::HeadLine> &heads)
+{
+    QStringList lines;
+    for (const auto &l : heads)
+        lines << l.text + QLatin1Char('|') + l.amount + QLatin1Char('|') + l.level;
+    return lines;
+}
+
 } // namespace
 
 TEST_F(StatementTest, TheWorkTableHoldsEveryLineWithItsInstrumentsAndTheCancelledLines)
@@ -38,63 +46,71 @@ TEST_F(StatementTest, TheWorkTableHoldsEveryLineWithItsInstrumentsAndTheCancelle
     ASSERT_EQ(check.setAcctStmt(run, QStringLiteral("CASHIER"), QStringLiteral("15-Jun-2024"),
                                 QStringLiteral("15-Jun-2024"), true, true, true, true, true),
               QStringLiteral("success"));
-    const auto row = [&](const QString &where) {
-        return scalar(QStringLiteral("SELECT COUNT(*) FROM PRNACCT WHERE RUN_ID = ? AND ") + where, {run})
-            .toInt();
+    const auto text = [&](const QString &select, const QString &where) {
+        return scalar(QStringLiteral("SELECT ") + select +
+                          QStringLiteral(" FROM PRNACCT WHERE RUN_ID = ? AND ") + where,
+                      {run})
+            .toString();
     };
-    EXPECT_EQ(row(QStringLiteral("1 = 1")), 10); // 3 fee, 1 fitness, 3 tax, 1 further instrument, 2 cancelled
-    EXPECT_EQ(row(QStringLiteral("rcptno = 'R5'")), 0) << "another cashier's receipt";
-    EXPECT_EQ(row(QStringLiteral("rcptno = 'R9' AND oname = 'Cancelled' AND dd_det = 'Cancelled'")), 2);
-    // The tax line paid by a cheque and a draft: the line with the first, one row with the second.
-    EXPECT_EQ(scalar("SELECT dd_det FROM PRNACCT WHERE rcptno = 'T1' AND slno IS NOT NULL").toString(),
-              QStringLiteral("Cheque:- 222-11-Jun-2024-SBI/MG ROAD/ Rs. 700"));
-    EXPECT_EQ(scalar("SELECT dd_det FROM PRNACCT WHERE rcptno = 'T1' AND slno IS NULL").toString(),
-              QStringLiteral("Draft:- 333-12-Jun-2024-SBI/MG ROAD/ Rs. 320"));
-    // The line carries its surcharge, its period and the tax purpose.
-    EXPECT_EQ(scalar("SELECT surcharge || '|' || pur_cd || '|' || transname || '|' || vhclass FROM PRNACCT "
-                     "WHERE rcptno = 'T1' AND slno IS NOT NULL")
-                  .toString(),
-              QStringLiteral("20|58|ROAD TAX 01-04-24 To 31-03-25|MOTOR CAR"));
-    // A line not in cash whose instruments are not found still carries its money.
-    EXPECT_EQ(scalar("SELECT fee FROM PRNACCT WHERE rcptno = 'T3'").toInt(), 100);
+    // 4 fee lines, 1 fitness fee, 9 tax lines, 3 further instruments, 2 cancelled lines.
+    EXPECT_EQ(text("COUNT(*)", "1 = 1"), QStringLiteral("19"));
+    EXPECT_EQ(text("COUNT(*)", "rcptno IN ('S1', 'R14')"), QStringLiteral("0"))
+        << "another cashier's receipt, another day's";
+    EXPECT_EQ(text("GROUP_CONCAT(rcptno)", "oname = 'Cancelled' AND dd_det = 'Cancelled'"),
+              QStringLiteral("R12,R13"));
+    // The ledger's TAX_AMT holds the surcharge: the work table keeps none of its own.
+    EXPECT_EQ(text("fee || '|' || surcharge || '|' || pur_cd || '|' || transname || '|' || vhclass",
+                   "rcptno = 'R5' AND transname LIKE 'ROAD%'"),
+              QStringLiteral("5250|0|58|ROAD TAX 01-04-24 To 31-03-25|MOTOR CAR"));
+    EXPECT_EQ(text("COUNT(*)", "surcharge <> 0"), QStringLiteral("0"));
+    // Additional tax is listed under the road-tax purpose, named as what it is.
+    EXPECT_EQ(text("pur_cd || '|' || transname", "rcptno = 'R5' AND fee = 100"),
+              QStringLiteral("58|ADDITIONAL TAX 01-04-24 To 31-03-25"));
+    // A line paid by two drafts: the line with the first, one row with the second.
+    EXPECT_EQ(text("dd_det", "rcptno = 'R7' AND slno IS NOT NULL"),
+              QStringLiteral("Draft:- 333-10-Jun-2024-SBI/MAIN/ Rs. 2000"));
+    EXPECT_EQ(text("dd_det", "rcptno = 'R7' AND slno IS NULL"),
+              QStringLiteral("Draft:- 334-10-Jun-2024-SBI/MAIN/ Rs. 1100"));
+    EXPECT_EQ(text("fee", "rcptno = 'R9' AND slno IS NOT NULL"), QStringLiteral("900")) << "with its excess";
+    // Tax paid at another office keeps its kind and names the office.
+    EXPECT_EQ(text("draft_cash || '|' || dd_det || '|' || fee", "rcptno = 'MYS77'"),
+              QStringLiteral("O|Other Office:- MYSORE RTO|900"));
     // A vehicle the register lacks is named from the tax owners.
-    EXPECT_EQ(scalar("SELECT oname FROM PRNACCT WHERE rcptno = 'T2'").toString(), QStringLiteral("B KUMAR"));
-    EXPECT_EQ(scalar("SELECT transname || '|' || pur_cd FROM PRNACCT WHERE rcptno = 'F1'").toString(),
-              QStringLiteral("Fitness Fee|0"));
+    EXPECT_EQ(text("oname", "rcptno = 'R6'"), QStringLiteral("B KUMAR"));
+    EXPECT_EQ(text("transname || '|' || pur_cd", "rcptno = 'R4'"), QStringLiteral("Fitness Fee|0"));
 
     check.DropTmpTable(run);
-    EXPECT_EQ(row(QStringLiteral("1 = 1")), 0);
+    EXPECT_EQ(text("COUNT(*)", "1 = 1"), QStringLiteral("0"));
 }
 
-TEST_F(StatementTest, TheDailyStatementTotalsEqualTheReceiptsWithCashAndInstrumentsSplit)
+TEST_F(StatementTest, TheDailyStatementListsTheReceiptsInOrderWithTheirInstruments)
 {
     const AccountStatement::Statement s = buildStatement(QStringLiteral("CASHIER")).statement;
-    EXPECT_EQ(s.feeTotal, 2720); // 1000 + 1020 + 400 + 100 + 200
-    EXPECT_EQ(s.fineTotal, 50);
-    EXPECT_EQ(s.cancelledCount, 1) << "two cancelled lines of one receipt";
-    EXPECT_EQ(s.cancelledRcpts, QStringLiteral("R9"));
-    EXPECT_EQ(s.instrumentTotal(QStringLiteral("D")), 920);
-    EXPECT_EQ(s.instrumentTotal(QStringLiteral("Q")), 700);
-    EXPECT_EQ(s.cash(), 1150);
+    EXPECT_EQ(s.cancelledCount, 2);
+    EXPECT_EQ(s.cancelledRcpts, QStringLiteral("R12, R13"));
 
-    // Receipts in receipt-number order, numbered 1, 2, ...; R1: a first line
-    // with the receipt's total, two further lines, its draft on the last.
+    // Receipts in receipt-number order, numbered 1, 2, ...
     QStringList serials;
-    qsizetype r1 = -1;
+    QMap<QString, qsizetype> first;
     for (qsizetype i = 0; i < s.lines.size(); ++i)
         if (!s.lines[i].slno.isEmpty()) {
             serials << s.lines[i].rcptno + QLatin1Char('=') + s.lines[i].slno;
-            if (s.lines[i].rcptno == QLatin1String("R1"))
-                r1 = i;
+            first.insert(s.lines[i].rcptno, i);
         }
-    EXPECT_EQ(serials, (QStringList{"F1=1", "R1=2", "T1=3", "T2=4", "T3=5"}));
-    ASSERT_GE(r1, 0);
-    ASSERT_GE(s.lines.size(), r1 + 3);
-    EXPECT_EQ(s.lines[r1].total, QStringLiteral("1050"));
+    EXPECT_EQ(serials, (QStringList{"MYS77=1", "R1=2", "R2=3", "R3=4", "R4=5", "R5=6", "R6=7", "R7=8", "R8=9",
+                                    "R9=10", "R10=11", "R11=12"}));
+    // R1: a first line with the receipt's total and a further line.
+    const qsizetype r1 = first.value("R1");
+    EXPECT_EQ(s.lines[r1].total, QStringLiteral("850"));
     EXPECT_EQ(s.lines[r1].vhclass, QStringLiteral("MOTOR CAR"));
     EXPECT_TRUE(s.lines[r1 + 1].slno.isEmpty());
-    EXPECT_TRUE(s.lines[r1 + 2].rcptno.isEmpty());
-    EXPECT_EQ(s.lines[r1 + 2].dd_det, QStringLiteral("1. Draft:- 111-10-Jun-2024-SBI/MG ROAD/ Rs. 600"));
+    EXPECT_TRUE(s.lines[r1 + 1].rcptno.isEmpty());
+    // R2 carries its draft, numbered; R7 its two drafts.
+    EXPECT_EQ(s.lines[first.value("R2")].dd_det,
+              QStringLiteral("1. Draft:- 111-10-Jun-2024-SBI/MG ROAD/ Rs. 600"));
+    EXPECT_EQ(s.lines[first.value("R7") + 1].dd_det,
+              QStringLiteral("Draft:- 334-10-Jun-2024-SBI/MAIN/ Rs. 1100"));
+    EXPECT_EQ(s.lines[first.value("R5")].total, QStringLiteral("5350"));
 
     ReportViewer::preview(
         AccountStatement::dailyReport(s, {QStringLiteral("RTO DEMO"), QStringLiteral("Rama"),
@@ -102,34 +118,33 @@ TEST_F(StatementTest, TheDailyStatementTotalsEqualTheReceiptsWithCashAndInstrume
                                           QStringLiteral("15-Jun-2024")}),
         nullptr);
     const QString pdf = lastPdfText();
-    for (const char *text : {"RTO DEMO - DAYWISE RECEIPT OF FEE AND TAX ACCOUNT STATEMENT",
-                             "For Rama (CASHIER)", "Date : 15-Jun-2024", "2720/-", "2770/-", "920/-", "700/-",
-                             "1150/-", "Cancelled Challans : 1 (R9)", "ROAD TAX 01-04-24 TO"})
+    for (const char *text :
+         {"RTO DEMO - DAYWISE RECEIPT OF FEE AND TAX ACCOUNT STATEMENT", "For Rama (CASHIER)",
+          "Date : 15-Jun-2024", "By Challan:", "700/-", "Other Office:", "900/-", "7560/-", "13260/-",
+          "Cancelled Challans : 2 (R12, R13)", "ROAD TAX 01-04-24 TO",
+          "Handed over Cash/Drafts/Cheques of Rs. 12360/-"})
         EXPECT_TRUE(pdf.contains(QLatin1String(text))) << text << "\n" << pdf.toStdString();
 }
 
 TEST_F(StatementTest, TheConsolidatedStatementTotalsByHeadWithSubtotals)
 {
     const AccountStatement::Statement one = buildStatement(QStringLiteral("CASHIER")).statement;
-    QStringList lines;
-    for (const auto &l : one.heads)
-        lines << l.text + QLatin1Char('|') + l.amount + QLatin1Char('|') + l.level;
-    EXPECT_EQ(lines, (QStringList{"Registration Fees (Rs. 1000/-)||0", "     -New Registration (REG)|800/-|1",
-                                  "     -Transfer (TRF)|200/-|1", "Road Tax (TAX) (Rs. 1520/-)|1500/-|0",
-                                  "     -Tax Surcharge|20/-|1", "Fines|50/-|0", "Fitness (FIT)|200/-|0"}));
+    // The surcharge is in the road tax head once; its own head adds nothing.
+    EXPECT_EQ(headLines(one.heads),
+              (QStringList{"Registration Fees (Rs. 1800/-)||0", "     -New Registration (REG)|800/-|1",
+                           "     -Transfer (TRF)|1000/-|1", "Road Tax (TAX) (Rs. 11050/-)|11050/-|0",
+                           "     -Tax Surcharge||1", "Fines|50/-|0", "Fitness (FIT)|200/-|0"}));
     const auto closing = AccountStatement::closingLines(one);
     ASSERT_EQ(closing.size(), 3);
-    EXPECT_EQ(closing[1].amount, QStringLiteral(" 2770/-"));
+    EXPECT_EQ(closing[1].amount, QStringLiteral(" 13260/-"));
 
     const AccountStatement::Statement all = buildStatement(QString()).statement;
-    lines.clear();
-    for (const auto &l : all.heads.mid(0, 5))
-        lines << l.text + QLatin1Char('|') + l.amount + QLatin1Char('|') + l.level;
-    EXPECT_EQ(lines, (QStringList{"Registration Fees (Rs. 1800/-)||0",
-                                  "     -New Registration (REG) (Rs. 800/-)||1", "          -CASHIER|800/-|2",
-                                  "     -Transfer (TRF) (Rs. 1000/-)||1", "          -CASHIER|200/-|2"}));
-    EXPECT_EQ(all.heads[5].text, QStringLiteral("          -OTHER"));
-    EXPECT_EQ(all.grandTotal(), 3570);
+    EXPECT_EQ(headLines(all.heads.mid(0, 7)),
+              (QStringList{"Registration Fees (Rs. 2600/-)||0", "     -New Registration (REG) (Rs. 800/-)||1",
+                           "          -CASHIER|800/-|2", "     -Transfer (TRF) (Rs. 1800/-)||1",
+                           "          -CASHIER|1000/-|2", "          -OTHER|800/-|2",
+                           "Road Tax (TAX) (Rs. 11050/-)||0"}));
+    EXPECT_EQ(all.grandTotal(), 14060);
 
     ReportViewer::preview(AccountStatement::consolidatedReport(
                               all,
@@ -139,12 +154,13 @@ TEST_F(StatementTest, TheConsolidatedStatementTotalsByHeadWithSubtotals)
                               AccountStatement::taxReceiptCount({}, "15-Jun-2024", "15-Jun-2024")),
                           nullptr);
     const QString pdf = lastPdfText();
-    for (const char *text : {"CONSOLIDATED ACCOUNT STATEMENT", "(ALL CASHIERS)",
-                             "From 14-Jun-2024 To 15-Jun-2024", "3570/-", "Registration Fees (Rs. 1800/-)"})
+    for (const char *text :
+         {"CONSOLIDATED ACCOUNT STATEMENT", "(ALL CASHIERS)", "From 14-Jun-2024 To 15-Jun-2024", "14060/-",
+          "Registration Fees (Rs. 2600/-)", "By Challan:", "Other Office:"})
         EXPECT_TRUE(pdf.contains(QLatin1String(text))) << text << "\n" << pdf.toStdString();
     const auto &r = capture->jobs().constLast().report;
-    EXPECT_EQ(r.caption(QStringLiteral("lblFees")), QStringLiteral("2"));
-    EXPECT_EQ(r.caption(QStringLiteral("lblTax")), QStringLiteral("3"));
+    EXPECT_EQ(r.caption(QStringLiteral("lblFees")), QStringLiteral("4")) << "R1, R2, R3 and S1";
+    EXPECT_EQ(r.caption(QStringLiteral("lblTax")), QStringLiteral("8")) << "the road-tax lines of the day";
 }
 
 TEST_F(StatementTest, TwoStatementsBuiltAtOnceKeepTheirOwnRows)
@@ -157,16 +173,16 @@ TEST_F(StatementTest, TwoStatementsBuiltAtOnceKeepTheirOwnRows)
     check.DropTmpTable(mineAgain.run);
     AccountStatement::Statement reread;
     AccountStatement::readLines(reread, check.getAcctStmt(mine.run));
-    EXPECT_EQ(reread.grandTotal(), 2770);
+    EXPECT_EQ(reread.grandTotal(), 13260);
     AccountStatement::Statement rereadAll;
     AccountStatement::readLines(rereadAll, check.getAcctStmt(all.run));
-    EXPECT_EQ(rereadAll.grandTotal(), 3570);
+    EXPECT_EQ(rereadAll.grandTotal(), 14060);
 }
 
 TEST_F(StatementTest, TheBuildAnswersItsErrorAndKeepsNothing)
 {
     // A text where the work table wants a number ends the build; none of its rows stay.
-    exec("UPDATE ACCOUNT SET FEES = 'abc' WHERE RECP_NO = 'R5'");
+    exec("UPDATE ACCOUNT SET FEES = 'abc' WHERE RECP_NO = 'S1'");
     exec("DROP TABLE ACTION");
     clsCheck check;
     const QString run = clsCheck::newStatementRun();
@@ -185,11 +201,59 @@ TEST_F(StatementTest, HeadTotalsOfTheSpecialNames)
         const char *user, *head;
         double total;
     } cases[] = {
-        {"CASHIER", "r_fine", 50}, {"CASHIER", "R_FINE ", 0},  {"CASHIER", "T_FINE", 0},
-        {"CASHIER", "T_CESS", 20}, {"CASHIER", " TAX ", 1500}, {"", "REG", 0},
+        {"CASHIER", "r_fine", 50}, {"CASHIER", "R_FINE ", 0},   {"CASHIER", "T_FINE", 160},
+        {"CASHIER", "T_CESS", 0},  {"CASHIER", " TAX ", 11050}, {"", "REG", 0},
     };
     for (const auto &c : cases)
         EXPECT_EQ(check.getHeadTotalAmt(b.run, QLatin1String(c.user), QLatin1String(c.head)), c.total)
             << c.head;
     check.DropTmpTable(b.run);
+}
+
+TEST_F(StatementTest, TheBuildReadsWithoutHoldingTheWriteLockAndCanBeStopped)
+{
+    // A second workstation saves while the statement is built: it never waits.
+    db::Connection counter;
+    counter.open(db::sqliteConnectionString(database->path()), {}, {});
+    counter.query(QStringLiteral("PRAGMA busy_timeout = 0"));
+    int saves = 0;
+    const auto save = [&](qint64) {
+        counter.beginTrans();
+        counter.execute(QStringLiteral("UPDATE USERS SET COMMENTS = COMMENTS WHERE USER_ID = 'OTHER'"));
+        counter.commitTrans();
+        ++saves;
+        return true;
+    };
+    clsCheck check;
+    const QString run = clsCheck::newStatementRun();
+    EXPECT_EQ(check.setAcctStmt(run, QString(), QStringLiteral("15-Jun-2024"), QStringLiteral("15-Jun-2024"),
+                                true, true, true, true, true, save),
+              QStringLiteral("success"));
+    EXPECT_GE(saves, 1);
+    check.DropTmpTable(run);
+
+    // A build stopped while it reads writes nothing.
+    const QString stopped = clsCheck::newStatementRun();
+    EXPECT_EQ(check.setAcctStmt(stopped, QString(), QStringLiteral("15-Jun-2024"),
+                                QStringLiteral("15-Jun-2024"), true, true, true, true, true,
+                                [](qint64) { return false; }),
+              QStringLiteral("Error : The statement was stopped."));
+    EXPECT_EQ(scalar("SELECT COUNT(*) FROM PRNACCT").toInt(), 0);
+}
+
+TEST_F(StatementTest, TheRowsOfARunThatWasKilledAreRemovedByALaterBuild)
+{
+    // A run whose program was killed between building and reading keeps its rows...
+    const Built killed = buildStatement(QStringLiteral("CASHIER"), true);
+    rt::Clock::setFixed(TestDatabase::defaultNow().addSecs(30 * 60));
+    const Built recent = buildStatement(QStringLiteral("CASHIER"), true);
+    const auto rowsOf = [&](const Built &b) {
+        return scalar("SELECT COUNT(*) FROM PRNACCT WHERE RUN_ID = ?", {b.run}).toInt();
+    };
+    ASSERT_GT(rowsOf(killed), 0);
+    // ...until a build more than an hour later; a run of the last hour may still be read.
+    rt::Clock::setFixed(TestDatabase::defaultNow().addSecs(61 * 60));
+    buildStatement(QStringLiteral("CASHIER"));
+    EXPECT_EQ(rowsOf(killed), 0);
+    EXPECT_GT(rowsOf(recent), 0);
 }

@@ -4,8 +4,11 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QLabel>
 #include <QLineEdit>
+#include <QProgressDialog>
 #include <QPushButton>
+#include <QTimer>
 #include <QTreeWidget>
 
 class PrintAccStmtTest : public StatementTest
@@ -61,10 +64,10 @@ TEST_F(PrintAccStmtTest, TheStatementIsListedAndTheCashGateCoversARangeReachingT
     EXPECT_EQ(messages.lastText(),
               QStringLiteral("Account is not closed for user ...You cannot Print the Statement."));
     EXPECT_TRUE(capture->jobs().isEmpty());
-    // The list keeps the statement: five receipts, a blank line before each but the first.
-    EXPECT_EQ(screen.ListViewAC_Stmt->topLevelItemCount(), 8 + 4)
-        << "eight lines, a blank one before each receipt but the first";
-    EXPECT_EQ(screen.statement().grandTotal(), 2770);
+    // The list keeps the statement: twelve receipts, a blank line before each but the first.
+    EXPECT_EQ(screen.ListViewAC_Stmt->topLevelItemCount(), 17 + 11)
+        << "seventeen lines, a blank one before each receipt but the first";
+    EXPECT_EQ(screen.statement().grandTotal(), 13260);
 
     // A range that began yesterday still reaches today's takings.
     setRange(screen, "14-Jun-2024", "15-Jun-2024");
@@ -80,7 +83,7 @@ TEST_F(PrintAccStmtTest, TheStatementIsListedAndTheCashGateCoversARangeReachingT
     ASSERT_EQ(capture->jobs().size(), 1) << messages.texts().join(QLatin1Char('\n')).toStdString();
     const QString pdf = lastPdfText();
     EXPECT_TRUE(pdf.contains(QStringLiteral("From 14-Jun-2024 To 15-Jun-2024"))) << pdf.toStdString();
-    EXPECT_TRUE(pdf.contains(QStringLiteral("3769/-"))) << "with yesterday's 999";
+    EXPECT_TRUE(pdf.contains(QStringLiteral("14259/-"))) << "with yesterday's 999";
 }
 
 TEST_F(PrintAccStmtTest, TheChecksBeforeAStatement)
@@ -111,7 +114,7 @@ TEST_F(PrintAccStmtTest, TheDraftStatementIsOfTheCashierNowChosen)
     grantAllCashiers();
     exec("INSERT INTO TAX_DRAFT (DRAFT_CD, FLAG, DRAFT_NUM, DATED, AMOUNT, BANK_CODE, BRANCH_NAME, "
          "RECEIVED_DT, "
-         "DEAL_CD) VALUES (4, 'D', '444', '2024-06-12', 100.5, 'SBI', 'FORT', '2024-06-15', 'OTHER')");
+         "DEAL_CD) VALUES (99, 'D', '444', '2024-06-12', 100.5, 'SBI', 'FORT', '2024-06-15', 'OTHER')");
     frmPrintAccStmt screen(nullptr, true);
     screen.cmdPrint->click(); // a statement of CASHIER (refused at the cash gate)
     screen.cboCashier->setCurrentIndex(1);
@@ -128,4 +131,143 @@ TEST_F(PrintAccStmtTest, TheDraftStatementIsOfTheCashierNowChosen)
     screen.CmdDraftStatement->click();
     EXPECT_EQ(messages.lastText(),
               QStringLiteral("No CHEQUE were collected between 15-Jun-2024 and 15-Jun-2024"));
+}
+
+namespace {
+
+// The first number of a caption: 1150 of "1150/-".
+double captionValue(const report::Report &r, const char *label)
+{
+    return r.caption(QLatin1String(label)).chopped(2).toDouble();
+}
+
+} // namespace
+
+TEST_F(PrintAccStmtTest, ACashiersDayReconcilesFigureByFigureWithTheStoredRows)
+{
+    // Sums worked out from what the writers stored for CASHIER's day.
+    const QString day = QStringLiteral(" WHERE RECP_DT = '2024-06-15' AND DEAL_CD = 'CASHIER'");
+    const auto sum = [&](const QString &sql) { return scalar(sql).toDouble(); };
+    const auto ledger = [&](const QString &columns, const QString &where = {}) {
+        return sum(QStringLiteral("SELECT TOTAL(A) FROM (SELECT ") + columns +
+                   QStringLiteral(" AS A FROM RD_TAX") + day + where + QStringLiteral(" UNION ALL SELECT ") +
+                   columns + QStringLiteral(" AS A FROM ARD_TAX") + day + where + QStringLiteral(")"));
+    };
+    const double fees = sum("SELECT TOTAL(FEES) FROM ACCOUNT" + day) +
+                        sum("SELECT TOTAL(FEES) FROM FITNESS_FEE" + day) + ledger("TAX_AMT");
+    const double fines = sum("SELECT TOTAL(FINE) FROM ACCOUNT" + day) +
+                         sum("SELECT TOTAL(FINE) FROM FITNESS_FEE" + day) + ledger("FINE");
+    const auto instruments = [&](const char *kind) {
+        return sum(QStringLiteral("SELECT TOTAL(AMOUNT) FROM TAX_DRAFT WHERE RECEIVED_DT = '2024-06-15' AND "
+                                  "DEAL_CD = 'CASHIER' AND FLAG = '") +
+                   QLatin1String(kind) + QLatin1Char('\''));
+    };
+    const double drafts = instruments("D"), cheques = instruments("Q"), challans = instruments("L");
+    const double elsewhere = ledger("TAX_AMT + FINE", " AND DRAFT_CASH = 'O'");
+    EXPECT_EQ(elsewhere, sum("SELECT TOTAL(OFF_RCPT_AMT) FROM OTH_OFF_PAYMENT WHERE DEAL_CD = 'CASHIER'"));
+    // Cash: the lines of fee receipts without an instrument, the cash part of
+    // those with one, and the tax lines taken in cash.
+    const QString noInstrument = QStringLiteral(" AND RECP_NO NOT IN (SELECT RCPT_NO FROM REG_DRAFT)");
+    const double cash = sum("SELECT TOTAL(FEES + FINE) FROM ACCOUNT" + day + noInstrument) +
+                        sum("SELECT TOTAL(FEES + FINE) FROM FITNESS_FEE" + day + noInstrument) +
+                        sum("SELECT TOTAL(CASH_AMT) FROM REG_DRAFT WHERE RCPT_NO IN (SELECT RECP_NO FROM "
+                            "ACCOUNT" +
+                            day + ")") +
+                        ledger("TAX_AMT + FINE", " AND DRAFT_CASH = 'C'");
+    ASSERT_GT(drafts * cheques * challans * elsewhere * cash, 0) << "every kind of payment is in the day";
+
+    exec("UPDATE USERS SET CLOSE_CASH = 'Y' WHERE USER_ID = 'CASHIER'");
+    frmPrintAccStmt screen(nullptr, false);
+    screen.chkAcStmt->setChecked(true);
+    screen.chkTotAcStmt->setChecked(true);
+    screen.cmdPrint->click();
+    ASSERT_EQ(capture->jobs().size(), 2) << messages.texts().join(QLatin1Char('\n')).toStdString();
+    const AccountStatement::Statement &s = screen.statement();
+
+    // Each receipt's total.
+    QMap<QString, double> stored;
+    for (db::Recordset rs = gCnn.query(
+             "SELECT RECP_NO, TOTAL(A) AS AMOUNT FROM (SELECT RECP_NO, FEES + FINE AS A FROM ACCOUNT" + day +
+             " UNION ALL SELECT RECP_NO, FEES + FINE FROM FITNESS_FEE" + day +
+             " UNION ALL SELECT RECP_NO, TAX_AMT + FINE FROM RD_TAX" + day +
+             " UNION ALL SELECT RECP_NO, TAX_AMT + FINE FROM ARD_TAX" + day + ") GROUP BY RECP_NO");
+         !rs.eof(); rs.moveNext())
+        stored.insert(rs.text("RECP_NO"), rs.field("AMOUNT").toDouble());
+    QMap<QString, double> listed;
+    for (const AccountStatement::Line &line : s.lines)
+        if (!line.rcptno.isEmpty())
+            listed.insert(line.rcptno, line.total.toDouble());
+    EXPECT_EQ(listed, stored);
+    EXPECT_EQ(listed.value("R5"), 5350) << "5000 + a surcharge of 250 + 100, the surcharge once";
+
+    // The totals and the footer, on the screen and on both printouts.
+    EXPECT_EQ(s.feeTotal, fees);
+    EXPECT_EQ(s.fineTotal, fines);
+    EXPECT_EQ(s.drafts(), drafts);
+    EXPECT_EQ(s.cheques(), cheques);
+    EXPECT_EQ(s.challans(), challans);
+    EXPECT_EQ(s.paidElsewhere, elsewhere);
+    EXPECT_EQ(s.cash(), cash);
+    EXPECT_EQ(cash + drafts + cheques + challans + elsewhere, fees + fines) << "the footer adds up";
+    EXPECT_EQ(s.cancelledRcpts, QStringLiteral("R12, R13"));
+    EXPECT_EQ(screen.lblPayments->text(), AccountStatement::paymentsLine(s));
+    for (const auto &job : capture->jobs()) {
+        const report::Report &r = job.report;
+        EXPECT_EQ(captionValue(r, "lblfulltot"), fees + fines);
+        EXPECT_EQ(captionValue(r, "lblGrTot"), fees + fines);
+        EXPECT_EQ(captionValue(r, "lbldft"), drafts);
+        EXPECT_EQ(captionValue(r, "lblchq"), cheques);
+        EXPECT_EQ(captionValue(r, "lblchallan"), challans);
+        EXPECT_EQ(captionValue(r, "lblothoff"), elsewhere);
+        EXPECT_EQ(captionValue(r, "lblcash"), cash);
+        EXPECT_EQ(r.caption("lblcancelled"), QStringLiteral("Cancelled Challans : 2 (R12, R13)"));
+    }
+    const report::Report &daily = capture->jobs().constFirst().report;
+    EXPECT_EQ(captionValue(daily, "lblFeeTot"), fees);
+    EXPECT_EQ(captionValue(daily, "lblFinTot"), fines);
+    // The hand-over names the money the counter received, not what was paid elsewhere.
+    const QString received = QString::number(fees + fines - elsewhere) + QStringLiteral("/-");
+    for (const char *label : {"lblHcash", "lblScash", "lblAcash"})
+        EXPECT_TRUE(daily.caption(QLatin1String(label)).contains(QStringLiteral("Rs. ") + received + " ("))
+            << daily.caption(QLatin1String(label)).toStdString();
+
+    // The consolidated statement: the road tax head holds every tax line once,
+    // surcharge included, and no head adds the surcharge again.
+    QMap<QString, QString> heads;
+    for (const auto &line : s.heads)
+        heads.insert(line.text.section(QLatin1String(" ("), 0, 0).trimmed(), line.amount);
+    EXPECT_EQ(heads.value("Road Tax"), AccountStatement::amountText(ledger("TAX_AMT")));
+    EXPECT_EQ(heads.value("-Tax Surcharge"), QString());
+    const QStringList closing = [&] {
+        QStringList texts;
+        for (const auto &line : AccountStatement::closingLines(s))
+            texts << line.amount;
+        return texts;
+    }();
+    EXPECT_EQ(closing.value(1), QLatin1Char(' ') + AccountStatement::amountText(fees + fines));
+}
+
+TEST_F(PrintAccStmtTest, TheBuildShowsItsProgressAndTheUserCanStopIt)
+{
+    exec("UPDATE USERS SET CLOSE_CASH = 'Y' WHERE USER_ID = 'CASHIER'");
+    frmPrintAccStmt screen(nullptr, false);
+    // While the statement is built the screen keeps handling events: the
+    // progress window is there, usable, and its Cancel stops the build.
+    bool seen = false, usable = false;
+    QTimer::singleShot(0, &screen, [&] {
+        auto *progress = screen.findChild<QProgressDialog *>(QStringLiteral("dlgStatementProgress"));
+        seen = progress != nullptr;
+        if (progress) {
+            usable = progress->isEnabled();
+            progress->cancel();
+        }
+    });
+    screen.cmdPrint->click();
+    EXPECT_TRUE(seen);
+    EXPECT_TRUE(usable);
+    EXPECT_TRUE(messages.texts().isEmpty()) << messages.texts().join(QLatin1Char('\n')).toStdString();
+    EXPECT_TRUE(capture->jobs().isEmpty());
+    EXPECT_EQ(screen.ListViewConsolidated->topLevelItemCount(), 0);
+    EXPECT_EQ(scalar("SELECT COUNT(*) FROM PRNACCT").toInt(), 0) << "a stopped statement leaves no rows";
+    EXPECT_TRUE(screen.isEnabled());
 }

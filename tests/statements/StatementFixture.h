@@ -3,6 +3,9 @@
 #include "PdfText.h"
 #include "TestDatabase.h"
 #include "common/globals.h"
+#include "register/fees/clsRegistrationFees.h"
+#include "taxengine/ClsTaxSlab.h"
+#include "taxengine/TaxLedgerRecords.h"
 
 #include "platform/report/Output.h"
 #include "platform/ui/MessageBox.h"
@@ -10,15 +13,25 @@
 #include <QTemporaryDir>
 #include <optional>
 
-// A day of receipts (15-Jun-2024, "today" of the tests) at two counters.
-// CASHIER took:
-// - fee receipt R1 of KA01A1: 500 + 50 fine, 300 and 200, paid by draft 1 (600);
-// - tax receipt T1 of KA01A1: 1000 with a surcharge of 20, paid by cheque 2
-//   (700) and draft 3 (320);
-// - tax receipt T2 of KA02B2 (a vehicle only the tax owners know): 400 in cash;
-// - tax receipt T3 of KA01A1: 100 not in cash, its instrument list empty;
-// - fitness fee F1: 200; and cancelled the two lines of receipt R9.
-// OTHER took fee receipt R5: 800. Heads: REG (purposes 1 and 20), TRF (39),
+// A cashier's day (15-Jun-2024, "today" of the tests) posted through the
+// counters' own writers, so that every statement figure is checked against
+// what the writers store. CASHIER's receipts, in the order taken:
+// - R1: fees of KA01A1 in cash, 500 with a fine of 50 and 300;
+// - R2: a fee of 600 by draft 111; R3: a fee of 400 of KA03C3 by cheque 222;
+// - R4: a fitness fee of 200 in cash;
+// - R5: road tax of 5000 with a surcharge of 250, and additional tax of 100;
+// - R6: road tax of 400 with a penalty of 100 of KA02B2, a vehicle only the
+//   tax owners know;
+// - R7 to R9: road tax of the carriers KA04D1 (1000), KA04D2 (1200) and
+//   KA04D3 (800) paid by drafts 333 (2000) and 334 (1100), the excess of 100
+//   booked on the last;
+// - R10: road tax of 700 of KA05E5 by challan CH55;
+// - MYS77: road tax of 900 of KA06F6 paid at another office;
+// - R11: the open balance of KA07G7 (600 and a fine of 60) in cash;
+// - R12: a fee of 150 in cash and R13: road tax of 300 of KA03C3 by cheque
+//   555, both cancelled;
+// - R14 the day before: a fee of 999.
+// OTHER took fee receipt S1: 800. Heads: REG (purposes 1 and 20), TRF (39),
 // TAX (58, a 'T' purpose), FIT (0).
 class StatementTest : public DatabaseTest
 {
@@ -32,39 +45,21 @@ protected:
         capture.emplace(printouts.path());
         exec("INSERT INTO VHCLASS_CD (CLASS_CD, CL_DESC) VALUES (7, 'MOTOR CAR')");
         exec("INSERT INTO ACTION (A_CODE, A_DESC) VALUES (1, 'NEW REGISTRATION'), (20, 'HYPOTHECATION'), "
-             "(39, 'TRANSFER'), (58, 'Road Tax')");
-        exec("INSERT INTO OWNER (REGN_NO, O_NAME, CHASI_NO, VH_CLASS) VALUES ('KA01A1', 'ASHA RAO', 'CH1', "
-             "7)");
+             "(39, 'TRANSFER'), (58, 'Road Tax'), (59, 'Additional Tax')");
+        for (const char *vehicle :
+             {"KA01A1", "KA03C3", "KA04D1", "KA04D2", "KA04D3", "KA05E5", "KA06F6", "KA07G7"})
+            exec("INSERT INTO OWNER (REGN_NO, O_NAME, CHASI_NO, VH_CLASS) VALUES (?, ?, ?, 7)",
+                 {QLatin1String(vehicle), QStringLiteral("OWNER ") + QLatin1String(vehicle).right(2),
+                  QStringLiteral("CH") + QLatin1String(vehicle).right(2)});
+        exec("UPDATE OWNER SET O_NAME = 'ASHA RAO' WHERE REGN_NO = 'KA01A1'");
         exec("INSERT INTO TAX_OWNER (REGN_NO, O_NAME, CHASI_NO, VH_CLASS) VALUES ('KA02B2', 'B KUMAR', "
              "'CH2', 7)");
         exec("INSERT INTO USERS (USER_ID, COMMENTS, CLOSE_CASH) VALUES ('CASHIER', 'Rama', 'N'), "
              "('OTHER', 'Sita', 'Y')");
         exec("INSERT INTO BANK (BNK_CD, BNK_DSCP) VALUES ('SBI', 'STATE BANK OF INDIA')");
-        exec("INSERT INTO ACCOUNT (A_REG_NO, FEES, FINE, RECP_NO, RECP_DT, PUR_CD, DEAL_CD) VALUES "
-             "('KA01A1', 500, 50, 'R1', '2024-06-15', 1, 'CASHIER'), "
-             "('KA01A1', 300, 0, 'R1', '2024-06-15', 20, 'CASHIER'), "
-             "('KA01A1', 200, 0, 'R1', '2024-06-15', 39, 'CASHIER'), "
-             "('KA01A1', 800, 0, 'R5', '2024-06-15', 39, 'OTHER'), "
-             "('KA01A1', 999, 0, 'R0', '2024-06-14', 1, 'CASHIER')");
-        exec("INSERT INTO REG_DRAFT (VEH_NO, RCPT_NO, PAYMENT_MODE, DRAFT_CD) VALUES ('KA01A1', 'R1', 'D', "
-             "',1,')");
-        exec("INSERT INTO TAX_DRAFT (DRAFT_CD, FLAG, DRAFT_NUM, DATED, AMOUNT, BANK_CODE, BRANCH_NAME, "
-             "RECEIVED_DT, STATUS, DEAL_CD) VALUES "
-             "(1, 'D', '111', '2024-06-10', 600, 'SBI', 'MG ROAD', '2024-06-15', 'N', 'CASHIER'), "
-             "(2, 'Q', '222', '2024-06-11', 700, 'SBI', 'MG ROAD', '2024-06-15', 'N', 'CASHIER'), "
-             "(3, 'D', '333', '2024-06-12', 320, 'SBI', 'MG ROAD', '2024-06-15', 'N', 'CASHIER')");
-        exec("INSERT INTO RD_TAX (R_REG_NO, DRAFT_CASH, TAX_AMT, FINE, RECP_NO, RECP_DT, TAX_FROM, TAX_UPTO, "
-             "DEAL_CD, PUR_CD, TAX_MODE) VALUES "
-             "('KA01A1', 'D', 1000, 0, 'T1', '2024-06-15', '2024-04-01', '2025-03-31', 'CASHIER', 58, 'Y'), "
-             "('KA02B2', 'C', 400, 0, 'T2', '2024-06-15', '2024-04-01', '2024-06-30', 'CASHIER', 58, 'Q'), "
-             "('KA01A1', 'D', 100, 0, 'T3', '2024-06-15', '2025-04-01', '2025-04-30', 'CASHIER', 58, 'M')");
-        exec("INSERT INTO RD_TAXPAID (RECP_NO, PUR_CD, DRAFT_CD, SURCHARGE) VALUES ('T1', 58, ',2,3,', 20), "
-             "('T2', 58, NULL, 0), ('T3', 58, '', 0)");
-        exec("INSERT INTO FITNESS_FEE (F_REG_NO, CHASI_NO, VH_CLASS, FEES, FINE, RECP_NO, RECP_DT, DEAL_CD, "
-             "APPL_NAME) VALUES ('KA01A1', 'CH1', 7, 200, 0, 'F1', '2024-06-15', 'CASHIER', 'ASHA RAO')");
-        exec("INSERT INTO ACCOUNT_CANCEL (A_REG_NO, FEES, RECP_NO, RECP_DT, PUR_CD, DEAL_CD) VALUES "
-             "('KA01A1', 100, 'R9', '2024-06-15', 1, 'CASHIER'), ('KA01A1', 50, 'R9', '2024-06-15', 20, "
-             "'CASHIER')");
+        exec("INSERT INTO RCPTNO_MAST (STATE_CD, RTO_CD, PREFIX, NUMBER_NO, CURRENT_NO, U_NO, USER_ID, "
+             "ISSUE_DT) VALUES ('KA', 1, 'R', 1, 1, 100, 'CASHIER', '2024-03-01'), "
+             "('KA', 1, 'S', 1, 1, 100, 'OTHER', '2024-03-01')");
         exec("UPDATE ACTION_HEAD SET A_HEAD = NULL");
         exec("INSERT OR REPLACE INTO ACTION_HEAD (PUR_CD, ACCT_TYPE, A_HEAD) VALUES (1, 'R', 'REG'), "
              "(20, 'R', 'REG'), (39, 'R', 'TRF'), (58, 'T', 'TAX'), (0, 'F', 'FIT')");
@@ -73,6 +68,7 @@ protected:
              "(3, 1, 'Transfer', 'TRF', NULL), (4, 0, 'Road Tax', 'TAX', NULL), "
              "(5, 1, 'Tax Surcharge', NULL, 'T_CESS'), (6, 0, 'Fines', NULL, 'R_FINE'), "
              "(7, 0, 'Fitness', 'FIT', NULL)");
+        postTheDay();
     }
     void TearDown() override
     {
@@ -85,7 +81,126 @@ protected:
     {
         return database->scalar(sql, params);
     }
-    QString lastPdfText() const { return pdfText(capture->jobs().constLast().pdfPath); }
+    // The last printout's text, its ligatures (the "ffi" of "Office") written out as letters.
+    QString lastPdfText() const
+    {
+        return pdfText(capture->jobs().constLast().pdfPath).normalized(QString::NormalizationForm_KC);
+    }
+
+    // A fee receipt: purposes with their fees and fines, in cash or by one
+    // instrument ("D" draft, "Q" cheque) of the whole amount.
+    struct FeeLine
+    {
+        int purpose;
+        double fee, fine;
+    };
+    QString postFees(const QString &vehicle, const QList<FeeLine> &lines, const QString &instrumentKind = {},
+                     const QString &instrumentNo = {}, const QString &day = QStringLiteral("15-Jun-2024"),
+                     const QString &cashier = QStringLiteral("CASHIER"))
+    {
+        clsRegistrationFees::AccountPosting posting;
+        posting.strVehNo = vehicle;
+        posting.strRcptDt = day;
+        posting.strUserName = cashier;
+        double total = 0;
+        for (qsizetype i = 0; i < lines.size(); ++i) {
+            posting.lines.intFeeCodes[size_t(i)] = lines[i].purpose;
+            posting.lines.dblFees[size_t(i)] = lines[i].fee;
+            posting.lines.dblFines[size_t(i)] = lines[i].fine;
+            total += lines[i].fee + lines[i].fine;
+        }
+        if (!instrumentKind.isEmpty())
+            posting.strDraftDtls = {QString::number(total),    instrumentNo,
+                                    QStringLiteral("SBI"),     QStringLiteral("10-Jun-2024"),
+                                    QStringLiteral("MG ROAD"), instrumentKind};
+        const QString receipt = clsRegistrationFees().updateAccount(posting);
+        EXPECT_FALSE(receipt.startsWith(QLatin1String("Error"))) << receipt.toStdString();
+        return receipt;
+    }
+    static tax::CollectionLine taxLine(const QString &vehicle, int purpose, double amount, double fine = 0,
+                                       const QString &mode = QStringLiteral("Y"))
+    {
+        tax::CollectionLine line;
+        line.regNo = vehicle;
+        line.purCd = purpose;
+        line.taxMode = mode;
+        line.fromDate = QStringLiteral("01-Apr-2024");
+        line.uptoDate = QStringLiteral("31-Mar-2025");
+        line.tax = amount;
+        line.fine = fine;
+        return line;
+    }
+    static QString instrument(const QString &kind, const QString &number, double amount)
+    {
+        return tax::formatDraftItem({kind, number, QStringLiteral("10-Jun-2024"), amount,
+                                     QStringLiteral("SBI"), QStringLiteral("MAIN")});
+    }
+    // A tax collection saved as the road-tax counter saves it: its receipts.
+    QStringList collect(const QList<tax::CollectionLine> &lines, const QString &kind = QStringLiteral("C"),
+                        const QStringList &instruments = {}, const QString &otherOffice = {})
+    {
+        QStringList texts;
+        for (const tax::CollectionLine &line : lines)
+            texts << tax::formatCollectionLine(line);
+        QString day = QStringLiteral("15-Jun-2024");
+        const QString result =
+            ClsTaxSlab().UpdateRoadTax(texts, day, QStringLiteral("CASHIER"), kind, instruments, otherOffice);
+        EXPECT_FALSE(result.startsWith(QLatin1String("Error"))) << result.toStdString();
+        return tax::parseReceiptList(result);
+    }
+
+    void postTheDay()
+    {
+        postFees(QStringLiteral("KA01A1"), {{1, 500, 50}, {20, 300, 0}});
+        postFees(QStringLiteral("KA01A1"), {{39, 600, 0}}, QStringLiteral("D"), QStringLiteral("111"));
+        postFees(QStringLiteral("KA03C3"), {{39, 400, 0}}, QStringLiteral("Q"), QStringLiteral("222"));
+        postFees(QStringLiteral("KA01A1"), {{0, 200, 0}});
+        tax::CollectionLine surcharged = taxLine(QStringLiteral("KA01A1"), 58, 5000);
+        surcharged.surcharge = 250;
+        collect({surcharged, taxLine(QStringLiteral("KA01A1"), 59, 100)});
+        collect({taxLine(QStringLiteral("KA02B2"), 58, 400, 100)});
+        tax::CollectionLine last = taxLine(QStringLiteral("KA04D3"), 58, 800);
+        last.excessAmt = 100;
+        collect(
+            {taxLine(QStringLiteral("KA04D1"), 58, 1000), taxLine(QStringLiteral("KA04D2"), 58, 1200), last},
+            QStringLiteral("D"),
+            {instrument(QStringLiteral("D"), QStringLiteral("333"), 2000),
+             instrument(QStringLiteral("D"), QStringLiteral("334"), 1100)});
+        collect({taxLine(QStringLiteral("KA05E5"), 58, 700)}, QStringLiteral("L"),
+                {instrument(QStringLiteral("L"), QStringLiteral("CH55"), 700)});
+        collect({taxLine(QStringLiteral("KA06F6"), 58, 900)}, QStringLiteral("O"), {},
+                tax::formatOtherOfficePayment({QStringLiteral("MYSORE RTO"), QStringLiteral("MYS77"),
+                                               QStringLiteral("15-Jun-2024"), 900}));
+        TaxClearOrder balance;
+        balance.strVehNo = QStringLiteral("KA07G7");
+        balance.strClearFm = QStringLiteral("01-Apr-2023");
+        balance.strClearTo = QStringLiteral("31-Mar-2024");
+        balance.longBalRT = 600;
+        balance.longBalRTFine = 60;
+        balance.strUser = QStringLiteral("CASHIER");
+        balance.strOpDate = QStringLiteral("01-Jun-2024");
+        EXPECT_EQ(ClsTaxSlab().UpdateTaxClear(balance), QStringLiteral("success"));
+        tax::CollectionLine settled = taxLine(QStringLiteral("KA07G7"), 58, 600, 60, QStringLiteral("B"));
+        settled.fromDate = balance.strClearFm;
+        settled.uptoDate = balance.strClearTo;
+        collect({settled});
+        cancel(postFees(QStringLiteral("KA01A1"), {{20, 150, 0}}), QStringLiteral("KA01A1"));
+        cancel(collect({taxLine(QStringLiteral("KA03C3"), 58, 300)}, QStringLiteral("Q"),
+                       {instrument(QStringLiteral("Q"), QStringLiteral("555"), 300)})
+                   .value(0),
+               QStringLiteral("KA03C3"));
+        postFees(QStringLiteral("KA01A1"), {{1, 999, 0}}, {}, {}, QStringLiteral("14-Jun-2024"));
+        postFees(QStringLiteral("KA01A1"), {{39, 800, 0}}, {}, {}, QStringLiteral("15-Jun-2024"),
+                 QStringLiteral("OTHER"));
+    }
+    void cancel(const QString &receipt, const QString &vehicle)
+    {
+        EXPECT_EQ(clsRegistrationFees().cancelReceipt(receipt, vehicle, QStringLiteral("Wrong receipt"),
+                                                      false, false, QStringLiteral("15-Jun-2024"),
+                                                      QStringLiteral("CASHIER")),
+                  QStringLiteral("success"))
+            << receipt.toStdString();
+    }
 
     QTemporaryDir printouts;
     std::optional<report::OutputCapture> capture;

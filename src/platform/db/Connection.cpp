@@ -325,6 +325,27 @@ qint64 Connection::execute(const QString &sql, const QVariantList &params)
     return run(sql, params, sql);
 }
 
+qint64 Connection::executeEach(const QString &sql, const QList<QVariantList> &rows)
+{
+    if (rows.isEmpty())
+        return 0;
+    QSqlQuery q = prepared(sql, rows.constFirst(), sql);
+    qint64 changed = q.numRowsAffected();
+    const SqlDialect &d = dialect();
+    for (qsizetype row = 1; row < rows.size(); ++row) {
+        requireLiveTransaction(sql);
+        const QVariantList &params = rows.at(row);
+        for (qsizetype i = 0; i < params.size(); ++i)
+            q.bindValue(int(i), d.bindValue(params.at(i)));
+        if (!q.exec())
+            fail(q.lastError(), sql);
+        changed += q.numRowsAffected();
+    }
+    if (!rowCountKnown(sql, changed))
+        fail(QStringLiteral("The database did not tell how many rows the statement changed."), {}, sql);
+    return changed;
+}
+
 qint64 Connection::executeSecret(const QString &sql, const QString &shownAs)
 {
     return run(sql, {}, shownAs);

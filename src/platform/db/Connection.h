@@ -84,6 +84,9 @@ public:
     RowReader readRows(const QString &sql, const QVariantList &params = {});
     // Runs a statement; answers the number of rows it changed (see rowCountKnown).
     qint64 execute(const QString &sql, const QVariantList &params = {});
+    // Runs one statement once for each list of values, prepared once (many
+    // rows written in one short transaction); answers the rows it changed.
+    qint64 executeEach(const QString &sql, const QList<QVariantList> &rows);
     // Runs a statement that has to carry a secret in its text (a database
     // login's password, which such statements cannot bind). A failure carries,
     // and is reported with, shownAs: the statement with the secret masked.

@@ -4,6 +4,7 @@
 
 #include <QList>
 #include <QString>
+#include <functional>
 
 // The pre-condition checks a screen runs on a vehicle or a receipt before a
 // transaction, and the owner-name and receipt-number look-ups. Operations are
@@ -71,15 +72,24 @@ public:
     // --- Cashier account statements (defined in the statements library) ---
     // A statement is gathered into the work table PRNACCT under the id of its
     // own run, so that statements built at once (of one cashier or of all, on
-    // any workstation) never drop or replace each other's rows.
+    // any workstation) never drop or replace each other's rows. The id begins
+    // with the run's start time, so that the rows of a run that never removed
+    // them (its program was killed) can be told by age and removed.
     static QString newStatementRun();
+    // Called while a statement is gathered, with the number of lines read so
+    // far; answering false stops the build.
+    using StatementProgress = std::function<bool(qint64 linesRead)>;
     // Gathers the fee, fitness, permit and tax lines, with their instruments
     // and the cancelled lines, of one cashier (strUser; every cashier when
     // empty) and a range of receipt dates into the run's rows. "success", or
     // "Error : " and what stopped it (nothing of the run is kept then).
+    // Everything is read first, without a transaction; only then are the rows
+    // written, in short transactions, so that the counters' saves never wait
+    // for a statement. Each build also removes the rows of runs older than an
+    // hour, which no statement is still reading.
     QString setAcctStmt(const QString &strRunId, const QString &strUser, const QString &strFromDate,
                         const QString &strToDate, bool blnReg, bool blnTax, bool blnPermit, bool blnFitness,
-                        bool blnLicence) const;
+                        bool blnLicence, const StatementProgress &progress = {}) const;
     // Removes the run's rows.
     void DropTmpTable(const QString &strRunId) const;
     // The name of an instrument kind ("D" Draft, ...), empty for another code.

@@ -13,8 +13,8 @@
 #include "platform/ui/BusyGuard.h"
 #include "platform/ui/Controls.h"
 #include "platform/ui/MessageBox.h"
+#include "platform/ui/ProgressWindow.h"
 
-#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QFormLayout>
@@ -22,7 +22,6 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
-#include <QProgressDialog>
 #include <QPushButton>
 #include <QVBoxLayout>
 #include <functional>
@@ -60,31 +59,6 @@ QLineEdit *field(QWidget *parent, const char *name)
     box->setObjectName(QLatin1String(name));
     return box;
 }
-
-// A progress window over a report that reads many rows: the screen stays
-// responsive and the operator can stop it.
-class ReportProgress
-{
-public:
-    explicit ReportProgress(QWidget *parent)
-        : m_dialog(QStringLiteral("Reading the vehicles..."), QStringLiteral("Cancel"), 0, 0, parent)
-    {
-        m_dialog.setWindowModality(Qt::WindowModal);
-        m_dialog.setMinimumDuration(500);
-    }
-    DynamicQuery::Progress callback()
-    {
-        return [this](int rowsRead) {
-            m_dialog.setLabelText(QStringLiteral("Reading the vehicles... %1").arg(rowsRead));
-            m_dialog.setValue(0);
-            QApplication::processEvents();
-            return !m_dialog.wasCanceled();
-        };
-    }
-
-private:
-    QProgressDialog m_dialog;
-};
 
 } // namespace
 
@@ -420,8 +394,9 @@ void frmDynamicRep::cmdOK_Click()
         std::optional<report::RowSource> rows;
         {
             ui::BusyGuard hourglass;
-            ReportProgress progress(this);
-            rows = DynamicQuery::detailRows(criteria(), Main::serverDate(), progress.callback());
+            ui::ProgressWindow progress(this, QStringLiteral("Reading the vehicles..."));
+            rows = DynamicQuery::detailRows(criteria(), Main::serverDate(),
+                                            [&progress](int rowsRead) { return progress.tell(rowsRead); });
         }
         if (rows && rows->count() == 0) {
             ui::information(QStringLiteral("No Record Found."));
@@ -446,8 +421,9 @@ void frmDynamicRep::cmdClasswise_Click()
         std::optional<report::RowSource> rows;
         {
             ui::BusyGuard hourglass;
-            ReportProgress progress(this);
-            rows = DynamicQuery::classWiseRows(criteria(), Main::serverDate(), progress.callback());
+            ui::ProgressWindow progress(this, QStringLiteral("Reading the vehicles..."));
+            rows = DynamicQuery::classWiseRows(criteria(), Main::serverDate(),
+                                               [&progress](int rowsRead) { return progress.tell(rowsRead); });
         }
         if (rows && rows->count() == 0) {
             ui::information(QStringLiteral("No record found."));

@@ -18,6 +18,7 @@
 #include "platform/ui/BusyGuard.h"
 #include "platform/ui/Controls.h"
 #include "platform/ui/MessageBox.h"
+#include "platform/ui/ProgressWindow.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -185,6 +186,10 @@ void frmPrintAccStmt::buildControls()
     layout->addWidget(ListViewAC_Stmt, 1);
     layout->addWidget(chkTotAcStmt);
     layout->addWidget(ListViewConsolidated, 1);
+    lblPayments = new QLabel(this);
+    lblPayments->setObjectName(QStringLiteral("lblPayments"));
+    lblPayments->setFont(bold);
+    layout->addWidget(lblPayments);
     resize(800, 560);
 
     for (QWidget *control : findChildren<QWidget *>())
@@ -248,7 +253,8 @@ bool frmPrintAccStmt::fillAcStmt()
 {
     ListViewAC_Stmt->clear();
     ListViewConsolidated->clear();
-    m_statement.feeTotal = m_statement.fineTotal = m_statement.cancelledCount = 0;
+    lblPayments->clear();
+    m_statement.feeTotal = m_statement.fineTotal = m_statement.cancelledCount = m_statement.paidElsewhere = 0;
     m_statement.cancelledRcpts.clear();
     if (cboCashier->currentIndex() < 0) {
         ui::information(QStringLiteral("Please select the user."));
@@ -269,9 +275,13 @@ bool frmPrintAccStmt::fillAcStmt()
 
     clsCheck check;
     const QString run = clsCheck::newStatementRun();
-    const QString built =
-        check.setAcctStmt(run, strCashierId, txtFromDate->text(), txtToDate->text(), chkReg->isChecked(),
-                          chkTax->isChecked(), chkPmt->isChecked(), chkFit->isChecked(), chkLic->isChecked());
+    // The screen stays responsive while the statement is read; Cancel stops it.
+    ui::ProgressWindow progress(this, QStringLiteral("Reading the receipts..."),
+                                QStringLiteral("dlgStatementProgress"));
+    const auto tell = [&progress](qint64 rowsRead) { return progress.tell(rowsRead); };
+    const QString built = check.setAcctStmt(run, strCashierId, txtFromDate->text(), txtToDate->text(),
+                                            chkReg->isChecked(), chkTax->isChecked(), chkPmt->isChecked(),
+                                            chkFit->isChecked(), chkLic->isChecked(), tell);
     // The run's rows go once the statement is read, whatever happens meanwhile.
     struct DropRun
     {
@@ -287,13 +297,17 @@ bool frmPrintAccStmt::fillAcStmt()
         }
     } drop{check, run};
     if (built.left(5).compare(QStringLiteral("Error"), Qt::CaseInsensitive) == 0) {
-        ui::information(QStringLiteral("Following error occured ") + built);
+        progress.close();
+        // A statement the user stopped needs no message.
+        if (!progress.cancelled())
+            ui::information(QStringLiteral("Following error occured ") + built);
         return false;
     }
     AccountStatement::Statement statement;
     statement.cashierId = strCashierId;
     db::Recordset rows = check.getAcctStmt(run, txtFromDate->text());
     if (rows.isEmpty()) {
+        progress.close();
         if (txtFromDate->text() == txtToDate->text())
             ui::information(QStringLiteral("No Transaction as on ") + dayText(txtFromDate->text()) +
                             QStringLiteral(" of above selected Transaction Head."));
@@ -304,7 +318,9 @@ bool frmPrintAccStmt::fillAcStmt()
         m_statement = statement;
         return false;
     }
-    AccountStatement::readLines(statement, rows);
+    if (!AccountStatement::readLines(statement, rows, tell))
+        return false;
+    progress.close();
     AccountStatement::readHeads(statement, run, allCashiersChosen());
     m_statement = statement;
 
@@ -325,6 +341,7 @@ bool frmPrintAccStmt::fillAcStmt()
     for (const auto &line : m_statement.heads + AccountStatement::closingLines(m_statement))
         ListViewConsolidated->addTopLevelItem(new QTreeWidgetItem({line.text, line.amount, line.level}));
     Main::autoSizeColumns(ListViewConsolidated);
+    lblPayments->setText(AccountStatement::paymentsLine(m_statement));
     return true;
 }
 

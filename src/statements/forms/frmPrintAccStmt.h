@@ -54,6 +54,9 @@ public:
     QTreeWidget *ListViewAC_Stmt = nullptr;
     QCheckBox *chkTotAcStmt = nullptr;
     QTreeWidget *ListViewConsolidated = nullptr;
+    // The statement's total by how it was paid: cash, drafts, cheques,
+    // challans and tax paid at another office.
+    QLabel *lblPayments = nullptr;
 
 private:
     void buildControls();
