@@ -1,7 +1,7 @@
 #pragma once
 
-#include "register/queue/ApprovalQueue.h"
 #include "register/fees/clsRegistrationFees.h"
+#include "register/queue/ApprovalQueue.h"
 
 #include "platform/db/Recordset.h"
 
@@ -109,7 +109,8 @@ public:
     db::Recordset CheckDuplicateChassis(const QString &strRegNo, const QString &strChasiNo) const;
     db::Recordset getTempOwnerDetails(const QString &strRegNo, const QString &strChasiNo, bool blnRc) const;
     db::Recordset getTempOwnerFeeDetails(const QString &strRegNo, const QString &strChasiNo) const;
-    // True when the chassis is already registered (or, for a vehicle not new, has a fitness fee).
+    // True when the chassis is already registered or its registration fee is on record (or, for a
+    // vehicle not new, has a fitness fee).
     bool chkOwnerFitness(const QString &strChasisNo, bool blnNewVehicle) const;
     db::Recordset getNewComVehRec(const QString &strChasisNo, bool blnChkVerify, bool blnOtherOff,
                                   bool blnChkOnlyFitFee) const;
