@@ -7,6 +7,7 @@
 #include "printing/forms/ReportViewer.h"
 #include "register/clsRegistration.h"
 #include "register/forms/MasterLists.h"
+#include "reports/forms/ReadProgress.h"
 
 #include "platform/db/Connection.h"
 #include "platform/runtime/Dates.h"
@@ -14,7 +15,6 @@
 #include "platform/ui/Controls.h"
 #include "platform/ui/MessageBox.h"
 
-#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QFormLayout>
@@ -22,7 +22,6 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
-#include <QProgressDialog>
 #include <QPushButton>
 #include <QVBoxLayout>
 #include <functional>
@@ -60,31 +59,6 @@ QLineEdit *field(QWidget *parent, const char *name)
     box->setObjectName(QLatin1String(name));
     return box;
 }
-
-// A progress window over a report that reads many rows: the screen stays
-// responsive and the operator can stop it.
-class ReportProgress
-{
-public:
-    explicit ReportProgress(QWidget *parent)
-        : m_dialog(QStringLiteral("Reading the vehicles..."), QStringLiteral("Cancel"), 0, 0, parent)
-    {
-        m_dialog.setWindowModality(Qt::WindowModal);
-        m_dialog.setMinimumDuration(500);
-    }
-    DynamicQuery::Progress callback()
-    {
-        return [this](int rowsRead) {
-            m_dialog.setLabelText(QStringLiteral("Reading the vehicles... %1").arg(rowsRead));
-            m_dialog.setValue(0);
-            QApplication::processEvents();
-            return !m_dialog.wasCanceled();
-        };
-    }
-
-private:
-    QProgressDialog m_dialog;
-};
 
 } // namespace
 
@@ -173,6 +147,10 @@ frmDynamicRep::frmDynamicRep(QWidget *parent) : ui::Form(parent)
     Label22->setObjectName(QStringLiteral("Label22"));
     Label22->setWordWrap(true);
     layout->addWidget(Label22);
+    lblRowLimit = new QLabel(this);
+    lblRowLimit->setObjectName(QStringLiteral("lblRowLimit"));
+    layout->addWidget(lblRowLimit);
+    setDetailRowLimit(DynamicQuery::kDetailRowLimit);
     cmdOK = new QPushButton(QStringLiteral("&View Detail Report"), this);
     cmdOK->setObjectName(QStringLiteral("cmdOK"));
     cmdClasswise = new QPushButton(QStringLiteral("&Class Wise"), this);
@@ -411,24 +389,40 @@ bool frmDynamicRep::passesChecks(DynamicQuery::Kind kind)
     return false;
 }
 
+void frmDynamicRep::setDetailRowLimit(int limit)
+{
+    m_detailRowLimit = limit;
+    lblRowLimit->setText(QStringLiteral("The detail report lists at most %1 vehicles.").arg(limit));
+}
+
+DynamicQuery::Progress frmDynamicRep::progressCallback(ReadProgress &progress)
+{
+    return [&progress](int rowsRead) { return progress.show(rowsRead); };
+}
+
 void frmDynamicRep::cmdOK_Click()
 {
     if (!passesChecks(DynamicQuery::Kind::Detail))
         return;
     Print::switchFocusTimer(false);
     try {
-        std::optional<report::RowSource> rows;
+        DynamicQuery::DetailRows read;
         {
             ui::BusyGuard hourglass;
-            ReportProgress progress(this);
-            rows = DynamicQuery::detailRows(criteria(), Main::serverDate(), progress.callback());
+            ReadProgress progress(this, QStringLiteral("Reading the vehicles..."), true);
+            read = DynamicQuery::detailRows(criteria(), Main::serverDate(), progressCallback(progress),
+                                            m_detailRowLimit);
         }
-        if (rows && rows->count() == 0) {
+        if (read.end == DynamicQuery::ReadEnd::OverLimit) {
+            ui::information(QStringLiteral("More than %1 vehicles match these criteria; the detail report "
+                                           "lists at most %1. Please give more specific criteria.")
+                                .arg(m_detailRowLimit));
+        } else if (read.end == DynamicQuery::ReadEnd::Complete && read.rows.count() == 0) {
             ui::information(QStringLiteral("No Record Found."));
-        } else if (rows) {
+        } else if (read.end == DynamicQuery::ReadEnd::Complete) {
             // Landscape for this job only: the layout says so.
             const report::Report detail = DynamicQuery::fillDetail(
-                strQueryValue, std::move(*rows), Main::getServerDate(), Main::getServerTime());
+                strQueryValue, std::move(read.rows), Main::getServerDate(), Main::getServerTime());
             ReportViewer::preview(detail, this, QStringLiteral("Dynamic Query on Vehicles"));
         }
     } catch (const std::exception &error) {
@@ -446,8 +440,8 @@ void frmDynamicRep::cmdClasswise_Click()
         std::optional<report::RowSource> rows;
         {
             ui::BusyGuard hourglass;
-            ReportProgress progress(this);
-            rows = DynamicQuery::classWiseRows(criteria(), Main::serverDate(), progress.callback());
+            ReadProgress progress(this, QStringLiteral("Reading the vehicles..."), true);
+            rows = DynamicQuery::classWiseRows(criteria(), Main::serverDate(), progressCallback(progress));
         }
         if (rows && rows->count() == 0) {
             ui::information(QStringLiteral("No record found."));

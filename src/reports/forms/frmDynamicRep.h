@@ -10,6 +10,7 @@ class QGroupBox;
 class QLabel;
 class QLineEdit;
 class QPushButton;
+class ReadProgress;
 
 // "Dynamic Query": the operator composes a query on the vehicle register
 // from lists and fields, then lists the matching vehicles in detail
@@ -50,6 +51,8 @@ public:
     QLineEdit *txtCyn;
     QLineEdit *txtHP;
     QLabel *Label22;
+    // States the most vehicles the detail report lists.
+    QLabel *lblRowLimit;
     QPushButton *cmdOK;
     QPushButton *cmdClasswise;
     QPushButton *cmdExit;
@@ -59,6 +62,9 @@ public:
 
     DynamicQuery::Criteria criteria() const;
     bool buildCriteriaText();
+    // The most vehicles the detail report lists (DynamicQuery::kDetailRowLimit;
+    // lowered by the tests), stated on the screen.
+    void setDetailRowLimit(int limit);
 
 private:
     void fillList(QComboBox *list, const QString &sql, const QString &first, const QString &errorPrefix);
@@ -70,4 +76,7 @@ private:
     bool passesChecks(DynamicQuery::Kind kind);
     void cmdOK_Click();
     void cmdClasswise_Click();
+    static DynamicQuery::Progress progressCallback(ReadProgress &progress);
+
+    int m_detailRowLimit = DynamicQuery::kDetailRowLimit;
 };
