@@ -31,10 +31,16 @@ QString fullName(const QString &sql, const QVariantList &params, const QStringLi
     return parts.join(QStringLiteral(": "));
 }
 
-// The condition of a challan's child rows, and of the challan row itself
-// (which alone holds the book number).
-const QString kChildKey = QStringLiteral("VEH_NO = ? AND CHAL_NO = ? AND ACCTG = ?");
-const QString kBookKey = kChildKey + QStringLiteral(" AND CHAL_BOOK_NO = ?");
+// A challan and its child rows: vehicle, number, the accused's category and
+// the book (two books may hold the same number for one vehicle and category).
+const QString kChallanKey = QStringLiteral("VEH_NO = ? AND CHAL_NO = ? AND ACCTG = ?");
+const QString kBookKey = kChallanKey + QStringLiteral(" AND CHAL_BOOK_NO = ?");
+// The child rows of one book's challan. Rows stored before the children
+// carried their book have none; they belong to the challan when no other book
+// holds a challan of that number, vehicle and category.
+const QString kChildKey =
+    kChallanKey + QStringLiteral(" AND (CHAL_BOOK_NO = ? OR (CHAL_BOOK_NO IS NULL AND (SELECT COUNT(*) FROM "
+                                 "CHALLAN C WHERE C.VEH_NO = ? AND C.CHAL_NO = ? AND C.ACCTG = ?) = 1))");
 
 } // namespace
 
@@ -46,15 +52,16 @@ QString clsChallan::getStateFullName(const QString &strStateCode) const
 
 QString clsChallan::getOfficerFullName(int intOfficerCode) const
 {
-    return fullName(QStringLiteral("SELECT CODE, ODESC FROM CHALLAN_OFFICER WHERE CODE = ?"), {intOfficerCode},
-                    {QStringLiteral("CODE"), QStringLiteral("ODESC")});
+    return fullName(QStringLiteral("SELECT CODE, ODESC FROM CHALLAN_OFFICER WHERE CODE = ?"),
+                    {intOfficerCode}, {QStringLiteral("CODE"), QStringLiteral("ODESC")});
 }
 
 QString clsChallan::getCourtFullName(int intCourtCode) const
 {
     return fullName(
         QStringLiteral("SELECT COURT_CD, COURT_NAME, MAGISTRATE FROM COURT_MASTER WHERE COURT_CD = ?"),
-        {intCourtCode}, {QStringLiteral("COURT_CD"), QStringLiteral("COURT_NAME"), QStringLiteral("MAGISTRATE")});
+        {intCourtCode},
+        {QStringLiteral("COURT_CD"), QStringLiteral("COURT_NAME"), QStringLiteral("MAGISTRATE")});
 }
 
 db::Recordset clsChallan::getChallanOfficers() const
@@ -88,9 +95,19 @@ QString clsChallan::updateChallan(const Challan &c) const
 {
     try {
         db::Transaction transaction(gCnn);
-        const QVariant challanDate = RegisterSql::requiredDate(c.strChallanDt, QStringLiteral("challan date"));
+        const QVariant challanDate =
+            RegisterSql::requiredDate(c.strChallanDt, QStringLiteral("challan date"));
         const QVariant entryDate = RegisterSql::requiredDate(c.strDate, QStringLiteral("entry date"));
-        const QVariant hearingDate = RegisterSql::optionalDate(c.strHearingDt, QStringLiteral("hearing date"));
+        const QVariant hearingDate =
+            RegisterSql::optionalDate(c.strHearingDt, QStringLiteral("hearing date"));
+        // One challan of a number, vehicle and category per book: a second one
+        // would merge its offences and documents into the first.
+        if (!gCnn.query(QStringLiteral("SELECT CHAL_NO FROM CHALLAN WHERE ") + kBookKey,
+                        {c.strVehNo, c.dblChalNo, c.strAccuCatg, c.strChalBookNo})
+                 .eof())
+            throw db::DbError(
+                QStringLiteral("Challan %1 of vehicle %2 (%3) is already recorded in book %4.")
+                    .arg(QString::number(c.dblChalNo, 'f', 0), c.strVehNo, c.strAccuCatg, c.strChalBookNo));
 
         for (int i = 0; i < std::min<qsizetype>(kMaxOffences, c.strOffences.size()); ++i) {
             if (c.strOffences.at(i).isEmpty())
@@ -100,6 +117,7 @@ QString clsChallan::updateChallan(const Challan &c) const
                 .add(QStringLiteral("CHAL_NO"), c.dblChalNo)
                 .add(QStringLiteral("OFFENCE_CD"), c.strOffences.at(i))
                 .add(QStringLiteral("ACCTG"), c.strAccuCatg)
+                .add(QStringLiteral("CHAL_BOOK_NO"), c.strChalBookNo)
                 .insertInto(QStringLiteral("VEH_OFFENCE"));
         }
         if (isYes(c.strDocImpd)) {
@@ -110,14 +128,17 @@ QString clsChallan::updateChallan(const Challan &c) const
                 bool isNumber = false;
                 const int code = doc.strDocNo.trimmed().toInt(&isNumber);
                 if (!isNumber)
-                    throw db::DbError(QStringLiteral("The document code \"%1\" is not a number.").arg(doc.strDocNo));
+                    throw db::DbError(
+                        QStringLiteral("The document code \"%1\" is not a number.").arg(doc.strDocNo));
                 ColumnValues()
                     .add(QStringLiteral("VEH_NO"), c.strVehNo)
                     .add(QStringLiteral("CHAL_NO"), c.dblChalNo)
                     .add(QStringLiteral("DOC_NO"), code)
-                    .add(QStringLiteral("VALIDITY"), RegisterSql::optionalDate(doc.strValidity, QStringLiteral("document validity")))
+                    .add(QStringLiteral("VALIDITY"),
+                         RegisterSql::optionalDate(doc.strValidity, QStringLiteral("document validity")))
                     .add(QStringLiteral("ISS_AUTH"), doc.strIssAuth)
                     .add(QStringLiteral("ACCTG"), c.strAccuCatg)
+                    .add(QStringLiteral("CHAL_BOOK_NO"), c.strChalBookNo)
                     .insertInto(QStringLiteral("DOC_IMPND"));
             }
         }
@@ -127,8 +148,10 @@ QString clsChallan::updateChallan(const Challan &c) const
                 .add(QStringLiteral("CHAL_NO"), c.dblChalNo)
                 .add(QStringLiteral("IMPND_PLACE"), c.strImpndPlace)
                 .add(QStringLiteral("CONTACT_OFF"), c.strContactOff)
-                .add(QStringLiteral("IMP_DT"), RegisterSql::optionalDate(c.strVehImpdDate, QStringLiteral("impounding date")))
+                .add(QStringLiteral("IMP_DT"),
+                     RegisterSql::optionalDate(c.strVehImpdDate, QStringLiteral("impounding date")))
                 .add(QStringLiteral("ACCTG"), c.strAccuCatg)
+                .add(QStringLiteral("CHAL_BOOK_NO"), c.strChalBookNo)
                 .insertInto(QStringLiteral("VEH_IMPND"));
         if (isYes(c.strCmpCase))
             ColumnValues()
@@ -136,7 +159,8 @@ QString clsChallan::updateChallan(const Challan &c) const
                 .add(QStringLiteral("CHAL_NO"), c.dblChalNo)
                 .add(QStringLiteral("TOTAL_AMT"), c.dblSTotalAmt)
                 .add(QStringLiteral("RCPT_NO"), ColumnValues::emptyAsNull(c.strSRcptNo))
-                .add(QStringLiteral("RCPT_DT"), RegisterSql::optionalDate(c.strSRcptDate, QStringLiteral("compounding receipt date")))
+                .add(QStringLiteral("RCPT_DT"),
+                     RegisterSql::optionalDate(c.strSRcptDate, QStringLiteral("compounding receipt date")))
                 .add(QStringLiteral("SPLRD_TAX"), c.dblSsplRoadTax)
                 .add(QStringLiteral("RD_TAX"), c.dblSRoadTax)
                 .add(QStringLiteral("PENALTY"), c.dblSFine)
@@ -170,8 +194,8 @@ QString clsChallan::updateChallan(const Challan &c) const
     }
 }
 
-db::Recordset clsChallan::getChallans(const QString &strVehNo, double dblChallanNo, const QString &strAccusedCatg,
-                                      const QString &strBookNo) const
+db::Recordset clsChallan::getChallans(const QString &strVehNo, double dblChallanNo,
+                                      const QString &strAccusedCatg, const QString &strBookNo) const
 {
     return Main::openRecordset(QStringLiteral("SELECT * FROM CHALLAN WHERE ") + kBookKey,
                                {strVehNo, dblChallanNo, strAccusedCatg, strBookNo});
@@ -185,7 +209,8 @@ db::Recordset clsChallan::getFineAmt(const QString &strRecpDt) const
     return Main::openRecordset(QStringLiteral("SELECT * FROM VEH_CMPND_FEE WHERE RCPT_DT = ?"), {day});
 }
 
-db::Recordset clsChallan::getOffences(const QString &strVehNo, double dblChallanNo, const QString &strAccuCtg) const
+db::Recordset clsChallan::getOffences(const QString &strVehNo, double dblChallanNo,
+                                      const QString &strAccuCtg) const
 {
     // One form on every kind: a code booked with its sub-code is an offence too.
     const QString withSubCode =
@@ -200,9 +225,10 @@ db::Recordset clsChallan::getOffences(const QString &strVehNo, double dblChallan
 db::Recordset clsChallan::getDocImpnd(const QString &strVehNo, double dblChallanNo,
                                       const QString &strAccusedCatg) const
 {
-    return Main::openRecordset(QStringLiteral("SELECT DOC_NO, DSC FROM DOC_IMPND, DOC_CD WHERE VEH_NO = ? AND "
-                                              "CHAL_NO = ? AND DOC_NO = CODE AND ACCTG = ?"),
-                               {strVehNo, dblChallanNo, strAccusedCatg});
+    return Main::openRecordset(
+        QStringLiteral("SELECT DOC_NO, DSC FROM DOC_IMPND, DOC_CD WHERE VEH_NO = ? AND "
+                       "CHAL_NO = ? AND DOC_NO = CODE AND ACCTG = ?"),
+        {strVehNo, dblChallanNo, strAccusedCatg});
 }
 
 db::Recordset clsChallan::getVehImpnd(const QString &strVehNo, double dblChallanNo) const
@@ -214,7 +240,8 @@ db::Recordset clsChallan::getVehImpnd(const QString &strVehNo, double dblChallan
 QString clsChallan::getDocOtherDetails(const QString &strVehNo, double dblChallanNo, int intDocNo) const
 {
     const db::Recordset rs = gCnn.query(
-        QStringLiteral("SELECT ISS_AUTH, VALIDITY FROM DOC_IMPND WHERE VEH_NO = ? AND CHAL_NO = ? AND DOC_NO = ?"),
+        QStringLiteral(
+            "SELECT ISS_AUTH, VALIDITY FROM DOC_IMPND WHERE VEH_NO = ? AND CHAL_NO = ? AND DOC_NO = ?"),
         {strVehNo, dblChallanNo, intDocNo});
     if (rs.eof())
         return {};
@@ -226,10 +253,13 @@ QString clsChallan::getDocOtherDetails(const QString &strVehNo, double dblChalla
 QString clsChallan::DisposeChallan(const Disposal &d) const
 {
     try {
-        const QVariantList childKey{d.strVehNo, d.dblChallanNo, d.strAccusedCatg};
-        const QVariantList bookKey = childKey + QVariantList{d.strChalBookNo};
-        const QVariant decisionDate = RegisterSql::optionalDate(d.strDecisionDt, QStringLiteral("decision date"));
-        const QVariant disposedOn = RegisterSql::requiredDate(d.strDisposedOn, QStringLiteral("disposal date"));
+        const QVariantList challanKey{d.strVehNo, d.dblChallanNo, d.strAccusedCatg};
+        const QVariantList bookKey = challanKey + QVariantList{d.strChalBookNo};
+        const QVariantList childKey = bookKey + challanKey;
+        const QVariant decisionDate =
+            RegisterSql::optionalDate(d.strDecisionDt, QStringLiteral("decision date"));
+        const QVariant disposedOn =
+            RegisterSql::requiredDate(d.strDisposedOn, QStringLiteral("disposal date"));
 
         db::Transaction transaction(gCnn);
         // Nothing moves unless the challan of this book is there: the child
@@ -240,7 +270,8 @@ QString clsChallan::DisposeChallan(const Disposal &d) const
                                        d.strChalBookNo));
 
         auto moveToHistory = [&](const QString &table) {
-            gCnn.execute(QStringLiteral("INSERT INTO %1_HIST SELECT %1.* FROM %1 WHERE ").arg(table) + kChildKey,
+            gCnn.execute(QStringLiteral("INSERT INTO %1_HIST SELECT %1.* FROM %1 WHERE ").arg(table) +
+                             kChildKey,
                          childKey);
             gCnn.execute(QStringLiteral("DELETE FROM %1 WHERE ").arg(table) + kChildKey, childKey);
         };
@@ -259,16 +290,21 @@ QString clsChallan::DisposeChallan(const Disposal &d) const
         const bool keepsSomething = (d.blnDocImpnd && !d.blnRelDocs) || (d.blnVehImpnd && !d.blnRelVehicle);
         if (!keepsSomething) {
             // The history copy takes the row's own values, NULLs as NULLs.
-            gCnn.execute(
-                QStringLiteral(
-                    "INSERT INTO CHALLAN_HIST (CHAL_NO, VEH_NO, VH_CLASS, ZONE_CD, STATE_CD, CFEE, CMP_CASE, ACCTG, "
-                    "ACCU_NAME, DAT_CH, TIME_CH, PLACE_CH, DO_IMP, VEH_IMPD, CH_OFF, DATE_HEAR, COURT_CD, OP_DT, "
-                    "DEAL_CD, COURT_DECISION, DECISION_DT, CONT_TRANS, DISPOS_BY, DISPOS_DT) SELECT CHAL_NO, VEH_NO, "
-                    "VH_CLASS, ZONE_CD, STATE_CD, CFEE, CMP_CASE, ACCTG, ACCU_NAME, DAT_CH, TIME_CH, PLACE_CH, DO_IMP, "
-                    "VEH_IMPD, CH_OFF, DATE_HEAR, COURT_CD, OP_DT, DEAL_CD, ?, ?, CONT_TRANS, ?, ? FROM CHALLAN "
-                    "WHERE ") +
-                    kBookKey,
-                QVariantList{ColumnValues::emptyAsNull(d.strCourtDecision), decisionDate, gstrUserId, disposedOn} + bookKey);
+            gCnn.execute(QStringLiteral("INSERT INTO CHALLAN_HIST (CHAL_NO, VEH_NO, VH_CLASS, ZONE_CD, "
+                                        "STATE_CD, CFEE, CMP_CASE, ACCTG, "
+                                        "ACCU_NAME, DAT_CH, TIME_CH, PLACE_CH, DO_IMP, VEH_IMPD, CH_OFF, "
+                                        "DATE_HEAR, COURT_CD, OP_DT, "
+                                        "DEAL_CD, COURT_DECISION, DECISION_DT, CONT_TRANS, DISPOS_BY, "
+                                        "DISPOS_DT) SELECT CHAL_NO, VEH_NO, "
+                                        "VH_CLASS, ZONE_CD, STATE_CD, CFEE, CMP_CASE, ACCTG, ACCU_NAME, "
+                                        "DAT_CH, TIME_CH, PLACE_CH, DO_IMP, "
+                                        "VEH_IMPD, CH_OFF, DATE_HEAR, COURT_CD, OP_DT, DEAL_CD, ?, ?, "
+                                        "CONT_TRANS, ?, ? FROM CHALLAN "
+                                        "WHERE ") +
+                             kBookKey,
+                         QVariantList{ColumnValues::emptyAsNull(d.strCourtDecision), decisionDate, gstrUserId,
+                                      disposedOn} +
+                             bookKey);
             gCnn.execute(QStringLiteral("DELETE FROM CHALLAN WHERE ") + kBookKey, bookKey);
         }
         transaction.commit();

@@ -9,8 +9,11 @@
 // Offence challans issued against vehicles: a challan with its offences, the
 // documents and the vehicle impounded with it and its compounding fee, its
 // disposal into the history tables, and the masters such an entry reads.
-// A challan and its child rows are found by vehicle, challan number and the
-// accused's category; the book number further narrows the challan row.
+// A challan and its child rows are found by vehicle, challan number, the
+// accused's category and the challan's book: two books may hold the same
+// number for one vehicle and category, and each keeps its own rows. (The
+// readers of a challan's offences, documents and vehicle take no book and
+// list every book's rows of that number, vehicle and category.)
 // Writers answer "success" or the error's description.
 class clsChallan
 {
@@ -101,7 +104,8 @@ public:
     // Code and description of each offence of the challan and category; a
     // booked code matches an offence by itself or followed by its sub-code.
     db::Recordset getOffences(const QString &strVehNo, double dblChallanNo, const QString &strAccuCtg) const;
-    db::Recordset getDocImpnd(const QString &strVehNo, double dblChallanNo, const QString &strAccusedCatg) const;
+    db::Recordset getDocImpnd(const QString &strVehNo, double dblChallanNo,
+                              const QString &strAccusedCatg) const;
     db::Recordset getVehImpnd(const QString &strVehNo, double dblChallanNo) const;
     // "issuing authority,dd-mmm-yyyy"; empty when the document is not found,
     // and an empty validity where it holds no date.

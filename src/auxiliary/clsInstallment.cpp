@@ -27,19 +27,21 @@ QString shown(const db::Recordset &rs, const QString &column)
 
 db::Recordset clsInstallment::GetReceiptDetails(const QString &strReceiptno) const
 {
-    return Main::openRecordset(QStringLiteral("SELECT TAX_AMOUNT, FINE_AMOUNT, TAX_AMOUNT + FINE_AMOUNT AS TOTAL "
-                                              "FROM TAX_INSTALLMENT_BRKUP WHERE RECEIPT_NO = ?"),
-                               {strReceiptno});
+    return Main::openRecordset(
+        QStringLiteral("SELECT TAX_AMOUNT, FINE_AMOUNT, TAX_AMOUNT + FINE_AMOUNT AS TOTAL "
+                       "FROM TAX_INSTALLMENT_BRKUP WHERE RECEIPT_NO = ?"),
+        {strReceiptno});
 }
 
 QStringList clsInstallment::GetBank() const
 {
     const db::SqlDialect &d = gCnn.dialect();
     QStringList banks;
-    for (db::Recordset rs = gCnn.query(QStringLiteral("SELECT %1 FROM BANK ORDER BY BNK_CD")
-                                           .arg(d.alias(d.concat({QStringLiteral("BNK_CD"), QStringLiteral("':'"),
-                                                                  QStringLiteral("BNK_DSCP")}),
-                                                        QStringLiteral("BANK"))));
+    for (db::Recordset rs =
+             gCnn.query(QStringLiteral("SELECT %1 FROM BANK ORDER BY BNK_CD")
+                            .arg(d.alias(d.concat({QStringLiteral("BNK_CD"), QStringLiteral("':'"),
+                                                   QStringLiteral("BNK_DSCP")}),
+                                         QStringLiteral("BANK"))));
          !rs.eof(); rs.moveNext())
         banks << rs.text(QStringLiteral("BANK"));
     return banks.isEmpty() ? QStringList{QStringLiteral("NORECORDS")} : banks;
@@ -48,8 +50,18 @@ QStringList clsInstallment::GetBank() const
 QString clsInstallment::InsertInstallmentPayment(const Payment &p) const
 {
     try {
+        // A line counts as unpaid while it has no pay type: a payment without
+        // one of the payment kinds would leave the line open to be paid again.
+        static const QStringList kinds{QStringLiteral("C"), QStringLiteral("D"), QStringLiteral("Q"),
+                                       QStringLiteral("L"), QStringLiteral("O")};
+        if (!kinds.contains(p.strPayType.toUpper()))
+            throw db::DbError(
+                QStringLiteral("\"%1\" is not a payment kind (C, D, Q, L or O).").arg(p.strPayType));
         const double amount = RegisterSql::requiredNumber(p.strAmount, QStringLiteral("amount"));
         const double fine = RegisterSql::requiredNumber(p.strFineAmount, QStringLiteral("fine"));
+        if (amount <= 0 || fine < 0)
+            throw db::DbError(
+                QStringLiteral("An installment is paid with an amount above 0 and no negative fine."));
         const QDate today = rt::Clock::today();
         db::Transaction transaction(gCnn);
 
@@ -60,22 +72,24 @@ QString clsInstallment::InsertInstallmentPayment(const Payment &p) const
         QString draftCode;
         if (p.strPayType.compare(QLatin1String("D"), Qt::CaseInsensitive) == 0)
             draftCode = QString::number(clsRegistrationFees::insertDraft(
-                QStringLiteral("D"), p.strDraftNo, RegisterSql::dateValue(p.strDraftDate), amount, p.strBankCode,
-                p.strBranchName, today, gstrUserId));
+                QStringLiteral("D"), p.strDraftNo, RegisterSql::dateValue(p.strDraftDate), amount,
+                p.strBankCode, p.strBranchName, today, gstrUserId));
 
         // The order's period, read before anything is stamped: no order, no payment.
         const db::Recordset order = gCnn.query(
             QStringLiteral("SELECT TAX_FROM, TAX_TO FROM TAX_INSTALLMENT WHERE REGN_NO = ? AND ORDER_NO = ?"),
             {p.strRegnNo, p.strOrderNo});
         if (order.eof())
-            throw db::DbError(QStringLiteral("Vehicle %1 has no installment order %2.").arg(p.strRegnNo, p.strOrderNo));
+            throw db::DbError(
+                QStringLiteral("Vehicle %1 has no installment order %2.").arg(p.strRegnNo, p.strOrderNo));
 
         // Exactly one unpaid, live line is paid: a line paid or withdrawn
         // before, or a serial the order does not have, collects nothing.
         const qint64 stamped = gCnn.execute(
-            QStringLiteral("UPDATE TAX_INSTALLMENT_BRKUP SET PAY_TYPE = ?, PAY_DATE = ?, RECEIPT_NO = ?, "
-                           "FINE_AMOUNT = ?, DRAFT_CD = ? WHERE REGN_NO = ? AND ORDER_NO = ? AND SERIAL_NO = ? "
-                           "AND PAY_TYPE IS NULL AND DELETE_FLAG = 'N'"),
+            QStringLiteral(
+                "UPDATE TAX_INSTALLMENT_BRKUP SET PAY_TYPE = ?, PAY_DATE = ?, RECEIPT_NO = ?, "
+                "FINE_AMOUNT = ?, DRAFT_CD = ? WHERE REGN_NO = ? AND ORDER_NO = ? AND SERIAL_NO = ? "
+                "AND PAY_TYPE IS NULL AND RECEIPT_NO IS NULL AND DELETE_FLAG = 'N'"),
             {p.strPayType, today, rcptNo, fine, draftCode, p.strRegnNo, p.strOrderNo, p.intSerialNo});
         if (stamped != 1)
             throw db::DbError(QStringLiteral("Installment %1 of order %2 is not due for payment.")
@@ -108,10 +122,11 @@ QString clsInstallment::InsertInstallmentPayment(const Payment &p) const
 QStringList clsInstallment::GetOrderNos(const QString &strRegnNo) const
 {
     QStringList orders;
-    for (db::Recordset rs = gCnn.query(QStringLiteral("SELECT DISTINCT ORDER_NO FROM TAX_INSTALLMENT_BRKUP WHERE "
-                                                      "UPPER(REGN_NO) = UPPER(?) AND PAY_TYPE IS NULL AND "
-                                                      "DELETE_FLAG = 'N'"),
-                                       {strRegnNo});
+    for (db::Recordset rs =
+             gCnn.query(QStringLiteral("SELECT DISTINCT ORDER_NO FROM TAX_INSTALLMENT_BRKUP WHERE "
+                                       "UPPER(REGN_NO) = UPPER(?) AND PAY_TYPE IS NULL AND "
+                                       "DELETE_FLAG = 'N'"),
+                        {strRegnNo});
          !rs.eof(); rs.moveNext())
         orders << rs.text(QStringLiteral("ORDER_NO"));
     return orders.isEmpty() ? QStringList{QStringLiteral("NORECORDS")} : orders;
@@ -121,9 +136,10 @@ bool clsInstallment::DeleteInstallments(const QString &strRegnNo, const QString 
 {
     try {
         db::Transaction transaction(gCnn);
-        gCnn.execute(QStringLiteral("UPDATE TAX_INSTALLMENT_BRKUP SET DELETE_FLAG = 'Y' WHERE PAY_TYPE IS NULL AND ") +
-                         kOrderKey,
-                     {strRegnNo, strOrderNo});
+        gCnn.execute(
+            QStringLiteral("UPDATE TAX_INSTALLMENT_BRKUP SET DELETE_FLAG = 'Y' WHERE PAY_TYPE IS NULL AND ") +
+                kOrderKey,
+            {strRegnNo, strOrderNo});
         transaction.commit();
         return true;
     } catch (const db::DbError &) {
@@ -133,18 +149,19 @@ bool clsInstallment::DeleteInstallments(const QString &strRegnNo, const QString 
 
 QStringList clsInstallment::GetInstallments(const QString &strRegnNo, const QString &strOrderNo) const
 {
-    const db::Recordset order =
-        gCnn.query(QStringLiteral("SELECT * FROM TAX_INSTALLMENT WHERE ") + kOrderKey, {strRegnNo, strOrderNo});
+    const db::Recordset order = gCnn.query(QStringLiteral("SELECT * FROM TAX_INSTALLMENT WHERE ") + kOrderKey,
+                                           {strRegnNo, strOrderNo});
     if (order.eof())
         return {QStringLiteral("NORECORD")};
-    QStringList out{order.text(QStringLiteral("ORDER_NO")), shown(order, QStringLiteral("ORDER_DATE")),
-                    order.text(QStringLiteral("FILE_NO")), order.text(QStringLiteral("ORDER_BY")),
+    QStringList out{order.text(QStringLiteral("ORDER_NO")),   shown(order, QStringLiteral("ORDER_DATE")),
+                    order.text(QStringLiteral("FILE_NO")),    order.text(QStringLiteral("ORDER_BY")),
                     shown(order, QStringLiteral("TAX_FROM")), shown(order, QStringLiteral("TAX_TO"))};
-    for (db::Recordset rs = gCnn.query(QStringLiteral("SELECT * FROM TAX_INSTALLMENT_BRKUP WHERE ") + kOrderKey +
-                                           QStringLiteral(" AND DELETE_FLAG = 'N' ORDER BY PAY_DUE_DATE"),
-                                       {strRegnNo, strOrderNo});
+    for (db::Recordset rs =
+             gCnn.query(QStringLiteral("SELECT * FROM TAX_INSTALLMENT_BRKUP WHERE ") + kOrderKey +
+                            QStringLiteral(" AND DELETE_FLAG = 'N' ORDER BY PAY_DUE_DATE"),
+                        {strRegnNo, strOrderNo});
          !rs.eof(); rs.moveNext())
-        out << QStringList{rs.text(QStringLiteral("SERIAL_NO")),     rs.text(QStringLiteral("TAX_AMOUNT")),
+        out << QStringList{rs.text(QStringLiteral("SERIAL_NO")),      rs.text(QStringLiteral("TAX_AMOUNT")),
                            shown(rs, QStringLiteral("PAY_DUE_DATE")), rs.text(QStringLiteral("PAY_TYPE")),
                            shown(rs, QStringLiteral("PAY_DATE")),     rs.text(QStringLiteral("RECEIPT_NO"))}
                    .join(QLatin1Char(':'));
@@ -160,19 +177,22 @@ bool clsInstallment::CheckInstallments(const QString &strRegnNo, const QString &
 
 bool clsInstallment::InsertInstallments(const QString &strRegnNo, const QString &strOrderNo,
                                         const QString &strOrderDate, const QString &strFileNo,
-                                        const QString &strOrderBy, const QString &strTaxFrom, const QString &strTaxTo,
-                                        const QStringList &colInstallment) const
+                                        const QString &strOrderBy, const QString &strTaxFrom,
+                                        const QString &strTaxTo, const QStringList &colInstallment) const
 {
     try {
         db::Transaction transaction(gCnn);
         ColumnValues()
             .add(QStringLiteral("REGN_NO"), strRegnNo)
             .add(QStringLiteral("ORDER_NO"), strOrderNo)
-            .add(QStringLiteral("ORDER_DATE"), RegisterSql::requiredDate(strOrderDate, QStringLiteral("order date")))
+            .add(QStringLiteral("ORDER_DATE"),
+                 RegisterSql::requiredDate(strOrderDate, QStringLiteral("order date")))
             .add(QStringLiteral("FILE_NO"), strFileNo)
             .add(QStringLiteral("ORDER_BY"), strOrderBy)
-            .add(QStringLiteral("TAX_FROM"), RegisterSql::requiredDate(strTaxFrom, QStringLiteral("period's first day")))
-            .add(QStringLiteral("TAX_TO"), RegisterSql::requiredDate(strTaxTo, QStringLiteral("period's last day")))
+            .add(QStringLiteral("TAX_FROM"),
+                 RegisterSql::requiredDate(strTaxFrom, QStringLiteral("period's first day")))
+            .add(QStringLiteral("TAX_TO"),
+                 RegisterSql::requiredDate(strTaxTo, QStringLiteral("period's last day")))
             .add(QStringLiteral("LOGIN_ID"), gstrUserId)
             .add(QStringLiteral("\"DATE\""), rt::Clock::today())
             .insertInto(QStringLiteral("TAX_INSTALLMENT"));
@@ -183,13 +203,16 @@ bool clsInstallment::InsertInstallments(const QString &strRegnNo, const QString 
             bool serialOk = false;
             const int serial = parts.at(0).trimmed().toInt(&serialOk);
             if (!serialOk)
-                throw db::DbError(QStringLiteral("The installment serial \"%1\" is not a number.").arg(parts.at(0)));
+                throw db::DbError(
+                    QStringLiteral("The installment serial \"%1\" is not a number.").arg(parts.at(0)));
             ColumnValues()
                 .add(QStringLiteral("REGN_NO"), strRegnNo)
                 .add(QStringLiteral("ORDER_NO"), strOrderNo)
                 .add(QStringLiteral("SERIAL_NO"), serial)
-                .add(QStringLiteral("TAX_AMOUNT"), RegisterSql::requiredNumber(parts.at(1), QStringLiteral("installment amount")))
-                .add(QStringLiteral("PAY_DUE_DATE"), RegisterSql::requiredDate(parts.at(2), QStringLiteral("due date")))
+                .add(QStringLiteral("TAX_AMOUNT"),
+                     RegisterSql::requiredNumber(parts.at(1), QStringLiteral("installment amount")))
+                .add(QStringLiteral("PAY_DUE_DATE"),
+                     RegisterSql::requiredDate(parts.at(2), QStringLiteral("due date")))
                 .add(QStringLiteral("DELETE_FLAG"), QStringLiteral("N"))
                 .insertInto(QStringLiteral("TAX_INSTALLMENT_BRKUP"));
         }

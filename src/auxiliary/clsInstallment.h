@@ -19,7 +19,7 @@ public:
         QString strRegnNo;
         QString strOrderNo;
         int intSerialNo = 0;
-        QString strPayType; // "C" cash, "D" draft (either case), ...
+        QString strPayType; // a payment kind, either case: "C" cash, "D" draft, "Q", "L", "O"
         QString strDraftNo;
         QString strDraftDate;
         QString strBankCode;
@@ -36,7 +36,8 @@ public:
     QStringList GetBank() const;
     // The receipt number, or the number maker's failure text ("Error: NoBook"),
     // or "Error: " and the reason. Only an unpaid, live line of an existing
-    // order is paid, and only once.
+    // order is paid, and only once: a payment kind and an amount above 0 are
+    // required, and a line with a receipt stays paid.
     QString InsertInstallmentPayment(const Payment &payment) const;
     // The orders with a line neither paid nor withdrawn, or "NORECORDS" alone.
     QStringList GetOrderNos(const QString &strRegnNo) const;

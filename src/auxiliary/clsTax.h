@@ -155,7 +155,8 @@ public:
 
     // --- Payment ------------------------------------------------------------
     // Books the payment under the cashier's next receipt number (handed out
-    // in strRecpNo): "Success", or "Failed" with nothing written.
+    // in strRecpNo): "Success", or "Failed" with nothing written. A total tax
+    // other than tax - exempted - rebate + surcharge is refused.
     QString UpdateRoadTax(const RoadTaxPayment &payment, QString *strRecpNo = nullptr);
 
 private:

@@ -33,8 +33,15 @@ QString clsTax::UpdateRoadTax(const RoadTaxPayment &p, QString *strRecpNo)
         line.surcharge = p.dblSurchargeTax;
         line.fine = p.dblFine;
         line.cashAmt = p.dblTotalTax + p.dblFine;
-        if (p.dblTaxAmt - p.dblTaxExem - p.dblTaxRebate + p.dblSurchargeTax + p.dblFine <= 0)
+        const double dues = p.dblTaxAmt - p.dblTaxExem - p.dblTaxRebate + p.dblSurchargeTax;
+        if (dues + p.dblFine <= 0)
             throw db::DbError(QStringLiteral("The payment of %1 comes to nothing.").arg(p.strVehNo));
+        // The ledger books the tax from its parts and the cash from the
+        // caller's total: the two must be one amount, to the paisa.
+        if (qRound64(dues * 100) != qRound64(p.dblTotalTax * 100))
+            throw db::DbError(
+                QStringLiteral("The total tax %1 of %2 is not its parts' %3.")
+                    .arg(QString::number(p.dblTotalTax, 'f', 2), p.strVehNo, QString::number(dues, 'f', 2)));
 
         db::Transaction transaction(gCnn);
         if (p.RegType == 1) {

@@ -1,9 +1,10 @@
 #pragma once
 
-#include "register/queue/ApprovalQueue.h"
 #include "register/fees/clsRegistrationFees.h"
+#include "register/queue/ApprovalQueue.h"
 
 #include "platform/db/Recordset.h"
+#include "platform/db/RowReader.h"
 
 #include <QDate>
 #include <QString>
@@ -109,7 +110,8 @@ public:
     db::Recordset CheckDuplicateChassis(const QString &strRegNo, const QString &strChasiNo) const;
     db::Recordset getTempOwnerDetails(const QString &strRegNo, const QString &strChasiNo, bool blnRc) const;
     db::Recordset getTempOwnerFeeDetails(const QString &strRegNo, const QString &strChasiNo) const;
-    // True when the chassis is already registered (or, for a vehicle not new, has a fitness fee).
+    // True when the chassis is already registered or its registration fee is on record (or, for a
+    // vehicle not new, has a fitness fee).
     bool chkOwnerFitness(const QString &strChasisNo, bool blnNewVehicle) const;
     db::Recordset getNewComVehRec(const QString &strChasisNo, bool blnChkVerify, bool blnOtherOff,
                                   bool blnChkOnlyFitFee) const;
@@ -351,9 +353,14 @@ public:
     };
     enum class SearchList { Register, NocIssued, TaxDefaulters };
     // The register (or the vehicles that left with a NOC, or the tax defaulters)
-    // matching every condition, with class description, class type and contact columns.
+    // matching every condition, with class description, class type and contact
+    // columns, ordered by class type, class and number. Vehicles without a
+    // contact row are found too (their contact columns come empty).
     // An unknown column or operator answers an empty record set.
     db::Recordset SearchRegistrationDetails(SearchList list, const QList<SearchCondition> &conditions) const;
+    // The same vehicles row by row, for a search over a large register: nothing
+    // is read before the caller asks for it. An unknown column or operator throws.
+    db::RowReader SearchRegistrationRows(SearchList list, const QList<SearchCondition> &conditions) const;
     QString getCRR_Remarks(const QString &strRcptNo) const;
     // The message naming where a number is already used, or "" when it is free.
     QString IsRegnNoExist(const QString &strRegnNo) const;
@@ -496,6 +503,13 @@ protected:
     QString temporaryNumber() const override;
 
 private:
+    struct SearchStatement
+    {
+        QString sql;
+        QVariantList values;
+    };
+    static std::optional<SearchStatement> searchStatement(SearchList list,
+                                                          const QList<SearchCondition> &conditions);
     // Hands a transport vehicle's pending inspection to the fitness records;
     // "" when nothing is pending, else "Verified" or the failure. Throws
     // db::DbError when the fitness records are not wired.

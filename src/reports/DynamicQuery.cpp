@@ -286,8 +286,7 @@ Query classWiseQuery(const Criteria &criteria, const QDate &today)
     return q;
 }
 
-std::optional<report::RowSource> detailRows(const Criteria &criteria, const QDate &today,
-                                            const Progress &progress)
+DetailRows detailRows(const Criteria &criteria, const QDate &today, const Progress &progress, int rowLimit)
 {
     static const QStringList fields = {
         QStringLiteral("xregn_no"),   QStringLiteral("xREGN_DT"),     QStringLiteral("xfitnessUpto"),
@@ -299,11 +298,16 @@ std::optional<report::RowSource> detailRows(const Criteria &criteria, const QDat
         QStringLiteral("xSTAND_CAP"), QStringLiteral("xCUBIC_CAP"),   QStringLiteral("xWHEELBASE"),
         QStringLiteral("xNO_CYL"),    QStringLiteral("xHP"),          QStringLiteral("MAKER_MODEL")};
     const Query q = detailQuery(criteria, today);
-    report::RowSource rows(fields);
+    DetailRows result{report::RowSource(fields), ReadEnd::Complete};
+    report::RowSource &rows = result.rows;
     const QString unknown = QStringLiteral("Unknown");
     const QString notAvailable = QStringLiteral("NOT AVAILABLE");
     int count = 0;
     for (db::RowReader r = gCnn.readRows(q.sql, q.values); r.next();) {
+        if (count == rowLimit) {
+            // One vehicle too many: the rows read so far are let go at once.
+            return {report::RowSource(fields), ReadEnd::OverLimit};
+        }
         const QString city = r.text(QStringLiteral("CITY"));
         const QString address =
             textOr(r.value(QStringLiteral("ADD1")), QStringLiteral(" ")) + QStringLiteral("  ") +
@@ -335,10 +339,10 @@ std::optional<report::RowSource> detailRows(const Criteria &criteria, const QDat
                      r.value(QStringLiteral("xNO_CYL")),
                      r.value(QStringLiteral("xHP")),
                      r.value(QStringLiteral("MAKER_MODEL"))});
-        if (progress && ++count % kProgressEvery == 0 && !progress(count))
-            return std::nullopt;
+        if (++count % kProgressEvery == 0 && progress && !progress(count))
+            return {report::RowSource(fields), ReadEnd::Cancelled};
     }
-    return rows;
+    return result;
 }
 
 std::optional<report::RowSource> classWiseRows(const Criteria &criteria, const QDate &today,

@@ -79,13 +79,28 @@ Query classWiseQuery(const Criteria &criteria, const QDate &today);
 // stops the reading (the operator cancelled).
 using Progress = std::function<bool(int rowsRead)>;
 
+// The most vehicles the detail report lists (the screen states it): a report
+// holds its rows in memory until it is printed, so a loose criterion on a
+// register of a million vehicles is refused rather than read whole.
+inline constexpr int kDetailRowLimit = 10000;
+
+// How the reading of a report's rows ended.
+enum class ReadEnd { Complete, Cancelled, OverLimit };
+struct DetailRows
+{
+    report::RowSource rows; // empty unless the reading was complete
+    ReadEnd end = ReadEnd::Complete;
+};
+
 // The rows of a report as its layout binds them, read one by one so that a
 // large register neither fills the memory twice nor stops the screen. The
 // detail rows get their texts as printed (dates dd-mmm-yyyy, the address
-// joined, "Unknown", "Not Available", "NOT AVAILABLE" for missing values).
-// Answers nothing when the progress callback cancelled. Throws db::DbError.
-std::optional<report::RowSource> detailRows(const Criteria &criteria, const QDate &today,
-                                            const Progress &progress = {});
+// joined, "Unknown", "Not Available", "NOT AVAILABLE" for missing values);
+// their reading stops at the first vehicle past rowLimit. The class-wise
+// rows (one per class) answer nothing when the progress callback cancelled.
+// Both throw db::DbError.
+DetailRows detailRows(const Criteria &criteria, const QDate &today, const Progress &progress = {},
+                      int rowLimit = kDetailRowLimit);
 std::optional<report::RowSource> classWiseRows(const Criteria &criteria, const QDate &today,
                                                const Progress &progress = {});
 

@@ -13,7 +13,8 @@ protected:
         gstrUserId = "OFFICER1";
         database->exec("INSERT INTO STATE_CD (CODE, STATE) VALUES ('KA', 'Karnataka')");
         database->exec("INSERT INTO CHALLAN_OFFICER (CODE, ODESC) VALUES (7, 'Inspector Rao')");
-        database->exec("INSERT INTO COURT_MASTER (COURT_CD, COURT_NAME, MAGISTRATE) VALUES (3, 'City Court', NULL)");
+        database->exec(
+            "INSERT INTO COURT_MASTER (COURT_CD, COURT_NAME, MAGISTRATE) VALUES (3, 'City Court', NULL)");
         database->exec("INSERT INTO OFFENCES (OFFENCE_CD, SUB_CODE, DSC) VALUES ('177', NULL, 'General'), "
                        "('184', 'A', 'Dangerous driving')");
         database->exec("INSERT INTO DOC_CD (CODE, DSC) VALUES (1, 'Driving licence'), (2, 'Certificate')");
@@ -35,7 +36,9 @@ protected:
         c.strChalTime = "10:30 AM";
         c.strChalPlace = "MG Road";
         c.strDocImpd = "y";
-        c.strDocList = {{"1", "01-Jan-2030", "RTO Bangalore"}, {"2", "", "RTO Mysore"}, {"", "", ""},
+        c.strDocList = {{"1", "01-Jan-2030", "RTO Bangalore"},
+                        {"2", "", "RTO Mysore"},
+                        {"", "", ""},
                         {"1", "", "never read"}};
         c.strVehImpd = "Y";
         c.strOffences = {"177", "184A", "", "999"};
@@ -157,33 +160,65 @@ TEST_F(ChallanTest, ADisposalKeepsTheChallanWhileSomethingStaysImpounded)
     ASSERT_EQ(cls.DisposeChallan(d), "success");
     EXPECT_EQ(count("CHALLAN"), 0);
     EXPECT_EQ(count("DOC_IMPND_HIST"), 2);
-    EXPECT_EQ(count("CHALLAN_HIST", "DISPOS_BY = 'OFFICER1' AND DISPOS_DT = '2024-06-20' AND DATE_HEAR IS NULL "
-                                    "AND COURT_DECISION IS NULL AND DECISION_DT IS NULL AND CONT_TRANS IS NULL"),
+    EXPECT_EQ(count("CHALLAN_HIST",
+                    "DISPOS_BY = 'OFFICER1' AND DISPOS_DT = '2024-06-20' AND DATE_HEAR IS NULL "
+                    "AND COURT_DECISION IS NULL AND DECISION_DT IS NULL AND CONT_TRANS IS NULL"),
               1);
     EXPECT_EQ(count("VEH_CMPND_FEE"), 1);
 }
 
 TEST_F(ChallanTest, ADisposalActsOnItsOwnBookOnly)
 {
+    // Two books with the same number, vehicle and accused category, each with
+    // its offences and documents; B2's vehicle impounded too.
     ASSERT_EQ(cls.updateChallan(challan("B1")), "success");
     clsChallan::Challan other = challan("B2");
-    other.strOffences = {};
-    other.strDocImpd = "N";
-    other.strVehImpd = "N";
+    other.strOffences = {"184A", ""};
+    other.strDocList = {{"2", "", "RTO Hubli"}};
     ASSERT_EQ(cls.updateChallan(other), "success");
+    EXPECT_EQ(cls.updateChallan(challan("B1")),
+              QStringLiteral("Challan 501 of vehicle KA01AB1234 (D) is already recorded in book B1."))
+        << "a second challan of that number in the same book";
+    EXPECT_EQ(count("CHALLAN"), 2);
 
     // A book that holds no such challan changes nothing.
     EXPECT_NE(cls.DisposeChallan(disposal("B9")), "success");
-    EXPECT_EQ(count("VEH_OFFENCE"), 2);
+    EXPECT_EQ(count("VEH_OFFENCE"), 3);
     EXPECT_EQ(count("CHALLAN"), 2);
 
     clsChallan::Disposal d = disposal("B2");
     d.strCourtDecision = "Fined";
     d.strDecisionDt = "19-Jun-2024";
+    d.blnDocImpnd = true;
+    d.blnVehImpnd = true;
+    d.blnRelDocs = true;
+    d.blnRelVehicle = true;
     ASSERT_EQ(cls.DisposeChallan(d), "success");
-    EXPECT_EQ(count("CHALLAN", "CHAL_BOOK_NO = 'B1'"), 1);
     EXPECT_EQ(count("CHALLAN", "CHAL_BOOK_NO = 'B2'"), 0);
     EXPECT_EQ(count("CHALLAN_HIST", "COURT_DECISION = 'Fined' AND DECISION_DT = '2024-06-19'"), 1);
+    // B2's rows went to history; B1's challan keeps every row it claims.
+    EXPECT_EQ(count("VEH_OFFENCE_HIST", "CHAL_BOOK_NO = 'B2'"), 1);
+    EXPECT_EQ(count("DOC_IMPND_HIST", "CHAL_BOOK_NO = 'B2' AND ISS_AUTH = 'RTO Hubli'"), 1);
+    EXPECT_EQ(count("VEH_IMPND_HIST", "CHAL_BOOK_NO = 'B2'"), 1);
+    EXPECT_EQ(count("VEH_OFFENCE_HIST") + count("DOC_IMPND_HIST") + count("VEH_IMPND_HIST"), 3);
+    EXPECT_EQ(count("CHALLAN", "CHAL_BOOK_NO = 'B1' AND DO_IMP = 'y' AND VEH_IMPD = 'Y'"), 1);
+    EXPECT_EQ(count("VEH_OFFENCE", "CHAL_BOOK_NO = 'B1'"), 2);
+    EXPECT_EQ(count("DOC_IMPND", "CHAL_BOOK_NO = 'B1'"), 2);
+    EXPECT_EQ(count("VEH_IMPND", "CHAL_BOOK_NO = 'B1'"), 1);
+    EXPECT_EQ(count("VEH_OFFENCE") + count("DOC_IMPND") + count("VEH_IMPND"), 5);
+
+    // A row stored before the rows carried their book goes with the only
+    // challan left of its number, vehicle and category.
+    database->exec("INSERT INTO VEH_OFFENCE (VEH_NO, CHAL_NO, OFFENCE_CD, ACCTG) VALUES ('KA01AB1234', 501, "
+                   "'177', 'D')");
+    d = disposal("B1");
+    d.blnDocImpnd = true;
+    d.blnVehImpnd = true;
+    d.blnRelDocs = true;
+    d.blnRelVehicle = true;
+    ASSERT_EQ(cls.DisposeChallan(d), "success");
+    EXPECT_EQ(count("CHALLAN") + count("VEH_OFFENCE") + count("DOC_IMPND") + count("VEH_IMPND"), 0);
+    EXPECT_EQ(count("VEH_OFFENCE_HIST", "CHAL_BOOK_NO IS NULL"), 1);
 }
 
 } // namespace

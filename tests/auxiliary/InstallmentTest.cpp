@@ -11,9 +11,9 @@ protected:
         FeeRecordsTest::SetUp();
         gstrUserId = "CASH1";
         addBook("IN", 1, 1, 100, "CASH1", "2024-06-01");
-        ASSERT_TRUE(cls.InsertInstallments("KA01AB1234", "ORD/1", "01-Jun-2024", "F-9", "RTO", "01-Apr-2024",
-                                           "31-Mar-2025",
-                                           {"1:2500:15-Jun-2024", "2:2500:15-Sep-2024", "3:2000:15-Dec-2024"}));
+        ASSERT_TRUE(cls.InsertInstallments(
+            "KA01AB1234", "ORD/1", "01-Jun-2024", "F-9", "RTO", "01-Apr-2024", "31-Mar-2025",
+            {"1:2500:15-Jun-2024", "2:2500:15-Sep-2024", "3:2000:15-Dec-2024"}));
     }
 
     clsInstallment::Payment payment(int serial, const QString &type = "C")
@@ -59,7 +59,9 @@ TEST_F(InstallmentTest, AnInstallmentIsPaidOnceUnderTheCashiersNextReceipt)
     EXPECT_EQ(count("SELECT COUNT(*) FROM RD_TAX WHERE RECP_NO = 'IN1' AND PUR_CD = 58 AND TAX_MODE = 'I' "
                     "AND TAX_FROM = '2024-04-01' AND TAX_UPTO = '2025-03-31' AND DEAL_CD = 'CASH1'"),
               1);
-    EXPECT_EQ(count("SELECT COUNT(*) FROM TAX_INSTALLMENT_BRKUP WHERE RECEIPT_NO = 'IN1' AND COALESCE(DRAFT_CD, '') = ''"), 1);
+    EXPECT_EQ(count("SELECT COUNT(*) FROM TAX_INSTALLMENT_BRKUP WHERE RECEIPT_NO = 'IN1' AND "
+                    "COALESCE(DRAFT_CD, '') = ''"),
+              1);
     EXPECT_EQ(cls.GetReceiptDetails("IN1").field("TOTAL").toDouble(), 2500);
 
     // A second payment of that line, a serial the order lacks and an order
@@ -78,10 +80,40 @@ TEST_F(InstallmentTest, AnInstallmentIsPaidOnceUnderTheCashiersNextReceipt)
     // A draft payment records its instrument under a code of its own.
     const QString second = cls.InsertInstallmentPayment(payment(2, "d"));
     ASSERT_EQ(second, "IN2");
-    EXPECT_EQ(count("SELECT COUNT(*) FROM TAX_DRAFT d, TAX_INSTALLMENT_BRKUP b WHERE b.RECEIPT_NO = 'IN2' AND "
-                    "CAST(d.DRAFT_CD AS TEXT) = b.DRAFT_CD AND d.DRAFT_NUM = 'DD77' AND d.FLAG = 'D'"),
-              1);
+    EXPECT_EQ(
+        count("SELECT COUNT(*) FROM TAX_DRAFT d, TAX_INSTALLMENT_BRKUP b WHERE b.RECEIPT_NO = 'IN2' AND "
+              "CAST(d.DRAFT_CD AS TEXT) = b.DRAFT_CD AND d.DRAFT_NUM = 'DD77' AND d.FLAG = 'D'"),
+        1);
     EXPECT_EQ(count("SELECT COUNT(*) FROM RD_TAX WHERE RECP_NO = 'IN2' AND DRAFT_CASH = 'd'"), 1);
+}
+
+TEST_F(InstallmentTest, APaymentWithoutAKindOrAnAmountIsRefusedAndPaysNothingTwice)
+{
+    const struct
+    {
+        const char *payType;
+        const char *amount;
+        const char *fine;
+    } refused[] = {{"", "2500", "0"},   {"X", "2500", "0"}, {"CD", "2500", "0"},
+                   {"C", "-2500", "0"}, {"C", "0", "0"},    {"C", "2500", "-100"}};
+    for (const auto &r : refused) {
+        clsInstallment::Payment p = payment(3, r.payType);
+        p.strAmount = r.amount;
+        p.strFineAmount = r.fine;
+        EXPECT_TRUE(cls.InsertInstallmentPayment(p).startsWith("Error: "))
+            << r.payType << " " << r.amount << " " << r.fine;
+    }
+    EXPECT_EQ(count("SELECT COUNT(*) FROM RD_TAX"), 0);
+    EXPECT_EQ(count("SELECT CURRENT_NO FROM RCPTNO_MAST WHERE USER_ID = 'CASH1'"), 1);
+    EXPECT_EQ(cls.GetOrderNos("KA01AB1234"), QStringList{"ORD/1"});
+
+    // Each kind pays a line once: the line stays paid whatever comes after.
+    ASSERT_EQ(cls.InsertInstallmentPayment(payment(3, "q")), "IN1");
+    EXPECT_TRUE(cls.InsertInstallmentPayment(payment(3, "C")).startsWith("Error: "));
+    EXPECT_EQ(count("SELECT COUNT(*) FROM RD_TAX WHERE R_REG_NO = 'KA01AB1234'"), 1);
+    EXPECT_EQ(count("SELECT COUNT(*) FROM TAX_INSTALLMENT_BRKUP WHERE SERIAL_NO = 3 AND PAY_TYPE = 'q' AND "
+                    "RECEIPT_NO = 'IN1'"),
+              1);
 }
 
 TEST_F(InstallmentTest, WithdrawalLeavesPaidLinesAndClosesTheOrder)

@@ -245,7 +245,14 @@ TEST_F(TaxTest, ARoadTaxPaymentIsBookedUnderTheCashiersReceiptOrNotAtAll)
     clsTax::RoadTaxPayment badDay = p;
     badDay.RegType = 0;
     badDay.DateTo = "31-Feb-2025";
-    for (const clsTax::RoadTaxPayment &refused : {p, nothing, badDay})
+    // A total that is not tax - exempted - rebate + surcharge would book one
+    // amount as tax and another as cash.
+    clsTax::RoadTaxPayment moreCash = p;
+    moreCash.RegType = 0;
+    moreCash.dblTotalTax = 1500;
+    clsTax::RoadTaxPayment lessCash = moreCash;
+    lessCash.dblTotalTax = 1149.5;
+    for (const clsTax::RoadTaxPayment &refused : {p, nothing, badDay, moreCash, lessCash})
         EXPECT_EQ(cls.UpdateRoadTax(refused), "Failed");
     gstrUserId = "CASH9";
     p.RegType = 0;

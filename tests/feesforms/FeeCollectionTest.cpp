@@ -1,6 +1,5 @@
+#include "DemoOfficeFixture.h"
 #include "PdfText.h"
-#include "TestDatabase.h"
-#include "common/globals.h"
 #include "fees/forms/frmFee2.h"
 
 #include "platform/report/Output.h"
@@ -18,15 +17,12 @@ namespace {
 
 // The demo office (15-Jun-2024), a cashier with the shared book "A", and the
 // registered-vehicle fee screen in its services mode.
-class FeeCollectionTest : public ::testing::Test
+class FeeCollectionTest : public DemoOfficeTest
 {
 protected:
     void SetUp() override
     {
-        database = std::make_unique<TestDatabase>(true);
-        gstrStateCd = QStringLiteral("KA");
-        gintRtoCd = 1;
-        gstrUserId = QStringLiteral("ADMIN");
+        DemoOfficeTest::SetUp();
         gstrFeeMode = QStringLiteral("R");
         gblnFeeCounterOpen = true;
         capture.emplace(printouts.path());
@@ -36,10 +32,9 @@ protected:
     {
         screen.reset();
         capture.reset();
-        gstrUserId.clear();
         gstrFeeMode.clear();
         gblnFeeCounterOpen = false;
-        database.reset();
+        DemoOfficeTest::TearDown();
     }
     bool lookUp(const QString &series, const QString &number)
     {
@@ -61,9 +56,6 @@ protected:
     }
     QString amount(int line) const { return screen->txtFeeAmt1[size_t(line)]->text(); }
     QString fine(int line) const { return screen->txtFine1[size_t(line)]->text(); }
-    qint64 count(const QString &sql) { return database->scalar(sql).toLongLong(); }
-
-    std::unique_ptr<TestDatabase> database;
     QTemporaryDir printouts;
     std::optional<report::OutputCapture> capture;
     ui::ScriptedMessages messages;

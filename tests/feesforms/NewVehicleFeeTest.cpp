@@ -1,7 +1,6 @@
+#include "DemoOfficeFixture.h"
 #include "PdfText.h"
 #include "ScreenTest.h"
-#include "TestDatabase.h"
-#include "common/globals.h"
 #include "fees/forms/frmFee1.h"
 #include "fees/forms/frmFee2.h"
 
@@ -22,15 +21,12 @@ namespace {
 // The demo office (15-Jun-2024): the car MA3DEMO4101 passed its showroom
 // inspection (receipt N4101, audio set fitted) and waits for its fees; the
 // administrator draws receipts from the book "AD".
-class NewVehicleFeeTest : public ::testing::Test
+class NewVehicleFeeTest : public DemoOfficeTest
 {
 protected:
     void SetUp() override
     {
-        database = std::make_unique<TestDatabase>(true);
-        gstrStateCd = QStringLiteral("KA");
-        gintRtoCd = 1;
-        gstrUserId = QStringLiteral("ADMIN");
+        DemoOfficeTest::SetUp();
         gblnFeeCounterOpen = true;
         capture.emplace(printouts.path());
         screen = std::make_unique<frmFee1>();
@@ -39,9 +35,8 @@ protected:
     {
         screen.reset();
         capture.reset();
-        gstrUserId.clear();
         gblnFeeCounterOpen = false;
-        database.reset();
+        DemoOfficeTest::TearDown();
     }
     bool lookUp(const QString &chassis)
     {
@@ -84,9 +79,6 @@ protected:
         ASSERT_TRUE(screen->validateControl(list));
     }
     QString fine0() const { return screen->txtFine1[0]->text(); }
-    qint64 count(const QString &sql) { return database->scalar(sql).toLongLong(); }
-
-    std::unique_ptr<TestDatabase> database;
     QTemporaryDir printouts;
     std::optional<report::OutputCapture> capture;
     ui::ScriptedMessages messages;
@@ -130,6 +122,10 @@ TEST_F(NewVehicleFeeTest, TheLookUpRefusesWhatHasNoUsableInspection)
         {" AB ", "Chassis no. should be minimum of 3 digit.."},
         {"MA3EWDE1S00234567", "Chassis no. is Black Listed Due To..\n STOLEN FROM MARKET PARKING"},
         {"MA3DEMO1003",
+         "Duplicate chassis number !!\n\nIf This Chassi No has not paid TAX then select TAX ONLY "
+         "option."},
+        // Its registration fee paid under N1001, the receipt its inspection row also bears.
+        {"MA3DEMO2001",
          "Duplicate chassis number !!\n\nIf This Chassi No has not paid TAX then select TAX ONLY "
          "option."},
         {"MA3DEMO4199", "No Fitness Inspection against Chassis No. entered"},
@@ -231,6 +227,7 @@ TEST_F(NewVehicleFeeTest, ATransportVehicleIsFoundByItsPendingFitnessTest)
 TEST_F(NewVehicleFeeTest, AFailedSaveKeepsEveryEntryAndPrintsNothing)
 {
     bringUpTheCar();
+    screen->txtFitnessValidity->setText(QStringLiteral("20-Jun-2024"));
     database->exec("UPDATE RCPTNO_MAST SET EXPIRED = 'Y'");
     messages.answer(ui::Answer::Yes);
     QTest::mouseClick(screen->cmdSave, Qt::LeftButton);
@@ -238,10 +235,48 @@ TEST_F(NewVehicleFeeTest, AFailedSaveKeepsEveryEntryAndPrintsNothing)
     EXPECT_FALSE(screen->lblRcptNo->isVisible());
     EXPECT_EQ(screen->txtChasisNo->text(), "MA3DEMO4101");
     EXPECT_EQ(screen->txtOName->text(), "KAVYA MURTHY");
+    EXPECT_EQ(screen->txtDtPurchase->text(), "10-Jun-2024");
+    EXPECT_EQ(screen->txtFitnessValidity->text(), "20-Jun-2024") << "the validity is not moved on";
     EXPECT_EQ(screen->txtGrTot->text(), "900");
     EXPECT_TRUE(capture->jobs().isEmpty());
     EXPECT_EQ(count("SELECT COUNT(*) FROM ACCOUNT WHERE A_REG_NO = 'N4101'"), 0);
     EXPECT_EQ(count("SELECT COUNT(*) FROM OWNER WHERE REGN_NO = 'N4101' AND RCPT_NO = 'N4101'"), 1);
+
+    // The book issued again: the save stores the validity of a new vehicle.
+    database->exec("UPDATE RCPTNO_MAST SET EXPIRED = NULL WHERE PREFIX = 'AD'");
+    messages.answer(ui::Answer::Yes);
+    messages.answer(ui::Answer::Yes);
+    QTest::mouseClick(screen->cmdSave, Qt::LeftButton);
+    EXPECT_EQ(count("SELECT COUNT(*) FROM OWNER WHERE REGN_NO = 'N4101' AND RCPT_NO = 'AD1' AND "
+                    "FIT_DT = '2024-07-14'"),
+              1)
+        << messages.texts().join('|').toStdString();
+}
+
+TEST_F(NewVehicleFeeTest, AChassisPaidAtAnotherCounterMeanwhileIsRefusedAtSave)
+{
+    bringUpTheCar();
+    // Another counter takes the car's fees after this one found it.
+    frmFee1 second;
+    second.txtChasisNo->setText(QStringLiteral("MA3DEMO4101"));
+    ASSERT_TRUE(second.validateControl(second.txtChasisNo));
+    ASSERT_TRUE(second.validateControl(second.cboVhClass));
+    second.txtOName->setText(QStringLiteral("KAVYA MURTHY"));
+    second.txtDtPurchase->setText(QStringLiteral("10-Jun-2024"));
+    ASSERT_TRUE(second.validateControl(second.txtDtPurchase));
+    messages.answer(ui::Answer::Yes);
+    messages.answer(ui::Answer::Yes);
+    QTest::mouseClick(second.cmdSave, Qt::LeftButton);
+    ASSERT_EQ(second.lblRcptNo->text(), "Last Receipt: AD1") << messages.texts().join('|').toStdString();
+
+    messages.answer(ui::Answer::Yes);
+    QTest::mouseClick(screen->cmdSave, Qt::LeftButton);
+    EXPECT_TRUE(messages.lastText().startsWith("Error: Duplicate chassis number !!"))
+        << messages.lastText().toStdString();
+    EXPECT_EQ(screen->txtOName->text(), "KAVYA MURTHY");
+    EXPECT_EQ(screen->txtGrTot->text(), "900");
+    EXPECT_EQ(count("SELECT COUNT(*) FROM ACCOUNT WHERE PUR_CD = 19 AND A_REG_NO = 'N4101'"), 1);
+    EXPECT_EQ(count("SELECT CURRENT_NO FROM RCPTNO_MAST WHERE PREFIX = 'AD'"), 2);
 }
 
 TEST_F(NewVehicleFeeTest, TheSaveRefusesIncompleteOrImpossibleParticulars)

@@ -2,6 +2,8 @@
 
 #include "platform/runtime/Clock.h"
 
+#include <QRegularExpression>
+
 namespace {
 
 using NewVehicleSaveTest = RegisterWritersTest;
@@ -220,6 +222,54 @@ TEST_F(NewVehicleSaveTest, ANonTransportInspectionRowIsCompletedByItsOwnNumber)
               "2024-06-30");
     EXPECT_EQ(count("SELECT COUNT(*) FROM RETROFITTING_DTL WHERE REGN_NO = 'R9'"), 1);
     EXPECT_EQ(count("SELECT COUNT(*) FROM TEMP_APROVE_RETROFITTING_DTL"), 0);
+}
+
+TEST_F(NewVehicleSaveTest, AChassisPaysItsRegistrationFeeOnceHoweverItWasPaid)
+{
+    // The register rows two non-transport inspections leave, keyed by their receipts.
+    addOwner("R7", {{"CHASI_NO", "CHX"}, {"VH_CLASS", 7}, {"RCPT_NO", "R7"}});
+    addOwner("R8", {{"CHASI_NO", "CHY"}, {"VH_CLASS", 7}, {"RCPT_NO", "R8"}});
+    const QString refusal = "Error: Duplicate chassis number !! Chassis CHX is registered or its "
+                            "registration fee is already paid.";
+    clsRegistration::NewVehicle v = cab("R7", "CHX");
+    v.intVhClass = 7;
+    EXPECT_EQ(reg.updateNewVehicle(v), "1");
+    EXPECT_TRUE(reg.chkOwnerFitness("CHX", true));
+    EXPECT_EQ(reg.updateNewVehicle(v), refusal);
+    EXPECT_EQ(count("SELECT COUNT(*) FROM ACCOUNT WHERE PUR_CD = 19"), 1);
+    EXPECT_EQ(count("SELECT CURRENT_NO FROM RCPTNO_MAST"), 2);
+
+    // Its new registration disposed of, the car is back at its inspection and pays again.
+    EXPECT_EQ(reg.RejectReceiptTransactions("1", "R7", "19", "FORGED INVOICE", "OFFICER", true), "success");
+    EXPECT_FALSE(reg.chkOwnerFitness("CHX", true));
+    EXPECT_EQ(reg.updateNewVehicle(v), "2");
+
+    // Paid at another office whose receipt bears the inspection's number: the
+    // register row looks like an inspection's, the payment is on record.
+    v = cab("R8", "CHY");
+    v.intVhClass = 7;
+    v.strOtherOffDtls = {"MYSURU RTO", "600", "10-Jun-2024", "R8"};
+    EXPECT_EQ(reg.updateNewVehicle(v), "R8");
+    EXPECT_EQ(count("SELECT COUNT(*) FROM OWNER WHERE REGN_NO = 'R8' AND RCPT_NO = 'R8'"), 1);
+    EXPECT_TRUE(reg.chkOwnerFitness("CHY", true));
+    v.strOtherOffDtls = {};
+    EXPECT_TRUE(reg.updateNewVehicle(v).startsWith("Error: Duplicate chassis number !!"));
+    EXPECT_EQ(count("SELECT COUNT(*) FROM ACCOUNT WHERE A_REG_NO = 'R8'"), 0);
+}
+
+TEST_F(NewVehicleSaveTest, TwoCountersTakingOneCarsFeeIssueOneReceipt)
+{
+    addOwner("R7", {{"CHASI_NO", "CHR7"}, {"VH_CLASS", 7}, {"RCPT_NO", "R7"}});
+    database->exec("UPDATE RCPTNO_MAST SET USER_ID = '-All-'");
+    QList<QStringList> counters;
+    for (const char *cashier : {"CASH1", "CASH2", "CASH3", "CASH4"})
+        counters << QStringList{database->path(), cashier};
+    const QStringList answers = runWorkers("qv_newvehicle_worker", counters);
+    ASSERT_EQ(answers.size(), 4) << answers.join('|').toStdString();
+    EXPECT_EQ(answers.filter(QRegularExpression("^Error: Duplicate chassis number !!")).size(), 3)
+        << answers.join('|').toStdString();
+    EXPECT_EQ(count("SELECT COUNT(*) FROM ACCOUNT WHERE PUR_CD = 19 AND A_REG_NO = 'R7'"), 1);
+    EXPECT_EQ(count("SELECT COUNT(*) FROM OWNER WHERE REGN_NO = 'R7' AND RCPT_NO = '1'"), 1);
 }
 
 } // namespace

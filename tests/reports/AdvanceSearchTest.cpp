@@ -2,10 +2,14 @@
 #include "ScreenTest.h"
 #include "reports/forms/frmREGN_Search.h"
 
+#include "platform/runtime/Clock.h"
+
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLineEdit>
+#include <QProgressDialog>
 #include <QPushButton>
+#include <QTimer>
 #include <QTreeWidget>
 
 // Readable failures of texts.
@@ -24,11 +28,9 @@ QStringList column(const QTreeWidget *list, int index)
     return cells;
 }
 
-// A small fleet: two cars (class 7, non-transport) and two goods vehicles
-// (103, transport), one car owned by D'SOUZA; a vehicle without an address
-// and one whose number begins with digits are never listed; a vehicle that
-// left with a NOC. Today is 15-Jun-2024.
-class AdvanceSearchTest : public PrintingTest
+// The administrative search on an office with the classes 7 (cars,
+// non-transport) and 103 (goods vehicles, transport). Today is 15-Jun-2024.
+class SearchTest : public PrintingTest
 {
 protected:
     void SetUp() override
@@ -37,6 +39,25 @@ protected:
         gstrPurCdList = QStringLiteral("Admin");
         exec("INSERT INTO VHCLASS_CD (CLASS_CD, CL_DESC, CLASS_TYPE) VALUES (7, 'MOTOR CAR', 2), "
              "(103, 'GOODS CARRIER', 1)");
+    }
+    void TearDown() override
+    {
+        rt::Clock::setFixed(TestDatabase::defaultNow());
+        gstrPurCdList.clear();
+        gstrScreenMode.clear();
+        PrintingTest::TearDown();
+    }
+};
+
+// A small fleet: two cars and two goods vehicles, one car owned by D'SOUZA;
+// a vehicle without an address and one whose number begins with digits are
+// never listed; a vehicle that left with a NOC.
+class AdvanceSearchTest : public SearchTest
+{
+protected:
+    void SetUp() override
+    {
+        SearchTest::SetUp();
         exec(
             "INSERT INTO OWNER (REGN_NO, REGN_DT, O_NAME, ADD1, CHASI_NO, ENG_NO, VH_CLASS, VCH_CATG, COLOR, "
             "FIT_DT, TAX_OPT) VALUES "
@@ -58,12 +79,6 @@ protected:
             "NULL, 'L')");
         exec("INSERT INTO OWNER_NOC (REGN_NO, REGN_DT, O_NAME, ADD1, VH_CLASS, VCH_CATG) VALUES "
              "('KA01GH4707', '2019-01-01', 'LEFT TOWN', '7 MG ROAD', 7, 'LMV')");
-    }
-    void TearDown() override
-    {
-        gstrPurCdList.clear();
-        gstrScreenMode.clear();
-        PrintingTest::TearDown();
     }
 };
 
@@ -163,6 +178,67 @@ TEST_F(AdvanceSearchTest, ReversedDatesAndTheScreenReportMode)
     screen.txtRegNo->setText("4701");
     screen.cmdSearch->click();
     EXPECT_EQ(column(screen.lstSearchCases, 1), QStringList{"KA01AB4701"});
+}
+
+// A larger office: 3000 listable vehicles, enough to read in several steps of
+// progress. (The bench's office of a million vehicles shows the same at size.)
+class LargeOfficeSearchTest : public SearchTest
+{
+protected:
+    void SetUp() override
+    {
+        SearchTest::SetUp();
+        exec("WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 3000) "
+             "INSERT INTO OWNER (REGN_NO, O_NAME, ADD1, VH_CLASS, VCH_CATG) "
+             "SELECT printf('KA01ZZ%04d', i), 'OWNER ' || i, 'MAIN ROAD', "
+             "CASE WHEN i % 3 = 0 THEN 103 ELSE 7 END, 'LMV' FROM n");
+    }
+    // Runs the search, noting each count its progress window shows; after
+    // the given number of counts the office's clock moves a minute on.
+    QStringList search(frmREGN_Search &screen, int minuteAfter = -1)
+    {
+        QStringList seen;
+        QTimer watch;
+        QObject::connect(&watch, &QTimer::timeout, [&] {
+            const auto *dialog = screen.findChild<QProgressDialog *>(QStringLiteral("ReadProgress"));
+            if (!dialog || !dialog->labelText().back().isDigit() ||
+                (!seen.isEmpty() && seen.last() == dialog->labelText()))
+                return;
+            seen << dialog->labelText();
+            if (seen.size() == minuteAfter)
+                rt::Clock::setFixed(rt::Clock::now().addSecs(61));
+        });
+        watch.start(0);
+        screen.cmdSearch->click();
+        return seen;
+    }
+};
+
+TEST_F(LargeOfficeSearchTest, ASearchWithoutCriteriaShowsItsProgressAndListsTheWholeRegister)
+{
+    frmREGN_Search screen;
+    const QStringList seen = search(screen);
+    ASSERT_EQ(seen.size(), 3000 / 256) << seen.join('|').toStdString();
+    EXPECT_EQ(seen.first(), "Searching the register... vehicles read: 256");
+    EXPECT_EQ(seen.last(), "Searching the register... vehicles read: 2816");
+    EXPECT_EQ(screen.lstSearchCases->topLevelItemCount(), 3000);
+    EXPECT_EQ(column(screen.lstSearchConsolidated, 0).first(), "TOTAL CASES [3000]");
+    EXPECT_TRUE(messages.texts().isEmpty()) << messages.texts().join('|').toStdString();
+}
+
+TEST_F(LargeOfficeSearchTest, ASearchStopsOnceItHasReadForMoreThanAMinute)
+{
+    frmREGN_Search screen;
+    const QStringList seen = search(screen, 2);
+    // Stopped on the row after the minute ran out, not after the whole register.
+    EXPECT_EQ(seen, QStringList({"Searching the register... vehicles read: 256",
+                                 "Searching the register... vehicles read: 512"}));
+    EXPECT_EQ(
+        messages.texts(),
+        QStringList{"Please Enter More Specific Search Criteria, This Criteria is taking time to execute."});
+    EXPECT_EQ(screen.lstSearchCases->topLevelItemCount(), 0);
+    EXPECT_EQ(screen.lstSearchConsolidated->topLevelItemCount(), 0);
+    EXPECT_EQ(screen.cmdSearch->text(), "Search [0.00 Minutes]");
 }
 
 } // namespace

@@ -7,6 +7,7 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 
@@ -123,9 +124,9 @@ TEST_F(DynamicQueryTest, CriteriaSelectTheVehiclesAndBothReportsCountThemAlike)
         {"a description that is no row's", with([](Criteria &c) { c.dealer = "X' OR '1'='1"; }), {}},
     };
     for (const auto &c : cases) {
-        const auto rows = DynamicQuery::detailRows(c.criteria, kToday);
-        ASSERT_TRUE(rows) << c.name;
-        EXPECT_EQ(numbers(*rows), c.found) << c.name;
+        const auto read = DynamicQuery::detailRows(c.criteria, kToday);
+        ASSERT_EQ(read.end, DynamicQuery::ReadEnd::Complete) << c.name;
+        EXPECT_EQ(numbers(read.rows), c.found) << c.name;
         EXPECT_EQ(classWiseTotal(c.criteria), c.found.size()) << c.name;
     }
     EXPECT_EQ(database->scalar("SELECT COUNT(*) FROM OWNER").toInt(), 4);
@@ -141,7 +142,8 @@ TEST_F(DynamicQueryTest, CriteriaSelectTheVehiclesAndBothReportsCountThemAlike)
 
 TEST_F(DynamicQueryTest, DetailRowsShowTheLatestClearanceAndWordsForMissingValues)
 {
-    const auto rows = *DynamicQuery::detailRows(with([](Criteria &c) { c.fromDate = "01/01/2023"; }), kToday);
+    const auto rows =
+        DynamicQuery::detailRows(with([](Criteria &c) { c.fromDate = "01/01/2023"; }), kToday).rows;
     ASSERT_EQ(rows.count(), 4);
     const auto at = [&rows](int row, const char *field) { return rows.value(row, field).toString(); };
     // KA01B0003 (GOODS CARRIER), KA01A0001, KA01A0002 (MOTOR CAR), KA01B0004 (Unknown)
@@ -267,6 +269,39 @@ TEST_F(DynamicRepScreenTest, BothReportsPreviewFromTheScreen)
     EXPECT_FALSE(screen.cmdClasswise->isEnabled());
     EXPECT_EQ(screen.cboBodyType->count(), 2);
     EXPECT_EQ(screen.cboBodyType->itemText(1), "OPN:OPEN BODY");
+}
+
+TEST_F(DynamicRepScreenTest, ADetailReportPastItsLimitStopsAtTheFirstVehicleTooMany)
+{
+    // 3000 more cars with AC: a loose criterion on a larger office.
+    exec("WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 3000) "
+         "INSERT INTO OWNER (REGN_NO, REGN_DT, O_NAME, VH_CLASS, AC_FITTED) "
+         "SELECT printf('KA01ZZ%04d', i), '2024-01-01', 'OWNER ' || i, 4, 'Y' FROM n");
+    const Criteria withAc = with([](Criteria &c) { c.ac = true; });
+    QList<int> seen;
+    const auto counting = [&seen](int rowsRead) {
+        seen << rowsRead;
+        return true;
+    };
+    const DynamicQuery::DetailRows over = DynamicQuery::detailRows(withAc, kToday, counting, 1000);
+    EXPECT_EQ(over.end, DynamicQuery::ReadEnd::OverLimit);
+    EXPECT_EQ(over.rows.count(), 0);
+    // Never more than the limit held: the reading stopped at the vehicle after it.
+    EXPECT_EQ(seen, (QList<int>{250, 500, 750, 1000}));
+    const DynamicQuery::DetailRows all = DynamicQuery::detailRows(withAc, kToday, {}, 5000);
+    EXPECT_EQ(all.end, DynamicQuery::ReadEnd::Complete);
+    EXPECT_EQ(all.rows.count(), 3002);
+
+    // The screen states its limit and refuses past it, printing nothing.
+    frmDynamicRep screen;
+    EXPECT_EQ(screen.lblRowLimit->text(), "The detail report lists at most 10000 vehicles.");
+    screen.setDetailRowLimit(1000);
+    EXPECT_EQ(screen.lblRowLimit->text(), "The detail report lists at most 1000 vehicles.");
+    screen.chkAC->setChecked(true);
+    screen.cmdOK->click();
+    EXPECT_EQ(messages.lastText(), "More than 1000 vehicles match these criteria; the detail report lists at "
+                                   "most 1000. Please give more specific criteria.");
+    EXPECT_TRUE(jobs().isEmpty());
 }
 
 } // namespace

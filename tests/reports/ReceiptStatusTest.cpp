@@ -204,6 +204,32 @@ TEST_F(ReceiptStatusTest, EveryInstrumentOfTheReceiptIsListed)
     EXPECT_EQ(screen.lstChallanStatus->topLevelItem(0)->text(1), "CH4703");
 }
 
+TEST_F(ReceiptStatusTest, AStatusThatFailsPartwayHandsNothingToDisposal)
+{
+    addLine(1, 300, QVariant()); // not entered yet: disposable without a look at the queue
+    addLine(19, 1500, 1);        // entered: its approval is read from the queue, which fails
+    entered(19);
+    exec("ALTER TABLE VERIFY_DTLS RENAME TO VERIFY_DTLS_AWAY");
+    frmTR_ReceiptStatus screen;
+    screen.setDisposeMode();
+    EXPECT_FALSE(look(screen, "4701"));
+    ASSERT_FALSE(messages.shown().isEmpty());
+    EXPECT_EQ(messages.shown().last().icon, ui::Icon::Critical);
+    EXPECT_EQ(screen.disposeForm()->lstRcptReject->topLevelItemCount(), 0);
+    EXPECT_EQ(screen.disposeForm()->lstRcptNotReject->topLevelItemCount(), 0);
+    messages.clear();
+    bool handedOver = false;
+    QTimer::singleShot(0, [&] {
+        if (screen.disposeForm()->isVisible()) {
+            handedOver = true;
+            screen.disposeForm()->hide();
+        }
+    });
+    screen.cmdReject->click();
+    EXPECT_FALSE(handedOver);
+    EXPECT_EQ(messages.lastText(), "There is no such Transaction, which you can Dispose / Reject.");
+}
+
 TEST_F(ReceiptStatusTest, DisposeModeHandsTheUnfinishedTransactionsOver)
 {
     exec("INSERT INTO VHCLASS_CD (CLASS_CD, CLASS_TYPE) VALUES (7, 2)");

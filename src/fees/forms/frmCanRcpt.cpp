@@ -56,13 +56,15 @@ QString frmCanRcpt::amountText(double amount)
 QString frmCanRcpt::usedRefusal(const QString &rcptNo, bool &focusNumber) const
 {
     focusNumber = false;
-    // Every check reads this receipt's own rows: an approval of the vehicle
-    // paid with another receipt does not hold this one.
+    // A tax receipt that a new registration (or renewal) relied on: the
+    // vehicle's registration was approved on or after the day the tax was
+    // taken, so its number stands on this tax. A tax receipt taken on a later
+    // day than the approval is an ordinary collection and may be cancelled.
     db::Recordset rsWork = gCnn.query(
-        QStringLiteral(
-            "SELECT V.VERIFIED_FLAG FROM VERIFY_DTLS V WHERE V.RCPT_NO = ? AND V.PUR_CD IN (19, 20) "
-            "AND V.REGN_NO IN (SELECT A.A_REG_NO FROM ACCOUNT A, RD_TAX B WHERE A.RECP_NO = ? "
-            "AND A.RECP_NO = B.RECP_NO) AND V.VERIFIED_FLAG = 'Y'"),
+        QStringLiteral("SELECT V.VERIFIED_FLAG FROM VERIFY_DTLS V, (SELECT R_REG_NO, RECP_DT FROM RD_TAX "
+                       "WHERE RECP_NO = ? UNION ALL SELECT R_REG_NO, RECP_DT FROM ARD_TAX WHERE RECP_NO = ?) "
+                       "T WHERE V.REGN_NO = T.R_REG_NO AND V.PUR_CD IN (19, 20) AND V.VERIFIED_FLAG = 'Y' "
+                       "AND V.VERIFIED_ON >= T.RECP_DT"),
         {rcptNo, rcptNo});
     if (!rsWork.eof())
         return QStringLiteral("!Number Already Generated!You Can't Cancel Receipt");

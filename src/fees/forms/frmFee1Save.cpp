@@ -148,7 +148,6 @@ void frmFee1::saveClicked()
     if (ui::message(confirmation + QStringLiteral("\n\n Do you want to save?"), ui::Icon::Question,
                     ui::Buttons::YesNo) != ui::Answer::Yes)
         return;
-    txtFitnessValidity->setText(rt::formatDate(today.addDays(29)));
 
     v.strVehNo = strVehNo;
     v.strHP = QStringLiteral("0");
@@ -157,7 +156,9 @@ void frmFee1::saveClicked()
     v.strChasiNo = chassis;
     v.strRegnType = type;
     v.strRegDate = txtRegDt->text();
-    v.strFitnessValid = txtFitnessValidity->text();
+    // A new vehicle's fitness runs four weeks from its fee; the box keeps what
+    // the cashier sees, so that a save the writer refuses changes nothing typed.
+    v.strFitnessValid = rt::formatDate(today.addDays(29));
     v.strFitCatg = cboCatg->currentText().trimmed();
     v.dblSaleAmt = dblSaleAmt;
     v.intOwCode = int(rt::val(cboOwnerCode->currentText().right(2)));

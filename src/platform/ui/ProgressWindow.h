@@ -7,13 +7,14 @@ namespace ui {
 
 // The progress of a long read (a report, a statement, a search): a window
 // over the screen that appears once the read takes more than half a second
-// and shows how many rows were read; meanwhile the screen keeps painting and
-// the user can stop the read with Cancel.
+// and shows how many rows were read; meanwhile the screen keeps painting and,
+// where the read may be stopped, the user can stop it with Cancel.
 class ProgressWindow
 {
 public:
     // text: what is being read ("Reading the vehicles..."); the count follows it.
-    ProgressWindow(QWidget *parent, const QString &text, const QString &objectName = {});
+    ProgressWindow(QWidget *parent, const QString &text, const QString &objectName = {},
+                   bool cancellable = true);
     ProgressWindow(const ProgressWindow &) = delete;
     ProgressWindow &operator=(const ProgressWindow &) = delete;
 
@@ -26,6 +27,7 @@ public:
 private:
     QProgressDialog m_dialog;
     QString m_text;
+    bool m_cancellable;
 };
 
 } // namespace ui

@@ -24,6 +24,22 @@ bool clsRegistration::chkOwnerFitness(const QString &strChasisNo, bool blnNewVeh
     // The row a non-transport inspection creates carries its receipt in both keys and does not count.
     bool answer =
         found(QStringLiteral("select * from owner where chasi_no = ? and regn_no <> rcpt_no"), strChasisNo);
+    // Nor may a vehicle row of the chassis whose registration fee is on record,
+    // however the fee was paid: a line of this office's receipt (fee-exempt
+    // lines carry 0) or a payment at another office. A fee whose new
+    // registration was disposed of or rejected no longer counts: the vehicle
+    // went back to its inspection and pays again.
+    if (!answer)
+        answer =
+            found(QStringLiteral("SELECT O.REGN_NO FROM OWNER O WHERE O.CHASI_NO = ? AND ("
+                                 "EXISTS (SELECT A.RECP_NO FROM ACCOUNT A WHERE A.A_REG_NO = O.REGN_NO "
+                                 "AND A.PUR_CD = 19 AND NOT EXISTS (SELECT V.RCPT_NO FROM VERIFY_DTLS V "
+                                 "WHERE V.RCPT_NO = A.RECP_NO AND V.PUR_CD = 19 AND V.VERIFIED_FLAG = 'R')) "
+                                 "OR EXISTS (SELECT P.OFF_RCPT_NO FROM OTH_OFF_PAYMENT P WHERE P.VEH_NO = "
+                                 "O.REGN_NO AND P.PUR_CD = 19 AND NOT EXISTS (SELECT V.RCPT_NO FROM "
+                                 "VERIFY_DTLS V WHERE V.RCPT_NO = P.OFF_RCPT_NO AND V.PUR_CD = 19 AND "
+                                 "V.VERIFIED_FLAG = 'R')))"),
+                  strChasisNo);
     if (!blnNewVehicle && found(QStringLiteral("select * from fitness_fee where chasi_no = ?"), strChasisNo))
         answer = true;
     return answer;

@@ -2,8 +2,8 @@
 #include "register/clsRegistration.h"
 
 #include "common/Main.h"
-#include "register/RegisterServices.h"
 #include "common/globals.h"
+#include "register/RegisterServices.h"
 
 #include "platform/db/DbError.h"
 #include "platform/db/RegisterSql.h"
@@ -67,8 +67,17 @@ QString clsRegistration::updateNewVehicle(const NewVehicle &v) const
     // One rule for "paid at another office": the fee lines, the payment row and
     // the receipt all follow it.
     const bool paidElsewhere = !v.strOtherOffDtls[0].isEmpty() || !v.strOtherOffDtls[1].isEmpty();
+    // The fee counter's look-up refuses such a chassis; the refusal is repeated
+    // here, under the save's own transaction, since two counters may both have
+    // found the chassis free before either stored it.
+    const QString duplicate =
+        QStringLiteral("Error: Duplicate chassis number !! Chassis %1 is registered or its registration "
+                       "fee is already paid.")
+            .arg(v.strChasiNo);
     try {
         db::Transaction transaction(gCnn);
+        if (!v.blnVeryOldVeh && chkOwnerFitness(v.strChasiNo, true))
+            return duplicate;
         QString number;
         if (!v.strFancyNo.trimmed().isEmpty())
             number = v.strFancyNo;
@@ -223,19 +232,23 @@ QString clsRegistration::updateNewVehicle(const NewVehicle &v) const
                                             "VERIFIED_FLAG IS NULL"),
                              {receipt, number});
             } else {
-                // The row the inspection created, found by its own number: a
-                // registered vehicle may share the chassis number.
+                // The row the inspection created, found by its own number (a
+                // registered vehicle may share the chassis number), and only
+                // while it is still an inspection row without a fee receipt.
                 const QString inspectionNo = v.strVehNo.trimmed().isEmpty() ? number : v.strVehNo;
                 if (gCnn.execute(QStringLiteral("UPDATE OWNER SET REGN_DT = ?, O_NAME = ?, OWNER_CD = ?, "
                                                 "REGN_TYPE = ?, HYPO_CD = ?, PVT_COM = ?, PURCHASE_DT = ?, "
                                                 "VCH_CATG = ?, TAX_OPT = ?, RCPT_NO = ?, FIT_DT = ? "
-                                                "WHERE REGN_NO = ? AND CHASI_NO = ?"),
+                                                "WHERE REGN_NO = ? AND CHASI_NO = ? AND "
+                                                "(RCPT_NO IS NULL OR RCPT_NO = REGN_NO)"),
                                  {dateValue(v.strRegDate), v.strOName, v.intOwCode, v.strRegnType,
                                   v.strHypoCd, v.strPvtCommercial, dateValue(purchaseDt), v.strFitCatg,
                                   v.strTaxMode, receipt, dateValue(v.strFitnessValid), inspectionNo,
                                   v.strChasiNo}) < 1)
-                    return QStringLiteral("Error: No inspection of chassis %1 under number %2.")
-                        .arg(v.strChasiNo, inspectionNo.trimmed());
+                    return chkOwnerFitness(v.strChasiNo, true)
+                               ? duplicate
+                               : QStringLiteral("Error: No inspection of chassis %1 under number %2.")
+                                     .arg(v.strChasiNo, inspectionNo.trimmed());
                 gCnn.execute(
                     QStringLiteral("INSERT INTO RETROFITTING_DTL SELECT * FROM TEMP_APROVE_RETROFITTING_DTL "
                                    "WHERE REGN_NO = ?"),

@@ -8,9 +8,11 @@
 #include "platform/db/Connection.h"
 #include "platform/db/DbError.h"
 #include "platform/db/RegisterSql.h"
+#include "platform/db/RowReader.h"
 #include "platform/runtime/Clock.h"
 
 #include <QSet>
+#include <optional>
 
 using RegisterSql::dateValue;
 using RegisterSql::emptyResult;
@@ -277,23 +279,25 @@ bool buildConditions(const QString &table, const QList<clsRegistration::SearchCo
 
 } // namespace
 
-db::Recordset clsRegistration::SearchRegistrationDetails(SearchList list,
-                                                         const QList<SearchCondition> &conditions) const
+// The statement of a registration search; no value when a condition names a
+// column or operator that is not on the lists.
+std::optional<clsRegistration::SearchStatement>
+clsRegistration::searchStatement(SearchList list, const QList<SearchCondition> &conditions)
 {
     const QString table =
         list == SearchList::NocIssued ? QStringLiteral("OWNER_NOC") : QStringLiteral("OWNER");
+    SearchStatement s;
     QStringList parts;
-    QVariantList values;
     if (list == SearchList::TaxDefaulters) {
         // Vehicles on a periodic tax whose latest clearance and latest paid-up tax both end before today.
         const QDate today = rt::Clock::today();
         parts << QStringLiteral("OWNER.TAX_OPT IN ('O', 'Y', 'H', 'Q', 'M')")
               << QStringLiteral("(tc.TAX_CLEARTO IS NULL OR tc.TAX_CLEARTO < ?)")
               << QStringLiteral("(tp.TAX_PAIDTO IS NULL OR tp.TAX_PAIDTO < ?)");
-        values << today << today;
-        if (!buildConditions(table, conditions, parts, values))
-            return emptyResult();
-        return Main::openRecordset(
+        s.values << today << today;
+        if (!buildConditions(table, conditions, parts, s.values))
+            return std::nullopt;
+        s.sql =
             QStringLiteral("SELECT OWNER.*, CL_DESC, CLASS_TYPE, tc.TAX_CLEARTO, tp.TAX_PAIDTO FROM OWNER "
                            "LEFT OUTER JOIN VHCLASS_CD ON CLASS_CD = OWNER.VH_CLASS "
                            "LEFT OUTER JOIN (SELECT REGN_NO AS T_REGN, MAX(CLEAR_TO) AS TAX_CLEARTO "
@@ -301,21 +305,42 @@ db::Recordset clsRegistration::SearchRegistrationDetails(SearchList list,
                            "LEFT OUTER JOIN (SELECT R_REG_NO, MAX(TAX_UPTO) AS TAX_PAIDTO "
                            "FROM RD_TAX GROUP BY R_REG_NO) tp ON tp.R_REG_NO = OWNER.REGN_NO "
                            "WHERE %1 ORDER BY CLASS_TYPE, OWNER.VH_CLASS, OWNER.REGN_NO")
-                .arg(parts.join(QStringLiteral(" AND "))),
-            values);
+                .arg(parts.join(QStringLiteral(" AND ")));
+        return s;
     }
-    if (!buildConditions(table, conditions, parts, values))
-        return emptyResult();
+    if (!buildConditions(table, conditions, parts, s.values))
+        return std::nullopt;
     const QString where =
         parts.isEmpty() ? QString() : QStringLiteral(" WHERE ") + parts.join(QStringLiteral(" AND "));
-    // Vehicles without a contact row are found too: the contact columns are joined, not required.
-    return Main::openRecordset(QStringLiteral("SELECT a.*, b.* FROM "
-                                              "(SELECT %1.*, CL_DESC, CLASS_TYPE FROM %1 "
-                                              "LEFT OUTER JOIN VHCLASS_CD ON CLASS_CD = %1.VH_CLASS%2) a "
-                                              "LEFT OUTER JOIN OWNER_CONTACT b ON a.REGN_NO = b.REGN_NO "
-                                              "ORDER BY a.CLASS_TYPE, a.VH_CLASS, a.REGN_NO")
-                                   .arg(table, where),
-                               values);
+    // A deliberate departure from the search as first written, which joined
+    // the contact table as a filter and so listed only vehicles with a contact
+    // row: a registered vehicle is found whether or not its owner left a phone
+    // number or mail address (most older registrations have none), and the
+    // contact columns come empty for it.
+    s.sql = QStringLiteral("SELECT a.*, b.* FROM "
+                           "(SELECT %1.*, CL_DESC, CLASS_TYPE FROM %1 "
+                           "LEFT OUTER JOIN VHCLASS_CD ON CLASS_CD = %1.VH_CLASS%2) a "
+                           "LEFT OUTER JOIN OWNER_CONTACT b ON a.REGN_NO = b.REGN_NO "
+                           "ORDER BY a.CLASS_TYPE, a.VH_CLASS, a.REGN_NO")
+                .arg(table, where);
+    return s;
+}
+
+db::Recordset clsRegistration::SearchRegistrationDetails(SearchList list,
+                                                         const QList<SearchCondition> &conditions) const
+{
+    const std::optional<SearchStatement> s = searchStatement(list, conditions);
+    return s ? Main::openRecordset(s->sql, s->values) : emptyResult();
+}
+
+db::RowReader clsRegistration::SearchRegistrationRows(SearchList list,
+                                                      const QList<SearchCondition> &conditions) const
+{
+    const std::optional<SearchStatement> s = searchStatement(list, conditions);
+    if (!s)
+        throw db::DbError(
+            QStringLiteral("The search names a column or a comparison that cannot be searched."));
+    return gCnn.readRows(s->sql, s->values);
 }
 
 QString clsRegistration::getCRR_Remarks(const QString &strRcptNo) const

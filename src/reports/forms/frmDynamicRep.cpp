@@ -147,6 +147,10 @@ frmDynamicRep::frmDynamicRep(QWidget *parent) : ui::Form(parent)
     Label22->setObjectName(QStringLiteral("Label22"));
     Label22->setWordWrap(true);
     layout->addWidget(Label22);
+    lblRowLimit = new QLabel(this);
+    lblRowLimit->setObjectName(QStringLiteral("lblRowLimit"));
+    layout->addWidget(lblRowLimit);
+    setDetailRowLimit(DynamicQuery::kDetailRowLimit);
     cmdOK = new QPushButton(QStringLiteral("&View Detail Report"), this);
     cmdOK->setObjectName(QStringLiteral("cmdOK"));
     cmdClasswise = new QPushButton(QStringLiteral("&Class Wise"), this);
@@ -385,25 +389,41 @@ bool frmDynamicRep::passesChecks(DynamicQuery::Kind kind)
     return false;
 }
 
+void frmDynamicRep::setDetailRowLimit(int limit)
+{
+    m_detailRowLimit = limit;
+    lblRowLimit->setText(QStringLiteral("The detail report lists at most %1 vehicles.").arg(limit));
+}
+
+DynamicQuery::Progress frmDynamicRep::progressCallback(ui::ProgressWindow &progress)
+{
+    return [&progress](int rowsRead) { return progress.tell(rowsRead); };
+}
+
 void frmDynamicRep::cmdOK_Click()
 {
     if (!passesChecks(DynamicQuery::Kind::Detail))
         return;
     Print::switchFocusTimer(false);
     try {
-        std::optional<report::RowSource> rows;
+        DynamicQuery::DetailRows read;
         {
             ui::BusyGuard hourglass;
-            ui::ProgressWindow progress(this, QStringLiteral("Reading the vehicles..."));
-            rows = DynamicQuery::detailRows(criteria(), Main::serverDate(),
-                                            [&progress](int rowsRead) { return progress.tell(rowsRead); });
+            ui::ProgressWindow progress(this, QStringLiteral("Reading the vehicles..."),
+                                        QStringLiteral("ReadProgress"));
+            read = DynamicQuery::detailRows(criteria(), Main::serverDate(), progressCallback(progress),
+                                            m_detailRowLimit);
         }
-        if (rows && rows->count() == 0) {
+        if (read.end == DynamicQuery::ReadEnd::OverLimit) {
+            ui::information(QStringLiteral("More than %1 vehicles match these criteria; the detail report "
+                                           "lists at most %1. Please give more specific criteria.")
+                                .arg(m_detailRowLimit));
+        } else if (read.end == DynamicQuery::ReadEnd::Complete && read.rows.count() == 0) {
             ui::information(QStringLiteral("No Record Found."));
-        } else if (rows) {
+        } else if (read.end == DynamicQuery::ReadEnd::Complete) {
             // Landscape for this job only: the layout says so.
             const report::Report detail = DynamicQuery::fillDetail(
-                strQueryValue, std::move(*rows), Main::getServerDate(), Main::getServerTime());
+                strQueryValue, std::move(read.rows), Main::getServerDate(), Main::getServerTime());
             ReportViewer::preview(detail, this, QStringLiteral("Dynamic Query on Vehicles"));
         }
     } catch (const std::exception &error) {
@@ -421,9 +441,9 @@ void frmDynamicRep::cmdClasswise_Click()
         std::optional<report::RowSource> rows;
         {
             ui::BusyGuard hourglass;
-            ui::ProgressWindow progress(this, QStringLiteral("Reading the vehicles..."));
-            rows = DynamicQuery::classWiseRows(criteria(), Main::serverDate(),
-                                               [&progress](int rowsRead) { return progress.tell(rowsRead); });
+            ui::ProgressWindow progress(this, QStringLiteral("Reading the vehicles..."),
+                                        QStringLiteral("ReadProgress"));
+            rows = DynamicQuery::classWiseRows(criteria(), Main::serverDate(), progressCallback(progress));
         }
         if (rows && rows->count() == 0) {
             ui::information(QStringLiteral("No record found."));

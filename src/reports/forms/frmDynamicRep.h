@@ -10,6 +10,9 @@ class QGroupBox;
 class QLabel;
 class QLineEdit;
 class QPushButton;
+namespace ui {
+class ProgressWindow;
+}
 
 // "Dynamic Query": the operator composes a query on the vehicle register
 // from lists and fields, then lists the matching vehicles in detail
@@ -50,6 +53,8 @@ public:
     QLineEdit *txtCyn;
     QLineEdit *txtHP;
     QLabel *Label22;
+    // States the most vehicles the detail report lists.
+    QLabel *lblRowLimit;
     QPushButton *cmdOK;
     QPushButton *cmdClasswise;
     QPushButton *cmdExit;
@@ -59,6 +64,9 @@ public:
 
     DynamicQuery::Criteria criteria() const;
     bool buildCriteriaText();
+    // The most vehicles the detail report lists (DynamicQuery::kDetailRowLimit;
+    // lowered by the tests), stated on the screen.
+    void setDetailRowLimit(int limit);
 
 private:
     void fillList(QComboBox *list, const QString &sql, const QString &first, const QString &errorPrefix);
@@ -70,4 +78,7 @@ private:
     bool passesChecks(DynamicQuery::Kind kind);
     void cmdOK_Click();
     void cmdClasswise_Click();
+    static DynamicQuery::Progress progressCallback(ui::ProgressWindow &progress);
+
+    int m_detailRowLimit = DynamicQuery::kDetailRowLimit;
 };

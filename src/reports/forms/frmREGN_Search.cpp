@@ -4,8 +4,11 @@
 #include "common/forms/FieldChecks.h"
 #include "common/forms/ScreenUtilities.h"
 #include "common/globals.h"
+#include "platform/ui/ProgressWindow.h"
 #include "register/forms/MasterLists.h"
 
+#include "platform/db/RowReader.h"
+#include "platform/runtime/Clock.h"
 #include "platform/runtime/Dates.h"
 #include "platform/runtime/Numbers.h"
 #include "platform/ui/BusyGuard.h"
@@ -14,8 +17,6 @@
 
 #include <QCheckBox>
 #include <QComboBox>
-#include <QCoreApplication>
-#include <QElapsedTimer>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -331,16 +332,19 @@ void frmREGN_Search::searchClicked()
     if (!search)
         return;
     const ui::BusyGuard busy(this);
-    QElapsedTimer started;
-    started.start();
+    // The office's clock: the limit counts the minutes the counter staff wait.
+    const QDateTime started = rt::Clock::now();
+    const auto elapsedMs = [&started] { return started.msecsTo(rt::Clock::now()); };
     lstSearchCases->clear();
     lstSearchConsolidated->clear();
     auto *total = new QTreeWidgetItem(lstSearchConsolidated, {QStringLiteral("TOTAL CASES"), QString()});
-    db::Recordset rs = objReg.SearchRegistrationDetails(search->list, search->conditions);
-    // A search that fails raises its error at the first read: the guard shows it.
-    cmdSearch->setText(QStringLiteral("Search [") +
-                       QString::number(double(started.elapsed()) / 60000.0, 'f', 2) +
-                       QStringLiteral(" Minutes]"));
+    ui::ProgressWindow progress(this, QStringLiteral("Searching the register... vehicles read:"),
+                                QStringLiteral("ReadProgress"), false);
+    const auto showTime = [this, &elapsedMs] {
+        cmdSearch->setText(QStringLiteral("Search [") +
+                           QString::number(double(elapsedMs()) / 60000.0, 'f', 2) +
+                           QStringLiteral(" Minutes]"));
+    };
 
     QTreeWidgetItem *kindRow = nullptr;
     QTreeWidgetItem *classRow = nullptr;
@@ -351,21 +355,28 @@ void frmREGN_Search::searchClicked()
     int listed = 0;
     qint64 read = 0;
     bool timedOut = false;
-    for (; !rs.eof(); rs.moveNext()) {
-        const QString regnNo = rs.text(QStringLiteral("REGN_NO"));
+    // Row by row: the vehicles are read as they are listed, so the time limit
+    // and the progress act from the first row, and a search over the whole
+    // register never holds the register in memory. A search that fails
+    // raises its error here: the guard shows it.
+    db::RowReader rows = objReg.SearchRegistrationRows(search->list, search->conditions);
+    while (rows.next()) {
+        if (read == 0)
+            showTime(); // the statement has answered
+        const QString regnNo = rows.text(QStringLiteral("REGN_NO"));
         const bool listable = !regnNo.isEmpty() && !regnNo.at(0).isDigit() &&
                               (regnNo.size() < 2 || !regnNo.at(1).isDigit()) &&
-                              !rs.text(QStringLiteral("ADD1")).isEmpty();
+                              !rows.text(QStringLiteral("ADD1")).isEmpty();
         if (listable) {
             // A class or category left empty gets a row of its own, never
             // another row's count.
-            QString className = rs.text(QStringLiteral("CL_DESC"));
+            QString className = rows.text(QStringLiteral("CL_DESC"));
             if (className.isEmpty())
                 className = QStringLiteral("UNSPECIFIED");
-            QString category = rs.text(QStringLiteral("VCH_CATG"));
+            QString category = rows.text(QStringLiteral("VCH_CATG"));
             if (category.isEmpty())
                 category = QStringLiteral("UNSPECIFIED");
-            const int type = rs.field(QStringLiteral("CLASS_TYPE")).toInt();
+            const int type = rows.field(QStringLiteral("CLASS_TYPE")).toInt();
             if (!classRow || className != lastClass) {
                 if (!kindRow || !lastType || type != *lastType) {
                     closeRow(kindRow);
@@ -394,15 +405,15 @@ void frmREGN_Search::searchClicked()
             ++listed;
             new QTreeWidgetItem(lstSearchCases,
                                 {QString::number(listed) + QLatin1Char('.'), regnNo,
-                                 dateText(rs.field(QStringLiteral("REGN_DT"))),
-                                 rs.text(QStringLiteral("O_NAME")), rs.text(QStringLiteral("CHASI_NO")),
-                                 rs.text(QStringLiteral("ENG_NO")), className,
-                                 dateText(rs.field(QStringLiteral("FIT_DT")))});
+                                 dateText(rows.field(QStringLiteral("REGN_DT"))),
+                                 rows.text(QStringLiteral("O_NAME")), rows.text(QStringLiteral("CHASI_NO")),
+                                 rows.text(QStringLiteral("ENG_NO")), className,
+                                 dateText(rows.field(QStringLiteral("FIT_DT")))});
         }
-        // The screen is disabled meanwhile; the lists still paint as they grow.
+        // The screen is disabled meanwhile; the lists and the progress still paint.
         if ((++read & 0xFF) == 0)
-            QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
-        if (started.elapsed() > 60000) {
+            progress.tell(read);
+        if (elapsedMs() > kSearchLimitMs) {
             lstSearchCases->clear();
             lstSearchConsolidated->clear();
             ui::information(QStringLiteral(
@@ -411,6 +422,8 @@ void frmREGN_Search::searchClicked()
             break;
         }
     }
+    if (read == 0)
+        showTime();
     if (!timedOut) {
         closeRow(classRow);
         closeRow(kindRow);

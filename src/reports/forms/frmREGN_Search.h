@@ -59,6 +59,9 @@ public:
     };
     std::optional<Search> buildSearchCondition();
 
+    // A search that reads for more than a minute stops with a message.
+    static constexpr qint64 kSearchLimitMs = 60000;
+
     // Opens the owner screen of a registration (the wiring sets it).
     static inline std::function<void(QWidget *parent, const QString &regnNo)> showOwner;
 

@@ -264,7 +264,17 @@ void frmTR_ReceiptStatus::showReceiptStatus()
         feeLines.push_back(line);
     }
 
-    // Second pass: the status of every line, a status row directly below its line.
+    // Second pass: the status of every line, a status row directly below its
+    // line. The lines for disposal are handed to the dispose form only once
+    // the whole status is built: a read that fails on the way leaves its
+    // lists empty, never a part of the receipt that its rules would count.
+    struct Disposable
+    {
+        bool reject;
+        QString transaction, fees, fine, status;
+        int purCd;
+    };
+    std::vector<Disposable> disposable;
     bool cardDue = false;
     bool complete = true;
     clsCheckUser checkUser;
@@ -339,9 +349,8 @@ void frmTR_ReceiptStatus::showReceiptStatus()
             goes = Goes::NotReject;
         }
         if (goes != Goes::Nowhere)
-            dispose->addTransaction(goes == Goes::Reject, QString(), line.item->text(Transaction),
-                                    line.item->text(Fees), line.item->text(Fine), latest->text(Status),
-                                    line.purCd);
+            disposable.push_back({goes == Goes::Reject, line.item->text(Transaction), line.item->text(Fees),
+                                  line.item->text(Fine), latest->text(Status), line.purCd});
     }
 
     const QString rule = QStringLiteral("========");
@@ -390,6 +399,8 @@ void frmTR_ReceiptStatus::showReceiptStatus()
         }
     }
     Main::autoSizeColumns(lstRcptStatus);
+    for (const Disposable &d : disposable)
+        dispose->addTransaction(d.reject, QString(), d.transaction, d.fees, d.fine, d.status, d.purCd);
 }
 
 void frmTR_ReceiptStatus::showChallans()
