@@ -1,0 +1,154 @@
+#pragma once
+
+// The README's demo roads: each test takes a fresh copy of the demo office
+// and works the real screens as its cashier, clerk or officer would, from
+// the main window's menus, through the screens' own boxes, buttons and keys.
+
+#include "ScreenTest.h"
+#include "TestDatabase.h"
+
+#include "common/Main.h"
+#include "common/forms/MenuState.h"
+#include "common/forms/ScreenCatalog.h"
+#include "common/globals.h"
+#include "shell/forms/frmADM_Main.h"
+#include "shell/forms/frmLogin.h"
+#include "users/clsCheckUser.h"
+#include "wiring/forms/AllScreens.h"
+
+#include "platform/db/Connection.h"
+#include "platform/report/Output.h"
+#include "platform/runtime/Clock.h"
+#include "platform/runtime/Dates.h"
+#include "platform/ui/MessageBox.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QTimer>
+
+#include <functional>
+#include <memory>
+#include <optional>
+
+class DemoRoad : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        database = std::make_unique<TestDatabase>(true);
+        // The demo office is dated from the day it was made: its roads run
+        // at noon of that day.
+        made = value("SELECT MAX(ISSUE_DT) FROM RCPTNO_MAST WHERE USER_ID <> '-All-'").toDate();
+        ASSERT_TRUE(made.isValid());
+        rt::Clock::setFixed(QDateTime(made, QTime(12, 0)));
+        // The demo users' passwords are made up when the office is created;
+        // here each user's password is its id in small letters.
+        for (const char *user : {"ADMIN", "CASHIER", "CLERK", "OFFICER"})
+            ASSERT_EQ(clsCheckUser().changePassword(QLatin1String(user), QString::fromLatin1(user).toLower()),
+                      "success");
+        gstrUserId.clear();
+        gblnDayBegun = gblnFeeCounterOpen = gblnTaxCounterOpen = false;
+        gblnCashClosed = gblnCashier = gblnApprovalMode = false;
+        MenuState::clear();
+        ScreenCatalog::clear();
+        Wiring::registerScreens();
+        capture.emplace(printouts.path());
+        main = std::make_unique<frmADM_Main>();
+    }
+    void TearDown() override
+    {
+        main.reset();
+        capture.reset();
+        gstrUserId.clear();
+        MenuState::clear();
+        ScreenCatalog::clear();
+        database.reset();
+    }
+
+    // Logs in through the login form as a user types it.
+    bool logIn(const QString &user)
+    {
+        frmLogin login(main.get());
+        login.txtUserName->setText(user);
+        login.txtPassword->setText(user.toLower());
+        QTest::mouseClick(login.cmdOK, Qt::LeftButton);
+        return login.result() == QDialog::Accepted;
+    }
+    void logOff()
+    {
+        messages.answer(ui::Answer::Yes);
+        main->mnuLogOff_Click();
+    }
+
+    // Chooses a menu item; act works the screen it opens (modal: the test
+    // waits in its event loop meanwhile) and closes it. Answers the names of
+    // the screens that opened, none when the item refused.
+    QStringList choose(const QString &menuItem, std::function<void(QWidget *)> act)
+    {
+        QAction *item = main->menuItem(menuItem);
+        EXPECT_NE(item, nullptr) << menuItem.toStdString();
+        if (!item)
+            return {};
+        EXPECT_TRUE(item->isVisible() && item->isEnabled()) << menuItem.toStdString();
+        QStringList opened;
+        bool acting = false;
+        auto *timer = new QTimer;
+        timer->setInterval(5);
+        QObject::connect(timer, &QTimer::timeout, timer, [&opened, &acting, act, timer] {
+            QWidget *modal = QApplication::activeModalWidget();
+            if (!modal || acting || opened.contains(modal->objectName()))
+                return;
+            acting = true;
+            opened << modal->objectName();
+            act(modal);
+            if (modal->isVisible())
+                modal->close();
+            acting = false;
+        });
+        timer->start();
+        item->trigger();
+        timer->stop();
+        timer->deleteLater();
+        return opened;
+    }
+
+    template <typename T> static T *child(QWidget *screen, const QString &name)
+    {
+        T *found = screen->findChild<T *>(name);
+        EXPECT_NE(found, nullptr) << name.toStdString();
+        return found;
+    }
+    // Types into a box as a user does: click, the text, then Tab.
+    static void type(QWidget *screen, const QString &box, const QString &text)
+    {
+        auto *edit = child<QLineEdit>(screen, box);
+        if (!edit)
+            return;
+        QTest::mouseClick(edit, Qt::LeftButton);
+        edit->selectAll();
+        QTest::keyClicks(edit, text);
+        QTest::keyClick(edit, Qt::Key_Tab);
+    }
+    static void click(QWidget *screen, const QString &button)
+    {
+        if (auto *b = child<QAbstractButton>(screen, button))
+            QTest::mouseClick(b, Qt::LeftButton);
+    }
+
+    static QVariant value(const QString &sql, const QVariantList &params = {})
+    {
+        db::Recordset rs = gCnn.query(sql, params);
+        return rs.eof() ? QVariant() : rs.field(0).value();
+    }
+    QString shown() const { return messages.texts().join(QLatin1Char('|')); }
+
+    std::unique_ptr<TestDatabase> database;
+    QDate made;
+    ui::ScriptedMessages messages;
+    QTemporaryDir printouts;
+    std::optional<report::OutputCapture> capture;
+    std::unique_ptr<frmADM_Main> main;
+};
