@@ -72,8 +72,11 @@ TEST_F(Permit1Test, APassengerPermitWaitsUnderItsReceiptUntilApproved)
     EXPECT_EQ(queue.text("VERIFIED_FLAG"), "Y");
     EXPECT_EQ(queue.text("VERIFIED_BY"), "OFFICER1");
 
-    // A second approval finds no permit waiting and draws no number.
-    EXPECT_TRUE(approve(approval(901, "R1", 103)).startsWith("Error No permit waits under receipt R1"));
+    // A second approval finds the permit decided and draws no number.
+    EXPECT_EQ(
+        approve(approval(901, "R1", 103)),
+        "Error: Receipt R1 is already decided (approved by OFFICER1 on 15-Jun-2024); this decision was not "
+        "saved.");
     EXPECT_EQ(series(103), 1);
     EXPECT_EQ(count("SELECT PNO FROM PMTNO_TRANS_MAST WHERE PUR = 912"), 1);
 }
@@ -137,7 +140,7 @@ TEST_F(Permit1Test, RefusedDecisionsChangeNothing)
         {"a right for other purposes", "OFFICER2", 901, "Y", "", "Error You are not authorised"},
         {"nobody logged in", "", 901, "Y", "", "Error You are not authorised"},
         {"a transaction that is not queued", "OFFICER1", 902, "Y", "",
-         "Error Receipt R1 has no permit transaction"},
+         "Error: No transaction of receipt R1 waits for a decision."},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.what);

@@ -193,10 +193,22 @@ TEST_F(OneStepServicesTest, BulkApprovalNumbersNewRegistrationsFromTheRunningSer
 
     database->exec("UPDATE UP_MAST SET NUM = 10000 WHERE CAT = 'AL'");
     addOwner("P0000002", {{"RCPT_NO", "N3"}});
+    insertRow("VERIFY_DTLS", {{"RCPT_NO", "N3"}, {"REGN_NO", "P0000002"}, {"PUR_CD", 19}});
     EXPECT_EQ(reg.ApproveManyTrans(true, false, false, {"", "N3"}, {"", "P0000002"}, {0, 19}, "OFFICER", "",
                                    0, 0, 1),
               "Error: Not able to get Vehicle No or Series Expired.");
     EXPECT_EQ(count("SELECT COUNT(*) FROM OWNER WHERE REGN_NO = 'P0000002'"), 1);
+    EXPECT_EQ(count("SELECT COUNT(*) FROM VERIFY_DTLS WHERE RCPT_NO = 'N3' AND VERIFIED_FLAG IS NULL"), 1);
+
+    // A registration decided meanwhile is neither approved nor numbered again.
+    database->exec("UPDATE UP_MAST SET NUM = 8 WHERE CAT = 'AL'");
+    EXPECT_EQ(
+        reg.ApproveManyTrans(true, false, false, {"", "N1"}, {"", "KA01MA0007"}, {0, 19}, "OFFICER", "", 0, 0,
+                             1),
+        "Error: The new registration of KA01MA0007 no longer waits for a decision; nothing of this step "
+        "was approved.");
+    EXPECT_EQ(count("SELECT COUNT(*) FROM OWNER WHERE REGN_NO = 'KA01MA0007'"), 1);
+    EXPECT_EQ(value("SELECT NUM FROM UP_MAST WHERE CAT = 'AL'").toInt(), 8);
 }
 
 } // namespace

@@ -111,6 +111,7 @@ TEST_F(OwnerSaveTest, BacklogApprovalBringsTheVehicleAndItsOldRecords)
     insertRow("VERIFY_DTLS", {{"RCPT_NO", "KA01Z0001"}, {"REGN_NO", "KA01Z0001"}, {"PUR_CD", 999}});
     clsRegistration::OwnerDetails d = entry("Owner Backlog", "");
     d.strRegnNo = "KA01Z0001";
+    d.strDealCd = "OFFICER"; // the approving officer
     d.strOtherStateData[9] = "01-Jan-2010";
     d.strOtherStateData[12] = "31-Mar-2025";
     d.strOtherStateData[13] = "TCR1";
@@ -118,7 +119,7 @@ TEST_F(OwnerSaveTest, BacklogApprovalBringsTheVehicleAndItsOldRecords)
     d.colHP = {"HP><CANARA BANK><MG ROAD><><MYSURU><01-Jan-2020><R50"};
     EXPECT_EQ(reg.updateOwnerDet(d), "success");
     EXPECT_EQ(count("SELECT COUNT(*) FROM OWNER WHERE REGN_NO = 'KA01Z0001' AND RCPT_NO = 'BACKLOG' AND "
-                    "DEAL_CD = 'CLERK'"),
+                    "DEAL_CD = 'OFFICER'"),
               1);
     EXPECT_EQ(count("SELECT COUNT(*) FROM NOC WHERE REGN_NO = 'KA01Z0001'"), 1);
     EXPECT_EQ(
@@ -129,7 +130,7 @@ TEST_F(OwnerSaveTest, BacklogApprovalBringsTheVehicleAndItsOldRecords)
               1);
     EXPECT_EQ(count("SELECT COUNT(*) FROM TEMP_APROVE"), 0);
     EXPECT_EQ(count("SELECT COUNT(*) FROM VERIFY_DTLS WHERE PUR_CD = 999 AND VERIFIED_FLAG = 'Y' AND "
-                    "VERIFIED_BY = 'CLERK'"),
+                    "VERIFIED_BY = 'OFFICER'"),
               1);
 }
 
@@ -177,6 +178,7 @@ TEST_F(OwnerSaveTest, FoundFlagsAreReadAgainInsideTheSave)
     insertRow("VERIFY_DTLS", {{"RCPT_NO", "KA-P1"}, {"REGN_NO", "KA-P1"}, {"PUR_CD", 999}});
     clsRegistration::OwnerDetails backlog = entry("Owner Backlog", "");
     backlog.strOwnerDtl[0] = "SUNIL BACKLOG";
+    backlog.strDealCd = "OFFICER";
     EXPECT_EQ(reg.updateOwnerDet(backlog), "success");
     EXPECT_EQ(count("SELECT COUNT(*) FROM OWNER"), 1);
     EXPECT_EQ(count("SELECT COUNT(*) FROM OWNER WHERE O_NAME = 'SUNIL BACKLOG'"), 1);

@@ -18,8 +18,10 @@ inline void PrintTo(const QString &text, std::ostream *os)
 // The register's writers on an office with a transport class (52, series "C")
 // and a non-transport class (7, series "B"), both valid today, the number
 // series KA01A / KA01MB from 1, the account heads of the fee lines used, and a
-// receipt book of cashier CASH1 running from 1. The services the register
-// calls upward are wired for the whole test program (test_main).
+// receipt book of cashier CASH1 running from 1; officer OFFICER logged in,
+// holding the approval rights of new, provisional and backlog registrations.
+// The services the register calls upward are wired for the whole test
+// program (test_main).
 class RegisterWritersTest : public RegisterTest
 {
 protected:
@@ -38,9 +40,13 @@ protected:
         database->exec(
             "INSERT INTO RCPTNO_MAST (STATE_CD, RTO_CD, PREFIX, NUMBER_NO, CURRENT_NO, U_NO, USER_ID, "
             "ISSUE_DT) VALUES ('KA', 1, NULL, 1, 1, 100, 'CASH1', '2024-04-01')");
+        gstrUserId = QStringLiteral("OFFICER");
+        grantRight(gstrUserId, QStringLiteral("mnuGrntAprov"), QStringLiteral("11,15,19,88"));
+        grantRight(gstrUserId, QStringLiteral("mnuGrntAprovBacklog"));
     }
     void TearDown() override
     {
+        gstrUserId.clear();
         rt::Clock::setFixed(TestDatabase::defaultNow());
         RegisterTest::TearDown();
     }

@@ -5,10 +5,9 @@
 namespace {
 
 // The names a column holding a vehicle's number goes by, in whatever table.
-const QStringList kVehicleNumberNames = {"REGN_NO",     "A_REG_NO",    "F_REG_NO",     "H_REG_NO",
-                                         "R_REG_NO",    "VEH_NO",      "VEHREGNO",     "NEW_REGN_NO",
-                                         "OLD_REGN_NO", "TMP_REGN_NO", "LINK_REGN_NO", "FOREIGN_REGNO",
-                                         "P_REG_NO"};
+const QStringList kVehicleNumberNames = {
+    "REGN_NO",     "A_REG_NO",    "F_REG_NO",    "H_REG_NO",     "R_REG_NO",      "VEH_NO",  "VEHREGNO",
+    "NEW_REGN_NO", "OLD_REGN_NO", "TMP_REGN_NO", "LINK_REGN_NO", "FOREIGN_REGNO", "P_REG_NO"};
 
 // The columns of those names that a renumbering leaves as they are, and why.
 const QMap<QString, QString> kLeftAlone = {
@@ -20,6 +19,7 @@ const QMap<QString, QString> kLeftAlone = {
     {"VEH_CONV.OLD_REGN_NO", "the number the vehicle bore before its conversion"},
     {"OTHER_STAT_VEH.OLD_REGN_NO", "the number the vehicle bore in the other state"},
     {"RE_ASSIGN.OLD_REGN_NO", "the number the vehicle gave up"},
+    {"RE_ASSIGN.NEW_REGN_NO", "the number a re-assignment gave, kept with the one given up as its record"},
     {"VEH_CONVERSION.OLD_REGN_NO", "the number the vehicle bore before its conversion"},
     {"IMPORT_VEH.FOREIGN_REGNO", "the number the vehicle bore abroad"},
     {"TEMP_OWNER.TMP_REGN_NO", "a temporary registration under its own number, which the allotment reads"},

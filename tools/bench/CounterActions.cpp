@@ -7,10 +7,10 @@
 #include "common/clsDBConnect.h"
 #include "common/globals.h"
 #include "fitness/clsFitness.h"
+#include "register/clsRegistration.h"
 #include "register/fees/PrintHeads.h"
 #include "register/vehicle/TransactionAllowed.h"
 #include "register/vehicle/clsCheck.h"
-#include "register/clsRegistration.h"
 #include "shell/ShellState.h"
 #include "taxengine/ClsTaxSlab.h"
 #include "taxengine/TaxLedgerRecords.h"
@@ -387,8 +387,12 @@ QString Counter::taxCollection(const VehicleSample &v, bool byCheque)
 
 QString Counter::approval(const QString &receipt, const QString &number)
 {
+    // A decision is the logged-in officer's own: the workstation's officer
+    // approves, and its cashier is back at the counter afterwards.
+    gstrUserId = kOfficer;
     const QString result =
         m_classes->registration.updateOwnerDetVerify(number, receipt, true, QString(), kOfficer, today());
+    gstrUserId = m_cashier;
     if (!result.startsWith(QLatin1String("VerifySuccess-")))
         return result;
     m_issued = result.mid(14);
