@@ -1,3 +1,4 @@
+#include "DecisionRace.h"
 #include "FitnessFixture.h"
 
 namespace {
@@ -319,6 +320,37 @@ TEST_F(PendingInspectionTest, PenaltyRemarkReplacesTheReasonOfTheReceiptsQueueRo
               QStringLiteral("Paid Penalty Rs 500/- "));
     EXPECT_TRUE(fitness.updateFitnessPenalty(QStringLiteral("X"), QStringLiteral("NONE"))
                     .startsWith(QStringLiteral("Error")));
+
+    // The collected penalty stays on record through the decisions: in front
+    // of a refusal, and alone on the approval, which gives no reason of its
+    // own and does not keep the refusal the screen showed again.
+    FitnessInspection f = inspection();
+    ASSERT_EQ(approve(f, false, QStringLiteral("WRONG PLATE")), QStringLiteral("Verified"));
+    EXPECT_EQ(value(QStringLiteral("SELECT REASON_VERIFY FROM VERIFY_DTLS")).toString(),
+              QStringLiteral("Paid Penalty Rs 500/- WRONG PLATE"));
+    ASSERT_EQ(fitness.updateFitnessInfo_Temp(f), QStringLiteral("success"));
+    ASSERT_EQ(approve(f, true, QStringLiteral("Paid Penalty Rs 500/- WRONG PLATE")),
+              QStringLiteral("Verified"));
+    EXPECT_EQ(value(QStringLiteral("SELECT REASON_VERIFY FROM VERIFY_DTLS")).toString(),
+              QStringLiteral("Paid Penalty Rs 500/- "));
+    EXPECT_EQ(value(QStringLiteral("SELECT VERIFIED_FLAG FROM VERIFY_DTLS")).toString(), QStringLiteral("Y"));
+}
+
+TEST_F(PendingInspectionTest, TwoOfficersApprovingOneTestAtOnceMoveItOnce)
+{
+    ASSERT_EQ(fitness.updateFitnessInfo_Temp(inspection()), QStringLiteral("success"));
+    grant(QStringLiteral("OFFICER2"), QStringLiteral("11"));
+    gCnn.close(); // the workers are the only users of the file
+    const QStringList answers = decideAtOnce(database->path(), QStringLiteral("fitness"),
+                                             QStringLiteral("F001"), QStringLiteral("KA01AB1234"));
+    gCnn.open(database->connectionString(), {}, {});
+    const RaceOutcome outcome = outcomeOf(answers, QStringLiteral("Verified"));
+    EXPECT_EQ(outcome.decided, 1) << answers.join(QStringLiteral(" | ")).toStdString();
+    EXPECT_EQ(outcome.told, 1) << answers.join(QStringLiteral(" | ")).toStdString();
+    // A second move would have put the approved test into the past and left none live.
+    EXPECT_EQ(rows(QStringLiteral("FITNESS_INFO"), QStringLiteral("FEE_RCPT_NO = 'F001'")), 1);
+    EXPECT_EQ(rows(QStringLiteral("FITNESS_PAST"), QStringLiteral("FEE_RCPT_NO = 'F001'")), 0);
+    EXPECT_EQ(rows(QStringLiteral("VERIFY_DTLS"), QStringLiteral("VERIFIED_FLAG = 'Y'")), 1);
 }
 
 } // namespace

@@ -1,3 +1,4 @@
+#include "DecisionRace.h"
 #include "Permit1Fixture.h"
 
 namespace {
@@ -200,6 +201,24 @@ TEST_F(Permit1Test, ANewPermitDrawsFromTheSeriesItsPurposeAndTypeName)
         EXPECT_EQ(text(QStringLiteral("SELECT PMT_NO FROM %1 WHERE RECT_NO = ?").arg(table), {rcptNo}),
                   c.expected);
     }
+}
+
+TEST_F(Permit1Test, TwoOfficersApprovingOnePermitAtOnceNumberItOnce)
+{
+    setSwitch("Y");
+    grant("OFFICER2", "mnuGrntAprov", "901");
+    ASSERT_EQ(permit1.updateGoodsPmtDetails(nationalPermit("R5")), "R5");
+    gCnn.close(); // the workers are the only users of the file
+    const QStringList answers =
+        decideAtOnce(database->path(), "permit", "R5", "KA01G5555", {"OFFICER1", "OFFICER2"});
+    gCnn.open(database->connectionString(), {}, {});
+    const RaceOutcome outcome = outcomeOf(answers, "NP/6");
+    EXPECT_EQ(outcome.decided, 1) << answers.join(" | ").toStdString();
+    EXPECT_EQ(outcome.told, 1) << answers.join(" | ").toStdString();
+    // One number and one authorisation number drawn, for the one permit.
+    EXPECT_EQ(series(112), 6);
+    EXPECT_EQ(count("SELECT PNO FROM PMTNO_TRANS_MAST WHERE PUR = 912"), 1);
+    EXPECT_EQ(count("SELECT COUNT(*) FROM GOODS_PERMIT WHERE PMT_NO = 'NP/6'"), 1);
 }
 
 TEST_F(Permit1Test, PermitNumbersStayUniqueUnderConcurrentOfficers)

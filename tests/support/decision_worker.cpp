@@ -1,9 +1,8 @@
-// qv_decision_worker DBFILE USER STARTMS KIND RECEIPT NUMBER: as officer USER
-// of another workstation, approves the case of receipt RECEIPT (vehicle
-// NUMBER) through the decision writer of KIND, at the moment STARTMS
-// (milliseconds since the epoch), so that several workers decide at once, and
-// prints the writer's answer. What a screen loads before the officer decides
-// is read before that moment.
+// qv_decision_worker DBFILE USER GOFILE KIND RECEIPT NUMBER: as officer USER of
+// another workstation, approves the case of receipt RECEIPT (vehicle NUMBER)
+// through the decision writer of KIND and prints the writer's answer. It reads
+// what a screen shows before the officer decides, prints "ready", and decides
+// the moment the file GOFILE appears, so that several workers decide at once.
 #include "Worker.h"
 #include "fitness/clsFitness.h"
 #include "permits/clsPermit1.h"
@@ -11,7 +10,8 @@
 #include "register/postreg/clsHypth.h"
 #include "register/queue/BacklogText.h"
 
-#include <QDateTime>
+#include <QDeadlineTimer>
+#include <QFileInfo>
 #include <QThread>
 
 namespace {
@@ -40,7 +40,7 @@ int main(int argc, char *argv[])
 {
     return runWorker(argc, argv, 6, [](const QStringList &args, QTextStream &out) {
         gstrUserId = args[2];
-        const qint64 start = args[3].toLongLong();
+        const QString goFile = args[3];
         const QString &kind = args[4];
         const QString &receipt = args[5];
         const QString &number = args[6];
@@ -105,9 +105,13 @@ int main(int argc, char *argv[])
         } else {
             return QStringLiteral("no decision writer of kind ") + kind;
         }
-        const qint64 wait = start - QDateTime::currentMSecsSinceEpoch();
-        if (wait > 0)
-            QThread::msleep(static_cast<unsigned long>(wait));
+        out << "ready\n";
+        out.flush();
+        for (QDeadlineTimer deadline(60000); !QFileInfo::exists(goFile);) {
+            if (deadline.hasExpired())
+                return QStringLiteral("no signal to decide");
+            QThread::msleep(1);
+        }
         out << decide() << '\n';
         return QString();
     });

@@ -318,7 +318,11 @@ QString ApprovalQueue::recordDecision(const QString &strRecpNo, const QString &s
                                       const QString &strVerifyFlag, const QString &strVerifyComments,
                                       const QString &strUsrName, const QString &strOpDt)
 {
-    const db::Recordset rows = rowsOf(strRecpNo, strRegNo, intPurCd);
+    db::Recordset rows = rowsOf(strRecpNo, strRegNo, intPurCd);
+    // An approval that renumbered the vehicle left its row under the new number.
+    if (rows.eof() && !strRegNo.isEmpty())
+        if (const db::Recordset any = rowsOf(strRecpNo, QString(), intPurCd); !any.eof() && isFinal(any))
+            rows = any;
     if (rows.eof())
         return QStringLiteral("Error: No transaction of receipt %1 waits for a decision.").arg(strRecpNo);
     if (isFinal(rows) || !rows.field(QStringLiteral("VERIFIED_FLAG")).isNull()) {
