@@ -246,8 +246,10 @@ QString clsFitness::decidePending(const QString &strRegNo, const QString &strRcp
                 !refusal.isEmpty())
                 return refusal;
         } else {
-            // The fee save approves the inspection the inspector passed; a
-            // queue row that no longer waits is left as it stands.
+            // The fee save approves the inspection the inspector passed, also
+            // one an officer refused; a queue row approved already is left as
+            // it stands.
+            ApprovalQueue::openForEntry(strRcptNo, FitnessColumns::kPurpose);
             ApprovalQueue::recordDecision(strRcptNo, strRegNo, FitnessColumns::kPurpose, flag,
                                           strVerifyReason, strUserName, strDate);
         }
