@@ -325,7 +325,9 @@ QString ApprovalQueue::recordDecision(const QString &strRecpNo, const QString &s
             rows = any;
     if (rows.eof())
         return QStringLiteral("Error: No transaction of receipt %1 waits for a decision.").arg(strRecpNo);
-    if (isFinal(rows) || !rows.field(QStringLiteral("VERIFIED_FLAG")).isNull()) {
+    // Final rows come first, then waiting ones: a first row that does not
+    // wait means that none does.
+    if (!rows.field(QStringLiteral("VERIFIED_FLAG")).isNull()) {
         QString refusal =
             QStringLiteral("Error: Receipt %1 is already decided (%2); this decision was not saved.")
                 .arg(strRecpNo, decisionOf(rows));
