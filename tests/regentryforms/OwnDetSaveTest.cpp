@@ -800,6 +800,7 @@ TEST_F(OwnDetSaveTest, ABacklogInspectionIsListedWithTheBacklogEntriesAndDecided
     EXPECT_EQ(value("SELECT VERIFIED_FLAG FROM VERIFY_DTLS WHERE RCPT_NO = 'KA01  2001'").toString(), "Y");
     // Decided, it leaves the list; FT2002, waiting under its fee receipt, was never in it.
     EXPECT_EQ(list.lstPendingcases->topLevelItemCount(), 0);
+}
 
 // The clerk CLERK enters changes of address and smart-card conversions; the
 // officer OFFICER decides them (and renewals, which the list offers by
