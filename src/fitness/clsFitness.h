@@ -96,8 +96,9 @@ public:
     static QString waitingTestRefusal(const QString &strRegnNo);
     db::Recordset getFitnessDetails_Temp(const QString &strRegnNo, const QString &strChasiNo) const;
     db::Recordset getRetrofittingDtl_Temp(const QString &strRegnNo) const;
-    // Decides the pending inspection of strRegNo under receipt strRcptNo; on
-    // approval writes values' particulars into the register. "Verified".
+    // An officer's decision on the pending inspection of strRegNo under
+    // receipt strRcptNo; on approval writes values' particulars into the
+    // register. "Verified", or the refusal or failure.
     QString updateFitnessInfoVerify_Temp(const QString &strRegNo, const QString &strRcptNo, bool blnPass,
                                          const QString &strVerifyReason, const QString &strUserName,
                                          const FitnessInspection &values, const QString &strDate);
@@ -153,4 +154,10 @@ private:
     void enterBacklogQueue(const FitnessInspection &f) const;
     // The register row's particulars from an inspection.
     void updateRegister(const FitnessInspection &f, bool withNorms) const;
+    // The decision on a pending inspection: by an officer, who must hold the
+    // right and find the queue row still waiting; or by the new-vehicle fee
+    // save, which approves the inspection its inspector passed.
+    QString decidePending(const QString &strRegNo, const QString &strRcptNo, bool blnPass,
+                          const QString &strVerifyReason, const QString &strUserName,
+                          const FitnessInspection &values, const QString &strDate, bool byOfficer);
 };

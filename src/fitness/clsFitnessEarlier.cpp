@@ -3,15 +3,16 @@
 // without axle, gas-kit or trailer rows.
 #include "fitness/clsFitness.h"
 
-#include "register/queue/ApprovalQueue.h"
-#include "platform/db/ColumnValues.h"
-#include "fitness/FitnessColumns.h"
 #include "common/globals.h"
+#include "fitness/FitnessColumns.h"
+#include "platform/db/ColumnValues.h"
+#include "register/queue/ApprovalQueue.h"
 
 #include "platform/db/ColumnValues.h"
 #include "platform/db/DbError.h"
 #include "platform/db/RegisterSql.h"
 #include "platform/runtime/Clock.h"
+#include "platform/runtime/Dates.h"
 
 namespace {
 
@@ -96,18 +97,12 @@ QString clsFitness::updateFitnessInfoOld(bool blnNewVehicle, const FitnessInspec
                 FitnessColumns::setFitDate(f.strVehNo, f.strFitValidity);
             status = QStringLiteral("success");
         } else if (blnForVerification) {
-            const qint64 decided =
-                ColumnValues()
-                    .add(QStringLiteral("REASON_VERIFY"), preparedReason)
-                    .add(QStringLiteral("VERIFIED_FLAG"),
-                         blnVerified ? QStringLiteral("Y") : QStringLiteral("N"))
-                    .add(QStringLiteral("VERIFIED_BY"), f.strUser)
-                    .add(QStringLiteral("VERIFIED_ON"), QVariant(rt::Clock::today()))
-                    .update(QStringLiteral("VERIFY_DTLS"), QStringLiteral("RCPT_NO = ? AND PUR_CD = ?"),
-                            {f.strRecpNo, FitnessColumns::kPurpose});
-            if (decided < 1)
-                return QStringLiteral("Error: no fitness inspection under receipt %1 waits for a decision.")
-                    .arg(f.strRecpNo);
+            if (const QString refusal = ApprovalQueue::claimDecision(
+                    f.strRecpNo, QString(), FitnessColumns::kPurpose,
+                    blnVerified ? QStringLiteral("Y") : QStringLiteral("N"), strVerifyReason, f.strUser,
+                    rt::formatDate(rt::Clock::today()));
+                !refusal.isEmpty())
+                return refusal;
             status = QStringLiteral("Verified");
         } else {
             // A correction keeps the inspection as it stood under its decision;

@@ -137,6 +137,12 @@ ColumnValues clsFitness::inspectionColumns(const FitnessInspection &f, bool with
 
 bool clsFitness::enterQueue(const FitnessInspection &f) const
 {
+    // A test approved meanwhile is live already: entering it again would
+    // leave a pending inspection nobody can decide. A disapproved one waits
+    // again for a decision once it is entered anew.
+    if (const QString refusal = ApprovalQueue::openForEntry(f.strRecpNo, FitnessColumns::kPurpose);
+        !refusal.isEmpty())
+        throw db::DbError(refusal);
     const db::Recordset queueRow = gCnn.query(
         QStringLiteral("SELECT * FROM VERIFY_DTLS WHERE REGN_NO = ? AND RCPT_NO = ? AND PUR_CD = ?"),
         {f.strVehNo, f.strRecpNo, FitnessColumns::kPurpose});
@@ -262,24 +268,40 @@ QString clsFitness::updateFitnessInfoVerify_Temp(const QString &strRegNo, const 
                                                  const QString &strUserName, const FitnessInspection &values,
                                                  const QString &strDate)
 {
+    return decidePending(strRegNo, strRcptNo, blnPass, strVerifyReason, strUserName, values, strDate, true);
+}
+
+QString clsFitness::decidePending(const QString &strRegNo, const QString &strRcptNo, bool blnPass,
+                                  const QString &strVerifyReason, const QString &strUserName,
+                                  const FitnessInspection &values, const QString &strDate, bool byOfficer)
+{
     try {
-        // Refused before anything is written, so a caller's own transaction is
-        // left as it was: an approval needs the pending inspection, a
-        // disapproval the queue row it records.
+        // In the caller's transaction when there is one (the fee save), so
+        // that a refusal leaves the caller's own work to be rolled back.
+        db::Transaction transaction(gCnn);
+        const QString flag = blnPass ? QStringLiteral("Y") : QStringLiteral("N");
+        if (byOfficer) {
+            // The queue row is decided first: of two officers deciding at
+            // once, the second finds it decided and writes nothing.
+            if (const QString refusal =
+                    ApprovalQueue::claimDecision(strRcptNo, strRegNo, FitnessColumns::kPurpose, flag,
+                                                 strVerifyReason, strUserName, strDate);
+                !refusal.isEmpty())
+                return refusal;
+        } else {
+            // The fee save approves the inspection the inspector passed, also
+            // one an officer refused; a queue row approved already is left as
+            // it stands.
+            ApprovalQueue::openForEntry(strRcptNo, FitnessColumns::kPurpose);
+            ApprovalQueue::recordDecision(strRcptNo, strRegNo, FitnessColumns::kPurpose, flag,
+                                          strVerifyReason, strUserName, strDate);
+        }
         if (blnPass && count(QStringLiteral("SELECT COUNT(*) FROM TEMP_APROVE_FITNESS WHERE F_REG_NO = ? "
                                             "AND FEE_RCPT_NO = ?"),
                              {strRegNo, strRcptNo}) == 0)
             return QStringLiteral("Error: no pending fitness inspection of vehicle %1 under receipt %2.")
                 .arg(strRegNo, strRcptNo);
-        if (!blnPass &&
-            count(QStringLiteral("SELECT COUNT(*) FROM VERIFY_DTLS WHERE RCPT_NO = ? AND REGN_NO = ? "
-                                 "AND PUR_CD = ?"),
-                  {strRcptNo, strRegNo, FitnessColumns::kPurpose}) == 0)
-            return QStringLiteral(
-                       "Error: no fitness inspection of vehicle %1 under receipt %2 waits for a decision.")
-                .arg(strRegNo, strRcptNo);
 
-        db::Transaction transaction(gCnn);
         if (blnPass) {
             if (count(QStringLiteral("SELECT COUNT(*) FROM FITNESS_INFO WHERE F_REG_NO = ?"), {strRegNo}) ==
                 0)
@@ -306,9 +328,6 @@ QString clsFitness::updateFitnessInfoVerify_Temp(const QString &strRegNo, const 
             if (!values.blnOldvehicle)
                 FitnessSatellites::approvePending(strRegNo);
         }
-        ApprovalQueue::recordDecision(strRcptNo, strRegNo, FitnessColumns::kPurpose,
-                                      blnPass ? QStringLiteral("Y") : QStringLiteral("N"),
-                                      ColumnValues::emptyAsNull(strVerifyReason), strUserName, strDate);
         transaction.commit();
         return QStringLiteral("Verified");
     } catch (const db::DbError &error) {
@@ -357,7 +376,7 @@ void clsFitness::installNewVehicleMove()
         }
         f.strFromForm = kNewFitness;
         f.blnOldvehicle = false;
-        return clsFitness().updateFitnessInfoVerify_Temp(regNo, rcptNo, true, QString(), approver, f, date);
+        return clsFitness().decidePending(regNo, rcptNo, true, QString(), approver, f, date, false);
     });
 }
 
@@ -420,13 +439,11 @@ QString clsFitness::updateFitnessInfoVerify(const QString &strRegNo, const QStri
 {
     try {
         db::Transaction transaction(gCnn);
-        if (ApprovalQueue::recordDecision(strRcptNo, strRegNo, FitnessColumns::kPurpose,
-                                          blnPass ? QStringLiteral("Y") : QStringLiteral("N"),
-                                          ColumnValues::emptyAsNull(strVerifyReason), strUserName,
-                                          strDate) < 1)
-            return QStringLiteral(
-                       "Error: no fitness inspection of vehicle %1 under receipt %2 waits for a decision.")
-                .arg(strRegNo, strRcptNo);
+        if (const QString refusal = ApprovalQueue::claimDecision(
+                strRcptNo, strRegNo, FitnessColumns::kPurpose,
+                blnPass ? QStringLiteral("Y") : QStringLiteral("N"), strVerifyReason, strUserName, strDate);
+            !refusal.isEmpty())
+            return refusal;
         transaction.commit();
         return QStringLiteral("Verified");
     } catch (const db::DbError &error) {

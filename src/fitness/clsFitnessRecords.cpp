@@ -197,8 +197,7 @@ QString clsFitness::UpdateAlteration(const QString &strRecpNo, const QString &st
             const auto desp = PendingText::join(strAlterationDtl.mid(0, 22) + strAxleTyre.mid(0, 4) +
                                                 strAxleWt.mid(0, 4) + strRetrofittingDtl.mid(0, 10));
             if (!desp)
-                return QStringLiteral("Error: an entered value contains \"%1\", which cannot be stored.")
-                    .arg(PendingText::kFieldSeparator);
+                return PendingText::separatorRefusal();
             db::Transaction transaction(gCnn);
             ApprovalQueue::storeEntry(strRecpNo, strRegNo, kAlterationPurpose, *desp, strUsrName, strOpDt,
                                       blnFirstEntry);
@@ -207,6 +206,13 @@ QString clsFitness::UpdateAlteration(const QString &strRecpNo, const QString &st
         }
 
         db::Transaction transaction(gCnn);
+        // The queue row is decided first, by an officer who may: of two
+        // deciding at once, the second finds it decided and writes nothing.
+        if (const QString refusal =
+                ApprovalQueue::claimDecision(strRecpNo, strRegNo, kAlterationPurpose, strVerifyFlag,
+                                             strVerifyComments, strUsrName, strOpDt);
+            !refusal.isEmpty())
+            return refusal;
         if (strVerifyFlag == QLatin1String("Y")) {
             const QString clerk = ApprovalQueue::takeEntry(strRecpNo, kAlterationPurpose);
             gCnn.execute(
@@ -236,10 +242,6 @@ QString clsFitness::UpdateAlteration(const QString &strRecpNo, const QString &st
                                              strRetrofittingDtl, kAlterationKitOrder, clerk, strOpDt);
             }
         }
-        if (ApprovalQueue::recordDecision(strRecpNo, strRegNo, kAlterationPurpose, strVerifyFlag,
-                                          strVerifyComments, strUsrName, strOpDt) < 1)
-            return QStringLiteral("Error: no alteration of vehicle %1 under receipt %2 waits for a decision.")
-                .arg(strRegNo, strRecpNo);
         transaction.commit();
         return QStringLiteral("VerifySuccess");
     } catch (const db::DbError &error) {

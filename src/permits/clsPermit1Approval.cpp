@@ -6,11 +6,11 @@
 
 #include "common/Main.h"
 #include "common/globals.h"
-#include "register/queue/ApprovalQueue.h"
-#include "platform/db/ColumnValues.h"
 #include "platform/db/RegisterSql.h"
+#include "register/queue/ApprovalQueue.h"
 
 #include "platform/db/DbError.h"
+#include "platform/runtime/Dates.h"
 
 namespace {
 
@@ -62,26 +62,16 @@ QString clsPermit1::updateApproval(const Approval &a) const
             return QStringLiteral("Error You are not authorised to decide permit transactions of purpose %1.")
                 .arg(a.intPurCd);
         db::Transaction transaction(gCnn);
-        const QString queueRow = QStringLiteral("RCPT_NO = ? AND PUR_CD = ?");
-        const QVariantList key{a.strRcptNo, a.intPurCd};
-        if (!RegisterSql::anyRow(QStringLiteral("SELECT RCPT_NO FROM VERIFY_DTLS WHERE ") + queueRow, key))
-            throw db::DbError(
-                QStringLiteral("Receipt %1 has no permit transaction of purpose %2 in the approval queue.")
-                    .arg(a.strRcptNo)
-                    .arg(a.intPurCd));
-        // The decision is the logged-in officer's; an approval leaves an earlier reason as it was.
-        auto mark = [&](const QString &flag, const QString &reason = {}) {
-            ColumnValues decision;
-            decision.add(QStringLiteral("VERIFIED_FLAG"), flag)
-                .add(QStringLiteral("VERIFIED_BY"), permits::operatorId())
-                .add(QStringLiteral("VERIFIED_ON"), Main::serverDate());
-            if (!reason.isEmpty())
-                decision.add(QStringLiteral("REASON_VERIFY"), reason);
-            decision.update(QStringLiteral("VERIFY_DTLS"), queueRow, key);
-        };
+        // The queue row is decided first, in the logged-in officer's name: of
+        // two officers deciding at once, the second finds it decided and
+        // nothing of his decision is written.
+        const QString refusal = ApprovalQueue::recordDecision(
+            a.strRcptNo, QString(), a.intPurCd, disapprove ? QStringLiteral("N") : QStringLiteral("Y"),
+            disapprove ? a.strReason : QString(), permits::operatorId(), rt::formatDate(Main::serverDate()));
+        if (!refusal.isEmpty())
+            return refusal;
         if (disapprove) {
             // The entered values and any permit rows wait on under the receipt.
-            mark(QStringLiteral("N"), a.strReason);
             transaction.commit();
             return QStringLiteral("commit");
         }
@@ -111,7 +101,6 @@ QString clsPermit1::updateApproval(const Approval &a) const
             // The permit waited under its receipt number; it leaves that number for its own.
             if (renumber(a.strRcptNo, number, true) == 0)
                 throw db::DbError(QStringLiteral("No permit waits under receipt %1.").arg(a.strRcptNo));
-            mark(QStringLiteral("Y"));
             transaction.commit();
             return number;
         }
@@ -140,7 +129,6 @@ QString clsPermit1::updateApproval(const Approval &a) const
             break;
         }
         ApprovalQueue::takeEntry(a.strRcptNo, a.intPurCd);
-        mark(QStringLiteral("Y"));
         transaction.commit();
         return QStringLiteral("commit");
     } catch (const db::DbError &error) {

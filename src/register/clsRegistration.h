@@ -377,8 +377,11 @@ public:
     // applies the change only on "Y". Every writer is one transaction and
     // answers the refusal or the failure's description otherwise.
 
-    // Smart-card conversion (88): records the decision and uses every
-    // smart-card fee of the vehicle.
+    // Smart-card conversion (88). The entry holds no values: it uses the
+    // receipt's smart-card fee and queues the conversion ("success", or the
+    // refusal of a conversion already decided). The decision records itself
+    // and uses every smart-card fee of the vehicle ("VerifySuccess").
+    QString enterConvPaperRCToSC(const QString &strRecpNo, const QString &strRegNo) const;
     QString updateConvPaperRCToSC(const QString &strVerifyFlag, const QString &strVerifyComments,
                                   const QString &strUsrName, const QString &strOpDt, const QString &strRecpNo,
                                   const QString &strRegNo) const;

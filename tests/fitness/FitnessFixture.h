@@ -1,13 +1,14 @@
 #pragma once
 
-#include "fitness/FitnessInspection.h"
 #include "TestDatabase.h"
-#include "fitness/clsFitness.h"
 #include "common/globals.h"
+#include "fitness/FitnessInspection.h"
+#include "fitness/clsFitness.h"
 
 // An office with a transport class (7) and a non-transport class (4), a
 // registered vehicle KA01AB1234 (fit up to 01-Mar-2024) and a fitness fee receipt
-// F001 paid for it.
+// F001 paid for it; officer OFFICER logged in, holding the approval right of
+// fitness tests and alterations.
 class FitnessTest : public DatabaseTest
 {
 protected:
@@ -27,6 +28,21 @@ protected:
             QStringLiteral("INSERT INTO FITNESS_FEE (STATE_CD, RTO_CD, F_REG_NO, CHASI_NO, VH_CLASS, FEES, "
                            "RECP_NO, RECP_DT) VALUES ('KA', 1, 'KA01AB1234', 'CH1234', 7, 600, 'F001', "
                            "'2024-06-15')"));
+        gstrUserId = QStringLiteral("OFFICER");
+        grant(gstrUserId, QStringLiteral("11,55"));
+    }
+    void TearDown() override
+    {
+        gstrUserId.clear();
+        DatabaseTest::TearDown();
+    }
+    // The approval right of the purposes given.
+    void grant(const QString &user, const QString &purposes)
+    {
+        database->exec(
+            QStringLiteral("INSERT INTO USR_PERMISSIONS (USER_ID, INTERNAL_NAME, PUR_CD) VALUES (?, "
+                           "'mnuGrntAprov', ?)"),
+            {user, purposes});
     }
 
     // A passed test of the registered vehicle against receipt F001, with one

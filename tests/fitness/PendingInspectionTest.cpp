@@ -1,3 +1,4 @@
+#include "DecisionRace.h"
 #include "FitnessFixture.h"
 
 namespace {
@@ -167,10 +168,15 @@ TEST_F(PendingInspectionTest, QueueRowFollowsPassAndFailAcrossEntries)
     EXPECT_EQ(rows(QStringLiteral("TEMP_APROVE_FITNESS")), 1);
     EXPECT_EQ(rows(QStringLiteral("TEMP_APROVE_TRAILER")), 1);
 
-    // Entered again as passed after a disapproval: the row keeps its decision.
+    // Entered again as passed after a disapproval: the correction waits again
+    // for a decision, the refusal still shown with it.
     ASSERT_EQ(approve(f, false, QStringLiteral("RECHECK")), QStringLiteral("Verified"));
+    EXPECT_TRUE(
+        approve(f).startsWith(QStringLiteral("Error: Receipt P0000123 is already decided (disapproved")));
     ASSERT_EQ(fitness.updateFitnessInfo_Temp(f), QStringLiteral("success"));
-    EXPECT_EQ(value(QStringLiteral("SELECT VERIFIED_FLAG FROM VERIFY_DTLS")).toString(), QStringLiteral("N"));
+    EXPECT_TRUE(value(QStringLiteral("SELECT VERIFIED_FLAG FROM VERIFY_DTLS")).isNull());
+    EXPECT_EQ(value(QStringLiteral("SELECT REASON_VERIFY FROM VERIFY_DTLS")).toString(),
+              QStringLiteral("RECHECK"));
 
     // Entered again as failed: the transaction leaves the queue.
     f.strFitResult = QStringLiteral("F");
@@ -182,17 +188,15 @@ TEST_F(PendingInspectionTest, ReEntryAfterADecisionKeepsTheLiveInspectionOncePer
 {
     FitnessInspection f = inspection();
     ASSERT_EQ(fitness.updateFitnessInfo_Temp(f), QStringLiteral("success"));
-    ASSERT_EQ(approve(f), QStringLiteral("Verified"));
-    database->exec(QStringLiteral("UPDATE VERIFY_DTLS SET REASON_VERIFY = 'PAID'"));
+    // The vehicle's earlier test stands live.
+    database->exec(
+        QStringLiteral("INSERT INTO FITNESS_INFO (STATE_CD, RTO_CD, F_REG_NO, F_CHASI_NO, "
+                       "FEE_RCPT_NO, FIT_VALID_TO) VALUES ('KA', 1, 'KA01AB1234', 'CH1234', 'F000', "
+                       "'2024-03-01')"));
+    ASSERT_EQ(approve(f, false, QStringLiteral("PAID")), QStringLiteral("Verified"));
 
     f.strFound = QStringLiteral("|blnFoundFitness|");
-    // The pending row is gone after the approval, so an update finds nothing to change.
-    EXPECT_TRUE(fitness.updateFitnessInfo_Temp(f).startsWith(QStringLiteral("Error")));
-    EXPECT_EQ(rows(QStringLiteral("VERIFY_FITNESS_INFO")), 0);
-
-    f.strFound.clear();
     ASSERT_EQ(fitness.updateFitnessInfo_Temp(f), QStringLiteral("success"));
-    f.strFound = QStringLiteral("|blnFoundFitness|");
     ASSERT_EQ(fitness.updateFitnessInfo_Temp(f), QStringLiteral("success"));
     db::Recordset kept = gCnn.query(QStringLiteral("SELECT * FROM VERIFY_FITNESS_INFO"));
     ASSERT_EQ(kept.recordCount(), 1);
@@ -200,7 +204,19 @@ TEST_F(PendingInspectionTest, ReEntryAfterADecisionKeepsTheLiveInspectionOncePer
     EXPECT_EQ(kept.text(QStringLiteral("VERIFIED_BY")), QStringLiteral("OFFICER"));
     EXPECT_EQ(kept.field(QStringLiteral("VERIFIED_ON")).toDate(), QDate(2024, 6, 16));
     EXPECT_EQ(kept.text(QStringLiteral("REASON_VERIFY")), QStringLiteral("PAID"));
-    EXPECT_EQ(kept.text(QStringLiteral("FEE_RCPT_NO")), QStringLiteral("F001"));
+    EXPECT_EQ(kept.text(QStringLiteral("FEE_RCPT_NO")), QStringLiteral("F000"));
+
+    // Approved, the test is live: an entry saved on a screen opened before
+    // the approval is refused, and no pending test is left that nobody can decide.
+    ASSERT_EQ(approve(f), QStringLiteral("Verified"));
+    EXPECT_EQ(
+        fitness.updateFitnessInfo_Temp(f),
+        QStringLiteral("Error: Receipt F001 is already decided (approved by OFFICER on 16-Jun-2024); this "
+                       "entry was not saved."));
+    f.strFound.clear();
+    EXPECT_TRUE(fitness.updateFitnessInfo_Temp(f).startsWith(QStringLiteral("Error: Receipt F001")));
+    EXPECT_EQ(rows(QStringLiteral("TEMP_APROVE_FITNESS")), 0);
+    EXPECT_EQ(rows(QStringLiteral("VERIFY_FITNESS_INFO")), 1);
 }
 
 TEST_F(PendingInspectionTest, AnInspectionStoredSinceTheScreenLookedIsUpdatedNotAddedTwice)
@@ -371,6 +387,37 @@ TEST_F(PendingInspectionTest, PenaltyRemarkReplacesTheReasonOfTheReceiptsQueueRo
               QStringLiteral("Paid Penalty Rs 500/- "));
     EXPECT_TRUE(fitness.updateFitnessPenalty(QStringLiteral("X"), QStringLiteral("NONE"))
                     .startsWith(QStringLiteral("Error")));
+
+    // The collected penalty stays on record through the decisions: in front
+    // of a refusal, and alone on the approval, which gives no reason of its
+    // own and does not keep the refusal the screen showed again.
+    FitnessInspection f = inspection();
+    ASSERT_EQ(approve(f, false, QStringLiteral("WRONG PLATE")), QStringLiteral("Verified"));
+    EXPECT_EQ(value(QStringLiteral("SELECT REASON_VERIFY FROM VERIFY_DTLS")).toString(),
+              QStringLiteral("Paid Penalty Rs 500/- WRONG PLATE"));
+    ASSERT_EQ(fitness.updateFitnessInfo_Temp(f), QStringLiteral("success"));
+    ASSERT_EQ(approve(f, true, QStringLiteral("Paid Penalty Rs 500/- WRONG PLATE")),
+              QStringLiteral("Verified"));
+    EXPECT_EQ(value(QStringLiteral("SELECT REASON_VERIFY FROM VERIFY_DTLS")).toString(),
+              QStringLiteral("Paid Penalty Rs 500/- "));
+    EXPECT_EQ(value(QStringLiteral("SELECT VERIFIED_FLAG FROM VERIFY_DTLS")).toString(), QStringLiteral("Y"));
+}
+
+TEST_F(PendingInspectionTest, TwoOfficersApprovingOneTestAtOnceMoveItOnce)
+{
+    ASSERT_EQ(fitness.updateFitnessInfo_Temp(inspection()), QStringLiteral("success"));
+    grant(QStringLiteral("OFFICER2"), QStringLiteral("11"));
+    gCnn.close(); // the workers are the only users of the file
+    const QStringList answers = decideAtOnce(database->path(), QStringLiteral("fitness"),
+                                             QStringLiteral("F001"), QStringLiteral("KA01AB1234"));
+    gCnn.open(database->connectionString(), {}, {});
+    const RaceOutcome outcome = outcomeOf(answers, QStringLiteral("Verified"));
+    EXPECT_EQ(outcome.decided, 1) << answers.join(QStringLiteral(" | ")).toStdString();
+    EXPECT_EQ(outcome.told, 1) << answers.join(QStringLiteral(" | ")).toStdString();
+    // A second move would have put the approved test into the past and left none live.
+    EXPECT_EQ(rows(QStringLiteral("FITNESS_INFO"), QStringLiteral("FEE_RCPT_NO = 'F001'")), 1);
+    EXPECT_EQ(rows(QStringLiteral("FITNESS_PAST"), QStringLiteral("FEE_RCPT_NO = 'F001'")), 0);
+    EXPECT_EQ(rows(QStringLiteral("VERIFY_DTLS"), QStringLiteral("VERIFIED_FLAG = 'Y'")), 1);
 }
 
 } // namespace

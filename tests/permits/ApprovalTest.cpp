@@ -1,3 +1,4 @@
+#include "DecisionRace.h"
 #include "Permit1Fixture.h"
 
 namespace {
@@ -72,8 +73,11 @@ TEST_F(Permit1Test, APassengerPermitWaitsUnderItsReceiptUntilApproved)
     EXPECT_EQ(queue.text("VERIFIED_FLAG"), "Y");
     EXPECT_EQ(queue.text("VERIFIED_BY"), "OFFICER1");
 
-    // A second approval finds no permit waiting and draws no number.
-    EXPECT_TRUE(approve(approval(901, "R1", 103)).startsWith("Error No permit waits under receipt R1"));
+    // A second approval finds the permit decided and draws no number.
+    EXPECT_EQ(
+        approve(approval(901, "R1", 103)),
+        "Error: Receipt R1 is already decided (approved by OFFICER1 on 15-Jun-2024); this decision was not "
+        "saved.");
     EXPECT_EQ(series(103), 1);
     EXPECT_EQ(count("SELECT PNO FROM PMTNO_TRANS_MAST WHERE PUR = 912"), 1);
 }
@@ -223,7 +227,7 @@ TEST_F(Permit1Test, RefusedDecisionsChangeNothing)
         {"a right for other purposes", "OFFICER2", 901, "Y", "", "Error You are not authorised"},
         {"nobody logged in", "", 901, "Y", "", "Error You are not authorised"},
         {"a transaction that is not queued", "OFFICER1", 902, "Y", "",
-         "Error Receipt R1 has no permit transaction"},
+         "Error: No transaction of receipt R1 waits for a decision."},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.what);
@@ -283,6 +287,24 @@ TEST_F(Permit1Test, ANewPermitDrawsFromTheSeriesItsPurposeAndTypeName)
         EXPECT_EQ(text(QStringLiteral("SELECT PMT_NO FROM %1 WHERE RECT_NO = ?").arg(table), {rcptNo}),
                   c.expected);
     }
+}
+
+TEST_F(Permit1Test, TwoOfficersApprovingOnePermitAtOnceNumberItOnce)
+{
+    setSwitch("Y");
+    grant("OFFICER2", "mnuGrntAprov", "901");
+    ASSERT_EQ(permit1.updateGoodsPmtDetails(nationalPermit("R5")), "R5");
+    gCnn.close(); // the workers are the only users of the file
+    const QStringList answers =
+        decideAtOnce(database->path(), "permit", "R5", "KA01G5555", {"OFFICER1", "OFFICER2"});
+    gCnn.open(database->connectionString(), {}, {});
+    const RaceOutcome outcome = outcomeOf(answers, "NP/6");
+    EXPECT_EQ(outcome.decided, 1) << answers.join(" | ").toStdString();
+    EXPECT_EQ(outcome.told, 1) << answers.join(" | ").toStdString();
+    // One number and one authorisation number drawn, for the one permit.
+    EXPECT_EQ(series(112), 6);
+    EXPECT_EQ(count("SELECT PNO FROM PMTNO_TRANS_MAST WHERE PUR = 912"), 1);
+    EXPECT_EQ(count("SELECT COUNT(*) FROM GOODS_PERMIT WHERE PMT_NO = 'NP/6'"), 1);
 }
 
 TEST_F(Permit1Test, PermitNumbersStayUniqueUnderConcurrentOfficers)

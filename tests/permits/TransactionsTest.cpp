@@ -41,8 +41,8 @@ TEST_F(Permit1Test, ARenewalMarkedForApprovalWaitsAndIsAppliedOnce)
     EXPECT_EQ(text("SELECT VAL_TO FROM PERMIT_RENEW WHERE RECP_NO = 'R7'"), "2029-03-31");
     EXPECT_EQ(count("SELECT COUNT(*) FROM TEMP_APROVE"), 0);
     EXPECT_EQ(text("SELECT VERIFIED_FLAG FROM VERIFY_DTLS"), "Y");
-    // Approved twice, the receipt keeps one history row.
-    EXPECT_EQ(approve(a), "commit");
+    // A second approval is refused, and the receipt keeps one history row.
+    EXPECT_TRUE(approve(a).startsWith("Error: Receipt R7 is already decided (approved by OFFICER1"));
     EXPECT_EQ(count("SELECT COUNT(*) FROM PERMIT_RENEW"), 1);
 }
 
@@ -109,7 +109,7 @@ TEST_F(Permit1Test, AReplacementWaitsThenMovesThePermitToTheNewVehicleOnce)
     EXPECT_EQ(permit1.getNewRegnNo("KA01F4321", "R9"), "KA01F9999");
 
     // The surrender cannot move the permit a second time.
-    EXPECT_EQ(approve(a), "Error Vehicle KA01F4321 has no permit surrendered for a replacement vehicle.");
+    EXPECT_TRUE(approve(a).startsWith("Error: Receipt R9 is already decided (approved by OFFICER1"));
     EXPECT_EQ(count("SELECT COUNT(*) FROM PERMIT_REP"), 1);
 }
 

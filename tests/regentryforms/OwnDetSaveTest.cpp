@@ -802,4 +802,111 @@ TEST_F(OwnDetSaveTest, ABacklogInspectionIsListedWithTheBacklogEntriesAndDecided
     EXPECT_EQ(list.lstPendingcases->topLevelItemCount(), 0);
 }
 
+// The clerk CLERK enters changes of address and smart-card conversions; the
+// officer OFFICER decides them (and renewals, which the list offers by
+// purpose). Neither holds the other's menu item.
+class OwnDetTwoUsersTest : public OwnDetSaveTest
+{
+protected:
+    void SetUp() override
+    {
+        OwnDetSaveTest::SetUp();
+        gCnn.execute(
+            "INSERT INTO USR_PERMISSIONS (STATE_CD, RTO_CD, USER_ID, INTERNAL_NAME, PUR_CD) VALUES "
+            "('KA', 1, 'CLERK', 'mnuOwnDetails', '54,88'), ('KA', 1, 'OFFICER', 'mnuGrntAprov', '20,54,88')");
+        asClerk();
+    }
+    static void asClerk() { gstrUserId = QStringLiteral("CLERK"); }
+    static void asOfficer() { gstrUserId = QStringLiteral("OFFICER"); }
+    // The clerk's change of address of receipt E4402, saved.
+    void enterAddress(const QString &city)
+    {
+        auto screen = enter(QStringLiteral("E4402"), 54);
+        set(*screen, "txtChgAdd(0)", "14 LAKE ROAD");
+        set(*screen, "txtChgAdd(2)", city);
+        set(*screen, "txtChgAdd(3)", "570001");
+        set(*screen, "txtChgAdd(4)", today());
+        save(*screen);
+        ASSERT_TRUE(shown("UPDATED RECEIPT NO : E4402")) << messages.texts().join('|').toStdString();
+    }
+    // The officer opens the receipt from the approval list and approves it.
+    void approveFromTheList(const QString &receipt)
+    {
+        asOfficer();
+        auto list = officer("R", approve);
+        list->txtRcptNo->setText(receipt);
+        list->txtRcptNo_Validate();
+        // Back at the clerk's workstation.
+        asClerk();
+        clerk();
+    }
+};
+
+TEST_F(OwnDetTwoUsersTest, TheClerkEntersAndTheOfficerDecidesEachUnderHisOwnName)
+{
+    enterAddress("MYSURU");
+    approveFromTheList("E4402");
+    EXPECT_TRUE(shown("VERIFY RECEIPT NO : E4402")) << messages.texts().join('|').toStdString();
+    EXPECT_EQ(value("SELECT CITY FROM OWNER WHERE REGN_NO = 'KA01AB4401'").toString(), "MYSURU");
+    EXPECT_EQ(value("SELECT VERIFIED_BY FROM VERIFY_DTLS WHERE RCPT_NO = 'E4402'").toString(), "OFFICER");
+    EXPECT_EQ(value("SELECT DEAL_CD FROM ADD_HIST WHERE REGN_NO = 'KA01AB4401'").toString(), "CLERK");
+}
+
+TEST_F(OwnDetTwoUsersTest, AClerksCorrectionSavedAfterTheApprovalIsRefusedAndNothingIsLeftWaiting)
+{
+    enterAddress("MYSURU");
+    // The clerk opens his waiting entry again to correct it; the officer approves meanwhile.
+    auto correction = enter(QStringLiteral("E4402"), 54);
+    ASSERT_TRUE(correction->blnFirstEntry);
+    set(*correction, "txtChgAdd(2)", "HASSAN");
+    approveFromTheList("E4402");
+    ASSERT_TRUE(shown("VERIFY RECEIPT NO : E4402")) << messages.texts().join('|').toStdString();
+
+    save(*correction);
+    EXPECT_TRUE(
+        messages.lastText().startsWith("Following error occured:\r\nError: Receipt E4402 is already decided "
+                                       "(approved by OFFICER on "))
+        << messages.texts().join('|').toStdString();
+    // The screen keeps the correction; the register the approved address; the
+    // queue the one decided row, and no values wait that nobody could decide.
+    EXPECT_EQ(correction->box("txtChgAdd(2)")->text(), "HASSAN");
+    EXPECT_EQ(value("SELECT CITY FROM OWNER WHERE REGN_NO = 'KA01AB4401'").toString(), "MYSURU");
+    EXPECT_EQ(value("SELECT COUNT(*) FROM VERIFY_DTLS WHERE RCPT_NO = 'E4402'").toInt(), 1);
+    EXPECT_EQ(value("SELECT COUNT(*) FROM TEMP_APROVE WHERE RECP_NO = 'E4402'").toInt(), 0);
+    asOfficer();
+    auto list = officer("R", approve);
+    list->txtRcptNo->setText("E4402");
+    list->txtRcptNo_Validate();
+    EXPECT_EQ(list->lstPendingcases->topLevelItemCount(), 0);
+}
+
+TEST_F(OwnDetTwoUsersTest, ASmartCardConversionSavedByTheClerkIsEnteredNotDecided)
+{
+    gCnn.execute(
+        "INSERT INTO ACCOUNT (STATE_CD, RTO_CD, A_REG_NO, FEES, FINE, RECP_NO, RECP_DT, PUR_CD, DEAL_CD) "
+        "VALUES ('KA', 1, 'KA01AB4401', 200, 0, 'S4401', ?, 88, 'ADMIN'), "
+        "('KA', 1, 'KA01AB4401', 200, 0, 'S4402', ?, 88, 'ADMIN')",
+        {Main::serverDate(), Main::serverDate()});
+    int printScreens = 0;
+    ScreenCatalog::add("frmPrintRC", [&printScreens](QWidget *, const QString &) { ++printScreens; });
+    auto screen = enter(QStringLiteral("S4401"), 88);
+    save(*screen);
+    EXPECT_TRUE(shown("UPDATED RECEIPT NO : S4401")) << messages.texts().join('|').toStdString();
+    EXPECT_EQ(printScreens, 0);
+    EXPECT_EQ(value("SELECT COALESCE(VERIFIED_FLAG, 'waits') FROM VERIFY_DTLS WHERE RCPT_NO = 'S4401' AND "
+                    "PUR_CD = 88")
+                  .toString(),
+              "waits");
+    // Its own fee is used; the vehicle's other conversion fee is not, until a decision.
+    EXPECT_EQ(value("SELECT COUNT(*) FROM ACCOUNT WHERE PUR_CD = 88 AND FLAG = 1").toInt(), 1);
+    screen.reset();
+
+    approveFromTheList("S4401");
+    ScreenCatalog::clear();
+    EXPECT_TRUE(shown("VERIFY RECEIPT NO : S4401")) << messages.texts().join('|').toStdString();
+    EXPECT_EQ(printScreens, 1);
+    EXPECT_EQ(value("SELECT VERIFIED_FLAG FROM VERIFY_DTLS WHERE RCPT_NO = 'S4401'").toString(), "Y");
+    EXPECT_EQ(value("SELECT VERIFIED_BY FROM VERIFY_DTLS WHERE RCPT_NO = 'S4401'").toString(), "OFFICER");
+}
+
 } // namespace

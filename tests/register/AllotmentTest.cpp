@@ -101,14 +101,15 @@ TEST_F(AllotmentTest, ApprovalAllotsTheNextFreeNumberAndRenamesEveryTable)
                                                                       {"HYPTH", "H_REG_NO"},
                                                                       {"FITNESS_INFO", "F_REG_NO"},
                                                                       {"VEH_BLACK_LIST", "REGN_NO"},
-                                                                      {"RC_PRINT", "REGN_NO"},
-                                                                      {"RE_ASSIGN", "NEW_REGN_NO"}}) {
+                                                                      {"RC_PRINT", "REGN_NO"}}) {
         EXPECT_EQ(count(QString("SELECT COUNT(*) FROM %1 WHERE %2 = ?").arg(table, column), {number}), 1)
             << table;
         EXPECT_EQ(count(QString("SELECT COUNT(*) FROM %1 WHERE %2 = 'PROV1'").arg(table, column)), 0)
             << table;
     }
     EXPECT_EQ(count("SELECT COUNT(*) FROM TEMP_APROVE WHERE RECP_NO = 'PROV1'"), 1);
+    // A re-assignment keeps the numbers it recorded.
+    EXPECT_EQ(count("SELECT COUNT(*) FROM RE_ASSIGN WHERE NEW_REGN_NO = 'PROV1'"), 1);
     EXPECT_EQ(count("SELECT COUNT(*) FROM ACCOUNT WHERE A_REG_NO = ?", {number}), 2);
     EXPECT_EQ(count("SELECT COUNT(*) FROM VERIFY_DTLS WHERE REGN_NO = ?", {number}), 2);
     EXPECT_EQ(
@@ -264,6 +265,8 @@ TEST(DemoOfficeNumbers, DemoCarsAreNumberedPastWithheldAndChoiceNumbers)
     gstrStateCd = "KA";
     gintRtoCd = 1;
     clsRegistration reg;
+    // The demo's administrator approves.
+    gstrUserId = "ADMIN";
     // Series KA01MB of the cars: 0001 withheld everywhere, 0005 booked, 0007 withheld in the series.
     QStringList numbers;
     for (int i = 1; i <= 5; ++i) {
@@ -271,8 +274,9 @@ TEST(DemoOfficeNumbers, DemoCarsAreNumberedPastWithheldAndChoiceNumbers)
         const QString rcpt = QString("D%1").arg(i);
         addOwner(car, {{"VH_CLASS", 7}, {"RCPT_NO", rcpt}});
         insertRow("VERIFY_DTLS", {{"RCPT_NO", rcpt}, {"REGN_NO", car}, {"PUR_CD", 19}});
-        numbers << reg.updateOwnerDetVerify(car, rcpt, true, "", "OFFICER", "15-Jun-2024");
+        numbers << reg.updateOwnerDetVerify(car, rcpt, true, "", "ADMIN", "15-Jun-2024");
     }
+    gstrUserId.clear();
     EXPECT_EQ(numbers,
               QStringList({"VerifySuccess-KA01MB0002", "VerifySuccess-KA01MB0003", "VerifySuccess-KA01MB0004",
                            "VerifySuccess-KA01MB0006", "VerifySuccess-KA01MB0008"}));

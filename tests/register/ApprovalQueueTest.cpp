@@ -1,12 +1,24 @@
 #include "register/queue/ApprovalQueue.h"
-#include "register/queue/PendingText.h"
 #include "RegisterFixture.h"
+#include "register/queue/PendingText.h"
 
 namespace {
 
 class ApprovalQueueTest : public RegisterTest
 {
 protected:
+    void SetUp() override
+    {
+        RegisterTest::SetUp();
+        gstrUserId = QStringLiteral("OFFICER");
+        grantRight(gstrUserId, QStringLiteral("mnuGrntAprov"), QStringLiteral("55"));
+        grantRight(gstrUserId, QStringLiteral("mnuGrntAprovBacklog"));
+    }
+    void TearDown() override
+    {
+        gstrUserId.clear();
+        RegisterTest::TearDown();
+    }
     void addPurpose(int purCd, const QString &desc, int subCode)
     {
         database->exec(
@@ -66,14 +78,20 @@ TEST(ApprovalQueueDialectTest, ApprovalListStatementPerKind)
     const QString head =
         QStringLiteral("SELECT DISTINCT A_DESC, VERIFY_DTLS.* FROM VERIFY_DTLS, TRANSACTION_MAST "
                        "WHERE (VERIFIED_FLAG = 'N' OR VERIFIED_FLAG IS NULL)");
-    EXPECT_EQ(
-        ApprovalQueue::listTransactionsSql(db::SqlDialect::forKind(db::KindSqlServer), true, true),
-        head + QStringLiteral(" AND VERIFY_DTLS.RCPT_NO = ? AND ? LIKE '%,' + CONVERT(VarChar, "
-                              "VERIFY_DTLS.PUR_CD) + ',%' AND VERIFY_DTLS.PUR_CD = TRANSACTION_MAST.PUR_CD "
-                              "AND ? LIKE '%,' + CONVERT(VarChar, TRANSACTION_MAST.SUB_CODE) + ',%'"));
+    const QString notFinal = QStringLiteral(
+        " AND NOT EXISTS (SELECT 1 FROM VERIFY_DTLS DONE WHERE DONE.RCPT_NO = VERIFY_DTLS.RCPT_NO AND "
+        "DONE.PUR_CD = VERIFY_DTLS.PUR_CD AND DONE.VERIFIED_FLAG IN ('Y', 'R'))");
+    EXPECT_EQ(ApprovalQueue::listTransactionsSql(db::SqlDialect::forKind(db::KindSqlServer), true, true),
+              head +
+                  QStringLiteral(" AND VERIFY_DTLS.RCPT_NO = ? AND ? LIKE '%,' + CONVERT(VarChar, "
+                                 "VERIFY_DTLS.PUR_CD) + ',%'") +
+                  notFinal +
+                  QStringLiteral(" AND VERIFY_DTLS.PUR_CD = TRANSACTION_MAST.PUR_CD AND ? LIKE '%,' + "
+                                 "CONVERT(VarChar, TRANSACTION_MAST.SUB_CODE) + ',%'"));
     EXPECT_EQ(ApprovalQueue::listTransactionsSql(db::SqlDialect::forKind(db::KindOracle), false, false),
-              head + QStringLiteral(" AND VERIFY_DTLS.PUR_CD = TRANSACTION_MAST.PUR_CD AND ? LIKE '%,' || "
-                                    "TO_CHAR(TRANSACTION_MAST.SUB_CODE) || ',%'"));
+              head + notFinal +
+                  QStringLiteral(" AND VERIFY_DTLS.PUR_CD = TRANSACTION_MAST.PUR_CD AND ? LIKE '%,' || "
+                                 "TO_CHAR(TRANSACTION_MAST.SUB_CODE) || ',%'"));
 }
 
 TEST_F(ApprovalQueueTest, TheListKeepsToItsIndexOnceTheOfficeIsAnalysed)
@@ -128,27 +146,39 @@ TEST_F(ApprovalQueueTest, FirstEntryUsesTheFeeAndQueuesTheTransaction)
     EXPECT_EQ(temp.field(QStringLiteral("OP_DT")).toDate(), QDate(2024, 6, 15));
 }
 
-TEST_F(ApprovalQueueTest, ReEntryAfterDisapprovalReplacesTheValuesAndKeepsTheDecision)
+TEST_F(ApprovalQueueTest, ADisapprovedEntryIsDecidedAgainOnlyOnceCorrected)
 {
     addQueueRow(QStringLiteral("R1"), QStringLiteral("KA01A0001"), 55);
-    ASSERT_EQ(queue.updtTransVerifyDet(QStringLiteral("R1"), QStringLiteral("KA01A0001"),
-                                       QStringLiteral("55"), QStringLiteral("OFFICER"),
-                                       QStringLiteral("14-Jun-2024"), QStringLiteral("N"),
-                                       QStringLiteral("WRONG CHASSIS")),
-              QStringLiteral("success"));
+    const auto decide = [this](const QString &flag, const QString &reason) {
+        return queue.updtTransVerifyDet(QStringLiteral("R1"), QStringLiteral("KA01A0001"),
+                                        QStringLiteral("55"), QStringLiteral("OFFICER"),
+                                        QStringLiteral("14-Jun-2024"), flag, reason);
+    };
+    ASSERT_EQ(decide(QStringLiteral("N"), QStringLiteral("WRONG CHASSIS")), QStringLiteral("success"));
+    // Disapproved, it waits for the clerk, not for a second decision.
+    EXPECT_EQ(
+        decide(QStringLiteral("Y"), QString()),
+        QStringLiteral("Error: Receipt R1 is already decided (disapproved by OFFICER on 14-Jun-2024); this "
+                       "decision was not saved. A disapproved entry is decided again once it has been "
+                       "corrected."));
 
     db::Transaction transaction(gCnn);
     ApprovalQueue::storeEntry(QStringLiteral("R1"), QStringLiteral("KA01A0001"), 55, QStringLiteral("NEW"),
                               QStringLiteral("CLERK"), QStringLiteral("15-Jun-2024"), false);
     transaction.commit();
 
+    // The correction waits again, the refusal still shown with it.
     db::Recordset rs = queue.getPendingTransaction(QStringLiteral("R1"), 55);
     ASSERT_EQ(rs.recordCount(), 1);
-    EXPECT_EQ(rs.text(QStringLiteral("VERIFIED_FLAG")), QStringLiteral("N"));
+    EXPECT_TRUE(rs.field(QStringLiteral("VERIFIED_FLAG")).isNull());
     EXPECT_EQ(rs.text(QStringLiteral("REASON_VERIFY")), QStringLiteral("WRONG CHASSIS"));
-    EXPECT_EQ(rs.field(QStringLiteral("VERIFIED_ON")).toDate(), QDate(2024, 6, 14));
     EXPECT_EQ(queue.getTempAproveDtl(QStringLiteral("R1"), 55).text(QStringLiteral("DESP")),
               QStringLiteral("NEW"));
+    // The approval does not keep the refusal the screen showed again.
+    ASSERT_EQ(decide(QStringLiteral("Y"), QStringLiteral("WRONG CHASSIS ")), QStringLiteral("success"));
+    rs = queue.getPendingTransaction(QStringLiteral("R1"), 55);
+    EXPECT_EQ(rs.text(QStringLiteral("VERIFIED_FLAG")), QStringLiteral("Y"));
+    EXPECT_TRUE(rs.field(QStringLiteral("REASON_VERIFY")).isNull());
 }
 
 TEST_F(ApprovalQueueTest, DecisionWithoutAQueueRowIsRefused)
@@ -242,9 +272,8 @@ TEST_F(ApprovalQueueTest, NewRegistrationRowsByReceiptOrNumber)
 TEST_F(ApprovalQueueTest, PermissionRowOfAMenuItem)
 {
     database->exec(QStringLiteral("INSERT INTO USR_PERMISSIONS (USER_ID, INTERNAL_NAME, PUR_CD) VALUES "
-                                  "('OFFICER', 'mnuGrntAprov', '29,72'), ('OFFICER', 'mnuDupRC', '29')"));
-    db::Recordset rs =
-        queue.getPurCdForTransaction(QStringLiteral("mnuGrntAprov"), QStringLiteral("OFFICER"));
+                                  "('READER', 'mnuGrntAprov', '29,72'), ('READER', 'mnuDupRC', '29')"));
+    db::Recordset rs = queue.getPurCdForTransaction(QStringLiteral("mnuGrntAprov"), QStringLiteral("READER"));
     ASSERT_EQ(rs.recordCount(), 1);
     EXPECT_TRUE(ApprovalQueue::hasPurpose(rs.text(QStringLiteral("PUR_CD")), 72));
     EXPECT_TRUE(

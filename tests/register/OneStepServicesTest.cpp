@@ -78,6 +78,28 @@ TEST_F(OneStepServicesTest, ReAssignmentRenumbersTheVehicleAndUsesOnlyItsFee)
     EXPECT_EQ(done.text("OP_DT"), "2024-06-15");
 }
 
+TEST_F(OneStepServicesTest, AVehicleReAssignedTwiceKeepsEachStep)
+{
+    grant("OFFICER", "mnuReAssg", "");
+    addFee("R9", 9);
+    addFee("R10", 9);
+    ASSERT_EQ(reg.reAssignNumber(kVehicle, "B", "R9", "OFFICER", kToday, "FIRST", ""), "success-KA01MB0001");
+    ASSERT_EQ(reg.reAssignNumber("KA01MB0001", "B", "R10", "OFFICER", kToday, "SECOND", ""),
+              "success-KA01MB0002");
+    // A -> B and B -> C, as they happened; the second renaming left the first row alone.
+    db::Recordset steps = gCnn.query("SELECT OLD_REGN_NO, NEW_REGN_NO FROM RE_ASSIGN ORDER BY rowid");
+    QStringList read;
+    for (; !steps.eof(); steps.moveNext())
+        read << steps.text("OLD_REGN_NO") + " -> " + steps.text("NEW_REGN_NO");
+    EXPECT_EQ(read, QStringList({"KA01AB0001 -> KA01MB0001", "KA01MB0001 -> KA01MB0002"}));
+    // The present number shows the number it replaced, not the first one.
+    EXPECT_EQ(reg.getReAssignNo("KA01MB0002", QString()).text("OLD_REGN_NO"), "KA01MB0001");
+    EXPECT_EQ(reg.getReAssignNo(QString(), "R9").text("NEW_REGN_NO"), "KA01MB0001");
+    for (const QString &givenUp : {kVehicle, QStringLiteral("KA01MB0001")})
+        EXPECT_EQ(reg.IsRegnNoExist(givenUp), "Registration No Already Re-Assigned!!!")
+            << givenUp.toStdString();
+}
+
 TEST_F(OneStepServicesTest, ReAssignmentFromAUsedUpSeriesChangesNothing)
 {
     grant("OFFICER", "mnuReAssg", "");
@@ -193,10 +215,22 @@ TEST_F(OneStepServicesTest, BulkApprovalNumbersNewRegistrationsFromTheRunningSer
 
     database->exec("UPDATE UP_MAST SET NUM = 10000 WHERE CAT = 'AL'");
     addOwner("P0000002", {{"RCPT_NO", "N3"}});
+    insertRow("VERIFY_DTLS", {{"RCPT_NO", "N3"}, {"REGN_NO", "P0000002"}, {"PUR_CD", 19}});
     EXPECT_EQ(reg.ApproveManyTrans(true, false, false, {"", "N3"}, {"", "P0000002"}, {0, 19}, "OFFICER", "",
                                    0, 0, 1),
               "Error: Not able to get Vehicle No or Series Expired.");
     EXPECT_EQ(count("SELECT COUNT(*) FROM OWNER WHERE REGN_NO = 'P0000002'"), 1);
+    EXPECT_EQ(count("SELECT COUNT(*) FROM VERIFY_DTLS WHERE RCPT_NO = 'N3' AND VERIFIED_FLAG IS NULL"), 1);
+
+    // A registration decided meanwhile is neither approved nor numbered again.
+    database->exec("UPDATE UP_MAST SET NUM = 8 WHERE CAT = 'AL'");
+    EXPECT_EQ(
+        reg.ApproveManyTrans(true, false, false, {"", "N1"}, {"", "KA01MA0007"}, {0, 19}, "OFFICER", "", 0, 0,
+                             1),
+        "Error: The new registration of KA01MA0007 no longer waits for a decision; nothing of this step "
+        "was approved.");
+    EXPECT_EQ(count("SELECT COUNT(*) FROM OWNER WHERE REGN_NO = 'KA01MA0007'"), 1);
+    EXPECT_EQ(value("SELECT NUM FROM UP_MAST WHERE CAT = 'AL'").toInt(), 8);
 }
 
 } // namespace

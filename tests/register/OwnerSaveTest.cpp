@@ -8,35 +8,9 @@ protected:
     // The entry of a new registration of KA-P1 (receipt 7) as the screen hands it.
     static clsRegistration::OwnerDetails entry(const QString &mode, const QString &found)
     {
-        clsRegistration::OwnerDetails d;
-        d.strRegnNo = "KA-P1";
-        d.strRegnDt = "15-Jun-2024";
+        clsRegistration::OwnerDetails d = ownerDetails("KA-P1", mode);
         d.strRcptNo = "7";
-        d.strOwnerDtl = QStringList(65, QString());
-        const QList<std::pair<int, QString>> values = {
-            {0, "SUNIL"},        {1, "RAVI"},         {2, "MG ROAD"}, {4, "MYSURU"}, {10, "0"},   {11, "1"},
-            {12, "N"},           {13, "52"},          {14, "5"},      {16, "4"},     {17, "75"},  {18, "4"},
-            {19, "0"},           {20, "1100"},        {21, "1600"},   {22, "2"},     {23, "CH7"}, {27, "5"},
-            {28, "2024"},        {29, "13-Jun-2026"}, {30, "0"},      {31, "N"},     {32, "Q"},   {36, "0.5"},
-            {38, "0"},           {42, "0"},           {43, "0"},      {44, "0"},     {45, "0"},   {51, "6"},
-            {61, "RA-'MYSURU'"}, {62, "99000"}};
-        for (const auto &[i, text] : values)
-            d.strOwnerDtl[i] = text;
-        d.strRetrofittingDtl = QStringList(10, QString());
-        d.strDealCd = "CLERK";
-        d.strOpDt = "15-Jun-2024";
-        d.strExArmyData = QStringList(3, QString());
-        d.strImpVehData = QStringList(5, QString());
-        d.strRplData = QStringList(5, QString());
-        d.strTmpRgnData = QStringList(12, QString());
-        d.strOtherStateData = QStringList(16, QString());
-        d.strAxleTyre = QStringList(4, QString());
-        d.strAxleWt = QStringList(4, QString());
-        d.strComVehOtherData = QStringList(6, QString());
-        d.strInsData = QStringList(5, QString());
         d.strFound = found;
-        d.strFromForm = mode;
-        d.strRtoOth = "RA-MYSURU";
         return d;
     }
 
@@ -111,6 +85,7 @@ TEST_F(OwnerSaveTest, BacklogApprovalBringsTheVehicleAndItsOldRecords)
     insertRow("VERIFY_DTLS", {{"RCPT_NO", "KA01Z0001"}, {"REGN_NO", "KA01Z0001"}, {"PUR_CD", 999}});
     clsRegistration::OwnerDetails d = entry("Owner Backlog", "");
     d.strRegnNo = "KA01Z0001";
+    d.strDealCd = "OFFICER"; // the approving officer
     d.strOtherStateData[9] = "01-Jan-2010";
     d.strOtherStateData[12] = "31-Mar-2025";
     d.strOtherStateData[13] = "TCR1";
@@ -118,7 +93,7 @@ TEST_F(OwnerSaveTest, BacklogApprovalBringsTheVehicleAndItsOldRecords)
     d.colHP = {"HP><CANARA BANK><MG ROAD><><MYSURU><01-Jan-2020><R50"};
     EXPECT_EQ(reg.updateOwnerDet(d), "success");
     EXPECT_EQ(count("SELECT COUNT(*) FROM OWNER WHERE REGN_NO = 'KA01Z0001' AND RCPT_NO = 'BACKLOG' AND "
-                    "DEAL_CD = 'CLERK'"),
+                    "DEAL_CD = 'OFFICER'"),
               1);
     EXPECT_EQ(count("SELECT COUNT(*) FROM NOC WHERE REGN_NO = 'KA01Z0001'"), 1);
     EXPECT_EQ(
@@ -129,7 +104,7 @@ TEST_F(OwnerSaveTest, BacklogApprovalBringsTheVehicleAndItsOldRecords)
               1);
     EXPECT_EQ(count("SELECT COUNT(*) FROM TEMP_APROVE"), 0);
     EXPECT_EQ(count("SELECT COUNT(*) FROM VERIFY_DTLS WHERE PUR_CD = 999 AND VERIFIED_FLAG = 'Y' AND "
-                    "VERIFIED_BY = 'CLERK'"),
+                    "VERIFIED_BY = 'OFFICER'"),
               1);
 }
 
@@ -177,6 +152,7 @@ TEST_F(OwnerSaveTest, FoundFlagsAreReadAgainInsideTheSave)
     insertRow("VERIFY_DTLS", {{"RCPT_NO", "KA-P1"}, {"REGN_NO", "KA-P1"}, {"PUR_CD", 999}});
     clsRegistration::OwnerDetails backlog = entry("Owner Backlog", "");
     backlog.strOwnerDtl[0] = "SUNIL BACKLOG";
+    backlog.strDealCd = "OFFICER";
     EXPECT_EQ(reg.updateOwnerDet(backlog), "success");
     EXPECT_EQ(count("SELECT COUNT(*) FROM OWNER"), 1);
     EXPECT_EQ(count("SELECT COUNT(*) FROM OWNER WHERE O_NAME = 'SUNIL BACKLOG'"), 1);

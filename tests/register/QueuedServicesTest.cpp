@@ -106,7 +106,8 @@ TEST_F(QueuedServicesTest, DecisionNeedsTheApprovalRightAndAWaitingTransaction)
 
     EXPECT_EQ(decide("OFFICER"), "VerifySuccess");
     // An approved transaction is final.
-    EXPECT_EQ(decide("OFFICER"), "Error: No transaction of receipt R1 waits for a decision.");
+    EXPECT_EQ(decide("OFFICER"), "Error: Receipt R1 is already decided (approved by OFFICER on 15-Jun-2024); "
+                                 "this decision was not saved.");
     EXPECT_EQ(count("SELECT COUNT(*) FROM ADD_HIST"), 1);
 }
 

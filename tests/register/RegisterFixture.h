@@ -30,6 +30,14 @@ inline void addOwner(const QString &regnNo, QVariantMap columns = {})
     insertRow(QStringLiteral("OWNER"), columns);
 }
 
+// A user's permission row of one menu item, naming the purposes given.
+inline void grantRight(const QString &user, const QString &item, const QString &purposes = {})
+{
+    insertRow(QStringLiteral("USR_PERMISSIONS"), {{QStringLiteral("USER_ID"), user},
+                                                  {QStringLiteral("INTERNAL_NAME"), item},
+                                                  {QStringLiteral("PUR_CD"), purposes}});
+}
+
 // The register's tests: a fresh office database (state KA, office 1) per test.
 class RegisterTest : public DatabaseTest
 {

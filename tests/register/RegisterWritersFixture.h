@@ -15,11 +15,47 @@ inline void PrintTo(const QString &text, std::ostream *os)
     *os << '"' << text.toStdString() << '"';
 }
 
+// An owner record of vehicle number as the registration screen packs it in
+// the given mode: a class-52 car of SUNIL, entered by CLERK on 15-Jun-2024.
+inline clsRegistration::OwnerDetails ownerDetails(const QString &number, const QString &mode)
+{
+    clsRegistration::OwnerDetails d;
+    d.strRegnNo = number;
+    d.strRegnDt = "15-Jun-2024";
+    d.strOwnerDtl = QStringList(65, QString());
+    const QList<std::pair<int, QString>> values = {
+        {0, "SUNIL"},        {1, "RAVI"},         {2, "MG ROAD"}, {4, "MYSURU"}, {10, "0"},   {11, "1"},
+        {12, "N"},           {13, "52"},          {14, "5"},      {16, "4"},     {17, "75"},  {18, "4"},
+        {19, "0"},           {20, "1100"},        {21, "1600"},   {22, "2"},     {23, "CH7"}, {27, "5"},
+        {28, "2024"},        {29, "13-Jun-2026"}, {30, "0"},      {31, "N"},     {32, "Q"},   {36, "0.5"},
+        {38, "0"},           {42, "0"},           {43, "0"},      {44, "0"},     {45, "0"},   {51, "6"},
+        {61, "RA-'MYSURU'"}, {62, "99000"}};
+    for (const auto &[i, text] : values)
+        d.strOwnerDtl[i] = text;
+    d.strRetrofittingDtl = QStringList(10, QString());
+    d.strDealCd = "CLERK";
+    d.strOpDt = "15-Jun-2024";
+    d.strExArmyData = QStringList(3, QString());
+    d.strImpVehData = QStringList(5, QString());
+    d.strRplData = QStringList(5, QString());
+    d.strTmpRgnData = QStringList(12, QString());
+    d.strOtherStateData = QStringList(16, QString());
+    d.strAxleTyre = QStringList(4, QString());
+    d.strAxleWt = QStringList(4, QString());
+    d.strComVehOtherData = QStringList(6, QString());
+    d.strInsData = QStringList(5, QString());
+    d.strFromForm = mode;
+    d.strRtoOth = "RA-MYSURU";
+    return d;
+}
+
 // The register's writers on an office with a transport class (52, series "C")
 // and a non-transport class (7, series "B"), both valid today, the number
 // series KA01A / KA01MB from 1, the account heads of the fee lines used, and a
-// receipt book of cashier CASH1 running from 1. The services the register
-// calls upward are wired for the whole test program (test_main).
+// receipt book of cashier CASH1 running from 1; officer OFFICER logged in,
+// holding the approval rights of new, provisional and backlog registrations.
+// The services the register calls upward are wired for the whole test
+// program (test_main).
 class RegisterWritersTest : public RegisterTest
 {
 protected:
@@ -38,9 +74,13 @@ protected:
         database->exec(
             "INSERT INTO RCPTNO_MAST (STATE_CD, RTO_CD, PREFIX, NUMBER_NO, CURRENT_NO, U_NO, USER_ID, "
             "ISSUE_DT) VALUES ('KA', 1, NULL, 1, 1, 100, 'CASH1', '2024-04-01')");
+        gstrUserId = QStringLiteral("OFFICER");
+        grantRight(gstrUserId, QStringLiteral("mnuGrntAprov"), QStringLiteral("11,15,19,88"));
+        grantRight(gstrUserId, QStringLiteral("mnuGrntAprovBacklog"));
     }
     void TearDown() override
     {
+        gstrUserId.clear();
         rt::Clock::setFixed(TestDatabase::defaultNow());
         RegisterTest::TearDown();
     }

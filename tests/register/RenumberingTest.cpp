@@ -19,6 +19,7 @@ const QMap<QString, QString> kLeftAlone = {
     {"VEH_CONV.OLD_REGN_NO", "the number the vehicle bore before its conversion"},
     {"OTHER_STAT_VEH.OLD_REGN_NO", "the number the vehicle bore in the other state"},
     {"RE_ASSIGN.OLD_REGN_NO", "the number the vehicle gave up"},
+    {"RE_ASSIGN.NEW_REGN_NO", "the number a re-assignment gave, kept with the one given up as its record"},
     {"VEH_CONVERSION.OLD_REGN_NO", "the number the vehicle bore before its conversion"},
     {"IMPORT_VEH.FOREIGN_REGNO", "the number the vehicle bore abroad"},
     {"TEMP_OWNER.TMP_REGN_NO", "a temporary registration under its own number, which the allotment reads"},

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "TestDatabase.h"
-#include "register/fees/clsRegistrationFees.h"
 #include "common/globals.h"
+#include "register/fees/clsRegistrationFees.h"
 
 // An office database with the office codes loaded, for the fee-record tests.
 class FeeRecordsTest : public DatabaseTest

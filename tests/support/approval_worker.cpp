@@ -9,6 +9,7 @@ int main(int argc, char *argv[])
 {
     return runWorker(argc, argv, 3, [](const QStringList &args, QTextStream &out) {
         clsRegistration registration;
+        gstrUserId = QStringLiteral("OFFICER");
         const int first = args[2].toInt();
         const int count = args[3].toInt();
         for (int i = first; i < first + count; ++i) {

@@ -388,8 +388,12 @@ QString Counter::taxCollection(const VehicleSample &v, bool byCheque)
 
 QString Counter::approval(const QString &receipt, const QString &number)
 {
+    // A decision is the logged-in officer's own: the workstation's officer
+    // approves, and its cashier is back at the counter afterwards.
+    gstrUserId = kOfficer;
     const QString result =
         m_classes->registration.updateOwnerDetVerify(number, receipt, true, QString(), kOfficer, today());
+    gstrUserId = m_cashier;
     if (!result.startsWith(QLatin1String("VerifySuccess-")))
         return result;
     m_issued = result.mid(14);

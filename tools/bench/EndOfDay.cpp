@@ -301,13 +301,15 @@ const std::string kDescriptions =
 QString dynamicDetail(const DynamicQuery::Criteria &criteria, const Progress &progress)
 {
     const QDate today = rt::Clock::today();
-    std::optional<report::RowSource> rows = DynamicQuery::detailRows(criteria, today, progress);
-    if (!rows)
+    DynamicQuery::DetailRows read = DynamicQuery::detailRows(criteria, today, progress);
+    // Past the number of vehicles the screen states, the reading stops as the
+    // screen's does, and that is what is timed.
+    if (read.end != DynamicQuery::ReadEnd::Complete)
         return {};
-    if (rows->count() == 0)
+    if (read.rows.count() == 0)
         return QStringLiteral("no vehicle meets the criterion");
     const report::Report filled = DynamicQuery::fillDetail(DynamicQuery::criteriaText(criteria, {}),
-                                                           std::move(*rows), rt::formatDate(today), {});
+                                                           std::move(read.rows), rt::formatDate(today), {});
     return {};
 }
 

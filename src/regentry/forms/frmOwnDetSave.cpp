@@ -43,15 +43,18 @@ QString lastNumber(const QString &text, int n)
     return number(text.right(n));
 }
 
-// The parts of a list item joined by "><"; a part holding the separator
+// The parts of a list item joined by "><"; a part holding either separator
 // makes the refusal's text.
 QString joinItem(const QStringList &parts, QString &refusal)
 {
+    if (const std::optional<QString> item = PendingText::joinItem(parts))
+        return *item;
     for (const QString &part : parts)
-        if (part.contains(PendingText::kItemSeparator))
-            refusal =
-                QStringLiteral("A value may not contain \"%1\": %2").arg(PendingText::kItemSeparator, part);
-    return parts.join(PendingText::kItemSeparator);
+        if (part.contains(PendingText::kFieldSeparator))
+            refusal = PendingText::separatorRefusal(PendingText::kFieldSeparator);
+    if (refusal.isEmpty())
+        refusal = PendingText::separatorRefusal(PendingText::kItemSeparator);
+    return {};
 }
 
 } // namespace
@@ -686,7 +689,9 @@ QString frmOwnDet::dispatchWriter(int purCd, const QString &today, bool &stopped
         return objRegistration.UpdateTransfer(r, n, purCd, transfer, u, today, a, f, c, e);
     }
     case 88:
-        return objRegistration.updateConvPaperRCToSC(f, c, u, today, r, n);
+        // Outside the approval the conversion is entered, never decided.
+        return a ? objRegistration.updateConvPaperRCToSC(f, c, u, today, r, n)
+                 : objRegistration.enterConvPaperRCToSC(r, n);
     case 55: {
         QStringList alteration = texts("txtAlteration", 0, 14);
         alteration << lastNumber(controlText(QStringLiteral("cboAlteration(0)")), 3)

@@ -21,8 +21,7 @@ std::optional<QStringList> unpack(const QString &desp, int count)
 
 QString separatorRefusal()
 {
-    return QStringLiteral("Error: an entered value contains \"%1\", which cannot be stored.")
-        .arg(PendingText::kFieldSeparator);
+    return PendingText::separatorRefusal();
 }
 
 QString classField(int vhClass)

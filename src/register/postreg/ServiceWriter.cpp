@@ -28,17 +28,19 @@ QString decide(const QString &recpNo, const QString &regNo, int purCd, const QSt
                const QString &reason, const QString &user, const QString &opDt, const Apply &apply)
 {
     try {
-        const QString refusal = ApprovalQueue::decisionRefusal(recpNo, regNo, purCd, user);
-        if (!refusal.isEmpty())
-            return refusal;
         db::Transaction transaction(gCnn);
+        // The queue row is decided first: of two officers deciding at once,
+        // the second finds it decided and writes nothing.
+        if (const QString refusal =
+                ApprovalQueue::claimDecision(recpNo, regNo, purCd, flag, reason, user, opDt);
+            !refusal.isEmpty())
+            return refusal;
         if (flag == QLatin1String("Y")) {
             const QString clerk = ApprovalQueue::takeEntry(recpNo, purCd);
             const QString failure = apply(clerk);
             if (!failure.isEmpty())
                 return failure;
         }
-        ApprovalQueue::recordDecision(recpNo, regNo, purCd, flag, reason, user, opDt);
         transaction.commit();
         return QStringLiteral("VerifySuccess");
     } catch (const db::DbError &error) {

@@ -6,9 +6,10 @@
 
 // The two stages every queued post-registration service goes through, on the
 // approval queue's shared steps: the entry keeps the values as the pending
-// text; the decision, refused unless the logged-in user may take it and the
-// transaction waits for it, applies the change on an approval and records
-// the decision. Each stage is one transaction: a failure leaves nothing.
+// text, refused once the transaction is decided for good; the decision,
+// refused unless the logged-in user may take it and the transaction still
+// waits for it, records the decision and applies the change on an approval.
+// Each stage is one transaction: a failure or a refusal leaves nothing.
 namespace ServiceWriter {
 
 // "success", or the refusal or the failure's description.

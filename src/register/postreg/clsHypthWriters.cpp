@@ -19,6 +19,16 @@ constexpr int kAddition = 50;
 constexpr int kTermination = 51;
 constexpr qsizetype kAdditionParts = 6;
 constexpr qsizetype kTerminationParts = 11;
+// The parts of an item as the registration screen builds it: an addition
+// carries its receipt number after the six it applies.
+constexpr qsizetype kAdditionItemParts = 7;
+
+// The refusal of items of which one holds the item separator inside a value; empty when they fit.
+QString itemRefusal(const QStringList &items, qsizetype parts)
+{
+    return PendingText::itemsFit(items, parts) ? QString()
+                                               : PendingText::separatorRefusal(PendingText::kItemSeparator);
+}
 
 const QString kHypthColumns = QStringLiteral("STATE_CD, RTO_CD, H_REG_NO, HP_TYPE, FNCR_NM, FN_AD1, FN_AD2, "
                                              "FN_AD3, H_FRDT, DEAL_CD, OP_DT, RCPT_NO");
@@ -136,9 +146,12 @@ QString clsHypth::AddMultipleHypth(const QString &strRcptNo, const QString &strV
                                    const QString &strOpDt, bool blnVerified, bool blnForVerification,
                                    const QString &strVerifyReason, bool blnFirstEntry) const
 {
-    if (!blnForVerification)
+    if (!blnForVerification) {
+        if (const QString refusal = itemRefusal(colHP, kAdditionItemParts); !refusal.isEmpty())
+            return refusal;
         return ServiceWriter::enter(strRcptNo, strVehNo, kAddition, colHP, strUsrName, strOpDt,
                                     blnFirstEntry);
+    }
     return ServiceWriter::decide(
         strRcptNo, strVehNo, kAddition, flagOf(blnVerified), strVerifyReason, strUsrName, strOpDt,
         [&](const QString &clerk) -> QString {
@@ -158,8 +171,12 @@ QString clsHypth::AddMultipleHypthWithOldVersion(const QString &strRcptNo, const
 {
     if (colHP.isEmpty())
         return {};
+    if (const QString refusal = itemRefusal(colHP, kAdditionItemParts); !refusal.isEmpty())
+        return refusal;
     try {
         db::Transaction transaction(gCnn);
+        if (const QString refusal = ApprovalQueue::openForEntry(strRcptNo, kAddition); !refusal.isEmpty())
+            return refusal;
         gCnn.execute(QStringLiteral("DELETE FROM HYPTH WHERE RCPT_NO = ?"), {strRcptNo});
         for (const QString &item : colHP)
             insertAgreement(strRegNo, PendingText::itemParts(item, kAdditionParts), strUsrName, strOpDt,
@@ -182,12 +199,11 @@ QString clsHypth::AddMultipleHypthVerify(const QString &strRcptNo, const QString
 {
     // The agreements exist since the entry: the decision is recorded alone.
     try {
-        const QString refusal = ApprovalQueue::decisionRefusal(strRcptNo, strRegNo, kAddition, strUsrName);
-        if (!refusal.isEmpty())
-            return refusal;
         db::Transaction transaction(gCnn);
-        ApprovalQueue::recordDecision(strRcptNo, strRegNo, kAddition, strVerifyFlag, strVerifyReason,
-                                      strUsrName, strOpDt);
+        if (const QString refusal = ApprovalQueue::claimDecision(
+                strRcptNo, strRegNo, kAddition, strVerifyFlag, strVerifyReason, strUsrName, strOpDt);
+            !refusal.isEmpty())
+            return refusal;
         transaction.commit();
         return QStringLiteral("VerifySuccess");
     } catch (const db::DbError &error) {
@@ -200,9 +216,12 @@ QString clsHypth::RemoveMultipleHypth(const QString &strRcptNo, const QString &s
                                       const QString &strOpDt, bool blnVerified, bool blnForVerification,
                                       const QString &strVerifyReason, bool blnFirstEntry) const
 {
-    if (!blnForVerification)
+    if (!blnForVerification) {
+        if (const QString refusal = itemRefusal(colHPCancel, kTerminationParts); !refusal.isEmpty())
+            return refusal;
         return ServiceWriter::enter(strRcptNo, strVehNo, kTermination, colHPCancel, strUsrName, strOpDt,
                                     blnFirstEntry);
+    }
     return ServiceWriter::decide(strRcptNo, strVehNo, kTermination, flagOf(blnVerified), strVerifyReason,
                                  strUsrName, strOpDt, [&](const QString &clerk) -> QString {
                                      for (const QString &item : colHPCancel) {
@@ -225,8 +244,12 @@ QString clsHypth::RemoveMultipleHypthWithOldVersion(const QString &strRcptNo, co
 {
     if (colHPCancel.isEmpty())
         return {};
+    if (const QString refusal = itemRefusal(colHPCancel, kTerminationParts); !refusal.isEmpty())
+        return refusal;
     try {
         db::Transaction transaction(gCnn);
+        if (const QString refusal = ApprovalQueue::openForEntry(strRcptNo, kTermination); !refusal.isEmpty())
+            return refusal;
         gCnn.execute(QStringLiteral("DELETE FROM HYPTH_PAST WHERE RCPT_NO = ?"), {strRcptNo});
         for (const QString &item : colHPCancel)
             insertTerminated(strRegNo, PendingText::itemParts(item, kTerminationParts), strUsrName, strOpDt,
@@ -248,12 +271,11 @@ QString clsHypth::RemoveMultipleHypthVerify(const QString &strRcptNo, const QStr
                                             const QString &strVerifyReason) const
 {
     try {
-        const QString refusal = ApprovalQueue::decisionRefusal(strRcptNo, strRegNo, kTermination, strUsrName);
-        if (!refusal.isEmpty())
-            return refusal;
         db::Transaction transaction(gCnn);
-        ApprovalQueue::recordDecision(strRcptNo, strRegNo, kTermination, strVerifyFlag, strVerifyReason,
-                                      strUsrName, strOpDt);
+        if (const QString refusal = ApprovalQueue::claimDecision(
+                strRcptNo, strRegNo, kTermination, strVerifyFlag, strVerifyReason, strUsrName, strOpDt);
+            !refusal.isEmpty())
+            return refusal;
         if (strVerifyFlag == QLatin1String("Y")) {
             for (db::Recordset past = getHypthDelDtls(strRegNo, QString()); RegisterSql::hasRow(past);
                  past.moveNext()) {

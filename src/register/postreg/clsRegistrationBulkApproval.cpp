@@ -25,19 +25,33 @@ template <typename T> const T &at(const QList<T> &items, int i)
 
 } // namespace
 
+QString clsRegistration::enterConvPaperRCToSC(const QString &strRecpNo, const QString &strRegNo) const
+{
+    try {
+        db::Transaction transaction(gCnn);
+        if (const QString refusal = openForEntry(strRecpNo, kSmartCard); !refusal.isEmpty())
+            return refusal;
+        if (!isQueued(strRecpNo, kSmartCard)) {
+            markFeeUsed(strRecpNo, kSmartCard);
+            queueTransaction(strRecpNo, strRegNo, kSmartCard);
+        }
+        transaction.commit();
+        return QStringLiteral("success");
+    } catch (const db::DbError &error) {
+        return error.description();
+    }
+}
+
 QString clsRegistration::updateConvPaperRCToSC(const QString &strVerifyFlag, const QString &strVerifyComments,
                                                const QString &strUsrName, const QString &strOpDt,
                                                const QString &strRecpNo, const QString &strRegNo) const
 {
     try {
-        // Nothing in the program queues a smart-card conversion, so the
-        // decision is taken whether or not its queue row is there.
-        const QString refusal = decisionRefusal(strRecpNo, strRegNo, kSmartCard, strUsrName, false);
-        if (!refusal.isEmpty())
-            return refusal;
         db::Transaction transaction(gCnn);
-        recordDecision(strRecpNo, strRegNo, kSmartCard, strVerifyFlag, strVerifyComments, strUsrName,
-                       strOpDt);
+        if (const QString refusal = claimDecision(strRecpNo, strRegNo, kSmartCard, strVerifyFlag,
+                                                  strVerifyComments, strUsrName, strOpDt);
+            !refusal.isEmpty())
+            return refusal;
         gCnn.execute(QStringLiteral("UPDATE ACCOUNT SET FLAG = 1 WHERE PUR_CD = 88 AND A_REG_NO = ?"),
                      {strRegNo});
         transaction.commit();
@@ -58,12 +72,21 @@ QString clsRegistration::ApproveManyTrans(bool blnNewRegn, bool blnNewPermit, bo
                                           const QString &strOldCaseFlg, int intPurCd, int,
                                           int intNoOfRecpts) const
 {
-    const auto refusal = [&](int purCd) {
-        return decisionRefusal(QString(), QString(), purCd, strUserName, false);
+    // Only a transaction that still waits is approved: one decided meanwhile
+    // refuses the whole step, which then writes nothing.
+    const auto approve = [](const QString &set, const QString &where, const QVariantList &params) {
+        return gCnn.execute(QStringLiteral("UPDATE VERIFY_DTLS SET VERIFIED_FLAG = 'Y'%1 WHERE %2 AND "
+                                           "VERIFIED_FLAG IS NULL")
+                                .arg(set, where),
+                            params) > 0;
+    };
+    const auto notWaiting = [](const QString &what) {
+        return QStringLiteral("Error: %1 no longer waits for a decision; nothing of this step was approved.")
+            .arg(what);
     };
     try {
         if (blnNewRegn) {
-            if (const QString refused = refusal(kNewRegistration); !refused.isEmpty())
+            if (const QString refused = decisionRefusal(kNewRegistration, strUserName); !refused.isEmpty())
                 return refused;
             QStringList numbers;
             for (int i = 1; i <= intNoOfRecpts; ++i)
@@ -78,6 +101,12 @@ QString clsRegistration::ApproveManyTrans(bool blnNewRegn, bool blnNewPermit, bo
             for (db::Recordset rs = owners; RegisterSql::hasRow(rs); rs.moveNext())
                 found.append(rs.text(QStringLiteral("REGN_NO")));
             for (const QString &oldNo : std::as_const(found)) {
+                // The new registration waiting under the number is decided
+                // before the number is allotted.
+                if (!approve(QStringLiteral(", VERIFIED_BY = ?, VERIFIED_ON = ?"),
+                             QStringLiteral("PUR_CD = 19 AND REGN_NO = ?"),
+                             {strUserName, rt::Clock::today(), oldNo}))
+                    return notWaiting(QStringLiteral("The new registration of ") + oldNo.trimmed());
                 // A bought choice number stays; any other vehicle takes the
                 // next number of the office's running series.
                 const QString newNo =
@@ -87,24 +116,19 @@ QString clsRegistration::ApproveManyTrans(bool blnNewRegn, bool blnNewPermit, bo
                         : getVehicleNumber(QStringLiteral("AL"));
                 if (newNo.isEmpty())
                     return ServiceWriter::noVehicleNumber();
-                gCnn.execute(QStringLiteral(
-                                 "UPDATE VERIFY_DTLS SET REGN_NO = ?, VERIFIED_FLAG = 'Y', VERIFIED_BY = ?, "
-                                 "VERIFIED_ON = ? WHERE PUR_CD = 19 AND REGN_NO = ?"),
-                             {newNo, strUserName, rt::Clock::today(), oldNo});
                 if (newNo != oldNo)
                     ChangeRegNo(newNo, oldNo, QString());
             }
             transaction.commit();
         }
         if (blnNewFc) {
-            if (const QString refused = refusal(intPurCd); !refused.isEmpty())
+            if (const QString refused = decisionRefusal(intPurCd, strUserName); !refused.isEmpty())
                 return refused;
             db::Transaction transaction(gCnn);
             for (int i = 1; i <= intNoOfRecpts; ++i)
-                gCnn.execute(
-                    QStringLiteral(
-                        "UPDATE VERIFY_DTLS SET VERIFIED_FLAG = 'Y' WHERE PUR_CD = ? AND RCPT_NO = ?"),
-                    {intPurCd, at(strRecpNos, i)});
+                if (!approve(QString(), QStringLiteral("PUR_CD = ? AND RCPT_NO = ?"),
+                             {intPurCd, at(strRecpNos, i)}))
+                    return notWaiting(QStringLiteral("Receipt ") + at(strRecpNos, i));
             transaction.commit();
         }
         if (blnNewRegn || blnNewFc || blnNewPermit || strOldCaseFlg != QLatin1String("R"))
@@ -113,12 +137,11 @@ QString clsRegistration::ApproveManyTrans(bool blnNewRegn, bool blnNewPermit, bo
         db::Transaction transaction(gCnn);
         for (int i = 1; i <= intNoOfRecpts; ++i) {
             const int purCd = intPurCd != 0 ? intPurCd : at(intPurCds, i);
-            if (const QString refused = refusal(purCd); !refused.isEmpty())
+            if (const QString refused = decisionRefusal(purCd, strUserName); !refused.isEmpty())
                 return refused;
-            gCnn.execute(
-                QStringLiteral("UPDATE VERIFY_DTLS SET VERIFIED_FLAG = 'Y' WHERE REGN_NO = ? AND PUR_CD = ? "
-                               "AND RCPT_NO = ?"),
-                {at(strRegnNos, i), purCd, at(strRecpNos, i)});
+            if (!approve(QString(), QStringLiteral("REGN_NO = ? AND PUR_CD = ? AND RCPT_NO = ?"),
+                         {at(strRegnNos, i), purCd, at(strRecpNos, i)}))
+                return notWaiting(QStringLiteral("Receipt ") + at(strRecpNos, i));
         }
         transaction.commit();
         return {};

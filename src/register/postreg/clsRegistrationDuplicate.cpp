@@ -10,6 +10,7 @@
 
 #include "platform/db/DbError.h"
 #include "platform/runtime/Clock.h"
+#include "platform/runtime/Dates.h"
 
 using RegisterSql::dateValue;
 
@@ -75,6 +76,8 @@ QString clsRegistration::updateDuplicateCertificateWithOldVersion(
     try {
         if (!blnForVerification) {
             db::Transaction transaction(gCnn);
+            if (const QString refusal = openForEntry(strRcptNo, intPurCd); !refusal.isEmpty())
+                return refusal;
             const ColumnValues details = duplicateDetails(strReason, strFirNo, strFirDt, strPoliceStn,
                                                           strUserName, strOpDate, strFinRefNo);
             if (RegisterSql::anyRow(
@@ -93,17 +96,12 @@ QString clsRegistration::updateDuplicateCertificateWithOldVersion(
 
         // The row exists since the entry: the decision is recorded alone, on
         // the receipt and purpose whatever vehicle the queue row names.
-        const QString refusal = decisionRefusal(strRcptNo, QString(), intPurCd, strUserName);
-        if (!refusal.isEmpty())
-            return refusal;
         db::Transaction transaction(gCnn);
-        ColumnValues()
-            .add(QStringLiteral("REASON_VERIFY"), strVerifyReason)
-            .add(QStringLiteral("VERIFIED_FLAG"), blnVerified ? QStringLiteral("Y") : QStringLiteral("N"))
-            .add(QStringLiteral("VERIFIED_BY"), strUserName)
-            .add(QStringLiteral("VERIFIED_ON"), rt::Clock::today())
-            .update(QStringLiteral("VERIFY_DTLS"), QStringLiteral("RCPT_NO = ? AND PUR_CD = ?"),
-                    {strRcptNo, intPurCd});
+        if (const QString refusal = claimDecision(
+                strRcptNo, QString(), intPurCd, blnVerified ? QStringLiteral("Y") : QStringLiteral("N"),
+                strVerifyReason, strUserName, rt::formatDate(rt::Clock::today()));
+            !refusal.isEmpty())
+            return refusal;
         transaction.commit();
         return QStringLiteral("VerifySuccess");
     } catch (const db::DbError &error) {

@@ -6,11 +6,62 @@
 #include "platform/db/ColumnValues.h"
 #include "platform/db/DbError.h"
 #include "platform/db/RegisterSql.h"
+#include "platform/runtime/Dates.h"
+
+#include <QRegularExpression>
 
 namespace {
 
+constexpr int kBacklogPurpose = 999;
+
 const QString kUndecided =
     QStringLiteral("((VERIFIED_FLAG <> 'Y' AND VERIFIED_FLAG <> 'R') OR VERIFIED_FLAG IS NULL)");
+
+// The remark the inspection screen stores on a late fitness test's queue row
+// once the penalty is settled, at the front of the reason; empty when none.
+QString penaltyRemarkOf(const QString &reason)
+{
+    static const QRegularExpression remark(
+        QStringLiteral("^(Paid Penalty Rs [0-9.]+/-|Pending Penalty of Rs [0-9.]+/- Not Paid)\\s*"));
+    const QRegularExpressionMatch match = remark.match(reason);
+    return match.hasMatch() ? match.captured(0) : QString();
+}
+
+// "approved by OFFICER on 15-Jun-2024": the decision a queue row carries.
+QString decisionOf(const db::Recordset &row)
+{
+    const QString flag = row.text(QStringLiteral("VERIFIED_FLAG"));
+    const QString what = flag == QLatin1String("Y")   ? QStringLiteral("approved")
+                         : flag == QLatin1String("R") ? QStringLiteral("disposed of")
+                                                      : QStringLiteral("disapproved");
+    QString text = what + QStringLiteral(" by ") + row.text(QStringLiteral("VERIFIED_BY"));
+    const QDate on = row.field(QStringLiteral("VERIFIED_ON")).toDate();
+    if (on.isValid())
+        text += QStringLiteral(" on ") + rt::formatDate(on);
+    return text;
+}
+
+// The queue rows of a transaction (of one vehicle when given): final ones
+// first, then those that wait, then disapproved ones.
+db::Recordset rowsOf(const QString &receipt, const QString &regnNo, int purCd)
+{
+    QString sql = QStringLiteral("SELECT VERIFIED_FLAG, REASON_VERIFY, VERIFIED_BY, VERIFIED_ON FROM "
+                                 "VERIFY_DTLS WHERE RCPT_NO = ? AND PUR_CD = ?");
+    QVariantList params{receipt, purCd};
+    if (!regnNo.isEmpty()) {
+        sql += QStringLiteral(" AND REGN_NO = ?");
+        params.append(regnNo);
+    }
+    return gCnn.query(sql + QStringLiteral(" ORDER BY CASE WHEN VERIFIED_FLAG IN ('Y', 'R') THEN 0 "
+                                           "WHEN VERIFIED_FLAG IS NULL THEN 1 ELSE 2 END"),
+                      params);
+}
+
+bool isFinal(const db::Recordset &row)
+{
+    const QString flag = row.text(QStringLiteral("VERIFIED_FLAG"));
+    return flag == QLatin1String("Y") || flag == QLatin1String("R");
+}
 
 void replaceTempAprove(const QString &receipt, int purCd, const QString &desp, const QString &user,
                        const QString &opDt)
@@ -79,6 +130,11 @@ QString ApprovalQueue::listTransactionsSql(const db::SqlDialect &dialect, bool w
         sql += QStringLiteral(" AND VERIFY_DTLS.RCPT_NO = ?");
     if (withPurposes)
         sql += QStringLiteral(" AND ? LIKE ") + listPattern(QStringLiteral("VERIFY_DTLS.PUR_CD"));
+    // A waiting row beside a final one of the same transaction (left by an
+    // earlier version) can never be decided: it is not offered.
+    sql += QStringLiteral(" AND NOT EXISTS (SELECT 1 FROM VERIFY_DTLS DONE WHERE DONE.RCPT_NO = "
+                          "VERIFY_DTLS.RCPT_NO AND DONE.PUR_CD = VERIFY_DTLS.PUR_CD AND "
+                          "DONE.VERIFIED_FLAG IN ('Y', 'R'))");
     return sql + QStringLiteral(" AND VERIFY_DTLS.PUR_CD = TRANSACTION_MAST.PUR_CD AND ? LIKE ") +
            listPattern(QStringLiteral("TRANSACTION_MAST.SUB_CODE"));
 }
@@ -119,6 +175,10 @@ QString ApprovalQueue::updateTempAprove(const QString &strRecpNo, int intPurCd, 
 {
     try {
         db::Transaction transaction(gCnn);
+        // An entry approved meanwhile is in the register: a save now would
+        // queue it a second time.
+        if (const QString refusal = openForEntry(strRecpNo, intPurCd); !refusal.isEmpty())
+            return refusal;
         replaceTempAprove(strRecpNo, intPurCd, strDesp, strUsrName, strOpDt);
         gCnn.execute(QStringLiteral("DELETE FROM VERIFY_DTLS WHERE RCPT_NO = ? AND PUR_CD = ?"),
                      {strRecpNo, intPurCd});
@@ -141,9 +201,10 @@ QString ApprovalQueue::updtTransVerifyDet(const QString &strRcptNo, const QStrin
         return QStringLiteral("Error: the purpose code \"%1\" is not a number.").arg(intPurCd);
     try {
         db::Transaction transaction(gCnn);
-        if (recordDecision(strRcptNo, strRegnNo, purCd, strVerifyFlag, strVerifyComments, strVerifiedBy,
-                           strVerifiedOn) < 1)
-            return QStringLiteral("Error: no transaction waits for this decision.");
+        if (const QString refusal = claimDecision(strRcptNo, strRegnNo, purCd, strVerifyFlag,
+                                                  strVerifyComments, strVerifiedBy, strVerifiedOn);
+            !refusal.isEmpty())
+            return refusal;
         transaction.commit();
         return QStringLiteral("success");
     } catch (const db::DbError &error) {
@@ -161,11 +222,37 @@ void ApprovalQueue::storeEntry(const QString &strRecpNo, const QString &strRegNo
                                const QString &strDesp, const QString &strUsrName, const QString &strOpDt,
                                bool blnFirstEntry)
 {
+    if (const QString refusal = openForEntry(strRecpNo, intPurCd); !refusal.isEmpty())
+        throw db::DbError(refusal);
+    // A transaction without its queue row would keep values nobody can
+    // decide, whatever the screen believed.
+    const bool queued = isQueued(strRecpNo, intPurCd);
     replaceTempAprove(strRecpNo, intPurCd, strDesp, strUsrName, strOpDt);
-    if (!blnFirstEntry)
+    if (!blnFirstEntry && queued)
         return;
     markFeeUsed(strRecpNo, intPurCd);
     queueTransaction(strRecpNo, strRegNo, intPurCd);
+}
+
+QString ApprovalQueue::openForEntry(const QString &strRecpNo, int intPurCd)
+{
+    const db::Recordset rows = rowsOf(strRecpNo, QString(), intPurCd);
+    if (!rows.eof() && isFinal(rows))
+        return QStringLiteral("Error: Receipt %1 is already decided (%2); this entry was not saved.")
+            .arg(strRecpNo, decisionOf(rows));
+    // The correction of a disapproved transaction waits again for a decision.
+    gCnn.execute(
+        QStringLiteral("UPDATE VERIFY_DTLS SET VERIFIED_FLAG = NULL WHERE RCPT_NO = ? AND PUR_CD = ? "
+                       "AND VERIFIED_FLAG = 'N'"),
+        {strRecpNo, intPurCd});
+    return {};
+}
+
+bool ApprovalQueue::isQueued(const QString &strRecpNo, int intPurCd)
+{
+    return RegisterSql::anyRow(
+        QStringLiteral("SELECT RCPT_NO FROM VERIFY_DTLS WHERE RCPT_NO = ? AND PUR_CD = ?"),
+        {strRecpNo, intPurCd});
 }
 
 void ApprovalQueue::markFeeUsed(const QString &strRecpNo, int intPurCd)
@@ -191,27 +278,17 @@ bool ApprovalQueue::userHolds(const QString &menuItem, int purCd)
     return purCd <= 0 || hasPurpose(rs.text(QStringLiteral("PUR_CD")), purCd);
 }
 
-QString ApprovalQueue::decisionRefusal(const QString &strRecpNo, const QString &strRegNo, int intPurCd,
-                                       const QString &strUsrName, bool mustWait)
+QString ApprovalQueue::decisionRefusal(int intPurCd, const QString &strUsrName)
 {
     // The right is the logged-in user's, whatever mode the calling screen
     // believes it is in, and the decision carries that user's name.
-    if (!userHolds(QStringLiteral("mnuGrntAprov"), intPurCd))
+    const bool backlog = intPurCd == kBacklogPurpose;
+    if (!(backlog ? userHolds(QStringLiteral("mnuGrntAprovBacklog"))
+                  : userHolds(QStringLiteral("mnuGrntAprov"), intPurCd)))
         return QStringLiteral("Error: You are not authorised to approve transactions of purpose %1.")
             .arg(intPurCd);
     if (strUsrName != gstrUserId)
         return QStringLiteral("Error: A decision is recorded under the logged-in user only.");
-    if (!mustWait)
-        return {};
-    QString sql = QStringLiteral("SELECT RCPT_NO FROM VERIFY_DTLS WHERE RCPT_NO = ? AND PUR_CD = ? "
-                                 "AND (VERIFIED_FLAG IS NULL OR VERIFIED_FLAG = 'N')");
-    QVariantList params{strRecpNo, intPurCd};
-    if (!strRegNo.isEmpty()) {
-        sql += QStringLiteral(" AND REGN_NO = ?");
-        params.append(strRegNo);
-    }
-    if (!RegisterSql::anyRow(sql, params))
-        return QStringLiteral("Error: No transaction of receipt %1 waits for a decision.").arg(strRecpNo);
     return {};
 }
 
@@ -237,15 +314,75 @@ QString ApprovalQueue::takeEntry(const QString &strRecpNo, int intPurCd)
     return clerk;
 }
 
-qint64 ApprovalQueue::recordDecision(const QString &strRecpNo, const QString &strRegNo, int intPurCd,
-                                     const QString &strVerifyFlag, const QVariant &reason,
+QString ApprovalQueue::recordDecision(const QString &strRecpNo, const QString &strRegNo, int intPurCd,
+                                      const QString &strVerifyFlag, const QString &strVerifyComments,
+                                      const QString &strUsrName, const QString &strOpDt)
+{
+    db::Recordset rows = rowsOf(strRecpNo, strRegNo, intPurCd);
+    // An approval that renumbered the vehicle left its row under the new number.
+    if (rows.eof() && !strRegNo.isEmpty())
+        if (const db::Recordset any = rowsOf(strRecpNo, QString(), intPurCd); !any.eof() && isFinal(any))
+            rows = any;
+    if (rows.eof())
+        return QStringLiteral("Error: No transaction of receipt %1 waits for a decision.").arg(strRecpNo);
+    // Final rows come first, then waiting ones: a first row that does not
+    // wait means that none does.
+    if (!rows.field(QStringLiteral("VERIFIED_FLAG")).isNull()) {
+        QString refusal =
+            QStringLiteral("Error: Receipt %1 is already decided (%2); this decision was not saved.")
+                .arg(strRecpNo, decisionOf(rows));
+        if (!isFinal(rows))
+            refusal += QStringLiteral(" A disapproved entry is decided again once it has been corrected.");
+        return refusal;
+    }
+    // Every waiting row of the transaction alike: an entry saved twice as a
+    // first entry stands in the queue twice.
+    const QString reason =
+        decisionReason(rows.text(QStringLiteral("REASON_VERIFY")), strVerifyFlag, strVerifyComments);
+    QString where = QStringLiteral("RCPT_NO = ? AND PUR_CD = ? AND VERIFIED_FLAG IS NULL");
+    QVariantList params{strRecpNo, intPurCd};
+    if (!strRegNo.isEmpty()) {
+        where += QStringLiteral(" AND REGN_NO = ?");
+        params.append(strRegNo);
+    }
+    const qint64 decided = ColumnValues()
+                               .add(QStringLiteral("VERIFIED_FLAG"), strVerifyFlag)
+                               .add(QStringLiteral("REASON_VERIFY"), ColumnValues::emptyAsNull(reason))
+                               .add(QStringLiteral("VERIFIED_BY"), strUsrName)
+                               .add(QStringLiteral("VERIFIED_ON"), RegisterSql::dateValue(strOpDt))
+                               .update(QStringLiteral("VERIFY_DTLS"), where, params);
+    if (decided < 1)
+        return QStringLiteral("Error: No transaction of receipt %1 waits for a decision.").arg(strRecpNo);
+    return {};
+}
+
+QString ApprovalQueue::claimDecision(const QString &strRecpNo, const QString &strRegNo, int intPurCd,
+                                     const QString &strVerifyFlag, const QString &strVerifyComments,
                                      const QString &strUsrName, const QString &strOpDt)
 {
-    return ColumnValues()
-        .add(QStringLiteral("VERIFIED_FLAG"), strVerifyFlag)
-        .add(QStringLiteral("REASON_VERIFY"), reason)
-        .add(QStringLiteral("VERIFIED_BY"), strUsrName)
-        .add(QStringLiteral("VERIFIED_ON"), RegisterSql::dateValue(strOpDt))
-        .update(QStringLiteral("VERIFY_DTLS"), QStringLiteral("RCPT_NO = ? AND REGN_NO = ? AND PUR_CD = ?"),
-                {strRecpNo, strRegNo, intPurCd});
+    if (const QString refusal = decisionRefusal(intPurCd, strUsrName); !refusal.isEmpty())
+        return refusal;
+    return recordDecision(strRecpNo, strRegNo, intPurCd, strVerifyFlag, strVerifyComments, strUsrName,
+                          strOpDt);
+}
+
+QString ApprovalQueue::decisionReason(const QString &stored, const QString &strVerifyFlag,
+                                      const QString &given)
+{
+    const QString remark = penaltyRemarkOf(stored);
+    QString text = given;
+    // The reason box shows the stored reason again; an approval that leaves
+    // it as it was gives no reason of its own.
+    if (strVerifyFlag == QLatin1String("Y") && !stored.trimmed().isEmpty() &&
+        given.trimmed() == stored.trimmed())
+        text.clear();
+    if (remark.isEmpty())
+        return text;
+    // The collected penalty stays on record, written once, whatever the decision says.
+    const QString kept = remark.trimmed();
+    if (text.trimmed().startsWith(kept))
+        text = text.trimmed().mid(kept.size()).trimmed();
+    if (text.isEmpty())
+        return remark;
+    return kept + QLatin1Char(' ') + text;
 }

@@ -56,11 +56,22 @@ public:
 
     // The steps every two-stage purpose writer takes, inside its own transaction.
 
-    // Entry: replaces the TEMP_APROVE row; at the first entry also marks the
-    // receipt's fee of this purpose used and queues the transaction.
+    // Entry: refused (db::DbError with the refusal) when the transaction was
+    // decided for good meanwhile (openForEntry); replaces the TEMP_APROVE row;
+    // at the first entry, and whenever the transaction has no queue row yet,
+    // also marks the receipt's fee of this purpose used and queues the
+    // transaction.
     static void storeEntry(const QString &strRecpNo, const QString &strRegNo, int intPurCd,
                            const QString &strDesp, const QString &strUsrName, const QString &strOpDt,
                            bool blnFirstEntry);
+    // What an entry needs, inside its transaction: the empty text when the
+    // transaction is not queued yet or waits; a disapproved one (the entry is
+    // its correction) then waits again for a decision. When the transaction
+    // was approved or disposed of, nothing changes and the refusal names that
+    // decision.
+    static QString openForEntry(const QString &strRecpNo, int intPurCd);
+    // True when the transaction has a queue row in any state.
+    static bool isQueued(const QString &strRecpNo, int intPurCd);
     // Inserts a waiting queue row for a transaction.
     static void queueTransaction(const QString &strRcptNo, const QString &strRegNo, int intPurCd);
     // Marks the receipt's fee lines of a purpose used, in ACCOUNT and in
@@ -69,19 +80,31 @@ public:
     // Approval: answers the entering clerk of the TEMP_APROVE row (empty when
     // there is none) and deletes the row.
     static QString takeEntry(const QString &strRecpNo, int intPurCd);
-    // What a decision needs before anything is written: the empty text when
-    // the logged-in user holds the approval right of the purpose (the
-    // approval list's permission row names it) and decides in his own name,
-    // and, with mustWait, the transaction (of the vehicle when strRegNo is
-    // given) waits for a decision; otherwise the refusal's "Error: " text.
-    static QString decisionRefusal(const QString &strRecpNo, const QString &strRegNo, int intPurCd,
-                                   const QString &strUsrName, bool mustWait = true);
+    // The empty text when the logged-in user may record a decision of the
+    // purpose: he holds its approval right (the approval list's permission
+    // row names the purpose; for a backlog entry, 999, the backlog approval
+    // list's row) and decides in his own name; otherwise the refusal's
+    // "Error: " text.
+    static QString decisionRefusal(int intPurCd, const QString &strUsrName);
     // True when the logged-in user holds the menu item: its permission row
     // exists and, when purCd is above 0, names that purpose.
     static bool userHolds(const QString &menuItem, int purCd = 0);
-    // Decision: sets flag, reason (NULL when the variant is null), user and date
-    // on the transaction's queue rows; answers the rows changed.
-    static qint64 recordDecision(const QString &strRecpNo, const QString &strRegNo, int intPurCd,
-                                 const QString &strVerifyFlag, const QVariant &reason,
+    // Decision, inside the caller's transaction: sets flag, reason, user and
+    // date on the transaction's queue rows (of the vehicle when strRegNo is
+    // given) that still wait for one: never decided, or put back to waiting
+    // by a correction, while no row of the transaction is final. Every such
+    // row is settled at once. Answers the empty text when recorded; otherwise
+    // nothing changes and the answer says why: the decision taken meanwhile,
+    // named, or that no such transaction waits.
+    // The reason stored keeps a late fitness test's penalty remark in front;
+    // an approval does not keep a refusal that the screen merely showed again.
+    static QString recordDecision(const QString &strRecpNo, const QString &strRegNo, int intPurCd,
+                                  const QString &strVerifyFlag, const QString &strVerifyComments,
+                                  const QString &strUsrName, const QString &strOpDt);
+    // An officer's decision: decisionRefusal, then recordDecision.
+    static QString claimDecision(const QString &strRecpNo, const QString &strRegNo, int intPurCd,
+                                 const QString &strVerifyFlag, const QString &strVerifyComments,
                                  const QString &strUsrName, const QString &strOpDt);
+    // The reason a decision stores over the reason stored so far (see recordDecision).
+    static QString decisionReason(const QString &stored, const QString &strVerifyFlag, const QString &given);
 };

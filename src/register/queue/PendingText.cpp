@@ -17,6 +17,27 @@ std::optional<QString> join(const QStringList &fields)
     return text;
 }
 
+std::optional<QString> joinItem(const QStringList &parts)
+{
+    for (const QString &part : parts)
+        if (part.contains(kItemSeparator) || part.contains(kFieldSeparator))
+            return std::nullopt;
+    return parts.join(kItemSeparator);
+}
+
+bool itemsFit(const QStringList &items, qsizetype parts)
+{
+    for (const QString &item : items)
+        if (item.split(kItemSeparator).size() > parts)
+            return false;
+    return true;
+}
+
+QString separatorRefusal(const QString &separator)
+{
+    return QStringLiteral("Error: an entered value contains \"%1\", which cannot be stored.").arg(separator);
+}
+
 QStringList split(const QString &desp)
 {
     return desp.split(kFieldSeparator);

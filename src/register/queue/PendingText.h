@@ -17,6 +17,14 @@ inline const QString kItemSeparator = QStringLiteral("><");
 // Joins the fields; no value when a field contains the field separator (it
 // could never be read back at its position).
 std::optional<QString> join(const QStringList &fields);
+// The parts of one item of a list field joined by the item separator; no
+// value when a part contains either separator.
+std::optional<QString> joinItem(const QStringList &parts);
+// True when no item has more than `parts` parts: one that has holds the item
+// separator inside a value, and its values would be read into the wrong columns.
+bool itemsFit(const QStringList &items, qsizetype parts);
+// The refusal of an entry whose value contains a separator.
+QString separatorRefusal(const QString &separator = kFieldSeparator);
 // The fields of a stored text, by position.
 QStringList split(const QString &desp);
 // The parts of one item of a list field; an item with fewer parts than needed

@@ -48,22 +48,16 @@ QString clsRegistration::updateOwnerDetVerify(const QString &strRegNo, const QSt
                                               const QString &strVerifyReason, const QString &strUserName,
                                               const QString &strDate) const
 {
-    const QVariant reason = strVerifyReason.isEmpty() ? QVariant() : QVariant(strVerifyReason);
     try {
         db::Transaction transaction(gCnn);
-        auto decide = [&](const QString &number, const QString &flag) {
-            return gCnn.execute(QStringLiteral("UPDATE VERIFY_DTLS SET REGN_NO = ?, VERIFIED_FLAG = ?, "
-                                               "REASON_VERIFY = ?, VERIFIED_BY = ?, VERIFIED_ON = ? "
-                                               "WHERE REGN_NO = ? AND PUR_CD = ? AND RCPT_NO = ?"),
-                                {number, flag, reason, strUserName, dateValue(strDate), strRegNo,
-                                 kNewRegistration, strRcptNo});
-        };
-        const QString noEntry = QStringLiteral("Error: No new registration of %1 under receipt %2 waits for "
-                                               "approval.")
-                                    .arg(strRegNo.trimmed(), strRcptNo);
+        // The queue row is decided first, by an officer who may: of two
+        // deciding at once, the second finds it decided and writes nothing.
+        const QString flag = blnPass ? QStringLiteral("Y") : QStringLiteral("N");
+        if (const QString refusal = claimDecision(strRcptNo, strRegNo, kNewRegistration, flag,
+                                                  strVerifyReason, strUserName, strDate);
+            !refusal.isEmpty())
+            return refusal;
         if (!blnPass) {
-            if (decide(strRegNo, QStringLiteral("N")) < 1)
-                return noEntry;
             transaction.commit();
             return QStringLiteral("VerifySuccess-");
         }
@@ -92,8 +86,7 @@ QString clsRegistration::updateOwnerDetVerify(const QString &strRegNo, const QSt
         }
         if (number.isEmpty())
             return kNoNumber;
-        if (decide(number, QStringLiteral("Y")) < 1)
-            return noEntry;
+        // The renumbering gives the queue row its number with every other table.
         const QString today = rt::formatDate(rt::Clock::today());
         if (number != strRegNo)
             ChangeRegNo(number, strRegNo, today);

@@ -1,10 +1,10 @@
 // clsRegistration: the save of a vehicle's full owner and vehicle details.
 #include "register/clsRegistration.h"
 
-#include "platform/db/ColumnValues.h"
-#include "register/queue/PendingText.h"
-#include "platform/db/RegisterSql.h"
 #include "common/globals.h"
+#include "platform/db/ColumnValues.h"
+#include "platform/db/RegisterSql.h"
+#include "register/queue/PendingText.h"
 
 #include "platform/db/ColumnValues.h"
 #include "platform/db/DbError.h"
@@ -52,6 +52,10 @@ constexpr OwnerColumn kOwnerColumns[] = {
     {51, "NORMS", Form::Whole},        {61, "REPORT_RTO", Form::Text},
 };
 constexpr int kFirstAfterOperator = 38; // ARTO: DEAL_CD and OP_DT stand before it
+constexpr int kNewRegistration = 19;
+constexpr int kBacklogPurpose = 999;
+constexpr qsizetype kFinancierParts = 7;
+constexpr qsizetype kTrailerParts = 12;
 
 // An element in its form; a text that is no number (or no 16-bit whole
 // number) fails the save before anything is written.
@@ -127,9 +131,31 @@ QString clsRegistration::updateOwnerDet(const OwnerDetails &d) const
         return error.description();
     }
     owner = RegisterSql::zeroAsNull(owner);
+    // A financier or trailer value holding the item separator would shift every later column.
+    if (!PendingText::itemsFit(d.colHP, kFinancierParts))
+        return PendingText::separatorRefusal(PendingText::kItemSeparator);
+    if (!PendingText::itemsFit(d.colTrlr, kTrailerParts))
+        return PendingText::separatorRefusal(PendingText::kItemSeparator);
 
     try {
         db::Transaction transaction(gCnn);
+        if (mode == QLatin1String("Owner Backlog")) {
+            // The approval of a backlog entry is an officer's decision, taken
+            // on its queue row before anything is written: of two officers
+            // approving at once, the second finds it decided.
+            gCnn.execute(QStringLiteral("DELETE FROM TEMP_APROVE WHERE RECP_NO = ? AND PUR_CD = ?"),
+                         {regnNo, kBacklogPurpose});
+            if (const QString refusal = ApprovalQueue::claimDecision(
+                    regnNo, regnNo, kBacklogPurpose, QStringLiteral("Y"), QString(), d.strDealCd, d.strOpDt);
+                !refusal.isEmpty())
+                return refusal;
+        } else if (mode == QLatin1String("New Owner")) {
+            // A correction of a registration approved meanwhile would change
+            // the register behind the officer's back.
+            if (const QString refusal = ApprovalQueue::openForEntry(d.strRcptNo, kNewRegistration);
+                !refusal.isEmpty())
+                return refusal;
+        }
         QStringList columns;
         QVariantList values;
         const qsizetype operatorAt = std::distance(
@@ -330,7 +356,7 @@ QString clsRegistration::updateOwnerDet(const OwnerDetails &d) const
 
         clear("|blnFoundTrlr|", !d.colTrlr.isEmpty(), "TRAILER", "REGN_NO");
         for (const QString &item : d.colTrlr) {
-            const QStringList p = PendingText::itemParts(item, 12);
+            const QStringList p = PendingText::itemParts(item, kTrailerParts);
             QVariantList trailer{p[0], p[1], p[2], p[3], p[4], p[5], p[6], p[7]};
             for (int i = 8; i < 12; ++i)
                 trailer << rt::val(p[i]);
@@ -366,7 +392,7 @@ QString clsRegistration::updateOwnerDet(const OwnerDetails &d) const
         clear("|blnFoundHp|", hypothecated && !d.colHP.isEmpty(), "HYPTH", "H_REG_NO");
         if (hypothecated)
             for (const QString &item : d.colHP) {
-                const QStringList p = PendingText::itemParts(item, 7);
+                const QStringList p = PendingText::itemParts(item, kFinancierParts);
                 insert("HYPTH", "H_REG_NO",
                        {QStringLiteral("HP_TYPE"), QStringLiteral("FNCR_NM"), QStringLiteral("FN_AD1"),
                         QStringLiteral("FN_AD2"), QStringLiteral("FN_AD3"), QStringLiteral("H_FRDT"),
@@ -384,14 +410,6 @@ QString clsRegistration::updateOwnerDet(const OwnerDetails &d) const
                    {at(rpl, 0), dateValue(at(rpl, 1)), at(rpl, 2), dateValue(at(rpl, 3)), at(rpl, 4),
                     d.strDealCd, opDt});
 
-        if (mode == QLatin1String("Owner Backlog")) {
-            gCnn.execute(QStringLiteral("DELETE FROM TEMP_APROVE WHERE RECP_NO = ? AND PUR_CD = 999"),
-                         {regnNo});
-            if (ApprovalQueue::recordDecision(regnNo, regnNo, 999, QStringLiteral("Y"), QVariant(),
-                                              d.strDealCd, d.strOpDt) < 1)
-                return QStringLiteral("Error: No backlog entry of %1 waits for approval.")
-                    .arg(regnNo.trimmed());
-        }
         transaction.commit();
         return QStringLiteral("success");
     } catch (const db::DbError &error) {

@@ -3,9 +3,9 @@
 #include "register/clsRegistration.h"
 
 #include "common/Main.h"
-#include "register/queue/PendingText.h"
-#include "platform/db/RegisterSql.h"
 #include "common/globals.h"
+#include "platform/db/RegisterSql.h"
+#include "register/queue/PendingText.h"
 
 #include "platform/db/DbError.h"
 #include "platform/db/RegisterSql.h"
@@ -34,13 +34,15 @@ QString clsRegistration::updateQuorveln(const QString &strTmpVehNO, const QStrin
     try {
         db::Transaction transaction(gCnn);
         if (blnForVerification) {
-            if (recordDecision(strRcptNo, strTmpVehNO, kProvisional, strVerifyFlag, strVerifyComments,
-                               strUserName, strOpDate) < 1)
-                return QStringLiteral("Error : No provisional registration of %1 waits for a decision.")
-                    .arg(strTmpVehNO);
+            if (const QString refusal = claimDecision(strRcptNo, strTmpVehNO, kProvisional, strVerifyFlag,
+                                                      strVerifyComments, strUserName, strOpDate);
+                !refusal.isEmpty())
+                return refusal;
             transaction.commit();
             return QStringLiteral("VerifySuccess");
         }
+        if (const QString refusal = openForEntry(strRcptNo, kProvisional); !refusal.isEmpty())
+            return refusal;
         if (!anyRow(QStringLiteral(
                         "SELECT RCPT_NO FROM VERIFY_DTLS WHERE REGN_NO = ? AND RCPT_NO = ? AND PUR_CD = ?"),
                     {strTmpVehNO, strRcptNo, kProvisional})) {
@@ -180,8 +182,9 @@ QString clsRegistration::updateNewTrailer(const NewTrailer &t) const
         }
         for (int i = 0; i < 5; ++i)
             if (t.intFeeCodes[i] > 0)
-                insertAccountLine(t.strVehNo, receipt, rcptDt, t.strUserName, static_cast<double>(t.intFees[i]),
-                                  static_cast<double>(t.intFines[i]), t.intFeeCodes[i]);
+                insertAccountLine(t.strVehNo, receipt, rcptDt, t.strUserName,
+                                  static_cast<double>(t.intFees[i]), static_cast<double>(t.intFines[i]),
+                                  t.intFeeCodes[i]);
         transaction.commit();
         return QStringLiteral("success");
     } catch (const db::DbError &error) {

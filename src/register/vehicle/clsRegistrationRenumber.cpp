@@ -23,11 +23,13 @@ struct NumberColumn
 // column that holds the vehicle's own number follows it, so that nothing is
 // left under a number the vehicle no longer bears: besides the register's
 // own tables, the tax break-ups, balances and orders, the print log, the
-// black list, the re-assignment that gave it its number, the NOC and
-// cancellation orders a check must still find, the histories, and the entries
-// still waiting for approval, which the approval finds by the number that
-// their queue row carries. A column that holds a receipt number is never
-// renamed, even where a receipt number equals the vehicle's provisional one.
+// black list, the NOC and cancellation orders a check must still find, the
+// histories, and the entries still waiting for approval, which the approval
+// finds by the number that their queue row carries. A column that holds a
+// receipt number is never renamed, even where a receipt number equals the
+// vehicle's provisional one; nor is a re-assignment, which keeps both the
+// number given up and the number given, so that a vehicle re-assigned twice
+// keeps each step.
 constexpr NumberColumn kFirstPass[] = {
     {"ACCOUNT_FEE_PERIOD", "REGN_NO"},
     {"HYPTH", "H_REG_NO"},
@@ -72,7 +74,6 @@ constexpr NumberColumn kFirstPass[] = {
     {"ARD_TAXPAID", "REGN_NO"},
     {"RC_PRINT", "REGN_NO"},
     {"VEH_BLACK_LIST", "REGN_NO"},
-    {"RE_ASSIGN", "NEW_REGN_NO"},
     {"OWNER_NOC", "REGN_NO"},
     {"NOC", "REGN_NO"},
     {"RC_CANCEL", "REGN_NO"},

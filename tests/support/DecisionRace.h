@@ -1,0 +1,69 @@
+#pragma once
+
+#include "TestDatabase.h"
+
+#include <QFile>
+#include <QProcess>
+#include <QStringList>
+#include <QTemporaryDir>
+#include <memory>
+#include <vector>
+
+// Officers at several workstations approving one case at the same moment,
+// each through the decision writer of kind (see decision_worker.cpp): every
+// worker reads the case first, and all decide once every one is ready.
+// Answers what each writer answered. The shared connection must be closed
+// meanwhile, as the workers are the file's only users.
+inline QStringList
+decideAtOnce(const QString &databasePath, const QString &kind, const QString &receipt, const QString &number,
+             const QStringList &officers = {QStringLiteral("OFFICER"), QStringLiteral("OFFICER2")})
+{
+    QTemporaryDir folder;
+    const QString go = folder.filePath(QStringLiteral("go"));
+    std::vector<std::unique_ptr<QProcess>> workers;
+    for (const QString &officer : officers) {
+        workers.push_back(std::make_unique<QProcess>());
+        workers.back()->start(testBinaryDir() + QStringLiteral("/qv_decision_worker"),
+                              {databasePath, officer, go, kind, receipt, number});
+    }
+    for (const auto &worker : workers) {
+        while (!worker->canReadLine() && worker->state() != QProcess::NotRunning)
+            worker->waitForReadyRead(1000);
+        if (worker->readLine().trimmed() != "ready")
+            ADD_FAILURE() << "a worker did not get ready: " << worker->readAllStandardError().toStdString();
+    }
+    QFile goSignal(go);
+    EXPECT_TRUE(goSignal.open(QIODevice::WriteOnly));
+    goSignal.close();
+    QStringList answers;
+    for (const auto &worker : workers) {
+        if (!worker->waitForFinished(120000)) {
+            ADD_FAILURE() << "a worker did not finish";
+            worker->kill();
+            worker->waitForFinished();
+            continue;
+        }
+        EXPECT_EQ(worker->exitCode(), 0) << worker->readAllStandardError().toStdString();
+        answers << QString::fromUtf8(worker->readAllStandardOutput()).trimmed();
+    }
+    return answers;
+}
+
+// How a race of officers ended: how many answers began with the writer's
+// success text, and how many told their officer that the case was decided.
+struct RaceOutcome
+{
+    int decided = 0;
+    int told = 0;
+};
+inline RaceOutcome outcomeOf(const QStringList &answers, const QString &success)
+{
+    RaceOutcome outcome;
+    for (const QString &answer : answers) {
+        if (answer.startsWith(success))
+            ++outcome.decided;
+        else if (answer.contains(QLatin1String("is already decided (approved by")))
+            ++outcome.told;
+    }
+    return outcome;
+}
