@@ -70,9 +70,14 @@ private:
     int fuelCode() const;
     QString bodyType() const;
     QString snapshotText() const;
+    // The makers listed afresh, a maker just added among them.
+    void refreshMakers();
+    // Esc on typed values: true when the administrator agrees to lose them.
+    bool mayCloseOnEscape();
     ModelValues currentValues() const;
 
     clsMaster m_master;
     Mode m_mode = Mode::None;
     QString m_snapshot;
+    QString m_typedAtRest; // the screen's values when nothing has been typed
 };
