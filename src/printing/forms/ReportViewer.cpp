@@ -16,10 +16,10 @@
 
 namespace ReportViewer {
 
-void preview(const report::Report &report, QWidget *parent, const QString &caption)
+void preview(const report::Report &report, QWidget *parent, const QString &caption, const QString &identity)
 {
     if (report::OutputCapture *capture = report::OutputCapture::active()) {
-        capture->capture(report::OutputCapture::Kind::Preview, report, {});
+        capture->capture(report::OutputCapture::Kind::Preview, report, identity);
         return;
     }
     QString failure;
@@ -41,7 +41,7 @@ void preview(const report::Report &report, QWidget *parent, const QString &capti
             QAction *pdf = bar->addAction(QStringLiteral("Save as PDF"));
             pdf->setObjectName(QStringLiteral("actSavePdf"));
             QObject::connect(pdf, &QAction::triggered, &dialog,
-                             [&report, &dialog] { saveAsPdf(report, &dialog); });
+                             [&report, &dialog, &identity] { saveAsPdf(report, &dialog, identity); });
         }
         // The whole screen, also where no window manager maximises it.
         if (const QScreen *screen = parent ? parent->screen() : QGuiApplication::primaryScreen())
