@@ -24,6 +24,7 @@ void preview(const report::Report &report, QWidget *parent, const QString &capti
     }
     QString failure;
     {
+        report::waitForPrinters();
         QPrinter printer(QPrinter::HighResolution);
         report::setUpPrinter(printer, report);
         QPrintPreviewDialog dialog(&printer, parent);
