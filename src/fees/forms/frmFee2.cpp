@@ -161,6 +161,8 @@ void frmFee2::buildControls()
         instrument->addWidget(field, place / 2, (place % 2) * 2 + 1);
         ++place;
     }
+    instrument->setColumnStretch(1, 1);
+    instrument->setColumnStretch(3, 1);
     paymentRow->addWidget(fmDrafts, 1);
     layout->addLayout(paymentRow);
     layout->addStretch();
