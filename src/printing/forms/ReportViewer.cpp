@@ -27,6 +27,12 @@ void preview(const report::Report &report, QWidget *parent, const QString &capti
         report::waitForPrinters();
         QPrinter printer(QPrinter::HighResolution);
         report::setUpPrinter(printer, report);
+        // Without a printer the print button writes a PDF: it proposes the
+        // printout's own name in the printouts folder.
+        if (printer.outputFormat() == QPrinter::PdfFormat) {
+            QDir().mkpath(report::printoutFolder());
+            printer.setOutputFileName(report::printoutFileName(report, identity));
+        }
         QPrintPreviewDialog dialog(&printer, parent);
         dialog.setWindowTitle(caption.isEmpty() ? report.title() : caption);
         QObject::connect(&dialog, &QPrintPreviewDialog::paintRequested, &dialog,
