@@ -175,7 +175,7 @@ void frmOwnDet::buildControls()
             check->setObjectName(name);
             const int n = placed[holder]++;
             grid->addWidget(check, n / 3, (n % 3) * 2 + 1);
-            ReachWatcher::follow(check, reach);
+            ui::lockWhileUnreachable(check, [] { return gstrScreenMode != QLatin1String("Owner Screen"); });
             m_controls.insert(name, check);
             continue;
         }
