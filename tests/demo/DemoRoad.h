@@ -4,6 +4,7 @@
 // and works the real screens as its cashier, clerk or officer would, from
 // the main window's menus, through the screens' own boxes, buttons and keys.
 
+#include "PdfText.h"
 #include "ScreenTest.h"
 #include "TestDatabase.h"
 
@@ -28,6 +29,7 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QLineEdit>
+#include <QPointer>
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTimer>
@@ -36,6 +38,7 @@
 #include <memory>
 #include <optional>
 #include <ostream>
+#include <vector>
 
 // Failures show texts as texts.
 inline void PrintTo(const QString &text, std::ostream *os)
@@ -220,6 +223,80 @@ protected:
         return rs.eof() ? QVariant() : rs.field(0).value();
     }
     QString shown() const { return messages.texts().join(QLatin1Char('|')); }
+
+    // ---- The roads of registration, approval, fitness, certificates and enquiries
+
+    // Chooses a menu item and works the screens that come up one inside the
+    // other (a list opening its case, a decision opening the print screen):
+    // each act works the next screen that opens, in order, and a screen its
+    // act leaves open is closed. A screen that opens when no act is left is
+    // closed at once. Answers the names of the screens that opened.
+    QStringList work(const QString &menuItem, QList<std::function<void(QWidget *)>> acts)
+    {
+        QAction *item = main->menuItem(menuItem);
+        EXPECT_TRUE(item && item->isVisible() && item->isEnabled()) << menuItem.toStdString();
+        if (!item)
+            return {};
+        QStringList opened;
+        QList<QPointer<QWidget>> seen;
+        // A timer never fires again inside its own slot: each screen worked
+        // gets a watcher of its own for the screens it opens.
+        std::vector<std::unique_ptr<QTimer>> watchers;
+        std::function<void()> watch = [&] {
+            auto *timer = watchers.emplace_back(std::make_unique<QTimer>()).get();
+            timer->setInterval(5);
+            QObject::connect(timer, &QTimer::timeout, timer, [&] {
+                QWidget *modal = QApplication::activeModalWidget();
+                if (!modal || seen.contains(modal))
+                    return;
+                seen << modal;
+                opened << modal->objectName();
+                if (acts.isEmpty()) {
+                    modal->close();
+                    return;
+                }
+                const std::function<void(QWidget *)> act = acts.takeFirst();
+                watch();
+                QApplication::setActiveWindow(modal);
+                EXPECT_TRUE(QTest::qWaitForWindowActive(modal)) << modal->objectName().toStdString();
+                const QPointer<QWidget> screen(modal);
+                act(modal);
+                if (screen && screen->isVisible())
+                    screen->close();
+            });
+            timer->start();
+        };
+        watch();
+        item->trigger();
+        watchers.clear();
+        return opened;
+    }
+    QStringList work(const QString &menuItem, std::function<void(QWidget *)> act)
+    {
+        return work(menuItem, QList<std::function<void(QWidget *)>>{std::move(act)});
+    }
+    // Types into the box of a list that takes typing, as into any box.
+    static void typeIn(QWidget *screen, const QString &list, const QString &text)
+    {
+        if (auto *box = child<QComboBox>(screen, list))
+            type(box, QString(), text);
+    }
+    // The text of the last printout of a report (its PDF read back), empty
+    // when none was printed.
+    QString printed(const QString &reportName) const
+    {
+        for (qsizetype i = capture->jobs().size() - 1; i >= 0; --i)
+            if (capture->jobs().at(i).report.name() == reportName)
+                return pdfText(capture->jobs().at(i).pdfPath);
+        return {};
+    }
+    QStringList printedReports() const
+    {
+        QStringList names;
+        for (const report::OutputCapture::Job &job : capture->jobs())
+            names << job.report.name();
+        return names;
+    }
 
     std::unique_ptr<TestDatabase> database;
     QDate made;
