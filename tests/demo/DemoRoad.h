@@ -31,6 +31,8 @@
 #include <QLineEdit>
 #include <QPointer>
 #include <QPushButton>
+#include <QTabBar>
+#include <QTabWidget>
 #include <QTemporaryDir>
 #include <QTimer>
 
@@ -280,6 +282,20 @@ protected:
     {
         if (auto *box = child<QComboBox>(screen, list))
             type(box, QString(), text);
+    }
+    // Brings a tab to the front as a user does, by clicking it.
+    static void openTab(QWidget *screen, const QString &caption)
+    {
+        QStringList tabbed;
+        for (QTabWidget *tabs : screen->findChildren<QTabWidget *>())
+            for (int i = 0; i < tabs->count(); ++i)
+                if (tabbed << tabs->tabText(i).remove(QLatin1Char('&')); tabbed.last() == caption) {
+                    QTabBar *bar = tabs->tabBar();
+                    QTest::mouseClick(bar, Qt::LeftButton, {}, bar->tabRect(i).center());
+                    EXPECT_EQ(tabs->currentIndex(), i) << caption.toStdString();
+                    return;
+                }
+        ADD_FAILURE() << "no tab " << caption.toStdString() << " among " << tabbed.join(',').toStdString();
     }
     // The text of the last printout of a report (its PDF read back), empty
     // when none was printed.
