@@ -37,6 +37,7 @@
 #include <QTimer>
 
 #include <functional>
+#include <initializer_list>
 #include <memory>
 #include <optional>
 #include <ostream>
@@ -282,6 +283,12 @@ protected:
     {
         if (auto *box = child<QComboBox>(screen, list))
             type(box, QString(), text);
+    }
+    // Types into several boxes in turn: (box, text) pairs.
+    static void typeAll(QWidget *screen, std::initializer_list<std::pair<const char *, const char *>> boxes)
+    {
+        for (const auto &[box, text] : boxes)
+            type(screen, QLatin1String(box), QLatin1String(text));
     }
     // Brings a tab to the front as a user does, by clicking it.
     static void openTab(QWidget *screen, const QString &caption)

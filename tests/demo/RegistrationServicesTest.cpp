@@ -66,33 +66,33 @@ TEST_F(RegistrationServices, EachServiceIsEnteredByTheClerkAndApprovedByTheOffic
     enter(QStringLiteral("E4401"), [&](QWidget *s) {
         openTab(s, QStringLiteral("Transfer of Ownership"));
         pick(s, "cboTransfer(0)", "INDIVIDUAL");
-        type(s, "txtTransfer(0)", "MOHAN RAO");
-        type(s, "txtTransfer(1)", "S RAO");
-        type(s, "txtTransfer(2)", "3 PARK ROAD");
-        type(s, "txtTransfer(4)", "BENGALURU");
-        type(s, "txtTransfer(5)", "560010");
-        type(s, "txtTransfer(6)", "3 PARK ROAD");
-        type(s, "txtTransfer(8)", "BENGALURU");
-        type(s, "txtTransfer(9)", "560010");
+        typeAll(s, {{"txtTransfer(0)", "MOHAN RAO"},
+                    {"txtTransfer(1)", "S RAO"},
+                    {"txtTransfer(2)", "3 PARK ROAD"},
+                    {"txtTransfer(4)", "BENGALURU"},
+                    {"txtTransfer(5)", "560010"},
+                    {"txtTransfer(6)", "3 PARK ROAD"},
+                    {"txtTransfer(8)", "BENGALURU"},
+                    {"txtTransfer(9)", "560010"}});
         pick(s, "cboTransfer(1)", "SALE");
         typeDate(s, "txtTransfer(13)", made.addDays(-1));
         type(s, "txtTransfer(15)", "SOLD");
     });
     enter(QStringLiteral("E4402"), [](QWidget *s) {
         openTab(s, QStringLiteral("Change of Address"));
-        type(s, "txtChgAdd(0)", "14 LAKE ROAD");
-        type(s, "txtChgAdd(1)", "DEMO NAGAR");
-        type(s, "txtChgAdd(2)", "MYSURU");
-        type(s, "txtChgAdd(3)", "570001");
+        typeAll(s, {{"txtChgAdd(0)", "14 LAKE ROAD"},
+                    {"txtChgAdd(1)", "DEMO NAGAR"},
+                    {"txtChgAdd(2)", "MYSURU"},
+                    {"txtChgAdd(3)", "570001"}});
     });
     enter(QStringLiteral("E4403"), [&](QWidget *s) {
         openTab(s, QStringLiteral("Hypothecation"));
         click(s, "cmdAddHP");
         pick(s, "cboHPType", "HT");
-        type(s, "txtHP(0)", "CANARA BANK");
-        type(s, "txtHP(1)", "MG ROAD BRANCH");
-        type(s, "txtHP(2)", "BENGALURU");
-        type(s, "txtHP(3)", "560001");
+        typeAll(s, {{"txtHP(0)", "CANARA BANK"},
+                    {"txtHP(1)", "MG ROAD BRANCH"},
+                    {"txtHP(2)", "BENGALURU"},
+                    {"txtHP(3)", "560001"}});
         typeDate(s, "txtHP(4)", made.addDays(-12));
         click(s, "cmdHP");
     });
