@@ -27,14 +27,18 @@
 #include <QAbstractItemView>
 #include <QAction>
 #include <QApplication>
+#include <QCheckBox>
 #include <QComboBox>
 #include <QLineEdit>
 #include <QPointer>
 #include <QPushButton>
+#include <QStyle>
+#include <QStyleOptionButton>
 #include <QTabBar>
 #include <QTabWidget>
 #include <QTemporaryDir>
 #include <QTimer>
+#include <QTreeWidget>
 
 #include <functional>
 #include <initializer_list>
@@ -289,6 +293,35 @@ protected:
     {
         for (const auto &[box, text] : boxes)
             type(screen, QLatin1String(box), QLatin1String(text));
+    }
+    // Ticks a tick box (or a round option) as a user does: a click on its box.
+    static void tick(QWidget *screen, const QString &name)
+    {
+        auto *box = child<QAbstractButton>(screen, name);
+        if (!box)
+            return;
+        QStyleOptionButton option;
+        option.initFrom(box);
+        const QRect indicator = box->style()->subElementRect(
+            qobject_cast<QCheckBox *>(box) ? QStyle::SE_CheckBoxIndicator : QStyle::SE_RadioButtonIndicator,
+            &option, box);
+        QTest::mouseClick(box, Qt::LeftButton, {}, indicator.center());
+    }
+    // Clicks (or double-clicks) the row of a list whose column holds the
+    // text, as a user does; false when no row does.
+    static bool clickRow(QTreeWidget *list, int column, const QString &text, bool twice = false)
+    {
+        for (int i = 0; list && i < list->topLevelItemCount(); ++i)
+            if (QTreeWidgetItem *row = list->topLevelItem(i); row->text(column) == text) {
+                list->scrollToItem(row);
+                const QPoint at = list->visualItemRect(row).center();
+                QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, at);
+                if (twice)
+                    QTest::mouseDClick(list->viewport(), Qt::LeftButton, {}, at);
+                return true;
+            }
+        ADD_FAILURE() << "no row " << text.toStdString();
+        return false;
     }
     // Brings a tab to the front as a user does, by clicking it.
     static void openTab(QWidget *screen, const QString &caption)

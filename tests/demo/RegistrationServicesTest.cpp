@@ -5,24 +5,6 @@
 // register shows what each changed.
 #include "DemoRoad.h"
 
-#include <QTreeWidget>
-
-namespace {
-
-// Clicks a row of a list as a user does.
-void clickRow(QTreeWidget *list, const QString &column2)
-{
-    for (int i = 0; i < list->topLevelItemCount(); ++i)
-        if (QTreeWidgetItem *row = list->topLevelItem(i); row->text(2) == column2) {
-            list->scrollToItem(row);
-            QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualItemRect(row).center());
-            return;
-        }
-    ADD_FAILURE() << "no row " << column2.toStdString();
-}
-
-} // namespace
-
 class RegistrationServices : public DemoRoad
 {
 protected:
@@ -98,7 +80,7 @@ TEST_F(RegistrationServices, EachServiceIsEnteredByTheClerkAndApprovedByTheOffic
     });
     enter(QStringLiteral("E4404"), [&](QWidget *s) {
         openTab(s, QStringLiteral("Hypothecation"));
-        clickRow(child<QTreeWidget>(s, "ListViewHP"), "VIJAYA BANK");
+        clickRow(child<QTreeWidget>(s, "ListViewHP"), 2, "VIJAYA BANK");
         typeDate(s, "txtHP(5)", made.addDays(-1));
         typeDate(s, "txtHP(6)", made);
         click(s, "cmdHP");
