@@ -11,6 +11,7 @@
 #include "common/forms/MenuState.h"
 #include "common/forms/ScreenCatalog.h"
 #include "common/globals.h"
+#include "shell/ShellState.h"
 #include "shell/forms/frmADM_Main.h"
 #include "shell/forms/frmLogin.h"
 #include "users/clsCheckUser.h"
@@ -22,8 +23,10 @@
 #include "platform/runtime/Dates.h"
 #include "platform/ui/MessageBox.h"
 
+#include <QAbstractItemView>
 #include <QAction>
 #include <QApplication>
+#include <QComboBox>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTemporaryDir>
@@ -32,6 +35,13 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <ostream>
+
+// Failures show texts as texts.
+inline void PrintTo(const QString &text, std::ostream *os)
+{
+    *os << '"' << text.toStdString() << '"';
+}
 
 class DemoRoad : public ::testing::Test
 {
@@ -82,6 +92,25 @@ protected:
         messages.answer(ui::Answer::Yes);
         main->mnuLogOff_Click();
     }
+    // The administrator begins the day and opens the fee and tax counters,
+    // as on the first morning, then logs off.
+    void openTheOffice()
+    {
+        ASSERT_TRUE(logIn(QStringLiteral("ADMIN")));
+        for (int i = 0; i < 3; ++i)
+            messages.answer(ui::Answer::Yes);
+        choose(QStringLiteral("mnuDayBegin"), [](QWidget *screen) { click(screen, "cmdSave"); });
+        choose(QStringLiteral("mnuDayBegin"), [](QWidget *screen) {
+            click(screen, "cmdStartFeeCounter");
+            click(screen, "cmdStartTaxCounter");
+            click(screen, "cmdExit");
+        });
+        Shell::refreshDayBegin();
+        Shell::refreshCounterStates();
+        ASSERT_TRUE(gblnDayBegun && gblnFeeCounterOpen && gblnTaxCounterOpen) << shown().toStdString();
+        logOff();
+        messages.clear();
+    }
 
     // Chooses a menu item; act works the screen it opens (modal: the test
     // waits in its event loop meanwhile) and closes it. Answers the names of
@@ -103,6 +132,10 @@ protected:
                 return;
             acting = true;
             opened << modal->objectName();
+            // The screen is the active window, so that clicks and keys move
+            // the focus as they do for a user.
+            QApplication::setActiveWindow(modal);
+            EXPECT_TRUE(QTest::qWaitForWindowActive(modal)) << modal->objectName().toStdString();
             act(modal);
             if (modal->isVisible())
                 modal->close();
@@ -132,10 +165,40 @@ protected:
         QTest::keyClicks(edit, text);
         QTest::keyClick(edit, Qt::Key_Tab);
     }
+    // Types a date into a date box as a user does: digits with slashes.
+    static void typeDate(QWidget *screen, const QString &box, const QDate &date)
+    {
+        type(screen, box, date.toString(QStringLiteral("dd/MM/yyyy")));
+    }
     static void click(QWidget *screen, const QString &button)
     {
         if (auto *b = child<QAbstractButton>(screen, button))
             QTest::mouseClick(b, Qt::LeftButton);
+    }
+    // Chooses the first item of a list that begins with the text, as a user
+    // does: a click opens the list, the pointer moves onto the item and Enter
+    // takes it (a list ignores a click that comes right after its opening).
+    static bool pick(QComboBox *list, const QString &text)
+    {
+        const int index = list->findText(text, Qt::MatchStartsWith);
+        EXPECT_GE(index, 0) << list->objectName().toStdString() << ": " << text.toStdString();
+        if (index < 0)
+            return false;
+        QTest::mouseClick(list, Qt::LeftButton);
+        QAbstractItemView *view = list->view();
+        EXPECT_TRUE(view->isVisible()) << list->objectName().toStdString();
+        const QModelIndex item = view->model()->index(index, list->modelColumn(), view->rootIndex());
+        view->scrollTo(item);
+        QTest::mouseMove(view->viewport(), view->visualRect(item).center());
+        if (view->currentIndex() != item)
+            view->setCurrentIndex(item);
+        QTest::keyClick(view, Qt::Key_Return);
+        return list->currentIndex() == index;
+    }
+    static bool pick(QWidget *screen, const QString &list, const QString &text)
+    {
+        auto *box = child<QComboBox>(screen, list);
+        return box && pick(box, text);
     }
 
     static QVariant value(const QString &sql, const QVariantList &params = {})
