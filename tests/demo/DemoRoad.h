@@ -92,14 +92,19 @@ protected:
         messages.answer(ui::Answer::Yes);
         main->mnuLogOff_Click();
     }
-    // The administrator begins the day and opens the fee and tax counters,
-    // as on the first morning, then logs off.
-    void openTheOffice()
+    // "Start Day Begin Process": begins the day (the question answered Yes).
+    QStringList beginTheDay()
     {
-        ASSERT_TRUE(logIn(QStringLiteral("ADMIN")));
-        for (int i = 0; i < 3; ++i)
-            messages.answer(ui::Answer::Yes);
-        choose(QStringLiteral("mnuDayBegin"), [](QWidget *screen) { click(screen, "cmdSave"); });
+        messages.answer(ui::Answer::Yes);
+        return choose(QStringLiteral("mnuDayBegin"), [](QWidget *screen) { click(screen, "cmdSave"); });
+    }
+    // The same screen again, once the day is begun: opens the fee and the
+    // tax counter (each question answered Yes); every workstation sees the
+    // change at its next refresh.
+    void openTheCounters()
+    {
+        messages.answer(ui::Answer::Yes);
+        messages.answer(ui::Answer::Yes);
         choose(QStringLiteral("mnuDayBegin"), [](QWidget *screen) {
             click(screen, "cmdStartFeeCounter");
             click(screen, "cmdStartTaxCounter");
@@ -107,6 +112,14 @@ protected:
         });
         Shell::refreshDayBegin();
         Shell::refreshCounterStates();
+    }
+    // The administrator begins the day and opens both counters, as on the
+    // first morning, then logs off.
+    void openTheOffice()
+    {
+        ASSERT_TRUE(logIn(QStringLiteral("ADMIN")));
+        beginTheDay();
+        openTheCounters();
         ASSERT_TRUE(gblnDayBegun && gblnFeeCounterOpen && gblnTaxCounterOpen) << shown().toStdString();
         logOff();
         messages.clear();

@@ -3,8 +3,6 @@
 // opens both counters; the cashier then works at them.
 #include "DemoRoad.h"
 
-#include "shell/ShellState.h"
-
 TEST_F(DemoRoad, AFirstMorningBeginsTheDayAndOpensTheCounters)
 {
     ASSERT_TRUE(logIn(QStringLiteral("CASHIER")));
@@ -14,21 +12,10 @@ TEST_F(DemoRoad, AFirstMorningBeginsTheDayAndOpensTheCounters)
 
     ASSERT_TRUE(logIn(QStringLiteral("ADMIN")));
     messages.clear();
-    messages.answer(ui::Answer::Yes);
-    EXPECT_EQ(choose(QStringLiteral("mnuDayBegin"), [](QWidget *screen) { click(screen, "cmdSave"); }),
-              QStringList{"frmDayBegin"});
+    EXPECT_EQ(beginTheDay(), QStringList{"frmDayBegin"});
     EXPECT_TRUE(shown().contains(QStringLiteral("Day Begin Process Started Successfully.")))
         << shown().toStdString();
-    messages.answer(ui::Answer::Yes);
-    messages.answer(ui::Answer::Yes);
-    choose(QStringLiteral("mnuDayBegin"), [](QWidget *screen) {
-        click(screen, "cmdStartFeeCounter");
-        click(screen, "cmdStartTaxCounter");
-        click(screen, "cmdExit");
-    });
-    // Every workstation sees the change at its next refresh.
-    Shell::refreshDayBegin();
-    Shell::refreshCounterStates();
+    openTheCounters();
     EXPECT_TRUE(gblnDayBegun && gblnFeeCounterOpen && gblnTaxCounterOpen);
     logOff();
 
