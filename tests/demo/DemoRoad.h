@@ -8,9 +8,11 @@
 #include "TestDatabase.h"
 
 #include "common/Main.h"
+#include "common/clsDBConnect.h"
 #include "common/forms/MenuState.h"
 #include "common/forms/ScreenCatalog.h"
 #include "common/globals.h"
+#include "register/fees/PrintHeads.h"
 #include "shell/ShellState.h"
 #include "shell/forms/frmADM_Main.h"
 #include "shell/forms/frmLogin.h"
@@ -53,6 +55,10 @@ protected:
         // at noon of that day.
         made = value("SELECT MAX(ISSUE_DT) FROM RCPTNO_MAST WHERE USER_ID <> '-All-'").toDate();
         ASSERT_TRUE(made.isValid());
+        // What the program reads from the office at start-up: its codes,
+        // which every row it writes carries, and its headings.
+        ASSERT_TRUE(clsDBConnect().setStateRtoCode());
+        Main::loadPrintHeads(QStringLiteral("RCP"));
         rt::Clock::setFixed(QDateTime(made, QTime(12, 0)));
         // The demo users' passwords are made up when the office is created;
         // here each user's password is its id in small letters.
@@ -73,6 +79,8 @@ protected:
         main.reset();
         capture.reset();
         gstrUserId.clear();
+        gstrStateCd.clear();
+        gintRtoCd = 0;
         MenuState::clear();
         ScreenCatalog::clear();
         database.reset();
@@ -170,18 +178,25 @@ protected:
     // Types into a box as a user does: click, the text, then Tab.
     static void type(QWidget *screen, const QString &box, const QString &text)
     {
-        auto *edit = child<QLineEdit>(screen, box);
-        if (!edit)
-            return;
+        if (auto *edit = child<QLineEdit>(screen, box))
+            type(edit, text);
+    }
+    static void type(QLineEdit *edit, const QString &text)
+    {
         QTest::mouseClick(edit, Qt::LeftButton);
         edit->selectAll();
         QTest::keyClicks(edit, text);
         QTest::keyClick(edit, Qt::Key_Tab);
     }
     // Types a date into a date box as a user does: digits with slashes.
+    static void typeDate(QLineEdit *box, const QDate &date)
+    {
+        type(box, date.toString(QStringLiteral("dd/MM/yyyy")));
+    }
     static void typeDate(QWidget *screen, const QString &box, const QDate &date)
     {
-        type(screen, box, date.toString(QStringLiteral("dd/MM/yyyy")));
+        if (auto *edit = child<QLineEdit>(screen, box))
+            typeDate(edit, date);
     }
     static void click(QWidget *screen, const QString &button)
     {
@@ -218,6 +233,10 @@ protected:
     {
         db::Recordset rs = gCnn.query(sql, params);
         return rs.eof() ? QVariant() : rs.field(0).value();
+    }
+    static qint64 number(const QString &sql, const QVariantList &params = {})
+    {
+        return value(sql, params).toLongLong();
     }
     QString shown() const { return messages.texts().join(QLatin1Char('|')); }
 
