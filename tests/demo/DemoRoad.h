@@ -13,6 +13,7 @@
 #include "common/forms/ScreenCatalog.h"
 #include "common/globals.h"
 #include "register/fees/PrintHeads.h"
+#include "roadtax/forms/frmRoadTax.h"
 #include "shell/ShellState.h"
 #include "shell/forms/frmADM_Main.h"
 #include "shell/forms/frmLogin.h"
@@ -197,6 +198,22 @@ protected:
     {
         if (auto *edit = child<QLineEdit>(screen, box))
             typeDate(edit, date);
+    }
+    // Ticks or unticks a tick box as a user does: a click on its box.
+    static void tick(QAbstractButton *box)
+    {
+        QTest::mouseClick(box, Qt::LeftButton, {}, QPoint(box->height() / 2, box->height() / 2));
+    }
+    // The road tax counter's payment by one draft: "D: Payment by Draft" and
+    // the draft's row on the State Bank.
+    static void payByDraft(frmRoadTax *tax, const QString &number, const QDate &dated, qint64 amount)
+    {
+        ASSERT_TRUE(pick(tax->CboDraftCash, QStringLiteral("D: Payment by Draft")));
+        type(tax->txtDraftNo[0], number);
+        typeDate(tax->txtDraftDate[0], dated);
+        type(tax->txtDraftAmt[0], QString::number(amount));
+        ASSERT_TRUE(pick(tax->CboBank[0], QStringLiteral("STATE BANK OF INDIA")));
+        type(tax->txtBranchName[0], QStringLiteral("DOCK ROAD"));
     }
     static void click(QWidget *screen, const QString &button)
     {

@@ -270,12 +270,7 @@ TEST_F(RoadTaxRoad, ThreeCarriersArePaidWithOneDraft)
         // The three carriers are alike: the fleet's draft pays three times this.
         draftAmount = 3 * tax->txtNetTotal->text().toLongLong();
         ASSERT_GT(draftAmount, 0);
-        ASSERT_TRUE(pick(tax->CboDraftCash, QStringLiteral("D: Payment by Draft")));
-        type(tax->txtDraftNo[0], draftNo);
-        typeDate(tax->txtDraftDate[0], made.addDays(-2));
-        type(tax->txtDraftAmt[0], QString::number(draftAmount));
-        ASSERT_TRUE(pick(tax->CboBank[0], QStringLiteral("STATE BANK OF INDIA")));
-        type(tax->txtBranchName[0], QStringLiteral("DOCK ROAD"));
+        payByDraft(tax, draftNo, made.addDays(-2), draftAmount);
         messages.answer(ui::Answer::Yes);
         messages.answer(ui::Answer::No); // keep the excess for the next carrier
         nets << tax->txtNetTotal->text().toLongLong();
