@@ -5,6 +5,8 @@
 #include "OfficeMaker.h"
 #include "TimedRun.h"
 
+#include "wiring/Services.h"
+
 #include "platform/db/DbError.h"
 #include "platform/runtime/Clock.h"
 
@@ -53,6 +55,8 @@ int main(int argc, char *argv[])
     const std::unique_ptr<QCoreApplication> app =
         screens ? std::make_unique<QApplication>(argc, argv) : std::make_unique<QCoreApplication>(argc, argv);
     QCoreApplication::setApplicationName(QStringLiteral("Quorvel"));
+    // The writers it calls (the demo office's receipts among them) run wired as in the program.
+    Wiring::installServices();
     const QStringList args = QCoreApplication::arguments().mid(1);
     QTextStream out(stdout);
     QTextStream err(stderr);

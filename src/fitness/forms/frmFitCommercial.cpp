@@ -29,6 +29,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTabWidget>
+#include <QTimer>
 #include <QTreeWidget>
 #include <QVBoxLayout>
 
@@ -663,9 +664,13 @@ void frmFitCommercial::keyPress(int &keyAscii)
 bool frmFitCommercial::eventFilter(QObject *watched, QEvent *event)
 {
     if (event->type() == QEvent::FocusIn) {
-        if (watched == txtFitnessTestTime && txtFitnessTestTime->text().trimmed().isEmpty())
-            txtFitnessTestTime->setText(Main::getServerTime());
-        else if (watched == txtFrontAxleTyre)
+        if (watched == txtFitnessTestTime) {
+            if (txtFitnessTestTime->text().trimmed().isEmpty())
+                txtFitnessTestTime->setText(Main::getServerTime());
+            // Selected once the box has taken the focus (a click would place the
+            // caret first): what the inspector types replaces the time offered.
+            QTimer::singleShot(0, txtFitnessTestTime, [this] { Main::selectAllText(txtFitnessTestTime); });
+        } else if (watched == txtFrontAxleTyre)
             SSTab1->setCurrentIndex(kAxle);
         else if (watched == TrailerListView && tabShown(kTrailer))
             SSTab1->setCurrentIndex(kTrailer);
