@@ -189,10 +189,11 @@ protected:
         QTest::keyClicks(edit, text);
         QTest::keyClick(edit, Qt::Key_Tab);
     }
-    // Types a date into a date box as a user does: digits with slashes.
+    // Types a date into a date box as the box shows dates (13-Dec-2026).
     static void typeDate(QLineEdit *box, const QDate &date)
     {
-        type(box, date.toString(QStringLiteral("dd/MM/yyyy")));
+        type(box, rt::formatDate(date));
+        EXPECT_EQ(box->text(), rt::formatDate(date)) << box->objectName().toStdString();
     }
     static void typeDate(QWidget *screen, const QString &box, const QDate &date)
     {
