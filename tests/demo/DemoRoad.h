@@ -9,9 +9,12 @@
 #include "TestDatabase.h"
 
 #include "common/Main.h"
+#include "common/clsDBConnect.h"
 #include "common/forms/MenuState.h"
 #include "common/forms/ScreenCatalog.h"
 #include "common/globals.h"
+#include "register/fees/PrintHeads.h"
+#include "roadtax/forms/frmRoadTax.h"
 #include "shell/ShellState.h"
 #include "shell/forms/frmADM_Main.h"
 #include "shell/forms/frmLogin.h"
@@ -63,6 +66,10 @@ protected:
         // at noon of that day.
         made = value("SELECT MAX(ISSUE_DT) FROM RCPTNO_MAST WHERE USER_ID <> '-All-'").toDate();
         ASSERT_TRUE(made.isValid());
+        // What the program reads from the office at start-up: its codes,
+        // which every row it writes carries, and its headings.
+        ASSERT_TRUE(clsDBConnect().setStateRtoCode());
+        Main::loadPrintHeads(QStringLiteral("RCP"));
         rt::Clock::setFixed(QDateTime(made, QTime(12, 0)));
         // The demo users' passwords are made up when the office is created;
         // here each user's password is its id in small letters.
@@ -83,6 +90,8 @@ protected:
         main.reset();
         capture.reset();
         gstrUserId.clear();
+        gstrStateCd.clear();
+        gintRtoCd = 0;
         MenuState::clear();
         ScreenCatalog::clear();
         database.reset();
@@ -180,18 +189,42 @@ protected:
     // Types into a box as a user does: click, the text, then Tab.
     static void type(QWidget *screen, const QString &box, const QString &text)
     {
-        auto *edit = child<QLineEdit>(screen, box);
-        if (!edit)
-            return;
+        if (auto *edit = child<QLineEdit>(screen, box))
+            type(edit, text);
+    }
+    static void type(QLineEdit *edit, const QString &text)
+    {
         QTest::mouseClick(edit, Qt::LeftButton);
         edit->selectAll();
         QTest::keyClicks(edit, text);
         QTest::keyClick(edit, Qt::Key_Tab);
     }
-    // Types a date into a date box as a user does: digits with slashes.
+    // Types a date into a date box as the box shows dates (13-Dec-2026).
+    static void typeDate(QLineEdit *box, const QDate &date)
+    {
+        type(box, rt::formatDate(date));
+        EXPECT_EQ(box->text(), rt::formatDate(date)) << box->objectName().toStdString();
+    }
     static void typeDate(QWidget *screen, const QString &box, const QDate &date)
     {
-        type(screen, box, date.toString(QStringLiteral("dd/MM/yyyy")));
+        if (auto *edit = child<QLineEdit>(screen, box))
+            typeDate(edit, date);
+    }
+    // Ticks or unticks a tick box as a user does: a click on its box.
+    static void tick(QAbstractButton *box)
+    {
+        QTest::mouseClick(box, Qt::LeftButton, {}, QPoint(box->height() / 2, box->height() / 2));
+    }
+    // The road tax counter's payment by one draft: "D: Payment by Draft" and
+    // the draft's row on the State Bank.
+    static void payByDraft(frmRoadTax *tax, const QString &number, const QDate &dated, qint64 amount)
+    {
+        ASSERT_TRUE(pick(tax->CboDraftCash, QStringLiteral("D: Payment by Draft")));
+        type(tax->txtDraftNo[0], number);
+        typeDate(tax->txtDraftDate[0], dated);
+        type(tax->txtDraftAmt[0], QString::number(amount));
+        ASSERT_TRUE(pick(tax->CboBank[0], QStringLiteral("STATE BANK OF INDIA")));
+        type(tax->txtBranchName[0], QStringLiteral("DOCK ROAD"));
     }
     static void click(QWidget *screen, const QString &button)
     {
@@ -228,6 +261,10 @@ protected:
     {
         db::Recordset rs = gCnn.query(sql, params);
         return rs.eof() ? QVariant() : rs.field(0).value();
+    }
+    static qint64 number(const QString &sql, const QVariantList &params = {})
+    {
+        return value(sql, params).toLongLong();
     }
     QString shown() const { return messages.texts().join(QLatin1Char('|')); }
 

@@ -1,6 +1,8 @@
 // Every screen the menus open fits a counter's monitor (1366 x 768), with
 // every button within reach, when it opens and after its main look-up.
 #include "ShellFixture.h"
+#include "fitness/forms/frmFitCommercial.h"
+#include "regentry/forms/frmAprovPending.h"
 #include "shell/forms/frmADM_Main.h"
 
 #include "platform/runtime/Clock.h"
@@ -134,6 +136,41 @@ TEST_F(ScreensFitTest, EveryScreenOfTheMenuFitsTheCounterMonitor)
     EXPECT_GE(opened.size(), 40) << opened.join(' ').toStdString();
     for (const char *counter : {"frmFee1", "frmFee2", "frmRoadTax", "frmOwnDet"})
         EXPECT_TRUE(opened.contains(QLatin1String(counter))) << counter;
+}
+
+TEST_F(ScreensFitTest, TheScreensTheApprovalListOpensFitTheCounterMonitor)
+{
+    // The officer's screens show their verification frame beside what the
+    // clerk entered: a registration, a fitness test (its late fee answered).
+    frmFitCommercial::askPenalty = [](const QString &, const QString &) {
+        return Print::PenaltyAnswer{QStringLiteral("Yes"), QStringLiteral("False"), {}};
+    };
+    QStringList measured;
+    frmAprovPending::showScreen = [&measured](QDialog &screen) {
+        screen.show();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+        QCoreApplication::processEvents();
+        measured << screen.objectName();
+        EXPECT_EQ(partsOffTheMonitor(&screen).join(", ").toStdString(), "")
+            << screen.objectName().toStdString();
+        screen.close();
+    };
+    gblnApprovalMode = true;
+    gstrApproveMode = QStringLiteral("R");
+    ui::ScriptedMessages messages;
+    for (const char *receipt : {"FT2002", "E4402"}) {
+        if (QLatin1String(receipt) == QLatin1String("E4402"))
+            database->exec("INSERT INTO VERIFY_DTLS (STATE_CD, RTO_CD, RCPT_NO, REGN_NO, PUR_CD) "
+                           "VALUES ('KA', 1, 'E4402', 'KA01AB4401', 54)");
+        frmAprovPending list;
+        list.txtRcptNo->setText(QLatin1String(receipt));
+        list.txtRcptNo_Validate();
+    }
+    frmAprovPending::showScreen = [](QDialog &screen) { screen.exec(); };
+    frmFitCommercial::askPenalty = nullptr;
+    gblnApprovalMode = false;
+    EXPECT_EQ(measured, QStringList({"frmFitCommercial", "frmOwnDet"}))
+        << messages.texts().join('|').toStdString();
 }
 
 } // namespace
