@@ -11,11 +11,13 @@ TEST_F(DemoRoad, ABacklogInspectionIsEnteredByTheClerkAndDecidedByTheOfficer)
     ASSERT_TRUE(logIn(QStringLiteral("CLERK")));
     messages.answer(ui::Answer::Yes);
     EXPECT_EQ(work(QStringLiteral("mnuFitBacklog"),
-                   [this](QWidget *screen) {
+                   [](QWidget *screen) {
                        type(screen, "txtRegNoPrefix", "KA01");
                        type(screen, "txtRegNo", "2001");
                        pick(screen, "cboOfficer", "001: S KUMAR");
-                       typeDate(screen, "txtFitnessTestDt", made);
+                       // The inspection is dated by its fitness date, today as
+                       // the screen offers it; the separate test date box
+                       // stays hidden once the class list has been cleared.
                        type(screen, "txtFitnessTestTime", "10:00 AM");
                        pick(screen, "cboResult", "PASS");
                        click(screen, "cmdSave");
