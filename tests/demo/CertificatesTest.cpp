@@ -186,6 +186,8 @@ TEST_F(Certificates, APrintedCertificateIsPrintedAgainOnceTheAdministratorReleas
                    [&found](QWidget *screen) {
                        type(screen, "txtRegnNo", "KA01MA4501");
                        found = child<QLineEdit>(screen, "txtRecptNo")->text();
+                       // Not without a remark.
+                       click(screen, "cmdAllowReprint");
                        auto *remarks = child<QPlainTextEdit>(screen, "txtRemarks");
                        QTest::mouseClick(remarks->viewport(), Qt::LeftButton);
                        QTest::keyClicks(remarks, "SPOILT IN THE PRINTER");
@@ -194,8 +196,9 @@ TEST_F(Certificates, APrintedCertificateIsPrintedAgainOnceTheAdministratorReleas
               QStringList{"frmRCReprint"});
     logOff();
     EXPECT_EQ(found, "N4501");
-    EXPECT_EQ(messages.texts().value(1),
-              "Reprint approved. Use Receipt Number 'N4501 ' in Quorvel for Printing RC Book")
+    EXPECT_EQ(messages.texts().mid(0, 3),
+              (QStringList{"Remarks should not be blank.", "Do you sure to re-print? ",
+                           "Reprint approved. Use Receipt Number 'N4501 ' in Quorvel for Printing RC Book"}))
         << shown().toStdString();
     EXPECT_EQ(printRecords("N4501"), QStringList{});
     EXPECT_EQ(value("SELECT REGN_NO || ' ' || DEAL_CD || ' ' || PRN_DATE || ' ' || PUR_CD || ' ' || "
