@@ -15,7 +15,9 @@ TEST_F(DemoRoad, ABacklogInspectionIsEnteredByTheClerkAndDecidedByTheOfficer)
                        type(screen, "txtRegNoPrefix", "KA01");
                        type(screen, "txtRegNo", "2001");
                        pick(screen, "cboOfficer", "001: S KUMAR");
-                       typeDate(screen, "txtFitnessTestDt", made);
+                       // A transport vehicle's test is dated by the fitness
+                       // date, which the screen offers as today.
+                       EXPECT_EQ(child<QLineEdit>(screen, "txtFitDate")->text(), made.toString("dd/MM/yyyy"));
                        type(screen, "txtFitnessTestTime", "10:00 AM");
                        pick(screen, "cboResult", "PASS");
                        click(screen, "cmdSave");
