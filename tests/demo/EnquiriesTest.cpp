@@ -4,7 +4,6 @@
 // advance search for its car by owner.
 #include "DemoRoad.h"
 
-#include <QGroupBox>
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QStyleOptionViewItem>
