@@ -11,13 +11,13 @@ TEST_F(DemoRoad, ABacklogInspectionIsEnteredByTheClerkAndDecidedByTheOfficer)
     ASSERT_TRUE(logIn(QStringLiteral("CLERK")));
     messages.answer(ui::Answer::Yes);
     EXPECT_EQ(work(QStringLiteral("mnuFitBacklog"),
-                   [](QWidget *screen) {
+                   [this](QWidget *screen) {
                        type(screen, "txtRegNoPrefix", "KA01");
                        type(screen, "txtRegNo", "2001");
                        pick(screen, "cboOfficer", "001: S KUMAR");
-                       // The inspection is dated by its fitness date, today as
-                       // the screen offers it; the separate test date box
-                       // stays hidden once the class list has been cleared.
+                       // A transport vehicle's test is dated by the fitness
+                       // date, which the screen offers as today.
+                       EXPECT_EQ(child<QLineEdit>(screen, "txtFitDate")->text(), made.toString("dd/MM/yyyy"));
                        type(screen, "txtFitnessTestTime", "10:00 AM");
                        pick(screen, "cboResult", "PASS");
                        click(screen, "cmdSave");
