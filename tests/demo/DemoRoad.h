@@ -213,7 +213,12 @@ protected:
     // Ticks or unticks a tick box as a user does: a click on its box.
     static void tick(QAbstractButton *box)
     {
-        QTest::mouseClick(box, Qt::LeftButton, {}, QPoint(box->height() / 2, box->height() / 2));
+        QStyleOptionButton option;
+        option.initFrom(box);
+        const QRect indicator = box->style()->subElementRect(
+            qobject_cast<QCheckBox *>(box) ? QStyle::SE_CheckBoxIndicator : QStyle::SE_RadioButtonIndicator,
+            &option, box);
+        QTest::mouseClick(box, Qt::LeftButton, {}, indicator.center());
     }
     // The road tax counter's payment by one draft: "D: Payment by Draft" and
     // the draft's row on the State Bank.
@@ -334,15 +339,8 @@ protected:
     // Ticks a tick box (or a round option) as a user does: a click on its box.
     static void tick(QWidget *screen, const QString &name)
     {
-        auto *box = child<QAbstractButton>(screen, name);
-        if (!box)
-            return;
-        QStyleOptionButton option;
-        option.initFrom(box);
-        const QRect indicator = box->style()->subElementRect(
-            qobject_cast<QCheckBox *>(box) ? QStyle::SE_CheckBoxIndicator : QStyle::SE_RadioButtonIndicator,
-            &option, box);
-        QTest::mouseClick(box, Qt::LeftButton, {}, indicator.center());
+        if (auto *box = child<QAbstractButton>(screen, name))
+            tick(box);
     }
     // Clicks (or double-clicks) the row of a list whose column holds the
     // text, as a user does; false when no row does.
