@@ -159,11 +159,11 @@ TEST_F(DemoRoad, AReceiptsStatusShowsItsTransactionsAndItsDraftAndItIsDisposedOf
     const QString paid = rt::formatDate(made.addDays(-3));
     EXPECT_EQ(header, "Registration No: KA01MB4701       Receipt Date:" + paid + "       Cashier: CASHIER");
     ASSERT_GE(status.size(), 3) << status.join('\n').toStdString();
-    // The new registration entered and approved; the hypothecation paid with
-    // it not yet entered, so the card waits.
-    EXPECT_TRUE(status[0].startsWith("1.|NEW REGISTRATION|600|0|- Data Entered by "))
+    // The new registration entered by the clerk and approved by the officer;
+    // the hypothecation paid with it not yet entered, so the card waits.
+    EXPECT_TRUE(status[0].startsWith("1.|NEW REGISTRATION|600|0|- Data Entered by CLERK on "))
         << status[0].toStdString();
-    EXPECT_TRUE(status[1].startsWith("||||- Approved by ")) << status[1].toStdString();
+    EXPECT_TRUE(status[1].startsWith("||||- Approved by OFFICER")) << status[1].toStdString();
     EXPECT_TRUE(status[2].startsWith("2.|")) << status[2].toStdString();
     EXPECT_TRUE(status[2].endsWith("|1500|0|")) << status[2].toStdString();
     EXPECT_TRUE(status.contains("|    TOTAL|Rs. 2100/-|Rs. 0/-|")) << status.join('\n').toStdString();
