@@ -696,20 +696,20 @@ INSERT INTO OWNER (STATE_CD, RTO_CD, REGN_NO, REGN_DT, O_NAME, F_NAME, ADD1, ADD
 VALUES ('KA', 1, 'KA01MB2001', date('now', '-40 days'), 'ANITA D''SOUZA', 'F D''SOUZA', '7 CHURCH STREET',
         'DEMO NAGAR', 'BENGALURU', '560004', 1, 1, 'N', 7, 100, 'SWIFT VXI', 4, '82', 5, 0, 880, 1415, 1, 4,
         'MA3DEMO3001', 'EN3001', 'HAT', 'SILVER', date('now', '+15 years'), 'L', '2450', '1197', 'Y', 'Y', 'N',
-        'ADMIN', date('now', '-40 days'), 'R2001'),
+        'CLERK', date('now', '-40 days'), 'R2001'),
        ('KA', 1, 'KA01MB2002', date('now', '-20 days'), 'GANESH TRAVELS', 'S GANESH', '22 BUS STAND ROAD',
         'DEMO NAGAR', 'BENGALURU', '560005', 2, 1, 'N', 60, 101, NULL, 6, '180', 42, 10, 9800, 16200, 2, 4,
         'MA3DEMO3002', 'EN3002', 'BUS', 'YELLOW', date('now', '+2 years'), 'Q', '5200', '5675', 'Y', 'Y', 'Y',
-        'ADMIN', date('now', '-20 days'), 'R2002'),
+        'CLERK', date('now', '-20 days'), 'R2002'),
        ('KA', 1, 'KA01MB2003', date('now', '-5 days'), 'RAJU LOGISTICS', 'K RAJU', '3 MARKET ROAD', 'DEMO NAGAR',
         'BENGALURU', '560006', 3, 1, 'N', 103, 101, 'LPT 1613', 6, '130', 3, 0, 5600, 16200, 2, 3, 'MA3DEMO3003',
-        'EN3003', 'OPN', 'BLUE', date('now', '+2 years'), 'Y', '4800', '5675', 'N', 'Y', 'N', 'ADMIN',
+        'EN3003', 'OPN', 'BLUE', date('now', '+2 years'), 'Y', '4800', '5675', 'N', 'Y', 'N', 'CLERK',
         date('now', '-5 days'), 'R2003');
 INSERT INTO VERIFY_DTLS (STATE_CD, RTO_CD, RCPT_NO, REGN_NO, PUR_CD, VERIFIED_FLAG, VERIFIED_BY, VERIFIED_ON)
-VALUES ('KA', 1, 'R2001', 'KA01MB2001', 19, 'Y', 'ADMIN', datetime('now', '-39 days')),
-       ('KA', 1, 'R2002', 'KA01MB2002', 19, 'Y', 'ADMIN', datetime('now', '-19 days')),
-       ('KA', 1, 'R2003', 'KA01MB2003', 19, 'Y', 'ADMIN', datetime('now', '-4 days')),
-       ('KA', 1, 'F2002', 'KA01MB2002', 11, 'Y', 'ADMIN', datetime('now', '-19 days'));
+VALUES ('KA', 1, 'R2001', 'KA01MB2001', 19, 'Y', 'OFFICER', datetime('now', '-39 days')),
+       ('KA', 1, 'R2002', 'KA01MB2002', 19, 'Y', 'OFFICER', datetime('now', '-19 days')),
+       ('KA', 1, 'R2003', 'KA01MB2003', 19, 'Y', 'OFFICER', datetime('now', '-4 days')),
+       ('KA', 1, 'F2002', 'KA01MB2002', 11, 'Y', 'OFFICER', datetime('now', '-19 days'));
 -- Registration entry: offices a vehicle may report to, a new vehicle whose
 -- inspection passed and whose registration fee is paid (receipt N1001 under
 -- its provisional number), and a receipt of a change of address, a transfer
@@ -724,10 +724,10 @@ INSERT INTO OWNER (STATE_CD, RTO_CD, REGN_NO, REGN_DT, O_NAME, F_NAME, ADD1, ADD
                    RCPT_NO, VCH_CATG, PURCHASE_DT)
 VALUES ('KA', 1, 'N1001', date('now'), 'ANITHA SHETTY', 'M SHETTY', '21 HILL ROAD', 'DEMO NAGAR', 'BENGALURU',
         '560004', '21 HILL ROAD', 'DEMO NAGAR', 'BENGALURU', '560004', 1, 1, 'N', 7, 4, '75', 5, 1100, 1500, 1,
-        'MA3DEMO2001', 'EN2001', 'GREY', 1, CAST(strftime('%Y', 'now') AS INTEGER), 'N', 'L', 'PV', 'ADMIN',
+        'MA3DEMO2001', 'EN2001', 'GREY', 1, CAST(strftime('%Y', 'now') AS INTEGER), 'N', 'L', 'PV', 'CLERK',
         date('now'), 'N1001', 'LMV', date('now'));
 INSERT INTO PVT_MVI_CHK (STATE_CD, RTO_CD, REGN_NO, CHASI_NO, ENG_NO, DEAL_CD, OP_DT, PASSED)
-VALUES ('KA', 1, 'N1001', 'MA3DEMO2001', 'EN2001', 'ADMIN', date('now'), 'Y');
+VALUES ('KA', 1, 'N1001', 'MA3DEMO2001', 'EN2001', 'CLERK', date('now'), 'Y');
 INSERT INTO OWNER_CONTACT (STATE_CD, RTO_CD, REGN_NO, MOBILE_NO, E_MAIL, TELE_NO)
 VALUES ('KA', 1, 'N1001', '9845000001', 'anitha@example.org', NULL);
 -- Cashier account statements: the account head of each purpose, the heads a
@@ -793,7 +793,7 @@ VALUES ('KA', 1, 'KA01TX2001', '2022-05-02', '2022-04-28', 'MANJU NATH', 'S NATH
         date('now', '+1 years'), 'N', 'E', 'N', 'CM', 2500000, 'ADMIN', '2019-11-20', 'R5004', 'BUS'),
        ('KA', 1, 'KA01TX2005', date('now'), date('now', '-2 days'), 'PRAKASH LOGISTICS', 'K PRAKASH',
         '22 RING ROAD', 'BENGALURU', '560014', 2, 1, 'N', 102, '110', 2, 0, 4000, 9000, 2, 'TXDEMO2005', 'EN2005',
-        date('now', '+2 years'), 'N', 'Q', 'N', 'CM', 1800000, 'ADMIN', date('now'), 'N2005', 'MGV');
+        date('now', '+2 years'), 'N', 'Q', 'N', 'CM', 1800000, 'CLERK', date('now'), 'N2005', 'MGV');
 INSERT INTO VEHINS (STATE_CD, RTO_CD, REGN_NO, CO_CD, INS_TY, CN_NO, INS_FR, INS_TO)
 VALUES ('KA', 1, 'KA01TX2001', 'NI', 1, 'CN2001', date('now', '-100 days'), date('now', '+265 days')),
        ('KA', 1, 'KA01TX2002', 'NI', 1, 'CN2002', date('now', '-100 days'), date('now', '+265 days')),
@@ -826,10 +826,10 @@ INSERT INTO OWNER (STATE_CD, RTO_CD, REGN_NO, O_NAME, F_NAME, ADD1, CITY, PINCOD
                    VH_CLASS, NO_CYL, HP, SEAT_CAP, UNLD_WT, LD_WT, FUEL, CHASI_NO, ENG_NO, BODY_TP, COLOR,
                    MANU_MON, MANU_YR, AUDIO_FITTED, VIDEO_FITTED, DEAL_CD, OP_DT, RCPT_NO)
 VALUES ('KA', 1, 'N4101', 'KAVYA MURTHY', 'R MURTHY', '41 LAKE ROAD', 'BENGALURU', '560041', 1, 1, 'N', 7, 4,
-        '80', 5, 1150, 1550, 1, 'MA3DEMO4101', 'EN4101', 'SDN', 'BLUE', 1, 2024, 'Y', 'N', 'ADMIN', date('now'),
+        '80', 5, 1150, 1550, 1, 'MA3DEMO4101', 'EN4101', 'SDN', 'BLUE', 1, 2024, 'Y', 'N', 'CLERK', date('now'),
         'N4101');
 INSERT INTO PVT_MVI_CHK (STATE_CD, RTO_CD, REGN_NO, CHASI_NO, ENG_NO, DEAL_CD, OP_DT, PASSED)
-VALUES ('KA', 1, 'N4101', 'MA3DEMO4101', 'EN4101', 'ADMIN', date('now'), 'Y');
+VALUES ('KA', 1, 'N4101', 'MA3DEMO4101', 'EN4101', 'CLERK', date('now'), 'Y');
 -- ---------------------------------------------------------------------------
 -- Certificate printing: a car registered under receipt N4501 (approved, its
 -- fee and tax on record, hypothecated), receipts for its particulars (P4501)
@@ -847,25 +847,25 @@ INSERT INTO OWNER (STATE_CD, RTO_CD, REGN_NO, REGN_DT, O_NAME, F_NAME, ADD1, ADD
 VALUES ('KA', 1, 'KA01MA4501', date('now', '-2 days'), 'LATHA MENON', 'V MENON', '21 NEW ADDRESS ROAD',
         'DEMO NAGAR', 'BENGALURU', '560045', '3 TEMPLE STREET', 'DEMO NAGAR', 'BENGALURU', '560045', 1, 1, 'N', 7,
         100, 'SWIFT VXI', 4, '82', 5, 960, 1400, 1, 'MA3DEMO4501', 'EN4501', 'HAT', 'SILVER', 5, 2024,
-        date('now', '+15 years'), 7, 'Y', 'L', 'PV', 'ADMIN', date('now', '-2 days'), 'N4501', 'LMV', '1197',
+        date('now', '+15 years'), 7, 'Y', 'L', 'PV', 'CLERK', date('now', '-2 days'), 'N4501', 'LMV', '1197',
         640000, 'DEMO NAGAR');
 INSERT INTO VERIFY_DTLS (STATE_CD, RTO_CD, RCPT_NO, REGN_NO, PUR_CD, VERIFIED_FLAG, VERIFIED_BY, VERIFIED_ON)
-VALUES ('KA', 1, 'N4501', 'KA01MA4501', 19, 'Y', 'ADMIN', date('now', '-1 days')),
-       ('KA', 1, 'C4501', 'KA01MA4501', 54, 'Y', 'ADMIN', date('now'));
+VALUES ('KA', 1, 'N4501', 'KA01MA4501', 19, 'Y', 'OFFICER', date('now', '-1 days')),
+       ('KA', 1, 'C4501', 'KA01MA4501', 54, 'Y', 'OFFICER', date('now'));
 INSERT INTO HYPTH (STATE_CD, RTO_CD, H_REG_NO, HP_TYPE, FNCR_NM, FN_AD1, FN_AD2, FN_AD3, H_FRDT, DEAL_CD, OP_DT,
                    RCPT_NO)
 VALUES ('KA', 1, 'KA01MA4501', 'HT', 'DEMO URBAN BANK', 'MARKET ROAD', 'DEMO NAGAR', 'BENGALURU',
-        date('now', '-2 days'), 'ADMIN', date('now', '-2 days'), 'N4501');
+        date('now', '-2 days'), 'CLERK', date('now', '-2 days'), 'N4501');
 INSERT INTO ADD_HIST (STATE_CD, RTO_CD, REGN_NO, ADD1, ADD2, CITY, PINCODE, FROM_DT, TO_DT, DEAL_CD, OP_DT, RCPT_NO)
 VALUES ('KA', 1, 'KA01MA4501', '3 TEMPLE STREET', 'DEMO NAGAR', 'BENGALURU', '560045', date('now', '-2 days'),
-        date('now', '-1 days'), 'ADMIN', date('now'), 'C4501');
+        date('now', '-1 days'), 'CLERK', date('now'), 'C4501');
 INSERT INTO TEMP_OWNER (TMP_REGN_NO, RCPT_NO, O_NAME, ADD1, ADD2, ADD3, VH_CLASS, MAKER, MAKER_MODEL, DEALER_CD,
                         CHASI_NO, ENG_NO, STATE_CD, RTO_TO, PURPOSE, MANU_YR, MANU_MON, PUR_DT, VAL_UPTO)
 VALUES ('KA01TP4501', 'T4501', 'ANIL SHETTY', '8 HILL ROAD', 'DEMO NAGAR', 'BENGALURU', 7, 101, 'NEXON XZ', 45,
         'MA3DEMO4502', 'EN4502', 'MH', 'PUNE', 'REGISTRATION AT PUNE', 2024, 11, date('now'),
         date('now', '+30 days'));
 INSERT INTO VERIFY_DTLS (STATE_CD, RTO_CD, RCPT_NO, REGN_NO, PUR_CD, VERIFIED_FLAG, VERIFIED_BY, VERIFIED_ON)
-VALUES ('KA', 1, 'T4501', 'KA01TP4501', 15, 'Y', 'ADMIN', date('now'));
+VALUES ('KA', 1, 'T4501', 'KA01TP4501', 15, 'Y', 'OFFICER', date('now'));
 -- Road tax counter: three goods carriers of one fleet, each in arrears, to be
 -- paid with one draft (the first two wait in the buffer for the third).
 INSERT INTO OWNER (STATE_CD, RTO_CD, REGN_NO, REGN_DT, PURCHASE_DT, O_NAME, F_NAME, ADD1, CITY, PINCODE, OWNER_CD,

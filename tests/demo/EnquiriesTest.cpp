@@ -135,8 +135,8 @@ TEST_F(DemoRoad, TheReportsFindTheCarsRegisteredThisMonthAndTheirApprovals)
                    }),
               QStringList{"frmDateWiseReportShow"});
     EXPECT_TRUE(shown().isEmpty()) << shown().toStdString();
-    EXPECT_EQ(approvals, QStringList{"1|ADMIN|Demo Administrator|3"});
-    EXPECT_EQ(fitness, QStringList{"1|ADMIN|Demo Administrator|1"});
+    EXPECT_EQ(approvals, QStringList{"1|OFFICER|Demo Officer|3"});
+    EXPECT_EQ(fitness, QStringList{"1|OFFICER|Demo Officer|1"});
 }
 
 TEST_F(DemoRoad, AReceiptsStatusShowsItsTransactionsAndItsDraftAndItIsDisposedOf)
