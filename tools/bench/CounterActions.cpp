@@ -59,14 +59,6 @@ QDate quarterEnd(const QDate &day)
 
 void openWorkstation(const QString &officePath)
 {
-    // The services the program installs before its main window opens.
-    static const bool installed = [] {
-        ClsTaxSlab::installReceiptCancellation();
-        ClsTaxSlab::installClassParameters();
-        clsFitness::installNewVehicleMove();
-        return true;
-    }();
-    (void)installed;
     clsDBConnect connector;
     connector.killCnn();
     connector.setConnectionString(db::sqliteConnectionString(officePath));

@@ -5,6 +5,8 @@
 #include "OfficeMaker.h"
 #include "TimedRun.h"
 
+#include "wiring/Services.h"
+
 #include "platform/db/DbError.h"
 #include "platform/runtime/Clock.h"
 
@@ -56,6 +58,13 @@ int main(int argc, char *argv[])
     const QStringList args = QCoreApplication::arguments().mid(1);
     QTextStream out(stdout);
     QTextStream err(stderr);
+    // Its workstations run wired as the program's do, and so does the demo
+    // office it starts from, which is built through the counters' writers.
+    Wiring::installServices();
+    if (const QStringList missing = Wiring::missingServices(); !missing.isEmpty()) {
+        err << "quorvel-bench: not wired: " << missing.join(QStringLiteral("; ")) << "\n";
+        return 1;
+    }
     try {
         if (args.value(0) == QLatin1String("--workstation") && args.size() == 6)
             return bench::workstation(args[1], args[2].toInt(), args[3].toInt(), args[4].toLongLong(),
