@@ -4,6 +4,7 @@
 #include "wiring/Services.h"
 #include "wiring/forms/AllScreens.h"
 
+#include "platform/report/Output.h"
 #include "platform/runtime/Clock.h"
 #include "platform/runtime/Paths.h"
 #include "platform/ui/Application.h"
@@ -26,6 +27,9 @@ int main(int argc, char *argv[])
     instance.setStaleLockTime(0);
     if (!instance.tryLock(0))
         return 0;
+    // The print system is asked for its printers now, while the operator
+    // logs in, not when the first certificate waits for its preview.
+    report::discoverPrinters();
 
     // The register's writers reach the subsystems above it through these:
     // a fee receipt's cancellation also cancels its tax lines, an approval

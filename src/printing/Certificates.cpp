@@ -545,6 +545,17 @@ bool isOnceOnly(const QString &kind)
            kind == QLatin1String("Particular");
 }
 
+// What names a certificate's file: the vehicle's number and the receipt it
+// is printed for ("KA01MA4501 N4501"), the number alone when it is both.
+QString certificateIdentity(const QString &regnNo, const QString &rcptNo)
+{
+    const QString vehicle = QString(regnNo).remove(QLatin1Char(' '));
+    const QString receipt = rcptNo.trimmed();
+    return receipt.isEmpty() || QString(receipt).remove(QLatin1Char(' ')) == vehicle
+               ? vehicle
+               : vehicle + QLatin1Char(' ') + receipt;
+}
+
 } // namespace
 
 QString agreementKind(const QString &hpType)
@@ -619,7 +630,7 @@ void printRC(const QString &strRegnNo, const QString &strRcptNo, int intPurCd, c
                             : QStringLiteral("There is no printout named ") + strKind + QLatin1Char('.')};
             return;
         }
-        preview(onePrintRow(*layout), caption);
+        preview(onePrintRow(*layout), caption, certificateIdentity(strRegnNo, strRcptNo));
         if (notPrinted) {
             const QString stored = registration.updtRCPrntDtls(strRegnNo, intPurCd, Main::getServerDate(),
                                                                gstrUserId, strRcptNo);
@@ -721,7 +732,8 @@ void printTempRC(const QString &strTmpRegnNo, const QString &strRcptNo)
         rc.setCaption(QStringLiteral("lblPurpose"), col("PURPOSE"));
         rc.setCaption(QStringLiteral("lblHypth"), hypth);
         rc.setCaption(QStringLiteral("lblTaxAdvFee"), feeText + kCrLf + kCrLf + taxText);
-        preview(onePrintRow(rc), QStringLiteral("Quorvel Certificate"));
+        preview(onePrintRow(rc), QStringLiteral("Quorvel Certificate"),
+                certificateIdentity(strTmpRegnNo, strRcptNo));
     });
 }
 

@@ -94,17 +94,17 @@ void setPreview(PreviewWindow window)
     previewWindow() = std::move(window);
 }
 
-void preview(const report::Report &report, const QString &caption)
+void preview(const report::Report &report, const QString &caption, const QString &identity)
 {
     if (report::OutputCapture *capture = report::OutputCapture::active()) {
-        capture->capture(report::OutputCapture::Kind::Preview, report, {});
+        capture->capture(report::OutputCapture::Kind::Preview, report, identity);
         return;
     }
     if (previewWindow()) {
-        previewWindow()(report, caption);
+        previewWindow()(report, caption, identity);
         return;
     }
-    Print::printDirect(report, QString());
+    Print::printDirect(report, identity);
 }
 
 } // namespace Print

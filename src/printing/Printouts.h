@@ -41,13 +41,16 @@ bool runPrintout(const std::function<void()> &steps);
 void printDirect(const report::Report &report, const QString &number);
 
 // Shows a filled printout maximised in a modal preview captioned caption,
-// from which the operator prints; returns when it is closed. The screens
-// install the preview window (setPreview); without one (a test or a tool)
-// the printout goes straight to the default printer, or into the capture of
-// a report::OutputCapture as a preview. Throws on failure.
-using PreviewWindow = std::function<void(const report::Report &report, const QString &caption)>;
+// from which the operator prints or saves it as a PDF named by the printout
+// and what identifies it (the number, "KA01MA4501 N4501"); returns when it
+// is closed. The screens install the preview window (setPreview); without
+// one (a test or a tool) the printout goes straight to the default printer,
+// or into the capture of a report::OutputCapture as a preview. Throws on
+// failure.
+using PreviewWindow =
+    std::function<void(const report::Report &report, const QString &caption, const QString &identity)>;
 void setPreview(PreviewWindow window);
-void preview(const report::Report &report, const QString &caption);
+void preview(const report::Report &report, const QString &caption, const QString &identity);
 
 // The message of an error of any kind, as the error box shows it.
 QString describeError(const std::exception &error);

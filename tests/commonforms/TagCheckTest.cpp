@@ -34,7 +34,10 @@ TEST(TagKeyFilter, EachTypeAndItsOptions)
         {"Registration Date;D;N", "", '/', '/'},
         {"Registration Date;D;N", "", '-', '-'},
         {"Registration Date;D;N", "", '.', '.'},
-        {"Registration Date;D;N", "", 'j', 0},
+        {"Registration Date;D;N", "10-", 'D', 'D'}, // as the box shows dates: 10-Dec-2026
+        {"Registration Date;D;N", "10-D", 'e', 'e'},
+        {"Registration Date;D;N", "", ' ', 0},
+        {"Registration Date;D;N", "", '*', 0},
         {"Maker;C;N", "", 'a', 'A'},
         {"Maker;C;N", "", '5', 0},
         {"Maker;C;N", "", '.', '.'},

@@ -1,5 +1,8 @@
 #include "DemoOfficeFixture.h"
 #include "PdfText.h"
+#include "ScreenTest.h"
+#include "TestDatabase.h"
+#include "common/globals.h"
 #include "fees/forms/frmFee2.h"
 
 #include "platform/report/Output.h"
@@ -53,6 +56,15 @@ protected:
             }
         }
         return false;
+    }
+    // Types the series and the number and leaves the number box with Tab, as a cashier does.
+    void typeVehicle(const QString &series, const QString &number)
+    {
+        screen->txtVehNo->setFocus();
+        QTest::keyClicks(screen->txtVehNo, series);
+        QTest::keyClick(screen->txtVehNo, Qt::Key_Tab);
+        QTest::keyClicks(screen->txtVehNONum, number);
+        QTest::keyClick(screen->txtVehNONum, Qt::Key_Tab);
     }
     QString amount(int line) const { return screen->txtFeeAmt1[size_t(line)]->text(); }
     QString fine(int line) const { return screen->txtFine1[size_t(line)]->text(); }
@@ -212,6 +224,77 @@ TEST_F(FeeCollectionTest, NegativeAndZeroAmountsAreRefused)
     QTest::mouseClick(screen->cmdSave, Qt::LeftButton);
     EXPECT_FALSE(messages.texts().contains("You have to pay Rs. 100, continue?"));
     EXPECT_EQ(count("SELECT COUNT(*) FROM ACCOUNT WHERE A_REG_NO = 'KA01MA1003' AND PUR_CD = 88"), 0);
+}
+
+// The screen worked by the keyboard, as a cashier does all day: Clear and Exit
+// never ask the number box left behind to be valid.
+TEST_F(FeeCollectionTest, ClearPutsTheFocusInTheSeriesAndAsksNothing)
+{
+    ASSERT_TRUE(showActive(screen.get()));
+    for (const char *number : {"0", "2101"}) { // a refused number, then a served vehicle
+        messages.clear();
+        typeVehicle("KA01MC", number);
+        screen->txtVehNONum->setFocus(); // back in the number box, as after a refusal
+        messages.clear();
+        QTest::keyClick(screen->txtVehNONum, Qt::Key_C, Qt::AltModifier);
+        QTest::qWait(200); // the button's animated click
+        EXPECT_TRUE(messages.shown().isEmpty()) << number << ": " << messages.texts().join('|').toStdString();
+        EXPECT_EQ(QApplication::focusWidget(), screen->txtVehNo) << number;
+        EXPECT_TRUE(screen->txtVehNo->text().isEmpty());
+        EXPECT_TRUE(screen->txtVehNONum->text().isEmpty());
+        // The next vehicle is typed straight away.
+        QTest::keyClicks(screen->txtVehNo, "KA01MC");
+        QTest::keyClick(screen->txtVehNo, Qt::Key_Tab);
+        EXPECT_EQ(QApplication::focusWidget(), screen->txtVehNONum);
+        QTest::keyClicks(screen->txtVehNONum, "2101");
+        QTest::keyClick(screen->txtVehNONum, Qt::Key_Tab);
+        EXPECT_EQ(screen->txtOName->text(), "MEENA CABS") << messages.texts().join('|').toStdString();
+        screen->txtVehNONum->setFocus();
+        QTest::keyClick(screen->txtVehNONum, Qt::Key_C, Qt::AltModifier);
+        QTest::qWait(200);
+    }
+}
+
+TEST_F(FeeCollectionTest, ExitClosesAtTheFirstPressWhateverTheNumberBoxHolds)
+{
+    // Alt+X, Esc, and a click on the button; the number box left empty behind.
+    for (const auto key : {Qt::Key_X, Qt::Key_Escape, Qt::Key_unknown}) {
+        screen = std::make_unique<frmFee2>();
+        ASSERT_TRUE(showActive(screen.get()));
+        screen->txtVehNo->setFocus();
+        QTest::keyClicks(screen->txtVehNo, "KA01MC");
+        QTest::keyClick(screen->txtVehNo, Qt::Key_Tab);
+        messages.clear();
+        if (key == Qt::Key_unknown)
+            QTest::mouseClick(screen->cmdExit, Qt::LeftButton);
+        else
+            QTest::keyClick(screen->txtVehNONum, key, key == Qt::Key_X ? Qt::AltModifier : Qt::NoModifier);
+        QTest::qWait(200);
+        EXPECT_TRUE(messages.shown().isEmpty()) << messages.texts().join('|').toStdString();
+        EXPECT_FALSE(screen->isVisible());
+    }
+}
+
+TEST_F(FeeCollectionTest, ADateIsTypedAsTheBoxShowsDates)
+{
+    ASSERT_TRUE(showActive(screen.get()));
+    typeVehicle("KA01MC", "2101");
+    ASSERT_EQ(screen->txtOName->text(), "MEENA CABS") << messages.texts().join('|').toStdString();
+    screen->cboPaymentMode->setCurrentIndex(1); // a draft
+    screen->dropPendingCheck();
+    screen->txtDraftDate->setFocus();
+    messages.clear();
+    QTest::keyClicks(screen->txtDraftDate, "10-Dec-2026");
+    EXPECT_EQ(screen->txtDraftDate->text().toStdString(), "10-Dec-2026");
+    QTest::keyClick(screen->txtDraftDate, Qt::Key_Return);
+    EXPECT_TRUE(messages.shown().isEmpty()) << messages.texts().join('|').toStdString();
+    EXPECT_EQ(screen->txtDraftDate->text().toStdString(), "10-Dec-2026");
+    // In small letters too, and shown the way the office writes dates.
+    screen->txtDraftDate->clear();
+    screen->txtDraftDate->setFocus();
+    QTest::keyClicks(screen->txtDraftDate, "9-dec-2026");
+    QTest::keyClick(screen->txtDraftDate, Qt::Key_Return);
+    EXPECT_EQ(screen->txtDraftDate->text().toStdString(), "09-Dec-2026");
 }
 
 } // namespace

@@ -293,6 +293,7 @@ TEST_F(Permit1Test, TwoOfficersApprovingOnePermitAtOnceNumberItOnce)
 {
     setSwitch("Y");
     grant("OFFICER2", "mnuGrntAprov", "901");
+    addFeeLine("R5", "KA01G5555", 901);
     ASSERT_EQ(permit1.updateGoodsPmtDetails(nationalPermit("R5")), "R5");
     gCnn.close(); // the workers are the only users of the file
     const QStringList answers =

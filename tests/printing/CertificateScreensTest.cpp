@@ -6,6 +6,7 @@
 #include "platform/runtime/Dates.h"
 
 #include <QComboBox>
+#include <QFileInfo>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -47,6 +48,7 @@ TEST_F(CertificateScreenTest, PrintsTheItemsOfTheApprovedReceipt)
     frmPrintRC screen;
     ASSERT_TRUE(showActive(&screen));
     EXPECT_EQ(screen.txtRegNo->text(), "C4501"); // handed over by the approval
+    EXPECT_EQ(screen.cboTransaction->count(), 2) << "offered at opening, before the box is left";
     enter(screen.txtRegNo, "C4501");
     ASSERT_EQ(screen.cboTransaction->count(), 2);
     EXPECT_FALSE(screen.txtNo->isVisible());
@@ -73,6 +75,9 @@ TEST_F(CertificateScreenTest, PrintsTheItemsOfTheApprovedReceipt)
     ASSERT_EQ(jobs().size(), 2) << messages.texts().join('|').toStdString();
     EXPECT_EQ(lastPrintout().name(), "rptRCPrint");
     EXPECT_TRUE(lastPdfText().contains("LATHA MENON"));
+    // Saved under the printout's kind, the vehicle and the receipt.
+    EXPECT_EQ(QFileInfo(jobs().constLast().pdfPath).fileName(),
+              "Registration Certificate KA01MA4501 N4501.pdf");
     EXPECT_EQ(scalar("SELECT COUNT(*) FROM RC_PRINT WHERE RECP_NO = 'N4501' AND PUR_CD = 19").toInt(), 1);
 
     // A registered number typed instead of a receipt prints its Form-24.
@@ -81,6 +86,7 @@ TEST_F(CertificateScreenTest, PrintsTheItemsOfTheApprovedReceipt)
     QTest::mouseClick(screen.cmdPrint, Qt::LeftButton);
     ASSERT_EQ(jobs().size(), 3) << messages.texts().join('|').toStdString();
     EXPECT_EQ(lastPrintout().name(), "rptForm24Print");
+    EXPECT_EQ(QFileInfo(jobs().constLast().pdfPath).fileName(), "Form - 24 (B - Register) KA01MA4501.pdf");
 }
 
 TEST_F(CertificateScreenTest, ABlackListedVehicleKeepsItsListForTheParticulars)

@@ -811,9 +811,11 @@ protected:
     void SetUp() override
     {
         OwnDetSaveTest::SetUp();
-        gCnn.execute(
-            "INSERT INTO USR_PERMISSIONS (STATE_CD, RTO_CD, USER_ID, INTERNAL_NAME, PUR_CD) VALUES "
-            "('KA', 1, 'CLERK', 'mnuOwnDetails', '54,88'), ('KA', 1, 'OFFICER', 'mnuGrntAprov', '20,54,88')");
+        // The demo office's clerk and officer, with just these purposes.
+        gCnn.execute("UPDATE USR_PERMISSIONS SET PUR_CD = '54,88' WHERE USER_ID = 'CLERK' AND "
+                     "INTERNAL_NAME = 'mnuOwnDetails'");
+        gCnn.execute("UPDATE USR_PERMISSIONS SET PUR_CD = '20,54,88' WHERE USER_ID = 'OFFICER' AND "
+                     "INTERNAL_NAME = 'mnuGrntAprov'");
         asClerk();
     }
     static void asClerk() { gstrUserId = QStringLiteral("CLERK"); }

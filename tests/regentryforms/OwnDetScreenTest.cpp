@@ -8,11 +8,13 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QComboBox>
+#include <QGridLayout>
 #include <QGroupBox>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QScreen>
 #include <QTabWidget>
+#include <QTest>
 #include <QTreeWidget>
 
 namespace {
@@ -359,6 +361,111 @@ TEST_F(OwnDetScreenTest, TheScreenFitsTheDisplay)
         EXPECT_GE(screen->x(), room.x()) << mode << approval;
         EXPECT_LE(screen->x() + screen->width(), room.x() + room.width()) << mode << approval;
     }
+}
+
+} // namespace
+
+namespace {
+
+// The screen as a clerk reads it: each frame's fields in the order an owner
+// and a vehicle are read, the Tab key following them.
+
+// The controls the Tab key moves through, from first on, that lie inside
+// frame (a list's own edit box stands for its list); whether a control
+// is enabled depends on the transaction, not on the order.
+QStringList tabOrder(QWidget *first, const QWidget *frame)
+{
+    QStringList names;
+    QWidget *w = first;
+    do {
+        if (frame->isAncestorOf(w) && (w->focusPolicy() & Qt::TabFocus) && w->isVisibleTo(frame) &&
+            !w->focusProxy())
+            names << w->objectName();
+        w = w->nextInFocusChain();
+    } while (w != first);
+    return names;
+}
+
+// The frame's controls row by row, left to right, as they stand on the screen.
+QStringList readingOrder(QGroupBox *frame)
+{
+    auto *grid = static_cast<QGridLayout *>(frame->layout());
+    QStringList names;
+    for (int row = 0; row < grid->rowCount(); ++row)
+        for (int column = 1; column < grid->columnCount(); column += 2)
+            if (QLayoutItem *item = grid->itemAtPosition(row, column); item && item->widget())
+                if (item->widget()->isVisibleTo(frame))
+                    names << item->widget()->objectName();
+    return names;
+}
+
+TEST_F(OwnDetScreenTest, TheOwnerTabReadsAndTabsInTheOrderOfAnOwnerAndAVehicle)
+{
+    frmOwnDet screen;
+    ASSERT_TRUE(showActive(&screen));
+    screen.cboRcptNo->setEditText(QStringLiteral("N1001"));
+    ASSERT_TRUE(screen.cboRcptNo_Validate()) << messages.texts().join('|').toStdString();
+    auto *owner = screen.findChild<QGroupBox *>(QStringLiteral("FrameOwner(2)"));
+    auto *vehicle = screen.findChild<QGroupBox *>(QStringLiteral("FrameOwner(0)"));
+    ASSERT_TRUE(owner && vehicle);
+
+    const QStringList ownerOrder{"cboOwCode",   "txtOName",     "txtOFatherName", "txtAdd1",
+                                 "txtAdd2",     "txtCity",      "txtPinCode",     "chkSameAdd",
+                                 "txtPAdd1",    "txtPAdd2",     "txtPCity",       "txtPPin",
+                                 "txtMobileNo", "txtTelephno",  "txtEmail",       "txtOwnrshipSrl",
+                                 "txtPANGIRNo", "cboReportRTO", "txtFitInspDate"};
+    EXPECT_EQ(readingOrder(owner).join(' ').toStdString(), ownerOrder.join(' ').toStdString());
+    EXPECT_EQ(tabOrder(screen.combo("cboOwCode"), owner).join(' ').toStdString(),
+              ownerOrder.join(' ').toStdString());
+    // City and pin code of an address stand on one row.
+    auto *grid = static_cast<QGridLayout *>(owner->layout());
+    const auto rowOf = [&](const char *name) {
+        int row = 0, column = 0, rows = 0, columns = 0;
+        grid->getItemPosition(grid->indexOf(screen.box(QLatin1String(name))), &row, &column, &rows, &columns);
+        return row;
+    };
+    EXPECT_EQ(rowOf("txtCity"), rowOf("txtPinCode"));
+    EXPECT_EQ(rowOf("txtPCity"), rowOf("txtPPin"));
+
+    // The vehicle: class, maker and model, chassis and engine, weights, dates.
+    const QStringList vehicleOrder = tabOrder(screen.combo("cboRegnType"), vehicle);
+    EXPECT_EQ(vehicleOrder.join(' ').toStdString(), readingOrder(vehicle).join(' ').toStdString());
+    const auto before = [&vehicleOrder](const char *a, const char *b) {
+        return vehicleOrder.indexOf(QLatin1String(a)) < vehicleOrder.indexOf(QLatin1String(b));
+    };
+    for (const auto &[a, b] : {std::pair{"cboVhClass", "cboManufacturer"},
+                               {"cboManufacturer", "cboModel"},
+                               {"cboModel", "txtChasisNo"},
+                               {"txtChasisNo", "txtEngNo"},
+                               {"txtEngNo", "txtUnladenWt"},
+                               {"txtUnladenWt", "txtLadenWt"},
+                               {"txtLadenWt", "txtPurchaseDt"}})
+        EXPECT_TRUE(before(a, b)) << a << " before " << b << ": " << vehicleOrder.join(' ').toStdString();
+
+    // And the Tab key itself moves that way, field by field.
+    screen.dropPendingCheck(); // the receipt box's look-up is done
+    screen.box("txtOFatherName")->setFocus();
+    for (const char *next : {"txtAdd1", "txtAdd2", "txtCity", "txtPinCode"}) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        EXPECT_EQ(QApplication::focusWidget()->objectName().toStdString(), next);
+    }
+}
+
+TEST_F(OwnDetScreenTest, TheTransferPanelStartsWithTheNewOwner)
+{
+    frmOwnDet screen;
+    auto *transfer = screen.findChild<QGroupBox *>(QStringLiteral("FrameOwner(24)"));
+    ASSERT_TRUE(transfer);
+    transfer->setVisible(true);
+    transfer->setEnabled(true);
+    QStringList order;
+    auto *grid = static_cast<QGridLayout *>(transfer->layout());
+    for (int row = 0; row < grid->rowCount() && order.size() < 5; ++row)
+        for (int column = 1; column < grid->columnCount(); column += 2)
+            if (QLayoutItem *item = grid->itemAtPosition(row, column); item && item->widget())
+                order << item->widget()->objectName();
+    EXPECT_EQ(order.mid(0, 5).join(' ').toStdString(),
+              "cboTransfer(0) txtTransfer(0) txtTransfer(1) txtTransfer(2) txtTransfer(3)");
 }
 
 } // namespace

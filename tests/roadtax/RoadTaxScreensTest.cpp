@@ -402,6 +402,12 @@ TEST_F(RoadTaxScreenTest, ADraftPaysTheTaxAndCashTheRestWhileIncompleteOrUsedDra
     auto screen = open();
     ASSERT_TRUE(lookUp(*screen, "KA09TX", "2002"));
     const double due = net(*screen);
+    // Choosing the draft before its amount is typed shows the cash due and
+    // says nothing: no instrument is insufficient yet.
+    screen->CboDraftCash->setCurrentIndex(1);
+    EXPECT_TRUE(screen->txtCashAmt->isVisible());
+    EXPECT_EQ(screen->txtCashAmt->text().toDouble(), due);
+    EXPECT_TRUE(messages.texts().isEmpty()) << messages.texts().join('|').toStdString();
     draft(*screen, "123456", QString::number(due - 100), QString());
     EXPECT_TRUE(screen->FrameDrafts->isVisible());
     EXPECT_EQ(messages.lastText(),

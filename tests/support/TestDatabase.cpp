@@ -127,8 +127,8 @@ void DatabaseTest::TearDown()
 
 QString testBinaryDir()
 {
-    const QString dir = qEnvironmentVariable("QV_TEST_BINARY_DIR");
-    return dir.isEmpty() ? QDir::currentPath() : dir;
+    // CTest runs every test program in the folder the programs are built in.
+    return QDir::currentPath();
 }
 
 QStringList runWorkers(const QString &program, const QList<QStringList> &argumentLists)

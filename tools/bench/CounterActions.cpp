@@ -359,8 +359,8 @@ QString Counter::taxCollection(const VehicleSample &v, bool byCheque)
     if (byCheque) {
         tax::DraftItem cheque;
         cheque.kind = QStringLiteral("Q");
-        // A cheque pays once: one number per vehicle paid.
-        cheque.number = QString(v.regnNo).remove(QLatin1Char(' '));
+        // A cheque pays once: one number per vehicle and quarter paid.
+        cheque.number = QString(v.regnNo).remove(QLatin1Char(' ')) + from.toString(QStringLiteral("yyMM"));
         cheque.dated = today();
         cheque.amount = 2500;
         cheque.bankCode = QStringLiteral("CNB");

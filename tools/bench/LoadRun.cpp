@@ -118,8 +118,13 @@ int workstation(const QString &office, int slot, int slices, qint64 deadline, qu
             QString number;
             switch (w.job) {
             case Job::Collection:
-                v = samples.vehicleWhere(
-                    [](const VehicleSample &s) { return s.transport && s.taxMode == QLatin1String("Q"); });
+                // Each workstation collects for its own share of the vehicles: two
+                // counters never take one vehicle's quarter at the same moment,
+                // which the counter rightly refuses as paid already.
+                v = samples.vehicleWhere([slot, slices](const VehicleSample &s) {
+                    return s.transport && s.taxMode == QLatin1String("Q") &&
+                           int(qHash(s.regnNo) % uint(std::max(slices, 1))) == slot;
+                });
                 break;
             case Job::Approval:
                 if (!samples.pendingRegistration(receipt, number, slot, slices)) {

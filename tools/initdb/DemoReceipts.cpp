@@ -15,6 +15,8 @@
 
 #include <QRegularExpression>
 
+#include <algorithm>
+
 namespace DemoReceipts {
 
 namespace {
@@ -227,26 +229,45 @@ void olderCars(const QDate &today)
 }
 
 // The road-tax counter's vehicles: quarterly and yearly tax paid up to
-// where each look-up finds it, and a balance left open by an order.
+// where each look-up finds it, and a balance left open by an order. Their
+// classes count tax by the financial year's quarters and years, so every
+// period paid is one the counter itself would have cleared.
 void roadTaxVehicles(const QDate &today)
 {
-    Counter(kCashier, today.addDays(-60))
-        .tax(QStringLiteral("T5001"), {taxLine("KA01TX2001", 58, QStringLiteral("Q"), monthStart(today, -2),
-                                               monthStart(today, 1).addDays(-1), 900)});
-    Counter(kCashier, today.addDays(-270))
-        .tax(QStringLiteral("T5002"), {taxLine("KA01TX2002", 58, QStringLiteral("Q"), monthStart(today, -9),
-                                               monthStart(today, -6).addDays(-1), 1200)});
-    Counter(kCashier, today.addDays(-420))
-        .tax(QStringLiteral("T5003"), {taxLine("KA01TX2003", 58, QStringLiteral("Y"), monthStart(today, -14),
-                                               monthStart(today, -2).addDays(-1), 2500, 0, 250)});
+    const QDate quarter = tax::dateOfInterval(today, QStringLiteral("Q"), QStringLiteral("F"));
+    const QDate quarterEnd = tax::dateOfInterval(today, QStringLiteral("Q"), QStringLiteral("L"));
+    const QDate year = tax::dateOfInterval(today, QStringLiteral("Y"), QStringLiteral("F"));
+    // This quarter's tax, paid in it.
+    const QDate thisQuarter = std::max(quarter, today.addDays(-40));
+    Counter(kCashier, thisQuarter)
+        .tax(QStringLiteral("T5001"),
+             {taxLine("KA01TX2001", 58, QStringLiteral("Q"), quarter, quarterEnd, 900)});
+    // The vehicles in arrears last paid for the quarter three before this one.
+    const QDate lastPaid = quarter.addMonths(-9);
+    const QDate lastPaidEnd = quarter.addMonths(-6).addDays(-1);
+    Counter(kCashier, lastPaid)
+        .tax(QStringLiteral("T5002"),
+             {taxLine("KA01TX2002", 58, QStringLiteral("Q"), lastPaid, lastPaidEnd, 1200)});
+    for (const char *vehicle : {"KA01TX4201", "KA01TX4202", "KA01TX4203"}) {
+        const QString number = QLatin1String(vehicle);
+        Counter(kCashier, lastPaid)
+            .tax(QStringLiteral("T") + number.right(4),
+                 {taxLine(number, 58, QStringLiteral("Q"), lastPaid, lastPaidEnd, 1200)});
+    }
+    // The cab paid last year's tax, which an order later found short.
+    const QDate lastYear = year.addYears(-1);
+    const QDate lastYearEnd = year.addDays(-1);
+    Counter(kCashier, lastYear)
+        .tax(QStringLiteral("T5003"),
+             {taxLine("KA01TX2003", 58, QStringLiteral("Y"), lastYear, lastYearEnd, 2500, 0, 250)});
     {
         // The taxation officer's order leaves 1500 and a penalty of 300 open.
         rt::Clock::setFixed(QDateTime(today.addDays(-30), QTime(11, 0)));
         gstrUserId = kOfficer;
         TaxClearOrder order;
         order.strVehNo = QStringLiteral("KA01TX2003");
-        order.strClearFm = day(monthStart(today, -14));
-        order.strClearTo = day(monthStart(today, -2).addDays(-1));
+        order.strClearFm = day(lastYear);
+        order.strClearTo = day(lastYearEnd);
         order.longBalRT = 1500;
         order.longBalRTFine = 300;
         order.strOrderBy = QStringLiteral("RTO");
@@ -259,20 +280,11 @@ void roadTaxVehicles(const QDate &today)
         if (answer != QLatin1String("success"))
             refuse(order.strOrderNo, answer);
     }
-    for (const char *vehicle : {"KA01TX4201", "KA01TX4202", "KA01TX4203"}) {
-        const QString number = QLatin1String(vehicle);
-        Counter(kCashier, today.addDays(-270))
-            .tax(QStringLiteral("T") + number.right(4),
-                 {taxLine(number, 58, QStringLiteral("Q"), monthStart(today, -9),
-                          monthStart(today, -6).addDays(-1), 1200)});
-    }
     // The goods vehicles of the fitness counter pay this quarter.
-    const QDate quarter = tax::dateOfInterval(today, QStringLiteral("Q"), QStringLiteral("F"));
-    const QDate quarterEnd = tax::dateOfInterval(today, QStringLiteral("Q"), QStringLiteral("L"));
-    Counter(kCashier, today.addDays(-40) < quarter ? quarter : today.addDays(-40))
+    Counter(kCashier, thisQuarter)
         .tax(QStringLiteral("T5101"),
              {taxLine("KA01  2001", 58, QStringLiteral("Q"), quarter, quarterEnd, 3700)});
-    Counter(kCashier, today.addDays(-40) < quarter ? quarter : today.addDays(-40))
+    Counter(kCashier, thisQuarter)
         .tax(QStringLiteral("T5102"),
              {taxLine("KA01  2002", 58, QStringLiteral("Q"), quarter, quarterEnd, 3700)});
 }

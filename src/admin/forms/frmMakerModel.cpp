@@ -134,6 +134,7 @@ frmMakerModel::frmMakerModel(QWidget *parent) : ui::Form(parent)
     cmdExit = named(new QPushButton(QStringLiteral("Exit"), this), "cmdExit");
     ui::setCausesValidation(cmdExit, false);
     setCancelButton(cmdExit);
+    setEscapeGuard([this] { return mayCloseOnEscape(); });
     buttons->addStretch();
     buttons->addWidget(cmdAdd);
     buttons->addWidget(cmdExit);
@@ -164,6 +165,23 @@ frmMakerModel::frmMakerModel(QWidget *parent) : ui::Form(parent)
     fmDtls->hide();
     lblNewMaker->hide();
     txtNewMaker->hide();
+    m_typedAtRest = Main::getFormSnapshot(this);
+}
+
+void frmMakerModel::refreshMakers()
+{
+    clsRegistration reg;
+    db::Recordset rs;
+    Main::fillMaker(rs, cboMaker, reg);
+    cboMaker->setCurrentIndex(-1);
+}
+
+bool frmMakerModel::mayCloseOnEscape()
+{
+    if (Main::getFormSnapshot(this) == m_typedAtRest)
+        return true;
+    return ui::askYesNo(QStringLiteral("The values typed are not saved. Close the screen and lose them?"),
+                        false);
 }
 
 void frmMakerModel::keyPress(int &keyAscii)
@@ -447,4 +465,7 @@ void frmMakerModel::addClicked()
     optNewMaker->setFocus();
     fmDtls->hide();
     fmExists->hide();
+    if (m_mode == Mode::NewMaker)
+        refreshMakers();
+    m_typedAtRest = Main::getFormSnapshot(this);
 }

@@ -75,9 +75,14 @@ private:
     // The maker, the fuel and the values stored as numbers are there and
     // readable; otherwise says which is not and answers false.
     bool modelValuesReadable();
+    // The makers listed afresh, a maker just added among them.
+    void refreshMakers();
+    // Esc on typed values: true when the administrator agrees to lose them.
+    bool mayCloseOnEscape();
     ModelValues currentValues() const;
 
     clsMaster m_master;
     Mode m_mode = Mode::None;
     QString m_snapshot;
+    QString m_typedAtRest; // the screen's values when nothing has been typed
 };

@@ -57,6 +57,14 @@ const std::pair<const char *, const char *> kItems[] = {
     {"Permit is Required", "Permit"},
 };
 
+// The series category a series item carries after its colon ("KA01MB ... :B"):
+// one or two letters, as the class's parameters store it.
+QString seriesCategory(const QString &item)
+{
+    const qsizetype colon = item.lastIndexOf(QLatin1Char(':'));
+    return colon < 0 ? QString() : item.mid(colon + 1).trimmed();
+}
+
 QString columnOf(const QListWidgetItem *item)
 {
     const qsizetype colon = item->text().indexOf(QLatin1Char(':'));
@@ -299,7 +307,7 @@ void frmTaxSlabParm::showPeriodParameters()
         if (series.isEmpty())
             return;
         for (int i = 0; i < combo->count(); ++i)
-            if (combo->itemText(i).right(2) == series) {
+            if (seriesCategory(combo->itemText(i)) == series) {
                 combo->setCurrentIndex(i);
                 return;
             }
@@ -358,8 +366,8 @@ void frmTaxSlabParm::saveClicked()
     // An empty field stores no years rather than an incomplete row.
     parameters.oneTimeTaxYr = int(rt::val(txtOneTime->text()));
     parameters.classType = int(rt::val(cboClass->currentText().left(1)));
-    parameters.vchSeries = cboSeries->currentText().right(2);
-    parameters.tempVchSeries = cboTempSeries->currentText().right(2);
+    parameters.vchSeries = seriesCategory(cboSeries->currentText());
+    parameters.tempVchSeries = seriesCategory(cboTempSeries->currentText());
     for (int i = 0; i < ListParm->count(); ++i)
         parameters.setFlag(columnOf(ListParm->item(i)), ListParm->item(i)->checkState() == Qt::Checked);
     if (!isNew) {

@@ -107,7 +107,8 @@ int tagKeyFilter(const QString &tagText, const QString &text, int key)
     case 'F':
     case 'D': {
         const bool date = tag.typeLetter() == QLatin1Char('D');
-        if (date && (key == '/' || key == '-'))
+        // A date may be typed as the box shows dates: "10-Dec-2026".
+        if (date && (key == '/' || key == '-' || isAsciiLetter(key)))
             return key;
         if (key == '.' &&
             (date || (tag.typeLetter() == QLatin1Char('F') && !text.contains(QLatin1Char('.')))))

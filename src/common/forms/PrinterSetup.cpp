@@ -2,6 +2,8 @@
 
 #include "common/globals.h"
 
+#include "platform/report/Output.h"
+
 #include <QPrinterInfo>
 
 namespace PrintPmt {
@@ -12,7 +14,10 @@ QString gChosenPrinter;
 
 QString currentPrinterName()
 {
-    return gChosenPrinter.isEmpty() ? QPrinterInfo::defaultPrinterName() : gChosenPrinter;
+    if (!gChosenPrinter.isEmpty())
+        return gChosenPrinter;
+    report::waitForPrinters();
+    return QPrinterInfo::defaultPrinterName();
 }
 
 void setCurrentPrinterName(const QString &name)

@@ -10,7 +10,9 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLineEdit>
+#include <QMainWindow>
 #include <QTimer>
+#include <algorithm>
 #include <cerrno>
 #include <system_error>
 
@@ -71,9 +73,17 @@ void placeForm(QWidget *screen, bool tall, bool lowered)
     if (main->height() != mainHeight)
         main->resize(main->width(), mainHeight);
     const int width = ui::twipsToPixels(12000);
-    if (lowered)
-        screen->setGeometry(main->x(), main->y() + ui::twipsToPixels(440), width, ui::twipsToPixels(8200));
-    else
+    if (lowered) {
+        // The menus stay within reach while a screen is open: a menu bar
+        // taller than the 440 twips moves the screen below it.
+        int top = main->y() + ui::twipsToPixels(440);
+        if (const auto *window = qobject_cast<const QMainWindow *>(main);
+            window && window->menuWidget() && window->menuWidget()->isVisibleTo(main))
+            top = std::max(top,
+                           window->menuWidget()->mapTo(main, QPoint(0, window->menuWidget()->height())).y() +
+                               main->y());
+        screen->setGeometry(main->x(), top, width, ui::twipsToPixels(8200));
+    } else
         screen->setGeometry(main->x(), main->y(), width, ui::twipsToPixels(tall ? 8580 : 8280));
 }
 

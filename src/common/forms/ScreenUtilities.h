@@ -22,7 +22,8 @@ void handleFunctionKey(QWidget *screen, int key);
 
 // Places a work screen over the main window: same left edge, 12000 twips
 // wide; at the main window's top (8580 twips high when tall, else 8280) or
-// 440 twips lower and 8200 high when lowered. The caption becomes capitals.
+// 440 twips lower and 8200 high when lowered, and then never over the main
+// window's menu bar. The caption becomes capitals.
 void placeForm(QWidget *screen, bool tall, bool lowered);
 
 // The 10-character registration number: the series padded with blanks to 6

@@ -134,24 +134,38 @@ void frmFee2::buildControls()
         w->setVisible(false);
     layout->addWidget(Frame2);
 
+    // The payment and, beside it, the instrument: a draft or cheque adds no
+    // height, so the screen keeps to the monitor whatever the payment.
+    auto *paymentRow = new QHBoxLayout;
     auto *payment = new QFormLayout;
     cboPaymentMode = listBox(this, "cboPaymentMode", QStringLiteral("Payment Mode;C;N"));
     txtCRRNo = textBox(this, "txtCRRNo", 35, QStringLiteral("CRR No/Remarks;XC;Y"));
     payment->addRow(QStringLiteral("Payment Mode:"), cboPaymentMode);
     payment->addRow(QStringLiteral("CRR No / Remarks / File No, if any:"), txtCRRNo);
-    layout->addLayout(payment);
-    fmDrafts = frame(this, "fmDrafts", QStringLiteral("Draft / Cheque/Challan details:"));
+    paymentRow->addLayout(payment, 1);
+    fmDrafts = new QGroupBox(QStringLiteral("Draft / Cheque/Challan details:"), this);
+    fmDrafts->setObjectName(QStringLiteral("fmDrafts"));
+    auto *instrument = new QGridLayout(fmDrafts);
     txtDraftNo = textBox(fmDrafts, "txtDraftNo", 10, QStringLiteral("Draft No;N;N"));
     CboBank = listBox(fmDrafts, "CboBank", QStringLiteral("Bank Name;C;N"));
     txtBranchName = textBox(fmDrafts, "txtBranchName", 30, QStringLiteral("Branch Name;S;N"));
     txtDraftDate = textBox(fmDrafts, "txtDraftDate", 11, QStringLiteral("Draft Date;D;N"));
     txtDraftAmt = textBox(fmDrafts, "txtDraftAmt", 6, QStringLiteral("Draft Amount;N;N"));
-    addRow(fmDrafts, QStringLiteral("Number"), txtDraftNo);
-    addRow(fmDrafts, QStringLiteral("Bank Name"), CboBank);
-    addRow(fmDrafts, QStringLiteral("Branch Name"), txtBranchName);
-    addRow(fmDrafts, QStringLiteral("Dated"), txtDraftDate);
-    addRow(fmDrafts, QStringLiteral("Amount"), txtDraftAmt);
-    layout->addWidget(fmDrafts);
+    int place = 0;
+    for (const auto &[caption, field] : {std::pair<const char *, QWidget *>{"Number", txtDraftNo},
+                                         {"Bank Name", CboBank},
+                                         {"Branch Name", txtBranchName},
+                                         {"Dated", txtDraftDate},
+                                         {"Amount", txtDraftAmt}}) {
+        instrument->addWidget(new QLabel(QLatin1String(caption), fmDrafts), place / 2, (place % 2) * 2);
+        instrument->addWidget(field, place / 2, (place % 2) * 2 + 1);
+        ++place;
+    }
+    instrument->setColumnStretch(1, 1);
+    instrument->setColumnStretch(3, 1);
+    paymentRow->addWidget(fmDrafts, 1);
+    layout->addLayout(paymentRow);
+    layout->addStretch();
 
     auto *buttons = new QHBoxLayout;
     cmdSave = button(this, "cmdSave", QStringLiteral("&Save"));
@@ -414,5 +428,7 @@ void frmFee2::clearClicked()
     Main::clearControls(this);
     clearFeeForm();
     txtVehNo->setEnabled(true);
+    // The number box left for Clear is empty now: its check does not hold the focus.
+    dropPendingCheck();
     txtVehNo->setFocus();
 }

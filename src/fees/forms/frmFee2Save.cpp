@@ -47,7 +47,9 @@ void frmFee2::paymentChosen()
         for (QLineEdit *box : {txtDraftNo, txtDraftDate, txtBranchName, txtDraftAmt})
             box->clear();
         CboBank->setCurrentIndex(-1);
-    } else {
+    } else if (cboPaymentMode->currentIndex() >= 0) {
+        // A draft or a cheque; a list left without a choice (while the screen
+        // is being cleared) shows no instrument.
         fmDrafts->setVisible(true);
     }
 }

@@ -29,12 +29,13 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTabWidget>
+#include <QTimer>
 #include <QTreeWidget>
 #include <QVBoxLayout>
 
 namespace {
 
-// Lays controls out two label-and-field pairs a row, in the order made.
+// Lays controls out label-and-field pairs, two a row unless told, in the order made.
 class Grid
 {
 public:
@@ -88,6 +89,10 @@ QComboBox *listBox(QWidget *parent, const QString &name, const QString &tag)
     auto *list = new QComboBox(parent);
     list->setObjectName(name);
     list->setEditable(false);
+    // Items carry their code after a run of blanks: sized by their content
+    // the lists would push the screen off the monitor.
+    list->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+    list->setMinimumContentsLength(18);
     ui::setTag(list, tag);
     ui::setTabIndex(list, g_tab++);
     return list;
@@ -249,7 +254,7 @@ void frmFitCommercial::buildLayout()
     auto *f0Layout = new QVBoxLayout(f0);
     auto *f0Grid = new QWidget(f0);
     f0Layout->addWidget(f0Grid);
-    Grid g(f0Grid);
+    Grid g(f0Grid, 3);
     txtChasisNo =
         g.add(textBox(f0Grid, QStringLiteral("txtChasisNo"), QStringLiteral("Chassis Number;XC;N"), 30),
               QStringLiteral("Chassis No:"));
@@ -663,9 +668,13 @@ void frmFitCommercial::keyPress(int &keyAscii)
 bool frmFitCommercial::eventFilter(QObject *watched, QEvent *event)
 {
     if (event->type() == QEvent::FocusIn) {
-        if (watched == txtFitnessTestTime && txtFitnessTestTime->text().trimmed().isEmpty())
-            txtFitnessTestTime->setText(Main::getServerTime());
-        else if (watched == txtFrontAxleTyre)
+        if (watched == txtFitnessTestTime) {
+            if (txtFitnessTestTime->text().trimmed().isEmpty())
+                txtFitnessTestTime->setText(Main::getServerTime());
+            // Selected once the box has taken the focus (a click would place the
+            // caret first): what the inspector types replaces the time offered.
+            QTimer::singleShot(0, txtFitnessTestTime, [this] { Main::selectAllText(txtFitnessTestTime); });
+        } else if (watched == txtFrontAxleTyre)
             SSTab1->setCurrentIndex(kAxle);
         else if (watched == TrailerListView && tabShown(kTrailer))
             SSTab1->setCurrentIndex(kTrailer);

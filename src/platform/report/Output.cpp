@@ -11,13 +11,35 @@
 #include <QRegularExpression>
 #include <QStandardPaths>
 
+#include <future>
+
 namespace report {
 
 namespace {
 QString gPrintoutFolder;
 OutputCapture *gCapture = nullptr;
 
+std::shared_future<void> &printerDiscovery()
+{
+    static std::shared_future<void> discovery;
+    return discovery;
+}
+
 } // namespace
+
+void discoverPrinters()
+{
+    if (!printerDiscovery().valid())
+        printerDiscovery() = std::async(std::launch::async, [] {
+                                 static_cast<void>(QPrinterInfo::defaultPrinterName());
+                             }).share();
+}
+
+void waitForPrinters()
+{
+    if (printerDiscovery().valid())
+        printerDiscovery().wait();
+}
 
 void printOn(QPrinter &printer, const Report &report)
 {
@@ -30,6 +52,7 @@ void writePdf(const Report &report, const QString &path)
 {
     if (!QDir().mkpath(QFileInfo(path).absolutePath()))
         throw ReportError(QStringLiteral("The folder of %1 cannot be made.").arg(path));
+    waitForPrinters();
     QPrinter printer(QPrinter::HighResolution);
     printer.setOutputFormat(QPrinter::PdfFormat);
     printer.setOutputFileName(path);
@@ -57,7 +80,10 @@ void setUpPrinter(QPrinter &printer, const Report &report)
 
 bool printerAvailable()
 {
-    return !gCapture && !QPrinterInfo::defaultPrinter().isNull();
+    if (gCapture)
+        return false;
+    waitForPrinters();
+    return !QPrinterInfo::defaultPrinter().isNull();
 }
 
 PrintResult printDirect(const Report &report, const QString &number)
@@ -69,6 +95,7 @@ PrintResult printDirect(const Report &report, const QString &number)
         writePdf(report, path);
         return {true, path};
     }
+    waitForPrinters();
     QPrinter printer(QPrinterInfo::defaultPrinter(), QPrinter::HighResolution);
     if (!printer.isValid())
         throw ReportError(

@@ -38,6 +38,13 @@ void printOn(QPrinter &printer, const Report &report);
 
 // Whether the workstation has a printer to print on.
 bool printerAvailable();
+// The first question to the print system for the workstation's printers
+// (which any printer, a preview's too, asks) can take seconds where the
+// print service is slow to answer: the program asks it once, in the
+// background, as it starts, so that its first printout finds the answer
+// waiting. Every use of a printer waits until that question is over.
+void discoverPrinters();
+void waitForPrinters();
 // Where printouts go as PDF files: "Quorvel/Printouts" in the user's documents folder.
 QString printoutFolder();
 void setPrintoutFolder(const QString &path);

@@ -285,6 +285,13 @@ void Form::showEvent(QShowEvent *event)
     QDialog::showEvent(event);
 }
 
+void Form::resizeEvent(QResizeEvent *event)
+{
+    QDialog::resizeEvent(event);
+    if (isVisible() && !m_fitting)
+        fitOnScreen();
+}
+
 void Form::fitOnScreen()
 {
     // A screen opens over the main window, but its layout can make it wider or
@@ -294,8 +301,9 @@ void Form::fitOnScreen()
     const QScreen *monitor = screen();
     if (!monitor || isMaximized() || isFullScreen())
         return;
+    const QScopedValueRollback fitting(m_fitting, true);
     if (layout())
-        layout()->activate(); // the size the layout will give it
+        layout()->activate();           // the size the layout will give it
     constexpr int kFrameAllowance = 48; // title bar and borders the window manager adds
     const QRect available = monitor->availableGeometry().adjusted(0, 0, -kFrameAllowance, -kFrameAllowance);
     const QSize fitted = size().boundedTo(available.size()).expandedTo(minimumSize());
@@ -388,7 +396,12 @@ void Form::keyPressEvent(QKeyEvent *event)
 
 void Form::pressCancel()
 {
-    if (m_cancelButton && m_cancelButton->isEnabled())
+    if (!m_cancelButton || !m_cancelButton->isEnabled())
+        return;
+    bool mayCancel = true;
+    if (m_escapeGuard && !guard("escape", m_cancelButton, [&] { mayCancel = m_escapeGuard(); }))
+        return;
+    if (mayCancel && m_cancelButton)
         m_cancelButton->click();
 }
 
@@ -446,6 +459,12 @@ bool Form::allowFocusMove(QWidget *target)
         return false;
     m_pending = target;
     return true;
+}
+
+void Form::dropPendingCheck()
+{
+    m_pending = nullptr;
+    m_refusedTarget = nullptr;
 }
 
 void Form::keepFocusOnPending()

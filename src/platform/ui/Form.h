@@ -38,7 +38,8 @@ constexpr int kKeyApostrophe = 39;
 // - the focus display: the focused input control is painted in the focus
 //   colour with "Enter <caption>" as its tool tip, and the control left gets
 //   back the colour it had (the remembered colour);
-// - Esc clicks the cancel button (and does nothing without one);
+// - Esc clicks the cancel button (and does nothing without one), once the
+//   screen's escape guard, where it has one, agrees;
 // - one guard around every handler the screen runs (key preview, key
 //   filters, validate and lost-focus handlers, the key-release hook, and
 //   the handlers bound through on() and onClick()): an error a handler
@@ -65,6 +66,9 @@ public:
     bool validateControl(QWidget *control);
 
     void setCancelButton(QAbstractButton *button) { m_cancelButton = button; }
+    // Asked before Esc clicks the cancel button: false keeps the screen as it
+    // is (a screen that would lose typed values asks the user first).
+    void setEscapeGuard(std::function<bool()> mayCancel) { m_escapeGuard = std::move(mayCancel); }
 
     // Connects a signal of one of the screen's controls to a handler that
     // runs inside the screen's guard.
@@ -80,6 +84,11 @@ public:
         return connect(button, &QAbstractButton::clicked, this,
                        [this, button, handler = std::move(handler)] { guard("click", button, handler); });
     }
+
+    // Forgets the check still pending for the control last left: a screen
+    // that clears itself (Clear) has nothing left to check, and the focus it
+    // then moves by code must not be refused by the old contents' rule.
+    void dropPendingCheck();
 
     // Moves the focus to the next control of the tab order, as a Tab key
     // does (leave-validation included).
@@ -114,6 +123,9 @@ protected:
 
     bool eventFilter(QObject *watched, QEvent *event) override;
     void showEvent(QShowEvent *event) override;
+    // A screen that grows while it is open (a look-up fills it) is moved
+    // back onto the monitor.
+    void resizeEvent(QResizeEvent *event) override;
     void fitOnScreen();
     void keyPressEvent(QKeyEvent *event) override;
 
@@ -145,6 +157,7 @@ private:
 
     bool m_replaying = false;
     bool m_validating = false;
+    bool m_fitting = false;
     QHash<QWidget *, std::function<void(int &)>> m_keyFilters;
     QHash<QWidget *, std::function<bool()>> m_validateHandlers;
     QHash<QWidget *, std::function<void()>> m_lostFocusHandlers;
@@ -152,6 +165,7 @@ private:
     QPointer<QWidget> m_painted;
     QPointer<QWidget> m_refusedTarget;
     QPointer<QAbstractButton> m_cancelButton;
+    std::function<bool()> m_escapeGuard;
     QColor m_previousBackColor;
     const QWidget *m_pasteControl = nullptr;
     QString m_pasteText;

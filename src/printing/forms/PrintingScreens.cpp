@@ -19,7 +19,7 @@ void registerPrintingScreens()
     ScreenCatalog::add(QStringLiteral("frmPrintRC"), ScreenCatalog::modal<frmPrintRC>());
     ScreenCatalog::add(QStringLiteral("frmRCReprint"), ScreenCatalog::modal<frmRCReprint>());
     // The certificate printouts show their preview over the window in use.
-    Print::setPreview([](const report::Report &report, const QString &caption) {
-        ReportViewer::preview(report, QApplication::activeWindow(), caption);
+    Print::setPreview([](const report::Report &report, const QString &caption, const QString &identity) {
+        ReportViewer::preview(report, QApplication::activeWindow(), caption, identity);
     });
 }

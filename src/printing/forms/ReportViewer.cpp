@@ -16,16 +16,23 @@
 
 namespace ReportViewer {
 
-void preview(const report::Report &report, QWidget *parent, const QString &caption)
+void preview(const report::Report &report, QWidget *parent, const QString &caption, const QString &identity)
 {
     if (report::OutputCapture *capture = report::OutputCapture::active()) {
-        capture->capture(report::OutputCapture::Kind::Preview, report, {});
+        capture->capture(report::OutputCapture::Kind::Preview, report, identity);
         return;
     }
     QString failure;
     {
+        report::waitForPrinters();
         QPrinter printer(QPrinter::HighResolution);
         report::setUpPrinter(printer, report);
+        // Without a printer the print button writes a PDF: it proposes the
+        // printout's own name in the printouts folder.
+        if (printer.outputFormat() == QPrinter::PdfFormat) {
+            QDir().mkpath(report::printoutFolder());
+            printer.setOutputFileName(report::printoutFileName(report, identity));
+        }
         QPrintPreviewDialog dialog(&printer, parent);
         dialog.setWindowTitle(caption.isEmpty() ? report.title() : caption);
         QObject::connect(&dialog, &QPrintPreviewDialog::paintRequested, &dialog,
@@ -41,7 +48,7 @@ void preview(const report::Report &report, QWidget *parent, const QString &capti
             QAction *pdf = bar->addAction(QStringLiteral("Save as PDF"));
             pdf->setObjectName(QStringLiteral("actSavePdf"));
             QObject::connect(pdf, &QAction::triggered, &dialog,
-                             [&report, &dialog] { saveAsPdf(report, &dialog); });
+                             [&report, &dialog, &identity] { saveAsPdf(report, &dialog, identity); });
         }
         // The whole screen, also where no window manager maximises it.
         if (const QScreen *screen = parent ? parent->screen() : QGuiApplication::primaryScreen())

@@ -13,9 +13,12 @@ namespace ReportViewer {
 
 // Shows the report maximised in a modal print preview captioned caption (the
 // report's title when empty): the operator pages through it and prints it
-// from there (the program's printer defaults applied) or saves it as a PDF.
-// Under report::OutputCapture (tests) it writes its PDF there instead.
-void preview(const report::Report &report, QWidget *parent, const QString &caption = {});
+// from there (the program's printer defaults applied) or saves it as a PDF,
+// proposed under the report's title and its identity (the number, the day
+// and cashier of a statement: "Daily Account Statement 15-Jun-2024 CASH1").
+// Under report::OutputCapture (tests) it writes that PDF there instead.
+void preview(const report::Report &report, QWidget *parent, const QString &caption = {},
+             const QString &identity = {});
 // Prints at once on the default printer (a PDF in the printouts folder, and
 // the operator told where, on a workstation without one). False after the
 // printout error box.

@@ -136,7 +136,7 @@ void frmFitStatus::cmdOK_Click()
             const report::Report status =
                 FitnessStatus::fill(criteria, rows, Main::getServerDate(), Main::getServerTime());
             hourglass.reset();
-            ReportViewer::preview(status, this, QStringLiteral("Fitness Status"));
+            ReportViewer::preview(status, this, QStringLiteral("Fitness Status"), Main::getServerDate());
         }
     } catch (const std::exception &error) {
         hourglass.reset();

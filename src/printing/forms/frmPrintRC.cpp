@@ -133,6 +133,10 @@ frmPrintRC::frmPrintRC(QWidget *parent) : ui::Form(parent)
 
     Main::placeForm(this, false, true);
     txtRegNo->setText(gstrPrintRcptNo);
+    // A receipt handed over (the one just approved) offers its printouts at
+    // once, without the box having to be left first.
+    if (!txtRegNo->text().trimmed().isEmpty())
+        listPrintItems(txtRegNo->text());
 }
 
 void frmPrintRC::listPrintItems(const QString &number)

@@ -9,6 +9,9 @@
 // these tables, so a rule is changed here and nowhere else.
 namespace OwnDetLayout {
 
+// The name of a table row that only starts a new row of its frame.
+inline constexpr const char *kNewRow = "";
+
 struct FieldRule
 {
     int tab;
@@ -16,7 +19,7 @@ struct FieldRule
     const char *name;
     const char *rule;
     int maxLength;     // 0: none
-    const char *label; // "": the rule's caption
+    const char *label; // "": the rule's caption; a tick box's caption
 };
 
 struct FrameInfo

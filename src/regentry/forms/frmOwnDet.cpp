@@ -156,12 +156,29 @@ void frmOwnDet::buildControls()
             holder->layout()->addWidget(frame);
         m_frames.insert(info.index, frame);
     }
-    // Input controls, four label-and-box pairs to a row.
+    // Input controls in reading order, three label-and-box pairs to a row; the
+    // Tab key follows the order they are made in.
     QHash<QWidget *, int> placed;
     for (const OwnDetLayout::FieldRule &rule : OwnDetLayout::fieldRules()) {
         QWidget *holder =
             rule.frame >= 0 ? static_cast<QWidget *>(m_frames.value(rule.frame)) : m_pages[rule.tab];
         const QString name = QLatin1String(rule.name);
+        auto *grid = qobject_cast<QGridLayout *>(holder->layout());
+        if (name.isEmpty()) {
+            int &next = placed[holder];
+            next = (next + 2) / 3 * 3;
+            continue;
+        }
+        if (name.startsWith(QLatin1String("chk"))) {
+            // A tick box takes a box's place, its caption beside it.
+            auto *check = new QCheckBox(QString::fromLatin1(rule.label), holder);
+            check->setObjectName(name);
+            const int n = placed[holder]++;
+            grid->addWidget(check, n / 3, (n % 3) * 2 + 1);
+            ui::lockWhileUnreachable(check, [] { return gstrScreenMode != QLatin1String("Owner Screen"); });
+            m_controls.insert(name, check);
+            continue;
+        }
         QWidget *control = nullptr;
         if (name.startsWith(QLatin1String("cbo"), Qt::CaseInsensitive)) {
             auto *list = new QComboBox(holder);
@@ -186,7 +203,7 @@ void frmOwnDet::buildControls()
         auto *label = new QLabel(caption, holder);
         label->setBuddy(control);
         ui::captionFollows(label, control);
-        if (auto *grid = qobject_cast<QGridLayout *>(holder->layout())) {
+        if (grid) {
             const int n = placed[holder]++;
             grid->addWidget(label, n / 3, (n % 3) * 2);
             grid->addWidget(control, n / 3, (n % 3) * 2 + 1);
@@ -203,23 +220,13 @@ void frmOwnDet::buildControls()
         ui::lockWhileUnreachable(control, [] { return gstrScreenMode != QLatin1String("Owner Screen"); });
         m_controls.insert(name, control);
     }
-    // Tick boxes of the vehicle and the owner.
-    auto addCheck = [this](int frame, const char *name, const QString &caption) {
-        QGroupBox *holder = m_frames.value(frame);
-        auto *check = new QCheckBox(caption, holder);
-        check->setObjectName(QLatin1String(name));
-        static_cast<QGridLayout *>(holder->layout())->addWidget(check, 90, int(m_controls.size() % 4));
-        m_controls.insert(QLatin1String(name), check);
-        return check;
+    const auto tick = [this](const char *name) {
+        return qobject_cast<QCheckBox *>(m_controls.value(QLatin1String(name)));
     };
-    chkAC = addCheck(0, "chkAC", QStringLiteral("AC"));
-    chkAudio = addCheck(0, "chkAudio", QStringLiteral("Audio"));
-    chkVideo = addCheck(0, "chkVideo", QStringLiteral("Video"));
-    chkSameAdd = addCheck(2, "chkSameAdd", QStringLiteral("Same Permanent Add."));
-    addCheck(24, "chkTransfer", QStringLiteral("Same Perm. Add."));
-    addCheck(26, "chkAlteration(0)", QStringLiteral("AC"));
-    addCheck(26, "chkAlteration(1)", QStringLiteral("Audio"));
-    addCheck(26, "chkAlteration(2)", QStringLiteral("Video"));
+    chkAC = tick("chkAC");
+    chkAudio = tick("chkAudio");
+    chkVideo = tick("chkVideo");
+    chkSameAdd = tick("chkSameAdd");
     buildListTabs();
 
     // Hidden at design, to be shown by the transaction that needs it.

@@ -424,7 +424,8 @@ void frmDynamicRep::cmdOK_Click()
             // Landscape for this job only: the layout says so.
             const report::Report detail = DynamicQuery::fillDetail(
                 strQueryValue, std::move(read.rows), Main::getServerDate(), Main::getServerTime());
-            ReportViewer::preview(detail, this, QStringLiteral("Dynamic Query on Vehicles"));
+            ReportViewer::preview(detail, this, QStringLiteral("Dynamic Query on Vehicles"),
+                                  Main::getServerDate());
         }
     } catch (const std::exception &error) {
         ui::critical(QStringLiteral("ERROR: ") + Print::describeError(error));
@@ -449,7 +450,8 @@ void frmDynamicRep::cmdClasswise_Click()
             ui::information(QStringLiteral("No record found."));
         } else if (rows) {
             const report::Report counts = DynamicQuery::fillClassWise(strQueryValue, std::move(*rows));
-            ReportViewer::preview(counts, this, QStringLiteral("Dynamic Report (Class Wise)"));
+            ReportViewer::preview(counts, this, QStringLiteral("Dynamic Report (Class Wise)"),
+                                  Main::getServerDate());
         }
     } catch (const std::exception &error) {
         ui::critical(QStringLiteral("ERROR : ") + Print::describeError(error));

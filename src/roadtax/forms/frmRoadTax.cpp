@@ -90,7 +90,11 @@ frmRoadTax::frmRoadTax(QWidget *parent, bool assessment) : ui::Form(parent), bln
     main->addLayout(buttons);
 
     fillLists();
-    onClick(btnClear, [this] { clearScreen(true); });
+    onClick(btnClear, [this] {
+        // A fresh screen: the next receipt is typed into an empty box, not after the last one.
+        txtReceiptNo->clear();
+        clearScreen(true);
+    });
     connect(btnExit, &QPushButton::clicked, this, &QDialog::reject);
     onClick(btnSave, [this] { btnSave_Click(); });
     setValidateHandler(txtRegNo, [this] { return txtRegNo_Validate(); });
@@ -227,9 +231,13 @@ void frmRoadTax::buildTaxTab()
     modeRow->addWidget(txtPeriod);
     modeRow->addWidget(new QLabel(QStringLiteral("Period From:"), tab));
     modeRow->addWidget(txtDateFm);
-    modeRow->addWidget(new QLabel(QStringLiteral("To"), tab));
+    auto *toLabel = new QLabel(QStringLiteral("To"), tab);
+    ui::captionFollows(toLabel, txtDateTo);
+    modeRow->addWidget(toLabel);
     modeRow->addWidget(txtDateTo);
     layout->addLayout(modeRow);
+    // The period's caption names the mode in view, whatever chose it.
+    on(cboTaxMode, &QComboBox::currentIndexChanged, [this] { showPeriodCaption(); });
     lblManual = new QLabel(tab);
     lblManual->setObjectName(QStringLiteral("lblManual"));
     lblManual->setStyleSheet(QStringLiteral("color: red"));

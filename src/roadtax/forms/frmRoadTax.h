@@ -205,6 +205,8 @@ private:
     void cboTaxMode_Click();
     tax::VehicleTaxData vehicleData() const;
     void showAssessment();
+    // The period box and its caption as the tax mode has them.
+    void showPeriodCaption();
     void computeTotals();
     QString modeLetter() const;
     int vehicleClass() const;

@@ -153,8 +153,24 @@ void frmRoadTax::cboTaxMode_Click()
     showAssessment();
 }
 
+void frmRoadTax::showPeriodCaption()
+{
+    // "No of Year(s)", "No of Quarter(s)", "No of Month(s)": the item's text
+    // without its last two letters; the one-time and life-time taxes and a
+    // balance count no periods.
+    const QString mode = modeLetter();
+    const bool periodic =
+        mode == QLatin1String("Y") || mode == QLatin1String("Q") || mode == QLatin1String("M");
+    lblMode->setText(periodic ? QStringLiteral("No of ") + cboTaxMode->currentText().trimmed().chopped(2) +
+                                    QStringLiteral("(s)")
+                              : QString());
+    txtPeriod->setVisible(periodic);
+    txtDateTo->setVisible(mode != QLatin1String("L"));
+}
+
 void frmRoadTax::showAssessment()
 {
+    showPeriodCaption();
     const roadtax::Assessment &a = m_assessment;
     for (int i = 0; i < 4; ++i) {
         const roadtax::TaxRow &row = a.rows[i];

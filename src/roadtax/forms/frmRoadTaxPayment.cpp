@@ -223,7 +223,10 @@ void frmRoadTax::paymentBalance()
     const bool due = figures.cash != 0;
     lblCash->setVisible(due);
     txtCashAmt->setVisible(due);
-    if (due)
+    // Until an instrument's amount is entered nothing is insufficient yet:
+    // choosing the kind, or a vehicle looked up before its draft is typed,
+    // must not send the cashier to take the amount in cash.
+    if (due && rt::val(txtTotalDraftAmt->text()) > 0)
         ui::information(CboDraftCash->currentText().mid(13).trimmed() +
                         QStringLiteral(" Amount is not sufficient, rest amount (") + txtCashAmt->text() +
                         QStringLiteral("/-) user has to pay in CASH."));

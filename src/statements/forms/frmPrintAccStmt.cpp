@@ -2,6 +2,7 @@
 
 #include "common/Main.h"
 #include "common/forms/KeyFilters.h"
+#include "common/forms/ScreenUtilities.h"
 #include "common/globals.h"
 #include "printing/Printouts.h"
 #include "printing/forms/ReportViewer.h"
@@ -26,6 +27,7 @@
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
+#include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QLocale>
@@ -46,12 +48,34 @@ QTreeWidget *listView(QWidget *parent, const char *name, const QStringList &colu
     return list;
 }
 
+// Every column of the list stays in sight: the short ones take what their
+// contents need and the given text columns share the rest, eliding a long
+// name rather than pushing the amounts past the right edge.
+void keepColumnsInSight(QTreeWidget *list, const QList<int> &sharing)
+{
+    QHeaderView *header = list->header();
+    header->setStretchLastSection(false);
+    for (int column = 0; column < list->columnCount(); ++column)
+        header->setSectionResizeMode(column, sharing.contains(column) ? QHeaderView::Stretch
+                                                                      : QHeaderView::ResizeToContents);
+}
+
 QCheckBox *checkBox(QWidget *parent, const char *name, const char *caption, bool ticked)
 {
     auto *box = new QCheckBox(QLatin1String(caption), parent);
     box->setObjectName(QLatin1String(name));
     box->setChecked(ticked);
     return box;
+}
+
+// What names a statement's file: its day (or days) and its cashier,
+// "15-Jun-2024 CASH1" or "01-Jun-2024 to 15-Jun-2024 ALL CASHIERS".
+QString statementIdentity(const QString &from, const QString &to, const QString &cashier)
+{
+    const QString days = from.trimmed() == to.trimmed()
+                             ? from.trimmed()
+                             : from.trimmed() + QStringLiteral(" to ") + to.trimmed();
+    return days + QLatin1Char(' ') + cashier.trimmed();
 }
 
 QString dayText(const QString &date)
@@ -89,6 +113,8 @@ frmPrintAccStmt::frmPrintAccStmt(QWidget *parent, bool allCashiers) : ui::Form(p
     if (RegisterSql::hasRow(heads))
         strOfficeHead = heads.text(QStringLiteral("HEAD2"));
     Print::switchFocusTimer(false);
+    // Below the main window's menu bar, as the other work screens.
+    Main::placeForm(this, false, true);
 }
 
 frmPrintAccStmt::~frmPrintAccStmt()
@@ -176,6 +202,7 @@ void frmPrintAccStmt::buildControls()
                                {QStringLiteral("Sl. No."), QStringLiteral("Name"), QStringLiteral("Regn No"),
                                 QStringLiteral("Transaction"), QStringLiteral("Receipt No"),
                                 QStringLiteral("Fee/Tax"), QStringLiteral("Fine/Penalty")});
+    keepColumnsInSight(ListViewAC_Stmt, {1, 3});
     chkTotAcStmt = checkBox(this, "chkTotAcStmt", "Consolidated Account Statement", true);
     ListViewConsolidated =
         listView(this, "ListViewConsolidated",
@@ -190,7 +217,6 @@ void frmPrintAccStmt::buildControls()
     lblPayments->setObjectName(QStringLiteral("lblPayments"));
     lblPayments->setFont(bold);
     layout->addWidget(lblPayments);
-    resize(800, 560);
 
     for (QWidget *control : findChildren<QWidget *>())
         if (control->focusPolicy() != Qt::NoFocus)
@@ -381,15 +407,18 @@ void frmPrintAccStmt::cmdPrint_Click()
             ui::information(QStringLiteral("You can see only consolidated statement for all cashiers."));
             return;
         }
-        ReportViewer::preview(AccountStatement::dailyReport(m_statement, heading()), this);
+        ReportViewer::preview(
+            AccountStatement::dailyReport(m_statement, heading()), this, {},
+            statementIdentity(txtFromDate->text(), txtToDate->text(), cboCashier->currentText()));
     }
     if (chkTotAcStmt->isChecked()) {
         const QVariant fees =
             AccountStatement::feeReceiptCount(strCashierId, txtFromDate->text(), txtToDate->text());
         const QVariant taxes =
             AccountStatement::taxReceiptCount(strCashierId, txtFromDate->text(), txtToDate->text());
-        ReportViewer::preview(AccountStatement::consolidatedReport(m_statement, heading(), fees, taxes),
-                              this);
+        ReportViewer::preview(
+            AccountStatement::consolidatedReport(m_statement, heading(), fees, taxes), this, {},
+            statementIdentity(txtFromDate->text(), txtToDate->text(), cboCashier->currentText()));
     }
 }
 
@@ -411,5 +440,7 @@ void frmPrintAccStmt::CmdDraftStatement_Click()
                         QStringLiteral(" and ") + txtToDate->text());
         return;
     }
-    ReportViewer::preview(*statement, this);
+    ReportViewer::preview(
+        *statement, this, {},
+        statementIdentity(txtFromDate->text(), txtToDate->text(), cboCashier->currentText()));
 }

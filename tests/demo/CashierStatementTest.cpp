@@ -1,0 +1,246 @@
+// The cashier's day ends: her counter closed, her account statement, the
+// officer's reopening and a receipt taken again.
+#include "DemoRoad.h"
+
+#include "PdfText.h"
+
+#include "fees/forms/frmFee2.h"
+#include "statements/forms/frmPrintAccStmt.h"
+
+#include <QCheckBox>
+#include <QLabel>
+#include <QPlainTextEdit>
+#include <QTreeWidget>
+
+namespace {
+
+// What the stored rows of one cashier's day add up to.
+struct Day
+{
+    qint64 total = 0, fines = 0, drafts = 0, cheques = 0, cash = 0, tax = 0, taxPenalty = 0, fitness = 0;
+};
+
+// The amount of a statement's label ("14550/-" reads 14550).
+qint64 amountOf(const report::Report &statement, const char *label)
+{
+    return statement.caption(QLatin1String(label)).section(QLatin1Char('/'), 0, 0).trimmed().toLongLong();
+}
+
+} // namespace
+
+class StatementRoad : public DemoRoad
+{
+protected:
+    static Day ledgerOf(const QString &cashier, const QDate &day);
+};
+
+Day StatementRoad::ledgerOf(const QString &cashier, const QDate &day)
+{
+    const QVariantList who{cashier, day};
+    // The queries name the cashier ?1 and the day ?2.
+    const auto sum = [&who](QString sql) {
+        sql.replace(QLatin1String("?1"), QLatin1String("(SELECT U FROM W)"));
+        sql.replace(QLatin1String("?2"), QLatin1String("(SELECT D FROM W)"));
+        return number(
+            QStringLiteral("WITH W(U, D) AS (SELECT ?, ?) SELECT COALESCE(SUM(X), 0) FROM (%1)").arg(sql),
+            who);
+    };
+    // Every line of the day: fees, fitness fees and the tax lines of every head.
+    const QString lines = QStringLiteral(
+        "SELECT RECP_NO, PUR_CD, FEES AS AMT, FINE, 'F' AS KIND FROM ACCOUNT WHERE DEAL_CD = ?1 "
+        "AND RECP_DT = ?2 UNION ALL SELECT RECP_NO, 0, FEES, FINE, 'F' FROM FITNESS_FEE WHERE "
+        "DEAL_CD = ?1 AND RECP_DT = ?2 UNION ALL SELECT RECP_NO, PUR_CD, TAX_AMT, FINE, 'T' FROM "
+        "RD_TAX WHERE DEAL_CD = ?1 AND RECP_DT = ?2 UNION ALL SELECT RECP_NO, PUR_CD, TAX_AMT, "
+        "FINE, 'T' FROM ARD_TAX WHERE DEAL_CD = ?1 AND RECP_DT = ?2");
+    Day d;
+    d.total = sum(QStringLiteral("SELECT AMT + FINE AS X FROM (%1)").arg(lines));
+    d.fines = sum(QStringLiteral("SELECT FINE AS X FROM (%1)").arg(lines));
+    d.tax =
+        sum(QStringLiteral("SELECT AMT AS X FROM (%1) WHERE KIND = 'T' OR PUR_CD IN (17, 58)").arg(lines));
+    d.taxPenalty = sum(QStringLiteral("SELECT FINE AS X FROM (%1) WHERE KIND = 'T'").arg(lines));
+    d.fitness =
+        sum(QStringLiteral("SELECT AMT AS X FROM (%1) WHERE KIND = 'F' AND PUR_CD IN (0, 11)").arg(lines));
+    const QString instruments = QStringLiteral(
+        "SELECT AMOUNT AS X FROM TAX_DRAFT WHERE DEAL_CD = ?1 AND RECEIVED_DT = ?2 AND FLAG = '%1'");
+    d.drafts = sum(instruments.arg(QLatin1Char('D')));
+    d.cheques = sum(instruments.arg(QLatin1Char('Q')));
+    // The drawer: fee receipts taken in cash, the cash part of those paid
+    // by an instrument, the cash of each tax head, and the fees of the tax
+    // receipts paid in cash.
+    d.cash =
+        sum(QStringLiteral("SELECT AMT + FINE AS X FROM (%1) L WHERE KIND = 'F' AND NOT EXISTS (SELECT 1 "
+                           "FROM REG_DRAFT R WHERE R.RCPT_NO = L.RECP_NO) AND NOT EXISTS (SELECT 1 FROM "
+                           "(%1) T WHERE T.KIND = 'T' AND T.RECP_NO = L.RECP_NO)")
+                .arg(lines)) +
+        sum(QStringLiteral("SELECT R.CASH_AMT AS X FROM REG_DRAFT R WHERE R.RCPT_NO IN (SELECT RECP_NO "
+                           "FROM ACCOUNT WHERE DEAL_CD = ?1 AND RECP_DT = ?2)")) +
+        sum(QStringLiteral("SELECT P.CASH_AMT AS X FROM RD_TAXPAID P WHERE P.RECP_NO IN (SELECT RECP_NO "
+                           "FROM RD_TAX WHERE DEAL_CD = ?1 AND RECP_DT = ?2) UNION ALL SELECT P.CASH_AMT "
+                           "FROM ARD_TAXPAID P WHERE P.RECP_NO IN (SELECT RECP_NO FROM ARD_TAX WHERE "
+                           "DEAL_CD = ?1 AND RECP_DT = ?2)")) +
+        sum(QStringLiteral("SELECT A.FEES + A.FINE AS X FROM ACCOUNT A WHERE A.DEAL_CD = ?1 AND A.RECP_DT = "
+                           "?2 AND A.RECP_NO IN (SELECT RECP_NO FROM RD_TAX WHERE DRAFT_CASH = 'C')"));
+    return d;
+}
+
+TEST_F(StatementRoad, TheCashierClosesHerCounterPrintsHerStatementAndIsReopenedByTheOfficer)
+{
+    openTheOffice();
+    ASSERT_TRUE(logIn(QStringLiteral("CASHIER")));
+
+    // The day's last takings: the arrears of KA01TX2002 by a draft that
+    // pays more than is due (the excess taken for the vehicle), and a
+    // fitness fee in cash.
+    messages.answer(ui::Answer::Yes); // Do you want to save?
+    messages.answer(ui::Answer::Yes); // adjust the excess for this vehicle
+    messages.answer(ui::Answer::Yes); // paper set
+    choose(QStringLiteral("mnuTaxCalc"), [&](QWidget *screen) {
+        auto *tax = qobject_cast<frmRoadTax *>(screen);
+        ASSERT_NE(tax, nullptr);
+        ASSERT_TRUE(pick(tax->cboMainLabel, QStringLiteral("Registration No")));
+        type(tax, "txtRegNoPrefix", "KA01TX");
+        type(tax, "txtRegNo", "2002");
+        const qint64 due = tax->txtNetTotal->text().toLongLong();
+        ASSERT_GT(due, 0);
+        payByDraft(tax, QStringLiteral("990011"), made.addDays(-1), (due / 1000 + 1) * 1000);
+        click(tax, "btnSave");
+    });
+    messages.answer(ui::Answer::Yes);
+    messages.answer(ui::Answer::Yes);
+    choose(QStringLiteral("mnuFee2"), [&](QWidget *screen) {
+        type(screen, "txtVehNo", "KA01MC");
+        type(screen, "txtVehNONum", "2101");
+        ASSERT_TRUE(pick(qobject_cast<frmFee2 *>(screen)->cboFee1[0], QStringLiteral("FITNESS FEE ")));
+        click(screen, "cmdSave");
+    });
+    const qint64 receiptsTaken =
+        number("SELECT COUNT(DISTINCT RECP_NO) FROM (SELECT RECP_NO FROM RD_TAX WHERE "
+               "RECP_DT = ? AND RECP_NO LIKE 'A%' UNION ALL SELECT RECP_NO FROM "
+               "FITNESS_FEE WHERE RECP_DT = ? AND RECP_NO LIKE 'A%')",
+               {made, made});
+    ASSERT_EQ(receiptsTaken, 2) << shown().toStdString();
+
+    // The statement of a counter still open is refused.
+    messages.clear();
+    choose(QStringLiteral("mnuAccStmt"), [](QWidget *screen) { click(screen, "cmdPrint"); });
+    EXPECT_EQ(messages.texts(),
+              QStringList{"Account is not closed for user ...You cannot Print the Statement."});
+    EXPECT_TRUE(capture->jobs().size() == 2) << "the two receipts only";
+
+    // "Close Cash Counter", both questions answered OK.
+    messages.clear();
+    messages.answer(ui::Answer::Ok);
+    messages.answer(ui::Answer::Ok);
+    EXPECT_EQ(choose(QStringLiteral("mnuCashClose"), [](QWidget *screen) { click(screen, "cmdClose"); }),
+              QStringList{"frmCloseCash"});
+    EXPECT_TRUE(gblnCashClosed);
+    EXPECT_EQ(value("SELECT CLOSE_CASH FROM USERS WHERE USER_ID = 'CASHIER'").toString(), "Y");
+    messages.clear();
+    EXPECT_TRUE(choose(QStringLiteral("mnuFee2"), [](QWidget *) {}).isEmpty());
+    EXPECT_EQ(messages.texts(), QStringList{"Your Cash Counter is Closed, You Cannot Do Any Transaction."});
+
+    // The daily and the consolidated statement of her day.
+    messages.clear();
+    QStringList heads;
+    qint64 headsTotal = 0;
+    choose(QStringLiteral("mnuAccStmt"), [&](QWidget *screen) {
+        auto *stmt = dynamic_cast<frmPrintAccStmt *>(screen);
+        ASSERT_NE(stmt, nullptr);
+        EXPECT_EQ(stmt->cboCashier->currentText(), "CASHIER");
+        EXPECT_EQ(stmt->txtFromDate->text(), rt::formatDate(made));
+        EXPECT_EQ(stmt->txtToDate->text(), rt::formatDate(made));
+        tick(stmt->chkAcStmt);
+        ASSERT_TRUE(stmt->chkAcStmt->isChecked());
+        click(screen, "cmdPrint");
+        tick(stmt->chkTotAcStmt);
+        ASSERT_TRUE(stmt->chkTotAcStmt->isChecked());
+        click(screen, "cmdPrint");
+        // The heads of the consolidated list: each head's amount once.
+        for (int i = 0; i < stmt->ListViewConsolidated->topLevelItemCount(); ++i) {
+            const QTreeWidgetItem *line = stmt->ListViewConsolidated->topLevelItem(i);
+            if (line->text(2).isEmpty() || line->text(1).isEmpty())
+                continue;
+            heads << line->text(0).trimmed() + QLatin1Char('=') + line->text(1).trimmed();
+            headsTotal += line->text(1).section(QLatin1Char('/'), 0, 0).trimmed().toLongLong();
+        }
+    });
+    EXPECT_TRUE(messages.texts().isEmpty()) << shown().toStdString();
+    ASSERT_EQ(capture->jobs().size(), 4);
+    const report::Report &daily = capture->jobs()[2].report;
+    const report::Report &consolidated = capture->jobs()[3].report;
+    EXPECT_TRUE(daily.caption("lblmain").contains(
+        QStringLiteral("DAYWISE RECEIPT OF FEE AND TAX ACCOUNT STATEMENT")));
+    EXPECT_TRUE(consolidated.caption("lblmain").contains(QStringLiteral("CONSOLIDATED ACCOUNT STATEMENT")));
+
+    // Its figures are the day's stored rows: the total, the fines, the
+    // instruments received, and the cash of the drawer; the footer adds up.
+    const Day day = ledgerOf(QStringLiteral("CASHIER"), made);
+    ASSERT_GT(day.drafts, 0);
+    ASSERT_GT(day.cheques, 0);
+    for (const report::Report *statement : {&daily, &consolidated}) {
+        EXPECT_EQ(amountOf(*statement, "lblfulltot"), day.total);
+        EXPECT_EQ(amountOf(*statement, "lblGrTot"), day.total);
+        EXPECT_EQ(amountOf(*statement, "lbldft"), day.drafts);
+        EXPECT_EQ(amountOf(*statement, "lblchq"), day.cheques);
+        EXPECT_EQ(amountOf(*statement, "lblcash"), day.cash);
+        EXPECT_EQ(day.cash + day.drafts + day.cheques, day.total);
+    }
+    EXPECT_EQ(amountOf(daily, "lblFinTot"), day.fines);
+    EXPECT_EQ(amountOf(daily, "lblFeeTot") + amountOf(daily, "lblFinTot"), day.total);
+    // The heads add up to the total, and the tax heads are the tax lines.
+    EXPECT_EQ(headsTotal, day.total) << heads.join(QLatin1String(", ")).toStdString();
+    EXPECT_TRUE(heads.contains(QStringLiteral("-Road Tax (TAX)=%1/-").arg(day.tax)))
+        << heads.join(", ").toStdString();
+    EXPECT_TRUE(heads.contains(QStringLiteral("-Penalty on Tax=%1/-").arg(day.taxPenalty)))
+        << heads.join(", ").toStdString();
+    EXPECT_TRUE(heads.contains(QStringLiteral("Fitness Fees (FIT)=%1/-").arg(day.fitness)))
+        << heads.join(", ").toStdString();
+    const QString paper = pdfText(capture->jobs()[3].pdfPath);
+    EXPECT_TRUE(paper.contains(QStringLiteral("%1/-").arg(day.total))) << paper.toStdString();
+    logOff();
+
+    // The officer reopens her counter, giving the reason.
+    ASSERT_TRUE(logIn(QStringLiteral("OFFICER")));
+    messages.clear();
+    messages.answer(ui::Answer::Ok);
+    messages.answer(ui::Answer::Ok);
+    EXPECT_EQ(choose(QStringLiteral("mnuOpenCash"),
+                     [](QWidget *screen) {
+                         ASSERT_TRUE(pick(screen, "cboUsers", QStringLiteral("CASHIER")));
+                         auto *reason = child<QPlainTextEdit>(screen, "txtReason");
+                         QTest::mouseClick(reason->viewport(), Qt::LeftButton);
+                         QTest::keyClicks(reason, QStringLiteral("A LATE DRAFT"));
+                         click(screen, "cmdClose");
+                     }),
+              QStringList{"frmCloseCash"});
+    EXPECT_EQ(messages.texts().value(2), "NOW THE CASH COUNTER OF CASHIER IS REOPEN.")
+        << shown().toStdString();
+    EXPECT_EQ(
+        number("SELECT COUNT(*) FROM USER_REOPEN WHERE USER_ID = 'CASHIER' AND REOPEN_BY = 'OFFICER' AND "
+               "REOPEN_DT = ? AND REASON = 'A LATE DRAFT'",
+               {made}),
+        1);
+    logOff();
+
+    // Logged in again, the cashier takes a receipt: the balance of KA01TX2003.
+    ASSERT_TRUE(logIn(QStringLiteral("CASHIER")));
+    EXPECT_FALSE(gblnCashClosed);
+    messages.clear();
+    messages.answer(ui::Answer::Yes);
+    messages.answer(ui::Answer::Yes);
+    EXPECT_EQ(choose(QStringLiteral("mnuTaxCalc"),
+                     [&](QWidget *screen) {
+                         auto *tax = qobject_cast<frmRoadTax *>(screen);
+                         ASSERT_TRUE(pick(tax->cboMainLabel, QStringLiteral("Registration No")));
+                         type(tax, "txtRegNoPrefix", "KA01TX");
+                         type(tax, "txtRegNo", "2003");
+                         click(tax, "btnSave");
+                     }),
+              QStringList{"frmRoadTax"});
+    EXPECT_EQ(
+        number("SELECT COUNT(*) FROM RD_TAX WHERE R_REG_NO = 'KA01TX2003' AND RECP_DT = ? AND DEAL_CD = "
+               "'CASHIER'",
+               {made}),
+        1)
+        << shown().toStdString();
+}

@@ -1,0 +1,267 @@
+#pragma once
+
+// The README's demo roads: each test takes a fresh copy of the demo office
+// and works the real screens as its cashier, clerk or officer would, from
+// the main window's menus, through the screens' own boxes, buttons and keys.
+
+#include "ScreenTest.h"
+#include "TestDatabase.h"
+
+#include "common/Main.h"
+#include "common/clsDBConnect.h"
+#include "common/forms/MenuState.h"
+#include "common/forms/ScreenCatalog.h"
+#include "common/globals.h"
+#include "register/fees/PrintHeads.h"
+#include "roadtax/forms/frmRoadTax.h"
+#include "shell/ShellState.h"
+#include "shell/forms/frmADM_Main.h"
+#include "shell/forms/frmLogin.h"
+#include "users/clsCheckUser.h"
+#include "wiring/forms/AllScreens.h"
+
+#include "platform/db/Connection.h"
+#include "platform/report/Output.h"
+#include "platform/runtime/Clock.h"
+#include "platform/runtime/Dates.h"
+#include "platform/ui/MessageBox.h"
+
+#include <QAbstractItemView>
+#include <QAction>
+#include <QApplication>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QTimer>
+
+#include <functional>
+#include <memory>
+#include <optional>
+#include <ostream>
+
+// Failures show texts as texts.
+inline void PrintTo(const QString &text, std::ostream *os)
+{
+    *os << '"' << text.toStdString() << '"';
+}
+
+class DemoRoad : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        database = std::make_unique<TestDatabase>(true);
+        // The demo office is dated from the day it was made: its roads run
+        // at noon of that day.
+        made = value("SELECT MAX(ISSUE_DT) FROM RCPTNO_MAST WHERE USER_ID <> '-All-'").toDate();
+        ASSERT_TRUE(made.isValid());
+        // What the program reads from the office at start-up: its codes,
+        // which every row it writes carries, and its headings.
+        ASSERT_TRUE(clsDBConnect().setStateRtoCode());
+        Main::loadPrintHeads(QStringLiteral("RCP"));
+        rt::Clock::setFixed(QDateTime(made, QTime(12, 0)));
+        // The demo users' passwords are made up when the office is created;
+        // here each user's password is its id in small letters.
+        for (const char *user : {"ADMIN", "CASHIER", "CLERK", "OFFICER"})
+            ASSERT_EQ(clsCheckUser().changePassword(QLatin1String(user), QString::fromLatin1(user).toLower()),
+                      "success");
+        gstrUserId.clear();
+        gblnDayBegun = gblnFeeCounterOpen = gblnTaxCounterOpen = false;
+        gblnCashClosed = gblnCashier = gblnApprovalMode = false;
+        MenuState::clear();
+        ScreenCatalog::clear();
+        Wiring::registerScreens();
+        capture.emplace(printouts.path());
+        main = std::make_unique<frmADM_Main>();
+    }
+    void TearDown() override
+    {
+        main.reset();
+        capture.reset();
+        gstrUserId.clear();
+        gstrStateCd.clear();
+        gintRtoCd = 0;
+        MenuState::clear();
+        ScreenCatalog::clear();
+        database.reset();
+    }
+
+    // Logs in through the login form as a user types it.
+    bool logIn(const QString &user)
+    {
+        frmLogin login(main.get());
+        login.txtUserName->setText(user);
+        login.txtPassword->setText(user.toLower());
+        QTest::mouseClick(login.cmdOK, Qt::LeftButton);
+        return login.result() == QDialog::Accepted;
+    }
+    void logOff()
+    {
+        messages.answer(ui::Answer::Yes);
+        main->mnuLogOff_Click();
+    }
+    // "Start Day Begin Process": begins the day (the question answered Yes).
+    QStringList beginTheDay()
+    {
+        messages.answer(ui::Answer::Yes);
+        return choose(QStringLiteral("mnuDayBegin"), [](QWidget *screen) { click(screen, "cmdSave"); });
+    }
+    // The same screen again, once the day is begun: opens the fee and the
+    // tax counter (each question answered Yes); every workstation sees the
+    // change at its next refresh.
+    void openTheCounters()
+    {
+        messages.answer(ui::Answer::Yes);
+        messages.answer(ui::Answer::Yes);
+        choose(QStringLiteral("mnuDayBegin"), [](QWidget *screen) {
+            click(screen, "cmdStartFeeCounter");
+            click(screen, "cmdStartTaxCounter");
+            click(screen, "cmdExit");
+        });
+        Shell::refreshDayBegin();
+        Shell::refreshCounterStates();
+    }
+    // The administrator begins the day and opens both counters, as on the
+    // first morning, then logs off.
+    void openTheOffice()
+    {
+        ASSERT_TRUE(logIn(QStringLiteral("ADMIN")));
+        beginTheDay();
+        openTheCounters();
+        ASSERT_TRUE(gblnDayBegun && gblnFeeCounterOpen && gblnTaxCounterOpen) << shown().toStdString();
+        logOff();
+        messages.clear();
+    }
+
+    // Chooses a menu item; act works the screen it opens (modal: the test
+    // waits in its event loop meanwhile) and closes it. Answers the names of
+    // the screens that opened, none when the item refused.
+    QStringList choose(const QString &menuItem, std::function<void(QWidget *)> act)
+    {
+        QAction *item = main->menuItem(menuItem);
+        EXPECT_NE(item, nullptr) << menuItem.toStdString();
+        if (!item)
+            return {};
+        EXPECT_TRUE(item->isVisible() && item->isEnabled()) << menuItem.toStdString();
+        QStringList opened;
+        bool acting = false;
+        auto *timer = new QTimer;
+        timer->setInterval(5);
+        QObject::connect(timer, &QTimer::timeout, timer, [&opened, &acting, act, timer] {
+            QWidget *modal = QApplication::activeModalWidget();
+            if (!modal || acting || opened.contains(modal->objectName()))
+                return;
+            acting = true;
+            opened << modal->objectName();
+            // The screen is the active window, so that clicks and keys move
+            // the focus as they do for a user.
+            QApplication::setActiveWindow(modal);
+            EXPECT_TRUE(QTest::qWaitForWindowActive(modal)) << modal->objectName().toStdString();
+            act(modal);
+            if (modal->isVisible())
+                modal->close();
+            acting = false;
+        });
+        timer->start();
+        item->trigger();
+        timer->stop();
+        timer->deleteLater();
+        return opened;
+    }
+
+    template <typename T> static T *child(QWidget *screen, const QString &name)
+    {
+        T *found = screen->findChild<T *>(name);
+        EXPECT_NE(found, nullptr) << name.toStdString();
+        return found;
+    }
+    // Types into a box as a user does: click, the text, then Tab.
+    static void type(QWidget *screen, const QString &box, const QString &text)
+    {
+        if (auto *edit = child<QLineEdit>(screen, box))
+            type(edit, text);
+    }
+    static void type(QLineEdit *edit, const QString &text)
+    {
+        QTest::mouseClick(edit, Qt::LeftButton);
+        edit->selectAll();
+        QTest::keyClicks(edit, text);
+        QTest::keyClick(edit, Qt::Key_Tab);
+    }
+    // Types a date into a date box as the box shows dates (13-Dec-2026).
+    static void typeDate(QLineEdit *box, const QDate &date)
+    {
+        type(box, rt::formatDate(date));
+        EXPECT_EQ(box->text(), rt::formatDate(date)) << box->objectName().toStdString();
+    }
+    static void typeDate(QWidget *screen, const QString &box, const QDate &date)
+    {
+        if (auto *edit = child<QLineEdit>(screen, box))
+            typeDate(edit, date);
+    }
+    // Ticks or unticks a tick box as a user does: a click on its box.
+    static void tick(QAbstractButton *box)
+    {
+        QTest::mouseClick(box, Qt::LeftButton, {}, QPoint(box->height() / 2, box->height() / 2));
+    }
+    // The road tax counter's payment by one draft: "D: Payment by Draft" and
+    // the draft's row on the State Bank.
+    static void payByDraft(frmRoadTax *tax, const QString &number, const QDate &dated, qint64 amount)
+    {
+        ASSERT_TRUE(pick(tax->CboDraftCash, QStringLiteral("D: Payment by Draft")));
+        type(tax->txtDraftNo[0], number);
+        typeDate(tax->txtDraftDate[0], dated);
+        type(tax->txtDraftAmt[0], QString::number(amount));
+        ASSERT_TRUE(pick(tax->CboBank[0], QStringLiteral("STATE BANK OF INDIA")));
+        type(tax->txtBranchName[0], QStringLiteral("DOCK ROAD"));
+    }
+    static void click(QWidget *screen, const QString &button)
+    {
+        if (auto *b = child<QAbstractButton>(screen, button))
+            QTest::mouseClick(b, Qt::LeftButton);
+    }
+    // Chooses the first item of a list that begins with the text, as a user
+    // does: a click opens the list, the pointer moves onto the item and Enter
+    // takes it (a list ignores a click that comes right after its opening).
+    static bool pick(QComboBox *list, const QString &text)
+    {
+        const int index = list->findText(text, Qt::MatchStartsWith);
+        EXPECT_GE(index, 0) << list->objectName().toStdString() << ": " << text.toStdString();
+        if (index < 0)
+            return false;
+        QTest::mouseClick(list, Qt::LeftButton);
+        QAbstractItemView *view = list->view();
+        EXPECT_TRUE(view->isVisible()) << list->objectName().toStdString();
+        const QModelIndex item = view->model()->index(index, list->modelColumn(), view->rootIndex());
+        view->scrollTo(item);
+        QTest::mouseMove(view->viewport(), view->visualRect(item).center());
+        if (view->currentIndex() != item)
+            view->setCurrentIndex(item);
+        QTest::keyClick(view, Qt::Key_Return);
+        return list->currentIndex() == index;
+    }
+    static bool pick(QWidget *screen, const QString &list, const QString &text)
+    {
+        auto *box = child<QComboBox>(screen, list);
+        return box && pick(box, text);
+    }
+
+    static QVariant value(const QString &sql, const QVariantList &params = {})
+    {
+        db::Recordset rs = gCnn.query(sql, params);
+        return rs.eof() ? QVariant() : rs.field(0).value();
+    }
+    static qint64 number(const QString &sql, const QVariantList &params = {})
+    {
+        return value(sql, params).toLongLong();
+    }
+    QString shown() const { return messages.texts().join(QLatin1Char('|')); }
+
+    std::unique_ptr<TestDatabase> database;
+    QDate made;
+    ui::ScriptedMessages messages;
+    QTemporaryDir printouts;
+    std::optional<report::OutputCapture> capture;
+    std::unique_ptr<frmADM_Main> main;
+};

@@ -1,0 +1,163 @@
+// The fee counter's roads: the cashier takes the fitness fee of a registered
+// taxi whose fitness falls due within the month, and the registration fees
+// of a new car whose inspection passed.
+#include "DemoRoad.h"
+
+#include "PdfText.h"
+
+#include "fees/forms/frmFee1.h"
+#include "fees/forms/frmFee2.h"
+
+#include <QLabel>
+
+TEST_F(DemoRoad, TheFeeCounterTakesARegisteredTaxisFitnessFeeWithItsLateFee)
+{
+    openTheOffice();
+    ASSERT_TRUE(logIn(QStringLiteral("CASHIER")));
+    const QString fitDt = value("SELECT FIT_DT FROM OWNER WHERE REGN_NO = 'KA01MC2101'").toString();
+    const qint64 receiptsBefore = value("SELECT COUNT(*) FROM ACCOUNT").toLongLong();
+
+    QString receipt;
+    qint64 shownTotal = 0;
+    messages.answer(ui::Answer::Yes); // You have to pay Rs. ..., continue?
+    messages.answer(ui::Answer::Yes); // Click Yes if paper is set for printing
+    EXPECT_EQ(choose(QStringLiteral("mnuFee2"),
+                     [&](QWidget *screen) {
+                         auto *fee = qobject_cast<frmFee2 *>(screen);
+                         ASSERT_NE(fee, nullptr);
+                         type(screen, "txtVehNo", "KA01MC");
+                         type(screen, "txtVehNONum", "2101");
+                         EXPECT_EQ(fee->txtOName->text(), "MEENA CABS") << shown().toStdString();
+                         EXPECT_EQ(fee->txtFitnessValidity->text(),
+                                   rt::formatDate(QDate::fromString(fitDt, Qt::ISODate)));
+                         ASSERT_TRUE(pick(fee->cboFee1[0], QStringLiteral("FITNESS FEE ")))
+                             << shown().toStdString();
+                         // Due within the month: the late fee of 50.
+                         EXPECT_EQ(fee->txtFine1[0]->text(), "50");
+                         shownTotal = fee->txtGrTot->text().toInt();
+                         EXPECT_EQ(shownTotal, fee->txtFeeAmt1[0]->text().toInt() + 50 +
+                                                   fee->txtServiceFee->text().toInt());
+                         click(screen, "cmdSave");
+                         receipt = fee->lblPmtNo->text().section(QLatin1Char(' '), -1);
+                     }),
+              QStringList{"frmFee2"});
+    ASSERT_FALSE(receipt.isEmpty()) << shown().toStdString();
+    // What the cashier was asked: the amount, then the paper.
+    ASSERT_GE(messages.texts().size(), 2) << shown().toStdString();
+    EXPECT_EQ(messages.texts()[0], QStringLiteral("You have to pay Rs. %1, continue?").arg(shownTotal));
+    EXPECT_EQ(messages.texts()[1],
+              QStringLiteral("Click Yes if paper is set for printing Receipt No ") + receipt);
+
+    // The receipt comes from the cashier's book, which has moved past it.
+    const QString prefix = value("SELECT PREFIX FROM RCPTNO_MAST WHERE USER_ID = '-All-' AND EXPIRED IS NULL")
+                               .toString()
+                               .trimmed();
+    EXPECT_TRUE(receipt.startsWith(prefix)) << receipt.toStdString();
+    EXPECT_GT(value("SELECT CURRENT_NO FROM RCPTNO_MAST WHERE USER_ID = '-All-' AND PREFIX = ?", {prefix})
+                  .toLongLong(),
+              receipt.mid(prefix.size()).toLongLong());
+
+    // The stored rows: the fitness fee with its late fee in the fitness
+    // fees, the service fee in the account; nothing else was posted.
+    EXPECT_EQ(value("SELECT COUNT(*) FROM ACCOUNT").toLongLong(), receiptsBefore + 1);
+    EXPECT_EQ(
+        value("SELECT COUNT(*) FROM ACCOUNT WHERE RECP_NO = ? AND A_REG_NO = 'KA01MC2101' AND PUR_CD = 99 "
+              "AND DEAL_CD = 'CASHIER' AND RECP_DT = ?",
+              {receipt, made})
+            .toInt(),
+        1);
+    // No passed test on record: the certificate is charged with the test.
+    EXPECT_EQ(
+        value("SELECT COUNT(*) FROM FITNESS_FEE WHERE RECP_NO = ? AND F_REG_NO = 'KA01MC2101' AND FINE = 50 "
+              "AND CATG = 'LMV' AND VH_CLASS = 52 AND DEAL_CD = 'CASHIER' AND RECP_DT = ? AND FEES = "
+              "(SELECT FEE + CERTIFICATE_FEE FROM FITFEE_MAST WHERE CATG = 'LMV')",
+              {receipt, made})
+            .toInt(),
+        1);
+    const qint64 paid =
+        value(
+            "SELECT (SELECT SUM(FEES + FINE) FROM ACCOUNT WHERE RECP_NO = ?) + (SELECT SUM(FEES + FINE) FROM "
+            "FITNESS_FEE WHERE RECP_NO = ?)",
+            {receipt, receipt})
+            .toLongLong();
+    EXPECT_EQ(paid, shownTotal);
+
+    // The printout: the receipt with its number, the vehicle and the amount paid.
+    ASSERT_EQ(capture->jobs().size(), 1);
+    const QString text = pdfText(capture->jobs().first().pdfPath);
+    EXPECT_TRUE(text.contains(receipt)) << text.toStdString();
+    EXPECT_TRUE(text.contains(QStringLiteral("KA01MC2101"))) << text.toStdString();
+    EXPECT_TRUE(text.contains(QString::number(paid))) << text.toStdString();
+}
+
+TEST_F(DemoRoad, TheFeeCounterTakesANewCarsRegistrationFeesAndRefusesOnesPaidAlready)
+{
+    openTheOffice();
+    ASSERT_TRUE(logIn(QStringLiteral("CASHIER")));
+    QString receipt;
+    qint64 shownTotal = 0;
+    QStringList heads;
+    QStringList asked;
+    messages.answer(ui::Answer::Yes); // The total amount to be paid is ... Do you want to save?
+    messages.answer(ui::Answer::Yes); // Click Yes if paper is set for printing
+    EXPECT_EQ(choose(QStringLiteral("mnuNewReg"),
+                     [&](QWidget *screen) {
+                         auto *fee = qobject_cast<frmFee1 *>(screen);
+                         ASSERT_NE(fee, nullptr);
+                         // The inspection (receipt N4101) gives the class and
+                         // the fees of its showroom inspection and audio set.
+                         type(screen, "txtChasisNo", "MA3DEMO4101");
+                         type(screen, "txtOName", "KAVYA MURTHY");
+                         typeDate(screen, "txtDtPurchase", made.addDays(-2));
+                         ASSERT_TRUE(messages.texts().isEmpty()) << shown().toStdString();
+                         for (const QComboBox *line : fee->cboFee1)
+                             if (!line->currentText().isEmpty())
+                                 heads << line->currentText().right(3);
+                         shownTotal = fee->txtGrTot->text().toLongLong();
+                         click(screen, "cmdSave");
+                         receipt = fee->lblRcptNo->text().section(QLatin1Char(' '), -1);
+                         asked = messages.texts();
+
+                         // A chassis whose registration fee is paid (N1001) is refused.
+                         messages.clear();
+                         type(screen, "txtChasisNo", "MA3DEMO2001");
+                         EXPECT_EQ(
+                             messages.texts(),
+                             QStringList{"Duplicate chassis number !!\n\nIf This Chassi No has not paid TAX "
+                                         "then select TAX ONLY option."});
+                         EXPECT_EQ(QApplication::focusWidget(), fee->txtChasisNo);
+                         EXPECT_FALSE(fee->cmdSave->isEnabled() && fee->txtGrTot->text().toInt() > 0);
+                     }),
+              QStringList{"frmFee1"});
+    EXPECT_EQ(heads, (QStringList{"019", "084", "081"}));
+    ASSERT_FALSE(receipt.isEmpty()) << shown().toStdString();
+    EXPECT_EQ(
+        asked.value(0),
+        QStringLiteral("The total amount to be paid is = Rs.%1\n\n Do you want to save?").arg(shownTotal));
+    EXPECT_EQ(asked.value(1), QStringLiteral("Click Yes if paper is set for printing receipt no ") + receipt);
+
+    // The fees stored under the receipt add up to what the screen asked, and
+    // the vehicle under its inspection's number carries them.
+    EXPECT_EQ(value("SELECT SUM(FEES + FINE) FROM ACCOUNT WHERE RECP_NO = ? AND A_REG_NO = 'N4101' AND "
+                    "DEAL_CD = 'CASHIER' AND RECP_DT = ?",
+                    {receipt, made})
+                  .toLongLong(),
+              shownTotal);
+    EXPECT_EQ(value("SELECT GROUP_CONCAT(PUR_CD) FROM (SELECT PUR_CD FROM ACCOUNT WHERE RECP_NO = ? ORDER BY "
+                    "PUR_CD)",
+                    {receipt})
+                  .toString(),
+              "19,81,84,99");
+    EXPECT_EQ(value("SELECT COUNT(*) FROM ACCOUNT WHERE RECP_NO = 'N1001' AND PUR_CD = 19").toInt(), 1)
+        << "the refused chassis keeps its one fee";
+    EXPECT_EQ(value("SELECT COUNT(*) FROM OWNER WHERE CHASI_NO = 'MA3DEMO4101' AND REGN_NO = 'N4101' AND "
+                    "O_NAME = 'KAVYA MURTHY' AND VCH_CATG = 'LMV' AND PURCHASE_DT = ?",
+                    {made.addDays(-2)})
+                  .toInt(),
+              1);
+    ASSERT_EQ(capture->jobs().size(), 1);
+    const QString text = pdfText(capture->jobs().first().pdfPath);
+    EXPECT_TRUE(text.contains(receipt) && text.contains(QStringLiteral("MA3DEMO4101")) &&
+                text.contains(QString::number(shownTotal)))
+        << text.toStdString();
+}

@@ -1,0 +1,347 @@
+// The road tax counter's roads.
+#include "DemoRoad.h"
+
+#include "PdfText.h"
+
+#include "roadtax/forms/frmRoadTax.h"
+
+#include <QCheckBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QTabWidget>
+#include <QTreeWidget>
+
+// The road tax counter as the cashier works it, with what the ledger holds
+// of each receipt.
+class RoadTaxRoad : public DemoRoad
+{
+protected:
+    // The tax lines of every head with their penalties, and the fee lines
+    // (the service fee).
+    static qint64 booked(const QString &receipt)
+    {
+        return number("SELECT (SELECT COALESCE(SUM(TAX_AMT + FINE), 0) FROM RD_TAX WHERE RECP_NO = ?) + "
+                      "(SELECT COALESCE(SUM(TAX_AMT + FINE), 0) FROM ARD_TAX WHERE RECP_NO = ?) + "
+                      "(SELECT COALESCE(SUM(FEES + FINE), 0) FROM ACCOUNT WHERE RECP_NO = ?)",
+                      {receipt, receipt, receipt});
+    }
+    // The cash the receipt took: each head's cash and the fee lines.
+    static qint64 cash(const QString &receipt)
+    {
+        return number("SELECT (SELECT COALESCE(SUM(CASH_AMT), 0) FROM RD_TAXPAID WHERE RECP_NO = ?) + "
+                      "(SELECT COALESCE(SUM(CASH_AMT), 0) FROM ARD_TAXPAID WHERE RECP_NO = ?) + "
+                      "(SELECT COALESCE(SUM(FEES + FINE), 0) FROM ACCOUNT WHERE RECP_NO = ?)",
+                      {receipt, receipt, receipt});
+    }
+    // The receipt the screen names after a save ("Last Receipt No : A1").
+    static QString lastReceipt(const frmRoadTax *tax)
+    {
+        return tax->lblRcptNo->text().section(QLatin1Char(' '), -1);
+    }
+};
+
+// Registration No: KA01TX2002 pays its arrears in cash (road tax and the
+// additional tax, each with its penalty, from the day after its last paid
+// quarter), KA01TX2003 its open balance, and the exempted KA01TX2004 is
+// refused.
+TEST_F(RoadTaxRoad, TheRoadTaxCounterCollectsArrearsAndABalanceAndRefusesAnExemptedVehicle)
+{
+    openTheOffice();
+    ASSERT_TRUE(logIn(QStringLiteral("CASHIER")));
+    const QDate lastPaid =
+        value("SELECT MAX(CLEAR_TO) FROM TAX_CLEAR WHERE REGN_NO = 'KA01TX2002' AND PUR_CD = 58").toDate();
+    const qint64 balance =
+        number("SELECT BAL_TAX + BAL_FINE FROM TAX_BALANCE WHERE REGN_NO = 'KA01TX2003' AND RECP_NO IS NULL");
+    ASSERT_GT(balance, 0);
+    struct Collected
+    {
+        QString receipt;
+        qint64 net = 0;
+        qint64 fine = 0;
+        qint64 additional = 0;
+        QString upto;
+    } arrears, settled;
+    const QStringList opened = choose(QStringLiteral("mnuTaxCalc"), [&](QWidget *screen) {
+        auto *tax = qobject_cast<frmRoadTax *>(screen);
+        ASSERT_NE(tax, nullptr);
+        ASSERT_TRUE(pick(tax->cboMainLabel, QStringLiteral("Registration No")));
+
+        type(screen, "txtRegNoPrefix", "KA01TX");
+        type(screen, "txtRegNo", "2002");
+        ASSERT_TRUE(messages.texts().isEmpty()) << shown().toStdString();
+        EXPECT_EQ(tax->cboTaxMode->currentText(), "Quarterly");
+        EXPECT_EQ(tax->txtDateFm->text(), rt::formatDate(lastPaid.addDays(1)));
+        arrears.upto = tax->txtDateTo->text();
+        arrears.fine = tax->txtFine[0]->text().toLongLong();
+        arrears.additional = tax->txtTotal[1]->text().toLongLong();
+        arrears.net = tax->txtNetTotal->text().toLongLong();
+        EXPECT_GT(arrears.fine, 0) << "the quarters past are late";
+        EXPECT_GT(arrears.additional, 0) << "a goods carrier pays additional tax";
+        EXPECT_EQ(tax->CboDraftCash->currentText(), "C: Payment by Cash");
+        messages.answer(ui::Answer::Yes); // Do you want to save?
+        messages.answer(ui::Answer::Yes); // paper set for the receipt
+        click(screen, "btnSave");
+        arrears.receipt = lastReceipt(tax);
+        ASSERT_EQ(messages.texts().size(), 3) << shown().toStdString();
+        EXPECT_EQ(messages.texts()[0],
+                  QStringLiteral("For Registration No : KA01TX2002\r\n\r\nTotal Road Tax is to be "
+                                 "paid = Rs.%1\r\n\r\nDo you want to save?")
+                      .arg(arrears.net));
+        EXPECT_EQ(
+            messages.texts()[1],
+            QStringLiteral("Click YES if paper is set for Printing Receipt No %1.").arg(arrears.receipt));
+
+        messages.clear();
+        type(screen, "txtRegNoPrefix", "KA01TX");
+        type(screen, "txtRegNo", "2003");
+        ASSERT_TRUE(messages.texts().isEmpty()) << shown().toStdString();
+        EXPECT_EQ(tax->cboTaxMode->currentText(), "Balance/Diff. Tax");
+        settled.net = tax->txtNetTotal->text().toLongLong();
+        EXPECT_EQ(tax->txtTotal[0]->text().toLongLong(), balance);
+        messages.answer(ui::Answer::Yes);
+        messages.answer(ui::Answer::Yes);
+        click(screen, "btnSave");
+        settled.receipt = lastReceipt(tax);
+
+        messages.clear();
+        type(screen, "txtRegNoPrefix", "KA01TX");
+        type(screen, "txtRegNo", "2004");
+        EXPECT_EQ(messages.texts(), QStringList{"Vehicle KA01TX2004 has been Exempted from Payment of Tax."});
+        EXPECT_FALSE(tax->btnSave->isEnabled());
+        EXPECT_EQ(tax->txtNetTotal->text().toLongLong(), 0);
+    });
+    EXPECT_EQ(opened, QStringList{"frmRoadTax"});
+    ASSERT_FALSE(arrears.receipt.isEmpty());
+    ASSERT_FALSE(settled.receipt.isEmpty());
+    EXPECT_NE(arrears.receipt, settled.receipt);
+
+    // The arrears: what the ledger holds is what the screen asked and what
+    // the drawer took; the periods from the day after the last paid quarter
+    // are cleared for both heads.
+    EXPECT_EQ(booked(arrears.receipt), arrears.net);
+    EXPECT_EQ(cash(arrears.receipt), arrears.net);
+    EXPECT_EQ(number("SELECT FINE FROM RD_TAX WHERE RECP_NO = ? AND PUR_CD = 58", {arrears.receipt}),
+              arrears.fine);
+    EXPECT_EQ(
+        number("SELECT TAX_AMT + FINE FROM ARD_TAX WHERE RECP_NO = ? AND PUR_CD = 59", {arrears.receipt}),
+        arrears.additional);
+    for (const char *clear : {"TAX_CLEAR", "ATAX_CLEAR"})
+        EXPECT_EQ(
+            number(QStringLiteral("SELECT COUNT(*) FROM %1 WHERE REGN_NO = 'KA01TX2002' AND TCR_NO = ? AND "
+                                  "CLEAR_FR = ? AND CLEAR_TO = ? AND STATE_CD = 'KA' AND RTO_CD = 1")
+                       .arg(QLatin1String(clear)),
+                   {arrears.receipt, lastPaid.addDays(1), rt::parseDate(arrears.upto).value_or(QDate())}),
+            1)
+            << clear;
+
+    // The balance: settled by its receipt, exactly that balance booked.
+    EXPECT_EQ(number("SELECT COUNT(*) FROM TAX_BALANCE WHERE REGN_NO = 'KA01TX2003' AND RECP_NO IS NULL"), 0);
+    EXPECT_EQ(number("SELECT BAL_TAX + BAL_FINE FROM TAX_BALANCE WHERE RECP_NO = ?", {settled.receipt}),
+              balance);
+    EXPECT_EQ(number("SELECT SUM(TAX_AMT + FINE) FROM RD_TAX WHERE RECP_NO = ?", {settled.receipt}), balance);
+    EXPECT_EQ(booked(settled.receipt), settled.net);
+    EXPECT_EQ(cash(settled.receipt), settled.net);
+
+    // Nothing of the exempted bus; one printed receipt for each collection.
+    EXPECT_EQ(number("SELECT COUNT(*) FROM RD_TAX WHERE R_REG_NO = 'KA01TX2004' AND RECP_DT = ?", {made}), 0);
+    ASSERT_EQ(capture->jobs().size(), 2);
+    for (int i = 0; i < 2; ++i) {
+        const QString text = pdfText(capture->jobs()[i].pdfPath);
+        const Collected &c = i == 0 ? arrears : settled;
+        EXPECT_TRUE(text.contains(c.receipt) && text.contains(QString::number(c.net))) << text.toStdString();
+    }
+}
+
+// Receipt No For New Registration: "Tax Acessment" shows the tax of N2005
+// (KA01TX2005) and stores nothing; the counter then collects it against
+// the same receipt.
+TEST_F(RoadTaxRoad, ANewRegistrationsTaxIsAssessedThenCollectedAgainstItsFeeReceipt)
+{
+    openTheOffice();
+    ASSERT_TRUE(logIn(QStringLiteral("CASHIER")));
+    const auto ledger = [] {
+        return number(
+            "SELECT (SELECT COUNT(*) FROM RD_TAX) + (SELECT COUNT(*) FROM ARD_TAX) + (SELECT COUNT(*) "
+            "FROM RD_TAXPAID) + (SELECT COUNT(*) FROM TAX_CLEAR) + (SELECT COUNT(*) FROM ACCOUNT)");
+    };
+    const qint64 before = ledger();
+    // What the counter shows of a new registration: the mode, the period
+    // from the day of its fee and the amounts.
+    struct Shown
+    {
+        QString mode, from, upto;
+        qint64 tax = 0, net = 0;
+        bool operator==(const Shown &) const = default;
+    };
+    const auto lookUpN2005 = [this](QWidget *screen) {
+        auto *tax = qobject_cast<frmRoadTax *>(screen);
+        EXPECT_EQ(tax->cboMainLabel->currentText(), "Receipt No For New Registration");
+        type(screen, "txtReceiptNo", "N2005");
+        EXPECT_TRUE(messages.texts().isEmpty()) << shown().toStdString();
+        return Shown{tax->cboTaxMode->currentText(), tax->txtDateFm->text(), tax->txtDateTo->text(),
+                     tax->txtTotal[0]->text().toLongLong(), tax->txtNetTotal->text().toLongLong()};
+    };
+    Shown assessed, collected;
+    EXPECT_EQ(choose(QStringLiteral("mnuTaxAcess"),
+                     [&](QWidget *screen) {
+                         auto *tax = qobject_cast<frmRoadTax *>(screen);
+                         ASSERT_NE(tax, nullptr);
+                         assessed = lookUpN2005(screen);
+                         EXPECT_FALSE(tax->btnSave->isVisible() || tax->btnSave->isEnabled());
+                         EXPECT_EQ(tax->regnNo(), "KA01TX2005");
+                     }),
+              QStringList{"frmRoadTax"});
+    EXPECT_GT(assessed.tax, 0) << "the slab of its class gives its tax";
+    EXPECT_EQ(assessed.from, rt::formatDate(made)) << "due from the day of its fee";
+    EXPECT_EQ(ledger(), before) << "an assessment stores nothing";
+
+    QString receipt;
+    messages.answer(ui::Answer::Yes);
+    messages.answer(ui::Answer::Yes);
+    EXPECT_EQ(choose(QStringLiteral("mnuTaxCalc"),
+                     [&](QWidget *screen) {
+                         auto *tax = qobject_cast<frmRoadTax *>(screen);
+                         ASSERT_NE(tax, nullptr);
+                         collected = lookUpN2005(screen);
+                         click(screen, "btnSave");
+                         receipt = lastReceipt(tax);
+                         EXPECT_TRUE(messages.texts().value(0).startsWith(
+                             QStringLiteral(
+                                 "For Chassis No : TXDEMO2005\r\n\r\nTotal Road Tax is to be paid = Rs.") +
+                             QString::number(collected.net)))
+                             << shown().toStdString();
+                     }),
+              QStringList{"frmRoadTax"});
+    EXPECT_EQ(collected, assessed) << "the counter collects what the assessment showed";
+    ASSERT_FALSE(receipt.isEmpty()) << shown().toStdString();
+    EXPECT_EQ(booked(receipt), collected.net);
+    EXPECT_EQ(cash(receipt), collected.net);
+    EXPECT_EQ(
+        number(
+            "SELECT COUNT(*) FROM RD_TAX WHERE RECP_NO = ? AND R_REG_NO = 'KA01TX2005' AND PUR_CD = 58 AND "
+            "TAX_AMT = ? AND TAX_FROM = ? AND TAX_UPTO = ?",
+            {receipt, collected.tax, made, rt::parseDate(collected.upto).value_or(QDate())}),
+        1);
+    ASSERT_EQ(capture->jobs().size(), 1);
+    EXPECT_TRUE(pdfText(capture->jobs().first().pdfPath).contains(receipt));
+}
+
+// "D: Payment by Draft": one draft pays the arrears of the three carriers
+// KA01TX4201 to KA01TX4203. The first two wait under "Utilize Draft Amount
+// Details" (the excess question answered No), also across a closing and a
+// reopening of the screen, until the third is saved with them.
+TEST_F(RoadTaxRoad, ThreeCarriersArePaidWithOneDraft)
+{
+    openTheOffice();
+    ASSERT_TRUE(logIn(QStringLiteral("CASHIER")));
+    const QString draftNo = QStringLiteral("774201");
+    qint64 draftAmount = 0;
+    QList<qint64> nets;
+    // Looks a carrier up by its number and answers its save: Yes to save,
+    // and, while the draft has more to pay, No to the excess question so
+    // that the carrier waits for the next one.
+    const auto carrier = [&](frmRoadTax *tax, const char *number, bool waits) {
+        const qsizetype before = messages.shown().size();
+        type(tax, "txtRegNoPrefix", "KA01TX");
+        type(tax, "txtRegNo", QLatin1String(number));
+        EXPECT_EQ(messages.shown().size(), before) << number << ": " << shown().toStdString();
+        nets << tax->txtNetTotal->text().toLongLong();
+        messages.answer(ui::Answer::Yes); // Do you want to save?
+        messages.answer(waits ? ui::Answer::No : ui::Answer::Yes);
+        messages.answer(ui::Answer::Yes);
+        messages.answer(ui::Answer::Yes);
+        messages.answer(ui::Answer::Yes);
+        click(tax, "btnSave");
+    };
+    const auto waiting = [](const frmRoadTax *tax) {
+        QStringList numbers;
+        for (int i = 0; i < tax->BufferListView->topLevelItemCount(); ++i)
+            numbers << tax->BufferListView->topLevelItem(i)->text(1);
+        return numbers;
+    };
+
+    // The first carrier: the draft is entered and the carrier waits.
+    choose(QStringLiteral("mnuTaxCalc"), [&](QWidget *screen) {
+        auto *tax = qobject_cast<frmRoadTax *>(screen);
+        ASSERT_NE(tax, nullptr);
+        ASSERT_TRUE(pick(tax->cboMainLabel, QStringLiteral("Registration No")));
+        type(tax, "txtRegNoPrefix", "KA01TX");
+        type(tax, "txtRegNo", "4201");
+        // The three carriers are alike: the fleet's draft pays three times this.
+        draftAmount = 3 * tax->txtNetTotal->text().toLongLong();
+        ASSERT_GT(draftAmount, 0);
+        payByDraft(tax, draftNo, made.addDays(-2), draftAmount);
+        messages.answer(ui::Answer::Yes);
+        messages.answer(ui::Answer::No); // keep the excess for the next carrier
+        nets << tax->txtNetTotal->text().toLongLong();
+        click(tax, "btnSave");
+        EXPECT_TRUE(shown().contains(QStringLiteral("There is left some Excess Amount")))
+            << shown().toStdString();
+        EXPECT_EQ(waiting(tax), QStringList{"KA01TX4201"});
+        EXPECT_EQ(tax->SSTab1->tabText(2), "Utilize Draft Amount Details");
+    });
+    EXPECT_EQ(number("SELECT COUNT(*) FROM RD_TAX_TMP WHERE DEAL_CD = 'CASHIER'"), 1);
+    EXPECT_EQ(number("SELECT COUNT(*) FROM RD_TAX WHERE RECP_DT = ? AND R_REG_NO LIKE 'KA01TX42%'", {made}),
+              0);
+
+    QStringList told = messages.texts();
+    messages.clear();
+
+    // Reopened, the screen brings back the waiting carrier and its draft.
+    choose(QStringLiteral("mnuTaxCalc"), [&](QWidget *screen) {
+        auto *tax = qobject_cast<frmRoadTax *>(screen);
+        ASSERT_NE(tax, nullptr);
+        EXPECT_EQ(
+            messages.texts(),
+            QStringList{"Some Previous Entry Left (One Instrument For Multiple Registration Number) ....?"});
+        EXPECT_EQ(tax->SSTab1->currentIndex(), 2);
+        EXPECT_EQ(waiting(tax), QStringList{"KA01TX4201"});
+        EXPECT_EQ(tax->CboDraftCash->currentText(), "D: Payment by Draft");
+        EXPECT_EQ(tax->txtDraftNo[0]->text(), draftNo);
+        EXPECT_EQ(tax->txtTotalDraftAmt->text().toLongLong(), draftAmount);
+        EXPECT_FALSE(tax->CboDraftCash->isEnabled() && tax->FrameDrafts->isEnabled()) << "the draft is fixed";
+        ASSERT_TRUE(pick(tax->cboMainLabel, QStringLiteral("Registration No")));
+        carrier(tax, "4202", true);
+        EXPECT_EQ(waiting(tax), (QStringList{"KA01TX4201", "KA01TX4202"}));
+        carrier(tax, "4203", false);
+        EXPECT_TRUE(waiting(tax).isEmpty());
+    });
+    told << messages.texts();
+
+    // The draft covers the three: the cashier is never sent for cash.
+    for (const QString &text : told)
+        EXPECT_FALSE(text.contains(QStringLiteral("pay in CASH"))) << text.toStdString();
+
+    // One instrument, three receipts, each carrier's own; the buffer empty.
+    EXPECT_EQ(number("SELECT COUNT(*) FROM RD_TAX_TMP"), 0);
+    EXPECT_EQ(
+        number("SELECT COUNT(*) FROM TAX_DRAFT WHERE DRAFT_NUM = ? AND BANK_CODE = 'SBI' AND AMOUNT = ?",
+               {draftNo, draftAmount}),
+        1);
+    const QString draftCd =
+        value("SELECT DRAFT_CD FROM TAX_DRAFT WHERE DRAFT_NUM = ? AND BANK_CODE = 'SBI'", {draftNo})
+            .toString();
+    QStringList receipts;
+    qint64 paid = 0;
+    for (int i = 0; i < 3; ++i) {
+        const QString vehicle = QStringLiteral("KA01TX420%1").arg(i + 1);
+        const QString receipt =
+            value("SELECT RECP_NO FROM RD_TAX WHERE R_REG_NO = ? AND RECP_DT = ?", {vehicle, made})
+                .toString();
+        ASSERT_FALSE(receipt.isEmpty()) << vehicle.toStdString();
+        EXPECT_FALSE(receipts.contains(receipt));
+        receipts << receipt;
+        EXPECT_EQ(booked(receipt), nets.value(i)) << vehicle.toStdString();
+        EXPECT_EQ(
+            number("SELECT COUNT(*) FROM RD_TAXPAID WHERE RECP_NO = ? AND (',' || DRAFT_CD || ',') LIKE ?",
+                   {receipt, QStringLiteral("%,") + draftCd + QStringLiteral(",%")}),
+            1)
+            << vehicle.toStdString() << " is paid by the draft";
+        paid += booked(receipt);
+    }
+    EXPECT_EQ(paid, draftAmount) << "the draft pays the three, and no more";
+    EXPECT_EQ(number("SELECT COALESCE(SUM(CASH_AMT), 0) FROM RD_TAXPAID WHERE RECP_NO IN (?, ?, ?)",
+                     {receipts.value(0), receipts.value(1), receipts.value(2)}),
+              0);
+    EXPECT_EQ(capture->jobs().size(), 3);
+}
