@@ -13,7 +13,9 @@
 #include <QSqlRecord>
 #include <QUrl>
 #include <atomic>
+#include <chrono>
 #include <sqlite3.h>
+#include <thread>
 
 namespace db {
 
@@ -212,6 +214,25 @@ void Connection::openSqlite(const QString &path)
     }
 }
 
+namespace {
+// How long a statement waits for a lock another workstation holds, and how
+// often it tries again meanwhile.
+constexpr auto kLockPoll = std::chrono::milliseconds(1);
+constexpr int kLockTries = 15000; // at least 15 seconds
+} // namespace
+
+int waitForSqliteLock(void *, int tries)
+{
+    // SQLite's own timeout sleeps longer and longer between tries (up to
+    // 100 ms), so that among several workstations saving at once one could
+    // lose the lock over and over and wait seconds behind saves of a few
+    // milliseconds each.
+    if (tries >= kLockTries)
+        return 0;
+    std::this_thread::sleep_for(kLockPoll);
+    return 1;
+}
+
 void Connection::registerFunctions()
 {
     const QVariant handle = QSqlDatabase::database(m_name, false).driver()->handle();
@@ -223,6 +244,8 @@ void Connection::registerFunctions()
                                        nullptr) != SQLITE_OK)
             throw DbError(QStringLiteral("Could not register the clock functions."));
     }
+    // In place of the timeout the file was opened with.
+    sqlite3_busy_handler(m_sqlite, &waitForSqliteLock, nullptr);
 }
 
 void Connection::fail(const QSqlError &error, const QString &shownAs)

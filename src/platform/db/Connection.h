@@ -44,6 +44,11 @@ bool rowCountKnown(const QString &sql, qint64 reported);
 // password; runs queries into in-memory Recordsets (or row by row through a
 // RowReader) and statements with bound values; carries transactions. Every
 // failure throws DbError and is reported to the failure hook.
+// The embedded database's wait for a lock another workstation holds (a busy
+// handler for sqlite3_busy_handler): it tries again every millisecond, for at
+// least 15 seconds, so that the workstations saving at once take turns.
+int waitForSqliteLock(void *, int tries);
+
 // What a transaction writes: the office's tables (on the embedded database it
 // takes the office's write lock at once), or only the connection's own work
 // tables (see SqlDialect::ownWorkTable), which takes no lock another
