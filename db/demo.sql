@@ -895,7 +895,8 @@ VALUES ('KA', 1, 'X', 4601, 4611, 4650, 'ADMIN', '2023-04-01', 'Y');
 INSERT INTO UP_MAST (CAT, SERI, ALPHA, NUM, L_RANGE, U_RANGE) VALUES ('X46', 'KA01', 'ZX', 9999, 1, 9999);
 -- ---------------------------------------------------------------------------
 -- Receipt status and the report catalogue: receipt 4701 of the car
--- KA01MB4701, its new registration entered and approved, its addition of
+-- KA01MB4701, its new registration entered by the clerk and approved by the
+-- officer (the approval took its entry off the waiting list), its addition of
 -- hypothecation not yet entered (so the receipt can be disposed of), and its
 -- life-time road tax paid by a draft; a miscellaneous (arrear tax) receipt
 -- 4703 and a cancelled one 4704 of that car; a report of the catalogue and
@@ -906,11 +907,9 @@ INSERT INTO OWNER (STATE_CD, RTO_CD, REGN_NO, REGN_DT, O_NAME, F_NAME, ADD1, CIT
                    COLOR, FIT_DT, TAX_OPT, PVT_COM, DEAL_CD, OP_DT, RCPT_NO)
 VALUES ('KA', 1, 'KA01MB4701', date('now', '-2 days'), 'MEERA IYER', 'R IYER', '47 LAKE ROAD', 'BENGALURU',
         '560047', 1, 1, 'N', 7, 'LMV', 4, 5, 950, 1400, 1, 'MA3DEMO4701', 'EN4701', 'SAL', 'WHITE',
-        date('now', '+15 years'), 'L', 'PV', 'ADMIN', date('now', '-2 days'), '4701');
-INSERT INTO TEMP_APROVE (STATE_CD, RTO_CD, RECP_NO, PUR_CD, DESP, DEAL_CD, OP_DT)
-VALUES ('KA', 1, '4701', 19, 'NEW REGISTRATION', 'ADMIN', date('now', '-3 days'));
+        date('now', '+15 years'), 'L', 'PV', 'CLERK', date('now', '-2 days'), '4701');
 INSERT INTO VERIFY_DTLS (STATE_CD, RTO_CD, RCPT_NO, REGN_NO, PUR_CD, VERIFIED_FLAG, VERIFIED_BY, VERIFIED_ON)
-VALUES ('KA', 1, '4701', 'KA01MB4701', 19, 'Y', 'ADMIN', datetime('now', '-2 days'));
+VALUES ('KA', 1, '4701', 'KA01MB4701', 19, 'Y', 'OFFICER', datetime('now', '-2 days'));
 INSERT INTO ZEB_ARREAR_TAX_COLLECTION (arrear_regn_no, arrear_dt, arrear_rcpt_no, remarks, arrear_amount, head,
                                        frd, tod, ARREAR_USER_CD, cancel)
 VALUES ('KA01MB4701', date('now', '-1 days'), '4703', 'ARREAR OF TAX', 470, 'ROAD TAX', date('now', '-400 days'),

@@ -4,6 +4,7 @@
 // and works the real screens as its cashier, clerk or officer would, from
 // the main window's menus, through the screens' own boxes, buttons and keys.
 
+#include "PdfText.h"
 #include "ScreenTest.h"
 #include "TestDatabase.h"
 
@@ -29,16 +30,25 @@
 #include <QAbstractItemView>
 #include <QAction>
 #include <QApplication>
+#include <QCheckBox>
 #include <QComboBox>
 #include <QLineEdit>
+#include <QPointer>
 #include <QPushButton>
+#include <QStyle>
+#include <QStyleOptionButton>
+#include <QTabBar>
+#include <QTabWidget>
 #include <QTemporaryDir>
 #include <QTimer>
+#include <QTreeWidget>
 
 #include <functional>
+#include <initializer_list>
 #include <memory>
 #include <optional>
 #include <ostream>
+#include <vector>
 
 // Failures show texts as texts.
 inline void PrintTo(const QString &text, std::ostream *os)
@@ -203,7 +213,12 @@ protected:
     // Ticks or unticks a tick box as a user does: a click on its box.
     static void tick(QAbstractButton *box)
     {
-        QTest::mouseClick(box, Qt::LeftButton, {}, QPoint(box->height() / 2, box->height() / 2));
+        QStyleOptionButton option;
+        option.initFrom(box);
+        const QRect indicator = box->style()->subElementRect(
+            qobject_cast<QCheckBox *>(box) ? QStyle::SE_CheckBoxIndicator : QStyle::SE_RadioButtonIndicator,
+            &option, box);
+        QTest::mouseClick(box, Qt::LeftButton, {}, indicator.center());
     }
     // The road tax counter's payment by one draft: "D: Payment by Draft" and
     // the draft's row on the State Bank.
@@ -257,6 +272,122 @@ protected:
         return value(sql, params).toLongLong();
     }
     QString shown() const { return messages.texts().join(QLatin1Char('|')); }
+
+    // ---- The roads of registration, approval, fitness, certificates and enquiries
+
+    // Chooses a menu item and works the screens that come up one inside the
+    // other (a list opening its case, a decision opening the print screen):
+    // each act works the next screen that opens, in order, and a screen its
+    // act leaves open is closed. A screen that opens when no act is left is
+    // closed at once. Answers the names of the screens that opened.
+    QStringList work(const QString &menuItem, QList<std::function<void(QWidget *)>> acts)
+    {
+        QAction *item = main->menuItem(menuItem);
+        EXPECT_TRUE(item && item->isVisible() && item->isEnabled()) << menuItem.toStdString();
+        if (!item)
+            return {};
+        QStringList opened;
+        QList<QPointer<QWidget>> seen;
+        // A timer never fires again inside its own slot: each screen worked
+        // gets a watcher of its own for the screens it opens.
+        std::vector<std::unique_ptr<QTimer>> watchers;
+        std::function<void()> watch = [&] {
+            auto *timer = watchers.emplace_back(std::make_unique<QTimer>()).get();
+            timer->setInterval(5);
+            QObject::connect(timer, &QTimer::timeout, timer, [&] {
+                QWidget *modal = QApplication::activeModalWidget();
+                if (!modal || seen.contains(modal))
+                    return;
+                seen << modal;
+                opened << modal->objectName();
+                if (acts.isEmpty()) {
+                    modal->close();
+                    return;
+                }
+                const std::function<void(QWidget *)> act = acts.takeFirst();
+                watch();
+                QApplication::setActiveWindow(modal);
+                EXPECT_TRUE(QTest::qWaitForWindowActive(modal)) << modal->objectName().toStdString();
+                const QPointer<QWidget> screen(modal);
+                act(modal);
+                if (screen && screen->isVisible())
+                    screen->close();
+            });
+            timer->start();
+        };
+        watch();
+        item->trigger();
+        watchers.clear();
+        return opened;
+    }
+    QStringList work(const QString &menuItem, std::function<void(QWidget *)> act)
+    {
+        return work(menuItem, QList<std::function<void(QWidget *)>>{std::move(act)});
+    }
+    // Types into the box of a list that takes typing, as into any box.
+    static void typeIn(QWidget *screen, const QString &list, const QString &text)
+    {
+        if (auto *box = child<QComboBox>(screen, list))
+            type(box, QString(), text);
+    }
+    // Types into several boxes in turn: (box, text) pairs.
+    static void typeAll(QWidget *screen, std::initializer_list<std::pair<const char *, const char *>> boxes)
+    {
+        for (const auto &[box, text] : boxes)
+            type(screen, QLatin1String(box), QLatin1String(text));
+    }
+    // Ticks a tick box (or a round option) as a user does: a click on its box.
+    static void tick(QWidget *screen, const QString &name)
+    {
+        if (auto *box = child<QAbstractButton>(screen, name))
+            tick(box);
+    }
+    // Clicks (or double-clicks) the row of a list whose column holds the
+    // text, as a user does; false when no row does.
+    static bool clickRow(QTreeWidget *list, int column, const QString &text, bool twice = false)
+    {
+        for (int i = 0; list && i < list->topLevelItemCount(); ++i)
+            if (QTreeWidgetItem *row = list->topLevelItem(i); row->text(column) == text) {
+                list->scrollToItem(row);
+                const QPoint at = list->visualItemRect(row).center();
+                QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, at);
+                if (twice)
+                    QTest::mouseDClick(list->viewport(), Qt::LeftButton, {}, at);
+                return true;
+            }
+        ADD_FAILURE() << "no row " << text.toStdString();
+        return false;
+    }
+    // Brings a tab to the front as a user does, by clicking it.
+    static void openTab(QWidget *screen, const QString &caption)
+    {
+        QStringList tabbed;
+        for (QTabWidget *tabs : screen->findChildren<QTabWidget *>())
+            for (int i = 0; i < tabs->count(); ++i)
+                if (tabbed << tabs->tabText(i).remove(QLatin1Char('&')); tabbed.last() == caption) {
+                    QTabBar *bar = tabs->tabBar();
+                    QTest::mouseClick(bar, Qt::LeftButton, {}, bar->tabRect(i).center());
+                    EXPECT_EQ(tabs->currentIndex(), i) << caption.toStdString();
+                    return;
+                }
+        ADD_FAILURE() << "no tab " << caption.toStdString() << " among " << tabbed.join(',').toStdString();
+    }
+    // The text of the last printout of a report (its PDF read back), empty
+    // when none was printed.
+    QString printed(const QString &reportName) const
+    {
+        for (qsizetype i = capture->jobs().size() - 1; i >= 0; --i)
+            if (capture->jobs().at(i).report.name() == reportName)
+                return pdfText(capture->jobs().at(i).pdfPath);
+        return {};
+    }
+    QStringList printedReports() const
+    {
+        QStringList names;
+        for (const report::OutputCapture::Job &job : capture->jobs())
+            names << job.report.name();
+        return names;
+    }
 
     std::unique_ptr<TestDatabase> database;
     QDate made;

@@ -392,6 +392,8 @@ void today(const QDate &date)
     cashier.fees(QStringLiteral("E1002"), QStringLiteral("KA01MA1001"), {{50, 1500, 0}});
     cashier.fees(QStringLiteral("E4401"), QStringLiteral("KA01AB4401"), {{39, 300, 0}});
     cashier.fees(QStringLiteral("E4402"), QStringLiteral("KA01AB4401"), {{54, 200, 0}});
+    // A duplicate of its tax card, printed from its tax receipt T4401.
+    cashier.fees(QStringLiteral("D4401"), QStringLiteral("KA01AB4401"), {{72, 100, 0}});
     cashier.fees(QStringLiteral("E4403"), QStringLiteral("KA01AB4402"), {{50, 500, 0}});
     cashier.fees(QStringLiteral("E4404"), QStringLiteral("KA01AB4402"), {{51, 500, 0}});
     cashier.fees(QStringLiteral("P4501"), QStringLiteral("KA01MA4501"), {{53, 200, 0}});

@@ -1,0 +1,122 @@
+// "Registration services and their approval": the clerk enters the
+// transfer (E4401) and the change of address (E4402) of KA01AB4401, the
+// addition (E4403) and the termination (E4404) of a hypothecation of
+// KA01AB4402; the officer decides each from the approval list, and the
+// register shows what each changed.
+#include "DemoRoad.h"
+
+class RegistrationServices : public DemoRoad
+{
+protected:
+    // The clerk's entry of one receipt: its transaction is the only one
+    // paid on it, so the screen chooses it.
+    void enter(const QString &receipt, const std::function<void(QWidget *)> &fill)
+    {
+        messages.clear();
+        EXPECT_EQ(work(QStringLiteral("mnuOwnDetails"),
+                       [&](QWidget *screen) {
+                           typeIn(screen, "cboRcptNo", receipt);
+                           fill(screen);
+                           click(screen, "cmdSave");
+                       }),
+                  QStringList{"frmOwnDet"});
+        EXPECT_TRUE(shown().contains(QStringLiteral("UPDATED RECEIPT NO : ") + receipt))
+            << shown().toStdString();
+    }
+    // The officer approves a receipt typed into the approval list.
+    void approve(const QString &receipt)
+    {
+        messages.clear();
+        work(QStringLiteral("mnuGrntAprov"), {[&](QWidget *list) { type(list, "txtRcptNo", receipt); },
+                                              [](QWidget *screen) {
+                                                  click(screen, "optVerified");
+                                                  click(screen, "cmdSave");
+                                              },
+                                              [](QWidget *) {}});
+        EXPECT_TRUE(shown().contains(QStringLiteral("VERIFY RECEIPT NO : ") + receipt))
+            << shown().toStdString();
+        EXPECT_EQ(
+            value("SELECT VERIFIED_FLAG || ' ' || VERIFIED_BY FROM VERIFY_DTLS WHERE RCPT_NO = ?", {receipt})
+                .toString(),
+            "Y OFFICER");
+    }
+};
+
+TEST_F(RegistrationServices, EachServiceIsEnteredByTheClerkAndApprovedByTheOfficer)
+{
+    ASSERT_TRUE(logIn(QStringLiteral("CLERK")));
+    enter(QStringLiteral("E4401"), [&](QWidget *s) {
+        openTab(s, QStringLiteral("Transfer of Ownership"));
+        pick(s, "cboTransfer(0)", "INDIVIDUAL");
+        typeAll(s, {{"txtTransfer(0)", "MOHAN RAO"},
+                    {"txtTransfer(1)", "S RAO"},
+                    {"txtTransfer(2)", "3 PARK ROAD"},
+                    {"txtTransfer(4)", "BENGALURU"},
+                    {"txtTransfer(5)", "560010"},
+                    {"txtTransfer(6)", "3 PARK ROAD"},
+                    {"txtTransfer(8)", "BENGALURU"},
+                    {"txtTransfer(9)", "560010"}});
+        pick(s, "cboTransfer(1)", "SALE");
+        typeDate(s, "txtTransfer(13)", made.addDays(-1));
+        type(s, "txtTransfer(15)", "SOLD");
+    });
+    enter(QStringLiteral("E4402"), [](QWidget *s) {
+        openTab(s, QStringLiteral("Change of Address"));
+        typeAll(s, {{"txtChgAdd(0)", "14 LAKE ROAD"},
+                    {"txtChgAdd(1)", "DEMO NAGAR"},
+                    {"txtChgAdd(2)", "MYSURU"},
+                    {"txtChgAdd(3)", "570001"}});
+    });
+    enter(QStringLiteral("E4403"), [&](QWidget *s) {
+        openTab(s, QStringLiteral("Hypothecation"));
+        click(s, "cmdAddHP");
+        pick(s, "cboHPType", "HT");
+        typeAll(s, {{"txtHP(0)", "CANARA BANK"},
+                    {"txtHP(1)", "MG ROAD BRANCH"},
+                    {"txtHP(2)", "BENGALURU"},
+                    {"txtHP(3)", "560001"}});
+        typeDate(s, "txtHP(4)", made.addDays(-12));
+        click(s, "cmdHP");
+    });
+    enter(QStringLiteral("E4404"), [&](QWidget *s) {
+        openTab(s, QStringLiteral("Hypothecation"));
+        clickRow(child<QTreeWidget>(s, "ListViewHP"), 2, "VIJAYA BANK");
+        typeDate(s, "txtHP(5)", made.addDays(-1));
+        typeDate(s, "txtHP(6)", made);
+        click(s, "cmdHP");
+    });
+    EXPECT_EQ(value("SELECT COUNT(*) FROM VERIFY_DTLS WHERE RCPT_NO IN ('E4401', 'E4402', 'E4403', 'E4404') "
+                    "AND VERIFIED_FLAG IS NULL")
+                  .toInt(),
+              4);
+    logOff();
+
+    ASSERT_TRUE(logIn(QStringLiteral("OFFICER")));
+    approve(QStringLiteral("E4401"));
+    EXPECT_EQ(value("SELECT O_NAME || ', ' || ADD1 || ', ' || CITY || ', ' || OWNER_SR FROM OWNER "
+                    "WHERE REGN_NO = 'KA01AB4401'")
+                  .toString(),
+              "MOHAN RAO, 3 PARK ROAD, BENGALURU, 2");
+    EXPECT_EQ(value("SELECT O_NAME FROM P_OWNER WHERE REGN_NO = 'KA01AB4401'").toString(), "LATHA NAIK");
+    approve(QStringLiteral("E4402"));
+    EXPECT_EQ(value("SELECT O_NAME || ', ' || ADD1 || ', ' || CITY || ', ' || PINCODE FROM OWNER "
+                    "WHERE REGN_NO = 'KA01AB4401'")
+                  .toString(),
+              "MOHAN RAO, 14 LAKE ROAD, MYSURU, 570001");
+    EXPECT_EQ(value("SELECT ADD1 || ', ' || CITY FROM ADD_HIST WHERE REGN_NO = 'KA01AB4401'").toString(),
+              "3 PARK ROAD, BENGALURU");
+    approve(QStringLiteral("E4403"));
+    EXPECT_EQ(value("SELECT HP_TYPE || ', ' || FNCR_NM || ', ' || FN_AD1 || ', ' || FN_AD2 || ', ' || FN_AD3 "
+                    "|| ', ' || H_FRDT FROM HYPTH WHERE H_REG_NO = 'KA01AB4402' AND RCPT_NO = 'E4403'")
+                  .toString(),
+              "HT, CANARA BANK, MG ROAD BRANCH, BENGALURU, 560001, " +
+                  made.addDays(-12).toString(Qt::ISODate));
+    approve(QStringLiteral("E4404"));
+    EXPECT_EQ(value("SELECT group_concat(FNCR_NM) FROM HYPTH WHERE H_REG_NO = 'KA01AB4402'").toString(),
+              "CANARA BANK");
+    EXPECT_EQ(value("SELECT FNCR_NM || ', ' || H_TODT || ', ' || TER_DT FROM HYPTH_PAST "
+                    "WHERE H_REG_NO = 'KA01AB4402'")
+                  .toString(),
+              "VIJAYA BANK, " + made.addDays(-1).toString(Qt::ISODate) + ", " + made.toString(Qt::ISODate));
+    EXPECT_EQ(value("SELECT HYPO_CD FROM OWNER WHERE REGN_NO = 'KA01AB4402'").toString(), "Y");
+}
