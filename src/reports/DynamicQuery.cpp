@@ -56,17 +56,26 @@ QString taxModeCode(const QString &taxMode)
     return taxMode.trimmed().left(1).toUpper();
 }
 
-// The tax clearance joined: the latest clearance of each vehicle (below the
-// tax defaulter date when one is given, and then required).
-QString taxJoin(const Criteria &c, QVariantList &values)
+// The latest tax clearance of each vehicle listed (below the tax defaulter
+// date when one is given), looked up by its number for that vehicle alone:
+// grouping the whole clearance table first would keep the first vehicle back
+// until every clearance of the office had been read.
+QString latestClearance(const Criteria &c, QVariantList &values)
 {
-    if (given(c.taxDefaulterOn)) {
-        values << readDate(c.taxDefaulterOn).value_or(QDate());
-        return QStringLiteral(" INNER JOIN (SELECT REGN_NO, MAX(CLEAR_TO) CLEAR_TO FROM TAX_CLEAR "
-                              "WHERE CLEAR_TO < ? GROUP BY REGN_NO) c ON a.REGN_NO = c.REGN_NO");
-    }
-    return QStringLiteral(" LEFT OUTER JOIN (SELECT REGN_NO, MAX(CLEAR_TO) CLEAR_TO FROM TAX_CLEAR "
-                          "GROUP BY REGN_NO) c ON a.REGN_NO = c.REGN_NO");
+    if (!given(c.taxDefaulterOn))
+        return QStringLiteral("(SELECT MAX(c.CLEAR_TO) FROM TAX_CLEAR c WHERE c.REGN_NO = a.REGN_NO)");
+    values << readDate(c.taxDefaulterOn).value_or(QDate());
+    return QStringLiteral(
+        "(SELECT MAX(c.CLEAR_TO) FROM TAX_CLEAR c WHERE c.REGN_NO = a.REGN_NO AND c.CLEAR_TO < ?)");
+}
+
+// With a tax defaulter date, only the vehicles with a clearance below it.
+void clearedBelow(const Criteria &c, Conditions &w)
+{
+    if (given(c.taxDefaulterOn))
+        w.add(QStringLiteral(
+                  "EXISTS (SELECT 1 FROM TAX_CLEAR c WHERE c.REGN_NO = a.REGN_NO AND c.CLEAR_TO < ?)"),
+              {readDate(c.taxDefaulterOn).value_or(QDate())});
 }
 
 const QString kJoins = QStringLiteral(" LEFT OUTER JOIN FUEL d ON a.FUEL = d.CODE"
@@ -254,19 +263,23 @@ std::optional<Refusal> check(const Criteria &c, Kind kind, const QDate &today)
 Query detailQuery(const Criteria &criteria, const QDate &today)
 {
     Query q;
-    const QString tax = taxJoin(criteria, q.values);
-    const Conditions w = conditions(criteria, Kind::Detail, today);
+    const QString clearance = latestClearance(criteria, q.values);
+    Conditions w = conditions(criteria, Kind::Detail, today);
+    clearedBelow(criteria, w);
     q.sql =
         QStringLiteral(
             "SELECT a.REGN_NO xregn_no, a.REGN_DT xREGN_DT, a.FIT_DT xfitnessUpto, e.CL_DESC xclassName, "
-            "d.DESCP xFuelName, f.DESCRIPTION xvhNorms, a.LD_WT LD_WT, c.CLEAR_TO TaxClearupto, "
+            "d.DESCP xFuelName, f.DESCRIPTION xvhNorms, a.LD_WT LD_WT, ") +
+        clearance +
+        QStringLiteral(
+            " TaxClearupto, "
             "(CASE a.TAX_OPT WHEN 'L' THEN 'Life Time' WHEN 'O' THEN 'One Time' WHEN 'Y' THEN 'Yearly' "
             "WHEN 'Q' THEN 'Quaterly' WHEN 'M' THEN 'Monthly' WHEN 'E' THEN 'Exampted' ELSE '' END) Taxmode, "
             "a.O_NAME xOname, a.ADD1, a.ADD2, a.CITY, a.PINCODE, g.ODESC xodesc, h.DEALER xDealer, "
             "i.M_NAME xm_name, j.BDESC xbdesc, k.REGDESC xregdesc, a.UNLD_WT xUNLD_WT, a.SEAT_CAP xSEAT_CAP, "
             "a.STAND_CAP xSTAND_CAP, a.CUBIC_CAP xCUBIC_CAP, a.WHEELBASE xWHEELBASE, a.NO_CYL xNO_CYL, "
             "a.HP xHP, a.MAKER_MODEL MAKER_MODEL FROM OWNER a") +
-        tax + kJoins + w.where() + QStringLiteral(" ORDER BY COALESCE(e.CL_DESC, 'Unknown'), a.REGN_NO");
+        kJoins + w.where() + QStringLiteral(" ORDER BY COALESCE(e.CL_DESC, 'Unknown'), a.REGN_NO");
     q.values << w.values;
     return q;
 }
@@ -274,13 +287,13 @@ Query detailQuery(const Criteria &criteria, const QDate &today)
 Query classWiseQuery(const Criteria &criteria, const QDate &today)
 {
     Query q;
-    const QString tax = taxJoin(criteria, q.values);
-    const Conditions w = conditions(criteria, Kind::ClassWise, today);
+    Conditions w = conditions(criteria, Kind::ClassWise, today);
+    clearedBelow(criteria, w);
     // Each vehicle once, however many rows the joins give it.
     q.sql =
         QStringLiteral("SELECT COUNT(DISTINCT a.REGN_NO) classwiseTot, COALESCE(e.CL_DESC, 'Unknown') "
                        "xclassName FROM OWNER a") +
-        tax + kJoins + w.where() +
+        kJoins + w.where() +
         QStringLiteral(" GROUP BY COALESCE(e.CL_DESC, 'Unknown') ORDER BY COALESCE(e.CL_DESC, 'Unknown')");
     q.values << w.values;
     return q;

@@ -53,8 +53,9 @@ constexpr qint64 kStaleRunSeconds = 3600;
 // The rows of a run are written this many to a transaction, each transaction
 // holding the office's write lock for a few milliseconds only.
 constexpr qsizetype kRowsPerTransaction = 200;
-// The progress is told every so many source rows read.
+// The progress is told every so many source rows read, and rows written.
 constexpr qint64 kRowsPerProgress = 100;
+constexpr qsizetype kRowsPerProgressStep = 1000;
 
 // A build stopped by its progress callback.
 struct Stopped
@@ -107,12 +108,13 @@ private:
         }
         return gCnn.query(sql + tail, params);
     }
-    QString owner(const QString &regnNo, const QString &option)
+    // The vehicle's name, chassis and class, read once per build: a vehicle
+    // has many lines in a month.
+    clsCheck::OwnerParticulars owner(const QString &regnNo)
     {
-        const QString key = option + QLatin1Char('|') + regnNo;
-        auto it = m_owners.constFind(key);
+        auto it = m_owners.constFind(regnNo);
         if (it == m_owners.cend())
-            it = m_owners.insert(key, m_check.getOName(regnNo, option, QString()));
+            it = m_owners.insert(regnNo, m_check.getOwnerParticulars(regnNo));
         return *it;
     }
     QString purpose(int code)
@@ -163,7 +165,7 @@ private:
     clsRegistration m_registration;
     clsPermit m_permit;
     ClsTaxSlab m_taxSlab;
-    QHash<QString, QString> m_owners;
+    QHash<QString, clsCheck::OwnerParticulars> m_owners;
     QHash<int, QString> m_purposes;
     QHash<qint64, QString> m_classes;
 };
@@ -174,7 +176,8 @@ void Build::fees()
                                  QStringLiteral("DEAL_CD"));
          !rs.eof(); rs.moveNext(), next()) {
         const QString regnNo = rs.text(QStringLiteral("A_REG_NO"));
-        const QString classCode = owner(regnNo, QStringLiteral("V"));
+        const clsCheck::OwnerParticulars particulars = owner(regnNo);
+        const QString &classCode = particulars.vhClass;
         // A vehicle with no class on record repeats the class of the previous fee line.
         if (!classCode.trimmed().isEmpty())
             m_lastFeeClass = classCode.trimmed().toLongLong();
@@ -184,11 +187,11 @@ void Build::fees()
         add({slno(),
              receipt,
              regnNo.left(10),
-             owner(regnNo, QStringLiteral("C")).left(34),
+             particulars.chassisNo.left(34),
              orNull(rs, QStringLiteral("FEES")),
              orNull(rs, QStringLiteral("FINE")),
              {},
-             owner(regnNo, QString()),
+             particulars.name,
              purCd,
              purpose(purCd).mid(5),
              m_lastClassText,
@@ -277,9 +280,10 @@ void Build::taxLines(const QString &lines, const QString &paid)
          rs.moveNext(), next()) {
         const QString regnNo = rs.text(QStringLiteral("R_REG_NO"));
         const QString receipt = rs.text(QStringLiteral("RECP_NO"));
-        QString name = owner(regnNo, QString());
+        const clsCheck::OwnerParticulars particulars = owner(regnNo);
+        QString name = particulars.name;
         if (!name.isEmpty()) {
-            const QString classCode = owner(regnNo, QStringLiteral("V"));
+            const QString &classCode = particulars.vhClass;
             if (!classCode.trimmed().isEmpty())
                 m_lastClassText = vehicleClass(classCode.trimmed().toLongLong(), true);
         } else {
@@ -295,7 +299,7 @@ void Build::taxLines(const QString &lines, const QString &paid)
             rs.field(QStringLiteral("TAX_FROM")).toDate().toString(QStringLiteral("dd-MM-yy")) +
             QStringLiteral(" To ") +
             rs.field(QStringLiteral("TAX_UPTO")).toDate().toString(QStringLiteral("dd-MM-yy"));
-        const QVariant chassis = owner(regnNo, QStringLiteral("C"));
+        const QVariant chassis = particulars.chassisNo;
         const QVariant sort = sortKey(receipt);
         const QVariant cashier = rs.value(QStringLiteral("DEAL_CD"));
         const QString kind = rs.text(QStringLiteral("DRAFT_CASH")).trimmed().toUpper();
@@ -357,26 +361,39 @@ void Build::cancelled(const QString &table, const char *cashier)
     }
 }
 
-// Writes a run's rows a few hundred to a transaction, after removing the rows
-// of runs that were stopped before they removed their own.
+// The work table's indexes: a run's rows in receipt order, and a run's rows
+// of one cashier (the head totals).
+const QStringList kWorkIndexes = {QStringLiteral("RUN_ID, fullRcptNo"), QStringLiteral("RUN_ID, deal_cd")};
+
+// Writes a run's rows, after removing the rows of runs that were stopped
+// before they removed their own. Where the connection has a work table of its
+// own (the embedded database), the rows go there and no other workstation
+// ever waits for them; into the shared table they go a few hundred to a
+// transaction, each holding the office's write lock for a few milliseconds.
 void writeRun(const QString &runId, const Build &build)
 {
     const QList<WorkRow> &rows = build.rows();
+    const QStringList ownTable = gCnn.dialect().ownWorkTable(QStringLiteral("PRNACCT"), kWorkIndexes);
+    for (const QString &sql : ownTable)
+        gCnn.execute(sql);
+    const bool shared = ownTable.isEmpty();
+    const db::Writes writes = shared ? db::Writes::Office : db::Writes::OwnTablesOnly;
     {
         const QString staleBefore =
             Main::serverDateTime().addSecs(-kStaleRunSeconds).toString(kRunTimeFormat);
-        db::Transaction transaction(gCnn);
+        db::Transaction transaction(gCnn, writes);
         gCnn.execute(QStringLiteral("DELETE FROM PRNACCT WHERE RUN_ID < ?"), {staleBefore});
         // A run id used again starts from nothing.
         gCnn.execute(QStringLiteral("DELETE FROM PRNACCT WHERE RUN_ID = ?"), {runId});
         transaction.commit();
     }
-    for (qsizetype first = 0; first < rows.size(); first += kRowsPerTransaction) {
+    const qsizetype perStep = shared ? kRowsPerTransaction : kRowsPerProgressStep;
+    for (qsizetype first = 0; first < rows.size(); first += perStep) {
         {
             QList<QVariantList> batch;
-            for (qsizetype i = first; i < std::min(rows.size(), first + kRowsPerTransaction); ++i)
+            for (qsizetype i = first; i < std::min(rows.size(), first + perStep); ++i)
                 batch << values(runId, rows.at(i));
-            db::Transaction transaction(gCnn);
+            db::Transaction transaction(gCnn, writes);
             gCnn.executeEach(kInsertRow, batch);
             transaction.commit();
         }

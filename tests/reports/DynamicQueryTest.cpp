@@ -121,6 +121,12 @@ TEST_F(DynamicQueryTest, CriteriaSelectTheVehiclesAndBothReportsCountThemAlike)
          {"KA01B0003"}},
         {"a body type", with([](Criteria &c) { c.bodyType = "OPN:OPEN BODY"; }), {"KA01B0003"}},
         {"laden weight", with([](Criteria &c) { c.ladenWt = "5000"; }), {"KA01B0003"}},
+        {"tax defaulters: a clearance ending before the day",
+         with([](Criteria &c) { c.taxDefaulterOn = "01/04/2024"; }),
+         {"KA01A0001"}},
+        {"tax defaulters: none cleared before the day",
+         with([](Criteria &c) { c.taxDefaulterOn = "31/03/2024"; }),
+         {}},
         {"a description that is no row's", with([](Criteria &c) { c.dealer = "X' OR '1'='1"; }), {}},
     };
     for (const auto &c : cases) {
@@ -159,6 +165,12 @@ TEST_F(DynamicQueryTest, DetailRowsShowTheLatestClearanceAndWordsForMissingValue
     EXPECT_EQ(at(3, "xclassName"), "Unknown");
     EXPECT_EQ(at(3, "Taxmode"), "");
     EXPECT_EQ(at(3, "xFuelName"), "Unknown");
+
+    // With a tax defaulter date, the latest clearance below that date.
+    const auto defaulters =
+        DynamicQuery::detailRows(with([](Criteria &c) { c.taxDefaulterOn = "01/01/2025"; }), kToday).rows;
+    ASSERT_EQ(defaulters.count(), 1);
+    EXPECT_EQ(defaulters.value(0, "TaxClearupto").toString(), "31-Mar-2024");
 }
 
 TEST_F(DynamicQueryTest, CriteriaTextAndChecksBeforeAReport)

@@ -219,7 +219,9 @@ TEST_F(ReceiptStatusTest, AStatusThatFailsPartwayHandsNothingToDisposal)
     EXPECT_EQ(screen.disposeForm()->lstRcptNotReject->topLevelItemCount(), 0);
     messages.clear();
     bool handedOver = false;
-    QTimer::singleShot(0, [&] {
+    // Bound to the screen: when no dialog opens, the timer goes with it
+    // instead of firing in the next test.
+    QTimer::singleShot(0, &screen, [&] {
         if (screen.disposeForm()->isVisible()) {
             handedOver = true;
             screen.disposeForm()->hide();

@@ -241,6 +241,22 @@ TEST_F(StatementTest, TheBuildReadsWithoutHoldingTheWriteLockAndCanBeStopped)
     EXPECT_EQ(scalar("SELECT COUNT(*) FROM PRNACCT").toInt(), 0);
 }
 
+TEST_F(StatementTest, TheBuildWritesItsLinesWhileAnotherWorkstationHoldsTheWriteLock)
+{
+    // The lines go to the workstation's own work table: a counter in the
+    // middle of its save does not hold the statement up, nor does it see them.
+    db::Connection counter;
+    counter.open(db::sqliteConnectionString(database->path()), {}, {});
+    counter.beginTrans();
+    counter.execute(QStringLiteral("UPDATE USERS SET COMMENTS = COMMENTS WHERE USER_ID = 'OTHER'"));
+    gCnn.query(QStringLiteral("PRAGMA busy_timeout = 0"));
+    const Built b = buildStatement(QString(), true);
+    EXPECT_EQ(b.statement.grandTotal(), 14060);
+    EXPECT_EQ(counter.query(QStringLiteral("SELECT COUNT(*) FROM PRNACCT")).field(0).toInt(), 0);
+    counter.rollbackTrans();
+    clsCheck().DropTmpTable(b.run);
+}
+
 TEST_F(StatementTest, TheRowsOfARunThatWasKilledAreRemovedByALaterBuild)
 {
     // A run whose program was killed between building and reading keeps its rows...

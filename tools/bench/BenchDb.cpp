@@ -1,5 +1,7 @@
 #include "BenchDb.h"
 
+#include "platform/db/Connection.h"
+
 #include <QDate>
 #include <sqlite3.h>
 #include <vector>
@@ -24,7 +26,8 @@ RawDb::RawDb(const QString &path)
         m_db = nullptr;
         throw BenchError(message);
     }
-    sqlite3_busy_timeout(m_db, 15000);
+    // Waits for the lock as the program's connections do.
+    sqlite3_busy_handler(m_db, &db::waitForSqliteLock, nullptr);
 }
 
 RawDb::~RawDb()

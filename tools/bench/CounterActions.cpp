@@ -21,6 +21,7 @@
 #include "platform/runtime/Clock.h"
 #include "platform/runtime/Dates.h"
 
+#include <QCoreApplication>
 #include <QDate>
 
 namespace bench {
@@ -59,14 +60,6 @@ QDate quarterEnd(const QDate &day)
 
 void openWorkstation(const QString &officePath)
 {
-    // The services the program installs before its main window opens.
-    static const bool installed = [] {
-        ClsTaxSlab::installReceiptCancellation();
-        ClsTaxSlab::installClassParameters();
-        clsFitness::installNewVehicleMove();
-        return true;
-    }();
-    (void)installed;
     clsDBConnect connector;
     connector.killCnn();
     connector.setConnectionString(db::sqliteConnectionString(officePath));
@@ -235,7 +228,14 @@ QString Counter::feePosting(const VehicleSample &v, bool byDraft)
     p.lines.intFeeCodes = {39, 99, 0, 0, 0, 0};
     p.lines.dblFees = {300, 50, 0, 0, 0, 0};
     if (byDraft) {
-        p.strDraftDtls = {QStringLiteral("350"),        QStringLiteral("%1").arg(v.regnNo.right(6)),
+        // A draft pays once: a number of its own for each posting, across the
+        // workstations and the processes that replace the killed ones.
+        static quint64 posted = 0;
+        const QString number = QStringLiteral("%1-%2-%3")
+                                   .arg(QString(v.regnNo).remove(QLatin1Char(' ')))
+                                   .arg(QCoreApplication::applicationPid())
+                                   .arg(++posted);
+        p.strDraftDtls = {QStringLiteral("350"),        number,
                           QStringLiteral("SBI"),        today(),
                           QStringLiteral("DEMO NAGAR"), QStringLiteral("D")};
         p.strPayMode = QStringLiteral("D");

@@ -34,6 +34,7 @@
 #include <QTreeWidget>
 #include <atomic>
 #include <chrono>
+#include <limits>
 #include <thread>
 
 namespace bench {
@@ -380,13 +381,18 @@ QString approvalList(int purpose)
 
 } // namespace
 
-QString accountStatement(const QString &cashier, const QDate &from, const QDate &to)
+QString accountStatement(const QString &cashier, const QDate &from, const QDate &to, const Progress &progress)
 {
     clsCheck check;
     const QString run = clsCheck::newStatementRun();
     const QString fromText = rt::formatDate(from);
     const QString toText = rt::formatDate(to);
-    const QString built = check.setAcctStmt(run, cashier, fromText, toText, true, true, true, true, false);
+    // As the statement screen tells its progress window, which may answer Cancel.
+    const clsCheck::StatementProgress tell = [&progress](qint64 rowsRead) {
+        return !progress || progress(int(std::min<qint64>(rowsRead, std::numeric_limits<int>::max())));
+    };
+    const QString built =
+        check.setAcctStmt(run, cashier, fromText, toText, true, true, true, true, false, tell);
     if (built.left(5).compare(QStringLiteral("Error"), Qt::CaseInsensitive) == 0) {
         check.DropTmpTable(run);
         return built;
@@ -395,10 +401,8 @@ QString accountStatement(const QString &cashier, const QDate &from, const QDate 
         AccountStatement::Statement statement;
         statement.cashierId = cashier;
         const db::Recordset rows = check.getAcctStmt(run, fromText);
-        if (!rows.isEmpty()) {
-            AccountStatement::readLines(statement, rows);
+        if (!rows.isEmpty() && AccountStatement::readLines(statement, rows, tell))
             AccountStatement::readHeads(statement, run, cashier.isEmpty());
-        }
     } catch (...) {
         check.DropTmpTable(run);
         throw;
@@ -454,9 +458,10 @@ bool endOfDayRun(const EndOfDayOptions &options, RawDb &db, StatementTrace &trac
         const std::string cashierText = cashier.toStdString();
         const std::string fromText = iso(from);
         const std::string toText = iso(to);
-        actions.append({QStringLiteral("account statement: %1").arg(what), goal, false,
-                        [=](const Progress &) { return accountStatement(cashier, from, to); },
-                        [=, &db] { statementFloor(db, cashierText, fromText, toText); }});
+        actions.append(
+            {QStringLiteral("account statement: %1").arg(what), goal, true,
+             [=](const Progress &progress) { return accountStatement(cashier, from, to, progress); },
+             [=, &db] { statementFloor(db, cashierText, fromText, toText); }});
     };
     statement(QStringLiteral("one cashier, one day"), oneCashier, day, day, 1000);
     statement(QStringLiteral("all cashiers, one day"), QString(), day, day, 1000);

@@ -22,9 +22,11 @@ using Progress = std::function<bool(int rowsRead)>;
 
 // A cashier's account statement as the statement screen builds it before it
 // shows it: the run's rows gathered, read back in receipt order, totalled by
-// account head, and dropped. cashier empty: every cashier. Answers an empty
-// text, or what went wrong.
-QString accountStatement(const QString &cashier, const QDate &from, const QDate &to);
+// account head, and dropped, with its progress told as the screen tells its
+// progress window (answering false is Cancel). cashier empty: every cashier.
+// Answers an empty text, or what went wrong (a stopped build's text).
+QString accountStatement(const QString &cashier, const QDate &from, const QDate &to,
+                         const Progress &progress = {});
 
 struct EndOfDayOptions
 {

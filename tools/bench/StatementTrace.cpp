@@ -71,7 +71,8 @@ int StatementTrace::onStatement(unsigned type, void *context, void *statement, v
     const auto now = std::chrono::steady_clock::now();
     if (type == SQLITE_TRACE_STMT) {
         // Also for each trigger the statement fires: the first start counts.
-        self->m_started.try_emplace(statement, now);
+        if (!self->m_started.contains(statement))
+            self->m_started.emplace(statement, Started{now, self->officeVersion()});
         return 0;
     }
     if (type != SQLITE_TRACE_PROFILE)
@@ -85,33 +86,42 @@ int StatementTrace::onStatement(unsigned type, void *context, void *statement, v
         Stat &stat = self->m_stats[self->m_action][sql ? sql : ""];
         ++stat.count;
         stat.nanoseconds +=
-            std::chrono::duration_cast<std::chrono::nanoseconds>(now - started->second).count();
+            std::chrono::duration_cast<std::chrono::nanoseconds>(now - started->second.at).count();
     }
     self->m_started.erase(started);
     return 0;
 }
 
-void StatementTrace::noteLock(void *statement, std::chrono::steady_clock::time_point started,
+unsigned StatementTrace::officeVersion() const
+{
+    // Moves whenever the office file changes, by this connection too.
+    unsigned version = 0;
+    sqlite3_file_control(m_handle, "main", SQLITE_FCNTL_DATA_VERSION, &version);
+    return version;
+}
+
+void StatementTrace::noteLock(void *statement, const Started &started,
                               std::chrono::steady_clock::time_point now)
 {
     auto *stmt = static_cast<sqlite3_stmt *>(statement);
     const char *sql = sqlite3_sql(stmt);
     const bool begin = startsWith(sql, "BEGIN IMMEDIATE") || startsWith(sql, "BEGIN EXCLUSIVE");
     if (begin)
-        m_longestWait = std::max(m_longestWait, msBetween(started, now));
-    const bool writing = sqlite3_txn_state(m_handle, nullptr) == SQLITE_TXN_WRITE;
+        m_longestWait = std::max(m_longestWait, msBetween(started.at, now));
+    const bool writing = sqlite3_txn_state(m_handle, "main") == SQLITE_TXN_WRITE;
     if (writing && !m_holding) {
         // Taken by this statement: at its end for a BEGIN (before it, it
         // waited), else at its start, which may count a short wait as held.
         m_holding = true;
-        m_holdSince = begin ? now : started;
+        m_holdSince = begin ? now : started.at;
     } else if (!writing && m_holding) {
         m_holding = false;
         m_longestHold = std::max(m_longestHold, msBetween(m_holdSince, now));
     } else if (!writing && !sqlite3_stmt_readonly(stmt) && !startsWith(sql, "BEGIN") &&
-               !startsWith(sql, "COMMIT") && !startsWith(sql, "ROLLBACK") && !startsWith(sql, "END")) {
-        // A write outside a transaction holds the lock for its own run.
-        m_longestHold = std::max(m_longestHold, msBetween(started, now));
+               !startsWith(sql, "COMMIT") && !startsWith(sql, "ROLLBACK") && !startsWith(sql, "END") &&
+               officeVersion() != started.officeVersion) {
+        // A write to the office outside a transaction holds the lock for its own run.
+        m_longestHold = std::max(m_longestHold, msBetween(started.at, now));
     }
 }
 

@@ -20,7 +20,8 @@ namespace bench {
 // It also watches the office's write lock from this connection: how long its
 // BEGIN IMMEDIATE waited for the lock, and how long it held the lock (from
 // the statement that took it to the one that let it go), the longest of each
-// since the last resetLocks().
+// since the last resetLocks(). Only the office file's lock counts: a write to
+// the connection's own temporary tables makes no other workstation wait.
 class StatementTrace
 {
 public:
@@ -41,8 +42,13 @@ public:
     double longestLockHold() const;                          // an open hold counts up to now
 
 private:
-    void noteLock(void *statement, std::chrono::steady_clock::time_point started,
-                  std::chrono::steady_clock::time_point now);
+    struct Started
+    {
+        std::chrono::steady_clock::time_point at;
+        unsigned officeVersion = 0; // the office file's data version when the statement began
+    };
+    void noteLock(void *statement, const Started &started, std::chrono::steady_clock::time_point now);
+    unsigned officeVersion() const;
     static int onStatement(unsigned type, void *context, void *statement, void *elapsed);
     struct Stat
     {
@@ -57,7 +63,7 @@ private:
     QString m_action;
     std::map<QString, std::map<std::string, Stat>> m_stats;
     std::map<QString, Runs> m_runs;
-    std::map<void *, std::chrono::steady_clock::time_point> m_started;
+    std::map<void *, Started> m_started;
     sqlite3 *m_handle = nullptr;
     bool m_keepStatements;
     bool m_holding = false;

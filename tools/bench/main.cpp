@@ -55,11 +55,16 @@ int main(int argc, char *argv[])
     const std::unique_ptr<QCoreApplication> app =
         screens ? std::make_unique<QApplication>(argc, argv) : std::make_unique<QCoreApplication>(argc, argv);
     QCoreApplication::setApplicationName(QStringLiteral("Quorvel"));
-    // The writers it calls (the demo office's receipts among them) run wired as in the program.
-    Wiring::installServices();
     const QStringList args = QCoreApplication::arguments().mid(1);
     QTextStream out(stdout);
     QTextStream err(stderr);
+    // Its workstations run wired as the program's do, and so does the demo
+    // office it starts from, which is built through the counters' writers.
+    Wiring::installServices();
+    if (const QStringList missing = Wiring::missingServices(); !missing.isEmpty()) {
+        err << "quorvel-bench: not wired: " << missing.join(QStringLiteral("; ")) << "\n";
+        return 1;
+    }
     try {
         if (args.value(0) == QLatin1String("--workstation") && args.size() == 6)
             return bench::workstation(args[1], args[2].toInt(), args[3].toInt(), args[4].toLongLong(),

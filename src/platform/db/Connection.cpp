@@ -13,7 +13,9 @@
 #include <QSqlRecord>
 #include <QUrl>
 #include <atomic>
+#include <chrono>
 #include <sqlite3.h>
+#include <thread>
 
 namespace db {
 
@@ -116,6 +118,7 @@ void Connection::optimize()
 void Connection::close()
 {
     optimize();
+    m_kept.clear();
     if (QSqlDatabase::contains(m_name)) {
         {
             QSqlDatabase database = QSqlDatabase::database(m_name, false);
@@ -211,6 +214,25 @@ void Connection::openSqlite(const QString &path)
     }
 }
 
+namespace {
+// How long a statement waits for a lock another workstation holds, and how
+// often it tries again meanwhile.
+constexpr auto kLockPoll = std::chrono::milliseconds(1);
+constexpr int kLockTries = 15000; // at least 15 seconds
+} // namespace
+
+int waitForSqliteLock(void *, int tries)
+{
+    // SQLite's own timeout sleeps longer and longer between tries (up to
+    // 100 ms), so that among several workstations saving at once one could
+    // lose the lock over and over and wait seconds behind saves of a few
+    // milliseconds each.
+    if (tries >= kLockTries)
+        return 0;
+    std::this_thread::sleep_for(kLockPoll);
+    return 1;
+}
+
 void Connection::registerFunctions()
 {
     const QVariant handle = QSqlDatabase::database(m_name, false).driver()->handle();
@@ -222,6 +244,8 @@ void Connection::registerFunctions()
                                        nullptr) != SQLITE_OK)
             throw DbError(QStringLiteral("Could not register the clock functions."));
     }
+    // In place of the timeout the file was opened with.
+    sqlite3_busy_handler(m_sqlite, &waitForSqliteLock, nullptr);
 }
 
 void Connection::fail(const QSqlError &error, const QString &shownAs)
@@ -265,19 +289,48 @@ void Connection::requireOpen(const QString &sql) const
                       DbError::kObjectClosed, sql);
 }
 
-QSqlQuery Connection::prepared(const QString &sql, const QVariantList &params, const QString &shownAs)
+std::shared_ptr<QSqlQuery> Connection::statement(const QString &sql, const QString &shownAs, bool keep)
+{
+    keep = keep && m_kind == KindSqlite;
+    if (keep) {
+        if (const auto it = m_kept.find(sql); it != m_kept.end()) {
+            it->lastUse = ++m_uses;
+            return it->query;
+        }
+    }
+    auto q = std::make_shared<QSqlQuery>(QSqlDatabase::database(m_name, false));
+    q->setForwardOnly(true);
+    if (!q->prepare(sql))
+        fail(q->lastError(), shownAs);
+    if (keep) {
+        if (m_kept.size() >= kKeptStatements) {
+            auto oldest = m_kept.begin();
+            for (auto it = m_kept.begin(); it != m_kept.end(); ++it)
+                if (it->lastUse < oldest->lastUse)
+                    oldest = it;
+            m_kept.erase(oldest);
+        }
+        m_kept.insert(sql, {q, ++m_uses});
+    }
+    return q;
+}
+
+std::shared_ptr<QSqlQuery> Connection::prepared(const QString &sql, const QVariantList &params,
+                                                const QString &shownAs, bool keep)
 {
     requireOpen(shownAs);
     requireLiveTransaction(shownAs);
-    QSqlQuery q(QSqlDatabase::database(m_name, false));
-    q.setForwardOnly(true);
-    if (!q.prepare(sql))
-        fail(q.lastError(), shownAs);
+    std::shared_ptr<QSqlQuery> q = statement(sql, shownAs, keep);
     const SqlDialect &d = dialect();
-    for (const QVariant &value : params)
-        q.addBindValue(d.bindValue(value));
-    if (!q.exec())
-        fail(q.lastError(), shownAs);
+    for (qsizetype i = 0; i < params.size(); ++i)
+        q->bindValue(int(i), d.bindValue(params.at(i)));
+    if (!q->exec()) {
+        // A statement that failed is prepared afresh next time.
+        const QSqlError error = q->lastError();
+        q->finish();
+        m_kept.remove(sql);
+        fail(error, shownAs);
+    }
     return q;
 }
 
@@ -288,7 +341,14 @@ bool Connection::tableExists(const QString &table)
 
 Recordset Connection::query(const QString &sql, const QVariantList &params)
 {
-    QSqlQuery q = prepared(sql, params, sql);
+    const std::shared_ptr<QSqlQuery> statement = prepared(sql, params, sql);
+    QSqlQuery &q = *statement;
+    // The statement lets go of its read when the rows are in, or when reading them failed.
+    const struct Finish
+    {
+        QSqlQuery &q;
+        ~Finish() { q.finish(); }
+    } finish{q};
     const QSqlRecord record = q.record();
     QStringList columns;
     columns.reserve(record.count());
@@ -302,19 +362,25 @@ Recordset Connection::query(const QString &sql, const QVariantList &params)
             row.append(q.value(i));
         rows.append(std::move(row));
     }
-    if (q.lastError().isValid())
-        fail(q.lastError(), sql);
+    if (q.lastError().isValid()) {
+        const QSqlError error = q.lastError();
+        m_kept.remove(sql);
+        fail(error, sql);
+    }
     return Recordset(std::move(columns), std::move(rows));
 }
 
 RowReader Connection::readRows(const QString &sql, const QVariantList &params)
 {
-    return RowReader(*this, std::make_unique<QSqlQuery>(prepared(sql, params, sql)), sql);
+    // A reader holds its statement for as long as it reads: it has one of its own.
+    return RowReader(*this, prepared(sql, params, sql, false), sql);
 }
 
-qint64 Connection::run(const QString &sql, const QVariantList &params, const QString &shownAs)
+qint64 Connection::run(const QString &sql, const QVariantList &params, const QString &shownAs, bool keep)
 {
-    const qint64 changed = prepared(sql, params, shownAs).numRowsAffected();
+    const std::shared_ptr<QSqlQuery> q = prepared(sql, params, shownAs, keep);
+    const qint64 changed = q->numRowsAffected();
+    q->finish();
     if (!rowCountKnown(sql, changed))
         fail(QStringLiteral("The database did not tell how many rows the statement changed."), {}, shownAs);
     return changed;
@@ -322,14 +388,15 @@ qint64 Connection::run(const QString &sql, const QVariantList &params, const QSt
 
 qint64 Connection::execute(const QString &sql, const QVariantList &params)
 {
-    return run(sql, params, sql);
+    return run(sql, params, sql, true);
 }
 
 qint64 Connection::executeEach(const QString &sql, const QList<QVariantList> &rows)
 {
     if (rows.isEmpty())
         return 0;
-    QSqlQuery q = prepared(sql, rows.constFirst(), sql);
+    const std::shared_ptr<QSqlQuery> statement = prepared(sql, rows.constFirst(), sql);
+    QSqlQuery &q = *statement;
     qint64 changed = q.numRowsAffected();
     const SqlDialect &d = dialect();
     for (qsizetype row = 1; row < rows.size(); ++row) {
@@ -337,10 +404,15 @@ qint64 Connection::executeEach(const QString &sql, const QList<QVariantList> &ro
         const QVariantList &params = rows.at(row);
         for (qsizetype i = 0; i < params.size(); ++i)
             q.bindValue(int(i), d.bindValue(params.at(i)));
-        if (!q.exec())
-            fail(q.lastError(), sql);
+        if (!q.exec()) {
+            const QSqlError error = q.lastError();
+            q.finish();
+            m_kept.remove(sql);
+            fail(error, sql);
+        }
         changed += q.numRowsAffected();
     }
+    q.finish();
     if (!rowCountKnown(sql, changed))
         fail(QStringLiteral("The database did not tell how many rows the statement changed."), {}, sql);
     return changed;
@@ -348,31 +420,34 @@ qint64 Connection::executeEach(const QString &sql, const QList<QVariantList> &ro
 
 qint64 Connection::executeSecret(const QString &sql, const QString &shownAs)
 {
-    return run(sql, {}, shownAs);
+    // A text that carries a secret is not kept once it has run.
+    return run(sql, {}, shownAs, false);
 }
 
 void Connection::transactionStep(TransactionStep step)
 {
-    static const char *const statements[] = {"BEGIN IMMEDIATE", "COMMIT", "ROLLBACK"};
+    // A transaction over the connection's own temporary tables begins
+    // DEFERRED: it locks the office file only if it wrote there.
+    static const char *const statements[] = {"BEGIN IMMEDIATE", "BEGIN", "COMMIT", "ROLLBACK"};
     const QString statement = QLatin1String(statements[step]);
     if (m_kind == KindSqlite) {
         execute(statement);
         return;
     }
     QSqlDatabase database = QSqlDatabase::database(m_name, false);
-    const bool done = step == Begin    ? database.transaction()
-                      : step == Commit ? database.commit()
-                                       : database.rollback();
+    const bool done = step == Begin || step == BeginOwnTablesOnly ? database.transaction()
+                      : step == Commit                            ? database.commit()
+                                                                  : database.rollback();
     if (!done)
         fail(database.lastError(), statement);
 }
 
-void Connection::beginTrans()
+void Connection::beginTrans(Writes writes)
 {
     requireOpen(QStringLiteral("BEGIN"));
     if (m_inTransaction)
         throw DbError(QStringLiteral("A transaction is already in progress."));
-    transactionStep(Begin);
+    transactionStep(writes == Writes::Office ? Begin : BeginOwnTablesOnly);
     m_inTransaction = true;
     m_rollbackOnly = false;
 }
@@ -417,10 +492,10 @@ void Connection::rollbackTrans()
         transactionStep(Rollback);
 }
 
-Transaction::Transaction(Connection &connection) : m_connection(connection)
+Transaction::Transaction(Connection &connection, Writes writes) : m_connection(connection)
 {
     if (!m_connection.inTransaction()) {
-        m_connection.beginTrans();
+        m_connection.beginTrans(writes);
         m_owns = true;
     }
 }

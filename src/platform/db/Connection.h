@@ -5,11 +5,13 @@
 #include "platform/db/RowReader.h"
 #include "platform/db/SqlDialect.h"
 
+#include <QHash>
 #include <QSqlDatabase>
 #include <QSqlQuery>
 #include <QString>
 #include <QVariantList>
 #include <functional>
+#include <memory>
 
 class QSqlError;
 struct sqlite3;
@@ -42,6 +44,17 @@ bool rowCountKnown(const QString &sql, qint64 reported);
 // password; runs queries into in-memory Recordsets (or row by row through a
 // RowReader) and statements with bound values; carries transactions. Every
 // failure throws DbError and is reported to the failure hook.
+// The embedded database's wait for a lock another workstation holds (a busy
+// handler for sqlite3_busy_handler): it tries again every millisecond, for at
+// least 15 seconds, so that the workstations saving at once take turns.
+int waitForSqliteLock(void *, int tries);
+
+// What a transaction writes: the office's tables (on the embedded database it
+// takes the office's write lock at once), or only the connection's own work
+// tables (see SqlDialect::ownWorkTable), which takes no lock another
+// workstation waits for.
+enum class Writes { Office, OwnTablesOnly };
+
 class Connection
 {
 public:
@@ -95,7 +108,7 @@ public:
     // Transactions. On the embedded database a transaction begins IMMEDIATE,
     // taking the write lock at once, so counters read inside it are never read
     // by two workstations at the same time.
-    void beginTrans();
+    void beginTrans(Writes writes = Writes::Office);
     void commitTrans();
     void rollbackTrans();
     bool inTransaction() const { return m_inTransaction; }
@@ -113,11 +126,16 @@ public:
 private:
     friend class RowReader;
     void requireOpen(const QString &sql) const;
-    QSqlQuery prepared(const QString &sql, const QVariantList &params, const QString &shownAs);
-    qint64 run(const QString &sql, const QVariantList &params, const QString &shownAs);
+    // The statement run with the values bound. A kept statement stays prepared
+    // for the next run of the same text (see m_kept); the caller lets it go
+    // with QSqlQuery::finish() once it is done with its rows.
+    std::shared_ptr<QSqlQuery> prepared(const QString &sql, const QVariantList &params,
+                                        const QString &shownAs, bool keep = true);
+    std::shared_ptr<QSqlQuery> statement(const QString &sql, const QString &shownAs, bool keep);
+    qint64 run(const QString &sql, const QVariantList &params, const QString &shownAs, bool keep);
     void openSqlite(const QString &path);
     void registerFunctions();
-    enum TransactionStep { Begin, Commit, Rollback };
+    enum TransactionStep { Begin, BeginOwnTablesOnly, Commit, Rollback };
     void transactionStep(TransactionStep step);
     // Reports a database failure and throws it as DbError.
     [[noreturn]] void fail(const QSqlError &error, const QString &shownAs);
@@ -127,6 +145,20 @@ private:
     // statement once it has.
     void noticeLostTransaction(const QString &cause);
     void requireLiveTransaction(const QString &sql);
+
+    // The embedded database's statements prepared, by their text, kept for
+    // their next run: preparing is a good part of what a short look-up or a
+    // writer's statement costs. The last kKeptStatements used are kept; all
+    // go when the connection closes. Only the embedded database keeps them
+    // (the servers' drivers are left as they are).
+    struct Kept
+    {
+        std::shared_ptr<QSqlQuery> query;
+        quint64 lastUse = 0;
+    };
+    static constexpr qsizetype kKeptStatements = 96;
+    QHash<QString, Kept> m_kept;
+    quint64 m_uses = 0;
 
     QString m_name;
     int m_kind = 0;
@@ -144,7 +176,7 @@ private:
 class Transaction
 {
 public:
-    explicit Transaction(Connection &connection);
+    explicit Transaction(Connection &connection, Writes writes = Writes::Office);
     ~Transaction();
     Transaction(const Transaction &) = delete;
     Transaction &operator=(const Transaction &) = delete;

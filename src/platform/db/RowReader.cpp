@@ -20,7 +20,7 @@ QStringList columnNames(const QSqlQuery &query)
 }
 } // namespace
 
-RowReader::RowReader(Connection &connection, std::unique_ptr<QSqlQuery> query, QString statement)
+RowReader::RowReader(Connection &connection, std::shared_ptr<QSqlQuery> query, QString statement)
     : m_connection(&connection), m_query(std::move(query)), m_statement(std::move(statement)),
       m_columns(columnNames(*m_query))
 {

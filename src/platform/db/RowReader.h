@@ -45,11 +45,11 @@ public:
 
 private:
     friend class Connection;
-    RowReader(Connection &connection, std::unique_ptr<QSqlQuery> query, QString statement);
+    RowReader(Connection &connection, std::shared_ptr<QSqlQuery> query, QString statement);
     void requireRow() const;
 
     Connection *m_connection = nullptr;
-    std::unique_ptr<QSqlQuery> m_query;
+    std::shared_ptr<QSqlQuery> m_query;
     QString m_statement;
     Columns m_columns;
     bool m_onRow = false;

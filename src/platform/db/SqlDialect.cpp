@@ -125,6 +125,20 @@ public:
     {
         return QStringLiteral("SELECT type FROM pragma_table_info(?) WHERE name = ?");
     }
+    // A temporary table of the same name is found before the shared one by
+    // every statement of this connection that names it; it lives as long as
+    // the connection.
+    QStringList ownWorkTable(const QString &table, const QStringList &indexes) const override
+    {
+        QStringList statements{
+            QStringLiteral("CREATE TEMP TABLE IF NOT EXISTS %1 AS SELECT * FROM main.%1 WHERE 0").arg(table)};
+        for (qsizetype i = 0; i < indexes.size(); ++i)
+            statements << QStringLiteral("CREATE INDEX IF NOT EXISTS temp.%1_OWN%2 ON %1 (%3)")
+                              .arg(table)
+                              .arg(i + 1)
+                              .arg(indexes.at(i));
+        return statements;
+    }
     QVariant bindValue(const QVariant &value) const override
     {
         switch (value.typeId()) {

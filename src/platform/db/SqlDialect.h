@@ -60,6 +60,19 @@ public:
     // embedded database. No row when there is no such column.
     virtual QString columnWidthQuery() const = 0;
 
+    // Statements that give the connection a work table of its own in place of
+    // the shared table of that name (same columns, and an index on each list
+    // of columns given), for rows that only this connection writes and reads
+    // back, such as a statement's lines: on the embedded database, where any
+    // write holds the one write lock of the whole office, they then hold no
+    // lock another workstation waits for. Run again, they change nothing.
+    // None on the servers, which lock only the rows written: the shared table
+    // serves there.
+    virtual QStringList ownWorkTable(const QString & /*table*/, const QStringList & /*indexes*/) const
+    {
+        return {};
+    }
+
     // A value as it is bound on this kind of database (dates as ISO texts on
     // the embedded database, so that they compare chronologically).
     virtual QVariant bindValue(const QVariant &value) const { return value; }

@@ -249,26 +249,26 @@ QString clsCheck::getOName(const QString &strRegnNo, const QString &strOpt, cons
         }
         return {};
     }
-    struct Source
-    {
-        const char *sql;
-        const char *nameColumn;
+    const OwnerParticulars owner = getOwnerParticulars(strRegnNo);
+    if (strOpt == QLatin1String("C"))
+        return owner.chassisNo;
+    if (strOpt == QLatin1String("V"))
+        return owner.vhClass;
+    return owner.name;
+}
+
+clsCheck::OwnerParticulars clsCheck::getOwnerParticulars(const QString &strRegnNo) const
+{
+    static constexpr const char *sources[] = {
+        "SELECT O_NAME, CHASI_NO, VH_CLASS FROM OWNER WHERE REGN_NO = ?",
+        "SELECT APPL_NAME, CHASI_NO, VH_CLASS FROM TEMP_OWNER_FEE WHERE REGN_NO = ?",
+        "SELECT O_NAME, CHASI_NO, VH_CLASS FROM TEMP_OWNER WHERE TMP_REGN_NO = ?",
+        "SELECT O_NAME, CHASI_NO, VH_CLASS FROM OWNER_NOC WHERE REGN_NO = ?",
     };
-    static constexpr Source sources[] = {
-        {"select * from owner where regn_no = ?", "O_NAME"},
-        {"select * from temp_owner_fee where regn_no = ?", "APPL_NAME"},
-        {"select * from temp_owner where tmp_regn_no = ?", "O_NAME"},
-        {"select * from owner_noc where regn_no = ?", "O_NAME"},
-    };
-    for (const Source &source : sources) {
-        const db::Recordset rs = gCnn.query(QString::fromLatin1(source.sql), {strRegnNo});
-        if (!hasRow(rs))
-            continue;
-        if (strOpt == QLatin1String("C"))
-            return rs.text(QStringLiteral("CHASI_NO"));
-        if (strOpt == QLatin1String("V"))
-            return rs.text(QStringLiteral("VH_CLASS"));
-        return rs.text(QString::fromLatin1(source.nameColumn));
+    for (const char *sql : sources) {
+        const db::Recordset rs = gCnn.query(QString::fromLatin1(sql), {strRegnNo});
+        if (hasRow(rs))
+            return {rs.field(0).toString(), rs.field(1).toString(), rs.field(2).toString()};
     }
     return {};
 }

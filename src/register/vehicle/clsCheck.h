@@ -54,6 +54,15 @@ public:
     // The owner's (or applicant's) name, chassis number ("C") or class ("V") of
     // a number; with a receipt, the licence holder ("") or the chassis ("T").
     QString getOName(const QString &strRegnNo, const QString &strOpt, const QString &strRcptNo) const;
+    // The name, chassis number and class of a number at once, from the first
+    // of the register, the new vehicles' fees, the temporary registrations and
+    // the vehicles gone with a NOC that holds it (empty texts when none does):
+    // what getOName answers option by option.
+    struct OwnerParticulars
+    {
+        QString name, chassisNo, vhClass;
+    };
+    OwnerParticulars getOwnerParticulars(const QString &strRegnNo) const;
     // OP_DT of the vehicle's latest tax clearance.
     db::Recordset getTaxOpDate(const QString &strVehNo) const;
     // A payment instrument by its number, or else by its code.
@@ -74,7 +83,9 @@ public:
     // own run, so that statements built at once (of one cashier or of all, on
     // any workstation) never drop or replace each other's rows. The id begins
     // with the run's start time, so that the rows of a run that never removed
-    // them (its program was killed) can be told by age and removed.
+    // them (its program was killed) can be told by age and removed. On the
+    // embedded database each connection has a PRNACCT of its own (a temporary
+    // table found before the shared one), which no other workstation waits for.
     static QString newStatementRun();
     // Called while a statement is gathered, with the number of lines read so
     // far; answering false stops the build.
@@ -84,8 +95,8 @@ public:
     // empty) and a range of receipt dates into the run's rows. "success", or
     // "Error : " and what stopped it (nothing of the run is kept then).
     // Everything is read first, without a transaction; only then are the rows
-    // written, in short transactions, so that the counters' saves never wait
-    // for a statement. Each build also removes the rows of runs older than an
+    // written (into the shared table in short transactions), so that the
+    // counters' saves never wait for a statement. Each build also removes the rows of runs older than an
     // hour, which no statement is still reading.
     QString setAcctStmt(const QString &strRunId, const QString &strUser, const QString &strFromDate,
                         const QString &strToDate, bool blnReg, bool blnTax, bool blnPermit, bool blnFitness,

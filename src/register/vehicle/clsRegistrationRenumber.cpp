@@ -161,23 +161,31 @@ QString columnName(const char *table, const char *column)
 
 // The columns of both passes that hold a number, found with one statement:
 // an update of a column that does not hold it changes nothing, and the first
-// pass alone is more than a hundred statements to prepare and run.
+// pass alone is more than a hundred statements to prepare and run. Each
+// column is looked at once, and UNION ALL keeps the engine from sorting out
+// names it can never see twice.
 QSet<QString> columnsHolding(const QString &number)
 {
-    QStringList parts;
-    QVariantList params;
-    const auto look = [&](const char *table, const char *column) {
-        parts << QStringLiteral("SELECT '%1' AS HOLDER FROM %2 WHERE %3 = ?")
-                     .arg(columnName(table, column), QLatin1String(table), QLatin1String(column));
-        params << number;
-    };
-    for (const NumberColumn &c : kFirstPass)
-        look(c.table, c.column);
-    for (const ReceiptPass &c : kSecondPass)
-        look(c.table, c.column);
+    static const QStringList parts = [] {
+        QStringList looks;
+        QSet<QString> named;
+        const auto look = [&](const char *table, const char *column) {
+            const QString name = columnName(table, column);
+            if (named.contains(name))
+                return;
+            named.insert(name);
+            looks << QStringLiteral("SELECT '%1' AS HOLDER FROM %2 WHERE %3 = ?")
+                         .arg(name, QLatin1String(table), QLatin1String(column));
+        };
+        for (const NumberColumn &c : kFirstPass)
+            look(c.table, c.column);
+        for (const ReceiptPass &c : kSecondPass)
+            look(c.table, c.column);
+        return looks;
+    }();
+    static const QString sql = parts.join(QStringLiteral(" UNION ALL "));
     QSet<QString> holders;
-    for (db::Recordset rs = gCnn.query(parts.join(QStringLiteral(" UNION ")), params); !rs.eof();
-         rs.moveNext())
+    for (db::Recordset rs = gCnn.query(sql, QVariantList(parts.size(), number)); !rs.eof(); rs.moveNext())
         holders.insert(rs.text(QStringLiteral("HOLDER")));
     return holders;
 }
@@ -216,13 +224,21 @@ void clsRegistration::ChangeRegNo(const QString &strNewRegNo, const QString &str
     // Looked up inside the transaction, so that no other writer can bring the
     // number into a column between the look and the update.
     const QSet<QString> holders = columnsHolding(strOldRegNo);
-    for (const NumberColumn &c : kFirstPass)
-        if (holders.contains(columnName(c.table, c.column)))
-            gCnn.execute(QStringLiteral("UPDATE %1 SET %2 = ? WHERE %2 = ?")
-                             .arg(QLatin1String(c.table), QLatin1String(c.column)),
-                         numbers);
+    QSet<QString> renamedWhole;
+    for (const NumberColumn &c : kFirstPass) {
+        const QString column = columnName(c.table, c.column);
+        if (!holders.contains(column))
+            continue;
+        gCnn.execute(QStringLiteral("UPDATE %1 SET %2 = ? WHERE %2 = ?")
+                         .arg(QLatin1String(c.table), QLatin1String(c.column)),
+                     numbers);
+        renamedWhole.insert(column);
+    }
+    // A column the first pass renamed holds no row of the old number any more:
+    // the second pass would look and change nothing.
     for (const ReceiptPass &c : kSecondPass)
-        if (holders.contains(columnName(c.table, c.column)))
+        if (const QString column = columnName(c.table, c.column);
+            holders.contains(column) && !renamedWhole.contains(column))
             gCnn.execute(QStringLiteral(
                              "UPDATE %1 SET %2 = ? WHERE %2 = ? AND %3 IN (SELECT b.%3 FROM ACCOUNT a, %1 b "
                              "WHERE a.RECP_NO = b.%3 AND a.A_REG_NO = ?)")
