@@ -273,3 +273,39 @@ TEST_F(StatementTest, TheRowsOfARunThatWasKilledAreRemovedByALaterBuild)
     EXPECT_EQ(rowsOf(killed), 0);
     EXPECT_GT(rowsOf(recent), 0);
 }
+
+// The fee screen's totals of the cashier's day (cash, drafts, cheques,
+// cancelled) agree with the rows the writers stored, additional tax included.
+TEST_F(StatementTest, TheDayTotalsAgreeWithTheStoredRows)
+{
+    const QString day = QStringLiteral(" WHERE RECP_DT = '2024-06-15' AND DEAL_CD = 'CASHIER'");
+    const auto sum = [&](const QString &sql) { return qint64(database->scalar(sql).toDouble()); };
+    const auto taxLines = [&](const QString &columns, const QString &where) {
+        return sum("SELECT TOTAL(A) FROM (SELECT " + columns + " AS A FROM RD_TAX" + day + where +
+                   " UNION ALL SELECT " + columns + " AS A FROM ARD_TAX" + day + where + ")");
+    };
+    ASSERT_GT(sum("SELECT TOTAL(TAX_AMT) FROM ARD_TAX" + day), 0) << "additional tax is in the day";
+    const auto instruments = [&](const char *kind) {
+        return sum(QStringLiteral("SELECT TOTAL(AMOUNT) FROM TAX_DRAFT WHERE RECEIVED_DT = '2024-06-15' AND "
+                                  "DEAL_CD = 'CASHIER' AND FLAG = '") +
+                   QLatin1String(kind) + QLatin1Char('\''));
+    };
+    const QString noInstrument = QStringLiteral(" AND RECP_NO NOT IN (SELECT RCPT_NO FROM REG_DRAFT)");
+    const qint64 cash =
+        sum("SELECT TOTAL(FEES + FINE) FROM ACCOUNT" + day + noInstrument) +
+        sum("SELECT TOTAL(FEES + FINE) FROM FITNESS_FEE" + day + noInstrument) +
+        sum("SELECT TOTAL(CASH_AMT) FROM REG_DRAFT WHERE RCPT_NO IN (SELECT RECP_NO FROM ACCOUNT" + day +
+            ")") +
+        taxLines("TAX_AMT + FINE", " AND DRAFT_CASH = 'C'");
+    const qint64 cancelled = sum("SELECT TOTAL(FEES + FINE) FROM ACCOUNT_CANCEL" + day);
+    const QStringList figures = clsRegistrationFees()
+                                    .getDayTotal(QStringLiteral("15-Jun-2024"), QStringLiteral("CASHIER"))
+                                    .split("\r\n");
+    ASSERT_GE(figures.size(), 7);
+    EXPECT_EQ(figures[6].toStdString(), QStringLiteral("%1/-\t\t%2/-\t\t%3/-\t\t%4/-")
+                                            .arg(cash)
+                                            .arg(instruments("D"))
+                                            .arg(instruments("Q"))
+                                            .arg(cancelled)
+                                            .toStdString());
+}

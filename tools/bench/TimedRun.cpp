@@ -320,6 +320,7 @@ int timedRun(const RunOptions &options, QTextStream &out)
                    "SELECT SUM(AMOUNT + FINE) FROM PMTFEE WHERE RECP_DT = ? AND DL_CD = ?",
                    "SELECT SUM(AMOUNT + FINE) FROM DL_FEE_DATA WHERE RECP_DT = ? AND DEAL_CD = ?",
                    "SELECT SUM(TAX_AMT + FINE) FROM RD_TAX WHERE RECP_DT = ? AND DEAL_CD = ?",
+                   "SELECT SUM(TAX_AMT + FINE) FROM ARD_TAX WHERE RECP_DT = ? AND DEAL_CD = ?",
                    "SELECT FLAG, SUM(AMOUNT) FROM TAX_DRAFT WHERE RECEIVED_DT = ? AND DEAL_CD = ? "
                    "GROUP BY FLAG",
                    "SELECT SUM(OFF_RCPT_AMT) FROM OTH_OFF_PAYMENT WHERE OFF_RCPT_DT = ? AND "

@@ -1,8 +1,8 @@
 // Collection totals of a cashier's day.
 #include "common/Main.h"
+#include "common/globals.h"
 #include "platform/db/RegisterSql.h"
 #include "register/fees/clsRegistrationFees.h"
-#include "common/globals.h"
 
 #include "platform/db/RegisterSql.h"
 #include "platform/runtime/Dates.h"
@@ -61,7 +61,10 @@ QString clsRegistrationFees::getDayTotal(const QString &strRcptDt, const QString
         daySum(QStringLiteral("SELECT SUM(FEES + FINE) FROM FITNESS_FEE"), "DEAL_CD", day, u) +
         daySum(QStringLiteral("SELECT SUM(AMOUNT + FINE) FROM PMTFEE"), "DL_CD", day, u) +
         daySum(QStringLiteral("SELECT SUM(AMOUNT + FINE) FROM DL_FEE_DATA"), "DEAL_CD", day, u);
-    const qint64 tax = daySum(QStringLiteral("SELECT SUM(TAX_AMT + FINE) FROM RD_TAX"), "DEAL_CD", day, u);
+    // The instruments below pay additional tax too: it is part of what they
+    // are taken from, or the cash comes out short by it.
+    const qint64 tax = daySum(QStringLiteral("SELECT SUM(TAX_AMT + FINE) FROM RD_TAX"), "DEAL_CD", day, u) +
+                       daySum(QStringLiteral("SELECT SUM(TAX_AMT + FINE) FROM ARD_TAX"), "DEAL_CD", day, u);
     const qint64 drafts = otherThanCash(u, day, day, QStringLiteral("D"));
     const qint64 cheques = otherThanCash(u, day, day, QStringLiteral("Q"));
     const qint64 otherOffice = otherThanCash(u, day, day, QStringLiteral("O"));
