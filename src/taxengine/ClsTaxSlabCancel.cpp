@@ -1,11 +1,11 @@
 // Tax receipt cancellation and correction, and the tax pass of the
 // register's receipt cancellation.
-#include "taxengine/ClsTaxSlab.h"
 #include "common/Main.h"
-#include "register/RegisterServices.h"
-#include "taxengine/TaxLedgerSql.h"
-#include "register/fees/clsRegistrationFees.h"
 #include "common/globals.h"
+#include "register/RegisterServices.h"
+#include "register/fees/clsRegistrationFees.h"
+#include "taxengine/ClsTaxSlab.h"
+#include "taxengine/TaxLedgerSql.h"
 
 #include "platform/db/DbError.h"
 #include "platform/db/RegisterSql.h"
@@ -201,6 +201,11 @@ QString deleteReceipts(const QString &strRecptNo, const QString &strDraftCD, con
                 .arg(in),
             QVariantList{strReason, date} + list);
         gCnn.execute(QStringLiteral("DELETE FROM ACCOUNT WHERE RECP_NO IN (%1)").arg(in), list);
+        // Tax paid at another office is booked under that office's receipt:
+        // cancelled, the receipt may be entered again (for the right vehicle).
+        gCnn.execute(
+            QStringLiteral("DELETE FROM OTH_OFF_PAYMENT WHERE RECP_NO IN (%1) AND PUR_CD = 58").arg(in),
+            list);
 
         const QList<qint64> codes = clsRegistrationFees::draftCodes(strDraftCD.trimmed());
         if (!codes.isEmpty()) {

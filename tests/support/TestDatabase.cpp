@@ -127,8 +127,9 @@ void DatabaseTest::TearDown()
 
 QString testBinaryDir()
 {
-    // CTest runs every test program in the folder the programs are built in.
-    return QDir::currentPath();
+    // The worker programs are built beside the test programs, wherever a
+    // test program is started from.
+    return QCoreApplication::applicationDirPath();
 }
 
 QStringList runWorkers(const QString &program, const QList<QStringList> &argumentLists)

@@ -108,6 +108,16 @@ TEST_F(CollectionSaveTest, AnotherOfficesReceiptOverTwoLinesIsOnePaymentRow)
     EXPECT_PRED1(failedWithReason,
                  slab.UpdateRoadTax({text(taxLine("A", 1000))}, again, "CASH1", "O", {}, office));
     EXPECT_EQ(again, "15-Jun-2024");
+
+    // Once cancelled, the other office's receipt is free to be entered again.
+    EXPECT_EQ(slab.DeleteTaxReceipt("'MYS/55'", "", "WRONG VEHICLE", "15-Jun-2024", "ADMIN", true),
+              "success");
+    EXPECT_EQ(rows("OTH_OFF_PAYMENT") + rows("RD_TAX") + rows("ARD_TAX"), 0);
+    EXPECT_EQ(rows("RD_TAX_CANCEL", "RECP_NO = 'MYS/55' AND DRAFT_CASH = 'O'"), 2) << "both lines kept";
+    again = "15-Jun-2024";
+    EXPECT_EQ(tax::parseReceiptList(
+                  slab.UpdateRoadTax({text(taxLine("B", 1700))}, again, "CASH1", "O", {}, office)),
+              QStringList{"MYS/55"});
 }
 
 TEST_F(CollectionSaveTest, AVehicleThatBooksNothingDrawsNoNumber)
