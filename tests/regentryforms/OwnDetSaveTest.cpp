@@ -3,6 +3,7 @@
 // opens it from the approval list and decides it.
 #include "ScreenTest.h"
 #include "TestDatabase.h"
+#include "admin/clsMaster.h"
 #include "common/Main.h"
 #include "common/forms/ScreenCatalog.h"
 #include "common/globals.h"
@@ -275,6 +276,35 @@ TEST_F(OwnDetSaveTest, ANewRegistrationIsEnteredFromItsReceiptAndApprovedWithANu
     EXPECT_TRUE(lines.contains("Verify Owner Details - N1001 - 7 - VerifySuccess-" + allotted + ";" +
                                allotted + ";ADMIN;"))
         << lines.toStdString();
+}
+
+// A dealer numbered past 999 (the office has had that many) is stored and
+// shown again whole, not by the last digits of its list item.
+TEST_F(OwnDetSaveTest, ADealerOfFourDigitsIsStoredAndShownWhole)
+{
+    ASSERT_EQ(clsMaster().saveDealer(true, 1234, QStringLiteral("TR/1234"),
+                                     QStringLiteral("SUNRISE AUTOMOBILES"), QStringLiteral("1 MG ROAD"),
+                                     QStringLiteral("BENGALURU"), Main::serverDate().addYears(1)),
+              QStringLiteral("success"));
+    auto screen = enter(QStringLiteral("N1001"), 19);
+    set(*screen, "txtRegDt", today());
+    for (const char *list : {"cboManufacturer", "cboReportRTO"})
+        screen->combo(QLatin1String(list))->setCurrentIndex(0);
+    QComboBox *dealer = screen->combo("cboDealer");
+    const int city = dealer->findText(QStringLiteral("SUNRISE AUTOMOBILES"), Qt::MatchStartsWith);
+    ASSERT_GE(city, 0);
+    dealer->setCurrentIndex(city);
+    EXPECT_EQ(dealer->currentText(), QStringLiteral("SUNRISE AUTOMOBILES: 1234"));
+    set(*screen, "txtSaleAmt", "650000");
+    save(*screen);
+    ASSERT_TRUE(shown(QStringLiteral("UPDATED RECEIPT NO : N1001")))
+        << messages.texts().join('|').toStdString();
+    EXPECT_EQ(value("SELECT DEALER_CD FROM OWNER WHERE RCPT_NO = 'N1001'").toInt(), 1234);
+    screen.reset();
+
+    // Typed again, the receipt shows the same dealer.
+    auto again = enter(QStringLiteral("N1001"), 19);
+    EXPECT_EQ(again->combo("cboDealer")->currentText(), QStringLiteral("SUNRISE AUTOMOBILES: 1234"));
 }
 
 TEST_F(OwnDetSaveTest, ATransferIsEnteredThenApprovedAndTheNewOwnerStandsInTheRegister)

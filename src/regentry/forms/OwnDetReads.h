@@ -1,7 +1,9 @@
 #pragma once
 
+#include "common/CodedItems.h"
 #include "platform/db/Recordset.h"
 #include "platform/runtime/Dates.h"
+#include "platform/runtime/Numbers.h"
 
 #include <QDate>
 
@@ -21,6 +23,14 @@ inline QString dateText(const db::Recordset &row, const QString &column)
 {
     const QDate date = row.field(column).toDate();
     return date.isValid() ? rt::formatDate(date) : QString();
+}
+
+// The code that ends a list item ("CITY MOTORS: 1234", "MOTOR CAR: 007"),
+// whatever its number of digits; an item without a colon ends in a code of
+// the list's usual width.
+inline int codeAtEnd(const QString &item, int width)
+{
+    return item.contains(QLatin1Char(':')) ? Main::lastCode(item) : int(rt::val(item.right(width)));
 }
 
 } // namespace ownDet

@@ -187,7 +187,7 @@ void frmOwnDet::CboHistory_Click()
         return;
     }
     const QString item = CboHistory->currentText();
-    const int code = int(rt::val(item.right(3)));
+    const int code = ownDet::codeAtEnd(item, 3);
     frame->setTitle(item.left(item.size() - 4).trimmed());
     const auto kind = std::find_if(historyKinds().begin(), historyKinds().end(),
                                    [code](const HistoryKind &k) { return k.code == code; });

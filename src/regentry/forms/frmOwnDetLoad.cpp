@@ -31,7 +31,11 @@ void frmOwnDet::selectListItemByCode(QComboBox *list, const QString &side, int l
             code = entry.right(length);
         else if (side == QLatin1String("L") && length > 0)
             code = entry.left(length);
-        const bool matches = kind == QLatin1String("N") ? rt::val(code) == rt::val(value) : code == value;
+        // A number that ends its item is read whole, whatever its digits.
+        const bool matches = kind != QLatin1String("N") ? code == value
+                             : side == QLatin1String("R") && length > 0
+                                 ? ownDet::codeAtEnd(entry, length) == rt::val(value)
+                                 : rt::val(code) == rt::val(value);
         if (matches) {
             list->setCurrentIndex(i);
             return;
@@ -415,7 +419,7 @@ void frmOwnDet::cboManufacturer_Click()
     if (maker->currentIndex() < 0)
         return;
     db::Recordset rs;
-    Main::fillModel(int(rt::val(maker->currentText().right(3))), rs, combo(QStringLiteral("cboModel")),
+    Main::fillModel(ownDet::codeAtEnd(maker->currentText(), 3), rs, combo(QStringLiteral("cboModel")),
                     objRegistration);
 }
 
@@ -436,7 +440,7 @@ void frmOwnDet::cboOwCode_Click()
     if (list->currentIndex() < 0)
         return;
     QLineEdit *father = box(QStringLiteral("txtOFatherName"));
-    const bool individual = rt::val(list->currentText().right(2)) == 1;
+    const bool individual = ownDet::codeAtEnd(list->currentText(), 2) == 1;
     if (!individual)
         father->setText(QStringLiteral("NA"));
     father->setEnabled(individual);

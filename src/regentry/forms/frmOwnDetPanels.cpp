@@ -177,7 +177,7 @@ void frmOwnDet::cboVhClass_Click()
     QComboBox *list = combo(QStringLiteral("cboVhClass"));
     if (list->currentIndex() < 0)
         return;
-    intVhClass = int(rt::val(list->currentText().right(3)));
+    intVhClass = ownDet::codeAtEnd(list->currentText(), 3);
     SSTab1->setTabVisible(3, false);
     SSTab1->setTabVisible(9, false);
     FrameTAB(3)->setEnabled(false);
@@ -278,7 +278,7 @@ void frmOwnDet::cboTransfer_Click(int index)
     if (index == 0) {
         if (ownership->currentIndex() < 0)
             return;
-        const bool individual = rt::val(ownership->currentText().right(2)) == 1;
+        const bool individual = ownDet::codeAtEnd(ownership->currentText(), 2) == 1;
         if (!individual)
             transfer(1)->setText(QStringLiteral("NA"));
         transfer(1)->setEnabled(individual);
@@ -314,7 +314,7 @@ void frmOwnDet::cboTransfer_Click(int index)
     }
     if (ListViewHP->topLevelItemCount() > 0 && blnFirstEntry) {
         for (int i = 0; i < ownership->count(); ++i)
-            if (rt::val(ownership->itemText(i).right(2)) == 2) {
+            if (ownDet::codeAtEnd(ownership->itemText(i), 2) == 2) {
                 ownership->setCurrentIndex(i);
                 break;
             }
@@ -339,7 +339,7 @@ void frmOwnDet::copyAddress(QCheckBox *check, const QStringList &from, const QSt
 
 void frmOwnDet::cboFuel_Click()
 {
-    const int fuel = int(rt::val(combo(QStringLiteral("cboFuel"))->currentText().right(2)));
+    const int fuel = ownDet::codeAtEnd(combo(QStringLiteral("cboFuel"))->currentText(), 2);
     if (fuel != 0 && fuel != 1 && fuel != 2 && fuel != 9 && fuel != 11 && fuel != 12) {
         SSTab1->setTabVisible(3, true);
         FrameTAB(3)->setEnabled(true);
@@ -364,7 +364,7 @@ void frmOwnDet::cboAlteration_Click(int index)
 {
     QComboBox *list = combo(QStringLiteral("cboAlteration(%1)").arg(index));
     if (index == 0) {
-        const int vhClass = int(rt::val(list->currentText().right(3)));
+        const int vhClass = ownDet::codeAtEnd(list->currentText(), 3);
         const bool transport = list->currentIndex() >= 0 && objRegistration.isTransportVehicle(vhClass);
         ui::setTag(box(QStringLiteral("txtAlteration(6)")),
                    transport ? QStringLiteral("Gross RVW;N;N") : QStringLiteral("Gross RVW;N;Y"));
@@ -375,7 +375,7 @@ void frmOwnDet::cboAlteration_Click(int index)
         db::Recordset rs;
         Main::fillBodyType(rs, combo(QStringLiteral("cboAlteration(1)")), objRegistration, false, vhClass);
     } else if (index == 2) {
-        const int fuel = int(rt::val(list->currentText().right(2)));
+        const int fuel = ownDet::codeAtEnd(list->currentText(), 2);
         FrameOwner(31)->setVisible(fuel != 0 && fuel != 1 && fuel != 2);
     }
 }
@@ -400,7 +400,7 @@ bool frmOwnDet::cboModel_Validate()
         return refuseWith(QStringLiteral("Please choose a model."));
     if (name.size() > 30)
         return refuseWith(QStringLiteral("Model Name should be of 30 Characters Only."));
-    const int maker = int(rt::val(combo(QStringLiteral("cboManufacturer"))->currentText().right(3)));
+    const int maker = ownDet::codeAtEnd(combo(QStringLiteral("cboManufacturer"))->currentText(), 3);
     rsReceipt = ownDet::checked(objRegistration.getModelDetails(maker, name));
     if (rsReceipt.eof())
         return true;

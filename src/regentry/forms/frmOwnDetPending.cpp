@@ -145,7 +145,7 @@ void frmOwnDet::loadPendingTransfer()
         return;
     const double ownership = rt::val(f->at(18));
     chooseFirst(combo(QStringLiteral("cboTransfer(0)")),
-                [ownership](const QString &item) { return rt::val(item.right(2)) == ownership; });
+                [ownership](const QString &item) { return ownDet::codeAtEnd(item, 2) == ownership; });
 }
 
 void frmOwnDet::loadPendingConversion()
@@ -161,7 +161,7 @@ void frmOwnDet::loadPendingConversion()
     const double vhClass = rt::val(f->at(0));
     if (vhClass > 0)
         chooseFirst(combo(QStringLiteral("cboConversion(1)")),
-                    [vhClass](const QString &item) { return rt::val(item.right(3)) == vhClass; });
+                    [vhClass](const QString &item) { return ownDet::codeAtEnd(item, 3) == vhClass; });
     if (!f->has(1))
         return;
     const QString catg = f->at(1);
@@ -283,8 +283,8 @@ void frmOwnDet::loadPendingAlteration()
             continue;
         QComboBox *list = combo(QStringLiteral("cboAlteration(%1)").arg(i));
         if (i == 0 || i == 2)
-            chooseFirst(list,
-                        [&value](const QString &item) { return rt::val(item.right(3)) == rt::val(value); });
+            chooseFirst(
+                list, [&value](const QString &item) { return ownDet::codeAtEnd(item, 3) == rt::val(value); });
         else if (i == 1)
             chooseFirst(list, [&value](const QString &item) { return item.left(3) == value; });
         else

@@ -7,6 +7,7 @@
 #include "common/Main.h"
 #include "common/forms/ScreenCatalog.h"
 #include "common/globals.h"
+#include "regentry/forms/OwnDetReads.h"
 #include "regentry/forms/frmAprovPending.h"
 #include "register/postreg/ServiceTexts.h"
 #include "register/queue/BacklogText.h"
@@ -40,7 +41,7 @@ QString number(const QString &text)
 
 QString lastNumber(const QString &text, int n)
 {
-    return number(text.right(n));
+    return QString::number(ownDet::codeAtEnd(text, n));
 }
 
 // The parts of a list item joined by "><"; a part holding either separator
