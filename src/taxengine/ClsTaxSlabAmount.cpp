@@ -15,6 +15,7 @@
 #include "platform/runtime/Numbers.h"
 
 #include <algorithm>
+#include <vector>
 
 namespace {
 
@@ -57,27 +58,41 @@ std::optional<ManualOrder> manualOrder(const tax::VehicleTaxData &v, const QDate
     return order;
 }
 
-// The exempted part of a tax amount over a range: the mode's tax of one month
-// for each calendar month that an exemption of the vehicle covers. An
-// exemption entered without an end runs until it is cleared (to its
-// clearance date when the clearance set no end either). Throws db::DbError.
-double exemptedAmount(const QString &regNo, const QDate &from, const QDate &upto, double taxAmount,
-                      const QString &mode)
+// A vehicle's exemptions, each from its start to its end. An exemption
+// entered without an end runs until it is cleared (to its clearance date when
+// the clearance set no end either; an invalid end while it stands). Throws
+// db::DbError.
+struct Exemption
 {
-    db::Recordset rs = gCnn.query(
-        QStringLiteral(
-            "SELECT EXEM_FR, COALESCE(EXEM_TO, CLEAR_DT) AS EXEM_END FROM TAX_EXEM WHERE REGN_NO = ? "
-            "AND EXEM_FR <= ? AND (COALESCE(EXEM_TO, CLEAR_DT) IS NULL OR "
-            "COALESCE(EXEM_TO, CLEAR_DT) >= ?)"),
-        {regNo, upto, from});
+    QDate from;
+    QDate end;
+};
+std::vector<Exemption> exemptionsOf(const QString &regNo)
+{
+    std::vector<Exemption> exemptions;
+    for (db::Recordset rs =
+             gCnn.query(QStringLiteral("SELECT EXEM_FR, COALESCE(EXEM_TO, CLEAR_DT) AS EXEM_END "
+                                       "FROM TAX_EXEM WHERE REGN_NO = ?"),
+                        {regNo});
+         !rs.eof(); rs.moveNext())
+        exemptions.push_back(
+            {rs.field(QStringLiteral("EXEM_FR")).toDate(), rs.field(QStringLiteral("EXEM_END")).toDate()});
+    return exemptions;
+}
+
+// The exempted part of a tax amount over a range: the mode's tax of one month
+// for each calendar month that one of the exemptions covers.
+double exemptedAmount(const std::vector<Exemption> &exemptions, const QDate &from, const QDate &upto,
+                      double taxAmount, const QString &mode)
+{
     // The tax of one month of the mode's period (nothing for another mode).
     const double share = tax::rateAsOfMode(taxAmount, QStringLiteral("M"), mode);
     double amount = 0;
-    for (; !rs.eof(); rs.moveNext()) {
-        const QDate exemFrom = rs.field(QStringLiteral("EXEM_FR")).toDate();
-        const QDate exemEnd = rs.field(QStringLiteral("EXEM_END")).toDate();
-        const QDate start = exemFrom >= from ? exemFrom : from;
-        const QDate end = exemEnd.isValid() && exemEnd <= upto ? exemEnd : upto;
+    for (const Exemption &e : exemptions) {
+        if (!e.from.isValid() || e.from > upto || (e.end.isValid() && e.end < from))
+            continue;
+        const QDate start = e.from >= from ? e.from : from;
+        const QDate end = e.end.isValid() && e.end <= upto ? e.end : upto;
         if (end > start)
             amount += share * (rt::monthsBetween(start, end) + 1);
     }
@@ -116,6 +131,10 @@ tax::TaxAmount ClsTaxSlab::computeTaxAmount(const tax::TaxAmtRequest &request)
         start = tax::dateOfInterval(start, QStringLiteral("M"), QStringLiteral("F"));
 
     const std::optional<ManualOrder> order = manualOrder(v, request.paymentDate);
+    // A vehicle exempted from road tax pays none for the months its
+    // exemption covers: its exemptions are read once for every sub-period.
+    const bool exemptible = v.taxType == 58 && !regNo.isEmpty();
+    const std::vector<Exemption> exemptions = exemptible ? exemptionsOf(regNo) : std::vector<Exemption>{};
     tax::SlabAmounts totals;
     double totalPenalty = 0;
     QDate lastEnd;
@@ -135,11 +154,10 @@ tax::TaxAmount ClsTaxSlab::computeTaxAmount(const tax::TaxAmtRequest &request)
             // The amounts as the slab amount text carries them (to the cent).
             amounts = tax::parseSlabAmountText(tax::formatSlabAmountText(computeSlabAmounts(slabRequest)));
         }
-        // A vehicle exempted from road tax pays none for the months its
-        // exemption covers, never less than nothing.
-        if (v.taxType == 58 && !regNo.isEmpty() && amounts.tax > 0)
+        // Never less than nothing.
+        if (exemptible && amounts.tax > 0)
             amounts.exempted = std::min(
-                amounts.tax, exemptedAmount(v.regNo, period.start, period.end, amounts.tax, period.mode));
+                amounts.tax, exemptedAmount(exemptions, period.start, period.end, amounts.tax, period.mode));
 
         const double net = amounts.tax - amounts.exempted - amounts.rebate + amounts.surcharge;
         if (net > 0) {
@@ -233,7 +251,7 @@ double ClsTaxSlab::GetExmpTaxAmt(const QString &strRegNo, const QString &strEffD
     if (!from || !upto)
         return 0;
     try {
-        return exemptedAmount(strRegNo, *from, *upto, dblCalcTaxAmt, strTaxMode);
+        return exemptedAmount(exemptionsOf(strRegNo), *from, *upto, dblCalcTaxAmt, strTaxMode);
     } catch (const db::DbError &) {
         return 0;
     }
