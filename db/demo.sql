@@ -220,8 +220,8 @@ UPDATE TAX_PARAMETER SET AMT_TYPE = '%', AMOUNT = 5 WHERE PARAM_CD = 4;
 -- Receipt books and fee records
 -- ---------------------------------------------------------------------------
 
--- A book every cashier draws from, and the administrator's own book (issued
--- earlier, so the administrator uses it first).
+-- The receipt books and every receipt of the demo office are taken through
+-- the counters' own writers (tools/initdb/DemoReceipts.cpp), after this file.
 
 -- The purposes the counters take fees for. The master may already hold them.
 INSERT OR IGNORE INTO TRANSACTION_MAST (PUR_CD, A_DESC, SHORT_DESC) VALUES
@@ -649,8 +649,9 @@ INSERT INTO HYPTH (STATE_CD, RTO_CD, H_REG_NO, HP_TYPE, FNCR_NM, FN_AD1, FN_AD2,
 VALUES ('KA', 1, 'KA01MA1002', 'HT', 'CANARA BANK', 'MAIN BRANCH', 'DEMO NAGAR', '', '2021-03-10', 'ADMIN',
         '2021-03-10', 'R1002');
 
--- Receipts paid today: duplicates of a certificate and a tax card, a
--- duplicate for the hypothecated car, a re-assignment and a surrender.
+-- Receipts paid today (duplicates of a certificate and a tax card, a
+-- duplicate for the hypothecated car, a re-assignment and a surrender) are
+-- taken by tools/initdb/DemoReceipts.cpp.
 
 -- ---------------------------------------------------------------------------
 -- The fee counter: the cars' category, so that their fees can be priced, and
@@ -730,10 +731,9 @@ INSERT INTO PVT_MVI_CHK (STATE_CD, RTO_CD, REGN_NO, CHASI_NO, ENG_NO, DEAL_CD, O
 VALUES ('KA', 1, 'N1001', 'MA3DEMO2001', 'EN2001', 'CLERK', date('now'), 'Y');
 INSERT INTO OWNER_CONTACT (STATE_CD, RTO_CD, REGN_NO, MOBILE_NO, E_MAIL, TELE_NO)
 VALUES ('KA', 1, 'N1001', '9845000001', 'anitha@example.org', NULL);
--- Cashier account statements: the account head of each purpose, the heads a
--- consolidated statement lists, and more of today's takings: a tax receipt
--- paid by a draft and a cheque, a fitness fee, a cancelled receipt, and a
--- receipt of a second counter (CASH2) for the statement of all cashiers.
+-- Cashier account statements: the account head of each purpose and the heads
+-- a consolidated statement lists (the day's takings themselves are taken by
+-- tools/initdb/DemoReceipts.cpp).
 -- Every purpose a counter takes money for has its head, so that the heads of
 -- a statement add up to its grand total.
 INSERT OR IGNORE INTO ACTION_HEAD (PUR_CD, ACCT_TYPE) VALUES
@@ -897,8 +897,9 @@ INSERT INTO UP_MAST (CAT, SERI, ALPHA, NUM, L_RANGE, U_RANGE) VALUES ('X46', 'KA
 -- Receipt status and the report catalogue: receipt 4701 of the car
 -- KA01MB4701, its new registration entered by the clerk and approved by the
 -- officer (the approval took its entry off the waiting list), its addition of
--- hypothecation not yet entered (so the receipt can be disposed of), and its
--- life-time road tax paid by a draft; a miscellaneous (arrear tax) receipt
+-- hypothecation not yet entered (so the receipt can be disposed of; its fees
+-- and its life-time road tax, receipt 4702, are taken by
+-- tools/initdb/DemoReceipts.cpp); a miscellaneous (arrear tax) receipt
 -- 4703 and a cancelled one 4704 of that car; a report of the catalogue and
 -- a reported theft.
 -- ---------------------------------------------------------------------------

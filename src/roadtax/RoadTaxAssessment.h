@@ -135,6 +135,13 @@ bool loadOpenBalance(ClsTaxSlab &engine, const QString &regNo, Assessment &asses
 // The vehicle's open road-tax excess, all its rows together.
 double openExcess(ClsTaxSlab &engine, const QString &regNo);
 
+// Whether a tax mode counts its periods (yearly, quarterly, monthly); the
+// one-time and life-time taxes and a balance are one period.
+inline bool countsPeriods(const QString &mode)
+{
+    return mode == QLatin1String("Y") || mode == QLatin1String("Q") || mode == QLatin1String("M");
+}
+
 // Classes whose new registration pays its road tax on the sale amount: the
 // road-tax row becomes sale x 1.2 x 5% / 52 a period and the other heads and
 // the special fee nothing. False (nothing changed) for any other class and

@@ -167,9 +167,7 @@ bool duesUnchanged(ClsTaxSlab &engine, const QList<tax::CollectionLine> &waiting
             const double excess = openExcess(engine, regNo);
             a.rows[0].adjustment = -excess;
             expected.excessSetOff = excess > 0;
-            const bool periodic = request->mode == QLatin1String("Y") ||
-                                  request->mode == QLatin1String("Q") || request->mode == QLatin1String("M");
-            applySaleAmountTax(a, vhClass, saleAmount, periodic ? a.periods : 1);
+            applySaleAmountTax(a, vhClass, saleAmount, countsPeriods(request->mode) ? a.periods : 1);
             expected.mode = request->mode;
         }
     } catch (const qv::Error &) {

@@ -161,9 +161,12 @@ void claimWaiting(const QList<tax::CollectionLine> &lines, const QStringList &wa
                                 QStringLiteral(" no longer waits for these instruments."));
         claimed << vehicle;
     }
+    // A vehicle's lines share its number: each vehicle is looked up once.
+    QSet<QString> checked = claimed;
     for (const tax::CollectionLine &line : lines) {
-        if (claimed.contains(line.regNo))
+        if (checked.contains(line.regNo))
             continue;
+        checked << line.regNo;
         const QString holder = tax::ledger::waitingCashier(line.regNo);
         if (!holder.isEmpty())
             throw LedgerRefusal(QStringLiteral("Registration No ") + line.regNo +

@@ -327,8 +327,8 @@ protected:
     // Types into the box of a list that takes typing, as into any box.
     static void typeIn(QWidget *screen, const QString &list, const QString &text)
     {
-        if (auto *box = child<QComboBox>(screen, list))
-            type(box, QString(), text);
+        if (auto *box = child<QComboBox>(screen, list); box && box->lineEdit())
+            type(box->lineEdit(), text);
     }
     // Types into several boxes in turn: (box, text) pairs.
     static void typeAll(QWidget *screen, std::initializer_list<std::pair<const char *, const char *>> boxes)

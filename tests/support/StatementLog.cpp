@@ -3,17 +3,11 @@
 #include "common/globals.h"
 
 #include <QRegularExpression>
-#include <QSqlDatabase>
-#include <QSqlDriver>
-#include <QVariant>
 #include <sqlite3.h>
 
 StatementLog::StatementLog()
 {
-    const QSqlDatabase database = QSqlDatabase::database(gCnn.sqlConnectionName(), false);
-    const QVariant handle = database.isOpen() ? database.driver()->handle() : QVariant();
-    if (handle.isValid() && qstrcmp(handle.typeName(), "sqlite3*") == 0)
-        m_handle = *static_cast<sqlite3 *const *>(handle.constData());
+    m_handle = gCnn.sqliteHandle();
     if (m_handle)
         sqlite3_trace_v2(m_handle, SQLITE_TRACE_STMT, &StatementLog::onStatement, this);
 }

@@ -121,6 +121,13 @@ private:
 // The ISO text of a day.
 std::string isoDay(Day day);
 
+// The approval queue's waiting case (VERIFY_DTLS as V): undecided or
+// refused, with no decided row beside it in its transaction, which the list
+// cannot do without.
+inline const std::string kWaitingCase =
+    "(V.VERIFIED_FLAG = 'N' OR V.VERIFIED_FLAG IS NULL) AND NOT EXISTS (SELECT 1 FROM VERIFY_DTLS D WHERE "
+    "D.RCPT_NO = V.RCPT_NO AND D.PUR_CD = V.PUR_CD AND D.VERIFIED_FLAG IN ('Y', 'R'))";
+
 // One statement of a floor: prepared, bound, every row and column read,
 // finalised (what any client that prepares its statements pays). Answers the rows.
 template <typename... T> int once(RawDb &db, const std::string &sql, const T &...values)

@@ -551,8 +551,8 @@ bool endOfDayRun(const EndOfDayOptions &options, RawDb &db, StatementTrace &trac
          [=, &db] {
              // The waiting cases, each with its road-tax condition and owner's name.
              RawStatement cases(db, "SELECT V.RCPT_NO, V.REGN_NO, T.A_DESC FROM VERIFY_DTLS V JOIN "
-                                    "TRANSACTION_MAST T ON T.PUR_CD = V.PUR_CD WHERE V.PUR_CD = ? AND "
-                                    "(V.VERIFIED_FLAG = 'N' OR V.VERIFIED_FLAG IS NULL)");
+                                    "TRANSACTION_MAST T ON T.PUR_CD = V.PUR_CD WHERE V.PUR_CD = ? AND " +
+                                        kWaitingCase);
              cases.values(busiestPurpose);
              RawStatement taxed(db, "SELECT 1 FROM RD_TAX WHERE R_REG_NO = ? LIMIT 1");
              RawStatement owner(db, "SELECT O_NAME, TAX_OPT, RCPT_NO FROM OWNER WHERE REGN_NO = ?");

@@ -1,8 +1,7 @@
 #include "StatementTrace.h"
 
-#include <QSqlDatabase>
-#include <QSqlDriver>
-#include <QVariant>
+#include "common/globals.h"
+
 #include <algorithm>
 #include <sqlite3.h>
 #include <vector>
@@ -10,20 +9,6 @@
 namespace bench {
 
 namespace {
-
-// The engine handle under the program's open connection (the bench opens no other through Qt).
-sqlite3 *sharedHandle()
-{
-    for (const QString &name : QSqlDatabase::connectionNames()) {
-        const QSqlDatabase database = QSqlDatabase::database(name, false);
-        if (!database.isOpen())
-            continue;
-        const QVariant handle = database.driver()->handle();
-        if (handle.isValid() && qstrcmp(handle.typeName(), "sqlite3*") == 0)
-            return *static_cast<sqlite3 *const *>(handle.constData());
-    }
-    return nullptr;
-}
 
 double msBetween(std::chrono::steady_clock::time_point from, std::chrono::steady_clock::time_point to)
 {
@@ -45,7 +30,7 @@ StatementTrace::~StatementTrace()
 void StatementTrace::attach()
 {
     detach();
-    m_handle = sharedHandle();
+    m_handle = gCnn.sqliteHandle();
     if (m_handle)
         sqlite3_trace_v2(m_handle, SQLITE_TRACE_STMT | SQLITE_TRACE_PROFILE, &StatementTrace::onStatement,
                          this);
@@ -53,7 +38,7 @@ void StatementTrace::attach()
 
 void StatementTrace::detach()
 {
-    if (m_handle && sharedHandle() == m_handle)
+    if (m_handle && gCnn.sqliteHandle() == m_handle)
         sqlite3_trace_v2(m_handle, 0, nullptr, nullptr);
     m_handle = nullptr;
 }

@@ -293,17 +293,15 @@ int timedRun(const RunOptions &options, QTextStream &out)
                  once(db, sql, allotted, old);
              db.exec("COMMIT");
          }});
-    actions.append(
-        {QStringLiteral("approval queue list (ListTransactions)"), Goal::Counter, n, [] {},
-         [&] { return counter.approvalList(); },
-         [&] {
-             // A waiting row beside a decided one of its transaction is never
-             // offered: the list cannot do without that look.
-             once(db, "SELECT DISTINCT T.A_DESC, V.* FROM VERIFY_DTLS V, TRANSACTION_MAST T WHERE "
-                      "(V.VERIFIED_FLAG = 'N' OR V.VERIFIED_FLAG IS NULL) AND NOT EXISTS (SELECT 1 FROM "
-                      "VERIFY_DTLS D WHERE D.RCPT_NO = V.RCPT_NO AND D.PUR_CD = V.PUR_CD AND "
-                      "D.VERIFIED_FLAG IN ('Y', 'R')) AND T.PUR_CD = V.PUR_CD AND T.SUB_CODE IN (0, 1, 2)");
-         }});
+    actions.append({QStringLiteral("approval queue list (ListTransactions)"), Goal::Counter, n, [] {},
+                    [&] { return counter.approvalList(); },
+                    [&] {
+                        // A waiting row beside a decided one of its transaction is never
+                        // offered: the list cannot do without that look.
+                        once(db,
+                             "SELECT DISTINCT T.A_DESC, V.* FROM VERIFY_DTLS V, TRANSACTION_MAST T WHERE " +
+                                 kWaitingCase + " AND T.PUR_CD = V.PUR_CD AND T.SUB_CODE IN (0, 1, 2)");
+                    }});
     actions.append({QStringLiteral("2-second refresh tick"), Goal::Counter, n, [] {},
                     [&] { return counter.refreshTick(); },
                     [&] {

@@ -75,7 +75,7 @@ public:
         p.strDraftDtls = instrument;
         p.strPayMode = instrument[0].isEmpty() ? QStringLiteral("C") : instrument[5];
         p.dblCashAmt = instrument[0].isEmpty() ? total : 0;
-        expect(receipt, m_fees.updateAccount(p));
+        expect(receipt, receipt, m_fees.updateAccount(p));
     }
 
     // A provisional registration's fees: the vehicle's temporary number is given.
@@ -94,7 +94,7 @@ public:
             p.dblCashAmt += line[1] + line[2];
         }
         p.strPayMode = QStringLiteral("C");
-        expect(receipt, m_fees.UpdateQuorvelFee(p));
+        expect(receipt, receipt, m_fees.UpdateQuorvelFee(p));
     }
 
     // A tax collection of one vehicle: its lines, paid in cash unless
@@ -124,7 +124,7 @@ public:
     // The fee line of a purpose marked used, as the entry of its transaction does.
     void used(const QString &receipt, int purCd) const
     {
-        expect(QStringLiteral("success"), m_fees.useAFee(receipt, purCd, QString()));
+        expect(receipt, QStringLiteral("success"), m_fees.useAFee(receipt, purCd, QString()));
     }
 
     const QDate &date() const { return m_date; }
@@ -142,10 +142,11 @@ private:
         if (answer != QLatin1String("success"))
             refuse(receipt, answer);
     }
-    static void expect(const QString &wanted, const QString &answer)
+    // The writer's answer for a receipt, refused (naming the receipt) unless it is the one wanted.
+    static void expect(const QString &receipt, const QString &wanted, const QString &answer)
     {
         if (answer != wanted)
-            refuse(wanted, answer);
+            refuse(receipt, answer);
     }
 
     QString m_user;
@@ -188,7 +189,7 @@ tax::DraftItem instrument(const QString &kind, const QString &number, const QDat
 
 // Cars registered before this office kept its ledger here: their life-time
 // tax and the fees of their later services.
-void olderCars(const QDate &today)
+void olderCars()
 {
     Counter(kCashier, QDate(2018, 7, 1))
         .tax(QStringLiteral("R1003"), {lifeTimeTax("KA01MA1003", QDate(2018, 7, 1), 40000)});
@@ -225,7 +226,6 @@ void olderCars(const QDate &today)
         counter.fees(QStringLiteral("R4302"), history, {{54, 200, 100}});
         counter.used(QStringLiteral("R4302"), 54);
     }
-    Q_UNUSED(today);
 }
 
 // The road-tax counter's vehicles: quarterly and yearly tax paid up to
@@ -450,7 +450,7 @@ void runningBooks()
 void take()
 {
     const QDate made = madeOn();
-    olderCars(made);
+    olderCars();
     roadTaxVehicles(made);
     recentRegistrations(made);
     today(made);

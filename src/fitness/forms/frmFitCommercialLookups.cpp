@@ -375,9 +375,9 @@ bool frmFitCommercial::getFitnessFeeDtls()
     if (regn.isEmpty())
         return true;
     showVehicleNumber(regn);
-    const clsCheck check;
-    txtChasisNo->setText(check.getOName(regn, QStringLiteral("C"), QString()));
-    if (const int vhClass = int(rt::val(check.getOName(regn, QStringLiteral("V"), QString()))); vhClass > 0)
+    const clsCheck::OwnerParticulars owner = clsCheck().getOwnerParticulars(regn);
+    txtChasisNo->setText(owner.chassisNo);
+    if (const int vhClass = int(rt::val(owner.vhClass)); vhClass > 0)
         selectClass(vhClass);
     const QDate paid = other.field(QStringLiteral("OFF_RCPT_DT")).toDate();
     if (paid.isValid() && rt::daysBetween(paid, today) >= 90) {

@@ -218,7 +218,7 @@ namespace {
 // How long a statement waits for a lock another workstation holds, and how
 // often it tries again meanwhile.
 constexpr auto kLockPoll = std::chrono::milliseconds(1);
-constexpr int kLockTries = 15000; // at least 15 seconds
+constexpr auto kLockWait = std::chrono::seconds(15);
 } // namespace
 
 int waitForSqliteLock(void *, int tries)
@@ -226,8 +226,12 @@ int waitForSqliteLock(void *, int tries)
     // SQLite's own timeout sleeps longer and longer between tries (up to
     // 100 ms), so that among several workstations saving at once one could
     // lose the lock over and over and wait seconds behind saves of a few
-    // milliseconds each.
-    if (tries >= kLockTries)
+    // milliseconds each. The wait is measured by the clock: a sleep of a
+    // millisecond can take longer on a busy machine.
+    thread_local std::chrono::steady_clock::time_point began;
+    if (tries == 0)
+        began = std::chrono::steady_clock::now();
+    else if (std::chrono::steady_clock::now() - began >= kLockWait)
         return 0;
     std::this_thread::sleep_for(kLockPoll);
     return 1;
@@ -321,17 +325,23 @@ std::shared_ptr<QSqlQuery> Connection::prepared(const QString &sql, const QVaria
     requireOpen(shownAs);
     requireLiveTransaction(shownAs);
     std::shared_ptr<QSqlQuery> q = statement(sql, shownAs, keep);
+    execBound(*q, sql, params, shownAs);
+    return q;
+}
+
+void Connection::execBound(QSqlQuery &q, const QString &sql, const QVariantList &params,
+                           const QString &shownAs)
+{
     const SqlDialect &d = dialect();
     for (qsizetype i = 0; i < params.size(); ++i)
-        q->bindValue(int(i), d.bindValue(params.at(i)));
-    if (!q->exec()) {
+        q.bindValue(int(i), d.bindValue(params.at(i)));
+    if (!q.exec()) {
         // A statement that failed is prepared afresh next time.
-        const QSqlError error = q->lastError();
-        q->finish();
+        const QSqlError error = q.lastError();
+        q.finish();
         m_kept.remove(sql);
         fail(error, shownAs);
     }
-    return q;
 }
 
 bool Connection::tableExists(const QString &table)
@@ -398,18 +408,9 @@ qint64 Connection::executeEach(const QString &sql, const QList<QVariantList> &ro
     const std::shared_ptr<QSqlQuery> statement = prepared(sql, rows.constFirst(), sql);
     QSqlQuery &q = *statement;
     qint64 changed = q.numRowsAffected();
-    const SqlDialect &d = dialect();
     for (qsizetype row = 1; row < rows.size(); ++row) {
         requireLiveTransaction(sql);
-        const QVariantList &params = rows.at(row);
-        for (qsizetype i = 0; i < params.size(); ++i)
-            q.bindValue(int(i), d.bindValue(params.at(i)));
-        if (!q.exec()) {
-            const QSqlError error = q.lastError();
-            q.finish();
-            m_kept.remove(sql);
-            fail(error, sql);
-        }
+        execBound(q, sql, rows.at(row), sql);
         changed += q.numRowsAffected();
     }
     q.finish();

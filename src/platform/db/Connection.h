@@ -86,6 +86,9 @@ public:
     // The name of the Qt SQL connection underneath, for a Qt SQL model that
     // works on this connection (the master table grid).
     const QString &sqlConnectionName() const { return m_name; }
+    // The embedded database's engine handle while it is open (for tracing
+    // its statements), null otherwise.
+    sqlite3 *sqliteHandle() const { return m_sqlite; }
 
     // Runs a query; values bind to the "?" placeholders in order.
     Recordset query(const QString &sql, const QVariantList &params = {});
@@ -129,6 +132,9 @@ private:
     // The statement run with the values bound. A kept statement stays prepared
     // for the next run of the same text (see m_kept); the caller lets it go
     // with QSqlQuery::finish() once it is done with its rows.
+    // Binds the values to a prepared statement and runs it; a failure drops
+    // the kept statement and throws.
+    void execBound(QSqlQuery &q, const QString &sql, const QVariantList &params, const QString &shownAs);
     std::shared_ptr<QSqlQuery> prepared(const QString &sql, const QVariantList &params,
                                         const QString &shownAs, bool keep = true);
     std::shared_ptr<QSqlQuery> statement(const QString &sql, const QString &shownAs, bool keep);

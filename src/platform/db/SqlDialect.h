@@ -66,7 +66,8 @@ public:
     // back, such as a statement's lines: on the embedded database, where any
     // write holds the one write lock of the whole office, they then hold no
     // lock another workstation waits for. Run again, they change nothing.
-    // None on the servers, which lock only the rows written: the shared table
+    // The copy keeps the columns but not their defaults or constraints: its
+    // inserts name every column. None on the servers, which lock only the rows written: the shared table
     // serves there.
     virtual QStringList ownWorkTable(const QString & /*table*/, const QStringList & /*indexes*/) const
     {

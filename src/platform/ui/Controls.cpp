@@ -72,9 +72,8 @@ public:
 
     void sync(QWidget *control)
     {
-        if (m_applies && !m_applies())
-            return;
-        if (!control->isEnabled()) {
+        // Where the rule no longer applies, a lock it took is given back.
+        if (!control->isEnabled() && (!m_applies || m_applies())) {
             if (!isLocked(control)) {
                 setLocked(control, true);
                 m_took = true;

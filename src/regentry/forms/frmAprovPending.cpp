@@ -240,7 +240,8 @@ void frmAprovPending::listPending()
         const ui::BusyGuard busy(this);
         // The backlog entries, and the backlog fitness tests, which wait under
         // the vehicle's number as theirs do.
-        QList<db::Recordset> sources{objRegistration.PendingTransaction(typed, 999)};
+        QList<db::Recordset> sources{
+            objRegistration.PendingTransaction(typed, ApprovalQueue::kBacklogPurpose)};
         if (typed.isEmpty())
             sources.append(objRegistration.PendingTransaction(QString(), FitnessColumns::kPurpose));
         const clsFitness fitness;
@@ -252,7 +253,7 @@ void frmAprovPending::listPending()
                 // A typed number lists its backlog entries only, not its other waiting services.
                 const bool fitnessTest =
                     purCd == FitnessColumns::kPurpose && fitness.isBacklogTest(receipt, regnNo);
-                if (purCd != 999 && !fitnessTest)
+                if (purCd != ApprovalQueue::kBacklogPurpose && !fitnessTest)
                     continue;
                 auto *item = new QTreeWidgetItem({QStringLiteral("."), receipt, regnNo, QString(),
                                                   fitnessTest ? kBacklogFitness : kBacklogEntry,
@@ -363,7 +364,7 @@ void frmAprovPending::lstPendingcases_DblClick()
 void frmAprovPending::openCase(const QString &receipt, const QString &regnNo, int purCd)
 {
     switch (purCd) {
-    case 999: {
+    case ApprovalQueue::kBacklogPurpose: {
         gstrScreenMode = QStringLiteral("Owner Backlog");
         frmOwnDet screen(this);
         screen.VerifyRegnNo(regnNo);

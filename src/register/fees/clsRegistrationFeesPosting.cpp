@@ -148,7 +148,13 @@ qint64 clsRegistrationFees::insertDraft(const QString &flag, const QString &numb
                 QStringLiteral("INSERT INTO TAX_DRAFT_KEY (BANK_CODE, DRAFT_NUM, DRAFT_CD) VALUES (?, ?, ?)"),
                 {bankCode, number, code});
         } catch (const db::DbError &) {
-            throw InstrumentUsed(number);
+            // Only the key's own refusal is a used instrument; any other failure is what it is.
+            if (RegisterSql::anyRow(
+                    QStringLiteral(
+                        "SELECT DRAFT_CD FROM TAX_DRAFT_KEY WHERE BANK_CODE = ? AND DRAFT_NUM = ?"),
+                    {bankCode, number}))
+                throw InstrumentUsed(number);
+            throw;
         }
     }
     return code;

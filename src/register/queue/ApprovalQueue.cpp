@@ -12,8 +12,6 @@
 
 namespace {
 
-constexpr int kBacklogPurpose = 999;
-
 const QString kUndecided =
     QStringLiteral("((VERIFIED_FLAG <> 'Y' AND VERIFIED_FLAG <> 'R') OR VERIFIED_FLAG IS NULL)");
 

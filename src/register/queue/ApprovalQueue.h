@@ -14,6 +14,9 @@
 class ApprovalQueue
 {
 public:
+    // The purpose under which a backlog registration waits in the queue.
+    static constexpr int kBacklogPurpose = 999;
+
     // Queries. A failed query answers a closed record set.
 
     // The queue rows of one transaction, in any state.

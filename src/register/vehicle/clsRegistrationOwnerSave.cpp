@@ -53,7 +53,6 @@ constexpr OwnerColumn kOwnerColumns[] = {
 };
 constexpr int kFirstAfterOperator = 38; // ARTO: DEAL_CD and OP_DT stand before it
 constexpr int kNewRegistration = 19;
-constexpr int kBacklogPurpose = 999;
 constexpr qsizetype kFinancierParts = 7;
 constexpr qsizetype kTrailerParts = 12;
 
@@ -144,9 +143,10 @@ QString clsRegistration::updateOwnerDet(const OwnerDetails &d) const
             // on its queue row before anything is written: of two officers
             // approving at once, the second finds it decided.
             gCnn.execute(QStringLiteral("DELETE FROM TEMP_APROVE WHERE RECP_NO = ? AND PUR_CD = ?"),
-                         {regnNo, kBacklogPurpose});
-            if (const QString refusal = ApprovalQueue::claimDecision(
-                    regnNo, regnNo, kBacklogPurpose, QStringLiteral("Y"), QString(), d.strDealCd, d.strOpDt);
+                         {regnNo, ApprovalQueue::kBacklogPurpose});
+            if (const QString refusal =
+                    ApprovalQueue::claimDecision(regnNo, regnNo, ApprovalQueue::kBacklogPurpose,
+                                                 QStringLiteral("Y"), QString(), d.strDealCd, d.strOpDt);
                 !refusal.isEmpty())
                 return refusal;
         } else if (mode == QLatin1String("New Owner")) {

@@ -159,8 +159,7 @@ void frmRoadTax::showPeriodCaption()
     // without its last two letters; the one-time and life-time taxes and a
     // balance count no periods.
     const QString mode = modeLetter();
-    const bool periodic =
-        mode == QLatin1String("Y") || mode == QLatin1String("Q") || mode == QLatin1String("M");
+    const bool periodic = roadtax::countsPeriods(mode);
     lblMode->setText(periodic ? QStringLiteral("No of ") + cboTaxMode->currentText().trimmed().chopped(2) +
                                     QStringLiteral("(s)")
                               : QString());
@@ -185,9 +184,8 @@ void frmRoadTax::showAssessment()
     if (a.from.isValid() && (mblnVehicleFound || a.balance)) {
         txtDateFm->setText(rt::formatDate(a.from));
         txtDateTo->setText(a.upto.isValid() ? rt::formatDate(a.upto) : QStringLiteral("~"));
-        const bool periodic = modeLetter() == QLatin1String("Y") || modeLetter() == QLatin1String("Q") ||
-                              modeLetter() == QLatin1String("M");
-        txtPeriod->setText(a.balance ? QString() : QString::number(periodic ? a.periods : 1));
+        txtPeriod->setText(a.balance ? QString()
+                                     : QString::number(roadtax::countsPeriods(modeLetter()) ? a.periods : 1));
     }
     computeTotals();
 }
