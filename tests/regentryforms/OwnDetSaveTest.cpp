@@ -346,15 +346,25 @@ TEST_F(OwnDetSaveTest, AChangeOfAddressIsApprovedAndADisapprovalKeepsTheFeeUsedA
     ASSERT_TRUE(enterAddress()) << messages.texts().join('|').toStdString();
     EXPECT_EQ(value("SELECT FLAG FROM ACCOUNT WHERE RECP_NO = 'E4402'").toInt(), 1);
 
-    // Disapproved: the decision path all the same, the reason handed back to the list.
+    // Disapproved: the officer is told so, nothing is offered for printing,
+    // and the reason is handed back to the list.
+    int printScreens = 0;
+    ScreenCatalog::add("frmPrintRC", [&printScreens](QWidget *, const QString &) { ++printScreens; });
     auto list = officer("R", [](frmOwnDet &screen) {
         screen.optNotVerified->click();
         screen.txtReason->setText("WRONG PIN CODE");
         decide(screen);
     });
     list->txtRcptNo->setText("E4402");
+    messages.clear();
     list->txtRcptNo_Validate();
-    EXPECT_TRUE(shown("VERIFY RECEIPT NO : E4402")) << messages.texts().join('|').toStdString();
+    ScreenCatalog::clear();
+    EXPECT_EQ(messages.texts(),
+              QStringList({"Please Confirm. Do you want to Save the data.",
+                           "DISAPPROVED RECEIPT NO : E4402\r\n\r\nFOR TRANSACTION Change of "
+                           "Address.\r\nREASON : WRONG PIN CODE"}));
+    EXPECT_EQ(printScreens, 0);
+    EXPECT_TRUE(gstrPrintRcptNo.isEmpty());
     EXPECT_EQ(frmAprovPending::strDisaproveReason, "WRONG PIN CODE");
     EXPECT_EQ(value("SELECT CITY FROM OWNER WHERE REGN_NO = 'KA01AB4401'").toString(), "BENGALURU");
     EXPECT_EQ(
@@ -708,6 +718,7 @@ TEST_F(OwnDetSaveTest, ABacklogEntryReportedToAnOfficeNotListedKeepsItsNameAndIs
     EXPECT_TRUE(shownName.isEmpty());
     EXPECT_EQ(value("SELECT VERIFIED_FLAG FROM VERIFY_DTLS WHERE RCPT_NO = 'KA01AB4409'").toString(), "N")
         << messages.texts().join('|').toStdString();
+    EXPECT_EQ(messages.lastText(), "Disapproved Registration No : KA01AB4409.");
 
     // Entered again, it comes back with the office typed and is approved.
     enterBacklog("SAGAR");

@@ -1,7 +1,11 @@
 #include "ScreenTest.h"
 #include "TestDatabase.h"
+#include "common/Main.h"
 #include "common/globals.h"
 #include "regentry/forms/frmOwnDet.h"
+#include "register/clsRegistration.h"
+
+#include "platform/runtime/Dates.h"
 
 #include "platform/ui/MessageBox.h"
 
@@ -16,6 +20,12 @@
 #include <QTabWidget>
 #include <QTest>
 #include <QTreeWidget>
+
+// Texts read as texts in a failed expectation.
+inline void PrintTo(const QString &text, std::ostream *os)
+{
+    *os << '"' << text.toStdString() << '"';
+}
 
 namespace {
 
@@ -115,6 +125,47 @@ TEST_F(OwnDetScreenTest, TheReceiptListsOnlyTheLinesTheUsersPurposesGrant)
         EXPECT_EQ(accepted, !c.listed.isEmpty());
         EXPECT_EQ(messages.texts(), c.message.isEmpty() ? QStringList{} : QStringList{c.message});
     }
+}
+
+TEST_F(OwnDetScreenTest, TheServiceFeeIsNeverRefusedAndADecidedReceiptHasNothingPending)
+{
+    // The counter takes a change of address of KA01MA1001 with the service
+    // fee it adds to every receipt.
+    clsRegistrationFees::AccountPosting paid;
+    paid.strVehNo = QStringLiteral("KA01MA1001");
+    paid.strRcptDt = rt::formatDate(Main::serverDate());
+    paid.strUserName = QStringLiteral("CASHIER");
+    paid.lines.intFeeCodes = {54, 99};
+    paid.lines.dblFees = {200, 50};
+    paid.dblCashAmt = 250;
+    const QString receipt = clsRegistrationFees().updateAccount(paid);
+    ASSERT_FALSE(receipt.startsWith(QLatin1String("Error"))) << receipt.toStdString();
+    // A clerk who holds neither the service fee nor (in the second case) the change of address.
+    const auto lookedUp = [&](const QString &purposes) {
+        gstrPurCdList = purposes;
+        messages.clear();
+        auto screen = open();
+        lookUp(*screen, receipt);
+        QStringList seen;
+        for (int i = 0; i < screen->cboTransaction->count(); ++i)
+            seen << screen->cboTransaction->itemText(i).right(3);
+        return seen + messages.texts();
+    };
+    EXPECT_EQ(lookedUp(kAllPurposes), QStringList{"054"});
+    EXPECT_EQ(lookedUp(",39,"), QStringList{"You are not Authorized for transaction Change of Address"});
+
+    // Entered by the clerk and approved by the officer, the receipt has nothing left to enter.
+    const QStringList address{"14 LAKE ROAD", "", "MYSURU", "570001", paid.strRcptDt, "15-Jan-2020", "", ""};
+    gstrUserId = QStringLiteral("CLERK");
+    ASSERT_EQ(clsRegistration().UpdateChangeOfAddress(receipt, "KA01MA1001", address, gstrUserId,
+                                                      paid.strRcptDt, false, {}, {}, true),
+              "success");
+    gstrUserId = QStringLiteral("OFFICER");
+    ASSERT_EQ(clsRegistration().UpdateChangeOfAddress(receipt, "KA01MA1001", address, gstrUserId,
+                                                      paid.strRcptDt, true, "Y", {}, false),
+              "VerifySuccess");
+    gstrUserId = QStringLiteral("CLERK");
+    EXPECT_EQ(lookedUp(kAllPurposes), QStringList{"No Transaction Pending Against This Receipt No."});
 }
 
 TEST_F(OwnDetScreenTest, ChoosingATransactionShowsItsOwnPanel)

@@ -210,6 +210,12 @@ QString ApprovalQueue::updtTransVerifyDet(const QString &strRcptNo, const QStrin
     }
 }
 
+bool ApprovalQueue::isEnteredPurpose(int purCd)
+{
+    static const QList<int> entered{1, 9, 11, 15, 19, 20, 29, 39, 49, 50, 51, 54, 55, 65, 66, 72, 74, 88};
+    return entered.contains(purCd);
+}
+
 bool ApprovalQueue::hasPurpose(const QString &purCdList, int purCd)
 {
     const QString framed = QLatin1Char(',') + purCdList.trimmed() + QLatin1Char(',');

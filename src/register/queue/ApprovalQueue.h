@@ -53,6 +53,12 @@ public:
                                const QString &strVerifiedBy, const QString &strVerifiedOn,
                                const QString &strVerifyFlag, const QString &strVerifyComments);
 
+    // True for a purpose whose transaction somebody enters against its paid
+    // fee: the transactions of the queue and the services saved in one step
+    // (re-assignment, surrender, release). A fee line of any other purpose
+    // (the service fee the counter adds, a choice number, a tax) is complete
+    // once it is paid.
+    static bool isEnteredPurpose(int purCd);
     // True when purpose purCd is in a comma list of purpose codes (a
     // USR_PERMISSIONS.PUR_CD, framed or not).
     static bool hasPurpose(const QString &purCdList, int purCd);
