@@ -13,6 +13,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QStyle>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -295,6 +296,28 @@ TEST_F(FeeCollectionTest, ADateIsTypedAsTheBoxShowsDates)
     QTest::keyClicks(screen->txtDraftDate, "9-dec-2026");
     QTest::keyClick(screen->txtDraftDate, Qt::Key_Return);
     EXPECT_EQ(screen->txtDraftDate->text().toStdString(), "09-Dec-2026");
+}
+
+} // namespace
+
+namespace {
+
+// The dates asked with a transfer and a change of address show whole
+// ("28-Dec-2026") beside the fee lines.
+TEST_F(FeeCollectionTest, TheSaleAndEntryDateBoxesShowAWholeDate)
+{
+    ASSERT_TRUE(lookUp("KA01MA", "1003"));
+    ASSERT_TRUE(choose(0, 39));
+    ASSERT_TRUE(choose(1, 54));
+    ASSERT_TRUE(showActive(screen.get()));
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+    QCoreApplication::processEvents();
+    for (QLineEdit *box : {screen->txtSaleDt, screen->txtEntryDt}) {
+        ASSERT_TRUE(box->isVisible()) << box->objectName().toStdString();
+        const int room = box->width() - 2 * box->style()->pixelMetric(QStyle::PM_DefaultFrameWidth) - 4;
+        EXPECT_GE(room, box->fontMetrics().horizontalAdvance(QStringLiteral("28-Dec-2026")))
+            << box->objectName().toStdString() << " is " << box->width() << " px";
+    }
 }
 
 } // namespace

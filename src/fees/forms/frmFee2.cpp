@@ -27,6 +27,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QStyle>
 #include <QVBoxLayout>
 
 using namespace PostregControls;
@@ -117,6 +118,10 @@ void frmFee2::buildControls()
     txtSaleDt = textBox(Frame2, "txtSaleDt", 11, QStringLiteral("Sale/Auction Date;D;N;;D"));
     lblEntryDt = new QLabel(QStringLiteral("Entry Date:"), Frame2);
     txtEntryDt = textBox(Frame2, "txtEntryDt", 11, QStringLiteral("Entry Date;D;N;;D"));
+    // A date shows whole, wider than the narrow columns of the lines above it.
+    for (QLineEdit *date : {txtSaleDt, txtEntryDt})
+        date->setMinimumWidth(date->fontMetrics().horizontalAdvance(QStringLiteral("28-Dec-2026")) +
+                              2 * date->style()->pixelMetric(QStyle::PM_DefaultFrameWidth) + 8);
     txtServiceFee = textBox(Frame2, "txtServiceFee");
     txtGrTot = textBox(Frame2, "txtGrTot");
     txtServiceFee->setReadOnly(true);
