@@ -1,6 +1,7 @@
 // The registration screen's save and the approval list, end to end on the
 // demo office: a clerk enters a transaction against its receipt, an officer
 // opens it from the approval list and decides it.
+#include "CounterWriters.h"
 #include "ScreenTest.h"
 #include "TestDatabase.h"
 #include "admin/clsMaster.h"
@@ -227,14 +228,8 @@ TEST_F(OwnDetSaveTest, ANewRegistrationIsEnteredFromItsReceiptAndApprovedWithANu
               1);
     screen.reset();
 
-    // Listed, and not blocked, once the vehicle's road tax is paid.
-    gCnn.execute("INSERT INTO RD_TAX (STATE_CD, RTO_CD, R_REG_NO, TAX_MODE, RECP_NO, PUR_CD, TAX_FROM) "
-                 "VALUES ('KA', 1, 'N1001', 'L', 'T4409', 58, ?)",
-                 {Main::serverDate()});
-    gCnn.execute(
-        "INSERT INTO TAX_CLEAR (STATE_CD, RTO_CD, REGN_NO, CLEAR_FR, CLEAR_TO, TCR_NO, TAX_OPT, PUR_CD) "
-        "VALUES ('KA', 1, 'N1001', ?, ?, 'T4409', 'L', 58)",
-        {Main::serverDate(), Main::serverDate().addYears(15)});
+    // Listed, and not blocked, once the cashier has collected the vehicle's life-time road tax.
+    ASSERT_FALSE(collectTax("N1001", "L", today(), today(29), 45000, "CASHIER", today()).isEmpty());
     // The decision opens the certificate print screen on the receipt, which prints the certificate.
     QTemporaryDir printouts;
     report::OutputCapture capture(printouts.path());
@@ -775,10 +770,8 @@ TEST_F(OwnDetSaveTest, TheFitnessRuleHoldsForANewRegistrationOnly)
 TEST_F(OwnDetSaveTest, AFitnessReceiptTheInspectionScreenRefusesOpensNothing)
 {
     // Receipt FT2002 was paid three days ago; a hundred days on it is too old.
-    // (Its vehicle's road tax is paid, so that the list offers it.)
-    gCnn.execute("INSERT INTO RD_TAX (STATE_CD, RTO_CD, R_REG_NO, TAX_MODE, RECP_NO, PUR_CD, TAX_FROM) "
-                 "VALUES ('KA', 1, 'KA01  2002', 'L', 'T2002', 58, ?)",
-                 {Main::serverDate()});
+    // (The demo's cashier collected its vehicle's road tax of this quarter, so
+    // that the list offers it.)
     rt::Clock::setFixed(QDateTime(Main::serverDate().addDays(97), QTime(12, 0)));
     int opened = 0;
     gblnApprovalMode = true;
@@ -925,31 +918,31 @@ TEST_F(OwnDetTwoUsersTest, AClerksCorrectionSavedAfterTheApprovalIsRefusedAndNot
 
 TEST_F(OwnDetTwoUsersTest, ASmartCardConversionSavedByTheClerkIsEnteredNotDecided)
 {
-    gCnn.execute(
-        "INSERT INTO ACCOUNT (STATE_CD, RTO_CD, A_REG_NO, FEES, FINE, RECP_NO, RECP_DT, PUR_CD, DEAL_CD) "
-        "VALUES ('KA', 1, 'KA01AB4401', 200, 0, 'S4401', ?, 88, 'ADMIN'), "
-        "('KA', 1, 'KA01AB4401', 200, 0, 'S4402', ?, 88, 'ADMIN')",
-        {Main::serverDate(), Main::serverDate()});
+    // Two conversion fees of the car taken at the counter.
+    const QString receipt = payFees("KA01AB4401", {{88, 200}}, "CASHIER", today());
+    payFees("KA01AB4401", {{88, 200}}, "CASHIER", today());
     int printScreens = 0;
     ScreenCatalog::add("frmPrintRC", [&printScreens](QWidget *, const QString &) { ++printScreens; });
-    auto screen = enter(QStringLiteral("S4401"), 88);
+    auto screen = enter(receipt, 88);
     save(*screen);
-    EXPECT_TRUE(shown("UPDATED RECEIPT NO : S4401")) << messages.texts().join('|').toStdString();
+    EXPECT_TRUE(shown("UPDATED RECEIPT NO : " + receipt)) << messages.texts().join('|').toStdString();
     EXPECT_EQ(printScreens, 0);
-    EXPECT_EQ(value("SELECT COALESCE(VERIFIED_FLAG, 'waits') FROM VERIFY_DTLS WHERE RCPT_NO = 'S4401' AND "
-                    "PUR_CD = 88")
-                  .toString(),
-              "waits");
+    EXPECT_EQ(
+        value("SELECT COALESCE(VERIFIED_FLAG, 'waits') FROM VERIFY_DTLS WHERE RCPT_NO = ? AND PUR_CD = 88",
+              {receipt})
+            .toString(),
+        "waits");
     // Its own fee is used; the vehicle's other conversion fee is not, until a decision.
     EXPECT_EQ(value("SELECT COUNT(*) FROM ACCOUNT WHERE PUR_CD = 88 AND FLAG = 1").toInt(), 1);
     screen.reset();
 
-    approveFromTheList("S4401");
+    approveFromTheList(receipt);
     ScreenCatalog::clear();
-    EXPECT_TRUE(shown("VERIFY RECEIPT NO : S4401")) << messages.texts().join('|').toStdString();
+    EXPECT_TRUE(shown("VERIFY RECEIPT NO : " + receipt)) << messages.texts().join('|').toStdString();
     EXPECT_EQ(printScreens, 1);
-    EXPECT_EQ(value("SELECT VERIFIED_FLAG FROM VERIFY_DTLS WHERE RCPT_NO = 'S4401'").toString(), "Y");
-    EXPECT_EQ(value("SELECT VERIFIED_BY FROM VERIFY_DTLS WHERE RCPT_NO = 'S4401'").toString(), "OFFICER");
+    EXPECT_EQ(value("SELECT VERIFIED_FLAG FROM VERIFY_DTLS WHERE RCPT_NO = ?", {receipt}).toString(), "Y");
+    EXPECT_EQ(value("SELECT VERIFIED_BY FROM VERIFY_DTLS WHERE RCPT_NO = ?", {receipt}).toString(),
+              "OFFICER");
 }
 
 } // namespace

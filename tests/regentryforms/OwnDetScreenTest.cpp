@@ -1,3 +1,4 @@
+#include "CounterWriters.h"
 #include "ScreenTest.h"
 #include "TestDatabase.h"
 #include "common/Main.h"
@@ -131,15 +132,8 @@ TEST_F(OwnDetScreenTest, TheServiceFeeIsNeverRefusedAndADecidedReceiptHasNothing
 {
     // The counter takes a change of address of KA01MA1001 with the service
     // fee it adds to every receipt.
-    clsRegistrationFees::AccountPosting paid;
-    paid.strVehNo = QStringLiteral("KA01MA1001");
-    paid.strRcptDt = rt::formatDate(Main::serverDate());
-    paid.strUserName = QStringLiteral("CASHIER");
-    paid.lines.intFeeCodes = {54, 99};
-    paid.lines.dblFees = {200, 50};
-    paid.dblCashAmt = 250;
-    const QString receipt = clsRegistrationFees().updateAccount(paid);
-    ASSERT_FALSE(receipt.startsWith(QLatin1String("Error"))) << receipt.toStdString();
+    const QString today = rt::formatDate(Main::serverDate());
+    const QString receipt = payFees("KA01MA1001", {{54, 200}, {99, 50}}, "CASHIER", today);
     // A clerk who holds neither the service fee nor (in the second case) the change of address.
     const auto lookedUp = [&](const QString &purposes) {
         gstrPurCdList = purposes;
@@ -155,14 +149,14 @@ TEST_F(OwnDetScreenTest, TheServiceFeeIsNeverRefusedAndADecidedReceiptHasNothing
     EXPECT_EQ(lookedUp(",39,"), QStringList{"You are not Authorized for transaction Change of Address"});
 
     // Entered by the clerk and approved by the officer, the receipt has nothing left to enter.
-    const QStringList address{"14 LAKE ROAD", "", "MYSURU", "570001", paid.strRcptDt, "15-Jan-2020", "", ""};
+    const QStringList address{"14 LAKE ROAD", "", "MYSURU", "570001", today, "15-Jan-2020", "", ""};
     gstrUserId = QStringLiteral("CLERK");
-    ASSERT_EQ(clsRegistration().UpdateChangeOfAddress(receipt, "KA01MA1001", address, gstrUserId,
-                                                      paid.strRcptDt, false, {}, {}, true),
+    ASSERT_EQ(clsRegistration().UpdateChangeOfAddress(receipt, "KA01MA1001", address, gstrUserId, today,
+                                                      false, {}, {}, true),
               "success");
     gstrUserId = QStringLiteral("OFFICER");
-    ASSERT_EQ(clsRegistration().UpdateChangeOfAddress(receipt, "KA01MA1001", address, gstrUserId,
-                                                      paid.strRcptDt, true, "Y", {}, false),
+    ASSERT_EQ(clsRegistration().UpdateChangeOfAddress(receipt, "KA01MA1001", address, gstrUserId, today, true,
+                                                      "Y", {}, false),
               "VerifySuccess");
     gstrUserId = QStringLiteral("CLERK");
     EXPECT_EQ(lookedUp(kAllPurposes), QStringList{"No Transaction Pending Against This Receipt No."});

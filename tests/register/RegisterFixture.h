@@ -1,12 +1,11 @@
 #pragma once
 
+#include "CounterWriters.h"
 #include "TestDatabase.h"
 #include "common/globals.h"
-#include "register/fees/clsRegistrationFees.h"
 
 #include "platform/db/ColumnValues.h"
 
-#include <QRegularExpression>
 #include <QStringList>
 #include <QVariantMap>
 
@@ -38,47 +37,6 @@ inline void grantRight(const QString &user, const QString &item, const QString &
     insertRow(QStringLiteral("USR_PERMISSIONS"), {{QStringLiteral("USER_ID"), user},
                                                   {QStringLiteral("INTERNAL_NAME"), item},
                                                   {QStringLiteral("PUR_CD"), purposes}});
-}
-
-// Fees of a vehicle paid at the counter through the fee writer: one cash
-// receipt of the cashier's book with the given (purpose, fee) lines, dated
-// 15-Jun-2024. Answers the receipt number (a failure is reported).
-inline QString payFees(const QString &vehNo, const QList<QPair<int, double>> &lines,
-                       const QString &cashier = QStringLiteral("CASH1"))
-{
-    clsRegistrationFees::AccountPosting posting;
-    posting.strVehNo = vehNo;
-    posting.strRcptDt = QStringLiteral("15-Jun-2024");
-    posting.strUserName = cashier;
-    for (qsizetype i = 0; i < lines.size(); ++i) {
-        posting.lines.intFeeCodes[std::size_t(i)] = lines[i].first;
-        posting.lines.dblFees[std::size_t(i)] = lines[i].second;
-        posting.dblCashAmt += lines[i].second;
-    }
-    const QString receipt = clsRegistrationFees().updateAccount(posting);
-    EXPECT_FALSE(receipt.startsWith(QLatin1String("Error"))) << receipt.toStdString();
-    return receipt;
-}
-
-// A receipt number of the test's choosing ("R9") for the cashier's next
-// receipt: a book of that one number, issued through the book writer.
-inline void issueReceiptNumber(const QString &receipt, const QString &cashier = QStringLiteral("CASH1"))
-{
-    static const QRegularExpression parts(QStringLiteral("^(\\D*)(\\d+)$"));
-    const QRegularExpressionMatch match = parts.match(receipt);
-    ASSERT_TRUE(match.hasMatch()) << receipt.toStdString();
-    const double number = match.captured(2).toDouble();
-    EXPECT_EQ(clsRegistrationFees().updateReceiptMaster({}, {}, match.captured(1), number, cashier, number,
-                                                        false, number),
-              QStringLiteral("success"));
-}
-
-// Fees paid under a receipt number of the test's choosing.
-inline void payFeesUnder(const QString &receipt, const QString &vehNo, const QList<QPair<int, double>> &lines,
-                         const QString &cashier = QStringLiteral("CASH1"))
-{
-    issueReceiptNumber(receipt, cashier);
-    EXPECT_EQ(payFees(vehNo, lines, cashier), receipt);
 }
 
 // The register's tests: a fresh office database (state KA, office 1) per test.
