@@ -310,15 +310,21 @@ TEST(FormPlacement, AScreenTallerThanTheRoomBelowTheMenuBarStaysBelowItAndScroll
     layout->addWidget(tall);
     auto *save = new QPushButton("&Save", &form);
     save->setObjectName("cmdSave");
-    layout->addWidget(save);
+    auto *buttons = new QHBoxLayout;
+    buttons->addStretch();
+    buttons->addWidget(save);
+    layout->addLayout(buttons);
     form.setGeometry(main.geometry());
     form.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&form));
     EXPECT_GE(form.frameGeometry().top(), barBottom);
     EXPECT_EQ(partsOffTheMonitor(&form).join(", ").toStdString(), "");
-    // Its fields scroll within it, the same controls still its own.
+    // Its fields scroll within it, the same controls still its own; its last
+    // row of buttons stays in view below them.
+    EXPECT_NE(qobject_cast<QScrollArea *>(tall->parentWidget()->parentWidget()->parentWidget()), nullptr);
     EXPECT_EQ(form.findChild<QPushButton *>("cmdSave"), save);
-    EXPECT_NE(qobject_cast<QScrollArea *>(save->parentWidget()->parentWidget()->parentWidget()), nullptr);
+    EXPECT_EQ(save->parentWidget(), &form);
+    EXPECT_TRUE(form.rect().contains(QRect(save->mapTo(&form, QPoint(0, 0)), save->size())));
 }
 
 TEST(Controls, ACaptionShowsAndHidesWithItsControl)

@@ -21,6 +21,7 @@
 #include <QScopedValueRollback>
 #include <QScreen>
 #include <QScrollArea>
+#include <QScrollBar>
 #include <QTextEdit>
 #include <QTimer>
 #include <QValidator>
@@ -346,11 +347,18 @@ void Form::scrollContent()
 {
     // Once: the screen's own layout, with the controls it holds, moves into a
     // scroll area that fills the screen, which then asks for no more than the
-    // area's own minimum.
+    // area's own minimum. A last row of buttons (Save, Exit) stays in view
+    // below the area.
     QLayout *content = layout();
     if (!content || m_scrolled)
         return;
     m_scrolled = true;
+    QLayoutItem *buttonRow = nullptr;
+    if (const int last = content->count() - 1; last > 0)
+        if (auto *row = qobject_cast<QHBoxLayout *>(content->itemAt(last)->layout()))
+            for (int i = 0; i < row->count() && !buttonRow; ++i)
+                if (qobject_cast<QAbstractButton *>(row->itemAt(i)->widget()))
+                    buttonRow = row;
     auto *inner = new QWidget;
     inner->setObjectName(objectName() + QStringLiteral("_content"));
     inner->setLayout(content); // takes the layout, and the controls it places, from the screen
@@ -359,11 +367,21 @@ void Form::scrollContent()
     area->setFrameShape(QFrame::NoFrame);
     area->setWidgetResizable(true);
     area->setWidget(inner);
+    const QMargins margins = content->contentsMargins();
     auto *around = new QVBoxLayout(this);
-    around->setContentsMargins(0, 0, 0, 0);
-    around->addWidget(area);
+    around->setContentsMargins(0, 0, 0, buttonRow ? margins.bottom() : 0);
+    around->addWidget(area, 1);
+    if (buttonRow) {
+        content->removeItem(buttonRow);
+        auto *row = static_cast<QHBoxLayout *>(buttonRow);
+        row->setParent(nullptr);
+        row->setContentsMargins(margins.left(), 0, margins.right(), 0);
+        around->addLayout(row); // its buttons come back to the screen itself
+    }
     setMinimumSize(0, 0);
     around->activate();
+    // Wider by the area's scroll bar, so that only the height scrolls.
+    resize(width() + area->verticalScrollBar()->sizeHint().width(), height());
 }
 
 void Form::guardTextInput()
