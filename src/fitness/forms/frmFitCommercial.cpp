@@ -633,6 +633,13 @@ void frmFitCommercial::applyMode()
         FrameQuery0->show();
         lblLastFitness->show();
         txtLastFitness->show();
+        // A registered vehicle's test is entered against its fitness fee
+        // receipt; a new vehicle has none yet and starts at its chassis.
+        if (gintFitnessMode == 1 && !gblnApprovalMode) {
+            lblRcptNo->show();
+            txtRcptNo->show();
+            ui::setTag(txtRcptNo, QStringLiteral("Receipt No;X;Y"));
+        }
     } else {
         FrameQuery1->show();
         if (gstrFitnessScreen == QLatin1String("Fitness Backlog"))
