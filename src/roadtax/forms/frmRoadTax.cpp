@@ -389,6 +389,7 @@ void frmRoadTax::clearScreen(bool withNumbers)
         cboTaxMode->setCurrentIndex(-1);
     }
     lblManual->clear();
+    m_noTaxReason.clear();
     frameVchDetails->setEnabled(false);
     cboVchClass->setCurrentIndex(-1);
     for (int i = 0; i < 4; ++i)
