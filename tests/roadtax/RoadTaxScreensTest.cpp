@@ -348,6 +348,7 @@ TEST_F(RoadTaxScreenTest, VehiclesThatMayNotPayAreRefused)
         "The Road Tax of Registration No KA01MA1010 cannot be computed: its Sale Amount is not entered.");
     EXPECT_EQ(messages.texts(), QStringList{why});
     EXPECT_EQ(screen->lblManual->text(), why);
+    EXPECT_LE(screen->minimumSizeHint().width(), 1366) << "the reason wraps within the screen";
     EXPECT_EQ(screen->assessment().rows[0].amount, 0);
     EXPECT_FALSE(screen->btnSave->isEnabled());
 }

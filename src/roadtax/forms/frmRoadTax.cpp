@@ -241,6 +241,8 @@ void frmRoadTax::buildTaxTab()
     lblManual = new QLabel(tab);
     lblManual->setObjectName(QStringLiteral("lblManual"));
     lblManual->setStyleSheet(QStringLiteral("color: red"));
+    // A long remark or reason wraps rather than widening the screen.
+    lblManual->setWordWrap(true);
     layout->addWidget(lblManual);
 
     auto *grid = new QGridLayout;
