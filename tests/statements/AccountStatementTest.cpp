@@ -1,6 +1,7 @@
 #include "statements/AccountStatement.h"
 #include "StatementFixture.h"
 #include "register/vehicle/clsCheck.h"
+#include "users/clsCheckUser.h"
 
 #include "platform/db/ConnectionString.h"
 #include "platform/runtime/Clock.h"
@@ -14,12 +15,12 @@ struct Built
     AccountStatement::Statement statement;
 };
 
-Built buildStatement(const QString &cashier, bool keepRun = false)
+Built buildStatement(const QString &cashier, bool keepRun = false,
+                     const QString &day = QStringLiteral("15-Jun-2024"))
 {
     clsCheck check;
     Built b{clsCheck::newStatementRun(), {}};
-    EXPECT_EQ(check.setAcctStmt(b.run, cashier, QStringLiteral("15-Jun-2024"), QStringLiteral("15-Jun-2024"),
-                                true, true, true, true, true),
+    EXPECT_EQ(check.setAcctStmt(b.run, cashier, day, day, true, true, true, true, true),
               QStringLiteral("success"));
     b.statement.cashierId = cashier;
     AccountStatement::readLines(b.statement, check.getAcctStmt(b.run));
@@ -308,4 +309,50 @@ TEST_F(StatementTest, TheDayTotalsAgreeWithTheStoredRows)
                                             .arg(instruments("Q"))
                                             .arg(cancelled)
                                             .toStdString());
+}
+
+// A collection paid at another office, entered the day after the other
+// office's receipt, a day this counter has closed and printed: the closed
+// day's figures stay as printed; the collection counts on the day it was
+// entered, as paid elsewhere, and only the service fee taken here as cash.
+TEST_F(StatementTest, TaxPaidElsewhereCountsOnTheDayItIsEnteredNotOnTheClosedDayOfItsReceipt)
+{
+    const auto figures = [](const QString &day) {
+        const AccountStatement::Statement s = buildStatement(QStringLiteral("CASHIER"), false, day).statement;
+        return QStringList{QString::number(s.grandTotal()), QString::number(s.cash()),
+                           QString::number(s.paidElsewhere), QString::number(s.lines.size()),
+                           clsRegistrationFees().getDayTotal(day, QStringLiteral("CASHIER"))};
+    };
+    const QStringList printed = figures(QStringLiteral("15-Jun-2024"));
+    ASSERT_EQ(clsCheckUser().UpdateCashClose(QStringLiteral("CASHIER"), QString(), QStringLiteral("Y"),
+                                             QString(), QString()),
+              QStringLiteral("success"));
+
+    tax::CollectionLine fee = taxLine(QStringLiteral("KA03C3"), 99, 50);
+    const QString office = tax::formatOtherOfficePayment(
+        {QStringLiteral("MYSORE RTO"), QStringLiteral("MYS78"), QStringLiteral("15-Jun-2024"), 1500});
+    const QString result = ClsTaxSlab().UpdateRoadTax(
+        {tax::formatCollectionLine(taxLine(QStringLiteral("KA03C3"), 58, 1500, 0, QStringLiteral("L"))),
+         tax::formatCollectionLine(fee)},
+        QStringLiteral("16-Jun-2024"), QStringLiteral("CASHIER"), QStringLiteral("O"), {}, office);
+    const QStringList receipts = tax::parseReceiptList(result);
+    ASSERT_EQ(receipts.size(), 2) << result.toStdString();
+    EXPECT_EQ(receipts.first(), QStringLiteral("MYS78"));
+
+    EXPECT_EQ(figures(QStringLiteral("15-Jun-2024")), printed);
+    const AccountStatement::Statement next =
+        buildStatement(QStringLiteral("CASHIER"), false, QStringLiteral("16-Jun-2024")).statement;
+    EXPECT_EQ(next.paidElsewhere, 1500);
+    EXPECT_EQ(next.cash(), 50);
+    EXPECT_EQ(next.grandTotal(), 1550);
+    QStringList listed;
+    for (const AccountStatement::Line &line : next.lines)
+        if (!line.slno.isEmpty())
+            listed << line.rcptno + QLatin1Char('=') + line.total;
+    EXPECT_EQ(listed, (QStringList{QStringLiteral("MYS78=1500"), receipts.last() + QStringLiteral("=50")}));
+    EXPECT_EQ(clsRegistrationFees()
+                  .getDayTotal(QStringLiteral("16-Jun-2024"), QStringLiteral("CASHIER"))
+                  .split(QStringLiteral("\r\n"))
+                  .value(6),
+              QStringLiteral("50/-\t\t0/-\t\t0/-\t\t0/-"));
 }
