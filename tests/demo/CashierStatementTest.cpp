@@ -17,7 +17,8 @@ namespace {
 // What the stored rows of one cashier's day add up to.
 struct Day
 {
-    qint64 total = 0, fines = 0, drafts = 0, cheques = 0, cash = 0, tax = 0, taxPenalty = 0, fitness = 0;
+    qint64 total = 0, fines = 0, drafts = 0, cheques = 0, cash = 0, tax = 0, additionalTax = 0,
+           taxPenalty = 0, fitness = 0;
 };
 
 // The amount of a statement's label ("14550/-" reads 14550).
@@ -57,19 +58,21 @@ Day StatementRoad::ledgerOf(const QString &cashier, const QDate &day)
             QStringLiteral("WITH W(U, D) AS (SELECT ?, ?) SELECT COALESCE(SUM(X), 0) FROM (%1)").arg(sql),
             who);
     };
-    // Every line of the day: fees, fitness fees and the tax lines of every head.
+    // Every line of the day: fees, fitness fees, the road tax lines ('T') and
+    // those of the additional, special and dealer taxes ('A').
     const QString lines = QStringLiteral(
         "SELECT RECP_NO, PUR_CD, FEES AS AMT, FINE, 'F' AS KIND FROM ACCOUNT WHERE DEAL_CD = ?1 "
         "AND RECP_DT = ?2 UNION ALL SELECT RECP_NO, 0, FEES, FINE, 'F' FROM FITNESS_FEE WHERE "
         "DEAL_CD = ?1 AND RECP_DT = ?2 UNION ALL SELECT RECP_NO, PUR_CD, TAX_AMT, FINE, 'T' FROM "
         "RD_TAX WHERE DEAL_CD = ?1 AND RECP_DT = ?2 UNION ALL SELECT RECP_NO, PUR_CD, TAX_AMT, "
-        "FINE, 'T' FROM ARD_TAX WHERE DEAL_CD = ?1 AND RECP_DT = ?2");
+        "FINE, 'A' FROM ARD_TAX WHERE DEAL_CD = ?1 AND RECP_DT = ?2");
     Day d;
     d.total = sum(QStringLiteral("SELECT AMT + FINE AS X FROM (%1)").arg(lines));
     d.fines = sum(QStringLiteral("SELECT FINE AS X FROM (%1)").arg(lines));
     d.tax =
         sum(QStringLiteral("SELECT AMT AS X FROM (%1) WHERE KIND = 'T' OR PUR_CD IN (17, 58)").arg(lines));
-    d.taxPenalty = sum(QStringLiteral("SELECT FINE AS X FROM (%1) WHERE KIND = 'T'").arg(lines));
+    d.additionalTax = sum(QStringLiteral("SELECT AMT AS X FROM (%1) WHERE KIND = 'A'").arg(lines));
+    d.taxPenalty = sum(QStringLiteral("SELECT FINE AS X FROM (%1) WHERE KIND IN ('T', 'A')").arg(lines));
     d.fitness =
         sum(QStringLiteral("SELECT AMT AS X FROM (%1) WHERE KIND = 'F' AND PUR_CD IN (0, 11)").arg(lines));
     const QString instruments = QStringLiteral(
@@ -82,7 +85,7 @@ Day StatementRoad::ledgerOf(const QString &cashier, const QDate &day)
     d.cash =
         sum(QStringLiteral("SELECT AMT + FINE AS X FROM (%1) L WHERE KIND = 'F' AND NOT EXISTS (SELECT 1 "
                            "FROM REG_DRAFT R WHERE R.RCPT_NO = L.RECP_NO) AND NOT EXISTS (SELECT 1 FROM "
-                           "(%1) T WHERE T.KIND = 'T' AND T.RECP_NO = L.RECP_NO)")
+                           "(%1) T WHERE T.KIND IN ('T', 'A') AND T.RECP_NO = L.RECP_NO)")
                 .arg(lines)) +
         sum(QStringLiteral("SELECT R.CASH_AMT AS X FROM REG_DRAFT R WHERE R.RCPT_NO IN (SELECT RECP_NO "
                            "FROM ACCOUNT WHERE DEAL_CD = ?1 AND RECP_DT = ?2)")) +
@@ -197,6 +200,10 @@ TEST_F(StatementRoad, TheCashierClosesHerCounterPrintsHerStatementAndIsReopenedB
     EXPECT_TRUE(heads.contains(QStringLiteral("-Road Tax (TAX)=%1/-").arg(day.tax)))
         << heads.join(", ").toStdString();
     EXPECT_TRUE(heads.contains(QStringLiteral("-Penalty on Tax=%1/-").arg(day.taxPenalty)))
+        << heads.join(", ").toStdString();
+    ASSERT_GT(day.additionalTax, 0);
+    EXPECT_TRUE(heads.contains(
+        QStringLiteral("-Additional, Special and Dealer Tax (ATX)=%1/-").arg(day.additionalTax)))
         << heads.join(", ").toStdString();
     EXPECT_TRUE(heads.contains(QStringLiteral("Fitness Fees (FIT)=%1/-").arg(day.fitness)))
         << heads.join(", ").toStdString();

@@ -167,7 +167,7 @@ TEST_F(RegistrationServices, AChangeOfAddressOfACarWithoutAPermanentAddressPrint
                            click(print, "cmdPrint");
                    }),
               QStringList{"frmPrintRC"});
-    EXPECT_EQ(items, QStringList{"RC COA :054"}) << shown().toStdString();
+    EXPECT_EQ(items, (QStringList{"RC COA :054", "Slip COA :054"})) << shown().toStdString();
     ASSERT_EQ(printedReports(), QStringList{"rptRCPrint"});
     EXPECT_EQ(capture->jobs().constLast().report.caption(QStringLiteral("lblPadd")),
               QStringLiteral("9 TEMPLE STREET\r\nCHAMUNDI PURAM\r\nMYSURU - 570004"));
