@@ -48,12 +48,13 @@ QString cancellationRefusal(const QString &rcptNo, const QString &user, const QD
 {
     if (!ApprovalQueue::userHolds(QStringLiteral("mnuRcptCancel")))
         return QStringLiteral("Error: You are not authorised to cancel receipts.");
-    if (user.trimmed().compare(gstrUserId, Qt::CaseInsensitive) != 0)
+    if (user.trimmed() != gstrUserId)
         return QStringLiteral("Error: A receipt is cancelled under the logged-in user only.");
     const auto closed = [&today](const QString &cashier) {
-        return RegisterSql::anyRow(QStringLiteral("SELECT USER_ID FROM USERS WHERE UPPER(USER_ID) = UPPER(?) "
-                                                  "AND CLOSE_CASH = 'Y' AND CLOSE_CASH_DT >= ?"),
-                                   {cashier.trimmed(), today});
+        return RegisterSql::anyRow(
+            QStringLiteral("SELECT USER_ID FROM USERS WHERE USER_ID = ? AND CLOSE_CASH = "
+                           "'Y' AND CLOSE_CASH_DT >= ?"),
+            {cashier.trimmed(), today});
     };
     if (closed(gstrUserId))
         return QStringLiteral("Your Cash Counter is Closed, You Cannot Do Any Transaction.");
