@@ -237,9 +237,10 @@ TEST_F(RoadTaxScreenTest, TwoOpenBalancesAreCollectedOnePeriodAtATimeOldestFirst
     ASSERT_FALSE(first.isEmpty());
     ASSERT_EQ(engine.UpdateTaxClear(balanceOrder("KA09TX2003", "01-Apr-2023", "31-Mar-2024", 1500, 300)),
               "success");
-    ASSERT_EQ(
-        clsRegistrationFees().cancelReceipt(first, "KA09TX2003", "Wrong amount", false, false, day, "ADMIN"),
-        "success");
+    database->actAs(gstrUserId, "mnuRcptCancel");
+    ASSERT_EQ(clsRegistrationFees().cancelReceipt(first, "KA09TX2003", "Wrong amount", false, false, day,
+                                                  gstrUserId),
+              "success");
     const auto openBalances = [&] {
         return value("SELECT COUNT(*) FROM TAX_BALANCE WHERE REGN_NO = 'KA09TX2003' AND RECP_NO IS NULL")
             .toInt();

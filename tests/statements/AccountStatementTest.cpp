@@ -64,9 +64,9 @@ TEST_F(StatementTest, TheWorkTableHoldsEveryLineWithItsInstrumentsAndTheCancelle
                    "rcptno = 'R5' AND transname LIKE 'ROAD%'"),
               QStringLiteral("5250|0|58|ROAD TAX 01-04-24 To 31-03-25|MOTOR CAR"));
     EXPECT_EQ(text("COUNT(*)", "surcharge <> 0"), QStringLiteral("0"));
-    // Additional tax is listed under the road-tax purpose, named as what it is.
+    // Additional tax keeps its own purpose, so that its own head counts it.
     EXPECT_EQ(text("pur_cd || '|' || transname", "rcptno = 'R5' AND fee = 100"),
-              QStringLiteral("58|ADDITIONAL TAX 01-04-24 To 31-03-25"));
+              QStringLiteral("59|ADDITIONAL TAX 01-04-24 To 31-03-25"));
     // A line paid by two drafts: the line with the first, one row with the second.
     EXPECT_EQ(text("dd_det", "rcptno = 'R7' AND slno IS NOT NULL"),
               QStringLiteral("Draft:- 333-10-Jun-2024-SBI/MAIN/ Rs. 2000"));
@@ -131,10 +131,12 @@ TEST_F(StatementTest, TheConsolidatedStatementTotalsByHeadWithSubtotals)
 {
     const AccountStatement::Statement one = buildStatement(QStringLiteral("CASHIER")).statement;
     // The surcharge is in the road tax head once; its own head adds nothing.
+    // The additional tax is under its own head, in the road tax's subtotal.
     EXPECT_EQ(headLines(one.heads),
               (QStringList{"Registration Fees (Rs. 1800/-)||0", "     -New Registration (REG)|800/-|1",
-                           "     -Transfer (TRF)|1000/-|1", "Road Tax (TAX) (Rs. 11050/-)|11050/-|0",
-                           "     -Tax Surcharge||1", "Fines|50/-|0", "Fitness (FIT)|200/-|0"}));
+                           "     -Transfer (TRF)|1000/-|1", "Road Tax (TAX) (Rs. 11050/-)|10950/-|0",
+                           "     -Tax Surcharge||1", "     -Additional Tax (ATX)|100/-|1", "Fines|50/-|0",
+                           "Fitness (FIT)|200/-|0"}));
     const auto closing = AccountStatement::closingLines(one);
     ASSERT_EQ(closing.size(), 3);
     EXPECT_EQ(closing[1].amount, QStringLiteral(" 13260/-"));
@@ -155,10 +157,15 @@ TEST_F(StatementTest, TheConsolidatedStatementTotalsByHeadWithSubtotals)
                               AccountStatement::taxReceiptCount({}, "15-Jun-2024", "15-Jun-2024")),
                           nullptr);
     const QString pdf = lastPdfText();
-    for (const char *text :
-         {"CONSOLIDATED ACCOUNT STATEMENT", "(ALL CASHIERS)", "From 14-Jun-2024 To 15-Jun-2024", "14060/-",
-          "Registration Fees (Rs. 2600/-)", "By Challan:", "Other Office:"})
+    for (const char *text : {"CONSOLIDATED ACCOUNT STATEMENT", "(ALL CASHIERS)",
+                             "From 14-Jun-2024 To 15-Jun-2024", "14060/-", "Registration Fees (Rs. 2600/-)",
+                             "By Challan:", "Other Office:", "No. of Fees Receipt:", "No.of Tax Receipt :"})
         EXPECT_TRUE(pdf.contains(QLatin1String(text))) << text << "\n" << pdf.toStdString();
+    // Each signature whole on its line, none broken over two.
+    for (const char *signature :
+         {"Signature of CASHIER", "Signature of ACCOUNTANT", "Signature of SUPERINTENDENT",
+          "Signature of P.A TO RTO", "Signature of RTO"})
+        EXPECT_TRUE(pdf.contains(QLatin1String(signature))) << signature << "\n" << pdf.toStdString();
     const auto &r = capture->jobs().constLast().report;
     EXPECT_EQ(r.caption(QStringLiteral("lblFees")), QStringLiteral("4")) << "R1, R2, R3 and S1";
     EXPECT_EQ(r.caption(QStringLiteral("lblTax")), QStringLiteral("8")) << "the road-tax lines of the day";
@@ -202,8 +209,13 @@ TEST_F(StatementTest, HeadTotalsOfTheSpecialNames)
         const char *user, *head;
         double total;
     } cases[] = {
-        {"CASHIER", "r_fine", 50}, {"CASHIER", "R_FINE ", 0},   {"CASHIER", "T_FINE", 160},
-        {"CASHIER", "T_CESS", 0},  {"CASHIER", " TAX ", 11050}, {"", "REG", 0},
+        {"CASHIER", "r_fine", 50},
+        {"CASHIER", "R_FINE ", 0},
+        {"CASHIER", "T_FINE", 160},
+        {"CASHIER", "T_CESS", 0},
+        {"CASHIER", " TAX ", 10950},
+        {"CASHIER", "ATX", 100},
+        {"", "REG", 0},
     };
     for (const auto &c : cases)
         EXPECT_EQ(check.getHeadTotalAmt(b.run, QLatin1String(c.user), QLatin1String(c.head)), c.total)

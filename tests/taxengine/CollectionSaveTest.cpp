@@ -211,6 +211,7 @@ TEST_F(CollectionSaveTest, OfTwoOpenBalancePeriodsOnlyTheCollectedOneIsSettled)
     ASSERT_EQ(save({text(balanceLine("A", "01-Apr-2022", "31-Mar-2023", 999))}),
               QString("T1").rightJustified(17));
     orderBalance("A", "01-Apr-2023", "31-Mar-2024", 1500, 300);
+    database->actAs("ADMIN", "mnuRcptCancel");
     ASSERT_EQ(
         clsRegistrationFees().cancelReceipt("T1", "A", "Wrong amount", false, false, "15-Jun-2024", "ADMIN"),
         "success");
@@ -279,6 +280,7 @@ TEST_F(CollectionSaveTest, AnInstrumentPaysOnceEvenTypedTwiceInOneCollection)
               QStringList{"T3"});
 
     // Cancelled, the draft may pay again: its key goes with it.
+    database->actAs("ADMIN", "mnuRcptCancel");
     ASSERT_EQ(
         clsRegistrationFees().cancelReceipt("T1", "A", "Wrong vehicle", false, false, "15-Jun-2024", "ADMIN"),
         "success");
