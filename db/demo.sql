@@ -377,6 +377,20 @@ INSERT INTO BD_TYPE_MAP (STATE_CD, RTO_CD, VH_CLASS, BD_CODE) VALUES ('KA', 1, 1
 INSERT INTO BD_TYPE_MAP (STATE_CD, RTO_CD, VH_CLASS, BD_CODE) VALUES ('KA', 1, 110, 'TR1');
 INSERT INTO BD_TYPE_MAP (STATE_CD, RTO_CD, VH_CLASS, BD_CODE) VALUES ('KA', 1, 110, 'TR2');
 
+-- The body types of the other classes the office holds, so that every
+-- class's vehicles can be entered and inspected with one.
+INSERT INTO BD_TYPE_MAP (STATE_CD, RTO_CD, VH_CLASS, BD_CODE) VALUES
+    ('KA', 1, 2, 'SOL'),
+    ('KA', 1, 12, 'SAL'), ('KA', 1, 12, 'HAT'),
+    ('KA', 1, 20, 'OPN'),
+    ('KA', 1, 51, 'SAL'),
+    ('KA', 1, 52, 'SAL'), ('KA', 1, 52, 'HAT'),
+    ('KA', 1, 61, 'BUS'),
+    ('KA', 1, 101, 'OPN'), ('KA', 1, 101, 'TIP'),
+    ('KA', 1, 102, 'OPN'), ('KA', 1, 102, 'TIP'),
+    ('KA', 1, 150, 'BUS'),
+    ('KA', 1, 160, 'OPN'), ('KA', 1, 160, 'TIP');
+
 INSERT INTO VEHMAP_TAB (VH_CLASS, VH_CATG) VALUES (51, 'LMV');
 INSERT INTO VEHMAP_TAB (VH_CLASS, VH_CATG) VALUES (52, 'LMV');
 INSERT INTO VEHMAP_TAB (VH_CLASS, VH_CATG) VALUES (60, 'HMV');

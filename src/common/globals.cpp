@@ -56,7 +56,8 @@ namespace {
 auto commandModeValues()
 {
     return std::tie(gstrScreenMode, gstrPurCdList, gstrFeeMode, gblnManualFee, gintFitnessMode,
-                    gstrFitnessScreen, gblnApprovalMode, gblnApprovalModeSaved, gstrApproveMode);
+                    gstrFitnessScreen, gblnApprovalMode, gblnApprovalModeSaved, gstrApproveMode,
+                    gstrPrintRcptNo);
 }
 
 template <typename... T> std::tuple<T...> copied(const std::tuple<T &...> &values)

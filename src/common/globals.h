@@ -71,7 +71,8 @@ extern QString gstrApproveMode;
 // decision; the list then drops the transaction.
 extern bool gblnTransVerified;
 // The receipt a decision was saved for, which the certificate print screen
-// opens with.
+// opens with; a mode value of the command that decided it, so that the print
+// screen opened later from its own menu item starts empty.
 extern QString gstrPrintRcptNo;
 
 // The scope of one menu command's mode values. Made once its gates have

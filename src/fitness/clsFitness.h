@@ -149,6 +149,12 @@ private:
     ColumnValues inspectionColumns(const FitnessInspection &f, bool withOffice, bool withNorms) const;
     // The queue steps of an entry in "New Fitness" mode; true at the first entry.
     bool enterQueue(const FitnessInspection &f) const;
+    // What an entry against a fitness fee receipt needs, read inside its
+    // transaction (throws db::DbError with the refusal): the receipt's fee
+    // paid for this vehicle (here or at another office), no test of the
+    // vehicle waiting under another receipt, and at the first entry a fee
+    // not used by another test.
+    void requireFeeReceipt(const FitnessInspection &f, bool firstEntry) const;
     // The queue steps of a backlog entry: refused while the vehicle has a
     // fitness record or a test waiting; a pass waits for its decision.
     void enterBacklogQueue(const FitnessInspection &f) const;

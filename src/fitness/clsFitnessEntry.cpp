@@ -135,8 +135,53 @@ ColumnValues clsFitness::inspectionColumns(const FitnessInspection &f, bool with
     return row;
 }
 
+void clsFitness::requireFeeReceipt(const FitnessInspection &f, bool firstEntry) const
+{
+    const QVariantList keys{f.strRecpNo, f.strVehNo};
+    const qint64 fees =
+        count(QStringLiteral("SELECT COUNT(*) FROM FITNESS_FEE WHERE RECP_NO = ? AND F_REG_NO = ?"), keys) +
+        count(QStringLiteral(
+                  "SELECT COUNT(*) FROM OTH_OFF_PAYMENT WHERE OFF_RCPT_NO = ? AND VEH_NO = ? AND PUR_CD = 0"),
+              keys);
+    if (fees == 0)
+        throw db::DbError(
+            QStringLiteral("Error: Receipt %1 holds no fitness fee of vehicle %2; this entry was not saved.")
+                .arg(f.strRecpNo, f.strVehNo));
+    // One test of a vehicle waits at a time: the pending row is the vehicle's.
+    if (count(QStringLiteral("SELECT COUNT(*) FROM VERIFY_DTLS WHERE REGN_NO = ? AND PUR_CD = ? AND RCPT_NO "
+                             "<> ? AND (VERIFIED_FLAG IS NULL OR VERIFIED_FLAG = '')"),
+              {f.strVehNo, FitnessColumns::kPurpose, f.strRecpNo}) > 0)
+        throw db::DbError(waitingTestRefusal(f.strVehNo));
+    if (!firstEntry)
+        return;
+    // A fee pays for one test: it is unused, or this receipt's own test
+    // failed and is taken again.
+    const qint64 unused =
+        count(QStringLiteral(
+                  "SELECT COUNT(*) FROM FITNESS_FEE WHERE RECP_NO = ? AND F_REG_NO = ? AND FLAG IS NULL"),
+              keys) +
+        count(QStringLiteral("SELECT COUNT(*) FROM OTH_OFF_PAYMENT WHERE OFF_RCPT_NO = ? AND VEH_NO = ? AND "
+                             "PUR_CD = 0 AND FLAG IS NULL"),
+              keys);
+    const qint64 ownTest =
+        count(
+            QStringLiteral("SELECT COUNT(*) FROM TEMP_APROVE_FITNESS WHERE FEE_RCPT_NO = ? AND F_REG_NO = ?"),
+            keys) +
+        count(QStringLiteral("SELECT COUNT(*) FROM FITNESS_INFO WHERE FEE_RCPT_NO = ? AND F_REG_NO = ?"),
+              keys);
+    if (unused == 0 && ownTest == 0)
+        throw db::DbError(
+            QStringLiteral("Error: The fitness fee of receipt %1 is used already; this entry was not saved.")
+                .arg(f.strRecpNo));
+}
+
 bool clsFitness::enterQueue(const FitnessInspection &f) const
 {
+    // A new vehicle's test carries its own key as its receipt; any other
+    // receipt is a fitness fee, against which only an inspector enters a test.
+    const bool feeReceipt = f.strRecpNo != f.strVehNo;
+    if (feeReceipt && !ApprovalQueue::userHolds(QStringLiteral("mnuComVehFitDtl")))
+        throw db::DbError(QStringLiteral("Error: You are not authorised to enter fitness tests."));
     // A test approved meanwhile is live already: entering it again would
     // leave a pending inspection nobody can decide. A disapproved one waits
     // again for a decision once it is entered anew.
@@ -146,12 +191,16 @@ bool clsFitness::enterQueue(const FitnessInspection &f) const
     const db::Recordset queueRow = gCnn.query(
         QStringLiteral("SELECT * FROM VERIFY_DTLS WHERE REGN_NO = ? AND RCPT_NO = ? AND PUR_CD = ?"),
         {f.strVehNo, f.strRecpNo, FitnessColumns::kPurpose});
+    if (feeReceipt)
+        requireFeeReceipt(f, queueRow.eof());
     const bool passed = f.strFitResult == QLatin1String("P");
     if (queueRow.eof()) {
         // The first entry uses the fee, passed or failed; only a pass waits for approval.
-        gCnn.execute(QStringLiteral("UPDATE FITNESS_FEE SET FLAG = 1 WHERE RECP_NO = ?"), {f.strRecpNo});
+        gCnn.execute(QStringLiteral("UPDATE FITNESS_FEE SET FLAG = 1 WHERE RECP_NO = ? AND F_REG_NO = ? AND "
+                                    "FLAG IS NULL"),
+                     {f.strRecpNo, f.strVehNo});
         gCnn.execute(QStringLiteral("UPDATE OTH_OFF_PAYMENT SET FLAG = 1 WHERE PUR_CD = 0 AND VEH_NO = ? "
-                                    "AND OFF_RCPT_NO = ?"),
+                                    "AND OFF_RCPT_NO = ? AND FLAG IS NULL"),
                      {f.strVehNo, f.strRecpNo});
         if (passed)
             ApprovalQueue::queueTransaction(f.strRecpNo, f.strVehNo, FitnessColumns::kPurpose);
@@ -208,7 +257,6 @@ void clsFitness::updateRegister(const FitnessInspection &f, bool withNorms) cons
         .add(QStringLiteral("STAND_CAP"), f.intStandCap)
         .add(QStringLiteral("UNLD_WT"), f.dblUnLdWt)
         .add(QStringLiteral("LD_WT"), f.dblLdWt)
-        .add(QStringLiteral("BODY_TP"), f.strBdType)
         .add(QStringLiteral("COLOR"), f.strColor)
         .add(QStringLiteral("MANU_YR"), f.intManuYr)
         .add(QStringLiteral("ENG_NO"), f.strEngNo)
@@ -227,6 +275,10 @@ void clsFitness::updateRegister(const FitnessInspection &f, bool withNorms) cons
         .add(QStringLiteral("VIDEO_FITTED"), chkVideoFitted);
     if (withNorms)
         row.add(QStringLiteral("NORMS"), f.IntNorms);
+    // A test saved without a body type (its class offers none) leaves the
+    // vehicle's own in the register.
+    if (!f.strBdType.trimmed().isEmpty())
+        row.add(QStringLiteral("BODY_TP"), f.strBdType);
     row.update(QStringLiteral("OWNER"), QStringLiteral("REGN_NO = ?"), {f.strVehNo});
     FitnessColumns::setFitDate(f.strVehNo, f.strFitValidity);
 }

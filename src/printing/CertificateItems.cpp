@@ -184,10 +184,13 @@ bool mayAllowReprint(const QString &strUserId)
 QString getLastPrintReceipt(const QString &strRegnNo)
 {
     const QString regn = strRegnNo.trimmed();
-    const db::Recordset rs =
-        Main::openRecordset(QStringLiteral("SELECT RECP_NO FROM RC_PRINT WHERE REGN_NO = ? AND PRN_DATE IN "
-                                           "(SELECT MAX(PRN_DATE) FROM RC_PRINT WHERE REGN_NO = ?)"),
-                            {regn, regn});
+    // The latest print: of the latest day, the one recorded last that day (a
+    // print recorded without its moment counts as the day's earliest).
+    const db::Recordset rs = Main::openRecordset(
+        QStringLiteral("SELECT RECP_NO FROM RC_PRINT WHERE REGN_NO = ? AND PRN_DATE IS NOT NULL ORDER BY "
+                       "PRN_DATE DESC, CASE WHEN "
+                       "PRN_TIME IS NULL THEN 0 ELSE 1 END DESC, PRN_TIME DESC"),
+        {regn});
     return rs.eof() ? QString() : rs.text(QStringLiteral("RECP_NO"));
 }
 

@@ -117,6 +117,16 @@ struct Values
     QString taxAmount, taxRcptNo, taxRcptDate;
 };
 
+// The owner's address a certificate prints: the permanent one, or the
+// present one where the register holds no permanent address (a vehicle
+// whose address was changed, or entered with its present address only).
+QString ownerAddress(const Values &v)
+{
+    if ((v.padd1 + v.padd2 + v.pcity + v.ppincode).trimmed().isEmpty())
+        return address(v.add1, v.add2, v.city, v.pincode);
+    return address(v.padd1, v.padd2, v.pcity, v.ppincode);
+}
+
 QString taxModeText(const QString &code, bool anyValue)
 {
     static const QHash<QString, QString> modes{{QStringLiteral("L"), QStringLiteral("Life Time")},
@@ -280,6 +290,12 @@ bool assemble(Values &v, const QString &regnNo, const QString &rcptNo, int purCd
             v.taxAmount = amountText(tax.text(QStringLiteral("TAX_AMT")));
         v.taxRcptNo = tax.text(QStringLiteral("RECP_NO"));
         v.taxRcptDate = dateText(tax, QStringLiteral("RECP_DT"));
+        // Tax paid at another office stands under that office's receipt,
+        // booked on the day it was entered here: the receipt's own date is
+        // the other office's.
+        if (tax.text(QStringLiteral("DRAFT_CASH")) == QLatin1String("O"))
+            if (const db::Recordset paid = ClsTaxSlab().GetOthOffDetails(v.taxRcptNo, 58); !paid.eof())
+                v.taxRcptDate = dateText(paid, QStringLiteral("OFF_RCPT_DT"));
         if (v.taxMode.isEmpty())
             v.taxMode = taxModeText(tax.text(QStringLiteral("TAX_MODE")), false);
     }
@@ -373,7 +389,7 @@ void fillCertificate(report::Report &rc, const Values &v, const QString &regnNo,
     rc.setCaption(QStringLiteral("lblOwnerName"), v.ownerName);
     rc.setCaption(QStringLiteral("lblDate2"), v.regnDate);
     rc.setCaption(QStringLiteral("lblFatherName"), v.fatherName);
-    rc.setCaption(QStringLiteral("lblPadd"), address(v.padd1, v.padd2, v.pcity, v.ppincode));
+    rc.setCaption(QStringLiteral("lblPadd"), ownerAddress(v));
     rc.setCaption(QStringLiteral("lblVhClass"), v.classDesc);
     rc.setCaption(QStringLiteral("lblMaker"), v.makerName);
     rc.setCaption(QStringLiteral("lblDealer"),
@@ -423,7 +439,7 @@ void fillParticulars(report::Report &vp, const Values &v, const QString &regnNo)
     vp.setCaption(QStringLiteral("lblRegDate"), v.regnDate);
     vp.setCaption(QStringLiteral("lblOtherRegnNo"), v.oldRegnNo);
     vp.setCaption(QStringLiteral("lblOwnerName"), v.ownerName);
-    vp.setCaption(QStringLiteral("lblPadd"), address(v.padd1, v.padd2, v.pcity, v.ppincode));
+    vp.setCaption(QStringLiteral("lblPadd"), ownerAddress(v));
     vp.setCaption(QStringLiteral("lblVhClass"), v.classDesc);
     vp.setCaption(QStringLiteral("lblMaker"), v.makerName);
     vp.setCaption(QStringLiteral("lblBdType"), v.bodyType);

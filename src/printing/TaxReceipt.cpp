@@ -76,15 +76,24 @@ std::optional<Print::TaxReceiptDetails> gather(const QString &strRcptNo, const Q
 {
     ClsTaxSlab ledger;
     db::Recordset rows = ledger.GetTaxRcptDtl(strRcptNo);
-    if (rows.eof())
+    // A receipt of the counter's fees alone (the service fee taken here for
+    // tax paid at another office) prints with its fees and no tax.
+    const db::Recordset fees =
+        rows.eof()
+            ? Main::openRecordset(QStringLiteral("SELECT A_REG_NO, RECP_DT FROM ACCOUNT WHERE RECP_NO = ? "
+                                                 "AND PUR_CD IN (83, 99)"),
+                                  {strRcptNo})
+            : db::Recordset();
+    if (rows.eof() && fees.eof())
         return std::nullopt;
+    const db::Recordset &first = rows.eof() ? fees : rows;
 
     Print::TaxReceiptDetails d;
     d.strRcptNo = strRcptNo;
-    d.strRcptDt = rt::formatDate(rows.field(QStringLiteral("RECP_DT")).toDate());
-    const QString regnNo = rows.text(QStringLiteral("R_REG_NO"));
+    d.strRcptDt = rt::formatDate(first.field(QStringLiteral("RECP_DT")).toDate());
+    const QString regnNo = first.text(rows.eof() ? QStringLiteral("A_REG_NO") : QStringLiteral("R_REG_NO"));
     d.strRemark = strRemark;
-    if (rows.text(QStringLiteral("TAX_MODE")) == QLatin1String("B"))
+    if (!rows.eof() && rows.text(QStringLiteral("TAX_MODE")) == QLatin1String("B"))
         d.strRemark = QStringLiteral("(Balance/Arrear Tax) ") + strRemark;
 
     // Lines of one purpose are added up, so that the receipt shows (and

@@ -314,9 +314,12 @@ report::Report dailyReport(const Statement &s, const Heading &h)
                             QStringLiteral("oname"), QStringLiteral("pur_cd"), QStringLiteral("transname"),
                             QStringLiteral("vhclass"), QStringLiteral("total"), QStringLiteral("dd_det")});
     const auto number = [](const QVariant &v) { return v.isNull() ? QString() : plain(v.toDouble()); };
+    // A receipt's lines and instruments print on one page: each line after
+    // its first (no serial number) keeps with the one before.
     for (const Line &l : s.lines)
         rows.addRow({l.slno, l.rcptno, l.regnno, l.chasino, number(l.fee), number(l.fine), l.oname, l.pur_cd,
-                     l.transname, l.vhclass, l.total, l.dd_det});
+                     l.transname, l.vhclass, l.total, l.dd_det},
+                    l.slno.isEmpty());
     r.setRows(std::move(rows));
     return r;
 }

@@ -269,7 +269,9 @@ void Build::permitFees()
 void Build::taxLines(const QString &lines, const QString &paid)
 {
     // The ledger's TAX_AMT already holds the line's surcharge: the break-up's
-    // SURCHARGE is not read, and the work table's surcharge stays 0.
+    // SURCHARGE is not read, and the work table's surcharge stays 0. Each
+    // line keeps its own purpose, so that the additional, special and dealer
+    // taxes count under their own account head, not under the road tax's.
     const QString select =
         QStringLiteral(
             "SELECT T.R_REG_NO, T.DRAFT_CASH, T.RECP_NO, T.PUR_CD, T.TAX_FROM, T.TAX_UPTO, T.TAX_AMT, "
@@ -319,8 +321,8 @@ void Build::taxLines(const QString &lines, const QString &paid)
         if (kind == QLatin1String("O"))
             detail = otherOffice(receipt, purCd);
         add({slno(), receipt, paidByInstrument ? regnNo : regnNo.left(25), chassis,
-             orNull(rs, QStringLiteral("TAX_AMT")), orNull(rs, QStringLiteral("FINE")), 0, name, 58, period,
-             m_lastClassText, detail, sort, cashier,
+             orNull(rs, QStringLiteral("TAX_AMT")), orNull(rs, QStringLiteral("FINE")), 0, name, purCd,
+             period, m_lastClassText, detail, sort, cashier,
              paidByInstrument ? instruments.first().first : QVariant(), kind});
         for (qsizetype i = 1; i < instruments.size(); ++i) {
             WorkRow further;

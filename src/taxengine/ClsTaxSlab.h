@@ -165,11 +165,15 @@ public:
     // slots joined by ","), "Error: NoBook", a refusal (tax::formatRefusal: an
     // instrument or another office's receipt already used, a period already
     // cleared, a balance or excess no longer as collected, a vehicle waiting
-    // elsewhere) or "Error: " and why it failed. For a payment at another
-    // office strRcptDt becomes that office's receipt date once the save commits.
-    // waiting names the cashier's buffered vehicles the collection pays: their
-    // entries, and only theirs, leave the buffer.
-    QString UpdateRoadTax(const QStringList &ColTaxInfo, QString &strRcptDt, const QString &strUser,
+    // elsewhere, a payment at another office below the tax due) or "Error: "
+    // and why it failed. Every line is booked under strRcptDt, the day of the
+    // counter that takes it. A payment at another office (kind "O") books the
+    // tax under that office's receipt number, keeping its receipt date in
+    // OTH_OFF_PAYMENT, and the fees taken here under a receipt of this
+    // counter's book: the list then holds both numbers of the vehicle, the
+    // other office's first. waiting names the cashier's buffered vehicles the
+    // collection pays: their entries, and only theirs, leave the buffer.
+    QString UpdateRoadTax(const QStringList &ColTaxInfo, const QString &strRcptDt, const QString &strUser,
                           const QString &strDraftCash, const QStringList &colDraftInfo,
                           const QString &strOthOffInfo, const QStringList &waiting = {});
 

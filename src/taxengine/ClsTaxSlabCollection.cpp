@@ -9,6 +9,7 @@
 #include "platform/runtime/Dates.h"
 #include "platform/runtime/Numbers.h"
 
+#include <QLocale>
 #include <QSet>
 
 using RegisterSql::dateValue;
@@ -177,6 +178,13 @@ void claimWaiting(const QList<tax::CollectionLine> &lines, const QStringList &wa
         tax::ledger::renumberBuffer(user);
 }
 
+// What a tax line books: its ledger line's TAX_AMT and FINE.
+double booked(const tax::CollectionLine &line)
+{
+    return double(integerPart(line)) + line.surcharge + double(rt::cLng(line.excessAmt)) +
+           double(rt::cLng(line.fine));
+}
+
 // Another office's receipt pays once.
 void requireUnusedReceipt(const tax::OtherOfficePayment &payment)
 {
@@ -188,6 +196,30 @@ void requireUnusedReceipt(const tax::OtherOfficePayment &payment)
                             QStringLiteral(" is already used for Registration No ") +
                             used.text(QStringLiteral("VEH_NO")).trimmed() + QStringLiteral("."));
 }
+
+// The other office's payment, once for the collection: its own receipt
+// number and date as that office gave them, the day and counter that took it.
+void recordOtherOffice(const tax::OtherOfficePayment &payment, const Booking &b)
+{
+    requireUnusedReceipt(payment);
+    try {
+        gCnn.execute(
+            QStringLiteral("INSERT INTO OTH_OFF_PAYMENT (STATE_CD, RTO_CD, VEH_NO, RECP_NO, OFF_NAME, "
+                           "OFF_RCPT_NO, OFF_RCPT_DT, OFF_RCPT_AMT, OFF_RCPT_FINE, PUR_CD, DEAL_CD, "
+                           "OP_DT) VALUES (?, ?, ?, ?, ?, ?, ?, ?, 0, 58, ?, ?)"),
+            {gstrStateCd, gintRtoCd, b.regNo, b.rcptNo, payment.office, payment.receiptNo,
+             dateValue(payment.receiptDate), payment.amount, b.user, b.rcptDt});
+    } catch (const db::DbError &) {
+        // Another workstation recorded the same receipt at once.
+        requireUnusedReceipt(payment);
+        throw;
+    }
+}
+
+// The cashier's receipt book gave no number.
+struct NoBook
+{
+};
 
 } // namespace
 
@@ -227,9 +259,10 @@ void tax::ledger::bookTaxLine(const tax::CollectionLine &line, const Booking &b)
         settleExcess(line, b);
 }
 
-QString ClsTaxSlab::UpdateRoadTax(const QStringList &ColTaxInfo, QString &strRcptDt, const QString &strUser,
-                                  const QString &strDraftCash, const QStringList &colDraftInfo,
-                                  const QString &strOthOffInfo, const QStringList &waiting)
+QString ClsTaxSlab::UpdateRoadTax(const QStringList &ColTaxInfo, const QString &strRcptDt,
+                                  const QString &strUser, const QString &strDraftCash,
+                                  const QStringList &colDraftInfo, const QString &strOthOffInfo,
+                                  const QStringList &waiting)
 {
     const bool otherOffice = strDraftCash == QLatin1String("O");
     try {
@@ -247,8 +280,19 @@ QString ClsTaxSlab::UpdateRoadTax(const QStringList &ColTaxInfo, QString &strRcp
             payment = tax::parseOtherOfficePayment(strOthOffInfo);
             if (payment->receiptNo.isEmpty() || payment->amount <= 0 || !rt::parseDate(payment->receiptDate))
                 throw LedgerRefusal(incomplete);
+            // The other office's receipt pays the tax in full: what it does not
+            // cover is not taken here under its number.
+            double dues = 0;
+            for (const tax::CollectionLine &line : lines)
+                if (!isFeeLine(line) && booksSomething(line))
+                    dues += booked(line);
+            if (dues > payment->amount)
+                throw LedgerRefusal(QStringLiteral("The amount paid at the other office (Rs.") +
+                                    QString::number(payment->amount, 'f', QLocale::FloatingPointShortest) +
+                                    QStringLiteral("/-) is less than the tax due (Rs.") +
+                                    QString::number(dues, 'f', QLocale::FloatingPointShortest) +
+                                    QStringLiteral("/-)."));
         }
-        QString rcptDt = otherOffice ? payment->receiptDate : strRcptDt;
 
         db::Transaction transaction(gCnn);
         claimWaiting(lines, waiting, strUser);
@@ -265,50 +309,60 @@ QString ClsTaxSlab::UpdateRoadTax(const QStringList &ColTaxInfo, QString &strRcp
             }
         }
 
+        // Every line is booked on the day and at the counter that took it,
+        // also what was paid at another office on an earlier day: a day whose
+        // statement is printed never changes afterwards.
         Booking booking;
         booking.user = strUser;
         booking.draftCash = strDraftCash;
         booking.draftList = codes.isEmpty() ? QStringLiteral("") : clsRegistrationFees::draftList(codes);
-        booking.rcptDt = dateValue(rcptDt);
+        booking.rcptDt = dateValue(strRcptDt);
         QStringList receipts;
         clsRegistrationFees books;
         bool otherOfficeBooked = false;
+        const auto ownReceipt = [&]() {
+            const QString number = books.getNewMloRcpt(strUser).trimmed();
+            if (clsRegistrationFees::isNumberMarker(number))
+                throw NoBook{};
+            return number;
+        };
         // The lines of one vehicle follow one another; a vehicle whose lines come
         // back after another's is a further receipt. A vehicle that books nothing
         // (every line at 0 or below) draws no number.
         for (qsizetype first = 0; first < lines.size();) {
             qsizetype end = first;
-            bool books_ = false;
-            while (end < lines.size() && lines[end].regNo == lines[first].regNo)
-                books_ = booksSomething(lines[end++]) || books_;
-            if (books_) {
-                booking.regNo = lines[first].regNo;
-                if (otherOffice) {
+            bool booksTax = false;
+            bool booksFee = false;
+            for (; end < lines.size() && lines[end].regNo == lines[first].regNo; ++end)
+                if (booksSomething(lines[end]))
+                    (isFeeLine(lines[end]) ? booksFee : booksTax) = true;
+            booking.regNo = lines[first].regNo;
+            if (otherOffice) {
+                // The tax stands under the other office's receipt, as paid
+                // there; the fees this counter takes in cash under its own.
+                if (booksTax) {
                     booking.rcptNo = payment->receiptNo;
                     if (!otherOfficeBooked) {
-                        // One row for the one payment, whatever the number of lines it paid.
-                        requireUnusedReceipt(*payment);
-                        try {
-                            gCnn.execute(
-                                QStringLiteral(
-                                    "INSERT INTO OTH_OFF_PAYMENT (STATE_CD, RTO_CD, VEH_NO, RECP_NO, "
-                                    "OFF_NAME, OFF_RCPT_NO, OFF_RCPT_DT, OFF_RCPT_AMT, OFF_RCPT_FINE, "
-                                    "PUR_CD, DEAL_CD, OP_DT) VALUES (?, ?, ?, ?, ?, ?, ?, ?, 0, 58, ?, ?)"),
-                                {gstrStateCd, gintRtoCd, booking.regNo, booking.rcptNo, payment->office,
-                                 payment->receiptNo, booking.rcptDt, payment->amount, strUser,
-                                 booking.rcptDt});
-                        } catch (const db::DbError &) {
-                            // Another workstation recorded the same receipt at once.
-                            requireUnusedReceipt(*payment);
-                            throw;
-                        }
+                        recordOtherOffice(*payment, booking);
                         otherOfficeBooked = true;
                     }
-                } else {
-                    booking.rcptNo = books.getNewMloRcpt(strUser).trimmed();
-                    if (clsRegistrationFees::isNumberMarker(booking.rcptNo))
-                        return kNoBook;
+                    receipts << booking.rcptNo;
+                    for (qsizetype i = first; i < end; ++i)
+                        if (!isFeeLine(lines[i]) && booksSomething(lines[i])) {
+                            tax::CollectionLine line = lines[i];
+                            line.cashAmt = 0;
+                            tax::ledger::bookTaxLine(line, booking);
+                        }
                 }
+                if (booksFee) {
+                    booking.rcptNo = ownReceipt();
+                    receipts << booking.rcptNo;
+                    for (qsizetype i = first; i < end; ++i)
+                        if (isFeeLine(lines[i]) && booksSomething(lines[i]))
+                            bookFeeLine(lines[i], booking);
+                }
+            } else if (booksTax || booksFee) {
+                booking.rcptNo = ownReceipt();
                 receipts << booking.rcptNo;
                 for (qsizetype i = first; i < end; ++i) {
                     if (!booksSomething(lines[i]))
@@ -322,8 +376,9 @@ QString ClsTaxSlab::UpdateRoadTax(const QStringList &ColTaxInfo, QString &strRcp
             first = end;
         }
         transaction.commit();
-        strRcptDt = rcptDt;
         return tax::formatReceiptList(receipts);
+    } catch (const NoBook &) {
+        return kNoBook;
     } catch (const clsRegistrationFees::InstrumentUsed &refusal) {
         return tax::formatRefusal(refusal.description());
     } catch (const LedgerRefusal &refusal) {

@@ -17,7 +17,8 @@ namespace {
 // What the stored rows of one cashier's day add up to.
 struct Day
 {
-    qint64 total = 0, fines = 0, drafts = 0, cheques = 0, cash = 0, tax = 0, taxPenalty = 0, fitness = 0;
+    qint64 total = 0, fines = 0, drafts = 0, cheques = 0, cash = 0, tax = 0, additionalTax = 0,
+           taxPenalty = 0, fitness = 0;
 };
 
 // The amount of a statement's label ("14550/-" reads 14550).
@@ -32,6 +33,18 @@ class StatementRoad : public DemoRoad
 {
 protected:
     static Day ledgerOf(const QString &cashier, const QDate &day);
+    // The cashier at the fee counter takes the fitness fee of the taxi KA01MC2101 in cash.
+    void takeTheTaxisFitnessFee()
+    {
+        messages.answer(ui::Answer::Yes);
+        messages.answer(ui::Answer::Yes);
+        choose(QStringLiteral("mnuFee2"), [&](QWidget *screen) {
+            type(screen, "txtVehNo", "KA01MC");
+            type(screen, "txtVehNONum", "2101");
+            ASSERT_TRUE(pick(qobject_cast<frmFee2 *>(screen)->cboFee1[0], QStringLiteral("FITNESS FEE ")));
+            click(screen, "cmdSave");
+        });
+    }
 };
 
 Day StatementRoad::ledgerOf(const QString &cashier, const QDate &day)
@@ -45,19 +58,21 @@ Day StatementRoad::ledgerOf(const QString &cashier, const QDate &day)
             QStringLiteral("WITH W(U, D) AS (SELECT ?, ?) SELECT COALESCE(SUM(X), 0) FROM (%1)").arg(sql),
             who);
     };
-    // Every line of the day: fees, fitness fees and the tax lines of every head.
+    // Every line of the day: fees, fitness fees, the road tax lines ('T') and
+    // those of the additional, special and dealer taxes ('A').
     const QString lines = QStringLiteral(
         "SELECT RECP_NO, PUR_CD, FEES AS AMT, FINE, 'F' AS KIND FROM ACCOUNT WHERE DEAL_CD = ?1 "
         "AND RECP_DT = ?2 UNION ALL SELECT RECP_NO, 0, FEES, FINE, 'F' FROM FITNESS_FEE WHERE "
         "DEAL_CD = ?1 AND RECP_DT = ?2 UNION ALL SELECT RECP_NO, PUR_CD, TAX_AMT, FINE, 'T' FROM "
         "RD_TAX WHERE DEAL_CD = ?1 AND RECP_DT = ?2 UNION ALL SELECT RECP_NO, PUR_CD, TAX_AMT, "
-        "FINE, 'T' FROM ARD_TAX WHERE DEAL_CD = ?1 AND RECP_DT = ?2");
+        "FINE, 'A' FROM ARD_TAX WHERE DEAL_CD = ?1 AND RECP_DT = ?2");
     Day d;
     d.total = sum(QStringLiteral("SELECT AMT + FINE AS X FROM (%1)").arg(lines));
     d.fines = sum(QStringLiteral("SELECT FINE AS X FROM (%1)").arg(lines));
     d.tax =
         sum(QStringLiteral("SELECT AMT AS X FROM (%1) WHERE KIND = 'T' OR PUR_CD IN (17, 58)").arg(lines));
-    d.taxPenalty = sum(QStringLiteral("SELECT FINE AS X FROM (%1) WHERE KIND = 'T'").arg(lines));
+    d.additionalTax = sum(QStringLiteral("SELECT AMT AS X FROM (%1) WHERE KIND = 'A'").arg(lines));
+    d.taxPenalty = sum(QStringLiteral("SELECT FINE AS X FROM (%1) WHERE KIND IN ('T', 'A')").arg(lines));
     d.fitness =
         sum(QStringLiteral("SELECT AMT AS X FROM (%1) WHERE KIND = 'F' AND PUR_CD IN (0, 11)").arg(lines));
     const QString instruments = QStringLiteral(
@@ -70,7 +85,7 @@ Day StatementRoad::ledgerOf(const QString &cashier, const QDate &day)
     d.cash =
         sum(QStringLiteral("SELECT AMT + FINE AS X FROM (%1) L WHERE KIND = 'F' AND NOT EXISTS (SELECT 1 "
                            "FROM REG_DRAFT R WHERE R.RCPT_NO = L.RECP_NO) AND NOT EXISTS (SELECT 1 FROM "
-                           "(%1) T WHERE T.KIND = 'T' AND T.RECP_NO = L.RECP_NO)")
+                           "(%1) T WHERE T.KIND IN ('T', 'A') AND T.RECP_NO = L.RECP_NO)")
                 .arg(lines)) +
         sum(QStringLiteral("SELECT R.CASH_AMT AS X FROM REG_DRAFT R WHERE R.RCPT_NO IN (SELECT RECP_NO "
                            "FROM ACCOUNT WHERE DEAL_CD = ?1 AND RECP_DT = ?2)")) +
@@ -105,14 +120,7 @@ TEST_F(StatementRoad, TheCashierClosesHerCounterPrintsHerStatementAndIsReopenedB
         payByDraft(tax, QStringLiteral("990011"), made.addDays(-1), (due / 1000 + 1) * 1000);
         click(tax, "btnSave");
     });
-    messages.answer(ui::Answer::Yes);
-    messages.answer(ui::Answer::Yes);
-    choose(QStringLiteral("mnuFee2"), [&](QWidget *screen) {
-        type(screen, "txtVehNo", "KA01MC");
-        type(screen, "txtVehNONum", "2101");
-        ASSERT_TRUE(pick(qobject_cast<frmFee2 *>(screen)->cboFee1[0], QStringLiteral("FITNESS FEE ")));
-        click(screen, "cmdSave");
-    });
+    takeTheTaxisFitnessFee();
     const qint64 receiptsTaken =
         number("SELECT COUNT(DISTINCT RECP_NO) FROM (SELECT RECP_NO FROM RD_TAX WHERE "
                "RECP_DT = ? AND RECP_NO LIKE 'A%' UNION ALL SELECT RECP_NO FROM "
@@ -193,6 +201,10 @@ TEST_F(StatementRoad, TheCashierClosesHerCounterPrintsHerStatementAndIsReopenedB
         << heads.join(", ").toStdString();
     EXPECT_TRUE(heads.contains(QStringLiteral("-Penalty on Tax=%1/-").arg(day.taxPenalty)))
         << heads.join(", ").toStdString();
+    ASSERT_GT(day.additionalTax, 0);
+    EXPECT_TRUE(heads.contains(
+        QStringLiteral("-Additional, Special and Dealer Tax (ATX)=%1/-").arg(day.additionalTax)))
+        << heads.join(", ").toStdString();
     EXPECT_TRUE(heads.contains(QStringLiteral("Fitness Fees (FIT)=%1/-").arg(day.fitness)))
         << heads.join(", ").toStdString();
     const QString paper = pdfText(capture->jobs()[3].pdfPath);
@@ -243,4 +255,82 @@ TEST_F(StatementRoad, TheCashierClosesHerCounterPrintsHerStatementAndIsReopenedB
                {made}),
         1)
         << shown().toStdString();
+}
+
+TEST_F(StatementRoad, TheOfficerCancelsACashiersReceiptAndHerStatementShowsItCancelled)
+{
+    openTheOffice();
+    ASSERT_TRUE(logIn(QStringLiteral("CASHIER")));
+    takeTheTaxisFitnessFee();
+    const QString receipt =
+        value("SELECT RECP_NO FROM FITNESS_FEE WHERE F_REG_NO = 'KA01MC2101' AND RECP_DT = ? AND DEAL_CD = "
+              "'CASHIER'",
+              {made})
+            .toString();
+    ASSERT_FALSE(receipt.isEmpty()) << shown().toStdString();
+    logOff();
+
+    // The officer cancels her receipt: "Cancellations" > "Fee-Receipt".
+    ASSERT_TRUE(logIn(QStringLiteral("OFFICER")));
+    messages.clear();
+    messages.answer(ui::Answer::Yes);
+    EXPECT_EQ(choose(QStringLiteral("mnuRcptCancel"),
+                     [&](QWidget *screen) {
+                         type(screen, "txtRcptNo", receipt);
+                         auto *reason = child<QPlainTextEdit>(screen, "txtReason");
+                         QTest::mouseClick(reason->viewport(), Qt::LeftButton);
+                         QTest::keyClicks(reason, QStringLiteral("WRONG VEHICLE"));
+                         click(screen, "cmdCancel");
+                     }),
+              QStringList{"frmCanRcpt"});
+    EXPECT_TRUE(messages.texts().contains("Receipt number " + receipt + " has been cancelled."))
+        << shown().toStdString();
+    EXPECT_EQ(number("SELECT COUNT(*) FROM FITNESS_FEE WHERE RECP_NO = ?", {receipt}), 0);
+    EXPECT_EQ(number("SELECT COUNT(*) FROM FITNESS_FEE_CANCEL WHERE RECP_NO = ? AND DEAL_CD = 'CASHIER' AND "
+                     "REASON = 'WRONG VEHICLE'",
+                     {receipt}),
+              1);
+    logOff();
+
+    // The cashier closes her counter and prints her day's statement.
+    ASSERT_TRUE(logIn(QStringLiteral("CASHIER")));
+    messages.answer(ui::Answer::Ok);
+    messages.answer(ui::Answer::Ok);
+    choose(QStringLiteral("mnuCashClose"), [](QWidget *screen) { click(screen, "cmdClose"); });
+    messages.clear();
+    choose(QStringLiteral("mnuAccStmt"), [&](QWidget *screen) {
+        auto *stmt = dynamic_cast<frmPrintAccStmt *>(screen);
+        ASSERT_NE(stmt, nullptr);
+        tick(stmt->chkAcStmt);
+        click(screen, "cmdPrint");
+    });
+    EXPECT_TRUE(messages.texts().isEmpty()) << shown().toStdString();
+    ASSERT_FALSE(capture->jobs().isEmpty());
+    const report::Report &daily = capture->jobs().constLast().report;
+    ASSERT_EQ(daily.name(), "rptDayAccStmt");
+
+    // Her cancelled receipts of the day, as stored, are the statement's; its
+    // figures are those of the lines that stand.
+    QStringList cancelled;
+    for (db::Recordset rs = gCnn.query(
+             QStringLiteral(
+                 "SELECT DISTINCT RECP_NO FROM (SELECT RECP_NO FROM ACCOUNT_CANCEL WHERE DEAL_CD = "
+                 "'CASHIER' AND RECP_DT = ? UNION SELECT RECP_NO FROM FITNESS_FEE_CANCEL WHERE "
+                 "DEAL_CD = 'CASHIER' AND RECP_DT = ?) ORDER BY RECP_NO"),
+             {made, made});
+         !rs.eof(); rs.moveNext())
+        cancelled << rs.text(QStringLiteral("RECP_NO"));
+    ASSERT_TRUE(cancelled.contains(receipt));
+    QStringList listed = daily.caption("lblcancelled")
+                             .section(QLatin1Char('('), 1)
+                             .chopped(1)
+                             .split(QStringLiteral(", "), Qt::SkipEmptyParts);
+    listed.sort();
+    EXPECT_EQ(listed, cancelled) << daily.caption("lblcancelled").toStdString();
+    EXPECT_TRUE(daily.caption("lblcancelled")
+                    .startsWith(QStringLiteral("Cancelled Challans : %1 (").arg(cancelled.size())));
+    const Day day = ledgerOf(QStringLiteral("CASHIER"), made);
+    EXPECT_EQ(amountOf(daily, "lblfulltot"), day.total);
+    EXPECT_EQ(amountOf(daily, "lblcash"), day.cash);
+    EXPECT_TRUE(pdfText(capture->jobs().constLast().pdfPath).contains(receipt));
 }

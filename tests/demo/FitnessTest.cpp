@@ -1,10 +1,37 @@
 // "Fitness": the clerk enters a backlog inspection of KA01  2001, which
 // waits under its number in "Approval" > "Registration Backlog" until the
 // officer decides it; the officer approves the test of receipt FT2002, made
-// ten days after the fitness ran out, with the late-fitness penalty dialog.
+// ten days after the fitness ran out, with the late-fitness penalty dialog;
+// the taxi KA01MC2101 pays its fitness fee, its test is entered against the
+// receipt, approved, and its certificate printed.
 #include "DemoRoad.h"
 
+#include "fees/forms/frmFee2.h"
+
 #include <QLabel>
+
+namespace {
+
+// The two hands on the inspection screen.
+struct Inspection : DemoRoad
+{
+    // The inspector's: who tested the vehicle and when, passed, and saved.
+    static void passAndSave(QWidget *screen, const char *time)
+    {
+        pick(screen, "cboOfficer", "001: S KUMAR");
+        type(screen, "txtFitnessTestTime", QLatin1String(time));
+        pick(screen, "cboResult", "PASS");
+        click(screen, "cmdSave");
+    }
+    // The officer's: approved, and saved.
+    static void approve(QWidget *screen)
+    {
+        click(screen, "optVerified");
+        click(screen, "cmdSave");
+    }
+};
+
+} // namespace
 
 TEST_F(DemoRoad, ABacklogInspectionIsEnteredByTheClerkAndDecidedByTheOfficer)
 {
@@ -14,13 +41,10 @@ TEST_F(DemoRoad, ABacklogInspectionIsEnteredByTheClerkAndDecidedByTheOfficer)
                    [this](QWidget *screen) {
                        type(screen, "txtRegNoPrefix", "KA01");
                        type(screen, "txtRegNo", "2001");
-                       pick(screen, "cboOfficer", "001: S KUMAR");
                        // A transport vehicle's test is dated by the fitness
                        // date, which the screen offers as today.
                        EXPECT_EQ(child<QLineEdit>(screen, "txtFitDate")->text(), made.toString("dd/MM/yyyy"));
-                       type(screen, "txtFitnessTestTime", "10:00 AM");
-                       pick(screen, "cboResult", "PASS");
-                       click(screen, "cmdSave");
+                       Inspection::passAndSave(screen, "10:00 AM");
                    }),
               QStringList{"frmFitCommercial"});
     EXPECT_TRUE(shown().contains(QStringLiteral("Fitness test results have been stored.")))
@@ -41,10 +65,7 @@ TEST_F(DemoRoad, ABacklogInspectionIsEnteredByTheClerkAndDecidedByTheOfficer)
                         EXPECT_EQ(cases->currentItem()->text(2), "KA01  2001");
                         clickRow(cases, 4, "BACKLOG FITNESS DATA ENTRY", true);
                     },
-                    [](QWidget *screen) {
-                        click(screen, "optVerified");
-                        click(screen, "cmdSave");
-                    }}),
+                    Inspection::approve}),
               (QStringList{"frmAprovPending", "frmFitCommercial"}));
     EXPECT_TRUE(shown().contains(QStringLiteral("Fitness test results have been verified.")))
         << shown().toStdString();
@@ -71,10 +92,7 @@ TEST_F(DemoRoad, ALateFitnessTestIsApprovedWithItsPenalty)
                         tick(penalty, "chkYes");
                         click(penalty, "cmdOk");
                     },
-                    [](QWidget *screen) {
-                        click(screen, "optVerified");
-                        click(screen, "cmdSave");
-                    }}),
+                    Inspection::approve}),
               (QStringList{"frmAprovPending", "frmFitYesNo", "frmFitCommercial"}));
     EXPECT_TRUE(asked.contains(QStringLiteral("for 10 delay days."))) << asked.toStdString();
     EXPECT_TRUE(shown().contains(QStringLiteral("Fitness test results have been verified.")))
@@ -88,4 +106,90 @@ TEST_F(DemoRoad, ALateFitnessTestIsApprovedWithItsPenalty)
     EXPECT_EQ(value("SELECT FIT_CHK_DT FROM FITNESS_INFO WHERE FEE_RCPT_NO = 'FT2002'").toDate(),
               ranOut.addDays(10));
     EXPECT_EQ(value("SELECT FIT_DT FROM OWNER WHERE REGN_NO = 'KA01  2002'").toDate(), made.addDays(27));
+}
+
+TEST_F(DemoRoad, ARegisteredTaxisFitnessTestIsEnteredAgainstItsFeeReceiptApprovedAndPrinted)
+{
+    openTheOffice();
+    const QDate validity = value("SELECT FIT_DT FROM OWNER WHERE REGN_NO = 'KA01MC2101'").toDate();
+
+    // The cashier takes the fitness fee.
+    ASSERT_TRUE(logIn(QStringLiteral("CASHIER")));
+    QString receipt;
+    messages.answer(ui::Answer::Yes); // You have to pay Rs. ..., continue?
+    messages.answer(ui::Answer::Yes); // Click Yes if paper is set for printing
+    work(QStringLiteral("mnuFee2"), [&receipt](QWidget *screen) {
+        auto *fee = qobject_cast<frmFee2 *>(screen);
+        ASSERT_NE(fee, nullptr);
+        type(screen, "txtVehNo", "KA01MC");
+        type(screen, "txtVehNONum", "2101");
+        ASSERT_TRUE(pick(fee->cboFee1[0], QStringLiteral("FITNESS FEE ")));
+        click(screen, "cmdSave");
+        receipt = fee->lblPmtNo->text().section(QLatin1Char(' '), -1);
+    });
+    ASSERT_FALSE(receipt.isEmpty()) << shown().toStdString();
+    logOff();
+
+    // The clerk enters the test against the receipt: the taxi comes with it,
+    // its particulars as the register holds them.
+    ASSERT_TRUE(logIn(QStringLiteral("CLERK")));
+    messages.clear();
+    messages.answer(ui::Answer::Yes); // Please Confirm. Do you want to Save the data.
+    EXPECT_EQ(
+        work(QStringLiteral("mnuComVehFitDtl"),
+             [&](QWidget *screen) {
+                 type(screen, "txtRcptNo", receipt);
+                 ASSERT_TRUE(messages.texts().isEmpty()) << shown().toStdString();
+                 auto *chassis = child<QLineEdit>(screen, "txtChasisNo");
+                 EXPECT_EQ(chassis->text(), "MA3DEMO2101");
+                 EXPECT_FALSE(chassis->isEnabled());
+                 EXPECT_EQ(child<QLineEdit>(screen, "txtRegNoPrefix")->text() +
+                               child<QLineEdit>(screen, "txtRegNo")->text(),
+                           "KA01MC2101");
+                 EXPECT_EQ(child<QLineEdit>(screen, "txtLastFitness")->text(), rt::formatDate(validity));
+                 EXPECT_TRUE(child<QComboBox>(screen, "cboVhClass")->currentText().startsWith("MOTOR CAB"));
+                 pick(screen, "cboNorms", "BHARAT STAGE III");
+                 Inspection::passAndSave(screen, "11:00 AM");
+             }),
+        QStringList{"frmFitCommercial"});
+    EXPECT_TRUE(shown().contains(QStringLiteral("Fitness test results have been stored.")))
+        << shown().toStdString();
+    EXPECT_EQ(value("SELECT FLAG FROM FITNESS_FEE WHERE RECP_NO = ?", {receipt}).toInt(), 1);
+    EXPECT_EQ(number("SELECT COUNT(*) FROM VERIFY_DTLS WHERE RCPT_NO = ? AND REGN_NO = 'KA01MC2101' AND "
+                     "PUR_CD = 11 AND VERIFIED_FLAG IS NULL",
+                     {receipt}),
+              1);
+    logOff();
+
+    // The officer approves it from the approval list, by its receipt.
+    ASSERT_TRUE(logIn(QStringLiteral("OFFICER")));
+    messages.clear();
+    messages.answer(ui::Answer::Yes);
+    EXPECT_EQ(work(QStringLiteral("mnuGrntAprov"),
+                   {[&receipt](QWidget *list) { type(list, "txtRcptNo", receipt); }, Inspection::approve}),
+              (QStringList{"frmAprovPending", "frmFitCommercial"}));
+    EXPECT_TRUE(shown().contains(QStringLiteral("Fitness test results have been verified.")))
+        << shown().toStdString();
+    // Tested within its validity: the new one runs on from the old.
+    const QDate renewed = validity.addDays(29);
+    EXPECT_EQ(value("SELECT FIT_DT FROM OWNER WHERE REGN_NO = 'KA01MC2101'").toDate(), renewed);
+    EXPECT_EQ(value("SELECT FIT_VALID_TO FROM FITNESS_INFO WHERE FEE_RCPT_NO = ?", {receipt}).toDate(),
+              renewed);
+    EXPECT_EQ(value("SELECT FIT_VALID_TO FROM FITNESS_PAST WHERE F_REG_NO = 'KA01MC2101'").toDate(),
+              validity);
+
+    // Its fitness certificate prints.
+    messages.clear();
+    messages.answer(ui::Answer::Yes); // Click Yes if paper is set for printing ... Fitness Certificate
+    work(QStringLiteral("mnuPrintFitCert"), [&receipt](QWidget *screen) {
+        type(screen, "txtRcptNo", receipt);
+        click(screen, "cmdPrint");
+    });
+    EXPECT_EQ(messages.texts().value(0),
+              QStringLiteral("Click Yes if paper is set for printing  Fitness Certificate ") + receipt);
+    const QString certificate = printed(QStringLiteral("rptSlipPrint"));
+    EXPECT_TRUE(certificate.contains(QStringLiteral("KA01MC2101")))
+        << printedReports().join(',').toStdString();
+    EXPECT_TRUE(certificate.contains(rt::formatDate(renewed))) << certificate.toStdString();
+    EXPECT_TRUE(certificate.contains(receipt)) << certificate.toStdString();
 }

@@ -123,6 +123,61 @@ TEST_F(RegistrationServices, EachServiceIsEnteredByTheClerkAndApprovedByTheOffic
     EXPECT_EQ(value("SELECT HYPO_CD FROM OWNER WHERE REGN_NO = 'KA01AB4402'").toString(), "Y");
 }
 
+TEST_F(RegistrationServices, AChangeOfAddressOfACarWithoutAPermanentAddressPrintsTheNewAddress)
+{
+    // KA01MB4701 was registered with its present address only.
+    ASSERT_EQ(value("SELECT COALESCE(PADD1, '') || COALESCE(PADD2, '') || COALESCE(PCITY, '') || "
+                    "COALESCE(PPINCODE, '') FROM OWNER WHERE REGN_NO = 'KA01MB4701'")
+                  .toString(),
+              "");
+    // The cashier's fee writer takes its change-of-address fee today.
+    clsRegistrationFees::AccountPosting fee;
+    fee.strVehNo = QStringLiteral("KA01MB4701");
+    fee.strRcptDt = rt::formatDate(made);
+    fee.strUserName = QStringLiteral("CASHIER");
+    fee.lines.intFeeCodes[0] = 54;
+    fee.lines.dblFees[0] = 200;
+    const QString receipt = clsRegistrationFees().updateAccount(fee);
+    ASSERT_FALSE(receipt.startsWith(QLatin1String("Error"))) << receipt.toStdString();
+
+    ASSERT_TRUE(logIn(QStringLiteral("CLERK")));
+    enter(receipt, [](QWidget *s) {
+        openTab(s, QStringLiteral("Change of Address"));
+        typeAll(s, {{"txtChgAdd(0)", "9 TEMPLE STREET"},
+                    {"txtChgAdd(1)", "CHAMUNDI PURAM"},
+                    {"txtChgAdd(2)", "MYSURU"},
+                    {"txtChgAdd(3)", "570004"}});
+    });
+    logOff();
+    ASSERT_TRUE(logIn(QStringLiteral("OFFICER")));
+    approve(receipt);
+    logOff();
+
+    // The clerk prints its certificate endorsed with the change of address.
+    ASSERT_TRUE(logIn(QStringLiteral("CLERK")));
+    messages.clear();
+    QStringList items;
+    EXPECT_EQ(work(QStringLiteral("mnuPrintNewRC"),
+                   [&](QWidget *print) {
+                       type(print, "txtRegNo", receipt);
+                       auto *list = child<QComboBox>(print, "cboTransaction");
+                       for (int i = 0; list && i < list->count(); ++i)
+                           items << list->itemText(i).simplified();
+                       if (pick(print, "cboTransaction", "RC  "))
+                           click(print, "cmdPrint");
+                   }),
+              QStringList{"frmPrintRC"});
+    EXPECT_EQ(items, (QStringList{"RC COA :054", "Slip COA :054"})) << shown().toStdString();
+    ASSERT_EQ(printedReports(), QStringList{"rptRCPrint"});
+    EXPECT_EQ(capture->jobs().constLast().report.caption(QStringLiteral("lblPadd")),
+              QStringLiteral("9 TEMPLE STREET\r\nCHAMUNDI PURAM\r\nMYSURU - 570004"));
+    const QString certificate = printed(QStringLiteral("rptRCPrint"));
+    for (const char *text : {"Address of the Owner :", "9 TEMPLE STREET", "CHAMUNDI PURAM", "MYSURU - 570004",
+                             "(COA)", "MEERA IYER"})
+        EXPECT_TRUE(certificate.contains(QLatin1String(text)))
+            << text << " not in " << certificate.toStdString();
+}
+
 // A case disapproved and decided again: the cashier takes a change of address
 // of KA01MA1001 (with the service fee the counter adds), the clerk enters it,
 // the officer disapproves it with a reason, the clerk corrects it, the

@@ -345,3 +345,61 @@ TEST_F(RoadTaxRoad, ThreeCarriersArePaidWithOneDraft)
               0);
     EXPECT_EQ(capture->jobs().size(), 3);
 }
+
+// Registration No: the bus KA01MB2002, registered and approved here with its
+// fitness, its first quarter paid with its registration, pays its next
+// quarter in advance: the counter asks, the cashier answers Yes.
+TEST_F(RoadTaxRoad, TheBusRegisteredHerePaysItsNextQuarter)
+{
+    openTheOffice();
+    ASSERT_TRUE(logIn(QStringLiteral("CASHIER")));
+    const QDate clearedTo =
+        value("SELECT MAX(CLEAR_TO) FROM TAX_CLEAR WHERE REGN_NO = 'KA01MB2002' AND PUR_CD = 58").toDate();
+    ASSERT_TRUE(clearedTo.isValid());
+    const bool advance = made.daysTo(clearedTo) > 60;
+    QString receipt, upto;
+    qint64 net = 0;
+    const QStringList opened = choose(QStringLiteral("mnuTaxCalc"), [&](QWidget *screen) {
+        auto *tax = qobject_cast<frmRoadTax *>(screen);
+        ASSERT_NE(tax, nullptr);
+        ASSERT_TRUE(pick(tax->cboMainLabel, QStringLiteral("Registration No")));
+        if (advance)
+            messages.answer(ui::Answer::Yes); // Are you sure to take Advance Tax?
+        type(screen, "txtRegNoPrefix", "KA01MB");
+        type(screen, "txtRegNo", "2002");
+        const QStringList asked =
+            advance
+                ? QStringList{QStringLiteral("There is no dues for Vehicle KA01MB2002\nAnd Tax is Cleared "
+                                             "Upto ") +
+                              rt::formatDate(clearedTo) +
+                              QStringLiteral("\nAre you sure to take Advance Tax?")}
+                : QStringList();
+        ASSERT_EQ(messages.texts(), asked) << shown().toStdString();
+        EXPECT_EQ(tax->cboTaxMode->currentText(), "Quarterly");
+        EXPECT_EQ(tax->txtDateFm->text(), rt::formatDate(clearedTo.addDays(1)));
+        upto = tax->txtDateTo->text();
+        net = tax->txtNetTotal->text().toLongLong();
+        ASSERT_GT(tax->txtTotal[0]->text().toLongLong(), 0);
+        messages.clear();
+        messages.answer(ui::Answer::Yes); // Do you want to save?
+        messages.answer(ui::Answer::Yes); // paper set for the receipt
+        click(screen, "btnSave");
+        receipt = lastReceipt(tax);
+        EXPECT_EQ(messages.texts().value(1),
+                  QStringLiteral("Click YES if paper is set for Printing Receipt No %1.").arg(receipt))
+            << shown().toStdString();
+    });
+    EXPECT_EQ(opened, QStringList{"frmRoadTax"});
+    ASSERT_FALSE(receipt.isEmpty());
+    EXPECT_EQ(booked(receipt), net);
+    EXPECT_EQ(cash(receipt), net);
+    EXPECT_EQ(
+        number("SELECT COUNT(*) FROM TAX_CLEAR WHERE REGN_NO = 'KA01MB2002' AND TCR_NO = ? AND CLEAR_FR = ? "
+               "AND CLEAR_TO = ?",
+               {receipt, clearedTo.addDays(1), rt::parseDate(upto).value_or(QDate())}),
+        1);
+    ASSERT_EQ(capture->jobs().size(), 1);
+    const QString printed = pdfText(capture->jobs().first().pdfPath);
+    EXPECT_TRUE(printed.contains(receipt) && printed.contains(QStringLiteral("KA01MB2002")))
+        << printed.toStdString();
+}

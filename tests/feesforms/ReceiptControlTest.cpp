@@ -2,6 +2,7 @@
 #include "fees/forms/frmADM_DisposeReceipt.h"
 #include "fees/forms/frmCanRcpt.h"
 #include "fees/forms/frmResetRcpt.h"
+#include "register/queue/ApprovalQueue.h"
 
 #include "platform/ui/MessageBox.h"
 
@@ -95,6 +96,11 @@ TEST_F(ReceiptControlTest, TheLastNumberOfABookCannotBeSkipped)
 class CancelTest : public ReceiptControlTest
 {
 protected:
+    void SetUp() override
+    {
+        ReceiptControlTest::SetUp();
+        database->actAs("CASH1", "mnuRcptCancel");
+    }
     void cancel(const QString &number, ui::Answer answer = ui::Answer::Yes)
     {
         screen.txtRcptNo->setText(number);
@@ -127,32 +133,47 @@ TEST_F(CancelTest, TodaysOwnReceiptIsCancelledAfterTheQuestion)
     EXPECT_TRUE(screen.txtRcptNo->text().isEmpty());
 }
 
+TEST_F(CancelTest, AUserHoldingTheRightCancelsAnotherCashiersReceipt)
+{
+    addBook("CD", 1, 1, 100, "CASH2", "2024-06-01");
+    ASSERT_EQ(post("KA01AB0002", {{39, 250}}, "CASH2"), "CD1");
+    database->actAs("OFFICER", "mnuRcptCancel");
+    cancel("CD1");
+    EXPECT_EQ(messages.lastText(), "Receipt number CD1 has been cancelled.");
+    // The cancelled line stays the issuing cashier's, under the officer's reason and day.
+    EXPECT_EQ(database
+                  ->scalar("SELECT DEAL_CD || '/' || REASON || '/' || CAN_DT FROM ACCOUNT_CANCEL WHERE "
+                           "RECP_NO = 'CD1'")
+                  .toString(),
+              "CASH2/WRONG VEHICLE/2024-06-15");
+    EXPECT_EQ(count("SELECT COUNT(*) FROM ACCOUNT"), 0);
+}
+
 TEST_F(CancelTest, RefusalsLeaveTheReceiptAlone)
 {
     addBook("AB", 1, 1, 100, "CASH1", "2024-06-01");
-    addBook("CD", 1, 1, 100, "CASH2", "2024-06-01");
-    ASSERT_EQ(post("KA01AB0001", {{39, 250}}), "AB1");
-    ASSERT_EQ(post("KA01AB0002", {{39, 250}}, "CASH2"), "CD1");
-    ASSERT_EQ(post("KA01AB0003", {{39, 250}, {50, 100}}), "AB2");
-    ASSERT_EQ(post("KA01AB0004", {{39, 250}}), "AB3");
-    database->exec("UPDATE ACCOUNT SET FLAG = 1 WHERE RECP_NO = 'AB2' AND PUR_CD = 50");
-    database->exec("UPDATE ACCOUNT SET RECP_DT = '2024-06-14' WHERE RECP_NO = 'AB3'");
+    ASSERT_EQ(post("KA01AB0003", {{39, 250}, {50, 100}}), "AB1");
+    clsRegistrationFees::AccountPosting yesterday = cashPosting("KA01AB0004");
+    yesterday.strRcptDt = "14-Jun-2024";
+    yesterday.lines.intFeeCodes[0] = 39;
+    yesterday.lines.dblFees[0] = 250;
+    ASSERT_EQ(fees.updateAccount(yesterday), "AB2");
+    ApprovalQueue::markFeeUsed("AB1", 50); // the clerk has entered the hypothecation
 
     const struct
     {
         const char *number;
         const char *box;
     } cases[] = {
-        {"CD1", "This receipt was issued by another cashier (CASH2), You can not Cancel this Receipt."},
-        {"AB2", "Data already entered, You can not Cancel this Receipt."},
-        {"AB3", "Receipt of Previous Date, You can not Cancel this Receipt."},
+        {"AB1", "Data already entered, You can not Cancel this Receipt."},
+        {"AB2", "Receipt of Previous Date, You can not Cancel this Receipt."},
         {"ZZ9", "***Wrong Receipt No...!!!*"},
     };
     for (const auto &c : cases) {
         cancel(c.number);
         EXPECT_EQ(messages.lastText(), c.box) << c.number;
     }
-    EXPECT_EQ(count("SELECT COUNT(*) FROM ACCOUNT"), 5);
+    EXPECT_EQ(count("SELECT COUNT(*) FROM ACCOUNT"), 3);
     EXPECT_EQ(count("SELECT COUNT(*) FROM ACCOUNT_CANCEL"), 0);
 }
 

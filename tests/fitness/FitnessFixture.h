@@ -1,5 +1,6 @@
 #pragma once
 
+#include "CounterFees.h"
 #include "TestDatabase.h"
 #include "common/globals.h"
 #include "fitness/FitnessInspection.h"
@@ -8,7 +9,7 @@
 // An office with a transport class (7) and a non-transport class (4), a
 // registered vehicle KA01AB1234 (fit up to 01-Mar-2024) and a fitness fee receipt
 // F001 paid for it; officer OFFICER logged in, holding the approval right of
-// fitness tests and alterations.
+// fitness tests and alterations and the right to enter fitness tests.
 class FitnessTest : public DatabaseTest
 {
 protected:
@@ -30,6 +31,8 @@ protected:
                            "'2024-06-15')"));
         gstrUserId = QStringLiteral("OFFICER");
         grant(gstrUserId, QStringLiteral("11,55"));
+        database->exec(QStringLiteral("INSERT INTO USR_PERMISSIONS (USER_ID, INTERNAL_NAME, PUR_CD) VALUES "
+                                      "('OFFICER', 'mnuComVehFitDtl', '')"));
     }
     void TearDown() override
     {
@@ -92,6 +95,8 @@ protected:
         f.IntNorms = 4;
         return f;
     }
+
+    QString payFitnessFee(const QString &vehNo) { return ::payFitnessFee(*database, vehNo); }
 
     QVariant value(const QString &sql, const QVariantList &params = {})
     {

@@ -302,8 +302,8 @@ TEST_F(PendingInspectionTest, TwoWorkstationsEnteringOneVehiclesBacklogStoreOneT
     gCnn.close(); // the workers are the only users of the file
     const QStringList answers =
         runWorkers(QStringLiteral("qv_backlog_worker"),
-                   {{database->path(), QStringLiteral("KA01AB1234"), QStringLiteral("FIRST")},
-                    {database->path(), QStringLiteral("KA01AB1234"), QStringLiteral("SECOND")}});
+                   {{database->path(), QStringLiteral("KA01AB1234"), QStringLiteral("FIRST"), QString()},
+                    {database->path(), QStringLiteral("KA01AB1234"), QStringLiteral("SECOND"), QString()}});
     gCnn.open(database->connectionString(), {}, {});
     EXPECT_EQ(answers.count(QStringLiteral("success")), 1) << answers.join('|').toStdString();
     EXPECT_EQ(
@@ -322,6 +322,94 @@ TEST_F(PendingInspectionTest, OnlyThisReceiptsOtherOfficeFeeIsUsed)
               1);
     EXPECT_TRUE(
         value(QStringLiteral("SELECT FLAG FROM OTH_OFF_PAYMENT WHERE OFF_RCPT_NO = 'MYS77'")).isNull());
+}
+
+TEST_F(PendingInspectionTest, AnEntryAgainstAFeeReceiptNeedsTheRightAndAnUnusedFeeOfItsVehicle)
+{
+    const QString paid = payFitnessFee(QStringLiteral("KA01AB1234"));
+    const QString othersFee = payFitnessFee(QStringLiteral("KA01AB9999"));
+    ASSERT_EQ(paid, QStringLiteral("FT1"));
+    FitnessInspection f = inspection();
+    f.strRecpNo = paid;
+
+    // Refused whole: nothing stored, the fee still unused.
+    const QString noFee = QStringLiteral("Error: Receipt %1 holds no fitness fee of vehicle KA01AB1234; this "
+                                         "entry was not saved.");
+    const struct
+    {
+        const char *user;
+        QString receipt;
+        QString refusal;
+    } refused[] = {
+        {"CLERK", paid, QStringLiteral("Error: You are not authorised to enter fitness tests.")},
+        {"OFFICER", othersFee, noFee.arg(othersFee)},
+        {"OFFICER", QStringLiteral("FT404"), noFee.arg(QStringLiteral("FT404"))},
+    };
+    for (const auto &c : refused) {
+        gstrUserId = QLatin1String(c.user);
+        f.strRecpNo = c.receipt;
+        EXPECT_EQ(fitness.updateFitnessInfo_Temp(f), c.refusal) << c.user;
+        EXPECT_EQ(fitness.updateFitnessInfo(f), c.refusal) << c.user;
+    }
+    gstrUserId = QStringLiteral("OFFICER");
+    EXPECT_EQ(rows(QStringLiteral("TEMP_APROVE_FITNESS")) + rows(QStringLiteral("FITNESS_INFO")) +
+                  rows(QStringLiteral("VERIFY_DTLS")) +
+                  rows(QStringLiteral("FITNESS_FEE"), QStringLiteral("FLAG = 1")),
+              0);
+
+    // Failed, the test is taken again under its own fee and then waits.
+    f.strRecpNo = paid;
+    f.strFitResult = QStringLiteral("F");
+    ASSERT_EQ(fitness.updateFitnessInfo_Temp(f), QStringLiteral("success"));
+    EXPECT_EQ(rows(QStringLiteral("VERIFY_DTLS")), 0);
+    f.strFitResult = QStringLiteral("P");
+    f.strFound = QStringLiteral("|blnFoundFitness|");
+    ASSERT_EQ(fitness.updateFitnessInfo_Temp(f), QStringLiteral("success"));
+    EXPECT_EQ(
+        rows(QStringLiteral("VERIFY_DTLS"), QStringLiteral("RCPT_NO = ? AND VERIFIED_FLAG IS NULL"), {paid}),
+        1);
+
+    // A second fee's test waits its turn: the vehicle's pending test stays the first one's.
+    const QString second = payFitnessFee(QStringLiteral("KA01AB1234"));
+    f.strRecpNo = second;
+    EXPECT_EQ(fitness.updateFitnessInfo_Temp(f),
+              QStringLiteral("A fitness test of Registration No KA01AB1234 waits for approval."));
+    EXPECT_EQ(value(QStringLiteral("SELECT FEE_RCPT_NO FROM TEMP_APROVE_FITNESS")).toString(), paid);
+
+    // Failed again, the first test leaves the queue; the second fee's failed
+    // test takes its place, and the first fee, used, takes no further test.
+    f.strRecpNo = paid;
+    f.strFitResult = QStringLiteral("F");
+    ASSERT_EQ(fitness.updateFitnessInfo_Temp(f), QStringLiteral("success"));
+    f.strRecpNo = second;
+    ASSERT_EQ(fitness.updateFitnessInfo_Temp(f), QStringLiteral("success"));
+    f.strRecpNo = paid;
+    f.strFitResult = QStringLiteral("P");
+    EXPECT_EQ(
+        fitness.updateFitnessInfo_Temp(f),
+        QStringLiteral("Error: The fitness fee of receipt %1 is used already; this entry was not saved.")
+            .arg(paid));
+    EXPECT_EQ(value(QStringLiteral("SELECT FEE_RCPT_NO || FIT_RESULT FROM TEMP_APROVE_FITNESS")).toString(),
+              second + QStringLiteral("F"));
+    EXPECT_EQ(rows(QStringLiteral("VERIFY_DTLS")), 0);
+    EXPECT_TRUE(
+        value(QStringLiteral("SELECT FLAG FROM FITNESS_FEE WHERE RECP_NO = ?"), {othersFee}).isNull());
+}
+
+TEST_F(PendingInspectionTest, TwoWorkstationsEnteringOneFeeReceiptStoreOneTestAndQueueItOnce)
+{
+    const QString paid = payFitnessFee(QStringLiteral("KA01AB1234"));
+    gCnn.close(); // the workers are the only users of the file
+    const QStringList answers =
+        runWorkers(QStringLiteral("qv_backlog_worker"),
+                   {{database->path(), QStringLiteral("KA01AB1234"), QStringLiteral("FIRST"), paid},
+                    {database->path(), QStringLiteral("KA01AB1234"), QStringLiteral("SECOND"), paid}});
+    gCnn.open(database->connectionString(), {}, {});
+    // The later one corrects the earlier: one test, one queue row, one use of the fee.
+    EXPECT_EQ(answers, (QStringList{QStringLiteral("success"), QStringLiteral("success")}));
+    EXPECT_EQ(rows(QStringLiteral("TEMP_APROVE_FITNESS"), QStringLiteral("FEE_RCPT_NO = ?"), {paid}), 1);
+    EXPECT_EQ(rows(QStringLiteral("VERIFY_DTLS"), QStringLiteral("RCPT_NO = ? AND PUR_CD = 11"), {paid}), 1);
+    EXPECT_EQ(value(QStringLiteral("SELECT FLAG FROM FITNESS_FEE WHERE RECP_NO = ?"), {paid}).toInt(), 1);
 }
 
 TEST_F(PendingInspectionTest, ZeroNumbersAreStoredAsNullButNormsAndQuotedValuesKeepTheirZero)

@@ -1,3 +1,5 @@
+#include "CounterFees.h"
+#include "DemoOfficeFixture.h"
 #include "ScreenTest.h"
 #include "StatementLog.h"
 #include "TestDatabase.h"
@@ -160,6 +162,13 @@ protected:
         screen->txtFitnessTestTime->setText(QStringLiteral("10:00 AM"));
         screen->txtFitnessTestDt->setText(QStringLiteral("15-Jun-2024"));
         save();
+    }
+    QString payFitnessFee(const QString &vehNo) { return ::payFitnessFee(*database, vehNo); }
+    void grant(const QString &menuItem, const QString &purposes = {})
+    {
+        database->exec(QStringLiteral("INSERT INTO USR_PERMISSIONS (USER_ID, INTERNAL_NAME, PUR_CD) VALUES "
+                                      "('MVI', ?, ?)"),
+                       {menuItem, purposes});
     }
     void save(ui::Answer answer = ui::Answer::Yes)
     {
@@ -464,6 +473,69 @@ TEST_F(FitCommercialTest, ABacklogInspectionWaitsUnderItsNumberAndASecondEntryIs
     EXPECT_EQ(count(QStringLiteral("TEMP_APROVE_FITNESS")), 1);
 }
 
+TEST_F(FitCommercialTest, ARegisteredVehiclesTestIsEnteredAgainstItsFeeReceipt)
+{
+    addBacklogVehicle();
+    const QString receipt = payFitnessFee(QStringLiteral("KA01  0007"));
+    ASSERT_EQ(receipt, QStringLiteral("FT1"));
+    open(1);
+    ASSERT_FALSE(screen->txtRcptNo->isHidden());
+    // Passed empty on the way to a new vehicle's chassis, the box asks nothing.
+    EXPECT_TRUE(screen->validateControl(screen->txtRcptNo));
+    EXPECT_TRUE(messages.texts().isEmpty());
+
+    screen->txtRcptNo->setText(receipt);
+    ASSERT_TRUE(screen->validateControl(screen->txtRcptNo)) << messages.lastText().toStdString();
+    EXPECT_EQ(screen->mstrVehNo, QStringLiteral("KA01  0007"));
+    EXPECT_TRUE(screen->mblnOldVehicle);
+    EXPECT_EQ(screen->txtChasisNo->text(), QStringLiteral("OLDCH7"));
+    EXPECT_FALSE(screen->txtChasisNo->isEnabled());
+    EXPECT_FALSE(screen->cboVhClass->isEnabled());
+    EXPECT_FALSE(screen->FrameQuery1->isHidden());
+    EXPECT_EQ(screen->txtLastFitness->text(), QStringLiteral("01-Mar-2024"));
+    choose(screen->cboOfficer, QStringLiteral("003"));
+    choose(screen->cboResult, QStringLiteral("PASS"));
+    screen->txtFitnessTestTime->setText(QStringLiteral("11:30 AM"));
+
+    // Only an inspector enters a test: the writer refuses, the screen keeps it all.
+    save();
+    EXPECT_EQ(
+        messages.lastText(),
+        QStringLiteral("Following error occured:\nError: You are not authorised to enter fitness tests."));
+    EXPECT_EQ(screen->mstrVehNo, QStringLiteral("KA01  0007"));
+    grant(QStringLiteral("mnuComVehFitDtl"));
+    save();
+    EXPECT_EQ(messages.lastText(), QStringLiteral("Fitness test results have been stored."));
+    EXPECT_EQ(value(QStringLiteral("SELECT F_REG_NO || '/' || F_CHASI_NO || '/' || FIT_VALID_TO || '/' || "
+                                   "BODY_TP FROM TEMP_APROVE_FITNESS WHERE FEE_RCPT_NO = ?"),
+                    {receipt})
+                  .toString(),
+              QStringLiteral("KA01  0007/OLDCH7/2024-07-14/OPN"));
+    EXPECT_EQ(value(QStringLiteral("SELECT COUNT(*) FROM VERIFY_DTLS WHERE RCPT_NO = ? AND REGN_NO = "
+                                   "'KA01  0007' AND PUR_CD = 11 AND VERIFIED_FLAG IS NULL"),
+                    {receipt})
+                  .toInt(),
+              1);
+    EXPECT_EQ(value(QStringLiteral("SELECT FLAG FROM FITNESS_FEE WHERE RECP_NO = ?"), {receipt}).toInt(), 1);
+
+    // Cleared for the next vehicle, which may be a new one typed in full.
+    EXPECT_TRUE(screen->txtRcptNo->text().isEmpty());
+    EXPECT_TRUE(screen->txtChasisNo->isEnabled());
+    EXPECT_TRUE(screen->cboVhClass->isEnabled());
+    EXPECT_TRUE(screen->FrameQuery1->isHidden());
+    EXPECT_TRUE(screen->mstrVehNo.isEmpty());
+
+    // The receipt again shows its test, waiting, to be corrected.
+    screen->txtRcptNo->setText(receipt);
+    ASSERT_TRUE(screen->validateControl(screen->txtRcptNo));
+    EXPECT_TRUE(screen->blnFoundFitness);
+    EXPECT_EQ(screen->txtFitnessValidUpto->text(), QStringLiteral("14-Jul-2024"));
+    // A backlog test's number is no fee receipt here.
+    screen->txtRcptNo->setText(QStringLiteral("KA01  0007"));
+    EXPECT_FALSE(screen->validateControl(screen->txtRcptNo));
+    EXPECT_EQ(messages.lastText(), QStringLiteral("No fee against receipt number entered."));
+}
+
 TEST_F(FitCommercialTest, ARefusedSaveWritesNothing)
 {
     open(1);
@@ -660,6 +732,39 @@ TEST_F(FitApprovalTest, ABacklogInspectionIsDecidedUnderTheVehiclesNumber)
               QStringLiteral("Fitness Detail is already there for Registration No KA01  0007"));
 }
 
+TEST_F(FitApprovalTest, AClassGivenNoBodyTypesIsTestedWithoutOneAndTheRegisterKeepsItsOwn)
+{
+    database->exec(QStringLiteral(
+        "INSERT INTO VHCLASS_CD (CLASS_CD, CL_DESC, CLASS_TYPE) VALUES (61, 'CONTRACT CARRIAGE', 1)"));
+    database->exec(QStringLiteral(
+        "INSERT INTO OWNER (STATE_CD, RTO_CD, REGN_NO, O_NAME, ADD1, CITY, VH_CLASS, CHASI_NO, ENG_NO, "
+        "SEAT_CAP, UNLD_WT, LD_WT, FUEL, BODY_TP, COLOR, MANU_YR, NO_CYL, CUBIC_CAP, WHEELBASE, FIT_DT, "
+        "NORMS) VALUES ('KA', 1, 'KA01  0061', 'RAMA', 'MG ROAD', 'CITY', 61, 'CCCH61', 'CCEN61', 40, 6000, "
+        "9500, 2, 'BUS', 'WHITE', 2019, 6, '5660', '4200', '2024-03-01', 1)"));
+    open(0, QStringLiteral("Fitness Backlog"));
+    screen->txtRegNoPrefix->setText(QStringLiteral("KA01"));
+    screen->txtRegNo->setText(QStringLiteral("61"));
+    ASSERT_TRUE(screen->RegnNoValidate()) << messages.lastText().toStdString();
+    EXPECT_EQ(screen->cboBodyType->count(), 0);
+    choose(screen->cboOfficer, QStringLiteral("003"));
+    choose(screen->cboResult, QStringLiteral("PASS"));
+    screen->txtFitnessTestTime->setText(QStringLiteral("10:00 AM"));
+    screen->txtFitnessTestDt->setText(QStringLiteral("15-Jun-2024"));
+    save();
+    EXPECT_EQ(messages.lastText(), QStringLiteral("Fitness test results have been stored."));
+    screen.reset();
+
+    grantApproval();
+    ASSERT_TRUE(openForApproval(QStringLiteral("KA01  0061")));
+    ASSERT_TRUE(showActive(screen.get()));
+    QTest::mouseClick(screen->optVerified, Qt::LeftButton);
+    save();
+    EXPECT_EQ(messages.lastText(), QStringLiteral("Fitness test results have been verified."));
+    EXPECT_EQ(value(QStringLiteral("SELECT BODY_TP || '/' || FIT_DT FROM OWNER WHERE REGN_NO = 'KA01  0061'"))
+                  .toString(),
+              QStringLiteral("BUS/2024-07-14"));
+}
+
 TEST_F(FitApprovalTest, AnApproverWithoutTheRightDecidesNothing)
 {
     pendingTest(QStringLiteral("2024-06-10"), QStringLiteral("2024-05-30"));
@@ -734,6 +839,23 @@ TEST_F(FitApprovalTest, PenaltyNotConfirmedKeepsTheScreenClosedAndNeedsTheRight)
     openForApproval();
     EXPECT_EQ(gstrScreenMode, QStringLiteral("Fail"));
     EXPECT_TRUE(value(QStringLiteral("SELECT REASON_VERIFY FROM VERIFY_DTLS")).isNull());
+}
+
+using FitnessDemoOfficeTest = DemoOfficeTest;
+
+TEST_F(FitnessDemoOfficeTest, EveryClassOfTheOfficeOffersItsBodyTypes)
+{
+    // The backlog screen lists every class of the office.
+    gintFitnessMode = 0;
+    gstrFitnessScreen = QStringLiteral("Fitness Backlog");
+    gblnApprovalMode = false;
+    frmFitCommercial screen;
+    ASSERT_EQ(screen.cboVhClass->count(), count(QStringLiteral("SELECT COUNT(*) FROM VHCLASS_CD")));
+    for (int i = 0; i < screen.cboVhClass->count(); ++i) {
+        screen.cboVhClass->setCurrentIndex(i);
+        EXPECT_GT(screen.cboBodyType->count(), 0)
+            << screen.cboVhClass->currentText().simplified().toStdString();
+    }
 }
 
 } // namespace

@@ -123,6 +123,67 @@ TEST(ReportPages, HeadersFootersAndPageNumbers)
     EXPECT_EQ(pages.at(2), "Head\nItem 11\n\n--\nEND\nPage 3 of 3");
 }
 
+TEST(ReportPages, AGroupOfRowsPrintsOnOnePageAndTheFooterNeverStandsAloneUnderTheHeads)
+{
+    // Rows given as their items; "+" keeps an item with the one before.
+    const auto pagesOf = [](const QStringList &items) {
+        report::Report list(report::Layout::fromJson(kList, QStringLiteral("test")));
+        report::RowSource source({QStringLiteral("ITEM"), QStringLiteral("NOTE")});
+        for (const QString &item : items)
+            source.addRow({QString(item).remove(QLatin1Char('+')), QString()},
+                          item.startsWith(QLatin1Char('+')));
+        list.setRows(std::move(source));
+        QStringList pages;
+        for (const QString &page : list.pageTexts())
+            pages << QString(page)
+                         .remove(QStringLiteral("\n\n--"))
+                         .replace(QLatin1Char('\n'), QLatin1Char(' '));
+        return pages;
+    };
+    // Five rows fill the first page (see above); the report footer does not
+    // fit under them, and the fifth row goes over with it.
+    EXPECT_EQ(pagesOf({"1", "2", "3", "4", "5"}),
+              (QStringList{"ITEMS Head 1 2 3 4 Page 1 of 2", "Head 5 END Page 2 of 2"}));
+    // A group that the first page cannot hold begins the second; its last
+    // group goes over with the footer as a whole.
+    EXPECT_EQ(pagesOf({"1", "2", "3", "4", "5", "+5a"}),
+              (QStringList{"ITEMS Head 1 2 3 4 Page 1 of 2", "Head 5 5a END Page 2 of 2"}));
+    EXPECT_EQ(pagesOf({"1", "2", "3", "4", "+4a", "5"}),
+              (QStringList{"ITEMS Head 1 2 3 4 4a Page 1 of 2", "Head 5 END Page 2 of 2"}));
+    // A group longer than a page breaks where it must; the footer then takes
+    // no row along and follows the group.
+    EXPECT_EQ(pagesOf({"1", "+2", "+3", "+4", "+5", "+6", "+7"}),
+              (QStringList{"ITEMS Head 1 2 3 4 5 Page 1 of 2", "Head 6 7 END Page 2 of 2"}));
+    // Where the footer fits, nothing moves.
+    EXPECT_EQ(pagesOf({"1", "2", "3", "4"}), (QStringList{"ITEMS Head 1 2 3 4 END Page 1 of 1"}));
+}
+
+TEST(ReportPages, OverprintsNameTheTextsWhoseLettersMeet)
+{
+    // Two labels one line apart and a third beside the first: a caption too
+    // wide for its box wraps onto the line of the one below; boxes side by
+    // side print nothing over.
+    const char *const json = R"({
+      "name": "rptPair", "page": {"width": 11906, "height": 16838},
+      "font": {"family": ["DejaVu Sans"], "size": 10},
+      "sections": [{"name": "S", "kind": "reportHeader", "height": 2000, "controls": [
+        {"type": "label", "name": "lblA", "left": 0, "top": 0, "width": 3000, "height": 240, "caption": "A"},
+        {"type": "label", "name": "lblB", "left": 0, "top": 300, "width": 3000, "height": 240, "caption": "B"},
+        {"type": "label", "name": "lblC", "left": 3000, "top": 0, "width": 3000, "height": 240,
+         "caption": "KA01"}]}]})";
+    const auto overprints = [json](const QString &a) {
+        report::Report pair(report::Layout::fromJson(json, QStringLiteral("test")));
+        pair.setCaption(QStringLiteral("lblA"), a);
+        return pair.overprints();
+    };
+    const QString padded =
+        QStringLiteral("Registration No") + QString(30, QLatin1Char(' ')) + QLatin1Char(':');
+    EXPECT_EQ(overprints(QStringLiteral("Registration No:")), QStringList{});
+    EXPECT_EQ(overprints(padded), QStringList{"rptPair, page 1: lblA \"" + padded + "\" meets lblB \"B\""})
+        << "the colon wraps";
+    EXPECT_EQ(overprints(QStringLiteral("Registration Number of the Vehicle")).size(), 1) << "a word wraps";
+}
+
 TEST(ReportPages, RowsMustCarryTheFieldsTheBoxesShow)
 {
     report::RowSource rows({QStringLiteral("ITEM")});

@@ -1,10 +1,14 @@
 #include "PrintingFixture.h"
 #include "ScreenTest.h"
+#include "common/Main.h"
 #include "printing/forms/frmPrintRC.h"
 #include "printing/forms/frmRCReprint.h"
+#include "register/fees/clsRegistrationFees.h"
 
+#include "platform/runtime/Clock.h"
 #include "platform/runtime/Dates.h"
 
+#include <QApplication>
 #include <QComboBox>
 #include <QFileInfo>
 #include <QLineEdit>
@@ -32,6 +36,21 @@ protected:
     {
         gstrPrintRcptNo.clear();
         PrintingTest::TearDown();
+    }
+    // A receipt of the administrator's book paying these purposes for the vehicle, in cash.
+    QString payFees(const QString &vehicle, const QList<int> &purposes)
+    {
+        clsRegistrationFees::AccountPosting posting;
+        posting.strVehNo = vehicle;
+        posting.strRcptDt = Main::getServerDate();
+        posting.strUserName = gstrUserId;
+        for (int i = 0; i < purposes.size(); ++i) {
+            posting.lines.intFeeCodes[size_t(i)] = purposes.at(i);
+            posting.lines.dblFees[size_t(i)] = 100;
+        }
+        const QString receipt = clsRegistrationFees().updateAccount(posting);
+        EXPECT_FALSE(receipt.startsWith("Error")) << receipt.toStdString();
+        return receipt;
     }
     // Types a number into the box and leaves it, as the operator does.
     void enter(QLineEdit *box, const QString &number)
@@ -92,20 +111,47 @@ TEST_F(CertificateScreenTest, PrintsTheItemsOfTheApprovedReceipt)
 TEST_F(CertificateScreenTest, ABlackListedVehicleKeepsItsListForTheParticulars)
 {
     exec("INSERT INTO VEH_BLACK_LIST (REGN_NO, COMPLAIN) VALUES ('KA01MA4501', 'STOLEN')");
-    exec("INSERT INTO ACCOUNT (A_REG_NO, FEES, RECP_NO, RECP_DT, PUR_CD) VALUES ('KA01MA4501', 100, 'C4501', "
-         "'2024-06-15', 53)");
+    // The particulars and a duplicate tax card paid on one receipt.
+    const QString receipt = payFees("KA01MA4501", {53, 72});
     frmPrintRC screen;
     ASSERT_TRUE(showActive(&screen));
-    enter(screen.txtRegNo, "C4501");
-    ASSERT_EQ(screen.cboTransaction->count(), 3);
+    enter(screen.txtRegNo, receipt);
+    ASSERT_EQ(screen.cboTransaction->count(), 2);
+    screen.cboTransaction->setCurrentIndex(1); // the tax card checks the vehicle
     QTest::mouseClick(screen.cmdPrint, Qt::LeftButton);
     EXPECT_TRUE(messages.lastText().startsWith("Further Transaction Not Allowed"));
     EXPECT_TRUE(jobs().isEmpty());
-    EXPECT_EQ(screen.cboTransaction->count(), 3);
-    screen.cboTransaction->setCurrentIndex(1); // the particulars skip the vehicle checks
+    EXPECT_EQ(screen.cboTransaction->count(), 2);
+    screen.cboTransaction->setCurrentIndex(0); // the particulars skip the vehicle checks
     QTest::mouseClick(screen.cmdPrint, Qt::LeftButton);
     ASSERT_EQ(jobs().size(), 1);
     EXPECT_EQ(lastPrintout().name(), "rptVehParticular");
+}
+
+TEST_F(CertificateScreenTest, FromItsMenuTheScreenStartsEmptyAndANumberTypedReplacesTheOneInTheBox)
+{
+    {
+        // The officer's approval command hands its receipt to the screen it opens.
+        const CommandModes approval;
+        gstrPrintRcptNo = QStringLiteral("C4501");
+        frmPrintRC handedOver;
+        EXPECT_EQ(handedOver.txtRegNo->text(), "C4501");
+    }
+    // Opened later from its own menu item, by whoever, the screen is empty.
+    const CommandModes menu;
+    frmPrintRC screen;
+    ASSERT_TRUE(showActive(&screen));
+    EXPECT_TRUE(screen.txtRegNo->text().isEmpty());
+    // A number left in the box is replaced by the next one typed.
+    enter(screen.txtRegNo, "C4501");
+    ASSERT_EQ(screen.cboTransaction->count(), 2);
+    QTest::mouseClick(screen.txtRegNo, Qt::LeftButton);
+    ASSERT_EQ(QApplication::focusWidget(), screen.txtRegNo);
+    QApplication::processEvents();
+    QTest::keyClicks(screen.txtRegNo, "N4501");
+    EXPECT_EQ(screen.txtRegNo->text(), "N4501");
+    QTest::keyClick(screen.txtRegNo, Qt::Key_Tab);
+    EXPECT_EQ(screen.cboTransaction->count(), 1) << messages.texts().join('|').toStdString();
 }
 
 TEST_F(CertificateScreenTest, ReprintPermission)
@@ -135,6 +181,28 @@ TEST_F(CertificateScreenTest, ReprintPermission)
             .toInt(),
         2);
     EXPECT_TRUE(screen.txtRegnNo->text().isEmpty());
+}
+
+TEST_F(CertificateScreenTest, TheReprintFindsTheLatestOfTwoPrintsOfOneDay)
+{
+    // The vehicle's certificate printed at ten, its particulars at eleven.
+    frmPrintRC screen;
+    ASSERT_TRUE(showActive(&screen));
+    for (const auto &[receipt, hour] : {std::pair{"N4501", 10}, std::pair{"P4501", 11}}) {
+        rt::Clock::setFixed(QDateTime(QDate(2024, 6, 15), QTime(hour, 0)));
+        enter(screen.txtRegNo, QLatin1String(receipt));
+        QTest::mouseClick(screen.cmdPrint, Qt::LeftButton);
+    }
+    ASSERT_EQ(jobs().size(), 2) << messages.texts().join('|').toStdString();
+    ASSERT_EQ(scalar("SELECT COUNT(DISTINCT PRN_DATE) || '/' || COUNT(*) FROM RC_PRINT WHERE REGN_NO = "
+                     "'KA01MA4501'")
+                  .toString(),
+              "1/2");
+
+    frmRCReprint reprint;
+    ASSERT_TRUE(showActive(&reprint));
+    enter(reprint.txtRegnNo, "KA01MA4501");
+    EXPECT_EQ(reprint.txtRecptNo->text(), "P4501");
 }
 
 TEST_F(CertificateScreenTest, AUserWithoutTheRightCannotPermit)

@@ -1,5 +1,12 @@
 #include "FeeRecordsFixture.h"
 #include "RegisterWritersFixture.h"
+#include "register/queue/ApprovalQueue.h"
+#include "users/clsCheckUser.h"
+
+#include "platform/runtime/Clock.h"
+#include "platform/runtime/Dates.h"
+
+#include <functional>
 
 namespace {
 const QString kVeh = QStringLiteral("KA01TP0001");
@@ -12,6 +19,7 @@ protected:
     void SetUp() override
     {
         FeeRecordsTest::SetUp();
+        database->actAs("ADMIN", "mnuRcptCancel");
         database->exec("INSERT INTO VHCLASS_CD (CLASS_CD, CL_DESC, CLASS_TYPE) VALUES (7, 'MOTOR CAR', 2), "
                        "(51, 'GOODS CARRIER', 1)");
     }
@@ -182,9 +190,7 @@ protected:
     void SetUp() override
     {
         CancellationTest::SetUp();
-        database->exec(
-            "INSERT INTO USR_PERMISSIONS (USER_ID, INTERNAL_NAME) VALUES ('ADMIN', 'mnuDisposeRcpt')");
-        gstrUserId = "ADMIN";
+        database->actAs("ADMIN", "mnuDisposeRcpt");
     }
     void TearDown() override
     {
@@ -300,6 +306,54 @@ TEST_F(CancellationTest, InspectionApprovedWithACancelledFitnessFeeIsTakenBack)
     EXPECT_EQ(rows("VERIFY_DTLS", "RCPT_NO = ? AND PUR_CD = 11 AND VERIFIED_FLAG IS NULL", {kVeh}), 1);
 }
 
+// The cancellation guards itself, whichever screen calls it: its user's
+// right and name, the open counters of its user and of the issuing cashier,
+// a receipt of today not yet used.
+TEST_F(CancellationTest, TheWriterChecksItsUserTheCountersAndTheReceipt)
+{
+    addBook("AB", 1, 1, 100, "CASH1", "2024-06-01");
+    ASSERT_EQ(post(kVeh, {{39, 300}}), "AB1");
+    database->exec("INSERT INTO USERS (USER_ID, CLOSE_CASH) VALUES ('ADMIN', 'N'), ('CASH1', 'N')");
+    const auto closeCounter = [](const char *user, const char *state) {
+        return [user, state] {
+            ASSERT_EQ(clsCheckUser().UpdateCashClose(user, "15-Jun-2024", state, {}, {}), "success");
+        };
+    };
+    const struct
+    {
+        const char *refusal;
+        std::function<void()> arrange, undo;
+        QString user = QStringLiteral("ADMIN");
+    } cases[] = {
+        {"Error: You are not authorised to cancel receipts.",
+         [this] { database->exec("DELETE FROM USR_PERMISSIONS"); },
+         [this] { database->actAs("ADMIN", "mnuRcptCancel"); }},
+        {"Error: A receipt is cancelled under the logged-in user only.", [] {}, [] {}, "CASH1"},
+        {"Your Cash Counter is Closed, You Cannot Do Any Transaction.", closeCounter("ADMIN", "Y"),
+         closeCounter("ADMIN", "N")},
+        {"Error: The cash counter of CASH1 is closed; the receipt can be cancelled once the counter is "
+         "opened "
+         "again.",
+         closeCounter("CASH1", "Y"), closeCounter("CASH1", "N")},
+        {"Data already entered, You can not Cancel this Receipt.",
+         [] { ApprovalQueue::markFeeUsed("AB1", 39); },
+         [this] { database->exec("UPDATE ACCOUNT SET FLAG = NULL"); }},
+        {"Receipt of Previous Date, You can not Cancel this Receipt.",
+         [] { rt::Clock::setFixed(QDateTime(QDate(2024, 6, 16), QTime(9, 0))); },
+         [] { rt::Clock::setFixed(TestDatabase::defaultNow()); }},
+    };
+    for (const auto &c : cases) {
+        c.arrange();
+        EXPECT_EQ(
+            fees.cancelReceipt("AB1", kVeh, "x", false, false, rt::formatDate(rt::Clock::today()), c.user),
+            QString::fromLatin1(c.refusal));
+        c.undo();
+        EXPECT_EQ(rows("ACCOUNT", "RECP_NO = 'AB1'"), 1) << c.refusal;
+    }
+    EXPECT_EQ(fees.cancelReceipt("AB1", kVeh, "x", false, false, "15-Jun-2024", "ADMIN"), "success");
+    EXPECT_EQ(rows("ACCOUNT_CANCEL", "RECP_NO = 'AB1' AND DEAL_CD = 'CASH1'"), 1);
+}
+
 namespace {
 
 // A new registration paid with a hypothecation, entered with its financier by
@@ -329,8 +383,7 @@ TEST_F(NewRegistrationDisposalTest, DisposingOfAnApprovedRegistrationsHypothecat
 
     // The administrator disposes of the hypothecation line, as the receipt
     // status hands it over: the vehicle's number, a new-registration receipt.
-    grantRight("ADMIN", "mnuDisposeRcpt");
-    gstrUserId = "ADMIN";
+    database->actAs("ADMIN", "mnuDisposeRcpt");
     // The receipt status lists no approved line for disposal, so the screen
     // does not know the receipt as a new registration's.
     EXPECT_EQ(reg.RejectReceiptTransactions(receipt, allotted, "50", "NO LOAN", "ADMIN", false), "success");

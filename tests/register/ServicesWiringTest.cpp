@@ -32,6 +32,16 @@ TEST_F(ServicesWiringTest, AWriterNeedingAMissingServiceRefusesAndWritesNothing)
 {
     addEnteredRegistration("PROV1", "11");
     addPendingInspection("INSP0001", "CH77");
+    // A receipt of the vehicle not yet used, which the officer may cancel.
+    grantRight(gstrUserId, QStringLiteral("mnuRcptCancel"));
+    clsRegistrationFees::AccountPosting spare;
+    spare.strVehNo = QStringLiteral("PROV1");
+    spare.strRcptDt = QStringLiteral("15-Jun-2024");
+    spare.strUserName = QStringLiteral("CASH1");
+    spare.lines.intFeeCodes[0] = 39;
+    spare.lines.dblFees[0] = 300;
+    const QString unused = clsRegistrationFees().updateAccount(spare);
+    ASSERT_FALSE(unused.startsWith("Error")) << unused.toStdString();
     const auto unchanged = [this](const std::string &which) {
         SCOPED_TRACE(which);
         EXPECT_EQ(count("SELECT COUNT(*) FROM ACCOUNT WHERE RECP_NO = '11'"), 1);
@@ -40,7 +50,7 @@ TEST_F(ServicesWiringTest, AWriterNeedingAMissingServiceRefusesAndWritesNothing)
         EXPECT_EQ(count("SELECT COUNT(*) FROM OWNER"), 1);
         EXPECT_EQ(count("SELECT COUNT(*) FROM OWNER WHERE REGN_NO = 'PROV1'"), 1);
         EXPECT_EQ(count("SELECT COUNT(*) FROM TEMP_APROVE_FITNESS"), 1);
-        EXPECT_EQ(count("SELECT CURRENT_NO FROM RCPTNO_MAST"), 1);
+        EXPECT_EQ(count("SELECT CURRENT_NO FROM RCPTNO_MAST"), 2) << "moved by the receipt taken above only";
         EXPECT_EQ(count("SELECT NUM FROM UP_MAST WHERE CAT = 'C'"), 1);
     };
     struct Case
@@ -51,9 +61,9 @@ TEST_F(ServicesWiringTest, AWriterNeedingAMissingServiceRefusesAndWritesNothing)
     };
     const Case cases[] = {
         {"tax pass", [] { RegisterServices::installTaxCancellation({}); },
-         [] {
-             return clsRegistrationFees().cancelReceipt("11", "PROV1", "wrong", false, false, "15-Jun-2024",
-                                                        "ADMIN");
+         [&unused] {
+             return clsRegistrationFees().cancelReceipt(unused, "PROV1", "wrong", false, false, "15-Jun-2024",
+                                                        "OFFICER");
          }},
         {"class parameters", [] { RegisterServices::installClassParameters({}); },
          [this] { return reg.updateOwnerDetVerify("PROV1", "11", true, "", "OFFICER", "15-Jun-2024"); }},

@@ -1,3 +1,4 @@
+#include "PdfText.h"
 #include "ScreenTest.h"
 #include "TaxOrders.h"
 #include "TestDatabase.h"
@@ -236,9 +237,10 @@ TEST_F(RoadTaxScreenTest, TwoOpenBalancesAreCollectedOnePeriodAtATimeOldestFirst
     ASSERT_FALSE(first.isEmpty());
     ASSERT_EQ(engine.UpdateTaxClear(balanceOrder("KA09TX2003", "01-Apr-2023", "31-Mar-2024", 1500, 300)),
               "success");
-    ASSERT_EQ(
-        clsRegistrationFees().cancelReceipt(first, "KA09TX2003", "Wrong amount", false, false, day, "ADMIN"),
-        "success");
+    database->actAs(gstrUserId, "mnuRcptCancel");
+    ASSERT_EQ(clsRegistrationFees().cancelReceipt(first, "KA09TX2003", "Wrong amount", false, false, day,
+                                                  gstrUserId),
+              "success");
     const auto openBalances = [&] {
         return value("SELECT COUNT(*) FROM TAX_BALANCE WHERE REGN_NO = 'KA09TX2003' AND RECP_NO IS NULL")
             .toInt();
@@ -336,6 +338,20 @@ TEST_F(RoadTaxScreenTest, VehiclesThatMayNotPayAreRefused)
     EXPECT_EQ(messages.lastText(), "Vehicle KA01MA1009 has already paid Life Time Tax.");
     EXPECT_FALSE(lookUp(*screen, "KA01MA", "0"));
     EXPECT_EQ(messages.lastText(), "Invalid Registration No!!!");
+
+    // A car whose life-time tax is chosen by its sale amount, with none on
+    // record: the cashier is told why there is nothing to collect.
+    vehicle("KA01MA1010", 7, "L", QVariant());
+    exec("UPDATE OWNER SET SALE_AMT = NULL WHERE REGN_NO = 'KA01MA1010'");
+    messages.clear();
+    EXPECT_TRUE(lookUp(*screen, "KA01MA", "1010"));
+    const QString why = QStringLiteral(
+        "The Road Tax of Registration No KA01MA1010 cannot be computed: its Sale Amount is not entered.");
+    EXPECT_EQ(messages.texts(), QStringList{why});
+    EXPECT_EQ(screen->lblManual->text(), why);
+    EXPECT_LE(screen->minimumSizeHint().width(), 1366) << "the reason wraps within the screen";
+    EXPECT_EQ(screen->assessment().rows[0].amount, 0);
+    EXPECT_FALSE(screen->btnSave->isEnabled());
 }
 
 TEST_F(RoadTaxScreenTest, AFailedSaveLeavesTheLedgerAndTheBookUnchanged)
@@ -475,34 +491,82 @@ TEST_F(RoadTaxScreenTest, ADraftPaysTheTaxAndCashTheRestWhileIncompleteOrUsedDra
     EXPECT_EQ(count("TAX_DRAFT"), drafts + 1);
 }
 
-TEST_F(RoadTaxScreenTest, AnotherOfficesReceiptPaysTheTaxWithoutAReceiptOfOurs)
+TEST_F(RoadTaxScreenTest, AnotherOfficesReceiptPaysTheTaxAndOurReceiptTheServiceFeeTakenHere)
 {
     vehicle("KA09TX2002", 101, "Q", QDate(2023, 12, 31));
     auto screen = open();
     ASSERT_TRUE(lookUp(*screen, "KA09TX", "2002"));
+    const double serviceFee = screen->txtServiceFee->text().toDouble();
+    ASSERT_GT(serviceFee, 0);
+    const double tax = net(*screen) - serviceFee;
     screen->CboDraftCash->setCurrentIndex(screen->CboDraftCash->findText("O:", Qt::MatchStartsWith));
     EXPECT_TRUE(screen->FrameOtherOffice->isVisible());
     EXPECT_FALSE(screen->FrameDrafts->isVisible());
     EXPECT_EQ(screen->lblDraftTotal->text(), "Total Paid Amount:");
     screen->txtOffRcptNo->setText("MYS4201");
     screen->txtOffRcptDt->setText("10-Jun-2024");
-    screen->txtOffRcptAmt->setText(screen->txtNetTotal->text());
+    // Below the tax due: refused, nothing stored, no number drawn.
+    const QVariant book = value("SELECT SUM(CURRENT_NO) FROM RCPTNO_MAST");
+    screen->txtOffName->setText("RTO MYSURU");
+    screen->txtOffRcptAmt->setText(QString::number(tax - 1));
     screen->validateControl(screen->txtOffRcptAmt);
-    EXPECT_EQ(screen->txtCashAmt->text(), "0");
-
     messages.answer(ui::Answer::Yes);
     screen->btnSave_Click();
     EXPECT_EQ(messages.lastText(),
-              "Some Other Office Details Entries Left Blank...First Fill Those Entries..!!!");
+              QStringLiteral("The amount paid at the other office (Rs.%1/-) is less than "
+                             "the tax due (Rs.%2/-).")
+                  .arg(tax - 1)
+                  .arg(tax));
     EXPECT_EQ(taxReceipt("KA09TX2002"), "");
+    EXPECT_EQ(value("SELECT SUM(CURRENT_NO) FROM RCPTNO_MAST"), book);
 
-    screen->txtOffName->setText("RTO MYSURU");
-    messages.answer(ui::Answer::Yes);
+    // The tax paid there: the rest, the service fee, is cash of this counter.
+    messages.clear();
+    screen->txtOffRcptAmt->setText(QString::number(tax));
+    screen->validateControl(screen->txtOffRcptAmt);
+    EXPECT_EQ(screen->txtCashAmt->text().toDouble(), serviceFee);
+    EXPECT_EQ(messages.lastText(), QStringLiteral("Other Office Amount is not sufficient, rest amount (%1/-) "
+                                                  "user has to pay in CASH.")
+                                       .arg(serviceFee));
+    messages.clear();
+    messages.answer(ui::Answer::Yes); // save
+    messages.answer(ui::Answer::Yes); // paper set
     screen->btnSave_Click();
     EXPECT_EQ(taxReceipt("KA09TX2002"), "MYS4201") << messages.texts().join('|').toStdString();
-    EXPECT_EQ(value("SELECT OFF_NAME FROM OTH_OFF_PAYMENT WHERE OFF_RCPT_NO = 'MYS4201'").toString(),
-              "RTO MYSURU");
-    EXPECT_EQ(capture->jobs().size(), 0) << "the other office printed its own receipt";
+    const QString own =
+        value("SELECT RECP_NO FROM ACCOUNT WHERE A_REG_NO = 'KA09TX2002' AND PUR_CD = 99").toString();
+    ASSERT_FALSE(own.isEmpty());
+    EXPECT_NE(own, "MYS4201");
+    EXPECT_EQ(value("SELECT COUNT(*) FROM RD_TAX WHERE RECP_NO = 'MYS4201' AND RECP_DT = '2024-06-15' AND "
+                    "DEAL_CD = 'CASHIER' AND DRAFT_CASH = 'O'")
+                  .toInt(),
+              1);
+    EXPECT_EQ(value("SELECT COALESCE(SUM(CASH_AMT), 0) FROM RD_TAXPAID WHERE RECP_NO = 'MYS4201'").toDouble(),
+              0);
+    EXPECT_EQ(
+        value("SELECT OFF_NAME || '|' || OFF_RCPT_DT FROM OTH_OFF_PAYMENT WHERE OFF_RCPT_NO = 'MYS4201'")
+            .toString(),
+        "RTO MYSURU|2024-06-10");
+    EXPECT_EQ(booked("MYS4201"), tax);
+    EXPECT_EQ(booked(own), serviceFee);
+    // The cashier is told what was stored, and gets this counter's receipt
+    // of the fee it took, naming where the tax was paid.
+    ASSERT_GE(messages.texts().size(), 3) << messages.texts().join('|').toStdString();
+    EXPECT_EQ(messages.texts()[1],
+              QStringLiteral("Tax of Rs.%1/- for Registration No KA09TX2002 is stored as paid at RTO MYSURU "
+                             "(Receipt No MYS4201 dated 10-Jun-2024).\r\nService Fee of Rs.%2/- is received "
+                             "in cash under Receipt No %3.")
+                  .arg(tax)
+                  .arg(serviceFee)
+                  .arg(own));
+    EXPECT_EQ(messages.texts()[2],
+              QStringLiteral("Click YES if paper is set for Printing Receipt No %1.").arg(own));
+    EXPECT_EQ(screen->lblRcptNo->text(), "Last Receipt No : " + own);
+    ASSERT_EQ(capture->jobs().size(), 1);
+    const QString printed = pdfText(capture->jobs().constFirst().pdfPath);
+    EXPECT_TRUE(printed.contains(own));
+    EXPECT_TRUE(printed.contains("paid at RTO MYSURU vide Receipt No MYS4201 dated 10-Jun-2024"))
+        << printed.toStdString();
 }
 
 TEST_F(RoadTaxScreenTest, CorrectedParticularsAreStoredWithTheCollectionAndOnlyWithIt)

@@ -50,6 +50,7 @@ const QHash<QString, LookUp> &lookUps()
         {"mnuRcptStatus", {{{"txtRcptNo", "4701"}}, "txtRcptNo"}},
         {"mnuDisposeRcpt", {{{"txtRcptNo", "4701"}}, "txtRcptNo"}},
         {"mnuPrintNewRC", {{{"txtRegNo", "N4501"}}, "txtRegNo"}},
+        {"mnuComVehFitDtl", {{{"txtRcptNo", "FT2002"}}, "txtRcptNo"}},
     };
     return table;
 }

@@ -1,6 +1,7 @@
 #include "statements/AccountStatement.h"
 #include "StatementFixture.h"
 #include "register/vehicle/clsCheck.h"
+#include "users/clsCheckUser.h"
 
 #include "platform/db/ConnectionString.h"
 #include "platform/runtime/Clock.h"
@@ -14,12 +15,12 @@ struct Built
     AccountStatement::Statement statement;
 };
 
-Built buildStatement(const QString &cashier, bool keepRun = false)
+Built buildStatement(const QString &cashier, bool keepRun = false,
+                     const QString &day = QStringLiteral("15-Jun-2024"))
 {
     clsCheck check;
     Built b{clsCheck::newStatementRun(), {}};
-    EXPECT_EQ(check.setAcctStmt(b.run, cashier, QStringLiteral("15-Jun-2024"), QStringLiteral("15-Jun-2024"),
-                                true, true, true, true, true),
+    EXPECT_EQ(check.setAcctStmt(b.run, cashier, day, day, true, true, true, true, true),
               QStringLiteral("success"));
     b.statement.cashierId = cashier;
     AccountStatement::readLines(b.statement, check.getAcctStmt(b.run));
@@ -63,9 +64,9 @@ TEST_F(StatementTest, TheWorkTableHoldsEveryLineWithItsInstrumentsAndTheCancelle
                    "rcptno = 'R5' AND transname LIKE 'ROAD%'"),
               QStringLiteral("5250|0|58|ROAD TAX 01-04-24 To 31-03-25|MOTOR CAR"));
     EXPECT_EQ(text("COUNT(*)", "surcharge <> 0"), QStringLiteral("0"));
-    // Additional tax is listed under the road-tax purpose, named as what it is.
+    // Additional tax keeps its own purpose, so that its own head counts it.
     EXPECT_EQ(text("pur_cd || '|' || transname", "rcptno = 'R5' AND fee = 100"),
-              QStringLiteral("58|ADDITIONAL TAX 01-04-24 To 31-03-25"));
+              QStringLiteral("59|ADDITIONAL TAX 01-04-24 To 31-03-25"));
     // A line paid by two drafts: the line with the first, one row with the second.
     EXPECT_EQ(text("dd_det", "rcptno = 'R7' AND slno IS NOT NULL"),
               QStringLiteral("Draft:- 333-10-Jun-2024-SBI/MAIN/ Rs. 2000"));
@@ -130,10 +131,12 @@ TEST_F(StatementTest, TheConsolidatedStatementTotalsByHeadWithSubtotals)
 {
     const AccountStatement::Statement one = buildStatement(QStringLiteral("CASHIER")).statement;
     // The surcharge is in the road tax head once; its own head adds nothing.
+    // The additional tax is under its own head, in the road tax's subtotal.
     EXPECT_EQ(headLines(one.heads),
               (QStringList{"Registration Fees (Rs. 1800/-)||0", "     -New Registration (REG)|800/-|1",
-                           "     -Transfer (TRF)|1000/-|1", "Road Tax (TAX) (Rs. 11050/-)|11050/-|0",
-                           "     -Tax Surcharge||1", "Fines|50/-|0", "Fitness (FIT)|200/-|0"}));
+                           "     -Transfer (TRF)|1000/-|1", "Road Tax (TAX) (Rs. 11050/-)|10950/-|0",
+                           "     -Tax Surcharge||1", "     -Additional Tax (ATX)|100/-|1", "Fines|50/-|0",
+                           "Fitness (FIT)|200/-|0"}));
     const auto closing = AccountStatement::closingLines(one);
     ASSERT_EQ(closing.size(), 3);
     EXPECT_EQ(closing[1].amount, QStringLiteral(" 13260/-"));
@@ -154,10 +157,15 @@ TEST_F(StatementTest, TheConsolidatedStatementTotalsByHeadWithSubtotals)
                               AccountStatement::taxReceiptCount({}, "15-Jun-2024", "15-Jun-2024")),
                           nullptr);
     const QString pdf = lastPdfText();
-    for (const char *text :
-         {"CONSOLIDATED ACCOUNT STATEMENT", "(ALL CASHIERS)", "From 14-Jun-2024 To 15-Jun-2024", "14060/-",
-          "Registration Fees (Rs. 2600/-)", "By Challan:", "Other Office:"})
+    for (const char *text : {"CONSOLIDATED ACCOUNT STATEMENT", "(ALL CASHIERS)",
+                             "From 14-Jun-2024 To 15-Jun-2024", "14060/-", "Registration Fees (Rs. 2600/-)",
+                             "By Challan:", "Other Office:", "No. of Fees Receipt:", "No.of Tax Receipt :"})
         EXPECT_TRUE(pdf.contains(QLatin1String(text))) << text << "\n" << pdf.toStdString();
+    // Each signature whole on its line, none broken over two.
+    for (const char *signature :
+         {"Signature of CASHIER", "Signature of ACCOUNTANT", "Signature of SUPERINTENDENT",
+          "Signature of P.A TO RTO", "Signature of RTO"})
+        EXPECT_TRUE(pdf.contains(QLatin1String(signature))) << signature << "\n" << pdf.toStdString();
     const auto &r = capture->jobs().constLast().report;
     EXPECT_EQ(r.caption(QStringLiteral("lblFees")), QStringLiteral("4")) << "R1, R2, R3 and S1";
     EXPECT_EQ(r.caption(QStringLiteral("lblTax")), QStringLiteral("8")) << "the road-tax lines of the day";
@@ -201,8 +209,13 @@ TEST_F(StatementTest, HeadTotalsOfTheSpecialNames)
         const char *user, *head;
         double total;
     } cases[] = {
-        {"CASHIER", "r_fine", 50}, {"CASHIER", "R_FINE ", 0},   {"CASHIER", "T_FINE", 160},
-        {"CASHIER", "T_CESS", 0},  {"CASHIER", " TAX ", 11050}, {"", "REG", 0},
+        {"CASHIER", "r_fine", 50},
+        {"CASHIER", "R_FINE ", 0},
+        {"CASHIER", "T_FINE", 160},
+        {"CASHIER", "T_CESS", 0},
+        {"CASHIER", " TAX ", 10950},
+        {"CASHIER", "ATX", 100},
+        {"", "REG", 0},
     };
     for (const auto &c : cases)
         EXPECT_EQ(check.getHeadTotalAmt(b.run, QLatin1String(c.user), QLatin1String(c.head)), c.total)
@@ -308,4 +321,50 @@ TEST_F(StatementTest, TheDayTotalsAgreeWithTheStoredRows)
                                             .arg(instruments("Q"))
                                             .arg(cancelled)
                                             .toStdString());
+}
+
+// A collection paid at another office, entered the day after the other
+// office's receipt, a day this counter has closed and printed: the closed
+// day's figures stay as printed; the collection counts on the day it was
+// entered, as paid elsewhere, and only the service fee taken here as cash.
+TEST_F(StatementTest, TaxPaidElsewhereCountsOnTheDayItIsEnteredNotOnTheClosedDayOfItsReceipt)
+{
+    const auto figures = [](const QString &day) {
+        const AccountStatement::Statement s = buildStatement(QStringLiteral("CASHIER"), false, day).statement;
+        return QStringList{QString::number(s.grandTotal()), QString::number(s.cash()),
+                           QString::number(s.paidElsewhere), QString::number(s.lines.size()),
+                           clsRegistrationFees().getDayTotal(day, QStringLiteral("CASHIER"))};
+    };
+    const QStringList printed = figures(QStringLiteral("15-Jun-2024"));
+    ASSERT_EQ(clsCheckUser().UpdateCashClose(QStringLiteral("CASHIER"), QString(), QStringLiteral("Y"),
+                                             QString(), QString()),
+              QStringLiteral("success"));
+
+    tax::CollectionLine fee = taxLine(QStringLiteral("KA03C3"), 99, 50);
+    const QString office = tax::formatOtherOfficePayment(
+        {QStringLiteral("MYSORE RTO"), QStringLiteral("MYS78"), QStringLiteral("15-Jun-2024"), 1500});
+    const QString result = ClsTaxSlab().UpdateRoadTax(
+        {tax::formatCollectionLine(taxLine(QStringLiteral("KA03C3"), 58, 1500, 0, QStringLiteral("L"))),
+         tax::formatCollectionLine(fee)},
+        QStringLiteral("16-Jun-2024"), QStringLiteral("CASHIER"), QStringLiteral("O"), {}, office);
+    const QStringList receipts = tax::parseReceiptList(result);
+    ASSERT_EQ(receipts.size(), 2) << result.toStdString();
+    EXPECT_EQ(receipts.first(), QStringLiteral("MYS78"));
+
+    EXPECT_EQ(figures(QStringLiteral("15-Jun-2024")), printed);
+    const AccountStatement::Statement next =
+        buildStatement(QStringLiteral("CASHIER"), false, QStringLiteral("16-Jun-2024")).statement;
+    EXPECT_EQ(next.paidElsewhere, 1500);
+    EXPECT_EQ(next.cash(), 50);
+    EXPECT_EQ(next.grandTotal(), 1550);
+    QStringList listed;
+    for (const AccountStatement::Line &line : next.lines)
+        if (!line.slno.isEmpty())
+            listed << line.rcptno + QLatin1Char('=') + line.total;
+    EXPECT_EQ(listed, (QStringList{QStringLiteral("MYS78=1500"), receipts.last() + QStringLiteral("=50")}));
+    EXPECT_EQ(clsRegistrationFees()
+                  .getDayTotal(QStringLiteral("16-Jun-2024"), QStringLiteral("CASHIER"))
+                  .split(QStringLiteral("\r\n"))
+                  .value(6),
+              QStringLiteral("50/-\t\t0/-\t\t0/-\t\t0/-"));
 }

@@ -231,12 +231,16 @@ TEST_F(PrintAccStmtTest, ACashiersDayReconcilesFigureByFigureWithTheStoredRows)
         EXPECT_TRUE(daily.caption(QLatin1String(label)).contains(QStringLiteral("Rs. ") + received + " ("))
             << daily.caption(QLatin1String(label)).toStdString();
 
-    // The consolidated statement: the road tax head holds every tax line once,
-    // surcharge included, and no head adds the surcharge again.
+    // The consolidated statement: the road tax head holds every road tax
+    // line once, surcharge included, the additional tax head every other tax
+    // line, and no head adds the surcharge again.
     QMap<QString, QString> heads;
     for (const auto &line : s.heads)
         heads.insert(line.text.section(QLatin1String(" ("), 0, 0).trimmed(), line.amount);
-    EXPECT_EQ(heads.value("Road Tax"), AccountStatement::amountText(ledger("TAX_AMT")));
+    EXPECT_EQ(heads.value("Road Tax"),
+              AccountStatement::amountText(sum("SELECT TOTAL(TAX_AMT) FROM RD_TAX" + day)));
+    EXPECT_EQ(heads.value("-Additional Tax"),
+              AccountStatement::amountText(sum("SELECT TOTAL(TAX_AMT) FROM ARD_TAX" + day)));
     EXPECT_EQ(heads.value("-Tax Surcharge"), QString());
     const QStringList closing = [&] {
         QStringList texts;

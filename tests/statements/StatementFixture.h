@@ -32,7 +32,7 @@
 //   555, both cancelled;
 // - R14 the day before: a fee of 999.
 // OTHER took fee receipt S1: 800. Heads: REG (purposes 1 and 20), TRF (39),
-// TAX (58, a 'T' purpose), FIT (0).
+// TAX (58, a 'T' purpose), ATX (59, one too, under the road tax), FIT (0).
 class StatementTest : public DatabaseTest
 {
 protected:
@@ -41,7 +41,7 @@ protected:
         DatabaseTest::SetUp();
         gstrStateCd = QStringLiteral("KA");
         gintRtoCd = 1;
-        gstrUserId = QStringLiteral("CASHIER");
+        database->actAs(QStringLiteral("CASHIER"), QStringLiteral("mnuRcptCancel"));
         capture.emplace(printouts.path());
         exec("INSERT INTO VHCLASS_CD (CLASS_CD, CL_DESC) VALUES (7, 'MOTOR CAR')");
         exec("INSERT INTO ACTION (A_CODE, A_DESC) VALUES (1, 'NEW REGISTRATION'), (20, 'HYPOTHECATION'), "
@@ -62,12 +62,12 @@ protected:
              "('KA', 1, 'S', 1, 1, 100, 'OTHER', '2024-03-01')");
         exec("UPDATE ACTION_HEAD SET A_HEAD = NULL");
         exec("INSERT OR REPLACE INTO ACTION_HEAD (PUR_CD, ACCT_TYPE, A_HEAD) VALUES (1, 'R', 'REG'), "
-             "(20, 'R', 'REG'), (39, 'R', 'TRF'), (58, 'T', 'TAX'), (0, 'F', 'FIT')");
+             "(20, 'R', 'REG'), (39, 'R', 'TRF'), (58, 'T', 'TAX'), (59, 'T', 'ATX'), (0, 'F', 'FIT')");
         exec("INSERT INTO ACTION_HEAD_DESC (HEAD_CODE, HEAD_LAVEL, HEAD_DESC, A_HEAD, SEARCH_CODE) VALUES "
              "(1, 0, 'Registration Fees', NULL, NULL), (2, 1, 'New Registration', 'REG', NULL), "
              "(3, 1, 'Transfer', 'TRF', NULL), (4, 0, 'Road Tax', 'TAX', NULL), "
-             "(5, 1, 'Tax Surcharge', NULL, 'T_CESS'), (6, 0, 'Fines', NULL, 'R_FINE'), "
-             "(7, 0, 'Fitness', 'FIT', NULL)");
+             "(5, 1, 'Tax Surcharge', NULL, 'T_CESS'), (6, 1, 'Additional Tax', 'ATX', NULL), "
+             "(7, 0, 'Fines', NULL, 'R_FINE'), (8, 0, 'Fitness', 'FIT', NULL)");
         postTheDay();
     }
     void TearDown() override

@@ -85,6 +85,7 @@ TestDatabase::~TestDatabase()
     gstrCnnString.clear();
     gstrStateCd.clear();
     gintRtoCd = 0;
+    gstrUserId.clear();
     rt::Clock::reset();
     rt::setDataFolder({});
     rt::setConfigFolder({});
@@ -113,6 +114,14 @@ void TestDatabase::addOfficeRow(const QString &state, const QVariant &rto)
     exec(QStringLiteral("INSERT INTO PRINT_HEAD (STATE_CD, RTO_CD, PNT_CASE, HEAD1, HEAD2, PRINT_DESC) "
                         "VALUES (?, ?, 'RCP', 'REGIONAL TRANSPORT OFFICE', 'TEST NAGAR', 'RECEIPT')"),
          {state, rto});
+}
+
+void TestDatabase::actAs(const QString &user, const QString &menuItem)
+{
+    gstrUserId = user;
+    exec(QStringLiteral("INSERT INTO USR_PERMISSIONS (USER_ID, INTERNAL_NAME) SELECT ?, ? WHERE NOT EXISTS "
+                        "(SELECT 1 FROM USR_PERMISSIONS WHERE USER_ID = ? AND INTERNAL_NAME = ?)"),
+         {user, menuItem, user, menuItem});
 }
 
 void DatabaseTest::SetUp()

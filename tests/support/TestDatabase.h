@@ -30,6 +30,10 @@ public:
     // The office row every office database has: state 'KA', RTO 1.
     void addOfficeRow(const QString &state = QStringLiteral("KA"), const QVariant &rto = 1);
 
+    // The user logged in (gstrUserId), holding the menu item whose writer
+    // checks the right itself.
+    void actAs(const QString &user, const QString &menuItem);
+
 private:
     QTemporaryDir m_dir;
     QString m_path;

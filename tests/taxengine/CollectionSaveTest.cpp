@@ -87,37 +87,61 @@ TEST_F(CollectionSaveTest, ABookRunningOutAtTheSecondVehicleUndoesEverything)
     EXPECT_EQ(rows("RD_TAX_TMP"), 1);
 }
 
-TEST_F(CollectionSaveTest, AnotherOfficesReceiptOverTwoLinesIsOnePaymentRow)
+TEST_F(CollectionSaveTest, AnotherOfficesReceiptIsBookedOnTheDayItIsEnteredAndTheFeesOnAReceiptOfOurs)
 {
-    QString day = "15-Jun-2024";
+    addAllBook("T", 1, 100);
     const QString office = tax::formatOtherOfficePayment({"RTO MYSORE", "MYS/55", "02-Jun-2024", 1700});
-    const QString result = slab.UpdateRoadTax({text(taxLine("A", 1000)), text(taxLine("A", 700, 59))}, day,
-                                              "CASH1", "O", {}, office);
-    EXPECT_EQ(tax::parseReceiptList(result), QStringList{"MYS/55"});
-    EXPECT_EQ(day, "02-Jun-2024");
+    // The tax of two lines under the other office's receipt; the service fee
+    // taken here in cash under the counter's own.
+    tax::CollectionLine fee = taxLine("A", 50, 99);
+    fee.cashAmt = 50;
+    tax::CollectionLine road = taxLine("A", 1000);
+    road.cashAmt = 1000; // no cash of this drawer, whatever the line says
+    const QString result = save({text(road), text(taxLine("A", 700, 59)), text(fee)}, "O", {}, office);
+    EXPECT_EQ(tax::parseReceiptList(result), (QStringList{"MYS/55", "T1"}));
     db::Recordset paid = gCnn.query("SELECT * FROM OTH_OFF_PAYMENT");
     ASSERT_EQ(paid.recordCount(), 1);
     EXPECT_EQ(paid.field("OFF_RCPT_AMT").toDouble(), 1700);
     EXPECT_EQ(paid.field("PUR_CD").toLongLong(), 58);
     EXPECT_EQ(paid.text("VEH_NO"), "A");
-    EXPECT_EQ(rows("RD_TAX", "RECP_NO = 'MYS/55' AND RECP_DT = '2024-06-02' AND DRAFT_CASH = 'O'"), 1);
-    EXPECT_EQ(rows("ARD_TAX", "RECP_NO = 'MYS/55'"), 1);
+    EXPECT_EQ(paid.text("RECP_NO"), "MYS/55");
+    EXPECT_EQ(paid.field("OFF_RCPT_DT").toDate(), QDate(2024, 6, 2)) << "the other office's own date";
+    EXPECT_EQ(paid.field("OP_DT").toDate(), QDate(2024, 6, 15));
+    EXPECT_EQ(paid.text("DEAL_CD"), "CASH1");
+    // The day and counter that took it, whatever the other office's date.
+    EXPECT_EQ(rows("RD_TAX", "RECP_NO = 'MYS/55' AND RECP_DT = '2024-06-15' AND DEAL_CD = 'CASH1' AND "
+                             "DRAFT_CASH = 'O'"),
+              1);
+    EXPECT_EQ(rows("ARD_TAX", "RECP_NO = 'MYS/55' AND RECP_DT = '2024-06-15'"), 1);
+    EXPECT_EQ(rows("TAX_CLEAR", "TCR_NO = 'MYS/55' AND ISS_DT = '2024-06-15'"), 1);
+    EXPECT_EQ(count("SELECT SUM(CASH_AMT) FROM RD_TAXPAID WHERE RECP_NO = 'MYS/55'"), 0);
+    EXPECT_EQ(rows("ACCOUNT", "PUR_CD = 99 AND RECP_NO = 'T1' AND RECP_DT = '2024-06-15' AND FEES = 50"), 1);
+    EXPECT_EQ(rows("ACCOUNT", "RECP_NO = 'MYS/55'"), 0) << "nothing of ours under their receipt";
 
-    // A save that fails leaves the caller's receipt date as it was.
-    QString again = "15-Jun-2024";
-    EXPECT_PRED1(failedWithReason,
-                 slab.UpdateRoadTax({text(taxLine("A", 1000))}, again, "CASH1", "O", {}, office));
-    EXPECT_EQ(again, "15-Jun-2024");
+    // The same receipt again is refused, the book untouched.
+    EXPECT_PRED1(failedWithReason, save({text(taxLine("B", 1000)), text(fee)}, "O", {}, office));
+    EXPECT_EQ(count("SELECT CURRENT_NO FROM RCPTNO_MAST"), 2);
 
     // Once cancelled, the other office's receipt is free to be entered again.
     EXPECT_EQ(slab.DeleteTaxReceipt("'MYS/55'", "", "WRONG VEHICLE", "15-Jun-2024", "ADMIN", true),
               "success");
     EXPECT_EQ(rows("OTH_OFF_PAYMENT") + rows("RD_TAX") + rows("ARD_TAX"), 0);
     EXPECT_EQ(rows("RD_TAX_CANCEL", "RECP_NO = 'MYS/55' AND DRAFT_CASH = 'O'"), 2) << "both lines kept";
-    again = "15-Jun-2024";
-    EXPECT_EQ(tax::parseReceiptList(
-                  slab.UpdateRoadTax({text(taxLine("B", 1700))}, again, "CASH1", "O", {}, office)),
-              QStringList{"MYS/55"});
+    EXPECT_EQ(tax::parseReceiptList(save({text(taxLine("B", 1700))}, "O", {}, office)), QStringList{"MYS/55"})
+        << "no fee taken here, no receipt of ours";
+}
+
+TEST_F(CollectionSaveTest, AnotherOfficesReceiptBelowTheTaxDueIsRefused)
+{
+    addAllBook("T", 1, 100);
+    const QString office = tax::formatOtherOfficePayment({"RTO MYSORE", "MYS/56", "02-Jun-2024", 1650});
+    tax::CollectionLine addl = taxLine("A", 600, 59);
+    addl.fine = 60; // the penalty is part of the tax due
+    EXPECT_EQ(tax::refusalMessage(
+                  save({text(taxLine("A", 1000)), text(addl), text(taxLine("A", 50, 99))}, "O", {}, office)),
+              "The amount paid at the other office (Rs.1650/-) is less than the tax due (Rs.1660/-).");
+    EXPECT_EQ(rows("RD_TAX") + rows("ARD_TAX") + rows("ACCOUNT") + rows("OTH_OFF_PAYMENT"), 0);
+    EXPECT_EQ(count("SELECT CURRENT_NO FROM RCPTNO_MAST"), 1);
 }
 
 TEST_F(CollectionSaveTest, AVehicleThatBooksNothingDrawsNoNumber)
@@ -187,6 +211,7 @@ TEST_F(CollectionSaveTest, OfTwoOpenBalancePeriodsOnlyTheCollectedOneIsSettled)
     ASSERT_EQ(save({text(balanceLine("A", "01-Apr-2022", "31-Mar-2023", 999))}),
               QString("T1").rightJustified(17));
     orderBalance("A", "01-Apr-2023", "31-Mar-2024", 1500, 300);
+    database->actAs("ADMIN", "mnuRcptCancel");
     ASSERT_EQ(
         clsRegistrationFees().cancelReceipt("T1", "A", "Wrong amount", false, false, "15-Jun-2024", "ADMIN"),
         "success");
@@ -255,6 +280,7 @@ TEST_F(CollectionSaveTest, AnInstrumentPaysOnceEvenTypedTwiceInOneCollection)
               QStringList{"T3"});
 
     // Cancelled, the draft may pay again: its key goes with it.
+    database->actAs("ADMIN", "mnuRcptCancel");
     ASSERT_EQ(
         clsRegistrationFees().cancelReceipt("T1", "A", "Wrong vehicle", false, false, "15-Jun-2024", "ADMIN"),
         "success");

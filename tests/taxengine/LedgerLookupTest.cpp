@@ -159,11 +159,13 @@ TEST_F(LedgerLookupTest, InstrumentSummariesOfACashier)
     save({text(taxLine("C", 100))}, "Q", {draft("CQ1", 100, "Q")}, {}, "CASH2");
     save({text(taxLine("D", 70))}, "O", {}, tax::formatOtherOfficePayment({"MYS", "M1", "14-Jun-2024", 70}));
 
-    EXPECT_EQ(receipts(slab.GetAllPrintedTaxRcptNo("CASH1", "15-Jun-2024")), (QStringList{"T1", "T2"}));
+    EXPECT_EQ(receipts(slab.GetAllPrintedTaxRcptNo("CASH1", "15-Jun-2024")), (QStringList{"M1", "T1", "T2"}));
     EXPECT_EQ(slab.GetTotOtherThanCashAmt("CASH1", "15-Jun-2024", "15-Jun-2024", "D"), 1500);
     EXPECT_EQ(slab.GetTotOtherThanCashAmt("", "01-Jun-2024", "30-Jun-2024", "Q"), 100);
     EXPECT_EQ(slab.GetTotOtherThanCashAmt("CASH2", "01-Jun-2024", "30-Jun-2024", "D"), 0);
-    EXPECT_EQ(slab.GetTotOtherThanCashAmt("", "14-Jun-2024", "14-Jun-2024", "O"), 70);
+    // Paid elsewhere counts on the day it was entered here, not on the other office's receipt date.
+    EXPECT_EQ(slab.GetTotOtherThanCashAmt("", "15-Jun-2024", "15-Jun-2024", "O"), 70);
+    EXPECT_EQ(slab.GetTotOtherThanCashAmt("CASH1", "14-Jun-2024", "14-Jun-2024", "O"), 0);
     EXPECT_EQ(receipts(slab.getAllDrafts("D", "01-Jun-2024", "30-Jun-2024", ""), "DRAFT_NUM"),
               (QStringList{"DD2", "DD1"}));
     const QString list = gCnn.query("SELECT DRAFT_CD FROM RD_TAXPAID WHERE RECP_NO = 'T1'").text("DRAFT_CD");

@@ -9,6 +9,7 @@ protected:
     {
         LedgerTest::SetUp();
         addAllBook("T", 1, 100);
+        database->actAs("ADMIN", "mnuRcptCancel");
     }
     QString cancel(const QString &rcpt, const QString &day = "15-Jun-2024")
     {

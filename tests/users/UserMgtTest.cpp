@@ -425,6 +425,7 @@ TEST_F(UserMgtTest, AnOfficeHoldingTwinsIsBroughtForwardKeepingThem)
     // The office as it stood before the key: the earlier program let twins in.
     database->exec("DROP INDEX USERS_FOLDED_ID");
     database->exec("ALTER TABLE USERS DROP COLUMN CASE_TWIN");
+    database->exec("ALTER TABLE RC_PRINT DROP COLUMN PRN_TIME"); // a later version's
     database->exec("DELETE FROM SCHEMA_VERSION");
     database->exec("INSERT INTO SCHEMA_VERSION (VERSION, APPLIED_ON) VALUES (45, '2024-01-01 00:00:00')");
     for (const char *id : {"clerk1", "CLERK1", "Clerk1", "cashier"})

@@ -321,8 +321,10 @@ int timedRun(const RunOptions &options, QTextStream &out)
                    "SELECT SUM(TAX_AMT + FINE) FROM ARD_TAX WHERE RECP_DT = ? AND DEAL_CD = ?",
                    "SELECT FLAG, SUM(AMOUNT) FROM TAX_DRAFT WHERE RECEIVED_DT = ? AND DEAL_CD = ? "
                    "GROUP BY FLAG",
-                   "SELECT SUM(OFF_RCPT_AMT) FROM OTH_OFF_PAYMENT WHERE OFF_RCPT_DT = ? AND "
-                   "DEAL_CD = ?",
+                   "SELECT SUM(TAX_AMT + FINE) FROM RD_TAX WHERE RECP_DT = ? AND DEAL_CD = ? AND "
+                   "DRAFT_CASH = 'O'",
+                   "SELECT SUM(TAX_AMT + FINE) FROM ARD_TAX WHERE RECP_DT = ? AND DEAL_CD = ? AND "
+                   "DRAFT_CASH = 'O'",
                    "SELECT SUM(FEES + FINE) FROM ACCOUNT_CANCEL WHERE RECP_DT = ? AND DEAL_CD = ?"})
                  once(db, sql, today, cashierText);
          }});

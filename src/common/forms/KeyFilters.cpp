@@ -8,7 +8,9 @@
 #include "platform/ui/MessageBox.h"
 
 #include <QComboBox>
+#include <QEvent>
 #include <QLineEdit>
+#include <QTimer>
 
 namespace Main {
 
@@ -152,6 +154,28 @@ void selectAllText(QWidget *control)
 {
     if (auto *box = qobject_cast<QLineEdit *>(control))
         box->selectAll();
+}
+
+namespace {
+// Selects a box's text once the focus has entered it (a click that brought
+// the focus would otherwise place the caret over the selection).
+class SelectOnEntry : public QObject
+{
+public:
+    using QObject::QObject;
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() == QEvent::FocusIn)
+            if (auto *box = qobject_cast<QLineEdit *>(watched))
+                QTimer::singleShot(0, box, [box] { box->selectAll(); });
+        return false;
+    }
+};
+} // namespace
+
+void selectTextOnEntry(QLineEdit *box)
+{
+    box->installEventFilter(new SelectOnEntry(box));
 }
 
 } // namespace Main

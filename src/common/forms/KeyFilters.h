@@ -32,5 +32,8 @@ bool chkNumber(QLineEdit *box);
 bool chkChosen(QComboBox *list);
 // Selects the whole text of a text box; other controls are left alone.
 void selectAllText(QWidget *control);
+// Selects the box's whole text each time the focus enters it, so that what
+// is typed replaces the number standing there instead of adding to it.
+void selectTextOnEntry(QLineEdit *box);
 
 } // namespace Main

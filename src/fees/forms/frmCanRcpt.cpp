@@ -117,13 +117,6 @@ void frmCanRcpt::cancelClicked()
         startAgain();
         return;
     }
-    // A cashier cancels the receipts of their own counter only.
-    const QString issuer = lines.text(QStringLiteral("DEAL_CD")).trimmed();
-    if (!issuer.isEmpty() && issuer.compare(gstrUserId, Qt::CaseInsensitive) != 0) {
-        ui::information(QStringLiteral("This receipt was issued by another cashier (") + issuer +
-                        QStringLiteral("), You can not Cancel this Receipt."));
-        return;
-    }
     if (lines.field(QStringLiteral("RECP_DT")).toDate() < Main::serverDate()) {
         ui::information(QStringLiteral("Receipt of Previous Date, You can not Cancel this Receipt."));
         return;

@@ -346,15 +346,19 @@ void frmFitCommercial::buildLayout()
     fittedRow->addWidget(chkVideo);
     g.addWide(fitted);
     g_tab = 110;
-    // Kept hidden: filled only by the display of a stored inspection, yet handed on.
+    // Kept hidden with their captions: filled only by the display of a stored
+    // inspection, yet handed on.
+    QLabel *lblFareNo = nullptr;
+    QLabel *lblPUCCNo = nullptr;
     txtFareNo = g.add(textBox(f0Grid, QStringLiteral("txtFareNo"), QStringLiteral("Fare Meter No;X;Y"), 25),
-                      QStringLiteral("Fare Meter No:"));
+                      QStringLiteral("Fare Meter No:"), &lblFareNo);
     txtPUCCNo = g.add(textBox(f0Grid, QStringLiteral("txtPUCCNo"), QStringLiteral("PUCC No;X;Y"), 25),
-                      QStringLiteral("PUCC No."));
+                      QStringLiteral("PUCC No."), &lblPUCCNo);
     txtPUCCVal =
         g.add(textBox(f0Grid, QStringLiteral("txtPUCCVal"), QStringLiteral("PUCC Validity Date;D;Y"), 11),
               QString());
-    for (QLineEdit *hidden : {txtFareNo, txtPUCCNo, txtPUCCVal})
+    for (QWidget *hidden :
+         std::initializer_list<QWidget *>{txtFareNo, txtPUCCNo, txtPUCCVal, lblFareNo, lblPUCCNo})
         hidden->hide();
 
     // The check items' frame is never shown; its boxes still travel to the writers.
@@ -633,6 +637,13 @@ void frmFitCommercial::applyMode()
         FrameQuery0->show();
         lblLastFitness->show();
         txtLastFitness->show();
+        // A registered vehicle's test is entered against its fitness fee
+        // receipt; a new vehicle has none yet and starts at its chassis.
+        if (gintFitnessMode == 1 && !gblnApprovalMode) {
+            lblRcptNo->show();
+            txtRcptNo->show();
+            ui::setTag(txtRcptNo, QStringLiteral("Receipt No;X;Y"));
+        }
     } else {
         FrameQuery1->show();
         if (gstrFitnessScreen == QLatin1String("Fitness Backlog"))

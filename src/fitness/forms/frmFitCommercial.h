@@ -254,6 +254,9 @@ private:
     QString mstrRcptDt;
     QString mstrSnapshot;
     QString mstrBodyType;
+    // The receipt whose vehicle the screen shows (a new vehicle's key when
+    // its pending test was re-opened by chassis), empty on a cleared screen.
+    QString m_receiptShown;
     int mintFuel = 0;
     bool m_unloaded = false;
 };

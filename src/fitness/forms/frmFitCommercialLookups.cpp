@@ -214,6 +214,7 @@ void frmFitCommercial::loadPendingInspection(const db::Recordset &row)
         setIfFilled(box, row, QLatin1String(column));
     showStoredFittings(row);
     txtRcptNo->setText(row.text(QStringLiteral("FEE_RCPT_NO")));
+    m_receiptShown = txtRcptNo->text();
     txtFitnessValidUpto->setText(dateText(row, QStringLiteral("FIT_VALID_TO")));
     selectStoredCodes(row);
     if (const QString result = row.text(QStringLiteral("FIT_RESULT")); !result.isEmpty())
@@ -270,6 +271,18 @@ bool frmFitCommercial::RecpNoValidate()
 bool frmFitCommercial::receiptValidate()
 {
     const QString receipt = txtRcptNo->text();
+    if (!gblnApprovalMode) {
+        // On the entry screen the box is passed on the way to a new vehicle's
+        // chassis: only a receipt typed anew is looked up, and one taken out
+        // leaves an empty screen.
+        if (receipt == m_receiptShown)
+            return true;
+        if (receipt.trimmed().isEmpty()) {
+            clearInspection();
+            mstrVehNo.clear();
+            return true;
+        }
+    }
     if (receipt.isEmpty()) {
         ui::information(QStringLiteral("Receipt number cannot be blank"));
         return false;
@@ -292,7 +305,8 @@ bool frmFitCommercial::receiptValidate()
             txtReason->setPlainText(reason);
         if (!txtReason->toPlainText().trimmed().isEmpty() && !gblnApprovalMode)
             fmVerify->show();
-        backlog = m_fitness.isBacklogTest(receipt, queue.text(QStringLiteral("REGN_NO")));
+        // A backlog test is corrected on its own screen, by the vehicle's number.
+        backlog = gblnApprovalMode && m_fitness.isBacklogTest(receipt, queue.text(QStringLiteral("REGN_NO")));
     }
     if (backlog) {
         // A backlog inspection has no fee: it waits under the vehicle's own number.
@@ -333,6 +347,7 @@ bool frmFitCommercial::receiptValidate()
         enableFrame(kKit, false);
     }
     mstrSnapshot = Main::getFormSnapshot(this);
+    m_receiptShown = receipt;
     return true;
 }
 

@@ -211,6 +211,10 @@ void frmFitCommercial::classChosen()
     db::Recordset rs;
     Main::fillBodyType(rs, cboBodyType, clsRegistration(), false, mintVhClass);
     cboBodyType->setCurrentIndex(-1);
+    // A class the office has given no body types leaves nothing to choose:
+    // its test is saved without one (the register keeps the vehicle's own).
+    ui::setTag(cboBodyType,
+               cboBodyType->count() == 0 ? QStringLiteral("Body Type;C;Y") : QStringLiteral("Body Type;C;N"));
 }
 
 void frmFitCommercial::fuelChosen()

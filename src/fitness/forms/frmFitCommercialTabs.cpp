@@ -97,8 +97,15 @@ void frmFitCommercial::clearInspection()
     Main::clearControls(this);
     txtFitDate->setText(fitDate);
     lblNotice->clear();
-    if (gstrFitnessScreen == QLatin1String("New Fitness") && !gblnApprovalMode)
+    if (gstrFitnessScreen == QLatin1String("New Fitness") && !gblnApprovalMode) {
         fmVerify->hide();
+        // A registered vehicle's particulars were shown locked under its
+        // number; the next vehicle may be a new one, typed in full.
+        FrameQuery1->hide();
+        FrameQuery1->setEnabled(true);
+        enableTechnicalParameters(true);
+    }
+    m_receiptShown.clear();
     mblnSameRcpt = false;
     mblnOldVehicle = false;
     blnFoundAxle = false;

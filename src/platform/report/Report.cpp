@@ -185,6 +185,12 @@ public:
             for (int i : kinds(SectionKind::PageHeader))
                 place(i, row);
         };
+        const auto headersHeight = [&](int row) {
+            int height = 0;
+            for (int i : kinds(SectionKind::PageHeader))
+                height += measure(i, row).height;
+            return height;
+        };
         const auto fits = [&](int section, int row) {
             return !pageHasBody || y + measure(section, row).height <= bodyBottom;
         };
@@ -194,22 +200,70 @@ public:
             pageHasBody = false;
             placeHeaders(row);
         };
+        // The detail of the rows from first up to end (not included).
+        const auto detailHeight = [&](int first, int end) {
+            int height = 0;
+            for (int row = first; row < end; ++row)
+                for (int i : kinds(SectionKind::Detail))
+                    height += measure(i, row).height;
+            return height;
+        };
 
         for (int i : kinds(SectionKind::ReportHeader))
             place(i, 0);
         placeHeaders(0);
-        for (int row = 0; row < m_rows.count(); ++row) {
-            for (int i : kinds(SectionKind::Detail)) {
-                if (!fits(i, row))
-                    newPage(row);
-                place(i, row);
-                pageHasBody = true;
+        // The last group placed: its first row, where it begins on its page,
+        // whether detail stands above it there, and whether it fitted on one page.
+        int groupRow = -1;
+        qsizetype groupAt = 0;
+        bool detailAboveGroup = false;
+        bool groupWhole = true;
+        for (int row = 0; row < m_rows.count();) {
+            int end = row + 1;
+            while (end < m_rows.count() && m_rows.keptWithPrevious(end))
+                ++end;
+            // A group that this page cannot hold starts a page, where a page can hold it.
+            const int height = detailHeight(row, end);
+            if (pageHasBody && y + height > bodyBottom && top + headersHeight(row) + height <= bodyBottom)
+                newPage(row);
+            groupRow = row;
+            groupAt = pages.last().size();
+            detailAboveGroup = pageHasBody;
+            groupWhole = true;
+            for (; row < end; ++row) {
+                for (int i : kinds(SectionKind::Detail)) {
+                    // A group longer than a page breaks where it must.
+                    if (!fits(i, row)) {
+                        newPage(row);
+                        groupWhole = false;
+                    }
+                    place(i, row);
+                    pageHasBody = true;
+                }
             }
         }
         const int last = std::max(0, m_rows.count() - 1);
         for (int i : kinds(SectionKind::ReportFooter)) {
-            if (!fits(i, last))
-                newPage(last);
+            if (!fits(i, last)) {
+                // The footer never stands alone under the page's column heads:
+                // the last group goes over with it, where a page holds both
+                // and the group leaves detail behind.
+                const int footer = measure(i, last).height;
+                QList<Placed> moved;
+                if (groupRow >= 0 && groupWhole && detailAboveGroup &&
+                    top + headersHeight(groupRow) + detailHeight(groupRow, m_rows.count()) + footer <=
+                        bodyBottom) {
+                    moved = pages.last().mid(groupAt);
+                    pages.last().resize(groupAt);
+                }
+                newPage(moved.isEmpty() ? last : groupRow);
+                for (Placed p : std::as_const(moved)) {
+                    p.y = y;
+                    y += p.height;
+                    pages.last().append(p);
+                    pageHasBody = true;
+                }
+            }
             place(i, last);
             pageHasBody = true;
         }
@@ -284,15 +338,12 @@ private:
         return 0;
     }
 
-    void paintText(QPainter &painter, const Control &c, const QRect &box, const QString &content) const
+    // Where each line of a text prints: its start on the baseline.
+    static QList<std::pair<QPointF, QString>> placeLines(const Control &c, const QRect &box,
+                                                         const QString &content, const QFont &font)
     {
-        const QFont font = makeFont(c.font);
         const QFontMetricsF metrics(font);
-        painter.setFont(font);
-        painter.setPen(Qt::black);
-        painter.save();
-        if (c.type == ControlType::TextBox)
-            painter.setClipRect(box);
+        QList<std::pair<QPointF, QString>> placed;
         qreal baseline = box.top() + metrics.ascent();
         for (const QString &line : breakLines(content, font, c.width)) {
             qreal x = box.left();
@@ -300,12 +351,62 @@ private:
                 const qreal free = c.width - metrics.horizontalAdvance(line);
                 x += c.alignment == Alignment::Center ? free / 2 : free;
             }
-            painter.drawText(QPointF(x, baseline), line);
+            placed.append({QPointF(x, baseline), line});
             baseline += metrics.lineSpacing();
         }
+        return placed;
+    }
+
+    void paintText(QPainter &painter, const Control &c, const QRect &box, const QString &content) const
+    {
+        const QFont font = makeFont(c.font);
+        painter.setFont(font);
+        painter.setPen(Qt::black);
+        painter.save();
+        if (c.type == ControlType::TextBox)
+            painter.setClipRect(box);
+        for (const auto &[at, line] : placeLines(c, box, content, font))
+            painter.drawText(at, line);
         painter.restore();
     }
 
+public:
+    // The texts of a placed section with the box their letters take: from
+    // the first to the last letter of the widest line, from the top of the
+    // first line's letters to the foot of the last's; a text box shows only
+    // what its box holds.
+    void printedTexts(const Placed &placed, int page, int pages, QList<PrintedText> &out) const
+    {
+        const Section &s = m_layout.sections.at(placed.section);
+        const int row = placed.row >= 0 ? placed.row : 0;
+        for (qsizetype i = 0; i < s.controls.size(); ++i) {
+            const Control &c = s.controls.at(i);
+            if (!c.visible || (c.type != ControlType::Label && c.type != ControlType::TextBox))
+                continue;
+            const QRect box(m_layout.page.marginLeft + c.left, placed.y + c.top + placed.shifts.at(i),
+                            c.width, placed.heights.at(i));
+            const QString content = text(c, row, page, pages);
+            const QFont font = makeFont(c.font);
+            const QFontMetricsF metrics(font);
+            QRectF ink;
+            for (const auto &[at, line] : placeLines(c, box, content, font)) {
+                const QString letters = line.trimmed();
+                if (letters.isEmpty())
+                    continue;
+                const qreal lead = metrics.horizontalAdvance(line.left(line.indexOf(letters.at(0))));
+                QRectF part(at.x() + lead, at.y() - metrics.ascent(), metrics.horizontalAdvance(letters),
+                            metrics.ascent() + metrics.descent());
+                if (c.type == ControlType::TextBox)
+                    part = part.intersected(QRectF(box));
+                if (!part.isEmpty())
+                    ink = ink.isNull() ? part : ink.united(part);
+            }
+            if (!ink.isNull())
+                out.append({page, c.name, content, ink});
+        }
+    }
+
+private:
     const Layout &m_layout;
     const RowSource &m_rows;
 };
@@ -400,6 +501,35 @@ QStringList Report::pageTexts() const
     for (qsizetype i = 0; i < pages.size(); ++i)
         texts.append(engine.pageText(pages.at(i), int(i) + 1, int(pages.size())));
     return texts;
+}
+
+QList<PrintedText> Report::printedTexts() const
+{
+    const Engine engine(m_layout, m_rows);
+    const Pages pages = engine.paginate(pageSize());
+    QList<PrintedText> texts;
+    for (qsizetype i = 0; i < pages.size(); ++i)
+        for (const Placed &placed : pages.at(i))
+            engine.printedTexts(placed, int(i) + 1, int(pages.size()), texts);
+    return texts;
+}
+
+QStringList Report::overprints() const
+{
+    const QList<PrintedText> texts = printedTexts();
+    const auto named = [](const PrintedText &t) {
+        return QStringLiteral("%1 \"%2\"")
+            .arg(t.control, QString(t.text).replace(QStringLiteral("\r\n"), QStringLiteral(" | ")));
+    };
+    QStringList found;
+    for (qsizetype i = 0; i < texts.size(); ++i)
+        for (qsizetype j = i + 1; j < texts.size(); ++j)
+            if (texts.at(i).page == texts.at(j).page && texts.at(i).box.intersects(texts.at(j).box))
+                found << QStringLiteral("%1, page %2: %3 meets %4")
+                             .arg(m_layout.name)
+                             .arg(texts.at(i).page)
+                             .arg(named(texts.at(i)), named(texts.at(j)));
+    return found;
 }
 
 void Report::paint(QPagedPaintDevice &device) const

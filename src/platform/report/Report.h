@@ -3,12 +3,23 @@
 #include "platform/report/Layout.h"
 #include "platform/report/RowSource.h"
 
+#include <QRectF>
 #include <QSize>
 #include <QString>
 
 class QPagedPaintDevice;
 
 namespace report {
+
+// A text as it prints: its page, its control, what it says and the box its
+// letters take on the paper, in twips from the paper's corner.
+struct PrintedText
+{
+    int page = 1;
+    QString control;
+    QString text;
+    QRectF box;
+};
 
 // One printout: a fresh copy of its layout, the values code sets on it, and
 // its rows. Nothing a printout sets reaches another one, because each starts
@@ -64,6 +75,11 @@ public:
     // page's texts joined by line breaks (what a reader of the paper sees;
     // for checks and logs).
     QStringList pageTexts() const;
+    // Every text as it prints, page by page in section order.
+    QList<PrintedText> printedTexts() const;
+    // Every two texts of a page whose letters meet (one printed over the
+    // other), named by layout, page, control and text; empty when none does.
+    QStringList overprints() const;
 
     // Paints every page on a device whose page is already set up for this
     // report (see Output.h), starting on its current page. Throws ReportError.

@@ -19,17 +19,24 @@ RowSource RowSource::fromRecordset(const db::Recordset &rows)
         for (int i = 0; i < walk.fieldCount(); ++i)
             values.append(walk.field(i).value());
         source.m_rows.append(std::move(values));
+        source.m_keptWithPrevious.append(false);
     }
     return source;
 }
 
-void RowSource::addRow(QVariantList values)
+void RowSource::addRow(QVariantList values, bool keepWithPrevious)
 {
     if (values.size() != m_fields.size())
         throw ReportError(QStringLiteral("A row of %1 values was given to a row source of %2 fields.")
                               .arg(values.size())
                               .arg(m_fields.size()));
     m_rows.append(std::move(values));
+    m_keptWithPrevious.append(keepWithPrevious && m_rows.size() > 1);
+}
+
+bool RowSource::keptWithPrevious(int row) const
+{
+    return row > 0 && row < m_keptWithPrevious.size() && m_keptWithPrevious.at(row);
 }
 
 bool RowSource::hasField(const QString &field) const

@@ -114,6 +114,8 @@ frmPrintRC::frmPrintRC(QWidget *parent) : ui::Form(parent)
     layout->addLayout(buttons);
     layout->addStretch();
 
+    // A number typed replaces the one standing in the box.
+    Main::selectTextOnEntry(txtRegNo);
     setKeyFilter(txtRegNo, [](int &key) {
         Main::keyText(key, false);
         key = Main::enterToTab(key);

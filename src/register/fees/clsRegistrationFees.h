@@ -242,8 +242,8 @@ public:
     db::Recordset PrintAccStmt2(const QString &strDealCd = {}, const QString &strRecpDt = {}) const;
     db::Recordset PrintAccStmtTax(const QString &strDealCd = {}, const QString &strRecpDt = {}) const;
 
-    // The day's (or period's) instruments of a kind, or with "O" the payments
-    // made at other offices, of one operator or (empty) of all. Throws db::DbError.
+    // The day's (or period's) instruments of a kind, or with "O" the tax booked
+    // as paid at other offices, of one operator or (empty) of all. Throws db::DbError.
     qint64 otherThanCash(const QString &user, const QVariant &from, const QVariant &upto,
                          const QString &kind) const;
 

@@ -1,7 +1,6 @@
 // Receipt cancellation and the disposal of a receipt's transactions.
 #include "common/Main.h"
 #include "common/globals.h"
-#include "platform/db/RegisterSql.h"
 #include "register/RegisterServices.h"
 #include "register/fees/clsRegistrationFees.h"
 #include "register/queue/ApprovalQueue.h"
@@ -27,6 +26,60 @@ const QString kFitnessToPending = QStringLiteral(
     "STAND_CAP, UNLD_WT, LD_WT, FUEL, ENG_NO, BODY_TP, COLOUR, MANU_MON, MANU_YR, WHEELBASE, CUBIC_CAP, "
     "FLOOR_AREA, "
     "HEIGHT, LENGTH, WIDTH, FOHANG, ROHANG, AC_FITTED, AUDIO_FITTED, VIDEO_FITTED, DEAL_CD, OP_DT, NORMS");
+
+// The tables of a receipt's lines with their cashier's column.
+struct LineTable
+{
+    const char *table, *cashier;
+};
+constexpr LineTable kReceiptLines[] = {{"ACCOUNT", "DEAL_CD"},
+                                       {"FITNESS_FEE", "DEAL_CD"},
+                                       {"PMTFEE", "DL_CD"},
+                                       {"RD_TAX", "DEAL_CD"},
+                                       {"ARD_TAX", "DEAL_CD"}};
+
+// What a cancellation needs, read inside its transaction: the logged-in user
+// holds the cancellation and cancels in his own name, his cash counter is
+// open (the gate of the cancellation's menu item), and so is the counter of
+// each cashier whose receipt line it takes back (a closed counter's day is
+// accounted for); the receipt is of today and no line of it is used yet.
+// Answers the refusal, or the empty text.
+QString cancellationRefusal(const QString &rcptNo, const QString &user, const QDate &today)
+{
+    if (!ApprovalQueue::userHolds(QStringLiteral("mnuRcptCancel")))
+        return QStringLiteral("Error: You are not authorised to cancel receipts.");
+    if (user.trimmed() != gstrUserId)
+        return QStringLiteral("Error: A receipt is cancelled under the logged-in user only.");
+    const auto closed = [&today](const QString &cashier) {
+        return RegisterSql::anyRow(
+            QStringLiteral("SELECT USER_ID FROM USERS WHERE USER_ID = ? AND CLOSE_CASH = "
+                           "'Y' AND CLOSE_CASH_DT >= ?"),
+            {cashier.trimmed(), today});
+    };
+    if (closed(gstrUserId))
+        return QStringLiteral("Your Cash Counter is Closed, You Cannot Do Any Transaction.");
+    for (const LineTable &lines : kReceiptLines) {
+        const QString table = QLatin1String(lines.table);
+        if (RegisterSql::anyRow(
+                QStringLiteral("SELECT RECP_NO FROM %1 WHERE RECP_NO = ? AND RECP_DT < ?").arg(table),
+                {rcptNo, today}))
+            return QStringLiteral("Receipt of Previous Date, You can not Cancel this Receipt.");
+        for (db::Recordset issuers = gCnn.query(QStringLiteral("SELECT DISTINCT %1 FROM %2 WHERE RECP_NO = ?")
+                                                    .arg(QLatin1String(lines.cashier), table),
+                                                {rcptNo});
+             !issuers.eof(); issuers.moveNext()) {
+            const QString cashier = issuers.text(QLatin1String(lines.cashier));
+            if (!cashier.trimmed().isEmpty() && closed(cashier))
+                return QStringLiteral("Error: The cash counter of %1 is closed; the receipt can be cancelled "
+                                      "once the counter is opened again.")
+                    .arg(cashier.trimmed());
+        }
+    }
+    if (RegisterSql::anyRow(QStringLiteral("SELECT RECP_NO FROM ACCOUNT WHERE RECP_NO = ? AND FLAG = 1"),
+                            {rcptNo}))
+        return QStringLiteral("Data already entered, You can not Cancel this Receipt.");
+    return {};
+}
 
 } // namespace
 
@@ -166,6 +219,8 @@ QString clsRegistrationFees::cancelReceipt(const QString &strRecptNo, const QStr
     const QString &v = strRegnNo;
     try {
         db::Transaction transaction(gCnn);
+        if (const QString refused = cancellationRefusal(r, strUser, Main::serverDate()); !refused.isEmpty())
+            return refused;
         // The approved inspection is found while its queue row still carries the receipt.
         revertApprovedInspection(v, r);
         if (blnNewRegnRcpt)

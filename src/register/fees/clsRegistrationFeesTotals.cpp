@@ -35,21 +35,25 @@ qint64 daySum(const QString &select, const QString &cashierColumn, const QVarian
 qint64 clsRegistrationFees::otherThanCash(const QString &user, const QVariant &from, const QVariant &upto,
                                           const QString &kind) const
 {
-    QString sql;
     QVariantList params{from, upto};
+    const QString cashier = user.isEmpty() ? QString() : QStringLiteral(" AND DEAL_CD = ?");
     if (kind == QLatin1String("O")) {
-        sql =
-            QStringLiteral("SELECT SUM(OFF_RCPT_AMT) FROM OTH_OFF_PAYMENT WHERE OFF_RCPT_DT BETWEEN ? AND ?");
-    } else {
-        sql = QStringLiteral(
-            "SELECT SUM(AMOUNT) FROM TAX_DRAFT WHERE RECEIVED_DT BETWEEN ? AND ? AND FLAG = ?");
-        params << kind;
+        // Paid at another office: the tax the ledger booked as such, on the
+        // day and at the counter that took it (the other office's receipt
+        // date may be a day whose figures are closed).
+        if (!user.isEmpty())
+            params << user;
+        const QString tail = QStringLiteral(" WHERE RECP_DT BETWEEN ? AND ? AND DRAFT_CASH = 'O'") + cashier;
+        return sumOf(QStringLiteral("SELECT SUM(TAX_AMT + FINE) FROM RD_TAX") + tail, params) +
+               sumOf(QStringLiteral("SELECT SUM(TAX_AMT + FINE) FROM ARD_TAX") + tail, params);
     }
-    if (!user.isEmpty()) {
-        sql += QStringLiteral(" AND DEAL_CD = ?");
+    params << kind;
+    if (!user.isEmpty())
         params << user;
-    }
-    return sumOf(sql, params);
+    return sumOf(
+        QStringLiteral("SELECT SUM(AMOUNT) FROM TAX_DRAFT WHERE RECEIVED_DT BETWEEN ? AND ? AND FLAG = ?") +
+            cashier,
+        params);
 }
 
 QString clsRegistrationFees::getDayTotal(const QString &strRcptDt, const QString &strUserName) const

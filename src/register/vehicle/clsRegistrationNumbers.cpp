@@ -56,8 +56,9 @@ QString clsRegistration::updtRCPrntDtls(const QString &strVehNo, int intPurCd, c
     try {
         gCnn.execute(
             QStringLiteral("INSERT INTO RC_PRINT (STATE_CD, RTO_CD, REGN_NO, DEAL_CD, PRN_DATE, RECP_NO, "
-                           "PUR_CD) VALUES (?, ?, ?, ?, ?, ?, ?)"),
-            {gstrStateCd, gintRtoCd, strVehNo, strUser, dateValue(strDate), strRecpNo, intPurCd});
+                           "PUR_CD, PRN_TIME) VALUES (?, ?, ?, ?, ?, ?, ?, ?)"),
+            {gstrStateCd, gintRtoCd, strVehNo, strUser, dateValue(strDate), strRecpNo, intPurCd,
+             Main::serverDateTime()});
         return QStringLiteral("success");
     } catch (const db::DbError &error) {
         return error.description();

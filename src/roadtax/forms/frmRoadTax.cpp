@@ -241,6 +241,8 @@ void frmRoadTax::buildTaxTab()
     lblManual = new QLabel(tab);
     lblManual->setObjectName(QStringLiteral("lblManual"));
     lblManual->setStyleSheet(QStringLiteral("color: red"));
+    // A long remark or reason wraps rather than widening the screen.
+    lblManual->setWordWrap(true);
     layout->addWidget(lblManual);
 
     auto *grid = new QGridLayout;
@@ -389,6 +391,7 @@ void frmRoadTax::clearScreen(bool withNumbers)
         cboTaxMode->setCurrentIndex(-1);
     }
     lblManual->clear();
+    m_noTaxReason.clear();
     frameVchDetails->setEnabled(false);
     cboVchClass->setCurrentIndex(-1);
     for (int i = 0; i < 4; ++i)

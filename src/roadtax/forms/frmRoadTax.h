@@ -203,6 +203,10 @@ private:
 
     // Assessment.
     void cboTaxMode_Click();
+    // Why the road tax of the vehicle comes to nothing: a particular its
+    // class's slabs are chosen by left empty, or no slab parameters on the
+    // from date; empty when the reason is none of these.
+    QString whyNoRoadTax(const db::Recordset &parameters, const QDate &from) const;
     tax::VehicleTaxData vehicleData() const;
     void showAssessment();
     // The period box and its caption as the tax mode has them.
@@ -240,7 +244,12 @@ private:
     QStringList changedWaitingVehicles();
     bool gatherOtherOffice(QString &record);
     bool saveParticulars();
-    void printReceipts(const QStringList &receipts, const QStringList &vehicles);
+    void printReceipts(const QStringList &receipts, const QStringList &vehicles, const QString &remark = {});
+    // Tells the cashier what a collection paid at another office stored, and
+    // answers the receipts of this counter's own (the fees taken here in cash).
+    QStringList tellPaidElsewhere(const QList<QList<tax::CollectionLine>> &vehicles,
+                                  const QStringList &receipts, const QString &otherOffice,
+                                  QStringList &ownVehicles, QString &remark);
     void closingChecks();
 
     QString mstrRegnNo;
@@ -262,6 +271,8 @@ private:
     };
     QList<Waiting> m_pending;
     roadtax::Assessment m_assessment;
+    // The reason the last assessment found no road tax, told at the look-up.
+    QString m_noTaxReason;
     // What the assessment on screen was asked; none for a balance.
     std::optional<roadtax::AssessmentRequest> m_request;
     clsRegistration mclsRegistration;

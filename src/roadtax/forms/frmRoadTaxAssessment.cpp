@@ -80,6 +80,7 @@ tax::VehicleTaxData frmRoadTax::vehicleData() const
 void frmRoadTax::cboTaxMode_Click()
 {
     lblManual->clear();
+    m_noTaxReason.clear();
     if (mblnBalanceLoaded) {
         showAssessment();
         return;
@@ -147,10 +148,48 @@ void frmRoadTax::cboTaxMode_Click()
         ui::information(error.description());
     }
     m_assessment.rows[0].adjustment = excess;
+    m_noTaxReason = m_assessment.rows[0].amount > 0 ? QString() : whyNoRoadTax(parameters, *from);
     if (!m_assessment.remark.isEmpty())
         lblManual->setText(QStringLiteral("(Road Tax Manually Calculated and Entered By Taxation Officer ") +
                            m_assessment.remark + QStringLiteral(".)"));
+    else
+        lblManual->setText(m_noTaxReason);
     showAssessment();
+}
+
+QString frmRoadTax::whyNoRoadTax(const db::Recordset &parameters, const QDate &from) const
+{
+    const QString vehicle = QStringLiteral("The Road Tax of Registration No ") + mstrRegnNo.trimmed();
+    if (parameters.eof())
+        return vehicle + QStringLiteral(" cannot be computed: no Tax Slab is defined for its class (") +
+               cboVchClass->currentText().trimmed() + QStringLiteral(") on ") + rt::formatDate(from) +
+               QStringLiteral(".");
+    // The particulars the class's slabs are chosen by, as the parameters name
+    // them: one left empty (or 0) matches no slab.
+    struct Criterion
+    {
+        const char *flag;
+        const char *name;
+        const QLineEdit *box;
+    };
+    const Criterion criteria[]{{"ChkSeat", "Seating Capacity", txtSeatCap},
+                               {"ChkStanding", "Standing Capacity", txtStandCap},
+                               {"ChkUnladenWt", "Unladen Weight", txtUnladenWt},
+                               {"ChkLadenWt", "Laden Weight", txtLadenWt},
+                               {"ChkHP", "HP", txtHP},
+                               {"ChkCC", "Cubic Capacity", txtCC},
+                               {"ChkSaleAmt", "Sale Amount", txtSaleAmt},
+                               {"ChkFloorArea", "Floor Area", txtFloorArea}};
+    QStringList missing;
+    for (const Criterion &c : criteria)
+        if (parameters.text(QLatin1String(c.flag)).trimmed() == QLatin1String("Y") &&
+            rt::val(c.box->text()) <= 0)
+            missing << QLatin1String(c.name);
+    if (missing.isEmpty())
+        return {};
+    return vehicle + QStringLiteral(" cannot be computed: its ") + missing.join(QStringLiteral(", ")) +
+           (missing.size() > 1 ? QStringLiteral(" are") : QStringLiteral(" is")) +
+           QStringLiteral(" not entered.");
 }
 
 void frmRoadTax::showPeriodCaption()

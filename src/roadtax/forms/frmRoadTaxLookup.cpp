@@ -1,5 +1,6 @@
 // The road tax counter: the look-ups of a vehicle, by its new registration's
 // fee receipt or by its registration number, and the pre-fill of the tax tab.
+#include "roadtax/TemporaryRegistration.h"
 #include "roadtax/forms/TaxScreenParts.h"
 #include "roadtax/forms/frmRoadTax.h"
 
@@ -90,34 +91,22 @@ bool frmRoadTax::txtReceiptNo_Validate()
     txtRegNo_Validate();
     if (!mblnRegnAccepted)
         return false;
+    // A look-up refused with the screen cleared has no vehicle left to tax.
+    if (!mblnVehicleFound && txtReceiptNo->text().isEmpty())
+        return true;
     newRegistrationTax(QStringLiteral("RCPT_NO"), receipt);
     return true;
 }
 
 bool frmRoadTax::vehicleChecks()
 {
-    // Tax collected against a verified registration is for a bare chassis
-    // only, and three payments at most.
-    const qint64 payments =
-        Main::openRecordset(
-            QStringLiteral("SELECT COUNT(DISTINCT a.RECP_NO) FROM RD_TAX a WHERE a.R_REG_NO = ? "
-                           "AND EXISTS (SELECT 1 FROM VERIFY_DTLS b WHERE b.REGN_NO = a.R_REG_NO "
-                           "AND b.VERIFIED_FLAG <> 'R')"),
-            {mstrRegnNo})
-            .field(0)
-            .toLongLong();
-    if (payments > 0 &&
-        Main::openRecordset(QStringLiteral("SELECT BODY_TP FROM OWNER WHERE BODY_TP = 'BR1' AND REGN_NO = ?"),
-                            {mstrRegnNo})
-            .eof()) {
-        refuseAndClear(QStringLiteral("Tax is applicable with Bare Chassis body type only"));
-        return false;
-    }
-    if (payments >= 3) {
-        refuseAndClear(QStringLiteral("Max. 3 times are allowed."));
-        return false;
-    }
-    return true;
+    // Paying again on a temporary registration is for a bare chassis only,
+    // three times at most; every other vehicle pays as its tax falls due.
+    const QString refusal = roadtax::temporaryRegistrationRefusal(roadtax::temporaryRegistration(mstrRegnNo));
+    if (refusal.isEmpty())
+        return true;
+    refuseAndClear(refusal);
+    return false;
 }
 
 bool frmRoadTax::txtRegNo_Validate()
@@ -245,6 +234,9 @@ bool frmRoadTax::txtRegNo_Validate()
                 break;
             }
         cboTaxMode_Click();
+        // A tax that cannot be computed leaves Save dead: the cashier is told why.
+        if (!m_noTaxReason.isEmpty())
+            ui::information(m_noTaxReason);
         // Where the office allows it (TAX_PARAMETER 10000 "Y"), the particulars
         // of a vehicle never taxed here may be corrected before it pays.
         const db::Recordset editing = mclsTaxSlab.GetTaxParameter(10000);

@@ -67,7 +67,9 @@ void frmRoadTax::btnSave_Click()
     request.serviceFee = rt::val(txtServiceFee->text());
     request.excessSetOff = mblnExcessAdjusted;
     request.otherCriteria = otherCriteriaText();
-    request.cash = rt::val(txtCashAmt->text());
+    // Paid at another office, the tax takes no cash here: the cash due is
+    // the fees this counter takes, booked on their own receipt.
+    request.cash = kind == QLatin1String("O") ? 0 : rt::val(txtCashAmt->text());
     QList<tax::CollectionLine> own;
     if (vehicleOnScreen)
         own = roadtax::collectionLines(request);
@@ -143,16 +145,19 @@ void frmRoadTax::btnSave_Click()
         return;
     }
     transaction.commit();
-    const QStringList receipts = tax::parseReceiptList(result);
-    // Another office's receipt was printed there; only cash paid here is printed.
-    const bool print = kind != QLatin1String("O") || rt::val(txtCashAmt->text()) > 0;
+    QStringList receipts = tax::parseReceiptList(result);
+    // Another office's receipt was printed there; only what this counter
+    // took (its fees, in cash) has a receipt of its own to print.
+    QString remark;
+    if (kind == QLatin1String("O"))
+        receipts = tellPaidElsewhere(vehicles, receipts, otherOffice, regNos, remark);
     emptyBuffer();
     resetPayment();
     clearScreen(true);
-    if (print && !receipts.isEmpty()) {
+    if (!receipts.isEmpty()) {
         lblRcptNo->setText(QStringLiteral("Last Receipt No : ") + receipts.first() +
                            (receipts.size() > 1 ? QStringLiteral(" to ") + receipts.last() : QString()));
-        printReceipts(receipts, regNos);
+        printReceipts(receipts, regNos, remark);
     }
     closingChecks();
 }
@@ -200,7 +205,68 @@ bool frmRoadTax::saveParticulars()
     return (insert ? mclsTaxSlab.InsertTaxOwnerDetail(d) : mclsTaxSlab.UpdateTaxOwnerDetail(d)) == 1;
 }
 
-void frmRoadTax::printReceipts(const QStringList &receipts, const QStringList &vehicles)
+QStringList frmRoadTax::tellPaidElsewhere(const QList<QList<tax::CollectionLine>> &vehicles,
+                                          const QStringList &receipts, const QString &otherOffice,
+                                          QStringList &ownVehicles, QString &remark)
+{
+    const tax::OtherOfficePayment paid = tax::parseOtherOfficePayment(otherOffice);
+    const auto day = rt::parseDate(paid.receiptDate);
+    const QString dated = day ? rt::formatDate(*day) : paid.receiptDate;
+    double elsewhere = 0;
+    double here = 0;
+    QStringList taxed;
+    QStringList fees;
+    QStringList own;
+    ownVehicles.clear();
+    // The ledger names, vehicle by vehicle, the other office's receipt where
+    // the vehicle's tax stands and then this counter's own where its fees do.
+    qsizetype next = 0;
+    for (const QList<tax::CollectionLine> &lines : vehicles) {
+        bool paysTax = false;
+        bool paysFees = false;
+        for (const tax::CollectionLine &line : lines) {
+            const double total = tax::lineTotal(line);
+            if (total <= 0)
+                continue;
+            if (line.purCd == roadtax::kServiceFee || line.purCd == roadtax::kSpecialFee) {
+                here += total;
+                paysFees = true;
+                const QString name = line.purCd == roadtax::kServiceFee ? QStringLiteral("Service Fee")
+                                                                        : QStringLiteral("Special Fee");
+                if (!fees.contains(name))
+                    fees << name;
+            } else {
+                elsewhere += total;
+                paysTax = true;
+            }
+        }
+        if (paysTax) {
+            taxed << lines.first().regNo.trimmed();
+            ++next;
+        }
+        if (paysFees && next < receipts.size()) {
+            own << receipts[next++];
+            ownVehicles << lines.first().regNo.trimmed();
+        }
+    }
+    QString text = QStringLiteral("Tax of Rs.") + TaxScreenParts::amountText(elsewhere) +
+                   QStringLiteral("/- for Registration No ") + taxed.join(QStringLiteral(", ")) +
+                   QStringLiteral(" is stored as paid at ") + paid.office + QStringLiteral(" (Receipt No ") +
+                   paid.receiptNo + QStringLiteral(" dated ") + dated + QStringLiteral(").");
+    if (!own.isEmpty())
+        text += QStringLiteral("\r\n") + fees.join(QStringLiteral(" and ")) + QStringLiteral(" of Rs.") +
+                TaxScreenParts::amountText(here) +
+                QStringLiteral("/- is received in cash under Receipt No ") + own.join(QStringLiteral(", ")) +
+                QStringLiteral(".");
+    ui::information(text);
+    remark = QStringLiteral("Tax Rs.") + TaxScreenParts::amountText(elsewhere) +
+             QStringLiteral("/- paid at ") + paid.office + QStringLiteral(" vide Receipt No ") +
+             paid.receiptNo + QStringLiteral(" dated ") + dated;
+    return own;
+}
+
+void frmRoadTax::printReceipts(const QStringList &receipts, const QStringList &vehicles,
+                               const QString &remark)
 {
     for (qsizetype k = 0; k < receipts.size(); ++k) {
         const QString &number = receipts[k];
@@ -222,7 +288,7 @@ void frmRoadTax::printReceipts(const QStringList &receipts, const QStringList &v
                 gstrTaxRcptChasiNo = owner.text(QStringLiteral("CHASI_NO")).trimmed();
             }
         }
-        if (!PrintPmt::printTaxRcpt(number, QString()))
+        if (!PrintPmt::printTaxRcpt(number, remark))
             ui::information(QStringLiteral("Receipt No ") + number +
                             QStringLiteral(" could not be printed."));
     }

@@ -1,0 +1,23 @@
+#pragma once
+
+#include "TestDatabase.h"
+#include "register/clsRegistration.h"
+
+// A fitness fee of 600 taken at the counter for a vehicle on 15-Jun-2024,
+// posted as the counter posts it from cashier CASH1's book (issued with the
+// first fee): its receipt number, "FT1" for the first.
+inline QString payFitnessFee(TestDatabase &database, const QString &vehNo)
+{
+    if (database.scalar(QStringLiteral("SELECT COUNT(*) FROM RCPTNO_MAST WHERE USER_ID = 'CASH1'")).toInt() ==
+        0)
+        database.exec(
+            QStringLiteral("INSERT INTO RCPTNO_MAST (STATE_CD, RTO_CD, PREFIX, NUMBER_NO, CURRENT_NO, "
+                           "U_NO, USER_ID, ISSUE_DT) VALUES ('KA', 1, 'FT', 1, 1, 99, 'CASH1', "
+                           "'2024-06-01')"));
+    clsRegistrationFees::AccountPosting posting;
+    posting.strVehNo = vehNo;
+    posting.strRcptDt = QStringLiteral("15-Jun-2024");
+    posting.strUserName = QStringLiteral("CASH1");
+    posting.lines.dblFees[0] = 600;
+    return clsRegistration().updateAccount(posting);
+}
