@@ -103,10 +103,10 @@ Outcome insertSlab(ClsTaxSlab &taxSlab, TaxSlabRecord &slab)
 
 Outcome updateSlab(ClsTaxSlab &taxSlab, const TaxSlabRecord &slab, QStringList &loadedImage)
 {
-    if (!mayUse(kSlabMenu))
-        return Outcome::NotAllowed;
     try {
         db::Transaction transaction(gCnn);
+        if (!mayUse(kSlabMenu))
+            return Outcome::NotAllowed;
         if (!stillLoaded(slab.strVchType, slab.intSlab_Code, loadedImage))
             return Outcome::Stale;
         TaxSlabRecord row = slab;
@@ -125,10 +125,10 @@ Outcome updateSlab(ClsTaxSlab &taxSlab, const TaxSlabRecord &slab, QStringList &
 Outcome deleteSlab(ClsTaxSlab &taxSlab, const QString &strVchType, int intSlabCode,
                    const QStringList &loadedImage)
 {
-    if (!mayUse(kSlabMenu))
-        return Outcome::NotAllowed;
     try {
         db::Transaction transaction(gCnn);
+        if (!mayUse(kSlabMenu))
+            return Outcome::NotAllowed;
         if (!stillLoaded(strVchType, intSlabCode, loadedImage))
             return Outcome::Stale;
         if (taxSlab.DeleteTaxSlab(strVchType, intSlabCode) != 1)
@@ -142,10 +142,10 @@ Outcome deleteSlab(ClsTaxSlab &taxSlab, const QString &strVchType, int intSlabCo
 
 QString saveAddSlab(ClsTaxSlab &taxSlab, TaxSlabAddRecord &addSlab, bool isNew, QStringList &loadedImage)
 {
-    if (!mayUse(kSlabMenu))
-        return refusalText();
     try {
         db::Transaction transaction(gCnn);
+        if (!mayUse(kSlabMenu))
+            return refusalText();
         if (!stillLoaded(addSlab.strVchType, addSlab.intSlab_Code, loadedImage))
             return staleText();
         const QString status = isNew ? taxSlab.InsertAddTaxSlab(addSlab) : taxSlab.UpdateAddTaxSlab(addSlab);
@@ -159,10 +159,10 @@ QString saveAddSlab(ClsTaxSlab &taxSlab, TaxSlabAddRecord &addSlab, bool isNew, 
 QString deleteAddSlab(ClsTaxSlab &taxSlab, const QString &strVchType, int intSlabCode, int intAddCode,
                       QStringList &loadedImage)
 {
-    if (!mayUse(kSlabMenu))
-        return refusalText();
     try {
         db::Transaction transaction(gCnn);
+        if (!mayUse(kSlabMenu))
+            return refusalText();
         if (!stillLoaded(strVchType, intSlabCode, loadedImage))
             return staleText();
         const QString status = taxSlab.DeleteAddTaxSlab(strVchType, intSlabCode, intAddCode);

@@ -1,6 +1,7 @@
 #include "admin/clsMaster.h"
 
 #include "common/Main.h"
+#include "common/WriterGuard.h"
 #include "common/globals.h"
 #include "platform/db/Connection.h"
 #include "platform/db/DbError.h"
@@ -29,12 +30,7 @@ namespace admin {
 
 bool userMayUse(const QString &menuItem)
 {
-    if (gstrUserId.isEmpty())
-        return false;
-    const db::Recordset rs = gCnn.query(
-        QStringLiteral("SELECT USER_ID FROM USR_PERMISSIONS WHERE USER_ID = ? AND INTERNAL_NAME = ?"),
-        {gstrUserId, menuItem});
-    return !rs.eof();
+    return WriterGuard::rightRefusal({menuItem}).isEmpty();
 }
 
 QString notAllowedText()
@@ -87,8 +83,6 @@ QString clsMaster::update2(const QString &strTabName, const QString &strField1, 
                            const QVariant &strNewValue1, bool blnInsert, const QVariant &strNewValue2,
                            const QVariant &strOldvalue1, const QVariant &strOldvalue2, bool blnDelete) const
 {
-    if (!admin::userMayUse(QStringLiteral("mnuMastTab")))
-        return admin::notAllowedText();
     const QString table = strTabName.trimmed().toUpper();
     if (!listedTables().contains(table))
         return QStringLiteral("The table %1 is not a master table.").arg(strTabName);
@@ -104,6 +98,9 @@ QString clsMaster::update2(const QString &strTabName, const QString &strField1, 
     if (field1.isEmpty() || field2.isEmpty())
         return QStringLiteral("The table %1 has no such columns.").arg(table);
     try {
+        db::Transaction transaction(gCnn);
+        if (!admin::userMayUse(QStringLiteral("mnuMastTab")))
+            return admin::notAllowedText();
         if (blnInsert) {
             const db::Recordset rs = gCnn.query(
                 QStringLiteral("select * from %1 where %2 = ? and %3 = ?").arg(table, field1, field2),
@@ -112,11 +109,13 @@ QString clsMaster::update2(const QString &strTabName, const QString &strField1, 
                 return QStringLiteral("exists");
             gCnn.execute(QStringLiteral("insert into %1 (%2, %3) values (?, ?)").arg(table, field1, field2),
                          {strNewValue1, strNewValue2});
+            transaction.commit();
             return QStringLiteral("inserted");
         }
         if (blnDelete) {
             gCnn.execute(QStringLiteral("delete from %1 where %2 = ? and %3 = ?").arg(table, field1, field2),
                          {strNewValue1, strNewValue2});
+            transaction.commit();
             return QStringLiteral("deleted");
         }
         const qint64 changed = gCnn.execute(
@@ -124,6 +123,7 @@ QString clsMaster::update2(const QString &strTabName, const QString &strField1, 
             {strNewValue1, strNewValue2, strOldvalue1, strOldvalue2});
         if (changed < 1)
             return QStringLiteral("No such row in %1.").arg(table);
+        transaction.commit();
         return QStringLiteral("updated");
     } catch (const db::DbError &error) {
         return error.description();
@@ -151,12 +151,12 @@ QString clsMaster::addMaker(const QString &strNewMaker) const
 QString clsMaster::updateMaker(const ModelValues &v, bool blnUpdate, bool blnNewMaker,
                                const QString &strNewMaker) const
 {
-    if (!admin::userMayUse(QStringLiteral("mnuManModels")))
-        return admin::notAllowedText();
     try {
         // The code is read and written in one transaction, so two workstations
         // adding a maker at once never take the same code.
         db::Transaction transaction(gCnn);
+        if (!admin::userMayUse(QStringLiteral("mnuManModels")))
+            return admin::notAllowedText();
         if (blnNewMaker) {
             const db::Recordset rs = gCnn.query(QStringLiteral("select max(M_code) MaxCode from maker"));
             const qint64 code = (rs.eof() || rs.field(QStringLiteral("MaxCode")).isNull())
@@ -250,10 +250,10 @@ const QString kFeeMasterMenu = QStringLiteral("mnuTaxSlabParm");
 // (nothing was changed, so it must not pass for done), or the database's text.
 QString updateFeeRows(const QString &sql, const QVariantList &params, const QString &nothingText)
 {
-    if (!admin::userMayUse(kFeeMasterMenu))
-        return admin::notAllowedText();
     try {
         db::Transaction transaction(gCnn);
+        if (!admin::userMayUse(kFeeMasterMenu))
+            return admin::notAllowedText();
         if (gCnn.execute(sql, params) < 1)
             return nothingText;
         transaction.commit();
@@ -354,13 +354,13 @@ QString clsMaster::updateFitMapTab(const QList<int> &intLVhClass, const QList<in
                                    const QList<int> &intHVhClass, bool blnLMV, bool blnMMV, bool blnHMV,
                                    bool blnPasGd) const
 {
-    if (!admin::userMayUse(kFeeMasterMenu))
-        return admin::notAllowedText();
     const QStringList categories =
         blnPasGd ? QStringList{QStringLiteral("LMV"), QStringLiteral("MMV"), QStringLiteral("HMV")}
                  : QStringList{QStringLiteral("LGV"), QStringLiteral("MGV"), QStringLiteral("HGV")};
     try {
         db::Transaction transaction(gCnn);
+        if (!admin::userMayUse(kFeeMasterMenu))
+            return admin::notAllowedText();
         if (blnLMV)
             rewriteVehMap(categories[0], intLVhClass);
         if (blnMMV)
@@ -391,10 +391,10 @@ bool clsMaster::seriesExists(const QString &strSeries, const QString &strAlpha) 
 QString clsMaster::renewSeries(const QString &strCat, const QString &strSeries, const QString &strAlpha,
                                qint64 lngRunningNo) const
 {
-    if (!admin::userMayUse(QStringLiteral("mnuManVehSeries")))
-        return admin::notAllowedText();
     try {
         db::Transaction transaction(gCnn);
+        if (!admin::userMayUse(QStringLiteral("mnuManVehSeries")))
+            return admin::notAllowedText();
         if (gCnn.execute(QStringLiteral("UPDATE UP_MAST SET SERI = ?, ALPHA = ?, NUM = ? WHERE CAT = ?"),
                          {strSeries, strAlpha, lngRunningNo, strCat}) < 1)
             return QStringLiteral("No series of category %1 to renew.").arg(strCat);
@@ -416,11 +416,11 @@ int clsMaster::nextDealerCode()
 QString clsMaster::saveDealer(bool blnNew, int intCode, const QString &strRegNo, const QString &strName,
                               const QString &strAdd1, const QString &strAdd2, const QDate &validTo) const
 {
-    if (!admin::userMayUse(QStringLiteral("mnuDealerMaster")))
-        return admin::notAllowedText();
     const QVariant valid = validTo.isValid() ? QVariant(validTo) : QVariant();
     try {
         db::Transaction transaction(gCnn);
+        if (!admin::userMayUse(QStringLiteral("mnuDealerMaster")))
+            return admin::notAllowedText();
         if (blnNew) {
             gCnn.execute(
                 QStringLiteral("Insert into DEALER (STATE_CD, RTO_CD, DEALER_CD, DEALER_REGNO, DEALER, "

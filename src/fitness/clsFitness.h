@@ -19,6 +19,8 @@ class ColumnValues;
 class clsFitness
 {
 public:
+    // The menu items whose screen enters an inspection.
+    static QStringList entryItems();
     // The check items of the inspection screen, 1 passed and 0 failed, and the
     // fitted flags "Y"/"N": set by the caller before a write.
     int chkBrake = 0;

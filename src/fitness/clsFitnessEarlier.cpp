@@ -3,6 +3,7 @@
 // without axle, gas-kit or trailer rows.
 #include "fitness/clsFitness.h"
 
+#include "common/WriterGuard.h"
 #include "common/globals.h"
 #include "fitness/FitnessColumns.h"
 #include "platform/db/ColumnValues.h"
@@ -76,6 +77,7 @@ QString clsFitness::updateFitnessInfoOld(bool blnNewVehicle, const FitnessInspec
     const QVariant preparedReason = ColumnValues::emptyAsNull(strVerifyReason);
     try {
         db::Transaction transaction(gCnn);
+        WriterGuard::requireRight(entryItems());
         QString status;
         if (blnFitnessInfo) {
             if (f.strFitResult == QLatin1String("P"))
@@ -141,6 +143,7 @@ QString clsFitness::updateFitnessBacklog(const FitnessInspection &f)
 {
     try {
         db::Transaction transaction(gCnn);
+        WriterGuard::requireRight(entryItems());
         testAndParticulars(f, checkItems(), true).insertInto(QStringLiteral("FITNESS_INFO"));
         FitnessColumns::setFitDate(f.strVehNo, f.strFitValidity);
         gCnn.execute(

@@ -2,6 +2,7 @@
 // write into the live tables with its decision.
 #include "fitness/clsFitness.h"
 
+#include "common/WriterGuard.h"
 #include "common/globals.h"
 #include "fitness/FitnessColumns.h"
 #include "fitness/FitnessSatellites.h"
@@ -175,6 +176,12 @@ void clsFitness::requireFeeReceipt(const FitnessInspection &f, bool firstEntry) 
                 .arg(f.strRecpNo));
 }
 
+QStringList clsFitness::entryItems()
+{
+    return {QStringLiteral("mnuComVehFitDtl"), QStringLiteral("mnuPvtFitChk"),
+            QStringLiteral("mnuFitBacklog")};
+}
+
 bool clsFitness::enterQueue(const FitnessInspection &f) const
 {
     // A new vehicle's test carries its own key as its receipt; any other
@@ -292,6 +299,7 @@ QString clsFitness::updateFitnessInfo_Temp(const FitnessInspection &inspection)
         f.strRecpNo = f.strVehNo;
     try {
         db::Transaction transaction(gCnn);
+        WriterGuard::requireRight(entryItems());
         if (f.strFromForm == kNewFitness)
             enterQueue(f);
         else if (f.strFromForm == kFitnessBacklog)
@@ -451,6 +459,7 @@ QString clsFitness::updateFitnessInfo(const FitnessInspection &f)
 {
     try {
         db::Transaction transaction(gCnn);
+        WriterGuard::requireRight(entryItems());
         const bool found = inspectionStored(f, QStringLiteral("FITNESS_INFO"));
         if (f.strFromForm == kNewFitness) {
             const bool firstEntry = enterQueue(f);

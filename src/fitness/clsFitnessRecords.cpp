@@ -3,6 +3,7 @@
 #include "fitness/clsFitness.h"
 
 #include "common/Main.h"
+#include "common/WriterGuard.h"
 #include "common/globals.h"
 #include "fitness/FitnessSatellites.h"
 #include "platform/db/ColumnValues.h"
@@ -89,6 +90,7 @@ QString clsFitness::updatePvtMVIResult(const QString &strRegNo, const QString &s
         return QStringLiteral("Error: no vehicle was found for the receipt.");
     try {
         db::Transaction transaction(gCnn);
+        WriterGuard::requireRight(entryItems());
         // Only the result: the register row keeps its owner and particulars.
         const QString status = storePvtResult(
             strRegNo, false,
@@ -116,6 +118,7 @@ QString clsFitness::updatePvtMVICheck(const PvtInspection &p)
     const QDate fitDate = testDate->addDays(29);
     try {
         db::Transaction transaction(gCnn);
+        WriterGuard::requireRight(entryItems());
         const QDate serverDate = Main::serverDate();
         if (p.blnUpdt)
             gCnn.execute(QStringLiteral("DELETE FROM OWNER WHERE CHASI_NO = ?"), {p.strChasisNo});
@@ -257,6 +260,7 @@ QString clsFitness::UpdateFitCancel(const QString &strRegNo, const QString &strU
 {
     try {
         db::Transaction transaction(gCnn);
+        WriterGuard::requireRight({QStringLiteral("mnuFitCancel")});
         ColumnValues()
             .add(QStringLiteral("STATE_CD"), gstrStateCd)
             .add(QStringLiteral("RTO_CD"), gintRtoCd)
@@ -307,6 +311,7 @@ QString clsFitness::updateFitnessFee(const QString &strVehNo, const QString &str
 {
     try {
         db::Transaction transaction(gCnn);
+        WriterGuard::requireCashier({QStringLiteral("mnuFee2")}, WriterGuard::Counter::Fee);
         // The receipt number is taken inside this transaction, so a failed
         // write gives the number back to the book.
         const QString rcptNo = clsRegistration().getNewMloRcpt(strUserName);

@@ -1,10 +1,11 @@
 #include "permits/PermitRecords.h"
 
 #include "common/Main.h"
+#include "common/WriterGuard.h"
 #include "common/globals.h"
-#include "register/queue/ApprovalQueue.h"
 #include "platform/db/ColumnValues.h"
 #include "platform/db/RegisterSql.h"
+#include "register/queue/ApprovalQueue.h"
 
 #include "platform/db/DbError.h"
 
@@ -284,14 +285,7 @@ QString operatorId()
 
 bool userHolds(const QString &menuItem, int purCd)
 {
-    if (gstrUserId.isEmpty())
-        return false;
-    const db::Recordset rs = gCnn.query(
-        QStringLiteral("SELECT PUR_CD FROM USR_PERMISSIONS WHERE USER_ID = ? AND INTERNAL_NAME = ?"),
-        {gstrUserId, menuItem});
-    if (rs.eof())
-        return false;
-    return purCd <= 0 || ApprovalQueue::hasPurpose(rs.text(QStringLiteral("PUR_CD")), purCd);
+    return WriterGuard::rightRefusal({menuItem}, purCd).isEmpty();
 }
 
 QString approvalSetting()

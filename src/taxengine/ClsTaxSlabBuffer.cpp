@@ -1,5 +1,6 @@
 // The collection buffer: a cashier's entries for one instrument paying several vehicles.
 #include "common/Main.h"
+#include "common/WriterGuard.h"
 #include "common/globals.h"
 #include "taxengine/ClsTaxSlab.h"
 #include "taxengine/TaxLedgerSql.h"
@@ -50,6 +51,7 @@ int ClsTaxSlab::UpdateTmpRoadTax(double dblSrNo, const QString &strTax, const QS
     const QString regNo = strRegNo.trimmed();
     try {
         db::Transaction transaction(gCnn);
+        WriterGuard::requireRight({QStringLiteral("mnuTaxCalc"), QStringLiteral("mnuTaxAcess")});
         // A vehicle waits once in the whole office; its key refuses the second
         // of two counters keeping it at once.
         if (!regNo.isEmpty() && !tax::ledger::waitingCashier(regNo).isEmpty())
@@ -72,6 +74,7 @@ int ClsTaxSlab::DeleteTmpRoadTax(double dblSrNo, const QString &strUser, const Q
 {
     try {
         db::Transaction transaction(gCnn);
+        WriterGuard::requireRight({QStringLiteral("mnuTaxCalc"), QStringLiteral("mnuTaxAcess")});
         if (strRegNo.trimmed().isEmpty()) {
             gCnn.execute(QStringLiteral("DELETE FROM RD_TAX_TMP WHERE SRNO = ? AND DEAL_CD = ?"),
                          {dblSrNo, strUser});

@@ -1,6 +1,7 @@
 // Tax receipt cancellation and correction, and the tax pass of the
 // register's receipt cancellation.
 #include "common/Main.h"
+#include "common/WriterGuard.h"
 #include "common/globals.h"
 #include "register/RegisterServices.h"
 #include "register/fees/clsRegistrationFees.h"
@@ -170,6 +171,7 @@ QString deleteReceipts(const QString &strRecptNo, const QString &strDraftCD, con
     const bool joined = gCnn.inTransaction();
     try {
         db::Transaction transaction(gCnn);
+        WriterGuard::requireRight({QStringLiteral("mnuRcptCancel")});
         if (blnNeedBeginTrans &&
             !gCnn.query(QStringLiteral("SELECT RECP_NO FROM ACCOUNT WHERE RECP_NO IN (%1) AND PUR_CD = 19")
                             .arg(in),
@@ -274,6 +276,7 @@ QString ClsTaxSlab::CorrectTaxReceipt(const QString &strRecptNo, const QString &
                    QStringLiteral("Because this is with new registration fee.") + kCrLf +
                    QStringLiteral("So please select cancel registration fee.");
         db::Transaction transaction(gCnn);
+        WriterGuard::requireRight({QStringLiteral("mnuCorrectTax")});
         db::Recordset lines =
             gCnn.query(QStringLiteral("SELECT * FROM RD_TAX WHERE RECP_NO = ?"), {strRecptNo});
         if (lines.eof())

@@ -1,6 +1,7 @@
 // Clearance by order, balances, excess and refunds, manual tax orders,
 // welfare-fund collections and the audit-recovery look-up.
 #include "common/Main.h"
+#include "common/WriterGuard.h"
 #include "common/globals.h"
 #include "register/fees/clsRegistrationFees.h"
 #include "taxengine/ClsTaxSlab.h"
@@ -61,6 +62,7 @@ QString ClsTaxSlab::UpdateTaxClear(const TaxClearOrder &o)
 {
     try {
         db::Transaction transaction(gCnn);
+        WriterGuard::requireRight({QStringLiteral("mnuTaxClear")});
         const qint64 balances = o.longBalRT + o.longBalRTFine + o.longBalSRT + o.longBalSRTFine;
         const qint64 excesses = o.longExcessRT + o.longRefundRT + o.longExcessSRT + o.longRefundSRT;
         if (balances > 0) {
@@ -141,6 +143,7 @@ QString ClsTaxSlab::UpdateManualTax(const QMap<QString, QString> &colManualTax)
         return QStringLiteral("Error");
     try {
         db::Transaction transaction(gCnn);
+        WriterGuard::requireRight({QStringLiteral("mnuTaxClear")});
         gCnn.execute(
             QStringLiteral("INSERT INTO TAX_MANUAL (STATE_CD, RTO_CD, REGN_NO, M_TAX_FROM, M_TAX58_AMT, "
                            "M_TAX59_AMT, ORDER_NO, ORDER_BY, REMARKS, DEAL_CD, OP_DT, STOP_DEAL_CD, "
@@ -158,6 +161,7 @@ QString ClsTaxSlab::UpdateStopManualTax(const QString &strRegn_no, const QString
 {
     try {
         db::Transaction transaction(gCnn);
+        WriterGuard::requireRight({QStringLiteral("mnuTaxClear")});
         gCnn.execute(
             QStringLiteral("UPDATE TAX_MANUAL SET STOP_DEAL_CD = ?, STOP_DATE = ? WHERE REGN_NO = ? AND "
                            "STOP_DATE IS NULL"),
@@ -181,6 +185,7 @@ QString ClsTaxSlab::UpdateWelfareTax(const QString &strRegnNo, qint64 intWelfare
 {
     try {
         db::Transaction transaction(gCnn);
+        WriterGuard::requireCashier({QStringLiteral("mnuTaxCalc")}, WriterGuard::Counter::Tax);
         const QDate today = Main::serverDate();
         qint64 draftCode = 0;
         if (strDraftCash == QLatin1String("Q") || strDraftCash == QLatin1String("D"))

@@ -1,4 +1,5 @@
 // The tax collection save: one transaction for a whole collection.
+#include "common/WriterGuard.h"
 #include "common/globals.h"
 #include "register/fees/clsRegistrationFees.h"
 #include "taxengine/ClsTaxSlab.h"
@@ -295,6 +296,8 @@ QString ClsTaxSlab::UpdateRoadTax(const QStringList &ColTaxInfo, const QString &
         }
 
         db::Transaction transaction(gCnn);
+        WriterGuard::requireCashier({QStringLiteral("mnuTaxCalc"), QStringLiteral("mnuTaxAcess")},
+                                    WriterGuard::Counter::Tax);
         claimWaiting(lines, waiting, strUser);
         QList<qint64> codes;
         if (strDraftCash == QLatin1String("Q") || strDraftCash == QLatin1String("D") ||

@@ -1,7 +1,8 @@
 // Tax exemptions: entry, clearance and the open exemption of a vehicle.
-#include "taxengine/ClsTaxSlab.h"
 #include "common/Main.h"
+#include "common/WriterGuard.h"
 #include "common/globals.h"
+#include "taxengine/ClsTaxSlab.h"
 
 #include "platform/db/DbError.h"
 #include "platform/runtime/Dates.h"
@@ -35,6 +36,7 @@ int ClsTaxSlab::insertTaxExemp(const QString &strRegNo, const QString &strExemFr
         return -1;
     try {
         db::Transaction transaction(gCnn);
+        WriterGuard::requireRight({QStringLiteral("mnuTaxExem")});
         gCnn.execute(
             QStringLiteral("INSERT INTO TAX_EXEM (STATE_CD, RTO_CD, REGN_NO, EXEM_FR, EXEM_TO, EXEM_BY, "
                            "PERM_NO, PERM_DT, REMARK, DEAL_CD, OP_DT) "
@@ -58,6 +60,7 @@ int ClsTaxSlab::updateTaxExemp(const QString &strRegNo, const QString &strExemTo
         return -1;
     try {
         db::Transaction transaction(gCnn);
+        WriterGuard::requireRight({QStringLiteral("mnuTaxClearance")});
         const qint64 cleared =
             gCnn.execute(QStringLiteral("UPDATE TAX_EXEM SET EXEM_TO = ?, CL_PERM_DT = ?, CLEAR_BY = ?, "
                                         "CLEAR_DT = ?, C_DEAL_CD = ? WHERE REGN_NO = ? AND CLEAR_DT IS NULL"),

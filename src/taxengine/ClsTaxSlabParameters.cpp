@@ -4,6 +4,7 @@
 #include "taxengine/ClsTaxSlab.h"
 
 #include "common/Main.h"
+#include "common/WriterGuard.h"
 #include "common/globals.h"
 
 #include "platform/db/RegisterSql.h"
@@ -97,6 +98,7 @@ QString ClsTaxSlab::InsertParameters(const QString &strEffFmDt, const QString &s
         if (!newEff)
             return QStringLiteral("The new effective date %1 is not a date.").arg(strNewEffDt);
         db::Transaction transaction(gCnn);
+        WriterGuard::requireRight({QStringLiteral("mnuTaxSlabParm")});
         // The period that the new one follows is the class's latest as stored
         // now, not as the caller listed it: another workstation may have added
         // a period since, and the new one must neither start on or before it
@@ -132,6 +134,7 @@ QString ClsTaxSlab::UpdateParameters(const QString &strEffFmDt, int intVchClass,
 {
     try {
         db::Transaction transaction(gCnn);
+        WriterGuard::requireRight({QStringLiteral("mnuTaxSlabParm")});
         if (withSettings(ColumnValues(), parameters, QVariant())
                 .update(QStringLiteral("TAX_SLAB_VCH_PARM"), QStringLiteral("VCH_CLASS = ? AND EFF_FM = ?"),
                         {intVchClass, dateValue(strEffFmDt)}) < 1)
@@ -174,6 +177,7 @@ int ClsTaxSlab::UpdateSlabLock()
 {
     try {
         db::Transaction transaction(gCnn);
+        WriterGuard::requireRight({QStringLiteral("mnuTaxSlab")});
         gCnn.execute(QStringLiteral(
                          "UPDATE TAX_SLAB_PARM SET SLABLOCKED = 'Y' WHERE EFF_FM <= ? AND SLABLOCKED = 'N'"),
                      {Main::serverDate()});
@@ -194,6 +198,7 @@ QString ClsTaxSlab::UpdateTaxParameter(qint64 longParamCD, const QString &strAmt
 {
     try {
         db::Transaction transaction(gCnn);
+        WriterGuard::requireRight({QStringLiteral("mnuDayBegin")});
         if (gCnn.execute(
                 QStringLiteral("UPDATE TAX_PARAMETER SET AMT_TYPE = ?, AMOUNT = ? WHERE PARAM_CD = ?"),
                 {strAmtType, intAmount, longParamCD}) < 1)

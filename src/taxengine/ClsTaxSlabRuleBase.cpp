@@ -4,6 +4,7 @@
 #include "taxengine/TaxArithmetic.h"
 
 #include "common/Main.h"
+#include "common/WriterGuard.h"
 #include "common/globals.h"
 
 #include "platform/runtime/Numbers.h"
@@ -155,6 +156,7 @@ int ClsTaxSlab::InsertTaxSlab(TaxSlabRecord &slab)
 {
     try {
         db::Transaction transaction(gCnn);
+        WriterGuard::requireRight({QStringLiteral("mnuTaxSlab")});
         // The code is raised here, under the writer's lock, not taken from the
         // number the editor showed: two administrators adding slabs of one type
         // at once get two codes, never one code twice.
@@ -171,6 +173,7 @@ int ClsTaxSlab::UpdateTaxSlab(const TaxSlabRecord &slab)
 {
     try {
         db::Transaction transaction(gCnn);
+        WriterGuard::requireRight({QStringLiteral("mnuTaxSlab")});
         if (slab.row(false).update(QStringLiteral("TAX_SLAB"),
                                    QStringLiteral("VCH_TYPE = ? AND SLAB_CODE = ?"),
                                    {slab.strVchType, slab.intSlab_Code}) < 1)
@@ -186,6 +189,7 @@ int ClsTaxSlab::DeleteTaxSlab(const QString &strVchType, int intSlab_Code)
 {
     try {
         db::Transaction transaction(gCnn);
+        WriterGuard::requireRight({QStringLiteral("mnuTaxSlab")});
         const QVariantList key = {strVchType, intSlab_Code};
         if (gCnn.execute(QStringLiteral("DELETE FROM TAX_SLAB WHERE VCH_TYPE = ? AND SLAB_CODE = ?"), key) <
             1)
@@ -207,6 +211,7 @@ QString ClsTaxSlab::InsertAddTaxSlab(TaxSlabAddRecord &addSlab)
 {
     try {
         db::Transaction transaction(gCnn);
+        WriterGuard::requireRight({QStringLiteral("mnuTaxSlab")});
         // Raised inside the transaction, as the slab code is.
         addSlab.intAdd_Code = codeAfter(gCnn.query(kMaxAddCode, {addSlab.strVchType, addSlab.intSlab_Code}));
         addSlab.row(true).insertInto(QStringLiteral("TAX_SLAB_ADD"));
@@ -221,6 +226,7 @@ QString ClsTaxSlab::UpdateAddTaxSlab(const TaxSlabAddRecord &addSlab)
 {
     try {
         db::Transaction transaction(gCnn);
+        WriterGuard::requireRight({QStringLiteral("mnuTaxSlab")});
         if (addSlab.row(false).update(QStringLiteral("TAX_SLAB_ADD"),
                                       QStringLiteral("VCH_TYPE = ? AND SLAB_CODE = ? AND ADD_CODE = ?"),
                                       {addSlab.strVchType, addSlab.intSlab_Code, addSlab.intAdd_Code}) < 1)
@@ -238,6 +244,7 @@ QString ClsTaxSlab::DeleteAddTaxSlab(const QString &strVchType, int intSlab_Code
 {
     try {
         db::Transaction transaction(gCnn);
+        WriterGuard::requireRight({QStringLiteral("mnuTaxSlab")});
         if (gCnn.execute(
                 QStringLiteral(
                     "DELETE FROM TAX_SLAB_ADD WHERE VCH_TYPE = ? AND SLAB_CODE = ? AND ADD_CODE = ?"),

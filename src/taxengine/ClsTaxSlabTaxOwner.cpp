@@ -1,9 +1,10 @@
 // Particulars of vehicles that pay their tax here without being in the
 // register, and the small look-ups the counter makes about a vehicle.
-#include "taxengine/ClsTaxSlab.h"
 #include "common/Main.h"
-#include "taxengine/TaxArithmetic.h"
+#include "common/WriterGuard.h"
 #include "common/globals.h"
+#include "taxengine/ClsTaxSlab.h"
+#include "taxengine/TaxArithmetic.h"
 
 #include "platform/db/DbError.h"
 #include "platform/db/RegisterSql.h"
@@ -14,6 +15,7 @@ int insertParticulars(const QString &table, const TaxOwnerDetail &d)
 {
     try {
         db::Transaction transaction(gCnn);
+        WriterGuard::requireRight({QStringLiteral("mnuTaxCalc"), QStringLiteral("mnuTaxAcess")});
         gCnn.execute(QStringLiteral("INSERT INTO %1 (STATE_CD, RTO_CD, REGN_NO, CHASI_NO, REGN_DT, O_NAME, "
                                     "VH_CLASS, PVT_COM, HP, CUBIC_CAP, SEAT_CAP, STAND_CAP, UNLD_WT, LD_WT, "
                                     "SALE_AMT, FLOOR_AREA, OWNER_CD, FUEL, TAX_OPT) "
@@ -34,6 +36,7 @@ int updateParticulars(const QString &table, const TaxOwnerDetail &d)
 {
     try {
         db::Transaction transaction(gCnn);
+        WriterGuard::requireRight({QStringLiteral("mnuTaxCalc"), QStringLiteral("mnuTaxAcess")});
         const qint64 changed = gCnn.execute(
             QStringLiteral(
                 "UPDATE %1 SET O_NAME = ?, VH_CLASS = ?, PVT_COM = ?, HP = ?, CUBIC_CAP = ?, "

@@ -4,6 +4,7 @@
 #include "taxengine/TaxColumns.h"
 
 #include "common/Main.h"
+#include "common/WriterGuard.h"
 #include "common/globals.h"
 
 #include "platform/db/ColumnValues.h"
@@ -129,6 +130,7 @@ bool clsPenalty::UpdatePenaltySlab(int intPENALTY_CODE, int intPENALTY_SUB_CODE,
 {
     try {
         db::Transaction transaction(gCnn);
+        WriterGuard::requireRight({QStringLiteral("mnuPenaltySlab")});
         if (gCnn.execute(
                 QStringLiteral("UPDATE PENALTY_SLAB SET PERIOD_FROM = ?, PERIOD_TO = ?, PERCENT_RATE = ?, "
                                "FLAT_RATE = ?, PERCENT_CEIL = ?, FLAT_CEIL = ?, UNIT_VALUE = ? WHERE "
@@ -149,6 +151,7 @@ bool clsPenalty::InsertPenaltySlab(int intPENALTY_CODE, int intPERIOD_FROM, int 
 {
     try {
         db::Transaction transaction(gCnn);
+        WriterGuard::requireRight({QStringLiteral("mnuPenaltySlab")});
         const db::Recordset last = gCnn.query(
             QStringLiteral("SELECT MAX(PENALTY_SUB_CODE) FROM PENALTY_SLAB WHERE PENALTY_CODE = ?"),
             {intPENALTY_CODE});
@@ -170,6 +173,7 @@ bool clsPenalty::UpdatePenaltyParam(int intPENALTY_CODE, const PenaltyParamRecor
 {
     try {
         db::Transaction transaction(gCnn);
+        WriterGuard::requireRight({QStringLiteral("mnuPenaltySlab")});
         if (withRule(ColumnValues(), rule)
                 .update(QStringLiteral("PENALTY_SLAB_PARAM"), QStringLiteral("PENALTY_CODE = ?"),
                         {intPENALTY_CODE}) < 1)
@@ -188,6 +192,7 @@ bool clsPenalty::InsertPenaltyParam(const PenaltyParamRecord &rule)
         return false;
     try {
         db::Transaction transaction(gCnn);
+        WriterGuard::requireRight({QStringLiteral("mnuPenaltySlab")});
         const db::Recordset last =
             gCnn.query(QStringLiteral("SELECT MAX(PENALTY_CODE) FROM PENALTY_SLAB_PARAM"));
         const qint64 code = (last.eof() ? 0 : last.field(0).toLongLong()) + 1;

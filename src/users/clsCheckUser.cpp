@@ -1,6 +1,7 @@
 #include "users/clsCheckUser.h"
 
 #include "common/Main.h"
+#include "common/WriterGuard.h"
 #include "common/globals.h"
 #include "users/PasswordDigest.h"
 
@@ -184,6 +185,11 @@ db::Recordset clsCheckUser::authenticateUser(const QString &strUserID, const QSt
     return matches ? rs : emptyLike(rs);
 }
 
+QString clsCheckUser::ownRightText()
+{
+    return QStringLiteral("This Role Can Not Be Withdrwan");
+}
+
 QString clsCheckUser::addAppUser(const QString &strUserName, const QString &strPassword,
                                  const QString &strPermissions, int intNoOfPermissions,
                                  const QString &strLoggedIn, bool blnApprove, const QString &strComments,
@@ -197,6 +203,7 @@ QString clsCheckUser::addAppUser(const QString &strUserName, const QString &strP
         return QStringLiteral("Error: a new user needs a password.");
     try {
         db::Transaction transaction(gCnn);
+        WriterGuard::requireRight({QStringLiteral("mnuManUsers")});
         const QString digest = strPassword.isEmpty() ? QString() : PasswordDigest::make(strPassword);
         if (blnNewUsr) {
             // Checked inside the transaction: two administrators adding "clerk1"
@@ -224,6 +231,10 @@ QString clsCheckUser::addAppUser(const QString &strUserName, const QString &strP
                                "PUR_CD, DEAL_CD, OP_DT) VALUES (?, ?, ?, ?, ?, ?, ?)"),
                 {gstrStateCd, gintRtoCd, strUserName, parts[0], purposes, strLoggedIn, today});
         }
+        // Nobody takes the right to manage users away from himself: the office
+        // could be left without anyone to give it back.
+        if (!WriterGuard::rightRefusal({QStringLiteral("mnuManUsers")}).isEmpty())
+            return ownRightText();
         if (!blnNewUsr) {
             const qint64 changed =
                 digest.isEmpty()
@@ -275,6 +286,7 @@ QString clsCheckUser::updateAppUser(const QString &strUserName, const QString &s
     };
     try {
         db::Transaction transaction(gCnn);
+        WriterGuard::requireRight({QStringLiteral("mnuManUsers")});
         if (strPassword.size() >= 2) {
             if (!PasswordDigest::isAcceptable(strPassword))
                 throw db::DbError(PasswordDigest::ruleRefusal());
@@ -304,6 +316,7 @@ QString clsCheckUser::deleteAppUser(const QString &strUserID)
 {
     try {
         db::Transaction transaction(gCnn);
+        WriterGuard::requireRight({QStringLiteral("mnuManUsers")});
         requireUserRow(gCnn.execute(QStringLiteral("DELETE FROM USERS WHERE USER_ID = ?"), {strUserID}),
                        strUserID);
         gCnn.execute(QStringLiteral("DELETE FROM USR_PERMISSIONS WHERE USER_ID = ?"), {strUserID});
@@ -372,12 +385,11 @@ QString clsCheckUser::UpdateCashClose(const QString &strUserID, const QString &s
         // cashier's day: it needs the right to reopen, and it is recorded
         // under the logged-in user.
         const bool reopening = strCashClose == QLatin1String("N") && !strReason.isEmpty();
-        if (reopening &&
-            gCnn.query(QStringLiteral("SELECT USER_ID FROM USR_PERMISSIONS WHERE USER_ID = ? AND "
-                                      "INTERNAL_NAME = 'mnuOpenCash'"),
-                       {gstrUserId})
-                .eof())
+        if (reopening && !WriterGuard::rightRefusal({QStringLiteral("mnuOpenCash")}).isEmpty())
             return QStringLiteral("Error: You are not allowed to reopen a cash counter.");
+        // A cashier closes his own counter, holding the item that closes it.
+        if (strCashClose == QLatin1String("Y"))
+            WriterGuard::requireRight({QStringLiteral("mnuCashClose")});
         const auto closeDate = rt::parseDate(strCloseDt);
         const qint64 changed =
             closeDate ? gCnn.execute(QStringLiteral("UPDATE USERS SET CLOSE_CASH_DT = ?, CLOSE_CASH = ? "

@@ -24,6 +24,9 @@ public:
     // The permission text addAppUser takes: each item's menu name, followed
     // by "&" and its purposes joined by "," when it has any; items joined by
     // "#" ("mnuDupRC&29,72#mnuManUsers").
+    // The refusal of a save that would take the right to manage users away
+    // from the user now logged in.
+    static QString ownRightText();
     static QString permissionText(const QList<Permission> &items);
 
     // The administrative database login the database-user operations connect with.

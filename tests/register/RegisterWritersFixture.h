@@ -167,7 +167,7 @@ protected:
     // A vehicle waiting for the approval of its new registration: its register
     // row under the provisional number and the queue row of its receipt.
     void addEnteredRegistration(const QString &number, const QString &rcptNo, int vhClass = 52,
-                                const QString &regnType = "N")
+                                const QString &regnType = "N", bool taxPaid = true)
     {
         addOwner(number, {{"VH_CLASS", vhClass},
                           {"REGN_TYPE", regnType},
@@ -183,6 +183,14 @@ protected:
                               {"PUR_CD", 19},
                               {"FEES", 600},
                               {"FLAG", 1}});
+        // Its road tax collected, as the approval needs.
+        if (taxPaid)
+            insertRow("RD_TAX", {{"STATE_CD", "KA"},
+                                 {"RTO_CD", 1},
+                                 {"R_REG_NO", number},
+                                 {"RECP_NO", "T" + rcptNo},
+                                 {"PUR_CD", 58},
+                                 {"TAX_AMT", 1000}});
     }
 
     clsRegistration reg;

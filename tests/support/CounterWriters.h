@@ -2,8 +2,12 @@
 
 // The counter's money as the cashier's writers store it, for tests that need
 // a paid receipt: a fee receipt through the fee writer, a tax collection
-// through the tax ledger's writer, each on the cashier's current book.
+// through the tax ledger's writer, each on the cashier's current book, the
+// cashier logged in at a counter opened as the office opens it (see
+// TestDatabase::openCounters).
 
+#include "TestDatabase.h"
+#include "common/globals.h"
 #include "register/fees/clsRegistrationFees.h"
 #include "taxengine/ClsTaxSlab.h"
 #include "taxengine/TaxLedgerRecords.h"
@@ -31,6 +35,7 @@ inline QString payFees(const QString &vehNo, const QList<QPair<int, double>> &li
         posting.lines.dblFees[std::size_t(i)] = lines[i].second;
         posting.dblCashAmt += lines[i].second;
     }
+    TestDatabase::openCounters(cashier, {QStringLiteral("mnuFee2")});
     const QString receipt = clsRegistrationFees().updateAccount(posting);
     EXPECT_FALSE(receipt.startsWith(QLatin1String("Error"))) << receipt.toStdString();
     return receipt;
@@ -44,9 +49,13 @@ inline void issueReceiptNumber(const QString &receipt, const QString &cashier = 
     const QRegularExpressionMatch match = parts.match(receipt);
     ASSERT_TRUE(match.hasMatch()) << receipt.toStdString();
     const double number = match.captured(2).toDouble();
+    // The administrator issues it, as books are issued.
+    const QString user = gstrUserId;
+    TestDatabase::actAs(QStringLiteral("BOOKADMIN"), QStringLiteral("mnuManRcpt"));
     EXPECT_EQ(clsRegistrationFees().updateReceiptMaster({}, {}, match.captured(1), number, cashier, number,
                                                         false, number),
               QStringLiteral("success"));
+    gstrUserId = user;
 }
 
 // Fees paid under a receipt number of the test's choosing.
@@ -71,6 +80,7 @@ inline QString collectTax(const QString &vehNo, const QString &mode, const QStri
     line.tax = amount;
     line.cashAmt = tax::lineTotal(line);
     QString receiptDate = date;
+    TestDatabase::openCounters(cashier, {QStringLiteral("mnuTaxCalc")});
     const QString answer = ClsTaxSlab().UpdateRoadTax({tax::formatCollectionLine(line)}, receiptDate, cashier,
                                                       QStringLiteral("C"), {}, QString());
     const QStringList receipts =

@@ -4,7 +4,8 @@
 #include "common/globals.h"
 #include "register/fees/clsRegistrationFees.h"
 
-// An office database with the office codes loaded, for the fee-record tests.
+// An office database with the office codes loaded, for the fee-record tests,
+// opened for the day with cashier CASH1 at its counter.
 class FeeRecordsTest : public DatabaseTest
 {
 protected:
@@ -13,6 +14,8 @@ protected:
         DatabaseTest::SetUp();
         gstrStateCd = QStringLiteral("KA");
         gintRtoCd = 1;
+        // The day begun and the counters open, cashier CASH1 logged in.
+        TestDatabase::openCounters(QStringLiteral("CASH1"), {QStringLiteral("mnuFee2")});
     }
 
     // A receipt book; prefix NULL when not given.

@@ -2,9 +2,12 @@
 
 #include "OfficeDatabase.h"
 #include "common/globals.h"
+#include "taxengine/ClsTaxSlab.h"
+#include "users/clsCheckUser.h"
 
 #include "platform/db/ConnectionString.h"
 #include "platform/runtime/Clock.h"
+#include "platform/runtime/Dates.h"
 #include "platform/runtime/Paths.h"
 
 #include <QCoreApplication>
@@ -119,9 +122,32 @@ void TestDatabase::addOfficeRow(const QString &state, const QVariant &rto)
 void TestDatabase::actAs(const QString &user, const QString &menuItem)
 {
     gstrUserId = user;
-    exec(QStringLiteral("INSERT INTO USR_PERMISSIONS (USER_ID, INTERNAL_NAME) SELECT ?, ? WHERE NOT EXISTS "
-                        "(SELECT 1 FROM USR_PERMISSIONS WHERE USER_ID = ? AND INTERNAL_NAME = ?)"),
-         {user, menuItem, user, menuItem});
+    gCnn.execute(
+        QStringLiteral("INSERT INTO USERS (USER_ID, COMMENTS) SELECT ?, 'Test user' WHERE NOT EXISTS "
+                       "(SELECT 1 FROM USERS WHERE USER_ID = ?)"),
+        {user, user});
+    gCnn.execute(
+        QStringLiteral("INSERT INTO USR_PERMISSIONS (USER_ID, INTERNAL_NAME) SELECT ?, ? WHERE NOT "
+                       "EXISTS (SELECT 1 FROM USR_PERMISSIONS WHERE USER_ID = ? AND INTERNAL_NAME = ?)"),
+        {user, menuItem, user, menuItem});
+}
+
+void TestDatabase::openCounters(const QString &cashier, const QStringList &menuItems)
+{
+    actAs(QStringLiteral("DAYADMIN"), QStringLiteral("mnuDayBegin"));
+    const QString today = rt::formatDate(rt::Clock::today());
+    ClsTaxSlab slab;
+    for (const auto &[code, value] :
+         {std::pair<qint64, QString>{6666, today}, {8888, QStringLiteral("Y")}, {7777, QStringLiteral("Y")}})
+        if (const QString answer = slab.UpdateTaxParameter(code, value, 0);
+            answer != QLatin1String("success"))
+            throw std::runtime_error(answer.toStdString());
+    for (const QString &item : menuItems)
+        actAs(cashier, item);
+    actAs(cashier, QStringLiteral("mnuCashClose"));
+    if (const QString answer = clsCheckUser().UpdateCashClose(cashier, today, QStringLiteral("N"), {}, {});
+        answer != QLatin1String("success"))
+        throw std::runtime_error(answer.toStdString());
 }
 
 void DatabaseTest::SetUp()

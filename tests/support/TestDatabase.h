@@ -2,6 +2,7 @@
 
 #include <QDateTime>
 #include <QString>
+#include <QStringList>
 #include <QTemporaryDir>
 #include <QVariantList>
 #include <gtest/gtest.h>
@@ -32,7 +33,15 @@ public:
 
     // The user logged in (gstrUserId), holding the menu item whose writer
     // checks the right itself.
-    void actAs(const QString &user, const QString &menuItem);
+    // The user is a user of the office (a row of USERS) from then on.
+    static void actAs(const QString &user, const QString &menuItem);
+
+    // The office opened for money as it opens every morning: the day begun
+    // and the fee and tax counters started through the day-begin writer by an
+    // administrator, and the cashier's cash counter opened as his first log-in
+    // of the day opens it. The cashier is then the logged-in user, holding the
+    // items given.
+    static void openCounters(const QString &cashier, const QStringList &menuItems = {});
 
 private:
     QTemporaryDir m_dir;

@@ -4,6 +4,7 @@
 #include "wiring/Services.h"
 
 #include "platform/db/ConnectionString.h"
+#include "platform/runtime/Clock.h"
 
 #include <QCoreApplication>
 #include <QStringList>
@@ -12,7 +13,8 @@
 
 // The frame of a program that plays a second workstation in the concurrency
 // tests: wires the services as the program does, opens the database file
-// named by the first argument as the shared connection of office KA 1, runs
+// named by the first argument as the shared connection of office KA 1 on the
+// tests' day (15-Jun-2024, noon), runs
 // the work with the arguments and the output stream, and turns a failure (the
 // work's text or a database error) into exit code 1 with the reason on the
 // error stream; wrong arguments give 2.
@@ -33,6 +35,9 @@ inline int runWorker(int argc, char *argv[], qsizetype argumentCount,
     try {
         gCnn.open(db::sqliteConnectionString(args[1]), {}, {});
         gintDbType = db::KindSqlite;
+        // The tests' day and hour (TestDatabase::defaultNow), on which the
+        // test began the office's day and opened its counters.
+        rt::Clock::setFixed(QDateTime(QDate(2024, 6, 15), QTime(12, 0)));
         gstrStateCd = QStringLiteral("KA");
         gintRtoCd = 1;
         failure = work(args, out);

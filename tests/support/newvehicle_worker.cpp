@@ -7,6 +7,7 @@
 int main(int argc, char *argv[])
 {
     return runWorker(argc, argv, 2, [](const QStringList &args, QTextStream &out) {
+        gstrUserId = args[2]; // the cashier logged in at that workstation
         clsRegistration::NewVehicle v;
         v.strVehNo = QStringLiteral("R7");
         v.strRcptDt = QStringLiteral("15-Jun-2024");

@@ -6,6 +6,7 @@
 int main(int argc, char *argv[])
 {
     return runWorker(argc, argv, 3, [](const QStringList &args, QTextStream &out) {
+        gstrUserId = args[3]; // the cashier logged in at that workstation
         clsRegistrationFees fees;
         clsRegistrationFees::AccountPosting posting;
         posting.strVehNo = QStringLiteral("KA01AB1234");

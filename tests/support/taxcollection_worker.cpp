@@ -7,6 +7,7 @@
 int main(int argc, char *argv[])
 {
     return runWorker(argc, argv, 3, [](const QStringList &args, QTextStream &out) {
+        gstrUserId = args[3]; // the cashier logged in at that workstation
         ClsTaxSlab slab;
         const int count = args[2].toInt();
         for (int i = 0; i < count; ++i) {

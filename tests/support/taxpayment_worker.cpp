@@ -11,6 +11,7 @@
 int main(int argc, char *argv[])
 {
     return runWorker(argc, argv, 3, [](const QStringList &args, QTextStream &out) {
+        gstrUserId = args[2]; // the cashier logged in at that workstation
         const QString user = args[2];
         const QString kind = args[3];
         const bool waiting = kind == QLatin1String("waiting") || kind == QLatin1String("cash");

@@ -44,6 +44,22 @@ QString day(const QDate &date)
     throw db::DbError(QStringLiteral("The demo receipt %1 was refused: %2").arg(receipt, answer));
 }
 
+// The office's day as every morning opens it, through the day-begin writer:
+// the day begun and the fee and tax counters started (or, with an empty day,
+// both closed again) by the administrator.
+void openOffice(const QString &dayBegun)
+{
+    const QString user = gstrUserId;
+    gstrUserId = kAdministrator;
+    const QString counters = dayBegun.isEmpty() ? QStringLiteral("N") : QStringLiteral("Y");
+    for (const auto &[code, value] :
+         {std::pair<qint64, QString>{6666, dayBegun}, {8888, counters}, {7777, counters}})
+        if (const QString answer = ClsTaxSlab().UpdateTaxParameter(code, value, 0);
+            answer != QLatin1String("success"))
+            refuse(QStringLiteral("the day begin"), answer);
+    gstrUserId = user;
+}
+
 // One cashier's counter on one day: each receipt comes from a book of its
 // own, issued to the cashier that morning and used up by that receipt.
 class Counter
@@ -52,6 +68,7 @@ public:
     Counter(const QString &user, const QDate &date) : m_user(user), m_date(date)
     {
         rt::Clock::setFixed(QDateTime(date, QTime(10, 0)));
+        openOffice(day(date));
         gstrUserId = user;
     }
 
@@ -137,8 +154,11 @@ private:
         if (!parts.hasMatch())
             refuse(receipt, QStringLiteral("no prefix and number"));
         const double number = parts.captured(2).toDouble();
+        // The administrator issues the book, as the office's books are issued.
+        gstrUserId = kAdministrator;
         const QString answer =
             m_fees.updateReceiptMaster({}, {}, parts.captured(1), number, m_user, number, false, number);
+        gstrUserId = m_user;
         if (answer != QLatin1String("success"))
             refuse(receipt, answer);
     }
@@ -369,6 +389,7 @@ void recentRegistrations(const QDate &today)
         f.dblWheelBase = 4800;
         f.strCubic_Cap = QStringLiteral("5660");
         f.strUser = kClerk;
+        gstrUserId = kClerk;
         f.strFromForm = QStringLiteral("New Fitness");
         f.blnOldvehicle = true;
         f.IntNorms = 1;
@@ -455,6 +476,8 @@ void take()
     recentRegistrations(made);
     today(made);
     runningBooks();
+    // The demo office starts its day as any office: not yet begun.
+    openOffice(QString());
     gstrUserId.clear();
 }
 

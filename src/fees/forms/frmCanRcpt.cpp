@@ -55,42 +55,7 @@ QString frmCanRcpt::amountText(double amount)
 
 QString frmCanRcpt::usedRefusal(const QString &rcptNo, bool &focusNumber) const
 {
-    focusNumber = false;
-    // A tax receipt that a new registration (or renewal) relied on: the
-    // vehicle's registration was approved on or after the day the tax was
-    // taken, so its number stands on this tax. A tax receipt taken on a later
-    // day than the approval is an ordinary collection and may be cancelled.
-    db::Recordset rsWork = gCnn.query(
-        QStringLiteral("SELECT V.VERIFIED_FLAG FROM VERIFY_DTLS V, (SELECT R_REG_NO, RECP_DT FROM RD_TAX "
-                       "WHERE RECP_NO = ? UNION ALL SELECT R_REG_NO, RECP_DT FROM ARD_TAX WHERE RECP_NO = ?) "
-                       "T WHERE V.REGN_NO = T.R_REG_NO AND V.PUR_CD IN (19, 20) AND V.VERIFIED_FLAG = 'Y' "
-                       "AND V.VERIFIED_ON >= T.RECP_DT"),
-        {rcptNo, rcptNo});
-    if (!rsWork.eof())
-        return QStringLiteral("!Number Already Generated!You Can't Cancel Receipt");
-    rsWork =
-        gCnn.query(QStringLiteral("SELECT RECP_NO FROM ACCOUNT WHERE RECP_NO = ? AND FLAG = 1"), {rcptNo});
-    if (!rsWork.eof())
-        return QStringLiteral("Data already entered, You can not Cancel this Receipt.");
-    // Per taxed vehicle of the receipt whose certificate is printed: how many
-    // tax rows it has (a receipt may carry several tax rows).
-    rsWork = gCnn.query(
-        QStringLiteral(
-            "SELECT COUNT(*) AS CNT FROM RD_TAX T WHERE T.R_REG_NO IN (SELECT RD_TAX.R_REG_NO FROM "
-            "RD_TAX, OWNER, RC_PRINT WHERE RD_TAX.RECP_NO = ? AND OWNER.REGN_NO = RD_TAX.R_REG_NO "
-            "AND RC_PRINT.RECP_NO = OWNER.RCPT_NO) GROUP BY T.R_REG_NO ORDER BY 1"),
-        {rcptNo});
-    if (!rsWork.eof() && rsWork.field(QStringLiteral("CNT")).toLongLong() < 2) {
-        focusNumber = true;
-        return QStringLiteral("RC already printed, You can not Cancel this Receipt.");
-    }
-    rsWork = gCnn.query(QStringLiteral("SELECT A.PUR_CD, B.VH_CLASS FROM VERIFY_DTLS A, OWNER B WHERE "
-                                       "A.RCPT_NO = ? AND A.VERIFIED_FLAG = 'Y' AND A.REGN_NO = B.REGN_NO"),
-                        {rcptNo});
-    if (!rsWork.eof() && rsWork.field(QStringLiteral("PUR_CD")).toLongLong() != 11 &&
-        !objReg.isTransportVehicle(rsWork.field(QStringLiteral("VH_CLASS")).toInt()))
-        return QStringLiteral("Fitness for New Registration is Aproved, You can not Cancel this Receipt.");
-    return {};
+    return clsRegistrationFees::usedRefusal(rcptNo, &focusNumber);
 }
 
 void frmCanRcpt::cancelClicked()

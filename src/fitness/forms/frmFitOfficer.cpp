@@ -1,6 +1,7 @@
 #include "fitness/forms/frmFitOfficer.h"
 
 #include "common/Main.h"
+#include "common/WriterGuard.h"
 #include "common/forms/KeyFilters.h"
 #include "common/forms/ScreenUtilities.h"
 #include "common/globals.h"
@@ -171,6 +172,7 @@ void frmFitOfficer::saveClicked()
         return;
     try {
         db::Transaction transaction(gCnn);
+        WriterGuard::requireRight({QStringLiteral("mnuManFitOfficer")});
         gCnn.execute(QStringLiteral("DELETE FROM FIT_OFFICER"));
         for (int i = 0; i < lstFitOfficer->topLevelItemCount(); ++i) {
             const QTreeWidgetItem *item = lstFitOfficer->topLevelItem(i);

@@ -41,13 +41,6 @@ const QStringList kTypedOnly{QStringLiteral("001"), QStringLiteral("011"), QStri
                              QStringLiteral("039"), QStringLiteral("049"), QStringLiteral("051"),
                              QStringLiteral("054"), QStringLiteral("055"), QStringLiteral("072"),
                              QStringLiteral("074"), QStringLiteral("088")};
-// Vehicle classes that need no road-tax row to be listed.
-bool taxWaived(int vhClass)
-{
-    return (vhClass >= 1 && vhClass <= 6) || (vhClass >= 15 && vhClass <= 19) || vhClass == 31 ||
-           vhClass == 57 || vhClass == 58 || vhClass == 72;
-}
-
 QString code(int purCd)
 {
     return QStringLiteral("%1").arg(purCd, 3, 10, QLatin1Char('0'));
@@ -212,21 +205,7 @@ void frmAprovPending::callRefresh()
 
 bool frmAprovPending::taxCondition(const QString &receipt, const QString &regnNo) const
 {
-    // The class of this row's own vehicle decides its waiver.
-    db::Recordset owner = Main::openRecordset(
-        QStringLiteral("SELECT VH_CLASS, TAX_OPT FROM OWNER WHERE RCPT_NO = ?"), {receipt});
-    if (owner.eof())
-        owner = Main::openRecordset(QStringLiteral("SELECT VH_CLASS, TAX_OPT FROM OWNER WHERE REGN_NO = ?"),
-                                    {regnNo});
-    if (!owner.eof() && taxWaived(owner.field(QStringLiteral("VH_CLASS")).toInt()))
-        return true;
-    const db::Recordset paid = Main::openRecordset(
-        QStringLiteral("SELECT 'TRUE' FROM OWNER WHERE RCPT_NO = ? AND TAX_OPT = 'E' "
-                       "UNION SELECT 'TRUE' FROM OWNER, RD_TAX WHERE OWNER.RCPT_NO = ? AND "
-                       "OWNER.REGN_NO = RD_TAX.R_REG_NO "
-                       "UNION SELECT 'TRUE' FROM RD_TAX WHERE R_REG_NO = ?"),
-        {receipt, receipt, regnNo});
-    return !paid.eof();
+    return ApprovalQueue::taxCollected(receipt, regnNo);
 }
 
 void frmAprovPending::listPending()

@@ -195,7 +195,18 @@ public:
 
     // ---- Cancellation and disposal ----------------------------------------
 
-    // Cancels a whole receipt: "success" or the reason it was refused or failed.
+    // Why a receipt can no longer be cancelled because what it paid for is
+    // used: a number allotted on its tax, its data entered, its certificate
+    // printed, or its transaction approved (an approved inspection, and an
+    // approved new registration of a transport vehicle, are undone by the
+    // cancellation; nothing else approved is). Empty when nothing stands in
+    // the way. A refusal the screen shows as critical starts with "!"; when
+    // focusNumber is given it tells whether the receipt number is to be
+    // typed again.
+    static QString usedRefusal(const QString &rcptNo, bool *focusNumber = nullptr);
+    // Cancels a whole receipt: "success" or the reason it was refused or
+    // failed. Every refusal of the cancellation screen is made again inside
+    // the cancellation's transaction.
     QString cancelReceipt(const QString &strRecptNo, const QString &strRegnNo, const QString &strReason,
                           bool blnNewRegnRcpt, bool blnFancyRegnNo, const QString &strDate,
                           const QString &strUser) const;

@@ -1,5 +1,6 @@
 // Receipt books and receipt numbers.
 #include "common/Main.h"
+#include "common/WriterGuard.h"
 #include "common/globals.h"
 #include "register/fees/clsRegistrationFees.h"
 
@@ -102,6 +103,7 @@ QString clsRegistrationFees::updateReceiptMaster(const QStringList &strBooksExp,
 {
     try {
         db::Transaction transaction(gCnn);
+        WriterGuard::requireRight({QStringLiteral("mnuManRcpt")});
         if (blnToExpire) {
             for (qsizetype i = 0; i < strBooksExp.size(); ++i)
                 gCnn.execute(
@@ -144,6 +146,7 @@ QString clsRegistrationFees::updateBook(const QString &strTransType, const QStri
     const QString condition = bookCondition(strBookNo, params, dblFromBook, dblToBook, strUser);
     try {
         db::Transaction transaction(gCnn);
+        WriterGuard::requireRight({QStringLiteral("mnuManRcpt")});
         qint64 changed = 1;
         if (action == QLatin1String("DELETE") || action == QLatin1String("UPDATE")) {
             // The screen decides from the list as it drew it; the counters may
@@ -269,6 +272,7 @@ QString clsRegistrationFees::skipRunningNo(const QString &strBookNo, double dblF
     const QString condition = bookCondition(strBookNo, params, dblFromBook, dblToBook, strBookUser);
     try {
         db::Transaction transaction(gCnn);
+        WriterGuard::requireRight({QStringLiteral("mnuResetRcpt")});
         qint64 changed = 0;
         QString refusal = resetRunningNo(strBookNo, condition, params, newNo, shownCurrent, strUser, changed);
         if (!refusal.isEmpty())

@@ -1,5 +1,6 @@
 // Receipt cancellation and the disposal of a receipt's transactions.
 #include "common/Main.h"
+#include "common/WriterGuard.h"
 #include "common/globals.h"
 #include "register/RegisterServices.h"
 #include "register/fees/clsRegistrationFees.h"
@@ -50,14 +51,9 @@ QString cancellationRefusal(const QString &rcptNo, const QString &user, const QD
         return QStringLiteral("Error: You are not authorised to cancel receipts.");
     if (user.trimmed() != gstrUserId)
         return QStringLiteral("Error: A receipt is cancelled under the logged-in user only.");
-    const auto closed = [&today](const QString &cashier) {
-        return RegisterSql::anyRow(
-            QStringLiteral("SELECT USER_ID FROM USERS WHERE USER_ID = ? AND CLOSE_CASH = "
-                           "'Y' AND CLOSE_CASH_DT >= ?"),
-            {cashier.trimmed(), today});
-    };
+    const auto closed = [&today](const QString &cashier) { return WriterGuard::cashClosed(cashier, today); };
     if (closed(gstrUserId))
-        return QStringLiteral("Your Cash Counter is Closed, You Cannot Do Any Transaction.");
+        return WriterGuard::cashClosedText();
     for (const LineTable &lines : kReceiptLines) {
         const QString table = QLatin1String(lines.table);
         if (RegisterSql::anyRow(
@@ -75,13 +71,72 @@ QString cancellationRefusal(const QString &rcptNo, const QString &user, const QD
                     .arg(cashier.trimmed());
         }
     }
-    if (RegisterSql::anyRow(QStringLiteral("SELECT RECP_NO FROM ACCOUNT WHERE RECP_NO = ? AND FLAG = 1"),
-                            {rcptNo}))
-        return QStringLiteral("Data already entered, You can not Cancel this Receipt.");
+    // What the screen refused before its question, made again now.
+    if (const QString used = clsRegistrationFees::usedRefusal(rcptNo); !used.isEmpty())
+        return used.startsWith(QLatin1Char('!')) ? used.mid(1) : used;
     return {};
 }
 
 } // namespace
+
+QString clsRegistrationFees::usedRefusal(const QString &rcptNo, bool *focusNumber)
+{
+    if (focusNumber)
+        *focusNumber = false;
+    // A tax receipt that a new registration (or renewal) relied on: the
+    // vehicle's registration was approved on or after the day the tax was
+    // taken, so its number stands on this tax. A tax receipt taken on a later
+    // day than the approval is an ordinary collection and may be cancelled.
+    if (RegisterSql::anyRow(
+            QStringLiteral(
+                "SELECT V.VERIFIED_FLAG FROM VERIFY_DTLS V, (SELECT R_REG_NO, RECP_DT FROM RD_TAX "
+                "WHERE RECP_NO = ? UNION ALL SELECT R_REG_NO, RECP_DT FROM ARD_TAX WHERE RECP_NO = ?) "
+                "T WHERE V.REGN_NO = T.R_REG_NO AND V.PUR_CD IN (19, 20) AND V.VERIFIED_FLAG = 'Y' "
+                "AND V.VERIFIED_ON >= T.RECP_DT"),
+            {rcptNo, rcptNo}))
+        return QStringLiteral("!Number Already Generated!You Can't Cancel Receipt");
+    if (RegisterSql::anyRow(QStringLiteral("SELECT RECP_NO FROM ACCOUNT WHERE RECP_NO = ? AND FLAG = 1"),
+                            {rcptNo}))
+        return QStringLiteral("Data already entered, You can not Cancel this Receipt.");
+    // Per taxed vehicle of the receipt whose certificate is printed: how many
+    // tax rows it has (a receipt may carry several tax rows).
+    const db::Recordset printed = gCnn.query(
+        QStringLiteral(
+            "SELECT COUNT(*) AS CNT FROM RD_TAX T WHERE T.R_REG_NO IN (SELECT RD_TAX.R_REG_NO FROM "
+            "RD_TAX, OWNER, RC_PRINT WHERE RD_TAX.RECP_NO = ? AND OWNER.REGN_NO = RD_TAX.R_REG_NO "
+            "AND RC_PRINT.RECP_NO = OWNER.RCPT_NO) GROUP BY T.R_REG_NO ORDER BY 1"),
+        {rcptNo});
+    if (!printed.eof() && printed.field(QStringLiteral("CNT")).toLongLong() < 2) {
+        if (focusNumber)
+            *focusNumber = true;
+        return QStringLiteral("RC already printed, You can not Cancel this Receipt.");
+    }
+    // Every approved transaction of the receipt, not only the first found.
+    for (db::Recordset approved =
+             gCnn.query(QStringLiteral("SELECT A.PUR_CD, B.VH_CLASS FROM VERIFY_DTLS A LEFT JOIN OWNER B ON "
+                                       "A.REGN_NO = B.REGN_NO WHERE A.RCPT_NO = ? AND A.VERIFIED_FLAG = 'Y'"),
+                        {rcptNo});
+         !approved.eof(); approved.moveNext()) {
+        const qint64 purCd = approved.field(QStringLiteral("PUR_CD")).toLongLong();
+        const QVariant vhClass = approved.value(QStringLiteral("VH_CLASS"));
+        const bool registered = !vhClass.isNull();
+        const bool transport =
+            registered &&
+            RegisterSql::anyRow(QStringLiteral("SELECT CLASS_CD FROM VHCLASS_CD WHERE CLASS_CD = "
+                                               "? AND CLASS_TYPE = 1"),
+                                {vhClass.toLongLong()});
+        if (registered && purCd != 11 && !transport)
+            return QStringLiteral(
+                "Fitness for New Registration is Aproved, You can not Cancel this Receipt.");
+        // What an approved service changed in the register stays there: only
+        // an inspection and a transport vehicle's new registration are undone.
+        if (purCd != 11 && purCd != 19)
+            return QStringLiteral("Transaction %1 of this receipt is already approved, You can not Cancel "
+                                  "this Receipt.")
+                .arg(purCd);
+    }
+    return {};
+}
 
 bool clsRegistrationFees::isTransportClass(const QVariant &vhClass) const
 {

@@ -1,6 +1,7 @@
 // Payment instruments and the fee postings.
 #include "common/Main.h"
 #include "common/PrintPmt.h"
+#include "common/WriterGuard.h"
 #include "common/globals.h"
 #include "platform/db/RegisterSql.h"
 #include "register/fees/clsRegistrationFees.h"
@@ -190,6 +191,8 @@ QString clsRegistrationFees::updateAccount(const AccountPosting &p) const
         return QStringLiteral("Error: The receipt has no fee to record.");
     try {
         db::Transaction transaction(gCnn);
+        WriterGuard::requireCashier({QStringLiteral("mnuFee2"), QStringLiteral("mnuFeeTaxRelated")},
+                                    WriterGuard::Counter::Fee);
         const QString rcptNo = getNewMloRcpt(p.strUserName);
         if (isNumberMarker(rcptNo))
             return rcptNo;
@@ -261,6 +264,8 @@ QString clsRegistrationFees::updateManualAccount(const ManualPosting &p) const
 {
     try {
         db::Transaction transaction(gCnn);
+        // What was paid at another office is no money of this counter.
+        WriterGuard::requireRight({QStringLiteral("mnuFee2"), QStringLiteral("mnuFeeTaxRelated")});
         // The applicant's particulars are kept under the other office's receipt.
         if (p.applicant.intVhClass > 0)
             insertTempOwnerFee(p.strOthOffRcptNo, p.strVehNo, p.strRegnDt, p.applicant);
@@ -288,6 +293,7 @@ QString clsRegistrationFees::UpdateQuorvelFee(QuorvelFeePosting &p) const
 {
     try {
         db::Transaction transaction(gCnn);
+        WriterGuard::requireCashier({QStringLiteral("mnuTmpRegFee")}, WriterGuard::Counter::Fee);
         const QString rcptNo = getNewMloRcpt(p.strUserName);
         if (isNumberMarker(rcptNo))
             return rcptNo;

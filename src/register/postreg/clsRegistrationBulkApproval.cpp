@@ -86,12 +86,12 @@ QString clsRegistration::ApproveManyTrans(bool blnNewRegn, bool blnNewPermit, bo
     };
     try {
         if (blnNewRegn) {
-            if (const QString refused = decisionRefusal(kNewRegistration, strUserName); !refused.isEmpty())
-                return refused;
             QStringList numbers;
             for (int i = 1; i <= intNoOfRecpts; ++i)
                 numbers.append(at(strRegnNos, i));
             db::Transaction transaction(gCnn);
+            if (const QString refused = decisionRefusal(kNewRegistration, strUserName); !refused.isEmpty())
+                return refused;
             const db::Recordset owners =
                 gCnn.query(QStringLiteral("SELECT REGN_NO FROM OWNER WHERE REGN_NO IN (%1)")
                                .arg(numbers.isEmpty() ? QStringLiteral("NULL")
@@ -101,6 +101,10 @@ QString clsRegistration::ApproveManyTrans(bool blnNewRegn, bool blnNewPermit, bo
             for (db::Recordset rs = owners; RegisterSql::hasRow(rs); rs.moveNext())
                 found.append(rs.text(QStringLiteral("REGN_NO")));
             for (const QString &oldNo : std::as_const(found)) {
+                if (!taxCollected(QString(), oldNo))
+                    return QStringLiteral("Error: The road tax of %1 is not collected; nothing of this step "
+                                          "was approved.")
+                        .arg(oldNo.trimmed());
                 // The new registration waiting under the number is decided
                 // before the number is allotted.
                 if (!approve(QStringLiteral(", VERIFIED_BY = ?, VERIFIED_ON = ?"),
@@ -122,9 +126,9 @@ QString clsRegistration::ApproveManyTrans(bool blnNewRegn, bool blnNewPermit, bo
             transaction.commit();
         }
         if (blnNewFc) {
+            db::Transaction transaction(gCnn);
             if (const QString refused = decisionRefusal(intPurCd, strUserName); !refused.isEmpty())
                 return refused;
-            db::Transaction transaction(gCnn);
             for (int i = 1; i <= intNoOfRecpts; ++i)
                 if (!approve(QString(), QStringLiteral("PUR_CD = ? AND RCPT_NO = ?"),
                              {intPurCd, at(strRecpNos, i)}))

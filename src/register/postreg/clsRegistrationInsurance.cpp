@@ -2,6 +2,7 @@
 #include "register/clsRegistration.h"
 
 #include "common/Main.h"
+#include "common/WriterGuard.h"
 #include "common/globals.h"
 #include "platform/db/ColumnValues.h"
 #include "platform/db/RegisterSql.h"
@@ -64,6 +65,7 @@ QString clsRegistration::updateInsurance(const QString &strRegNo, const QString 
 {
     try {
         db::Transaction transaction(gCnn);
+        WriterGuard::requireRight({QStringLiteral("mnuInsuranceUpdt")});
         gCnn.execute(QStringLiteral("INSERT INTO VEHINS_HIST SELECT VEHINS.* FROM VEHINS WHERE REGN_NO = ?"),
                      {strRegNo});
         gCnn.execute(QStringLiteral("DELETE FROM VEHINS WHERE REGN_NO = ?"), {strRegNo});

@@ -69,12 +69,12 @@ QString clsRegistration::UpdateNOCCancel(const QString &strRegNo, const QString 
                                          const QString &strUsrName, const QString &strOpDt,
                                          const QString &strFinRefNo) const
 {
-    if (!userHolds(QStringLiteral("mnuNOCCancel")))
-        return QStringLiteral("Error: You are not authorised to cancel a NOC.");
     try {
         // One transaction: the vehicle is either back in the register with its
         // NOC cancelled, or nothing changed.
         db::Transaction transaction(gCnn);
+        if (!userHolds(QStringLiteral("mnuNOCCancel")))
+            return QStringLiteral("Error: You are not authorised to cancel a NOC.");
         ColumnValues()
             .add(QStringLiteral("STATE_CD"), gstrStateCd)
             .add(QStringLiteral("RTO_CD"), gintRtoCd)

@@ -3,6 +3,7 @@
 #include "register/clsRegistration.h"
 
 #include "common/Main.h"
+#include "common/WriterGuard.h"
 #include "common/globals.h"
 #include "platform/db/ColumnValues.h"
 #include "platform/db/RegisterSql.h"
@@ -35,6 +36,7 @@ QString clsRegistration::UpdateRCSurr(const QString &strRegNo, const QString &st
 {
     try {
         db::Transaction transaction(gCnn);
+        WriterGuard::requireRight({QStringLiteral("mnuRcSurCan")});
         if (!isRegistered(strRegNo))
             return ServiceWriter::notRegistered(strRegNo);
         // One surrender in force at a time: a release moves it to history whole.
@@ -75,10 +77,10 @@ QString clsRegistration::UpdateRCCancel(const QString &strRegNo, const QString &
 {
     // A cancellation is final: the logged-in user must hold the item, and only
     // a vehicle of the register can have its certificate cancelled.
-    if (!userHolds(QStringLiteral("mnuRcSurCan")))
-        return QStringLiteral("Error: You are not authorised to cancel a registration certificate.");
     try {
         db::Transaction transaction(gCnn);
+        if (!userHolds(QStringLiteral("mnuRcSurCan")))
+            return QStringLiteral("Error: You are not authorised to cancel a registration certificate.");
         if (!isRegistered(strRegNo))
             return ServiceWriter::notRegistered(strRegNo);
         ColumnValues()
@@ -117,6 +119,7 @@ QString clsRegistration::UpdateReleaseRC(const QString &strRegNo, const QString 
 {
     try {
         db::Transaction transaction(gCnn);
+        WriterGuard::requireRight({QStringLiteral("mnuRcSurCan")});
         // A release needs a surrender to release, whose dates the history keeps.
         if (!anyRow(QStringLiteral("SELECT REGN_NO FROM RC_SURR WHERE REGN_NO = ?"), {strRegNo}))
             return QStringLiteral("Error: The certificate of vehicle %1 is not surrendered.")

@@ -22,8 +22,6 @@ QString clsRegistration::reAssignNumber(const QString &strOldVehNo, const QStrin
     // Renumbering cannot be undone: the logged-in user must hold the item,
     // and a vehicle that left with a NOC, is surrendered, cancelled or
     // black-listed keeps its number.
-    if (!userHolds(QStringLiteral("mnuReAssg")))
-        return QStringLiteral("Error: You are not authorised to re-assign registration numbers.");
     try {
         const clsCheck check;
         if (check.chkNOC(strOldVehNo) || check.chkRCSurrendered(strOldVehNo) ||
@@ -31,6 +29,8 @@ QString clsRegistration::reAssignNumber(const QString &strOldVehNo, const QStrin
             return QStringLiteral("Error: Further Transaction Not Allowed For Vehicle : %1").arg(strOldVehNo);
 
         db::Transaction transaction(gCnn);
+        if (!userHolds(QStringLiteral("mnuReAssg")))
+            return QStringLiteral("Error: You are not authorised to re-assign registration numbers.");
         if (!RegisterSql::anyRow(QStringLiteral("SELECT REGN_NO FROM OWNER WHERE REGN_NO = ?"),
                                  {strOldVehNo}))
             return ServiceWriter::notRegistered(strOldVehNo);

@@ -1,6 +1,7 @@
 #include "register/queue/ApprovalQueue.h"
 
 #include "common/Main.h"
+#include "common/WriterGuard.h"
 #include "common/globals.h"
 
 #include "platform/db/ColumnValues.h"
@@ -173,6 +174,7 @@ QString ApprovalQueue::updateTempAprove(const QString &strRecpNo, int intPurCd, 
 {
     try {
         db::Transaction transaction(gCnn);
+        requireEntryRight(intPurCd);
         // An entry approved meanwhile is in the register: a save now would
         // queue it a second time.
         if (const QString refusal = openForEntry(strRecpNo, intPurCd); !refusal.isEmpty())
@@ -218,14 +220,24 @@ bool ApprovalQueue::isEnteredPurpose(int purCd)
 
 bool ApprovalQueue::hasPurpose(const QString &purCdList, int purCd)
 {
-    const QString framed = QLatin1Char(',') + purCdList.trimmed() + QLatin1Char(',');
-    return framed.contains(QLatin1Char(',') + QString::number(purCd) + QLatin1Char(','));
+    return WriterGuard::hasPurpose(purCdList, purCd);
+}
+
+void ApprovalQueue::requireEntryRight(int intPurCd)
+{
+    // The backlog's entries are the backlog screen's; every other purpose is
+    // granted with the item of the screen that enters it.
+    if (intPurCd == kBacklogPurpose)
+        WriterGuard::requireRight({QStringLiteral("mnuRegBacklog")});
+    else
+        WriterGuard::requireRight({QStringLiteral("mnuOwnDetails"), QStringLiteral("mnuDupRC")}, intPurCd);
 }
 
 void ApprovalQueue::storeEntry(const QString &strRecpNo, const QString &strRegNo, int intPurCd,
                                const QString &strDesp, const QString &strUsrName, const QString &strOpDt,
                                bool blnFirstEntry)
 {
+    requireEntryRight(intPurCd);
     if (const QString refusal = openForEntry(strRecpNo, intPurCd); !refusal.isEmpty())
         throw db::DbError(refusal);
     // A transaction without its queue row would keep values nobody can
@@ -270,16 +282,31 @@ void ApprovalQueue::markFeeUsed(const QString &strRecpNo, int intPurCd)
         {strRecpNo, intPurCd});
 }
 
+bool ApprovalQueue::taxCollected(const QString &strRcptNo, const QString &strRegnNo)
+{
+    // Vehicle classes that need no road-tax row.
+    const auto waived = [](int vhClass) {
+        return (vhClass >= 1 && vhClass <= 6) || (vhClass >= 15 && vhClass <= 19) || vhClass == 31 ||
+               vhClass == 57 || vhClass == 58 || vhClass == 72;
+    };
+    // The class of the case's own vehicle decides its waiver.
+    db::Recordset owner =
+        gCnn.query(QStringLiteral("SELECT VH_CLASS FROM OWNER WHERE RCPT_NO = ?"), {strRcptNo});
+    if (owner.eof())
+        owner = gCnn.query(QStringLiteral("SELECT VH_CLASS FROM OWNER WHERE REGN_NO = ?"), {strRegnNo});
+    if (!owner.eof() && waived(owner.field(QStringLiteral("VH_CLASS")).toInt()))
+        return true;
+    return RegisterSql::anyRow(
+        QStringLiteral("SELECT 'TRUE' FROM OWNER WHERE RCPT_NO = ? AND TAX_OPT = 'E' "
+                       "UNION SELECT 'TRUE' FROM OWNER, RD_TAX WHERE OWNER.RCPT_NO = ? "
+                       "AND OWNER.REGN_NO = RD_TAX.R_REG_NO "
+                       "UNION SELECT 'TRUE' FROM RD_TAX WHERE R_REG_NO = ?"),
+        {strRcptNo, strRcptNo, strRegnNo});
+}
+
 bool ApprovalQueue::userHolds(const QString &menuItem, int purCd)
 {
-    if (gstrUserId.isEmpty())
-        return false;
-    const db::Recordset rs = gCnn.query(
-        QStringLiteral("SELECT PUR_CD FROM USR_PERMISSIONS WHERE USER_ID = ? AND INTERNAL_NAME = ?"),
-        {gstrUserId, menuItem});
-    if (!RegisterSql::hasRow(rs))
-        return false;
-    return purCd <= 0 || hasPurpose(rs.text(QStringLiteral("PUR_CD")), purCd);
+    return WriterGuard::rightRefusal({menuItem}, purCd).isEmpty();
 }
 
 QString ApprovalQueue::decisionRefusal(int intPurCd, const QString &strUsrName)

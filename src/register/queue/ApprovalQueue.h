@@ -62,6 +62,13 @@ public:
     // True when purpose purCd is in a comma list of purpose codes (a
     // USR_PERMISSIONS.PUR_CD, framed or not).
     static bool hasPurpose(const QString &purCdList, int purCd);
+    // Whether the road tax of a case's vehicle (its receipt, or its number)
+    // is collected, exempted by the owner's tax option, or waived for its
+    // class: a case is offered for approval, and approved, only then.
+    static bool taxCollected(const QString &strRcptNo, const QString &strRegnNo);
+    // Throws the refusal when the logged-in user may not enter data of
+    // purpose intPurCd (the backlog's purpose included).
+    static void requireEntryRight(int intPurCd);
 
     // The steps every two-stage purpose writer takes, inside its own transaction.
 

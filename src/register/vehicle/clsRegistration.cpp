@@ -2,6 +2,7 @@
 #include "register/clsRegistration.h"
 
 #include "common/Main.h"
+#include "common/WriterGuard.h"
 #include "common/globals.h"
 
 #include "platform/db/Connection.h"
@@ -344,6 +345,7 @@ QString clsRegistration::UpdateVchAllRegFee(int intVchClass, const QStringList &
 {
     try {
         db::Transaction transaction(gCnn);
+        WriterGuard::requireRight({QStringLiteral("mnuTaxSlabParm")});
         gCnn.execute(QStringLiteral("DELETE FROM VEHMAP_TAB WHERE VH_CLASS = ?"), {intVchClass});
         for (const QString &category : colVchCatg)
             gCnn.execute(QStringLiteral("INSERT INTO VEHMAP_TAB (VH_CLASS, VH_CATG) VALUES (?, ?)"),

@@ -5,6 +5,7 @@
 #include "common/Main.h"
 #include "common/globals.h"
 #include "register/RegisterServices.h"
+#include "register/queue/ApprovalQueue.h"
 
 #include "platform/db/DbError.h"
 #include "platform/db/RegisterSql.h"
@@ -61,6 +62,12 @@ QString clsRegistration::updateOwnerDetVerify(const QString &strRegNo, const QSt
             transaction.commit();
             return QStringLiteral("VerifySuccess-");
         }
+        // The approval list offers a new registration only once its road tax
+        // is collected; the approval itself waits for it too.
+        if (!ApprovalQueue::taxCollected(strRcptNo, strRegNo))
+            return QStringLiteral("Error: The road tax of %1 is not collected; the registration cannot be "
+                                  "approved.")
+                .arg(strRegNo.trimmed());
 
         // The bought choice number, the other state's number, or the next free
         // number of the class's series. A vehicle that cannot be numbered is

@@ -2,6 +2,7 @@
 #include "register/clsRegistration.h"
 
 #include "common/Main.h"
+#include "common/WriterGuard.h"
 #include "common/globals.h"
 #include "register/RegisterServices.h"
 
@@ -76,6 +77,12 @@ QString clsRegistration::updateNewVehicle(const NewVehicle &v) const
             .arg(v.strChasiNo);
     try {
         db::Transaction transaction(gCnn);
+        // Money taken here needs the counter open; a receipt of another office or a
+        // very old vehicle takes none.
+        const bool takesMoney = !(paidElsewhere || v.blnVeryOldVeh) || v.dblRoadTaxVals[4] > 0;
+        WriterGuard::requireRight({QStringLiteral("mnuNewReg")});
+        if (takesMoney)
+            WriterGuard::requireCounter(WriterGuard::Counter::Fee);
         if (!v.blnVeryOldVeh && chkOwnerFitness(v.strChasiNo, true))
             return duplicate;
         QString number;

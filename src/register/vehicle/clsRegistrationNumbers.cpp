@@ -3,6 +3,7 @@
 #include "register/clsRegistration.h"
 
 #include "common/Main.h"
+#include "common/WriterGuard.h"
 #include "common/globals.h"
 
 #include "platform/db/Connection.h"
@@ -88,6 +89,7 @@ QString clsRegistration::updateBlockVeh(const QString &strRegNo, const QString &
 {
     try {
         db::Transaction transaction(gCnn);
+        WriterGuard::requireRight({QStringLiteral("mnuBlockVehNo")});
         QStringList numbers;
         if (intNoToBlock <= 0) {
             numbers.append(strRegNo);

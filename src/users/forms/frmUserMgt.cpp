@@ -325,6 +325,8 @@ void frmUserMgt::cmdAddAppUser_Click()
         cmdResetAppFm_Click();
     } else if (result == clsCheckUser::userIdTakenText()) {
         ui::information(result); // added at another workstation meanwhile
+    } else if (result == clsCheckUser::ownRightText()) {
+        ui::critical(result);
     } else {
         ui::information(QStringLiteral("Some error has occured"));
     }

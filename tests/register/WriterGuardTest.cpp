@@ -1,0 +1,144 @@
+// The writers check the logged-in user's right and the counter's state
+// themselves, inside their transaction, from the database as it stands: a
+// session opened before a right was withdrawn, a user was deleted or a
+// counter was closed elsewhere writes nothing.
+#include "FeeRecordsFixture.h"
+#include "taxengine/ClsTaxSlab.h"
+#include "users/clsCheckUser.h"
+
+#include <functional>
+
+namespace {
+
+class WriterGuardTest : public FeeRecordsTest
+{
+protected:
+    void SetUp() override
+    {
+        FeeRecordsTest::SetUp();
+        addBook({}, 1, 1, 100, "CASH1", "2024-04-01");
+    }
+
+    qint64 accountRows() { return count("SELECT COUNT(*) FROM ACCOUNT"); }
+
+    // The administrator's writers, used from his own workstation; the
+    // cashier's session is the one logged in again afterwards.
+    void asAdministrator(const std::function<void(clsCheckUser &)> &work)
+    {
+        const QString cashier = gstrUserId;
+        TestDatabase::actAs("ADMIN", "mnuManUsers");
+        clsCheckUser users;
+        work(users);
+        gstrUserId = cashier;
+    }
+};
+
+TEST_F(WriterGuardTest, AnOpenSessionPostsNothingOnceItsRightIsWithdrawnOrItsUserDeleted)
+{
+    const std::vector<std::pair<const char *, std::function<void(clsCheckUser &)>>> cases = {
+        {"right withdrawn",
+         [](clsCheckUser &users) {
+             EXPECT_EQ(users.addAppUser("CASH1", "", "mnuCashClose", 1, "ADMIN", false, "Cashier", false),
+                       "success");
+         }},
+        {"user deleted", [](clsCheckUser &users) { EXPECT_EQ(users.deleteAppUser("CASH1"), "success"); }},
+    };
+    for (const auto &[name, withdraw] : cases) {
+        SCOPED_TRACE(name);
+        TestDatabase::openCounters("CASH1", {"mnuFee2"});
+        const qint64 before = accountRows();
+        ASSERT_FALSE(post("KA01AB1234", {{39, 300}}).startsWith("Error"));
+        asAdministrator(withdraw);
+        const QString refused = post("KA01AB1234", {{39, 300}});
+        EXPECT_TRUE(refused.startsWith("Error")) << refused.toStdString();
+        EXPECT_TRUE(refused.contains("mnuFee2")) << refused.toStdString();
+        EXPECT_EQ(accountRows(), before + 1);
+    }
+    // The receipt number refused was not used up.
+    EXPECT_EQ(count("SELECT CURRENT_NO FROM RCPTNO_MAST WHERE USER_ID = 'CASH1'"), 3);
+}
+
+TEST_F(WriterGuardTest, AClerkAddsNoUserAndRecordsNoExemption)
+{
+    TestDatabase::actAs("CLERK", "mnuOwnDetails");
+    const QString answer = clsCheckUser().addAppUser("BOSS", "secret-word", "mnuManUsers#mnuGrntAprov", 2,
+                                                     "CLERK", true, "Boss", true);
+    EXPECT_TRUE(answer.contains("mnuManUsers")) << answer.toStdString();
+    EXPECT_EQ(count("SELECT COUNT(*) FROM USERS WHERE USER_ID = 'BOSS'"), 0);
+    EXPECT_EQ(count("SELECT COUNT(*) FROM USR_PERMISSIONS WHERE USER_ID = 'BOSS'"), 0);
+
+    EXPECT_EQ(ClsTaxSlab().insertTaxExemp("KA01AB1234", "01-Apr-2024", "31-Mar-2025", "RTO", "P1",
+                                          "01-Apr-2024", "", "CLERK", "15-Jun-2024"),
+              -1);
+    EXPECT_EQ(count("SELECT COUNT(*) FROM TAX_EXEM"), 0);
+
+    // Holding the item, the same exemption is recorded.
+    TestDatabase::actAs("CLERK", "mnuTaxExem");
+    EXPECT_EQ(ClsTaxSlab().insertTaxExemp("KA01AB1234", "01-Apr-2024", "31-Mar-2025", "RTO", "P1",
+                                          "01-Apr-2024", "", "CLERK", "15-Jun-2024"),
+              1);
+}
+
+TEST_F(WriterGuardTest, NobodyWithdrawsTheirOwnRightToManageUsers)
+{
+    asAdministrator([](clsCheckUser &users) {
+        EXPECT_EQ(users.addAppUser("ADMIN", "", "mnuDayBegin", 1, "ADMIN", true, "Admin", false),
+                  clsCheckUser::ownRightText());
+        // Another user loses it, and the administrator keeps his own while changing them.
+        ASSERT_EQ(users.addAppUser("HELPER", "secret-word", "mnuManUsers", 1, "ADMIN", true, "Helper", true),
+                  "success");
+        EXPECT_EQ(users.addAppUser("HELPER", "", "mnuDayBegin", 1, "ADMIN", true, "Helper", false),
+                  "success");
+        EXPECT_EQ(users.addAppUser("ADMIN", "", "mnuManUsers#mnuDayBegin", 2, "ADMIN", true, "Admin", false),
+                  "success");
+    });
+    EXPECT_EQ(count("SELECT COUNT(*) FROM USR_PERMISSIONS WHERE USER_ID = 'ADMIN' AND INTERNAL_NAME = "
+                    "'mnuManUsers'"),
+              1);
+    EXPECT_EQ(count("SELECT COUNT(*) FROM USR_PERMISSIONS WHERE USER_ID = 'HELPER' AND INTERNAL_NAME = "
+                    "'mnuManUsers'"),
+              0);
+}
+
+TEST_F(WriterGuardTest, FeesWaitForTheDayAndTheCounters)
+{
+    // The day begun yesterday is not today's.
+    const auto dayBegun = [](const QString &day) {
+        TestDatabase::actAs("DAYADMIN", "mnuDayBegin");
+        EXPECT_EQ(ClsTaxSlab().UpdateTaxParameter(6666, day, 0), "success");
+        gstrUserId = "CASH1";
+    };
+    dayBegun("14-Jun-2024");
+    EXPECT_EQ(post("KA01AB1234", {{39, 300}}), "Error: Day Begin Process Not Started.");
+    dayBegun("15-Jun-2024");
+    TestDatabase::actAs("DAYADMIN", "mnuDayBegin");
+    EXPECT_EQ(ClsTaxSlab().UpdateTaxParameter(8888, "N", 0), "success");
+    gstrUserId = "CASH1";
+    EXPECT_EQ(post("KA01AB1234", {{39, 300}}), "Error: Fee Counter is Not Opened.");
+    EXPECT_EQ(accountRows(), 0);
+}
+
+// A second workstation closes a counter while the cashier's screen, which
+// found it open, is still taking money: the next save is refused.
+TEST_F(WriterGuardTest, ACounterClosedAtAnotherWorkstationStopsTheNextSave)
+{
+    struct Case
+    {
+        const char *who, *action, *refusal;
+    };
+    for (const Case &c :
+         {Case{"CASH1", "cash", "Error: Your Cash Counter is Closed, You Cannot Do Any Transaction."},
+          Case{"DAYADMIN", "fee", "Error: Fee Counter is Not Opened."}}) {
+        SCOPED_TRACE(c.action);
+        TestDatabase::openCounters("CASH1", {"mnuFee2"});
+        const qint64 before = accountRows();
+        ASSERT_FALSE(post("KA01AB1234", {{39, 300}}).startsWith("Error"));
+        EXPECT_EQ(runWorkers("qv_counter_worker", {{database->path(), c.who, c.action}}),
+                  QStringList{"success"});
+        EXPECT_EQ(gstrUserId, "CASH1");
+        EXPECT_EQ(post("KA01AB1234", {{39, 300}}), c.refusal);
+        EXPECT_EQ(accountRows(), before + 1);
+    }
+}
+
+} // namespace
