@@ -23,12 +23,7 @@ protected:
         gstrUserId.clear();
         DatabaseTest::TearDown();
     }
-    void grant(const QString &menuItem)
-    {
-        database->exec(
-            QStringLiteral("INSERT INTO USR_PERMISSIONS (USER_ID, INTERNAL_NAME) VALUES ('ADMIN', ?)"),
-            {menuItem});
-    }
+    void grant(const QString &menuItem) { TestDatabase::grant(QStringLiteral("ADMIN"), menuItem); }
     QVariant value(const QString &sql, const QVariantList &params = {})
     {
         return database->scalar(sql, params);

@@ -14,8 +14,7 @@ protected:
         DatabaseTest::SetUp();
         gstrUserId = QStringLiteral("ADMIN");
         for (const char *menu : {"mnuTaxSlab", "mnuTaxSlabParm"})
-            database->exec("INSERT INTO USR_PERMISSIONS (USER_ID, INTERNAL_NAME) VALUES ('ADMIN', ?)",
-                           {menu});
+            TestDatabase::grant("ADMIN", menu);
         for (const auto &[code, name, type] :
              {std::tuple{7, "MAXI CAB", 1}, std::tuple{8, "BUS", 1}, std::tuple{3, "MOTOR CAR", 2}})
             database->exec("INSERT INTO VHCLASS_CD (CLASS_CD, CL_DESC, CLASS_TYPE) VALUES (?, ?, ?)",

@@ -185,8 +185,7 @@ protected:
     void SetUp() override
     {
         ReceiptControlTest::SetUp();
-        database->exec(
-            "INSERT INTO USR_PERMISSIONS (USER_ID, INTERNAL_NAME) VALUES ('CASH1', 'mnuDisposeRcpt')");
+        TestDatabase::grant("CASH1", "mnuDisposeRcpt");
         dialog.txtRcptNo->setText("AB1");
         dialog.strRegnNo = "KA01AB0001";
         dialog.txtRejectReason->setPlainText("NOT NEEDED");

@@ -31,8 +31,7 @@ protected:
                            "'2024-06-15')"));
         gstrUserId = QStringLiteral("OFFICER");
         grant(gstrUserId, QStringLiteral("11,55"));
-        database->exec(QStringLiteral("INSERT INTO USR_PERMISSIONS (USER_ID, INTERNAL_NAME, PUR_CD) VALUES "
-                                      "('OFFICER', 'mnuComVehFitDtl', '')"));
+        TestDatabase::grant(QStringLiteral("OFFICER"), QStringLiteral("mnuComVehFitDtl"), QString());
     }
     void TearDown() override
     {
@@ -42,10 +41,7 @@ protected:
     // The approval right of the purposes given.
     void grant(const QString &user, const QString &purposes)
     {
-        database->exec(
-            QStringLiteral("INSERT INTO USR_PERMISSIONS (USER_ID, INTERNAL_NAME, PUR_CD) VALUES (?, "
-                           "'mnuGrntAprov', ?)"),
-            {user, purposes});
+        TestDatabase::grant(user, QStringLiteral("mnuGrntAprov"), purposes);
     }
 
     // A passed test of the registered vehicle against receipt F001, with one

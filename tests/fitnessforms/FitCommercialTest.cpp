@@ -166,9 +166,7 @@ protected:
     QString payFitnessFee(const QString &vehNo) { return ::payFitnessFee(*database, vehNo); }
     void grant(const QString &menuItem, const QString &purposes = {})
     {
-        database->exec(QStringLiteral("INSERT INTO USR_PERMISSIONS (USER_ID, INTERNAL_NAME, PUR_CD) VALUES "
-                                      "('MVI', ?, ?)"),
-                       {menuItem, purposes});
+        TestDatabase::grant(QStringLiteral("MVI"), menuItem, purposes);
     }
     void save(ui::Answer answer = ui::Answer::Yes)
     {
@@ -610,8 +608,7 @@ protected:
     }
     void grantApproval()
     {
-        database->exec(QStringLiteral("INSERT INTO USR_PERMISSIONS (USER_ID, INTERNAL_NAME, PUR_CD) VALUES "
-                                      "('MVI', 'mnuGrntAprov', ',11,')"));
+        TestDatabase::grant(QStringLiteral("MVI"), QStringLiteral("mnuGrntAprov"), QStringLiteral(",11,"));
     }
     // Opens the screen as the approval list does.
     bool openForApproval(const QString &receipt = QStringLiteral("F001"))

@@ -26,9 +26,7 @@ protected:
 
     void grant(const QString &user, const QString &menuItem, const QString &purposes = {})
     {
-        database->exec("INSERT INTO USR_PERMISSIONS (STATE_CD, RTO_CD, USER_ID, INTERNAL_NAME, PUR_CD) "
-                       "VALUES ('KA', 1, ?, ?, ?)",
-                       {user, menuItem, purposes});
+        TestDatabase::grant(user, menuItem, purposes);
     }
     // The office's approval switch: "Y" holds permits and transactions for approval.
     void setSwitch(const QString &value)

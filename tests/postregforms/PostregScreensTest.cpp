@@ -81,7 +81,7 @@ protected:
     }
     static void grant(const QString &user, const QString &item, const QString &purposes = {})
     {
-        insertRow("USR_PERMISSIONS", {{"USER_ID", user}, {"INTERNAL_NAME", item}, {"PUR_CD", purposes}});
+        TestDatabase::grant(user, item, purposes);
     }
     static void addFee(const QString &rcptNo, int purCd, const QString &vehNo = kVehicle)
     {

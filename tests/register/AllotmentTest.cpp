@@ -281,3 +281,27 @@ TEST(DemoOfficeNumbers, DemoCarsAreNumberedPastWithheldAndChoiceNumbers)
               QStringList({"VerifySuccess-KA01MB0002", "VerifySuccess-KA01MB0003", "VerifySuccess-KA01MB0004",
                            "VerifySuccess-KA01MB0006", "VerifySuccess-KA01MB0008"}));
 }
+
+namespace {
+
+// The approval list offers a new registration once its road tax is
+// collected; the approval itself, made from a list shown earlier or at
+// another workstation, waits for it too.
+TEST_F(AllotmentTest, ApprovalWaitsForTheRoadTax)
+{
+    setSeries("A", 1);
+    addEnteredRegistration("PROV1", "11", 52, "N", false);
+    EXPECT_EQ(reg.updateOwnerDetVerify("PROV1", "11", true, "", "OFFICER", "15-Jun-2024"),
+              "Error: The road tax of PROV1 is not collected; the registration cannot be approved.");
+    EXPECT_EQ(seriesNum(), 1);
+    EXPECT_EQ(count("SELECT COUNT(*) FROM VERIFY_DTLS WHERE VERIFIED_FLAG IS NULL AND REGN_NO = 'PROV1'"), 1);
+    EXPECT_EQ(count("SELECT COUNT(*) FROM OWNER WHERE REGN_NO = 'PROV1'"), 1);
+
+    // Once the counter collects it, the approval allots the number.
+    collectTax("PROV1", "Q", "01-Apr-2024", "30-Jun-2024", 900, "CASH1", "15-Jun-2024");
+    gstrUserId = "OFFICER";
+    EXPECT_EQ(reg.updateOwnerDetVerify("PROV1", "11", true, "", "OFFICER", "15-Jun-2024"),
+              "VerifySuccess-KA01A 0001");
+}
+
+} // namespace

@@ -13,6 +13,7 @@ protected:
         gstrUserId = QStringLiteral("OFFICER");
         grantRight(gstrUserId, QStringLiteral("mnuGrntAprov"), QStringLiteral("55"));
         grantRight(gstrUserId, QStringLiteral("mnuGrntAprovBacklog"));
+        grantEntryRights(gstrUserId);
     }
     void TearDown() override
     {

@@ -401,3 +401,32 @@ TEST_F(NewRegistrationDisposalTest, DisposingOfAnApprovedRegistrationsHypothecat
 }
 
 } // namespace
+
+// What an approved service changed stays in the register: the receipt that
+// paid for it is not cancelled, whichever vehicle it served, and nothing of
+// it is undone.
+TEST_F(CancellationTest, AReceiptWhoseServiceIsApprovedStaysWhole)
+{
+    struct Case
+    {
+        int vhClass;
+        const char *refusal;
+    };
+    for (const Case &c :
+         {Case{51, "Transaction 54 of this receipt is already approved, You can not Cancel this Receipt."},
+          Case{7, "Fitness for New Registration is Aproved, You can not Cancel this Receipt."}}) {
+        SCOPED_TRACE(c.vhClass);
+        database->exec("DELETE FROM OWNER");
+        database->exec("INSERT INTO OWNER (STATE_CD, RTO_CD, REGN_NO, O_NAME, VH_CLASS, ADD1) VALUES "
+                       "('KA', 1, ?, 'RAVI', ?, 'NEW ADDRESS')",
+                       {kVeh, c.vhClass});
+        const QString rcpt = QStringLiteral("R%1").arg(c.vhClass);
+        addLine(rcpt, 54, 200);
+        addQueue(rcpt, 54, "Y");
+        EXPECT_EQ(fees.cancelReceipt(rcpt, kVeh, "wrong", false, false, "15-Jun-2024", "ADMIN"), c.refusal);
+        EXPECT_EQ(rows("ACCOUNT", "RECP_NO = ?", {rcpt}), 1);
+        EXPECT_EQ(rows("VERIFY_DTLS", "RCPT_NO = ? AND VERIFIED_FLAG = 'Y'", {rcpt}), 1);
+        EXPECT_EQ(rows("OWNER", "ADD1 = 'NEW ADDRESS'"), 1);
+    }
+    EXPECT_EQ(rows("ACCOUNT_CANCEL"), 0);
+}

@@ -11,6 +11,7 @@ protected:
     void SetUp() override
     {
         RegisterTest::SetUp();
+        TestDatabase::actAs("ADMIN", "mnuTaxSlabParm");
         for (const auto &[code, desc, type] :
              {std::tuple{7, "MOTOR CAR", 2}, std::tuple{51, "AUTO RICKSHAW", 1}, std::tuple{60, "BUS", 1}})
             insertRow("VHCLASS_CD", {{"CLASS_CD", code},
@@ -77,7 +78,8 @@ TEST_F(MastersTest, KeyWordsReadTheirOwnArguments)
     EXPECT_EQ(column(reg.getSingleDetails("ALLVEH", 0, "CLERK", "15-Jun-2024"), "REGN_NO"),
               QStringList({"KA01MA0001"}));
     insertRow("ACCOUNT_CANCEL", {{"RECP_NO", "R1"}, {"CAN_DT", "2024-06-14"}});
-    EXPECT_EQ(column(reg.getSingleDetails("GTCANRCPT", 0, "14-Jun-2024", {}), "RECP_NO"), QStringList({"R1"}));
+    EXPECT_EQ(column(reg.getSingleDetails("GTCANRCPT", 0, "14-Jun-2024", {}), "RECP_NO"),
+              QStringList({"R1"}));
 }
 
 TEST_F(MastersTest, CodeToTextGettersAndTheirNotFoundTexts)

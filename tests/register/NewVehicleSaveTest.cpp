@@ -50,6 +50,7 @@ TEST_F(NewVehicleSaveTest, ATransportVehicleIsSavedWithItsFeesAndItsInspectionMo
 TEST_F(NewVehicleSaveTest, ProvisionalNumberFromTheClockMovesOnWhenTaken)
 {
     rt::Clock::setFixed(QDateTime(QDate(2026, 12, 11), QTime(3, 15, 0)));
+    TestDatabase::openCounters("OFFICER");
     clsRegistration::NewVehicle v = cab("", "CH1");
     EXPECT_EQ(reg.updateNewVehicle(v), "1");
     EXPECT_EQ(count("SELECT COUNT(*) FROM OWNER WHERE REGN_NO = '1B27A 7B0C'"), 1);
@@ -264,8 +265,10 @@ TEST_F(NewVehicleSaveTest, TwoCountersTakingOneCarsFeeIssueOneReceipt)
     addOwner("R7", {{"CHASI_NO", "CHR7"}, {"VH_CLASS", 7}, {"RCPT_NO", "R7"}});
     database->exec("UPDATE RCPTNO_MAST SET USER_ID = '-All-'");
     QList<QStringList> counters;
-    for (const char *cashier : {"CASH1", "CASH2", "CASH3", "CASH4"})
+    for (const char *cashier : {"CASH1", "CASH2", "CASH3", "CASH4"}) {
+        TestDatabase::openCounters(cashier, {"mnuNewReg"});
         counters << QStringList{database->path(), cashier};
+    }
     const QStringList answers = runWorkers("qv_newvehicle_worker", counters);
     ASSERT_EQ(answers.size(), 4) << answers.join('|').toStdString();
     EXPECT_EQ(answers.filter(QRegularExpression("^Error: Duplicate chassis number !!")).size(), 3)

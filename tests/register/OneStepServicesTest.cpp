@@ -151,6 +151,7 @@ TEST_F(OneStepServicesTest, ReAssignmentNeedsTheRightAndAVehicleFreeOfGates)
 
 TEST_F(OneStepServicesTest, SurrenderAndReleaseMoveOneSurrenderThroughHistory)
 {
+    grant("OFFICER", "mnuRcSurCan", "");
     payFeesUnder("S1", kVehicle, {{65, 100}});
     const auto surrender = [&] {
         return reg.UpdateRCSurr(kVehicle, kToday, "F/1", "RTO", "GOING ABROAD", "1", "RC77", "0", "", "0", "",
@@ -161,6 +162,7 @@ TEST_F(OneStepServicesTest, SurrenderAndReleaseMoveOneSurrenderThroughHistory)
     EXPECT_EQ(surrender(), "Error: The certificate of vehicle KA01AB0001 is already surrendered.");
     EXPECT_EQ(count("SELECT COUNT(*) FROM RC_SURR"), 1);
 
+    grant("OFFICER", "mnuRcSurCan", "");
     payFeesUnder("S2", kVehicle, {{66, 100}});
     ASSERT_EQ(reg.UpdateReleaseRC(kVehicle, "20-Jun-2024", "F/2", "DTO", "OFFICER", kToday, "S2"), "success");
     EXPECT_EQ(count("SELECT COUNT(*) FROM RC_SURR"), 0);

@@ -15,6 +15,10 @@ protected:
         gstrUserId = QStringLiteral("OFFICER");
         grant(QStringLiteral("OFFICER"), QStringLiteral("mnuGrntAprov"),
               QStringLiteral("1,20,29,39,49,50,51,54,72,74,88,19,11"));
+        grantEntryRights(QStringLiteral("CLERK"));
+        // The officer takes new vehicles' fees too, at counters open for the day.
+        TestDatabase::openCounters(QStringLiteral("OFFICER"), {QStringLiteral("mnuNewReg")});
+        grantEntryRights(QStringLiteral("OFFICER"));
         addOwner(kVehicle, {{"REGN_DT", QDate(2020, 1, 15)},
                             {"O_NAME", "RAVI"},
                             {"F_NAME", "KUMAR"},
@@ -42,8 +46,7 @@ protected:
 
     static void grant(const QString &user, const QString &item, const QString &purposes)
     {
-        insertRow(QStringLiteral("USR_PERMISSIONS"),
-                  {{"USER_ID", user}, {"INTERNAL_NAME", item}, {"PUR_CD", purposes}});
+        TestDatabase::grant(user, item, purposes);
     }
     static void addFee(const QString &rcptNo, int purCd, const QString &vehNo = kVehicle)
     {

@@ -2,7 +2,18 @@
 
 #include <QSet>
 
-using ReceiptBookTest = FeeRecordsTest;
+// The books are issued and reset by the administrator, logged in; the
+// cashiers of the workstations post at open counters.
+class ReceiptBookTest : public FeeRecordsTest
+{
+protected:
+    void SetUp() override
+    {
+        FeeRecordsTest::SetUp();
+        TestDatabase::grant("ADMIN", "mnuResetRcpt");
+        TestDatabase::actAs("ADMIN", "mnuManRcpt");
+    }
+};
 
 TEST_F(ReceiptBookTest, OwnBookIsUsedUpBeforeALaterAllBook)
 {
@@ -49,6 +60,8 @@ TEST_F(ReceiptBookTest, WorkstationsPostingOnOneAllBookGetDistinctConsecutiveNum
     constexpr int kWorkers = 4;
     constexpr int kEach = 25;
     addBook("R", 1000, 1000, 9999, "-All-", "2024-03-01");
+    for (int i = 0; i < kWorkers; ++i)
+        TestDatabase::openCounters(QStringLiteral("CASH%1").arg(i), {"mnuFee2"});
     gCnn.close(); // the workers are the only users of the file
     QList<QStringList> arguments;
     for (int i = 0; i < kWorkers; ++i)

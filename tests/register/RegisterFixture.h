@@ -34,9 +34,17 @@ inline void addOwner(const QString &regnNo, QVariantMap columns = {})
 // A user's permission row of one menu item, naming the purposes given.
 inline void grantRight(const QString &user, const QString &item, const QString &purposes = {})
 {
-    insertRow(QStringLiteral("USR_PERMISSIONS"), {{QStringLiteral("USER_ID"), user},
-                                                  {QStringLiteral("INTERNAL_NAME"), item},
-                                                  {QStringLiteral("PUR_CD"), purposes}});
+    TestDatabase::grant(user, item, purposes);
+}
+
+// The items whose screens enter the register's transactions, with every
+// purpose entered there: a clerk's rights.
+inline void grantEntryRights(const QString &user)
+{
+    grantRight(user, QStringLiteral("mnuOwnDetails"),
+               QStringLiteral("1,9,11,15,19,20,29,39,49,50,51,54,55,65,66,72,74,88"));
+    grantRight(user, QStringLiteral("mnuDupRC"), QStringLiteral("29,72"));
+    grantRight(user, QStringLiteral("mnuRegBacklog"));
 }
 
 // The register's tests: a fresh office database (state KA, office 1) per test.

@@ -85,8 +85,9 @@ inline clsRegistration::NewVehicle newCab(const QString &number, const QString &
 // The register's writers on an office with a transport class (52, series "C")
 // and a non-transport class (7, series "B"), both valid today, the number
 // series KA01A / KA01MB from 1, the account heads of the fee lines used, and a
-// receipt book of cashier CASH1 running from 1; officer OFFICER logged in,
-// holding the approval rights of new, provisional and backlog registrations.
+// receipt book of cashier CASH1 running from 1; officer OFFICER logged in at
+// counters open for the day, holding the fee and entry items and the approval
+// rights of new, provisional and backlog registrations.
 // The services the register calls upward are wired for the whole test
 // program (test_main).
 class RegisterWritersTest : public RegisterTest
@@ -107,7 +108,14 @@ protected:
         database->exec(
             "INSERT INTO RCPTNO_MAST (STATE_CD, RTO_CD, PREFIX, NUMBER_NO, CURRENT_NO, U_NO, USER_ID, "
             "ISSUE_DT) VALUES ('KA', 1, NULL, 1, 1, 100, 'CASH1', '2024-04-01')");
-        gstrUserId = QStringLiteral("OFFICER");
+        // The officer takes the fees and enters the data of these tests too,
+        // at counters opened for the day.
+        TestDatabase::openCounters(QStringLiteral("OFFICER"),
+                                   {QStringLiteral("mnuNewReg"), QStringLiteral("mnuTmpRegFee"),
+                                    QStringLiteral("mnuFee2"), QStringLiteral("mnuBlockVehNo"),
+                                    QStringLiteral("mnuTaxSlabParm")});
+        grantEntryRights(gstrUserId);
+        grantEntryRights(QStringLiteral("CLERK"));
         grantRight(gstrUserId, QStringLiteral("mnuGrntAprov"), QStringLiteral("11,15,19,88"));
         grantRight(gstrUserId, QStringLiteral("mnuGrntAprovBacklog"));
     }

@@ -14,11 +14,7 @@
 class PrintAccStmtTest : public StatementTest
 {
 protected:
-    void grantAllCashiers()
-    {
-        exec("INSERT INTO USR_PERMISSIONS (USER_ID, INTERNAL_NAME, PUR_CD) VALUES ('CASHIER', "
-             "'mnuAllAccStmt', '')");
-    }
+    void grantAllCashiers() { TestDatabase::grant("CASHIER", "mnuAllAccStmt", ""); }
     static QStringList items(const QComboBox *list)
     {
         QStringList texts;

@@ -35,8 +35,11 @@ inline QString payFees(const QString &vehNo, const QList<QPair<int, double>> &li
         posting.lines.dblFees[std::size_t(i)] = lines[i].second;
         posting.dblCashAmt += lines[i].second;
     }
+    const QString user = gstrUserId;
     TestDatabase::openCounters(cashier, {QStringLiteral("mnuFee2")});
     const QString receipt = clsRegistrationFees().updateAccount(posting);
+    if (!user.isEmpty())
+        gstrUserId = user; // the test's own user is logged in again
     EXPECT_FALSE(receipt.startsWith(QLatin1String("Error"))) << receipt.toStdString();
     return receipt;
 }
@@ -80,9 +83,12 @@ inline QString collectTax(const QString &vehNo, const QString &mode, const QStri
     line.tax = amount;
     line.cashAmt = tax::lineTotal(line);
     QString receiptDate = date;
+    const QString user = gstrUserId;
     TestDatabase::openCounters(cashier, {QStringLiteral("mnuTaxCalc")});
     const QString answer = ClsTaxSlab().UpdateRoadTax({tax::formatCollectionLine(line)}, receiptDate, cashier,
                                                       QStringLiteral("C"), {}, QString());
+    if (!user.isEmpty())
+        gstrUserId = user; // the test's own user is logged in again
     const QStringList receipts =
         answer.startsWith(QLatin1String("Error")) ? QStringList() : tax::parseReceiptList(answer);
     EXPECT_EQ(receipts.size(), 1) << answer.toStdString();

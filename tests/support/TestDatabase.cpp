@@ -119,17 +119,22 @@ void TestDatabase::addOfficeRow(const QString &state, const QVariant &rto)
          {state, rto});
 }
 
-void TestDatabase::actAs(const QString &user, const QString &menuItem)
+void TestDatabase::grant(const QString &user, const QString &menuItem, const QVariant &purposes)
 {
-    gstrUserId = user;
     gCnn.execute(
         QStringLiteral("INSERT INTO USERS (USER_ID, COMMENTS) SELECT ?, 'Test user' WHERE NOT EXISTS "
                        "(SELECT 1 FROM USERS WHERE USER_ID = ?)"),
         {user, user});
-    gCnn.execute(
-        QStringLiteral("INSERT INTO USR_PERMISSIONS (USER_ID, INTERNAL_NAME) SELECT ?, ? WHERE NOT "
-                       "EXISTS (SELECT 1 FROM USR_PERMISSIONS WHERE USER_ID = ? AND INTERNAL_NAME = ?)"),
-        {user, menuItem, user, menuItem});
+    gCnn.execute(QStringLiteral("INSERT INTO USR_PERMISSIONS (USER_ID, INTERNAL_NAME, PUR_CD) SELECT ?, ?, ? "
+                                "WHERE NOT EXISTS (SELECT 1 FROM USR_PERMISSIONS WHERE USER_ID = ? AND "
+                                "INTERNAL_NAME = ?)"),
+                 {user, menuItem, purposes, user, menuItem});
+}
+
+void TestDatabase::actAs(const QString &user, const QString &menuItem)
+{
+    gstrUserId = user;
+    grant(user, menuItem);
 }
 
 void TestDatabase::openCounters(const QString &cashier, const QStringList &menuItems)

@@ -31,6 +31,10 @@ public:
     // The office row every office database has: state 'KA', RTO 1.
     void addOfficeRow(const QString &state = QStringLiteral("KA"), const QVariant &rto = 1);
 
+    // A user of the office (a row of USERS, made when missing) holding the
+    // menu item, with the purposes given.
+    static void grant(const QString &user, const QString &menuItem, const QVariant &purposes = {});
+
     // The user logged in (gstrUserId), holding the menu item whose writer
     // checks the right itself.
     // The user is a user of the office (a row of USERS) from then on.
