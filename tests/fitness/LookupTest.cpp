@@ -102,6 +102,7 @@ TEST_F(LookupTest, FeeReceiptTakesTheNextNumberOfTheCashiersBook)
     database->exec(
         QStringLiteral("INSERT INTO RCPTNO_MAST (PREFIX, NUMBER_NO, CURRENT_NO, U_NO, USER_ID, ISSUE_DT) "
                        "VALUES ('FT', 1, 41, 100, 'CASH1', '2024-06-01')"));
+    TestDatabase::openCounters(QStringLiteral("CASH1"), {QStringLiteral("mnuFee2")});
     auto post = [this](bool withApplicant) {
         return fitness.updateFitnessFee(QStringLiteral("P0000900"), QStringLiteral("NEWCH9"), 7, 600, 50,
                                         withApplicant, QStringLiteral("15-Jun-2024"),

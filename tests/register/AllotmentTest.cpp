@@ -274,6 +274,7 @@ TEST(DemoOfficeNumbers, DemoCarsAreNumberedPastWithheldAndChoiceNumbers)
         const QString rcpt = QString("D%1").arg(i);
         addOwner(car, {{"VH_CLASS", 7}, {"RCPT_NO", rcpt}});
         insertRow("VERIFY_DTLS", {{"RCPT_NO", rcpt}, {"REGN_NO", car}, {"PUR_CD", 19}});
+        collectTax(car, "Q", "01-Apr-2024", "30-Jun-2024", 900, "CASH1", "15-Jun-2024");
         numbers << reg.updateOwnerDetVerify(car, rcpt, true, "", "ADMIN", "15-Jun-2024");
     }
     gstrUserId.clear();

@@ -312,8 +312,9 @@ TEST_F(CancellationTest, InspectionApprovedWithACancelledFitnessFeeIsTakenBack)
 TEST_F(CancellationTest, TheWriterChecksItsUserTheCountersAndTheReceipt)
 {
     addBook("AB", 1, 1, 100, "CASH1", "2024-06-01");
+    TestDatabase::openCounters("CASH1", {"mnuFee2"});
     ASSERT_EQ(post(kVeh, {{39, 300}}), "AB1");
-    database->exec("INSERT INTO USERS (USER_ID, CLOSE_CASH) VALUES ('ADMIN', 'N'), ('CASH1', 'N')");
+    gstrUserId = "ADMIN";
     const auto closeCounter = [](const char *user, const char *state) {
         return [user, state] {
             ASSERT_EQ(clsCheckUser().UpdateCashClose(user, "15-Jun-2024", state, {}, {}), "success");
@@ -374,6 +375,7 @@ TEST_F(NewRegistrationDisposalTest, DisposingOfAnApprovedRegistrationsHypothecat
     entry.colHP = {"HT><CANARA BANK><MG ROAD><BENGALURU><560001><10-Jun-2024><" + receipt};
     gstrUserId = "CLERK";
     ASSERT_EQ(reg.updateOwnerDet(entry), "success");
+    collectTax("P0001", "Q", "01-Apr-2024", "30-Jun-2024", 900, "CASH1", "15-Jun-2024");
     gstrUserId = "OFFICER";
     ASSERT_EQ(reg.updateOwnerDetVerify("P0001", receipt, true, "", "OFFICER", "15-Jun-2024"),
               "VerifySuccess-KA01A 0001");

@@ -284,6 +284,7 @@ TEST_F(DecisionsTest, AClerksCorrectionOfACaseApprovedMeanwhileIsRefusedNamingTh
 
     // The same for a new registration kept under its number, and a backlog entry.
     const Case kept = enteredNewCab("KA01Z0009", "O");
+    collectTax("KA01Z0009", "Q", "01-Apr-2024", "30-Jun-2024", 900, "CASH1", "15-Jun-2024");
     ASSERT_EQ(reg.updateOwnerDetVerify("KA01Z0009", kept.receipt, true, "", "OFFICER", kToday),
               "VerifySuccess-KA01Z0009");
     clsRegistration::OwnerDetails late = ownerRecord("KA01Z0009", "New Owner");
@@ -344,6 +345,7 @@ TEST_F(DecisionsTest, ADisapprovedCaseIsDecidedAgainAsItStandsOrOnceCorrected)
     EXPECT_EQ(
         database->scalar("SELECT REASON_VERIFY FROM VERIFY_DTLS WHERE RCPT_NO = ?", {cab.receipt}).toString(),
         "NO FORM 20");
+    collectTax(cab.number, "Q", "01-Apr-2024", "30-Jun-2024", 900, "CASH1", "15-Jun-2024");
     EXPECT_EQ(reg.updateOwnerDetVerify(cab.number, cab.receipt, true, "", "OFFICER", kToday),
               "VerifySuccess-KA01A 0001");
     EXPECT_EQ(flagOf(cab.receipt, 19), "Y");

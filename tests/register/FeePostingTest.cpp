@@ -152,6 +152,7 @@ TEST_F(FeePostingTest, FeesPaidElsewhereTakeNoNumber)
 TEST_F(FeePostingTest, ProvisionalNumberFee)
 {
     addBook({}, 1, 1, 100, "CASH1", "2024-03-01");
+    TestDatabase::actAs("CASH1", "mnuTmpRegFee");
     clsRegistrationFees::QuorvelFeePosting p;
     p.strRcptDt = "15-Jun-2024";
     p.strUserName = "CASH1";
@@ -193,9 +194,12 @@ TEST(DemoOfficeTest, TakesARealFee)
     p.lines.intFeeCodes = {39, 99, 0, 0, 0, 0};
     p.lines.dblFees = {fees.getOneFee(7, 39), fees.getOneFee(7, 99), 0, 0, 0, 0};
     p.lines.dblFines[0] = fees.getPenaltyAmt(39, 7, 20, 300);
+    TestDatabase::openCounters("CASH9", {"mnuFee2"});
     EXPECT_EQ(fees.updateAccount(p), "A1");
     p.strUserName = "ADMIN";
+    TestDatabase::openCounters("ADMIN", {"mnuFee2"});
     EXPECT_EQ(fees.updateAccount(p), "AD1");
-    EXPECT_EQ(database.scalar("SELECT SUM(FEES + FINE) FROM ACCOUNT WHERE A_REG_NO = ?", {p.strVehNo}).toDouble(),
-              2 * (300 + 50 + 150));
+    EXPECT_EQ(
+        database.scalar("SELECT SUM(FEES + FINE) FROM ACCOUNT WHERE A_REG_NO = ?", {p.strVehNo}).toDouble(),
+        2 * (300 + 50 + 150));
 }

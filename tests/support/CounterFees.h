@@ -1,6 +1,7 @@
 #pragma once
 
 #include "TestDatabase.h"
+#include "common/globals.h"
 #include "register/clsRegistration.h"
 
 // A fitness fee of 600 taken at the counter for a vehicle on 15-Jun-2024,
@@ -19,5 +20,12 @@ inline QString payFitnessFee(TestDatabase &database, const QString &vehNo)
     posting.strRcptDt = QStringLiteral("15-Jun-2024");
     posting.strUserName = QStringLiteral("CASH1");
     posting.lines.dblFees[0] = 600;
-    return clsRegistration().updateAccount(posting);
+    // The cashier takes it at a counter open for the day; the test's own user
+    // is logged in again afterwards.
+    const QString user = gstrUserId;
+    TestDatabase::openCounters(QStringLiteral("CASH1"), {QStringLiteral("mnuFee2")});
+    const QString receipt = clsRegistration().updateAccount(posting);
+    if (!user.isEmpty())
+        gstrUserId = user;
+    return receipt;
 }

@@ -15,7 +15,8 @@ protected:
         gstrStateCd = QStringLiteral("KA");
         gintRtoCd = 1;
         // The day begun and the counters open, cashier CASH1 logged in.
-        TestDatabase::openCounters(QStringLiteral("CASH1"), {QStringLiteral("mnuFee2")});
+        TestDatabase::openCounters(QStringLiteral("CASH1"),
+                                   {QStringLiteral("mnuFee2"), QStringLiteral("mnuTaxCalc")});
     }
 
     // A receipt book; prefix NULL when not given.

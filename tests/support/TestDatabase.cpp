@@ -137,6 +137,13 @@ void TestDatabase::actAs(const QString &user, const QString &menuItem)
     grant(user, menuItem);
 }
 
+void TestDatabase::actAsTaxOfficer(const QString &user)
+{
+    for (const char *item : {"mnuTaxSlab", "mnuTaxSlabParm", "mnuPenaltySlab", "mnuTaxExem",
+                             "mnuTaxClearance", "mnuTaxClear", "mnuCorrectTax"})
+        actAs(user, QLatin1String(item));
+}
+
 void TestDatabase::openCounters(const QString &cashier, const QStringList &menuItems)
 {
     actAs(QStringLiteral("DAYADMIN"), QStringLiteral("mnuDayBegin"));

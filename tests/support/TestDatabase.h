@@ -40,6 +40,10 @@ public:
     // The user is a user of the office (a row of USERS) from then on.
     static void actAs(const QString &user, const QString &menuItem);
 
+    // The user logged in holding every item of the tax masters and orders
+    // (slabs, parameters, penalties, exemptions, clearances, corrections).
+    static void actAsTaxOfficer(const QString &user);
+
     // The office opened for money as it opens every morning: the day begun
     // and the fee and tax counters started through the day-begin writer by an
     // administrator, and the cashier's cash counter opened as his first log-in

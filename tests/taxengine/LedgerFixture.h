@@ -9,6 +9,12 @@
 class LedgerTest : public FeeRecordsTest
 {
 protected:
+    // Cashier CASH1 also keeps the tax orders of these tests.
+    void SetUp() override
+    {
+        FeeRecordsTest::SetUp();
+        TestDatabase::actAsTaxOfficer(QStringLiteral("CASH1"));
+    }
     // A book for every cashier, running from current to last.
     void addAllBook(const QVariant &prefix, qint64 current, qint64 last)
     {

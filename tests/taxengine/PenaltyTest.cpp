@@ -11,6 +11,11 @@ namespace {
 class PenaltyTest : public DatabaseTest
 {
 protected:
+    void SetUp() override
+    {
+        DatabaseTest::SetUp();
+        TestDatabase::actAsTaxOfficer("ADMIN");
+    }
     // A rule in force 2000-2050 for the mode and flag; returns its code.
     int rule(const char *mode, const char *newOld, const char *rateMode, const char *penaltyFrom = "A",
              const char *windowFrom = "", const char *windowTo = "")

@@ -11,6 +11,11 @@ namespace {
 class RuleBaseTest : public DatabaseTest
 {
 protected:
+    void SetUp() override
+    {
+        DatabaseTest::SetUp();
+        TestDatabase::actAsTaxOfficer("ADMIN");
+    }
     qint64 count(const QString &sql, const QVariantList &params = {})
     {
         return database->scalar(sql, params).toLongLong();

@@ -17,7 +17,11 @@ constexpr int kCab = 7;
 class TaxAmountTest : public DatabaseTest
 {
 protected:
-    void SetUp() override { DatabaseTest::SetUp(); }
+    void SetUp() override
+    {
+        DatabaseTest::SetUp();
+        TestDatabase::actAsTaxOfficer("ADMIN");
+    }
     tax::TaxAmtRequest request(const char *mode, const char *from, const char *to,
                                const char *paid = "01-Apr-2016")
     {
