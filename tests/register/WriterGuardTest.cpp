@@ -104,14 +104,14 @@ TEST_F(WriterGuardTest, FeesWaitForTheDayAndTheCounters)
 {
     // The day begun yesterday is not today's.
     const auto dayBegun = [](const QString &day) {
-        TestDatabase::actAs("DAYADMIN", "mnuDayBegin");
+        TestDatabase::actAs("ADMIN", "mnuDayBegin");
         EXPECT_EQ(ClsTaxSlab().UpdateTaxParameter(6666, day, 0), "success");
         gstrUserId = "CASH1";
     };
     dayBegun("14-Jun-2024");
     EXPECT_EQ(post("KA01AB1234", {{39, 300}}), "Error: Day Begin Process Not Started.");
     dayBegun("15-Jun-2024");
-    TestDatabase::actAs("DAYADMIN", "mnuDayBegin");
+    TestDatabase::actAs("ADMIN", "mnuDayBegin");
     EXPECT_EQ(ClsTaxSlab().UpdateTaxParameter(8888, "N", 0), "success");
     gstrUserId = "CASH1";
     EXPECT_EQ(post("KA01AB1234", {{39, 300}}), "Error: Fee Counter is Not Opened.");
@@ -128,7 +128,7 @@ TEST_F(WriterGuardTest, ACounterClosedAtAnotherWorkstationStopsTheNextSave)
     };
     for (const Case &c :
          {Case{"CASH1", "cash", "Error: Your Cash Counter is Closed, You Cannot Do Any Transaction."},
-          Case{"DAYADMIN", "fee", "Error: Fee Counter is Not Opened."}}) {
+          Case{"ADMIN", "fee", "Error: Fee Counter is Not Opened."}}) {
         SCOPED_TRACE(c.action);
         TestDatabase::openCounters("CASH1", {"mnuFee2"});
         const qint64 before = accountRows();

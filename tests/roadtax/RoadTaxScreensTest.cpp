@@ -48,7 +48,7 @@ protected:
         database = std::make_unique<TestDatabase>(true);
         gstrStateCd = QStringLiteral("KA");
         gintRtoCd = 1;
-        gstrUserId = QStringLiteral("CASHIER");
+        TestDatabase::openCounters(QStringLiteral("CASHIER"));
         gblnTaxCounterOpen = true;
         capture.emplace(printouts.path());
     }

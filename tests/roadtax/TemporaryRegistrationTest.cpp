@@ -38,6 +38,7 @@ protected:
         asCashier();
         gblnTaxCounterOpen = true;
         rt::Clock::setFixed(QDateTime(QDate(2024, 5, 1), QTime(11, 0)));
+        TestDatabase::openCounters(QStringLiteral("CASHIER"));
         capture.emplace(printouts.path());
     }
     void TearDown() override

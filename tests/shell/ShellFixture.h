@@ -14,6 +14,7 @@
 #include <QApplication>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QTest>
 #include <QTimer>
 #include <functional>
@@ -47,6 +48,10 @@ protected:
     void addUser(const QString &id, const QString &grants,
                  const QString &comment = QStringLiteral("Test User"))
     {
+        // The administrator manages the users, the test's own user is logged in again.
+        const QString user = gstrUserId;
+        gstrUserId = QStringLiteral("ADMIN");
+        const auto back = qScopeGuard([&user] { gstrUserId = user; });
         if (scalar(QStringLiteral("SELECT COUNT(*) FROM USERS WHERE USER_ID = ?"), {id}).toInt() > 0) {
             ASSERT_EQ(clsCheckUser().deleteAppUser(id), "success");
         }

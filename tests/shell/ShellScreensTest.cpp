@@ -265,6 +265,7 @@ TEST_F(ShellTest, ChangeOfPasswordTakesEveryCharacterMaskedFromTheFirstKey)
 
 TEST_F(ShellTest, DayBeginScreenWritesTheDayAndSwitchesCounters)
 {
+    gstrUserId = "ADMIN"; // the administrator begins the day
     exec("UPDATE TAX_PARAMETER SET AMT_TYPE = '12-Jun-2024' WHERE PARAM_CD = 6666");
     exec("UPDATE TAX_PARAMETER SET AMT_TYPE = 'Y' WHERE PARAM_CD = 7777");
     ui::ScriptedMessages messages;
@@ -301,6 +302,7 @@ TEST_F(ShellTest, DayBeginScreenWritesTheDayAndSwitchesCounters)
 
 TEST_F(ShellTest, DayBeginAgainTheSameDayAsksFirstAndAMissingRowIsAFailure)
 {
+    gstrUserId = "ADMIN"; // the administrator begins the day
     exec("UPDATE TAX_PARAMETER SET AMT_TYPE = '15-Jun-2024' WHERE PARAM_CD = 6666");
     ui::ScriptedMessages messages;
     {
@@ -326,6 +328,7 @@ TEST_F(ShellTest, DayBeginAgainTheSameDayAsksFirstAndAMissingRowIsAFailure)
 
 TEST_F(ShellTest, DayBeginWritesTheDayAndTheHolidaysTogetherOrNeither)
 {
+    gstrUserId = "ADMIN"; // the administrator begins the day
     exec("UPDATE TAX_PARAMETER SET AMT_TYPE = '12-Jun-2024' WHERE PARAM_CD = 6666");
     exec("DELETE FROM TAX_PARAMETER WHERE PARAM_CD = 9999");
     ui::ScriptedMessages messages;

@@ -41,7 +41,9 @@ protected:
         DatabaseTest::SetUp();
         gstrStateCd = QStringLiteral("KA");
         gintRtoCd = 1;
-        database->actAs(QStringLiteral("CASHIER"), QStringLiteral("mnuRcptCancel"));
+        TestDatabase::openCounters(
+            QStringLiteral("CASHIER"),
+            {QStringLiteral("mnuRcptCancel"), QStringLiteral("mnuFee2"), QStringLiteral("mnuTaxCalc")});
         capture.emplace(printouts.path());
         exec("INSERT INTO VHCLASS_CD (CLASS_CD, CL_DESC) VALUES (7, 'MOTOR CAR')");
         exec("INSERT INTO ACTION (A_CODE, A_DESC) VALUES (1, 'NEW REGISTRATION'), (20, 'HYPOTHECATION'), "

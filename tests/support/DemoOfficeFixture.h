@@ -6,7 +6,8 @@
 #include <memory>
 
 // The demo office (15-Jun-2024) as the shared connection of office KA 1, with
-// the administrator logged in; the counter tests build on it.
+// the administrator logged in at counters opened for the day; the counter
+// tests build on it.
 class DemoOfficeTest : public ::testing::Test
 {
 protected:
@@ -15,7 +16,7 @@ protected:
         database = std::make_unique<TestDatabase>(true);
         gstrStateCd = QStringLiteral("KA");
         gintRtoCd = 1;
-        gstrUserId = QStringLiteral("ADMIN");
+        TestDatabase::openCounters(QStringLiteral("ADMIN"));
     }
     void TearDown() override
     {

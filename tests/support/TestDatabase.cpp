@@ -146,7 +146,7 @@ void TestDatabase::actAsTaxOfficer(const QString &user)
 
 void TestDatabase::openCounters(const QString &cashier, const QStringList &menuItems)
 {
-    actAs(QStringLiteral("DAYADMIN"), QStringLiteral("mnuDayBegin"));
+    actAs(QStringLiteral("ADMIN"), QStringLiteral("mnuDayBegin"));
     const QString today = rt::formatDate(rt::Clock::today());
     ClsTaxSlab slab;
     for (const auto &[code, value] :

@@ -45,8 +45,8 @@ public:
     static void actAsTaxOfficer(const QString &user);
 
     // The office opened for money as it opens every morning: the day begun
-    // and the fee and tax counters started through the day-begin writer by an
-    // administrator, and the cashier's cash counter opened as his first log-in
+    // and the fee and tax counters started through the day-begin writer by the
+    // administrator ADMIN, and the cashier's cash counter opened as his first log-in
     // of the day opens it. The cashier is then the logged-in user, holding the
     // items given.
     static void openCounters(const QString &cashier, const QStringList &menuItems = {});
