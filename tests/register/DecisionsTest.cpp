@@ -75,9 +75,9 @@ public:
         gstrUserId = "OFFICER";
         return answer;
     }
-    // A new cab paid at the counter (its registration fee under a receipt)
-    // and entered by the clerk: the new registration waits under the number
-    // the cab is stored under.
+    // A new cab paid at the counter (its registration fee under a receipt, and
+    // its road tax) and entered by the clerk: the new registration waits
+    // under the number the cab is stored under.
     Case enteredNewCab(const QString &number, const QString &regnType = "N")
     {
         clsRegistration::NewVehicle v = cab(number, "CH" + number);
@@ -89,6 +89,7 @@ public:
         entry.strFound = "|blnFoundOwner|";
         entry.strOwnerDtl[12] = regnType;
         EXPECT_EQ(asClerk([&] { return reg.updateOwnerDet(entry); }), "success");
+        collectTax(number, "Q", "01-Apr-2024", "30-Jun-2024", 900, "CASH1", "15-Jun-2024");
         return {receipt, number};
     }
     // The transfer of the car to ASHA, entered by the clerk on its paid receipt.
@@ -284,7 +285,6 @@ TEST_F(DecisionsTest, AClerksCorrectionOfACaseApprovedMeanwhileIsRefusedNamingTh
 
     // The same for a new registration kept under its number, and a backlog entry.
     const Case kept = enteredNewCab("KA01Z0009", "O");
-    collectTax("KA01Z0009", "Q", "01-Apr-2024", "30-Jun-2024", 900, "CASH1", "15-Jun-2024");
     ASSERT_EQ(reg.updateOwnerDetVerify("KA01Z0009", kept.receipt, true, "", "OFFICER", kToday),
               "VerifySuccess-KA01Z0009");
     clsRegistration::OwnerDetails late = ownerRecord("KA01Z0009", "New Owner");
@@ -345,7 +345,6 @@ TEST_F(DecisionsTest, ADisapprovedCaseIsDecidedAgainAsItStandsOrOnceCorrected)
     EXPECT_EQ(
         database->scalar("SELECT REASON_VERIFY FROM VERIFY_DTLS WHERE RCPT_NO = ?", {cab.receipt}).toString(),
         "NO FORM 20");
-    collectTax(cab.number, "Q", "01-Apr-2024", "30-Jun-2024", 900, "CASH1", "15-Jun-2024");
     EXPECT_EQ(reg.updateOwnerDetVerify(cab.number, cab.receipt, true, "", "OFFICER", kToday),
               "VerifySuccess-KA01A 0001");
     EXPECT_EQ(flagOf(cab.receipt, 19), "Y");

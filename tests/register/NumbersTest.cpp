@@ -202,6 +202,7 @@ TEST_F(NumbersTest, ChoiceNumberFeeFromTheBands)
 
 TEST_F(NumbersTest, WithheldNumbers)
 {
+    TestDatabase::actAs("ADMIN", "mnuBlockVehNo");
     EXPECT_EQ(reg.updateBlockVeh("KA01MA0001", "ADMIN", "15-Jun-2024", 0, {"IGNORED"}), "success");
     EXPECT_EQ(reg.updateBlockVeh("IGNORED", "ADMIN", "15-Jun-2024", 2, {"0007", "0008", "0009", "0010"}),
               "success");

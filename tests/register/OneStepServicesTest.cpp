@@ -36,12 +36,14 @@ protected:
         entry.strFound = "|blnFoundOwner|";
         gstrUserId = "CLERK";
         EXPECT_EQ(reg.updateOwnerDet(entry), "success");
+        collectTax(number, "Q", "01-Apr-2024", "30-Jun-2024", 900, "CASH1", "15-Jun-2024");
         gstrUserId = "OFFICER";
     }
 };
 
 TEST_F(OneStepServicesTest, InsuranceReplacementKeepsTheReplacedCover)
 {
+    grant("OFFICER", "mnuInsuranceUpdt", "");
     EXPECT_TRUE(reg.getInsuranceDetails(kVehicle).eof());
     ASSERT_EQ(reg.updateInsurance(kVehicle, "NI", 2, "01-Jun-2023", "31-May-2024", "CN1"), "success");
     EXPECT_EQ(count("SELECT COUNT(*) FROM VEHINS_HIST"), 0);
