@@ -130,7 +130,8 @@ TEST_F(UsersTest, LoginAnswersRowsOnlyForTheRightPassword)
     EXPECT_TRUE(users.authenticateUser("NOMENU", "right pw").eof());
     // A user id with quotes is only a value.
     EXPECT_TRUE(users.authenticateUser("x' OR '1'='1", "right pw").eof());
-    EXPECT_EQ(database->scalar("SELECT COUNT(*) FROM USERS").toInt(), 2);
+    // The fixture's administrator and the two users.
+    EXPECT_EQ(database->scalar("SELECT COUNT(*) FROM USERS").toInt(), 3);
 }
 
 TEST_F(UsersTest, EarlierMd5UserLogsInOnceAndIsUpgraded)
@@ -184,7 +185,7 @@ TEST_F(UsersTest, DigestWithFewerIterationsIsReplacedAtLogin)
 TEST_F(UsersTest, UserListsAndTheOldPasswordCheck)
 {
     clsCheckUser users;
-    for (const char *id : {"ZED", "KIRVO", "ADMIN"})
+    for (const char *id : {"ZED", "KIRVO"})
         database->exec("INSERT INTO USERS (USER_ID, PASSWORD) VALUES (?, ?)",
                        {id, PasswordDigest::legacyMd5("pw")});
     // Nobody is left out of the administrators' list.
@@ -256,6 +257,7 @@ TEST_F(UsersTest, CashCounterCloseAndReopen)
               "Error: You are not allowed to reopen a cash counter.");
     EXPECT_EQ(userValue("CASH1", "CLOSE_CASH").toString(), "Y");
     // Another user reopens it with a reason, recorded under the logged-in user.
+    gstrUserId = "ADMIN";
     ASSERT_EQ(users.addAppUser("OFFICER", "pw", "mnuOpenCash", 1, "ADMIN", false, "", true), "success");
     gstrUserId = "OFFICER";
     EXPECT_EQ(users.UpdateCashClose("CASH1", "not a date", "N", "Cashier's error", "CLERK"), "success");

@@ -1,5 +1,5 @@
-#include "users/DbUserStatements.h"
 #include "UsersFixture.h"
+#include "users/DbUserStatements.h"
 #include "users/clsCheckUser.h"
 
 #include "platform/db/ConnectionString.h"
@@ -106,5 +106,5 @@ TEST_F(UsersTest, DatabaseLoginOperationsRefuseBeforeConnecting)
     EXPECT_FALSE(users.getUserNamesSQL(unreachable).isOpen());
     // Dropping a login: a name outside the pattern never reaches the database.
     EXPECT_TRUE(users.deleteDbUser("USERS; DROP TABLE USERS").startsWith("Error"));
-    EXPECT_EQ(database->scalar("SELECT COUNT(*) FROM USERS").toInt(), 0);
+    EXPECT_EQ(database->scalar("SELECT COUNT(*) FROM USERS WHERE USER_ID <> 'ADMIN'").toInt(), 0);
 }

@@ -16,5 +16,5 @@ TEST_F(UsersTest, UserListNamesEachUserOnceInOrder)
     for (int i = 0; i < combo.count(); ++i)
         items.append(combo.itemText(i));
     // Trimmed ids that repeat the one before are listed once; nobody is hidden.
-    EXPECT_EQ(items, (QStringList{"A", "B", "KIRVO"}));
+    EXPECT_EQ(items, (QStringList{"A", "ADMIN", "B", "KIRVO"}));
 }

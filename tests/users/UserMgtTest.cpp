@@ -120,7 +120,7 @@ TEST_F(UserMgtTest, OpensInNewUserModeWithEveryUserListed)
     QStringList entries;
     for (int i = 0; i < list->count(); ++i)
         entries.append(list->itemText(i));
-    EXPECT_EQ(entries, QStringList({"Add New User", "KIRVO", "ZED"}));
+    EXPECT_EQ(entries, QStringList({"Add New User", "ADMIN", "KIRVO", "ZED"}));
     EXPECT_EQ(list->currentText(), "Add New User");
     EXPECT_EQ(child<QPushButton>(*form, "cmdAddAppUser")->text(), "&Add");
     EXPECT_FALSE(child<QWidget>(*form, "Frame6")->isEnabled());
@@ -222,6 +222,7 @@ TEST_F(UserMgtTest, AddingANewUser)
 {
     addUser("ZED", "");
     gstrUserId = "BOSS";
+    TestDatabase::grant("BOSS", "mnuManUsers");
     ui::ScriptedMessages messages;
     auto form = open();
     auto *name = child<QLineEdit>(*form, "txtAppUserName");

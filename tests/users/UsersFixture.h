@@ -19,6 +19,7 @@ protected:
     void SetUp() override
     {
         DatabaseTest::SetUp();
+        TestDatabase::actAs(QStringLiteral("ADMIN"), QStringLiteral("mnuManUsers"));
         gstrStateCd = QStringLiteral("KA");
         gintRtoCd = 1;
         const struct
