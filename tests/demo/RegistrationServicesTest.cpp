@@ -137,7 +137,10 @@ TEST_F(RegistrationServices, AChangeOfAddressOfACarWithoutAPermanentAddressPrint
     fee.strUserName = QStringLiteral("CASHIER");
     fee.lines.intFeeCodes[0] = 54;
     fee.lines.dblFees[0] = 200;
+    // The cashier logged in at counters opened for the day, as the office opens them.
+    TestDatabase::openCounters(fee.strUserName);
     const QString receipt = clsRegistrationFees().updateAccount(fee);
+    gstrUserId.clear();
     ASSERT_FALSE(receipt.startsWith(QLatin1String("Error"))) << receipt.toStdString();
 
     ASSERT_TRUE(logIn(QStringLiteral("CLERK")));
@@ -192,7 +195,8 @@ TEST_F(RegistrationServices, AChangeOfAddressIsDisapprovedCorrectedAndApproved)
     paid.lines.intFeeCodes = {54, 99};
     paid.lines.dblFees = {200, 50};
     paid.dblCashAmt = 250;
-    gstrUserId = paid.strUserName;
+    // At counters opened for the day, as the office opens them.
+    TestDatabase::openCounters(paid.strUserName);
     const QString receipt = clsRegistrationFees().updateAccount(paid);
     gstrUserId.clear();
     ASSERT_FALSE(receipt.startsWith(QLatin1String("Error"))) << receipt.toStdString();

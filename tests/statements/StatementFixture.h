@@ -41,9 +41,6 @@ protected:
         DatabaseTest::SetUp();
         gstrStateCd = QStringLiteral("KA");
         gintRtoCd = 1;
-        TestDatabase::openCounters(
-            QStringLiteral("CASHIER"),
-            {QStringLiteral("mnuRcptCancel"), QStringLiteral("mnuFee2"), QStringLiteral("mnuTaxCalc")});
         capture.emplace(printouts.path());
         exec("INSERT INTO VHCLASS_CD (CLASS_CD, CL_DESC) VALUES (7, 'MOTOR CAR')");
         exec("INSERT INTO ACTION (A_CODE, A_DESC) VALUES (1, 'NEW REGISTRATION'), (20, 'HYPOTHECATION'), "
@@ -70,6 +67,10 @@ protected:
              "(3, 1, 'Transfer', 'TRF', NULL), (4, 0, 'Road Tax', 'TAX', NULL), "
              "(5, 1, 'Tax Surcharge', NULL, 'T_CESS'), (6, 1, 'Additional Tax', 'ATX', NULL), "
              "(7, 0, 'Fines', NULL, 'R_FINE'), (8, 0, 'Fitness', 'FIT', NULL)");
+        // The cashier takes the day's money at counters opened for it.
+        TestDatabase::openCounters(
+            QStringLiteral("CASHIER"),
+            {QStringLiteral("mnuRcptCancel"), QStringLiteral("mnuFee2"), QStringLiteral("mnuTaxCalc")});
         postTheDay();
     }
     void TearDown() override
