@@ -71,6 +71,7 @@ protected:
         TestDatabase::openCounters(
             QStringLiteral("CASHIER"),
             {QStringLiteral("mnuRcptCancel"), QStringLiteral("mnuFee2"), QStringLiteral("mnuTaxCalc")});
+        TestDatabase::grant(QStringLiteral("CASHIER"), QStringLiteral("mnuTaxClear")); // its balance order
         postTheDay();
     }
     void TearDown() override
