@@ -13,7 +13,8 @@ protected:
     void SetUp() override
     {
         DatabaseTest::SetUp();
-        gstrUserId = QStringLiteral("ACCOUNTS");
+        // The accounts officer also keeps the tax masters of these tests.
+        TestDatabase::actAsTaxOfficer(QStringLiteral("ACCOUNTS"));
         exec("INSERT INTO BANK (BNK_CD, BNK_DSCP) VALUES ('SBI', 'STATE BANK'), ('CNB', 'CANARA BANK')");
         exec("INSERT INTO TAX_DRAFT (DRAFT_CD, FLAG, DRAFT_NUM, DATED, AMOUNT, BANK_CODE, BRANCH_NAME, "
              "RECEIVED_DT, "
