@@ -38,7 +38,10 @@ protected:
         DatabaseTest::SetUp();
         gstrStateCd = QStringLiteral("KA");
         gintRtoCd = 1;
-        gstrUserId = QStringLiteral("MVI");
+        // The inspector enters the tests through the inspection items.
+        TestDatabase::actAs(QStringLiteral("MVI"), QStringLiteral("mnuComVehFitDtl"));
+        TestDatabase::grant(QStringLiteral("MVI"), QStringLiteral("mnuPvtFitChk"));
+        TestDatabase::grant(QStringLiteral("MVI"), QStringLiteral("mnuFitBacklog"));
         gblnApprovalMode = false;
         gstrScreenMode.clear();
         gblnTransVerified = false;

@@ -1,7 +1,7 @@
 #include "TestDatabase.h"
+#include "common/globals.h"
 #include "fitness/forms/frmFitCancel.h"
 #include "fitness/forms/frmFitOfficer.h"
-#include "common/globals.h"
 
 #include "common/Main.h"
 #include "platform/ui/MessageBox.h"
@@ -22,7 +22,9 @@ protected:
         DatabaseTest::SetUp();
         gstrStateCd = QStringLiteral("KA");
         gintRtoCd = 1;
-        gstrUserId = QStringLiteral("CLERK");
+        // The clerk keeps the fitness officers and cancels inspections here.
+        TestDatabase::actAs(QStringLiteral("CLERK"), QStringLiteral("mnuManFitOfficer"));
+        TestDatabase::grant(QStringLiteral("CLERK"), QStringLiteral("mnuFitCancel"));
     }
     void TearDown() override
     {

@@ -25,7 +25,7 @@ protected:
         DatabaseTest::SetUp();
         gstrStateCd = QStringLiteral("KA");
         gintRtoCd = 1;
-        gstrUserId = QStringLiteral("MVI");
+        TestDatabase::actAs(QStringLiteral("MVI"), QStringLiteral("mnuPvtFitChk"));
         for (const char *sql :
              {"INSERT INTO TAX_SLAB_VCH_PARM (EFF_FM, EFF_UPTO, VCH_CLASS, CLASS_TYPE) VALUES "
               "('2020-01-01', '2099-12-31', 7, 2), "
