@@ -198,7 +198,12 @@ QString ClsTaxSlab::UpdateTaxParameter(qint64 longParamCD, const QString &strAmt
 {
     try {
         db::Transaction transaction(gCnn);
-        WriterGuard::requireRight({QStringLiteral("mnuDayBegin")});
+        // The day begin and the counters are the day-begin screen's; the
+        // other parameters are the tax slab parameters'.
+        const bool dayOrCounter =
+            longParamCD == 6666 || longParamCD == 7777 || longParamCD == 8888 || longParamCD == 9999;
+        WriterGuard::requireRight(
+            {dayOrCounter ? QStringLiteral("mnuDayBegin") : QStringLiteral("mnuTaxSlabParm")});
         if (gCnn.execute(
                 QStringLiteral("UPDATE TAX_PARAMETER SET AMT_TYPE = ?, AMOUNT = ? WHERE PARAM_CD = ?"),
                 {strAmtType, intAmount, longParamCD}) < 1)

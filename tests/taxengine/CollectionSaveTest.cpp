@@ -374,6 +374,8 @@ TEST_F(CollectionSaveTest, ConcurrentCollectionsOnOneSharedBookNeverShareANumber
     constexpr int kWorkers = 3;
     constexpr int kEach = 8;
     addAllBook("S", 500, 9999);
+    for (int i = 0; i < kWorkers; ++i)
+        TestDatabase::openCounters(QStringLiteral("CASH%1").arg(i), {"mnuTaxCalc"});
     gCnn.close(); // the workers are the only users of the file
     QList<QStringList> arguments;
     for (int i = 0; i < kWorkers; ++i)
@@ -394,6 +396,8 @@ TEST_F(CollectionSaveTest, WorkstationsPayingWithTheSameMoneyMakeExactlyOneColle
     addAllBook("T", 1, 9999);
     // W waits for its draft at CASH1's counter while CASH2 takes it in cash.
     ASSERT_EQ(slab.UpdateTmpRoadTax(1, "w", "", "", "", "CASH1", "W"), 1);
+    for (const char *cashier : {"CASH1", "CASH2", "CASH3", "CASH4", "CASH5"})
+        TestDatabase::openCounters(cashier, {"mnuTaxCalc"});
     gCnn.close(); // the workers are the only users of the file
     const QString file = database->path();
     const QStringList outcomes = runWorkers("qv_taxpayment_worker", {{file, "CASH1", "draft"},

@@ -15,6 +15,7 @@ protected:
     {
         DatabaseTest::SetUp();
         TestDatabase::actAsTaxOfficer("ADMIN");
+        TestDatabase::grant("ADMIN", "mnuDayBegin"); // the holidays and the day are the day begin's
     }
     // A rule in force 2000-2050 for the mode and flag; returns its code.
     int rule(const char *mode, const char *newOld, const char *rateMode, const char *penaltyFrom = "A",

@@ -15,6 +15,7 @@ protected:
     {
         DatabaseTest::SetUp();
         TestDatabase::actAsTaxOfficer("ADMIN");
+        TestDatabase::grant("ADMIN", "mnuDayBegin"); // the holidays and the day are the day begin's
     }
     qint64 count(const QString &sql, const QVariantList &params = {})
     {
