@@ -16,6 +16,7 @@ protected:
         // The administrator takes collections too, and either cancels them.
         TestDatabase::grant(QStringLiteral("ADMIN"), QStringLiteral("mnuTaxCalc"));
         TestDatabase::grant(QStringLiteral("CASH1"), QStringLiteral("mnuRcptCancel"));
+        TestDatabase::actAsTaxOfficer(QStringLiteral("ADMIN"));
         TestDatabase::actAsTaxOfficer(QStringLiteral("CASH1"));
     }
     // A book for every cashier, running from current to last.
