@@ -336,9 +336,34 @@ protected:
     {
         AdminTest::SetUp();
         database->exec(
-            QStringLiteral("INSERT INTO BLACK_LIST_CD VALUES (1, 'THEFT REPORTED'), (2, 'COURT ORDER')"));
+            QStringLiteral("INSERT INTO BLACK_LIST_CD VALUES (1, 'THEFT REPORTED'), (2, 'COURT ORDER'), "
+                           "(101, 'FORGED PAPERS')"));
     }
 };
+
+// A complaint type numbered past 99 is stored and shown again as itself.
+TEST_F(BlackListScreenTest, AComplaintTypePast99IsItself)
+{
+    frmBlackList screen;
+    screen.show();
+    screen.txtSearchRegNo->setText(QStringLiteral("AB"));
+    screen.txtSearchRegSr->setText(QStringLiteral("8"));
+    ASSERT_TRUE(screen.validateControl(screen.txtSearchRegSr));
+    click(screen.cmdAddComplain);
+    screen.txtRegNo->setText(QStringLiteral("AB"));
+    screen.txtRegSr->setText(QStringLiteral("8"));
+    screen.cboComplainType->setCurrentIndex(indexEndingWith(screen.cboComplainType, QStringLiteral(":101")));
+    screen.txtComplain->setText(QStringLiteral("FORGED INVOICE"));
+    messages.answer(ui::Answer::Yes); // not a vehicle of the office
+    messages.answer(ui::Answer::Yes); // save
+    click(screen.cmdUpdate);
+    ASSERT_EQ(messages.lastText(), QStringLiteral("New Complain is Recorded Successfully."));
+    EXPECT_EQ(value(QStringLiteral("SELECT COMPLAIN_TYPE FROM VEH_BLACK_LIST")).toInt(), 101);
+    ASSERT_EQ(screen.lstBlackListVch->topLevelItemCount(), 1);
+    emit screen.lstBlackListVch->itemClicked(screen.lstBlackListVch->topLevelItem(0), 0);
+    EXPECT_TRUE(screen.cboComplainType->currentText().startsWith(QStringLiteral("FORGED PAPERS")))
+        << screen.cboComplainType->currentText().toStdString();
+}
 
 TEST_F(BlackListScreenTest, ANewComplaintAndItsActionLeaveAClosedTwinAlone)
 {

@@ -1,6 +1,7 @@
 // The fee counter's roads: the cashier takes the fitness fee of a registered
-// taxi whose fitness falls due within the month, and the registration fees
-// of a new car whose inspection passed.
+// taxi whose fitness falls due within the month, the transfer fee of a car
+// this office registered, and the registration fees of a new car whose
+// inspection passed.
 #include "DemoRoad.h"
 
 #include "PdfText.h"
@@ -88,6 +89,69 @@ TEST_F(DemoRoad, TheFeeCounterTakesARegisteredTaxisFitnessFeeWithItsLateFee)
     EXPECT_TRUE(text.contains(receipt)) << text.toStdString();
     EXPECT_TRUE(text.contains(QStringLiteral("KA01MC2101"))) << text.toStdString();
     EXPECT_TRUE(text.contains(QString::number(paid))) << text.toStdString();
+}
+
+TEST_F(DemoRoad, ACarRegisteredThroughTheEntryPaysItsTransferFee)
+{
+    openTheOffice();
+    ASSERT_TRUE(logIn(QStringLiteral("CASHIER")));
+    // The car was entered and approved here (receipt N4501): it carries a
+    // body type, no bare chassis's, and its financier is to be paid off.
+    ASSERT_EQ(value("SELECT BODY_TP || ' ' || HYPO_CD FROM OWNER WHERE REGN_NO = 'KA01MA4501'").toString(),
+              "HAT Y");
+    ASSERT_EQ(
+        value("SELECT VERIFIED_FLAG FROM VERIFY_DTLS WHERE RCPT_NO = 'N4501' AND PUR_CD = 19").toString(),
+        "Y");
+    const QString owner = value("SELECT O_NAME FROM OWNER WHERE REGN_NO = 'KA01MA4501'").toString();
+
+    QString receipt;
+    qint64 shownTotal = 0;
+    messages.answer(ui::Answer::Ok);                      // hypothecated: pay continuation or termination
+    messages.answerInput(QStringLiteral("LEELA PRASAD")); // the transferee
+    messages.answer(ui::Answer::Yes);                     // You have to pay Rs. ..., continue?
+    messages.answer(ui::Answer::Yes);                     // Click Yes if paper is set for printing
+    EXPECT_EQ(choose(QStringLiteral("mnuFee2"),
+                     [&](QWidget *screen) {
+                         auto *fee = qobject_cast<frmFee2 *>(screen);
+                         ASSERT_NE(fee, nullptr);
+                         type(screen, "txtVehNo", "KA01MA");
+                         type(screen, "txtVehNONum", "4501");
+                         ASSERT_EQ(fee->txtOName->text(), owner) << shown().toStdString();
+                         ASSERT_TRUE(fee->cmdSave->isEnabled());
+                         ASSERT_TRUE(pick(fee->cboFee1[0], QStringLiteral("TRANSFER OF OWNERSHIP")))
+                             << shown().toStdString();
+                         ASSERT_TRUE(pick(fee->cboFee1[1], QStringLiteral("HYPOTHECATION TERMINATION")))
+                             << shown().toStdString();
+                         ASSERT_TRUE(fee->txtSaleDt->isVisible());
+                         typeDate(fee->txtSaleDt, made);
+                         shownTotal = fee->txtGrTot->text().toLongLong();
+                         EXPECT_EQ(shownTotal, fee->txtTot1[0]->text().toLongLong() +
+                                                   fee->txtTot1[1]->text().toLongLong() +
+                                                   fee->txtServiceFee->text().toLongLong());
+                         click(screen, "cmdSave");
+                         receipt = fee->lblPmtNo->text().section(QLatin1Char(' '), -1);
+                     }),
+              QStringList{"frmFee2"});
+    ASSERT_FALSE(receipt.isEmpty()) << shown().toStdString();
+    EXPECT_TRUE(
+        messages.texts().contains(QStringLiteral("You have to pay Rs. %1, continue?").arg(shownTotal)))
+        << shown().toStdString();
+
+    // The transfer, the termination and the service fee under the cashier's
+    // receipt, adding up to what she was asked.
+    EXPECT_EQ(value("SELECT GROUP_CONCAT(PUR_CD) FROM (SELECT PUR_CD FROM ACCOUNT WHERE RECP_NO = ? AND "
+                    "A_REG_NO = 'KA01MA4501' AND DEAL_CD = 'CASHIER' AND RECP_DT = ? ORDER BY PUR_CD)",
+                    {receipt, made})
+                  .toString(),
+              "39,51,99");
+    EXPECT_EQ(number("SELECT SUM(FEES + FINE) FROM ACCOUNT WHERE RECP_NO = ?", {receipt}), shownTotal);
+
+    // The receipt prints, made out to the transferee.
+    ASSERT_EQ(capture->jobs().size(), 1);
+    const QString text = pdfText(capture->jobs().first().pdfPath);
+    EXPECT_TRUE(text.contains(receipt) && text.contains(QStringLiteral("KA01MA4501")) &&
+                text.contains(QStringLiteral("LEELA PRASAD")) && text.contains(QString::number(shownTotal)))
+        << text.toStdString();
 }
 
 TEST_F(DemoRoad, TheFeeCounterTakesANewCarsRegistrationFeesAndRefusesOnesPaidAlready)

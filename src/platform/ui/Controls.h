@@ -9,6 +9,7 @@
 #include <functional>
 
 class QComboBox;
+class QLineEdit;
 
 // The properties every control of a screen carries, and the questions the
 // shared routines ask of controls whatever their kind.
@@ -84,6 +85,11 @@ constexpr int pixelsToTwips(int pixels)
 {
     return pixels * kTwipsPerPixel;
 }
+
+// Makes a text box wide enough to show its longest text whole: as many
+// characters as given (its maximum length when none is given), each as wide
+// as a digit or a capital of its font, plus its frame.
+void fitToLength(QLineEdit *box, int characters = 0);
 
 // List items that carry a code beside their text (the item's data).
 void addItem(QComboBox *list, const QString &text, const QVariant &code);
