@@ -265,6 +265,27 @@ TEST_F(FeeCollectionTest, AHeadNumberedPast999IsItselfAndTheServiceFeeIsChargedO
     EXPECT_TRUE(pdf.contains("Particular of rc for cour")) << pdf.toStdString();
 }
 
+// Every figure of the fee lines and every instrument field shows whole, on
+// the monitor of a counter, however the screen lays itself out.
+TEST_F(FeeCollectionTest, EveryAmountAndInstrumentBoxShowsItsLongestText)
+{
+    ASSERT_TRUE(showActive(screen.get()));
+    screen->cboPaymentMode->setCurrentIndex(1); // a draft
+    QApplication::processEvents();
+    ASSERT_TRUE(partsOffTheMonitor(screen.get()).isEmpty());
+    std::vector<std::pair<QLineEdit *, QString>> boxes = {
+        {screen->txtServiceFee, "999999"},  {screen->txtGrTot, "49999990"},
+        {screen->txtDraftNo, "1234567890"}, {screen->txtDraftDate, "10-Dec-2026"},
+        {screen->txtDraftAmt, "999999"},    {screen->txtBranchName, "MG ROAD BRANCH"}};
+    for (int i = 0; i < frmFee2::kLines; ++i) {
+        boxes.emplace_back(screen->txtFeeAmt1[size_t(i)], "999999");
+        boxes.emplace_back(screen->txtFine1[size_t(i)], "999999");
+        boxes.emplace_back(screen->txtTot1[size_t(i)], "1999998");
+    }
+    for (const auto &[box, text] : boxes)
+        EXPECT_TRUE(showsWhole(box, text)) << box->objectName().toStdString() << " " << box->width();
+}
+
 TEST_F(FeeCollectionTest, TheSmartCardConversionClearsEveryOtherLine)
 {
     ASSERT_TRUE(lookUp("KA01MA", "1003"));

@@ -283,8 +283,8 @@ void fitToLength(QLineEdit *box, int characters)
 {
     if (characters <= 0)
         characters = box->maxLength();
-    // A digit's width for each character and one more for the caret: numbers,
-    // dates and capitals all show whole.
+    // A digit's width for each character, and one more: a number or a date of
+    // that length shows whole, a name in capitals of a little less.
     const QFontMetrics metrics = box->fontMetrics();
     const QSize text(metrics.horizontalAdvance(QLatin1Char('0')) * (characters + 1), metrics.height());
     QStyleOptionFrame option;

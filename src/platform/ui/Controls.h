@@ -86,9 +86,9 @@ constexpr int pixelsToTwips(int pixels)
     return pixels * kTwipsPerPixel;
 }
 
-// Makes a text box wide enough to show its longest text whole: as many
-// characters as given (its maximum length when none is given), each as wide
-// as a digit or a capital of its font, plus its frame.
+// Makes a text box at least wide enough to show a text of the given number
+// of characters (its maximum length when none is given) whole: a digit's
+// width for each, its frame and margins around them.
 void fitToLength(QLineEdit *box, int characters = 0);
 
 // List items that carry a code beside their text (the item's data).

@@ -81,7 +81,7 @@ void frmRoadTax::buildInstruments()
         // Each box shows its number, date or amount whole, however narrow the screen.
         for (QLineEdit *box : {txtDraftNo[i], txtDraftDate[i], txtDraftAmt[i]})
             ui::fitToLength(box);
-        ui::fitToLength(txtBranchName[i], 16);
+        ui::fitToLength(txtBranchName[i], 20);
         grid->addWidget(new QLabel(QStringLiteral("%1.").arg(i + 1), FrameDrafts), i + 1, 0);
         int c = 1;
         for (QWidget *w : std::initializer_list<QWidget *>{txtDraftNo[i], txtDraftDate[i], txtDraftAmt[i],
