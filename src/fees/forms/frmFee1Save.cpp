@@ -1,6 +1,7 @@
 // The new-vehicle fee screen: the save, the receipt and the closing checks.
 #include "fees/forms/frmFee1.h"
 
+#include "common/CodedItems.h"
 #include "common/Main.h"
 #include "common/forms/FieldChecks.h"
 #include "common/forms/frmRegnNo.h"
@@ -161,7 +162,7 @@ void frmFee1::saveClicked()
     v.strFitnessValid = rt::formatDate(today.addDays(29));
     v.strFitCatg = cboCatg->currentText().trimmed();
     v.dblSaleAmt = dblSaleAmt;
-    v.intOwCode = frmFee2::purposeOf(cboOwnerCode->currentText());
+    v.intOwCode = Main::lastCode(cboOwnerCode->currentText());
     v.intVhClass = intVhClass;
     v.strOName = txtOName->text();
     v.intSeatCap = intSeatCap;

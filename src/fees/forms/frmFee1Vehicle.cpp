@@ -1,7 +1,7 @@
 // The new-vehicle fee screen: the chassis look-up and the vehicle particulars.
 #include "fees/forms/frmFee1.h"
-#include "fees/forms/frmFee2.h"
 
+#include "common/CodedItems.h"
 #include "common/Main.h"
 #include "common/forms/KeyFilters.h"
 #include "common/globals.h"
@@ -30,7 +30,7 @@ QString frmFee1::regnType() const
 bool frmFee1::selectClass(int vhClass)
 {
     for (int i = 0; i < cboVhClass->count(); ++i) {
-        if (frmFee2::purposeOf(cboVhClass->itemText(i)) == vhClass) {
+        if (Main::lastCode(cboVhClass->itemText(i)) == vhClass) {
             cboVhClass->setCurrentIndex(i);
             return true;
         }
@@ -198,7 +198,7 @@ bool frmFee1::classLeft()
         const QSignalBlocker quiet(list);
         list->clear();
     }
-    intVhClass = frmFee2::purposeOf(cboVhClass->currentText());
+    intVhClass = Main::lastCode(cboVhClass->currentText());
     fillFee();
     getNewFee();
     for (QLineEdit *box :
@@ -243,7 +243,7 @@ bool frmFee1::ownerCodeLeft()
 {
     if (!Main::chkChosen(cboOwnerCode))
         return false;
-    const int ownerCode = frmFee2::purposeOf(cboOwnerCode->currentText());
+    const int ownerCode = Main::lastCode(cboOwnerCode->currentText());
     blnFeeExempt = ownerCode == 9;
     for (int i = 0; i < kLines; ++i) {
         QComboBox *list = cboFee1[size_t(i)];
