@@ -336,9 +336,47 @@ protected:
     {
         AdminTest::SetUp();
         database->exec(
-            QStringLiteral("INSERT INTO BLACK_LIST_CD VALUES (1, 'THEFT REPORTED'), (2, 'COURT ORDER')"));
+            QStringLiteral("INSERT INTO BLACK_LIST_CD VALUES (1, 'THEFT REPORTED'), (2, 'COURT ORDER'), "
+                           "(101, 'FORGED PAPERS')"));
+    }
+    // Lists the complaints against AB number.
+    static void search(frmBlackList &screen, const QString &number)
+    {
+        screen.txtSearchRegNo->setText(QStringLiteral("AB"));
+        screen.txtSearchRegSr->setText(number);
+        ASSERT_TRUE(screen.validateControl(screen.txtSearchRegSr));
+    }
+    // Records a complaint against AB number, of the type whose item ends so,
+    // once Add Complain is pressed: the vehicle is not the office's, and the
+    // save is confirmed.
+    void recordComplaint(frmBlackList &screen, const QString &number, const QString &typeEnd,
+                         const QString &text)
+    {
+        screen.txtRegNo->setText(QStringLiteral("AB"));
+        screen.txtRegSr->setText(number);
+        screen.cboComplainType->setCurrentIndex(indexEndingWith(screen.cboComplainType, typeEnd));
+        screen.txtComplain->setText(text);
+        messages.answer(ui::Answer::Yes); // not a vehicle of the office
+        messages.answer(ui::Answer::Yes); // save
+        click(screen.cmdUpdate);
     }
 };
+
+// A complaint type numbered past 99 is stored and shown again as itself.
+TEST_F(BlackListScreenTest, AComplaintTypePast99IsItself)
+{
+    frmBlackList screen;
+    screen.show();
+    search(screen, QStringLiteral("8"));
+    click(screen.cmdAddComplain);
+    recordComplaint(screen, QStringLiteral("8"), QStringLiteral(":101"), QStringLiteral("FORGED INVOICE"));
+    ASSERT_EQ(messages.lastText(), QStringLiteral("New Complain is Recorded Successfully."));
+    EXPECT_EQ(value(QStringLiteral("SELECT COMPLAIN_TYPE FROM VEH_BLACK_LIST")).toInt(), 101);
+    ASSERT_EQ(screen.lstBlackListVch->topLevelItemCount(), 1);
+    emit screen.lstBlackListVch->itemClicked(screen.lstBlackListVch->topLevelItem(0), 0);
+    EXPECT_TRUE(screen.cboComplainType->currentText().startsWith(QStringLiteral("FORGED PAPERS")))
+        << screen.cboComplainType->currentText().toStdString();
+}
 
 TEST_F(BlackListScreenTest, ANewComplaintAndItsActionLeaveAClosedTwinAlone)
 {
@@ -351,20 +389,12 @@ TEST_F(BlackListScreenTest, ANewComplaintAndItsActionLeaveAClosedTwinAlone)
         {regn});
     frmBlackList screen;
     screen.show();
-    screen.txtSearchRegNo->setText(QStringLiteral("AB"));
-    screen.txtSearchRegSr->setText(QStringLiteral("7"));
-    ASSERT_TRUE(screen.validateControl(screen.txtSearchRegSr));
+    search(screen, QStringLiteral("7"));
     EXPECT_EQ(screen.lstBlackListVch->topLevelItemCount(), 0);
 
     click(screen.cmdAddComplain);
     EXPECT_EQ(screen.txtComplainDt->text(), QStringLiteral("15-Jun-2024"));
-    screen.txtRegNo->setText(QStringLiteral("AB"));
-    screen.txtRegSr->setText(QStringLiteral("7"));
-    screen.cboComplainType->setCurrentIndex(indexEndingWith(screen.cboComplainType, QStringLiteral(":01")));
-    screen.txtComplain->setText(QStringLiteral("STOLEN"));
-    messages.answer(ui::Answer::Yes); // not a vehicle of the office
-    messages.answer(ui::Answer::Yes); // save
-    click(screen.cmdUpdate);
+    recordComplaint(screen, QStringLiteral("7"), QStringLiteral(":01"), QStringLiteral("STOLEN"));
     EXPECT_EQ(messages.lastText(), QStringLiteral("New Complain is Recorded Successfully."));
     ASSERT_EQ(screen.lstBlackListVch->topLevelItemCount(), 1);
     QTreeWidgetItem *item = screen.lstBlackListVch->topLevelItem(0);
