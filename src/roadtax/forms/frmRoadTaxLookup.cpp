@@ -321,7 +321,7 @@ QDate frmRoadTax::neverClearedFrom(const db::Recordset &row)
 {
     const auto regDate = rt::parseDate(txtRegDate->text());
     // A vehicle registered here after a temporary registration elsewhere owes
-    // its tax from the day that registration ran out, or from its
+    // its tax from the day after that registration ran out, or from its
     // registration here when that came first; the cashier sees the validity.
     txtTmpRegnValidity->clear();
     if (text(row, "REGN_TYPE") == QLatin1String("T")) {
