@@ -128,6 +128,9 @@ frmMakerModel::frmMakerModel(QWidget *parent) : ui::Form(parent)
     txtOtherWt = box("txtOtherWt", QStringLiteral("Other:"), 9, {}, Decimal);
     txtTandemWt = box("txtTandemWt", QStringLiteral("Tandem"), 9, {}, Decimal);
     layout->addWidget(fmDtls);
+    // The modes, the choice and the details stand together under the title,
+    // whichever of them is shown; the room left stays below them.
+    layout->addStretch(1);
 
     auto *buttons = new QHBoxLayout;
     cmdAdd = named(new QPushButton(QStringLiteral("Add"), this), "cmdAdd");

@@ -195,7 +195,7 @@ void frmTaxSlab::buildRangeTab()
     // Left half: the range criteria under their column heads, the seats to be
     // deducted after the seating capacity.
     auto *ranges = new QGridLayout;
-    halves->addLayout(ranges);
+    halves->addLayout(ranges, 1);
     for (const auto &[column, head] : {std::pair{1, "Select"}, std::pair{2, "From"}, std::pair{3, "To"}}) {
         auto *label = new QLabel(QLatin1String(head), page);
         label->setAlignment(Qt::AlignCenter);
