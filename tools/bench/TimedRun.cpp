@@ -499,7 +499,8 @@ int timedRun(const RunOptions &options, QTextStream &out)
         r.program = summarise(program);
         r.floor = summarise(floor);
         r.ratio = r.floor.median > 0 ? r.program.median / r.floor.median : 0;
-        r.met = r.failures == 0 && r.program.median < 25.0 && r.ratio <= 3.0 &&
+        // An action the office held nothing for has met no goal: it was not timed.
+        r.met = r.failures == 0 && r.program.count > 0 && r.program.median < 25.0 && r.ratio <= 3.0 &&
                 (r.goal != Goal::LookUp || r.program.median < 1.0);
         allDone = allDone && r.failures == 0;
         results.append(r);
