@@ -75,7 +75,8 @@ TEST_F(OwnDetScreenTest, ANewRegistrationReceiptOpensItsEntryWithTheInspectedPar
     EXPECT_TRUE(screen->blnFoundOwner);
     EXPECT_TRUE(screen->blnFirstEntry);
     EXPECT_EQ(text(*screen, "txtOName"), "ANITHA SHETTY");
-    EXPECT_EQ(text(*screen, "txtMobileNo"), "9845000001");
+    // The fee counter took the owner's name alone: the clerk takes the rest down.
+    EXPECT_TRUE(text(*screen, "txtMobileNo").isEmpty() && screen->box("txtMobileNo")->isEnabled());
     EXPECT_EQ(text(*screen, "txtChasisNo"), "MA3DEMO2001");
     EXPECT_FALSE(screen->box("txtChasisNo")->isEnabled());
     EXPECT_FALSE(screen->box("txtEngNo")->isEnabled());
@@ -149,8 +150,8 @@ TEST_F(OwnDetScreenTest, ChoosingATransactionShowsItsOwnPanel)
 TEST_F(OwnDetScreenTest, ContactDetailsOfThePreviousVehicleAreNotCarriedOver)
 {
     auto screen = open();
-    ASSERT_TRUE(lookUp(*screen, QStringLiteral("N1001")));
-    ASSERT_EQ(text(*screen, "txtMobileNo"), "9845000001");
+    ASSERT_TRUE(lookUp(*screen, QStringLiteral("E4402")));
+    ASSERT_EQ(text(*screen, "txtMobileNo"), "9845004401");
     ASSERT_TRUE(lookUp(*screen, QStringLiteral("E1001")));
     EXPECT_EQ(text(*screen, "txtMobileNo"), "");
     EXPECT_EQ(text(*screen, "txtEmail"), "");

@@ -1,0 +1,37 @@
+#pragma once
+
+#include <QDate>
+#include <QString>
+#include <QTime>
+
+// What every desk of the demo office shares while its rows are made: the
+// users who work the counters and desks, the day each works on and the
+// refusal of an answer a writer was not expected to give.
+namespace DemoDesk {
+
+inline const QString kCashier = QStringLiteral("CASHIER");
+inline const QString kAdministrator = QStringLiteral("ADMIN");
+inline const QString kOfficer = QStringLiteral("OFFICER");
+inline const QString kClerk = QStringLiteral("CLERK");
+
+// The day the demo office is made: the database's own today, which the
+// office's dates count from.
+QDate madeOn();
+
+// The user logs in at his desk on that day: the clock stands there, the
+// writers see him as the logged-in user.
+void sitDown(const QString &user, const QDate &date, const QTime &time = QTime(10, 0));
+
+// A date as the screens hand it to the writers.
+QString day(const QDate &date);
+
+// Stops the demo office: the writer refused what the demo asked of it.
+[[noreturn]] void refuse(const QString &what, const QString &answer);
+// Refuses unless the writer answered what was wanted.
+void expect(const QString &what, const QString &wanted, const QString &answer);
+
+// Issues the user a receipt book of exactly one receipt, so that the
+// writer he calls next takes that number.
+void issueBook(const QString &receipt, const QString &user);
+
+} // namespace DemoDesk
