@@ -31,7 +31,7 @@ class Counter
 public:
     Counter(const QString &user, const QDate &date) : m_user(user), m_date(date) { sitDown(user, date); }
 
-    // Fee lines (purpose, fee, fine) of a registered or provisional vehicle,
+    // Fee lines (purpose, fee, fine) of a registered vehicle,
     // paid in cash or by the one instrument given.
     void fees(const QString &receipt, const QString &vehicle, const QList<std::array<int, 3>> &lines,
               const clsRegistrationFees::DraftDtls &instrument = {}) const

@@ -620,8 +620,7 @@ const Vehicle &vehicle(const QString &number)
 
 void enterBacklog(const Vehicle &v)
 {
-    clsRegistration::OwnerDetails record = ownerRecord(v);
-    const std::optional<QString> text = BacklogText::build(record);
+    const std::optional<QString> text = BacklogText::build(ownerRecord(v));
     if (!text)
         refuse(QStringLiteral("backlog entry of ") + v.number, PendingText::separatorRefusal());
     sitDown(kClerk, v.registered);
