@@ -1,15 +1,20 @@
 // The demo office's register as its writers made it.
+#include "DemoDesk.h"
 #include "TestDatabase.h"
 #include "common/globals.h"
 #include "fitness/clsFitness.h"
 #include "sqltexts.h"
 #include "taxengine/ClsTaxSlab.h"
+#include "users/clsCheckUser.h"
 
 #include "platform/db/Connection.h"
+#include "platform/db/DbError.h"
 #include "platform/runtime/Clock.h"
 #include "platform/runtime/Dates.h"
 
 #include <QRegularExpression>
+
+#include <utility>
 
 // The vehicles, their satellites, the approval queue and the ledgers come
 // through the writers when the office is made; a row typed into the script
@@ -60,4 +65,48 @@ TEST(DemoOffice, EachVehicleHasWhatItsFeesAndItsTaxNeed)
         }
     }
     EXPECT_GT(vehicles, 0);
+}
+
+// The demo takes its money as a cashier does, at counters opened on a begun
+// day (the fee and tax writers take it only so), and leaves the office
+// before its first morning: the day not begun, both counters closed.
+TEST(DemoOffice, TakesMoneyAtOpenCountersAndLeavesTheFirstMorningToTheOffice)
+{
+    TestDatabase database(true);
+    const auto switchOf = [](int code) {
+        return gCnn.query(QStringLiteral("SELECT AMT_TYPE FROM TAX_PARAMETER WHERE PARAM_CD = ?"), {code})
+            .text(QStringLiteral("AMT_TYPE"));
+    };
+    const auto cashCounter = [](const char *user) {
+        db::Recordset rs =
+            gCnn.query(QStringLiteral("SELECT CLOSE_CASH, CLOSE_CASH_DT FROM USERS WHERE USER_ID = ?"),
+                       {QString::fromLatin1(user)});
+        return std::pair{rs.text(QStringLiteral("CLOSE_CASH")),
+                         rs.field(QStringLiteral("CLOSE_CASH_DT")).toDate()};
+    };
+    EXPECT_EQ(switchOf(6666), QString());
+    EXPECT_EQ(switchOf(7777), QStringLiteral("N"));
+    EXPECT_EQ(switchOf(8888), QStringLiteral("N"));
+    EXPECT_EQ(cashCounter("CASHIER").first, QStringLiteral("N"));
+
+    const DemoDesk::Switches held = DemoDesk::switches();
+    const QDate day(2024, 6, 14);
+    DemoDesk::openCounter(QStringLiteral("CASHIER"), day);
+    EXPECT_EQ(switchOf(6666), rt::formatDate(day));
+    EXPECT_EQ(switchOf(7777), QStringLiteral("Y"));
+    EXPECT_EQ(switchOf(8888), QStringLiteral("Y"));
+    EXPECT_EQ(cashCounter("CASHIER"), std::pair(QStringLiteral("N"), day));
+    EXPECT_EQ(gstrUserId, QStringLiteral("CASHIER"));
+
+    // A counter its cashier closed that day is not opened behind the officer's back.
+    ASSERT_EQ(clsCheckUser().UpdateCashClose(QStringLiteral("CASHIER"), QString(), QStringLiteral("Y"),
+                                             QString(), QString()),
+              QStringLiteral("success"));
+    EXPECT_THROW(DemoDesk::openCounter(QStringLiteral("CASHIER"), day), db::DbError);
+    EXPECT_EQ(cashCounter("CASHIER").first, QStringLiteral("Y"));
+
+    DemoDesk::restore(held);
+    EXPECT_EQ(switchOf(6666), QString());
+    EXPECT_EQ(switchOf(7777), QStringLiteral("N"));
+    EXPECT_EQ(switchOf(8888), QStringLiteral("N"));
 }

@@ -22,6 +22,27 @@ QDate madeOn();
 // writers see him as the logged-in user.
 void sitDown(const QString &user, const QDate &date, const QTime &time = QTime(10, 0));
 
+// The user at a counter on that day, as a cashier takes money: the
+// administrator begins the day and opens the fee and tax counters when
+// another day stands in the office's switches, and the user's own cash
+// counter is opened, as his first login of the day opens it; then he sits
+// down there. The fee and tax writers take money only so.
+void openCounter(const QString &user, const QDate &date);
+
+// What the office's day and counter switches held when the demo began.
+struct Switches
+{
+    QString day;
+    int holidays = 0;
+    QString feeCounter;
+    QString taxCounter;
+};
+Switches switches();
+// Sets them back through the administrator's writer, so that the demo
+// office greets its users as it found the office: the first morning still
+// begins the day and opens the counters.
+void restore(const Switches &held);
+
 // A date as the screens hand it to the writers.
 QString day(const QDate &date);
 

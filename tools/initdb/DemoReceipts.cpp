@@ -86,11 +86,11 @@ public:
     }
 
 private:
-    // The cashier at his counter again (another desk may have worked since),
-    // with a book of this one receipt.
+    // The cashier at his open counter again (another desk may have worked
+    // since), with a book of this one receipt.
     void issueBook(const QString &receipt) const
     {
-        sitDown(m_user, m_date);
+        openCounter(m_user, m_date);
         DemoDesk::issueBook(receipt, m_user);
     }
     // The writer's answer for a receipt, refused (naming the receipt) unless it is the one wanted.
@@ -221,8 +221,7 @@ void roadTaxVehicles(const QDate &today)
              {taxLine("KA01TX2003", 58, QStringLiteral("Y"), lastYear, lastYearEnd, 2500, 0, 250)});
     {
         // The taxation officer's order leaves 1500 and a penalty of 300 open.
-        rt::Clock::setFixed(QDateTime(today.addDays(-30), QTime(11, 0)));
-        gstrUserId = kOfficer;
+        openCounter(kOfficer, today.addDays(-30));
         TaxClearOrder order;
         order.strVehNo = QStringLiteral("KA01TX2003");
         order.strClearFm = day(lastYear);
@@ -389,7 +388,7 @@ void today(const QDate &date)
     // A receipt taken for the wrong purpose, cancelled by the officer.
     cashier.fees(QStringLiteral("D1009"), QStringLiteral("KA01MA1003"), {{29, 300, 0}});
     {
-        gstrUserId = kOfficer;
+        openCounter(kOfficer, date);
         const QString answer = clsRegistrationFees().cancelReceipt(
             QStringLiteral("D1009"), QStringLiteral("KA01MA1003"), QStringLiteral("Wrong purpose"), false,
             false, day(date), kOfficer);
@@ -424,12 +423,16 @@ void runningBooks()
 void take()
 {
     const QDate made = madeOn();
+    // Every day of the history is begun and its counters opened as money is
+    // taken; the office is then left as the demo found it.
+    const Switches held = switches();
     DemoVehicles::describe(made);
     olderCars(made);
     roadTaxVehicles(made);
     recentRegistrations(made);
     today(made);
     runningBooks();
+    restore(held);
     gstrUserId.clear();
 }
 

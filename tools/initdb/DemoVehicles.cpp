@@ -38,7 +38,6 @@ QString whole(double number)
 // as 0, which the writer stores as nothing.
 clsRegistration::OwnerDetails ownerRecord(const Vehicle &v)
 {
-    const QStringList permanent = v.permanent.isEmpty() ? v.address : v.permanent;
     clsRegistration::OwnerDetails d;
     d.strOwnerDtl = {v.owner,
                      v.father,
@@ -46,10 +45,10 @@ clsRegistration::OwnerDetails ownerRecord(const Vehicle &v)
                      v.address.value(1),
                      v.address.value(2),
                      v.address.value(3),
-                     permanent.value(0),
-                     permanent.value(1),
-                     permanent.value(2),
-                     permanent.value(3),
+                     v.permanent.value(0),
+                     v.permanent.value(1),
+                     v.permanent.value(2),
+                     v.permanent.value(3),
                      QString::number(v.ownerCode),
                      QString::number(v.ownerSerial),
                      v.regnType,
@@ -197,7 +196,7 @@ QList<Vehicle> catalogue(const QDate &made)
         v.registered = registered;
         v.owner = QLatin1String(owner);
         v.father = QLatin1String(father);
-        v.address = address(street, pincode);
+        v.address = v.permanent = address(street, pincode);
         v.hp = QLatin1String(hp);
         v.unladen = unladen;
         v.laden = laden;
@@ -258,7 +257,7 @@ QList<Vehicle> catalogue(const QDate &made)
         v.registered = QDate(2019, 5, 20);
         v.owner = QStringLiteral("MEENA CABS");
         v.father = QStringLiteral("S MEENA");
-        v.address = address("7 BUS STAND ROAD", "560004");
+        v.address = v.permanent = address("7 BUS STAND ROAD", "560004");
         v.vhClass = 52;
         v.category = QStringLiteral("LMV");
         v.cylinders = 4;
@@ -477,7 +476,7 @@ QList<Vehicle> catalogue(const QDate &made)
         v.purchased = ago(12);
         v.owner = QLatin1String(owner);
         v.father = QLatin1String(father);
-        v.address = address(street, pincode);
+        v.address = v.permanent = address(street, pincode);
         v.maker = maker;
         v.dealer = dealer;
         v.hp = QLatin1String(hp);
@@ -513,7 +512,7 @@ QList<Vehicle> catalogue(const QDate &made)
         v.registered = ago(2);
         v.owner = QStringLiteral("LATHA MENON");
         v.father = QStringLiteral("V MENON");
-        v.address = address("3 TEMPLE STREET", "560045");
+        v.address = v.permanent = address("3 TEMPLE STREET", "560045");
         v.maker = 100;
         v.model = QStringLiteral("SWIFT VXI");
         v.dealer = 7;
@@ -567,7 +566,7 @@ QList<Vehicle> catalogue(const QDate &made)
         v.purchased = made;
         v.owner = QStringLiteral("ANITHA SHETTY");
         v.father = QStringLiteral("M SHETTY");
-        v.address = address("21 HILL ROAD", "560004");
+        v.address = v.permanent = address("21 HILL ROAD", "560004");
         v.hp = QStringLiteral("75");
         v.unladen = 1100;
         v.laden = 1500;
@@ -644,7 +643,7 @@ void enterBacklog(const Vehicle &v)
 
 void bookChoiceNumber(const QString &number, const QString &receipt, const QDate &on)
 {
-    sitDown(kCashier, on);
+    openCounter(kCashier, on);
     issueBook(receipt, kCashier);
     const clsRegistration registration;
     QString taken;
@@ -695,7 +694,7 @@ void takeNewVehicleFee(const Vehicle &v, const QString &number, Number kind, con
                        const QDate &on, const FeeLines &lines,
                        const clsRegistrationFees::DraftDtls &instrument)
 {
-    sitDown(kCashier, on);
+    openCounter(kCashier, on);
     issueBook(receipt, kCashier);
     clsRegistration::NewVehicle n;
     n.strVehNo = number;
@@ -805,7 +804,7 @@ void registerProvisionally(const QString &receipt, const QDate &on, const FeeLin
 {
     const QString owner = QStringLiteral("ANIL SHETTY");
     const QString chassis = QStringLiteral("MA3DEMO4502");
-    sitDown(kCashier, on);
+    openCounter(kCashier, on);
     issueBook(receipt, kCashier);
     const clsRegistration registration;
     clsRegistrationFees::QuorvelFeePosting p;

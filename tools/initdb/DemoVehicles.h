@@ -41,7 +41,7 @@ struct Vehicle
     QString owner;
     QString father;
     QStringList address;   // two lines, city, pincode
-    QStringList permanent; // the same; empty: the present address
+    QStringList permanent; // the same; empty: none on record
     int ownerCode = 1;
     int ownerSerial = 1;
     QString regnType = QStringLiteral("N");
