@@ -445,6 +445,11 @@ TEST_F(OwnDetScreenTest, TheOwnerTabReadsAndTabsInTheOrderOfAnOwnerAndAVehicle)
 
     // And the Tab key itself moves that way, field by field.
     screen.dropPendingCheck(); // the receipt box's look-up is done
+    // The fee counter took the owner's name alone: the clerk types what may
+    // not be left blank as he moves on.
+    for (const auto &[name, typed] :
+         {std::pair{"txtOFatherName", "M SHETTY"}, {"txtAdd1", "21 HILL ROAD"}, {"txtCity", "BENGALURU"}})
+        screen.box(QLatin1String(name))->setText(QLatin1String(typed));
     screen.box("txtOFatherName")->setFocus();
     for (const char *next : {"txtAdd1", "txtAdd2", "txtCity", "txtPinCode"}) {
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
