@@ -121,9 +121,13 @@ void issueBook(const QString &receipt, const QString &user)
     if (!parts.hasMatch())
         refuse(QStringLiteral("receipt ") + receipt, QStringLiteral("no prefix and number"));
     const double number = parts.captured(2).toDouble();
-    expect(QStringLiteral("book of receipt ") + receipt, QStringLiteral("success"),
-           clsRegistrationFees().updateReceiptMaster({}, {}, parts.captured(1), number, user, number, false,
-                                                     number));
+    // The administrator issues it, then the user is back at his desk.
+    const QString atDesk = gstrUserId;
+    gstrUserId = kAdministrator;
+    const QString answer = clsRegistrationFees().updateReceiptMaster({}, {}, parts.captured(1), number, user,
+                                                                     number, false, number);
+    gstrUserId = atDesk;
+    expect(QStringLiteral("book of receipt ") + receipt, QStringLiteral("success"), answer);
 }
 
 } // namespace DemoDesk

@@ -51,7 +51,7 @@ QString day(const QDate &date);
 // Refuses unless the writer answered what was wanted.
 void expect(const QString &what, const QString &wanted, const QString &answer);
 
-// Issues the user a receipt book of exactly one receipt, so that the
+// The administrator issues the user a receipt book of exactly one receipt, so that the
 // writer he calls next takes that number.
 void issueBook(const QString &receipt, const QString &user);
 
