@@ -75,7 +75,8 @@ TEST_F(OwnDetScreenTest, ANewRegistrationReceiptOpensItsEntryWithTheInspectedPar
     EXPECT_TRUE(screen->blnFoundOwner);
     EXPECT_TRUE(screen->blnFirstEntry);
     EXPECT_EQ(text(*screen, "txtOName"), "ANITHA SHETTY");
-    EXPECT_EQ(text(*screen, "txtMobileNo"), "9845000001");
+    // The fee counter took the owner's name alone: the clerk takes the rest down.
+    EXPECT_TRUE(text(*screen, "txtMobileNo").isEmpty() && screen->box("txtMobileNo")->isEnabled());
     EXPECT_EQ(text(*screen, "txtChasisNo"), "MA3DEMO2001");
     EXPECT_FALSE(screen->box("txtChasisNo")->isEnabled());
     EXPECT_FALSE(screen->box("txtEngNo")->isEnabled());
@@ -149,8 +150,8 @@ TEST_F(OwnDetScreenTest, ChoosingATransactionShowsItsOwnPanel)
 TEST_F(OwnDetScreenTest, ContactDetailsOfThePreviousVehicleAreNotCarriedOver)
 {
     auto screen = open();
-    ASSERT_TRUE(lookUp(*screen, QStringLiteral("N1001")));
-    ASSERT_EQ(text(*screen, "txtMobileNo"), "9845000001");
+    ASSERT_TRUE(lookUp(*screen, QStringLiteral("E4402")));
+    ASSERT_EQ(text(*screen, "txtMobileNo"), "9845004401");
     ASSERT_TRUE(lookUp(*screen, QStringLiteral("E1001")));
     EXPECT_EQ(text(*screen, "txtMobileNo"), "");
     EXPECT_EQ(text(*screen, "txtEmail"), "");
@@ -444,6 +445,11 @@ TEST_F(OwnDetScreenTest, TheOwnerTabReadsAndTabsInTheOrderOfAnOwnerAndAVehicle)
 
     // And the Tab key itself moves that way, field by field.
     screen.dropPendingCheck(); // the receipt box's look-up is done
+    // The fee counter took the owner's name alone: the clerk types what may
+    // not be left blank as he moves on.
+    for (const auto &[name, typed] :
+         {std::pair{"txtOFatherName", "M SHETTY"}, {"txtAdd1", "21 HILL ROAD"}, {"txtCity", "BENGALURU"}})
+        screen.box(QLatin1String(name))->setText(QLatin1String(typed));
     screen.box("txtOFatherName")->setFocus();
     for (const char *next : {"txtAdd1", "txtAdd2", "txtCity", "txtPinCode"}) {
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
