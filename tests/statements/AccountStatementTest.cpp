@@ -23,7 +23,7 @@ Built buildStatement(const QString &cashier, bool keepRun = false,
     EXPECT_EQ(check.setAcctStmt(b.run, cashier, day, day, true, true, true, true, true),
               QStringLiteral("success"));
     b.statement.cashierId = cashier;
-    AccountStatement::readLines(b.statement, check.getAcctStmt(b.run));
+    AccountStatement::readLines(b.statement, b.run, check.getAcctStmt(b.run));
     AccountStatement::readHeads(b.statement, b.run, cashier.isEmpty());
     if (!keepRun)
         check.DropTmpTable(b.run);
@@ -180,10 +180,10 @@ TEST_F(StatementTest, TwoStatementsBuiltAtOnceKeepTheirOwnRows)
     clsCheck check;
     check.DropTmpTable(mineAgain.run);
     AccountStatement::Statement reread;
-    AccountStatement::readLines(reread, check.getAcctStmt(mine.run));
+    AccountStatement::readLines(reread, mine.run, check.getAcctStmt(mine.run));
     EXPECT_EQ(reread.grandTotal(), 13260);
     AccountStatement::Statement rereadAll;
-    AccountStatement::readLines(rereadAll, check.getAcctStmt(all.run));
+    AccountStatement::readLines(rereadAll, all.run, check.getAcctStmt(all.run));
     EXPECT_EQ(rereadAll.grandTotal(), 14060);
 }
 

@@ -427,7 +427,7 @@ bool frmPrintAccStmt::fillAcStmt()
         m_statement = statement;
         return false;
     }
-    if (!AccountStatement::readLines(statement, rows, tell))
+    if (!AccountStatement::readLines(statement, run, rows, tell))
         return false;
     progress.close();
     AccountStatement::readHeads(statement, run, allCashiersChosen());
