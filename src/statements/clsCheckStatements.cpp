@@ -180,6 +180,20 @@ private:
     QHash<QString, clsCheck::OwnerParticulars> m_owners;
     QHash<int, QString> m_purposes;
     QHash<qint64, QString> m_classes;
+    QHash<QString, QList<std::pair<QVariant, QString>>> m_instruments;
+
+    // The instruments of a list of codes with their texts, read once per
+    // build: the lines of one collection share their instruments.
+    QList<std::pair<QVariant, QString>> instrumentsOf(const QString &codes)
+    {
+        auto it = m_instruments.constFind(codes);
+        if (it != m_instruments.cend())
+            return *it;
+        QList<std::pair<QVariant, QString>> instruments;
+        for (db::Recordset drafts = m_taxSlab.GetDraftDetails(codes); !drafts.eof(); drafts.moveNext())
+            instruments.append({drafts.value(QStringLiteral("DRAFT_CD")), clsCheck::instrumentText(drafts)});
+        return *m_instruments.insert(codes, instruments);
+    }
 };
 
 void Build::fees()
@@ -326,12 +340,10 @@ void Build::taxLines(const QString &lines, const QString &paid)
         // found still carries its money, with no instrument text.
         // The instruments' codes go with their texts, so that the statement's
         // cash figure can subtract exactly the instruments it lists.
-        QList<std::pair<QVariant, QString>> instruments;
-        if (kind != QLatin1String("C") && kind != QLatin1String("O"))
-            for (db::Recordset drafts = m_taxSlab.GetDraftDetails(rs.text(QStringLiteral("DRAFT_CD")));
-                 !drafts.eof(); drafts.moveNext())
-                instruments.append(
-                    {drafts.value(QStringLiteral("DRAFT_CD")), clsCheck::instrumentText(drafts)});
+        const QList<std::pair<QVariant, QString>> instruments =
+            kind != QLatin1String("C") && kind != QLatin1String("O")
+                ? instrumentsOf(rs.text(QStringLiteral("DRAFT_CD")))
+                : QList<std::pair<QVariant, QString>>();
         const bool paidByInstrument = !instruments.isEmpty();
         QVariant detail = paidByInstrument ? QVariant(instruments.first().second) : QVariant();
         // Tax paid at another office came into no drawer here: the line names where it was paid.
