@@ -118,6 +118,23 @@ TEST_F(OwnDetScreenTest, TheReceiptListsOnlyTheLinesTheUsersPurposesGrant)
     }
 }
 
+// A receipt belongs before the first item whose sort key is greater: the
+// digits count as a number within the same letters, so N99 comes before N100.
+TEST_F(OwnDetScreenTest, AReceiptsPlaceInTheReceiptListFollowsItsSortKey)
+{
+    auto screen = open();
+    screen->cboRcptNo->clear();
+    EXPECT_EQ(screen->findReceiptPosition(QStringLiteral("N100")), 0);
+    screen->cboRcptNo->addItems({QStringLiteral("N99"), QStringLiteral("N100"), QStringLiteral("P7")});
+    const struct
+    {
+        const char *receipt;
+        int position;
+    } cases[] = {{"N5", 0}, {"N99", 1}, {" N100 ", 2}, {"N101", 2}, {"P10", 3}, {"C1", 0}, {"Z1", 3}};
+    for (const auto &c : cases)
+        EXPECT_EQ(screen->findReceiptPosition(QLatin1String(c.receipt)), c.position) << c.receipt;
+}
+
 TEST_F(OwnDetScreenTest, ChoosingATransactionShowsItsOwnPanel)
 {
     auto screen = open();

@@ -403,7 +403,7 @@ QString accountStatement(const QString &cashier, const QDate &from, const QDate 
         AccountStatement::Statement statement;
         statement.cashierId = cashier;
         const db::Recordset rows = check.getAcctStmt(run, fromText);
-        if (!rows.isEmpty() && AccountStatement::readLines(statement, rows, tell))
+        if (!rows.isEmpty() && AccountStatement::readLines(statement, run, rows, tell))
             AccountStatement::readHeads(statement, run, cashier.isEmpty());
     } catch (...) {
         check.DropTmpTable(run);
