@@ -156,12 +156,14 @@ TEST(Separators, OverlapsFollowTheSeparatorsBorders)
 TEST(Separators, ValuesLetThroughAreReadBackWhole)
 {
     for (const QString &separator : {QStringLiteral("#@#"), QStringLiteral("><"), QStringLiteral("aba")}) {
+        QSet<QChar> alphabet(separator.begin(), separator.end());
+        alphabet << QLatin1Char('x');
         QStringList values{QString()};
         QStringList longer = values;
         for (int length = 1; length <= 4; ++length) {
             QStringList next;
             for (const QString &value : longer)
-                for (const QChar c : QSet<QChar>(separator.begin(), separator.end()) << QLatin1Char('x'))
+                for (const QChar c : alphabet)
                     next << value + c;
             values << next;
             longer = next;
