@@ -66,7 +66,9 @@ CREATE TABLE USERS (
     -- NULL on every other user.
     CASE_TWIN     VARCHAR(1)
 );
--- A user id is one user whatever its letter case.
+-- A user id is one user whatever its letter case. The program's UPPER folds
+-- every letter, not only A to Z ("josé" and "JOSÉ" are one user), as the
+-- servers' does.
 CREATE UNIQUE INDEX USERS_FOLDED_ID ON USERS (UPPER(USER_ID)) WHERE CASE_TWIN IS NULL;
 
 -- One row per menu item granted to a user; PUR_CD the purposes granted on it

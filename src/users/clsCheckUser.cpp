@@ -102,30 +102,66 @@ QString clsCheckUser::permissionText(const QList<Permission> &items)
     return entries.join(QLatin1Char('#'));
 }
 
-bool clsCheckUser::checkPassword(const QString &strUserID, const QString &strPassword)
+namespace {
+
+// The user an id typed at login names: the exact id, or the one user (case
+// twins aside) whose id the unique key folds to the same letters.
+const QString kLoginRows = QStringLiteral("SELECT USER_ID, PASSWORD FROM USERS WHERE USER_ID = ? OR "
+                                          "(UPPER(USER_ID) = UPPER(?) AND CASE_TWIN IS NULL)");
+
+struct LoginRow
 {
-    if (strUserID.isEmpty() || !PasswordDigest::isAcceptable(strPassword))
-        return false;
-    db::Recordset rs =
-        Main::openRecordset(QStringLiteral("SELECT PASSWORD FROM USERS WHERE USER_ID = ?"), {strUserID});
-    if (!rs.isOpen() || rs.eof())
-        return false;
-    const QString stored = rs.text(QStringLiteral("PASSWORD"));
-    if (!PasswordDigest::verify(strPassword, stored))
-        return false;
-    if (PasswordDigest::needsRehash(stored)) {
+    QString id; // empty when no user has the id
+    QString digest;
+};
+
+LoginRow loginRow(const QString &typed)
+{
+    db::Recordset rs = Main::openRecordset(kLoginRows, {typed, typed});
+    LoginRow row;
+    for (; rs.isOpen() && !rs.eof(); rs.moveNext()) {
+        const QString id = rs.text(QStringLiteral("USER_ID"));
+        if (row.id.isEmpty() || id == typed)
+            row = {id, rs.text(QStringLiteral("PASSWORD"))};
+    }
+    return row;
+}
+
+} // namespace
+
+QString clsCheckUser::loginId(const QString &typed)
+{
+    return typed.isEmpty() ? QString() : loginRow(typed).id;
+}
+
+QString clsCheckUser::verifiedLoginId(const QString &typed, const QString &strPassword)
+{
+    if (typed.isEmpty() || !PasswordDigest::isAcceptable(strPassword))
+        return {};
+    const LoginRow row = loginRow(typed);
+    // Verified whether or not the user exists: an unknown id (empty digest)
+    // pays the same derivation and simply never matches.
+    const bool matches = PasswordDigest::verify(strPassword, row.digest);
+    if (!matches || row.id.isEmpty())
+        return {};
+    if (PasswordDigest::needsRehash(row.digest)) {
         // The earlier program's digest, or one made with fewer iterations, is
         // accepted this once and replaced. A failure to replace it does not
         // refuse the login: the next one tries again.
         try {
             db::Transaction transaction(gCnn);
             gCnn.execute(QStringLiteral("UPDATE USERS SET PASSWORD = ? WHERE USER_ID = ? AND PASSWORD = ?"),
-                         {PasswordDigest::make(strPassword), strUserID, stored});
+                         {PasswordDigest::make(strPassword), row.id, row.digest});
             transaction.commit();
         } catch (const db::DbError &) {
         }
     }
-    return true;
+    return row.id;
+}
+
+bool clsCheckUser::checkPassword(const QString &strUserID, const QString &strPassword)
+{
+    return !verifiedLoginId(strUserID, strPassword).isEmpty();
 }
 
 db::Recordset clsCheckUser::checkUser(const QString &strUserName)
@@ -180,11 +216,11 @@ db::Recordset clsCheckUser::getRolesOfUser(const QString &strUserID)
 db::Recordset clsCheckUser::authenticateUser(const QString &strUserID, const QString &strPassword)
 {
     // Checked first, so that the rows carry a digest the check has just replaced.
-    const bool matches = checkPassword(strUserID, strPassword);
+    const QString id = verifiedLoginId(strUserID, strPassword);
     db::Recordset rs = Main::openRecordset(QStringLiteral("SELECT ") + kLoginColumns + kRoleJoin +
                                                QStringLiteral(" AND USERS.USER_ID = ?"),
-                                           {strUserID});
-    return matches ? rs : emptyLike(rs);
+                                           {id.isEmpty() ? strUserID : id});
+    return id.isEmpty() ? emptyLike(rs) : rs;
 }
 
 QString clsCheckUser::addAppUser(const QString &strUserName, const QString &strPassword,

@@ -64,6 +64,26 @@ TEST(PendingTextTest, SeparatorGoesOnlyAfterANonEmptyText)
     EXPECT_FALSE(PendingText::join({QStringLiteral("A#@#B")}).has_value());
 }
 
+TEST(PendingTextTest, ValuesThatRunIntoTheSeparatorAreRefused)
+{
+    // "12 MAIN ROAD #@" before "#@#" would be read back as "12 MAIN ROAD " and "@#2ND CROSS".
+    for (const QStringList &fields : {QStringList{"12 MAIN ROAD #@", "2ND CROSS"},
+                                      QStringList{"12 MAIN ROAD", "@#2ND CROSS"}, QStringList{"LAST #@"}})
+        EXPECT_FALSE(PendingText::join(fields).has_value()) << qPrintable(fields.join('|'));
+    const QStringList kept{"#", "@", "A#@B", "#@A", "A@#"};
+    ASSERT_TRUE(PendingText::join(kept).has_value());
+    EXPECT_EQ(PendingText::split(*PendingText::join(kept)), kept);
+
+    // An item is a field of its own: its last part must not run into the next field.
+    EXPECT_FALSE(PendingText::joinItem({"HT", "CANARA", "01-Jun-2024#@"}).has_value());
+    EXPECT_FALSE(PendingText::joinItem({"@#HT", "CANARA"}).has_value());
+    EXPECT_EQ(PendingText::joinItem({"HT#@", "CANARA"}), QStringLiteral("HT#@><CANARA"));
+
+    EXPECT_EQ(PendingText::separatorRefusal(),
+              "Error: an entered value contains \"#@#\", begins with \"@#\" or ends with \"#@\", which "
+              "cannot be stored.");
+}
+
 TEST(ApprovalQueuePurposeTest, PurposeListIsMatchedWholeCode)
 {
     EXPECT_TRUE(ApprovalQueue::hasPurpose(QStringLiteral("19,39"), 39));
