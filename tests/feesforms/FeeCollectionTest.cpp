@@ -17,7 +17,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QStyle>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -476,9 +475,7 @@ TEST_F(FeeCollectionTest, TheSaleAndEntryDateBoxesShowAWholeDate)
     QCoreApplication::processEvents();
     for (QLineEdit *box : {screen->txtSaleDt, screen->txtEntryDt}) {
         ASSERT_TRUE(box->isVisible()) << box->objectName().toStdString();
-        const int room = box->width() - 2 * box->style()->pixelMetric(QStyle::PM_DefaultFrameWidth) - 4;
-        EXPECT_GE(room, box->fontMetrics().horizontalAdvance(QStringLiteral("28-Dec-2026")))
-            << box->objectName().toStdString() << " is " << box->width() << " px";
+        EXPECT_TRUE(showsWhole(box, "28-Dec-2026")) << box->objectName().toStdString() << " " << box->width();
     }
 }
 

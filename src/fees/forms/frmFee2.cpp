@@ -28,7 +28,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QStyle>
 #include <QVBoxLayout>
 
 using namespace PostregControls;
@@ -132,8 +131,7 @@ void frmFee2::buildControls()
     txtEntryDt = textBox(Frame2, "txtEntryDt", 11, QStringLiteral("Entry Date;D;N;;D"));
     // A date shows whole, wider than the narrow columns of the lines above it.
     for (QLineEdit *date : {txtSaleDt, txtEntryDt})
-        date->setMinimumWidth(date->fontMetrics().horizontalAdvance(QStringLiteral("28-Dec-2026")) +
-                              2 * date->style()->pixelMetric(QStyle::PM_DefaultFrameWidth) + 8);
+        ui::fitToLength(date);
     txtServiceFee = textBox(Frame2, "txtServiceFee");
     txtGrTot = textBox(Frame2, "txtGrTot");
     txtServiceFee->setReadOnly(true);
