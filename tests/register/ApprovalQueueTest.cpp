@@ -1,5 +1,6 @@
 #include "register/queue/ApprovalQueue.h"
 #include "RegisterFixture.h"
+#include "register/queue/ApprovalList.h"
 #include "register/queue/PendingText.h"
 
 namespace {
@@ -30,6 +31,14 @@ protected:
         database->exec(QStringLiteral("INSERT INTO VERIFY_DTLS (STATE_CD, RTO_CD, RCPT_NO, REGN_NO, PUR_CD, "
                                       "VERIFIED_FLAG) VALUES ('KA', 1, ?, ?, ?, ?)"),
                        {receipt, regNo, purCd, flag});
+    }
+    // The query plan's steps of a statement, joined by " | ".
+    static QString planOf(const QString &sql, const QVariantList &params)
+    {
+        QStringList steps;
+        for (db::Recordset rs = gCnn.query("EXPLAIN QUERY PLAN " + sql, params); !rs.eof(); rs.moveNext())
+            steps << rs.text("detail");
+        return steps.join(" | ");
     }
     QStringList receiptsListed(db::Recordset rs)
     {
@@ -107,14 +116,14 @@ TEST_F(ApprovalQueueTest, TheListKeepsToItsIndexOnceTheOfficeIsAnalysed)
     addQueueRow("N1", "V2", 39, "N");
     transaction.commit();
     gCnn.execute("ANALYZE");
-    const db::Recordset plan = gCnn.query(
-        "EXPLAIN QUERY PLAN " + ApprovalQueue::listTransactionsSql(gCnn.dialect(), false, false), {",0,"});
-    QStringList steps;
-    for (db::Recordset rs = plan; !rs.eof(); rs.moveNext())
-        steps << rs.text("detail");
-    EXPECT_TRUE(steps.join(" | ").contains("USING INDEX VERIFY_DTLS_UNDECIDED"))
-        << steps.join(" | ").toStdString();
+    const QString plan = planOf(ApprovalQueue::listTransactionsSql(gCnn.dialect(), false, false), {",0,"});
+    EXPECT_TRUE(plan.contains("USING INDEX VERIFY_DTLS_UNDECIDED")) << plan.toStdString();
     EXPECT_EQ(receiptsListed(queue.ListTransactions(",0,", QString(), QString())),
+              (QStringList{"N1/39", "W1/39"}));
+    // The officer's list of one purpose seeks that purpose in the index.
+    const QString listPlan = planOf(ApprovalList::pendingCasesSql(gCnn.dialect(), false, 1), {",0,", 39});
+    EXPECT_TRUE(listPlan.contains("USING INDEX VERIFY_DTLS_UNDECIDED (PUR_CD=?)")) << listPlan.toStdString();
+    EXPECT_EQ(receiptsListed(ApprovalList::pendingCases(",0,", ",39,", QString())),
               (QStringList{"N1/39", "W1/39"}));
 }
 
