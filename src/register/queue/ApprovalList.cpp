@@ -20,7 +20,8 @@ QString pendingCasesSql(const db::SqlDialect &dialect, bool withReceipt, qsizety
     if (purposes > 0)
         list += QStringLiteral(" AND VERIFY_DTLS.PUR_CD IN (%1)").arg(RegisterSql::placeholders(purposes));
     return QStringLiteral(
-               "SELECT C.*, N.REGN_NO OWNER_REGN_NO, N.O_NAME OWNER_NAME, N.VH_CLASS OWNER_CLASS, "
+               "SELECT C.RCPT_NO, C.REGN_NO, C.PUR_CD, C.A_DESC, C.VERIFIED_FLAG, C.REASON_VERIFY, "
+               "N.REGN_NO OWNER_REGN_NO, N.O_NAME OWNER_NAME, N.VH_CLASS OWNER_CLASS, "
                "R.REGN_NO RCPT_OWNER_NO, R.VH_CLASS RCPT_OWNER_CLASS, R.TAX_OPT RCPT_OWNER_TAX_OPT, "
                "CASE WHEN EXISTS (SELECT 1 FROM RD_TAX T WHERE T.R_REG_NO = C.REGN_NO) OR EXISTS "
                "(SELECT 1 FROM RD_TAX T WHERE T.R_REG_NO = R.REGN_NO) THEN 1 ELSE 0 END TAX_PAID "
