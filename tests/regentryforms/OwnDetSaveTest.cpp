@@ -624,6 +624,12 @@ TEST_F(OwnDetSaveTest, TheListSortsReceiptsByNumberAndDropsOnlyADecidedCase)
     EXPECT_EQ(list->lstPendingcases->topLevelItem(0)->text(0), "1");
     EXPECT_EQ(list->lstPendingcases->topLevelItem(0)->text(3), "PRAKASH HEGDE");
     EXPECT_EQ(list->lstPendingcases->topLevelItem(1)->text(1), "A10");
+    // Each column is as wide as resizing it to its contents makes it.
+    for (int c = 0; c < list->lstPendingcases->columnCount(); ++c) {
+        const int fitted = list->lstPendingcases->columnWidth(c);
+        list->lstPendingcases->resizeColumnToContents(c);
+        EXPECT_EQ(fitted, list->lstPendingcases->columnWidth(c)) << "column " << c;
+    }
 
     // A case the opened screen does not decide stays listed.
     list->lstPendingcases->setCurrentItem(list->lstPendingcases->topLevelItem(0));

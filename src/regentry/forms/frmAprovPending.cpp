@@ -19,6 +19,7 @@
 #include <QComboBox>
 #include <QGroupBox>
 #include <QHBoxLayout>
+#include <QHash>
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
@@ -321,8 +322,38 @@ void frmAprovPending::showRows(QList<QTreeWidgetItem *> rows)
         rows.append(row);
     lstPendingcases->addTopLevelItems(rows);
     renumberRows();
-    for (int c = 0; c < lstPendingcases->columnCount(); ++c)
-        lstPendingcases->resizeColumnToContents(c);
+    fitColumns();
+}
+
+void frmAprovPending::fitColumns()
+{
+    // Each column as wide as its contents: the rows are plain text in the
+    // list's one font, so the row of the widest text asks for the most room,
+    // and only that row is measured through the list's delegate rather than
+    // every row of a long list (a text that repeats down a column, as the
+    // transaction does, is measured once).
+    const QFontMetrics metrics(lstPendingcases->font());
+    QHeaderView *header = lstPendingcases->header();
+    for (int c = 0; c < lstPendingcases->columnCount(); ++c) {
+        QHash<QString, int> measured;
+        int widest = -1;
+        int widestRow = -1;
+        for (int i = 0; i < lstPendingcases->topLevelItemCount(); ++i) {
+            const QString text = lstPendingcases->topLevelItem(i)->text(c);
+            auto known = measured.constFind(text);
+            if (known == measured.cend())
+                known = measured.insert(text, metrics.horizontalAdvance(text));
+            if (*known > widest) {
+                widest = *known;
+                widestRow = i;
+            }
+        }
+        const int contents =
+            widestRow < 0
+                ? 0
+                : lstPendingcases->sizeHintForIndex(lstPendingcases->model()->index(widestRow, c)).width();
+        header->resizeSection(c, std::max(contents, header->isHidden() ? 0 : header->sectionSizeHint(c)));
+    }
 }
 
 void frmAprovPending::renumberRows()

@@ -60,6 +60,8 @@ private:
     // Shows the listed cases (owned by the list from now on) in the order of their receipts.
     void showRows(QList<QTreeWidgetItem *> rows);
     void renumberRows();
+    // Fits each column of the list to its contents, as resizing it to them would.
+    void fitColumns();
     // The road-tax condition of a row of the approval list, with the waiver
     // of the row's own vehicle class.
     static bool taxCondition(const db::Recordset &row);
