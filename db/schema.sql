@@ -946,6 +946,8 @@ CREATE TABLE TAX_DRAFT (
     STATUS_CD        VARCHAR(10)
 );
 CREATE INDEX TAX_DRAFT_NUM ON TAX_DRAFT (BANK_CODE, DRAFT_NUM);
+-- A receipt paid without a registration draft row is looked up as a challan number.
+CREATE INDEX TAX_DRAFT_DRAFT_NUM ON TAX_DRAFT (DRAFT_NUM);
 
 -- An instrument pays once: one key row per bank and instrument number, gone
 -- with its TAX_DRAFT row when a cancellation removes the instrument.
@@ -1506,6 +1508,7 @@ CREATE TABLE VEH_ALTER_HIST (
     OP_DT        DATE
 );
 CREATE INDEX VEH_ALTER_HIST_REGN_NO ON VEH_ALTER_HIST (REGN_NO, RCPT_NO);
+CREATE INDEX VEH_ALTER_HIST_RCPT ON VEH_ALTER_HIST (RCPT_NO);
 
 -- The order that cancelled a vehicle's inspection; a new inspection removes it.
 CREATE TABLE FIT_CANCEL (

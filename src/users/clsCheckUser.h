@@ -2,6 +2,7 @@
 
 #include "platform/db/Recordset.h"
 
+#include <QHash>
 #include <QList>
 #include <QString>
 
@@ -138,6 +139,11 @@ public:
     // Who entered ("E") or approved (anything else) purpose intPurCd of the
     // receipt: "user on dd-mmm-yyyy", the user alone, or "".
     QString getDealCdForTransaction(const QString &strRcptNo, int intPurCd, const QString &strTransType);
+    // Who entered each of the purposes of a receipt, as getDealCdForTransaction
+    // tells it for "E", read for all of them in one statement.
+    QHash<int, QString> getDealCdsForTransactions(const QString &strRcptNo, const QList<int> &purposes);
+    // "user on dd-mmm-yyyy", or the user alone when the day is empty.
+    static QString userOnDay(const db::Field &user, const db::Field &day);
 
     // True when the password matches the user's stored digest (never for an
     // empty password). A matching digest weaker than one made now (the earlier

@@ -243,3 +243,33 @@ TEST_F(DemoRoad, TheFeeCounterTakesANewCarsRegistrationFeesAndRefusesOnesPaidAlr
                 text.contains(QString::number(shownTotal)))
         << text.toStdString();
 }
+
+// The road-tax counter's vehicles at the fee counter: each is looked up with
+// the category its class lists, so its fees are priced and nothing is
+// refused as wrongly entered.
+TEST_F(FeeCounterRoad, TheTaxCountersVehiclesAreLookedUpWithTheirCategories)
+{
+    openTheOffice();
+    ASSERT_TRUE(logIn(QStringLiteral("CASHIER")));
+    EXPECT_EQ(choose(QStringLiteral("mnuFee2"),
+                     [&](QWidget *screen) {
+                         auto *fee = qobject_cast<frmFee2 *>(screen);
+                         ASSERT_NE(fee, nullptr);
+                         for (const char *number : {"2001", "2003", "2004"}) {
+                             messages.clear();
+                             type(screen, "txtVehNo", QStringLiteral("KA01TX"));
+                             type(screen, "txtVehNONum", QLatin1String(number));
+                             const QString vehicle = QStringLiteral("KA01TX") + QLatin1String(number);
+                             EXPECT_FALSE(shown().contains(QStringLiteral("Wrongly Entered")))
+                                 << number << ": " << shown().toStdString();
+                             EXPECT_EQ(
+                                 fee->cboCatg->currentText(),
+                                 value("SELECT VCH_CATG FROM OWNER WHERE REGN_NO = ?", {vehicle}).toString())
+                                 << number;
+                             EXPECT_TRUE(pick(fee->cboFee1[0], QStringLiteral("DUPLICATE")))
+                                 << number << ": " << shown().toStdString();
+                             EXPECT_GT(fee->txtGrTot->text().toLongLong(), 0) << number;
+                         }
+                     }),
+              QStringList{"frmFee2"});
+}

@@ -428,6 +428,8 @@ TEST_F(UserMgtTest, AnOfficeHoldingTwinsIsBroughtForwardKeepingThem)
     database->exec("ALTER TABLE RC_PRINT DROP COLUMN PRN_TIME"); // a later version's
     database->exec("DELETE FROM SCHEMA_VERSION");
     database->exec("INSERT INTO SCHEMA_VERSION (VERSION, APPLIED_ON) VALUES (45, '2024-01-01 00:00:00')");
+    database->exec("DROP INDEX VEH_ALTER_HIST_RCPT"); // a later version's
+    database->exec("DROP INDEX TAX_DRAFT_DRAFT_NUM");
     for (const char *id : {"clerk1", "CLERK1", "Clerk1", "cashier"})
         addUser(id, "mnuNewReg", QStringLiteral("Person %1").arg(id));
 
