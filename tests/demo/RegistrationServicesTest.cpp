@@ -177,3 +177,80 @@ TEST_F(RegistrationServices, AChangeOfAddressOfACarWithoutAPermanentAddressPrint
         EXPECT_TRUE(certificate.contains(QLatin1String(text)))
             << text << " not in " << certificate.toStdString();
 }
+
+// A case disapproved and decided again: the cashier takes a change of address
+// of KA01MA1001 (with the service fee the counter adds), the clerk enters it,
+// the officer disapproves it with a reason, the clerk corrects it, the
+// officer approves it; the receipt then has nothing left to enter.
+TEST_F(RegistrationServices, AChangeOfAddressIsDisapprovedCorrectedAndApproved)
+{
+    // The fee as the registered-vehicle counter posts it, on the cashier's book.
+    clsRegistrationFees::AccountPosting paid;
+    paid.strVehNo = QStringLiteral("KA01MA1001");
+    paid.strRcptDt = rt::formatDate(made);
+    paid.strUserName = QStringLiteral("CASHIER");
+    paid.lines.intFeeCodes = {54, 99};
+    paid.lines.dblFees = {200, 50};
+    paid.dblCashAmt = 250;
+    gstrUserId = paid.strUserName;
+    const QString receipt = clsRegistrationFees().updateAccount(paid);
+    gstrUserId.clear();
+    ASSERT_FALSE(receipt.startsWith(QLatin1String("Error"))) << receipt.toStdString();
+
+    ASSERT_TRUE(logIn(QStringLiteral("CLERK")));
+    enter(receipt, [](QWidget *s) {
+        openTab(s, QStringLiteral("Change of Address"));
+        typeAll(s, {{"txtChgAdd(0)", "5 HILL ROAD"}, {"txtChgAdd(2)", "MYSORE"}, {"txtChgAdd(3)", "570002"}});
+    });
+    logOff();
+
+    // The officer refuses it: he is told so, and nothing is offered for printing.
+    ASSERT_TRUE(logIn(QStringLiteral("OFFICER")));
+    messages.clear();
+    EXPECT_EQ(work(QStringLiteral("mnuGrntAprov"), {[&](QWidget *list) { type(list, "txtRcptNo", receipt); },
+                                                    [](QWidget *screen) {
+                                                        click(screen, "optNotVerified");
+                                                        type(screen, "txtReason", "CITY IS MYSURU");
+                                                        click(screen, "cmdSave");
+                                                    }}),
+              (QStringList{"frmAprovPending", "frmOwnDet"}));
+    EXPECT_TRUE(shown().contains(QStringLiteral("DISAPPROVED RECEIPT NO : ") + receipt))
+        << shown().toStdString();
+    EXPECT_FALSE(shown().contains(QStringLiteral("VERIFY RECEIPT NO"))) << shown().toStdString();
+    EXPECT_EQ(
+        value("SELECT VERIFIED_FLAG || ' ' || REASON_VERIFY FROM VERIFY_DTLS WHERE RCPT_NO = ?", {receipt})
+            .toString(),
+        "N CITY IS MYSURU");
+    EXPECT_EQ(value("SELECT CITY FROM OWNER WHERE REGN_NO = 'KA01MA1001'").toString(), "BENGALURU");
+    logOff();
+
+    // The clerk opens it again: the refusal and his values come back; he corrects the city.
+    ASSERT_TRUE(logIn(QStringLiteral("CLERK")));
+    QString shownReason;
+    enter(receipt, [&](QWidget *s) {
+        shownReason = child<QLineEdit>(s, "txtReason")->text();
+        openTab(s, QStringLiteral("Change of Address"));
+        EXPECT_EQ(child<QLineEdit>(s, "txtChgAdd(0)")->text(), "5 HILL ROAD");
+        type(s, "txtChgAdd(2)", "MYSURU");
+    });
+    EXPECT_EQ(shownReason, "CITY IS MYSURU");
+    EXPECT_TRUE(value("SELECT VERIFIED_FLAG FROM VERIFY_DTLS WHERE RCPT_NO = ?", {receipt}).isNull());
+    logOff();
+
+    ASSERT_TRUE(logIn(QStringLiteral("OFFICER")));
+    approve(receipt);
+    EXPECT_EQ(value("SELECT ADD1 || ', ' || CITY || ', ' || PINCODE FROM OWNER WHERE REGN_NO = 'KA01MA1001'")
+                  .toString(),
+              "5 HILL ROAD, MYSURU, 570002");
+    EXPECT_EQ(value("SELECT ADD1 || ', ' || CITY FROM ADD_HIST WHERE REGN_NO = 'KA01MA1001'").toString(),
+              "12 MG ROAD, BENGALURU");
+    logOff();
+
+    // Decided, the receipt has nothing left for the clerk (its service fee is no transaction).
+    ASSERT_TRUE(logIn(QStringLiteral("CLERK")));
+    messages.clear();
+    work(QStringLiteral("mnuOwnDetails"), [&](QWidget *screen) { typeIn(screen, "cboRcptNo", receipt); });
+    EXPECT_TRUE(shown().contains(QStringLiteral("No Transaction Pending Against This Receipt No.")))
+        << shown().toStdString();
+    EXPECT_FALSE(shown().contains(QStringLiteral("not Authorized"))) << shown().toStdString();
+}

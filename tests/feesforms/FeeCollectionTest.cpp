@@ -460,3 +460,23 @@ TEST_F(FeeCollectionTest, ADateIsTypedAsTheBoxShowsDates)
 }
 
 } // namespace
+
+namespace {
+
+// The dates asked with a transfer and a change of address show whole
+// ("28-Dec-2026") beside the fee lines.
+TEST_F(FeeCollectionTest, TheSaleAndEntryDateBoxesShowAWholeDate)
+{
+    ASSERT_TRUE(lookUp("KA01MA", "1003"));
+    ASSERT_TRUE(choose(0, 39));
+    ASSERT_TRUE(choose(1, 54));
+    ASSERT_TRUE(showActive(screen.get()));
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+    QCoreApplication::processEvents();
+    for (QLineEdit *box : {screen->txtSaleDt, screen->txtEntryDt}) {
+        ASSERT_TRUE(box->isVisible()) << box->objectName().toStdString();
+        EXPECT_TRUE(showsWhole(box, "28-Dec-2026")) << box->objectName().toStdString() << " " << box->width();
+    }
+}
+
+} // namespace

@@ -168,11 +168,11 @@ TEST_F(PendingInspectionTest, QueueRowFollowsPassAndFailAcrossEntries)
     EXPECT_EQ(rows(QStringLiteral("TEMP_APROVE_FITNESS")), 1);
     EXPECT_EQ(rows(QStringLiteral("TEMP_APROVE_TRAILER")), 1);
 
-    // Entered again as passed after a disapproval: the correction waits again
-    // for a decision, the refusal still shown with it.
+    // Disapproved, it may be decided again as it stands (here refused once
+    // more); entered again as passed, the correction waits again for a
+    // decision, the refusal still shown with it.
+    ASSERT_EQ(approve(f, false, QStringLiteral("BRAKES")), QStringLiteral("Verified"));
     ASSERT_EQ(approve(f, false, QStringLiteral("RECHECK")), QStringLiteral("Verified"));
-    EXPECT_TRUE(
-        approve(f).startsWith(QStringLiteral("Error: Receipt P0000123 is already decided (disapproved")));
     ASSERT_EQ(fitness.updateFitnessInfo_Temp(f), QStringLiteral("success"));
     EXPECT_TRUE(value(QStringLiteral("SELECT VERIFIED_FLAG FROM VERIFY_DTLS")).isNull());
     EXPECT_EQ(value(QStringLiteral("SELECT REASON_VERIFY FROM VERIFY_DTLS")).toString(),

@@ -10,8 +10,11 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMainWindow>
+#include <QMenuBar>
 #include <QPushButton>
 #include <QScreen>
+#include <QScrollArea>
 #include <QTabWidget>
 #include <QTest>
 #include <QVBoxLayout>
@@ -337,6 +340,41 @@ TEST(FormPlacement, AScreenLargerThanItsPlaceIsMovedAndShrunkOntoTheMonitor)
     EXPECT_GE(form.x(), monitor.left());
     EXPECT_GE(form.y(), monitor.top());
     EXPECT_GE(form.width(), 300); // never below what its layout needs
+}
+
+TEST(FormPlacement, AScreenTallerThanTheRoomBelowTheMenuBarStaysBelowItAndScrolls)
+{
+    // The program's main window, its menu bar near the top of the monitor.
+    QMainWindow main;
+    main.menuBar()->addMenu("&Application");
+    main.setGeometry(100, 60, 800, 500);
+    main.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&main));
+    const int barBottom = main.menuBar()->mapToGlobal(QPoint(0, main.menuBar()->height())).y();
+    // A screen opened over it whose fields ask for the whole monitor's height.
+    ui::Form form;
+    form.setObjectName("frmTall");
+    auto *layout = new QVBoxLayout(&form);
+    auto *tall = new QLineEdit(&form);
+    tall->setMinimumHeight(form.screen()->availableGeometry().height());
+    layout->addWidget(tall);
+    auto *save = new QPushButton("&Save", &form);
+    save->setObjectName("cmdSave");
+    auto *buttons = new QHBoxLayout;
+    buttons->addStretch();
+    buttons->addWidget(save);
+    layout->addLayout(buttons);
+    form.setGeometry(main.geometry());
+    form.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&form));
+    EXPECT_GE(form.frameGeometry().top(), barBottom);
+    EXPECT_EQ(partsOffTheMonitor(&form).join(", ").toStdString(), "");
+    // Its fields scroll within it, the same controls still its own; its last
+    // row of buttons stays in view below them.
+    EXPECT_NE(qobject_cast<QScrollArea *>(tall->parentWidget()->parentWidget()->parentWidget()), nullptr);
+    EXPECT_EQ(form.findChild<QPushButton *>("cmdSave"), save);
+    EXPECT_EQ(save->parentWidget(), &form);
+    EXPECT_TRUE(form.rect().contains(QRect(save->mapTo(&form, QPoint(0, 0)), save->size())));
 }
 
 TEST(Controls, ACaptionShowsAndHidesWithItsControl)

@@ -1,3 +1,4 @@
+#include "CounterWriters.h"
 #include "ScreenTest.h"
 #include "TestDatabase.h"
 #include "common/Main.h"
@@ -217,6 +218,24 @@ TEST_F(DupRCScreenTest, AClerkWithoutTheItemsRowGetsNothing)
     EXPECT_EQ(second->cboTransaction->count(), 1);
     EXPECT_FALSE(lookUp(*second, "NONE"));
     EXPECT_EQ(messages.lastText(), "No Transaction Pending Against This Receipt No.");
+}
+
+TEST_F(DupRCScreenTest, TheServiceFeeOfTheReceiptIsNeitherOfferedNorRefused)
+{
+    // A duplicate certificate paid with the service fee the counter adds.
+    database->exec("INSERT INTO TRANSACTION_MAST (PUR_CD, A_DESC) VALUES (99, 'Service Fee')");
+    payFeesUnder("R5", kVehicle, {{29, 300}, {99, 50}});
+    auto screen = open();
+    ASSERT_TRUE(lookUp(*screen, "R5"));
+    EXPECT_EQ(screen->cboTransaction->count(), 1);
+    EXPECT_TRUE(screen->cboTransaction->currentText().endsWith(":029"));
+    EXPECT_TRUE(messages.texts().isEmpty()) << messages.texts().join('|').toStdString();
+    // A clerk of tax cards only is refused the certificate alone.
+    grant("CLERK2", "mnuDupRC", "72");
+    gstrUserId = "CLERK2";
+    auto second = open();
+    EXPECT_FALSE(lookUp(*second, "R5"));
+    EXPECT_EQ(messages.lastText(), "You are not Authorized for transaction Duplicate RC");
 }
 
 TEST_F(DupRCScreenTest, ApprovalOpensTheChosenTransactionAndNeedsTheApproversRight)

@@ -1,6 +1,7 @@
 // The registration screen's save and the approval list, end to end on the
 // demo office: a clerk enters a transaction against its receipt, an officer
 // opens it from the approval list and decides it.
+#include "CounterWriters.h"
 #include "ScreenTest.h"
 #include "TestDatabase.h"
 #include "admin/clsMaster.h"
@@ -242,14 +243,8 @@ TEST_F(OwnDetSaveTest, ANewRegistrationIsEnteredFromItsReceiptAndApprovedWithANu
               1);
     screen.reset();
 
-    // Listed, and not blocked, once the vehicle's road tax is paid.
-    gCnn.execute("INSERT INTO RD_TAX (STATE_CD, RTO_CD, R_REG_NO, TAX_MODE, RECP_NO, PUR_CD, TAX_FROM) "
-                 "VALUES ('KA', 1, 'N1001', 'L', 'T4409', 58, ?)",
-                 {Main::serverDate()});
-    gCnn.execute(
-        "INSERT INTO TAX_CLEAR (STATE_CD, RTO_CD, REGN_NO, CLEAR_FR, CLEAR_TO, TCR_NO, TAX_OPT, PUR_CD) "
-        "VALUES ('KA', 1, 'N1001', ?, ?, 'T4409', 'L', 58)",
-        {Main::serverDate(), Main::serverDate().addYears(15)});
+    // Listed, and not blocked, once the cashier has collected the vehicle's life-time road tax.
+    ASSERT_FALSE(collectTax("N1001", "L", today(), today(29), 45000, "CASHIER", today()).isEmpty());
     // The decision opens the certificate print screen on the receipt, which prints the certificate.
     QTemporaryDir printouts;
     report::OutputCapture capture(printouts.path());
@@ -362,15 +357,25 @@ TEST_F(OwnDetSaveTest, AChangeOfAddressIsApprovedAndADisapprovalKeepsTheFeeUsedA
     ASSERT_TRUE(enterAddress()) << messages.texts().join('|').toStdString();
     EXPECT_EQ(value("SELECT FLAG FROM ACCOUNT WHERE RECP_NO = 'E4402'").toInt(), 1);
 
-    // Disapproved: the decision path all the same, the reason handed back to the list.
+    // Disapproved: the officer is told so, nothing is offered for printing,
+    // and the reason is handed back to the list.
+    int printScreens = 0;
+    ScreenCatalog::add("frmPrintRC", [&printScreens](QWidget *, const QString &) { ++printScreens; });
     auto list = officer("R", [](frmOwnDet &screen) {
         screen.optNotVerified->click();
         screen.txtReason->setText("WRONG PIN CODE");
         decide(screen);
     });
     list->txtRcptNo->setText("E4402");
+    messages.clear();
     list->txtRcptNo_Validate();
-    EXPECT_TRUE(shown("VERIFY RECEIPT NO : E4402")) << messages.texts().join('|').toStdString();
+    ScreenCatalog::clear();
+    EXPECT_EQ(messages.texts(),
+              QStringList({"Please Confirm. Do you want to Save the data.",
+                           "DISAPPROVED RECEIPT NO : E4402\r\n\r\nFOR TRANSACTION Change of "
+                           "Address.\r\nREASON : WRONG PIN CODE"}));
+    EXPECT_EQ(printScreens, 0);
+    EXPECT_TRUE(gstrPrintRcptNo.isEmpty());
     EXPECT_EQ(frmAprovPending::strDisaproveReason, "WRONG PIN CODE");
     EXPECT_EQ(value("SELECT CITY FROM OWNER WHERE REGN_NO = 'KA01AB4401'").toString(), "BENGALURU");
     EXPECT_EQ(
@@ -635,6 +640,12 @@ TEST_F(OwnDetSaveTest, TheListSortsReceiptsByNumberAndDropsOnlyADecidedCase)
     EXPECT_EQ(list->lstPendingcases->topLevelItem(0)->text(0), "1");
     EXPECT_EQ(list->lstPendingcases->topLevelItem(0)->text(3), "PRAKASH HEGDE");
     EXPECT_EQ(list->lstPendingcases->topLevelItem(1)->text(1), "A10");
+    // Each column is as wide as resizing it to its contents makes it.
+    for (int c = 0; c < list->lstPendingcases->columnCount(); ++c) {
+        const int fitted = list->lstPendingcases->columnWidth(c);
+        list->lstPendingcases->resizeColumnToContents(c);
+        EXPECT_EQ(fitted, list->lstPendingcases->columnWidth(c)) << "column " << c;
+    }
 
     // A case the opened screen does not decide stays listed.
     list->lstPendingcases->setCurrentItem(list->lstPendingcases->topLevelItem(0));
@@ -724,6 +735,7 @@ TEST_F(OwnDetSaveTest, ABacklogEntryReportedToAnOfficeNotListedKeepsItsNameAndIs
     EXPECT_TRUE(shownName.isEmpty());
     EXPECT_EQ(value("SELECT VERIFIED_FLAG FROM VERIFY_DTLS WHERE RCPT_NO = 'KA01AB4409'").toString(), "N")
         << messages.texts().join('|').toStdString();
+    EXPECT_EQ(messages.lastText(), "Disapproved Registration No : KA01AB4409.");
 
     // Entered again, it comes back with the office typed and is approved.
     enterBacklog("SAGAR");
@@ -780,10 +792,8 @@ TEST_F(OwnDetSaveTest, TheFitnessRuleHoldsForANewRegistrationOnly)
 TEST_F(OwnDetSaveTest, AFitnessReceiptTheInspectionScreenRefusesOpensNothing)
 {
     // Receipt FT2002 was paid three days ago; a hundred days on it is too old.
-    // (Its vehicle's road tax is paid, so that the list offers it.)
-    gCnn.execute("INSERT INTO RD_TAX (STATE_CD, RTO_CD, R_REG_NO, TAX_MODE, RECP_NO, PUR_CD, TAX_FROM) "
-                 "VALUES ('KA', 1, 'KA01  2002', 'L', 'T2002', 58, ?)",
-                 {Main::serverDate()});
+    // (The demo's cashier collected its vehicle's road tax of this quarter, so
+    // that the list offers it.)
     rt::Clock::setFixed(QDateTime(Main::serverDate().addDays(97), QTime(12, 0)));
     int opened = 0;
     gblnApprovalMode = true;
@@ -930,31 +940,31 @@ TEST_F(OwnDetTwoUsersTest, AClerksCorrectionSavedAfterTheApprovalIsRefusedAndNot
 
 TEST_F(OwnDetTwoUsersTest, ASmartCardConversionSavedByTheClerkIsEnteredNotDecided)
 {
-    gCnn.execute(
-        "INSERT INTO ACCOUNT (STATE_CD, RTO_CD, A_REG_NO, FEES, FINE, RECP_NO, RECP_DT, PUR_CD, DEAL_CD) "
-        "VALUES ('KA', 1, 'KA01AB4401', 200, 0, 'S4401', ?, 88, 'ADMIN'), "
-        "('KA', 1, 'KA01AB4401', 200, 0, 'S4402', ?, 88, 'ADMIN')",
-        {Main::serverDate(), Main::serverDate()});
+    // Two conversion fees of the car taken at the counter.
+    const QString receipt = payFees("KA01AB4401", {{88, 200}}, "CASHIER", today());
+    payFees("KA01AB4401", {{88, 200}}, "CASHIER", today());
     int printScreens = 0;
     ScreenCatalog::add("frmPrintRC", [&printScreens](QWidget *, const QString &) { ++printScreens; });
-    auto screen = enter(QStringLiteral("S4401"), 88);
+    auto screen = enter(receipt, 88);
     save(*screen);
-    EXPECT_TRUE(shown("UPDATED RECEIPT NO : S4401")) << messages.texts().join('|').toStdString();
+    EXPECT_TRUE(shown("UPDATED RECEIPT NO : " + receipt)) << messages.texts().join('|').toStdString();
     EXPECT_EQ(printScreens, 0);
-    EXPECT_EQ(value("SELECT COALESCE(VERIFIED_FLAG, 'waits') FROM VERIFY_DTLS WHERE RCPT_NO = 'S4401' AND "
-                    "PUR_CD = 88")
-                  .toString(),
-              "waits");
+    EXPECT_EQ(
+        value("SELECT COALESCE(VERIFIED_FLAG, 'waits') FROM VERIFY_DTLS WHERE RCPT_NO = ? AND PUR_CD = 88",
+              {receipt})
+            .toString(),
+        "waits");
     // Its own fee is used; the vehicle's other conversion fee is not, until a decision.
     EXPECT_EQ(value("SELECT COUNT(*) FROM ACCOUNT WHERE PUR_CD = 88 AND FLAG = 1").toInt(), 1);
     screen.reset();
 
-    approveFromTheList("S4401");
+    approveFromTheList(receipt);
     ScreenCatalog::clear();
-    EXPECT_TRUE(shown("VERIFY RECEIPT NO : S4401")) << messages.texts().join('|').toStdString();
+    EXPECT_TRUE(shown("VERIFY RECEIPT NO : " + receipt)) << messages.texts().join('|').toStdString();
     EXPECT_EQ(printScreens, 1);
-    EXPECT_EQ(value("SELECT VERIFIED_FLAG FROM VERIFY_DTLS WHERE RCPT_NO = 'S4401'").toString(), "Y");
-    EXPECT_EQ(value("SELECT VERIFIED_BY FROM VERIFY_DTLS WHERE RCPT_NO = 'S4401'").toString(), "OFFICER");
+    EXPECT_EQ(value("SELECT VERIFIED_FLAG FROM VERIFY_DTLS WHERE RCPT_NO = ?", {receipt}).toString(), "Y");
+    EXPECT_EQ(value("SELECT VERIFIED_BY FROM VERIFY_DTLS WHERE RCPT_NO = ?", {receipt}).toString(),
+              "OFFICER");
 }
 
 } // namespace

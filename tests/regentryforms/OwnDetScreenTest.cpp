@@ -1,7 +1,12 @@
+#include "CounterWriters.h"
 #include "ScreenTest.h"
 #include "TestDatabase.h"
+#include "common/Main.h"
 #include "common/globals.h"
 #include "regentry/forms/frmOwnDet.h"
+#include "register/clsRegistration.h"
+
+#include "platform/runtime/Dates.h"
 
 #include "platform/ui/MessageBox.h"
 
@@ -16,6 +21,12 @@
 #include <QTabWidget>
 #include <QTest>
 #include <QTreeWidget>
+
+// Texts read as texts in a failed expectation.
+inline void PrintTo(const QString &text, std::ostream *os)
+{
+    *os << '"' << text.toStdString() << '"';
+}
 
 namespace {
 
@@ -116,6 +127,40 @@ TEST_F(OwnDetScreenTest, TheReceiptListsOnlyTheLinesTheUsersPurposesGrant)
         EXPECT_EQ(accepted, !c.listed.isEmpty());
         EXPECT_EQ(messages.texts(), c.message.isEmpty() ? QStringList{} : QStringList{c.message});
     }
+}
+
+TEST_F(OwnDetScreenTest, TheServiceFeeIsNeverRefusedAndADecidedReceiptHasNothingPending)
+{
+    // The counter takes a change of address of KA01MA1001 with the service
+    // fee it adds to every receipt.
+    const QString today = rt::formatDate(Main::serverDate());
+    const QString receipt = payFees("KA01MA1001", {{54, 200}, {99, 50}}, "CASHIER", today);
+    // A clerk who holds neither the service fee nor (in the second case) the change of address.
+    const auto lookedUp = [&](const QString &purposes) {
+        gstrPurCdList = purposes;
+        messages.clear();
+        auto screen = open();
+        lookUp(*screen, receipt);
+        QStringList seen;
+        for (int i = 0; i < screen->cboTransaction->count(); ++i)
+            seen << screen->cboTransaction->itemText(i).right(3);
+        return seen + messages.texts();
+    };
+    EXPECT_EQ(lookedUp(kAllPurposes), QStringList{"054"});
+    EXPECT_EQ(lookedUp(",39,"), QStringList{"You are not Authorized for transaction Change of Address"});
+
+    // Entered by the clerk and approved by the officer, the receipt has nothing left to enter.
+    const QStringList address{"14 LAKE ROAD", "", "MYSURU", "570001", today, "15-Jan-2020", "", ""};
+    gstrUserId = QStringLiteral("CLERK");
+    ASSERT_EQ(clsRegistration().UpdateChangeOfAddress(receipt, "KA01MA1001", address, gstrUserId, today,
+                                                      false, {}, {}, true),
+              "success");
+    gstrUserId = QStringLiteral("OFFICER");
+    ASSERT_EQ(clsRegistration().UpdateChangeOfAddress(receipt, "KA01MA1001", address, gstrUserId, today, true,
+                                                      "Y", {}, false),
+              "VerifySuccess");
+    gstrUserId = QStringLiteral("CLERK");
+    EXPECT_EQ(lookedUp(kAllPurposes), QStringList{"No Transaction Pending Against This Receipt No."});
 }
 
 // A receipt belongs before the first item whose sort key is greater: the

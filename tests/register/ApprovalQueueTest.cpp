@@ -1,5 +1,6 @@
 #include "register/queue/ApprovalQueue.h"
 #include "RegisterFixture.h"
+#include "register/queue/ApprovalList.h"
 #include "register/queue/PendingText.h"
 
 namespace {
@@ -30,6 +31,14 @@ protected:
         database->exec(QStringLiteral("INSERT INTO VERIFY_DTLS (STATE_CD, RTO_CD, RCPT_NO, REGN_NO, PUR_CD, "
                                       "VERIFIED_FLAG) VALUES ('KA', 1, ?, ?, ?, ?)"),
                        {receipt, regNo, purCd, flag});
+    }
+    // The query plan's steps of a statement, joined by " | ".
+    static QString planOf(const QString &sql, const QVariantList &params)
+    {
+        QStringList steps;
+        for (db::Recordset rs = gCnn.query("EXPLAIN QUERY PLAN " + sql, params); !rs.eof(); rs.moveNext())
+            steps << rs.text("detail");
+        return steps.join(" | ");
     }
     QStringList receiptsListed(db::Recordset rs)
     {
@@ -127,14 +136,14 @@ TEST_F(ApprovalQueueTest, TheListKeepsToItsIndexOnceTheOfficeIsAnalysed)
     addQueueRow("N1", "V2", 39, "N");
     transaction.commit();
     gCnn.execute("ANALYZE");
-    const db::Recordset plan = gCnn.query(
-        "EXPLAIN QUERY PLAN " + ApprovalQueue::listTransactionsSql(gCnn.dialect(), false, false), {",0,"});
-    QStringList steps;
-    for (db::Recordset rs = plan; !rs.eof(); rs.moveNext())
-        steps << rs.text("detail");
-    EXPECT_TRUE(steps.join(" | ").contains("USING INDEX VERIFY_DTLS_UNDECIDED"))
-        << steps.join(" | ").toStdString();
+    const QString plan = planOf(ApprovalQueue::listTransactionsSql(gCnn.dialect(), false, false), {",0,"});
+    EXPECT_TRUE(plan.contains("USING INDEX VERIFY_DTLS_UNDECIDED")) << plan.toStdString();
     EXPECT_EQ(receiptsListed(queue.ListTransactions(",0,", QString(), QString())),
+              (QStringList{"N1/39", "W1/39"}));
+    // The officer's list of one purpose seeks that purpose in the index.
+    const QString listPlan = planOf(ApprovalList::pendingCasesSql(gCnn.dialect(), false, 1), {",0,", 39});
+    EXPECT_TRUE(listPlan.contains("USING INDEX VERIFY_DTLS_UNDECIDED (PUR_CD=?)")) << listPlan.toStdString();
+    EXPECT_EQ(receiptsListed(ApprovalList::pendingCases(",0,", ",39,", QString())),
               (QStringList{"N1/39", "W1/39"}));
 }
 
@@ -166,39 +175,51 @@ TEST_F(ApprovalQueueTest, FirstEntryUsesTheFeeAndQueuesTheTransaction)
     EXPECT_EQ(temp.field(QStringLiteral("OP_DT")).toDate(), QDate(2024, 6, 15));
 }
 
-TEST_F(ApprovalQueueTest, ADisapprovedEntryIsDecidedAgainOnlyOnceCorrected)
+TEST_F(ApprovalQueueTest, ADisapprovedEntryIsDecidedAgainWithOrWithoutACorrection)
 {
     addQueueRow(QStringLiteral("R1"), QStringLiteral("KA01A0001"), 55);
-    const auto decide = [this](const QString &flag, const QString &reason) {
-        return queue.updtTransVerifyDet(QStringLiteral("R1"), QStringLiteral("KA01A0001"),
+    addQueueRow(QStringLiteral("R2"), QStringLiteral("KA01A0002"), 55);
+    const auto decide = [this](const QString &receipt, const QString &flag, const QString &reason) {
+        return queue.updtTransVerifyDet(receipt, QStringLiteral("KA01A000") + receipt.right(1),
                                         QStringLiteral("55"), QStringLiteral("OFFICER"),
                                         QStringLiteral("14-Jun-2024"), flag, reason);
     };
-    ASSERT_EQ(decide(QStringLiteral("N"), QStringLiteral("WRONG CHASSIS")), QStringLiteral("success"));
-    // Disapproved, it waits for the clerk, not for a second decision.
-    EXPECT_EQ(
-        decide(QStringLiteral("Y"), QString()),
-        QStringLiteral("Error: Receipt R1 is already decided (disapproved by OFFICER on 14-Jun-2024); this "
-                       "decision was not saved. A disapproved entry is decided again once it has been "
-                       "corrected."));
+    const auto flagAndReason = [this](const QString &receipt) {
+        db::Recordset rs = queue.getPendingTransaction(receipt, 55);
+        EXPECT_EQ(rs.recordCount(), 1);
+        return rs.text(QStringLiteral("VERIFIED_FLAG")) + QLatin1Char('|') +
+               rs.text(QStringLiteral("REASON_VERIFY"));
+    };
+    // Disapproved, a case still waits: it is decided again as it stands,
+    // a second refusal replacing the first, and then approved.
+    ASSERT_EQ(decide(QStringLiteral("R2"), QStringLiteral("N"), QStringLiteral("NO PHOTO")),
+              QStringLiteral("success"));
+    ASSERT_EQ(decide(QStringLiteral("R2"), QStringLiteral("N"), QStringLiteral("NO PHOTO, NO FORM")),
+              QStringLiteral("success"));
+    EXPECT_EQ(flagAndReason(QStringLiteral("R2")), QStringLiteral("N|NO PHOTO, NO FORM"));
+    ASSERT_EQ(decide(QStringLiteral("R2"), QStringLiteral("Y"), QStringLiteral("PAPERS SEEN")),
+              QStringLiteral("success"));
+    EXPECT_EQ(flagAndReason(QStringLiteral("R2")), QStringLiteral("Y|PAPERS SEEN"));
+    // Approved, it is final.
+    EXPECT_EQ(decide(QStringLiteral("R2"), QStringLiteral("N"), QStringLiteral("LATE")),
+              QStringLiteral("Error: Receipt R2 is already decided (approved by OFFICER on 14-Jun-2024); "
+                             "this decision was not saved."));
+    EXPECT_EQ(flagAndReason(QStringLiteral("R2")), QStringLiteral("Y|PAPERS SEEN"));
 
+    // Corrected by the clerk, it waits again, the refusal still shown with it.
+    ASSERT_EQ(decide(QStringLiteral("R1"), QStringLiteral("N"), QStringLiteral("WRONG CHASSIS")),
+              QStringLiteral("success"));
     db::Transaction transaction(gCnn);
     ApprovalQueue::storeEntry(QStringLiteral("R1"), QStringLiteral("KA01A0001"), 55, QStringLiteral("NEW"),
                               QStringLiteral("CLERK"), QStringLiteral("15-Jun-2024"), false);
     transaction.commit();
-
-    // The correction waits again, the refusal still shown with it.
-    db::Recordset rs = queue.getPendingTransaction(QStringLiteral("R1"), 55);
-    ASSERT_EQ(rs.recordCount(), 1);
-    EXPECT_TRUE(rs.field(QStringLiteral("VERIFIED_FLAG")).isNull());
-    EXPECT_EQ(rs.text(QStringLiteral("REASON_VERIFY")), QStringLiteral("WRONG CHASSIS"));
+    EXPECT_EQ(flagAndReason(QStringLiteral("R1")), QStringLiteral("|WRONG CHASSIS"));
     EXPECT_EQ(queue.getTempAproveDtl(QStringLiteral("R1"), 55).text(QStringLiteral("DESP")),
               QStringLiteral("NEW"));
     // The approval does not keep the refusal the screen showed again.
-    ASSERT_EQ(decide(QStringLiteral("Y"), QStringLiteral("WRONG CHASSIS ")), QStringLiteral("success"));
-    rs = queue.getPendingTransaction(QStringLiteral("R1"), 55);
-    EXPECT_EQ(rs.text(QStringLiteral("VERIFIED_FLAG")), QStringLiteral("Y"));
-    EXPECT_TRUE(rs.field(QStringLiteral("REASON_VERIFY")).isNull());
+    ASSERT_EQ(decide(QStringLiteral("R1"), QStringLiteral("Y"), QStringLiteral("WRONG CHASSIS ")),
+              QStringLiteral("success"));
+    EXPECT_EQ(flagAndReason(QStringLiteral("R1")), QStringLiteral("Y|"));
 }
 
 TEST_F(ApprovalQueueTest, DecisionWithoutAQueueRowIsRefused)

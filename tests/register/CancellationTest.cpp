@@ -1,4 +1,5 @@
 #include "FeeRecordsFixture.h"
+#include "RegisterWritersFixture.h"
 #include "register/queue/ApprovalQueue.h"
 #include "users/clsCheckUser.h"
 
@@ -182,7 +183,21 @@ TEST_F(CancellationTest, ChoiceNumberRowGoesOnlyWhenAsked)
     EXPECT_EQ(rows("FANCY_REGISTER", "RECP_NO = 'R2'"), 1);
 }
 
-using DisposalTest = CancellationTest;
+// The administrator, who holds the disposal right, disposes.
+class DisposalTest : public CancellationTest
+{
+protected:
+    void SetUp() override
+    {
+        CancellationTest::SetUp();
+        database->actAs("ADMIN", "mnuDisposeRcpt");
+    }
+    void TearDown() override
+    {
+        gstrUserId.clear();
+        CancellationTest::TearDown();
+    }
+};
 
 TEST_F(DisposalTest, ChosenPurposeIsClosedAndTheOthersStay)
 {
@@ -193,9 +208,14 @@ TEST_F(DisposalTest, ChosenPurposeIsClosedAndTheOthersStay)
     database->exec("INSERT INTO TEMP_APROVE (RECP_NO, PUR_CD, DESP) VALUES (?, 50, 'x'), (?, 39, 'y')",
                    {kRcpt, kRcpt});
     database->exec("INSERT INTO FITNESS_FEE (F_REG_NO, RECP_NO, FEES) VALUES (?, ?, 200)", {kVeh, kRcpt});
+    // The vehicle's earlier financier: not this receipt's, whatever the caller says of it.
+    database->exec("INSERT INTO OWNER (REGN_NO, HYPO_CD) VALUES (?, 'Y')", {kVeh});
+    database->exec("INSERT INTO HYPTH (H_REG_NO, FNCR_NM) VALUES (?, 'CANARA BANK')", {kVeh});
 
-    EXPECT_EQ(fees.RejectReceiptTransactions(kRcpt, kVeh, "50", "Applicant's withdrawal", "ADMIN", false),
+    EXPECT_EQ(fees.RejectReceiptTransactions(kRcpt, kVeh, "50", "Applicant's withdrawal", "ADMIN", true),
               "success");
+    EXPECT_EQ(rows("HYPTH"), 1);
+    EXPECT_EQ(database->scalar("SELECT HYPO_CD FROM OWNER").toString(), "Y");
     EXPECT_EQ(count("SELECT FLAG FROM ACCOUNT WHERE PUR_CD = 50"), 1);
     EXPECT_TRUE(database->scalar("SELECT FLAG FROM ACCOUNT WHERE PUR_CD = 39").isNull());
     EXPECT_EQ(rows("TEMP_APROVE"), 1);
@@ -214,7 +234,7 @@ TEST_F(DisposalTest, DecidedTransactionOrNoChoiceIsRefusedWithNothingChanged)
 {
     addLine(kRcpt, 39, 300);
     addLine(kRcpt, 50, 200);
-    addQueue(kRcpt, 39, "N");
+    addQueue(kRcpt, 39, "Y");
     database->exec("INSERT INTO TEMP_APROVE (RECP_NO, PUR_CD, DESP) VALUES (?, 50, 'x')", {kRcpt});
     EXPECT_EQ(
         fees.RejectReceiptTransactions(kRcpt, kVeh, "39,50", "r", "ADMIN", false),
@@ -224,9 +244,21 @@ TEST_F(DisposalTest, DecidedTransactionOrNoChoiceIsRefusedWithNothingChanged)
         EXPECT_TRUE(fees.RejectReceiptTransactions(kRcpt, kVeh, p, "r", "ADMIN", false).startsWith("Error"));
     EXPECT_EQ(fees.RejectReceiptTransactions("NOSUCH", kVeh, "50", "r", "ADMIN", false),
               "Error: Receipt number NOSUCH not found.");
+    // Only a user holding the right disposes, and only in his own name.
+    EXPECT_EQ(fees.RejectReceiptTransactions(kRcpt, kVeh, "50", "r", "CLERK", false),
+              "Error: A disposal is recorded under the logged-in user only.");
+    gstrUserId = "CLERK";
+    EXPECT_EQ(fees.RejectReceiptTransactions(kRcpt, kVeh, "50", "r", "CLERK", false),
+              "Error: You are not authorised to dispose of the transactions of a receipt.");
     EXPECT_EQ(rows("ACCOUNT", "FLAG IS NULL"), 2);
     EXPECT_EQ(rows("TEMP_APROVE"), 1);
     EXPECT_EQ(rows("VERIFY_DTLS"), 1);
+
+    // A disapproved transaction still waits: it is disposed of.
+    gstrUserId = "ADMIN";
+    database->exec("UPDATE VERIFY_DTLS SET VERIFIED_FLAG = 'N'");
+    EXPECT_EQ(fees.RejectReceiptTransactions(kRcpt, kVeh, "39,50", "r", "ADMIN", false), "success");
+    EXPECT_EQ(rows("VERIFY_DTLS", "VERIFIED_FLAG = 'R'"), 2);
 }
 
 TEST_F(DisposalTest, NewVehicleDisposedWithAnEmptyElementInTheList)
@@ -251,7 +283,7 @@ TEST_F(DisposalTest, ApprovedInspectionStaysUnlessItsPurposeIsChosen)
     EXPECT_EQ(fees.RejectReceiptTransactions(kRcpt, kVeh, "50", "r", "ADMIN", false), "success");
     EXPECT_EQ(rows("FITNESS_INFO"), 1);
     EXPECT_EQ(rows("VERIFY_DTLS", "PUR_CD = 11 AND VERIFIED_FLAG = 'Y'"), 2);
-    EXPECT_EQ(rows("OWNER"), 1); // blnNewRegnRcpt false: the register is not touched
+    EXPECT_EQ(rows("OWNER"), 1); // the new registration itself was not chosen: its vehicle stays
 
     EXPECT_EQ(fees.RejectReceiptTransactions(kRcpt, kVeh, "11", "r", "ADMIN", false), "success");
     EXPECT_EQ(rows("FITNESS_INFO"), 0);
@@ -321,3 +353,51 @@ TEST_F(CancellationTest, TheWriterChecksItsUserTheCountersAndTheReceipt)
     EXPECT_EQ(fees.cancelReceipt("AB1", kVeh, "x", false, false, "15-Jun-2024", "ADMIN"), "success");
     EXPECT_EQ(rows("ACCOUNT_CANCEL", "RECP_NO = 'AB1' AND DEAL_CD = 'CASH1'"), 1);
 }
+
+namespace {
+
+// A new registration paid with a hypothecation, entered with its financier by
+// the clerk and approved by the officer, through the writers.
+using NewRegistrationDisposalTest = RegisterWritersTest;
+
+TEST_F(NewRegistrationDisposalTest, DisposingOfAnApprovedRegistrationsHypothecationTakesItOffTheVehicle)
+{
+    clsRegistration::NewVehicle paid = newCab("P0001", "CH1");
+    paid.strHypoCd = "Y";
+    paid.intFeeCodes = {19, 50};
+    paid.dblFees = {600, 1500};
+    const QString receipt = reg.updateNewVehicle(paid);
+    clsRegistration::OwnerDetails entry = ownerDetails("P0001", "New Owner");
+    entry.strRcptNo = receipt;
+    entry.strFound = "|blnFoundOwner|";
+    entry.strOwnerDtl[31] = "Y";
+    entry.colHP = {"HT><CANARA BANK><MG ROAD><BENGALURU><560001><10-Jun-2024><" + receipt};
+    gstrUserId = "CLERK";
+    ASSERT_EQ(reg.updateOwnerDet(entry), "success");
+    gstrUserId = "OFFICER";
+    ASSERT_EQ(reg.updateOwnerDetVerify("P0001", receipt, true, "", "OFFICER", "15-Jun-2024"),
+              "VerifySuccess-KA01A 0001");
+    const QString allotted = "KA01A 0001";
+    ASSERT_EQ(database->scalar("SELECT HYPO_CD FROM OWNER WHERE REGN_NO = ?", {allotted}).toString(), "Y");
+    ASSERT_EQ(count("SELECT COUNT(*) FROM HYPTH WHERE H_REG_NO = ?", {allotted}), 1);
+
+    // The administrator disposes of the hypothecation line, as the receipt
+    // status hands it over: the vehicle's number, a new-registration receipt.
+    database->actAs("ADMIN", "mnuDisposeRcpt");
+    // The receipt status lists no approved line for disposal, so the screen
+    // does not know the receipt as a new registration's.
+    EXPECT_EQ(reg.RejectReceiptTransactions(receipt, allotted, "50", "NO LOAN", "ADMIN", false), "success");
+    EXPECT_EQ(database->scalar("SELECT HYPO_CD FROM OWNER WHERE REGN_NO = ?", {allotted}).toString(), "N");
+    EXPECT_EQ(count("SELECT COUNT(*) FROM HYPTH"), 0);
+    EXPECT_EQ(count("SELECT COUNT(*) FROM OWNER WHERE REGN_NO = ?", {allotted}), 1);
+    EXPECT_EQ(
+        count("SELECT COUNT(*) FROM VERIFY_DTLS WHERE RCPT_NO = ? AND PUR_CD = 19 AND VERIFIED_FLAG = 'Y'",
+              {receipt}),
+        1);
+    EXPECT_EQ(
+        count("SELECT COUNT(*) FROM VERIFY_DTLS WHERE RCPT_NO = ? AND PUR_CD = 50 AND VERIFIED_FLAG = 'R'",
+              {receipt}),
+        1);
+}
+
+} // namespace

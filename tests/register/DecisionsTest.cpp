@@ -2,6 +2,7 @@
 #include "RegisterWritersFixture.h"
 
 #include "register/postreg/clsHypth.h"
+#include "register/queue/ApprovalList.h"
 #include "register/queue/BacklogText.h"
 #include "register/queue/PendingText.h"
 
@@ -31,13 +32,10 @@ QString endedBankA()
         .join("><");
 }
 
-// Officers OFFICER and OFFICER2 decide, clerk CLERK enters; the registered car
-// KA01AB0001 (class 52) has a fee receipt R1.
+// Officers OFFICER and OFFICER2 decide, clerk CLERK enters, cashier CASH1
+// takes the fees; the registered car KA01AB0001 (class 52).
 class DecisionsTest : public RegisterWritersTest
 {
-public:
-    using RegisterWritersTest::addEnteredRegistration;
-
 protected:
     void SetUp() override
     {
@@ -60,16 +58,15 @@ protected:
     }
 
 public:
-    static void addFee(const QString &rcptNo, int purCd)
+    // A case of the race: its receipt and the vehicle it is decided for.
+    struct Case
     {
-        insertRow("ACCOUNT", {{"STATE_CD", "KA"},
-                              {"RTO_CD", 1},
-                              {"A_REG_NO", kCar},
-                              {"RECP_NO", rcptNo},
-                              {"RECP_DT", QDate(2024, 6, 15)},
-                              {"PUR_CD", purCd},
-                              {"FEES", 100}});
-    }
+        QString receipt;
+        QString number;
+    };
+
+    // The car's fee of one purpose, taken at the counter: its receipt.
+    static QString payFee(int purCd) { return payFees(kCar, {{purCd, 100}}); }
     // Runs a step as the clerk at his own workstation.
     static QString asClerk(const std::function<QString()> &step)
     {
@@ -77,6 +74,37 @@ public:
         const QString answer = step();
         gstrUserId = "OFFICER";
         return answer;
+    }
+    // A new cab paid at the counter (its registration fee under a receipt)
+    // and entered by the clerk: the new registration waits under the number
+    // the cab is stored under.
+    Case enteredNewCab(const QString &number, const QString &regnType = "N")
+    {
+        clsRegistration::NewVehicle v = cab(number, "CH" + number);
+        v.strRegnType = regnType;
+        const QString receipt = reg.updateNewVehicle(v);
+        EXPECT_FALSE(receipt.startsWith("Error")) << receipt.toStdString();
+        clsRegistration::OwnerDetails entry = ownerDetails(number, "New Owner");
+        entry.strRcptNo = receipt;
+        entry.strFound = "|blnFoundOwner|";
+        entry.strOwnerDtl[12] = regnType;
+        EXPECT_EQ(asClerk([&] { return reg.updateOwnerDet(entry); }), "success");
+        return {receipt, number};
+    }
+    // The transfer of the car to ASHA, entered by the clerk on its paid receipt.
+    static Case enteredTransfer()
+    {
+        const QString receipt = payFee(74);
+        QStringList values(19, QString());
+        values[0] = "ASHA";
+        values[11] = "2";
+        values[12] = "01-Mar-2024";
+        EXPECT_EQ(asClerk([&] {
+                      return clsRegistration().UpdateTransfer(receipt, kCar, 74, values, "CLERK", kToday,
+                                                              false, {}, {}, true);
+                  }),
+                  "success");
+        return {receipt, kCar};
     }
 
 protected:
@@ -89,9 +117,10 @@ protected:
                 {rcptNo, purCd})
             .toString();
     }
-    QString changeAddress(bool decision, const QString &flag, bool firstEntry, const QString &user)
+    QString changeAddress(const QString &receipt, bool decision, const QString &flag, bool firstEntry,
+                          const QString &user)
     {
-        return reg.UpdateChangeOfAddress("R1", kCar, kAddress, user, kToday, decision, flag, QString(),
+        return reg.UpdateChangeOfAddress(receipt, kCar, kAddress, user, kToday, decision, flag, QString(),
                                          firstEntry);
     }
 };
@@ -101,55 +130,73 @@ protected:
 struct Race
 {
     const char *kind;
-    QString receipt;
-    QString number;
     QString success;
     // The case as the clerk left it.
-    std::function<void(DecisionsTest &)> enter;
+    std::function<DecisionsTest::Case(DecisionsTest &)> enter;
     // What the approval wrote, counted: once, never twice.
     QString writtenOnce;
 };
 
 class DecisionRaceTest : public DecisionsTest, public ::testing::WithParamInterface<Race>
 {
+protected:
+    // Two officers approve the case at once: one decides it, the other is told.
+    void race(const Case &decided)
+    {
+        gCnn.close(); // the workers are the only users of the file
+        const QStringList answers =
+            decideAtOnce(database->path(), GetParam().kind, decided.receipt, decided.number);
+        gCnn.open(database->connectionString(), {}, {});
+        const RaceOutcome outcome = outcomeOf(answers, GetParam().success);
+        EXPECT_EQ(outcome.decided, 1) << answers.join(" | ").toStdString();
+        EXPECT_EQ(outcome.told, 1) << answers.join(" | ").toStdString();
+        EXPECT_EQ(count(GetParam().writtenOnce), 1) << GetParam().writtenOnce.toStdString();
+        EXPECT_EQ(count("SELECT COUNT(*) FROM VERIFY_DTLS WHERE VERIFIED_FLAG = 'Y' AND VERIFIED_BY IN "
+                        "('OFFICER', 'OFFICER2')"),
+                  1);
+    }
 };
 
 TEST_P(DecisionRaceTest, TwoOfficersApprovingOneCaseAtOnceDecideItOnceAndTheOtherIsTold)
 {
-    const Race &race = GetParam();
-    race.enter(*this);
-    gCnn.close(); // the workers are the only users of the file
-    const QStringList answers = decideAtOnce(database->path(), race.kind, race.receipt, race.number);
-    gCnn.open(database->connectionString(), {}, {});
-    const RaceOutcome outcome = outcomeOf(answers, race.success);
-    EXPECT_EQ(outcome.decided, 1) << answers.join(" | ").toStdString();
-    EXPECT_EQ(outcome.told, 1) << answers.join(" | ").toStdString();
-    EXPECT_EQ(count(race.writtenOnce), 1) << race.writtenOnce.toStdString();
-    EXPECT_EQ(
-        count("SELECT COUNT(*) FROM VERIFY_DTLS WHERE VERIFIED_FLAG = 'Y' AND VERIFIED_BY IN ('OFFICER', "
-              "'OFFICER2')"),
-        1);
+    race(GetParam().enter(*this));
 }
+
+// A disapproved case waits for a new decision: two officers approving it at
+// once still decide it once.
+using DisapprovedRaceTest = DecisionRaceTest;
+
+TEST_P(DisapprovedRaceTest, ADisapprovedCaseApprovedByTwoOfficersAtOnceIsDecidedOnce)
+{
+    const Case entered = GetParam().enter(*this);
+    const QString kind = GetParam().kind;
+    const QString refusal =
+        kind == "registration"
+            ? reg.updateOwnerDetVerify(entered.number, entered.receipt, false, "NO PHOTO", "OFFICER", kToday)
+            : reg.UpdateTransfer(entered.receipt, entered.number, 74, QStringList(19, QString()), "OFFICER",
+                                 kToday, true, "N", "NO PHOTO", false);
+    ASSERT_TRUE(refusal.startsWith("VerifySuccess")) << refusal.toStdString();
+    ASSERT_EQ(database
+                  ->scalar("SELECT VERIFIED_FLAG || ' ' || REASON_VERIFY FROM VERIFY_DTLS WHERE RCPT_NO = ?",
+                           {entered.receipt})
+                  .toString(),
+              "N NO PHOTO");
+    race(entered);
+}
+
+const Race kTransfer{"transfer", "VerifySuccess",
+                     [](DecisionsTest &) { return DecisionsTest::enteredTransfer(); },
+                     // One previous owner, not the new one as his own predecessor besides.
+                     "SELECT COUNT(*) FROM P_OWNER"};
+const Race kRegistration{"registration", "VerifySuccess-KA01A 0001",
+                         [](DecisionsTest &test) { return test.enteredNewCab("P0007"); },
+                         // One vehicle numbered, once.
+                         "SELECT COUNT(*) FROM OWNER WHERE REGN_NO LIKE 'KA01A %'"};
 
 INSTANTIATE_TEST_SUITE_P(
     EveryDecisionWriter, DecisionRaceTest,
-    ::testing::Values(Race{"transfer", "R1", kCar, "VerifySuccess",
-                           [](DecisionsTest &) {
-                               DecisionsTest::addFee("R1", 74);
-                               QStringList values(19, QString());
-                               values[0] = "ASHA";
-                               values[11] = "2";
-                               values[12] = "01-Mar-2024";
-                               ASSERT_EQ(DecisionsTest::asClerk([&] {
-                                             return clsRegistration().UpdateTransfer("R1", kCar, 74, values,
-                                                                                     "CLERK", kToday, false,
-                                                                                     {}, {}, true);
-                                         }),
-                                         "success");
-                           },
-                           // One previous owner, not the new one as his own predecessor besides.
-                           "SELECT COUNT(*) FROM P_OWNER"},
-                      Race{"termination", "R1", kCar, "VerifySuccess",
+    ::testing::Values(kTransfer,
+                      Race{"termination", "VerifySuccess",
                            [](DecisionsTest &) {
                                // Of two identical agreements one is terminated, never both.
                                for (int i = 0; i < 2; ++i)
@@ -159,85 +206,94 @@ INSTANTIATE_TEST_SUITE_P(
                                                        {"FN_AD1", "BRANCH"},
                                                        {"H_FRDT", QDate(2021, 3, 10)}});
                                gCnn.execute("UPDATE OWNER SET HYPO_CD = 'Y'");
-                               ASSERT_EQ(DecisionsTest::asClerk([] {
+                               const QString receipt = DecisionsTest::payFee(51);
+                               EXPECT_EQ(DecisionsTest::asClerk([&] {
                                              return clsHypth().RemoveMultipleHypthWithOldVersion(
-                                                 "R1", kCar, {endedBankA()}, {}, "CLERK", kToday, true);
+                                                 receipt, kCar, {endedBankA()}, {}, "CLERK", kToday, true);
                                          }),
                                          "success");
+                               return DecisionsTest::Case{receipt, kCar};
                            },
                            "SELECT COUNT(*) FROM HYPTH WHERE FNCR_NM = 'BANK A'"},
-                      Race{"duplicate", "R1", kCar, "VerifySuccess",
+                      Race{"duplicate", "VerifySuccess",
                            [](DecisionsTest &) {
-                               DecisionsTest::addFee("R1", 29);
-                               ASSERT_EQ(DecisionsTest::asClerk([] {
+                               const QString receipt = DecisionsTest::payFee(29);
+                               EXPECT_EQ(DecisionsTest::asClerk([&] {
                                              return clsRegistration().updateDuplicateCertificate(
-                                                 kCar, "R1", {"TORN", "", "", "", ""}, 29, "CLERK", kToday,
+                                                 kCar, receipt, {"TORN", "", "", "", ""}, 29, "CLERK", kToday,
                                                  false, false, {}, true);
                                          }),
                                          "success");
+                               return DecisionsTest::Case{receipt, kCar};
                            },
                            "SELECT COUNT(*) FROM DUP_CERTIFICATE"},
-                      Race{"smartcard", "R1", kCar, "VerifySuccess",
+                      Race{"smartcard", "VerifySuccess",
                            [](DecisionsTest &) {
-                               DecisionsTest::addFee("R1", 88);
-                               ASSERT_EQ(DecisionsTest::asClerk([] {
-                                             return clsRegistration().enterConvPaperRCToSC("R1", kCar);
+                               const QString receipt = DecisionsTest::payFee(88);
+                               EXPECT_EQ(DecisionsTest::asClerk([&] {
+                                             return clsRegistration().enterConvPaperRCToSC(receipt, kCar);
                                          }),
                                          "success");
+                               return DecisionsTest::Case{receipt, kCar};
                            },
                            "SELECT COUNT(*) FROM ACCOUNT WHERE PUR_CD = 88 AND FLAG = 1"},
-                      Race{"registration", "R7", "P0007", "VerifySuccess-KA01A 0001",
-                           [](DecisionsTest &test) { test.addEnteredRegistration("P0007", "R7"); },
-                           // One vehicle numbered, once.
-                           "SELECT COUNT(*) FROM OWNER WHERE REGN_NO LIKE 'KA01A %'"},
-                      Race{"backlog", "KA01Z0001", "KA01Z0001", "success",
+                      kRegistration,
+                      Race{"backlog", "success",
                            [](DecisionsTest &) {
                                const std::optional<QString> text =
                                    BacklogText::build(ownerRecord("KA01Z0001", "Owner Backlog"));
-                               ASSERT_TRUE(text.has_value());
-                               ASSERT_EQ(DecisionsTest::asClerk([&] {
+                               EXPECT_TRUE(text.has_value());
+                               EXPECT_EQ(DecisionsTest::asClerk([&] {
                                              return clsRegistration().updateTempAprove(
-                                                 "KA01Z0001", 999, *text, "CLERK", kToday);
+                                                 "KA01Z0001", 999, text.value_or(QString()), "CLERK", kToday);
                                          }),
                                          "success");
+                               return DecisionsTest::Case{"KA01Z0001", "KA01Z0001"};
                            },
                            "SELECT COUNT(*) FROM OWNER WHERE REGN_NO = 'KA01Z0001'"}),
     [](const ::testing::TestParamInfo<Race> &race) { return std::string(race.param.kind); });
+
+INSTANTIATE_TEST_SUITE_P(AServiceAndANewRegistration, DisapprovedRaceTest,
+                         ::testing::Values(kTransfer, kRegistration),
+                         [](const ::testing::TestParamInfo<Race> &race) {
+                             return std::string(race.param.kind);
+                         });
 
 // ---- Entries and decisions of one workstation after another --------------------
 
 TEST_F(DecisionsTest, AClerksCorrectionOfACaseApprovedMeanwhileIsRefusedNamingTheApproval)
 {
-    addFee("R1", 54);
-    ASSERT_EQ(asClerk([this] { return changeAddress(false, {}, true, "CLERK"); }), "success");
-    EXPECT_FALSE(reg.ListTransactions(",0,1,2,", "", "R1").eof());
+    const QString r = payFee(54);
+    ASSERT_EQ(asClerk([&] { return changeAddress(r, false, {}, true, "CLERK"); }), "success");
+    EXPECT_FALSE(reg.ListTransactions(",0,1,2,", "", r).eof());
     // The clerk opens his waiting entry again (a first entry to the screen);
     // meanwhile the officer approves it.
-    ASSERT_EQ(changeAddress(true, "Y", false, "OFFICER"), "VerifySuccess");
-    EXPECT_EQ(asClerk([this] { return changeAddress(false, {}, true, "CLERK"); }),
-              "Error: Receipt R1 is already decided (approved by OFFICER on 15-Jun-2024); this entry was not "
-              "saved.");
+    ASSERT_EQ(changeAddress(r, true, "Y", false, "OFFICER"), "VerifySuccess");
+    EXPECT_EQ(asClerk([&] { return changeAddress(r, false, {}, true, "CLERK"); }),
+              "Error: Receipt " + r +
+                  " is already decided (approved by OFFICER on 15-Jun-2024); this entry was not saved.");
     // No second queue row the list would show and nobody could open, no values left waiting.
-    EXPECT_EQ(flagOf("R1", 54), "Y");
+    EXPECT_EQ(flagOf(r, 54), "Y");
     EXPECT_EQ(count("SELECT COUNT(*) FROM TEMP_APROVE"), 0);
-    EXPECT_TRUE(reg.ListTransactions(",0,1,2,", "", "R1").eof());
+    EXPECT_TRUE(reg.ListTransactions(",0,1,2,", "", r).eof());
     // Nor is a correction saved on a screen opened after the approval kept.
-    EXPECT_TRUE(
-        asClerk([this] { return changeAddress(false, {}, false, "CLERK"); }).startsWith("Error: Receipt R1"));
+    EXPECT_TRUE(asClerk([&] {
+                    return changeAddress(r, false, {}, false, "CLERK");
+                }).startsWith("Error: Receipt " + r));
     EXPECT_EQ(count("SELECT COUNT(*) FROM TEMP_APROVE"), 0);
 
     // The same for a new registration kept under its number, and a backlog entry.
-    addOwner("KA01Z0009", {{"VH_CLASS", 52}, {"RCPT_NO", "R9"}, {"REGN_TYPE", "O"}});
-    insertRow("VERIFY_DTLS", {{"RCPT_NO", "R9"}, {"REGN_NO", "KA01Z0009"}, {"PUR_CD", 19}});
-    ASSERT_EQ(reg.updateOwnerDetVerify("KA01Z0009", "R9", true, "", "OFFICER", kToday),
+    const Case kept = enteredNewCab("KA01Z0009", "O");
+    ASSERT_EQ(reg.updateOwnerDetVerify("KA01Z0009", kept.receipt, true, "", "OFFICER", kToday),
               "VerifySuccess-KA01Z0009");
     clsRegistration::OwnerDetails late = ownerRecord("KA01Z0009", "New Owner");
-    late.strRcptNo = "R9";
+    late.strRcptNo = kept.receipt;
     late.strFound = "|blnFoundOwner|";
+    late.strOwnerDtl[0] = "SUNIL LATE";
     EXPECT_TRUE(asClerk([&] {
                     return reg.updateOwnerDet(late);
-                }).startsWith("Error: Receipt R9 is already decided (approved by OFFICER"));
-    EXPECT_EQ(count("SELECT COUNT(*) FROM OWNER WHERE O_NAME = 'SUNIL'"), 0);
+                }).startsWith("Error: Receipt " + kept.receipt + " is already decided (approved by OFFICER"));
+    EXPECT_EQ(count("SELECT COUNT(*) FROM OWNER WHERE O_NAME = 'SUNIL LATE'"), 0);
 
     const QString backlog = *BacklogText::build(ownerRecord("KA01Z0001", "Owner Backlog"));
     ASSERT_EQ(asClerk([&] { return reg.updateTempAprove("KA01Z0001", 999, backlog, "CLERK", kToday); }),
@@ -251,25 +307,108 @@ TEST_F(DecisionsTest, AClerksCorrectionOfACaseApprovedMeanwhileIsRefusedNamingTh
     EXPECT_EQ(count("SELECT COUNT(*) FROM TEMP_APROVE"), 0);
 }
 
+TEST_F(DecisionsTest, ADisapprovedCaseIsDecidedAgainAsItStandsOrOnceCorrected)
+{
+    // Disapproved, the change of address stays offered and is approved without a correction.
+    const QString r = payFee(54);
+    ASSERT_EQ(asClerk([&] { return changeAddress(r, false, {}, true, "CLERK"); }), "success");
+    ASSERT_EQ(reg.UpdateChangeOfAddress(r, kCar, kAddress, "OFFICER", kToday, true, "N", "NO PROOF", false),
+              "VerifySuccess");
+    EXPECT_EQ(flagOf(r, 54), "N");
+    EXPECT_EQ(count("SELECT COUNT(*) FROM ADD_HIST"), 0);
+    EXPECT_FALSE(reg.ListTransactions(",0,1,2,", "", r).eof());
+    gstrUserId = "OFFICER2";
+    ASSERT_EQ(
+        reg.UpdateChangeOfAddress(r, kCar, kAddress, "OFFICER2", kToday, true, "Y", "PROOF SEEN", false),
+        "VerifySuccess");
+    gstrUserId = "OFFICER";
+    EXPECT_EQ(database
+                  ->scalar("SELECT VERIFIED_FLAG || ' ' || VERIFIED_BY || ' ' || REASON_VERIFY FROM "
+                           "VERIFY_DTLS WHERE RCPT_NO = ?",
+                           {r})
+                  .toString(),
+              "Y OFFICER2 PROOF SEEN");
+    EXPECT_EQ(database->scalar("SELECT ADD1 FROM OWNER WHERE REGN_NO = ?", {kCar}).toString(), "NEW 1");
+    EXPECT_EQ(count("SELECT COUNT(*) FROM ADD_HIST"), 1);
+    // Approved, it is final for every officer and every writer.
+    EXPECT_EQ(reg.UpdateChangeOfAddress(r, kCar, kAddress, "OFFICER", kToday, true, "N", "LATE", false),
+              "Error: Receipt " + r +
+                  " is already decided (approved by OFFICER2 on 15-Jun-2024); this decision was not saved.");
+
+    // A disapproved new registration is approved as it stands: its number is allotted then.
+    const Case cab = enteredNewCab("P0008");
+    ASSERT_EQ(reg.updateOwnerDetVerify(cab.number, cab.receipt, false, "NO PHOTO", "OFFICER", kToday),
+              "VerifySuccess-");
+    ASSERT_EQ(reg.updateOwnerDetVerify(cab.number, cab.receipt, false, "NO FORM 20", "OFFICER", kToday),
+              "VerifySuccess-");
+    EXPECT_EQ(
+        database->scalar("SELECT REASON_VERIFY FROM VERIFY_DTLS WHERE RCPT_NO = ?", {cab.receipt}).toString(),
+        "NO FORM 20");
+    EXPECT_EQ(reg.updateOwnerDetVerify(cab.number, cab.receipt, true, "", "OFFICER", kToday),
+              "VerifySuccess-KA01A 0001");
+    EXPECT_EQ(flagOf(cab.receipt, 19), "Y");
+}
+
 TEST_F(DecisionsTest, AnEntrySavedTwiceAsAFirstEntryIsSettledByOneDecision)
 {
-    addFee("R1", 54);
-    ASSERT_EQ(asClerk([this] { return changeAddress(false, {}, true, "CLERK"); }), "success");
-    ASSERT_EQ(asClerk([this] { return changeAddress(false, {}, true, "CLERK"); }), "success");
-    EXPECT_EQ(flagOf("R1", 54), "NULL,NULL");
-    EXPECT_EQ(reg.ListTransactions(",0,1,2,", "", "R1").recordCount(), 1);
-    ASSERT_EQ(changeAddress(true, "Y", false, "OFFICER"), "VerifySuccess");
-    EXPECT_EQ(flagOf("R1", 54), "Y,Y");
+    const QString r = payFee(54);
+    ASSERT_EQ(asClerk([&] { return changeAddress(r, false, {}, true, "CLERK"); }), "success");
+    ASSERT_EQ(asClerk([&] { return changeAddress(r, false, {}, true, "CLERK"); }), "success");
+    EXPECT_EQ(flagOf(r, 54), "NULL,NULL");
+    EXPECT_EQ(reg.ListTransactions(",0,1,2,", "", r).recordCount(), 1);
+    ASSERT_EQ(changeAddress(r, true, "Y", false, "OFFICER"), "VerifySuccess");
+    EXPECT_EQ(flagOf(r, 54), "Y,Y");
     EXPECT_EQ(count("SELECT COUNT(*) FROM ADD_HIST"), 1);
-    EXPECT_TRUE(reg.ListTransactions(",0,1,2,", "", "R1").eof());
+    EXPECT_TRUE(reg.ListTransactions(",0,1,2,", "", r).eof());
 
-    // A waiting row left beside a decided one by an earlier version is neither
-    // listed nor decided a second time.
-    insertRow("VERIFY_DTLS", {{"RCPT_NO", "R1"}, {"REGN_NO", kCar}, {"PUR_CD", 54}});
-    EXPECT_TRUE(reg.ListTransactions(",0,1,2,", "", "R1").eof());
-    EXPECT_TRUE(
-        changeAddress(true, "Y", false, "OFFICER").startsWith("Error: Receipt R1 is already decided"));
+    // A waiting row left beside a decided one by an earlier version (no
+    // writer of this one stores it) is neither listed nor decided a second time.
+    insertRow("VERIFY_DTLS", {{"RCPT_NO", r}, {"REGN_NO", kCar}, {"PUR_CD", 54}});
+    EXPECT_TRUE(reg.ListTransactions(",0,1,2,", "", r).eof());
+    EXPECT_TRUE(changeAddress(r, true, "Y", false, "OFFICER")
+                    .startsWith("Error: Receipt " + r + " is already decided"));
     EXPECT_EQ(count("SELECT COUNT(*) FROM ADD_HIST"), 1);
+}
+
+// The officer's list reads, with each waiting case, its vehicle's register
+// row (by number, and the one its receipt registered) and whether road tax
+// is paid under either number, as the cashier's writers leave them.
+TEST_F(DecisionsTest, TheApprovalListReadsEachCasesVehicleAndItsRoadTax)
+{
+    database->exec("INSERT INTO TRANSACTION_MAST (PUR_CD, A_DESC, SUB_CODE) SELECT 19, 'NEW REGISTRATION', 0 "
+                   "WHERE NOT EXISTS (SELECT 1 FROM TRANSACTION_MAST WHERE PUR_CD = 19)");
+    const Case cab = enteredNewCab("KA01C0009");
+    const QString address = payFee(54);
+    ASSERT_EQ(asClerk([&] { return changeAddress(address, false, {}, true, "CLERK"); }), "success");
+    // Twice entered as a first entry, the case is still one row of the list.
+    ASSERT_EQ(asClerk([&] { return changeAddress(address, false, {}, true, "CLERK"); }), "success");
+    const auto listed = [this] {
+        QStringList rows;
+        for (db::Recordset rs = ApprovalList::pendingCases(",0,1,2,", {}, {}); !rs.eof(); rs.moveNext()) {
+            QStringList row;
+            for (const char *column : {"RCPT_NO", "PUR_CD", "OWNER_REGN_NO", "OWNER_NAME", "OWNER_CLASS",
+                                       "RCPT_OWNER_NO", "RCPT_OWNER_CLASS", "TAX_PAID"})
+                row << (rs.field(QLatin1String(column)).isNull() ? QStringLiteral("-")
+                                                                 : rs.text(QLatin1String(column)));
+            rows << row.join(' ');
+        }
+        rows.sort();
+        return rows;
+    };
+    const auto sorted = [](QStringList rows) {
+        rows.sort();
+        return rows;
+    };
+    const QString cabRow = cab.receipt + " 19 KA01C0009 SUNIL 52 KA01C0009 52 ";
+    const QString addressRow = address + " 54 " + kCar + " RAVI 52 - - ";
+    EXPECT_EQ(listed(), sorted({cabRow + "0", addressRow + "0"}));
+    ASSERT_FALSE(collectTax(kCar, "Q", "01-Jul-2024", "30-Sep-2024", 900, "CASH1", kToday).isEmpty());
+    EXPECT_EQ(listed(), sorted({cabRow + "0", addressRow + "1"}));
+    ASSERT_FALSE(collectTax("KA01C0009", "Q", "01-Jul-2024", "30-Sep-2024", 900, "CASH1", kToday).isEmpty());
+    EXPECT_EQ(listed(), sorted({cabRow + "1", addressRow + "1"}));
+    // Of one receipt only, and of the purposes asked.
+    EXPECT_EQ(ApprovalList::pendingCases(",0,1,2,", ",54,", address).recordCount(), 1);
+    EXPECT_TRUE(ApprovalList::pendingCases(",0,1,2,", ",19,", address).eof());
 }
 
 TEST_F(DecisionsTest, EveryDecisionWriterChecksTheRightOfItsPurpose)
@@ -277,10 +416,26 @@ TEST_F(DecisionsTest, EveryDecisionWriterChecksTheRightOfItsPurpose)
     // The clerk holds the approval right of other purposes only, and no
     // backlog approval; each writer refuses him and writes nothing.
     grantRight("CLERK", "mnuGrntAprov", "54");
-    addEnteredRegistration("P0007", "R7");
-    insertRow("VERIFY_DTLS", {{"RCPT_NO", "R5"}, {"REGN_NO", "KA01T 0001"}, {"PUR_CD", 15}});
-    addFee("R8", 88);
-    insertRow("VERIFY_DTLS", {{"RCPT_NO", "R8"}, {"REGN_NO", kCar}, {"PUR_CD", 88}});
+    const Case registration = enteredNewCab("P0007");
+    // A provisional registration paid under a temporary number and entered.
+    clsRegistrationFees::QuorvelFeePosting provisional;
+    provisional.strRcptDt = kToday;
+    provisional.strUserName = "CASH1";
+    provisional.intFeeCodes = {15};
+    provisional.dblFees = {300};
+    provisional.dblCashAmt = 300;
+    provisional.strChassisNo = "CHT1";
+    const QString r5 = reg.UpdateQuorvelFee(provisional);
+    ASSERT_EQ(provisional.strVehNo, "KA01T 0001") << r5.toStdString();
+    ASSERT_EQ(asClerk([&] {
+                  return reg.updateQuorveln("KA01T 0001", r5, "ASHA", 52, "", "", "", 0, "", 0, "CHT1", "",
+                                            "", "", "", 0, 0, "", "", {}, "CLERK", kToday, false, "", "");
+              }),
+              "success");
+    // A smart-card conversion entered on one receipt, a second paid and not yet entered.
+    const QString r8 = payFee(88);
+    payFee(88);
+    ASSERT_EQ(asClerk([&] { return reg.enterConvPaperRCToSC(r8, kCar); }), "success");
     const QString backlog = *BacklogText::build(ownerRecord("KA01Z0001", "Owner Backlog"));
     ASSERT_EQ(asClerk([&] { return reg.updateTempAprove("KA01Z0001", 999, backlog, "CLERK", kToday); }),
               "success");
@@ -288,17 +443,22 @@ TEST_F(DecisionsTest, EveryDecisionWriterChecksTheRightOfItsPurpose)
     approval.strDealCd = "CLERK";
 
     const QList<std::pair<int, std::function<QString()>>> decisions = {
-        {19, [&] { return reg.updateOwnerDetVerify("P0007", "R7", true, "", "CLERK", kToday); }},
-        {19, [&] { return reg.updateOwnerDetVerify("P0007", "R7", false, "NO PHOTO", "CLERK", kToday); }},
+        {19,
+         [&] { return reg.updateOwnerDetVerify("P0007", registration.receipt, true, "", "CLERK", kToday); }},
+        {19,
+         [&] {
+             return reg.updateOwnerDetVerify("P0007", registration.receipt, false, "NO PHOTO", "CLERK",
+                                             kToday);
+         }},
         {999, [&] { return reg.updateOwnerDet(approval); }},
         {999,
          [&] { return reg.updtTransVerifyDet("KA01Z0001", "KA01Z0001", "999", "CLERK", kToday, "N", "X"); }},
         {15,
          [&] {
-             return reg.updateQuorveln("KA01T 0001", "R5", "", 0, "", "", "", 0, "", 0, "", "", "", "", "", 0,
+             return reg.updateQuorveln("KA01T 0001", r5, "", 0, "", "", "", 0, "", 0, "", "", "", "", "", 0,
                                        0, "", "", {}, "CLERK", kToday, true, "Y", "");
          }},
-        {88, [&] { return reg.updateConvPaperRCToSC("Y", "", "CLERK", kToday, "R8", kCar); }},
+        {88, [&] { return reg.updateConvPaperRCToSC("Y", "", "CLERK", kToday, r8, kCar); }},
     };
     for (const auto &[purCd, decide] : decisions) {
         SCOPED_TRACE(purCd);
@@ -311,7 +471,8 @@ TEST_F(DecisionsTest, EveryDecisionWriterChecksTheRightOfItsPurpose)
         count("SELECT COUNT(*) FROM OWNER WHERE REGN_NO IN ('P0007', ?) OR REGN_NO = 'KA01Z0001'", {kCar}),
         2);
     EXPECT_EQ(count("SELECT COUNT(*) FROM TEMP_APROVE"), 1);
-    EXPECT_EQ(count("SELECT COUNT(*) FROM ACCOUNT WHERE PUR_CD = 88 AND FLAG = 1"), 0);
+    // Only the entry used its own fee; the refused decision used none.
+    EXPECT_EQ(count("SELECT COUNT(*) FROM ACCOUNT WHERE PUR_CD = 88 AND FLAG = 1"), 1);
 
     // The officer who holds them decides; the backlog is approved in his name.
     approval.strDealCd = "OFFICER";
@@ -323,50 +484,48 @@ TEST_F(DecisionsTest, EveryDecisionWriterChecksTheRightOfItsPurpose)
 
 TEST_F(DecisionsTest, ASmartCardConversionIsEnteredThenDecided)
 {
-    addFee("R1", 88);
-    addFee("R2", 88);
+    const QString r1 = payFee(88);
+    payFee(88);
     // Entered by the clerk: queued, its own fee used, nothing decided.
-    ASSERT_EQ(asClerk([] { return clsRegistration().enterConvPaperRCToSC("R1", kCar); }), "success");
-    ASSERT_EQ(asClerk([] { return clsRegistration().enterConvPaperRCToSC("R1", kCar); }), "success");
-    EXPECT_EQ(flagOf("R1", 88), "NULL");
-    EXPECT_EQ(count("SELECT COUNT(*) FROM ACCOUNT WHERE FLAG = 1 AND RECP_NO = 'R1'"), 1);
+    ASSERT_EQ(asClerk([&] { return clsRegistration().enterConvPaperRCToSC(r1, kCar); }), "success");
+    ASSERT_EQ(asClerk([&] { return clsRegistration().enterConvPaperRCToSC(r1, kCar); }), "success");
+    EXPECT_EQ(flagOf(r1, 88), "NULL");
+    EXPECT_EQ(count("SELECT COUNT(*) FROM ACCOUNT WHERE FLAG = 1 AND RECP_NO = ?", {r1}), 1);
     EXPECT_EQ(count("SELECT COUNT(*) FROM ACCOUNT WHERE FLAG = 1"), 1);
 
-    // Disapproved, it waits for the clerk; entered again, it waits for a decision.
-    ASSERT_EQ(reg.updateConvPaperRCToSC("N", "PHOTO MISSING", "OFFICER", kToday, "R1", kCar),
-              "VerifySuccess");
+    // Disapproved, it may be decided again as it stands; entered again, it waits for a decision.
+    ASSERT_EQ(reg.updateConvPaperRCToSC("N", "PHOTO MISSING", "OFFICER", kToday, r1, kCar), "VerifySuccess");
     EXPECT_EQ(count("SELECT COUNT(*) FROM ACCOUNT WHERE FLAG = 1"), 2);
-    EXPECT_TRUE(reg.updateConvPaperRCToSC("Y", "", "OFFICER", kToday, "R1", kCar)
-                    .startsWith("Error: Receipt R1 is already decided (disapproved by OFFICER"));
-    ASSERT_EQ(asClerk([] { return clsRegistration().enterConvPaperRCToSC("R1", kCar); }), "success");
-    ASSERT_EQ(reg.updateConvPaperRCToSC("Y", "PHOTO MISSING", "OFFICER", kToday, "R1", kCar),
-              "VerifySuccess");
-    EXPECT_EQ(flagOf("R1", 88), "Y");
+    ASSERT_EQ(reg.updateConvPaperRCToSC("N", "PHOTO BLURRED", "OFFICER", kToday, r1, kCar), "VerifySuccess");
+    EXPECT_EQ(flagOf(r1, 88), "N");
+    ASSERT_EQ(asClerk([&] { return clsRegistration().enterConvPaperRCToSC(r1, kCar); }), "success");
+    EXPECT_EQ(flagOf(r1, 88), "NULL");
+    ASSERT_EQ(reg.updateConvPaperRCToSC("Y", "PHOTO BLURRED", "OFFICER", kToday, r1, kCar), "VerifySuccess");
+    EXPECT_EQ(flagOf(r1, 88), "Y");
     EXPECT_TRUE(database->scalar("SELECT REASON_VERIFY FROM VERIFY_DTLS").isNull());
     // Approved, it is not entered again.
-    EXPECT_TRUE(asClerk([] {
-                    return clsRegistration().enterConvPaperRCToSC("R1", kCar);
-                }).startsWith("Error: Receipt R1 is already decided (approved by OFFICER"));
+    EXPECT_TRUE(asClerk([&] {
+                    return clsRegistration().enterConvPaperRCToSC(r1, kCar);
+                }).startsWith("Error: Receipt " + r1 + " is already decided (approved by OFFICER"));
     EXPECT_EQ(count("SELECT COUNT(*) FROM VERIFY_DTLS"), 1);
 }
 
 TEST_F(DecisionsTest, AFinanciersNameHoldingTheItemSeparatorIsRefusedAtEntry)
 {
-    addFee("R1", 50);
+    const QString r1 = payFee(50);
     const QString refusal = "Error: an entered value contains \"><\", which cannot be stored.";
     const QStringList shifted{"HT><CANARA><BANK><MAIN><CITY><><10-Jun-2024><R1"};
     EXPECT_EQ(asClerk([&] {
-                  return clsHypth().AddMultipleHypth("R1", kCar, shifted, "CLERK", kToday, false, false, {},
+                  return clsHypth().AddMultipleHypth(r1, kCar, shifted, "CLERK", kToday, false, false, {},
                                                      true);
               }),
               refusal);
     EXPECT_EQ(asClerk([&] {
-                  return clsHypth().AddMultipleHypthWithOldVersion("R1", kCar, shifted, "CLERK", kToday,
-                                                                   true);
+                  return clsHypth().AddMultipleHypthWithOldVersion(r1, kCar, shifted, "CLERK", kToday, true);
               }),
               refusal);
     EXPECT_EQ(asClerk([&] {
-                  return clsHypth().RemoveMultipleHypth("R1", kCar, {endedBankA() + "><X"}, "CLERK", kToday,
+                  return clsHypth().RemoveMultipleHypth(r1, kCar, {endedBankA() + "><X"}, "CLERK", kToday,
                                                         false, false, {}, true);
               }),
               refusal);

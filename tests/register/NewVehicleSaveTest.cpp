@@ -249,7 +249,9 @@ TEST_F(NewVehicleSaveTest, AChassisPaysItsRegistrationFeeOnceHoweverItWasPaid)
     EXPECT_EQ(count("SELECT COUNT(*) FROM ACCOUNT WHERE PUR_CD = 19"), 1);
     EXPECT_EQ(count("SELECT CURRENT_NO FROM RCPTNO_MAST"), 2);
 
-    // Its new registration disposed of, the car is back at its inspection and pays again.
+    // Its new registration disposed of (by the officer, who holds the right),
+    // the car is back at its inspection and pays again.
+    grantRight("OFFICER", "mnuDisposeRcpt");
     EXPECT_EQ(reg.RejectReceiptTransactions("1", "R7", "19", "FORGED INVOICE", "OFFICER", true), "success");
     EXPECT_FALSE(reg.chkOwnerFitness("CHX", true));
     EXPECT_EQ(reg.updateNewVehicle(v), "2");

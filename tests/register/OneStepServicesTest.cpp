@@ -13,6 +13,30 @@ protected:
         database->exec("INSERT INTO ICCODE (CODE, CNAME) VALUES ('NI', 'NATIONAL')");
         database->exec("INSERT INTO INSTYP (CODE, TDESC) VALUES (2, 'COMPREHENSIVE')");
         database->exec("INSERT INTO UP_MAST (CAT, SERI, ALPHA, NUM) VALUES ('B', 'KA01', 'MB', 1)");
+        database->exec("INSERT INTO VHCLASS_CD (CLASS_CD, CL_DESC, CLASS_TYPE) VALUES (52, 'MOTOR CAB', 1)");
+    }
+
+    // A new cab paid at the counter under the receipt and entered by the
+    // clerk: its new registration waits under the number the cab is stored
+    // under, a choice number bought with its fees when asked.
+    void enteredNewCab(const QString &receipt, const QString &number, bool choice = false)
+    {
+        clsRegistration::NewVehicle v = newCab(number, "CH" + receipt);
+        if (choice) {
+            v.strFancyNo = number;
+            v.strApprovAuth = "RTO";
+            v.strAppDt = "10-Jun-2024";
+            v.intFeeCodes = {19, 60};
+            v.dblFees = {600, 1000};
+        }
+        issueReceiptNumber(receipt);
+        ASSERT_EQ(reg.updateNewVehicle(v), receipt);
+        clsRegistration::OwnerDetails entry = ownerDetails(number, "New Owner");
+        entry.strRcptNo = receipt;
+        entry.strFound = "|blnFoundOwner|";
+        gstrUserId = "CLERK";
+        EXPECT_EQ(reg.updateOwnerDet(entry), "success");
+        gstrUserId = "OFFICER";
     }
 };
 
@@ -62,8 +86,7 @@ TEST_F(OneStepServicesTest, InsuranceStatementOfEachKind)
 TEST_F(OneStepServicesTest, ReAssignmentRenumbersTheVehicleAndUsesOnlyItsFee)
 {
     grant("OFFICER", "mnuReAssg", "");
-    addFee("R9", 9);
-    addFee("R9", 29);
+    payFeesUnder("R9", kVehicle, {{9, 100}, {29, 100}});
     const QString status = reg.reAssignNumber(kVehicle, "b", "R9", "OFFICER", kToday, "DTO ORDER", "");
     ASSERT_EQ(status, "success-KA01MB0001");
     EXPECT_EQ(status.mid(8), "KA01MB0001");
@@ -81,8 +104,8 @@ TEST_F(OneStepServicesTest, ReAssignmentRenumbersTheVehicleAndUsesOnlyItsFee)
 TEST_F(OneStepServicesTest, AVehicleReAssignedTwiceKeepsEachStep)
 {
     grant("OFFICER", "mnuReAssg", "");
-    addFee("R9", 9);
-    addFee("R10", 9);
+    payFeesUnder("R9", kVehicle, {{9, 100}});
+    payFeesUnder("R10", kVehicle, {{9, 100}});
     ASSERT_EQ(reg.reAssignNumber(kVehicle, "B", "R9", "OFFICER", kToday, "FIRST", ""), "success-KA01MB0001");
     ASSERT_EQ(reg.reAssignNumber("KA01MB0001", "B", "R10", "OFFICER", kToday, "SECOND", ""),
               "success-KA01MB0002");
@@ -103,7 +126,7 @@ TEST_F(OneStepServicesTest, AVehicleReAssignedTwiceKeepsEachStep)
 TEST_F(OneStepServicesTest, ReAssignmentFromAUsedUpSeriesChangesNothing)
 {
     grant("OFFICER", "mnuReAssg", "");
-    addFee("R9", 9);
+    payFeesUnder("R9", kVehicle, {{9, 100}});
     database->exec("UPDATE UP_MAST SET NUM = 10000 WHERE CAT = 'B'");
     EXPECT_EQ(reg.reAssignNumber(kVehicle, "B", "R9", "OFFICER", kToday, "DTO ORDER", ""),
               "Error: Not able to get Vehicle No or Series Expired.");
@@ -115,7 +138,7 @@ TEST_F(OneStepServicesTest, ReAssignmentFromAUsedUpSeriesChangesNothing)
 
 TEST_F(OneStepServicesTest, ReAssignmentNeedsTheRightAndAVehicleFreeOfGates)
 {
-    addFee("R9", 9);
+    payFeesUnder("R9", kVehicle, {{9, 100}});
     EXPECT_EQ(reg.reAssignNumber(kVehicle, "B", "R9", "OFFICER", kToday, "X", ""),
               "Error: You are not authorised to re-assign registration numbers.");
     grant("OFFICER", "mnuReAssg", "");
@@ -128,7 +151,7 @@ TEST_F(OneStepServicesTest, ReAssignmentNeedsTheRightAndAVehicleFreeOfGates)
 
 TEST_F(OneStepServicesTest, SurrenderAndReleaseMoveOneSurrenderThroughHistory)
 {
-    addFee("S1", 65);
+    payFeesUnder("S1", kVehicle, {{65, 100}});
     const auto surrender = [&] {
         return reg.UpdateRCSurr(kVehicle, kToday, "F/1", "RTO", "GOING ABROAD", "1", "RC77", "0", "", "0", "",
                                 "1", "OFFICER", kToday, "S1");
@@ -138,7 +161,7 @@ TEST_F(OneStepServicesTest, SurrenderAndReleaseMoveOneSurrenderThroughHistory)
     EXPECT_EQ(surrender(), "Error: The certificate of vehicle KA01AB0001 is already surrendered.");
     EXPECT_EQ(count("SELECT COUNT(*) FROM RC_SURR"), 1);
 
-    addFee("S2", 66);
+    payFeesUnder("S2", kVehicle, {{66, 100}});
     ASSERT_EQ(reg.UpdateReleaseRC(kVehicle, "20-Jun-2024", "F/2", "DTO", "OFFICER", kToday, "S2"), "success");
     EXPECT_EQ(count("SELECT COUNT(*) FROM RC_SURR"), 0);
     const db::Recordset hist = gCnn.query("SELECT * FROM RC_SURR_HIST");
@@ -157,7 +180,7 @@ TEST_F(OneStepServicesTest, SurrenderAndReleaseMoveOneSurrenderThroughHistory)
 
 TEST_F(OneStepServicesTest, ReleaseWithoutADatedSurrenderChangesNothing)
 {
-    addFee("S2", 66);
+    payFeesUnder("S2", kVehicle, {{66, 100}});
     EXPECT_EQ(reg.UpdateReleaseRC(kVehicle, kToday, "F", "DTO", "OFFICER", kToday, "S2"),
               "Error: The certificate of vehicle KA01AB0001 is not surrendered.");
     EXPECT_TRUE(value("SELECT FLAG FROM ACCOUNT").isNull());
@@ -186,9 +209,11 @@ TEST_F(OneStepServicesTest, CancellationNeedsTheRightAndARegisteredVehicle)
 
 TEST_F(OneStepServicesTest, SmartCardDecisionUsesEveryConversionFeeOfTheVehicle)
 {
-    addFee("C1", 88);
-    addFee("C2", 88);
-    insertRow("VERIFY_DTLS", {{"RCPT_NO", "C1"}, {"REGN_NO", kVehicle}, {"PUR_CD", 88}});
+    payFeesUnder("C1", kVehicle, {{88, 100}});
+    payFeesUnder("C2", kVehicle, {{88, 100}});
+    gstrUserId = "CLERK";
+    ASSERT_EQ(reg.enterConvPaperRCToSC("C1", kVehicle), "success");
+    gstrUserId = "OFFICER";
     ASSERT_EQ(reg.updateConvPaperRCToSC("N", "PHOTO MISSING", "OFFICER", kToday, "C1", kVehicle),
               "VerifySuccess");
     EXPECT_EQ(count("SELECT COUNT(*) FROM ACCOUNT WHERE FLAG = 1"), 2);
@@ -201,11 +226,8 @@ TEST_F(OneStepServicesTest, SmartCardDecisionUsesEveryConversionFeeOfTheVehicle)
 TEST_F(OneStepServicesTest, BulkApprovalNumbersNewRegistrationsFromTheRunningSeries)
 {
     database->exec("INSERT INTO UP_MAST (CAT, SERI, ALPHA, NUM) VALUES ('AL', 'KA01', 'MA', 7)");
-    addOwner("P0000001", {{"RCPT_NO", "N1"}});
-    addOwner("KA01MA0500", {{"RCPT_NO", "N2"}});
-    insertRow("FANCY_REGISTER", {{"REGN_NO", "KA01MA0500"}});
-    insertRow("VERIFY_DTLS", {{"RCPT_NO", "N1"}, {"REGN_NO", "P0000001"}, {"PUR_CD", 19}});
-    insertRow("VERIFY_DTLS", {{"RCPT_NO", "N2"}, {"REGN_NO", "KA01MA0500"}, {"PUR_CD", 19}});
+    enteredNewCab("N1", "P0000001");
+    enteredNewCab("N2", "KA01MA0500", true);
     EXPECT_EQ(reg.ApproveManyTrans(true, false, false, {"", "N1", "N2"}, {"", "P0000001", "KA01MA0500"},
                                    {0, 19, 19}, "OFFICER", "", 0, 0, 2),
               "");
@@ -214,8 +236,7 @@ TEST_F(OneStepServicesTest, BulkApprovalNumbersNewRegistrationsFromTheRunningSer
               2);
 
     database->exec("UPDATE UP_MAST SET NUM = 10000 WHERE CAT = 'AL'");
-    addOwner("P0000002", {{"RCPT_NO", "N3"}});
-    insertRow("VERIFY_DTLS", {{"RCPT_NO", "N3"}, {"REGN_NO", "P0000002"}, {"PUR_CD", 19}});
+    enteredNewCab("N3", "P0000002");
     EXPECT_EQ(reg.ApproveManyTrans(true, false, false, {"", "N3"}, {"", "P0000002"}, {0, 19}, "OFFICER", "",
                                    0, 0, 1),
               "Error: Not able to get Vehicle No or Series Expired.");

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "CounterWriters.h"
 #include "TestDatabase.h"
 #include "common/globals.h"
 

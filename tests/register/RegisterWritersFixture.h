@@ -16,6 +16,39 @@ inline void PrintTo(const QString &text, std::ostream *os)
     *os << '"' << text.toStdString() << '"';
 }
 
+// A transport vehicle (class 52) with its registration fee (19) and its
+// fitness fee (code 0), cashier CASH1, no road tax.
+inline clsRegistration::NewVehicle newCab(const QString &number, const QString &chassis)
+{
+    clsRegistration::NewVehicle v;
+    v.strVehNo = number;
+    v.strHP = "75";
+    v.strRcptDt = "15-Jun-2024";
+    v.strChasiNo = chassis;
+    v.strRegnType = "N";
+    v.strRegDate = "15-Jun-2024";
+    v.strFitnessValid = "13-Jun-2026";
+    v.strFitCatg = "LMV";
+    v.dblSaleAmt = 650000;
+    v.intOwCode = 0;
+    v.intVhClass = 52;
+    v.strOName = "SUNIL";
+    v.intSeatCap = 4;
+    v.dblLdWt = 1600;
+    v.dblUnLdWt = 1100;
+    v.strHypoCd = "N";
+    v.strUserName = "CASH1";
+    v.intFeeCodes = {19, 0};
+    v.dblFees = {600, 400};
+    v.dblFine = {0, 0};
+    v.strFeeFromDt = {"", ""};
+    v.strFeeUptoDt = {"", ""};
+    v.strPvtCommercial = "PS";
+    v.strPayMode = "C";
+    v.strTaxMode = "Q";
+    return v;
+}
+
 // The register's writers on an office with a transport class (52, series "C")
 // and a non-transport class (7, series "B"), both valid today, the number
 // series KA01A / KA01MB from 1, the account heads of the fee lines used, and a
@@ -95,33 +128,7 @@ protected:
     // fitness fee (code 0), cashier CASH1, no road tax.
     static clsRegistration::NewVehicle cab(const QString &number, const QString &chassis)
     {
-        clsRegistration::NewVehicle v;
-        v.strVehNo = number;
-        v.strHP = "75";
-        v.strRcptDt = "15-Jun-2024";
-        v.strChasiNo = chassis;
-        v.strRegnType = "N";
-        v.strRegDate = "15-Jun-2024";
-        v.strFitnessValid = "13-Jun-2026";
-        v.strFitCatg = "LMV";
-        v.dblSaleAmt = 650000;
-        v.intOwCode = 0;
-        v.intVhClass = 52;
-        v.strOName = "SUNIL";
-        v.intSeatCap = 4;
-        v.dblLdWt = 1600;
-        v.dblUnLdWt = 1100;
-        v.strHypoCd = "N";
-        v.strUserName = "CASH1";
-        v.intFeeCodes = {19, 0};
-        v.dblFees = {600, 400};
-        v.dblFine = {0, 0};
-        v.strFeeFromDt = {"", ""};
-        v.strFeeUptoDt = {"", ""};
-        v.strPvtCommercial = "PS";
-        v.strPayMode = "C";
-        v.strTaxMode = "Q";
-        return v;
+        return newCab(number, chassis);
     }
 
     // A vehicle waiting for the approval of its new registration: its register

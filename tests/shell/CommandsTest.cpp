@@ -11,8 +11,7 @@ namespace {
 
 // The screens the main window's commands name that are not part of the
 // program yet. A screen leaves this list when its library registers it.
-const QStringList kScreensNotBuiltYet{
-};
+const QStringList kScreensNotBuiltYet{};
 
 // Every mode value a command may set, as one text.
 QString modes()

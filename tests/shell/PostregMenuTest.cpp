@@ -12,19 +12,11 @@
 // The post-registration screens open from their menu items, on the demo office.
 TEST_F(ShellTest, PostRegistrationScreensOpenFromTheirMenuItems)
 {
-    ASSERT_EQ(clsCheckUser().changePassword("ADMIN", "Admin-Pass1"), "success");
-    Main::saveConnectionSettings({database->connectionString(), 4, {}, {}});
     ui::ScriptedMessages messages;
     frmADM_Main main;
-    ASSERT_TRUE(main.load());
-    main.tmLogin->stop();
-    {
-        frmLogin login(&main);
-        login.txtUserName->setText("ADMIN");
-        login.txtPassword->setText("Admin-Pass1");
-        QTest::mouseClick(login.cmdOK, Qt::LeftButton);
-        ASSERT_EQ(login.result(), QDialog::Accepted);
-    }
+    startAsAdministrator(main);
+    if (HasFatalFailure())
+        return;
     ModalWatcher watcher;
     for (const char *item : {"mnuDupRC", "mnuInsuranceUpdt", "mnuReAssg", "mnuRcSurCan"}) {
         ASSERT_TRUE(main.menuItem(item)->isVisible()) << item;

@@ -1,11 +1,16 @@
 // Every screen the menus open fits a counter's monitor (1366 x 768), with
 // every button within reach, when it opens and after its main look-up.
 #include "ShellFixture.h"
+#include "common/ConnectionSettings.h"
 #include "fitness/forms/frmFitCommercial.h"
 #include "regentry/forms/frmAprovPending.h"
+#include "register/clsRegistration.h"
 #include "shell/forms/frmADM_Main.h"
+#include "shell/forms/frmLogin.h"
+#include "users/clsCheckUser.h"
 
 #include "platform/runtime/Clock.h"
+#include "platform/runtime/Dates.h"
 #include "platform/ui/Form.h"
 #include "platform/ui/MessageBox.h"
 
@@ -139,6 +144,50 @@ TEST_F(ScreensFitTest, EveryScreenOfTheMenuFitsTheCounterMonitor)
         EXPECT_TRUE(opened.contains(QLatin1String(counter))) << counter;
 }
 
+// The main window where the program puts it on the counter's monitor: the
+// tallest screens (the registration entry, the fee screen of a registered
+// vehicle once its look-up has filled it) open below its menu bar, which
+// stays within reach, and fit below it, their content scrolling if it must.
+TEST_F(ScreensFitTest, TheTallestScreensStayBelowTheMainWindowsMenuBar)
+{
+    ui::ScriptedMessages messages;
+    frmADM_Main main;
+    startAsAdministrator(main);
+    if (HasFatalFailure())
+        return;
+    gblnDayBegun = gblnFeeCounterOpen = gblnTaxCounterOpen = true;
+    ASSERT_EQ(QGuiApplication::primaryScreen()->size(), kCounterMonitor);
+    main.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&main));
+    const auto belowTheBar = [&main](const QWidget *screen, const char *when) {
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+        QCoreApplication::processEvents();
+        const QWidget *bar = main.menuWidget();
+        const int barBottom = bar->mapToGlobal(QPoint(0, bar->height())).y();
+        EXPECT_GT(bar->height(), 0);
+        EXPECT_GE(screen->frameGeometry().top(), barBottom)
+            << screen->objectName().toStdString() << " " << when << ": at " << screen->frameGeometry().top()
+            << ", the menu bar ends at " << barBottom;
+        EXPECT_EQ(partsOffTheMonitor(screen).join(", ").toStdString(), "")
+            << screen->objectName().toStdString() << " " << when;
+    };
+    ModalWatcher watcher;
+    for (const char *item : {"mnuOwnDetails", "mnuFee2"}) {
+        watcher.onNext([&](QWidget *w) {
+            belowTheBar(w, "on opening");
+            for (int i = 0; i < 3; ++i)
+                messages.answerInput(QStringLiteral("01-Apr-2023"));
+            EXPECT_TRUE(runLookUp(qobject_cast<ui::Form *>(w), lookUps().value(QLatin1String(item))))
+                << item << ": " << messages.texts().join('|').toStdString();
+            belowTheBar(w, "after its look-up");
+            w->close();
+        });
+        main.menuItem(QLatin1String(item))->trigger();
+    }
+    EXPECT_EQ(watcher.names, QStringList({"frmOwnDet", "frmFee2"}))
+        << messages.texts().join('|').toStdString();
+}
+
 TEST_F(ScreensFitTest, TheScreensTheApprovalListOpensFitTheCounterMonitor)
 {
     // The officer's screens show their verification frame beside what the
@@ -159,10 +208,17 @@ TEST_F(ScreensFitTest, TheScreensTheApprovalListOpensFitTheCounterMonitor)
     gblnApprovalMode = true;
     gstrApproveMode = QStringLiteral("R");
     ui::ScriptedMessages messages;
+    // The clerk has entered the change of address paid under E4402.
+    const QDate today = QDate::currentDate();
+    gstrUserId = QStringLiteral("CLERK");
+    ASSERT_EQ(clsRegistration().UpdateChangeOfAddress("E4402", "KA01AB4401",
+                                                      {"14 LAKE ROAD", "", "MYSURU", "570001",
+                                                       rt::formatDate(today),
+                                                       rt::formatDate(today.addDays(-10)), "", ""},
+                                                      gstrUserId, rt::formatDate(today), false, {}, {}, true),
+              "success");
+    gstrUserId = QStringLiteral("ADMIN");
     for (const char *receipt : {"FT2002", "E4402"}) {
-        if (QLatin1String(receipt) == QLatin1String("E4402"))
-            database->exec("INSERT INTO VERIFY_DTLS (STATE_CD, RTO_CD, RCPT_NO, REGN_NO, PUR_CD) "
-                           "VALUES ('KA', 1, 'E4402', 'KA01AB4401', 54)");
         frmAprovPending list;
         list.txtRcptNo->setText(QLatin1String(receipt));
         list.txtRcptNo_Validate();

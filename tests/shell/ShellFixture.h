@@ -2,13 +2,19 @@
 
 #include "ScreenTest.h"
 #include "TestDatabase.h"
+#include "common/ConnectionSettings.h"
 #include "common/forms/MenuState.h"
 #include "common/forms/ScreenCatalog.h"
 #include "common/globals.h"
+#include "shell/forms/frmADM_Main.h"
+#include "shell/forms/frmLogin.h"
 #include "users/clsCheckUser.h"
 #include "wiring/forms/AllScreens.h"
 
 #include <QApplication>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTest>
 #include <QTimer>
 #include <functional>
 
@@ -48,6 +54,21 @@ protected:
                                             int(grants.count(QLatin1Char('#'))) + 1, QStringLiteral("ADMIN"),
                                             false, comment, true),
                   "success");
+    }
+
+    // The program started on the test's office, its login timer stopped, and
+    // the administrator logged in through the login form.
+    void startAsAdministrator(frmADM_Main &main)
+    {
+        ASSERT_EQ(clsCheckUser().changePassword("ADMIN", "Admin-Pass1"), "success");
+        Main::saveConnectionSettings({database->connectionString(), 4, {}, {}});
+        ASSERT_TRUE(main.load());
+        main.tmLogin->stop();
+        frmLogin login(&main);
+        login.txtUserName->setText("ADMIN");
+        login.txtPassword->setText("Admin-Pass1");
+        QTest::mouseClick(login.cmdOK, Qt::LeftButton);
+        ASSERT_EQ(login.result(), QDialog::Accepted);
     }
 
     QVariant scalar(const QString &sql, const QVariantList &params = {})

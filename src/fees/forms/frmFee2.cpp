@@ -129,6 +129,9 @@ void frmFee2::buildControls()
     txtSaleDt = textBox(Frame2, "txtSaleDt", 11, QStringLiteral("Sale/Auction Date;D;N;;D"));
     lblEntryDt = new QLabel(QStringLiteral("Entry Date:"), Frame2);
     txtEntryDt = textBox(Frame2, "txtEntryDt", 11, QStringLiteral("Entry Date;D;N;;D"));
+    // A date shows whole, wider than the narrow columns of the lines above it.
+    for (QLineEdit *date : {txtSaleDt, txtEntryDt})
+        ui::fitToLength(date);
     txtServiceFee = textBox(Frame2, "txtServiceFee");
     txtGrTot = textBox(Frame2, "txtGrTot");
     txtServiceFee->setReadOnly(true);

@@ -7,6 +7,7 @@
 #include <QAbstractItemView>
 #include <QAbstractSpinBox>
 #include <QApplication>
+#include <QBoxLayout>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QKeyEvent>
@@ -14,11 +15,14 @@
 #include <QLabel>
 #include <QLayout>
 #include <QLineEdit>
+#include <QMainWindow>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScopedValueRollback>
 #include <QScreen>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QTextEdit>
 #include <QTimer>
 #include <QValidator>
@@ -149,6 +153,27 @@ private:
     QWidget *m_control;
     QString m_last;
 };
+// The part of the monitor a screen may take: all of it but the frame the
+// window manager adds, and, while the program's main window shows on that
+// monitor, only what lies below the main window's menu bar, so that the menus
+// stay within reach while a screen is open.
+QRect roomOnMonitor(const QWidget *screen, const QScreen *monitor)
+{
+    constexpr int kFrameAllowance = 48; // title bar and borders the window manager adds
+    QRect room = monitor->availableGeometry().adjusted(0, 0, -kFrameAllowance, -kFrameAllowance);
+    for (const QWidget *top : QApplication::topLevelWidgets()) {
+        const auto *main = qobject_cast<const QMainWindow *>(top);
+        if (!main || main == screen || !main->isVisible() || main->screen() != monitor)
+            continue;
+        const QWidget *bar = main->menuWidget();
+        if (!bar || !bar->isVisible() || bar->height() <= 0)
+            continue;
+        const int below = bar->mapToGlobal(QPoint(0, bar->height())).y();
+        if (below > room.top() && below < room.bottom())
+            room.setTop(below);
+    }
+    return room;
+}
 } // namespace
 
 void setFocusColorSource(const long *bgr)
@@ -307,16 +332,18 @@ void Form::fitOnScreen()
 {
     // A screen opens over the main window, but its layout can make it wider or
     // taller than the place left there, or than the monitor itself: it is
-    // shrunk to the monitor as far as its layout allows and moved back onto
-    // it, so that its fields and buttons stay within reach.
+    // shrunk to the room below the main window's menu bar as far as its layout
+    // allows and moved into it, so that its fields, its buttons and the menus
+    // stay within reach.
     const QScreen *monitor = screen();
     if (!monitor || isMaximized() || isFullScreen())
         return;
     const QScopedValueRollback fitting(m_fitting, true);
     if (layout())
-        layout()->activate();           // the size the layout will give it
-    constexpr int kFrameAllowance = 48; // title bar and borders the window manager adds
-    const QRect available = monitor->availableGeometry().adjusted(0, 0, -kFrameAllowance, -kFrameAllowance);
+        layout()->activate(); // the size the layout will give it
+    const QRect available = roomOnMonitor(this, monitor);
+    if (minimumSize().height() > available.height() || minimumSize().width() > available.width())
+        scrollContent();
     const QSize fitted = size().boundedTo(available.size()).expandedTo(minimumSize());
     if (fitted != size())
         resize(fitted);
@@ -325,6 +352,47 @@ void Form::fitOnScreen()
     corner.setY(std::max(available.top(), std::min(corner.y(), available.bottom() - height())));
     if (corner != pos())
         move(corner);
+}
+
+void Form::scrollContent()
+{
+    // Once: the screen's own layout, with the controls it holds, moves into a
+    // scroll area that fills the screen, which then asks for no more than the
+    // area's own minimum. A last row of buttons (Save, Exit) stays in view
+    // below the area.
+    QLayout *content = layout();
+    if (!content || m_scrolled)
+        return;
+    m_scrolled = true;
+    QLayoutItem *buttonRow = nullptr;
+    if (const int last = content->count() - 1; last > 0)
+        if (auto *row = qobject_cast<QHBoxLayout *>(content->itemAt(last)->layout()))
+            for (int i = 0; i < row->count() && !buttonRow; ++i)
+                if (qobject_cast<QAbstractButton *>(row->itemAt(i)->widget()))
+                    buttonRow = row;
+    auto *inner = new QWidget;
+    inner->setObjectName(objectName() + QStringLiteral("_content"));
+    inner->setLayout(content); // takes the layout, and the controls it places, from the screen
+    auto *area = new QScrollArea(this);
+    area->setObjectName(objectName() + QStringLiteral("_scroll"));
+    area->setFrameShape(QFrame::NoFrame);
+    area->setWidgetResizable(true);
+    area->setWidget(inner);
+    const QMargins margins = content->contentsMargins();
+    auto *around = new QVBoxLayout(this);
+    around->setContentsMargins(0, 0, 0, buttonRow ? margins.bottom() : 0);
+    around->addWidget(area, 1);
+    if (buttonRow) {
+        content->removeItem(buttonRow);
+        auto *row = static_cast<QHBoxLayout *>(buttonRow);
+        row->setParent(nullptr);
+        row->setContentsMargins(margins.left(), 0, margins.right(), 0);
+        around->addLayout(row); // its buttons come back to the screen itself
+    }
+    setMinimumSize(0, 0);
+    around->activate();
+    // Wider by the area's scroll bar, so that only the height scrolls.
+    resize(width() + area->verticalScrollBar()->sizeHint().width(), height());
 }
 
 void Form::guardTextInput()

@@ -131,6 +131,9 @@ protected:
     // back onto the monitor.
     void resizeEvent(QResizeEvent *event) override;
     void fitOnScreen();
+    // A screen whose layout asks for more than the room it is given scrolls
+    // its content instead.
+    void scrollContent();
     void keyPressEvent(QKeyEvent *event) override;
 
 private:
@@ -165,6 +168,7 @@ private:
     bool m_replaying = false;
     bool m_validating = false;
     bool m_fitting = false;
+    bool m_scrolled = false;
     QHash<QWidget *, std::function<void(int &)>> m_keyFilters;
     QHash<QWidget *, std::function<bool()>> m_validateHandlers;
     QHash<QWidget *, std::function<void()>> m_lostFocusHandlers;

@@ -5,6 +5,7 @@
 #include "common/globals.h"
 #include "regentry/forms/OwnDetReads.h"
 #include "register/forms/MasterLists.h"
+#include "register/queue/ApprovalQueue.h"
 #include "register/vehicle/TransactionAllowed.h"
 
 #include "platform/runtime/Dates.h"
@@ -114,10 +115,12 @@ bool frmOwnDet::cboRcptNo_Validate()
             }
         }
         // Every line is listed only when the user's purposes grant it; a new
-        // registration too, and then it stands alone on its receipt.
+        // registration too, and then it stands alone on its receipt. A line
+        // that nobody enters (the service fee the counter adds to every
+        // receipt) is neither listed nor refused.
         for (db::Recordset line = rsReceipt; !line.eof(); line.moveNext()) {
             const int purCd = line.field(QStringLiteral("PUR_CD")).toInt();
-            if (newRegistration && purCd != 19)
+            if ((newRegistration && purCd != 19) || !ApprovalQueue::isEnteredPurpose(purCd))
                 continue;
             const QString description = line.text(QStringLiteral("A_DESC"));
             if (gstrPurCdList.contains(QLatin1Char(',') + QString::number(purCd) + QLatin1Char(','))) {

@@ -559,7 +559,9 @@ void frmOwnDet::saveTransaction(int purCd)
     if (status == QLatin1String("success")) {
         if (gstrScreenMode == kBacklog && gblnApprovalMode) {
             settleDecision();
-            ui::information(QStringLiteral("Verified Registration No : ") + strRegnNo + QLatin1Char('.'));
+            ui::information((approve ? QStringLiteral("Verified Registration No : ")
+                                     : QStringLiteral("Disapproved Registration No : ")) +
+                            strRegnNo + QLatin1Char('.'));
             accept();
             return;
         }
@@ -576,6 +578,15 @@ void frmOwnDet::saveTransaction(int purCd)
     if (status.left(13) == QLatin1String("VerifySuccess")) {
         gblnTransVerified = true;
         writeSaveLog(purCd, status, true);
+        if (!approve) {
+            // A disapproved case waits for its correction: there is nothing to print.
+            ui::information(QStringLiteral("DISAPPROVED RECEIPT NO : ") + receipt + kCrLf + kCrLf +
+                            QStringLiteral("FOR TRANSACTION ") + transactionDescription() + QLatin1Char('.') +
+                            kCrLf + QStringLiteral("REASON : ") + reason.trimmed());
+            settleDecision();
+            accept();
+            return;
+        }
         QString message = QStringLiteral("VERIFY RECEIPT NO : ") + receipt + kCrLf + kCrLf +
                           QStringLiteral("FOR TRANSACTION ") + transactionDescription() + QLatin1Char('.');
         if (purCd == 19)

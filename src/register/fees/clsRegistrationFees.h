@@ -204,7 +204,10 @@ public:
     QString cancelReceipt(const QString &strRecptNo, const QString &strRegnNo, const QString &strReason,
                           bool blnNewRegnRcpt, bool blnFancyRegnNo, const QString &strDate,
                           const QString &strUser) const;
-    // Disposes of the chosen purposes ("50,11") of a receipt.
+    // Disposes of the chosen purposes ("50,11") of a receipt: the logged-in
+    // user's, who must hold the disposal right. Whether the receipt is a new
+    // registration's is read from its fee lines (the flag is what the screen
+    // believed and is not relied on).
     QString RejectReceiptTransactions(const QString &strRcptNo, const QString &strRegnNo,
                                       const QString &strPurCd, const QString &strReason,
                                       const QString &strUserCd, bool blnNewRegnRcpt) const;

@@ -266,7 +266,7 @@ QString clsRegistrationFees::cancelReceipt(const QString &strRecptNo, const QStr
 
 QString clsRegistrationFees::RejectReceiptTransactions(const QString &strRcptNo, const QString &strRegnNo,
                                                        const QString &strPurCd, const QString &strReason,
-                                                       const QString &strUserCd, bool blnNewRegnRcpt) const
+                                                       const QString &strUserCd, bool) const
 {
     QList<qint64> purposes;
     for (const QString &element : strPurCd.split(QLatin1Char(','))) {
@@ -287,6 +287,12 @@ QString clsRegistrationFees::RejectReceiptTransactions(const QString &strRcptNo,
     const QVariantList receiptAndPurposes = QVariantList{r} + RegisterSql::values(purposes);
     try {
         db::Transaction transaction(gCnn);
+        // The right is the logged-in user's, and the disposal carries his name.
+        if (!ApprovalQueue::userHolds(QStringLiteral("mnuDisposeRcpt")))
+            return QStringLiteral(
+                "Error: You are not authorised to dispose of the transactions of a receipt.");
+        if (strUserCd != gstrUserId)
+            return QStringLiteral("Error: A disposal is recorded under the logged-in user only.");
         if (gCnn.query(QStringLiteral(
                            "SELECT RECP_NO FROM ACCOUNT WHERE RECP_NO = ? UNION SELECT RECP_NO FROM "
                            "FITNESS_FEE WHERE RECP_NO = ? UNION SELECT RCPT_NO FROM VERIFY_DTLS WHERE "
@@ -294,16 +300,25 @@ QString clsRegistrationFees::RejectReceiptTransactions(const QString &strRcptNo,
                        {r, r, r})
                 .eof())
             return QStringLiteral("Error: Receipt number %1 not found.").arg(r);
-        // A transaction another user has decided in the meantime is not disposed of.
-        if (!gCnn.query(QStringLiteral(
-                            "SELECT RCPT_NO FROM VERIFY_DTLS WHERE RCPT_NO = ? AND PUR_CD IN (%1) AND "
-                            "VERIFIED_FLAG IS NOT NULL")
-                            .arg(in),
+        // A transaction another user has approved or disposed of in the
+        // meantime is not disposed of; a disapproved one still waits, and may be.
+        if (!gCnn.query(QStringLiteral("SELECT RCPT_NO FROM VERIFY_DTLS WHERE RCPT_NO = ? AND PUR_CD IN (%1) "
+                                       "AND NOT %2")
+                            .arg(in, ApprovalQueue::openForDecision()),
                         receiptAndPurposes)
                  .eof())
             return QStringLiteral(
                 "Error: Some of The Transaction(s) have been Verified by some other user!!! Please "
                 "Re-enter the Receipt No.");
+        // Whether the receipt paid a new registration, and for which vehicle,
+        // is read from its own fee line, whatever the caller believed: the
+        // hypothecation disposed of with an approved new registration is that
+        // of the vehicle under its allotted number, and on any other receipt
+        // the vehicle's hypothecations are not this receipt's to remove.
+        const db::Recordset newRegistration =
+            gCnn.query(QStringLiteral("SELECT A_REG_NO FROM ACCOUNT WHERE RECP_NO = ? AND PUR_CD = 19"), {r});
+        const bool newRegnRcpt = !newRegistration.eof();
+        const QString newVehicle = newRegnRcpt ? newRegistration.text(QStringLiteral("A_REG_NO")) : QString();
         const QDate today = Main::serverDate();
         gCnn.execute(
             QStringLiteral("UPDATE ACCOUNT SET FLAG = 1 WHERE RECP_NO = ? AND PUR_CD IN (%1)").arg(in),
@@ -314,11 +329,12 @@ QString clsRegistrationFees::RejectReceiptTransactions(const QString &strRcptNo,
         if (purposes.contains(11))
             gCnn.execute(QStringLiteral("UPDATE FITNESS_FEE SET FLAG = 1 WHERE RECP_NO = ?"), {r});
         for (qint64 purpose : purposes) {
-            if (purpose == 19 && blnNewRegnRcpt)
+            if (purpose == 19 && newRegnRcpt)
                 undoNewVehicle(v, r, QStringLiteral("Receipt Disposed/Rejected"), strUserCd, today);
-            if (purpose == 50 && blnNewRegnRcpt) {
-                gCnn.execute(QStringLiteral("UPDATE OWNER SET HYPO_CD = 'N' WHERE REGN_NO = ?"), {v});
-                gCnn.execute(QStringLiteral("DELETE FROM HYPTH WHERE H_REG_NO = ?"), {v});
+            if (purpose == 50 && newRegnRcpt) {
+                gCnn.execute(QStringLiteral("UPDATE OWNER SET HYPO_CD = 'N' WHERE REGN_NO = ?"),
+                             {newVehicle});
+                gCnn.execute(QStringLiteral("DELETE FROM HYPTH WHERE H_REG_NO = ?"), {newVehicle});
             }
             gCnn.execute(QStringLiteral("DELETE FROM VERIFY_DTLS WHERE RCPT_NO = ? AND PUR_CD = ?"),
                          {r, purpose});

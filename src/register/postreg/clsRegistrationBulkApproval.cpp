@@ -72,12 +72,12 @@ QString clsRegistration::ApproveManyTrans(bool blnNewRegn, bool blnNewPermit, bo
                                           const QString &strOldCaseFlg, int intPurCd, int,
                                           int intNoOfRecpts) const
 {
-    // Only a transaction that still waits is approved: one decided meanwhile
+    // Only a transaction still open for a decision (waiting, or disapproved
+    // and decided again) is approved: one approved or disposed of meanwhile
     // refuses the whole step, which then writes nothing.
     const auto approve = [](const QString &set, const QString &where, const QVariantList &params) {
-        return gCnn.execute(QStringLiteral("UPDATE VERIFY_DTLS SET VERIFIED_FLAG = 'Y'%1 WHERE %2 AND "
-                                           "VERIFIED_FLAG IS NULL")
-                                .arg(set, where),
+        return gCnn.execute(QStringLiteral("UPDATE VERIFY_DTLS SET VERIFIED_FLAG = 'Y'%1 WHERE %2 AND %3")
+                                .arg(set, where, openForDecision()),
                             params) > 0;
     };
     const auto notWaiting = [](const QString &what) {

@@ -210,6 +210,12 @@ QString ApprovalQueue::updtTransVerifyDet(const QString &strRcptNo, const QStrin
     }
 }
 
+bool ApprovalQueue::isEnteredPurpose(int purCd)
+{
+    static const QList<int> entered{1, 9, 11, 15, 19, 20, 29, 39, 49, 50, 51, 54, 55, 65, 66, 72, 74, 88};
+    return entered.contains(purCd);
+}
+
 bool ApprovalQueue::hasPurpose(const QString &purCdList, int purCd)
 {
     const QString framed = QLatin1Char(',') + purCdList.trimmed() + QLatin1Char(',');
@@ -323,21 +329,18 @@ QString ApprovalQueue::recordDecision(const QString &strRecpNo, const QString &s
             rows = any;
     if (rows.eof())
         return QStringLiteral("Error: No transaction of receipt %1 waits for a decision.").arg(strRecpNo);
-    // Final rows come first, then waiting ones: a first row that does not
-    // wait means that none does.
-    if (!rows.field(QStringLiteral("VERIFIED_FLAG")).isNull()) {
-        QString refusal =
-            QStringLiteral("Error: Receipt %1 is already decided (%2); this decision was not saved.")
-                .arg(strRecpNo, decisionOf(rows));
-        if (!isFinal(rows))
-            refusal += QStringLiteral(" A disapproved entry is decided again once it has been corrected.");
-        return refusal;
-    }
-    // Every waiting row of the transaction alike: an entry saved twice as a
-    // first entry stands in the queue twice.
+    // Final rows come first: a first row that is final means that the
+    // transaction no longer waits. A disapproved one still does, and is
+    // decided again from the list that offers it.
+    if (isFinal(rows))
+        return QStringLiteral("Error: Receipt %1 is already decided (%2); this decision was not saved.")
+            .arg(strRecpNo, decisionOf(rows));
+    // Every undecided row of the transaction alike: an entry saved twice as a
+    // first entry stands in the queue twice. The condition repeats the test,
+    // so that of two officers deciding at once the second changes nothing.
     const QString reason =
         decisionReason(rows.text(QStringLiteral("REASON_VERIFY")), strVerifyFlag, strVerifyComments);
-    QString where = QStringLiteral("RCPT_NO = ? AND PUR_CD = ? AND VERIFIED_FLAG IS NULL");
+    QString where = QStringLiteral("RCPT_NO = ? AND PUR_CD = ? AND ") + openForDecision();
     QVariantList params{strRecpNo, intPurCd};
     if (!strRegNo.isEmpty()) {
         where += QStringLiteral(" AND REGN_NO = ?");
@@ -352,6 +355,11 @@ QString ApprovalQueue::recordDecision(const QString &strRecpNo, const QString &s
     if (decided < 1)
         return QStringLiteral("Error: No transaction of receipt %1 waits for a decision.").arg(strRecpNo);
     return {};
+}
+
+QString ApprovalQueue::openForDecision()
+{
+    return QStringLiteral("(VERIFIED_FLAG IS NULL OR VERIFIED_FLAG = 'N')");
 }
 
 QString ApprovalQueue::claimDecision(const QString &strRecpNo, const QString &strRegNo, int intPurCd,

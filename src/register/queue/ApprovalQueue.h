@@ -53,6 +53,12 @@ public:
                                const QString &strVerifiedBy, const QString &strVerifiedOn,
                                const QString &strVerifyFlag, const QString &strVerifyComments);
 
+    // True for a purpose whose transaction somebody enters against its paid
+    // fee: the transactions of the queue and the services saved in one step
+    // (re-assignment, surrender, release). A fee line of any other purpose
+    // (the service fee the counter adds, a choice number, a tax) is complete
+    // once it is paid.
+    static bool isEnteredPurpose(int purCd);
     // True when purpose purCd is in a comma list of purpose codes (a
     // USR_PERMISSIONS.PUR_CD, framed or not).
     static bool hasPurpose(const QString &purCdList, int purCd);
@@ -92,13 +98,18 @@ public:
     // True when the logged-in user holds the menu item: its permission row
     // exists and, when purCd is above 0, names that purpose.
     static bool userHolds(const QString &menuItem, int purCd = 0);
+    // The condition of a queue row that may still be decided: waiting, or
+    // disapproved ("N", which waits for a correction or a new decision).
+    // Approved ("Y") and disposed of ("R") are final.
+    static QString openForDecision();
     // Decision, inside the caller's transaction: sets flag, reason, user and
     // date on the transaction's queue rows (of the vehicle when strRegNo is
-    // given) that still wait for one: never decided, or put back to waiting
-    // by a correction, while no row of the transaction is final. Every such
-    // row is settled at once. Answers the empty text when recorded; otherwise
-    // nothing changes and the answer says why: the decision taken meanwhile,
-    // named, or that no such transaction waits.
+    // given) that are open for a decision (openForDecision), while no row of
+    // the transaction is final. Every such row is settled at once; the update
+    // repeats the condition, so that of two officers deciding at once only
+    // the first decides. Answers the empty text when recorded; otherwise
+    // nothing changes and the answer says why: the final decision taken
+    // meanwhile, named, or that no such transaction waits.
     // The reason stored keeps a late fitness test's penalty remark in front;
     // an approval does not keep a refusal that the screen merely showed again.
     static QString recordDecision(const QString &strRecpNo, const QString &strRegNo, int intPurCd,

@@ -1,0 +1,80 @@
+#pragma once
+
+// The counter's money as the cashier's writers store it, for tests that need
+// a paid receipt: a fee receipt through the fee writer, a tax collection
+// through the tax ledger's writer, each on the cashier's current book.
+
+#include "register/fees/clsRegistrationFees.h"
+#include "taxengine/ClsTaxSlab.h"
+#include "taxengine/TaxLedgerRecords.h"
+
+#include <QList>
+#include <QPair>
+#include <QRegularExpression>
+#include <QString>
+#include <gtest/gtest.h>
+
+// Fees of a vehicle paid at the counter through the fee writer: one cash
+// receipt of the cashier's book with the given (purpose, fee) lines, dated
+// as given (15-Jun-2024 by default). Answers the receipt number (a failure
+// is reported).
+inline QString payFees(const QString &vehNo, const QList<QPair<int, double>> &lines,
+                       const QString &cashier = QStringLiteral("CASH1"),
+                       const QString &date = QStringLiteral("15-Jun-2024"))
+{
+    clsRegistrationFees::AccountPosting posting;
+    posting.strVehNo = vehNo;
+    posting.strRcptDt = date;
+    posting.strUserName = cashier;
+    for (qsizetype i = 0; i < lines.size(); ++i) {
+        posting.lines.intFeeCodes[std::size_t(i)] = lines[i].first;
+        posting.lines.dblFees[std::size_t(i)] = lines[i].second;
+        posting.dblCashAmt += lines[i].second;
+    }
+    const QString receipt = clsRegistrationFees().updateAccount(posting);
+    EXPECT_FALSE(receipt.startsWith(QLatin1String("Error"))) << receipt.toStdString();
+    return receipt;
+}
+
+// A receipt number of the test's choosing ("R9") for the cashier's next
+// receipt: a book of that one number, issued through the book writer.
+inline void issueReceiptNumber(const QString &receipt, const QString &cashier = QStringLiteral("CASH1"))
+{
+    static const QRegularExpression parts(QStringLiteral("^(\\D*)(\\d+)$"));
+    const QRegularExpressionMatch match = parts.match(receipt);
+    ASSERT_TRUE(match.hasMatch()) << receipt.toStdString();
+    const double number = match.captured(2).toDouble();
+    EXPECT_EQ(clsRegistrationFees().updateReceiptMaster({}, {}, match.captured(1), number, cashier, number,
+                                                        false, number),
+              QStringLiteral("success"));
+}
+
+// Fees paid under a receipt number of the test's choosing.
+inline void payFeesUnder(const QString &receipt, const QString &vehNo, const QList<QPair<int, double>> &lines,
+                         const QString &cashier = QStringLiteral("CASH1"))
+{
+    issueReceiptNumber(receipt, cashier);
+    EXPECT_EQ(payFees(vehNo, lines, cashier), receipt);
+}
+
+// A vehicle's road tax paid in cash at the tax counter through the ledger's
+// writer: one line of the mode and period given. Answers the tax receipt.
+inline QString collectTax(const QString &vehNo, const QString &mode, const QString &from, const QString &upto,
+                          double amount, const QString &cashier, const QString &date)
+{
+    tax::CollectionLine line;
+    line.regNo = vehNo;
+    line.purCd = 58;
+    line.taxMode = mode;
+    line.fromDate = from;
+    line.uptoDate = upto;
+    line.tax = amount;
+    line.cashAmt = tax::lineTotal(line);
+    QString receiptDate = date;
+    const QString answer = ClsTaxSlab().UpdateRoadTax({tax::formatCollectionLine(line)}, receiptDate, cashier,
+                                                      QStringLiteral("C"), {}, QString());
+    const QStringList receipts =
+        answer.startsWith(QLatin1String("Error")) ? QStringList() : tax::parseReceiptList(answer);
+    EXPECT_EQ(receipts.size(), 1) << answer.toStdString();
+    return receipts.value(0).trimmed();
+}
