@@ -433,11 +433,12 @@ INSERT OR IGNORE INTO TRANSACTION_MAST (PUR_CD, A_DESC, SHORT_DESC) VALUES (58, 
 INSERT OR IGNORE INTO TRANSACTION_MAST (PUR_CD, A_DESC, SHORT_DESC) VALUES (60, 'CHOICE NUMBER', NULL);
 INSERT OR IGNORE INTO TRANSACTION_MAST (PUR_CD, A_DESC, SHORT_DESC) VALUES (88, 'CONVERSION TO SMART CARD', 'SMART');
 
--- Number series: "AL" the office's running series, "TM" the temporary numbers.
+-- Number series: "AL" the office's running series, "TM" the temporary numbers
+-- (KA01TP, from 4501 on).
 INSERT INTO UP_MAST (CAT, SERI, ALPHA, NUM, L_RANGE, U_RANGE) VALUES ('AL', 'KA01', 'MA', 1, 1, 9999);
 INSERT INTO UP_MAST (CAT, SERI, ALPHA, NUM, L_RANGE, U_RANGE) VALUES ('TR', 'KA01', 'C', 1, 1, 9999);
 INSERT INTO UP_MAST (CAT, SERI, ALPHA, NUM, L_RANGE, U_RANGE) VALUES ('GV', 'KA01', 'D', 1, 1, 9999);
-INSERT INTO UP_MAST (CAT, SERI, ALPHA, NUM, L_RANGE, U_RANGE) VALUES ('TM', 'KA01', 'T', 1, 1, 9999);
+INSERT INTO UP_MAST (CAT, SERI, ALPHA, NUM, L_RANGE, U_RANGE) VALUES ('TM', 'KA01', 'TP', 4501, 1, 9999);
 
 INSERT INTO RUNNING_NO_MAST (CATG, PREFIX_ALPHA, YEAR_ALPHA, RUNNING_NUM) VALUES ('N', 'NOC', NULL, 1);
 INSERT INTO RUNNING_NO_MAST (CATG, PREFIX_ALPHA, YEAR_ALPHA, RUNNING_NUM) VALUES ('A', 'APP', NULL, 1);
@@ -639,30 +640,8 @@ INSERT OR IGNORE INTO ACTION_HEAD (PUR_CD, ACCT_TYPE) VALUES (9, 'R'), (29, 'R')
 UPDATE USR_PERMISSIONS SET PUR_CD = PUR_CD || ',29,72'
 WHERE USER_ID IN ('ADMIN', 'OFFICER') AND INTERNAL_NAME = 'mnuGrntAprov';
 
-INSERT INTO OWNER (STATE_CD, RTO_CD, REGN_NO, REGN_DT, O_NAME, F_NAME, ADD1, ADD2, CITY, PINCODE, PADD1, PADD2,
-                   PCITY, PPINCODE, OWNER_CD, OWNER_SR, REGN_TYPE, VH_CLASS, MAKER, NO_CYL, HP, SEAT_CAP, UNLD_WT,
-                   LD_WT, FUEL, CHASI_NO, ENG_NO, BODY_TP, COLOR, MANU_MON, MANU_YR, FIT_DT, HYPO_CD, TAX_OPT,
-                   PVT_COM, DEAL_CD, OP_DT, RCPT_NO, VCH_CATG)
-VALUES ('KA', 1, 'KA01MA1001', '2020-01-15', 'RAVI KUMAR', 'K KUMAR', '12 MG ROAD', 'DEMO NAGAR', 'BENGALURU',
-        '560001', '12 MG ROAD', 'DEMO NAGAR', 'BENGALURU', '560001', 1, 1, 'N', 7, NULL, 4, '75', 5, 1100, 1500, 1,
-        'MA3DEMO1001', 'EN1001', NULL, 'WHITE', 12, 2019, date('now', '+10 years'), 'N', 'L', 'PV', 'ADMIN',
-        '2020-01-15', 'R1001', 'LMV'),
-       ('KA', 1, 'KA01MA1002', '2021-03-10', 'SUMA RAO', 'R RAO', '4 STATION ROAD', 'DEMO NAGAR', 'BENGALURU',
-        '560002', '4 STATION ROAD', 'DEMO NAGAR', 'BENGALURU', '560002', 1, 1, 'N', 7, NULL, 4, '80', 5, 1150,
-        1550, 1, 'MA3DEMO1002', 'EN1002', NULL, 'RED', 2, 2021, date('now', '+11 years'), 'Y', 'L', 'PV', 'ADMIN',
-        '2021-03-10', 'R1002', 'LMV'),
-       ('KA', 1, 'KA01MA1003', '2018-07-01', 'JOHN DSOUZA', 'P DSOUZA', '9 LAKE VIEW', 'DEMO NAGAR', 'BENGALURU',
-        '560003', '9 LAKE VIEW', 'DEMO NAGAR', 'BENGALURU', '560003', 1, 1, 'N', 7, NULL, 4, '70', 5, 1000, 1400,
-        1, 'MA3DEMO1003', 'EN1003', NULL, 'BLUE', 6, 2018, date('now', '+8 years'), 'N', 'L', 'PV', 'ADMIN',
-        '2018-07-01', 'R1003', 'LMV');
-INSERT INTO VEHINS (STATE_CD, RTO_CD, REGN_NO, CO_CD, INS_TY, CN_NO, INS_FR, INS_TO)
-VALUES ('KA', 1, 'KA01MA1001', 'NI', 2, 'CN1001', date('now', '-60 days'), date('now', '+304 days')),
-       ('KA', 1, 'KA01MA1002', 'NA', 1, 'CN1002', date('now', '-30 days'), date('now', '+334 days'));
-INSERT INTO HYPTH (STATE_CD, RTO_CD, H_REG_NO, HP_TYPE, FNCR_NM, FN_AD1, FN_AD2, FN_AD3, H_FRDT, DEAL_CD, OP_DT,
-                   RCPT_NO)
-VALUES ('KA', 1, 'KA01MA1002', 'HT', 'CANARA BANK', 'MAIN BRANCH', 'DEMO NAGAR', '', '2021-03-10', 'ADMIN',
-        '2021-03-10', 'R1002');
-
+-- The three cars themselves are entered from the backlog by
+-- tools/initdb/DemoVehicles.cpp.
 -- Receipts paid today (duplicates of a certificate and a tax card, a
 -- duplicate for the hypothecated car, a re-assignment and a surrender) are
 -- taken by tools/initdb/DemoReceipts.cpp.
@@ -670,20 +649,11 @@ VALUES ('KA', 1, 'KA01MA1002', 'HT', 'CANARA BANK', 'MAIN BRANCH', 'DEMO NAGAR',
 -- ---------------------------------------------------------------------------
 -- The fee counter: the cars' category, so that their fees can be priced, and
 -- a registered taxi whose fitness falls due within the month (fitness fee
--- with its late fee, renewal not yet due)
+-- with its late fee, renewal not yet due; entered from the backlog by
+-- tools/initdb/DemoVehicles.cpp)
 -- ---------------------------------------------------------------------------
 
 INSERT INTO VEHMAP_TAB (VH_CLASS, VH_CATG) VALUES (7, 'LMV');
-INSERT INTO OWNER (STATE_CD, RTO_CD, REGN_NO, REGN_DT, O_NAME, F_NAME, ADD1, ADD2, CITY, PINCODE, PADD1, PADD2,
-                   PCITY, PPINCODE, OWNER_CD, OWNER_SR, REGN_TYPE, VH_CLASS, MAKER, NO_CYL, HP, SEAT_CAP, UNLD_WT,
-                   LD_WT, FUEL, CHASI_NO, ENG_NO, BODY_TP, COLOR, MANU_MON, MANU_YR, FIT_DT, HYPO_CD, TAX_OPT,
-                   PVT_COM, DEAL_CD, OP_DT, RCPT_NO, VCH_CATG)
-VALUES ('KA', 1, 'KA01MC2101', '2019-05-20', 'MEENA CABS', 'S MEENA', '7 BUS STAND ROAD', 'DEMO NAGAR',
-        'BENGALURU', '560004', '7 BUS STAND ROAD', 'DEMO NAGAR', 'BENGALURU', '560004', 1, 1, 'N', 52, NULL, 4,
-        '80', 5, 1100, 1550, 2, 'MA3DEMO2101', 'EN2101', NULL, 'YELLOW', 4, 2019, date('now', '+20 days'), 'N',
-        'L', 'COM', 'ADMIN', '2019-05-20', 'R2101', 'LMV');
-INSERT INTO VEHINS (STATE_CD, RTO_CD, REGN_NO, CO_CD, INS_TY, CN_NO, INS_FR, INS_TO)
-VALUES ('KA', 1, 'KA01MC2101', 'NI', 2, 'CN2101', date('now', '-90 days'), date('now', '+274 days'));
 -- Master data administration: the fitness categories' descriptions, the
 -- catalogue of the simple master tables and a complaint.
 UPDATE FITFEE_MAST SET CATG_DESC = 'LIGHT MOTOR VEHICLE' WHERE CATG = 'LMV';
@@ -702,49 +672,18 @@ INSERT INTO MASTTAB_NAMES (TABNAME, TABLE_DESC, NUMOFROWS) VALUES
 INSERT INTO VEH_BLACK_LIST (REGN_NO, CHASI_NO, COMPLAIN_TYPE, COMPLAIN, COMPLAIN_DT, DEAL_CD) VALUES
     ('KA01  0099', 'MA3EWDE1S00234567', 1, 'STOLEN FROM MARKET PARKING', date('now', '-3 days'), 'ADMIN');
 -- Reports: vehicles with fittings, makers and models for the dynamic query,
--- and decisions of the approval queue for the date-wise report status
+-- and decisions of the approval queue for the date-wise report status (all
+-- made through the writers by tools/initdb/DemoReceipts.cpp)
 -- ---------------------------------------------------------------------------
-INSERT INTO OWNER (STATE_CD, RTO_CD, REGN_NO, REGN_DT, O_NAME, F_NAME, ADD1, ADD2, CITY, PINCODE, OWNER_CD,
-                   OWNER_SR, REGN_TYPE, VH_CLASS, MAKER, MAKER_MODEL, NO_CYL, HP, SEAT_CAP, STAND_CAP, UNLD_WT,
-                   LD_WT, FUEL, NORMS, CHASI_NO, ENG_NO, BODY_TP, COLOR, FIT_DT, TAX_OPT, WHEELBASE, CUBIC_CAP,
-                   AC_FITTED, AUDIO_FITTED, VIDEO_FITTED, DEAL_CD, OP_DT, RCPT_NO)
-VALUES ('KA', 1, 'KA01MB2001', date('now', '-40 days'), 'ANITA D''SOUZA', 'F D''SOUZA', '7 CHURCH STREET',
-        'DEMO NAGAR', 'BENGALURU', '560004', 1, 1, 'N', 7, 100, 'SWIFT VXI', 4, '82', 5, 0, 880, 1415, 1, 4,
-        'MA3DEMO3001', 'EN3001', 'HAT', 'SILVER', date('now', '+15 years'), 'L', '2450', '1197', 'Y', 'Y', 'N',
-        'CLERK', date('now', '-40 days'), 'R2001'),
-       ('KA', 1, 'KA01MB2002', date('now', '-20 days'), 'GANESH TRAVELS', 'S GANESH', '22 BUS STAND ROAD',
-        'DEMO NAGAR', 'BENGALURU', '560005', 2, 1, 'N', 60, 101, NULL, 6, '180', 42, 10, 9800, 16200, 2, 4,
-        'MA3DEMO3002', 'EN3002', 'BUS', 'YELLOW', date('now', '+2 years'), 'Q', '5200', '5675', 'Y', 'Y', 'Y',
-        'CLERK', date('now', '-20 days'), 'R2002'),
-       ('KA', 1, 'KA01MB2003', date('now', '-5 days'), 'RAJU LOGISTICS', 'K RAJU', '3 MARKET ROAD', 'DEMO NAGAR',
-        'BENGALURU', '560006', 3, 1, 'N', 103, 101, 'LPT 1613', 6, '130', 3, 0, 5600, 16200, 2, 3, 'MA3DEMO3003',
-        'EN3003', 'OPN', 'BLUE', date('now', '+2 years'), 'Y', '4800', '5675', 'N', 'Y', 'N', 'CLERK',
-        date('now', '-5 days'), 'R2003');
-INSERT INTO VERIFY_DTLS (STATE_CD, RTO_CD, RCPT_NO, REGN_NO, PUR_CD, VERIFIED_FLAG, VERIFIED_BY, VERIFIED_ON)
-VALUES ('KA', 1, 'R2001', 'KA01MB2001', 19, 'Y', 'OFFICER', datetime('now', '-39 days')),
-       ('KA', 1, 'R2002', 'KA01MB2002', 19, 'Y', 'OFFICER', datetime('now', '-19 days')),
-       ('KA', 1, 'R2003', 'KA01MB2003', 19, 'Y', 'OFFICER', datetime('now', '-4 days')),
-       ('KA', 1, 'F2002', 'KA01MB2002', 11, 'Y', 'OFFICER', datetime('now', '-19 days'));
 -- Registration entry: offices a vehicle may report to, a new vehicle whose
 -- inspection passed and whose registration fee is paid (receipt N1001 under
 -- its provisional number), and a receipt of a change of address, a transfer
--- and an addition of hypothecation for the registered cars (E1001, E1002)
+-- and an addition of hypothecation for the registered cars (E1001, E1002);
+-- the vehicle and the receipts come from tools/initdb/DemoReceipts.cpp
 -- ---------------------------------------------------------------------------
 
 INSERT INTO ARTO (CODE, ARTO, PRESENT) VALUES ('01', 'RTO BENGALURU', 'Y'), ('99', 'OTHERS', 'Y');
 UPDATE ARTO SET PRESENT = 'Y' WHERE CODE = '11';
-INSERT INTO OWNER (STATE_CD, RTO_CD, REGN_NO, REGN_DT, O_NAME, F_NAME, ADD1, ADD2, CITY, PINCODE, PADD1, PADD2,
-                   PCITY, PPINCODE, OWNER_CD, OWNER_SR, REGN_TYPE, VH_CLASS, NO_CYL, HP, SEAT_CAP, UNLD_WT, LD_WT,
-                   FUEL, CHASI_NO, ENG_NO, COLOR, MANU_MON, MANU_YR, HYPO_CD, TAX_OPT, PVT_COM, DEAL_CD, OP_DT,
-                   RCPT_NO, VCH_CATG, PURCHASE_DT)
-VALUES ('KA', 1, 'N1001', date('now'), 'ANITHA SHETTY', 'M SHETTY', '21 HILL ROAD', 'DEMO NAGAR', 'BENGALURU',
-        '560004', '21 HILL ROAD', 'DEMO NAGAR', 'BENGALURU', '560004', 1, 1, 'N', 7, 4, '75', 5, 1100, 1500, 1,
-        'MA3DEMO2001', 'EN2001', 'GREY', 1, CAST(strftime('%Y', 'now') AS INTEGER), 'N', 'L', 'PV', 'CLERK',
-        date('now'), 'N1001', 'LMV', date('now'));
-INSERT INTO PVT_MVI_CHK (STATE_CD, RTO_CD, REGN_NO, CHASI_NO, ENG_NO, DEAL_CD, OP_DT, PASSED)
-VALUES ('KA', 1, 'N1001', 'MA3DEMO2001', 'EN2001', 'CLERK', date('now'), 'Y');
-INSERT INTO OWNER_CONTACT (STATE_CD, RTO_CD, REGN_NO, MOBILE_NO, E_MAIL, TELE_NO)
-VALUES ('KA', 1, 'N1001', '9845000001', 'anitha@example.org', NULL);
 -- Cashier account statements: the account head of each purpose and the heads
 -- a consolidated statement lists (the day's takings themselves are taken by
 -- tools/initdb/DemoReceipts.cpp).
@@ -789,114 +728,39 @@ INSERT INTO ACTION_HEAD_DESC (HEAD_CODE, HEAD_LAVEL, HEAD_DESC, A_HEAD, SEARCH_C
 -- KA01TX2003 motor cab with an open balance of 1500 and a penalty of 300;
 -- KA01TX2004 bus whose tax is exempted; KA01TX2005 a goods carrier whose
 -- new registration fee (receipt N2005) was paid today and whose road tax
--- is collected against that receipt.
-INSERT INTO OWNER (STATE_CD, RTO_CD, REGN_NO, REGN_DT, PURCHASE_DT, O_NAME, F_NAME, ADD1, CITY, PINCODE, OWNER_CD,
-                   OWNER_SR, REGN_TYPE, VH_CLASS, HP, SEAT_CAP, STAND_CAP, UNLD_WT, LD_WT, FUEL, CHASI_NO, ENG_NO,
-                   FIT_DT, HYPO_CD, TAX_OPT, ATAX_OPT, PVT_COM, SALE_AMT, DEAL_CD, OP_DT, RCPT_NO, VCH_CATG)
-VALUES ('KA', 1, 'KA01TX2001', '2022-05-02', '2022-04-28', 'MANJU NATH', 'S NATH', '3 MARKET ROAD', 'BENGALURU',
-        '560010', 1, 1, 'N', 51, '8', 3, 0, 350, 650, 2, 'TXDEMO2001', 'EN2001', date('now', '+2 years'), 'N', 'Q',
-        'N', 'CM', 250000, 'ADMIN', '2022-05-02', 'R5001', 'AUTO'),
-       ('KA', 1, 'KA01TX2002', '2021-08-16', '2021-08-10', 'LAKSHMI TRANSPORTS', 'V RAJ', '18 MILL ROAD',
-        'BENGALURU', '560011', 2, 1, 'N', 101, '90', 2, 0, 2500, 7000, 2, 'TXDEMO2002', 'EN2002',
-        date('now', '+1 years'), 'N', 'Q', 'Y', 'CM', 900000, 'ADMIN', '2021-08-16', 'R5002', 'LGV'),
-       ('KA', 1, 'KA01TX2003', '2023-02-01', '2023-01-30', 'ANIL CABS', 'M ANIL', '7 AIRPORT ROAD', 'BENGALURU',
-        '560012', 2, 1, 'N', 52, '70', 5, 0, 1100, 1500, 2, 'TXDEMO2003', 'EN2003', date('now', '+1 years'), 'N', 'Y',
-        'N', 'CM', 700000, 'ADMIN', '2023-02-01', 'R5003', 'TAXI'),
-       ('KA', 1, 'KA01TX2004', '2019-11-20', '2019-11-15', 'DEMO SCHOOL TRUST', 'TRUSTEE', '1 SCHOOL ROAD',
-        'BENGALURU', '560013', 3, 1, 'N', 61, '120', 40, 0, 6000, 9500, 2, 'TXDEMO2004', 'EN2004',
-        date('now', '+1 years'), 'N', 'E', 'N', 'CM', 2500000, 'ADMIN', '2019-11-20', 'R5004', 'BUS'),
-       ('KA', 1, 'KA01TX2005', date('now'), date('now', '-2 days'), 'PRAKASH LOGISTICS', 'K PRAKASH',
-        '22 RING ROAD', 'BENGALURU', '560014', 2, 1, 'N', 102, '110', 2, 0, 4000, 9000, 2, 'TXDEMO2005', 'EN2005',
-        date('now', '+2 years'), 'N', 'Q', 'N', 'CM', 1800000, 'CLERK', date('now'), 'N2005', 'MGV');
-INSERT INTO VEHINS (STATE_CD, RTO_CD, REGN_NO, CO_CD, INS_TY, CN_NO, INS_FR, INS_TO)
-VALUES ('KA', 1, 'KA01TX2001', 'NI', 1, 'CN2001', date('now', '-100 days'), date('now', '+265 days')),
-       ('KA', 1, 'KA01TX2002', 'NI', 1, 'CN2002', date('now', '-100 days'), date('now', '+265 days')),
-       ('KA', 1, 'KA01TX2003', 'NI', 1, 'CN2003', date('now', '-100 days'), date('now', '+265 days')),
-       ('KA', 1, 'KA01TX2004', 'NI', 1, 'CN2004', date('now', '-100 days'), date('now', '+265 days')),
-       ('KA', 1, 'KA01TX2005', 'NI', 1, 'CN2005', date('now', '-2 days'), date('now', '+363 days'));
+-- is collected against that receipt. The vehicles come from
+-- tools/initdb/DemoVehicles.cpp, their money from DemoReceipts.cpp.
 -- Fitness inspection: a goods vehicle whose fitness ran out, with no fitness
 -- record yet (try "Backlog - Fitness" with KA01 / 2001), and a registered
 -- goods vehicle whose test waits for approval under fee receipt FT2002 (open
--- "Approval - Registration/Tax/Fitness"; it was tested ten days late).
-INSERT INTO OWNER (STATE_CD, RTO_CD, REGN_NO, REGN_DT, O_NAME, F_NAME, ADD1, CITY, OWNER_CD, OWNER_SR, REGN_TYPE,
-                   VH_CLASS, NO_CYL, HP, SEAT_CAP, UNLD_WT, LD_WT, FUEL, CHASI_NO, ENG_NO, BODY_TP, COLOR, MANU_MON,
-                   MANU_YR, WHEELBASE, CUBIC_CAP, FIT_DT, TAX_OPT, PVT_COM, DEAL_CD, OP_DT, RCPT_NO, NORMS)
-VALUES ('KA', 1, 'KA01  2001', '2016-02-01', 'GANESH TRANSPORT', 'G RAO', '3 MARKET ROAD', 'BENGALURU', 1, 1, 'N',
-        103, 6, '140', 2, 6000, 16000, 2, 'GTDEMO2001', 'GEN2001', 'OPN', 'YELLOW', 1, 2016, '4800', '5660',
-        date('now', '-5 days'), 'Q', 'CM', 'ADMIN', '2016-02-01', 'R5101', 1),
-       ('KA', 1, 'KA01  2002', '2017-05-01', 'SRI DURGA CARRIERS', 'D SHETTY', '8 PORT ROAD', 'BENGALURU', 1, 1,
-        'N', 103, 6, '140', 2, 6200, 16200, 2, 'GTDEMO2002', 'GEN2002', 'OPN', 'GREEN', 5, 2017, '4800', '5660',
-        date('now', '-12 days'), 'Q', 'CM', 'ADMIN', '2017-05-01', 'R5102', 1);
--- New-vehicle fee counter: the heads its tick boxes put in, and a car whose
--- showroom inspection passed (receipt N4101, audio set fitted) and whose
--- fees wait: type its chassis MA3DEMO4101 at "Fee - New Vehicle" (F3).
+-- "Approval - Registration/Tax/Fitness"; it was tested ten days late); both
+-- come from tools/initdb/DemoReceipts.cpp.
+-- New-vehicle fee counter: the heads its tick boxes put in. A car whose
+-- showroom inspection passed (N4101, audio set fitted, inspected by
+-- tools/initdb/DemoVehicles.cpp) has its fees waiting: type its chassis
+-- MA3DEMO4101 at "Fee - New Vehicle" (F3).
 INSERT OR IGNORE INTO TRANSACTION_MAST (PUR_CD, A_DESC, SHORT_DESC) VALUES
     (81, 'Audio Fee', 'AUDIO'), (82, 'Video Fee', 'VIDEO'), (84, 'Showroom Inspection Fee', 'SHOWROOM');
 INSERT INTO ACTION (A_CODE, A_DESC, A_FEES, A_VHCD, SHOW_IN) VALUES
     (81, 'AUDIO FEE', 100, NULL, ',N,'),
     (82, 'VIDEO FEE', 200, NULL, ',N,'),
     (84, 'SHOWROOM INSPECTION FEE', 150, NULL, ',N,');
-INSERT INTO OWNER (STATE_CD, RTO_CD, REGN_NO, O_NAME, F_NAME, ADD1, CITY, PINCODE, OWNER_CD, OWNER_SR, REGN_TYPE,
-                   VH_CLASS, NO_CYL, HP, SEAT_CAP, UNLD_WT, LD_WT, FUEL, CHASI_NO, ENG_NO, BODY_TP, COLOR,
-                   MANU_MON, MANU_YR, AUDIO_FITTED, VIDEO_FITTED, DEAL_CD, OP_DT, RCPT_NO)
-VALUES ('KA', 1, 'N4101', 'KAVYA MURTHY', 'R MURTHY', '41 LAKE ROAD', 'BENGALURU', '560041', 1, 1, 'N', 7, 4,
-        '80', 5, 1150, 1550, 1, 'MA3DEMO4101', 'EN4101', 'SDN', 'BLUE', 1, 2024, 'Y', 'N', 'CLERK', date('now'),
-        'N4101');
-INSERT INTO PVT_MVI_CHK (STATE_CD, RTO_CD, REGN_NO, CHASI_NO, ENG_NO, DEAL_CD, OP_DT, PASSED)
-VALUES ('KA', 1, 'N4101', 'MA3DEMO4101', 'EN4101', 'CLERK', date('now'), 'Y');
 -- ---------------------------------------------------------------------------
 -- Certificate printing: a car registered under receipt N4501 (approved, its
 -- fee and tax on record, hypothecated), receipts for its particulars (P4501)
 -- and for an approved change of address (C4501), and a vehicle on a
--- provisional number under receipt T4501 (approved, fee and tax paid)
+-- provisional number under receipt T4501 (approved, fee and tax paid); the
+-- vehicles are registered by tools/initdb/DemoVehicles.cpp
 -- ---------------------------------------------------------------------------
 INSERT OR IGNORE INTO TRANSACTION_MAST (PUR_CD, A_DESC, SHORT_DESC) VALUES
     (17, 'Provisional Registration Tax', 'PROV TAX'), (53, 'Particulars of RC', 'PART'),
     (73, 'Particulars of RC (Certified)', 'PART-C');
-INSERT INTO OWNER (STATE_CD, RTO_CD, REGN_NO, REGN_DT, O_NAME, F_NAME, ADD1, ADD2, CITY, PINCODE, PADD1, PADD2,
-                   PCITY, PPINCODE, OWNER_CD, OWNER_SR, REGN_TYPE, VH_CLASS, MAKER, MAKER_MODEL, NO_CYL, HP,
-                   SEAT_CAP, UNLD_WT, LD_WT, FUEL, CHASI_NO, ENG_NO, BODY_TP, COLOR, MANU_MON, MANU_YR, FIT_DT,
-                   DEALER_CD, HYPO_CD, TAX_OPT, PVT_COM, DEAL_CD, OP_DT, RCPT_NO, VCH_CATG, CUBIC_CAP, SALE_AMT,
-                   REPORT_RTO)
-VALUES ('KA', 1, 'KA01MA4501', date('now', '-2 days'), 'LATHA MENON', 'V MENON', '21 NEW ADDRESS ROAD',
-        'DEMO NAGAR', 'BENGALURU', '560045', '3 TEMPLE STREET', 'DEMO NAGAR', 'BENGALURU', '560045', 1, 1, 'N', 7,
-        100, 'SWIFT VXI', 4, '82', 5, 960, 1400, 1, 'MA3DEMO4501', 'EN4501', 'HAT', 'SILVER', 5, 2024,
-        date('now', '+15 years'), 7, 'Y', 'L', 'PV', 'CLERK', date('now', '-2 days'), 'N4501', 'LMV', '1197',
-        640000, 'DEMO NAGAR');
-INSERT INTO VERIFY_DTLS (STATE_CD, RTO_CD, RCPT_NO, REGN_NO, PUR_CD, VERIFIED_FLAG, VERIFIED_BY, VERIFIED_ON)
-VALUES ('KA', 1, 'N4501', 'KA01MA4501', 19, 'Y', 'OFFICER', date('now', '-1 days')),
-       ('KA', 1, 'C4501', 'KA01MA4501', 54, 'Y', 'OFFICER', date('now'));
-INSERT INTO HYPTH (STATE_CD, RTO_CD, H_REG_NO, HP_TYPE, FNCR_NM, FN_AD1, FN_AD2, FN_AD3, H_FRDT, DEAL_CD, OP_DT,
-                   RCPT_NO)
-VALUES ('KA', 1, 'KA01MA4501', 'HT', 'DEMO URBAN BANK', 'MARKET ROAD', 'DEMO NAGAR', 'BENGALURU',
-        date('now', '-2 days'), 'CLERK', date('now', '-2 days'), 'N4501');
-INSERT INTO ADD_HIST (STATE_CD, RTO_CD, REGN_NO, ADD1, ADD2, CITY, PINCODE, FROM_DT, TO_DT, DEAL_CD, OP_DT, RCPT_NO)
-VALUES ('KA', 1, 'KA01MA4501', '3 TEMPLE STREET', 'DEMO NAGAR', 'BENGALURU', '560045', date('now', '-2 days'),
-        date('now', '-1 days'), 'CLERK', date('now'), 'C4501');
-INSERT INTO TEMP_OWNER (TMP_REGN_NO, RCPT_NO, O_NAME, ADD1, ADD2, ADD3, VH_CLASS, MAKER, MAKER_MODEL, DEALER_CD,
-                        CHASI_NO, ENG_NO, STATE_CD, RTO_TO, PURPOSE, MANU_YR, MANU_MON, PUR_DT, VAL_UPTO)
-VALUES ('KA01TP4501', 'T4501', 'ANIL SHETTY', '8 HILL ROAD', 'DEMO NAGAR', 'BENGALURU', 7, 101, 'NEXON XZ', 45,
-        'MA3DEMO4502', 'EN4502', 'MH', 'PUNE', 'REGISTRATION AT PUNE', 2024, 11, date('now'),
-        date('now', '+30 days'));
-INSERT INTO VERIFY_DTLS (STATE_CD, RTO_CD, RCPT_NO, REGN_NO, PUR_CD, VERIFIED_FLAG, VERIFIED_BY, VERIFIED_ON)
-VALUES ('KA', 1, 'T4501', 'KA01TP4501', 15, 'Y', 'OFFICER', date('now'));
+-- The administrator and the officer decide provisional registrations.
+UPDATE USR_PERMISSIONS SET PUR_CD = PUR_CD || ',15'
+WHERE USER_ID IN ('ADMIN', 'OFFICER') AND INTERNAL_NAME = 'mnuGrntAprov';
 -- Road tax counter: three goods carriers of one fleet, each in arrears, to be
--- paid with one draft (the first two wait in the buffer for the third).
-INSERT INTO OWNER (STATE_CD, RTO_CD, REGN_NO, REGN_DT, PURCHASE_DT, O_NAME, F_NAME, ADD1, CITY, PINCODE, OWNER_CD,
-                   OWNER_SR, REGN_TYPE, VH_CLASS, HP, SEAT_CAP, STAND_CAP, UNLD_WT, LD_WT, FUEL, CHASI_NO, ENG_NO,
-                   FIT_DT, HYPO_CD, TAX_OPT, ATAX_OPT, PVT_COM, SALE_AMT, DEAL_CD, OP_DT, RCPT_NO, VCH_CATG)
-VALUES ('KA', 1, 'KA01TX4201', '2021-09-01', '2021-08-28', 'KAVERI FREIGHT', 'R KUMAR', '5 DOCK ROAD', 'BENGALURU',
-        '560015', 2, 1, 'N', 101, '90', 2, 0, 2500, 7000, 2, 'MA3DEMO4201', 'EN4201', date('now', '+1 years'), 'N',
-        'Q', 'Y', 'CM', 900000, 'ADMIN', '2021-09-01', 'R4201', 'LGV'),
-       ('KA', 1, 'KA01TX4202', '2021-09-01', '2021-08-28', 'KAVERI FREIGHT', 'R KUMAR', '5 DOCK ROAD', 'BENGALURU',
-        '560015', 2, 1, 'N', 101, '90', 2, 0, 2500, 7000, 2, 'MA3DEMO4202', 'EN4202', date('now', '+1 years'), 'N',
-        'Q', 'Y', 'CM', 900000, 'ADMIN', '2021-09-01', 'R4202', 'LGV'),
-       ('KA', 1, 'KA01TX4203', '2021-09-01', '2021-08-28', 'KAVERI FREIGHT', 'R KUMAR', '5 DOCK ROAD', 'BENGALURU',
-        '560015', 2, 1, 'N', 101, '90', 2, 0, 2500, 7000, 2, 'MA3DEMO4203', 'EN4203', date('now', '+1 years'), 'N',
-        'Q', 'Y', 'CM', 900000, 'ADMIN', '2021-09-01', 'R4203', 'LGV');
-INSERT INTO VEHINS (STATE_CD, RTO_CD, REGN_NO, CO_CD, INS_TY, CN_NO, INS_FR, INS_TO)
-SELECT 'KA', 1, REGN_NO, 'NI', 1, 'CN' || substr(REGN_NO, 7), date('now', '-100 days'), date('now', '+265 days')
-FROM OWNER WHERE REGN_NO IN ('KA01TX4201', 'KA01TX4202', 'KA01TX4203');
+-- paid with one draft (the first two wait in the buffer for the third), are
+-- entered from the backlog by tools/initdb/DemoVehicles.cpp.
 
 -- ---------------------------------------------------------------------------
 -- Receipt books and number series to administer
@@ -911,20 +775,12 @@ INSERT INTO UP_MAST (CAT, SERI, ALPHA, NUM, L_RANGE, U_RANGE) VALUES ('X46', 'KA
 -- Receipt status and the report catalogue: receipt 4701 of the car
 -- KA01MB4701, its new registration entered by the clerk and approved by the
 -- officer (the approval took its entry off the waiting list), its addition of
--- hypothecation not yet entered (so the receipt can be disposed of; its fees
--- and its life-time road tax, receipt 4702, are taken by
+-- hypothecation not yet entered (so the receipt can be disposed of; the car,
+-- its fees and its life-time road tax, receipt 4702, come from
 -- tools/initdb/DemoReceipts.cpp); a miscellaneous (arrear tax) receipt
 -- 4703 and a cancelled one 4704 of that car; a report of the catalogue and
 -- a reported theft.
 -- ---------------------------------------------------------------------------
-INSERT INTO OWNER (STATE_CD, RTO_CD, REGN_NO, REGN_DT, O_NAME, F_NAME, ADD1, CITY, PINCODE, OWNER_CD, OWNER_SR,
-                   REGN_TYPE, VH_CLASS, VCH_CATG, NO_CYL, SEAT_CAP, UNLD_WT, LD_WT, FUEL, CHASI_NO, ENG_NO, BODY_TP,
-                   COLOR, FIT_DT, TAX_OPT, PVT_COM, DEAL_CD, OP_DT, RCPT_NO)
-VALUES ('KA', 1, 'KA01MB4701', date('now', '-2 days'), 'MEERA IYER', 'R IYER', '47 LAKE ROAD', 'BENGALURU',
-        '560047', 1, 1, 'N', 7, 'LMV', 4, 5, 950, 1400, 1, 'MA3DEMO4701', 'EN4701', 'SAL', 'WHITE',
-        date('now', '+15 years'), 'L', 'PV', 'CLERK', date('now', '-2 days'), '4701');
-INSERT INTO VERIFY_DTLS (STATE_CD, RTO_CD, RCPT_NO, REGN_NO, PUR_CD, VERIFIED_FLAG, VERIFIED_BY, VERIFIED_ON)
-VALUES ('KA', 1, '4701', 'KA01MB4701', 19, 'Y', 'OFFICER', datetime('now', '-2 days'));
 INSERT INTO ZEB_ARREAR_TAX_COLLECTION (arrear_regn_no, arrear_dt, arrear_rcpt_no, remarks, arrear_amount, head,
                                        frd, tod, ARREAR_USER_CD, cancel)
 VALUES ('KA01MB4701', date('now', '-1 days'), '4703', 'ARREAR OF TAX', 470, 'ROAD TAX', date('now', '-400 days'),
@@ -938,60 +794,19 @@ VALUES ('KA01MB4702', 'MA3DEMO4702', 'EN4702', 'FIR/47/2026', 'HALASURU', date('
         date('now', '-9 days'));
 
 -- ---------------------------------------------------------------------------
--- Registration save and approval: two cars registered ten days ago on their
--- temporary certificate (fitness validity within the month, road tax paid):
--- receipts of a transfer and a change of address for KA01AB4401, and of an
--- addition and a termination of hypothecation for KA01AB4402, which a bank
--- already finances.
+-- Registration save and approval: two cars registered ten days ago (road
+-- tax paid): receipts of a transfer and a change of address for KA01AB4401,
+-- and of an addition and a termination of hypothecation for KA01AB4402,
+-- which a bank already finances. The cars and their receipts come from
+-- tools/initdb/DemoReceipts.cpp.
 -- ---------------------------------------------------------------------------
-
-INSERT INTO OWNER (STATE_CD, RTO_CD, REGN_NO, REGN_DT, O_NAME, F_NAME, ADD1, ADD2, CITY, PINCODE, PADD1, PADD2,
-                   PCITY, PPINCODE, OWNER_CD, OWNER_SR, REGN_TYPE, VH_CLASS, NO_CYL, HP, SEAT_CAP, UNLD_WT, LD_WT,
-                   FUEL, CHASI_NO, ENG_NO, COLOR, MANU_MON, MANU_YR, FIT_DT, HYPO_CD, TAX_OPT, PVT_COM, DEAL_CD,
-                   OP_DT, RCPT_NO, VCH_CATG, MAKER, DEALER_CD, NORMS, CUBIC_CAP, SALE_AMT, PURCHASE_DT, REPORT_RTO)
-VALUES ('KA', 1, 'KA01AB4401', date('now', '-10 days'), 'LATHA NAIK', 'G NAIK', '5 TEMPLE ROAD', 'DEMO NAGAR',
-        'BENGALURU', '560007', '5 TEMPLE ROAD', 'DEMO NAGAR', 'BENGALURU', '560007', 1, 1, 'N', 7, 4, '75', 5,
-        1100, 1500, 1, 'MA3DEMO4401', 'EN4401', 'WHITE', 1, 2026, date('now', '-10 days', '+15 years'), 'N', 'L', 'PV',
-        'ADMIN', date('now', '-10 days'), 'R4401', 'LMV', 100, 7, 4, '1197', 650000, date('now', '-12 days'),
-        'RTO BENGALURU'),
-       ('KA', 1, 'KA01AB4402', date('now', '-10 days'), 'PRAKASH HEGDE', 'V HEGDE', '8 FORT ROAD', 'DEMO NAGAR',
-        'BENGALURU', '560008', '8 FORT ROAD', 'DEMO NAGAR', 'BENGALURU', '560008', 1, 1, 'N', 7, 4, '80', 5,
-        1150, 1550, 1, 'MA3DEMO4402', 'EN4402', 'RED', 1, 2026, date('now', '-10 days', '+15 years'), 'Y', 'L', 'PV', 'ADMIN',
-        date('now', '-10 days'), 'R4402', 'LMV', 101, 45, 4, '1199', 700000, date('now', '-12 days'),
-        'RTO BENGALURU');
-INSERT INTO OWNER_CONTACT (STATE_CD, RTO_CD, REGN_NO, MOBILE_NO, E_MAIL, TELE_NO)
-VALUES ('KA', 1, 'KA01AB4401', '9845004401', NULL, NULL), ('KA', 1, 'KA01AB4402', '9845004402', NULL, NULL);
-INSERT INTO VEHINS (STATE_CD, RTO_CD, REGN_NO, CO_CD, INS_TY, CN_NO, INS_FR, INS_TO)
-VALUES ('KA', 1, 'KA01AB4401', 'NI', 2, 'CN4401', date('now', '-10 days'), date('now', '+355 days')),
-       ('KA', 1, 'KA01AB4402', 'NI', 2, 'CN4402', date('now', '-10 days'), date('now', '+355 days'));
-INSERT INTO HYPTH (STATE_CD, RTO_CD, H_REG_NO, HP_TYPE, FNCR_NM, FN_AD1, FN_AD2, FN_AD3, H_FRDT, DEAL_CD, OP_DT,
-                   RCPT_NO)
-VALUES ('KA', 1, 'KA01AB4402', 'HT', 'VIJAYA BANK', 'FORT BRANCH', 'BENGALURU', '560008', date('now', '-10 days'),
-        'ADMIN', date('now', '-10 days'), 'R4402');
 
 -- Registration entry, the history of a registered car: "Change Registration
 -- Data" (or the search) on KA01HS4301 shows its paid tax (a yearly, a
 -- half-yearly and a life-time line), fees, an earlier address, a terminated
--- lease, an earlier insurance and a black-list complaint dealt with; the
+-- lease, an earlier insurance (all made through the writers by
+-- tools/initdb/DemoReceipts.cpp) and a black-list complaint dealt with; the
 -- complaint of another vehicle is not listed.
-INSERT INTO OWNER (STATE_CD, RTO_CD, REGN_NO, REGN_DT, O_NAME, F_NAME, ADD1, ADD2, CITY, PINCODE, PADD1, PADD2,
-                   PCITY, PPINCODE, OWNER_CD, OWNER_SR, REGN_TYPE, VH_CLASS, NO_CYL, HP, SEAT_CAP, UNLD_WT, LD_WT,
-                   FUEL, CHASI_NO, ENG_NO, COLOR, MANU_MON, MANU_YR, FIT_DT, HYPO_CD, TAX_OPT, PVT_COM, DEAL_CD,
-                   OP_DT, RCPT_NO, VCH_CATG)
-VALUES ('KA', 1, 'KA01HS4301', '2015-04-01', 'HEMA SRINIVAS', 'K SRINIVAS', '21 TEMPLE STREET', 'WARD 4',
-        'BENGALURU', '560004', '21 TEMPLE STREET', 'WARD 4', 'BENGALURU', '560004', 1, 1, 'N', 7, 4, '75', 5, 1100,
-        1500, 1, 'MA3DEMO4301', 'EN4301', 'SILVER', 3, 2015, date('now', '+5 years'), 'N', 'L', 'PV', 'ADMIN',
-        '2015-04-01', 'R4301', 'LMV');
-INSERT INTO ADD_HIST (STATE_CD, RTO_CD, REGN_NO, ADD1, ADD2, CITY, PINCODE, O_NAME, FROM_DT, TO_DT, DEAL_CD, OP_DT,
-                      RCPT_NO)
-VALUES ('KA', 1, 'KA01HS4301', '3 OLD MARKET,', 'HALL ROAD', 'MYSURU', '570001', 'HEMA SRINIVAS', '2015-04-01',
-        '2018-06-01', 'ADMIN', '2018-06-01', 'R4302');
-INSERT INTO HYPTH_PAST (STATE_CD, RTO_CD, H_REG_NO, HP_TYPE, FNCR_NM, FN_AD1, FN_AD2, FN_AD3, H_FRDT, H_TODT, TER_DT,
-                        DEAL_CD, OP_DT, RCPT_NO)
-VALUES ('KA', 1, 'KA01HS4301', 'LA', 'DEMO LEASING', 'MG ROAD', NULL, 'BENGALURU', '2015-04-01', '2017-03-31',
-        '2017-04-10', 'ADMIN', '2017-04-10', 'R4303');
-INSERT INTO VEHINS_HIST (STATE_CD, RTO_CD, REGN_NO, CO_CD, INS_TY, INS_FR, INS_TO, CN_NO)
-VALUES ('KA', 1, 'KA01HS4301', 'NI', 1, '2015-04-01', '2016-03-31', 'CN4301');
 INSERT INTO VEH_BLACK_LIST (REGN_NO, CHASI_NO, COMPLAIN_TYPE, COMPLAIN, COMPLAIN_DT, DEAL_CD, ACTION_TAKEN,
                             ACTION_DT, ACTION_DEAL_CD)
 VALUES ('KA01HS4301', 'MA3DEMO4301', 3, 'TAX DUES OF 2016', '2016-05-01', 'ADMIN', 'DUES PAID', '2016-10-01',

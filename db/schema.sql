@@ -66,7 +66,9 @@ CREATE TABLE USERS (
     -- NULL on every other user.
     CASE_TWIN     VARCHAR(1)
 );
--- A user id is one user whatever its letter case.
+-- A user id is one user whatever its letter case. The program's UPPER folds
+-- every letter, not only A to Z ("josé" and "JOSÉ" are one user), as the
+-- servers' does.
 CREATE UNIQUE INDEX USERS_FOLDED_ID ON USERS (UPPER(USER_ID)) WHERE CASE_TWIN IS NULL;
 
 -- One row per menu item granted to a user; PUR_CD the purposes granted on it
@@ -946,6 +948,8 @@ CREATE TABLE TAX_DRAFT (
     STATUS_CD        VARCHAR(10)
 );
 CREATE INDEX TAX_DRAFT_NUM ON TAX_DRAFT (BANK_CODE, DRAFT_NUM);
+-- A receipt paid without a registration draft row is looked up as a challan number.
+CREATE INDEX TAX_DRAFT_DRAFT_NUM ON TAX_DRAFT (DRAFT_NUM);
 
 -- An instrument pays once: one key row per bank and instrument number, gone
 -- with its TAX_DRAFT row when a cancellation removes the instrument.
@@ -1506,6 +1510,7 @@ CREATE TABLE VEH_ALTER_HIST (
     OP_DT        DATE
 );
 CREATE INDEX VEH_ALTER_HIST_REGN_NO ON VEH_ALTER_HIST (REGN_NO, RCPT_NO);
+CREATE INDEX VEH_ALTER_HIST_RCPT ON VEH_ALTER_HIST (RCPT_NO);
 
 -- The order that cancelled a vehicle's inspection; a new inspection removes it.
 CREATE TABLE FIT_CANCEL (

@@ -192,12 +192,15 @@ QString clsMaster::updateMaker(const ModelValues &v, bool blnUpdate, bool blnNew
                                      v.dblRwt,
                                      v.dblTwt,
                                      v.dblOwt,
+                                     v.dblOldSaleAmt,
                                      gstrUserId.trimmed(),
                                      opDate};
+        // The floor area is kept with the rest: the screen asks for it and
+        // shows it back when the model is chosen again.
         static const QString columns = QStringLiteral(
             "SEAT_CAP, STAND_CAP, LD_WT, UL_WT, SALE_AMT, NO_CYL, FUEL, BODY_TP, HP, WHEELBASE, CUBIC_CAP, "
-            "LENGTH, WIDTH, HEIGHT, FAXLE, RAXLE, TAXLE, OAXLE, FAX_WT, RAX_WT, TAX_WT, OAX_WT, DEAL_CD, "
-            "OP_DT");
+            "LENGTH, WIDTH, HEIGHT, FAXLE, RAXLE, TAXLE, OAXLE, FAX_WT, RAX_WT, TAX_WT, OAX_WT, FLOOR_AREA, "
+            "DEAL_CD, OP_DT");
         if (blnUpdate) {
             QString assignments = columns;
             assignments.replace(QStringLiteral(","), QStringLiteral(" = ?,"));
@@ -216,10 +219,8 @@ QString clsMaster::updateMaker(const ModelValues &v, bool blnUpdate, bool blnNew
             QVariantList params{gstrStateCd, gintRtoCd, v.intMaker, v.strModel};
             params += technical;
             gCnn.execute(
-                QStringLiteral("INSERT INTO MODELS (STATE_CD, RTO_CD, CODE, MODEL_NAME, %1) VALUES "
-                               "(?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, "
-                               "?, ?, ?, ?, ?)")
-                    .arg(columns),
+                QStringLiteral("INSERT INTO MODELS (STATE_CD, RTO_CD, CODE, MODEL_NAME, %1) VALUES (%2)")
+                    .arg(columns, QStringList(params.size(), QStringLiteral("?")).join(QStringLiteral(", "))),
                 params);
         }
         transaction.commit();

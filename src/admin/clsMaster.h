@@ -39,7 +39,7 @@ struct ModelValues
     QString strRTyre;
     QString strOTyre;
     QString strTTyre;
-    double dblOldSaleAmt = 0; // the floor area; not stored
+    double dblOldSaleAmt = 0; // the floor area (FLOOR_AREA)
 };
 
 // The data class of the master data administration: the maker and model

@@ -5,6 +5,8 @@
 #include "platform/db/SqlDialect.h"
 #include "platform/settings/Registry.h"
 
+#include <QDir>
+
 namespace Main {
 
 namespace {
@@ -50,16 +52,25 @@ ConnectionSettings readConnectionSettings()
     return settings;
 }
 
-void saveConnectionSettings(const ConnectionSettings &settings)
+bool saveConnectionSettings(const ConnectionSettings &settings)
 {
     const long root = Registry::HKEY_CURRENT_USER;
-    Registry::deleteKey(root, kSettingsKey);
-    Registry::createKey(root, kSettingsKey);
-    Registry::saveString(root, kSettingsKey, valueName(0), encodeSetting(settings.connectionString));
-    Registry::saveString(root, kSettingsKey, valueName(1), encodeSetting(dbKindText(settings.kind)));
-    Registry::saveString(root, kSettingsKey, valueName(2), encodeSetting(settings.user.trimmed()));
-    // A password is kept exactly as typed: a blank at either end is part of it.
-    Registry::saveString(root, kSettingsKey, valueName(3), encodeSetting(settings.password));
+    // The first step that cannot be written stops the rest: a store that
+    // refuses the deletion still holds the old settings whole.
+    return Registry::deleteKey(root, kSettingsKey) && Registry::createKey(root, kSettingsKey) &&
+           Registry::saveString(root, kSettingsKey, valueName(0), encodeSetting(settings.connectionString)) &&
+           Registry::saveString(root, kSettingsKey, valueName(1), encodeSetting(dbKindText(settings.kind))) &&
+           Registry::saveString(root, kSettingsKey, valueName(2), encodeSetting(settings.user.trimmed())) &&
+           // A password is kept exactly as typed: a blank at either end is part of it.
+           Registry::saveString(root, kSettingsKey, valueName(3), encodeSetting(settings.password));
+}
+
+QString settingsNotWritten()
+{
+    return QStringLiteral("The connection settings could not be written on this computer (%1), so the "
+                          "next start would not use them.\n"
+                          "Ask the administrator to let this user write that file and its folder.")
+        .arg(QDir::toNativeSeparators(Registry::storeFilePath()));
 }
 
 void deleteConnectionSettings()

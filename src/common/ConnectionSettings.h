@@ -25,7 +25,10 @@ int dbKindFromText(const QString &text);
 // The stored settings, unscrambled; empty texts when none are stored.
 ConnectionSettings readConnectionSettings();
 // Replaces the stored settings whole: the key is deleted and written anew.
-void saveConnectionSettings(const ConnectionSettings &settings);
+// False when the store could not be written (see settingsNotWritten).
+bool saveConnectionSettings(const ConnectionSettings &settings);
+// The refusal shown when the settings could not be written, naming the file.
+QString settingsNotWritten();
 // Removes the stored settings, so that the next start asks for them.
 void deleteConnectionSettings();
 

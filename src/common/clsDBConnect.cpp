@@ -25,6 +25,7 @@ void clsDBConnect::setDatabaseType(int dbTypeL)
 
 int clsDBConnect::dbConnect()
 {
+    m_fileRefusal.clear();
     try {
         if (!gstrCnnString.isEmpty()) {
             gCnn.open(gstrCnnString, m_userName, m_password, m_dbType);
@@ -39,18 +40,37 @@ int clsDBConnect::dbConnect()
             return -1;
         return -2;
     } catch (const db::DbError &error) {
-        return error.number() == db::DbError::kUnspecifiedFailure ? -3 : -2;
+        m_fileRefusal = fileRefusalOf(error);
+        switch (error.number()) {
+        case db::DbError::kUnspecifiedFailure:
+            return -3;
+        case db::DbError::kFileReadOnly:
+            return -5;
+        case db::DbError::kFileOnNetwork:
+            return -6;
+        default:
+            return -2;
+        }
     }
+}
+
+QString clsDBConnect::fileRefusalOf(const db::DbError &error)
+{
+    return error.number() == db::DbError::kFileReadOnly || error.number() == db::DbError::kFileOnNetwork
+               ? error.description()
+               : QString();
 }
 
 bool clsDBConnect::testConnection(const QString &strCnnStr, const QString &strUserName,
                                   const QString &strPasswd)
 {
+    m_fileRefusal.clear();
     try {
         gCnnTest.close();
         gCnnTest.open(strCnnStr, strUserName, strPasswd, m_dbType);
         return true;
-    } catch (const db::DbError &) {
+    } catch (const db::DbError &error) {
+        m_fileRefusal = fileRefusalOf(error);
         return false;
     }
 }

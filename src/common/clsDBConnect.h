@@ -2,6 +2,10 @@
 
 #include <QString>
 
+namespace db {
+class DbError;
+}
+
 // Opens, tests and closes the shared connection from the stored settings.
 // The connection string is process-wide (gstrCnnString); the other settings
 // belong to the object.
@@ -12,10 +16,15 @@ public:
     void setConnectionString(const QString &cnnStr);
 
     // 1 connected with both office codes; -4 connected but PRINT_HEAD gave no
-    // valid codes; -3 the database could not be reached; -2 any other failure
-    // (also an empty string for kinds 1 and 2); -1 an empty string for any
-    // other kind.
+    // valid codes; -3 the database could not be reached; -5 the office file
+    // is read-only for this user; -6 the office file lies on a network file
+    // system; -2 any other failure (also an empty string for kinds 1 and 2);
+    // -1 an empty string for any other kind.
     int dbConnect();
+    // Why the last dbConnect or testConnection could not use the office file
+    // (read-only, on a network file system), in a clerk's words; empty after
+    // any other result.
+    const QString &fileRefusal() const { return m_fileRefusal; }
 
     void setDatabaseOnSQLServer(const QString &strCata) { m_catalog = strCata; }
     void setDatabaseSource(const QString &dataSrc) { m_dataSource = dataSrc; }
@@ -36,7 +45,10 @@ public:
     bool setStateRtoCode();
 
 private:
+    static QString fileRefusalOf(const db::DbError &error);
+
     int m_dbType = 0;
+    QString m_fileRefusal;
     QString m_userName;
     QString m_password;
     QString m_dataSource;

@@ -66,10 +66,13 @@ QString clsPermit1::getHSATo(const QString &strRegnNo) const
         return {};
     const QDate received = rs.field(QStringLiteral("RECP_DT")).toDate();
     const db::Field validity = rs.field(QStringLiteral("PMT_VAL"));
-    // The fee buys as many months as its line's validity says.
-    if (!received.isValid() || validity.isNull() || validity.toLongLong() <= 0)
+    // The home-state authorisation is renewed year by year: the fee buys 12
+    // months whatever its line's validity holds (a line written with the
+    // permit's own validity would otherwise stretch it to the permit's
+    // term); a line whose validity was never filled bought nothing.
+    if (!received.isValid() || validity.isNull() || validity.toString().trimmed().isEmpty())
         return {};
-    return rt::formatDate(rt::addMonths(received, validity.toInt()).addDays(-1));
+    return rt::formatDate(rt::addMonths(received, 12).addDays(-1));
 }
 
 db::Recordset clsPermit1::getAuthorizationDtlsNo(const QString &strPmtNo) const

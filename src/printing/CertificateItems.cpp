@@ -29,6 +29,30 @@ bool approved(const clsRegistration &registration, const QString &rcptNo, int pu
     return !row.eof() && row.text(QStringLiteral("VERIFIED_FLAG")) == QLatin1String("Y");
 }
 
+const QString kNothingToPrint =
+    QStringLiteral("Either Wrong Transaction or Transaction is pending for Approval Against.");
+
+// The duplicate tax card of the vehicle: its latest road-tax payment that is
+// not a balance payment, or the message that it has none.
+void addTaxCard(PrintItems &result, const QString &regnNo)
+{
+    db::Recordset payments = ClsTaxSlab().GetPaymentAfter(regnNo, QString(), 58);
+    QString taxRcpt;
+    if (!payments.eof()) {
+        for (payments.moveLast(); !payments.bof(); payments.movePrevious()) {
+            if (payments.text(QStringLiteral("TAX_MODE")) != QLatin1String("B")) {
+                taxRcpt = payments.text(QStringLiteral("RECP_NO"));
+                break;
+            }
+        }
+    }
+    if (taxRcpt.isEmpty())
+        result.message = QStringLiteral("No Tax Paid Record Found For Registration No ") + regnNo;
+    else
+        result.items.append(
+            printItem(QStringLiteral("Duplicate Tax Card (") + taxRcpt + QLatin1Char(')'), 72));
+}
+
 } // namespace
 
 QString printItem(const QString &text, int code)
@@ -56,8 +80,6 @@ PrintItems listPrintItems(const QString &strNumber)
 {
     const clsRegistration registration;
     PrintItems result;
-    const QString none =
-        QStringLiteral("Either Wrong Transaction or Transaction is pending for Approval Against.");
     db::Recordset lines = clsRegistrationFees().getReceiptDetail(strNumber, 0);
     if (lines.eof()) {
         const db::Recordset feeless = registration.getPendingTransaction(strNumber, kFeeless);
@@ -66,7 +88,7 @@ PrintItems listPrintItems(const QString &strNumber)
                 result.items.append(printItem(QStringLiteral("RC          "), kFeeless));
                 result.items.append(printItem(QStringLiteral("Form-24     "), kFeeless));
             } else {
-                result.message = none;
+                result.message = kNothingToPrint;
             }
             return result;
         }
@@ -151,25 +173,57 @@ PrintItems listPrintItems(const QString &strNumber)
     for (const int purCd : slips)
         result.items.append(printItem(
             QStringLiteral("Slip        ") + registration.getShortDescPurpose(purCd).trimmed(), purCd));
-    if (taxCard) {
-        db::Recordset payments = ClsTaxSlab().GetPaymentAfter(regnNo, QString(), 58);
-        QString taxRcpt;
-        if (!payments.eof()) {
-            for (payments.moveLast(); !payments.bof(); payments.movePrevious()) {
-                if (payments.text(QStringLiteral("TAX_MODE")) != QLatin1String("B")) {
-                    taxRcpt = payments.text(QStringLiteral("RECP_NO"));
-                    break;
-                }
+    if (taxCard)
+        addTaxCard(result, regnNo);
+    if (result.items.isEmpty() && result.message.isEmpty())
+        result.message = kNothingToPrint;
+    return result;
+}
+
+PrintItems listReceiptItems(const QString &strRcptNo)
+{
+    const clsRegistration registration;
+    PrintItems result;
+    db::Recordset lines = clsRegistrationFees().getReceiptDetail(strRcptNo, 0);
+    if (lines.eof()) {
+        result.message = QStringLiteral("Wrong Receipt No.");
+        return result;
+    }
+    // A new registration, a provisional one or a duplicate certificate decides alone.
+    for (lines.moveFirst(); !lines.eof(); lines.moveNext()) {
+        const int purCd = int(lines.field(QStringLiteral("PUR_CD")).toLongLong());
+        if (purCd != 19 && purCd != 15 && purCd != 29)
+            continue;
+        if (approved(registration, strRcptNo, purCd)) {
+            if (purCd == 15) {
+                result.items.append(printItem(QStringLiteral("RC:Quorvel"), purCd));
+            } else if (purCd == 29) {
+                result.items.append(printItem(QStringLiteral("Duplicate RC"), purCd));
+            } else {
+                result.items.append(printItem(QStringLiteral("RC          "), purCd));
+                result.items.append(printItem(QStringLiteral("Form-24     "), purCd));
             }
         }
-        if (taxRcpt.isEmpty())
-            result.message = QStringLiteral("No Tax Paid Record Found For Registration No ") + regnNo;
-        else
+        if (result.items.isEmpty())
+            result.message = kNothingToPrint;
+        return result;
+    }
+    for (lines.moveFirst(); !lines.eof(); lines.moveNext()) {
+        const int purCd = int(lines.field(QStringLiteral("PUR_CD")).toLongLong());
+        // A continuation of hypothecation and a re-assignment need no approval.
+        const bool isApproved = purCd == 52 || purCd == 9 || approved(registration, strRcptNo, purCd);
+        if (isApproved && purCd == 72)
+            addTaxCard(result, lines.text(QStringLiteral("A_REG_NO")));
+        else if (isApproved)
             result.items.append(
-                printItem(QStringLiteral("Duplicate Tax Card (") + taxRcpt + QLatin1Char(')'), 72));
+                printItem(QStringLiteral("RC          ") + lines.text(QStringLiteral("A_DESC")), purCd));
+        else if (purCd == 53)
+            result.items.append(printItem(QStringLiteral("Particular  of RC"), purCd));
+        else if (purCd == 73)
+            result.items.append(printItem(QStringLiteral("Particular  of RC (CERTIFIED)"), purCd));
     }
     if (result.items.isEmpty() && result.message.isEmpty())
-        result.message = none;
+        result.message = kNothingToPrint;
     return result;
 }
 

@@ -23,6 +23,16 @@ struct PrintItems
 // purpose that needs approval empties the list.
 PrintItems listPrintItems(const QString &strNumber);
 
+// The plainer list of a receipt's items, kept beside listPrintItems for the
+// receipts it reads differently: the first line of a new registration (19),
+// a provisional registration (15) or a duplicate certificate (29) decides
+// alone (its items when approved, else none); without one, each approved line
+// gives the certificate item named by its purpose (a tax card line the
+// duplicate tax card), and each particulars line (53, 73) not approved its
+// particulars. A continuation of hypothecation (52) and a re-assignment (9)
+// count as approved.
+PrintItems listReceiptItems(const QString &strRcptNo);
+
 // An item from its visible text and code.
 QString printItem(const QString &text, int code);
 // The parts of an item: its code (last three characters), its kind (first

@@ -359,8 +359,11 @@ public:
     // An unknown column or operator answers an empty record set.
     db::Recordset SearchRegistrationDetails(SearchList list, const QList<SearchCondition> &conditions) const;
     // The same vehicles row by row, for a search over a large register: nothing
-    // is read before the caller asks for it. An unknown column or operator throws.
-    db::RowReader SearchRegistrationRows(SearchList list, const QList<SearchCondition> &conditions) const;
+    // is read before the caller asks for it. Given the columns a list shows
+    // (the register's, CL_DESC, CLASS_TYPE), only those are read, and no
+    // contact columns. An unknown column or operator throws.
+    db::RowReader SearchRegistrationRows(SearchList list, const QList<SearchCondition> &conditions,
+                                         const QStringList &shown = {}) const;
     QString getCRR_Remarks(const QString &strRcptNo) const;
     // The message naming where a number is already used, or "" when it is free.
     QString IsRegnNoExist(const QString &strRegnNo) const;
@@ -511,8 +514,8 @@ private:
         QString sql;
         QVariantList values;
     };
-    static std::optional<SearchStatement> searchStatement(SearchList list,
-                                                          const QList<SearchCondition> &conditions);
+    static std::optional<SearchStatement>
+    searchStatement(SearchList list, const QList<SearchCondition> &conditions, const QStringList &shown = {});
     // Hands a transport vehicle's pending inspection to the fitness records;
     // "" when nothing is pending, else "Verified" or the failure. Throws
     // db::DbError when the fitness records are not wired.

@@ -10,11 +10,14 @@
 
 #include "platform/db/Connection.h"
 #include "platform/db/RegisterSql.h"
+#include "platform/db/RowReader.h"
 #include "platform/runtime/Dates.h"
 #include "platform/runtime/Numbers.h"
 
+#include <QHash>
 #include <QLocale>
 #include <QSet>
+#include <optional>
 
 using RegisterSql::dateValue;
 using RegisterSql::hasRow;
@@ -58,10 +61,33 @@ qint64 Statement::instrumentTotal(const QString &kind) const
     return rt::roundHalfEven(sum);
 }
 
-bool readLines(Statement &s, db::Recordset rows, const clsCheck::StatementProgress &progress)
+// The instruments (REG_DRAFT.DRAFT_CD) of every fee receipt of the run, by
+// receipt, read in one statement; the progress is told as they come.
+std::optional<QHash<QString, QString>> feePayments(const QString &runId,
+                                                   const clsCheck::StatementProgress &progress)
 {
-    clsRegistration registration;
+    QHash<QString, QString> payments;
+    qint64 read = 0;
+    for (db::RowReader rs =
+             gCnn.readRows(QStringLiteral("SELECT RCPT_NO, DRAFT_CD FROM REG_DRAFT WHERE RCPT_NO "
+                                          "IN (SELECT rcptno FROM PRNACCT WHERE RUN_ID = ?)"),
+                           {runId});
+         rs.next();) {
+        payments.insert(rs.text(QStringLiteral("RCPT_NO")), rs.text(QStringLiteral("DRAFT_CD")));
+        if (progress && ++read % 100 == 0 && !progress(read))
+            return std::nullopt;
+    }
+    return payments;
+}
+
+bool readLines(Statement &s, const QString &runId, db::Recordset rows,
+               const clsCheck::StatementProgress &progress)
+{
     ClsTaxSlab taxSlab;
+    const std::optional<QHash<QString, QString>> paid = feePayments(runId, progress);
+    if (!paid)
+        return false;
+    const QHash<QString, QString> &payments = *paid;
     bool inHand = false;
     QString handNo, previous;
     qsizetype handFirst = 0;
@@ -70,9 +96,9 @@ bool readLines(Statement &s, db::Recordset rows, const clsCheck::StatementProgre
     QSet<qint64> taxInstruments;
 
     const auto close = [&] {
-        const db::Recordset payment = registration.getFeeDraft(handNo);
-        if (hasRow(payment)) {
-            db::Recordset drafts = taxSlab.GetDraftDetails(payment.text(QStringLiteral("DRAFT_CD")));
+        const auto payment = payments.constFind(handNo);
+        if (payment != payments.cend()) {
+            db::Recordset drafts = taxSlab.GetDraftDetails(*payment);
             int number = 1;
             for (; !drafts.eof(); drafts.moveNext(), ++number) {
                 const QString text =
@@ -161,6 +187,7 @@ void readHeads(Statement &s, const QString &runId, bool allCashiers)
     if (allCashiers)
         for (db::Recordset rs = check.getCashiers(runId); !rs.eof(); rs.moveNext())
             cashiers << rs.text(QStringLiteral("DEAL_CD"));
+    const clsCheck::HeadTotals totals = check.getHeadTotals(runId);
     QList<HeadLine> lines;
     for (db::Recordset heads = check.getHeadAcctStmtDesc(); !heads.eof(); heads.moveNext()) {
         const int level = heads.field(QStringLiteral("HEAD_LAVEL")).toInt();
@@ -172,7 +199,7 @@ void readHeads(Statement &s, const QString &runId, bool allCashiers)
                       {},
                       QString::number(level)};
         if (!allCashiers) {
-            const double total = key.isEmpty() ? 0.0 : check.getHeadTotalAmt(runId, s.cashierId, key);
+            const double total = key.isEmpty() ? 0.0 : totals.total(s.cashierId, key);
             if (total > 0)
                 head.amount = amountText(total);
             lines.append(head);
@@ -180,7 +207,7 @@ void readHeads(Statement &s, const QString &runId, bool allCashiers)
         }
         lines.append(head);
         for (const QString &cashier : cashiers) {
-            const double total = key.isEmpty() ? 0.0 : check.getHeadTotalAmt(runId, cashier, key);
+            const double total = key.isEmpty() ? 0.0 : totals.total(cashier, key);
             if (total > 0)
                 lines.append(
                     {levelPrefix(level + 1) + cashier, amountText(total), QString::number(level + 1)});

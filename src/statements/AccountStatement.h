@@ -66,9 +66,11 @@ struct Statement
     double cash() const { return received() - double(instrumentTotal()); }
 };
 
-// The daily statement from a run's rows in receipt order (clsCheck::getAcctStmt).
+// The daily statement from a run's rows in receipt order (clsCheck::getAcctStmt),
+// with the instruments that paid each receipt.
 // The progress is told every hundred rows; false when it stopped the reading.
-bool readLines(Statement &statement, db::Recordset rows, const clsCheck::StatementProgress &progress = {});
+bool readLines(Statement &statement, const QString &runId, db::Recordset rows,
+               const clsCheck::StatementProgress &progress = {});
 // The account heads with their totals from the run (one line per cashier
 // under each head for all cashiers), with the subtotals of parent heads.
 void readHeads(Statement &statement, const QString &runId, bool allCashiers);

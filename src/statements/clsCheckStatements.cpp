@@ -10,6 +10,7 @@
 
 #include "platform/db/Connection.h"
 #include "platform/db/RegisterSql.h"
+#include "platform/db/RowReader.h"
 #include "platform/runtime/Dates.h"
 #include "platform/runtime/Error.h"
 
@@ -62,11 +63,16 @@ struct Stopped
 {
 };
 
-QVariant orNull(const db::Recordset &rs, const QString &column)
+template <class Row> QVariant orNull(const Row &rs, const QString &column)
 {
     const QVariant v = rs.value(column);
     return v.isNull() ? QVariant() : v;
 }
+
+// The register's row of a line's vehicle, read with the line.
+const QString kOwnerColumns = QStringLiteral(
+    ", O.REGN_NO AS OWNER_REGN_NO, O.O_NAME AS OWNER_O_NAME, O.CHASI_NO AS OWNER_CHASI_NO, O.VH_CLASS AS "
+    "OWNER_VH_CLASS");
 
 // The statement's texts that repeat within a build (names, purposes and
 // classes) are read once per build.
@@ -97,7 +103,7 @@ private:
     QString otherOffice(const QString &receipt, int purCd);
 
     // The rows of one source of the range, of the cashier when one is named.
-    db::Recordset read(const QString &select, const QString &dateColumn, const QString &cashierColumn,
+    db::RowReader read(const QString &select, const QString &dateColumn, const QString &cashierColumn,
                        const QString &tail = {}) const
     {
         QString sql = select + QStringLiteral(" WHERE ") + dateColumn + QStringLiteral(" BETWEEN ? AND ?");
@@ -106,16 +112,22 @@ private:
             sql += QStringLiteral(" AND ") + cashierColumn + QStringLiteral(" = ?");
             params << m_user;
         }
-        return gCnn.query(sql + tail, params);
+        return gCnn.readRows(sql + tail, params);
     }
     // The vehicle's name, chassis and class, read once per build: a vehicle
-    // has many lines in a month.
-    clsCheck::OwnerParticulars owner(const QString &regnNo)
+    // has many lines in a month. The source's read brings the register's row
+    // along (kOwnerColumns); only a vehicle missing from the register is
+    // looked for in the other sources of getOwnerParticulars.
+    clsCheck::OwnerParticulars owner(const QString &regnNo, const db::RowReader &line)
     {
         auto it = m_owners.constFind(regnNo);
-        if (it == m_owners.cend())
-            it = m_owners.insert(regnNo, m_check.getOwnerParticulars(regnNo));
-        return *it;
+        if (it != m_owners.cend())
+            return *it;
+        if (!line.field(QStringLiteral("OWNER_REGN_NO")).isNull())
+            return *m_owners.insert(regnNo, {line.text(QStringLiteral("OWNER_O_NAME")),
+                                             line.text(QStringLiteral("OWNER_CHASI_NO")),
+                                             line.text(QStringLiteral("OWNER_VH_CLASS"))});
+        return *m_owners.insert(regnNo, m_check.getOwnerParticulars(regnNo));
     }
     QString purpose(int code)
     {
@@ -168,15 +180,32 @@ private:
     QHash<QString, clsCheck::OwnerParticulars> m_owners;
     QHash<int, QString> m_purposes;
     QHash<qint64, QString> m_classes;
+    QHash<QString, QList<std::pair<QVariant, QString>>> m_instruments;
+
+    // The instruments of a list of codes with their texts, read once per
+    // build: the lines of one collection share their instruments.
+    QList<std::pair<QVariant, QString>> instrumentsOf(const QString &codes)
+    {
+        auto it = m_instruments.constFind(codes);
+        if (it != m_instruments.cend())
+            return *it;
+        QList<std::pair<QVariant, QString>> instruments;
+        for (db::Recordset drafts = m_taxSlab.GetDraftDetails(codes); !drafts.eof(); drafts.moveNext())
+            instruments.append({drafts.value(QStringLiteral("DRAFT_CD")), clsCheck::instrumentText(drafts)});
+        return *m_instruments.insert(codes, instruments);
+    }
 };
 
 void Build::fees()
 {
-    for (db::Recordset rs = read(QStringLiteral("SELECT * FROM ACCOUNT"), QStringLiteral("RECP_DT"),
-                                 QStringLiteral("DEAL_CD"));
-         !rs.eof(); rs.moveNext(), next()) {
+    for (db::RowReader rs =
+             read(QStringLiteral("SELECT A.A_REG_NO, A.RECP_NO, A.FEES, A.FINE, A.PUR_CD, A.DEAL_CD") +
+                      kOwnerColumns +
+                      QStringLiteral(" FROM ACCOUNT A LEFT JOIN OWNER O ON O.REGN_NO = A.A_REG_NO"),
+                  QStringLiteral("A.RECP_DT"), QStringLiteral("A.DEAL_CD"));
+         rs.next(); next()) {
         const QString regnNo = rs.text(QStringLiteral("A_REG_NO"));
-        const clsCheck::OwnerParticulars particulars = owner(regnNo);
+        const clsCheck::OwnerParticulars particulars = owner(regnNo, rs);
         const QString &classCode = particulars.vhClass;
         // A vehicle with no class on record repeats the class of the previous fee line.
         if (!classCode.trimmed().isEmpty())
@@ -205,9 +234,11 @@ void Build::fees()
 
 void Build::fitnessFees()
 {
-    for (db::Recordset rs = read(QStringLiteral("SELECT * FROM FITNESS_FEE"), QStringLiteral("RECP_DT"),
-                                 QStringLiteral("DEAL_CD"));
-         !rs.eof(); rs.moveNext(), next()) {
+    for (db::RowReader rs =
+             read(QStringLiteral("SELECT F_REG_NO, RECP_NO, CHASI_NO, FEES, FINE, APPL_NAME, VH_CLASS, "
+                                 "DEAL_CD FROM FITNESS_FEE"),
+                  QStringLiteral("RECP_DT"), QStringLiteral("DEAL_CD"));
+         rs.next(); next()) {
         const QString receipt = rs.text(QStringLiteral("RECP_NO"));
         m_lastClassText = vehicleClass(rs.field(QStringLiteral("VH_CLASS")).toLongLong(), false);
         add({slno(),
@@ -241,9 +272,9 @@ void Build::permitFees()
                        "ON PMTFEE.VEH_NO = PMTFEE_ADV.RECP_NO"),
     };
     for (const QString &source : sources)
-        for (db::Recordset rs =
+        for (db::RowReader rs =
                  read(source, QStringLiteral("PMTFEE.RECP_DT"), QStringLiteral("PMTFEE.DL_CD"));
-             !rs.eof(); rs.moveNext(), next()) {
+             rs.next(); next()) {
             const QString receipt = rs.text(QStringLiteral("RECP_NO"));
             const int purCd = rs.field(QStringLiteral("FEE_PUR")).toInt();
             m_lastClassText = vehicleClass(rs.field(QStringLiteral("VH_CLASS")).toLongLong(), true);
@@ -275,14 +306,14 @@ void Build::taxLines(const QString &lines, const QString &paid)
     const QString select =
         QStringLiteral(
             "SELECT T.R_REG_NO, T.DRAFT_CASH, T.RECP_NO, T.PUR_CD, T.TAX_FROM, T.TAX_UPTO, T.TAX_AMT, "
-            "T.FINE, T.DEAL_CD, P.DRAFT_CD FROM %1 T JOIN %2 P ON T.RECP_NO = P.RECP_NO "
-            "AND T.PUR_CD = P.PUR_CD")
-            .arg(lines, paid);
-    for (db::Recordset rs = read(select, QStringLiteral("T.RECP_DT"), QStringLiteral("T.DEAL_CD")); !rs.eof();
-         rs.moveNext(), next()) {
+            "T.FINE, T.DEAL_CD, P.DRAFT_CD%3 FROM %1 T JOIN %2 P ON T.RECP_NO = P.RECP_NO "
+            "AND T.PUR_CD = P.PUR_CD LEFT JOIN OWNER O ON O.REGN_NO = T.R_REG_NO")
+            .arg(lines, paid, kOwnerColumns);
+    for (db::RowReader rs = read(select, QStringLiteral("T.RECP_DT"), QStringLiteral("T.DEAL_CD")); rs.next();
+         next()) {
         const QString regnNo = rs.text(QStringLiteral("R_REG_NO"));
         const QString receipt = rs.text(QStringLiteral("RECP_NO"));
-        const clsCheck::OwnerParticulars particulars = owner(regnNo);
+        const clsCheck::OwnerParticulars particulars = owner(regnNo, rs);
         QString name = particulars.name;
         if (!name.isEmpty()) {
             const QString &classCode = particulars.vhClass;
@@ -309,12 +340,10 @@ void Build::taxLines(const QString &lines, const QString &paid)
         // found still carries its money, with no instrument text.
         // The instruments' codes go with their texts, so that the statement's
         // cash figure can subtract exactly the instruments it lists.
-        QList<std::pair<QVariant, QString>> instruments;
-        if (kind != QLatin1String("C") && kind != QLatin1String("O"))
-            for (db::Recordset drafts = m_taxSlab.GetDraftDetails(rs.text(QStringLiteral("DRAFT_CD")));
-                 !drafts.eof(); drafts.moveNext())
-                instruments.append(
-                    {drafts.value(QStringLiteral("DRAFT_CD")), clsCheck::instrumentText(drafts)});
+        const QList<std::pair<QVariant, QString>> instruments =
+            kind != QLatin1String("C") && kind != QLatin1String("O")
+                ? instrumentsOf(rs.text(QStringLiteral("DRAFT_CD")))
+                : QList<std::pair<QVariant, QString>>();
         const bool paidByInstrument = !instruments.isEmpty();
         QVariant detail = paidByInstrument ? QVariant(instruments.first().second) : QVariant();
         // Tax paid at another office came into no drawer here: the line names where it was paid.
@@ -349,9 +378,10 @@ QString Build::otherOffice(const QString &receipt, int purCd)
 
 void Build::cancelled(const QString &table, const char *cashier)
 {
-    for (db::Recordset rs = read(QStringLiteral("SELECT * FROM ") + table, QStringLiteral("RECP_DT"),
-                                 QLatin1String(cashier));
-         !rs.eof(); rs.moveNext(), next()) {
+    for (db::RowReader rs = read(QStringLiteral("SELECT RECP_NO, ") + QLatin1String(cashier) +
+                                     QStringLiteral(" FROM ") + table,
+                                 QStringLiteral("RECP_DT"), QLatin1String(cashier));
+         rs.next(); next()) {
         const QString receipt = rs.text(QStringLiteral("RECP_NO"));
         WorkRow row;
         row.slno = slno();
@@ -363,9 +393,14 @@ void Build::cancelled(const QString &table, const char *cashier)
     }
 }
 
-// The work table's indexes: a run's rows in receipt order, and a run's rows
-// of one cashier (the head totals).
-const QStringList kWorkIndexes = {QStringLiteral("RUN_ID, fullRcptNo"), QStringLiteral("RUN_ID, deal_cd")};
+// The order in which a run's rows are read back: by receipt, within a
+// receipt its lines, then its further instruments, then its cancelled lines.
+const QString kReadBackOrder = QStringLiteral("fullRcptNo, CASE WHEN oname = 'Cancelled' THEN 2 WHEN slno IS "
+                                              "NULL THEN 1 ELSE 0 END, CAST(slno AS INTEGER)");
+// The work table's index: a run's rows in the order they are read back, so
+// that the reading walks the index instead of sorting (the head totals read
+// the whole run anyway).
+const QStringList kWorkIndexes = {QStringLiteral("RUN_ID, ") + kReadBackOrder};
 
 // Writes a run's rows, after removing the rows of runs that were stopped
 // before they removed their own. Where the connection has a work table of its
@@ -493,15 +528,12 @@ QString clsCheck::instrumentText(const db::Recordset &instrument)
 
 db::Recordset clsCheck::getAcctStmt(const QString &strRunId, const QString & /*strDate*/) const
 {
-    // Within a receipt: its lines, then its further instruments, then its cancelled lines.
     return Main::openRecordset(
         QStringLiteral(
             "SELECT slno, rcptno, regnno, chasino, fee, fine, surcharge, oname, pur_cd, transname, "
-            "vhclass, dd_det, fullRcptNo, deal_cd, draft_cd, draft_cash FROM PRNACCT WHERE RUN_ID = ? ORDER "
-            "BY "
-            "fullRcptNo, "
-            "CASE WHEN oname = 'Cancelled' THEN 2 WHEN slno IS NULL THEN 1 ELSE 0 END, "
-            "CAST(slno AS INTEGER)"),
+            "vhclass, dd_det, fullRcptNo, deal_cd, draft_cd, draft_cash FROM PRNACCT WHERE RUN_ID = ? "
+            "ORDER BY ") +
+            kReadBackOrder,
         {strRunId});
 }
 
@@ -519,31 +551,56 @@ db::Recordset clsCheck::getHeadAcctStmtDesc() const
 double clsCheck::getHeadTotalAmt(const QString &strRunId, const QString &strUser,
                                  const QString &strAcHead) const
 {
+    return getHeadTotals(strRunId).total(strUser, strAcHead);
+}
+
+clsCheck::HeadTotals clsCheck::getHeadTotals(const QString &strRunId) const
+{
+    HeadTotals totals;
+    const auto amount = [](const db::Recordset &rs, int column) {
+        return rs.field(column).isNull() ? 0.0 : rs.field(column).toDouble();
+    };
+    for (db::Recordset rs = gCnn.query(
+             QStringLiteral(
+                 "SELECT W.deal_cd, H.A_HEAD, H.ACCT_TYPE, SUM(W.fee), SUM(W.fine), SUM(W.surcharge) "
+                 "FROM PRNACCT W JOIN ACTION_HEAD H ON H.PUR_CD = W.pur_cd WHERE W.RUN_ID = ? "
+                 "GROUP BY W.deal_cd, H.A_HEAD, H.ACCT_TYPE"),
+             {strRunId});
+         !rs.eof(); rs.moveNext())
+        totals.m_sums.append({rs.field(0).value(), rs.field(1).value(), rs.field(2).value(), amount(rs, 3),
+                              amount(rs, 4), amount(rs, 5)});
+    return totals;
+}
+
+double clsCheck::HeadTotals::total(const QString &strUser, const QString &strAcHead) const
+{
+    // The special names sum the fines or the cess of an account type; any
+    // other name is an account head, whose fees are summed. A NULL matches
+    // nothing, as in SQL.
     const QString head = strAcHead.toUpper();
-    QString sum = QStringLiteral("SUM(W.fee)");
-    QString condition;
-    QVariantList params{strRunId, strUser};
-    if (head == QLatin1String("R_FINE")) {
-        sum = QStringLiteral("SUM(W.fine)");
-        condition = QStringLiteral(" AND H.ACCT_TYPE <> 'T' AND H.ACCT_TYPE <> 'L'");
-    } else if (head == QLatin1String("L_FINE") || head == QLatin1String("T_FINE")) {
-        sum = QStringLiteral("SUM(W.fine)");
-        condition = QStringLiteral(" AND H.ACCT_TYPE = ?");
-        params << head.left(1);
-    } else if (head == QLatin1String("T_CESS")) {
-        sum = QStringLiteral("SUM(W.surcharge)");
-        condition = QStringLiteral(" AND H.ACCT_TYPE = 'T'");
-    } else {
-        condition = QStringLiteral(" AND H.A_HEAD = ?");
-        params << strAcHead.trimmed();
+    const QString aHead = strAcHead.trimmed();
+    const auto is = [](const QVariant &v, const QString &text) {
+        return !v.isNull() && v.toString() == text;
+    };
+    double sum = 0;
+    for (const Sum &s : m_sums) {
+        if (!is(s.dealCd, strUser))
+            continue;
+        if (head == QLatin1String("R_FINE")) {
+            if (!s.acctType.isNull() && !is(s.acctType, QStringLiteral("T")) &&
+                !is(s.acctType, QStringLiteral("L")))
+                sum += s.fine;
+        } else if (head == QLatin1String("L_FINE") || head == QLatin1String("T_FINE")) {
+            if (is(s.acctType, head.left(1)))
+                sum += s.fine;
+        } else if (head == QLatin1String("T_CESS")) {
+            if (is(s.acctType, QStringLiteral("T")))
+                sum += s.surcharge;
+        } else if (is(s.aHead, aHead)) {
+            sum += s.fee;
+        }
     }
-    const db::Recordset rs = gCnn.query(QStringLiteral("SELECT ") + sum +
-                                            QStringLiteral(" AS AMOUNT FROM PRNACCT W JOIN ACTION_HEAD H ON "
-                                                           "H.PUR_CD = W.pur_cd WHERE W.RUN_ID = ? AND "
-                                                           "W.deal_cd = ?") +
-                                            condition,
-                                        params);
-    return hasRow(rs) && !rs.field(0).isNull() ? rs.field(0).toDouble() : 0.0;
+    return sum;
 }
 
 QString clsCheck::getTaxOName(const QString &strRegnNo, const QString &strOpt) const

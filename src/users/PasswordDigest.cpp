@@ -5,6 +5,8 @@
 #include <QRandomGenerator>
 #include <QRegularExpression>
 
+#include <atomic>
+
 namespace PasswordDigest {
 
 namespace {
@@ -16,8 +18,11 @@ int g_iterations = kIterations;
 // Verification refuses absurd iteration counts in a damaged or crafted row.
 constexpr qint64 kMaxIterations = 10000000;
 
+std::atomic<quint64> g_derivations{0};
+
 QByteArray derive(const QString &password, const QByteArray &salt, int iterations)
 {
+    ++g_derivations;
     return QPasswordDigestor::deriveKeyPbkdf2(QCryptographicHash::Sha256, password.toUtf8(), salt, iterations,
                                               kKeyBytes);
 }
@@ -110,17 +115,32 @@ bool needsRehash(const QString &stored)
 
 bool verify(const QString &password, const QString &stored)
 {
-    if (isLegacy(stored))
+    // Whatever is stored (nothing for an unknown user, an unusable text, the
+    // earlier program's quick MD5), the check costs one derivation of today's
+    // strength, so that the time of a refusal tells nothing about the user.
+    const auto standIn = [&password] {
+        static const QByteArray salt(kSaltBytes, '\0');
+        derive(password, salt, currentIterations());
+        return false;
+    };
+    if (isLegacy(stored)) {
+        standIn();
         return sameBytes(legacyMd5(password).toLatin1(), stored.trimmed().toLower().toLatin1());
+    }
     const QStringList parts = stored.split(QLatin1Char('$'));
     const qint64 iterations = iterationsOf(parts);
     if (iterations == 0)
-        return false;
+        return standIn();
     const QByteArray salt = QByteArray::fromBase64(parts[2].toLatin1());
     const QByteArray key = QByteArray::fromBase64(parts[3].toLatin1());
     if (salt.isEmpty() || key.size() != kKeyBytes)
-        return false;
+        return standIn();
     return sameBytes(derive(password, salt, int(iterations)), key);
+}
+
+quint64 derivations()
+{
+    return g_derivations;
 }
 
 } // namespace PasswordDigest

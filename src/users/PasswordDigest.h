@@ -25,8 +25,13 @@ QString make(const QString &password);
 // for iteration counts far above today's.
 constexpr int kStoredWidth = 100;
 
-// True when the password matches the stored digest, in either scheme.
+// True when the password matches the stored digest, in either scheme. Every
+// call derives one key, whatever is stored (nothing, for an unknown user), so
+// that no refusal is quicker than another.
 bool verify(const QString &password, const QString &stored);
+// The keys derived by this process so far (for the checks that a path pays
+// the derivation).
+quint64 derivations();
 
 // The iterations a digest is made with now.
 constexpr int kIterations = 600000;

@@ -9,6 +9,9 @@
 #include "platform/runtime/Clock.h"
 #include "platform/runtime/Dates.h"
 
+#include <algorithm>
+#include <optional>
+
 namespace {
 
 const QString kLoginColumns = QStringLiteral(
@@ -100,30 +103,66 @@ QString clsCheckUser::permissionText(const QList<Permission> &items)
     return entries.join(QLatin1Char('#'));
 }
 
-bool clsCheckUser::checkPassword(const QString &strUserID, const QString &strPassword)
+namespace {
+
+// The user an id typed at login names: the exact id, or the one user (case
+// twins aside) whose id the unique key folds to the same letters.
+const QString kLoginRows = QStringLiteral("SELECT USER_ID, PASSWORD FROM USERS WHERE USER_ID = ? OR "
+                                          "(UPPER(USER_ID) = UPPER(?) AND CASE_TWIN IS NULL)");
+
+struct LoginRow
 {
-    if (strUserID.isEmpty() || !PasswordDigest::isAcceptable(strPassword))
-        return false;
-    db::Recordset rs =
-        Main::openRecordset(QStringLiteral("SELECT PASSWORD FROM USERS WHERE USER_ID = ?"), {strUserID});
-    if (!rs.isOpen() || rs.eof())
-        return false;
-    const QString stored = rs.text(QStringLiteral("PASSWORD"));
-    if (!PasswordDigest::verify(strPassword, stored))
-        return false;
-    if (PasswordDigest::needsRehash(stored)) {
+    QString id; // empty when no user has the id
+    QString digest;
+};
+
+LoginRow loginRow(const QString &typed)
+{
+    db::Recordset rs = Main::openRecordset(kLoginRows, {typed, typed});
+    LoginRow row;
+    for (; rs.isOpen() && !rs.eof(); rs.moveNext()) {
+        const QString id = rs.text(QStringLiteral("USER_ID"));
+        if (row.id.isEmpty() || id == typed)
+            row = {id, rs.text(QStringLiteral("PASSWORD"))};
+    }
+    return row;
+}
+
+} // namespace
+
+QString clsCheckUser::loginId(const QString &typed)
+{
+    return typed.isEmpty() ? QString() : loginRow(typed).id;
+}
+
+QString clsCheckUser::verifiedLoginId(const QString &typed, const QString &strPassword)
+{
+    if (typed.isEmpty() || !PasswordDigest::isAcceptable(strPassword))
+        return {};
+    const LoginRow row = loginRow(typed);
+    // Verified whether or not the user exists: an unknown id (empty digest)
+    // pays the same derivation and simply never matches.
+    const bool matches = PasswordDigest::verify(strPassword, row.digest);
+    if (!matches || row.id.isEmpty())
+        return {};
+    if (PasswordDigest::needsRehash(row.digest)) {
         // The earlier program's digest, or one made with fewer iterations, is
         // accepted this once and replaced. A failure to replace it does not
         // refuse the login: the next one tries again.
         try {
             db::Transaction transaction(gCnn);
             gCnn.execute(QStringLiteral("UPDATE USERS SET PASSWORD = ? WHERE USER_ID = ? AND PASSWORD = ?"),
-                         {PasswordDigest::make(strPassword), strUserID, stored});
+                         {PasswordDigest::make(strPassword), row.id, row.digest});
             transaction.commit();
         } catch (const db::DbError &) {
         }
     }
-    return true;
+    return row.id;
+}
+
+bool clsCheckUser::checkPassword(const QString &strUserID, const QString &strPassword)
+{
+    return !verifiedLoginId(strUserID, strPassword).isEmpty();
 }
 
 db::Recordset clsCheckUser::checkUser(const QString &strUserName)
@@ -178,11 +217,11 @@ db::Recordset clsCheckUser::getRolesOfUser(const QString &strUserID)
 db::Recordset clsCheckUser::authenticateUser(const QString &strUserID, const QString &strPassword)
 {
     // Checked first, so that the rows carry a digest the check has just replaced.
-    const bool matches = checkPassword(strUserID, strPassword);
+    const QString id = verifiedLoginId(strUserID, strPassword);
     db::Recordset rs = Main::openRecordset(QStringLiteral("SELECT ") + kLoginColumns + kRoleJoin +
                                                QStringLiteral(" AND USERS.USER_ID = ?"),
-                                           {strUserID});
-    return matches ? rs : emptyLike(rs);
+                                           {id.isEmpty() ? strUserID : id});
+    return id.isEmpty() ? emptyLike(rs) : rs;
 }
 
 QString clsCheckUser::ownRightText()
@@ -446,10 +485,77 @@ QString clsCheckUser::getDealCdForTransaction(const QString &strRcptNo, int intP
     }
     if (!rs.isOpen() || rs.eof())
         return {};
-    const QString user = rs.field(0).toString();
-    const db::Field date = rs.field(1);
-    if (date.isNull() || date.toString().isEmpty())
-        return user;
-    const QDate day = date.toDate();
-    return user + QStringLiteral(" on ") + (day.isValid() ? rt::formatDate(day) : date.toString());
+    return userOnDay(rs.field(0), rs.field(1));
+}
+
+QString clsCheckUser::userOnDay(const db::Field &user, const db::Field &day)
+{
+    if (day.isNull() || day.toString().isEmpty())
+        return user.toString();
+    const QDate date = day.toDate();
+    return user.toString() + QStringLiteral(" on ") +
+           (date.isValid() ? rt::formatDate(date) : day.toString());
+}
+
+QHash<int, QString> clsCheckUser::getDealCdsForTransactions(const QString &strRcptNo,
+                                                            const QList<int> &purposes)
+{
+    // The places an entry is kept, each read once: the waiting entries, the
+    // waiting fitness entries and the entry tables of the purposes, each row
+    // marked with its place.
+    QStringList reads{QStringLiteral(
+        "SELECT 'T' AS PLACE, PUR_CD, DEAL_CD, OP_DT AS ENTRY_DT FROM TEMP_APROVE WHERE RECP_NO = ?")};
+    QVariantList values{strRcptNo};
+    const auto isFitness = [](int purpose) { return purpose == 0 || purpose == 11; };
+    if (std::any_of(purposes.begin(), purposes.end(), isFitness)) {
+        reads << QStringLiteral(
+            "SELECT 'F', NULL, DEAL_CD, OP_DT FROM TEMP_APROVE_FITNESS WHERE FEE_RCPT_NO = ?");
+        values << strRcptNo;
+    }
+    QStringList tables;
+    for (const int purpose : purposes) {
+        const auto table = entryTableOf(purpose);
+        if (!table || tables.contains(QLatin1String(table->table)))
+            continue;
+        tables << QLatin1String(table->table);
+        reads << QStringLiteral("SELECT '%2', NULL, DEAL_CD, %1 FROM %2 WHERE %3 = ?")
+                     .arg(QLatin1String(table->dateColumn), QLatin1String(table->table),
+                          QLatin1String(table->receiptColumn));
+        values << strRcptNo;
+    }
+    db::Recordset rs;
+    try {
+        rs = gCnn.query(reads.join(QStringLiteral(" UNION ALL ")), values);
+    } catch (const db::DbError &) {
+        // A table this database lacks: each purpose is asked on its own, and
+        // the one whose table is missing answers nothing.
+        QHash<int, QString> answers;
+        for (const int purpose : purposes)
+            answers.insert(purpose, getDealCdForTransaction(strRcptNo, purpose, QStringLiteral("E")));
+        return answers;
+    }
+    QHash<int, QString> answers;
+    for (const int purpose : purposes) {
+        const auto table = entryTableOf(purpose);
+        // The first row of the place the purpose is waiting in, else of its entry table.
+        const auto first = [&rs](const auto &matches) -> std::optional<QString> {
+            for (rs.moveFirst(); !rs.eof(); rs.moveNext())
+                if (matches())
+                    return userOnDay(rs.field(QStringLiteral("DEAL_CD")),
+                                     rs.field(QStringLiteral("ENTRY_DT")));
+            return std::nullopt;
+        };
+        std::optional<QString> entered =
+            isFitness(purpose)
+                ? first([&rs] { return rs.text(QStringLiteral("PLACE")) == QLatin1String("F"); })
+                : first([&rs, purpose] {
+                      return rs.text(QStringLiteral("PLACE")) == QLatin1String("T") &&
+                             rs.field(QStringLiteral("PUR_CD")).toInt() == purpose;
+                  });
+        if (!entered && table)
+            entered = first(
+                [&rs, &table] { return rs.text(QStringLiteral("PLACE")) == QLatin1String(table->table); });
+        answers.insert(purpose, entered.value_or(QString()));
+    }
+    return answers;
 }

@@ -2,6 +2,7 @@
 
 #include "platform/db/Recordset.h"
 
+#include <QHash>
 #include <QList>
 #include <QString>
 
@@ -71,7 +72,8 @@ public:
     db::Recordset getRolesOfUser(const QString &strUserID);
     // Authenticates a user for the login: the login columns of its granted
     // menu items when the password matches, else an empty set (always for an
-    // empty password). A weaker stored digest is replaced on the way.
+    // empty password). The id is the one typed (see loginId); the rows carry
+    // the stored one. A weaker stored digest is replaced on the way.
     db::Recordset authenticateUser(const QString &strUserID, const QString &strPassword);
 
     // True when a user holds the id, letter case aside: "CLERK1" is taken
@@ -141,9 +143,27 @@ public:
     // Who entered ("E") or approved (anything else) purpose intPurCd of the
     // receipt: "user on dd-mmm-yyyy", the user alone, or "".
     QString getDealCdForTransaction(const QString &strRcptNo, int intPurCd, const QString &strTransType);
+    // Who entered each of the purposes of a receipt, as getDealCdForTransaction
+    // tells it for "E", read for all of them in one statement.
+    QHash<int, QString> getDealCdsForTransactions(const QString &strRcptNo, const QList<int> &purposes);
+    // "user on dd-mmm-yyyy", or the user alone when the day is empty.
+    static QString userOnDay(const db::Field &user, const db::Field &day);
 
     // True when the password matches the user's stored digest (never for an
     // empty password). A matching digest weaker than one made now (the earlier
     // MD5 form, or fewer iterations) is replaced by a new one at once.
+    // The id is the one typed: see loginId.
     bool checkPassword(const QString &strUserID, const QString &strPassword);
+
+    // The stored id that a typed one logs in as: the id itself when a user
+    // holds it exactly (a case twin kept from before keeps its own), else the
+    // one id that the unique key folds to the same letters ("admin" logs in
+    // as "ADMIN"); empty when there is none.
+    static QString loginId(const QString &typed);
+
+private:
+    // The stored id the typed one logs in as when the password matches it,
+    // else empty. An unknown id costs the same key derivation as a wrong
+    // password, so the time a refusal takes never tells which ids exist.
+    QString verifiedLoginId(const QString &typed, const QString &strPassword);
 };

@@ -82,15 +82,15 @@ TEST_F(MakerModelScreenTest, AddsAMakerAndAModelAndRefusesAnUnchangedModify)
     ASSERT_TRUE(screen.validateControl(screen.cboModels));
     EXPECT_EQ(screen.cmdAdd->text(), QStringLiteral("Update"));
     EXPECT_EQ(screen.txtSeatCap->text(), QStringLiteral("2"));
-    // The floor area is required but, as always, not stored, so it comes back empty.
-    EXPECT_TRUE(screen.txtFloorArea->text().isEmpty());
-    screen.txtFloorArea->setText(QStringLiteral("0"));
+    EXPECT_EQ(screen.txtFloorArea->text(), QStringLiteral("0")) << "stored with the model";
     click(screen.cmdAdd);
     EXPECT_EQ(messages.lastText(), QStringLiteral("No change in values."));
-    screen.txtSeatCap->setText(QStringLiteral("3"));
+    // The floor area alone is a change, and is stored.
+    screen.txtFloorArea->setText(QStringLiteral("12.5"));
     click(screen.cmdAdd);
     EXPECT_EQ(messages.lastText(), QStringLiteral("Modified an existing model of BAJAJ: 007."));
-    EXPECT_EQ(value(QStringLiteral("SELECT SEAT_CAP FROM MODELS WHERE MODEL_NAME = 'PULSAR'")).toInt(), 3);
+    EXPECT_DOUBLE_EQ(
+        value(QStringLiteral("SELECT FLOOR_AREA FROM MODELS WHERE MODEL_NAME = 'PULSAR'")).toDouble(), 12.5);
 }
 
 // A model is stored for a chosen maker (whatever the length of its code) and
@@ -150,17 +150,21 @@ TEST_F(MakerModelScreenTest, AModelNeedsItsMakerItsFuelAndNumbersThatAreNumbers)
         QStringLiteral("1234|12|4|1199"));
 }
 
-// A column the second model leaves empty shows empty, not the first model's
-// value, so that a save cannot copy that value into the second model.
-TEST_F(MakerModelScreenTest, LoadingAModelClearsWhatTheModelShownBeforeHeld)
+// A column the second model leaves empty shows as the screen opens the box
+// (empty, or "0" where a new model starts at 0), never the first model's
+// value, so that a save cannot copy that value into the second model; a
+// model stored without a standing capacity, laden weight or floor area (as
+// rows from before this screen can be) is modified without their being typed.
+TEST_F(MakerModelScreenTest, ALoadedModelShowsOnlyItsOwnValuesAndIsModifiedWithoutTheMissingOnes)
 {
     database->exec(QStringLiteral("INSERT INTO MAKER (M_CODE, M_NAME) VALUES (1234, 'TATA')"));
     database->exec(QStringLiteral("INSERT INTO FUEL (CODE, DESCP) VALUES (2, 'DIESEL')"));
     database->exec(QStringLiteral("INSERT INTO BD_TYPE (CODE, BDESC) VALUES ('SAL', 'SALOON')"));
     database->exec(QStringLiteral(
         "INSERT INTO MODELS (CODE, MODEL_NAME, SEAT_CAP, STAND_CAP, LD_WT, UL_WT, HP, NO_CYL, FUEL, BODY_TP, "
-        "FAXLE) VALUES (1234, 'ACE', 2, 0, 1500, 900, 16, 2, 2, 'SAL', '2 X 145 R12'), "
-        "(1234, 'BOLT', 5, 0, 1400, 950, NULL, NULL, NULL, NULL, NULL)"));
+        "FAXLE, SALE_AMT, WHEELBASE, CUBIC_CAP, FLOOR_AREA) VALUES (1234, 'ACE', 2, 1, 1500, 900, 16, 2, 2, "
+        "'SAL', '2 X 145 R12', 350000, 2100, 702, 4.5), (1234, 'BOLT', 5, NULL, NULL, 950, NULL, NULL, NULL, "
+        "NULL, NULL, NULL, NULL, NULL, NULL)"));
     frmMakerModel screen;
     screen.show();
     click(screen.optModify);
@@ -170,6 +174,7 @@ TEST_F(MakerModelScreenTest, LoadingAModelClearsWhatTheModelShownBeforeHeld)
     screen.cboModels->setCurrentIndex(0);
     ASSERT_TRUE(screen.validateControl(screen.cboModels));
     EXPECT_EQ(screen.txtHorsePower->text(), QStringLiteral("16"));
+    EXPECT_EQ(screen.txtFloorArea->text(), QStringLiteral("4.5"));
     EXPECT_EQ(screen.cboFuel->currentText(), QStringLiteral("DIESEL: 02"));
 
     screen.cboModels->setCurrentIndex(1);
@@ -177,14 +182,28 @@ TEST_F(MakerModelScreenTest, LoadingAModelClearsWhatTheModelShownBeforeHeld)
     EXPECT_EQ(screen.txtSeatCap->text(), QStringLiteral("5"));
     for (const QLineEdit *box : {screen.txtHorsePower, screen.txtNoCyl, screen.txtFrontAxleTyre})
         EXPECT_TRUE(box->text().isEmpty()) << box->objectName().toStdString();
+    for (const QLineEdit *box : {screen.txtStandCap, screen.txtLadenWt, screen.txtFloorArea,
+                                 screen.txtSaleAmt, screen.txtWheelbase, screen.txtCubicCap})
+        EXPECT_EQ(box->text(), QStringLiteral("0")) << box->objectName().toStdString();
     EXPECT_EQ(screen.cboFuel->currentIndex(), -1);
     EXPECT_EQ(screen.cboBodyType->currentIndex(), -1);
-    screen.txtFloorArea->setText(QStringLiteral("0"));
     screen.cboBodyType->setCurrentIndex(0);
     screen.txtHorsePower->setText(QStringLiteral("20"));
+    screen.txtNoCyl->setText(QStringLiteral("2"));
     click(screen.cmdAdd);
     EXPECT_EQ(messages.lastText(), QStringLiteral("Choose the fuel of the model."));
     EXPECT_TRUE(value(QStringLiteral("SELECT FUEL FROM MODELS WHERE MODEL_NAME = 'BOLT'")).isNull());
+
+    screen.cboFuel->setCurrentIndex(0);
+    click(screen.cmdAdd);
+    EXPECT_EQ(messages.lastText(), QStringLiteral("Modified an existing model of TATA: 1234."));
+    EXPECT_EQ(value(QStringLiteral("SELECT HP || '|' || STAND_CAP || '|' || LD_WT || '|' || FLOOR_AREA FROM "
+                                   "MODELS WHERE MODEL_NAME = 'BOLT'"))
+                  .toString(),
+              QStringLiteral("20|0|0|0"));
+    EXPECT_EQ(value(QStringLiteral("SELECT LD_WT || '|' || FLOOR_AREA FROM MODELS WHERE MODEL_NAME = 'ACE'"))
+                  .toString(),
+              QStringLiteral("1500|4.5"));
 }
 
 using DealerScreenTest = AdminTest;
@@ -336,9 +355,47 @@ protected:
     {
         AdminTest::SetUp();
         database->exec(
-            QStringLiteral("INSERT INTO BLACK_LIST_CD VALUES (1, 'THEFT REPORTED'), (2, 'COURT ORDER')"));
+            QStringLiteral("INSERT INTO BLACK_LIST_CD VALUES (1, 'THEFT REPORTED'), (2, 'COURT ORDER'), "
+                           "(101, 'FORGED PAPERS')"));
+    }
+    // Lists the complaints against AB number.
+    static void search(frmBlackList &screen, const QString &number)
+    {
+        screen.txtSearchRegNo->setText(QStringLiteral("AB"));
+        screen.txtSearchRegSr->setText(number);
+        ASSERT_TRUE(screen.validateControl(screen.txtSearchRegSr));
+    }
+    // Records a complaint against AB number, of the type whose item ends so,
+    // once Add Complain is pressed: the vehicle is not the office's, and the
+    // save is confirmed.
+    void recordComplaint(frmBlackList &screen, const QString &number, const QString &typeEnd,
+                         const QString &text)
+    {
+        screen.txtRegNo->setText(QStringLiteral("AB"));
+        screen.txtRegSr->setText(number);
+        screen.cboComplainType->setCurrentIndex(indexEndingWith(screen.cboComplainType, typeEnd));
+        screen.txtComplain->setText(text);
+        messages.answer(ui::Answer::Yes); // not a vehicle of the office
+        messages.answer(ui::Answer::Yes); // save
+        click(screen.cmdUpdate);
     }
 };
+
+// A complaint type numbered past 99 is stored and shown again as itself.
+TEST_F(BlackListScreenTest, AComplaintTypePast99IsItself)
+{
+    frmBlackList screen;
+    screen.show();
+    search(screen, QStringLiteral("8"));
+    click(screen.cmdAddComplain);
+    recordComplaint(screen, QStringLiteral("8"), QStringLiteral(":101"), QStringLiteral("FORGED INVOICE"));
+    ASSERT_EQ(messages.lastText(), QStringLiteral("New Complain is Recorded Successfully."));
+    EXPECT_EQ(value(QStringLiteral("SELECT COMPLAIN_TYPE FROM VEH_BLACK_LIST")).toInt(), 101);
+    ASSERT_EQ(screen.lstBlackListVch->topLevelItemCount(), 1);
+    emit screen.lstBlackListVch->itemClicked(screen.lstBlackListVch->topLevelItem(0), 0);
+    EXPECT_TRUE(screen.cboComplainType->currentText().startsWith(QStringLiteral("FORGED PAPERS")))
+        << screen.cboComplainType->currentText().toStdString();
+}
 
 TEST_F(BlackListScreenTest, ANewComplaintAndItsActionLeaveAClosedTwinAlone)
 {
@@ -351,20 +408,12 @@ TEST_F(BlackListScreenTest, ANewComplaintAndItsActionLeaveAClosedTwinAlone)
         {regn});
     frmBlackList screen;
     screen.show();
-    screen.txtSearchRegNo->setText(QStringLiteral("AB"));
-    screen.txtSearchRegSr->setText(QStringLiteral("7"));
-    ASSERT_TRUE(screen.validateControl(screen.txtSearchRegSr));
+    search(screen, QStringLiteral("7"));
     EXPECT_EQ(screen.lstBlackListVch->topLevelItemCount(), 0);
 
     click(screen.cmdAddComplain);
     EXPECT_EQ(screen.txtComplainDt->text(), QStringLiteral("15-Jun-2024"));
-    screen.txtRegNo->setText(QStringLiteral("AB"));
-    screen.txtRegSr->setText(QStringLiteral("7"));
-    screen.cboComplainType->setCurrentIndex(indexEndingWith(screen.cboComplainType, QStringLiteral(":01")));
-    screen.txtComplain->setText(QStringLiteral("STOLEN"));
-    messages.answer(ui::Answer::Yes); // not a vehicle of the office
-    messages.answer(ui::Answer::Yes); // save
-    click(screen.cmdUpdate);
+    recordComplaint(screen, QStringLiteral("7"), QStringLiteral(":01"), QStringLiteral("STOLEN"));
     EXPECT_EQ(messages.lastText(), QStringLiteral("New Complain is Recorded Successfully."));
     ASSERT_EQ(screen.lstBlackListVch->topLevelItemCount(), 1);
     QTreeWidgetItem *item = screen.lstBlackListVch->topLevelItem(0);

@@ -1,14 +1,17 @@
 // The tax slab editor driven as an administrator would: building and saving
 // a slab that the engine then computes with, the change test, additional
 // slabs and two editors at once.
+#include "ScreenTest.h"
 #include "TaxSlabFixture.h"
 #include "admin/TaxSlabAdmin.h"
 #include "admin/forms/frmTaxSlab.h"
+#include "common/PrintTexts.h"
 #include "taxengine/TaxTexts.h"
 
 #include "platform/runtime/Dates.h"
 #include "platform/ui/MessageBox.h"
 
+#include <QApplication>
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -435,4 +438,168 @@ TEST_F(TaxSlabEditorTest, TheEditorFitsA1366By768Monitor)
         EXPECT_TRUE(control->isVisible()) << name;
         EXPECT_TRUE(window.contains(QRect(control->mapTo(&editor, QPoint(0, 0)), control->size()))) << name;
     }
+}
+
+// The rate kind decides which boxes stand beside the rate, each with its
+// captions: what a kind hides is emptied, so it is never stored unseen.
+TEST_F(TaxSlabEditorTest, TheRateKindShowsItsBoxesWithTheirCaptions)
+{
+    frmTaxSlab editor;
+    buildCabSlab(editor);
+    editor.SSTab1->setCurrentIndex(1);
+    const QList<QWidget *> upto{editor.txtTaxUpto, editor.LblTax1};
+    const QList<QWidget *> limits{editor.txtMinTax, editor.Label12, editor.Label35,
+                                  editor.txtMaxTax, editor.Label16, editor.Label34};
+    const QList<QWidget *> unit{editor.lblUnitTax, editor.txtUnitNo, editor.lblUnitTax1, editor.CboUnitTax};
+    const auto shown = [](const QList<QWidget *> &controls, bool expected) {
+        for (QWidget *control : controls)
+            EXPECT_EQ(!control->isHidden(), expected) << control->objectName().toStdString();
+    };
+    struct Case
+    {
+        int kind;
+        const char *rateLabel;
+        bool upto, limits, unit;
+    };
+    const Case cases[] = {
+        {1, "% Upto", true, true, false},
+        {3, "Rs.", false, false, true},
+        {0, "%", false, true, false},
+        {2, "Rs.", false, false, false},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.kind);
+        editor.CboTax->setCurrentIndex(c.kind);
+        EXPECT_EQ(editor.LblTax->text(), c.rateLabel);
+        shown(upto, c.upto);
+        shown(limits, c.limits);
+        shown(unit, c.unit);
+    }
+
+    // Values a kind does not show are reset when it is chosen.
+    editor.CboTax->setCurrentIndex(1);
+    editor.txtTaxUpto->setText("500000");
+    editor.txtMinTax->setText("300");
+    editor.txtMaxTax->setText("900");
+    editor.CboTax->setCurrentIndex(3);
+    EXPECT_EQ(editor.txtTaxUpto->text(), "0");
+    EXPECT_EQ(editor.txtMinTax->text(), "0");
+    EXPECT_EQ(editor.txtMaxTax->text(), "0");
+    EXPECT_EQ(editor.txtUnitNo->text(), "1");
+    EXPECT_EQ(editor.CboUnitTax->currentIndex(), 0); // the first unit when none was chosen
+    editor.CboUnitTax->setCurrentIndex(4);
+    editor.CboTax->setCurrentIndex(3);
+    EXPECT_EQ(editor.CboUnitTax->currentIndex(), 4); // a chosen unit is kept
+    editor.CboTax->setCurrentIndex(2);
+    EXPECT_EQ(editor.CboUnitTax->currentIndex(), -1);
+    EXPECT_EQ(editor.txtUnitNo->text(), "0");
+    EXPECT_FALSE(editor.txtSlab->toPlainText().contains("for every"));
+}
+
+// While a money box has the focus its amount stands in words just under it,
+// following what is typed; the rate counts as money only as a flat rate.
+TEST_F(TaxSlabEditorTest, TheAmountInWordsStandsUnderTheMoneyBoxWhileItHasTheFocus)
+{
+    frmTaxSlab editor;
+    buildCabSlab(editor);
+    editor.CboTax->setCurrentIndex(0);
+    ASSERT_TRUE(showActive(&editor));
+    editor.SSTab1->setCurrentIndex(1);
+    const auto words = [](double amount) {
+        return QStringLiteral("Rs. ") + Main::amountInWords(amount) + QStringLiteral(" only ");
+    };
+
+    editor.txtMinTax->setText("250");
+    editor.txtMinTax->setFocus();
+    ASSERT_TRUE(editor.StrRs->isVisible()) << "shown on entering the box";
+    EXPECT_EQ(editor.StrRs->text(), words(250));
+    const QPoint under =
+        editor.txtMinTax->mapTo(editor.StrRs->parentWidget(), QPoint(0, editor.txtMinTax->height()));
+    EXPECT_EQ(editor.StrRs->pos(), under);
+    editor.txtMinTax->selectAll();
+    QTest::keyClicks(editor.txtMinTax, "1500");
+    EXPECT_EQ(editor.StrRs->text(), words(1500));
+
+    editor.txtRebate->setFocus();
+    EXPECT_FALSE(editor.StrRs->isVisible());
+    editor.txtTaxRate->setFocus(); // a percentage: no words
+    EXPECT_FALSE(editor.StrRs->isVisible());
+    editor.CboTax->setCurrentIndex(2);
+    editor.txtRebate->setFocus();
+    editor.txtTaxRate->setFocus();
+    EXPECT_TRUE(editor.StrRs->isVisible());
+    EXPECT_EQ(editor.StrRs->text(), words(1200));
+    // The longest amount stays on the tab, whichever box it stands under.
+    editor.CboTax->setCurrentIndex(0);
+    editor.txtMaxTax->setFocus();
+    editor.txtMaxTax->selectAll();
+    QTest::keyClicks(editor.txtMaxTax, "9999999");
+    ASSERT_TRUE(editor.StrRs->isVisible());
+    EXPECT_LE(editor.StrRs->geometry().right(), editor.StrRs->parentWidget()->width());
+}
+
+// Enter moves on from every list and choice of the editor as Tab does, one
+// control at a time, running the check of the control left and changing
+// neither its ticks nor its choice.
+TEST_F(TaxSlabEditorTest, EnterMovesOnFromEveryListAndChoice)
+{
+    database->exec("INSERT INTO OWCODE (CODE, ODESC) VALUES (1, 'INDIVIDUAL'), (2, 'COMPANY')");
+    database->exec("INSERT INTO FUEL (CODE, DESCP) VALUES (1, 'PETROL'), (2, 'DIESEL')");
+    database->exec("INSERT INTO DOMAIN (CODE, DOMAIN) VALUES (1, 'STATE'), (2, 'INTER STATE')");
+    frmTaxSlab editor;
+    buildCabSlab(editor);
+    editor.SSTab1->setCurrentIndex(4);
+    editor.cmdAddAge->click(); // the age band's entry frame
+    ASSERT_TRUE(showActive(&editor));
+
+    const auto state = [](QWidget *control) {
+        QString text;
+        if (auto *combo = qobject_cast<QComboBox *>(control))
+            return QString::number(combo->currentIndex());
+        auto *list = static_cast<QListWidget *>(control);
+        for (int i = 0; i < list->count(); ++i)
+            text += list->item(i)->checkState() == Qt::Checked ? QLatin1Char('x') : QLatin1Char('.');
+        return text;
+    };
+    const QList<std::pair<int, QList<QWidget *>>> tabs = {
+        {0,
+         {editor.ListOwner, editor.ListBody, editor.ListPermitType, editor.ListArea, editor.ListFuel,
+          editor.ListOwCatg, editor.ListRouteType, editor.ListServiceType}},
+        {1,
+         {editor.rangeChoices[0], editor.rangeChoices[9], editor.CboPvtComm, editor.cboTaxMode, editor.CboTax,
+          editor.CboAddOnTax1, editor.CboAddOnTax2}},
+        {2, {editor.CboAddNo, editor.CboTaxOn, editor.CboTaxRange, editor.CboRate}},
+        {3, {editor.ListVchClass, editor.cboVchType}},
+        {4, {editor.CboAgeAmtType}},
+    };
+    for (const auto &[tab, controls] : tabs) {
+        editor.SSTab1->setCurrentIndex(tab);
+        for (QWidget *control : controls) {
+            const std::string name = control->objectName().toStdString();
+            control->setFocus();
+            ASSERT_EQ(QApplication::focusWidget(), control) << name;
+            const QString before = state(control);
+            QTest::keyClick(control, Qt::Key_Return);
+            QCoreApplication::processEvents();
+            EXPECT_NE(QApplication::focusWidget(), control) << name;
+            EXPECT_EQ(state(control), before) << name;
+        }
+    }
+    // One control on, not two: the purpose is followed by the tax mode while
+    // the category has no other criteria.
+    editor.SSTab1->setCurrentIndex(1);
+    editor.CboPvtComm->setFocus();
+    QTest::keyClick(editor.CboPvtComm, Qt::Key_Return);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(QApplication::focusWidget(), editor.cboTaxMode);
+
+    // A list left with nothing ticked keeps the focus.
+    editor.SSTab1->setCurrentIndex(0);
+    editor.ListFuel->setFocus();
+    for (int i = 0; i < editor.ListFuel->count(); ++i)
+        editor.ListFuel->item(i)->setCheckState(Qt::Unchecked);
+    QTest::keyClick(editor.ListFuel, Qt::Key_Return);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(QApplication::focusWidget(), editor.ListFuel);
+    EXPECT_EQ(messages.lastText(), "Atleast one Fuel Type should be selected?");
 }

@@ -3,6 +3,7 @@
 #include "ScreenTest.h"
 #include "TaxSlabFixture.h"
 #include "admin/forms/frmTaxSlabParm.h"
+#include "common/CodedItems.h"
 
 #include "platform/ui/Controls.h"
 #include "platform/ui/MessageBox.h"
@@ -34,7 +35,7 @@ protected:
     static void chooseClass(QComboBox *combo, int code)
     {
         for (int i = 0; i < combo->count(); ++i)
-            if (combo->itemText(i).right(3).toInt() == code)
+            if (Main::lastCode(combo->itemText(i)) == code)
                 combo->setCurrentIndex(i);
     }
     ui::ScriptedMessages messages;
@@ -154,6 +155,24 @@ TEST_F(TaxSlabParmTest, ANewClassChoosesItsTypeAndALockedPeriodCannotBeSaved)
     EXPECT_FALSE(screen.cmdSave->isEnabled());
     screen.cmdAdd->click();
     EXPECT_EQ(screen.cmdSave->text(), "&Save");
+}
+
+// A class numbered past 999 is itself, not the class of its last three digits.
+TEST_F(TaxSlabParmTest, AClassNumberedPast999KeepsItsOwnPeriods)
+{
+    database->exec("INSERT INTO VHCLASS_CD (CLASS_CD, CL_DESC, CLASS_TYPE) VALUES (1007, 'TOWER WAGON', 1)");
+    frmTaxSlabParm screen;
+    chooseClass(screen.CboVhCategory, 1007);
+    ASSERT_TRUE(screen.CboVhCategory->currentText().contains("TOWER WAGON"));
+    EXPECT_EQ(screen.CboEff_fm->currentText(), "New") << "class 7's periods are not its own";
+    screen.txtNewEffDt->setText("01-Apr-2010");
+    screen.cboSeries->setCurrentIndex(0);
+    screen.cboTempSeries->setCurrentIndex(0);
+    screen.cboClass->setCurrentIndex(0);
+    screen.cmdSave->click();
+    EXPECT_EQ(messages.lastText(), "New slab's parameters is successfully inserted.");
+    EXPECT_EQ(database->scalar("SELECT COUNT(*) FROM TAX_SLAB_VCH_PARM WHERE VCH_CLASS = 1007").toInt(), 1);
+    EXPECT_EQ(database->scalar("SELECT COUNT(*) FROM TAX_SLAB_VCH_PARM WHERE VCH_CLASS = 7").toInt(), 1);
 }
 
 TEST_F(TaxSlabParmTest, HeadingsAndColoursAreSavedAndApplied)

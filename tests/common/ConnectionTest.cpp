@@ -6,10 +6,14 @@
 #include "common/clsDBConnect.h"
 #include "common/globals.h"
 
+#include "ReadOnlyFile.h"
+#include "platform/db/Connection.h"
 #include "platform/db/ConnectionString.h"
+#include "platform/db/OfficeFile.h"
 #include "platform/runtime/Clock.h"
 
 #include <QFile>
+#include <QTemporaryDir>
 
 using ConnectTest = DatabaseTest;
 
@@ -235,4 +239,62 @@ TEST_F(SequenceTest, TwoWorkstationsNeverGetTheSameNumber)
     EXPECT_EQ(seen.size(), kWorkers * kEach);
     gCnn.open(database->connectionString(), {}, {});
     EXPECT_EQ(database->scalar("SELECT DRAFT_CD FROM TPT_SEQUENCE").toInt(), kWorkers * kEach);
+}
+
+// An office file this user may not write is refused at the connection, in a
+// clerk's words, instead of failing later at every save.
+TEST_F(ConnectTest, ReadOnlyOfficeFileIsNamedAtTheConnection)
+{
+    database->addOfficeRow("KA", 1);
+    gCnn.close();
+    ReadOnlyFile readOnly(database->path());
+    if (!readOnly.made())
+        GTEST_SKIP() << "this process cannot make a file read-only for itself";
+    const QString refusal = db::readOnlyFileRefusal(database->path());
+    EXPECT_TRUE(refusal.contains("is read-only for this user: nothing could be saved in it."));
+
+    clsDBConnect connector;
+    connector.setConnectionString(database->connectionString());
+    connector.setDatabaseType(db::KindSqlite);
+    EXPECT_EQ(connector.dbConnect(), -5);
+    EXPECT_EQ(connector.fileRefusal(), refusal);
+    EXPECT_FALSE(gCnn.isOpen());
+    EXPECT_FALSE(connector.testConnection(database->connectionString(), {}, {}));
+    EXPECT_EQ(connector.fileRefusal(), refusal);
+    try {
+        db::Connection connection;
+        connection.open(database->connectionString(), {}, {});
+        ADD_FAILURE() << "a read-only office file was opened";
+    } catch (const db::DbError &error) {
+        EXPECT_EQ(error.number(), db::DbError::kFileReadOnly);
+    }
+    // Any other failure leaves no file refusal behind.
+    EXPECT_EQ(connectTo(db::sqliteConnectionString(database->folder() + "/missing.db")), -3);
+    EXPECT_FALSE(connector.testConnection(db::sqliteConnectionString(database->folder() + "/missing.db"), {}, {}));
+    EXPECT_TRUE(connector.fileRefusal().isEmpty());
+}
+
+// The operating system's word for the file system decides: the network file
+// systems by their statfs magic numbers, and the test's own folder is local.
+TEST(OfficeFile, NetworkFileSystemsAreKnownByTheirType)
+{
+    struct Case
+    {
+        qint64 type;
+        const char *name; // empty: not a network file system
+    } cases[] = {
+        {0x6969, "NFS"},     {0xFF534D42, "CIFS"}, {0xFE534D42, "SMB2"}, {0x517B, "SMB"},
+        {0x6B414653, "AFS"}, {0x00C36400, "Ceph"}, {0xEF53, ""},         {0x58465342, ""}, // ext4, XFS
+        {0x01021994, ""},    {0x9123683E, ""},     {0x65735546, ""},     // tmpfs, Btrfs, FUSE
+    };
+    for (const Case &c : cases)
+        EXPECT_EQ(db::networkFileSystemName(c.type), QString::fromLatin1(c.name)) << std::hex << c.type;
+    QTemporaryDir dir;
+    EXPECT_EQ(db::networkFileSystemOf(dir.path()), "");
+    EXPECT_EQ(db::networkFileSystemOf(dir.filePath("missing")), "");
+
+    const QString refusal = db::networkFileRefusal("/mnt/office/office.db", "NFS");
+    for (const char *part : {"/mnt/office/office.db lies on a network drive (NFS)",
+                             "shared only by the workstations of one computer", "database server"})
+        EXPECT_TRUE(refusal.contains(QLatin1String(part))) << part;
 }

@@ -6,6 +6,7 @@
 #include "common/forms/PrinterSetup.h"
 #include "common/globals.h"
 
+#include "platform/db/Connection.h"
 #include "platform/db/ConnectionString.h"
 #include "platform/runtime/Paths.h"
 #include "platform/settings/Registry.h"
@@ -129,6 +130,18 @@ TEST(InitDb, RefusesToOverwriteAndDemoConnects)
     QTemporaryDir dir;
     const QString path = dir.filePath("office.db");
     ASSERT_EQ(runInitdb(dir, {path, "--demo"}), 0);
+    // The office file and its journal files are readable by their owner only.
+    const auto others = QFileDevice::ReadGroup | QFileDevice::WriteGroup | QFileDevice::ExeGroup |
+                        QFileDevice::ReadOther | QFileDevice::WriteOther | QFileDevice::ExeOther;
+    EXPECT_TRUE(QFile::permissions(path).testFlags(QFileDevice::ReadOwner | QFileDevice::WriteOwner));
+    {
+        db::Connection connection;
+        connection.open(db::sqliteConnectionString(path), {}, {});
+        for (const QString &file : {path, path + "-wal", path + "-shm"}) {
+            ASSERT_TRUE(QFile::exists(file)) << qPrintable(file);
+            EXPECT_EQ(QFile::permissions(file) & others, 0) << qPrintable(file);
+        }
+    }
     const qint64 size = QFileInfo(path).size();
     EXPECT_EQ(runInitdb(dir, {path}), 1);
     EXPECT_EQ(QFileInfo(path).size(), size);

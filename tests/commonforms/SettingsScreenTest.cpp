@@ -7,11 +7,13 @@
 #include "common/forms/frmOwnerInfo.h"
 #include "common/forms/frmSettings.h"
 #include "common/globals.h"
+#include "platform/runtime/Paths.h"
 #include "platform/settings/Registry.h"
 #include "platform/ui/MessageBox.h"
 
 #include <QApplication>
 #include <QComboBox>
+#include <QFile>
 #include <QFileInfo>
 #include <QGroupBox>
 #include <QLineEdit>
@@ -112,6 +114,27 @@ TEST_F(SettingsScreenTest, SuccessfulTestThenApplyWritesExactlyTheFourValues)
     const ConnectionSettings settings = Main::readConnectionSettings();
     EXPECT_EQ(settings.kind, db::KindSqlite);
     EXPECT_EQ(settings.connectionString, database->connectionString()); // letter case kept
+}
+
+// Settings that cannot be written are reported as such, never as saved: the
+// screen stays open and nothing the next start reads has changed.
+TEST_F(SettingsScreenTest, ApplyReportsSettingsThatCannotBeWritten)
+{
+    QFile blocker(database->folder() + "/blocked");
+    ASSERT_TRUE(blocker.open(QIODevice::WriteOnly));
+    blocker.close();
+    rt::setConfigFolder(database->folder() + "/blocked/Quorvel");
+    screen->optLocal->setChecked(true);
+    screen->txtDbFile->setText(database->path());
+    click(screen->cmdTestCnnLocal);
+    ASSERT_EQ(messages.lastText(), "The connection was successfull!! Click Apply button.");
+
+    click(screen->cmdApply);
+    EXPECT_EQ(messages.lastText(), Main::settingsNotWritten());
+    EXPECT_TRUE(messages.lastText().contains("blocked"));
+    EXPECT_NE(screen->result(), QDialog::Accepted);
+    EXPECT_TRUE(screen->isVisible());
+    EXPECT_TRUE(Main::readConnectionSettings().connectionString.isEmpty());
 }
 
 TEST_F(SettingsScreenTest, ConnectionStringsOfTheServerChoices)

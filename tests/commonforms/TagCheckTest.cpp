@@ -160,16 +160,30 @@ TEST_F(KeyCheckTest, BoundsFromOtherBoxesCountOnlyWhenBothHoldDates)
     EXPECT_EQ(Main::getControlText("txtNone", &form), "");
 }
 
-TEST_F(KeyCheckTest, TabChecksButLeavesTheKeyAndPassingRestoresTheBackground)
+TEST_F(KeyCheckTest, TabChecksARefusalKeepsTheFocusAndPassingRestoresTheBackground)
 {
-    ui::setTag(field, "Owner;X;N");
+    ui::setTag(field, "Dated;D;N");
+    const QColor plain = ui::backColor(next);
     field->setFocus();
     QApplication::processEvents();
+    QTest::keyClicks(field, "31-Feb-2024");
     QTest::keyClick(field, Qt::Key_Tab);
-    EXPECT_EQ(messages.texts(), QStringList{"Owner cannot be allowed empty."});
-    EXPECT_EQ(QApplication::focusWidget(), next); // Tab still moves on
+    EXPECT_EQ(messages.texts(), QStringList{"Invalid Dated"});
+    // The refused box keeps the focus, and it alone looks current: the
+    // corrected date is typed where it belongs.
+    EXPECT_EQ(QApplication::focusWidget(), field);
+    EXPECT_EQ(ui::backColor(field), ui::focusColor());
+    EXPECT_EQ(ui::backColor(next), plain);
+    field->selectAll();
+    QTest::keyClicks(field, "29-Feb-2024");
+    QTest::keyClick(field, Qt::Key_Tab);
+    EXPECT_EQ(QApplication::focusWidget(), next);
+    EXPECT_EQ(field->text(), "29-Feb-2024");
+    EXPECT_EQ(next->text(), "");
 
     // A field painted in the error colour returns to normal once it passes and is left.
+    ui::setTag(field, "Owner;X;N");
+    field->clear();
     ui::setBackColor(field, ui::colorFromLong(0xC0C0FF));
     field->setFocus();
     QApplication::processEvents();

@@ -93,13 +93,14 @@ TEST_F(DemoRoad, TheReportsFindTheCarsRegisteredThisMonthAndTheirApprovals)
     ASSERT_TRUE(logIn(QStringLiteral("CLERK")));
     const QDate from = made.addDays(-40);
     // The dynamic query: cars with audio registered from forty days ago to
-    // today, in detail and counted per class.
+    // yesterday, in detail and counted per class (a car inspected today,
+    // whose fees wait, bears today's date too).
     EXPECT_EQ(work(QStringLiteral("mnuDynamicQuery"),
                    [&](QWidget *screen) {
                        type(screen, "mskFromDate", from.toString("ddMMyyyy"));
                        EXPECT_EQ(child<QLineEdit>(screen, "mskFromDate")->text(),
                                  from.toString("dd/MM/yyyy"));
-                       type(screen, "mskTodate", made.toString("ddMMyyyy"));
+                       type(screen, "mskTodate", made.addDays(-1).toString("ddMMyyyy"));
                        tick(screen, "chkAudio");
                        click(screen, "cmdOK");
                        click(screen, "cmdClasswise");

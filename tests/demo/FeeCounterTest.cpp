@@ -1,6 +1,7 @@
 // The fee counter's roads: the cashier takes the fitness fee of a registered
-// taxi whose fitness falls due within the month, and the registration fees
-// of a new car whose inspection passed.
+// taxi whose fitness falls due within the month, the transfer fee of a car
+// this office registered, and the registration fees of a new car whose
+// inspection passed.
 #include "DemoRoad.h"
 
 #include "PdfText.h"
@@ -10,37 +11,62 @@
 
 #include <QLabel>
 
-TEST_F(DemoRoad, TheFeeCounterTakesARegisteredTaxisFitnessFeeWithItsLateFee)
+#include <functional>
+
+namespace {
+
+class FeeCounterRoad : public DemoRoad
+{
+protected:
+    // "Fee - Registered Vehicles" as the cashier works it: the vehicle looked
+    // up, its lines chosen by fill, then Save. The receipt printed ("" when
+    // none); shownTotal is the grand total the screen showed.
+    QString payForVehicle(const QString &series, const QString &number,
+                          const std::function<void(frmFee2 &)> &fill, qint64 &shownTotal)
+    {
+        QString receipt;
+        EXPECT_EQ(choose(QStringLiteral("mnuFee2"),
+                         [&](QWidget *screen) {
+                             auto *fee = qobject_cast<frmFee2 *>(screen);
+                             ASSERT_NE(fee, nullptr);
+                             type(screen, "txtVehNo", series);
+                             type(screen, "txtVehNONum", number);
+                             fill(*fee);
+                             if (HasFatalFailure())
+                                 return;
+                             shownTotal = fee->txtGrTot->text().toLongLong();
+                             click(screen, "cmdSave");
+                             receipt = fee->lblPmtNo->text().section(QLatin1Char(' '), -1);
+                         }),
+                  QStringList{"frmFee2"});
+        return receipt;
+    }
+};
+
+} // namespace
+
+TEST_F(FeeCounterRoad, TheFeeCounterTakesARegisteredTaxisFitnessFeeWithItsLateFee)
 {
     openTheOffice();
     ASSERT_TRUE(logIn(QStringLiteral("CASHIER")));
     const QString fitDt = value("SELECT FIT_DT FROM OWNER WHERE REGN_NO = 'KA01MC2101'").toString();
     const qint64 receiptsBefore = value("SELECT COUNT(*) FROM ACCOUNT").toLongLong();
 
-    QString receipt;
     qint64 shownTotal = 0;
     messages.answer(ui::Answer::Yes); // You have to pay Rs. ..., continue?
     messages.answer(ui::Answer::Yes); // Click Yes if paper is set for printing
-    EXPECT_EQ(choose(QStringLiteral("mnuFee2"),
-                     [&](QWidget *screen) {
-                         auto *fee = qobject_cast<frmFee2 *>(screen);
-                         ASSERT_NE(fee, nullptr);
-                         type(screen, "txtVehNo", "KA01MC");
-                         type(screen, "txtVehNONum", "2101");
-                         EXPECT_EQ(fee->txtOName->text(), "MEENA CABS") << shown().toStdString();
-                         EXPECT_EQ(fee->txtFitnessValidity->text(),
-                                   rt::formatDate(QDate::fromString(fitDt, Qt::ISODate)));
-                         ASSERT_TRUE(pick(fee->cboFee1[0], QStringLiteral("FITNESS FEE ")))
-                             << shown().toStdString();
-                         // Due within the month: the late fee of 50.
-                         EXPECT_EQ(fee->txtFine1[0]->text(), "50");
-                         shownTotal = fee->txtGrTot->text().toInt();
-                         EXPECT_EQ(shownTotal, fee->txtFeeAmt1[0]->text().toInt() + 50 +
-                                                   fee->txtServiceFee->text().toInt());
-                         click(screen, "cmdSave");
-                         receipt = fee->lblPmtNo->text().section(QLatin1Char(' '), -1);
-                     }),
-              QStringList{"frmFee2"});
+    const QString receipt = payForVehicle(
+        QStringLiteral("KA01MC"), QStringLiteral("2101"),
+        [&](frmFee2 &fee) {
+            EXPECT_EQ(fee.txtOName->text(), "MEENA CABS") << shown().toStdString();
+            EXPECT_EQ(fee.txtFitnessValidity->text(), rt::formatDate(QDate::fromString(fitDt, Qt::ISODate)));
+            ASSERT_TRUE(pick(fee.cboFee1[0], QStringLiteral("FITNESS FEE "))) << shown().toStdString();
+            // Due within the month: the late fee of 50.
+            EXPECT_EQ(fee.txtFine1[0]->text(), "50");
+            EXPECT_EQ(fee.txtGrTot->text().toInt(),
+                      fee.txtFeeAmt1[0]->text().toInt() + 50 + fee.txtServiceFee->text().toInt());
+        },
+        shownTotal);
     ASSERT_FALSE(receipt.isEmpty()) << shown().toStdString();
     // What the cashier was asked: the amount, then the paper.
     ASSERT_GE(messages.texts().size(), 2) << shown().toStdString();
@@ -88,6 +114,62 @@ TEST_F(DemoRoad, TheFeeCounterTakesARegisteredTaxisFitnessFeeWithItsLateFee)
     EXPECT_TRUE(text.contains(receipt)) << text.toStdString();
     EXPECT_TRUE(text.contains(QStringLiteral("KA01MC2101"))) << text.toStdString();
     EXPECT_TRUE(text.contains(QString::number(paid))) << text.toStdString();
+}
+
+TEST_F(FeeCounterRoad, ACarRegisteredThroughTheEntryPaysItsTransferFee)
+{
+    openTheOffice();
+    ASSERT_TRUE(logIn(QStringLiteral("CASHIER")));
+    // The car was entered and approved here (receipt N4501): it carries a
+    // body type, no bare chassis's, and its financier is to be paid off.
+    ASSERT_EQ(value("SELECT BODY_TP || ' ' || HYPO_CD FROM OWNER WHERE REGN_NO = 'KA01MA4501'").toString(),
+              "HAT Y");
+    ASSERT_EQ(
+        value("SELECT VERIFIED_FLAG FROM VERIFY_DTLS WHERE RCPT_NO = 'N4501' AND PUR_CD = 19").toString(),
+        "Y");
+    const QString owner = value("SELECT O_NAME FROM OWNER WHERE REGN_NO = 'KA01MA4501'").toString();
+
+    qint64 shownTotal = 0;
+    messages.answer(ui::Answer::Ok);                      // hypothecated: pay continuation or termination
+    messages.answerInput(QStringLiteral("LEELA PRASAD")); // the transferee
+    messages.answer(ui::Answer::Yes);                     // You have to pay Rs. ..., continue?
+    messages.answer(ui::Answer::Yes);                     // Click Yes if paper is set for printing
+    const QString receipt = payForVehicle(
+        QStringLiteral("KA01MA"), QStringLiteral("4501"),
+        [&](frmFee2 &fee) {
+            ASSERT_EQ(fee.txtOName->text(), owner) << shown().toStdString();
+            ASSERT_TRUE(fee.cmdSave->isEnabled());
+            ASSERT_TRUE(pick(fee.cboFee1[0], QStringLiteral("TRANSFER OF OWNERSHIP")))
+                << shown().toStdString();
+            ASSERT_TRUE(pick(fee.cboFee1[1], QStringLiteral("HYPOTHECATION TERMINATION")))
+                << shown().toStdString();
+            ASSERT_TRUE(fee.txtSaleDt->isVisible());
+            typeDate(fee.txtSaleDt, made);
+            EXPECT_EQ(fee.txtGrTot->text().toLongLong(), fee.txtTot1[0]->text().toLongLong() +
+                                                             fee.txtTot1[1]->text().toLongLong() +
+                                                             fee.txtServiceFee->text().toLongLong());
+        },
+        shownTotal);
+    ASSERT_FALSE(receipt.isEmpty()) << shown().toStdString();
+    EXPECT_TRUE(
+        messages.texts().contains(QStringLiteral("You have to pay Rs. %1, continue?").arg(shownTotal)))
+        << shown().toStdString();
+
+    // The transfer, the termination and the service fee under the cashier's
+    // receipt, adding up to what she was asked.
+    EXPECT_EQ(value("SELECT GROUP_CONCAT(PUR_CD) FROM (SELECT PUR_CD FROM ACCOUNT WHERE RECP_NO = ? AND "
+                    "A_REG_NO = 'KA01MA4501' AND DEAL_CD = 'CASHIER' AND RECP_DT = ? ORDER BY PUR_CD)",
+                    {receipt, made})
+                  .toString(),
+              "39,51,99");
+    EXPECT_EQ(number("SELECT SUM(FEES + FINE) FROM ACCOUNT WHERE RECP_NO = ?", {receipt}), shownTotal);
+
+    // The receipt prints, made out to the transferee.
+    ASSERT_EQ(capture->jobs().size(), 1);
+    const QString text = pdfText(capture->jobs().first().pdfPath);
+    EXPECT_TRUE(text.contains(receipt) && text.contains(QStringLiteral("KA01MA4501")) &&
+                text.contains(QStringLiteral("LEELA PRASAD")) && text.contains(QString::number(shownTotal)))
+        << text.toStdString();
 }
 
 TEST_F(DemoRoad, TheFeeCounterTakesANewCarsRegistrationFeesAndRefusesOnesPaidAlready)
@@ -160,4 +242,34 @@ TEST_F(DemoRoad, TheFeeCounterTakesANewCarsRegistrationFeesAndRefusesOnesPaidAlr
     EXPECT_TRUE(text.contains(receipt) && text.contains(QStringLiteral("MA3DEMO4101")) &&
                 text.contains(QString::number(shownTotal)))
         << text.toStdString();
+}
+
+// The road-tax counter's vehicles at the fee counter: each is looked up with
+// the category its class lists, so its fees are priced and nothing is
+// refused as wrongly entered.
+TEST_F(FeeCounterRoad, TheTaxCountersVehiclesAreLookedUpWithTheirCategories)
+{
+    openTheOffice();
+    ASSERT_TRUE(logIn(QStringLiteral("CASHIER")));
+    EXPECT_EQ(choose(QStringLiteral("mnuFee2"),
+                     [&](QWidget *screen) {
+                         auto *fee = qobject_cast<frmFee2 *>(screen);
+                         ASSERT_NE(fee, nullptr);
+                         for (const char *number : {"2001", "2003", "2004"}) {
+                             messages.clear();
+                             type(screen, "txtVehNo", QStringLiteral("KA01TX"));
+                             type(screen, "txtVehNONum", QLatin1String(number));
+                             const QString vehicle = QStringLiteral("KA01TX") + QLatin1String(number);
+                             EXPECT_FALSE(shown().contains(QStringLiteral("Wrongly Entered")))
+                                 << number << ": " << shown().toStdString();
+                             EXPECT_EQ(
+                                 fee->cboCatg->currentText(),
+                                 value("SELECT VCH_CATG FROM OWNER WHERE REGN_NO = ?", {vehicle}).toString())
+                                 << number;
+                             EXPECT_TRUE(pick(fee->cboFee1[0], QStringLiteral("DUPLICATE")))
+                                 << number << ": " << shown().toStdString();
+                             EXPECT_GT(fee->txtGrTot->text().toLongLong(), 0) << number;
+                         }
+                     }),
+              QStringList{"frmFee2"});
 }

@@ -1,11 +1,15 @@
 #include "DemoOfficeFixture.h"
 #include "PdfText.h"
+#include "RegisterRecords.h"
 #include "ScreenTest.h"
 #include "TestDatabase.h"
 #include "common/globals.h"
 #include "fees/forms/frmFee2.h"
+#include "register/clsRegistration.h"
 
 #include "platform/report/Output.h"
+#include "platform/runtime/Clock.h"
+#include "platform/runtime/Dates.h"
 #include "platform/ui/MessageBox.h"
 
 #include <QCheckBox>
@@ -13,7 +17,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QStyle>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -66,6 +69,53 @@ protected:
         QTest::keyClick(screen->txtVehNo, Qt::Key_Tab);
         QTest::keyClicks(screen->txtVehNONum, number);
         QTest::keyClick(screen->txtVehNONum, Qt::Key_Tab);
+    }
+    // Saves the screen as the cashier does: pays and sets the paper; the
+    // receipt's number, empty when none was issued.
+    QString save()
+    {
+        messages.answer(ui::Answer::Yes); // You have to pay Rs. ...
+        messages.answer(ui::Answer::Yes); // the paper
+        QTest::mouseClick(screen->cmdSave, Qt::LeftButton);
+        const QString shown = screen->lblPmtNo->text();
+        return shown.startsWith(QLatin1String("Last Receipt Printed: ")) ? shown.section(' ', -1) : QString();
+    }
+    QString lastPrintout() const
+    {
+        return capture->jobs().isEmpty() ? QString() : pdfText(capture->jobs().constLast().pdfPath);
+    }
+    // A new car of the demo office registered here, each step through the
+    // writer its screen uses: its fees at the new-vehicle counter (unless
+    // paid under feeReceipt), the clerk's entry with the given body type and
+    // a temporary validity of 29 days, and the officer's approval. The number
+    // allotted.
+    QString registerHere(const QString &provisional, QString feeReceipt, const QString &chassis,
+                         const QString &bodyType)
+    {
+        clsRegistration reg;
+        const QString today = rt::formatDate(rt::Clock::today());
+        const QString validity = rt::formatDate(rt::Clock::today().addDays(29));
+        if (feeReceipt.isEmpty()) {
+            feeReceipt = reg.updateNewVehicle(newCarFees(provisional, chassis, QStringLiteral("KAVYA MURTHY"),
+                                                         today, validity, gstrUserId));
+            EXPECT_FALSE(feeReceipt.startsWith(QLatin1String("Error"))) << feeReceipt.toStdString();
+        }
+        clsRegistration::OwnerDetails d = ownerDetails(provisional, QStringLiteral("New Owner"));
+        d.strRegnDt = today;
+        d.strRcptNo = feeReceipt;
+        d.strDealCd = gstrUserId;
+        d.strOpDt = today;
+        d.strFound = QStringLiteral("|blnFoundOwner|");
+        for (const auto &[i, text] :
+             {std::pair{13, QStringLiteral("7")}, std::pair{23, chassis}, std::pair{25, bodyType},
+              std::pair{26, QStringLiteral("WHITE")}, std::pair{29, validity},
+              std::pair{32, QStringLiteral("L")}, std::pair{49, QStringLiteral("LMV")}})
+            d.strOwnerDtl[i] = text;
+        EXPECT_EQ(reg.updateOwnerDet(d), "success");
+        const QString approved =
+            reg.updateOwnerDetVerify(provisional, feeReceipt, true, {}, gstrUserId, today);
+        EXPECT_TRUE(approved.startsWith(QLatin1String("VerifySuccess-"))) << approved.toStdString();
+        return approved.mid(14);
     }
     QString amount(int line) const { return screen->txtFeeAmt1[size_t(line)]->text(); }
     QString fine(int line) const { return screen->txtFine1[size_t(line)]->text(); }
@@ -123,6 +173,117 @@ TEST_F(FeeCollectionTest, EachPurposePricesItsLineByItsRule)
     }
     EXPECT_EQ(screen->txtGrTot->text(), "0");
     EXPECT_EQ(screen->txtServiceFee->text(), "00");
+}
+
+// The office's own registrations carry a body type: they pay every fee as
+// it falls due. Only the renewal of a registration still on its temporary
+// certificate is kept for a bare chassis, whose body is yet to be built.
+TEST_F(FeeCollectionTest, ACarRegisteredHerePaysItsTransferAndOnlyABareChassisRenewsItsTemporaryRegistration)
+{
+    const QString car =
+        registerHere(QStringLiteral("N4101"), {}, QStringLiteral("MA3DEMO4101"), QStringLiteral("HAT"));
+    const QString chassis = registerHere(QStringLiteral("N1001"), QStringLiteral("N1001"),
+                                         QStringLiteral("MA3DEMO2001"), QStringLiteral("BR1"));
+    ASSERT_EQ(count("SELECT COUNT(*) FROM OWNER WHERE REGN_NO IN (?, ?) AND BODY_TP IN ('HAT', 'BR1')",
+                    {car, chassis}),
+              2);
+
+    // The bare chassis renews its temporary registration.
+    ASSERT_TRUE(lookUp(chassis.left(6), chassis.mid(6))) << messages.texts().join('|').toStdString();
+    ASSERT_TRUE(choose(0, 20));
+    EXPECT_EQ(amount(0), "400") << messages.texts().join('|').toStdString();
+
+    // The car does not, and pays its transfer, made out to the transferee.
+    messages.clear();
+    ASSERT_TRUE(lookUp(car.left(6), car.mid(6))) << messages.texts().join('|').toStdString();
+    EXPECT_TRUE(messages.texts().isEmpty()) << messages.texts().join('|').toStdString();
+    ASSERT_TRUE(choose(0, 20));
+    EXPECT_EQ(messages.texts(), QStringList{"Renewal is applicable with Bare Chassis body type only"});
+    EXPECT_EQ(screen->cboFee1[0]->currentIndex(), -1);
+    EXPECT_EQ(screen->txtGrTot->text(), "0");
+    ASSERT_TRUE(choose(0, 39));
+    EXPECT_EQ(amount(0), "2700"); // 300 and the add-on of a car under five years old
+    screen->txtSaleDt->setText(rt::formatDate(rt::Clock::today()));
+    messages.clear();
+    messages.answerInput(QStringLiteral("PRAKASH RAO"));
+    const QString receipt = save();
+    ASSERT_FALSE(receipt.isEmpty()) << messages.texts().join('|').toStdString();
+    EXPECT_EQ(
+        count("SELECT SUM(FEES + FINE) FROM ACCOUNT WHERE RECP_NO = ? AND A_REG_NO = ?", {receipt, car}),
+        2750);
+    const QString pdf = lastPrintout();
+    EXPECT_TRUE(pdf.contains("PRAKASH RAO")) << pdf.toStdString();
+}
+
+TEST_F(FeeCollectionTest, ARegistrationPastItsTemporaryValidityRenewsWhateverItsBody)
+{
+    const QDate registered(2024, 1, 1);
+    for (const auto &[validUpto, temporary] :
+         {std::pair{registered.addDays(30), true}, std::pair{registered.addDays(90), true},
+          std::pair{registered.addDays(91), false}, std::pair{registered.addYears(15), false}})
+        EXPECT_EQ(frmFee2::onTemporaryRegistration(registered, validUpto), temporary)
+            << validUpto.toString().toStdString();
+    EXPECT_FALSE(frmFee2::onTemporaryRegistration(std::nullopt, registered));
+}
+
+// A head numbered past 999 is itself, not the head of its last three digits,
+// and the service fee the screen adds is no line of its own.
+TEST_F(FeeCollectionTest, AHeadNumberedPast999IsItselfAndTheServiceFeeIsChargedOnce)
+{
+    database->exec("INSERT INTO ACTION (A_CODE, A_DESC, A_FEES, A_VHCD, SHOW_IN) "
+                   "VALUES (1053, 'PARTICULAR OF RC FOR COURT', 700, NULL, ',R,')");
+    database->exec("INSERT INTO ACTION_HEAD (PUR_CD, ACCT_TYPE, A_HEAD) VALUES (1053, 'R', 'DUP')");
+    ASSERT_TRUE(lookUp("KA01MA", "1003"));
+    const QString owner = screen->txtOName->text();
+    for (int i = 0; i < screen->cboFee1[0]->count(); ++i)
+        EXPECT_NE(frmFee2::purposeOf(screen->cboFee1[0]->itemText(i)), 99)
+            << screen->cboFee1[0]->itemText(i).toStdString();
+    ASSERT_TRUE(choose(0, 53));
+    ASSERT_TRUE(choose(1, 1053));
+    EXPECT_TRUE(screen->validateControl(screen->cboFee1[1]));
+    EXPECT_EQ(frmFee2::purposeOf(screen->cboFee1[1]->currentText()), 1053)
+        << messages.texts().join('|').toStdString();
+    EXPECT_EQ(amount(1), "700");
+    ASSERT_TRUE(choose(2, 1053));
+    EXPECT_TRUE(screen->validateControl(screen->cboFee1[2]));
+    EXPECT_EQ(messages.lastText(), "This Transaction you have already selected.");
+    EXPECT_TRUE(screen->cboFee1[2]->currentText().isEmpty());
+    EXPECT_EQ(screen->txtGrTot->text(), "950");
+
+    messages.clear();
+    const QString receipt = save();
+    ASSERT_FALSE(receipt.isEmpty()) << messages.texts().join('|').toStdString();
+    EXPECT_EQ(database
+                  ->scalar("SELECT GROUP_CONCAT(PUR_CD || '=' || FEES) FROM (SELECT * FROM ACCOUNT WHERE "
+                           "RECP_NO = ? ORDER BY PUR_CD)",
+                           {receipt})
+                  .toString(),
+              "53=200,99=50,1053=700");
+    // The receipt is made out to the registered owner and names each head.
+    const QString pdf = lastPrintout();
+    EXPECT_TRUE(pdf.contains(owner)) << pdf.toStdString();
+    EXPECT_TRUE(pdf.contains("Particular of rc for cour")) << pdf.toStdString();
+}
+
+// Every figure of the fee lines and every instrument field shows whole, on
+// the monitor of a counter, however the screen lays itself out.
+TEST_F(FeeCollectionTest, EveryAmountAndInstrumentBoxShowsItsLongestText)
+{
+    ASSERT_TRUE(showActive(screen.get()));
+    screen->cboPaymentMode->setCurrentIndex(1); // a draft
+    QApplication::processEvents();
+    ASSERT_TRUE(partsOffTheMonitor(screen.get()).isEmpty());
+    std::vector<std::pair<QLineEdit *, QString>> boxes = {
+        {screen->txtServiceFee, "999999"},  {screen->txtGrTot, "49999990"},
+        {screen->txtDraftNo, "1234567890"}, {screen->txtDraftDate, "10-Dec-2026"},
+        {screen->txtDraftAmt, "999999"},    {screen->txtBranchName, "MG ROAD BRANCH"}};
+    for (int i = 0; i < frmFee2::kLines; ++i) {
+        boxes.emplace_back(screen->txtFeeAmt1[size_t(i)], "999999");
+        boxes.emplace_back(screen->txtFine1[size_t(i)], "999999");
+        boxes.emplace_back(screen->txtTot1[size_t(i)], "1999998");
+    }
+    for (const auto &[box, text] : boxes)
+        EXPECT_TRUE(showsWhole(box, text)) << box->objectName().toStdString() << " " << box->width();
 }
 
 TEST_F(FeeCollectionTest, TheSmartCardConversionClearsEveryOtherLine)
@@ -314,9 +475,7 @@ TEST_F(FeeCollectionTest, TheSaleAndEntryDateBoxesShowAWholeDate)
     QCoreApplication::processEvents();
     for (QLineEdit *box : {screen->txtSaleDt, screen->txtEntryDt}) {
         ASSERT_TRUE(box->isVisible()) << box->objectName().toStdString();
-        const int room = box->width() - 2 * box->style()->pixelMetric(QStyle::PM_DefaultFrameWidth) - 4;
-        EXPECT_GE(room, box->fontMetrics().horizontalAdvance(QStringLiteral("28-Dec-2026")))
-            << box->objectName().toStdString() << " is " << box->width() << " px";
+        EXPECT_TRUE(showsWhole(box, "28-Dec-2026")) << box->objectName().toStdString() << " " << box->width();
     }
 }
 

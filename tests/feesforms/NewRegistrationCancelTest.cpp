@@ -1,4 +1,5 @@
 #include "DemoOfficeFixture.h"
+#include "RegisterRecords.h"
 #include "fees/forms/frmCanRcpt.h"
 #include "register/clsRegistration.h"
 #include "register/queue/ApprovalQueue.h"
@@ -34,25 +35,9 @@ protected:
     // The fees of the car at the new-vehicle counter, or paid at another office.
     QString payFee(const QStringList &otherOffice = {})
     {
-        clsRegistration::NewVehicle v;
-        v.strVehNo = QStringLiteral("N4101");
-        v.strRcptDt = today();
-        v.strChasiNo = QStringLiteral("MA3DEMO4101");
-        v.strRegnType = QStringLiteral("N");
-        v.strRegDate = today();
-        v.strFitnessValid = rt::formatDate(rt::Clock::today().addDays(29));
-        v.strFitCatg = QStringLiteral("LMV");
-        v.intVhClass = 7;
-        v.strOName = QStringLiteral("KAVYA MURTHY");
-        v.strHypoCd = QStringLiteral("N");
-        v.strUserName = gstrUserId;
-        v.intFeeCodes = {19, 99};
-        v.dblFees = {600, 50};
-        v.dblFine = {0, 0};
-        v.strFeeFromDt = {QString(), QString()};
-        v.strFeeUptoDt = {QString(), QString()};
-        v.strPvtCommercial = QStringLiteral("PV");
-        v.strPayMode = QStringLiteral("C");
+        clsRegistration::NewVehicle v =
+            newCarFees(QStringLiteral("N4101"), QStringLiteral("MA3DEMO4101"), QStringLiteral("KAVYA MURTHY"),
+                       today(), rt::formatDate(rt::Clock::today().addDays(29)), gstrUserId);
         if (!otherOffice.isEmpty())
             for (int i = 0; i < 4; ++i)
                 v.strOtherOffDtls[size_t(i)] = otherOffice.value(i);

@@ -196,13 +196,16 @@ TEST_F(AlterationTest, ApprovalMovesTheOldValuesToTheirHistoryTables)
 
 TEST_F(AlterationTest, AValueHoldingTheSeparatorIsRefused)
 {
-    QStringList bad = particulars();
-    bad[4] = QStringLiteral("RED#@#BLUE");
-    const QString status = fitness.UpdateAlteration(
-        QStringLiteral("A55"), QStringLiteral("KA01AB1234"), bad, QStringList(4), QStringList(4),
-        QStringList(10), QStringLiteral("CLERK"), QStringLiteral("15-Jun-2024"), false, {}, {}, true);
-    EXPECT_TRUE(status.startsWith(QStringLiteral("Error"))) << status.toStdString();
-    EXPECT_EQ(rows(QStringLiteral("TEMP_APROVE")) + rows(QStringLiteral("VERIFY_DTLS")), 0);
+    // Holding it, or ending or beginning with a part of it that runs into the next one.
+    for (const QString &colour : {QStringLiteral("RED#@#BLUE"), QStringLiteral("RED #@"), QStringLiteral("@#BLUE")}) {
+        QStringList bad = particulars();
+        bad[4] = colour;
+        const QString status = fitness.UpdateAlteration(
+            QStringLiteral("A55"), QStringLiteral("KA01AB1234"), bad, QStringList(4), QStringList(4),
+            QStringList(10), QStringLiteral("CLERK"), QStringLiteral("15-Jun-2024"), false, {}, {}, true);
+        EXPECT_EQ(status, PendingText::separatorRefusal()) << colour.toStdString();
+        EXPECT_EQ(rows(QStringLiteral("TEMP_APROVE")) + rows(QStringLiteral("VERIFY_DTLS")), 0);
+    }
 }
 
 class CancellationTest : public FitnessTest

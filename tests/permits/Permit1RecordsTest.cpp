@@ -49,18 +49,20 @@ TEST_F(Permit1Test, WhetherATransactionStillWaits)
     }
 }
 
-TEST_F(Permit1Test, TheHomeStateAuthorisationLastsAsLongAsItsFeeBuys)
+// The authorisation is yearly: a fee line written with the permit's own
+// validity (60 months) still buys twelve, and one whose validity was never
+// filled buys nothing.
+TEST_F(Permit1Test, TheHomeStateAuthorisationLastsTwelveMonthsFromItsLatestFee)
 {
     struct Case
     {
         const char *received;
-        QVariant months;
+        QVariant validity;
         QString expected;
     };
     const QList<Case> cases = {
-        {"2024-01-31", 12, "30-Jan-2025"},
-        {"2024-02-29", 12, "27-Feb-2025"},
-        {"2024-06-15", 6, "14-Dec-2024"},
+        {"2024-01-31", 12, "30-Jan-2025"}, {"2024-02-29", 12, "27-Feb-2025"},
+        {"2024-06-15", 60, "14-Jun-2025"}, {"2024-06-15", 0, "14-Jun-2025"},
         {"2024-06-15", QVariant(), ""},
     };
     for (const Case &c : cases) {
@@ -68,7 +70,7 @@ TEST_F(Permit1Test, TheHomeStateAuthorisationLastsAsLongAsItsFeeBuys)
         database->exec(
             "INSERT INTO PMTFEE (VEH_NO, RECP_DT, RECP_NO, PCODE, FEE_PUR, PMT_VAL) VALUES "
             "('KA01G5555', '2023-01-10', 'OLD', 112, 912, 12), ('KA01G5555', ?, 'NEW', 112, 912, ?)",
-            {c.received, c.months});
+            {c.received, c.validity});
         EXPECT_EQ(permit1.getHSATo("KA01G5555"), c.expected) << c.received;
     }
     EXPECT_EQ(permit1.getHSATo("KA01X0000"), "");

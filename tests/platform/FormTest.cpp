@@ -208,6 +208,56 @@ TEST_F(FormTest, FocusDisplayPaintsAndGivesTheColourBack)
     EXPECT_EQ(ui::backColor(form.txtOther), before);
 }
 
+// The focus away in another window (a message box, a list's drop-down) and
+// back: the control keeps the colour it had under the focus colour, so that
+// once left it is not painted as current beside the next one.
+TEST_F(FormTest, AControlTheFocusComesBackToIsGivenItsOwnColourWhenLeft)
+{
+    form.txtName->setText("x");
+    const QColor plain = ui::backColor(form.txtOther);
+    form.txtOther->setFocus();
+    QApplication::processEvents();
+    QWidget box;
+    ASSERT_TRUE(showActive(&box));
+    box.close();
+    ASSERT_TRUE(showActive(&form));
+    ASSERT_EQ(QApplication::focusWidget(), form.txtOther);
+    form.txtDigits->setFocus();
+    QApplication::processEvents();
+    EXPECT_EQ(ui::backColor(form.txtOther), plain);
+    EXPECT_EQ(ui::backColor(form.txtDigits), ui::focusColor());
+}
+
+// Alt and a button's underlined letter presses the button whatever has the
+// focus; a list never takes the letter as a search, also when the key comes
+// in while the screen is not the active window.
+TEST_F(FormTest, AButtonsKeyPressesTheButtonAndNeverPicksInAList)
+{
+    auto *save = new QPushButton("&Save", &form);
+    auto *list = new QComboBox(&form);
+    form.layout()->addWidget(save);
+    form.layout()->addWidget(list);
+    list->addItems({"", "MOTOR FEE", "SERVICE FEE", "SMART CARD"});
+    save->show();
+    list->show();
+    int saves = 0;
+    QObject::connect(save, &QPushButton::clicked, &form, [&saves] { ++saves; });
+    form.txtName->setText("x");
+    list->setFocus();
+    QApplication::processEvents();
+
+    QTest::keyClick(list, Qt::Key_S, Qt::AltModifier);
+    QTest::qWait(200); // the button's animated click
+    EXPECT_EQ(saves, 1);
+    QWidget elsewhere;
+    ASSERT_TRUE(showActive(&elsewhere));
+    for (const auto key : {Qt::Key_S, Qt::Key_M}) // Save's key, and a key no button has
+        QTest::keyClick(list, key, Qt::AltModifier);
+    QTest::qWait(200);
+    EXPECT_EQ(saves, 2);
+    EXPECT_EQ(list->currentIndex(), 0);
+}
+
 TEST(Controls, ArraysPropertiesAndTwips)
 {
     QWidget screen;

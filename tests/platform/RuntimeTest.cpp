@@ -1,6 +1,9 @@
 #include "platform/runtime/Clock.h"
 #include "platform/runtime/Dates.h"
 #include "platform/runtime/Numbers.h"
+#include "platform/runtime/Separators.h"
+
+#include <QSet>
 
 #include <cmath>
 #include <gtest/gtest.h>
@@ -116,4 +119,59 @@ TEST(Clock, CanBeFixedAndReset)
     EXPECT_EQ(rt::Clock::now(), moment);
     rt::Clock::reset();
     EXPECT_LE(qAbs(rt::Clock::now().secsTo(QDateTime::currentDateTime())), 2);
+}
+
+TEST(Separators, OverlapsFollowTheSeparatorsBorders)
+{
+    struct Case
+    {
+        const char *separator;
+        QStringList beginnings;
+        QStringList endings;
+    } cases[] = {
+        {"#@#", {"@#"}, {"#@"}},
+        {"><", {}, {}},
+        {">?<", {}, {}},
+        {"=>", {}, {}},
+        {"abab", {"ab"}, {"ab"}},
+        {"aaa", {"a", "aa"}, {"a", "aa"}},
+    };
+    for (const Case &c : cases) {
+        const QString separator = QString::fromLatin1(c.separator);
+        EXPECT_EQ(rt::separatorOverlapBeginnings(separator), c.beginnings) << c.separator;
+        EXPECT_EQ(rt::separatorOverlapEndings(separator), c.endings) << c.separator;
+    }
+    const QString fields = QStringLiteral("#@#");
+    EXPECT_TRUE(rt::breaksSeparator(QStringLiteral("12 MAIN ROAD #@"), fields));
+    EXPECT_TRUE(rt::breaksSeparator(QStringLiteral("@#2ND CROSS"), fields));
+    EXPECT_TRUE(rt::breaksSeparator(QStringLiteral("A#@#B"), fields));
+    for (const char *value : {"", "#", "@", "A#@B", "#@A", "A@#", "##", "@@"})
+        EXPECT_FALSE(rt::breaksSeparator(QString::fromLatin1(value), fields)) << value;
+    EXPECT_FALSE(rt::breaksSeparator(QStringLiteral("A>"), QStringLiteral("><")));
+    EXPECT_TRUE(rt::breaksSeparator(QStringLiteral("A><B"), QStringLiteral("><")));
+}
+
+// Every pair of values the rule lets through comes back from the joined text
+// as it was, for every short value over the separator's own characters.
+TEST(Separators, ValuesLetThroughAreReadBackWhole)
+{
+    for (const QString &separator : {QStringLiteral("#@#"), QStringLiteral("><"), QStringLiteral("aba")}) {
+        QSet<QChar> alphabet(separator.begin(), separator.end());
+        alphabet << QLatin1Char('x');
+        QStringList values{QString()};
+        QStringList longer = values;
+        for (int length = 1; length <= 4; ++length) {
+            QStringList next;
+            for (const QString &value : longer)
+                for (const QChar c : alphabet)
+                    next << value + c;
+            values << next;
+            longer = next;
+        }
+        values.removeIf([&](const QString &value) { return rt::breaksSeparator(value, separator); });
+        for (const QString &a : values)
+            for (const QString &b : values)
+                ASSERT_EQ(QString(a + separator + b).split(separator), (QStringList{a, b}))
+                    << qPrintable(separator) << " " << qPrintable(a) << " " << qPrintable(b);
+    }
 }

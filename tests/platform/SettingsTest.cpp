@@ -1,6 +1,7 @@
 #include "platform/runtime/Paths.h"
 #include "platform/settings/Registry.h"
 
+#include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
@@ -42,4 +43,30 @@ TEST_F(RegistryTest, StoreIsReadableByItsOwnerOnly)
     EXPECT_TRUE(permissions & QFileDevice::ReadOwner);
     EXPECT_FALSE(permissions & (QFileDevice::ReadGroup | QFileDevice::ReadOther | QFileDevice::WriteGroup |
                                 QFileDevice::WriteOther));
+}
+
+// A store that cannot be written is reported by every routine that changes
+// it, and the values read afterwards are the ones the file holds.
+TEST_F(RegistryTest, ChangesThatCannotBeWrittenAreReported)
+{
+    EXPECT_TRUE(Registry::saveString(root, "Quorvel", "Quorvel0", "old"));
+    EXPECT_TRUE(Registry::deleteKey(root, "Missing"));
+
+    // The store's name taken by a folder: the file cannot be written.
+    QTemporaryDir other;
+    rt::setConfigFolder(other.path());
+    ASSERT_TRUE(QDir().mkpath(Registry::storeFilePath()));
+    EXPECT_FALSE(Registry::saveString(root, "Quorvel", "Quorvel0", "new"));
+    EXPECT_FALSE(Registry::createKey(root, "Quorvel"));
+    EXPECT_EQ(Registry::getString(root, "Quorvel", "Quorvel0", "none"), "none");
+
+    // A file where the folder should be: the folder cannot be made.
+    QFile blocker(other.filePath("blocked"));
+    ASSERT_TRUE(blocker.open(QIODevice::WriteOnly));
+    blocker.close();
+    rt::setConfigFolder(other.filePath("blocked/Quorvel"));
+    EXPECT_FALSE(Registry::saveString(root, "Quorvel", "Quorvel0", "new"));
+
+    rt::setConfigFolder(dir.path());
+    EXPECT_EQ(Registry::getString(root, "Quorvel", "Quorvel0"), "old");
 }

@@ -186,6 +186,23 @@ TEST_F(DupRCScreenTest, OtherReasonIsTypedAndTornNeedsNothingMore)
     EXPECT_EQ(value("SELECT DESP FROM TEMP_APROVE WHERE PUR_CD = 72").toString(), "TORN#@##@##@##@#");
 }
 
+// A duplicate numbered past 999 is entered as itself, not as the duplicate of
+// its last three digits.
+TEST_F(DupRCScreenTest, ADuplicateNumberedPast999IsItself)
+{
+    database->exec("INSERT INTO TRANSACTION_MAST (PUR_CD, A_DESC, SUB_CODE) VALUES (1072, 'Duplicate "
+                   "Smart Card', 3)");
+    database->exec("UPDATE USR_PERMISSIONS SET PUR_CD = '29,72,1072' WHERE USER_ID = 'CLERK'");
+    addFee("R2", 1072);
+    auto screen = open();
+    ASSERT_TRUE(lookUp(*screen, "R2")) << messages.texts().join('|').toStdString();
+    EXPECT_TRUE(screen->cboTransaction->currentText().endsWith(":1072"));
+    screen->cboReason->setCurrentText("TORN");
+    messages.answer(ui::Answer::Yes);
+    click(screen->cmdSave);
+    EXPECT_EQ(value("SELECT GROUP_CONCAT(PUR_CD) FROM TEMP_APROVE").toString(), "1072");
+}
+
 TEST_F(DupRCScreenTest, AClerkWithoutTheItemsRowGetsNothing)
 {
     database->exec("DELETE FROM USR_PERMISSIONS");

@@ -253,6 +253,52 @@ TEST_F(CertificateTest, PrintableItemsOfAReceipt)
     EXPECT_EQ(Print::itemDescription(item), "RENEWAL/TO");
 }
 
+// The plainer list: a new registration, a provisional one or a duplicate
+// certificate decides alone; otherwise every approved line names its
+// purpose, a tax card line its tax receipt, a particulars line waiting for
+// no approval its particulars.
+TEST_F(CertificateTest, ThePlainerListOfAReceiptsItems)
+{
+    exec("INSERT INTO ACCOUNT (A_REG_NO, FEES, RECP_NO, PUR_CD) VALUES ('KA01MA4501', 100, 'R4501', 20), "
+         "('KA01MA4501', 100, 'R4501', 39), ('KA01MA4501', 100, 'R4501', 53), ('KA01MA4501', 100, 'R4501', "
+         "52), ('KA01MA4501', 100, 'R4501', 54), ('KA01MA4501', 100, 'R4503', 72), ('KA01MA4501', 100, "
+         "'R4504', 29), ('KA01MA4501', 100, 'R4504', 20), ('KA01ZZ9999', 100, 'R4505', 72)");
+    exec("INSERT OR IGNORE INTO TRANSACTION_MAST (PUR_CD, A_DESC, SHORT_DESC) VALUES (52, 'Continuation of "
+         "Hypothecation', 'HPC')");
+    exec("INSERT INTO VERIFY_DTLS (RCPT_NO, REGN_NO, PUR_CD, VERIFIED_FLAG) VALUES ('R4501', 'KA01MA4501', "
+         "20, 'Y'), ('R4501', 'KA01MA4501', 39, 'Y'), ('R4501', 'KA01MA4501', 54, 'N'), ('R4503', "
+         "'KA01MA4501', 72, 'Y'), ('R4504', 'KA01MA4501', 29, 'N'), ('R4504', 'KA01MA4501', 20, 'Y'), "
+         "('R4505', 'KA01ZZ9999', 72, 'Y')");
+    const QString blanks(100, ' ');
+    const QString nothing = "Either Wrong Transaction or Transaction is pending for Approval Against.";
+    struct Case
+    {
+        const char *receipt;
+        QStringList items;
+        QString message;
+    } cases[] = {
+        {"N4501", {"RC          " + blanks + ":019", "Form-24     " + blanks + ":019"}, ""},
+        {"T4501", {"RC:Quorvel" + blanks + ":015"}, ""},
+        // The lines come in the order the database gives them (by purpose here).
+        {"R4501",
+         {"RC          Renewal of Registration" + blanks + ":020",
+          "RC          Transfer of Ownership" + blanks + ":039",
+          "RC          Continuation of Hypothecation" + blanks + ":052",
+          "Particular  of RC" + blanks + ":053"},
+         ""},
+        {"R4503", {"Duplicate Tax Card (X4501)" + blanks + ":072"}, ""},
+        // The duplicate certificate waits for approval: the approved renewal beside it gives nothing.
+        {"R4504", {}, nothing},
+        {"R4505", {}, "No Tax Paid Record Found For Registration No KA01ZZ9999"},
+        {"Z4599", {}, "Wrong Receipt No."},
+    };
+    for (const Case &c : cases) {
+        const Print::PrintItems list = Print::listReceiptItems(c.receipt);
+        EXPECT_EQ(list.items, c.items) << c.receipt;
+        EXPECT_EQ(list.message, c.message) << c.receipt;
+    }
+}
+
 // A vehicle that has nothing but its number, a financier row without a
 // name, a receipt without a date and a remark without text: every printout
 // prints with empty values instead of stopping.

@@ -118,8 +118,10 @@ TEST(OwnDetChangeTest, BacklogTextKeepsEveryPositionAndReadsBack)
     empty.strOwnerDtl[0].clear();
     EXPECT_TRUE(BacklogText::build(empty)->startsWith("#@#"));
     clsRegistration::OwnerDetails bad = record(0, 0);
-    bad.strOwnerDtl[2] = "12 A#@#B ROAD";
-    EXPECT_FALSE(BacklogText::build(bad).has_value());
+    for (const char *value : {"12 A#@#B ROAD", "12 MAIN ROAD #@", "@#2ND CROSS"}) {
+        bad.strOwnerDtl[2] = value;
+        EXPECT_FALSE(BacklogText::build(bad).has_value()) << value;
+    }
     EXPECT_FALSE(BacklogText::parse(plain + "#@#extra").has_value());
 }
 

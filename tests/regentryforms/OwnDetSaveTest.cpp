@@ -146,6 +146,19 @@ protected:
         set(s, "txtTransfer(16)", registered);
         s.combo("cboTransfer(1)")->setCurrentIndex(s.combo("cboTransfer(1)")->findText("SALE"));
     }
+    // What the clerk takes down of the owner of N1001 beyond the name the
+    // fee counter took.
+    static void takeDownOwner(frmOwnDet &s)
+    {
+        set(s, "txtOFatherName", "M SHETTY");
+        for (const char *name : {"txtAdd1", "txtPAdd1"})
+            set(s, name, "21 HILL ROAD");
+        for (const char *name : {"txtCity", "txtPCity"})
+            set(s, name, "BENGALURU");
+        for (const char *name : {"txtPinCode", "txtPPin"})
+            set(s, name, "560004");
+        set(s, "txtMobileNo", "9845000001");
+    }
     // The clerk's entry of the change of address under receipt E4402.
     bool enterAddressChange()
     {
@@ -213,7 +226,9 @@ TEST_F(OwnDetSaveTest, ANewRegistrationIsEnteredFromItsReceiptAndApprovedWithANu
 {
     auto screen = enter(QStringLiteral("N1001"), 19);
     set(*screen, "txtRegDt", today());
-    // What only the clerk knows of a new vehicle: maker, dealer, price, office.
+    // What only the clerk knows of a new vehicle: the owner's particulars,
+    // maker, dealer, price, office.
+    takeDownOwner(*screen);
     for (const char *list : {"cboManufacturer", "cboDealer", "cboReportRTO"})
         screen->combo(QLatin1String(list))->setCurrentIndex(0);
     set(*screen, "txtSaleAmt", "650000");
@@ -283,6 +298,7 @@ TEST_F(OwnDetSaveTest, ADealerOfFourDigitsIsStoredAndShownWhole)
               QStringLiteral("success"));
     auto screen = enter(QStringLiteral("N1001"), 19);
     set(*screen, "txtRegDt", today());
+    takeDownOwner(*screen);
     for (const char *list : {"cboManufacturer", "cboReportRTO"})
         screen->combo(QLatin1String(list))->setCurrentIndex(0);
     QComboBox *dealer = screen->combo("cboDealer");
@@ -624,6 +640,12 @@ TEST_F(OwnDetSaveTest, TheListSortsReceiptsByNumberAndDropsOnlyADecidedCase)
     EXPECT_EQ(list->lstPendingcases->topLevelItem(0)->text(0), "1");
     EXPECT_EQ(list->lstPendingcases->topLevelItem(0)->text(3), "PRAKASH HEGDE");
     EXPECT_EQ(list->lstPendingcases->topLevelItem(1)->text(1), "A10");
+    // Each column is as wide as resizing it to its contents makes it.
+    for (int c = 0; c < list->lstPendingcases->columnCount(); ++c) {
+        const int fitted = list->lstPendingcases->columnWidth(c);
+        list->lstPendingcases->resizeColumnToContents(c);
+        EXPECT_EQ(fitted, list->lstPendingcases->columnWidth(c)) << "column " << c;
+    }
 
     // A case the opened screen does not decide stays listed.
     list->lstPendingcases->setCurrentItem(list->lstPendingcases->topLevelItem(0));

@@ -86,7 +86,8 @@ TEST_F(OwnDetScreenTest, ANewRegistrationReceiptOpensItsEntryWithTheInspectedPar
     EXPECT_TRUE(screen->blnFoundOwner);
     EXPECT_TRUE(screen->blnFirstEntry);
     EXPECT_EQ(text(*screen, "txtOName"), "ANITHA SHETTY");
-    EXPECT_EQ(text(*screen, "txtMobileNo"), "9845000001");
+    // The fee counter took the owner's name alone: the clerk takes the rest down.
+    EXPECT_TRUE(text(*screen, "txtMobileNo").isEmpty() && screen->box("txtMobileNo")->isEnabled());
     EXPECT_EQ(text(*screen, "txtChasisNo"), "MA3DEMO2001");
     EXPECT_FALSE(screen->box("txtChasisNo")->isEnabled());
     EXPECT_FALSE(screen->box("txtEngNo")->isEnabled());
@@ -162,6 +163,23 @@ TEST_F(OwnDetScreenTest, TheServiceFeeIsNeverRefusedAndADecidedReceiptHasNothing
     EXPECT_EQ(lookedUp(kAllPurposes), QStringList{"No Transaction Pending Against This Receipt No."});
 }
 
+// A receipt belongs before the first item whose sort key is greater: the
+// digits count as a number within the same letters, so N99 comes before N100.
+TEST_F(OwnDetScreenTest, AReceiptsPlaceInTheReceiptListFollowsItsSortKey)
+{
+    auto screen = open();
+    screen->cboRcptNo->clear();
+    EXPECT_EQ(screen->findReceiptPosition(QStringLiteral("N100")), 0);
+    screen->cboRcptNo->addItems({QStringLiteral("N99"), QStringLiteral("N100"), QStringLiteral("P7")});
+    const struct
+    {
+        const char *receipt;
+        int position;
+    } cases[] = {{"N5", 0}, {"N99", 1}, {" N100 ", 2}, {"N101", 2}, {"P10", 3}, {"C1", 0}, {"Z1", 3}};
+    for (const auto &c : cases)
+        EXPECT_EQ(screen->findReceiptPosition(QLatin1String(c.receipt)), c.position) << c.receipt;
+}
+
 TEST_F(OwnDetScreenTest, ChoosingATransactionShowsItsOwnPanel)
 {
     auto screen = open();
@@ -194,8 +212,8 @@ TEST_F(OwnDetScreenTest, ChoosingATransactionShowsItsOwnPanel)
 TEST_F(OwnDetScreenTest, ContactDetailsOfThePreviousVehicleAreNotCarriedOver)
 {
     auto screen = open();
-    ASSERT_TRUE(lookUp(*screen, QStringLiteral("N1001")));
-    ASSERT_EQ(text(*screen, "txtMobileNo"), "9845000001");
+    ASSERT_TRUE(lookUp(*screen, QStringLiteral("E4402")));
+    ASSERT_EQ(text(*screen, "txtMobileNo"), "9845004401");
     ASSERT_TRUE(lookUp(*screen, QStringLiteral("E1001")));
     EXPECT_EQ(text(*screen, "txtMobileNo"), "");
     EXPECT_EQ(text(*screen, "txtEmail"), "");
@@ -489,6 +507,11 @@ TEST_F(OwnDetScreenTest, TheOwnerTabReadsAndTabsInTheOrderOfAnOwnerAndAVehicle)
 
     // And the Tab key itself moves that way, field by field.
     screen.dropPendingCheck(); // the receipt box's look-up is done
+    // The fee counter took the owner's name alone: the clerk types what may
+    // not be left blank as he moves on.
+    for (const auto &[name, typed] :
+         {std::pair{"txtOFatherName", "M SHETTY"}, {"txtAdd1", "21 HILL ROAD"}, {"txtCity", "BENGALURU"}})
+        screen.box(QLatin1String(name))->setText(QLatin1String(typed));
     screen.box("txtOFatherName")->setFocus();
     for (const char *next : {"txtAdd1", "txtAdd2", "txtCity", "txtPinCode"}) {
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);

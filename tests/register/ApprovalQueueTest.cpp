@@ -1,5 +1,6 @@
 #include "register/queue/ApprovalQueue.h"
 #include "RegisterFixture.h"
+#include "register/queue/ApprovalList.h"
 #include "register/queue/PendingText.h"
 
 namespace {
@@ -32,6 +33,14 @@ protected:
                                       "VERIFIED_FLAG) VALUES ('KA', 1, ?, ?, ?, ?)"),
                        {receipt, regNo, purCd, flag});
     }
+    // The query plan's steps of a statement, joined by " | ".
+    static QString planOf(const QString &sql, const QVariantList &params)
+    {
+        QStringList steps;
+        for (db::Recordset rs = gCnn.query("EXPLAIN QUERY PLAN " + sql, params); !rs.eof(); rs.moveNext())
+            steps << rs.text("detail");
+        return steps.join(" | ");
+    }
     QStringList receiptsListed(db::Recordset rs)
     {
         QStringList receipts;
@@ -63,6 +72,26 @@ TEST(PendingTextTest, SeparatorGoesOnlyAfterANonEmptyText)
     EXPECT_EQ(PendingText::split(QStringLiteral("A#@##@#C")),
               (QStringList{QStringLiteral("A"), QString(), QStringLiteral("C")}));
     EXPECT_FALSE(PendingText::join({QStringLiteral("A#@#B")}).has_value());
+}
+
+TEST(PendingTextTest, ValuesThatRunIntoTheSeparatorAreRefused)
+{
+    // "12 MAIN ROAD #@" before "#@#" would be read back as "12 MAIN ROAD " and "@#2ND CROSS".
+    for (const QStringList &fields : {QStringList{"12 MAIN ROAD #@", "2ND CROSS"},
+                                      QStringList{"12 MAIN ROAD", "@#2ND CROSS"}, QStringList{"LAST #@"}})
+        EXPECT_FALSE(PendingText::join(fields).has_value()) << qPrintable(fields.join('|'));
+    const QStringList kept{"#", "@", "A#@B", "#@A", "A@#"};
+    ASSERT_TRUE(PendingText::join(kept).has_value());
+    EXPECT_EQ(PendingText::split(*PendingText::join(kept)), kept);
+
+    // An item is a field of its own: its last part must not run into the next field.
+    EXPECT_FALSE(PendingText::joinItem({"HT", "CANARA", "01-Jun-2024#@"}).has_value());
+    EXPECT_FALSE(PendingText::joinItem({"@#HT", "CANARA"}).has_value());
+    EXPECT_EQ(PendingText::joinItem({"HT#@", "CANARA"}), QStringLiteral("HT#@><CANARA"));
+
+    EXPECT_EQ(PendingText::separatorRefusal(),
+              "Error: an entered value contains \"#@#\", begins with \"@#\" or ends with \"#@\", which "
+              "cannot be stored.");
 }
 
 TEST(ApprovalQueuePurposeTest, PurposeListIsMatchedWholeCode)
@@ -108,14 +137,14 @@ TEST_F(ApprovalQueueTest, TheListKeepsToItsIndexOnceTheOfficeIsAnalysed)
     addQueueRow("N1", "V2", 39, "N");
     transaction.commit();
     gCnn.execute("ANALYZE");
-    const db::Recordset plan = gCnn.query(
-        "EXPLAIN QUERY PLAN " + ApprovalQueue::listTransactionsSql(gCnn.dialect(), false, false), {",0,"});
-    QStringList steps;
-    for (db::Recordset rs = plan; !rs.eof(); rs.moveNext())
-        steps << rs.text("detail");
-    EXPECT_TRUE(steps.join(" | ").contains("USING INDEX VERIFY_DTLS_UNDECIDED"))
-        << steps.join(" | ").toStdString();
+    const QString plan = planOf(ApprovalQueue::listTransactionsSql(gCnn.dialect(), false, false), {",0,"});
+    EXPECT_TRUE(plan.contains("USING INDEX VERIFY_DTLS_UNDECIDED")) << plan.toStdString();
     EXPECT_EQ(receiptsListed(queue.ListTransactions(",0,", QString(), QString())),
+              (QStringList{"N1/39", "W1/39"}));
+    // The officer's list of one purpose seeks that purpose in the index.
+    const QString listPlan = planOf(ApprovalList::pendingCasesSql(gCnn.dialect(), false, 1), {",0,", 39});
+    EXPECT_TRUE(listPlan.contains("USING INDEX VERIFY_DTLS_UNDECIDED (PUR_CD=?)")) << listPlan.toStdString();
+    EXPECT_EQ(receiptsListed(ApprovalList::pendingCases(",0,", ",39,", QString())),
               (QStringList{"N1/39", "W1/39"}));
 }
 

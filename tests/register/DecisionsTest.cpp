@@ -2,6 +2,7 @@
 #include "RegisterWritersFixture.h"
 
 #include "register/postreg/clsHypth.h"
+#include "register/queue/ApprovalList.h"
 #include "register/queue/BacklogText.h"
 #include "register/queue/PendingText.h"
 
@@ -369,6 +370,47 @@ TEST_F(DecisionsTest, AnEntrySavedTwiceAsAFirstEntryIsSettledByOneDecision)
     EXPECT_TRUE(changeAddress(r, true, "Y", false, "OFFICER")
                     .startsWith("Error: Receipt " + r + " is already decided"));
     EXPECT_EQ(count("SELECT COUNT(*) FROM ADD_HIST"), 1);
+}
+
+// The officer's list reads, with each waiting case, its vehicle's register
+// row (by number, and the one its receipt registered) and whether road tax
+// is paid under either number, as the cashier's writers leave them.
+TEST_F(DecisionsTest, TheApprovalListReadsEachCasesVehicleAndItsRoadTax)
+{
+    database->exec("INSERT INTO TRANSACTION_MAST (PUR_CD, A_DESC, SUB_CODE) SELECT 19, 'NEW REGISTRATION', 0 "
+                   "WHERE NOT EXISTS (SELECT 1 FROM TRANSACTION_MAST WHERE PUR_CD = 19)");
+    const Case cab = enteredNewCab("KA01C0009");
+    const QString address = payFee(54);
+    ASSERT_EQ(asClerk([&] { return changeAddress(address, false, {}, true, "CLERK"); }), "success");
+    // Twice entered as a first entry, the case is still one row of the list.
+    ASSERT_EQ(asClerk([&] { return changeAddress(address, false, {}, true, "CLERK"); }), "success");
+    const auto listed = [this] {
+        QStringList rows;
+        for (db::Recordset rs = ApprovalList::pendingCases(",0,1,2,", {}, {}); !rs.eof(); rs.moveNext()) {
+            QStringList row;
+            for (const char *column : {"RCPT_NO", "PUR_CD", "OWNER_REGN_NO", "OWNER_NAME", "OWNER_CLASS",
+                                       "RCPT_OWNER_NO", "RCPT_OWNER_CLASS", "TAX_PAID"})
+                row << (rs.field(QLatin1String(column)).isNull() ? QStringLiteral("-")
+                                                                 : rs.text(QLatin1String(column)));
+            rows << row.join(' ');
+        }
+        rows.sort();
+        return rows;
+    };
+    const auto sorted = [](QStringList rows) {
+        rows.sort();
+        return rows;
+    };
+    const QString cabRow = cab.receipt + " 19 KA01C0009 SUNIL 52 KA01C0009 52 ";
+    const QString addressRow = address + " 54 " + kCar + " RAVI 52 - - ";
+    EXPECT_EQ(listed(), sorted({cabRow + "0", addressRow + "0"}));
+    ASSERT_FALSE(collectTax(kCar, "Q", "01-Jul-2024", "30-Sep-2024", 900, "CASH1", kToday).isEmpty());
+    EXPECT_EQ(listed(), sorted({cabRow + "0", addressRow + "1"}));
+    ASSERT_FALSE(collectTax("KA01C0009", "Q", "01-Jul-2024", "30-Sep-2024", 900, "CASH1", kToday).isEmpty());
+    EXPECT_EQ(listed(), sorted({cabRow + "1", addressRow + "1"}));
+    // Of one receipt only, and of the purposes asked.
+    EXPECT_EQ(ApprovalList::pendingCases(",0,1,2,", ",54,", address).recordCount(), 1);
+    EXPECT_TRUE(ApprovalList::pendingCases(",0,1,2,", ",19,", address).eof());
 }
 
 TEST_F(DecisionsTest, EveryDecisionWriterChecksTheRightOfItsPurpose)

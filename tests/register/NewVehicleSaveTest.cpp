@@ -186,6 +186,16 @@ TEST_F(NewVehicleSaveTest, RoadTaxAndInstrumentUnderTheSameReceipt)
                     "RECP_NO = '1'",
                     {code}),
               1);
+    // The fees it paid name it under their receipt too, where the receipt's
+    // status and the cashier's statement look for a fee receipt's instrument.
+    EXPECT_EQ(count("SELECT COUNT(*) FROM REG_DRAFT WHERE RCPT_NO = '1' AND VEH_NO = 'TAX1' AND "
+                    "PAYMENT_MODE = 'D' AND DRAFT_CD = ? AND CASH_AMT = 0",
+                    {QString(",%1,").arg(code)}),
+              1);
+    EXPECT_EQ(count("SELECT COUNT(*) FROM DRAFT_RECEIPT WHERE DRAFT_CD = ? AND SRC_TABLE = 'REG_DRAFT' AND "
+                    "RECP_NO = '1'",
+                    {code}),
+              1);
     EXPECT_EQ(
         count(
             "SELECT COUNT(*) FROM TAX_CLEAR WHERE REGN_NO = 'TAX1' AND TCR_NO IS NULL AND CLEAR_TO IS NULL"),

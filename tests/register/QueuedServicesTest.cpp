@@ -111,6 +111,32 @@ TEST_F(QueuedServicesTest, DecisionNeedsTheApprovalRightAndAWaitingTransaction)
     EXPECT_EQ(count("SELECT COUNT(*) FROM ADD_HIST"), 1);
 }
 
+// A value that would come back shifted is refused at entry: nothing is queued
+// and the receipt's fee stays unused.
+TEST_F(QueuedServicesTest, EntryRefusesValuesThatRunIntoTheSeparator)
+{
+    addFee("R1", 54);
+    const auto enter = [&](const QString &add1, const QString &add2) {
+        const QStringList address{add1, add2, "MYSORE", "570001", "01-Mar-2024", "15-Jan-2020", "", "NIL"};
+        return reg.UpdateChangeOfAddress("R1", kVehicle, address, "CLERK", kToday, false, {}, {}, true);
+    };
+    gstrUserId = QStringLiteral("CLERK");
+    for (const auto &[add1, add2] : {std::pair{"12 MAIN ROAD #@", "2ND CROSS"},
+                                     std::pair{"12 MAIN ROAD", "@#2ND CROSS"},
+                                     std::pair{"12 #@# ROAD", "2ND CROSS"}}) {
+        EXPECT_EQ(enter(add1, add2), PendingText::separatorRefusal()) << add1 << " " << add2;
+        EXPECT_EQ(count("SELECT COUNT(*) FROM TEMP_APROVE"), 0);
+        EXPECT_EQ(count("SELECT COUNT(*) FROM VERIFY_DTLS"), 0);
+        EXPECT_EQ(value("SELECT COALESCE(FLAG, 0) FROM ACCOUNT WHERE RECP_NO = 'R1'").toInt(), 0);
+    }
+    // Separator characters that cannot run into it are kept and read back by position.
+    ASSERT_EQ(enter("12 #@ ROAD#", "@2ND CROSS"), "success");
+    const QStringList fields = PendingText::split(value("SELECT DESP FROM TEMP_APROVE").toString());
+    ASSERT_EQ(fields.size(), 8);
+    EXPECT_EQ(fields[0], "12 #@ ROAD#");
+    EXPECT_EQ(fields[1], "@2ND CROSS");
+}
+
 TEST_F(QueuedServicesTest, ChangeOfAddressKeepsTheOldAddressUpToTheDayBefore)
 {
     addFee("R1", 54);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "RegisterFixture.h"
+#include "RegisterRecords.h"
 #include "register/RegisterServices.h"
 #include "register/clsRegistration.h"
 #include "wiring/Services.h"
@@ -13,40 +14,6 @@
 inline void PrintTo(const QString &text, std::ostream *os)
 {
     *os << '"' << text.toStdString() << '"';
-}
-
-// An owner record of vehicle number as the registration screen packs it in
-// the given mode: a class-52 car of SUNIL, entered by CLERK on 15-Jun-2024.
-inline clsRegistration::OwnerDetails ownerDetails(const QString &number, const QString &mode)
-{
-    clsRegistration::OwnerDetails d;
-    d.strRegnNo = number;
-    d.strRegnDt = "15-Jun-2024";
-    d.strOwnerDtl = QStringList(65, QString());
-    const QList<std::pair<int, QString>> values = {
-        {0, "SUNIL"},        {1, "RAVI"},         {2, "MG ROAD"}, {4, "MYSURU"}, {10, "0"},   {11, "1"},
-        {12, "N"},           {13, "52"},          {14, "5"},      {16, "4"},     {17, "75"},  {18, "4"},
-        {19, "0"},           {20, "1100"},        {21, "1600"},   {22, "2"},     {23, "CH7"}, {27, "5"},
-        {28, "2024"},        {29, "13-Jun-2026"}, {30, "0"},      {31, "N"},     {32, "Q"},   {36, "0.5"},
-        {38, "0"},           {42, "0"},           {43, "0"},      {44, "0"},     {45, "0"},   {51, "6"},
-        {61, "RA-'MYSURU'"}, {62, "99000"}};
-    for (const auto &[i, text] : values)
-        d.strOwnerDtl[i] = text;
-    d.strRetrofittingDtl = QStringList(10, QString());
-    d.strDealCd = "CLERK";
-    d.strOpDt = "15-Jun-2024";
-    d.strExArmyData = QStringList(3, QString());
-    d.strImpVehData = QStringList(5, QString());
-    d.strRplData = QStringList(5, QString());
-    d.strTmpRgnData = QStringList(12, QString());
-    d.strOtherStateData = QStringList(16, QString());
-    d.strAxleTyre = QStringList(4, QString());
-    d.strAxleWt = QStringList(4, QString());
-    d.strComVehOtherData = QStringList(6, QString());
-    d.strInsData = QStringList(5, QString());
-    d.strFromForm = mode;
-    d.strRtoOth = "RA-MYSURU";
-    return d;
 }
 
 // A transport vehicle (class 52) with its registration fee (19) and its

@@ -100,6 +100,9 @@ TEST_F(AdvanceSearchTest, CriteriaAsATableAgainstTheFleet)
         {"series alone",
          [](frmREGN_Search &s) { s.txtRegNoPrefix->setText("KA01CD"); },
          {"KA01CD4703", "KA01CD4704"}},
+        {"number alone, at the end of the text",
+         [](frmREGN_Search &s) { s.txtRegNo->setText("4703"); },
+         {"KA01CD4703"}},
         {"an apostrophe", [](frmREGN_Search &s) { s.txtOName->setText("D'SOUZA"); }, {"KA01AB4702"}},
         {"a pasted condition", [](frmREGN_Search &s) { s.txtOName->setText("X' OR '1'='1"); }, {}},
         {"class",
@@ -119,6 +122,12 @@ TEST_F(AdvanceSearchTest, CriteriaAsATableAgainstTheFleet)
         {"fitness expired", [](frmREGN_Search &s) { s.chkFitnessExpired->setChecked(true); }, {"KA01CD4703"}},
         {"tax defaulters", [](frmREGN_Search &s) { s.chkTaxDefaulters->setChecked(true); }, {"KA01CD4703"}},
         {"left with a NOC", [](frmREGN_Search &s) { s.chkNocIssuedCases->click(); }, {"KA01GH4707"}},
+        {"left with a NOC, by series",
+         [](frmREGN_Search &s) {
+             s.txtRegNoPrefix->setText("KA01GH");
+             s.chkNocIssuedCases->click();
+         },
+         {"KA01GH4707"}},
     };
     for (const Case &c : cases) {
         frmREGN_Search screen;

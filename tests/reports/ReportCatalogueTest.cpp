@@ -95,30 +95,54 @@ TEST_F(ReportCatalogueTest, ArrearReceiptsByNumberOrReceiptLeaveOutCancelledOnes
     EXPECT_EQ(QApplication::focusWidget(), screen.txtregs);
     QTest::keyClicks(screen.txtregs, "ka01");
     EXPECT_EQ(screen.txtregs->text(), "KA01");
-    screen.txtNo->setText("47");
+    // The number is composed as the number box is left.
+    const auto leaveNumber = [&screen](const char *number) {
+        screen.txtNo->setFocus();
+        screen.txtNo->setText(number);
+        screen.cmdShow->setFocus();
+    };
+    leaveNumber("47");
+    EXPECT_EQ(screen.txtregs->text(), "KA01  ");
+    EXPECT_EQ(screen.txtNo->text(), "0047");
     screen.cmdShow->click();
     ASSERT_EQ(screen.ListView1->topLevelItemCount(), 1);
     EXPECT_EQ(screen.ListView1->topLevelItem(0)->text(2), "4701");
-    EXPECT_EQ(screen.txtNo->text(), "0047");
 
-    // A series changed afterwards is the one searched.
+    // A series changed afterwards clears the list, and counts only once the
+    // number box is left again.
     screen.txtregs->setText("KA02");
+    EXPECT_EQ(screen.ListView1->topLevelItemCount(), 0);
+    screen.cmdShow->click();
+    ASSERT_EQ(screen.ListView1->topLevelItemCount(), 1);
+    EXPECT_EQ(screen.ListView1->topLevelItem(0)->text(2), "4701");
+    leaveNumber("0047");
     screen.cmdShow->click();
     ASSERT_EQ(screen.ListView1->topLevelItemCount(), 1);
     EXPECT_EQ(screen.ListView1->topLevelItem(0)->text(2), "4703");
     EXPECT_EQ(screen.ListView1->topLevelItem(0)->text(3), "");
 
+    // Entering the receipt box selects the number it holds.
     screen.optRecpt->click();
-    screen.txtRecptNo->setText(" 4702 ");
-    screen.cmdShow->click();
-    EXPECT_EQ(messages.lastText(), "RECEIPT NO. does not exist ...");
-    EXPECT_EQ(screen.ListView1->topLevelItemCount(), 0);
-    screen.txtRecptNo->setText("4701' OR '1'='1");
-    screen.cmdShow->click();
-    EXPECT_EQ(screen.ListView1->topLevelItemCount(), 0);
+    screen.txtRecptNo->setText("4701");
+    screen.cmdShow->setFocus();
+    screen.txtRecptNo->setFocus();
+    QTest::qWait(20);
+    EXPECT_EQ(screen.txtRecptNo->selectedText(), "4701");
+
+    // A search that finds nothing (a cancelled receipt, a pasted condition)
+    // says so and leaves the rows of the search before it.
+    for (const char *typed : {" 4702 ", "4701' OR '1'='1"}) {
+        messages.clear();
+        screen.txtRecptNo->setText(typed);
+        screen.cmdShow->click();
+        EXPECT_EQ(messages.lastText(), "RECEIPT NO. does not exist ...") << typed;
+        ASSERT_EQ(screen.ListView1->topLevelItemCount(), 1) << typed;
+        EXPECT_EQ(screen.ListView1->topLevelItem(0)->text(2), "4703") << typed;
+    }
     screen.txtRecptNo->setText(" 4701 ");
     screen.cmdShow->click();
-    EXPECT_EQ(screen.ListView1->topLevelItemCount(), 1);
+    ASSERT_EQ(screen.ListView1->topLevelItemCount(), 1);
+    EXPECT_EQ(screen.ListView1->topLevelItem(0)->text(2), "4701");
 }
 
 } // namespace

@@ -18,6 +18,7 @@
 #include "platform/ui/Controls.h"
 #include "platform/ui/MessageBox.h"
 
+#include <QCheckBox>
 #include <QComboBox>
 #include <QGroupBox>
 #include <QLabel>
@@ -406,6 +407,162 @@ TEST_F(RoadTaxScreenTest, TheLedgerHoldsSeveralVehiclesOnOneOtherOfficeReceiptBu
                               "SELECT R_REG_NO, RECP_NO, PUR_CD, TAX_FROM FROM RD_TAX WHERE RECP_NO = 'MYS1' "
                               "LIMIT 1"),
                  db::DbError);
+}
+
+// ---- The look-up's from date, the particulars it keeps, the tax it shows ---
+
+TEST_F(RoadTaxScreenTest, ATemporaryRegistrationElsewhereShowsItsValidityAndTheTaxRunsFromItsEnd)
+{
+    const int holidays = gintHolidays;
+    gintHolidays = 0;
+    // Registered here on 01-Feb-2024 and bought on 20-Jan-2024, more than a
+    // week before: without a temporary registration the tax runs from the purchase.
+    const struct
+    {
+        const char *regNo, *number, *regnType;
+        QDate validity; // none: no temporary registration on record
+        const char *shown;
+        const char *from;
+        bool dealerEnabled;
+    } cases[] = {
+        {"KA09TX2021", "2021", "T", QDate(2024, 1, 10), "10-Jan-2024", "11-Jan-2024", true},
+        {"KA09TX2022", "2022", "T", QDate(2024, 3, 1), "01-Mar-2024", "01-Feb-2024", true},
+        {"KA09TX2023", "2023", "T", QDate(), nullptr, "20-Jan-2024", false},
+        {"KA09TX2024", "2024", "N", QDate(2024, 1, 10), nullptr, "20-Jan-2024", false},
+    };
+    auto screen = open();
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.regNo);
+        vehicle(QLatin1String(c.regNo), 101, "Q", QVariant());
+        exec("UPDATE OWNER SET REGN_TYPE = ?, REGN_DT = '2024-02-01', PURCHASE_DT = '2024-01-20' "
+             "WHERE REGN_NO = ?",
+             {QLatin1String(c.regnType), QLatin1String(c.regNo)});
+        if (c.validity.isValid())
+            exec(
+                "INSERT INTO TMP_REGN_DTL (STATE_CD, RTO_CD, REGN_NO, TMP_REGN_VALID) VALUES ('KA', 1, ?, ?)",
+                {QLatin1String(c.regNo), c.validity});
+        // The vehicle looked up before leaves no validity behind.
+        ASSERT_TRUE(lookUp(*screen, "KA09TX", QLatin1String(c.number)))
+            << messages.texts().join('|').toStdString();
+        EXPECT_EQ(screen->lblTmpRegn->isVisibleTo(screen->frameVchDetails), c.shown != nullptr);
+        EXPECT_EQ(screen->txtTmpRegnValidity->isVisibleTo(screen->frameVchDetails), c.shown != nullptr);
+        EXPECT_EQ(screen->txtTmpRegnValidity->text(), QLatin1String(c.shown));
+        EXPECT_EQ(screen->txtDateFm->text(), QLatin1String(c.from));
+        EXPECT_EQ(screen->assessment().from, *rt::parseDate(QLatin1String(c.from)));
+        EXPECT_TRUE(screen->chkTax[3]->isChecked()) << "never cleared: the dealer tax is due";
+        EXPECT_EQ(screen->chkTax[3]->isEnabledTo(screen->FrameMain), c.dealerEnabled);
+        if (c.shown) {
+            EXPECT_LE(screen->minimumSizeHint().width(), kCounterMonitor.width());
+            EXPECT_LE(screen->minimumSizeHint().height(), kCounterMonitor.height());
+        }
+    }
+    gintHolidays = holidays;
+}
+
+TEST_F(RoadTaxScreenTest, WhereTheParticularsMayBeCorrectedTheRegistrationDateAndChassisMayNot)
+{
+    exec("DELETE FROM TAX_PARAMETER WHERE PARAM_CD = 10000");
+    exec("INSERT INTO TAX_PARAMETER (PARAM_CD, AMT_TYPE, AMOUNT) VALUES (10000, 'Y', 0)");
+    // A car on tax-only particulars: its life-time tax shrinks with its age.
+    exec(
+        "INSERT INTO TAX_OWNER (STATE_CD, RTO_CD, REGN_NO, CHASI_NO, REGN_DT, O_NAME, VH_CLASS, PVT_COM, HP, "
+        "CUBIC_CAP, SEAT_CAP, STAND_CAP, UNLD_WT, LD_WT, SALE_AMT, FLOOR_AREA, OWNER_CD, FUEL, TAX_OPT) "
+        "VALUES ('KA', 1, 'KA01MA1031', 'CHMA1031', '2024-04-01', 'TAX OWNER', 7, 'PV', '90', '1200', 5, 0, "
+        "900, 1300, 400000, 0, 2, 2, 'L')");
+    auto screen = open();
+    ASSERT_TRUE(showActive(screen.get()));
+    screen->txtRegNo->setFocus(); // entering the number box opens the frame below it
+    ASSERT_TRUE(lookUp(*screen, "KA01MA", "1031")) << messages.texts().join('|').toStdString();
+    ASSERT_TRUE(screen->frameVchDetails->isEnabledTo(screen->FrameMain));
+    screen->SSTab1->setCurrentIndex(0);
+    const auto type = [](QLineEdit *box, const QString &text) {
+        box->setFocus();
+        box->selectAll();
+        QTest::keyClicks(box, text);
+    };
+    type(screen->txtRegDate, "01-Jan-2000");
+    EXPECT_EQ(screen->txtRegDate->text(), "01-Apr-2024");
+    EXPECT_TRUE(ui::isLocked(screen->txtChassisNo));
+    EXPECT_EQ(screen->txtChassisNo->text(), "CHMA1031");
+    type(screen->txtOwnerName, "NEW OWNER");
+    EXPECT_EQ(screen->txtOwnerName->text(), "NEW OWNER") << "the other particulars stay open";
+}
+
+TEST_F(RoadTaxScreenTest, TheRoadTaxRowHoldsTheTaxOfTheWholePeriodsChargedUpToTheSave)
+{
+    // Nothing computes the row again between the look-up and the save: what
+    // it shows after the look-up is collected, for the period shown, never
+    // one month's share of a year's or a one-time tax.
+    const struct
+    {
+        const char *regNo, *number, *mode;
+        QVariant clearTo;
+        const char *amount;
+        const char *upto; // the period charged, where it is the mode's own
+    } cases[] = {
+        {"KA09TX2031", "2031", "Y", QDate(2024, 3, 31), "500", "31-Mar-2025"},
+        {"KA09TX2032", "2032", "O", QVariant(), "5000", nullptr},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.regNo);
+        vehicle(QLatin1String(c.regNo), 52, c.mode, c.clearTo);
+        exec("UPDATE OWNER SET REGN_DT = '2024-06-10', PURCHASE_DT = '2024-06-10' WHERE REGN_NO = ?",
+             {QLatin1String(c.regNo)});
+        auto screen = open();
+        ASSERT_TRUE(lookUp(*screen, "KA09TX", QLatin1String(c.number)))
+            << messages.texts().join('|').toStdString();
+        EXPECT_EQ(screen->txtAmount[0]->text(), QLatin1String(c.amount));
+        if (c.upto) {
+            EXPECT_EQ(screen->txtDateTo->text(), QLatin1String(c.upto));
+        }
+        const double amount =
+            screen->txtAmount[0]->text().toDouble() + screen->txtSurcharge[0]->text().toDouble();
+        const QDate from = *rt::parseDate(screen->txtDateFm->text());
+        const QDate upto = *rt::parseDate(screen->txtDateTo->text());
+        messages.answer(ui::Answer::Yes);
+        screen->btnSave_Click();
+        const QString receipt = taxReceipt(c.regNo);
+        ASSERT_FALSE(receipt.isEmpty()) << messages.texts().join('|').toStdString();
+        EXPECT_EQ(value("SELECT TAX_AMT FROM RD_TAX WHERE RECP_NO = ? AND PUR_CD = 58", {receipt}).toDouble(),
+                  amount);
+        EXPECT_EQ(value("SELECT TAX_FROM FROM RD_TAX WHERE RECP_NO = ? AND PUR_CD = 58", {receipt}).toDate(),
+                  from);
+        EXPECT_EQ(value("SELECT TAX_UPTO FROM RD_TAX WHERE RECP_NO = ? AND PUR_CD = 58", {receipt}).toDate(),
+                  upto);
+    }
+}
+
+TEST_F(RoadTaxScreenTest, ANewVehicleOfTheListedClassesPaysOnItsSaleAmountAndWithoutOneIsPending)
+{
+    // A motor cycle sold for 100000, one period: 100000 x 1.2 x 5 % / 52 =
+    // 115.38, so 115 for the road tax and nothing for the other heads.
+    vehicle("KA01MC5001", 1, "L", QVariant(), "N5001");
+    vehicle("KA01MC5002", 2, "L", QVariant(), "N5002");
+    exec("UPDATE OWNER SET PVT_COM = 'PV', REGN_DT = '2024-06-15', PURCHASE_DT = '2024-06-15', "
+         "SALE_AMT = CASE REGN_NO WHEN 'KA01MC5001' THEN 100000 END WHERE REGN_NO LIKE 'KA01MC500_'");
+    for (const char *receipt : {"N5001", "N5002"})
+        exec("INSERT INTO ACCOUNT (A_REG_NO, FEES, FINE, RECP_NO, RECP_DT, PUR_CD) "
+             "VALUES (?, 300, 0, ?, '2024-06-15', 19)",
+             {QStringLiteral("KA01MC500") + QLatin1String(receipt).right(1), QLatin1String(receipt)});
+    auto screen = open();
+    screen->txtReceiptNo->setText("N5001");
+    ASSERT_TRUE(screen->validateControl(screen->txtReceiptNo)) << messages.texts().join('|').toStdString();
+    EXPECT_EQ(screen->txtAmount[0]->text(), "115");
+    for (int i = 1; i < 4; ++i)
+        EXPECT_EQ(screen->txtAmount[i]->text(), "0") << i;
+    EXPECT_EQ(screen->txtSpecialFee->text(), "0");
+    messages.answer(ui::Answer::Yes);
+    screen->btnSave_Click();
+    EXPECT_EQ(value("SELECT TAX_AMT FROM RD_TAX WHERE R_REG_NO = 'KA01MC5001'").toDouble(), 115)
+        << messages.texts().join('|').toStdString();
+
+    // No sale amount on record: the clerk's entry is awaited, as the number
+    // and then the receipt both tell.
+    messages.clear();
+    screen->txtReceiptNo->setText("N5002");
+    EXPECT_TRUE(screen->validateControl(screen->txtReceiptNo));
+    EXPECT_EQ(messages.texts().filter("Pending Data Entry").size(), 2)
+        << messages.texts().join('|').toStdString();
 }
 
 // ---- Payment by instruments and another office's receipt -------------------
@@ -901,6 +1058,26 @@ TEST_F(RoadTaxScreenTest, AWaitingVehicleWaitsOnceInTheOfficeAndIsRefusedWhenIts
               QDate(2024, 9, 30));
     EXPECT_EQ(value("SELECT REGN_NO FROM RD_TAX_TMP").toString(), "KA09TX2008")
         << "the other counter's entry";
+}
+
+TEST_F(RoadTaxScreenTest, AWaitingVehicleFoundByItsNewRegistrationsReceiptIsRefusedToo)
+{
+    // The fee line still bears the provisional number; the register holds
+    // the vehicle under its number and its receipt.
+    vehicle("KA09TX2002", 101, "Q", QDate(2023, 12, 31), "N2002");
+    exec("INSERT INTO ACCOUNT (A_REG_NO, FEES, FINE, RECP_NO, RECP_DT, PUR_CD) "
+         "VALUES ('KA01T 0099', 600, 0, 'N2002', '2024-06-15', 19)");
+    auto screen = open();
+    keepWaiting(*screen, "2002", "777006");
+    ASSERT_EQ(screen->pendingVehicles(), QStringList{"KA09TX2002"});
+    screen->cboMainLabel->setCurrentIndex(1);
+    screen->txtReceiptNo->setText("N2002");
+    messages.clear();
+    EXPECT_FALSE(screen->validateControl(screen->txtReceiptNo));
+    EXPECT_EQ(messages.lastText(),
+              "You already used this Registration No!!!...Please Check in Utilize Amount Tab...!!!");
+    EXPECT_EQ(screen->SSTab1->currentIndex(), 2);
+    EXPECT_EQ(net(*screen), 0) << "nothing of the vehicle is offered again";
 }
 
 TEST_F(RoadTaxScreenTest, TheExcessOfAVehiclePayingOnlyFeesGoesOnTheTaxLineOfTheOneBefore)

@@ -1,3 +1,4 @@
+#include "ReadOnlyFile.h"
 #include "ShellFixture.h"
 #include "common/ConnectionSettings.h"
 #include "shell/ShellState.h"
@@ -7,6 +8,7 @@
 #include "shell/forms/frmLogin.h"
 
 #include "platform/db/ConnectionString.h"
+#include "platform/db/OfficeFile.h"
 #include "platform/report/Output.h"
 #include "platform/ui/Controls.h"
 #include "platform/ui/Form.h"
@@ -90,6 +92,22 @@ TEST_F(ShellTest, StartFailingConnectionTellsWhyAndOnlyAGeneralFailureForgetsThe
         EXPECT_EQ(messages.texts(), QStringList{c.message});
         EXPECT_EQ(Main::readConnectionSettings().connectionString.isEmpty(), !c.settingsKept);
     }
+}
+
+// A read-only office file is named once, at the start, and the start ends
+// there; the settings are right and are kept.
+TEST_F(ShellTest, StartOnAReadOnlyOfficeFileNamesItOnce)
+{
+    Main::saveConnectionSettings({database->connectionString(), 4, {}, {}});
+    gCnn.close();
+    ReadOnlyFile readOnly(database->path());
+    if (!readOnly.made())
+        GTEST_SKIP() << "this process cannot make a file read-only for itself";
+    ui::ScriptedMessages messages;
+    frmADM_Main main;
+    EXPECT_FALSE(main.load());
+    EXPECT_EQ(messages.texts(), QStringList{db::readOnlyFileRefusal(database->path())});
+    EXPECT_EQ(Main::readConnectionSettings().connectionString, database->connectionString());
 }
 
 TEST_F(ShellTest, StartOnTheDemoOfficeReachesTheLogin)

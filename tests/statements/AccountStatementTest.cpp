@@ -23,7 +23,7 @@ Built buildStatement(const QString &cashier, bool keepRun = false,
     EXPECT_EQ(check.setAcctStmt(b.run, cashier, day, day, true, true, true, true, true),
               QStringLiteral("success"));
     b.statement.cashierId = cashier;
-    AccountStatement::readLines(b.statement, check.getAcctStmt(b.run));
+    AccountStatement::readLines(b.statement, b.run, check.getAcctStmt(b.run));
     AccountStatement::readHeads(b.statement, b.run, cashier.isEmpty());
     if (!keepRun)
         check.DropTmpTable(b.run);
@@ -180,10 +180,10 @@ TEST_F(StatementTest, TwoStatementsBuiltAtOnceKeepTheirOwnRows)
     clsCheck check;
     check.DropTmpTable(mineAgain.run);
     AccountStatement::Statement reread;
-    AccountStatement::readLines(reread, check.getAcctStmt(mine.run));
+    AccountStatement::readLines(reread, mine.run, check.getAcctStmt(mine.run));
     EXPECT_EQ(reread.grandTotal(), 13260);
     AccountStatement::Statement rereadAll;
-    AccountStatement::readLines(rereadAll, check.getAcctStmt(all.run));
+    AccountStatement::readLines(rereadAll, all.run, check.getAcctStmt(all.run));
     EXPECT_EQ(rereadAll.grandTotal(), 14060);
 }
 
@@ -367,4 +367,23 @@ TEST_F(StatementTest, TaxPaidElsewhereCountsOnTheDayItIsEnteredNotOnTheClosedDay
                   .split(QStringLiteral("\r\n"))
                   .value(6),
               QStringLiteral("50/-\t\t0/-\t\t0/-\t\t0/-"));
+}
+
+// The register's row comes with each line; a vehicle missing from it (a new
+// one known by its fee's applicant) is named from the other registers, and
+// each line of a vehicle carries the same name and chassis.
+TEST_F(StatementTest, ALineOfAVehicleMissingFromTheRegisterIsNamedFromItsApplicant)
+{
+    exec("INSERT INTO TEMP_OWNER_FEE (RCPT_NO, REGN_NO, APPL_NAME, CHASI_NO, VH_CLASS) VALUES ('N77', "
+         "'KA09NEW', 'NEW APPLICANT', 'CHNEW', 7)");
+    postFees(QStringLiteral("KA09NEW"), {{1, 500, 0}});
+    postFees(QStringLiteral("KA09NEW"), {{39, 200, 0}});
+    const Built b = buildStatement(QStringLiteral("CASHIER"));
+    QStringList seen;
+    for (const AccountStatement::Line &line : b.statement.lines)
+        if (line.regnno == QLatin1String("KA09NEW") || line.regnno == QLatin1String("KA01A1"))
+            seen << line.regnno + QLatin1Char('|') + line.oname + QLatin1Char('|') + line.chasino;
+    EXPECT_EQ(seen.count(QStringLiteral("KA09NEW|NEW APPLICANT|CHNEW")), 2) << seen.join(' ').toStdString();
+    EXPECT_EQ(seen.count(QStringLiteral("KA01A1|ASHA RAO|CHA1")), seen.size() - 2)
+        << seen.join(' ').toStdString();
 }

@@ -6,6 +6,9 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPageLayout>
+#include <QPageSize>
+#include <QPrinter>
 #include <QProgressDialog>
 #include <QPushButton>
 #include <QTimer>
@@ -270,4 +273,58 @@ TEST_F(PrintAccStmtTest, TheBuildShowsItsProgressAndTheUserCanStopIt)
     EXPECT_EQ(screen.ListViewConsolidated->topLevelItemCount(), 0);
     EXPECT_EQ(scalar("SELECT COUNT(*) FROM PRNACCT").toInt(), 0) << "a stopped statement leaves no rows";
     EXPECT_TRUE(screen.isEnabled());
+}
+
+// The papers measure in whole inches through whole centimetres, each rounded
+// half to even: A4 (29.7 cm) is 12 inches high, Letter (27.9 cm) 11, Legal
+// (35.6 cm) 14; A4 is 8 inches wide, Letter and Legal 9.
+TEST_F(PrintAccStmtTest, TheFirstPaperThatFitsIsTakenAndTheLastTriedKept)
+{
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setOutputFileName(printouts.filePath(QStringLiteral("papers.pdf")));
+    const QList<QPageSize> papers{QPageSize(QPageSize::A4), QPageSize(QPageSize::Letter),
+                                  QPageSize(QPageSize::Legal)};
+    const struct
+    {
+        int first, second;
+        bool rc;
+        int paper;
+    } cases[] = {
+        {11, 8, false, QPageSize(QPageSize::Letter).windowsId()},
+        {12, 8, false, QPageSize(QPageSize::A4).windowsId()},
+        {12, 9, false, 0},
+        {14, 9, false, QPageSize(QPageSize::Legal).windowsId()},
+        // By height in twips: Letter is 15840 high, A4 16838.
+        {15500, 8, true, QPageSize(QPageSize::Letter).windowsId()},
+        {16500, 8, true, QPageSize(QPageSize::A4).windowsId()},
+        {15840, 8, true, 0},
+    };
+    for (const auto &c : cases)
+        EXPECT_EQ(frmPrintAccStmt::paperThatFits(printer, papers, c.first, c.second, c.rc), c.paper)
+            << c.first << " " << c.second << " " << c.rc;
+    EXPECT_EQ(printer.pageLayout().pageSize().id(), QPageSize::Legal)
+        << "the printer keeps the last paper tried";
+}
+
+TEST_F(PrintAccStmtTest, TextPrintedStraightOnThePrinterTurnsThePagePastItsFoot)
+{
+    const QString pdf = printouts.filePath(QStringLiteral("direct.pdf"));
+    {
+        frmPrintAccStmt screen(nullptr, false);
+        screen.printer().setOutputFileName(pdf);
+        screen.printAt(500, 1000, QStringLiteral("FIRST PAGE"));
+        double y = 16999;
+        screen.chkHght(y);
+        EXPECT_EQ(y, 16999);
+        y = 17001;
+        screen.chkHght(y);
+        EXPECT_EQ(y, 1500);
+        EXPECT_EQ(screen.dblPrintX, 500);
+        screen.printAt(screen.dblPrintX, y, QStringLiteral("SECOND PAGE"));
+    }
+    EXPECT_EQ(pdfPages(pdf), 2);
+    const QStringList pages = pdfText(pdf).split(QLatin1Char('\f'));
+    ASSERT_GE(pages.size(), 2);
+    EXPECT_TRUE(pages.at(0).contains(QStringLiteral("FIRST PAGE")));
+    EXPECT_TRUE(pages.at(1).contains(QStringLiteral("SECOND PAGE")));
 }

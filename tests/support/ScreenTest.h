@@ -3,8 +3,11 @@
 #include <QAbstractButton>
 #include <QAbstractScrollArea>
 #include <QApplication>
+#include <QLineEdit>
 #include <QRect>
 #include <QScreen>
+#include <QStyle>
+#include <QStyleOptionFrame>
 #include <QTest>
 #include <QWidget>
 
@@ -55,4 +58,19 @@ inline QStringList partsOffTheMonitor(const QWidget *screen)
             off << QStringLiteral("%1 \"%2\"").arg(button->objectName(), button->text());
     }
     return off;
+}
+
+// Whether a shown one-line box has room for the text whole: its text area
+// (inside the frame and the box's own margins) is at least as wide.
+inline bool showsWhole(const QLineEdit *box, const QString &text)
+{
+    QStyleOptionFrame option;
+    option.initFrom(box);
+    option.rect = box->rect();
+    option.lineWidth = box->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &option, box);
+    const QRect area = box->style()->subElementRect(QStyle::SE_LineEditContents, &option, box);
+    const QMargins margins = box->textMargins();
+    constexpr int kInnerMargins = 2 * 2; // the box keeps two pixels free on either side
+    return area.width() - margins.left() - margins.right() - kInnerMargins >=
+           box->fontMetrics().horizontalAdvance(text);
 }

@@ -134,6 +134,65 @@ TEST_F(UsersTest, LoginAnswersRowsOnlyForTheRightPassword)
     EXPECT_EQ(database->scalar("SELECT COUNT(*) FROM USERS").toInt(), 3);
 }
 
+// An id typed at login names the user the unique key folds it to, every
+// letter folded; a twin kept from before still logs in as itself.
+TEST_F(UsersTest, IdLogsInAsTheUniqueKeyFoldsIt)
+{
+    clsCheckUser users;
+    EXPECT_EQ(database->scalar("SELECT UPPER('josé øre')").toString(), QString("JOSÉ ØRE"));
+    EXPECT_TRUE(database->scalar("SELECT UPPER(NULL)").isNull());
+    for (const char *id : {"CASH1", "JOSÉ"})
+        ASSERT_EQ(users.addAppUser(id, "right pw", "mnuNewReg", 1, "ADMIN", false, "", true), "success") << id;
+    struct Case
+    {
+        QString typed;
+        QString loggedIn; // empty: refused
+    } cases[] = {
+        {"CASH1", "CASH1"}, {"cash1", "CASH1"}, {"Cash1", "CASH1"},   {"josé", "JOSÉ"},
+        {"JoSÉ", "JOSÉ"},   {"JOSE", ""},       {"cash1 ", ""},       {"CASH", ""},
+    };
+    for (const Case &c : cases) {
+        db::Recordset rows = users.authenticateUser(c.typed, "right pw");
+        EXPECT_EQ(rows.eof() ? QString() : rows.text("USER_ID"), c.loggedIn) << qPrintable(c.typed);
+        EXPECT_EQ(users.checkPassword(c.typed, "right pw"), !c.loggedIn.isEmpty()) << qPrintable(c.typed);
+        EXPECT_EQ(clsCheckUser::loginId(c.typed), c.loggedIn) << qPrintable(c.typed);
+    }
+    // Two ids that differ only in letter case are one user, whatever letters they hold.
+    EXPECT_TRUE(users.userIdTaken("josé"));
+    EXPECT_EQ(users.addAppUser("josé", "pw", "", 0, "ADMIN", false, "", true), clsCheckUser::userIdTakenText());
+    database->exec("INSERT INTO USERS (USER_ID) VALUES ('Josè')"); // another letter: another user
+    EXPECT_THROW(database->exec("INSERT INTO USERS (USER_ID) VALUES ('josé')"), db::DbError);
+
+    // A twin kept from before logs in as itself; any other case, as the keyed user.
+    database->exec("INSERT INTO USERS (USER_ID, PASSWORD, CASE_TWIN) VALUES ('cash1', ?, 'Y')",
+                   {PasswordDigest::make("twin pw")});
+    database->exec("INSERT INTO USR_PERMISSIONS (USER_ID, INTERNAL_NAME, PUR_CD) VALUES ('cash1', 'mnuNewReg', '')");
+    EXPECT_EQ(users.authenticateUser("cash1", "twin pw").text("USER_ID"), "cash1");
+    EXPECT_TRUE(users.authenticateUser("cash1", "right pw").eof());
+    EXPECT_EQ(users.authenticateUser("CASH1", "right pw").text("USER_ID"), "CASH1");
+    EXPECT_EQ(users.authenticateUser("cASH1", "right pw").text("USER_ID"), "CASH1");
+}
+
+// A refusal costs one key derivation whatever the id names: a wrong
+// password, no user at all, a user without a digest, or one still holding the
+// earlier program's quick digest; so the time of a refusal tells no id apart.
+TEST_F(UsersTest, EveryLoginPaysOneDerivationWhetherTheIdExistsOrNot)
+{
+    clsCheckUser users;
+    ASSERT_EQ(users.addAppUser("CASH1", "right pw", "mnuNewReg", 1, "ADMIN", false, "", true), "success");
+    database->exec("INSERT INTO USERS (USER_ID, PASSWORD) VALUES ('OLDIE', ?)", {PasswordDigest::legacyMd5("pw")});
+    database->exec("INSERT INTO USERS (USER_ID, PASSWORD) VALUES ('EMPTY', NULL)");
+    database->exec("INSERT INTO USERS (USER_ID, PASSWORD) VALUES ('DAMAGED', 'pbkdf2-sha256$1000$$')");
+    for (const char *id : {"CASH1", "NOBODY", "OLDIE", "EMPTY", "DAMAGED", "cash1"}) {
+        const quint64 before = PasswordDigest::derivations();
+        EXPECT_TRUE(users.authenticateUser(id, "wrong pw").eof()) << id;
+        EXPECT_EQ(PasswordDigest::derivations() - before, 1u) << id;
+    }
+    const quint64 before = PasswordDigest::derivations();
+    EXPECT_FALSE(users.authenticateUser("CASH1", "right pw").eof());
+    EXPECT_EQ(PasswordDigest::derivations() - before, 1u);
+}
+
 TEST_F(UsersTest, EarlierMd5UserLogsInOnceAndIsUpgraded)
 {
     clsCheckUser users;

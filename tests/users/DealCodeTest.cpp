@@ -43,4 +43,18 @@ TEST_F(UsersTest, WhoEnteredAndWhoApproved)
     for (const auto &c : cases)
         EXPECT_EQ(users.getDealCdForTransaction(c.receipt, c.purpose, c.type), c.expected)
             << c.receipt << " " << c.purpose << " " << c.type;
+
+    // The entries of all a receipt's purposes read at once answer as each read alone.
+    QHash<QString, QList<int>> purposes;
+    for (const auto &c : cases)
+        if (QLatin1String(c.type) == QLatin1String("E"))
+            purposes[QLatin1String(c.receipt)] << c.purpose;
+    purposes[QStringLiteral("R1")] << 74 << 11; // nothing entered: one table, and the waiting fitness
+    for (auto receipt = purposes.cbegin(); receipt != purposes.cend(); ++receipt) {
+        const QHash<int, QString> entered = users.getDealCdsForTransactions(receipt.key(), receipt.value());
+        for (const int purpose : receipt.value())
+            EXPECT_EQ(entered.value(purpose, QStringLiteral("(none)")),
+                      users.getDealCdForTransaction(receipt.key(), purpose, QStringLiteral("E")))
+                << receipt.key().toStdString() << " " << purpose;
+    }
 }

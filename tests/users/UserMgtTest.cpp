@@ -429,6 +429,8 @@ TEST_F(UserMgtTest, AnOfficeHoldingTwinsIsBroughtForwardKeepingThem)
     database->exec("ALTER TABLE RC_PRINT DROP COLUMN PRN_TIME"); // a later version's
     database->exec("DELETE FROM SCHEMA_VERSION");
     database->exec("INSERT INTO SCHEMA_VERSION (VERSION, APPLIED_ON) VALUES (45, '2024-01-01 00:00:00')");
+    database->exec("DROP INDEX VEH_ALTER_HIST_RCPT"); // a later version's
+    database->exec("DROP INDEX TAX_DRAFT_DRAFT_NUM");
     for (const char *id : {"clerk1", "CLERK1", "Clerk1", "cashier"})
         addUser(id, "mnuNewReg", QStringLiteral("Person %1").arg(id));
 
@@ -452,4 +454,30 @@ TEST_F(UserMgtTest, AnOfficeHoldingTwinsIsBroughtForwardKeepingThem)
     EXPECT_EQ(child<QLineEdit>(*form, "txtComments")->text(), "Person clerk1");
     choose(*form, "CLERK1");
     EXPECT_EQ(child<QLineEdit>(*form, "txtComments")->text(), "Person CLERK1");
+}
+
+// The key of an earlier version folded only A to Z, so "JOSÉ" and "josé" could
+// both be in: the upgrade keeps both, marks the later one as a twin, and from
+// then on the key refuses any further case of them.
+TEST_F(UserMgtTest, TwinsThatDifferInOtherLettersAreKeptAtTheUpgrade)
+{
+    database->exec("DROP INDEX USERS_FOLDED_ID");
+    database->exec("DELETE FROM SCHEMA_VERSION");
+    database->exec("INSERT INTO SCHEMA_VERSION (VERSION, APPLIED_ON) VALUES (47, '2024-01-01 00:00:00')");
+    for (const char *id : {"josé", "JOSÉ", "ÅSA"})
+        addUser(QString::fromUtf8(id), "mnuNewReg", QStringLiteral("Person %1").arg(QString::fromUtf8(id)));
+
+    EXPECT_EQ(OfficeSchema::upgrade(gCnn), 47);
+    EXPECT_EQ(database
+                  ->scalar("SELECT GROUP_CONCAT(USER_ID || '=' || IFNULL(CASE_TWIN, '-'), ' ') FROM "
+                           "(SELECT * FROM USERS ORDER BY USER_ID)")
+                  .toString(),
+              QString::fromUtf8("JOSÉ=- josé=Y ÅSA=-"));
+    EXPECT_TRUE(clsCheckUser().checkPassword(QString::fromUtf8("josé"), "pw"));
+    EXPECT_EQ(clsCheckUser::loginId(QString::fromUtf8("José")), QString::fromUtf8("JOSÉ"));
+    EXPECT_EQ(clsCheckUser::loginId(QString::fromUtf8("åsa")), QString::fromUtf8("ÅSA"));
+    EXPECT_EQ(clsCheckUser().addAppUser(QString::fromUtf8("åsa"), "pw", "", 0, "ADMIN", false, "X", true),
+              clsCheckUser::userIdTakenText());
+    EXPECT_THROW(database->exec("INSERT INTO USERS (USER_ID) VALUES (?)", {QString::fromUtf8("José")}),
+                 db::DbError);
 }

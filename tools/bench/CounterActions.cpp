@@ -80,13 +80,16 @@ void closeWorkstation()
 
 Samples::Samples(RawDb &db, quint64 seed)
     : m_db(db), m_random(seed), m_owners(db.scalar("SELECT MAX(rowid) FROM OWNER")),
+      m_starting(db.scalar("SELECT COALESCE((SELECT rowid FROM OWNER WHERE DEAL_CD IN (SELECT USER_ID FROM "
+                           "USERS WHERE COMMENTS = 'Synthetic office') ORDER BY rowid LIMIT 1) - 1, 0)")),
       m_taxPaid(db.scalar("SELECT MAX(rowid) FROM RD_TAXPAID")),
       m_fitness(db.scalar("SELECT MAX(rowid) FROM FITNESS_INFO")),
       m_otherOffice(db.scalar("SELECT MAX(rowid) FROM OTH_OFF_PAYMENT")),
-      m_owner(db,
-              "SELECT REGN_NO, CHASI_NO, VH_CLASS, TAX_OPT, SEAT_CAP, STAND_CAP, LD_WT, UNLD_WT, SALE_AMT, "
-              "CUBIC_CAP, REGN_DT, (SELECT CLASS_TYPE FROM VHCLASS_CD WHERE CLASS_CD = VH_CLASS) "
-              "FROM OWNER WHERE rowid = ? AND REGN_DT IS NOT NULL"),
+      m_owner(
+          db,
+          "SELECT REGN_NO, CHASI_NO, VH_CLASS, TAX_OPT, SEAT_CAP, STAND_CAP, LD_WT, UNLD_WT, SALE_AMT, "
+          "CUBIC_CAP, REGN_DT, (SELECT CLASS_TYPE FROM VHCLASS_CD WHERE CLASS_CD = VH_CLASS), AUDIO_FITTED "
+          "FROM OWNER WHERE rowid = ? AND REGN_DT IS NOT NULL"),
       m_paidUpto(db, "SELECT MAX(CLEAR_TO) FROM TAX_CLEAR WHERE REGN_NO = ? AND PUR_CD = 58")
 {
 }
@@ -98,35 +101,43 @@ VehicleSample Samples::vehicle()
 
 VehicleSample Samples::vehicleWhere(const std::function<bool(const VehicleSample &)> &pred)
 {
-    for (int attempt = 0; attempt < 100000; ++attempt) {
-        m_owner.reset();
-        m_owner.bind(1, uniform(m_owners) + 1);
-        if (!m_owner.step())
-            continue;
-        VehicleSample v;
-        v.regnNo = m_owner.text(0);
-        v.chassisNo = m_owner.text(1);
-        v.vhClass = int(m_owner.int64(2));
-        v.taxMode = m_owner.text(3);
-        v.seat = int(m_owner.int64(4));
-        v.standing = int(m_owner.int64(5));
-        v.ladenWt = m_owner.int64(6);
-        v.unladenWt = m_owner.int64(7);
-        v.saleAmt = m_owner.int64(8);
-        v.cc = m_owner.real(9);
-        v.regnDate = m_owner.text(10);
-        v.transport = m_owner.int64(11) == 1;
-        m_owner.reset();
-        if (!pred(v))
-            continue;
-        m_paidUpto.reset();
-        m_paidUpto.bind(1, v.regnNo);
-        if (m_paidUpto.step())
-            v.paidUpto = m_paidUpto.text(0);
-        m_paidUpto.reset();
-        return v;
-    }
+    VehicleSample v;
+    while (m_next <= m_starting)
+        if (load(m_next++, v) && pred(v))
+            return v;
+    for (int attempt = 0; attempt < 100000; ++attempt)
+        if (load(uniform(m_owners) + 1, v) && pred(v))
+            return v;
     throw BenchError("the office has no vehicle of the kind asked for");
+}
+
+bool Samples::load(qint64 rowid, VehicleSample &v)
+{
+    m_owner.reset();
+    m_owner.bind(1, rowid);
+    if (!m_owner.step())
+        return false;
+    v = VehicleSample();
+    v.regnNo = m_owner.text(0);
+    v.chassisNo = m_owner.text(1);
+    v.vhClass = int(m_owner.int64(2));
+    v.taxMode = m_owner.text(3);
+    v.seat = int(m_owner.int64(4));
+    v.standing = int(m_owner.int64(5));
+    v.ladenWt = m_owner.int64(6);
+    v.unladenWt = m_owner.int64(7);
+    v.saleAmt = m_owner.int64(8);
+    v.cc = m_owner.real(9);
+    v.regnDate = m_owner.text(10);
+    v.transport = m_owner.int64(11) == 1;
+    v.audio = m_owner.text(12) == QLatin1String("Y");
+    m_owner.reset();
+    m_paidUpto.reset();
+    m_paidUpto.bind(1, v.regnNo);
+    if (m_paidUpto.step())
+        v.paidUpto = m_paidUpto.text(0);
+    m_paidUpto.reset();
+    return true;
 }
 
 bool Samples::pendingRegistration(QString &receipt, QString &number, int slot, int slices)
@@ -145,15 +156,19 @@ bool Samples::pendingRegistration(QString &receipt, QString &number, int slot, i
     return false;
 }
 
-bool Samples::instrumentTaxReceipt(QString &receipt, QString &day)
+bool Samples::instrumentTaxReceipt(QString &receipt, QString &day, const QString &apartFrom)
 {
-    RawStatement paid(m_db,
-                      "SELECT P.RECP_NO, T.RECP_DT FROM RD_TAXPAID P, RD_TAX T WHERE P.rowid = ? AND "
-                      "P.DRAFT_CD <> '' AND T.RECP_NO = P.RECP_NO AND T.PUR_CD = P.PUR_CD AND NOT EXISTS "
-                      "(SELECT 1 FROM ACCOUNT A WHERE A.RECP_NO = P.RECP_NO)");
-    for (int attempt = 0; attempt < 100000; ++attempt) {
+    // The first such receipt from a row drawn at random on, or from the start.
+    RawStatement paid(
+        m_db,
+        "SELECT P.RECP_NO, T.RECP_DT FROM RD_TAXPAID P, RD_TAX T WHERE P.rowid >= ? AND P.DRAFT_CD <> '' "
+        "AND T.RECP_NO = P.RECP_NO AND T.PUR_CD = P.PUR_CD AND NOT EXISTS (SELECT 1 FROM ACCOUNT A "
+        "WHERE A.RECP_NO = P.RECP_NO) AND P.RECP_NO <> ? AND NOT EXISTS (SELECT 1 FROM DRAFT_RECEIPT "
+        "M, DRAFT_RECEIPT O WHERE M.RECP_NO = P.RECP_NO AND O.DRAFT_CD = M.DRAFT_CD AND O.RECP_NO = ?) "
+        "ORDER BY P.rowid LIMIT 1");
+    for (const qint64 from : {uniform(m_taxPaid) + 1, qint64(1)}) {
         paid.reset();
-        paid.bind(1, uniform(m_taxPaid) + 1);
+        paid.values(from, apartFrom, apartFrom);
         if (paid.step()) {
             receipt = paid.text(0);
             day = paid.text(1);
@@ -297,8 +312,11 @@ QStringList taxSituations()
 bool fitsSituation(const QString &situation, const VehicleSample &v)
 {
     const QStringList all = taxSituations();
+    // A new vehicle comes to the counter with its sale amount, of which its
+    // life-time tax is a share: without one the counter names it missing and
+    // computes nothing (as for the demo office's cars entered without one).
     if (situation == all[0])
-        return v.taxMode == QLatin1String("L");
+        return v.taxMode == QLatin1String("L") && v.saleAmt > 0;
     if (situation == all[1])
         return v.vhClass == 60 || v.vhClass == 101 || v.vhClass == 102 || v.vhClass == 103;
     if (situation == all[2])
@@ -343,7 +361,8 @@ QString Counter::taxAmount(const VehicleSample &v, const QString &situation)
     }
     try {
         const tax::TaxAmount amount = tax::parseTaxAmountText(m_classes->slab.GetTaxAmt(r));
-        return amount.tax > 0 || amount.exempted > 0 ? QString() : QStringLiteral("no tax computed");
+        return amount.tax > 0 || amount.exempted > 0 ? QString()
+                                                     : QStringLiteral("no tax computed for ") + v.regnNo;
     } catch (const tax::TaxError &error) {
         return error.description();
     } catch (const db::DbError &error) {
@@ -479,9 +498,11 @@ QString Counter::otherOfficeByReceipt(const QString &receipt)
     return rowsOrFailure(m_classes->slab.GetOthOffDetails(receipt, 58), QStringLiteral("other office"));
 }
 
-QString Counter::audioVideoFeeWithoutNumber()
+QString Counter::audioVideoFee(const VehicleSample &v)
 {
-    Main::chkAudioVideoFee(QString(), 0);
+    // As the fee counter asks when the audio fee is not among the fees
+    // chosen; a refusal (the fee unpaid or run out) is an answer like any other.
+    Main::chkAudioVideoFee(v.regnNo, 81);
     return {};
 }
 

@@ -32,34 +32,47 @@ struct VehicleSample
     qint64 unladenWt = 0;
     qint64 saleAmt = 0;
     double cc = 0;
-    QString regnDate; // ISO
+    bool audio = false; // audio fitted
+    QString regnDate;   // ISO
     QString paidUpto; // ISO: the last day the road tax is cleared to
 };
 
 // Samples drawn from the office through the bench's own connection, outside
-// every timing.
+// every timing. The vehicles of the office the bench started from (the demo
+// office's, entered by hand and through the screens, unlike the bench's own)
+// come first, in register order, and then vehicles drawn at random: at any
+// size an action meets each of them, not only where they are a large share
+// of a small register.
 class Samples
 {
 public:
     Samples(RawDb &db, quint64 seed);
 
+    // The next action meets the starting office's vehicles again.
+    void startOver() { m_next = 1; }
     VehicleSample vehicle();
     // A registered vehicle of a class for which pred holds.
     VehicleSample vehicleWhere(const std::function<bool(const VehicleSample &)> &pred);
     // A new registration waiting for approval: receipt and provisional number;
     // of the slice slot % slices when slices > 1. False when none is left.
     bool pendingRegistration(QString &receipt, QString &number, int slot = 0, int slices = 1);
-    // A periodic tax receipt paid by an instrument, with its day (ISO).
-    bool instrumentTaxReceipt(QString &receipt, QString &day);
+    // A periodic tax receipt paid by an instrument, with its day (ISO), other
+    // than apartFrom and the receipts one of its instruments paid (its
+    // cancellation takes those with it). False when the office holds none.
+    bool instrumentTaxReceipt(QString &receipt, QString &day, const QString &apartFrom = {});
     // A receipt of a fitness fee, and of a payment made at another office.
     QString fitnessReceipt();
     QString otherOfficeReceipt();
     qint64 uniform(qint64 n) { return n <= 0 ? 0 : qint64(m_random() % quint64(n)); }
 
 private:
+    bool load(qint64 rowid, VehicleSample &v);
+
     RawDb &m_db;
     std::mt19937_64 m_random;
     qint64 m_owners;
+    qint64 m_starting; // the register's rows up to the bench's first vehicle
+    qint64 m_next = 1;
     qint64 m_taxPaid;
     qint64 m_fitness;
     qint64 m_otherOffice;
@@ -96,7 +109,7 @@ public:
     QString taxReceiptCancellation(const QString &receipt, const QString &day);
     QString fitnessByReceipt(const QString &receipt);
     QString otherOfficeByReceipt(const QString &receipt);
-    QString audioVideoFeeWithoutNumber();
+    QString audioVideoFee(const VehicleSample &v);
     QString pendingOfVehicle(const VehicleSample &v);
 
 private:

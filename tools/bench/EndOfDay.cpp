@@ -18,6 +18,7 @@
 #include "register/vehicle/clsCheck.h"
 #include "reports/DateWiseReport.h"
 #include "reports/DynamicQuery.h"
+#include "reports/forms/frmREGN_Search.h"
 #include "reports/forms/frmTR_ReceiptStatus.h"
 #include "statements/AccountStatement.h"
 
@@ -35,6 +36,7 @@
 #include <atomic>
 #include <chrono>
 #include <limits>
+#include <memory>
 #include <thread>
 
 namespace bench {
@@ -163,6 +165,9 @@ struct Action
     bool showsProgress = false;
     std::function<QString(const Progress &)> program;
     std::function<void()> floor;
+    // Once before the runs, untimed: a screen opened as its user opens it
+    // before the first case, each run then being one case.
+    std::function<void()> open = [] {};
 };
 
 struct Result
@@ -327,27 +332,24 @@ QString dynamicClassWise(const DynamicQuery::Criteria &criteria, const Progress 
     return {};
 }
 
-// The advance search with one condition, its rows walked as the screen walks them.
+// The advance search with one condition, its rows read and walked as the screen reads and walks them.
 QString advanceSearch(const clsRegistration::SearchCondition &condition)
 {
-    const db::Recordset rs =
-        clsRegistration().SearchRegistrationDetails(clsRegistration::SearchList::Register, {condition});
-    if (!rs.isOpen())
-        return QStringLiteral("the search failed");
+    const QStringList &columns = frmREGN_Search::listedColumns();
     int found = 0;
-    for (db::Recordset rows = rs; !rows.eof(); rows.moveNext(), ++found)
-        for (const char *column : {"REGN_NO", "ADD1", "CL_DESC", "VCH_CATG", "CLASS_TYPE", "REGN_DT",
-                                   "O_NAME", "CHASI_NO", "ENG_NO", "FIT_DT"})
-            (void)rows.text(QLatin1String(column));
+    for (db::RowReader rows = clsRegistration().SearchRegistrationRows(clsRegistration::SearchList::Register,
+                                                                       {condition}, columns);
+         rows.next(); ++found)
+        for (const QString &column : columns)
+            (void)rows.text(column);
     return found > 0 ? QString() : QStringLiteral("the search found nothing");
 }
 
-QString receiptStatus(const QString &receipt)
+// A receipt number typed into the open screen and left: its status and challans.
+QString receiptStatus(frmTR_ReceiptStatus &screen, const QString &receipt)
 {
-    frmTR_ReceiptStatus screen;
     screen.txtRcptNo->setText(receipt);
-    screen.showReceiptStatus();
-    screen.showChallans();
+    screen.showReceipt();
     return screen.lstRcptStatus->topLevelItemCount() > 0 ? QString() : QStringLiteral("no status shown");
 }
 
@@ -401,7 +403,7 @@ QString accountStatement(const QString &cashier, const QDate &from, const QDate 
         AccountStatement::Statement statement;
         statement.cashierId = cashier;
         const db::Recordset rows = check.getAcctStmt(run, fromText);
-        if (!rows.isEmpty() && AccountStatement::readLines(statement, rows, tell))
+        if (!rows.isEmpty() && AccountStatement::readLines(statement, run, rows, tell))
             AccountStatement::readHeads(statement, run, cashier.isEmpty());
     } catch (...) {
         check.DropTmpTable(run);
@@ -487,8 +489,11 @@ bool endOfDayRun(const EndOfDayOptions &options, RawDb &db, StatementTrace &trac
                   "ON a.VH_CLASS = e.CLASS_CD WHERE a.REGN_DT BETWEEN ? AND ? GROUP BY 2 ORDER BY 2",
                   monthFromText, monthToText);
          }});
-    const std::string searchRows = kListed + ", m.* FROM OWNER a" + kDescriptions +
-                                   " LEFT JOIN OWNER_CONTACT m ON m.REGN_NO = a.REGN_NO WHERE ";
+    // What the search screen lists of each vehicle.
+    const std::string searchRows =
+        "SELECT a.REGN_NO, a.ADD1, e.CL_DESC, a.VCH_CATG, e.CLASS_TYPE, a.REGN_DT, "
+        "a.O_NAME, a.CHASI_NO, a.ENG_NO, a.FIT_DT FROM OWNER a LEFT JOIN VHCLASS_CD e "
+        "ON a.VH_CLASS = e.CLASS_CD WHERE ";
     const std::string searchOrder = " ORDER BY e.CLASS_TYPE, a.VH_CLASS, a.REGN_NO";
     actions.append({QStringLiteral("advance search: owner name %1").arg(name), 1000, false,
                     [=](const Progress &) {
@@ -513,9 +518,10 @@ bool endOfDayRun(const EndOfDayOptions &options, RawDb &db, StatementTrace &trac
                         once(db, searchRows + "a.REGN_NO >= ? AND a.REGN_NO < ?" + searchOrder,
                              series.toStdString(), series.toStdString() + "Z");
                     }});
+    std::unique_ptr<frmTR_ReceiptStatus> statusScreen;
     actions.append(
         {QStringLiteral("receipt status: %1, a receipt of many lines").arg(manyLines), 1000, false,
-         [=](const Progress &) { return receiptStatus(manyLines); },
+         [=, &statusScreen](const Progress &) { return receiptStatus(*statusScreen, manyLines); },
          [=, &db] {
              const std::string r = manyLines.toStdString();
              once(db,
@@ -528,9 +534,16 @@ bool endOfDayRun(const EndOfDayOptions &options, RawDb &db, StatementTrace &trac
                    "SELECT * FROM VERIFY_DTLS WHERE RCPT_NO = ?",
                    "SELECT * FROM TEMP_APROVE WHERE RECP_NO = ?"})
                  once(db, sql, r);
+             // The receipt's instruments, or the challan of that number.
              const QString codes = textOf(db, "SELECT DRAFT_CD FROM REG_DRAFT WHERE RCPT_NO = ?", r);
              for (const QString &code : codes.split(QLatin1Char(','), Qt::SkipEmptyParts))
                  once(db, "SELECT * FROM TAX_DRAFT WHERE DRAFT_CD = ?", code.toLongLong());
+             if (codes.isEmpty())
+                 once(db, "SELECT * FROM TAX_DRAFT WHERE DRAFT_NUM = ?", r);
+         },
+         [&statusScreen] {
+             statusScreen = std::make_unique<frmTR_ReceiptStatus>();
+             statusScreen->disposeForm();
          }});
     actions.append(
         {QStringLiteral("date-wise report status: a month's approvals"), 10000, false,
@@ -594,6 +607,7 @@ bool endOfDayRun(const EndOfDayOptions &options, RawDb &db, StatementTrace &trac
         std::vector<double> floor;
         double quiet = 0;
         bool progressSeen = false;
+        action.open();
         for (int i = 0; i < runs; ++i) {
             for (const bool programTurn : {i % 2 == 0, i % 2 != 0}) {
                 const auto start = SteadyClock::now();

@@ -63,6 +63,8 @@ struct Result
     double ratio = 0;
     int failures = 0;
     QString firstFailure;
+    int notTimed = 0; // runs the office held nothing for
+    QString whyNotTimed;
     bool met = true;
 };
 
@@ -91,6 +93,9 @@ int timedRun(const RunOptions &options, QTextStream &out)
         floorNumbers = last.isEmpty() ? 0 : last.right(4).toLongLong();
     }
     qint64 clockAhead = 0;
+    // What an action's preparation could not find in the office: that run is
+    // not timed (a small office may hold none of it), and is no failure.
+    QString nothingToTime;
 
     QList<Action> actions;
     const auto anyVehicle = [&] { v = samples.vehicle(); };
@@ -359,17 +364,14 @@ int timedRun(const RunOptions &options, QTextStream &out)
     actions.append(
         {QStringLiteral("tax receipt cancellation (instrument-paid)"), Goal::Statement, writes,
          [&] {
+             // Two receipts of different instruments: neither cancellation takes the other's.
              if (!samples.instrumentTaxReceipt(receipt, day) ||
-                 !samples.instrumentTaxReceipt(floorReceipt, floorDay) || floorReceipt == receipt)
-                 receipt.clear();
+                 !samples.instrumentTaxReceipt(floorReceipt, floorDay, receipt))
+                 nothingToTime = QStringLiteral("the office holds no two tax receipts paid by different "
+                                                "instruments");
          },
+         [&] { return counter.taxReceiptCancellation(receipt, day); },
          [&] {
-             return receipt.isEmpty() ? QStringLiteral("no receipt paid by an instrument")
-                                      : counter.taxReceiptCancellation(receipt, day);
-         },
-         [&] {
-             if (receipt.isEmpty())
-                 return;
              db.exec("BEGIN IMMEDIATE");
              const std::string r = floorReceipt.toStdString();
              once(db, "SELECT DRAFT_CASH FROM RD_TAX WHERE RECP_NO = ? AND RECP_DT = ?", r, floorDay);
@@ -415,9 +417,15 @@ int timedRun(const RunOptions &options, QTextStream &out)
          [&] { receipt = samples.otherOfficeReceipt(); },
          [&] { return counter.otherOfficeByReceipt(receipt); },
          [&] { once(db, "SELECT * FROM OTH_OFF_PAYMENT WHERE RECP_NO = ? AND PUR_CD = 58", receipt); }});
-    actions.append({QStringLiteral("audio/video fee check without a number"), Goal::Statement, n, [] {},
-                    [&] { return counter.audioVideoFeeWithoutNumber(); },
-                    [&] { once(db, "SELECT * FROM OWNER WHERE REGN_NO = ''"); }});
+    actions.append({QStringLiteral("audio/video fee check of a vehicle with audio fitted"), Goal::Statement,
+                    n, [&] { v = samples.vehicleWhere([](const VehicleSample &s) { return s.audio; }); },
+                    [&] { return counter.audioVideoFee(v); },
+                    [&] {
+                        once(db, "SELECT * FROM OWNER WHERE REGN_NO = ?", v.regnNo);
+                        once(db,
+                             "SELECT MAX(TO_DATE) FROM ACCOUNT_FEE_PERIOD WHERE REGN_NO = ? AND PUR_CD = 81",
+                             v.regnNo);
+                    }});
     actions.append({QStringLiteral("pending receipts of a vehicle (chkPendingTransactionForRegn)"),
                     Goal::Statement, n, anyVehicle, [&] { return counter.pendingOfVehicle(v); },
                     [&] {
@@ -450,8 +458,15 @@ int timedRun(const RunOptions &options, QTextStream &out)
         std::vector<double> program;
         std::vector<double> floor;
         const int warmUp = std::min(20, action.iterations / 5);
+        samples.startOver();
         for (int i = 0; i < action.iterations + warmUp; ++i) {
+            nothingToTime.clear();
             action.prepare();
+            if (!nothingToTime.isEmpty()) {
+                if (r.notTimed++ == 0)
+                    r.whyNotTimed = nothingToTime;
+                continue;
+            }
             // Program and floor take turns at going first, so that neither
             // always finds the pages the other has just read.
             QString failure;
@@ -484,17 +499,20 @@ int timedRun(const RunOptions &options, QTextStream &out)
         r.program = summarise(program);
         r.floor = summarise(floor);
         r.ratio = r.floor.median > 0 ? r.program.median / r.floor.median : 0;
-        r.met = r.failures == 0 && r.program.median < 25.0 && r.ratio <= 3.0 &&
+        // An action the office held nothing for has met no goal: it was not timed.
+        r.met = r.failures == 0 && r.program.count > 0 && r.program.median < 25.0 && r.ratio <= 3.0 &&
                 (r.goal != Goal::LookUp || r.program.median < 1.0);
         allDone = allDone && r.failures == 0;
         results.append(r);
-        out << QStringLiteral("%1  median %2 ms  p95 %3 ms  floor %4 ms  ratio %5%6\n")
+        out << QStringLiteral("%1  median %2 ms  p95 %3 ms  floor %4 ms  ratio %5%6%7\n")
                    .arg(r.name, -62)
                    .arg(r.program.median, 8, 'f', 3)
                    .arg(r.program.p95, 8, 'f', 3)
                    .arg(r.floor.median, 8, 'f', 3)
                    .arg(r.ratio, 5, 'f', 2)
                    .arg(r.failures ? QStringLiteral("  FAILED %1x: %2").arg(r.failures).arg(r.firstFailure)
+                                   : QString())
+                   .arg(r.notTimed ? QStringLiteral("  not timed %1x: %2").arg(r.notTimed).arg(r.whyNotTimed)
                                    : QString())
             << Qt::flush;
     }
@@ -540,6 +558,8 @@ int timedRun(const RunOptions &options, QTextStream &out)
                         {QStringLiteral("ratio"), r.ratio},
                         {QStringLiteral("failures"), r.failures},
                         {QStringLiteral("first_failure"), r.firstFailure},
+                        {QStringLiteral("not_timed"), r.notTimed},
+                        {QStringLiteral("why_not_timed"), r.whyNotTimed},
                         {QStringLiteral("goal_met"), r.met}});
     }
     const QJsonObject document{{QStringLiteral("office"), options.office},

@@ -10,8 +10,10 @@ set(office "${WORK}/office.db")
 
 # Past one series of numbers (9996 vehicles) and through several books per
 # cashier, so that a synthetic number, receipt or instrument that meets one of
-# the demo office's shows here.
-execute_process(COMMAND "${BENCH}" --make-office "${office}" --vehicles 15000 --receipts 60000 --book-size 1000
+# the demo office's shows here. The timed run meets every vehicle of the demo
+# office first, whatever the size; at this size each kind of receipt it draws
+# is there in thousands.
+execute_process(COMMAND "${BENCH}" --make-office "${office}" --vehicles 20000 --receipts 100000 --book-size 1000
                 RESULT_VARIABLE rc)
 if(NOT rc EQUAL 0)
   message(FATAL_ERROR "the small office could not be built (${rc})")

@@ -1,8 +1,9 @@
 #include "DemoReceipts.h"
 
+#include "DemoDesk.h"
+#include "DemoVehicles.h"
+
 #include "common/globals.h"
-#include "fitness/FitnessInspection.h"
-#include "fitness/clsFitness.h"
 #include "register/fees/clsRegistrationFees.h"
 #include "taxengine/ClsTaxSlab.h"
 #include "taxengine/TaxArithmetic.h"
@@ -13,66 +14,24 @@
 #include "platform/runtime/Clock.h"
 #include "platform/runtime/Dates.h"
 
-#include <QRegularExpression>
-
 #include <algorithm>
+#include <tuple>
 
 namespace DemoReceipts {
 
 namespace {
 
-const QString kCashier = QStringLiteral("CASHIER");
-const QString kAdministrator = QStringLiteral("ADMIN");
-const QString kOfficer = QStringLiteral("OFFICER");
-const QString kClerk = QStringLiteral("CLERK");
-
-// The day the demo office is made: the database's own today, which the rows
-// of db/demo.sql are dated from.
-QDate madeOn()
-{
-    db::Recordset rs = gCnn.query(QStringLiteral("SELECT date('now')"));
-    return QDate::fromString(rs.field(0).toString(), Qt::ISODate);
-}
-
-QString day(const QDate &date)
-{
-    return rt::formatDate(date);
-}
-
-[[noreturn]] void refuse(const QString &receipt, const QString &answer)
-{
-    throw db::DbError(QStringLiteral("The demo receipt %1 was refused: %2").arg(receipt, answer));
-}
-
-// The office's day as every morning opens it, through the day-begin writer:
-// the day begun and the fee and tax counters started (or, with an empty day,
-// both closed again) by the administrator.
-void openOffice(const QString &dayBegun)
-{
-    const QString user = gstrUserId;
-    gstrUserId = kAdministrator;
-    const QString counters = dayBegun.isEmpty() ? QStringLiteral("N") : QStringLiteral("Y");
-    for (const auto &[code, value] :
-         {std::pair<qint64, QString>{6666, dayBegun}, {8888, counters}, {7777, counters}})
-        if (const QString answer = ClsTaxSlab().UpdateTaxParameter(code, value, 0);
-            answer != QLatin1String("success"))
-            refuse(QStringLiteral("the day begin"), answer);
-    gstrUserId = user;
-}
+using namespace DemoDesk;
+using DemoVehicles::vehicle;
 
 // One cashier's counter on one day: each receipt comes from a book of its
 // own, issued to the cashier that morning and used up by that receipt.
 class Counter
 {
 public:
-    Counter(const QString &user, const QDate &date) : m_user(user), m_date(date)
-    {
-        rt::Clock::setFixed(QDateTime(date, QTime(10, 0)));
-        openOffice(day(date));
-        gstrUserId = user;
-    }
+    Counter(const QString &user, const QDate &date) : m_user(user), m_date(date) { sitDown(user, date); }
 
-    // Fee lines (purpose, fee, fine) of a registered or provisional vehicle,
+    // Fee lines (purpose, fee, fine) of a registered vehicle,
     // paid in cash or by the one instrument given.
     void fees(const QString &receipt, const QString &vehicle, const QList<std::array<int, 3>> &lines,
               const clsRegistrationFees::DraftDtls &instrument = {}) const
@@ -93,25 +52,6 @@ public:
         p.strPayMode = instrument[0].isEmpty() ? QStringLiteral("C") : instrument[5];
         p.dblCashAmt = instrument[0].isEmpty() ? total : 0;
         expect(receipt, receipt, m_fees.updateAccount(p));
-    }
-
-    // A provisional registration's fees: the vehicle's temporary number is given.
-    void provisionalFees(const QString &receipt, const QString &vehicle,
-                         const QList<std::array<int, 3>> &lines) const
-    {
-        issueBook(receipt);
-        clsRegistrationFees::QuorvelFeePosting p;
-        p.strVehNo = vehicle;
-        p.strRcptDt = day(m_date);
-        p.strUserName = m_user;
-        for (const auto &line : lines) {
-            p.intFeeCodes << line[0];
-            p.dblFees << line[1];
-            p.dblFines << line[2];
-            p.dblCashAmt += line[1] + line[2];
-        }
-        p.strPayMode = QStringLiteral("C");
-        expect(receipt, receipt, m_fees.UpdateQuorvelFee(p));
     }
 
     // A tax collection of one vehicle: its lines, paid in cash unless
@@ -135,38 +75,28 @@ public:
         const QStringList receipts =
             answer.startsWith(QLatin1String("Error")) ? QStringList() : tax::parseReceiptList(answer);
         if (receipts.size() != 1 || receipts.first().trimmed() != receipt)
-            refuse(receipt, answer);
+            refuse(QStringLiteral("receipt ") + receipt, answer);
     }
 
     // The fee line of a purpose marked used, as the entry of its transaction does.
     void used(const QString &receipt, int purCd) const
     {
+        sitDown(m_user, m_date);
         expect(receipt, QStringLiteral("success"), m_fees.useAFee(receipt, purCd, QString()));
     }
 
-    const QDate &date() const { return m_date; }
-
 private:
+    // The cashier at his open counter again (another desk may have worked
+    // since), with a book of this one receipt.
     void issueBook(const QString &receipt) const
     {
-        static const QRegularExpression split(QStringLiteral("^([A-Z]*)([0-9]+)$"));
-        const QRegularExpressionMatch parts = split.match(receipt);
-        if (!parts.hasMatch())
-            refuse(receipt, QStringLiteral("no prefix and number"));
-        const double number = parts.captured(2).toDouble();
-        // The administrator issues the book, as the office's books are issued.
-        gstrUserId = kAdministrator;
-        const QString answer =
-            m_fees.updateReceiptMaster({}, {}, parts.captured(1), number, m_user, number, false, number);
-        gstrUserId = m_user;
-        if (answer != QLatin1String("success"))
-            refuse(receipt, answer);
+        openCounter(m_user, m_date);
+        DemoDesk::issueBook(receipt, m_user);
     }
     // The writer's answer for a receipt, refused (naming the receipt) unless it is the one wanted.
     static void expect(const QString &receipt, const QString &wanted, const QString &answer)
     {
-        if (answer != wanted)
-            refuse(receipt, answer);
+        DemoDesk::expect(QStringLiteral("receipt ") + receipt, wanted, answer);
     }
 
     QString m_user;
@@ -207,45 +137,51 @@ tax::DraftItem instrument(const QString &kind, const QString &number, const QDat
     return {kind, number, day(dated), amount, bank, branch};
 }
 
-// Cars registered before this office kept its ledger here: their life-time
-// tax and the fees of their later services.
-void olderCars()
+// Cars registered before this office kept its register here: their
+// life-time tax and the fees of their later services.
+void olderCars(const QDate &today)
 {
+    DemoVehicles::enterBacklog(vehicle(QStringLiteral("KA01MA1003")));
     Counter(kCashier, QDate(2018, 7, 1))
         .tax(QStringLiteral("R1003"), {lifeTimeTax("KA01MA1003", QDate(2018, 7, 1), 40000)});
+    DemoVehicles::enterBacklog(vehicle(QStringLiteral("KA01MC2101")));
     Counter(kCashier, QDate(2019, 5, 20))
         .tax(QStringLiteral("R2101"), {lifeTimeTax("KA01MC2101", QDate(2019, 5, 20), 42000)});
+    DemoVehicles::enterBacklog(vehicle(QStringLiteral("KA01MA1001")));
     Counter(kCashier, QDate(2020, 1, 15))
         .tax(QStringLiteral("R1001"), {lifeTimeTax("KA01MA1001", QDate(2020, 1, 15), 45000)});
+    DemoVehicles::enterBacklog(vehicle(QStringLiteral("KA01MA1002")));
     Counter(kCashier, QDate(2021, 3, 10))
         .tax(QStringLiteral("R1002"), {lifeTimeTax("KA01MA1002", QDate(2021, 3, 10), 47000)});
 
     // The history of KA01HS4301: a yearly, a half-yearly and a life-time
-    // tax, its registration, a lease ended and a change of address.
-    const QString history = QStringLiteral("KA01HS4301");
+    // tax, its registration, a lease ended, a change of address and its
+    // insurance renewed.
+    const DemoVehicles::Vehicle &history = vehicle(QStringLiteral("KA01HS4301"));
+    DemoVehicles::enterBacklog(history);
     {
         const Counter counter(kCashier, QDate(2015, 4, 1));
-        counter.fees(QStringLiteral("R4301"), history, {{19, 300, 0}});
+        counter.fees(QStringLiteral("R4301"), history.number, {{19, 300, 0}});
         counter.used(QStringLiteral("R4301"), 19);
     }
     Counter(kCashier, QDate(2015, 4, 2))
         .tax(QStringLiteral("T4301"),
-             {taxLine(history, 58, QStringLiteral("Y"), QDate(2015, 4, 1), QDate(2016, 3, 31), 1200)});
+             {taxLine(history.number, 58, QStringLiteral("Y"), QDate(2015, 4, 1), QDate(2016, 3, 31), 1200)});
     Counter(kCashier, QDate(2016, 4, 5))
-        .tax(QStringLiteral("T4302"),
-             {taxLine(history, 58, QStringLiteral("H"), QDate(2016, 4, 1), QDate(2016, 9, 30), 600, 50)});
+        .tax(QStringLiteral("T4302"), {taxLine(history.number, 58, QStringLiteral("H"), QDate(2016, 4, 1),
+                                               QDate(2016, 9, 30), 600, 50)});
     Counter(kCashier, QDate(2016, 10, 1))
-        .tax(QStringLiteral("T4303"), {lifeTimeTax(history, QDate(2016, 10, 1), 15000)});
-    {
-        const Counter counter(kCashier, QDate(2017, 4, 10));
-        counter.fees(QStringLiteral("R4303"), history, {{51, 500, 0}});
-        counter.used(QStringLiteral("R4303"), 51);
-    }
-    {
-        const Counter counter(kCashier, QDate(2018, 6, 1));
-        counter.fees(QStringLiteral("R4302"), history, {{54, 200, 100}});
-        counter.used(QStringLiteral("R4302"), 54);
-    }
+        .tax(QStringLiteral("T4303"), {lifeTimeTax(history.number, QDate(2016, 10, 1), 15000)});
+    Counter(kCashier, QDate(2017, 4, 10)).fees(QStringLiteral("R4303"), history.number, {{51, 500, 0}});
+    DemoVehicles::endFinance(history, history.financiers.first(), QStringLiteral("R4303"), QDate(2017, 4, 10),
+                             QDate(2017, 3, 31));
+    Counter(kCashier, QDate(2018, 6, 1)).fees(QStringLiteral("R4302"), history.number, {{54, 200, 100}});
+    DemoVehicles::changeAddress(history.number, QStringLiteral("R4302"), QDate(2018, 6, 1), history.permanent,
+                                QDate(2018, 6, 2), history.registered);
+    // Its cover, run out years ago, is renewed: the first one goes to the history.
+    DemoVehicles::renewInsurance(
+        history.number, today.addDays(-100),
+        {QStringLiteral("NI"), 2, today.addDays(-100), today.addDays(264), QStringLiteral("CN4302")});
 }
 
 // The road-tax counter's vehicles: quarterly and yearly tax paid up to
@@ -254,6 +190,9 @@ void olderCars()
 // period paid is one the counter itself would have cleared.
 void roadTaxVehicles(const QDate &today)
 {
+    for (const char *number : {"KA01TX2001", "KA01TX2002", "KA01TX2003", "KA01TX2004", "KA01TX4201",
+                               "KA01TX4202", "KA01TX4203", "KA01  2001", "KA01  2002"})
+        DemoVehicles::enterBacklog(vehicle(QLatin1String(number)));
     const QDate quarter = tax::dateOfInterval(today, QStringLiteral("Q"), QStringLiteral("F"));
     const QDate quarterEnd = tax::dateOfInterval(today, QStringLiteral("Q"), QStringLiteral("L"));
     const QDate year = tax::dateOfInterval(today, QStringLiteral("Y"), QStringLiteral("F"));
@@ -282,8 +221,7 @@ void roadTaxVehicles(const QDate &today)
              {taxLine("KA01TX2003", 58, QStringLiteral("Y"), lastYear, lastYearEnd, 2500, 0, 250)});
     {
         // The taxation officer's order leaves 1500 and a penalty of 300 open.
-        rt::Clock::setFixed(QDateTime(today.addDays(-30), QTime(11, 0)));
-        gstrUserId = kOfficer;
+        openCounter(kOfficer, today.addDays(-30));
         TaxClearOrder order;
         order.strVehNo = QStringLiteral("KA01TX2003");
         order.strClearFm = day(lastYear);
@@ -298,7 +236,7 @@ void roadTaxVehicles(const QDate &today)
         order.strOpDate = day(today.addDays(-30));
         const QString answer = ClsTaxSlab().UpdateTaxClear(order);
         if (answer != QLatin1String("success"))
-            refuse(order.strOrderNo, answer);
+            refuse(QStringLiteral("order ") + order.strOrderNo, answer);
     }
     // The goods vehicles of the fitness counter pay this quarter.
     Counter(kCashier, thisQuarter)
@@ -309,102 +247,115 @@ void roadTaxVehicles(const QDate &today)
              {taxLine("KA01  2002", 58, QStringLiteral("Q"), quarter, quarterEnd, 3700)});
 }
 
-// The new registrations of the last weeks and the cars the reports find.
+// The new registrations of the last weeks, which the reports find, each
+// under its choice number booked the day it was registered: the car's
+// inspection, the fee, the clerk's entry and the officer's approval.
 void recentRegistrations(const QDate &today)
 {
-    for (const auto &[receipt, vehicle, daysAgo] :
-         {std::tuple{"R2001", "KA01MB2001", -40}, std::tuple{"R2002", "KA01MB2002", -20},
-          std::tuple{"R2003", "KA01MB2003", -5}}) {
-        const Counter counter(kCashier, today.addDays(daysAgo));
-        counter.fees(QLatin1String(receipt), QLatin1String(vehicle), {{19, 600, 0}});
-        counter.used(QLatin1String(receipt), 19);
+    using DemoVehicles::Number;
+    {
+        const DemoVehicles::Vehicle &car = vehicle(QStringLiteral("KA01MB2001"));
+        const QDate on = today.addDays(-40);
+        DemoVehicles::inspect(car, car.number, on);
+        DemoVehicles::bookChoiceNumber(car.number, QStringLiteral("V2001"), on);
+        DemoVehicles::takeNewVehicleFee(car, car.number, Number::ChoiceBooked, QStringLiteral("R2001"), on,
+                                        {{19, 600, 0}});
+        DemoVehicles::enterNewOwner(car, car.number, QStringLiteral("R2001"), on);
+        DemoVehicles::approveNewRegistration(car, car.number, QStringLiteral("R2001"), on);
+    }
+    // The transport vehicles come with no inspection of their own: the bus's
+    // fitness is tested against its fitness fee and approved the next day.
+    for (const auto &[number, booking, receipt, daysAgo] :
+         {std::tuple{"KA01MB2002", "V2002", "R2002", -20}, std::tuple{"KA01MB2003", "V2003", "R2003", -5}}) {
+        const DemoVehicles::Vehicle &v = vehicle(QLatin1String(number));
+        const QDate on = today.addDays(daysAgo);
+        DemoVehicles::bookChoiceNumber(v.number, QLatin1String(booking), on);
+        DemoVehicles::takeNewVehicleFee(v, v.number, Number::ChoiceBooked, QLatin1String(receipt), on,
+                                        {{19, 600, 0}});
+        DemoVehicles::enterNewOwner(v, v.number, QLatin1String(receipt), on);
+        DemoVehicles::approveNewRegistration(v, v.number, QLatin1String(receipt), on);
     }
     Counter(kCashier, today.addDays(-20))
         .tax(QStringLiteral("T2002"),
              {taxLine("KA01MB2002", 58, QStringLiteral("Q"), today.addDays(-20), today.addDays(70), 10500)});
     Counter(kCashier, today.addDays(-20))
         .fees(QStringLiteral("F2002"), QStringLiteral("KA01MB2002"), {{0, 400, 0}});
+    {
+        const DemoVehicles::Vehicle &bus = vehicle(QStringLiteral("KA01MB2002"));
+        DemoVehicles::testFitness(bus, QStringLiteral("F2002"), today.addDays(-20), bus.fitUpto,
+                                  today.addDays(-19));
+    }
     Counter(kCashier, today.addDays(-5))
         .tax(QStringLiteral("T2003"),
              {taxLine("KA01MB2003", 58, QStringLiteral("Y"), today.addDays(-5), today.addDays(360), 6000)});
 
     // Two cars registered ten days ago, whose services are paid today.
-    for (const auto &[receipt, taxReceipt, vehicle, amount] :
+    for (const auto &[receipt, taxReceipt, number, amount] :
          {std::tuple{"R4401", "T4401", "KA01AB4401", 45000},
           std::tuple{"R4402", "T4402", "KA01AB4402", 47000}}) {
+        DemoVehicles::enterBacklog(vehicle(QLatin1String(number)));
         const Counter counter(kCashier, today.addDays(-10));
-        counter.fees(QLatin1String(receipt), QLatin1String(vehicle), {{19, 600, 0}});
+        counter.fees(QLatin1String(receipt), QLatin1String(number), {{19, 600, 0}});
         counter.used(QLatin1String(receipt), 19);
         counter.tax(QLatin1String(taxReceipt),
-                    {lifeTimeTax(QLatin1String(vehicle), today.addDays(-10), amount)});
+                    {lifeTimeTax(QLatin1String(number), today.addDays(-10), amount)});
     }
 
-    // KA01MA4501: its choice number and registration two days ago, approved.
+    // KA01MA4501: its choice number bought with its fees two days ago,
+    // financed; approved the same day.
     {
-        const Counter counter(kCashier, today.addDays(-2));
-        counter.fees(QStringLiteral("N4501"), QStringLiteral("KA01MA4501"), {{19, 600, 0}, {60, 40000, 0}});
-        counter.used(QStringLiteral("N4501"), 19);
-        counter.used(QStringLiteral("N4501"), 60);
-        counter.tax(QStringLiteral("X4501"),
-                    {lifeTimeTax(QStringLiteral("KA01MA4501"), today.addDays(-2), 38400)});
+        const DemoVehicles::Vehicle &car = vehicle(QStringLiteral("KA01MA4501"));
+        const QDate on = today.addDays(-2);
+        DemoVehicles::inspect(car, car.number, on);
+        DemoVehicles::takeNewVehicleFee(car, car.number, Number::ChoiceBoughtWithFee, QStringLiteral("N4501"),
+                                        on, {{19, 600, 0}, {60, 40000, 0}});
+        DemoVehicles::enterNewOwner(car, car.number, QStringLiteral("N4501"), on);
+        DemoVehicles::approveNewRegistration(car, car.number, QStringLiteral("N4501"), on);
+        Counter(kCashier, on).tax(QStringLiteral("X4501"), {lifeTimeTax(car.number, on, 38400)});
     }
-    // KA01MB4701: fees paid by a draft three days ago, its tax in cash.
+    // KA01MB4701: fees paid by a draft three days ago, its tax in cash; its
+    // registration approved the next day, its hypothecation not yet entered.
     {
-        const Counter counter(kCashier, today.addDays(-3));
-        counter.fees(QStringLiteral("4701"), QStringLiteral("KA01MB4701"), {{19, 600, 0}, {50, 1500, 0}},
-                     {QStringLiteral("2100"), QStringLiteral("DD474701"), QStringLiteral("SBI"),
-                      day(today.addDays(-4)), QStringLiteral("LAKE ROAD"), QStringLiteral("D")});
-        counter.used(QStringLiteral("4701"), 19);
-        counter.tax(QStringLiteral("4702"),
-                    {lifeTimeTax(QStringLiteral("KA01MB4701"), today.addDays(-3), 45000)});
+        const DemoVehicles::Vehicle &car = vehicle(QStringLiteral("KA01MB4701"));
+        const QDate on = today.addDays(-3);
+        DemoVehicles::inspect(car, car.number, on);
+        DemoVehicles::bookChoiceNumber(car.number, QStringLiteral("V4701"), on);
+        DemoVehicles::takeNewVehicleFee(
+            car, car.number, Number::ChoiceBooked, QStringLiteral("4701"), on, {{19, 600, 0}, {50, 1500, 0}},
+            {QStringLiteral("2100"), QStringLiteral("DD474701"), QStringLiteral("SBI"),
+             day(today.addDays(-4)), QStringLiteral("LAKE ROAD"), QStringLiteral("D")});
+        Counter(kCashier, on).tax(QStringLiteral("4702"), {lifeTimeTax(car.number, on, 45000)});
+        DemoVehicles::enterNewOwner(car, car.number, QStringLiteral("4701"), on);
+        DemoVehicles::approveNewRegistration(car, car.number, QStringLiteral("4701"), today.addDays(-2));
     }
     // The fitness test of KA01  2002, paid for three days ago and made two
     // days ago, ten days after its fitness ran out: it waits for approval.
     Counter(kCashier, today.addDays(-3))
         .fees(QStringLiteral("FT2002"), QStringLiteral("KA01  2002"), {{0, 200, 0}});
-    {
-        const Counter inspector(kClerk, today.addDays(-2));
-        FitnessInspection f;
-        f.strVehNo = QStringLiteral("KA01  2002");
-        f.strChasisNo = QStringLiteral("GTDEMO2002");
-        f.strFitChkDt = day(inspector.date());
-        f.strFitChkTim = QStringLiteral("11:00 AM");
-        f.strFitResult = QStringLiteral("P");
-        f.strFitValidity = day(today.addDays(27));
-        f.intOffCode1 = 1;
-        f.strRemarks = QStringLiteral("ROAD WORTHY");
-        f.strRecpNo = QStringLiteral("FT2002");
-        f.intVhClass = 103;
-        f.intNoCyls = 6;
-        f.strHP = QStringLiteral("140");
-        f.intSeatCap = 2;
-        f.dblUnLdWt = 6200;
-        f.dblLdWt = 16200;
-        f.intFuel = 2;
-        f.strEngNo = QStringLiteral("GEN2002");
-        f.strBdType = QStringLiteral("OPN");
-        f.strColor = QStringLiteral("GREEN");
-        f.intManuMon = 5;
-        f.intManuYr = 2017;
-        f.dblWheelBase = 4800;
-        f.strCubic_Cap = QStringLiteral("5660");
-        f.strUser = kClerk;
-        gstrUserId = kClerk;
-        f.strFromForm = QStringLiteral("New Fitness");
-        f.blnOldvehicle = true;
-        f.IntNorms = 1;
-        const QString answer = clsFitness().updateFitnessInfo_Temp(f);
-        if (answer != QLatin1String("success"))
-            refuse(f.strRecpNo, answer);
-    }
+    DemoVehicles::testFitness(vehicle(QStringLiteral("KA01  2002")), QStringLiteral("FT2002"),
+                              today.addDays(-2), today.addDays(27));
 }
 
 // Today's takings of the cashier and of the administrator's second counter.
 void today(const QDate &date)
 {
+    using DemoVehicles::Number;
+    // New vehicles: a car inspected this morning whose registration fee is
+    // paid, a goods carrier under its choice number booked yesterday, and a
+    // car whose inspection passed and whose fees wait.
+    {
+        const DemoVehicles::Vehicle &car = vehicle(QStringLiteral("N1001"));
+        DemoVehicles::inspect(car, car.number, date);
+        DemoVehicles::takeNewVehicleFee(car, car.number, Number::OfInspection, QStringLiteral("N1001"), date,
+                                        {{19, 600, 0}});
+        const DemoVehicles::Vehicle &carrier = vehicle(QStringLiteral("KA01TX2005"));
+        DemoVehicles::bookChoiceNumber(carrier.number, QStringLiteral("V2005"), date.addDays(-1));
+        DemoVehicles::takeNewVehicleFee(carrier, carrier.number, Number::ChoiceBooked,
+                                        QStringLiteral("N2005"), date, {{19, 1500, 0}});
+        const DemoVehicles::Vehicle &waiting = vehicle(QStringLiteral("N4101"));
+        DemoVehicles::inspect(waiting, waiting.number, date);
+    }
     const Counter cashier(kCashier, date);
-    cashier.fees(QStringLiteral("N1001"), QStringLiteral("N1001"), {{19, 600, 0}});
-    cashier.fees(QStringLiteral("N2005"), QStringLiteral("KA01TX2005"), {{19, 1500, 0}});
     cashier.fees(QStringLiteral("D1001"), QStringLiteral("KA01MA1001"), {{29, 300, 0}, {72, 100, 0}});
     cashier.fees(QStringLiteral("D1002"), QStringLiteral("KA01MA1002"), {{29, 300, 0}});
     cashier.fees(QStringLiteral("D1003"), QStringLiteral("KA01MA1001"), {{9, 1000, 0}});
@@ -419,11 +370,12 @@ void today(const QDate &date)
     cashier.fees(QStringLiteral("E4404"), QStringLiteral("KA01AB4402"), {{51, 500, 0}});
     cashier.fees(QStringLiteral("P4501"), QStringLiteral("KA01MA4501"), {{53, 200, 0}});
     cashier.fees(QStringLiteral("C4501"), QStringLiteral("KA01MA4501"), {{54, 300, 0}});
-    cashier.used(QStringLiteral("C4501"), 54);
-    cashier.provisionalFees(QStringLiteral("T4501"), QStringLiteral("KA01TP4501"),
-                            {{15, 150, 0}, {17, 2400, 0}});
-    cashier.used(QStringLiteral("T4501"), 15);
-    cashier.used(QStringLiteral("T4501"), 17);
+    DemoVehicles::changeAddress(QStringLiteral("KA01MA4501"), QStringLiteral("C4501"), date,
+                                {QStringLiteral("21 NEW ADDRESS ROAD"), QStringLiteral("DEMO NAGAR"),
+                                 QStringLiteral("BENGALURU"), QStringLiteral("560045")},
+                                date, date.addDays(-2));
+    // A car on its way to Pune, on a provisional number.
+    DemoVehicles::registerProvisionally(QStringLiteral("T4501"), date, {{15, 150, 0}, {17, 2400, 0}});
     cashier.fees(QStringLiteral("DF1001"), QStringLiteral("KA01MA1003"), {{0, 400, 0}});
     // A yearly tax paid by a draft and a cheque together.
     cashier.tax(QStringLiteral("DT1001"),
@@ -436,12 +388,12 @@ void today(const QDate &date)
     // A receipt taken for the wrong purpose, cancelled by the officer.
     cashier.fees(QStringLiteral("D1009"), QStringLiteral("KA01MA1003"), {{29, 300, 0}});
     {
-        gstrUserId = kOfficer;
+        openCounter(kOfficer, date);
         const QString answer = clsRegistrationFees().cancelReceipt(
             QStringLiteral("D1009"), QStringLiteral("KA01MA1003"), QStringLiteral("Wrong purpose"), false,
             false, day(date), kOfficer);
         if (answer != QLatin1String("success"))
-            refuse(QStringLiteral("D1009"), answer);
+            refuse(QStringLiteral("cancellation of receipt D1009"), answer);
     }
     Counter(kAdministrator, date)
         .fees(QStringLiteral("D2001"), QStringLiteral("KA01MA1002"), {{39, 500, 50}});
@@ -460,7 +412,7 @@ void runningBooks()
         rt::Clock::setFixed(QDateTime(date, QTime(9, 0)));
         const QString answer = fees.updateReceiptMaster({}, {}, prefix, 1, user, last, false, 1);
         if (answer != QLatin1String("success"))
-            refuse(QStringLiteral("the book ") + prefix, answer);
+            refuse(QStringLiteral("book ") + prefix, answer);
     };
     issue(QDate(2024, 1, 2), QStringLiteral("A"), QStringLiteral("-All-"), 99999);
     issue(QDate(2024, 1, 1), QStringLiteral("AD"), kAdministrator, 9999);
@@ -471,13 +423,16 @@ void runningBooks()
 void take()
 {
     const QDate made = madeOn();
-    olderCars();
+    // Every day of the history is begun and its counters opened as money is
+    // taken; the office is then left as the demo found it.
+    const Switches held = switches();
+    DemoVehicles::describe(made);
+    olderCars(made);
     roadTaxVehicles(made);
     recentRegistrations(made);
     today(made);
     runningBooks();
-    // The demo office starts its day as any office: not yet begun.
-    openOffice(QString());
+    restore(held);
     gstrUserId.clear();
 }
 

@@ -50,8 +50,13 @@ void create(const QString &filePath, bool demo)
         throw db::DbError(
             QStringLiteral("%1 exists already; an office database is never overwritten.").arg(filePath));
     {
+        // The file holds every user's password digest and all of the office's
+        // data: it is its owner's alone from the start (SQLite gives its
+        // journal files the same permissions), never readable by others for
+        // a moment.
         QFile file(filePath);
-        if (!file.open(QIODevice::WriteOnly))
+        if (!file.open(QIODevice::WriteOnly | QIODevice::NewOnly,
+                       QFileDevice::ReadOwner | QFileDevice::WriteOwner))
             throw db::DbError(QStringLiteral("Cannot create %1: %2").arg(filePath, file.errorString()));
     }
     try {

@@ -95,7 +95,8 @@ int main(int argc, char *argv[])
                "PASSWORD]\n"
                "                               [--clerk-password PASSWORD] [--officer-password PASSWORD]]\n"
                "       quorvel-initdb --upgrade FILE\n"
-               "Creates a new office database in FILE (never over an existing file).\n"
+               "Creates a new office database in FILE (never over an existing file), readable\n"
+               "and writable by its owner only.\n"
                "With --demo it fills a demo office, gives its users ADMIN, CASHIER, CLERK\n"
                "and OFFICER the passwords given (or random ones, printed once), and, when no\n"
                "connection settings are stored for this user, stores settings that point at it.\n"
@@ -133,8 +134,10 @@ int main(int argc, char *argv[])
                 out << "User: " << user.id.leftJustified(8) << "  password: " << user.password
                     << "  (shown this once: note it now)\n";
     if (demo && Main::readConnectionSettings().connectionString.isEmpty()) {
-        Main::saveConnectionSettings({db::sqliteConnectionString(path), db::KindSqlite, {}, {}});
-        out << "Stored the connection settings for this database.\n";
+        if (Main::saveConnectionSettings({db::sqliteConnectionString(path), db::KindSqlite, {}, {}}))
+            out << "Stored the connection settings for this database.\n";
+        else
+            err << "quorvel-initdb: " << Main::settingsNotWritten() << "\n";
     }
     return 0;
 }

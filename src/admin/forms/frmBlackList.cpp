@@ -1,6 +1,7 @@
 #include "admin/forms/frmBlackList.h"
 
 #include "admin/clsMaster.h"
+#include "common/CodedItems.h"
 #include "common/Main.h"
 #include "common/forms/FieldChecks.h"
 #include "common/forms/KeyFilters.h"
@@ -268,7 +269,7 @@ void frmBlackList::itemClicked(QTreeWidgetItem *item)
     cboComplainType->setCurrentIndex(-1);
     const int code = int(rt::val(item->text(TypeCodeColumn)));
     for (int i = 0; i < cboComplainType->count(); ++i)
-        if (int(rt::val(cboComplainType->itemText(i).right(2))) == code) {
+        if (Main::lastCode(cboComplainType->itemText(i)) == code) {
             cboComplainType->setCurrentIndex(i);
             break;
         }
@@ -302,7 +303,7 @@ void frmBlackList::updateClicked()
         return;
     }
     const QString status = reg.updateComplain(
-        regn, txtChasisNo->text(), int(rt::val(cboComplainType->currentText().right(2))), txtComplain->text(),
+        regn, txtChasisNo->text(), Main::lastCode(cboComplainType->currentText()), txtComplain->text(),
         txtComplainDt->text(), gstrUserId, isNew ? QString() : txtActionTaken->text(),
         isNew ? QString() : txtActionDt->text());
     if (status != QLatin1String("success")) {

@@ -96,6 +96,7 @@ frmMakerModel::frmMakerModel(QWidget *parent) : ui::Form(parent)
                    Filter filter) {
         auto *edit = named(new QLineEdit(initial, fmDtls), name);
         edit->setMaxLength(maxLength);
+        m_openingText.insert(edit, initial);
         if (filter != Free)
             setKeyFilter(edit, [filter](int &key) { Main::keyNumeric(key, filter == Decimal); });
         place(label, edit);
@@ -127,6 +128,9 @@ frmMakerModel::frmMakerModel(QWidget *parent) : ui::Form(parent)
     txtOtherWt = box("txtOtherWt", QStringLiteral("Other:"), 9, {}, Decimal);
     txtTandemWt = box("txtTandemWt", QStringLiteral("Tandem"), 9, {}, Decimal);
     layout->addWidget(fmDtls);
+    // The modes, the choice and the details stand together under the title,
+    // whichever of them is shown; the room left stays below them.
+    layout->addStretch(1);
 
     auto *buttons = new QHBoxLayout;
     cmdAdd = named(new QPushButton(QStringLiteral("Add"), this), "cmdAdd");
@@ -284,10 +288,13 @@ bool frmMakerModel::modelsValidate()
     const db::Recordset rs = m_master.getModelDetails(makerCode(), cboModels->currentText());
     const bool found = rs.isOpen() && !rs.eof();
     // Nothing of the model shown before stays: a column the chosen model
-    // leaves empty shows an empty box (or no choice), not the earlier
-    // model's value, which a save would otherwise write into this one.
+    // leaves empty shows the box as the screen opened it ("0" where it opens
+    // with 0, else empty) and no choice, never the earlier model's value,
+    // which a save would otherwise write into this one. So a model stored
+    // without a standing capacity, laden weight or floor area is modified
+    // without those being typed, as a new model is added.
     for (QLineEdit *box : detailBoxes())
-        box->clear();
+        box->setText(m_openingText.value(box));
     cboFuel->setCurrentIndex(-1);
     cboBodyType->setCurrentIndex(-1);
     if (found) {
@@ -334,7 +341,7 @@ QString frmMakerModel::snapshotText() const
     text += QString::number(fuelCode()) + bodyType();
     for (const QLineEdit *box :
          {txtWheelbase, txtCubicCap, txtLength, txtWidth, txtHeight, txtFrontAxleTyre, txtRearAxleTyre,
-          txtOtherAxleTyre, txtTandemAxleTyre, txtFrontWt, txtOtherWt, txtTandemWt, txtRearWt})
+          txtOtherAxleTyre, txtTandemAxleTyre, txtFrontWt, txtOtherWt, txtTandemWt, txtRearWt, txtFloorArea})
         text += box->text();
     return text;
 }

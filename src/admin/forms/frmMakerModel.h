@@ -3,6 +3,8 @@
 #include "admin/clsMaster.h"
 #include "platform/ui/Form.h"
 
+#include <QHash>
+
 class QComboBox;
 class QGroupBox;
 class QLabel;
@@ -84,5 +86,6 @@ private:
     clsMaster m_master;
     Mode m_mode = Mode::None;
     QString m_snapshot;
-    QString m_typedAtRest; // the screen's values when nothing has been typed
+    QString m_typedAtRest;                           // the screen's values when nothing has been typed
+    QHash<const QLineEdit *, QString> m_openingText; // each detail box's text when the screen opens
 };

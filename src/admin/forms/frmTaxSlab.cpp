@@ -16,6 +16,7 @@
 #include "platform/ui/Controls.h"
 #include "platform/ui/MessageBox.h"
 
+#include <QApplication>
 #include <QComboBox>
 #include <QGridLayout>
 #include <QGroupBox>
@@ -25,6 +26,7 @@
 #include <QListWidget>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QTabBar>
 #include <QTabWidget>
 #include <QTimer>
 #include <QTreeWidget>
@@ -188,82 +190,155 @@ void frmTaxSlab::buildRangeTab()
     auto *page = new QWidget(SSTab1);
     page->setObjectName(QStringLiteral("Frame1(1)"));
     Frame1.append(page);
-    auto *grid = new QGridLayout(page);
-    int row = 0;
+    auto *halves = new QHBoxLayout(page);
+
+    // Left half: the range criteria under their column heads, the seats to be
+    // deducted after the seating capacity.
+    auto *ranges = new QGridLayout;
+    halves->addLayout(ranges, 1);
+    for (const auto &[column, head] : {std::pair{1, "Select"}, std::pair{2, "From"}, std::pair{3, "To"}}) {
+        auto *label = new QLabel(QLatin1String(head), page);
+        label->setAlignment(Qt::AlignCenter);
+        ranges->addWidget(label, 0, column);
+    }
+    // Where a value of 1 (or all nines) has been typed for "no limit", the
+    // boxes remind the administrator of it.
+    static const std::pair<const char *, const char *> kTips[] = {
+        {"txtLowCC", "Enter 1 when no limit is given"},
+        {"txtLowHP", "Enter 1 when no limit is given"},
+        {"txtLowWt", "Enter 1 when no limit is given. "},
+        {"txtLowLdnWt", "Enter 1 when no limit is given. "},
+        {"txtUpCC", "Enter 99999 when no limit is given"},
+        {"txtUpHP", "Enter 99999 when no limit is given"},
+        {"txtUpWt", "enter 999999 when no limit is given"},
+        {"txtUpLdnWt", "enter 999999 when no limit is given"},
+    };
+    int row = 1;
     for (const slab::RangeCriterion &criterion : slab::rangeCriteria()) {
         auto *choice = make<QComboBox>(criterion.choice, page);
         auto *low = make<QLineEdit>(criterion.low, page);
         auto *up = make<QLineEdit>(criterion.up, page);
-        low->setMaxLength(criterion.length);
-        up->setMaxLength(criterion.length);
+        for (QLineEdit *box : {low, up}) {
+            box->setMaxLength(criterion.length);
+            box->setAlignment(Qt::AlignCenter);
+            for (const auto &[name, tip] : kTips)
+                if (box->objectName() == QLatin1String(name))
+                    box->setToolTip(QLatin1String(tip));
+        }
         rangeChoices.append(choice);
         lowBoxes.append(low);
         upBoxes.append(up);
-        grid->addWidget(new QLabel(QLatin1String(criterion.caption), page), row, 0);
-        grid->addWidget(choice, row, 1);
-        grid->addWidget(low, row, 2);
-        grid->addWidget(up, row, 3);
+        auto *caption = new QLabel(QLatin1String(criterion.caption), page);
+        caption->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+        ranges->addWidget(caption, row, 0);
+        ranges->addWidget(choice, row, 1);
+        ranges->addWidget(low, row, 2);
+        ranges->addWidget(up, row, 3);
         if (criterion.kind == 0) {
             ++row;
             txtSeatDeduct = make<QLineEdit>("txtSeatDeduct", page);
             txtSeatDeduct->setMaxLength(1);
-            grid->addWidget(new QLabel(QStringLiteral("Seats to be deducted:"), page), row, 0);
-            grid->addWidget(txtSeatDeduct, row, 1);
+            auto *seats = new QLabel(QStringLiteral("Seats to be deducted:"), page);
+            seats->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+            ranges->addWidget(seats, row, 0);
+            ranges->addWidget(txtSeatDeduct, row, 1);
+            ranges->addWidget(new QLabel(QStringLiteral("(eg Driver, Conductor or both)"), page), row, 2, 1,
+                              2);
         }
         ++row;
     }
-    int col = 4;
+    ranges->setRowStretch(row, 1);
+
+    // Right half: purpose, other criterion, tax mode, the rate and what goes
+    // with its kind, the rebate, the limits and the surcharges.
+    auto *rates = new QGridLayout;
+    halves->addLayout(rates, 1);
     int r = 0;
-    auto place = [&](const QString &caption, QWidget *control, QWidget *extra = nullptr) {
-        grid->addWidget(new QLabel(caption, page), r, col);
-        grid->addWidget(control, r, col + 1);
-        if (extra)
-            grid->addWidget(extra, r, col + 2);
-        ++r;
+    const auto caption = [&](QLabel *label, const QString &text) {
+        label->setText(text);
+        label->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+        rates->addWidget(label, r, 0);
     };
-    lblOther = make<QLabel>("lblOther", page);
-    lblOther->setText(QStringLiteral("Other Criteria:"));
-    CboOther = make<QComboBox>("CboOther", page);
-    grid->addWidget(lblOther, r, col);
-    grid->addWidget(CboOther, r, col + 1, 1, 2);
-    ++r;
     CboPvtComm = make<QComboBox>("CboPvtComm", page);
-    place(QStringLiteral("Purpose:"), CboPvtComm);
+    caption(new QLabel(page), QStringLiteral("Purpose:"));
+    rates->addWidget(CboPvtComm, r++, 1, 1, 2);
+    lblOther = make<QLabel>("lblOther", page);
+    CboOther = make<QComboBox>("CboOther", page);
+    caption(lblOther, QStringLiteral("Other Criteria:"));
+    rates->addWidget(CboOther, r++, 1, 1, 4);
     cboTaxMode = make<QComboBox>("cboTaxMode", page);
-    place(QStringLiteral("Tax Mode:"), cboTaxMode);
+    caption(new QLabel(page), QStringLiteral("Tax Mode:"));
+    rates->addWidget(cboTaxMode, r++, 1, 1, 2);
     CboTax = make<QComboBox>("CboTax", page);
+    caption(new QLabel(page), QStringLiteral("Tax Rate:"));
+    rates->addWidget(CboTax, r++, 1, 1, 3);
     txtTaxRate = make<QLineEdit>("txtTaxRate", page);
+    txtTaxRate->setMaxLength(10);
     LblTax = make<QLabel>("LblTax", page);
-    place(QStringLiteral("Tax Rate:"), CboTax);
-    place(QString(), txtTaxRate, LblTax);
+    LblTax->setText(QStringLiteral("% Upto"));
     txtTaxUpto = make<QLineEdit>("txtTaxUpto", page);
     txtTaxUpto->setMaxLength(7);
-    place(QStringLiteral("Up To Sale Amount:"), txtTaxUpto);
+    LblTax1 = make<QLabel>("LblTax1", page);
+    LblTax1->setText(QStringLiteral("Rs."));
+    rates->addWidget(txtTaxRate, r, 1);
+    rates->addWidget(LblTax, r, 2);
+    rates->addWidget(txtTaxUpto, r, 3);
+    rates->addWidget(LblTax1, r++, 4);
+    lblUnitTax = make<QLabel>("lblUnitTax", page);
+    caption(lblUnitTax, QStringLiteral("No of Unit:"));
     txtUnitNo = make<QLineEdit>("txtUnitNo", page);
     txtUnitNo->setMaxLength(5);
+    lblUnitTax1 = make<QLabel>("lblUnitTax1", page);
+    lblUnitTax1->setText(QStringLiteral("on:"));
+    lblUnitTax1->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     CboUnitTax = make<QComboBox>("CboUnitTax", page);
-    place(QStringLiteral("No of Unit:"), txtUnitNo, CboUnitTax);
-    txtMinTax = make<QLineEdit>("txtMinTax", page);
-    txtMinTax->setMaxLength(7);
-    place(QStringLiteral("Minimum Tax:"), txtMinTax);
-    txtMaxTax = make<QLineEdit>("txtMaxTax", page);
-    txtMaxTax->setMaxLength(7);
-    place(QStringLiteral("Maximum Tax:"), txtMaxTax);
+    rates->addWidget(txtUnitNo, r, 1);
+    rates->addWidget(lblUnitTax1, r, 2);
+    rates->addWidget(CboUnitTax, r++, 3, 1, 2);
     txtRebate = make<QLineEdit>("txtRebate", page);
-    place(QStringLiteral("Rebate:"), txtRebate);
+    txtRebate->setMaxLength(7);
+    caption(new QLabel(page), QStringLiteral("Rebate:"));
+    rates->addWidget(txtRebate, r, 1);
+    rates->addWidget(new QLabel(QStringLiteral("% of Tax Calculated"), page), r++, 2, 1, 3);
+    const auto limit = [&](QLabel *&label, const char *labelName, const QString &text, QLineEdit *&box,
+                           const char *boxName, QLabel *&note, const char *noteName,
+                           const QString &noteText) {
+        label = make<QLabel>(labelName, page);
+        caption(label, text);
+        box = make<QLineEdit>(boxName, page);
+        box->setMaxLength(7);
+        note = make<QLabel>(noteName, page);
+        note->setText(noteText);
+        rates->addWidget(box, r, 1);
+        rates->addWidget(note, r++, 2, 1, 3);
+    };
+    limit(Label12, "Label12", QStringLiteral("Minimum Tax:"), txtMinTax, "txtMinTax", Label35, "Label35",
+          QStringLiteral("Rs. (0 for no mimimum limit)"));
+    limit(Label16, "Label16", QStringLiteral("Maximum Tax:"), txtMaxTax, "txtMaxTax", Label34, "Label34",
+          QStringLiteral("Rs. (0 for no maximum limit)"));
     txtSurcharge1 = make<QLineEdit>("txtSurcharge1", page);
+    txtSurcharge1->setMaxLength(7);
     CboAddOnTax1 = make<QComboBox>("CboAddOnTax1", page);
-    place(QStringLiteral("Surcharge-1:"), txtSurcharge1, CboAddOnTax1);
+    caption(new QLabel(page), QStringLiteral("Surcharge-1:"));
+    rates->addWidget(txtSurcharge1, r, 1);
+    rates->addWidget(CboAddOnTax1, r++, 2, 1, 3);
     txtSurcharge2 = make<QLineEdit>("txtSurcharge2", page);
+    txtSurcharge2->setMaxLength(7);
     CboAddOnTax2 = make<QComboBox>("CboAddOnTax2", page);
-    place(QStringLiteral("Surcharge-2:"), txtSurcharge2, CboAddOnTax2);
-    // The amount in words under a money box, in the tooltip colours.
+    caption(new QLabel(page), QStringLiteral("Surcharge-2:"));
+    rates->addWidget(txtSurcharge2, r, 1);
+    rates->addWidget(CboAddOnTax2, r++, 2, 1, 3);
+    rates->setRowStretch(r, 1);
+    rates->setColumnStretch(4, 1);
+
+    // The amount in words, just under the money box that has the focus, in
+    // the tooltip colours; placed by hand over whatever lies below.
     StrRs = make<QLabel>("StrRs", page);
     StrRs->setAutoFillBackground(true);
     StrRs->setBackgroundRole(QPalette::ToolTipBase);
     StrRs->setForegroundRole(QPalette::ToolTipText);
+    StrRs->setFrameShape(QFrame::Box);
     StrRs->setVisible(false);
-    grid->addWidget(StrRs, r, col, 1, 3);
     SSTab1->addTab(page, QStringLiteral("Slab &Range"));
 }
 
@@ -597,13 +672,36 @@ void frmTaxSlab::connectHandlers()
         ui::information(QStringLiteral("Unit Valuse cannot be less then 1."));
         return false;
     });
-    for (QLineEdit *box : {lowBoxes[5], upBoxes[5], txtMinTax, txtMaxTax, txtTaxUpto, txtTaxRate}) {
-        connect(box, &QLineEdit::textEdited, this, [this, box] {
-            if (box != txtTaxRate || CboTax->currentIndex() == 2)
-                showAmountInWords(box, QString());
-        });
+    // The amount in words follows a money box from the moment it takes the
+    // focus, through every change typed, until it loses it; the rate is
+    // money only as a flat rate.
+    const QList<QLineEdit *> amounts{lowBoxes[5], upBoxes[5], txtTaxUpto, txtMinTax, txtMaxTax, txtTaxRate};
+    const auto showWords = [this](QLineEdit *box) {
+        if (box != txtTaxRate || CboTax->currentIndex() == 2)
+            showAmountInWords(box, QString());
+    };
+    for (QLineEdit *box : amounts) {
+        connect(box, &QLineEdit::textEdited, this, [showWords, box] { showWords(box); });
         setLostFocusHandler(box, [this] { StrRs->setVisible(false); });
     }
+    connect(qApp, &QApplication::focusChanged, this, [amounts, showWords](QWidget *, QWidget *now) {
+        // A move the box left refused has already put the focus back.
+        if (now == QApplication::focusWidget() && amounts.contains(now))
+            showWords(static_cast<QLineEdit *>(now));
+    });
+}
+
+void frmTaxSlab::keyPress(int &keyAscii)
+{
+    if (keyAscii != ui::kKeyReturn)
+        return;
+    // The number boxes' own key filters send Tab themselves. The key is spent
+    // here: passed on, a list or a choice would hand it up to the screen,
+    // which would press its default button.
+    QWidget *focus = QApplication::focusWidget();
+    if (qobject_cast<QComboBox *>(focus) || qobject_cast<QAbstractItemView *>(focus) ||
+        qobject_cast<QTabBar *>(focus) || focus == txtEffFrom || focus == txtEffUpTo || focus == txtItemNo)
+        keyAscii = Main::enterToTab(keyAscii);
 }
 
 QList<frmTaxSlab::RequiredCriterion> frmTaxSlab::requiredCriteria() const

@@ -83,6 +83,11 @@ public:
     bool blnSlabMade = false;
     bool blnShowAllClasses = true;
 
+protected:
+    // Enter on a list, a choice, the tab strip or a text box without a key
+    // filter of its own moves on as Tab does.
+    void keyPress(int &keyAscii) override;
+
 private:
     void buildHeader();
     void buildCriteriaTab();
@@ -147,7 +152,9 @@ public:
     QList<QLineEdit *> lowBoxes, upBoxes;
     QComboBox *CboOther = nullptr, *CboPvtComm = nullptr, *cboTaxMode = nullptr, *CboTax = nullptr,
               *CboUnitTax = nullptr, *CboAddOnTax1 = nullptr, *CboAddOnTax2 = nullptr;
-    QLabel *lblOther = nullptr, *LblTax = nullptr, *StrRs = nullptr;
+    QLabel *lblOther = nullptr, *LblTax = nullptr, *LblTax1 = nullptr, *lblUnitTax = nullptr,
+           *lblUnitTax1 = nullptr, *Label12 = nullptr, *Label16 = nullptr, *Label34 = nullptr,
+           *Label35 = nullptr, *StrRs = nullptr;
     QLineEdit *txtTaxRate = nullptr, *txtTaxUpto = nullptr, *txtUnitNo = nullptr, *txtMinTax = nullptr,
               *txtMaxTax = nullptr, *txtRebate = nullptr, *txtSurcharge1 = nullptr, *txtSurcharge2 = nullptr,
               *txtSeatDeduct = nullptr;

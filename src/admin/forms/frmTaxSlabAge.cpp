@@ -92,10 +92,6 @@ void frmTaxSlab::connectAgeTab()
 {
     for (QLineEdit *box : {txtVchAgeFrom, txtVchAgeTo, txtAgeAmount})
         setKeyFilter(box, [](int &key) { Main::keyNumeric(key, false); });
-    setKeyFilter(CboAgeAmtType, [this](int &key) {
-        if (key == 13)
-            sendTab();
-    });
     setValidateHandler(txtVchAgeTo, [this] {
         if (rt::val(txtVchAgeFrom->text()) <= rt::val(txtVchAgeTo->text()))
             return true;

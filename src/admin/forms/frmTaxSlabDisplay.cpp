@@ -20,6 +20,8 @@
 #include <QTabWidget>
 #include <QTreeWidget>
 
+#include <algorithm>
+
 namespace {
 
 const QString kBlanks100(100, QLatin1Char(' '));
@@ -318,9 +320,15 @@ void frmTaxSlab::setAddRangeDefaults(int kind)
 
 void frmTaxSlab::showAmountInWords(QLineEdit *box, const QString &caption)
 {
-    StrRs->setText(caption.isEmpty() ? QStringLiteral("Rs. ") + Main::amountInWords(rt::val(box->text())) +
-                                           QStringLiteral(" only ")
-                                     : caption);
+    StrRs->setText((caption.isEmpty() ? QStringLiteral("Rs. ") : caption) +
+                   Main::amountInWords(rt::val(box->text())) + QStringLiteral(" only "));
+    StrRs->adjustSize();
+    // Just under the box; moved left only as far as keeps it on the tab.
+    QWidget *page = StrRs->parentWidget();
+    QPoint under = box->mapTo(page, QPoint(0, box->height()));
+    under.setX(std::max(0, std::min(under.x(), page->width() - StrRs->width())));
+    StrRs->move(under);
+    StrRs->raise();
     StrRs->setVisible(true);
 }
 
@@ -370,26 +378,27 @@ void frmTaxSlab::rateKindChosen()
     const bool upto = kind == 1;
     const bool limits = kind == 0 || kind == 1;
     const bool unit = kind == 3;
-    txtTaxUpto->setVisible(upto);
-    txtMinTax->setVisible(limits);
-    txtMaxTax->setVisible(limits);
-    txtUnitNo->setVisible(unit);
-    CboUnitTax->setVisible(unit);
-    LblTax->setText(kind >= 2 ? QStringLiteral("Rs.") : QStringLiteral("%"));
+    LblTax->setText(kind == 1   ? QStringLiteral("% Upto")
+                    : kind >= 2 ? QStringLiteral("Rs.")
+                                : QStringLiteral("%"));
     // What a rate kind does not show is not kept: it would be stored unseen.
+    txtTaxUpto->setVisible(upto);
     if (!upto)
         txtTaxUpto->setText(QStringLiteral("0"));
+    LblTax1->setVisible(upto);
     if (!limits) {
         txtMinTax->setText(QStringLiteral("0"));
         txtMaxTax->setText(QStringLiteral("0"));
     }
+    for (QWidget *control : QList<QWidget *>{txtMinTax, txtMaxTax, Label12, Label16, Label34, Label35})
+        control->setVisible(limits);
+    for (QWidget *control : QList<QWidget *>{lblUnitTax, lblUnitTax1, txtUnitNo, CboUnitTax})
+        control->setVisible(unit);
+    txtUnitNo->setText(unit ? QStringLiteral("1") : QStringLiteral("0"));
     if (!unit)
-        txtUnitNo->setText(QStringLiteral("0"));
-    else {
-        txtUnitNo->setText(QStringLiteral("1"));
-        if (CboUnitTax->currentIndex() < 0)
-            CboUnitTax->setCurrentIndex(0);
-    }
+        CboUnitTax->setCurrentIndex(-1);
+    else if (CboUnitTax->currentIndex() < 0)
+        CboUnitTax->setCurrentIndex(0);
     if (blnReady)
         describeSlab();
 }

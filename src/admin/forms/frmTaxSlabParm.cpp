@@ -3,6 +3,7 @@
 
 #include "admin/TaxSlabAdmin.h"
 #include "admin/forms/AdminLists.h"
+#include "common/CodedItems.h"
 #include "common/Main.h"
 #include "common/forms/FieldChecks.h"
 #include "common/forms/KeyFilters.h"
@@ -154,7 +155,7 @@ clsRegistration &frmTaxSlabParm::registration()
 
 int frmTaxSlabParm::classCode(const QComboBox *combo) const
 {
-    return int(rt::val(combo->currentText().right(3)));
+    return Main::lastCode(combo->currentText());
 }
 
 void frmTaxSlabParm::buildParametersTab()

@@ -157,6 +157,10 @@ void validateKey(int &keyAscii)
         if (keyAscii == ui::kKeyReturn && passed) {
             ui::sendTab();
             keyAscii = 0;
+        } else if (!passed) {
+            // A refused field keeps the focus, whichever key was to move it
+            // on: what is typed next goes where the refusal pointed.
+            keyAscii = 0;
         }
     } catch (const std::exception &) {
         // The check of this key ends here: the key goes on unchanged.

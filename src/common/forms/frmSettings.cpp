@@ -365,7 +365,9 @@ void frmSettings::testConnection(int kind)
         ui::information(QStringLiteral("The connection was successfull!! Click Apply button."));
         return;
     }
-    ui::information(QStringLiteral("Sorry the connection failed. Try again"));
+    // A file that can be opened but not used here says why.
+    ui::information(connector.fileRefusal().isEmpty() ? QStringLiteral("Sorry the connection failed. Try again")
+                                                      : connector.fileRefusal());
     if (user)
         user->clear();
     if (password)
@@ -396,7 +398,11 @@ void frmSettings::apply()
         ui::information(QStringLiteral("Please test the connection before saving changes"));
         return;
     }
-    Main::saveConnectionSettings(m_tested);
+    if (!Main::saveConnectionSettings(m_tested)) {
+        // The screen stays open: nothing the next start would read has changed.
+        ui::critical(Main::settingsNotWritten());
+        return;
+    }
     ui::information(QStringLiteral("Changes have been successfully written on your computer.\n"
                                    "Choose Miscellaneous settings if you want to change\n"
                                    "these settings again at any time."));

@@ -45,6 +45,9 @@ void frmFee1::buildFeeLines(QGroupBox *frame)
         txtFine1[n] = textBox(frame, "txtFine1", 6);
         txtTot1[n] = textBox(frame, "txtTot1");
         txtTot1[n]->setEnabled(false);
+        for (QLineEdit *box : {txtFeeAmt1[n], txtFine1[n]})
+            ui::fitToLength(box, 6);
+        ui::fitToLength(txtTot1[n], 7);
         for (QWidget *w : {static_cast<QWidget *>(txtPeriod[n]), static_cast<QWidget *>(lblPeriod[n])})
             w->setVisible(false);
         grid->addWidget(cboFee1[n], i + 1, 0);
@@ -87,6 +90,8 @@ void frmFee1::buildFeeLines(QGroupBox *frame)
     txtGrTot = textBox(frame, "txtGrTot");
     txtServiceFee->setEnabled(false);
     txtGrTot->setEnabled(false);
+    ui::fitToLength(txtServiceFee, 6);
+    ui::fitToLength(txtGrTot, 8);
     grid->addWidget(new QLabel(QStringLiteral("Service Fee:"), frame), kLines + 1, 4);
     grid->addWidget(txtServiceFee, kLines + 1, 5);
     grid->addWidget(new QLabel(QStringLiteral("Grand Total:"), frame), kLines + 2, 4);
@@ -124,6 +129,9 @@ void frmFee1::fillFee()
     cboVchFee->addItem(QString());
     for (; !rsFeeCodes.eof(); rsFeeCodes.moveNext()) {
         const int code = rsFeeCodes.field(QStringLiteral("A_CODE")).toInt();
+        // The screen adds the service fee itself: a line of it would charge it twice.
+        if (code == frmFee2::kServiceFee)
+            continue;
         const QString item = rsFeeCodes.text(QStringLiteral("A_DESC")) + QString(100, QLatin1Char(' ')) +
                              QStringLiteral(" :") + rt::zeroPad(code, 3);
         cboVchFee->addItem(item);
@@ -247,7 +255,7 @@ bool frmFee1::feeLeft(int line)
         for (int other = 0; other < kLines; ++other) {
             const QComboBox *otherList = cboFee1[size_t(other)];
             if (other != line && otherList->currentIndex() >= 0 &&
-                otherList->currentText().right(3) == list->currentText().right(3)) {
+                frmFee2::purposeOf(otherList->currentText()) == frmFee2::purposeOf(list->currentText())) {
                 clearLine();
                 break;
             }

@@ -1,6 +1,7 @@
 // The new-vehicle fee screen: the save, the receipt and the closing checks.
 #include "fees/forms/frmFee1.h"
 
+#include "common/CodedItems.h"
 #include "common/Main.h"
 #include "common/forms/FieldChecks.h"
 #include "common/forms/frmRegnNo.h"
@@ -103,13 +104,13 @@ void frmFee1::saveClicked()
             continue;
         const int code = frmFee2::purposeOf(text);
         double fee = rt::val(txtFeeAmt1[size_t(i)]->text());
-        QString description = text.chopped(5);
+        QString description = frmFee2::headOf(text);
         if (const std::optional<QDate> upto = rt::parseDate(strFeeUptoDt[size_t(i)]))
             description = description.trimmed() + QStringLiteral("(Upto:") +
                           upto->toString(QStringLiteral("dd-MM-yy")) + QStringLiteral(")");
         if (fee == 0) {
             if (!blnFeeExempt) {
-                ui::information(QStringLiteral("Please Check ") + text.chopped(5).trimmed() +
+                ui::information(QStringLiteral("Please Check ") + frmFee2::headOf(text).trimmed() +
                                 QStringLiteral(" is selected but Amount is Zero."));
                 return;
             }
@@ -161,7 +162,7 @@ void frmFee1::saveClicked()
     v.strFitnessValid = rt::formatDate(today.addDays(29));
     v.strFitCatg = cboCatg->currentText().trimmed();
     v.dblSaleAmt = dblSaleAmt;
-    v.intOwCode = int(rt::val(cboOwnerCode->currentText().right(2)));
+    v.intOwCode = Main::lastCode(cboOwnerCode->currentText());
     v.intVhClass = intVhClass;
     v.strOName = txtOName->text();
     v.intSeatCap = intSeatCap;

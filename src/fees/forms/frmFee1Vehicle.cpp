@@ -1,6 +1,7 @@
 // The new-vehicle fee screen: the chassis look-up and the vehicle particulars.
 #include "fees/forms/frmFee1.h"
 
+#include "common/CodedItems.h"
 #include "common/Main.h"
 #include "common/forms/KeyFilters.h"
 #include "common/globals.h"
@@ -16,15 +17,6 @@
 #include <QLabel>
 #include <QLineEdit>
 
-namespace {
-
-int codeOf(const QString &item, int digits)
-{
-    return item.isEmpty() ? 0 : int(rt::val(item.right(digits)));
-}
-
-} // namespace
-
 QDate frmFee1::periodEnd(const QDate &start, int months)
 {
     return rt::addMonths(start, months).addDays(-1);
@@ -38,7 +30,7 @@ QString frmFee1::regnType() const
 bool frmFee1::selectClass(int vhClass)
 {
     for (int i = 0; i < cboVhClass->count(); ++i) {
-        if (codeOf(cboVhClass->itemText(i), 3) == vhClass) {
+        if (Main::lastCode(cboVhClass->itemText(i)) == vhClass) {
             cboVhClass->setCurrentIndex(i);
             return true;
         }
@@ -206,7 +198,7 @@ bool frmFee1::classLeft()
         const QSignalBlocker quiet(list);
         list->clear();
     }
-    intVhClass = codeOf(cboVhClass->currentText(), 3);
+    intVhClass = Main::lastCode(cboVhClass->currentText());
     fillFee();
     getNewFee();
     for (QLineEdit *box :
@@ -251,7 +243,7 @@ bool frmFee1::ownerCodeLeft()
 {
     if (!Main::chkChosen(cboOwnerCode))
         return false;
-    const int ownerCode = codeOf(cboOwnerCode->currentText(), 2);
+    const int ownerCode = Main::lastCode(cboOwnerCode->currentText());
     blnFeeExempt = ownerCode == 9;
     for (int i = 0; i < kLines; ++i) {
         QComboBox *list = cboFee1[size_t(i)];

@@ -1,6 +1,7 @@
 // The registered-vehicle fee screen: controls, clearing and the vehicle look-up.
 #include "fees/forms/frmFee2.h"
 
+#include "common/CodedItems.h"
 #include "common/Main.h"
 #include "common/forms/FieldChecks.h"
 #include "common/forms/KeyFilters.h"
@@ -27,14 +28,22 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QStyle>
 #include <QVBoxLayout>
 
 using namespace PostregControls;
 
 namespace {
 const char *const kOrdinals[] = {"1st", "2nd", "3rd", "4th", "5th"};
+
+// Amounts stand to the right, each box wide enough for its longest figure.
+void fitAmountBoxes(std::initializer_list<QLineEdit *> boxes, int digits)
+{
+    for (QLineEdit *box : boxes) {
+        box->setAlignment(Qt::AlignRight);
+        ui::fitToLength(box, digits);
+    }
 }
+} // namespace
 
 frmFee2::frmFee2(QWidget *parent) : ui::Form(parent)
 {
@@ -107,6 +116,8 @@ void frmFee2::buildControls()
             textBox(Frame2, "txtFine1", 6, QLatin1String(kOrdinals[i]) + QStringLiteral(" Fine Amount;N;Y"));
         txtTot1[size_t(i)] = textBox(Frame2, "txtTot1");
         txtTot1[size_t(i)]->setReadOnly(true);
+        fitAmountBoxes({txtFeeAmt1[size_t(i)], txtFine1[size_t(i)]}, 6);
+        fitAmountBoxes({txtTot1[size_t(i)]}, 7);
         grid->addWidget(cboFee1[size_t(i)], i + 1, 0);
         grid->addWidget(txtPeriod[size_t(i)], i + 1, 1);
         grid->addWidget(lblPeriod[size_t(i)], i + 1, 2);
@@ -120,12 +131,13 @@ void frmFee2::buildControls()
     txtEntryDt = textBox(Frame2, "txtEntryDt", 11, QStringLiteral("Entry Date;D;N;;D"));
     // A date shows whole, wider than the narrow columns of the lines above it.
     for (QLineEdit *date : {txtSaleDt, txtEntryDt})
-        date->setMinimumWidth(date->fontMetrics().horizontalAdvance(QStringLiteral("28-Dec-2026")) +
-                              2 * date->style()->pixelMetric(QStyle::PM_DefaultFrameWidth) + 8);
+        ui::fitToLength(date);
     txtServiceFee = textBox(Frame2, "txtServiceFee");
     txtGrTot = textBox(Frame2, "txtGrTot");
     txtServiceFee->setReadOnly(true);
     txtGrTot->setReadOnly(true);
+    fitAmountBoxes({txtServiceFee}, 6);
+    fitAmountBoxes({txtGrTot}, 8);
     grid->addWidget(lblSaleDt, kLines + 1, 0);
     grid->addWidget(txtSaleDt, kLines + 1, 1, 1, 2);
     grid->addWidget(lblEntryDt, kLines + 2, 0);
@@ -156,6 +168,9 @@ void frmFee2::buildControls()
     txtBranchName = textBox(fmDrafts, "txtBranchName", 30, QStringLiteral("Branch Name;S;N"));
     txtDraftDate = textBox(fmDrafts, "txtDraftDate", 11, QStringLiteral("Draft Date;D;N"));
     txtDraftAmt = textBox(fmDrafts, "txtDraftAmt", 6, QStringLiteral("Draft Amount;N;N"));
+    for (QLineEdit *box : {txtDraftNo, txtDraftDate, txtDraftAmt})
+        ui::fitToLength(box);
+    ui::fitToLength(txtBranchName, 20);
     int place = 0;
     for (const auto &[caption, field] : {std::pair<const char *, QWidget *>{"Number", txtDraftNo},
                                          {"Bank Name", CboBank},
@@ -245,6 +260,7 @@ void frmFee2::clearFeeForm()
         setLineEmpty(i);
     }
     strHypoCode.clear();
+    strBodyType.clear();
     txtGrTot->setText(QStringLiteral("00"));
     txtServiceFee->setText(QStringLiteral("00"));
     cboPaymentMode->setCurrentIndex(0);
@@ -289,13 +305,11 @@ bool frmFee2::lookUpVehicle()
     if (!blnInOwner)
         rsWork = objReg.getTempOwnerFeeDetails(regnNo, QString());
     const bool found = rsWork.isOpen() && !rsWork.eof();
-    if (found && rsWork.fieldNames().contains(QStringLiteral("BODY_TP"), Qt::CaseInsensitive)) {
-        const QString body = rsWork.text(QStringLiteral("BODY_TP")).trimmed();
-        if (!body.isEmpty() && body != QLatin1String("BR1")) {
-            ui::information(QStringLiteral("Renewal is applicable with Bare Chassis body type only"));
-            return false;
-        }
-    }
+    // The body type decides one fee only (the renewal of a temporary
+    // registration, see feeChosen); every vehicle is served here.
+    strBodyType = found && rsWork.fieldNames().contains(QStringLiteral("BODY_TP"), Qt::CaseInsensitive)
+                      ? rsWork.text(QStringLiteral("BODY_TP")).trimmed()
+                      : QString();
     if (!found) {
         ui::information(QStringLiteral("Registration No does not exist, Please check!!"));
         return false;
@@ -405,6 +419,10 @@ void frmFee2::fill_combofee()
         const int code = rsFeeCodes.field(QStringLiteral("A_CODE")).toInt();
         if ((code == 0 || code == 11) && !blnTransport)
             continue;
+        // The screen adds the service fee to every receipt itself: a line of it
+        // would charge it twice.
+        if (code == kServiceFee)
+            continue;
         const QString item = rsFeeCodes.text(QStringLiteral("A_DESC")) + QString(100, QLatin1Char(' ')) +
                              QStringLiteral(":") + rt::zeroPad(code, 3);
         for (QComboBox *list : cboFee1)
@@ -425,7 +443,13 @@ void frmFee2::fill_combofee()
 
 int frmFee2::purposeOf(const QString &item)
 {
-    return item.isEmpty() ? 0 : int(rt::val(item.right(3)));
+    return Main::lastCode(item);
+}
+
+QString frmFee2::headOf(const QString &item)
+{
+    const qsizetype colon = item.lastIndexOf(QLatin1Char(':'));
+    return colon < 0 ? item : item.left(colon);
 }
 
 void frmFee2::clearClicked()

@@ -7,7 +7,10 @@
 
 #include "platform/ui/Form.h"
 
+#include <QDate>
+
 #include <array>
+#include <optional>
 
 class QCheckBox;
 class QComboBox;
@@ -67,8 +70,22 @@ public:
     void calcTotals();
     void calcCategoryFee(int purCd, int line);
 
-    // The purpose code of a fee item: its last three characters (0 for none).
+    // The purpose the screen adds to every receipt by itself.
+    static constexpr int kServiceFee = 99;
+
+    // The purpose code of a fee item: the code after its last colon, whatever
+    // its number of digits (0 for none).
     static int purposeOf(const QString &item);
+    // The fee head's text of an item: everything before that colon (the
+    // description and its padding).
+    static QString headOf(const QString &item);
+    // The longest validity a new registration is given on its temporary
+    // certificate (a bare chassis's; other bodies get 30 days).
+    static constexpr qint64 kTemporaryValidityDays = 90;
+    // Whether a registration of that date, valid up to that date, still runs
+    // on the validity of its temporary certificate.
+    static bool onTemporaryRegistration(const std::optional<QDate> &registered,
+                                        const std::optional<QDate> &validUpto);
     // The transfer add-on by the vehicle's class, category and age.
     static double transferAddOn(bool transport, const QString &category, int vhClass, bool olderThanFive);
     // The bank code of a bank item: the text before its ": ".
@@ -92,6 +109,9 @@ private:
     bool askCRRNo();
     bool dateLeft(QLineEdit *box, int purCd, const QString &message);
     void setLineEmpty(int line);
+    // False when the renewal of registration is refused by the vehicle's body
+    // type: a temporary registration is renewed for a bare chassis only.
+    bool renewalAllowedForBody() const;
     bool anyLineHolds(int purCd) const;
     int linePurpose(int line) const;
     // Payment and save.
@@ -107,6 +127,7 @@ private:
     clsFitness objFitness;
     QString strVehNo;
     bool blnInOwner = false;
+    QString strBodyType; // of the vehicle looked up; empty when its row has none
     int intVhClass = 0;
     bool blnTransport = false;
     QString strHypoCode;

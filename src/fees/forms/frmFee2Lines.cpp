@@ -85,6 +85,11 @@ void frmFee2::feeChosen(int line)
             refuse(0);
             return;
         }
+        if (p == 20 && !renewalAllowedForBody()) {
+            ui::information(QStringLiteral("Renewal is applicable with Bare Chassis body type only"));
+            refuse(-1);
+            return;
+        }
         if (p == 0 && gCnn.query(QStringLiteral("SELECT COUNT(*) AS OCRD FROM ACCOUNT WHERE A_REG_NO = ? AND "
                                                 "(PUR_CD = 0 OR PUR_CD = 11)"),
                                  {regnNo})
@@ -188,6 +193,24 @@ void frmFee2::feeChosen(int line)
     txtCRRNo->setEnabled(!anyLineHolds(93));
 }
 
+bool frmFee2::renewalAllowedForBody() const
+{
+    // A temporary registration is renewed for a bare chassis alone, whose body
+    // is still to be built; every other vehicle on one is registered for good
+    // instead. A registration past its temporary validity renews whatever its
+    // body, and a vehicle whose row holds no body type is not judged by it.
+    if (strBodyType.isEmpty() || strBodyType == QLatin1String("BR1"))
+        return true;
+    return !onTemporaryRegistration(rt::parseDate(txtRegnDt->text()),
+                                    rt::parseDate(txtFitnessValidity->text()));
+}
+
+bool frmFee2::onTemporaryRegistration(const std::optional<QDate> &registered,
+                                      const std::optional<QDate> &validUpto)
+{
+    return registered && validUpto && registered->daysTo(*validUpto) <= kTemporaryValidityDays;
+}
+
 double frmFee2::transferAddOn(bool transport, const QString &category, int vhClass, bool olderThanFive)
 {
     const auto pick = [olderThanFive](double older, double younger) {
@@ -229,7 +252,7 @@ void frmFee2::calcCategoryFee(int purCd, int line)
             if (start) {
                 start = start->addDays(1);
             } else {
-                const QString head = cboFee1[i]->currentText().chopped(5).trimmed();
+                const QString head = headOf(cboFee1[i]->currentText()).trimmed();
                 const std::optional<QString> answer =
                     ui::inputBox(QStringLiteral("Enter the Date from which the ") + head +
                                      QStringLiteral(" is Pending for Vehicle No '") + strVehNo +
@@ -299,7 +322,7 @@ bool frmFee2::feeLeft(int line)
         return true;
     for (int other = 0; other < kLines; ++other) {
         if (other != line && cboFee1[size_t(other)]->currentIndex() >= 0 &&
-            cboFee1[size_t(other)]->currentText().right(3) == list->currentText().right(3)) {
+            !cboFee1[size_t(other)]->currentText().isEmpty() && linePurpose(other) == linePurpose(line)) {
             ui::message(QStringLiteral("This Transaction you have already selected."), ui::Icon::None);
             list->setCurrentIndex(0);
             return true;

@@ -199,7 +199,7 @@ void frmFee2::saveClicked()
         const double amount = rt::val(txtFeeAmt1[size_t(i)]->text());
         hasFitness = hasFitness || purCd == 12 || (purCd == 0 && amount > 0);
         hasRenewal = hasRenewal || purCd == 20;
-        QString description = text.chopped(4);
+        QString description = headOf(text);
         if (const std::optional<QDate> upto = rt::parseDate(strFeeUptoDt[size_t(i)]))
             description = description.trimmed() + QStringLiteral("(Upto:") +
                           upto->toString(QStringLiteral("dd-MM-yy")) + QStringLiteral(")");
@@ -227,7 +227,9 @@ void frmFee2::saveClicked()
     }
     if (!saveChecksPass(hasFitness, hasRenewal))
         return;
-    QString receiptName;
+    // The receipt is made out to the registered owner as the screen shows
+    // him, or, for a transfer, to the person the cashier names.
+    QString receiptName = txtOName->text();
     if (anyLineHolds(39)) {
         const std::optional<QString> answer = ui::inputBox(
             QStringLiteral("Enter the name of the person TRANSFERRED to,  if fee receipt is required in "

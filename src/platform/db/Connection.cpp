@@ -1,6 +1,7 @@
 #include "platform/db/Connection.h"
 
 #include "platform/db/ConnectionString.h"
+#include "platform/db/OfficeFile.h"
 
 #include "platform/runtime/Clock.h"
 #include "platform/runtime/Dates.h"
@@ -12,6 +13,7 @@
 #include <QSqlQuery>
 #include <QSqlRecord>
 #include <QUrl>
+#include <algorithm>
 #include <atomic>
 #include <chrono>
 #include <sqlite3.h>
@@ -49,6 +51,26 @@ void sqliteNow(sqlite3_context *context, int, sqlite3_value **)
 {
     const QByteArray text = rt::isoDateTime(rt::Clock::now()).toUtf8();
     sqlite3_result_text(context, text.constData(), int(text.size()), SQLITE_TRANSIENT);
+}
+
+// UPPER as the servers have it: every letter folded, not only A to Z as
+// SQLite's own does. The users' unique key folds ids with it, so that "josé"
+// and "JOSÉ" are one user here as on a server. Deterministic, so that an
+// index can be built on it.
+void sqliteUpper(sqlite3_context *context, int, sqlite3_value **args)
+{
+    if (sqlite3_value_type(args[0]) == SQLITE_NULL) {
+        sqlite3_result_null(context);
+        return;
+    }
+    const auto *text = reinterpret_cast<const char *>(sqlite3_value_text(args[0]));
+    const int size = sqlite3_value_bytes(args[0]);
+    QByteArray folded(text, size);
+    if (std::all_of(folded.cbegin(), folded.cend(), [](char c) { return (c & 0x80) == 0; }))
+        folded = folded.toUpper();
+    else
+        folded = QString::fromUtf8(folded).toUpper().toUtf8();
+    sqlite3_result_text(context, folded.constData(), int(folded.size()), SQLITE_TRANSIENT);
 }
 
 qint64 errorNumberOf(const QSqlError &error)
@@ -176,6 +198,8 @@ void Connection::openSqlite(const QString &path)
     if (!QFileInfo(path).isFile())
         fail(QStringLiteral("unable to open database file: %1").arg(path), {}, opening,
              DbError::kUnspecifiedFailure);
+    if (const QString network = networkFileSystemOf(path); !network.isEmpty())
+        fail(networkFileRefusal(path, network), {}, opening, DbError::kFileOnNetwork);
     QSqlError failure;
     {
         QSqlDatabase database = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), m_name);
@@ -193,6 +217,13 @@ void Connection::openSqlite(const QString &path)
     QString journal;
     try {
         registerFunctions();
+        // SQLite opens a file it may not write for reading only, and every
+        // save would then fail with "attempt to write a readonly database":
+        // it is named once, here, instead.
+        if (sqlite3_db_readonly(m_sqlite, "main") == 1) {
+            close();
+            fail(readOnlyFileRefusal(path), {}, opening, DbError::kFileReadOnly);
+        }
         // A file that is no SQLite database fails on its first read.
         execute(QStringLiteral("PRAGMA foreign_keys = ON"));
         Recordset mode = query(QStringLiteral("PRAGMA journal_mode = WAL"));
@@ -200,6 +231,8 @@ void Connection::openSqlite(const QString &path)
         query(QStringLiteral("SELECT count(*) FROM sqlite_master"));
     } catch (const DbError &error) {
         close();
+        if (error.number() == DbError::kFileReadOnly)
+            throw;
         throw DbError(error.description(), DbError::kGeneralError, error.statement());
     }
     // Several workstations share the file only through its write-ahead log:
@@ -248,6 +281,9 @@ void Connection::registerFunctions()
                                        nullptr) != SQLITE_OK)
             throw DbError(QStringLiteral("Could not register the clock functions."));
     }
+    if (sqlite3_create_function_v2(m_sqlite, "upper", 1, SQLITE_UTF8 | SQLITE_DETERMINISTIC, nullptr,
+                                   &sqliteUpper, nullptr, nullptr, nullptr) != SQLITE_OK)
+        throw DbError(QStringLiteral("Could not register the letter case function."));
     // In place of the timeout the file was opened with.
     sqlite3_busy_handler(m_sqlite, &waitForSqliteLock, nullptr);
 }

@@ -18,6 +18,11 @@ public:
     static constexpr qint64 kGeneralError = 0x80040E14;
     // Use of a record set that is not open.
     static constexpr qint64 kObjectClosed = 0x800A0E78;
+    // The embedded office file cannot be used from here: it is read-only for
+    // this user, or it lies on a network file system (see OfficeFile.h). The
+    // description says so in a clerk's words.
+    static constexpr qint64 kFileReadOnly = 0x80030005;
+    static constexpr qint64 kFileOnNetwork = 0x80030006;
 
     DbError(QString description, qint64 number = kGeneralError, QString statement = {});
 

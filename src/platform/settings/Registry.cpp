@@ -22,18 +22,25 @@ void restrictToOwner()
     QFile::setPermissions(storeFilePath(), QFileDevice::ReadOwner | QFileDevice::WriteOwner);
 }
 
-template <typename Fn> void write(Fn &&change)
+// True when the change reached the file: QSettings keeps a change it could
+// not write in memory only, so the next start would read the old values.
+template <typename Fn> bool write(Fn &&change)
 {
-    QDir().mkpath(rt::configFolder());
+    if (!QDir().mkpath(rt::configFolder()))
+        return false;
     // Create the file owner-only before anything is written into it.
     QFile file(storeFilePath());
-    if (!file.exists() && file.open(QIODevice::WriteOnly))
+    if (!file.exists()) {
+        if (!file.open(QIODevice::WriteOnly, QFileDevice::ReadOwner | QFileDevice::WriteOwner))
+            return false;
         file.close();
+    }
     restrictToOwner();
     QSettings store(storeFilePath(), QSettings::IniFormat);
     change(store);
     store.sync();
     restrictToOwner();
+    return store.status() == QSettings::NoError;
 }
 } // namespace
 
@@ -42,9 +49,9 @@ QString storeFilePath()
     return QDir(rt::configFolder()).filePath(QStringLiteral("Quorvel.ini"));
 }
 
-void createKey(long root, const QString &subKey)
+bool createKey(long root, const QString &subKey)
 {
-    write([&](QSettings &store) {
+    return write([&](QSettings &store) {
         // An INI group exists only with a value in it; a marker keeps an empty key.
         const QString group = groupName(root, subKey);
         if (!store.childGroups().contains(group))
@@ -67,18 +74,18 @@ QString getString(long root, const QString &subKey, const QString &valueName, co
     return text;
 }
 
-void saveString(long root, const QString &subKey, const QString &valueName, const QString &text)
+bool saveString(long root, const QString &subKey, const QString &valueName, const QString &text)
 {
-    write([&](QSettings &store) {
+    return write([&](QSettings &store) {
         store.setValue(groupName(root, subKey) + QLatin1Char('/') + valueName, text);
     });
 }
 
-void deleteKey(long root, const QString &subKey)
+bool deleteKey(long root, const QString &subKey)
 {
     if (!QFile::exists(storeFilePath()))
-        return;
-    write([&](QSettings &store) { store.remove(groupName(root, subKey)); });
+        return true;
+    return write([&](QSettings &store) { store.remove(groupName(root, subKey)); });
 }
 
 bool keyExists(long root, const QString &subKey)

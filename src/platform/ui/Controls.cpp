@@ -11,8 +11,11 @@
 #include <QPlainTextEdit>
 #include <QPointer>
 #include <QStackedWidget>
+#include <QStyle>
+#include <QStyleOptionFrame>
 #include <QTabBar>
 #include <QTextEdit>
+#include <algorithm>
 #include <functional>
 
 namespace ui {
@@ -274,6 +277,22 @@ void setBackColor(QWidget *control, const QColor &color)
     if (qobject_cast<QComboBox *>(control))
         palette.setColor(QPalette::Button, color);
     control->setPalette(palette);
+}
+
+void fitToLength(QLineEdit *box, int characters)
+{
+    if (characters <= 0)
+        characters = box->maxLength();
+    // A digit's width for each character, and one more: a number or a date of
+    // that length shows whole, a name in capitals of a little less.
+    const QFontMetrics metrics = box->fontMetrics();
+    const QSize text(metrics.horizontalAdvance(QLatin1Char('0')) * (characters + 1), metrics.height());
+    QStyleOptionFrame option;
+    option.initFrom(box);
+    option.lineWidth =
+        box->hasFrame() ? box->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &option, box) : 0;
+    const int width = box->style()->sizeFromContents(QStyle::CT_LineEdit, &option, text, box).width();
+    box->setMinimumWidth(std::max(box->minimumWidth(), width));
 }
 
 QColor windowBackground()

@@ -9,6 +9,7 @@
 #include <functional>
 
 class QComboBox;
+class QLineEdit;
 
 // The properties every control of a screen carries, and the questions the
 // shared routines ask of controls whatever their kind.
@@ -84,6 +85,11 @@ constexpr int pixelsToTwips(int pixels)
 {
     return pixels * kTwipsPerPixel;
 }
+
+// Makes a text box at least wide enough to show a text of the given number
+// of characters (its maximum length when none is given) whole: a digit's
+// width for each, its frame and margins around them.
+void fitToLength(QLineEdit *box, int characters = 0);
 
 // List items that carry a code beside their text (the item's data).
 void addItem(QComboBox *list, const QString &text, const QVariant &code);

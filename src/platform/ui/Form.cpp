@@ -11,6 +11,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QKeyEvent>
+#include <QKeySequence>
 #include <QLabel>
 #include <QLayout>
 #include <QLineEdit>
@@ -58,6 +59,16 @@ int keyAsciiOf(const QKeyEvent *event)
     if (text.size() == 1 && text.at(0).unicode() >= 32)
         return text.at(0).unicode();
     return 0;
+}
+
+// Alt with a letter or a digit (not AltGr, which types characters): the key
+// of a button's underlined letter.
+bool isButtonKey(const QKeyEvent *event)
+{
+    const Qt::KeyboardModifiers modifiers = event->modifiers() & ~Qt::KeypadModifier;
+    const int key = event->key();
+    return modifiers == Qt::AltModifier &&
+           ((key >= Qt::Key_A && key <= Qt::Key_Z) || (key >= Qt::Key_0 && key <= Qt::Key_9));
 }
 
 // A combo box (or its edit part) whose content may not change.
@@ -409,6 +420,12 @@ bool Form::eventFilter(QObject *watched, QEvent *event)
                                  (watched == this && !ownsControl(QApplication::focusWidget())));
     switch (event->type()) {
     case QEvent::KeyPress:
+        // A button's key (Alt and its underlined letter) presses the button
+        // whatever has the focus, and never types or searches in a control:
+        // the shortcut does it while the screen is the active window, this
+        // does it when a key comes in while it is not.
+        if (!m_replaying && ownsControl(watched) && isButtonKey(static_cast<QKeyEvent *>(event)))
+            return pressButtonOfKey(static_cast<QKeyEvent *>(event));
         if (!m_replaying && keyTarget) {
             if (isLockedList(watched) && changesSelection(static_cast<QKeyEvent *>(event)))
                 return true;
@@ -451,6 +468,23 @@ bool Form::eventFilter(QObject *watched, QEvent *event)
         break;
     }
     return QDialog::eventFilter(watched, event);
+}
+
+bool Form::pressButtonOfKey(const QKeyEvent *event)
+{
+    if (event->isAutoRepeat())
+        return true;
+    const QKeySequence key(QKeyCombination(Qt::AltModifier, Qt::Key(event->key())));
+    for (QAbstractButton *button : findChildren<QAbstractButton *>()) {
+        if (button->window() != this || !button->isVisible() || !button->isEnabled() ||
+            QKeySequence::mnemonic(button->text()) != key)
+            continue;
+        // As the shortcut would: the control left is checked first.
+        if (!handleFocusRequest(button))
+            button->animateClick();
+        return true;
+    }
+    return true;
 }
 
 void Form::keyPressEvent(QKeyEvent *event)
@@ -555,16 +589,22 @@ void Form::onFocusChanged(QWidget *old, QWidget *now)
         m_pending = now;
     guardTextInput(now); // a control added after the screen was shown
 
-    // The focus display.
-    if (m_painted && m_painted != now && ownsControl(m_painted))
-        setBackColor(m_painted, m_previousBackColor);
-    m_painted = nullptr;
-    if (isInputControl(now)) {
+    // The focus display. The focus coming back to the control painted last
+    // (from a message box or a list's drop-down) finds it painted already:
+    // the colour to give back stays the one it had before.
+    if (m_painted != now) {
+        if (m_painted && ownsControl(m_painted))
+            setBackColor(m_painted, m_previousBackColor);
+        m_painted = nullptr;
+        if (isInputControl(now)) {
+            m_previousBackColor = backColor(now);
+            m_painted = now;
+        }
+    }
+    if (m_painted) {
         const QString caption = tagCaption(now);
         now->setToolTip(caption.isEmpty() ? QString() : QStringLiteral("Enter ") + caption);
-        m_previousBackColor = backColor(now);
         setBackColor(now, focusColor());
-        m_painted = now;
     }
     if (ownsControl(old)) {
         if (const auto lost = m_lostFocusHandlers.value(old))

@@ -38,6 +38,10 @@ constexpr int kKeyApostrophe = 39;
 // - the focus display: the focused input control is painted in the focus
 //   colour with "Enter <caption>" as its tool tip, and the control left gets
 //   back the colour it had (the remembered colour);
+// - a button's key (Alt and its underlined letter) presses the button
+//   whatever control has the focus, also when a key comes in while the
+//   screen is not the active window, and never reaches a control (a list
+//   would pick an entry by the letter);
 // - Esc clicks the cancel button (and does nothing without one), once the
 //   screen's escape guard, where it has one, agrees;
 // - one guard around every handler the screen runs (key preview, key
@@ -150,6 +154,9 @@ private:
     void pressCancel();
     bool ownsControl(const QObject *object) const;
     bool handleKeyPress(QWidget *receiver, QKeyEvent *event);
+    // Presses the visible, enabled button whose underlined letter the key
+    // names; true: the key is used up, whether a button took it or not.
+    bool pressButtonOfKey(const QKeyEvent *event);
     bool handleFocusRequest(QWidget *target);
     bool allowFocusMove(QWidget *target);
     void keepFocusOnPending();

@@ -5,6 +5,7 @@
 #include <QApplication>
 #include <QInputDialog>
 #include <QMessageBox>
+#include <QPointer>
 
 namespace ui {
 
@@ -26,6 +27,16 @@ QWidget *dialogParent()
     if (QWidget *modal = QApplication::activeModalWidget())
         return modal;
     return QApplication::activeWindow();
+}
+
+// A box ends by giving the activation back to the window it was shown over.
+// A window manager does that itself; on a display without one it would go
+// nowhere, and the screen would then take keys without its own key handling
+// and without its buttons' keys until it was clicked.
+void giveBackActivation(const QPointer<QWidget> &window)
+{
+    if (window && window->isVisible() && !window->isActiveWindow())
+        window->activateWindow();
 }
 
 QMessageBox::StandardButton toStandard(Answer answer)
@@ -94,7 +105,8 @@ Answer message(const QString &text, Icon icon, Buttons buttons, std::optional<An
         return answer;
     }
 
-    QMessageBox box(dialogParent());
+    const QPointer<QWidget> parent = dialogParent();
+    QMessageBox box(parent);
     box.setWindowTitle(title);
     box.setText(text);
     switch (icon) {
@@ -122,7 +134,9 @@ Answer message(const QString &text, Icon icon, Buttons buttons, std::optional<An
         box.setEscapeButton(toStandard(Answer::Cancel));
     else if (set.contains(Answer::No))
         box.setEscapeButton(toStandard(Answer::No));
-    return fromStandard(box.exec());
+    const int answer = box.exec();
+    giveBackActivation(parent);
+    return fromStandard(answer);
 }
 
 void information(const QString &text, const QString &title)
@@ -163,8 +177,9 @@ std::optional<QString> inputBox(const QString &prompt, const QString &title, con
         return gScript->m_inputs.takeFirst();
     }
     bool ok = false;
-    const QString text =
-        QInputDialog::getText(dialogParent(), title, prompt, QLineEdit::Normal, defaultText, &ok);
+    const QPointer<QWidget> parent = dialogParent();
+    const QString text = QInputDialog::getText(parent, title, prompt, QLineEdit::Normal, defaultText, &ok);
+    giveBackActivation(parent);
     if (!ok)
         return std::nullopt;
     return text;

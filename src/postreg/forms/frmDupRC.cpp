@@ -1,5 +1,6 @@
 #include "postreg/forms/frmDupRC.h"
 
+#include "common/CodedItems.h"
 #include "common/Main.h"
 #include "common/forms/FieldChecks.h"
 #include "common/forms/KeyFilters.h"
@@ -164,7 +165,7 @@ void frmDupRC::keyPress(int &keyAscii)
 
 int frmDupRC::selectedPurpose() const
 {
-    return int(rt::val(cboTransaction->currentText().right(3)));
+    return Main::lastCode(cboTransaction->currentText());
 }
 
 frmDupRC::Decision frmDupRC::decide(QWidget *parent, const QString &receipt, int purpose)

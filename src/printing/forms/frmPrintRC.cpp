@@ -145,7 +145,18 @@ void frmPrintRC::listPrintItems(const QString &number)
 {
     cboTransaction->clear();
     clearSlipText();
-    const Print::PrintItems list = Print::listPrintItems(number.trimmed());
+    showItems(Print::listPrintItems(number.trimmed()));
+}
+
+void frmPrintRC::listReceiptItems(const QString &receipt)
+{
+    cboTransaction->clear();
+    clearSlipText();
+    showItems(Print::listReceiptItems(receipt.trimmed()));
+}
+
+void frmPrintRC::showItems(const Print::PrintItems &list)
+{
     cboTransaction->addItems(list.items);
     if (!list.message.isEmpty())
         ui::information(list.message);

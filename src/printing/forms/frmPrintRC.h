@@ -1,5 +1,7 @@
 #pragma once
 
+#include "printing/CertificateItems.h"
+
 #include "platform/ui/Form.h"
 
 class QComboBox;
@@ -30,11 +32,17 @@ public:
     QPushButton *cmdPrint;
     QPushButton *cmdExit;
 
+    // The receipt's items by the plainer rule of Print::listReceiptItems; the
+    // screen itself builds its list with listPrintItems when the receipt box
+    // is left.
+    void listReceiptItems(const QString &receipt);
+
     // The endorsement printed on the slips of the chosen item.
     const QString &slipText() const { return strSlipText; }
 
 private:
     void listPrintItems(const QString &number);
+    void showItems(const Print::PrintItems &list);
     void clearSlipText() { strSlipText.clear(); }
     void cboTransaction_Click();
     bool txtNo_Validate();

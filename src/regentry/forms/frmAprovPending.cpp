@@ -9,6 +9,8 @@
 #include "fitness/forms/frmFitCommercial.h"
 #include "postreg/forms/frmDupRC.h"
 #include "regentry/forms/frmOwnDet.h"
+#include "register/queue/ApprovalList.h"
+#include "register/queue/ApprovalQueue.h"
 
 #include "platform/runtime/Numbers.h"
 #include "platform/ui/BusyGuard.h"
@@ -18,12 +20,16 @@
 #include <QComboBox>
 #include <QGroupBox>
 #include <QHBoxLayout>
+#include <QHash>
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTreeWidget>
 #include <QVBoxLayout>
+
+#include <algorithm>
+#include <utility>
 
 QString frmAprovPending::strDisaproveReason;
 std::function<void(QDialog &)> frmAprovPending::showScreen = [](QDialog &screen) { screen.exec(); };
@@ -203,15 +209,25 @@ void frmAprovPending::callRefresh()
     listPending();
 }
 
-bool frmAprovPending::taxCondition(const QString &receipt, const QString &regnNo) const
+bool frmAprovPending::taxCondition(const db::Recordset &row)
 {
-    return ApprovalQueue::taxCollected(receipt, regnNo);
+    // The class of this row's own vehicle decides its waiver: the vehicle its
+    // receipt registered, else the one of its number.
+    const bool byReceipt = !row.field(QStringLiteral("RCPT_OWNER_NO")).isNull();
+    const bool registered = byReceipt || !row.field(QStringLiteral("OWNER_REGN_NO")).isNull();
+    const int vhClass =
+        row.field(byReceipt ? QStringLiteral("RCPT_OWNER_CLASS") : QStringLiteral("OWNER_CLASS")).toInt();
+    if (registered && ApprovalQueue::taxWaived(vhClass))
+        return true;
+    return row.text(QStringLiteral("RCPT_OWNER_TAX_OPT")) == QLatin1String("E") ||
+           row.field(QStringLiteral("TAX_PAID")).toInt() == 1;
 }
 
 void frmAprovPending::listPending()
 {
     lstPendingcases->clear();
     const QString typed = txtRcptNo->text().trimmed();
+    QList<QTreeWidgetItem *> rows;
     if (backlogSection()) {
         // The backlog right is the officer's own: without it nothing is listed.
         if (!ApprovalQueue::userHolds(QStringLiteral("mnuGrntAprovBacklog")))
@@ -238,11 +254,9 @@ void frmAprovPending::listPending()
                                                   fitnessTest ? kBacklogFitness : kBacklogEntry,
                                                   rs.text(QStringLiteral("REASON_VERIFY")), QString()});
                 item->setData(0, Qt::UserRole, purCd);
-                lstPendingcases->insertTopLevelItem(findInsertPosition(receipt) - 1, item);
+                rows.append(item);
             }
-        renumberRows();
-        for (int c = 0; c < lstPendingcases->columnCount(); ++c)
-            lstPendingcases->resizeColumnToContents(c);
+        showRows(rows);
         return;
     }
     // An officer whose purposes are all entered by typing the receipt has no
@@ -256,13 +270,13 @@ void frmAprovPending::listPending()
     db::Recordset rs;
     if (typed.isEmpty()) {
         const QString item = cboTrans->currentText();
-        rs = objRegistration.ListTransactions(
+        rs = ApprovalList::pendingCases(
             sections, QLatin1Char(',') + QString::number(int(rt::val(item.right(3)))) + QLatin1Char(','),
             QString());
         lblHint->setText(QStringLiteral("Cases Listed Below Are Pending Transactions For:\r\n") +
                          item.left(item.size() - 4));
     } else {
-        rs = objRegistration.ListTransactions(sections, strAllowedPurCds, typed);
+        rs = ApprovalList::pendingCases(sections, strAllowedPurCds, typed);
         lblHint->setText(QStringLiteral("Cases Listed Below Are For All Pending ") +
                          cboSection->currentText() + QStringLiteral(" Transactions For Receipt No ") + typed);
     }
@@ -270,31 +284,70 @@ void frmAprovPending::listPending()
         const int purCd = rs.field(QStringLiteral("PUR_CD")).toInt();
         if (!ApprovalQueue::hasPurpose(strAllowedPurCds, purCd))
             continue;
-        const QString receipt = rs.text(QStringLiteral("RCPT_NO"));
-        const QString regnNo = rs.text(QStringLiteral("REGN_NO"));
-        if (!taxCondition(receipt, regnNo))
+        if (!taxCondition(rs))
             continue;
-        auto *item = new QTreeWidgetItem({QStringLiteral("."), receipt, regnNo,
-                                          objCheck.getOName(regnNo, QString(), QString()),
-                                          rs.text(QStringLiteral("A_DESC")) + QLatin1Char(':') + code(purCd),
-                                          rs.text(QStringLiteral("REASON_VERIFY")), QString()});
-        lstPendingcases->insertTopLevelItem(findInsertPosition(receipt) - 1, item);
+        const QString regnNo = rs.text(QStringLiteral("REGN_NO"));
+        // A number the register does not hold is named from the other owner tables.
+        const QString owner = rs.field(QStringLiteral("OWNER_REGN_NO")).isNull()
+                                  ? objCheck.getOName(regnNo, QString(), QString())
+                                  : rs.text(QStringLiteral("OWNER_NAME"));
+        rows.append(
+            new QTreeWidgetItem({QStringLiteral("."), rs.text(QStringLiteral("RCPT_NO")), regnNo, owner,
+                                 rs.text(QStringLiteral("A_DESC")) + QLatin1Char(':') + code(purCd),
+                                 rs.text(QStringLiteral("REASON_VERIFY")), QString()}));
     }
-    renumberRows();
-    for (int c = 0; c < lstPendingcases->columnCount(); ++c)
-        lstPendingcases->resizeColumnToContents(c);
+    showRows(rows);
 }
 
-int frmAprovPending::findInsertPosition(const QString &receipt)
+void frmAprovPending::showRows(QList<QTreeWidgetItem *> rows)
 {
-    QString key = receipt;
-    const QString newKey = objCheck.getFullRcptNo(key);
-    for (int i = 0; i < lstPendingcases->topLevelItemCount(); ++i) {
-        QString other = lstPendingcases->topLevelItem(i)->text(1);
-        if (objCheck.getFullRcptNo(other) > newKey)
-            return i + 1;
+    // By receipt, its digits compared as numbers; cases of one receipt keep
+    // the order the queue gave them.
+    QList<std::pair<QString, QTreeWidgetItem *>> keyed;
+    keyed.reserve(rows.size());
+    for (QTreeWidgetItem *row : rows) {
+        QString receipt = row->text(1);
+        keyed.append({objCheck.getFullRcptNo(receipt), row});
     }
-    return lstPendingcases->topLevelItemCount() + 1;
+    std::stable_sort(keyed.begin(), keyed.end(),
+                     [](const auto &a, const auto &b) { return a.first < b.first; });
+    rows.clear();
+    for (const auto &[key, row] : keyed)
+        rows.append(row);
+    lstPendingcases->addTopLevelItems(rows);
+    renumberRows();
+    fitColumns();
+}
+
+void frmAprovPending::fitColumns()
+{
+    // Each column as wide as its contents: the rows are plain text in the
+    // list's one font, so the row of the widest text asks for the most room,
+    // and only that row is measured through the list's delegate rather than
+    // every row of a long list (a text that repeats down a column, as the
+    // transaction does, is measured once).
+    const QFontMetrics metrics(lstPendingcases->font());
+    QHeaderView *header = lstPendingcases->header();
+    for (int c = 0; c < lstPendingcases->columnCount(); ++c) {
+        QHash<QString, int> measured;
+        int widest = -1;
+        int widestRow = -1;
+        for (int i = 0; i < lstPendingcases->topLevelItemCount(); ++i) {
+            const QString text = lstPendingcases->topLevelItem(i)->text(c);
+            auto known = measured.constFind(text);
+            if (known == measured.cend())
+                known = measured.insert(text, metrics.horizontalAdvance(text));
+            if (*known > widest) {
+                widest = *known;
+                widestRow = i;
+            }
+        }
+        const int contents =
+            widestRow < 0
+                ? 0
+                : lstPendingcases->sizeHintForIndex(lstPendingcases->model()->index(widestRow, c)).width();
+        header->resizeSection(c, std::max(contents, header->isHidden() ? 0 : header->sectionSizeHint(c)));
+    }
 }
 
 void frmAprovPending::renumberRows()

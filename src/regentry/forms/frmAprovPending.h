@@ -13,6 +13,7 @@ class QLabel;
 class QLineEdit;
 class QPushButton;
 class QTreeWidget;
+class QTreeWidgetItem;
 
 // "Pending Approval Cases.": the officer's list of the transactions waiting
 // for approval of the purposes his approval right names (section
@@ -56,10 +57,14 @@ protected:
 private:
     bool backlogSection() const;
     void listPending();
-    int findInsertPosition(const QString &receipt);
+    // Shows the listed cases (owned by the list from now on) in the order of their receipts.
+    void showRows(QList<QTreeWidgetItem *> rows);
     void renumberRows();
-    // The road-tax condition of a queue row, with the waiver of the row's own vehicle class.
-    bool taxCondition(const QString &receipt, const QString &regnNo) const;
+    // Fits each column of the list to its contents, as resizing it to them would.
+    void fitColumns();
+    // The road-tax condition of a row of the approval list, with the waiver
+    // of the row's own vehicle class.
+    static bool taxCondition(const db::Recordset &row);
     void openCase(const QString &receipt, const QString &regnNo, int purCd);
 
     clsRegistration objRegistration;

@@ -134,6 +134,11 @@ public:
     void selectListItemByCode(QComboBox *list, const QString &side, int length, const QString &value,
                               const QString &kind);
 
+    // Where a receipt number belongs in the receipt box's list, kept in the
+    // order of the receipt sort key (clsCheck::getFullRcptNo): the index of
+    // the first item whose key is greater, else the item count.
+    int findReceiptPosition(const QString &strRcptNo) const;
+
     // Handlers run by code as by the user.
     bool cboRcptNo_Validate();
     void cboTransaction_Click();

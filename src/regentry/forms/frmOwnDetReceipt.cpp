@@ -474,3 +474,15 @@ bool frmOwnDet::txtRegNo_Validate()
     FrameTAB(2)->setEnabled(true);
     return true;
 }
+
+int frmOwnDet::findReceiptPosition(const QString &strRcptNo) const
+{
+    QString receipt = strRcptNo;
+    const QString key = objCheck.getFullRcptNo(receipt);
+    for (int i = 0; i < cboRcptNo->count(); ++i) {
+        QString item = cboRcptNo->itemText(i);
+        if (objCheck.getFullRcptNo(item) > key)
+            return i;
+    }
+    return cboRcptNo->count();
+}

@@ -15,6 +15,7 @@
 
 #include "platform/runtime/Dates.h"
 #include "platform/runtime/Numbers.h"
+#include "platform/runtime/Separators.h"
 #include "platform/ui/Controls.h"
 #include "platform/ui/MessageBox.h"
 
@@ -44,17 +45,17 @@ QString lastNumber(const QString &text, int n)
     return QString::number(ownDet::codeAtEnd(text, n));
 }
 
-// The parts of a list item joined by "><"; a part holding either separator
-// makes the refusal's text.
+// The parts of a list item joined by "><"; an item that could not be read
+// back makes the refusal's text, naming the separator it breaks.
 QString joinItem(const QStringList &parts, QString &refusal)
 {
     if (const std::optional<QString> item = PendingText::joinItem(parts))
         return *item;
-    for (const QString &part : parts)
-        if (part.contains(PendingText::kFieldSeparator))
-            refusal = PendingText::separatorRefusal(PendingText::kFieldSeparator);
+    const bool breaksField =
+        rt::breaksSeparator(parts.join(PendingText::kItemSeparator), PendingText::kFieldSeparator);
     if (refusal.isEmpty())
-        refusal = PendingText::separatorRefusal(PendingText::kItemSeparator);
+        refusal = PendingText::separatorRefusal(breaksField ? PendingText::kFieldSeparator
+                                                            : PendingText::kItemSeparator);
     return {};
 }
 

@@ -116,6 +116,11 @@ public:
     // REG_DRAFT, inside the posting's transaction. Throws db::DbError.
     static void recordDraft(const DraftDtls &draft, const QString &rcptNo, const QString &rcptDt,
                             const QString &user, const QString &vehNo, double cashAmt);
+    // Names recorded instruments (a code list) as paying a fee receipt's
+    // lines, in REG_DRAFT beside the part paid in cash, where the receipt's
+    // status, the cashier's statement and a cancellation look for them.
+    static void nameReceiptDrafts(const QString &list, const QString &payMode, const QString &rcptNo,
+                                  const QString &vehNo, double cashAmt);
 
     // ---- Fee postings -------------------------------------------------------
 

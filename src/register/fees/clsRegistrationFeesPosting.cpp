@@ -172,11 +172,16 @@ void clsRegistrationFees::recordDraft(const DraftDtls &draft, const QString &rcp
 {
     const qint64 code = insertDraft(draft[5], draft[1], dateValue(draft[3]), rt::val(draft[0]), draft[2],
                                     draft[4], dateValue(rcptDt), user);
-    const QString list = draftList({code});
+    nameReceiptDrafts(draftList({code}), draft[5], rcptNo, vehNo, cashAmt);
+}
+
+void clsRegistrationFees::nameReceiptDrafts(const QString &list, const QString &payMode,
+                                            const QString &rcptNo, const QString &vehNo, double cashAmt)
+{
     gCnn.execute(
         QStringLiteral("INSERT INTO REG_DRAFT (STATE_CD, RTO_CD, VEH_NO, RCPT_NO, PAYMENT_MODE, DRAFT_CD, "
                        "CASH_AMT) VALUES (?, ?, ?, ?, ?, ?, ?)"),
-        {gstrStateCd, gintRtoCd, vehNo, rcptNo, draft[5], list, cashAmt});
+        {gstrStateCd, gintRtoCd, vehNo, rcptNo, payMode, list, cashAmt});
     linkDrafts(QStringLiteral("REG_DRAFT"), rcptNo, list);
 }
 

@@ -282,19 +282,20 @@ void ApprovalQueue::markFeeUsed(const QString &strRecpNo, int intPurCd)
         {strRecpNo, intPurCd});
 }
 
+bool ApprovalQueue::taxWaived(int vhClass)
+{
+    return (vhClass >= 1 && vhClass <= 6) || (vhClass >= 15 && vhClass <= 19) || vhClass == 31 ||
+           vhClass == 57 || vhClass == 58 || vhClass == 72;
+}
+
 bool ApprovalQueue::taxCollected(const QString &strRcptNo, const QString &strRegnNo)
 {
-    // Vehicle classes that need no road-tax row.
-    const auto waived = [](int vhClass) {
-        return (vhClass >= 1 && vhClass <= 6) || (vhClass >= 15 && vhClass <= 19) || vhClass == 31 ||
-               vhClass == 57 || vhClass == 58 || vhClass == 72;
-    };
     // The class of the case's own vehicle decides its waiver.
     db::Recordset owner =
         gCnn.query(QStringLiteral("SELECT VH_CLASS FROM OWNER WHERE RCPT_NO = ?"), {strRcptNo});
     if (owner.eof())
         owner = gCnn.query(QStringLiteral("SELECT VH_CLASS FROM OWNER WHERE REGN_NO = ?"), {strRegnNo});
-    if (!owner.eof() && waived(owner.field(QStringLiteral("VH_CLASS")).toInt()))
+    if (!owner.eof() && taxWaived(owner.field(QStringLiteral("VH_CLASS")).toInt()))
         return true;
     return RegisterSql::anyRow(
         QStringLiteral("SELECT 'TRUE' FROM OWNER WHERE RCPT_NO = ? AND TAX_OPT = 'E' "

@@ -66,6 +66,8 @@ public:
     // is collected, exempted by the owner's tax option, or waived for its
     // class: a case is offered for approval, and approved, only then.
     static bool taxCollected(const QString &strRcptNo, const QString &strRegnNo);
+    // Vehicle classes that need no road-tax row to be listed or approved.
+    static bool taxWaived(int vhClass);
     // Throws the refusal when the logged-in user may not enter data of
     // purpose intPurCd (the backlog's purpose included).
     static void requireEntryRight(int intPurCd);

@@ -2,6 +2,8 @@
 
 #include "register/queue/PendingText.h"
 
+#include "platform/runtime/Separators.h"
+
 namespace BacklogText {
 namespace {
 
@@ -40,7 +42,7 @@ std::optional<QString> build(const clsRegistration::OwnerDetails &record)
     fields << QString::number(record.colHP.size()) << record.colHP;
     fields << QString::number(record.colTrlr.size()) << record.colTrlr;
     for (const QString &field : fields)
-        if (field.contains(PendingText::kFieldSeparator))
+        if (rt::breaksSeparator(field, PendingText::kFieldSeparator))
             return std::nullopt;
     return fields.join(PendingText::kFieldSeparator);
 }

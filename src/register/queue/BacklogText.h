@@ -26,8 +26,8 @@ inline constexpr int kReportOffice = 61;
 inline constexpr int kOtherOffice = 52;
 inline const QString kOtherOffices = QStringLiteral("OTHERS");
 
-// The text of an owner record; no value when a value holds the field
-// separator (it could never be read back at its position).
+// The text of an owner record; no value when a value would not be read back
+// at its position (see PendingText::join).
 std::optional<QString> build(const clsRegistration::OwnerDetails &record);
 // The owner record of a stored text (arrays, registration date, the two
 // lists and the typed reporting office; the other members stay empty); no value when the text has not the

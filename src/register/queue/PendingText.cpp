@@ -1,6 +1,7 @@
 #include "register/queue/PendingText.h"
 
 #include "platform/db/DbError.h"
+#include "platform/runtime/Separators.h"
 
 namespace PendingText {
 
@@ -8,7 +9,7 @@ std::optional<QString> join(const QStringList &fields)
 {
     QString text;
     for (const QString &field : fields) {
-        if (field.contains(kFieldSeparator))
+        if (rt::breaksSeparator(field, kFieldSeparator))
             return std::nullopt;
         if (!text.isEmpty())
             text += kFieldSeparator;
@@ -20,9 +21,14 @@ std::optional<QString> join(const QStringList &fields)
 std::optional<QString> joinItem(const QStringList &parts)
 {
     for (const QString &part : parts)
-        if (part.contains(kItemSeparator) || part.contains(kFieldSeparator))
+        if (rt::breaksSeparator(part, kItemSeparator))
             return std::nullopt;
-    return parts.join(kItemSeparator);
+    // The item is one field of the text: it is checked whole, since only its
+    // ends stand beside the field separator.
+    const QString item = parts.join(kItemSeparator);
+    if (rt::breaksSeparator(item, kFieldSeparator))
+        return std::nullopt;
+    return item;
 }
 
 bool itemsFit(const QStringList &items, qsizetype parts)
@@ -35,7 +41,16 @@ bool itemsFit(const QStringList &items, qsizetype parts)
 
 QString separatorRefusal(const QString &separator)
 {
-    return QStringLiteral("Error: an entered value contains \"%1\", which cannot be stored.").arg(separator);
+    const QStringList beginnings = rt::separatorOverlapBeginnings(separator);
+    const QStringList endings = rt::separatorOverlapEndings(separator);
+    if (beginnings.isEmpty() && endings.isEmpty())
+        return QStringLiteral("Error: an entered value contains \"%1\", which cannot be stored.").arg(separator);
+    const auto quoted = [](const QStringList &texts) -> QString {
+        return QLatin1Char('"') + texts.join(QStringLiteral("\" or \"")) + QLatin1Char('"');
+    };
+    return QStringLiteral("Error: an entered value contains \"%1\", begins with %2 or ends with %3, which "
+                          "cannot be stored.")
+        .arg(separator, quoted(beginnings), quoted(endings));
 }
 
 QStringList split(const QString &desp)

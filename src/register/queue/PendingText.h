@@ -14,16 +14,19 @@ namespace PendingText {
 inline const QString kFieldSeparator = QStringLiteral("#@#");
 inline const QString kItemSeparator = QStringLiteral("><");
 
-// Joins the fields; no value when a field contains the field separator (it
-// could never be read back at its position).
+// Joins the fields; no value when a field would not be read back at its
+// position: it holds the field separator, or begins or ends with a part of it
+// that runs into the separator beside it ("12 MAIN ROAD #@" then "#@#").
 std::optional<QString> join(const QStringList &fields);
 // The parts of one item of a list field joined by the item separator; no
-// value when a part contains either separator.
+// value when a part holds the item separator or the item, as a field, would
+// not be read back (see join).
 std::optional<QString> joinItem(const QStringList &parts);
 // True when no item has more than `parts` parts: one that has holds the item
 // separator inside a value, and its values would be read into the wrong columns.
 bool itemsFit(const QStringList &items, qsizetype parts);
-// The refusal of an entry whose value contains a separator.
+// The refusal of an entry whose value holds a separator (or, for the field
+// separator, begins or ends with a part of it).
 QString separatorRefusal(const QString &separator = kFieldSeparator);
 // The fields of a stored text, by position.
 QStringList split(const QString &desp);

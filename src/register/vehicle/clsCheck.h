@@ -115,6 +115,24 @@ public:
     // The total of one account head (or "R_FINE", "L_FINE", "T_FINE",
     // "T_CESS") of one cashier's rows of the run; 0 when none.
     double getHeadTotalAmt(const QString &strRunId, const QString &strUser, const QString &strAcHead) const;
+    // The run's amounts summed by cashier, account head and account type,
+    // read in one statement: the totals of every head of every cashier.
+    class HeadTotals
+    {
+    public:
+        // What getHeadTotalAmt answers for the cashier and the head.
+        double total(const QString &strUser, const QString &strAcHead) const;
+
+    private:
+        friend class clsCheck;
+        struct Sum
+        {
+            QVariant dealCd, aHead, acctType;
+            double fee = 0, fine = 0, surcharge = 0;
+        };
+        QList<Sum> m_sums;
+    };
+    HeadTotals getHeadTotals(const QString &strRunId) const;
     // Chassis ("C"), class ("V") or name of a vehicle that pays tax here.
     QString getTaxOName(const QString &strRegnNo, const QString &strOpt) const;
     // The surcharge of a tax receipt's first RD_TAXPAID line, 0 when none.

@@ -12,6 +12,8 @@
 #include "platform/runtime/Dates.h"
 #include "platform/runtime/Numbers.h"
 
+#include <algorithm>
+
 using RegisterSql::dateValue;
 using RegisterSql::hasRow;
 
@@ -285,9 +287,15 @@ QString clsRegistration::updateNewVehicle(const NewVehicle &v) const
 
         if (!paidElsewhere && !v.blnVeryOldVeh) {
             const QDate today = rt::Clock::today();
+            bool anyFee = false;
+            double feesTotal = 0;
             for (qsizetype i = 0; i < v.intFeeCodes.size(); ++i) {
                 const auto [code, amount] = line(i);
                 const double fine = v.dblFine.value(i);
+                if (code != 0 || present(i)) {
+                    anyFee = true;
+                    feesTotal += amount + fine;
+                }
                 if (code == 0) {
                     if (present(i))
                         gCnn.execute(
@@ -317,6 +325,13 @@ QString clsRegistration::updateNewVehicle(const NewVehicle &v) const
                 if (rt::isDate(v.strFeeUptoDt.value(i)))
                     insertFeePeriod(receipt, code, v.strFeeFromDt.value(i), v.strFeeUptoDt.value(i), number);
             }
+            // Fees paid by the instrument name it under their receipt, as at
+            // the registered-vehicle counter: without it the receipt's status
+            // shows no instrument, the cashier's statement counts the fees as
+            // cash and a cancellation never frees the instrument.
+            if (!draftList.isEmpty() && anyFee)
+                nameReceiptDrafts(draftList, v.strDraftDtls[5], receipt, number,
+                                  std::max(0.0, feesTotal - rt::val(v.strDraftDtls[0])));
         }
 
         if (transport && !v.blnVeryOldVeh) {

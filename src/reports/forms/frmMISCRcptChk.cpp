@@ -5,6 +5,7 @@
 
 #include "platform/ui/MessageBox.h"
 
+#include <QEvent>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -13,6 +14,7 @@
 #include <QRadioButton>
 #include <QSignalBlocker>
 #include <QStackedWidget>
+#include <QTimer>
 #include <QTreeWidget>
 #include <QVBoxLayout>
 
@@ -119,9 +121,21 @@ frmMISCRcptChk::frmMISCRcptChk(QWidget *parent) : ui::Form(parent)
     on(txtregs, &QLineEdit::textChanged, [this] { ListView1->clear(); });
     on(txtNo, &QLineEdit::textChanged, [this] { ListView1->clear(); });
     setLostFocusHandler(txtNo, [this] { composeNumber(); });
+    txtRecptNo->installEventFilter(this);
     onClick(cmdShow, [this] { showClicked(); });
     connect(cmdExit, &QPushButton::clicked, this, &QDialog::reject);
     txtregs->setFocus();
+}
+
+bool frmMISCRcptChk::eventFilter(QObject *watched, QEvent *event)
+{
+    // Entering the receipt box selects what it holds, from its first
+    // character over the length of the trimmed number (once the box has the
+    // focus: a click would place the caret first).
+    if (watched == txtRecptNo && event->type() == QEvent::FocusIn)
+        QTimer::singleShot(0, txtRecptNo,
+                           [this] { txtRecptNo->setSelection(0, int(txtRecptNo->text().trimmed().size())); });
+    return ui::Form::eventFilter(watched, event);
 }
 
 void frmMISCRcptChk::composeNumber()
@@ -139,9 +153,8 @@ void frmMISCRcptChk::showClicked()
     QString sql = QStringLiteral("SELECT * FROM ZEB_ARREAR_TAX_COLLECTION WHERE ");
     QString value;
     if (byRegn) {
-        // The number as the boxes hold it now, so that a series changed after
-        // leaving the number box is searched, not the one composed before.
-        composeNumber();
+        // The number composed when the number box was last left: a series
+        // changed afterwards counts once the number box is left again.
         sql += QStringLiteral("arrear_regn_no = ?");
         value = m_regnNo;
     } else {
@@ -149,13 +162,14 @@ void frmMISCRcptChk::showClicked()
         value = txtRecptNo->text().trimmed();
     }
     db::Recordset rs = gCnn.query(sql + QStringLiteral(" AND cancel IS NULL"), {value});
-    // Rows of an earlier search never stand beside the answer to this one.
-    ListView1->clear();
+    // Nothing found keeps the list of the earlier search (a change of the
+    // number boxes clears it), under the message that this one found nothing.
     if (rs.eof()) {
         ui::information(byRegn ? QStringLiteral("REGN.NO. does not exist ...")
                                : QStringLiteral("RECEIPT NO. does not exist ..."));
         return;
     }
+    ListView1->clear();
     for (; !rs.eof(); rs.moveNext()) {
         QStringList cells;
         for (const char *column : kColumns)

@@ -32,6 +32,9 @@ public:
     // characters, the running number zero-padded to four (longer parts as typed).
     static QString composeRegnNo(const QString &series, const QString &number);
 
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
 private:
     void composeNumber();
     void showClicked();

@@ -63,6 +63,16 @@ void closeRow(QTreeWidgetItem *row)
 }
 } // namespace
 
+const QStringList &frmREGN_Search::listedColumns()
+{
+    static const QStringList columns{QStringLiteral("REGN_NO"),    QStringLiteral("ADD1"),
+                                     QStringLiteral("CL_DESC"),    QStringLiteral("VCH_CATG"),
+                                     QStringLiteral("CLASS_TYPE"), QStringLiteral("REGN_DT"),
+                                     QStringLiteral("O_NAME"),     QStringLiteral("CHASI_NO"),
+                                     QStringLiteral("ENG_NO"),     QStringLiteral("FIT_DT")};
+    return columns;
+}
+
 frmREGN_Search::frmREGN_Search(QWidget *parent) : ui::Form(parent)
 {
     setObjectName(QStringLiteral("frmREGN_Search"));
@@ -359,7 +369,7 @@ void frmREGN_Search::searchClicked()
     // and the progress act from the first row, and a search over the whole
     // register never holds the register in memory. A search that fails
     // raises its error here: the guard shows it.
-    db::RowReader rows = objReg.SearchRegistrationRows(search->list, search->conditions);
+    db::RowReader rows = objReg.SearchRegistrationRows(search->list, search->conditions, listedColumns());
     while (rows.next()) {
         if (read == 0)
             showTime(); // the statement has answered

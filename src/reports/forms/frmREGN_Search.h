@@ -59,6 +59,9 @@ public:
     };
     std::optional<Search> buildSearchCondition();
 
+    // What the lists show of a vehicle found: all the search reads of it.
+    static const QStringList &listedColumns();
+
     // A search that reads for more than a minute stops with a message.
     static constexpr qint64 kSearchLimitMs = 60000;
 

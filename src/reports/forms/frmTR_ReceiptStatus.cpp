@@ -6,6 +6,7 @@
 #include "fees/forms/frmADM_DisposeReceipt.h"
 #include "permits/clsPermit.h"
 #include "register/forms/MasterLists.h"
+#include "reports/ReceiptStatusReads.h"
 #include "taxengine/ClsTaxSlab.h"
 #include "users/clsCheckUser.h"
 
@@ -63,15 +64,13 @@ QTreeWidget *listView(QWidget *parent, const char *name, const QStringList &colu
     return list;
 }
 
-QString rejectedText(db::Recordset &verify)
+QString rejectedText(const ReceiptStatusReads::Decision &decision)
 {
     QString text = QStringLiteral("- Rejected / Disposed Off");
-    const db::Field by = verify.field(QStringLiteral("VERIFIED_BY"));
-    if (hasText(by))
-        text += QStringLiteral(" by ") + by.toString();
-    const db::Field on = verify.field(QStringLiteral("VERIFIED_ON"));
-    if (hasText(on))
-        text += QStringLiteral(" on ") + dateText(on);
+    if (hasText(decision.by))
+        text += QStringLiteral(" by ") + decision.by.toString();
+    if (hasText(decision.on))
+        text += QStringLiteral(" on ") + dateText(decision.on);
     return text;
 }
 } // namespace
@@ -144,9 +143,7 @@ frmTR_ReceiptStatus::frmTR_ReceiptStatus(QWidget *parent) : ui::Form(parent)
             ui::information(QStringLiteral("Receipt number cannot be blank"));
             return false;
         }
-        lblRegnNo->clear();
-        showReceiptStatus();
-        showChallans();
+        showReceipt();
         return true;
     });
     onClick(cmdReject, [this] { rejectClicked(); });
@@ -174,13 +171,8 @@ frmADM_DisposeReceipt *frmTR_ReceiptStatus::disposeForm()
     return m_dispose;
 }
 
-QString frmTR_ReceiptStatus::transactionText(int purCd, db::Recordset &taxRows)
+QString frmTR_ReceiptStatus::transactionText(const QString &desc, int purCd, db::Recordset &taxRows)
 {
-    QString desc = objReg.getFeeDesp(purCd, QStringLiteral("R"), 0).trimmed();
-    if (desc.isEmpty())
-        desc = objReg.getFeeDesp(purCd, QStringLiteral("P"), 0).trimmed();
-    if (!desc.isEmpty())
-        desc = desc.mid(4).trimmed();
     if (purCd != 58 && purCd != 59)
         return desc;
     // The tax period of this line's own purpose: a receipt may carry both taxes.
@@ -202,6 +194,12 @@ void frmTR_ReceiptStatus::appendSmartCard(const QString &text)
     if (!label.isEmpty())
         label += QStringLiteral("\r\n");
     lblSmartCard->setText(label + text);
+}
+
+void frmTR_ReceiptStatus::showReceipt()
+{
+    showReceiptStatus();
+    showChallans();
 }
 
 void frmTR_ReceiptStatus::showReceiptStatus()
@@ -231,14 +229,35 @@ void frmTR_ReceiptStatus::showReceiptStatus()
     lblRegnNo->setText(header);
     dispose->lblRegnNo->setText(header);
 
+    // What is shown beside the lines is read once for the whole receipt: the
+    // purposes' descriptions, the queue's rows of the receipt, who entered
+    // each entered line (a fitness line of the older code as itself).
+    QList<int> purposes;
+    QList<int> entered;
+    bool taxed = false;
+    for (lines.moveFirst(); !lines.eof(); lines.moveNext()) {
+        const int purCd = lines.field(QStringLiteral("PUR_CD")).toInt();
+        if (!purposes.contains(purCd))
+            purposes << purCd;
+        const db::Field flag = lines.field(QStringLiteral("FLAG"));
+        if (kEntryPurposes.contains(purCd) && !flag.isNull() && flag.toString().size() == 1 &&
+            !entered.contains(purCd))
+            entered << purCd;
+        taxed = taxed || purCd == 58 || purCd == 59;
+    }
+    const ReceiptStatusReads reads(number, purposes);
+    clsCheckUser checkUser;
+    const QHash<int, QString> enteredBy =
+        entered.isEmpty() ? QHash<int, QString>() : checkUser.getDealCdsForTransactions(number, entered);
+    db::Recordset taxRows = taxed ? ClsTaxSlab().GetTaxRcptDtl(number) : db::Recordset();
+
     // First pass: one numbered row per fee line, and the totals.
     bool newRegn = false;
     bool fitnessFee = false;
     double feesTotal = 0;
     double fineTotal = 0;
-    db::Recordset taxRows;
-    bool taxRead = false;
     std::vector<FeeLine> feeLines;
+    lines.moveFirst();
     for (int serial = 1; !lines.eof(); lines.moveNext(), ++serial) {
         FeeLine line;
         line.recpNo = lines.text(QStringLiteral("RECP_NO"));
@@ -248,19 +267,16 @@ void frmTR_ReceiptStatus::showReceiptStatus()
         line.flag = flag.toString();
         newRegn = newRegn || line.purCd == 19;
         fitnessFee = fitnessFee || line.purCd == 11 || line.purCd == 0;
-        if ((line.purCd == 58 || line.purCd == 59) && !taxRead) {
-            taxRows = ClsTaxSlab().GetTaxRcptDtl(number);
-            taxRead = true;
-        }
         const db::Field fees = lines.field(QStringLiteral("FEES"));
         const db::Field fine = lines.field(QStringLiteral("FINE"));
         if (hasText(fees))
             feesTotal += fees.toDouble();
         if (hasText(fine))
             fineTotal += fine.toDouble();
-        line.item = new QTreeWidgetItem(lstRcptStatus, {QString::number(serial) + QStringLiteral("."),
-                                                        transactionText(line.purCd, taxRows), fees.toString(),
-                                                        fine.toString(), QString()});
+        line.item = new QTreeWidgetItem(lstRcptStatus,
+                                        {QString::number(serial) + QStringLiteral("."),
+                                         transactionText(reads.description(line.purCd), line.purCd, taxRows),
+                                         fees.toString(), fine.toString(), QString()});
         feeLines.push_back(line);
     }
 
@@ -277,7 +293,6 @@ void frmTR_ReceiptStatus::showReceiptStatus()
     std::vector<Disposable> disposable;
     bool cardDue = false;
     bool complete = true;
-    clsCheckUser checkUser;
     const auto insertStatus = [this](QTreeWidgetItem *line, const QString &status) {
         auto *row = new QTreeWidgetItem({QString(), QString(), QString(), QString(), status});
         lstRcptStatus->insertTopLevelItem(lstRcptStatus->indexOfTopLevelItem(line) + 1, row);
@@ -287,7 +302,7 @@ void frmTR_ReceiptStatus::showReceiptStatus()
         QTreeWidgetItem *latest = line.item;
         enum class Goes { Nowhere, Reject, NotReject } goes = Goes::Nowhere;
         if (kEntryPurposes.contains(line.purCd)) {
-            if (checkUser.getTransactionDesc(line.purCd).eof())
+            if (!reads.followed(line.purCd))
                 continue;
             if (line.flagNull || line.flag.size() != 1) {
                 complete = false;
@@ -297,24 +312,20 @@ void frmTR_ReceiptStatus::showReceiptStatus()
             } else {
                 // Fitness lines of the older code are queued as fitness (11).
                 const int queued = line.purCd == 0 ? 11 : line.purCd;
-                line.item->setText(
-                    Status, QStringLiteral("- Data Entered by ") +
-                                checkUser.getDealCdForTransaction(number, line.purCd, QStringLiteral("E")));
-                db::Recordset verify = objReg.getPendingTransaction(line.recpNo, queued);
-                const QString verified =
-                    verify.eof() ? QString() : verify.text(QStringLiteral("VERIFIED_FLAG"));
-                if (verify.eof()) {
+                line.item->setText(Status,
+                                   QStringLiteral("- Data Entered by ") + enteredBy.value(line.purCd));
+                const ReceiptStatusReads::Decision *decision = reads.decision(queued);
+                if (!decision) {
                     complete = false;
                     goes = Goes::Reject;
-                } else if (verified == QLatin1String("Y")) {
-                    insertStatus(line.item,
-                                 QStringLiteral("- Approved by ") +
-                                     checkUser.getDealCdForTransaction(number, queued, QStringLiteral("A")));
+                } else if (decision->flag == QLatin1String("Y")) {
+                    insertStatus(line.item, QStringLiteral("- Approved by ") +
+                                                clsCheckUser::userOnDay(decision->by, decision->on));
                     cardDue = cardDue || kCardPurposes.contains(line.purCd);
                     if (newRegn && fitnessFee)
                         m_newRegnFitness = true;
-                } else if (verified == QLatin1String("R")) {
-                    line.item->setText(Status, rejectedText(verify));
+                } else if (decision->flag == QLatin1String("R")) {
+                    line.item->setText(Status, rejectedText(*decision));
                 } else {
                     complete = false;
                     latest = insertStatus(line.item, QStringLiteral("- Pending For Approval"));
@@ -334,16 +345,13 @@ void frmTR_ReceiptStatus::showReceiptStatus()
                 line.item->setText(Status, status);
                 cardDue = true;
                 goes = Goes::NotReject;
+            } else if (const ReceiptStatusReads::Decision *decision = reads.decision(9); !decision) {
+                line.item->setText(Status, QStringLiteral("- Pending for Re-Assigment"));
+                goes = Goes::Reject;
             } else {
-                db::Recordset verify = objReg.getPendingTransaction(line.recpNo, 9);
-                if (verify.eof()) {
-                    line.item->setText(Status, QStringLiteral("- Pending for Re-Assigment"));
-                    goes = Goes::Reject;
-                } else {
-                    if (verify.text(QStringLiteral("VERIFIED_FLAG")) == QLatin1String("R"))
-                        line.item->setText(Status, rejectedText(verify));
-                    goes = Goes::NotReject;
-                }
+                if (decision->flag == QLatin1String("R"))
+                    line.item->setText(Status, rejectedText(*decision));
+                goes = Goes::NotReject;
             }
         } else {
             goes = Goes::NotReject;

@@ -39,6 +39,8 @@ public:
     // button is shown.
     void setDisposeMode();
 
+    // The receipt number left: everything built again for it.
+    void showReceipt();
     void showReceiptStatus();
     void showChallans();
     // The dispose form the status build fills (made on first use).
@@ -51,7 +53,7 @@ private:
     struct FeeLine;
     void rejectClicked();
     void fillChallanList(db::Recordset &drafts);
-    QString transactionText(int purCd, db::Recordset &taxRows);
+    QString transactionText(const QString &desc, int purCd, db::Recordset &taxRows);
     void appendSmartCard(const QString &text);
 
     QString m_regnNo;

@@ -168,8 +168,14 @@ void frmRoadTax::buildVehicleTab()
     txtOwnerName = box(frameVchDetails, QStringLiteral("txtOwnerName"), 35);
     txtRegDate = box(frameVchDetails, QStringLiteral("txtRegDate"), 11);
     txtPurchaseDt = box(frameVchDetails, QStringLiteral("txtPurchaseDt"), 11);
-    for (QLineEdit *date : {txtRegDate, txtPurchaseDt})
+    lblTmpRegn = new QLabel(QStringLiteral("Temp. Regn. Valid Upto:"), frameVchDetails);
+    lblTmpRegn->setObjectName(QStringLiteral("lblTmpRegn"));
+    txtTmpRegnValidity = box(frameVchDetails, QStringLiteral("txtTmpRegnValidity"), 11);
+    lblTmpRegn->setBuddy(txtTmpRegnValidity);
+    for (QLineEdit *date : {txtRegDate, txtPurchaseDt, txtTmpRegnValidity})
         date->setAlignment(Qt::AlignCenter);
+    // The validity comes from the register; nothing on this screen stores it.
+    ui::setLocked(txtTmpRegnValidity, true);
     txtSeatCap = box(frameVchDetails, QStringLiteral("txtSeatCap"));
     txtStandCap = box(frameVchDetails, QStringLiteral("txtStandCap"));
     txtUnladenWt = box(frameVchDetails, QStringLiteral("txtUnladenWt"));
@@ -384,6 +390,9 @@ void frmRoadTax::clearScreen(bool withNumbers)
         edit->clear();
     txtDateFm->setText(QStringLiteral("~"));
     txtDateTo->setText(QStringLiteral("~"));
+    txtTmpRegnValidity->clear();
+    lblTmpRegn->setVisible(false);
+    txtTmpRegnValidity->setVisible(false);
     {
         const QSignalBlocker block(cboTaxMode);
         if (cboTaxMode->count() > 5)

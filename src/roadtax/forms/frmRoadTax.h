@@ -56,6 +56,10 @@ public:
     QLineEdit *txtOwnerName;
     QLineEdit *txtRegDate;
     QLineEdit *txtPurchaseDt;
+    // The validity of a temporary registration given elsewhere, shown for a
+    // vehicle registered here after it.
+    QLabel *lblTmpRegn;
+    QLineEdit *txtTmpRegnValidity;
     QLineEdit *txtSeatCap;
     QLineEdit *txtStandCap;
     QLineEdit *txtUnladenWt;
@@ -142,6 +146,15 @@ public:
     // The look-ups of a new registration's receipt and of a registration number.
     bool txtReceiptNo_Validate();
     bool txtRegNo_Validate();
+    // The road tax of a new registration of the classes that pay on their
+    // sale amount: the class, then the tax, read from OWNER by the receipt in
+    // the receipt box (GetVehClass, getNewTax) or by the number looked up
+    // (GetVehClassRegnWise, getNewTaxRegnWise). A vehicle OWNER does not hold
+    // keeps the class read before and its tax rows.
+    void GetVehClass();
+    void GetVehClassRegnWise();
+    void getNewTax();
+    void getNewTaxRegnWise();
     void btnSave_Click();
     void clearScreen(bool withNumbers);
     // Removes the waiting vehicle of the chosen row of the buffer list.
@@ -199,7 +212,8 @@ private:
     QDate neverClearedFrom(const db::Recordset &row);
     void restoreCriteria();
     QString defaultMode(const QString &taxOpt) const;
-    void newRegistrationTax(const QString &column, const QVariant &key);
+    void readVehClass(const char *column, const QString &key);
+    void newRegistrationTax(const char *column, const QString &key);
 
     // Assessment.
     void cboTaxMode_Click();
@@ -261,6 +275,8 @@ private:
     bool mblnBalanceLoaded = false;
     bool mblnTransportVehicle = false;
     QString mstrTaxOpt;
+    // The class of the new registration's tax, as OWNER holds it.
+    QString mstrVhClass;
     QString mstrDueFromDate;
     // The buffered entries, in SRNO order: each waiting vehicle's lines and
     // what it was assessed with.

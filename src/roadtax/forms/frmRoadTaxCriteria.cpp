@@ -73,6 +73,10 @@ void frmRoadTax::buildCriteriaFields(QWidget *tab)
     grid->addWidget(cboVchClass, 1, 1, 1, 3);
     grid->addWidget(label(frameVchDetails, QStringLiteral("Purpose:"), CboVhCategory), 1, 4);
     grid->addWidget(CboVhCategory, 1, 5);
+    grid->addWidget(lblTmpRegn, 1, 6);
+    grid->addWidget(txtTmpRegnValidity, 1, 7);
+    lblTmpRegn->setVisible(false);
+    txtTmpRegnValidity->setVisible(false);
     // The category follows the class; the cashier never sees it.
     CboVhCategory->setVisible(false);
     m_captions.value(CboVhCategory)->setVisible(false);
@@ -182,10 +186,11 @@ void frmRoadTax::buildCriteriaFields(QWidget *tab)
 
     // The cursor runs through the particulars, then the permit, then the line below.
     const QList<QWidget *> order{
-        txtRegDate,     txtPurchaseDt, txtOwnerName, cboVchClass,   txtSeatCap, txtStandCap,   txtUnladenWt,
-        txtLadenWt,     CboVhCategory, txtHP,        txtSaleAmt,    txtCC,      txtFloorArea,  CboOwnership,
-        cboFuel,        CboOwCatg,     CboBody,      CboPermitType, CboArea,    CboRouteClass, CboServiceType,
-        txtRouteLength, txtNoTrip,     CboOther,     chkAC,         cmdTrailer};
+        txtRegDate,    txtPurchaseDt, txtTmpRegnValidity, txtOwnerName,   cboVchClass,    txtSeatCap,
+        txtStandCap,   txtUnladenWt,  txtLadenWt,         CboVhCategory,  txtHP,          txtSaleAmt,
+        txtCC,         txtFloorArea,  CboOwnership,       cboFuel,        CboOwCatg,      CboBody,
+        CboPermitType, CboArea,       CboRouteClass,      CboServiceType, txtRouteLength, txtNoTrip,
+        CboOther,      chkAC,         cmdTrailer};
     for (qsizetype i = 1; i < order.size(); ++i)
         QWidget::setTabOrder(order[i - 1], order[i]);
 

@@ -14,11 +14,13 @@
 #include "platform/runtime/Dates.h"
 #include "platform/runtime/Numbers.h"
 #include "platform/ui/BusyGuard.h"
+#include "platform/ui/Controls.h"
 #include "platform/ui/MessageBox.h"
 
 #include <QCheckBox>
 #include <QComboBox>
 #include <QGroupBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QTabWidget>
 
@@ -94,7 +96,8 @@ bool frmRoadTax::txtReceiptNo_Validate()
     // A look-up refused with the screen cleared has no vehicle left to tax.
     if (!mblnVehicleFound && txtReceiptNo->text().isEmpty())
         return true;
-    newRegistrationTax(QStringLiteral("RCPT_NO"), receipt);
+    GetVehClass();
+    getNewTax();
     return true;
 }
 
@@ -112,15 +115,6 @@ bool frmRoadTax::vehicleChecks()
 bool frmRoadTax::txtRegNo_Validate()
 {
     mstrRegnNo = Main::makeRegnNoFromBox(txtRegNoPrefix->text().trimmed(), txtRegNo);
-    // A vehicle waiting for the same instruments is paid once only, and a
-    // vehicle waits once in the whole office.
-    if (pendingVehicles().contains(mstrRegnNo.trimmed())) {
-        SSTab1->setCurrentIndex(2);
-        return refuse(QStringLiteral(
-            "You already used this Registration No!!!...Please Check in Utilize Amount Tab...!!!"));
-    }
-    if (const QString elsewhere = blnAcess ? QString() : waitingElsewhere(mstrRegnNo); !elsewhere.isEmpty())
-        return refuse(elsewhere);
     if (!vehicleChecks())
         return true;
     if (!receiptEntry() && rt::val(txtRegNo->text()) == 0)
@@ -143,6 +137,16 @@ bool frmRoadTax::txtRegNo_Validate()
     if (!blnAcess && !Main::passOrTell(Main::chkTransactionAllowed(mstrRegnNo, clsCheck(), false, true, false,
                                                                    true, true, true, false)))
         return refuse({});
+    // A vehicle waiting for the same instruments is paid once only, and a
+    // vehicle waits once in the whole office: checked on the number the
+    // vehicle is found under, the one its receipt gave included.
+    if (pendingVehicles().contains(mstrRegnNo.trimmed())) {
+        SSTab1->setCurrentIndex(2);
+        return refuse(QStringLiteral(
+            "You already used this Registration No!!!...Please Check in Utilize Amount Tab...!!!"));
+    }
+    if (const QString elsewhere = blnAcess ? QString() : waitingElsewhere(mstrRegnNo); !elsewhere.isEmpty())
+        return refuse(elsewhere);
 
     if (owner.eof()) {
         owner = mclsTaxSlab.getTaxOwnerDetail(mstrRegnNo);
@@ -155,7 +159,8 @@ bool frmRoadTax::txtRegNo_Validate()
                         QStringLiteral("Ask administrator to furnish the Backlog Details."));
         txtDateFm->setText(QStringLiteral("~"));
         blCheckDate = true;
-        newRegistrationTax(QStringLiteral("REGN_NO"), mstrRegnNo);
+        GetVehClassRegnWise();
+        getNewTaxRegnWise();
         return true;
     }
     const ui::BusyGuard busy(FrameMain);
@@ -245,7 +250,18 @@ bool frmRoadTax::txtRegNo_Validate()
         else if (editing.text(QStringLiteral("AMT_TYPE")).trimmed() == QLatin1String("Y"))
             frameVchDetails->setEnabled(!clearedTo);
     }
-    newRegistrationTax(QStringLiteral("REGN_NO"), mstrRegnNo);
+    // The registration date gives the vehicle's age in its tax, and the
+    // chassis number is what the vehicle was found by: where the particulars
+    // may be corrected, these two may not.
+    ui::setLocked(txtRegDate, true);
+    ui::setLocked(txtChassisNo, true);
+    // The road-tax row keeps the tax of the whole periods charged, and the
+    // period boxes the end of the last of them. Nothing computes the row
+    // again before the save, so a row re-expressed per month (the amount
+    // divided by the months of the mode, the period cut to thirty days each)
+    // would collect one month's tax for a year, a quarter or a one-time tax.
+    GetVehClassRegnWise();
+    getNewTaxRegnWise();
     return true;
 }
 
@@ -304,17 +320,30 @@ bool frmRoadTax::loadBalance()
 QDate frmRoadTax::neverClearedFrom(const db::Recordset &row)
 {
     const auto regDate = rt::parseDate(txtRegDate->text());
+    // A vehicle registered here after a temporary registration elsewhere owes
+    // its tax from the day after that registration ran out, or from its
+    // registration here when that came first; the cashier sees the validity.
+    txtTmpRegnValidity->clear();
     if (text(row, "REGN_TYPE") == QLatin1String("T")) {
-        const db::Recordset tmp = Main::openRecordset(
-            QStringLiteral("SELECT TMP_REGN_VALID FROM TMP_REGN_DTL WHERE REGN_NO = ?"), {mstrRegnNo});
-        const QDate validity = tmp.eof() ? QDate() : tmp.field(QStringLiteral("TMP_REGN_VALID")).toDate();
-        if (validity.isValid() && regDate)
-            return validity < *regDate ? validity.addDays(1) : *regDate;
+        const db::Recordset tmp =
+            mclsRegistration.getSingleDetails(QStringLiteral("OSDLR"), 0, mstrRegnNo, {});
+        if (!tmp.eof()) {
+            lblTmpRegn->setVisible(true);
+            txtTmpRegnValidity->setVisible(true);
+            txtTmpRegnValidity->setText(dateText(tmp, "TMP_REGN_VALID"));
+        }
+    }
+    if (const auto validity = rt::parseDate(txtTmpRegnValidity->text())) {
+        // Without a registration date the tax runs from today.
+        if (!regDate)
+            return {};
+        return *validity < *regDate ? validity->addDays(1) : *regDate;
     }
     const auto purchase = rt::parseDate(txtPurchaseDt->text());
     if (!purchase || !regDate)
         return {};
-    if (chkTax[3]->isEnabled()) {
+    // The frame is held disabled while the vehicle is looked up: the row's own state decides.
+    if (chkTax[3]->isEnabledTo(FrameMain)) {
         chkTax[3]->setChecked(true);
         chkTax[3]->setEnabled(false);
     }
@@ -351,22 +380,53 @@ QString frmRoadTax::defaultMode(const QString &taxOpt) const
     return taxOpt.left(1);
 }
 
-void frmRoadTax::newRegistrationTax(const QString &column, const QVariant &key)
+void frmRoadTax::GetVehClass()
+{
+    readVehClass("RCPT_NO", txtReceiptNo->text().trimmed());
+}
+
+void frmRoadTax::GetVehClassRegnWise()
+{
+    readVehClass("REGN_NO", mstrRegnNo);
+}
+
+void frmRoadTax::getNewTax()
+{
+    newRegistrationTax("RCPT_NO", txtReceiptNo->text().trimmed());
+}
+
+void frmRoadTax::getNewTaxRegnWise()
+{
+    newRegistrationTax("REGN_NO", mstrRegnNo);
+}
+
+void frmRoadTax::readVehClass(const char *column, const QString &key)
+{
+    const db::Recordset owner = Main::openRecordset(
+        QStringLiteral("SELECT VH_CLASS FROM OWNER WHERE %1 = ?").arg(QLatin1String(column)), {key});
+    if (!owner.eof())
+        mstrVhClass = owner.text(QStringLiteral("VH_CLASS")).trimmed();
+}
+
+void frmRoadTax::newRegistrationTax(const char *column, const QString &key)
 {
     // A balance is collected as it was owed: no new period is charged with
     // it, and its fines stay in full.
     if (m_assessment.balance)
         return;
+    bool numeric = false;
+    const int vhClass = mstrVhClass.toInt(&numeric);
+    if (!numeric || !roadtax::paysOnSaleAmount(vhClass))
+        return;
     const db::Recordset owner = Main::openRecordset(
-        QStringLiteral("SELECT VH_CLASS, SALE_AMT FROM OWNER WHERE %1 = ?").arg(column), {key});
-    if (owner.eof() || !roadtax::paysOnSaleAmount(owner.field(QStringLiteral("VH_CLASS")).toInt()))
+        QStringLiteral("SELECT SALE_AMT FROM OWNER WHERE %1 = ?").arg(QLatin1String(column)), {key});
+    if (owner.eof())
         return;
     const qint64 sale = rt::cLng(owner.field(QStringLiteral("SALE_AMT")).toDouble());
     if (sale == 0) {
         ui::information(QStringLiteral("Pending Data Entry"));
         return;
     }
-    roadtax::applySaleAmountTax(m_assessment, owner.field(QStringLiteral("VH_CLASS")).toInt(), sale,
-                                rt::val(txtPeriod->text()));
+    roadtax::applySaleAmountTax(m_assessment, vhClass, sale, rt::val(txtPeriod->text()));
     showAssessment();
 }

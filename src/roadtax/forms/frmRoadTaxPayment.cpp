@@ -78,6 +78,10 @@ void frmRoadTax::buildInstruments()
         ui::setTag(CboBank[i], QStringLiteral("Bank Name;X") + optional);
         txtBranchName[i] = field(FrameDrafts, QStringLiteral("txtBranchName") + index, 30);
         ui::setTag(txtBranchName[i], QStringLiteral("Instrument Branch Name;S") + optional);
+        // Each box shows its number, date or amount whole, however narrow the screen.
+        for (QLineEdit *box : {txtDraftNo[i], txtDraftDate[i], txtDraftAmt[i]})
+            ui::fitToLength(box);
+        ui::fitToLength(txtBranchName[i], 20);
         grid->addWidget(new QLabel(QStringLiteral("%1.").arg(i + 1), FrameDrafts), i + 1, 0);
         int c = 1;
         for (QWidget *w : std::initializer_list<QWidget *>{txtDraftNo[i], txtDraftDate[i], txtDraftAmt[i],

@@ -453,6 +453,15 @@ bool frmADM_Main::load()
     case -4:
         ui::information(QStringLiteral("Please Check State Code and RTO/DTO/ARTO Code are not set?"));
         return false;
+    case -5:
+        // The settings are right; the file's permissions are not.
+        ui::critical(connector.fileRefusal());
+        return false;
+    case -6:
+        // The connection must change: the next start asks for it again.
+        ui::critical(connector.fileRefusal());
+        Main::deleteConnectionSettings();
+        return false;
     default:
         ui::information(QStringLiteral("Sorry connection failed.") + kCrLf +
                         QStringLiteral("Again start the programme and build the connection,") + kCrLf +

@@ -14,8 +14,10 @@
 #include "users/forms/UserLists.h"
 
 #include "platform/db/RegisterSql.h"
+#include "platform/report/PrinterDefaults.h"
 #include "platform/runtime/Dates.h"
 #include "platform/runtime/Error.h"
+#include "platform/runtime/Numbers.h"
 #include "platform/ui/BusyGuard.h"
 #include "platform/ui/Controls.h"
 #include "platform/ui/MessageBox.h"
@@ -31,6 +33,11 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QLocale>
+#include <QPageLayout>
+#include <QPageSize>
+#include <QPainter>
+#include <QPrinter>
+#include <QPrinterInfo>
 #include <QPushButton>
 #include <QTreeWidget>
 #include <QVBoxLayout>
@@ -119,7 +126,81 @@ frmPrintAccStmt::frmPrintAccStmt(QWidget *parent, bool allCashiers) : ui::Form(p
 
 frmPrintAccStmt::~frmPrintAccStmt()
 {
+    // What was drawn on the printer goes to it now.
+    if (m_painter && m_painter->isActive())
+        m_painter->end();
     Print::switchFocusTimer(true);
+}
+
+QPrinter &frmPrintAccStmt::printer()
+{
+    if (!m_printer)
+        m_printer = std::make_unique<QPrinter>(QPrinterInfo::defaultPrinter(), QPrinter::HighResolution);
+    return *m_printer;
+}
+
+QPainter &frmPrintAccStmt::painter()
+{
+    if (!m_painter)
+        m_painter = std::make_unique<QPainter>();
+    if (!m_painter->isActive()) {
+        report::applyPrinterDefaults(printer());
+        m_painter->begin(&printer());
+    }
+    return *m_painter;
+}
+
+int frmPrintAccStmt::getsize(int intFirst, int intSecond, bool blnRc)
+{
+    return paperThatFits(printer(), QPrinterInfo(printer()).supportedPageSizes(), intFirst, intSecond, blnRc);
+}
+
+int frmPrintAccStmt::paperThatFits(QPrinter &printer, const QList<QPageSize> &papers, int intFirst,
+                                   int intSecond, bool blnRc)
+{
+    const auto inches = [](double twips) {
+        return rt::roundHalfEven(double(rt::roundHalfEven(twips / 567)) / 2.5);
+    };
+    for (const QPageSize &paper : papers) {
+        printer.setPageSize(paper);
+        const QRectF page = printer.pageLayout().fullRect(QPageLayout::Inch);
+        const double width = page.width() * 1440, height = page.height() * 1440;
+        const bool high = blnRc ? intFirst < height && height < intFirst + 500 : inches(height) == intFirst;
+        if (high && inches(width) >= intSecond)
+            return paper.windowsId();
+    }
+    return 0;
+}
+
+void frmPrintAccStmt::chkHght(double &dblPosY)
+{
+    if (dblPosY <= 17000)
+        return;
+    QPainter &p = painter();
+    const double perTwip = printer().resolution() / 1440.0;
+    p.drawLine(QPointF(500 * perTwip, dblPosY * perTwip), QPointF(18500 * perTwip, dblPosY * perTwip));
+    printer().newPage();
+    dblPrintX = 500;
+    dblPosY = 1500;
+}
+
+void frmPrintAccStmt::printAt(double x, double y, const QString &text)
+{
+    QPainter &p = painter();
+    const double perTwip = printer().resolution() / 1440.0;
+    // The text stands below the place, as the printer's current position puts it.
+    p.drawText(QPointF(x * perTwip, y * perTwip + p.fontMetrics().ascent()), text);
+}
+
+void frmPrintAccStmt::tickAllHeads()
+{
+    for (QCheckBox *box : {chkReg, chkTax, chkPmt, chkFit, chkLic})
+        box->setChecked(true);
+}
+
+void frmPrintAccStmt::hideHeadFrame()
+{
+    fmStmt->setVisible(false);
 }
 
 void frmPrintAccStmt::buildControls()
@@ -165,6 +246,8 @@ void frmPrintAccStmt::buildControls()
     txtToDate = new QLineEdit(this);
     txtToDate->setObjectName(QStringLiteral("txtToDate"));
     txtToDate->setMaxLength(11);
+    for (QLineEdit *box : {txtFromDate, txtToDate})
+        box->setToolTip(QStringLiteral("Registration number"));
     CboDraftStatement = new QComboBox(this);
     CboDraftStatement->setObjectName(QStringLiteral("CboDraftStatement"));
     CboDraftStatement->setToolTip(QStringLiteral("Choose the user to whom this book has been assigned."));
@@ -344,7 +427,7 @@ bool frmPrintAccStmt::fillAcStmt()
         m_statement = statement;
         return false;
     }
-    if (!AccountStatement::readLines(statement, rows, tell))
+    if (!AccountStatement::readLines(statement, run, rows, tell))
         return false;
     progress.close();
     AccountStatement::readHeads(statement, run, allCashiersChosen());

@@ -4,9 +4,14 @@
 
 #include "platform/ui/Form.h"
 
+#include <QList>
 #include <QString>
+#include <memory>
 
 class QCheckBox;
+class QPageSize;
+class QPainter;
+class QPrinter;
 class QComboBox;
 class QGroupBox;
 class QLabel;
@@ -33,6 +38,32 @@ public:
     // failed build or an empty range (after its message).
     bool fillAcStmt();
     const AccountStatement::Statement &statement() const { return m_statement; }
+
+    // Printing straight onto the printer, text by text at places in twips:
+    // the screen's own job on the workstation's default printer, begun by
+    // the first thing drawn and sent when the screen closes. Nothing of the
+    // statement prints this way (its printouts go through the report engine).
+    //
+    // The Windows paper code of the first paper the printer offers that fits
+    // (0 when none fits); the printer keeps the last paper tried.
+    int getsize(int intFirst, int intSecond, bool blnRc);
+    // The same over a given list of papers, in its order. Measures in inches
+    // are whole centimetres (twips / 567) over 2.5, both rounded half to
+    // even. With blnRc a paper fits when its height in twips lies between
+    // intFirst and intFirst + 500, otherwise when its height is intFirst
+    // inches; and in both its width is at least intSecond inches.
+    static int paperThatFits(QPrinter &printer, const QList<QPageSize> &papers, int intFirst, int intSecond,
+                             bool blnRc);
+    // Past 17000 twips down the page: a rule across it at that height, a new
+    // page, and the position back at the new page's top (x 500, y 1500).
+    void chkHght(double &dblPosY);
+    void printAt(double x, double y, const QString &text);
+    QPrinter &printer();
+    double dblPrintX = 0;
+
+    // Every transaction head ticked; the head frame hidden.
+    void tickAllHeads();
+    void hideHeadFrame();
 
     QGroupBox *fmStmt = nullptr;
     QCheckBox *chkReg = nullptr;
@@ -73,4 +104,7 @@ private:
     QString strOfficeHead;
     AccountStatement::Statement m_statement;
     bool m_focusTimerWasOn = false;
+    std::unique_ptr<QPrinter> m_printer;
+    std::unique_ptr<QPainter> m_painter;
+    QPainter &painter();
 };

@@ -1,0 +1,14 @@
+-- A user id is one user whatever the case of any of its letters: "josé"
+-- beside "JOSÉ" is refused as "clerk1" beside "CLERK1" is. The program's
+-- UPPER now folds every letter (as the servers' does), so the key on the
+-- folded id is built again with it. Twins that only the wider folding finds
+-- are kept and marked as the earlier script marked the others: each still
+-- logs in with its own id, and the key refuses any further id of the group.
+DROP INDEX IF EXISTS USERS_FOLDED_ID;
+
+UPDATE USERS SET CASE_TWIN = 'Y'
+WHERE CASE_TWIN IS NULL
+  AND EXISTS (SELECT 1 FROM USERS EARLIER
+              WHERE UPPER(EARLIER.USER_ID) = UPPER(USERS.USER_ID) AND EARLIER.USER_ID < USERS.USER_ID);
+
+CREATE UNIQUE INDEX USERS_FOLDED_ID ON USERS (UPPER(USER_ID)) WHERE CASE_TWIN IS NULL;

@@ -1,0 +1,41 @@
+#pragma once
+
+#include "platform/db/Recordset.h"
+
+#include <QHash>
+#include <QList>
+#include <QSet>
+#include <QString>
+
+#include <map>
+
+// What the receipt status shows beside the fee lines of one receipt, read for
+// the whole receipt at once (a few statements, not several for each line): the
+// description of each purpose, the purposes the approval queue follows, and
+// the receipt's rows in that queue. Throws db::DbError when a read fails.
+class ReceiptStatusReads
+{
+public:
+    ReceiptStatusReads(const QString &receipt, const QList<int> &purposes);
+
+    // The purpose's description as the fee lists give it: the registration
+    // fees' (ACTION), else the permit fees' (PACTION); "" when neither has it.
+    QString description(int purCd) const;
+    // The approval queue follows the purpose (it has a TRANSACTION_MAST row).
+    bool followed(int purCd) const { return m_followed.contains(purCd); }
+
+    // The receipt's first queue row of a purpose.
+    struct Decision
+    {
+        QString flag; // VERIFIED_FLAG
+        db::Field by; // VERIFIED_BY
+        db::Field on; // VERIFIED_ON
+    };
+    const Decision *decision(int purCd) const;
+
+private:
+    QHash<int, QString> m_feeDescriptions;
+    QHash<int, QString> m_permitDescriptions;
+    QSet<int> m_followed;
+    std::map<int, Decision> m_decisions;
+};

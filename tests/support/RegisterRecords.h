@@ -1,0 +1,74 @@
+#pragma once
+
+#include "register/clsRegistration.h"
+
+#include <QList>
+#include <QString>
+#include <QStringList>
+#include <utility>
+
+// What the registration screens hand the register's writers, filled as a
+// clerk or cashier would, for the tests that take a vehicle through them.
+
+// An owner record of vehicle number as the registration screen packs it in
+// the given mode: a class-52 car of SUNIL, entered by CLERK on 15-Jun-2024.
+inline clsRegistration::OwnerDetails ownerDetails(const QString &number, const QString &mode)
+{
+    clsRegistration::OwnerDetails d;
+    d.strRegnNo = number;
+    d.strRegnDt = "15-Jun-2024";
+    d.strOwnerDtl = QStringList(65, QString());
+    const QList<std::pair<int, QString>> values = {
+        {0, "SUNIL"},        {1, "RAVI"},         {2, "MG ROAD"}, {4, "MYSURU"}, {10, "0"},   {11, "1"},
+        {12, "N"},           {13, "52"},          {14, "5"},      {16, "4"},     {17, "75"},  {18, "4"},
+        {19, "0"},           {20, "1100"},        {21, "1600"},   {22, "2"},     {23, "CH7"}, {27, "5"},
+        {28, "2024"},        {29, "13-Jun-2026"}, {30, "0"},      {31, "N"},     {32, "Q"},   {36, "0.5"},
+        {38, "0"},           {42, "0"},           {43, "0"},      {44, "0"},     {45, "0"},   {51, "6"},
+        {61, "RA-'MYSURU'"}, {62, "99000"}};
+    for (const auto &[i, text] : values)
+        d.strOwnerDtl[i] = text;
+    d.strRetrofittingDtl = QStringList(10, QString());
+    d.strDealCd = "CLERK";
+    d.strOpDt = "15-Jun-2024";
+    d.strExArmyData = QStringList(3, QString());
+    d.strImpVehData = QStringList(5, QString());
+    d.strRplData = QStringList(5, QString());
+    d.strTmpRgnData = QStringList(12, QString());
+    d.strOtherStateData = QStringList(16, QString());
+    d.strAxleTyre = QStringList(4, QString());
+    d.strAxleWt = QStringList(4, QString());
+    d.strComVehOtherData = QStringList(6, QString());
+    d.strInsData = QStringList(5, QString());
+    d.strFromForm = mode;
+    d.strRtoOth = "RA-MYSURU";
+    return d;
+}
+
+// The fees of a new private car (class 7, category LMV) at the new-vehicle
+// counter, in cash, by the logged-in cashier: its registration fee of 600
+// and the service fee of 50, its temporary validity up to validUpto.
+inline clsRegistration::NewVehicle newCarFees(const QString &provisional, const QString &chassis,
+                                              const QString &owner, const QString &day,
+                                              const QString &validUpto, const QString &cashier)
+{
+    clsRegistration::NewVehicle v;
+    v.strVehNo = provisional;
+    v.strRcptDt = day;
+    v.strChasiNo = chassis;
+    v.strRegnType = QStringLiteral("N");
+    v.strRegDate = day;
+    v.strFitnessValid = validUpto;
+    v.strFitCatg = QStringLiteral("LMV");
+    v.intVhClass = 7;
+    v.strOName = owner;
+    v.strHypoCd = QStringLiteral("N");
+    v.strUserName = cashier;
+    v.intFeeCodes = {19, 99};
+    v.dblFees = {600, 50};
+    v.dblFine = {0, 0};
+    v.strFeeFromDt = {QString(), QString()};
+    v.strFeeUptoDt = {QString(), QString()};
+    v.strPvtCommercial = QStringLiteral("PV");
+    v.strPayMode = QStringLiteral("C");
+    return v;
+}
