@@ -462,6 +462,8 @@ TEST_F(UserMgtTest, AnOfficeHoldingTwinsIsBroughtForwardKeepingThem)
 TEST_F(UserMgtTest, TwinsThatDifferInOtherLettersAreKeptAtTheUpgrade)
 {
     database->exec("DROP INDEX USERS_FOLDED_ID");
+    database->exec("DROP INDEX VEH_ALTER_HIST_RCPT"); // a later version's
+    database->exec("DROP INDEX TAX_DRAFT_DRAFT_NUM");
     database->exec("DELETE FROM SCHEMA_VERSION");
     database->exec("INSERT INTO SCHEMA_VERSION (VERSION, APPLIED_ON) VALUES (47, '2024-01-01 00:00:00')");
     for (const char *id : {"josé", "JOSÉ", "ÅSA"})
