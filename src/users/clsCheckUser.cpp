@@ -426,6 +426,9 @@ QString clsCheckUser::UpdateCashClose(const QString &strUserID, const QString &s
         const bool reopening = strCashClose == QLatin1String("N") && !strReason.isEmpty();
         if (reopening && !WriterGuard::rightRefusal({QStringLiteral("mnuOpenCash")}).isEmpty())
             return QStringLiteral("Error: You are not allowed to reopen a cash counter.");
+        // A cashier closes his own counter, holding the item that closes it.
+        if (strCashClose == QLatin1String("Y"))
+            WriterGuard::requireRight({QStringLiteral("mnuCashClose")});
         const auto closeDate = rt::parseDate(strCloseDt);
         const qint64 changed =
             closeDate ? gCnn.execute(QStringLiteral("UPDATE USERS SET CLOSE_CASH_DT = ?, CLOSE_CASH = ? "

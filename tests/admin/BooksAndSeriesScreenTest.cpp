@@ -63,7 +63,8 @@ TEST_F(ReceiptMasterScreenTest, ANewBookThatMeetsABookOfItsPrefixIsRefused)
     book(QVariant(), 1, 5, 100, QStringLiteral("CASH1"), QStringLiteral("Y")); // expired, no prefix
     book(QStringLiteral(""), 201, 201, 300, QStringLiteral("CASH1"));          // no prefix stored as ''
     frmReceiptMaster screen;
-    EXPECT_EQ(screen.cboCashier->count(), 2);
+    // The office's users: the administrator issuing the books and the two cashiers.
+    EXPECT_EQ(screen.cboCashier->count(), 3);
     EXPECT_EQ(screen.lstBooks->topLevelItemCount(), 2);
 
     const QString refused = QStringLiteral("This series is already alloted!!! Please Check...");

@@ -157,6 +157,8 @@ TEST_F(TaxTest, UpdateToDateClosesTheKindsParametersAndScheduleTogetherOrNothing
 
 TEST_F(TaxTest, ExemptionsAreRecordedClearedAndPricedByTheDay)
 {
+    TestDatabase::actAs("CASH1", "mnuTaxExem");
+    TestDatabase::grant("CASH1", "mnuTaxClearance");
     const QString veh = "KA01AB4801";
     cls.insertTaxExemp(veh, "01-Jul-2023", "30-Jul-2023", "RTO", "P-1", "20-Jun-2023", "flood",
                        "20-Jun-2023");

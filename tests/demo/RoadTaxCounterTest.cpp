@@ -404,38 +404,25 @@ TEST_F(RoadTaxRoad, TheBusRegisteredHerePaysItsNextQuarter)
         << printed.toStdString();
 }
 
-// KA01MB2001, registered here forty days ago, pays its life-time tax, a
-// share of its price: the counter computes it and the cashier saves it.
-TEST_F(RoadTaxRoad, ACarRegisteredHerePaysItsLifeTimeTaxOnItsPrice)
+// KA01MB2001, registered here forty days ago, paid its life-time tax before
+// the officer approved it (an approval waits for the tax): the counter finds
+// it paid and takes nothing more.
+TEST_F(RoadTaxRoad, ACarRegisteredHereHasPaidItsLifeTimeTaxBeforeItsApproval)
 {
     openTheOffice();
     ASSERT_TRUE(logIn(QStringLiteral("CASHIER")));
-    ASSERT_GT(number("SELECT SALE_AMT FROM OWNER WHERE REGN_NO = 'KA01MB2001'"), 0);
-    QString receipt;
-    qint64 net = 0;
+    EXPECT_EQ(number("SELECT COUNT(*) FROM RD_TAX WHERE R_REG_NO = 'KA01MB2001' AND TAX_MODE = 'L'"), 1);
+    const qint64 rows = number("SELECT COUNT(*) FROM RD_TAX");
     const QStringList opened = choose(QStringLiteral("mnuTaxCalc"), [&](QWidget *screen) {
         auto *tax = qobject_cast<frmRoadTax *>(screen);
         ASSERT_NE(tax, nullptr);
         ASSERT_TRUE(pick(tax->cboMainLabel, QStringLiteral("Registration No")));
         type(screen, "txtRegNoPrefix", "KA01MB");
         type(screen, "txtRegNo", "2001");
-        EXPECT_TRUE(messages.texts().isEmpty()) << shown().toStdString();
-        EXPECT_EQ(tax->cboTaxMode->currentText(), "Life Time Tax");
-        ASSERT_GT(tax->txtTotal[0]->text().toLongLong(), 0) << shown().toStdString();
-        ASSERT_TRUE(tax->btnSave->isEnabled());
-        net = tax->txtNetTotal->text().toLongLong();
-        messages.clear();
-        messages.answer(ui::Answer::Yes); // Do you want to save?
-        messages.answer(ui::Answer::Yes); // paper set for the receipt
-        click(screen, "btnSave");
-        receipt = lastReceipt(tax);
+        EXPECT_EQ(messages.texts(), QStringList{"Vehicle KA01MB2001 has already paid Life Time Tax."})
+            << shown().toStdString();
+        EXPECT_FALSE(tax->btnSave->isEnabled());
     });
     EXPECT_EQ(opened, QStringList{"frmRoadTax"});
-    ASSERT_FALSE(receipt.isEmpty()) << shown().toStdString();
-    EXPECT_EQ(booked(receipt), net);
-    EXPECT_EQ(cash(receipt), net);
-    EXPECT_EQ(
-        number("SELECT COUNT(*) FROM RD_TAX WHERE RECP_NO = ? AND R_REG_NO = 'KA01MB2001' AND TAX_MODE = 'L'",
-               {receipt}),
-        1);
+    EXPECT_EQ(number("SELECT COUNT(*) FROM RD_TAX"), rows);
 }

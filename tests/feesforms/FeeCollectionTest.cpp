@@ -1,3 +1,4 @@
+#include "CounterWriters.h"
 #include "DemoOfficeFixture.h"
 #include "PdfText.h"
 #include "RegisterRecords.h"
@@ -112,6 +113,8 @@ protected:
               std::pair{32, QStringLiteral("L")}, std::pair{49, QStringLiteral("LMV")}})
             d.strOwnerDtl[i] = text;
         EXPECT_EQ(reg.updateOwnerDet(d), "success");
+        // Its life-time tax taken at the tax counter, as the approval needs.
+        collectTax(provisional, QStringLiteral("L"), today, validity, 5000, gstrUserId, today);
         const QString approved =
             reg.updateOwnerDetVerify(provisional, feeReceipt, true, {}, gstrUserId, today);
         EXPECT_TRUE(approved.startsWith(QLatin1String("VerifySuccess-"))) << approved.toStdString();

@@ -30,7 +30,12 @@ protected:
         DemoOfficeTest::TearDown();
     }
     static QString today() { return rt::formatDate(rt::Clock::today()); }
-    static void moveToDay(const QDate &day) { rt::Clock::setFixed(QDateTime(day, QTime(11, 0))); }
+    // Another day, begun and its counters opened as every morning.
+    static void moveToDay(const QDate &day)
+    {
+        rt::Clock::setFixed(QDateTime(day, QTime(11, 0)));
+        TestDatabase::openCounters(QStringLiteral("ADMIN"));
+    }
 
     // The fees of the car at the new-vehicle counter, or paid at another office.
     QString payFee(const QStringList &otherOffice = {})
@@ -105,20 +110,21 @@ TEST_F(NewRegistrationCancelTest, TheTaxAnAllottedNumberStandsOnIsNotCancelled)
 
 TEST_F(NewRegistrationCancelTest, APrintedCertificateKeepsTheVehiclesOnlyTax)
 {
-    // Registered and printed on one day; its tax taken on the next.
-    const QDate registered = rt::Clock::today().addDays(-1);
-    moveToDay(registered);
+    // Its tax taken before the approval, as the approval needs; registered
+    // and its certificate printed the same day: the tax its number stands on
+    // stays.
     ASSERT_EQ(payFee(), "AD1");
+    ASSERT_EQ(collectTax(QStringLiteral("N4101"), 5000), "AD2");
     const QString number = enterAndApprove(QStringLiteral("AD1"));
     ASSERT_EQ(reg.updtRCPrntDtls(number, 19, today(), gstrUserId, QStringLiteral("AD1")), "success");
-    moveToDay(registered.addDays(1));
-    ASSERT_EQ(collectTax(number, 5000), "AD2");
 
     cancel(QStringLiteral("AD2"));
-    EXPECT_EQ(messages.lastText(), "RC already printed, You can not Cancel this Receipt.");
+    EXPECT_EQ(messages.lastText(), "Number Already Generated!You Can't Cancel Receipt");
     EXPECT_EQ(count("SELECT COUNT(*) FROM RD_TAX WHERE RECP_NO = 'AD2'"), 1);
 
-    // With a second tax row the vehicle keeps a tax whichever is cancelled.
+    // With a second tax row, taken a day later, the vehicle keeps a tax
+    // whichever is cancelled.
+    moveToDay(rt::Clock::today().addDays(1));
     ASSERT_EQ(collectTax(number, 300), "AD3");
     cancel(QStringLiteral("AD3"));
     EXPECT_EQ(messages.lastText(), "Receipt number AD3 has been cancelled.");
@@ -128,6 +134,7 @@ TEST_F(NewRegistrationCancelTest, AnApprovedRegistrationPaidElsewhereIsNotCancel
 {
     ASSERT_EQ(payFee({QStringLiteral("MYSURU RTO"), QStringLiteral("600"), today(), QStringLiteral("MYS8")}),
               "MYS8");
+    ASSERT_FALSE(collectTax(QStringLiteral("N4101"), 5000).startsWith(QLatin1String("Error")));
     const QString number = enterAndApprove(QStringLiteral("MYS8"));
     cancel(QStringLiteral("MYS8"));
     EXPECT_EQ(messages.lastText(),

@@ -20,7 +20,8 @@ protected:
     void SetUp() override
     {
         FeeRecordsTest::SetUp();
-        gstrUserId = QStringLiteral("CASH1");
+        // The cashier skips numbers of his book on the receipt control screen.
+        TestDatabase::actAs(QStringLiteral("CASH1"), QStringLiteral("mnuResetRcpt"));
         database->exec(
             "INSERT INTO ACTION (A_CODE, A_DESC, A_FEES, A_VHCD, SHOW_IN) VALUES "
             "(39, 'TRANSFER OF OWNERSHIP', 300, NULL, ',R,'), (50, 'HPA ENTRY', 100, NULL, ',R,'), "

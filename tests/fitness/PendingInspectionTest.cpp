@@ -332,7 +332,9 @@ TEST_F(PendingInspectionTest, AnEntryAgainstAFeeReceiptNeedsTheRightAndAnUnusedF
     FitnessInspection f = inspection();
     f.strRecpNo = paid;
 
-    // Refused whole: nothing stored, the fee still unused.
+    // Refused whole: nothing stored, the fee still unused. The clerk is a
+    // user of the office, without the items of the screens that enter tests.
+    TestDatabase::grant(QStringLiteral("CLERK"), QStringLiteral("mnuOwnDetails"));
     const QString noFee = QStringLiteral("Error: Receipt %1 holds no fitness fee of vehicle KA01AB1234; this "
                                          "entry was not saved.");
     const struct
@@ -341,7 +343,9 @@ TEST_F(PendingInspectionTest, AnEntryAgainstAFeeReceiptNeedsTheRightAndAnUnusedF
         QString receipt;
         QString refusal;
     } refused[] = {
-        {"CLERK", paid, QStringLiteral("Error: You are not authorised to enter fitness tests.")},
+        {"CLERK", paid,
+         QStringLiteral("You are not allowed to use \"mnuComVehFitDtl\" or \"mnuPvtFitChk\" or "
+                        "\"mnuFitBacklog\"; nothing was saved.")},
         {"OFFICER", othersFee, noFee.arg(othersFee)},
         {"OFFICER", QStringLiteral("FT404"), noFee.arg(QStringLiteral("FT404"))},
     };

@@ -99,6 +99,8 @@ protected:
     void SetUp() override
     {
         FitnessTest::SetUp();
+        // The alteration is entered on the owner details screen.
+        TestDatabase::grant(gstrUserId, QStringLiteral("mnuOwnDetails"), QStringLiteral("55"));
         database->exec(QStringLiteral("INSERT INTO ACCOUNT (RECP_NO, PUR_CD) VALUES ('A55', 55)"));
         database->exec(QStringLiteral("INSERT INTO TAX_CLEAR (REGN_NO, CLEAR_TO, PUR_CD) VALUES "
                                       "('KA01AB1234', '2025-03-31', 58)"));
@@ -211,6 +213,11 @@ TEST_F(AlterationTest, AValueHoldingTheSeparatorIsRefused)
 class CancellationTest : public FitnessTest
 {
 protected:
+    void SetUp() override
+    {
+        FitnessTest::SetUp();
+        TestDatabase::grant(gstrUserId, QStringLiteral("mnuFitCancel"));
+    }
     QString cancel(const QString &regNo, int vhClass, const QString &prevFitDt = {})
     {
         return fitness.UpdateFitCancel(regNo, QStringLiteral("CLERK"), QStringLiteral("15-Jun-2024"),

@@ -498,7 +498,11 @@ TEST_F(FitCommercialTest, ARegisteredVehiclesTestIsEnteredAgainstItsFeeReceipt)
     choose(screen->cboResult, QStringLiteral("PASS"));
     screen->txtFitnessTestTime->setText(QStringLiteral("11:30 AM"));
 
-    // Only an inspector enters a test: the writer refuses, the screen keeps it all.
+    // Only an inspector enters a test against a fee receipt: without that
+    // item (a private test's item is not enough) the writer refuses, the
+    // screen keeps it all.
+    database->exec(QStringLiteral(
+        "DELETE FROM USR_PERMISSIONS WHERE USER_ID = 'MVI' AND INTERNAL_NAME = 'mnuComVehFitDtl'"));
     save();
     EXPECT_EQ(
         messages.lastText(),

@@ -22,6 +22,8 @@ protected:
         database->exec("INSERT INTO PRINT_HEAD (STATE_CD, RTO_CD, PNT_CASE, HEAD2, PRINT_DESC) VALUES "
                        "('KA', 1, 'PER', 'RTA DEMO NAGAR', 'N')");
         grant("OFFICER1", "mnuGrntAprov", "901,902,903,904,905,907,909,913,915,916");
+        // The clerk enters the transactions that wait for approval.
+        grant("CLERK1", "mnuOwnDetails", "901,902,903,904,905,907,909,912,913,915,916");
     }
 
     void grant(const QString &user, const QString &menuItem, const QString &purposes = {})

@@ -286,6 +286,7 @@ protected:
     void SetUp() override
     {
         PostregScreenTest::SetUp();
+        grant("CLERK", "mnuInsuranceUpdt", "");
         screen = std::make_unique<frmInsuranceUpdate>();
         screen->show();
     }

@@ -30,7 +30,8 @@ protected:
         PrintingTest::SetUp();
         database.reset();
         database = std::make_unique<TestDatabase>(true);
-        gstrUserId = QStringLiteral("ADMIN");
+        // The administrator takes the fees at counters opened for the day.
+        TestDatabase::openCounters(QStringLiteral("ADMIN"), {QStringLiteral("mnuFee2")});
     }
     void TearDown() override
     {

@@ -80,7 +80,6 @@ TEST_F(AllotmentTest, ApprovalAllotsTheNextFreeNumberAndRenamesEveryTable)
     insertRow("VERIFY_DTLS",
               {{"RCPT_NO", "12"}, {"REGN_NO", "PROV1"}, {"PUR_CD", 50}, {"VERIFIED_FLAG", "Y"}});
     insertRow("ACCOUNT", {{"A_REG_NO", "PROV1"}, {"RECP_NO", "12"}, {"PUR_CD", 50}, {"FEES", 100}});
-    insertRow("RD_TAX", {{"R_REG_NO", "PROV1"}, {"RECP_NO", "11"}, {"PUR_CD", 58}});
     insertRow("RD_TAXPAID", {{"REGN_NO", "PROV1"}, {"RECP_NO", "11"}, {"PUR_CD", 58}});
     insertRow("HYPTH", {{"H_REG_NO", "PROV1"}});
     insertRow("FITNESS_INFO", {{"F_REG_NO", "PROV1"}});

@@ -317,6 +317,7 @@ TEST_F(CancellationTest, TheWriterChecksItsUserTheCountersAndTheReceipt)
     gstrUserId = "ADMIN";
     const auto closeCounter = [](const char *user, const char *state) {
         return [user, state] {
+            TestDatabase::grant("ADMIN", "mnuCashClose"); // the counters are closed under his name
             ASSERT_EQ(clsCheckUser().UpdateCashClose(user, "15-Jun-2024", state, {}, {}), "success");
         };
     };

@@ -403,10 +403,9 @@ TEST_F(DecisionsTest, TheApprovalListReadsEachCasesVehicleAndItsRoadTax)
     };
     const QString cabRow = cab.receipt + " 19 KA01C0009 SUNIL 52 KA01C0009 52 ";
     const QString addressRow = address + " 54 " + kCar + " RAVI 52 - - ";
-    EXPECT_EQ(listed(), sorted({cabRow + "0", addressRow + "0"}));
+    // The cab's tax was taken when it was entered; the car's is not yet.
+    EXPECT_EQ(listed(), sorted({cabRow + "1", addressRow + "0"}));
     ASSERT_FALSE(collectTax(kCar, "Q", "01-Jul-2024", "30-Sep-2024", 900, "CASH1", kToday).isEmpty());
-    EXPECT_EQ(listed(), sorted({cabRow + "0", addressRow + "1"}));
-    ASSERT_FALSE(collectTax("KA01C0009", "Q", "01-Jul-2024", "30-Sep-2024", 900, "CASH1", kToday).isEmpty());
     EXPECT_EQ(listed(), sorted({cabRow + "1", addressRow + "1"}));
     // Of one receipt only, and of the purposes asked.
     EXPECT_EQ(ApprovalList::pendingCases(",0,1,2,", ",54,", address).recordCount(), 1);

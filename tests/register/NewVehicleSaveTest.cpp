@@ -59,7 +59,9 @@ TEST_F(NewVehicleSaveTest, ProvisionalNumberFromTheClockMovesOnWhenTaken)
     EXPECT_EQ(reg.updateNewVehicle(v), "2");
     EXPECT_EQ(count("SELECT COUNT(*) FROM OWNER WHERE REGN_NO = '1B27A 7B0D' AND CHASI_NO = 'CH2'"), 1);
 
+    // Another day: begun and its counters opened before the next save.
     rt::Clock::setFixed(QDateTime(QDate(2026, 1, 1), QTime(0, 0, 5)));
+    TestDatabase::openCounters("OFFICER");
     v.strChasiNo = "CH3";
     EXPECT_EQ(reg.updateNewVehicle(v), "3");
     EXPECT_EQ(count("SELECT COUNT(*) FROM OWNER WHERE REGN_NO = '2     78E5'"), 1);

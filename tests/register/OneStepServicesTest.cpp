@@ -36,6 +36,8 @@ protected:
         entry.strFound = "|blnFoundOwner|";
         gstrUserId = "CLERK";
         EXPECT_EQ(reg.updateOwnerDet(entry), "success");
+        // Its road tax, on a receipt of its own.
+        issueReceiptNumber("T" + receipt);
         collectTax(number, "Q", "01-Apr-2024", "30-Jun-2024", 900, "CASH1", "15-Jun-2024");
         gstrUserId = "OFFICER";
     }
@@ -184,6 +186,7 @@ TEST_F(OneStepServicesTest, SurrenderAndReleaseMoveOneSurrenderThroughHistory)
 
 TEST_F(OneStepServicesTest, ReleaseWithoutADatedSurrenderChangesNothing)
 {
+    grant("OFFICER", "mnuRcSurCan", "");
     payFeesUnder("S2", kVehicle, {{66, 100}});
     EXPECT_EQ(reg.UpdateReleaseRC(kVehicle, kToday, "F", "DTO", "OFFICER", kToday, "S2"),
               "Error: The certificate of vehicle KA01AB0001 is not surrendered.");

@@ -158,14 +158,9 @@ protected:
                               {"PUR_CD", 19},
                               {"FEES", 600},
                               {"FLAG", 1}});
-        // Its road tax collected, as the approval needs.
+        // Its road tax collected at the tax counter, as the approval needs.
         if (taxPaid)
-            insertRow("RD_TAX", {{"STATE_CD", "KA"},
-                                 {"RTO_CD", 1},
-                                 {"R_REG_NO", number},
-                                 {"RECP_NO", "T" + rcptNo},
-                                 {"PUR_CD", 58},
-                                 {"TAX_AMT", 1000}});
+            collectTax(number, "Q", "01-Apr-2024", "30-Jun-2024", 1000, "CASH1", "15-Jun-2024");
     }
 
     clsRegistration reg;

@@ -50,7 +50,8 @@ TEST_F(ServicesWiringTest, AWriterNeedingAMissingServiceRefusesAndWritesNothing)
         EXPECT_EQ(count("SELECT COUNT(*) FROM OWNER"), 1);
         EXPECT_EQ(count("SELECT COUNT(*) FROM OWNER WHERE REGN_NO = 'PROV1'"), 1);
         EXPECT_EQ(count("SELECT COUNT(*) FROM TEMP_APROVE_FITNESS"), 1);
-        EXPECT_EQ(count("SELECT CURRENT_NO FROM RCPTNO_MAST"), 2) << "moved by the receipt taken above only";
+        EXPECT_EQ(count("SELECT CURRENT_NO FROM RCPTNO_MAST"), 3)
+            << "moved by the road tax of PROV1 and the receipt taken above only";
         EXPECT_EQ(count("SELECT NUM FROM UP_MAST WHERE CAT = 'C'"), 1);
     };
     struct Case

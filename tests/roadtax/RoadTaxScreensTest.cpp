@@ -222,6 +222,7 @@ TEST_F(RoadTaxScreenTest, TwoOpenBalancesAreCollectedOnePeriodAtATimeOldestFirst
     // Two open periods as the writers leave them: an authority's order of an
     // older balance collected, a newer order, then the older collection cancelled.
     ClsTaxSlab engine;
+    TestDatabase::grant(QStringLiteral("CASHIER"), QStringLiteral("mnuTaxClear")); // the orders
     ASSERT_EQ(engine.UpdateTaxClear(balanceOrder("KA09TX2003", "01-Apr-2022", "31-Mar-2023", 999)),
               "success");
     tax::CollectionLine older;
@@ -1030,8 +1031,10 @@ TEST_F(RoadTaxScreenTest, AWaitingVehicleWaitsOnceInTheOfficeAndIsRefusedWhenIts
     keepWaiting(*screen, "2002", "777004");
     ASSERT_EQ(value("SELECT REGN_NO FROM RD_TAX_TMP WHERE DEAL_CD = 'CASHIER'").toString(), "KA09TX2002");
     // A month later the quarter of July is due as well: the vehicle no longer
-    // waits with its dues, and nothing is saved.
+    // waits with its dues, and nothing is saved. That day is begun and the
+    // counters opened as every morning.
     rt::Clock::setFixed(QDateTime(QDate(2024, 7, 16), QTime(12, 0)));
+    TestDatabase::openCounters(QStringLiteral("CASHIER"));
     ASSERT_TRUE(lookUp(*screen, "KA09TX", "2007"));
     messages.answer(ui::Answer::Yes); // save
     messages.answer(ui::Answer::Yes); // the excess goes to this vehicle
@@ -1089,6 +1092,7 @@ TEST_F(RoadTaxScreenTest, TheExcessOfAVehiclePayingOnlyFeesGoesOnTheTaxLineOfThe
     // service fee.
     exec("UPDATE OWNER SET ATAX_OPT = 'N' WHERE REGN_NO = 'KA09TX2007'");
     ClsTaxSlab engine;
+    TestDatabase::actAs(QStringLiteral("ADMIN"), QStringLiteral("mnuTaxExem")); // the administrator's order
     ASSERT_EQ(engine.insertTaxExemp("KA09TX2007", "01-Jan-2024", "", "RTO", "P7", "20-Dec-2023", "", "ADMIN",
                                     "20-Dec-2023"),
               1);
@@ -1101,7 +1105,9 @@ TEST_F(RoadTaxScreenTest, TheExcessOfAVehiclePayingOnlyFeesGoesOnTheTaxLineOfThe
     fee.strDateFrom = "01-Apr-2000";
     fee.strDateTo = "31-Mar-2050";
     fee.strPvtComm = "CM";
+    TestDatabase::grant(QStringLiteral("ADMIN"), QStringLiteral("mnuTaxSlab")); // and the slab's
     ASSERT_EQ(engine.InsertTaxSlab(fee), 1);
+    gstrUserId = QStringLiteral("CASHIER");
 
     auto screen = open();
     keepWaiting(*screen, "2002", "777005");
@@ -1131,9 +1137,11 @@ TEST_F(RoadTaxScreenTest, AnOpenExemptionIsLeftOutOfTheTaxCollected)
 {
     vehicle("KA09TX2002", 101, "Q", QDate(2023, 12, 31));
     ClsTaxSlab engine;
+    TestDatabase::actAs(QStringLiteral("ADMIN"), QStringLiteral("mnuTaxExem")); // the administrator's order
     ASSERT_EQ(engine.insertTaxExemp("KA09TX2002", "01-Apr-2024", "", "RTO", "P2", "20-Mar-2024", "", "ADMIN",
                                     "20-Mar-2024"),
               1);
+    gstrUserId = QStringLiteral("CASHIER");
     auto screen = open();
     ASSERT_TRUE(lookUp(*screen, "KA09TX", "2002"));
     const roadtax::Assessment a = screen->assessment();
@@ -1175,6 +1183,9 @@ TEST_F(RoadTaxScreenTest, AnotherOfficesPaymentWithoutItsAmountIsRefusedNotTaken
 TEST_F(RoadTaxScreenTest, AnExemptionIsEnteredAndCleared)
 {
     vehicle("KA09TX2002", 101, "Q", QDate(2023, 12, 31));
+    // The exemption and its clearance screens are the cashier's too.
+    TestDatabase::grant(QStringLiteral("CASHIER"), QStringLiteral("mnuTaxExem"));
+    TestDatabase::grant(QStringLiteral("CASHIER"), QStringLiteral("mnuTaxClearance"));
     {
         frmRdTaxExemption screen;
         ASSERT_TRUE(showActive(&screen));

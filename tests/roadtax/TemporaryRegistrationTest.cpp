@@ -190,6 +190,7 @@ TEST_F(TemporaryRegistrationTest, ACarrierRegisteredHerePaysItsNextQuarterOnceIt
 {
     const QString receipt = registered(QStringLiteral("NEW   7011"), QStringLiteral("OPN"), 1);
     rt::Clock::setFixed(QDateTime(QDate(2024, 6, 15), QTime(11, 0)));
+    TestDatabase::openCounters(QStringLiteral("CASHIER")); // that day begun as every morning
     {
         frmRoadTax screen;
         screen.show();

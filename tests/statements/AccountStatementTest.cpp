@@ -323,10 +323,12 @@ TEST_F(StatementTest, TheDayTotalsAgreeWithTheStoredRows)
                                             .toStdString());
 }
 
-// A collection paid at another office, entered the day after the other
-// office's receipt, a day this counter has closed and printed: the closed
-// day's figures stay as printed; the collection counts on the day it was
-// entered, as paid elsewhere, and only the service fee taken here as cash.
+// A collection paid at another office, after this counter has closed its
+// day and printed its statement: it is not taken at the closed counter, and
+// stores nothing there. Entered the next day, at the counter opened that
+// morning, the closed day's figures stay as printed; the collection counts on
+// the day it was entered, as paid elsewhere, and only the service fee taken
+// here as cash.
 TEST_F(StatementTest, TaxPaidElsewhereCountsOnTheDayItIsEnteredNotOnTheClosedDayOfItsReceipt)
 {
     const auto figures = [](const QString &day) {
@@ -334,6 +336,17 @@ TEST_F(StatementTest, TaxPaidElsewhereCountsOnTheDayItIsEnteredNotOnTheClosedDay
         return QStringList{QString::number(s.grandTotal()), QString::number(s.cash()),
                            QString::number(s.paidElsewhere), QString::number(s.lines.size()),
                            clsRegistrationFees().getDayTotal(day, QStringLiteral("CASHIER"))};
+    };
+    const auto stored = [this] {
+        QStringList counts;
+        for (const char *table : {"RD_TAX", "RD_TAXPAID", "ACCOUNT", "OTH_OFF_PAYMENT", "RCPTNO_MAST"})
+            counts << QLatin1String(table) + QLatin1Char('=') +
+                          scalar(QStringLiteral("SELECT COUNT(*) || '/' || COALESCE(MAX(rowid), 0) FROM ") +
+                                 QLatin1String(table))
+                              .toString();
+        counts << scalar(QStringLiteral("SELECT CURRENT_NO FROM RCPTNO_MAST WHERE USER_ID = 'CASHIER'"))
+                      .toString();
+        return counts;
     };
     const QStringList printed = figures(QStringLiteral("15-Jun-2024"));
     ASSERT_EQ(clsCheckUser().UpdateCashClose(QStringLiteral("CASHIER"), QString(), QStringLiteral("Y"),
@@ -343,10 +356,24 @@ TEST_F(StatementTest, TaxPaidElsewhereCountsOnTheDayItIsEnteredNotOnTheClosedDay
     tax::CollectionLine fee = taxLine(QStringLiteral("KA03C3"), 99, 50);
     const QString office = tax::formatOtherOfficePayment(
         {QStringLiteral("MYSORE RTO"), QStringLiteral("MYS78"), QStringLiteral("15-Jun-2024"), 1500});
-    const QString result = ClsTaxSlab().UpdateRoadTax(
-        {tax::formatCollectionLine(taxLine(QStringLiteral("KA03C3"), 58, 1500, 0, QStringLiteral("L"))),
-         tax::formatCollectionLine(fee)},
-        QStringLiteral("16-Jun-2024"), QStringLiteral("CASHIER"), QStringLiteral("O"), {}, office);
+    const auto enter = [&](const QString &day) {
+        return ClsTaxSlab().UpdateRoadTax(
+            {tax::formatCollectionLine(taxLine(QStringLiteral("KA03C3"), 58, 1500, 0, QStringLiteral("L"))),
+             tax::formatCollectionLine(fee)},
+            day, QStringLiteral("CASHIER"), QStringLiteral("O"), {}, office);
+    };
+
+    // At the closed counter: refused, and nothing of it is stored.
+    const QStringList before = stored();
+    EXPECT_EQ(enter(QStringLiteral("15-Jun-2024")),
+              QStringLiteral("Error: Your Cash Counter is Closed, You Cannot Do Any Transaction."));
+    EXPECT_EQ(stored(), before);
+    EXPECT_EQ(figures(QStringLiteral("15-Jun-2024")), printed);
+
+    // The next morning the day is begun and the cashier's counter opened again.
+    rt::Clock::setFixed(QDateTime(QDate(2024, 6, 16), QTime(10, 0)));
+    TestDatabase::openCounters(QStringLiteral("CASHIER"), {QStringLiteral("mnuTaxCalc")});
+    const QString result = enter(QStringLiteral("16-Jun-2024"));
     const QStringList receipts = tax::parseReceiptList(result);
     ASSERT_EQ(receipts.size(), 2) << result.toStdString();
     EXPECT_EQ(receipts.first(), QStringLiteral("MYS78"));

@@ -46,10 +46,12 @@ TEST_F(PrintAccStmtTest, TheCashierListFollowsTheRight)
     }
     grantAllCashiers();
     frmPrintAccStmt all(nullptr, true);
-    EXPECT_EQ(items(all.cboCashier), (QStringList{"CASHIER", "OTHER", "ALL CASHIERS"}));
+    // Every user of the office, the administrator who began the day too.
+    EXPECT_EQ(items(all.cboCashier), (QStringList{"ADMIN", "CASHIER", "OTHER", "ALL CASHIERS"}));
     EXPECT_EQ(all.cboCashier->currentText(), QStringLiteral("CASHIER"));
-    all.cboCashier->setCurrentIndex(2);
-    emit all.cboCashier->activated(2);
+    const int allCashiers = all.cboCashier->findText(QStringLiteral("ALL CASHIERS"));
+    all.cboCashier->setCurrentIndex(allCashiers);
+    emit all.cboCashier->activated(allCashiers);
     EXPECT_FALSE(all.chkAcStmt->isEnabled());
     EXPECT_TRUE(all.chkTotAcStmt->isChecked());
 }
@@ -116,8 +118,9 @@ TEST_F(PrintAccStmtTest, TheDraftStatementIsOfTheCashierNowChosen)
          "DEAL_CD) VALUES (99, 'D', '444', '2024-06-12', 100.5, 'SBI', 'FORT', '2024-06-15', 'OTHER')");
     frmPrintAccStmt screen(nullptr, true);
     screen.cmdPrint->click(); // a statement of CASHIER (refused at the cash gate)
-    screen.cboCashier->setCurrentIndex(1);
-    emit screen.cboCashier->activated(1);
+    const int other = screen.cboCashier->findText(QStringLiteral("OTHER"));
+    screen.cboCashier->setCurrentIndex(other);
+    emit screen.cboCashier->activated(other);
     screen.CmdDraftStatement->click();
     ASSERT_EQ(capture->jobs().size(), 1);
     const auto &r = capture->jobs().constLast().report;

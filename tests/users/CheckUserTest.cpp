@@ -304,7 +304,9 @@ TEST_F(UsersTest, CashCounterCloseAndReopen)
     // Login on a new day: open for that day.
     EXPECT_EQ(users.UpdateCashClose("CASH1", "15-Jun-2024", "N", "", ""), "success");
     EXPECT_EQ(userValue("CASH1", "CLOSE_CASH_DT").toString(), "2024-06-15");
-    // The cashier closes the own counter: the day stays.
+    // The cashier closes the own counter, holding the item that closes it: the day stays.
+    TestDatabase::grant("CASH1", "mnuCashClose");
+    gstrUserId = "CASH1";
     EXPECT_EQ(users.UpdateCashClose("CASH1", "", "Y", "", ""), "success");
     EXPECT_EQ(userValue("CASH1", "CLOSE_CASH").toString(), "Y");
     EXPECT_EQ(userValue("CASH1", "CLOSE_CASH_DT").toString(), "2024-06-15");

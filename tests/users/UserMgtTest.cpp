@@ -372,7 +372,8 @@ TEST_F(UserMgtTest, GrantAndRevokeCases)
 
 TEST_F(UserMgtTest, LoggedInUserKeepsTheRightToManageUsers)
 {
-    addUser("ADMIN", "mnuManUsers#mnuDealerMaster");
+    // The logged-in administrator already manages users; he holds a master too.
+    TestDatabase::grant("ADMIN", "mnuDealerMaster");
     addUser("OTHER", "mnuManUsers#mnuDealerMaster");
     ui::ScriptedMessages messages;
     auto form = open();
@@ -439,7 +440,7 @@ TEST_F(UserMgtTest, AnOfficeHoldingTwinsIsBroughtForwardKeepingThem)
                   ->scalar("SELECT GROUP_CONCAT(USER_ID || '=' || IFNULL(CASE_TWIN, '-'), ' ') FROM "
                            "(SELECT * FROM USERS ORDER BY USER_ID)")
                   .toString(),
-              "CLERK1=- Clerk1=Y cashier=- clerk1=Y");
+              "ADMIN=- CLERK1=- Clerk1=Y cashier=- clerk1=Y"); // the administrator adding users is one too
     EXPECT_TRUE(clsCheckUser().checkPassword("clerk1", "pw"));
     EXPECT_EQ(clsCheckUser().addAppUser("cLERK1", "pw", "", 0, "ADMIN", false, "X", true),
               clsCheckUser::userIdTakenText());
@@ -449,7 +450,7 @@ TEST_F(UserMgtTest, AnOfficeHoldingTwinsIsBroughtForwardKeepingThem)
     // Each twin is listed and opens as itself.
     auto form = open();
     auto *list = child<QComboBox>(*form, "cboUsers");
-    EXPECT_EQ(list->count(), 6); // "Add New User" and five users
+    EXPECT_EQ(list->count(), 7); // "Add New User", the administrator and five users
     choose(*form, "clerk1");
     EXPECT_EQ(child<QLineEdit>(*form, "txtComments")->text(), "Person clerk1");
     choose(*form, "CLERK1");
@@ -474,7 +475,7 @@ TEST_F(UserMgtTest, TwinsThatDifferInOtherLettersAreKeptAtTheUpgrade)
                   ->scalar("SELECT GROUP_CONCAT(USER_ID || '=' || IFNULL(CASE_TWIN, '-'), ' ') FROM "
                            "(SELECT * FROM USERS ORDER BY USER_ID)")
                   .toString(),
-              QString::fromUtf8("JOSÉ=- josé=Y ÅSA=-"));
+              QString::fromUtf8("ADMIN=- JOSÉ=- josé=Y ÅSA=-"));
     EXPECT_TRUE(clsCheckUser().checkPassword(QString::fromUtf8("josé"), "pw"));
     EXPECT_EQ(clsCheckUser::loginId(QString::fromUtf8("José")), QString::fromUtf8("JOSÉ"));
     EXPECT_EQ(clsCheckUser::loginId(QString::fromUtf8("åsa")), QString::fromUtf8("ÅSA"));

@@ -261,10 +261,23 @@ void recentRegistrations(const QDate &today)
         DemoVehicles::takeNewVehicleFee(car, car.number, Number::ChoiceBooked, QStringLiteral("R2001"), on,
                                         {{19, 600, 0}});
         DemoVehicles::enterNewOwner(car, car.number, QStringLiteral("R2001"), on);
+        // Its life-time tax is taken before the officer approves it, as the approval needs.
+        Counter(kCashier, on).tax(QStringLiteral("T2001"), {lifeTimeTax(car.number, on, 52000)});
         DemoVehicles::approveNewRegistration(car, car.number, QStringLiteral("R2001"), on);
     }
     // The transport vehicles come with no inspection of their own: the bus's
     // fitness is tested against its fitness fee and approved the next day.
+    // Their tax is taken before the officer approves them, as the approval needs.
+    const auto taxOf = [&today](const QString &number) {
+        if (number == QLatin1String("KA01MB2002"))
+            Counter(kCashier, today.addDays(-20))
+                .tax(QStringLiteral("T2002"), {taxLine("KA01MB2002", 58, QStringLiteral("Q"), today.addDays(-20),
+                                                       today.addDays(70), 10500)});
+        else
+            Counter(kCashier, today.addDays(-5))
+                .tax(QStringLiteral("T2003"), {taxLine("KA01MB2003", 58, QStringLiteral("Y"), today.addDays(-5),
+                                                       today.addDays(360), 6000)});
+    };
     for (const auto &[number, booking, receipt, daysAgo] :
          {std::tuple{"KA01MB2002", "V2002", "R2002", -20}, std::tuple{"KA01MB2003", "V2003", "R2003", -5}}) {
         const DemoVehicles::Vehicle &v = vehicle(QLatin1String(number));
@@ -273,11 +286,9 @@ void recentRegistrations(const QDate &today)
         DemoVehicles::takeNewVehicleFee(v, v.number, Number::ChoiceBooked, QLatin1String(receipt), on,
                                         {{19, 600, 0}});
         DemoVehicles::enterNewOwner(v, v.number, QLatin1String(receipt), on);
+        taxOf(v.number);
         DemoVehicles::approveNewRegistration(v, v.number, QLatin1String(receipt), on);
     }
-    Counter(kCashier, today.addDays(-20))
-        .tax(QStringLiteral("T2002"),
-             {taxLine("KA01MB2002", 58, QStringLiteral("Q"), today.addDays(-20), today.addDays(70), 10500)});
     Counter(kCashier, today.addDays(-20))
         .fees(QStringLiteral("F2002"), QStringLiteral("KA01MB2002"), {{0, 400, 0}});
     {
@@ -285,9 +296,6 @@ void recentRegistrations(const QDate &today)
         DemoVehicles::testFitness(bus, QStringLiteral("F2002"), today.addDays(-20), bus.fitUpto,
                                   today.addDays(-19));
     }
-    Counter(kCashier, today.addDays(-5))
-        .tax(QStringLiteral("T2003"),
-             {taxLine("KA01MB2003", 58, QStringLiteral("Y"), today.addDays(-5), today.addDays(360), 6000)});
 
     // Two cars registered ten days ago, whose services are paid today.
     for (const auto &[receipt, taxReceipt, number, amount] :
@@ -310,8 +318,8 @@ void recentRegistrations(const QDate &today)
         DemoVehicles::takeNewVehicleFee(car, car.number, Number::ChoiceBoughtWithFee, QStringLiteral("N4501"),
                                         on, {{19, 600, 0}, {60, 40000, 0}});
         DemoVehicles::enterNewOwner(car, car.number, QStringLiteral("N4501"), on);
-        DemoVehicles::approveNewRegistration(car, car.number, QStringLiteral("N4501"), on);
         Counter(kCashier, on).tax(QStringLiteral("X4501"), {lifeTimeTax(car.number, on, 38400)});
+        DemoVehicles::approveNewRegistration(car, car.number, QStringLiteral("N4501"), on);
     }
     // KA01MB4701: fees paid by a draft three days ago, its tax in cash; its
     // registration approved the next day, its hypothecation not yet entered.
