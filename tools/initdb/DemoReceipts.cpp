@@ -271,12 +271,12 @@ void recentRegistrations(const QDate &today)
     const auto taxOf = [&today](const QString &number) {
         if (number == QLatin1String("KA01MB2002"))
             Counter(kCashier, today.addDays(-20))
-                .tax(QStringLiteral("T2002"), {taxLine("KA01MB2002", 58, QStringLiteral("Q"), today.addDays(-20),
-                                                       today.addDays(70), 10500)});
+                .tax(QStringLiteral("T2002"), {taxLine("KA01MB2002", 58, QStringLiteral("Q"),
+                                                       today.addDays(-20), today.addDays(70), 10500)});
         else
             Counter(kCashier, today.addDays(-5))
-                .tax(QStringLiteral("T2003"), {taxLine("KA01MB2003", 58, QStringLiteral("Y"), today.addDays(-5),
-                                                       today.addDays(360), 6000)});
+                .tax(QStringLiteral("T2003"), {taxLine("KA01MB2003", 58, QStringLiteral("Y"),
+                                                       today.addDays(-5), today.addDays(360), 6000)});
     };
     for (const auto &[number, booking, receipt, daysAgo] :
          {std::tuple{"KA01MB2002", "V2002", "R2002", -20}, std::tuple{"KA01MB2003", "V2003", "R2003", -5}}) {
