@@ -224,6 +224,7 @@ TEST_F(NumbersTest, WithheldNumbers)
 TEST_F(NumbersTest, ComplaintsAreEnteredAndClosed)
 {
     insertRow("BLACK_LIST_CD", {{"COMPLAIN_TYPE", 1}, {"COMPLAIN_DESC", "THEFT REPORTED"}});
+    TestDatabase::actAs("CLERK", "mnuBlackList");
     EXPECT_EQ(reg.updateComplain("V1", "C1", 1, "STOLEN", "10-Jun-2024", "CLERK", "", ""), "success");
     EXPECT_EQ(reg.getBlackListedVch(true, "").recordCount(), 1);
     EXPECT_EQ(reg.getBlackListedVch(true, "V1").text("COMPLAIN_DESC"), "THEFT REPORTED");

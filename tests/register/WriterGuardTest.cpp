@@ -3,6 +3,7 @@
 // session opened before a right was withdrawn, a user was deleted or a
 // counter was closed elsewhere writes nothing.
 #include "FeeRecordsFixture.h"
+#include "register/clsRegistration.h"
 #include "taxengine/ClsTaxSlab.h"
 #include "users/clsCheckUser.h"
 
@@ -116,6 +117,37 @@ TEST_F(WriterGuardTest, FeesWaitForTheDayAndTheCounters)
     gstrUserId = "CASH1";
     EXPECT_EQ(post("KA01AB1234", {{39, 300}}), "Error: Fee Counter is Not Opened.");
     EXPECT_EQ(accountRows(), 0);
+}
+
+// The register's writers of the numbers screens: a user without the item
+// of the screen is refused by name and nothing is written; holding it, the
+// same call is saved.
+TEST_F(WriterGuardTest, TheNumbersWritersNeedTheirScreensItems)
+{
+    struct Case
+    {
+        const char *item, *rows;
+        std::function<QString()> write;
+    };
+    const clsRegistration reg;
+    const std::vector<Case> cases = {
+        {"mnuBlackList", "SELECT COUNT(*) FROM VEH_BLACK_LIST",
+         [&reg] {
+             return reg.updateComplain("KA01AB1234", "C1", 1, "STOLEN", "10-Jun-2024", "CLERK", "", "");
+         }},
+        {"mnuBlockVehNo", "SELECT COUNT(*) FROM BLOCK_VEH",
+         [&reg] { return reg.updateBlockVeh("KA01MA0001", "CLERK", "15-Jun-2024", 0, {"IGNORED"}); }},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.item);
+        TestDatabase::actAs("CLERK", "mnuOwnDetails");
+        const QString refused = c.write();
+        EXPECT_TRUE(refused.contains(c.item)) << refused.toStdString();
+        EXPECT_EQ(count(c.rows), 0);
+        TestDatabase::actAs("CLERK", c.item);
+        EXPECT_EQ(c.write(), "success");
+        EXPECT_EQ(count(c.rows), 1);
+    }
 }
 
 // A second workstation closes a counter while the cashier's screen, which

@@ -134,6 +134,7 @@ QString clsRegistration::updateComplain(const QString &strRegnNo, const QString 
 {
     try {
         db::Transaction transaction(gCnn);
+        WriterGuard::requireRight({QStringLiteral("mnuBlackList")});
         if (strActionDt.isEmpty()) {
             gCnn.execute(
                 QStringLiteral("INSERT INTO VEH_BLACK_LIST (REGN_NO, CHASI_NO, COMPLAIN_TYPE, COMPLAIN, "
