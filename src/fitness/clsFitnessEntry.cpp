@@ -444,6 +444,9 @@ QString clsFitness::updateFitnessPenalty(const QString &strPaidPenalty, const QS
 {
     try {
         db::Transaction transaction(gCnn);
+        // The penalty is recorded from the inspection screens and from the
+        // certificate's printing.
+        WriterGuard::requireRight(entryItems() << QStringLiteral("mnuPrintFitCert"));
         if (gCnn.execute(
                 QStringLiteral("UPDATE VERIFY_DTLS SET REASON_VERIFY = ? WHERE RCPT_NO = ? AND PUR_CD = ?"),
                 {strPaidPenalty, strRcptNo, FitnessColumns::kPurpose}) < 1)

@@ -473,6 +473,14 @@ TEST_F(PendingInspectionTest, AShortTrailerItemRollsTheWholeWriteBack)
 TEST_F(PendingInspectionTest, PenaltyRemarkReplacesTheReasonOfTheReceiptsQueueRow)
 {
     ASSERT_EQ(fitness.updateFitnessInfo_Temp(inspection()), QStringLiteral("success"));
+    // A user holding neither the inspection items nor the certificate's
+    // printing records no penalty.
+    TestDatabase::actAs(QStringLiteral("CLERK"), QStringLiteral("mnuOwnDetails"));
+    EXPECT_TRUE(fitness.updateFitnessPenalty(QStringLiteral("Paid Penalty Rs 500/- "), QStringLiteral("F001"))
+                    .contains(QStringLiteral("nothing was saved")));
+    EXPECT_NE(value(QStringLiteral("SELECT REASON_VERIFY FROM VERIFY_DTLS")).toString(),
+              QStringLiteral("Paid Penalty Rs 500/- "));
+    gstrUserId = QStringLiteral("OFFICER");
     ASSERT_EQ(fitness.updateFitnessPenalty(QStringLiteral("Paid Penalty Rs 500/- "), QStringLiteral("F001")),
               QStringLiteral("success"));
     EXPECT_EQ(value(QStringLiteral("SELECT REASON_VERIFY FROM VERIFY_DTLS")).toString(),

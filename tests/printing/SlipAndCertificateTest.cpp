@@ -53,6 +53,7 @@ protected:
     void SetUp() override
     {
         PrintingTest::SetUp();
+        TestDatabase::grant(gstrUserId, QStringLiteral("mnuPrintFitCert"));
         exec("INSERT INTO OWNER (REGN_NO, VH_CLASS, FIT_DT, TAX_OPT, RCPT_NO) VALUES ('KA01AB1234', 7, "
              "'2025-06-09', 'Q', 'R0001')");
         exec("INSERT INTO FITNESS_INFO (F_REG_NO, F_CHASI_NO, FIT_CHK_DT, FIT_RESULT, FIT_VALID_TO, "
