@@ -116,6 +116,7 @@ TEST_F(NewRegistrationCancelTest, APrintedCertificateKeepsTheVehiclesOnlyTax)
     ASSERT_EQ(payFee(), "AD1");
     ASSERT_EQ(collectTax(QStringLiteral("N4101"), 5000), "AD2");
     const QString number = enterAndApprove(QStringLiteral("AD1"));
+    TestDatabase::grant(gstrUserId, QStringLiteral("mnuPrintNewRC"));
     ASSERT_EQ(reg.updtRCPrntDtls(number, 19, today(), gstrUserId, QStringLiteral("AD1")), "success");
 
     cancel(QStringLiteral("AD2"));

@@ -308,6 +308,7 @@ protected:
     void SetUp() override
     {
         PrintingTest::SetUp();
+        TestDatabase::grant(gstrUserId, QStringLiteral("mnuPrintNewRC"));
         exec("INSERT INTO OWNER (REGN_NO, TAX_OPT) VALUES ('KA01XX4501', 'E')");
         exec("INSERT INTO HYPTH (H_REG_NO) VALUES ('KA01XX4501')");
         exec("INSERT INTO ACCOUNT (A_REG_NO, RECP_NO, PUR_CD) VALUES ('KA01XX4501', 'B4501', 19), "

@@ -248,6 +248,7 @@ TEST_F(NumbersTest, ChoiceNumbersAndThePrintLog)
     EXPECT_EQ(reg.findFancy("", "KA01MA0007").recordCount(), 1);
     EXPECT_TRUE(reg.findFancy("R8", "KA01MA0007").isEmpty());
 
+    TestDatabase::actAs("PRINTER", "mnuPrintNewRC");
     EXPECT_EQ(reg.updtRCPrntDtls("KA01MA0007", 19, "15-Jun-2024", "PRINTER", "R7"), "success");
     EXPECT_EQ(reg.getRCPrntDtls("", "R7", 19, "ignored").field("PRN_DATE").toDate(), QDate(2024, 6, 15));
     EXPECT_EQ(reg.getRCPrntDtls("KA01MA0007", "", 19, "").text("DEAL_CD"), "PRINTER");

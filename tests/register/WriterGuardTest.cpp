@@ -137,6 +137,8 @@ TEST_F(WriterGuardTest, TheNumbersWritersNeedTheirScreensItems)
          }},
         {"mnuBlockVehNo", "SELECT COUNT(*) FROM BLOCK_VEH",
          [&reg] { return reg.updateBlockVeh("KA01MA0001", "CLERK", "15-Jun-2024", 0, {"IGNORED"}); }},
+        {"mnuPrintNewRC", "SELECT COUNT(*) FROM RC_PRINT",
+         [&reg] { return reg.updtRCPrntDtls("KA01AB1234", 19, "15-Jun-2024", "CLERK", "R7"); }},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.item);

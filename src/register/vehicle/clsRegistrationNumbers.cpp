@@ -55,11 +55,14 @@ QString clsRegistration::updtRCPrntDtls(const QString &strVehNo, int intPurCd, c
                                         const QString &strUser, const QString &strRecpNo) const
 {
     try {
+        db::Transaction transaction(gCnn);
+        WriterGuard::requireRight({QStringLiteral("mnuPrintNewRC")});
         gCnn.execute(
             QStringLiteral("INSERT INTO RC_PRINT (STATE_CD, RTO_CD, REGN_NO, DEAL_CD, PRN_DATE, RECP_NO, "
                            "PUR_CD, PRN_TIME) VALUES (?, ?, ?, ?, ?, ?, ?, ?)"),
             {gstrStateCd, gintRtoCd, strVehNo, strUser, dateValue(strDate), strRecpNo, intPurCd,
              Main::serverDateTime()});
+        transaction.commit();
         return QStringLiteral("success");
     } catch (const db::DbError &error) {
         return error.description();
