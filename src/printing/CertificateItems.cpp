@@ -250,11 +250,13 @@ QString getLastPrintReceipt(const QString &strRegnNo)
 
 int allowReprint(const QString &strRcptNo, const QString &strRemarks, const QString &strUserId)
 {
-    if (!mayAllowReprint(strUserId))
-        throw db::DbError(QStringLiteral("You are not allowed to permit a reprint."));
     const QString receipt = strRcptNo.trimmed();
     const QVariant today = RegisterSql::dateValue(Main::getServerDate());
     db::Transaction transaction(gCnn);
+    // Asked again inside the write: the item may have been withdrawn while the
+    // screen's question was open.
+    if (!mayAllowReprint(strUserId))
+        throw db::DbError(QStringLiteral("You are not allowed to permit a reprint."));
     const qint64 logged = gCnn.execute(
         QStringLiteral(
             "INSERT INTO ZEB_RC_REPRINT (REGN_NO, DEAL_CD, PRN_DATE, RECP_NO, PUR_CD, REPRINT_ORDER_BY, "

@@ -1,6 +1,7 @@
 #include "statements/clsTaxStatement.h"
 
 #include "common/Main.h"
+#include "common/WriterGuard.h"
 #include "common/globals.h"
 #include "register/vehicle/clsCheck.h"
 #include "taxengine/ClsTaxSlab.h"
@@ -124,6 +125,7 @@ bool clsTaxStatement::UpdateInstruments(const QString &strInstrumentNo, const QS
         return false;
     try {
         db::Transaction transaction(gCnn);
+        WriterGuard::requireRight({QStringLiteral("mnuAllAccStmt"), QStringLiteral("mnuTaxStatement")});
         const qint64 changed = gCnn.execute(
             QStringLiteral(
                 "UPDATE TAX_DRAFT SET STATUS = ?, REMARKS = ?, BANK_RESPONSE_DT = ?, STATUS_CD = ? "

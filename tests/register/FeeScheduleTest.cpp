@@ -100,6 +100,7 @@ TEST_F(FeeScheduleTest, PrintHeadingsRoundTrip)
     EXPECT_EQ(fees.getPrintHeads("SET").text("HEAD1"), "65535");
     EXPECT_TRUE(fees.getPrintHeads("XYZ").eof());
 
+    TestDatabase::actAs("ADMIN", "mnuMastTab");
     EXPECT_EQ(fees.UpdatePrintHeads("RCP", "Head's one", "two", "three"), "success");
     rcp = fees.getPrintHeads("RCP");
     EXPECT_EQ(rcp.text("HEAD1"), "Head's one ");

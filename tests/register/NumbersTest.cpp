@@ -60,6 +60,8 @@ TEST_F(NumbersTest, RegistrationRequestUnderANewApplicationNumber)
     request.dblSaleAmt = 450000.5;
     request.strTaxMode = "L";
     request.strAppCatg = "A";
+    grantRight("CLERK", "mnuOwnDetails", "19");
+    gstrUserId = "CLERK";
     EXPECT_EQ(reg.updateRecReqNewRegn(request), "APP5");
     const db::Recordset row = gCnn.query("SELECT * FROM REC_REQ_OWNER");
     EXPECT_TRUE(row.field("REGN_NO").isNull());

@@ -153,6 +153,7 @@ TEST_F(TradeCertTest, NumbersIssueAndRenewals)
     EXPECT_EQ(reg.getNewTradeCertNo(), "XY42");
     EXPECT_EQ(count("SELECT RUN_NO FROM TRADE_CERT_MAST"), 42);
 
+    grantRight(gstrUserId, "mnuDealerMaster");
     EXPECT_EQ(reg.updateTradeCert("DEALER", "01-Apr-2024", "31-Mar-2025", "XY42", 7, "AUTO HUB", "CLERK",
                                   "01-Apr-2024", "MG ROAD", "", "MYSURU", 10, "570001", 500, 0, "9"),
               "success");
@@ -222,6 +223,7 @@ TEST_F(SmartCardTest, ExportRecordsCarryTheirReceipt)
     insertRow("RC_IA_TO_BE", {{"VEHREGNO", "KA01A 0005"}, {"STATUS", 2}});
     QStringList record(57, QString("X"));
     record[1] = "KA01A 0003";
+    grantRight(gstrUserId, "mnuPrintNewRC");
     EXPECT_EQ(reg.UpdateSmartCard_RC_BE_TO_BO(record), "success");
     EXPECT_EQ(database->scalar("SELECT RCPT_NO FROM RC_BE_TO_BO WHERE VehRegNo = 'KA01A 0003'").toString(),
               "3");

@@ -4,6 +4,7 @@
 // counter was closed elsewhere writes nothing.
 #include "FeeRecordsFixture.h"
 #include "register/clsRegistration.h"
+#include "register/fees/clsRegistrationFees.h"
 #include "taxengine/ClsTaxSlab.h"
 #include "users/clsCheckUser.h"
 
@@ -173,6 +174,101 @@ TEST_F(WriterGuardTest, ACounterClosedAtAnotherWorkstationStopsTheNextSave)
         EXPECT_EQ(post("KA01AB1234", {{39, 300}}), c.refusal);
         EXPECT_EQ(accountRows(), before + 1);
     }
+}
+
+// The writers that no screen calls yet check the item of the screen nearest
+// to their work, as every other writer does.
+TEST_F(WriterGuardTest, TheWritersWithoutAScreenNeedTheNearestItem)
+{
+    database->addOfficeRow();
+    database->exec("INSERT INTO RUNNING_NO_MAST (CATG, PREFIX_ALPHA, RUNNING_NUM) VALUES ('A', 'APP', 5)");
+    struct Case
+    {
+        const char *item, *purposes, *rows;
+        std::function<QString()> write;
+    };
+    const clsRegistration reg;
+    const std::vector<Case> cases = {
+        {"mnuMastTab", "", "SELECT COUNT(*) FROM PRINT_HEAD WHERE HEAD2 = 'two'",
+         [] { return clsRegistrationFees().UpdatePrintHeads("RCP", "one", "two", "three"); }},
+        {"mnuOwnDetails", "19", "SELECT COUNT(*) FROM REC_REQ_OWNER",
+         [&reg] {
+             clsRegistration::RecReqNewRegn request;
+             request.strOName = "RAVI";
+             request.strRegDate = "15-Jun-2024";
+             request.strAppCatg = "A";
+             const QString number = reg.updateRecReqNewRegn(request);
+             return number == "APP5" ? QString("success") : number;
+         }},
+        {"mnuDealerMaster", "", "SELECT COUNT(*) FROM TRADE_CERT",
+         [&reg] {
+             return reg.updateTradeCert("DEALER", "01-Apr-2024", "31-Mar-2025", "XY42", 7, "AUTO HUB", "CLERK",
+                                        "15-Jun-2024", "MG ROAD", "", "MYSURU", 10, "570001", 0, 0, "");
+         }},
+        {"mnuPrintNewRC", "", "SELECT COUNT(*) FROM RC_BE_TO_BO",
+         [&reg] { return reg.UpdateSmartCard_RC_BE_TO_BO(QStringList(57, QString("X"))); }},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.item);
+        TestDatabase::actAs("CLERK", "mnuBlackList");
+        EXPECT_NE(c.write(), "success");
+        EXPECT_EQ(count(c.rows), 0);
+        TestDatabase::grant("CLERK", c.item, QString(c.purposes));
+        EXPECT_EQ(c.write(), "success");
+        EXPECT_EQ(count(c.rows), 1);
+    }
+    // The refusal names the item where the writer answers in words.
+    TestDatabase::actAs("ACCOUNTS", "mnuTaxSlab");
+    EXPECT_TRUE(clsRegistrationFees().UpdatePrintHeads("RCP", "a", "b", "c").contains("mnuMastTab"));
+}
+
+// The fees taken by those writers wait for the cashier's right and for the
+// fee counter as every fee does; a refused fee uses up no receipt number.
+TEST_F(WriterGuardTest, TheirFeesWaitForTheRightAndTheFeeCounter)
+{
+    const clsRegistration reg;
+    clsRegistration::NewTrailer trailer;
+    trailer.strVehNo = "KA01TR0001";
+    trailer.strRcptDt = "15-Jun-2024";
+    trailer.strChasiNo = "TRCH";
+    trailer.intVhClass = 110;
+    trailer.strUserName = "CASH1";
+    trailer.intFeeCodes = {12, 0, 0, 0, 0};
+    trailer.intFees = {300, 0, 0, 0, 0};
+    const auto booking = [&reg](const char *number) {
+        QString rcptNo;
+        QString rcptDt;
+        const QString answer = reg.UpdateAdvNoFee(number, "RTO", "10-Jun-2024", "", rcptNo, rcptDt, "ANITA",
+                                                  5000, "CASH1", "15-Jun-2024");
+        return answer.startsWith("success") ? QString("success") : answer;
+    };
+    const auto certificate = [&reg](const char *number) {
+        return reg.updateTradeCert("DEALER", "15-Jun-2024", "31-Mar-2025", number, 7, "AUTO HUB", "CASH1",
+                                   "15-Jun-2024", "MG ROAD", "", "MYSURU", 10, "570001", 500, 0, "T1");
+    };
+
+    // The trailer's fee is taken at the new-vehicle fee counter.
+    const QString refused = reg.updateNewTrailer(trailer);
+    EXPECT_TRUE(refused.contains("mnuNewReg")) << refused.toStdString();
+    TestDatabase::grant("CASH1", "mnuNewReg");
+    TestDatabase::grant("CASH1", "mnuDealerMaster");
+    EXPECT_EQ(reg.updateNewTrailer(trailer), "success");
+    EXPECT_EQ(booking("KA01A 0100"), "success");
+    EXPECT_EQ(certificate("XY42"), "success");
+    EXPECT_EQ(accountRows(), 2);
+
+    TestDatabase::actAs("ADMIN", "mnuDayBegin");
+    EXPECT_EQ(ClsTaxSlab().UpdateTaxParameter(8888, "N", 0), "success");
+    gstrUserId = "CASH1";
+    trailer.strVehNo = "KA01TR0002";
+    trailer.strChasiNo = "TRCH2";
+    for (const QString &answer : {reg.updateNewTrailer(trailer), booking("KA01A 0101"), certificate("XY43")})
+        EXPECT_TRUE(answer.contains("Fee Counter is Not Opened.")) << answer.toStdString();
+    EXPECT_EQ(accountRows(), 2);
+    EXPECT_EQ(count("SELECT COUNT(*) FROM SIDE_TRAILER"), 1);
+    EXPECT_EQ(count("SELECT COUNT(*) FROM FANCY_REGISTER"), 1);
+    EXPECT_EQ(count("SELECT COUNT(*) FROM TRADE_CERT"), 1);
+    EXPECT_EQ(count("SELECT CURRENT_NO FROM RCPTNO_MAST WHERE USER_ID = 'CASH1'"), 3);
 }
 
 } // namespace

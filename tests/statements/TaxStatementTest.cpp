@@ -87,6 +87,11 @@ TEST_F(TaxStatementTest, PendingInstrumentsAndTheBanksResponse)
     EXPECT_EQ(statement.GetPendingInstruments("", "all", "").size(), 0) << "a bank code, not every bank";
     EXPECT_EQ(statement.GetPendingInstruments("", "SBI", "L").size(), 0) << "bank challans are never listed";
 
+    // The bank's answer is recorded by the keepers of the instrument statements only.
+    EXPECT_FALSE(
+        statement.UpdateInstruments("100", "01-Jun-2024", "SBI", "CLEARED", "C", "20-Jun-2024", "someone"));
+    EXPECT_EQ(scalar("SELECT STATUS FROM TAX_DRAFT WHERE DRAFT_CD = 1").toString(), QStringLiteral("N"));
+    TestDatabase::actAs("ACCOUNTS", "mnuAllAccStmt");
     EXPECT_TRUE(
         statement.UpdateInstruments("100", "01-Jun-2024", "SBI", "CLEARED", "C", "20-Jun-2024", "someone"));
     EXPECT_EQ(

@@ -2,6 +2,7 @@
 #include "common/Main.h"
 #include "register/fees/clsRegistrationFees.h"
 #include "common/globals.h"
+#include "common/WriterGuard.h"
 
 #include "platform/db/DbError.h"
 #include "platform/runtime/Dates.h"
@@ -176,6 +177,7 @@ QString clsRegistrationFees::UpdatePrintHeads(const QString &strPrintType, const
 {
     try {
         db::Transaction transaction(gCnn);
+        WriterGuard::requireRight({QStringLiteral("mnuMastTab")});
         // The first heading keeps the blank after it that the printouts have always had.
         if (gCnn.execute(
                 QStringLiteral("UPDATE PRINT_HEAD SET HEAD1 = ?, HEAD2 = ?, HEAD3 = ? WHERE PNT_CASE = ?"),

@@ -19,6 +19,10 @@ using RegisterSql::dateValue;
 using RegisterSql::emptyResult;
 using RegisterSql::hasRow;
 
+namespace {
+constexpr int kNewRegistration = 19;
+} // namespace
+
 db::Recordset clsRegistration::getSeriesDetails(const QString &strSeries) const
 {
     return Main::openRecordset(QStringLiteral("select * from up_mast where seri = ?"), {strSeries});
@@ -186,6 +190,7 @@ QString clsRegistration::updateRecReqNewRegn(const RecReqNewRegn &r) const
 {
     try {
         db::Transaction transaction(gCnn);
+        WriterGuard::requireRight({QStringLiteral("mnuOwnDetails")}, kNewRegistration);
         const QString applicationNo = getNewApplNo(r.strAppCatg);
         if (applicationNo.isEmpty())
             return {};

@@ -4,6 +4,7 @@
 
 #include "common/Main.h"
 #include "common/globals.h"
+#include "common/WriterGuard.h"
 #include "platform/db/RegisterSql.h"
 #include "register/queue/PendingText.h"
 
@@ -146,6 +147,7 @@ QString clsRegistration::updateNewTrailer(const NewTrailer &t) const
     auto counts = [](const QString &line) { return line.size() >= 2; };
     try {
         db::Transaction transaction(gCnn);
+        WriterGuard::requireCashier({QStringLiteral("mnuNewReg")}, WriterGuard::Counter::Fee);
         const QString receipt = getNewMloRcpt(t.strUserName);
         if (isNumberMarker(receipt))
             return receipt;

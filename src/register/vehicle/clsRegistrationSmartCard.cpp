@@ -4,6 +4,7 @@
 
 #include "common/Main.h"
 #include "common/globals.h"
+#include "common/WriterGuard.h"
 
 #include "platform/db/DbError.h"
 #include "platform/db/RegisterSql.h"
@@ -50,6 +51,12 @@ QString clsRegistration::UpdateAdvNoFee(const QString &strRegNo, const QString &
     try {
         db::Transaction transaction(gCnn);
         const bool newReceipt = strRecpNo.isEmpty();
+        // A booking on a receipt issued earlier takes no money now.
+        const QStringList items = {QStringLiteral("mnuFee2"), QStringLiteral("mnuNewReg")};
+        if (newReceipt)
+            WriterGuard::requireCashier(items, WriterGuard::Counter::Fee);
+        else
+            WriterGuard::requireRight(items);
         QString receipt = strRecpNo;
         QString receiptDt = strRecpDt;
         if (newReceipt) {
@@ -94,6 +101,7 @@ QString clsRegistration::UpdateSmartCard_RC_BE_TO_BO(const QStringList &strRegnD
         if (strRegnDtls.size() <= columns.size())
             throw db::DbError(QStringLiteral("Subscript out of range"));
         db::Transaction transaction(gCnn);
+        WriterGuard::requireRight({QStringLiteral("mnuPrintNewRC")});
         QVariantList values;
         for (qsizetype k = 1; k <= columns.size(); ++k)
             values << strRegnDtls[k];

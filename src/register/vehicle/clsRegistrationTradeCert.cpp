@@ -3,12 +3,28 @@
 
 #include "common/Main.h"
 #include "common/globals.h"
+#include "common/WriterGuard.h"
 
 #include "platform/db/DbError.h"
 #include "platform/db/RegisterSql.h"
 
 using RegisterSql::dateValue;
 using RegisterSql::hasRow;
+
+namespace {
+
+// Certificates are the dealers' business; a fee taken with one is money
+// taken at the fee counter, which must be open to the cashier.
+void requireTradeCertRight(bool takesFee)
+{
+    const QStringList items = {QStringLiteral("mnuDealerMaster")};
+    if (takesFee)
+        WriterGuard::requireCashier(items, WriterGuard::Counter::Fee);
+    else
+        WriterGuard::requireRight(items);
+}
+
+} // namespace
 
 QString clsRegistration::getNewTradeCertNo() const
 {
@@ -33,6 +49,7 @@ QString clsRegistration::updateTradeCert(const QString &strCertFor, const QStrin
 {
     try {
         db::Transaction transaction(gCnn);
+        requireTradeCertRight(dblFee > 0);
         gCnn.execute(
             QStringLiteral("INSERT INTO TRADE_CERT (TRADE_CERT_FOR, ISSUE_DT, CERT_VALID_TO, CERT_NO, "
                            "VH_CLASS, DEALER_NAME, DEALER_ADD1, DEALER_ADD2, DEALER_CITY, DEALER_PIN, "
@@ -59,6 +76,7 @@ QString clsRegistration::updateTradeCertRenewal(const QString &strNewIssueDt, co
 {
     try {
         db::Transaction transaction(gCnn);
+        requireTradeCertRight(strFee.toDouble() > 0);
         gCnn.execute(
             QStringLiteral("INSERT INTO TRADE_CERT_FEE (CERT_NO, RCPT_NO, FEE_AMT, FINE_AMT, DEAL_CD, OP_DT) "
                            "VALUES (?, ?, ?, ?, ?, ?)"),
