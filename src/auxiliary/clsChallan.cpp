@@ -1,6 +1,7 @@
 #include "auxiliary/clsChallan.h"
 
 #include "common/Main.h"
+#include "common/WriterGuard.h"
 #include "common/globals.h"
 
 #include "platform/db/ColumnValues.h"
@@ -95,6 +96,7 @@ QString clsChallan::updateChallan(const Challan &c) const
 {
     try {
         db::Transaction transaction(gCnn);
+        WriterGuard::requireRight({QStringLiteral("mnuBlackList")});
         const QVariant challanDate =
             RegisterSql::requiredDate(c.strChallanDt, QStringLiteral("challan date"));
         const QVariant entryDate = RegisterSql::requiredDate(c.strDate, QStringLiteral("entry date"));
@@ -262,6 +264,7 @@ QString clsChallan::DisposeChallan(const Disposal &d) const
             RegisterSql::requiredDate(d.strDisposedOn, QStringLiteral("disposal date"));
 
         db::Transaction transaction(gCnn);
+        WriterGuard::requireRight({QStringLiteral("mnuBlackList")});
         // Nothing moves unless the challan of this book is there: the child
         // rows carry no book number of their own.
         if (gCnn.query(QStringLiteral("SELECT CHAL_NO FROM CHALLAN WHERE ") + kBookKey, bookKey).eof())

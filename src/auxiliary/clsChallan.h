@@ -95,6 +95,8 @@ public:
     db::Recordset getRecomendedCodes(const QString &strOffenceCode) const;
     db::Recordset getDocuments() const;
 
+    // "success", or the reason nothing was recorded (a user without the black
+    // list item is refused by name). DisposeChallan answers the same way.
     QString updateChallan(const Challan &challan) const;
 
     db::Recordset getChallans(const QString &strVehNo, double dblChallanNo, const QString &strAccusedCatg,

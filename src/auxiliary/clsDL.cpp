@@ -3,6 +3,7 @@
 #include "register/clsRegistration.h"
 
 #include "common/Main.h"
+#include "common/WriterGuard.h"
 #include "common/globals.h"
 
 #include "platform/db/ColumnValues.h"
@@ -88,6 +89,8 @@ QString clsDL::updateDLFeeData(const FeeReceipt &r) const
         const QVariant receiptDate = RegisterSql::requiredDate(r.strRcptDt, QStringLiteral("receipt date"));
 
         db::Transaction transaction(gCnn);
+        // The cashier's right and counters as they stand now, before a number is taken.
+        WriterGuard::requireCashier({QStringLiteral("mnuFee2")}, WriterGuard::Counter::Fee);
         const QString rcptNo = clsRegistration().getNewMloRcpt(gstrUserId);
         if (rcptNo.isEmpty() || clsRegistrationFees::isNumberMarker(rcptNo))
             return kFailed;

@@ -44,7 +44,9 @@ public:
     // One fee of the schedule; 0 when no row (or no fee) matches.
     qint64 getOneFee(int intTRCd, int intVhClass) const;
     // The receipt number, or "Failed" (nothing written, the book as it was)
-    // when the cashier has no book, a read or write fails, or no line has a fee.
+    // when the cashier has no book, a read or write fails, no line has a fee,
+    // or the cashier may not take fees now (no registered-vehicle fee item,
+    // the day not begun, the fee counter or his cash counter closed).
     QString updateDLFeeData(const FeeReceipt &receipt) const;
     // fname, mname, lname, dob, pincode, validfr, validto, ... of a holder of
     // the licence type "LL", "DL", "CL" or "DS"; no rows for another type.

@@ -1,5 +1,6 @@
 #include "auxiliary/clsEntryTax.h"
 
+#include "common/WriterGuard.h"
 #include "common/globals.h"
 
 #include "platform/db/ColumnValues.h"
@@ -95,6 +96,8 @@ bool clsEntryTax::InsertEntryTaxDetails(const QString &strOwner, const QString &
         if (upto < from)
             return false;
         db::Transaction transaction(gCnn);
+        // The entry tax recorded is money taken at the tax counter.
+        WriterGuard::requireCashier({QStringLiteral("mnuTaxCalc")}, WriterGuard::Counter::Tax);
         // A stay already paid for, in part, is not paid again.
         if (!gCnn.query(QStringLiteral("SELECT REGN_NO FROM ENTRY_TAX_PAYMENT WHERE REGN_NO = ? AND FROM_DATE <= ? "
                                        "AND UPTO_DATE >= ?"),

@@ -30,8 +30,10 @@ public:
 
     // "RT:SRT", as 1500:37.5 or 0:420. A stay that ends before it begins is refused.
     QString GetEntryTax(Stay &stay) const;
-    // Records a paid entry tax; False when it fails or when a recorded entry
-    // tax of the vehicle already covers part of the stay.
+    // Records a paid entry tax; False when it fails, when a recorded entry
+    // tax of the vehicle already covers part of the stay, or when the
+    // logged-in user may not take road tax now (no road-tax collection item,
+    // the day not begun, the tax counter or his cash counter closed).
     bool InsertEntryTaxDetails(const QString &strOwner, const QString &strRegnNo, const Stay &stay,
                                const QString &strRT, const QString &strSRT, const QString &strReciptNo) const;
     // "NO", or the covering period as "from:upto".

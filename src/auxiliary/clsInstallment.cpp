@@ -3,6 +3,7 @@
 #include "register/clsRegistration.h"
 
 #include "common/Main.h"
+#include "common/WriterGuard.h"
 #include "common/globals.h"
 
 #include "platform/db/ColumnValues.h"
@@ -64,6 +65,7 @@ QString clsInstallment::InsertInstallmentPayment(const Payment &p) const
                 QStringLiteral("An installment is paid with an amount above 0 and no negative fine."));
         const QDate today = rt::Clock::today();
         db::Transaction transaction(gCnn);
+        WriterGuard::requireCashier({QStringLiteral("mnuTaxInstColl")}, WriterGuard::Counter::Tax);
 
         const QString rcptNo = clsRegistration().getNewMloRcpt(gstrUserId);
         if (rcptNo.isEmpty() || clsRegistrationFees::isNumberMarker(rcptNo))
@@ -136,6 +138,7 @@ bool clsInstallment::DeleteInstallments(const QString &strRegnNo, const QString 
 {
     try {
         db::Transaction transaction(gCnn);
+        WriterGuard::requireRight({QStringLiteral("mnuTaxInstConf")});
         gCnn.execute(
             QStringLiteral("UPDATE TAX_INSTALLMENT_BRKUP SET DELETE_FLAG = 'Y' WHERE PAY_TYPE IS NULL AND ") +
                 kOrderKey,
@@ -182,6 +185,7 @@ bool clsInstallment::InsertInstallments(const QString &strRegnNo, const QString 
 {
     try {
         db::Transaction transaction(gCnn);
+        WriterGuard::requireRight({QStringLiteral("mnuTaxInstConf")});
         ColumnValues()
             .add(QStringLiteral("REGN_NO"), strRegnNo)
             .add(QStringLiteral("ORDER_NO"), strOrderNo)

@@ -35,13 +35,16 @@ public:
     // "code:description" of every bank, or "NORECORDS" alone.
     QStringList GetBank() const;
     // The receipt number, or the number maker's failure text ("Error: NoBook"),
-    // or "Error: " and the reason. Only an unpaid, live line of an existing
+    // or "Error: " and the reason (a user without the installment collection
+    // item, or a tax counter or cash counter closed, is refused). Only an unpaid, live line of an existing
     // order is paid, and only once: a payment kind and an amount above 0 are
     // required, and a line with a receipt stays paid.
     QString InsertInstallmentPayment(const Payment &payment) const;
     // The orders with a line neither paid nor withdrawn, or "NORECORDS" alone.
     QStringList GetOrderNos(const QString &strRegnNo) const;
     // Withdraws the unpaid lines of the order; paid lines and the order stay.
+    // The order's writers are the installment configuration screen's: a user
+    // without its item changes nothing (False).
     bool DeleteInstallments(const QString &strRegnNo, const QString &strOrderNo) const;
     // The order's number, date, file number, issuer, period from and to, then
     // one "serial:amount:due:pay type:pay date:receipt" per live line by due

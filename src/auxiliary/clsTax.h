@@ -125,6 +125,9 @@ public:
     QString chkTaxPara(const QString &strEffFm, const QString &strVhcat);
 
     // --- Masters: "Success" or "Failed", all or nothing ---------------------
+    // Parameters and their closing are the tax slab parameters screen's to
+    // write, slabs the tax slab screen's: a user without the item changes
+    // nothing ("Failed", the reason in the log).
     QString UpdateTaxParameters(const QString &strEffFm, const QString &strEffTo, const QString &strVhcat,
                                 const QString &strSeatCap, const QString &strStandCap,
                                 const QString &strLadenWt, const QString &strUnladenWt,
@@ -156,7 +159,8 @@ public:
     // --- Payment ------------------------------------------------------------
     // Books the payment under the cashier's next receipt number (handed out
     // in strRecpNo): "Success", or "Failed" with nothing written. A total tax
-    // other than tax - exempted - rebate + surcharge is refused.
+    // other than tax - exempted - rebate + surcharge is refused, and so is a
+    // user without a road-tax collection item or at a closed counter.
     QString UpdateRoadTax(const RoadTaxPayment &payment, QString *strRecpNo = nullptr);
 
 private:

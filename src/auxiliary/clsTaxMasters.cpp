@@ -3,6 +3,7 @@
 #include "auxiliary/clsTax.h"
 
 #include "common/Main.h"
+#include "common/WriterGuard.h"
 #include "common/globals.h"
 
 #include "platform/db/ColumnValues.h"
@@ -31,6 +32,7 @@ QString clsTax::UpdateTaxParameters(const QString &strEffFm, const QString &strE
 {
     try {
         db::Transaction transaction(gCnn);
+        WriterGuard::requireRight({QStringLiteral("mnuTaxSlabParm")});
         ColumnValues()
             .add(QStringLiteral("EFF_FM"), RegisterSql::requiredDate(strEffFm, QStringLiteral("first day")))
             .add(QStringLiteral("EFF_UPTO"), RegisterSql::requiredDate(strEffTo, QStringLiteral("last day")))
@@ -61,6 +63,7 @@ QString clsTax::UpdateTaxSlabs(const TaxSlab &s, const QString &strVhcat)
                       QStringLiteral("No slab table for the kind \"%1\".").arg(strVhcat));
     try {
         db::Transaction transaction(gCnn);
+        WriterGuard::requireRight({QStringLiteral("mnuTaxSlab")});
         ColumnValues row;
         row.add(QStringLiteral("EFF_FM"), RegisterSql::requiredDate(s.strEffFm, QStringLiteral("first day")))
             .add(QStringLiteral("EFF_UPTO"),
@@ -116,6 +119,7 @@ QString clsTax::UpdateToDate(const QString &strToDate, const QString &strVhcat)
         const QVariant closing = RegisterSql::requiredDate(strToDate, QStringLiteral("closing day"));
         // The kind's parameters and its slab schedule close together or not at all.
         db::Transaction transaction(gCnn);
+        WriterGuard::requireRight({QStringLiteral("mnuTaxSlabParm")});
         const qint64 parameters =
             gCnn.execute(QStringLiteral("UPDATE TAX_PARA_MAST SET EFF_UPTO = ? WHERE VH_CAT = ? AND EFF_FM = "
                                         "(SELECT MAX(EFF_FM) FROM TAX_PARA_MAST WHERE VH_CAT = ?)"),

@@ -8,6 +8,7 @@
 #include "register/fees/clsRegistrationFees.h"
 
 #include "common/Main.h"
+#include "common/WriterGuard.h"
 #include "common/globals.h"
 
 #include "platform/db/DbError.h"
@@ -44,6 +45,9 @@ QString clsTax::UpdateRoadTax(const RoadTaxPayment &p, QString *strRecpNo)
                     .arg(QString::number(p.dblTotalTax, 'f', 2), p.strVehNo, QString::number(dues, 'f', 2)));
 
         db::Transaction transaction(gCnn);
+        // Road tax is taken by a collector of the road-tax screens at an open tax counter.
+        WriterGuard::requireCashier({QStringLiteral("mnuTaxCalc"), QStringLiteral("mnuTaxAcess")},
+                                    WriterGuard::Counter::Tax);
         if (p.RegType == 1) {
             TaxOwnerDetail owner;
             owner.strVehNo = p.strVehNo;

@@ -1,8 +1,11 @@
+#include "AuxiliaryRecords.h"
 #include "TestDatabase.h"
-#include "auxiliary/clsChallan.h"
 #include "common/globals.h"
 
 namespace {
+
+using auxrecords::challan;
+using auxrecords::disposal;
 
 class ChallanTest : public DatabaseTest
 {
@@ -10,7 +13,7 @@ protected:
     void SetUp() override
     {
         DatabaseTest::SetUp();
-        gstrUserId = "OFFICER1";
+        TestDatabase::actAs("OFFICER1", "mnuBlackList");
         database->exec("INSERT INTO STATE_CD (CODE, STATE) VALUES ('KA', 'Karnataka')");
         database->exec("INSERT INTO CHALLAN_OFFICER (CODE, ODESC) VALUES (7, 'Inspector Rao')");
         database->exec(
@@ -20,56 +23,9 @@ protected:
         database->exec("INSERT INTO DOC_CD (CODE, DSC) VALUES (1, 'Driving licence'), (2, 'Certificate')");
     }
 
-    static clsChallan::Challan challan(const QString &book = "B1")
-    {
-        clsChallan::Challan c;
-        c.intZoneCode = 1;
-        c.strChalBookNo = book;
-        c.dblChalNo = 501;
-        c.strVehNo = "KA01AB1234";
-        c.intVhClass = 7;
-        c.strStateCode = "KA";
-        c.strCFee = "500";
-        c.strAccuName = "R. Kumar";
-        c.strAccuCatg = "D";
-        c.strChallanDt = "10-Jun-2024";
-        c.strChalTime = "10:30 AM";
-        c.strChalPlace = "MG Road";
-        c.strDocImpd = "y";
-        c.strDocList = {{"1", "01-Jan-2030", "RTO Bangalore"},
-                        {"2", "", "RTO Mysore"},
-                        {"", "", ""},
-                        {"1", "", "never read"}};
-        c.strVehImpd = "Y";
-        c.strOffences = {"177", "184A", "", "999"};
-        c.intChallanOff = 7;
-        c.strCmpCase = "Y";
-        c.strDate = "10-Jun-2024";
-        c.intCourtCode = 3;
-        c.strImpndPlace = "Yard 2";
-        c.strContactOff = "SI Gowda";
-        c.strVehImpdDate = "10-Jun-2024";
-        c.dblSFine = 300;
-        c.dblSRoadTax = 150;
-        c.dblSsplRoadTax = 50;
-        c.dblSTotalAmt = 500;
-        return c;
-    }
-
     qint64 count(const QString &table, const QString &where = "1 = 1")
     {
         return database->scalar("SELECT COUNT(*) FROM " + table + " WHERE " + where).toLongLong();
-    }
-
-    clsChallan::Disposal disposal(const QString &book = "B1")
-    {
-        clsChallan::Disposal d;
-        d.strVehNo = "KA01AB1234";
-        d.dblChallanNo = 501;
-        d.strDisposedOn = "20-Jun-2024";
-        d.strChalBookNo = book;
-        d.strAccusedCatg = "D";
-        return d;
     }
 
     clsChallan cls;

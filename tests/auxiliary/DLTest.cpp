@@ -1,5 +1,5 @@
+#include "AuxiliaryRecords.h"
 #include "FeeRecordsFixture.h"
-#include "auxiliary/clsDL.h"
 
 namespace {
 
@@ -19,24 +19,6 @@ protected:
                                                             {99, "9", 1, 9, QVariant()}})
             database->exec("INSERT INTO DL_FEE_MAST (TR_CD, PUR_CD, L_VHCLASS, U_VHCLASS, FEE) VALUES (?, ?, ?, ?, ?)",
                            row);
-    }
-
-    static clsDL::FeeReceipt receipt()
-    {
-        clsDL::FeeReceipt r;
-        r.intTRCd = {12, 45, 0, 0, 0, 0};
-        r.intVhClass = {3, 3, 0, 0, 0, 0};
-        r.intAmount = {40000, 0, 0, 0, 0, 0};
-        r.intFine = {10, 50, 0, 0, 0, 0};
-        r.strRcptDt = "15-Jun-2024";
-        r.strFName = "Asha";
-        r.strDOB = "01-Feb-1990";
-        r.strLicNo = "KA0120240001";
-        r.strLAction = "RNW";
-        r.strLType = "DL";
-        r.strPincode = "560001";
-        r.intQualCd = 2;
-        return r;
     }
 
     QList<int> codes(db::Recordset rs)
@@ -68,7 +50,7 @@ TEST_F(DLTest, FeesOfAClassOrOfATransactionGroup)
 
 TEST_F(DLTest, AReceiptPostsItsFeeLinesAndTheHolder)
 {
-    ASSERT_EQ(cls.updateDLFeeData(receipt()), "DL1");
+    ASSERT_EQ(cls.updateDLFeeData(auxrecords::licenceFee()), "DL1");
     // The line without a fee is left out, fine and all.
     EXPECT_EQ(count("SELECT COUNT(*) FROM DL_FEE_DATA WHERE RECP_NO = 'DL1' AND DEAL_CD = 'CASH1'"), 1);
     EXPECT_EQ(count("SELECT AMOUNT FROM DL_FEE_DATA WHERE TR_CD = 12"), 40000);
@@ -82,14 +64,14 @@ TEST_F(DLTest, AReceiptPostsItsFeeLinesAndTheHolder)
 
 TEST_F(DLTest, AFailedReceiptTakesNoNumber)
 {
-    clsDL::FeeReceipt nothing = receipt();
+    clsDL::FeeReceipt nothing = auxrecords::licenceFee();
     nothing.intAmount = {};
     EXPECT_EQ(cls.updateDLFeeData(nothing), "Failed");
-    clsDL::FeeReceipt badDate = receipt();
+    clsDL::FeeReceipt badDate = auxrecords::licenceFee();
     badDate.strDOB = "31-Feb-1990";
     EXPECT_EQ(cls.updateDLFeeData(badDate), "Failed");
-    gstrUserId = "CASH2";
-    EXPECT_EQ(cls.updateDLFeeData(receipt()), "Failed");
+    TestDatabase::actAs("CASH2", "mnuFee2"); // a cashier without a book
+    EXPECT_EQ(cls.updateDLFeeData(auxrecords::licenceFee()), "Failed");
     EXPECT_EQ(count("SELECT COUNT(*) FROM DL_FEE_DATA") + count("SELECT COUNT(*) FROM DL_TEMP"), 0);
     EXPECT_EQ(count("SELECT CURRENT_NO FROM RCPTNO_MAST WHERE USER_ID = 'CASH1'"), 1);
 }

@@ -1,8 +1,10 @@
+#include "AuxiliaryRecords.h"
 #include "TestDatabase.h"
-#include "auxiliary/clsEntryTax.h"
 #include "platform/db/DbError.h"
 
 namespace {
+
+using auxrecords::stay;
 
 class EntryTaxTest : public DatabaseTest
 {
@@ -10,6 +12,7 @@ protected:
     void SetUp() override
     {
         DatabaseTest::SetUp();
+        TestDatabase::openCounters("CASH1", {"mnuTaxCalc"});
         // Passenger: RT 10 a unit of 10 seats a day, SRT 5 a day; goods: RT 300 and SRT 90 a ton-unit a month.
         const QString slab = "INSERT INTO ENTRY_TAX_SLAB (EFF_FROM, EFF_UPTO, TAX_TYPE, DEDUCT_SEAT, LOWER_SEAT, "
                              "UPPER_SEAT, VEH_CATEGORY, VEH_CLASS, PERMIT_TYPE, LOWER_DISTANCE_DAY, "
@@ -20,23 +23,6 @@ protected:
         database->exec(slab, {59, 2, "PS", 0, 1, 5});
         database->exec(slab, {58, 0, "GD", 100000, 1000, 300});
         database->exec(slab, {59, 0, "GD", 100000, 1000, 90});
-    }
-
-    static clsEntryTax::Stay stay(const QString &category, int seats, double weight)
-    {
-        clsEntryTax::Stay s;
-        s.strMA = "no";
-        s.strEntryDate = "01-Jun-2024";
-        s.strUptoDate = "10-Jun-2024";
-        s.intSeats = seats;
-        s.strVehCat = category;
-        s.strVehClass = category == "PS" ? "61" : "101";
-        s.strPermitType = "1";
-        s.intRouteLength = 50;
-        s.intTrips = 4;
-        s.strServiceType = "ORD";
-        s.dblWt = weight;
-        return s;
     }
 
     clsEntryTax cls;

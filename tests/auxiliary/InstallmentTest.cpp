@@ -1,7 +1,9 @@
+#include "AuxiliaryRecords.h"
 #include "FeeRecordsFixture.h"
-#include "auxiliary/clsInstallment.h"
 
 namespace {
+
+using auxrecords::installmentPayment;
 
 class InstallmentTest : public FeeRecordsTest
 {
@@ -9,27 +11,12 @@ protected:
     void SetUp() override
     {
         FeeRecordsTest::SetUp();
-        gstrUserId = "CASH1";
+        TestDatabase::actAs("CASH1", "mnuTaxInstConf");
+        TestDatabase::grant("CASH1", "mnuTaxInstColl");
         addBook("IN", 1, 1, 100, "CASH1", "2024-06-01");
         ASSERT_TRUE(cls.InsertInstallments(
             "KA01AB1234", "ORD/1", "01-Jun-2024", "F-9", "RTO", "01-Apr-2024", "31-Mar-2025",
             {"1:2500:15-Jun-2024", "2:2500:15-Sep-2024", "3:2000:15-Dec-2024"}));
-    }
-
-    clsInstallment::Payment payment(int serial, const QString &type = "C")
-    {
-        clsInstallment::Payment p;
-        p.strRegnNo = "KA01AB1234";
-        p.strOrderNo = "ORD/1";
-        p.intSerialNo = serial;
-        p.strPayType = type;
-        p.strAmount = "2500";
-        p.strFineAmount = "0";
-        p.strDraftNo = "DD77";
-        p.strDraftDate = "10-Jun-2024";
-        p.strBankCode = "SBI";
-        p.strBranchName = "MG Road";
-        return p;
     }
 
     clsInstallment cls;
@@ -54,7 +41,7 @@ TEST_F(InstallmentTest, AnOrderIsStoredAndReadBackAllOrNothing)
 
 TEST_F(InstallmentTest, AnInstallmentIsPaidOnceUnderTheCashiersNextReceipt)
 {
-    const QString rcpt = cls.InsertInstallmentPayment(payment(1));
+    const QString rcpt = cls.InsertInstallmentPayment(installmentPayment(1));
     ASSERT_EQ(rcpt, "IN1");
     EXPECT_EQ(count("SELECT COUNT(*) FROM RD_TAX WHERE RECP_NO = 'IN1' AND PUR_CD = 58 AND TAX_MODE = 'I' "
                     "AND TAX_FROM = '2024-04-01' AND TAX_UPTO = '2025-03-31' AND DEAL_CD = 'CASH1'"),
@@ -66,19 +53,19 @@ TEST_F(InstallmentTest, AnInstallmentIsPaidOnceUnderTheCashiersNextReceipt)
 
     // A second payment of that line, a serial the order lacks and an order
     // that does not exist collect nothing and leave the book as it was.
-    for (const clsInstallment::Payment &again : {payment(1), payment(9)})
+    for (const clsInstallment::Payment &again : {installmentPayment(1), installmentPayment(9)})
         EXPECT_TRUE(cls.InsertInstallmentPayment(again).startsWith("Error: "));
-    clsInstallment::Payment noOrder = payment(2);
+    clsInstallment::Payment noOrder = installmentPayment(2);
     noOrder.strOrderNo = "ORD/9";
     EXPECT_TRUE(cls.InsertInstallmentPayment(noOrder).startsWith("Error: "));
-    clsInstallment::Payment badAmount = payment(2);
+    clsInstallment::Payment badAmount = installmentPayment(2);
     badAmount.strAmount = "2500; DROP TABLE RD_TAX";
     EXPECT_TRUE(cls.InsertInstallmentPayment(badAmount).startsWith("Error: "));
     EXPECT_EQ(count("SELECT COUNT(*) FROM RD_TAX"), 1);
     EXPECT_EQ(count("SELECT CURRENT_NO FROM RCPTNO_MAST WHERE USER_ID = 'CASH1'"), 2);
 
     // A draft payment records its instrument under a code of its own.
-    const QString second = cls.InsertInstallmentPayment(payment(2, "d"));
+    const QString second = cls.InsertInstallmentPayment(installmentPayment(2, "d"));
     ASSERT_EQ(second, "IN2");
     EXPECT_EQ(
         count("SELECT COUNT(*) FROM TAX_DRAFT d, TAX_INSTALLMENT_BRKUP b WHERE b.RECEIPT_NO = 'IN2' AND "
@@ -97,7 +84,7 @@ TEST_F(InstallmentTest, APaymentWithoutAKindOrAnAmountIsRefusedAndPaysNothingTwi
     } refused[] = {{"", "2500", "0"},   {"X", "2500", "0"}, {"CD", "2500", "0"},
                    {"C", "-2500", "0"}, {"C", "0", "0"},    {"C", "2500", "-100"}};
     for (const auto &r : refused) {
-        clsInstallment::Payment p = payment(3, r.payType);
+        clsInstallment::Payment p = installmentPayment(3, r.payType);
         p.strAmount = r.amount;
         p.strFineAmount = r.fine;
         EXPECT_TRUE(cls.InsertInstallmentPayment(p).startsWith("Error: "))
@@ -108,8 +95,8 @@ TEST_F(InstallmentTest, APaymentWithoutAKindOrAnAmountIsRefusedAndPaysNothingTwi
     EXPECT_EQ(cls.GetOrderNos("KA01AB1234"), QStringList{"ORD/1"});
 
     // Each kind pays a line once: the line stays paid whatever comes after.
-    ASSERT_EQ(cls.InsertInstallmentPayment(payment(3, "q")), "IN1");
-    EXPECT_TRUE(cls.InsertInstallmentPayment(payment(3, "C")).startsWith("Error: "));
+    ASSERT_EQ(cls.InsertInstallmentPayment(installmentPayment(3, "q")), "IN1");
+    EXPECT_TRUE(cls.InsertInstallmentPayment(installmentPayment(3, "C")).startsWith("Error: "));
     EXPECT_EQ(count("SELECT COUNT(*) FROM RD_TAX WHERE R_REG_NO = 'KA01AB1234'"), 1);
     EXPECT_EQ(count("SELECT COUNT(*) FROM TAX_INSTALLMENT_BRKUP WHERE SERIAL_NO = 3 AND PAY_TYPE = 'q' AND "
                     "RECEIPT_NO = 'IN1'"),
@@ -119,20 +106,20 @@ TEST_F(InstallmentTest, APaymentWithoutAKindOrAnAmountIsRefusedAndPaysNothingTwi
 TEST_F(InstallmentTest, WithdrawalLeavesPaidLinesAndClosesTheOrder)
 {
     EXPECT_EQ(cls.GetOrderNos("ka01ab1234"), QStringList{"ORD/1"});
-    ASSERT_EQ(cls.InsertInstallmentPayment(payment(1)), "IN1");
+    ASSERT_EQ(cls.InsertInstallmentPayment(installmentPayment(1)), "IN1");
     EXPECT_TRUE(cls.DeleteInstallments("KA01AB1234", "ORD/1"));
     EXPECT_EQ(cls.GetOrderNos("KA01AB1234"), QStringList{"NORECORDS"});
     const QStringList order = cls.GetInstallments("KA01AB1234", "ORD/1");
     ASSERT_EQ(order.size(), 7);
     EXPECT_TRUE(order.at(6).startsWith("1:2500:15-Jun-2024:C:15-Jun-2024:IN1"));
-    EXPECT_TRUE(cls.InsertInstallmentPayment(payment(2)).startsWith("Error: "));
+    EXPECT_TRUE(cls.InsertInstallmentPayment(installmentPayment(2)).startsWith("Error: "));
     EXPECT_TRUE(cls.DeleteInstallments("KA01AB1234", "NONE"));
 }
 
 TEST_F(InstallmentTest, WithoutABookNothingIsWritten)
 {
-    gstrUserId = "CASH2";
-    EXPECT_EQ(cls.InsertInstallmentPayment(payment(1)), "Error: NoBook");
+    TestDatabase::actAs("CASH2", "mnuTaxInstColl");
+    EXPECT_EQ(cls.InsertInstallmentPayment(installmentPayment(1)), "Error: NoBook");
     EXPECT_EQ(count("SELECT COUNT(*) FROM RD_TAX"), 0);
     EXPECT_EQ(count("SELECT COUNT(*) FROM TAX_INSTALLMENT_BRKUP WHERE PAY_TYPE IS NOT NULL"), 0);
 }

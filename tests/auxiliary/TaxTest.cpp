@@ -1,5 +1,5 @@
+#include "AuxiliaryRecords.h"
 #include "FeeRecordsFixture.h"
-#include "auxiliary/clsTax.h"
 
 #include "platform/db/DbError.h"
 
@@ -11,7 +11,8 @@ protected:
     void SetUp() override
     {
         FeeRecordsTest::SetUp();
-        gstrUserId = "CASH1";
+        TestDatabase::actAs("CASH1", "mnuTaxSlabParm");
+        TestDatabase::grant("CASH1", "mnuTaxSlab");
     }
 
     // A parameter row of a kind for a period.
@@ -26,21 +27,7 @@ protected:
     QString addSlab(const QString &kind, const QString &from, const QString &upto, int lSeat, int uSeat,
                     double rate = 100)
     {
-        clsTax::TaxSlab slab;
-        slab.strEffFm = from;
-        slab.strEffTo = upto;
-        slab.intLSeat = lSeat;
-        slab.intUSeat = uSeat;
-        slab.dblFStaxRate = rate;
-        slab.intLWt = 0;
-        slab.intUWt = 99999;
-        slab.intLHP = 0;
-        slab.intUHP = 500;
-        slab.intLVclass = 51;
-        slab.intUVclass = 100;
-        slab.intPmtType = 1;
-        slab.strTaxMode = "Y";
-        return cls.UpdateTaxSlabs(slab, kind);
+        return cls.UpdateTaxSlabs(auxrecords::taxSlab(from, upto, lSeat, uSeat, rate), kind);
     }
 
     static QStringList column(db::Recordset rs, const QString &name)
@@ -203,22 +190,7 @@ TEST_F(TaxTest, ExemptionsAreRecordedClearedAndPricedByTheDay)
 TEST_F(TaxTest, ARoadTaxPaymentIsBookedUnderTheCashiersReceiptOrNotAtAll)
 {
     addBook("TX", 4801, 4801, 4899, "CASH1", "2024-06-01");
-    clsTax::RoadTaxPayment p;
-    p.strVehNo = "KA01AB4802";
-    p.strTaxMode = "Y";
-    p.dblTaxAmt = 1200;
-    p.dblTaxExem = 100;
-    p.dblSurchargeTax = 50;
-    p.dblFine = 20;
-    p.dblTotalTax = 1150;
-    p.RecpDt = "15-Jun-2024";
-    p.DateFm = "01-Apr-2024";
-    p.DateTo = "31-Mar-2025";
-    p.RegType = 1;
-    p.strOName = "DEMO OWNER";
-    p.intVhClass = 7;
-    p.strChasiNo = "MA3DEMO4802";
-    p.strRegDt = "01-Apr-2024";
+    clsTax::RoadTaxPayment p = auxrecords::roadTaxPayment();
 
     QString rcpt;
     ASSERT_EQ(cls.UpdateRoadTax(p, &rcpt), "Success");
@@ -256,7 +228,7 @@ TEST_F(TaxTest, ARoadTaxPaymentIsBookedUnderTheCashiersReceiptOrNotAtAll)
     lessCash.dblTotalTax = 1149.5;
     for (const clsTax::RoadTaxPayment &refused : {p, nothing, badDay, moreCash, lessCash})
         EXPECT_EQ(cls.UpdateRoadTax(refused), "Failed");
-    gstrUserId = "CASH9";
+    TestDatabase::actAs("CASH9", "mnuTaxCalc"); // a collector without a book
     p.RegType = 0;
     p.DateFm = "01-Apr-2025";
     EXPECT_EQ(cls.UpdateRoadTax(p), "Failed");
