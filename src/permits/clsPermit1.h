@@ -315,7 +315,7 @@ public:
     db::Recordset getPmtPrntDtls(const QString &strVehNo, const QString &strRecpNo, int intPcode,
                                  const QString &strDate = {}) const;
     // Records a print of the permit and marks the transaction printed (status
-    // 3), both or neither: "success" or "failed".
+    // 3), both or neither: "success" or "failed: " + the refusal or the description.
     QString updtPmtPrntDtls(const QString &strVehNo, int intPcode, const QString &strDate,
                             const QString &strPmtNo, const QString &strRecpNo, int intPurCd) const;
     db::Recordset getAllActions() const;

@@ -111,7 +111,8 @@ QString clsPermit1::updtPmtPrntDtls(const QString &strVehNo, int intPcode, const
         permits::setTransStatus(strVehNo, 3, strRecpNo, intPurCd);
         transaction.commit();
         return QStringLiteral("success");
-    } catch (const db::DbError &) {
-        return QStringLiteral("failed");
+    } catch (const db::DbError &error) {
+        // The refusal, or what failed, reaches the screen after the word it looks for.
+        return QStringLiteral("failed: ") + error.description();
     }
 }
