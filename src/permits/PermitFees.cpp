@@ -3,6 +3,7 @@
 #include "common/Main.h"
 #include "common/globals.h"
 #include "permits/PermitRecords.h"
+#include "permits/PermitRights.h"
 #include "platform/db/ColumnValues.h"
 
 #include "platform/db/DbError.h"
@@ -35,6 +36,7 @@ QString postFee(const FeePosting &p)
 {
     try {
         db::Transaction transaction(gCnn);
+        requirePermitCashier();
         const QString user = operatorId();
         const QString rcptNo = clsRegistrationFees().getNewMloRcpt(user);
         if (clsRegistrationFees::isNumberMarker(rcptNo))

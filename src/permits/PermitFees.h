@@ -44,8 +44,8 @@ struct FeePosting
 // a receipt number from the cashier's book, the applicant of an "A/F" fee, the
 // instrument (its code from TPT_SEQUENCE) and the fee lines. Answers the
 // receipt number, the number maker's own text when it gives none (nothing
-// written), or "Error: " + the database's description (everything undone,
-// the book's number included).
+// written), or "Error: " + the refusal of requirePermitCashier or the
+// database's description (everything undone, the book's number included).
 QString postFee(const FeePosting &posting);
 
 } // namespace permits

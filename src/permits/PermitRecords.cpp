@@ -1,7 +1,6 @@
 #include "permits/PermitRecords.h"
 
 #include "common/Main.h"
-#include "common/WriterGuard.h"
 #include "common/globals.h"
 #include "platform/db/ColumnValues.h"
 #include "platform/db/RegisterSql.h"
@@ -281,11 +280,6 @@ std::optional<QString> routeEnd(const QString &column, int catgCode, int routeCo
 QString operatorId()
 {
     return gstrUserId;
-}
-
-bool userHolds(const QString &menuItem, int purCd)
-{
-    return WriterGuard::rightRefusal({menuItem}, purCd).isEmpty();
 }
 
 QString approvalSetting()

@@ -167,10 +167,6 @@ std::optional<QString> routeEnd(const QString &column, int catgCode, int routeCo
 
 // The logged-in user, who is the operator of every row the permit writers store.
 QString operatorId();
-// True when the logged-in user holds the menu item: its permission row
-// exists and, when purCd is above 0, names that purpose. Nobody logged in
-// holds nothing. Throws db::DbError.
-bool userHolds(const QString &menuItem, int purCd = 0);
 // The office's permit approval setting (PRINT_DESC of print case "PER") as
 // stored; "" when the office has none. Throws db::DbError.
 QString approvalSetting();

@@ -20,9 +20,15 @@
 // record set, which throws on first use); a reader asked for a case it has no
 // statement for answers an empty record set. Readers of one value throw
 // db::DbError when their query fails. Writers answer their status texts and
-// undo everything they did when they fail. The operator stored on a row is the
-// logged-in user. Values are always bound. Members are declared in the order
-// of the class's interface.
+// undo everything they did when they fail. Each writer first checks, inside
+// its transaction, that the logged-in user still holds the item of the screen
+// that writes (permits/PermitRights.h): the fee counters' (with the counters
+// open) for fee lines, the masters' for routes, the printing item for the
+// print log, the pollution data item for pollution certificates and the
+// transaction data entry item for the rest, with the fee purpose useAFee is
+// given; a refusal is answered as a failure, with nothing written and no
+// number taken. The operator stored on a row is the logged-in user. Values
+// are always bound. Members are declared in the order of the class's interface.
 class clsPermit
 {
 public:
@@ -120,7 +126,8 @@ public:
         qint64 intFine2 = 0;
         qint64 intFine3 = 0;
     };
-    // Up to three lines under the caller's receipt: "success" or the database's description.
+    // Up to three lines under the caller's receipt, taken at the counter as
+    // postFee takes them: "success", the refusal or the database's description.
     QString updtPmtFeePassenger(const PassengerFeeLines &lines) const;
 
     static constexpr int kFeeLines = 4;

@@ -21,9 +21,18 @@
 // (a failed read: the closed record set, which throws on first use); a reader
 // asked for a case it has no statement for answers an empty record set.
 // Readers of one value throw db::DbError when their query fails. Writers
-// answer their status texts and undo everything they did when they fail. The
-// operator stored on a row is the logged-in user; a decision checks the
-// logged-in user's right. Values are always bound. Members that do what a
+// answer their status texts and undo everything they did when they fail. Each
+// writer first checks, inside its transaction, that the logged-in user still
+// holds the item of the screen that writes (permits/PermitRights.h): the fee
+// counters' (with the counters open) for fees, the approval list's with the
+// purpose for a decision, the office parameters' for the heading and the
+// switch, the masters' for routes and lists, the backlog's for permits
+// entered afterwards, the printing item for the print log, and the
+// transaction data entry item for the rest, with the purpose the writer
+// serves or is given (901 an issue, 904 a duplicate, 913 the home-state
+// authorisation); a refusal is answered as a failure, with nothing written
+// and no number taken. The operator stored on a row is the logged-in user.
+// Values are always bound. Members that do what a
 // clsPermit member or a shared permit routine does call it. Members are
 // declared in the order of the class's interface.
 //
@@ -306,7 +315,7 @@ public:
     db::Recordset getPmtPrntDtls(const QString &strVehNo, const QString &strRecpNo, int intPcode,
                                  const QString &strDate = {}) const;
     // Records a print of the permit and marks the transaction printed (status
-    // 3), both or neither: "success" or "failed".
+    // 3), both or neither: "success" or "failed: " + the refusal or the description.
     QString updtPmtPrntDtls(const QString &strVehNo, int intPcode, const QString &strDate,
                             const QString &strPmtNo, const QString &strRecpNo, int intPurCd) const;
     db::Recordset getAllActions() const;
@@ -359,7 +368,8 @@ public:
     QString updateDomain(int intNoOfDom, const QStringList &strDom) const;
     QString updateRegion(int intNoOfReg, const QStringList &strReg) const;
     // The office's permit heading and approval switch ("Y" on), stored by a
-    // user who holds the office-parameters menu item: "Commit" or "error " + the reason.
+    // user who holds the office-parameters menu item: "Commit" or "error " +
+    // the refusal or the reason.
     QString updateHeader(const QString &strHead, const QString &strAppr) const;
 
     // ---- Duplicates and verification checks ----------------------------------------------
@@ -505,4 +515,9 @@ private:
     QString writeBackGoods(BackGoodsPermit &permit) const;
     QString rewriteList(const QString &table, const QString &textColumn, int count,
                         const QStringList &texts) const;
+    // getNewPermitNo and getTransNo without the check of the entry item: the
+    // writers that take a number inside their own transaction check their
+    // own screens' items (the approval's, the backlog's) first.
+    QString newPermitNo(int intPmtType, int intPmtcatg) const;
+    QString takeTransNo(int intPurCd) const;
 };

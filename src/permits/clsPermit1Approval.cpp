@@ -5,6 +5,7 @@
 #include "permits/clsPermit1.h"
 
 #include "common/Main.h"
+#include "common/WriterGuard.h"
 #include "common/globals.h"
 #include "platform/db/RegisterSql.h"
 #include "register/queue/ApprovalQueue.h"
@@ -58,10 +59,8 @@ QString clsPermit1::updateApproval(const Approval &a) const
     try {
         if (disapprove && a.strReason.trimmed().isEmpty())
             return QStringLiteral("Error A disapproval needs its reason.");
-        if (!permits::userHolds(kApprovalMenu, a.intPurCd))
-            return QStringLiteral("Error You are not authorised to decide permit transactions of purpose %1.")
-                .arg(a.intPurCd);
         db::Transaction transaction(gCnn);
+        WriterGuard::requireRight({kApprovalMenu}, a.intPurCd);
         // The queue row is decided first, in the logged-in officer's name: of
         // two officers deciding at once, the second finds it decided and
         // nothing of his decision is written.
@@ -80,13 +79,13 @@ QString clsPermit1::updateApproval(const Approval &a) const
         case 915:
         case 916: {
             const auto [type, category] = seriesOfNewPermit(a.intPurCd, a.intPmtType, a.intPmtcatg);
-            const QString number = getNewPermitNo(type, category);
+            const QString number = newPermitNo(type, category);
             if (number.isEmpty())
                 throw db::DbError(QStringLiteral("Permit type %1 has no number series.").arg(type));
             // A national permit (112) and an all-India tourist permit (103)
             // take their authorisation's number now.
             if (a.intPurCd == 901 && (a.intPmtType == 112 || a.intPmtType == 103)) {
-                const QString authNo = getTransNo(912);
+                const QString authNo = takeTransNo(912);
                 if (authNo.isEmpty())
                     throw db::DbError(
                         QStringLiteral("There is no series of authorisation numbers (purpose 912)."));
@@ -117,7 +116,7 @@ QString clsPermit1::updateApproval(const Approval &a) const
                 permits::varyPermit(a.intPmtType, a.strOldPmtNo, a.strRegnNo, a.strVar, a.strRcptNo);
             break;
         case 909: {
-            const QString number = getNewPermitNo(a.intPmtType, a.intPmtcatg);
+            const QString number = newPermitNo(a.intPmtType, a.intPmtcatg);
             if (number.isEmpty())
                 throw db::DbError(QStringLiteral("Permit type %1 has no number series.").arg(a.intPmtType));
             if (renumber(a.strOldPmtNo, number, false) == 0)

@@ -1,5 +1,6 @@
 // A permit's authorisations: those of a national goods permit for other
 // states (AUTH) and the permit's own, numbered authorisations (P_AUTH).
+#include "permits/PermitRights.h"
 #include "permits/PermitTransactions.h"
 #include "permits/clsPermit1.h"
 
@@ -36,6 +37,7 @@ QString clsPermit1::updtAuthDet(const QList<permits::Authorisation> &colAuth, co
 {
     try {
         db::Transaction transaction(gCnn);
+        permits::requireEntryRight();
         const QVariant opDate = dateValue(strOpDate);
         for (permits::Authorisation authorisation : colAuth) {
             // Only a backlog entry records when an authorisation was issued.
@@ -113,6 +115,7 @@ QString clsPermit1::updtNatPmtHSA(const QString &strPmtNo, const QString &strAut
 {
     try {
         db::Transaction transaction(gCnn);
+        permits::requireEntryRight(913);
         gCnn.execute(QStringLiteral("UPDATE PMTFEE SET USED = 1 WHERE RECP_NO = ? AND FEE_PUR = 913"),
                      {strRcptNo});
         permits::replaceOwnAuthorisation(strPmtNo, strAuthNo, dateValue(strAuthFr), dateValue(strAuthTo),

@@ -1,6 +1,7 @@
 // Duplicate and replacement permits, issue dates, the record of a printed
 // permit, and the questions asked of the approval queue and of the office's
 // permit approval switch.
+#include "permits/PermitRights.h"
 #include "permits/PermitTransactions.h"
 #include "permits/clsPermit1.h"
 
@@ -28,6 +29,7 @@ QString clsPermit1::updtDupRep(const DupRep &d) const
 {
     try {
         db::Transaction transaction(gCnn);
+        permits::requireEntryRight(904);
         ColumnValues row;
         row.add(QStringLiteral("REGN_NO"), d.strRegnNo)
             .add(QStringLiteral("PERMIT_NO"), d.strPmtNo)
@@ -54,6 +56,8 @@ QString clsPermit1::updtDupRep(const DupRep &d) const
 void clsPermit1::updatePmtDet(const QString &strVehNo, const QString &strPmtNo, int intPmtType,
                               const QString &strPmtTp) const
 {
+    db::Transaction transaction(gCnn);
+    permits::requireEntryRight();
     const QDate today = Main::serverDate();
     if (strPmtTp == QLatin1String("P") || strPmtTp == QLatin1String("G")) {
         gCnn.execute(QStringLiteral("UPDATE %1 SET ISS_DT = ? WHERE PMT_NO = ? AND P_REG_NO = ? AND TYPE = ?")
@@ -70,6 +74,7 @@ void clsPermit1::updatePmtDet(const QString &strVehNo, const QString &strPmtNo, 
                               .arg(strPmtTp)
                               .arg(intPmtType));
     }
+    transaction.commit();
 }
 
 db::Recordset clsPermit1::chkPermitVerify(const QString &strRcptNo, int intPurCd) const
@@ -101,11 +106,13 @@ QString clsPermit1::updtPmtPrntDtls(const QString &strVehNo, int intPcode, const
     try {
         // The print and the printed status are kept together or not at all.
         db::Transaction transaction(gCnn);
+        permits::requirePrintRight();
         permits::recordPermitPrint(strVehNo, intPcode, strDate, strPmtNo, strRecpNo, intPurCd);
         permits::setTransStatus(strVehNo, 3, strRecpNo, intPurCd);
         transaction.commit();
         return QStringLiteral("success");
-    } catch (const db::DbError &) {
-        return QStringLiteral("failed");
+    } catch (const db::DbError &error) {
+        // The refusal, or what failed, reaches the screen after the word it looks for.
+        return QStringLiteral("failed: ") + error.description();
     }
 }

@@ -1,6 +1,7 @@
 // The issue of passenger, goods and temporary permits against their paid fee
 // receipt, the backlog entry of permits issued before the office kept them,
 // their correction, and the move of a vehicle's permits to history.
+#include "permits/PermitRights.h"
 #include "permits/PermitTransactions.h"
 #include "permits/clsPermit1.h"
 
@@ -103,6 +104,7 @@ QString clsPermit1::updatePermitPasngr(PassengerPermit &p) const
 {
     try {
         db::Transaction transaction(gCnn);
+        permits::requireEntryRight(901);
         const bool waits = approvalSwitchOn();
         refuseSecondIssue(permits::liveTable(Kind::Passenger), QStringLiteral("RECT_NO"), p.strRcptNo);
         useFee(p.strRcptNo, std::nullopt, permits::liveTable(Kind::Passenger));
@@ -114,7 +116,7 @@ QString clsPermit1::updatePermitPasngr(PassengerPermit &p) const
         } else {
             // A contract carriage of category 6 or 7 draws from the type's series without category.
             const bool withoutCategory = p.intPmtType == 102 && (p.intPmtcatg == 6 || p.intPmtcatg == 7);
-            number = getNewPermitNo(p.intPmtType, withoutCategory ? 0 : p.intPmtcatg);
+            number = newPermitNo(p.intPmtType, withoutCategory ? 0 : p.intPmtcatg);
         }
         requireNumber(number, p.intPmtType);
         // What an earlier call stored under the receipt is replaced.
@@ -156,6 +158,7 @@ QString clsPermit1::updateGoodsPmtDetails(const GoodsPermit &g) const
 {
     try {
         db::Transaction transaction(gCnn);
+        permits::requireEntryRight(901);
         const bool waits = approvalSwitchOn();
         refuseSecondIssue(permits::liveTable(Kind::Goods), QStringLiteral("RECT_NO"), g.strRecptNo);
         useFee(g.strRecptNo, std::nullopt, permits::liveTable(Kind::Goods));
@@ -163,7 +166,7 @@ QString clsPermit1::updateGoodsPmtDetails(const GoodsPermit &g) const
         if (waits)
             queueOnce(g.strRecptNo, g.strVehNo, 901);
         else
-            number = getNewPermitNo(g.intPmtType, 0);
+            number = newPermitNo(g.intPmtType, 0);
         requireNumber(number, g.intPmtType);
         gCnn.execute(QStringLiteral("DELETE FROM AUTH WHERE PERM_NO = ?"), {g.strRecptNo});
         gCnn.execute(QStringLiteral("DELETE FROM P_AUTH WHERE PMT_NO = ?"), {g.strRecptNo});
@@ -210,6 +213,7 @@ QString clsPermit1::updateTempPmt(const TempPermit &t) const
 {
     try {
         db::Transaction transaction(gCnn);
+        permits::requireEntryRight(t.intFeePur);
         refuseSecondIssue(QStringLiteral("PERMIT_TEMP"), QStringLiteral("RECP_NO"), t.strRcptNo);
         // Only the temporary permit's own fee line is used.
         useFee(t.strRcptNo, t.intFeePur, QStringLiteral("PERMIT_TEMP"));
@@ -217,7 +221,7 @@ QString clsPermit1::updateTempPmt(const TempPermit &t) const
         if (approvalSwitchOn())
             queueOnce(t.strRcptNo, t.strVehNo, t.intFeePur);
         else
-            number = getNewPermitNo(t.intPmtType, 0);
+            number = newPermitNo(t.intPmtType, 0);
         requireNumber(number, t.intPmtType);
         gCnn.execute(QStringLiteral("DELETE FROM PERMIT_TEMP WHERE PMT_NO = ?"), {t.strRcptNo});
         ColumnValues()
@@ -253,6 +257,7 @@ QString clsPermit1::writeBackPassenger(BackPassengerPermit &p) const
 {
     try {
         db::Transaction transaction(gCnn);
+        permits::requireBacklogRight();
         const QString user = permits::operatorId();
         QString pmtNo = p.strPmtNo;
         ColumnValues row;
@@ -269,7 +274,7 @@ QString clsPermit1::writeBackPassenger(BackPassengerPermit &p) const
             .add(QStringLiteral("ARTO"), officeCode(p.strArto));
         addRouteAndConditions(row, p);
         if (p.blnGenPmtNo) {
-            pmtNo = getNewPermitNo(p.intPmtType, p.intPmtcatg);
+            pmtNo = newPermitNo(p.intPmtType, p.intPmtcatg);
             requireNumber(pmtNo, p.intPmtType);
             ColumnValues live = row;
             live.add(QStringLiteral("PMT_NO"), pmtNo)
@@ -316,6 +321,7 @@ QString clsPermit1::writeBackGoods(BackGoodsPermit &g) const
 {
     try {
         db::Transaction transaction(gCnn);
+        permits::requireBacklogRight();
         const QString user = permits::operatorId();
         QString pmtNo = g.strPmtNo;
         ColumnValues row;
@@ -330,7 +336,7 @@ QString clsPermit1::writeBackGoods(BackGoodsPermit &g) const
             .add(QStringLiteral("VEH_REPLACE_ON"), dateValue(g.strReplacementDt));
         if (g.blnGenPmtNo) {
             // A goods permit given its number here has no action and no operator of its own.
-            pmtNo = getNewPermitNo(g.intPmtType, 0);
+            pmtNo = newPermitNo(g.intPmtType, 0);
             requireNumber(pmtNo, g.intPmtType);
             ColumnValues live = row;
             live.add(QStringLiteral("PMT_NO"), pmtNo)
@@ -383,6 +389,7 @@ QString clsPermit1::MovePermitToHistTN(const QString &strRegnNo) const
 {
     try {
         db::Transaction transaction(gCnn);
+        permits::requireBacklogRight();
         for (const Kind kind : {Kind::Passenger, Kind::Goods}) {
             permits::copyToHistory(kind, QStringLiteral("P_REG_NO = ?"), {strRegnNo},
                                    QStringLiteral("Validity Expired"));

@@ -2,6 +2,7 @@
 // routes and their stages, states, banks, offices and the running permit
 // numbers.
 #include "permits/PermitRecords.h"
+#include "permits/PermitRights.h"
 #include "permits/clsPermit.h"
 #include "permits/clsPermit1.h"
 
@@ -245,6 +246,15 @@ QString clsPermit1::getToLocation(int intCatgCode, int intRoutecode) const
 }
 
 QString clsPermit1::getNewPermitNo(int intPmtType, int intPmtcatg) const
+{
+    db::Transaction transaction(gCnn);
+    permits::requireEntryRight();
+    const QString number = newPermitNo(intPmtType, intPmtcatg);
+    transaction.commit();
+    return number;
+}
+
+QString clsPermit1::newPermitNo(int intPmtType, int intPmtcatg) const
 {
     const auto number = permits::takePermitNumber(intPmtType, intPmtcatg > 0 ? intPmtcatg : 0,
                                                   permits::NoCategory::SeriesWithoutCategory);

@@ -1,9 +1,11 @@
 // The permit masters: start points, domains, goods regions, routes with their
 // stages, temporary permit fees and the office's permit heading and approval switch.
+#include "permits/PermitRights.h"
 #include "permits/PermitTransactions.h"
 #include "permits/clsPermit1.h"
 
 #include "common/Main.h"
+#include "common/WriterGuard.h"
 #include "common/globals.h"
 #include "platform/db/ColumnValues.h"
 #include "platform/db/RegisterSql.h"
@@ -15,7 +17,6 @@ namespace {
 // The menu item of the office's parameters (headings, switches): who holds it
 // may change the permit heading and switch the approval of permits on or off.
 const QString kOfficeParametersMenu = QStringLiteral("mnuTaxSlabParm");
-
 } // namespace
 
 QString clsPermit1::getTempFee(int intPmtType) const
@@ -41,6 +42,7 @@ QString clsPermit1::updateRoute(const Route &r) const
 {
     try {
         db::Transaction transaction(gCnn);
+        permits::requireMastersRight();
         // The office's own routes carry no additional office.
         const QVariant arto = ColumnValues::emptyAsNull(r.strArto);
         QString where = QStringLiteral("CODE = ? AND ARTO = ?");
@@ -87,6 +89,7 @@ QString clsPermit1::rewriteList(const QString &table, const QString &textColumn,
 {
     try {
         db::Transaction transaction(gCnn);
+        permits::requireMastersRight();
         QStringList listed;
         for (int i = 0; i < count; ++i)
             listed << permits::element(texts, i, QStringLiteral("entry %1 of the list").arg(i + 1));
@@ -116,9 +119,8 @@ QString clsPermit1::updateRegion(int intNoOfReg, const QStringList &strReg) cons
 QString clsPermit1::updateHeader(const QString &strHead, const QString &strAppr) const
 {
     try {
-        if (!permits::userHolds(kOfficeParametersMenu))
-            return QStringLiteral("error You are not authorised to change the office's permit settings.");
         db::Transaction transaction(gCnn);
+        WriterGuard::requireRight({kOfficeParametersMenu});
         ColumnValues values;
         values.add(QStringLiteral("HEAD2"), strHead).add(QStringLiteral("PRINT_DESC"), strAppr);
         // An office without its permit row gets one, so that the switch it sets takes effect.

@@ -1,5 +1,6 @@
 // Transaction numbers and the status of permit transactions, and the check
 // list that moves backlog permits into the live tables.
+#include "permits/PermitRights.h"
 #include "permits/PermitTransactions.h"
 #include "permits/clsPermit1.h"
 
@@ -10,6 +11,15 @@
 #include "platform/db/DbError.h"
 
 QString clsPermit1::getTransNo(int intPurCd) const
+{
+    db::Transaction transaction(gCnn);
+    permits::requireEntryRight(intPurCd);
+    const QString number = takeTransNo(intPurCd);
+    transaction.commit();
+    return number;
+}
+
+QString clsPermit1::takeTransNo(int intPurCd) const
 {
     db::Transaction transaction(gCnn);
     // Raised before it is read, inside the transaction: two workstations never share a number.
@@ -29,13 +39,17 @@ QString clsPermit1::getTransNo(int intPurCd) const
 void clsPermit1::update_trans_status(const QString &strVehNo, int intStatus, const QString &strRcptNo,
                                      int intPurCd) const
 {
+    db::Transaction transaction(gCnn);
+    permits::requireEntryRight(intPurCd);
     permits::setTransStatus(strVehNo, intStatus, strRcptNo, intPurCd);
+    transaction.commit();
 }
 
 bool clsPermit1::updateChecklist(const QStringList &strRegnNo, int intNum, const QList<int> &intPmtType) const
 {
     try {
         db::Transaction transaction(gCnn);
+        permits::requireEntryRight();
         for (int i = 0; i < intNum; ++i) {
             const QString &vehNo = permits::element(strRegnNo, i, QStringLiteral("vehicle %1").arg(i + 1));
             if (i >= intPmtType.size())

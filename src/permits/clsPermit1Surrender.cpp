@@ -1,5 +1,6 @@
 // Surrender and restoration of permits, with the permits set aside for a
 // replacement vehicle.
+#include "permits/PermitRights.h"
 #include "permits/PermitTransactions.h"
 #include "permits/clsPermit.h"
 #include "permits/clsPermit1.h"
@@ -25,6 +26,7 @@ QString clsPermit1::updtPmtSurrender(const PmtSurrender &s) const
 {
     try {
         db::Transaction transaction(gCnn);
+        permits::requireEntryRight();
         // The code is kept in capitals, so that the look-ups of a purpose find it however it was typed.
         const QString code = s.strSurrCode.toUpper();
         ColumnValues()
@@ -71,6 +73,7 @@ QString clsPermit1::updtPmtRes(const PmtRestoration &r) const
 {
     try {
         db::Transaction transaction(gCnn);
+        permits::requireEntryRight();
         permits::closeOpenSurrenders(r.strPmtNo, r.strRestoreDate, r.strRestorOrdrRefNo, r.strRestorOrdrDt,
                                      r.strRestorOrdrBy, ColumnValues::emptyAsNull(r.strNewVehNo));
         const qint64 restored =

@@ -1,14 +1,15 @@
 // Transactions on an existing permit recorded against their fee receipt:
 // renewal, transfer, duplicate, replacement of the vehicle, variation, new
 // number and renewal of the authorisation; and their records.
+#include "permits/PermitRights.h"
 #include "permits/PermitTransactions.h"
 #include "permits/clsPermit1.h"
 
 #include "common/Main.h"
 #include "common/globals.h"
-#include "register/queue/ApprovalQueue.h"
 #include "platform/db/ColumnValues.h"
 #include "platform/db/RegisterSql.h"
+#include "register/queue/ApprovalQueue.h"
 
 #include "platform/db/DbError.h"
 #include "platform/runtime/Dates.h"
@@ -36,6 +37,7 @@ QString clsPermit1::updatePmtTrans(PmtTrans &t) const
 {
     try {
         db::Transaction transaction(gCnn);
+        permits::requireEntryRight(t.intPurCd);
         const QString user = permits::operatorId();
         const QDate today = Main::serverDate();
         gCnn.execute(QStringLiteral("UPDATE PMTFEE SET USED = 1 WHERE RECP_NO = ? AND FEE_PUR = ?"),

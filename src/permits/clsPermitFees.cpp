@@ -2,6 +2,7 @@
 #include "common/Main.h"
 #include "common/globals.h"
 #include "permits/PermitFees.h"
+#include "permits/PermitRights.h"
 #include "permits/clsPermit.h"
 #include "platform/db/ColumnValues.h"
 #include "platform/db/RegisterSql.h"
@@ -96,6 +97,7 @@ QString clsPermit::updtPmtFeePassenger(const PassengerFeeLines &p) const
 {
     try {
         db::Transaction transaction(gCnn);
+        permits::requirePermitCashier();
         const QVariant rcptDt = RegisterSql::dateValue(p.strRcptDt);
         auto line = [&](qint64 amount, qint64 fine, int feeCode, int validity) {
             // The lines carry no category: RCODE 0 as the counter always wrote it.

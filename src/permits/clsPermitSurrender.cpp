@@ -1,6 +1,7 @@
 // Surrender and restoration of passenger and goods permits.
 #include "common/Main.h"
 #include "common/globals.h"
+#include "permits/PermitRights.h"
 #include "permits/clsPermit.h"
 #include "platform/db/ColumnValues.h"
 #include "platform/db/RegisterSql.h"
@@ -79,6 +80,7 @@ QString clsPermit::updtPmtSurrender(const PmtSurrender &s) const
 {
     try {
         db::Transaction transaction(gCnn);
+        permits::requireEntryRight();
         permits::actOnSurrenderedPermit(kindOf(s.blnPassenger), s.strSurrCode, s.strPmtNo);
         ColumnValues row;
         // Only a passenger permit's surrender carries the office codes.
@@ -148,6 +150,7 @@ QString clsPermit::updtPmtRes(const PmtRestoration &r) const
 {
     try {
         db::Transaction transaction(gCnn);
+        permits::requireEntryRight();
         // The restoration closes every open surrender of the permit at once.
         permits::closeOpenSurrenders(r.strPmtNo, r.strRestoreDate, r.strRestorOrdrRefNo, r.strRestorOrdrDt,
                                      r.strRestorOrdrBy, r.strNewVehNo);

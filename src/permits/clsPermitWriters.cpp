@@ -2,7 +2,9 @@
 // renewals, authorisations, used fees, the print log, routes and pollution
 // certificates.
 #include "common/Main.h"
+#include "common/WriterGuard.h"
 #include "common/globals.h"
+#include "permits/PermitRights.h"
 #include "permits/clsPermit.h"
 #include "platform/db/ColumnValues.h"
 #include "platform/db/RegisterSql.h"
@@ -27,8 +29,11 @@ bool isError(const QString &status)
 QString clsPermit::getNewPmtNo(int intPmtType, int intPmtcatg) const
 {
     try {
+        db::Transaction transaction(gCnn);
+        permits::requireEntryRight();
         const auto number =
             permits::takePermitNumber(intPmtType, intPmtcatg, permits::NoCategory::FirstSeriesOfType);
+        transaction.commit();
         return number ? number->text() : kNoPmtNumber;
     } catch (const db::DbError &error) {
         return QStringLiteral("Error: ") + error.description();
@@ -44,6 +49,7 @@ QString clsPermit::updatePermitPasngr(const PassengerPermit &p) const
         return QStringLiteral("Error: Permit type %1 cannot be issued here.").arg(type);
     try {
         db::Transaction transaction(gCnn);
+        permits::requireEntryRight();
         gCnn.execute(QStringLiteral("UPDATE PMTFEE SET USED = 1 WHERE RECP_NO = ? AND PACTION = ?"),
                      {p.strRcptNo, p.strAction});
         if (p.blnUpdtPmt) {
@@ -106,6 +112,7 @@ QString clsPermit::updateGoodsPmtDetails(const GoodsPermit &g) const
 {
     try {
         db::Transaction transaction(gCnn);
+        permits::requireEntryRight();
         // The series of the type, whatever its category.
         const QString number = getNewPmtNo(g.intPmtType, 0);
         if (isError(number))
@@ -146,6 +153,7 @@ QString clsPermit::updtRenewal(const QString &strVehNo, const QString &strValFro
 {
     try {
         db::Transaction transaction(gCnn);
+        permits::requireEntryRight();
         // Every goods permit of the vehicle is renewed together.
         const QString where = QStringLiteral("P_REG_NO = ?");
         permits::copyToHistory(Kind::Goods, where, {strVehNo});
@@ -172,6 +180,7 @@ QString clsPermit::updateAuth(const QString &strPmtNo, const QList<permits::Auth
 {
     try {
         db::Transaction transaction(gCnn);
+        permits::requireEntryRight();
         gCnn.execute(QStringLiteral("UPDATE PMTFEE SET USED = 1 WHERE RECP_NO = ?"), {strRecptNo});
         permits::copyRows(QStringLiteral("AUTH"), QStringLiteral("AUTH_HIST"), QStringLiteral("PERM_NO = ?"),
                           {strPmtNo});
@@ -190,6 +199,8 @@ QString clsPermit::useAFee(int intPcode, const QString &strRecpNo, const QString
                            bool blnUseGoods) const
 {
     try {
+        db::Transaction transaction(gCnn);
+        permits::requireEntryRight(intPcode);
         QString sql = QStringLiteral("UPDATE %1 SET USED = 1 WHERE FEE_PUR = ? AND RECP_NO = ?")
                           .arg(blnUseGoods ? QStringLiteral("GOODS_PMTFEE") : QStringLiteral("PMTFEE"));
         // The receipt number is a text: a prefixed number ("K1001") is found like a plain one.
@@ -202,6 +213,7 @@ QString clsPermit::useAFee(int intPcode, const QString &strRecpNo, const QString
             return QStringLiteral("Error: Receipt %1 has no permit fee line of purpose %2.")
                 .arg(strRecpNo)
                 .arg(intPcode);
+        transaction.commit();
         return QStringLiteral("success");
     } catch (const db::DbError &error) {
         return error.description();
@@ -212,7 +224,10 @@ QString clsPermit::updtPmtPrntDtls(const QString &strVehNo, int intPcode, const 
                                    const QString &strPmtNo, const QString &strRecpNo) const
 {
     try {
+        db::Transaction transaction(gCnn);
+        permits::requirePrintRight();
         permits::recordPermitPrint(strVehNo, intPcode, strDate, strPmtNo, strRecpNo);
+        transaction.commit();
         return QStringLiteral("success");
     } catch (const db::DbError &error) {
         return error.description();
@@ -223,6 +238,7 @@ QString clsPermit::updtRouteDetails(const RouteUpdate &r) const
 {
     try {
         db::Transaction transaction(gCnn);
+        permits::requireMastersRight();
         if (r.blnRouteNew)
             ColumnValues()
                 .add(QStringLiteral("CODE"), r.strRCode)
@@ -258,6 +274,9 @@ QString clsPermit::updatePUCC(const QString &strRegnNo, const QString &strCertNo
                               const QString &strTestDoneAt, const QString &strOpDt) const
 {
     try {
+        db::Transaction transaction(gCnn);
+        // The pollution certificates are the pollution data screen's.
+        WriterGuard::requireRight({QStringLiteral("mnuPUCC")});
         ColumnValues()
             .add(QStringLiteral("REGN_NO"), strRegnNo)
             .add(QStringLiteral("CERT_NO"), strCertNo)
@@ -266,6 +285,7 @@ QString clsPermit::updatePUCC(const QString &strRegnNo, const QString &strCertNo
             .add(QStringLiteral("DEAL_CD"), operatorId())
             .add(QStringLiteral("OP_DT"), dateValue(strOpDt))
             .insertInto(QStringLiteral("PUCC_VEH"));
+        transaction.commit();
         return QStringLiteral("success");
     } catch (const db::DbError &error) {
         return error.description();

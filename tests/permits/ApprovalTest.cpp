@@ -154,6 +154,7 @@ TEST_F(Permit1Test, AReceiptIssuesOnePermitAndOnlyAgainstAnUnusedFee)
 TEST_F(Permit1Test, TwoWorkstationsIssuingAgainstOneReceiptIssueOnePermit)
 {
     addFeeLine("R7", "KA01G5555", 901);
+    grant("CLERK2", "mnuOwnDetails", "901");
     gCnn.close(); // the workers are the only users of the file
     const QStringList answers =
         runWorkers("qv_permitissue_worker", {{database->path(), "R7"}, {database->path(), "R7"}});
@@ -223,9 +224,11 @@ TEST_F(Permit1Test, RefusedDecisionsChangeNothing)
     const QList<Case> cases = {
         {"disapproval without its reason", "OFFICER1", 901, "N", "", "Error A disapproval needs its reason."},
         {"a reason of blanks", "OFFICER1", 901, "N", "  ", "Error A disapproval needs its reason."},
-        {"no right at all", "CLERK1", 901, "Y", "", "Error You are not authorised"},
-        {"a right for other purposes", "OFFICER2", 901, "Y", "", "Error You are not authorised"},
-        {"nobody logged in", "", 901, "Y", "", "Error You are not authorised"},
+        {"no right at all", "CLERK1", 901, "Y", "",
+         "Error You are not allowed to use \"mnuGrntAprov\" for purpose 901; nothing was saved."},
+        {"a right for other purposes", "OFFICER2", 901, "Y", "",
+         "Error You are not allowed to use \"mnuGrntAprov\" for purpose 901; nothing was saved."},
+        {"nobody logged in", "", 901, "Y", "", "Error  is no longer a user of this office"},
         {"a transaction that is not queued", "OFFICER1", 902, "Y", "",
          "Error: No transaction of receipt R1 waits for a decision."},
     };
@@ -312,6 +315,9 @@ TEST_F(Permit1Test, PermitNumbersStayUniqueUnderConcurrentOfficers)
 {
     setSwitch("Y");
     grant("OFFICER2", "mnuGrntAprov", "901");
+    // Each officer also enters the permits he approves.
+    for (const char *officer : {"OFFICER1", "OFFICER2"})
+        grant(officer, "mnuOwnDetails", "901");
     constexpr int kEach = 10;
     for (const char *officer : {"OFFICER1", "OFFICER2"})
         for (int i = 0; i < kEach; ++i)

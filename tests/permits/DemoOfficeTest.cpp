@@ -25,7 +25,9 @@ TEST(DemoOfficeTest, PricesChecksAndNumbersPermits)
 TEST(DemoOfficeTest, IssuesNationalPermitsWithTheirAuthorisations)
 {
     TestDatabase database(true);
-    gstrUserId = QStringLiteral("ADMIN");
+    // The demo office's users hold no permit purposes: a permit clerk is given them.
+    TestDatabase::grant(QStringLiteral("PCLERK"), QStringLiteral("mnuOwnDetails"), QStringLiteral("901,912"));
+    gstrUserId = QStringLiteral("PCLERK");
     const clsPermit1 permit;
     EXPECT_EQ(permit.getRouteStages(1, 101, 1, QString()).recordCount(), 3);
     EXPECT_EQ(permit.getStateAmount(QStringLiteral("MH")), QStringLiteral("5000"));

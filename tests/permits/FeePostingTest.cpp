@@ -10,6 +10,8 @@ protected:
         database->exec(
             "INSERT INTO RCPTNO_MAST (STATE_CD, RTO_CD, PREFIX, NUMBER_NO, CURRENT_NO, U_NO, USER_ID, "
             "ISSUE_DT) VALUES ('KA', 1, 'P', 1, 41, 500, 'CLERK1', '2024-03-01')");
+        // CLERK1 takes the permit fees at the counter opened for the day.
+        TestDatabase::openCounters("CLERK1", {"mnuPmtFee"});
     }
 
     static clsPermit::PmtFeePosting posting(const QString &vehNo = "KA01C2222")

@@ -23,7 +23,10 @@ protected:
                        "('KA', 1, 'PER', 'RTA DEMO NAGAR', 'N')");
         grant("OFFICER1", "mnuGrntAprov", "901,902,903,904,905,907,909,913,915,916");
         // The clerk enters the transactions that wait for approval.
-        grant("CLERK1", "mnuOwnDetails", "901,902,903,904,905,907,909,912,913,915,916");
+        grant("CLERK1", "mnuOwnDetails", "901,902,903,904,905,907,909,912,913,914,915,916");
+        // ... and also enters the backlog, keeps the masters and prints permits.
+        for (const char *item : {"mnuRegBacklog", "mnuMastTab", "mnuPrintNewRC"})
+            grant("CLERK1", item);
     }
 
     void grant(const QString &user, const QString &menuItem, const QString &purposes = {})

@@ -3,7 +3,7 @@
 TEST_F(Permit1Test, OnlyTheOfficeParametersRightSwitchesPermitApproval)
 {
     EXPECT_EQ(permit1.updateHeader("RTA", "Y"),
-              "error You are not authorised to change the office's permit settings.");
+              "error You are not allowed to use \"mnuTaxSlabParm\"; nothing was saved.");
     EXPECT_EQ(text("SELECT PRINT_DESC FROM PRINT_HEAD WHERE PNT_CASE = 'PER'"), "N");
     EXPECT_FALSE(permit1.chkPendingTrans("R1", 901, true));
 
@@ -80,7 +80,8 @@ TEST_F(Permit1Test, TransactionNumbersAndThePrintedStatus)
 {
     EXPECT_EQ(permit1.getTransNo(912), "1/AUTH/2024");
     EXPECT_EQ(permit1.getTransNo(912), "2/AUTH/2024");
-    EXPECT_EQ(permit1.getTransNo(999), "");
+    // A purpose the clerk holds that has no counter.
+    EXPECT_EQ(permit1.getTransNo(913), "");
 
     addTransStatus("KA01F4321", "R1", 901, 2);
     EXPECT_EQ(permit1.updtPmtPrntDtls("KA01F4321", 101, "16-Jun-2024", "SC/13", "R1", 901), "success");

@@ -6,6 +6,7 @@ protected:
     void SetUp() override
     {
         PermitTest::SetUp();
+        TestDatabase::grant("CLERK1", "mnuOwnDetails");
         addPermitMasters();
         database->exec(
             "INSERT INTO PMTSUR_PURPOS (CODE, PDESC) VALUES ('A', 'CANCELLED'), ('B', 'SURRENDERED'), "

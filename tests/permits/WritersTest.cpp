@@ -10,6 +10,11 @@ protected:
                        "(101, 1, 12, 'SC/', NULL), (101, 3, 40, 'SCX/', '/K'), (102, 3, 70, 'CC3/', NULL), "
                        "(102, NULL, 7, 'CC/', NULL), (106, NULL, 41, 'AR/', NULL), (111, 2, 9, 'GC/', NULL), "
                        "(112, NULL, 5, 'NP/', NULL)");
+        // The clerk of the permit counter, who also prints permits and keeps
+        // the routes and the pollution certificates.
+        for (const char *item : {"mnuPrintNewRC", "mnuMastTab", "mnuPUCC"})
+            TestDatabase::grant("CLERK1", item);
+        TestDatabase::grant("CLERK1", "mnuOwnDetails", "901,902,903,904");
     }
 
     static clsPermit::PassengerPermit passenger(int type, int category = 1)
@@ -306,6 +311,8 @@ TEST_F(WritersTest, PermitNumbersStayUniqueUnderConcurrentWorkstations)
 {
     constexpr int kWorkers = 3;
     constexpr int kEach = 15;
+    for (int i = 0; i < kWorkers; ++i)
+        TestDatabase::grant(QStringLiteral("CLERK%1").arg(i), "mnuOwnDetails");
     gCnn.close(); // the workers are the only users of the file
     QList<QStringList> arguments;
     for (int i = 0; i < kWorkers; ++i)
