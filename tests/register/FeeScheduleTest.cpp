@@ -73,6 +73,11 @@ TEST_F(FeeScheduleTest, FeePaidUptoIsTheLatestPeriodAndUsingAFeeFlagsIt)
 
     database->exec("INSERT INTO ACCOUNT (STATE_CD, RTO_CD, A_REG_NO, FEES, FINE, RECP_NO, PUR_CD) VALUES "
                    "('KA', 1, 'KA01AB1234', 300, 0, '7', 39), ('KA', 1, 'KA01AB1234', 100, 0, '7', 99)");
+    // Only a user who enters the service may use its fee.
+    TestDatabase::actAs("CASH1", "mnuFee2");
+    EXPECT_TRUE(fees.useAFee("7", 39, "KA01AB1234").contains("purpose 39"));
+    EXPECT_TRUE(database->scalar("SELECT FLAG FROM ACCOUNT WHERE PUR_CD = 39").isNull());
+    TestDatabase::grant("CASH1", "mnuOwnDetails", "20,39,99");
     EXPECT_EQ(fees.useAFee("7", 39, "KA01AB1234"), "success");
     EXPECT_EQ(count("SELECT FLAG FROM ACCOUNT WHERE PUR_CD = 39"), 1);
     EXPECT_TRUE(database->scalar("SELECT FLAG FROM ACCOUNT WHERE PUR_CD = 99").isNull());

@@ -3,6 +3,7 @@
 #include "register/fees/clsRegistrationFees.h"
 #include "common/globals.h"
 #include "common/WriterGuard.h"
+#include "register/queue/ApprovalQueue.h"
 
 #include "platform/db/DbError.h"
 #include "platform/runtime/Dates.h"
@@ -122,6 +123,9 @@ double clsRegistrationFees::getPenaltyAmt(int intPurCd, int intVhClass, qint64 i
 QString clsRegistrationFees::useAFee(const QString &strRecpNo, int intPurCd, const QString &strVehNo) const
 {
     try {
+        // Using a fee is part of entering its service: the entry's right.
+        db::Transaction transaction(gCnn);
+        ApprovalQueue::requireEntryRight(intPurCd);
         const qint64 used =
             strVehNo.isEmpty()
                 ? gCnn.execute(QStringLiteral("UPDATE ACCOUNT SET FLAG = 1 WHERE PUR_CD = ? AND RECP_NO = ?"),
@@ -135,6 +139,7 @@ QString clsRegistrationFees::useAFee(const QString &strRecpNo, int intPurCd, con
             return QStringLiteral("Error: Receipt %1 has no fee line of purpose %2.")
                 .arg(strRecpNo)
                 .arg(intPurCd);
+        transaction.commit();
         return QStringLiteral("success");
     } catch (const db::DbError &error) {
         return error.description();
