@@ -78,10 +78,11 @@ public:
             refuse(QStringLiteral("receipt ") + receipt, answer);
     }
 
-    // The fee line of a purpose marked used, as the entry of its transaction does.
+    // The fee line of a purpose marked used, as the clerk's entry of its
+    // transaction does.
     void used(const QString &receipt, int purCd) const
     {
-        sitDown(m_user, m_date);
+        sitDown(kClerk, m_date);
         expect(receipt, QStringLiteral("success"), m_fees.useAFee(receipt, purCd, QString()));
     }
 
