@@ -41,15 +41,18 @@ bool hasPurpose(const QString &purCdList, int purCd)
 
 QString rightRefusal(const QStringList &menuItems, int purCd)
 {
-    QStringList captions;
-    for (const QString &item : menuItems)
-        captions.append(caption(item));
-    const QString items = captions.join(QStringLiteral(" or "));
+    // The captions are read only for a refusal: every save passes here.
+    const auto items = [&menuItems] {
+        QStringList captions;
+        for (const QString &item : menuItems)
+            captions.append(caption(item));
+        return captions.join(QStringLiteral(" or "));
+    };
     if (gstrUserId.isEmpty() ||
         gCnn.query(QStringLiteral("SELECT USER_ID FROM USERS WHERE USER_ID = ?"), {gstrUserId}).eof())
         return QStringLiteral("%1 is no longer a user of this office and may not use %2; nothing was "
                               "saved.")
-            .arg(gstrUserId, items);
+            .arg(gstrUserId, items());
     for (const QString &item : menuItems) {
         const db::Recordset rs = gCnn.query(
             QStringLiteral("SELECT PUR_CD FROM USR_PERMISSIONS WHERE USER_ID = ? AND INTERNAL_NAME = ?"),
@@ -59,9 +62,9 @@ QString rightRefusal(const QStringList &menuItems, int purCd)
     }
     if (purCd > 0)
         return QStringLiteral("You are not allowed to use %1 for purpose %2; nothing was saved.")
-            .arg(items)
+            .arg(items())
             .arg(purCd);
-    return QStringLiteral("You are not allowed to use %1; nothing was saved.").arg(items);
+    return QStringLiteral("You are not allowed to use %1; nothing was saved.").arg(items());
 }
 
 void requireRight(const QStringList &menuItems, int purCd)

@@ -24,6 +24,15 @@ bool isError(const QString &status)
     return status.left(5) == QLatin1String("Error");
 }
 
+// The next permit number of the series, or kNoPmtNumber; inside the caller's
+// transaction, whose writer has checked the right already. Throws db::DbError.
+QString takePmtNo(int intPmtType, int intPmtcatg)
+{
+    const auto number =
+        permits::takePermitNumber(intPmtType, intPmtcatg, permits::NoCategory::FirstSeriesOfType);
+    return number ? number->text() : kNoPmtNumber;
+}
+
 } // namespace
 
 QString clsPermit::getNewPmtNo(int intPmtType, int intPmtcatg) const
@@ -31,10 +40,9 @@ QString clsPermit::getNewPmtNo(int intPmtType, int intPmtcatg) const
     try {
         db::Transaction transaction(gCnn);
         permits::requireEntryRight();
-        const auto number =
-            permits::takePermitNumber(intPmtType, intPmtcatg, permits::NoCategory::FirstSeriesOfType);
+        const QString number = takePmtNo(intPmtType, intPmtcatg);
         transaction.commit();
-        return number ? number->text() : kNoPmtNumber;
+        return number;
     } catch (const db::DbError &error) {
         return QStringLiteral("Error: ") + error.description();
     }
@@ -66,7 +74,7 @@ QString clsPermit::updatePermitPasngr(const PassengerPermit &p) const
             transaction.commit();
             return QString();
         }
-        const QString number = getNewPmtNo(type, p.intPmtcatg);
+        const QString number = takePmtNo(type, p.intPmtcatg);
         if (isError(number))
             return number;
         using V = ColumnValues;
@@ -114,7 +122,7 @@ QString clsPermit::updateGoodsPmtDetails(const GoodsPermit &g) const
         db::Transaction transaction(gCnn);
         permits::requireEntryRight();
         // The series of the type, whatever its category.
-        const QString number = getNewPmtNo(g.intPmtType, 0);
+        const QString number = takePmtNo(g.intPmtType, 0);
         if (isError(number))
             return number;
         gCnn.execute(QStringLiteral("UPDATE PMTFEE SET USED = 1 WHERE RECP_NO = ?"), {g.strRecptNo});
