@@ -6,6 +6,7 @@
 #include "platform/db/Connection.h"
 #include "platform/db/DbError.h"
 #include "platform/db/SqlDialect.h"
+#include "platform/runtime/Numbers.h"
 
 #include <QRegularExpression>
 
@@ -179,8 +180,8 @@ QString clsMaster::updateMaker(const ModelValues &v, bool blnUpdate, bool blnNew
                                      v.intFuel,
                                      v.strBodyTp,
                                      v.dblHrsePower,
-                                     QString::number(v.dblWheelBase),
-                                     QString::number(v.dblCubicCap),
+                                     rt::numberText(v.dblWheelBase),
+                                     rt::numberText(v.dblCubicCap),
                                      v.dblLength,
                                      v.dblWidht,
                                      v.dblHeight,

@@ -14,6 +14,7 @@
 #include "platform/db/RegisterSql.h"
 #include "platform/runtime/Clock.h"
 #include "platform/runtime/Dates.h"
+#include "platform/runtime/Numbers.h"
 
 namespace {
 
@@ -56,7 +57,7 @@ ColumnValues testAndParticulars(const FitnessInspection &f, const QStringList &c
         .add(QStringLiteral("NOCYLS"), f.intNoCyls)
         .add(QStringLiteral("FOHANG"), ColumnValues::emptyAsNull(f.strFrontOHang))
         .add(QStringLiteral("ROHANG"), ColumnValues::emptyAsNull(f.strRearOHang))
-        .add(QStringLiteral("WHEELBASE"), QString::number(f.dblWheelBase))
+        .add(QStringLiteral("WHEELBASE"), rt::numberText(f.dblWheelBase))
         .add(QStringLiteral("FLOOR_AREA"), f.dblFlrArea)
         .add(QStringLiteral("PUCC_VAL"), RegisterSql::dateValue(f.strPUCCVal));
     addTest(row, f, checks);

@@ -15,6 +15,7 @@
 #include "platform/db/RegisterSql.h"
 #include "platform/runtime/Clock.h"
 #include "platform/runtime/Dates.h"
+#include "platform/runtime/Numbers.h"
 
 namespace {
 
@@ -106,7 +107,7 @@ ColumnValues clsFitness::inspectionColumns(const FitnessInspection &f, bool with
         .add(QStringLiteral("NOCYLS"), ColumnValues::zeroAsNull(f.intNoCyls))
         .add(QStringLiteral("FOHANG"), f.strFrontOHang)
         .add(QStringLiteral("ROHANG"), f.strRearOHang)
-        .add(QStringLiteral("WHEELBASE"), QString::number(f.dblWheelBase))
+        .add(QStringLiteral("WHEELBASE"), rt::numberText(f.dblWheelBase))
         .add(QStringLiteral("FLOOR_AREA"), ColumnValues::zeroAsNull(f.dblFlrArea))
         .add(QStringLiteral("FIT_CHK_DT"), RegisterSql::dateValue(f.strFitChkDt))
         .add(QStringLiteral("FIT_CHK_TM"), f.strFitChkTim)
@@ -269,7 +270,7 @@ void clsFitness::updateRegister(const FitnessInspection &f, bool withNorms) cons
         .add(QStringLiteral("ENG_NO"), f.strEngNo)
         .add(QStringLiteral("FUEL"), f.intFuel)
         .add(QStringLiteral("NO_CYL"), f.intNoCyls)
-        .add(QStringLiteral("WHEELBASE"), QString::number(f.dblWheelBase))
+        .add(QStringLiteral("WHEELBASE"), rt::numberText(f.dblWheelBase))
         .add(QStringLiteral("FLOOR_AREA"), f.dblFlrArea)
         .add(QStringLiteral("HP"), f.strHP)
         .add(QStringLiteral("MANU_MON"), f.intManuMon)

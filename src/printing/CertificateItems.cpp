@@ -47,10 +47,19 @@ void addTaxCard(PrintItems &result, const QString &regnNo)
         }
     }
     if (taxRcpt.isEmpty())
-        result.message = QStringLiteral("No Tax Paid Record Found For Registration No ") + regnNo;
+        result.messages << QStringLiteral("No Tax Paid Record Found For Registration No ") + regnNo;
     else
         result.items.append(
             printItem(QStringLiteral("Duplicate Tax Card (") + taxRcpt + QLatin1Char(')'), 72));
+}
+
+// The end of every list built to the last line: nothing printable is said
+// so, also after a tax card that found no payment has been told.
+PrintItems closeList(PrintItems result)
+{
+    if (result.items.isEmpty())
+        result.messages << kNothingToPrint;
+    return result;
 }
 
 } // namespace
@@ -88,12 +97,12 @@ PrintItems listPrintItems(const QString &strNumber)
                 result.items.append(printItem(QStringLiteral("RC          "), kFeeless));
                 result.items.append(printItem(QStringLiteral("Form-24     "), kFeeless));
             } else {
-                result.message = kNothingToPrint;
+                result.messages << kNothingToPrint;
             }
             return result;
         }
         if (registration.getAllOwnerDetails(strNumber, QString(), false).eof()) {
-            result.message = QStringLiteral("Wrong Receipt/Registration No.");
+            result.messages << QStringLiteral("Wrong Receipt/Registration No.");
             return result;
         }
         result.items.append(printItem(QStringLiteral("Form-24     "), kFeeless));
@@ -143,7 +152,7 @@ PrintItems listPrintItems(const QString &strNumber)
         }
         if (purCd == 9) {
             if (!clsCheck().chkReAssignNoRcpt(strNumber)) {
-                result.message = QStringLiteral("Vehicle is Not Re-Assigned the Registration Mark.");
+                result.messages << QStringLiteral("Vehicle is Not Re-Assigned the Registration Mark.");
                 return result;
             }
             wantCertificate(9, QStringLiteral("RE-ASSIGENED"));
@@ -157,7 +166,7 @@ PrintItems listPrintItems(const QString &strNumber)
         }
     }
     if (notApproved) {
-        result.message = QStringLiteral("Some of Transaction in the Receipt is not verified!!!");
+        result.messages << QStringLiteral("Some of Transaction in the Receipt is not verified!!!");
         return result;
     }
     if (certificate)
@@ -175,9 +184,7 @@ PrintItems listPrintItems(const QString &strNumber)
             QStringLiteral("Slip        ") + registration.getShortDescPurpose(purCd).trimmed(), purCd));
     if (taxCard)
         addTaxCard(result, regnNo);
-    if (result.items.isEmpty() && result.message.isEmpty())
-        result.message = kNothingToPrint;
-    return result;
+    return closeList(result);
 }
 
 PrintItems listReceiptItems(const QString &strRcptNo)
@@ -186,7 +193,7 @@ PrintItems listReceiptItems(const QString &strRcptNo)
     PrintItems result;
     db::Recordset lines = clsRegistrationFees().getReceiptDetail(strRcptNo, 0);
     if (lines.eof()) {
-        result.message = QStringLiteral("Wrong Receipt No.");
+        result.messages << QStringLiteral("Wrong Receipt No.");
         return result;
     }
     // A new registration, a provisional one or a duplicate certificate decides alone.
@@ -204,9 +211,7 @@ PrintItems listReceiptItems(const QString &strRcptNo)
                 result.items.append(printItem(QStringLiteral("Form-24     "), purCd));
             }
         }
-        if (result.items.isEmpty())
-            result.message = kNothingToPrint;
-        return result;
+        return closeList(result);
     }
     for (lines.moveFirst(); !lines.eof(); lines.moveNext()) {
         const int purCd = int(lines.field(QStringLiteral("PUR_CD")).toLongLong());
@@ -222,9 +227,7 @@ PrintItems listReceiptItems(const QString &strRcptNo)
         else if (purCd == 73)
             result.items.append(printItem(QStringLiteral("Particular  of RC (CERTIFIED)"), purCd));
     }
-    if (result.items.isEmpty() && result.message.isEmpty())
-        result.message = kNothingToPrint;
-    return result;
+    return closeList(result);
 }
 
 bool mayAllowReprint(const QString &strUserId)

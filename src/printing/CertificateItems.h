@@ -12,8 +12,9 @@ namespace Print {
 struct PrintItems
 {
     QStringList items;
-    // Told to the operator after the list was built (empty: nothing to tell).
-    QString message;
+    // Told to the operator, in this order, after the list was built (none:
+    // nothing to tell).
+    QStringList messages;
 };
 
 // What receipt (or registration) number strNumber entitles the vehicle to

@@ -206,19 +206,14 @@ QString buildConversionSlip(const QString &rcptNo)
     return text;
 }
 
-QString buildAddressSlip(const QString &regnNo, const QString &rcptNo)
+QString buildAddressSlip(const QString &regnNo)
 {
     const QString regn = regnNo.trimmed();
     const db::Recordset owner = clsRegistration().getAllOwnerDetails(regn, QString(), false);
     if (owner.eof())
         return {};
-    // The new address began the day after the previous one ended, as the
-    // change of this receipt recorded it; without that record, today.
-    QString effective = Main::getServerDate();
-    const db::Recordset history = Main::openRecordset(
-        QStringLiteral("SELECT TO_DT FROM ADD_HIST WHERE REGN_NO = ? AND RCPT_NO = ?"), {regn, rcptNo});
-    if (!history.eof() && history.field(QStringLiteral("TO_DT")).toDate().isValid())
-        effective = rt::formatDate(history.field(QStringLiteral("TO_DT")).toDate().addDays(1));
+    // The slip is dated the day its text is composed, not the day of the change.
+    const QString effective = Main::getServerDate();
     const QString add1 = owner.text(QStringLiteral("ADD1")).trimmed();
     const QString add2 = owner.text(QStringLiteral("ADD2")).trimmed();
     QString text = QStringLiteral("ADDRESS CHANGED TO ") + add1;
@@ -297,7 +292,7 @@ QString buildSlip(int purCd, const QString &regnNo, const QString &rcptNo)
     case 49:
         return buildConversionSlip(rcptNo);
     case 54:
-        return buildAddressSlip(regnNo, rcptNo);
+        return buildAddressSlip(regnNo);
     case 50:
     case 52:
         return buildHypthSlip(regnNo, rcptNo, purCd);

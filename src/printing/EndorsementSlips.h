@@ -18,8 +18,8 @@ QString buildTransferSlip(const QString &regnNo, const QString &rcptNo);
 QString buildRenewalSlip(const QString &rcptNo);
 // Conversion of the vehicle's class (49).
 QString buildConversionSlip(const QString &rcptNo);
-// Change of address (54), effective from the day the new address began.
-QString buildAddressSlip(const QString &regnNo, const QString &rcptNo);
+// Change of address (54), dated the day the slip is composed.
+QString buildAddressSlip(const QString &regnNo);
 // Addition (50) or continuation (52) of hypothecation: one numbered line per financier.
 QString buildHypthSlip(const QString &regnNo, const QString &rcptNo, int purCd);
 // Cancellation of hypothecation (51).

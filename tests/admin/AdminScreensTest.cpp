@@ -7,6 +7,7 @@
 #include "admin/forms/frmMasters.h"
 #include "common/ConnectionSettings.h"
 
+#include <QApplication>
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QGroupBox>
@@ -204,6 +205,150 @@ TEST_F(MakerModelScreenTest, ALoadedModelShowsOnlyItsOwnValuesAndIsModifiedWitho
     EXPECT_EQ(value(QStringLiteral("SELECT LD_WT || '|' || FLOOR_AREA FROM MODELS WHERE MODEL_NAME = 'ACE'"))
                   .toString(),
               QStringLiteral("1500|4.5"));
+}
+
+// The maker 7 BAJAJ with the model PULSAR, added on the screen, and the
+// screen in modify mode on that model.
+class MakerModelValuesTest : public AdminTest
+{
+protected:
+    void SetUp() override
+    {
+        AdminTest::SetUp();
+        database->exec(
+            QStringLiteral("INSERT INTO MAKER (M_CODE, M_NAME) VALUES (7, 'BAJAJ'), (8, 'EICHER')"));
+        database->exec(QStringLiteral("INSERT INTO FUEL (CODE, DESCP) VALUES (2, 'DIESEL')"));
+        database->exec(QStringLiteral("INSERT INTO BD_TYPE (CODE, BDESC) VALUES ('SAL', 'SALOON')"));
+        screen = std::make_unique<frmMakerModel>();
+        screen->show();
+    }
+    void TearDown() override
+    {
+        screen.reset();
+        AdminTest::TearDown();
+    }
+    void chooseMaker(const QString &code)
+    {
+        screen->cboMaker->setCurrentIndex(indexEndingWith(screen->cboMaker, code));
+        ASSERT_TRUE(screen->validateControl(screen->cboMaker));
+    }
+    // Adds PULSAR with the given texts in its boxes.
+    void addModel(const QList<std::pair<QLineEdit *, QString>> &typed)
+    {
+        click(screen->optNew);
+        chooseMaker(QStringLiteral(": 007"));
+        screen->txtModel->setText(QStringLiteral("PULSAR"));
+        ASSERT_TRUE(screen->validateControl(screen->txtModel));
+        screen->cboBodyType->setCurrentIndex(0);
+        screen->cboFuel->setCurrentIndex(0);
+        for (const auto &[box, text] : typed)
+            box->setText(text);
+        click(screen->cmdAdd);
+        ASSERT_EQ(messages.lastText(), QStringLiteral("Added a new model in BAJAJ: 007."));
+    }
+    void loadModel()
+    {
+        click(screen->optModify);
+        chooseMaker(QStringLiteral(": 007"));
+        screen->cboModels->setCurrentIndex(screen->cboModels->findText(QStringLiteral("PULSAR")));
+        ASSERT_TRUE(screen->validateControl(screen->cboModels));
+    }
+    std::unique_ptr<frmMakerModel> screen;
+};
+
+// Every box filled to its length is stored as typed and shows so again:
+// a ten-digit wheel base or cubic capacity is no "1e+10".
+TEST_F(MakerModelValuesTest, TheLargestValuesTheBoxesTakeAreStoredAsTyped)
+{
+    const QList<std::pair<QLineEdit *, QString>> typed = {
+        {screen->txtSaleAmt, QStringLiteral("9999999")},
+        {screen->txtSeatCap, QStringLiteral("999")},
+        {screen->txtStandCap, QStringLiteral("99")},
+        {screen->txtUnladenWt, QStringLiteral("99999")},
+        {screen->txtLadenWt, QStringLiteral("99999")},
+        {screen->txtHorsePower, QStringLiteral("9999999")},
+        {screen->txtNoCyl, QStringLiteral("9")},
+        {screen->txtCubicCap, QStringLiteral("9999999999")},
+        {screen->txtWheelbase, QStringLiteral("1234567890")},
+        {screen->txtHeight, QStringLiteral("9999999999")},
+        {screen->txtLength, QStringLiteral("9999999999")},
+        {screen->txtWidth, QStringLiteral("99999999.9")},
+        {screen->txtFloorArea, QStringLiteral("9999999.99")},
+        {screen->txtFrontAxleTyre, QStringLiteral("2 X 10.00-20 16")},
+        {screen->txtRearAxleTyre, QStringLiteral("4 X 10.00-20 16")},
+        {screen->txtOtherAxleTyre, QStringLiteral("2 X 9.00-20 14P")},
+        {screen->txtTandemAxleTyre, QStringLiteral("4 X 9.00-20 14P")},
+        {screen->txtFrontWt, QStringLiteral("999999999")},
+        {screen->txtRearWt, QStringLiteral("12345.678")},
+        {screen->txtOtherWt, QStringLiteral("999999999")},
+        {screen->txtTandemWt, QStringLiteral("99999.999")},
+    };
+    addModel(typed);
+    EXPECT_EQ(value(QStringLiteral("SELECT WHEELBASE || '|' || CUBIC_CAP FROM MODELS WHERE MODEL_NAME = "
+                                   "'PULSAR'"))
+                  .toString(),
+              QStringLiteral("1234567890|9999999999"));
+
+    loadModel();
+    for (const auto &[box, text] : typed)
+        EXPECT_EQ(box->text(), text) << box->objectName().toStdString();
+    click(screen->cmdAdd);
+    EXPECT_EQ(messages.lastText(), QStringLiteral("No change in values."));
+}
+
+// The modify compares field by field: values moved from one box into the
+// next are a change, although the boxes joined read the same.
+TEST_F(MakerModelValuesTest, ValuesThatJoinToTheSameTextAreAChange)
+{
+    const struct
+    {
+        QLineEdit *first;
+        QLineEdit *second;
+        const char *before[2];
+        const char *after[2];
+    } cases[] = {
+        {screen->txtHorsePower, screen->txtLadenWt, {"12", "3"}, {"1", "23"}},
+        {screen->txtSeatCap, screen->txtStandCap, {"4", "10"}, {"41", "0"}},
+        {screen->txtWheelbase, screen->txtCubicCap, {"2450", "1199"}, {"24501", "199"}},
+        {screen->txtFrontAxleTyre, screen->txtRearAxleTyre, {"2X165", ""}, {"2X", "165"}},
+        {screen->txtTandemWt, screen->txtRearWt, {"70", "10"}, {"701", "0"}},
+    };
+    addModel({{screen->txtHorsePower, QStringLiteral("1")},
+              {screen->txtUnladenWt, QStringLiteral("900")},
+              {screen->txtSeatCap, QStringLiteral("2")},
+              {screen->txtNoCyl, QStringLiteral("1")}});
+    for (const auto &c : cases) {
+        for (const char *const *values : {c.before, c.after}) {
+            loadModel();
+            c.first->setText(QLatin1String(values[0]));
+            c.second->setText(QLatin1String(values[1]));
+            click(screen->cmdAdd);
+            EXPECT_EQ(messages.lastText(), QStringLiteral("Modified an existing model of BAJAJ: 007."))
+                << c.first->objectName().toStdString() << " " << values[0];
+        }
+        loadModel();
+        EXPECT_EQ(c.first->text(), QLatin1String(c.after[0]));
+        EXPECT_EQ(c.second->text(), QLatin1String(c.after[1]));
+    }
+}
+
+// A maker without models in modify mode: Tab leaves the empty model list as
+// it leaves any other, and another mode can be chosen.
+TEST_F(MakerModelValuesTest, AMakerWithoutModelsLetsTheFocusMoveOn)
+{
+    ASSERT_TRUE(showActive(screen.get()));
+    click(screen->optModify);
+    screen->cboMaker->setFocus();
+    screen->cboMaker->setCurrentIndex(indexEndingWith(screen->cboMaker, QStringLiteral(": 008")));
+    QTest::keyClick(screen->cboMaker, Qt::Key_Tab);
+    ASSERT_EQ(QApplication::focusWidget(), screen->cboModels);
+    EXPECT_EQ(screen->cboModels->count(), 0);
+    QTest::keyClick(screen->cboModels, Qt::Key_Tab);
+    EXPECT_NE(QApplication::focusWidget(), screen->cboModels);
+    EXPECT_TRUE(messages.shown().isEmpty()) << messages.lastText().toStdString();
+    click(screen->optNewMaker);
+    EXPECT_TRUE(screen->optNewMaker->isChecked());
+    EXPECT_EQ(screen->cmdAdd->text(), QStringLiteral("Add Maker"));
 }
 
 using DealerScreenTest = AdminTest;

@@ -13,6 +13,7 @@
 
 #include <QApplication>
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -244,6 +245,80 @@ TEST_F(TaxSlabEditorTest, RangeFieldChecks)
     editor.txtEffUpTo->setText("31-Mar-2020");
     EXPECT_FALSE(editor.validateControl(editor.txtEffUpTo));
     EXPECT_EQ(messages.lastText(), "Effective Up To Date should not be less than From date.");
+}
+
+// A new slab opened after a stored one keeps nothing of it: no route type,
+// no age line and no dates, and counts as unchanged.
+TEST_F(TaxSlabEditorTest, ANewSlabStartsClean)
+{
+    frmTaxSlab editor;
+    buildCabSlab(editor);
+    editor.ListRouteType->item(0)->setCheckState(Qt::Checked); // A Class
+    EXPECT_EQ(editor.strRouteClass, ",1,");
+    editor.SSTab1->setCurrentIndex(4);
+    editor.cmdAddAge->click();
+    editor.txtAgeAmount->setText("25");
+    editor.cmdSaveAge->click();
+    ASSERT_EQ(editor.lviewAge->topLevelItemCount(), 1);
+    editor.SaveCmd->click();
+    ASSERT_EQ(editor.lblSlab->text(), "Slab:1");
+
+    editor.NewCmd->click();
+    EXPECT_EQ(editor.lblSlab->text(), "Slab:New");
+    EXPECT_TRUE(editor.strRouteClass.isEmpty());
+    for (int i = 0; i < editor.ListRouteType->count(); ++i)
+        EXPECT_EQ(editor.ListRouteType->item(i)->checkState(), Qt::Unchecked) << i;
+    EXPECT_EQ(editor.lviewAge->topLevelItemCount(), 0);
+    EXPECT_TRUE(editor.txtEffFrom->text().isEmpty());
+    EXPECT_TRUE(editor.txtEffUpTo->text().isEmpty());
+    EXPECT_TRUE(editor.isSlabUnchanged());
+    EXPECT_FALSE(editor.txtSlab->toPlainText().contains("Route"));
+}
+
+// Either date box can be reached whatever the other holds: the pair is
+// checked on leaving Up To and at the save. No to the abandon question keeps
+// the slab in hand and brings the vehicle tab to the front.
+TEST_F(TaxSlabEditorTest, TheDatesArePairedWhereBothAreKnownAndNoKeepsTheSlab)
+{
+    frmTaxSlab editor;
+    buildCabSlab(editor);
+    editor.SaveCmd->click();
+    ASSERT_EQ(editor.lblSlab->text(), "Slab:1");
+    ASSERT_TRUE(showActive(&editor));
+    editor.SSTab1->setCurrentIndex(3);
+    messages.clear();
+
+    // A From date past the stored Up To date: the Up To box is reached.
+    editor.txtEffFrom->setFocus();
+    editor.txtEffFrom->setText("01-Apr-2060");
+    QTest::keyClick(editor.txtEffFrom, Qt::Key_Tab);
+    EXPECT_EQ(QApplication::focusWidget(), editor.txtEffUpTo);
+    EXPECT_TRUE(messages.shown().isEmpty()) << messages.lastText().toStdString();
+    QTest::keyClick(editor.txtEffUpTo, Qt::Key_Tab);
+    EXPECT_EQ(messages.lastText(), "Effective Up To Date should not be less than From date.");
+    EXPECT_EQ(QApplication::focusWidget(), editor.txtEffUpTo);
+    editor.txtEffUpTo->setText("31-Mar-2070");
+    QTest::keyClick(editor.txtEffUpTo, Qt::Key_Tab);
+    EXPECT_NE(QApplication::focusWidget(), editor.txtEffUpTo);
+
+    // A From date moved past Up To after Up To was left: the save refuses it.
+    editor.txtEffFrom->setText("01-Apr-2080");
+    ASSERT_TRUE(editor.validateControl(editor.txtEffFrom));
+    editor.SaveCmd->click();
+    EXPECT_EQ(messages.lastText(), "Effective From Date should be less than Up To date.");
+    EXPECT_EQ(
+        database->scalar("SELECT DATE_FROM || '|' || DATE_TO FROM TAX_SLAB WHERE SLAB_CODE = 1").toString(),
+        "2000-04-01|2050-03-31");
+
+    // No to the question: the changed slab stays, the vehicle tab comes to the front.
+    editor.SSTab1->setCurrentIndex(1);
+    messages.answer(ui::Answer::No);
+    editor.NextCmd->click();
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(messages.lastText().startsWith("There is a change in the slab"));
+    EXPECT_EQ(editor.lblSlab->text(), "Slab:1");
+    EXPECT_EQ(editor.txtEffFrom->text(), "01-Apr-2080");
+    EXPECT_EQ(editor.SSTab1->currentIndex(), 3);
 }
 
 TEST_F(TaxSlabEditorTest, AgeBandsAreAddedToTheListOnly)

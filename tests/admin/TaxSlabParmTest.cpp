@@ -177,6 +177,8 @@ TEST_F(TaxSlabParmTest, AClassNumberedPast999KeepsItsOwnPeriods)
 
 TEST_F(TaxSlabParmTest, HeadingsAndColoursAreSavedAndApplied)
 {
+    QWidget mainWindow; // the window the headings stand in
+    mainWindow.setObjectName(QStringLiteral("frmADM_Main"));
     frmTaxSlabParm screen;
     screen.SSTab1->setCurrentIndex(1);
     EXPECT_EQ(screen.txtRto->text(), "RTO ONE");
@@ -189,6 +191,8 @@ TEST_F(TaxSlabParmTest, HeadingsAndColoursAreSavedAndApplied)
     EXPECT_EQ(messages.lastText(), "Successfully saved the common parameters.");
     EXPECT_EQ(gstrHead2, "rto two");
     EXPECT_EQ(database->scalar("SELECT HEAD2 FROM PRINT_HEAD WHERE PNT_CASE = 'RCP'").toString(), "RTO TWO");
+    // The caption shows the heading as stored, as it will after the next start.
+    EXPECT_EQ(mainWindow.windowTitle(), "Quorvel  [RTO TWO, " + screen.txtState->text().toUpper() + "]");
     EXPECT_EQ(
         database->scalar("SELECT HEAD1 || '|' || HEAD2 FROM PRINT_HEAD WHERE PNT_CASE = 'SET'").toString(),
         "12648384|12632319");

@@ -12,6 +12,7 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -246,12 +247,33 @@ TEST_F(FitCommercialTest, MenuModesSetCaptionAndTabs)
     open(0, QStringLiteral("Fitness Backlog"));
     EXPECT_EQ(screen->windowTitle(), QStringLiteral("FITNESS/INSPECTION BACKLOG OF VEHICLE"));
     EXPECT_FALSE(screen->FrameQuery1->isHidden());
+    EXPECT_FALSE(screen->cmdSave->isHidden());
+    screen.reset();
+
+    // The read-only view: only the registration number takes input.
+    addBacklogVehicle();
+    open(0, QStringLiteral("Fitness Screen"));
+    EXPECT_EQ(screen->windowTitle(), QStringLiteral("SCREEN REPORT OF FITNESS/INSPECTION OF VEHICLE"));
+    EXPECT_TRUE(screen->cmdSave->isHidden());
+    EXPECT_FALSE(ui::isLocked(screen->txtRegNoPrefix));
+    EXPECT_FALSE(ui::isLocked(screen->txtRegNo));
+    for (QWidget *box : std::initializer_list<QWidget *>{screen->txtChasisNo, screen->txtEngNo,
+                                                         screen->cboOfficer, screen->txtRemarks})
+        EXPECT_TRUE(ui::isLocked(box)) << box->objectName().toStdString();
+    EXPECT_FALSE(screen->chkAC->isEnabled());
+    screen->txtRegNoPrefix->setText(QStringLiteral("KA01"));
+    screen->txtRegNo->setText(QStringLiteral("7"));
+    ASSERT_TRUE(screen->RegnNoValidate()) << messages.lastText().toStdString();
+    EXPECT_EQ(screen->txtChasisNo->text(), QStringLiteral("OLDCH7"));
+    EXPECT_TRUE(ui::isLocked(screen->txtChasisNo));
+    EXPECT_FALSE(screen->chkAC->isEnabled());
 }
 
 TEST_F(FitCommercialTest, TransportEntryStoresAPendingTestWithItsSatellitesAndQueuesIt)
 {
     open(1);
     enterGoodsVehicle(QStringLiteral("NEWCH1"), QStringLiteral("NEWEN1"));
+    screen->txtWheelbase->setText(QStringLiteral("1234567890")); // as long as the box takes
     EXPECT_TRUE(screen->tabShown(frmFitCommercial::kAxle));
     addTrailer(kTrailer);
     addTrailer({}); // added, then given up
@@ -266,6 +288,10 @@ TEST_F(FitCommercialTest, TransportEntryStoresAPendingTestWithItsSatellitesAndQu
                                    "FROM TEMP_APROVE_FITNESS WHERE F_CHASI_NO = 'NEWCH1'"))
                   .toString(),
               key + QLatin1Char('/') + key + QStringLiteral("/P/2024-07-14/103/OPN/2"));
+    EXPECT_EQ(value(QStringLiteral("SELECT WHEELBASE FROM TEMP_APROVE_FITNESS WHERE F_CHASI_NO = 'NEWCH1'"))
+                  .toString(),
+              QStringLiteral("1234567890"))
+        << "stored as typed";
     EXPECT_EQ(value(QStringLiteral("SELECT COUNT(*) FROM VERIFY_DTLS WHERE REGN_NO = ? AND RCPT_NO = ? "
                                    "AND PUR_CD = 11"),
                     {key, key})
@@ -447,11 +473,25 @@ TEST_F(FitCommercialTest, ABacklogInspectionWaitsUnderItsNumberAndASecondEntryIs
     addBacklogVehicle();
     database->exec(QStringLiteral("INSERT INTO OWNER (STATE_CD, RTO_CD, REGN_NO, VH_CLASS) VALUES "
                                   "('KA', 1, 'KA01  0008', 7)"));
+    // A row of the register without a class (kept from before this program).
+    database->exec(
+        QStringLiteral("INSERT INTO OWNER (STATE_CD, RTO_CD, REGN_NO, ADD1, CITY, CHASI_NO) VALUES "
+                       "('KA', 1, 'KA01  0009', 'MG ROAD', 'CITY', 'OLDCH9')"));
     open(0, QStringLiteral("Fitness Backlog"));
     screen->txtRegNoPrefix->setText(QStringLiteral("KA01"));
     screen->txtRegNo->setText(QStringLiteral("8"));
     EXPECT_FALSE(screen->RegnNoValidate());
     EXPECT_EQ(messages.lastText(), QStringLiteral("Vehicle KA01  0008 is a Non-Transport vehicle."));
+
+    // Loaded, its class left to be chosen; the locked parameters' notice is the run-time one.
+    screen->txtRegNo->setText(QStringLiteral("9"));
+    messages.clear();
+    EXPECT_TRUE(screen->RegnNoValidate()) << messages.lastText().toStdString();
+    EXPECT_EQ(screen->txtChasisNo->text(), QStringLiteral("OLDCH9"));
+    EXPECT_EQ(screen->cboVhClass->currentIndex(), -1);
+    EXPECT_EQ(screen->lblNotice->text(),
+              QStringLiteral("If any mismatch in Technical Parameters, ask owner to pay Alteration Fee & MVI "
+                             "approve the Alteration of Vehicle first."));
 
     enterBacklog();
     EXPECT_EQ(messages.lastText(), QStringLiteral("Fitness test results have been stored."));

@@ -73,7 +73,7 @@ TEST_F(CertificateScreenTest, PrintsTheItemsOfTheApprovedReceipt)
     ASSERT_EQ(screen.cboTransaction->count(), 2);
     EXPECT_FALSE(screen.txtNo->isVisible());
 
-    // The change of address endorsed on slips, dated when the new address began.
+    // The change of address endorsed on slips, dated the day they are printed.
     screen.cboTransaction->setCurrentIndex(1);
     EXPECT_TRUE(screen.txtNo->isVisible());
     screen.txtNo->setText("1");
@@ -82,8 +82,8 @@ TEST_F(CertificateScreenTest, PrintsTheItemsOfTheApprovedReceipt)
     const QString paidOn = rt::formatDate(QDate::currentDate());
     EXPECT_EQ(lastPrintout().rows().value(0, "Slip_Line1").toString().toStdString(),
               (QStringLiteral("PAID FEE : Rs.300 VIDE CH.No C4501 DATED ") + paidOn + "." + kCrLf +
-               "ADDRESS CHANGED TO 21 NEW ADDRESS ROAD, DEMO NAGAR, BENGALURU WITH EFFECT FROM " + paidOn +
-               QStringLiteral("."))
+               "ADDRESS CHANGED TO 21 NEW ADDRESS ROAD, DEMO NAGAR, BENGALURU WITH EFFECT FROM " +
+               Main::getServerDate() + QStringLiteral("."))
                   .toStdString());
     EXPECT_EQ(screen.cboTransaction->count(), 0);
     EXPECT_TRUE(screen.txtRegNo->text().isEmpty());

@@ -229,23 +229,23 @@ TEST_F(CertificateTest, PrintableItemsOfAReceipt)
     {
         const char *number;
         QStringList items;
-        const char *message;
+        QStringList messages;
     } cases[] = {
-        {"N4501", {"RC          " + blanks + ":019"}, ""},
+        {"N4501", {"RC          " + blanks + ":019"}, {}},
         {"R4501",
          {"RC          RENEWAL/TO" + blanks + ":020", "Particular  of RC" + blanks + ":053",
           "Slip        RENEWAL" + blanks + ":020", "Slip        TO" + blanks + ":039"},
-         ""},
-        {"R4502", {}, "Some of Transaction in the Receipt is not verified!!!"},
-        {"C4501", {"RC          COA" + blanks + ":054", "Slip        COA" + blanks + ":054"}, ""},
-        {"T4501", {"RC:Quorvel" + blanks + ":015"}, ""},
-        {"KA01MA4501", {"Form-24     " + blanks + ":888"}, ""},
-        {"Z4599", {}, "Wrong Receipt/Registration No."},
+         {}},
+        {"R4502", {}, {"Some of Transaction in the Receipt is not verified!!!"}},
+        {"C4501", {"RC          COA" + blanks + ":054", "Slip        COA" + blanks + ":054"}, {}},
+        {"T4501", {"RC:Quorvel" + blanks + ":015"}, {}},
+        {"KA01MA4501", {"Form-24     " + blanks + ":888"}, {}},
+        {"Z4599", {}, {"Wrong Receipt/Registration No."}},
     };
     for (const Case &c : cases) {
         const Print::PrintItems list = Print::listPrintItems(c.number);
         EXPECT_EQ(list.items, c.items) << c.number;
-        EXPECT_EQ(list.message, c.message) << c.number;
+        EXPECT_EQ(list.messages, c.messages) << c.number;
     }
     const QString item = "RC          RENEWAL/TO" + blanks + ":020";
     EXPECT_EQ(Print::itemCode(item), 20);
@@ -262,40 +262,46 @@ TEST_F(CertificateTest, ThePlainerListOfAReceiptsItems)
     exec("INSERT INTO ACCOUNT (A_REG_NO, FEES, RECP_NO, PUR_CD) VALUES ('KA01MA4501', 100, 'R4501', 20), "
          "('KA01MA4501', 100, 'R4501', 39), ('KA01MA4501', 100, 'R4501', 53), ('KA01MA4501', 100, 'R4501', "
          "52), ('KA01MA4501', 100, 'R4501', 54), ('KA01MA4501', 100, 'R4503', 72), ('KA01MA4501', 100, "
-         "'R4504', 29), ('KA01MA4501', 100, 'R4504', 20), ('KA01ZZ9999', 100, 'R4505', 72)");
+         "'R4504', 29), ('KA01MA4501', 100, 'R4504', 20), ('KA01ZZ9999', 100, 'R4505', 72), ('KA01ZZ9999', "
+         "100, "
+         "'R4506', 72), ('KA01ZZ9999', 100, 'R4506', 53)");
     exec("INSERT OR IGNORE INTO TRANSACTION_MAST (PUR_CD, A_DESC, SHORT_DESC) VALUES (52, 'Continuation of "
          "Hypothecation', 'HPC')");
     exec("INSERT INTO VERIFY_DTLS (RCPT_NO, REGN_NO, PUR_CD, VERIFIED_FLAG) VALUES ('R4501', 'KA01MA4501', "
          "20, 'Y'), ('R4501', 'KA01MA4501', 39, 'Y'), ('R4501', 'KA01MA4501', 54, 'N'), ('R4503', "
          "'KA01MA4501', 72, 'Y'), ('R4504', 'KA01MA4501', 29, 'N'), ('R4504', 'KA01MA4501', 20, 'Y'), "
-         "('R4505', 'KA01ZZ9999', 72, 'Y')");
+         "('R4505', 'KA01ZZ9999', 72, 'Y'), ('R4506', 'KA01ZZ9999', 72, 'Y')");
     const QString blanks(100, ' ');
     const QString nothing = "Either Wrong Transaction or Transaction is pending for Approval Against.";
     struct Case
     {
         const char *receipt;
         QStringList items;
-        QString message;
+        QStringList messages;
     } cases[] = {
-        {"N4501", {"RC          " + blanks + ":019", "Form-24     " + blanks + ":019"}, ""},
-        {"T4501", {"RC:Quorvel" + blanks + ":015"}, ""},
+        {"N4501", {"RC          " + blanks + ":019", "Form-24     " + blanks + ":019"}, {}},
+        {"T4501", {"RC:Quorvel" + blanks + ":015"}, {}},
         // The lines come in the order the database gives them (by purpose here).
         {"R4501",
          {"RC          Renewal of Registration" + blanks + ":020",
           "RC          Transfer of Ownership" + blanks + ":039",
           "RC          Continuation of Hypothecation" + blanks + ":052",
           "Particular  of RC" + blanks + ":053"},
-         ""},
-        {"R4503", {"Duplicate Tax Card (X4501)" + blanks + ":072"}, ""},
+         {}},
+        {"R4503", {"Duplicate Tax Card (X4501)" + blanks + ":072"}, {}},
         // The duplicate certificate waits for approval: the approved renewal beside it gives nothing.
-        {"R4504", {}, nothing},
-        {"R4505", {}, "No Tax Paid Record Found For Registration No KA01ZZ9999"},
-        {"Z4599", {}, "Wrong Receipt No."},
+        {"R4504", {}, {nothing}},
+        // No payment for the tax card: that is told, and then that nothing is left to print.
+        {"R4505", {}, {"No Tax Paid Record Found For Registration No KA01ZZ9999", nothing}},
+        {"R4506",
+         {"Particular  of RC" + blanks + ":053"},
+         {"No Tax Paid Record Found For Registration No KA01ZZ9999"}},
+        {"Z4599", {}, {"Wrong Receipt No."}},
     };
     for (const Case &c : cases) {
         const Print::PrintItems list = Print::listReceiptItems(c.receipt);
         EXPECT_EQ(list.items, c.items) << c.receipt;
-        EXPECT_EQ(list.message, c.message) << c.receipt;
+        EXPECT_EQ(list.messages, c.messages) << c.receipt;
     }
 }
 
@@ -403,8 +409,8 @@ TEST_F(SlipTextTest, EachServiceEndorsesWhatItChanged)
         {49, "S4504",
          "VEHICLE CONVERTED FROM MOTOR CAR TO MAXI CABWITH EFFECT FROM 03-Jun-2024AND NEW "
          "REGISTRATION NO IS KA01SL4501"},
-        // The address took effect the day after the previous one ended, not on the day of printing.
-        {54, "S4505", "ADDRESS CHANGED TO 5 PARK ROAD, MYSURU WITH EFFECT FROM 01-Jun-2024."},
+        // Dated the day the slip is composed (today), not the day the old address ended.
+        {54, "S4505", "ADDRESS CHANGED TO 5 PARK ROAD, MYSURU WITH EFFECT FROM 15-Jun-2024."},
         {50, "S4506",
          "(1) HYPOTHECATION WITH FIRST BANK, A1, A2, A3 WITH EFFECT FROM 04-Jun-2024." + kCrLf +
              "(2) LEASE AGREEMENT WITH SECOND LEASING, B1, WITH EFFECT FROM 05-Jun-2024."},

@@ -240,6 +240,26 @@ TEST_F(OwnDetScreenTest, ARegisteredVehicleLoadsItsFinanciersInsuranceAndTaxLine
     EXPECT_TRUE(ui::isLocked(screen->box("txtOName")));
 }
 
+// A series of blanks is refused on leaving the series box, before the
+// number box is reached (here by a click: Tab meets the box's own field
+// rule first); a series lets the focus on.
+TEST_F(OwnDetScreenTest, TheSeriesBoxChecksItselfWhenLeft)
+{
+    gstrScreenMode = QStringLiteral("Owner Screen");
+    auto screen = open();
+    ASSERT_TRUE(showActive(screen.get()));
+    screen->txtRegNoPrefix->setFocus();
+    ASSERT_EQ(QApplication::focusWidget(), screen->txtRegNoPrefix);
+    screen->txtRegNoPrefix->setText(QStringLiteral("   "));
+    QTest::mouseClick(screen->txtRegNo, Qt::LeftButton);
+    EXPECT_EQ(messages.texts(), QStringList{"Wrong Vehicle No."});
+    EXPECT_EQ(QApplication::focusWidget(), screen->txtRegNoPrefix);
+    screen->txtRegNoPrefix->setText(QStringLiteral("KA01MA"));
+    QTest::mouseClick(screen->txtRegNo, Qt::LeftButton);
+    EXPECT_EQ(QApplication::focusWidget(), screen->txtRegNo);
+    EXPECT_EQ(messages.texts().size(), 1);
+}
+
 TEST_F(OwnDetScreenTest, AFailedLookUpShowsTheErrorInsteadOfNoRows)
 {
     database->exec("DROP TABLE OWNER_CONTACT");
@@ -386,6 +406,7 @@ TEST_F(OwnDetScreenTest, FieldRulesRefuseBadKeysAndAPaste)
     QLineEdit *pin = screen->box("txtPinCode");
     EXPECT_EQ(ui::tag(pin), "Current Address Pin Code;N;N;;;6");
     EXPECT_EQ(pin->maxLength(), 6);
+    screen->txtRegNoPrefix->setText(QStringLiteral("KA01")); // the series box is left only with a series
     pin->setFocus();
     QApplication::processEvents();
     ASSERT_EQ(QApplication::focusWidget(), pin);

@@ -778,6 +778,25 @@ TEST_F(RoadTaxScreenTest, TheClassShowsOnlyTheParticularsItsSlabsAreChosenBy)
     EXPECT_TRUE(screen->txtOwnerName->isVisibleTo(screen->frameVchDetails));
 }
 
+// A press of the mouse on a series box that holds a series goes on into the
+// number box; an empty one keeps the focus, without a message, to be typed.
+TEST_F(RoadTaxScreenTest, APressOnTheSeriesBoxGoesOnToTheNumber)
+{
+    auto screen = open();
+    ASSERT_TRUE(showActive(screen.get()));
+    screen->cboMainLabel->setCurrentIndex(0);
+    QTest::mouseClick(screen->txtRegNoPrefix, Qt::LeftButton);
+    EXPECT_EQ(QApplication::focusWidget(), screen->txtRegNoPrefix);
+    EXPECT_TRUE(messages.shown().isEmpty()) << messages.lastText().toStdString();
+    QTest::keyClicks(screen->txtRegNoPrefix, "KA09TX");
+    screen->txtRegNo->setFocus();
+    ASSERT_EQ(QApplication::focusWidget(), screen->txtRegNo);
+    QTest::mouseClick(screen->txtRegNoPrefix, Qt::LeftButton);
+    EXPECT_EQ(QApplication::focusWidget(), screen->txtRegNo);
+    EXPECT_TRUE(screen->FrameMain->isEnabled());
+    EXPECT_TRUE(messages.shown().isEmpty()) << messages.lastText().toStdString();
+}
+
 // Goods carriers' slabs chosen by their permit: a goods carriage permit (111)
 // pays 1200 a quarter, a national permit (112) 1800.
 class PermitSlabTest : public RoadTaxScreenTest

@@ -110,6 +110,27 @@ TEST_F(PrintAccStmtTest, TheChecksBeforeAStatement)
     EXPECT_TRUE(capture->jobs().isEmpty());
 }
 
+// The screen shows no focus display: the two date boxes and the two lists
+// keep their own tool tips after the focus has passed through them.
+TEST_F(PrintAccStmtTest, TheToolTipsStayAfterTheFocusHasBeenThere)
+{
+    frmPrintAccStmt screen(nullptr, false);
+    ASSERT_TRUE(showActive(&screen));
+    const std::pair<QWidget *, QString> tips[] = {
+        {screen.cboCashier, QStringLiteral("Choose the user to whom this book has been assigned.")},
+        {screen.txtFromDate, QStringLiteral("Registration number")},
+        {screen.txtToDate, QStringLiteral("Registration number")},
+        {screen.CboDraftStatement, QStringLiteral("Choose the user to whom this book has been assigned.")},
+    };
+    for (const auto &[control, tip] : tips) {
+        control->setFocus();
+        QTest::keyClick(control, Qt::Key_Tab);
+    }
+    for (const auto &[control, tip] : tips)
+        EXPECT_EQ(control->toolTip(), tip) << control->objectName().toStdString();
+    EXPECT_TRUE(screen.windowFlags().testFlag(Qt::Tool));
+}
+
 TEST_F(PrintAccStmtTest, TheDraftStatementIsOfTheCashierNowChosen)
 {
     grantAllCashiers();

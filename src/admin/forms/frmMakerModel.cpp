@@ -21,6 +21,8 @@
 #include <QRadioButton>
 #include <QVBoxLayout>
 
+#include <array>
+
 namespace {
 
 template <typename W> W *named(W *widget, const char *name)
@@ -92,15 +94,19 @@ frmMakerModel::frmMakerModel(QWidget *parent) : ui::Form(parent)
     };
     // The boxes in their screen's order: label, name, length, first text, key filter.
     enum Filter { Digits, Decimal, Free };
+    auto edit = [&](const char *name, int maxLength, const QString &initial, Filter filter) {
+        auto *box = named(new QLineEdit(initial, fmDtls), name);
+        box->setMaxLength(maxLength);
+        m_openingText.insert(box, initial);
+        if (filter != Free)
+            setKeyFilter(box, [filter](int &key) { Main::keyNumeric(key, filter == Decimal); });
+        return box;
+    };
     auto box = [&](const char *name, const QString &label, int maxLength, const QString &initial,
                    Filter filter) {
-        auto *edit = named(new QLineEdit(initial, fmDtls), name);
-        edit->setMaxLength(maxLength);
-        m_openingText.insert(edit, initial);
-        if (filter != Free)
-            setKeyFilter(edit, [filter](int &key) { Main::keyNumeric(key, filter == Decimal); });
-        place(label, edit);
-        return edit;
+        QLineEdit *created = edit(name, maxLength, initial, filter);
+        place(label, created);
+        return created;
     };
     cboBodyType = named(new QComboBox(fmDtls), "cboBodyType");
     place(QStringLiteral("Body Type:"), cboBodyType);
@@ -119,14 +125,37 @@ frmMakerModel::frmMakerModel(QWidget *parent) : ui::Form(parent)
     place(QStringLiteral("Fuel:"), cboFuel);
     txtWidth = box("txtWidth", QStringLiteral("Width:"), 10, QStringLiteral("0"), Decimal);
     txtFloorArea = box("txtFloorArea", QStringLiteral("Floor Area:"), 10, QStringLiteral("0"), Decimal);
-    txtFrontAxleTyre = box("txtFrontAxleTyre", QStringLiteral("Tyres - Front:"), 15, {}, Free);
-    txtRearAxleTyre = box("txtRearAxleTyre", QStringLiteral("Rear"), 15, {}, Free);
-    txtOtherAxleTyre = box("txtOtherAxleTyre", QStringLiteral("Other:"), 15, {}, Free);
-    txtTandemAxleTyre = box("txtTandemAxleTyre", QStringLiteral("Tandem"), 15, {}, Free);
-    txtFrontWt = box("txtFrontWt", QStringLiteral("Axle weight (Kgs) - Front:"), 9, {}, Decimal);
-    txtRearWt = box("txtRearWt", QStringLiteral("Rear"), 9, {}, Decimal);
-    txtOtherWt = box("txtOtherWt", QStringLiteral("Other:"), 9, {}, Decimal);
-    txtTandemWt = box("txtTandemWt", QStringLiteral("Tandem"), 9, {}, Decimal);
+    // The tyres and the axle weights, each group under its caption: the four
+    // axles in a row, every box followed by "Axles".
+    auto *axles = new QGridLayout;
+    details->addLayout(axles, (cell + 2) / 3, 0, 1, 6);
+    const QString axleNames[] = {QStringLiteral("Front:"), QStringLiteral("Rear"), QStringLiteral("Other:"),
+                                 QStringLiteral("Tandem")};
+    auto axleGroup = [&](int row, const QString &caption, const std::array<const char *, 4> &names,
+                         int maxLength, Filter filter) {
+        axles->addWidget(new QLabel(caption, fmDtls), row, 0, 1, 12);
+        std::array<QLineEdit *, 4> boxes{};
+        for (int i = 0; i < 4; ++i) {
+            boxes[i] = edit(names[i], maxLength, {}, filter);
+            axles->addWidget(new QLabel(axleNames[i], fmDtls), row + 1, i * 3);
+            axles->addWidget(boxes[i], row + 1, i * 3 + 1);
+            axles->addWidget(new QLabel(QStringLiteral("Axles"), fmDtls), row + 1, i * 3 + 2);
+        }
+        return boxes;
+    };
+    const auto tyres =
+        axleGroup(0, QStringLiteral("Number description and size of tyres:"),
+                  {"txtFrontAxleTyre", "txtRearAxleTyre", "txtOtherAxleTyre", "txtTandemAxleTyre"}, 15, Free);
+    txtFrontAxleTyre = tyres[0];
+    txtRearAxleTyre = tyres[1];
+    txtOtherAxleTyre = tyres[2];
+    txtTandemAxleTyre = tyres[3];
+    const auto weights = axleGroup(2, QStringLiteral("Weight of the axles  in Kilograms:"),
+                                   {"txtFrontWt", "txtRearWt", "txtOtherWt", "txtTandemWt"}, 9, Decimal);
+    txtFrontWt = weights[0];
+    txtRearWt = weights[1];
+    txtOtherWt = weights[2];
+    txtTandemWt = weights[3];
     layout->addWidget(fmDtls);
     // The modes, the choice and the details stand together under the title,
     // whichever of them is shown; the room left stays below them.
@@ -283,6 +312,10 @@ bool frmMakerModel::modelValidate()
 
 bool frmMakerModel::modelsValidate()
 {
+    // A maker without models offers nothing to choose: the focus moves on
+    // (to another maker or mode) as it does from any other maker.
+    if (cboModels->count() == 0)
+        return true;
     if (!Main::chkChosen(cboModels))
         return false;
     const db::Recordset rs = m_master.getModelDetails(makerCode(), cboModels->currentText());
@@ -328,22 +361,33 @@ bool frmMakerModel::modelsValidate()
                 break;
             }
     }
-    m_snapshot = snapshotText();
+    m_snapshot = snapshotValues();
     return true;
 }
 
-QString frmMakerModel::snapshotText() const
+QStringList frmMakerModel::snapshotValues() const
 {
-    QString text;
+    QStringList values;
     for (const QLineEdit *box :
          {txtHorsePower, txtLadenWt, txtNoCyl, txtSaleAmt, txtSeatCap, txtStandCap, txtUnladenWt})
-        text += box->text();
-    text += QString::number(fuelCode()) + bodyType();
+        values << box->text();
+    values << QString::number(fuelCode()) << bodyType();
     for (const QLineEdit *box :
          {txtWheelbase, txtCubicCap, txtLength, txtWidth, txtHeight, txtFrontAxleTyre, txtRearAxleTyre,
           txtOtherAxleTyre, txtTandemAxleTyre, txtFrontWt, txtOtherWt, txtTandemWt, txtRearWt, txtFloorArea})
-        text += box->text();
-    return text;
+        values << box->text();
+    return values;
+}
+
+bool frmMakerModel::sameAsLoaded() const
+{
+    const QStringList now = snapshotValues();
+    if (now.size() != m_snapshot.size())
+        return false;
+    for (qsizetype i = 0; i < now.size(); ++i)
+        if (now.at(i).compare(m_snapshot.at(i), Qt::CaseInsensitive) != 0)
+            return false;
+    return true;
 }
 
 ModelValues frmMakerModel::currentValues() const
@@ -452,7 +496,7 @@ void frmMakerModel::addClicked()
         status = m_master.addMaker(txtNewMaker->text());
         success = QStringLiteral("Added a new manufacturer.");
     } else if (m_mode == Mode::Modify) {
-        if (snapshotText().compare(m_snapshot, Qt::CaseInsensitive) == 0) {
+        if (sameAsLoaded()) {
             ui::exclamation(QStringLiteral("No change in values."));
             return;
         }

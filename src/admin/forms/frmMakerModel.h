@@ -71,7 +71,11 @@ private:
     int makerCode() const;
     int fuelCode() const;
     QString bodyType() const;
-    QString snapshotText() const;
+    // The values the modify compares, one text per field in the snapshot's
+    // order: joined, "12" + "3" and "1" + "23" would read alike.
+    QStringList snapshotValues() const;
+    // True when no field differs from the loaded model's (letter case aside).
+    bool sameAsLoaded() const;
     // The text boxes of the technical data, in the screen's order.
     QList<QLineEdit *> detailBoxes() const;
     // The maker, the fuel and the values stored as numbers are there and
@@ -85,7 +89,7 @@ private:
 
     clsMaster m_master;
     Mode m_mode = Mode::None;
-    QString m_snapshot;
+    QStringList m_snapshot;
     QString m_typedAtRest;                           // the screen's values when nothing has been typed
     QHash<const QLineEdit *, QString> m_openingText; // each detail box's text when the screen opens
 };

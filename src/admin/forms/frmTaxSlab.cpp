@@ -18,12 +18,14 @@
 
 #include <QApplication>
 #include <QComboBox>
+#include <QFont>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QPalette>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTabBar>
@@ -339,6 +341,16 @@ void frmTaxSlab::buildRangeTab()
     StrRs->setForegroundRole(QPalette::ToolTipText);
     StrRs->setFrameShape(QFrame::Box);
     StrRs->setVisible(false);
+    // The tab's labels and the amount in words: bold 8.25-point Arial, the
+    // words in black on the tool tip colour.
+    QFont labelFont(QStringLiteral("Arial"));
+    labelFont.setPointSizeF(8.25);
+    labelFont.setBold(true);
+    for (QLabel *label : page->findChildren<QLabel *>(Qt::FindDirectChildrenOnly))
+        label->setFont(labelFont);
+    QPalette tip = StrRs->palette();
+    tip.setColor(QPalette::ToolTipText, Qt::black);
+    StrRs->setPalette(tip);
     SSTab1->addTab(page, QStringLiteral("Slab &Range"));
 }
 

@@ -74,6 +74,8 @@ public:
     void deleteSlabClicked();
     void newSlabClicked();
     void moveSlab(int step);
+    // Brings the vehicle tab to the front once the handler in hand has returned.
+    void jumpToVehicleTab();
     void saveAddSlabClicked();
     void deleteAddSlabClicked();
     void addAgeClicked();
@@ -116,6 +118,8 @@ private:
     bool checkUpBox(int criterion);
     bool checkTaxUpto();
     bool checkDateBox(QLineEdit *box, bool from);
+    // The Up To date is not before the From date (true while either is no date).
+    bool datesInOrder() const;
     bool checkAddFrom();
     bool checkAddTo();
     void showAmountInWords(QLineEdit *box, const QString &caption);

@@ -567,6 +567,16 @@ void frmTaxSlab::clearSlab()
     CboAddOnTax1->setCurrentIndex(0);
     CboAddOnTax2->setCurrentIndex(0);
     txtItemNo->clear();
+    // Nothing of the slab shown before stays with a new one: no route type
+    // chosen (as the screen opens), no age lines and no dates, so that the
+    // new slab is never saved with another slab's choices unnoticed.
+    for (int i = 0; i < ListRouteType->count(); ++i)
+        tick(ListRouteType, i, false);
+    ListRouteType->setCurrentRow(-1);
+    strRouteClass.clear();
+    lviewAge->clear();
+    txtEffFrom->clear();
+    txtEffUpTo->clear();
     strTaxOnVch.clear();
     blnShowAllClasses = true;
     fillVehicleClasses();

@@ -7,6 +7,7 @@
 #include "common/globals.h"
 #include "fitness/clsFitness.h"
 #include "register/clsRegistration.h"
+#include "register/fees/PrintHeads.h"
 
 #include "platform/runtime/Numbers.h"
 #include "platform/ui/BusyGuard.h"
@@ -171,8 +172,9 @@ void frmTaxSlabParm::saveCommonClicked()
             if (auto *state = window->findChild<QLabel *>(QStringLiteral("lblState")))
                 state->setText(gstrHead1 + QStringLiteral(", ") + gstrHead2 + QStringLiteral(", ") +
                                gstrPrintDesc);
-            window->setWindowTitle(QStringLiteral("Quorvel  [") + gstrHead2 + QStringLiteral(", ") +
-                                   gstrPrintDesc + QLatin1Char(']'));
+            // The caption shows the headings as the office stores them, as
+            // it will at the next start.
+            window->setWindowTitle(Main::storedMainWindowCaption());
         }
         status = registration().UpdateCommonParameters(
             QStringLiteral("SET"),

@@ -61,22 +61,30 @@ void frmTaxSlab::newSlabClicked()
     loadSlab();
     setSlabButtons();
     blnReady = true;
-    QTimer::singleShot(0, this, [this] { SSTab1->setCurrentIndex(3); });
+    jumpToVehicleTab();
 }
 
 void frmTaxSlab::moveSlab(int step)
 {
     ui::BusyGuard busy(this);
-    if (!isSlabUnchanged() && !ui::askYesNo(QStringLiteral(
-                                  "There is a change in the slab...!!! Do you want to abandon the chages?")))
-        return;
-    blnReady = false;
-    const int index = CboSlabNo->currentIndex() + step;
-    if (index >= 0 && index < CboSlabNo->count())
-        CboSlabNo->setCurrentIndex(index);
-    loadSlab();
-    setSlabButtons();
-    blnReady = true;
+    // No keeps the slab in hand and its changes; the vehicle tab comes to
+    // the front all the same.
+    if (isSlabUnchanged() || ui::askYesNo(QStringLiteral(
+                                 "There is a change in the slab...!!! Do you want to abandon the chages?"))) {
+        blnReady = false;
+        const int index = CboSlabNo->currentIndex() + step;
+        if (index >= 0 && index < CboSlabNo->count())
+            CboSlabNo->setCurrentIndex(index);
+        loadSlab();
+        setSlabButtons();
+        blnReady = true;
+    }
+    jumpToVehicleTab();
+}
+
+void frmTaxSlab::jumpToVehicleTab()
+{
+    // Once the handler has returned, as the tab's access key would.
     QTimer::singleShot(0, this, [this] { SSTab1->setCurrentIndex(3); });
 }
 
@@ -98,6 +106,12 @@ int frmTaxSlab::saveSlab(bool silent)
     if (txtSlab->toPlainText().isEmpty() || !blnSlabMade) {
         ui::information(
             QStringLiteral("Can't Save...!!! Slab is not properly made...!!! Please check...!!!"));
+        return 0;
+    }
+    if (!datesInOrder()) {
+        ui::information(QStringLiteral("Effective From Date should be less than Up To date."));
+        SSTab1->setCurrentIndex(3);
+        txtEffFrom->setFocus();
         return 0;
     }
     // A list left empty (its tab changed before the list was left, or a
@@ -245,7 +259,7 @@ void frmTaxSlab::deleteSlabClicked()
             }
         }
     }
-    QTimer::singleShot(0, this, [this] { SSTab1->setCurrentIndex(3); });
+    jumpToVehicleTab();
 }
 
 void frmTaxSlab::saveAddSlabClicked()
@@ -423,17 +437,20 @@ bool frmTaxSlab::checkDateBox(QLineEdit *box, bool from)
 {
     if (!Main::chkDate(box))
         return false;
-    QLineEdit *other = from ? txtEffUpTo : txtEffFrom;
-    if (other->text().isEmpty())
+    // The pair is checked where both are known: leaving the Up To box, and
+    // at the save. A From date past the old Up To date must not hold the
+    // focus in From, or the Up To box that would mend it cannot be reached.
+    if (from || datesInOrder())
         return true;
+    ui::information(QStringLiteral("Effective Up To Date should not be less than From date."));
+    return false;
+}
+
+bool frmTaxSlab::datesInOrder() const
+{
     const auto fromDate = rt::parseDate(txtEffFrom->text());
     const auto uptoDate = rt::parseDate(txtEffUpTo->text());
-    if (fromDate && uptoDate && *uptoDate < *fromDate) {
-        ui::information(from ? QStringLiteral("Effective From Date should be less than Up To date.")
-                             : QStringLiteral("Effective Up To Date should not be less than From date."));
-        return false;
-    }
-    return true;
+    return !fromDate || !uptoDate || *fromDate <= *uptoDate;
 }
 
 bool frmTaxSlab::checkAddFrom()

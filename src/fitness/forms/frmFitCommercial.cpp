@@ -646,8 +646,16 @@ void frmFitCommercial::applyMode()
         }
     } else {
         FrameQuery1->show();
-        if (gstrFitnessScreen == QLatin1String("Fitness Backlog"))
+        if (gstrFitnessScreen == QLatin1String("Fitness Backlog")) {
             setWindowTitle(QStringLiteral("Fitness/Inspection Backlog of Vehicle"));
+        } else if (gstrFitnessScreen == QLatin1String("Fitness Screen")) {
+            // A read-only view of a vehicle's inspection: only the number is typed.
+            setWindowTitle(QStringLiteral("Screen Report of Fitness/Inspection of Vehicle"));
+            cmdSave->hide();
+            Main::lockControls(this, true);
+            ui::setLocked(txtRegNoPrefix, false);
+            ui::setLocked(txtRegNo, false);
+        }
         lblLastFitness->hide();
         txtLastFitness->hide();
         cboVhClass->setEnabled(true);

@@ -27,9 +27,9 @@
 
 namespace {
 
-const QString kMismatch =
-    QStringLiteral("If MVI find any mismatch in Technical Parameters of Vehicles, ask owner "
-                   "to pay Alteration Fee & approve the Alteration of Vehicle.");
+const QString kMismatch = QStringLiteral(
+    "If any mismatch in Technical Parameters, ask owner to pay Alteration Fee & MVI approve the "
+    "Alteration of Vehicle first.");
 
 // Puts a column's text into a box only when the column holds something.
 void setIfFilled(QLineEdit *box, const db::Recordset &row, const QString &column)
@@ -553,7 +553,10 @@ bool frmFitCommercial::regNoValidate()
                         QStringLiteral(" not found."));
         return false;
     }
-    if (owner.field(QStringLiteral("VH_CLASS")).toInt() <= 50) {
+    // A row without a class is no non-transport vehicle: it is loaded, and
+    // the class is chosen on the screen.
+    if (!owner.text(QStringLiteral("VH_CLASS")).isEmpty() &&
+        owner.field(QStringLiteral("VH_CLASS")).toInt() <= 50) {
         ui::information(QStringLiteral("Vehicle ") + mstrVehNo +
                         QStringLiteral(" is a Non-Transport vehicle."));
         return false;

@@ -107,12 +107,8 @@ QString Field::toString() const
         const QDateTime moment = m_value.toDateTime();
         return moment.time() == QTime(0, 0) ? rt::isoDate(moment.date()) : rt::isoDateTime(moment);
     }
-    if (m_value.typeId() == QMetaType::Double) {
-        const double d = m_value.toDouble();
-        if (const auto whole = rt::exactWhole(d))
-            return QString::number(*whole);
-        return QString::number(d, 'g', 15);
-    }
+    if (m_value.typeId() == QMetaType::Double)
+        return rt::numberText(m_value.toDouble());
     return m_value.toString();
 }
 

@@ -34,6 +34,13 @@ std::optional<qint64> exactWhole(double value)
     return static_cast<qint64>(value);
 }
 
+QString numberText(double value)
+{
+    if (const auto whole = exactWhole(value))
+        return QString::number(*whole);
+    return QString::number(value, 'g', 15);
+}
+
 std::optional<int> toInt32(qint64 value)
 {
     if (value < std::numeric_limits<int>::min() || value > std::numeric_limits<int>::max())

@@ -33,6 +33,11 @@ std::optional<int> toInt32(qint64 value);
 // ("12abc" -> 12, " 1 2" -> 12, "abc" -> 0, "-3.5e2x" -> -350, "&H1F" -> 31).
 double val(const QString &text);
 
+// Str / CStr of a measured value: a whole number in all its digits, any
+// other to 15 significant digits, never cut to six ("1234567", not
+// "1.23457e+06").
+QString numberText(double value);
+
 // Text of a whole number padded with leading zeros to width ("000").
 QString zeroPad(qint64 value, int width);
 // Left-aligned text padded or cut to exactly width characters.

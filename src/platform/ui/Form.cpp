@@ -592,7 +592,7 @@ void Form::onFocusChanged(QWidget *old, QWidget *now)
     // The focus display. The focus coming back to the control painted last
     // (from a message box or a list's drop-down) finds it painted already:
     // the colour to give back stays the one it had before.
-    if (m_painted != now) {
+    if (m_focusDisplay && m_painted != now) {
         if (m_painted && ownsControl(m_painted))
             setBackColor(m_painted, m_previousBackColor);
         m_painted = nullptr;

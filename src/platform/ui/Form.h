@@ -110,6 +110,9 @@ public:
     void setPreviousBackColor(const QColor &color) { m_previousBackColor = color; }
     // Paints the focused control in the focus colour again when it lost it.
     void refreshFocusDisplay();
+    // A screen that turns the focus display off keeps its controls' own
+    // colours and tool tips while the focus moves.
+    void setFocusDisplay(bool on) { m_focusDisplay = on; }
 
     // Runs one character through the key handlers as though typed into the
     // control; answers the character to insert (0: none).
@@ -169,6 +172,7 @@ private:
     bool m_validating = false;
     bool m_fitting = false;
     bool m_scrolled = false;
+    bool m_focusDisplay = true;
     QHash<QWidget *, std::function<void(int &)>> m_keyFilters;
     QHash<QWidget *, std::function<bool()>> m_validateHandlers;
     QHash<QWidget *, std::function<void()>> m_lostFocusHandlers;

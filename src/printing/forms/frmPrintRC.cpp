@@ -158,8 +158,8 @@ void frmPrintRC::listReceiptItems(const QString &receipt)
 void frmPrintRC::showItems(const Print::PrintItems &list)
 {
     cboTransaction->addItems(list.items);
-    if (!list.message.isEmpty())
-        ui::information(list.message);
+    for (const QString &message : list.messages)
+        ui::information(message);
     if (cboTransaction->count() > 0 && cboTransaction->currentIndex() < 0)
         cboTransaction->setCurrentIndex(0);
 }

@@ -143,6 +143,9 @@ public:
     bool cboRcptNo_Validate();
     void cboTransaction_Click();
     bool txtRegNo_Validate();
+    // The series box left: a series of blanks only is refused there, before
+    // the number box is reached.
+    bool txtRegNoPrefix_Validate();
     void cmdAddHP_Click();
     void ListViewHP_ItemClick(QTreeWidgetItem *item);
     void cmdHP_Click();

@@ -426,6 +426,14 @@ bool frmOwnDet::newRegistrationBranch()
 
 // ---- Typed registration number ----------------------------------------------------
 
+bool frmOwnDet::txtRegNoPrefix_Validate()
+{
+    if (!txtRegNoPrefix->text().trimmed().isEmpty())
+        return true;
+    ui::message(QStringLiteral("Wrong Vehicle No."), ui::Icon::None);
+    return false;
+}
+
 bool frmOwnDet::txtRegNo_Validate()
 {
     const QString series = txtRegNoPrefix->text().trimmed();

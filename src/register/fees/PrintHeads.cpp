@@ -1,7 +1,7 @@
 #include "register/fees/PrintHeads.h"
 
-#include "register/fees/clsRegistrationFees.h"
 #include "common/globals.h"
+#include "register/fees/clsRegistrationFees.h"
 
 namespace Main {
 
@@ -21,6 +21,20 @@ void loadPrintHeads(const QString &printCase)
     if (printCase == QLatin1String("RCP"))
         gstrOfficeCd = rs.text(QStringLiteral("STATE_CD")) +
                        QString::number(rs.field(QStringLiteral("RTO_CD")).toLongLong());
+}
+
+QString mainWindowCaption(const QString &rtoName, const QString &stateName)
+{
+    return QStringLiteral("Quorvel  [") + rtoName + QStringLiteral(", ") + stateName + QLatin1Char(']');
+}
+
+QString storedMainWindowCaption()
+{
+    const db::Recordset rs = clsRegistrationFees().getPrintHeads(QStringLiteral("RCP"));
+    if (rs.eof())
+        return {};
+    return mainWindowCaption(rs.text(QStringLiteral("HEAD2")).trimmed(),
+                             rs.text(QStringLiteral("PRINT_DESC")).trimmed());
 }
 
 } // namespace Main

@@ -223,7 +223,7 @@ QString clsRegistration::updateNewVehicle(const NewVehicle &v) const
                                                                      v.strPvtCommercial,
                                                                      dateValue(purchaseDt),
                                                                      v.dblSaleAmt,
-                                                                     QString::number(v.dblCupicCap),
+                                                                     rt::numberText(v.dblCupicCap),
                                                                      receipt,
                                                                      v.dblFloorArea,
                                                                      v.strFitCatg});

@@ -61,6 +61,7 @@ frmMISCRcptChk::frmMISCRcptChk(QWidget *parent) : ui::Form(parent)
     auto *frames = new QStackedWidget(this);
     frameRegNo = new QGroupBox(QStringLiteral("ENTER  REGN.  NO.  ::"), frames);
     frameRegNo->setObjectName(QStringLiteral("frameRegNo"));
+    frameRegNo->setStyleSheet(QStringLiteral("QGroupBox::title { color: #FFFF80; }"));
     auto *regRow = new QHBoxLayout(frameRegNo);
     txtregs = new QLineEdit(frameRegNo);
     txtregs->setObjectName(QStringLiteral("txtregs"));

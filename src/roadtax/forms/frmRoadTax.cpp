@@ -16,6 +16,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QEvent>
 #include <QFormLayout>
 #include <QGridLayout>
 #include <QGroupBox>
@@ -124,6 +125,20 @@ frmRoadTax::frmRoadTax(QWidget *parent, bool assessment) : ui::Form(parent), bln
     SSTab1->setCurrentIndex(1);
     CboDraftCash_Click();
     restoreBuffer();
+}
+
+bool frmRoadTax::eventFilter(QObject *watched, QEvent *event)
+{
+    if (ui::Form::eventFilter(watched, event))
+        return true;
+    // The series is typed once and the clerk goes on with the number: a press
+    // on a series box that holds one puts the focus into the number box
+    // (through the series' own check). An empty series keeps the focus,
+    // without a message, so that it can be typed.
+    if (watched == txtRegNoPrefix && event->type() == QEvent::MouseButtonPress &&
+        !txtRegNoPrefix->text().trimmed().isEmpty() && txtRegNo->isVisible() && txtRegNo->isEnabled())
+        txtRegNo->setFocus(Qt::MouseFocusReason);
+    return false;
 }
 
 void frmRoadTax::buildHeader()

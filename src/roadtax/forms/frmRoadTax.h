@@ -171,6 +171,8 @@ public:
 protected:
     void keyPress(int &keyAscii) override;
     void keyUp(int key, Qt::KeyboardModifiers modifiers) override;
+    // A press of the mouse on the series box goes on into the number box.
+    bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
     // Set-up.

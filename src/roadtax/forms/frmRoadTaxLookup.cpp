@@ -169,7 +169,7 @@ bool frmRoadTax::txtRegNo_Validate()
          trailers.moveNext()) {
         const auto weight = [&trailers](const char *name) {
             const QString value = text(trailers, name);
-            return value.isEmpty() ? QString() : QStringLiteral(" ") + QString::number(rt::val(value));
+            return value.isEmpty() ? QString() : QStringLiteral(" ") + rt::numberText(rt::val(value));
         };
         gcolTrailerInfo << weight("UL_WT") + QStringLiteral(">?<") + weight("LD_WT") + QStringLiteral(">?<0");
     }

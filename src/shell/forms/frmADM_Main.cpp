@@ -3,13 +3,13 @@
 #include "common/ConnectionSettings.h"
 #include "common/Main.h"
 #include "common/OfficeSchema.h"
-#include "register/fees/PrintHeads.h"
 #include "common/PrintTexts.h"
 #include "common/clsDBConnect.h"
 #include "common/forms/MenuState.h"
 #include "common/forms/frmSettings.h"
 #include "common/globals.h"
 #include "printing/Printouts.h"
+#include "register/fees/PrintHeads.h"
 #include "shell/ShellState.h"
 #include "users/PasswordDigest.h"
 
@@ -493,8 +493,7 @@ bool frmADM_Main::load()
         ui::information(Shell::oldVersionMessage(Shell::programVersion(), version.stored));
         return false;
     }
-    setWindowTitle(QStringLiteral("Quorvel  [") + gstrHead2 + QStringLiteral(", ") + gstrPrintDesc +
-                   QLatin1Char(']'));
+    setWindowTitle(Main::mainWindowCaption(gstrHead2, gstrPrintDesc));
     m_focusTimerOn = true;
     tmLogin->start();
     tmChkDate->start();

@@ -97,6 +97,12 @@ frmPrintAccStmt::frmPrintAccStmt(QWidget *parent, bool allCashiers) : ui::Form(p
 {
     setObjectName(QStringLiteral("frmPrintAccStmt"));
     setWindowTitle(QStringLiteral("Daily Account Statement / Consolidated Account Statement").toUpper());
+    // A fixed tool window, out of the task bar.
+    setWindowFlags(Qt::Tool | Qt::WindowTitleHint | Qt::WindowCloseButtonHint |
+                   Qt::MSWindowsFixedSizeDialogHint);
+    // The focus display is off while the statements are asked for: the boxes
+    // keep their own tool tips after the focus has been in them.
+    setFocusDisplay(false);
     buildControls();
     // The list of every cashier shows every cashier's money: it needs the right, not only the menu item.
     blnStmtForAllCashiers = allCashiers && ApprovalQueue::userHolds(QStringLiteral("mnuAllAccStmt"));
@@ -122,6 +128,8 @@ frmPrintAccStmt::frmPrintAccStmt(QWidget *parent, bool allCashiers) : ui::Form(p
     Print::switchFocusTimer(false);
     // Below the main window's menu bar, as the other work screens.
     Main::placeForm(this, false, true);
+    if (testAttribute(Qt::WA_Resized))
+        setFixedSize(size());
 }
 
 frmPrintAccStmt::~frmPrintAccStmt()
