@@ -631,6 +631,7 @@ TEST_F(OwnDetValidatorsTest, AControlGivenTheFocusBringsItsTabToTheFront)
     gstrScreenMode = QStringLiteral("Owner Admin");
     frmOwnDet screen;
     ASSERT_TRUE(showActive(&screen));
+    screen.txtRegNoPrefix->setText(QStringLiteral("KA01")); // the series box is left only with a series
     screen.SSTab1->setTabVisible(3, true);
     screen.SSTab1->setTabVisible(5, false);
     screen.focusOn(screen.box("txtRetrofitting(4)"));
