@@ -28,6 +28,7 @@ struct FrameInfo
     int tab;
     const char *caption;
     int parent; // FrameOwner index of the frame around it, -1 for the tab page
+    int pairs = 3; // label-and-box pairs to a row
 };
 
 const std::vector<FieldRule> &fieldRules();
