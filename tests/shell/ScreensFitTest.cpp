@@ -16,9 +16,9 @@
 
 #include <QComboBox>
 #include <QDialog>
+#include <QLayout>
 #include <QLineEdit>
 #include <QScreen>
-#include <QLayout>
 #include <QTabWidget>
 #include <QTimer>
 
@@ -57,7 +57,8 @@ const QHash<QString, LookUp> &lookUps()
         {"mnuAdvSearch", {{{"txtRegNoPrefix", "KA01HS"}, {"txtRegNo", "4301"}}, "txtRegNo"}},
         {"mnuScrRep", {{{"txtRegNoPrefix", "KA01HS"}, {"txtRegNo", "4301"}}, "txtRegNo"}},
         // The new-vehicle counter takes cash only: a draft chosen by code adds nothing.
-        {"mnuNewReg", {{{"txtChasisNo", "MA3DEMO4101"}}, "txtChasisNo", {{"paid by draft", choose("cboMode", "D")}}}},
+        {"mnuNewReg",
+         {{{"txtChasisNo", "MA3DEMO4101"}}, "txtChasisNo", {{"paid by draft", choose("cboMode", "D")}}}},
         {"mnuFee2",
          {{{"txtVehNo", "KA01MC"}, {"txtVehNONum", "2101"}},
           "txtVehNONum",
@@ -110,13 +111,6 @@ void settle()
 QStringList outOfReach(QWidget *screen)
 {
     settle();
-    if (qEnvironmentVariableIsSet("QV_GRAB")) { // TEMP
-        static int n = 0;
-        std::cerr << "MEASURE " << screen->objectName().toStdString() << " " << screen->width() << "x" << screen->height() << " needs " << (screen->layout() ? screen->layout()->totalMinimumSize().height() : -1) << "\n";
-        if (QWidget *page = screen->findChild<QWidget *>(QStringLiteral("FrameTAB(0)")))
-            page->grab().save(QStringLiteral("/tmp/x/%1-page0.png").arg(n + 1));
-        screen->grab().save(QStringLiteral("/tmp/x/%1-%2-%3x%4.png").arg(++n).arg(screen->objectName()).arg(screen->width()).arg(screen->height()));
-    }
     QStringList out = partsOffTheMonitor(screen) + partsOutOfView(screen) + listColumnsCut(screen);
     for (QTabWidget *tabs : screen->findChildren<QTabWidget *>()) {
         if (!tabs->isVisibleTo(screen))
@@ -187,10 +181,15 @@ TEST_F(ScreensFitTest, EveryScreenOfTheMenuFitsTheCounterMonitor)
                 messages.clear();
                 EXPECT_TRUE(runLookUp(form, *lookUp))
                     << item.toStdString() << ": " << messages.texts().join('|').toStdString();
-                EXPECT_EQ(outOfReach(w).join(", ").toStdString(), "") << item.toStdString() << " after its look-up";
+                EXPECT_EQ(outOfReach(w).join(", ").toStdString(), "")
+                    << item.toStdString() << " after its look-up";
+                // What the screen grows into stays within the width it has.
+                const int width = w->width();
                 for (const auto &[state, reach] : lookUp->states) {
                     reach(w);
-                    EXPECT_EQ(outOfReach(w).join(", ").toStdString(), "") << item.toStdString() << " " << state;
+                    EXPECT_EQ(outOfReach(w).join(", ").toStdString(), "")
+                        << item.toStdString() << " " << state;
+                    EXPECT_EQ(w->width(), width) << item.toStdString() << " " << state;
                 }
             }
             w->close();

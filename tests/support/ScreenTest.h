@@ -5,8 +5,8 @@
 #include <QAbstractScrollArea>
 #include <QAbstractSpinBox>
 #include <QApplication>
-#include <QHeaderView>
 #include <QComboBox>
+#include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -87,9 +87,9 @@ inline QStringList partsOutOfView(const QWidget *screen)
         for (const QScrollBar *bar : {area->horizontalScrollBar(), area->verticalScrollBar()})
             if (bar->isVisibleTo(screen) && bar->maximum() > bar->minimum())
                 out << QStringLiteral("%1 scrolls %2 by %3 px")
-                           .arg(area->objectName(),
-                                bar->orientation() == Qt::Horizontal ? QStringLiteral("across")
-                                                                     : QStringLiteral("down"))
+                           .arg(area->objectName(), bar->orientation() == Qt::Horizontal
+                                                        ? QStringLiteral("across")
+                                                        : QStringLiteral("down"))
                            .arg(bar->maximum() - bar->minimum());
     }
     const auto isField = [](const QWidget *w) {
@@ -131,9 +131,10 @@ inline int widestTextOf(const QAbstractItemView *list, const QHeaderView *header
 {
     const QAbstractItemModel *model = list->model();
     const auto *tree = qobject_cast<const QTreeView *>(list);
-    int widest = header->isHidden() ? 0
-                                    : header->fontMetrics().horizontalAdvance(
-                                          model->headerData(column, Qt::Horizontal).toString());
+    int widest =
+        header->isHidden()
+            ? 0
+            : header->fontMetrics().horizontalAdvance(model->headerData(column, Qt::Horizontal).toString());
     const std::function<void(const QModelIndex &, int)> rows = [&](const QModelIndex &parent, int depth) {
         for (int row = 0; row < model->rowCount(parent); ++row) {
             const QModelIndex cell = model->index(row, column, parent);

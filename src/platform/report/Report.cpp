@@ -23,8 +23,8 @@ QFont makeFont(const FontStyle &style)
     QFont font;
     // The layout's faces first; a letter none of them has (the region's
     // script) comes from the region's fonts, which the PDF then embeds.
-    font.setFamilies(rt::withRegionFallback(style.families.isEmpty() ? QStringList{font.family()}
-                                                                     : style.families));
+    font.setFamilies(
+        rt::withRegionFallback(style.families.isEmpty() ? QStringList{font.family()} : style.families));
     if (style.fixedPitch) {
         font.setStyleHint(QFont::TypeWriter, QFont::PreferMatch);
         font.setFixedPitch(true);

@@ -5,9 +5,9 @@
 #include "platform/runtime/Fonts.h"
 
 #include <QFont>
-#include <QProxyStyle>
 #include <QMetaEnum>
 #include <QPointer>
+#include <QProxyStyle>
 
 namespace ui {
 

@@ -319,6 +319,8 @@ void frmOwnDet::buildTopFrames(QWidget *top)
     txtRegNo->setObjectName(QStringLiteral("txtRegNo"));
     txtRegNo->setMaxLength(4);
     ui::setTag(txtRegNo, QStringLiteral("Registration No Sequence;N;N"));
+    ui::fitToLength(txtRegNoPrefix);
+    ui::fitToLength(txtRegNo);
     number->addWidget(new QLabel(QStringLiteral("Registration No:"), FrameQuery1));
     number->addWidget(txtRegNoPrefix);
     number->addWidget(txtRegNo);
