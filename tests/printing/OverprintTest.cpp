@@ -100,7 +100,8 @@ TEST_F(OverprintTest, NoTextOfACertificateOrStatementPrintsOverAnother)
 }
 
 // The dynamic query's reports on every vehicle of the demo office: no two
-// texts meet, every column heading prints on one line over its column, and
+// texts meet, every column heading and caption prints on one line within its
+// box, and
 // a page of the detail report holds more than a handful of vehicles.
 TEST_F(OverprintTest, TheDynamicQuerysReportsPrintEveryTextApart)
 {
@@ -120,7 +121,8 @@ TEST_F(OverprintTest, TheDynamicQuerysReportsPrintEveryTextApart)
     for (const report::Report *printout : {&detail, &counts}) {
         EXPECT_EQ(printout->overprints().join(QLatin1Char('\n')).toStdString(), "");
         for (const report::PrintedText &text : printout->printedTexts()) {
-            if (!text.control.startsWith(QLatin1String("lblHead")))
+            if (!text.control.startsWith(QLatin1String("lblHead")) &&
+                !text.control.endsWith(QLatin1String("Caption")))
                 continue;
             const report::Control &heading = printout->control(text.control);
             EXPECT_LT(text.box.height(), 1.5 * 8 * 20) << text.control.toStdString() << " wraps";

@@ -112,6 +112,14 @@ QStringList outOfReach(QWidget *screen)
 {
     settle();
     QStringList out = partsOffTheMonitor(screen) + partsOutOfView(screen) + listColumnsCut(screen);
+    // The offscreen monitor has no window manager: on a counter's desktop the
+    // main window's title bar (some 30 px) pushes the screens down as well,
+    // and they must still end above the 48 px kept for their own frame.
+    constexpr int kTitleBar = 30;
+    constexpr int kFrameAllowance = 48;
+    if (const int bottom = screen->frameGeometry().bottom() + kTitleBar;
+        bottom > screen->screen()->availableGeometry().bottom() - kFrameAllowance)
+        out << QStringLiteral("%1 ends at %2 below a title bar").arg(screen->objectName()).arg(bottom);
     for (QTabWidget *tabs : screen->findChildren<QTabWidget *>()) {
         if (!tabs->isVisibleTo(screen))
             continue;
@@ -216,6 +224,10 @@ TEST_F(ScreensFitTest, TheTallestScreensStayBelowTheMainWindowsMenuBar)
     startAsAdministrator(main);
     if (HasFatalFailure())
         return;
+    // The office opened for the day as it is stored: the main window's
+    // refresh, which reads the stored state every two seconds, keeps it open
+    // however long the screens take.
+    TestDatabase::openCounters(QStringLiteral("ADMIN"));
     gblnDayBegun = gblnFeeCounterOpen = gblnTaxCounterOpen = true;
     ASSERT_EQ(QGuiApplication::primaryScreen()->size(), kCounterMonitor);
     main.show();

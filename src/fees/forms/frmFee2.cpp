@@ -87,9 +87,12 @@ void frmFee2::buildControls()
     txtVehNONum = textBox(this, "txtVehNONum", 4, QStringLiteral("Vehicle No Series;N;N"));
     auto *Label1 = new QLabel(QStringLiteral("Enter Vehicle No:"), this);
     Label1->setObjectName(QStringLiteral("Label1"));
+    ui::fitToLength(txtVehNo);
+    ui::fitToLength(txtVehNONum);
     numberRow->addWidget(Label1);
     numberRow->addWidget(txtVehNo);
     numberRow->addWidget(txtVehNONum);
+    numberRow->addStretch();
     layout->addLayout(numberRow);
 
     // Two particulars to a row: the fee lines below keep the screen's height.
@@ -207,6 +210,10 @@ void frmFee2::buildControls()
                 {"Branch Name", txtBranchName},
                 {"Dated", txtDraftDate},
                 {"Amount", txtDraftAmt}});
+    // Its place is kept while cash is chosen: a draft leaves the screen's width as it is.
+    QSizePolicy keep = fmDrafts->sizePolicy();
+    keep.setRetainSizeWhenHidden(true);
+    fmDrafts->setSizePolicy(keep);
     paymentRow->addWidget(fmDrafts, 1);
     layout->addLayout(paymentRow);
     layout->addStretch();

@@ -326,9 +326,12 @@ void frmOwnDet::buildTopFrames(QWidget *top)
     number->addWidget(txtRegNo);
     row->addWidget(FrameQuery1, 1);
 
-    fmVerify = new QGroupBox(QStringLiteral("Verification"), top);
+    // Its caption stands beside the decision: a frame's title line would make
+    // the whole line taller.
+    fmVerify = new QGroupBox(top);
     fmVerify->setObjectName(QStringLiteral("fmVerify"));
     auto *verify = new QHBoxLayout(fmVerify);
+    verify->addWidget(new QLabel(QStringLiteral("Verification:"), fmVerify));
     optVerified = new QRadioButton(QStringLiteral("Approve"), fmVerify);
     optVerified->setObjectName(QStringLiteral("optVerified"));
     optNotVerified = new QRadioButton(QStringLiteral("Disapprove"), fmVerify);
