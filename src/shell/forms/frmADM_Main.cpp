@@ -3,13 +3,13 @@
 #include "common/ConnectionSettings.h"
 #include "common/Main.h"
 #include "common/OfficeSchema.h"
-#include "register/fees/PrintHeads.h"
 #include "common/PrintTexts.h"
 #include "common/clsDBConnect.h"
 #include "common/forms/MenuState.h"
 #include "common/forms/frmSettings.h"
 #include "common/globals.h"
 #include "printing/Printouts.h"
+#include "register/fees/PrintHeads.h"
 #include "shell/ShellState.h"
 #include "users/PasswordDigest.h"
 
@@ -65,6 +65,9 @@ frmADM_Main::frmADM_Main(QWidget *parent) : QMainWindow(parent)
     setFixedSize(ui::twipsToPixels(11925), ui::twipsToPixels(8580));
 
     buildMenus();
+    for (const QAction *action : std::as_const(m_items))
+        if (action->isVisible())
+            m_shownAtStart.insert(action);
     buildStatusBar();
     buildCommands();
 
