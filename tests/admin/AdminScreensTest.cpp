@@ -542,6 +542,31 @@ TEST_F(BlackListScreenTest, AComplaintTypePast99IsItself)
         << screen.cboComplainType->currentText().toStdString();
 }
 
+// The complaint's boxes show what they hold whole: a registration number, a
+// chassis number of thirty characters, the complaint's and the action's dates.
+TEST_F(BlackListScreenTest, TheComplaintsBoxesShowTheirTextWhole)
+{
+    database->exec(
+        QStringLiteral("INSERT INTO VEH_BLACK_LIST (REGN_NO, COMPLAIN_TYPE, COMPLAIN, COMPLAIN_DT) "
+                       "VALUES ('AB    0007', 1, 'STOLEN', '2024-06-15')"));
+    frmBlackList screen;
+    ASSERT_TRUE(showActive(&screen));
+    search(screen, QStringLiteral("7"));
+    ASSERT_EQ(screen.lstBlackListVch->topLevelItemCount(), 1);
+    emit screen.lstBlackListVch->itemClicked(screen.lstBlackListVch->topLevelItem(0), 0);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+    QCoreApplication::processEvents();
+    const QList<std::pair<QLineEdit *, QString>> boxes{{screen.txtRegNo, QStringLiteral("KA01AB")},
+                                                       {screen.txtRegSr, QStringLiteral("0007")},
+                                                       {screen.txtChasisNo, QString(30, QLatin1Char('8'))},
+                                                       {screen.txtComplainDt, QStringLiteral("28-Dec-2026")},
+                                                       {screen.txtActionDt, QStringLiteral("28-Dec-2026")}};
+    for (const auto &[box, text] : boxes) {
+        ASSERT_TRUE(box->isVisible()) << box->objectName().toStdString();
+        EXPECT_TRUE(showsWhole(box, text)) << box->objectName().toStdString() << " " << box->width();
+    }
+}
+
 TEST_F(BlackListScreenTest, ANewComplaintAndItsActionLeaveAClosedTwinAlone)
 {
     const QString regn = QStringLiteral("AB    0007");
@@ -603,6 +628,7 @@ protected:
         screen->txtAlpha2->setText(QStringLiteral("A"));
         screen->txtNumber->setText(from);
         screen->txtToNo->setText(to);
+        messages.answer(ui::Answer::Yes); // the block's question, or the refusal before it
         click(screen->cmdBlock);
     }
     int blocked() { return value(QStringLiteral("SELECT COUNT(*) FROM BLOCK_VEH")).toInt(); }
@@ -612,7 +638,10 @@ protected:
 TEST_F(BlockScreenTest, BlocksExactlyTheRangeTheBoxesShow)
 {
     block(QStringLiteral("1"), QStringLiteral("10"));
-    EXPECT_EQ(messages.lastText(), QStringLiteral("Vehicle No blocked."));
+    EXPECT_EQ(messages.texts(),
+              QStringList({QStringLiteral("Block vehicle number KA01MA0001 to KA01MA0010 (10 numbers)?"),
+                           QStringLiteral("Vehicle No blocked.\r\nKA01MA0001 to KA01MA0010 (10 numbers)")}));
+    EXPECT_EQ(messages.shown().first().defaultAnswer, ui::Answer::No);
     EXPECT_EQ(blocked(), 10);
     EXPECT_EQ(value(QStringLiteral("SELECT MIN(REGN_NO) || MAX(REGN_NO) || MIN(BLOCKED_BY) FROM BLOCK_VEH"))
                   .toString(),
@@ -631,6 +660,7 @@ TEST_F(BlockScreenTest, BlocksExactlyTheRangeTheBoxesShow)
     // One number in single-number mode, whatever range was accepted before.
     click(screen->optBlockVehNo);
     block(QStringLiteral("11"), QStringLiteral("15"));
+    EXPECT_EQ(messages.lastText(), QStringLiteral("Vehicle No blocked.\r\nKA01MA0011"));
     EXPECT_EQ(blocked(), 11);
     EXPECT_EQ(value(QStringLiteral("SELECT COUNT(*) FROM BLOCK_VEH WHERE REGN_NO = 'KA01MA0011'")).toInt(),
               1);
@@ -646,6 +676,27 @@ TEST_F(BlockScreenTest, ARangeWithRegisteredNumbersNamesThemAllAndBlocksNothing)
     block(QStringLiteral("9"), QStringLiteral("4"));
     EXPECT_EQ(messages.lastText(), QStringLiteral("Upto Number cannot be below the From Number."));
     EXPECT_EQ(blocked(), 0);
+}
+
+// No to the question blocks nothing; a letter typed into a series letter
+// box the series filled takes the place of its letter.
+TEST_F(BlockScreenTest, TheBlockAsksFirstAndATypedLetterReplacesTheSeriesLetter)
+{
+    click(screen->optBlockVehNo);
+    screen->txtAlpha1->setText(QStringLiteral("M"));
+    screen->txtAlpha2->setText(QStringLiteral("A"));
+    screen->txtNumber->setText(QStringLiteral("7"));
+    messages.answer(ui::Answer::No);
+    click(screen->cmdBlock);
+    EXPECT_EQ(messages.lastText(), QStringLiteral("Block vehicle number KA01MA0007?"));
+    EXPECT_EQ(blocked(), 0);
+
+    ASSERT_TRUE(showActive(screen.get()));
+    QTest::mouseClick(screen->txtAlpha1, Qt::LeftButton);
+    ASSERT_EQ(QApplication::focusWidget(), screen->txtAlpha1);
+    screen->txtAlpha1->end(false);
+    QTest::keyClicks(screen->txtAlpha1, QStringLiteral("b"));
+    EXPECT_EQ(screen->txtAlpha1->text(), QStringLiteral("B"));
 }
 
 } // namespace

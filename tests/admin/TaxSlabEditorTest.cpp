@@ -20,6 +20,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTabWidget>
+#include <QTest>
 #include <QTreeWidget>
 
 namespace {
@@ -125,6 +126,29 @@ TEST_F(TaxSlabEditorTest, SaveRefusalsAndAChangeOfTheSeatDeductionAlone)
     EXPECT_TRUE(second.isSlabUnchanged());
     EXPECT_EQ(second.CmdShowVch->text(), "Show &All");
     EXPECT_EQ(second.ListVchClass->count(), 1); // only the slab's classes
+}
+
+// Ctrl+A in the rate box of a stored slab, then the new rate: the rate
+// typed replaces the one shown, rather than being added to its digits.
+TEST_F(TaxSlabEditorTest, CtrlAThenTypingReplacesTheRate)
+{
+    frmTaxSlab editor;
+    ASSERT_TRUE(showActive(&editor));
+    buildCabSlab(editor);
+    editor.SaveCmd->click();
+    ASSERT_EQ(editor.lblSlab->text(), "Slab:1");
+    QApplication::processEvents(); // the save brings the vehicle tab to the front
+    editor.SSTab1->setCurrentIndex(1);
+    QTest::mouseClick(editor.txtTaxRate, Qt::LeftButton);
+    ASSERT_EQ(QApplication::focusWidget(), editor.txtTaxRate) << messages.texts().join('|').toStdString();
+    editor.txtTaxRate->end(false);
+    QTest::keyClick(editor.txtTaxRate, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClicks(editor.txtTaxRate, "450");
+    EXPECT_EQ(editor.txtTaxRate->text(), "450");
+    QTest::keyClick(editor.txtTaxRate, Qt::Key_Tab);
+    QTest::mouseClick(editor.SaveCmd, Qt::LeftButton);
+    EXPECT_EQ(messages.lastText(), "Tax Slab is Successfully Modified...!!!");
+    EXPECT_EQ(database->scalar("SELECT FLAT_RATE FROM TAX_SLAB WHERE SLAB_CODE = 1").toDouble(), 450.0);
 }
 
 TEST_F(TaxSlabEditorTest, AnEditorLeftOpenNeverWritesOverASlabChangedElsewhere)

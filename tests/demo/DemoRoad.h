@@ -84,6 +84,9 @@ protected:
         Wiring::registerScreens();
         capture.emplace(printouts.path());
         main = std::make_unique<frmADM_Main>();
+        // The screens open over the main window and below its menu bar, as
+        // they do for a user, with the room that leaves them.
+        main->show();
     }
     void TearDown() override
     {

@@ -440,6 +440,37 @@ TEST_F(FeeCollectionTest, ExitClosesAtTheFirstPressWhateverTheNumberBoxHolds)
     }
 }
 
+// A date refused by its check keeps the focus with its text selected, and
+// Ctrl+A selects it again once the caret has moved: what is typed next
+// replaces it, in a box that is full.
+TEST_F(FeeCollectionTest, ARefusedDateIsReplacedByTheNextOneTyped)
+{
+    ASSERT_TRUE(showActive(screen.get()));
+    ASSERT_TRUE(lookUp("KA01MA", "1003"));
+    ASSERT_TRUE(choose(0, 39));
+    screen->dropPendingCheck();
+    QLineEdit *sale = screen->txtSaleDt;
+    sale->setFocus();
+    QApplication::processEvents();
+    const QString future = rt::formatDate(rt::Clock::today().addDays(5));
+    const QString past = rt::formatDate(rt::Clock::today().addDays(-3));
+    QTest::keyClicks(sale, future);
+    QTest::keyClick(sale, Qt::Key_Tab);
+    EXPECT_EQ(messages.lastText(), "Sale/Auction Date should be between Registration date and Current Date.");
+    ASSERT_EQ(QApplication::focusWidget(), sale);
+    EXPECT_EQ(sale->selectedText(), future);
+
+    QTest::mouseClick(sale, Qt::LeftButton, {}, QPoint(sale->width() - 4, sale->height() / 2));
+    ASSERT_FALSE(sale->hasSelectedText());
+    QTest::keyClick(sale, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClicks(sale, past);
+    EXPECT_EQ(sale->text(), past);
+    messages.clear();
+    QTest::keyClick(sale, Qt::Key_Tab);
+    EXPECT_TRUE(messages.shown().isEmpty()) << messages.texts().join('|').toStdString();
+    EXPECT_NE(QApplication::focusWidget(), sale);
+}
+
 TEST_F(FeeCollectionTest, ADateIsTypedAsTheBoxShowsDates)
 {
     ASSERT_TRUE(showActive(screen.get()));

@@ -107,6 +107,25 @@ TEST_F(NewVehicleFeeTest, AnEmptyFeeLineSendsTheCashierToTheOwnersName)
         << (QApplication::focusWidget() ? QApplication::focusWidget()->objectName().toStdString() : "none");
 }
 
+// The wheel rolled over the fee lines on the way to the totals changes no
+// fee: only a list with the focus takes it.
+TEST_F(NewVehicleFeeTest, TheWheelOverAnUnfocusedFeeListChangesNothing)
+{
+    ASSERT_TRUE(showActive(screen.get()));
+    bringUpTheCar();
+    screen->txtOName->setFocus();
+    QApplication::processEvents();
+    const QString total = screen->txtGrTot->text();
+    QComboBox *line5 = screen->cboFee1[4];
+    ASSERT_TRUE(line5->isEnabled() && line5->isVisible());
+    const int chosen = line5->currentIndex();
+    for (int notches : {-1, -1, 1})
+        rollWheel(line5, notches);
+    EXPECT_EQ(line5->currentIndex(), chosen);
+    EXPECT_EQ(screen->txtGrTot->text(), total);
+    EXPECT_EQ(QApplication::focusWidget(), screen->txtOName);
+}
+
 TEST_F(NewVehicleFeeTest, TheLookUpRefusesWhatHasNoUsableInspection)
 {
     database->exec("INSERT INTO FIT_CANCEL (REGN_NO) VALUES ('N9941')");

@@ -15,6 +15,7 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QScrollArea>
+#include <QScrollBar>
 #include <QTabWidget>
 #include <QTest>
 #include <QVBoxLayout>
@@ -256,6 +257,83 @@ TEST_F(FormTest, AButtonsKeyPressesTheButtonAndNeverPicksInAList)
     QTest::qWait(200);
     EXPECT_EQ(saves, 2);
     EXPECT_EQ(list->currentIndex(), 0);
+}
+
+// What the user types replaces the text he meant to replace: after Ctrl+A
+// (which no key filter knows), after a refusal of the box's check, and in a
+// full one-character box; Enter on a focused button presses it.
+TEST_F(FormTest, TypingReplacesSelectedRefusedAndOneCharacterTextAndEnterPressesAButton)
+{
+    form.txtName->setText("x");
+    form.setValidateHandler(form.txtDigits, [this] { return form.txtDigits->text() != "13"; });
+
+    // Ctrl+A in a digits-only box, then a digit.
+    form.txtDigits->setText("0400");
+    form.txtDigits->setFocus();
+    QApplication::processEvents();
+    form.txtDigits->setCursorPosition(4);
+    QTest::keyClick(form.txtDigits, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClicks(form.txtDigits, "13");
+    EXPECT_EQ(form.txtDigits->text(), "13");
+
+    // Refused when left by a key and by a click: the focus comes back with the text selected.
+    QTest::keyClick(form.txtDigits, Qt::Key_Backtab);
+    EXPECT_EQ(QApplication::focusWidget(), form.txtDigits);
+    EXPECT_EQ(form.txtDigits->selectedText(), "13");
+    form.txtDigits->setCursorPosition(2);
+    QTest::mouseClick(form.txtOther, Qt::LeftButton);
+    EXPECT_EQ(QApplication::focusWidget(), form.txtDigits);
+    EXPECT_EQ(form.txtDigits->selectedText(), "13");
+    QTest::keyClicks(form.txtDigits, "4");
+    EXPECT_EQ(form.txtDigits->text(), "4");
+
+    // A letter typed into a full one-letter box takes the place of its letter.
+    form.txtOther->setMaxLength(1);
+    form.txtOther->setText("M");
+    QTest::mouseClick(form.txtOther, Qt::LeftButton);
+    ASSERT_EQ(QApplication::focusWidget(), form.txtOther);
+    form.txtOther->setCursorPosition(1);
+    QTest::keyClicks(form.txtOther, "b");
+    EXPECT_EQ(form.txtOther->text(), "B");
+
+    // Enter on a button presses it (the screen's Enter would move on as Tab).
+    form.cmdClear->setFocus();
+    QApplication::processEvents();
+    QTest::keyClick(form.cmdClear, Qt::Key_Return);
+    QApplication::processEvents();
+    EXPECT_EQ(form.clears, 1);
+    EXPECT_EQ(QApplication::focusWidget(), form.cmdClear);
+}
+
+// The wheel changes only the list that has the focus: over another one it
+// scrolls what the list stands in, and never takes the focus to the list.
+TEST_F(FormTest, TheWheelChangesOnlyTheFocusedList)
+{
+    form.txtName->setText("x");
+    auto *area = new QScrollArea(&form);
+    area->setFixedHeight(80);
+    auto *inner = new QWidget;
+    auto *column = new QVBoxLayout(inner);
+    auto *list = new QComboBox(inner);
+    list->addItems({"ONE", "TWO", "THREE"});
+    column->addWidget(list);
+    column->addSpacing(400);
+    area->setWidget(inner);
+    form.layout()->addWidget(area);
+    area->show();
+    QApplication::processEvents();
+
+    rollWheel(list, -1);
+    EXPECT_EQ(list->currentIndex(), 0);
+    EXPECT_GT(area->verticalScrollBar()->value(), 0);
+    EXPECT_EQ(QApplication::focusWidget(), form.txtName);
+
+    area->verticalScrollBar()->setValue(0);
+    list->setFocus();
+    QApplication::processEvents();
+    ASSERT_EQ(QApplication::focusWidget(), list);
+    rollWheel(list, -1);
+    EXPECT_EQ(list->currentIndex(), 1);
 }
 
 TEST(Controls, ArraysPropertiesAndTwips)

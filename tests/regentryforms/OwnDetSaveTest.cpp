@@ -24,10 +24,13 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMainWindow>
+#include <QMenuBar>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScreen>
+#include <QScrollArea>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTreeWidget>
@@ -677,17 +680,41 @@ TEST_F(OwnDetSaveTest, TheApprovalListFitsTheDisplay)
 
 namespace {
 
-TEST_F(OwnDetSaveTest, AReceiptTypedAndEnteredIsLookedUp)
+// The officer types a receipt and leaves the box with Tab or Enter, as he
+// would: its one case opens, also when the list has too little room below
+// the main window's menu bar and its controls scroll.
+TEST_F(OwnDetSaveTest, AReceiptTypedAndLeftByTabOrEnterOpensItsCase)
 {
-    gCnn.execute("INSERT INTO VERIFY_DTLS (STATE_CD, RTO_CD, RCPT_NO, REGN_NO, PUR_CD) VALUES "
-                 "('KA', 1, 'A9', 'KA01AB4402', 50), ('KA', 1, 'A10', 'KA01AB4401', 50)");
-    auto list = officer("R", approve);
-    ASSERT_TRUE(showActive(list.get()));
-    list->txtRcptNo->setFocus();
-    QTest::keyClicks(list->txtRcptNo, "A9");
-    QTest::keyClick(list->txtRcptNo, Qt::Key_Return);
-    QTest::qWait(50); // the focus moves on once the key is handled
-    EXPECT_TRUE(list->lblHint->text().endsWith("For Receipt No A9")) << list->lblHint->text().toStdString();
+    ASSERT_TRUE(enterAddressChange()) << messages.texts().join('|').toStdString();
+    QMainWindow main;
+    main.menuBar()->addMenu(QStringLiteral("&Application"));
+    struct Case
+    {
+        const char *what;
+        Qt::Key key;
+        bool scrolled;
+    };
+    const Case cases[]{{"Tab", Qt::Key_Tab, false},
+                       {"Enter", Qt::Key_Return, false},
+                       {"Tab, the list scrolled", Qt::Key_Tab, true},
+                       {"Enter, the list scrolled", Qt::Key_Return, true}};
+    for (const Case &c : cases) {
+        if (c.scrolled) {
+            main.setGeometry(100, 480, 800, 150);
+            main.show();
+            ASSERT_TRUE(QTest::qWaitForWindowExposed(&main));
+        }
+        int opened = 0;
+        auto list = officer("R", [&opened](frmOwnDet &) { ++opened; });
+        ASSERT_TRUE(showActive(list.get()));
+        ASSERT_EQ(list->findChild<QScrollArea *>() != nullptr, c.scrolled) << c.what;
+        QTest::mouseClick(list->txtRcptNo, Qt::LeftButton);
+        QTest::keyClicks(list->txtRcptNo, "E4402");
+        QTest::keyClick(list->txtRcptNo, c.key);
+        EXPECT_TRUE(QTest::qWaitFor([&opened] { return opened > 0; }, 2000)) << c.what;
+        EXPECT_EQ(opened, 1) << c.what;
+        EXPECT_TRUE(list->lblHint->text().endsWith("For Receipt No E4402")) << c.what;
+    }
 }
 
 } // namespace

@@ -7,6 +7,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLineEdit>
+#include <QMessageBox>
 #include <QProgressDialog>
 #include <QPushButton>
 #include <QTimer>
@@ -248,6 +249,37 @@ TEST_F(LargeOfficeSearchTest, ASearchStopsOnceItHasReadForMoreThanAMinute)
     EXPECT_EQ(screen.lstSearchCases->topLevelItemCount(), 0);
     EXPECT_EQ(screen.lstSearchConsolidated->topLevelItemCount(), 0);
     EXPECT_EQ(screen.cmdSearch->text(), "Search [0.00 Minutes]");
+}
+
+// A search that finds nothing says so in a box the user answers with
+// Return: no progress window of the search comes up over it meanwhile.
+TEST_F(DatabaseTest, ASearchThatFindsNothingLeavesItsMessageAnswerableWithReturn)
+{
+    gstrPurCdList = QStringLiteral("Admin");
+    frmREGN_Search screen;
+    ASSERT_TRUE(showActive(&screen));
+    QString front;
+    bool leftOpen = false;
+    // Later than the progress window would come up.
+    QTimer::singleShot(900, [&] {
+        QWidget *modal = QApplication::activeModalWidget();
+        const auto *box = qobject_cast<QMessageBox *>(modal);
+        front = box ? box->text() : modal ? QString::fromLatin1(modal->metaObject()->className()) : "nothing";
+        QWidget *focus = QApplication::focusWidget();
+        QTest::keyClick(focus && modal && modal->isAncestorOf(focus) ? focus : modal, Qt::Key_Return);
+        // A box the key did not reach is closed, so that the test ends.
+        QTimer::singleShot(100, [&leftOpen] {
+            for (QWidget *top : QApplication::topLevelWidgets())
+                if (auto *open = qobject_cast<QMessageBox *>(top); open && open->isVisible()) {
+                    leftOpen = true;
+                    open->done(QMessageBox::Ok);
+                }
+        });
+    });
+    screen.cmdSearch->click();
+    gstrPurCdList.clear();
+    EXPECT_EQ(front, "There is No Record For These Type of Criteria.");
+    EXPECT_FALSE(leftOpen);
 }
 
 } // namespace

@@ -178,6 +178,36 @@ TEST_F(ShellTest, LoginShowsExactlyTheGrantedItemsAndLogOffHidesThem)
     EXPECT_FALSE(visible(main, "mnuRegn"));
 }
 
+// Items withdrawn from a user while she works are no rows of hers at log-off:
+// they are hidden all the same, and the next user sees only her own.
+TEST_F(ShellTest, LogOffHidesEveryItemItShowedWhateverTheLeavingUserHoldsNow)
+{
+    addUser("CLERK", "mnuOwnDetails#mnuFitCancel");
+    addUser("CASHIER", "mnuNewReg");
+    frmADM_Main main;
+    ui::ScriptedMessages messages;
+    ASSERT_TRUE(logIn(main, "CLERK", "secret"));
+    ASSERT_TRUE(visible(main, "mnuOwnDetails"));
+    // The administrator, at another workstation, leaves her one other item.
+    gstrUserId = QStringLiteral("ADMIN");
+    ASSERT_EQ(
+        clsCheckUser().addAppUser("CLERK", QString(), "mnuDayBegin", 1, "ADMIN", false, "Test User", false),
+        "success");
+    gstrUserId = QStringLiteral("CLERK");
+
+    messages.answer(ui::Answer::Yes);
+    main.mnuLogOff_Click();
+    for (const char *name : {"mnuOwnDetails", "mnuRegn", "mnuFitCancel", "mnuVehFitness"})
+        EXPECT_FALSE(visible(main, name)) << name;
+    EXPECT_TRUE(visible(main, "mnuVehFitnessNA"));
+
+    ASSERT_TRUE(logIn(main, "CASHIER", "secret"));
+    EXPECT_TRUE(visible(main, "mnuNewReg"));
+    for (const char *name : {"mnuOwnDetails", "mnuRegn", "mnuFitCancel", "mnuVehFitness", "mnuDayBegin"})
+        EXPECT_FALSE(visible(main, name)) << name;
+    EXPECT_FALSE(MenuState::isAvailable("mnuOwnDetails"));
+}
+
 TEST_F(ShellTest, LoginOpensTheCashiersCounterOncePerDay)
 {
     addUser("CASH1", "mnuNewReg#mnuCashClose");
@@ -487,9 +517,12 @@ TEST_F(ShellTest, MenuCommandsSetModesAndMessages)
     EXPECT_TRUE(main.runCommand("mnuPmtFee"));
     EXPECT_EQ(messages.texts(), QStringList{"Day Begin Process Not Started."});
     messages.clear();
-    EXPECT_TRUE(main.runCommand("mnuTaxInstColl"));
-    EXPECT_TRUE(main.runCommand("mnuF11"));
-    EXPECT_TRUE(messages.texts().isEmpty());
+    // An item that opens no screen says so.
+    for (const char *item : {"mnuTaxStatement", "mnuF11"})
+        EXPECT_TRUE(main.runCommand(item));
+    EXPECT_EQ(messages.texts(),
+              (QStringList{"\"Tax Statement\" is not part of this program.",
+                           "\"Show Total Fee & Tax Collected\" is not part of this program."}));
 
     // An approval list restores the approval mode when it closes.
     QString modeWhileOpen;
@@ -604,6 +637,28 @@ TEST_F(ShellTest, LoginBoxesFilterTheUserNameButNotThePassword)
     login.txtUserName->setFocus();
     QTest::keyClick(login.txtUserName, Qt::Key_Return);
     EXPECT_TRUE(QTest::qWaitFor([&] { return QApplication::focusWidget() == login.txtPassword; }, 5000));
+}
+
+// The keyboard alone logs in: Enter moves from box to box and on to OK,
+// and Enter on OK presses it.
+TEST_F(ShellTest, EnterLogsIn)
+{
+    addUser("CLERK", "mnuFitCancel");
+    frmADM_Main main;
+    ui::ScriptedMessages messages;
+    frmLogin login(&main);
+    ASSERT_TRUE(showActive(&login));
+    login.txtUserName->setFocus();
+    QTest::keyClicks(login.txtUserName, "CLERK");
+    QTest::keyClick(login.txtUserName, Qt::Key_Return);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return QApplication::focusWidget() == login.txtPassword; }, 5000));
+    QTest::keyClicks(login.txtPassword, "secret");
+    QTest::keyClick(login.txtPassword, Qt::Key_Return);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return QApplication::focusWidget() == login.cmdOK; }, 5000));
+    QTest::keyClick(login.cmdOK, Qt::Key_Return);
+    EXPECT_EQ(login.result(), QDialog::Accepted) << messages.texts().join('|').toStdString();
+    EXPECT_EQ(gstrUserId, "CLERK");
+    EXPECT_TRUE(visible(main, "mnuFitCancel"));
 }
 
 TEST_F(ShellTest, StartOfAnOlderProgramEndsAndKeepsTheOfficesVersion)

@@ -19,7 +19,9 @@
 #include <QTableView>
 #include <QTest>
 #include <QTreeView>
+#include <QWheelEvent>
 #include <QWidget>
+#include <QtTest/qtestspontaneevent.h>
 
 #include <algorithm>
 #include <functional>
@@ -193,4 +195,18 @@ inline bool showsWhole(const QLineEdit *box, const QString &text)
     constexpr int kInnerMargins = 2 * 2; // the box keeps two pixels free on either side
     return area.width() - margins.left() - margins.right() - kInnerMargins >=
            box->fontMetrics().horizontalAdvance(text);
+}
+
+// Rolls the mouse wheel over the middle of a control as a user does: the
+// event comes from the window system, so that a control that ignores it
+// passes it on to the controls under it.
+inline void rollWheel(QWidget *over, int notches)
+{
+    const QPointF at = QRectF(over->rect()).center();
+    QWheelEvent wheel(at, over->mapToGlobal(at), QPoint(),
+                      QPoint(0, notches * QWheelEvent::DefaultDeltasPerStep), Qt::NoButton, Qt::NoModifier,
+                      Qt::NoScrollPhase, false);
+    // Sent as the window system's own (sendEvent would make it the program's).
+    QSpontaneKeyEvent::setSpontaneous(&wheel);
+    QCoreApplication::instance()->notify(over, &wheel);
 }

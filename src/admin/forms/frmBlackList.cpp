@@ -74,6 +74,10 @@ frmBlackList::frmBlackList(QWidget *parent) : ui::Form(parent)
         edit->setMaxLength(maxLength);
         ui::setTag(edit, tag);
         ui::setTabIndex(edit, tab);
+        // A number, a chassis number or a date shows whole; the long
+        // descriptions take the room their row leaves.
+        if (maxLength <= 30)
+            ui::fitToLength(edit);
         return edit;
     };
     auto *search = new QHBoxLayout;

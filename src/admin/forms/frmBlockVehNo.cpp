@@ -253,6 +253,14 @@ void frmBlockVehNo::blockClicked()
         return;
     const QStringList numbers = numbersShown();
     const int count = series ? int(numbers.size()) - 1 : 0;
+    // Nothing on this screen takes a block back: the user sees what is to
+    // be blocked and agrees first.
+    const QString what = count > 0 ? numbers.first() + QStringLiteral(" to ") + numbers.last() +
+                                         QStringLiteral(" (") + QString::number(numbers.size()) +
+                                         QStringLiteral(" numbers)")
+                                   : numbers.first();
+    if (!ui::askYesNo(QStringLiteral("Block vehicle number ") + what + QLatin1Char('?'), false))
+        return;
     QString status;
     if (!admin::userMayUse(QStringLiteral("mnuBlockVehNo")))
         status = admin::notAllowedText();
@@ -260,7 +268,7 @@ void frmBlockVehNo::blockClicked()
         status = clsRegistration().updateBlockVeh(numbers.first(), gstrUserId, Main::getServerDate(), count,
                                                   numbers);
     if (status == QLatin1String("success"))
-        ui::information(QStringLiteral("Vehicle No blocked."));
+        ui::information(QStringLiteral("Vehicle No blocked.\r\n") + what);
     else
         ui::information(QStringLiteral("Following error occured:\n") + status);
     const QString event =

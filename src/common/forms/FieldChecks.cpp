@@ -159,7 +159,8 @@ void validateKey(int &keyAscii)
             keyAscii = 0;
         } else if (!passed) {
             // A refused field keeps the focus, whichever key was to move it
-            // on: what is typed next goes where the refusal pointed.
+            // on, its text selected: what is typed next replaces it.
+            ui::selectWholeText(field);
             keyAscii = 0;
         }
     } catch (const std::exception &) {

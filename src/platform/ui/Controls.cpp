@@ -216,6 +216,23 @@ bool isTextBox(const QWidget *control)
            qobject_cast<const QPlainTextEdit *>(control);
 }
 
+bool selectWholeText(QWidget *control)
+{
+    if (auto *edit = qobject_cast<QLineEdit *>(control))
+        edit->selectAll();
+    else if (auto *combo = qobject_cast<QComboBox *>(control); combo && combo->lineEdit())
+        combo->lineEdit()->selectAll();
+    else if (auto *spin = qobject_cast<QAbstractSpinBox *>(control))
+        spin->selectAll();
+    else if (auto *area = qobject_cast<QTextEdit *>(control))
+        area->selectAll();
+    else if (auto *plain = qobject_cast<QPlainTextEdit *>(control))
+        plain->selectAll();
+    else
+        return false;
+    return true;
+}
+
 QString controlText(const QWidget *control)
 {
     if (auto *edit = qobject_cast<const QLineEdit *>(control))

@@ -61,6 +61,10 @@ QWidget *activeScreen();
 
 // A text box: a one-line box or a text area.
 bool isTextBox(const QWidget *control);
+// Selects the whole text of a box (a text box, the edit part of a list, a
+// spin or date box), so that what is typed next replaces it; false for a
+// control without text of its own.
+bool selectWholeText(QWidget *control);
 
 // Text of a text box, combo box, label, button or text area ("" for others);
 // setting it fires the control's change handlers as a typed change does.

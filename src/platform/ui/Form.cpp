@@ -81,6 +81,57 @@ bool isLockedList(const QObject *object)
     return w && isLocked(w);
 }
 
+// A control whose value the wheel would change: a list or a spin box (a
+// date box among them).
+bool takesWheel(const QObject *object)
+{
+    return qobject_cast<const QComboBox *>(object) || qobject_cast<const QAbstractSpinBox *>(object);
+}
+
+// Whether the control, or a part of it, has the keyboard focus.
+bool holdsFocus(const QWidget *control)
+{
+    const QWidget *focus = QApplication::focusWidget();
+    return control->hasFocus() || (focus && control->isAncestorOf(focus));
+}
+
+bool isEnterKey(const QKeyEvent *event)
+{
+    return (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) &&
+           !(event->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier));
+}
+
+// A one-character box already holding its character: what is typed next
+// replaces it rather than being dropped.
+QLineEdit *fullOneCharacterBox(QWidget *control)
+{
+    auto *edit = qobject_cast<QLineEdit *>(control);
+    if (edit && edit->maxLength() == 1 && edit->text().size() == 1 && !edit->hasSelectedText() &&
+        !edit->isReadOnly())
+        return edit;
+    return nullptr;
+}
+
+// The screen's controls in the order Tab visits them.
+QList<QPointer<QWidget>> tabOrderOf(QWidget *screen)
+{
+    QList<QPointer<QWidget>> order;
+    for (QWidget *w = screen->nextInFocusChain(); w && w != screen; w = w->nextInFocusChain())
+        if (w->window() == screen && (w->focusPolicy() & Qt::TabFocus) && !w->focusProxy())
+            order.append(w);
+    return order;
+}
+
+// Sets a tab order again after the controls moved: Qt rebuilds the order of
+// controls that move to another window in the order they move, which would
+// lose the screen's own (a box followed by the list its check fills, say).
+void restoreTabOrder(const QList<QPointer<QWidget>> &order)
+{
+    for (qsizetype i = 1; i < order.size(); ++i)
+        if (order.at(i - 1) && order.at(i))
+            QWidget::setTabOrder(order.at(i - 1), order.at(i));
+}
+
 // Keys by which a list changes its entry or opens.
 bool changesSelection(const QKeyEvent *event)
 {
@@ -372,12 +423,14 @@ void Form::scrollContent()
             for (int i = 0; i < row->count() && !buttonRow; ++i)
                 if (qobject_cast<QAbstractButton *>(row->itemAt(i)->widget()))
                     buttonRow = row;
+    const QList<QPointer<QWidget>> tabOrder = tabOrderOf(this);
     auto *inner = new QWidget;
     inner->setObjectName(objectName() + QStringLiteral("_content"));
     inner->setLayout(content); // takes the layout, and the controls it places, from the screen
     auto *area = new QScrollArea(this);
     area->setObjectName(objectName() + QStringLiteral("_scroll"));
     area->setFrameShape(QFrame::NoFrame);
+    area->setFocusPolicy(Qt::NoFocus); // a place, not a stop of the Tab key
     area->setWidgetResizable(true);
     area->setWidget(inner);
     const QMargins margins = content->contentsMargins();
@@ -391,6 +444,7 @@ void Form::scrollContent()
         row->setContentsMargins(margins.left(), 0, margins.right(), 0);
         around->addLayout(row); // its buttons come back to the screen itself
     }
+    restoreTabOrder(tabOrder);
     setMinimumSize(0, 0);
     around->activate();
     // Wider by the area's scroll bar, so that only the height scrolls.
@@ -441,9 +495,24 @@ bool Form::eventFilter(QObject *watched, QEvent *event)
                 guard("key release", watched, [&] { keyUp(key->key(), key->modifiers()); });
         }
         break;
+    case QEvent::Polish:
+        // A list or a spin box takes the focus by a click or a key, never by
+        // the wheel rolled over it on the way to something else.
+        if (ownsControl(watched) && takesWheel(watched)) {
+            auto *control = static_cast<QWidget *>(watched);
+            if (control->focusPolicy() == Qt::WheelFocus)
+                control->setFocusPolicy(Qt::StrongFocus);
+        }
+        break;
     case QEvent::Wheel:
-        if (isLockedList(watched))
+        // Over a list or a spin box that may not change (locked, or without
+        // the focus) the wheel goes on to the controls under it, as though
+        // the list had ignored it.
+        if (ownsControl(watched) && takesWheel(watched) &&
+            (isLockedList(watched) || !holdsFocus(static_cast<QWidget *>(watched)))) {
+            event->ignore();
             return true;
+        }
         break;
     case QEvent::MouseButtonPress:
     case QEvent::MouseButtonDblClick:
@@ -516,12 +585,25 @@ bool Form::handleKeyPress(QWidget *receiver, QKeyEvent *event)
         pressCancel();
         return true;
     }
+    // A focused button takes Enter as its click, before the screen's key
+    // preview can make a Tab of it.
+    if (auto *button = qobject_cast<QPushButton *>(receiver); button && isEnterKey(event)) {
+        if (!event->isAutoRepeat() && button->isEnabled())
+            button->click();
+        return true;
+    }
+    // Ctrl+A is no character a key filter knows: it selects the box's text.
+    if (event->matches(QKeySequence::SelectAll) && selectWholeText(receiver))
+        return true;
     int code = original;
     if (code != 0) {
         runKeyHandlers(receiver, code);
         if (code == 0)
             return true;
     }
+    if (code >= kKeySpace)
+        if (QLineEdit *full = fullOneCharacterBox(receiver))
+            full->selectAll();
     if (code == kKeyTab)
         return handleFocusRequest(
             nextFocusTarget(event->key() != Qt::Key_Backtab && !(event->modifiers() & Qt::ShiftModifier)));
@@ -573,8 +655,12 @@ void Form::dropPendingCheck()
 
 void Form::keepFocusOnPending()
 {
-    if (m_pending && m_pending != QApplication::focusWidget())
+    if (!m_pending)
+        return;
+    if (m_pending != QApplication::focusWidget())
         m_pending->setFocus(Qt::OtherFocusReason);
+    // What the user types next replaces the refused text.
+    selectWholeText(m_pending);
 }
 
 void Form::onFocusChanged(QWidget *old, QWidget *now)
@@ -590,6 +676,10 @@ void Form::onFocusChanged(QWidget *old, QWidget *now)
     if (m_pending.isNull() && causesValidation(now))
         m_pending = now;
     guardTextInput(now); // a control added after the screen was shown
+    // A control reached by a key inside a scrolled part comes into view.
+    for (QWidget *p = now->parentWidget(); p && p != this; p = p->parentWidget())
+        if (auto *area = qobject_cast<QScrollArea *>(p))
+            area->ensureWidgetVisible(now);
 
     // The focus display. The focus coming back to the control painted last
     // (from a message box or a list's drop-down) finds it painted already:

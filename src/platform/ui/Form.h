@@ -44,6 +44,15 @@ constexpr int kKeyApostrophe = 39;
 //   would pick an entry by the letter);
 // - Esc clicks the cancel button (and does nothing without one), once the
 //   screen's escape guard, where it has one, agrees;
+// - Enter on a focused button presses it (elsewhere the screen's key
+//   preview decides what Enter does); Ctrl+A selects the whole text of the
+//   focused box, date and number boxes included, whatever their key
+//   filters; a character typed into a full one-character box replaces its
+//   character; a box refused by its check gets the focus back with its
+//   text selected, so that typing replaces it;
+// - the mouse wheel, like the keys, changes only the control that has the
+//   focus: over a list or a spin box without the focus it goes on to what
+//   lies under it (a scroll area scrolls) or does nothing;
 // - one guard around every handler the screen runs (key preview, key
 //   filters, validate and lost-focus handlers, the key-release hook, and
 //   the handlers bound through on() and onClick()): an error a handler

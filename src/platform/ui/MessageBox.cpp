@@ -1,6 +1,7 @@
 #include "platform/ui/MessageBox.h"
 
 #include "platform/runtime/Error.h"
+#include "platform/ui/ProgressWindow.h"
 
 #include <QApplication>
 #include <QInputDialog>
@@ -94,6 +95,8 @@ Answer message(const QString &text, Icon icon, Buttons buttons, std::optional<An
                const QString &title)
 {
     refuseUnderWriteLock(text);
+    // A progress window left over the box would take its keys.
+    ProgressWindow::closeAll();
     const QList<Answer> set = buttonSet(buttons);
     const Answer fallback = defaultAnswer.value_or(set.first());
 
@@ -169,6 +172,7 @@ bool askOkCancel(const QString &text, bool defaultOk, const QString &title)
 std::optional<QString> inputBox(const QString &prompt, const QString &title, const QString &defaultText)
 {
     refuseUnderWriteLock(prompt);
+    ProgressWindow::closeAll();
     if (gScript) {
         gScript->m_shown.append(
             Message{prompt, title, Icon::None, Buttons::OkCancel, Answer::Ok, Answer::Ok});

@@ -13,7 +13,8 @@ class QWidget;
 // tests can answer the questions by script and read what was shown. None of
 // them opens while a writer holds the office's write lock: asked for then,
 // they throw qv::Error instead (the writer rolls back, and the guard of the
-// handler shows the error once the lock is gone).
+// handler shows the error once the lock is gone). A progress window still
+// open is closed before a box opens, so that the box takes the keys.
 namespace ui {
 
 inline const QString kAppTitle = QStringLiteral("Quorvel");

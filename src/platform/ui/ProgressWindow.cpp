@@ -1,8 +1,17 @@
 #include "platform/ui/ProgressWindow.h"
 
 #include <QApplication>
+#include <QList>
 
 namespace ui {
+
+namespace {
+QList<ProgressWindow *> &openWindows()
+{
+    static QList<ProgressWindow *> windows;
+    return windows;
+}
+} // namespace
 
 ProgressWindow::ProgressWindow(QWidget *parent, const QString &text, const QString &objectName,
                                bool cancellable)
@@ -17,6 +26,15 @@ ProgressWindow::ProgressWindow(QWidget *parent, const QString &text, const QStri
     // hide the window again.
     m_dialog.setAutoReset(false);
     m_dialog.setAutoClose(false);
+    // The half second counts from now, also for a read that ends before it
+    // first tells its progress.
+    m_dialog.setValue(0);
+    openWindows().append(this);
+}
+
+ProgressWindow::~ProgressWindow()
+{
+    openWindows().removeOne(this);
 }
 
 bool ProgressWindow::tell(qint64 rowsRead)
@@ -26,7 +44,23 @@ bool ProgressWindow::tell(qint64 rowsRead)
     // Without a Cancel button nothing the user does may run meanwhile: the
     // screen under the read is busy.
     QApplication::processEvents(m_cancellable ? QEventLoop::AllEvents : QEventLoop::ExcludeUserInputEvents);
-    return !m_dialog.wasCanceled();
+    return !cancelled();
+}
+
+void ProgressWindow::close()
+{
+    // Closing the dialog itself would count as the user's cancel; a reset
+    // stops the timer that would show it, and forgets a cancel, which is
+    // kept here.
+    m_cancelled = cancelled();
+    m_dialog.reset();
+    m_dialog.hide();
+}
+
+void ProgressWindow::closeAll()
+{
+    for (ProgressWindow *window : std::as_const(openWindows()))
+        window->close();
 }
 
 } // namespace ui

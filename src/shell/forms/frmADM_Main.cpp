@@ -65,6 +65,9 @@ frmADM_Main::frmADM_Main(QWidget *parent) : QMainWindow(parent)
     setFixedSize(ui::twipsToPixels(11925), ui::twipsToPixels(8580));
 
     buildMenus();
+    for (const QAction *action : std::as_const(m_items))
+        if (action->isVisible())
+            m_shownAtStart.insert(action);
     buildStatusBar();
     buildCommands();
 

@@ -3,6 +3,7 @@
 #include <QHash>
 #include <QMainWindow>
 #include <QPointer>
+#include <QSet>
 #include <functional>
 
 class QAction;
@@ -111,7 +112,8 @@ private:
     void shutDown();
     void about();
 
-    QHash<QString, QAction *> m_items; // by lower-case name
+    QHash<QString, QAction *> m_items;    // by lower-case name
+    QSet<const QAction *> m_shownAtStart; // the items shown before anyone logs in
     QHash<QString, Command> m_commands;
     QStringList m_commandOrder; // menu order
     QList<QLabel *> m_panels;

@@ -1,13 +1,13 @@
 #include "shell/forms/frmADM_Main.h"
 
-#include "shell/ShellState.h"
 #include "common/forms/MenuState.h"
 #include "common/forms/ScreenCatalog.h"
 #include "common/forms/ScreenUtilities.h"
+#include "common/globals.h"
+#include "shell/ShellState.h"
 #include "shell/forms/frmCloseCash.h"
 #include "shell/forms/frmDayBegin.h"
 #include "shell/forms/frmSplash.h"
-#include "common/globals.h"
 
 #include "platform/ui/Guard.h"
 #include "platform/ui/MessageBox.h"
@@ -147,9 +147,8 @@ void frmADM_Main::buildCommands()
 void frmADM_Main::connectBuiltScreens()
 {
     // The window's own screens.
-    connectScreen(QStringLiteral("frmDayBegin"), [this](const QString &item) {
-        ScreenCatalog::modal<frmDayBegin>()(this, item);
-    });
+    connectScreen(QStringLiteral("frmDayBegin"),
+                  [this](const QString &item) { ScreenCatalog::modal<frmDayBegin>()(this, item); });
     connectScreen(QStringLiteral("frmCloseCash"), [this](const QString &item) {
         frmCloseCash screen(menuItem(QStringLiteral("mnuCashClose")), this);
         screen.setReopening(item == QLatin1String("mnuOpenCash"));
@@ -205,6 +204,11 @@ bool frmADM_Main::runCommand(const QString &item)
             command.setModes();
         if (command.show)
             command.show(item);
+        else if (command.screen.isEmpty() && !command.setModes)
+            // An item that opens nothing says so, rather than leave the user
+            // wondering whether it was chosen at all.
+            ui::information(QLatin1Char('"') + menuItem(item)->iconText() +
+                            QStringLiteral("\" is not part of this program."));
     });
     syncMenuState();
     return true;

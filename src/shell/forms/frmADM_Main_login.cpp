@@ -1,11 +1,10 @@
 #include "shell/forms/frmADM_Main.h"
 
 #include "common/Main.h"
-#include "users/clsCheckUser.h"
-#include "shell/forms/frmLogin.h"
 #include "common/globals.h"
+#include "shell/forms/frmLogin.h"
+#include "users/clsCheckUser.h"
 
-#include "platform/db/DbError.h"
 #include "platform/db/Recordset.h"
 #include "platform/runtime/Dates.h"
 #include "platform/ui/MessageBox.h"
@@ -90,32 +89,14 @@ void frmADM_Main::mnuLogOff_Click()
     setEnabled(false);
     panel(3)->clear();
     gblnAllowRCReprint = false;
+    // Every item goes back to the state it had before anyone logged in,
+    // whatever rights the leaving user holds now: an item withdrawn from her
+    // meanwhile is no row of hers any more, and must not be left to the next
+    // user. The "No Access" items come back with their menus hidden.
+    for (QAction *action : std::as_const(m_items))
+        action->setVisible(m_shownAtStart.contains(action));
     for (const char *name : {"mnuCashClose", "mnuLogOff", "mnuChangePass"})
         menuItem(QLatin1String(name))->setVisible(false);
-    db::Recordset rows;
-    try {
-        rows = clsCheckUser().getRolesOfUser(gstrUserId);
-    } catch (const db::DbError &) {
-        // Nothing to hide but what the rows name; the user is logged off all the same.
-    }
-    if (rows.isOpen() && !rows.eof()) {
-        for (QAction *action : std::as_const(m_items))
-            if (action->objectName().right(2).toUpper() == QLatin1String("NA"))
-                action->setVisible(true);
-        for (rows.moveFirst(); !rows.eof(); rows.moveNext()) {
-            QAction *item = menuItem(rows.text(QStringLiteral("INTERNAL_NAME")));
-            if (!item)
-                continue;
-            item->setVisible(false);
-            for (const char *column : {"PARENT_MENU1", "PARENT_MENU2"}) {
-                const QString parent = rows.text(QLatin1String(column));
-                if (parent == QLatin1String("mnuApplication"))
-                    continue;
-                if (QAction *menu = menuItem(parent))
-                    menu->setVisible(false);
-            }
-        }
-    }
     gstrUserId.clear();
     setEnabled(true);
     blnLoginShown = false;

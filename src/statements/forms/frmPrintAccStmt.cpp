@@ -414,7 +414,6 @@ bool frmPrintAccStmt::fillAcStmt()
         }
     } drop{check, run};
     if (built.left(5).compare(QStringLiteral("Error"), Qt::CaseInsensitive) == 0) {
-        progress.close();
         // A statement the user stopped needs no message.
         if (!progress.cancelled())
             ui::information(QStringLiteral("Following error occured ") + built);
@@ -424,7 +423,6 @@ bool frmPrintAccStmt::fillAcStmt()
     statement.cashierId = strCashierId;
     db::Recordset rows = check.getAcctStmt(run, txtFromDate->text());
     if (rows.isEmpty()) {
-        progress.close();
         if (txtFromDate->text() == txtToDate->text())
             ui::information(QStringLiteral("No Transaction as on ") + dayText(txtFromDate->text()) +
                             QStringLiteral(" of above selected Transaction Head."));
