@@ -44,8 +44,9 @@ QString latestClearance(const QString &regnExpr, const QString &classExpr, bool 
 QDate of(const QString &regnNo)
 {
     const db::Recordset rs = gCnn.query(
-        QStringLiteral("SELECT %1")
-            .arg(latestClearance(QStringLiteral("?"), registeredClass(QStringLiteral("c.REGN_NO")))),
+        QStringLiteral("SELECT MAX(%1) FROM TAX_CLEAR c WHERE c.REGN_NO = ?")
+            .arg(rowEnd(QStringLiteral("c.TAX_OPT"), QStringLiteral("c.CLEAR_FR"),
+                        QStringLiteral("c.CLEAR_TO"), registeredClass(QStringLiteral("c.REGN_NO")))),
         {regnNo});
     return rs.eof() ? QDate() : rs.field(0).toDate();
 }
