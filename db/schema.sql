@@ -1044,6 +1044,16 @@ CREATE TABLE OTH_OFF_PAYMENT (
     PRIMARY KEY (OFF_RCPT_NO, PUR_CD)
 );
 CREATE INDEX OTH_OFF_PAYMENT_VEH ON OTH_OFF_PAYMENT (VEH_NO, PUR_CD);
+-- The receipt of this counter's own book that holds the fees taken for
+-- recording tax paid at another office (OFF_RCPT_NO): cancelled with that
+-- tax, never alone.
+CREATE TABLE OTH_OFF_TAX_FEE (
+    STATE_CD    VARCHAR(2),
+    RTO_CD      INTEGER,
+    OFF_RCPT_NO VARCHAR(30) NOT NULL,
+    RECP_NO     VARCHAR(17) NOT NULL PRIMARY KEY
+);
+CREATE INDEX OTH_OFF_TAX_FEE_OFF ON OTH_OFF_TAX_FEE (OFF_RCPT_NO);
 
 -- Cancelled fee lines (and numbers skipped by a book reset): ACCOUNT's
 -- columns in ACCOUNT's order, then the reason and the cancellation day.

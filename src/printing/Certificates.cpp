@@ -6,6 +6,7 @@
 #include "register/clsRegistration.h"
 #include "register/fees/clsRegistrationFees.h"
 #include "register/postreg/clsHypth.h"
+#include "register/vehicle/TaxPaidUpTo.h"
 #include "register/vehicle/clsCheck.h"
 #include "taxengine/ClsTaxSlab.h"
 
@@ -434,7 +435,8 @@ QString insuranceText(const Values &v)
 
 void fillParticulars(report::Report &vp, const Values &v, const QString &regnNo)
 {
-    const QString paidUpto = ClsTaxSlab().GetLastClearFromDate(kTaxClearance, regnNo.trimmed());
+    // A life-time or one-time tax is paid for its term, not the thirty days it is stored with.
+    const QString paidUpto = TaxPaidUpTo::shown(TaxPaidUpTo::of(regnNo.trimmed()));
     vp.setCaption(QStringLiteral("lblRegnNo"), regnNo);
     vp.setCaption(QStringLiteral("lblRegDate"), v.regnDate);
     vp.setCaption(QStringLiteral("lblOtherRegnNo"), v.oldRegnNo);

@@ -2,6 +2,7 @@
 
 #include "common/globals.h"
 #include "printing/Printouts.h"
+#include "register/vehicle/TaxPaidUpTo.h"
 
 #include "platform/db/Connection.h"
 #include "platform/db/RowReader.h"
@@ -59,22 +60,23 @@ QString taxModeCode(const QString &taxMode)
 // The latest tax clearance of each vehicle listed (below the tax defaulter
 // date when one is given), looked up by its number for that vehicle alone:
 // grouping the whole clearance table first would keep the first vehicle back
-// until every clearance of the office had been read.
+// until every clearance of the office had been read. A life-time or one-time
+// payment ends with its term, not with the thirty days it is stored with.
 QString latestClearance(const Criteria &c, QVariantList &values)
 {
-    if (!given(c.taxDefaulterOn))
-        return QStringLiteral("(SELECT MAX(c.CLEAR_TO) FROM TAX_CLEAR c WHERE c.REGN_NO = a.REGN_NO)");
-    values << readDate(c.taxDefaulterOn).value_or(QDate());
-    return QStringLiteral(
-        "(SELECT MAX(c.CLEAR_TO) FROM TAX_CLEAR c WHERE c.REGN_NO = a.REGN_NO AND c.CLEAR_TO < ?)");
+    const bool below = given(c.taxDefaulterOn);
+    if (below)
+        values << readDate(c.taxDefaulterOn).value_or(QDate());
+    return TaxPaidUpTo::latestClearance(QStringLiteral("a.REGN_NO"), QStringLiteral("a.VH_CLASS"), below);
 }
 
-// With a tax defaulter date, only the vehicles with a clearance below it.
+// With a tax defaulter date, only the vehicles with a clearance ending below it.
 void clearedBelow(const Criteria &c, Conditions &w)
 {
     if (given(c.taxDefaulterOn))
-        w.add(QStringLiteral(
-                  "EXISTS (SELECT 1 FROM TAX_CLEAR c WHERE c.REGN_NO = a.REGN_NO AND c.CLEAR_TO < ?)"),
+        w.add(QStringLiteral("EXISTS (SELECT 1 FROM TAX_CLEAR c WHERE c.REGN_NO = a.REGN_NO AND %1 < ?)")
+                  .arg(TaxPaidUpTo::rowEnd(QStringLiteral("c.TAX_OPT"), QStringLiteral("c.CLEAR_FR"),
+                                           QStringLiteral("c.CLEAR_TO"), QStringLiteral("a.VH_CLASS"))),
               {readDate(c.taxDefaulterOn).value_or(QDate())});
 }
 
@@ -167,6 +169,16 @@ QString dateOr(const QVariant &value, const QString &missing)
         return missing;
     const auto date = rt::parseDate(value.toString());
     return date ? rt::formatDate(*date) : value.toString();
+}
+
+// The day the tax is cleared up to: "Life Time" for a life-time payment.
+QString clearedUpTo(const QVariant &value)
+{
+    const QString missing = QStringLiteral("Not Available");
+    if (value.isNull() || value.toString().isEmpty())
+        return missing;
+    const auto date = rt::parseDate(value.toString());
+    return date ? TaxPaidUpTo::shown(*date) : value.toString();
 }
 
 } // namespace
@@ -335,7 +347,7 @@ DetailRows detailRows(const Criteria &criteria, const QDate &today, const Progre
                      textOr(r.value(QStringLiteral("xFuelName")), unknown),
                      textOr(r.value(QStringLiteral("xvhNorms")), unknown),
                      r.value(QStringLiteral("LD_WT")),
-                     dateOr(r.value(QStringLiteral("TaxClearupto")), QStringLiteral("Not Available")),
+                     clearedUpTo(r.value(QStringLiteral("TaxClearupto"))),
                      r.value(QStringLiteral("Taxmode")),
                      r.value(QStringLiteral("xOname")),
                      address,

@@ -1,5 +1,6 @@
 #include "roadtax/RoadTaxAssessment.h"
 
+#include "register/vehicle/TaxPaidUpTo.h"
 #include "taxengine/ClsTaxSlab.h"
 #include "taxengine/TaxArithmetic.h"
 
@@ -227,10 +228,11 @@ Assessment assess(ClsTaxSlab &engine, const AssessmentRequest &request)
         if (periodic(request.mode))
             a.periods = std::max(a.periods, countPeriods(request.from, road.endDate, request.mode));
     }
-    if (request.addlTax) {
+    if (request.addlTax && chargesAdditionalTax(request.mode)) {
         const tax::TaxAmount addl = ask(59, request.mode, false);
         copy(a.rows[1], addl, true);
-        rebate(a.rows[1], addl.remark.trimmed().isEmpty());
+        a.addlRemark = addl.remark.trimmed();
+        rebate(a.rows[1], a.addlRemark.isEmpty());
     }
     if (request.specialTax) {
         copy(a.rows[2], ask(97, request.mode, false), true);
@@ -240,6 +242,27 @@ Assessment assess(ClsTaxSlab &engine, const AssessmentRequest &request)
         copy(a.rows[3], ask(98, QStringLiteral("L"), false), false);
     a.specialFee = double(ask(kSpecialFee, request.mode, false).tax);
     return a;
+}
+
+bool chargesAdditionalTax(const QString &mode)
+{
+    return mode != QLatin1String("L") && mode != QLatin1String("O");
+}
+
+QString manualOrderCaption(const QString &roadRemark, const QString &addlRemark)
+{
+    const QString by = QStringLiteral(" Manually Calculated and Entered By Taxation Officer ");
+    QString caption;
+    if (!roadRemark.isEmpty())
+        caption = QStringLiteral("(Road Tax #") + by + roadRemark + QStringLiteral(".)");
+    if (!addlRemark.isEmpty()) {
+        // Both ordered: the road tax's caption names both taxes, with its own remark.
+        if (caption.isEmpty())
+            caption = QStringLiteral("(Additional Tax") + by + addlRemark + QStringLiteral(".)");
+        else
+            caption.replace(QLatin1Char('#'), QStringLiteral("and Additional Tax"));
+    }
+    return caption;
 }
 
 bool loadOpenBalance(ClsTaxSlab &engine, const QString &regNo, Assessment &a)
@@ -277,6 +300,14 @@ double openExcess(ClsTaxSlab &engine, const QString &regNo)
     return excess;
 }
 
+QDate clearedUpTo(ClsTaxSlab &engine, const QString &regNo)
+{
+    const auto stored = rt::parseDate(engine.GetLastClearFromDate(58, regNo.trimmed()).trimmed());
+    if (!stored)
+        return {};
+    return std::max(*stored, TaxPaidUpTo::of(regNo.trimmed()));
+}
+
 bool paysOnSaleAmount(int vhClass)
 {
     static const QList<int> classes{1, 2, 3, 4, 5, 6, 15, 16, 17, 18, 19, 31, 57, 58, 72};
@@ -287,11 +318,13 @@ bool applySaleAmountTax(Assessment &a, int vhClass, qint64 saleAmount, double pe
 {
     if (!paysOnSaleAmount(vhClass) || saleAmount == 0)
         return false;
-    a.rows[0].amount = double(rt::cLng(double(saleAmount) * 1.2 * 5 / 100 / 52 * periods));
-    for (std::size_t i = 1; i < a.rows.size(); ++i) {
-        a.rows[i].amount = 0;
-        a.rows[i].fine = 0;
+    const double penalty = a.rows[0].fine;
+    for (TaxRow &row : a.rows) {
+        row.clearAmounts();
+        row.adjustment = 0;
     }
+    a.rows[0].amount = double(rt::cLng(double(saleAmount) * 1.2 * 5 / 100 / 52 * periods));
+    a.rows[0].fine = penalty;
     a.specialFee = 0;
     return true;
 }

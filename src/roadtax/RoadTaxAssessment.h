@@ -99,6 +99,8 @@ struct AssessmentRequest
     bool calendarPeriods = false;
     int periods = 0; // 0: the periods due up to the payment date
     bool transport = false;
+    // The additional tax applies to the vehicle (its option is neither "E"
+    // nor "N") and its row is ticked; it is charged with periodic tax only.
     bool addlTax = true;
     bool specialTax = false;
     bool dealerTax = false;
@@ -114,10 +116,19 @@ struct Assessment
     double specialFee = 0;
     int periods = 1;
     QDate from;
-    QDate upto; // the end of the last period charged; invalid for none
-    QString remark;
+    QDate upto;           // the end of the last period charged; invalid for none
+    QString remark;       // an officer's manual order of the road tax
+    QString addlRemark;   // an officer's manual order of the additional tax
     bool balance = false; // an earlier balance, not a period
 };
+
+// Whether the additional tax is charged with a payment in this mode: a
+// one-time or life-time road tax carries none.
+bool chargesAdditionalTax(const QString &mode);
+
+// The red caption under the grid that names the officer's manual orders of
+// the road tax and the additional tax; empty when neither was ordered.
+QString manualOrderCaption(const QString &roadRemark, const QString &addlRemark);
 
 // Computes the heads through the engine. One rule, at the look-up and at
 // every recomputation alike: the amount and the period end are the engine's
@@ -135,6 +146,12 @@ bool loadOpenBalance(ClsTaxSlab &engine, const QString &regNo, Assessment &asses
 // The vehicle's open road-tax excess, all its rows together.
 double openExcess(ClsTaxSlab &engine, const QString &regNo);
 
+// The day the vehicle's road tax is cleared up to, from which its next
+// period runs: a one-time payment's term ends it, not the thirty days it is
+// stored with, and a life-time payment never ends (TaxPaidUpTo::lifeTime()).
+// Invalid when the vehicle never cleared its road tax.
+QDate clearedUpTo(ClsTaxSlab &engine, const QString &regNo);
+
 // Whether a tax mode counts its periods (yearly, quarterly, monthly); the
 // one-time and life-time taxes and a balance are one period.
 inline bool countsPeriods(const QString &mode)
@@ -143,9 +160,11 @@ inline bool countsPeriods(const QString &mode)
 }
 
 // Classes whose new registration pays its road tax on the sale amount: the
-// road-tax row becomes sale x 1.2 x 5% / 52 a period and the other heads and
-// the special fee nothing. False (nothing changed) for any other class and
-// for a sale amount of 0.
+// road-tax row becomes sale x 1.2 x 5% / 52 a period, keeping its penalty,
+// and the other heads and the special fee nothing. The tax it replaces leaves
+// nothing behind: no exemption, rebate, surcharge or earlier difference, so
+// each row's total is its amount and penalty. False (nothing changed) for
+// any other class and for a sale amount of 0.
 bool paysOnSaleAmount(int vhClass);
 bool applySaleAmountTax(Assessment &assessment, int vhClass, qint64 saleAmount, double periods);
 

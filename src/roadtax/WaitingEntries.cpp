@@ -159,15 +159,18 @@ bool duesUnchanged(ClsTaxSlab &engine, const QList<tax::CollectionLine> &waiting
             std::optional<AssessmentRequest> request = parseAssessmentRequest(assessment);
             if (!request)
                 return false;
-            const auto clearedTo = rt::parseDate(engine.GetLastClearFromDate(58, regNo).trimmed());
-            if (clearedTo ? request->from != clearedTo->addDays(1) : !request->vehicle.firstTimeComming)
+            const QDate clearedTo = clearedUpTo(engine, regNo);
+            if (clearedTo.isValid() ? request->from != clearedTo.addDays(1)
+                                    : !request->vehicle.firstTimeComming)
                 return false;
             request->payment = today;
             a = assess(engine, *request);
             const double excess = openExcess(engine, regNo);
             a.rows[0].adjustment = -excess;
             expected.excessSetOff = excess > 0;
-            applySaleAmountTax(a, vhClass, saleAmount, countsPeriods(request->mode) ? a.periods : 1);
+            // The tax on the sale amount sets off no excess: it stays open.
+            if (applySaleAmountTax(a, vhClass, saleAmount, countsPeriods(request->mode) ? a.periods : 1))
+                expected.excessSetOff = false;
             expected.mode = request->mode;
         }
     } catch (const qv::Error &) {

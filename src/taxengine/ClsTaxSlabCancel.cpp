@@ -161,17 +161,20 @@ QString deleteReceipts(const QString &strRecptNo, const QString &strDraftCD, con
                        const QString &strDate, const QString &strUser, bool blnNeedBeginTrans,
                        const QString &feeReceiptCancelled)
 {
-    const QStringList receipts = tax::parseQuotedReceipts(strRecptNo);
+    QStringList receipts = tax::parseQuotedReceipts(strRecptNo);
     if (receipts.isEmpty())
         return QStringLiteral("Error: No receipt to cancel.");
-    const QString in = placeholders(receipts.size());
-    const QVariantList list = RegisterSql::values(receipts);
     const QVariant date = dateValue(strDate);
     // Inside a caller's transaction an error is the caller's to handle.
     const bool joined = gCnn.inTransaction();
     try {
         db::Transaction transaction(gCnn);
         WriterGuard::requireRight({QStringLiteral("mnuRcptCancel")});
+        // Tax paid at another office goes with the fees this counter took for
+        // recording it, which stand on a receipt of its own book.
+        receipts += clsRegistrationFees::feeReceiptsFor(receipts);
+        const QString in = placeholders(receipts.size());
+        const QVariantList list = RegisterSql::values(receipts);
         if (blnNeedBeginTrans &&
             !gCnn.query(QStringLiteral("SELECT RECP_NO FROM ACCOUNT WHERE RECP_NO IN (%1) AND PUR_CD = 19")
                             .arg(in),
@@ -208,6 +211,7 @@ QString deleteReceipts(const QString &strRecptNo, const QString &strDraftCD, con
         gCnn.execute(
             QStringLiteral("DELETE FROM OTH_OFF_PAYMENT WHERE RECP_NO IN (%1) AND PUR_CD = 58").arg(in),
             list);
+        gCnn.execute(QStringLiteral("DELETE FROM OTH_OFF_TAX_FEE WHERE OFF_RCPT_NO IN (%1)").arg(in), list);
 
         const QList<qint64> codes = clsRegistrationFees::draftCodes(strDraftCD.trimmed());
         if (!codes.isEmpty()) {

@@ -360,6 +360,11 @@ QString ClsTaxSlab::UpdateRoadTax(const QStringList &ColTaxInfo, const QString &
                 if (booksFee) {
                     booking.rcptNo = ownReceipt();
                     receipts << booking.rcptNo;
+                    // The fees were taken for that tax: they go when it is cancelled.
+                    if (booksTax)
+                        gCnn.execute(QStringLiteral("INSERT INTO OTH_OFF_TAX_FEE (STATE_CD, RTO_CD, "
+                                                    "OFF_RCPT_NO, RECP_NO) VALUES (?, ?, ?, ?)"),
+                                     {gstrStateCd, gintRtoCd, payment->receiptNo, booking.rcptNo});
                     for (qsizetype i = first; i < end; ++i)
                         if (isFeeLine(lines[i]) && booksSomething(lines[i]))
                             bookFeeLine(lines[i], booking);

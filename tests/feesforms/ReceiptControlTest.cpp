@@ -1,4 +1,5 @@
 #include "FeeRecordsFixture.h"
+#include "TaxOrders.h"
 #include "fees/forms/frmADM_DisposeReceipt.h"
 #include "fees/forms/frmCanRcpt.h"
 #include "fees/forms/frmResetRcpt.h"
@@ -176,6 +177,35 @@ TEST_F(CancelTest, RefusalsLeaveTheReceiptAlone)
     }
     EXPECT_EQ(count("SELECT COUNT(*) FROM ACCOUNT"), 3);
     EXPECT_EQ(count("SELECT COUNT(*) FROM ACCOUNT_CANCEL"), 0);
+}
+
+TEST_F(CancelTest, TaxPaidAtAnotherOfficeTakesTheFeeReceiptOfItsEntryAlong)
+{
+    addBook("AB", 1, 1, 100, "CASH1", "2024-06-01");
+    const tax::CollectionLine road = quarterLine("KA01AB0005", 1500);
+    tax::CollectionLine fee = quarterLine("KA01AB0005", 50, 99);
+    fee.cashAmt = 50;
+    QString day = "15-Jun-2024";
+    ASSERT_EQ(tax::parseReceiptList(ClsTaxSlab().UpdateRoadTax(
+                  {tax::formatCollectionLine(road), tax::formatCollectionLine(fee)}, day, gstrUserId, "O", {},
+                  tax::formatOtherOfficePayment({"RTO MYSORE", "MYS/55", "02-Jun-2024", 1500}))),
+              (QStringList{"MYS/55", "AB1"}));
+
+    cancel("AB1");
+    EXPECT_EQ(messages.lastText(), "Receipt No AB1 holds the fees taken for the tax paid at another office "
+                                   "under Receipt No MYS/55: cancel Receipt No MYS/55, and this receipt is "
+                                   "cancelled with it.");
+    const QString along = "Receipt No AB1 of the fees taken here for it is cancelled with it.";
+    cancel("MYS/55", ui::Answer::No);
+    EXPECT_TRUE(messages.lastText().endsWith("\n\n" + along +
+                                             "\n\nClick Yes if you want to Cancel this "
+                                             "Receipt?"))
+        << messages.lastText().toStdString();
+    EXPECT_EQ(count("SELECT COUNT(*) FROM ACCOUNT_CANCEL"), 0);
+    cancel("MYS/55");
+    EXPECT_EQ(messages.lastText(), "Receipt number MYS/55 has been cancelled.\n" + along);
+    EXPECT_EQ(count("SELECT COUNT(*) FROM RD_TAX") + count("SELECT COUNT(*) FROM ACCOUNT"), 0);
+    EXPECT_EQ(count("SELECT COUNT(*) FROM ACCOUNT_CANCEL WHERE RECP_NO = 'AB1' AND FEES = 50"), 1);
 }
 
 // ---- Disposal ----------------------------------------------------------------

@@ -213,6 +213,14 @@ TEST(SqlDialect, DateLiteralsPerKind)
     EXPECT_EQ(db::SqlDialect::forKind(0).dateLiteral(date), "NULL");
 }
 
+TEST(SqlDialect, TheLastDayOfYearsPerKind)
+{
+    EXPECT_EQ(db::SqlDialect::forKind(1).lastDayOfYears("F", "Y"), "DATEADD(day, -1, DATEADD(year, Y, F))");
+    EXPECT_EQ(db::SqlDialect::forKind(2).lastDayOfYears("F", "Y"), "(ADD_MONTHS(F, 12 * (Y)) - 1)");
+    EXPECT_EQ(db::SqlDialect::forKind(4).lastDayOfYears("F", "Y"),
+              "date(F, '+' || (Y) || ' years', '-1 day')");
+}
+
 TEST(SqlDialect, ServerClockQueriesPerKind)
 {
     EXPECT_EQ(db::SqlDialect::forKind(2).serverDateTimeQuery(), "SELECT sysdate FROM dual");

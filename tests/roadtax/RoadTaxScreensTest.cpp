@@ -195,11 +195,36 @@ TEST_F(RoadTaxScreenTest, AVehicleInArrearsPaysItsQuartersWithPenaltyAndGetsItsR
     EXPECT_EQ(capture->jobs().size(), 1) << "one receipt printed";
     EXPECT_TRUE(screen->txtRegNo->text().isEmpty());
 
-    // The same vehicle cannot be charged twice on one day.
-    messages.clear();
-    EXPECT_FALSE(lookUp(*screen, "KA09TX", "2002"));
-    EXPECT_TRUE(messages.lastText().startsWith("This Vehicle has already paid tax today up to 30-Jun-2024"))
-        << messages.lastText().toStdString();
+    // Paid today, the vehicle may pay its next period at once, once the
+    // cashier has said so: No leaves it, Yes goes on from the day after the
+    // period just paid.
+    const QString paidToday = QStringLiteral("This Vehicle has already paid tax today up to 30-Jun-2024,\n"
+                                             "Are you sure to take the tax of its next period today?");
+    for (const ui::Answer answer : {ui::Answer::No, ui::Answer::Yes}) {
+        messages.clear();
+        messages.answer(answer);
+        EXPECT_EQ(lookUp(*screen, "KA09TX", "2002"), answer == ui::Answer::Yes);
+        EXPECT_EQ(messages.texts().value(0), paidToday);
+    }
+    EXPECT_EQ(screen->txtDateFm->text(), "01-Jul-2024");
+    EXPECT_EQ(screen->txtDateTo->text(), "30-Sep-2024");
+    messages.answer(ui::Answer::Yes); // save
+    screen->btnSave_Click();
+    EXPECT_EQ(
+        value("SELECT COUNT(*) FROM RD_TAX WHERE R_REG_NO = 'KA09TX2002' AND RECP_DT = '2024-06-15'").toInt(),
+        2)
+        << messages.texts().join('|').toStdString();
+    // The periods cleared follow one another, without a gap or a day twice.
+    QDate end;
+    for (db::Recordset cleared = gCnn.query("SELECT CLEAR_FR, CLEAR_TO FROM TAX_CLEAR WHERE REGN_NO = "
+                                            "'KA09TX2002' ORDER BY CLEAR_FR");
+         !cleared.eof(); cleared.moveNext()) {
+        if (end.isValid()) {
+            EXPECT_EQ(cleared.field("CLEAR_FR").toDate(), end.addDays(1));
+        }
+        end = cleared.field("CLEAR_TO").toDate();
+    }
+    EXPECT_EQ(end, QDate(2024, 9, 30));
 }
 
 TEST_F(RoadTaxScreenTest, TheLookUpAndARecomputationGiveTheSameAmountForEachMode)

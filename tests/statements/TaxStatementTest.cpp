@@ -1,4 +1,4 @@
-#include "../taxengine/TaxFixture.h"
+#include "TaxFixture.h"
 #include "TestDatabase.h"
 #include "common/globals.h"
 #include "platform/runtime/Error.h"

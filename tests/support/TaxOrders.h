@@ -1,6 +1,7 @@
 #pragma once
 
 #include "taxengine/ClsTaxSlab.h"
+#include "taxengine/TaxLedgerRecords.h"
 
 // An authority's order fixing a vehicle's open road-tax (and additional tax)
 // balance of a period, or its excess: what the tests hand to the writer of
@@ -22,4 +23,19 @@ inline TaxClearOrder balanceOrder(const QString &regNo, const QString &from, con
     order.strUser = QStringLiteral("ADMIN");
     order.strOpDate = QStringLiteral("01-Jun-2024");
     return order;
+}
+
+// A line of a collection as the counter hands it to the ledger: the road tax
+// (or another purpose's tax, or a fee) of the quarter April to June 2024.
+inline tax::CollectionLine quarterLine(const QString &regNo, double tax, int purCd = 58,
+                                       const QString &mode = QStringLiteral("Q"))
+{
+    tax::CollectionLine line;
+    line.regNo = regNo;
+    line.purCd = purCd;
+    line.taxMode = mode;
+    line.fromDate = QStringLiteral("01-Apr-2024");
+    line.uptoDate = QStringLiteral("30-Jun-2024");
+    line.tax = tax;
+    return line;
 }

@@ -432,6 +432,7 @@ TEST_F(UserMgtTest, AnOfficeHoldingTwinsIsBroughtForwardKeepingThem)
     database->exec("INSERT INTO SCHEMA_VERSION (VERSION, APPLIED_ON) VALUES (45, '2024-01-01 00:00:00')");
     database->exec("DROP INDEX VEH_ALTER_HIST_RCPT"); // a later version's
     database->exec("DROP INDEX TAX_DRAFT_DRAFT_NUM");
+    database->exec("DROP TABLE OTH_OFF_TAX_FEE"); // a later version's
     for (const char *id : {"clerk1", "CLERK1", "Clerk1", "cashier"})
         addUser(id, "mnuNewReg", QStringLiteral("Person %1").arg(id));
 
@@ -465,6 +466,7 @@ TEST_F(UserMgtTest, TwinsThatDifferInOtherLettersAreKeptAtTheUpgrade)
     database->exec("DROP INDEX USERS_FOLDED_ID");
     database->exec("DROP INDEX VEH_ALTER_HIST_RCPT"); // a later version's
     database->exec("DROP INDEX TAX_DRAFT_DRAFT_NUM");
+    database->exec("DROP TABLE OTH_OFF_TAX_FEE"); // a later version's
     database->exec("DELETE FROM SCHEMA_VERSION");
     database->exec("INSERT INTO SCHEMA_VERSION (VERSION, APPLIED_ON) VALUES (47, '2024-01-01 00:00:00')");
     for (const char *id : {"josé", "JOSÉ", "ÅSA"})

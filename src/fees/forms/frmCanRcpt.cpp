@@ -109,6 +109,14 @@ void frmCanRcpt::cancelClicked()
                     amountText(lines.field(QStringLiteral("FINE")).toDouble()) + QStringLiteral("/-");
     }
     question.replace(QStringLiteral("VEHICLE"), vehicle, Qt::CaseSensitive);
+    // Tax paid at another office takes the fees taken here for it along.
+    const QStringList fees = clsRegistrationFees::feeReceiptsFor({rcptNo});
+    const QString feesGo = fees.isEmpty() ? QString()
+                                          : QStringLiteral("Receipt No ") + fees.join(QStringLiteral(", ")) +
+                                                QStringLiteral(" of the fees taken here for it is cancelled "
+                                                               "with it.");
+    if (!feesGo.isEmpty())
+        question += QStringLiteral("\n\n") + feesGo;
     question += QStringLiteral("\n\nClick Yes if you want to Cancel this Receipt?");
     if (!ui::askYesNo(question))
         return;
@@ -116,7 +124,8 @@ void frmCanRcpt::cancelClicked()
         objReg.cancelReceipt(rcptNo, regnNo, txtReason->toPlainText().trimmed(), blnNewRegnRcpt,
                              blnFancyRegnNo, Main::getServerDate(), gstrUserId);
     if (answer == QLatin1String("success")) {
-        ui::information(QStringLiteral("Receipt number ") + typed + QStringLiteral(" has been cancelled."));
+        ui::information(QStringLiteral("Receipt number ") + typed + QStringLiteral(" has been cancelled.") +
+                        (feesGo.isEmpty() ? QString() : QStringLiteral("\n") + feesGo));
         Main::writeLog(QStringLiteral("Cancel receipt. -") + typed + QStringLiteral(" - ") + answer,
                        QString(), gstrUserId, QString());
     } else {

@@ -31,6 +31,10 @@ public:
     {
         return QStringLiteral("%1 as '%2'").arg(expr, name);
     }
+    QString lastDayOfYears(const QString &startExpr, const QString &yearsExpr) const override
+    {
+        return QStringLiteral("DATEADD(day, -1, DATEADD(year, %2, %1))").arg(startExpr, yearsExpr);
+    }
     QString tableExistsQuery() const override
     {
         return QStringLiteral("SELECT TABLE_NAME FROM INFORMATION_SCHEMA.TABLES WHERE TABLE_NAME = ?");
@@ -61,6 +65,10 @@ public:
     QString alias(const QString &expr, const QString &name) const override
     {
         return QStringLiteral("%1 \"%2\"").arg(expr, name);
+    }
+    QString lastDayOfYears(const QString &startExpr, const QString &yearsExpr) const override
+    {
+        return QStringLiteral("(ADD_MONTHS(%1, 12 * (%2)) - 1)").arg(startExpr, yearsExpr);
     }
     // ALL_ rather than USER_: the office's tables may belong to another schema.
     QString tableExistsQuery() const override
@@ -116,6 +124,11 @@ public:
     QString alias(const QString &expr, const QString &name) const override
     {
         return QStringLiteral("%1 AS \"%2\"").arg(expr, name);
+    }
+    // Dates are ISO texts, which date() reads and answers.
+    QString lastDayOfYears(const QString &startExpr, const QString &yearsExpr) const override
+    {
+        return QStringLiteral("date(%1, '+' || (%2) || ' years', '-1 day')").arg(startExpr, yearsExpr);
     }
     QString tableExistsQuery() const override
     {

@@ -43,6 +43,9 @@ public:
     virtual QString toText(const QString &expr) const = 0;
     // "expr AS alias" for a computed column whose alias callers read by name.
     virtual QString alias(const QString &expr, const QString &name) const = 0;
+    // The last day of the given number of years that run from a day: the day
+    // those years later, less one (01-Apr-2024 and 15 give 31-Mar-2039).
+    virtual QString lastDayOfYears(const QString &startExpr, const QString &yearsExpr) const = 0;
     // The condition that the comma-framed list (",0,1,2,") contains the
     // number of codeExpr: list LIKE '%,' + the code as text + ',%'.
     QString codeInList(const QString &listExpr, const QString &codeExpr) const

@@ -209,6 +209,13 @@ public:
     // focusNumber is given it tells whether the receipt number is to be
     // typed again.
     static QString usedRefusal(const QString &rcptNo, bool *focusNumber = nullptr);
+    // The receipts of this office's books that hold the fees taken for
+    // recording tax paid at another office under the given receipts: they
+    // are cancelled with that tax.
+    static QStringList feeReceiptsFor(const QStringList &otherOfficeReceipts);
+    // The other office's receipt whose tax the fees of this receipt were
+    // taken for; empty when they were taken for nothing paid elsewhere.
+    static QString otherOfficeReceiptOf(const QString &feeReceipt);
     // Cancels a whole receipt: "success" or the reason it was refused or
     // failed. Every refusal of the cancellation screen is made again inside
     // the cancellation's transaction.

@@ -79,10 +79,38 @@ QString cancellationRefusal(const QString &rcptNo, const QString &user, const QD
 
 } // namespace
 
+QStringList clsRegistrationFees::feeReceiptsFor(const QStringList &otherOfficeReceipts)
+{
+    QStringList receipts;
+    if (otherOfficeReceipts.isEmpty())
+        return receipts;
+    for (db::Recordset rs = gCnn.query(QStringLiteral("SELECT RECP_NO FROM OTH_OFF_TAX_FEE WHERE "
+                                                      "OFF_RCPT_NO IN (%1) ORDER BY RECP_NO")
+                                           .arg(placeholders(otherOfficeReceipts.size())),
+                                       RegisterSql::values(otherOfficeReceipts));
+         !rs.eof(); rs.moveNext())
+        receipts << rs.text(QStringLiteral("RECP_NO"));
+    return receipts;
+}
+
+QString clsRegistrationFees::otherOfficeReceiptOf(const QString &feeReceipt)
+{
+    const db::Recordset rs = gCnn.query(
+        QStringLiteral("SELECT OFF_RCPT_NO FROM OTH_OFF_TAX_FEE WHERE RECP_NO = ?"), {feeReceipt.trimmed()});
+    return rs.eof() ? QString() : rs.text(QStringLiteral("OFF_RCPT_NO"));
+}
+
 QString clsRegistrationFees::usedRefusal(const QString &rcptNo, bool *focusNumber)
 {
     if (focusNumber)
         *focusNumber = false;
+    // The fees taken for recording tax paid at another office belong to that
+    // entry: cancelled alone they would leave the tax recorded here without
+    // them.
+    if (const QString elsewhere = otherOfficeReceiptOf(rcptNo); !elsewhere.isEmpty())
+        return QStringLiteral("Receipt No %1 holds the fees taken for the tax paid at another office under "
+                              "Receipt No %2: cancel Receipt No %2, and this receipt is cancelled with it.")
+            .arg(rcptNo.trimmed(), elsewhere);
     // A tax receipt that a new registration (or renewal) relied on: the
     // vehicle's registration was approved on or after the day the tax was
     // taken, so its number stands on this tax. A tax receipt taken on a later

@@ -94,9 +94,17 @@ QString clsRegistrationFees::getTotalAccount(const QString &strRcptDt, const QSt
     const QString &u = strUserName;
     const qint64 registration =
         daySum(QStringLiteral("SELECT SUM(FEES + FINE) FROM ACCOUNT"), "DEAL_CD", day, u);
-    const qint64 tax = daySum(QStringLiteral("SELECT SUM(TAX_AMT + FINE) FROM RD_TAX"), "DEAL_CD", day, u);
+    // The road tax with its other heads (additional, special and dealer
+    // tax), which the same receipts and instruments pay: without them the
+    // instruments are taken from less than they paid and the cash comes out
+    // short. Of it, what was paid at another office and by challan never
+    // passed through this drawer.
+    const qint64 tax = daySum(QStringLiteral("SELECT SUM(TAX_AMT + FINE) FROM RD_TAX"), "DEAL_CD", day, u) +
+                       daySum(QStringLiteral("SELECT SUM(TAX_AMT + FINE) FROM ARD_TAX"), "DEAL_CD", day, u);
     const qint64 drafts = otherThanCash(u, day, day, QStringLiteral("D"));
     const qint64 cheques = otherThanCash(u, day, day, QStringLiteral("Q"));
+    const qint64 challans = otherThanCash(u, day, day, QStringLiteral("L"));
+    const qint64 elsewhere = otherThanCash(u, day, day, QStringLiteral("O"));
     const qint64 fitness =
         daySum(QStringLiteral("SELECT SUM(FEES + FINE) FROM FITNESS_FEE"), "DEAL_CD", day, u);
     const qint64 goods =
@@ -112,9 +120,12 @@ QString clsRegistrationFees::getTotalAccount(const QString &strRcptDt, const QSt
     };
     return line("Total revenue collected against REGISTRATION:       Rs. ", registration) +
            QStringLiteral("Total revenue collected against ROAD TAX:           Rs. ") + QString::number(tax) +
-           kCrLf + kTab2 + QStringLiteral("By Cash  :   Rs.") + QString::number(tax - drafts - cheques) +
-           kCrLf + kTab2 + QStringLiteral("By Draft :   Rs.") + QString::number(drafts) + kCrLf + kTab2 +
-           QStringLiteral("By Cheque:   Rs.") + QString::number(cheques) + kCrLf + kCrLf +
+           kCrLf + kTab2 + QStringLiteral("By Cash  :   Rs.") +
+           QString::number(tax - drafts - cheques - challans - elsewhere) + kCrLf + kTab2 +
+           QStringLiteral("By Draft :   Rs.") + QString::number(drafts) + kCrLf + kTab2 +
+           QStringLiteral("By Cheque:   Rs.") + QString::number(cheques) + kCrLf + kTab2 +
+           QStringLiteral("By Challan:  Rs.") + QString::number(challans) + kCrLf + kTab2 +
+           QStringLiteral("Paid at Other Office:   Rs.") + QString::number(elsewhere) + kCrLf + kCrLf +
            line("Total revenue collected against FITNESS:            Rs. ", fitness) +
            line("Total revenue collected against GOODS PERMIT:       Rs. ", goods) +
            line("Total revenue collected against PASSENGER PERMIT:   Rs. ", passenger) +

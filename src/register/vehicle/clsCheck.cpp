@@ -1,4 +1,5 @@
 #include "register/vehicle/clsCheck.h"
+#include "register/vehicle/TaxPaidUpTo.h"
 
 #include "common/Main.h"
 #include "common/globals.h"
@@ -71,8 +72,14 @@ bool clsCheck::chkTaxClear(const QString &strVehNo, const QString &strDate) cons
         rs = gCnn.query(QStringLiteral("select count(*) from tax_clear where regn_no = ? and TAX_OPT = 'L'"),
                         {strVehNo});
     else
-        rs = gCnn.query(QStringLiteral("select count(*) from tax_clear where regn_no = ? and clear_to >= ?"),
-                        {strVehNo, dateValue(strDate)});
+        // A one-time tax (or a life-time tax of a vehicle on another option)
+        // is clear for its whole term, not the thirty days it is stored with.
+        rs = gCnn.query(
+            QStringLiteral("select count(*) from tax_clear c where c.regn_no = ? and %1 >= ?")
+                .arg(TaxPaidUpTo::rowEnd(QStringLiteral("c.TAX_OPT"), QStringLiteral("c.CLEAR_FR"),
+                                         QStringLiteral("c.CLEAR_TO"),
+                                         TaxPaidUpTo::registeredClass(QStringLiteral("c.REGN_NO")))),
+            {strVehNo, dateValue(strDate)});
     return countOf(rs, QString()) > 0;
 }
 

@@ -1,6 +1,7 @@
 // clsRegistration: withheld numbers, black list, choice numbers, the print log,
 // application numbers, the registration search and number existence.
 #include "register/clsRegistration.h"
+#include "register/vehicle/TaxPaidUpTo.h"
 
 #include "common/Main.h"
 #include "common/WriterGuard.h"
@@ -332,25 +333,40 @@ clsRegistration::searchStatement(SearchList list, const QList<SearchCondition> &
     SearchStatement s;
     QStringList parts;
     if (list == SearchList::TaxDefaulters) {
-        // Vehicles on a periodic tax whose latest clearance and latest paid-up tax both end before today.
+        // Vehicles on a periodic or one-time tax whose latest clearance and
+        // latest paid-up tax both end before today: no clearance and no tax
+        // line pays for today. A one-time or life-time payment pays for its
+        // term, not for the thirty days it is stored with.
         const QDate today = rt::Clock::today();
+        const QString vehicleClass = QStringLiteral("OWNER.VH_CLASS");
+        const QString clearedEnd =
+            TaxPaidUpTo::rowEnd(QStringLiteral("c.TAX_OPT"), QStringLiteral("c.CLEAR_FR"),
+                                QStringLiteral("c.CLEAR_TO"), vehicleClass);
+        const QString paidEnd =
+            TaxPaidUpTo::rowEnd(QStringLiteral("t.TAX_MODE"), QStringLiteral("t.TAX_FROM"),
+                                QStringLiteral("t.TAX_UPTO"), vehicleClass);
         parts << QStringLiteral("OWNER.TAX_OPT IN ('O', 'Y', 'H', 'Q', 'M')")
-              << QStringLiteral("(tc.TAX_CLEARTO IS NULL OR tc.TAX_CLEARTO < ?)")
-              << QStringLiteral("(tp.TAX_PAIDTO IS NULL OR tp.TAX_PAIDTO < ?)");
+              << QStringLiteral("NOT EXISTS (SELECT 1 FROM TAX_CLEAR c WHERE c.REGN_NO = OWNER.REGN_NO AND "
+                                "%1 >= ?)")
+                     .arg(clearedEnd)
+              << QStringLiteral("NOT EXISTS (SELECT 1 FROM RD_TAX t WHERE t.R_REG_NO = OWNER.REGN_NO AND "
+                                "%1 >= ?)")
+                     .arg(paidEnd);
         s.values << today << today;
         if (!buildConditions(table, conditions, parts, s.values))
             return std::nullopt;
-        s.sql = QStringLiteral("SELECT %2 FROM OWNER "
-                               "LEFT OUTER JOIN VHCLASS_CD ON CLASS_CD = OWNER.VH_CLASS "
-                               "LEFT OUTER JOIN (SELECT REGN_NO AS T_REGN, MAX(CLEAR_TO) AS TAX_CLEARTO "
-                               "FROM TAX_CLEAR GROUP BY REGN_NO) tc ON tc.T_REGN = OWNER.REGN_NO "
-                               "LEFT OUTER JOIN (SELECT R_REG_NO, MAX(TAX_UPTO) AS TAX_PAIDTO "
-                               "FROM RD_TAX GROUP BY R_REG_NO) tp ON tp.R_REG_NO = OWNER.REGN_NO "
-                               "WHERE %1 ORDER BY CLASS_TYPE, OWNER.VH_CLASS, OWNER.REGN_NO")
-                    .arg(parts.join(QStringLiteral(" AND ")),
-                         shown.isEmpty()
-                             ? QStringLiteral("OWNER.*, CL_DESC, CLASS_TYPE, tc.TAX_CLEARTO, tp.TAX_PAIDTO")
-                             : *columns);
+        s.sql =
+            QStringLiteral("SELECT %2 FROM OWNER "
+                           "LEFT OUTER JOIN VHCLASS_CD ON CLASS_CD = OWNER.VH_CLASS "
+                           "WHERE %1 ORDER BY CLASS_TYPE, OWNER.VH_CLASS, OWNER.REGN_NO")
+                .arg(parts.join(QStringLiteral(" AND ")),
+                     shown.isEmpty()
+                         ? QStringLiteral("OWNER.*, CL_DESC, CLASS_TYPE, %1 AS TAX_CLEARTO, (SELECT MAX(%2) "
+                                          "FROM RD_TAX t WHERE t.R_REG_NO = OWNER.REGN_NO) AS TAX_PAIDTO")
+                               .arg(TaxPaidUpTo::latestClearance(QStringLiteral("OWNER.REGN_NO"),
+                                                                 vehicleClass),
+                                    paidEnd)
+                         : *columns);
         return s;
     }
     if (!buildConditions(table, conditions, parts, s.values))

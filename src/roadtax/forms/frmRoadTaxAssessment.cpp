@@ -128,7 +128,7 @@ void frmRoadTax::cboTaxMode_Click()
         !parameters.eof() &&
         parameters.text(QStringLiteral("ChkCalendarQtr")).trimmed() == QLatin1String("Y");
     request.transport = mblnTransportVehicle;
-    request.addlTax = mblnAddlTaxApplies;
+    request.addlTax = mblnAddlTaxApplies && chkTax[1]->isChecked();
     request.specialTax = chkTax[2]->isChecked();
     request.dealerTax = chkTax[3]->isChecked();
     if (mblnTransportVehicle) {
@@ -149,11 +149,8 @@ void frmRoadTax::cboTaxMode_Click()
     }
     m_assessment.rows[0].adjustment = excess;
     m_noTaxReason = m_assessment.rows[0].amount > 0 ? QString() : whyNoRoadTax(parameters, *from);
-    if (!m_assessment.remark.isEmpty())
-        lblManual->setText(QStringLiteral("(Road Tax Manually Calculated and Entered By Taxation Officer ") +
-                           m_assessment.remark + QStringLiteral(".)"));
-    else
-        lblManual->setText(m_noTaxReason);
+    const QString ordered = roadtax::manualOrderCaption(m_assessment.remark, m_assessment.addlRemark);
+    lblManual->setText(ordered.isEmpty() ? m_noTaxReason : ordered);
     showAssessment();
 }
 

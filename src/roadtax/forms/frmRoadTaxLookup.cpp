@@ -8,6 +8,7 @@
 #include "common/Main.h"
 #include "common/forms/ScreenUtilities.h"
 #include "common/globals.h"
+#include "register/vehicle/TaxPaidUpTo.h"
 #include "register/vehicle/TransactionAllowed.h"
 #include "register/vehicle/clsCheck.h"
 
@@ -191,14 +192,18 @@ bool frmRoadTax::txtRegNo_Validate()
             m_assessment.rows[0].adjustment = -excess;
             mblnExcessAdjusted = true;
         }
-        const auto clearedTo =
-            rt::parseDate(mclsTaxSlab.GetLastClearFromDate(58, mstrRegnNo.trimmed()).trimmed());
+        // A one-time tax is cleared for its term, a life-time tax for good.
+        const QDate clearedUpTo = roadtax::clearedUpTo(mclsTaxSlab, mstrRegnNo);
+        const std::optional<QDate> clearedTo =
+            clearedUpTo.isValid() ? std::optional<QDate>(clearedUpTo) : std::nullopt;
         QDate from;
+        bool askedForAdvance = false;
         if (clearedTo) {
-            if (mstrTaxOpt == QLatin1String("L"))
+            if (mstrTaxOpt == QLatin1String("L") || *clearedTo == TaxPaidUpTo::lifeTime())
                 return refuse(QStringLiteral("Vehicle ") + mstrRegnNo +
                               QStringLiteral(" has already paid Life Time Tax."));
-            if (rt::daysBetween(Main::serverDate(), *clearedTo) > 60 &&
+            askedForAdvance = rt::daysBetween(Main::serverDate(), *clearedTo) > 60;
+            if (askedForAdvance &&
                 !ui::askYesNo(QStringLiteral("There is no dues for Vehicle ") + mstrRegnNo +
                                   QLatin1Char('\n') + QStringLiteral("And Tax is Cleared Upto ") +
                                   rt::formatDate(*clearedTo) + QLatin1Char('\n') +
@@ -216,16 +221,22 @@ bool frmRoadTax::txtRegNo_Validate()
             from = neverClearedFrom(owner);
             blCheckDate = true;
         }
-        // A vehicle that paid today cannot be charged again the same day.
-        const db::Recordset lastPaid = Main::openRecordset(
-            QStringLiteral(
-                "SELECT RECP_DT, TAX_UPTO FROM RD_TAX WHERE R_REG_NO = ? AND PUR_CD = 58 AND RECP_DT = "
-                "(SELECT MAX(RECP_DT) FROM RD_TAX WHERE R_REG_NO = ? AND PUR_CD = 58)"),
-            {mstrRegnNo, mstrRegnNo});
-        if (!lastPaid.eof() && lastPaid.field(QStringLiteral("RECP_DT")).toDate() == Main::serverDate())
-            return refuse(QStringLiteral("This Vehicle has already paid tax today up to ") +
-                          dateText(lastPaid, "TAX_UPTO") + QStringLiteral(",") + QLatin1Char('\n') +
-                          QStringLiteral("And cannot pay the tax again today."));
+        // A vehicle that paid today may pay its next period at once (a vehicle
+        // registered late in a quarter pays that quarter and the next one at
+        // the same visit), but never by mistake: the cashier is asked first,
+        // unless he has just said Yes to taking tax in advance.
+        if (!askedForAdvance) {
+            const db::Recordset paidToday = Main::openRecordset(
+                QStringLiteral("SELECT COUNT(*) AS LINES, MAX(TAX_UPTO) AS TAX_UPTO FROM RD_TAX WHERE "
+                               "R_REG_NO = ? AND PUR_CD = 58 AND RECP_DT = ?"),
+                {mstrRegnNo, Main::serverDate()});
+            if (!paidToday.eof() && paidToday.field(QStringLiteral("LINES")).toLongLong() > 0 &&
+                !ui::askYesNo(QStringLiteral("This Vehicle has already paid tax today up to ") +
+                                  dateText(paidToday, "TAX_UPTO") + QStringLiteral(",") + QLatin1Char('\n') +
+                                  QStringLiteral("Are you sure to take the tax of its next period today?"),
+                              false))
+                return refuse({});
+        }
         if (!from.isValid())
             from = Main::serverDate();
         txtDateFm->setText(rt::formatDate(from));
@@ -427,6 +438,9 @@ void frmRoadTax::newRegistrationTax(const char *column, const QString &key)
         ui::information(QStringLiteral("Pending Data Entry"));
         return;
     }
-    roadtax::applySaleAmountTax(m_assessment, vhClass, sale, rt::val(txtPeriod->text()));
+    // The tax on the sale amount is the whole due: an open excess is not set
+    // off against it and stays for a later collection.
+    if (roadtax::applySaleAmountTax(m_assessment, vhClass, sale, rt::val(txtPeriod->text())))
+        mblnExcessAdjusted = false;
     showAssessment();
 }

@@ -1,0 +1,38 @@
+#pragma once
+
+#include <QDate>
+#include <QString>
+
+// Up to which day a vehicle's road tax is paid, read from its clearances (or
+// its tax lines) as every reader that judges it must read them. A periodic
+// payment pays up to the end of the period it cleared. A life-time or
+// one-time payment is stored with a period of thirty days from its start, so
+// its stored end is not the day its tax runs out: a life-time payment pays
+// for the vehicle's life, a one-time payment for the years its class's
+// one-time tax covers (its stored end when the class names no years).
+namespace TaxPaidUpTo {
+
+// The day that stands for "for the vehicle's whole life".
+QDate lifeTime();
+
+// The last day one ledger row pays for, as an SQL expression over its mode,
+// first and last day columns; classExpr gives the vehicle's class.
+QString rowEnd(const QString &modeColumn, const QString &fromColumn, const QString &toColumn,
+               const QString &classExpr);
+
+// The class of the registered vehicle whose number regnExpr gives.
+QString registeredClass(const QString &regnExpr);
+
+// The latest day the vehicle of regnExpr has cleared its road tax up to, as a
+// correlated subquery over TAX_CLEAR (aliased c); NULL when it has no
+// clearance. With below, only clearances ending before the bound value count.
+QString latestClearance(const QString &regnExpr, const QString &classExpr, bool below = false);
+
+// The day the vehicle's road tax is cleared up to; invalid when it has none.
+QDate of(const QString &regnNo);
+
+// The day as a report or certificate shows it: "Life Time" for the vehicle's
+// life, "dd-mmm-yyyy" otherwise, the empty text for none.
+QString shown(const QDate &day);
+
+} // namespace TaxPaidUpTo
