@@ -175,8 +175,10 @@ PrintItems listPrintItems(const QString &strNumber)
             QStringLiteral("Slip        ") + registration.getShortDescPurpose(purCd).trimmed(), purCd));
     if (taxCard)
         addTaxCard(result, regnNo);
-    if (result.items.isEmpty() && result.message.isEmpty())
+    if (result.items.isEmpty() && result.message.isEmpty()) {
         result.message = kNothingToPrint;
+        result.nothingPrintable = true;
+    }
     return result;
 }
 

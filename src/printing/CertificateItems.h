@@ -14,6 +14,9 @@ struct PrintItems
     QStringList items;
     // Told to the operator after the list was built (empty: nothing to tell).
     QString message;
+    // The receipt's lines, all decided, give nothing to print (a no-objection
+    // certificate, a smart card conversion, a tax): the message says only that.
+    bool nothingPrintable = false;
 };
 
 // What receipt (or registration) number strNumber entitles the vehicle to
