@@ -155,6 +155,10 @@ TEST_F(ScreensFitTest, TheTallestScreensStayBelowTheMainWindowsMenuBar)
     startAsAdministrator(main);
     if (HasFatalFailure())
         return;
+    // The day begun and the counters opened in the office itself, so that the
+    // main window's refresh, which reads them every two seconds, keeps them
+    // open however long a screen takes on a busy machine.
+    TestDatabase::openCounters(QStringLiteral("ADMIN"));
     gblnDayBegun = gblnFeeCounterOpen = gblnTaxCounterOpen = true;
     ASSERT_EQ(QGuiApplication::primaryScreen()->size(), kCounterMonitor);
     main.show();
