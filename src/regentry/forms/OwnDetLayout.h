@@ -28,7 +28,8 @@ struct FrameInfo
     int index; // FrameOwner index
     int tab;
     const char *caption;
-    int parent; // FrameOwner index of the frame around it, -1 for the tab page
+    int parent;    // FrameOwner index of the frame around it, -1 for the tab page
+    int pairs = 3; // label-and-box pairs to a row
 };
 
 const std::vector<FieldRule> &fieldRules();
