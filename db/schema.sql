@@ -2883,6 +2883,9 @@ CREATE INDEX DRAFT_RECEIPT_RECP ON DRAFT_RECEIPT (RECP_NO);
 -- is analysed the planner, which sees only the average rows per value, would
 -- pass over an index on the flag itself. (The servers keep their own schema.)
 CREATE INDEX VERIFY_DTLS_UNDECIDED ON VERIFY_DTLS (PUR_CD) WHERE VERIFIED_FLAG = 'N' OR VERIFIED_FLAG IS NULL;
+-- A transaction waits in the queue once: one row of a receipt and purpose
+-- that is not decided for good.
+CREATE UNIQUE INDEX VERIFY_DTLS_ONE_WAITING ON VERIFY_DTLS (RCPT_NO, PUR_CD) WHERE VERIFIED_FLAG = 'N' OR VERIFIED_FLAG IS NULL;
 CREATE INDEX ACCOUNT_UNUSED ON ACCOUNT (PUR_CD) WHERE FLAG IS NULL;
 CREATE INDEX OTH_OFF_PAYMENT_UNUSED ON OTH_OFF_PAYMENT (PUR_CD) WHERE FLAG IS NULL;
 -- A tax paid at another office, by the receipt number it is booked under.

@@ -196,7 +196,13 @@ QString clsFitness::UpdateAlteration(const QString &strRecpNo, const QString &st
         FitnessSatellites::requireSize(strAxleTyre, 4);
         FitnessSatellites::requireSize(strAxleWt, 4);
         FitnessSatellites::requireSize(strRetrofittingDtl, 10);
+        // The register never takes a category the vehicle's new class does not list.
+        const QString unlisted =
+            clsRegistration::categoryRefusal(int(rt::val(strAlterationDtl[15])), strAlterationDtl[18],
+                                             QStringLiteral("New Vehicle Category"), true);
         if (!blnForVerification) {
+            if (!unlisted.isEmpty())
+                return unlisted;
             const auto desp = PendingText::join(strAlterationDtl.mid(0, 22) + strAxleTyre.mid(0, 4) +
                                                 strAxleWt.mid(0, 4) + strRetrofittingDtl.mid(0, 10));
             if (!desp)
@@ -217,6 +223,8 @@ QString clsFitness::UpdateAlteration(const QString &strRecpNo, const QString &st
             !refusal.isEmpty())
             return refusal;
         if (strVerifyFlag == QLatin1String("Y")) {
+            if (!unlisted.isEmpty())
+                return unlisted;
             const QString clerk = ApprovalQueue::takeEntry(strRecpNo, kAlterationPurpose);
             gCnn.execute(
                 QStringLiteral("INSERT INTO TAX_CLEAR_HIST SELECT * FROM TAX_CLEAR WHERE REGN_NO = ?"),

@@ -57,8 +57,10 @@ void addTaxCard(PrintItems &result, const QString &regnNo)
 // so, also after a tax card that found no payment has been told.
 PrintItems closeList(PrintItems result)
 {
-    if (result.items.isEmpty())
+    if (result.items.isEmpty()) {
+        result.nothingPrintable = result.messages.isEmpty();
         result.messages << kNothingToPrint;
+    }
     return result;
 }
 

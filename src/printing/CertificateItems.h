@@ -15,6 +15,9 @@ struct PrintItems
     // Told to the operator, in this order, after the list was built (none:
     // nothing to tell).
     QStringList messages;
+    // The receipt's lines, all decided, give nothing to print (a no-objection
+    // certificate, a smart card conversion, a tax): the messages say only that.
+    bool nothingPrintable = false;
 };
 
 // What receipt (or registration) number strNumber entitles the vehicle to

@@ -64,6 +64,12 @@ public:
     QString getShortDescVhClass(int intVhClass) const;
     db::Recordset getVhClassDesc(int intVhClass) const;
     bool isTransportVehicle(int intVhClass) const;
+    // The refusal of a vehicle category that the class does not list, in the
+    // registration screen's own words for the field named caption (empty when
+    // the class lists it). A class that lists no category leaves any category
+    // to the caller, unless one is required: an empty category is then refused.
+    static QString categoryRefusal(int intVhClass, const QString &strCatg, const QString &caption,
+                                   bool required);
     // "3: DESCRIPTION", or "Wrong Code".
     QString getOwnerCode(int intCode) const;
     QString getRegnType(const QString &strRegCode) const;
@@ -478,10 +484,13 @@ public:
     // number) has that company and cover note.
     bool CheckDuplicateInsurance(const QString &strRegnNo, const QString &strCoverNoteNo,
                                  const QString &strCmpnyCode) const;
-    // Replaces the current cover, keeping the replaced one as history.
+    // Replaces the current cover, keeping the replaced one as history. The
+    // insurance screen calls it, and the registration screen with the purpose
+    // of the transaction being entered (intEntryPurCd), whose entry right
+    // then serves as well.
     QString updateInsurance(const QString &strRegNo, const QString &strCmpnyCode, int intInsType,
                             const QString &strInsFromDt, const QString &strInsUptoDt,
-                            const QString &strCoverNoteNo) const;
+                            const QString &strCoverNoteNo, int intEntryPurCd = 0) const;
 
     // Re-assignment (9): the next free number of the series, the fee used,
     // the change recorded and the vehicle renamed. "success-" + the new number.

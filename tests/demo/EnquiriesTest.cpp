@@ -76,9 +76,10 @@ TEST_F(DemoRoad, TheHistoryOfARegisteredCarShowsUnderChangeRegistrationData)
     EXPECT_TRUE(fees[2].endsWith("|R4302|01-Jun-2018|Rs.200/-|Rs.100/-")) << fees[2].toStdString();
     EXPECT_EQ(shownRows["History of Change of Address"],
               QStringList{"1|01-Apr-2015|01-Jun-2018|3 OLD MARKET, HALL ROAD, MYSURU - 570001|R4302"});
-    EXPECT_EQ(shownRows["History of Hypothecation of Vehicle"],
-              QStringList{"1|LA: Lease Agreement|DEMO LEASING|MG ROAD, BENGALURU|01-Apr-2015|31-Mar-2017|"
-                          "10-Apr-2017|R4303"});
+    EXPECT_EQ(
+        shownRows["History of Hypothecation of Vehicle"],
+        QStringList{"1|LA: Lease Agreement|DEMO LEASING|MG ROAD, BENGALURU, 560001|01-Apr-2015|31-Mar-2017|"
+                    "10-Apr-2017|R4303"});
     const QStringList insurance = shownRows["History of Insurance of Vehicle"];
     ASSERT_EQ(insurance.size(), 1);
     EXPECT_TRUE(insurance[0].startsWith("1|NI")) << insurance[0].toStdString();

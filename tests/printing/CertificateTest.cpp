@@ -142,7 +142,7 @@ TEST_F(CertificateTest, ParticularsPrintTheFeeOfTheirOwnReceipt)
                                      "Requested By BANK OF DEMO");
     EXPECT_EQ(caption("lblMonthYear"), "05/2024");
     EXPECT_EQ(caption("lblHypth"), "Note:- The vehicle above described is subject to HYPOTHECATION WITH DEMO "
-                                   "URBAN BANK, MARKET ROAD, DEMO NAGAR, BENGALURU.");
+                                   "URBAN BANK, MARKET ROAD, DEMO NAGAR, 560045.");
     for (const char *expected : {"VEHICLE PARTICULARS", "LATHA MENON", "Chasis No", "MA3DEMO4501"})
         EXPECT_TRUE(text.contains(QLatin1String(expected))) << expected;
     EXPECT_EQ(printRows("P4501", 53), 1);

@@ -228,7 +228,7 @@ TEST_F(OwnDetHistoryTest, EachKindListsTheCarsOwnRecordsUnderItsColumns)
 
     ASSERT_GT(chooseKind(*screen, 51), 0);
     EXPECT_EQ(column(view, 1), QStringList{"LA: Lease Agreement"});
-    EXPECT_EQ(column(view, 3), QStringList{"MG ROAD, BENGALURU"});
+    EXPECT_EQ(column(view, 3), QStringList{"MG ROAD, BENGALURU, 560001"});
     EXPECT_EQ(column(view, 6), QStringList{"10-Apr-2017"});
 
     ASSERT_GT(chooseKind(*screen, 999), 0);
@@ -319,7 +319,7 @@ TEST_F(OwnDetLoadersTest, ATerminationEnteredTheEarlierWayGivesItsRowsTheirDates
         "INSERT INTO HYPTH_PAST (STATE_CD, RTO_CD, H_REG_NO, HP_TYPE, FNCR_NM, FN_AD1, FN_AD2, FN_AD3, "
         "H_FRDT, "
         "H_TODT, TER_DT, RCPT_NO) VALUES "
-        "('KA', 1, 'KA01MA1002', 'HT', 'CANARA BANK', 'MAIN BRANCH', 'DEMO NAGAR', NULL, '2021-03-10', "
+        "('KA', 1, 'KA01MA1002', 'HT', 'CANARA BANK', 'MAIN BRANCH', 'DEMO NAGAR', '560002', '2021-03-10', "
         "'2024-03-10', '2024-06-01', 'E4301'), "
         "('KA', 1, 'KA01MA1002', 'HT', 'OTHER BANK', 'MAIN BRANCH', 'DEMO NAGAR', NULL, '2021-03-10', "
         "'2024-01-01', '2024-01-02', 'E4301')"));
@@ -330,8 +330,8 @@ TEST_F(OwnDetLoadersTest, ATerminationEnteredTheEarlierWayGivesItsRowsTheirDates
     EXPECT_EQ(screen.txtReason->text(), "Wrong date");
     ASSERT_EQ(screen.ListViewHP->topLevelItemCount(), 1);
     EXPECT_EQ(row(screen.ListViewHP, 0).mid(1, 9),
-              (QStringList{"HT: Hypothecation", "CANARA BANK", "MAIN BRANCH", "DEMO NAGAR", "", "10-Mar-2021",
-                           "R1002", "10-Mar-2024", "01-Jun-2024"}));
+              (QStringList{"HT: Hypothecation", "CANARA BANK", "MAIN BRANCH", "DEMO NAGAR", "560002",
+                           "10-Mar-2021", "R1002", "10-Mar-2024", "01-Jun-2024"}));
     EXPECT_TRUE(screen.blnHypthRemoveOldVersion);
     EXPECT_FALSE(screen.blnHypthAddOldVersion);
 }

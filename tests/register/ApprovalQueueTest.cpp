@@ -279,7 +279,6 @@ TEST_F(ApprovalQueueTest, ApprovalListFiltersBySectionPurposeAndReceipt)
     addPurpose(11, QStringLiteral("FITNESS"), 2);
     addPurpose(88, QStringLiteral("SMART CARD"), 5);
     addQueueRow(QStringLiteral("R1"), QStringLiteral("KA01A0001"), 39);
-    addQueueRow(QStringLiteral("R1"), QStringLiteral("KA01A0001"), 39); // a duplicate row is listed once
     addQueueRow(QStringLiteral("R2"), QStringLiteral("KA01A0002"), 11, QStringLiteral("N"));
     addQueueRow(QStringLiteral("R3"), QStringLiteral("KA01A0003"), 88);
     addQueueRow(QStringLiteral("R4"), QStringLiteral("KA01A0004"), 39, QStringLiteral("Y"));

@@ -356,10 +356,11 @@ TEST_F(DecisionsTest, AnEntrySavedTwiceAsAFirstEntryIsSettledByOneDecision)
     const QString r = payFee(54);
     ASSERT_EQ(asClerk([&] { return changeAddress(r, false, {}, true, "CLERK"); }), "success");
     ASSERT_EQ(asClerk([&] { return changeAddress(r, false, {}, true, "CLERK"); }), "success");
-    EXPECT_EQ(flagOf(r, 54), "NULL,NULL");
+    // The second first entry finds the row the first queued: one waits.
+    EXPECT_EQ(flagOf(r, 54), "NULL");
     EXPECT_EQ(reg.ListTransactions(",0,1,2,", "", r).recordCount(), 1);
     ASSERT_EQ(changeAddress(r, true, "Y", false, "OFFICER"), "VerifySuccess");
-    EXPECT_EQ(flagOf(r, 54), "Y,Y");
+    EXPECT_EQ(flagOf(r, 54), "Y");
     EXPECT_EQ(count("SELECT COUNT(*) FROM ADD_HIST"), 1);
     EXPECT_TRUE(reg.ListTransactions(",0,1,2,", "", r).eof());
 

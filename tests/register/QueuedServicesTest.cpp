@@ -1,5 +1,7 @@
 #include "PostRegFixture.h"
 
+#include "fitness/clsFitness.h"
+#include "register/queue/BacklogText.h"
 #include "register/queue/PendingText.h"
 
 namespace {
@@ -121,9 +123,9 @@ TEST_F(QueuedServicesTest, EntryRefusesValuesThatRunIntoTheSeparator)
         return reg.UpdateChangeOfAddress("R1", kVehicle, address, "CLERK", kToday, false, {}, {}, true);
     };
     gstrUserId = QStringLiteral("CLERK");
-    for (const auto &[add1, add2] : {std::pair{"12 MAIN ROAD #@", "2ND CROSS"},
-                                     std::pair{"12 MAIN ROAD", "@#2ND CROSS"},
-                                     std::pair{"12 #@# ROAD", "2ND CROSS"}}) {
+    for (const auto &[add1, add2] :
+         {std::pair{"12 MAIN ROAD #@", "2ND CROSS"}, std::pair{"12 MAIN ROAD", "@#2ND CROSS"},
+          std::pair{"12 #@# ROAD", "2ND CROSS"}}) {
         EXPECT_EQ(enter(add1, add2), PendingText::separatorRefusal()) << add1 << " " << add2;
         EXPECT_EQ(count("SELECT COUNT(*) FROM TEMP_APROVE"), 0);
         EXPECT_EQ(count("SELECT COUNT(*) FROM VERIFY_DTLS"), 0);
@@ -311,6 +313,66 @@ TEST_F(QueuedServicesTest, DuplicateTwoStageAndEarlierProtocol)
               "VerifySuccess");
     EXPECT_EQ(flagOf("R2", 72), "N");
     EXPECT_EQ(count("SELECT COUNT(*) FROM DUP_CERTIFICATE"), 2);
+}
+
+// A category the class does not list (or none, where the register must take
+// one) is refused, in the registration screen's own words, by every writer
+// that would bring it into the register, and nothing is stored.
+TEST_F(QueuedServicesTest, ACategoryTheClassDoesNotListIsRefusedByEveryWriterThatStoresIt)
+{
+    for (const int vhClass : {51, 52})
+        insertRow("VEHMAP_TAB", {{"VH_CLASS", vhClass}, {"VH_CATG", "LMV"}});
+    addFee("R1", 49);
+    addFee("R2", 55);
+    gstrUserId = QStringLiteral("CLERK");
+    const auto convert = [this](const QString &category) {
+        return reg.UpdateConversion("R1", kVehicle, "CLERK", kToday, 51, category, "14-Jun-2026", "Q", false,
+                                    {}, {}, true);
+    };
+    const auto alter = [](const QString &category) {
+        QStringList particulars(22);
+        particulars[15] = QStringLiteral("51");
+        particulars[18] = category;
+        return clsFitness().UpdateAlteration("R2", kVehicle, particulars, QStringList(4), QStringList(4),
+                                             QStringList(10), "CLERK", kToday, false, {}, {}, true);
+    };
+    const auto owner = [this](const QString &mode, const QString &number) {
+        clsRegistration::OwnerDetails d = ownerDetails(number, mode);
+        d.strOwnerDtl[49] = QStringLiteral("HGV"); // class 52 lists LMV only
+        d.strFound = QStringLiteral("|blnFoundOwner|");
+        if (mode == QLatin1String("Owner Admin"))
+            return reg.updateOwnerDet(d);
+        return reg.updateTempAprove(number, 999, BacklogText::build(d).value_or(QString()), "CLERK", kToday);
+    };
+    const struct
+    {
+        const char *what;
+        std::function<QString()> write;
+        const char *caption;
+    } cases[] = {
+        {"conversion to a category of another class", [&] { return convert("HGV"); },
+         "Converted Vehicle Category"},
+        {"conversion without a category", [&] { return convert(""); }, "Converted Vehicle Category"},
+        {"alteration to a category of another class", [&] { return alter("HGV"); }, "New Vehicle Category"},
+        {"alteration without a category", [&] { return alter(""); }, "New Vehicle Category"},
+        {"correction of the register", [&] { return owner("Owner Admin", kVehicle); }, "Vehicle Category"},
+        {"backlog entry", [&] { return owner("Owner Backlog", "KA01ZZ0001"); }, "Vehicle Category"},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.what);
+        EXPECT_EQ(c.write(),
+                  QStringLiteral("Following Error Occurred.\n\nTHESE FIELDS SHOULD NOT BE EMPTY\n\n - ") +
+                      QLatin1String(c.caption));
+    }
+    EXPECT_EQ(count("SELECT COUNT(*) FROM TEMP_APROVE"), 0);
+    EXPECT_EQ(count("SELECT COUNT(*) FROM VERIFY_DTLS"), 0);
+    EXPECT_EQ(count("SELECT COUNT(*) FROM ACCOUNT WHERE FLAG = 1"), 0);
+    EXPECT_EQ(count("SELECT COUNT(*) FROM OWNER WHERE REGN_NO = ? AND O_NAME = 'RAVI' AND VCH_CATG = 'LMV'",
+                    {kVehicle}),
+              1);
+    // A category its class lists passes.
+    EXPECT_EQ(convert("LMV"), "success");
+    EXPECT_EQ(alter("LMV"), "success");
 }
 
 } // namespace

@@ -106,6 +106,7 @@ protected:
         d.strRegnDt = today();
         d.strOpDt = today();
         d.strOwnerDtl[13] = QStringLiteral("103");
+        d.strOwnerDtl[49] = QStringLiteral("HGV"); // the category its class lists
         d.strOwnerDtl[18] = QStringLiteral("3");
         d.strOwnerDtl[20] = QStringLiteral("5600");
         d.strOwnerDtl[21] = QStringLiteral("16200");

@@ -214,11 +214,12 @@ QList<Vehicle> catalogue(const QDate &made)
     // One insured for the whole year, one insured and financed by a bank.
     all[0].insurance = {QStringLiteral("NI"), 2, ago(60), made.addDays(304), QStringLiteral("CN1001")};
     all[1].insurance = {QStringLiteral("NA"), 1, ago(30), made.addDays(334), QStringLiteral("CN1002")};
-    all[1].financiers = {{QStringLiteral("HT"),
-                          QStringLiteral("CANARA BANK"),
-                          {QStringLiteral("MAIN BRANCH"), QStringLiteral("DEMO NAGAR"), QString()},
-                          QDate(2021, 3, 10),
-                          QStringLiteral("R1002")}};
+    all[1].financiers = {
+        {QStringLiteral("HT"),
+         QStringLiteral("CANARA BANK"),
+         {QStringLiteral("MAIN BRANCH"), QStringLiteral("DEMO NAGAR"), QStringLiteral("560002")},
+         QDate(2021, 3, 10),
+         QStringLiteral("R1002")}};
     {
         // The car whose history the registration screen shows: registered
         // at the address it later left, leased and insured then.
@@ -235,7 +236,7 @@ QList<Vehicle> catalogue(const QDate &made)
                        QStringLiteral("CN4301")};
         v.financiers = {{QStringLiteral("LA"),
                          QStringLiteral("DEMO LEASING"),
-                         {QStringLiteral("MG ROAD"), QString(), QStringLiteral("BENGALURU")},
+                         {QStringLiteral("MG ROAD"), QStringLiteral("BENGALURU"), QStringLiteral("560001")},
                          QDate(2015, 4, 1),
                          QStringLiteral("R4301")}};
         v.hp = QStringLiteral("75");
@@ -532,7 +533,7 @@ QList<Vehicle> catalogue(const QDate &made)
         v.financiers = {
             {QStringLiteral("HT"),
              QStringLiteral("DEMO URBAN BANK"),
-             {QStringLiteral("MARKET ROAD"), QStringLiteral("DEMO NAGAR"), QStringLiteral("BENGALURU")},
+             {QStringLiteral("MARKET ROAD"), QStringLiteral("DEMO NAGAR"), QStringLiteral("560045")},
              ago(2),
              QStringLiteral("N4501")}};
         all << v;

@@ -29,7 +29,7 @@ struct Financier
 {
     QString kind; // HT hypothecation, LA lease agreement, HP hire purchase
     QString name;
-    QStringList address; // three lines
+    QStringList address; // as the screen's financier boxes hold it: address, city, PIN code
     QDate from;
     QString receipt;
 };

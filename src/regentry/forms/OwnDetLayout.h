@@ -18,8 +18,9 @@ struct FieldRule
     int frame; // FrameOwner index, -1 for the tab page itself
     const char *name;
     const char *rule;
-    int maxLength;     // 0: none
-    const char *label; // "": the rule's caption; a tick box's caption
+    int maxLength;       // 0: none
+    const char *label;   // "": the rule's caption; a tick box's caption
+    bool locked = false; // the program fills it; it is read, never typed
 };
 
 struct FrameInfo

@@ -227,6 +227,10 @@ void frmOwnDet::buildControls()
             row->addWidget(control, 1);
             static_cast<QBoxLayout *>(holder->layout())->addLayout(row);
         }
+        // A box the program fills (the linked trailers' numbers) is only read,
+        // so the field rules pass over it.
+        if (rule.locked)
+            ui::setLocked(control, true);
         // A box on a frame the screen has disabled (the tabs a transaction does
         // not change, every tab an officer only reads) cannot be filled, so the
         // field rules never ask for it. The view-only mode locks every box
@@ -721,11 +725,12 @@ void frmOwnDet::bindHandlers()
     on(combo(QStringLiteral("cboAddlTaxOpt")), &QComboBox::currentIndexChanged,
        [this] { cboAddlTaxOpt_Click(); });
     setValidateHandler(combo(QStringLiteral("cboModel")), [this] { return cboModel_Validate(); });
-    for (int i : {0, 2})
+    for (int i = 0; i <= 3; ++i) {
         on(combo(QStringLiteral("cboAlteration(%1)").arg(i)), &QComboBox::currentIndexChanged,
            [this, i] { cboAlteration_Click(i); });
-    on(combo(QStringLiteral("cboConversion(0)")), &QComboBox::currentIndexChanged,
-       [this] { cboConversion_Click(0); });
+        on(combo(QStringLiteral("cboConversion(%1)").arg(i)), &QComboBox::currentIndexChanged,
+           [this, i] { cboConversion_Click(i); });
+    }
     for (int i : {0, 1}) {
         on(combo(QStringLiteral("cboInsuranceCmpny(%1)").arg(i)), &QComboBox::currentIndexChanged,
            [this, i] { cboInsuranceCmpny_Click(i); });

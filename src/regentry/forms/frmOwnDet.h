@@ -13,6 +13,7 @@
 
 #include <QHash>
 #include <QStringList>
+#include <functional>
 #include <optional>
 
 // Set when a vehicle's checks refused the transaction opened for approval;
@@ -180,6 +181,11 @@ public:
     void cboInsuranceCmpny_Click(int index);
     void cboInsuranceType_Click(int index);
     void cboAddlTaxOpt_Click();
+    // A dependent list filled afresh; what was chosen stays chosen while the
+    // list still holds it, otherwise nothing is.
+    static void refillKeepingChoice(QComboBox *list, const std::function<void(QComboBox *)> &fill);
+    // The body types of a class, required only when the class lists some.
+    void fillBodyTypes(QComboBox *list, int vhClass);
     // The caption beside a control.
     QLabel *labelOf(const QWidget *control) const;
     void CboHistory_Click();

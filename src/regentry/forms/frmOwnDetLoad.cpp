@@ -430,7 +430,9 @@ void frmOwnDet::CboHypothecated_Click()
         showTab(1, false);
         fillHypothecationList();
     } else if (!choice.isEmpty()) {
+        // Hidden, and closed: nothing on it can be typed or asked for.
         SSTab1->setTabVisible(1, false);
+        FrameTAB(1)->setEnabled(false);
     }
 }
 

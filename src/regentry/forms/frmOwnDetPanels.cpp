@@ -16,6 +16,8 @@
 #include <QTabWidget>
 #include <QTreeWidget>
 
+#include <algorithm>
+
 namespace {
 
 // How a stored column of a type's record goes into its control.
@@ -236,8 +238,7 @@ void frmOwnDet::cboVhClass_Click()
     combo(QStringLiteral("cboNorms"))->setEnabled(!trailer);
     ui::setTag(box(QStringLiteral("txtSeatCap")),
                trailer ? QStringLiteral("Seating Capacity;N;Y") : QStringLiteral("Seating Capacity;N;N"));
-    db::Recordset rs;
-    Main::fillBodyType(rs, combo(QStringLiteral("cboBodyType")), objRegistration, false, intVhClass);
+    fillBodyTypes(combo(QStringLiteral("cboBodyType")), intVhClass);
 }
 
 bool frmOwnDet::txtLinkVeh_Validate()
@@ -322,7 +323,12 @@ void frmOwnDet::cboTransfer_Click(int index)
         transfer(0)->setText(first->text(2));
         transfer(2)->setText(first->text(3));
         transfer(4)->setText(first->text(4));
-        transfer(5)->setText(first->text(5));
+        // The financier's PIN code, when the row holds one: the box takes no
+        // part of an address line stored in its place.
+        const QString pin = first->text(5).trimmed();
+        const bool isPin =
+            pin.size() == 6 && std::all_of(pin.begin(), pin.end(), [](QChar c) { return c.isDigit(); });
+        transfer(5)->setText(isPin ? pin : QString());
     }
     if (!ownership->currentText().isEmpty())
         ownership->setEnabled(false);
@@ -364,16 +370,18 @@ void frmOwnDet::cboAlteration_Click(int index)
 {
     QComboBox *list = combo(QStringLiteral("cboAlteration(%1)").arg(index));
     if (index == 0) {
-        const int vhClass = ownDet::codeAtEnd(list->currentText(), 3);
-        const bool transport = list->currentIndex() >= 0 && objRegistration.isTransportVehicle(vhClass);
+        const int vhClass = list->currentIndex() < 0 ? 0 : ownDet::codeAtEnd(list->currentText(), 3);
+        const bool transport = vhClass > 0 && objRegistration.isTransportVehicle(vhClass);
         ui::setTag(box(QStringLiteral("txtAlteration(6)")),
                    transport ? QStringLiteral("Gross RVW;N;N") : QStringLiteral("Gross RVW;N;Y"));
         ui::setTag(box(QStringLiteral("txtAlteration(9)")),
                    transport ? QStringLiteral("Wheelbase;N;N") : QStringLiteral("Wheelbase;N;Y"));
         FrameOwner(28)->setVisible(transport);
         FrameOwner(29)->setVisible(transport);
-        db::Recordset rs;
-        Main::fillBodyType(rs, combo(QStringLiteral("cboAlteration(1)")), objRegistration, false, vhClass);
+        refillKeepingChoice(combo(QStringLiteral("cboAlteration(3)")),
+                            [vhClass](QComboBox *category) { Main::fillVehCategory(category, vhClass); });
+        refillKeepingChoice(combo(QStringLiteral("cboAlteration(1)")),
+                            [this, vhClass](QComboBox *body) { fillBodyTypes(body, vhClass); });
     } else if (index == 2) {
         const int fuel = ownDet::codeAtEnd(list->currentText(), 2);
         FrameOwner(31)->setVisible(fuel != 0 && fuel != 1 && fuel != 2);
@@ -383,11 +391,35 @@ void frmOwnDet::cboAlteration_Click(int index)
 void frmOwnDet::cboConversion_Click(int index)
 {
     QComboBox *list = combo(QStringLiteral("cboConversion(%1)").arg(index));
-    if (index != 0 || list->currentIndex() < 0)
+    if (list->currentIndex() < 0)
         return;
+    if (index == 0) {
+        const QString kind = list->currentText().left(1);
+        refillKeepingChoice(combo(QStringLiteral("cboConversion(1)")), [this, &kind](QComboBox *classes) {
+            db::Recordset rs;
+            Main::fillVehClass(rs, classes, objRegistration, kind);
+        });
+    } else if (index == 1) {
+        const int vhClass = ownDet::codeAtEnd(list->currentText(), 3);
+        refillKeepingChoice(combo(QStringLiteral("cboConversion(2)")),
+                            [vhClass](QComboBox *category) { Main::fillVehCategory(category, vhClass); });
+    }
+}
+
+void frmOwnDet::refillKeepingChoice(QComboBox *list, const std::function<void(QComboBox *)> &fill)
+{
+    const QString chosen = list->currentIndex() < 0 ? QString() : list->currentText();
+    fill(list);
+    list->setCurrentIndex(chosen.isEmpty() ? -1 : list->findText(chosen));
+}
+
+void frmOwnDet::fillBodyTypes(QComboBox *list, int vhClass)
+{
     db::Recordset rs;
-    Main::fillVehClass(rs, combo(QStringLiteral("cboConversion(1)")), objRegistration,
-                       list->currentText().left(1));
+    Main::fillBodyType(rs, list, objRegistration, false, vhClass);
+    // A class that lists no body type asks for none.
+    ui::setTag(list,
+               ui::tagCaption(list) + (list->count() > 0 ? QStringLiteral(";C;N") : QStringLiteral(";C;Y")));
 }
 
 bool frmOwnDet::cboModel_Validate()

@@ -121,8 +121,10 @@ void frmOwnDet::loadPendingNoc()
 void frmOwnDet::loadPendingRenewal()
 {
     std::optional<PendingFields> f = readPendingEntry(20);
-    if (f)
-        f->texts(0, "txtRenewal", 0, 1);
+    // The inspection date comes back too, when the entry holds one: the
+    // officer decides on the inspection as it was typed.
+    if (f && f->texts(0, "txtRenewal", 0, 1) && f->size() > 2)
+        box(QStringLiteral("txtRenewal(2)"))->setText(asDate(f->at(2)));
 }
 
 void frmOwnDet::loadPendingTransfer()

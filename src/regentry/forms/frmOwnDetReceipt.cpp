@@ -321,8 +321,14 @@ void frmOwnDet::dispatchPanel(int purCd, bool approval)
         break;
     }
     case 20:
+        // The inspection the renewal rests on is typed here, and the officer
+        // sees what was typed.
+        for (int i = 0; i <= 2; ++i)
+            showWithLabel(box(QStringLiteral("txtRenewal(%1)").arg(i)), true);
         loadPendingRenewal();
         transactionTab(22);
+        if (!approval)
+            focusOn(box(QStringLiteral("txtRenewal(2)")));
         break;
     case 39:
     case 74: {
@@ -344,9 +350,15 @@ void frmOwnDet::dispatchPanel(int purCd, bool approval)
         mode->clear();
         mode->addItems({QStringLiteral("Life Time"), QStringLiteral("One Time"), QStringLiteral("Yearly"),
                         QStringLiteral("Quaterly"), QStringLiteral("Monthly"), QStringLiteral("Exempted")});
-        mode->setCurrentIndex(combo(QStringLiteral("cboTaxOpt"))->currentIndex() < mode->count()
-                                  ? combo(QStringLiteral("cboTaxOpt"))->currentIndex()
-                                  : -1);
+        // The vehicle's present mode, by its letter: the register's list
+        // holds more modes, in another order.
+        const QString present = combo(QStringLiteral("cboTaxOpt"))->currentText().left(1);
+        mode->setCurrentIndex(-1);
+        for (int i = 0; !present.isEmpty() && i < mode->count(); ++i)
+            if (mode->itemText(i).startsWith(present)) {
+                mode->setCurrentIndex(i);
+                break;
+            }
         loadPendingConversion();
         transactionTab(23);
         break;

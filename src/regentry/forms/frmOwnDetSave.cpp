@@ -7,6 +7,7 @@
 #include "common/Main.h"
 #include "common/forms/ScreenCatalog.h"
 #include "common/globals.h"
+#include "printing/CertificateItems.h"
 #include "regentry/forms/OwnDetReads.h"
 #include "regentry/forms/frmAprovPending.h"
 #include "register/postreg/ServiceTexts.h"
@@ -483,7 +484,8 @@ void frmOwnDet::saveTransaction(int purCd)
             int(rt::val(controlText(QStringLiteral("cboInsuranceType(1)")).left(1))),
             controlText(QStringLiteral("txtInsuranceFrom(1)")),
             controlText(QStringLiteral("txtInsuranceDtUpto(1)")),
-            controlText(QStringLiteral("txtCoverNoteNo(1)")));
+            controlText(QStringLiteral("txtCoverNoteNo(1)")),
+            gstrScreenMode == QLatin1String("New Owner") && !gblnApprovalMode ? purCd : 0);
         ui::information(result == QLatin1String("success")
                             ? QStringLiteral("Updated New Insurance Details.")
                             : QStringLiteral("Error While Saving New Insurance Details : ") + result);
@@ -593,7 +595,10 @@ void frmOwnDet::saveTransaction(int purCd)
             message += kCrLf + QStringLiteral("REGISTRATION NO. ") + status.mid(14) + QLatin1Char('.');
         ui::information(message);
         gstrPrintRcptNo = receipt;
-        if (const ScreenCatalog::Opener *open = ScreenCatalog::find(QStringLiteral("frmPrintRC")))
+        // A receipt whose services print nothing (a no-objection certificate,
+        // a smart card) opens no print screen only to say so.
+        if (const ScreenCatalog::Opener *open = ScreenCatalog::find(QStringLiteral("frmPrintRC"));
+            open != nullptr && !Print::listPrintItems(receipt).nothingPrintable)
             (*open)(this, QStringLiteral("mnuPrintNewRC"));
         settleDecision();
         accept();

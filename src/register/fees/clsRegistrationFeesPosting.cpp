@@ -5,11 +5,14 @@
 #include "common/globals.h"
 #include "platform/db/RegisterSql.h"
 #include "register/fees/clsRegistrationFees.h"
+#include "register/queue/ApprovalQueue.h"
 
 #include "platform/db/DbError.h"
 #include "platform/db/RegisterSql.h"
 #include "platform/runtime/Dates.h"
 #include "platform/runtime/Numbers.h"
+
+#include <algorithm>
 
 using RegisterSql::dateValue;
 
@@ -251,13 +254,10 @@ QString clsRegistrationFees::updateAccount(const AccountPosting &p) const
                      p.applicant.strFitCatg});
             }
         }
-        // A renewal waits for approval from the moment it is paid.
-        for (int i = 0; i < kFeeLines; ++i)
-            if (p.lines.intFeeCodes[i] == 20)
-                gCnn.execute(
-                    QStringLiteral("INSERT INTO VERIFY_DTLS (STATE_CD, RTO_CD, RCPT_NO, REGN_NO, PUR_CD) "
-                                   "VALUES (?, ?, ?, ?, 20)"),
-                    {gstrStateCd, gintRtoCd, rcptNo, p.strVehNo});
+        // A renewal waits for approval from the moment it is paid, in one
+        // queue row of the receipt however many renewal lines it holds.
+        if (std::ranges::find(p.lines.intFeeCodes, 20) != p.lines.intFeeCodes.end())
+            ApprovalQueue::queueTransaction(rcptNo, p.strVehNo, 20);
         transaction.commit();
         return rcptNo;
     } catch (const db::DbError &error) {

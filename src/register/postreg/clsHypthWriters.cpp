@@ -184,7 +184,8 @@ QString clsHypth::AddMultipleHypthWithOldVersion(const QString &strRcptNo, const
         if (blnFirstTime) {
             ApprovalQueue::markFeeUsed(strRcptNo, kAddition);
             setHypothecated(strRegNo, true);
-            ApprovalQueue::queueTransaction(strRcptNo, strRegNo, kAddition);
+            if (!ApprovalQueue::isQueued(strRcptNo, kAddition))
+                ApprovalQueue::queueTransaction(strRcptNo, strRegNo, kAddition);
         }
         transaction.commit();
         return QStringLiteral("success");
@@ -256,7 +257,8 @@ QString clsHypth::RemoveMultipleHypthWithOldVersion(const QString &strRcptNo, co
                              strRcptNo);
         if (blnFirstTime) {
             ApprovalQueue::markFeeUsed(strRcptNo, kTermination);
-            ApprovalQueue::queueTransaction(strRcptNo, strRegNo, kTermination);
+            if (!ApprovalQueue::isQueued(strRcptNo, kTermination))
+                ApprovalQueue::queueTransaction(strRcptNo, strRegNo, kTermination);
         }
         transaction.commit();
         return QStringLiteral("success");

@@ -20,15 +20,25 @@ QString clsRegistration::UpdateConversion(const QString &strRecpNo, const QStrin
                                           bool blnForVerification, const QString &strVerifyFlag,
                                           const QString &strVerifyComments, bool blnFirstEntry) const
 {
-    if (!blnForVerification)
+    // The register never takes a category its new class does not list.
+    const auto unlisted = [&] {
+        return categoryRefusal(intNewVhClass, strNewVhCatg, QStringLiteral("Converted Vehicle Category"),
+                               true);
+    };
+    if (!blnForVerification) {
+        if (const QString refusal = unlisted(); !refusal.isEmpty())
+            return refusal;
         return ServiceWriter::enter(
             strRecpNo, strRegNo, kConversion,
             {ServiceTexts::classField(intNewVhClass), strNewVhCatg, strNewFitDt, strNewTaxMode}, strUsrName,
             strOpDt, blnFirstEntry);
+    }
 
     return ServiceWriter::decide(
         strRecpNo, strRegNo, kConversion, strVerifyFlag, strVerifyComments, strUsrName, strOpDt,
         [&](const QString &clerk) -> QString {
+            if (const QString refusal = unlisted(); !refusal.isEmpty())
+                return refusal;
             // The tax of the new class starts afresh: every clearance goes to history.
             gCnn.execute(
                 QStringLiteral("INSERT INTO TAX_CLEAR_HIST SELECT * FROM TAX_CLEAR WHERE REGN_NO = ?"),

@@ -61,11 +61,17 @@ bool clsRegistration::CheckDuplicateInsurance(const QString &strRegnNo, const QS
 
 QString clsRegistration::updateInsurance(const QString &strRegNo, const QString &strCmpnyCode, int intInsType,
                                          const QString &strInsFromDt, const QString &strInsUptoDt,
-                                         const QString &strCoverNoteNo) const
+                                         const QString &strCoverNoteNo, int intEntryPurCd) const
 {
     try {
         db::Transaction transaction(gCnn);
-        WriterGuard::requireRight({QStringLiteral("mnuInsuranceUpdt")});
+        // The insurance screen's item; from the registration screen its entry
+        // item, with the purpose being entered, serves as well.
+        const bool entering =
+            intEntryPurCd > 0 &&
+            WriterGuard::rightRefusal({QStringLiteral("mnuOwnDetails")}, intEntryPurCd).isEmpty();
+        if (!entering)
+            WriterGuard::requireRight({QStringLiteral("mnuInsuranceUpdt")});
         gCnn.execute(QStringLiteral("INSERT INTO VEHINS_HIST SELECT VEHINS.* FROM VEHINS WHERE REGN_NO = ?"),
                      {strRegNo});
         gCnn.execute(QStringLiteral("DELETE FROM VEHINS WHERE REGN_NO = ?"), {strRegNo});

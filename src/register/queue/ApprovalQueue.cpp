@@ -3,11 +3,14 @@
 #include "common/Main.h"
 #include "common/WriterGuard.h"
 #include "common/globals.h"
+#include "register/clsRegistration.h"
+#include "register/queue/BacklogText.h"
 
 #include "platform/db/ColumnValues.h"
 #include "platform/db/DbError.h"
 #include "platform/db/RegisterSql.h"
 #include "platform/runtime/Dates.h"
+#include "platform/runtime/Numbers.h"
 
 #include <QRegularExpression>
 
@@ -175,6 +178,14 @@ QString ApprovalQueue::updateTempAprove(const QString &strRecpNo, int intPurCd, 
     try {
         db::Transaction transaction(gCnn);
         requireEntryRight(intPurCd);
+        // A backlog registration brings its category into the register at its approval.
+        if (intPurCd == kBacklogPurpose)
+            if (const std::optional<clsRegistration::OwnerDetails> record = BacklogText::parse(strDesp))
+                if (const QString refusal = clsRegistration::categoryRefusal(
+                        int(rt::val(record->strOwnerDtl.value(13))), record->strOwnerDtl.value(49),
+                        QStringLiteral("Vehicle Category"), false);
+                    !refusal.isEmpty())
+                    return refusal;
         // An entry approved meanwhile is in the register: a save now would
         // queue it a second time.
         if (const QString refusal = openForEntry(strRecpNo, intPurCd); !refusal.isEmpty())
@@ -247,7 +258,10 @@ void ApprovalQueue::storeEntry(const QString &strRecpNo, const QString &strRegNo
     if (!blnFirstEntry && queued)
         return;
     markFeeUsed(strRecpNo, intPurCd);
-    queueTransaction(strRecpNo, strRegNo, intPurCd);
+    // A renewal waits in the queue from the moment its fee is taken: its first
+    // entry takes that row, so that the receipt holds one row of the purpose.
+    if (!queued)
+        queueTransaction(strRecpNo, strRegNo, intPurCd);
 }
 
 QString ApprovalQueue::openForEntry(const QString &strRecpNo, int intPurCd)

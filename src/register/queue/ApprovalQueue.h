@@ -78,7 +78,8 @@ public:
     // decided for good meanwhile (openForEntry); replaces the TEMP_APROVE row;
     // at the first entry, and whenever the transaction has no queue row yet,
     // also marks the receipt's fee of this purpose used and queues the
-    // transaction.
+    // transaction, unless a queue row of the receipt and purpose stands
+    // already (the one the fee writer queues a renewal with), which it takes.
     static void storeEntry(const QString &strRecpNo, const QString &strRegNo, int intPurCd,
                            const QString &strDesp, const QString &strUsrName, const QString &strOpDt,
                            bool blnFirstEntry);

@@ -234,6 +234,27 @@ bool clsRegistration::isTransportVehicle(int intVhClass) const
     return hasRow(rs) && rs.field(QStringLiteral("CLASS_TYPE")).toLongLong() == 1;
 }
 
+QString clsRegistration::categoryRefusal(int intVhClass, const QString &strCatg, const QString &caption,
+                                         bool required)
+{
+    bool any = false;
+    try {
+        for (db::Recordset row = gCnn.query(
+                 QStringLiteral("SELECT VH_CATG FROM VEHMAP_TAB WHERE VH_CLASS = ?"), {intVhClass});
+             !row.eof(); row.moveNext()) {
+            if (row.text(QStringLiteral("VH_CATG")) == strCatg)
+                return {};
+            any = true;
+        }
+    } catch (const db::DbError &error) {
+        return error.description();
+    }
+    if (!any && !(required && strCatg.trimmed().isEmpty()))
+        return {};
+    // The screen offers only the class's categories: one it cannot show is one not chosen.
+    return QStringLiteral("Following Error Occurred.\n\nTHESE FIELDS SHOULD NOT BE EMPTY\n\n - ") + caption;
+}
+
 QString clsRegistration::getOwnerCode(int intCode) const
 {
     const db::Recordset rs = gCnn.query(QStringLiteral("select * from owcode where code = ?"), {intCode});

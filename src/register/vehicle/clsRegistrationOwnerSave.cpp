@@ -138,6 +138,11 @@ QString clsRegistration::updateOwnerDet(const OwnerDetails &d) const
 
     try {
         db::Transaction transaction(gCnn);
+        if (const QString refusal =
+                categoryRefusal(int(rt::val(at(d.strOwnerDtl, 13))), at(d.strOwnerDtl, 49),
+                                QStringLiteral("Vehicle Category"), false);
+            !refusal.isEmpty())
+            return refusal;
         if (mode == QLatin1String("Owner Backlog")) {
             // The approval of a backlog entry is an officer's decision, taken
             // on its queue row before anything is written: of two officers

@@ -1,0 +1,647 @@
+// Every purpose somebody enters, on the demo office and through the screens
+// that enter and decide it: the cashier's fee writer takes the fee of a
+// vehicle the purpose suits, the clerk enters the transaction on its screen
+// (lists chosen, boxes typed, Save pressed), the officer approves it on his,
+// and the register shows the change. Then the cases of the registration
+// screen that stopped a clerk: a new goods carrier without a trailer, a new
+// insurance for an expired one, the lists a conversion and an alteration
+// choose from.
+#include "OwnDetSaveFixture.h"
+
+#include "common/forms/ScreenCatalog.h"
+#include "fitness/forms/frmFitCommercial.h"
+#include "postreg/forms/frmDupRC.h"
+#include "postreg/forms/frmRCSurrCancel.h"
+#include "postreg/forms/frmReAssign.h"
+#include "printing/forms/frmPrintRC.h"
+#include "register/clsRegistration.h"
+#include "register/queue/ApprovalQueue.h"
+
+#include <QCheckBox>
+#include <QGroupBox>
+#include <QPlainTextEdit>
+#include <QTabWidget>
+#include <QTreeWidget>
+
+#include <map>
+
+namespace {
+
+class OwnDetPurposesTest : public OwnDetSaveTest
+{
+protected:
+    // A fresh copy of the demo office, on its day, for each case.
+    void freshOffice()
+    {
+        TearDown();
+        SetUp();
+        messages.clear();
+    }
+    static void asClerk() { gstrUserId = QStringLiteral("CLERK"); }
+    static void asOfficer() { gstrUserId = QStringLiteral("OFFICER"); }
+    // The fee of a purpose, taken at the counter by the cashier.
+    static QString takeFee(const QString &vehicle, int purCd, double fee = 200)
+    {
+        return payFees(vehicle, {{purCd, fee}}, QStringLiteral("CASHIER"), today());
+    }
+    static void choose(QComboBox *list, const QString &start)
+    {
+        ASSERT_NE(list, nullptr);
+        const int at = list->findText(start, Qt::MatchStartsWith);
+        ASSERT_GE(at, 0) << start.toStdString() << " in " << list->objectName().toStdString();
+        list->setCurrentIndex(at);
+    }
+    static void choose(frmOwnDet &s, const char *list, const QString &start)
+    {
+        choose(s.combo(QLatin1String(list)), start);
+    }
+    // The clerk's entry on the registration screen: the panel filled, Save pressed.
+    void enterOnTheScreen(const QString &receipt, int purCd, const std::function<void(frmOwnDet &)> &fill)
+    {
+        asClerk();
+        auto screen = enter(receipt, purCd);
+        fill(*screen);
+        save(*screen);
+        EXPECT_TRUE(shown("UPDATED RECEIPT NO : " + receipt)) << messages.texts().join('|').toStdString();
+    }
+    // The officer opens the receipt from his list and approves it.
+    void approveFromTheList(const QString &receipt, const std::function<void(frmOwnDet &)> &look = {})
+    {
+        asOfficer();
+        messages.clear();
+        auto list = officer("R", [look](frmOwnDet &screen) {
+            if (look)
+                look(screen);
+            approve(screen);
+        });
+        list->txtRcptNo->setText(receipt);
+        list->txtRcptNo_Validate();
+        EXPECT_TRUE(shown("VERIFY RECEIPT NO : " + receipt)) << messages.texts().join('|').toStdString();
+    }
+    // A fitness test entered against its fee receipt on the inspection
+    // screen and approved from the officer's list.
+    void fitnessThroughTheScreens(const QString &receipt)
+    {
+        gstrUserId = QStringLiteral("CLERK");
+        gstrFitnessScreen = QStringLiteral("New Fitness");
+        gstrScreenMode = QStringLiteral("New Fitness");
+        gintFitnessMode = 0;
+        {
+            frmFitCommercial entry;
+            entry.txtRcptNo->setText(receipt);
+            ASSERT_TRUE(entry.RecpNoValidate()) << messages.texts().join('|').toStdString();
+            entry.cboOfficer->setCurrentIndex(0);
+            choose(entry.cboNorms, QStringLiteral("BHARAT STAGE III"));
+            entry.cboResult->setCurrentIndex(entry.cboResult->findText("PASS"));
+            entry.txtFitnessTestTime->setText("11:00 AM");
+            messages.answer(ui::Answer::Yes);
+            entry.cmdSave->click();
+            ASSERT_EQ(messages.lastText(), "Fitness test results have been stored.")
+                << messages.texts().join('|').toStdString();
+        }
+        gstrUserId = QStringLiteral("OFFICER");
+        gblnApprovalMode = true;
+        gstrApproveMode = QStringLiteral("R");
+        frmAprovPending::showScreen = [this](QDialog &dialog) {
+            auto &screen = static_cast<frmFitCommercial &>(dialog);
+            screen.optVerified->click();
+            messages.answer(ui::Answer::Yes);
+            screen.cmdSave->click();
+        };
+        frmAprovPending list;
+        list.txtRcptNo->setText(receipt);
+        list.txtRcptNo_Validate();
+        EXPECT_EQ(messages.lastText(), "Fitness test results have been verified.")
+            << messages.texts().join('|').toStdString();
+    }
+    static QString text(const char *sql, const QVariantList &params = {})
+    {
+        return value(QLatin1String(sql), params).toString();
+    }
+};
+
+// One purpose of the table: what the clerk and the officer do with the
+// receipt of its fee, and what the register holds afterwards.
+struct Case
+{
+    std::function<QString()> fee;
+    std::function<void(const QString &receipt)> enterAndApprove;
+    std::function<void(const QString &receipt)> check;
+};
+
+} // namespace
+
+TEST_F(OwnDetPurposesTest, EveryEnteredPurposeIsEnteredAndApprovedThroughItsScreens)
+{
+    // The cases by purpose; the purposes themselves are those of the office
+    // that somebody enters.
+    const auto onTheScreen = [this](int purCd, std::function<void(frmOwnDet &)> fill,
+                                    std::function<void(frmOwnDet &)> look = {}) {
+        return [this, purCd, fill, look](const QString &receipt) {
+            enterOnTheScreen(receipt, purCd, fill);
+            approveFromTheList(receipt, look);
+        };
+    };
+    const auto fee = [](const char *vehicle, int purCd, double amount = 200) {
+        return [vehicle, purCd, amount] { return takeFee(QLatin1String(vehicle), purCd, amount); };
+    };
+    const auto oneFee = [](const char *vehicle, int purCd) {
+        return [vehicle, purCd] {
+            return takeFee(QLatin1String(vehicle), purCd, clsRegistration().getOneFee(0, purCd));
+        };
+    };
+    const auto read = [](const char *sql, const QVariantList &params = {}) {
+        return value(QLatin1String(sql), params);
+    };
+
+    std::map<int, Case> cases;
+    cases[1] = {fee("KA01MA1001", 1),
+                onTheScreen(1,
+                            [](frmOwnDet &s) {
+                                set(s, "txtNOC(0)", "RTO PUNE");
+                                set(s, "txtNOC(4)", "DSP101");
+                                s.combo("cboNOCStateTo")->setCurrentIndex(0);
+                            }),
+                [read](const QString &receipt) {
+                    EXPECT_EQ(read("SELECT RTO_TO FROM NOC WHERE APPL_NO = ?", {receipt}).toString(),
+                              "RTO PUNE");
+                    EXPECT_EQ(read("SELECT COUNT(*) FROM OWNER WHERE REGN_NO = 'KA01MA1001'").toInt(), 0);
+                    EXPECT_EQ(read("SELECT COUNT(*) FROM OWNER_NOC WHERE REGN_NO = 'KA01MA1001'").toInt(), 1);
+                }};
+    // The taxi's fitness, entered and decided on the inspection screen.
+    cases[11] = {
+        fee("KA01MC2101", 0, 600), [this](const QString &receipt) { fitnessThroughTheScreens(receipt); },
+        [read](const QString &receipt) {
+            EXPECT_EQ(
+                read("SELECT FIT_DT FROM OWNER WHERE REGN_NO = 'KA01MC2101'").toDate(),
+                read("SELECT FIT_VALID_TO FROM FITNESS_INFO WHERE FEE_RCPT_NO = ?", {receipt}).toDate());
+            EXPECT_GT(read("SELECT FIT_DT FROM OWNER WHERE REGN_NO = 'KA01MC2101'").toDate(),
+                      Main::serverDate().addDays(20));
+        }};
+    // The demo's new car, whose fee the demo office took through the fee writer.
+    cases[19] = {
+        [] { return QStringLiteral("N1001"); },
+        [this](const QString &receipt) {
+            enterOnTheScreen(receipt, 19, [](frmOwnDet &s) {
+                set(s, "txtRegDt", today());
+                takeDownOwner(s);
+                for (const char *list : {"cboManufacturer", "cboDealer", "cboReportRTO"})
+                    s.combo(QLatin1String(list))->setCurrentIndex(0);
+                set(s, "txtSaleAmt", "650000");
+            });
+            ASSERT_FALSE(collectTax("N1001", "L", today(), today(29), 45000, "CASHIER", today()).isEmpty());
+            approveFromTheList(receipt);
+        },
+        [read](const QString &) {
+            EXPECT_NE(read("SELECT REGN_NO FROM OWNER WHERE RCPT_NO = 'N1001'").toString(), "N1001");
+            EXPECT_EQ(read("SELECT F_NAME FROM OWNER WHERE RCPT_NO = 'N1001'").toString(), "M SHETTY");
+        }};
+    // The renewal: queued when its fee is taken, the entry takes that row.
+    cases[20] = {
+        fee("KA01MA1003", 20),
+        [this](const QString &receipt) {
+            enterOnTheScreen(receipt, 20, [](frmOwnDet &s) {
+                QLineEdit *inspected = s.box("txtRenewal(2)");
+                ASSERT_TRUE(ui::isLogicallyVisible(inspected));
+                inspected->setText(today(-1));
+                EXPECT_TRUE(s.validateControl(inspected));
+                EXPECT_TRUE(rt::isDate(s.box("txtRenewal(0)")->text()));
+                set(s, "txtRenewal(1)", "S KUMAR");
+            });
+            EXPECT_EQ(value("SELECT COUNT(*) FROM VERIFY_DTLS WHERE RCPT_NO = ? AND "
+                            "PUR_CD = 20",
+                            {receipt})
+                          .toInt(),
+                      1);
+            approveFromTheList(receipt, [](frmOwnDet &s) {
+                // The officer sees the inspection the clerk typed.
+                EXPECT_EQ(s.box("txtRenewal(1)")->text(), "S KUMAR");
+                EXPECT_EQ(s.box("txtRenewal(2)")->text(), today(-1));
+            });
+        },
+        [read](const QString &receipt) {
+            EXPECT_EQ(read("SELECT INSPECTED_BY FROM PVT_RE_REGN WHERE RECP_NO = ?", {receipt}).toString(),
+                      "S KUMAR");
+            EXPECT_EQ(read("SELECT INSPECTED_DT FROM PVT_RE_REGN WHERE RECP_NO = ?", {receipt}).toDate(),
+                      Main::serverDate().addDays(-1));
+            EXPECT_TRUE(
+                read("SELECT NEW_FIT_DT FROM PVT_RE_REGN WHERE RECP_NO = ?", {receipt}).toDate().isValid());
+            EXPECT_EQ(read("SELECT FIT_DT FROM OWNER WHERE REGN_NO = 'KA01MA1003'").toDate(),
+                      read("SELECT MAX(CLEAR_TO) FROM TAX_CLEAR WHERE REGN_NO = 'KA01MA1003'").toDate());
+            EXPECT_EQ(
+                read("SELECT COUNT(*) FROM VERIFY_DTLS WHERE RCPT_NO = ? AND VERIFIED_FLAG = 'Y'", {receipt})
+                    .toInt(),
+                1);
+        }};
+    // The duplicates, entered and decided on their own screen.
+    const auto duplicate = [this](int purCd) {
+        return [this, purCd](const QString &receipt) {
+            gstrUserId = QStringLiteral("CLERK");
+            {
+                frmDupRC entry;
+                entry.txtRcptNo->setText(receipt);
+                ASSERT_TRUE(entry.validateControl(entry.txtRcptNo))
+                    << messages.texts().join('|').toStdString();
+                entry.cboReason->setCurrentText("TORN");
+                messages.answer(ui::Answer::Yes);
+                entry.cmdSave->click();
+            }
+            // The demo office grants the duplicates to no approver: the officer is given them.
+            gCnn.execute("UPDATE USR_PERMISSIONS SET PUR_CD = PUR_CD || ',29,72' WHERE USER_ID = 'OFFICER' "
+                         "AND INTERNAL_NAME = 'mnuGrntAprov'");
+            gstrUserId = QStringLiteral("OFFICER");
+            frmDupRC approval;
+            approval.VerifyRcptNo(receipt, purCd);
+            approval.optVerified->click();
+            messages.answer(ui::Answer::Yes);
+            approval.cmdSave->click();
+            EXPECT_TRUE(messages.lastText().startsWith("Verified Receipt No " + receipt))
+                << messages.texts().join('|').toStdString();
+        };
+    };
+    const auto duplicated = [read](int purCd) {
+        return [read, purCd](const QString &receipt) {
+            EXPECT_EQ(
+                read("SELECT REASON FROM DUP_CERTIFICATE WHERE RCPT_NO = ? AND PUR_CD = ?", {receipt, purCd})
+                    .toString(),
+                "TORN");
+            EXPECT_EQ(read("SELECT VERIFIED_FLAG FROM VERIFY_DTLS WHERE RCPT_NO = ?", {receipt}).toString(),
+                      "Y");
+        };
+    };
+    cases[29] = {fee("KA01MA1001", 29), duplicate(29), duplicated(29)};
+    cases[72] = {fee("KA01MA1001", 72), duplicate(72), duplicated(72)};
+    const auto transferTo = [](const char *owner) {
+        return [owner](frmOwnDet &s) {
+            set(s, "txtTransfer(0)", QLatin1String(owner));
+            set(s, "txtTransfer(1)", "S RAO");
+            set(s, "txtTransfer(2)", "3 PARK ROAD");
+            set(s, "txtTransfer(4)", "BENGALURU");
+            set(s, "txtTransfer(5)", "560010");
+        };
+    };
+    cases[39] = {
+        fee("KA01MA1001", 39),
+        onTheScreen(39,
+                    [transferTo](frmOwnDet &s) {
+                        transferTo("MOHAN RAO")(s);
+                        choose(s, "cboTransfer(0)", "INDIVIDUAL");
+                        choose(s, "cboTransfer(1)", "SALE");
+                        set(s, "txtTransfer(13)", s.box("txtRegDt")->text());
+                        s.findChild<QCheckBox *>("chkTransfer")->click();
+                    }),
+        [read](const QString &) {
+            EXPECT_EQ(read("SELECT O_NAME FROM OWNER WHERE REGN_NO = 'KA01MA1001'").toString(), "MOHAN RAO");
+            EXPECT_EQ(read("SELECT PINCODE FROM OWNER WHERE REGN_NO = 'KA01MA1001'").toString(), "560010");
+        }};
+    // The conversion of a car into a cab: its class, category and tax mode.
+    cases[49] = {
+        fee("KA01MA1001", 49),
+        onTheScreen(
+            49,
+            [](frmOwnDet &s) {
+                EXPECT_EQ(s.combo("cboConversion(0)")->currentText(), "1: TRANSPORT VEHICLE");
+                choose(s, "cboConversion(1)", "MOTOR CAB");
+                choose(s, "cboConversion(2)", "LMV");
+                set(s, "txtConversion(0)", today(365));
+                choose(s, "cboConversion(3)", "Yearly");
+            },
+            [](frmOwnDet &s) {
+                // The officer's panel shows the stored choices.
+                EXPECT_TRUE(s.combo("cboConversion(1)")->currentText().startsWith("MOTOR CAB"));
+                EXPECT_EQ(s.combo("cboConversion(2)")->currentText(), "LMV");
+                EXPECT_EQ(s.combo("cboConversion(3)")->currentText(), "Yearly");
+            }),
+        [read](const QString &receipt) {
+            EXPECT_EQ(read("SELECT VH_CLASS FROM OWNER WHERE REGN_NO = 'KA01MA1001'").toInt(), 52);
+            EXPECT_EQ(read("SELECT VCH_CATG FROM OWNER WHERE REGN_NO = 'KA01MA1001'").toString(), "LMV");
+            EXPECT_EQ(read("SELECT TAX_OPT FROM OWNER WHERE REGN_NO = 'KA01MA1001'").toString(), "Y");
+            EXPECT_EQ(read("SELECT FIT_DT FROM OWNER WHERE REGN_NO = 'KA01MA1001'").toDate(),
+                      Main::serverDate().addDays(365));
+            EXPECT_EQ(read("SELECT OLD_VH_CLASS FROM VEH_CONV WHERE RCPT_NO = ?", {receipt}).toInt(), 7);
+        }};
+    cases[50] = {oneFee("KA01MA1003", 50),
+                 onTheScreen(50,
+                             [](frmOwnDet &s) {
+                                 s.cmdAddHP_Click();
+                                 s.combo("cboHPType")->setCurrentIndex(0);
+                                 set(s, "txtHP(0)", "CITY BANK");
+                                 set(s, "txtHP(1)", "MG ROAD");
+                                 set(s, "txtHP(2)", "BENGALURU");
+                                 set(s, "txtHP(3)", "560001");
+                                 set(s, "txtHP(4)", s.box("txtRegDt")->text());
+                                 s.cmdHP_Click();
+                             }),
+                 [read](const QString &) {
+                     EXPECT_EQ(read("SELECT FNCR_NM FROM HYPTH WHERE H_REG_NO = 'KA01MA1003'").toString(),
+                               "CITY BANK");
+                     EXPECT_EQ(read("SELECT HYPO_CD FROM OWNER WHERE REGN_NO = 'KA01MA1003'").toString(),
+                               "Y");
+                 }};
+    cases[51] = {oneFee("KA01MA1002", 51),
+                 onTheScreen(51,
+                             [](frmOwnDet &s) {
+                                 ASSERT_EQ(s.ListViewHP->topLevelItemCount(), 1);
+                                 s.ListViewHP->setCurrentItem(s.ListViewHP->topLevelItem(0));
+                                 s.ListViewHP_ItemClick(s.ListViewHP->topLevelItem(0));
+                                 set(s, "txtHP(5)", today());
+                                 set(s, "txtHP(6)", today());
+                                 s.cmdHP_Click();
+                             }),
+                 [read](const QString &) {
+                     EXPECT_EQ(read("SELECT COUNT(*) FROM HYPTH WHERE H_REG_NO = 'KA01MA1002'").toInt(), 0);
+                     EXPECT_EQ(
+                         read("SELECT FNCR_NM FROM HYPTH_PAST WHERE H_REG_NO = 'KA01MA1002'").toString(),
+                         "CANARA BANK");
+                 }};
+    cases[54] = {
+        fee("KA01MA1001", 54),
+        onTheScreen(54,
+                    [](frmOwnDet &s) {
+                        set(s, "txtChgAdd(0)", "14 LAKE ROAD");
+                        set(s, "txtChgAdd(2)", "MYSURU");
+                        set(s, "txtChgAdd(3)", "570001");
+                    }),
+        [read](const QString &) {
+            EXPECT_EQ(read("SELECT CITY FROM OWNER WHERE REGN_NO = 'KA01MA1001'").toString(), "MYSURU");
+            EXPECT_EQ(read("SELECT ADD1 FROM OWNER WHERE REGN_NO = 'KA01MA1001'").toString(), "14 LAKE ROAD");
+        }};
+    // The alteration of a car: a new colour and body, its category as its class lists it.
+    cases[55] = {
+        fee("KA01MA1001", 55),
+        onTheScreen(
+            55,
+            [](frmOwnDet &s) {
+                EXPECT_EQ(s.combo("cboAlteration(3)")->currentText(), "LMV");
+                set(s, "txtAlteration(4)", "BLACK");
+                set(s, "txtAlteration(10)", "1197");
+                choose(s, "cboAlteration(1)", "SAL");
+            },
+            [](frmOwnDet &s) {
+                EXPECT_EQ(s.combo("cboAlteration(3)")->currentText(), "LMV");
+                EXPECT_TRUE(s.combo("cboAlteration(1)")->currentText().startsWith("SAL"));
+            }),
+        [read](const QString &receipt) {
+            EXPECT_EQ(read("SELECT COLOR FROM OWNER WHERE REGN_NO = 'KA01MA1001'").toString(), "BLACK");
+            EXPECT_EQ(read("SELECT BODY_TP FROM OWNER WHERE REGN_NO = 'KA01MA1001'").toString(), "SAL");
+            EXPECT_EQ(read("SELECT VCH_CATG FROM OWNER WHERE REGN_NO = 'KA01MA1001'").toString(), "LMV");
+            EXPECT_EQ(read("SELECT COLOR FROM VEH_ALTER_HIST WHERE RCPT_NO = ?", {receipt}).toString(),
+                      "WHITE");
+        }};
+    // The transfer to the financier of the car the bank financed: the bank's
+    // name and address come from its row, and the PIN code is its own.
+    cases[74] = {
+        fee("KA01MA1002", 74),
+        onTheScreen(74,
+                    [](frmOwnDet &s) {
+                        choose(s, "cboTransfer(1)", "FINANCER");
+                        EXPECT_EQ(s.box("txtTransfer(0)")->text(), "CANARA BANK");
+                        set(s, "txtTransfer(13)", s.box("txtRegDt")->text());
+                        s.findChild<QCheckBox *>("chkTransfer")->click();
+                    }),
+        [read](const QString &) {
+            EXPECT_EQ(read("SELECT O_NAME FROM OWNER WHERE REGN_NO = 'KA01MA1002'").toString(),
+                      "CANARA BANK");
+            EXPECT_EQ(read("SELECT ADD1 FROM OWNER WHERE REGN_NO = 'KA01MA1002'").toString(), "MAIN BRANCH");
+            EXPECT_EQ(read("SELECT CITY FROM OWNER WHERE REGN_NO = 'KA01MA1002'").toString(), "DEMO NAGAR");
+            EXPECT_EQ(read("SELECT PINCODE FROM OWNER WHERE REGN_NO = 'KA01MA1002'").toString(), "560002");
+        }};
+    cases[88] = {
+        fee("KA01MA1001", 88), onTheScreen(88, [](frmOwnDet &) {}), [read](const QString &receipt) {
+            EXPECT_EQ(read("SELECT VERIFIED_FLAG FROM VERIFY_DTLS WHERE RCPT_NO = ?", {receipt}).toString(),
+                      "Y");
+            EXPECT_EQ(read("SELECT FLAG FROM ACCOUNT WHERE RECP_NO = ?", {receipt}).toInt(), 1);
+        }};
+
+    // The services saved in one step on their own screens: nothing waits for a decision.
+    cases[9] = {fee("KA01MB2001", 9, 1000),
+                [this](const QString &receipt) {
+                    gstrUserId = QStringLiteral("ADMIN");
+                    frmReAssign screen;
+                    screen.txtRcptNo->setText(receipt);
+                    ASSERT_TRUE(screen.validateControl(screen.txtRcptNo))
+                        << messages.texts().join('|').toStdString();
+                    screen.optSeries->click();
+                    screen.cboReason->setCurrentText("DTO ORDER");
+                    messages.answer(ui::Answer::Yes);
+                    screen.cmdAssign->click();
+                    EXPECT_TRUE(messages.lastText().startsWith("New number reassigned is "))
+                        << messages.texts().join('|').toStdString();
+                },
+                [read](const QString &receipt) {
+                    EXPECT_EQ(read("SELECT COUNT(*) FROM OWNER WHERE REGN_NO = 'KA01MB2001'").toInt(), 0);
+                    EXPECT_EQ(read("SELECT REASON FROM RE_ASSIGN WHERE RCPT_NO = ?", {receipt}).toString(),
+                              "DTO ORDER");
+                }};
+    const auto surrender = [this](const QString &receipt) {
+        gstrUserId = QStringLiteral("CLERK");
+        frmRCSurrCancel screen;
+        screen.optSurrender->click();
+        screen.txtRecpNo->setText(receipt);
+        ASSERT_TRUE(screen.validateControl(screen.txtRecpNo)) << messages.texts().join('|').toStdString();
+        screen.txtReason->setPlainText("ABROAD");
+        screen.txtApprovedBy->setText("RTO");
+        screen.txtCancelAuth->setText("DTO");
+        screen.chkRC->click();
+        screen.txtRCSNo->setText("RC2001");
+        messages.answer(ui::Answer::Yes);
+        screen.cmdSave->click();
+        EXPECT_EQ(messages.lastText(), "RC surrendered of vehicle:KA01MB2001")
+            << messages.texts().join('|').toStdString();
+    };
+    cases[65] = {fee("KA01MB2001", 65, 100), surrender, [read](const QString &receipt) {
+                     EXPECT_EQ(read("SELECT RC_SNO FROM RC_SURR WHERE RCPT_NO = ?", {receipt}).toString(),
+                               "RC2001");
+                 }};
+    cases[66] = {
+        fee("KA01MB2001", 66, 100),
+        [this, surrender](const QString &receipt) {
+            surrender(takeFee("KA01MB2001", 65, 100));
+            frmRCSurrCancel screen;
+            screen.optReleaseRC->click();
+            screen.txtRecpNo->setText(receipt);
+            ASSERT_TRUE(screen.validateControl(screen.txtRecpNo)) << messages.texts().join('|').toStdString();
+            screen.txtApprovedBy->setText("RTO");
+            screen.txtCancelAuth->setText("DTO");
+            screen.txtReason->setPlainText("BACK");
+            messages.answer(ui::Answer::Yes);
+            screen.cmdSave->click();
+            EXPECT_EQ(messages.lastText(), "RC released of vehicle:KA01MB2001")
+                << messages.texts().join('|').toStdString();
+        },
+        [read](const QString &receipt) {
+            EXPECT_EQ(read("SELECT COUNT(*) FROM RC_SURR WHERE REGN_NO = 'KA01MB2001'").toInt(), 0);
+            EXPECT_EQ(read("SELECT REL_RCPT_NO FROM RC_SURR_HIST WHERE REGN_NO = 'KA01MB2001'").toString(),
+                      receipt);
+        }};
+    // A provisional registration's particulars are written by its writer, which
+    // no screen of the program calls yet: its fee counter takes the fee, and the
+    // approval list sends the officer away.
+    const QList<int> enteredOnNoScreen{15};
+
+    QList<QPair<int, QString>> entered;
+    for (db::Recordset row = gCnn.query("SELECT PUR_CD, A_DESC FROM TRANSACTION_MAST ORDER BY PUR_CD");
+         !row.eof(); row.moveNext())
+        if (const int purCd = row.field(QStringLiteral("PUR_CD")).toInt();
+            ApprovalQueue::isEnteredPurpose(purCd))
+            entered.append({purCd, row.text(QStringLiteral("A_DESC"))});
+    ASSERT_FALSE(entered.isEmpty());
+    for (const auto &[purCd, description] : entered) {
+        SCOPED_TRACE(QStringLiteral("purpose %1, %2").arg(purCd).arg(description).toStdString());
+        const auto found = cases.find(purCd);
+        if (enteredOnNoScreen.contains(purCd)) {
+            EXPECT_TRUE(found == cases.end()) << "a screen enters it now: the table takes it";
+            continue;
+        }
+        if (found == cases.end()) {
+            ADD_FAILURE() << "purpose " << purCd << " (" << description.toStdString()
+                          << ") is entered, but no screen of the table enters it";
+            continue;
+        }
+        freshOffice();
+        // After an approval the print screen opens on the receipt and lists what it prints.
+        ScreenCatalog::add("frmPrintRC", [](QWidget *, const QString &) { frmPrintRC print; });
+        const Case &c = found->second;
+        const QString receipt = c.fee();
+        ASSERT_FALSE(receipt.isEmpty());
+        c.enterAndApprove(receipt);
+        ScreenCatalog::clear();
+        c.check(receipt);
+        EXPECT_FALSE(messages.texts().join('|').contains("Either Wrong Transaction"))
+            << messages.texts().join('|').toStdString();
+        EXPECT_EQ(value("SELECT COUNT(*) FROM VERIFY_DTLS WHERE RCPT_NO = ? AND (VERIFIED_FLAG IS NULL OR "
+                        "VERIFIED_FLAG = 'N')",
+                        {receipt})
+                      .toInt(),
+                  0);
+    }
+}
+
+// A goods carrier is a transport vehicle of a class that may tow trailers:
+// its trailer tab shows, and opens where the screen writes the register. One
+// without trailers is saved without any trailer figure; the box of linked
+// trailers is the program's to fill, in every mode.
+TEST_F(OwnDetPurposesTest, AGoodsCarrierWithoutATrailerIsSavedWithoutATrailerFigure)
+{
+    // The backlog entry of a medium goods carrier, and its approval.
+    {
+        auto screen =
+            openNumber(QStringLiteral("Owner Backlog"), QStringLiteral("KA01AB"), QStringLiteral("4409"));
+        fillBacklogEntry(*screen);
+        choose(*screen, "cboVhClass", "GOODS CARRIER (MEDIUM)");
+        choose(*screen, "cboCatg", "MGV");
+        choose(*screen, "cboBodyType", "OPN");
+        set(*screen, "txtWheelbase", "4800");
+        set(*screen, "txtLadenWt", "9000");
+        ASSERT_TRUE(screen->SSTab1->isTabVisible(9));
+        ASSERT_TRUE(screen->FrameTAB(9)->isEnabled());
+        EXPECT_TRUE(ui::isLocked(screen->box("txtTrlr(11)")));
+        save(*screen);
+        ASSERT_TRUE(shown("Registration No : KA01AB4409 Updated."))
+            << messages.texts().join('|').toStdString();
+    }
+    auto list = officer("B", approve);
+    list->txtRcptNo->setText("KA01AB4409");
+    list->txtRcptNo_Validate();
+    EXPECT_TRUE(shown("Verified Registration No : KA01AB4409.")) << messages.texts().join('|').toStdString();
+    EXPECT_EQ(value("SELECT VH_CLASS FROM OWNER WHERE REGN_NO = 'KA01AB4409'").toInt(), 102);
+    EXPECT_EQ(value("SELECT COUNT(*) FROM TRAILER WHERE REGN_NO = 'KA01AB4409'").toInt(), 0);
+    list.reset();
+
+    // A trailer linked to it shows in the box, which stays locked.
+    gCnn.execute("INSERT INTO SIDE_TRAILER (REGN_NO, LINK_REGN_NO) VALUES ('KA01TX2009', 'KA01AB4409')");
+    auto admin = openNumber(QStringLiteral("Owner Admin"), QStringLiteral("KA01AB"), QStringLiteral("4409"));
+    EXPECT_EQ(admin->box("txtTrlr(11)")->text(), "KA01TX2009");
+    EXPECT_TRUE(ui::isLocked(admin->box("txtTrlr(11)")));
+}
+
+// The clerk holds the registration entry item and not the insurance screen's:
+// the new insurance of a vehicle whose cover has ended is his to type and is
+// stored with his entry, which the officer then approves.
+TEST_F(OwnDetPurposesTest, AClerkWithTheEntryItemAloneStoresTheNewInsuranceOfAnEndedCover)
+{
+    ASSERT_EQ(value("SELECT COUNT(*) FROM USR_PERMISSIONS WHERE USER_ID = 'CLERK' AND INTERNAL_NAME = "
+                    "'mnuInsuranceUpdt'")
+                  .toInt(),
+              0);
+    // The cover of KA01MA1001 ended yesterday (replaced by the administrator on the insurance screen's
+    // writer).
+    ASSERT_EQ(clsRegistration().updateInsurance("KA01MA1001", "NI", 2, today(-365), today(-1), "CN1001"),
+              "success");
+    const QString receipt = takeFee("KA01MA1001", 54);
+    enterOnTheScreen(receipt, 54, [](frmOwnDet &s) {
+        ASSERT_TRUE(ui::isLogicallyVisible(s.FrameOwner(30)));
+        EXPECT_EQ(s.SSTab1->tabText(2), "History/New Insurance Detail");
+        QComboBox *type = s.combo("cboInsuranceType(1)");
+        const QStringList period{"txtInsuranceFrom(1)", "txtInsuranceDtUpto(1)", "txtCoverNoteNo(1)"};
+        choose(s, "cboInsuranceCmpny(1)", "NI");
+        EXPECT_TRUE(type->isEnabled());
+        choose(type, "2");
+        for (const QString &name : period) {
+            SCOPED_TRACE(name.toStdString());
+            EXPECT_TRUE(s.box(name)->isEnabled() && !ui::isLocked(s.box(name)));
+        }
+        set(s, "txtInsuranceFrom(1)", today());
+        set(s, "txtInsuranceDtUpto(1)", today(364));
+        set(s, "txtCoverNoteNo(1)", "CN1001B");
+        set(s, "txtChgAdd(0)", "14 LAKE ROAD");
+        set(s, "txtChgAdd(2)", "MYSURU");
+        set(s, "txtChgAdd(3)", "570001");
+    });
+    // The new cover is written first, before the question of the entry's save.
+    EXPECT_EQ(messages.texts().value(0), "Updated New Insurance Details.")
+        << messages.texts().join('|').toStdString();
+    EXPECT_EQ(value("SELECT CN_NO FROM VEHINS WHERE REGN_NO = 'KA01MA1001'").toString(), "CN1001B");
+    EXPECT_EQ(value("SELECT INS_TO FROM VEHINS WHERE REGN_NO = 'KA01MA1001'").toDate(),
+              Main::serverDate().addDays(364));
+    EXPECT_EQ(
+        value("SELECT COUNT(*) FROM VEHINS_HIST WHERE REGN_NO = 'KA01MA1001' AND CN_NO = 'CN1001'").toInt(),
+        2);
+
+    approveFromTheList(receipt, [](frmOwnDet &s) { EXPECT_TRUE(s.FrameOwner(30)->isHidden()); });
+    EXPECT_EQ(value("SELECT CITY FROM OWNER WHERE REGN_NO = 'KA01MA1001'").toString(), "MYSURU");
+}
+
+// Which lists a class fills, and what they ask for: a class without body
+// types asks for none; "No" to hypothecated closes the hidden page.
+TEST_F(OwnDetPurposesTest, TheClassAndTheHypothecatedChoiceSetWhatTheScreenAsksFor)
+{
+    gCnn.execute("DELETE FROM BD_TYPE_MAP WHERE VH_CLASS = 12"); // an office that lists no body of its jeeps
+    clerk(QStringLiteral("Owner Backlog"));
+    frmOwnDet screen;
+    QComboBox *vhClass = screen.combo("cboVhClass");
+    QComboBox *body = screen.combo("cboBodyType");
+    for (const auto &[code, bodies, rule] :
+         {std::tuple{"007", 2, "Body Type;C;N"}, {"012", 0, "Body Type;C;Y"}, {"007", 2, "Body Type;C;N"}}) {
+        SCOPED_TRACE(code);
+        vhClass->setCurrentIndex(vhClass->findText(QLatin1String(code), Qt::MatchEndsWith));
+        EXPECT_EQ(body->count(), bodies);
+        EXPECT_EQ(ui::tag(body), rule);
+    }
+    QComboBox *hypothecated = screen.combo("CboHypothecated");
+    hypothecated->setCurrentIndex(hypothecated->findText("Yes"));
+    EXPECT_TRUE(screen.SSTab1->isTabVisible(1));
+    EXPECT_TRUE(screen.FrameTAB(1)->isEnabled());
+    hypothecated->setCurrentIndex(hypothecated->findText("No"));
+    EXPECT_FALSE(screen.SSTab1->isTabVisible(1));
+    EXPECT_FALSE(screen.FrameTAB(1)->isEnabled());
+}
+
+// A financier's row of an earlier version holding its city where the PIN
+// code belongs: the transfer to the financier takes the name, address and
+// city, and leaves the PIN code for the clerk.
+TEST_F(OwnDetPurposesTest, TheTransferToTheFinancierTakesNoPartOfACityForItsPinCode)
+{
+    gCnn.execute(
+        "UPDATE HYPTH SET FN_AD2 = 'DEMO NAGAR', FN_AD3 = 'BENGALURU' WHERE H_REG_NO = 'KA01MA1002'");
+    const QString receipt = takeFee("KA01MA1002", 74);
+    asClerk();
+    auto screen = enter(receipt, 74);
+    choose(*screen, "cboTransfer(1)", "FINANCER");
+    EXPECT_EQ(screen->box("txtTransfer(0)")->text(), "CANARA BANK");
+    EXPECT_EQ(screen->box("txtTransfer(2)")->text(), "MAIN BRANCH");
+    EXPECT_EQ(screen->box("txtTransfer(4)")->text(), "DEMO NAGAR");
+    EXPECT_TRUE(screen->box("txtTransfer(5)")->text().isEmpty());
+    EXPECT_TRUE(screen->box("txtTransfer(5)")->isEnabled());
+    EXPECT_FALSE(screen->box("txtTransfer(4)")->isEnabled());
+}

@@ -1,0 +1,223 @@
+#pragma once
+
+// The registration screen on the demo office, as a clerk and an officer use
+// it: a clerk enters a transaction against its receipt, an officer opens it
+// from the approval list and decides it.
+#include "CounterWriters.h"
+#include "ScreenTest.h"
+#include "TestDatabase.h"
+#include "common/Main.h"
+#include "common/globals.h"
+#include "regentry/forms/frmAprovPending.h"
+#include "regentry/forms/frmOwnDet.h"
+
+#include "platform/db/Connection.h"
+#include "platform/runtime/Clock.h"
+#include "platform/runtime/Dates.h"
+#include "platform/ui/MessageBox.h"
+
+#include <QComboBox>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+
+#include <functional>
+#include <memory>
+
+inline const QString kAllPurposes = QStringLiteral(",1,19,20,39,49,50,51,54,55,74,88,");
+
+inline QString today(int days = 0)
+{
+    return rt::formatDate(Main::serverDate().addDays(days));
+}
+
+class OwnDetSaveTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        database = std::make_unique<TestDatabase>(true);
+        // "Today" is the day the demo office was made, so that its dates (a
+        // new vehicle bought today, cars registered ten days ago) hold.
+        const QVariant made = value("SELECT REGN_DT FROM OWNER WHERE REGN_NO = 'N1001'");
+        rt::Clock::setFixed(QDateTime(made.toDate(), QTime(12, 0)));
+        gstrUserId = QStringLiteral("ADMIN");
+        gstrStateCd = QStringLiteral("KA");
+        gintRtoCd = 1;
+        clerk();
+    }
+    void TearDown() override
+    {
+        frmAprovPending::showScreen = [](QDialog &screen) { screen.exec(); };
+        gstrUserId.clear();
+        gstrScreenMode.clear();
+        gstrPurCdList.clear();
+        gstrApproveMode.clear();
+        gstrPrintRcptNo.clear();
+        gblnApprovalMode = false;
+        gblnTransBlocked = false;
+        gblnTransVerified = false;
+        database.reset();
+    }
+    static void clerk(const QString &mode = QStringLiteral("New Owner"))
+    {
+        gblnApprovalMode = false;
+        gstrScreenMode = mode;
+        gstrPurCdList = kAllPurposes;
+    }
+    // The clerk's screen on a receipt, its transaction of purCd chosen.
+    std::unique_ptr<frmOwnDet> enter(const QString &receipt, int purCd)
+    {
+        clerk();
+        auto screen = std::make_unique<frmOwnDet>();
+        screen->cboRcptNo->setEditText(receipt);
+        screen->cboRcptNo_Validate();
+        for (int i = 0; i < screen->cboTransaction->count(); ++i)
+            if (screen->cboTransaction->itemText(i).endsWith(
+                    QStringLiteral(":%1").arg(purCd, 3, 10, QChar('0'))))
+                screen->cboTransaction->setCurrentIndex(i);
+        EXPECT_EQ(screen->currentPurCd(), purCd) << messages.texts().join('|').toStdString();
+        return screen;
+    }
+    // The screen of a mode opened on a registration number, as typed.
+    std::unique_ptr<frmOwnDet> openNumber(const QString &mode, const QString &series, const QString &number)
+    {
+        clerk(mode);
+        auto screen = std::make_unique<frmOwnDet>();
+        screen->txtRegNoPrefix->setText(series);
+        screen->txtRegNo->setText(number);
+        EXPECT_TRUE(screen->txtRegNo_Validate()) << messages.texts().join('|').toStdString();
+        return screen;
+    }
+    // The save as the button runs it: the checks, the field rules over the
+    // whole form, the checks before save and the writer.
+    void save(frmOwnDet &screen)
+    {
+        messages.clear();
+        messages.answer(ui::Answer::Yes);
+        decide(screen);
+    }
+    static void decide(frmOwnDet &screen) { screen.cmdSave->click(); }
+    static void set(frmOwnDet &screen, const char *name, const QString &value)
+    {
+        QLineEdit *box = screen.box(QLatin1String(name));
+        ASSERT_NE(box, nullptr) << name;
+        box->setText(value);
+    }
+    // The officer's list, with the screen it opens decided by decide().
+    std::unique_ptr<frmAprovPending> officer(const char *mode, std::function<void(frmOwnDet &)> decide)
+    {
+        gblnApprovalMode = true;
+        gstrApproveMode = QLatin1String(mode);
+        frmAprovPending::showScreen = [this, decide](QDialog &dialog) {
+            auto &screen = static_cast<frmOwnDet &>(dialog);
+            messages.answer(ui::Answer::Yes);
+            decide(screen);
+        };
+        return std::make_unique<frmAprovPending>();
+    }
+    static void approve(frmOwnDet &screen)
+    {
+        screen.optVerified->click();
+        decide(screen);
+    }
+    static QVariant value(const QString &sql, const QVariantList &params = {})
+    {
+        db::Recordset rs = gCnn.query(sql, params);
+        return rs.eof() ? QVariant() : rs.field(0).value();
+    }
+    // The transfer of KA01AB4401 to its new owner, sold on the day of registration.
+    static void fillTransfer(frmOwnDet &s)
+    {
+        set(s, "txtTransfer(0)", "MOHAN RAO");
+        set(s, "txtTransfer(1)", "S RAO");
+        set(s, "txtTransfer(2)", "3 PARK ROAD");
+        set(s, "txtTransfer(4)", "BENGALURU");
+        set(s, "txtTransfer(5)", "560010");
+        set(s, "txtTransfer(6)", "3 PARK ROAD");
+        set(s, "txtTransfer(8)", "BENGALURU");
+        set(s, "txtTransfer(9)", "560010");
+        set(s, "txtTransfer(11)", "2");
+        // Sold on the day of registration, which passes.
+        const QString registered = s.box("txtRegDt")->text();
+        set(s, "txtTransfer(12)", registered);
+        set(s, "txtTransfer(13)", registered);
+        set(s, "txtTransfer(15)", "SOLD");
+        set(s, "txtTransfer(16)", registered);
+        s.combo("cboTransfer(1)")->setCurrentIndex(s.combo("cboTransfer(1)")->findText("SALE"));
+    }
+    // What the clerk takes down of the owner of N1001 beyond the name the
+    // fee counter took.
+    static void takeDownOwner(frmOwnDet &s)
+    {
+        set(s, "txtOFatherName", "M SHETTY");
+        for (const char *name : {"txtAdd1", "txtPAdd1"})
+            set(s, name, "21 HILL ROAD");
+        for (const char *name : {"txtCity", "txtPCity"})
+            set(s, name, "BENGALURU");
+        for (const char *name : {"txtPinCode", "txtPPin"})
+            set(s, name, "560004");
+        set(s, "txtMobileNo", "9845000001");
+    }
+    // The clerk's entry of the change of address under receipt E4402.
+    bool enterAddressChange()
+    {
+        auto screen = enter(QStringLiteral("E4402"), 54);
+        set(*screen, "txtChgAdd(0)", "14 LAKE ROAD");
+        set(*screen, "txtChgAdd(2)", "MYSURU");
+        set(*screen, "txtChgAdd(3)", "570001");
+        set(*screen, "txtChgAdd(4)", today());
+        save(*screen);
+        return shown("UPDATED RECEIPT NO : E4402");
+    }
+    // The backlog entry of the car KA01AB4409, registered five days ago.
+    static void fillBacklogEntry(frmOwnDet &s)
+    {
+        set(s, "txtOName", "OLD OWNER");
+        set(s, "txtOFatherName", "OLD FATHER");
+        for (const char *name : {"txtAdd1", "txtPAdd1"})
+            set(s, name, "2 OLD ROAD");
+        for (const char *name : {"txtCity", "txtPCity"})
+            set(s, name, "BENGALURU");
+        set(s, "txtRegDt", today(-5));
+        set(s, "txtChasisNo", "MA3DEMO4409");
+        set(s, "txtEngNo", "EN4409");
+        set(s, "txtBackNoc(4)", "T4409");
+        set(s, "txtBackNoc(5)", today(-5));
+        set(s, "txtBackNoc(3)", today(360));
+        set(s, "txtFitnessvalidity", today(20));
+        for (const auto &[name, text] : {std::pair{"txtPinCode", "560001"},
+                                         {"txtPPin", "560001"},
+                                         {"txtOwnrshipSrl", "1"},
+                                         {"txtMobileNo", "9845004409"},
+                                         {"txtCC", "1197"},
+                                         {"txtUnladenWt", "1000"},
+                                         {"txtLadenWt", "1400"},
+                                         {"txtSeatCap", "5"},
+                                         {"txtNoCyl", "4"},
+                                         {"txtHorsePower", "75"},
+                                         {"txtManufYr", "2026"},
+                                         {"txtColor", "GREY"}})
+            set(s, name, QLatin1String(text));
+        // The class first (a car): it gives the categories.
+        QComboBox *vhClass = s.combo("cboVhClass");
+        for (int i = 0; i < vhClass->count(); ++i)
+            if (vhClass->itemText(i).endsWith("007"))
+                vhClass->setCurrentIndex(i);
+        for (const char *list : {"cboVhClass", "cboRegnType", "cboOwCode", "cboFuel", "cboManufacturer",
+                                 "cboBodyType", "cboTaxOpt", "cboCatg", "cboNorms", "cboReportRTO"})
+            if (QComboBox *box = s.combo(QLatin1String(list)); box->currentIndex() < 0)
+                box->setCurrentIndex(0);
+        s.combo("CboHypothecated")->setCurrentIndex(s.combo("CboHypothecated")->findText("No"));
+    }
+    bool shown(const QString &start) const
+    {
+        for (const QString &text : messages.texts())
+            if (text.startsWith(start))
+                return true;
+        return false;
+    }
+
+    std::unique_ptr<TestDatabase> database;
+    ui::ScriptedMessages messages;
+};
