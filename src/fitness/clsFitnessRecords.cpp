@@ -196,11 +196,11 @@ QString clsFitness::UpdateAlteration(const QString &strRecpNo, const QString &st
         FitnessSatellites::requireSize(strAxleTyre, 4);
         FitnessSatellites::requireSize(strAxleWt, 4);
         FitnessSatellites::requireSize(strRetrofittingDtl, 10);
+        const auto desp = PendingText::join(strAlterationDtl.mid(0, 22) + strAxleTyre.mid(0, 4) +
+                                            strAxleWt.mid(0, 4) + strRetrofittingDtl.mid(0, 10));
+        if (!desp)
+            return PendingText::separatorRefusal();
         if (!blnForVerification) {
-            const auto desp = PendingText::join(strAlterationDtl.mid(0, 22) + strAxleTyre.mid(0, 4) +
-                                                strAxleWt.mid(0, 4) + strRetrofittingDtl.mid(0, 10));
-            if (!desp)
-                return PendingText::separatorRefusal();
             db::Transaction transaction(gCnn);
             ApprovalQueue::storeEntry(strRecpNo, strRegNo, kAlterationPurpose, *desp, strUsrName, strOpDt,
                                       blnFirstEntry);
@@ -216,6 +216,9 @@ QString clsFitness::UpdateAlteration(const QString &strRecpNo, const QString &st
                                              strVerifyComments, strUsrName, strOpDt);
             !refusal.isEmpty())
             return refusal;
+        // The values applied are those the clerk stored, as the officer saw them.
+        ApprovalQueue::requireShownEntry(strRecpNo, kAlterationPurpose, *desp,
+                                         strVerifyFlag == QLatin1String("Y"));
         if (strVerifyFlag == QLatin1String("Y")) {
             const QString clerk = ApprovalQueue::takeEntry(strRecpNo, kAlterationPurpose);
             gCnn.execute(

@@ -1,4 +1,5 @@
 #include "FeeRecordsFixture.h"
+#include "common/FeeUse.h"
 #include "fees/forms/frmADM_DisposeReceipt.h"
 #include "fees/forms/frmCanRcpt.h"
 #include "fees/forms/frmResetRcpt.h"
@@ -159,7 +160,7 @@ TEST_F(CancelTest, RefusalsLeaveTheReceiptAlone)
     yesterday.lines.intFeeCodes[0] = 39;
     yesterday.lines.dblFees[0] = 250;
     ASSERT_EQ(fees.updateAccount(yesterday), "AB2");
-    ApprovalQueue::markFeeUsed("AB1", 50); // the clerk has entered the hypothecation
+    FeeUse::useFee("AB1", 50, "KA01AB0003"); // the clerk has entered the hypothecation
 
     const struct
     {

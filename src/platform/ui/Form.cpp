@@ -378,6 +378,9 @@ void Form::scrollContent()
     area->setFrameShape(QFrame::NoFrame);
     area->setWidgetResizable(true);
     area->setWidget(inner);
+    // A screen that grows too tall once it is shown (a frame shown by a
+    // choice) scrolls from then on: the area added to it is shown with it.
+    area->show();
     const QMargins margins = content->contentsMargins();
     auto *around = new QVBoxLayout(this);
     around->setContentsMargins(0, 0, 0, buttonRow ? margins.bottom() : 0);

@@ -20,14 +20,14 @@ QString clsRegistration::UpdateConversion(const QString &strRecpNo, const QStrin
                                           bool blnForVerification, const QString &strVerifyFlag,
                                           const QString &strVerifyComments, bool blnFirstEntry) const
 {
+    const QStringList values{ServiceTexts::classField(intNewVhClass), strNewVhCatg, strNewFitDt,
+                             strNewTaxMode};
     if (!blnForVerification)
-        return ServiceWriter::enter(
-            strRecpNo, strRegNo, kConversion,
-            {ServiceTexts::classField(intNewVhClass), strNewVhCatg, strNewFitDt, strNewTaxMode}, strUsrName,
-            strOpDt, blnFirstEntry);
+        return ServiceWriter::enter(strRecpNo, strRegNo, kConversion, values, strUsrName, strOpDt,
+                                    blnFirstEntry);
 
     return ServiceWriter::decide(
-        strRecpNo, strRegNo, kConversion, strVerifyFlag, strVerifyComments, strUsrName, strOpDt,
+        strRecpNo, strRegNo, kConversion, values, strVerifyFlag, strVerifyComments, strUsrName, strOpDt,
         [&](const QString &clerk) -> QString {
             // The tax of the new class starts afresh: every clearance goes to history.
             gCnn.execute(
