@@ -129,7 +129,9 @@ public:
     QString updatePvtMVIResult(const QString &strRegNo, const QString &strChasisNo, const QString &strEngNo,
                                bool blnPassed, const QString &strReason);
 
-    // Alteration of a vehicle (purpose 55), entry and decision.
+    // Alteration of a vehicle (purpose 55), entry and decision. The decision
+    // is refused unless the values given are the entry the clerk stored
+    // (ApprovalQueue::requireShownEntry).
     QString UpdateAlteration(const QString &strRecpNo, const QString &strRegNo,
                              const QStringList &strAlterationDtl, const QStringList &strAxleTyre,
                              const QStringList &strAxleWt, const QStringList &strRetrofittingDtl,
@@ -153,12 +155,16 @@ private:
     bool enterQueue(const FitnessInspection &f) const;
     // What an entry against a fitness fee receipt needs, read inside its
     // transaction (throws db::DbError with the refusal): the receipt's fee
-    // paid for this vehicle (here or at another office), no test of the
-    // vehicle waiting under another receipt, and at the first entry a fee
+    // paid for this vehicle (here or at another office), no other test of the
+    // vehicle open (requireNoOtherTest), and at the first entry a fee
     // not used by another test.
     void requireFeeReceipt(const FitnessInspection &f, bool firstEntry) const;
+    // Refused while a test of the vehicle under another receipt waits for
+    // its decision or, disapproved, for its correction.
+    void requireNoOtherTest(const FitnessInspection &f) const;
     // The queue steps of a backlog entry: refused while the vehicle has a
-    // fitness record or a test waiting; a pass waits for its decision.
+    // fitness record, a test waiting or one disapproved under a receipt; a
+    // pass waits for its decision.
     void enterBacklogQueue(const FitnessInspection &f) const;
     // The register row's particulars from an inspection.
     void updateRegister(const FitnessInspection &f, bool withNorms) const;

@@ -149,11 +149,7 @@ void clsFitness::requireFeeReceipt(const FitnessInspection &f, bool firstEntry) 
         throw db::DbError(
             QStringLiteral("Error: Receipt %1 holds no fitness fee of vehicle %2; this entry was not saved.")
                 .arg(f.strRecpNo, f.strVehNo));
-    // One test of a vehicle waits at a time: the pending row is the vehicle's.
-    if (count(QStringLiteral("SELECT COUNT(*) FROM VERIFY_DTLS WHERE REGN_NO = ? AND PUR_CD = ? AND RCPT_NO "
-                             "<> ? AND (VERIFIED_FLAG IS NULL OR VERIFIED_FLAG = '')"),
-              {f.strVehNo, FitnessColumns::kPurpose, f.strRecpNo}) > 0)
-        throw db::DbError(waitingTestRefusal(f.strVehNo));
+    requireNoOtherTest(f);
     if (!firstEntry)
         return;
     // A fee pays for one test: it is unused, or this receipt's own test
@@ -175,6 +171,26 @@ void clsFitness::requireFeeReceipt(const FitnessInspection &f, bool firstEntry) 
         throw db::DbError(
             QStringLiteral("Error: The fitness fee of receipt %1 is used already; this entry was not saved.")
                 .arg(f.strRecpNo));
+}
+
+void clsFitness::requireNoOtherTest(const FitnessInspection &f) const
+{
+    // One test of a vehicle is open at a time, the pending row being the
+    // vehicle's: a test waiting for its decision, or one disapproved, which
+    // waits for its correction, under another receipt refuses a second.
+    const db::Recordset other = gCnn.query(
+        QStringLiteral("SELECT RCPT_NO, VERIFIED_FLAG FROM VERIFY_DTLS WHERE REGN_NO = ? AND PUR_CD = ? AND "
+                       "RCPT_NO <> ? AND (VERIFIED_FLAG IS NULL OR VERIFIED_FLAG IN ('', 'N')) "
+                       "ORDER BY VERIFIED_FLAG"),
+        {f.strVehNo, FitnessColumns::kPurpose, f.strRecpNo});
+    if (other.eof())
+        return;
+    if (other.text(QStringLiteral("VERIFIED_FLAG")) != QLatin1String("N"))
+        throw db::DbError(waitingTestRefusal(f.strVehNo));
+    throw db::DbError(
+        QStringLiteral("The fitness test of Registration No %1 under receipt %2 was disapproved "
+                       "and waits for its correction; this entry was not saved.")
+            .arg(f.strVehNo, other.text(QStringLiteral("RCPT_NO")).trimmed()));
 }
 
 QStringList clsFitness::entryItems()
@@ -250,6 +266,7 @@ void clsFitness::enterBacklogQueue(const FitnessInspection &f) const
                           f.strVehNo);
     if (!getWaitingFitnessTest(f.strVehNo).eof())
         throw db::DbError(waitingTestRefusal(f.strVehNo));
+    requireNoOtherTest(f);
     // A disapproved entry is replaced and waits again; only a pass waits.
     gCnn.execute(QStringLiteral("DELETE FROM VERIFY_DTLS WHERE RCPT_NO = ? AND REGN_NO = ? AND PUR_CD = ?"),
                  {f.strRecpNo, f.strVehNo, FitnessColumns::kPurpose});

@@ -200,13 +200,13 @@ QString clsFitness::UpdateAlteration(const QString &strRecpNo, const QString &st
         const QString unlisted =
             clsRegistration::categoryRefusal(int(rt::val(strAlterationDtl[15])), strAlterationDtl[18],
                                              QStringLiteral("New Vehicle Category"), true);
+        const auto desp = PendingText::join(strAlterationDtl.mid(0, 22) + strAxleTyre.mid(0, 4) +
+                                            strAxleWt.mid(0, 4) + strRetrofittingDtl.mid(0, 10));
+        if (!desp)
+            return PendingText::separatorRefusal();
         if (!blnForVerification) {
             if (!unlisted.isEmpty())
                 return unlisted;
-            const auto desp = PendingText::join(strAlterationDtl.mid(0, 22) + strAxleTyre.mid(0, 4) +
-                                                strAxleWt.mid(0, 4) + strRetrofittingDtl.mid(0, 10));
-            if (!desp)
-                return PendingText::separatorRefusal();
             db::Transaction transaction(gCnn);
             ApprovalQueue::storeEntry(strRecpNo, strRegNo, kAlterationPurpose, *desp, strUsrName, strOpDt,
                                       blnFirstEntry);
@@ -222,6 +222,9 @@ QString clsFitness::UpdateAlteration(const QString &strRecpNo, const QString &st
                                              strVerifyComments, strUsrName, strOpDt);
             !refusal.isEmpty())
             return refusal;
+        // The values applied are those the clerk stored, as the officer saw them.
+        ApprovalQueue::requireShownEntry(strRecpNo, kAlterationPurpose, *desp,
+                                         strVerifyFlag == QLatin1String("Y"));
         if (strVerifyFlag == QLatin1String("Y")) {
             if (!unlisted.isEmpty())
                 return unlisted;

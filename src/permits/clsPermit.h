@@ -27,7 +27,11 @@
 // print log, the pollution data item for pollution certificates and the
 // transaction data entry item for the rest, with the fee purpose useAFee is
 // given; a refusal is answered as a failure, with nothing written and no
-// number taken. The operator stored on a row is the logged-in user. Values
+// number taken. A writer that uses a permit fee uses the receipt's unused
+// lines of its vehicle (FeeUse::usePermitFee) or is refused by name: the
+// issues those of their action (passenger) or the whole receipt (goods),
+// the renewal and the authorisations the whole receipt, useAFee the lines of
+// its purpose. The operator stored on a row is the logged-in user. Values
 // are always bound. Members are declared in the order of the class's interface.
 class clsPermit
 {
@@ -263,8 +267,8 @@ public:
 
     // ---- Record writers --------------------------------------------------------
 
-    // Marks the receipt's fee line of the purpose used: "success", an "Error: "
-    // text when the receipt has no such line, or the database's description.
+    // Uses the receipt's fee lines of the purpose and vehicle (a vehicle must
+    // be named): "success", or the refusal or the database's description.
     QString useAFee(int intPcode, const QString &strRecpNo = {}, const QString &strVehNo = {},
                     bool blnUseGoods = false) const;
 

@@ -172,7 +172,9 @@ public:
     // Records the logged-in officer's decision on a queued permit transaction
     // and applies an approval: the new permit number after approving 901, 915
     // or 916; "commit" after any other decision; "Error " + the reason of a
-    // refusal or failure (nothing changed).
+    // refusal or failure (nothing changed). An approval of a transaction whose
+    // entry waits in TEMP_APROVE is refused unless the values given are that
+    // entry (a correction saved after the officer opened the case).
     QString updateApproval(const Approval &approval) const;
 
     // ---- Issue ---------------------------------------------------------------

@@ -13,6 +13,9 @@
 #include "platform/db/DbError.h"
 #include "platform/runtime/Dates.h"
 
+#include <algorithm>
+#include <optional>
+
 namespace {
 
 // The approval list's menu item; its permission row names the purposes a user may decide.
@@ -50,6 +53,23 @@ std::pair<int, int> seriesOfNewPermit(int purCd, int type, int category)
     return {105, 0};
 }
 
+// The values of a transaction that waits with its entry in TEMP_APROVE, as
+// the officer's screen hands them, in the text its entry parked; none for a
+// transaction that keeps no values there.
+std::optional<QString> shownEntry(const clsPermit1::Approval &a)
+{
+    switch (a.intPurCd) {
+    case 902:
+        return permits::pendingText(a.strRen, 4);
+    case 905:
+        return permits::pendingText(a.strRep, 2);
+    case 907:
+        return permits::pendingText(a.strVar, int(std::min<qsizetype>(a.strVar.size(), 6)));
+    default:
+        return std::nullopt;
+    }
+}
+
 } // namespace
 
 QString clsPermit1::updateApproval(const Approval &a) const
@@ -69,6 +89,13 @@ QString clsPermit1::updateApproval(const Approval &a) const
             disapprove ? a.strReason : QString(), permits::operatorId(), rt::formatDate(Main::serverDate()));
         if (!refusal.isEmpty())
             return refusal;
+        // An approval applies the entry the clerk parked, as the officer saw it.
+        if (!disapprove &&
+            RegisterSql::anyRow(
+                QStringLiteral("SELECT RECP_NO FROM TEMP_APROVE WHERE RECP_NO = ? AND PUR_CD = ?"),
+                {a.strRcptNo, a.intPurCd}))
+            if (const std::optional<QString> shown = shownEntry(a))
+                ApprovalQueue::requireShownEntry(a.strRcptNo, a.intPurCd, *shown, true);
         if (disapprove) {
             // The entered values and any permit rows wait on under the receipt.
             transaction.commit();

@@ -5,6 +5,7 @@
 #include "permits/PermitTransactions.h"
 #include "permits/clsPermit1.h"
 
+#include "common/FeeUse.h"
 #include "common/Main.h"
 #include "common/globals.h"
 #include "platform/db/ColumnValues.h"
@@ -46,23 +47,16 @@ void refuseSecondIssue(const QString &table, const QString &receiptColumn, const
                               .arg(rcptNo, rs.text(QStringLiteral("PMT_NO"))));
 }
 
-// Marks the receipt's unused permit fee lines (of one purpose, when given)
-// used. A permit issues only against such a fee, or re-enters the permit
-// still waiting under the receipt, whose entry used it.
-void useFee(const QString &rcptNo, std::optional<int> feePur, const QString &waitingTable)
+// Uses the receipt's permit fee lines (of one purpose, when given) of the
+// vehicle (FeeUse::usePermitFee). A permit issues only against such a fee,
+// or re-enters the permit still waiting under the receipt, whose entry used it.
+void useFee(const QString &rcptNo, const QString &vehNo, std::optional<int> feePur,
+            const QString &waitingTable)
 {
-    QString sql =
-        QStringLiteral("UPDATE PMTFEE SET USED = 1 WHERE RECP_NO = ? AND (USED IS NULL OR USED <> 1)");
-    QVariantList params{rcptNo};
-    if (feePur) {
-        sql += QStringLiteral(" AND FEE_PUR = ?");
-        params.append(*feePur);
-    }
-    if (gCnn.execute(sql, params) > 0 ||
-        RegisterSql::anyRow(QStringLiteral("SELECT PMT_NO FROM %1 WHERE PMT_NO = ?").arg(waitingTable),
+    if (RegisterSql::anyRow(QStringLiteral("SELECT PMT_NO FROM %1 WHERE PMT_NO = ?").arg(waitingTable),
                             {rcptNo}))
         return;
-    throw db::DbError(QStringLiteral("Receipt %1 has no unused permit fee.").arg(rcptNo));
+    FeeUse::usePermitFee(FeeUse::PermitFee(rcptNo, vehNo).ofPurpose(feePur));
 }
 
 // Queues a permit entered under its receipt number for approval, once.
@@ -107,7 +101,7 @@ QString clsPermit1::updatePermitPasngr(PassengerPermit &p) const
         permits::requireEntryRight(901);
         const bool waits = approvalSwitchOn();
         refuseSecondIssue(permits::liveTable(Kind::Passenger), QStringLiteral("RECT_NO"), p.strRcptNo);
-        useFee(p.strRcptNo, std::nullopt, permits::liveTable(Kind::Passenger));
+        useFee(p.strRcptNo, p.strVehNo, std::nullopt, permits::liveTable(Kind::Passenger));
         QString number = p.strRcptNo;
         QString authNo = p.strAuthNo;
         if (waits) {
@@ -161,7 +155,7 @@ QString clsPermit1::updateGoodsPmtDetails(const GoodsPermit &g) const
         permits::requireEntryRight(901);
         const bool waits = approvalSwitchOn();
         refuseSecondIssue(permits::liveTable(Kind::Goods), QStringLiteral("RECT_NO"), g.strRecptNo);
-        useFee(g.strRecptNo, std::nullopt, permits::liveTable(Kind::Goods));
+        useFee(g.strRecptNo, g.strVehNo, std::nullopt, permits::liveTable(Kind::Goods));
         QString number = g.strRecptNo;
         if (waits)
             queueOnce(g.strRecptNo, g.strVehNo, 901);
@@ -216,7 +210,7 @@ QString clsPermit1::updateTempPmt(const TempPermit &t) const
         permits::requireEntryRight(t.intFeePur);
         refuseSecondIssue(QStringLiteral("PERMIT_TEMP"), QStringLiteral("RECP_NO"), t.strRcptNo);
         // Only the temporary permit's own fee line is used.
-        useFee(t.strRcptNo, t.intFeePur, QStringLiteral("PERMIT_TEMP"));
+        useFee(t.strRcptNo, t.strVehNo, t.intFeePur, QStringLiteral("PERMIT_TEMP"));
         QString number = t.strRcptNo;
         if (approvalSwitchOn())
             queueOnce(t.strRcptNo, t.strVehNo, t.intFeePur);

@@ -52,8 +52,8 @@ QString clsPermit1::updatePmtTrans(PmtTrans &t) const
         // this receipt and purpose before; other purposes' values stay.
         auto park = [&](const QStringList &values, int count) {
             ApprovalQueue::storeEntry(t.strRcptNo, t.strRegnNo, t.intPurCd,
-                                      permits::pendingText(values, count), user, rt::formatDate(today),
-                                      false);
+                                      permits::pendingText(values, count), user, rt::formatDate(today), false,
+                                      ApprovalQueue::EntryFee::UsedByWriter);
         };
         auto record = [&](const QString &pmtNo) {
             ColumnValues row;

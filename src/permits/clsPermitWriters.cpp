@@ -1,6 +1,7 @@
 // The permit record writers: permit numbers, passenger and goods permits,
 // renewals, authorisations, used fees, the print log, routes and pollution
 // certificates.
+#include "common/FeeUse.h"
 #include "common/Main.h"
 #include "common/WriterGuard.h"
 #include "common/globals.h"
@@ -58,8 +59,8 @@ QString clsPermit::updatePermitPasngr(const PassengerPermit &p) const
     try {
         db::Transaction transaction(gCnn);
         permits::requireEntryRight();
-        gCnn.execute(QStringLiteral("UPDATE PMTFEE SET USED = 1 WHERE RECP_NO = ? AND PACTION = ?"),
-                     {p.strRcptNo, p.strAction});
+        // The receipt's fee of the action pays for one permit of this vehicle.
+        FeeUse::usePermitFee(FeeUse::PermitFee(p.strRcptNo, p.strVehNo).ofAction(p.strAction));
         if (p.blnUpdtPmt) {
             const QString where = QStringLiteral("P_REG_NO = ? AND PMT_NO = ?");
             const QVariantList key{p.strVehNo, p.strCurrPmtNo};
@@ -125,7 +126,7 @@ QString clsPermit::updateGoodsPmtDetails(const GoodsPermit &g) const
         const QString number = takePmtNo(g.intPmtType, 0);
         if (isError(number))
             return number;
-        gCnn.execute(QStringLiteral("UPDATE PMTFEE SET USED = 1 WHERE RECP_NO = ?"), {g.strRecptNo});
+        FeeUse::usePermitFee({g.strRecptNo, g.strVehNo});
         const QDate today = Main::serverDate();
         // Only a national permit carries authorisations for other states.
         if (g.intPmtType == 112)
@@ -175,7 +176,7 @@ QString clsPermit::updtRenewal(const QString &strVehNo, const QString &strValFro
                                    .update(QStringLiteral("GOODS_PERMIT"), where, {strVehNo});
         if (renewed == 0)
             return QStringLiteral("Error: Vehicle %1 holds no goods permit.").arg(strVehNo);
-        gCnn.execute(QStringLiteral("UPDATE PMTFEE SET USED = 1 WHERE RECP_NO = ?"), {strRcptNo});
+        FeeUse::usePermitFee({strRcptNo, strVehNo});
         transaction.commit();
         return QStringLiteral("success");
     } catch (const db::DbError &error) {
@@ -189,7 +190,12 @@ QString clsPermit::updateAuth(const QString &strPmtNo, const QList<permits::Auth
     try {
         db::Transaction transaction(gCnn);
         permits::requireEntryRight();
-        gCnn.execute(QStringLiteral("UPDATE PMTFEE SET USED = 1 WHERE RECP_NO = ?"), {strRecptNo});
+        // The fee is the one the permit's vehicle paid on the receipt.
+        const db::Recordset permit =
+            gCnn.query(QStringLiteral("SELECT P_REG_NO FROM GOODS_PERMIT WHERE PMT_NO = ?"), {strPmtNo});
+        if (permit.eof())
+            return QStringLiteral("Error: There is no goods permit %1.").arg(strPmtNo);
+        FeeUse::usePermitFee({strRecptNo, permit.text(QStringLiteral("P_REG_NO"))});
         permits::copyRows(QStringLiteral("AUTH"), QStringLiteral("AUTH_HIST"), QStringLiteral("PERM_NO = ?"),
                           {strPmtNo});
         gCnn.execute(QStringLiteral("DELETE FROM AUTH WHERE PERM_NO = ?"), {strPmtNo});
@@ -209,18 +215,9 @@ QString clsPermit::useAFee(int intPcode, const QString &strRecpNo, const QString
     try {
         db::Transaction transaction(gCnn);
         permits::requireEntryRight(intPcode);
-        QString sql = QStringLiteral("UPDATE %1 SET USED = 1 WHERE FEE_PUR = ? AND RECP_NO = ?")
-                          .arg(blnUseGoods ? QStringLiteral("GOODS_PMTFEE") : QStringLiteral("PMTFEE"));
-        // The receipt number is a text: a prefixed number ("K1001") is found like a plain one.
-        QVariantList params{intPcode, strRecpNo};
-        if (!strVehNo.isEmpty()) {
-            sql += QStringLiteral(" AND VEH_NO = ?");
-            params << strVehNo;
-        }
-        if (gCnn.execute(sql, params) < 1)
-            return QStringLiteral("Error: Receipt %1 has no permit fee line of purpose %2.")
-                .arg(strRecpNo)
-                .arg(intPcode);
+        // The receipt number is a text: a prefixed number ("K1001") is found
+        // like a plain one. A fee is used for the vehicle it was paid for.
+        FeeUse::usePermitFee(FeeUse::PermitFee(strRecpNo, strVehNo).ofPurpose(intPcode).inGoods(blnUseGoods));
         transaction.commit();
         return QStringLiteral("success");
     } catch (const db::DbError &error) {

@@ -98,12 +98,17 @@ public:
         QStringList strInsData;         // 5
         QStringList colHP;              // "><"-joined, 7 parts each
         QString strFound;               // "|blnFoundOwner|" ...; the save reads the facts again
-        QString strFromForm;            // "New Owner", "Owner Admin", "Owner Backlog" or another
+        QString strFromForm;            // "New Owner", "Owner Admin" or "Owner Backlog"
         QString strRtoOth;
         QString strAdminReason;
         QString strChangedData;
     };
     // "success" or the failure's description; nothing is kept of a failed save.
+    // The logged-in user's right is checked for the mode inside the save:
+    // "Owner Admin" the Change Registration Data item, "New Owner" the entry
+    // item with purpose 19 (whose first save uses the receipt's registration
+    // fee of the vehicle, FeeUse::useFee), "Owner Backlog" the backlog
+    // approval; any other mode is refused.
     QString updateOwnerDet(const OwnerDetails &details) const;
     // Decides a new registration: "VerifySuccess-" + the allotted number,
     // "VerifySuccess-" after a disapproval, "Error: ..." or the database's description.
@@ -386,9 +391,10 @@ public:
     // applies the change only on "Y". Every writer is one transaction and
     // answers the refusal or the failure's description otherwise.
 
-    // Smart-card conversion (88). The entry holds no values: it uses the
-    // receipt's smart-card fee and queues the conversion ("success", or the
-    // refusal of a conversion already decided). The decision records itself
+    // Smart-card conversion (88). The entry holds no values: the entry item
+    // with purpose 88 is checked, and its first entry uses the vehicle's
+    // smart-card fee of the receipt (FeeUse::useFee) and queues the
+    // conversion ("success", or the refusal). The decision records itself
     // and uses every smart-card fee of the vehicle ("VerifySuccess").
     QString enterConvPaperRCToSC(const QString &strRecpNo, const QString &strRegNo) const;
     QString updateConvPaperRCToSC(const QString &strVerifyFlag, const QString &strVerifyComments,
@@ -462,7 +468,9 @@ public:
                                        const QString &strUserName, const QString &strOpDate, bool blnVerified,
                                        bool blnForVerification, const QString &strVerifyReason,
                                        bool blnFirstEntry) const;
-    // The earlier one-step protocol, for a receipt whose row its entry already wrote.
+    // The earlier one-step protocol, for a receipt whose row its entry already
+    // wrote. Its entry is checked as every entry: the entry item with the
+    // purpose and the receipt's fee (ApprovalQueue::useEntryFee).
     QString updateDuplicateCertificateWithOldVersion(const QString &strVehNo, const QString &strRcptNo,
                                                      int intPurCd, const QString &strReason,
                                                      const QString &strFirNo, const QString &strFirDt,
@@ -492,14 +500,17 @@ public:
                             const QString &strInsFromDt, const QString &strInsUptoDt,
                             const QString &strCoverNoteNo, int intEntryPurCd = 0) const;
 
-    // Re-assignment (9): the next free number of the series, the fee used,
-    // the change recorded and the vehicle renamed. "success-" + the new number.
+    // Re-assignment (9): the old number's fee of the receipt used
+    // (FeeUse::useFee), the next free number of the series, the change
+    // recorded and the vehicle renamed. "success-" + the new number.
     QString reAssignNumber(const QString &strOldVehNo, const QString &strVehNoGenString,
                            const QString &strRcptNo, const QString &strUser, const QString &strOpDate,
                            const QString &strReason, const QString &strFinRefNo) const;
     db::Recordset getReAssignNo(const QString &strRegnNo, const QString &strRcptNo) const;
 
-    // Surrender (65), cancellation and release (66) of the certificate, saved at once.
+    // Surrender (65), cancellation and release (66) of the certificate, saved
+    // at once; a surrender and a release use the vehicle's fee of their
+    // receipt (FeeUse::useFee).
     QString UpdateRCSurr(const QString &strRegNo, const QString &strSurrDt, const QString &strFileRefNo,
                          const QString &strAppBy, const QString &strReason, const QString &strRC,
                          const QString &strRCSNo, const QString &strPermit, const QString &strPermitSNo,

@@ -1,5 +1,6 @@
 #include "DemoOfficeFixture.h"
 #include "RegisterRecords.h"
+#include "common/FeeUse.h"
 #include "fees/forms/frmCanRcpt.h"
 #include "register/clsRegistration.h"
 #include "register/queue/ApprovalQueue.h"
@@ -66,7 +67,9 @@ protected:
     // the officer's approval: the allotted number.
     QString enterAndApprove(const QString &feeReceipt)
     {
-        ApprovalQueue::markFeeUsed(feeReceipt, 19);
+        // A fee paid at another office comes used from the counter.
+        if (!FeeUse::isUsed(feeReceipt, 19, QStringLiteral("N4101")))
+            FeeUse::useFee(feeReceipt, 19, QStringLiteral("N4101"));
         ApprovalQueue::queueTransaction(feeReceipt, QStringLiteral("N4101"), 19);
         const QString answer =
             reg.updateOwnerDetVerify(QStringLiteral("N4101"), feeReceipt, true, {}, gstrUserId, today());

@@ -1,5 +1,6 @@
 #include "FeeRecordsFixture.h"
 #include "TaxOrders.h"
+#include "common/FeeUse.h"
 #include "fees/forms/frmADM_DisposeReceipt.h"
 #include "fees/forms/frmCanRcpt.h"
 #include "fees/forms/frmResetRcpt.h"
@@ -160,7 +161,7 @@ TEST_F(CancelTest, RefusalsLeaveTheReceiptAlone)
     yesterday.lines.intFeeCodes[0] = 39;
     yesterday.lines.dblFees[0] = 250;
     ASSERT_EQ(fees.updateAccount(yesterday), "AB2");
-    ApprovalQueue::markFeeUsed("AB1", 50); // the clerk has entered the hypothecation
+    FeeUse::useFee("AB1", 50, "KA01AB0003"); // the clerk has entered the hypothecation
 
     const struct
     {

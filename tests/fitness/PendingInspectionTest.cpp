@@ -400,6 +400,41 @@ TEST_F(PendingInspectionTest, AnEntryAgainstAFeeReceiptNeedsTheRightAndAnUnusedF
         value(QStringLiteral("SELECT FLAG FROM FITNESS_FEE WHERE RECP_NO = ?"), {othersFee}).isNull());
 }
 
+// A test the officer disapproved waits for its correction: a second fee's
+// test of the vehicle, or a backlog entry, is refused beside it, while the
+// correction under its own receipt is entered.
+TEST_F(PendingInspectionTest, ADisapprovedTestKeepsASecondTestOfItsVehicleOut)
+{
+    const QString paid = payFitnessFee(QStringLiteral("KA01AB1234"));
+    FitnessInspection f = inspection();
+    f.strRecpNo = paid;
+    ASSERT_EQ(fitness.updateFitnessInfo_Temp(f), QStringLiteral("success"));
+    ASSERT_EQ(fitness.updateFitnessInfoVerify_Temp(f.strVehNo, paid, false, QStringLiteral("WRONG DATE"),
+                                                   QStringLiteral("OFFICER"), f,
+                                                   QStringLiteral("16-Jun-2024")),
+              QStringLiteral("Verified"));
+
+    const QString second = payFitnessFee(QStringLiteral("KA01AB1234"));
+    FitnessInspection backlog = inspection();
+    backlog.strFromForm = QStringLiteral("Fitness Backlog");
+    f.strRecpNo = second;
+    const QString refusal = QStringLiteral("The fitness test of Registration No KA01AB1234 under receipt %1 "
+                                           "was disapproved and waits for its correction; this entry was "
+                                           "not saved.")
+                                .arg(paid);
+    EXPECT_EQ(fitness.updateFitnessInfo_Temp(f), refusal);
+    EXPECT_EQ(fitness.updateFitnessInfo_Temp(backlog), refusal);
+    EXPECT_EQ(value(QStringLiteral("SELECT FEE_RCPT_NO FROM TEMP_APROVE_FITNESS")).toString(), paid);
+    EXPECT_TRUE(value(QStringLiteral("SELECT FLAG FROM FITNESS_FEE WHERE RECP_NO = ?"), {second}).isNull());
+
+    f.strRecpNo = paid;
+    f.strRemarks = QStringLiteral("DATE CORRECTED");
+    EXPECT_EQ(fitness.updateFitnessInfo_Temp(f), QStringLiteral("success"));
+    EXPECT_EQ(
+        rows(QStringLiteral("VERIFY_DTLS"), QStringLiteral("RCPT_NO = ? AND VERIFIED_FLAG IS NULL"), {paid}),
+        1);
+}
+
 TEST_F(PendingInspectionTest, TwoWorkstationsEnteringOneFeeReceiptStoreOneTestAndQueueItOnce)
 {
     const QString paid = payFitnessFee(QStringLiteral("KA01AB1234"));

@@ -101,7 +101,8 @@ protected:
         FitnessTest::SetUp();
         // The alteration is entered on the owner details screen.
         TestDatabase::grant(gstrUserId, QStringLiteral("mnuOwnDetails"), QStringLiteral("55"));
-        database->exec(QStringLiteral("INSERT INTO ACCOUNT (RECP_NO, PUR_CD) VALUES ('A55', 55)"));
+        database->exec(QStringLiteral("INSERT INTO ACCOUNT (RECP_NO, PUR_CD, A_REG_NO) VALUES ('A55', 55, "
+                                      "'KA01AB1234')"));
         database->exec(QStringLiteral("INSERT INTO TAX_CLEAR (REGN_NO, CLEAR_TO, PUR_CD) VALUES "
                                       "('KA01AB1234', '2025-03-31', 58)"));
         database->exec(
@@ -199,7 +200,8 @@ TEST_F(AlterationTest, ApprovalMovesTheOldValuesToTheirHistoryTables)
 TEST_F(AlterationTest, AValueHoldingTheSeparatorIsRefused)
 {
     // Holding it, or ending or beginning with a part of it that runs into the next one.
-    for (const QString &colour : {QStringLiteral("RED#@#BLUE"), QStringLiteral("RED #@"), QStringLiteral("@#BLUE")}) {
+    for (const QString &colour :
+         {QStringLiteral("RED#@#BLUE"), QStringLiteral("RED #@"), QStringLiteral("@#BLUE")}) {
         QStringList bad = particulars();
         bad[4] = colour;
         const QString status = fitness.UpdateAlteration(

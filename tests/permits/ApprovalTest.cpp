@@ -141,9 +141,10 @@ TEST_F(Permit1Test, AReceiptIssuesOnePermitAndOnlyAgainstAnUnusedFee)
         setSwitch(waits ? "Y" : "N");
         SCOPED_TRACE(waits ? "switch on" : "switch off");
         p = touristPermit("R2");
-        EXPECT_EQ(permit1.updatePermitPasngr(p), "Error Receipt R2 has no unused permit fee.");
+        EXPECT_EQ(permit1.updatePermitPasngr(p),
+                  "Error Receipt R2 holds no unused fee for a permit of KA01T1111.");
         EXPECT_EQ(permit1.updateGoodsPmtDetails(nationalPermit("R3")),
-                  "Error Receipt R3 has no unused permit fee.");
+                  "Error Receipt R3 holds no unused fee for a permit of KA01G5555.");
     }
     EXPECT_EQ(count("SELECT COUNT(*) FROM PERMIT"), 1);
     EXPECT_EQ(count("SELECT COUNT(*) FROM GOODS_PERMIT"), 0);
@@ -199,9 +200,11 @@ TEST_F(Permit1Test, ATemporaryPermitIsIssuedOncePerReceipt)
     EXPECT_EQ(count("SELECT COUNT(*) FROM PERMIT_TEMP WHERE RECP_NO = 'T2'"), 1);
     EXPECT_EQ(count("SELECT COUNT(*) FROM VERIFY_DTLS WHERE RCPT_NO = 'T2' AND PUR_CD = 914"), 1);
     // A receipt whose fee line is of another purpose issues none.
-    EXPECT_EQ(permit1.updateTempPmt(temporary("R9")), "Error Receipt R9 has no unused permit fee.");
+    EXPECT_EQ(permit1.updateTempPmt(temporary("R9")),
+              "Error Receipt R9 holds no unused fee for purpose 914 of KA01T1111.");
     addFeeLine("T3", "KA01T1111", 901);
-    EXPECT_EQ(permit1.updateTempPmt(temporary("T3")), "Error Receipt T3 has no unused permit fee.");
+    EXPECT_EQ(permit1.updateTempPmt(temporary("T3")),
+              "Error Receipt T3 holds no unused fee for purpose 914 of KA01T1111.");
     EXPECT_EQ(count("SELECT COUNT(*) FROM PERMIT_TEMP"), 2);
 }
 

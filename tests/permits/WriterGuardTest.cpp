@@ -2,6 +2,7 @@
 // the counters, themselves, inside their transaction and from the database as
 // it stands: a user whose menu no longer shows the screen's item, or whose
 // counter was closed meanwhile, writes nothing and takes no number.
+#include "EveryRow.h"
 #include "Permit1Fixture.h"
 #include "taxengine/ClsTaxSlab.h"
 #include "users/clsCheckUser.h"
@@ -44,25 +45,6 @@ protected:
         addTransStatus("KA01F4321", "R1", 901, 1);
         database->exec("INSERT INTO RCPTNO_MAST (STATE_CD, RTO_CD, PREFIX, NUMBER_NO, CURRENT_NO, U_NO, "
                        "USER_ID, ISSUE_DT) VALUES ('KA', 1, 'P', 1, 41, 500, 'CASH1', '2024-03-01')");
-    }
-
-    // Every row of every table, so that a refusal is seen to have changed nothing at all.
-    QString everything()
-    {
-        QString all;
-        for (db::Recordset tables =
-                 gCnn.query("SELECT name FROM sqlite_master WHERE type = 'table' ORDER BY name");
-             !tables.eof(); tables.moveNext()) {
-            const QString table = tables.text("name");
-            all += table + '\n';
-            for (db::Recordset rows = gCnn.query(QStringLiteral("SELECT * FROM \"%1\"").arg(table));
-                 !rows.eof(); rows.moveNext()) {
-                for (int i = 0; i < rows.fieldCount(); ++i)
-                    all += rows.field(i).toString() + '|';
-                all += '\n';
-            }
-        }
-        return all;
     }
 
     // A user who holds every item of the permit screens but the ones withheld
@@ -218,7 +200,7 @@ TEST_F(PermitWriterGuardTest, EachWriterRefusesAUserWithoutItsScreensItem)
     const auto userOf = [](size_t i) { return QStringLiteral("USER%1").arg(i); };
     for (size_t i = 0; i < cases.size(); ++i)
         grantAllBut(userOf(i), cases[i].withheld, cases[i].purCd);
-    const QString before = everything();
+    const QString before = everyRow();
     for (size_t i = 0; i < cases.size(); ++i) {
         const Case &c = cases[i];
         SCOPED_TRACE(c.writer);
@@ -230,7 +212,7 @@ TEST_F(PermitWriterGuardTest, EachWriterRefusesAUserWithoutItsScreensItem)
             EXPECT_TRUE(refused.contains(QStringLiteral("for purpose %1").arg(c.purCd)))
                 << refused.toStdString();
         }
-        EXPECT_TRUE(everything() == before);
+        EXPECT_TRUE(everyRow() == before);
     }
 
     // The check list answers no text: a backlog permit waiting for it stays waiting.
@@ -240,9 +222,9 @@ TEST_F(PermitWriterGuardTest, EachWriterRefusesAUserWithoutItsScreensItem)
     ASSERT_EQ(permit1.updateBackPermitPasngr(backPassenger), "commit");
     grantAllBut("CHECKER", entry, 0);
     gstrUserId = "CHECKER";
-    const QString waiting = everything();
+    const QString waiting = everyRow();
     EXPECT_FALSE(permit1.updateChecklist({"KA01F4321"}, 1, {101}));
-    EXPECT_TRUE(everything() == waiting);
+    EXPECT_TRUE(everyRow() == waiting);
     gstrUserId = "CLERK1";
     EXPECT_TRUE(permit1.updateChecklist({"KA01F4321"}, 1, {101}));
     EXPECT_EQ(count("SELECT COUNT(*) FROM PERMIT_BACK"), 0);
@@ -281,11 +263,11 @@ TEST_F(PermitWriterGuardTest, TheFeeWritersStopWhenACounterIsClosed)
         ASSERT_TRUE(receipt.startsWith("P")) << receipt.toStdString();
         ASSERT_EQ(permit.updtPmtFeePassenger(feeLines()), "success");
         ASSERT_EQ(c.close(), "success");
-        const QString before = everything();
+        const QString before = everyRow();
         EXPECT_EQ(permit.updatePmtFee(feePosting()), "Error: " + c.refusal);
         EXPECT_EQ(permit1.updatePmtFee(sharedPosting()), "Error: " + c.refusal);
         EXPECT_EQ(permit.updtPmtFeePassenger(feeLines()), c.refusal);
-        EXPECT_TRUE(everything() == before);
+        EXPECT_TRUE(everyRow() == before);
     }
     // The saves made while the counters were open, and only they: the refused ones took no number.
     EXPECT_EQ(count("SELECT CURRENT_NO FROM RCPTNO_MAST"), 43);

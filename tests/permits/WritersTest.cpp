@@ -52,6 +52,7 @@ protected:
         g.strReplacementDt = "no date";
         return g;
     }
+    QString seriesNumberText() { return text("SELECT GROUP_CONCAT(PNO) FROM PMTNO_MAST"); }
     qint64 seriesNumber(int type, const QVariant &category)
     {
         return category.isNull()
@@ -99,19 +100,22 @@ TEST_F(WritersTest, PassengerPermitsAreWrittenWithTheColumnsOfTheirType)
     struct Case
     {
         int type, seriesCategory;
-        QString number;
+        QString receipt, number;
         QVariant category, domain, routeLength, routeCode;
     };
     const QList<Case> cases = {
-        {101, 1, "SC/13", 1, QVariant(), 45, "7"},
-        {102, 3, "CC3/71", 3, 3, 45, QVariant()},
+        {101, 1, "R1", "SC/13", 1, QVariant(), 45, "7"},
+        {102, 3, "R2", "CC3/71", 3, 3, 45, QVariant()},
         // Types 106 and 107 are issued without a category.
-        {106, 0, "AR/42", QVariant(), 3, QVariant(), QVariant()},
+        {106, 0, "R3", "AR/42", QVariant(), 3, QVariant(), QVariant()},
     };
-    addFeeLine("R1", "KA01F4321", 901, "NEW");
     for (const Case &c : cases) {
         SCOPED_TRACE(std::to_string(c.type));
-        const QString number = permit.updatePermitPasngr(passenger(c.type, c.seriesCategory));
+        // Each permit against the fee of its own receipt.
+        addFeeLine(c.receipt, "KA01F4321", 901, "NEW");
+        clsPermit::PassengerPermit p = passenger(c.type, c.seriesCategory);
+        p.strRcptNo = c.receipt;
+        const QString number = permit.updatePermitPasngr(p);
         ASSERT_EQ(number, c.number);
         db::Recordset row = gCnn.query("SELECT * FROM PERMIT WHERE PMT_NO = ?", {number});
         EXPECT_EQ(row.field("PMT_CATG").value().toString(), c.category.toString());
@@ -128,7 +132,13 @@ TEST_F(WritersTest, PassengerPermitsAreWrittenWithTheColumnsOfTheirType)
         EXPECT_EQ(row.text("DEAL_CODE"), "CLERK1");
         EXPECT_EQ(row.field("OP_DATE").toDate(), QDate(2024, 6, 15));
     }
-    EXPECT_EQ(count("SELECT USED FROM PMTFEE WHERE RECP_NO = 'R1'"), 1);
+    EXPECT_EQ(count("SELECT COUNT(*) FROM PMTFEE WHERE USED = 1"), 3);
+    // A fee pays for one permit: the receipt's fee, once used, issues no second.
+    const QString before = seriesNumberText();
+    const QString refused = permit.updatePermitPasngr(passenger(101));
+    EXPECT_TRUE(refused.startsWith("Error: Receipt R1 holds no unused fee for ")) << refused.toStdString();
+    EXPECT_TRUE(refused.endsWith(" of KA01F4321.")) << refused.toStdString();
+    EXPECT_EQ(seriesNumberText(), before);
 }
 
 TEST_F(WritersTest, APermitTypeWithoutAPermitRowIsRefusedWithoutTakingANumberOrTheFee)
@@ -218,18 +228,28 @@ TEST_F(WritersTest, ANationalGoodsPermitIsWrittenWithItsAuthorisations)
     EXPECT_TRUE(auth.field("DR_NO").isNull());
 
     // Another type writes no authorisation, whatever it is handed.
+    addFeeLine("R4", "KA01G5555", 901);
     g = goods(111);
+    g.strRecptNo = "R4";
     g.authorisations = {authorisation("MH", "1002")};
     EXPECT_EQ(permit.updateGoodsPmtDetails(g), "GC/10");
     EXPECT_EQ(count("SELECT COUNT(*) FROM AUTH"), 2);
 
-    // An amount that is no number fails the whole issue.
+    // An amount that is no number fails the whole issue, its fee unused.
+    addFeeLine("R5", "KA01G5555", 901);
     g = goods(112);
+    g.strRecptNo = "R5";
     g.authorisations = {authorisation("MH", "1003"), authorisation("KL", "1004")};
     g.authorisations[1].strAmount = "";
-    EXPECT_TRUE(permit.updateGoodsPmtDetails(g).startsWith("Error: "));
+    const QString failed = permit.updateGoodsPmtDetails(g);
+    EXPECT_TRUE(failed.startsWith("Error: ")) << failed.toStdString();
+    EXPECT_FALSE(failed.contains("holds no unused fee")) << failed.toStdString();
     EXPECT_EQ(seriesNumber(112, QVariant()), 6);
     EXPECT_EQ(count("SELECT COUNT(*) FROM AUTH"), 2);
+    EXPECT_TRUE(database->scalar("SELECT USED FROM PMTFEE WHERE RECP_NO = 'R5'").isNull());
+    // The national permit's receipt, used, issues no second permit.
+    g.authorisations = {};
+    EXPECT_TRUE(permit.updateGoodsPmtDetails(goods(112)).startsWith("Error: Receipt R3 holds no unused fee"));
 }
 
 TEST_F(WritersTest, GoodsRenewalAndAuthorisationsKeepTheirOldRowsInHistory)
@@ -247,6 +267,7 @@ TEST_F(WritersTest, GoodsRenewalAndAuthorisationsKeepTheirOldRowsInHistory)
     EXPECT_TRUE(
         permit.updtRenewal("KA01X0000", "01-Apr-2029", "31-Mar-2034", "R7", "REN", "").startsWith("Error"));
 
+    addGoodsPermit("NP/5", "KA01G5555", 112);
     database->exec(
         "INSERT INTO AUTH (PERM_NO, A_STATE, AMONT) VALUES ('NP/5', 'MH', 4000), ('NP/6', 'MH', 4000)");
     addFeeLine("R8", "KA01G5555", 913);
@@ -258,17 +279,22 @@ TEST_F(WritersTest, GoodsRenewalAndAuthorisationsKeepTheirOldRowsInHistory)
     EXPECT_EQ(count("SELECT USED FROM PMTFEE WHERE RECP_NO = 'R8'"), 1);
 }
 
-TEST_F(WritersTest, AFeeLineIsUsedByItsReceiptNumberAsText)
+TEST_F(WritersTest, AFeeLineIsUsedByItsReceiptNumberAsTextForItsVehicleOnce)
 {
     addFeeLine("K1001", "KA01F4321", 904);
     addFeeLine("1001", "KA01F4321", 904);
     addFeeLine("G1", "KA01G5555", 903, "REN", {}, "GOODS_PMTFEE");
-    EXPECT_EQ(permit.useAFee(904, "K1001"), "success");
+    EXPECT_EQ(permit.useAFee(904, "K1001", "KA01F4321"), "success");
     EXPECT_EQ(count("SELECT COUNT(*) FROM PMTFEE WHERE USED = 1"), 1);
+    // Another vehicle's, another purpose's, no vehicle's and a used fee are refused by name.
+    for (const auto &[purpose, receipt, vehicle] : {std::tuple{904, "1001", "KA01F9999"},
+                                                    {901, "K1001", "KA01F4321"},
+                                                    {904, "1001", ""},
+                                                    {904, "K1001", "KA01F4321"}})
+        EXPECT_TRUE(permit.useAFee(purpose, receipt, vehicle)
+                        .contains(QStringLiteral("Receipt %1 holds no unused fee for ").arg(receipt)));
     EXPECT_EQ(permit.useAFee(904, "1001", "KA01F4321"), "success");
-    EXPECT_TRUE(permit.useAFee(904, "1001", "KA01F9999").startsWith("Error"));
-    EXPECT_TRUE(permit.useAFee(901, "K1001").startsWith("Error"));
-    EXPECT_EQ(permit.useAFee(903, "G1", "", true), "success");
+    EXPECT_EQ(permit.useAFee(903, "G1", "KA01G5555", true), "success");
 }
 
 TEST_F(WritersTest, PrintLogRoutesAndPollutionCertificatesCarryTheLoggedInUser)
@@ -311,8 +337,14 @@ TEST_F(WritersTest, PermitNumbersStayUniqueUnderConcurrentWorkstations)
 {
     constexpr int kWorkers = 3;
     constexpr int kEach = 15;
-    for (int i = 0; i < kWorkers; ++i)
+    for (int i = 0; i < kWorkers; ++i) {
         TestDatabase::grant(QStringLiteral("CLERK%1").arg(i), "mnuOwnDetails");
+        // Each permit against its own vehicle's fee, its receipt named after the vehicle.
+        for (int j = 0; j < kEach; ++j) {
+            const QString vehicle = QStringLiteral("CLERK%1-%2").arg(i).arg(j);
+            addFeeLine(vehicle, vehicle, 901, "NEW");
+        }
+    }
     gCnn.close(); // the workers are the only users of the file
     QList<QStringList> arguments;
     for (int i = 0; i < kWorkers; ++i)

@@ -163,6 +163,33 @@ TEST_F(OwnDetScreenTest, TheServiceFeeIsNeverRefusedAndADecidedReceiptHasNothing
     EXPECT_EQ(lookedUp(kAllPurposes), QStringList{"No Transaction Pending Against This Receipt No."});
 }
 
+// A service the office numbered itself past 999 is listed like any other
+// when the clerk's purposes grant it, and chosen, it is that purpose.
+TEST_F(OwnDetScreenTest, APurposeNumberedPast999IsListedAndChosenAsItself)
+{
+    database->exec("INSERT INTO TRANSACTION_MAST (PUR_CD, A_DESC, SUB_CODE) VALUES (1054, 'Address "
+                   "Verified at Home', 0)");
+    const QString receipt = payFees("KA01MA1001", {{54, 200}, {1054, 100}, {99, 50}}, "CASHIER",
+                                    rt::formatDate(Main::serverDate()));
+    const struct
+    {
+        const char *purposes;
+        QStringList listed;
+        int chosen;
+    } cases[] = {{",54,1054,", {"054", "1054"}, 54}, {",1054,", {"1054"}, 1054}, {",54,", {"054"}, 54}};
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.purposes);
+        gstrPurCdList = QLatin1String(c.purposes);
+        auto screen = open();
+        ASSERT_TRUE(lookUp(*screen, receipt)) << messages.texts().join('|').toStdString();
+        QStringList listed;
+        for (int i = 0; i < screen->cboTransaction->count(); ++i)
+            listed << screen->cboTransaction->itemText(i).section(':', -1);
+        EXPECT_EQ(listed, c.listed);
+        EXPECT_EQ(screen->currentPurCd(), c.chosen);
+    }
+}
+
 // A receipt belongs before the first item whose sort key is greater: the
 // digits count as a number within the same letters, so N99 comes before N100.
 TEST_F(OwnDetScreenTest, AReceiptsPlaceInTheReceiptListFollowsItsSortKey)

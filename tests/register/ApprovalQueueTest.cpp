@@ -150,10 +150,12 @@ TEST_F(ApprovalQueueTest, TheListKeepsToItsIndexOnceTheOfficeIsAnalysed)
 
 TEST_F(ApprovalQueueTest, FirstEntryUsesTheFeeAndQueuesTheTransaction)
 {
-    database->exec(QStringLiteral("INSERT INTO ACCOUNT (RECP_NO, PUR_CD, FLAG) VALUES ('R1', 55, NULL), "
-                                  "('R1', 20, NULL), ('R2', 55, NULL)"));
-    database->exec(
-        QStringLiteral("INSERT INTO OTH_OFF_PAYMENT (OFF_RCPT_NO, PUR_CD, FLAG) VALUES ('R1', 55, NULL)"));
+    database->exec(QStringLiteral("INSERT INTO ACCOUNT (RECP_NO, PUR_CD, FLAG, A_REG_NO) VALUES ('R1', 55, "
+                                  "NULL, 'KA01A0001'), ('R1', 20, NULL, 'KA01A0001'), ('R2', 55, NULL, "
+                                  "'KA01A0001')"));
+    // Another office's receipt of the same number is another fee.
+    database->exec(QStringLiteral("INSERT INTO OTH_OFF_PAYMENT (OFF_RCPT_NO, PUR_CD, FLAG, VEH_NO) VALUES "
+                                  "('R1', 55, NULL, 'KA01A0001')"));
 
     db::Transaction transaction(gCnn);
     ApprovalQueue::storeEntry(QStringLiteral("R1"), QStringLiteral("KA01A0001"), 55, QStringLiteral("X#@#Y"),
@@ -166,7 +168,7 @@ TEST_F(ApprovalQueueTest, FirstEntryUsesTheFeeAndQueuesTheTransaction)
     EXPECT_TRUE(database->scalar(QStringLiteral("SELECT FLAG FROM ACCOUNT WHERE RECP_NO='R1' AND PUR_CD=20"))
                     .isNull());
     EXPECT_TRUE(database->scalar(QStringLiteral("SELECT FLAG FROM ACCOUNT WHERE RECP_NO='R2'")).isNull());
-    EXPECT_EQ(database->scalar(QStringLiteral("SELECT FLAG FROM OTH_OFF_PAYMENT")).toInt(), 1);
+    EXPECT_TRUE(database->scalar(QStringLiteral("SELECT FLAG FROM OTH_OFF_PAYMENT")).isNull());
     db::Recordset rs = queue.getPendingTransaction(QStringLiteral("R1"), 55);
     ASSERT_EQ(rs.recordCount(), 1);
     EXPECT_EQ(rs.text(QStringLiteral("REGN_NO")), QStringLiteral("KA01A0001"));
@@ -180,6 +182,10 @@ TEST_F(ApprovalQueueTest, ADisapprovedEntryIsDecidedAgainWithOrWithoutACorrectio
 {
     addQueueRow(QStringLiteral("R1"), QStringLiteral("KA01A0001"), 55);
     addQueueRow(QStringLiteral("R2"), QStringLiteral("KA01A0002"), 55);
+    // The fees their first entries used.
+    database->exec(
+        QStringLiteral("INSERT INTO ACCOUNT (RECP_NO, PUR_CD, FLAG, A_REG_NO) VALUES ('R1', 55, 1, "
+                       "'KA01A0001'), ('R2', 55, 1, 'KA01A0002')"));
     const auto decide = [this](const QString &receipt, const QString &flag, const QString &reason) {
         return queue.updtTransVerifyDet(receipt, QStringLiteral("KA01A000") + receipt.right(1),
                                         QStringLiteral("55"), QStringLiteral("OFFICER"),

@@ -1,5 +1,6 @@
 #include "FeeRecordsFixture.h"
 #include "RegisterWritersFixture.h"
+#include "common/FeeUse.h"
 #include "register/queue/ApprovalQueue.h"
 #include "users/clsCheckUser.h"
 
@@ -337,8 +338,7 @@ TEST_F(CancellationTest, TheWriterChecksItsUserTheCountersAndTheReceipt)
          "opened "
          "again.",
          closeCounter("CASH1", "Y"), closeCounter("CASH1", "N")},
-        {"Data already entered, You can not Cancel this Receipt.",
-         [] { ApprovalQueue::markFeeUsed("AB1", 39); },
+        {"Data already entered, You can not Cancel this Receipt.", [] { FeeUse::useFee("AB1", 39, kVeh); },
          [this] { database->exec("UPDATE ACCOUNT SET FLAG = NULL"); }},
         {"Receipt of Previous Date, You can not Cancel this Receipt.",
          [] { rt::Clock::setFixed(QDateTime(QDate(2024, 6, 16), QTime(9, 0))); },

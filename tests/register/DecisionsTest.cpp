@@ -99,8 +99,14 @@ public:
         const QString receipt = payFee(74);
         QStringList values(19, QString());
         values[0] = "ASHA";
+        values[2] = "1 NEW ST";
+        values[4] = "MYSORE";
         values[11] = "2";
         values[12] = "01-Mar-2024";
+        values[13] = "20-Feb-2024";
+        values[15] = "SALE";
+        values[16] = "15-Jan-2020";
+        values[18] = "3";
         EXPECT_EQ(asClerk([&] {
                       return clsRegistration().UpdateTransfer(receipt, kCar, 74, values, "CLERK", kToday,
                                                               false, {}, {}, true);
@@ -175,8 +181,9 @@ TEST_P(DisapprovedRaceTest, ADisapprovedCaseApprovedByTwoOfficersAtOnceIsDecided
     const QString refusal =
         kind == "registration"
             ? reg.updateOwnerDetVerify(entered.number, entered.receipt, false, "NO PHOTO", "OFFICER", kToday)
-            : reg.UpdateTransfer(entered.receipt, entered.number, 74, QStringList(19, QString()), "OFFICER",
-                                 kToday, true, "N", "NO PHOTO", false);
+            : reg.UpdateTransfer(entered.receipt, entered.number, 74,
+                                 PendingText::split(reg.getTempAproveDtl(entered.receipt, 74).text("DESP")),
+                                 "OFFICER", kToday, true, "N", "NO PHOTO", false);
     ASSERT_TRUE(refusal.startsWith("VerifySuccess")) << refusal.toStdString();
     ASSERT_EQ(database
                   ->scalar("SELECT VERIFIED_FLAG || ' ' || REASON_VERIFY FROM VERIFY_DTLS WHERE RCPT_NO = ?",
@@ -351,7 +358,7 @@ TEST_F(DecisionsTest, ADisapprovedCaseIsDecidedAgainAsItStandsOrOnceCorrected)
     EXPECT_EQ(flagOf(cab.receipt, 19), "Y");
 }
 
-TEST_F(DecisionsTest, AnEntrySavedTwiceAsAFirstEntryIsSettledByOneDecision)
+TEST_F(DecisionsTest, AnEntrySavedTwiceAsAFirstEntryWaitsOnceAndIsSettledByOneDecision)
 {
     const QString r = payFee(54);
     ASSERT_EQ(asClerk([&] { return changeAddress(r, false, {}, true, "CLERK"); }), "success");

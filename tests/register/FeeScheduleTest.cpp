@@ -81,9 +81,11 @@ TEST_F(FeeScheduleTest, FeePaidUptoIsTheLatestPeriodAndUsingAFeeFlagsIt)
     EXPECT_EQ(fees.useAFee("7", 39, "KA01AB1234"), "success");
     EXPECT_EQ(count("SELECT FLAG FROM ACCOUNT WHERE PUR_CD = 39"), 1);
     EXPECT_TRUE(database->scalar("SELECT FLAG FROM ACCOUNT WHERE PUR_CD = 99").isNull());
-    // A purpose the receipt does not hold, or another vehicle's receipt, uses nothing.
-    EXPECT_TRUE(fees.useAFee("7", 20, "").startsWith("Error"));
-    EXPECT_TRUE(fees.useAFee("7", 99, "KA01ZZ0001").startsWith("Error"));
+    // A purpose the receipt does not hold, another vehicle's receipt, no
+    // vehicle or a fee used already uses nothing.
+    for (const auto &[purpose, vehicle] :
+         {std::pair{20, "KA01AB1234"}, {99, "KA01ZZ0001"}, {99, ""}, {39, "KA01AB1234"}})
+        EXPECT_TRUE(fees.useAFee("7", purpose, vehicle).startsWith("Receipt 7 holds no unused fee for"));
     EXPECT_TRUE(database->scalar("SELECT FLAG FROM ACCOUNT WHERE PUR_CD = 99").isNull());
 }
 

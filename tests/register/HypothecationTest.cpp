@@ -7,6 +7,11 @@ namespace {
 class HypothecationTest : public PostRegTest
 {
 protected:
+    void SetUp() override
+    {
+        PostRegTest::SetUp();
+        addFee("R1", 51); // the receipt of the terminations
+    }
     void addAgreement(const QString &name, const QVariant &ad3 = QString(), const QString &rcptNo = "A0")
     {
         insertRow("HYPTH", {{"STATE_CD", "KA"},
@@ -48,6 +53,7 @@ TEST_F(HypothecationTest, ApprovedAdditionWritesEachFinancier)
 {
     const QStringList items{"HT><CANARA BANK><MAIN><CITY><><10-Jun-2024><R1",
                             "HP><SBI><MG ROAD><><><11-Jun-2024><R1"};
+    addFee("R1", 50);
     gstrUserId = "CLERK";
     ASSERT_EQ(hypth.AddMultipleHypth("R1", kVehicle, items, "CLERK", kToday, false, false, {}, true),
               "success");

@@ -1,4 +1,5 @@
 #include "RegisterWritersFixture.h"
+#include "fitness/clsFitness.h"
 
 #include "platform/runtime/Clock.h"
 
@@ -45,6 +46,27 @@ TEST_F(NewVehicleSaveTest, ATransportVehicleIsSavedWithItsFeesAndItsInspectionMo
     EXPECT_EQ(count("SELECT CURRENT_NO FROM RCPTNO_MAST"), 2);
     // No purpose-19 queue row yet: the owner-details entry writes it.
     EXPECT_EQ(count("SELECT COUNT(*) FROM VERIFY_DTLS WHERE PUR_CD = 19"), 0);
+}
+
+// An inspection an officer refused is paid for like a waiting one: its queue
+// row goes to the fee receipt with it, where the fee save approves it as the
+// inspector passed it; nothing is left disapproved under the inspection's key.
+TEST_F(NewVehicleSaveTest, ARefusedInspectionGoesToThePaidReceiptWithItsQueueRow)
+{
+    addPendingInspection("INSP0002", "CH78");
+    FitnessInspection shown;
+    shown.strVehNo = "INSP0002";
+    shown.blnOldvehicle = true;
+    ASSERT_EQ(clsFitness().updateFitnessInfoVerify_Temp("INSP0002", "INSPECTION", false, "BLURRED PHOTO",
+                                                        "OFFICER", shown, "15-Jun-2024"),
+              "Verified");
+    ASSERT_EQ(reg.updateNewVehicle(cab("INSP0002", "CH78")), "1");
+    EXPECT_EQ(count("SELECT COUNT(*) FROM VERIFY_DTLS WHERE PUR_CD = 11 AND RCPT_NO = 'INSPECTION'"), 0);
+    EXPECT_EQ(count("SELECT COUNT(*) FROM VERIFY_DTLS WHERE PUR_CD = 11 AND RCPT_NO = '1' AND REGN_NO = "
+                    "'INSP0002' AND VERIFIED_FLAG = 'Y'"),
+              1);
+    EXPECT_EQ(count("SELECT COUNT(*) FROM FITNESS_INFO WHERE F_REG_NO = 'INSP0002' AND FEE_RCPT_NO = '1'"),
+              1);
 }
 
 TEST_F(NewVehicleSaveTest, ProvisionalNumberFromTheClockMovesOnWhenTaken)

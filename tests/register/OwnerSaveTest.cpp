@@ -68,6 +68,8 @@ TEST_F(OwnerSaveTest, AdminCorrectionKeepsTheRowAsItWasAndTheEntryUser)
     clsRegistration::OwnerDetails d = entry("Owner Admin", "|blnFoundOwner|");
     d.strAdminReason = "NAME MISSPELT, O'BRIEN";
     d.strChangedData = "O_NAME: X -> 'SUNIL'";
+    // The administrator's correction item is what the save needs.
+    TestDatabase::grant(gstrUserId, "mnuChgRegData");
     EXPECT_EQ(reg.updateOwnerDet(d), "success");
     EXPECT_EQ(
         count("SELECT COUNT(*) FROM OWNER_ADMIN WHERE O_NAME = 'OWNER OF KA-P1' AND ADMIN_REASON = ? AND "

@@ -285,13 +285,18 @@ TEST_F(QueuedServicesTest, DuplicateTwoStageAndEarlierProtocol)
                                               29, "CLERK", kToday, false, false, {}, false);
     });
     EXPECT_EQ(count("SELECT COUNT(*) FROM VERIFY_DTLS"), 1);
-    ASSERT_EQ(
-        reg.updateDuplicateCertificate(kVehicle, "R1", torn, 29, "OFFICER", kToday, true, true, "", false),
-        "VerifySuccess");
+    // The officer opened the case before the correction: his decision on the
+    // first values is refused; on the correction it applies the correction.
+    EXPECT_TRUE(
+        reg.updateDuplicateCertificate(kVehicle, "R1", torn, 29, "OFFICER", kToday, true, true, "", false)
+            .contains("open the case again"));
+    ASSERT_EQ(reg.updateDuplicateCertificate(kVehicle, "R1", {"LOST", "FIR9", "01-Jun-2024", "CITY PS", ""},
+                                             29, "OFFICER", kToday, true, true, "", false),
+              "VerifySuccess");
     const db::Recordset row = reg.getDuplicateCertificateDtl("R1", 29, QString());
-    EXPECT_EQ(row.text("REASON"), "TORN");
-    EXPECT_EQ(row.text("FIR_NO"), "");
-    EXPECT_TRUE(row.field("FIR_DT").isNull());
+    EXPECT_EQ(row.text("REASON"), "LOST");
+    EXPECT_EQ(row.text("FIR_NO"), "FIR9");
+    EXPECT_EQ(row.field("FIR_DT").toDate(), QDate(2024, 6, 1));
     EXPECT_EQ(row.text("DEAL_CD"), "CLERK");
     EXPECT_EQ(row.text("DEAL_DT"), "2024-06-15");
 

@@ -114,7 +114,11 @@ protected:
         d.strOwnerDtl[25] = body;
         d.strOwnerDtl[32] = QStringLiteral("Q");
         d.strOwnerDtl[34] = QStringLiteral("CM");
-        ASSERT_EQ(registration.updateOwnerDet(d), "success");
+        // At the demo office's clerk's desk, who enters new registrations.
+        gstrUserId = QStringLiteral("CLERK");
+        const QString answer = registration.updateOwnerDet(d);
+        asCashier();
+        ASSERT_EQ(answer, "success");
     }
     // The officer's decision: the allotted number after an approval.
     QString decide(const QString &number, const QString &receipt, bool approve)

@@ -9,22 +9,22 @@
 #include <memory>
 #include <vector>
 
-// Officers at several workstations approving one case at the same moment,
-// each through the decision writer of kind (see decision_worker.cpp): every
-// worker reads the case first, and all decide once every one is ready.
-// Answers what each writer answered. The shared connection must be closed
-// meanwhile, as the workers are the file's only users.
-inline QStringList
-decideAtOnce(const QString &databasePath, const QString &kind, const QString &receipt, const QString &number,
-             const QStringList &officers = {QStringLiteral("OFFICER"), QStringLiteral("OFFICER2")})
+// Users at several workstations saving at the same moment through one worker
+// program, which takes the database, the user, the signal file and then the
+// arguments given: every worker prints "ready" once it has read what its
+// screen shows, and all save once every one is ready. Answers what each
+// writer answered. The shared connection must be closed meanwhile, as the
+// workers are the file's only users.
+inline QStringList saveAtOnce(const QString &program, const QString &databasePath, const QStringList &users,
+                              const QStringList &arguments)
 {
     QTemporaryDir folder;
     const QString go = folder.filePath(QStringLiteral("go"));
     std::vector<std::unique_ptr<QProcess>> workers;
-    for (const QString &officer : officers) {
+    for (const QString &user : users) {
         workers.push_back(std::make_unique<QProcess>());
-        workers.back()->start(testBinaryDir() + QStringLiteral("/qv_decision_worker"),
-                              {databasePath, officer, go, kind, receipt, number});
+        workers.back()->start(testBinaryDir() + QLatin1Char('/') + program,
+                              QStringList{databasePath, user, go} + arguments);
     }
     for (const auto &worker : workers) {
         while (!worker->canReadLine() && worker->state() != QProcess::NotRunning)
@@ -47,6 +47,15 @@ decideAtOnce(const QString &databasePath, const QString &kind, const QString &re
         answers << QString::fromUtf8(worker->readAllStandardOutput()).trimmed();
     }
     return answers;
+}
+
+// Officers at several workstations approving one case at the same moment,
+// each through the decision writer of kind (see decision_worker.cpp).
+inline QStringList
+decideAtOnce(const QString &databasePath, const QString &kind, const QString &receipt, const QString &number,
+             const QStringList &officers = {QStringLiteral("OFFICER"), QStringLiteral("OFFICER2")})
+{
+    return saveAtOnce(QStringLiteral("qv_decision_worker"), databasePath, officers, {kind, receipt, number});
 }
 
 // How a race of officers ended: how many answers began with the writer's

@@ -44,6 +44,20 @@ inline clsRegistration::OwnerDetails ownerDetails(const QString &number, const Q
     return d;
 }
 
+// The values of a change of address to a street of Bengaluru as its panel
+// hands them: new from 01-Jun-2024, the previous address from 01-Jan-2020.
+inline QStringList addressChangedTo(const QString &street)
+{
+    return {street,
+            QString(),
+            QStringLiteral("BENGALURU"),
+            QStringLiteral("560001"),
+            QStringLiteral("01-Jun-2024"),
+            QStringLiteral("01-Jan-2020"),
+            QString(),
+            QString()};
+}
+
 // The fees of a new private car (class 7, category LMV) at the new-vehicle
 // counter, in cash, by the logged-in cashier: its registration fee of 600
 // and the service fee of 50, its temporary validity up to validUpto.

@@ -7,8 +7,11 @@
 #include "platform/runtime/Clock.h"
 
 #include <QCoreApplication>
+#include <QDeadlineTimer>
+#include <QFileInfo>
 #include <QStringList>
 #include <QTextStream>
+#include <QThread>
 #include <functional>
 
 // The frame of a program that plays a second workstation in the concurrency
@@ -18,6 +21,21 @@
 // the work with the arguments and the output stream, and turns a failure (the
 // work's text or a database error) into exit code 1 with the reason on the
 // error stream; wrong arguments give 2.
+// Tells the test that the worker has read what its screen shows ("ready"),
+// then waits for the signal file that starts every worker at once; false
+// when it does not come.
+inline bool readyThenWait(QTextStream &out, const QString &goFile)
+{
+    out << "ready\n";
+    out.flush();
+    for (QDeadlineTimer deadline(60000); !QFileInfo::exists(goFile);) {
+        if (deadline.hasExpired())
+            return false;
+        QThread::msleep(1);
+    }
+    return true;
+}
+
 inline int runWorker(int argc, char *argv[], qsizetype argumentCount,
                      const std::function<QString(const QStringList &, QTextStream &)> &work)
 {

@@ -9,29 +9,18 @@
 #include "register/clsRegistration.h"
 #include "register/postreg/clsHypth.h"
 #include "register/queue/BacklogText.h"
-
-#include <QDeadlineTimer>
-#include <QFileInfo>
-#include <QThread>
+#include "register/queue/PendingText.h"
 
 namespace {
 
 const QString kToday = QStringLiteral("15-Jun-2024");
 
-// The values of a transfer to a new owner, as the transfer panel hands them.
-QStringList transferValues()
+// What the officer's screen shows of a case before the decision: the entry
+// the clerk stored, by position.
+QStringList shownEntry(const QString &receipt, int purCd)
 {
-    QStringList values(19, QString());
-    values[0] = QStringLiteral("ASHA");
-    values[2] = QStringLiteral("1 NEW ST");
-    values[4] = QStringLiteral("MYSORE");
-    values[11] = QStringLiteral("2");
-    values[12] = QStringLiteral("01-Mar-2024");
-    values[13] = QStringLiteral("20-Feb-2024");
-    values[15] = QStringLiteral("SALE");
-    values[16] = QStringLiteral("15-Jan-2020");
-    values[18] = QStringLiteral("3");
-    return values;
+    const db::Recordset entry = clsRegistration().getTempAproveDtl(receipt, purCd);
+    return entry.eof() ? QStringList() : PendingText::split(entry.text(QStringLiteral("DESP")));
 }
 
 } // namespace
@@ -48,9 +37,10 @@ int main(int argc, char *argv[])
 
         std::function<QString()> decide;
         if (kind == QLatin1String("transfer")) {
+            const QStringList shown = shownEntry(receipt, 74);
             decide = [=] {
-                return clsRegistration().UpdateTransfer(receipt, number, 74, transferValues(), user, kToday,
-                                                        true, QStringLiteral("Y"), QString(), false);
+                return clsRegistration().UpdateTransfer(receipt, number, 74, shown, user, kToday, true,
+                                                        QStringLiteral("Y"), QString(), false);
             };
         } else if (kind == QLatin1String("termination")) {
             // The termination recorded at its entry (the one-step writers).
@@ -59,10 +49,10 @@ int main(int argc, char *argv[])
                                                             QStringLiteral("Y"), QString());
             };
         } else if (kind == QLatin1String("duplicate")) {
+            const QStringList shown = shownEntry(receipt, 29);
             decide = [=] {
-                return clsRegistration().updateDuplicateCertificate(
-                    number, receipt, {QStringLiteral("TORN"), {}, {}, {}, {}}, 29, user, kToday, true, true,
-                    QString(), false);
+                return clsRegistration().updateDuplicateCertificate(number, receipt, shown, 29, user, kToday,
+                                                                    true, true, QString(), false);
             };
         } else if (kind == QLatin1String("smartcard")) {
             decide = [=] {
@@ -105,13 +95,8 @@ int main(int argc, char *argv[])
         } else {
             return QStringLiteral("no decision writer of kind ") + kind;
         }
-        out << "ready\n";
-        out.flush();
-        for (QDeadlineTimer deadline(60000); !QFileInfo::exists(goFile);) {
-            if (deadline.hasExpired())
-                return QStringLiteral("no signal to decide");
-            QThread::msleep(1);
-        }
+        if (!readyThenWait(out, goFile))
+            return QStringLiteral("no signal to decide");
         out << decide() << '\n';
         return QString();
     });

@@ -80,10 +80,10 @@ public:
 
     // The fee line of a purpose marked used, as the clerk's entry of its
     // transaction does.
-    void used(const QString &receipt, int purCd) const
+    void used(const QString &receipt, const QString &vehicle, int purCd) const
     {
         sitDown(kClerk, m_date);
-        expect(receipt, QStringLiteral("success"), m_fees.useAFee(receipt, purCd, QString()));
+        expect(receipt, QStringLiteral("success"), m_fees.useAFee(receipt, purCd, vehicle));
     }
 
 private:
@@ -163,7 +163,7 @@ void olderCars(const QDate &today)
     {
         const Counter counter(kCashier, QDate(2015, 4, 1));
         counter.fees(QStringLiteral("R4301"), history.number, {{19, 300, 0}});
-        counter.used(QStringLiteral("R4301"), 19);
+        counter.used(QStringLiteral("R4301"), history.number, 19);
     }
     Counter(kCashier, QDate(2015, 4, 2))
         .tax(QStringLiteral("T4301"),
@@ -305,7 +305,7 @@ void recentRegistrations(const QDate &today)
         DemoVehicles::enterBacklog(vehicle(QLatin1String(number)));
         const Counter counter(kCashier, today.addDays(-10));
         counter.fees(QLatin1String(receipt), QLatin1String(number), {{19, 600, 0}});
-        counter.used(QLatin1String(receipt), 19);
+        counter.used(QLatin1String(receipt), QLatin1String(number), 19);
         counter.tax(QLatin1String(taxReceipt),
                     {lifeTimeTax(QLatin1String(number), today.addDays(-10), amount)});
     }

@@ -433,6 +433,9 @@ void Form::scrollContent()
     area->setFocusPolicy(Qt::NoFocus); // a place, not a stop of the Tab key
     area->setWidgetResizable(true);
     area->setWidget(inner);
+    // A screen that grows too tall once it is shown (a frame shown by a
+    // choice) scrolls from then on: the area added to it is shown with it.
+    area->show();
     const QMargins margins = content->contentsMargins();
     auto *around = new QVBoxLayout(this);
     around->setContentsMargins(0, 0, 0, buttonRow ? margins.bottom() : 0);

@@ -205,10 +205,8 @@ bool frmDupRC::receiptValidate()
          line.moveNext()) {
         const int purpose = line.field(QStringLiteral("PUR_CD")).toInt();
         const QString description = line.text(QStringLiteral("A_DESC"));
-        // The service fee the counter adds is no transaction to enter or to
-        // refuse; a purpose the office numbered itself is entered when the
-        // clerk's item names it.
-        if (!ApprovalQueue::isEnteredPurpose(purpose) && !ApprovalQueue::hasPurpose(m_purCdList, purpose))
+        // The service fee the counter adds is no transaction to enter or to refuse.
+        if (!ApprovalQueue::isEnteredPurpose(purpose))
             continue;
         if (!ApprovalQueue::hasPurpose(m_purCdList, purpose)) {
             refusal += (refusal.isEmpty() ? QStringLiteral("You are not Authorized for transaction ")

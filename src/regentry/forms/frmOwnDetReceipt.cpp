@@ -30,9 +30,11 @@ QString transactionItem(const QString &description, int purCd)
            QStringLiteral("%1").arg(purCd, 3, 10, QLatin1Char('0'));
 }
 
+// The purpose that ends an item, whatever its number of digits (an office
+// numbers its own purposes past 999).
 int itemPurCd(const QString &item)
 {
-    return int(rt::val(item.right(3)));
+    return ownDet::codeAtEnd(item, 3);
 }
 
 // A count of fees paid: the line's amount over the one-fee amount, halves to
@@ -117,7 +119,8 @@ bool frmOwnDet::cboRcptNo_Validate()
         // Every line is listed only when the user's purposes grant it; a new
         // registration too, and then it stands alone on its receipt. A line
         // that nobody enters (the service fee the counter adds to every
-        // receipt) is neither listed nor refused.
+        // receipt, a tax) is neither listed nor refused; a purpose the office
+        // numbered itself is listed like any other.
         for (db::Recordset line = rsReceipt; !line.eof(); line.moveNext()) {
             const int purCd = line.field(QStringLiteral("PUR_CD")).toInt();
             if ((newRegistration && purCd != 19) || !ApprovalQueue::isEnteredPurpose(purCd))

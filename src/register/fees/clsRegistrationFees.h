@@ -72,8 +72,8 @@ public:
     // "039: TRANSFER OF OWNERSHIP"; " " when not found.
     QString getFeeDesp(int intFeeCode, const QString &strFeeCode, int intVhClass) const;
     double getPenaltyAmt(int intPurCd, int intVhClass, qint64 intDelayDays, qint64 intFeeAmt) const;
-    // Marks the receipt's fee line of a purpose used: "success", an "Error: " text when the
-    // receipt has no such line, or the database's description.
+    // Uses the receipt's unused fee line of a purpose and vehicle (FeeUse::useFee): "success", or
+    // the refusal (a vehicle must be named) or the database's description.
     QString useAFee(const QString &strRecpNo, int intPurCd, const QString &strVehNo) const;
 
     // ---- Payment instruments ----------------------------------------------

@@ -1,8 +1,9 @@
 // The fee schedule, its look-ups and the office's print headings.
+#include "common/FeeUse.h"
 #include "common/Main.h"
-#include "register/fees/clsRegistrationFees.h"
-#include "common/globals.h"
 #include "common/WriterGuard.h"
+#include "common/globals.h"
+#include "register/fees/clsRegistrationFees.h"
 #include "register/queue/ApprovalQueue.h"
 
 #include "platform/db/DbError.h"
@@ -126,19 +127,9 @@ QString clsRegistrationFees::useAFee(const QString &strRecpNo, int intPurCd, con
         // Using a fee is part of entering its service: the entry's right.
         db::Transaction transaction(gCnn);
         ApprovalQueue::requireEntryRight(intPurCd);
-        const qint64 used =
-            strVehNo.isEmpty()
-                ? gCnn.execute(QStringLiteral("UPDATE ACCOUNT SET FLAG = 1 WHERE PUR_CD = ? AND RECP_NO = ?"),
-                               {intPurCd, strRecpNo})
-                : gCnn.execute(
-                      QStringLiteral(
-                          "UPDATE ACCOUNT SET FLAG = 1 WHERE PUR_CD = ? AND RECP_NO = ? AND A_REG_NO = ?"),
-                      {intPurCd, strRecpNo, strVehNo});
-        // A receipt without that fee line has nothing to use: it must not pass for used.
-        if (used < 1)
-            return QStringLiteral("Error: Receipt %1 has no fee line of purpose %2.")
-                .arg(strRecpNo)
-                .arg(intPurCd);
+        // A fee is used for the vehicle it was paid for: without a vehicle
+        // nothing says whose it is.
+        FeeUse::useFee(strRecpNo, intPurCd, strVehNo);
         transaction.commit();
         return QStringLiteral("success");
     } catch (const db::DbError &error) {

@@ -21,10 +21,15 @@ QString enter(const QString &recpNo, const QString &regNo, int purCd, const QStr
 // Throws db::DbError as the statements do.
 using Apply = std::function<QString(const QString &clerk)>;
 
-// "VerifySuccess", or the refusal or the failure's description. apply runs
-// only for the flag "Y", after the pending text has been taken.
-QString decide(const QString &recpNo, const QString &regNo, int purCd, const QString &flag,
-               const QString &reason, const QString &user, const QString &opDt, const Apply &apply);
+// "VerifySuccess", or the refusal or the failure's description. shown are the
+// values the officer was shown, in the order the entry stores them: the
+// decision is refused, with nothing written, when the clerk's stored entry is
+// no longer those values (ApprovalQueue::requireShownEntry), so that apply,
+// which runs only for the flag "Y" after the pending text has been taken,
+// applies exactly what the clerk stored.
+QString decide(const QString &recpNo, const QString &regNo, int purCd, const QStringList &shown,
+               const QString &flag, const QString &reason, const QString &user, const QString &opDt,
+               const Apply &apply);
 
 // The failure of a change whose vehicle has no register row.
 QString notRegistered(const QString &regNo);

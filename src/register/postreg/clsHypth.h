@@ -31,6 +31,9 @@ public:
                              bool blnForVerification, const QString &strVerifyReason,
                              bool blnFirstEntry) const;
     // One-step addition: writes the agreements at entry; "" when there is none.
+    // Checked as every entry (ApprovalQueue::storeEntry): the entry item with
+    // purpose 50 and the receipt's fee; the queue, not blnFirstTime, tells the
+    // first entry, which marks the vehicle hypothecated and queues it.
     QString AddMultipleHypthWithOldVersion(const QString &strRcptNo, const QString &strRegNo,
                                            const QStringList &colHP, const QString &strUsrName,
                                            const QString &strOpDt, bool blnFirstTime) const;
@@ -47,7 +50,8 @@ public:
                                 const QString &strOpDt, bool blnVerified, bool blnForVerification,
                                 const QString &strVerifyReason, bool blnFirstEntry) const;
     // One-step termination: writes the HYPTH_PAST rows at entry, HYPTH is
-    // left until the approval; "" when nothing is terminated.
+    // left until the approval; "" when nothing is terminated. Checked as the
+    // addition is, with purpose 51.
     QString RemoveMultipleHypthWithOldVersion(const QString &strRcptNo, const QString &strRegNo,
                                               const QStringList &colHPCancel, const QStringList &colHPExist,
                                               const QString &strUsrName, const QString &strOpDt,

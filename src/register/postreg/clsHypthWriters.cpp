@@ -153,7 +153,7 @@ QString clsHypth::AddMultipleHypth(const QString &strRcptNo, const QString &strV
                                     blnFirstEntry);
     }
     return ServiceWriter::decide(
-        strRcptNo, strVehNo, kAddition, flagOf(blnVerified), strVerifyReason, strUsrName, strOpDt,
+        strRcptNo, strVehNo, kAddition, colHP, flagOf(blnVerified), strVerifyReason, strUsrName, strOpDt,
         [&](const QString &clerk) -> QString {
             if (gCnn.execute(QStringLiteral("UPDATE OWNER SET HYPO_CD = 'Y' WHERE REGN_NO = ?"), {strVehNo}) <
                 1)
@@ -167,7 +167,7 @@ QString clsHypth::AddMultipleHypth(const QString &strRcptNo, const QString &strV
 
 QString clsHypth::AddMultipleHypthWithOldVersion(const QString &strRcptNo, const QString &strRegNo,
                                                  const QStringList &colHP, const QString &strUsrName,
-                                                 const QString &strOpDt, bool blnFirstTime) const
+                                                 const QString &strOpDt, bool) const
 {
     if (colHP.isEmpty())
         return {};
@@ -175,17 +175,21 @@ QString clsHypth::AddMultipleHypthWithOldVersion(const QString &strRcptNo, const
         return refusal;
     try {
         db::Transaction transaction(gCnn);
+        // The agreements are written at once: the entry's right and fee are
+        // those of any entry of the purpose.
+        ApprovalQueue::requireEntryRight(kAddition);
         if (const QString refusal = ApprovalQueue::openForEntry(strRcptNo, kAddition); !refusal.isEmpty())
             return refusal;
+        ApprovalQueue::useEntryFee(strRcptNo, strRegNo, kAddition);
+        const bool queued = ApprovalQueue::isQueued(strRcptNo, kAddition);
         gCnn.execute(QStringLiteral("DELETE FROM HYPTH WHERE RCPT_NO = ?"), {strRcptNo});
         for (const QString &item : colHP)
             insertAgreement(strRegNo, PendingText::itemParts(item, kAdditionParts), strUsrName, strOpDt,
                             strRcptNo);
-        if (blnFirstTime) {
-            ApprovalQueue::markFeeUsed(strRcptNo, kAddition);
+        // The first entry, as the queue tells it, whatever the screen believed.
+        if (!queued) {
             setHypothecated(strRegNo, true);
-            if (!ApprovalQueue::isQueued(strRcptNo, kAddition))
-                ApprovalQueue::queueTransaction(strRcptNo, strRegNo, kAddition);
+            ApprovalQueue::queueTransaction(strRcptNo, strRegNo, kAddition);
         }
         transaction.commit();
         return QStringLiteral("success");
@@ -223,8 +227,8 @@ QString clsHypth::RemoveMultipleHypth(const QString &strRcptNo, const QString &s
         return ServiceWriter::enter(strRcptNo, strVehNo, kTermination, colHPCancel, strUsrName, strOpDt,
                                     blnFirstEntry);
     }
-    return ServiceWriter::decide(strRcptNo, strVehNo, kTermination, flagOf(blnVerified), strVerifyReason,
-                                 strUsrName, strOpDt, [&](const QString &clerk) -> QString {
+    return ServiceWriter::decide(strRcptNo, strVehNo, kTermination, colHPCancel, flagOf(blnVerified),
+                                 strVerifyReason, strUsrName, strOpDt, [&](const QString &clerk) -> QString {
                                      for (const QString &item : colHPCancel) {
                                          const QStringList p =
                                              PendingText::itemParts(item, kTerminationParts);
@@ -241,7 +245,7 @@ QString clsHypth::RemoveMultipleHypth(const QString &strRcptNo, const QString &s
 QString clsHypth::RemoveMultipleHypthWithOldVersion(const QString &strRcptNo, const QString &strRegNo,
                                                     const QStringList &colHPCancel, const QStringList &,
                                                     const QString &strUsrName, const QString &strOpDt,
-                                                    bool blnFirstTime) const
+                                                    bool) const
 {
     if (colHPCancel.isEmpty())
         return {};
@@ -249,17 +253,17 @@ QString clsHypth::RemoveMultipleHypthWithOldVersion(const QString &strRcptNo, co
         return refusal;
     try {
         db::Transaction transaction(gCnn);
+        ApprovalQueue::requireEntryRight(kTermination);
         if (const QString refusal = ApprovalQueue::openForEntry(strRcptNo, kTermination); !refusal.isEmpty())
             return refusal;
+        ApprovalQueue::useEntryFee(strRcptNo, strRegNo, kTermination);
+        const bool queued = ApprovalQueue::isQueued(strRcptNo, kTermination);
         gCnn.execute(QStringLiteral("DELETE FROM HYPTH_PAST WHERE RCPT_NO = ?"), {strRcptNo});
         for (const QString &item : colHPCancel)
             insertTerminated(strRegNo, PendingText::itemParts(item, kTerminationParts), strUsrName, strOpDt,
                              strRcptNo);
-        if (blnFirstTime) {
-            ApprovalQueue::markFeeUsed(strRcptNo, kTermination);
-            if (!ApprovalQueue::isQueued(strRcptNo, kTermination))
-                ApprovalQueue::queueTransaction(strRcptNo, strRegNo, kTermination);
-        }
+        if (!queued)
+            ApprovalQueue::queueTransaction(strRcptNo, strRegNo, kTermination);
         transaction.commit();
         return QStringLiteral("success");
     } catch (const db::DbError &error) {

@@ -30,7 +30,7 @@ QString clsRegistration::UpdateChangeOfAddress(const QString &strRecpNo, const Q
                                     blnFirstEntry);
 
     return ServiceWriter::decide(
-        strRecpNo, strRegNo, kChangeOfAddress, strVerifyFlag, strVerifyComments, strUsrName, strOpDt,
+        strRecpNo, strRegNo, kChangeOfAddress, v, strVerifyFlag, strVerifyComments, strUsrName, strOpDt,
         [&](const QString &clerk) -> QString {
             const auto toDate = ServiceTexts::periodEnd(v[4], v[5]);
             if (!toDate)

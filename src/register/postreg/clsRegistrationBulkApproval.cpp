@@ -2,6 +2,7 @@
 // many transactions at once.
 #include "register/clsRegistration.h"
 
+#include "common/FeeUse.h"
 #include "common/Main.h"
 #include "common/globals.h"
 #include "platform/db/RegisterSql.h"
@@ -29,10 +30,12 @@ QString clsRegistration::enterConvPaperRCToSC(const QString &strRecpNo, const QS
 {
     try {
         db::Transaction transaction(gCnn);
+        requireEntryRight(kSmartCard);
         if (const QString refusal = openForEntry(strRecpNo, kSmartCard); !refusal.isEmpty())
             return refusal;
+        // The conversion is entered once; its first entry uses the fee.
         if (!isQueued(strRecpNo, kSmartCard)) {
-            markFeeUsed(strRecpNo, kSmartCard);
+            FeeUse::useFee(strRecpNo, kSmartCard, strRegNo);
             queueTransaction(strRecpNo, strRegNo, kSmartCard);
         }
         transaction.commit();

@@ -25,17 +25,17 @@ QString clsRegistration::UpdateConversion(const QString &strRecpNo, const QStrin
         return categoryRefusal(intNewVhClass, strNewVhCatg, QStringLiteral("Converted Vehicle Category"),
                                true);
     };
+    const QStringList values{ServiceTexts::classField(intNewVhClass), strNewVhCatg, strNewFitDt,
+                             strNewTaxMode};
     if (!blnForVerification) {
         if (const QString refusal = unlisted(); !refusal.isEmpty())
             return refusal;
-        return ServiceWriter::enter(
-            strRecpNo, strRegNo, kConversion,
-            {ServiceTexts::classField(intNewVhClass), strNewVhCatg, strNewFitDt, strNewTaxMode}, strUsrName,
-            strOpDt, blnFirstEntry);
+        return ServiceWriter::enter(strRecpNo, strRegNo, kConversion, values, strUsrName, strOpDt,
+                                    blnFirstEntry);
     }
 
     return ServiceWriter::decide(
-        strRecpNo, strRegNo, kConversion, strVerifyFlag, strVerifyComments, strUsrName, strOpDt,
+        strRecpNo, strRegNo, kConversion, values, strVerifyFlag, strVerifyComments, strUsrName, strOpDt,
         [&](const QString &clerk) -> QString {
             if (const QString refusal = unlisted(); !refusal.isEmpty())
                 return refusal;

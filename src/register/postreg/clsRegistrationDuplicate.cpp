@@ -59,7 +59,7 @@ QString clsRegistration::updateDuplicateCertificate(const QString &strVehNo, con
         return ServiceWriter::enter(strRcptNo, strVehNo, intPurCd, v, strUserName, strOpDate, blnFirstEntry);
 
     return ServiceWriter::decide(
-        strRcptNo, strVehNo, intPurCd, blnVerified ? QStringLiteral("Y") : QStringLiteral("N"),
+        strRcptNo, strVehNo, intPurCd, v, blnVerified ? QStringLiteral("Y") : QStringLiteral("N"),
         strVerifyReason, strUserName, strOpDate, [&](const QString &clerk) -> QString {
             insertDuplicate(strRcptNo, intPurCd, strVehNo,
                             duplicateDetails(v[0], v[1], v[2], v[3], clerk, strOpDate, v[4]));
@@ -76,8 +76,13 @@ QString clsRegistration::updateDuplicateCertificateWithOldVersion(
     try {
         if (!blnForVerification) {
             db::Transaction transaction(gCnn);
+            // The record is written at once: the entry's right and fee are
+            // those of any entry of the purpose.
+            requireEntryRight(intPurCd);
             if (const QString refusal = openForEntry(strRcptNo, intPurCd); !refusal.isEmpty())
                 return refusal;
+            useEntryFee(strRcptNo, strVehNo, intPurCd);
+            const bool queued = isQueued(strRcptNo, intPurCd);
             const ColumnValues details = duplicateDetails(strReason, strFirNo, strFirDt, strPoliceStn,
                                                           strUserName, strOpDate, strFinRefNo);
             if (RegisterSql::anyRow(
@@ -87,9 +92,9 @@ QString clsRegistration::updateDuplicateCertificateWithOldVersion(
                                QStringLiteral("RCPT_NO = ? AND PUR_CD = ?"), {strRcptNo, intPurCd});
             } else {
                 insertDuplicate(strRcptNo, intPurCd, strVehNo, details);
-                markFeeUsed(strRcptNo, intPurCd);
-                queueTransaction(strRcptNo, strVehNo, intPurCd);
             }
+            if (!queued)
+                queueTransaction(strRcptNo, strVehNo, intPurCd);
             transaction.commit();
             return QStringLiteral("success");
         }

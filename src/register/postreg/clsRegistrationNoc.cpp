@@ -30,7 +30,7 @@ QString clsRegistration::updateNOC(const QString &strRecpNo, const QString &strR
         return ServiceWriter::enter(strRecpNo, strRegNo, kNoc, values, strUsrName, strOpDt, blnFirstEntry);
 
     return ServiceWriter::decide(
-        strRecpNo, strRegNo, kNoc, strVerifyFlag, strVerifyComments, strUsrName, strOpDt,
+        strRecpNo, strRegNo, kNoc, values, strVerifyFlag, strVerifyComments, strUsrName, strOpDt,
         [&](const QString &clerk) -> QString {
             // The certificate's number is the running number's, whatever was
             // typed at entry; taken inside the decision, so a refusal gives it back.

@@ -2,6 +2,7 @@
 // certificate, each saved at once.
 #include "register/clsRegistration.h"
 
+#include "common/FeeUse.h"
 #include "common/Main.h"
 #include "common/WriterGuard.h"
 #include "common/globals.h"
@@ -62,7 +63,7 @@ QString clsRegistration::UpdateRCSurr(const QString &strRegNo, const QString &st
             .add(QStringLiteral("OP_DT"), dateValue(strOpDt))
             .add(QStringLiteral("RCPT_NO"), strRcptNo)
             .insertInto(QStringLiteral("RC_SURR"));
-        ApprovalQueue::markFeeUsed(strRcptNo, kSurrender);
+        FeeUse::useFee(strRcptNo, kSurrender, strRegNo);
         transaction.commit();
         return QStringLiteral("success");
     } catch (const db::DbError &error) {
@@ -143,7 +144,7 @@ QString clsRegistration::UpdateReleaseRC(const QString &strRegNo, const QString 
             {gstrStateCd, gintRtoCd, dateValue(strReleaseDt), strFileRefNo, strAppBy, strUsrName,
              dateValue(strOpDt), strRelRcptNo, strRegNo});
         gCnn.execute(QStringLiteral("DELETE FROM RC_SURR WHERE REGN_NO = ?"), {strRegNo});
-        ApprovalQueue::markFeeUsed(strRelRcptNo, kRelease);
+        FeeUse::useFee(strRelRcptNo, kRelease, strRegNo);
         transaction.commit();
         return QStringLiteral("success");
     } catch (const db::DbError &error) {

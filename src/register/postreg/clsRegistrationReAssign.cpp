@@ -1,6 +1,7 @@
 // clsRegistration: re-assignment of a registration number (purpose 9).
 #include "register/clsRegistration.h"
 
+#include "common/FeeUse.h"
 #include "common/Main.h"
 #include "common/globals.h"
 #include "platform/db/ColumnValues.h"
@@ -34,10 +35,11 @@ QString clsRegistration::reAssignNumber(const QString &strOldVehNo, const QStrin
         if (!RegisterSql::anyRow(QStringLiteral("SELECT REGN_NO FROM OWNER WHERE REGN_NO = ?"),
                                  {strOldVehNo}))
             return ServiceWriter::notRegistered(strOldVehNo);
+        // The fee is the old number's, used before the vehicle leaves that number.
+        FeeUse::useFee(strRcptNo, kReAssignment, strOldVehNo);
         const QString newNo = getVehicleNumber(strVehNoGenString.toUpper());
         if (newNo.isEmpty())
             return ServiceWriter::noVehicleNumber();
-        ApprovalQueue::markFeeUsed(strRcptNo, kReAssignment);
         ColumnValues()
             .add(QStringLiteral("STATE_CD"), gstrStateCd)
             .add(QStringLiteral("RTO_CD"), gintRtoCd)

@@ -32,7 +32,7 @@ QString clsRegistration::UpdateRenewalOfRegistration(const QString &strRecpNo, c
                                     blnFirstEntry);
 
     return ServiceWriter::decide(
-        strRecpNo, strRegNo, kRenewal, strVerifyFlag, strVerifyComments, strUsrName, strOpDt,
+        strRecpNo, strRegNo, kRenewal, values, strVerifyFlag, strVerifyComments, strUsrName, strOpDt,
         [&](const QString &clerk) -> QString {
             ColumnValues()
                 .add(QStringLiteral("STATE_CD"), gstrStateCd)

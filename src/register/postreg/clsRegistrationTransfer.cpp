@@ -26,7 +26,7 @@ QString clsRegistration::UpdateTransfer(const QString &strRecpNo, const QString 
         return ServiceWriter::enter(strRecpNo, strRegNo, intPurCd, v, strUsrName, strOpDt, blnFirstEntry);
 
     return ServiceWriter::decide(
-        strRecpNo, strRegNo, intPurCd, strVerifyFlag, strVerifyComments, strUsrName, strOpDt,
+        strRecpNo, strRegNo, intPurCd, v, strVerifyFlag, strVerifyComments, strUsrName, strOpDt,
         [&](const QString &clerk) -> QString {
             // The outgoing owner's ownership ends the day before the transfer,
             // never before it began.

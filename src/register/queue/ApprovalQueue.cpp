@@ -1,5 +1,6 @@
 #include "register/queue/ApprovalQueue.h"
 
+#include "common/FeeUse.h"
 #include "common/Main.h"
 #include "common/WriterGuard.h"
 #include "common/globals.h"
@@ -11,6 +12,7 @@
 #include "platform/db/RegisterSql.h"
 #include "platform/runtime/Dates.h"
 #include "platform/runtime/Numbers.h"
+#include "register/queue/PendingText.h"
 
 #include <QRegularExpression>
 
@@ -225,8 +227,10 @@ QString ApprovalQueue::updtTransVerifyDet(const QString &strRcptNo, const QStrin
 
 bool ApprovalQueue::isEnteredPurpose(int purCd)
 {
-    static const QList<int> entered{1, 9, 11, 15, 19, 20, 29, 39, 49, 50, 51, 54, 55, 65, 66, 72, 74, 88};
-    return entered.contains(purCd);
+    // 0 the fitness fee, 58, 59, 97 and 98 the taxes, 83 the special fee,
+    // 60 the choice number, 99 the service fee.
+    static const QList<int> complete{0, 58, 59, 60, 83, 97, 98, 99};
+    return !complete.contains(purCd);
 }
 
 bool ApprovalQueue::hasPurpose(const QString &purCdList, int purCd)
@@ -246,22 +250,35 @@ void ApprovalQueue::requireEntryRight(int intPurCd)
 
 void ApprovalQueue::storeEntry(const QString &strRecpNo, const QString &strRegNo, int intPurCd,
                                const QString &strDesp, const QString &strUsrName, const QString &strOpDt,
-                               bool blnFirstEntry)
+                               bool, EntryFee fee)
 {
     requireEntryRight(intPurCd);
     if (const QString refusal = openForEntry(strRecpNo, intPurCd); !refusal.isEmpty())
         throw db::DbError(refusal);
+    if (fee == EntryFee::Registration)
+        useEntryFee(strRecpNo, strRegNo, intPurCd);
     // A transaction without its queue row would keep values nobody can
-    // decide, whatever the screen believed.
+    // decide, whatever the screen believed; one with its row (a correction,
+    // a second save, a renewal queued when its fee was paid) keeps that row.
     const bool queued = isQueued(strRecpNo, intPurCd);
     replaceTempAprove(strRecpNo, intPurCd, strDesp, strUsrName, strOpDt);
-    if (!blnFirstEntry && queued)
-        return;
-    markFeeUsed(strRecpNo, intPurCd);
-    // A renewal waits in the queue from the moment its fee is taken: its first
-    // entry takes that row, so that the receipt holds one row of the purpose.
     if (!queued)
         queueTransaction(strRecpNo, strRegNo, intPurCd);
+}
+
+void ApprovalQueue::useEntryFee(const QString &strRecpNo, const QString &strRegNo, int intPurCd)
+{
+    // The queue and the pending values link a transaction to its receipt and
+    // purpose, as its fee line is linked: a used line of a transaction that
+    // was entered before is that transaction's own.
+    const bool enteredBefore =
+        isQueued(strRecpNo, intPurCd) ||
+        RegisterSql::anyRow(
+            QStringLiteral("SELECT RECP_NO FROM TEMP_APROVE WHERE RECP_NO = ? AND PUR_CD = ?"),
+            {strRecpNo, intPurCd});
+    if (enteredBefore && FeeUse::isUsed(strRecpNo, intPurCd, strRegNo))
+        return;
+    FeeUse::useFee(strRecpNo, intPurCd, strRegNo);
 }
 
 QString ApprovalQueue::openForEntry(const QString &strRecpNo, int intPurCd)
@@ -282,17 +299,6 @@ bool ApprovalQueue::isQueued(const QString &strRecpNo, int intPurCd)
 {
     return RegisterSql::anyRow(
         QStringLiteral("SELECT RCPT_NO FROM VERIFY_DTLS WHERE RCPT_NO = ? AND PUR_CD = ?"),
-        {strRecpNo, intPurCd});
-}
-
-void ApprovalQueue::markFeeUsed(const QString &strRecpNo, int intPurCd)
-{
-    gCnn.execute(
-        QStringLiteral("UPDATE ACCOUNT SET FLAG = 1 WHERE RECP_NO = ? AND PUR_CD = ? AND FLAG IS NULL"),
-        {strRecpNo, intPurCd});
-    gCnn.execute(
-        QStringLiteral(
-            "UPDATE OTH_OFF_PAYMENT SET FLAG = 1 WHERE OFF_RCPT_NO = ? AND PUR_CD = ? AND FLAG IS NULL"),
         {strRecpNo, intPurCd});
 }
 
@@ -358,6 +364,34 @@ QString ApprovalQueue::takeEntry(const QString &strRecpNo, int intPurCd)
     gCnn.execute(QStringLiteral("DELETE FROM TEMP_APROVE WHERE RECP_NO = ? AND PUR_CD = ?"),
                  {strRecpNo, intPurCd});
     return clerk;
+}
+
+void ApprovalQueue::requireShownEntry(const QString &strRecpNo, int intPurCd, const QString &shown,
+                                      bool approval)
+{
+    const db::Recordset entry =
+        gCnn.query(QStringLiteral("SELECT DESP FROM TEMP_APROVE WHERE RECP_NO = ? AND PUR_CD = ?"),
+                   {strRecpNo, intPurCd});
+    if (entry.eof()) {
+        if (!approval)
+            return;
+        throw db::DbError(
+            QStringLiteral("Error: Receipt %1 holds no stored entry of %2 to approve; nothing was decided.")
+                .arg(strRecpNo.trimmed(), FeeUse::purposeName(intPurCd)));
+    }
+    const QString stored = entry.text(QStringLiteral("DESP"));
+    if (stored == shown)
+        return;
+    // The first value that differs names the change.
+    const QStringList now = PendingText::split(stored);
+    const QStringList seen = PendingText::split(shown);
+    qsizetype at = 0;
+    while (at < now.size() && at < seen.size() && now[at] == seen[at])
+        ++at;
+    throw db::DbError(
+        QStringLiteral("Error: The entry of receipt %1 was changed after this case was opened: it now holds "
+                       "\"%2\" where \"%3\" was shown. Nothing was decided; open the case again.")
+            .arg(strRecpNo.trimmed(), now.value(at), seen.value(at)));
 }
 
 QString ApprovalQueue::recordDecision(const QString &strRecpNo, const QString &strRegNo, int intPurCd,

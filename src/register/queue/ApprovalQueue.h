@@ -54,10 +54,11 @@ public:
                                const QString &strVerifyFlag, const QString &strVerifyComments);
 
     // True for a purpose whose transaction somebody enters against its paid
-    // fee: the transactions of the queue and the services saved in one step
-    // (re-assignment, surrender, release). A fee line of any other purpose
-    // (the service fee the counter adds, a choice number, a tax) is complete
-    // once it is paid.
+    // fee: every purpose but the few lines that are complete once they are
+    // paid (the fitness fee, which the inspection uses, the taxes and the
+    // special fee the road-tax counter books, the choice number and the
+    // service fee the counter adds). A purpose the office numbers itself is
+    // entered like any other.
     static bool isEnteredPurpose(int purCd);
     // True when purpose purCd is in a comma list of purpose codes (a
     // USR_PERMISSIONS.PUR_CD, framed or not).
@@ -74,15 +75,25 @@ public:
 
     // The steps every two-stage purpose writer takes, inside its own transaction.
 
-    // Entry: refused (db::DbError with the refusal) when the transaction was
-    // decided for good meanwhile (openForEntry); replaces the TEMP_APROVE row;
-    // at the first entry, and whenever the transaction has no queue row yet,
-    // also marks the receipt's fee of this purpose used and queues the
-    // transaction, unless a queue row of the receipt and purpose stands
-    // already (the one the fee writer queues a renewal with), which it takes.
+    // Whose fee an entry uses: the receipt's registration fee line, or a fee
+    // its writer has used already (a permit's fee line).
+    enum class EntryFee { Registration, UsedByWriter };
+
+    // Entry: refused (db::DbError with the refusal) when the user may not
+    // enter the purpose, when the transaction was decided for good meanwhile
+    // (openForEntry) or when its fee cannot be used (useEntryFee); replaces
+    // the TEMP_APROVE row and queues the transaction when it has no queue row
+    // yet. Whether this is the first entry is read from the queue, not taken
+    // from the screen: blnFirstEntry decides nothing.
     static void storeEntry(const QString &strRecpNo, const QString &strRegNo, int intPurCd,
                            const QString &strDesp, const QString &strUsrName, const QString &strOpDt,
-                           bool blnFirstEntry);
+                           bool blnFirstEntry, EntryFee fee = EntryFee::Registration);
+    // The fee of an entry, inside its transaction: a transaction entered
+    // before (it stands in the queue, or its values wait in TEMP_APROVE) has
+    // used its fee line at that entry, which it may find used; any other
+    // entry uses the unused fee line of its receipt, purpose and vehicle now
+    // (FeeUse::useFee), or is refused by name.
+    static void useEntryFee(const QString &strRecpNo, const QString &strRegNo, int intPurCd);
     // What an entry needs, inside its transaction: the empty text when the
     // transaction is not queued yet or waits; a disapproved one (the entry is
     // its correction) then waits again for a decision. When the transaction
@@ -93,12 +104,17 @@ public:
     static bool isQueued(const QString &strRecpNo, int intPurCd);
     // Inserts a waiting queue row for a transaction.
     static void queueTransaction(const QString &strRcptNo, const QString &strRegNo, int intPurCd);
-    // Marks the receipt's fee lines of a purpose used, in ACCOUNT and in
-    // OTH_OFF_PAYMENT, where they are not yet used.
-    static void markFeeUsed(const QString &strRecpNo, int intPurCd);
     // Approval: answers the entering clerk of the TEMP_APROVE row (empty when
     // there is none) and deletes the row.
     static QString takeEntry(const QString &strRecpNo, int intPurCd);
+    // A decision is taken on the entry the officer was shown: inside the
+    // decision's transaction the stored values (TEMP_APROVE.DESP) must be
+    // those shown (as the entry stored them). A correction the clerk saved
+    // after the officer opened the case refuses the decision, naming the
+    // change (db::DbError); so does an approval of a transaction whose values
+    // were never stored. A disapproval of such a transaction is recorded alone.
+    static void requireShownEntry(const QString &strRecpNo, int intPurCd, const QString &shown,
+                                  bool approval);
     // The empty text when the logged-in user may record a decision of the
     // purpose: he holds its approval right (the approval list's permission
     // row names the purpose; for a backlog entry, 999, the backlog approval

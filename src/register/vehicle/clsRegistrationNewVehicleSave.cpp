@@ -237,8 +237,10 @@ QString clsRegistration::updateNewVehicle(const NewVehicle &v) const
                 gCnn.execute(
                     QStringLiteral("UPDATE TEMP_APROVE_FITNESS SET FEE_RCPT_NO = ? WHERE F_REG_NO = ?"),
                     {receipt, number});
-                gCnn.execute(QStringLiteral("UPDATE VERIFY_DTLS SET RCPT_NO = ? WHERE REGN_NO = ? AND "
-                                            "VERIFIED_FLAG IS NULL"),
+                // The inspection waiting for its decision, or disapproved and
+                // waiting for its correction, is paid by this receipt now.
+                gCnn.execute(QStringLiteral("UPDATE VERIFY_DTLS SET RCPT_NO = ? WHERE REGN_NO = ? AND ") +
+                                 ApprovalQueue::openForDecision(),
                              {receipt, number});
             } else {
                 // The row the inspection created, found by its own number (a

@@ -1,9 +1,9 @@
 // clsRegistration: the save of a vehicle's full owner and vehicle details.
 #include "register/clsRegistration.h"
 
+#include "common/FeeUse.h"
+#include "common/WriterGuard.h"
 #include "common/globals.h"
-#include "platform/db/ColumnValues.h"
-#include "platform/db/RegisterSql.h"
 #include "register/queue/PendingText.h"
 
 #include "platform/db/ColumnValues.h"
@@ -138,6 +138,16 @@ QString clsRegistration::updateOwnerDet(const OwnerDetails &d) const
 
     try {
         db::Transaction transaction(gCnn);
+        // Each mode is the save of one screen's item, checked here whatever
+        // the screen believed: the administrator's correction, the entry of
+        // a new registration; the approval of a backlog entry is checked with
+        // its decision below.
+        if (mode == QLatin1String("Owner Admin"))
+            WriterGuard::requireRight({QStringLiteral("mnuChgRegData")});
+        else if (mode == QLatin1String("New Owner"))
+            ApprovalQueue::requireEntryRight(kNewRegistration);
+        else if (mode != QLatin1String("Owner Backlog"))
+            return QStringLiteral("Error: The owner details are not saved in mode \"%1\".").arg(mode);
         if (const QString refusal =
                 categoryRefusal(int(rt::val(at(d.strOwnerDtl, 13))), at(d.strOwnerDtl, 49),
                                 QStringLiteral("Vehicle Category"), false);
@@ -197,15 +207,16 @@ QString clsRegistration::updateOwnerDet(const OwnerDetails &d) const
                         "SELECT * FROM VERIFY_DTLS WHERE REGN_NO = ? AND RCPT_NO = ? AND PUR_CD = 19"),
                     {regnNo, d.strRcptNo});
                 if (!hasRow(queue)) {
-                    // The first entry uses this receipt's registration fee, no other line.
-                    gCnn.execute(
-                        QStringLiteral("UPDATE ACCOUNT SET FLAG = 1 WHERE A_REG_NO = ? AND RECP_NO = ? AND "
-                                       "PUR_CD = 19"),
-                        {regnNo, d.strRcptNo});
-                    gCnn.execute(QStringLiteral(
-                                     "UPDATE OTH_OFF_PAYMENT SET FLAG = 1 WHERE PUR_CD = 19 AND VEH_NO = ?"),
-                                 {regnNo});
-                    ApprovalQueue::queueTransaction(d.strRcptNo, regnNo, 19);
+                    // The first entry uses this receipt's registration fee of
+                    // the vehicle, no other line. A fee paid at another office
+                    // is stored used by the new-vehicle counter, for the
+                    // registration it pays: this one, entered the first time.
+                    if (!anyRow(
+                            QStringLiteral("SELECT OFF_RCPT_NO FROM OTH_OFF_PAYMENT WHERE OFF_RCPT_NO = ? "
+                                           "AND PUR_CD = ? AND VEH_NO = ?"),
+                            {d.strRcptNo, kNewRegistration, regnNo}))
+                        FeeUse::useFee(d.strRcptNo, kNewRegistration, regnNo);
+                    ApprovalQueue::queueTransaction(d.strRcptNo, regnNo, kNewRegistration);
                 } else if (!queue.text(QStringLiteral("VERIFIED_BY")).isEmpty()) {
                     const QVariant decidedOn = queue.value(QStringLiteral("VERIFIED_ON"));
                     if (!anyRow(QStringLiteral(

@@ -2,9 +2,10 @@
 // registered on their own and the small look-ups around them.
 #include "register/clsRegistration.h"
 
+#include "common/FeeUse.h"
 #include "common/Main.h"
-#include "common/globals.h"
 #include "common/WriterGuard.h"
+#include "common/globals.h"
 #include "platform/db/RegisterSql.h"
 #include "register/queue/PendingText.h"
 
@@ -47,12 +48,9 @@ QString clsRegistration::updateQuorveln(const QString &strTmpVehNO, const QStrin
         if (!anyRow(QStringLiteral(
                         "SELECT RCPT_NO FROM VERIFY_DTLS WHERE REGN_NO = ? AND RCPT_NO = ? AND PUR_CD = ?"),
                     {strTmpVehNO, strRcptNo, kProvisional})) {
-            // The first entry uses the receipt's provisional-registration fee alone.
-            gCnn.execute(QStringLiteral("UPDATE ACCOUNT SET FLAG = 1 WHERE RECP_NO = ? AND PUR_CD = ?"),
-                         {strRcptNo, kProvisional});
-            gCnn.execute(
-                QStringLiteral("UPDATE OTH_OFF_PAYMENT SET FLAG = 1 WHERE PUR_CD = ? AND VEH_NO = ?"),
-                {kProvisional, strTmpVehNO});
+            // The first entry uses the receipt's provisional-registration fee
+            // of the temporary number alone.
+            FeeUse::useFee(strRcptNo, kProvisional, strTmpVehNO);
             queueTransaction(strRcptNo, strTmpVehNO, kProvisional);
         }
         if (gCnn.execute(

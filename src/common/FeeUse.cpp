@@ -1,0 +1,156 @@
+#include "common/FeeUse.h"
+
+#include "common/globals.h"
+
+#include "platform/db/DbError.h"
+
+#include <QVariantList>
+
+namespace FeeUse {
+
+namespace {
+
+// A vehicle number as a fee line carries it: blanks at either end do not count.
+QString vehicleMatch(const QString &column)
+{
+    return QStringLiteral("RTRIM(LTRIM(%1)) = ?").arg(column);
+}
+
+QString unused(const QString &column)
+{
+    return QStringLiteral("(%1 IS NULL OR %1 <> 1)").arg(column);
+}
+
+// The lines of the receipt that a use selects, in one fee table.
+struct Lines
+{
+    QString table;
+    QString receiptColumn;
+    QString vehicleColumn;
+    QString flagColumn;
+    QString where; // the selection after the receipt's own condition
+    QVariantList params;
+};
+
+// Marks the selected lines of the vehicle used; answers how many changed.
+qint64 markUsed(const Lines &lines, const QString &receipt, const QString &vehicle)
+{
+    return gCnn.execute(QStringLiteral("UPDATE %1 SET %2 = 1 WHERE %3 = ?%4 AND %5 AND %6")
+                            .arg(lines.table, lines.flagColumn, lines.receiptColumn, lines.where,
+                                 vehicleMatch(lines.vehicleColumn), unused(lines.flagColumn)),
+                        QVariantList{receipt} + lines.params + QVariantList{vehicle.trimmed()});
+}
+
+qint64 countOf(const Lines &lines, const QString &receipt)
+{
+    const db::Recordset rs = gCnn.query(QStringLiteral("SELECT COUNT(*) FROM %1 WHERE %2 = ?%3")
+                                            .arg(lines.table, lines.receiptColumn, lines.where),
+                                        QVariantList{receipt} + lines.params);
+    return rs.eof() ? 0 : rs.field(0).toLongLong();
+}
+
+Lines accountLines(int purCd)
+{
+    return {QStringLiteral("ACCOUNT"), QStringLiteral("RECP_NO"),         QStringLiteral("A_REG_NO"),
+            QStringLiteral("FLAG"),    QStringLiteral(" AND PUR_CD = ?"), {purCd}};
+}
+
+Lines otherOfficeLines(int purCd)
+{
+    return {QStringLiteral("OTH_OFF_PAYMENT"), QStringLiteral("OFF_RCPT_NO"),
+            QStringLiteral("VEH_NO"),          QStringLiteral("FLAG"),
+            QStringLiteral(" AND PUR_CD = ?"), {purCd}};
+}
+
+QString permitActionName(const QString &action)
+{
+    const db::Recordset rs =
+        gCnn.query(QStringLiteral("SELECT PDESC FROM PACTION WHERE CODE = ?"), {action.trimmed()});
+    const QString name = rs.eof() ? QString() : rs.text(QStringLiteral("PDESC")).trimmed();
+    return name.isEmpty() ? QStringLiteral("action ") + action.trimmed() : name;
+}
+
+QString permitPurposeName(int purCd)
+{
+    const db::Recordset rs =
+        gCnn.query(QStringLiteral("SELECT PDESC FROM PACTION WHERE PUR_CD = ?"), {purCd});
+    const QString name = rs.eof() ? QString() : rs.text(QStringLiteral("PDESC")).trimmed();
+    return name.isEmpty() ? QStringLiteral("purpose ") + QString::number(purCd) : name;
+}
+
+} // namespace
+
+QString refusal(const QString &receipt, const QString &what, const QString &vehicle)
+{
+    return QStringLiteral("Receipt %1 holds no unused fee for %2 of %3.")
+        .arg(receipt.trimmed(), what, vehicle.trimmed());
+}
+
+QString purposeName(int purCd)
+{
+    for (const auto &lookUp : {QStringLiteral("SELECT A_DESC FROM TRANSACTION_MAST WHERE PUR_CD = ?"),
+                               QStringLiteral("SELECT A_DESC FROM ACTION WHERE A_CODE = ?")}) {
+        const db::Recordset rs = gCnn.query(lookUp, {purCd});
+        if (!rs.eof() && !rs.text(QStringLiteral("A_DESC")).trimmed().isEmpty())
+            return rs.text(QStringLiteral("A_DESC")).trimmed();
+    }
+    return QStringLiteral("purpose ") + QString::number(purCd);
+}
+
+void useFee(const QString &receipt, int purCd, const QString &vehicle)
+{
+    // Each table keeps one line per receipt and purpose: the line of this
+    // office, or else the line paid at another office, changes, never both.
+    if (!vehicle.trimmed().isEmpty())
+        for (const Lines &lines : {accountLines(purCd), otherOfficeLines(purCd)}) {
+            const qint64 changed = markUsed(lines, receipt, vehicle);
+            if (changed == 1)
+                return;
+            if (changed > 1)
+                break;
+        }
+    throw db::DbError(refusal(receipt, purposeName(purCd), vehicle));
+}
+
+bool isUsed(const QString &receipt, int purCd, const QString &vehicle)
+{
+    for (const Lines &lines : {accountLines(purCd), otherOfficeLines(purCd)}) {
+        const db::Recordset rs =
+            gCnn.query(QStringLiteral("SELECT %1 FROM %2 WHERE %3 = ?%4 AND %5")
+                           .arg(lines.flagColumn, lines.table, lines.receiptColumn, lines.where,
+                                vehicleMatch(lines.vehicleColumn)),
+                       QVariantList{receipt} + lines.params + QVariantList{vehicle.trimmed()});
+        if (!rs.eof())
+            return rs.field(0).toLongLong() == 1;
+    }
+    return false;
+}
+
+void usePermitFee(const PermitFee &fee)
+{
+    Lines lines{fee.goods ? QStringLiteral("GOODS_PMTFEE") : QStringLiteral("PMTFEE"),
+                QStringLiteral("RECP_NO"),
+                QStringLiteral("VEH_NO"),
+                QStringLiteral("USED"),
+                QString(),
+                {}};
+    QString what = QStringLiteral("a permit");
+    if (fee.purCd) {
+        lines.where = QStringLiteral(" AND FEE_PUR = ?");
+        lines.params = {*fee.purCd};
+        what = permitPurposeName(*fee.purCd);
+    } else if (!fee.action.isEmpty()) {
+        lines.where = QStringLiteral(" AND PACTION = ?");
+        lines.params = {fee.action};
+        what = permitActionName(fee.action);
+    }
+    // A permit receipt may carry several lines (a national permit and its
+    // authorisation): every one of them is this vehicle's and unused, or
+    // none is used.
+    const qint64 lineCount = countOf(lines, fee.receipt);
+    if (lineCount < 1 || fee.vehicle.trimmed().isEmpty() ||
+        markUsed(lines, fee.receipt, fee.vehicle) != lineCount)
+        throw db::DbError(refusal(fee.receipt, what, fee.vehicle));
+}
+
+} // namespace FeeUse

@@ -1,0 +1,61 @@
+#pragma once
+
+#include <QString>
+#include <optional>
+
+// The use of a paid fee by the service it pays for, the one check every
+// writer that uses a fee makes inside its own transaction: the fee line of
+// the receipt, purpose and vehicle must exist, belong to that vehicle and be
+// unused, and marking it used must change exactly that line. A screen's
+// look-up of the receipt is minutes old, or made at another workstation, and
+// two workstations that both passed it would otherwise use one fee for two
+// services. A refusal names receipt, purpose and vehicle and is thrown as a
+// db::DbError, so that the writer's transaction guard undoes everything the
+// writer did before it.
+namespace FeeUse {
+
+// The fee of this office (ACCOUNT: RECP_NO, PUR_CD, A_REG_NO) or, when this
+// office holds no such line, the fee paid at another office
+// (OTH_OFF_PAYMENT: OFF_RCPT_NO, PUR_CD, VEH_NO).
+void useFee(const QString &receipt, int purCd, const QString &vehicle);
+// True when that line exists for the vehicle and is used already.
+bool isUsed(const QString &receipt, int purCd, const QString &vehicle);
+
+// The permit fee lines of a receipt (PMTFEE, or GOODS_PMTFEE for goods): the
+// lines of one purpose, of one action, or every line of the receipt when
+// neither is given. Each such line must belong to the vehicle and be unused;
+// all of them are used together.
+struct PermitFee
+{
+    PermitFee(const QString &receiptNo, const QString &vehicleNo) : receipt(receiptNo), vehicle(vehicleNo) {}
+    PermitFee &ofPurpose(std::optional<int> purpose)
+    {
+        purCd = purpose;
+        return *this;
+    }
+    PermitFee &ofAction(const QString &code)
+    {
+        action = code;
+        return *this;
+    }
+    PermitFee &inGoods(bool goodsLines)
+    {
+        goods = goodsLines;
+        return *this;
+    }
+
+    QString receipt;
+    QString vehicle;
+    std::optional<int> purCd;
+    QString action;
+    bool goods = false;
+};
+void usePermitFee(const PermitFee &fee);
+
+// "Receipt R1 holds no unused fee for Change of Address of KA01AB1234."
+QString refusal(const QString &receipt, const QString &what, const QString &vehicle);
+// What a purpose pays for, as the transaction master (or the fee schedule)
+// names it; "purpose N" when neither does.
+QString purposeName(int purCd);
+
+} // namespace FeeUse

@@ -1,0 +1,357 @@
+// A paid fee pays for one service of the vehicle it was paid for: every writer
+// that uses a fee uses the unused fee line of its receipt, purpose and vehicle
+// inside its own transaction, or refuses by name and writes nothing; the entry
+// writers check the right of the screen that enters them; a decision applies
+// the entry the clerk stored, as the officer saw it. Tried on the demo
+// office's vehicles, registered and served by the program's own writers.
+#include "DecisionRace.h"
+#include "DemoOfficeFixture.h"
+#include "EveryRow.h"
+#include "RegisterRecords.h"
+#include "fitness/clsFitness.h"
+#include "register/clsRegistration.h"
+#include "register/postreg/clsHypth.h"
+#include "register/queue/PendingText.h"
+
+#include "platform/runtime/Clock.h"
+#include "platform/runtime/Dates.h"
+
+#include <functional>
+
+namespace {
+
+// A car registered and served here, a taxi of the office's backlog, and a
+// new car whose registration fee is paid but not entered yet.
+const QString kCar = QStringLiteral("KA01MA4501");
+const QString kTaxi = QStringLiteral("KA01MC2101");
+const QString kNewCar = QStringLiteral("N1001");
+
+QString today()
+{
+    return rt::formatDate(rt::Clock::today());
+}
+
+// An agreement added (seven parts, its receipt last) or ended (eleven parts).
+QString addedAgreement(const QString &receipt)
+{
+    return *PendingText::joinItem({QStringLiteral("HP"), QStringLiteral("EVIL BANK"), QStringLiteral("A1"),
+                                   QString(), QString(), QStringLiteral("01-Jun-2024"), receipt});
+}
+QString endedAgreement()
+{
+    return *PendingText::joinItem({QStringLiteral("HP"), QStringLiteral("CANARA BANK"), QStringLiteral("A1"),
+                                   QString(), QString(), QStringLiteral("01-Jan-2020"), QStringLiteral("R0"),
+                                   QStringLiteral("01-Jan-2021"), QStringLiteral("15-Jun-2024"),
+                                   QStringLiteral("CLERK"), QStringLiteral("01-Jan-2020")});
+}
+
+class FeeUseTest : public DemoOfficeTest
+{
+protected:
+    // A receipt of the fee counter for a vehicle, taken by the administrator
+    // at his open counter: 100 for each purpose.
+    QString pay(const QString &vehicle, const QList<int> &purposes)
+    {
+        gstrUserId = QStringLiteral("ADMIN");
+        clsRegistrationFees::AccountPosting p;
+        p.strVehNo = vehicle;
+        p.strRcptDt = today();
+        p.strUserName = gstrUserId;
+        p.strPayMode = QStringLiteral("C");
+        for (int i = 0; i < purposes.size(); ++i) {
+            p.lines.intFeeCodes[std::size_t(i)] = purposes[i];
+            p.lines.dblFees[std::size_t(i)] = 100;
+        }
+        p.dblCashAmt = 100.0 * double(purposes.size());
+        const QString receipt = clsRegistrationFees().updateAccount(p);
+        EXPECT_FALSE(receipt.startsWith(QLatin1String("Error"))) << receipt.toStdString();
+        return receipt;
+    }
+
+    // The fee line used by another service: the clerk's use of it alone.
+    void useElsewhere(const QString &receipt, int purCd, const QString &vehicle)
+    {
+        TestDatabase::grant(QStringLiteral("CLERK2"), QStringLiteral("mnuOwnDetails"),
+                            QStringLiteral("9,19,29,39,50,51,54,65,66,88"));
+        gstrUserId = QStringLiteral("CLERK2");
+        ASSERT_EQ(clsRegistrationFees().useAFee(receipt, purCd, vehicle), "success");
+    }
+
+    qint64 flagOf(const QString &receipt, int purCd)
+    {
+        return count("SELECT COUNT(*) FROM ACCOUNT WHERE RECP_NO = ? AND PUR_CD = ? AND FLAG = 1",
+                     {receipt, purCd});
+    }
+
+    clsRegistration reg;
+    clsHypth hypth;
+};
+
+// One table of the writers that use a fee, each over a receipt that holds no
+// fee line at all, one holding the fee of another vehicle, and one whose fee
+// of the vehicle was used by another service: each is refused by name and
+// not a row of any table changes.
+TEST_F(FeeUseTest, EveryWriterThatUsesAFeeRefusesAFeeItCannotUse)
+{
+    // A certificate surrendered here, for its release.
+    const QString surrendered = QStringLiteral("KA01MA1003");
+    const QString surrender = pay(surrendered, {65});
+    gstrUserId = QStringLiteral("CLERK");
+    ASSERT_EQ(reg.UpdateRCSurr(surrendered, today(), "F1", "RTO", "SOLD", "1", "S1", "0", "", "0", "", "0",
+                               "CLERK", today(), surrender),
+              "success");
+
+    struct Case
+    {
+        const char *writer;
+        const char *user;
+        QString vehicle;
+        int purCd;
+        std::function<QString(const QString &receipt)> write;
+    };
+    const std::vector<Case> cases = {
+        {"change of address", "CLERK", kCar, 54,
+         [&](const QString &r) {
+             return reg.UpdateChangeOfAddress(r, kCar, addressChangedTo("EVIL ROAD"), "CLERK", today(), false,
+                                              {}, {}, true);
+         }},
+        {"addition of an agreement (one step)", "CLERK", kCar, 50,
+         [&](const QString &r) {
+             return hypth.AddMultipleHypthWithOldVersion(r, kCar, {addedAgreement(r)}, "CLERK", today(),
+                                                         true);
+         }},
+        {"termination of an agreement (one step)", "CLERK", kCar, 51,
+         [&](const QString &r) {
+             return hypth.RemoveMultipleHypthWithOldVersion(r, kCar, {endedAgreement()}, {}, "CLERK", today(),
+                                                            true);
+         }},
+        {"duplicate certificate (one step)", "CLERK", kCar, 29,
+         [&](const QString &r) {
+             return reg.updateDuplicateCertificateWithOldVersion(kCar, r, 29, "LOST", "", "", "", "CLERK",
+                                                                 today(), false, false, "", "");
+         }},
+        {"smart card", "CLERK", kCar, 88,
+         [&](const QString &r) { return reg.enterConvPaperRCToSC(r, kCar); }},
+        {"surrender", "CLERK", kCar, 65,
+         [&](const QString &r) {
+             return reg.UpdateRCSurr(kCar, today(), "F2", "RTO", "ABROAD", "1", "S2", "0", "", "0", "", "0",
+                                     "CLERK", today(), r);
+         }},
+        {"release", "CLERK", surrendered, 66,
+         [&](const QString &r) {
+             return reg.UpdateReleaseRC(surrendered, today(), "F3", "RTO", "CLERK", today(), r);
+         }},
+        {"re-assignment", "ADMIN", kCar, 9,
+         [&](const QString &r) {
+             return reg.reAssignNumber(kCar, "KA01MB", r, "ADMIN", today(), "LOST", "");
+         }},
+        {"a fee used alone", "CLERK", kCar, 39,
+         [&](const QString &r) { return clsRegistrationFees().useAFee(r, 39, kCar); }},
+        {"new registration", "CLERK", kNewCar, 19,
+         [&](const QString &r) {
+             clsRegistration::OwnerDetails d = ownerDetails(kNewCar, "New Owner");
+             d.strRcptNo = r;
+             d.strFound = "|blnFoundOwner|";
+             return reg.updateOwnerDet(d);
+         }},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.writer);
+        const QString othersFee = pay(c.vehicle == kNewCar ? QStringLiteral("KA01TX2005") : kTaxi, {c.purCd});
+        const QString usedFee = pay(c.vehicle, {c.purCd});
+        useElsewhere(usedFee, c.purCd, c.vehicle);
+        for (const QString &receipt : {QStringLiteral("NOSUCH01"), othersFee, usedFee}) {
+            SCOPED_TRACE(receipt.toStdString());
+            gstrUserId = QLatin1String(c.user);
+            const QString before = everyRow();
+            const QString answer = c.write(receipt);
+            EXPECT_TRUE(answer.contains(QStringLiteral("Receipt %1 holds no unused fee for ").arg(receipt)))
+                << answer.toStdString();
+            EXPECT_TRUE(answer.contains(QStringLiteral(" of ") + c.vehicle)) << answer.toStdString();
+            EXPECT_TRUE(everyRow() == before);
+        }
+    }
+}
+
+// A case entered before has used its own fee: a correction after a
+// disapproval, or a second save, is entered again; a renewal, queued when its
+// fee was paid, uses its fee at its entry and keeps its one queue row.
+TEST_F(FeeUseTest, ACaseUsesItsFeeOnceWhateverTheScreenBelieves)
+{
+    const QString receipt = pay(kCar, {54});
+    gstrUserId = QStringLiteral("CLERK");
+    const auto enter = [&](const QString &street, bool firstEntry) {
+        return reg.UpdateChangeOfAddress(receipt, kCar, addressChangedTo(street), "CLERK", today(), false, {},
+                                         {}, firstEntry);
+    };
+    ASSERT_EQ(enter("1 FIRST ROAD", true), "success");
+    EXPECT_EQ(enter("2 FIRST ROAD", true), "success");
+    gstrUserId = QStringLiteral("OFFICER");
+    ASSERT_EQ(reg.UpdateChangeOfAddress(receipt, kCar, addressChangedTo("2 FIRST ROAD"), "OFFICER", today(),
+                                        true, "N", "PROOF MISSING", false),
+              "VerifySuccess");
+    gstrUserId = QStringLiteral("CLERK");
+    EXPECT_EQ(enter("3 FIRST ROAD", false), "success");
+    EXPECT_EQ(count("SELECT COUNT(*) FROM VERIFY_DTLS WHERE RCPT_NO = ? AND PUR_CD = 54 AND VERIFIED_FLAG IS "
+                    "NULL",
+                    {receipt}),
+              1);
+    EXPECT_EQ(flagOf(receipt, 54), 1);
+
+    const QString renewal = pay(kCar, {20});
+    EXPECT_EQ(count("SELECT COUNT(*) FROM VERIFY_DTLS WHERE RCPT_NO = ?", {renewal}), 1);
+    gstrUserId = QStringLiteral("CLERK");
+    EXPECT_EQ(reg.UpdateRenewalOfRegistration(renewal, kCar, {"14-Jun-2029", "MVI RAO", "14-Jun-2024"},
+                                              "14-Jun-2024", "CLERK", today(), false, {}, {}, false),
+              "success");
+    EXPECT_EQ(flagOf(renewal, 20), 1);
+    EXPECT_EQ(count("SELECT COUNT(*) FROM VERIFY_DTLS WHERE RCPT_NO = ?", {renewal}), 1);
+}
+
+// Two clerks at two workstations save the first entry of one receipt's
+// change of address at once: one case waits, with its fee used once.
+TEST_F(FeeUseTest, TwoWorkstationsEnteringOneFeeAtOnceMakeOneCase)
+{
+    const QString receipt = pay(kCar, {54});
+    gCnn.close(); // the workers are the only users of the file
+    const QStringList answers =
+        saveAtOnce(QStringLiteral("qv_entry_worker"), database->path(),
+                   {QStringLiteral("CLERK"), QStringLiteral("CLERK")}, {receipt, kCar});
+    gCnn.open(database->connectionString(), {}, {});
+    EXPECT_EQ(answers, QStringList({"success", "success"}));
+    EXPECT_EQ(count("SELECT COUNT(*) FROM VERIFY_DTLS WHERE RCPT_NO = ?", {receipt}), 1);
+    EXPECT_EQ(count("SELECT COUNT(*) FROM TEMP_APROVE WHERE RECP_NO = ?", {receipt}), 1);
+    EXPECT_EQ(flagOf(receipt, 54), 1);
+}
+
+// The entry writers that several modes or an earlier protocol reach check
+// the item of the screen (with the purpose) inside their transaction: a
+// clerk who holds the entry items for other purposes only, and not the
+// administrator's correction item, writes nothing; holding them, the same
+// calls are saved.
+TEST_F(FeeUseTest, EachEntryModeNeedsItsItemWithItsPurpose)
+{
+    const QString fees = pay(kCar, {50, 51, 29, 88});
+    TestDatabase::grant(QStringLiteral("VISITOR"), QStringLiteral("mnuOwnDetails"), QStringLiteral("1"));
+    TestDatabase::grant(QStringLiteral("VISITOR"), QStringLiteral("mnuDupRC"), QStringLiteral("72"));
+    struct Case
+    {
+        const char *writer;
+        const char *holder;
+        std::function<QString()> write;
+    };
+    const auto owner = [&](const QString &number, const QString &mode, const QString &receipt) {
+        clsRegistration::OwnerDetails d = ownerDetails(number, mode);
+        d.strOwnerDtl[0] = QStringLiteral("RENAMED");
+        d.strRcptNo = receipt;
+        d.strFound = QStringLiteral("|blnFoundOwner|");
+        d.strDealCd = gstrUserId;
+        d.strAdminReason = QStringLiteral("TYPING ERROR");
+        return reg.updateOwnerDet(d);
+    };
+    const std::vector<Case> cases = {
+        {"Change Registration Data", "ADMIN", [&] { return owner(kTaxi, "Owner Admin", {}); }},
+        {"entry of a new registration", "CLERK", [&] { return owner(kNewCar, "New Owner", kNewCar); }},
+        {"agreement added (one step)", "CLERK",
+         [&] {
+             return hypth.AddMultipleHypthWithOldVersion(fees, kCar, {addedAgreement(fees)}, gstrUserId,
+                                                         today(), true);
+         }},
+        {"agreement ended (one step)", "CLERK",
+         [&] {
+             return hypth.RemoveMultipleHypthWithOldVersion(fees, kCar, {endedAgreement()}, {}, gstrUserId,
+                                                            today(), true);
+         }},
+        {"duplicate certificate (one step)", "CLERK",
+         [&] {
+             return reg.updateDuplicateCertificateWithOldVersion(kCar, fees, 29, "LOST", "", "", "",
+                                                                 gstrUserId, today(), false, false, "", "");
+         }},
+        {"smart card", "CLERK", [&] { return reg.enterConvPaperRCToSC(fees, kCar); }},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.writer);
+        gstrUserId = QStringLiteral("VISITOR");
+        const QString before = everyRow();
+        const QString refused = c.write();
+        EXPECT_TRUE(refused.contains(QLatin1String("You are not allowed to use"))) << refused.toStdString();
+        EXPECT_TRUE(everyRow() == before);
+        gstrUserId = QLatin1String(c.holder);
+        EXPECT_EQ(c.write(), "success");
+    }
+    EXPECT_EQ(count("SELECT COUNT(*) FROM OWNER_ADMIN WHERE REGN_NO = ?", {kTaxi}), 1);
+    EXPECT_EQ(count("SELECT COUNT(*) FROM VERIFY_DTLS WHERE RCPT_NO = ? AND PUR_CD = 19", {kNewCar}), 1);
+    EXPECT_EQ(count("SELECT COUNT(*) FROM ACCOUNT WHERE RECP_NO = ? AND FLAG = 1", {fees}), 4);
+
+    // A mode no screen saves in is no way round the checks.
+    gstrUserId = QStringLiteral("ADMIN");
+    const QString before = everyRow();
+    EXPECT_TRUE(owner(kTaxi, "Owner Screen", {}).startsWith("Error"));
+    EXPECT_TRUE(everyRow() == before);
+}
+
+// The officer opens a case, the clerk saves a correction meanwhile: the
+// officer's decision on what he was shown is refused, naming the change, and
+// writes nothing; opened again, the correction is what his approval applies.
+// So for each decision writer that applies an entry.
+TEST_F(FeeUseTest, ACorrectionSavedAfterTheOfficerOpenedTheCaseRefusesHisDecision)
+{
+    struct Case
+    {
+        const char *writer;
+        int purCd;
+        // The clerk's entry (decision false) or the officer's decision on the values shown.
+        std::function<QString(const QString &receipt, const QStringList &values, bool decision)> save;
+        std::function<QStringList(const QString &street)> values;
+        const char *applied;
+    };
+    // The alteration's 22 particulars (chassis first, colour fifth), axles and kit.
+    const auto alteration = [](const QString &colour) {
+        QStringList values(40, QString());
+        values[0] = QStringLiteral("MA3DEMO4501");
+        values[4] = colour;
+        return values;
+    };
+    const std::vector<Case> cases = {
+        {"change of address", 54,
+         [&](const QString &r, const QStringList &v, bool decision) {
+             return reg.UpdateChangeOfAddress(r, kCar, v, gstrUserId, today(), decision, "Y", {}, !decision);
+         },
+         addressChangedTo, "SELECT ADD1 FROM OWNER WHERE REGN_NO = 'KA01MA4501'"},
+        {"alteration", 55,
+         [](const QString &r, const QStringList &v, bool decision) {
+             return clsFitness().UpdateAlteration(r, kCar, v.mid(0, 22), v.mid(22, 4), v.mid(26, 4),
+                                                  v.mid(30, 10), gstrUserId, today(), decision, "Y", {},
+                                                  !decision);
+         },
+         alteration, "SELECT COLOR FROM OWNER WHERE REGN_NO = 'KA01MA4501'"},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.writer);
+        const QString receipt = pay(kCar, {c.purCd});
+        gstrUserId = QStringLiteral("CLERK");
+        ASSERT_EQ(c.save(receipt, c.values("CLERK ROAD"), false), "success");
+        // What the officer's screen shows.
+        const QStringList shown =
+            PendingText::split(reg.getTempAproveDtl(receipt, c.purCd).text(QStringLiteral("DESP")));
+        ASSERT_EQ(shown, c.values("CLERK ROAD"));
+        ASSERT_EQ(c.save(receipt, c.values("CLERK ROAD 2"), false), "success");
+
+        gstrUserId = QStringLiteral("OFFICER");
+        const QString before = everyRow();
+        const QString refused = c.save(receipt, shown, true);
+        EXPECT_TRUE(refused.contains(QLatin1String("\"CLERK ROAD 2\" where \"CLERK ROAD\" was shown")))
+            << refused.toStdString();
+        EXPECT_TRUE(refused.contains(QLatin1String("open the case again"))) << refused.toStdString();
+        // Values the officer typed over the entry are no entry of the clerk's either.
+        EXPECT_TRUE(c.save(receipt, c.values("OFFICER ROAD"), true).startsWith("Error"));
+        EXPECT_TRUE(everyRow() == before);
+
+        const QStringList reopened =
+            PendingText::split(reg.getTempAproveDtl(receipt, c.purCd).text(QStringLiteral("DESP")));
+        EXPECT_EQ(c.save(receipt, reopened, true), "VerifySuccess");
+        EXPECT_EQ(database->scalar(QLatin1String(c.applied)).toString(), "CLERK ROAD 2");
+    }
+}
+
+} // namespace
