@@ -46,25 +46,6 @@ protected:
                        "USER_ID, ISSUE_DT) VALUES ('KA', 1, 'P', 1, 41, 500, 'CASH1', '2024-03-01')");
     }
 
-    // Every row of every table, so that a refusal is seen to have changed nothing at all.
-    QString everything()
-    {
-        QString all;
-        for (db::Recordset tables =
-                 gCnn.query("SELECT name FROM sqlite_master WHERE type = 'table' ORDER BY name");
-             !tables.eof(); tables.moveNext()) {
-            const QString table = tables.text("name");
-            all += table + '\n';
-            for (db::Recordset rows = gCnn.query(QStringLiteral("SELECT * FROM \"%1\"").arg(table));
-                 !rows.eof(); rows.moveNext()) {
-                for (int i = 0; i < rows.fieldCount(); ++i)
-                    all += rows.field(i).toString() + '|';
-                all += '\n';
-            }
-        }
-        return all;
-    }
-
     // A user who holds every item of the permit screens but the ones withheld
     // (with purCd > 0: who holds those too, for every purpose but purCd).
     static void grantAllBut(const QString &user, const QStringList &withheld, int purCd)
@@ -218,7 +199,7 @@ TEST_F(PermitWriterGuardTest, EachWriterRefusesAUserWithoutItsScreensItem)
     const auto userOf = [](size_t i) { return QStringLiteral("USER%1").arg(i); };
     for (size_t i = 0; i < cases.size(); ++i)
         grantAllBut(userOf(i), cases[i].withheld, cases[i].purCd);
-    const QString before = everything();
+    const QString before = TestDatabase::everyRow();
     for (size_t i = 0; i < cases.size(); ++i) {
         const Case &c = cases[i];
         SCOPED_TRACE(c.writer);
@@ -230,7 +211,7 @@ TEST_F(PermitWriterGuardTest, EachWriterRefusesAUserWithoutItsScreensItem)
             EXPECT_TRUE(refused.contains(QStringLiteral("for purpose %1").arg(c.purCd)))
                 << refused.toStdString();
         }
-        EXPECT_TRUE(everything() == before);
+        EXPECT_TRUE(TestDatabase::everyRow() == before);
     }
 
     // The check list answers no text: a backlog permit waiting for it stays waiting.
@@ -240,9 +221,9 @@ TEST_F(PermitWriterGuardTest, EachWriterRefusesAUserWithoutItsScreensItem)
     ASSERT_EQ(permit1.updateBackPermitPasngr(backPassenger), "commit");
     grantAllBut("CHECKER", entry, 0);
     gstrUserId = "CHECKER";
-    const QString waiting = everything();
+    const QString waiting = TestDatabase::everyRow();
     EXPECT_FALSE(permit1.updateChecklist({"KA01F4321"}, 1, {101}));
-    EXPECT_TRUE(everything() == waiting);
+    EXPECT_TRUE(TestDatabase::everyRow() == waiting);
     gstrUserId = "CLERK1";
     EXPECT_TRUE(permit1.updateChecklist({"KA01F4321"}, 1, {101}));
     EXPECT_EQ(count("SELECT COUNT(*) FROM PERMIT_BACK"), 0);
@@ -281,11 +262,11 @@ TEST_F(PermitWriterGuardTest, TheFeeWritersStopWhenACounterIsClosed)
         ASSERT_TRUE(receipt.startsWith("P")) << receipt.toStdString();
         ASSERT_EQ(permit.updtPmtFeePassenger(feeLines()), "success");
         ASSERT_EQ(c.close(), "success");
-        const QString before = everything();
+        const QString before = TestDatabase::everyRow();
         EXPECT_EQ(permit.updatePmtFee(feePosting()), "Error: " + c.refusal);
         EXPECT_EQ(permit1.updatePmtFee(sharedPosting()), "Error: " + c.refusal);
         EXPECT_EQ(permit.updtPmtFeePassenger(feeLines()), c.refusal);
-        EXPECT_TRUE(everything() == before);
+        EXPECT_TRUE(TestDatabase::everyRow() == before);
     }
     // The saves made while the counters were open, and only they: the refused ones took no number.
     EXPECT_EQ(count("SELECT CURRENT_NO FROM RCPTNO_MAST"), 43);

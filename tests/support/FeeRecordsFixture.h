@@ -3,6 +3,7 @@
 #include "TestDatabase.h"
 #include "common/globals.h"
 #include "register/fees/clsRegistrationFees.h"
+#include "taxengine/TaxLedgerRecords.h"
 
 // An office database with the office codes loaded, for the fee-record tests,
 // opened for the day with cashier CASH1 at its counter.
@@ -54,6 +55,20 @@ protected:
             posting.lines.dblFees[i] = lines[i].second;
         }
         return fees.updateAccount(posting);
+    }
+
+    // A road-tax (or other purpose) line of a quarter, as the tax counter hands it over.
+    static tax::CollectionLine taxLine(const QString &regNo, double tax, int purCd = 58,
+                                       const QString &mode = "Q")
+    {
+        tax::CollectionLine line;
+        line.regNo = regNo;
+        line.purCd = purCd;
+        line.taxMode = mode;
+        line.fromDate = "01-Apr-2024";
+        line.uptoDate = "30-Jun-2024";
+        line.tax = tax;
+        return line;
     }
 
     clsRegistrationFees fees;

@@ -112,6 +112,26 @@ QVariant TestDatabase::scalar(const QString &sql, const QVariantList &params)
     return rs.field(0).value();
 }
 
+QString TestDatabase::everyRow()
+{
+    QString all;
+    for (db::Recordset tables =
+             gCnn.query(QStringLiteral("SELECT name FROM sqlite_master WHERE type = 'table' "
+                                       "ORDER BY name"));
+         !tables.eof(); tables.moveNext()) {
+        const QString table = tables.text(QStringLiteral("name"));
+        all += table + QLatin1Char('\n');
+        for (db::Recordset rows =
+                 gCnn.query(QStringLiteral("SELECT * FROM \"%1\" ORDER BY ROWID").arg(table));
+             !rows.eof(); rows.moveNext()) {
+            for (int i = 0; i < rows.fieldCount(); ++i)
+                all += rows.field(i).toString() + QLatin1Char('|');
+            all += QLatin1Char('\n');
+        }
+    }
+    return all;
+}
+
 void TestDatabase::addOfficeRow(const QString &state, const QVariant &rto)
 {
     exec(QStringLiteral("INSERT INTO PRINT_HEAD (STATE_CD, RTO_CD, PNT_CASE, HEAD1, HEAD2, PRINT_DESC) "
@@ -122,9 +142,9 @@ void TestDatabase::addOfficeRow(const QString &state, const QVariant &rto)
 void TestDatabase::grant(const QString &user, const QString &menuItem, const QVariant &purposes)
 {
     gCnn.execute(
-        QStringLiteral("INSERT INTO USERS (USER_ID, COMMENTS) SELECT ?, 'Test user' WHERE NOT EXISTS "
-                       "(SELECT 1 FROM USERS WHERE USER_ID = ?)"),
-        {user, user});
+        QStringLiteral("INSERT INTO USERS (USER_ID, COMMENTS, FOLDED_ID) SELECT ?, 'Test user', ? WHERE NOT "
+                       "EXISTS (SELECT 1 FROM USERS WHERE USER_ID = ?)"),
+        {user, user.toUpper(), user});
     gCnn.execute(QStringLiteral("INSERT INTO USR_PERMISSIONS (USER_ID, INTERNAL_NAME, PUR_CD) SELECT ?, ?, ? "
                                 "WHERE NOT EXISTS (SELECT 1 FROM USR_PERMISSIONS WHERE USER_ID = ? AND "
                                 "INTERNAL_NAME = ?)"),

@@ -28,6 +28,11 @@ public:
     // The first column of the first row of a query.
     QVariant scalar(const QString &sql, const QVariantList &params = {});
 
+    // Every row of every table of the shared connection, as one text: a
+    // refusal compares it before and after, so that nothing at all is seen
+    // written.
+    static QString everyRow();
+
     // The office row every office database has: state 'KA', RTO 1.
     void addOfficeRow(const QString &state = QStringLiteral("KA"), const QVariant &rto = 1);
 

@@ -30,19 +30,6 @@ protected:
         return count(QStringLiteral("SELECT COUNT(*) FROM %1 WHERE %2").arg(table, where), params);
     }
 
-    // A road-tax (or other purpose) line of a quarter.
-    static tax::CollectionLine taxLine(const QString &regNo, double tax, int purCd = 58,
-                                       const QString &mode = "Q")
-    {
-        tax::CollectionLine line;
-        line.regNo = regNo;
-        line.purCd = purCd;
-        line.taxMode = mode;
-        line.fromDate = "01-Apr-2024";
-        line.uptoDate = "30-Jun-2024";
-        line.tax = tax;
-        return line;
-    }
     static QString text(const tax::CollectionLine &line) { return tax::formatCollectionLine(line); }
     static QString draft(const QString &number, double amount, const QString &kind = "D")
     {

@@ -1,13 +1,14 @@
 #include "shell/forms/frmADM_Main.h"
 
-#include "shell/ShellState.h"
+#include "common/WriterGuard.h"
 #include "common/forms/MenuState.h"
 #include "common/forms/ScreenCatalog.h"
 #include "common/forms/ScreenUtilities.h"
+#include "common/globals.h"
+#include "shell/ShellState.h"
 #include "shell/forms/frmCloseCash.h"
 #include "shell/forms/frmDayBegin.h"
 #include "shell/forms/frmSplash.h"
-#include "common/globals.h"
 
 #include "platform/ui/Guard.h"
 #include "platform/ui/MessageBox.h"
@@ -147,9 +148,8 @@ void frmADM_Main::buildCommands()
 void frmADM_Main::connectBuiltScreens()
 {
     // The window's own screens.
-    connectScreen(QStringLiteral("frmDayBegin"), [this](const QString &item) {
-        ScreenCatalog::modal<frmDayBegin>()(this, item);
-    });
+    connectScreen(QStringLiteral("frmDayBegin"),
+                  [this](const QString &item) { ScreenCatalog::modal<frmDayBegin>()(this, item); });
     connectScreen(QStringLiteral("frmCloseCash"), [this](const QString &item) {
         frmCloseCash screen(menuItem(QStringLiteral("mnuCashClose")), this);
         screen.setReopening(item == QLatin1String("mnuOpenCash"));
@@ -203,6 +203,8 @@ bool frmADM_Main::runCommand(const QString &item)
         const CommandModes modes;
         if (command.setModes)
             command.setModes();
+        // The screen's writers check the item it was opened for.
+        const WriterGuard::CallingScreen screen(item);
         if (command.show)
             command.show(item);
     });
