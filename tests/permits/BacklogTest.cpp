@@ -100,6 +100,7 @@ TEST_F(Permit1Test, ACorrectionReplacesThePermitTheVehicleHolds)
     EXPECT_EQ(admin.text("PMT_NO"), "SC/1");
     EXPECT_EQ(admin.field("VAL_TO").toDate(), QDate(2029, 3, 31));
     EXPECT_EQ(admin.text("REASON"), "number entered wrongly");
+    EXPECT_EQ(admin.text("CORRECTED_BY"), "CLERK1");
     // The corrected permit's own authorisations are entered afresh.
     EXPECT_EQ(count("SELECT COUNT(*) FROM P_AUTH WHERE PMT_NO = 'SC/9'"), 0);
     EXPECT_EQ(count("SELECT COUNT(*) FROM PERMIT_BACK"), 0);

@@ -8,6 +8,7 @@
 #include "taxengine/TaxLedgerRecords.h"
 
 #include "platform/report/Output.h"
+#include "platform/runtime/Dates.h"
 #include "platform/ui/MessageBox.h"
 
 #include <QTemporaryDir>
@@ -117,6 +118,8 @@ protected:
             posting.strDraftDtls = {QString::number(total),    instrumentNo,
                                     QStringLiteral("SBI"),     QStringLiteral("10-Jun-2024"),
                                     QStringLiteral("MG ROAD"), instrumentKind};
+        // Taken at that cashier's counter on that day.
+        const TestDatabase::AtCounter counter(cashier, {QStringLiteral("mnuFee2")}, *rt::parseDate(day));
         const QString receipt = clsRegistrationFees().updateAccount(posting);
         EXPECT_FALSE(receipt.startsWith(QLatin1String("Error"))) << receipt.toStdString();
         return receipt;

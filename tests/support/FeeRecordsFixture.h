@@ -46,7 +46,9 @@ protected:
         return posting;
     }
 
-    // A cash posting of the given purposes and fees for a vehicle.
+    // A cash posting of the given purposes and fees for a vehicle, by the
+    // logged-in cashier as his counter stands, or by another cashier at his
+    // own counter (the logged-in user is the same afterwards).
     QString post(const QString &vehNo, const QList<QPair<int, double>> &lines, const QString &user = "CASH1")
     {
         clsRegistrationFees::AccountPosting posting = cashPosting(vehNo, user);
@@ -54,6 +56,9 @@ protected:
             posting.lines.intFeeCodes[i] = lines[i].first;
             posting.lines.dblFees[i] = lines[i].second;
         }
+        if (user == gstrUserId)
+            return fees.updateAccount(posting);
+        const TestDatabase::AtCounter counter(user, {QStringLiteral("mnuFee2")});
         return fees.updateAccount(posting);
     }
 

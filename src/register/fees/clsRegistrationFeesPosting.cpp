@@ -222,19 +222,19 @@ void clsRegistrationFees::nameReceiptDrafts(const QString &list, const QString &
 
 QString clsRegistrationFees::updateAccount(const AccountPosting &p) const
 {
-    // A receipt without a single line to record would use up a number for nothing.
-    bool anyLine = false;
-    for (int i = 0; i < kFeeLines; ++i)
-        anyLine = anyLine || lineGoesTo(p.lines.intFeeCodes[i], p.lines.dblFees[i], p.lines.dblFines[i]) !=
-                                 LineGoesTo::Nowhere;
-    if (!anyLine)
-        return QStringLiteral("Error: The receipt has no fee to record.");
     try {
         db::Transaction transaction(gCnn);
         WriterGuard::requireCashier({QStringLiteral("mnuFee2"), QStringLiteral("mnuFeeTaxRelated")},
                                     WriterGuard::Counter::Fee);
         const QDate today = requireCounterReceipt(p.strUserName, p.strRcptDt, p.dblCashAmt);
         requireLineAmounts(p.lines);
+        // A receipt without a single line to record would use up a number for nothing.
+        bool anyLine = false;
+        for (int i = 0; i < kFeeLines; ++i)
+            anyLine = anyLine || lineGoesTo(p.lines.intFeeCodes[i], p.lines.dblFees[i],
+                                            p.lines.dblFines[i]) != LineGoesTo::Nowhere;
+        if (!anyLine)
+            return QStringLiteral("Error: The receipt has no fee to record.");
         const QString rcptNo = getNewMloRcpt(p.strUserName);
         if (isNumberMarker(rcptNo))
             return rcptNo;
