@@ -3,6 +3,7 @@
 // addition (E4403) and the termination (E4404) of a hypothecation of
 // KA01AB4402; the officer decides each from the approval list, and the
 // register shows what each changed.
+#include "CounterFees.h"
 #include "DemoRoad.h"
 
 #include "register/fees/clsRegistrationFees.h"
@@ -131,15 +132,7 @@ TEST_F(RegistrationServices, AChangeOfAddressOfACarWithoutAPermanentAddressPrint
                   .toString(),
               "");
     // The cashier's fee writer takes its change-of-address fee today.
-    clsRegistrationFees::AccountPosting fee;
-    fee.strVehNo = QStringLiteral("KA01MB4701");
-    fee.strRcptDt = rt::formatDate(made);
-    fee.strUserName = QStringLiteral("CASHIER");
-    fee.lines.intFeeCodes[0] = 54;
-    fee.lines.dblFees[0] = 200;
-    // The cashier logged in at counters opened for the day, as the office opens them.
-    TestDatabase::openCounters(fee.strUserName);
-    const QString receipt = clsRegistrationFees().updateAccount(fee);
+    const QString receipt = payServiceFee(QStringLiteral("KA01MB4701"), 54, 200, made);
     gstrUserId.clear();
     ASSERT_FALSE(receipt.startsWith(QLatin1String("Error"))) << receipt.toStdString();
 

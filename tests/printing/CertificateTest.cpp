@@ -1,9 +1,13 @@
+#include "CounterFees.h"
 #include "PrintingFixture.h"
 #include "printing/CertificateItems.h"
 #include "printing/Certificates.h"
 #include "printing/EndorsementSlips.h"
+#include "register/clsRegistration.h"
 
 #include "platform/runtime/Dates.h"
+
+#include <QProcess>
 
 namespace {
 
@@ -418,3 +422,40 @@ TEST_F(SlipTextTest, EachServiceEndorsesWhatItChanged)
 }
 
 } // namespace
+
+// An address typed in the region's script, entered by the clerk and
+// approved by the officer as the new address of a car registered without a
+// permanent one, prints on its certificate letter for letter: the region's
+// font is embedded in the PDF, which reads back the letters.
+TEST_F(CertificateTest, AnAddressInTheRegionsScriptPrintsItsLetters)
+{
+    const QDate today = QDate::currentDate();
+    const QString receipt = payServiceFee(QStringLiteral("KA01MB4701"), 54, 200, today);
+    ASSERT_FALSE(receipt.startsWith(QLatin1String("Error"))) << receipt.toStdString();
+
+    const QString street = QStringLiteral(u"ಕನಕ ನಗರ");
+    const QString city = QStringLiteral(u"ಮಡಕರ");
+    // The new address from today; the earlier one from the registration.
+    const QDate registered = scalar("SELECT REGN_DT FROM OWNER WHERE REGN_NO = 'KA01MB4701'").toDate();
+    const QStringList address{street, "", city, "570004", rt::formatDate(today), rt::formatDate(registered),
+                              "",     ""};
+    gstrUserId = QStringLiteral("CLERK");
+    ASSERT_EQ(clsRegistration().UpdateChangeOfAddress(receipt, "KA01MB4701", address, gstrUserId,
+                                                      rt::formatDate(today), false, {}, {}, true),
+              "success");
+    gstrUserId = QStringLiteral("OFFICER");
+    ASSERT_EQ(clsRegistration().UpdateChangeOfAddress(receipt, "KA01MB4701", address, gstrUserId,
+                                                      rt::formatDate(today), true, "Y", {}, false),
+              "VerifySuccess");
+    gstrUserId = QStringLiteral("ADMIN");
+    const QString text = print("KA01MB4701", receipt, 54, "RC", "COA");
+    ASSERT_FALSE(text.isEmpty()) << messages.texts().join('|').toStdString();
+    EXPECT_TRUE(caption("lblPadd").contains(street)) << caption("lblPadd").toStdString();
+    for (const QString &typed : {street, city})
+        EXPECT_TRUE(text.contains(typed)) << typed.toStdString() << " not in " << text.toStdString();
+    QProcess fonts;
+    fonts.start(QStringLiteral("pdffonts"), {jobs().constLast().pdfPath});
+    ASSERT_TRUE(fonts.waitForFinished(30000));
+    const QString listed = QString::fromUtf8(fonts.readAllStandardOutput());
+    EXPECT_TRUE(listed.contains(QLatin1String("NotoSansKannada"))) << listed.toStdString();
+}

@@ -3,6 +3,7 @@
 #include "common/clsDBConnect.h"
 #include "printing/Certificates.h"
 #include "register/fees/PrintHeads.h"
+#include "reports/DynamicQuery.h"
 #include "statements/forms/frmPrintAccStmt.h"
 #include "users/clsCheckUser.h"
 
@@ -96,4 +97,38 @@ TEST_F(OverprintTest, NoTextOfACertificateOrStatementPrintsOverAnother)
     EXPECT_EQ(layouts, (QSet<QString>{"rptRCPrint", "rptRCPrintALP", "rptVehParticular", "rptForm24Print",
                                       "rptTmp_RCPrint", "rptDayAccStmt", "rptTotAccStmt", "rptDraftStmt"}))
         << messages.texts().join('|').toStdString();
+}
+
+// The dynamic query's reports on every vehicle of the demo office: no two
+// texts meet, every column heading and caption prints on one line within its
+// box, and
+// a page of the detail report holds more than a handful of vehicles.
+TEST_F(OverprintTest, TheDynamicQuerysReportsPrintEveryTextApart)
+{
+    DynamicQuery::Criteria all;
+    all.fromDate = QStringLiteral("01/01/1990");
+    all.toDate = made.toString(QStringLiteral("dd/MM/yyyy"));
+    const QString criteria = DynamicQuery::criteriaText(all, rt::formatDate(made));
+    DynamicQuery::DetailRows read = DynamicQuery::detailRows(all, made);
+    ASSERT_EQ(read.end, DynamicQuery::ReadEnd::Complete);
+    const int vehicles = read.rows.count();
+    ASSERT_GT(vehicles, 10);
+    const report::Report detail = DynamicQuery::fillDetail(criteria, std::move(read.rows),
+                                                           rt::formatDate(made), QStringLiteral("10:00 AM"));
+    const std::optional<report::RowSource> classes = DynamicQuery::classWiseRows(all, made);
+    ASSERT_TRUE(classes);
+    const report::Report counts = DynamicQuery::fillClassWise(criteria, *classes);
+    for (const report::Report *printout : {&detail, &counts}) {
+        EXPECT_EQ(printout->overprints().join(QLatin1Char('\n')).toStdString(), "");
+        for (const report::PrintedText &text : printout->printedTexts()) {
+            if (!text.control.startsWith(QLatin1String("lblHead")) &&
+                !text.control.endsWith(QLatin1String("Caption")))
+                continue;
+            const report::Control &heading = printout->control(text.control);
+            EXPECT_LT(text.box.height(), 1.5 * 8 * 20) << text.control.toStdString() << " wraps";
+            EXPECT_LE(text.box.right(), 720 + heading.left + heading.width)
+                << text.control.toStdString() << " runs past its column";
+        }
+    }
+    EXPECT_LE(detail.pageCount(), (vehicles + 4) / 5) << vehicles << " vehicles";
 }

@@ -456,9 +456,18 @@ QStringList readingOrder(QGroupBox *frame)
     QStringList names;
     for (int row = 0; row < grid->rowCount(); ++row)
         for (int column = 1; column < grid->columnCount(); column += 2)
-            if (QLayoutItem *item = grid->itemAtPosition(row, column); item && item->widget())
-                if (item->widget()->isVisibleTo(frame))
-                    names << item->widget()->objectName();
+            if (QLayoutItem *item = grid->itemAtPosition(row, column)) {
+                // Tick boxes that follow one another share a place.
+                QList<QWidget *> standing{item->widget()};
+                if (QLayout *shared = item->layout()) {
+                    standing.clear();
+                    for (int i = 0; i < shared->count(); ++i)
+                        standing << shared->itemAt(i)->widget();
+                }
+                for (QWidget *w : standing)
+                    if (w && w->isVisibleTo(frame))
+                        names << w->objectName();
+            }
     return names;
 }
 

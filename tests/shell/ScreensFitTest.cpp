@@ -16,8 +16,10 @@
 
 #include <QComboBox>
 #include <QDialog>
+#include <QLayout>
 #include <QLineEdit>
 #include <QScreen>
+#include <QTabWidget>
 #include <QTimer>
 
 #include <functional>
@@ -25,14 +27,26 @@
 namespace {
 
 // The main look-up of a screen: the boxes to fill and the box whose check
-// runs the look-up, with the demo office's vehicle or receipt for it.
+// runs the look-up, with the demo office's vehicle or receipt for it; then
+// the states the screen grows into, each measured again.
 struct LookUp
 {
     std::vector<std::pair<const char *, const char *>> boxes;
     const char *checked;
-    // A counter's payment list, measured again with a draft chosen in it.
-    const char *payment = nullptr;
+    std::vector<std::pair<const char *, std::function<void(QWidget *)>>> states = {};
 };
+
+// Chooses the entry of a list that starts with the text.
+std::function<void(QWidget *)> choose(const char *list, const char *text)
+{
+    return [list, text](QWidget *screen) {
+        auto *box = screen->findChild<QComboBox *>(QLatin1String(list));
+        ASSERT_TRUE(box) << list;
+        const int index = box->findText(QLatin1String(text), Qt::MatchStartsWith);
+        ASSERT_GE(index, 0) << list << ": " << text;
+        box->setCurrentIndex(index);
+    };
+}
 
 // By menu item: a screen opened in several modes looks up by each mode's key.
 const QHash<QString, LookUp> &lookUps()
@@ -41,16 +55,29 @@ const QHash<QString, LookUp> &lookUps()
         {"mnuOwnDetails", {{{"cboRcptNo", "N1001"}}, "cboRcptNo"}},
         {"mnuChgRegData", {{{"txtRegNoPrefix", "KA01HS"}, {"txtRegNo", "4301"}}, "txtRegNo"}},
         {"mnuAdvSearch", {{{"txtRegNoPrefix", "KA01HS"}, {"txtRegNo", "4301"}}, "txtRegNo"}},
-        {"mnuNewReg", {{{"txtChasisNo", "MA3DEMO4101"}}, "txtChasisNo"}},
-        {"mnuFee2", {{{"txtVehNo", "KA01MC"}, {"txtVehNONum", "2101"}}, "txtVehNONum", "cboPaymentMode"}},
+        {"mnuScrRep", {{{"txtRegNoPrefix", "KA01HS"}, {"txtRegNo", "4301"}}, "txtRegNo"}},
+        // The new-vehicle counter takes cash only: a draft chosen by code adds nothing.
+        {"mnuNewReg",
+         {{{"txtChasisNo", "MA3DEMO4101"}}, "txtChasisNo", {{"paid by draft", choose("cboMode", "D")}}}},
+        {"mnuFee2",
+         {{{"txtVehNo", "KA01MC"}, {"txtVehNONum", "2101"}},
+          "txtVehNONum",
+          {{"paid by draft", choose("cboPaymentMode", "D")},
+           {"with a transfer line", choose("cboFee1", "TRANSFER OF OWNERSHIP")}}}},
         {"mnuFeeTaxRelated",
-         {{{"txtVehNo", "KA01MC"}, {"txtVehNONum", "2101"}}, "txtVehNONum", "cboPaymentMode"}},
-        {"mnuTaxCalc", {{{"txtRegNoPrefix", "KA01TX"}, {"txtRegNo", "2002"}}, "txtRegNo", "CboDraftCash"}},
+         {{{"txtVehNo", "KA01MC"}, {"txtVehNONum", "2101"}},
+          "txtVehNONum",
+          {{"paid by draft", choose("cboPaymentMode", "D")}}}},
+        {"mnuTaxCalc",
+         {{{"txtRegNoPrefix", "KA01TX"}, {"txtRegNo", "2002"}},
+          "txtRegNo",
+          {{"paid by draft", choose("CboDraftCash", "D")}}}},
         {"mnuTaxAcess", {{{"txtRegNoPrefix", "KA01TX"}, {"txtRegNo", "2002"}}, "txtRegNo"}},
         {"mnuRcptStatus", {{{"txtRcptNo", "4701"}}, "txtRcptNo"}},
         {"mnuDisposeRcpt", {{{"txtRcptNo", "4701"}}, "txtRcptNo"}},
         {"mnuPrintNewRC", {{{"txtRegNo", "N4501"}}, "txtRegNo"}},
         {"mnuComVehFitDtl", {{{"txtRcptNo", "FT2002"}}, "txtRcptNo"}},
+        {"mnuFitBacklog", {{{"txtRegNoPrefix", "KA01"}, {"txtRegNo", "2001"}}, "txtRegNo"}},
     };
     return table;
 }
@@ -72,6 +99,50 @@ bool runLookUp(ui::Form *screen, const LookUp &lookUp)
     return found;
 }
 
+void settle()
+{
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+    QCoreApplication::processEvents();
+}
+
+// What of a shown screen the counter's monitor does not show whole: parts off
+// the monitor, or fields under a scroll bar or cut; on a screen with tabs,
+// each tab the user can open is measured in front.
+QStringList outOfReach(QWidget *screen)
+{
+    settle();
+    QStringList out = partsOffTheMonitor(screen) + partsOutOfView(screen) + listColumnsCut(screen);
+    // The offscreen monitor has no window manager: on a counter's desktop the
+    // main window's title bar (some 30 px) pushes the screens down as well,
+    // and they must still end above the 48 px kept for their own frame.
+    constexpr int kTitleBar = 30;
+    constexpr int kFrameAllowance = 48;
+    if (const int bottom = screen->frameGeometry().bottom() + kTitleBar;
+        bottom > screen->screen()->availableGeometry().bottom() - kFrameAllowance)
+        out << QStringLiteral("%1 ends at %2 below a title bar").arg(screen->objectName()).arg(bottom);
+    for (QTabWidget *tabs : screen->findChildren<QTabWidget *>()) {
+        if (!tabs->isVisibleTo(screen))
+            continue;
+        const int shown = tabs->currentIndex();
+        for (int i = 0; i < tabs->count(); ++i) {
+            if (i == shown || !tabs->isTabEnabled(i) || !tabs->isTabVisible(i))
+                continue;
+            {
+                const QSignalBlocker quiet(tabs);
+                tabs->setCurrentIndex(i);
+            }
+            settle();
+            for (const QString &part :
+                 partsOffTheMonitor(screen) + partsOutOfView(screen) + listColumnsCut(screen))
+                out << QStringLiteral("(tab \"%1\") %2").arg(tabs->tabText(i), part);
+        }
+        const QSignalBlocker quiet(tabs);
+        tabs->setCurrentIndex(shown);
+    }
+    out.removeDuplicates();
+    return out;
+}
+
 class ScreensFitTest : public ShellTest
 {
 protected:
@@ -89,7 +160,7 @@ TEST_F(ScreensFitTest, EveryScreenOfTheMenuFitsTheCounterMonitor)
 {
     ASSERT_EQ(QGuiApplication::primaryScreen()->size(), kCounterMonitor);
     frmADM_Main main;
-    main.move(QGuiApplication::primaryScreen()->geometry().center() - main.rect().center());
+    main.placeOnMonitor();
     main.show();
     ui::ScriptedMessages messages;
     QStringList opened;
@@ -108,8 +179,7 @@ TEST_F(ScreensFitTest, EveryScreenOfTheMenuFitsTheCounterMonitor)
             watcher.stop();
             QCoreApplication::processEvents();
             opened << w->objectName();
-            EXPECT_EQ(partsOffTheMonitor(w).join(", ").toStdString(), "")
-                << item.toStdString() << " on opening";
+            EXPECT_EQ(outOfReach(w).join(", ").toStdString(), "") << item.toStdString() << " on opening";
             auto *form = qobject_cast<ui::Form *>(w);
             const auto lookUp = lookUps().constFind(item);
             if (form && lookUp != lookUps().constEnd()) {
@@ -119,16 +189,15 @@ TEST_F(ScreensFitTest, EveryScreenOfTheMenuFitsTheCounterMonitor)
                 messages.clear();
                 EXPECT_TRUE(runLookUp(form, *lookUp))
                     << item.toStdString() << ": " << messages.texts().join('|').toStdString();
-                EXPECT_EQ(partsOffTheMonitor(w).join(", ").toStdString(), "")
+                EXPECT_EQ(outOfReach(w).join(", ").toStdString(), "")
                     << item.toStdString() << " after its look-up";
-                if (lookUp->payment) {
-                    auto *payment = w->findChild<QComboBox *>(QLatin1String(lookUp->payment));
-                    ASSERT_TRUE(payment && payment->count() > 1);
-                    payment->setCurrentIndex(1); // by draft
-                    QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
-                    QCoreApplication::processEvents();
-                    EXPECT_EQ(partsOffTheMonitor(w).join(", ").toStdString(), "")
-                        << item.toStdString() << " paid by draft";
+                // What the screen grows into stays within the width it has.
+                const int width = w->width();
+                for (const auto &[state, reach] : lookUp->states) {
+                    reach(w);
+                    EXPECT_EQ(outOfReach(w).join(", ").toStdString(), "")
+                        << item.toStdString() << " " << state;
+                    EXPECT_EQ(w->width(), width) << item.toStdString() << " " << state;
                 }
             }
             w->close();
@@ -155,6 +224,10 @@ TEST_F(ScreensFitTest, TheTallestScreensStayBelowTheMainWindowsMenuBar)
     startAsAdministrator(main);
     if (HasFatalFailure())
         return;
+    // The office opened for the day as it is stored: the main window's
+    // refresh, which reads the stored state every two seconds, keeps it open
+    // however long the screens take.
+    TestDatabase::openCounters(QStringLiteral("ADMIN"));
     gblnDayBegun = gblnFeeCounterOpen = gblnTaxCounterOpen = true;
     ASSERT_EQ(QGuiApplication::primaryScreen()->size(), kCounterMonitor);
     main.show();
@@ -168,7 +241,7 @@ TEST_F(ScreensFitTest, TheTallestScreensStayBelowTheMainWindowsMenuBar)
         EXPECT_GE(screen->frameGeometry().top(), barBottom)
             << screen->objectName().toStdString() << " " << when << ": at " << screen->frameGeometry().top()
             << ", the menu bar ends at " << barBottom;
-        EXPECT_EQ(partsOffTheMonitor(screen).join(", ").toStdString(), "")
+        EXPECT_EQ(outOfReach(const_cast<QWidget *>(screen)).join(", ").toStdString(), "")
             << screen->objectName().toStdString() << " " << when;
     };
     ModalWatcher watcher;
@@ -201,8 +274,7 @@ TEST_F(ScreensFitTest, TheScreensTheApprovalListOpensFitTheCounterMonitor)
         QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
         QCoreApplication::processEvents();
         measured << screen.objectName();
-        EXPECT_EQ(partsOffTheMonitor(&screen).join(", ").toStdString(), "")
-            << screen.objectName().toStdString();
+        EXPECT_EQ(outOfReach(&screen).join(", ").toStdString(), "") << screen.objectName().toStdString();
         screen.close();
     };
     gblnApprovalMode = true;

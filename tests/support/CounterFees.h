@@ -3,6 +3,9 @@
 #include "TestDatabase.h"
 #include "common/globals.h"
 #include "register/clsRegistration.h"
+#include "register/fees/clsRegistrationFees.h"
+
+#include "platform/runtime/Dates.h"
 
 // A fitness fee of 600 taken at the counter for a vehicle on 15-Jun-2024,
 // posted as the counter posts it from cashier CASH1's book (issued with the
@@ -28,4 +31,19 @@ inline QString payFitnessFee(TestDatabase &database, const QString &vehNo)
     if (!user.isEmpty())
         gstrUserId = user;
     return receipt;
+}
+
+// One service fee taken on the demo office by its cashier CASHIER at
+// counters opened for the day, as the counter posts it: the receipt number
+// (or the writer's error). The cashier stays the logged-in user.
+inline QString payServiceFee(const QString &vehNo, int purCd, double amount, const QDate &day)
+{
+    clsRegistrationFees::AccountPosting fee;
+    fee.strVehNo = vehNo;
+    fee.strRcptDt = rt::formatDate(day);
+    fee.strUserName = QStringLiteral("CASHIER");
+    fee.lines.intFeeCodes[0] = purCd;
+    fee.lines.dblFees[0] = amount;
+    TestDatabase::openCounters(fee.strUserName);
+    return clsRegistrationFees().updateAccount(fee);
 }

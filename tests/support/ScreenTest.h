@@ -1,15 +1,28 @@
 #pragma once
 
 #include <QAbstractButton>
+#include <QAbstractItemView>
 #include <QAbstractScrollArea>
+#include <QAbstractSpinBox>
 #include <QApplication>
+#include <QComboBox>
+#include <QHeaderView>
+#include <QLabel>
 #include <QLineEdit>
+#include <QPlainTextEdit>
 #include <QRect>
 #include <QScreen>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QStyle>
 #include <QStyleOptionFrame>
+#include <QTableView>
 #include <QTest>
+#include <QTreeView>
 #include <QWidget>
+
+#include <algorithm>
+#include <functional>
 
 // The monitor of a counter workstation: every screen must fit it. The test
 // programs run on an offscreen monitor of this size.
@@ -58,6 +71,113 @@ inline QStringList partsOffTheMonitor(const QWidget *screen)
             off << QStringLiteral("%1 \"%2\"").arg(button->objectName(), button->text());
     }
     return off;
+}
+
+// What of a shown screen's own content the user cannot see without
+// scrolling: a scroll area around its fields showing a scroll bar (a list
+// scrolling its own rows is no such area), and a field, a caption, a total or
+// a button that the window or a frame around it cuts. Empty when all of it
+// is in view.
+inline QStringList partsOutOfView(const QWidget *screen)
+{
+    QStringList out;
+    for (const QScrollArea *area : screen->findChildren<QScrollArea *>()) {
+        if (!area->isVisibleTo(screen) || area->window() != screen)
+            continue;
+        for (const QScrollBar *bar : {area->horizontalScrollBar(), area->verticalScrollBar()})
+            if (bar->isVisibleTo(screen) && bar->maximum() > bar->minimum())
+                out << QStringLiteral("%1 scrolls %2 by %3 px")
+                           .arg(area->objectName(), bar->orientation() == Qt::Horizontal
+                                                        ? QStringLiteral("across")
+                                                        : QStringLiteral("down"))
+                           .arg(bar->maximum() - bar->minimum());
+    }
+    const auto isField = [](const QWidget *w) {
+        if (const auto *label = qobject_cast<const QLabel *>(w))
+            return !label->text().trimmed().isEmpty();
+        return qobject_cast<const QLineEdit *>(w) || qobject_cast<const QComboBox *>(w) ||
+               qobject_cast<const QAbstractButton *>(w) || qobject_cast<const QAbstractSpinBox *>(w) ||
+               qobject_cast<const QAbstractItemView *>(w) || qobject_cast<const QPlainTextEdit *>(w);
+    };
+    // A part of a compound control (a list's edit box, a view's header) goes with its control.
+    const auto isPart = [screen](const QWidget *w) {
+        for (const QWidget *p = w->parentWidget(); p && p != screen; p = p->parentWidget())
+            if (qobject_cast<const QComboBox *>(p) || qobject_cast<const QAbstractSpinBox *>(p) ||
+                qobject_cast<const QAbstractItemView *>(p))
+                return true;
+        return false;
+    };
+    for (const QWidget *w : screen->findChildren<QWidget *>()) {
+        if (w->window() != screen || !w->isVisibleTo(screen) || !isField(w) || isPart(w))
+            continue;
+        QRect visible = w->rect();
+        for (const QWidget *c = w; c != screen && c->parentWidget(); c = c->parentWidget())
+            visible = visible.translated(c->pos()) & c->parentWidget()->rect();
+        if (visible.size() != w->size()) {
+            const auto *label = qobject_cast<const QLabel *>(w);
+            const auto *button = qobject_cast<const QAbstractButton *>(w);
+            const QString text = label ? label->text() : button ? button->text() : QString();
+            out << (text.isEmpty() ? w->objectName()
+                                   : QStringLiteral("%1 \"%2\"").arg(w->objectName(), text)) +
+                       QStringLiteral(" cut");
+        }
+    }
+    return out;
+}
+
+// The widest text of a list's column, heading and rows (a tree's rows
+// indented by their depth), as its fonts draw it.
+inline int widestTextOf(const QAbstractItemView *list, const QHeaderView *header, int column)
+{
+    const QAbstractItemModel *model = list->model();
+    const auto *tree = qobject_cast<const QTreeView *>(list);
+    int widest =
+        header->isHidden()
+            ? 0
+            : header->fontMetrics().horizontalAdvance(model->headerData(column, Qt::Horizontal).toString());
+    const std::function<void(const QModelIndex &, int)> rows = [&](const QModelIndex &parent, int depth) {
+        for (int row = 0; row < model->rowCount(parent); ++row) {
+            const QModelIndex cell = model->index(row, column, parent);
+            const int indent = tree && column == 0 ? depth * tree->indentation() : 0;
+            widest = std::max(widest, indent + list->fontMetrics().horizontalAdvance(cell.data().toString()));
+            if (tree && tree->isExpanded(model->index(row, 0, parent)))
+                rows(model->index(row, 0, parent), depth + 1);
+        }
+    };
+    rows(QModelIndex(), tree && tree->rootIsDecorated() ? 1 : 0);
+    return widest;
+}
+
+// The columns of a shown screen's lists that cut their text (heading or
+// rows) although the list has room for every column whole.
+inline QStringList listColumnsCut(const QWidget *screen)
+{
+    QStringList cut;
+    for (QAbstractItemView *list : screen->findChildren<QAbstractItemView *>()) {
+        auto *tree = qobject_cast<QTreeView *>(list);
+        auto *table = qobject_cast<QTableView *>(list);
+        QHeaderView *header = tree ? tree->header() : table ? table->horizontalHeader() : nullptr;
+        if (!header || !list->isVisibleTo(screen) || list->window() != screen || !list->model())
+            continue;
+        QStringList narrow;
+        int wanted = 0;
+        for (int column = 0; column < header->count(); ++column) {
+            if (header->isSectionHidden(column) || header->sectionSize(column) == 0)
+                continue;
+            const int widest = widestTextOf(list, header, column);
+            wanted += widest;
+            if (header->sectionSize(column) < widest)
+                narrow << QStringLiteral("%1 column %2 (\"%3\", %4 of %5 px)")
+                              .arg(list->objectName())
+                              .arg(column)
+                              .arg(list->model()->headerData(column, Qt::Horizontal).toString())
+                              .arg(header->sectionSize(column))
+                              .arg(widest);
+        }
+        if (wanted <= list->viewport()->width())
+            cut << narrow;
+    }
+    return cut;
 }
 
 // Whether a shown one-line box has room for the text whole: its text area

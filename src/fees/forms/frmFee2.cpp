@@ -29,6 +29,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QVBoxLayout>
+#include <tuple>
 
 using namespace PostregControls;
 
@@ -42,6 +43,19 @@ void fitAmountBoxes(std::initializer_list<QLineEdit *> boxes, int digits)
         box->setAlignment(Qt::AlignRight);
         ui::fitToLength(box, digits);
     }
+}
+// Lays captioned fields out two to a row, in the order given.
+void placePairs(QGridLayout *grid, QWidget *parent,
+                std::initializer_list<std::pair<const char *, QWidget *>> fields)
+{
+    int place = 0;
+    for (const auto &[caption, field] : fields) {
+        grid->addWidget(new QLabel(QLatin1String(caption), parent), place / 2, (place % 2) * 2);
+        grid->addWidget(field, place / 2, (place % 2) * 2 + 1);
+        ++place;
+    }
+    grid->setColumnStretch(1, 1);
+    grid->setColumnStretch(3, 1);
 }
 } // namespace
 
@@ -73,12 +87,18 @@ void frmFee2::buildControls()
     txtVehNONum = textBox(this, "txtVehNONum", 4, QStringLiteral("Vehicle No Series;N;N"));
     auto *Label1 = new QLabel(QStringLiteral("Enter Vehicle No:"), this);
     Label1->setObjectName(QStringLiteral("Label1"));
+    ui::fitToLength(txtVehNo);
+    ui::fitToLength(txtVehNONum);
     numberRow->addWidget(Label1);
     numberRow->addWidget(txtVehNo);
     numberRow->addWidget(txtVehNONum);
+    numberRow->addStretch();
     layout->addLayout(numberRow);
 
-    QGroupBox *Frame1 = frame(this, "Frame1", QStringLiteral("Vehicle Details"));
+    // Two particulars to a row: the fee lines below keep the screen's height.
+    auto *Frame1 = new QGroupBox(QStringLiteral("Vehicle Details"), this);
+    Frame1->setObjectName(QStringLiteral("Frame1"));
+    auto *particulars = new QGridLayout(Frame1);
     cboVhClass = listBox(Frame1, "cboVhClass", QStringLiteral("Vehicle Class;X;N"));
     txtOName = textBox(Frame1, "txtOName", 35, QStringLiteral("Owner Name;CB;N"));
     chkOthState = new QCheckBox(Frame1);
@@ -89,13 +109,19 @@ void frmFee2::buildControls()
     chkHypothecated->setObjectName(QStringLiteral("chkHypothecated"));
     txtFitnessValidity =
         textBox(Frame1, "txtFitnessValidity", 11, QStringLiteral("Fitness Validity Date;D;N;;D"));
-    addRow(Frame1, QStringLiteral("Vehicle Class:"), cboVhClass);
-    addRow(Frame1, QStringLiteral("Owner Name:"), txtOName);
-    addRow(Frame1, QStringLiteral("Other State Vehicle:"), chkOthState);
-    addRow(Frame1, QStringLiteral("Vehicle Category:"), cboCatg);
-    addRow(Frame1, QStringLiteral("Regn. Date:"), txtRegnDt);
-    addRow(Frame1, QStringLiteral("Vehicle is Hypothecated:"), chkHypothecated);
-    addRow(Frame1, QStringLiteral("Fitness Validity:"), txtFitnessValidity);
+    // The classes carry their code far to the right: the list shows the
+    // class's name and leaves the owner's name its room.
+    cboVhClass->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+    cboVhClass->setMinimumContentsLength(24);
+    ui::fitToLength(txtOName, 26);
+    placePairs(particulars, Frame1,
+               {{"Vehicle Class:", cboVhClass},
+                {"Owner Name:", txtOName},
+                {"Other State Vehicle:", chkOthState},
+                {"Vehicle Category:", cboCatg},
+                {"Regn. Date:", txtRegnDt},
+                {"Vehicle is Hypothecated:", chkHypothecated},
+                {"Fitness Validity:", txtFitnessValidity}});
     layout->addWidget(Frame1);
 
     Frame2 = new QGroupBox(QStringLiteral("Fee Details"), this);
@@ -138,10 +164,17 @@ void frmFee2::buildControls()
     txtGrTot->setReadOnly(true);
     fitAmountBoxes({txtServiceFee}, 6);
     fitAmountBoxes({txtGrTot}, 8);
-    grid->addWidget(lblSaleDt, kLines + 1, 0);
-    grid->addWidget(txtSaleDt, kLines + 1, 1, 1, 2);
-    grid->addWidget(lblEntryDt, kLines + 2, 0);
-    grid->addWidget(txtEntryDt, kLines + 2, 1, 1, 2);
+    // The dates a line asks for stand under the descriptions: shown, they
+    // leave the columns of the amounts where they are.
+    for (const auto &[row, caption, date] :
+         {std::tuple<int, QLabel *, QLineEdit *>{kLines + 1, lblSaleDt, txtSaleDt},
+          {kLines + 2, lblEntryDt, txtEntryDt}}) {
+        auto *line = new QHBoxLayout;
+        line->addWidget(caption);
+        line->addWidget(date);
+        line->addStretch();
+        grid->addLayout(line, row, 0);
+    }
     grid->addWidget(new QLabel(QStringLiteral("Service Fee:"), Frame2), kLines + 1, 4);
     grid->addWidget(txtServiceFee, kLines + 1, 5);
     grid->addWidget(new QLabel(QStringLiteral("Grand Total:"), Frame2), kLines + 2, 4);
@@ -171,18 +204,16 @@ void frmFee2::buildControls()
     for (QLineEdit *box : {txtDraftNo, txtDraftDate, txtDraftAmt})
         ui::fitToLength(box);
     ui::fitToLength(txtBranchName, 20);
-    int place = 0;
-    for (const auto &[caption, field] : {std::pair<const char *, QWidget *>{"Number", txtDraftNo},
-                                         {"Bank Name", CboBank},
-                                         {"Branch Name", txtBranchName},
-                                         {"Dated", txtDraftDate},
-                                         {"Amount", txtDraftAmt}}) {
-        instrument->addWidget(new QLabel(QLatin1String(caption), fmDrafts), place / 2, (place % 2) * 2);
-        instrument->addWidget(field, place / 2, (place % 2) * 2 + 1);
-        ++place;
-    }
-    instrument->setColumnStretch(1, 1);
-    instrument->setColumnStretch(3, 1);
+    placePairs(instrument, fmDrafts,
+               {{"Number", txtDraftNo},
+                {"Bank Name", CboBank},
+                {"Branch Name", txtBranchName},
+                {"Dated", txtDraftDate},
+                {"Amount", txtDraftAmt}});
+    // Its place is kept while cash is chosen: a draft leaves the screen's width as it is.
+    QSizePolicy keep = fmDrafts->sizePolicy();
+    keep.setRetainSizeWhenHidden(true);
+    fmDrafts->setSizePolicy(keep);
     paymentRow->addWidget(fmDrafts, 1);
     layout->addLayout(paymentRow);
     layout->addStretch();

@@ -2,6 +2,7 @@
 
 #include "platform/report/ReportError.h"
 #include "platform/runtime/Dates.h"
+#include "platform/runtime/Fonts.h"
 
 #include <QFontMetricsF>
 #include <QPagedPaintDevice>
@@ -20,8 +21,10 @@ namespace {
 QFont makeFont(const FontStyle &style)
 {
     QFont font;
-    if (!style.families.isEmpty())
-        font.setFamilies(style.families);
+    // The layout's faces first; a letter none of them has (the region's
+    // script) comes from the region's fonts, which the PDF then embeds.
+    font.setFamilies(
+        rt::withRegionFallback(style.families.isEmpty() ? QStringList{font.family()} : style.families));
     if (style.fixedPitch) {
         font.setStyleHint(QFont::TypeWriter, QFont::PreferMatch);
         font.setFixedPitch(true);

@@ -1,5 +1,6 @@
 #include "platform/ui/Form.h"
 
+#include "platform/ui/ColumnFit.h"
 #include "platform/ui/Controls.h"
 #include "platform/ui/Guard.h"
 
@@ -317,6 +318,7 @@ void Form::showEvent(QShowEvent *event)
         if (!button->isDefault())
             button->setAutoDefault(false);
     guardTextInput();
+    fitListColumns(this);
     fitOnScreen();
     QDialog::showEvent(event);
 }

@@ -4,10 +4,12 @@ namespace OwnDetLayout {
 
 // The input controls of the tabs, frame by frame in the order a clerk reads
 // an owner and a vehicle (which is also the order the Tab key follows),
-// three to a row, with the rule and the maximum length each carries from the
-// screen's design. Controls without a rule have an empty one and a label of
-// their own; a tick box ("chk") carries its caption as its label; kNewRow
-// starts the frame's next row.
+// three to a row (the vehicle's particulars four, so that the first tab
+// shows whole on a counter's monitor), with the rule and the maximum length
+// each carries from the screen's design. Controls without a rule have an
+// empty one and a label of their own; a tick box ("chk") carries its caption
+// as its label, and tick boxes that follow one another share a place;
+// kNewRow starts the frame's next row.
 const std::vector<FieldRule> &fieldRules()
 {
     static const std::vector<FieldRule> rules{
@@ -45,47 +47,36 @@ const std::vector<FieldRule> &fieldRules()
         {0, 0, "cboRegnType", "Registration Type;C;N", 0, ""},
         {0, 0, "cboVhClass", "Vehicle Class;C;N", 0, ""},
         {0, 0, "txtCatg", "", 2, "Category:"},
-        {0, 0, kNewRow, "", 0, ""},
         {0, 0, "cboCatg", "Vehicle Category;X;N", 0, ""},
         {0, 0, "cboBodyType", "Body Type;C;N", 0, ""},
         {0, 0, "cboNorms", "Vehicle Norms;X;N", 0, ""},
-        {0, 0, kNewRow, "", 0, ""},
         {0, 0, "cboManufacturer", "Manufacturer;C;N", 0, ""},
         {0, 0, "cboModel", "Maker/Model;S;N", 0, ""},
         {0, 0, "txtColor", "Color;S;N", 15, ""},
-        {0, 0, kNewRow, "", 0, ""},
         {0, 0, "txtChasisNo", "Chassis Number;XC;N", 30, ""},
         {0, 0, "txtEngNo", "Engine Number;X;N", 30, ""},
         {0, 0, "cboFuel", "Fuel;C;N", 0, ""},
-        {0, 0, kNewRow, "", 0, ""},
         {0, 0, "txtNoCyl", "No of Cylinders;N;N", 1, ""},
         {0, 0, "txtHorsePower", "Horse Power;F;Y", 10, ""},
         {0, 0, "txtCC", "Cubic Capacity;F;N", 10, ""},
-        {0, 0, kNewRow, "", 0, ""},
         {0, 0, "txtSeatCap", "Seating Capacity;N;N", 3, ""},
         {0, 0, "txtStandCap", "Standing Capacity;N;Y", 3, ""},
         {0, 0, "txtWheelbase", "Wheelbase;N;Y", 10, ""},
-        {0, 0, kNewRow, "", 0, ""},
         {0, 0, "txtUnladenWt", "Unladen Weight;N;N", 7, ""},
         {0, 0, "txtLadenWt", "RLW;N;Y", 7, ""},
         {0, 0, "txtFloor_Area", "Floor Area;F;Y", 6, ""},
-        {0, 0, kNewRow, "", 0, ""},
         {0, 0, "txtLength", "Length;N;Y", 5, ""},
         {0, 0, "txtWidth", "Width;N;Y", 5, ""},
         {0, 0, "txtHeight", "Height;N;Y", 5, ""},
-        {0, 0, kNewRow, "", 0, ""},
         {0, 0, "txtManuMonth", "Manufacturing Month;N;Y", 2, ""},
         {0, 0, "txtManufYr", "Manufacture Year;N;N", 4, ""},
         {0, 0, "cboDealer", "Dealer;C;N", 0, ""},
-        {0, 0, kNewRow, "", 0, ""},
         {0, 0, "txtSaleAmt", "Sale Amount;N;N", 8, ""},
         {0, 0, "txtPurchaseDt", "Purchase Date;D;N", 11, ""},
         {0, 0, "txtRegDt", "Registration Date;D;N", 11, ""},
-        {0, 0, kNewRow, "", 0, ""},
         {0, 0, "txtFitnessvalidity", "Fitness Validity Date;D;N", 11, ""},
         {0, 0, "cboTaxOpt", "Tax Mode;C;N", 0, ""},
         {0, 0, "cboAddlTaxOpt", "Additional Tax Mode;C;N", 0, ""},
-        {0, 0, kNewRow, "", 0, ""},
         {0, 0, "CboHypothecated", "Hypothecated (Y/N);C;N", 0, ""},
         {0, 0, "chkAC", "", 0, "AC"},
         {0, 0, "chkAudio", "", 0, "Audio"},
@@ -334,7 +325,7 @@ const std::vector<FrameInfo> &frames()
 {
     static const std::vector<FrameInfo> list{
         {2, 0, "Owner Details", -1},
-        {0, 0, "Vehicle Details", -1},
+        {0, 0, "Vehicle Details", -1, 4},
         {1, 0, "Insurance Details", -1},
         {5, 3, "Axle Details", -1},
         {6, 3, "Registered Axle Weight (kg)", 5},

@@ -27,7 +27,8 @@ struct FrameInfo
     int index; // FrameOwner index
     int tab;
     const char *caption;
-    int parent; // FrameOwner index of the frame around it, -1 for the tab page
+    int parent;    // FrameOwner index of the frame around it, -1 for the tab page
+    int pairs = 3; // label-and-box pairs to a row
 };
 
 const std::vector<FieldRule> &fieldRules();

@@ -144,6 +144,7 @@ void frmOwnDet::buildControls()
         m_pages.append(page);
     }
     // Frames in their table's order, each inside its tab page or its outer frame.
+    QHash<QWidget *, int> pairsOf;
     for (const OwnDetLayout::FrameInfo &info : OwnDetLayout::frames()) {
         QWidget *holder =
             info.parent >= 0 ? static_cast<QWidget *>(m_frames.value(info.parent)) : m_pages[info.tab];
@@ -155,30 +156,43 @@ void frmOwnDet::buildControls()
         else
             holder->layout()->addWidget(frame);
         m_frames.insert(info.index, frame);
+        pairsOf.insert(frame, info.pairs);
     }
-    // Input controls in reading order, three label-and-box pairs to a row; the
-    // Tab key follows the order they are made in.
+    // Input controls in reading order, three label-and-box pairs to a row
+    // unless the frame says otherwise; the Tab key follows the order they are
+    // made in.
     QHash<QWidget *, int> placed;
+    QHash<QWidget *, QHBoxLayout *> tickRow; // where the tick boxes just placed stand
     for (const OwnDetLayout::FieldRule &rule : OwnDetLayout::fieldRules()) {
         QWidget *holder =
             rule.frame >= 0 ? static_cast<QWidget *>(m_frames.value(rule.frame)) : m_pages[rule.tab];
         const QString name = QLatin1String(rule.name);
         auto *grid = qobject_cast<QGridLayout *>(holder->layout());
+        const int pairs = pairsOf.value(holder, 3);
         if (name.isEmpty()) {
             int &next = placed[holder];
-            next = (next + 2) / 3 * 3;
+            next = (next + pairs - 1) / pairs * pairs;
+            tickRow.remove(holder);
             continue;
         }
         if (name.startsWith(QLatin1String("chk"))) {
-            // A tick box takes a box's place, its caption beside it.
+            // A tick box takes a box's place, its caption beside it; the
+            // tick boxes that follow it stand in the same place.
             auto *check = new QCheckBox(QString::fromLatin1(rule.label), holder);
             check->setObjectName(name);
-            const int n = placed[holder]++;
-            grid->addWidget(check, n / 3, (n % 3) * 2 + 1);
+            QHBoxLayout *&ticks = tickRow[holder];
+            if (!ticks) {
+                ticks = new QHBoxLayout;
+                ticks->setContentsMargins(0, 0, 0, 0);
+                const int n = placed[holder]++;
+                grid->addLayout(ticks, n / pairs, (n % pairs) * 2 + 1);
+            }
+            ticks->addWidget(check);
             ui::lockWhileUnreachable(check, [] { return gstrScreenMode != QLatin1String("Owner Screen"); });
             m_controls.insert(name, check);
             continue;
         }
+        tickRow.remove(holder);
         QWidget *control = nullptr;
         if (name.startsWith(QLatin1String("cbo"), Qt::CaseInsensitive)) {
             auto *list = new QComboBox(holder);
@@ -205,8 +219,8 @@ void frmOwnDet::buildControls()
         ui::captionFollows(label, control);
         if (grid) {
             const int n = placed[holder]++;
-            grid->addWidget(label, n / 3, (n % 3) * 2);
-            grid->addWidget(control, n / 3, (n % 3) * 2 + 1);
+            grid->addWidget(label, n / pairs, (n % pairs) * 2);
+            grid->addWidget(control, n / pairs, (n % pairs) * 2 + 1);
         } else {
             auto *row = new QHBoxLayout;
             row->addWidget(label);
@@ -270,14 +284,12 @@ void frmOwnDet::buildControls()
 
 void frmOwnDet::buildTopFrames(QWidget *top)
 {
-    // Two lines, so that the screen stays narrower than the display: what is
-    // looked up above, the decision, the reason and the buttons below.
-    auto *lines = new QVBoxLayout(top);
-    lines->setContentsMargins(0, 0, 0, 0);
-    auto *row = new QHBoxLayout;
-    auto *below = new QHBoxLayout;
-    lines->addLayout(row);
-    lines->addLayout(below);
+    // One line above the tabs, so that the tabs have the height of the
+    // display: what is looked up, the decision, the reason and the buttons
+    // (each mode shows only some of them).
+    auto *row = new QHBoxLayout(top);
+    row->setContentsMargins(0, 0, 0, 0);
+    QHBoxLayout *below = row;
 
     FrameQuery0 = new QGroupBox(top);
     FrameQuery0->setObjectName(QStringLiteral("FrameQuery(0)"));
@@ -307,14 +319,19 @@ void frmOwnDet::buildTopFrames(QWidget *top)
     txtRegNo->setObjectName(QStringLiteral("txtRegNo"));
     txtRegNo->setMaxLength(4);
     ui::setTag(txtRegNo, QStringLiteral("Registration No Sequence;N;N"));
+    ui::fitToLength(txtRegNoPrefix);
+    ui::fitToLength(txtRegNo);
     number->addWidget(new QLabel(QStringLiteral("Registration No:"), FrameQuery1));
     number->addWidget(txtRegNoPrefix);
     number->addWidget(txtRegNo);
     row->addWidget(FrameQuery1, 1);
 
-    fmVerify = new QGroupBox(QStringLiteral("Verification"), top);
+    // Its caption stands beside the decision: a frame's title line would make
+    // the whole line taller.
+    fmVerify = new QGroupBox(top);
     fmVerify->setObjectName(QStringLiteral("fmVerify"));
     auto *verify = new QHBoxLayout(fmVerify);
+    verify->addWidget(new QLabel(QStringLiteral("Verification:"), fmVerify));
     optVerified = new QRadioButton(QStringLiteral("Approve"), fmVerify);
     optVerified->setObjectName(QStringLiteral("optVerified"));
     optNotVerified = new QRadioButton(QStringLiteral("Disapprove"), fmVerify);

@@ -3,13 +3,13 @@
 #include "common/ConnectionSettings.h"
 #include "common/Main.h"
 #include "common/OfficeSchema.h"
-#include "register/fees/PrintHeads.h"
 #include "common/PrintTexts.h"
 #include "common/clsDBConnect.h"
 #include "common/forms/MenuState.h"
 #include "common/forms/frmSettings.h"
 #include "common/globals.h"
 #include "printing/Printouts.h"
+#include "register/fees/PrintHeads.h"
 #include "shell/ShellState.h"
 #include "users/PasswordDigest.h"
 
@@ -279,6 +279,15 @@ void frmADM_Main::buildMenus()
     item(app, "mnuShutDown", "E&xit", QKeySequence(Qt::Key_F12))->setVisible(true);
 }
 
+void frmADM_Main::placeOnMonitor()
+{
+    const QScreen *screen = QGuiApplication::primaryScreen();
+    if (!screen || screen->size() == QSize(800, 600))
+        return;
+    const QRect room = screen->availableGeometry();
+    move(room.left() + (room.width() - frameGeometry().width()) / 2, room.top());
+}
+
 QAction *frmADM_Main::menuItem(const QString &name) const
 {
     return m_items.value(name.toLower());
@@ -479,8 +488,7 @@ bool frmADM_Main::load()
         ui::information(QStringLiteral("The office database cannot be read: ") + error.description());
         return false;
     }
-    if (const QScreen *screen = QGuiApplication::primaryScreen(); screen && screen->size() != QSize(800, 600))
-        move(screen->geometry().center() - rect().center());
+    placeOnMonitor();
     lblState->setText(gstrHead1 + QStringLiteral(", ") + gstrHead2 + QStringLiteral(", ") + gstrPrintDesc +
                       QStringLiteral(" [") + gstrOfficeCd + QLatin1Char(']'));
     try {

@@ -28,6 +28,10 @@ public:
     // version, timers, menu row. False when the program must end (the user
     // has been told why, where there is something to tell).
     bool load();
+    // Puts the window on its monitor: across, in the middle; down, at the
+    // top, so that the screens opened below its menu bar have the rest of
+    // the monitor's height. A monitor of 800 x 600 keeps the designed place.
+    void placeOnMonitor();
 
     // A menu control by name, ignoring case (nullptr when there is none).
     QAction *menuItem(const QString &name) const;
