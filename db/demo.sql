@@ -105,11 +105,12 @@ INSERT INTO MENU_MASTER (MENU_NAME, INTERNAL_NAME, ROLES, PARENT_MENU1, PARENT_M
 -- the officer approvals, cancellations and reopening (5) and the printouts
 -- and reports (4). No password is stored here: quorvel-initdb --demo sets
 -- them (and prints them once); until then nobody can log in.
-INSERT INTO USERS (STATE_CD, RTO_CD, USER_ID, PASSWORD, COMMENTS, DEAL_CD, OP_DT, APPROVE, CLOSE_CASH) VALUES
-    ('KA', 1, 'ADMIN', NULL, 'Demo Administrator', 'ADMIN', '2024-01-01', 'Y', 'N'),
-    ('KA', 1, 'CASHIER', NULL, 'Demo Cashier', 'ADMIN', '2024-01-01', 'N', 'N'),
-    ('KA', 1, 'CLERK', NULL, 'Demo Clerk', 'ADMIN', '2024-01-01', 'N', 'N'),
-    ('KA', 1, 'OFFICER', NULL, 'Demo Officer', 'ADMIN', '2024-01-01', 'Y', 'N');
+INSERT INTO USERS (STATE_CD, RTO_CD, USER_ID, PASSWORD, COMMENTS, DEAL_CD, OP_DT, APPROVE, CLOSE_CASH,
+                   FOLDED_ID) VALUES
+    ('KA', 1, 'ADMIN', NULL, 'Demo Administrator', 'ADMIN', '2024-01-01', 'Y', 'N', 'ADMIN'),
+    ('KA', 1, 'CASHIER', NULL, 'Demo Cashier', 'ADMIN', '2024-01-01', 'N', 'N', 'CASHIER'),
+    ('KA', 1, 'CLERK', NULL, 'Demo Clerk', 'ADMIN', '2024-01-01', 'N', 'N', 'CLERK'),
+    ('KA', 1, 'OFFICER', NULL, 'Demo Officer', 'ADMIN', '2024-01-01', 'Y', 'N', 'OFFICER');
 INSERT INTO USR_PERMISSIONS (STATE_CD, RTO_CD, USER_ID, INTERNAL_NAME, PUR_CD, DEAL_CD, OP_DT)
 SELECT 'KA', 1, U.USER_ID, M.INTERNAL_NAME,
        COALESCE((SELECT group_concat(T.PUR_CD, ',') FROM TRANSACTION_MAST T

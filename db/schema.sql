@@ -64,12 +64,15 @@ CREATE TABLE USERS (
     -- 'Y' on a user kept from before user ids were told apart without regard
     -- to letter case, whose id another user held already in another case;
     -- NULL on every other user.
-    CASE_TWIN     VARCHAR(1)
+    CASE_TWIN     VARCHAR(1),
+    -- The user id with every letter upper-cased, not only A to Z ("josé" and
+    -- "JOSÉ" fold alike), as the program folds it when it writes the user.
+    FOLDED_ID     VARCHAR(40) NOT NULL
 );
--- A user id is one user whatever its letter case. The program's UPPER folds
--- every letter, not only A to Z ("josé" and "JOSÉ" are one user), as the
--- servers' does.
-CREATE UNIQUE INDEX USERS_FOLDED_ID ON USERS (UPPER(USER_ID)) WHERE CASE_TWIN IS NULL;
+-- A user id is one user whatever its letter case. The key is on the stored
+-- folded id, computed by nothing but the program that writes it, so that any
+-- SQLite client reads, checks and repairs the index as the program does.
+CREATE UNIQUE INDEX USERS_FOLDED_ID ON USERS (FOLDED_ID) WHERE CASE_TWIN IS NULL;
 
 -- One row per menu item granted to a user; PUR_CD the purposes granted on it
 -- as decimal codes joined by "," ("19,39"), empty when none.

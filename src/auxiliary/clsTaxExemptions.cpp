@@ -76,8 +76,11 @@ void clsTax::insertTaxExemp(const QString &strRegNo, const QString &strExemFr, c
                             const QString &strExemBy, const QString &strPermNo, const QString &strPermDt,
                             const QString &strRemark, const QString &strExemOn)
 {
+    QString refusal;
     if (ClsTaxSlab().insertTaxExemp(strRegNo, strExemFr, strExemTo, strExemBy, strPermNo, strPermDt,
-                                    strRemark, gstrUserId, strExemOn) != 1)
-        throw db::DbError(
-            QStringLiteral("The exemption of %1 from %2 could not be recorded.").arg(strRegNo, strExemFr));
+                                    strRemark, gstrUserId, strExemOn, &refusal) != 1)
+        throw db::DbError(refusal.isEmpty()
+                              ? QStringLiteral("The exemption of %1 from %2 could not be recorded.")
+                                    .arg(strRegNo, strExemFr)
+                              : refusal);
 }

@@ -6,6 +6,8 @@
 #include "platform/db/DbError.h"
 #include "platform/runtime/Dates.h"
 
+#include <cmath>
+
 namespace WriterGuard {
 
 namespace {
@@ -31,7 +33,25 @@ QString caption(const QString &menuItem)
     return QLatin1Char('"') + (name.isEmpty() ? menuItem : name) + QLatin1Char('"');
 }
 
+// The item named by the screen the user works in (one thread works the screens).
+thread_local QString callingScreen;
+
 } // namespace
+
+CallingScreen::CallingScreen(const QString &menuItem) : m_previous(callingScreen)
+{
+    callingScreen = menuItem;
+}
+
+CallingScreen::~CallingScreen()
+{
+    callingScreen = m_previous;
+}
+
+QString CallingScreen::current()
+{
+    return callingScreen;
+}
 
 bool hasPurpose(const QString &purCdList, int purCd)
 {
@@ -39,8 +59,13 @@ bool hasPurpose(const QString &purCdList, int purCd)
     return framed.contains(QLatin1Char(',') + QString::number(purCd) + QLatin1Char(','));
 }
 
-QString rightRefusal(const QStringList &menuItems, int purCd)
+QString rightRefusal(const QStringList &givenItems, int purCd)
 {
+    // Of the screens that write here, the one the user works in is the one
+    // whose item counts.
+    const QString screen = CallingScreen::current();
+    const QStringList menuItems =
+        givenItems.size() > 1 && givenItems.contains(screen) ? QStringList{screen} : givenItems;
     // The captions are read only for a refusal: every save passes here.
     const auto items = [&menuItems] {
         QStringList captions;
@@ -114,6 +139,76 @@ void requireCounter(Counter counter)
 {
     if (const QString refusal = counterRefusal(counter); !refusal.isEmpty())
         throw db::DbError(refusal);
+}
+
+QString amountRefusal(double amount, const QString &what, bool mayBeNegative)
+{
+    const auto refusal = [&what](const QString &why) {
+        return QStringLiteral("%1 %2; nothing was saved.").arg(what, why);
+    };
+    if (!std::isfinite(amount))
+        return refusal(QStringLiteral("is not a number"));
+    if (amount < 0 && !mayBeNegative)
+        return refusal(QStringLiteral("(%1) is negative").arg(QString::number(amount, 'f', 2)));
+    // Paise are the smallest money: 100.005 is no amount (what is left over
+    // beyond the paisa is far above the rounding of a double's own digits).
+    const double paise = amount * 100;
+    if (std::abs(paise - std::round(paise)) > 1e-4)
+        return refusal(
+            QStringLiteral("(%1) has more than two decimals").arg(QString::number(amount, 'g', 17)));
+    return {};
+}
+
+void requireAmount(double amount, const QString &what, bool mayBeNegative)
+{
+    if (const QString refusal = amountRefusal(amount, what, mayBeNegative); !refusal.isEmpty())
+        throw db::DbError(refusal);
+}
+
+QString bookedUserRefusal(const QString &named)
+{
+    if (named.trimmed() == gstrUserId.trimmed() && !gstrUserId.trimmed().isEmpty())
+        return {};
+    return QStringLiteral("Money is booked under the logged-in user %1, not under \"%2\"; nothing was saved.")
+        .arg(gstrUserId, named);
+}
+
+void requireBookedUser(const QString &named)
+{
+    if (const QString refusal = bookedUserRefusal(named); !refusal.isEmpty())
+        throw db::DbError(refusal);
+}
+
+namespace {
+
+QDate requireDate(const QString &dateText, const QString &what)
+{
+    const auto date = rt::parseDate(dateText.trimmed());
+    if (!date)
+        throw db::DbError(
+            QStringLiteral("The %1 \"%2\" is not a date; nothing was saved.").arg(what, dateText));
+    return *date;
+}
+
+} // namespace
+
+QDate requirePastDate(const QString &dateText, const QString &what)
+{
+    const QDate date = requireDate(dateText, what);
+    if (date > Main::serverDate())
+        throw db::DbError(
+            QStringLiteral("The %1 %2 is after today; nothing was saved.").arg(what, rt::formatDate(date)));
+    return date;
+}
+
+QDate requireToday(const QString &dateText, const QString &what)
+{
+    const QDate today = Main::serverDate();
+    const QDate date = requireDate(dateText, what);
+    if (date != today)
+        throw db::DbError(QStringLiteral("The %1 %2 is not today's date %3; nothing was saved.")
+                              .arg(what, rt::formatDate(date), rt::formatDate(today)));
+    return today;
 }
 
 QString cashierRefusal(const QStringList &menuItems, Counter counter)

@@ -12,9 +12,31 @@
 // and the writer answers the refusal as it answers any failure.
 namespace WriterGuard {
 
+// The menu item of the screen the user is working in: whatever opens a
+// screen for an item (a menu command, a function key) names it for as long
+// as the screen is open, and a screen opened from it inherits the name.
+class CallingScreen
+{
+public:
+    explicit CallingScreen(const QString &menuItem);
+    ~CallingScreen();
+    CallingScreen(const CallingScreen &) = delete;
+    CallingScreen &operator=(const CallingScreen &) = delete;
+
+    // Empty when no screen is named (work not started from a screen).
+    static QString current();
+
+private:
+    QString m_previous;
+};
+
 // Whether the logged-in user (gstrUserId) is still a user of the office and
-// holds one of the menu items of the screens that write, with the purpose
-// purCd among the item's purposes when purCd > 0. The refusal names the item.
+// holds the menu item of the screen that writes, with the purpose purCd among
+// the item's purposes when purCd > 0. A writer that several screens call
+// names all their items: the item of the calling screen is checked when it is
+// one of them (so withdrawing one screen's item stops that screen's saves,
+// whatever else the user holds); otherwise any of them grants the write. The
+// refusal names the item.
 QString rightRefusal(const QStringList &menuItems, int purCd = 0);
 void requireRight(const QStringList &menuItems, int purCd = 0);
 
@@ -37,6 +59,24 @@ bool cashClosed(const QString &user, const QDate &today);
 // is not closed for the day.
 QString counterRefusal(Counter counter);
 void requireCounter(Counter counter);
+
+// Money and dates as a writer takes them, whoever the caller. Each refusal
+// names what is wrong and says that nothing was saved.
+//
+// An amount is finite, not negative (unless it may be) and carries at most
+// two decimals (paise); what names it in the refusal ("the fee of purpose 39").
+QString amountRefusal(double amount, const QString &what, bool mayBeNegative = false);
+void requireAmount(double amount, const QString &what, bool mayBeNegative = false);
+// Money is booked under the logged-in user: the user a caller names for the
+// booking must be that user.
+QString bookedUserRefusal(const QString &named);
+void requireBookedUser(const QString &named);
+// A receipt is dated the server's day: the date a caller names must be that
+// day. Answers the day.
+QDate requireToday(const QString &dateText, const QString &what);
+// A day something was already done (another office's receipt): a date, and
+// not after the server's day. Answers it.
+QDate requirePastDate(const QString &dateText, const QString &what);
 
 // Both: the right for one of the items, then the counter.
 QString cashierRefusal(const QStringList &menuItems, Counter counter);

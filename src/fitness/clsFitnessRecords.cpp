@@ -323,6 +323,12 @@ QString clsFitness::updateFitnessFee(const QString &strVehNo, const QString &str
     try {
         db::Transaction transaction(gCnn);
         WriterGuard::requireCashier({QStringLiteral("mnuFee2")}, WriterGuard::Counter::Fee);
+        WriterGuard::requireBookedUser(strUserName);
+        const QDate today = WriterGuard::requireToday(strRcptDt, QStringLiteral("receipt date"));
+        WriterGuard::requireAmount(double(intFeeAmt), QStringLiteral("The fitness fee"));
+        WriterGuard::requireAmount(double(intFine), QStringLiteral("The late fee of the fitness fee"));
+        const QVariant validUpto =
+            RegisterSql::requiredDate(strFeeValidity, QStringLiteral("validity of the fitness fee"));
         // The receipt number is taken inside this transaction, so a failed
         // write gives the number back to the book.
         const QString rcptNo = clsRegistration().getNewMloRcpt(strUserName);
@@ -346,10 +352,10 @@ QString clsFitness::updateFitnessFee(const QString &strVehNo, const QString &str
             .add(QStringLiteral("FEES"), intFeeAmt)
             .add(QStringLiteral("FINE"), intFine)
             .add(QStringLiteral("RECP_NO"), rcptNo)
-            .add(QStringLiteral("RECP_DT"), RegisterSql::dateValue(strRcptDt))
+            .add(QStringLiteral("RECP_DT"), today)
             .add(QStringLiteral("DEAL_CD"), strUserName)
             .add(QStringLiteral("FLAG"), QVariant())
-            .add(QStringLiteral("FEE_VALID_UPTO"), RegisterSql::dateValue(strFeeValidity))
+            .add(QStringLiteral("FEE_VALID_UPTO"), validUpto)
             .add(QStringLiteral("APPL_NAME"), strApplName)
             .add(QStringLiteral("CATG"), strFitCatg)
             .insertInto(QStringLiteral("FITNESS_FEE"));

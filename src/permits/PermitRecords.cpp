@@ -78,18 +78,38 @@ void correctPermit(Kind kind, const QString &vehNo, const QString &pmtNo, const 
                    ColumnValues corrected)
 {
     const QString live = liveTable(kind);
-    const QString where = QStringLiteral("P_REG_NO = ? AND PMT_NO = ?");
-    gCnn.execute(
-        QStringLiteral("INSERT INTO %1_ADMIN SELECT %1.*, ?, ?, ? FROM %1 WHERE %2").arg(live, where),
-        {ColumnValues::emptyAsNull(reason), Main::serverDate(), operatorId(), vehNo, pmtNo});
+    const QString kindName = kind == Kind::Passenger ? QStringLiteral("passenger") : QStringLiteral("goods");
+    // What the vehicle holds is read here, in the writer's transaction: a
+    // correction replaces it, and never stands beside it as a second permit
+    // in force that nobody paid for.
     static const QStringList kept = {QStringLiteral("RECT_NO"), QStringLiteral("PMT_ACTION"),
                                      QStringLiteral("PMT_STATUS"), QStringLiteral("DEAL_CODE")};
-    const db::Recordset old = gCnn.query(
-        QStringLiteral("SELECT %1 FROM %2 WHERE %3").arg(kept.join(QStringLiteral(", ")), live, where),
+    const db::Recordset held = gCnn.query(
+        QStringLiteral(
+            "SELECT %1 FROM %2 WHERE P_REG_NO = ? ORDER BY CASE WHEN PMT_NO = ? THEN 0 ELSE 1 END, "
+            "ROWID")
+            .arg(kept.join(QStringLiteral(", ")), live),
         {vehNo, pmtNo});
+    if (held.eof())
+        throw db::DbError(QStringLiteral("Vehicle %1 holds no %2 permit to correct; nothing was saved.")
+                              .arg(vehNo.trimmed(), kindName));
+    const db::Recordset other =
+        gCnn.query(QStringLiteral("SELECT P_REG_NO FROM %1 WHERE PMT_NO = ? AND P_REG_NO <> ?").arg(live),
+                   {pmtNo, vehNo});
+    if (!other.eof())
+        throw db::DbError(
+            QStringLiteral("The %1 permit %2 is held by vehicle %3; nothing was saved.")
+                .arg(kindName, pmtNo.trimmed(), other.text(QStringLiteral("P_REG_NO")).trimmed()));
+    // Every permit row of the vehicle is kept as it was, with the reason,
+    // today and the logged-in user, and gives way to the corrected one, which
+    // carries on the receipt, action, status and operator of the permit it
+    // corrects (the one of its number, else the vehicle's first).
+    gCnn.execute(
+        QStringLiteral("INSERT INTO %1_ADMIN SELECT %1.*, ?, ?, ? FROM %1 WHERE P_REG_NO = ?").arg(live),
+        {ColumnValues::emptyAsNull(reason), Main::serverDate(), operatorId(), vehNo});
     for (const QString &column : kept)
-        corrected.add(column, old.eof() ? QVariant() : ColumnValues::emptyAsNull(old.text(column)));
-    gCnn.execute(QStringLiteral("DELETE FROM %1 WHERE %2").arg(live, where), {vehNo, pmtNo});
+        corrected.add(column, ColumnValues::emptyAsNull(held.text(column)));
+    gCnn.execute(QStringLiteral("DELETE FROM %1 WHERE P_REG_NO = ?").arg(live), {vehNo});
     corrected.insertInto(live);
 }
 

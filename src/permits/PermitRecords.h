@@ -81,12 +81,13 @@ void closeOpenSurrenders(const QString &pmtNo, const QString &restoreDate, const
 // order (a permit table and its _REPLACE or _BACK copy, AUTH and AUTH_HIST).
 qint64 copyRows(const QString &from, const QString &to, const QString &where, const QVariantList &params);
 
-// An administrator's correction of one live permit: the row of that vehicle
-// and permit number is kept in the _ADMIN copy (with the reason, today and the
-// logged-in user) and deleted, and the corrected row takes its place, carrying
-// over the old row's receipt, action, status and operator (NULL without an old
-// row). The vehicle's other permits are left alone. Runs in the caller's
-// transaction. Throws db::DbError.
+// An administrator's correction of the live permit a vehicle holds (of the
+// kind given): every live row of the vehicle is kept in the _ADMIN copy (with
+// the reason, today and the logged-in user) and deleted, and the corrected
+// row takes their place, carrying over the receipt, action, status and
+// operator of the row of its number (else of the vehicle's first row).
+// Refuses a vehicle that holds no such permit, and a number another vehicle
+// holds. Runs in the caller's transaction. Throws db::DbError.
 void correctPermit(Kind kind, const QString &vehNo, const QString &pmtNo, const QString &reason,
                    ColumnValues corrected);
 

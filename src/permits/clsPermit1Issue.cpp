@@ -279,7 +279,7 @@ QString clsPermit1::writeBackPassenger(BackPassengerPermit &p) const
         row.add(QStringLiteral("PMT_NO"), pmtNo);
         gCnn.execute(QStringLiteral("DELETE FROM P_AUTH WHERE PMT_NO = ?"), {pmtNo});
         if (p.blnIsAdmin) {
-            // Only the permit corrected is replaced; the vehicle's other permits stay.
+            // The permit the vehicle holds gives way to the corrected one.
             permits::correctPermit(Kind::Passenger, p.strVehNo, pmtNo, p.strReason, row);
         } else if (!p.blnGenPmtNo) {
             // One waiting entry per vehicle: a new entry replaces the earlier one.

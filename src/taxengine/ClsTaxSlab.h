@@ -238,9 +238,11 @@ public:
 
     // --- Exemptions ---------------------------------------------------------
     // 1 saved, -1 refused (updateTaxExemp: also when no open exemption matched).
+    // A refused exemption says why in *refusal when given.
     int insertTaxExemp(const QString &strRegNo, const QString &strExemFr, const QString &strExemTo,
                        const QString &strExemBy, const QString &strPermNo, const QString &strPermDt,
-                       const QString &strRemark, const QString &strUser, const QString &strExemOn);
+                       const QString &strRemark, const QString &strUser, const QString &strExemOn,
+                       QString *refusal = nullptr);
     int updateTaxExemp(const QString &strRegNo, const QString &strExemTo, const QString &strClearPermDate,
                        const QString &strClearBy, const QString &strClearDate, const QString &strCUser);
     db::Recordset GetExemNotClrd(const QString &strRegNo);

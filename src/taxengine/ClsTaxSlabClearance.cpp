@@ -186,6 +186,8 @@ QString ClsTaxSlab::UpdateWelfareTax(const QString &strRegnNo, qint64 intWelfare
     try {
         db::Transaction transaction(gCnn);
         WriterGuard::requireCashier({QStringLiteral("mnuTaxCalc")}, WriterGuard::Counter::Tax);
+        WriterGuard::requireBookedUser(strUser);
+        WriterGuard::requireAmount(double(intWelfareAmt), QStringLiteral("The welfare amount"));
         const QDate today = Main::serverDate();
         qint64 draftCode = 0;
         if (strDraftCash == QLatin1String("Q") || strDraftCash == QLatin1String("D"))

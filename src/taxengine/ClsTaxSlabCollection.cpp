@@ -217,6 +217,21 @@ void recordOtherOffice(const tax::OtherOfficePayment &payment, const Booking &b)
     }
 }
 
+// The parts of a line are amounts a counter takes; only the earlier
+// difference may be negative (an excess set off).
+void requireLineAmounts(const tax::CollectionLine &line)
+{
+    const QString of = QStringLiteral(" of purpose %1 of %2").arg(line.purCd).arg(line.regNo);
+    WriterGuard::requireAmount(line.adjustment, QStringLiteral("The earlier difference") + of, true);
+    const std::pair<double, const char *> parts[] = {
+        {line.tax, "The tax"},         {line.exempted, "The exempted amount"},
+        {line.rebate, "The rebate"},   {line.surcharge, "The surcharge"},
+        {line.fine, "The fine"},       {line.cashAmt, "The cash"},
+        {line.excessAmt, "The excess"}};
+    for (const auto &[amount, what] : parts)
+        WriterGuard::requireAmount(amount, QLatin1String(what) + of);
+}
+
 // The cashier's receipt book gave no number.
 struct NoBook
 {
@@ -298,17 +313,32 @@ QString ClsTaxSlab::UpdateRoadTax(const QStringList &ColTaxInfo, const QString &
         db::Transaction transaction(gCnn);
         WriterGuard::requireCashier({QStringLiteral("mnuTaxCalc"), QStringLiteral("mnuTaxAcess")},
                                     WriterGuard::Counter::Tax);
+        // The collection is the logged-in cashier's, on the server's day, of
+        // amounts a counter can take.
+        WriterGuard::requireBookedUser(strUser);
+        const QDate today = WriterGuard::requireToday(strRcptDt, QStringLiteral("receipt date"));
+        for (const tax::CollectionLine &line : lines)
+            requireLineAmounts(line);
+        if (payment) {
+            WriterGuard::requireAmount(payment->amount,
+                                       QStringLiteral("The amount paid at the other office"));
+            WriterGuard::requirePastDate(payment->receiptDate,
+                                         QStringLiteral("date of Other Office Receipt No ") +
+                                             payment->receiptNo);
+        }
         claimWaiting(lines, waiting, strUser);
         QList<qint64> codes;
         if (strDraftCash == QLatin1String("Q") || strDraftCash == QLatin1String("D") ||
             strDraftCash == QLatin1String("L")) {
             for (const QString &text : colDraftInfo) {
                 const tax::DraftItem item = tax::parseDraftItem(text);
-                if (item.amount <= 0)
+                WriterGuard::requireAmount(
+                    item.amount, QStringLiteral("The amount of the instrument No-%1").arg(item.number));
+                if (item.amount == 0)
                     continue;
                 codes << clsRegistrationFees::insertDraft(item.kind, item.number, dateValue(item.dated),
-                                                          item.amount, item.bankCode, item.branch,
-                                                          dateValue(strRcptDt), strUser);
+                                                          item.amount, item.bankCode, item.branch, today,
+                                                          strUser);
             }
         }
 
@@ -319,7 +349,7 @@ QString ClsTaxSlab::UpdateRoadTax(const QStringList &ColTaxInfo, const QString &
         booking.user = strUser;
         booking.draftCash = strDraftCash;
         booking.draftList = codes.isEmpty() ? QStringLiteral("") : clsRegistrationFees::draftList(codes);
-        booking.rcptDt = dateValue(strRcptDt);
+        booking.rcptDt = today;
         QStringList receipts;
         clsRegistrationFees books;
         bool otherOfficeBooked = false;

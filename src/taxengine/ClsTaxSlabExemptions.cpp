@@ -5,6 +5,7 @@
 #include "taxengine/ClsTaxSlab.h"
 
 #include "platform/db/DbError.h"
+#include "platform/db/RegisterSql.h"
 #include "platform/runtime/Dates.h"
 
 namespace {
@@ -28,24 +29,36 @@ bool dateOrEmpty(const QString &text, QVariantList &values)
 
 int ClsTaxSlab::insertTaxExemp(const QString &strRegNo, const QString &strExemFr, const QString &strExemTo,
                                const QString &strExemBy, const QString &strPermNo, const QString &strPermDt,
-                               const QString &strRemark, const QString &strUser, const QString &strExemOn)
+                               const QString &strRemark, const QString &strUser, const QString &strExemOn,
+                               QString *refusal)
 {
-    QVariantList dates;
-    if (!dateOrEmpty(strExemFr, dates) || !dateOrEmpty(strExemTo, dates) || !dateOrEmpty(strPermDt, dates) ||
-        !dateOrEmpty(strExemOn, dates))
-        return -1;
     try {
+        // An exemption is a period: it has a first day, and a last day (when
+        // given) not before it. The tax computation leaves out its months.
+        const QVariant from =
+            RegisterSql::requiredDate(strExemFr, QStringLiteral("first day of the exemption"));
+        const QVariant to = RegisterSql::optionalDate(strExemTo, QStringLiteral("last day of the exemption"));
+        if (!to.isNull() && to.toDate() < from.toDate())
+            throw db::DbError(
+                QStringLiteral("The exemption of %1 ends on %2, before it begins on %3; nothing was "
+                               "saved.")
+                    .arg(strRegNo, rt::formatDate(to.toDate()), rt::formatDate(from.toDate())));
+        const QVariant permitted =
+            RegisterSql::optionalDate(strPermDt, QStringLiteral("date of the permission"));
+        const QVariant exemptedOn = RegisterSql::optionalDate(strExemOn, QStringLiteral("date of exemption"));
         db::Transaction transaction(gCnn);
         WriterGuard::requireRight({QStringLiteral("mnuTaxExem")});
         gCnn.execute(
             QStringLiteral("INSERT INTO TAX_EXEM (STATE_CD, RTO_CD, REGN_NO, EXEM_FR, EXEM_TO, EXEM_BY, "
                            "PERM_NO, PERM_DT, REMARK, DEAL_CD, OP_DT) "
                            "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"),
-            {gstrStateCd, gintRtoCd, strRegNo, dates[0], dates[1], strExemBy, strPermNo, dates[2], strRemark,
-             strUser, dates[3]});
+            {gstrStateCd, gintRtoCd, strRegNo, from, to, strExemBy, strPermNo, permitted, strRemark, strUser,
+             exemptedOn});
         transaction.commit();
         return 1;
-    } catch (const db::DbError &) {
+    } catch (const db::DbError &error) {
+        if (refusal)
+            *refusal = error.description();
         return -1;
     }
 }

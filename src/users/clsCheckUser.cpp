@@ -108,7 +108,7 @@ namespace {
 // The user an id typed at login names: the exact id, or the one user (case
 // twins aside) whose id the unique key folds to the same letters.
 const QString kLoginRows = QStringLiteral("SELECT USER_ID, PASSWORD FROM USERS WHERE USER_ID = ? OR "
-                                          "(UPPER(USER_ID) = UPPER(?) AND CASE_TWIN IS NULL)");
+                                          "(FOLDED_ID = ? AND CASE_TWIN IS NULL)");
 
 struct LoginRow
 {
@@ -118,7 +118,7 @@ struct LoginRow
 
 LoginRow loginRow(const QString &typed)
 {
-    db::Recordset rs = Main::openRecordset(kLoginRows, {typed, typed});
+    db::Recordset rs = Main::openRecordset(kLoginRows, {typed, clsCheckUser::foldedId(typed)});
     LoginRow row;
     for (; rs.isOpen() && !rs.eof(); rs.moveNext()) {
         const QString id = rs.text(QStringLiteral("USER_ID"));
@@ -172,13 +172,19 @@ db::Recordset clsCheckUser::checkUser(const QString &strUserName)
 
 namespace {
 
-const QString kFoldedId = QStringLiteral("SELECT USER_ID FROM USERS WHERE UPPER(USER_ID) = UPPER(?)");
+const QString kFoldedId = QStringLiteral("SELECT USER_ID FROM USERS WHERE FOLDED_ID = ?");
 
 } // namespace
 
+QString clsCheckUser::foldedId(const QString &userId)
+{
+    // Every letter, not only A to Z, as the database's UPPER of the program folds it.
+    return userId.toUpper();
+}
+
 bool clsCheckUser::userIdTaken(const QString &strUserName)
 {
-    const db::Recordset rs = Main::openRecordset(kFoldedId, {strUserName});
+    const db::Recordset rs = Main::openRecordset(kFoldedId, {foldedId(strUserName)});
     return !rs.isOpen() || !rs.eof();
 }
 
@@ -248,13 +254,13 @@ QString clsCheckUser::addAppUser(const QString &strUserName, const QString &strP
             // Checked inside the transaction: two administrators adding "clerk1"
             // and "CLERK1" at once never both succeed (the key refuses the
             // second insert as well).
-            if (!gCnn.query(kFoldedId, {strUserName}).eof())
+            if (!gCnn.query(kFoldedId, {foldedId(strUserName)}).eof())
                 return userIdTakenText();
             gCnn.execute(
                 QStringLiteral("INSERT INTO USERS (STATE_CD, RTO_CD, USER_ID, PASSWORD, COMMENTS, DEAL_CD, "
-                               "OP_DT, APPROVE) VALUES (?, ?, ?, ?, ?, ?, ?, ?)"),
+                               "OP_DT, APPROVE, FOLDED_ID) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?)"),
                 {gstrStateCd, gintRtoCd, strUserName, digest, textOrNull(strComments), strLoggedIn, today,
-                 approve});
+                 approve, foldedId(strUserName)});
         }
         gCnn.execute(QStringLiteral("DELETE FROM USR_PERMISSIONS WHERE USER_ID = ?"), {strUserName});
         // The count travels beside the text and decides how many entries are
@@ -372,6 +378,10 @@ QString clsCheckUser::changePassword(const QString &strUserName, const QString &
         return PasswordDigest::ruleRefusal();
     try {
         db::Transaction transaction(gCnn);
+        // A user changes his own password; another's only the users' administrator.
+        const bool own = !gstrUserId.isEmpty() && strUserName == gstrUserId;
+        if (!own && !WriterGuard::rightRefusal({QStringLiteral("mnuManUsers")}).isEmpty())
+            return QStringLiteral("You may change only your own password; nothing was saved.");
         requireUserRow(gCnn.execute(QStringLiteral("UPDATE USERS SET PASSWORD = ? WHERE USER_ID = ?"),
                                     {PasswordDigest::make(strNewPassword), strUserName}),
                        strUserName);

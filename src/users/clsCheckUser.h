@@ -76,6 +76,9 @@ public:
     // the stored one. A weaker stored digest is replaced on the way.
     db::Recordset authenticateUser(const QString &strUserID, const QString &strPassword);
 
+    // A user id with every letter upper-cased: the folded id stored with the
+    // user (USERS.FOLDED_ID), under which ids differing in letter case are one.
+    static QString foldedId(const QString &userId);
     // True when a user holds the id, letter case aside: "CLERK1" is taken
     // while "clerk1" is a user.
     bool userIdTaken(const QString &strUserName);

@@ -74,7 +74,7 @@ protected:
         // The demo users' passwords are made up when the office is created;
         // here each user's password is its id in small letters.
         for (const char *user : {"ADMIN", "CASHIER", "CLERK", "OFFICER"})
-            ASSERT_EQ(clsCheckUser().changePassword(QLatin1String(user), QString::fromLatin1(user).toLower()),
+            ASSERT_EQ(TestDatabase::setOwnPassword(QLatin1String(user), QString::fromLatin1(user).toLower()),
                       "success");
         gstrUserId.clear();
         gblnDayBegun = gblnFeeCounterOpen = gblnTaxCounterOpen = false;

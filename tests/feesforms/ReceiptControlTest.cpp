@@ -160,7 +160,10 @@ TEST_F(CancelTest, RefusalsLeaveTheReceiptAlone)
     yesterday.strRcptDt = "14-Jun-2024";
     yesterday.lines.intFeeCodes[0] = 39;
     yesterday.lines.dblFees[0] = 250;
-    ASSERT_EQ(fees.updateAccount(yesterday), "AB2");
+    {
+        const TestDatabase::AtCounter counter("CASH1", {"mnuFee2"}, QDate(2024, 6, 14));
+        ASSERT_EQ(fees.updateAccount(yesterday), "AB2");
+    }
     FeeUse::useFee("AB1", 50, "KA01AB0003"); // the clerk has entered the hypothecation
 
     const struct

@@ -1,5 +1,7 @@
 #include "Permit1Fixture.h"
 
+#include <functional>
+
 namespace {
 
 clsPermit1::BackPassengerPermit backlogPermit(const QString &pmtNo)
@@ -72,32 +74,93 @@ TEST_F(Permit1Test, BacklogEntriesWaitForTheCheckList)
     EXPECT_EQ(count("SELECT COUNT(*) FROM PERMIT_BACK") + count("SELECT COUNT(*) FROM GOODS_PERMIT_BACK"), 0);
 }
 
-TEST_F(Permit1Test, ACorrectionReplacesOnlyThePermitItNames)
+// An administrator's correction replaces the permit the vehicle holds, also
+// under a corrected number: the old rows are kept in the admin copy, and the
+// corrected permit carries on their receipt, action, status and operator.
+TEST_F(Permit1Test, ACorrectionReplacesThePermitTheVehicleHolds)
 {
     addPermit("SC/1", "KA01F4321");
-    addPermit("SC/2", "KA01F4321");
     database->exec("UPDATE PERMIT SET PMT_ACTION = 'NEW', PMT_STATUS = 'SUS'");
-    database->exec("INSERT INTO P_AUTH (PMT_NO, AUTH_NO) VALUES ('SC/1', 'A1'), ('SC/2', 'A2')");
-    clsPermit1::BackPassengerPermit p = backlogPermit("SC/1");
+    database->exec("INSERT INTO P_AUTH (PMT_NO, AUTH_NO) VALUES ('SC/9', 'A9')");
+    clsPermit1::BackPassengerPermit p = backlogPermit("SC/9"); // its number was entered wrongly
     p.strValTo = "31-Mar-2030";
     p.blnIsAdmin = true;
-    p.strReason = "validity entered wrongly";
+    p.strReason = "number entered wrongly";
     EXPECT_EQ(permit1.updateBackPermitPasngr(p), "commit");
-    EXPECT_EQ(count("SELECT COUNT(*) FROM PERMIT"), 2);
-    db::Recordset row = gCnn.query("SELECT * FROM PERMIT WHERE PMT_NO = 'SC/1'");
+    db::Recordset row = gCnn.query("SELECT * FROM PERMIT");
+    ASSERT_EQ(row.recordCount(), 1);
+    EXPECT_EQ(row.text("PMT_NO"), "SC/9");
     EXPECT_EQ(row.field("VAL_TO").toDate(), QDate(2030, 3, 31));
     EXPECT_EQ(row.text("RECT_NO"), "R1");
     EXPECT_EQ(row.text("PMT_ACTION"), "NEW");
     EXPECT_EQ(row.text("PMT_STATUS"), "SUS");
     EXPECT_EQ(row.text("DEAL_CODE"), "OLDCLERK");
-    EXPECT_EQ(text("SELECT VAL_TO FROM PERMIT WHERE PMT_NO = 'SC/2'"), "2029-03-31");
     db::Recordset admin = gCnn.query("SELECT * FROM PERMIT_ADMIN");
     ASSERT_EQ(admin.recordCount(), 1);
     EXPECT_EQ(admin.text("PMT_NO"), "SC/1");
-    EXPECT_EQ(admin.text("REASON"), "validity entered wrongly");
-    // The corrected permit's own authorisations are entered afresh; the others stay.
-    EXPECT_EQ(text("SELECT AUTH_NO FROM P_AUTH"), "A2");
+    EXPECT_EQ(admin.field("VAL_TO").toDate(), QDate(2029, 3, 31));
+    EXPECT_EQ(admin.text("REASON"), "number entered wrongly");
+    EXPECT_EQ(admin.text("CORRECTED_BY"), "CLERK1");
+    // The corrected permit's own authorisations are entered afresh.
+    EXPECT_EQ(count("SELECT COUNT(*) FROM P_AUTH WHERE PMT_NO = 'SC/9'"), 0);
     EXPECT_EQ(count("SELECT COUNT(*) FROM PERMIT_BACK"), 0);
+
+    // A vehicle holding two rows keeps one, with the values of the row of its number.
+    addPermit("SC/2", "KA01F5555");
+    addPermit("SC/3", "KA01F5555");
+    database->exec("UPDATE PERMIT SET RECT_NO = 'R3' WHERE PMT_NO = 'SC/3'");
+    p = backlogPermit("SC/3");
+    p.strVehNo = "KA01F5555";
+    p.blnIsAdmin = true;
+    EXPECT_EQ(permit1.updateBackPermitPasngr(p), "commit");
+    EXPECT_EQ(text("SELECT GROUP_CONCAT(PMT_NO || '=' || RECT_NO) FROM PERMIT WHERE P_REG_NO = 'KA01F5555'"),
+              "SC/3=R3");
+    EXPECT_EQ(count("SELECT COUNT(*) FROM PERMIT_ADMIN WHERE P_REG_NO = 'KA01F5555'"), 2);
+}
+
+// A correction stands in for a permit in force: a vehicle that holds none,
+// or a number another vehicle holds, is refused and nothing is written.
+TEST_F(Permit1Test, ACorrectionOfNoPermitOrOfAnotherVehiclesNumberIsRefused)
+{
+    addPermit("SC/1", "KA01F4321");
+    addPermit("SC/5", "KA01F5555");
+    addGoodsPermit("OLD/G1", "KA01T2222");
+    struct Case
+    {
+        const char *name;
+        std::function<QString()> write;
+        QString refusal;
+    };
+    const std::vector<Case> cases = {
+        {"a vehicle without a permit",
+         [this] {
+             clsPermit1::BackPassengerPermit p = backlogPermit("SC/7");
+             p.strVehNo = "KA01F9999";
+             p.blnIsAdmin = true;
+             return permit1.updateBackPermitPasngr(p);
+         },
+         "Error Vehicle KA01F9999 holds no passenger permit to correct; nothing was saved."},
+        {"another vehicle's number",
+         [this] {
+             clsPermit1::BackPassengerPermit p = backlogPermit("SC/5");
+             p.blnIsAdmin = true;
+             return permit1.updateBackPermitPasngr(p);
+         },
+         "Error The passenger permit SC/5 is held by vehicle KA01F5555; nothing was saved."},
+        {"a goods vehicle holding only a passenger permit",
+         [this] {
+             clsPermit1::BackGoodsPermit g = backlogGoods("KA01F4321", 111);
+             g.blnIsAdmin = true;
+             return permit1.updateBackGoodsPmtDetails(g);
+         },
+         "Error Vehicle KA01F4321 holds no goods permit to correct; nothing was saved."},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        const QString before = TestDatabase::everyRow();
+        EXPECT_EQ(c.write(), c.refusal);
+        EXPECT_TRUE(TestDatabase::everyRow() == before);
+    }
 }
 
 TEST_F(Permit1Test, ABacklogPermitCanTakeANewNumberAtOnce)

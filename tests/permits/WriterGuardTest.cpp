@@ -2,7 +2,6 @@
 // the counters, themselves, inside their transaction and from the database as
 // it stands: a user whose menu no longer shows the screen's item, or whose
 // counter was closed meanwhile, writes nothing and takes no number.
-#include "EveryRow.h"
 #include "Permit1Fixture.h"
 #include "taxengine/ClsTaxSlab.h"
 #include "users/clsCheckUser.h"
@@ -200,7 +199,7 @@ TEST_F(PermitWriterGuardTest, EachWriterRefusesAUserWithoutItsScreensItem)
     const auto userOf = [](size_t i) { return QStringLiteral("USER%1").arg(i); };
     for (size_t i = 0; i < cases.size(); ++i)
         grantAllBut(userOf(i), cases[i].withheld, cases[i].purCd);
-    const QString before = everyRow();
+    const QString before = TestDatabase::everyRow();
     for (size_t i = 0; i < cases.size(); ++i) {
         const Case &c = cases[i];
         SCOPED_TRACE(c.writer);
@@ -212,7 +211,7 @@ TEST_F(PermitWriterGuardTest, EachWriterRefusesAUserWithoutItsScreensItem)
             EXPECT_TRUE(refused.contains(QStringLiteral("for purpose %1").arg(c.purCd)))
                 << refused.toStdString();
         }
-        EXPECT_TRUE(everyRow() == before);
+        EXPECT_TRUE(TestDatabase::everyRow() == before);
     }
 
     // The check list answers no text: a backlog permit waiting for it stays waiting.
@@ -222,9 +221,9 @@ TEST_F(PermitWriterGuardTest, EachWriterRefusesAUserWithoutItsScreensItem)
     ASSERT_EQ(permit1.updateBackPermitPasngr(backPassenger), "commit");
     grantAllBut("CHECKER", entry, 0);
     gstrUserId = "CHECKER";
-    const QString waiting = everyRow();
+    const QString waiting = TestDatabase::everyRow();
     EXPECT_FALSE(permit1.updateChecklist({"KA01F4321"}, 1, {101}));
-    EXPECT_TRUE(everyRow() == waiting);
+    EXPECT_TRUE(TestDatabase::everyRow() == waiting);
     gstrUserId = "CLERK1";
     EXPECT_TRUE(permit1.updateChecklist({"KA01F4321"}, 1, {101}));
     EXPECT_EQ(count("SELECT COUNT(*) FROM PERMIT_BACK"), 0);
@@ -263,11 +262,11 @@ TEST_F(PermitWriterGuardTest, TheFeeWritersStopWhenACounterIsClosed)
         ASSERT_TRUE(receipt.startsWith("P")) << receipt.toStdString();
         ASSERT_EQ(permit.updtPmtFeePassenger(feeLines()), "success");
         ASSERT_EQ(c.close(), "success");
-        const QString before = everyRow();
+        const QString before = TestDatabase::everyRow();
         EXPECT_EQ(permit.updatePmtFee(feePosting()), "Error: " + c.refusal);
         EXPECT_EQ(permit1.updatePmtFee(sharedPosting()), "Error: " + c.refusal);
         EXPECT_EQ(permit.updtPmtFeePassenger(feeLines()), c.refusal);
-        EXPECT_TRUE(everyRow() == before);
+        EXPECT_TRUE(TestDatabase::everyRow() == before);
     }
     // The saves made while the counters were open, and only they: the refused ones took no number.
     EXPECT_EQ(count("SELECT CURRENT_NO FROM RCPTNO_MAST"), 43);

@@ -273,7 +273,7 @@ TEST(DemoOfficeNumbers, DemoCarsAreNumberedPastWithheldAndChoiceNumbers)
         const QString rcpt = QString("D%1").arg(i);
         addOwner(car, {{"VH_CLASS", 7}, {"RCPT_NO", rcpt}});
         insertRow("VERIFY_DTLS", {{"RCPT_NO", rcpt}, {"REGN_NO", car}, {"PUR_CD", 19}});
-        collectTax(car, "Q", "01-Apr-2024", "30-Jun-2024", 900, "CASH1", "15-Jun-2024");
+        collectTax(car, "Q", "01-Apr-2024", "30-Jun-2024", 900, "OFFICER", "15-Jun-2024");
         numbers << reg.updateOwnerDetVerify(car, rcpt, true, "", "ADMIN", "15-Jun-2024");
     }
     gstrUserId.clear();
@@ -298,7 +298,7 @@ TEST_F(AllotmentTest, ApprovalWaitsForTheRoadTax)
     EXPECT_EQ(count("SELECT COUNT(*) FROM OWNER WHERE REGN_NO = 'PROV1'"), 1);
 
     // Once the counter collects it, the approval allots the number.
-    collectTax("PROV1", "Q", "01-Apr-2024", "30-Jun-2024", 900, "CASH1", "15-Jun-2024");
+    collectTax("PROV1", "Q", "01-Apr-2024", "30-Jun-2024", 900, "OFFICER", "15-Jun-2024");
     gstrUserId = "OFFICER";
     EXPECT_EQ(reg.updateOwnerDetVerify("PROV1", "11", true, "", "OFFICER", "15-Jun-2024"),
               "VerifySuccess-KA01A 0001");

@@ -376,7 +376,7 @@ TEST_F(NewRegistrationDisposalTest, DisposingOfAnApprovedRegistrationsHypothecat
     entry.colHP = {"HT><CANARA BANK><MG ROAD><BENGALURU><560001><10-Jun-2024><" + receipt};
     gstrUserId = "CLERK";
     ASSERT_EQ(reg.updateOwnerDet(entry), "success");
-    collectTax("P0001", "Q", "01-Apr-2024", "30-Jun-2024", 900, "CASH1", "15-Jun-2024");
+    collectTax("P0001", "Q", "01-Apr-2024", "30-Jun-2024", 900, "OFFICER", "15-Jun-2024");
     gstrUserId = "OFFICER";
     ASSERT_EQ(reg.updateOwnerDetVerify("P0001", receipt, true, "", "OFFICER", "15-Jun-2024"),
               "VerifySuccess-KA01A 0001");

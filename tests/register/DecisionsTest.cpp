@@ -47,7 +47,7 @@ protected:
             "AND INTERNAL_NAME = 'mnuGrntAprov'");
         database->exec("INSERT INTO USR_PERMISSIONS (USER_ID, INTERNAL_NAME, PUR_CD) SELECT 'OFFICER2', "
                        "INTERNAL_NAME, PUR_CD FROM USR_PERMISSIONS WHERE USER_ID = 'OFFICER'");
-        database->exec("INSERT INTO USERS (USER_ID) VALUES ('OFFICER2')");
+        database->exec("INSERT INTO USERS (USER_ID, FOLDED_ID) VALUES ('OFFICER2', 'OFFICER2')");
         addOwner(kCar, {{"REGN_DT", QDate(2020, 1, 15)},
                         {"O_NAME", "RAVI"},
                         {"ADD1", "12 MG ROAD"},
@@ -67,7 +67,7 @@ public:
     };
 
     // The car's fee of one purpose, taken at the counter: its receipt.
-    static QString payFee(int purCd) { return payFees(kCar, {{purCd, 100}}); }
+    static QString payFee(int purCd) { return payFees(kCar, {{purCd, 100}}, "OFFICER"); }
     // Runs a step as the clerk at his own workstation.
     static QString asClerk(const std::function<QString()> &step)
     {
@@ -90,7 +90,7 @@ public:
         entry.strFound = "|blnFoundOwner|";
         entry.strOwnerDtl[12] = regnType;
         EXPECT_EQ(asClerk([&] { return reg.updateOwnerDet(entry); }), "success");
-        collectTax(number, "Q", "01-Apr-2024", "30-Jun-2024", 900, "CASH1", "15-Jun-2024");
+        collectTax(number, "Q", "01-Apr-2024", "30-Jun-2024", 900, "OFFICER", "15-Jun-2024");
         return {receipt, number};
     }
     // The transfer of the car to ASHA, entered by the clerk on its paid receipt.
@@ -413,7 +413,7 @@ TEST_F(DecisionsTest, TheApprovalListReadsEachCasesVehicleAndItsRoadTax)
     const QString addressRow = address + " 54 " + kCar + " RAVI 52 - - ";
     // The cab's tax was taken when it was entered; the car's is not yet.
     EXPECT_EQ(listed(), sorted({cabRow + "1", addressRow + "0"}));
-    ASSERT_FALSE(collectTax(kCar, "Q", "01-Jul-2024", "30-Sep-2024", 900, "CASH1", kToday).isEmpty());
+    ASSERT_FALSE(collectTax(kCar, "Q", "01-Jul-2024", "30-Sep-2024", 900, "OFFICER", kToday).isEmpty());
     EXPECT_EQ(listed(), sorted({cabRow + "1", addressRow + "1"}));
     // Of one receipt only, and of the purposes asked.
     EXPECT_EQ(ApprovalList::pendingCases(",0,1,2,", ",54,", address).recordCount(), 1);
@@ -429,7 +429,7 @@ TEST_F(DecisionsTest, EveryDecisionWriterChecksTheRightOfItsPurpose)
     // A provisional registration paid under a temporary number and entered.
     clsRegistrationFees::QuorvelFeePosting provisional;
     provisional.strRcptDt = kToday;
-    provisional.strUserName = "CASH1";
+    provisional.strUserName = "OFFICER";
     provisional.intFeeCodes = {15};
     provisional.dblFees = {300};
     provisional.dblCashAmt = 300;

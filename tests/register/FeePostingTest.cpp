@@ -22,9 +22,11 @@ TEST_F(FeePostingTest, CashReceiptWritesOnlyItsPaidLines)
 
 TEST_F(FeePostingTest, RenewalPeriodFitnessAndApplicantLines)
 {
-    addBook("F", 1, 1, 100, "CASH1", "2024-03-01");
+    addBook("F", 1, 1, 100, "CASH1", "2023-03-01");
     database->exec("INSERT INTO OWNER (STATE_CD, RTO_CD, REGN_NO, O_NAME, VH_CLASS, CHASI_NO) VALUES "
                    "('KA', 1, 'KA01AB1234', 'RAVI', 7, 'CH123')");
+    // The receipt is taken on 31-Aug-2023, the day its fitness fee's validity runs from.
+    const TestDatabase::AtCounter counter("CASH1", {"mnuFee2"}, QDate(2023, 8, 31));
     clsRegistrationFees::AccountPosting p;
     p.strVehNo = "KA01AB1234";
     p.strRcptDt = "31-Aug-2023";

@@ -92,6 +92,7 @@ TEST_F(FeeScheduleTest, FeePaidUptoIsTheLatestPeriodAndUsingAFeeFlagsIt)
 TEST_F(FeeScheduleTest, PrintHeadingsRoundTrip)
 {
     database->addOfficeRow();
+    TestDatabase::actAs("ADMIN", "mnuTaxSlabParm");
     EXPECT_EQ(fees.UpdateCommonParameters("set", "16777215", "255", ""), "success");
     db::Recordset set = fees.getPrintHeads("SET");
     ASSERT_FALSE(set.eof());
@@ -113,4 +114,28 @@ TEST_F(FeeScheduleTest, PrintHeadingsRoundTrip)
     EXPECT_EQ(rcp.text("HEAD1"), "Head's one ");
     EXPECT_EQ(rcp.text("HEAD3"), "three");
     EXPECT_NE(fees.UpdatePrintHeads("PER", "a", "b", "c"), "success");
+}
+
+// The Parameters screen's headings and colours are saved together or not at
+// all, by a holder of its item; the version row of the start-up needs nobody.
+TEST_F(FeeScheduleTest, TheHeadingsAndColoursAreSavedTogetherByTheParametersItem)
+{
+    database->addOfficeRow();
+    const clsRegistrationFees::CommonParameters headings{"New Dept", "New Office", "New State"};
+    const clsRegistrationFees::CommonParameters colours{"255", "65535", ""};
+    TestDatabase::actAs("ADMIN", "mnuTaxSlabParm");
+    database->exec("CREATE TRIGGER NO_COLOURS BEFORE INSERT ON PRINT_HEAD WHEN NEW.PNT_CASE = 'SET' "
+                   "BEGIN SELECT RAISE(ABORT, 'colours refused'); END");
+    const QString before = TestDatabase::everyRow();
+    EXPECT_TRUE(fees.UpdateCommonParameters(headings, colours).contains("colours refused"));
+    EXPECT_TRUE(TestDatabase::everyRow() == before);
+    database->exec("DROP TRIGGER NO_COLOURS");
+    EXPECT_EQ(fees.UpdateCommonParameters(headings, colours), "success");
+    EXPECT_EQ(fees.getPrintHeads("RCP").text("HEAD1"), "NEW DEPT");
+    EXPECT_EQ(fees.getPrintHeads("SET").text("HEAD2"), "65535");
+
+    gstrUserId.clear();
+    EXPECT_EQ(fees.UpdateCommonParameters("VER", "1.2.3", "", ""), "success");
+    EXPECT_NE(fees.UpdateCommonParameters("RCP", "Other Dept", "", ""), "success");
+    EXPECT_EQ(fees.getPrintHeads("RCP").text("HEAD1"), "NEW DEPT");
 }

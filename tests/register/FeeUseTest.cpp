@@ -6,7 +6,7 @@
 // office's vehicles, registered and served by the program's own writers.
 #include "DecisionRace.h"
 #include "DemoOfficeFixture.h"
-#include "EveryRow.h"
+#include "TestDatabase.h"
 #include "RegisterRecords.h"
 #include "fitness/clsFitness.h"
 #include "register/clsRegistration.h"
@@ -163,12 +163,12 @@ TEST_F(FeeUseTest, EveryWriterThatUsesAFeeRefusesAFeeItCannotUse)
         for (const QString &receipt : {QStringLiteral("NOSUCH01"), othersFee, usedFee}) {
             SCOPED_TRACE(receipt.toStdString());
             gstrUserId = QLatin1String(c.user);
-            const QString before = everyRow();
+            const QString before = TestDatabase::everyRow();
             const QString answer = c.write(receipt);
             EXPECT_TRUE(answer.contains(QStringLiteral("Receipt %1 holds no unused fee for ").arg(receipt)))
                 << answer.toStdString();
             EXPECT_TRUE(answer.contains(QStringLiteral(" of ") + c.vehicle)) << answer.toStdString();
-            EXPECT_TRUE(everyRow() == before);
+            EXPECT_TRUE(TestDatabase::everyRow() == before);
         }
     }
 }
@@ -272,10 +272,10 @@ TEST_F(FeeUseTest, EachEntryModeNeedsItsItemWithItsPurpose)
     for (const Case &c : cases) {
         SCOPED_TRACE(c.writer);
         gstrUserId = QStringLiteral("VISITOR");
-        const QString before = everyRow();
+        const QString before = TestDatabase::everyRow();
         const QString refused = c.write();
         EXPECT_TRUE(refused.contains(QLatin1String("You are not allowed to use"))) << refused.toStdString();
-        EXPECT_TRUE(everyRow() == before);
+        EXPECT_TRUE(TestDatabase::everyRow() == before);
         gstrUserId = QLatin1String(c.holder);
         EXPECT_EQ(c.write(), "success");
     }
@@ -285,9 +285,9 @@ TEST_F(FeeUseTest, EachEntryModeNeedsItsItemWithItsPurpose)
 
     // A mode no screen saves in is no way round the checks.
     gstrUserId = QStringLiteral("ADMIN");
-    const QString before = everyRow();
+    const QString before = TestDatabase::everyRow();
     EXPECT_TRUE(owner(kTaxi, "Owner Screen", {}).startsWith("Error"));
-    EXPECT_TRUE(everyRow() == before);
+    EXPECT_TRUE(TestDatabase::everyRow() == before);
 }
 
 // The officer opens a case, the clerk saves a correction meanwhile: the
@@ -338,14 +338,14 @@ TEST_F(FeeUseTest, ACorrectionSavedAfterTheOfficerOpenedTheCaseRefusesHisDecisio
         ASSERT_EQ(c.save(receipt, c.values("CLERK ROAD 2"), false), "success");
 
         gstrUserId = QStringLiteral("OFFICER");
-        const QString before = everyRow();
+        const QString before = TestDatabase::everyRow();
         const QString refused = c.save(receipt, shown, true);
         EXPECT_TRUE(refused.contains(QLatin1String("\"CLERK ROAD 2\" where \"CLERK ROAD\" was shown")))
             << refused.toStdString();
         EXPECT_TRUE(refused.contains(QLatin1String("open the case again"))) << refused.toStdString();
         // Values the officer typed over the entry are no entry of the clerk's either.
         EXPECT_TRUE(c.save(receipt, c.values("OFFICER ROAD"), true).startsWith("Error"));
-        EXPECT_TRUE(everyRow() == before);
+        EXPECT_TRUE(TestDatabase::everyRow() == before);
 
         const QStringList reopened =
             PendingText::split(reg.getTempAproveDtl(receipt, c.purCd).text(QStringLiteral("DESP")));

@@ -74,6 +74,7 @@ TEST_F(NewVehicleSaveTest, ProvisionalNumberFromTheClockMovesOnWhenTaken)
     rt::Clock::setFixed(QDateTime(QDate(2026, 12, 11), QTime(3, 15, 0)));
     TestDatabase::openCounters("OFFICER");
     clsRegistration::NewVehicle v = cab("", "CH1");
+    v.strRcptDt = "11-Dec-2026"; // the server's day
     EXPECT_EQ(reg.updateNewVehicle(v), "1");
     EXPECT_EQ(count("SELECT COUNT(*) FROM OWNER WHERE REGN_NO = '1B27A 7B0C'"), 1);
     // A second vehicle in the same second takes the next second's number.
@@ -84,12 +85,14 @@ TEST_F(NewVehicleSaveTest, ProvisionalNumberFromTheClockMovesOnWhenTaken)
     // Another day: begun and its counters opened before the next save.
     rt::Clock::setFixed(QDateTime(QDate(2026, 1, 1), QTime(0, 0, 5)));
     TestDatabase::openCounters("OFFICER");
+    v.strRcptDt = "01-Jan-2026";
     v.strChasiNo = "CH3";
     EXPECT_EQ(reg.updateNewVehicle(v), "3");
     EXPECT_EQ(count("SELECT COUNT(*) FROM OWNER WHERE REGN_NO = '2     78E5'"), 1);
 
     // A bought choice number wins over the inspection's number and is registered as used.
     v = cab("INSP9", "CH4");
+    v.strRcptDt = "01-Jan-2026";
     v.strFancyNo = "KA01A 0050";
     v.strApprovAuth = "RTO";
     v.strAppDt = "10-Jun-2024";
@@ -114,10 +117,13 @@ TEST_F(NewVehicleSaveTest, AFailedStepLeavesNothingBehind)
     };
     clsRegistration::NewVehicle v = cab("INSP0001", "CH77");
     // A cashier without a book: refused, even for lines whose head is not "R".
-    v.strUserName = "CASH2";
-    v.intFeeCodes = {11};
-    v.dblFees = {-999999999};
-    EXPECT_EQ(reg.updateNewVehicle(v), "Error: NoBook");
+    {
+        const TestDatabase::AtCounter counter("CASH2", {"mnuNewReg"});
+        v.strUserName = "CASH2";
+        v.intFeeCodes = {11};
+        v.dblFees = {-999999999};
+        EXPECT_EQ(reg.updateNewVehicle(v), "Error: NoBook");
+    }
     nothingWritten();
 
     // The fitness records refuse the move: the whole save is undone.

@@ -29,7 +29,7 @@ protected:
             v.intFeeCodes = {19, 60};
             v.dblFees = {600, 1000};
         }
-        issueReceiptNumber(receipt);
+        issueReceiptNumber(receipt, "OFFICER");
         ASSERT_EQ(reg.updateNewVehicle(v), receipt);
         clsRegistration::OwnerDetails entry = ownerDetails(number, "New Owner");
         entry.strRcptNo = receipt;

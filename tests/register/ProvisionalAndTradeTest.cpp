@@ -8,7 +8,7 @@ TEST_F(ProvisionalTest, AFeeWithoutANumberTakesTheNextTemporaryNumber)
 {
     clsRegistrationFees::QuorvelFeePosting p;
     p.strRcptDt = "15-Jun-2024";
-    p.strUserName = "CASH1";
+    p.strUserName = "OFFICER";
     p.intFeeCodes = {15};
     p.dblFees = {500};
     p.dblFines = {0};
@@ -107,7 +107,7 @@ TEST_F(ProvisionalTest, ATrailerIsRegisteredWithItsFeesAndFinancier)
     EXPECT_EQ(reg.updateNewTrailer(t), "Error: NoBook");
     EXPECT_EQ(count("SELECT COUNT(*) FROM SIDE_TRAILER"), 0);
 
-    t.strUserName = "CASH1";
+    t.strUserName = "OFFICER";
     EXPECT_EQ(reg.updateNewTrailer(t), "success");
     EXPECT_EQ(count("SELECT COUNT(*) FROM SIDE_TRAILER WHERE REGN_NO = 'KA01TR0001' AND UNLD_WT = 4000 AND "
                     "LD_WT = 12000 AND REGN_DT = '2024-06-15'"),
@@ -184,7 +184,7 @@ TEST_F(SmartCardTest, AdvanceChoiceNumberBooking)
     QString rcptNo;
     QString rcptDt;
     EXPECT_EQ(reg.UpdateAdvNoFee("KA01A 0100", "RTO", "10-Jun-2024", "F/1", rcptNo, rcptDt, "ANITA", 5000,
-                                 "CASH1", "15-Jun-2024"),
+                                 "OFFICER", "15-Jun-2024"),
               "success1");
     EXPECT_EQ(rcptNo, "1");
     EXPECT_EQ(rcptDt, "15-Jun-2024");
@@ -199,7 +199,7 @@ TEST_F(SmartCardTest, AdvanceChoiceNumberBooking)
     rcptNo = "M77";
     rcptDt = "01-Jun-2024";
     EXPECT_EQ(reg.UpdateAdvNoFee("KA01A 0101", "RTO", "10-Jun-2024", "", rcptNo, rcptDt, "RAVI", 5000,
-                                 "CASH1", "15-Jun-2024"),
+                                 "OFFICER", "15-Jun-2024"),
               "successM77");
     EXPECT_EQ(count("SELECT COUNT(*) FROM ACCOUNT"), 1);
     // No book: refused, nothing stored.

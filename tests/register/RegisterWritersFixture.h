@@ -17,7 +17,7 @@ inline void PrintTo(const QString &text, std::ostream *os)
 }
 
 // A transport vehicle (class 52) with its registration fee (19) and its
-// fitness fee (code 0), cashier CASH1, no road tax.
+// fitness fee (code 0), taken by the officer OFFICER, no road tax.
 inline clsRegistration::NewVehicle newCab(const QString &number, const QString &chassis)
 {
     clsRegistration::NewVehicle v;
@@ -37,7 +37,7 @@ inline clsRegistration::NewVehicle newCab(const QString &number, const QString &
     v.dblLdWt = 1600;
     v.dblUnLdWt = 1100;
     v.strHypoCd = "N";
-    v.strUserName = "CASH1";
+    v.strUserName = "OFFICER";
     v.intFeeCodes = {19, 0};
     v.dblFees = {600, 400};
     v.dblFine = {0, 0};
@@ -52,7 +52,7 @@ inline clsRegistration::NewVehicle newCab(const QString &number, const QString &
 // The register's writers on an office with a transport class (52, series "C")
 // and a non-transport class (7, series "B"), both valid today, the number
 // series KA01A / KA01MB from 1, the account heads of the fee lines used, and a
-// receipt book of cashier CASH1 running from 1; officer OFFICER logged in at
+// receipt book of the officer OFFICER running from 1; OFFICER logged in at
 // counters open for the day, holding the fee and entry items and the approval
 // rights of new, provisional and backlog registrations.
 // The services the register calls upward are wired for the whole test
@@ -74,7 +74,7 @@ protected:
                        "(11, 'F'), (15, 'R')");
         database->exec(
             "INSERT INTO RCPTNO_MAST (STATE_CD, RTO_CD, PREFIX, NUMBER_NO, CURRENT_NO, U_NO, USER_ID, "
-            "ISSUE_DT) VALUES ('KA', 1, NULL, 1, 1, 100, 'CASH1', '2024-04-01')");
+            "ISSUE_DT) VALUES ('KA', 1, NULL, 1, 1, 100, 'OFFICER', '2024-04-01')");
         // The officer takes the fees and enters the data of these tests too,
         // at counters opened for the day.
         TestDatabase::openCounters(QStringLiteral("OFFICER"),
@@ -133,7 +133,7 @@ protected:
     }
 
     // A transport vehicle (class 52) with its registration fee (19) and its
-    // fitness fee (code 0), cashier CASH1, no road tax.
+    // fitness fee (code 0), taken by the officer, no road tax.
     static clsRegistration::NewVehicle cab(const QString &number, const QString &chassis)
     {
         return newCab(number, chassis);
@@ -160,7 +160,7 @@ protected:
                               {"FLAG", 1}});
         // Its road tax collected at the tax counter, as the approval needs.
         if (taxPaid)
-            collectTax(number, "Q", "01-Apr-2024", "30-Jun-2024", 1000, "CASH1", "15-Jun-2024");
+            collectTax(number, "Q", "01-Apr-2024", "30-Jun-2024", 1000, "OFFICER", "15-Jun-2024");
     }
 
     clsRegistration reg;

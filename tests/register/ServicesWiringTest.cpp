@@ -37,7 +37,7 @@ TEST_F(ServicesWiringTest, AWriterNeedingAMissingServiceRefusesAndWritesNothing)
     clsRegistrationFees::AccountPosting spare;
     spare.strVehNo = QStringLiteral("PROV1");
     spare.strRcptDt = QStringLiteral("15-Jun-2024");
-    spare.strUserName = QStringLiteral("CASH1");
+    spare.strUserName = QStringLiteral("OFFICER");
     spare.lines.intFeeCodes[0] = 39;
     spare.lines.dblFees[0] = 300;
     const QString unused = clsRegistrationFees().updateAccount(spare);

@@ -1224,6 +1224,26 @@ TEST_F(RoadTaxScreenTest, AnotherOfficesPaymentWithoutItsAmountIsRefusedNotTaken
 
 // ---- Exemption and its clearance -------------------------------------------
 
+// The writer's refusal reaches the operator with its reason.
+TEST_F(RoadTaxScreenTest, AnExemptionTheWriterRefusesSaysWhy)
+{
+    vehicle("KA09TX2002", 101, "Q", QDate(2023, 12, 31));
+    // The cashier does not hold the exemption's item.
+    frmRdTaxExemption screen;
+    ASSERT_TRUE(showActive(&screen));
+    screen.txtRegNoPrefix->setText("KA09TX");
+    screen.txtRegNo->setText("2002");
+    ASSERT_TRUE(screen.validateControl(screen.txtRegNo));
+    screen.txtDateFm->setText("01-Jun-2024");
+    screen.txtAutho->setText("COMMISSIONER");
+    screen.txtPerDate->setText("10-Jun-2024");
+    screen.cmdSave->click();
+    EXPECT_EQ(messages.lastText(),
+              "Some error occured in saving.\nYou are not allowed to use \"Tax - Tax Exemption\"; "
+              "nothing was saved.");
+    EXPECT_EQ(value("SELECT COUNT(*) FROM TAX_EXEM").toInt(), 0);
+}
+
 TEST_F(RoadTaxScreenTest, AnExemptionIsEnteredAndCleared)
 {
     vehicle("KA09TX2002", 101, "Q", QDate(2023, 12, 31));

@@ -1,4 +1,6 @@
 #include "ShellFixture.h"
+#include "common/WriterGuard.h"
+#include "common/forms/MenuState.h"
 #include "shell/forms/frmADM_Main.h"
 
 #include "platform/db/DbError.h"
@@ -27,6 +29,15 @@ QString modes()
         .join('|');
 }
 const QString kModesAtStart = "||||0|||";
+
+// Cashier CASH1 at the fee counter, open for the day, with a receipt book.
+void atTheFeeCounter()
+{
+    gstrUserId = "CASH1";
+    gblnDayBegun = gblnFeeCounterOpen = true;
+    gCnn.execute("INSERT INTO RCPTNO_MAST (PREFIX, NUMBER_NO, CURRENT_NO, U_NO, USER_ID, ISSUE_DT) "
+                 "VALUES ('A', 1, 1, 100, '-All-', '2024-06-01')");
+}
 
 class ThrowingScreen : public QDialog
 {
@@ -86,10 +97,7 @@ TEST_F(ShellTest, AScreenThatCannotBeBuiltIsReportedOnceAndTheProgramGoesOn)
 
 TEST_F(ShellTest, ModesSetForOneScreenNeverReachAnother)
 {
-    gstrUserId = "CASH1";
-    gblnDayBegun = gblnFeeCounterOpen = true;
-    exec("INSERT INTO RCPTNO_MAST (PREFIX, NUMBER_NO, CURRENT_NO, U_NO, USER_ID, ISSUE_DT) "
-         "VALUES ('A', 1, 1, 100, '-All-', '2024-06-01')");
+    atTheFeeCounter();
     frmADM_Main main;
     QStringList seen;
     for (const char *screen : {"frmFitCommercial", "frmFee2", "frmREGN_Search", "frmTR_ReceiptStatus"})
@@ -127,4 +135,27 @@ TEST_F(ShellTest, ModesSetForOneScreenNeverReachAnother)
     EXPECT_EQ(messages.texts(), QStringList{"Day Begin Process Not Started."});
     EXPECT_EQ(gstrFeeMode, "T");
     gstrFeeMode.clear();
+}
+
+// A screen opened for a menu item names that item to the writers it calls,
+// for as long as it is open, whichever path opened it: the menu, or a
+// function key from within another screen (which is named again once it is
+// back in front).
+TEST_F(ShellTest, AScreenNamesTheItemItWasOpenedForToItsWriters)
+{
+    atTheFeeCounter();
+    frmADM_Main main;
+    QStringList seen;
+    main.connectScreen("frmFee2", [&seen](const QString &) {
+        seen.append(WriterGuard::CallingScreen::current());
+        if (seen.size() == 1) {
+            MenuState::openScreen("frmFee2"); // F4
+            seen.append(WriterGuard::CallingScreen::current());
+        }
+    });
+    ui::ScriptedMessages messages;
+    main.runCommand("mnuFeeTaxRelated");
+    EXPECT_TRUE(messages.shown().isEmpty());
+    EXPECT_EQ(seen, (QStringList{"mnuFeeTaxRelated", "mnuFee2", "mnuFeeTaxRelated"}));
+    EXPECT_EQ(WriterGuard::CallingScreen::current(), "");
 }

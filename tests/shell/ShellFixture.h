@@ -65,7 +65,7 @@ protected:
     // the administrator logged in through the login form.
     void startAsAdministrator(frmADM_Main &main)
     {
-        ASSERT_EQ(clsCheckUser().changePassword("ADMIN", "Admin-Pass1"), "success");
+        ASSERT_EQ(TestDatabase::setOwnPassword("ADMIN", "Admin-Pass1"), "success");
         Main::saveConnectionSettings({database->connectionString(), 4, {}, {}});
         ASSERT_TRUE(main.load());
         main.tmLogin->stop();

@@ -277,7 +277,7 @@ TEST_F(ShellTest, ChangeOfPasswordTakesEveryCharacterMaskedFromTheFirstKey)
     addUser("CLERK", "mnuFitCancel");
     const QString oldPassword = "old pw;#'-=@";
     const QString newPassword = "new pw;#'-=@";
-    ASSERT_EQ(clsCheckUser().changePassword("CLERK", oldPassword), "success");
+    ASSERT_EQ(TestDatabase::setOwnPassword("CLERK", oldPassword), "success");
     frmADM_Main main;
     ASSERT_TRUE(logIn(main, "CLERK", oldPassword));
     ui::ScriptedMessages messages;
@@ -539,7 +539,7 @@ TEST_F(ShellTest, MenuCommandsSetModesAndMessages)
 // administrator, begin the day, open the counters, reach every built screen.
 TEST_F(ShellTest, AdministratorBeginsTheDayAndReachesEveryBuiltScreen)
 {
-    ASSERT_EQ(clsCheckUser().changePassword("ADMIN", "Admin-Pass1"), "success");
+    ASSERT_EQ(TestDatabase::setOwnPassword("ADMIN", "Admin-Pass1"), "success");
     Main::saveConnectionSettings({database->connectionString(), 4, {}, {}});
     ui::ScriptedMessages messages;
     frmADM_Main main;

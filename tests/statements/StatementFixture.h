@@ -8,6 +8,7 @@
 #include "taxengine/TaxLedgerRecords.h"
 
 #include "platform/report/Output.h"
+#include "platform/runtime/Dates.h"
 #include "platform/ui/MessageBox.h"
 
 #include <QTemporaryDir>
@@ -53,8 +54,8 @@ protected:
         exec("UPDATE OWNER SET O_NAME = 'ASHA RAO' WHERE REGN_NO = 'KA01A1'");
         exec("INSERT INTO TAX_OWNER (REGN_NO, O_NAME, CHASI_NO, VH_CLASS) VALUES ('KA02B2', 'B KUMAR', "
              "'CH2', 7)");
-        exec("INSERT INTO USERS (USER_ID, COMMENTS, CLOSE_CASH) VALUES ('CASHIER', 'Rama', 'N'), "
-             "('OTHER', 'Sita', 'Y')");
+        exec("INSERT INTO USERS (USER_ID, COMMENTS, CLOSE_CASH, FOLDED_ID) VALUES ('CASHIER', 'Rama', 'N', "
+             "'CASHIER'), ('OTHER', 'Sita', 'Y', 'OTHER')");
         exec("INSERT INTO BANK (BNK_CD, BNK_DSCP) VALUES ('SBI', 'STATE BANK OF INDIA')");
         exec("INSERT INTO RCPTNO_MAST (STATE_CD, RTO_CD, PREFIX, NUMBER_NO, CURRENT_NO, U_NO, USER_ID, "
              "ISSUE_DT) VALUES ('KA', 1, 'R', 1, 1, 100, 'CASHIER', '2024-03-01'), "
@@ -117,6 +118,8 @@ protected:
             posting.strDraftDtls = {QString::number(total),    instrumentNo,
                                     QStringLiteral("SBI"),     QStringLiteral("10-Jun-2024"),
                                     QStringLiteral("MG ROAD"), instrumentKind};
+        // Taken at that cashier's counter on that day.
+        const TestDatabase::AtCounter counter(cashier, {QStringLiteral("mnuFee2")}, *rt::parseDate(day));
         const QString receipt = clsRegistrationFees().updateAccount(posting);
         EXPECT_FALSE(receipt.startsWith(QLatin1String("Error"))) << receipt.toStdString();
         return receipt;

@@ -12,6 +12,8 @@
 #include "taxengine/ClsTaxSlab.h"
 #include "taxengine/TaxLedgerRecords.h"
 
+#include "platform/runtime/Dates.h"
+
 #include <QList>
 #include <QPair>
 #include <QRegularExpression>
@@ -35,11 +37,9 @@ inline QString payFees(const QString &vehNo, const QList<QPair<int, double>> &li
         posting.lines.dblFees[std::size_t(i)] = lines[i].second;
         posting.dblCashAmt += lines[i].second;
     }
-    const QString user = gstrUserId;
-    TestDatabase::openCounters(cashier, {QStringLiteral("mnuFee2")});
+    // The test's own user is logged in again afterwards.
+    const TestDatabase::AtCounter counter(cashier, {QStringLiteral("mnuFee2")}, *rt::parseDate(date));
     const QString receipt = clsRegistrationFees().updateAccount(posting);
-    if (!user.isEmpty())
-        gstrUserId = user; // the test's own user is logged in again
     EXPECT_FALSE(receipt.startsWith(QLatin1String("Error"))) << receipt.toStdString();
     return receipt;
 }
@@ -82,13 +82,10 @@ inline QString collectTax(const QString &vehNo, const QString &mode, const QStri
     line.uptoDate = upto;
     line.tax = amount;
     line.cashAmt = tax::lineTotal(line);
-    QString receiptDate = date;
-    const QString user = gstrUserId;
-    TestDatabase::openCounters(cashier, {QStringLiteral("mnuTaxCalc")});
-    const QString answer = ClsTaxSlab().UpdateRoadTax({tax::formatCollectionLine(line)}, receiptDate, cashier,
+    // The test's own user is logged in again afterwards.
+    const TestDatabase::AtCounter counter(cashier, {QStringLiteral("mnuTaxCalc")}, *rt::parseDate(date));
+    const QString answer = ClsTaxSlab().UpdateRoadTax({tax::formatCollectionLine(line)}, date, cashier,
                                                       QStringLiteral("C"), {}, QString());
-    if (!user.isEmpty())
-        gstrUserId = user; // the test's own user is logged in again
     const QStringList receipts =
         answer.startsWith(QLatin1String("Error")) ? QStringList() : tax::parseReceiptList(answer);
     EXPECT_EQ(receipts.size(), 1) << answer.toStdString();

@@ -3,6 +3,7 @@
 #include "TestDatabase.h"
 #include "common/globals.h"
 #include "register/fees/clsRegistrationFees.h"
+#include "taxengine/TaxLedgerRecords.h"
 
 // An office database with the office codes loaded, for the fee-record tests,
 // opened for the day with cashier CASH1 at its counter.
@@ -45,7 +46,9 @@ protected:
         return posting;
     }
 
-    // A cash posting of the given purposes and fees for a vehicle.
+    // A cash posting of the given purposes and fees for a vehicle, by the
+    // logged-in cashier as his counter stands, or by another cashier at his
+    // own counter (the logged-in user is the same afterwards).
     QString post(const QString &vehNo, const QList<QPair<int, double>> &lines, const QString &user = "CASH1")
     {
         clsRegistrationFees::AccountPosting posting = cashPosting(vehNo, user);
@@ -53,7 +56,24 @@ protected:
             posting.lines.intFeeCodes[i] = lines[i].first;
             posting.lines.dblFees[i] = lines[i].second;
         }
+        if (user == gstrUserId)
+            return fees.updateAccount(posting);
+        const TestDatabase::AtCounter counter(user, {QStringLiteral("mnuFee2")});
         return fees.updateAccount(posting);
+    }
+
+    // A road-tax (or other purpose) line of a quarter, as the tax counter hands it over.
+    static tax::CollectionLine taxLine(const QString &regNo, double tax, int purCd = 58,
+                                       const QString &mode = "Q")
+    {
+        tax::CollectionLine line;
+        line.regNo = regNo;
+        line.purCd = purCd;
+        line.taxMode = mode;
+        line.fromDate = "01-Apr-2024";
+        line.uptoDate = "30-Jun-2024";
+        line.tax = tax;
+        return line;
     }
 
     clsRegistrationFees fees;

@@ -112,6 +112,35 @@ QVariant TestDatabase::scalar(const QString &sql, const QVariantList &params)
     return rs.field(0).value();
 }
 
+QString TestDatabase::setOwnPassword(const QString &user, const QString &password)
+{
+    const QString atDesk = gstrUserId;
+    gstrUserId = user;
+    const QString answer = clsCheckUser().changePassword(user, password);
+    gstrUserId = atDesk;
+    return answer;
+}
+
+QString TestDatabase::everyRow()
+{
+    QString all;
+    for (db::Recordset tables =
+             gCnn.query(QStringLiteral("SELECT name FROM sqlite_master WHERE type = 'table' "
+                                       "ORDER BY name"));
+         !tables.eof(); tables.moveNext()) {
+        const QString table = tables.text(QStringLiteral("name"));
+        all += table + QLatin1Char('\n');
+        for (db::Recordset rows =
+                 gCnn.query(QStringLiteral("SELECT * FROM \"%1\" ORDER BY ROWID").arg(table));
+             !rows.eof(); rows.moveNext()) {
+            for (int i = 0; i < rows.fieldCount(); ++i)
+                all += rows.field(i).toString() + QLatin1Char('|');
+            all += QLatin1Char('\n');
+        }
+    }
+    return all;
+}
+
 void TestDatabase::addOfficeRow(const QString &state, const QVariant &rto)
 {
     exec(QStringLiteral("INSERT INTO PRINT_HEAD (STATE_CD, RTO_CD, PNT_CASE, HEAD1, HEAD2, PRINT_DESC) "
@@ -122,9 +151,9 @@ void TestDatabase::addOfficeRow(const QString &state, const QVariant &rto)
 void TestDatabase::grant(const QString &user, const QString &menuItem, const QVariant &purposes)
 {
     gCnn.execute(
-        QStringLiteral("INSERT INTO USERS (USER_ID, COMMENTS) SELECT ?, 'Test user' WHERE NOT EXISTS "
-                       "(SELECT 1 FROM USERS WHERE USER_ID = ?)"),
-        {user, user});
+        QStringLiteral("INSERT INTO USERS (USER_ID, COMMENTS, FOLDED_ID) SELECT ?, 'Test user', ? WHERE NOT "
+                       "EXISTS (SELECT 1 FROM USERS WHERE USER_ID = ?)"),
+        {user, user.toUpper(), user});
     gCnn.execute(QStringLiteral("INSERT INTO USR_PERMISSIONS (USER_ID, INTERNAL_NAME, PUR_CD) SELECT ?, ?, ? "
                                 "WHERE NOT EXISTS (SELECT 1 FROM USR_PERMISSIONS WHERE USER_ID = ? AND "
                                 "INTERNAL_NAME = ?)"),
@@ -160,6 +189,40 @@ void TestDatabase::openCounters(const QString &cashier, const QStringList &menuI
     if (const QString answer = clsCheckUser().UpdateCashClose(cashier, today, QStringLiteral("N"), {}, {});
         answer != QLatin1String("success"))
         throw std::runtime_error(answer.toStdString());
+}
+
+TestDatabase::AtCounter::AtCounter(const QString &cashier, const QStringList &menuItems, const QDate &day)
+    : m_user(gstrUserId), m_now(rt::Clock::now()), m_cashier(cashier)
+{
+    for (const qint64 code : {6666, 8888, 7777})
+        m_parameters.append(
+            {code, gCnn.query(QStringLiteral("SELECT AMT_TYPE FROM TAX_PARAMETER WHERE PARAM_CD = ?"), {code})
+                       .text(QStringLiteral("AMT_TYPE"))});
+    const db::Recordset cash = gCnn.query(
+        QStringLiteral("SELECT CLOSE_CASH, CLOSE_CASH_DT FROM USERS WHERE USER_ID = ?"), {cashier});
+    if (!cash.eof()) {
+        m_closeCash = cash.text(QStringLiteral("CLOSE_CASH"));
+        m_closeCashDay = cash.field(QStringLiteral("CLOSE_CASH_DT")).toDate();
+    }
+    if (day.isValid())
+        rt::Clock::setFixed(QDateTime(day, m_now.time()));
+    openCounters(cashier, menuItems);
+}
+
+TestDatabase::AtCounter::~AtCounter()
+{
+    rt::Clock::setFixed(m_now);
+    if (!m_closeCash.isEmpty()) {
+        // The cashier leaves his cash counter as he found it.
+        gstrUserId = m_cashier;
+        clsCheckUser().UpdateCashClose(m_cashier,
+                                       m_closeCashDay.isValid() ? rt::formatDate(m_closeCashDay) : QString(),
+                                       m_closeCash, {}, {});
+    }
+    actAs(QStringLiteral("ADMIN"), QStringLiteral("mnuDayBegin"));
+    for (const auto &[code, value] : std::as_const(m_parameters))
+        ClsTaxSlab().UpdateTaxParameter(code, value, 0);
+    gstrUserId = m_user;
 }
 
 void DatabaseTest::SetUp()

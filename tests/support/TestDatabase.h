@@ -1,6 +1,8 @@
 #pragma once
 
 #include <QDateTime>
+#include <QList>
+#include <QPair>
 #include <QString>
 #include <QStringList>
 #include <QTemporaryDir>
@@ -28,6 +30,11 @@ public:
     // The first column of the first row of a query.
     QVariant scalar(const QString &sql, const QVariantList &params = {});
 
+    // Every row of every table of the shared connection, as one text: a
+    // refusal compares it before and after, so that nothing at all is seen
+    // written.
+    static QString everyRow();
+
     // The office row every office database has: state 'KA', RTO 1.
     void addOfficeRow(const QString &state = QStringLiteral("KA"), const QVariant &rto = 1);
 
@@ -40,6 +47,11 @@ public:
     // The user is a user of the office (a row of USERS) from then on.
     static void actAs(const QString &user, const QString &menuItem);
 
+    // A user's password set as he sets his own (through the change of
+    // password writer); the logged-in user is the same afterwards. Answers
+    // the writer's answer.
+    static QString setOwnPassword(const QString &user, const QString &password);
+
     // The user logged in holding every item of the tax masters and orders
     // (slabs, parameters, penalties, exemptions, clearances, corrections).
     static void actAsTaxOfficer(const QString &user);
@@ -50,6 +62,29 @@ public:
     // of the day opens it. The cashier is then the logged-in user, holding the
     // items given.
     static void openCounters(const QString &cashier, const QStringList &menuItems = {});
+
+    // A cashier taking money at his counter on a day (today when none is
+    // given), as the writers require: the clock stands on that day, the day
+    // is begun and both counters are opened (openCounters), the cashier is
+    // logged in holding the items. Once it ends, the clock, the day's and
+    // counters' parameters, the cashier's cash counter and the logged-in user
+    // are as they were.
+    class AtCounter
+    {
+    public:
+        AtCounter(const QString &cashier, const QStringList &menuItems, const QDate &day = {});
+        ~AtCounter();
+        AtCounter(const AtCounter &) = delete;
+        AtCounter &operator=(const AtCounter &) = delete;
+
+    private:
+        QString m_user;
+        QDateTime m_now;
+        QList<QPair<qint64, QString>> m_parameters;
+        QString m_cashier;
+        QString m_closeCash; // the cashier's cash counter as it was: its flag and day
+        QDate m_closeCashDay;
+    };
 
 private:
     QTemporaryDir m_dir;

@@ -42,13 +42,13 @@ protected:
         return tax::formatDraftItem({kind, number, "10-Jun-2024", amount, "SBI", "MAIN"});
     }
 
-    // Saves a collection dated the test's day.
+    // Saves a collection dated the test's day, at that cashier's counter.
     QString save(const QStringList &lines, const QString &payment = "C", const QStringList &drafts = {},
                  const QString &otherOffice = {}, const QString &user = "CASH1",
                  const QStringList &waiting = {})
     {
-        QString day = "15-Jun-2024";
-        return slab.UpdateRoadTax(lines, day, user, payment, drafts, otherOffice, waiting);
+        const TestDatabase::AtCounter counter(user, {"mnuTaxCalc"});
+        return slab.UpdateRoadTax(lines, "15-Jun-2024", user, payment, drafts, otherOffice, waiting);
     }
 
     // An authority's order fixing a vehicle's open balance of a period, or its excess.

@@ -112,6 +112,37 @@ TEST_F(LedgerTest, PermitDetailsAreTheVehiclesPassengerPermits)
     EXPECT_TRUE(slab.GetPermitDetails("KA01B9").eof());
 }
 
+// An exemption is a period with a first day and a last day not before it; a
+// refusal says why, so that its screen can.
+TEST_F(LedgerTest, AnExemptionEndingBeforeItBeginsIsRefusedWithItsReason)
+{
+    struct Case
+    {
+        const char *from, *to, *why;
+    };
+    for (const Case &c : {
+             Case{"31-Dec-2030", "01-Jan-2020",
+                  "The exemption of A ends on 01-Jan-2020, before it begins on 31-Dec-2030; nothing was "
+                  "saved."},
+             Case{"32-Apr-2024", "", "The first day of the exemption \"32-Apr-2024\" is not a date."},
+             Case{"", "31-Mar-2025", "The first day of the exemption \"\" is not a date."},
+             Case{"01-Apr-2024", "31-Feb-2025",
+                  "The last day of the exemption \"31-Feb-2025\" is not a date."},
+         }) {
+        SCOPED_TRACE(std::string(c.from) + " to " + c.to);
+        QString refusal;
+        EXPECT_EQ(slab.insertTaxExemp("A", c.from, c.to, "RTO", "P1", "20-Mar-2024", "", "CLERK",
+                                      "25-Mar-2024", &refusal),
+                  -1);
+        EXPECT_EQ(refusal, c.why);
+    }
+    EXPECT_EQ(rows("TAX_EXEM"), 0);
+    // A single day is a period.
+    EXPECT_EQ(slab.insertTaxExemp("A", "01-Apr-2024", "01-Apr-2024", "RTO", "P1", "20-Mar-2024", "", "CLERK",
+                                  "25-Mar-2024"),
+              1);
+}
+
 TEST_F(LedgerTest, AnExemptionIsEnteredClearedOnceAndThenNoLongerOpen)
 {
     EXPECT_EQ(slab.insertTaxExemp("A", "01-Apr-2024", "31-Mar-2025", "RTO", "P1", "20-Mar-2024", "Flood",

@@ -142,14 +142,15 @@ TEST_F(UsersTest, IdLogsInAsTheUniqueKeyFoldsIt)
     EXPECT_EQ(database->scalar("SELECT UPPER('josé øre')").toString(), QString("JOSÉ ØRE"));
     EXPECT_TRUE(database->scalar("SELECT UPPER(NULL)").isNull());
     for (const char *id : {"CASH1", "JOSÉ"})
-        ASSERT_EQ(users.addAppUser(id, "right pw", "mnuNewReg", 1, "ADMIN", false, "", true), "success") << id;
+        ASSERT_EQ(users.addAppUser(id, "right pw", "mnuNewReg", 1, "ADMIN", false, "", true), "success")
+            << id;
     struct Case
     {
         QString typed;
         QString loggedIn; // empty: refused
     } cases[] = {
-        {"CASH1", "CASH1"}, {"cash1", "CASH1"}, {"Cash1", "CASH1"},   {"josé", "JOSÉ"},
-        {"JoSÉ", "JOSÉ"},   {"JOSE", ""},       {"cash1 ", ""},       {"CASH", ""},
+        {"CASH1", "CASH1"}, {"cash1", "CASH1"}, {"Cash1", "CASH1"}, {"josé", "JOSÉ"},
+        {"JoSÉ", "JOSÉ"},   {"JOSE", ""},       {"cash1 ", ""},     {"CASH", ""},
     };
     for (const Case &c : cases) {
         db::Recordset rows = users.authenticateUser(c.typed, "right pw");
@@ -159,14 +160,18 @@ TEST_F(UsersTest, IdLogsInAsTheUniqueKeyFoldsIt)
     }
     // Two ids that differ only in letter case are one user, whatever letters they hold.
     EXPECT_TRUE(users.userIdTaken("josé"));
-    EXPECT_EQ(users.addAppUser("josé", "pw", "", 0, "ADMIN", false, "", true), clsCheckUser::userIdTakenText());
-    database->exec("INSERT INTO USERS (USER_ID) VALUES ('Josè')"); // another letter: another user
-    EXPECT_THROW(database->exec("INSERT INTO USERS (USER_ID) VALUES ('josé')"), db::DbError);
+    EXPECT_EQ(users.addAppUser("josé", "pw", "", 0, "ADMIN", false, "", true),
+              clsCheckUser::userIdTakenText());
+    database->exec("INSERT INTO USERS (USER_ID, FOLDED_ID) VALUES ('Josè', 'JOSÈ')"); // another letter
+    EXPECT_THROW(database->exec("INSERT INTO USERS (USER_ID, FOLDED_ID) VALUES ('josé', 'JOSÉ')"),
+                 db::DbError);
 
     // A twin kept from before logs in as itself; any other case, as the keyed user.
-    database->exec("INSERT INTO USERS (USER_ID, PASSWORD, CASE_TWIN) VALUES ('cash1', ?, 'Y')",
-                   {PasswordDigest::make("twin pw")});
-    database->exec("INSERT INTO USR_PERMISSIONS (USER_ID, INTERNAL_NAME, PUR_CD) VALUES ('cash1', 'mnuNewReg', '')");
+    database->exec(
+        "INSERT INTO USERS (USER_ID, PASSWORD, CASE_TWIN, FOLDED_ID) VALUES ('cash1', ?, 'Y', 'CASH1')",
+        {PasswordDigest::make("twin pw")});
+    database->exec(
+        "INSERT INTO USR_PERMISSIONS (USER_ID, INTERNAL_NAME, PUR_CD) VALUES ('cash1', 'mnuNewReg', '')");
     EXPECT_EQ(users.authenticateUser("cash1", "twin pw").text("USER_ID"), "cash1");
     EXPECT_TRUE(users.authenticateUser("cash1", "right pw").eof());
     EXPECT_EQ(users.authenticateUser("CASH1", "right pw").text("USER_ID"), "CASH1");
@@ -180,9 +185,11 @@ TEST_F(UsersTest, EveryLoginPaysOneDerivationWhetherTheIdExistsOrNot)
 {
     clsCheckUser users;
     ASSERT_EQ(users.addAppUser("CASH1", "right pw", "mnuNewReg", 1, "ADMIN", false, "", true), "success");
-    database->exec("INSERT INTO USERS (USER_ID, PASSWORD) VALUES ('OLDIE', ?)", {PasswordDigest::legacyMd5("pw")});
-    database->exec("INSERT INTO USERS (USER_ID, PASSWORD) VALUES ('EMPTY', NULL)");
-    database->exec("INSERT INTO USERS (USER_ID, PASSWORD) VALUES ('DAMAGED', 'pbkdf2-sha256$1000$$')");
+    database->exec("INSERT INTO USERS (USER_ID, PASSWORD, FOLDED_ID) VALUES ('OLDIE', ?, 'OLDIE')",
+                   {PasswordDigest::legacyMd5("pw")});
+    database->exec("INSERT INTO USERS (USER_ID, PASSWORD, FOLDED_ID) VALUES ('EMPTY', NULL, 'EMPTY')");
+    database->exec("INSERT INTO USERS (USER_ID, PASSWORD, FOLDED_ID) VALUES ('DAMAGED', "
+                   "'pbkdf2-sha256$1000$$', 'DAMAGED')");
     for (const char *id : {"CASH1", "NOBODY", "OLDIE", "EMPTY", "DAMAGED", "cash1"}) {
         const quint64 before = PasswordDigest::derivations();
         EXPECT_TRUE(users.authenticateUser(id, "wrong pw").eof()) << id;
@@ -196,8 +203,9 @@ TEST_F(UsersTest, EveryLoginPaysOneDerivationWhetherTheIdExistsOrNot)
 TEST_F(UsersTest, EarlierMd5UserLogsInOnceAndIsUpgraded)
 {
     clsCheckUser users;
-    database->exec("INSERT INTO USERS (USER_ID, PASSWORD, CLOSE_CASH) VALUES ('OLDIE', ?, 'N')",
-                   {users.MD5String("old pass").toUpper()});
+    database->exec(
+        "INSERT INTO USERS (USER_ID, PASSWORD, CLOSE_CASH, FOLDED_ID) VALUES ('OLDIE', ?, 'N', 'OLDIE')",
+        {users.MD5String("old pass").toUpper()});
     database->exec(
         "INSERT INTO USR_PERMISSIONS (USER_ID, INTERNAL_NAME, PUR_CD) VALUES ('OLDIE', 'mnuNewReg', '')");
 
@@ -226,7 +234,9 @@ TEST_F(UsersTest, DigestWithFewerIterationsIsReplacedAtLogin)
                                                                            "pass one", salt, fewer, 32)
                                             .toBase64())}
             .join('$');
-    database->exec("INSERT INTO USERS (USER_ID, PASSWORD, CLOSE_CASH) VALUES ('WEAK', ?, 'N')", {weaker});
+    database->exec(
+        "INSERT INTO USERS (USER_ID, PASSWORD, CLOSE_CASH, FOLDED_ID) VALUES ('WEAK', ?, 'N', 'WEAK')",
+        {weaker});
     database->exec(
         "INSERT INTO USR_PERMISSIONS (USER_ID, INTERNAL_NAME, PUR_CD) VALUES ('WEAK', 'mnuNewReg', '')");
     EXPECT_TRUE(users.authenticateUser("WEAK", "pass two").eof());
@@ -245,8 +255,8 @@ TEST_F(UsersTest, UserListsAndTheOldPasswordCheck)
 {
     clsCheckUser users;
     for (const char *id : {"ZED", "KIRVO"})
-        database->exec("INSERT INTO USERS (USER_ID, PASSWORD) VALUES (?, ?)",
-                       {id, PasswordDigest::legacyMd5("pw")});
+        database->exec("INSERT INTO USERS (USER_ID, PASSWORD, FOLDED_ID) VALUES (?, ?, ?)",
+                       {id, PasswordDigest::legacyMd5("pw"), QString(id).toUpper()});
     // Nobody is left out of the administrators' list.
     EXPECT_EQ(column(users.getAllAppUsers(), "USER_ID"), QStringList({"ADMIN", "KIRVO", "ZED"}));
     EXPECT_EQ(column(users.getAllAppUsers("ZED"), "USER_ID"), QStringList({"ZED"}));
@@ -364,4 +374,23 @@ TEST_F(UsersTest, OlderUserTableKeepsDigestsAndRoleFlags)
     for (const char *flag : {"OPERATOR", "REGISTRATION", "CASH", "BACKLOG", "TAX", "PERMIT", "FITNESS",
                              "CHALLAN", "CERTIFICATES", "STATEMENTS", "REPORTS"})
         EXPECT_EQ(row.text(flag), "Y") << flag;
+}
+
+// A user changes his own password; another user's only a holder of the users item.
+TEST_F(UsersTest, APasswordIsChangedByItsOwnUserOrByTheUsersAdministrator)
+{
+    clsCheckUser users;
+    for (const char *id : {"CLERK1", "CLERK2"})
+        ASSERT_EQ(users.addAppUser(id, "old pw", "mnuNewReg", 1, "ADMIN", false, "", true), "success");
+    gstrUserId = "CLERK1";
+    const QString before = TestDatabase::everyRow();
+    EXPECT_EQ(users.changePassword("CLERK2", "taken over"),
+              "You may change only your own password; nothing was saved.");
+    EXPECT_TRUE(TestDatabase::everyRow() == before);
+    EXPECT_EQ(users.changePassword("CLERK1", "new pw"), "success");
+    EXPECT_TRUE(users.checkPassword("CLERK1", "new pw"));
+
+    gstrUserId = "ADMIN";
+    EXPECT_EQ(users.changePassword("CLERK2", "reset pw"), "success");
+    EXPECT_TRUE(users.checkPassword("CLERK2", "reset pw"));
 }

@@ -7,7 +7,8 @@
 TEST_F(UsersTest, UserListNamesEachUserOnceInOrder)
 {
     for (const char *id : {"B", "A ", "A", "KIRVO"})
-        database->exec("INSERT INTO USERS (USER_ID, PASSWORD) VALUES (?, 'x')", {id});
+        database->exec("INSERT INTO USERS (USER_ID, PASSWORD, FOLDED_ID) VALUES (?, 'x', ?)",
+                       {id, QString(id).toUpper()});
     db::Recordset rs;
     QComboBox combo;
     clsCheckUser users;

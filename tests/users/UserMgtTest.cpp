@@ -63,8 +63,9 @@ protected:
     // A user with the earlier MD5 digest of "pw" (quick to set up) and the given grants.
     void addUser(const QString &id, const QString &grants, const QString &comments = "Some User")
     {
-        database->exec("INSERT INTO USERS (USER_ID, PASSWORD, COMMENTS, APPROVE) VALUES (?, ?, ?, 'N')",
-                       {id, PasswordDigest::legacyMd5("pw"), comments});
+        database->exec("INSERT INTO USERS (USER_ID, PASSWORD, COMMENTS, APPROVE, FOLDED_ID) VALUES (?, ?, ?, "
+                       "'N', ?)",
+                       {id, PasswordDigest::legacyMd5("pw"), comments, clsCheckUser::foldedId(id)});
         const QStringList items = grants.isEmpty() ? QStringList() : grants.split('#');
         for (const QString &item : items) {
             const QStringList parts = item.split('&');
@@ -417,7 +418,8 @@ TEST_F(UserMgtTest, AnIdDifferingOnlyInLetterCaseIsRefused)
     // written past it.
     EXPECT_EQ(clsCheckUser().addAppUser("Clerk1", "pw", "", 0, "ADMIN", false, "X", true),
               clsCheckUser::userIdTakenText());
-    EXPECT_THROW(database->exec("INSERT INTO USERS (USER_ID) VALUES ('CLERK1')"), db::DbError);
+    EXPECT_THROW(database->exec("INSERT INTO USERS (USER_ID, FOLDED_ID) VALUES ('CLERK1', 'CLERK1')"),
+                 db::DbError);
 }
 
 // An office that already holds such twins is brought forward without a
@@ -426,6 +428,9 @@ TEST_F(UserMgtTest, AnOfficeHoldingTwinsIsBroughtForwardKeepingThem)
 {
     // The office as it stood before the key: the earlier program let twins in.
     database->exec("DROP INDEX USERS_FOLDED_ID");
+    for (const char *id : {"clerk1", "CLERK1", "Clerk1", "cashier"})
+        addUser(id, "mnuNewReg", QStringLiteral("Person %1").arg(id));
+    database->exec("ALTER TABLE USERS DROP COLUMN FOLDED_ID");
     database->exec("ALTER TABLE USERS DROP COLUMN CASE_TWIN");
     database->exec("ALTER TABLE RC_PRINT DROP COLUMN PRN_TIME"); // a later version's
     database->exec("DELETE FROM SCHEMA_VERSION");
@@ -433,8 +438,6 @@ TEST_F(UserMgtTest, AnOfficeHoldingTwinsIsBroughtForwardKeepingThem)
     database->exec("DROP INDEX VEH_ALTER_HIST_RCPT"); // a later version's
     database->exec("DROP INDEX TAX_DRAFT_DRAFT_NUM");
     database->exec("DROP TABLE OTH_OFF_TAX_FEE"); // a later version's
-    for (const char *id : {"clerk1", "CLERK1", "Clerk1", "cashier"})
-        addUser(id, "mnuNewReg", QStringLiteral("Person %1").arg(id));
 
     EXPECT_EQ(OfficeSchema::upgrade(gCnn), 45);
     EXPECT_EQ(database
@@ -445,7 +448,8 @@ TEST_F(UserMgtTest, AnOfficeHoldingTwinsIsBroughtForwardKeepingThem)
     EXPECT_TRUE(clsCheckUser().checkPassword("clerk1", "pw"));
     EXPECT_EQ(clsCheckUser().addAppUser("cLERK1", "pw", "", 0, "ADMIN", false, "X", true),
               clsCheckUser::userIdTakenText());
-    EXPECT_THROW(database->exec("INSERT INTO USERS (USER_ID) VALUES ('cLERK1')"), db::DbError);
+    EXPECT_THROW(database->exec("INSERT INTO USERS (USER_ID, FOLDED_ID) VALUES ('cLERK1', 'CLERK1')"),
+                 db::DbError);
     EXPECT_EQ(clsCheckUser().addAppUser("clerk2", "pw", "", 0, "ADMIN", false, "X", true), "success");
 
     // Each twin is listed and opens as itself.
@@ -471,6 +475,7 @@ TEST_F(UserMgtTest, TwinsThatDifferInOtherLettersAreKeptAtTheUpgrade)
     database->exec("INSERT INTO SCHEMA_VERSION (VERSION, APPLIED_ON) VALUES (47, '2024-01-01 00:00:00')");
     for (const char *id : {"josé", "JOSÉ", "ÅSA"})
         addUser(QString::fromUtf8(id), "mnuNewReg", QStringLiteral("Person %1").arg(QString::fromUtf8(id)));
+    database->exec("ALTER TABLE USERS DROP COLUMN FOLDED_ID");
 
     EXPECT_EQ(OfficeSchema::upgrade(gCnn), 47);
     EXPECT_EQ(database
@@ -483,6 +488,7 @@ TEST_F(UserMgtTest, TwinsThatDifferInOtherLettersAreKeptAtTheUpgrade)
     EXPECT_EQ(clsCheckUser::loginId(QString::fromUtf8("åsa")), QString::fromUtf8("ÅSA"));
     EXPECT_EQ(clsCheckUser().addAppUser(QString::fromUtf8("åsa"), "pw", "", 0, "ADMIN", false, "X", true),
               clsCheckUser::userIdTakenText());
-    EXPECT_THROW(database->exec("INSERT INTO USERS (USER_ID) VALUES (?)", {QString::fromUtf8("José")}),
+    EXPECT_THROW(database->exec("INSERT INTO USERS (USER_ID, FOLDED_ID) VALUES (?, ?)",
+                                {QString::fromUtf8("José"), QString::fromUtf8("JOSÉ")}),
                  db::DbError);
 }

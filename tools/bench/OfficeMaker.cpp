@@ -1238,15 +1238,15 @@ void addStaff(RawDb &db)
     // The cashiers and the officer hold the administrator's menu items, with
     // no password: the bench's workstations never log in through the screen.
     RawStatement user(
-        db, "INSERT INTO USERS (STATE_CD, RTO_CD, USER_ID, COMMENTS, DEAL_CD, OP_DT, APPROVE, CLOSE_CASH) "
-            "VALUES ('KA', 1, ?, 'Synthetic office', 'ADMIN', '2024-01-01', 'Y', 'N')");
+        db, "INSERT INTO USERS (STATE_CD, RTO_CD, USER_ID, COMMENTS, DEAL_CD, OP_DT, APPROVE, CLOSE_CASH, "
+            "FOLDED_ID) VALUES ('KA', 1, ?, 'Synthetic office', 'ADMIN', '2024-01-01', 'Y', 'N', ?)");
     RawStatement rights(
         db, "INSERT INTO USR_PERMISSIONS (STATE_CD, RTO_CD, USER_ID, INTERNAL_NAME, PUR_CD, DEAL_CD, OP_DT) "
             "SELECT STATE_CD, RTO_CD, ?, INTERNAL_NAME, PUR_CD, DEAL_CD, OP_DT "
             "FROM USR_PERMISSIONS WHERE USER_ID = 'ADMIN'");
     for (int c = 0; c <= kCashiers; ++c) {
         const QString id = c < kCashiers ? cashierId(c) : kOfficer;
-        user.values(id).run();
+        user.values(id, id.toUpper()).run();
         rights.values(id).run();
     }
 }

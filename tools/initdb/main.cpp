@@ -40,10 +40,13 @@ QString setPasswords(const QString &path, const QList<DemoUser> &users)
     gintDbType = db::KindSqlite;
     QString result = QStringLiteral("success");
     for (const DemoUser &user : users) {
+        // Each demo user's first password is his own, set as he would set it.
+        gstrUserId = user.id;
         result = clsCheckUser().changePassword(user.id, user.password);
         if (result != QLatin1String("success"))
             break;
     }
+    gstrUserId.clear();
     gCnn.close();
     return result;
 }

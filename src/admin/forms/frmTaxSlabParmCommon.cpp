@@ -159,8 +159,11 @@ void frmTaxSlabParm::saveCommonClicked()
         ui::information(TaxSlabAdmin::refusalText());
         return;
     }
-    QString status = registration().UpdateCommonParameters(QStringLiteral("RCP"), txtDepartment->text(),
-                                                           txtRto->text(), txtState->text());
+    // The headings and the colours are saved together or not at all.
+    const QString status = registration().UpdateCommonParameters(
+        {txtDepartment->text(), txtRto->text(), txtState->text()},
+        {QString::number(ui::longFromColor(ui::backColor(txtCurrentActiveBackColor))),
+         QString::number(ui::longFromColor(ui::backColor(txtFailedinValidationBackColor))), QString()});
     if (status == QLatin1String("success")) {
         gstrHead1 = txtDepartment->text();
         gstrHead2 = txtRto->text();
@@ -176,14 +179,8 @@ void frmTaxSlabParm::saveCommonClicked()
             // it will at the next start.
             window->setWindowTitle(Main::storedMainWindowCaption());
         }
-        status = registration().UpdateCommonParameters(
-            QStringLiteral("SET"),
-            QString::number(ui::longFromColor(ui::backColor(txtCurrentActiveBackColor))),
-            QString::number(ui::longFromColor(ui::backColor(txtFailedinValidationBackColor))), QString());
-        if (status == QLatin1String("success")) {
-            ui::information(QStringLiteral("Successfully saved the common parameters."));
-            return;
-        }
+        ui::information(QStringLiteral("Successfully saved the common parameters."));
+        return;
     }
     ui::message(status, ui::Icon::None);
 }

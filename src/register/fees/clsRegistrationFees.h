@@ -233,8 +233,21 @@ public:
     // ---- Print headings ----------------------------------------------------
 
     db::Recordset getPrintHeads(const QString &strPrintType) const;
+    // One print case inserted or updated: "success" or the refusal. The
+    // program's version ("VER") is recorded at start-up by whoever starts it;
+    // every other case is the Parameters item's.
     QString UpdateCommonParameters(const QString &strParmType, const QString &strParm1,
                                    const QString &strParm2, const QString &strParm3) const;
+    // The values of one print case: HEAD1, HEAD2, PRINT_DESC.
+    struct CommonParameters
+    {
+        QString strParm1;
+        QString strParm2;
+        QString strParm3;
+    };
+    // The Parameters screen's common parameters, the receipt headings ("RCP")
+    // and the screens' colours ("SET"), saved both or neither.
+    QString UpdateCommonParameters(const CommonParameters &rcp, const CommonParameters &set) const;
     QString UpdatePrintHeads(const QString &strPrintType, const QString &strHead1, const QString &strHead2,
                              const QString &strHead3) const;
 

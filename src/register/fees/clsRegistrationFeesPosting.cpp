@@ -33,6 +33,31 @@ LineGoesTo lineGoesTo(int code, double fee, double fine)
     return LineGoesTo::Nowhere;
 }
 
+// The fee and the late fee of a line are amounts a counter can take.
+void requireLineAmounts(int code, double fee, double fine)
+{
+    const QString purpose = QString::number(code);
+    WriterGuard::requireAmount(fee, QStringLiteral("The fee of purpose %1").arg(purpose));
+    WriterGuard::requireAmount(fine, QStringLiteral("The late fee of purpose %1").arg(purpose));
+}
+
+void requireLineAmounts(const clsRegistrationFees::FeeLines &lines)
+{
+    for (std::size_t i = 0; i < lines.dblFees.size(); ++i)
+        requireLineAmounts(lines.intFeeCodes[i], lines.dblFees[i], lines.dblFines[i]);
+}
+
+// A counter receipt is the logged-in cashier's, dated the server's day, and
+// the cash beside an instrument is an amount too (the instrument's own is
+// checked where it is recorded). Answers the day.
+QDate requireCounterReceipt(const QString &user, const QString &rcptDt, double cashAmt)
+{
+    WriterGuard::requireBookedUser(user);
+    const QDate today = WriterGuard::requireToday(rcptDt, QStringLiteral("receipt date"));
+    WriterGuard::requireAmount(cashAmt, QStringLiteral("The cash part"));
+    return today;
+}
+
 } // namespace
 
 void clsRegistrationFees::insertTempOwnerFee(const QString &rcptNo, const QString &vehNo,
@@ -120,7 +145,10 @@ void clsRegistrationFees::insertFeePeriod(const QString &rcptNo, int purCd, cons
     gCnn.execute(
         QStringLiteral("INSERT INTO ACCOUNT_FEE_PERIOD (STATE_CD, RTO_CD, RECP_NO, PUR_CD, FROM_DATE, "
                        "TO_DATE, REGN_NO) VALUES (?, ?, ?, ?, ?, ?, ?)"),
-        {gstrStateCd, gintRtoCd, rcptNo, purCd, dateValue(fromDt), dateValue(uptoDt), regnNo});
+        {gstrStateCd, gintRtoCd, rcptNo, purCd,
+         RegisterSql::requiredDate(fromDt,
+                                   QStringLiteral("start of the period paid by purpose %1").arg(purCd)),
+         dateValue(uptoDt), regnNo});
 }
 
 qint64 clsRegistrationFees::insertDraft(const QString &flag, const QString &number, const QVariant &dated,
@@ -128,6 +156,13 @@ qint64 clsRegistrationFees::insertDraft(const QString &flag, const QString &numb
                                         const QString &branch, const QVariant &receivedDt,
                                         const QString &user)
 {
+    // An instrument has a real date and an amount a counter takes: one
+    // without a date would stand in no statement of instruments.
+    if (dated.isNull() || !dated.toDate().isValid())
+        throw db::DbError(QStringLiteral("The date of the instrument No-%1 is not a date; nothing was saved.")
+                              .arg(number.trimmed()));
+    WriterGuard::requireAmount(amount.toDouble(),
+                               QStringLiteral("The amount of the instrument No-%1").arg(number.trimmed()));
     // An instrument pays once. The check runs in the writer's transaction, so
     // two rows of one collection naming the same instrument are refused too;
     // an instrument without a bank or a number cannot be told apart.
@@ -190,17 +225,19 @@ void clsRegistrationFees::nameReceiptDrafts(const QString &list, const QString &
 
 QString clsRegistrationFees::updateAccount(const AccountPosting &p) const
 {
-    // A receipt without a single line to record would use up a number for nothing.
-    bool anyLine = false;
-    for (int i = 0; i < kFeeLines; ++i)
-        anyLine = anyLine || lineGoesTo(p.lines.intFeeCodes[i], p.lines.dblFees[i], p.lines.dblFines[i]) !=
-                                 LineGoesTo::Nowhere;
-    if (!anyLine)
-        return QStringLiteral("Error: The receipt has no fee to record.");
     try {
         db::Transaction transaction(gCnn);
         WriterGuard::requireCashier({QStringLiteral("mnuFee2"), QStringLiteral("mnuFeeTaxRelated")},
                                     WriterGuard::Counter::Fee);
+        const QDate today = requireCounterReceipt(p.strUserName, p.strRcptDt, p.dblCashAmt);
+        requireLineAmounts(p.lines);
+        // A receipt without a single line to record would use up a number for nothing.
+        bool anyLine = false;
+        for (int i = 0; i < kFeeLines; ++i)
+            anyLine = anyLine || lineGoesTo(p.lines.intFeeCodes[i], p.lines.dblFees[i],
+                                            p.lines.dblFines[i]) != LineGoesTo::Nowhere;
+        if (!anyLine)
+            return QStringLiteral("Error: The receipt has no fee to record.");
         const QString rcptNo = getNewMloRcpt(p.strUserName);
         if (isNumberMarker(rcptNo))
             return rcptNo;
@@ -214,7 +251,7 @@ QString clsRegistrationFees::updateAccount(const AccountPosting &p) const
         if (!p.strDraftDtls[0].isEmpty())
             recordDraft(p.strDraftDtls, rcptNo, p.strRcptDt, p.strUserName, p.strVehNo, p.dblCashAmt);
 
-        const QVariant rcptDt = dateValue(p.strRcptDt);
+        const QVariant rcptDt = today;
         for (int i = 0; i < kFeeLines; ++i) {
             const double fee = p.lines.dblFees[i];
             const double fine = p.lines.dblFines[i];
@@ -226,7 +263,6 @@ QString clsRegistrationFees::updateAccount(const AccountPosting &p) const
                     insertFeePeriod(rcptNo, code, p.strFeeFromDt[i], p.strFeeUptoDt[i], p.strVehNo);
             } else if (goesTo == LineGoesTo::FitnessFee) {
                 // Purpose 0 is the fitness fee, valid for six months.
-                const auto validUpto = rt::parseDate(p.strRcptDt);
                 QString chassis;
                 QVariant vhClass = p.applicant.intVhClass;
                 QString name = p.applicant.strOName;
@@ -250,8 +286,7 @@ QString clsRegistrationFees::updateAccount(const AccountPosting &p) const
                                    "FEES, FINE, RECP_NO, RECP_DT, DEAL_CD, FLAG, FEE_VALID_UPTO, APPL_NAME, "
                                    "CATG) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, NULL, ?, ?, ?)"),
                     {gstrStateCd, gintRtoCd, p.strVehNo, chassis, vhClass, fee, fine, rcptNo, rcptDt,
-                     p.strUserName, validUpto ? QVariant(rt::addMonths(*validUpto, 6)) : QVariant(), name,
-                     p.applicant.strFitCatg});
+                     p.strUserName, rt::addMonths(today, 6), name, p.applicant.strFitCatg});
             }
         }
         // A renewal waits for approval from the moment it is paid, in one
@@ -271,6 +306,14 @@ QString clsRegistrationFees::updateManualAccount(const ManualPosting &p) const
         db::Transaction transaction(gCnn);
         // What was paid at another office is no money of this counter.
         WriterGuard::requireRight({QStringLiteral("mnuFee2"), QStringLiteral("mnuFeeTaxRelated")});
+        // Recorded today by the logged-in user, under the other office's own
+        // receipt date: a receipt without a real date would stand in no
+        // day's records, and none is dated after today.
+        WriterGuard::requireBookedUser(p.strUserName);
+        const QDate today = WriterGuard::requireToday(p.strOpDate, QStringLiteral("date of entry"));
+        const QDate paidOn = WriterGuard::requirePastDate(
+            p.strOthOffRcptDt, QStringLiteral("date of the other office's receipt"));
+        requireLineAmounts(p.lines);
         // The applicant's particulars are kept under the other office's receipt.
         if (p.applicant.intVhClass > 0)
             insertTempOwnerFee(p.strOthOffRcptNo, p.strVehNo, p.strRegnDt, p.applicant);
@@ -283,9 +326,8 @@ QString clsRegistrationFees::updateManualAccount(const ManualPosting &p) const
                     QStringLiteral("INSERT INTO OTH_OFF_PAYMENT (STATE_CD, RTO_CD, VEH_NO, OFF_NAME, "
                                    "OFF_RCPT_NO, OFF_RCPT_DT, DEAL_CD, OP_DT, OFF_RCPT_AMT, OFF_RCPT_FINE, "
                                    "PUR_CD) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"),
-                    {gstrStateCd, gintRtoCd, p.strVehNo, p.strOthOffname, p.strOthOffRcptNo,
-                     dateValue(p.strOthOffRcptDt), p.strUserName, dateValue(p.strOpDate), fee, fine,
-                     p.lines.intFeeCodes[i]});
+                    {gstrStateCd, gintRtoCd, p.strVehNo, p.strOthOffname, p.strOthOffRcptNo, paidOn,
+                     p.strUserName, today, fee, fine, p.lines.intFeeCodes[i]});
         }
         transaction.commit();
         return QStringLiteral("success");
@@ -299,6 +341,9 @@ QString clsRegistrationFees::UpdateQuorvelFee(QuorvelFeePosting &p) const
     try {
         db::Transaction transaction(gCnn);
         WriterGuard::requireCashier({QStringLiteral("mnuTmpRegFee")}, WriterGuard::Counter::Fee);
+        const QDate today = requireCounterReceipt(p.strUserName, p.strRcptDt, p.dblCashAmt);
+        for (qsizetype i = 0; i < p.intFeeCodes.size(); ++i)
+            requireLineAmounts(p.intFeeCodes[i], p.dblFees.value(i), p.dblFines.value(i));
         const QString rcptNo = getNewMloRcpt(p.strUserName);
         if (isNumberMarker(rcptNo))
             return rcptNo;
@@ -315,7 +360,7 @@ QString clsRegistrationFees::UpdateQuorvelFee(QuorvelFeePosting &p) const
         }
         if (!p.strDraftDtls[0].isEmpty())
             recordDraft(p.strDraftDtls, rcptNo, p.strRcptDt, p.strUserName, vehNo, p.dblCashAmt);
-        const QVariant rcptDt = dateValue(p.strRcptDt);
+        const QVariant rcptDt = today;
         for (qsizetype i = 0; i < p.intFeeCodes.size(); ++i) {
             const double fee = p.dblFees.value(i);
             const double fine = p.dblFines.value(i);

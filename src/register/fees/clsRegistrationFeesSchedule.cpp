@@ -148,6 +148,8 @@ QString clsRegistrationFees::UpdateCommonParameters(const QString &strParmType, 
     const QString printCase = strParmType.toUpper();
     try {
         db::Transaction transaction(gCnn);
+        if (printCase != QLatin1String("VER"))
+            WriterGuard::requireRight({QStringLiteral("mnuTaxSlabParm")});
         const bool exists =
             !gCnn.query(QStringLiteral("SELECT PNT_CASE FROM PRINT_HEAD WHERE PNT_CASE = ?"), {printCase})
                  .eof();
@@ -161,6 +163,25 @@ QString clsRegistrationFees::UpdateCommonParameters(const QString &strParmType, 
                              "VALUES (?, ?, ?, ?, ?, ?)"),
                          {gstrStateCd, gintRtoCd, printCase, strParm1.toUpper(), strParm2.toUpper(),
                           strParm3.toUpper()});
+        transaction.commit();
+        return QStringLiteral("success");
+    } catch (const db::DbError &error) {
+        return error.description();
+    }
+}
+
+QString clsRegistrationFees::UpdateCommonParameters(const CommonParameters &rcp,
+                                                    const CommonParameters &set) const
+{
+    try {
+        db::Transaction transaction(gCnn);
+        for (const auto &[printCase, values] :
+             {std::pair{QStringLiteral("RCP"), rcp}, std::pair{QStringLiteral("SET"), set}}) {
+            const QString status =
+                UpdateCommonParameters(printCase, values.strParm1, values.strParm2, values.strParm3);
+            if (status != QLatin1String("success"))
+                return status;
+        }
         transaction.commit();
         return QStringLiteral("success");
     } catch (const db::DbError &error) {

@@ -58,6 +58,33 @@ QString provisionalFromClock()
     return {};
 }
 
+// The money of a new vehicle's save: booked under the logged-in cashier on
+// the server's day, every fee, fine and tax part an amount a counter can
+// take, and a receipt of another office with its real date. Answers the day.
+QDate requireNewVehicleMoney(const clsRegistration::NewVehicle &v, bool paidElsewhere)
+{
+    WriterGuard::requireBookedUser(v.strUserName);
+    const QDate today = WriterGuard::requireToday(v.strRcptDt, QStringLiteral("receipt date"));
+    for (qsizetype i = 0; i < v.intFeeCodes.size(); ++i) {
+        const QString purpose = QString::number(v.intFeeCodes[i]);
+        if (v.dblFees.value(i) != kZeroCharge)
+            WriterGuard::requireAmount(v.dblFees.value(i),
+                                       QStringLiteral("The fee of purpose %1").arg(purpose));
+        WriterGuard::requireAmount(v.dblFine.value(i),
+                                   QStringLiteral("The late fee of purpose %1").arg(purpose));
+    }
+    // The tax's parts; 8 and 9 are the permit type and domain, no money.
+    for (const std::size_t i : {0, 1, 2, 3, 4, 5, 6, 7, 10})
+        WriterGuard::requireAmount(v.dblRoadTaxVals[i], QStringLiteral("The road tax part %1").arg(i));
+    if (paidElsewhere) {
+        WriterGuard::requireAmount(rt::val(v.strOtherOffDtls[1]),
+                                   QStringLiteral("The amount paid at the other office"));
+        WriterGuard::requirePastDate(v.strOtherOffDtls[2],
+                                     QStringLiteral("date of the other office's receipt"));
+    }
+    return today;
+}
+
 } // namespace
 
 QString clsRegistration::updateNewVehicle(const NewVehicle &v) const
@@ -85,6 +112,7 @@ QString clsRegistration::updateNewVehicle(const NewVehicle &v) const
         WriterGuard::requireRight({QStringLiteral("mnuNewReg")});
         if (takesMoney)
             WriterGuard::requireCounter(WriterGuard::Counter::Fee);
+        const QDate today = requireNewVehicleMoney(v, paidElsewhere);
         if (!v.blnVeryOldVeh && chkOwnerFitness(v.strChasiNo, true))
             return duplicate;
         QString number;
@@ -144,7 +172,7 @@ QString clsRegistration::updateNewVehicle(const NewVehicle &v) const
                 d[5], d[1], dateValue(d[3]), rt::val(d[0]), d[2], d[4], Main::serverDate(), v.strUserName)});
         }
 
-        const QVariant rcptDt = dateValue(v.strRcptDt);
+        const QVariant rcptDt = today;
         const auto &t = v.dblRoadTaxVals;
         if (t[4] > 0) {
             gCnn.execute(
@@ -288,7 +316,6 @@ QString clsRegistration::updateNewVehicle(const NewVehicle &v) const
         }
 
         if (!paidElsewhere && !v.blnVeryOldVeh) {
-            const QDate today = rt::Clock::today();
             bool anyFee = false;
             double feesTotal = 0;
             for (qsizetype i = 0; i < v.intFeeCodes.size(); ++i) {

@@ -196,11 +196,14 @@ void frmRdTaxExemption::cmdSave_Click()
     // field): a date that is no date is refused here rather than stored.
     if (!txtDateFm_Validate() || !txtDateTo_Validate() || !txtPerDate_Validate())
         return;
-    const int result = mclsTaxSlab.insertTaxExemp(mstrRegnNo, txtDateFm->text(), txtDateTo->text(),
-                                                  txtAutho->text(), txtPerNo->text(), txtPerDate->text(),
-                                                  txtPurpose->text(), gstrUserId, txtDateExemp->text());
+    QString refusal;
+    const int result = mclsTaxSlab.insertTaxExemp(
+        mstrRegnNo, txtDateFm->text(), txtDateTo->text(), txtAutho->text(), txtPerNo->text(),
+        txtPerDate->text(), txtPurpose->text(), gstrUserId, txtDateExemp->text(), &refusal);
     if (result != 1) {
-        ui::information(QStringLiteral("Some error occured in saving."));
+        // The writer's reason follows, so that the operator knows what to mend.
+        ui::information(QStringLiteral("Some error occured in saving.") +
+                        (refusal.isEmpty() ? QString() : QStringLiteral("\n") + refusal));
         return;
     }
     ui::message(QStringLiteral("Tax exempted for vehicle No. '") + mstrRegnNo + QStringLiteral("'"),

@@ -1,5 +1,6 @@
 #include "shell/forms/frmADM_Main.h"
 
+#include "common/WriterGuard.h"
 #include "common/forms/MenuState.h"
 #include "common/forms/ScreenCatalog.h"
 #include "common/forms/ScreenUtilities.h"
@@ -202,6 +203,8 @@ bool frmADM_Main::runCommand(const QString &item)
         const CommandModes modes;
         if (command.setModes)
             command.setModes();
+        // The screen's writers check the item it was opened for.
+        const WriterGuard::CallingScreen screen(item);
         if (command.show)
             command.show(item);
         else if (command.screen.isEmpty() && !command.setModes)

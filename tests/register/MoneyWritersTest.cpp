@@ -1,0 +1,207 @@
+// The counter's money writers take the cashier, the day and the amounts from
+// the session and the server, whatever their caller hands them: another
+// cashier's name, another day, an impossible date or an amount no counter
+// takes is refused by name, and nothing at all is written.
+#include "FeeRecordsFixture.h"
+#include "common/WriterGuard.h"
+#include "fitness/clsFitness.h"
+#include "register/clsRegistration.h"
+#include "taxengine/ClsTaxSlab.h"
+#include "taxengine/TaxLedgerRecords.h"
+
+#include <functional>
+#include <limits>
+
+namespace {
+
+constexpr double kInf = std::numeric_limits<double>::infinity();
+constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
+
+class MoneyWritersTest : public FeeRecordsTest
+{
+protected:
+    void SetUp() override
+    {
+        FeeRecordsTest::SetUp();
+        addBook({}, 1, 1, 100, "CASH1", "2024-04-01");
+        TestDatabase::openCounters("CASH1", {"mnuFee2", "mnuTaxCalc", "mnuNewReg"});
+    }
+
+    // A cash receipt of the transfer fee (purpose 39) for KA01AB1234.
+    static clsRegistrationFees::AccountPosting transferFee()
+    {
+        clsRegistrationFees::AccountPosting p = cashPosting("KA01AB1234");
+        p.lines.intFeeCodes[0] = 39;
+        p.lines.dblFees[0] = 300;
+        return p;
+    }
+
+    // Runs a writer that must refuse: its answer names the fault and no row
+    // of any table changed.
+    void expectRefused(const std::function<QString()> &write, const QString &named)
+    {
+        const QString before = TestDatabase::everyRow();
+        const QString answer = write();
+        EXPECT_TRUE(answer.startsWith("Error")) << answer.toStdString();
+        EXPECT_TRUE(answer.contains(named)) << answer.toStdString();
+        EXPECT_TRUE(TestDatabase::everyRow() == before);
+    }
+};
+
+TEST_F(MoneyWritersTest, TheFeePostingRefusesAmountsDatesAndCashiersNoCounterTakes)
+{
+    using Posting = clsRegistrationFees::AccountPosting;
+    struct Case
+    {
+        const char *name;
+        std::function<void(Posting &)> change;
+        QString named;
+    };
+    const std::vector<Case> cases = {
+        {"a negative fee beside a larger fine",
+         [](Posting &p) {
+             p.lines.dblFees[0] = -100;
+             p.lines.dblFines[0] = 150;
+         },
+         "The fee of purpose 39 (-100.00) is negative"},
+        {"a fine of -100", [](Posting &p) { p.lines.dblFines[0] = -100; },
+         "The late fee of purpose 39 (-100.00) is negative"},
+        {"an infinite fee", [](Posting &p) { p.lines.dblFees[0] = kInf; }, "is not a number"},
+        {"a fee that is no number", [](Posting &p) { p.lines.dblFees[0] = kNaN; }, "is not a number"},
+        {"a fee in tenths of a paisa", [](Posting &p) { p.lines.dblFees[0] = 100.005; },
+         "has more than two decimals"},
+        {"the service fee in tenths of a paisa",
+         [](Posting &p) {
+             p.lines.intFeeCodes[5] = 99;
+             p.lines.dblFees[5] = 10.001;
+         },
+         "The fee of purpose 99"},
+        {"31-Feb", [](Posting &p) { p.strRcptDt = "31-Feb-2024"; },
+         "The receipt date \"31-Feb-2024\" is not a date"},
+        {"no date", [](Posting &p) { p.strRcptDt = ""; }, "The receipt date \"\" is not a date"},
+        {"1800", [](Posting &p) { p.strRcptDt = "15-Jun-1800"; }, "is not today's date 15-Jun-2024"},
+        {"9999", [](Posting &p) { p.strRcptDt = "15-Jun-9999"; }, "is not today's date 15-Jun-2024"},
+        {"another cashier's name", [](Posting &p) { p.strUserName = "OFFICER"; },
+         "booked under the logged-in user CASH1"},
+        {"an instrument of no date",
+         [](Posting &p) { p.strDraftDtls = {"300", "DD7", "SBI", "31-Feb-2024", "MAIN", "D"}; },
+         "The date of the instrument No-DD7 is not a date"},
+        {"a negative cash part", [](Posting &p) { p.dblCashAmt = -50; }, "The cash part"},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        Posting p = transferFee();
+        c.change(p);
+        expectRefused([&] { return fees.updateAccount(p); }, c.named);
+    }
+    // The same receipt as the counter sends it is booked under the cashier, on the day.
+    EXPECT_EQ(fees.updateAccount(transferFee()), "1");
+    EXPECT_EQ(count("SELECT COUNT(*) FROM ACCOUNT WHERE RECP_NO = '1' AND PUR_CD = 39 AND FEES = 300 AND "
+                    "DEAL_CD = 'CASH1' AND RECP_DT = '2024-06-15'"),
+              1);
+}
+
+// The other counters' money writers and the record of fees paid at another
+// office, each refused what the session and the server do not hand it.
+TEST_F(MoneyWritersTest, EveryMoneyWriterBooksTheLoggedInCashierOnTheServersDay)
+{
+    ClsTaxSlab slab;
+    const auto collect = [&slab](const QString &day, const QString &user,
+                                 const std::function<void(tax::CollectionLine &)> &change) {
+        tax::CollectionLine line = taxLine("KA01AB1234", 500);
+        change(line);
+        return slab.UpdateRoadTax({tax::formatCollectionLine(line)}, day, user, "C", {}, {}, {});
+    };
+    const auto newVehicle = [](const std::function<void(clsRegistration::NewVehicle &)> &change) {
+        clsRegistration::NewVehicle v;
+        v.strChasiNo = "CH1";
+        v.strRcptDt = "15-Jun-2024";
+        v.strUserName = "CASH1";
+        v.intFeeCodes = {19};
+        v.dblFees = {600};
+        v.dblFine = {0};
+        change(v);
+        return clsRegistration().updateNewVehicle(v);
+    };
+    const auto fitnessFee = [](qint64 fee, const QString &day, const QString &user) {
+        return clsFitness().updateFitnessFee("KA01AB1234", "CH1", 7, fee, 0, false, day, "14-Dec-2024", user,
+                                             "RAVI", "LMV");
+    };
+    const auto paidElsewhere = [this](const QString &paidOn, const QString &enteredOn, double fee) {
+        clsRegistrationFees::ManualPosting p;
+        p.strVehNo = "KA01AB1234";
+        p.strOthOffRcptNo = "OTH7";
+        p.strOthOffRcptDt = paidOn;
+        p.strOthOffname = "RTO MYSURU";
+        p.strUserName = "CASH1";
+        p.strOpDate = enteredOn;
+        p.lines.intFeeCodes[0] = 39;
+        p.lines.dblFees[0] = fee;
+        return fees.updateManualAccount(p);
+    };
+    const auto none = [](auto &) {};
+    struct Case
+    {
+        const char *name;
+        std::function<QString()> write;
+        QString named;
+    };
+    const std::vector<Case> cases = {
+        {"tax for another cashier", [&] { return collect("15-Jun-2024", "OFFICER", none); },
+         "booked under the logged-in user CASH1"},
+        {"tax dated yesterday", [&] { return collect("14-Jun-2024", "CASH1", none); },
+         "The receipt date 14-Jun-2024 is not today's date"},
+        {"negative tax",
+         [&] { return collect("15-Jun-2024", "CASH1", [](tax::CollectionLine &l) { l.tax = -500; }); },
+         "The tax of purpose 58 of KA01AB1234 (-500.00) is negative"},
+        {"a fine that is no number",
+         [&] { return collect("15-Jun-2024", "CASH1", [](tax::CollectionLine &l) { l.fine = kNaN; }); },
+         "The fine of purpose 58 of KA01AB1234 is not a number"},
+        {"a surcharge in tenths of a paisa",
+         [&] { return collect("15-Jun-2024", "CASH1", [](tax::CollectionLine &l) { l.surcharge = 1.005; }); },
+         "has more than two decimals"},
+        {"a new vehicle for another cashier",
+         [&] { return newVehicle([](clsRegistration::NewVehicle &v) { v.strUserName = "OFFICER"; }); },
+         "booked under the logged-in user CASH1"},
+        {"a new vehicle on 31-Feb",
+         [&] { return newVehicle([](clsRegistration::NewVehicle &v) { v.strRcptDt = "31-Feb-2024"; }); },
+         "The receipt date \"31-Feb-2024\" is not a date"},
+        {"a new vehicle's negative fee",
+         [&] { return newVehicle([](clsRegistration::NewVehicle &v) { v.dblFees = {-600}; }); },
+         "The fee of purpose 19 (-600.00) is negative"},
+        {"a fitness fee for another cashier", [&] { return fitnessFee(400, "15-Jun-2024", "OFFICER"); },
+         "booked under the logged-in user CASH1"},
+        {"a fitness fee dated yesterday", [&] { return fitnessFee(400, "14-Jun-2024", "CASH1"); },
+         "is not today's date"},
+        {"a negative fitness fee", [&] { return fitnessFee(-400, "15-Jun-2024", "CASH1"); },
+         "The fitness fee (-400.00) is negative"},
+        {"welfare for another cashier",
+         [&] { return slab.UpdateWelfareTax("KA01AB1234", 50, "C", "OFFICER", "", "", "", ""); },
+         "booked under the logged-in user CASH1"},
+        {"negative welfare",
+         [&] { return slab.UpdateWelfareTax("KA01AB1234", -50, "C", "CASH1", "", "", "", ""); },
+         "The welfare amount (-50.00) is negative"},
+        {"another office's receipt of 31-Feb",
+         [&] { return paidElsewhere("31-Feb-2024", "15-Jun-2024", 300); },
+         "The date of the other office's receipt \"31-Feb-2024\" is not a date"},
+        {"another office's receipt of no date", [&] { return paidElsewhere("", "15-Jun-2024", 300); },
+         "The date of the other office's receipt \"\" is not a date"},
+        {"another office's receipt dated tomorrow",
+         [&] { return paidElsewhere("16-Jun-2024", "15-Jun-2024", 300); }, "16-Jun-2024 is after today"},
+        {"another office's receipt entered as of yesterday",
+         [&] { return paidElsewhere("01-Jun-2024", "14-Jun-2024", 300); }, "The date of entry 14-Jun-2024"},
+        {"another office's fee in tenths of a paisa",
+         [&] { return paidElsewhere("01-Jun-2024", "15-Jun-2024", 100.005); }, "has more than two decimals"},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        expectRefused(c.write, c.named);
+    }
+    // The other office's receipt with its real date is recorded.
+    EXPECT_EQ(paidElsewhere("01-Jun-2024", "15-Jun-2024", 300), "success");
+    EXPECT_EQ(count("SELECT COUNT(*) FROM OTH_OFF_PAYMENT WHERE OFF_RCPT_NO = 'OTH7' AND OFF_RCPT_DT = "
+                    "'2024-06-01' AND OP_DT = '2024-06-15' AND DEAL_CD = 'CASH1'"),
+              1);
+}
+
+} // namespace
