@@ -5,6 +5,7 @@
 #include "printing/EndorsementSlips.h"
 #include "register/clsRegistration.h"
 
+#include "platform/runtime/Clock.h"
 #include "platform/runtime/Dates.h"
 
 #include <QProcess>
@@ -435,7 +436,7 @@ TEST_F(SlipTextTest, EachServiceEndorsesWhatItChanged)
 // font is embedded in the PDF, which reads back the letters.
 TEST_F(CertificateTest, AnAddressInTheRegionsScriptPrintsItsLetters)
 {
-    const QDate today = QDate::currentDate();
+    const QDate today = rt::Clock::today();
     const QString receipt = payServiceFee(QStringLiteral("KA01MB4701"), 54, 200, today);
     ASSERT_FALSE(receipt.startsWith(QLatin1String("Error"))) << receipt.toStdString();
 

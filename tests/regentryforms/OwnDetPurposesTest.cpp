@@ -396,7 +396,6 @@ TEST_F(OwnDetPurposesTest, EveryEnteredPurposeIsEnteredAndApprovedThroughItsScre
                     [](frmOwnDet &s) {
                         choose(s, "cboTransfer(1)", "FINANCER");
                         EXPECT_EQ(s.box("txtTransfer(0)")->text(), "CANARA BANK");
-                        set(s, "txtTransfer(13)", s.box("txtRegDt")->text());
                         s.findChild<QCheckBox *>("chkTransfer")->click();
                     }),
         [read](const QString &) {

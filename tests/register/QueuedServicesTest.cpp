@@ -1,5 +1,6 @@
 #include "PostRegFixture.h"
 
+#include "common/Main.h"
 #include "fitness/clsFitness.h"
 #include "register/queue/BacklogText.h"
 #include "register/queue/PendingText.h"
@@ -238,7 +239,8 @@ TEST_F(QueuedServicesTest, RenewalTakesTheTaxClearanceDateAndNeedsOne)
     EXPECT_EQ(value("SELECT FIT_VALID_TO FROM FITNESS_INFO").toString(), "2029-03-31");
     EXPECT_EQ(count("SELECT COUNT(*) FROM FITNESS_PAST"), 1);
     const db::Recordset renewed = reg.getReRegnDtls(kVehicle, QString());
-    EXPECT_EQ(renewed.text("NEW_FIT_DT"), "2035-01-14");
+    // The new validity is the approval's own, thirty days from the server's day.
+    EXPECT_EQ(renewed.field("NEW_FIT_DT").toDate(), Main::serverDate().addDays(30));
     EXPECT_EQ(renewed.text("OLD_FIT_DT"), "2030-01-14");
     EXPECT_EQ(renewed.text("DEAL_CD"), "CLERK");
 }
@@ -329,6 +331,7 @@ TEST_F(QueuedServicesTest, ACategoryTheClassDoesNotListIsRefusedByEveryWriterTha
         insertRow("VEHMAP_TAB", {{"VH_CLASS", vhClass}, {"VH_CATG", "LMV"}});
     addFee("R1", 49);
     addFee("R2", 55);
+    TestDatabase::grant("CLERK", "mnuChgRegData"); // the administrator's correction of the register
     gstrUserId = QStringLiteral("CLERK");
     const auto convert = [this](const QString &category) {
         return reg.UpdateConversion("R1", kVehicle, "CLERK", kToday, 51, category, "14-Jun-2026", "Q", false,

@@ -24,6 +24,7 @@ inline clsRegistration::OwnerDetails ownerDetails(const QString &number, const Q
         {19, "0"},           {20, "1100"},        {21, "1600"},   {22, "2"},     {23, "CH7"}, {27, "5"},
         {28, "2024"},        {29, "13-Jun-2026"}, {30, "0"},      {31, "N"},     {32, "Q"},   {36, "0.5"},
         {38, "0"},           {42, "0"},           {43, "0"},      {44, "0"},     {45, "0"},   {51, "6"},
+        {49, "LMV"},
         {61, "RA-'MYSURU'"}, {62, "99000"}};
     for (const auto &[i, text] : values)
         d.strOwnerDtl[i] = text;

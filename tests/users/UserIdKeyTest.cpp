@@ -81,6 +81,7 @@ TEST_F(UsersTest, TheUpgradeMovesTheKeyToTheStoredFoldedIdKeepingTheTwins)
     // The office as version 49 left it: the key on UPPER(USER_ID), one twin marked.
     database->exec("DROP INDEX USERS_FOLDED_ID");
     database->exec("ALTER TABLE USERS DROP COLUMN FOLDED_ID");
+    database->exec("DROP TABLE OTH_OFF_TAX_FEE"); // a later version's
     database->exec("INSERT INTO USERS (USER_ID, PASSWORD) VALUES (?, ?), (?, ?)",
                    {QString::fromUtf8("é1"), PasswordDigest::legacyMd5("pw"), "clerk", ""});
     database->exec("INSERT INTO USERS (USER_ID, CASE_TWIN) VALUES (?, 'Y')", {QString::fromUtf8("É1")});

@@ -31,15 +31,26 @@ QString clsRegistration::UpdateRenewalOfRegistration(const QString &strRecpNo, c
         return ServiceWriter::enter(strRecpNo, strRegNo, kRenewal, values, strUsrName, strOpDt,
                                     blnFirstEntry);
 
+    // The approval sets the new fitness validity itself, thirty days from the
+    // server's day; the decision is taken on what the clerk typed (who
+    // inspected the vehicle and when), the validity compared as the clerk
+    // stored it.
+    const QDate newValidity = Main::serverDate().addDays(30);
+    QStringList shown = values;
+    if (const db::Recordset entry = gCnn.query(
+            QStringLiteral("SELECT DESP FROM TEMP_APROVE WHERE RECP_NO = ? AND PUR_CD = ?"), {strRecpNo, kRenewal});
+        !entry.eof())
+        if (const auto stored = ServiceTexts::unpack(entry.text(QStringLiteral("DESP")), ServiceTexts::kRenewalFields))
+            shown[0] = stored->value(0);
     return ServiceWriter::decide(
-        strRecpNo, strRegNo, kRenewal, values, strVerifyFlag, strVerifyComments, strUsrName, strOpDt,
+        strRecpNo, strRegNo, kRenewal, shown, strVerifyFlag, strVerifyComments, strUsrName, strOpDt,
         [&](const QString &clerk) -> QString {
             ColumnValues()
                 .add(QStringLiteral("STATE_CD"), gstrStateCd)
                 .add(QStringLiteral("RTO_CD"), gintRtoCd)
                 .add(QStringLiteral("REGN_NO"), strRegNo)
                 .add(QStringLiteral("OLD_FIT_DT"), dateValue(strOldFitnessValidity))
-                .add(QStringLiteral("NEW_FIT_DT"), dateValue(values[0]))
+                .add(QStringLiteral("NEW_FIT_DT"), newValidity)
                 .add(QStringLiteral("INSPECTED_BY"), values[1])
                 .add(QStringLiteral("INSPECTED_DT"), dateValue(values[2]))
                 .add(QStringLiteral("RECP_NO"), strRecpNo)

@@ -227,9 +227,11 @@ QString ApprovalQueue::updtTransVerifyDet(const QString &strRcptNo, const QStrin
 
 bool ApprovalQueue::isEnteredPurpose(int purCd)
 {
-    // 0 the fitness fee, 58, 59, 97 and 98 the taxes, 83 the special fee,
-    // 60 the choice number, 99 the service fee.
-    static const QList<int> complete{0, 58, 59, 60, 83, 97, 98, 99};
+    // 0 the fitness fee, 17, 58, 59, 97 and 98 the taxes, 83 the special fee,
+    // 60 the choice number, 99 the service fee; 81, 82 and 84 the new-vehicle
+    // counter's audio, video and showroom inspection fees; 53, 73 and 93 the
+    // particulars, printed on their paid receipt.
+    static const QList<int> complete{0, 17, 53, 58, 59, 60, 73, 81, 82, 83, 84, 93, 97, 98, 99};
     return !complete.contains(purCd);
 }
 
