@@ -166,11 +166,18 @@ private:
     // fitness record, a test waiting or one disapproved under a receipt; a
     // pass waits for its decision.
     void enterBacklogQueue(const FitnessInspection &f) const;
+    // Refused (db::DbError, the queue's refusal naming the change) unless the
+    // particulars a decision writes into the register are those of the
+    // pending inspection the inspector stored: a correction saved after the
+    // officer opened the case is not decided on what he was shown.
+    void requireShownParticulars(const QString &strRegNo, const QString &strRcptNo,
+                                 const FitnessInspection &shown) const;
     // The register row's particulars from an inspection.
     void updateRegister(const FitnessInspection &f, bool withNorms) const;
     // The decision on a pending inspection: by an officer, who must hold the
     // right and find the queue row still waiting; or by the new-vehicle fee
-    // save, which approves the inspection its inspector passed.
+    // save, which approves the inspection its inspector passed unless an
+    // officer has disapproved it (that one stays pending, disapproved).
     QString decidePending(const QString &strRegNo, const QString &strRcptNo, bool blnPass,
                           const QString &strVerifyReason, const QString &strUserName,
                           const FitnessInspection &values, const QString &strDate, bool byOfficer);

@@ -17,6 +17,8 @@
 #include "platform/runtime/Dates.h"
 #include "platform/runtime/Numbers.h"
 
+#include <QRegularExpression>
+
 namespace {
 
 const QString kNewFitness = QStringLiteral("New Fitness");
@@ -274,6 +276,54 @@ void clsFitness::enterBacklogQueue(const FitnessInspection &f) const
         ApprovalQueue::queueTransaction(f.strRecpNo, f.strVehNo, FitnessColumns::kPurpose);
 }
 
+void clsFitness::requireShownParticulars(const QString &strRegNo, const QString &strRcptNo,
+                                         const FitnessInspection &shown) const
+{
+    const db::Recordset stored =
+        gCnn.query(QStringLiteral("SELECT * FROM TEMP_APROVE_FITNESS WHERE F_REG_NO = ? AND FEE_RCPT_NO = ?"),
+                   {strRegNo, strRcptNo});
+    if (stored.eof())
+        return;
+    // What the decision writes into the register, as the entry stores it:
+    // zeros as NULL, dates as dates, numbers whatever their text.
+    static const QStringList applied = {
+        QStringLiteral("F_CHASI_NO"),   QStringLiteral("SEAT_CAP"),     QStringLiteral("STAND_CAP"),
+        QStringLiteral("UNLD_WT"),      QStringLiteral("LD_WT"),        QStringLiteral("BODY_TP"),
+        QStringLiteral("COLOUR"),       QStringLiteral("MANU_YR"),      QStringLiteral("ENG_NO"),
+        QStringLiteral("FUEL"),         QStringLiteral("NOCYLS"),       QStringLiteral("WHEELBASE"),
+        QStringLiteral("FLOOR_AREA"),   QStringLiteral("FIT_VALID_TO"), QStringLiteral("HP"),
+        QStringLiteral("MANU_MON"),     QStringLiteral("CUBIC_CAP"),    QStringLiteral("HEIGHT"),
+        QStringLiteral("LENGTH"),       QStringLiteral("WIDTH"),        QStringLiteral("AC_FITTED"),
+        QStringLiteral("AUDIO_FITTED"), QStringLiteral("VIDEO_FITTED"), QStringLiteral("NORMS")};
+    auto comparable = [](const QVariant &value) {
+        if (value.isNull())
+            return QString();
+        if (value.typeId() == QMetaType::QDate || value.typeId() == QMetaType::QDateTime)
+            return value.toDate().toString(Qt::ISODate);
+        const QString text = value.toString().trimmed();
+        bool number = false;
+        const double n = text.toDouble(&number);
+        if (number)
+            return n == 0 ? QString() : QString::number(n);
+        static const QRegularExpression isoDay(QStringLiteral("^\\d{4}-\\d{2}-\\d{2}"));
+        return isoDay.match(text).hasMatch() ? text.left(10) : text;
+    };
+    const ColumnValues seen = inspectionColumns(shown, false, true);
+    QStringList now;
+    QStringList was;
+    // A value the inspector left empty is no part of his entry: the
+    // officer's screen shows the register's own there (its fittings, a
+    // particular the test did not record).
+    for (const QString &column : applied) {
+        const QString entered = comparable(stored.field(column));
+        if (entered.isEmpty())
+            continue;
+        now << entered;
+        was << comparable(seen.values().value(seen.columns().indexOf(column)));
+    }
+    ApprovalQueue::requireShownValues(strRcptNo, now, was);
+}
+
 void clsFitness::updateRegister(const FitnessInspection &f, bool withNorms) const
 {
     ColumnValues row;
@@ -366,11 +416,19 @@ QString clsFitness::decidePending(const QString &strRegNo, const QString &strRcp
                                                  strVerifyReason, strUserName, strDate);
                 !refusal.isEmpty())
                 return refusal;
+            requireShownParticulars(strRegNo, strRcptNo, values);
         } else {
-            // The fee save approves the inspection the inspector passed, also
-            // one an officer refused; a queue row approved already is left as
-            // it stands.
-            ApprovalQueue::openForEntry(strRcptNo, FitnessColumns::kPurpose);
+            // The fee save approves the inspection the inspector passed and
+            // nobody has decided yet. One an officer refused stays refused:
+            // paying does not overrule him. It waits, with its queue row,
+            // under the paid receipt for the inspector's correction and a new
+            // decision.
+            if (count(QStringLiteral("SELECT COUNT(*) FROM VERIFY_DTLS WHERE RCPT_NO = ? AND REGN_NO = ? "
+                                     "AND PUR_CD = ? AND VERIFIED_FLAG = 'N'"),
+                      {strRcptNo, strRegNo, FitnessColumns::kPurpose}) > 0) {
+                transaction.commit();
+                return QStringLiteral("Verified");
+            }
             ApprovalQueue::recordDecision(strRcptNo, strRegNo, FitnessColumns::kPurpose, flag,
                                           strVerifyReason, strUserName, strDate);
         }

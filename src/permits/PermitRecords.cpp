@@ -79,37 +79,36 @@ void correctPermit(Kind kind, const QString &vehNo, const QString &pmtNo, const 
 {
     const QString live = liveTable(kind);
     const QString kindName = kind == Kind::Passenger ? QStringLiteral("passenger") : QStringLiteral("goods");
-    // What the vehicle holds is read here, in the writer's transaction: a
-    // correction replaces it, and never stands beside it as a second permit
-    // in force that nobody paid for.
+    // The permit corrected is the one of this number that the vehicle holds,
+    // read here, in the writer's transaction: a correction replaces it, and
+    // never stands beside it as a second permit in force that nobody paid
+    // for. The vehicle's other permits are not touched.
     static const QStringList kept = {QStringLiteral("RECT_NO"), QStringLiteral("PMT_ACTION"),
                                      QStringLiteral("PMT_STATUS"), QStringLiteral("DEAL_CODE")};
-    const db::Recordset held = gCnn.query(
-        QStringLiteral(
-            "SELECT %1 FROM %2 WHERE P_REG_NO = ? ORDER BY CASE WHEN PMT_NO = ? THEN 0 ELSE 1 END, "
-            "ROWID")
-            .arg(kept.join(QStringLiteral(", ")), live),
-        {vehNo, pmtNo});
-    if (held.eof())
-        throw db::DbError(QStringLiteral("Vehicle %1 holds no %2 permit to correct; nothing was saved.")
-                              .arg(vehNo.trimmed(), kindName));
-    const db::Recordset other =
-        gCnn.query(QStringLiteral("SELECT P_REG_NO FROM %1 WHERE PMT_NO = ? AND P_REG_NO <> ?").arg(live),
-                   {pmtNo, vehNo});
-    if (!other.eof())
-        throw db::DbError(
-            QStringLiteral("The %1 permit %2 is held by vehicle %3; nothing was saved.")
-                .arg(kindName, pmtNo.trimmed(), other.text(QStringLiteral("P_REG_NO")).trimmed()));
-    // Every permit row of the vehicle is kept as it was, with the reason,
-    // today and the logged-in user, and gives way to the corrected one, which
-    // carries on the receipt, action, status and operator of the permit it
-    // corrects (the one of its number, else the vehicle's first).
+    const QString thisPermit = QStringLiteral("P_REG_NO = ? AND PMT_NO = ?");
+    const db::Recordset held = gCnn.query(QStringLiteral("SELECT %1 FROM %2 WHERE %3 ORDER BY ROWID")
+                                              .arg(kept.join(QStringLiteral(", ")), live, thisPermit),
+                                          {vehNo, pmtNo});
+    if (held.eof()) {
+        const db::Recordset other =
+            gCnn.query(QStringLiteral("SELECT P_REG_NO FROM %1 WHERE PMT_NO = ? AND P_REG_NO <> ?").arg(live),
+                       {pmtNo, vehNo});
+        if (!other.eof())
+            throw db::DbError(
+                QStringLiteral("The %1 permit %2 is held by vehicle %3; nothing was saved.")
+                    .arg(kindName, pmtNo.trimmed(), other.text(QStringLiteral("P_REG_NO")).trimmed()));
+        throw db::DbError(QStringLiteral("Vehicle %1 holds no %2 permit %3 to correct; nothing was saved.")
+                              .arg(vehNo.trimmed(), kindName, pmtNo.trimmed()));
+    }
+    // The permit as it was is kept with the reason, today and the logged-in
+    // user, and gives way to the corrected one, which carries on its receipt,
+    // action, status and operator.
     gCnn.execute(
-        QStringLiteral("INSERT INTO %1_ADMIN SELECT %1.*, ?, ?, ? FROM %1 WHERE P_REG_NO = ?").arg(live),
-        {ColumnValues::emptyAsNull(reason), Main::serverDate(), operatorId(), vehNo});
+        QStringLiteral("INSERT INTO %1_ADMIN SELECT %1.*, ?, ?, ? FROM %1 WHERE %2").arg(live, thisPermit),
+        {ColumnValues::emptyAsNull(reason), Main::serverDate(), operatorId(), vehNo, pmtNo});
     for (const QString &column : kept)
         corrected.add(column, ColumnValues::emptyAsNull(held.text(column)));
-    gCnn.execute(QStringLiteral("DELETE FROM %1 WHERE P_REG_NO = ?").arg(live), {vehNo});
+    gCnn.execute(QStringLiteral("DELETE FROM %1 WHERE %2").arg(live, thisPermit), {vehNo, pmtNo});
     corrected.insertInto(live);
 }
 

@@ -81,13 +81,13 @@ void closeOpenSurrenders(const QString &pmtNo, const QString &restoreDate, const
 // order (a permit table and its _REPLACE or _BACK copy, AUTH and AUTH_HIST).
 qint64 copyRows(const QString &from, const QString &to, const QString &where, const QVariantList &params);
 
-// An administrator's correction of the live permit a vehicle holds (of the
-// kind given): every live row of the vehicle is kept in the _ADMIN copy (with
-// the reason, today and the logged-in user) and deleted, and the corrected
-// row takes their place, carrying over the receipt, action, status and
-// operator of the row of its number (else of the vehicle's first row).
-// Refuses a vehicle that holds no such permit, and a number another vehicle
-// holds. Runs in the caller's transaction. Throws db::DbError.
+// An administrator's correction of the live permit of number pmtNo (of the
+// kind given) that the vehicle holds: that row is kept in the _ADMIN copy
+// (with the reason, today and the logged-in user) and deleted, and the
+// corrected row (which names its own number) takes its place, carrying over
+// its receipt, action, status and operator. The vehicle's other permits
+// stay. Refuses, by name, a number the vehicle does not hold and a number
+// another vehicle holds. Runs in the caller's transaction. Throws db::DbError.
 void correctPermit(Kind kind, const QString &vehNo, const QString &pmtNo, const QString &reason,
                    ColumnValues corrected);
 

@@ -245,14 +245,15 @@ public:
         QString strPmtNo; // takes the new number with blnGenPmtNo
         QString strIssDt;
         QString strArto;          // stored when its leading number is above 0
-        bool blnIsAdmin = false;  // an administrator's correction of the live permit
+        bool blnIsAdmin = false;  // corrects the vehicle's live permit of strPmtNo
         QString strReason;        // of the correction
         bool blnGenPmtNo = false; // live at once with a new number
         // strStartPt: a start point code, none when empty.
     };
     // A permit entered afterwards: waiting for the check list, live with a
     // new number, or as a correction of the vehicle's permit of that number
-    // (its earlier state kept in PERMIT_ADMIN). "commit" or "Error " + the description.
+    // (its earlier state kept in PERMIT_ADMIN; with blnGenPmtNo the corrected
+    // permit takes a new number). "commit" or "Error " + the description.
     QString updateBackPermitPasngr(BackPassengerPermit &permit) const;
 
     // ---- Print details and look-ups ------------------------------------------------

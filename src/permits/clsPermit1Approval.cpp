@@ -70,6 +70,92 @@ std::optional<QString> shownEntry(const clsPermit1::Approval &a)
     }
 }
 
+QString categoryText(const QVariant &category)
+{
+    return category.toInt() > 0 ? QString::number(category.toInt()) : QString();
+}
+
+QString dayText(const QVariant &day)
+{
+    const QVariant date = RegisterSql::dateValue(day.toString());
+    return date.isNull() ? day.toString().left(10) : date.toDate().toString(Qt::ISODate);
+}
+
+// The transactions that keep no values in TEMP_APROVE are approved on what
+// their entry stored elsewhere: the officer's values must be those, else the
+// queue's refusal names the change. A new permit waits under its receipt
+// (its type, and a passenger permit's category, choose its series); a new
+// number is recorded for the permit its entry named; a renewal the entry
+// applied at once is approved as it was applied.
+void requireStoredTransaction(const clsPermit1::Approval &a)
+{
+    QStringList now;
+    QStringList seen;
+    switch (a.intPurCd) {
+    case 901:
+    case 915:
+    case 916: {
+        const db::Recordset stored =
+            gCnn.query(QStringLiteral("SELECT TYPE, PMT_CATG FROM PERMIT WHERE PMT_NO = ? UNION ALL "
+                                      "SELECT TYPE, NULL FROM GOODS_PERMIT WHERE PMT_NO = ? UNION ALL "
+                                      "SELECT PMT_TYPE, NULL FROM PERMIT_TEMP WHERE PMT_NO = ?"),
+                       {a.strRcptNo, a.strRcptNo, a.strRcptNo});
+        if (stored.eof())
+            return; // the approval itself refuses: no permit waits under the receipt
+        now << stored.text(QStringLiteral("TYPE"));
+        seen << QString::number(a.intPmtType);
+        if (a.intPmtType < 110 && !stored.field(QStringLiteral("PMT_CATG")).isNull()) {
+            now << categoryText(stored.field(QStringLiteral("PMT_CATG")));
+            seen << categoryText(a.intPmtcatg);
+        }
+        break;
+    }
+    case 909: {
+        const db::Recordset stored = gCnn.query(
+            QStringLiteral("SELECT PMT_NO, REGN_NO FROM PERMIT_PER WHERE RECP_NO = ?"), {a.strRcptNo});
+        if (stored.eof())
+            ApprovalQueue::requireShownEntry(a.strRcptNo, a.intPurCd, QString(), true);
+        const QString pmtNo = stored.text(QStringLiteral("PMT_NO"));
+        now << pmtNo;
+        seen << a.strOldPmtNo;
+        const db::Recordset permit =
+            gCnn.query(QStringLiteral("SELECT TYPE, PMT_CATG FROM PERMIT WHERE PMT_NO = ? UNION ALL "
+                                      "SELECT TYPE, NULL FROM GOODS_PERMIT WHERE PMT_NO = ?"),
+                       {pmtNo, pmtNo});
+        if (!permit.eof()) {
+            now << permit.text(QStringLiteral("TYPE"))
+                << categoryText(permit.field(QStringLiteral("PMT_CATG")));
+            seen << QString::number(a.intPmtType)
+                 << (a.intPmtType < 110 ? categoryText(a.intPmtcatg) : QString());
+        }
+        break;
+    }
+    case 902: {
+        const db::Recordset stored = gCnn.query(
+            QStringLiteral("SELECT PMT_NO, REGN_NO FROM PERMIT_RENEW WHERE RECP_NO = ?"), {a.strRcptNo});
+        if (stored.eof())
+            ApprovalQueue::requireShownEntry(a.strRcptNo, a.intPurCd, QString(), true);
+        const QString pmtNo = stored.text(QStringLiteral("PMT_NO"));
+        const QString regnNo = stored.text(QStringLiteral("REGN_NO"));
+        now << pmtNo << regnNo;
+        seen << a.strOldPmtNo << a.strRegnNo;
+        const db::Recordset permit = gCnn.query(
+            QStringLiteral("SELECT VAL_FR, VAL_TO FROM %1 WHERE PMT_NO = ? AND P_REG_NO = ?")
+                .arg(a.intPmtType < 110 ? QStringLiteral("PERMIT") : QStringLiteral("GOODS_PERMIT")),
+            {pmtNo, regnNo});
+        if (!permit.eof()) {
+            now << dayText(permit.field(QStringLiteral("VAL_FR")))
+                << dayText(permit.field(QStringLiteral("VAL_TO")));
+            seen << dayText(a.strRen.value(0)) << dayText(a.strRen.value(1));
+        }
+        break;
+    }
+    default:
+        return;
+    }
+    ApprovalQueue::requireShownValues(a.strRcptNo, now, seen);
+}
+
 } // namespace
 
 QString clsPermit1::updateApproval(const Approval &a) const
@@ -89,13 +175,17 @@ QString clsPermit1::updateApproval(const Approval &a) const
             disapprove ? a.strReason : QString(), permits::operatorId(), rt::formatDate(Main::serverDate()));
         if (!refusal.isEmpty())
             return refusal;
-        // An approval applies the entry the clerk parked, as the officer saw it.
-        if (!disapprove &&
-            RegisterSql::anyRow(
+        // An approval applies the entry the clerk stored, as the officer saw it.
+        if (!disapprove) {
+            const bool parked = RegisterSql::anyRow(
                 QStringLiteral("SELECT RECP_NO FROM TEMP_APROVE WHERE RECP_NO = ? AND PUR_CD = ?"),
-                {a.strRcptNo, a.intPurCd}))
-            if (const std::optional<QString> shown = shownEntry(a))
+                {a.strRcptNo, a.intPurCd});
+            const std::optional<QString> shown = shownEntry(a);
+            if (parked && shown)
                 ApprovalQueue::requireShownEntry(a.strRcptNo, a.intPurCd, *shown, true);
+            else
+                requireStoredTransaction(a);
+        }
         if (disapprove) {
             // The entered values and any permit rows wait on under the receipt.
             transaction.commit();

@@ -270,17 +270,21 @@ QString clsPermit1::writeBackPassenger(BackPassengerPermit &p) const
         if (p.blnGenPmtNo) {
             pmtNo = newPermitNo(p.intPmtType, p.intPmtcatg);
             requireNumber(pmtNo, p.intPmtType);
-            ColumnValues live = row;
-            live.add(QStringLiteral("PMT_NO"), pmtNo)
-                .add(QStringLiteral("DEAL_CODE"), user)
-                .add(QStringLiteral("PMT_ACTION"), QStringLiteral("REN"))
-                .insertInto(QStringLiteral("PERMIT"));
+            // A correction under a new number replaces the permit of the
+            // number given; it is not a second permit beside it.
+            if (!p.blnIsAdmin) {
+                ColumnValues live = row;
+                live.add(QStringLiteral("PMT_NO"), pmtNo)
+                    .add(QStringLiteral("DEAL_CODE"), user)
+                    .add(QStringLiteral("PMT_ACTION"), QStringLiteral("REN"))
+                    .insertInto(QStringLiteral("PERMIT"));
+            }
         }
         row.add(QStringLiteral("PMT_NO"), pmtNo);
         gCnn.execute(QStringLiteral("DELETE FROM P_AUTH WHERE PMT_NO = ?"), {pmtNo});
         if (p.blnIsAdmin) {
             // The permit the vehicle holds gives way to the corrected one.
-            permits::correctPermit(Kind::Passenger, p.strVehNo, pmtNo, p.strReason, row);
+            permits::correctPermit(Kind::Passenger, p.strVehNo, p.strPmtNo, p.strReason, row);
         } else if (!p.blnGenPmtNo) {
             // One waiting entry per vehicle: a new entry replaces the earlier one.
             gCnn.execute(QStringLiteral("DELETE FROM PERMIT_BACK WHERE P_REG_NO = ?"), {p.strVehNo});
@@ -332,10 +336,12 @@ QString clsPermit1::writeBackGoods(BackGoodsPermit &g) const
             // A goods permit given its number here has no action and no operator of its own.
             pmtNo = newPermitNo(g.intPmtType, 0);
             requireNumber(pmtNo, g.intPmtType);
-            ColumnValues live = row;
-            live.add(QStringLiteral("PMT_NO"), pmtNo)
-                .add(QStringLiteral("ARTO"), officeCode(g.strArto))
-                .insertInto(QStringLiteral("GOODS_PERMIT"));
+            if (!g.blnIsAdmin) {
+                ColumnValues live = row;
+                live.add(QStringLiteral("PMT_NO"), pmtNo)
+                    .add(QStringLiteral("ARTO"), officeCode(g.strArto))
+                    .insertInto(QStringLiteral("GOODS_PERMIT"));
+            }
         }
         row.add(QStringLiteral("PMT_NO"), pmtNo);
         gCnn.execute(QStringLiteral("DELETE FROM AUTH WHERE PERM_NO = ?"), {pmtNo});
@@ -346,7 +352,7 @@ QString clsPermit1::writeBackGoods(BackGoodsPermit &g) const
         }
         if (g.blnIsAdmin) {
             row.add(QStringLiteral("ARTO"), officeCode(g.strArto));
-            permits::correctPermit(Kind::Goods, g.strVehNo, pmtNo, g.strReason, row);
+            permits::correctPermit(Kind::Goods, g.strVehNo, g.strPmtNo, g.strReason, row);
         } else if (!g.blnGenPmtNo) {
             gCnn.execute(QStringLiteral("DELETE FROM GOODS_PERMIT_BACK WHERE P_REG_NO = ?"), {g.strVehNo});
             row.add(QStringLiteral("PMT_ACTION"), g.strAction)

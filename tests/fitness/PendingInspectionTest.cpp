@@ -47,9 +47,19 @@ TEST_F(PendingInspectionTest, InspectionLifeFromPendingWriteToApproval)
               QStringLiteral("LIC3"));
     EXPECT_EQ(value(QStringLiteral("SELECT WEIGHT_TAXLE FROM TEMP_APROVE_TRAILER")).toInt(), 400);
 
-    // The approval keeps the register's earlier fitness and moves everything live.
+    // Particulars that are not the inspector's entry are no approval of it:
+    // refused, naming the change, and nothing is written.
     f.intSeatCap = 3;
+    EXPECT_EQ(approve(f), QStringLiteral("Error: The entry of receipt F001 was changed after this case was "
+                                         "opened: it now holds \"2\" where \"3\" was shown. Nothing was "
+                                         "decided; open the case again."));
+    f.intSeatCap = 2;
     fitness.chkACFitted = QStringLiteral("Y");
+    EXPECT_TRUE(approve(f).contains(QLatin1String("it now holds \"N\" where \"Y\" was shown")));
+    EXPECT_EQ(rows(QStringLiteral("VERIFY_DTLS"), QStringLiteral("VERIFIED_FLAG IS NULL")), 1);
+
+    // The approval keeps the register's earlier fitness and moves everything live.
+    fitness.chkACFitted = QStringLiteral("N");
     ASSERT_EQ(approve(f), QStringLiteral("Verified"));
 
     EXPECT_EQ(rows(QStringLiteral("TEMP_APROVE_FITNESS")), 0);
@@ -60,10 +70,10 @@ TEST_F(PendingInspectionTest, InspectionLifeFromPendingWriteToApproval)
               QStringLiteral("2024-03-01"));
     EXPECT_EQ(fitness.getPastFitDate(QStringLiteral("KA01AB1234"), {}), QStringLiteral("01-Mar-2024"));
     EXPECT_EQ(fitness.getCurrFitnessValidity(QStringLiteral("KA01AB1234")), QStringLiteral("14-Jun-2025"));
-    EXPECT_EQ(value(QStringLiteral("SELECT SEAT_CAP FROM OWNER WHERE REGN_NO = 'KA01AB1234'")).toInt(), 3);
+    EXPECT_EQ(value(QStringLiteral("SELECT SEAT_CAP FROM OWNER WHERE REGN_NO = 'KA01AB1234'")).toInt(), 2);
     EXPECT_EQ(value(QStringLiteral("SELECT STAND_CAP FROM OWNER WHERE REGN_NO = 'KA01AB1234'")).toInt(), 0);
     EXPECT_EQ(value(QStringLiteral("SELECT AC_FITTED FROM OWNER WHERE REGN_NO = 'KA01AB1234'")).toString(),
-              QStringLiteral("Y"));
+              QStringLiteral("N"));
     EXPECT_EQ(rows(QStringLiteral("AXLE")), 1);
     EXPECT_EQ(rows(QStringLiteral("TRAILER")), 1);
     EXPECT_EQ(rows(QStringLiteral("RETROFITTING_DTL")), 1);

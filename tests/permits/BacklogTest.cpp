@@ -74,52 +74,74 @@ TEST_F(Permit1Test, BacklogEntriesWaitForTheCheckList)
     EXPECT_EQ(count("SELECT COUNT(*) FROM PERMIT_BACK") + count("SELECT COUNT(*) FROM GOODS_PERMIT_BACK"), 0);
 }
 
-// An administrator's correction replaces the permit the vehicle holds, also
-// under a corrected number: the old rows are kept in the admin copy, and the
-// corrected permit carries on their receipt, action, status and operator.
-TEST_F(Permit1Test, ACorrectionReplacesThePermitTheVehicleHolds)
+// An administrator's correction replaces the permit of its number that the
+// vehicle holds: the old row is kept in the admin copy, the corrected permit
+// carries on its receipt, action, status and operator, and the vehicle's
+// other permit stays as it was.
+TEST_F(Permit1Test, ACorrectionReplacesThePermitTheVehicleHoldsAndNoOther)
 {
     addPermit("SC/1", "KA01F4321");
-    database->exec("UPDATE PERMIT SET PMT_ACTION = 'NEW', PMT_STATUS = 'SUS'");
-    database->exec("INSERT INTO P_AUTH (PMT_NO, AUTH_NO) VALUES ('SC/9', 'A9')");
-    clsPermit1::BackPassengerPermit p = backlogPermit("SC/9"); // its number was entered wrongly
-    p.strValTo = "31-Mar-2030";
+    addPermit("SC/2", "KA01F4321", 102);
+    database->exec("UPDATE PERMIT SET PMT_ACTION = 'NEW', PMT_STATUS = 'SUS' WHERE PMT_NO = 'SC/1'");
+    database->exec("UPDATE PERMIT SET RECT_NO = 'R2' WHERE PMT_NO = 'SC/2'");
+    const QString otherPermit = "SELECT PMT_NO || TYPE || VAL_TO || RECT_NO || DEAL_CODE FROM PERMIT "
+                                "WHERE PMT_NO = 'SC/2'";
+    const QString otherBefore = text(otherPermit);
+    database->exec("INSERT INTO P_AUTH (PMT_NO, AUTH_NO) VALUES ('SC/1', 'A1')");
+    clsPermit1::BackPassengerPermit p = backlogPermit("SC/1");
+    p.strValTo = "31-Mar-2030"; // its validity was entered wrongly
     p.blnIsAdmin = true;
-    p.strReason = "number entered wrongly";
+    p.strReason = "validity entered wrongly";
     EXPECT_EQ(permit1.updateBackPermitPasngr(p), "commit");
-    db::Recordset row = gCnn.query("SELECT * FROM PERMIT");
+    db::Recordset row = gCnn.query("SELECT * FROM PERMIT WHERE PMT_NO = 'SC/1'");
     ASSERT_EQ(row.recordCount(), 1);
-    EXPECT_EQ(row.text("PMT_NO"), "SC/9");
+    EXPECT_EQ(row.text("P_REG_NO"), "KA01F4321");
     EXPECT_EQ(row.field("VAL_TO").toDate(), QDate(2030, 3, 31));
     EXPECT_EQ(row.text("RECT_NO"), "R1");
     EXPECT_EQ(row.text("PMT_ACTION"), "NEW");
     EXPECT_EQ(row.text("PMT_STATUS"), "SUS");
     EXPECT_EQ(row.text("DEAL_CODE"), "OLDCLERK");
+    EXPECT_EQ(text(otherPermit), otherBefore);
     db::Recordset admin = gCnn.query("SELECT * FROM PERMIT_ADMIN");
     ASSERT_EQ(admin.recordCount(), 1);
     EXPECT_EQ(admin.text("PMT_NO"), "SC/1");
     EXPECT_EQ(admin.field("VAL_TO").toDate(), QDate(2029, 3, 31));
-    EXPECT_EQ(admin.text("REASON"), "number entered wrongly");
+    EXPECT_EQ(admin.text("REASON"), "validity entered wrongly");
     EXPECT_EQ(admin.text("CORRECTED_BY"), "CLERK1");
     // The corrected permit's own authorisations are entered afresh.
-    EXPECT_EQ(count("SELECT COUNT(*) FROM P_AUTH WHERE PMT_NO = 'SC/9'"), 0);
+    EXPECT_EQ(count("SELECT COUNT(*) FROM P_AUTH WHERE PMT_NO = 'SC/1'"), 0);
     EXPECT_EQ(count("SELECT COUNT(*) FROM PERMIT_BACK"), 0);
 
-    // A vehicle holding two rows keeps one, with the values of the row of its number.
-    addPermit("SC/2", "KA01F5555");
-    addPermit("SC/3", "KA01F5555");
-    database->exec("UPDATE PERMIT SET RECT_NO = 'R3' WHERE PMT_NO = 'SC/3'");
-    p = backlogPermit("SC/3");
-    p.strVehNo = "KA01F5555";
+    // Corrected under a new number: the permit of the number given gives way
+    // to it; the other permit still stays.
+    p = backlogPermit("SC/1");
+    p.intPmtcatg = 1;
     p.blnIsAdmin = true;
+    p.blnGenPmtNo = true;
     EXPECT_EQ(permit1.updateBackPermitPasngr(p), "commit");
-    EXPECT_EQ(text("SELECT GROUP_CONCAT(PMT_NO || '=' || RECT_NO) FROM PERMIT WHERE P_REG_NO = 'KA01F5555'"),
-              "SC/3=R3");
-    EXPECT_EQ(count("SELECT COUNT(*) FROM PERMIT_ADMIN WHERE P_REG_NO = 'KA01F5555'"), 2);
+    EXPECT_EQ(p.strPmtNo, "SC/13");
+    EXPECT_EQ(text("SELECT GROUP_CONCAT(PMT_NO || '=' || RECT_NO, ' ') FROM (SELECT * FROM PERMIT "
+                   "WHERE P_REG_NO = 'KA01F4321' ORDER BY PMT_NO)"),
+              "SC/13=R1 SC/2=R2");
+    EXPECT_EQ(text(otherPermit), otherBefore);
+    EXPECT_EQ(count("SELECT COUNT(*) FROM PERMIT_ADMIN WHERE PMT_NO = 'SC/1'"), 2);
+
+    // A goods permit likewise: of two goods permits the one corrected is replaced.
+    addGoodsPermit("OLD/G1", "KA01T2222");
+    addGoodsPermit("OLD/G2", "KA01T2222", 111, "2029-03-31", {}, "G2");
+    clsPermit1::BackGoodsPermit g = backlogGoods("KA01T2222", 111);
+    g.strGoodsTocarry = "CEMENT";
+    g.blnIsAdmin = true;
+    EXPECT_EQ(permit1.updateBackGoodsPmtDetails(g), "commit");
+    EXPECT_EQ(text("SELECT GROUP_CONCAT(PMT_NO || '=' || GOODS_TO_CARRY || '=' || RECT_NO, ' ') FROM "
+                   "(SELECT * FROM GOODS_PERMIT ORDER BY PMT_NO)"),
+              "OLD/G1=CEMENT=G1 OLD/G2=GRAIN=G2");
+    EXPECT_EQ(text("SELECT GROUP_CONCAT(PMT_NO || '=' || GOODS_TO_CARRY) FROM GOODS_PERMIT_ADMIN"),
+              "OLD/G1=GRAIN");
 }
 
-// A correction stands in for a permit in force: a vehicle that holds none,
-// or a number another vehicle holds, is refused and nothing is written.
+// A correction stands in for a permit in force: a number the vehicle does not
+// hold, or one another vehicle holds, is refused and nothing is written.
 TEST_F(Permit1Test, ACorrectionOfNoPermitOrOfAnotherVehiclesNumberIsRefused)
 {
     addPermit("SC/1", "KA01F4321");
@@ -139,7 +161,14 @@ TEST_F(Permit1Test, ACorrectionOfNoPermitOrOfAnotherVehiclesNumberIsRefused)
              p.blnIsAdmin = true;
              return permit1.updateBackPermitPasngr(p);
          },
-         "Error Vehicle KA01F9999 holds no passenger permit to correct; nothing was saved."},
+         "Error Vehicle KA01F9999 holds no passenger permit SC/7 to correct; nothing was saved."},
+        {"a number the vehicle does not hold",
+         [this] {
+             clsPermit1::BackPassengerPermit p = backlogPermit("SC/9");
+             p.blnIsAdmin = true;
+             return permit1.updateBackPermitPasngr(p);
+         },
+         "Error Vehicle KA01F4321 holds no passenger permit SC/9 to correct; nothing was saved."},
         {"another vehicle's number",
          [this] {
              clsPermit1::BackPassengerPermit p = backlogPermit("SC/5");
@@ -153,7 +182,15 @@ TEST_F(Permit1Test, ACorrectionOfNoPermitOrOfAnotherVehiclesNumberIsRefused)
              g.blnIsAdmin = true;
              return permit1.updateBackGoodsPmtDetails(g);
          },
-         "Error Vehicle KA01F4321 holds no goods permit to correct; nothing was saved."},
+         "Error Vehicle KA01F4321 holds no goods permit OLD/G1 to correct; nothing was saved."},
+        {"another vehicle's goods permit under a new number",
+         [this] {
+             clsPermit1::BackGoodsPermit g = backlogGoods("KA01T3333", 111);
+             g.blnIsAdmin = true;
+             g.blnGenPmtNo = true;
+             return permit1.updateBackGoodsPmtDetails(g);
+         },
+         "Error The goods permit OLD/G1 is held by vehicle KA01T2222; nothing was saved."},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.name);

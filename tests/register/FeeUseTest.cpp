@@ -6,11 +6,12 @@
 // office's vehicles, registered and served by the program's own writers.
 #include "DecisionRace.h"
 #include "DemoOfficeFixture.h"
-#include "TestDatabase.h"
 #include "RegisterRecords.h"
+#include "TestDatabase.h"
 #include "fitness/clsFitness.h"
 #include "register/clsRegistration.h"
 #include "register/postreg/clsHypth.h"
+#include "register/queue/BacklogText.h"
 #include "register/queue/PendingText.h"
 
 #include "platform/runtime/Clock.h"
@@ -352,6 +353,83 @@ TEST_F(FeeUseTest, ACorrectionSavedAfterTheOfficerOpenedTheCaseRefusesHisDecisio
         const QStringList reopened =
             PendingText::split(reg.getTempAproveDtl(receipt, c.purCd).text(QStringLiteral("DESP")));
         EXPECT_EQ(c.save(receipt, reopened, true), "VerifySuccess");
+        EXPECT_EQ(database->scalar(QLatin1String(c.applied)).toString(), "CLERK ROAD 2");
+    }
+
+    // The decisions that do not go through the service queue's writer: the
+    // approval of a backlog registration (its entry in the queue) and of a
+    // fitness test (its entry in the pending inspection). The value varied is
+    // the owner's name and the vehicle's colour.
+    struct Stored
+    {
+        const char *writer;
+        // Pays what the entry needs and answers the case's key.
+        std::function<QString()> open;
+        std::function<QString(const QString &key, const QString &value)> enter;
+        std::function<QString(const QString &key, const QString &value)> decide;
+        const char *approved;
+        const char *applied;
+    };
+    const QString backlogNo = QStringLiteral("KA01Z0001");
+    const auto backlogRecord = [&](const QString &name) {
+        clsRegistration::OwnerDetails d = ownerDetails(backlogNo, QStringLiteral("Owner Backlog"));
+        d.strOwnerDtl[0] = name;
+        d.strDealCd = gstrUserId;
+        d.strOpDt = today();
+        return d;
+    };
+    const auto test = [&](const QString &receipt, const QString &colour) {
+        FitnessInspection f;
+        f.strVehNo = kTaxi;
+        f.strRecpNo = receipt;
+        f.strFromForm = QStringLiteral("New Fitness");
+        f.strFitResult = QStringLiteral("P");
+        f.strFitChkDt = today();
+        f.strFitValidity = rt::formatDate(rt::Clock::today().addYears(1));
+        f.strColor = colour;
+        f.intSeatCap = 4;
+        f.strUser = gstrUserId;
+        f.blnOldvehicle = true;
+        return f;
+    };
+    TestDatabase::grant(QStringLiteral("CLERK"), QStringLiteral("mnuRegBacklog"));
+    TestDatabase::grant(QStringLiteral("CLERK"), QStringLiteral("mnuComVehFitDtl"));
+    TestDatabase::grant(QStringLiteral("OFFICER"), QStringLiteral("mnuGrntAprovBacklog"));
+    const std::vector<Stored> stored = {
+        {"backlog registration", [&] { return backlogNo; },
+         [&](const QString &key, const QString &name) {
+             return reg.updateTempAprove(key, 999, *BacklogText::build(backlogRecord(name)), gstrUserId,
+                                         today());
+         },
+         [&](const QString &, const QString &name) { return reg.updateOwnerDet(backlogRecord(name)); },
+         "success", "SELECT O_NAME FROM OWNER WHERE REGN_NO = 'KA01Z0001'"},
+        {"fitness test", [&] { return pay(kTaxi, {0}); },
+         [&](const QString &receipt, const QString &colour) {
+             return clsFitness().updateFitnessInfo_Temp(test(receipt, colour));
+         },
+         [&](const QString &receipt, const QString &colour) {
+             return clsFitness().updateFitnessInfoVerify_Temp(kTaxi, receipt, true, {}, gstrUserId,
+                                                              test(receipt, colour), today());
+         },
+         "Verified", "SELECT COLOR FROM OWNER WHERE REGN_NO = 'KA01MC2101'"},
+    };
+    for (const Stored &c : stored) {
+        SCOPED_TRACE(c.writer);
+        const QString key = c.open();
+        gstrUserId = QStringLiteral("CLERK");
+        ASSERT_EQ(c.enter(key, "CLERK ROAD"), "success");
+        ASSERT_EQ(c.enter(key, "CLERK ROAD 2"), "success");
+
+        gstrUserId = QStringLiteral("OFFICER");
+        const QString before = TestDatabase::everyRow();
+        const QString refused = c.decide(key, "CLERK ROAD");
+        EXPECT_TRUE(refused.contains(QLatin1String("\"CLERK ROAD 2\" where \"CLERK ROAD\" was shown")))
+            << refused.toStdString();
+        EXPECT_TRUE(refused.contains(QLatin1String("open the case again"))) << refused.toStdString();
+        EXPECT_TRUE(c.decide(key, "OFFICER ROAD").contains(QLatin1String("open the case again")));
+        EXPECT_TRUE(TestDatabase::everyRow() == before);
+
+        EXPECT_EQ(c.decide(key, "CLERK ROAD 2"), c.approved);
         EXPECT_EQ(database->scalar(QLatin1String(c.applied)).toString(), "CLERK ROAD 2");
     }
 }

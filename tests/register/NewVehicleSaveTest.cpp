@@ -48,10 +48,10 @@ TEST_F(NewVehicleSaveTest, ATransportVehicleIsSavedWithItsFeesAndItsInspectionMo
     EXPECT_EQ(count("SELECT COUNT(*) FROM VERIFY_DTLS WHERE PUR_CD = 19"), 0);
 }
 
-// An inspection an officer refused is paid for like a waiting one: its queue
-// row goes to the fee receipt with it, where the fee save approves it as the
-// inspector passed it; nothing is left disapproved under the inspection's key.
-TEST_F(NewVehicleSaveTest, ARefusedInspectionGoesToThePaidReceiptWithItsQueueRow)
+// An inspection an officer refused is paid for like a waiting one: it and its
+// queue row go to the fee receipt, but paying does not overrule the officer.
+// It stays disapproved and pending until he decides it again.
+TEST_F(NewVehicleSaveTest, ARefusedInspectionGoesToThePaidReceiptStillRefused)
 {
     addPendingInspection("INSP0002", "CH78");
     FitnessInspection shown;
@@ -63,10 +63,26 @@ TEST_F(NewVehicleSaveTest, ARefusedInspectionGoesToThePaidReceiptWithItsQueueRow
     ASSERT_EQ(reg.updateNewVehicle(cab("INSP0002", "CH78")), "1");
     EXPECT_EQ(count("SELECT COUNT(*) FROM VERIFY_DTLS WHERE PUR_CD = 11 AND RCPT_NO = 'INSPECTION'"), 0);
     EXPECT_EQ(count("SELECT COUNT(*) FROM VERIFY_DTLS WHERE PUR_CD = 11 AND RCPT_NO = '1' AND REGN_NO = "
-                    "'INSP0002' AND VERIFIED_FLAG = 'Y'"),
+                    "'INSP0002' AND VERIFIED_FLAG = 'N' AND VERIFIED_BY = 'OFFICER' "
+                    "AND REASON_VERIFY = 'BLURRED PHOTO'"),
+              1);
+    EXPECT_EQ(count("SELECT COUNT(*) FROM FITNESS_INFO WHERE F_REG_NO = 'INSP0002'"), 0);
+    EXPECT_EQ(count("SELECT COUNT(*) FROM TEMP_APROVE_FITNESS WHERE F_REG_NO = 'INSP0002' "
+                    "AND FEE_RCPT_NO = '1'"),
+              1);
+    // The register keeps what the fee screen wrote; the refused particulars are not applied.
+    EXPECT_EQ(database->scalar("SELECT COLOR FROM OWNER WHERE REGN_NO = 'INSP0002'").toString(), "");
+
+    // The officer's new decision, under the paid receipt, puts it in force.
+    ASSERT_EQ(clsFitness().updateFitnessInfoVerify_Temp("INSP0002", "1", true, QString(), "OFFICER", shown,
+                                                        "16-Jun-2024"),
+              "Verified");
+    EXPECT_EQ(count("SELECT COUNT(*) FROM VERIFY_DTLS WHERE PUR_CD = 11 AND RCPT_NO = '1' "
+                    "AND VERIFIED_FLAG = 'Y' AND VERIFIED_BY = 'OFFICER'"),
               1);
     EXPECT_EQ(count("SELECT COUNT(*) FROM FITNESS_INFO WHERE F_REG_NO = 'INSP0002' AND FEE_RCPT_NO = '1'"),
               1);
+    EXPECT_EQ(count("SELECT COUNT(*) FROM TEMP_APROVE_FITNESS"), 0);
 }
 
 TEST_F(NewVehicleSaveTest, ProvisionalNumberFromTheClockMovesOnWhenTaken)

@@ -384,9 +384,15 @@ void ApprovalQueue::requireShownEntry(const QString &strRecpNo, int intPurCd, co
     const QString stored = entry.text(QStringLiteral("DESP"));
     if (stored == shown)
         return;
+    requireShownValues(strRecpNo, PendingText::split(stored), PendingText::split(shown));
+}
+
+void ApprovalQueue::requireShownValues(const QString &strRecpNo, const QStringList &now,
+                                       const QStringList &seen)
+{
+    if (now == seen)
+        return;
     // The first value that differs names the change.
-    const QStringList now = PendingText::split(stored);
-    const QStringList seen = PendingText::split(shown);
     qsizetype at = 0;
     while (at < now.size() && at < seen.size() && now[at] == seen[at])
         ++at;

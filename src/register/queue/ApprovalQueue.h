@@ -115,6 +115,10 @@ public:
     // were never stored. A disapproval of such a transaction is recorded alone.
     static void requireShownEntry(const QString &strRecpNo, int intPurCd, const QString &shown,
                                   bool approval);
+    // The same refusal for an entry kept elsewhere than TEMP_APROVE: the
+    // stored values (now) in a fixed order against those the officer was
+    // shown (seen), naming the first that differs.
+    static void requireShownValues(const QString &strRecpNo, const QStringList &now, const QStringList &seen);
     // The empty text when the logged-in user may record a decision of the
     // purpose: he holds its approval right (the approval list's permission
     // row names the purpose; for a backlog entry, 999, the backlog approval

@@ -383,7 +383,8 @@ QString clsRegistration::loadTempAproveDetails(const QString &number, const QStr
                    {chassisNo, number});
     if (!hasRow(pending))
         return {};
-    // The inspector who passed the vehicle approves its inspection here.
+    // The inspector who passed the vehicle approves its inspection here,
+    // unless an officer has disapproved it.
     return RegisterServices::moveInspection(number, pending.text(QStringLiteral("FEE_RCPT_NO")),
                                             pending.text(QStringLiteral("DEAL_CD")), Main::getServerDate());
 }

@@ -4,6 +4,7 @@
 #include "common/FeeUse.h"
 #include "common/WriterGuard.h"
 #include "common/globals.h"
+#include "register/queue/BacklogText.h"
 #include "register/queue/PendingText.h"
 
 #include "platform/db/ColumnValues.h"
@@ -156,14 +157,19 @@ QString clsRegistration::updateOwnerDet(const OwnerDetails &d) const
         if (mode == QLatin1String("Owner Backlog")) {
             // The approval of a backlog entry is an officer's decision, taken
             // on its queue row before anything is written: of two officers
-            // approving at once, the second finds it decided.
-            gCnn.execute(QStringLiteral("DELETE FROM TEMP_APROVE WHERE RECP_NO = ? AND PUR_CD = ?"),
-                         {regnNo, ApprovalQueue::kBacklogPurpose});
+            // approving at once, the second finds it decided. He approves the
+            // entry he was shown: a correction the clerk saved after he
+            // opened it refuses his decision.
             if (const QString refusal =
                     ApprovalQueue::claimDecision(regnNo, regnNo, ApprovalQueue::kBacklogPurpose,
                                                  QStringLiteral("Y"), QString(), d.strDealCd, d.strOpDt);
                 !refusal.isEmpty())
                 return refusal;
+            const std::optional<QString> shown = BacklogText::build(d);
+            if (!shown)
+                return PendingText::separatorRefusal(PendingText::kItemSeparator);
+            ApprovalQueue::requireShownEntry(regnNo, ApprovalQueue::kBacklogPurpose, *shown, true);
+            ApprovalQueue::takeEntry(regnNo, ApprovalQueue::kBacklogPurpose);
         } else if (mode == QLatin1String("New Owner")) {
             // A correction of a registration approved meanwhile would change
             // the register behind the officer's back.
