@@ -98,9 +98,15 @@ public:
     static QString waitingTestRefusal(const QString &strRegnNo);
     db::Recordset getFitnessDetails_Temp(const QString &strRegnNo, const QString &strChasiNo) const;
     db::Recordset getRetrofittingDtl_Temp(const QString &strRegnNo) const;
+    // The particulars of the pending inspection of the vehicle under the
+    // receipt, read back as the entry stored them (a pass; only the vehicle
+    // and the receipt without a pending row).
+    static FitnessInspection pendingParticulars(const QString &strRegNo, const QString &strRcptNo);
     // An officer's decision on the pending inspection of strRegNo under
-    // receipt strRcptNo; on approval writes values' particulars into the
-    // register. "Verified", or the refusal or failure.
+    // receipt strRcptNo, taken on the particulars he was shown (values): a
+    // value the inspector stored that differs refuses it, naming the change;
+    // on approval writes values' particulars into the register. "Verified",
+    // or the refusal or failure.
     QString updateFitnessInfoVerify_Temp(const QString &strRegNo, const QString &strRcptNo, bool blnPass,
                                          const QString &strVerifyReason, const QString &strUserName,
                                          const FitnessInspection &values, const QString &strDate);

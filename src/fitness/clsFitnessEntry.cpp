@@ -315,7 +315,7 @@ void clsFitness::requireShownParticulars(const QString &strRegNo, const QString 
     // officer's screen shows the register's own there (its fittings, a
     // particular the test did not record).
     for (const QString &column : applied) {
-        const QString entered = comparable(stored.field(column));
+        const QString entered = comparable(stored.field(column).value());
         if (entered.isEmpty())
             continue;
         now << entered;
@@ -471,45 +471,53 @@ QString clsFitness::decidePending(const QString &strRegNo, const QString &strRcp
     }
 }
 
+FitnessInspection clsFitness::pendingParticulars(const QString &strRegNo, const QString &strRcptNo)
+{
+    const db::Recordset rs = gCnn.query(
+        QStringLiteral("SELECT * FROM TEMP_APROVE_FITNESS WHERE F_REG_NO = ? AND FEE_RCPT_NO = ?"),
+        {strRegNo, strRcptNo});
+    FitnessInspection f;
+    f.strVehNo = strRegNo;
+    f.strRecpNo = strRcptNo;
+    if (rs.eof())
+        return f;
+    auto number = [&rs](const char *column) { return rs.field(QLatin1String(column)).toDouble(); };
+    // Whole-number columns are read checked: a fraction or a value beyond
+    // 32 bits fails the caller instead of being cut.
+    auto whole = [&rs](const char *column) { return rs.field(QLatin1String(column)).toInt(); };
+    auto text = [&rs](const char *column) { return rs.text(QLatin1String(column)); };
+    f.strChasisNo = text("F_CHASI_NO");
+    const QDate validTo = rs.field(QStringLiteral("FIT_VALID_TO")).toDate();
+    f.strFitValidity = validTo.isValid() ? rt::formatDate(validTo) : QString();
+    f.strFitResult = QStringLiteral("P");
+    f.intNoCyls = whole("NOCYLS");
+    f.strHP = text("HP").trimmed();
+    f.intSeatCap = whole("SEAT_CAP");
+    f.intStandCap = whole("STAND_CAP");
+    f.dblUnLdWt = number("UNLD_WT");
+    f.dblLdWt = number("LD_WT");
+    f.intFuel = whole("FUEL");
+    f.strEngNo = text("ENG_NO");
+    f.strBdType = text("BODY_TP");
+    f.strColor = text("COLOUR");
+    f.intManuMon = whole("MANU_MON");
+    f.intManuYr = whole("MANU_YR");
+    f.dblWheelBase = number("WHEELBASE");
+    f.strCubic_Cap = text("CUBIC_CAP");
+    f.dblFlrArea = number("FLOOR_AREA");
+    f.intHeight = whole("HEIGHT");
+    f.intLength = whole("LENGTH");
+    f.intWidth = whole("WIDTH");
+    f.IntNorms = whole("NORMS");
+    return f;
+}
+
 void clsFitness::installNewVehicleMove()
 {
     RegisterServices::installInspectionMove([](const QString &regNo, const QString &rcptNo,
                                                const QString &approver, const QString &date) {
         // The particulars the move writes into the register come from the pending row itself.
-        const db::Recordset rs = gCnn.query(
-            QStringLiteral("SELECT * FROM TEMP_APROVE_FITNESS WHERE F_REG_NO = ? AND FEE_RCPT_NO = ?"),
-            {regNo, rcptNo});
-        FitnessInspection f;
-        if (!rs.eof()) {
-            auto number = [&rs](const char *column) { return rs.field(QLatin1String(column)).toDouble(); };
-            // Whole-number columns are read checked: a fraction or a value beyond
-            // 32 bits fails the move instead of being cut.
-            auto whole = [&rs](const char *column) { return rs.field(QLatin1String(column)).toInt(); };
-            auto text = [&rs](const char *column) { return rs.text(QLatin1String(column)); };
-            f.strChasisNo = text("F_CHASI_NO");
-            const QDate validTo = rs.field(QStringLiteral("FIT_VALID_TO")).toDate();
-            f.strFitValidity = validTo.isValid() ? rt::formatDate(validTo) : QString();
-            f.strFitResult = QStringLiteral("P");
-            f.intNoCyls = whole("NOCYLS");
-            f.strHP = text("HP").trimmed();
-            f.intSeatCap = whole("SEAT_CAP");
-            f.intStandCap = whole("STAND_CAP");
-            f.dblUnLdWt = number("UNLD_WT");
-            f.dblLdWt = number("LD_WT");
-            f.intFuel = whole("FUEL");
-            f.strEngNo = text("ENG_NO");
-            f.strBdType = text("BODY_TP");
-            f.strColor = text("COLOUR");
-            f.intManuMon = whole("MANU_MON");
-            f.intManuYr = whole("MANU_YR");
-            f.dblWheelBase = number("WHEELBASE");
-            f.strCubic_Cap = text("CUBIC_CAP");
-            f.dblFlrArea = number("FLOOR_AREA");
-            f.intHeight = whole("HEIGHT");
-            f.intLength = whole("LENGTH");
-            f.intWidth = whole("WIDTH");
-            f.IntNorms = whole("NORMS");
-        }
+        FitnessInspection f = pendingParticulars(regNo, rcptNo);
         f.strFromForm = kNewFitness;
         f.blnOldvehicle = false;
         return clsFitness().decidePending(regNo, rcptNo, true, QString(), approver, f, date, false);

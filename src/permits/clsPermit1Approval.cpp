@@ -105,7 +105,7 @@ void requireStoredTransaction(const clsPermit1::Approval &a)
         now << stored.text(QStringLiteral("TYPE"));
         seen << QString::number(a.intPmtType);
         if (a.intPmtType < 110 && !stored.field(QStringLiteral("PMT_CATG")).isNull()) {
-            now << categoryText(stored.field(QStringLiteral("PMT_CATG")));
+            now << categoryText(stored.field(QStringLiteral("PMT_CATG")).value());
             seen << categoryText(a.intPmtcatg);
         }
         break;
@@ -124,7 +124,7 @@ void requireStoredTransaction(const clsPermit1::Approval &a)
                        {pmtNo, pmtNo});
         if (!permit.eof()) {
             now << permit.text(QStringLiteral("TYPE"))
-                << categoryText(permit.field(QStringLiteral("PMT_CATG")));
+                << categoryText(permit.field(QStringLiteral("PMT_CATG")).value());
             seen << QString::number(a.intPmtType)
                  << (a.intPmtType < 110 ? categoryText(a.intPmtcatg) : QString());
         }
@@ -144,8 +144,8 @@ void requireStoredTransaction(const clsPermit1::Approval &a)
                 .arg(a.intPmtType < 110 ? QStringLiteral("PERMIT") : QStringLiteral("GOODS_PERMIT")),
             {pmtNo, regnNo});
         if (!permit.eof()) {
-            now << dayText(permit.field(QStringLiteral("VAL_FR")))
-                << dayText(permit.field(QStringLiteral("VAL_TO")));
+            now << dayText(permit.field(QStringLiteral("VAL_FR")).value())
+                << dayText(permit.field(QStringLiteral("VAL_TO")).value());
             seen << dayText(a.strRen.value(0)) << dayText(a.strRen.value(1));
         }
         break;

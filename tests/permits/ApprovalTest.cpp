@@ -246,6 +246,13 @@ TEST_F(Permit1Test, RefusedDecisionsChangeNothing)
         EXPECT_EQ(series(103), 0);
     }
 
+    // The officer's screen naming another type than the permit entered draws
+    // from no series: refused, naming the change.
+    const QString before = TestDatabase::everyRow();
+    EXPECT_TRUE(approve(approval(901, "R1", 101))
+                    .contains("it now holds \"103\" where \"101\" was shown. Nothing was decided"));
+    EXPECT_TRUE(TestDatabase::everyRow() == before);
+
     // Without its series the approval is undone whole, the authorisation number included.
     database->exec("DELETE FROM PMTNO_MAST WHERE TYPE = 103");
     EXPECT_EQ(approve(approval(901, "R1", 103)), "Error Permit type 103 has no number series.");

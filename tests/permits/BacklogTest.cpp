@@ -179,10 +179,11 @@ TEST_F(Permit1Test, ACorrectionOfNoPermitOrOfAnotherVehiclesNumberIsRefused)
         {"a goods vehicle holding only a passenger permit",
          [this] {
              clsPermit1::BackGoodsPermit g = backlogGoods("KA01F4321", 111);
+             g.strPmtNo = "SC/1";
              g.blnIsAdmin = true;
              return permit1.updateBackGoodsPmtDetails(g);
          },
-         "Error Vehicle KA01F4321 holds no goods permit OLD/G1 to correct; nothing was saved."},
+         "Error Vehicle KA01F4321 holds no goods permit SC/1 to correct; nothing was saved."},
         {"another vehicle's goods permit under a new number",
          [this] {
              clsPermit1::BackGoodsPermit g = backlogGoods("KA01T3333", 111);

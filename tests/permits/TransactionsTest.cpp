@@ -1,5 +1,7 @@
 #include "Permit1Fixture.h"
 
+#include <functional>
+
 namespace {
 
 clsPermit1::PmtTrans transaction(int purCd, const QString &rcptNo, const QString &pmtNo = "SC/12",
@@ -44,6 +46,61 @@ TEST_F(Permit1Test, ARenewalMarkedForApprovalWaitsAndIsAppliedOnce)
     // A second approval is refused, and the receipt keeps one history row.
     EXPECT_TRUE(approve(a).startsWith("Error: Receipt R7 is already decided (approved by OFFICER1"));
     EXPECT_EQ(count("SELECT COUNT(*) FROM PERMIT_RENEW"), 1);
+}
+
+// A transaction its entry applied or recorded at once (a renewal not marked
+// for approval, a new number) is approved on what the entry stored: the
+// officer's values must be those, else the decision is refused, naming the
+// change, and nothing is written.
+TEST_F(Permit1Test, AnApprovalOfATransactionRecordedAtEntryTakesWhatWasRecorded)
+{
+    setSwitch("Y");
+    addPermit("SC/12", "KA01F4321");
+    addPermit("SC/5", "KA01F4321");
+    struct Case
+    {
+        const char *what;
+        int purCd;
+        QString receipt;
+        std::function<void(clsPermit1::PmtTrans &)> entry;
+        std::function<void(clsPermit1::Approval &)> shown;
+        std::function<void(clsPermit1::Approval &)> other;
+        QString change;
+    };
+    const QStringList renewal = {"01-Apr-2029", "31-Mar-2034", "01-Apr-2024", "31-Mar-2029"};
+    const std::vector<Case> cases = {
+        {"a renewal applied at entry", 902, "R7", [&](clsPermit1::PmtTrans &t) { t.strRen = renewal; },
+         [&](clsPermit1::Approval &a) { a.strRen = renewal; },
+         [](clsPermit1::Approval &a) { a.strRen[1] = "31-Mar-2039"; }, "\"2034-03-31\" where \"2039-03-31\""},
+        {"a new number", 909, "R8", [](clsPermit1::PmtTrans &t) { t.strRep = {"15-Jun-2024"}; },
+         [](clsPermit1::Approval &) {}, [](clsPermit1::Approval &a) { a.strOldPmtNo = "SC/5"; },
+         "\"SC/12\" where \"SC/5\""},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        addFeeLine(c.receipt, "KA01F4321", c.purCd);
+        addTransStatus("KA01F4321", c.receipt, c.purCd, 0);
+        clsPermit1::PmtTrans t = transaction(c.purCd, c.receipt);
+        c.entry(t);
+        ASSERT_EQ(permit1.updatePmtTrans(t), "commit");
+        clsPermit1::Approval a = approval(c.purCd, c.receipt, 101);
+        a.intPmtcatg = 1;
+        a.strOldPmtNo = "SC/12";
+        a.strRegnNo = "KA01F4321";
+        c.shown(a);
+        clsPermit1::Approval changed = a;
+        c.other(changed);
+        const QString before = TestDatabase::everyRow();
+        const QString refused = approve(changed);
+        EXPECT_TRUE(refused.contains(c.change) && refused.contains("open the case again"))
+            << refused.toStdString();
+        EXPECT_TRUE(TestDatabase::everyRow() == before);
+        EXPECT_EQ(approve(a), "commit");
+    }
+    // Renewed, then numbered anew; the vehicle's other permit is as it was.
+    EXPECT_EQ(text("SELECT VAL_TO FROM PERMIT WHERE PMT_NO = 'SC/13'"), "2034-03-31");
+    EXPECT_EQ(text("SELECT VAL_TO FROM PERMIT WHERE PMT_NO = 'SC/5'"), "2029-03-31");
+    EXPECT_EQ(count("SELECT COUNT(*) FROM VERIFY_DTLS WHERE VERIFIED_FLAG = 'Y'"), 2);
 }
 
 TEST_F(Permit1Test, TransferAndDuplicateRecordsArePerReceiptAndWaitForApproval)

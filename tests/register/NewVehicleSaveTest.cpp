@@ -74,6 +74,9 @@ TEST_F(NewVehicleSaveTest, ARefusedInspectionGoesToThePaidReceiptStillRefused)
     EXPECT_EQ(database->scalar("SELECT COLOR FROM OWNER WHERE REGN_NO = 'INSP0002'").toString(), "");
 
     // The officer's new decision, under the paid receipt, puts it in force.
+    // His screen shows the pending inspection.
+    shown = clsFitness::pendingParticulars("INSP0002", "1");
+    shown.blnOldvehicle = true;
     ASSERT_EQ(clsFitness().updateFitnessInfoVerify_Temp("INSP0002", "1", true, QString(), "OFFICER", shown,
                                                         "16-Jun-2024"),
               "Verified");

@@ -1,4 +1,5 @@
 #include "RegisterWritersFixture.h"
+#include "register/queue/BacklogText.h"
 
 namespace {
 
@@ -83,16 +84,18 @@ TEST_F(OwnerSaveTest, AdminCorrectionKeepsTheRowAsItWasAndTheEntryUser)
 
 TEST_F(OwnerSaveTest, BacklogApprovalBringsTheVehicleAndItsOldRecords)
 {
-    insertRow("TEMP_APROVE", {{"RECP_NO", "KA01Z0001"}, {"PUR_CD", 999}, {"DESP", "..."}});
-    insertRow("VERIFY_DTLS", {{"RCPT_NO", "KA01Z0001"}, {"REGN_NO", "KA01Z0001"}, {"PUR_CD", 999}});
     clsRegistration::OwnerDetails d = entry("Owner Backlog", "");
     d.strRegnNo = "KA01Z0001";
-    d.strDealCd = "OFFICER"; // the approving officer
     d.strOtherStateData[9] = "01-Jan-2010";
     d.strOtherStateData[12] = "31-Mar-2025";
     d.strOtherStateData[13] = "TCR1";
     d.strOwnerDtl[31] = "Y";
     d.colHP = {"HP><CANARA BANK><MG ROAD><><MYSURU><01-Jan-2020><R50"};
+    // The clerk's backlog entry, which the officer approves as it was entered.
+    TestDatabase::grant(gstrUserId, "mnuRegBacklog");
+    ASSERT_EQ(reg.updateTempAprove("KA01Z0001", 999, *BacklogText::build(d), "CLERK", "15-Jun-2024"),
+              "success");
+    d.strDealCd = "OFFICER"; // the approving officer
     EXPECT_EQ(reg.updateOwnerDet(d), "success");
     EXPECT_EQ(count("SELECT COUNT(*) FROM OWNER WHERE REGN_NO = 'KA01Z0001' AND RCPT_NO = 'BACKLOG' AND "
                     "DEAL_CD = 'OFFICER'"),
@@ -151,9 +154,11 @@ TEST_F(OwnerSaveTest, FoundFlagsAreReadAgainInsideTheSave)
     EXPECT_EQ(count("SELECT COUNT(*) FROM TRAILER"), 1);
 
     // A backlog entry of a vehicle another operator entered meanwhile updates it.
-    insertRow("VERIFY_DTLS", {{"RCPT_NO", "KA-P1"}, {"REGN_NO", "KA-P1"}, {"PUR_CD", 999}});
     clsRegistration::OwnerDetails backlog = entry("Owner Backlog", "");
     backlog.strOwnerDtl[0] = "SUNIL BACKLOG";
+    TestDatabase::grant(gstrUserId, "mnuRegBacklog");
+    ASSERT_EQ(reg.updateTempAprove("KA-P1", 999, *BacklogText::build(backlog), "CLERK", "15-Jun-2024"),
+              "success");
     backlog.strDealCd = "OFFICER";
     EXPECT_EQ(reg.updateOwnerDet(backlog), "success");
     EXPECT_EQ(count("SELECT COUNT(*) FROM OWNER"), 1);

@@ -77,8 +77,8 @@ int main(int argc, char *argv[])
             decide = [=] { return clsRegistration().updateOwnerDet(*record); };
         } else if (kind == QLatin1String("fitness")) {
             decide = [=] {
-                FitnessInspection values;
-                values.strVehNo = number;
+                // The officer's screen shows the pending inspection.
+                FitnessInspection values = clsFitness::pendingParticulars(number, receipt);
                 values.blnOldvehicle = true;
                 return clsFitness().updateFitnessInfoVerify_Temp(number, receipt, true, QString(), user,
                                                                  values, kToday);
