@@ -473,9 +473,9 @@ QString clsFitness::decidePending(const QString &strRegNo, const QString &strRcp
 
 FitnessInspection clsFitness::pendingParticulars(const QString &strRegNo, const QString &strRcptNo)
 {
-    const db::Recordset rs = gCnn.query(
-        QStringLiteral("SELECT * FROM TEMP_APROVE_FITNESS WHERE F_REG_NO = ? AND FEE_RCPT_NO = ?"),
-        {strRegNo, strRcptNo});
+    const db::Recordset rs =
+        gCnn.query(QStringLiteral("SELECT * FROM TEMP_APROVE_FITNESS WHERE F_REG_NO = ? AND FEE_RCPT_NO = ?"),
+                   {strRegNo, strRcptNo});
     FitnessInspection f;
     f.strVehNo = strRegNo;
     f.strRecpNo = strRcptNo;
@@ -514,14 +514,14 @@ FitnessInspection clsFitness::pendingParticulars(const QString &strRegNo, const 
 
 void clsFitness::installNewVehicleMove()
 {
-    RegisterServices::installInspectionMove([](const QString &regNo, const QString &rcptNo,
-                                               const QString &approver, const QString &date) {
-        // The particulars the move writes into the register come from the pending row itself.
-        FitnessInspection f = pendingParticulars(regNo, rcptNo);
-        f.strFromForm = kNewFitness;
-        f.blnOldvehicle = false;
-        return clsFitness().decidePending(regNo, rcptNo, true, QString(), approver, f, date, false);
-    });
+    RegisterServices::installInspectionMove(
+        [](const QString &regNo, const QString &rcptNo, const QString &approver, const QString &date) {
+            // The particulars the move writes into the register come from the pending row itself.
+            FitnessInspection f = pendingParticulars(regNo, rcptNo);
+            f.strFromForm = kNewFitness;
+            f.blnOldvehicle = false;
+            return clsFitness().decidePending(regNo, rcptNo, true, QString(), approver, f, date, false);
+        });
 }
 
 QString clsFitness::updateFitnessPenalty(const QString &strPaidPenalty, const QString &strRcptNo)

@@ -183,7 +183,14 @@ bool frmOwnDet::loadBacklogEntry()
             box(name)->setText(value);
             break;
         case Put::List:
-            selectListItemByCode(combo(name), QLatin1String(f.side), f.length, value, QLatin1String(f.kind));
+            // No choice stored is no choice shown: an empty code read as a
+            // number would pick the list's first item, which the entry never
+            // held and the approval would then write.
+            if (value.trimmed().isEmpty())
+                combo(name)->setCurrentIndex(-1);
+            else
+                selectListItemByCode(combo(name), QLatin1String(f.side), f.length, value,
+                                     QLatin1String(f.kind));
             break;
         case Put::Check:
             findChild<QCheckBox *>(name)->setChecked(value == QLatin1String("Y"));
