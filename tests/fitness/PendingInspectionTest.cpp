@@ -316,12 +316,15 @@ TEST_F(PendingInspectionTest, TwoWorkstationsEnteringOneVehiclesBacklogStoreOneT
 TEST_F(PendingInspectionTest, OnlyThisReceiptsOtherOfficeFeeIsUsed)
 {
     database->exec(QStringLiteral("INSERT INTO OTH_OFF_PAYMENT (VEH_NO, OFF_RCPT_NO, PUR_CD) VALUES "
-                                  "('KA01AB1234', 'F001', 0), ('KA01AB1234', 'MYS77', 0)"));
-    ASSERT_EQ(fitness.updateFitnessInfo_Temp(inspection()), QStringLiteral("success"));
-    EXPECT_EQ(value(QStringLiteral("SELECT FLAG FROM OTH_OFF_PAYMENT WHERE OFF_RCPT_NO = 'F001'")).toInt(),
+                                  "('KA01AB1234', 'OTH1', 0), ('KA01AB1234', 'MYS77', 0)"));
+    FitnessInspection f = inspection();
+    f.strRecpNo = QStringLiteral("OTH1");
+    ASSERT_EQ(fitness.updateFitnessInfo_Temp(f), QStringLiteral("success"));
+    EXPECT_EQ(value(QStringLiteral("SELECT FLAG FROM OTH_OFF_PAYMENT WHERE OFF_RCPT_NO = 'OTH1'")).toInt(),
               1);
     EXPECT_TRUE(
         value(QStringLiteral("SELECT FLAG FROM OTH_OFF_PAYMENT WHERE OFF_RCPT_NO = 'MYS77'")).isNull());
+    EXPECT_TRUE(value(QStringLiteral("SELECT FLAG FROM FITNESS_FEE WHERE RECP_NO = 'F001'")).isNull());
 }
 
 TEST_F(PendingInspectionTest, AnEntryAgainstAFeeReceiptNeedsTheRightAndAnUnusedFeeOfItsVehicle)

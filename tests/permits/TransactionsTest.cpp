@@ -278,10 +278,11 @@ TEST_F(Permit1Test, EveryTransactionWriterRefusesAFeeItCannotUse)
     };
     for (const char *switchValue : {"N", "Y"}) {
         setSwitch(switchValue);
-        for (const Case &c : cases) {
+        for (std::size_t i = 0; i < cases.size(); ++i) {
+            const Case &c = cases[i];
             SCOPED_TRACE(std::string(c.writer) + ", switch " + switchValue);
-            const QString othersFee = QStringLiteral("O%1%2").arg(c.purCd).arg(switchValue);
-            const QString usedFee = QStringLiteral("U%1%2").arg(c.purCd).arg(switchValue);
+            const QString othersFee = QStringLiteral("O%1%2").arg(i).arg(switchValue);
+            const QString usedFee = QStringLiteral("U%1%2").arg(i).arg(switchValue);
             addFeeLine(othersFee, "KA01X0000", c.purCd);
             addFeeLine(usedFee, c.vehicle, c.purCd);
             ASSERT_EQ(permit.useAFee(c.purCd, usedFee, c.vehicle), "success");
