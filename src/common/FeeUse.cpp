@@ -112,7 +112,11 @@ void useFee(const QString &receipt, int purCd, const QString &vehicle)
     throw db::DbError(refusal(receipt, purposeName(purCd), vehicle));
 }
 
-bool isUsed(const QString &receipt, int purCd, const QString &vehicle)
+namespace {
+
+// The flag of the vehicle's line of the receipt and purpose (this office's
+// line first); nothing when neither table holds such a line.
+std::optional<qint64> lineFlag(const QString &receipt, int purCd, const QString &vehicle)
 {
     for (const Lines &lines : {accountLines(purCd), otherOfficeLines(purCd)}) {
         const db::Recordset rs =
@@ -121,9 +125,21 @@ bool isUsed(const QString &receipt, int purCd, const QString &vehicle)
                                 vehicleMatch(lines.vehicleColumn)),
                        QVariantList{receipt} + lines.params + QVariantList{vehicle.trimmed()});
         if (!rs.eof())
-            return rs.field(0).toLongLong() == 1;
+            return rs.field(0).toLongLong();
     }
-    return false;
+    return std::nullopt;
+}
+
+} // namespace
+
+bool isUsed(const QString &receipt, int purCd, const QString &vehicle)
+{
+    return lineFlag(receipt, purCd, vehicle) == 1;
+}
+
+bool hasLine(const QString &receipt, int purCd, const QString &vehicle)
+{
+    return !vehicle.trimmed().isEmpty() && lineFlag(receipt, purCd, vehicle).has_value();
 }
 
 void usePermitFee(const PermitFee &fee)

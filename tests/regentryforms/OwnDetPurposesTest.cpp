@@ -23,6 +23,7 @@
 #include <QTabWidget>
 #include <QTreeWidget>
 
+#include <iostream>
 #include <map>
 
 namespace {
@@ -113,6 +114,22 @@ protected:
         list.txtRcptNo_Validate();
         EXPECT_EQ(messages.lastText(), "Fitness test results have been verified.")
             << messages.texts().join('|').toStdString();
+    }
+    // The conversion of the demo car into a cab, as the clerk chooses it.
+    static void convertIntoACab(frmOwnDet &s)
+    {
+        EXPECT_EQ(s.combo("cboConversion(0)")->currentText(), "1: TRANSPORT VEHICLE");
+        choose(s, "cboConversion(1)", "MOTOR CAB");
+        choose(s, "cboConversion(2)", "LMV");
+        set(s, "txtConversion(0)", today(365));
+        choose(s, "cboConversion(3)", "Yearly");
+    }
+    // The stored choices of that conversion, selected in their lists.
+    static void showsTheCabsChoices(frmOwnDet &s)
+    {
+        EXPECT_TRUE(s.combo("cboConversion(1)")->currentText().startsWith("MOTOR CAB"));
+        EXPECT_EQ(s.combo("cboConversion(2)")->currentText(), "LMV");
+        EXPECT_EQ(s.combo("cboConversion(3)")->currentText(), "Yearly");
     }
     static QString text(const char *sql, const QVariantList &params = {})
     {
@@ -297,22 +314,8 @@ TEST_F(OwnDetPurposesTest, EveryEnteredPurposeIsEnteredAndApprovedThroughItsScre
     // The conversion of a car into a cab: its class, category and tax mode.
     cases[49] = {
         fee("KA01MA1001", 49),
-        onTheScreen(
-            49,
-            [](frmOwnDet &s) {
-                EXPECT_EQ(s.combo("cboConversion(0)")->currentText(), "1: TRANSPORT VEHICLE");
-                choose(s, "cboConversion(1)", "MOTOR CAB");
-                choose(s, "cboConversion(2)", "LMV");
-                set(s, "txtConversion(0)", today(365));
-                choose(s, "cboConversion(3)", "Yearly");
-            },
-            [](frmOwnDet &s) {
-                // The officer's panel shows the stored choices.
-                EXPECT_TRUE(s.combo("cboConversion(1)")->currentText().startsWith("MOTOR CAB"));
-                EXPECT_EQ(s.combo("cboConversion(2)")->currentText(), "LMV");
-                EXPECT_EQ(s.combo("cboConversion(3)")->currentText(), "Yearly");
-            }),
-        [read](const QString &receipt) {
+        // The officer's panel shows the stored choices.
+        onTheScreen(49, convertIntoACab, showsTheCabsChoices), [read](const QString &receipt) {
             EXPECT_EQ(read("SELECT VH_CLASS FROM OWNER WHERE REGN_NO = 'KA01MA1001'").toInt(), 52);
             EXPECT_EQ(read("SELECT VCH_CATG FROM OWNER WHERE REGN_NO = 'KA01MA1001'").toString(), "LMV");
             EXPECT_EQ(read("SELECT TAX_OPT FROM OWNER WHERE REGN_NO = 'KA01MA1001'").toString(), "Y");
@@ -643,4 +646,99 @@ TEST_F(OwnDetPurposesTest, TheTransferToTheFinancierTakesNoPartOfACityForItsPinC
     EXPECT_TRUE(screen->box("txtTransfer(5)")->text().isEmpty());
     EXPECT_TRUE(screen->box("txtTransfer(5)")->isEnabled());
     EXPECT_FALSE(screen->box("txtTransfer(4)")->isEnabled());
+}
+
+// The entry item stands in for the insurance screen's only for the vehicle
+// whose case of the purpose stands open on the receipt: the writer reads the
+// receipt's fee line and the case's decision itself, and a refusal stores
+// nothing.
+TEST_F(OwnDetPurposesTest, TheEntryItemStoresAnInsuranceOnlyForAnOpenCaseOfItsPurpose)
+{
+    asClerk();
+    const auto insure = [](const char *vehicle, int purCd, const char *receipt) {
+        return clsRegistration().updateInsurance(QLatin1String(vehicle), "NI", 2, today(), today(364),
+                                                 "CN9001", purCd, QLatin1String(receipt));
+    };
+    struct Refused
+    {
+        const char *vehicle;
+        int purCd;
+        const char *receipt;
+        const char *refusal;
+    };
+    for (const Refused &c : {
+             Refused{"KA01AB4401", 54, "",
+                     "Error: Receipt  holds no fee for Change of Address of KA01AB4401."},
+             {"KA01AB4401", 54, "NOSUCH",
+              "Error: Receipt NOSUCH holds no fee for Change of Address of KA01AB4401."},
+             // The change of address of another vehicle.
+             {"KA01MA1001", 54, "E4402",
+              "Error: Receipt E4402 holds no fee for Change of Address of KA01MA1001."},
+             // The receipt's transfer is not this purpose's fee.
+             {"KA01AB4401", 39, "E4402",
+              "Error: Receipt E4402 holds no fee for Transfer of Ownership of KA01AB4401."},
+             // Decided for good.
+             {"KA01MA4501", 54, "C4501", "Error: Receipt C4501 is already decided (approved by OFFICER on "},
+         }) {
+        SCOPED_TRACE(QStringLiteral("%1 %2 %3").arg(c.vehicle).arg(c.purCd).arg(c.receipt).toStdString());
+        const QString before = TestDatabase::everyRow();
+        const QString result = insure(c.vehicle, c.purCd, c.receipt);
+        EXPECT_TRUE(result.startsWith(QLatin1String(c.refusal))) << result.toStdString();
+        EXPECT_TRUE(result.endsWith("The new insurance was not saved.")) << result.toStdString();
+        EXPECT_TRUE(TestDatabase::everyRow() == before);
+    }
+    // The open case of the receipt: the cover is replaced.
+    ASSERT_EQ(insure("KA01AB4401", 54, "E4402"), "success");
+    EXPECT_EQ(value("SELECT CN_NO FROM VEHINS WHERE REGN_NO = 'KA01AB4401'").toString(), "CN9001");
+}
+
+// An officer disapproves a conversion, the clerk opens the receipt again:
+// the stored class, category and tax mode come back selected in their
+// lists, the clerk corrects the date and saves, and the officer approves.
+TEST_F(OwnDetPurposesTest, ADisapprovedConversionIsCorrectedWithItsChoicesInTheLists)
+{
+    const QString receipt = takeFee("KA01MA1001", 49);
+    enterOnTheScreen(receipt, 49, convertIntoACab);
+    asOfficer();
+    messages.clear();
+    auto list = officer("R", [](frmOwnDet &s) {
+        s.optNotVerified->click();
+        s.txtReason->setText("WRONG FITNESS DATE");
+        decide(s);
+    });
+    list->txtRcptNo->setText(receipt);
+    list->txtRcptNo_Validate();
+    ASSERT_TRUE(shown("DISAPPROVED RECEIPT NO : " + receipt)) << messages.texts().join('|').toStdString();
+    list.reset();
+
+    enterOnTheScreen(receipt, 49, [](frmOwnDet &s) {
+        showsTheCabsChoices(s);
+        EXPECT_EQ(s.box("txtConversion(0)")->text(), today(365));
+        set(s, "txtConversion(0)", today(300));
+    });
+    EXPECT_EQ(
+        value("SELECT COUNT(*) FROM VERIFY_DTLS WHERE RCPT_NO = ? AND PUR_CD = 49 AND VERIFIED_FLAG IS NULL",
+              {receipt})
+            .toInt(),
+        1);
+    approveFromTheList(receipt, showsTheCabsChoices);
+    EXPECT_EQ(value("SELECT VH_CLASS FROM OWNER WHERE REGN_NO = 'KA01MA1001'").toInt(), 52);
+    EXPECT_EQ(value("SELECT VCH_CATG FROM OWNER WHERE REGN_NO = 'KA01MA1001'").toString(), "LMV");
+    EXPECT_EQ(value("SELECT FIT_DT FROM OWNER WHERE REGN_NO = 'KA01MA1001'").toDate(),
+              Main::serverDate().addDays(300));
+    EXPECT_EQ(value("SELECT COUNT(*) FROM VEH_CONV WHERE RCPT_NO = ?", {receipt}).toInt(), 1);
+}
+
+TEST_F(OwnDetPurposesTest, ZZExplore)
+{
+    asClerk();
+    auto screen = enter("N2005", 19);
+    takeDownOwner(*screen);
+    for (const char *list : {"cboManufacturer", "cboDealer", "cboReportRTO"})
+        screen->combo(QLatin1String(list))->setCurrentIndex(0);
+    set(*screen, "txtSaleAmt", "1800000");
+    std::cerr << "tab9 " << screen->SSTab1->isTabVisible(9) << " trlr11 "
+              << screen->box("txtTrlr(11)")->text().toStdString() << "\n";
+    save(*screen);
+    std::cerr << messages.texts().join('|').toStdString() << "\n";
 }
