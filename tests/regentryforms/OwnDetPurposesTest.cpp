@@ -7,6 +7,7 @@
 // insurance for an expired one, the lists a conversion and an alteration
 // choose from.
 #include "OwnDetSaveFixture.h"
+#include "RegisterRecords.h"
 
 #include "common/forms/ScreenCatalog.h"
 #include "fitness/forms/frmFitCommercial.h"
@@ -23,7 +24,6 @@
 #include <QTabWidget>
 #include <QTreeWidget>
 
-#include <iostream>
 #include <map>
 
 namespace {
@@ -521,7 +521,8 @@ TEST_F(OwnDetPurposesTest, EveryEnteredPurposeIsEnteredAndApprovedThroughItsScre
 
 // A goods carrier is a transport vehicle of a class that may tow trailers:
 // its trailer tab shows, and opens where the screen writes the register. One
-// without trailers is saved without any trailer figure; the box of linked
+// without trailers is saved without any trailer figure, entered from the
+// backlog or against its new registration's receipt; the box of linked
 // trailers is the program's to fill, in every mode.
 TEST_F(OwnDetPurposesTest, AGoodsCarrierWithoutATrailerIsSavedWithoutATrailerFigure)
 {
@@ -550,7 +551,65 @@ TEST_F(OwnDetPurposesTest, AGoodsCarrierWithoutATrailerIsSavedWithoutATrailerFig
     EXPECT_EQ(value("SELECT COUNT(*) FROM TRAILER WHERE REGN_NO = 'KA01AB4409'").toInt(), 0);
     list.reset();
 
-    // A trailer linked to it shows in the box, which stays locked.
+    // A new carrier entered against its paid receipt: its fees taken at the
+    // new-vehicle counter, its particulars taken down on the screen, and
+    // saved and approved with no trailer figure.
+    clsRegistration::NewVehicle carrier =
+        newCarFees(QStringLiteral("N9102"), QStringLiteral("MA3DEMO9102"),
+                   QStringLiteral("PRAKASH LOGISTICS"), today(), today(29), QStringLiteral("CASHIER"));
+    carrier.intVhClass = 102;
+    carrier.strFitCatg = QStringLiteral("MGV");
+    carrier.strPvtCommercial = QStringLiteral("CM");
+    carrier.dblUnLdWt = 4000;
+    carrier.dblLdWt = 9000;
+    carrier.dblFees = {1500, 50};
+    QString receipt;
+    {
+        const TestDatabase::AtCounter counter(QStringLiteral("CASHIER"), {QStringLiteral("mnuNewReg")},
+                                              Main::serverDate());
+        receipt = clsRegistration().updateNewVehicle(carrier);
+    }
+    ASSERT_FALSE(receipt.isEmpty() || receipt.startsWith("Error")) << receipt.toStdString();
+    asClerk();
+    {
+        auto screen = enter(receipt, 19);
+        ASSERT_TRUE(screen->SSTab1->isTabVisible(9));
+        EXPECT_TRUE(ui::isLocked(screen->box("txtTrlr(11)")));
+        EXPECT_TRUE(screen->box("txtTrlr(11)")->text().isEmpty());
+        takeDownOwner(*screen);
+        for (const char *name : {"cboManufacturer", "cboDealer", "cboReportRTO", "cboOwCode", "cboNorms",
+                                 "cboFuel", "cboTaxOpt"}) {
+            SCOPED_TRACE(name);
+            QComboBox *chosen = screen->combo(QLatin1String(name));
+            EXPECT_TRUE(chosen->isEnabled());
+            if (chosen->currentIndex() < 0)
+                chosen->setCurrentIndex(0);
+        }
+        for (const auto &[name, typed] : {std::pair{"txtSaleAmt", QStringLiteral("1800000")},
+                                          {"txtColor", "RED"},
+                                          {"txtEngNo", "EN9102"},
+                                          {"txtNoCyl", "6"},
+                                          {"txtCC", "5660"},
+                                          {"txtSeatCap", "2"},
+                                          {"txtWheelbase", "4800"},
+                                          {"txtManufYr", "2026"},
+                                          {"txtPurchaseDt", today()}}) {
+            SCOPED_TRACE(name);
+            EXPECT_TRUE(screen->box(QLatin1String(name))->isEnabled());
+            set(*screen, name, typed);
+        }
+        save(*screen);
+        ASSERT_TRUE(shown("UPDATED RECEIPT NO : " + receipt)) << messages.texts().join('|').toStdString();
+    }
+    ASSERT_FALSE(collectTax("N9102", "Q", today(), today(89), 9000, "CASHIER", today()).isEmpty());
+    approveFromTheList(receipt);
+    const QString number = value("SELECT REGN_NO FROM OWNER WHERE RCPT_NO = ?", {receipt}).toString();
+    EXPECT_NE(number, "N9102");
+    EXPECT_EQ(value("SELECT VH_CLASS FROM OWNER WHERE RCPT_NO = ?", {receipt}).toInt(), 102);
+    EXPECT_EQ(value("SELECT COUNT(*) FROM TRAILER WHERE REGN_NO = ?", {number}).toInt(), 0);
+    EXPECT_EQ(value("SELECT COUNT(*) FROM SIDE_TRAILER WHERE LINK_REGN_NO = ?", {number}).toInt(), 0);
+
+    // A trailer linked to the first shows in the box, which stays locked.
     gCnn.execute("INSERT INTO SIDE_TRAILER (REGN_NO, LINK_REGN_NO) VALUES ('KA01TX2009', 'KA01AB4409')");
     auto admin = openNumber(QStringLiteral("Owner Admin"), QStringLiteral("KA01AB"), QStringLiteral("4409"));
     EXPECT_EQ(admin->box("txtTrlr(11)")->text(), "KA01TX2009");
@@ -727,18 +786,4 @@ TEST_F(OwnDetPurposesTest, ADisapprovedConversionIsCorrectedWithItsChoicesInTheL
     EXPECT_EQ(value("SELECT FIT_DT FROM OWNER WHERE REGN_NO = 'KA01MA1001'").toDate(),
               Main::serverDate().addDays(300));
     EXPECT_EQ(value("SELECT COUNT(*) FROM VEH_CONV WHERE RCPT_NO = ?", {receipt}).toInt(), 1);
-}
-
-TEST_F(OwnDetPurposesTest, ZZExplore)
-{
-    asClerk();
-    auto screen = enter("N2005", 19);
-    takeDownOwner(*screen);
-    for (const char *list : {"cboManufacturer", "cboDealer", "cboReportRTO"})
-        screen->combo(QLatin1String(list))->setCurrentIndex(0);
-    set(*screen, "txtSaleAmt", "1800000");
-    std::cerr << "tab9 " << screen->SSTab1->isTabVisible(9) << " trlr11 "
-              << screen->box("txtTrlr(11)")->text().toStdString() << "\n";
-    save(*screen);
-    std::cerr << messages.texts().join('|').toStdString() << "\n";
 }
