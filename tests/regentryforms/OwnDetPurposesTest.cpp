@@ -476,9 +476,10 @@ TEST_F(OwnDetPurposesTest, EveryEnteredPurposeIsEnteredAndApprovedThroughItsScre
             EXPECT_EQ(read("SELECT REL_RCPT_NO FROM RC_SURR_HIST WHERE REGN_NO = 'KA01MB2001'").toString(),
                       receipt);
         }};
-    // A provisional registration's particulars are written by its writer, which
-    // no screen of the program calls yet: its fee counter takes the fee, and the
-    // approval list sends the officer away.
+    // A provisional registration is entered on no screen of the program: its
+    // fee counter takes the fee, the registration screen's purposes leave it
+    // out, and the approval list sends the officer away. Its writer waits for
+    // a screen of its own.
     const QList<int> enteredOnNoScreen{15};
 
     QList<QPair<int, QString>> entered;
@@ -661,6 +662,42 @@ TEST_F(OwnDetPurposesTest, AClerkWithTheEntryItemAloneStoresTheNewInsuranceOfAnE
 
     approveFromTheList(receipt, [](frmOwnDet &s) { EXPECT_TRUE(s.FrameOwner(30)->isHidden()); });
     EXPECT_EQ(value("SELECT CITY FROM OWNER WHERE REGN_NO = 'KA01MA1001'").toString(), "MYSURU");
+}
+
+// A new registration whose cover ended before its entry: the registration
+// screen offers no new cover for it and saves the entry as it stands; the
+// clerk who holds the entry item alone stores the new cover against the open
+// receipt, and the approval carries it to the allotted number.
+TEST_F(OwnDetPurposesTest, ANewRegistrationWhoseCoverEndedIsEnteredAndGetsItsNewCoverByTheEntryItem)
+{
+    ASSERT_EQ(clsRegistration().updateInsurance("N1001", "NI", 2, today(-365), today(-1), "CN2001"),
+              "success");
+    asClerk();
+    const QString withoutTheCase =
+        clsRegistration().updateInsurance("N1001", "NI", 2, today(), today(364), "CN2001B");
+    EXPECT_TRUE(withoutTheCase.startsWith("You are not allowed to use")) << withoutTheCase.toStdString();
+    enterOnTheScreen("N1001", 19, [](frmOwnDet &s) {
+        EXPECT_TRUE(s.FrameOwner(30)->isHidden());
+        set(s, "txtRegDt", today());
+        takeDownOwner(s);
+        for (const char *list : {"cboManufacturer", "cboDealer", "cboReportRTO"})
+            s.combo(QLatin1String(list))->setCurrentIndex(0);
+        set(s, "txtSaleAmt", "650000");
+    });
+    ASSERT_EQ(
+        clsRegistration().updateInsurance("N1001", "NI", 2, today(), today(364), "CN2001B", 19, "N1001"),
+        "success");
+    ASSERT_FALSE(collectTax("N1001", "L", today(), today(29), 45000, "CASHIER", today()).isEmpty());
+    approveFromTheList("N1001");
+    const QString number = value("SELECT REGN_NO FROM OWNER WHERE RCPT_NO = 'N1001'").toString();
+    EXPECT_NE(number, "N1001");
+    EXPECT_EQ(value("SELECT CN_NO FROM VEHINS WHERE REGN_NO = ?", {number}).toString(), "CN2001B");
+    // Decided, the case takes no further cover.
+    asClerk();
+    const QString decided =
+        clsRegistration().updateInsurance(number, "NI", 2, today(), today(364), "CN2001C", 19, "N1001");
+    EXPECT_TRUE(decided.startsWith("Error: Receipt N1001 is already decided (approved by OFFICER"))
+        << decided.toStdString();
 }
 
 // Which lists a class fills, and what they ask for: a class without body
