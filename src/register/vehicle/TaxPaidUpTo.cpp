@@ -13,7 +13,7 @@ QDate lifeTime()
 }
 
 QString rowEnd(const QString &modeColumn, const QString &fromColumn, const QString &toColumn,
-               const QString &classExpr)
+               const QString &classExpr, LifeTime lifeTime)
 {
     const db::SqlDialect &sql = gCnn.dialect();
     // The years of the class's one-time tax, from the class parameters in
@@ -22,10 +22,12 @@ QString rowEnd(const QString &modeColumn, const QString &fromColumn, const QStri
         QStringLiteral("(SELECT MAX(p.ONETIMETAXYR) FROM TAX_SLAB_VCH_PARM p WHERE p.VCH_CLASS = %1 AND "
                        "p.EFF_FM <= %2 AND (p.EFF_UPTO IS NULL OR p.EFF_UPTO >= %2))")
             .arg(classExpr, fromColumn);
-    return QStringLiteral("(CASE WHEN %1 = 'L' THEN %2 WHEN %1 = 'O' AND %3 > 0 AND %4 IS NOT NULL THEN %5 "
-                          "ELSE %6 END)")
-        .arg(modeColumn, sql.dateLiteral(lifeTime()), years, fromColumn,
-             sql.lastDayOfYears(fromColumn, years), toColumn);
+    const QString forLife = lifeTime == LifeTime::ForLife
+                                ? QStringLiteral("WHEN %1 = 'L' THEN %2 ")
+                                      .arg(modeColumn, sql.dateLiteral(TaxPaidUpTo::lifeTime()))
+                                : QString();
+    return QStringLiteral("(CASE %1WHEN %2 = 'O' AND %3 > 0 AND %4 IS NOT NULL THEN %5 ELSE %6 END)")
+        .arg(forLife, modeColumn, years, fromColumn, sql.lastDayOfYears(fromColumn, years), toColumn);
 }
 
 QString registeredClass(const QString &regnExpr)
@@ -41,14 +43,38 @@ QString latestClearance(const QString &regnExpr, const QString &classExpr, bool 
         .arg(end, regnExpr, below ? QStringLiteral(" AND %1 < ?").arg(end) : QString());
 }
 
-QDate of(const QString &regnNo)
+QString latestTaxLine(const QString &regnExpr, const QString &classExpr)
 {
-    const db::Recordset rs = gCnn.query(
-        QStringLiteral("SELECT MAX(%1) FROM TAX_CLEAR c WHERE c.REGN_NO = ?")
-            .arg(rowEnd(QStringLiteral("c.TAX_OPT"), QStringLiteral("c.CLEAR_FR"),
-                        QStringLiteral("c.CLEAR_TO"), registeredClass(QStringLiteral("c.REGN_NO")))),
-        {regnNo});
+    return QStringLiteral("(SELECT MAX(%1) FROM RD_TAX t WHERE t.R_REG_NO = %2)")
+        .arg(rowEnd(QStringLiteral("t.TAX_MODE"), QStringLiteral("t.TAX_FROM"), QStringLiteral("t.TAX_UPTO"),
+                    classExpr),
+             regnExpr);
+}
+
+namespace {
+
+QDate dayOf(const QString &sql, const QString &regnNo)
+{
+    const db::Recordset rs = gCnn.query(sql, {regnNo});
     return rs.eof() ? QDate() : rs.field(0).toDate();
+}
+
+} // namespace
+
+QDate of(const QString &regnNo, LifeTime lifeTime)
+{
+    return dayOf(QStringLiteral("SELECT MAX(%1) FROM TAX_CLEAR c WHERE c.REGN_NO = ?")
+                     .arg(rowEnd(QStringLiteral("c.TAX_OPT"), QStringLiteral("c.CLEAR_FR"),
+                                 QStringLiteral("c.CLEAR_TO"), registeredClass(QStringLiteral("c.REGN_NO")),
+                                 lifeTime)),
+                 regnNo);
+}
+
+QDate ofTaxLines(const QString &regnNo)
+{
+    return dayOf(QStringLiteral("SELECT %1")
+                     .arg(latestTaxLine(QStringLiteral("?"), registeredClass(QStringLiteral("t.R_REG_NO")))),
+                 regnNo);
 }
 
 QString shown(const QDate &day)

@@ -361,11 +361,10 @@ clsRegistration::searchStatement(SearchList list, const QList<SearchCondition> &
                            "WHERE %1 ORDER BY CLASS_TYPE, OWNER.VH_CLASS, OWNER.REGN_NO")
                 .arg(parts.join(QStringLiteral(" AND ")),
                      shown.isEmpty()
-                         ? QStringLiteral("OWNER.*, CL_DESC, CLASS_TYPE, %1 AS TAX_CLEARTO, (SELECT MAX(%2) "
-                                          "FROM RD_TAX t WHERE t.R_REG_NO = OWNER.REGN_NO) AS TAX_PAIDTO")
+                         ? QStringLiteral("OWNER.*, CL_DESC, CLASS_TYPE, %1 AS TAX_CLEARTO, %2 AS TAX_PAIDTO")
                                .arg(TaxPaidUpTo::latestClearance(QStringLiteral("OWNER.REGN_NO"),
                                                                  vehicleClass),
-                                    paidEnd)
+                                    TaxPaidUpTo::latestTaxLine(QStringLiteral("OWNER.REGN_NO"), vehicleClass))
                          : *columns);
         return s;
     }
