@@ -4,6 +4,8 @@
 #include "printing/Certificates.h"
 #include "printing/EndorsementSlips.h"
 #include "register/clsRegistration.h"
+#include "taxengine/ClsTaxSlab.h"
+#include "taxengine/TaxLedgerRecords.h"
 
 #include "platform/runtime/Clock.h"
 #include "platform/runtime/Dates.h"
@@ -151,6 +153,33 @@ TEST_F(CertificateTest, ParticularsPrintTheFeeOfTheirOwnReceipt)
     messages.clear();
     EXPECT_TRUE(print("KA01MA4501", "N4501", 19, "RC").isEmpty());
     EXPECT_EQ(messages.lastText(), "The vehicle has not paid tax as yet.");
+}
+
+TEST_F(CertificateTest, TheParticularsGiveTheTaxPaidForItsTerm)
+{
+    // KA01MA4501 paid its life-time tax, stored with thirty days: paid for life.
+    ASSERT_FALSE(print("KA01MA4501", "P4501", 53, "Particular", "of RC").isEmpty())
+        << messages.texts().join('|').toStdString();
+    EXPECT_EQ(caption("lblTaxPaidUpto"), "Life Time");
+
+    // Taxed instead with a one-time tax from today, stored with thirty days
+    // too: paid for the fifteen years of class 7's one-time tax.
+    exec("DELETE FROM TAX_CLEAR WHERE REGN_NO = 'KA01MA4501'");
+    TestDatabase::openCounters(QStringLiteral("CASHIER"), {QStringLiteral("mnuTaxCalc")});
+    tax::CollectionLine line;
+    line.regNo = QStringLiteral("KA01MA4501");
+    line.purCd = 58;
+    line.taxMode = QStringLiteral("O");
+    line.fromDate = QStringLiteral("15-Jun-2024");
+    line.uptoDate = QStringLiteral("14-Jul-2024");
+    line.tax = line.cashAmt = 30000;
+    QString day = line.fromDate;
+    ASSERT_FALSE(tax::parseReceiptList(ClsTaxSlab().UpdateRoadTax({tax::formatCollectionLine(line)}, day,
+                                                                  gstrUserId, "C", {}, {}))
+                     .isEmpty());
+    gstrUserId = QStringLiteral("ADMIN");
+    ASSERT_FALSE(print("KA01MA4501", "P4501", 53, "Particular", "of RC").isEmpty());
+    EXPECT_EQ(caption("lblTaxPaidUpto"), "14-Jun-2039");
 }
 
 TEST_F(CertificateTest, Form24ExtractOfTheRegister)
