@@ -1,11 +1,10 @@
 #include "CounterFees.h"
+#include "CounterWriters.h"
 #include "PrintingFixture.h"
 #include "printing/CertificateItems.h"
 #include "printing/Certificates.h"
 #include "printing/EndorsementSlips.h"
 #include "register/clsRegistration.h"
-#include "taxengine/ClsTaxSlab.h"
-#include "taxengine/TaxLedgerRecords.h"
 
 #include "platform/runtime/Clock.h"
 #include "platform/runtime/Dates.h"
@@ -165,19 +164,8 @@ TEST_F(CertificateTest, TheParticularsGiveTheTaxPaidForItsTerm)
     // Taxed instead with a one-time tax from today, stored with thirty days
     // too: paid for the fifteen years of class 7's one-time tax.
     exec("DELETE FROM TAX_CLEAR WHERE REGN_NO = 'KA01MA4501'");
-    TestDatabase::openCounters(QStringLiteral("CASHIER"), {QStringLiteral("mnuTaxCalc")});
-    tax::CollectionLine line;
-    line.regNo = QStringLiteral("KA01MA4501");
-    line.purCd = 58;
-    line.taxMode = QStringLiteral("O");
-    line.fromDate = QStringLiteral("15-Jun-2024");
-    line.uptoDate = QStringLiteral("14-Jul-2024");
-    line.tax = line.cashAmt = 30000;
-    QString day = line.fromDate;
-    ASSERT_FALSE(tax::parseReceiptList(ClsTaxSlab().UpdateRoadTax({tax::formatCollectionLine(line)}, day,
-                                                                  gstrUserId, "C", {}, {}))
+    ASSERT_FALSE(collectTax("KA01MA4501", "O", "15-Jun-2024", "14-Jul-2024", 30000, "CASHIER", "15-Jun-2024")
                      .isEmpty());
-    gstrUserId = QStringLiteral("ADMIN");
     ASSERT_FALSE(print("KA01MA4501", "P4501", 53, "Particular", "of RC").isEmpty());
     EXPECT_EQ(caption("lblTaxPaidUpto"), "14-Jun-2039");
 }

@@ -5,8 +5,6 @@
 #include "common/globals.h"
 #include "regentry/forms/frmOwnDet.h"
 #include "register/clsRegistration.h"
-#include "taxengine/ClsTaxSlab.h"
-#include "taxengine/TaxLedgerRecords.h"
 
 #include "platform/runtime/Clock.h"
 #include "platform/runtime/Dates.h"
@@ -276,24 +274,15 @@ TEST_F(OwnDetScreenTest, AOneTimePayersTaxLineGivesTheEndOfItsTerm)
     // thirty days: class 7's one-time tax covers fifteen years.
     database->exec("UPDATE OWNER SET TAX_OPT = 'O' WHERE REGN_NO = 'KA01MA1002'");
     database->exec("DELETE FROM TAX_CLEAR WHERE REGN_NO = 'KA01MA1002'");
-    TestDatabase::openCounters(QStringLiteral("CASHIER"), {QStringLiteral("mnuTaxCalc")});
-    tax::CollectionLine line;
-    line.regNo = QStringLiteral("KA01MA1002");
-    line.purCd = 58;
-    line.taxMode = QStringLiteral("O");
-    line.fromDate = rt::formatDate(rt::Clock::today());
-    line.uptoDate = rt::formatDate(rt::Clock::today().addDays(29));
-    line.tax = line.cashAmt = 30000;
-    QString day = line.fromDate;
-    ASSERT_FALSE(tax::parseReceiptList(ClsTaxSlab().UpdateRoadTax({tax::formatCollectionLine(line)}, day,
-                                                                  gstrUserId, "C", {}, {}))
+    const QDate today = rt::Clock::today();
+    ASSERT_FALSE(collectTax("KA01MA1002", "O", rt::formatDate(today), rt::formatDate(today.addDays(29)),
+                            30000, "CASHIER", rt::formatDate(today))
                      .isEmpty());
-    gstrUserId = QStringLiteral("ADMIN");
     gstrScreenMode = QStringLiteral("Owner Screen");
     auto screen = open();
     screen->VerifyRegnNo(QStringLiteral("KA01MA1002"));
     EXPECT_EQ(screen->CboHistory->itemText(0),
-              "Tax is Cleared Up To : " + rt::formatDate(rt::Clock::today().addYears(15).addDays(-1)));
+              "Tax is Cleared Up To : " + rt::formatDate(today.addYears(15).addDays(-1)));
 }
 
 // A series of blanks is refused on leaving the series box, before the
