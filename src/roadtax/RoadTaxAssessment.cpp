@@ -305,7 +305,7 @@ QDate clearedUpTo(ClsTaxSlab &engine, const QString &regNo)
     const auto stored = rt::parseDate(engine.GetLastClearFromDate(58, regNo.trimmed()).trimmed());
     if (!stored)
         return {};
-    return std::max(*stored, TaxPaidUpTo::of(regNo.trimmed(), TaxPaidUpTo::LifeTime::AsStored));
+    return std::max(*stored, TaxPaidUpTo::of(regNo.trimmed()));
 }
 
 bool paysOnSaleAmount(int vhClass)

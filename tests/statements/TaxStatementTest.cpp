@@ -156,6 +156,7 @@ TEST_F(TaxStatementTest, TheDemandCollectionBalanceRegisterOfASmallFleet)
     exec("INSERT INTO RD_TAX (R_REG_NO, TAX_MODE, DRAFT_CASH, TAX_AMT, FINE, RECP_NO, RECP_DT, TAX_FROM, "
          "TAX_UPTO, PUR_CD) VALUES ('KA01AB4604', 'L', 'C', 20000, 0, 'T4624', '2024-05-02', '2024-05-02', "
          "'2024-05-31', 58)");
+    exec("UPDATE OWNER SET TAX_OPT = 'L' WHERE REGN_NO = 'KA01AB4604'");
     exec("INSERT INTO NOC (REGN_NO) VALUES ('KA01AB4601')");
 
     EXPECT_EQ(clsTaxStatement().CreateDCB(4, " 2024"),
