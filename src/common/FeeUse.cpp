@@ -62,6 +62,46 @@ Lines otherOfficeLines(int purCd)
             QStringLiteral(" AND PUR_CD = ?"), {purCd}};
 }
 
+Lines fitnessLines()
+{
+    return {QStringLiteral("FITNESS_FEE"),
+            QStringLiteral("RECP_NO"),
+            QStringLiteral("F_REG_NO"),
+            QStringLiteral("FLAG"),
+            QString(),
+            {}};
+}
+
+// Marks the one unused line of the first table holding one for the vehicle.
+bool markOneLine(const QList<Lines> &tables, const QString &receipt, const QString &vehicle)
+{
+    if (vehicle.trimmed().isEmpty())
+        return false;
+    for (const Lines &lines : tables) {
+        const qint64 changed = markUsed(lines, receipt, vehicle);
+        if (changed == 1)
+            return true;
+        if (changed > 1)
+            return false;
+    }
+    return false;
+}
+
+// Whether the vehicle's line of the first table holding one is used.
+bool lineUsed(const QList<Lines> &tables, const QString &receipt, const QString &vehicle)
+{
+    for (const Lines &lines : tables) {
+        const db::Recordset rs =
+            gCnn.query(QStringLiteral("SELECT %1 FROM %2 WHERE %3 = ?%4 AND %5")
+                           .arg(lines.flagColumn, lines.table, lines.receiptColumn, lines.where,
+                                vehicleMatch(lines.vehicleColumn)),
+                       QVariantList{receipt} + lines.params + QVariantList{vehicle.trimmed()});
+        if (!rs.eof())
+            return rs.field(0).toLongLong() == 1;
+    }
+    return false;
+}
+
 QString permitActionName(const QString &action)
 {
     const db::Recordset rs =
@@ -101,32 +141,29 @@ void useFee(const QString &receipt, int purCd, const QString &vehicle)
 {
     // Each table keeps one line per receipt and purpose: the line of this
     // office, or else the line paid at another office, changes, never both.
-    if (!vehicle.trimmed().isEmpty())
-        for (const Lines &lines : {accountLines(purCd), otherOfficeLines(purCd)}) {
-            const qint64 changed = markUsed(lines, receipt, vehicle);
-            if (changed == 1)
-                return;
-            if (changed > 1)
-                break;
-        }
-    throw db::DbError(refusal(receipt, purposeName(purCd), vehicle));
+    if (!markOneLine({accountLines(purCd), otherOfficeLines(purCd)}, receipt, vehicle))
+        throw db::DbError(refusal(receipt, purposeName(purCd), vehicle));
 }
 
 bool isUsed(const QString &receipt, int purCd, const QString &vehicle)
 {
-    for (const Lines &lines : {accountLines(purCd), otherOfficeLines(purCd)}) {
-        const db::Recordset rs =
-            gCnn.query(QStringLiteral("SELECT %1 FROM %2 WHERE %3 = ?%4 AND %5")
-                           .arg(lines.flagColumn, lines.table, lines.receiptColumn, lines.where,
-                                vehicleMatch(lines.vehicleColumn)),
-                       QVariantList{receipt} + lines.params + QVariantList{vehicle.trimmed()});
-        if (!rs.eof())
-            return rs.field(0).toLongLong() == 1;
-    }
-    return false;
+    return lineUsed({accountLines(purCd), otherOfficeLines(purCd)}, receipt, vehicle);
 }
 
-void usePermitFee(const PermitFee &fee)
+void useFitnessFee(const QString &receipt, const QString &vehicle)
+{
+    if (!markOneLine({fitnessLines(), otherOfficeLines(0)}, receipt, vehicle))
+        throw db::DbError(refusal(receipt, QStringLiteral("a fitness test"), vehicle));
+}
+
+bool isFitnessFeeUsed(const QString &receipt, const QString &vehicle)
+{
+    return lineUsed({fitnessLines(), otherOfficeLines(0)}, receipt, vehicle);
+}
+
+namespace {
+
+Lines permitLines(const PermitFee &fee, QString &what)
 {
     Lines lines{fee.goods ? QStringLiteral("GOODS_PMTFEE") : QStringLiteral("PMTFEE"),
                 QStringLiteral("RECP_NO"),
@@ -134,7 +171,7 @@ void usePermitFee(const PermitFee &fee)
                 QStringLiteral("USED"),
                 QString(),
                 {}};
-    QString what = QStringLiteral("a permit");
+    what = QStringLiteral("a permit");
     if (fee.purCd) {
         lines.where = QStringLiteral(" AND FEE_PUR = ?");
         lines.params = {*fee.purCd};
@@ -144,6 +181,29 @@ void usePermitFee(const PermitFee &fee)
         lines.params = {fee.action};
         what = permitActionName(fee.action);
     }
+    return lines;
+}
+
+} // namespace
+
+bool isPermitFeeUsed(const PermitFee &fee)
+{
+    QString what;
+    const Lines lines = permitLines(fee, what);
+    const qint64 lineCount = countOf(lines, fee.receipt);
+    if (lineCount < 1 || fee.vehicle.trimmed().isEmpty())
+        return false;
+    Lines usedLines = lines;
+    usedLines.where +=
+        QStringLiteral(" AND %1 AND %2 = 1").arg(vehicleMatch(lines.vehicleColumn), lines.flagColumn);
+    usedLines.params += QVariantList{fee.vehicle.trimmed()};
+    return countOf(usedLines, fee.receipt) == lineCount;
+}
+
+void usePermitFee(const PermitFee &fee)
+{
+    QString what;
+    const Lines lines = permitLines(fee, what);
     // A permit receipt may carry several lines (a national permit and its
     // authorisation): every one of them is this vehicle's and unused, or
     // none is used.

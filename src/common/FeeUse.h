@@ -51,6 +51,15 @@ struct PermitFee
     bool goods = false;
 };
 void usePermitFee(const PermitFee &fee);
+// True when the receipt holds lines of that selection and all of them are
+// the vehicle's and used.
+bool isPermitFeeUsed(const PermitFee &fee);
+
+// The fitness fee of a vehicle (FITNESS_FEE: RECP_NO, F_REG_NO) or, when
+// this office holds no such line, the one paid at another office
+// (OTH_OFF_PAYMENT with purpose 0), used like useFee.
+void useFitnessFee(const QString &receipt, const QString &vehicle);
+bool isFitnessFeeUsed(const QString &receipt, const QString &vehicle);
 
 // "Receipt R1 holds no unused fee for Change of Address of KA01AB1234."
 QString refusal(const QString &receipt, const QString &what, const QString &vehicle);

@@ -153,12 +153,13 @@ private:
     ColumnValues inspectionColumns(const FitnessInspection &f, bool withOffice, bool withNorms) const;
     // The queue steps of an entry in "New Fitness" mode; true at the first entry.
     bool enterQueue(const FitnessInspection &f) const;
-    // What an entry against a fitness fee receipt needs, read inside its
-    // transaction (throws db::DbError with the refusal): the receipt's fee
-    // paid for this vehicle (here or at another office), no other test of the
-    // vehicle open (requireNoOtherTest), and at the first entry a fee
-    // not used by another test.
-    void requireFeeReceipt(const FitnessInspection &f, bool firstEntry) const;
+    // The fee of an entry against a fitness fee receipt, inside its
+    // transaction (throws db::DbError with the refusal): no other test of the
+    // vehicle open (requireNoOtherTest), and the receipt's unused fitness fee
+    // of this vehicle (here or at another office) used now
+    // (FeeUse::useFitnessFee), unless this receipt's own test, entered
+    // before, used it.
+    void useTestFee(const FitnessInspection &f, bool firstEntry) const;
     // Refused while a test of the vehicle under another receipt waits for
     // its decision or, disapproved, for its correction.
     void requireNoOtherTest(const FitnessInspection &f) const;

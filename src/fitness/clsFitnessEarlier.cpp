@@ -3,6 +3,7 @@
 // without axle, gas-kit or trailer rows.
 #include "fitness/clsFitness.h"
 
+#include "common/FeeUse.h"
 #include "common/WriterGuard.h"
 #include "common/globals.h"
 #include "fitness/FitnessColumns.h"
@@ -81,6 +82,7 @@ QString clsFitness::updateFitnessInfoOld(bool blnNewVehicle, const FitnessInspec
         WriterGuard::requireRight(entryItems());
         QString status;
         if (blnFitnessInfo) {
+            FeeUse::useFitnessFee(f.strRecpNo, f.strVehNo);
             if (f.strFitResult == QLatin1String("P"))
                 ApprovalQueue::queueTransaction(f.strRecpNo, f.strVehNo, FitnessColumns::kPurpose);
             if (blnNewVehicle) {
@@ -95,7 +97,6 @@ QString clsFitness::updateFitnessInfoOld(bool blnNewVehicle, const FitnessInspec
                                 {f.strChasisNo}) < 1)
                     return noInspection(f.strChasisNo);
             }
-            gCnn.execute(QStringLiteral("UPDATE FITNESS_FEE SET FLAG = 1 WHERE RECP_NO = ?"), {f.strRecpNo});
             if (f.blnOldvehicle)
                 FitnessColumns::setFitDate(f.strVehNo, f.strFitValidity);
             status = QStringLiteral("success");

@@ -2,6 +2,7 @@
 // write into the live tables with its decision.
 #include "fitness/clsFitness.h"
 
+#include "common/FeeUse.h"
 #include "common/WriterGuard.h"
 #include "common/globals.h"
 #include "fitness/FitnessColumns.h"
@@ -137,40 +138,22 @@ ColumnValues clsFitness::inspectionColumns(const FitnessInspection &f, bool with
     return row;
 }
 
-void clsFitness::requireFeeReceipt(const FitnessInspection &f, bool firstEntry) const
+void clsFitness::useTestFee(const FitnessInspection &f, bool firstEntry) const
 {
-    const QVariantList keys{f.strRecpNo, f.strVehNo};
-    const qint64 fees =
-        count(QStringLiteral("SELECT COUNT(*) FROM FITNESS_FEE WHERE RECP_NO = ? AND F_REG_NO = ?"), keys) +
-        count(QStringLiteral(
-                  "SELECT COUNT(*) FROM OTH_OFF_PAYMENT WHERE OFF_RCPT_NO = ? AND VEH_NO = ? AND PUR_CD = 0"),
-              keys);
-    if (fees == 0)
-        throw db::DbError(
-            QStringLiteral("Error: Receipt %1 holds no fitness fee of vehicle %2; this entry was not saved.")
-                .arg(f.strRecpNo, f.strVehNo));
     requireNoOtherTest(f);
-    if (!firstEntry)
+    // A fee pays for one test: its first entry uses it, or this receipt's own
+    // test failed and is taken again under the fee it used; an entry that
+    // waits already is corrected under that fee.
+    const QVariantList keys{f.strRecpNo, f.strVehNo};
+    const auto anyOf = [&keys](const char *table) {
+        return count(QStringLiteral("SELECT COUNT(*) FROM %1 WHERE FEE_RCPT_NO = ? AND F_REG_NO = ?")
+                         .arg(QLatin1String(table)),
+                     keys) > 0;
+    };
+    const bool ownTest = !firstEntry || anyOf("TEMP_APROVE_FITNESS") || anyOf("FITNESS_INFO");
+    if (ownTest && FeeUse::isFitnessFeeUsed(f.strRecpNo, f.strVehNo))
         return;
-    // A fee pays for one test: it is unused, or this receipt's own test
-    // failed and is taken again.
-    const qint64 unused =
-        count(QStringLiteral(
-                  "SELECT COUNT(*) FROM FITNESS_FEE WHERE RECP_NO = ? AND F_REG_NO = ? AND FLAG IS NULL"),
-              keys) +
-        count(QStringLiteral("SELECT COUNT(*) FROM OTH_OFF_PAYMENT WHERE OFF_RCPT_NO = ? AND VEH_NO = ? AND "
-                             "PUR_CD = 0 AND FLAG IS NULL"),
-              keys);
-    const qint64 ownTest =
-        count(
-            QStringLiteral("SELECT COUNT(*) FROM TEMP_APROVE_FITNESS WHERE FEE_RCPT_NO = ? AND F_REG_NO = ?"),
-            keys) +
-        count(QStringLiteral("SELECT COUNT(*) FROM FITNESS_INFO WHERE FEE_RCPT_NO = ? AND F_REG_NO = ?"),
-              keys);
-    if (unused == 0 && ownTest == 0)
-        throw db::DbError(
-            QStringLiteral("Error: The fitness fee of receipt %1 is used already; this entry was not saved.")
-                .arg(f.strRecpNo));
+    FeeUse::useFitnessFee(f.strRecpNo, f.strVehNo);
 }
 
 void clsFitness::requireNoOtherTest(const FitnessInspection &f) const
@@ -216,16 +199,10 @@ bool clsFitness::enterQueue(const FitnessInspection &f) const
         QStringLiteral("SELECT * FROM VERIFY_DTLS WHERE REGN_NO = ? AND RCPT_NO = ? AND PUR_CD = ?"),
         {f.strVehNo, f.strRecpNo, FitnessColumns::kPurpose});
     if (feeReceipt)
-        requireFeeReceipt(f, queueRow.eof());
+        useTestFee(f, queueRow.eof());
     const bool passed = f.strFitResult == QLatin1String("P");
     if (queueRow.eof()) {
         // The first entry uses the fee, passed or failed; only a pass waits for approval.
-        gCnn.execute(QStringLiteral("UPDATE FITNESS_FEE SET FLAG = 1 WHERE RECP_NO = ? AND F_REG_NO = ? AND "
-                                    "FLAG IS NULL"),
-                     {f.strRecpNo, f.strVehNo});
-        gCnn.execute(QStringLiteral("UPDATE OTH_OFF_PAYMENT SET FLAG = 1 WHERE PUR_CD = 0 AND VEH_NO = ? "
-                                    "AND OFF_RCPT_NO = ? AND FLAG IS NULL"),
-                     {f.strVehNo, f.strRecpNo});
         if (passed)
             ApprovalQueue::queueTransaction(f.strRecpNo, f.strVehNo, FitnessColumns::kPurpose);
         return true;

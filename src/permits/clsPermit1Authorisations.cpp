@@ -1,9 +1,11 @@
 // A permit's authorisations: those of a national goods permit for other
 // states (AUTH) and the permit's own, numbered authorisations (P_AUTH).
+#include "permits/PermitRecords.h"
 #include "permits/PermitRights.h"
 #include "permits/PermitTransactions.h"
 #include "permits/clsPermit1.h"
 
+#include "common/FeeUse.h"
 #include "common/Main.h"
 #include "common/globals.h"
 #include "platform/db/RegisterSql.h"
@@ -116,8 +118,14 @@ QString clsPermit1::updtNatPmtHSA(const QString &strPmtNo, const QString &strAut
     try {
         db::Transaction transaction(gCnn);
         permits::requireEntryRight(913);
-        gCnn.execute(QStringLiteral("UPDATE PMTFEE SET USED = 1 WHERE RECP_NO = ? AND FEE_PUR = 913"),
-                     {strRcptNo});
+        // The fee is that of the vehicle holding the permit.
+        const db::Recordset holder = gCnn.query(
+            QStringLiteral("SELECT P_REG_NO FROM %1 WHERE PMT_NO = ? UNION SELECT P_REG_NO FROM %2 "
+                           "WHERE PMT_NO = ?")
+                .arg(permits::liveTable(permits::Kind::Goods), permits::liveTable(permits::Kind::Passenger)),
+            {strPmtNo, strPmtNo});
+        const QString vehicle = holder.eof() ? QString() : holder.text(QStringLiteral("P_REG_NO"));
+        FeeUse::usePermitFee(FeeUse::PermitFee(strRcptNo, vehicle).ofPurpose(913));
         permits::replaceOwnAuthorisation(strPmtNo, strAuthNo, dateValue(strAuthFr), dateValue(strAuthTo),
                                          QStringLiteral("HS"));
         transaction.commit();

@@ -5,6 +5,7 @@
 #include "permits/PermitTransactions.h"
 #include "permits/clsPermit1.h"
 
+#include "common/FeeUse.h"
 #include "common/Main.h"
 #include "common/globals.h"
 #include "platform/db/ColumnValues.h"
@@ -44,8 +45,7 @@ QString clsPermit1::updtDupRep(const DupRep &d) const
             .add(QStringLiteral("DEAL_DT"), Main::serverDate())
             .add(QStringLiteral("RECP_NO"), d.strRcptNo)
             .insertInto(QStringLiteral("DUP_PMT"));
-        gCnn.execute(QStringLiteral("UPDATE PMTFEE SET USED = 1 WHERE RECP_NO = ? AND FEE_PUR = 904"),
-                     {d.strRcptNo});
+        FeeUse::usePermitFee(FeeUse::PermitFee(d.strRcptNo, d.strRegnNo).ofPurpose(904));
         transaction.commit();
         return QStringLiteral("commit");
     } catch (const db::DbError &error) {

@@ -5,6 +5,7 @@
 #include "permits/PermitTransactions.h"
 #include "permits/clsPermit1.h"
 
+#include "common/FeeUse.h"
 #include "common/Main.h"
 #include "common/globals.h"
 #include "platform/db/ColumnValues.h"
@@ -40,8 +41,18 @@ QString clsPermit1::updatePmtTrans(PmtTrans &t) const
         permits::requireEntryRight(t.intPurCd);
         const QString user = permits::operatorId();
         const QDate today = Main::serverDate();
-        gCnn.execute(QStringLiteral("UPDATE PMTFEE SET USED = 1 WHERE RECP_NO = ? AND FEE_PUR = ?"),
-                     {t.strRcptNo, t.intPurCd});
+        // A transaction decided for good takes no second entry; a waiting or
+        // disapproved one is entered again under the fee its first entry used.
+        if (const QString refusal = ApprovalQueue::openForEntry(t.strRcptNo, t.intPurCd); !refusal.isEmpty())
+            throw db::DbError(refusal);
+        const FeeUse::PermitFee fee = FeeUse::PermitFee(t.strRcptNo, t.strRegnNo).ofPurpose(t.intPurCd);
+        const bool enteredBefore =
+            ApprovalQueue::isQueued(t.strRcptNo, t.intPurCd) ||
+            RegisterSql::anyRow(
+                QStringLiteral("SELECT RECP_NO FROM TEMP_APROVE WHERE RECP_NO = ? AND PUR_CD = ?"),
+                {t.strRcptNo, t.intPurCd});
+        if (!enteredBefore || !FeeUse::isPermitFeeUsed(fee))
+            FeeUse::usePermitFee(fee);
         const db::Recordset status =
             gCnn.query(QStringLiteral("SELECT STATUS FROM TRANS_STATUS WHERE RECP_NO = ? AND PUR_CD = ?"),
                        {t.strRcptNo, t.intPurCd});

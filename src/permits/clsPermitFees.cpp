@@ -1,5 +1,6 @@
 // The fee computation and the fee posting of permits.
 #include "common/Main.h"
+#include "common/WriterGuard.h"
 #include "common/globals.h"
 #include "permits/PermitFees.h"
 #include "permits/PermitRights.h"
@@ -98,8 +99,12 @@ QString clsPermit::updtPmtFeePassenger(const PassengerFeeLines &p) const
     try {
         db::Transaction transaction(gCnn);
         permits::requirePermitCashier();
-        const QVariant rcptDt = RegisterSql::dateValue(p.strRcptDt);
+        // The lines are taken today, under the logged-in cashier.
+        const QDate rcptDt = WriterGuard::requireToday(p.strRcptDt, QStringLiteral("receipt date"));
         auto line = [&](qint64 amount, qint64 fine, int feeCode, int validity) {
+            WriterGuard::requireAmount(double(amount), QStringLiteral("The fee of purpose %1").arg(feeCode));
+            WriterGuard::requireAmount(double(fine),
+                                       QStringLiteral("The late fee of purpose %1").arg(feeCode));
             // The lines carry no category: RCODE 0 as the counter always wrote it.
             ColumnValues()
                 .add(QStringLiteral("VEH_NO"), p.strVehNo)

@@ -316,12 +316,15 @@ TEST_F(PendingInspectionTest, TwoWorkstationsEnteringOneVehiclesBacklogStoreOneT
 TEST_F(PendingInspectionTest, OnlyThisReceiptsOtherOfficeFeeIsUsed)
 {
     database->exec(QStringLiteral("INSERT INTO OTH_OFF_PAYMENT (VEH_NO, OFF_RCPT_NO, PUR_CD) VALUES "
-                                  "('KA01AB1234', 'F001', 0), ('KA01AB1234', 'MYS77', 0)"));
-    ASSERT_EQ(fitness.updateFitnessInfo_Temp(inspection()), QStringLiteral("success"));
-    EXPECT_EQ(value(QStringLiteral("SELECT FLAG FROM OTH_OFF_PAYMENT WHERE OFF_RCPT_NO = 'F001'")).toInt(),
+                                  "('KA01AB1234', 'OTH1', 0), ('KA01AB1234', 'MYS77', 0)"));
+    FitnessInspection f = inspection();
+    f.strRecpNo = QStringLiteral("OTH1");
+    ASSERT_EQ(fitness.updateFitnessInfo_Temp(f), QStringLiteral("success"));
+    EXPECT_EQ(value(QStringLiteral("SELECT FLAG FROM OTH_OFF_PAYMENT WHERE OFF_RCPT_NO = 'OTH1'")).toInt(),
               1);
     EXPECT_TRUE(
         value(QStringLiteral("SELECT FLAG FROM OTH_OFF_PAYMENT WHERE OFF_RCPT_NO = 'MYS77'")).isNull());
+    EXPECT_TRUE(value(QStringLiteral("SELECT FLAG FROM FITNESS_FEE WHERE RECP_NO = 'F001'")).isNull());
 }
 
 TEST_F(PendingInspectionTest, AnEntryAgainstAFeeReceiptNeedsTheRightAndAnUnusedFeeOfItsVehicle)
@@ -335,8 +338,7 @@ TEST_F(PendingInspectionTest, AnEntryAgainstAFeeReceiptNeedsTheRightAndAnUnusedF
     // Refused whole: nothing stored, the fee still unused. The clerk is a
     // user of the office, without the items of the screens that enter tests.
     TestDatabase::grant(QStringLiteral("CLERK"), QStringLiteral("mnuOwnDetails"));
-    const QString noFee = QStringLiteral("Error: Receipt %1 holds no fitness fee of vehicle KA01AB1234; this "
-                                         "entry was not saved.");
+    const QString noFee = QStringLiteral("Receipt %1 holds no unused fee for a fitness test of KA01AB1234.");
     const struct
     {
         const char *user;
@@ -349,12 +351,16 @@ TEST_F(PendingInspectionTest, AnEntryAgainstAFeeReceiptNeedsTheRightAndAnUnusedF
         {"OFFICER", othersFee, noFee.arg(othersFee)},
         {"OFFICER", QStringLiteral("FT404"), noFee.arg(QStringLiteral("FT404"))},
     };
+    const QString before = TestDatabase::everyRow();
     for (const auto &c : refused) {
         gstrUserId = QLatin1String(c.user);
         f.strRecpNo = c.receipt;
         EXPECT_EQ(fitness.updateFitnessInfo_Temp(f), c.refusal) << c.user;
         EXPECT_EQ(fitness.updateFitnessInfo(f), c.refusal) << c.user;
+        // The earlier protocol's entry uses the fee of the receipt and vehicle alike.
+        EXPECT_EQ(fitness.updateFitnessInfoOld(true, f, true, false, false, {}), c.refusal) << c.user;
     }
+    EXPECT_TRUE(TestDatabase::everyRow() == before);
     gstrUserId = QStringLiteral("OFFICER");
     EXPECT_EQ(rows(QStringLiteral("TEMP_APROVE_FITNESS")) + rows(QStringLiteral("FITNESS_INFO")) +
                   rows(QStringLiteral("VERIFY_DTLS")) +
@@ -389,10 +395,8 @@ TEST_F(PendingInspectionTest, AnEntryAgainstAFeeReceiptNeedsTheRightAndAnUnusedF
     ASSERT_EQ(fitness.updateFitnessInfo_Temp(f), QStringLiteral("success"));
     f.strRecpNo = paid;
     f.strFitResult = QStringLiteral("P");
-    EXPECT_EQ(
-        fitness.updateFitnessInfo_Temp(f),
-        QStringLiteral("Error: The fitness fee of receipt %1 is used already; this entry was not saved.")
-            .arg(paid));
+    EXPECT_EQ(fitness.updateFitnessInfo_Temp(f), noFee.arg(paid));
+    EXPECT_EQ(fitness.updateFitnessInfoOld(true, f, true, false, false, {}), noFee.arg(paid));
     EXPECT_EQ(value(QStringLiteral("SELECT FEE_RCPT_NO || FIT_RESULT FROM TEMP_APROVE_FITNESS")).toString(),
               second + QStringLiteral("F"));
     EXPECT_EQ(rows(QStringLiteral("VERIFY_DTLS")), 0);

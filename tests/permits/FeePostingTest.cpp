@@ -1,5 +1,7 @@
 #include "PermitsFixture.h"
 
+#include <functional>
+
 class FeePostingTest : public PermitTest
 {
 protected:
@@ -142,7 +144,7 @@ TEST_F(FeePostingTest, PassengerLinesUnderTheCallersReceiptCarryTheValidityOnThe
 {
     clsPermit::PassengerFeeLines lines;
     lines.strVehNo = "KA01F4321";
-    lines.strRcptDt = "14-Jun-2024";
+    lines.strRcptDt = "15-Jun-2024";
     lines.strRcptNo = "K1001";
     lines.intPmtType = 101;
     lines.strAction = "REN";
@@ -157,15 +159,41 @@ TEST_F(FeePostingTest, PassengerLinesUnderTheCallersReceiptCarryTheValidityOnThe
     db::Recordset rs = gCnn.query("SELECT * FROM PMTFEE ORDER BY AMOUNT");
     ASSERT_EQ(rs.recordCount(), 2);
     EXPECT_EQ(rs.field("PMT_VAL").toInt(), 60);
-    EXPECT_EQ(rs.field("RECP_DT").toDate(), QDate(2024, 6, 14));
+    EXPECT_EQ(rs.field("RECP_DT").toDate(), QDate(2024, 6, 15));
     EXPECT_EQ(rs.text("PACTION"), "REN");
     EXPECT_EQ(rs.text("DL_CD"), "CLERK1");
     rs.moveNext();
     EXPECT_EQ(rs.field("PMT_VAL").toInt(), 0);
     EXPECT_EQ(rs.field("AMOUNT").toLongLong(), 3000000000);
 
-    // A line the database refuses undoes the lines before it.
+    // Lines are taken today, in amounts a counter takes: anything else is
+    // refused by name, whichever line carries it, and nothing is written.
     database->exec("DELETE FROM PMTFEE");
+    const struct
+    {
+        const char *what;
+        std::function<void(clsPermit::PassengerFeeLines &)> change;
+        QString named;
+    } refused[] = {
+        {"dated yesterday", [](auto &l) { l.strRcptDt = "14-Jun-2024"; },
+         "The receipt date 14-Jun-2024 is not today's date 15-Jun-2024"},
+        {"dated 31-Feb", [](auto &l) { l.strRcptDt = "31-Feb-2024"; },
+         "The receipt date \"31-Feb-2024\" is not a date"},
+        {"a negative fee", [](auto &l) { l.intFeeAmt1 = -2500; },
+         "The fee of purpose 902 (-2500.00) is negative"},
+        {"a negative fine on the second line", [](auto &l) { l.intFine2 = -1; },
+         "The late fee of purpose 902 (-1.00) is negative"},
+    };
+    for (const auto &c : refused) {
+        SCOPED_TRACE(c.what);
+        clsPermit::PassengerFeeLines bad = lines;
+        c.change(bad);
+        const QString before = TestDatabase::everyRow();
+        EXPECT_TRUE(permit.updtPmtFeePassenger(bad).contains(c.named));
+        EXPECT_TRUE(TestDatabase::everyRow() == before);
+    }
+
+    // A line the database refuses undoes the lines before it.
     database->exec("CREATE TRIGGER REFUSE_LINE BEFORE INSERT ON PMTFEE WHEN NEW.AMOUNT > 2500 "
                    "BEGIN SELECT RAISE(ABORT, 'refused'); END");
     EXPECT_EQ(permit.updtPmtFeePassenger(lines), "refused");

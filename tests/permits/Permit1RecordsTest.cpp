@@ -151,6 +151,7 @@ TEST_F(Permit1Test, AuthorisationsForOtherStatesAndTheHomeState)
 
     database->exec("INSERT INTO P_AUTH (PMT_NO, AUTH_NO, AUTH_FR, AUTH_TO, STATE_CODE) VALUES "
                    "('NP/5', 'NP/5', '2023-06-15', '2024-06-14', NULL)");
+    addGoodsPermit("NP/5", "KA01G5555", 112);
     addFeeLine("R13", "KA01G5555", 913, "HSA");
     EXPECT_EQ(permit1.updtNatPmtHSA("NP/5", "15-Jun-2024", "no date", "HS/9", "R13"), "commit");
     EXPECT_EQ(count("SELECT COUNT(*) FROM P_AUTH_HIST"), 1);

@@ -1,5 +1,8 @@
 #include "Permit1Fixture.h"
 
+#include <functional>
+#include <vector>
+
 namespace {
 
 clsPermit1::PmtTrans transaction(int purCd, const QString &rcptNo, const QString &pmtNo = "SC/12",
@@ -49,6 +52,7 @@ TEST_F(Permit1Test, ARenewalMarkedForApprovalWaitsAndIsAppliedOnce)
 TEST_F(Permit1Test, TransferAndDuplicateRecordsArePerReceiptAndWaitForApproval)
 {
     setSwitch("Y");
+    addFeeLine("R8", "KA01F4321", 903);
     clsPermit1::PmtTrans t = transaction(903, "R8");
     t.strTrfs = {"10-Jun-2024"};
     EXPECT_EQ(permit1.updatePmtTrans(t), "commit");
@@ -59,6 +63,7 @@ TEST_F(Permit1Test, TransferAndDuplicateRecordsArePerReceiptAndWaitForApproval)
     EXPECT_EQ(count("SELECT COUNT(*) FROM VERIFY_DTLS WHERE RCPT_NO = 'R8'"), 1);
     EXPECT_EQ(approve(approval(903, "R8", 101)), "commit");
 
+    addFeeLine("R9", "KA01F4321", 904);
     t = transaction(904, "R9");
     t.strDup = {"", "", "not a date", "", ""};
     EXPECT_EQ(permit1.updatePmtTrans(t), "commit");
@@ -86,6 +91,7 @@ TEST_F(Permit1Test, AReplacementWaitsThenMovesThePermitToTheNewVehicleOnce)
     setSwitch("Y");
     // Parking the replacement leaves the receipt's values of other purposes alone.
     database->exec("INSERT INTO TEMP_APROVE (RECP_NO, PUR_CD, DESP) VALUES ('R9', 902, 'kept')");
+    addFeeLine("R9", "KA01F4321", 905);
     clsPermit1::PmtTrans t = transaction(905, "R9", "");
     t.strRep = {"KA01F9999", "20-Jun-2024"};
     EXPECT_EQ(permit1.updatePmtTrans(t), "commit");
@@ -118,6 +124,7 @@ TEST_F(Permit1Test, AVariationWaitsThenChangesTheDomainKeepingTheFormerOne)
     setSwitch("Y");
     addPermit("CC/7", "KA01C2222", 102, "2029-03-31", {}, 2);
     database->exec("UPDATE PERMIT SET DOMAIN_CODE = 1, START_POINT = 2");
+    addFeeLine("R5", "KA01C2222", 907);
     clsPermit1::PmtTrans t = transaction(907, "R5", "CC/7", "KA01C2222", 102);
     t.strVar = {"14-Jun-2024", "3", "1"};
     EXPECT_EQ(permit1.updatePmtTrans(t), "commit");
@@ -148,6 +155,7 @@ TEST_F(Permit1Test, TransactionsTakeEffectAtOnceWhileTheSwitchIsOff)
     database->exec("DELETE FROM PERMIT");
     database->exec("INSERT INTO PMT_SURND_DETAIL (VEH_NO, PMT_NO, PURPOS_CD, SURND_DT) VALUES "
                    "('KA01F1000', 'SC/3', 'C', '2024-06-01')");
+    addFeeLine("R1", "KA01F1000", 905);
     clsPermit1::PmtTrans t = transaction(905, "R1", "", "KA01F1000");
     t.strRep = {"KA01F2000", "14-Jun-2024"};
     EXPECT_EQ(permit1.updatePmtTrans(t), "commit");
@@ -156,6 +164,7 @@ TEST_F(Permit1Test, TransactionsTakeEffectAtOnceWhileTheSwitchIsOff)
 
     // A route variation keeps the former values.
     addPermit("SC/12", "KA01F4321");
+    addFeeLine("R2", "KA01F4321", 907);
     t = transaction(907, "R2");
     t.strVar = {"14-Jun-2024", "9", "60", "8", "E", "X"};
     EXPECT_EQ(permit1.updatePmtTrans(t), "commit");
@@ -167,6 +176,7 @@ TEST_F(Permit1Test, TransactionsTakeEffectAtOnceWhileTheSwitchIsOff)
 
     // Type 110 is a goods permit here as everywhere.
     addGoodsPermit("TT/1", "KA01T2222", 110);
+    addFeeLine("R3", "KA01T2222", 907);
     t = transaction(907, "R3", "TT/1", "KA01T2222", 110);
     t.strVar = {"14-Jun-2024", "3", "SAND"};
     EXPECT_EQ(permit1.updatePmtTrans(t), "commit");
@@ -176,6 +186,7 @@ TEST_F(Permit1Test, TransactionsTakeEffectAtOnceWhileTheSwitchIsOff)
     // A renewal of the authorisation keeps the earlier one in its history.
     database->exec("INSERT INTO P_AUTH (PMT_NO, AUTH_NO, AUTH_TO, STATE_CODE) VALUES ('SC/12', 'A1', "
                    "'2024-06-30', 'HS')");
+    addFeeLine("R4", "KA01F4321", 913);
     t = transaction(913, "R4");
     t.strHSA = {"01-Jul-2024", "30-Jun-2025"};
     EXPECT_EQ(permit1.updatePmtTrans(t), "commit");
@@ -190,6 +201,7 @@ TEST_F(Permit1Test, AFailedTransactionLeavesNoTrace)
 {
     addTransStatus("KA01F4321", "R7", 902, 0);
     addFeeLine("R7", "KA01F4321", 902, "REN");
+    addFeeLine("R7", "KA01F4321", 905, "REP");
     struct Case
     {
         const char *what;
@@ -224,4 +236,66 @@ TEST_F(Permit1Test, AFailedTransactionLeavesNoTrace)
     EXPECT_TRUE(
         permit1.updatePmtTrans(parked).startsWith("Error The value \"KA01;F9999\" holds the separator"));
     EXPECT_EQ(count("SELECT COUNT(*) FROM TEMP_APROVE"), 0);
+}
+
+// Each writer of a transaction on a permit uses the fee of its receipt,
+// purpose and vehicle inside its transaction: a receipt that holds no such
+// line, one holding another vehicle's fee, and one whose fee was used by
+// another service are each refused by name, and not a row of any table
+// changes. With the switch on and off alike.
+TEST_F(Permit1Test, EveryTransactionWriterRefusesAFeeItCannotUse)
+{
+    addPermit("SC/12", "KA01F4321");
+    addGoodsPermit("GC/1", "KA01G5555");
+    struct Case
+    {
+        const char *writer;
+        QString vehicle;
+        int purCd;
+        std::function<QString(const QString &receipt)> write;
+    };
+    const std::vector<Case> cases = {
+        {"transfer", "KA01F4321", 903,
+         [&](const QString &r) {
+             clsPermit1::PmtTrans t = transaction(903, r);
+             t.strTrfs = {"10-Jun-2024"};
+             return permit1.updatePmtTrans(t);
+         }},
+        {"duplicate (transaction)", "KA01F4321", 904,
+         [&](const QString &r) {
+             clsPermit1::PmtTrans t = transaction(904, r);
+             t.strDup = {"LOST", "", "", "", ""};
+             return permit1.updatePmtTrans(t);
+         }},
+        {"duplicate or replacement permit", "KA01F4321", 904,
+         [&](const QString &r) {
+             return permit1.updtDupRep({"KA01F4321", "SC/12", "LOST", "OWNER", "", "", "", r});
+         }},
+        {"home-state authorisation of a national permit", "KA01G5555", 913,
+         [&](const QString &r) {
+             return permit1.updtNatPmtHSA("GC/1", "15-Jun-2024", "14-Jun-2025", "A/1", r);
+         }},
+    };
+    for (const char *switchValue : {"N", "Y"}) {
+        setSwitch(switchValue);
+        for (std::size_t i = 0; i < cases.size(); ++i) {
+            const Case &c = cases[i];
+            SCOPED_TRACE(std::string(c.writer) + ", switch " + switchValue);
+            const QString othersFee = QStringLiteral("O%1%2").arg(i).arg(switchValue);
+            const QString usedFee = QStringLiteral("U%1%2").arg(i).arg(switchValue);
+            addFeeLine(othersFee, "KA01X0000", c.purCd);
+            addFeeLine(usedFee, c.vehicle, c.purCd);
+            ASSERT_EQ(permit.useAFee(c.purCd, usedFee, c.vehicle), "success");
+            for (const QString &receipt : {QStringLiteral("NOSUCH01"), othersFee, usedFee}) {
+                SCOPED_TRACE(receipt.toStdString());
+                const QString before = TestDatabase::everyRow();
+                const QString answer = c.write(receipt);
+                EXPECT_TRUE(
+                    answer.contains(QStringLiteral("Receipt %1 holds no unused fee for ").arg(receipt)))
+                    << answer.toStdString();
+                EXPECT_TRUE(answer.contains(QStringLiteral(" of ") + c.vehicle)) << answer.toStdString();
+                EXPECT_TRUE(TestDatabase::everyRow() == before);
+            }
+        }
+    }
 }

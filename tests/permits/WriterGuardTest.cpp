@@ -79,6 +79,7 @@ protected:
     {
         clsPermit::PassengerFeeLines lines;
         lines.strRcptNo = "K1001";
+        lines.strRcptDt = "15-Jun-2024";
         lines.intFeeCode1 = 902;
         lines.intFeeAmt1 = 2500;
         return lines;

@@ -504,7 +504,8 @@ TEST_F(DecisionsTest, ASmartCardConversionIsEnteredThenDecided)
 
     // Disapproved, it may be decided again as it stands; entered again, it waits for a decision.
     ASSERT_EQ(reg.updateConvPaperRCToSC("N", "PHOTO MISSING", "OFFICER", kToday, r1, kCar), "VerifySuccess");
-    EXPECT_EQ(count("SELECT COUNT(*) FROM ACCOUNT WHERE FLAG = 1"), 2);
+    // The decision uses no fee: the vehicle's second conversion fee stays unused.
+    EXPECT_EQ(count("SELECT COUNT(*) FROM ACCOUNT WHERE FLAG = 1"), 1);
     ASSERT_EQ(reg.updateConvPaperRCToSC("N", "PHOTO BLURRED", "OFFICER", kToday, r1, kCar), "VerifySuccess");
     EXPECT_EQ(flagOf(r1, 88), "N");
     ASSERT_EQ(asClerk([&] { return clsRegistration().enterConvPaperRCToSC(r1, kCar); }), "success");

@@ -6,8 +6,8 @@
 // office's vehicles, registered and served by the program's own writers.
 #include "DecisionRace.h"
 #include "DemoOfficeFixture.h"
-#include "TestDatabase.h"
 #include "RegisterRecords.h"
+#include "TestDatabase.h"
 #include "fitness/clsFitness.h"
 #include "register/clsRegistration.h"
 #include "register/postreg/clsHypth.h"
@@ -15,6 +15,8 @@
 
 #include "platform/runtime/Clock.h"
 #include "platform/runtime/Dates.h"
+
+#include <QRegularExpression>
 
 #include <functional>
 
@@ -214,14 +216,40 @@ TEST_F(FeeUseTest, TwoWorkstationsEnteringOneFeeAtOnceMakeOneCase)
 {
     const QString receipt = pay(kCar, {54});
     gCnn.close(); // the workers are the only users of the file
-    const QStringList answers =
-        saveAtOnce(QStringLiteral("qv_entry_worker"), database->path(),
-                   {QStringLiteral("CLERK"), QStringLiteral("CLERK")}, {receipt, kCar});
+    const QStringList answers = saveAtOnce(QStringLiteral("qv_entry_worker"), database->path(),
+                                           {QStringLiteral("CLERK"), QStringLiteral("CLERK")},
+                                           {QStringLiteral("address"), receipt, kCar});
     gCnn.open(database->connectionString(), {}, {});
     EXPECT_EQ(answers, QStringList({"success", "success"}));
     EXPECT_EQ(count("SELECT COUNT(*) FROM VERIFY_DTLS WHERE RCPT_NO = ?", {receipt}), 1);
     EXPECT_EQ(count("SELECT COUNT(*) FROM TEMP_APROVE WHERE RECP_NO = ?", {receipt}), 1);
     EXPECT_EQ(flagOf(receipt, 54), 1);
+}
+
+// Two workstations re-assign one vehicle's number against its one fee at
+// once: one vehicle is renumbered once, the other workstation is told why
+// nothing was saved, and the fee is used once.
+TEST_F(FeeUseTest, TwoWorkstationsUsingOneFeeForTwoReAssignmentsRenumberOnce)
+{
+    const QString receipt = pay(kCar, {9});
+    const qint64 rowsBefore = count("SELECT COUNT(*) FROM RE_ASSIGN");
+    gCnn.close(); // the workers are the only users of the file
+    const QStringList answers = saveAtOnce(QStringLiteral("qv_entry_worker"), database->path(),
+                                           {QStringLiteral("ADMIN"), QStringLiteral("ADMIN")},
+                                           {QStringLiteral("reassign"), receipt, kCar});
+    gCnn.open(database->connectionString(), {}, {});
+    ASSERT_EQ(answers.size(), 2);
+    EXPECT_EQ(answers.filter(QRegularExpression(QStringLiteral("^success-KA01"))).size(), 1)
+        << answers.join('|').toStdString();
+    // The second finds the number gone with the fee it paid for.
+    const QStringList refused = answers.filter(QRegularExpression(QStringLiteral("^Error")));
+    ASSERT_EQ(refused.size(), 1) << answers.join('|').toStdString();
+    EXPECT_TRUE(refused[0].contains(kCar) || refused[0].contains(receipt)) << refused[0].toStdString();
+    EXPECT_EQ(count("SELECT COUNT(*) FROM RE_ASSIGN") - rowsBefore, 1);
+    EXPECT_EQ(count("SELECT COUNT(*) FROM RE_ASSIGN WHERE RCPT_NO = ? AND OLD_REGN_NO = ?", {receipt, kCar}),
+              1);
+    EXPECT_EQ(flagOf(receipt, 9), 1);
+    EXPECT_EQ(count("SELECT COUNT(*) FROM OWNER WHERE REGN_NO = ?", {kCar}), 0);
 }
 
 // The entry writers that several modes or an earlier protocol reach check

@@ -87,6 +87,18 @@ TEST_F(MoneyWritersTest, TheFeePostingRefusesAmountsDatesAndCashiersNoCounterTak
          [](Posting &p) { p.strDraftDtls = {"300", "DD7", "SBI", "31-Feb-2024", "MAIN", "D"}; },
          "The date of the instrument No-DD7 is not a date"},
         {"a negative cash part", [](Posting &p) { p.dblCashAmt = -50; }, "The cash part"},
+        {"a period paid up to 31-Feb",
+         [](Posting &p) {
+             p.strFeeFromDt[0] = "15-Jun-2024";
+             p.strFeeUptoDt[0] = "31-Feb-2025";
+         },
+         "The end of the period paid by purpose 39 \"31-Feb-2025\" is not a date"},
+        {"a period ending before it begins",
+         [](Posting &p) {
+             p.strFeeFromDt[0] = "15-Jun-2024";
+             p.strFeeUptoDt[0] = "14-Jun-2023";
+         },
+         "The period paid by purpose 39 ends (14-Jun-2023) before it begins (15-Jun-2024)"},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.name);
@@ -139,6 +151,20 @@ TEST_F(MoneyWritersTest, EveryMoneyWriterBooksTheLoggedInCashierOnTheServersDay)
         p.lines.dblFees[0] = fee;
         return fees.updateManualAccount(p);
     };
+    const auto choiceNumber = [](const QString &receiptDate, const QString &user, const QString &enteredOn,
+                                 double amount, bool newReceipt) {
+        QString receipt = newReceipt ? QString() : QStringLiteral("M77");
+        QString dated = receiptDate;
+        return clsRegistration().UpdateAdvNoFee("KA01A 0100", "RTO", "10-Jun-2024", "F/1", receipt, dated,
+                                                "ANITA", amount, user, enteredOn);
+    };
+    const auto tradeCertificate = [](const QString &issued, const QString &validTo, const QString &user,
+                                     const QString &enteredOn, double fee) {
+        return clsRegistration().updateTradeCert("DEALER", issued, validTo, "XY42", 7, "AUTO HUB", user,
+                                                 enteredOn, "MG ROAD", "", "MYSURU", 10, "570001", fee, 0,
+                                                 "9");
+    };
+    TestDatabase::grant("CASH1", "mnuDealerMaster");
     const auto none = [](auto &) {};
     struct Case
     {
@@ -190,6 +216,39 @@ TEST_F(MoneyWritersTest, EveryMoneyWriterBooksTheLoggedInCashierOnTheServersDay)
          [&] { return paidElsewhere("16-Jun-2024", "15-Jun-2024", 300); }, "16-Jun-2024 is after today"},
         {"another office's receipt entered as of yesterday",
          [&] { return paidElsewhere("01-Jun-2024", "14-Jun-2024", 300); }, "The date of entry 14-Jun-2024"},
+        {"a choice number for another cashier",
+         [&] { return choiceNumber({}, "OFFICER", "15-Jun-2024", 5000, true); },
+         "booked under the logged-in user CASH1"},
+        {"a choice number entered as of yesterday",
+         [&] { return choiceNumber({}, "CASH1", "14-Jun-2024", 5000, true); },
+         "The date of entry 14-Jun-2024"},
+        {"a negative choice number fee",
+         [&] { return choiceNumber({}, "CASH1", "15-Jun-2024", -5000, true); },
+         "The amount of the choice number (-5000.00) is negative"},
+        {"a choice number fee in tenths of a paisa",
+         [&] { return choiceNumber({}, "CASH1", "15-Jun-2024", 5000.005, true); },
+         "has more than two decimals"},
+        {"a choice number on an earlier receipt of 31-Feb",
+         [&] { return choiceNumber("31-Feb-2024", "CASH1", "15-Jun-2024", 5000, false); },
+         "The receipt date \"31-Feb-2024\" is not a date"},
+        {"a choice number on a receipt dated tomorrow",
+         [&] { return choiceNumber("16-Jun-2024", "CASH1", "15-Jun-2024", 5000, false); },
+         "16-Jun-2024 is after today"},
+        {"a trade certificate for another user",
+         [&] { return tradeCertificate("15-Jun-2024", "14-Jun-2025", "OFFICER", "15-Jun-2024", 500); },
+         "booked under the logged-in user CASH1"},
+        {"a trade certificate entered as of 01-Apr",
+         [&] { return tradeCertificate("01-Apr-2024", "31-Mar-2025", "CASH1", "01-Apr-2024", 500); },
+         "The date of entry 01-Apr-2024"},
+        {"a trade certificate valid up to 31-Feb",
+         [&] { return tradeCertificate("15-Jun-2024", "31-Feb-2025", "CASH1", "15-Jun-2024", 500); },
+         "The validity of the certificate \"31-Feb-2025\" is not a date"},
+        {"a trade certificate ending before it is issued",
+         [&] { return tradeCertificate("15-Jun-2024", "14-Jun-2024", "CASH1", "15-Jun-2024", 500); },
+         "would end (14-Jun-2024) before it is issued (15-Jun-2024)"},
+        {"a trade certificate's negative fee",
+         [&] { return tradeCertificate("15-Jun-2024", "14-Jun-2025", "CASH1", "15-Jun-2024", -500); },
+         "The fee of the trade certificate (-500.00) is negative"},
         {"another office's fee in tenths of a paisa",
          [&] { return paidElsewhere("01-Jun-2024", "15-Jun-2024", 100.005); }, "has more than two decimals"},
     };
@@ -197,6 +256,14 @@ TEST_F(MoneyWritersTest, EveryMoneyWriterBooksTheLoggedInCashierOnTheServersDay)
         SCOPED_TRACE(c.name);
         expectRefused(c.write, c.named);
     }
+    // As the counters send them, the choice number's receipt and the
+    // certificate's fee are the cashier's, of the day.
+    EXPECT_EQ(choiceNumber({}, "CASH1", "15-Jun-2024", 5000, true), "success1");
+    EXPECT_EQ(tradeCertificate("15-Jun-2024", "14-Jun-2025", "CASH1", "15-Jun-2024", 500), "success");
+    EXPECT_EQ(
+        count("SELECT COUNT(*) FROM FANCY_REGISTER WHERE RECP_DT = '2024-06-15' AND DEAL_CD = 'CASH1'") +
+            count("SELECT COUNT(*) FROM TRADE_CERT_FEE WHERE OP_DT = '2024-06-15' AND DEAL_CD = 'CASH1'"),
+        2);
     // The other office's receipt with its real date is recorded.
     EXPECT_EQ(paidElsewhere("01-Jun-2024", "15-Jun-2024", 300), "success");
     EXPECT_EQ(count("SELECT COUNT(*) FROM OTH_OFF_PAYMENT WHERE OFF_RCPT_NO = 'OTH7' AND OFF_RCPT_DT = "

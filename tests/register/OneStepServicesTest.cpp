@@ -214,7 +214,9 @@ TEST_F(OneStepServicesTest, CancellationNeedsTheRightAndARegisteredVehicle)
     EXPECT_EQ(row.text("DEAL_CD"), "OFFICER");
 }
 
-TEST_F(OneStepServicesTest, SmartCardDecisionUsesEveryConversionFeeOfTheVehicle)
+// The conversion's entry used its receipt's fee; the decision uses no
+// other: a second conversion fee of the vehicle stays for its own service.
+TEST_F(OneStepServicesTest, SmartCardDecisionLeavesTheVehiclesOtherConversionFeeUnused)
 {
     payFeesUnder("C1", kVehicle, {{88, 100}});
     payFeesUnder("C2", kVehicle, {{88, 100}});
@@ -223,7 +225,8 @@ TEST_F(OneStepServicesTest, SmartCardDecisionUsesEveryConversionFeeOfTheVehicle)
     gstrUserId = "OFFICER";
     ASSERT_EQ(reg.updateConvPaperRCToSC("N", "PHOTO MISSING", "OFFICER", kToday, "C1", kVehicle),
               "VerifySuccess");
-    EXPECT_EQ(count("SELECT COUNT(*) FROM ACCOUNT WHERE FLAG = 1"), 2);
+    EXPECT_EQ(count("SELECT COUNT(*) FROM ACCOUNT WHERE FLAG = 1 AND RECP_NO = 'C1'"), 1);
+    EXPECT_EQ(count("SELECT COUNT(*) FROM ACCOUNT WHERE FLAG = 1 AND RECP_NO = 'C2'"), 0);
     EXPECT_EQ(value("SELECT VERIFIED_FLAG FROM VERIFY_DTLS").toString(), "N");
     gstrUserId = "CLERK";
     EXPECT_EQ(reg.updateConvPaperRCToSC("Y", "", "CLERK", kToday, "C1", kVehicle),

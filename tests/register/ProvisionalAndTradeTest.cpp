@@ -154,15 +154,15 @@ TEST_F(TradeCertTest, NumbersIssueAndRenewals)
     EXPECT_EQ(count("SELECT RUN_NO FROM TRADE_CERT_MAST"), 42);
 
     grantRight(gstrUserId, "mnuDealerMaster");
-    EXPECT_EQ(reg.updateTradeCert("DEALER", "01-Apr-2024", "31-Mar-2025", "XY42", 7, "AUTO HUB", "CLERK",
-                                  "01-Apr-2024", "MG ROAD", "", "MYSURU", 10, "570001", 500, 0, "9"),
+    EXPECT_EQ(reg.updateTradeCert("DEALER", "01-Apr-2024", "31-Mar-2025", "XY42", 7, "AUTO HUB", "OFFICER",
+                                  "15-Jun-2024", "MG ROAD", "", "MYSURU", 10, "570001", 500, 0, "9"),
               "success");
     EXPECT_EQ(count("SELECT COUNT(*) FROM TRADE_CERT WHERE CERT_NO = 'XY42' AND DEALER_ADD2 IS NULL"), 1);
     EXPECT_EQ(count("SELECT COUNT(*) FROM TRADE_CERT_FEE WHERE FEE_AMT = 500 AND FINE_AMT = 0"), 1);
-    EXPECT_EQ(reg.updateTradeCertRenewal("01-Apr-2025", "31-Mar-2026", "XY42", "CLERK", "01-Apr-2025", "10",
+    EXPECT_EQ(reg.updateTradeCertRenewal("01-Apr-2025", "31-Mar-2026", "XY42", "OFFICER", "15-Jun-2024", "10",
                                          "500", "0"),
               "success");
-    EXPECT_EQ(reg.updateTradeCertRenewal("01-Apr-2026", "31-Mar-2027", "XY42", "CLERK", "01-Apr-2026", "11",
+    EXPECT_EQ(reg.updateTradeCertRenewal("01-Apr-2026", "31-Mar-2027", "XY42", "OFFICER", "15-Jun-2024", "11",
                                          "500", "50"),
               "success");
     EXPECT_EQ(count("SELECT COUNT(*) FROM TRADE_CERT_HIST WHERE CERT_NO = 'XY42'"), 2);
@@ -170,8 +170,8 @@ TEST_F(TradeCertTest, NumbersIssueAndRenewals)
     EXPECT_EQ(database->scalar("SELECT CERT_VALID_TO FROM TRADE_CERT").toString(), "2027-03-31");
     EXPECT_EQ(count("SELECT COUNT(*) FROM TRADE_CERT_FEE"), 3);
     // Renewing a certificate that does not exist is no success and stores no fee.
-    EXPECT_TRUE(reg.updateTradeCertRenewal("01-Apr-2026", "31-Mar-2027", "NONE", "CLERK", "01-Apr-2026", "12",
-                                           "500", "0")
+    EXPECT_TRUE(reg.updateTradeCertRenewal("01-Apr-2026", "31-Mar-2027", "NONE", "OFFICER", "15-Jun-2024",
+                                           "12", "500", "0")
                     .startsWith("Error"));
     EXPECT_EQ(count("SELECT COUNT(*) FROM TRADE_CERT_FEE"), 3);
     EXPECT_EQ(reg.getTradeDetail("XY42").recordCount(), 1);
@@ -204,6 +204,7 @@ TEST_F(SmartCardTest, AdvanceChoiceNumberBooking)
     EXPECT_EQ(count("SELECT COUNT(*) FROM ACCOUNT"), 1);
     // No book: refused, nothing stored.
     rcptNo.clear();
+    TestDatabase::openCounters("CASH2", {"mnuFee2"});
     EXPECT_EQ(reg.UpdateAdvNoFee("KA01A 0102", "RTO", "10-Jun-2024", "", rcptNo, rcptDt, "RAVI", 5000,
                                  "CASH2", "15-Jun-2024"),
               "Error: NoBook");

@@ -142,13 +142,23 @@ void clsRegistrationFees::insertAccountLine(const QString &vehNo, const QString 
 void clsRegistrationFees::insertFeePeriod(const QString &rcptNo, int purCd, const QString &fromDt,
                                           const QString &uptoDt, const QString &regnNo)
 {
+    // A period paid for has two real ends, in order: one without its end
+    // would be paid up to no day at all.
+    const QDate from =
+        RegisterSql::requiredDate(fromDt, QStringLiteral("start of the period paid by purpose %1").arg(purCd))
+            .toDate();
+    const QDate upto =
+        RegisterSql::requiredDate(uptoDt, QStringLiteral("end of the period paid by purpose %1").arg(purCd))
+            .toDate();
+    if (upto < from)
+        throw db::DbError(QStringLiteral("The period paid by purpose %1 ends (%2) before it begins (%3); "
+                                         "nothing was saved.")
+                              .arg(purCd)
+                              .arg(rt::formatDate(upto), rt::formatDate(from)));
     gCnn.execute(
         QStringLiteral("INSERT INTO ACCOUNT_FEE_PERIOD (STATE_CD, RTO_CD, RECP_NO, PUR_CD, FROM_DATE, "
                        "TO_DATE, REGN_NO) VALUES (?, ?, ?, ?, ?, ?, ?)"),
-        {gstrStateCd, gintRtoCd, rcptNo, purCd,
-         RegisterSql::requiredDate(fromDt,
-                                   QStringLiteral("start of the period paid by purpose %1").arg(purCd)),
-         dateValue(uptoDt), regnNo});
+        {gstrStateCd, gintRtoCd, rcptNo, purCd, from, upto, regnNo});
 }
 
 qint64 clsRegistrationFees::insertDraft(const QString &flag, const QString &number, const QVariant &dated,
@@ -259,7 +269,7 @@ QString clsRegistrationFees::updateAccount(const AccountPosting &p) const
             const LineGoesTo goesTo = lineGoesTo(code, fee, fine);
             if (goesTo == LineGoesTo::Account) {
                 insertAccountLine(p.strVehNo, rcptNo, rcptDt, p.strUserName, fee, fine, code);
-                if (rt::isDate(p.strFeeUptoDt[i]))
+                if (!p.strFeeUptoDt[i].trimmed().isEmpty())
                     insertFeePeriod(rcptNo, code, p.strFeeFromDt[i], p.strFeeUptoDt[i], p.strVehNo);
             } else if (goesTo == LineGoesTo::FitnessFee) {
                 // Purpose 0 is the fitness fee, valid for six months.

@@ -55,8 +55,8 @@ QString clsRegistration::updateConvPaperRCToSC(const QString &strVerifyFlag, con
                                                   strVerifyComments, strUsrName, strOpDt);
             !refusal.isEmpty())
             return refusal;
-        gCnn.execute(QStringLiteral("UPDATE ACCOUNT SET FLAG = 1 WHERE PUR_CD = 88 AND A_REG_NO = ?"),
-                     {strRegNo});
+        // The entry used its own fee line; a later smart-card fee of the
+        // vehicle stays unused for the service it pays.
         transaction.commit();
         return QStringLiteral("VerifySuccess");
     } catch (const db::DbError &error) {

@@ -1,9 +1,9 @@
 #include "register/vehicle/TransactionAllowed.h"
 
 #include "common/Main.h"
-#include "register/vehicle/clsCheck.h"
-#include "register/clsRegistration.h"
 #include "common/globals.h"
+#include "register/clsRegistration.h"
+#include "register/vehicle/clsCheck.h"
 
 #include "platform/runtime/Dates.h"
 

@@ -351,7 +351,7 @@ QString clsRegistration::updateNewVehicle(const NewVehicle &v) const
                     continue;
                 }
                 insertAccountLine(number, receipt, rcptDt, v.strUserName, amount, fine, code);
-                if (rt::isDate(v.strFeeUptoDt.value(i)))
+                if (!v.strFeeUptoDt.value(i).trimmed().isEmpty())
                     insertFeePeriod(receipt, code, v.strFeeFromDt.value(i), v.strFeeUptoDt.value(i), number);
             }
             // Fees paid by the instrument name it under their receipt, as at

@@ -3,11 +3,12 @@
 #include "register/clsRegistration.h"
 
 #include "common/Main.h"
-#include "common/globals.h"
 #include "common/WriterGuard.h"
+#include "common/globals.h"
 
 #include "platform/db/DbError.h"
 #include "platform/db/RegisterSql.h"
+#include "platform/runtime/Dates.h"
 
 using RegisterSql::dateValue;
 using RegisterSql::hasRow;
@@ -57,31 +58,38 @@ QString clsRegistration::UpdateAdvNoFee(const QString &strRegNo, const QString &
             WriterGuard::requireCashier(items, WriterGuard::Counter::Fee);
         else
             WriterGuard::requireRight(items);
+        // The booking is the logged-in user's, of today; a new receipt is
+        // dated today, one issued earlier keeps its real, past date.
+        WriterGuard::requireBookedUser(strUserName);
+        const QDate today = WriterGuard::requireToday(strOpDt, QStringLiteral("date of entry"));
+        WriterGuard::requireAmount(dblAmount, QStringLiteral("The amount of the choice number"));
+        const QDate dateOfApplication =
+            WriterGuard::requirePastDate(strDtOfApp, QStringLiteral("date of the application"));
         QString receipt = strRecpNo;
-        QString receiptDt = strRecpDt;
+        const QDate receiptDt =
+            newReceipt ? today : WriterGuard::requirePastDate(strRecpDt, QStringLiteral("receipt date"));
         if (newReceipt) {
-            receipt = getNewMloRcpt(strUserName);
+            receipt = getNewMloRcpt(gstrUserId);
             if (isNumberMarker(receipt)) {
                 strRecpNo = receipt;
                 return receipt;
             }
-            receiptDt = strOpDt;
         }
         gCnn.execute(
             QStringLiteral("INSERT INTO FANCY_REGISTER (STATE_CD, RTO_CD, REGN_NO, APP_AUTH, DT_OF_APP, "
                            "FILE_NO, RECP_NO, RECP_DT, NAME, AMOUNT, DEAL_CD, OP_DT) "
                            "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"),
-            {gstrStateCd, gintRtoCd, strRegNo, strAppAuth, dateValue(strDtOfApp), strFileNo, receipt,
-             dateValue(receiptDt), strName, dblAmount, strUserName, dateValue(strOpDt)});
+            {gstrStateCd, gintRtoCd, strRegNo, strAppAuth, dateOfApplication, strFileNo, receipt, receiptDt,
+             strName, dblAmount, gstrUserId, today});
         if (newReceipt)
-            insertAccountLine(strRegNo, receipt, dateValue(receiptDt), strUserName, dblAmount, 0, 60);
+            insertAccountLine(strRegNo, receipt, receiptDt, gstrUserId, dblAmount, 0, 60);
         transaction.commit();
         // The caller learns the receipt only once it is really issued.
         strRecpNo = receipt;
-        strRecpDt = receiptDt;
+        strRecpDt = rt::formatDate(receiptDt);
         return QStringLiteral("success") + receipt;
     } catch (const db::DbError &error) {
-        return error.description();
+        return QStringLiteral("Error: ") + error.description();
     }
 }
 

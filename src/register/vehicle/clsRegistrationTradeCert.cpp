@@ -2,11 +2,14 @@
 #include "register/clsRegistration.h"
 
 #include "common/Main.h"
-#include "common/globals.h"
 #include "common/WriterGuard.h"
+#include "common/globals.h"
 
 #include "platform/db/DbError.h"
 #include "platform/db/RegisterSql.h"
+#include "platform/runtime/Dates.h"
+
+#include <utility>
 
 using RegisterSql::dateValue;
 using RegisterSql::hasRow;
@@ -22,6 +25,30 @@ void requireTradeCertRight(bool takesFee)
         WriterGuard::requireCashier(items, WriterGuard::Counter::Fee);
     else
         WriterGuard::requireRight(items);
+}
+
+// A certificate and its fee are the logged-in user's, taken today, in
+// amounts a counter takes. Answers the day.
+QDate takenToday(const QString &user, const QString &opDate, double fee, double fine)
+{
+    WriterGuard::requireBookedUser(user);
+    const QDate today = WriterGuard::requireToday(opDate, QStringLiteral("date of entry"));
+    WriterGuard::requireAmount(fee, QStringLiteral("The fee of the trade certificate"));
+    WriterGuard::requireAmount(fine, QStringLiteral("The late fee of the trade certificate"));
+    return today;
+}
+
+// The days a certificate is valid: real dates, the end not before the start.
+std::pair<QDate, QDate> certificatePeriod(const QString &issueDate, const QString &validUpto)
+{
+    const QDate issued = RegisterSql::requiredDate(issueDate, QStringLiteral("issue date")).toDate();
+    const QDate validTo =
+        RegisterSql::requiredDate(validUpto, QStringLiteral("validity of the certificate")).toDate();
+    if (validTo < issued)
+        throw db::DbError(QStringLiteral("The certificate would end (%1) before it is issued (%2); nothing "
+                                         "was saved.")
+                              .arg(rt::formatDate(validTo), rt::formatDate(issued)));
+    return {issued, validTo};
 }
 
 } // namespace
@@ -50,22 +77,24 @@ QString clsRegistration::updateTradeCert(const QString &strCertFor, const QStrin
     try {
         db::Transaction transaction(gCnn);
         requireTradeCertRight(dblFee > 0);
+        const QDate today = takenToday(strUser, strOpDate, dblFee, dblFine);
+        const auto [issued, validTo] = certificatePeriod(strIssueDate, strCertValidity);
         gCnn.execute(
             QStringLiteral("INSERT INTO TRADE_CERT (TRADE_CERT_FOR, ISSUE_DT, CERT_VALID_TO, CERT_NO, "
                            "VH_CLASS, DEALER_NAME, DEALER_ADD1, DEALER_ADD2, DEALER_CITY, DEALER_PIN, "
                            "NUM_OF_VEH, OP_DT, DEAL_CD) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"),
-            {strCertFor, dateValue(strIssueDate), dateValue(strCertValidity), strCertNo, intVhClass,
-             strDealerName, strAdd1, strAdd2.isEmpty() ? QVariant() : QVariant(strAdd2), strCity, strPincode,
-             intNumOfVeh, dateValue(strOpDate), strUser});
+            {strCertFor, issued, validTo, strCertNo, intVhClass, strDealerName, strAdd1,
+             strAdd2.isEmpty() ? QVariant() : QVariant(strAdd2), strCity, strPincode, intNumOfVeh, today,
+             gstrUserId});
         if (dblFee > 0)
             gCnn.execute(
                 QStringLiteral("INSERT INTO TRADE_CERT_FEE (CERT_NO, RCPT_NO, FEE_AMT, FINE_AMT, DEAL_CD, "
                                "OP_DT) VALUES (?, ?, ?, ?, ?, ?)"),
-                {strCertNo, strRcptNo, dblFee, dblFine, strUser, dateValue(strOpDate)});
+                {strCertNo, strRcptNo, dblFee, dblFine, gstrUserId, today});
         transaction.commit();
         return QStringLiteral("success");
     } catch (const db::DbError &error) {
-        return error.description();
+        return QStringLiteral("Error: ") + error.description();
     }
 }
 
@@ -76,23 +105,26 @@ QString clsRegistration::updateTradeCertRenewal(const QString &strNewIssueDt, co
 {
     try {
         db::Transaction transaction(gCnn);
-        requireTradeCertRight(strFee.toDouble() > 0);
+        const double fee = RegisterSql::requiredNumber(strFee, QStringLiteral("fee"));
+        const double fine = RegisterSql::requiredNumber(strFine, QStringLiteral("late fee"));
+        requireTradeCertRight(fee > 0);
+        const QDate today = takenToday(strUserName, strOpDate, fee, fine);
+        const auto [issued, validTo] = certificatePeriod(strNewIssueDt, strNewValidUpto);
         gCnn.execute(
             QStringLiteral("INSERT INTO TRADE_CERT_FEE (CERT_NO, RCPT_NO, FEE_AMT, FINE_AMT, DEAL_CD, OP_DT) "
                            "VALUES (?, ?, ?, ?, ?, ?)"),
-            {strCertNo, strRcptNo, strFee, strFine, strUserName, dateValue(strOpDate)});
+            {strCertNo, strRcptNo, fee, fine, gstrUserId, today});
         // The history keeps the dates the renewal replaces.
         gCnn.execute(QStringLiteral("INSERT INTO TRADE_CERT_HIST SELECT * FROM TRADE_CERT WHERE CERT_NO = ?"),
                      {strCertNo});
         if (gCnn.execute(QStringLiteral("UPDATE TRADE_CERT SET ISSUE_DT = ?, CERT_VALID_TO = ?, DEAL_CD = ?, "
                                         "OP_DT = ? WHERE CERT_NO = ?"),
-                         {dateValue(strNewIssueDt), dateValue(strNewValidUpto), strUserName,
-                          dateValue(strOpDate), strCertNo}) < 1)
+                         {issued, validTo, gstrUserId, today, strCertNo}) < 1)
             return QStringLiteral("Error: No trade certificate %1.").arg(strCertNo);
         transaction.commit();
         return QStringLiteral("success");
     } catch (const db::DbError &error) {
-        return error.description();
+        return QStringLiteral("Error: ") + error.description();
     }
 }
 
