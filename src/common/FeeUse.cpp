@@ -87,8 +87,9 @@ bool markOneLine(const QList<Lines> &tables, const QString &receipt, const QStri
     return false;
 }
 
-// Whether the vehicle's line of the first table holding one is used.
-bool lineUsed(const QList<Lines> &tables, const QString &receipt, const QString &vehicle)
+// The flag of the vehicle's line in the first table holding one; nothing
+// when no table holds such a line.
+std::optional<qint64> lineFlag(const QList<Lines> &tables, const QString &receipt, const QString &vehicle)
 {
     for (const Lines &lines : tables) {
         const db::Recordset rs =
@@ -97,9 +98,15 @@ bool lineUsed(const QList<Lines> &tables, const QString &receipt, const QString 
                                 vehicleMatch(lines.vehicleColumn)),
                        QVariantList{receipt} + lines.params + QVariantList{vehicle.trimmed()});
         if (!rs.eof())
-            return rs.field(0).toLongLong() == 1;
+            return rs.field(0).toLongLong();
     }
-    return false;
+    return std::nullopt;
+}
+
+// Whether the vehicle's line of the first table holding one is used.
+bool lineUsed(const QList<Lines> &tables, const QString &receipt, const QString &vehicle)
+{
+    return lineFlag(tables, receipt, vehicle) == 1;
 }
 
 QString permitActionName(const QString &action)
@@ -148,6 +155,12 @@ void useFee(const QString &receipt, int purCd, const QString &vehicle)
 bool isUsed(const QString &receipt, int purCd, const QString &vehicle)
 {
     return lineUsed({accountLines(purCd), otherOfficeLines(purCd)}, receipt, vehicle);
+}
+
+bool hasLine(const QString &receipt, int purCd, const QString &vehicle)
+{
+    return !vehicle.trimmed().isEmpty() &&
+           lineFlag({accountLines(purCd), otherOfficeLines(purCd)}, receipt, vehicle).has_value();
 }
 
 void useFitnessFee(const QString &receipt, const QString &vehicle)

@@ -20,6 +20,8 @@ namespace FeeUse {
 void useFee(const QString &receipt, int purCd, const QString &vehicle);
 // True when that line exists for the vehicle and is used already.
 bool isUsed(const QString &receipt, int purCd, const QString &vehicle);
+// True when that line exists for the vehicle, used or not.
+bool hasLine(const QString &receipt, int purCd, const QString &vehicle);
 
 // The permit fee lines of a receipt (PMTFEE, or GOODS_PMTFEE for goods): the
 // lines of one purpose, of one action, or every line of the receipt when

@@ -494,11 +494,14 @@ public:
                                  const QString &strCmpnyCode) const;
     // Replaces the current cover, keeping the replaced one as history. The
     // insurance screen calls it, and the registration screen with the purpose
-    // of the transaction being entered (intEntryPurCd), whose entry right
-    // then serves as well.
+    // and receipt of the transaction being entered (intEntryPurCd,
+    // strEntryRcptNo), whose entry right then serves as well while the
+    // vehicle's case of that purpose stands open on the receipt
+    // (openCaseRefusal).
     QString updateInsurance(const QString &strRegNo, const QString &strCmpnyCode, int intInsType,
                             const QString &strInsFromDt, const QString &strInsUptoDt,
-                            const QString &strCoverNoteNo, int intEntryPurCd = 0) const;
+                            const QString &strCoverNoteNo, int intEntryPurCd = 0,
+                            const QString &strEntryRcptNo = QString()) const;
 
     // Re-assignment (9): the old number's fee of the receipt used
     // (FeeUse::useFee), the next free number of the series, the change

@@ -57,6 +57,12 @@ QString taxModeCode(const QString &taxMode)
     return taxMode.trimmed().left(1).toUpper();
 }
 
+// The vehicle of the register row listed, as its tax is read.
+TaxPaidUpTo::Vehicle listedVehicle()
+{
+    return {QStringLiteral("a.VH_CLASS"), QStringLiteral("a.TAX_OPT")};
+}
+
 // The latest tax clearance of each vehicle listed (below the tax defaulter
 // date when one is given), looked up by its number for that vehicle alone:
 // grouping the whole clearance table first would keep the first vehicle back
@@ -67,7 +73,7 @@ QString latestClearance(const Criteria &c, QVariantList &values)
     const bool below = given(c.taxDefaulterOn);
     if (below)
         values << readDate(c.taxDefaulterOn).value_or(QDate());
-    return TaxPaidUpTo::latestClearance(QStringLiteral("a.REGN_NO"), QStringLiteral("a.VH_CLASS"), below);
+    return TaxPaidUpTo::latestClearance(QStringLiteral("a.REGN_NO"), listedVehicle(), below);
 }
 
 // With a tax defaulter date, only the vehicles with a clearance ending below it.
@@ -76,7 +82,7 @@ void clearedBelow(const Criteria &c, Conditions &w)
     if (given(c.taxDefaulterOn))
         w.add(QStringLiteral("EXISTS (SELECT 1 FROM TAX_CLEAR c WHERE c.REGN_NO = a.REGN_NO AND %1 < ?)")
                   .arg(TaxPaidUpTo::rowEnd(QStringLiteral("c.TAX_OPT"), QStringLiteral("c.CLEAR_FR"),
-                                           QStringLiteral("c.CLEAR_TO"), QStringLiteral("a.VH_CLASS"))),
+                                           QStringLiteral("c.CLEAR_TO"), listedVehicle())),
               {readDate(c.taxDefaulterOn).value_or(QDate())});
 }
 

@@ -148,7 +148,10 @@ double openExcess(ClsTaxSlab &engine, const QString &regNo);
 
 // The day the vehicle's road tax is cleared up to, from which its next
 // period runs: a one-time payment's term ends it, not the thirty days it is
-// stored with, and a life-time payment never ends (TaxPaidUpTo::lifeTime()).
+// stored with. A life-time payment ends only for a vehicle since put on
+// another option, which owes that option's tax from the end the payment is
+// stored with; a vehicle on life-time tax that cleared anything pays nothing
+// more.
 // Invalid when the vehicle never cleared its road tax.
 QDate clearedUpTo(ClsTaxSlab &engine, const QString &regNo);
 

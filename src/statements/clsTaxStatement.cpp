@@ -3,6 +3,7 @@
 #include "common/Main.h"
 #include "common/WriterGuard.h"
 #include "common/globals.h"
+#include "register/vehicle/TaxPaidUpTo.h"
 #include "register/vehicle/clsCheck.h"
 #include "taxengine/ClsTaxSlab.h"
 
@@ -400,12 +401,12 @@ QStringList clsTaxStatement::CreateDCB(int intMonth, const QString &strYear)
                         params);
          !arrears.eof(); arrears.moveNext()) {
         const QString regnNo = arrears.text(QStringLiteral("R_REG_NO"));
-        const db::Recordset upto =
-            gCnn.query(QStringLiteral("SELECT MAX(TAX_UPTO) FROM RD_TAX WHERE R_REG_NO = ?"), {regnNo});
+        // Paid up to: a one-time line for its term and a life-time line for
+        // the vehicle's life, not the thirty days either is stored with.
+        const QString upto = TaxPaidUpTo::shown(TaxPaidUpTo::ofTaxLines(regnNo));
         const double paid = arrears.field(QStringLiteral("TAX_AMT")).toDouble();
         lines << regnNo + QLatin1Char('|') + formattedDate(arrears.field(QStringLiteral("REGN_DT"))) +
-                     QStringLiteral("|0|") + amountText(paid) + QLatin1Char('|') +
-                     (hasRow(upto) ? formattedDate(upto.field(0)) : QString()) + QLatin1Char('|') +
+                     QStringLiteral("|0|") + amountText(paid) + QLatin1Char('|') + upto + QLatin1Char('|') +
                      PerformAllChecks(regnNo, checks);
         collectionTotal += paid;
     }

@@ -1,4 +1,5 @@
 #include "CounterFees.h"
+#include "CounterWriters.h"
 #include "PrintingFixture.h"
 #include "printing/CertificateItems.h"
 #include "printing/Certificates.h"
@@ -151,6 +152,22 @@ TEST_F(CertificateTest, ParticularsPrintTheFeeOfTheirOwnReceipt)
     messages.clear();
     EXPECT_TRUE(print("KA01MA4501", "N4501", 19, "RC").isEmpty());
     EXPECT_EQ(messages.lastText(), "The vehicle has not paid tax as yet.");
+}
+
+TEST_F(CertificateTest, TheParticularsGiveTheTaxPaidForItsTerm)
+{
+    // KA01MA4501 paid its life-time tax, stored with thirty days: paid for life.
+    ASSERT_FALSE(print("KA01MA4501", "P4501", 53, "Particular", "of RC").isEmpty())
+        << messages.texts().join('|').toStdString();
+    EXPECT_EQ(caption("lblTaxPaidUpto"), "Life Time");
+
+    // Taxed instead with a one-time tax from today, stored with thirty days
+    // too: paid for the fifteen years of class 7's one-time tax.
+    exec("DELETE FROM TAX_CLEAR WHERE REGN_NO = 'KA01MA4501'");
+    ASSERT_FALSE(collectTax("KA01MA4501", "O", "15-Jun-2024", "14-Jul-2024", 30000, "CASHIER", "15-Jun-2024")
+                     .isEmpty());
+    ASSERT_FALSE(print("KA01MA4501", "P4501", 53, "Particular", "of RC").isEmpty());
+    EXPECT_EQ(caption("lblTaxPaidUpto"), "14-Jun-2039");
 }
 
 TEST_F(CertificateTest, Form24ExtractOfTheRegister)

@@ -7,6 +7,7 @@
 // insurance for an expired one, the lists a conversion and an alteration
 // choose from.
 #include "OwnDetSaveFixture.h"
+#include "RegisterRecords.h"
 
 #include "common/forms/ScreenCatalog.h"
 #include "fitness/forms/frmFitCommercial.h"
@@ -113,6 +114,22 @@ protected:
         list.txtRcptNo_Validate();
         EXPECT_EQ(messages.lastText(), "Fitness test results have been verified.")
             << messages.texts().join('|').toStdString();
+    }
+    // The conversion of the demo car into a cab, as the clerk chooses it.
+    static void convertIntoACab(frmOwnDet &s)
+    {
+        EXPECT_EQ(s.combo("cboConversion(0)")->currentText(), "1: TRANSPORT VEHICLE");
+        choose(s, "cboConversion(1)", "MOTOR CAB");
+        choose(s, "cboConversion(2)", "LMV");
+        set(s, "txtConversion(0)", today(365));
+        choose(s, "cboConversion(3)", "Yearly");
+    }
+    // The stored choices of that conversion, selected in their lists.
+    static void showsTheCabsChoices(frmOwnDet &s)
+    {
+        EXPECT_TRUE(s.combo("cboConversion(1)")->currentText().startsWith("MOTOR CAB"));
+        EXPECT_EQ(s.combo("cboConversion(2)")->currentText(), "LMV");
+        EXPECT_EQ(s.combo("cboConversion(3)")->currentText(), "Yearly");
     }
     static QString text(const char *sql, const QVariantList &params = {})
     {
@@ -297,22 +314,8 @@ TEST_F(OwnDetPurposesTest, EveryEnteredPurposeIsEnteredAndApprovedThroughItsScre
     // The conversion of a car into a cab: its class, category and tax mode.
     cases[49] = {
         fee("KA01MA1001", 49),
-        onTheScreen(
-            49,
-            [](frmOwnDet &s) {
-                EXPECT_EQ(s.combo("cboConversion(0)")->currentText(), "1: TRANSPORT VEHICLE");
-                choose(s, "cboConversion(1)", "MOTOR CAB");
-                choose(s, "cboConversion(2)", "LMV");
-                set(s, "txtConversion(0)", today(365));
-                choose(s, "cboConversion(3)", "Yearly");
-            },
-            [](frmOwnDet &s) {
-                // The officer's panel shows the stored choices.
-                EXPECT_TRUE(s.combo("cboConversion(1)")->currentText().startsWith("MOTOR CAB"));
-                EXPECT_EQ(s.combo("cboConversion(2)")->currentText(), "LMV");
-                EXPECT_EQ(s.combo("cboConversion(3)")->currentText(), "Yearly");
-            }),
-        [read](const QString &receipt) {
+        // The officer's panel shows the stored choices.
+        onTheScreen(49, convertIntoACab, showsTheCabsChoices), [read](const QString &receipt) {
             EXPECT_EQ(read("SELECT VH_CLASS FROM OWNER WHERE REGN_NO = 'KA01MA1001'").toInt(), 52);
             EXPECT_EQ(read("SELECT VCH_CATG FROM OWNER WHERE REGN_NO = 'KA01MA1001'").toString(), "LMV");
             EXPECT_EQ(read("SELECT TAX_OPT FROM OWNER WHERE REGN_NO = 'KA01MA1001'").toString(), "Y");
@@ -473,9 +476,10 @@ TEST_F(OwnDetPurposesTest, EveryEnteredPurposeIsEnteredAndApprovedThroughItsScre
             EXPECT_EQ(read("SELECT REL_RCPT_NO FROM RC_SURR_HIST WHERE REGN_NO = 'KA01MB2001'").toString(),
                       receipt);
         }};
-    // A provisional registration's particulars are written by its writer, which
-    // no screen of the program calls yet: its fee counter takes the fee, and the
-    // approval list sends the officer away.
+    // A provisional registration is entered on no screen of the program: its
+    // fee counter takes the fee, the registration screen's purposes leave it
+    // out, and the approval list sends the officer away. Its writer waits for
+    // a screen of its own.
     const QList<int> enteredOnNoScreen{15};
 
     QList<QPair<int, QString>> entered;
@@ -518,7 +522,8 @@ TEST_F(OwnDetPurposesTest, EveryEnteredPurposeIsEnteredAndApprovedThroughItsScre
 
 // A goods carrier is a transport vehicle of a class that may tow trailers:
 // its trailer tab shows, and opens where the screen writes the register. One
-// without trailers is saved without any trailer figure; the box of linked
+// without trailers is saved without any trailer figure, entered from the
+// backlog or against its new registration's receipt; the box of linked
 // trailers is the program's to fill, in every mode.
 TEST_F(OwnDetPurposesTest, AGoodsCarrierWithoutATrailerIsSavedWithoutATrailerFigure)
 {
@@ -547,7 +552,65 @@ TEST_F(OwnDetPurposesTest, AGoodsCarrierWithoutATrailerIsSavedWithoutATrailerFig
     EXPECT_EQ(value("SELECT COUNT(*) FROM TRAILER WHERE REGN_NO = 'KA01AB4409'").toInt(), 0);
     list.reset();
 
-    // A trailer linked to it shows in the box, which stays locked.
+    // A new carrier entered against its paid receipt: its fees taken at the
+    // new-vehicle counter, its particulars taken down on the screen, and
+    // saved and approved with no trailer figure.
+    clsRegistration::NewVehicle carrier =
+        newCarFees(QStringLiteral("N9102"), QStringLiteral("MA3DEMO9102"),
+                   QStringLiteral("PRAKASH LOGISTICS"), today(), today(29), QStringLiteral("CASHIER"));
+    carrier.intVhClass = 102;
+    carrier.strFitCatg = QStringLiteral("MGV");
+    carrier.strPvtCommercial = QStringLiteral("CM");
+    carrier.dblUnLdWt = 4000;
+    carrier.dblLdWt = 9000;
+    carrier.dblFees = {1500, 50};
+    QString receipt;
+    {
+        const TestDatabase::AtCounter counter(QStringLiteral("CASHIER"), {QStringLiteral("mnuNewReg")},
+                                              Main::serverDate());
+        receipt = clsRegistration().updateNewVehicle(carrier);
+    }
+    ASSERT_FALSE(receipt.isEmpty() || receipt.startsWith("Error")) << receipt.toStdString();
+    asClerk();
+    {
+        auto screen = enter(receipt, 19);
+        ASSERT_TRUE(screen->SSTab1->isTabVisible(9));
+        EXPECT_TRUE(ui::isLocked(screen->box("txtTrlr(11)")));
+        EXPECT_TRUE(screen->box("txtTrlr(11)")->text().isEmpty());
+        takeDownOwner(*screen);
+        for (const char *name : {"cboManufacturer", "cboDealer", "cboReportRTO", "cboOwCode", "cboNorms",
+                                 "cboFuel", "cboTaxOpt"}) {
+            SCOPED_TRACE(name);
+            QComboBox *chosen = screen->combo(QLatin1String(name));
+            EXPECT_TRUE(chosen->isEnabled());
+            if (chosen->currentIndex() < 0)
+                chosen->setCurrentIndex(0);
+        }
+        for (const auto &[name, typed] : {std::pair{"txtSaleAmt", QStringLiteral("1800000")},
+                                          {"txtColor", "RED"},
+                                          {"txtEngNo", "EN9102"},
+                                          {"txtNoCyl", "6"},
+                                          {"txtCC", "5660"},
+                                          {"txtSeatCap", "2"},
+                                          {"txtWheelbase", "4800"},
+                                          {"txtManufYr", "2026"},
+                                          {"txtPurchaseDt", today()}}) {
+            SCOPED_TRACE(name);
+            EXPECT_TRUE(screen->box(QLatin1String(name))->isEnabled());
+            set(*screen, name, typed);
+        }
+        save(*screen);
+        ASSERT_TRUE(shown("UPDATED RECEIPT NO : " + receipt)) << messages.texts().join('|').toStdString();
+    }
+    ASSERT_FALSE(collectTax("N9102", "Q", today(), today(89), 9000, "CASHIER", today()).isEmpty());
+    approveFromTheList(receipt);
+    const QString number = value("SELECT REGN_NO FROM OWNER WHERE RCPT_NO = ?", {receipt}).toString();
+    EXPECT_NE(number, "N9102");
+    EXPECT_EQ(value("SELECT VH_CLASS FROM OWNER WHERE RCPT_NO = ?", {receipt}).toInt(), 102);
+    EXPECT_EQ(value("SELECT COUNT(*) FROM TRAILER WHERE REGN_NO = ?", {number}).toInt(), 0);
+    EXPECT_EQ(value("SELECT COUNT(*) FROM SIDE_TRAILER WHERE LINK_REGN_NO = ?", {number}).toInt(), 0);
+
+    // A trailer linked to the first shows in the box, which stays locked.
     gCnn.execute("INSERT INTO SIDE_TRAILER (REGN_NO, LINK_REGN_NO) VALUES ('KA01TX2009', 'KA01AB4409')");
     auto admin = openNumber(QStringLiteral("Owner Admin"), QStringLiteral("KA01AB"), QStringLiteral("4409"));
     EXPECT_EQ(admin->box("txtTrlr(11)")->text(), "KA01TX2009");
@@ -601,6 +664,42 @@ TEST_F(OwnDetPurposesTest, AClerkWithTheEntryItemAloneStoresTheNewInsuranceOfAnE
     EXPECT_EQ(value("SELECT CITY FROM OWNER WHERE REGN_NO = 'KA01MA1001'").toString(), "MYSURU");
 }
 
+// A new registration whose cover ended before its entry: the registration
+// screen offers no new cover for it and saves the entry as it stands; the
+// clerk who holds the entry item alone stores the new cover against the open
+// receipt, and the approval carries it to the allotted number.
+TEST_F(OwnDetPurposesTest, ANewRegistrationWhoseCoverEndedIsEnteredAndGetsItsNewCoverByTheEntryItem)
+{
+    ASSERT_EQ(clsRegistration().updateInsurance("N1001", "NI", 2, today(-365), today(-1), "CN2001"),
+              "success");
+    asClerk();
+    const QString withoutTheCase =
+        clsRegistration().updateInsurance("N1001", "NI", 2, today(), today(364), "CN2001B");
+    EXPECT_TRUE(withoutTheCase.startsWith("You are not allowed to use")) << withoutTheCase.toStdString();
+    enterOnTheScreen("N1001", 19, [](frmOwnDet &s) {
+        EXPECT_TRUE(s.FrameOwner(30)->isHidden());
+        set(s, "txtRegDt", today());
+        takeDownOwner(s);
+        for (const char *list : {"cboManufacturer", "cboDealer", "cboReportRTO"})
+            s.combo(QLatin1String(list))->setCurrentIndex(0);
+        set(s, "txtSaleAmt", "650000");
+    });
+    ASSERT_EQ(
+        clsRegistration().updateInsurance("N1001", "NI", 2, today(), today(364), "CN2001B", 19, "N1001"),
+        "success");
+    ASSERT_FALSE(collectTax("N1001", "L", today(), today(29), 45000, "CASHIER", today()).isEmpty());
+    approveFromTheList("N1001");
+    const QString number = value("SELECT REGN_NO FROM OWNER WHERE RCPT_NO = 'N1001'").toString();
+    EXPECT_NE(number, "N1001");
+    EXPECT_EQ(value("SELECT CN_NO FROM VEHINS WHERE REGN_NO = ?", {number}).toString(), "CN2001B");
+    // Decided, the case takes no further cover.
+    asClerk();
+    const QString decided =
+        clsRegistration().updateInsurance(number, "NI", 2, today(), today(364), "CN2001C", 19, "N1001");
+    EXPECT_TRUE(decided.startsWith("Error: Receipt N1001 is already decided (approved by OFFICER"))
+        << decided.toStdString();
+}
+
 // Which lists a class fills, and what they ask for: a class without body
 // types asks for none; "No" to hypothecated closes the hidden page.
 TEST_F(OwnDetPurposesTest, TheClassAndTheHypothecatedChoiceSetWhatTheScreenAsksFor)
@@ -643,4 +742,85 @@ TEST_F(OwnDetPurposesTest, TheTransferToTheFinancierTakesNoPartOfACityForItsPinC
     EXPECT_TRUE(screen->box("txtTransfer(5)")->text().isEmpty());
     EXPECT_TRUE(screen->box("txtTransfer(5)")->isEnabled());
     EXPECT_FALSE(screen->box("txtTransfer(4)")->isEnabled());
+}
+
+// The entry item stands in for the insurance screen's only for the vehicle
+// whose case of the purpose stands open on the receipt: the writer reads the
+// receipt's fee line and the case's decision itself, and a refusal stores
+// nothing.
+TEST_F(OwnDetPurposesTest, TheEntryItemStoresAnInsuranceOnlyForAnOpenCaseOfItsPurpose)
+{
+    asClerk();
+    const auto insure = [](const char *vehicle, int purCd, const char *receipt) {
+        return clsRegistration().updateInsurance(QLatin1String(vehicle), "NI", 2, today(), today(364),
+                                                 "CN9001", purCd, QLatin1String(receipt));
+    };
+    struct Refused
+    {
+        const char *vehicle;
+        int purCd;
+        const char *receipt;
+        const char *refusal;
+    };
+    for (const Refused &c : {
+             Refused{"KA01AB4401", 54, "",
+                     "Error: Receipt  holds no fee for Change of Address of KA01AB4401."},
+             {"KA01AB4401", 54, "NOSUCH",
+              "Error: Receipt NOSUCH holds no fee for Change of Address of KA01AB4401."},
+             // The change of address of another vehicle.
+             {"KA01MA1001", 54, "E4402",
+              "Error: Receipt E4402 holds no fee for Change of Address of KA01MA1001."},
+             // The receipt's transfer is not this purpose's fee.
+             {"KA01AB4401", 39, "E4402",
+              "Error: Receipt E4402 holds no fee for Transfer of Ownership of KA01AB4401."},
+             // Decided for good.
+             {"KA01MA4501", 54, "C4501", "Error: Receipt C4501 is already decided (approved by OFFICER on "},
+         }) {
+        SCOPED_TRACE(QStringLiteral("%1 %2 %3").arg(c.vehicle).arg(c.purCd).arg(c.receipt).toStdString());
+        const QString before = TestDatabase::everyRow();
+        const QString result = insure(c.vehicle, c.purCd, c.receipt);
+        EXPECT_TRUE(result.startsWith(QLatin1String(c.refusal))) << result.toStdString();
+        EXPECT_TRUE(result.endsWith("The new insurance was not saved.")) << result.toStdString();
+        EXPECT_TRUE(TestDatabase::everyRow() == before);
+    }
+    // The open case of the receipt: the cover is replaced.
+    ASSERT_EQ(insure("KA01AB4401", 54, "E4402"), "success");
+    EXPECT_EQ(value("SELECT CN_NO FROM VEHINS WHERE REGN_NO = 'KA01AB4401'").toString(), "CN9001");
+}
+
+// An officer disapproves a conversion, the clerk opens the receipt again:
+// the stored class, category and tax mode come back selected in their
+// lists, the clerk corrects the date and saves, and the officer approves.
+TEST_F(OwnDetPurposesTest, ADisapprovedConversionIsCorrectedWithItsChoicesInTheLists)
+{
+    const QString receipt = takeFee("KA01MA1001", 49);
+    enterOnTheScreen(receipt, 49, convertIntoACab);
+    asOfficer();
+    messages.clear();
+    auto list = officer("R", [](frmOwnDet &s) {
+        s.optNotVerified->click();
+        s.txtReason->setText("WRONG FITNESS DATE");
+        decide(s);
+    });
+    list->txtRcptNo->setText(receipt);
+    list->txtRcptNo_Validate();
+    ASSERT_TRUE(shown("DISAPPROVED RECEIPT NO : " + receipt)) << messages.texts().join('|').toStdString();
+    list.reset();
+
+    enterOnTheScreen(receipt, 49, [](frmOwnDet &s) {
+        showsTheCabsChoices(s);
+        EXPECT_EQ(s.box("txtConversion(0)")->text(), today(365));
+        set(s, "txtConversion(0)", today(300));
+    });
+    EXPECT_EQ(
+        value("SELECT COUNT(*) FROM VERIFY_DTLS WHERE RCPT_NO = ? AND PUR_CD = 49 AND VERIFIED_FLAG IS NULL",
+              {receipt})
+            .toInt(),
+        1);
+    approveFromTheList(receipt, showsTheCabsChoices);
+    EXPECT_EQ(value("SELECT VH_CLASS FROM OWNER WHERE REGN_NO = 'KA01MA1001'").toInt(), 52);
+    EXPECT_EQ(value("SELECT VCH_CATG FROM OWNER WHERE REGN_NO = 'KA01MA1001'").toString(), "LMV");
+    EXPECT_EQ(value("SELECT FIT_DT FROM OWNER WHERE REGN_NO = 'KA01MA1001'").toDate(),
+              Main::serverDate().addDays(300));
+    EXPECT_EQ(value("SELECT COUNT(*) FROM VEH_CONV WHERE RCPT_NO = ?", {receipt}).toInt(), 1);
 }

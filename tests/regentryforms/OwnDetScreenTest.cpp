@@ -6,6 +6,7 @@
 #include "regentry/forms/frmOwnDet.h"
 #include "register/clsRegistration.h"
 
+#include "platform/runtime/Clock.h"
 #include "platform/runtime/Dates.h"
 
 #include "platform/ui/MessageBox.h"
@@ -265,6 +266,23 @@ TEST_F(OwnDetScreenTest, ARegisteredVehicleLoadsItsFinanciersInsuranceAndTaxLine
     EXPECT_EQ(screen->CboHistory->itemText(0), "Tax is Cleared Up To : (Paid Life Time)");
     EXPECT_FALSE(!screen->cmdSave->isHidden());
     EXPECT_TRUE(ui::isLocked(screen->box("txtOName")));
+}
+
+TEST_F(OwnDetScreenTest, AOneTimePayersTaxLineGivesTheEndOfItsTerm)
+{
+    // KA01MA1002 put on one-time tax and taxed so from today, stored with
+    // thirty days: class 7's one-time tax covers fifteen years.
+    database->exec("UPDATE OWNER SET TAX_OPT = 'O' WHERE REGN_NO = 'KA01MA1002'");
+    database->exec("DELETE FROM TAX_CLEAR WHERE REGN_NO = 'KA01MA1002'");
+    const QDate today = rt::Clock::today();
+    ASSERT_FALSE(collectTax("KA01MA1002", "O", rt::formatDate(today), rt::formatDate(today.addDays(29)),
+                            30000, "CASHIER", rt::formatDate(today))
+                     .isEmpty());
+    gstrScreenMode = QStringLiteral("Owner Screen");
+    auto screen = open();
+    screen->VerifyRegnNo(QStringLiteral("KA01MA1002"));
+    EXPECT_EQ(screen->CboHistory->itemText(0),
+              "Tax is Cleared Up To : " + rt::formatDate(today.addYears(15).addDays(-1)));
 }
 
 // A series of blanks is refused on leaving the series box, before the

@@ -38,9 +38,8 @@ protected:
         FeeRecordsTest::TearDown();
     }
 
-    // A car registered today on the tax option, paying one period of that
-    // mode from today in cash, as the counter books it.
-    void registerAndPay(const QString &regNo, const QString &mode, const QString &upto, double tax)
+    // The particulars of a car registered today on the tax option.
+    static TaxOwnerDetail car(const QString &regNo, const QString &option)
     {
         TaxOwnerDetail d;
         d.strVehNo = regNo;
@@ -49,9 +48,15 @@ protected:
         d.strOName = QStringLiteral("OWNER");
         d.longVhClass = kCar;
         d.strPvtComm = QStringLiteral("PV");
-        d.strTaxMode = mode;
+        d.strTaxMode = option;
+        return d;
+    }
+    // A car registered today on the tax option, paying one period of that
+    // mode from today in cash, as the counter books it.
+    void registerAndPay(const QString &regNo, const QString &mode, const QString &upto, double tax)
+    {
         ClsTaxSlab slab;
-        ASSERT_EQ(slab.InsertOwnerDetail(d), 1);
+        ASSERT_EQ(slab.InsertOwnerDetail(car(regNo, mode)), 1);
         tax::CollectionLine line;
         line.regNo = regNo;
         line.purCd = 58;
@@ -75,13 +80,17 @@ protected:
 
 } // namespace
 
-TEST_F(TaxPaidForItsTermTest, FortyDaysLaterOnlyTheMonthlyPayerIsADefaulter)
+TEST_F(TaxPaidForItsTermTest, FortyDaysLaterOnlyThePeriodicPayersAreDefaulters)
 {
     // Each stored with the thirty days the counter gives a period (a month
     // runs thirty days on).
     registerAndPay("KA01LT0001", "L", "14-Jul-2024", 52000);
     registerAndPay("KA01OT0001", "O", "14-Jul-2024", 30000);
     registerAndPay("KA01MT0001", "M", "15-Jul-2024", 400);
+    // Paid life-time, then put on yearly tax at the counter: it owes yearly
+    // tax from the end its payment is stored with.
+    registerAndPay("KA01LY0001", "L", "14-Jul-2024", 52000);
+    ASSERT_EQ(ClsTaxSlab().UpdateOwnerDetail(car("KA01LY0001", "Y")), 1);
     const QDate later(2024, 7, 25);
     rt::Clock::setFixed(QDateTime(later, QTime(12, 0)));
 
@@ -95,17 +104,19 @@ TEST_F(TaxPaidForItsTermTest, FortyDaysLaterOnlyTheMonthlyPayerIsADefaulter)
     EXPECT_EQ(upTo.value("KA01LT0001"), "Life Time");
     EXPECT_EQ(upTo.value("KA01OT0001"), "14-Jun-2039");
     EXPECT_EQ(upTo.value("KA01MT0001"), "15-Jul-2024");
+    EXPECT_EQ(upTo.value("KA01LY0001"), "14-Jul-2024");
     // Its defaulters on a day: only a clearance that ends before it.
     DynamicQuery::Criteria defaulters;
     defaulters.taxDefaulterOn = rt::formatDate(later);
     const report::RowSource listed = DynamicQuery::detailRows(defaulters, later).rows;
-    ASSERT_EQ(listed.count(), 1);
-    EXPECT_EQ(listed.value(0, "xregn_no").toString(), "KA01MT0001");
+    ASSERT_EQ(listed.count(), 2);
+    EXPECT_EQ(listed.value(0, "xregn_no").toString(), "KA01LY0001");
+    EXPECT_EQ(listed.value(1, "xregn_no").toString(), "KA01MT0001");
 
     // The search's list of tax defaulters.
     EXPECT_EQ(
         numbers(clsRegistration().SearchRegistrationDetails(clsRegistration::SearchList::TaxDefaulters, {})),
-        QStringList{"KA01MT0001"});
+        (QStringList{"KA01LY0001", "KA01MT0001"}));
 
     // The check before a transaction or a certificate.
     const clsCheck check;
@@ -113,6 +124,7 @@ TEST_F(TaxPaidForItsTermTest, FortyDaysLaterOnlyTheMonthlyPayerIsADefaulter)
     EXPECT_TRUE(check.chkTaxClear("KA01LT0001", day));
     EXPECT_TRUE(check.chkTaxClear("KA01OT0001", day));
     EXPECT_FALSE(check.chkTaxClear("KA01MT0001", day));
+    EXPECT_FALSE(check.chkTaxClear("KA01LY0001", day));
     EXPECT_FALSE(check.chkTaxClear("KA01OT0001", "15-Jun-2039")) << "the one-time tax has run out";
 
     // The ledger keeps the rows as they were booked.

@@ -1,5 +1,6 @@
 #include "PdfText.h"
 #include "ScreenTest.h"
+#include "TaxFixture.h"
 #include "TaxOrders.h"
 #include "TestDatabase.h"
 #include "common/CodedItems.h"
@@ -152,6 +153,47 @@ protected:
         return value(QStringLiteral("SELECT COUNT(*) FROM %1").arg(QLatin1String(table))).toLongLong();
     }
 
+    // A vehicle that paid up to 30-Jun-2024 today may pay its next quarter at
+    // once, once the cashier has said so: No leaves it, Yes goes on from the
+    // day after the period just paid, and the periods cleared follow one
+    // another without a gap or a day twice. The next quarter's road tax.
+    double payNextQuarterToday(frmRoadTax &screen, const QString &series, const QString &number,
+                               int periodsBefore)
+    {
+        const QString regnNo = series + number;
+        const QString paidToday =
+            QStringLiteral("This Vehicle has already paid tax today up to 30-Jun-2024,\n"
+                           "Are you sure to take the tax of its next period today?");
+        for (const ui::Answer answer : {ui::Answer::No, ui::Answer::Yes}) {
+            messages.clear();
+            messages.answer(answer);
+            EXPECT_EQ(lookUp(screen, series, number), answer == ui::Answer::Yes);
+            EXPECT_EQ(messages.texts().value(0), paidToday);
+        }
+        EXPECT_EQ(screen.txtDateFm->text(), "01-Jul-2024");
+        EXPECT_EQ(screen.txtDateTo->text(), "30-Sep-2024");
+        const double tax = screen.assessment().rows[0].amount;
+        messages.answer(ui::Answer::Yes); // save
+        screen.btnSave_Click();
+        EXPECT_EQ(value("SELECT COUNT(*) FROM RD_TAX WHERE R_REG_NO = ? AND RECP_DT = '2024-06-15'", {regnNo})
+                      .toInt(),
+                  2)
+            << messages.texts().join('|').toStdString();
+        QDate end;
+        int periods = 0;
+        for (db::Recordset cleared = gCnn.query(
+                 "SELECT CLEAR_FR, CLEAR_TO FROM TAX_CLEAR WHERE REGN_NO = ? ORDER BY CLEAR_FR", {regnNo});
+             !cleared.eof(); cleared.moveNext(), ++periods) {
+            if (end.isValid()) {
+                EXPECT_EQ(cleared.field("CLEAR_FR").toDate(), end.addDays(1));
+            }
+            end = cleared.field("CLEAR_TO").toDate();
+        }
+        EXPECT_EQ(periods, periodsBefore + 1);
+        EXPECT_EQ(end, QDate(2024, 9, 30));
+        return tax;
+    }
+
     QTemporaryDir printouts;
     std::optional<report::OutputCapture> capture;
     ui::ScriptedMessages messages;
@@ -195,36 +237,28 @@ TEST_F(RoadTaxScreenTest, AVehicleInArrearsPaysItsQuartersWithPenaltyAndGetsItsR
     EXPECT_EQ(capture->jobs().size(), 1) << "one receipt printed";
     EXPECT_TRUE(screen->txtRegNo->text().isEmpty());
 
-    // Paid today, the vehicle may pay its next period at once, once the
-    // cashier has said so: No leaves it, Yes goes on from the day after the
-    // period just paid.
-    const QString paidToday = QStringLiteral("This Vehicle has already paid tax today up to 30-Jun-2024,\n"
-                                             "Are you sure to take the tax of its next period today?");
-    for (const ui::Answer answer : {ui::Answer::No, ui::Answer::Yes}) {
-        messages.clear();
-        messages.answer(answer);
-        EXPECT_EQ(lookUp(*screen, "KA09TX", "2002"), answer == ui::Answer::Yes);
-        EXPECT_EQ(messages.texts().value(0), paidToday);
-    }
-    EXPECT_EQ(screen->txtDateFm->text(), "01-Jul-2024");
-    EXPECT_EQ(screen->txtDateTo->text(), "30-Sep-2024");
+    payNextQuarterToday(*screen, "KA09TX", "2002", 2);
+}
+
+TEST_F(RoadTaxScreenTest, AGoodsCarrierRegisteredAndTaxedTodayPaysItsNextQuarterAtTheSameVisit)
+{
+    // Registered today, late in its first quarter, which it pays whole.
+    vehicle("KA09TX2006", 102, "Q", QVariant());
+    exec("UPDATE OWNER SET REGN_DT = '2024-06-15', PURCHASE_DT = '2024-06-15' WHERE REGN_NO = 'KA09TX2006'");
+    auto screen = open();
+    ASSERT_TRUE(lookUp(*screen, "KA09TX", "2006")) << messages.texts().join('|').toStdString();
+    EXPECT_EQ(screen->txtDateFm->text(), "15-Jun-2024");
+    EXPECT_EQ(screen->txtDateTo->text(), "30-Jun-2024");
+    const double firstQuarter = screen->assessment().rows[0].amount;
+    EXPECT_GT(firstQuarter, 0);
     messages.answer(ui::Answer::Yes); // save
     screen->btnSave_Click();
-    EXPECT_EQ(
-        value("SELECT COUNT(*) FROM RD_TAX WHERE R_REG_NO = 'KA09TX2002' AND RECP_DT = '2024-06-15'").toInt(),
-        2)
+    ASSERT_EQ(value("SELECT COUNT(*) FROM RD_TAX WHERE R_REG_NO = 'KA09TX2006'").toInt(), 1)
         << messages.texts().join('|').toStdString();
-    // The periods cleared follow one another, without a gap or a day twice.
-    QDate end;
-    for (db::Recordset cleared = gCnn.query("SELECT CLEAR_FR, CLEAR_TO FROM TAX_CLEAR WHERE REGN_NO = "
-                                            "'KA09TX2002' ORDER BY CLEAR_FR");
-         !cleared.eof(); cleared.moveNext()) {
-        if (end.isValid()) {
-            EXPECT_EQ(cleared.field("CLEAR_FR").toDate(), end.addDays(1));
-        }
-        end = cleared.field("CLEAR_TO").toDate();
-    }
-    EXPECT_EQ(end, QDate(2024, 9, 30));
+    // The next quarter is a whole quarter of its laden weight's slab, 1200.
+    EXPECT_EQ(payNextQuarterToday(*screen, "KA09TX", "2006", 1), 1200);
+    EXPECT_EQ(value("SELECT SUM(TAX_AMT) FROM RD_TAX WHERE R_REG_NO = 'KA09TX2006'").toDouble(),
+              firstQuarter + 1200);
 }
 
 TEST_F(RoadTaxScreenTest, TheLookUpAndARecomputationGiveTheSameAmountForEachMode)
@@ -379,6 +413,66 @@ TEST_F(RoadTaxScreenTest, VehiclesThatMayNotPayAreRefused)
     EXPECT_LE(screen->minimumSizeHint().width(), 1366) << "the reason wraps within the screen";
     EXPECT_EQ(screen->assessment().rows[0].amount, 0);
     EXPECT_FALSE(screen->btnSave->isEnabled());
+}
+
+TEST_F(RoadTaxScreenTest, APaymentForATermIsReadForItsTermAtTheLookUp)
+{
+    // Each stored with thirty days from 01-Jan-2023. Class 7's one-time tax
+    // covers fifteen years: paying again inside them is paying in advance.
+    // A life-time payment ends nothing for a vehicle since put on yearly
+    // tax, which owes it from the end the payment is stored with.
+    vehicle("KA01MA1011", 7, "O", QDate(2023, 1, 30));
+    vehicle("KA01MA1012", 7, "L", QDate(2023, 1, 30));
+    exec("UPDATE OWNER SET TAX_OPT = 'Y' WHERE REGN_NO = 'KA01MA1012'");
+    auto screen = open();
+    const QString advance = QStringLiteral("There is no dues for Vehicle KA01MA1011\nAnd Tax is Cleared Upto "
+                                           "31-Dec-2037\nAre you sure to take Advance Tax?");
+    for (const ui::Answer answer : {ui::Answer::No, ui::Answer::Yes}) {
+        messages.clear();
+        messages.answer(answer);
+        EXPECT_EQ(lookUp(*screen, "KA01MA", "1011"), answer == ui::Answer::Yes);
+        EXPECT_EQ(messages.texts().value(0), advance);
+    }
+    EXPECT_EQ(screen->txtDateFm->text(), "01-Jan-2038");
+
+    messages.clear();
+    EXPECT_TRUE(lookUp(*screen, "KA01MA", "1012")) << messages.texts().join('|').toStdString();
+    EXPECT_EQ(screen->cboTaxMode->currentText(), "Yearly");
+    EXPECT_EQ(screen->txtDateFm->text(), "31-Jan-2023");
+}
+
+TEST_F(RoadTaxScreenTest, TheAdditionalTaxBoxAsksForItOnlyWithAPeriodicMode)
+{
+    // Class 102 given a life-time road tax and a life-time additional tax
+    // beside the demo's yearly additional tax of 200. The box stands ticked
+    // (the cashier cannot untick it): the additional tax is asked for in a
+    // periodic mode, never with a life-time payment.
+    TestDatabase::actAsTaxOfficer(QStringLiteral("ADMIN"));
+    for (const int purpose : {58, 59}) {
+        TaxSlabRecord slab = taxfixture::flatSlab(0, 102, "L", purpose == 58 ? 30000 : 3000);
+        slab.intTax_Type = purpose;
+        ASSERT_EQ(ClsTaxSlab().InsertTaxSlab(slab), 1);
+    }
+    TestDatabase::openCounters(QStringLiteral("CASHIER"));
+    const struct
+    {
+        const char *number, *mode;
+        bool charged;
+    } cases[] = {{"2007", "Y", true}, {"2008", "L", false}};
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.mode);
+        vehicle(QStringLiteral("KA09TX") + QLatin1String(c.number), 102, c.mode, QVariant());
+        auto screen = open();
+        ASSERT_TRUE(lookUp(*screen, "KA09TX", QLatin1String(c.number)))
+            << messages.texts().join('|').toStdString();
+        EXPECT_TRUE(screen->cboTaxMode->currentText().startsWith(QLatin1String(c.mode)));
+        ASSERT_TRUE(screen->chkTax[1]->isChecked());
+        EXPECT_GT(screen->assessment().rows[0].amount, 0);
+        EXPECT_EQ(screen->assessment().rows[1].amount > 0, c.charged);
+        EXPECT_EQ(screen->txtAmount[1]->text().toDouble(), screen->assessment().rows[1].amount);
+        EXPECT_EQ(screen->txtTotal[1]->text().toDouble(),
+                  c.charged ? screen->assessment().rows[1].total() : 0);
+    }
 }
 
 TEST_F(RoadTaxScreenTest, AFailedSaveLeavesTheLedgerAndTheBookUnchanged)

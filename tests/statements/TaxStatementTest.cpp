@@ -152,12 +152,17 @@ TEST_F(TaxStatementTest, TheDemandCollectionBalanceRegisterOfASmallFleet)
     receipt("T4613", "KA01AB4603", 500, "2024-03-28", "2024-04-01", "2024-04-30");
     // In arrears: February paid late, in April; March not paid.
     receipt("T4604", "KA01AB4604", 300, "2024-04-10", "2024-02-01", "2024-02-29");
+    // Then put on life-time tax in May, stored with thirty days: paid for life.
+    exec("INSERT INTO RD_TAX (R_REG_NO, TAX_MODE, DRAFT_CASH, TAX_AMT, FINE, RECP_NO, RECP_DT, TAX_FROM, "
+         "TAX_UPTO, PUR_CD) VALUES ('KA01AB4604', 'L', 'C', 20000, 0, 'T4624', '2024-05-02', '2024-05-02', "
+         "'2024-05-31', 58)");
+    exec("UPDATE OWNER SET TAX_OPT = 'L' WHERE REGN_NO = 'KA01AB4604'");
     exec("INSERT INTO NOC (REGN_NO) VALUES ('KA01AB4601')");
 
     EXPECT_EQ(clsTaxStatement().CreateDCB(4, " 2024"),
               (QStringList{"KA01AB4601|01-Jan-2020|500|0||NOC issued",
                            "KA01AB4602|01-Jan-2020|500|200|30-Apr-2024|", "=====||||||", "TOTAL||1000|200|||",
-                           "=====||||||", "KA01AB4604|01-Jan-2020|0|300|29-Feb-2024|", "=======||||||",
+                           "=====||||||", "KA01AB4604|01-Jan-2020|0|300|Life Time|", "=======||||||",
                            "ARREARS||0|300|||", "=======||||||"}));
     // A month with nothing due and nothing paid gives an empty register.
     EXPECT_TRUE(clsTaxStatement().CreateDCB(4, "2019").isEmpty());

@@ -5,6 +5,7 @@
 #include "common/globals.h"
 #include "regentry/forms/OwnDetReads.h"
 #include "register/forms/MasterLists.h"
+#include "register/vehicle/TaxPaidUpTo.h"
 
 #include "platform/runtime/Dates.h"
 #include "platform/runtime/Numbers.h"
@@ -234,9 +235,15 @@ void frmOwnDet::writeTaxClearLine()
     } else if (mode.startsWith(QLatin1Char('L')) && currentPurCd() != 19) {
         line = QStringLiteral("Tax is Cleared Up To : (Paid Life Time)");
     } else {
-        const QString cleared = objTaxSlab.GetLastClearFromDate(58, strRegnNo.trimmed()).left(11);
-        line = rt::isDate(cleared) ? QStringLiteral("Tax is Cleared Up To : ") + cleared
-                                   : QStringLiteral("Tax is Cleared Up To : (PENDING)");
+        // A one-time payment clears its term and a life-time one the
+        // vehicle's life, not the thirty days the ledger stores them with.
+        const QDate cleared = TaxPaidUpTo::of(strRegnNo.trimmed());
+        if (!cleared.isValid())
+            line = QStringLiteral("Tax is Cleared Up To : (PENDING)");
+        else if (cleared == TaxPaidUpTo::lifeTime())
+            line = QStringLiteral("Tax is Cleared Up To : (Paid Life Time)");
+        else
+            line = QStringLiteral("Tax is Cleared Up To : ") + rt::formatDate(cleared);
     }
     CboHistory->setItemText(0, line);
 }

@@ -6,6 +6,7 @@
 #include "regentry/forms/OwnDetReads.h"
 #include "register/forms/MasterLists.h"
 #include "register/queue/ApprovalQueue.h"
+#include "register/vehicle/TaxPaidUpTo.h"
 #include "register/vehicle/TransactionAllowed.h"
 
 #include "platform/runtime/Dates.h"
@@ -317,9 +318,13 @@ void frmOwnDet::dispatchPanel(int purCd, bool approval)
     case 1: {
         loadPendingNoc();
         transactionTab(27);
-        const QString cleared = objTaxSlab.GetLastClearFromDate(58, strRegnNo).left(11);
-        if (rt::isDate(cleared))
-            box(QStringLiteral("txtNOC(1)"))->setText(cleared);
+        // The day the certificate says the tax is paid up to: a one-time
+        // payment's term, not the thirty days it is stored with; the box
+        // takes a date, so a life-time payment shows the day that stands
+        // for the vehicle's life.
+        const QDate cleared = TaxPaidUpTo::of(strRegnNo.trimmed());
+        if (cleared.isValid())
+            box(QStringLiteral("txtNOC(1)"))->setText(rt::formatDate(cleared));
         box(QStringLiteral("txtNOC(6)"))->setEnabled(hypothecated);
         break;
     }

@@ -485,7 +485,8 @@ void frmOwnDet::saveTransaction(int purCd)
             controlText(QStringLiteral("txtInsuranceFrom(1)")),
             controlText(QStringLiteral("txtInsuranceDtUpto(1)")),
             controlText(QStringLiteral("txtCoverNoteNo(1)")),
-            gstrScreenMode == QLatin1String("New Owner") && !gblnApprovalMode ? purCd : 0);
+            gstrScreenMode == QLatin1String("New Owner") && !gblnApprovalMode ? purCd : 0,
+            cboRcptNo->currentText());
         ui::information(result == QLatin1String("success")
                             ? QStringLiteral("Updated New Insurance Details.")
                             : QStringLiteral("Error While Saving New Insurance Details : ") + result);

@@ -61,17 +61,23 @@ bool clsRegistration::CheckDuplicateInsurance(const QString &strRegnNo, const QS
 
 QString clsRegistration::updateInsurance(const QString &strRegNo, const QString &strCmpnyCode, int intInsType,
                                          const QString &strInsFromDt, const QString &strInsUptoDt,
-                                         const QString &strCoverNoteNo, int intEntryPurCd) const
+                                         const QString &strCoverNoteNo, int intEntryPurCd,
+                                         const QString &strEntryRcptNo) const
 {
     try {
         db::Transaction transaction(gCnn);
         // The insurance screen's item; from the registration screen its entry
-        // item, with the purpose being entered, serves as well.
-        const bool entering =
-            intEntryPurCd > 0 &&
-            WriterGuard::rightRefusal({QStringLiteral("mnuOwnDetails")}, intEntryPurCd).isEmpty();
-        if (!entering)
-            WriterGuard::requireRight({QStringLiteral("mnuInsuranceUpdt")});
+        // item, with the purpose being entered, serves as well, but only for
+        // a vehicle whose case of that purpose stands open on the receipt:
+        // the entry item alone grants no insurance of any other vehicle.
+        if (!WriterGuard::rightRefusal({QStringLiteral("mnuInsuranceUpdt")}).isEmpty()) {
+            if (intEntryPurCd <= 0 ||
+                !WriterGuard::rightRefusal({QStringLiteral("mnuOwnDetails")}, intEntryPurCd).isEmpty())
+                WriterGuard::requireRight({QStringLiteral("mnuInsuranceUpdt")});
+            if (const QString refusal = openCaseRefusal(strEntryRcptNo, strRegNo, intEntryPurCd);
+                !refusal.isEmpty())
+                throw db::DbError(refusal + QStringLiteral(" The new insurance was not saved."));
+        }
         gCnn.execute(QStringLiteral("INSERT INTO VEHINS_HIST SELECT VEHINS.* FROM VEHINS WHERE REGN_NO = ?"),
                      {strRegNo});
         gCnn.execute(QStringLiteral("DELETE FROM VEHINS WHERE REGN_NO = ?"), {strRegNo});

@@ -297,6 +297,18 @@ QString ApprovalQueue::openForEntry(const QString &strRecpNo, int intPurCd)
     return {};
 }
 
+QString ApprovalQueue::openCaseRefusal(const QString &strRecpNo, const QString &strRegNo, int intPurCd)
+{
+    if (!FeeUse::hasLine(strRecpNo, intPurCd, strRegNo))
+        return QStringLiteral("Error: Receipt %1 holds no fee for %2 of %3.")
+            .arg(strRecpNo.trimmed(), FeeUse::purposeName(intPurCd), strRegNo.trimmed());
+    const db::Recordset rows = rowsOf(strRecpNo, QString(), intPurCd);
+    if (!rows.eof() && isFinal(rows))
+        return QStringLiteral("Error: Receipt %1 is already decided (%2).")
+            .arg(strRecpNo.trimmed(), decisionOf(rows));
+    return {};
+}
+
 bool ApprovalQueue::isQueued(const QString &strRecpNo, int intPurCd)
 {
     return RegisterSql::anyRow(

@@ -100,6 +100,13 @@ public:
     // was approved or disposed of, nothing changes and the refusal names that
     // decision.
     static QString openForEntry(const QString &strRecpNo, int intPurCd);
+    // The empty text when the vehicle has an open case of the purpose on the
+    // receipt: the receipt holds the vehicle's fee line of the purpose (used
+    // or not) and the transaction is not decided for good. Otherwise the
+    // refusal, naming receipt, purpose and vehicle, or the decision. Reads
+    // only; a writer that acts for such a case calls it inside its own
+    // transaction.
+    static QString openCaseRefusal(const QString &strRecpNo, const QString &strRegNo, int intPurCd);
     // True when the transaction has a queue row in any state.
     static bool isQueued(const QString &strRecpNo, int intPurCd);
     // Inserts a waiting queue row for a transaction.

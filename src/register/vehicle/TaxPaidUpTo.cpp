@@ -12,8 +12,17 @@ QDate lifeTime()
     return {9999, 12, 31};
 }
 
+Vehicle registered(const QString &regnExpr)
+{
+    const auto column = [&regnExpr](const char *name) {
+        return QStringLiteral("(SELECT o.%1 FROM OWNER o WHERE o.REGN_NO = %2)")
+            .arg(QLatin1String(name), regnExpr);
+    };
+    return {column("VH_CLASS"), column("TAX_OPT")};
+}
+
 QString rowEnd(const QString &modeColumn, const QString &fromColumn, const QString &toColumn,
-               const QString &classExpr)
+               const Vehicle &vehicle)
 {
     const db::SqlDialect &sql = gCnn.dialect();
     // The years of the class's one-time tax, from the class parameters in
@@ -21,34 +30,54 @@ QString rowEnd(const QString &modeColumn, const QString &fromColumn, const QStri
     const QString years =
         QStringLiteral("(SELECT MAX(p.ONETIMETAXYR) FROM TAX_SLAB_VCH_PARM p WHERE p.VCH_CLASS = %1 AND "
                        "p.EFF_FM <= %2 AND (p.EFF_UPTO IS NULL OR p.EFF_UPTO >= %2))")
-            .arg(classExpr, fromColumn);
-    return QStringLiteral("(CASE WHEN %1 = 'L' THEN %2 WHEN %1 = 'O' AND %3 > 0 AND %4 IS NOT NULL THEN %5 "
-                          "ELSE %6 END)")
-        .arg(modeColumn, sql.dateLiteral(lifeTime()), years, fromColumn,
+            .arg(vehicle.classExpr, fromColumn);
+    return QStringLiteral(
+               "(CASE WHEN %1 = 'L' AND %2 = 'L' THEN %3 WHEN %1 = 'O' AND %4 > 0 AND %5 IS NOT NULL "
+               "THEN %6 ELSE %7 END)")
+        .arg(modeColumn, vehicle.optionExpr, sql.dateLiteral(lifeTime()), years, fromColumn,
              sql.lastDayOfYears(fromColumn, years), toColumn);
 }
 
-QString registeredClass(const QString &regnExpr)
-{
-    return QStringLiteral("(SELECT o.VH_CLASS FROM OWNER o WHERE o.REGN_NO = %1)").arg(regnExpr);
-}
-
-QString latestClearance(const QString &regnExpr, const QString &classExpr, bool below)
+QString latestClearance(const QString &regnExpr, const Vehicle &vehicle, bool below)
 {
     const QString end = rowEnd(QStringLiteral("c.TAX_OPT"), QStringLiteral("c.CLEAR_FR"),
-                               QStringLiteral("c.CLEAR_TO"), classExpr);
+                               QStringLiteral("c.CLEAR_TO"), vehicle);
     return QStringLiteral("(SELECT MAX(%1) FROM TAX_CLEAR c WHERE c.REGN_NO = %2%3)")
         .arg(end, regnExpr, below ? QStringLiteral(" AND %1 < ?").arg(end) : QString());
 }
 
+QString latestTaxLine(const QString &regnExpr, const Vehicle &vehicle)
+{
+    return QStringLiteral("(SELECT MAX(%1) FROM RD_TAX t WHERE t.R_REG_NO = %2)")
+        .arg(rowEnd(QStringLiteral("t.TAX_MODE"), QStringLiteral("t.TAX_FROM"), QStringLiteral("t.TAX_UPTO"),
+                    vehicle),
+             regnExpr);
+}
+
+namespace {
+
+QDate dayOf(const QString &sql, const QString &regnNo)
+{
+    const db::Recordset rs = gCnn.query(sql, {regnNo});
+    return rs.eof() ? QDate() : rs.field(0).toDate();
+}
+
+} // namespace
+
 QDate of(const QString &regnNo)
 {
-    const db::Recordset rs = gCnn.query(
-        QStringLiteral("SELECT MAX(%1) FROM TAX_CLEAR c WHERE c.REGN_NO = ?")
-            .arg(rowEnd(QStringLiteral("c.TAX_OPT"), QStringLiteral("c.CLEAR_FR"),
-                        QStringLiteral("c.CLEAR_TO"), registeredClass(QStringLiteral("c.REGN_NO")))),
-        {regnNo});
-    return rs.eof() ? QDate() : rs.field(0).toDate();
+    return dayOf(QStringLiteral("SELECT MAX(%1) FROM TAX_CLEAR c WHERE c.REGN_NO = ?")
+                     .arg(rowEnd(QStringLiteral("c.TAX_OPT"), QStringLiteral("c.CLEAR_FR"),
+                                 QStringLiteral("c.CLEAR_TO"), registered(QStringLiteral("c.REGN_NO")))),
+                 regnNo);
+}
+
+QDate ofTaxLines(const QString &regnNo)
+{
+    return dayOf(QStringLiteral("SELECT MAX(%1) FROM RD_TAX t WHERE t.R_REG_NO = ?")
+                     .arg(rowEnd(QStringLiteral("t.TAX_MODE"), QStringLiteral("t.TAX_FROM"),
+                                 QStringLiteral("t.TAX_UPTO"), registered(QStringLiteral("t.R_REG_NO")))),
+                 regnNo);
 }
 
 QString shown(const QDate &day)

@@ -15,21 +15,39 @@ namespace TaxPaidUpTo {
 // The day that stands for "for the vehicle's whole life".
 QDate lifeTime();
 
-// The last day one ledger row pays for, as an SQL expression over its mode,
-// first and last day columns; classExpr gives the vehicle's class.
-QString rowEnd(const QString &modeColumn, const QString &fromColumn, const QString &toColumn,
-               const QString &classExpr);
+// The vehicle a reading is for, as SQL expressions: its class and its
+// current tax option. A life-time payment pays for the vehicle's life while
+// the vehicle stays on life-time tax; a vehicle since put on another option
+// owes that option's tax from the end its payment is stored with, as the
+// road-tax counter charges it.
+struct Vehicle
+{
+    QString classExpr;
+    QString optionExpr;
+};
 
-// The class of the registered vehicle whose number regnExpr gives.
-QString registeredClass(const QString &regnExpr);
+// The registered vehicle (OWNER) whose number regnExpr gives.
+Vehicle registered(const QString &regnExpr);
+
+// The last day one ledger row pays for, as an SQL expression over its mode,
+// first and last day columns.
+QString rowEnd(const QString &modeColumn, const QString &fromColumn, const QString &toColumn,
+               const Vehicle &vehicle);
 
 // The latest day the vehicle of regnExpr has cleared its road tax up to, as a
 // correlated subquery over TAX_CLEAR (aliased c); NULL when it has no
 // clearance. With below, only clearances ending before the bound value count.
-QString latestClearance(const QString &regnExpr, const QString &classExpr, bool below = false);
+QString latestClearance(const QString &regnExpr, const Vehicle &vehicle, bool below = false);
+
+// The latest day the road-tax lines (RD_TAX, aliased t) of the vehicle of
+// regnExpr pay for, as a correlated subquery; NULL when it has none.
+QString latestTaxLine(const QString &regnExpr, const Vehicle &vehicle);
 
 // The day the vehicle's road tax is cleared up to; invalid when it has none.
 QDate of(const QString &regnNo);
+
+// The latest day the vehicle's road-tax lines pay for; invalid when it has none.
+QDate ofTaxLines(const QString &regnNo);
 
 // The day as a report or certificate shows it: "Life Time" for the vehicle's
 // life, "dd-mmm-yyyy" otherwise, the empty text for none.

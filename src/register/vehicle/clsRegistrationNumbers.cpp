@@ -338,13 +338,12 @@ clsRegistration::searchStatement(SearchList list, const QList<SearchCondition> &
         // line pays for today. A one-time or life-time payment pays for its
         // term, not for the thirty days it is stored with.
         const QDate today = rt::Clock::today();
-        const QString vehicleClass = QStringLiteral("OWNER.VH_CLASS");
-        const QString clearedEnd =
-            TaxPaidUpTo::rowEnd(QStringLiteral("c.TAX_OPT"), QStringLiteral("c.CLEAR_FR"),
-                                QStringLiteral("c.CLEAR_TO"), vehicleClass);
+        const TaxPaidUpTo::Vehicle vehicle{QStringLiteral("OWNER.VH_CLASS"), QStringLiteral("OWNER.TAX_OPT")};
+        const QString clearedEnd = TaxPaidUpTo::rowEnd(
+            QStringLiteral("c.TAX_OPT"), QStringLiteral("c.CLEAR_FR"), QStringLiteral("c.CLEAR_TO"), vehicle);
         const QString paidEnd =
             TaxPaidUpTo::rowEnd(QStringLiteral("t.TAX_MODE"), QStringLiteral("t.TAX_FROM"),
-                                QStringLiteral("t.TAX_UPTO"), vehicleClass);
+                                QStringLiteral("t.TAX_UPTO"), vehicle);
         parts << QStringLiteral("OWNER.TAX_OPT IN ('O', 'Y', 'H', 'Q', 'M')")
               << QStringLiteral("NOT EXISTS (SELECT 1 FROM TAX_CLEAR c WHERE c.REGN_NO = OWNER.REGN_NO AND "
                                 "%1 >= ?)")
@@ -361,11 +360,9 @@ clsRegistration::searchStatement(SearchList list, const QList<SearchCondition> &
                            "WHERE %1 ORDER BY CLASS_TYPE, OWNER.VH_CLASS, OWNER.REGN_NO")
                 .arg(parts.join(QStringLiteral(" AND ")),
                      shown.isEmpty()
-                         ? QStringLiteral("OWNER.*, CL_DESC, CLASS_TYPE, %1 AS TAX_CLEARTO, (SELECT MAX(%2) "
-                                          "FROM RD_TAX t WHERE t.R_REG_NO = OWNER.REGN_NO) AS TAX_PAIDTO")
-                               .arg(TaxPaidUpTo::latestClearance(QStringLiteral("OWNER.REGN_NO"),
-                                                                 vehicleClass),
-                                    paidEnd)
+                         ? QStringLiteral("OWNER.*, CL_DESC, CLASS_TYPE, %1 AS TAX_CLEARTO, %2 AS TAX_PAIDTO")
+                               .arg(TaxPaidUpTo::latestClearance(QStringLiteral("OWNER.REGN_NO"), vehicle),
+                                    TaxPaidUpTo::latestTaxLine(QStringLiteral("OWNER.REGN_NO"), vehicle))
                          : *columns);
         return s;
     }

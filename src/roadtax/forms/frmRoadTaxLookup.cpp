@@ -8,7 +8,6 @@
 #include "common/Main.h"
 #include "common/forms/ScreenUtilities.h"
 #include "common/globals.h"
-#include "register/vehicle/TaxPaidUpTo.h"
 #include "register/vehicle/TransactionAllowed.h"
 #include "register/vehicle/clsCheck.h"
 
@@ -192,14 +191,15 @@ bool frmRoadTax::txtRegNo_Validate()
             m_assessment.rows[0].adjustment = -excess;
             mblnExcessAdjusted = true;
         }
-        // A one-time tax is cleared for its term, a life-time tax for good.
+        // A one-time tax is cleared for its term; a vehicle on life-time tax
+        // that cleared anything owes nothing more.
         const QDate clearedUpTo = roadtax::clearedUpTo(mclsTaxSlab, mstrRegnNo);
         const std::optional<QDate> clearedTo =
             clearedUpTo.isValid() ? std::optional<QDate>(clearedUpTo) : std::nullopt;
         QDate from;
         bool askedForAdvance = false;
         if (clearedTo) {
-            if (mstrTaxOpt == QLatin1String("L") || *clearedTo == TaxPaidUpTo::lifeTime())
+            if (mstrTaxOpt == QLatin1String("L"))
                 return refuse(QStringLiteral("Vehicle ") + mstrRegnNo +
                               QStringLiteral(" has already paid Life Time Tax."));
             askedForAdvance = rt::daysBetween(Main::serverDate(), *clearedTo) > 60;
