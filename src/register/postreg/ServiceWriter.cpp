@@ -26,7 +26,7 @@ QString enter(const QString &recpNo, const QString &regNo, int purCd, const QStr
 
 QString decide(const QString &recpNo, const QString &regNo, int purCd, const QStringList &shown,
                const QString &flag, const QString &reason, const QString &user, const QString &opDt,
-               const Apply &apply)
+               const Apply &apply, const QList<int> &setByApproval)
 {
     // Values that hold a separator cannot be an entry stored by this program.
     const auto desp = ServiceTexts::pack(shown);
@@ -40,7 +40,7 @@ QString decide(const QString &recpNo, const QString &regNo, int purCd, const QSt
                 ApprovalQueue::claimDecision(recpNo, regNo, purCd, flag, reason, user, opDt);
             !refusal.isEmpty())
             return refusal;
-        ApprovalQueue::requireShownEntry(recpNo, purCd, *desp, flag == QLatin1String("Y"));
+        ApprovalQueue::requireShownEntry(recpNo, purCd, *desp, flag == QLatin1String("Y"), setByApproval);
         if (flag == QLatin1String("Y")) {
             const QString clerk = ApprovalQueue::takeEntry(recpNo, purCd);
             const QString failure = apply(clerk);

@@ -26,10 +26,11 @@ using Apply = std::function<QString(const QString &clerk)>;
 // decision is refused, with nothing written, when the clerk's stored entry is
 // no longer those values (ApprovalQueue::requireShownEntry), so that apply,
 // which runs only for the flag "Y" after the pending text has been taken,
-// applies exactly what the clerk stored.
+// applies exactly what the clerk stored. The fields named in setByApproval
+// are the approval's own and are not compared (see requireShownEntry).
 QString decide(const QString &recpNo, const QString &regNo, int purCd, const QStringList &shown,
                const QString &flag, const QString &reason, const QString &user, const QString &opDt,
-               const Apply &apply);
+               const Apply &apply, const QList<int> &setByApproval = {});
 
 // The failure of a change whose vehicle has no register row.
 QString notRegistered(const QString &regNo);

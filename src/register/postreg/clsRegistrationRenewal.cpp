@@ -33,17 +33,10 @@ QString clsRegistration::UpdateRenewalOfRegistration(const QString &strRecpNo, c
 
     // The approval sets the new fitness validity itself, thirty days from the
     // server's day; the decision is taken on what the clerk typed (who
-    // inspected the vehicle and when), the validity compared as the clerk
-    // stored it.
+    // inspected the vehicle and when).
     const QDate newValidity = Main::serverDate().addDays(30);
-    QStringList shown = values;
-    if (const db::Recordset entry = gCnn.query(
-            QStringLiteral("SELECT DESP FROM TEMP_APROVE WHERE RECP_NO = ? AND PUR_CD = ?"), {strRecpNo, kRenewal});
-        !entry.eof())
-        if (const auto stored = ServiceTexts::unpack(entry.text(QStringLiteral("DESP")), ServiceTexts::kRenewalFields))
-            shown[0] = stored->value(0);
     return ServiceWriter::decide(
-        strRecpNo, strRegNo, kRenewal, shown, strVerifyFlag, strVerifyComments, strUsrName, strOpDt,
+        strRecpNo, strRegNo, kRenewal, values, strVerifyFlag, strVerifyComments, strUsrName, strOpDt,
         [&](const QString &clerk) -> QString {
             ColumnValues()
                 .add(QStringLiteral("STATE_CD"), gstrStateCd)
@@ -81,7 +74,8 @@ QString clsRegistration::UpdateRenewalOfRegistration(const QString &strRecpNo, c
                                             "DEAL_CD = ?, OP_DT = ? WHERE F_REG_NO = ?"),
                              {validity, strRecpNo, strUsrName, dateValue(strOpDt), strRegNo});
             return {};
-        });
+        },
+        {0});
 }
 
 db::Recordset clsRegistration::getReRegnDtls(const QString &strRegnNo, const QString &strRcptNo) const

@@ -381,7 +381,7 @@ QString ApprovalQueue::takeEntry(const QString &strRecpNo, int intPurCd)
 }
 
 void ApprovalQueue::requireShownEntry(const QString &strRecpNo, int intPurCd, const QString &shown,
-                                      bool approval)
+                                      bool approval, const QList<int> &setByApproval)
 {
     const db::Recordset entry =
         gCnn.query(QStringLiteral("SELECT DESP FROM TEMP_APROVE WHERE RECP_NO = ? AND PUR_CD = ?"),
@@ -396,7 +396,12 @@ void ApprovalQueue::requireShownEntry(const QString &strRecpNo, int intPurCd, co
     const QString stored = entry.text(QStringLiteral("DESP"));
     if (stored == shown)
         return;
-    requireShownValues(strRecpNo, PendingText::split(stored), PendingText::split(shown));
+    const QStringList now = PendingText::split(stored);
+    QStringList seen = PendingText::split(shown);
+    if (seen.size() == now.size())
+        for (const int i : setByApproval)
+            seen[i] = now[i];
+    requireShownValues(strRecpNo, now, seen);
 }
 
 void ApprovalQueue::requireShownValues(const QString &strRecpNo, const QStringList &now,

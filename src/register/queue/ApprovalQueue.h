@@ -120,8 +120,11 @@ public:
     // after the officer opened the case refuses the decision, naming the
     // change (db::DbError); so does an approval of a transaction whose values
     // were never stored. A disapproval of such a transaction is recorded alone.
-    static void requireShownEntry(const QString &strRecpNo, int intPurCd, const QString &shown,
-                                  bool approval);
+    // The fields named in setByApproval are the approval's own (filled when
+    // the officer approves, set by the writer itself): they are compared as
+    // the clerk stored them.
+    static void requireShownEntry(const QString &strRecpNo, int intPurCd, const QString &shown, bool approval,
+                                  const QList<int> &setByApproval = {});
     // The same refusal for an entry kept elsewhere than TEMP_APROVE: the
     // stored values (now) in a fixed order against those the officer was
     // shown (seen), naming the first that differs.
