@@ -176,7 +176,7 @@ bool isFitnessFeeUsed(const QString &receipt, const QString &vehicle)
 
 namespace {
 
-Lines permitLines(const PermitFee &fee, QString &what)
+Lines permitLines(const PermitFee &fee)
 {
     Lines lines{fee.goods ? QStringLiteral("GOODS_PMTFEE") : QStringLiteral("PMTFEE"),
                 QStringLiteral("RECP_NO"),
@@ -184,25 +184,31 @@ Lines permitLines(const PermitFee &fee, QString &what)
                 QStringLiteral("USED"),
                 QString(),
                 {}};
-    what = QStringLiteral("a permit");
     if (fee.purCd) {
         lines.where = QStringLiteral(" AND FEE_PUR = ?");
         lines.params = {*fee.purCd};
-        what = permitPurposeName(*fee.purCd);
     } else if (!fee.action.isEmpty()) {
         lines.where = QStringLiteral(" AND PACTION = ?");
         lines.params = {fee.action};
-        what = permitActionName(fee.action);
     }
     return lines;
+}
+
+// What the fee pays for, as a refusal names it: read only when it refuses.
+QString permitWhat(const PermitFee &fee)
+{
+    if (fee.purCd)
+        return permitPurposeName(*fee.purCd);
+    if (!fee.action.isEmpty())
+        return permitActionName(fee.action);
+    return QStringLiteral("a permit");
 }
 
 } // namespace
 
 bool isPermitFeeUsed(const PermitFee &fee)
 {
-    QString what;
-    const Lines lines = permitLines(fee, what);
+    const Lines lines = permitLines(fee);
     const qint64 lineCount = countOf(lines, fee.receipt);
     if (lineCount < 1 || fee.vehicle.trimmed().isEmpty())
         return false;
@@ -215,15 +221,14 @@ bool isPermitFeeUsed(const PermitFee &fee)
 
 void usePermitFee(const PermitFee &fee)
 {
-    QString what;
-    const Lines lines = permitLines(fee, what);
+    const Lines lines = permitLines(fee);
     // A permit receipt may carry several lines (a national permit and its
     // authorisation): every one of them is this vehicle's and unused, or
     // none is used.
     const qint64 lineCount = countOf(lines, fee.receipt);
     if (lineCount < 1 || fee.vehicle.trimmed().isEmpty() ||
         markUsed(lines, fee.receipt, fee.vehicle) != lineCount)
-        throw db::DbError(refusal(fee.receipt, what, fee.vehicle));
+        throw db::DbError(refusal(fee.receipt, permitWhat(fee), fee.vehicle));
 }
 
 } // namespace FeeUse

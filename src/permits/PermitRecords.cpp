@@ -86,9 +86,9 @@ void correctPermit(Kind kind, const QString &vehNo, const QString &pmtNo, const 
     static const QStringList kept = {QStringLiteral("RECT_NO"), QStringLiteral("PMT_ACTION"),
                                      QStringLiteral("PMT_STATUS"), QStringLiteral("DEAL_CODE")};
     const QString thisPermit = QStringLiteral("P_REG_NO = ? AND PMT_NO = ?");
-    const db::Recordset held = gCnn.query(QStringLiteral("SELECT %1 FROM %2 WHERE %3 ORDER BY ROWID")
-                                              .arg(kept.join(QStringLiteral(", ")), live, thisPermit),
-                                          {vehNo, pmtNo});
+    const db::Recordset held = gCnn.query(
+        QStringLiteral("SELECT %1 FROM %2 WHERE %3").arg(kept.join(QStringLiteral(", ")), live, thisPermit),
+        {vehNo, pmtNo});
     if (held.eof()) {
         const db::Recordset other =
             gCnn.query(QStringLiteral("SELECT P_REG_NO FROM %1 WHERE PMT_NO = ? AND P_REG_NO <> ?").arg(live),

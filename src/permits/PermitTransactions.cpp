@@ -58,6 +58,21 @@ QString pendingText(const QStringList &values, int count)
     return parts.join(kSeparator);
 }
 
+std::optional<QString> parkedText(int purCd, const QStringList &renewal, const QStringList &replacement,
+                                  const QStringList &variation)
+{
+    switch (purCd) {
+    case 902:
+        return pendingText(renewal, 4);
+    case 905:
+        return pendingText(replacement, 2);
+    case 907:
+        return pendingText(variation, int(std::min<qsizetype>(variation.size(), 6)));
+    default:
+        return std::nullopt;
+    }
+}
+
 QStringList splitPendingText(const QString &desp)
 {
     return desp.split(kSeparator);

@@ -2,6 +2,8 @@
 
 #include "platform/db/Recordset.h"
 
+#include <optional>
+
 #include <QString>
 #include <QStringList>
 #include <QVariant>
@@ -25,6 +27,12 @@ QVariant wholeNumber(const QString &text, const QString &what);
 // TEMP_APROVE.DESP keeps them. A missing value, or a value that holds the
 // separator, is refused.
 QString pendingText(const QStringList &values, int count);
+// The text a waiting transaction of purpose purCd keeps in TEMP_APROVE: a
+// renewal (902) its four values, a replacement of the vehicle (905) its two,
+// a variation (907) its six of a route or three of a domain or goods
+// variation; none for a purpose that keeps no values there.
+std::optional<QString> parkedText(int purCd, const QStringList &renewal, const QStringList &replacement,
+                                  const QStringList &variation);
 // The values of a DESP text, in order.
 QStringList splitPendingText(const QString &desp);
 

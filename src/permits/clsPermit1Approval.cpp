@@ -58,16 +58,7 @@ std::pair<int, int> seriesOfNewPermit(int purCd, int type, int category)
 // transaction that keeps no values there.
 std::optional<QString> shownEntry(const clsPermit1::Approval &a)
 {
-    switch (a.intPurCd) {
-    case 902:
-        return permits::pendingText(a.strRen, 4);
-    case 905:
-        return permits::pendingText(a.strRep, 2);
-    case 907:
-        return permits::pendingText(a.strVar, int(std::min<qsizetype>(a.strVar.size(), 6)));
-    default:
-        return std::nullopt;
-    }
+    return permits::parkedText(a.intPurCd, a.strRen, a.strRep, a.strVar);
 }
 
 QString categoryText(const QVariant &category)
@@ -177,9 +168,7 @@ QString clsPermit1::updateApproval(const Approval &a) const
             return refusal;
         // An approval applies the entry the clerk stored, as the officer saw it.
         if (!disapprove) {
-            const bool parked = RegisterSql::anyRow(
-                QStringLiteral("SELECT RECP_NO FROM TEMP_APROVE WHERE RECP_NO = ? AND PUR_CD = ?"),
-                {a.strRcptNo, a.intPurCd});
+            const bool parked = ApprovalQueue::hasEntry(a.strRcptNo, a.intPurCd);
             const std::optional<QString> shown = shownEntry(a);
             if (parked && shown)
                 ApprovalQueue::requireShownEntry(a.strRcptNo, a.intPurCd, *shown, true);

@@ -46,12 +46,7 @@ QString clsPermit1::updatePmtTrans(PmtTrans &t) const
         if (const QString refusal = ApprovalQueue::openForEntry(t.strRcptNo, t.intPurCd); !refusal.isEmpty())
             throw db::DbError(refusal);
         const FeeUse::PermitFee fee = FeeUse::PermitFee(t.strRcptNo, t.strRegnNo).ofPurpose(t.intPurCd);
-        const bool enteredBefore =
-            ApprovalQueue::isQueued(t.strRcptNo, t.intPurCd) ||
-            RegisterSql::anyRow(
-                QStringLiteral("SELECT RECP_NO FROM TEMP_APROVE WHERE RECP_NO = ? AND PUR_CD = ?"),
-                {t.strRcptNo, t.intPurCd});
-        if (!enteredBefore || !FeeUse::isPermitFeeUsed(fee))
+        if (!ApprovalQueue::enteredBefore(t.strRcptNo, t.intPurCd) || !FeeUse::isPermitFeeUsed(fee))
             FeeUse::usePermitFee(fee);
         const db::Recordset status =
             gCnn.query(QStringLiteral("SELECT STATUS FROM TRANS_STATUS WHERE RECP_NO = ? AND PUR_CD = ?"),
@@ -61,10 +56,10 @@ QString clsPermit1::updatePmtTrans(PmtTrans &t) const
         const bool switchOn = approvalSwitchOn();
         // A waiting transaction keeps its values, in place of any it kept for
         // this receipt and purpose before; other purposes' values stay.
-        auto park = [&](const QStringList &values, int count) {
+        auto park = [&] {
             ApprovalQueue::storeEntry(t.strRcptNo, t.strRegnNo, t.intPurCd,
-                                      permits::pendingText(values, count), user, rt::formatDate(today), false,
-                                      ApprovalQueue::EntryFee::UsedByWriter);
+                                      *permits::parkedText(t.intPurCd, t.strRen, t.strRep, t.strVar), user,
+                                      rt::formatDate(today), false, ApprovalQueue::EntryFee::UsedByWriter);
         };
         auto record = [&](const QString &pmtNo) {
             ColumnValues row;
@@ -82,7 +77,7 @@ QString clsPermit1::updatePmtTrans(PmtTrans &t) const
         };
         QString movedPermit;
         if (t.intPurCd == 902 && markedForApproval) {
-            park(t.strRen, 4);
+            park();
         } else {
             switch (t.intPurCd) {
             case 902:
@@ -114,14 +109,13 @@ QString clsPermit1::updatePmtTrans(PmtTrans &t) const
                 break;
             case 905:
                 if (switchOn)
-                    park(t.strRep, 2);
+                    park();
                 else
                     movedPermit = permits::moveToReplacingVehicle(t.strRegnNo, t.strRep, t.strRcptNo);
                 break;
             case 907:
-                // A route variation has six values, a domain or goods variation three.
                 if (switchOn)
-                    park(t.strVar, int(std::min<qsizetype>(t.strVar.size(), 6)));
+                    park();
                 else
                     permits::varyPermit(t.intPmtType, t.strPmtNo, t.strRegnNo, t.strVar, t.strRcptNo);
                 break;
@@ -139,10 +133,7 @@ QString clsPermit1::updatePmtTrans(PmtTrans &t) const
                 break;
             }
         }
-        if (switchOn &&
-            !RegisterSql::anyRow(QStringLiteral("SELECT RCPT_NO FROM VERIFY_DTLS WHERE RCPT_NO = ? AND "
-                                                "PUR_CD = ?"),
-                                 {t.strRcptNo, t.intPurCd}))
+        if (switchOn && !ApprovalQueue::isQueued(t.strRcptNo, t.intPurCd))
             ApprovalQueue::queueTransaction(t.strRcptNo, t.strRegnNo, t.intPurCd);
         permits::setTransStatus(t.strRegnNo, 2, t.strRcptNo, t.intPurCd);
         transaction.commit();

@@ -70,6 +70,9 @@ public:
     // to the caller, unless one is required: an empty category is then refused.
     static QString categoryRefusal(int intVhClass, const QString &strCatg, const QString &caption,
                                    bool required);
+    // The same for an owner record's class and category ("Vehicle Category").
+    struct OwnerDetails;
+    static QString categoryRefusal(const OwnerDetails &d);
     // "3: DESCRIPTION", or "Wrong Code".
     QString getOwnerCode(int intCode) const;
     QString getRegnType(const QString &strRegCode) const;

@@ -81,8 +81,7 @@ void clearedBelow(const Criteria &c, Conditions &w)
 {
     if (given(c.taxDefaulterOn))
         w.add(QStringLiteral("EXISTS (SELECT 1 FROM TAX_CLEAR c WHERE c.REGN_NO = a.REGN_NO AND %1 < ?)")
-                  .arg(TaxPaidUpTo::rowEnd(QStringLiteral("c.TAX_OPT"), QStringLiteral("c.CLEAR_FR"),
-                                           QStringLiteral("c.CLEAR_TO"), listedVehicle())),
+                  .arg(TaxPaidUpTo::clearanceEnd(listedVehicle())),
               {readDate(c.taxDefaulterOn).value_or(QDate())});
 }
 
@@ -169,22 +168,13 @@ QString textOr(const QVariant &value, const QString &missing)
     return text.isEmpty() ? missing : text;
 }
 
-QString dateOr(const QVariant &value, const QString &missing)
+// A date column as the report shows it (show), or missing when empty.
+QString dateOr(const QVariant &value, const QString &missing, QString (*show)(const QDate &) = rt::formatDate)
 {
     if (value.isNull() || value.toString().isEmpty())
         return missing;
     const auto date = rt::parseDate(value.toString());
-    return date ? rt::formatDate(*date) : value.toString();
-}
-
-// The day the tax is cleared up to: "Life Time" for a life-time payment.
-QString clearedUpTo(const QVariant &value)
-{
-    const QString missing = QStringLiteral("Not Available");
-    if (value.isNull() || value.toString().isEmpty())
-        return missing;
-    const auto date = rt::parseDate(value.toString());
-    return date ? TaxPaidUpTo::shown(*date) : value.toString();
+    return date ? show(*date) : value.toString();
 }
 
 } // namespace
@@ -346,30 +336,24 @@ DetailRows detailRows(const Criteria &criteria, const QDate &today, const Progre
             (city.isEmpty() ? QStringLiteral(" ") : city + QLatin1Char('-')) + QStringLiteral("  ") +
             textOr(r.value(QStringLiteral("PINCODE")), QStringLiteral(" "));
         const auto regnDate = rt::parseDate(r.text(QStringLiteral("xREGN_DT")));
-        rows.addRow({r.value(QStringLiteral("xregn_no")),
-                     regnDate ? QVariant(*regnDate) : QVariant(),
+        rows.addRow({r.value(QStringLiteral("xregn_no")), regnDate ? QVariant(*regnDate) : QVariant(),
                      dateOr(r.value(QStringLiteral("xfitnessUpto")), unknown),
                      textOr(r.value(QStringLiteral("xclassName")), unknown),
                      textOr(r.value(QStringLiteral("xFuelName")), unknown),
-                     textOr(r.value(QStringLiteral("xvhNorms")), unknown),
-                     r.value(QStringLiteral("LD_WT")),
-                     clearedUpTo(r.value(QStringLiteral("TaxClearupto"))),
-                     r.value(QStringLiteral("Taxmode")),
-                     r.value(QStringLiteral("xOname")),
-                     address,
+                     textOr(r.value(QStringLiteral("xvhNorms")), unknown), r.value(QStringLiteral("LD_WT")),
+                     // "Life Time" for a life-time payment.
+                     dateOr(r.value(QStringLiteral("TaxClearupto")), QStringLiteral("Not Available"),
+                            TaxPaidUpTo::shown),
+                     r.value(QStringLiteral("Taxmode")), r.value(QStringLiteral("xOname")), address,
                      textOr(r.value(QStringLiteral("xodesc")), notAvailable),
                      textOr(r.value(QStringLiteral("xDealer")), notAvailable),
                      textOr(r.value(QStringLiteral("xm_name")), notAvailable),
                      textOr(r.value(QStringLiteral("xbdesc")), notAvailable),
                      textOr(r.value(QStringLiteral("xregdesc")), notAvailable),
-                     r.value(QStringLiteral("xUNLD_WT")),
-                     r.value(QStringLiteral("xSEAT_CAP")),
-                     r.value(QStringLiteral("xSTAND_CAP")),
-                     r.value(QStringLiteral("xCUBIC_CAP")),
-                     r.value(QStringLiteral("xWHEELBASE")),
-                     r.value(QStringLiteral("xNO_CYL")),
-                     r.value(QStringLiteral("xHP")),
-                     r.value(QStringLiteral("MAKER_MODEL"))});
+                     r.value(QStringLiteral("xUNLD_WT")), r.value(QStringLiteral("xSEAT_CAP")),
+                     r.value(QStringLiteral("xSTAND_CAP")), r.value(QStringLiteral("xCUBIC_CAP")),
+                     r.value(QStringLiteral("xWHEELBASE")), r.value(QStringLiteral("xNO_CYL")),
+                     r.value(QStringLiteral("xHP")), r.value(QStringLiteral("MAKER_MODEL"))});
         if (++count % kProgressEvery == 0 && progress && !progress(count))
             return {report::RowSource(fields), ReadEnd::Cancelled};
     }

@@ -361,12 +361,8 @@ void frmOwnDet::dispatchPanel(int purCd, bool approval)
         // The vehicle's present mode, by its letter: the register's list
         // holds more modes, in another order.
         const QString present = combo(QStringLiteral("cboTaxOpt"))->currentText().left(1);
-        mode->setCurrentIndex(-1);
-        for (int i = 0; !present.isEmpty() && i < mode->count(); ++i)
-            if (mode->itemText(i).startsWith(present)) {
-                mode->setCurrentIndex(i);
-                break;
-            }
+        mode->setCurrentIndex(
+            present.isEmpty() ? -1 : mode->findText(present, Qt::MatchStartsWith | Qt::MatchCaseSensitive));
         loadPendingConversion();
         transactionTab(23);
         break;

@@ -70,10 +70,11 @@ QString clsRegistration::updateInsurance(const QString &strRegNo, const QString 
         // item, with the purpose being entered, serves as well, but only for
         // a vehicle whose case of that purpose stands open on the receipt:
         // the entry item alone grants no insurance of any other vehicle.
-        if (!WriterGuard::rightRefusal({QStringLiteral("mnuInsuranceUpdt")}).isEmpty()) {
+        if (const QString refused = WriterGuard::rightRefusal({QStringLiteral("mnuInsuranceUpdt")});
+            !refused.isEmpty()) {
             if (intEntryPurCd <= 0 ||
                 !WriterGuard::rightRefusal({QStringLiteral("mnuOwnDetails")}, intEntryPurCd).isEmpty())
-                WriterGuard::requireRight({QStringLiteral("mnuInsuranceUpdt")});
+                throw db::DbError(refused);
             if (const QString refusal = openCaseRefusal(strEntryRcptNo, strRegNo, intEntryPurCd);
                 !refusal.isEmpty())
                 throw db::DbError(refusal + QStringLiteral(" The new insurance was not saved."));

@@ -11,7 +11,6 @@
 #include "platform/db/DbError.h"
 #include "platform/db/RegisterSql.h"
 #include "platform/runtime/Dates.h"
-#include "platform/runtime/Numbers.h"
 #include "register/queue/PendingText.h"
 
 #include <QRegularExpression>
@@ -183,10 +182,7 @@ QString ApprovalQueue::updateTempAprove(const QString &strRecpNo, int intPurCd, 
         // A backlog registration brings its category into the register at its approval.
         if (intPurCd == kBacklogPurpose)
             if (const std::optional<clsRegistration::OwnerDetails> record = BacklogText::parse(strDesp))
-                if (const QString refusal = clsRegistration::categoryRefusal(
-                        int(rt::val(record->strOwnerDtl.value(13))), record->strOwnerDtl.value(49),
-                        QStringLiteral("Vehicle Category"), false);
-                    !refusal.isEmpty())
+                if (const QString refusal = clsRegistration::categoryRefusal(*record); !refusal.isEmpty())
                     return refusal;
         // An entry approved meanwhile is in the register: a save now would
         // queue it a second time.
@@ -273,14 +269,21 @@ void ApprovalQueue::useEntryFee(const QString &strRecpNo, const QString &strRegN
     // The queue and the pending values link a transaction to its receipt and
     // purpose, as its fee line is linked: a used line of a transaction that
     // was entered before is that transaction's own.
-    const bool enteredBefore =
-        isQueued(strRecpNo, intPurCd) ||
-        RegisterSql::anyRow(
-            QStringLiteral("SELECT RECP_NO FROM TEMP_APROVE WHERE RECP_NO = ? AND PUR_CD = ?"),
-            {strRecpNo, intPurCd});
-    if (enteredBefore && FeeUse::isUsed(strRecpNo, intPurCd, strRegNo))
+    if (enteredBefore(strRecpNo, intPurCd) && FeeUse::isUsed(strRecpNo, intPurCd, strRegNo))
         return;
     FeeUse::useFee(strRecpNo, intPurCd, strRegNo);
+}
+
+bool ApprovalQueue::hasEntry(const QString &strRecpNo, int intPurCd)
+{
+    return RegisterSql::anyRow(
+        QStringLiteral("SELECT RECP_NO FROM TEMP_APROVE WHERE RECP_NO = ? AND PUR_CD = ?"),
+        {strRecpNo, intPurCd});
+}
+
+bool ApprovalQueue::enteredBefore(const QString &strRecpNo, int intPurCd)
+{
+    return isQueued(strRecpNo, intPurCd) || hasEntry(strRecpNo, intPurCd);
 }
 
 QString ApprovalQueue::openForEntry(const QString &strRecpNo, int intPurCd)

@@ -109,6 +109,11 @@ public:
     static QString openCaseRefusal(const QString &strRecpNo, const QString &strRegNo, int intPurCd);
     // True when the transaction has a queue row in any state.
     static bool isQueued(const QString &strRecpNo, int intPurCd);
+    // True when the transaction's entered values wait in TEMP_APROVE.
+    static bool hasEntry(const QString &strRecpNo, int intPurCd);
+    // True when the transaction was entered before (it stands in the queue,
+    // or its values wait): the fee line it used then is its own.
+    static bool enteredBefore(const QString &strRecpNo, int intPurCd);
     // Inserts a waiting queue row for a transaction.
     static void queueTransaction(const QString &strRcptNo, const QString &strRegNo, int intPurCd);
     // Approval: answers the entering clerk of the TEMP_APROVE row (empty when

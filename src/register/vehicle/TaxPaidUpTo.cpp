@@ -38,10 +38,21 @@ QString rowEnd(const QString &modeColumn, const QString &fromColumn, const QStri
              sql.lastDayOfYears(fromColumn, years), toColumn);
 }
 
+QString clearanceEnd(const Vehicle &vehicle)
+{
+    return rowEnd(QStringLiteral("c.TAX_OPT"), QStringLiteral("c.CLEAR_FR"), QStringLiteral("c.CLEAR_TO"),
+                  vehicle);
+}
+
+QString taxLineEnd(const Vehicle &vehicle)
+{
+    return rowEnd(QStringLiteral("t.TAX_MODE"), QStringLiteral("t.TAX_FROM"), QStringLiteral("t.TAX_UPTO"),
+                  vehicle);
+}
+
 QString latestClearance(const QString &regnExpr, const Vehicle &vehicle, bool below)
 {
-    const QString end = rowEnd(QStringLiteral("c.TAX_OPT"), QStringLiteral("c.CLEAR_FR"),
-                               QStringLiteral("c.CLEAR_TO"), vehicle);
+    const QString end = clearanceEnd(vehicle);
     return QStringLiteral("(SELECT MAX(%1) FROM TAX_CLEAR c WHERE c.REGN_NO = %2%3)")
         .arg(end, regnExpr, below ? QStringLiteral(" AND %1 < ?").arg(end) : QString());
 }
@@ -49,9 +60,7 @@ QString latestClearance(const QString &regnExpr, const Vehicle &vehicle, bool be
 QString latestTaxLine(const QString &regnExpr, const Vehicle &vehicle)
 {
     return QStringLiteral("(SELECT MAX(%1) FROM RD_TAX t WHERE t.R_REG_NO = %2)")
-        .arg(rowEnd(QStringLiteral("t.TAX_MODE"), QStringLiteral("t.TAX_FROM"), QStringLiteral("t.TAX_UPTO"),
-                    vehicle),
-             regnExpr);
+        .arg(taxLineEnd(vehicle), regnExpr);
 }
 
 namespace {
@@ -67,16 +76,14 @@ QDate dayOf(const QString &sql, const QString &regnNo)
 QDate of(const QString &regnNo)
 {
     return dayOf(QStringLiteral("SELECT MAX(%1) FROM TAX_CLEAR c WHERE c.REGN_NO = ?")
-                     .arg(rowEnd(QStringLiteral("c.TAX_OPT"), QStringLiteral("c.CLEAR_FR"),
-                                 QStringLiteral("c.CLEAR_TO"), registered(QStringLiteral("c.REGN_NO")))),
+                     .arg(clearanceEnd(registered(QStringLiteral("c.REGN_NO")))),
                  regnNo);
 }
 
 QDate ofTaxLines(const QString &regnNo)
 {
     return dayOf(QStringLiteral("SELECT MAX(%1) FROM RD_TAX t WHERE t.R_REG_NO = ?")
-                     .arg(rowEnd(QStringLiteral("t.TAX_MODE"), QStringLiteral("t.TAX_FROM"),
-                                 QStringLiteral("t.TAX_UPTO"), registered(QStringLiteral("t.R_REG_NO")))),
+                     .arg(taxLineEnd(registered(QStringLiteral("t.R_REG_NO")))),
                  regnNo);
 }
 

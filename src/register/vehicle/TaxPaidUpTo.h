@@ -33,6 +33,10 @@ Vehicle registered(const QString &regnExpr);
 // first and last day columns.
 QString rowEnd(const QString &modeColumn, const QString &fromColumn, const QString &toColumn,
                const Vehicle &vehicle);
+// The same over a clearance row (TAX_CLEAR aliased c) and over a road-tax
+// line (RD_TAX aliased t).
+QString clearanceEnd(const Vehicle &vehicle);
+QString taxLineEnd(const Vehicle &vehicle);
 
 // The latest day the vehicle of regnExpr has cleared its road tax up to, as a
 // correlated subquery over TAX_CLEAR (aliased c); NULL when it has no

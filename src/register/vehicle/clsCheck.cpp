@@ -75,12 +75,10 @@ bool clsCheck::chkTaxClear(const QString &strVehNo, const QString &strDate) cons
         // A one-time tax is clear for its whole term, not the thirty days it
         // is stored with; a life-time tax of a vehicle since put on another
         // option for the thirty days, as the counter charges that option.
-        rs =
-            gCnn.query(QStringLiteral("select count(*) from tax_clear c where c.regn_no = ? and %1 >= ?")
-                           .arg(TaxPaidUpTo::rowEnd(QStringLiteral("c.TAX_OPT"), QStringLiteral("c.CLEAR_FR"),
-                                                    QStringLiteral("c.CLEAR_TO"),
-                                                    TaxPaidUpTo::registered(QStringLiteral("c.REGN_NO")))),
-                       {strVehNo, dateValue(strDate)});
+        rs = gCnn.query(
+            QStringLiteral("select count(*) from tax_clear c where c.regn_no = ? and %1 >= ?")
+                .arg(TaxPaidUpTo::clearanceEnd(TaxPaidUpTo::registered(QStringLiteral("c.REGN_NO")))),
+            {strVehNo, dateValue(strDate)});
     return countOf(rs, QString()) > 0;
 }
 

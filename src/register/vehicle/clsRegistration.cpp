@@ -9,6 +9,7 @@
 #include "platform/db/DbError.h"
 #include "platform/db/RegisterSql.h"
 #include "platform/runtime/Dates.h"
+#include "platform/runtime/Numbers.h"
 
 using RegisterSql::code3;
 using RegisterSql::emptyResult;
@@ -253,6 +254,12 @@ QString clsRegistration::categoryRefusal(int intVhClass, const QString &strCatg,
         return {};
     // The screen offers only the class's categories: one it cannot show is one not chosen.
     return QStringLiteral("Following Error Occurred.\n\nTHESE FIELDS SHOULD NOT BE EMPTY\n\n - ") + caption;
+}
+
+QString clsRegistration::categoryRefusal(const OwnerDetails &d)
+{
+    return categoryRefusal(int(rt::val(d.strOwnerDtl.value(13))), d.strOwnerDtl.value(49),
+                           QStringLiteral("Vehicle Category"), false);
 }
 
 QString clsRegistration::getOwnerCode(int intCode) const

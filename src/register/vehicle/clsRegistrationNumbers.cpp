@@ -339,11 +339,8 @@ clsRegistration::searchStatement(SearchList list, const QList<SearchCondition> &
         // term, not for the thirty days it is stored with.
         const QDate today = rt::Clock::today();
         const TaxPaidUpTo::Vehicle vehicle{QStringLiteral("OWNER.VH_CLASS"), QStringLiteral("OWNER.TAX_OPT")};
-        const QString clearedEnd = TaxPaidUpTo::rowEnd(
-            QStringLiteral("c.TAX_OPT"), QStringLiteral("c.CLEAR_FR"), QStringLiteral("c.CLEAR_TO"), vehicle);
-        const QString paidEnd =
-            TaxPaidUpTo::rowEnd(QStringLiteral("t.TAX_MODE"), QStringLiteral("t.TAX_FROM"),
-                                QStringLiteral("t.TAX_UPTO"), vehicle);
+        const QString clearedEnd = TaxPaidUpTo::clearanceEnd(vehicle);
+        const QString paidEnd = TaxPaidUpTo::taxLineEnd(vehicle);
         parts << QStringLiteral("OWNER.TAX_OPT IN ('O', 'Y', 'H', 'Q', 'M')")
               << QStringLiteral("NOT EXISTS (SELECT 1 FROM TAX_CLEAR c WHERE c.REGN_NO = OWNER.REGN_NO AND "
                                 "%1 >= ?)")

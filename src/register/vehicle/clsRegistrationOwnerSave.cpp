@@ -149,10 +149,7 @@ QString clsRegistration::updateOwnerDet(const OwnerDetails &d) const
             ApprovalQueue::requireEntryRight(kNewRegistration);
         else if (mode != QLatin1String("Owner Backlog"))
             return QStringLiteral("Error: The owner details are not saved in mode \"%1\".").arg(mode);
-        if (const QString refusal =
-                categoryRefusal(int(rt::val(at(d.strOwnerDtl, 13))), at(d.strOwnerDtl, 49),
-                                QStringLiteral("Vehicle Category"), false);
-            !refusal.isEmpty())
+        if (const QString refusal = categoryRefusal(d); !refusal.isEmpty())
             return refusal;
         if (mode == QLatin1String("Owner Backlog")) {
             // The approval of a backlog entry is an officer's decision, taken

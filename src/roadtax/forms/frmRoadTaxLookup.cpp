@@ -193,26 +193,24 @@ bool frmRoadTax::txtRegNo_Validate()
         }
         // A one-time tax is cleared for its term; a vehicle on life-time tax
         // that cleared anything owes nothing more.
-        const QDate clearedUpTo = roadtax::clearedUpTo(mclsTaxSlab, mstrRegnNo);
-        const std::optional<QDate> clearedTo =
-            clearedUpTo.isValid() ? std::optional<QDate>(clearedUpTo) : std::nullopt;
+        const QDate clearedTo = roadtax::clearedUpTo(mclsTaxSlab, mstrRegnNo);
         QDate from;
         bool askedForAdvance = false;
-        if (clearedTo) {
+        if (clearedTo.isValid()) {
             if (mstrTaxOpt == QLatin1String("L"))
                 return refuse(QStringLiteral("Vehicle ") + mstrRegnNo +
                               QStringLiteral(" has already paid Life Time Tax."));
-            askedForAdvance = rt::daysBetween(Main::serverDate(), *clearedTo) > 60;
+            askedForAdvance = rt::daysBetween(Main::serverDate(), clearedTo) > 60;
             if (askedForAdvance &&
                 !ui::askYesNo(QStringLiteral("There is no dues for Vehicle ") + mstrRegnNo +
                                   QLatin1Char('\n') + QStringLiteral("And Tax is Cleared Upto ") +
-                                  rt::formatDate(*clearedTo) + QLatin1Char('\n') +
+                                  rt::formatDate(clearedTo) + QLatin1Char('\n') +
                                   QStringLiteral("Are you sure to take Advance Tax?"),
                               false))
                 return refuse({});
             chkTax[3]->setChecked(false);
             chkTax[3]->setEnabled(false);
-            from = clearedTo->addDays(1);
+            from = clearedTo.addDays(1);
             blCheckDate = false;
             restoreCriteria();
         } else {
@@ -259,7 +257,7 @@ bool frmRoadTax::txtRegNo_Validate()
         if (editing.eof())
             frameVchDetails->setEnabled(false);
         else if (editing.text(QStringLiteral("AMT_TYPE")).trimmed() == QLatin1String("Y"))
-            frameVchDetails->setEnabled(!clearedTo);
+            frameVchDetails->setEnabled(!clearedTo.isValid());
     }
     // The registration date gives the vehicle's age in its tax, and the
     // chassis number is what the vehicle was found by: where the particulars
