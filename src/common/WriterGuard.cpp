@@ -1,10 +1,12 @@
 #include "common/WriterGuard.h"
 
 #include "common/Main.h"
+#include "common/OfficeSchema.h"
 #include "common/globals.h"
 
 #include "platform/db/DbError.h"
 #include "platform/runtime/Dates.h"
+#include "platform/runtime/Numbers.h"
 
 #include <cmath>
 
@@ -165,6 +167,15 @@ void requireAmount(double amount, const QString &what, bool mayBeNegative)
         throw db::DbError(refusal);
 }
 
+void requireQuantity(double value, const QString &what)
+{
+    if (!std::isfinite(value))
+        throw db::DbError(QStringLiteral("%1 is not a number; nothing was saved.").arg(what));
+    if (value < 0)
+        throw db::DbError(QStringLiteral("%1 (%2) is negative; nothing was saved.")
+                              .arg(what, QString::number(value, 'g', 17)));
+}
+
 QString bookedUserRefusal(const QString &named)
 {
     if (named.trimmed() == gstrUserId.trimmed() && !gstrUserId.trimmed().isEmpty())
@@ -179,7 +190,26 @@ void requireBookedUser(const QString &named)
         throw db::DbError(refusal);
 }
 
-namespace {
+QString actingUserRefusal(const QString &named)
+{
+    if (named == gstrUserId && !gstrUserId.trimmed().isEmpty())
+        return {};
+    return QStringLiteral(
+               "This is recorded under the logged-in user %1, not under \"%2\"; nothing was saved.")
+        .arg(gstrUserId, named);
+}
+
+void requireActingUser(const QString &named)
+{
+    if (const QString refusal = actingUserRefusal(named); !refusal.isEmpty())
+        throw db::DbError(refusal);
+}
+
+QDate requireEntry(const QString &user, const QString &opDate)
+{
+    requireActingUser(user);
+    return requireToday(opDate, QStringLiteral("date of entry"));
+}
 
 QDate requireDate(const QString &dateText, const QString &what)
 {
@@ -190,7 +220,46 @@ QDate requireDate(const QString &dateText, const QString &what)
     return *date;
 }
 
-} // namespace
+void requireOrder(const QDate &first, const QDate &last, const QString &whatFirst, const QString &whatLast)
+{
+    if (last < first)
+        throw db::DbError(QStringLiteral("The %1 %2 is before the %3 %4; nothing was saved.")
+                              .arg(whatLast, rt::formatDate(last), whatFirst, rt::formatDate(first)));
+}
+
+QString textRefusal(const QString &table, const Text &text)
+{
+    if (text.required && text.text.trimmed().isEmpty())
+        return QStringLiteral("The %1 is empty; nothing was saved.").arg(text.what);
+    // Read from the schema each time: a column widened by an upgrade counts at once.
+    const int width = OfficeSchema::declaredWidth(gCnn, table, text.column);
+    if (width > 0 && text.text.size() > width)
+        return QStringLiteral("The %1 has %2 characters, more than the %3 its column holds; nothing was "
+                              "saved.")
+            .arg(text.what)
+            .arg(text.text.size())
+            .arg(width);
+    return {};
+}
+
+void requireTexts(const QString &table, const QList<Text> &texts)
+{
+    for (const Text &text : texts)
+        if (const QString refusal = textRefusal(table, text); !refusal.isEmpty())
+            throw db::DbError(refusal);
+}
+
+qint64 requireWhole(double value, const QString &what, qint64 least)
+{
+    const auto whole = rt::exactWhole(value);
+    if (!std::isfinite(value) || !whole)
+        throw db::DbError(QStringLiteral("The %1 (%2) is not a whole number; nothing was saved.")
+                              .arg(what, QString::number(value, 'g', 17)));
+    if (*whole < least)
+        throw db::DbError(
+            QStringLiteral("The %1 (%2) is below %3; nothing was saved.").arg(what).arg(*whole).arg(least));
+    return *whole;
+}
 
 QDate requirePastDate(const QString &dateText, const QString &what)
 {
@@ -201,14 +270,23 @@ QDate requirePastDate(const QString &dateText, const QString &what)
     return date;
 }
 
+QString todayRefusal(const QString &dateText, const QString &what)
+{
+    const auto date = rt::parseDate(dateText.trimmed());
+    if (!date)
+        return QStringLiteral("The %1 \"%2\" is not a date; nothing was saved.").arg(what, dateText);
+    const QDate today = Main::serverDate();
+    if (*date != today)
+        return QStringLiteral("The %1 %2 is not today's date %3; nothing was saved.")
+            .arg(what, rt::formatDate(*date), rt::formatDate(today));
+    return {};
+}
+
 QDate requireToday(const QString &dateText, const QString &what)
 {
-    const QDate today = Main::serverDate();
-    const QDate date = requireDate(dateText, what);
-    if (date != today)
-        throw db::DbError(QStringLiteral("The %1 %2 is not today's date %3; nothing was saved.")
-                              .arg(what, rt::formatDate(date), rt::formatDate(today)));
-    return today;
+    if (const QString refusal = todayRefusal(dateText, what); !refusal.isEmpty())
+        throw db::DbError(refusal);
+    return Main::serverDate();
 }
 
 QString cashierRefusal(const QStringList &menuItems, Counter counter)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QDate>
+#include <QList>
 #include <QString>
 #include <QStringList>
 
@@ -67,6 +68,9 @@ void requireCounter(Counter counter);
 // two decimals (paise); what names it in the refusal ("the fee of purpose 39").
 QString amountRefusal(double amount, const QString &what, bool mayBeNegative = false);
 void requireAmount(double amount, const QString &what, bool mayBeNegative = false);
+// A measure (a weight, a length, a capacity): finite and not negative, kept
+// as typed (the precision of money is not asked of it).
+void requireQuantity(double value, const QString &what);
 // Money is booked under the logged-in user: the user a caller names for the
 // booking must be that user.
 QString bookedUserRefusal(const QString &named);
@@ -74,9 +78,44 @@ void requireBookedUser(const QString &named);
 // A receipt is dated the server's day: the date a caller names must be that
 // day. Answers the day.
 QDate requireToday(const QString &dateText, const QString &what);
+QString todayRefusal(const QString &dateText, const QString &what);
 // A day something was already done (another office's receipt): a date, and
 // not after the server's day. Answers it.
 QDate requirePastDate(const QString &dateText, const QString &what);
+
+// The user a caller names as the one who did what a row records (an entry,
+// a print, a cancellation, an order): exactly the logged-in user, in the
+// very form of his id, whoever the caller.
+QString actingUserRefusal(const QString &named);
+void requireActingUser(const QString &named);
+
+// The user and the day a row records for its entry (DEAL_CD, OP_DT): the
+// logged-in user, on the server's day. Answers the day.
+QDate requireEntry(const QString &user, const QString &opDate);
+
+// A date a writer cannot do without: a text that is no date, an empty one
+// included, is refused by name. Answers the date.
+QDate requireDate(const QString &dateText, const QString &what);
+// The later end of a period is not before its earlier end (each named).
+void requireOrder(const QDate &first, const QDate &last, const QString &whatFirst, const QString &whatLast);
+
+// A free text a writer stores is no longer than the column that keeps it, as
+// the office's schema declares it (the embedded database would keep it whole
+// and the servers refuse it; a printout or a fixed-width field cuts it). A
+// required text must not be empty either. The refusal names what the text is.
+struct Text
+{
+    QString column;
+    QString text;
+    QString what;
+    bool required = false;
+};
+QString textRefusal(const QString &table, const Text &text);
+void requireTexts(const QString &table, const QList<Text> &texts);
+
+// A count, a running number or a code typed as a number: whole, finite and
+// not below least. Answers it.
+qint64 requireWhole(double value, const QString &what, qint64 least = 0);
 
 // Both: the right for one of the items, then the counter.
 QString cashierRefusal(const QStringList &menuItems, Counter counter);
