@@ -33,6 +33,9 @@ QString clsTax::UpdateTaxParameters(const QString &strEffFm, const QString &strE
     try {
         db::Transaction transaction(gCnn);
         WriterGuard::requireRight({QStringLiteral("mnuTaxSlabParm")});
+        WriterGuard::requireOrder(WriterGuard::requireDate(strEffFm, QStringLiteral("first day")),
+                                  WriterGuard::requireDate(strEffTo, QStringLiteral("last day")),
+                                  QStringLiteral("first day"), QStringLiteral("last day"));
         ColumnValues()
             .add(QStringLiteral("EFF_FM"), RegisterSql::requiredDate(strEffFm, QStringLiteral("first day")))
             .add(QStringLiteral("EFF_UPTO"), RegisterSql::requiredDate(strEffTo, QStringLiteral("last day")))
@@ -64,6 +67,9 @@ QString clsTax::UpdateTaxSlabs(const TaxSlab &s, const QString &strVhcat)
     try {
         db::Transaction transaction(gCnn);
         WriterGuard::requireRight({QStringLiteral("mnuTaxSlab")});
+        WriterGuard::requireOrder(WriterGuard::requireDate(s.strEffFm, QStringLiteral("first day")),
+                                  WriterGuard::requireDate(s.strEffTo, QStringLiteral("last day")),
+                                  QStringLiteral("first day"), QStringLiteral("last day"));
         ColumnValues row;
         row.add(QStringLiteral("EFF_FM"), RegisterSql::requiredDate(s.strEffFm, QStringLiteral("first day")))
             .add(QStringLiteral("EFF_UPTO"),
