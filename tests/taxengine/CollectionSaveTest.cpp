@@ -123,7 +123,7 @@ TEST_F(CollectionSaveTest, AnotherOfficesReceiptIsBookedOnTheDayItIsEnteredAndTh
     EXPECT_EQ(count("SELECT CURRENT_NO FROM RCPTNO_MAST"), 2);
 
     // Once cancelled, the other office's receipt is free to be entered again.
-    EXPECT_EQ(slab.DeleteTaxReceipt("'MYS/55'", "", "WRONG VEHICLE", "15-Jun-2024", "ADMIN", true),
+    EXPECT_EQ(slab.DeleteTaxReceipt("'MYS/55'", "", "WRONG VEHICLE", "15-Jun-2024", gstrUserId, true),
               "success");
     EXPECT_EQ(rows("OTH_OFF_PAYMENT") + rows("RD_TAX") + rows("ARD_TAX"), 0);
     EXPECT_EQ(rows("RD_TAX_CANCEL", "RECP_NO = 'MYS/55' AND DRAFT_CASH = 'O'"), 2) << "both lines kept";
