@@ -48,12 +48,19 @@ int ClsTaxSlab::insertTaxExemp(const QString &strRegNo, const QString &strExemFr
         const QVariant exemptedOn = RegisterSql::optionalDate(strExemOn, QStringLiteral("date of exemption"));
         db::Transaction transaction(gCnn);
         WriterGuard::requireRight({QStringLiteral("mnuTaxExem")});
+        WriterGuard::requireActingUser(strUser);
+        WriterGuard::requireTexts(
+            QStringLiteral("TAX_EXEM"),
+            {{QStringLiteral("REGN_NO"), strRegNo, QStringLiteral("registration number"), true},
+             {QStringLiteral("EXEM_BY"), strExemBy, QStringLiteral("exempting authority")},
+             {QStringLiteral("PERM_NO"), strPermNo, QStringLiteral("permission number")},
+             {QStringLiteral("REMARK"), strRemark, QStringLiteral("purpose")}});
         gCnn.execute(
             QStringLiteral("INSERT INTO TAX_EXEM (STATE_CD, RTO_CD, REGN_NO, EXEM_FR, EXEM_TO, EXEM_BY, "
                            "PERM_NO, PERM_DT, REMARK, DEAL_CD, OP_DT) "
                            "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"),
-            {gstrStateCd, gintRtoCd, strRegNo, from, to, strExemBy, strPermNo, permitted, strRemark, strUser,
-             exemptedOn});
+            {gstrStateCd, gintRtoCd, strRegNo, from, to, strExemBy, strPermNo, permitted, strRemark,
+             gstrUserId, exemptedOn});
         transaction.commit();
         return 1;
     } catch (const db::DbError &error) {
@@ -74,10 +81,16 @@ int ClsTaxSlab::updateTaxExemp(const QString &strRegNo, const QString &strExemTo
     try {
         db::Transaction transaction(gCnn);
         WriterGuard::requireRight({QStringLiteral("mnuTaxClearance")});
+        // Cleared by the logged-in user, on a day that has come.
+        WriterGuard::requireActingUser(strCUser);
+        if (dates[2].toDate() > Main::serverDate())
+            return -1;
+        WriterGuard::requireTexts(QStringLiteral("TAX_EXEM"), {{QStringLiteral("CLEAR_BY"), strClearBy,
+                                                                QStringLiteral("clearing authority")}});
         const qint64 cleared =
             gCnn.execute(QStringLiteral("UPDATE TAX_EXEM SET EXEM_TO = ?, CL_PERM_DT = ?, CLEAR_BY = ?, "
                                         "CLEAR_DT = ?, C_DEAL_CD = ? WHERE REGN_NO = ? AND CLEAR_DT IS NULL"),
-                         {dates[0], dates[1], strClearBy, dates[2], strCUser, strRegNo});
+                         {dates[0], dates[1], strClearBy, dates[2], gstrUserId, strRegNo});
         // Clearing a vehicle that has no open exemption is a failure, not a save.
         if (cleared == 0)
             return -1;
