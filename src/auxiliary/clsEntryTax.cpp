@@ -98,6 +98,10 @@ bool clsEntryTax::InsertEntryTaxDetails(const QString &strOwner, const QString &
         db::Transaction transaction(gCnn);
         // The entry tax recorded is money taken at the tax counter.
         WriterGuard::requireCashier({QStringLiteral("mnuTaxCalc")}, WriterGuard::Counter::Tax);
+        const double roadTax = RegisterSql::requiredNumber(strRT, QStringLiteral("RT"));
+        const double specialTax = RegisterSql::requiredNumber(strSRT, QStringLiteral("SRT"));
+        WriterGuard::requireAmount(roadTax, QStringLiteral("The entry tax"));
+        WriterGuard::requireAmount(specialTax, QStringLiteral("The special entry tax"));
         // A stay already paid for, in part, is not paid again.
         if (!gCnn.query(QStringLiteral("SELECT REGN_NO FROM ENTRY_TAX_PAYMENT WHERE REGN_NO = ? AND FROM_DATE <= ? "
                                        "AND UPTO_DATE >= ?"),
@@ -118,10 +122,11 @@ bool clsEntryTax::InsertEntryTaxDetails(const QString &strOwner, const QString &
             .add(QStringLiteral("SERVICE"), stay.strServiceType)
             .add(QStringLiteral("FROM_DATE"), from)
             .add(QStringLiteral("UPTO_DATE"), upto)
-            .add(QStringLiteral("RT_TAX"), RegisterSql::requiredNumber(strRT, QStringLiteral("RT")))
-            .add(QStringLiteral("SRT_TAX"), RegisterSql::requiredNumber(strSRT, QStringLiteral("SRT")))
+            .add(QStringLiteral("RT_TAX"), roadTax)
+            .add(QStringLiteral("SRT_TAX"), specialTax)
             .add(QStringLiteral("\"DATE\""), rt::Clock::today())
-            .add(QStringLiteral("RECP_NO"), RegisterSql::requiredNumber(strReciptNo, QStringLiteral("receipt number")))
+            .add(QStringLiteral("RECP_NO"),
+                 RegisterSql::requiredNumber(strReciptNo, QStringLiteral("receipt number")))
             .insertInto(QStringLiteral("ENTRY_TAX_PAYMENT"));
         transaction.commit();
         return true;

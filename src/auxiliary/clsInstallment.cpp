@@ -60,6 +60,8 @@ QString clsInstallment::InsertInstallmentPayment(const Payment &p) const
                 QStringLiteral("\"%1\" is not a payment kind (C, D, Q, L or O).").arg(p.strPayType));
         const double amount = RegisterSql::requiredNumber(p.strAmount, QStringLiteral("amount"));
         const double fine = RegisterSql::requiredNumber(p.strFineAmount, QStringLiteral("fine"));
+        WriterGuard::requireAmount(amount, QStringLiteral("The installment"));
+        WriterGuard::requireAmount(fine, QStringLiteral("The installment's fine"));
         if (amount <= 0 || fine < 0)
             throw db::DbError(
                 QStringLiteral("An installment is paid with an amount above 0 and no negative fine."));
@@ -139,10 +141,13 @@ bool clsInstallment::DeleteInstallments(const QString &strRegnNo, const QString 
     try {
         db::Transaction transaction(gCnn);
         WriterGuard::requireRight({QStringLiteral("mnuTaxInstConf")});
-        gCnn.execute(
-            QStringLiteral("UPDATE TAX_INSTALLMENT_BRKUP SET DELETE_FLAG = 'Y' WHERE PAY_TYPE IS NULL AND ") +
-                kOrderKey,
-            {strRegnNo, strOrderNo});
+        // An order with no line left to withdraw has withdrawn nothing.
+        if (gCnn.execute(QStringLiteral(
+                             "UPDATE TAX_INSTALLMENT_BRKUP SET DELETE_FLAG = 'Y' WHERE PAY_TYPE IS NULL AND "
+                             "DELETE_FLAG = 'N' AND ") +
+                             kOrderKey,
+                         {strRegnNo, strOrderNo}) < 1)
+            return false;
         transaction.commit();
         return true;
     } catch (const db::DbError &) {
@@ -186,6 +191,16 @@ bool clsInstallment::InsertInstallments(const QString &strRegnNo, const QString 
     try {
         db::Transaction transaction(gCnn);
         WriterGuard::requireRight({QStringLiteral("mnuTaxInstConf")});
+        // An order of a vehicle, for a period in order, in texts its columns hold.
+        WriterGuard::requireOrder(WriterGuard::requireDate(strTaxFrom, QStringLiteral("period's first day")),
+                                  WriterGuard::requireDate(strTaxTo, QStringLiteral("period's last day")),
+                                  QStringLiteral("period's first day"), QStringLiteral("period's last day"));
+        WriterGuard::requireTexts(
+            QStringLiteral("TAX_INSTALLMENT"),
+            {{QStringLiteral("REGN_NO"), strRegnNo, QStringLiteral("registration number"), true},
+             {QStringLiteral("ORDER_NO"), strOrderNo, QStringLiteral("order number"), true},
+             {QStringLiteral("FILE_NO"), strFileNo, QStringLiteral("file number")},
+             {QStringLiteral("ORDER_BY"), strOrderBy, QStringLiteral("ordering authority")}});
         ColumnValues()
             .add(QStringLiteral("REGN_NO"), strRegnNo)
             .add(QStringLiteral("ORDER_NO"), strOrderNo)
@@ -209,12 +224,14 @@ bool clsInstallment::InsertInstallments(const QString &strRegnNo, const QString 
             if (!serialOk)
                 throw db::DbError(
                     QStringLiteral("The installment serial \"%1\" is not a number.").arg(parts.at(0)));
+            const double amount =
+                RegisterSql::requiredNumber(parts.at(1), QStringLiteral("installment amount"));
+            WriterGuard::requireAmount(amount, QStringLiteral("The installment %1").arg(serial));
             ColumnValues()
                 .add(QStringLiteral("REGN_NO"), strRegnNo)
                 .add(QStringLiteral("ORDER_NO"), strOrderNo)
                 .add(QStringLiteral("SERIAL_NO"), serial)
-                .add(QStringLiteral("TAX_AMOUNT"),
-                     RegisterSql::requiredNumber(parts.at(1), QStringLiteral("installment amount")))
+                .add(QStringLiteral("TAX_AMOUNT"), amount)
                 .add(QStringLiteral("PAY_DUE_DATE"),
                      RegisterSql::requiredDate(parts.at(2), QStringLiteral("due date")))
                 .add(QStringLiteral("DELETE_FLAG"), QStringLiteral("N"))
