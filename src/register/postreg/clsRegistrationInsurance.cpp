@@ -9,8 +9,6 @@
 
 #include "platform/db/DbError.h"
 
-using RegisterSql::dateValue;
-
 QString clsRegistration::insuranceSql(const db::SqlDialect &dialect, bool past)
 {
     // Outer joins on every kind: a cover whose company or type has left its
@@ -79,6 +77,15 @@ QString clsRegistration::updateInsurance(const QString &strRegNo, const QString 
                 !refusal.isEmpty())
                 throw db::DbError(refusal + QStringLiteral(" The new insurance was not saved."));
         }
+        // A cover runs between two real days, in order, under a note its column holds.
+        const QDate from = WriterGuard::requireDate(strInsFromDt, QStringLiteral("start of the cover"));
+        const QDate upto = WriterGuard::requireDate(strInsUptoDt, QStringLiteral("end of the cover"));
+        WriterGuard::requireOrder(from, upto, QStringLiteral("start of the cover"),
+                                  QStringLiteral("end of the cover"));
+        WriterGuard::requireTexts(
+            QStringLiteral("VEHINS"),
+            {{QStringLiteral("CO_CD"), strCmpnyCode, QStringLiteral("insurer's code"), true},
+             {QStringLiteral("CN_NO"), strCoverNoteNo, QStringLiteral("cover note number")}});
         gCnn.execute(QStringLiteral("INSERT INTO VEHINS_HIST SELECT VEHINS.* FROM VEHINS WHERE REGN_NO = ?"),
                      {strRegNo});
         gCnn.execute(QStringLiteral("DELETE FROM VEHINS WHERE REGN_NO = ?"), {strRegNo});
@@ -89,8 +96,8 @@ QString clsRegistration::updateInsurance(const QString &strRegNo, const QString 
             .add(QStringLiteral("CO_CD"), strCmpnyCode)
             .add(QStringLiteral("INS_TY"), intInsType)
             .add(QStringLiteral("CN_NO"), strCoverNoteNo)
-            .add(QStringLiteral("INS_FR"), dateValue(strInsFromDt))
-            .add(QStringLiteral("INS_TO"), dateValue(strInsUptoDt))
+            .add(QStringLiteral("INS_FR"), from)
+            .add(QStringLiteral("INS_TO"), upto)
             .insertInto(QStringLiteral("VEHINS"));
         transaction.commit();
         return QStringLiteral("success");
