@@ -184,6 +184,12 @@ QStringList clsFitness::entryItems()
             QStringLiteral("mnuFitBacklog")};
 }
 
+void clsFitness::requireInspectionEntry(const FitnessInspection &f)
+{
+    WriterGuard::requireActingUser(f.strUser);
+    WriterGuard::requirePastDate(f.strFitChkDt, QStringLiteral("date of the test"));
+}
+
 bool clsFitness::enterQueue(const FitnessInspection &f) const
 {
     // A new vehicle's test carries its own key as its receipt; any other
@@ -345,6 +351,7 @@ QString clsFitness::updateFitnessInfo_Temp(const FitnessInspection &inspection)
     try {
         db::Transaction transaction(gCnn);
         WriterGuard::requireRight(entryItems());
+        requireInspectionEntry(f);
         if (f.strFromForm == kNewFitness)
             enterQueue(f);
         else if (f.strFromForm == kFitnessBacklog)
@@ -524,6 +531,7 @@ QString clsFitness::updateFitnessInfo(const FitnessInspection &f)
     try {
         db::Transaction transaction(gCnn);
         WriterGuard::requireRight(entryItems());
+        requireInspectionEntry(f);
         const bool found = inspectionStored(f, QStringLiteral("FITNESS_INFO"));
         if (f.strFromForm == kNewFitness) {
             const bool firstEntry = enterQueue(f);
