@@ -30,6 +30,7 @@
 
 #include <cmath>
 #include <limits>
+#include <tuple>
 
 namespace {
 
@@ -69,6 +70,13 @@ protected:
         EXPECT_FALSE(receipt.startsWith("Error")) << receipt.toStdString();
         TestDatabase::openCounters(kAdmin);
         return receipt;
+    }
+
+    // The fees the services below use: a surrender of KA01MA1001, a fee of
+    // KA01MA1003 taken by mistake, a NOC of KA01AB4401.
+    std::tuple<QString, QString, QString> serviceFees()
+    {
+        return {feeOf("KA01MA1001", 65), feeOf("KA01MA1003", 39), feeOf("KA01AB4401", 1)};
     }
 
     // The writers that answer a count, a flag or by throwing, answering as the others do.
@@ -132,9 +140,7 @@ protected:
 // user's in another spelling, or none, is refused by every writer.
 TEST_F(WriterInputsTest, EveryWriterStampsExactlyTheLoggedInUser)
 {
-    const QString surrenderFee = feeOf("KA01MA1001", 65);
-    const QString wrongFee = feeOf("KA01MA1003", 39);
-    const QString nocFee = feeOf("KA01AB4401", 1);
+    const auto [surrenderFee, wrongFee, nocFee] = serviceFees();
     const clsRegistration reg;
     const std::vector<Writer> writers = {
         {"withholding a number",
@@ -223,9 +229,7 @@ TEST_F(WriterInputsTest, EveryWriterStampsExactlyTheLoggedInUser)
 // an impossible one is refused by every writer that takes the day.
 TEST_F(WriterInputsTest, EveryEntryIsOfTheServersDay)
 {
-    const QString surrenderFee = feeOf("KA01MA1001", 65);
-    const QString wrongFee = feeOf("KA01MA1003", 39);
-    const QString nocFee = feeOf("KA01AB4401", 1);
+    const auto [surrenderFee, wrongFee, nocFee] = serviceFees();
     const clsRegistration reg;
     const std::vector<Writer> writers = {
         {"withholding a number",
