@@ -107,10 +107,10 @@ INSERT INTO MENU_MASTER (MENU_NAME, INTERNAL_NAME, ROLES, PARENT_MENU1, PARENT_M
 -- them (and prints them once); until then nobody can log in.
 INSERT INTO USERS (STATE_CD, RTO_CD, USER_ID, PASSWORD, COMMENTS, DEAL_CD, OP_DT, APPROVE, CLOSE_CASH,
                    FOLDED_ID) VALUES
-    ('KA', 1, 'ADMIN', NULL, 'Demo Administrator', 'ADMIN', '2024-01-01', 'Y', 'N', 'ADMIN'),
-    ('KA', 1, 'CASHIER', NULL, 'Demo Cashier', 'ADMIN', '2024-01-01', 'N', 'N', 'CASHIER'),
-    ('KA', 1, 'CLERK', NULL, 'Demo Clerk', 'ADMIN', '2024-01-01', 'N', 'N', 'CLERK'),
-    ('KA', 1, 'OFFICER', NULL, 'Demo Officer', 'ADMIN', '2024-01-01', 'Y', 'N', 'OFFICER');
+    ('KA', 1, 'ADMIN', NULL, 'Demo Administrator', 'ADMIN', '2024-01-01', 'Y', 'N', 'admin'),
+    ('KA', 1, 'CASHIER', NULL, 'Demo Cashier', 'ADMIN', '2024-01-01', 'N', 'N', 'cashier'),
+    ('KA', 1, 'CLERK', NULL, 'Demo Clerk', 'ADMIN', '2024-01-01', 'N', 'N', 'clerk'),
+    ('KA', 1, 'OFFICER', NULL, 'Demo Officer', 'ADMIN', '2024-01-01', 'Y', 'N', 'officer');
 INSERT INTO USR_PERMISSIONS (STATE_CD, RTO_CD, USER_ID, INTERNAL_NAME, PUR_CD, DEAL_CD, OP_DT)
 SELECT 'KA', 1, U.USER_ID, M.INTERNAL_NAME,
        COALESCE((SELECT group_concat(T.PUR_CD, ',') FROM TRANSACTION_MAST T

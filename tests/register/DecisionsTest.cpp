@@ -47,7 +47,7 @@ protected:
             "AND INTERNAL_NAME = 'mnuGrntAprov'");
         database->exec("INSERT INTO USR_PERMISSIONS (USER_ID, INTERNAL_NAME, PUR_CD) SELECT 'OFFICER2', "
                        "INTERNAL_NAME, PUR_CD FROM USR_PERMISSIONS WHERE USER_ID = 'OFFICER'");
-        database->exec("INSERT INTO USERS (USER_ID, FOLDED_ID) VALUES ('OFFICER2', 'OFFICER2')");
+        database->exec("INSERT INTO USERS (USER_ID, FOLDED_ID) VALUES ('OFFICER2', 'officer2')");
         addOwner(kCar, {{"REGN_DT", QDate(2020, 1, 15)},
                         {"O_NAME", "RAVI"},
                         {"ADD1", "12 MG ROAD"},
