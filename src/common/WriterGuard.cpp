@@ -1,6 +1,7 @@
 #include "common/WriterGuard.h"
 
 #include "common/Main.h"
+#include "common/UserId.h"
 #include "common/globals.h"
 
 #include "platform/db/DbError.h"
@@ -116,9 +117,10 @@ QString cashClosedText()
 
 bool cashClosed(const QString &user, const QDate &today)
 {
+    // The cashier a ledger row names, in whatever form it was written there.
     return !gCnn.query(QStringLiteral("SELECT USER_ID FROM USERS WHERE USER_ID = ? AND CLOSE_CASH = 'Y' AND "
                                       "CLOSE_CASH_DT >= ?"),
-                       {user.trimmed(), today})
+                       {UserId::stored(user), today})
                 .eof();
 }
 
@@ -141,7 +143,7 @@ void requireCounter(Counter counter)
         throw db::DbError(refusal);
 }
 
-QString amountRefusal(double amount, const QString &what, bool mayBeNegative)
+QString amountRefusal(double amount, const QString &what, const MoneyColumn &column, bool mayBeNegative)
 {
     const auto refusal = [&what](const QString &why) {
         return QStringLiteral("%1 %2; nothing was saved.").arg(what, why);
@@ -156,27 +158,33 @@ QString amountRefusal(double amount, const QString &what, bool mayBeNegative)
     if (std::abs(paise - std::round(paise)) > 1e-4)
         return refusal(
             QStringLiteral("(%1) has more than two decimals").arg(QString::number(amount, 'g', 17)));
+    if (column.decimals == 0 && std::abs(amount - std::round(amount)) > 1e-6)
+        return refusal(QStringLiteral("(%1) has paise, and %2 keeps whole rupees")
+                           .arg(QString::number(amount, 'f', 2), column.name()));
     return {};
 }
 
-void requireAmount(double amount, const QString &what, bool mayBeNegative)
+void requireAmount(double amount, const QString &what, const MoneyColumn &column, bool mayBeNegative)
 {
-    if (const QString refusal = amountRefusal(amount, what, mayBeNegative); !refusal.isEmpty())
+    if (const QString refusal = amountRefusal(amount, what, column, mayBeNegative); !refusal.isEmpty())
         throw db::DbError(refusal);
 }
 
 QString bookedUserRefusal(const QString &named)
 {
-    if (named.trimmed() == gstrUserId.trimmed() && !gstrUserId.trimmed().isEmpty())
+    // Exactly the stored id: a statement of the cashier's day selects the
+    // rows by it, and a receipt book is chosen by it.
+    if (!gstrUserId.isEmpty() && named == gstrUserId)
         return {};
     return QStringLiteral("Money is booked under the logged-in user %1, not under \"%2\"; nothing was saved.")
         .arg(gstrUserId, named);
 }
 
-void requireBookedUser(const QString &named)
+QString requireBookedUser(const QString &named)
 {
     if (const QString refusal = bookedUserRefusal(named); !refusal.isEmpty())
         throw db::DbError(refusal);
+    return gstrUserId;
 }
 
 namespace {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "common/MoneyColumns.h"
+
 #include <QDate>
 #include <QString>
 #include <QStringList>
@@ -63,14 +65,19 @@ void requireCounter(Counter counter);
 // Money and dates as a writer takes them, whoever the caller. Each refusal
 // names what is wrong and says that nothing was saved.
 //
-// An amount is finite, not negative (unless it may be) and carries at most
-// two decimals (paise); what names it in the refusal ("the fee of purpose 39").
-QString amountRefusal(double amount, const QString &what, bool mayBeNegative = false);
-void requireAmount(double amount, const QString &what, bool mayBeNegative = false);
-// Money is booked under the logged-in user: the user a caller names for the
-// booking must be that user.
+// An amount is finite, not negative (unless it may be) and no finer than the
+// column it is booked in keeps it: paise into a column of whole rupees, or
+// any amount beyond the paisa, are refused, never rounded away. What names
+// the amount in the refusal ("the fee of purpose 39").
+QString amountRefusal(double amount, const QString &what, const MoneyColumn &column,
+                      bool mayBeNegative = false);
+void requireAmount(double amount, const QString &what, const MoneyColumn &column, bool mayBeNegative = false);
+// Money is booked under the logged-in user's id exactly as it is stored
+// (gstrUserId): the user a caller names for the booking must be that id, in
+// no other spelling (another letter case, a blank before or after it). The
+// require form answers the id to book.
 QString bookedUserRefusal(const QString &named);
-void requireBookedUser(const QString &named);
+QString requireBookedUser(const QString &named);
 // A receipt is dated the server's day: the date a caller names must be that
 // day. Answers the day.
 QDate requireToday(const QString &dateText, const QString &what);

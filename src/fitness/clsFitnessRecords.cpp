@@ -325,8 +325,9 @@ QString clsFitness::updateFitnessFee(const QString &strVehNo, const QString &str
         WriterGuard::requireCashier({QStringLiteral("mnuFee2")}, WriterGuard::Counter::Fee);
         WriterGuard::requireBookedUser(strUserName);
         const QDate today = WriterGuard::requireToday(strRcptDt, QStringLiteral("receipt date"));
-        WriterGuard::requireAmount(double(intFeeAmt), QStringLiteral("The fitness fee"));
-        WriterGuard::requireAmount(double(intFine), QStringLiteral("The late fee of the fitness fee"));
+        WriterGuard::requireAmount(double(intFeeAmt), QStringLiteral("The fitness fee"), money::kFitnessFees);
+        WriterGuard::requireAmount(double(intFine), QStringLiteral("The late fee of the fitness fee"),
+                                   money::kFitnessFine);
         const QVariant validUpto =
             RegisterSql::requiredDate(strFeeValidity, QStringLiteral("validity of the fitness fee"));
         // The receipt number is taken inside this transaction, so a failed

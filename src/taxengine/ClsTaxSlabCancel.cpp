@@ -170,6 +170,8 @@ QString deleteReceipts(const QString &strRecptNo, const QString &strDraftCD, con
     try {
         db::Transaction transaction(gCnn);
         WriterGuard::requireRight({QStringLiteral("mnuRcptCancel")});
+        // The cancellation is recorded under the logged-in user.
+        WriterGuard::requireBookedUser(strUser);
         // Tax paid at another office goes with the fees this counter took for
         // recording it, which stand on a receipt of its own book.
         receipts += clsRegistrationFees::feeReceiptsFor(receipts);
@@ -281,6 +283,7 @@ QString ClsTaxSlab::CorrectTaxReceipt(const QString &strRecptNo, const QString &
                    QStringLiteral("So please select cancel registration fee.");
         db::Transaction transaction(gCnn);
         WriterGuard::requireRight({QStringLiteral("mnuCorrectTax")});
+        WriterGuard::requireBookedUser(strUser);
         db::Recordset lines =
             gCnn.query(QStringLiteral("SELECT * FROM RD_TAX WHERE RECP_NO = ?"), {strRecptNo});
         if (lines.eof())

@@ -63,6 +63,8 @@ QString ClsTaxSlab::UpdateTaxClear(const TaxClearOrder &o)
     try {
         db::Transaction transaction(gCnn);
         WriterGuard::requireRight({QStringLiteral("mnuTaxClear")});
+        // Balances, excess and refunds are money of the ledger: entered under the logged-in user.
+        WriterGuard::requireBookedUser(o.strUser);
         const qint64 balances = o.longBalRT + o.longBalRTFine + o.longBalSRT + o.longBalSRTFine;
         const qint64 excesses = o.longExcessRT + o.longRefundRT + o.longExcessSRT + o.longRefundSRT;
         if (balances > 0) {
@@ -144,6 +146,12 @@ QString ClsTaxSlab::UpdateManualTax(const QMap<QString, QString> &colManualTax)
     try {
         db::Transaction transaction(gCnn);
         WriterGuard::requireRight({QStringLiteral("mnuTaxClear")});
+        // An order is the logged-in officer's, of amounts the order keeps exactly.
+        WriterGuard::requireBookedUser(text("DEAL_CD"));
+        WriterGuard::requireAmount(tax58, QStringLiteral("The road tax of the order"), money::kManualRoadTax,
+                                   true);
+        WriterGuard::requireAmount(tax59, QStringLiteral("The additional tax of the order"),
+                                   money::kManualAdditionalTax, true);
         gCnn.execute(
             QStringLiteral("INSERT INTO TAX_MANUAL (STATE_CD, RTO_CD, REGN_NO, M_TAX_FROM, M_TAX58_AMT, "
                            "M_TAX59_AMT, ORDER_NO, ORDER_BY, REMARKS, DEAL_CD, OP_DT, STOP_DEAL_CD, "
@@ -162,6 +170,7 @@ QString ClsTaxSlab::UpdateStopManualTax(const QString &strRegn_no, const QString
     try {
         db::Transaction transaction(gCnn);
         WriterGuard::requireRight({QStringLiteral("mnuTaxClear")});
+        WriterGuard::requireBookedUser(strStopDealCd);
         gCnn.execute(
             QStringLiteral("UPDATE TAX_MANUAL SET STOP_DEAL_CD = ?, STOP_DATE = ? WHERE REGN_NO = ? AND "
                            "STOP_DATE IS NULL"),
@@ -187,7 +196,8 @@ QString ClsTaxSlab::UpdateWelfareTax(const QString &strRegnNo, qint64 intWelfare
         db::Transaction transaction(gCnn);
         WriterGuard::requireCashier({QStringLiteral("mnuTaxCalc")}, WriterGuard::Counter::Tax);
         WriterGuard::requireBookedUser(strUser);
-        WriterGuard::requireAmount(double(intWelfareAmt), QStringLiteral("The welfare amount"));
+        WriterGuard::requireAmount(double(intWelfareAmt), QStringLiteral("The welfare amount"),
+                                   money::kWelfareAmount);
         const QDate today = Main::serverDate();
         qint64 draftCode = 0;
         if (strDraftCash == QLatin1String("Q") || strDraftCash == QLatin1String("D"))

@@ -217,19 +217,28 @@ void recordOtherOffice(const tax::OtherOfficePayment &payment, const Booking &b)
     }
 }
 
-// The parts of a line are amounts a counter takes; only the earlier
-// difference may be negative (an excess set off).
+// The parts of a line are amounts a counter takes, as exactly as the ledger
+// keeps them (whole rupees but for the surcharge; a counter's fee line in
+// whole rupees); only the earlier difference may be negative (an excess set off).
 void requireLineAmounts(const tax::CollectionLine &line)
 {
     const QString of = QStringLiteral(" of purpose %1 of %2").arg(line.purCd).arg(line.regNo);
-    WriterGuard::requireAmount(line.adjustment, QStringLiteral("The earlier difference") + of, true);
-    const std::pair<double, const char *> parts[] = {
-        {line.tax, "The tax"},         {line.exempted, "The exempted amount"},
-        {line.rebate, "The rebate"},   {line.surcharge, "The surcharge"},
-        {line.fine, "The fine"},       {line.cashAmt, "The cash"},
-        {line.excessAmt, "The excess"}};
-    for (const auto &[amount, what] : parts)
-        WriterGuard::requireAmount(amount, QLatin1String(what) + of);
+    WriterGuard::requireAmount(line.adjustment, QStringLiteral("The earlier difference") + of,
+                               money::kTaxAdjustment, true);
+    const struct
+    {
+        double amount;
+        const char *what;
+        MoneyColumn column;
+    } parts[] = {{line.tax, "The tax", isFeeLine(line) ? money::kCollectedFee : money::kTax},
+                 {line.exempted, "The exempted amount", money::kTaxExempted},
+                 {line.rebate, "The rebate", money::kTaxRebate},
+                 {line.surcharge, "The surcharge", money::kTaxSurcharge},
+                 {line.fine, "The fine", money::kTaxLineFine},
+                 {line.cashAmt, "The cash", money::kTaxCash},
+                 {line.excessAmt, "The excess", money::kTaxExcess}};
+    for (const auto &part : parts)
+        WriterGuard::requireAmount(part.amount, QLatin1String(part.what) + of, part.column);
 }
 
 // The cashier's receipt book gave no number.
@@ -320,8 +329,8 @@ QString ClsTaxSlab::UpdateRoadTax(const QStringList &ColTaxInfo, const QString &
         for (const tax::CollectionLine &line : lines)
             requireLineAmounts(line);
         if (payment) {
-            WriterGuard::requireAmount(payment->amount,
-                                       QStringLiteral("The amount paid at the other office"));
+            WriterGuard::requireAmount(payment->amount, QStringLiteral("The amount paid at the other office"),
+                                       money::kOtherOfficeAmount);
             WriterGuard::requirePastDate(payment->receiptDate,
                                          QStringLiteral("date of Other Office Receipt No ") +
                                              payment->receiptNo);
@@ -333,7 +342,8 @@ QString ClsTaxSlab::UpdateRoadTax(const QStringList &ColTaxInfo, const QString &
             for (const QString &text : colDraftInfo) {
                 const tax::DraftItem item = tax::parseDraftItem(text);
                 WriterGuard::requireAmount(
-                    item.amount, QStringLiteral("The amount of the instrument No-%1").arg(item.number));
+                    item.amount, QStringLiteral("The amount of the instrument No-%1").arg(item.number),
+                    money::kInstrumentAmount);
                 if (item.amount == 0)
                     continue;
                 codes << clsRegistrationFees::insertDraft(item.kind, item.number, dateValue(item.dated),

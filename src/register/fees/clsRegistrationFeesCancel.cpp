@@ -49,7 +49,7 @@ QString cancellationRefusal(const QString &rcptNo, const QString &user, const QD
 {
     if (!ApprovalQueue::userHolds(QStringLiteral("mnuRcptCancel")))
         return QStringLiteral("Error: You are not authorised to cancel receipts.");
-    if (user.trimmed() != gstrUserId)
+    if (!WriterGuard::bookedUserRefusal(user).isEmpty())
         return QStringLiteral("Error: A receipt is cancelled under the logged-in user only.");
     const auto closed = [&today](const QString &cashier) { return WriterGuard::cashClosed(cashier, today); };
     if (closed(gstrUserId))

@@ -62,7 +62,8 @@ QString clsRegistration::UpdateAdvNoFee(const QString &strRegNo, const QString &
         // dated today, one issued earlier keeps its real, past date.
         WriterGuard::requireBookedUser(strUserName);
         const QDate today = WriterGuard::requireToday(strOpDt, QStringLiteral("date of entry"));
-        WriterGuard::requireAmount(dblAmount, QStringLiteral("The amount of the choice number"));
+        WriterGuard::requireAmount(dblAmount, QStringLiteral("The amount of the choice number"),
+                                   money::kChoiceNumberAmount);
         const QDate dateOfApplication =
             WriterGuard::requirePastDate(strDtOfApp, QStringLiteral("date of the application"));
         QString receipt = strRecpNo;

@@ -33,8 +33,9 @@ QDate takenToday(const QString &user, const QString &opDate, double fee, double 
 {
     WriterGuard::requireBookedUser(user);
     const QDate today = WriterGuard::requireToday(opDate, QStringLiteral("date of entry"));
-    WriterGuard::requireAmount(fee, QStringLiteral("The fee of the trade certificate"));
-    WriterGuard::requireAmount(fine, QStringLiteral("The late fee of the trade certificate"));
+    WriterGuard::requireAmount(fee, QStringLiteral("The fee of the trade certificate"), money::kTradeCertFee);
+    WriterGuard::requireAmount(fine, QStringLiteral("The late fee of the trade certificate"),
+                               money::kTradeCertFine);
     return today;
 }
 

@@ -1,0 +1,17 @@
+#include "common/MoneyColumns.h"
+
+namespace money {
+
+std::span<const MoneyColumn> columns()
+{
+    static const MoneyColumn all[] = {
+        kAccountFees,        kAccountFine,       kFitnessFees,     kFitnessFine,   kReceiptCash,
+        kInstrumentAmount,   kOtherOfficeAmount, kOtherOfficeFine, kPermitFee,     kPermitFine,
+        kChoiceNumberAmount, kTradeCertFee,      kTradeCertFine,   kCollectedFee,  kWelfareAmount,
+        kTaxLineAmount,      kTaxLineFine,       kTaxAdjustment,   kTax,           kTaxExempted,
+        kTaxRebate,          kTaxSurcharge,      kTaxPenalty,      kTaxExcess,     kTaxCash,
+        kTaxArrear,          kTaxCurrent,        kTaxTotal,        kManualRoadTax, kManualAdditionalTax};
+    return all;
+}
+
+} // namespace money
