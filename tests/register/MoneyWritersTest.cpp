@@ -9,6 +9,8 @@
 #include "taxengine/ClsTaxSlab.h"
 #include "taxengine/TaxLedgerRecords.h"
 
+#include <QRegularExpression>
+
 #include <functional>
 #include <limits>
 #include <optional>
@@ -500,6 +502,23 @@ TEST_F(MoneyWritersTest, TheTaxCollectionTakesTheCashiersOwnBookUnderHisId)
     EXPECT_EQ(slab.UpdateRoadTax(line, "15-Jun-2024", "CASH1", "C", {}, {}, {}).trimmed(), "1");
     EXPECT_EQ(database->scalar("SELECT DEAL_CD FROM RD_TAX WHERE RECP_NO = '1'").toString(), "CASH1");
     EXPECT_EQ(count("SELECT COUNT(*) FROM RCPTNO_MAST WHERE USER_ID = '-All-' AND CURRENT_NO = 1"), 1);
+}
+
+// Each column the amount check names stands in the office's tables with
+// room for the decimals the check lets through.
+TEST_F(MoneyWritersTest, EveryMoneyColumnHoldsTheDecimalsTheCheckLetsThrough)
+{
+    static const QRegularExpression scale(R"(\(\s*\d+\s*,\s*(\d+)\s*\))");
+    for (const MoneyColumn &c : money::columns()) {
+        SCOPED_TRACE(c.name().toStdString());
+        const db::Recordset info = gCnn.query("SELECT type FROM pragma_table_info(?) WHERE name = ?",
+                                              {QLatin1String(c.table), QLatin1String(c.column)});
+        ASSERT_FALSE(info.eof());
+        const QString type = info.text("type").toUpper();
+        const QRegularExpressionMatch declared = scale.match(type);
+        const int kept = type.startsWith("INT") ? 0 : declared.hasMatch() ? declared.captured(1).toInt() : 2;
+        EXPECT_LE(c.decimals, kept) << type.toStdString();
+    }
 }
 
 } // namespace
