@@ -1,5 +1,6 @@
 #pragma once
 
+#include "common/globals.h"
 #include "taxengine/ClsTaxSlab.h"
 #include "taxengine/TaxLedgerRecords.h"
 
@@ -20,7 +21,7 @@ inline TaxClearOrder balanceOrder(const QString &regNo, const QString &from, con
     order.strOrderBy = QStringLiteral("RTO");
     order.strOrderNo = QStringLiteral("ORD/1");
     order.strOrderDt = QStringLiteral("01-Jun-2024");
-    order.strUser = QStringLiteral("ADMIN");
+    order.strUser = gstrUserId; // entered by the officer logged in
     order.strOpDate = QStringLiteral("01-Jun-2024");
     return order;
 }

@@ -2,6 +2,8 @@
 
 #include <QSet>
 
+#include <functional>
+
 class CollectionSaveTest : public LedgerTest
 {
 };
@@ -123,7 +125,7 @@ TEST_F(CollectionSaveTest, AnotherOfficesReceiptIsBookedOnTheDayItIsEnteredAndTh
     EXPECT_EQ(count("SELECT CURRENT_NO FROM RCPTNO_MAST"), 2);
 
     // Once cancelled, the other office's receipt is free to be entered again.
-    EXPECT_EQ(slab.DeleteTaxReceipt("'MYS/55'", "", "WRONG VEHICLE", "15-Jun-2024", "ADMIN", true),
+    EXPECT_EQ(slab.DeleteTaxReceipt("'MYS/55'", "", "WRONG VEHICLE", "15-Jun-2024", gstrUserId, true),
               "success");
     EXPECT_EQ(rows("OTH_OFF_PAYMENT") + rows("RD_TAX") + rows("ARD_TAX"), 0);
     EXPECT_EQ(rows("RD_TAX_CANCEL", "RECP_NO = 'MYS/55' AND DRAFT_CASH = 'O'"), 2) << "both lines kept";
@@ -339,19 +341,33 @@ TEST_F(CollectionSaveTest, AVehicleWaitsOnceInTheOfficeAndLeavesTheBufferWhenPai
     EXPECT_EQ(rows("RD_TAX"), 1);
 }
 
-TEST_F(CollectionSaveTest, AmountsAreWholeRupeesHalfToEvenExceptTheSurcharge)
+// The ledger keeps a tax line in whole rupees but for its surcharge: paise
+// anywhere else are refused by name, never rounded away.
+TEST_F(CollectionSaveTest, AmountsAreWholeRupeesExceptTheSurchargeAndPaiseAreNeverRoundedAway)
 {
     addAllBook("T", 1, 100);
-    tax::CollectionLine line = taxLine("A", 2.5);
-    line.fine = 3.5;
-    line.rebate = 0.5;
+    const std::pair<std::function<void(tax::CollectionLine &)>, const char *> paise[] = {
+        {[](tax::CollectionLine &l) { l.tax = 2.5; }, "The tax of purpose 58 of A (2.50) has paise"},
+        {[](tax::CollectionLine &l) { l.fine = 3.5; }, "The fine of purpose 58 of A (3.50) has paise"},
+        {[](tax::CollectionLine &l) { l.rebate = 0.5; }, "The rebate of purpose 58 of A (0.50) has paise"},
+        {[](tax::CollectionLine &l) { l.cashAmt = 7.5; }, "The cash of purpose 58 of A (7.50) has paise"},
+    };
+    for (const auto &[change, named] : paise) {
+        tax::CollectionLine line = taxLine("A", 2);
+        change(line);
+        const QString before = TestDatabase::everyRow();
+        const QString answer = save({text(line)});
+        EXPECT_TRUE(answer.contains(named)) << answer.toStdString();
+        EXPECT_TRUE(TestDatabase::everyRow() == before) << named;
+    }
+    tax::CollectionLine line = taxLine("A", 2);
+    line.fine = 4;
     line.surcharge = 1.25;
-    line.cashAmt = 7.5;
+    line.cashAmt = 8;
     save({text(line)});
     db::Recordset paid = gCnn.query("SELECT * FROM RD_TAXPAID");
     EXPECT_EQ(paid.field("TAX").toDouble(), 2);
     EXPECT_EQ(paid.field("PENALTY").toDouble(), 4);
-    EXPECT_EQ(paid.field("REBATE").toDouble(), 0);
     EXPECT_EQ(paid.field("CASH_AMT").toDouble(), 8);
     EXPECT_DOUBLE_EQ(paid.field("SURCHARGE").toDouble(), 1.25);
     EXPECT_EQ(count("SELECT COUNT(*) FROM RD_TAX WHERE TAX_AMT = 3.25"), 1);

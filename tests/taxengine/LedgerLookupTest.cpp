@@ -76,7 +76,7 @@ TEST_F(LedgerLookupTest, ClearanceOrdersReplaceBalancesExcessesAndTheClearance)
     order.strClearTo = "31-Mar-2025";
     order.longBalRT = 300;
     order.longRefundRT = 50;
-    order.strUser = "OFFICER";
+    order.strUser = gstrUserId;
     order.strOpDate = "15-Jun-2024";
     EXPECT_EQ(slab.UpdateTaxClear(order), "success");
     db::Recordset balance = slab.GetTaxBalance("A", 0);
@@ -98,7 +98,7 @@ TEST_F(LedgerLookupTest, ClearanceOrdersReplaceBalancesExcessesAndTheClearance)
     clear.strOrderBy = "DTC";
     clear.strOrderNo = "ORD/1";
     clear.strOrderDt = "10-Jun-2024";
-    clear.strUser = "OFFICER";
+    clear.strUser = gstrUserId;
     clear.strOpDate = "15-Jun-2024";
     EXPECT_EQ(slab.UpdateTaxClear(clear), "success");
     EXPECT_EQ(rows("TAX_CLEAR_HIST", "TCR_NO = 'T1'"), 1);
@@ -114,7 +114,7 @@ TEST_F(LedgerLookupTest, ManualOrdersAreRecordedAndStopped)
     QMap<QString, QString> order{
         {"REGN_NO", "A"},       {"M_TAX_FROM", "01-Apr-2024"}, {"M_TAX58_AMT", "1200"},
         {"M_TAX59_AMT", "300"}, {"ORDER_NO", "O/7"},           {"ORDER_BY", "DTC"},
-        {"REMARKS", "court"},   {"DEAL_CD", "CLERK"},          {"OP_DT", "15-Jun-2024"}};
+        {"REMARKS", "court"},   {"DEAL_CD", gstrUserId},       {"OP_DT", "15-Jun-2024"}};
     EXPECT_EQ(slab.UpdateManualTax(order), "success");
     order["M_TAX58_AMT"] = "12OO";
     EXPECT_EQ(slab.UpdateManualTax(order), "Error");
@@ -128,10 +128,10 @@ TEST_F(LedgerLookupTest, ManualOrdersAreRecordedAndStopped)
     db::Recordset pending = slab.GetTaxManualOrderPending("A");
     ASSERT_EQ(pending.recordCount(), 1);
     EXPECT_EQ(pending.field("M_TAX_FROM").toDate(), QDate(2024, 4, 1));
-    EXPECT_EQ(slab.UpdateStopManualTax("A", "OFFICER"), "success");
+    EXPECT_EQ(slab.UpdateStopManualTax("A", gstrUserId), "success");
     EXPECT_TRUE(slab.GetTaxManualOrderPending("A").eof());
-    EXPECT_EQ(rows("TAX_MANUAL", "STOP_DEAL_CD = 'OFFICER' AND STOP_DATE = '2024-06-15'"), 1);
-    EXPECT_EQ(slab.UpdateStopManualTax("B", "OFFICER"), "success");
+    EXPECT_EQ(rows("TAX_MANUAL", "STOP_DEAL_CD = 'CASH1' AND STOP_DATE = '2024-06-15'"), 1);
+    EXPECT_EQ(slab.UpdateStopManualTax("B", gstrUserId), "success");
 }
 
 TEST_F(LedgerLookupTest, WelfareCollectionsTakeAReceiptNumberAndTheirInstrument)
