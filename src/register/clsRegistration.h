@@ -436,6 +436,19 @@ public:
                                         const QString &strVerifyFlag, const QString &strVerifyComments,
                                         bool blnFirstEntry) const;
     db::Recordset getReRegnDtls(const QString &strRegnNo, const QString &strRcptNo) const;
+    // The validity a renewal approved today records, in the register, the
+    // fitness record and the renewal's own row alike: the day up to which the
+    // vehicle's road tax is paid, read as every reader of tax reads it. Where
+    // the tax sets no end (paid for life, or the vehicle exempted) it is the
+    // approval's own term, thirty days from the server's day. A renewal never
+    // records a day already past: when the tax is not paid beyond today, day
+    // is invalid and refusal says what to collect first.
+    struct RenewalValidity
+    {
+        QDate day;
+        QString refusal;
+    };
+    RenewalValidity renewalValidity(const QString &strRegNo) const;
     db::Recordset chkReRegnVerify(const QString &strRecpNo, const QString &strRegnNo, int intPurCd) const;
 
     // Conversion of a vehicle (49).

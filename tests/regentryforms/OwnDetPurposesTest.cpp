@@ -6,7 +6,9 @@
 // screen that stopped a clerk: a new goods carrier without a trailer, a new
 // insurance for an expired one, the lists a conversion and an alteration
 // choose from.
+#include "DemoVehicles.h"
 #include "OwnDetSaveFixture.h"
+#include "PdfText.h"
 #include "RegisterRecords.h"
 
 #include "common/forms/ScreenCatalog.h"
@@ -17,14 +19,19 @@
 #include "printing/forms/frmPrintRC.h"
 #include "register/clsRegistration.h"
 #include "register/queue/ApprovalQueue.h"
+#include "register/queue/PendingText.h"
+
+#include "platform/report/Output.h"
 
 #include <QCheckBox>
 #include <QGroupBox>
 #include <QPlainTextEdit>
 #include <QTabWidget>
+#include <QTemporaryDir>
 #include <QTreeWidget>
 
 #include <map>
+#include <optional>
 
 namespace {
 
@@ -135,6 +142,56 @@ protected:
     {
         return value(QLatin1String(sql), params).toString();
     }
+    // A car like the demo office's KA01MA1003, entered from the backlog and
+    // approved by the office's writers on its registration day fifteen years
+    // ago, its registration valid for ten days more, on the tax option given;
+    // the clock and the logged-in user stand as they were.
+    static void registerOldCar(const QString &number, const QString &taxOption)
+    {
+        const QDate today = Main::serverDate();
+        const QString user = gstrUserId;
+        DemoVehicles::Vehicle car;
+        for (const DemoVehicles::Vehicle &v : DemoVehicles::catalogue(today))
+            if (v.number == QLatin1String("KA01MA1003"))
+                car = v;
+        ASSERT_FALSE(car.number.isEmpty());
+        car.number = number;
+        car.chassis = QStringLiteral("MA3DEMO") + number.right(4);
+        car.engine = QStringLiteral("EN") + number.right(4);
+        car.registered = today.addYears(-15).addDays(10);
+        car.madeYear = car.registered.year();
+        car.fitUpto = today.addDays(10);
+        car.taxOption = taxOption;
+        EXPECT_NO_THROW(DemoVehicles::enterBacklog(car)) << number.toStdString();
+        rt::Clock::setFixed(QDateTime(today, QTime(12, 0)));
+        gstrUserId = user;
+    }
+    // The receipt's item of the print screen that starts with kind, printed
+    // (one copy of a slip); answers the printout's text.
+    QString printFromTheScreen(const QString &receipt, const QString &kind)
+    {
+        const qsizetype before = printouts->jobs().size();
+        frmPrintRC screen;
+        screen.txtRegNo->setText(receipt);
+        EXPECT_TRUE(screen.validateControl(screen.txtRegNo)) << messages.texts().join('|').toStdString();
+        const int at = screen.cboTransaction->findText(kind, Qt::MatchStartsWith);
+        if (at < 0) {
+            ADD_FAILURE() << "no item " << kind.toStdString() << " for " << receipt.toStdString();
+            return {};
+        }
+        screen.cboTransaction->setCurrentIndex(at);
+        screen.txtNo->setText(QStringLiteral("1"));
+        screen.cmdPrint->click();
+        if (printouts->jobs().size() == before) {
+            ADD_FAILURE() << kind.toStdString()
+                          << " printed nothing: " << messages.texts().join('|').toStdString();
+            return {};
+        }
+        return pdfText(printouts->jobs().constLast().pdfPath).simplified();
+    }
+
+    QTemporaryDir folder;
+    std::optional<report::OutputCapture> printouts;
 };
 
 // One purpose of the table: what the clerk and the officer do with the
@@ -241,10 +298,11 @@ TEST_F(OwnDetPurposesTest, EveryEnteredPurposeIsEnteredAndApprovedThroughItsScre
                       "S KUMAR");
             EXPECT_EQ(read("SELECT INSPECTED_DT FROM PVT_RE_REGN WHERE RECP_NO = ?", {receipt}).toDate(),
                       Main::serverDate().addDays(-1));
-            EXPECT_TRUE(
-                read("SELECT NEW_FIT_DT FROM PVT_RE_REGN WHERE RECP_NO = ?", {receipt}).toDate().isValid());
+            // The car's tax is paid for life: the renewal gives the approval's own term.
+            EXPECT_EQ(read("SELECT NEW_FIT_DT FROM PVT_RE_REGN WHERE RECP_NO = ?", {receipt}).toDate(),
+                      Main::serverDate().addDays(30));
             EXPECT_EQ(read("SELECT FIT_DT FROM OWNER WHERE REGN_NO = 'KA01MA1003'").toDate(),
-                      read("SELECT MAX(CLEAR_TO) FROM TAX_CLEAR WHERE REGN_NO = 'KA01MA1003'").toDate());
+                      Main::serverDate().addDays(30));
             EXPECT_EQ(
                 read("SELECT COUNT(*) FROM VERIFY_DTLS WHERE RCPT_NO = ? AND VERIFIED_FLAG = 'Y'", {receipt})
                     .toInt(),
@@ -517,6 +575,116 @@ TEST_F(OwnDetPurposesTest, EveryEnteredPurposeIsEnteredAndApprovedThroughItsScre
                         {receipt})
                       .toInt(),
                   0);
+    }
+}
+
+// A renewal records a validity after the day, read from the vehicle's tax
+// as every reader of tax reads it: the day a yearly tax is paid up to, the
+// approval's own term (thirty days) for a car whose tax is paid for life or
+// that is exempted from it. A car whose tax is paid up to the day of the
+// decision and no further waits: its approval is refused, saying what to
+// collect, with nothing written, and goes through once the tax is paid. The
+// officer is shown the validity his approval records, and the certificate
+// and the slip of the receipt state it.
+TEST_F(OwnDetPurposesTest, ARenewalRecordsAValidityAfterTheDayThatItsCertificateAndSlipState)
+{
+    printouts.emplace(folder.path());
+    const QDate day = Main::serverDate();
+    struct Case
+    {
+        const char *number;
+        const char *option;
+        // The tax paid before the renewal is entered: its period and the day it was paid.
+        QDate from, upto, paidOn;
+        // The day the officer decides; the tax the office collects that day
+        // when the renewal waits for it.
+        QDate decidedOn, laterUpto;
+        QDate validity;
+    };
+    const QDate registered = day.addYears(-15).addDays(10);
+    const Case cases[]{
+        {"KA01MA7101", "L", registered, registered.addDays(29), registered, day, {}, day.addDays(30)},
+        {"KA01MA7102", "Y", day.addDays(-60), day.addDays(304), day.addDays(-60), day, {}, day.addDays(304)},
+        // Exempted from road tax: no tax paid, and none to end the validity.
+        {"KA01MA7104", "E", {}, {}, {}, day, {}, day.addDays(30)},
+        // Decided on the last day its tax is paid for: the day is not after it.
+        {"KA01MA7103", "Y", day.addDays(-360), day.addDays(2), day.addDays(-360), day.addDays(2),
+         day.addDays(367), day.addDays(367)},
+    };
+    // The officer opens the receipt from his list and approves it; answers
+    // the new validity his screen showed once he chose to approve.
+    const auto officerApproves = [this](const QString &receipt) {
+        asOfficer();
+        messages.clear();
+        QString shownValidity;
+        auto list = officer("R", [&shownValidity](frmOwnDet &s) {
+            s.optVerified->click();
+            shownValidity = s.box("txtRenewal(0)")->text();
+            decide(s);
+        });
+        list->txtRcptNo->setText(receipt);
+        list->txtRcptNo_Validate();
+        return shownValidity;
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.number);
+        freshOffice();
+        const QString number = QLatin1String(c.number);
+        const QString mode = QLatin1String(c.option);
+        registerOldCar(number, mode);
+        if (c.from.isValid()) {
+            ASSERT_FALSE(collectTax(number, mode, rt::formatDate(c.from), rt::formatDate(c.upto),
+                                    mode == QLatin1String("L") ? 40000 : 1200, "CASHIER",
+                                    rt::formatDate(c.paidOn))
+                             .isEmpty());
+        }
+        const QString receipt = takeFee(number, 20);
+        enterOnTheScreen(receipt, 20, [](frmOwnDet &s) {
+            QLineEdit *inspected = s.box("txtRenewal(2)");
+            inspected->setText(today(-1));
+            EXPECT_TRUE(s.validateControl(inspected));
+            set(s, "txtRenewal(1)", "S KUMAR");
+        });
+        rt::Clock::setFixed(QDateTime(c.decidedOn, QTime(12, 0)));
+        if (c.laterUpto.isValid()) {
+            const QString before = TestDatabase::everyRow();
+            EXPECT_EQ(officerApproves(receipt), QString());
+            EXPECT_TRUE(messages.texts().join('|').contains(
+                "Error: The road tax of vehicle " + number + " is cleared only up to " +
+                rt::formatDate(c.upto) + ": collect its tax before the renewal is approved."))
+                << messages.texts().join('|').toStdString();
+            EXPECT_EQ(TestDatabase::everyRow(), before);
+            ASSERT_FALSE(collectTax(number, mode, rt::formatDate(c.upto.addDays(1)),
+                                    rt::formatDate(c.laterUpto), 1200, "CASHIER", today())
+                             .isEmpty());
+        }
+        const QString validity = rt::formatDate(c.validity);
+        if (mode == QLatin1String("E")) {
+            // The approval list offers no case of a registered vehicle that
+            // has paid no road tax, exempted or not: the officer's decision
+            // is taken by the writer, on the entry as stored.
+            asOfficer();
+            const QStringList entry = PendingText::split(
+                text("SELECT DESP FROM TEMP_APROVE WHERE RECP_NO = ? AND PUR_CD = 20", {receipt}));
+            EXPECT_EQ(clsRegistration().UpdateRenewalOfRegistration(receipt, number, entry, today(10),
+                                                                    "OFFICER", today(), true, "Y", {}, false),
+                      "VerifySuccess");
+        } else {
+            EXPECT_EQ(officerApproves(receipt), validity);
+            EXPECT_TRUE(shown("VERIFY RECEIPT NO : " + receipt)) << messages.texts().join('|').toStdString();
+        }
+
+        EXPECT_GT(c.validity, c.decidedOn);
+        EXPECT_EQ(value("SELECT FIT_DT FROM OWNER WHERE REGN_NO = ?", {number}).toDate(), c.validity);
+        EXPECT_EQ(value("SELECT NEW_FIT_DT FROM PVT_RE_REGN WHERE RECP_NO = ?", {receipt}).toDate(),
+                  c.validity);
+        const QString certificate = printFromTheScreen(receipt, QStringLiteral("RC "));
+        EXPECT_TRUE(certificate.contains("(RENEWAL)")) << certificate.toStdString();
+        EXPECT_TRUE(certificate.contains("the registration is valid until the " + validity + "."))
+            << certificate.toStdString();
+        const QString slip = printFromTheScreen(receipt, QStringLiteral("Slip "));
+        EXPECT_TRUE(slip.contains("VEHICLE NO " + number + " IS RENEWED UPTO " + validity + "."))
+            << slip.toStdString();
     }
 }
 

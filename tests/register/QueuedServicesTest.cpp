@@ -1,6 +1,5 @@
 #include "PostRegFixture.h"
 
-#include "common/Main.h"
 #include "fitness/clsFitness.h"
 #include "register/queue/BacklogText.h"
 #include "register/queue/PendingText.h"
@@ -227,7 +226,8 @@ TEST_F(QueuedServicesTest, RenewalTakesTheTaxClearanceDateAndNeedsOne)
         return reg.UpdateRenewalOfRegistration("R1", kVehicle, renewal, "14-Jan-2030", "OFFICER", kToday,
                                                true, "Y", "", false);
     };
-    EXPECT_EQ(approve(), "Error: The tax of vehicle KA01AB0001 is not cleared for any period.");
+    EXPECT_EQ(approve(), "Error: The road tax of vehicle KA01AB0001 is not cleared for any period: collect "
+                         "its tax before the renewal is approved.");
     EXPECT_EQ(count("SELECT COUNT(*) FROM PVT_RE_REGN"), 0);
     EXPECT_EQ(count("SELECT COUNT(*) FROM TEMP_APROVE"), 1);
 
@@ -239,8 +239,8 @@ TEST_F(QueuedServicesTest, RenewalTakesTheTaxClearanceDateAndNeedsOne)
     EXPECT_EQ(value("SELECT FIT_VALID_TO FROM FITNESS_INFO").toString(), "2029-03-31");
     EXPECT_EQ(count("SELECT COUNT(*) FROM FITNESS_PAST"), 1);
     const db::Recordset renewed = reg.getReRegnDtls(kVehicle, QString());
-    // The new validity is the approval's own, thirty days from the server's day.
-    EXPECT_EQ(renewed.field("NEW_FIT_DT").toDate(), Main::serverDate().addDays(30));
+    // The renewal's row states the validity the register took.
+    EXPECT_EQ(renewed.text("NEW_FIT_DT"), "2029-03-31");
     EXPECT_EQ(renewed.text("OLD_FIT_DT"), "2030-01-14");
     EXPECT_EQ(renewed.text("DEAL_CD"), "CLERK");
 }

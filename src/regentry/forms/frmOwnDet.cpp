@@ -643,8 +643,12 @@ void frmOwnDet::cboReportRTO_Click()
 void frmOwnDet::optVerified_Click()
 {
     txtReason->setEnabled(false);
-    if (QLineEdit *validity = box(QStringLiteral("txtRenewal(0)")))
-        validity->setText(rt::formatDate(Main::serverDate().addDays(30)));
+    // The officer sees the validity his approval of a renewal records; none
+    // while the vehicle's tax keeps it waiting (the save says what to collect).
+    if (QLineEdit *validity = box(QStringLiteral("txtRenewal(0)")); validity && currentPurCd() == 20) {
+        const QDate day = objRegistration.renewalValidity(strRegnNo).day;
+        validity->setText(day.isValid() ? rt::formatDate(day) : QString());
+    }
 }
 
 void frmOwnDet::optNotVerified_Click()
