@@ -9,6 +9,7 @@
 #include "platform/runtime/Clock.h"
 #include "platform/runtime/Dates.h"
 
+#include "platform/ui/ColumnFit.h"
 #include "platform/ui/MessageBox.h"
 
 #include <QApplication>
@@ -19,6 +20,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QScreen>
+#include <QStyleOptionComboBox>
 #include <QTabWidget>
 #include <QTest>
 #include <QTreeWidget>
@@ -490,6 +492,37 @@ TEST_F(OwnDetScreenTest, TheScreenFitsTheDisplay)
         EXPECT_GE(screen->x(), room.x()) << mode << approval;
         EXPECT_LE(screen->x() + screen->width(), room.x() + room.width()) << mode << approval;
     }
+}
+
+// The line above the tabs, while an officer decides: the transaction list
+// shows its items whole (their codes out of sight), the number boxes a
+// series of capitals, and the reason box a reason of a hundred characters.
+TEST_F(OwnDetScreenTest, TheDecisionLineShowsItsValuesWhole)
+{
+    gblnApprovalMode = true;
+    auto screen = open();
+    ASSERT_TRUE(lookUp(*screen, QStringLiteral("E1001")));
+    ASSERT_EQ(screen->cboTransaction->count(), 2);
+    ASSERT_TRUE(showActive(screen.get()));
+    QStyleOptionComboBox option;
+    option.initFrom(screen->cboTransaction);
+    const int room = screen->cboTransaction->style()
+                         ->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxEditField,
+                                          screen->cboTransaction)
+                         .width();
+    for (int i = 0; i < screen->cboTransaction->count(); ++i) {
+        const QString shown = ui::shownText(screen->cboTransaction->itemText(i));
+        EXPECT_FALSE(shown.contains(QLatin1Char(':'))) << shown.toStdString();
+        EXPECT_LE(screen->cboTransaction->fontMetrics().horizontalAdvance(shown), room)
+            << shown.toStdString();
+    }
+    EXPECT_TRUE(showsWhole(screen->txtRegNoPrefix, QStringLiteral("KA01MW")));
+    EXPECT_TRUE(showsWhole(screen->txtRegNo, QStringLiteral("4401")));
+    const QString reason =
+        QStringLiteral("SIGNATURE OF SELLER MISSING ON FORM 29 AND ADDRESS PROOF OF THE NEW "
+                       "OWNER IS NOT ATTACHED TO FORM 30");
+    ASSERT_EQ(reason.size(), 100);
+    EXPECT_TRUE(showsWhole(screen->txtReason, reason));
 }
 
 } // namespace
