@@ -634,7 +634,9 @@ TEST_F(OwnDetValidatorsTest, AControlGivenTheFocusBringsItsTabToTheFront)
     gstrScreenMode = QStringLiteral("Owner Admin");
     frmOwnDet screen;
     ASSERT_TRUE(showActive(&screen));
-    screen.txtRegNoPrefix->setText(QStringLiteral("KA01")); // the series box is left only with a series
+    // A registration in hand: the series box, left, keeps the focus where it went.
+    screen.strRegnNo = QStringLiteral("KA01  0001");
+    screen.txtRegNoPrefix->setText(QStringLiteral("KA01"));
     screen.SSTab1->setTabVisible(3, true);
     screen.SSTab1->setTabVisible(5, false);
     screen.focusOn(screen.box("txtRetrofitting(4)"));

@@ -289,8 +289,9 @@ TEST_F(OwnDetScreenTest, AOneTimePayersTaxLineGivesTheEndOfItsTerm)
 
 // A series of blanks is refused on leaving the series box, before the
 // number box is reached (here by a click: Tab meets the box's own field
-// rule first); a series lets the focus on.
-TEST_F(OwnDetScreenTest, TheSeriesBoxChecksItselfWhenLeft)
+// rule first); a series lets the focus on, to the number box whatever
+// control took it, unless it is the series of the registration in hand.
+TEST_F(OwnDetScreenTest, TheSeriesBoxChecksItselfWhenLeftThenHandsTheFocusToTheNumber)
 {
     gstrScreenMode = QStringLiteral("Owner Screen");
     auto screen = open();
@@ -302,9 +303,18 @@ TEST_F(OwnDetScreenTest, TheSeriesBoxChecksItselfWhenLeft)
     EXPECT_EQ(messages.texts(), QStringList{"Wrong Vehicle No."});
     EXPECT_EQ(QApplication::focusWidget(), screen->txtRegNoPrefix);
     screen->txtRegNoPrefix->setText(QStringLiteral("KA01MA"));
-    QTest::mouseClick(screen->txtRegNo, Qt::LeftButton);
+    QTest::mouseClick(screen->box("txtOName"), Qt::LeftButton);
     EXPECT_EQ(QApplication::focusWidget(), screen->txtRegNo);
     EXPECT_EQ(messages.texts().size(), 1);
+
+    // The series of the registration in hand (as its look-up leaves it).
+    screen->strRegnNo = QStringLiteral("KA01MA0001");
+    screen->txtRegNo->setText(QStringLiteral("0001"));
+    screen->dropPendingCheck();
+    QTest::mouseClick(screen->txtRegNoPrefix, Qt::LeftButton);
+    ASSERT_EQ(QApplication::focusWidget(), screen->txtRegNoPrefix);
+    QTest::mouseClick(screen->box("txtOName"), Qt::LeftButton);
+    EXPECT_EQ(QApplication::focusWidget(), screen->box("txtOName"));
 }
 
 TEST_F(OwnDetScreenTest, AFailedLookUpShowsTheErrorInsteadOfNoRows)
@@ -453,7 +463,9 @@ TEST_F(OwnDetScreenTest, FieldRulesRefuseBadKeysAndAPaste)
     QLineEdit *pin = screen->box("txtPinCode");
     EXPECT_EQ(ui::tag(pin), "Current Address Pin Code;N;N;;;6");
     EXPECT_EQ(pin->maxLength(), 6);
-    screen->txtRegNoPrefix->setText(QStringLiteral("KA01")); // the series box is left only with a series
+    // A registration in hand: the series box, left, keeps the focus where it went.
+    screen->strRegnNo = QStringLiteral("KA01  0001");
+    screen->txtRegNoPrefix->setText(QStringLiteral("KA01"));
     pin->setFocus();
     QApplication::processEvents();
     ASSERT_EQ(QApplication::focusWidget(), pin);
