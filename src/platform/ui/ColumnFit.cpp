@@ -27,6 +27,8 @@ namespace {
 const char *const kFitted = "qvColumnsFitted";
 // A list kept as wide as its columns: its columns take what they ask for.
 const char *const kWidthFitted = "qvWidthFitted";
+// The most characters a drop-down list grows to (none when not set).
+const char *const kMostCharacters = "qvMostCharacters";
 
 QHeaderView *columnHeader(QAbstractItemView *list)
 {
@@ -238,6 +240,8 @@ void fitComboItems(QComboBox *list, int first, int last)
     int widest = 0;
     for (int row = std::max(first, 0); row <= last; ++row)
         widest = std::max(widest, metrics.horizontalAdvance(shownText(list->itemText(row))));
+    if (const int most = list->property(kMostCharacters).toInt(); most > 0)
+        widest = std::min(widest, most * metrics.averageCharWidth());
     QStyleOptionComboBox option;
     option.initFrom(list);
     option.editable = list->isEditable();
@@ -300,11 +304,12 @@ void fitHeightToItems(QAbstractItemView *list)
     fit();
 }
 
-void fitWidthToItems(QComboBox *list)
+void fitWidthToItems(QComboBox *list, int mostCharacters)
 {
     if (!list || list->property(kWidthFitted).toBool())
         return;
     list->setProperty(kWidthFitted, true);
+    list->setProperty(kMostCharacters, mostCharacters);
     // Its own measure would count the blanks that hide a code: the list is
     // sized here instead, by what it shows.
     list->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);

@@ -32,9 +32,11 @@ QString shownText(const QString &itemText);
 // item. A list of lines and a drop-down list show each item by its shown
 // text: the blanks and the code after them neither widen the list nor peek
 // in at its edge. Each keeps its frame and the room of an upright scroll
-// bar, and never becomes narrower than code made it.
+// bar, and never becomes narrower than code made it. A drop-down list on a
+// crowded screen may be held to a number of characters, so that one long
+// master entry does not push the screen's columns off the monitor.
 void fitWidthToItems(QAbstractItemView *list);
-void fitWidthToItems(QComboBox *list);
+void fitWidthToItems(QComboBox *list, int mostCharacters = 0);
 // Keeps a list of lines tall enough to show all its lines, where the
 // screen has the room (a short list needs no scroll bar).
 void fitHeightToItems(QAbstractItemView *list);

@@ -200,9 +200,11 @@ void frmOwnDet::buildControls()
             auto *list = new QComboBox(holder);
             list->setEditable(kTypedCombos.contains(name));
             // Items carry their code after a hundred blanks: each list is as
-            // wide as the longest item it shows, the code kept out of sight.
+            // wide as the longest item it shows, the code kept out of sight,
+            // up to the longest a class, a maker or an insurer's name runs
+            // to, so that four fields still stand in a row on the monitor.
             list->setMinimumContentsLength(14);
-            ui::fitWidthToItems(list);
+            ui::fitWidthToItems(list, 40);
             control = list;
         } else if (rule.lines) {
             // One value a line, a few lines in view (more scroll); Tab
