@@ -707,7 +707,7 @@ TEST_F(OwnDetPurposesTest, AGoodsCarrierWithoutATrailerIsSavedWithoutATrailerFig
         set(*screen, "txtLadenWt", "9000");
         ASSERT_TRUE(screen->SSTab1->isTabVisible(9));
         ASSERT_TRUE(screen->FrameTAB(9)->isEnabled());
-        EXPECT_TRUE(ui::isLocked(screen->box("txtTrlr(11)")));
+        EXPECT_TRUE(ui::isLocked(screen->findChild<QWidget *>("txtTrlr(11)")));
         save(*screen);
         ASSERT_TRUE(shown("Registration No : KA01AB4409 Updated."))
             << messages.texts().join('|').toStdString();
@@ -743,8 +743,8 @@ TEST_F(OwnDetPurposesTest, AGoodsCarrierWithoutATrailerIsSavedWithoutATrailerFig
     {
         auto screen = enter(receipt, 19);
         ASSERT_TRUE(screen->SSTab1->isTabVisible(9));
-        EXPECT_TRUE(ui::isLocked(screen->box("txtTrlr(11)")));
-        EXPECT_TRUE(screen->box("txtTrlr(11)")->text().isEmpty());
+        EXPECT_TRUE(ui::isLocked(screen->findChild<QWidget *>("txtTrlr(11)")));
+        EXPECT_TRUE(ui::controlText(screen->findChild<QWidget *>("txtTrlr(11)")).isEmpty());
         takeDownOwner(*screen);
         for (const char *name : {"cboManufacturer", "cboDealer", "cboReportRTO", "cboOwCode", "cboNorms",
                                  "cboFuel", "cboTaxOpt"}) {
@@ -781,8 +781,8 @@ TEST_F(OwnDetPurposesTest, AGoodsCarrierWithoutATrailerIsSavedWithoutATrailerFig
     // A trailer linked to the first shows in the box, which stays locked.
     gCnn.execute("INSERT INTO SIDE_TRAILER (REGN_NO, LINK_REGN_NO) VALUES ('KA01TX2009', 'KA01AB4409')");
     auto admin = openNumber(QStringLiteral("Owner Admin"), QStringLiteral("KA01AB"), QStringLiteral("4409"));
-    EXPECT_EQ(admin->box("txtTrlr(11)")->text(), "KA01TX2009");
-    EXPECT_TRUE(ui::isLocked(admin->box("txtTrlr(11)")));
+    EXPECT_EQ(ui::controlText(admin->findChild<QWidget *>("txtTrlr(11)")), "KA01TX2009");
+    EXPECT_TRUE(ui::isLocked(admin->findChild<QWidget *>("txtTrlr(11)")));
 }
 
 // The clerk holds the registration entry item and not the insurance screen's:

@@ -450,6 +450,17 @@ bool frmOwnDet::txtRegNoPrefix_Validate()
     return false;
 }
 
+void frmOwnDet::txtRegNoPrefix_LostFocus()
+{
+    // Only a series still to be looked up: the focus can come to rest in the
+    // box by itself (a tab page hidden under the focused field hands the
+    // focus on), and sent from there to the number box the registration in
+    // hand would be looked up again on leaving it, dropping what was changed.
+    const QString inHand = strRegnNo.left(6).trimmed();
+    if (strRegnNo.isEmpty() || txtRegNoPrefix->text().trimmed() != inHand)
+        txtRegNo->setFocus();
+}
+
 bool frmOwnDet::txtRegNo_Validate()
 {
     const QString series = txtRegNoPrefix->text().trimmed();
