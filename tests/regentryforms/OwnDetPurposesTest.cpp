@@ -10,18 +10,25 @@
 #include "RegisterRecords.h"
 
 #include "common/forms/ScreenCatalog.h"
+#include "fees/forms/frmFee1.h"
+#include "fees/forms/frmFee2.h"
 #include "fitness/forms/frmFitCommercial.h"
 #include "postreg/forms/frmDupRC.h"
 #include "postreg/forms/frmRCSurrCancel.h"
 #include "postreg/forms/frmReAssign.h"
 #include "printing/forms/frmPrintRC.h"
 #include "register/clsRegistration.h"
+#include "register/forms/MasterLists.h"
 #include "register/queue/ApprovalQueue.h"
+
+#include "platform/report/Output.h"
 
 #include <QCheckBox>
 #include <QGroupBox>
+#include <QLabel>
 #include <QPlainTextEdit>
 #include <QTabWidget>
+#include <QTemporaryDir>
 #include <QTreeWidget>
 
 #include <map>
@@ -44,6 +51,61 @@ protected:
     static QString takeFee(const QString &vehicle, int purCd, double fee = 200)
     {
         return payFees(vehicle, {{purCd, fee}}, QStringLiteral("CASHIER"), today());
+    }
+    // The registered-vehicle fee counter ("Fee - Registered Vehicles") with
+    // the vehicle looked up, as the cashier has it at her opened counter.
+    struct Counter
+    {
+        TestDatabase::AtCounter cashier{
+            QStringLiteral("CASHIER"), {QStringLiteral("mnuFee2")}, Main::serverDate()};
+        QTemporaryDir printouts;
+        report::OutputCapture capture{printouts.path()};
+        std::unique_ptr<frmFee2> screen;
+    };
+    static std::unique_ptr<Counter> counterFor(const QString &vehicle)
+    {
+        gstrFeeMode = QStringLiteral("R");
+        gblnFeeCounterOpen = true;
+        auto counter = std::make_unique<Counter>();
+        counter->screen = std::make_unique<frmFee2>();
+        counter->screen->txtVehNo->setText(vehicle.left(6));
+        counter->screen->txtVehNONum->setText(vehicle.right(4));
+        EXPECT_TRUE(counter->screen->validateControl(counter->screen->txtVehNONum)) << vehicle.toStdString();
+        return counter;
+    }
+    // Chooses the head of a purpose on the first line of the counter; false
+    // when the counter does not offer it or refuses it for the vehicle.
+    static bool chooseHead(frmFee2 &screen, int purCd)
+    {
+        QComboBox *line = screen.cboFee1[0];
+        for (int i = 1; i < line->count(); ++i)
+            if (frmFee2::purposeOf(line->itemText(i)) == purCd) {
+                line->setCurrentIndex(i);
+                return line->currentIndex() == i && screen.txtFeeAmt1[0]->text().toDouble() > 0;
+            }
+        return false;
+    }
+    // The fee of a purpose taken by the cashier at that counter: the receipt.
+    QString takeFeeAtTheCounter(const QString &vehicle, int purCd)
+    {
+        const std::unique_ptr<Counter> counter = counterFor(vehicle);
+        frmFee2 &screen = *counter->screen;
+        EXPECT_TRUE(chooseHead(screen, purCd)) << messages.texts().join('|').toStdString();
+        messages.answer(ui::Answer::Yes); // You have to pay Rs. ...
+        messages.answer(ui::Answer::Yes); // the paper
+        screen.cmdSave->click();
+        const QString shown = screen.lblPmtNo->text();
+        EXPECT_TRUE(shown.startsWith(QLatin1String("Last Receipt Printed: ")))
+            << messages.texts().join('|').toStdString();
+        return shown.section(QLatin1Char(' '), -1);
+    }
+    // The items of a list, in its order.
+    static QStringList itemsOf(QComboBox *list)
+    {
+        QStringList items;
+        for (int i = 0; i < list->count(); ++i)
+            items << list->itemText(i);
+        return items;
     }
     static void choose(QComboBox *list, const QString &start)
     {
@@ -145,6 +207,8 @@ struct Case
     std::function<void(const QString &receipt)> enterAndApprove;
     std::function<void(const QString &receipt)> check;
 };
+// A purpose whose screen offers several variants: each named, with its case.
+using Variants = QList<std::pair<QString, Case>>;
 
 } // namespace
 
@@ -311,18 +375,6 @@ TEST_F(OwnDetPurposesTest, EveryEnteredPurposeIsEnteredAndApprovedThroughItsScre
             EXPECT_EQ(read("SELECT O_NAME FROM OWNER WHERE REGN_NO = 'KA01MA1001'").toString(), "MOHAN RAO");
             EXPECT_EQ(read("SELECT PINCODE FROM OWNER WHERE REGN_NO = 'KA01MA1001'").toString(), "560010");
         }};
-    // The conversion of a car into a cab: its class, category and tax mode.
-    cases[49] = {
-        fee("KA01MA1001", 49),
-        // The officer's panel shows the stored choices.
-        onTheScreen(49, convertIntoACab, showsTheCabsChoices), [read](const QString &receipt) {
-            EXPECT_EQ(read("SELECT VH_CLASS FROM OWNER WHERE REGN_NO = 'KA01MA1001'").toInt(), 52);
-            EXPECT_EQ(read("SELECT VCH_CATG FROM OWNER WHERE REGN_NO = 'KA01MA1001'").toString(), "LMV");
-            EXPECT_EQ(read("SELECT TAX_OPT FROM OWNER WHERE REGN_NO = 'KA01MA1001'").toString(), "Y");
-            EXPECT_EQ(read("SELECT FIT_DT FROM OWNER WHERE REGN_NO = 'KA01MA1001'").toDate(),
-                      Main::serverDate().addDays(365));
-            EXPECT_EQ(read("SELECT OLD_VH_CLASS FROM VEH_CONV WHERE RCPT_NO = ?", {receipt}).toInt(), 7);
-        }};
     cases[50] = {oneFee("KA01MA1003", 50),
                  onTheScreen(50,
                              [](frmOwnDet &s) {
@@ -369,44 +421,24 @@ TEST_F(OwnDetPurposesTest, EveryEnteredPurposeIsEnteredAndApprovedThroughItsScre
             EXPECT_EQ(read("SELECT CITY FROM OWNER WHERE REGN_NO = 'KA01MA1001'").toString(), "MYSURU");
             EXPECT_EQ(read("SELECT ADD1 FROM OWNER WHERE REGN_NO = 'KA01MA1001'").toString(), "14 LAKE ROAD");
         }};
-    // The alteration of a car: a new colour and body, its category as its class lists it.
-    cases[55] = {
-        fee("KA01MA1001", 55),
-        onTheScreen(
-            55,
-            [](frmOwnDet &s) {
-                EXPECT_EQ(s.combo("cboAlteration(3)")->currentText(), "LMV");
-                set(s, "txtAlteration(4)", "BLACK");
-                set(s, "txtAlteration(10)", "1197");
-                choose(s, "cboAlteration(1)", "SAL");
-            },
-            [](frmOwnDet &s) {
-                EXPECT_EQ(s.combo("cboAlteration(3)")->currentText(), "LMV");
-                EXPECT_TRUE(s.combo("cboAlteration(1)")->currentText().startsWith("SAL"));
-            }),
-        [read](const QString &receipt) {
-            EXPECT_EQ(read("SELECT COLOR FROM OWNER WHERE REGN_NO = 'KA01MA1001'").toString(), "BLACK");
-            EXPECT_EQ(read("SELECT BODY_TP FROM OWNER WHERE REGN_NO = 'KA01MA1001'").toString(), "SAL");
-            EXPECT_EQ(read("SELECT VCH_CATG FROM OWNER WHERE REGN_NO = 'KA01MA1001'").toString(), "LMV");
-            EXPECT_EQ(read("SELECT COLOR FROM VEH_ALTER_HIST WHERE RCPT_NO = ?", {receipt}).toString(),
-                      "WHITE");
-        }};
-    // The transfer to the financier of the car the bank financed: the bank's
-    // name and address come from its row, and the PIN code is its own.
+    // The transfer to the financier of a car a bank finances, its fee taken
+    // at the registered-vehicle counter (which offers it for a financed
+    // vehicle): the bank's name and address come from its row, and the PIN
+    // code is its own.
     cases[74] = {
-        fee("KA01MA1002", 74),
+        [this] { return takeFeeAtTheCounter(QStringLiteral("KA01MA4501"), 74); },
         onTheScreen(74,
                     [](frmOwnDet &s) {
                         choose(s, "cboTransfer(1)", "FINANCER");
-                        EXPECT_EQ(s.box("txtTransfer(0)")->text(), "CANARA BANK");
+                        EXPECT_EQ(s.box("txtTransfer(0)")->text(), "DEMO URBAN BANK");
                         s.findChild<QCheckBox *>("chkTransfer")->click();
                     }),
         [read](const QString &) {
-            EXPECT_EQ(read("SELECT O_NAME FROM OWNER WHERE REGN_NO = 'KA01MA1002'").toString(),
-                      "CANARA BANK");
-            EXPECT_EQ(read("SELECT ADD1 FROM OWNER WHERE REGN_NO = 'KA01MA1002'").toString(), "MAIN BRANCH");
-            EXPECT_EQ(read("SELECT CITY FROM OWNER WHERE REGN_NO = 'KA01MA1002'").toString(), "DEMO NAGAR");
-            EXPECT_EQ(read("SELECT PINCODE FROM OWNER WHERE REGN_NO = 'KA01MA1002'").toString(), "560002");
+            EXPECT_EQ(
+                read("SELECT O_NAME || ', ' || ADD1 || ', ' || CITY || ', ' || PINCODE FROM OWNER WHERE "
+                     "REGN_NO = 'KA01MA4501'")
+                    .toString(),
+                "DEMO URBAN BANK, MARKET ROAD, DEMO NAGAR, 560045");
         }};
     cases[88] = {
         fee("KA01MA1001", 88), onTheScreen(88, [](frmOwnDet &) {}), [read](const QString &receipt) {
@@ -414,6 +446,123 @@ TEST_F(OwnDetPurposesTest, EveryEnteredPurposeIsEnteredAndApprovedThroughItsScre
                       "Y");
             EXPECT_EQ(read("SELECT FLAG FROM ACCOUNT WHERE RECP_NO = ?", {receipt}).toInt(), 1);
         }};
+
+    // The conversion and the alteration into every class their lists offer:
+    // a car into each transport class and a cab into each other class, the
+    // category each class lists first chosen; and each altered into every
+    // class of its own kind, with that class's first category and body.
+    struct Subject
+    {
+        const char *vehicle;
+        int vhClass;
+        const char *colour;
+        bool transport;
+    };
+    const auto classesOf = [](bool transport) {
+        QComboBox list;
+        db::Recordset rs;
+        Main::fillVehClass(rs, &list, clsRegistration(),
+                           transport ? QStringLiteral("1") : QStringLiteral("2"));
+        return itemsOf(&list);
+    };
+    const auto listedCategory = [read](const char *vehicle, int vhClass) {
+        return read("SELECT COUNT(*) FROM VEHMAP_TAB WHERE VH_CLASS = ? AND VH_CATG = (SELECT VCH_CATG FROM "
+                    "OWNER WHERE REGN_NO = ?)",
+                    {vhClass, QLatin1String(vehicle)})
+                   .toInt() == 1;
+    };
+    std::map<int, Variants> byClass;
+    for (const Subject &subject :
+         {Subject{"KA01MA1001", 7, "WHITE", false}, Subject{"KA01MC2101", 52, "YELLOW", true}}) {
+        const QString number = QLatin1String(subject.vehicle);
+        for (const QString &item : classesOf(!subject.transport)) {
+            const int vhClass = item.right(3).toInt();
+            const QString mode = subject.transport ? QStringLiteral("Life Time") : QStringLiteral("Yearly");
+            byClass[49] << std::pair{
+                number + QStringLiteral(" into ") + item.simplified(),
+                Case{fee(subject.vehicle, 49),
+                     onTheScreen(
+                         49,
+                         [item, mode](frmOwnDet &s) {
+                             choose(s, "cboConversion(1)", item);
+                             QComboBox *category = s.combo("cboConversion(2)");
+                             ASSERT_GT(category->count(), 0) << "the class lists no category";
+                             category->setCurrentIndex(0);
+                             set(s, "txtConversion(0)", today(365));
+                             choose(s, "cboConversion(3)", mode);
+                         },
+                         // The officer's panel shows the stored choices.
+                         [item, mode](frmOwnDet &s) {
+                             EXPECT_EQ(s.combo("cboConversion(1)")->currentText(), item);
+                             EXPECT_EQ(s.combo("cboConversion(2)")->currentIndex(), 0);
+                             EXPECT_EQ(s.combo("cboConversion(3)")->currentText(), mode);
+                         }),
+                     [read, listedCategory, subject, vhClass, mode](const QString &receipt) {
+                         const QVariantList vehicle{QLatin1String(subject.vehicle)};
+                         EXPECT_EQ(read("SELECT VH_CLASS FROM OWNER WHERE REGN_NO = ?", vehicle).toInt(),
+                                   vhClass);
+                         EXPECT_TRUE(listedCategory(subject.vehicle, vhClass));
+                         EXPECT_EQ(read("SELECT TAX_OPT FROM OWNER WHERE REGN_NO = ?", vehicle).toString(),
+                                   mode.left(1));
+                         EXPECT_EQ(read("SELECT FIT_DT FROM OWNER WHERE REGN_NO = ?", vehicle).toDate(),
+                                   Main::serverDate().addDays(365));
+                         EXPECT_EQ(
+                             read("SELECT OLD_VH_CLASS FROM VEH_CONV WHERE RCPT_NO = ?", {receipt}).toInt(),
+                             subject.vhClass);
+                     }}};
+        }
+        for (const QString &item : classesOf(subject.transport)) {
+            const int vhClass = item.right(3).toInt();
+            byClass[55] << std::pair{
+                number + QStringLiteral(" altered into ") + item.simplified(),
+                Case{fee(subject.vehicle, 55),
+                     onTheScreen(
+                         55,
+                         [item, subject](frmOwnDet &s) {
+                             EXPECT_EQ(s.combo("cboAlteration(3)")->currentText(), "LMV");
+                             choose(s, "cboAlteration(0)", item);
+                             QComboBox *category = s.combo("cboAlteration(3)");
+                             ASSERT_GT(category->count(), 0) << "the class lists no category";
+                             category->setCurrentIndex(0);
+                             s.combo("cboAlteration(1)")->setCurrentIndex(0);
+                             set(s, "txtAlteration(4)", "BLACK");
+                             set(s, "txtAlteration(10)", "1197");
+                             // A transport vehicle's weights and axles.
+                             if (subject.transport)
+                                 for (const auto &[box, text] : {std::pair{"txtAlteration(6)", "1550"},
+                                                                 {"txtAlteration(9)", "2450"},
+                                                                 {"txtAlteration(15)", "165/80 R14"},
+                                                                 {"txtAlteration(16)", "165/80 R14"},
+                                                                 {"txtAlteration(19)", "700"},
+                                                                 {"txtAlteration(20)", "850"}})
+                                     set(s, box, QLatin1String(text));
+                         },
+                         [item](frmOwnDet &s) {
+                             EXPECT_EQ(s.combo("cboAlteration(0)")->currentText(), item);
+                             EXPECT_EQ(s.combo("cboAlteration(3)")->currentIndex(), 0);
+                             EXPECT_EQ(s.combo("cboAlteration(1)")->currentIndex(), 0);
+                         }),
+                     [read, listedCategory, subject, vhClass](const QString &receipt) {
+                         const QVariantList vehicle{QLatin1String(subject.vehicle)};
+                         EXPECT_EQ(read("SELECT VH_CLASS FROM OWNER WHERE REGN_NO = ?", vehicle).toInt(),
+                                   vhClass);
+                         EXPECT_TRUE(listedCategory(subject.vehicle, vhClass));
+                         EXPECT_EQ(
+                             read("SELECT COUNT(*) FROM BD_TYPE_MAP WHERE VH_CLASS = ? AND BD_CODE = (SELECT "
+                                  "BODY_TP FROM OWNER WHERE REGN_NO = ?)",
+                                  {vhClass, vehicle.first()})
+                                 .toInt(),
+                             1);
+                         EXPECT_EQ(read("SELECT COLOR FROM OWNER WHERE REGN_NO = ?", vehicle).toString(),
+                                   "BLACK");
+                         EXPECT_EQ(
+                             read("SELECT COLOR || ' ' || VH_CLASS FROM VEH_ALTER_HIST WHERE RCPT_NO = ?",
+                                  {receipt})
+                                 .toString(),
+                             QStringLiteral("%1 %2").arg(QLatin1String(subject.colour)).arg(subject.vhClass));
+                     }}};
+        }
+    }
 
     // The services saved in one step on their own screens: nothing waits for a decision.
     cases[9] = {fee("KA01MB2001", 9, 1000),
@@ -492,32 +641,84 @@ TEST_F(OwnDetPurposesTest, EveryEnteredPurposeIsEnteredAndApprovedThroughItsScre
     for (const auto &[purCd, description] : entered) {
         SCOPED_TRACE(QStringLiteral("purpose %1, %2").arg(purCd).arg(description).toStdString());
         const auto found = cases.find(purCd);
+        const auto variants = byClass.find(purCd);
+        const bool inTheTable = found != cases.end() || variants != byClass.end();
         if (enteredOnNoScreen.contains(purCd)) {
-            EXPECT_TRUE(found == cases.end()) << "a screen enters it now: the table takes it";
+            EXPECT_FALSE(inTheTable) << "a screen enters it now: the table takes it";
             continue;
         }
-        if (found == cases.end()) {
+        if (!inTheTable) {
             ADD_FAILURE() << "purpose " << purCd << " (" << description.toStdString()
                           << ") is entered, but no screen of the table enters it";
             continue;
         }
-        freshOffice();
-        // After an approval the print screen opens on the receipt and lists what it prints.
-        ScreenCatalog::add("frmPrintRC", [](QWidget *, const QString &) { frmPrintRC print; });
-        const Case &c = found->second;
-        const QString receipt = c.fee();
-        ASSERT_FALSE(receipt.isEmpty());
-        c.enterAndApprove(receipt);
-        ScreenCatalog::clear();
-        c.check(receipt);
-        EXPECT_FALSE(messages.texts().join('|').contains("Either Wrong Transaction"))
-            << messages.texts().join('|').toStdString();
-        EXPECT_EQ(value("SELECT COUNT(*) FROM VERIFY_DTLS WHERE RCPT_NO = ? AND (VERIFIED_FLAG IS NULL OR "
-                        "VERIFIED_FLAG = 'N')",
-                        {receipt})
-                      .toInt(),
-                  0);
+        for (const auto &[variant, c] :
+             variants != byClass.end() ? variants->second : Variants{{QString(), found->second}}) {
+            SCOPED_TRACE(variant.toStdString());
+            freshOffice();
+            // After an approval the print screen opens on the receipt and lists what it prints.
+            ScreenCatalog::add("frmPrintRC", [](QWidget *, const QString &) { frmPrintRC print; });
+            const QString receipt = c.fee();
+            ASSERT_FALSE(receipt.isEmpty());
+            c.enterAndApprove(receipt);
+            ScreenCatalog::clear();
+            c.check(receipt);
+            EXPECT_FALSE(messages.texts().join('|').contains("Either Wrong Transaction"))
+                << messages.texts().join('|').toStdString();
+            EXPECT_EQ(
+                value("SELECT COUNT(*) FROM VERIFY_DTLS WHERE RCPT_NO = ? AND (VERIFIED_FLAG IS NULL OR "
+                      "VERIFIED_FLAG = 'N')",
+                      {receipt})
+                    .toInt(),
+                0);
+        }
     }
+}
+
+// Every purpose somebody enters has its fee at a counter: the registered-
+// vehicle counter offers its head for a vehicle the purpose suits and keeps
+// it when chosen; a new registration's fee is the new-vehicle counter's.
+TEST_F(OwnDetPurposesTest, EveryEnteredPurposeHasItsFeeAtTheCounter)
+{
+    // The vehicles the purposes suit where the first car does not: a taxi's
+    // fitness, a registration due for renewal within the month, a car with
+    // a financier.
+    const std::map<int, QString> suits{
+        {11, "KA01MC2101"}, {20, "KA01MA1004"}, {51, "KA01MA4501"}, {74, "KA01MA4501"}};
+    // A provisional registration is entered on no screen, and no counter takes its fee.
+    const QList<int> takenAtNoCounter{15};
+    int purposes = 0;
+    for (db::Recordset row = gCnn.query("SELECT PUR_CD, A_DESC FROM TRANSACTION_MAST ORDER BY PUR_CD");
+         !row.eof(); row.moveNext()) {
+        const int purCd = row.field(QStringLiteral("PUR_CD")).toInt();
+        if (!ApprovalQueue::isEnteredPurpose(purCd) || takenAtNoCounter.contains(purCd))
+            continue;
+        SCOPED_TRACE(QStringLiteral("purpose %1, %2")
+                         .arg(purCd)
+                         .arg(row.text(QStringLiteral("A_DESC")))
+                         .toStdString());
+        ++purposes;
+        messages.clear();
+        if (purCd == 19) {
+            // The new car whose inspection passed: its registration fee stands on the first line.
+            const TestDatabase::AtCounter cashier(QStringLiteral("CASHIER"), {QStringLiteral("mnuNewReg")},
+                                                  Main::serverDate());
+            gblnFeeCounterOpen = true;
+            frmFee1 screen;
+            screen.txtChasisNo->setText(QStringLiteral("MA3DEMO4101"));
+            ASSERT_TRUE(screen.validateControl(screen.txtChasisNo))
+                << messages.texts().join('|').toStdString();
+            ASSERT_TRUE(screen.validateControl(screen.cboVhClass));
+            EXPECT_EQ(frmFee2::purposeOf(screen.cboFee1[0]->currentText()), 19);
+            EXPECT_GT(screen.txtFeeAmt1[0]->text().toDouble(), 0);
+            continue;
+        }
+        const auto suited = suits.find(purCd);
+        const std::unique_ptr<Counter> counter =
+            counterFor(suited == suits.end() ? QStringLiteral("KA01MA1001") : suited->second);
+        EXPECT_TRUE(chooseHead(*counter->screen, purCd)) << messages.texts().join('|').toStdString();
+    }
+    EXPECT_GT(purposes, 0);
 }
 
 // A goods carrier is a transport vehicle of a class that may tow trailers:

@@ -216,6 +216,21 @@ void olderCars(const QDate &today)
     Counter(kCashier, QDate(2021, 3, 10))
         .tax(QStringLiteral("R1002"), {lifeTimeTax("KA01MA1002", QDate(2021, 3, 10), 47000)});
 
+    // A car whose registration falls due for renewal within the month, its
+    // cover renewed this year; a car whose cover, renewed once, has ended.
+    for (const char *number : {"KA01MA1004", "KA01MA1005"}) {
+        const DemoVehicles::Vehicle &v = vehicle(QLatin1String(number));
+        DemoVehicles::enterBacklog(v);
+        Counter(kCashier, v.registered)
+            .tax(QStringLiteral("R") + v.number.right(4), {lifeTimeTax(v.number, v.registered, 31000)});
+        const QDate renewed =
+            v.number == QLatin1String("KA01MA1004") ? today.addDays(-100) : v.insurance.upto.addDays(1);
+        DemoVehicles::renewInsurance(v.number, renewed,
+                                     {v.insurance.company, v.insurance.type, renewed,
+                                      renewed.addYears(1).addDays(-1),
+                                      v.insurance.coverNote + QStringLiteral("B")});
+    }
+
     // The history of KA01HS4301: a yearly, a half-yearly and a life-time
     // tax, its registration, a lease ended, a change of address and its
     // insurance renewed.

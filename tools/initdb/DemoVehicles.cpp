@@ -11,6 +11,8 @@
 #include "register/queue/BacklogText.h"
 #include "register/queue/PendingText.h"
 
+#include "platform/runtime/Dates.h"
+
 #include <algorithm>
 #include <optional>
 #include <tuple>
@@ -251,6 +253,36 @@ QList<Vehicle> catalogue(const QDate &made)
         v.saleAmount = 115400;
         all << v;
     }
+    // Two cars of the backlog whose papers need the counter: one registered
+    // fifteen years ago, its registration due for renewal within the month;
+    // one whose cover, renewed once at the insurance desk, has ended.
+    for (const auto &[number, registered, owner, father, street, pincode, colour, saleAmount] :
+         {std::tuple{"KA01MA1004", made.addYears(-15).addDays(20), "GOPAL KRISHNA", "R KRISHNA",
+                     "18 CHURCH ROAD", "560009", "GREEN", 310000.0},
+          std::tuple{"KA01MA1005", made.addYears(-2).addDays(-5), "FARIDA BEGUM", "A KHAN", "6 MOSQUE ROAD",
+                     "560016", "MAROON", 540000.0}}) {
+        Vehicle v = car;
+        v.number = QLatin1String(number);
+        v.registered = registered;
+        v.owner = QLatin1String(owner);
+        v.father = QLatin1String(father);
+        v.address = v.permanent = address(street, pincode);
+        v.hp = QStringLiteral("68");
+        v.unladen = 950;
+        v.laden = 1350;
+        const QString digits = v.number.right(4);
+        v.chassis = QStringLiteral("MA3DEMO") + digits;
+        v.engine = QStringLiteral("EN") + digits;
+        v.colour = QLatin1String(colour);
+        v.madeMonth = registered.month();
+        v.madeYear = registered.year();
+        v.fitUpto = registered.addYears(15).addDays(-1);
+        v.saleAmount = saleAmount;
+        // Its first year's cover, entered with the car; renewed at the insurance desk.
+        v.insurance = {QStringLiteral("UI"), 2, registered, registered.addYears(1).addDays(-1),
+                       QStringLiteral("CN") + digits};
+        all << v;
+    }
     {
         // A taxi whose fitness falls due within the month.
         Vehicle v = transport;
@@ -324,11 +356,12 @@ QList<Vehicle> catalogue(const QDate &made)
     all << taxVehicle("KA01TX2004", QDate(2019, 11, 20), QDate(2019, 11, 15), "DEMO SCHOOL TRUST", "TRUSTEE",
                       address("1 SCHOOL ROAD", "560013", false), 3, 61, "HMV", "120", 40, 6000, 9500,
                       made.addYears(1), "E", "N", 2500000);
-    // A medium goods carrier whose new registration fee is paid today.
+    // A medium goods carrier whose new registration fee is paid today: the
+    // fee counter gives it the validity of a new vehicle's fee, 29 days.
     {
         Vehicle v = taxVehicle("KA01TX2005", made, ago(2), "PRAKASH LOGISTICS", "K PRAKASH",
                                address("22 RING ROAD", "560014", false), 2, 102, "MGV", "110", 2, 4000, 9000,
-                               made.addYears(2), "Q", "N", 1800000);
+                               made.addDays(29), "Q", "N", 1800000);
         v.insurance = {QStringLiteral("NI"), 1, ago(2), made.addDays(363), QStringLiteral("CN2005")};
         all << v;
     }
@@ -723,6 +756,18 @@ void takeNewVehicleFee(const Vehicle &v, const QString &number, Number kind, con
         n.dblFine << fine;
         n.strFeeFromDt << QString();
         n.strFeeUptoDt << QString();
+    }
+    // The fees of an audio and a video set fitted, which the screen's tick
+    // boxes put in: charged by the month, the first month from the day paid.
+    const clsRegistration registration;
+    for (const auto &[fitted, code] : {std::pair{v.audio, 81}, std::pair{v.video, 82}}) {
+        if (fitted != QLatin1String("Y"))
+            continue;
+        n.intFeeCodes << code;
+        n.dblFees << registration.getVchCatgFee(code, v.category, v.vhClass).mid(2).toDouble();
+        n.dblFine << 0;
+        n.strFeeFromDt << day(on);
+        n.strFeeUptoDt << day(rt::addMonths(on, 1).addDays(-1));
     }
     n.strPvtCommercial = v.pvtCom;
     n.strPurchaseDt = v.purchased.isValid() ? day(v.purchased) : QString();
