@@ -280,11 +280,15 @@ protected:
     // ---- The roads of registration, approval, fitness, certificates and enquiries
 
     // "Fee - Registered Vehicles" as the cashier works it: the vehicle looked
-    // up, its lines chosen by fill, then Save. The receipt printed ("" when
-    // none); shownTotal is the grand total the screen showed.
+    // up, its lines chosen by fill, then Save, answering Yes to the amount
+    // and to the paper (after the answers already given for the boxes before
+    // them). The receipt printed ("" when none); shownTotal is the grand
+    // total the screen showed.
     QString payForVehicle(const QString &series, const QString &number,
                           const std::function<void(frmFee2 &)> &fill, qint64 &shownTotal)
     {
+        messages.answer(ui::Answer::Yes); // You have to pay Rs. ..., continue?
+        messages.answer(ui::Answer::Yes); // Click Yes if paper is set for printing
         QString receipt;
         EXPECT_EQ(choose(QStringLiteral("mnuFee2"),
                          [&](QWidget *screen) {

@@ -30,8 +30,6 @@ TEST_F(FeeCounterRoad, TheFeeCounterTakesARegisteredTaxisFitnessFeeWithItsLateFe
     const qint64 receiptsBefore = value("SELECT COUNT(*) FROM ACCOUNT").toLongLong();
 
     qint64 shownTotal = 0;
-    messages.answer(ui::Answer::Yes); // You have to pay Rs. ..., continue?
-    messages.answer(ui::Answer::Yes); // Click Yes if paper is set for printing
     const QString receipt = payForVehicle(
         QStringLiteral("KA01MC"), QStringLiteral("2101"),
         [&](frmFee2 &fee) {
@@ -109,8 +107,6 @@ TEST_F(FeeCounterRoad, ACarRegisteredThroughTheEntryPaysItsTransferFee)
     qint64 shownTotal = 0;
     messages.answer(ui::Answer::Ok);                      // hypothecated: pay continuation or termination
     messages.answerInput(QStringLiteral("LEELA PRASAD")); // the transferee
-    messages.answer(ui::Answer::Yes);                     // You have to pay Rs. ..., continue?
-    messages.answer(ui::Answer::Yes);                     // Click Yes if paper is set for printing
     const QString receipt = payForVehicle(
         QStringLiteral("KA01MA"), QStringLiteral("4501"),
         [&](frmFee2 &fee) {
@@ -271,8 +267,6 @@ TEST_F(FeeCounterRoad, TheVehiclesWithAudioSetsPayTheirFeesWithTheMonthOfTheirSe
     ASSERT_LT(audioRanOut, made);
 
     qint64 shownTotal = 0;
-    messages.answer(ui::Answer::Yes); // You have to pay Rs. ..., continue?
-    messages.answer(ui::Answer::Yes); // Click Yes if paper is set for printing
     const QString bus = payForVehicle(
         QStringLiteral("KA01MB"), QStringLiteral("2002"),
         [&](frmFee2 &fee) { ASSERT_TRUE(pick(fee.cboFee1[0], QStringLiteral("DUPLICATE RC"))); }, shownTotal);

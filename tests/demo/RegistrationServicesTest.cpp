@@ -277,8 +277,6 @@ TEST_F(RegistrationServices, ACarDueForRenewalIsRenewedFromItsFeeToItsApproval)
         << shown().toStdString();
 
     messages.clear();
-    messages.answer(ui::Answer::Yes); // You have to pay Rs. ..., continue?
-    messages.answer(ui::Answer::Yes); // Click Yes if paper is set for printing
     qint64 shownTotal = 0;
     const QString receipt = payForVehicle(
         QStringLiteral("KA01MA"), QStringLiteral("1004"),
@@ -323,9 +321,7 @@ TEST_F(RegistrationServices, ACarWhoseCoverEndedMovesAndIsInsuredAgain)
     ASSERT_TRUE(ended.isValid() && ended < made) << ended.toString().toStdString();
     openTheOffice();
     ASSERT_TRUE(logIn(QStringLiteral("CASHIER")));
-    messages.answer(ui::Answer::Ok);  // Further Transaction Not Allowed ... Insurance expired
-    messages.answer(ui::Answer::Yes); // You have to pay Rs. ..., continue?
-    messages.answer(ui::Answer::Yes); // Click Yes if paper is set for printing
+    messages.answer(ui::Answer::Ok); // Further Transaction Not Allowed ... Insurance expired
     qint64 shownTotal = 0;
     const QString receipt = payForVehicle(
         QStringLiteral("KA01MA"), QStringLiteral("1005"),

@@ -465,103 +465,105 @@ TEST_F(OwnDetPurposesTest, EveryEnteredPurposeIsEnteredAndApprovedThroughItsScre
                            transport ? QStringLiteral("1") : QStringLiteral("2"));
         return itemsOf(&list);
     };
-    const auto listedCategory = [read](const char *vehicle, int vhClass) {
-        return read("SELECT COUNT(*) FROM VEHMAP_TAB WHERE VH_CLASS = ? AND VH_CATG = (SELECT VCH_CATG FROM "
-                    "OWNER WHERE REGN_NO = ?)",
-                    {vhClass, QLatin1String(vehicle)})
-                   .toInt() == 1;
+    // The vehicle stands in the class with a category the class lists.
+    const auto inTheClass = [read](const char *vehicle, int vhClass) {
+        EXPECT_EQ(read("SELECT VH_CLASS FROM OWNER WHERE REGN_NO = ?", {QLatin1String(vehicle)}).toInt(),
+                  vhClass);
+        EXPECT_EQ(
+            read("SELECT COUNT(*) FROM VEHMAP_TAB WHERE VH_CLASS = ? AND VH_CATG = (SELECT VCH_CATG FROM "
+                 "OWNER WHERE REGN_NO = ?)",
+                 {vhClass, QLatin1String(vehicle)})
+                .toInt(),
+            1);
     };
+    // A variant of the purpose for each class of the list: the class and the
+    // first category it lists chosen, then the purpose's own boxes filled,
+    // looked at by the officer and checked in the register.
     std::map<int, Variants> byClass;
+    const auto eachClass = [&](int purCd, const Subject &subject, bool transportClasses,
+                               const char *classList, const char *categoryList,
+                               const std::function<void(frmOwnDet &)> &fill,
+                               const std::function<void(frmOwnDet &)> &look,
+                               const std::function<void(const QString &receipt)> &check) {
+        for (const QString &item : classesOf(transportClasses)) {
+            const int vhClass = item.right(3).toInt();
+            const QString classes = QLatin1String(classList);
+            const QString categories = QLatin1String(categoryList);
+            const auto chosen = [item, classes, categories](frmOwnDet &s) {
+                choose(s.combo(classes), item);
+                QComboBox *category = s.combo(categories);
+                ASSERT_GT(category->count(), 0) << "the class lists no category";
+                category->setCurrentIndex(0);
+            };
+            byClass[purCd] << std::pair{
+                QStringLiteral("%1 into %2").arg(QLatin1String(subject.vehicle), item.simplified()),
+                Case{fee(subject.vehicle, purCd),
+                     onTheScreen(
+                         purCd,
+                         [chosen, fill](frmOwnDet &s) {
+                             chosen(s);
+                             fill(s);
+                         },
+                         [item, classes, categories, look](frmOwnDet &s) {
+                             EXPECT_EQ(s.combo(classes)->currentText(), item);
+                             EXPECT_EQ(s.combo(categories)->currentIndex(), 0);
+                             look(s);
+                         }),
+                     [inTheClass, subject, vhClass, check](const QString &receipt) {
+                         inTheClass(subject.vehicle, vhClass);
+                         check(receipt);
+                     }}};
+        }
+    };
     for (const Subject &subject :
          {Subject{"KA01MA1001", 7, "WHITE", false}, Subject{"KA01MC2101", 52, "YELLOW", true}}) {
-        const QString number = QLatin1String(subject.vehicle);
-        for (const QString &item : classesOf(!subject.transport)) {
-            const int vhClass = item.right(3).toInt();
-            const QString mode = subject.transport ? QStringLiteral("Life Time") : QStringLiteral("Yearly");
-            byClass[49] << std::pair{
-                number + QStringLiteral(" into ") + item.simplified(),
-                Case{fee(subject.vehicle, 49),
-                     onTheScreen(
-                         49,
-                         [item, mode](frmOwnDet &s) {
-                             choose(s, "cboConversion(1)", item);
-                             QComboBox *category = s.combo("cboConversion(2)");
-                             ASSERT_GT(category->count(), 0) << "the class lists no category";
-                             category->setCurrentIndex(0);
-                             set(s, "txtConversion(0)", today(365));
-                             choose(s, "cboConversion(3)", mode);
-                         },
-                         // The officer's panel shows the stored choices.
-                         [item, mode](frmOwnDet &s) {
-                             EXPECT_EQ(s.combo("cboConversion(1)")->currentText(), item);
-                             EXPECT_EQ(s.combo("cboConversion(2)")->currentIndex(), 0);
-                             EXPECT_EQ(s.combo("cboConversion(3)")->currentText(), mode);
-                         }),
-                     [read, listedCategory, subject, vhClass, mode](const QString &receipt) {
-                         const QVariantList vehicle{QLatin1String(subject.vehicle)};
-                         EXPECT_EQ(read("SELECT VH_CLASS FROM OWNER WHERE REGN_NO = ?", vehicle).toInt(),
-                                   vhClass);
-                         EXPECT_TRUE(listedCategory(subject.vehicle, vhClass));
-                         EXPECT_EQ(read("SELECT TAX_OPT FROM OWNER WHERE REGN_NO = ?", vehicle).toString(),
-                                   mode.left(1));
-                         EXPECT_EQ(read("SELECT FIT_DT FROM OWNER WHERE REGN_NO = ?", vehicle).toDate(),
-                                   Main::serverDate().addDays(365));
-                         EXPECT_EQ(
-                             read("SELECT OLD_VH_CLASS FROM VEH_CONV WHERE RCPT_NO = ?", {receipt}).toInt(),
-                             subject.vhClass);
-                     }}};
-        }
-        for (const QString &item : classesOf(subject.transport)) {
-            const int vhClass = item.right(3).toInt();
-            byClass[55] << std::pair{
-                number + QStringLiteral(" altered into ") + item.simplified(),
-                Case{fee(subject.vehicle, 55),
-                     onTheScreen(
-                         55,
-                         [item, subject](frmOwnDet &s) {
-                             EXPECT_EQ(s.combo("cboAlteration(3)")->currentText(), "LMV");
-                             choose(s, "cboAlteration(0)", item);
-                             QComboBox *category = s.combo("cboAlteration(3)");
-                             ASSERT_GT(category->count(), 0) << "the class lists no category";
-                             category->setCurrentIndex(0);
-                             s.combo("cboAlteration(1)")->setCurrentIndex(0);
-                             set(s, "txtAlteration(4)", "BLACK");
-                             set(s, "txtAlteration(10)", "1197");
-                             // A transport vehicle's weights and axles.
-                             if (subject.transport)
-                                 for (const auto &[box, text] : {std::pair{"txtAlteration(6)", "1550"},
-                                                                 {"txtAlteration(9)", "2450"},
-                                                                 {"txtAlteration(15)", "165/80 R14"},
-                                                                 {"txtAlteration(16)", "165/80 R14"},
-                                                                 {"txtAlteration(19)", "700"},
-                                                                 {"txtAlteration(20)", "850"}})
-                                     set(s, box, QLatin1String(text));
-                         },
-                         [item](frmOwnDet &s) {
-                             EXPECT_EQ(s.combo("cboAlteration(0)")->currentText(), item);
-                             EXPECT_EQ(s.combo("cboAlteration(3)")->currentIndex(), 0);
-                             EXPECT_EQ(s.combo("cboAlteration(1)")->currentIndex(), 0);
-                         }),
-                     [read, listedCategory, subject, vhClass](const QString &receipt) {
-                         const QVariantList vehicle{QLatin1String(subject.vehicle)};
-                         EXPECT_EQ(read("SELECT VH_CLASS FROM OWNER WHERE REGN_NO = ?", vehicle).toInt(),
-                                   vhClass);
-                         EXPECT_TRUE(listedCategory(subject.vehicle, vhClass));
-                         EXPECT_EQ(
-                             read("SELECT COUNT(*) FROM BD_TYPE_MAP WHERE VH_CLASS = ? AND BD_CODE = (SELECT "
-                                  "BODY_TP FROM OWNER WHERE REGN_NO = ?)",
-                                  {vhClass, vehicle.first()})
-                                 .toInt(),
-                             1);
-                         EXPECT_EQ(read("SELECT COLOR FROM OWNER WHERE REGN_NO = ?", vehicle).toString(),
-                                   "BLACK");
-                         EXPECT_EQ(
-                             read("SELECT COLOR || ' ' || VH_CLASS FROM VEH_ALTER_HIST WHERE RCPT_NO = ?",
-                                  {receipt})
-                                 .toString(),
-                             QStringLiteral("%1 %2").arg(QLatin1String(subject.colour)).arg(subject.vhClass));
-                     }}};
-        }
+        const QVariantList vehicle{QLatin1String(subject.vehicle)};
+        const QString mode = subject.transport ? QStringLiteral("Life Time") : QStringLiteral("Yearly");
+        eachClass(
+            49, subject, !subject.transport, "cboConversion(1)", "cboConversion(2)",
+            [mode](frmOwnDet &s) {
+                set(s, "txtConversion(0)", today(365));
+                choose(s, "cboConversion(3)", mode);
+            },
+            [mode](frmOwnDet &s) { EXPECT_EQ(s.combo("cboConversion(3)")->currentText(), mode); },
+            [read, vehicle, subject, mode](const QString &receipt) {
+                EXPECT_EQ(read("SELECT TAX_OPT FROM OWNER WHERE REGN_NO = ?", vehicle).toString(),
+                          mode.left(1));
+                EXPECT_EQ(read("SELECT FIT_DT FROM OWNER WHERE REGN_NO = ?", vehicle).toDate(),
+                          Main::serverDate().addDays(365));
+                EXPECT_EQ(read("SELECT OLD_VH_CLASS FROM VEH_CONV WHERE RCPT_NO = ?", {receipt}).toInt(),
+                          subject.vhClass);
+            });
+        eachClass(
+            55, subject, subject.transport, "cboAlteration(0)", "cboAlteration(3)",
+            [subject](frmOwnDet &s) {
+                s.combo("cboAlteration(1)")->setCurrentIndex(0);
+                set(s, "txtAlteration(4)", "BLACK");
+                set(s, "txtAlteration(10)", "1197");
+                // A transport vehicle's weights and axles.
+                if (subject.transport)
+                    for (const auto &[box, text] : {std::pair{"txtAlteration(6)", "1550"},
+                                                    {"txtAlteration(9)", "2450"},
+                                                    {"txtAlteration(15)", "165/80 R14"},
+                                                    {"txtAlteration(16)", "165/80 R14"},
+                                                    {"txtAlteration(19)", "700"},
+                                                    {"txtAlteration(20)", "850"}})
+                        set(s, box, QLatin1String(text));
+            },
+            [](frmOwnDet &s) { EXPECT_EQ(s.combo("cboAlteration(1)")->currentIndex(), 0); },
+            [read, vehicle, subject](const QString &receipt) {
+                EXPECT_EQ(
+                    read("SELECT COUNT(*) FROM BD_TYPE_MAP WHERE BD_CODE = (SELECT BODY_TP FROM OWNER "
+                         "WHERE REGN_NO = ?) AND VH_CLASS = (SELECT VH_CLASS FROM OWNER WHERE REGN_NO = ?)",
+                         {vehicle.first(), vehicle.first()})
+                        .toInt(),
+                    1);
+                EXPECT_EQ(read("SELECT COLOR FROM OWNER WHERE REGN_NO = ?", vehicle).toString(), "BLACK");
+                EXPECT_EQ(
+                    read("SELECT COLOR || ' ' || VH_CLASS FROM VEH_ALTER_HIST WHERE RCPT_NO = ?", {receipt})
+                        .toString(),
+                    QStringLiteral("%1 %2").arg(QLatin1String(subject.colour)).arg(subject.vhClass));
+            });
     }
 
     // The services saved in one step on their own screens: nothing waits for a decision.

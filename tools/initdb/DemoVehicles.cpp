@@ -14,6 +14,7 @@
 #include "platform/runtime/Dates.h"
 
 #include <algorithm>
+#include <functional>
 #include <optional>
 #include <tuple>
 
@@ -184,15 +185,25 @@ QList<Vehicle> catalogue(const QDate &made)
     transport.pvtCom = QStringLiteral("CM");
     transport.fuel = 2;
 
-    // Cars registered before the office kept its register here.
+    // Cars registered before the office kept its register here; the last two
+    // need the counter: one registered fifteen years ago, its registration
+    // due for renewal within the month, and one whose cover has ended.
+    const QDate renewalDue = made.addYears(-15).addDays(20);
+    const QDate coverEnded = made.addYears(-2).addDays(-5);
     for (const auto &[number, registered, owner, father, street, pincode, hp, unladen, laden, colour, month,
-                      fitYears, saleAmount] :
+                      fitUpto, saleAmount] :
          {std::tuple{"KA01MA1001", QDate(2020, 1, 15), "RAVI KUMAR", "K KUMAR", "12 MG ROAD", "560001", "75",
-                     1100.0, 1500.0, "WHITE", 12, 10, 346000.0},
+                     1100.0, 1500.0, "WHITE", 12, made.addYears(10), 346000.0},
           std::tuple{"KA01MA1002", QDate(2021, 3, 10), "SUMA RAO", "R RAO", "4 STATION ROAD", "560002", "80",
-                     1150.0, 1550.0, "RED", 2, 11, 361500.0},
+                     1150.0, 1550.0, "RED", 2, made.addYears(11), 361500.0},
           std::tuple{"KA01MA1003", QDate(2018, 7, 1), "JOHN DSOUZA", "P DSOUZA", "9 LAKE VIEW", "560003",
-                     "70", 1000.0, 1400.0, "BLUE", 6, 8, 307700.0}}) {
+                     "70", 1000.0, 1400.0, "BLUE", 6, made.addYears(8), 307700.0},
+          std::tuple{"KA01MA1004", renewalDue, "GOPAL KRISHNA", "R KRISHNA", "18 CHURCH ROAD", "560009", "68",
+                     950.0, 1350.0, "GREEN", renewalDue.addMonths(-1).month(),
+                     renewalDue.addYears(15).addDays(-1), 310000.0},
+          std::tuple{"KA01MA1005", coverEnded, "FARIDA BEGUM", "A KHAN", "6 MOSQUE ROAD", "560016", "68",
+                     950.0, 1350.0, "MAROON", coverEnded.addMonths(-1).month(),
+                     coverEnded.addYears(15).addDays(-1), 540000.0}}) {
         Vehicle v = car;
         v.number = QLatin1String(number);
         v.registered = registered;
@@ -209,7 +220,7 @@ QList<Vehicle> catalogue(const QDate &made)
         v.madeMonth = month;
         // Made in its registration year; made in December, registered the next year.
         v.madeYear = month == 12 ? registered.year() - 1 : registered.year();
-        v.fitUpto = made.addYears(fitYears);
+        v.fitUpto = fitUpto;
         v.saleAmount = saleAmount;
         all << v;
     }
@@ -222,6 +233,11 @@ QList<Vehicle> catalogue(const QDate &made)
          {QStringLiteral("MAIN BRANCH"), QStringLiteral("DEMO NAGAR"), QStringLiteral("560002")},
          QDate(2021, 3, 10),
          QStringLiteral("R1002")}};
+    // The first year's covers of the last two, entered with them; renewed at
+    // the insurance desk.
+    for (Vehicle &v : {std::ref(all[3]), std::ref(all[4])})
+        v.insurance = {QStringLiteral("UI"), 2, v.registered, v.registered.addYears(1).addDays(-1),
+                       QStringLiteral("CN") + v.number.right(4)};
     {
         // The car whose history the registration screen shows: registered
         // at the address it later left, leased and insured then.
@@ -251,36 +267,6 @@ QList<Vehicle> catalogue(const QDate &made)
         v.madeYear = 2015;
         v.fitUpto = made.addYears(5);
         v.saleAmount = 115400;
-        all << v;
-    }
-    // Two cars of the backlog whose papers need the counter: one registered
-    // fifteen years ago, its registration due for renewal within the month;
-    // one whose cover, renewed once at the insurance desk, has ended.
-    for (const auto &[number, registered, owner, father, street, pincode, colour, saleAmount] :
-         {std::tuple{"KA01MA1004", made.addYears(-15).addDays(20), "GOPAL KRISHNA", "R KRISHNA",
-                     "18 CHURCH ROAD", "560009", "GREEN", 310000.0},
-          std::tuple{"KA01MA1005", made.addYears(-2).addDays(-5), "FARIDA BEGUM", "A KHAN", "6 MOSQUE ROAD",
-                     "560016", "MAROON", 540000.0}}) {
-        Vehicle v = car;
-        v.number = QLatin1String(number);
-        v.registered = registered;
-        v.owner = QLatin1String(owner);
-        v.father = QLatin1String(father);
-        v.address = v.permanent = address(street, pincode);
-        v.hp = QStringLiteral("68");
-        v.unladen = 950;
-        v.laden = 1350;
-        const QString digits = v.number.right(4);
-        v.chassis = QStringLiteral("MA3DEMO") + digits;
-        v.engine = QStringLiteral("EN") + digits;
-        v.colour = QLatin1String(colour);
-        v.madeMonth = registered.month();
-        v.madeYear = registered.year();
-        v.fitUpto = registered.addYears(15).addDays(-1);
-        v.saleAmount = saleAmount;
-        // Its first year's cover, entered with the car; renewed at the insurance desk.
-        v.insurance = {QStringLiteral("UI"), 2, registered, registered.addYears(1).addDays(-1),
-                       QStringLiteral("CN") + digits};
         all << v;
     }
     {
