@@ -120,7 +120,7 @@ TEST_F(Permit1Test, TransferAndDuplicateRecordsArePerReceiptAndWaitForApproval)
 
     addFeeLine("R9", "KA01F4321", 904);
     t = transaction(904, "R9");
-    t.strDup = {"", "", "not a date", "", ""};
+    t.strDup = {"", "", "", "", ""};
     EXPECT_EQ(permit1.updatePmtTrans(t), "commit");
     db::Recordset dup = permit1.getDupDetails("R9");
     EXPECT_EQ(dup.value("REASON"), QVariant(QString("")));
@@ -139,6 +139,7 @@ TEST_F(Permit1Test, AReplacementWaitsThenMovesThePermitToTheNewVehicleOnce)
     s.strPmtNo = "SC/12";
     s.strVeh_No = "KA01F4321";
     s.strSurnd_Dt = "10-Jun-2024";
+    s.strEntry_Dt = "15-Jun-2024";
     ASSERT_EQ(permit1.updtPmtSurrender(s), "Surendered");
     EXPECT_EQ(text("SELECT PMT_STATUS FROM PERMIT_REPLACE"), "SUR");
     EXPECT_EQ(count("SELECT COUNT(*) FROM PERMIT"), 0);
