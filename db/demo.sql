@@ -726,7 +726,8 @@ INSERT INTO ACTION_HEAD_DESC (HEAD_CODE, HEAD_LAVEL, HEAD_DESC, A_HEAD, SEARCH_C
 -- ---------------------------------------------------------------------------
 -- KA01TX2001 auto rickshaw, quarterly tax paid up to the end of this quarter;
 -- KA01TX2002 light goods carrier, quarterly tax in arrears (penalty due);
--- KA01TX2003 motor cab with an open balance of 1500 and a penalty of 300;
+-- KA01TX2003 motor cab that paid this year's tax today by a draft and a cheque
+-- (receipt DT1001), with an open balance of last year of 1500 and a penalty of 300;
 -- KA01TX2004 bus whose tax is exempted; KA01TX2005 a goods carrier whose
 -- new registration fee (receipt N2005) was paid today and whose road tax
 -- is collected against that receipt. The vehicles come from
