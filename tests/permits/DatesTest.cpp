@@ -143,17 +143,6 @@ protected:
         g.strOpDate = "15-Jun-2024";
         return g;
     }
-    static clsPermit1::PmtTrans trans(int purCd, const QString &rcptNo, const QString &pmtNo,
-                                      const QString &vehNo, int type = 101)
-    {
-        clsPermit1::PmtTrans t;
-        t.strRegnNo = vehNo;
-        t.strPmtNo = pmtNo;
-        t.intPmtType = type;
-        t.intPurCd = purCd;
-        t.strRcptNo = rcptNo;
-        return t;
-    }
     static permits::Surrender surrender(const QString &pmtNo, const QString &vehNo)
     {
         return {"E", pmtNo, vehNo, "10-Jun-2024", "O/1", "09-Jun-2024", "RTO", "15-Jun-2024", "", true};
@@ -291,13 +280,13 @@ TEST_F(PermitDatesTest, EveryPermitWriterRefusesAnImpossibleEmptyOrReversedPerio
          }},
         {"clsPermit1::updatePmtTrans, a renewal",
          [&](const QString &from, const QString &to) {
-             clsPermit1::PmtTrans t = trans(902, "Q9", "RN/9", "KA01F2009");
+             clsPermit1::PmtTrans t = transaction(902, "Q9", "RN/9", "KA01F2009");
              t.strRen = {from, to, "01-Apr-2024", "31-Mar-2029"};
              return permit1.updatePmtTrans(t);
          }},
         {"clsPermit1::updatePmtTrans, a home-state authorisation",
          [&](const QString &from, const QString &to) {
-             clsPermit1::PmtTrans t = trans(913, "Q10", "HS/10", "KA01G2010", 112);
+             clsPermit1::PmtTrans t = transaction(913, "Q10", "HS/10", "KA01G2010", 112);
              t.strHSA = {from, to};
              return permit1.updatePmtTrans(t);
          }},
@@ -504,19 +493,19 @@ TEST_F(PermitDatesTest, EveryDateAPermitWriterKeepsIsADate)
          true},
         {"clsPermit1::updatePmtTrans, a transfer",
          [&](const QString &day) {
-             clsPermit1::PmtTrans t = trans(903, "Q11", "TF/11", "KA01F2011");
+             clsPermit1::PmtTrans t = transaction(903, "Q11", "TF/11", "KA01F2011");
              t.strTrfs = {day};
              return permit1.updatePmtTrans(t);
          }},
         {"clsPermit1::updatePmtTrans, a new number",
          [&](const QString &day) {
-             clsPermit1::PmtTrans t = trans(909, "Q12", "NN/12", "KA01F2012");
+             clsPermit1::PmtTrans t = transaction(909, "Q12", "NN/12", "KA01F2012");
              t.strRep = {day};
              return permit1.updatePmtTrans(t);
          }},
         {"clsPermit1::updatePmtTrans, the police report of a duplicate",
          [&](const QString &day) {
-             clsPermit1::PmtTrans t = trans(904, "Q15", "DP/15", "KA01F2015");
+             clsPermit1::PmtTrans t = transaction(904, "Q15", "DP/15", "KA01F2015");
              t.strDup = {"LOST", "", day, "FIR/1", "CITY"};
              return permit1.updatePmtTrans(t);
          },
@@ -538,7 +527,7 @@ TEST_F(PermitDatesTest, TheApprovalTakesDatesAsDatesAndPassesOnTheQueuesRefusal)
 {
     setSwitch("Y");
     addTransStatus("KA01F2009", "Q9", 902, 1);
-    clsPermit1::PmtTrans t = trans(902, "Q9", "RN/9", "KA01F2009");
+    clsPermit1::PmtTrans t = transaction(902, "Q9", "RN/9", "KA01F2009");
     t.strRen = {"01-Apr-2029", "31-Mar-2034", "01-Apr-2024", "31-Mar-2029"};
     ASSERT_EQ(permit1.updatePmtTrans(t), "commit");
     clsPermit1::Approval a = approval(902, "Q9", 101);

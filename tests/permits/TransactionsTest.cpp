@@ -3,22 +3,6 @@
 #include <functional>
 #include <vector>
 
-namespace {
-
-clsPermit1::PmtTrans transaction(int purCd, const QString &rcptNo, const QString &pmtNo = "SC/12",
-                                 const QString &vehNo = "KA01F4321", int type = 101)
-{
-    clsPermit1::PmtTrans t;
-    t.strRegnNo = vehNo;
-    t.strPmtNo = pmtNo;
-    t.intPmtType = type;
-    t.intPurCd = purCd;
-    t.strRcptNo = rcptNo;
-    return t;
-}
-
-} // namespace
-
 TEST_F(Permit1Test, ARenewalMarkedForApprovalWaitsAndIsAppliedOnce)
 {
     setSwitch("Y");
