@@ -1,6 +1,7 @@
 // A choice number is booked once, for a number nobody holds, on its own fee:
 // the booking takes nothing its caller claims about the receipt or the number
 // for granted.
+#include "DemoOfficeFixture.h"
 #include "RegisterWritersFixture.h"
 #include "register/fees/clsRegistrationFees.h"
 #include "taxengine/ClsTaxSlab.h"
@@ -119,6 +120,30 @@ TEST_F(ChoiceNumberTest, ANumberIsBookedOnceOnItsOwnFeeAndAgainOnceItsBookingIsD
               "success");
     EXPECT_EQ(book("KA01A 0100"), "success3");
     EXPECT_TRUE(book("KA01A 0100").contains("is booked on receipt 3"));
+}
+
+// On the demo office, whose vehicles the writers registered: the numbers its
+// cars hold, whether allotted or bought with their fees, are not for sale; a
+// number nobody holds is, once.
+using DemoChoiceNumberTest = DemoOfficeTest;
+
+TEST_F(DemoChoiceNumberTest, TheDemoCarsNumbersAreNotForSaleAFreeNumberIsOnce)
+{
+    TestDatabase::openCounters("ADMIN", {"mnuFee2"});
+    const auto book = [](const QString &number) {
+        QString rcptNo;
+        QString rcptDt;
+        return clsRegistration().UpdateAdvNoFee(number, "RTO", "10-Jun-2024", "F/7", rcptNo, rcptDt, "ANITA",
+                                                5000, "ADMIN", "15-Jun-2024");
+    };
+    for (const char *held : {"KA01MA4501", "KA01MB2001", "KA01MA1001"}) {
+        SCOPED_TRACE(held);
+        const QString before = TestDatabase::everyRow();
+        EXPECT_TRUE(book(held).contains("is held by a vehicle in the register"));
+        EXPECT_TRUE(TestDatabase::everyRow() == before);
+    }
+    EXPECT_TRUE(book("KA01MC0777").startsWith("successAD"));
+    EXPECT_TRUE(book("KA01MC0777").contains("Registration No KA01MC0777 is booked on receipt AD"));
 }
 
 } // namespace
