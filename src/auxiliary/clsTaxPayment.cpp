@@ -18,9 +18,8 @@
 QString clsTax::UpdateRoadTax(const RoadTaxPayment &p, QString *strRecpNo)
 {
     try {
+        // The period is checked where the ledger books it.
         const QVariant receiptDay = RegisterSql::requiredDate(p.RecpDt, QStringLiteral("receipt date"));
-        RegisterSql::requiredDate(p.DateFm, QStringLiteral("period's first day"));
-        RegisterSql::requiredDate(p.DateTo, QStringLiteral("period's last day"));
 
         tax::CollectionLine line;
         line.regNo = p.strVehNo;

@@ -187,8 +187,6 @@ QString requireBookedUser(const QString &named)
     return gstrUserId;
 }
 
-namespace {
-
 QDate requireDate(const QString &dateText, const QString &what)
 {
     const auto date = rt::parseDate(dateText.trimmed());
@@ -198,7 +196,46 @@ QDate requireDate(const QString &dateText, const QString &what)
     return *date;
 }
 
+QVariant optionalDate(const QString &dateText, const QString &what)
+{
+    if (dateText.trimmed().isEmpty())
+        return {};
+    return requireDate(dateText, what);
+}
+
+namespace {
+
+QVariant boundDay(const QDate &day)
+{
+    return day.isValid() ? QVariant(day) : QVariant();
+}
+
 } // namespace
+
+QVariant Period::fromValue() const
+{
+    return boundDay(from);
+}
+
+QVariant Period::toValue() const
+{
+    return boundDay(to);
+}
+
+Period requirePeriod(const QString &fromText, const QString &toText, const QString &what, OpenEnds open)
+{
+    const QString startName = QStringLiteral("start of the ") + what;
+    const QString endName = QStringLiteral("end of the ") + what;
+    Period period;
+    const bool openStart = open == OpenEnds::Start || open == OpenEnds::Both;
+    const bool openEnd = open == OpenEnds::End || open == OpenEnds::Both;
+    period.from = openStart ? optionalDate(fromText, startName).toDate() : requireDate(fromText, startName);
+    period.to = openEnd ? optionalDate(toText, endName).toDate() : requireDate(toText, endName);
+    if (period.from.isValid() && period.to.isValid() && period.to < period.from)
+        throw db::DbError(QStringLiteral("The %1 ends (%2) before it begins (%3); nothing was saved.")
+                              .arg(what, rt::formatDate(period.to), rt::formatDate(period.from)));
+    return period;
+}
 
 QDate requirePastDate(const QString &dateText, const QString &what)
 {

@@ -5,6 +5,7 @@
 #include <QDate>
 #include <QString>
 #include <QStringList>
+#include <QVariant>
 
 // The checks a writer makes for itself inside its own transaction, from the
 // database as it stands: the menu built at log-in and the screen's own checks
@@ -84,6 +85,33 @@ QDate requireToday(const QString &dateText, const QString &what);
 // A day something was already done (another office's receipt): a date, and
 // not after the server's day. Answers it.
 QDate requirePastDate(const QString &dateText, const QString &what);
+
+// Dates a caller hands a writer, each refused by what names it ("receipt
+// date", "start of the validity of permit P1"): a date is never stored as
+// NULL because its text was empty or no date ("31-Feb-2024", "TOMORROW").
+//
+// A date the write cannot do without.
+QDate requireDate(const QString &dateText, const QString &what);
+// A date the write may go without: NULL for an empty text (blanks alone
+// count as empty); any other text must be a date.
+QVariant optionalDate(const QString &dateText, const QString &what);
+
+// A period a writer stores: its first and its last day, the last not before
+// the first. An end that may be left open is an invalid date in the answer
+// when it is (NULL where it is stored); any end given must be a date. what
+// names the period ("validity of permit P1"): its ends are "the start of"
+// and "the end of" it.
+struct Period
+{
+    QDate from;
+    QDate to;
+    // The ends as bound values: NULL for an end left open.
+    QVariant fromValue() const;
+    QVariant toValue() const;
+};
+enum class OpenEnds { None, Start, End, Both };
+Period requirePeriod(const QString &fromText, const QString &toText, const QString &what,
+                     OpenEnds open = OpenEnds::None);
 
 // Both: the right for one of the items, then the counter.
 QString cashierRefusal(const QStringList &menuItems, Counter counter);

@@ -333,7 +333,11 @@ public:
     // The next number of the class's own series (VCH_SERIES), or "".
     QString getLastRunningNo(int intVhClass) const;
     // Books a choice number in advance: "success" + the receipt number (taken
-    // from the book when strRecpNo arrives empty, then handed back with its date).
+    // from the book when strRecpNo arrives empty, then handed back with its
+    // date; a receipt handed in must hold this number's unused fee of
+    // purpose 60, which the booking uses). A number that is no registration
+    // number, that a vehicle holds or that a booking not disposed of holds is
+    // refused, with nothing written.
     QString UpdateAdvNoFee(const QString &strRegNo, const QString &strAppAuth, const QString &strDtOfApp,
                            const QString &strFileNo, QString &strRecpNo, QString &strRecpDt,
                            const QString &strName, double dblAmount, const QString &strUserName,

@@ -2,6 +2,7 @@
 #include "common/WriterGuard.h"
 #include "common/globals.h"
 #include "register/fees/clsRegistrationFees.h"
+#include "register/vehicle/TaxPaidUpTo.h"
 #include "taxengine/ClsTaxSlab.h"
 #include "taxengine/TaxLedgerSql.h"
 
@@ -72,21 +73,38 @@ void bookFeeLine(const tax::CollectionLine &line, const Booking &b)
         {gstrStateCd, gintRtoCd, b.regNo, b.rcptNo, b.rcptDt, b.user, rt::cLng(line.tax), line.purCd});
 }
 
-// A period the vehicle has already cleared is never charged again, whoever
-// collected it meanwhile.
-void requireNotCleared(const tax::CollectionLine &line, const tax::ledger::LedgerTables &t,
-                       const QString &regNo, const QVariant &from)
+// The period a tax line names. A line that clears a period names its real
+// days, in order (dealer tax, 98, is cleared with no last day); any other
+// line (a balance, an instalment) names the days of what it settles, or none.
+WriterGuard::Period linePeriod(const tax::CollectionLine &line, const QString &regNo)
 {
-    if (!clearsPeriod(line.taxMode) || from.isNull())
+    using WriterGuard::OpenEnds;
+    const OpenEnds open = !clearsPeriod(line.taxMode) ? OpenEnds::Both
+                          : line.purCd == 98          ? OpenEnds::End
+                                                      : OpenEnds::None;
+    return WriterGuard::requirePeriod(line.fromDate, line.uptoDate,
+                                      QStringLiteral("period of purpose %1 of %2").arg(line.purCd).arg(regNo),
+                                      open);
+}
+
+// A period the vehicle has already paid is never charged again, whoever
+// collected it meanwhile: its term is read as every reader of the paid-up
+// day reads it, so a life-time tax covers the life of a vehicle still on
+// life-time tax, and a vehicle since moved off it owes from the day its
+// payment is stored to.
+void requireNotCleared(const tax::CollectionLine &line, const tax::ledger::LedgerTables &t,
+                       const QString &regNo, const QDate &from)
+{
+    if (!clearsPeriod(line.taxMode))
         return;
-    const db::Recordset rs = gCnn.query(
-        QStringLiteral("SELECT MAX(CLEAR_TO) FROM %1 WHERE REGN_NO = ? AND PUR_CD = ?").arg(t.clear),
-        {regNo, line.purCd});
-    const QDate clearedTo = rs.eof() ? QDate() : rs.field(0).toDate();
-    if (clearedTo.isValid() && from.toDate() <= clearedTo)
+    const QDate paidUpTo = TaxPaidUpTo::ofPurpose(t.clear, regNo, line.purCd);
+    if (!paidUpTo.isValid() || from > paidUpTo)
+        return;
+    if (paidUpTo == TaxPaidUpTo::lifeTime())
         throw LedgerRefusal(QStringLiteral("Vehicle ") + regNo +
-                            QStringLiteral(" has already paid tax up to ") + rt::formatDate(clearedTo) +
-                            QStringLiteral("."));
+                            QStringLiteral(" has already paid Life Time Tax."));
+    throw LedgerRefusal(QStringLiteral("Vehicle ") + regNo + QStringLiteral(" has already paid tax up to ") +
+                        rt::formatDate(paidUpTo) + QStringLiteral("."));
 }
 
 // Settles the rows that the condition names, all of them still open: the
@@ -252,9 +270,10 @@ void tax::ledger::bookTaxLine(const tax::CollectionLine &line, const Booking &b)
 {
     const tax::ledger::LedgerTables t = tax::ledger::tablesFor(line.purCd);
     const qint64 p = integerPart(line);
-    const QVariant from = dateValue(line.fromDate);
-    const QVariant upto = dateValue(line.uptoDate);
-    requireNotCleared(line, t, b.regNo, from);
+    const WriterGuard::Period period = linePeriod(line, b.regNo);
+    const QVariant from = period.fromValue();
+    const QVariant upto = period.toValue();
+    requireNotCleared(line, t, b.regNo, period.from);
     gCnn.execute(QStringLiteral("INSERT INTO %1 (STATE_CD, RTO_CD, R_REG_NO, ZNCD, TAX_MODE, DRAFT_CASH, "
                                 "TAX_AMT, FINE, RECP_NO, RECP_DT, TAX_FROM, TAX_UPTO, DEAL_CD, PUR_CD, USED) "
                                 "VALUES (?, ?, ?, NULL, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, NULL)")

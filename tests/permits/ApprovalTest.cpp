@@ -296,6 +296,7 @@ TEST_F(Permit1Test, ANewPermitDrawsFromTheSeriesItsPurposeAndTypeName)
                        {rcptNo, "KA01X" + rcptNo, c.purCd});
         clsPermit1::Approval a = approval(c.purCd, rcptNo, c.type);
         a.intPmtcatg = c.category;
+        a.strAuthTo = "14-Jun-2025"; // a national permit's home-state authorisation
         EXPECT_EQ(approve(a), c.expected);
         EXPECT_EQ(text(QStringLiteral("SELECT PMT_NO FROM %1 WHERE RECT_NO = ?").arg(table), {rcptNo}),
                   c.expected);

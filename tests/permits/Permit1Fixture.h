@@ -4,6 +4,19 @@
 #include "permits/PermitTransactions.h"
 #include "permits/clsPermit1.h"
 
+// A transaction on a permit of a vehicle against its fee receipt.
+inline clsPermit1::PmtTrans transaction(int purCd, const QString &rcptNo, const QString &pmtNo = "SC/12",
+                                        const QString &vehNo = "KA01F4321", int type = 101)
+{
+    clsPermit1::PmtTrans t;
+    t.strRegnNo = vehNo;
+    t.strPmtNo = pmtNo;
+    t.intPmtType = type;
+    t.intPurCd = purCd;
+    t.strRcptNo = rcptNo;
+    return t;
+}
+
 // The fuller permit class's tests: the permit office of PermitTest with its
 // number series, the permit heading row with the approval switch, and
 // officer OFFICER1 who may approve every permit purpose.

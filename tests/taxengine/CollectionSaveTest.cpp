@@ -250,6 +250,22 @@ TEST_F(CollectionSaveTest, APeriodAlreadyClearedIsNeverChargedAgain)
     EXPECT_EQ(rows("RD_TAX"), 2);
 }
 
+TEST_F(CollectionSaveTest, DealerTaxIsClearedWithNoLastDayButAFirstDay)
+{
+    addAllBook("T", 1, 100);
+    tax::CollectionLine dealer = taxLine("A", 300, 98, "O");
+    dealer.uptoDate = "";
+    tax::CollectionLine withoutStart = dealer;
+    withoutStart.fromDate = "";
+    const QString before = TestDatabase::everyRow();
+    EXPECT_EQ(save({text(withoutStart)}),
+              "Error: The start of the period of purpose 98 of A \"\" is not a date; nothing was saved.");
+    EXPECT_TRUE(TestDatabase::everyRow() == before);
+    ASSERT_EQ(tax::parseReceiptList(save({text(dealer)})), QStringList{"T1"});
+    EXPECT_EQ(rows("ARD_TAX", "PUR_CD = 98 AND TAX_FROM = '2024-04-01' AND TAX_UPTO IS NULL"), 1);
+    EXPECT_EQ(rows("ATAX_CLEAR", "PUR_CD = 98 AND CLEAR_FR = '2024-04-01' AND CLEAR_TO IS NULL"), 1);
+}
+
 TEST_F(CollectionSaveTest, AnInstrumentPaysOnceEvenTypedTwiceInOneCollection)
 {
     addAllBook("T", 1, 100);

@@ -148,21 +148,12 @@ void clsRegistrationFees::insertFeePeriod(const QString &rcptNo, int purCd, cons
 {
     // A period paid for has two real ends, in order: one without its end
     // would be paid up to no day at all.
-    const QDate from =
-        RegisterSql::requiredDate(fromDt, QStringLiteral("start of the period paid by purpose %1").arg(purCd))
-            .toDate();
-    const QDate upto =
-        RegisterSql::requiredDate(uptoDt, QStringLiteral("end of the period paid by purpose %1").arg(purCd))
-            .toDate();
-    if (upto < from)
-        throw db::DbError(QStringLiteral("The period paid by purpose %1 ends (%2) before it begins (%3); "
-                                         "nothing was saved.")
-                              .arg(purCd)
-                              .arg(rt::formatDate(upto), rt::formatDate(from)));
+    const WriterGuard::Period period =
+        WriterGuard::requirePeriod(fromDt, uptoDt, QStringLiteral("period paid by purpose %1").arg(purCd));
     gCnn.execute(
         QStringLiteral("INSERT INTO ACCOUNT_FEE_PERIOD (STATE_CD, RTO_CD, RECP_NO, PUR_CD, FROM_DATE, "
                        "TO_DATE, REGN_NO) VALUES (?, ?, ?, ?, ?, ?, ?)"),
-        {gstrStateCd, gintRtoCd, rcptNo, purCd, from, upto, regnNo});
+        {gstrStateCd, gintRtoCd, rcptNo, purCd, period.from, period.to, regnNo});
 }
 
 qint64 clsRegistrationFees::insertDraft(const QString &flag, const QString &number, const QVariant &dated,
