@@ -407,7 +407,8 @@ QString clsFitness::decidePending(const QString &strRegNo, const QString &strRcp
                 return QStringLiteral("Verified");
             }
             ApprovalQueue::recordDecision(strRcptNo, strRegNo, FitnessColumns::kPurpose, flag,
-                                          strVerifyReason, strUserName, strDate);
+                                          strVerifyReason, strUserName, strDate,
+                                          ApprovalQueue::Decider::FeeSave);
         }
         if (blnPass && count(QStringLiteral("SELECT COUNT(*) FROM TEMP_APROVE_FITNESS WHERE F_REG_NO = ? "
                                             "AND FEE_RCPT_NO = ?"),

@@ -3,6 +3,7 @@
 #include "PermitsFixture.h"
 #include "permits/PermitTransactions.h"
 #include "permits/clsPermit1.h"
+#include "register/queue/ApprovalQueue.h"
 
 // The fuller permit class's tests: the permit office of PermitTest with its
 // number series, the permit heading row with the approval switch, and
@@ -48,11 +49,12 @@ protected:
         return count("SELECT PNO FROM PMTNO_MAST WHERE TYPE = ? AND PCAT IS NULL", {type});
     }
 
-    // The officer's decision on a queued transaction.
+    // The officer's decision on a queued transaction, which he opens first.
     QString approve(clsPermit1::Approval approval, const QString &officer = "OFFICER1")
     {
         const QString clerk = gstrUserId;
         gstrUserId = officer;
+        ApprovalQueue::noteShownCase(approval.strRcptNo, approval.intPurCd);
         const QString result = permit1.updateApproval(approval);
         gstrUserId = clerk;
         return result;

@@ -330,6 +330,10 @@ bool frmFitCommercial::receiptValidate()
     // Only a fee receipt carries a late fee; a backlog inspection has none.
     if (gblnApprovalMode && !backlog)
         assessPenalty();
+    // The officer decides the test as it is shown from here on, with the
+    // penalty remark he has just recorded.
+    if (gblnApprovalMode)
+        ApprovalQueue::noteShownCase(receipt, FitnessColumns::kPurpose);
 
     if (gblnApprovalMode) {
         mblnOldVehicle = false;
