@@ -6,6 +6,7 @@
 // office's vehicles, registered and served by the program's own writers.
 #include "DecisionRace.h"
 #include "DemoOfficeFixture.h"
+#include "FitnessEntries.h"
 #include "RegisterRecords.h"
 #include "TestDatabase.h"
 #include "fitness/clsFitness.h"
@@ -410,17 +411,9 @@ TEST_F(FeeUseTest, ACorrectionSavedAfterTheOfficerOpenedTheCaseRefusesHisDecisio
         return d;
     };
     const auto test = [&](const QString &receipt, const QString &colour) {
-        FitnessInspection f;
-        f.strVehNo = kTaxi;
-        f.strRecpNo = receipt;
-        f.strFromForm = QStringLiteral("New Fitness");
-        f.strFitResult = QStringLiteral("P");
-        f.strFitChkDt = today();
-        f.strFitValidity = rt::formatDate(rt::Clock::today().addYears(1));
+        FitnessInspection f = passedTest(kTaxi, receipt);
         f.strColor = colour;
         f.intSeatCap = 4;
-        f.strUser = gstrUserId;
-        f.blnOldvehicle = true;
         return f;
     };
     TestDatabase::grant(QStringLiteral("CLERK"), QStringLiteral("mnuRegBacklog"));

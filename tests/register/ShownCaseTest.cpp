@@ -9,6 +9,7 @@
 #include "CounterWriters.h"
 #include "DecisionRace.h"
 #include "DemoOfficeFixture.h"
+#include "FitnessEntries.h"
 #include "RegisterRecords.h"
 #include "TestDatabase.h"
 #include "fitness/clsFitness.h"
@@ -43,14 +44,16 @@ QStringList storedEntry(const QString &receipt, int purCd)
     return entry.eof() ? QStringList() : PendingText::split(entry.text(QStringLiteral("DESP")));
 }
 
-// Every row of every table but those of one table.
+// Every row of every table but those of one table, and of the statistics
+// the database engine keeps for itself (a connection that closes may refresh
+// them).
 QString everyRowBut(const QString &table)
 {
     QString kept;
     bool skipping = false;
     for (const QString &line : TestDatabase::everyRow().split(QLatin1Char('\n'))) {
         if (!line.endsWith(QLatin1Char('|')))
-            skipping = line == table;
+            skipping = line == table || line.startsWith(QLatin1String("sqlite_stat"));
         if (!skipping)
             kept += line + QLatin1Char('\n');
     }
@@ -120,16 +123,8 @@ protected:
     // A fitness test of the taxi under its fee receipt, of the colour value.
     static FitnessInspection fitnessTest(const QString &receipt, const QString &value)
     {
-        FitnessInspection f;
-        f.strVehNo = kTaxi;
-        f.strRecpNo = receipt;
-        f.strFromForm = QStringLiteral("New Fitness");
-        f.strFitResult = QStringLiteral("P");
-        f.strFitChkDt = today();
-        f.strFitValidity = rt::formatDate(rt::Clock::today().addYears(1));
+        FitnessInspection f = passedTest(kTaxi, receipt);
         f.strColor = value;
-        f.strUser = gstrUserId;
-        f.blnOldvehicle = true;
         return f;
     }
 

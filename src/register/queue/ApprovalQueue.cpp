@@ -33,20 +33,6 @@ QString penaltyRemarkOf(const QString &reason)
     return match.hasMatch() ? match.captured(0) : QString();
 }
 
-// "approved by OFFICER on 15-Jun-2024": the decision a queue row carries.
-QString decisionOf(const db::Recordset &row)
-{
-    const QString flag = row.text(QStringLiteral("VERIFIED_FLAG"));
-    const QString what = flag == QLatin1String("Y")   ? QStringLiteral("approved")
-                         : flag == QLatin1String("R") ? QStringLiteral("disposed of")
-                                                      : QStringLiteral("disapproved");
-    QString text = what + QStringLiteral(" by ") + row.text(QStringLiteral("VERIFIED_BY"));
-    const QDate on = row.field(QStringLiteral("VERIFIED_ON")).toDate();
-    if (on.isValid())
-        text += QStringLiteral(" on ") + rt::formatDate(on);
-    return text;
-}
-
 // The queue rows of a transaction (of one vehicle when given): final ones
 // first, then those that wait, then disapproved ones.
 db::Recordset rowsOf(const QString &receipt, const QString &regnNo, int purCd)
@@ -114,6 +100,13 @@ QString decisionText(const ShownDecision &d)
     if (d.flag == QLatin1String("N") && !d.reason.trimmed().isEmpty())
         text += QStringLiteral(" (\"%1\")").arg(d.reason.trimmed());
     return text;
+}
+
+// "approved by OFFICER on 15-Jun-2024": the decision a queue row carries.
+QString decisionOf(const db::Recordset &row)
+{
+    return decisionText({row.text(QStringLiteral("VERIFIED_FLAG")), QString(),
+                         row.text(QStringLiteral("VERIFIED_BY")), row.text(QStringLiteral("VERIFIED_ON"))});
 }
 
 // What happened to a case after a screen showed it (seen), named from the
