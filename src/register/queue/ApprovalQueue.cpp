@@ -136,8 +136,10 @@ QString changeRefusal(const QString &receipt, int purCd, const ShownState &seen,
         disapproval.flag = QStringLiteral("N");
         if (!changed->by.isEmpty() && !seen.contains(disapproval))
             what = decisionText(disapproval) + QStringLiteral(", then ") + what;
-    } else {
+    } else if (!changed->reason.trimmed().isEmpty()) {
         what = QStringLiteral("given the reason \"%1\"").arg(changed->reason.trimmed());
+    } else {
+        what = QStringLiteral("queued anew for a decision");
     }
     return QStringLiteral(
                "Error: Receipt %1 was %2 after this case was opened; nothing was decided: open the "
