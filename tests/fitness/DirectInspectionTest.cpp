@@ -1,4 +1,5 @@
 #include "FitnessFixture.h"
+#include "register/queue/ApprovalQueue.h"
 
 namespace {
 
@@ -118,6 +119,7 @@ TEST_F(DirectInspectionTest, EarlierWriterEntryDecisionAndCorrection)
     EXPECT_EQ(rows(QStringLiteral("VERIFY_DTLS")), 1);
 
     f.strUser = QStringLiteral("OFFICER");
+    ApprovalQueue::noteShownCase(QStringLiteral("F001"), 11);
     ASSERT_EQ(fitness.updateFitnessInfoOld(false, f, false, true, true, QStringLiteral("OK")),
               QStringLiteral("Verified"));
     EXPECT_EQ(value(QStringLiteral("SELECT VERIFIED_FLAG FROM VERIFY_DTLS")).toString(), QStringLiteral("Y"));

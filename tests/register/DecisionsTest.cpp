@@ -3,6 +3,7 @@
 
 #include "register/postreg/clsHypth.h"
 #include "register/queue/ApprovalList.h"
+#include "register/queue/ApprovalQueue.h"
 #include "register/queue/BacklogText.h"
 #include "register/queue/PendingText.h"
 
@@ -495,6 +496,7 @@ TEST_F(DecisionsTest, EveryDecisionWriterChecksTheRightOfItsPurpose)
 
     // The officer who holds them decides; the backlog is approved in his name.
     approval.strDealCd = "OFFICER";
+    ApprovalQueue::noteShownCase(QStringLiteral("KA01Z0001"), 999);
     EXPECT_EQ(reg.updateOwnerDet(approval), "success");
     EXPECT_EQ(flagOf("KA01Z0001", 999), "Y");
     EXPECT_EQ(database->scalar("SELECT VERIFIED_BY FROM VERIFY_DTLS WHERE PUR_CD = 999").toString(),
