@@ -107,10 +107,10 @@ INSERT INTO MENU_MASTER (MENU_NAME, INTERNAL_NAME, ROLES, PARENT_MENU1, PARENT_M
 -- them (and prints them once); until then nobody can log in.
 INSERT INTO USERS (STATE_CD, RTO_CD, USER_ID, PASSWORD, COMMENTS, DEAL_CD, OP_DT, APPROVE, CLOSE_CASH,
                    FOLDED_ID) VALUES
-    ('KA', 1, 'ADMIN', NULL, 'Demo Administrator', 'ADMIN', '2024-01-01', 'Y', 'N', 'ADMIN'),
-    ('KA', 1, 'CASHIER', NULL, 'Demo Cashier', 'ADMIN', '2024-01-01', 'N', 'N', 'CASHIER'),
-    ('KA', 1, 'CLERK', NULL, 'Demo Clerk', 'ADMIN', '2024-01-01', 'N', 'N', 'CLERK'),
-    ('KA', 1, 'OFFICER', NULL, 'Demo Officer', 'ADMIN', '2024-01-01', 'Y', 'N', 'OFFICER');
+    ('KA', 1, 'ADMIN', NULL, 'Demo Administrator', 'ADMIN', '2024-01-01', 'Y', 'N', 'admin'),
+    ('KA', 1, 'CASHIER', NULL, 'Demo Cashier', 'ADMIN', '2024-01-01', 'N', 'N', 'cashier'),
+    ('KA', 1, 'CLERK', NULL, 'Demo Clerk', 'ADMIN', '2024-01-01', 'N', 'N', 'clerk'),
+    ('KA', 1, 'OFFICER', NULL, 'Demo Officer', 'ADMIN', '2024-01-01', 'Y', 'N', 'officer');
 INSERT INTO USR_PERMISSIONS (STATE_CD, RTO_CD, USER_ID, INTERNAL_NAME, PUR_CD, DEAL_CD, OP_DT)
 SELECT 'KA', 1, U.USER_ID, M.INTERNAL_NAME,
        COALESCE((SELECT group_concat(T.PUR_CD, ',') FROM TRANSACTION_MAST T
@@ -247,6 +247,8 @@ INSERT INTO ACTION (A_CODE, A_DESC, A_FEES, A_VHCD, SHOW_IN) VALUES
     (29, 'DUPLICATE RC', 300, NULL, ',R,'),
     (39, 'TRANSFER OF OWNERSHIP', 300, NULL, ',R,'),
     (39, 'TRANSFER OF OWNERSHIP', 150, 1, ',R,'),
+    (74, 'TRANSFER OF OWNERSHIP (SUCCESSION)', 300, NULL, ',R,'),
+    (74, 'TRANSFER OF OWNERSHIP (SUCCESSION)', 150, 1, ',R,'),
     (49, 'CONVERSION OF VEHICLE', 500, NULL, ',R,'),
     (50, 'HYPOTHECATION ADDITION', 500, NULL, ',N,R,'),
     (51, 'HYPOTHECATION TERMINATION', 500, NULL, ',R,'),
@@ -400,6 +402,14 @@ INSERT INTO VEHMAP_TAB (VH_CLASS, VH_CATG) VALUES (101, 'LGV');
 INSERT INTO VEHMAP_TAB (VH_CLASS, VH_CATG) VALUES (102, 'MGV');
 INSERT INTO VEHMAP_TAB (VH_CLASS, VH_CATG) VALUES (103, 'HGV');
 INSERT INTO VEHMAP_TAB (VH_CLASS, VH_CATG) VALUES (110, 'HGV');
+-- The categories of the other classes the office holds, so that a vehicle
+-- entered, converted or altered into any class is given its category:
+-- two-wheelers, light vehicles, agricultural tractors light or medium,
+-- ambulances on a van or a small bus body, construction equipment medium or
+-- heavy.
+INSERT INTO VEHMAP_TAB (VH_CLASS, VH_CATG) VALUES
+    (1, '2WN'), (2, '2WN'), (12, 'LMV'), (20, 'LMV'), (20, 'MMV'), (150, 'LMV'), (150, 'MMV'),
+    (160, 'MMV'), (160, 'HMV');
 
 INSERT INTO MAKER (STATE_CD, RTO_CD, M_CODE, M_NAME) VALUES ('KA', 1, 100, 'MARUTI SUZUKI');
 INSERT INTO MAKER (STATE_CD, RTO_CD, M_CODE, M_NAME) VALUES ('KA', 1, 101, 'TATA MOTORS');
@@ -726,7 +736,8 @@ INSERT INTO ACTION_HEAD_DESC (HEAD_CODE, HEAD_LAVEL, HEAD_DESC, A_HEAD, SEARCH_C
 -- ---------------------------------------------------------------------------
 -- KA01TX2001 auto rickshaw, quarterly tax paid up to the end of this quarter;
 -- KA01TX2002 light goods carrier, quarterly tax in arrears (penalty due);
--- KA01TX2003 motor cab with an open balance of 1500 and a penalty of 300;
+-- KA01TX2003 motor cab that paid this year's tax today by a draft and a cheque
+-- (receipt DT1001), with an open balance of last year of 1500 and a penalty of 300;
 -- KA01TX2004 bus whose tax is exempted; KA01TX2005 a goods carrier whose
 -- new registration fee (receipt N2005) was paid today and whose road tax
 -- is collected against that receipt. The vehicles come from
@@ -742,10 +753,16 @@ INSERT INTO ACTION_HEAD_DESC (HEAD_CODE, HEAD_LAVEL, HEAD_DESC, A_HEAD, SEARCH_C
 -- MA3DEMO4101 at "Fee - New Vehicle" (F3).
 INSERT OR IGNORE INTO TRANSACTION_MAST (PUR_CD, A_DESC, SHORT_DESC) VALUES
     (81, 'Audio Fee', 'AUDIO'), (82, 'Video Fee', 'VIDEO'), (84, 'Showroom Inspection Fee', 'SHOWROOM');
+-- The audio and video fees are charged by the month (their category fees),
+-- so that each payment holds the vehicle's set for a period; the registered-
+-- vehicle counter takes the next month when the last has run out.
 INSERT INTO ACTION (A_CODE, A_DESC, A_FEES, A_VHCD, SHOW_IN) VALUES
-    (81, 'AUDIO FEE', 100, NULL, ',N,'),
-    (82, 'VIDEO FEE', 200, NULL, ',N,'),
+    (81, 'AUDIO FEE', 0, NULL, ',N,R,'),
+    (82, 'VIDEO FEE', 0, NULL, ',N,R,'),
     (84, 'SHOWROOM INSPECTION FEE', 150, NULL, ',N,');
+INSERT INTO ACTION_VCH_CATG (PUR_CD, VCH_CATG, VH_CLASS, PAY_MODE, FEES) VALUES
+    (81, 'OTH', NULL, 'M', 100),
+    (82, 'OTH', NULL, 'M', 200);
 -- ---------------------------------------------------------------------------
 -- Certificate printing: a car registered under receipt N4501 (approved, its
 -- fee and tax on record, hypothecated), receipts for its particulars (P4501)
@@ -801,6 +818,11 @@ VALUES ('KA01MB4702', 'MA3DEMO4702', 'EN4702', 'FIR/47/2026', 'HALASURU', date('
 -- which a bank already finances. The cars and their receipts come from
 -- tools/initdb/DemoReceipts.cpp.
 -- ---------------------------------------------------------------------------
+
+-- Registration services that start at the fee counter: KA01MA1004, a car
+-- registered fifteen years ago whose registration falls due for renewal
+-- within the month, and KA01MA1005, a car whose cover has ended (both from
+-- tools/initdb/DemoVehicles.cpp, their tax and covers from DemoReceipts.cpp).
 
 -- Registration entry, the history of a registered car: "Change Registration
 -- Data" (or the search) on KA01HS4301 shows its paid tax (a yearly, a

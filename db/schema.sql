@@ -61,15 +61,18 @@ CREATE TABLE USERS (
     APPROVE       VARCHAR(1) DEFAULT 'N',
     CLOSE_CASH    VARCHAR(1) DEFAULT 'N',
     CLOSE_CASH_DT DATE,
-    -- 'Y' on a user kept from before user ids were told apart without regard
-    -- to letter case, whose id another user held already in another case;
-    -- NULL on every other user.
+    -- 'Y' on a user kept from before user ids were told apart whatever their
+    -- form, whose id another user held already in another form; NULL on
+    -- every other user.
     CASE_TWIN     VARCHAR(1),
-    -- The user id with every letter upper-cased, not only A to Z ("josé" and
-    -- "JOSÉ" fold alike), as the program folds it when it writes the user.
+    -- The key of the user id, under which every form of it is one user: the
+    -- id trimmed, in its compatibility normal form (NFKC) and case-folded in
+    -- full ("JOSÉ", "josé" and a decomposed "JOSÉ" fold alike, "STRAẞE" and
+    -- "straße" to "strasse", the Kelvin sign to "k"), as the program folds it
+    -- when it writes the user.
     FOLDED_ID     VARCHAR(40) NOT NULL
 );
--- A user id is one user whatever its letter case. The key is on the stored
+-- A user id is one user whatever its form. The key is on the stored
 -- folded id, computed by nothing but the program that writes it, so that any
 -- SQLite client reads, checks and repairs the index as the program does.
 CREATE UNIQUE INDEX USERS_FOLDED_ID ON USERS (FOLDED_ID) WHERE CASE_TWIN IS NULL;

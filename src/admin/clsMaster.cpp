@@ -9,6 +9,7 @@
 #include "platform/runtime/Numbers.h"
 
 #include <QRegularExpression>
+#include <tuple>
 #include <utility>
 
 namespace {
@@ -38,7 +39,8 @@ void requireModelValues(const ModelValues &v)
          {QStringLiteral("RAXLE"), v.strRTyre, QStringLiteral("rear axle's tyre")},
          {QStringLiteral("TAXLE"), v.strTTyre, QStringLiteral("tandem axle's tyre")},
          {QStringLiteral("OAXLE"), v.strOTyre, QStringLiteral("other axle's tyre")}});
-    WriterGuard::requireAmount(v.dblSaleAmt, QStringLiteral("The sale amount of the model"));
+    WriterGuard::requireAmount(v.dblSaleAmt, QStringLiteral("The sale amount of the model"),
+                               money::kModelSaleAmount);
     const std::pair<double, const char *> measures[] = {{v.intSeat, "seating capacity"},
                                                         {v.intStand, "standing capacity"},
                                                         {v.dblLdWt, "laden weight"},
@@ -294,14 +296,14 @@ const QString kFeeMasterMenu = QStringLiteral("mnuTaxSlabParm");
 // Runs one fee update and answers "success", a refusal when no row matched
 // (nothing was changed, so it must not pass for done), or the database's text.
 QString updateFeeRows(const QString &sql, const QVariantList &params, const QString &nothingText,
-                      const QList<std::pair<double, QString>> &amounts)
+                      const QList<std::tuple<double, QString, MoneyColumn>> &amounts)
 {
     try {
         db::Transaction transaction(gCnn);
         if (!admin::userMayUse(kFeeMasterMenu))
             return admin::notAllowedText();
-        for (const auto &[amount, what] : amounts)
-            WriterGuard::requireAmount(amount, what);
+        for (const auto &[amount, what, column] : amounts)
+            WriterGuard::requireAmount(amount, what, column);
         if (gCnn.execute(sql, params) < 1)
             return nothingText;
         transaction.commit();
@@ -326,8 +328,8 @@ db::Recordset clsMaster::getAllRegFees(int intVhClass, bool blnAllVhCLass) const
 QString clsMaster::updateRegFeeMast(int intFee, int intCode, int intVhClass) const
 {
     const QString nothing = QStringLiteral("No fee of purpose %1 to update.").arg(intCode);
-    const QList<std::pair<double, QString>> fee{
-        {intFee, QStringLiteral("The fee of purpose %1").arg(intCode)}};
+    const QList<std::tuple<double, QString, MoneyColumn>> fee{
+        {intFee, QStringLiteral("The fee of purpose %1").arg(intCode), money::kFeeMaster}};
     if (intVhClass == 0)
         return updateFeeRows(QStringLiteral("UPDATE ACTION SET A_FEES = ? WHERE A_CODE = ?"),
                              {intFee, intCode}, nothing, fee);
@@ -379,7 +381,8 @@ QString clsMaster::updatePermitFeeMast(int intFee, int intFine, int intPmtType, 
         QStringLiteral("UPDATE PMTFEE_MAST SET FEE = ?, FINE = ? WHERE PCODE = ?%1 AND PACTION = ?")
             .arg(category),
         params, QStringLiteral("No permit fee of type %1 to update.").arg(intPmtType),
-        {{intFee, QStringLiteral("The permit fee")}, {intFine, QStringLiteral("The permit fine")}});
+        {{intFee, QStringLiteral("The permit fee"), money::kPermitFeeMaster},
+         {intFine, QStringLiteral("The permit fine"), money::kPermitFineMaster}});
 }
 
 db::Recordset clsMaster::FillPermitType() const
@@ -389,9 +392,10 @@ db::Recordset clsMaster::FillPermitType() const
 
 QString clsMaster::updateFitFeeMast(int intFee, const QString &strCatg) const
 {
-    return updateFeeRows(QStringLiteral("UPDATE FITFEE_MAST SET FEE = ? WHERE CATG = ?"), {intFee, strCatg},
-                         QStringLiteral("No fitness category %1 to update.").arg(strCatg),
-                         {{intFee, QStringLiteral("The fitness fee of %1").arg(strCatg)}});
+    return updateFeeRows(
+        QStringLiteral("UPDATE FITFEE_MAST SET FEE = ? WHERE CATG = ?"), {intFee, strCatg},
+        QStringLiteral("No fitness category %1 to update.").arg(strCatg),
+        {{intFee, QStringLiteral("The fitness fee of %1").arg(strCatg), money::kFitnessFeeMaster}});
 }
 
 void clsMaster::rewriteVehMap(const QString &category, const QList<int> &classes)

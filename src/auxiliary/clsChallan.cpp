@@ -10,7 +10,7 @@
 #include "platform/db/SqlDialect.h"
 #include "platform/runtime/Dates.h"
 
-#include <utility>
+#include <tuple>
 
 namespace {
 
@@ -106,10 +106,12 @@ QString clsChallan::updateChallan(const Challan &c) const
         const QDate entryDate = WriterGuard::requireToday(c.strDate, QStringLiteral("entry date"));
         WriterGuard::requireWhole(c.dblChalNo, QStringLiteral("challan number"), 1);
         if (isYes(c.strCmpCase))
-            for (const auto &[amount, what] :
-                 {std::pair{c.dblSTotalAmt, "The compounding fee"}, std::pair{c.dblSRoadTax, "The road tax"},
-                  std::pair{c.dblSsplRoadTax, "The special road tax"}, std::pair{c.dblSFine, "The penalty"}})
-                WriterGuard::requireAmount(amount, QLatin1String(what));
+            for (const auto &[amount, what, column] :
+                 {std::tuple{c.dblSTotalAmt, "The compounding fee", money::kCompoundingFee},
+                  std::tuple{c.dblSRoadTax, "The road tax", money::kCompoundingRoadTax},
+                  std::tuple{c.dblSsplRoadTax, "The special road tax", money::kCompoundingSpecialTax},
+                  std::tuple{c.dblSFine, "The penalty", money::kCompoundingPenalty}})
+                WriterGuard::requireAmount(amount, QLatin1String(what), column);
         WriterGuard::requireTexts(
             QStringLiteral("CHALLAN"),
             {{QStringLiteral("VEH_NO"), c.strVehNo, QStringLiteral("vehicle number"), true},

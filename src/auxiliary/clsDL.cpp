@@ -92,8 +92,10 @@ QString clsDL::updateDLFeeData(const FeeReceipt &r) const
         // A receipt of the server's day, for amounts a counter takes.
         const QDate receiptDate = WriterGuard::requireToday(r.strRcptDt, QStringLiteral("receipt date"));
         for (std::size_t i = 0; i < kFeeLines; ++i) {
-            WriterGuard::requireAmount(double(r.intAmount[i]), QStringLiteral("The licence fee"));
-            WriterGuard::requireAmount(double(r.intFine[i]), QStringLiteral("The licence fine"));
+            WriterGuard::requireAmount(double(r.intAmount[i]), QStringLiteral("The licence fee"),
+                                       money::kLicenceFee);
+            WriterGuard::requireAmount(double(r.intFine[i]), QStringLiteral("The licence fine"),
+                                       money::kLicenceFine);
         }
         const QString rcptNo = clsRegistration().getNewMloRcpt(gstrUserId);
         if (rcptNo.isEmpty() || clsRegistrationFees::isNumberMarker(rcptNo))

@@ -60,8 +60,9 @@ QString clsInstallment::InsertInstallmentPayment(const Payment &p) const
                 QStringLiteral("\"%1\" is not a payment kind (C, D, Q, L or O).").arg(p.strPayType));
         const double amount = RegisterSql::requiredNumber(p.strAmount, QStringLiteral("amount"));
         const double fine = RegisterSql::requiredNumber(p.strFineAmount, QStringLiteral("fine"));
-        WriterGuard::requireAmount(amount, QStringLiteral("The installment"));
-        WriterGuard::requireAmount(fine, QStringLiteral("The installment's fine"));
+        // Booked as a line of the tax ledger.
+        WriterGuard::requireAmount(amount, QStringLiteral("The installment"), money::kTaxLineAmount);
+        WriterGuard::requireAmount(fine, QStringLiteral("The installment's fine"), money::kTaxLineFine);
         if (amount <= 0 || fine < 0)
             throw db::DbError(
                 QStringLiteral("An installment is paid with an amount above 0 and no negative fine."));
@@ -192,9 +193,8 @@ bool clsInstallment::InsertInstallments(const QString &strRegnNo, const QString 
         db::Transaction transaction(gCnn);
         WriterGuard::requireRight({QStringLiteral("mnuTaxInstConf")});
         // An order of a vehicle, for a period in order, in texts its columns hold.
-        WriterGuard::requireOrder(WriterGuard::requireDate(strTaxFrom, QStringLiteral("period's first day")),
-                                  WriterGuard::requireDate(strTaxTo, QStringLiteral("period's last day")),
-                                  QStringLiteral("period's first day"), QStringLiteral("period's last day"));
+        const WriterGuard::Period period =
+            WriterGuard::requirePeriod(strTaxFrom, strTaxTo, QStringLiteral("period of the order"));
         WriterGuard::requireTexts(
             QStringLiteral("TAX_INSTALLMENT"),
             {{QStringLiteral("REGN_NO"), strRegnNo, QStringLiteral("registration number"), true},
@@ -208,10 +208,8 @@ bool clsInstallment::InsertInstallments(const QString &strRegnNo, const QString 
                  RegisterSql::requiredDate(strOrderDate, QStringLiteral("order date")))
             .add(QStringLiteral("FILE_NO"), strFileNo)
             .add(QStringLiteral("ORDER_BY"), strOrderBy)
-            .add(QStringLiteral("TAX_FROM"),
-                 RegisterSql::requiredDate(strTaxFrom, QStringLiteral("period's first day")))
-            .add(QStringLiteral("TAX_TO"),
-                 RegisterSql::requiredDate(strTaxTo, QStringLiteral("period's last day")))
+            .add(QStringLiteral("TAX_FROM"), period.from)
+            .add(QStringLiteral("TAX_TO"), period.to)
             .add(QStringLiteral("LOGIN_ID"), gstrUserId)
             .add(QStringLiteral("\"DATE\""), rt::Clock::today())
             .insertInto(QStringLiteral("TAX_INSTALLMENT"));
@@ -226,7 +224,8 @@ bool clsInstallment::InsertInstallments(const QString &strRegnNo, const QString 
                     QStringLiteral("The installment serial \"%1\" is not a number.").arg(parts.at(0)));
             const double amount =
                 RegisterSql::requiredNumber(parts.at(1), QStringLiteral("installment amount"));
-            WriterGuard::requireAmount(amount, QStringLiteral("The installment %1").arg(serial));
+            WriterGuard::requireAmount(amount, QStringLiteral("The installment %1").arg(serial),
+                                       money::kInstallmentAmount);
             ColumnValues()
                 .add(QStringLiteral("REGN_NO"), strRegnNo)
                 .add(QStringLiteral("ORDER_NO"), strOrderNo)

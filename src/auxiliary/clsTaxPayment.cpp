@@ -18,8 +18,7 @@
 QString clsTax::UpdateRoadTax(const RoadTaxPayment &p, QString *strRecpNo)
 {
     try {
-        RegisterSql::requiredDate(p.DateFm, QStringLiteral("period's first day"));
-        RegisterSql::requiredDate(p.DateTo, QStringLiteral("period's last day"));
+        // The period is checked where the ledger books it.
 
         tax::CollectionLine line;
         line.regNo = p.strVehNo;

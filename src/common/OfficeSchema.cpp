@@ -1,5 +1,7 @@
 #include "common/OfficeSchema.h"
 
+#include "common/UserId.h"
+
 #include "platform/db/Connection.h"
 #include "platform/runtime/Clock.h"
 #include "platform/runtime/Dates.h"
@@ -30,6 +32,27 @@ QString olderLine(const OfficeSchema::Standing &s)
     return QStringLiteral("The office database is at schema version %1; this program needs version %2.")
         .arg(s.stored)
         .arg(s.built);
+}
+
+// A step of an upgrade that only the program can take: a column whose value
+// the program computes (a user's key) is written after the script that makes
+// room for it and before the next script, which builds on it. The scripts
+// themselves use the database's built-in functions only.
+struct ProgramStep
+{
+    const char *afterScript;
+    void (*run)(db::Connection &connection);
+};
+
+constexpr ProgramStep kProgramSteps[] = {
+    {"0056_user_id_full_fold.sql", &UserId::storeKeys},
+};
+
+void runProgramSteps(db::Connection &connection, const char *scriptName)
+{
+    for (const ProgramStep &step : kProgramSteps)
+        if (qstrcmp(step.afterScript, scriptName) == 0)
+            step.run(connection);
 }
 
 void recordVersion(db::Connection &connection, int version)
@@ -75,6 +98,7 @@ int upgrade(db::Connection &connection, std::span<const dbtexts::Migration> scri
             continue;
         try {
             runScript(connection, QString::fromUtf8(script.sql));
+            runProgramSteps(connection, script.name);
         } catch (const db::DbError &error) {
             throw db::DbError(QStringLiteral("%1: %2").arg(QLatin1String(script.name), error.description()),
                               error.number(), error.statement());

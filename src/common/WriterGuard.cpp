@@ -2,9 +2,11 @@
 
 #include "common/Main.h"
 #include "common/OfficeSchema.h"
+#include "common/UserId.h"
 #include "common/globals.h"
 
 #include "platform/db/DbError.h"
+#include "platform/db/RegisterSql.h"
 #include "platform/runtime/Dates.h"
 #include "platform/runtime/Numbers.h"
 
@@ -118,9 +120,10 @@ QString cashClosedText()
 
 bool cashClosed(const QString &user, const QDate &today)
 {
+    // The cashier a ledger row names, in whatever form it was written there.
     return !gCnn.query(QStringLiteral("SELECT USER_ID FROM USERS WHERE USER_ID = ? AND CLOSE_CASH = 'Y' AND "
                                       "CLOSE_CASH_DT >= ?"),
-                       {user.trimmed(), today})
+                       {UserId::stored(user), today})
                 .eof();
 }
 
@@ -143,7 +146,7 @@ void requireCounter(Counter counter)
         throw db::DbError(refusal);
 }
 
-QString amountRefusal(double amount, const QString &what, bool mayBeNegative)
+QString amountRefusal(double amount, const QString &what, const MoneyColumn &column, bool mayBeNegative)
 {
     const auto refusal = [&what](const QString &why) {
         return QStringLiteral("%1 %2; nothing was saved.").arg(what, why);
@@ -158,12 +161,15 @@ QString amountRefusal(double amount, const QString &what, bool mayBeNegative)
     if (std::abs(paise - std::round(paise)) > 1e-4)
         return refusal(
             QStringLiteral("(%1) has more than two decimals").arg(QString::number(amount, 'g', 17)));
+    if (column.decimals == 0 && std::abs(amount - std::round(amount)) > 1e-6)
+        return refusal(QStringLiteral("(%1) has paise, and %2 keeps whole rupees")
+                           .arg(QString::number(amount, 'f', 2), column.name()));
     return {};
 }
 
-void requireAmount(double amount, const QString &what, bool mayBeNegative)
+void requireAmount(double amount, const QString &what, const MoneyColumn &column, bool mayBeNegative)
 {
-    if (const QString refusal = amountRefusal(amount, what, mayBeNegative); !refusal.isEmpty())
+    if (const QString refusal = amountRefusal(amount, what, column, mayBeNegative); !refusal.isEmpty())
         throw db::DbError(refusal);
 }
 
@@ -176,54 +182,54 @@ void requireQuantity(double value, const QString &what)
                               .arg(what, QString::number(value, 'g', 17)));
 }
 
-QString bookedUserRefusal(const QString &named)
+QString bookedUserRefusal(const QString &named, Recorded recorded)
 {
-    if (named.trimmed() == gstrUserId.trimmed() && !gstrUserId.trimmed().isEmpty())
+    // Exactly the stored id: a statement of the cashier's day selects the
+    // rows by it, and a receipt book is chosen by it.
+    if (!gstrUserId.trimmed().isEmpty() && named == gstrUserId)
         return {};
-    return QStringLiteral("Money is booked under the logged-in user %1, not under \"%2\"; nothing was saved.")
-        .arg(gstrUserId, named);
+    return QStringLiteral("%1 under the logged-in user %2, not under \"%3\"; nothing was saved.")
+        .arg(recorded == Recorded::Money ? QStringLiteral("Money is booked")
+                                         : QStringLiteral("This is recorded"),
+             gstrUserId, named);
 }
 
-void requireBookedUser(const QString &named)
+QString requireBookedUser(const QString &named, Recorded recorded)
 {
-    if (const QString refusal = bookedUserRefusal(named); !refusal.isEmpty())
+    if (const QString refusal = bookedUserRefusal(named, recorded); !refusal.isEmpty())
         throw db::DbError(refusal);
-}
-
-QString actingUserRefusal(const QString &named)
-{
-    if (named == gstrUserId && !gstrUserId.trimmed().isEmpty())
-        return {};
-    return QStringLiteral(
-               "This is recorded under the logged-in user %1, not under \"%2\"; nothing was saved.")
-        .arg(gstrUserId, named);
-}
-
-void requireActingUser(const QString &named)
-{
-    if (const QString refusal = actingUserRefusal(named); !refusal.isEmpty())
-        throw db::DbError(refusal);
+    return gstrUserId;
 }
 
 QDate requireEntry(const QString &user, const QString &opDate)
 {
-    requireActingUser(user);
+    requireBookedUser(user, Recorded::Act);
     return requireToday(opDate, QStringLiteral("date of entry"));
 }
 
 QDate requireDate(const QString &dateText, const QString &what)
 {
-    const auto date = rt::parseDate(dateText.trimmed());
-    if (!date)
-        throw db::DbError(
-            QStringLiteral("The %1 \"%2\" is not a date; nothing was saved.").arg(what, dateText));
-    return *date;
+    return RegisterSql::requiredDate(dateText, what).toDate();
 }
+
+QVariant optionalDate(const QString &dateText, const QString &what)
+{
+    return RegisterSql::optionalDate(dateText, what);
+}
+
+namespace {
+
+QVariant boundDay(const QDate &day)
+{
+    return day.isValid() ? QVariant(day) : QVariant();
+}
+
+} // namespace
 
 void requireOrder(const QDate &first, const QDate &last, const QString &whatFirst, const QString &whatLast)
 {
     if (last < first)
-        throw db::DbError(QStringLiteral("The %1 %2 is before the %3 %4; nothing was saved.")
+        throw db::DbError(QStringLiteral("The %1 (%2) is before the %3 (%4); nothing was saved.")
                               .arg(whatLast, rt::formatDate(last), whatFirst, rt::formatDate(first)));
 }
 
@@ -233,11 +239,12 @@ QString textRefusal(const QString &table, const Text &text)
         return QStringLiteral("The %1 is empty; nothing was saved.").arg(text.what);
     // Read from the schema each time: a column widened by an upgrade counts at once.
     const int width = OfficeSchema::declaredWidth(gCnn, table, text.column);
-    if (width > 0 && text.text.size() > width)
+    const qsizetype characters = text.text.toUcs4().size();
+    if (width > 0 && characters > width)
         return QStringLiteral("The %1 has %2 characters, more than the %3 its column holds; nothing was "
                               "saved.")
             .arg(text.what)
-            .arg(text.text.size())
+            .arg(characters)
             .arg(width);
     return {};
 }
@@ -261,6 +268,30 @@ qint64 requireWhole(double value, const QString &what, qint64 least)
     return *whole;
 }
 
+QVariant Period::fromValue() const
+{
+    return boundDay(from);
+}
+
+QVariant Period::toValue() const
+{
+    return boundDay(to);
+}
+
+Period requirePeriod(const QString &fromText, const QString &toText, const QString &what, OpenEnds open)
+{
+    const QString startName = QStringLiteral("start of the ") + what;
+    const QString endName = QStringLiteral("end of the ") + what;
+    Period period;
+    const bool openStart = open == OpenEnds::Start || open == OpenEnds::Both;
+    const bool openEnd = open == OpenEnds::End || open == OpenEnds::Both;
+    period.from = openStart ? optionalDate(fromText, startName).toDate() : requireDate(fromText, startName);
+    period.to = openEnd ? optionalDate(toText, endName).toDate() : requireDate(toText, endName);
+    if (period.from.isValid() && period.to.isValid())
+        requireOrder(period.from, period.to, startName, endName);
+    return period;
+}
+
 QDate requirePastDate(const QString &dateText, const QString &what)
 {
     const QDate date = requireDate(dateText, what);
@@ -274,7 +305,7 @@ QString todayRefusal(const QString &dateText, const QString &what)
 {
     const auto date = rt::parseDate(dateText.trimmed());
     if (!date)
-        return QStringLiteral("The %1 \"%2\" is not a date; nothing was saved.").arg(what, dateText);
+        return RegisterSql::notADateText(dateText, what);
     const QDate today = Main::serverDate();
     if (*date != today)
         return QStringLiteral("The %1 %2 is not today's date %3; nothing was saved.")

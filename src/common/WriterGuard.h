@@ -1,9 +1,12 @@
 #pragma once
 
+#include "common/MoneyColumns.h"
+
 #include <QDate>
 #include <QList>
 #include <QString>
 #include <QStringList>
+#include <QVariant>
 
 // The checks a writer makes for itself inside its own transaction, from the
 // database as it stands: the menu built at log-in and the screen's own checks
@@ -64,17 +67,25 @@ void requireCounter(Counter counter);
 // Money and dates as a writer takes them, whoever the caller. Each refusal
 // names what is wrong and says that nothing was saved.
 //
-// An amount is finite, not negative (unless it may be) and carries at most
-// two decimals (paise); what names it in the refusal ("the fee of purpose 39").
-QString amountRefusal(double amount, const QString &what, bool mayBeNegative = false);
-void requireAmount(double amount, const QString &what, bool mayBeNegative = false);
+// An amount is finite, not negative (unless it may be) and no finer than the
+// column it is booked in keeps it: paise into a column of whole rupees, or
+// any amount beyond the paisa, are refused, never rounded away. What names
+// the amount in the refusal ("the fee of purpose 39").
+QString amountRefusal(double amount, const QString &what, const MoneyColumn &column,
+                      bool mayBeNegative = false);
+void requireAmount(double amount, const QString &what, const MoneyColumn &column, bool mayBeNegative = false);
 // A measure (a weight, a length, a capacity): finite and not negative, kept
 // as typed (the precision of money is not asked of it).
 void requireQuantity(double value, const QString &what);
-// Money is booked under the logged-in user: the user a caller names for the
-// booking must be that user.
-QString bookedUserRefusal(const QString &named);
-void requireBookedUser(const QString &named);
+// The user a row records (who booked its money; who made the entry, the
+// print, the cancellation or the order it holds) is the logged-in user's id
+// exactly as it is stored (gstrUserId): the user a caller names must be that
+// id, in no other spelling (another letter case, a blank before or after
+// it), whoever the caller. recorded says in the refusal what the row records.
+// The require form answers the id to write.
+enum class Recorded { Money, Act };
+QString bookedUserRefusal(const QString &named, Recorded recorded = Recorded::Money);
+QString requireBookedUser(const QString &named, Recorded recorded = Recorded::Money);
 // A receipt is dated the server's day: the date a caller names must be that
 // day. Answers the day.
 QDate requireToday(const QString &dateText, const QString &what);
@@ -83,26 +94,46 @@ QString todayRefusal(const QString &dateText, const QString &what);
 // not after the server's day. Answers it.
 QDate requirePastDate(const QString &dateText, const QString &what);
 
-// The user a caller names as the one who did what a row records (an entry,
-// a print, a cancellation, an order): exactly the logged-in user, in the
-// very form of his id, whoever the caller.
-QString actingUserRefusal(const QString &named);
-void requireActingUser(const QString &named);
-
 // The user and the day a row records for its entry (DEAL_CD, OP_DT): the
 // logged-in user, on the server's day. Answers the day.
 QDate requireEntry(const QString &user, const QString &opDate);
 
-// A date a writer cannot do without: a text that is no date, an empty one
-// included, is refused by name. Answers the date.
+// Dates a caller hands a writer, each refused by what names it ("receipt
+// date", "start of the validity of permit P1"): a date is never stored as
+// NULL because its text was empty or no date ("31-Feb-2024", "TOMORROW").
+//
+// A date the write cannot do without.
 QDate requireDate(const QString &dateText, const QString &what);
-// The later end of a period is not before its earlier end (each named).
+// A date the write may go without: NULL for an empty text (blanks alone
+// count as empty); any other text must be a date.
+QVariant optionalDate(const QString &dateText, const QString &what);
+
+// The later of two days is not before the earlier (each named: "the date of
+// surrender", "the date of release").
 void requireOrder(const QDate &first, const QDate &last, const QString &whatFirst, const QString &whatLast);
+
+// A period a writer stores: its first and its last day, the last not before
+// the first. An end that may be left open is an invalid date in the answer
+// when it is (NULL where it is stored); any end given must be a date. what
+// names the period ("validity of permit P1"): its ends are "the start of"
+// and "the end of" it.
+struct Period
+{
+    QDate from;
+    QDate to;
+    // The ends as bound values: NULL for an end left open.
+    QVariant fromValue() const;
+    QVariant toValue() const;
+};
+enum class OpenEnds { None, Start, End, Both };
+Period requirePeriod(const QString &fromText, const QString &toText, const QString &what,
+                     OpenEnds open = OpenEnds::None);
 
 // A free text a writer stores is no longer than the column that keeps it, as
 // the office's schema declares it (the embedded database would keep it whole
-// and the servers refuse it; a printout or a fixed-width field cuts it). A
-// required text must not be empty either. The refusal names what the text is.
+// and the servers refuse it; a printout or a fixed-width field cuts it),
+// counted in the characters a person reads (Unicode code points). A required
+// text must not be empty either. The refusal names what the text is.
 struct Text
 {
     QString column;

@@ -2,6 +2,7 @@
 
 #include "common/Main.h"
 #include "common/globals.h"
+#include "permits/PermitDates.h"
 #include "platform/db/ColumnValues.h"
 #include "platform/db/RegisterSql.h"
 #include "register/queue/ApprovalQueue.h"
@@ -13,8 +14,6 @@
 #include <algorithm>
 
 namespace permits {
-
-using RegisterSql::dateValue;
 
 QString liveTable(Kind kind)
 {
@@ -51,17 +50,26 @@ void actOnSurrenderedPermit(Kind kind, const QString &code, const QString &pmtNo
     }
 }
 
+SurrenderDates surrenderDates(const Surrender &s)
+{
+    const QString of = QStringLiteral(" of permit ") + s.strPmtNo.trimmed();
+    return {WriterGuard::requireDate(s.strSurnd_Dt, QStringLiteral("surrender date") + of),
+            WriterGuard::optionalDate(s.strOrder_Dt, QStringLiteral("date of the surrender order") + of),
+            requireEntryDay(s.strEntry_Dt)};
+}
+
 void closeOpenSurrenders(const QString &pmtNo, const QString &restoreDate, const QString &orderRefNo,
                          const QString &orderDt, const QString &orderBy, const QVariant &newVehNo)
 {
-    const QVariant restored = dateValue(restoreDate);
-    if (restored.isNull())
-        throw db::DbError(QStringLiteral("The restoration date %1 is not a date.").arg(restoreDate));
+    const QString of = QStringLiteral(" of permit ") + pmtNo.trimmed();
+    const QDate restored = WriterGuard::requireDate(restoreDate, QStringLiteral("restoration date") + of);
+    const QVariant ordered =
+        WriterGuard::optionalDate(orderDt, QStringLiteral("date of the restoration order") + of);
     ColumnValues()
         .add(QStringLiteral("RESTOR_DT"), restored)
         .add(QStringLiteral("RESTORE_BY"), operatorId())
         .add(QStringLiteral("RES_ORDER_REFNO"), orderRefNo)
-        .add(QStringLiteral("RES_ORDER_DT"), dateValue(orderDt))
+        .add(QStringLiteral("RES_ORDER_DT"), ordered)
         .add(QStringLiteral("RES_ORDER_BY"), orderBy)
         .add(QStringLiteral("NEW_VEH_NO"), newVehNo)
         .update(QStringLiteral("PMT_SURND_DETAIL"), QStringLiteral("PMT_NO = ? AND RESTOR_DT IS NULL"),
@@ -212,36 +220,43 @@ std::optional<PermitNumber> takePermitNumber(int type, int category, NoCategory 
     return number;
 }
 
-void insertAuthorisation(const QString &permitNo, const Authorisation &a, const QVariant &opDate)
+void insertAuthorisation(const QString &permitNo, const Authorisation &a)
 {
     bool numeric = false;
     const double amount = a.strAmount.trimmed().toDouble(&numeric);
     if (!numeric)
         throw db::DbError(
             QStringLiteral("The amount of the authorisation for %1 is not a number.").arg(a.strState));
+    const QString which =
+        QStringLiteral("authorisation of permit %1 for %2").arg(permitNo.trimmed(), a.strState.trimmed());
+    const WriterGuard::Period period = WriterGuard::requirePeriod(a.strAuthFr, a.strAuthTo, which);
     ColumnValues()
         .add(QStringLiteral("PERM_NO"), permitNo)
         .add(QStringLiteral("A_STATE"), a.strState)
         .add(QStringLiteral("DR_NO"), ColumnValues::emptyAsNull(a.strDraftNo))
-        .add(QStringLiteral("DCR_DT"), dateValue(a.strDraftDt))
+        .add(QStringLiteral("DCR_DT"),
+             WriterGuard::optionalDate(a.strDraftDt, QStringLiteral("draft date of the ") + which))
         .add(QStringLiteral("AMONT"), amount)
         .add(QStringLiteral("BNK_CD"), a.strBankCd)
         .add(QStringLiteral("BNK_STN"), ColumnValues::emptyAsNull(a.strBankStn))
-        .add(QStringLiteral("AUTH_FR"), dateValue(a.strAuthFr))
-        .add(QStringLiteral("AUTH_TO"), dateValue(a.strAuthTo))
-        .add(QStringLiteral("ISS_DATE"), dateValue(a.strIssueDt))
+        .add(QStringLiteral("AUTH_FR"), period.from)
+        .add(QStringLiteral("AUTH_TO"), period.to)
+        .add(QStringLiteral("ISS_DATE"),
+             WriterGuard::optionalDate(a.strIssueDt, QStringLiteral("issue date of the ") + which))
         .add(QStringLiteral("AUTH_DLCD"), operatorId())
-        .add(QStringLiteral("OP_DT"), opDate)
+        .add(QStringLiteral("OP_DT"), Main::serverDate())
         .insertInto(QStringLiteral("AUTH"));
 }
 
 void recordPermitPrint(const QString &vehNo, int pcode, const QString &date, const QString &pmtNo,
                        const QString &recpNo, const QVariant &purCd)
 {
+    const QDate printed =
+        WriterGuard::requireToday(date, QStringLiteral("print date of permit ") + pmtNo.trimmed());
     ColumnValues()
         .add(QStringLiteral("REGN_NO"), vehNo)
         .add(QStringLiteral("DEAL_CD"), operatorId())
-        .add(QStringLiteral("PRN_DATE"), dateValue(date))
+        .add(QStringLiteral("PRN_DATE"), printed)
         .add(QStringLiteral("RECP_NO"), recpNo)
         .add(QStringLiteral("PCODE"), pcode)
         .add(QStringLiteral("PMT_NO"), pmtNo)
@@ -294,6 +309,13 @@ std::optional<QString> routeEnd(const QString &column, int catgCode, int routeCo
     return firstValue(
         QStringLiteral("SELECT %1 FROM ROUTE_MAST WHERE PCAT = ? AND CODE = ? ORDER BY ARTO").arg(column),
         {catgCode, routeCode});
+}
+
+QString failureText(const QString &description)
+{
+    if (description.startsWith(QLatin1String("Error")))
+        return description;
+    return QStringLiteral("Error ") + description;
 }
 
 QString operatorId()

@@ -61,6 +61,17 @@ struct Restoration
     bool blnPassenger = true;
 };
 
+// The dates of a surrender as its row keeps them: the day of the surrender
+// and, when given, of its order; the day of the entry is the server's.
+// Throws db::DbError naming a date that is missing or no date.
+struct SurrenderDates
+{
+    QDate surrendered;
+    QVariant ordered;
+    QDate entered;
+};
+SurrenderDates surrenderDates(const Surrender &surrender);
+
 // Copies the live rows that match where into the history table, each followed
 // by the logged-in user, today and the reason (NULL when empty); answers the
 // number of rows copied. Runs in the caller's transaction.
@@ -72,9 +83,9 @@ qint64 copyToHistory(Kind kind, const QString &where, const QVariantList &params
 void actOnSurrenderedPermit(Kind kind, const QString &code, const QString &pmtNo,
                             const QString &historyReason = {});
 // Closes every open surrender of the permit at once with its restoration,
-// the logged-in user restoring it. A restoration date that is no date fails,
-// since the surrender would stay open. Runs in the caller's transaction.
-// Throws db::DbError.
+// the logged-in user restoring it. A restoration date that is missing or no
+// date fails, since the surrender would stay open, and so does an order date
+// given that is no date. Runs in the caller's transaction. Throws db::DbError.
 void closeOpenSurrenders(const QString &pmtNo, const QString &restoreDate, const QString &orderRefNo,
                          const QString &orderDt, const QString &orderBy, const QVariant &newVehNo);
 // Copies whole rows between two tables that have the same columns in the same
@@ -135,15 +146,17 @@ struct Authorisation
     QString strBankStn; // NULL when empty
     QString strAuthFr;
     QString strAuthTo;
-    QString strIssueDt; // NULL when empty or no date
+    QString strIssueDt; // NULL when empty
 };
-// Inserts one AUTH row of the permit, with the logged-in user and the date of
-// the operation. An amount that is not a number fails like a refused
-// statement. Throws db::DbError.
-void insertAuthorisation(const QString &permitNo, const Authorisation &authorisation, const QVariant &opDate);
+// Inserts one AUTH row of the permit, with the logged-in user and the
+// server's day as the date of the operation. An amount that is not a number,
+// an authorisation that is no period in order, and a draft or issue date
+// given that is no date are refused by name. Throws db::DbError.
+void insertAuthorisation(const QString &permitNo, const Authorisation &authorisation);
 
-// One print of a permit in the print log, by the logged-in user; the
-// purpose NULL when the caller names none. Throws db::DbError.
+// One print of a permit in the print log, by the logged-in user, on the
+// server's day (the date the caller names must be that day); the purpose
+// NULL when the caller names none. Throws db::DbError.
 void recordPermitPrint(const QString &vehNo, int pcode, const QString &date, const QString &pmtNo,
                        const QString &recpNo, const QVariant &purCd = {});
 
@@ -165,6 +178,11 @@ bool draftInAuth(const QString &bankCd, const QString &draftNo);
 // The from (FLOC) or to (TLOC) place of a route of the category; no value
 // without the route. Throws db::DbError.
 std::optional<QString> routeEnd(const QString &column, int catgCode, int routeCode);
+
+// A permit writer's failure as its status text: "Error " and the
+// description, or, for a refusal already worded as one ("Error: Receipt R1
+// is already decided ..."), the refusal as it stands.
+QString failureText(const QString &description);
 
 // The logged-in user, who is the operator of every row the permit writers store.
 QString operatorId();

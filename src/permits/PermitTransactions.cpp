@@ -10,9 +10,6 @@
 
 namespace permits {
 
-using RegisterSql::dateValue;
-using RegisterSql::requiredDate;
-
 namespace {
 
 const QChar kSeparator = QLatin1Char(';');
@@ -22,6 +19,38 @@ QVariant former(const db::Recordset &rs, const QString &column)
 {
     const QVariant value = rs.value(column);
     return value.isNull() || value.toString().isEmpty() ? QVariant() : value;
+}
+
+// The dates of a transaction's values, refused by name. A renewal's new
+// validity (ren 0, 1) is a period in order; the validity its history
+// records (ren 2, 3) may be left empty, and is in order when given.
+WriterGuard::Period renewedValidity(const QStringList &ren)
+{
+    return WriterGuard::requirePeriod(element(ren, 0, QStringLiteral("new validity")),
+                                      element(ren, 1, QStringLiteral("new validity")),
+                                      QStringLiteral("new validity of the renewal"));
+}
+
+WriterGuard::Period earlierValidity(const QStringList &ren)
+{
+    return WriterGuard::requirePeriod(element(ren, 2, QStringLiteral("earlier validity")),
+                                      element(ren, 3, QStringLiteral("earlier validity")),
+                                      QStringLiteral("validity the renewal replaces"),
+                                      WriterGuard::OpenEnds::Both);
+}
+
+// The day a replacement vehicle took the permit (rep 1).
+QDate replacementDate(const QStringList &rep)
+{
+    return WriterGuard::requireDate(element(rep, 1, QStringLiteral("replacement date")),
+                                    QStringLiteral("date of the replacement of the vehicle"));
+}
+
+// The day a variation takes effect (var 0).
+QDate variationDate(const QStringList &var)
+{
+    return WriterGuard::requireDate(element(var, 0, QStringLiteral("variation date")),
+                                    QStringLiteral("date of the variation"));
 }
 
 } // namespace
@@ -61,12 +90,17 @@ QString pendingText(const QStringList &values, int count)
 std::optional<QString> parkedText(int purCd, const QStringList &renewal, const QStringList &replacement,
                                   const QStringList &variation)
 {
+    // A waiting transaction keeps only values whose dates are dates.
     switch (purCd) {
     case 902:
+        renewedValidity(renewal);
+        earlierValidity(renewal);
         return pendingText(renewal, 4);
     case 905:
+        replacementDate(replacement);
         return pendingText(replacement, 2);
     case 907:
+        variationDate(variation);
         return pendingText(variation, int(std::min<qsizetype>(variation.size(), 6)));
     default:
         return std::nullopt;
@@ -90,23 +124,23 @@ db::Recordset openSurrendersOfVehicle(const QString &vehNo, const QString &purpo
 void renewPermit(int pmtType, const QString &pmtNo, const QString &regnNo, const QStringList &ren,
                  const QString &rcptNo)
 {
-    const QVariant valFr = requiredDate(element(ren, 0, QStringLiteral("new validity")), "validity");
-    const QVariant valTo = requiredDate(element(ren, 1, QStringLiteral("new validity")), "validity");
+    const WriterGuard::Period validity = renewedValidity(ren);
+    const WriterGuard::Period earlier = earlierValidity(ren);
     // A receipt renews once: a second entry or approval keeps the first history row.
     if (!RegisterSql::anyRow(QStringLiteral("SELECT RECP_NO FROM PERMIT_RENEW WHERE RECP_NO = ?"), {rcptNo}))
         ColumnValues()
             .add(QStringLiteral("PMT_NO"), pmtNo)
             .add(QStringLiteral("REGN_NO"), regnNo)
             .add(QStringLiteral("PMT_TYPE"), pmtType)
-            .add(QStringLiteral("VAL_FR"), dateValue(element(ren, 2, QStringLiteral("earlier validity"))))
-            .add(QStringLiteral("VAL_TO"), dateValue(element(ren, 3, QStringLiteral("earlier validity"))))
+            .add(QStringLiteral("VAL_FR"), earlier.fromValue())
+            .add(QStringLiteral("VAL_TO"), earlier.toValue())
             .add(QStringLiteral("DEAL_CD"), operatorId())
             .add(QStringLiteral("OP_DT"), Main::serverDate())
             .add(QStringLiteral("RECP_NO"), rcptNo)
             .insertInto(QStringLiteral("PERMIT_RENEW"));
     const qint64 renewed = ColumnValues()
-                               .add(QStringLiteral("VAL_FR"), valFr)
-                               .add(QStringLiteral("VAL_TO"), valTo)
+                               .add(QStringLiteral("VAL_FR"), validity.from)
+                               .add(QStringLiteral("VAL_TO"), validity.to)
                                .update(liveTable(kindOfType(pmtType)),
                                        QStringLiteral("P_REG_NO = ? AND PMT_NO = ?"), {regnNo, pmtNo});
     if (renewed == 0)
@@ -121,12 +155,13 @@ QString moveToReplacingVehicle(const QString &regnNo, const QStringList &rep, co
         throw db::DbError(
             QStringLiteral("Vehicle %1 has no permit surrendered for a replacement vehicle.").arg(regnNo));
     const QString newRegnNo = element(rep, 0, QStringLiteral("new vehicle"));
+    const QDate replaced = replacementDate(rep);
     const QDate today = Main::serverDate();
     ColumnValues()
         .add(QStringLiteral("PMT_NO"), pmtNo)
         .add(QStringLiteral("REGN_NO"), regnNo)
         .add(QStringLiteral("NEW_REGN_NO"), newRegnNo)
-        .add(QStringLiteral("REP_DATE"), dateValue(element(rep, 1, QStringLiteral("replacement date"))))
+        .add(QStringLiteral("REP_DATE"), replaced)
         .add(QStringLiteral("RECP_NO"), rcptNo)
         .add(QStringLiteral("DEAL_CD"), operatorId())
         .add(QStringLiteral("OP_DT"), today)
@@ -176,7 +211,7 @@ void varyPermit(int pmtType, const QString &pmtNo, const QString &regnNo, const 
     ColumnValues history;
     history.add(QStringLiteral("PMT_NO"), pmtNo)
         .add(QStringLiteral("REGN_NO"), regnNo)
-        .add(QStringLiteral("VAR_DATE"), dateValue(element(var, 0, QStringLiteral("variation date"))));
+        .add(QStringLiteral("VAR_DATE"), variationDate(var));
     auto finish = [&](ColumnValues &changes, const QString &table) {
         history.add(QStringLiteral("RECP_NO"), rcptNo)
             .add(QStringLiteral("DEAL_CD"), operatorId())
@@ -225,26 +260,32 @@ void varyPermit(int pmtType, const QString &pmtNo, const QString &regnNo, const 
     finish(changes, QStringLiteral("PERMIT"));
 }
 
-void insertOwnAuthorisation(const QString &pmtNo, const QString &authNo, const QVariant &from,
-                            const QVariant &to, const QVariant &stateCode)
+void insertOwnAuthorisation(const QString &pmtNo, const QString &authNo, const WriterGuard::Period &period,
+                            const QVariant &stateCode)
 {
     ColumnValues()
         .add(QStringLiteral("PMT_NO"), pmtNo)
         .add(QStringLiteral("AUTH_NO"), authNo)
-        .add(QStringLiteral("AUTH_FR"), from)
-        .add(QStringLiteral("AUTH_TO"), to)
+        .add(QStringLiteral("AUTH_FR"), period.fromValue())
+        .add(QStringLiteral("AUTH_TO"), period.toValue())
         .add(QStringLiteral("STATE_CODE"), stateCode)
         .add(QStringLiteral("DEAL_CD"), operatorId())
         .add(QStringLiteral("OP_DATE"), Main::serverDate())
         .insertInto(QStringLiteral("P_AUTH"));
 }
 
-void replaceOwnAuthorisation(const QString &pmtNo, const QString &authNo, const QVariant &from,
-                             const QVariant &to, const QVariant &stateCode)
+void replaceOwnAuthorisation(const QString &pmtNo, const QString &authNo, const WriterGuard::Period &period,
+                             const QVariant &stateCode)
 {
     copyRows(QStringLiteral("P_AUTH"), QStringLiteral("P_AUTH_HIST"), QStringLiteral("PMT_NO = ?"), {pmtNo});
     gCnn.execute(QStringLiteral("DELETE FROM P_AUTH WHERE PMT_NO = ?"), {pmtNo});
-    insertOwnAuthorisation(pmtNo, authNo, from, to, stateCode);
+    insertOwnAuthorisation(pmtNo, authNo, period, stateCode);
+}
+
+WriterGuard::Period requireOwnAuthorisation(const QString &from, const QString &to, const QString &pmtNo)
+{
+    return WriterGuard::requirePeriod(from, to,
+                                      QStringLiteral("own authorisation of permit ") + pmtNo.trimmed());
 }
 
 void setTransStatus(const QString &vehNo, int status, const QString &rcptNo, int purCd)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "common/WriterGuard.h"
 #include "platform/db/Recordset.h"
 
 #include <optional>
@@ -58,12 +59,14 @@ QString moveToReplacingVehicle(const QString &regnNo, const QStringList &rep, co
 void varyPermit(int pmtType, const QString &pmtNo, const QString &regnNo, const QStringList &var,
                 const QString &rcptNo);
 
-// A permit's own authorisation (P_AUTH), dated today.
-void insertOwnAuthorisation(const QString &pmtNo, const QString &authNo, const QVariant &from,
-                            const QVariant &to, const QVariant &stateCode);
+// A permit's own authorisation (P_AUTH) for the period, dated today.
+void insertOwnAuthorisation(const QString &pmtNo, const QString &authNo, const WriterGuard::Period &period,
+                            const QVariant &stateCode);
 // Replaces every own authorisation of the permit (kept in P_AUTH_HIST) by one.
-void replaceOwnAuthorisation(const QString &pmtNo, const QString &authNo, const QVariant &from,
-                             const QVariant &to, const QVariant &stateCode);
+void replaceOwnAuthorisation(const QString &pmtNo, const QString &authNo, const WriterGuard::Period &period,
+                             const QVariant &stateCode);
+// The period of a permit's own authorisation as a caller names its ends.
+WriterGuard::Period requireOwnAuthorisation(const QString &from, const QString &to, const QString &pmtNo);
 
 // Sets the status of a permit transaction: 2 entered, 3 printed.
 void setTransStatus(const QString &vehNo, int status, const QString &rcptNo, int purCd);

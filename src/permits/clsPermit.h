@@ -31,8 +31,11 @@
 // lines of its vehicle (FeeUse::usePermitFee) or is refused by name: the
 // issues those of their action (passenger) or the whole receipt (goods),
 // the renewal and the authorisations the whole receipt, useAFee the lines of
-// its purpose. The operator stored on a row is the logged-in user. Values
-// are always bound. Members are declared in the order of the class's interface.
+// its purpose. The operator stored on a row is the logged-in user. The dates
+// a writer is handed are refused by name when impossible, empty where
+// required or reversed, and the day of an entry or print is the server's
+// (permits/PermitDates.h). Values are always bound. Members are declared in
+// the order of the class's interface.
 class clsPermit
 {
 public:

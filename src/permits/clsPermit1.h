@@ -32,9 +32,11 @@
 // serves or is given (901 an issue, 904 a duplicate, 913 the home-state
 // authorisation); a refusal is answered as a failure, with nothing written
 // and no number taken. The operator stored on a row is the logged-in user.
-// Values are always bound. Members that do what a
-// clsPermit member or a shared permit routine does call it. Members are
-// declared in the order of the class's interface.
+// The dates a writer is handed are refused by name when impossible, empty
+// where required or reversed, and the day of an issue, entry or print is the
+// server's (permits/PermitDates.h). Values are always bound. Members that do
+// what a clsPermit member or a shared permit routine does call it. Members
+// are declared in the order of the class's interface.
 //
 // Permit approval switch: while the office's "PER" setting is "Y" (any
 // letter case) new permits and permit transactions wait in the approval queue
@@ -172,7 +174,8 @@ public:
     // Records the logged-in officer's decision on a queued permit transaction
     // and applies an approval: the new permit number after approving 901, 915
     // or 916; "commit" after any other decision; "Error " + the reason of a
-    // refusal or failure (nothing changed). An approval of a transaction whose
+    // refusal or failure, or the approval queue's own refusal ("Error: ...")
+    // as it stands (nothing changed). An approval of a transaction whose
     // entry waits in TEMP_APROVE is refused unless the values given are that
     // entry (a correction saved after the officer opened the case).
     QString updateApproval(const Approval &approval) const;

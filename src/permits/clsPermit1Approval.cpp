@@ -1,6 +1,7 @@
 // The approval of queued permit transactions: the officer's decision, and on
 // approval the transaction applied (a new permit's number, a renewal, a
 // replacement of the vehicle, a variation, a permit's new number).
+#include "permits/PermitRecords.h"
 #include "permits/PermitTransactions.h"
 #include "permits/clsPermit1.h"
 
@@ -199,9 +200,12 @@ QString clsPermit1::updateApproval(const Approval &a) const
                     gCnn.execute(QStringLiteral("UPDATE P_AUTH SET AUTH_NO = ? WHERE AUTH_NO = ?"),
                                  {authNo, a.strRcptNo});
                 else
-                    permits::insertOwnAuthorisation(number, authNo, Main::serverDate(),
-                                                    RegisterSql::dateValue(a.strAuthTo),
-                                                    QStringLiteral("HS"));
+                    // The home-state authorisation runs from today to a real end.
+                    permits::insertOwnAuthorisation(
+                        number, authNo,
+                        permits::requireOwnAuthorisation(rt::formatDate(Main::serverDate()), a.strAuthTo,
+                                                         number),
+                        QStringLiteral("HS"));
             }
             // The permit waited under its receipt number; it leaves that number for its own.
             if (renumber(a.strRcptNo, number, true) == 0)
@@ -237,6 +241,7 @@ QString clsPermit1::updateApproval(const Approval &a) const
         transaction.commit();
         return QStringLiteral("commit");
     } catch (const db::DbError &error) {
-        return QStringLiteral("Error ") + error.description();
+        // The queue's own refusals ("Error: ...") reach the officer as they stand.
+        return permits::failureText(error.description());
     }
 }

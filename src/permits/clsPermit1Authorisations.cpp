@@ -1,5 +1,6 @@
 // A permit's authorisations: those of a national goods permit for other
 // states (AUTH) and the permit's own, numbered authorisations (P_AUTH).
+#include "permits/PermitDates.h"
 #include "permits/PermitRecords.h"
 #include "permits/PermitRights.h"
 #include "permits/PermitTransactions.h"
@@ -40,11 +41,11 @@ QString clsPermit1::updtAuthDet(const QList<permits::Authorisation> &colAuth, co
     try {
         db::Transaction transaction(gCnn);
         permits::requireEntryRight();
-        const QVariant opDate = dateValue(strOpDate);
+        permits::requireEntryDay(strOpDate);
         for (permits::Authorisation authorisation : colAuth) {
             // Only a backlog entry records when an authorisation was issued.
             authorisation.strIssueDt.clear();
-            permits::insertAuthorisation(strPmtNo, authorisation, opDate);
+            permits::insertAuthorisation(strPmtNo, authorisation);
         }
         // Authorisations that have ended, of every permit, leave for their history.
         const QVariantList ended{Main::serverDate()};
@@ -54,7 +55,7 @@ QString clsPermit1::updtAuthDet(const QList<permits::Authorisation> &colAuth, co
         transaction.commit();
         return QStringLiteral("commit");
     } catch (const db::DbError &error) {
-        return QStringLiteral("Error ") + error.description();
+        return permits::failureText(error.description());
     }
 }
 
@@ -126,12 +127,13 @@ QString clsPermit1::updtNatPmtHSA(const QString &strPmtNo, const QString &strAut
             {strPmtNo, strPmtNo});
         const QString vehicle = holder.eof() ? QString() : holder.text(QStringLiteral("P_REG_NO"));
         FeeUse::usePermitFee(FeeUse::PermitFee(strRcptNo, vehicle).ofPurpose(913));
-        permits::replaceOwnAuthorisation(strPmtNo, strAuthNo, dateValue(strAuthFr), dateValue(strAuthTo),
+        permits::replaceOwnAuthorisation(strPmtNo, strAuthNo,
+                                         permits::requireOwnAuthorisation(strAuthFr, strAuthTo, strPmtNo),
                                          QStringLiteral("HS"));
         transaction.commit();
         return QStringLiteral("commit");
     } catch (const db::DbError &error) {
-        return QStringLiteral("Error ") + error.description();
+        return permits::failureText(error.description());
     }
 }
 

@@ -13,8 +13,6 @@
 
 #include "platform/db/DbError.h"
 
-using RegisterSql::dateValue;
-
 QString clsPermit1::getPermitApprovalFlag() const
 {
     return permits::approvalSetting();
@@ -38,7 +36,9 @@ QString clsPermit1::updtDupRep(const DupRep &d) const
         // The police report of a lost permit is kept only with its number.
         if (!d.strFirNo.isEmpty())
             row.add(QStringLiteral("FIR_NO"), d.strFirNo)
-                .add(QStringLiteral("FIR_DT"), dateValue(d.strFirDt))
+                .add(QStringLiteral("FIR_DT"),
+                     WriterGuard::optionalDate(d.strFirDt,
+                                               QStringLiteral("date of police report ") + d.strFirNo))
                 .add(QStringLiteral("POLICE_STATION"), d.strPolSt);
         row.add(QStringLiteral("REPORTED_BY"), d.strRepBy)
             .add(QStringLiteral("DEAL_CD"), permits::operatorId())

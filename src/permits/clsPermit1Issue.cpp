@@ -1,6 +1,7 @@
 // The issue of passenger, goods and temporary permits against their paid fee
 // receipt, the backlog entry of permits issued before the office kept them,
 // their correction, and the move of a vehicle's permits to history.
+#include "permits/PermitDates.h"
 #include "permits/PermitRights.h"
 #include "permits/PermitTransactions.h"
 #include "permits/clsPermit1.h"
@@ -18,7 +19,6 @@
 #include <optional>
 
 using permits::Kind;
-using RegisterSql::dateValue;
 
 namespace {
 
@@ -99,6 +99,15 @@ QString clsPermit1::updatePermitPasngr(PassengerPermit &p) const
     try {
         db::Transaction transaction(gCnn);
         permits::requireEntryRight(901);
+        // Issued today, for a real validity; an all-India tourist permit's
+        // authorisation, when it has one, for a real period too.
+        const QDate issued = permits::requireIssueDay(p.strOpDate, p.strVehNo);
+        const WriterGuard::Period validity = permits::requireValidity(p.strValFr, p.strValTo, p.strVehNo);
+        const QVariant replaced = permits::optionalReplacementDate(p.strReplaceDt, p.strVehNo);
+        const bool authorised = p.intPmtType == 103 && !p.strAuthFr.isEmpty();
+        const WriterGuard::Period authorisation =
+            authorised ? permits::requireOwnAuthorisation(p.strAuthFr, p.strAuthTo, p.strRcptNo)
+                       : WriterGuard::Period();
         const bool waits = approvalSwitchOn();
         refuseSecondIssue(permits::liveTable(Kind::Passenger), QStringLiteral("RECT_NO"), p.strRcptNo);
         useFee(p.strRcptNo, p.strVehNo, std::nullopt, permits::liveTable(Kind::Passenger));
@@ -116,35 +125,33 @@ QString clsPermit1::updatePermitPasngr(PassengerPermit &p) const
         // What an earlier call stored under the receipt is replaced.
         gCnn.execute(QStringLiteral("DELETE FROM P_AUTH WHERE PMT_NO = ?"), {p.strRcptNo});
         gCnn.execute(QStringLiteral("DELETE FROM PERMIT WHERE PMT_NO = ?"), {p.strRcptNo});
-        const QVariant opDate = dateValue(p.strOpDate);
         const double startPoint = rt::val(p.strStartPt);
         ColumnValues row;
         row.add(QStringLiteral("P_REG_NO"), p.strVehNo)
             .add(QStringLiteral("PMT_NO"), number)
-            .add(QStringLiteral("ISS_DT"), opDate)
-            .add(QStringLiteral("VAL_FR"), dateValue(p.strValFr))
-            .add(QStringLiteral("VAL_TO"), dateValue(p.strValTo))
+            .add(QStringLiteral("ISS_DT"), issued)
+            .add(QStringLiteral("VAL_FR"), validity.from)
+            .add(QStringLiteral("VAL_TO"), validity.to)
             .add(QStringLiteral("TYPE"), p.intPmtType)
             .add(QStringLiteral("SUBTYPE"), p.intPmtSubType)
             .add(QStringLiteral("RECT_NO"), p.strRcptNo)
             .add(QStringLiteral("START_POINT"), startPoint == 0 ? QVariant() : QVariant(qint64(startPoint)))
-            .add(QStringLiteral("REPLACE_DATE"), dateValue(p.strReplaceDt))
+            .add(QStringLiteral("REPLACE_DATE"), replaced)
             .add(QStringLiteral("DEAL_CODE"), permits::operatorId())
-            .add(QStringLiteral("OP_DATE"), opDate)
+            .add(QStringLiteral("OP_DATE"), issued)
             .add(QStringLiteral("PMT_ACTION"), p.strAction)
             .add(QStringLiteral("ARTO"), ColumnValues::emptyAsNull(p.intARTO));
         addRouteAndConditions(row, p);
         row.insertInto(QStringLiteral("PERMIT"));
         // An all-India tourist permit carries its authorisation.
-        if (p.intPmtType == 103 && !p.strAuthFr.isEmpty())
-            permits::insertOwnAuthorisation(number, authNo, dateValue(p.strAuthFr), dateValue(p.strAuthTo),
-                                            QStringLiteral("AI"));
+        if (authorised)
+            permits::insertOwnAuthorisation(number, authNo, authorisation, QStringLiteral("AI"));
         permits::setTransStatus(p.strVehNo, 2, p.strRcptNo, 901);
         transaction.commit();
         p.strAuthNo = authNo;
         return number;
     } catch (const db::DbError &error) {
-        return QStringLiteral("Error ") + error.description();
+        return permits::failureText(error.description());
     }
 }
 
@@ -153,6 +160,15 @@ QString clsPermit1::updateGoodsPmtDetails(const GoodsPermit &g) const
     try {
         db::Transaction transaction(gCnn);
         permits::requireEntryRight(901);
+        // Issued today, for a real validity; a national permit's own
+        // authorisation runs from the start of it to a real end.
+        const QDate issued = permits::requireIssueDay(g.strDate, g.strVehNo);
+        const WriterGuard::Period validity = permits::requireValidity(g.strValFr, g.strValTo, g.strVehNo);
+        const QVariant replaced = permits::optionalReplacementDate(g.strReplacementDt, g.strVehNo);
+        const bool national = g.intPmtType == 112;
+        const WriterGuard::Period authorisation =
+            national ? permits::requireOwnAuthorisation(g.strValFr, g.strAuthTo, g.strRecptNo)
+                     : WriterGuard::Period();
         const bool waits = approvalSwitchOn();
         refuseSecondIssue(permits::liveTable(Kind::Goods), QStringLiteral("RECT_NO"), g.strRecptNo);
         useFee(g.strRecptNo, g.strVehNo, std::nullopt, permits::liveTable(Kind::Goods));
@@ -164,24 +180,22 @@ QString clsPermit1::updateGoodsPmtDetails(const GoodsPermit &g) const
         requireNumber(number, g.intPmtType);
         gCnn.execute(QStringLiteral("DELETE FROM AUTH WHERE PERM_NO = ?"), {g.strRecptNo});
         gCnn.execute(QStringLiteral("DELETE FROM P_AUTH WHERE PMT_NO = ?"), {g.strRecptNo});
-        const QVariant issued = dateValue(g.strDate);
         // A national permit carries its authorisations for other states and
         // its own, numbered as the permit and starting with its validity.
-        if (g.intPmtType == 112) {
-            for (permits::Authorisation authorisation : g.authorisations) {
-                authorisation.strIssueDt.clear();
-                permits::insertAuthorisation(number, authorisation, issued);
+        if (national) {
+            for (permits::Authorisation other : g.authorisations) {
+                other.strIssueDt.clear();
+                permits::insertAuthorisation(number, other);
             }
-            permits::insertOwnAuthorisation(number, number, dateValue(g.strValFr), dateValue(g.strAuthTo),
-                                            QVariant());
+            permits::insertOwnAuthorisation(number, number, authorisation, QVariant());
         }
         gCnn.execute(QStringLiteral("DELETE FROM GOODS_PERMIT WHERE PMT_NO = ?"), {g.strRecptNo});
         ColumnValues()
             .add(QStringLiteral("PMT_NO"), number)
             .add(QStringLiteral("P_REG_NO"), g.strVehNo)
             .add(QStringLiteral("ISS_DT"), issued)
-            .add(QStringLiteral("VAL_FR"), dateValue(g.strValFr))
-            .add(QStringLiteral("VAL_TO"), dateValue(g.strValTo))
+            .add(QStringLiteral("VAL_FR"), validity.from)
+            .add(QStringLiteral("VAL_TO"), validity.to)
             .add(QStringLiteral("RECT_NO"), g.strRecptNo)
             .add(QStringLiteral("TYPE"), g.intPmtType)
             .add(QStringLiteral("REGION_CODE"), g.intRCode)
@@ -189,7 +203,7 @@ QString clsPermit1::updateGoodsPmtDetails(const GoodsPermit &g) const
             .add(QStringLiteral("DEAL_CODE"), permits::operatorId())
             .add(QStringLiteral("OP_DATE"), issued)
             .add(QStringLiteral("PMT_STATUS"), QVariant())
-            .add(QStringLiteral("VEH_REPLACE_ON"), dateValue(g.strReplacementDt))
+            .add(QStringLiteral("VEH_REPLACE_ON"), replaced)
             .add(QStringLiteral("PMT_ACTION"), g.strAction)
             .add(QStringLiteral("ARTO"), officeCode(g.strArto))
             .insertInto(QStringLiteral("GOODS_PERMIT"));
@@ -199,7 +213,7 @@ QString clsPermit1::updateGoodsPmtDetails(const GoodsPermit &g) const
         transaction.commit();
         return number;
     } catch (const db::DbError &error) {
-        return QStringLiteral("Error ") + error.description();
+        return permits::failureText(error.description());
     }
 }
 
@@ -208,6 +222,8 @@ QString clsPermit1::updateTempPmt(const TempPermit &t) const
     try {
         db::Transaction transaction(gCnn);
         permits::requireEntryRight(t.intFeePur);
+        const QDate issued = permits::requireIssueDay(t.strOpDate, t.strVehNo);
+        const WriterGuard::Period validity = permits::requireValidity(t.strValFr, t.strValTo, t.strVehNo);
         refuseSecondIssue(QStringLiteral("PERMIT_TEMP"), QStringLiteral("RECP_NO"), t.strRcptNo);
         // Only the temporary permit's own fee line is used.
         useFee(t.strRcptNo, t.strVehNo, t.intFeePur, QStringLiteral("PERMIT_TEMP"));
@@ -222,12 +238,12 @@ QString clsPermit1::updateTempPmt(const TempPermit &t) const
             .add(QStringLiteral("PMT_NO"), number)
             .add(QStringLiteral("REGN_NO"), t.strVehNo)
             .add(QStringLiteral("PMT_TYPE"), t.intPmtType)
-            .add(QStringLiteral("VAL_FR"), dateValue(t.strValFr))
-            .add(QStringLiteral("VAL_TO"), dateValue(t.strValTo))
+            .add(QStringLiteral("VAL_FR"), validity.from)
+            .add(QStringLiteral("VAL_TO"), validity.to)
             .add(QStringLiteral("PURPOSE"), t.strPurJor)
             .add(QStringLiteral("ROUTE_FR"), t.strRouteFr)
             .add(QStringLiteral("ROUTE_TO"), t.strRouteTo)
-            .add(QStringLiteral("OP_DT"), dateValue(t.strOpDate))
+            .add(QStringLiteral("OP_DT"), issued)
             .add(QStringLiteral("DEAL_CD"), permits::operatorId())
             .add(QStringLiteral("RECP_NO"), t.strRcptNo)
             .insertInto(QStringLiteral("PERMIT_TEMP"));
@@ -235,7 +251,7 @@ QString clsPermit1::updateTempPmt(const TempPermit &t) const
         transaction.commit();
         return number;
     } catch (const db::DbError &error) {
-        return QStringLiteral("Error ") + error.description();
+        return permits::failureText(error.description());
     }
 }
 
@@ -254,17 +270,24 @@ QString clsPermit1::writeBackPassenger(BackPassengerPermit &p) const
         permits::requireBacklogRight();
         const QString user = permits::operatorId();
         QString pmtNo = p.strPmtNo;
+        // A permit issued before: a real validity, an issue date not after
+        // today; entered today.
+        const WriterGuard::Period validity = permits::requireValidity(p.strValFr, p.strValTo, p.strVehNo);
+        const bool authorised = p.intPmtType == 103 && !p.strAuthFr.isEmpty();
+        const WriterGuard::Period authorisation =
+            authorised ? permits::requireOwnAuthorisation(p.strAuthFr, p.strAuthTo, p.strAuthNo)
+                       : WriterGuard::Period();
         ColumnValues row;
         row.add(QStringLiteral("P_REG_NO"), p.strVehNo)
-            .add(QStringLiteral("VAL_FR"), dateValue(p.strValFr))
-            .add(QStringLiteral("VAL_TO"), dateValue(p.strValTo))
+            .add(QStringLiteral("VAL_FR"), validity.from)
+            .add(QStringLiteral("VAL_TO"), validity.to)
             .add(QStringLiteral("TYPE"), p.intPmtType)
             .add(QStringLiteral("SUBTYPE"), p.intPmtSubType)
             .add(QStringLiteral("START_POINT"),
                  permits::wholeNumber(p.strStartPt, QStringLiteral("start point")))
-            .add(QStringLiteral("ISS_DT"), dateValue(p.strIssDt))
-            .add(QStringLiteral("REPLACE_DATE"), dateValue(p.strReplaceDt.trimmed()))
-            .add(QStringLiteral("OP_DATE"), dateValue(p.strOpDate))
+            .add(QStringLiteral("ISS_DT"), permits::requireEarlierIssueDay(p.strIssDt, p.strVehNo))
+            .add(QStringLiteral("REPLACE_DATE"), permits::optionalReplacementDate(p.strReplaceDt, p.strVehNo))
+            .add(QStringLiteral("OP_DATE"), permits::requireEntryDay(p.strOpDate))
             .add(QStringLiteral("ARTO"), officeCode(p.strArto));
         addRouteAndConditions(row, p);
         if (p.blnGenPmtNo) {
@@ -292,14 +315,13 @@ QString clsPermit1::writeBackPassenger(BackPassengerPermit &p) const
                 .add(QStringLiteral("PMT_ACTION"), QStringLiteral("BAK"))
                 .insertInto(QStringLiteral("PERMIT_BACK"));
         }
-        if (p.intPmtType == 103 && !p.strAuthFr.isEmpty())
-            permits::insertOwnAuthorisation(pmtNo, p.strAuthNo, dateValue(p.strAuthFr),
-                                            dateValue(p.strAuthTo), QStringLiteral("AI"));
+        if (authorised)
+            permits::insertOwnAuthorisation(pmtNo, p.strAuthNo, authorisation, QStringLiteral("AI"));
         transaction.commit();
         p.strPmtNo = pmtNo;
         return QStringLiteral("commit");
     } catch (const db::DbError &error) {
-        return QStringLiteral("Error ") + error.description();
+        return permits::failureText(error.description());
     }
 }
 
@@ -322,16 +344,24 @@ QString clsPermit1::writeBackGoods(BackGoodsPermit &g) const
         permits::requireBacklogRight();
         const QString user = permits::operatorId();
         QString pmtNo = g.strPmtNo;
+        const WriterGuard::Period validity = permits::requireValidity(g.strValFr, g.strValTo, g.strVehNo);
+        // The permit's own authorisation, when it has one, runs from the
+        // start of its validity to a real end.
+        const bool ownAuthorisation = !g.strHSA.isEmpty();
+        const WriterGuard::Period authorisation =
+            ownAuthorisation ? permits::requireOwnAuthorisation(g.strValFr, g.strHSA, g.strPmtNo)
+                             : WriterGuard::Period();
         ColumnValues row;
         row.add(QStringLiteral("P_REG_NO"), g.strVehNo)
-            .add(QStringLiteral("ISS_DT"), dateValue(g.strIssDt))
-            .add(QStringLiteral("VAL_FR"), dateValue(g.strValFr))
-            .add(QStringLiteral("VAL_TO"), dateValue(g.strValTo))
+            .add(QStringLiteral("ISS_DT"), permits::requireEarlierIssueDay(g.strIssDt, g.strVehNo))
+            .add(QStringLiteral("VAL_FR"), validity.from)
+            .add(QStringLiteral("VAL_TO"), validity.to)
             .add(QStringLiteral("TYPE"), g.intPmtType)
             .add(QStringLiteral("REGION_CODE"), g.intRCode)
             .add(QStringLiteral("GOODS_TO_CARRY"), g.strGoodsTocarry)
-            .add(QStringLiteral("OP_DATE"), dateValue(g.strOpDate))
-            .add(QStringLiteral("VEH_REPLACE_ON"), dateValue(g.strReplacementDt));
+            .add(QStringLiteral("OP_DATE"), permits::requireEntryDay(g.strOpDate))
+            .add(QStringLiteral("VEH_REPLACE_ON"),
+                 permits::optionalReplacementDate(g.strReplacementDt, g.strVehNo));
         if (g.blnGenPmtNo) {
             // A goods permit given its number here has no action and no operator of its own.
             pmtNo = newPermitNo(g.intPmtType, 0);
@@ -345,11 +375,9 @@ QString clsPermit1::writeBackGoods(BackGoodsPermit &g) const
         }
         row.add(QStringLiteral("PMT_NO"), pmtNo);
         gCnn.execute(QStringLiteral("DELETE FROM AUTH WHERE PERM_NO = ?"), {pmtNo});
-        if (g.intPmtType == 112) {
-            const QVariant opDate = dateValue(g.strOpDate);
-            for (const permits::Authorisation &authorisation : g.authorisations)
-                permits::insertAuthorisation(pmtNo, authorisation, opDate);
-        }
+        if (g.intPmtType == 112)
+            for (const permits::Authorisation &other : g.authorisations)
+                permits::insertAuthorisation(pmtNo, other);
         if (g.blnIsAdmin) {
             row.add(QStringLiteral("ARTO"), officeCode(g.strArto));
             permits::correctPermit(Kind::Goods, g.strVehNo, g.strPmtNo, g.strReason, row);
@@ -359,16 +387,15 @@ QString clsPermit1::writeBackGoods(BackGoodsPermit &g) const
                 .add(QStringLiteral("DEAL_CODE"), user)
                 .insertInto(QStringLiteral("GOODS_PERMIT_BACK"));
         }
-        if (!g.strHSA.isEmpty()) {
+        if (ownAuthorisation) {
             gCnn.execute(QStringLiteral("DELETE FROM P_AUTH WHERE PMT_NO = ?"), {pmtNo});
-            permits::insertOwnAuthorisation(pmtNo, pmtNo, dateValue(g.strValFr), dateValue(g.strHSA),
-                                            QVariant());
+            permits::insertOwnAuthorisation(pmtNo, pmtNo, authorisation, QVariant());
         }
         transaction.commit();
         g.strPmtNo = pmtNo;
         return QStringLiteral("commit");
     } catch (const db::DbError &error) {
-        return QStringLiteral("Error ") + error.description();
+        return permits::failureText(error.description());
     }
 }
 

@@ -15,7 +15,6 @@
 using permits::Kind;
 using permits::kindOf;
 using permits::liveTable;
-using RegisterSql::dateValue;
 
 db::Recordset clsPermit1::getPmtSurrenderPurpose() const
 {
@@ -27,18 +26,19 @@ QString clsPermit1::updtPmtSurrender(const PmtSurrender &s) const
     try {
         db::Transaction transaction(gCnn);
         permits::requireEntryRight();
+        const permits::SurrenderDates dates = permits::surrenderDates(s);
         // The code is kept in capitals, so that the look-ups of a purpose find it however it was typed.
         const QString code = s.strSurrCode.toUpper();
         ColumnValues()
             .add(QStringLiteral("VEH_NO"), s.strVeh_No)
             .add(QStringLiteral("PMT_NO"), s.strPmtNo)
             .add(QStringLiteral("PURPOS_CD"), code)
-            .add(QStringLiteral("SURND_DT"), dateValue(s.strSurnd_Dt))
+            .add(QStringLiteral("SURND_DT"), dates.surrendered)
             .add(QStringLiteral("ORDER_REFNO"), s.strOrder_RefNo)
-            .add(QStringLiteral("ORDER_DT"), dateValue(s.strOrder_Dt))
+            .add(QStringLiteral("ORDER_DT"), dates.ordered)
             .add(QStringLiteral("ORDER_BY"), s.strOrder_By)
             .add(QStringLiteral("ENTER_BY"), permits::operatorId())
-            .add(QStringLiteral("ENTRY_DT"), dateValue(s.strEntry_Dt))
+            .add(QStringLiteral("ENTRY_DT"), dates.entered)
             .add(QStringLiteral("REMARK"), ColumnValues::emptyAsNull(s.strRemarks))
             .insertInto(QStringLiteral("PMT_SURND_DETAIL"));
         const Kind kind = kindOf(s.blnPassenger);

@@ -1,12 +1,14 @@
 // Transactions on an existing permit recorded against their fee receipt:
 // renewal, transfer, duplicate, replacement of the vehicle, variation, new
 // number and renewal of the authorisation; and their records.
+#include "permits/PermitRecords.h"
 #include "permits/PermitRights.h"
 #include "permits/PermitTransactions.h"
 #include "permits/clsPermit1.h"
 
 #include "common/FeeUse.h"
 #include "common/Main.h"
+#include "common/WriterGuard.h"
 #include "common/globals.h"
 #include "platform/db/ColumnValues.h"
 #include "platform/db/RegisterSql.h"
@@ -16,7 +18,6 @@
 #include "platform/runtime/Dates.h"
 
 using permits::element;
-using RegisterSql::dateValue;
 
 namespace {
 
@@ -67,10 +68,11 @@ QString clsPermit1::updatePmtTrans(PmtTrans &t) const
             return row;
         };
         // A transfer and a new number record their date, once per receipt.
-        auto datedRecord = [&](const QString &table, const QString &dateColumn, const QString &date) {
+        auto datedRecord = [&](const QString &table, const QString &dateColumn, const QString &date,
+                               const QString &what) {
             replaceRecord(table, t.strRcptNo,
                           record(t.strPmtNo)
-                              .add(dateColumn, dateValue(date))
+                              .add(dateColumn, WriterGuard::requireDate(date, what))
                               .add(QStringLiteral("RECP_NO"), t.strRcptNo)
                               .add(QStringLiteral("DEAL_CD"), user)
                               .add(QStringLiteral("OP_DT"), today));
@@ -86,7 +88,8 @@ QString clsPermit1::updatePmtTrans(PmtTrans &t) const
             case 903:
             case 906:
                 datedRecord(QStringLiteral("PERMIT_TFR"), QStringLiteral("TFR_DATE"),
-                            element(t.strTrfs, 0, QStringLiteral("transfer date")));
+                            element(t.strTrfs, 0, QStringLiteral("transfer date")),
+                            QStringLiteral("date of the transfer of permit ") + t.strPmtNo.trimmed());
                 break;
             case 904:
                 replaceRecord(
@@ -96,7 +99,9 @@ QString clsPermit1::updatePmtTrans(PmtTrans &t) const
                         .add(QStringLiteral("REASON_DESP"),
                              ColumnValues::emptyAsNull(element(t.strDup, 1, QStringLiteral("description"))))
                         .add(QStringLiteral("FIR_DT"),
-                             dateValue(element(t.strDup, 2, QStringLiteral("date of the police report"))))
+                             WriterGuard::optionalDate(
+                                 element(t.strDup, 2, QStringLiteral("date of the police report")),
+                                 QStringLiteral("date of the police report")))
                         .add(QStringLiteral("FIR_NO"),
                              ColumnValues::emptyAsNull(
                                  element(t.strDup, 3, QStringLiteral("police report number"))))
@@ -121,13 +126,16 @@ QString clsPermit1::updatePmtTrans(PmtTrans &t) const
                 break;
             case 909:
                 datedRecord(QStringLiteral("PERMIT_PER"), QStringLiteral("PER_DATE"),
-                            element(t.strRep, 0, QStringLiteral("date")));
+                            element(t.strRep, 0, QStringLiteral("date")),
+                            QStringLiteral("date of the new number of permit ") + t.strPmtNo.trimmed());
                 break;
             case 913:
                 permits::replaceOwnAuthorisation(
                     t.strPmtNo, t.strPmtNo,
-                    dateValue(element(t.strHSA, 0, QStringLiteral("start of the authorisation"))),
-                    dateValue(element(t.strHSA, 1, QStringLiteral("end of the authorisation"))), QVariant());
+                    permits::requireOwnAuthorisation(
+                        element(t.strHSA, 0, QStringLiteral("start of the authorisation")),
+                        element(t.strHSA, 1, QStringLiteral("end of the authorisation")), t.strPmtNo),
+                    QVariant());
                 break;
             default: // a purpose without a kind records only its fee and status
                 break;
@@ -141,7 +149,8 @@ QString clsPermit1::updatePmtTrans(PmtTrans &t) const
             t.strPmtNo = movedPermit;
         return QStringLiteral("commit");
     } catch (const db::DbError &error) {
-        return QStringLiteral("Error ") + error.description();
+        // The queue's own refusals ("Error: ...") reach the clerk as they stand.
+        return permits::failureText(error.description());
     }
 }
 

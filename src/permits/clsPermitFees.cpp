@@ -102,9 +102,10 @@ QString clsPermit::updtPmtFeePassenger(const PassengerFeeLines &p) const
         // The lines are taken today, under the logged-in cashier.
         const QDate rcptDt = WriterGuard::requireToday(p.strRcptDt, QStringLiteral("receipt date"));
         auto line = [&](qint64 amount, qint64 fine, int feeCode, int validity) {
-            WriterGuard::requireAmount(double(amount), QStringLiteral("The fee of purpose %1").arg(feeCode));
-            WriterGuard::requireAmount(double(fine),
-                                       QStringLiteral("The late fee of purpose %1").arg(feeCode));
+            WriterGuard::requireAmount(double(amount), QStringLiteral("The fee of purpose %1").arg(feeCode),
+                                       money::kPermitFee);
+            WriterGuard::requireAmount(
+                double(fine), QStringLiteral("The late fee of purpose %1").arg(feeCode), money::kPermitFine);
             // The lines carry no category: RCODE 0 as the counter always wrote it.
             ColumnValues()
                 .add(QStringLiteral("VEH_NO"), p.strVehNo)

@@ -81,6 +81,7 @@ QString clsPermit::updtPmtSurrender(const PmtSurrender &s) const
     try {
         db::Transaction transaction(gCnn);
         permits::requireEntryRight();
+        const permits::SurrenderDates dates = permits::surrenderDates(s);
         permits::actOnSurrenderedPermit(kindOf(s.blnPassenger), s.strSurrCode, s.strPmtNo);
         ColumnValues row;
         // Only a passenger permit's surrender carries the office codes.
@@ -89,12 +90,12 @@ QString clsPermit::updtPmtSurrender(const PmtSurrender &s) const
         row.add(QStringLiteral("VEH_NO"), s.strVeh_No)
             .add(QStringLiteral("PMT_NO"), s.strPmtNo)
             .add(QStringLiteral("PURPOS_CD"), s.strSurrCode)
-            .add(QStringLiteral("SURND_DT"), dateValue(s.strSurnd_Dt))
+            .add(QStringLiteral("SURND_DT"), dates.surrendered)
             .add(QStringLiteral("ORDER_REFNO"), s.strOrder_RefNo)
-            .add(QStringLiteral("ORDER_DT"), dateValue(s.strOrder_Dt))
+            .add(QStringLiteral("ORDER_DT"), dates.ordered)
             .add(QStringLiteral("ORDER_BY"), s.strOrder_By)
             .add(QStringLiteral("ENTER_BY"), permits::operatorId())
-            .add(QStringLiteral("ENTRY_DT"), dateValue(s.strEntry_Dt))
+            .add(QStringLiteral("ENTRY_DT"), dates.entered)
             .add(QStringLiteral("REMARK"), s.strRemarks)
             .insertInto(QStringLiteral("PMT_SURND_DETAIL"));
         transaction.commit();

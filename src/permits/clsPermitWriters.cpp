@@ -5,16 +5,17 @@
 #include "common/Main.h"
 #include "common/WriterGuard.h"
 #include "common/globals.h"
+#include "permits/PermitDates.h"
 #include "permits/PermitRights.h"
 #include "permits/clsPermit.h"
 #include "platform/db/ColumnValues.h"
 #include "platform/db/RegisterSql.h"
 
 #include "platform/db/DbError.h"
+#include "platform/runtime/Dates.h"
 
 using permits::Kind;
 using permits::operatorId;
-using RegisterSql::dateValue;
 
 namespace {
 
@@ -32,6 +33,14 @@ QString takePmtNo(int intPmtType, int intPmtcatg)
     const auto number =
         permits::takePermitNumber(intPmtType, intPmtcatg, permits::NoCategory::FirstSeriesOfType);
     return number ? number->text() : kNoPmtNumber;
+}
+
+// The first day of the vehicle's passenger permit as stored; "" when it has none.
+QString storedStart(const QString &vehNo, const QString &pmtNo)
+{
+    const db::Recordset rs = gCnn.query(
+        QStringLiteral("SELECT VAL_FR FROM PERMIT WHERE P_REG_NO = ? AND PMT_NO = ?"), {vehNo, pmtNo});
+    return rs.eof() ? QString() : rt::formatDate(rs.field(QStringLiteral("VAL_FR")).toDate());
 }
 
 } // namespace
@@ -59,6 +68,12 @@ QString clsPermit::updatePermitPasngr(const PassengerPermit &p) const
     try {
         db::Transaction transaction(gCnn);
         permits::requireEntryRight();
+        // A new permit names its whole validity; a renewal its new end, which
+        // follows the start the permit keeps.
+        const WriterGuard::Period validity = permits::requireValidity(
+            p.blnUpdtPmt ? storedStart(p.strVehNo, p.strCurrPmtNo) : p.strValFr, p.strValTo, p.strVehNo,
+            p.blnUpdtPmt ? WriterGuard::OpenEnds::Start : WriterGuard::OpenEnds::None);
+        const QVariant replaced = permits::optionalReplacementDate(p.strReplaceDt, p.strVehNo);
         // The receipt's fee of the action pays for one permit of this vehicle.
         FeeUse::usePermitFee(FeeUse::PermitFee(p.strRcptNo, p.strVehNo).ofAction(p.strAction));
         if (p.blnUpdtPmt) {
@@ -68,7 +83,7 @@ QString clsPermit::updatePermitPasngr(const PassengerPermit &p) const
             const qint64 renewed = gCnn.execute(
                 QStringLiteral("UPDATE PERMIT SET PMT_ACTION = 'REN', VAL_TO = ?, RECT_NO = ? WHERE ") +
                     where,
-                QVariantList{dateValue(p.strValTo), p.strRcptNo} + key);
+                QVariantList{validity.to, p.strRcptNo} + key);
             if (renewed == 0)
                 return QStringLiteral("Error: Vehicle %1 holds no permit %2.")
                     .arg(p.strVehNo, p.strCurrPmtNo);
@@ -82,8 +97,8 @@ QString clsPermit::updatePermitPasngr(const PassengerPermit &p) const
         ColumnValues row;
         row.add(QStringLiteral("PMT_NO"), number)
             .add(QStringLiteral("P_REG_NO"), p.strVehNo)
-            .add(QStringLiteral("VAL_FR"), dateValue(p.strValFr))
-            .add(QStringLiteral("VAL_TO"), dateValue(p.strValTo))
+            .add(QStringLiteral("VAL_FR"), validity.from)
+            .add(QStringLiteral("VAL_TO"), validity.to)
             .add(QStringLiteral("TYPE"), type)
             .add(QStringLiteral("PMT_ACTION"), p.strAction)
             .add(QStringLiteral("RECT_NO"), p.strRcptNo)
@@ -101,7 +116,7 @@ QString clsPermit::updatePermitPasngr(const PassengerPermit &p) const
             .add(QStringLiteral("OTHER_REGION"), V::emptyAsNull(p.strOtherRegion))
             .add(QStringLiteral("OTHER_REGION_ROUT"), V::emptyAsNull(p.strOtherRgnRout))
             .add(QStringLiteral("APPL_NO"), V::emptyAsNull(p.strApplNo))
-            .add(QStringLiteral("REPLACE_DATE"), dateValue(p.strReplaceDt))
+            .add(QStringLiteral("REPLACE_DATE"), replaced)
             .add(QStringLiteral("PMT_STATUS"), QVariant())
             .add(QStringLiteral("DEAL_CODE"), operatorId())
             .add(QStringLiteral("OP_DATE"), Main::serverDate());
@@ -122,6 +137,8 @@ QString clsPermit::updateGoodsPmtDetails(const GoodsPermit &g) const
     try {
         db::Transaction transaction(gCnn);
         permits::requireEntryRight();
+        const WriterGuard::Period validity = permits::requireValidity(g.strValFr, g.strValTo, g.strVehNo);
+        const QVariant replaced = permits::optionalReplacementDate(g.strReplacementDt, g.strVehNo);
         // The series of the type, whatever its category.
         const QString number = takePmtNo(g.intPmtType, 0);
         if (isError(number))
@@ -131,13 +148,13 @@ QString clsPermit::updateGoodsPmtDetails(const GoodsPermit &g) const
         // Only a national permit carries authorisations for other states.
         if (g.intPmtType == 112)
             for (const permits::Authorisation &authorisation : g.authorisations)
-                permits::insertAuthorisation(number, authorisation, today);
+                permits::insertAuthorisation(number, authorisation);
         ColumnValues()
             .add(QStringLiteral("PMT_NO"), number)
             .add(QStringLiteral("P_REG_NO"), g.strVehNo)
             .add(QStringLiteral("ISS_DT"), QVariant())
-            .add(QStringLiteral("VAL_FR"), dateValue(g.strValFr))
-            .add(QStringLiteral("VAL_TO"), dateValue(g.strValTo))
+            .add(QStringLiteral("VAL_FR"), validity.from)
+            .add(QStringLiteral("VAL_TO"), validity.to)
             .add(QStringLiteral("RECT_NO"), g.strRecptNo)
             .add(QStringLiteral("TYPE"), g.intPmtType)
             // An empty text stays an empty text here, never NULL.
@@ -147,7 +164,7 @@ QString clsPermit::updateGoodsPmtDetails(const GoodsPermit &g) const
             .add(QStringLiteral("DEAL_CODE"), operatorId())
             .add(QStringLiteral("OP_DATE"), today)
             .add(QStringLiteral("PMT_STATUS"), QVariant())
-            .add(QStringLiteral("VEH_REPLACE_ON"), dateValue(g.strReplacementDt))
+            .add(QStringLiteral("VEH_REPLACE_ON"), replaced)
             .insertInto(QStringLiteral("GOODS_PERMIT"));
         transaction.commit();
         return number;
@@ -163,15 +180,17 @@ QString clsPermit::updtRenewal(const QString &strVehNo, const QString &strValFro
     try {
         db::Transaction transaction(gCnn);
         permits::requireEntryRight();
+        const WriterGuard::Period validity = permits::requireValidity(strValFrom, strValidTo, strVehNo);
+        const QDate entered = permits::requireEntryDay(strOpDate);
         // Every goods permit of the vehicle is renewed together.
         const QString where = QStringLiteral("P_REG_NO = ?");
         permits::copyToHistory(Kind::Goods, where, {strVehNo});
         const qint64 renewed = ColumnValues()
-                                   .add(QStringLiteral("VAL_FR"), dateValue(strValFrom))
-                                   .add(QStringLiteral("VAL_TO"), dateValue(strValidTo))
+                                   .add(QStringLiteral("VAL_FR"), validity.from)
+                                   .add(QStringLiteral("VAL_TO"), validity.to)
                                    .add(QStringLiteral("RECT_NO"), strRcptNo)
                                    .add(QStringLiteral("DEAL_CODE"), operatorId())
-                                   .add(QStringLiteral("OP_DATE"), dateValue(strOpDate))
+                                   .add(QStringLiteral("OP_DATE"), entered)
                                    .add(QStringLiteral("PMT_ACTION"), strAction)
                                    .update(QStringLiteral("GOODS_PERMIT"), where, {strVehNo});
         if (renewed == 0)
@@ -199,9 +218,8 @@ QString clsPermit::updateAuth(const QString &strPmtNo, const QList<permits::Auth
         permits::copyRows(QStringLiteral("AUTH"), QStringLiteral("AUTH_HIST"), QStringLiteral("PERM_NO = ?"),
                           {strPmtNo});
         gCnn.execute(QStringLiteral("DELETE FROM AUTH WHERE PERM_NO = ?"), {strPmtNo});
-        const QDate today = Main::serverDate();
         for (const permits::Authorisation &authorisation : authorisations)
-            permits::insertAuthorisation(strPmtNo, authorisation, today);
+            permits::insertAuthorisation(strPmtNo, authorisation);
         transaction.commit();
         return QStringLiteral("success");
     } catch (const db::DbError &error) {
@@ -282,13 +300,16 @@ QString clsPermit::updatePUCC(const QString &strRegnNo, const QString &strCertNo
         db::Transaction transaction(gCnn);
         // The pollution certificates are the pollution data screen's.
         WriterGuard::requireRight({QStringLiteral("mnuPUCC")});
+        const QDate validUpto = WriterGuard::requireDate(
+            strValidUpto, QStringLiteral("validity of pollution certificate ") + strCertNo.trimmed());
+        const QDate entered = permits::requireEntryDay(strOpDt);
         ColumnValues()
             .add(QStringLiteral("REGN_NO"), strRegnNo)
             .add(QStringLiteral("CERT_NO"), strCertNo)
-            .add(QStringLiteral("VALID_UPTO"), dateValue(strValidUpto))
+            .add(QStringLiteral("VALID_UPTO"), validUpto)
             .add(QStringLiteral("TEST_DONE_AT"), strTestDoneAt)
             .add(QStringLiteral("DEAL_CD"), operatorId())
-            .add(QStringLiteral("OP_DT"), dateValue(strOpDt))
+            .add(QStringLiteral("OP_DT"), entered)
             .insertInto(QStringLiteral("PUCC_VEH"));
         transaction.commit();
         return QStringLiteral("success");

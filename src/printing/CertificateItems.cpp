@@ -262,7 +262,7 @@ int allowReprint(const QString &strRcptNo, const QString &strRemarks, const QStr
     // Asked again inside the write, of the logged-in user who releases the
     // print: the item may have been withdrawn while the screen's question was
     // open, and no caller releases a reprint in another user's name.
-    WriterGuard::requireActingUser(strUserId);
+    WriterGuard::requireBookedUser(strUserId, WriterGuard::Recorded::Act);
     if (!WriterGuard::rightRefusal({QStringLiteral("mnuRcReprint")}).isEmpty())
         throw db::DbError(QStringLiteral("You are not allowed to permit a reprint."));
     WriterGuard::requireTexts(QStringLiteral("ZEB_RC_REPRINT"),

@@ -407,11 +407,17 @@ void fillCertificate(report::Report &rc, const Values &v, const QString &regnNo,
     rc.setCaption(QStringLiteral("lblColor"), v.colour);
     rc.setCaption(QStringLiteral("lblLadenWeight"), withKgs(v.laden));
     rc.setCaption(QStringLiteral("lblPrintDate"), Main::getServerDate());
+    // The certificate of a renewal states the validity that renewal recorded,
+    // read from its row as the renewal's slip reads it.
+    QString validUntil = v.fitDate;
+    if (const db::Recordset renewal = clsRegistration().getReRegnDtls(QString(), receipt);
+        !renewal.eof() && renewal.text(QStringLiteral("REGN_NO")).trimmed() == regnNo.trimmed())
+        validUntil = dateText(renewal, QStringLiteral("NEW_FIT_DT"));
     rc.setCaption(QStringLiteral("lblUnderSec"),
                   QStringLiteral("Under the provision of the section 43 of the Motor Vehicles Act, 1988, the "
                                  "vehicle described above has been temporarily registered by me and the "
                                  "registration is valid until the ") +
-                      v.fitDate + QLatin1Char('.'));
+                      validUntil + QLatin1Char('.'));
     rc.setCaption(
         QStringLiteral("lblTheVeh"),
         QStringLiteral("The Vehicle stands registered temporarily under Hypothecation/Lease with ") +

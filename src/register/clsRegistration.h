@@ -70,6 +70,9 @@ public:
     // to the caller, unless one is required: an empty category is then refused.
     static QString categoryRefusal(int intVhClass, const QString &strCatg, const QString &caption,
                                    bool required);
+    // The class a change leaves the vehicle: the class entered, or where the
+    // entry left it empty (0), the register's own, which it keeps.
+    static int classAfter(int intEnteredClass, const QString &strRegNo);
     // The same for an owner record's class and category ("Vehicle Category").
     struct OwnerDetails;
     static QString categoryRefusal(const OwnerDetails &d);
@@ -333,7 +336,11 @@ public:
     // The next number of the class's own series (VCH_SERIES), or "".
     QString getLastRunningNo(int intVhClass) const;
     // Books a choice number in advance: "success" + the receipt number (taken
-    // from the book when strRecpNo arrives empty, then handed back with its date).
+    // from the book when strRecpNo arrives empty, then handed back with its
+    // date; a receipt handed in must hold this number's unused fee of
+    // purpose 60, which the booking uses). A number that is no registration
+    // number, that a vehicle holds or that a booking not disposed of holds is
+    // refused, with nothing written.
     QString UpdateAdvNoFee(const QString &strRegNo, const QString &strAppAuth, const QString &strDtOfApp,
                            const QString &strFileNo, QString &strRecpNo, QString &strRecpDt,
                            const QString &strName, double dblAmount, const QString &strUserName,
@@ -436,6 +443,19 @@ public:
                                         const QString &strVerifyFlag, const QString &strVerifyComments,
                                         bool blnFirstEntry) const;
     db::Recordset getReRegnDtls(const QString &strRegnNo, const QString &strRcptNo) const;
+    // The validity a renewal approved today records, in the register, the
+    // fitness record and the renewal's own row alike: the day up to which the
+    // vehicle's road tax is paid, read as every reader of tax reads it. Where
+    // the tax sets no end (paid for life, or the vehicle exempted) it is the
+    // approval's own term, thirty days from the server's day. A renewal never
+    // records a day already past: when the tax is not paid beyond today, day
+    // is invalid and refusal says what to collect first.
+    struct RenewalValidity
+    {
+        QDate day;
+        QString refusal;
+    };
+    RenewalValidity renewalValidity(const QString &strRegNo) const;
     db::Recordset chkReRegnVerify(const QString &strRecpNo, const QString &strRegnNo, int intPurCd) const;
 
     // Conversion of a vehicle (49).

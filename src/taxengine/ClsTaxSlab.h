@@ -90,7 +90,8 @@ public:
     db::Recordset GetVchCodes(const QString &strVhcat);
     db::Recordset GetVchNames(const QString &strVhcat);
 
-    // 1 after commit, -1 after a failure or when no slab matched (update).
+    // 1 after commit, -1 after a failure, when no slab matched (update) or
+    // when the slab lacks its effective dates or has them reversed.
     // A new slab takes the next free code of its type, raised inside the
     // writer's transaction (whatever code the record held) and handed back
     // in slab.intSlab_Code; a new sub-slab likewise takes the next ADD_CODE

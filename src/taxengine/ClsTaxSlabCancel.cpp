@@ -170,6 +170,8 @@ QString deleteReceipts(const QString &strRecptNo, const QString &strDraftCD, con
     try {
         db::Transaction transaction(gCnn);
         WriterGuard::requireRight({QStringLiteral("mnuRcptCancel")});
+        // The cancellation is recorded under the logged-in user.
+        WriterGuard::requireBookedUser(strUser);
         // Tax paid at another office goes with the fees this counter took for
         // recording it, which stand on a receipt of its own book.
         receipts += clsRegistrationFees::feeReceiptsFor(receipts);
@@ -291,7 +293,7 @@ QString ClsTaxSlab::CorrectTaxReceipt(const QString &strRecptNo, const QString &
                    QStringLiteral("So please select cancel registration fee.");
         // The correction is the logged-in user's, of today, to a number and
         // for a reason its columns hold.
-        WriterGuard::requireActingUser(strUser);
+        WriterGuard::requireBookedUser(strUser);
         const QDate today = WriterGuard::requireToday(strDate, QStringLiteral("date of the correction"));
         WriterGuard::requireTexts(QStringLiteral("RD_TAX"),
                                   {{QStringLiteral("R_REG_NO"), strNewRegNo.trimmed(),

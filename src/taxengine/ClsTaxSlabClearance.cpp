@@ -11,8 +11,6 @@
 #include "platform/db/RegisterSql.h"
 #include "platform/runtime/Dates.h"
 
-#include <utility>
-
 using RegisterSql::dateValue;
 using tax::ledger::kOpenBalance;
 
@@ -35,24 +33,29 @@ db::Recordset openRows(const QString &strRegNo, const QString &kind, int purCd, 
 // An order is the logged-in officer's, entered today, for a period that
 // has two real ends in order, dated a day that has come, with amounts and
 // texts its columns hold. Answers the day of entry.
-QDate requireOrder(const TaxClearOrder &o)
+QDate requireOfficersOrder(const TaxClearOrder &o)
 {
-    WriterGuard::requireActingUser(o.strUser);
+    WriterGuard::requireBookedUser(o.strUser);
     const QDate today = WriterGuard::requireToday(o.strOpDate, QStringLiteral("date of entry"));
-    WriterGuard::requireOrder(WriterGuard::requireDate(o.strClearFm, QStringLiteral("first day cleared")),
-                              WriterGuard::requireDate(o.strClearTo, QStringLiteral("last day cleared")),
-                              QStringLiteral("first day cleared"), QStringLiteral("last day cleared"));
+    WriterGuard::requirePeriod(o.strClearFm, o.strClearTo, QStringLiteral("period cleared"));
     if (!o.strOrderDt.trimmed().isEmpty())
         WriterGuard::requirePastDate(o.strOrderDt, QStringLiteral("date of the order"));
-    for (const auto &[amount, what] : {std::pair{o.longBalRT, "road tax left to pay"},
-                                       std::pair{o.longBalRTFine, "road tax fine left to pay"},
-                                       std::pair{o.longBalSRT, "additional tax left to pay"},
-                                       std::pair{o.longBalSRTFine, "additional tax fine left to pay"},
-                                       std::pair{o.longExcessRT, "road tax paid in excess"},
-                                       std::pair{o.longRefundRT, "road tax to refund"},
-                                       std::pair{o.longExcessSRT, "additional tax paid in excess"},
-                                       std::pair{o.longRefundSRT, "additional tax to refund"}})
-        WriterGuard::requireAmount(double(amount), QStringLiteral("The ") + QLatin1String(what));
+    const struct
+    {
+        qint64 amount;
+        const char *what;
+        const MoneyColumn &column;
+    } amounts[] = {{o.longBalRT, "road tax left to pay", money::kBalanceTax},
+                   {o.longBalRTFine, "road tax fine left to pay", money::kBalanceFine},
+                   {o.longBalSRT, "additional tax left to pay", money::kBalanceTax},
+                   {o.longBalSRTFine, "additional tax fine left to pay", money::kBalanceFine},
+                   {o.longExcessRT, "road tax paid in excess", money::kBalanceExcess},
+                   {o.longRefundRT, "road tax to refund", money::kBalanceRefund},
+                   {o.longExcessSRT, "additional tax paid in excess", money::kBalanceExcess},
+                   {o.longRefundSRT, "additional tax to refund", money::kBalanceRefund}};
+    for (const auto &a : amounts)
+        WriterGuard::requireAmount(double(a.amount), QStringLiteral("The ") + QLatin1String(a.what),
+                                   a.column);
     WriterGuard::requireTexts(
         QStringLiteral("TAX_CLEAR"),
         {{QStringLiteral("REGN_NO"), o.strVehNo, QStringLiteral("registration number"), true},
@@ -95,7 +98,9 @@ QString ClsTaxSlab::UpdateTaxClear(const TaxClearOrder &o)
     try {
         db::Transaction transaction(gCnn);
         WriterGuard::requireRight({QStringLiteral("mnuTaxClear")});
-        const QDate today = requireOrder(o);
+        // Balances, excess and refunds are money of the ledger: entered under
+        // the logged-in user, today, for a period and in amounts it holds.
+        const QDate today = requireOfficersOrder(o);
         const qint64 balances = o.longBalRT + o.longBalRTFine + o.longBalSRT + o.longBalSRTFine;
         const qint64 excesses = o.longExcessRT + o.longRefundRT + o.longExcessSRT + o.longRefundSRT;
         if (balances > 0) {
@@ -176,11 +181,12 @@ QString ClsTaxSlab::UpdateManualTax(const QMap<QString, QString> &colManualTax)
     try {
         db::Transaction transaction(gCnn);
         WriterGuard::requireRight({QStringLiteral("mnuTaxClear")});
-        // The officer's order of today, for amounts a ledger takes.
-        WriterGuard::requireActingUser(text("DEAL_CD"));
+        // The officer's order of today, of amounts the order keeps exactly.
+        WriterGuard::requireBookedUser(text("DEAL_CD"));
         const QDate today = WriterGuard::requireToday(text("OP_DT"), QStringLiteral("date of entry"));
-        WriterGuard::requireAmount(tax58, QStringLiteral("The road tax of the order"));
-        WriterGuard::requireAmount(tax59, QStringLiteral("The additional tax of the order"));
+        WriterGuard::requireAmount(tax58, QStringLiteral("The road tax of the order"), money::kManualRoadTax);
+        WriterGuard::requireAmount(tax59, QStringLiteral("The additional tax of the order"),
+                                   money::kManualAdditionalTax);
         WriterGuard::requireTexts(
             QStringLiteral("TAX_MANUAL"),
             {{QStringLiteral("REGN_NO"), text("REGN_NO"), QStringLiteral("registration number"), true},
@@ -205,7 +211,7 @@ QString ClsTaxSlab::UpdateStopManualTax(const QString &strRegn_no, const QString
     try {
         db::Transaction transaction(gCnn);
         WriterGuard::requireRight({QStringLiteral("mnuTaxClear")});
-        WriterGuard::requireActingUser(strStopDealCd);
+        WriterGuard::requireBookedUser(strStopDealCd);
         // Stopping no order in force has stopped nothing.
         if (gCnn.execute(
                 QStringLiteral("UPDATE TAX_MANUAL SET STOP_DEAL_CD = ?, STOP_DATE = ? WHERE REGN_NO = ? AND "
@@ -233,7 +239,8 @@ QString ClsTaxSlab::UpdateWelfareTax(const QString &strRegnNo, qint64 intWelfare
         db::Transaction transaction(gCnn);
         WriterGuard::requireCashier({QStringLiteral("mnuTaxCalc")}, WriterGuard::Counter::Tax);
         WriterGuard::requireBookedUser(strUser);
-        WriterGuard::requireAmount(double(intWelfareAmt), QStringLiteral("The welfare amount"));
+        WriterGuard::requireAmount(double(intWelfareAmt), QStringLiteral("The welfare amount"),
+                                   money::kWelfareAmount);
         const QDate today = Main::serverDate();
         qint64 draftCode = 0;
         if (strDraftCash == QLatin1String("Q") || strDraftCash == QLatin1String("D"))

@@ -2,6 +2,7 @@
 #include "common/WriterGuard.h"
 #include "common/globals.h"
 #include "register/fees/clsRegistrationFees.h"
+#include "register/vehicle/TaxPaidUpTo.h"
 #include "taxengine/ClsTaxSlab.h"
 #include "taxengine/TaxLedgerSql.h"
 
@@ -72,21 +73,38 @@ void bookFeeLine(const tax::CollectionLine &line, const Booking &b)
         {gstrStateCd, gintRtoCd, b.regNo, b.rcptNo, b.rcptDt, b.user, rt::cLng(line.tax), line.purCd});
 }
 
-// A period the vehicle has already cleared is never charged again, whoever
-// collected it meanwhile.
-void requireNotCleared(const tax::CollectionLine &line, const tax::ledger::LedgerTables &t,
-                       const QString &regNo, const QVariant &from)
+// The period a tax line names. A line that clears a period names its real
+// days, in order (dealer tax, 98, is cleared with no last day); any other
+// line (a balance, an instalment) names the days of what it settles, or none.
+WriterGuard::Period linePeriod(const tax::CollectionLine &line, const QString &regNo)
 {
-    if (!clearsPeriod(line.taxMode) || from.isNull())
+    using WriterGuard::OpenEnds;
+    const OpenEnds open = !clearsPeriod(line.taxMode) ? OpenEnds::Both
+                          : line.purCd == 98          ? OpenEnds::End
+                                                      : OpenEnds::None;
+    return WriterGuard::requirePeriod(line.fromDate, line.uptoDate,
+                                      QStringLiteral("period of purpose %1 of %2").arg(line.purCd).arg(regNo),
+                                      open);
+}
+
+// A period the vehicle has already paid is never charged again, whoever
+// collected it meanwhile: its term is read as every reader of the paid-up
+// day reads it, so a life-time tax covers the life of a vehicle still on
+// life-time tax, and a vehicle since moved off it owes from the day its
+// payment is stored to.
+void requireNotCleared(const tax::CollectionLine &line, const tax::ledger::LedgerTables &t,
+                       const QString &regNo, const QDate &from)
+{
+    if (!clearsPeriod(line.taxMode))
         return;
-    const db::Recordset rs = gCnn.query(
-        QStringLiteral("SELECT MAX(CLEAR_TO) FROM %1 WHERE REGN_NO = ? AND PUR_CD = ?").arg(t.clear),
-        {regNo, line.purCd});
-    const QDate clearedTo = rs.eof() ? QDate() : rs.field(0).toDate();
-    if (clearedTo.isValid() && from.toDate() <= clearedTo)
+    const QDate paidUpTo = TaxPaidUpTo::ofPurpose(t.clear, regNo, line.purCd);
+    if (!paidUpTo.isValid() || from > paidUpTo)
+        return;
+    if (paidUpTo == TaxPaidUpTo::lifeTime())
         throw LedgerRefusal(QStringLiteral("Vehicle ") + regNo +
-                            QStringLiteral(" has already paid tax up to ") + rt::formatDate(clearedTo) +
-                            QStringLiteral("."));
+                            QStringLiteral(" has already paid Life Time Tax."));
+    throw LedgerRefusal(QStringLiteral("Vehicle ") + regNo + QStringLiteral(" has already paid tax up to ") +
+                        rt::formatDate(paidUpTo) + QStringLiteral("."));
 }
 
 // Settles the rows that the condition names, all of them still open: the
@@ -217,19 +235,28 @@ void recordOtherOffice(const tax::OtherOfficePayment &payment, const Booking &b)
     }
 }
 
-// The parts of a line are amounts a counter takes; only the earlier
-// difference may be negative (an excess set off).
+// The parts of a line are amounts a counter takes, as exactly as the ledger
+// keeps them (whole rupees but for the surcharge; a counter's fee line in
+// whole rupees); only the earlier difference may be negative (an excess set off).
 void requireLineAmounts(const tax::CollectionLine &line)
 {
     const QString of = QStringLiteral(" of purpose %1 of %2").arg(line.purCd).arg(line.regNo);
-    WriterGuard::requireAmount(line.adjustment, QStringLiteral("The earlier difference") + of, true);
-    const std::pair<double, const char *> parts[] = {
-        {line.tax, "The tax"},         {line.exempted, "The exempted amount"},
-        {line.rebate, "The rebate"},   {line.surcharge, "The surcharge"},
-        {line.fine, "The fine"},       {line.cashAmt, "The cash"},
-        {line.excessAmt, "The excess"}};
-    for (const auto &[amount, what] : parts)
-        WriterGuard::requireAmount(amount, QLatin1String(what) + of);
+    WriterGuard::requireAmount(line.adjustment, QStringLiteral("The earlier difference") + of,
+                               money::kTaxAdjustment, true);
+    const struct
+    {
+        double amount;
+        const char *what;
+        MoneyColumn column;
+    } parts[] = {{line.tax, "The tax", isFeeLine(line) ? money::kCollectedFee : money::kTax},
+                 {line.exempted, "The exempted amount", money::kTaxExempted},
+                 {line.rebate, "The rebate", money::kTaxRebate},
+                 {line.surcharge, "The surcharge", money::kTaxSurcharge},
+                 {line.fine, "The fine", money::kTaxLineFine},
+                 {line.cashAmt, "The cash", money::kTaxCash},
+                 {line.excessAmt, "The excess", money::kTaxExcess}};
+    for (const auto &part : parts)
+        WriterGuard::requireAmount(part.amount, QLatin1String(part.what) + of, part.column);
 }
 
 // The cashier's receipt book gave no number.
@@ -243,9 +270,10 @@ void tax::ledger::bookTaxLine(const tax::CollectionLine &line, const Booking &b)
 {
     const tax::ledger::LedgerTables t = tax::ledger::tablesFor(line.purCd);
     const qint64 p = integerPart(line);
-    const QVariant from = dateValue(line.fromDate);
-    const QVariant upto = dateValue(line.uptoDate);
-    requireNotCleared(line, t, b.regNo, from);
+    const WriterGuard::Period period = linePeriod(line, b.regNo);
+    const QVariant from = period.fromValue();
+    const QVariant upto = period.toValue();
+    requireNotCleared(line, t, b.regNo, period.from);
     gCnn.execute(QStringLiteral("INSERT INTO %1 (STATE_CD, RTO_CD, R_REG_NO, ZNCD, TAX_MODE, DRAFT_CASH, "
                                 "TAX_AMT, FINE, RECP_NO, RECP_DT, TAX_FROM, TAX_UPTO, DEAL_CD, PUR_CD, USED) "
                                 "VALUES (?, ?, ?, NULL, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, NULL)")
@@ -320,8 +348,8 @@ QString ClsTaxSlab::UpdateRoadTax(const QStringList &ColTaxInfo, const QString &
         for (const tax::CollectionLine &line : lines)
             requireLineAmounts(line);
         if (payment) {
-            WriterGuard::requireAmount(payment->amount,
-                                       QStringLiteral("The amount paid at the other office"));
+            WriterGuard::requireAmount(payment->amount, QStringLiteral("The amount paid at the other office"),
+                                       money::kOtherOfficeAmount);
             WriterGuard::requirePastDate(payment->receiptDate,
                                          QStringLiteral("date of Other Office Receipt No ") +
                                              payment->receiptNo);
@@ -333,7 +361,8 @@ QString ClsTaxSlab::UpdateRoadTax(const QStringList &ColTaxInfo, const QString &
             for (const QString &text : colDraftInfo) {
                 const tax::DraftItem item = tax::parseDraftItem(text);
                 WriterGuard::requireAmount(
-                    item.amount, QStringLiteral("The amount of the instrument No-%1").arg(item.number));
+                    item.amount, QStringLiteral("The amount of the instrument No-%1").arg(item.number),
+                    money::kInstrumentAmount);
                 if (item.amount == 0)
                     continue;
                 codes << clsRegistrationFees::insertDraft(item.kind, item.number, dateValue(item.dated),

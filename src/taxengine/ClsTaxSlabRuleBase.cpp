@@ -39,6 +39,13 @@ int codeAfter(const db::Recordset &highest)
     return highest.field(0).toInt() + 1;
 }
 
+// A slab that could never be chosen is not stored, whoever asks.
+void requireValidity(const TaxSlabRecord &slab)
+{
+    if (const QString refusal = slabValidityRefusal(slab.strDateFrom, slab.strDateTo); !refusal.isEmpty())
+        throw db::DbError(refusal);
+}
+
 } // namespace
 
 int ClsTaxSlab::nextCode(const QString &sql, const QVariantList &params)
@@ -157,6 +164,7 @@ int ClsTaxSlab::InsertTaxSlab(TaxSlabRecord &slab)
     try {
         db::Transaction transaction(gCnn);
         WriterGuard::requireRight({QStringLiteral("mnuTaxSlab")});
+        requireValidity(slab);
         // The code is raised here, under the writer's lock, not taken from the
         // number the editor showed: two administrators adding slabs of one type
         // at once get two codes, never one code twice.
@@ -174,6 +182,7 @@ int ClsTaxSlab::UpdateTaxSlab(const TaxSlabRecord &slab)
     try {
         db::Transaction transaction(gCnn);
         WriterGuard::requireRight({QStringLiteral("mnuTaxSlab")});
+        requireValidity(slab);
         if (slab.row(false).update(QStringLiteral("TAX_SLAB"),
                                    QStringLiteral("VCH_TYPE = ? AND SLAB_CODE = ?"),
                                    {slab.strVchType, slab.intSlab_Code}) < 1)

@@ -45,8 +45,10 @@ void renumberBuffer(const QString &user);
 // Books one tax line on the shared connection, inside the caller's
 // transaction: its ledger line, its cleared period (modes O, L, Y, H, Q, M),
 // its amount break-up, its instruments and the balances it settles. Throws
-// tax::LedgerRefusal for a period the vehicle has already cleared, a balance
-// no longer open or not paid in full, an excess no longer the one set off.
+// db::DbError for a period whose days are missing, impossible or reversed,
+// tax::LedgerRefusal for a period inside a term the vehicle has already paid
+// (read as TaxPaidUpTo reads it), a balance no longer open or not paid in
+// full, an excess no longer the one set off.
 void bookTaxLine(const CollectionLine &line, const Booking &booking);
 
 } // namespace tax::ledger

@@ -1,6 +1,7 @@
 #include "taxengine/TaxSlabRecords.h"
 
 #include "platform/db/RegisterSql.h"
+#include "platform/runtime/Dates.h"
 
 namespace {
 
@@ -14,6 +15,18 @@ ColumnValues rowOf(const QStringList &columns, const QVariantList &values, qsize
 }
 
 } // namespace
+
+QString slabValidityRefusal(const QString &dateFrom, const QString &dateTo)
+{
+    const auto from = rt::parseDate(dateFrom.trimmed());
+    const auto upTo = rt::parseDate(dateTo.trimmed());
+    if (!from || !upTo)
+        return QStringLiteral("Can't Save...!!! Slab Effective From and UpTo dates should be entered...!!! "
+                              "Please check...!!!");
+    if (*from > *upTo)
+        return QStringLiteral("Effective From Date should be less than Up To date.");
+    return {};
+}
 
 const QStringList &TaxSlabRecord::columns()
 {

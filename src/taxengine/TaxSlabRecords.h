@@ -74,6 +74,11 @@ struct TaxSlabRecord
     ColumnValues row(bool withKey) const;
 };
 
+// Why a slab with these effective dates could never be chosen ("" when it
+// can): the engine takes a slab only for a day between its two dates, so
+// both must be dates, the first not after the second.
+QString slabValidityRefusal(const QString &dateFrom, const QString &dateTo);
+
 // One TAX_SLAB_ADD row: the 13 columns in the table's order.
 struct TaxSlabAddRecord
 {

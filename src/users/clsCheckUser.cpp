@@ -1,6 +1,7 @@
 #include "users/clsCheckUser.h"
 
 #include "common/Main.h"
+#include "common/UserId.h"
 #include "common/WriterGuard.h"
 #include "common/globals.h"
 #include "users/PasswordDigest.h"
@@ -105,25 +106,25 @@ QString clsCheckUser::permissionText(const QList<Permission> &items)
 
 namespace {
 
-// The user an id typed at login names: the exact id, or the one user (case
-// twins aside) whose id the unique key folds to the same letters.
-const QString kLoginRows = QStringLiteral("SELECT USER_ID, PASSWORD FROM USERS WHERE USER_ID = ? OR "
-                                          "(FOLDED_ID = ? AND CASE_TWIN IS NULL)");
-
 struct LoginRow
 {
     QString id; // empty when no user has the id
     QString digest;
 };
 
+// The user an id typed at login names (see UserId::stored) with its digest.
 LoginRow loginRow(const QString &typed)
 {
-    db::Recordset rs = Main::openRecordset(kLoginRows, {typed, clsCheckUser::foldedId(typed)});
     LoginRow row;
-    for (; rs.isOpen() && !rs.eof(); rs.moveNext()) {
-        const QString id = rs.text(QStringLiteral("USER_ID"));
-        if (row.id.isEmpty() || id == typed)
-            row = {id, rs.text(QStringLiteral("PASSWORD"))};
+    try {
+        row.id = UserId::stored(typed);
+        if (!row.id.isEmpty()) {
+            const db::Recordset rs =
+                gCnn.query(QStringLiteral("SELECT PASSWORD FROM USERS WHERE USER_ID = ?"), {row.id});
+            row.digest = rs.eof() ? QString() : rs.text(QStringLiteral("PASSWORD"));
+        }
+    } catch (const db::DbError &) {
+        return {};
     }
     return row;
 }
@@ -132,7 +133,7 @@ LoginRow loginRow(const QString &typed)
 
 QString clsCheckUser::loginId(const QString &typed)
 {
-    return typed.isEmpty() ? QString() : loginRow(typed).id;
+    return loginRow(typed).id;
 }
 
 QString clsCheckUser::verifiedLoginId(const QString &typed, const QString &strPassword)
@@ -167,7 +168,8 @@ bool clsCheckUser::checkPassword(const QString &strUserID, const QString &strPas
 
 db::Recordset clsCheckUser::checkUser(const QString &strUserName)
 {
-    return Main::openRecordset(QStringLiteral("SELECT * FROM USERS WHERE USER_ID = ?"), {strUserName});
+    return Main::openRecordset(QStringLiteral("SELECT * FROM USERS WHERE USER_ID = ?"),
+                               {storedId(strUserName)});
 }
 
 namespace {
@@ -178,8 +180,17 @@ const QString kFoldedId = QStringLiteral("SELECT USER_ID FROM USERS WHERE FOLDED
 
 QString clsCheckUser::foldedId(const QString &userId)
 {
-    // Every letter, not only A to Z, as the database's UPPER of the program folds it.
-    return userId.toUpper();
+    return UserId::key(userId);
+}
+
+QString clsCheckUser::storedId(const QString &userId)
+{
+    try {
+        const QString id = UserId::stored(userId);
+        return id.isEmpty() ? userId : id;
+    } catch (const db::DbError &) {
+        return userId;
+    }
 }
 
 bool clsCheckUser::userIdTaken(const QString &strUserName)
@@ -207,7 +218,8 @@ db::Recordset clsCheckUser::getAllAppUsers(const QString &strUserID)
 {
     if (strUserID.isEmpty())
         return Main::openRecordset(QStringLiteral("SELECT * FROM USERS ORDER BY USER_ID"));
-    return Main::openRecordset(QStringLiteral("SELECT * FROM USERS WHERE USER_ID = ?"), {strUserID});
+    return Main::openRecordset(QStringLiteral("SELECT * FROM USERS WHERE USER_ID = ?"),
+                               {storedId(strUserID)});
 }
 
 db::Recordset clsCheckUser::getRolesOfUser(const QString &strUserID)
@@ -217,7 +229,7 @@ db::Recordset clsCheckUser::getRolesOfUser(const QString &strUserID)
                                    QStringLiteral(" ORDER BY USERS.USER_ID"));
     return Main::openRecordset(QStringLiteral("SELECT ") + kUserColumns + kRoleJoin +
                                    QStringLiteral(" AND USERS.USER_ID = ?"),
-                               {strUserID});
+                               {storedId(strUserID)});
 }
 
 db::Recordset clsCheckUser::authenticateUser(const QString &strUserID, const QString &strPassword)
@@ -250,23 +262,32 @@ QString clsCheckUser::addAppUser(const QString &strUserName, const QString &strP
         db::Transaction transaction(gCnn);
         WriterGuard::requireRight({QStringLiteral("mnuManUsers")});
         // The grants and a new user are recorded under the administrator who gives them.
-        WriterGuard::requireActingUser(strLoggedIn);
+        WriterGuard::requireBookedUser(strLoggedIn, WriterGuard::Recorded::Act);
         WriterGuard::requireTexts(QStringLiteral("USERS"),
                                   {{QStringLiteral("COMMENTS"), strComments, QStringLiteral("comment")}});
         const QString digest = strPassword.isEmpty() ? QString() : PasswordDigest::make(strPassword);
+        // The user as stored: a new one in the normal form of its id, an
+        // existing one found by its key whatever form it is named in.
+        QString userId;
         if (blnNewUsr) {
+            if (const QString refusal = UserId::newIdRefusal(strUserName); !refusal.isEmpty())
+                return refusal;
+            userId = UserId::storedForm(strUserName);
             // Checked inside the transaction: two administrators adding "clerk1"
             // and "CLERK1" at once never both succeed (the key refuses the
             // second insert as well).
-            if (!gCnn.query(kFoldedId, {foldedId(strUserName)}).eof())
+            if (!gCnn.query(kFoldedId, {foldedId(userId)}).eof())
                 return userIdTakenText();
             gCnn.execute(
                 QStringLiteral("INSERT INTO USERS (STATE_CD, RTO_CD, USER_ID, PASSWORD, COMMENTS, DEAL_CD, "
                                "OP_DT, APPROVE, FOLDED_ID) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?)"),
-                {gstrStateCd, gintRtoCd, strUserName, digest, textOrNull(strComments), strLoggedIn, today,
-                 approve, foldedId(strUserName)});
+                {gstrStateCd, gintRtoCd, userId, digest, textOrNull(strComments), strLoggedIn, today, approve,
+                 foldedId(userId)});
+        } else {
+            userId = UserId::stored(strUserName);
+            requireUserRow(userId.isEmpty() ? 0 : 1, strUserName);
         }
-        gCnn.execute(QStringLiteral("DELETE FROM USR_PERMISSIONS WHERE USER_ID = ?"), {strUserName});
+        gCnn.execute(QStringLiteral("DELETE FROM USR_PERMISSIONS WHERE USER_ID = ?"), {userId});
         // The count travels beside the text and decides how many entries are
         // stored; a count beyond the entries fails the whole save.
         const QStringList items = strPermissions.split(QLatin1Char('#'));
@@ -282,7 +303,7 @@ QString clsCheckUser::addAppUser(const QString &strUserName, const QString &strP
             gCnn.execute(
                 QStringLiteral("INSERT INTO USR_PERMISSIONS (STATE_CD, RTO_CD, USER_ID, INTERNAL_NAME, "
                                "PUR_CD, DEAL_CD, OP_DT) VALUES (?, ?, ?, ?, ?, ?, ?)"),
-                {gstrStateCd, gintRtoCd, strUserName, parts[0], purposes, strLoggedIn, today});
+                {gstrStateCd, gintRtoCd, userId, parts[0], purposes, strLoggedIn, today});
         }
         // Nobody takes the right to manage users away from himself: the office
         // could be left without anyone to give it back.
@@ -293,10 +314,10 @@ QString clsCheckUser::addAppUser(const QString &strUserName, const QString &strP
                 digest.isEmpty()
                     ? gCnn.execute(
                           QStringLiteral("UPDATE USERS SET APPROVE = ?, COMMENTS = ? WHERE USER_ID = ?"),
-                          {approve, textOrNull(strComments), strUserName})
+                          {approve, textOrNull(strComments), userId})
                     : gCnn.execute(QStringLiteral("UPDATE USERS SET APPROVE = ?, PASSWORD = ?, COMMENTS = ? "
                                                   "WHERE USER_ID = ?"),
-                                   {approve, digest, textOrNull(strComments), strUserName});
+                                   {approve, digest, textOrNull(strComments), userId});
             requireUserRow(changed, strUserName);
         }
         transaction.commit();
@@ -370,9 +391,10 @@ QString clsCheckUser::deleteAppUser(const QString &strUserID)
     try {
         db::Transaction transaction(gCnn);
         WriterGuard::requireRight({QStringLiteral("mnuManUsers")});
-        requireUserRow(gCnn.execute(QStringLiteral("DELETE FROM USERS WHERE USER_ID = ?"), {strUserID}),
+        const QString userId = UserId::stored(strUserID);
+        requireUserRow(gCnn.execute(QStringLiteral("DELETE FROM USERS WHERE USER_ID = ?"), {userId}),
                        strUserID);
-        gCnn.execute(QStringLiteral("DELETE FROM USR_PERMISSIONS WHERE USER_ID = ?"), {strUserID});
+        gCnn.execute(QStringLiteral("DELETE FROM USR_PERMISSIONS WHERE USER_ID = ?"), {userId});
         transaction.commit();
         return QStringLiteral("success");
     } catch (const db::DbError &error) {
@@ -387,11 +409,12 @@ QString clsCheckUser::changePassword(const QString &strUserName, const QString &
     try {
         db::Transaction transaction(gCnn);
         // A user changes his own password; another's only the users' administrator.
-        const bool own = !gstrUserId.isEmpty() && strUserName == gstrUserId;
+        const QString userId = UserId::stored(strUserName);
+        const bool own = !gstrUserId.isEmpty() && userId == gstrUserId;
         if (!own && !WriterGuard::rightRefusal({QStringLiteral("mnuManUsers")}).isEmpty())
             return QStringLiteral("You may change only your own password; nothing was saved.");
         requireUserRow(gCnn.execute(QStringLiteral("UPDATE USERS SET PASSWORD = ? WHERE USER_ID = ?"),
-                                    {PasswordDigest::make(strNewPassword), strUserName}),
+                                    {PasswordDigest::make(strNewPassword), userId}),
                        strUserName);
         transaction.commit();
         return QStringLiteral("success");
@@ -447,10 +470,12 @@ QString clsCheckUser::UpdateCashClose(const QString &strUserID, const QString &s
         if (strCashClose != QLatin1String("Y") && strCashClose != QLatin1String("N"))
             return QStringLiteral("Error: A cash counter is closed (Y) or open (N), not \"%1\".")
                 .arg(strCashClose);
+        // The counter's cashier, named in any form of his id.
+        const QString userId = UserId::stored(strUserID);
         // A cashier closes his own counter, holding the item that closes it.
         if (strCashClose == QLatin1String("Y")) {
             WriterGuard::requireRight({QStringLiteral("mnuCashClose")});
-            if (strUserID != gstrUserId)
+            if (userId != gstrUserId)
                 return QStringLiteral("Error: A cashier closes his own cash counter only.");
         }
         const auto closeDate = rt::parseDate(strCloseDt);
@@ -459,9 +484,9 @@ QString clsCheckUser::UpdateCashClose(const QString &strUserID, const QString &s
         // closed on that day (reopening that is another user's decision).
         if (!reopening && strCashClose == QLatin1String("N")) {
             const QDate today = Main::serverDate();
-            if (strUserID != gstrUserId || !closeDate || *closeDate != today)
+            if (userId != gstrUserId || !closeDate || *closeDate != today)
                 return QStringLiteral("Error: A cash counter is opened by its cashier for today only.");
-            if (WriterGuard::cashClosed(strUserID, today))
+            if (WriterGuard::cashClosed(userId, today))
                 return WriterGuard::cashClosedText();
         }
         // The reopening is recorded under the logged-in user, whoever the
@@ -472,14 +497,14 @@ QString clsCheckUser::UpdateCashClose(const QString &strUserID, const QString &s
         const qint64 changed =
             closeDate ? gCnn.execute(QStringLiteral("UPDATE USERS SET CLOSE_CASH_DT = ?, CLOSE_CASH = ? "
                                                     "WHERE USER_ID = ?"),
-                                     {*closeDate, strCashClose, strUserID})
+                                     {*closeDate, strCashClose, userId})
                       : gCnn.execute(QStringLiteral("UPDATE USERS SET CLOSE_CASH = ? WHERE USER_ID = ?"),
-                                     {strCashClose, strUserID});
+                                     {strCashClose, userId});
         requireUserRow(changed, strUserID);
         if (!strReason.isEmpty())
             gCnn.execute(QStringLiteral("INSERT INTO USER_REOPEN (USER_ID, REOPEN_DT, REASON, REOPEN_BY) "
                                         "VALUES (?, ?, ?, ?)"),
-                         {strUserID, Main::serverDate(), strReason, gstrUserId});
+                         {userId, Main::serverDate(), strReason, gstrUserId});
         transaction.commit();
         return QStringLiteral("success");
     } catch (const db::DbError &error) {

@@ -76,17 +76,23 @@ public:
     // the stored one. A weaker stored digest is replaced on the way.
     db::Recordset authenticateUser(const QString &strUserID, const QString &strPassword);
 
-    // A user id with every letter upper-cased: the folded id stored with the
-    // user (USERS.FOLDED_ID), under which ids differing in letter case are one.
+    // The key of a user id stored with the user (USERS.FOLDED_ID), under
+    // which ids typed in any form are one user (see UserId::key).
     static QString foldedId(const QString &userId);
-    // True when a user holds the id, letter case aside: "CLERK1" is taken
-    // while "clerk1" is a user.
+    // The stored id a given one names (see UserId::stored); the given id
+    // itself when no user holds it.
+    static QString storedId(const QString &userId);
+    // True when a user holds the id in any form: "CLERK1" is taken while
+    // "clerk1" is a user.
     bool userIdTaken(const QString &strUserName);
-    // The refusal of a new user whose id is taken, letter case aside.
+    // The refusal of a new user whose id is taken in another form.
     static QString userIdTakenText();
 
     // Saves a user and replaces its permissions, in one transaction. A new
-    // user whose id is taken, letter case aside, is refused (userIdTakenText).
+    // user is stored under the normal form of its id, and refused when the id
+    // is taken in any form (userIdTakenText), holds blanks or unseen
+    // characters, or does not fit its columns (UserId::newIdRefusal); an
+    // existing user is found by its id in any form.
     // strPassword is the password as typed, or empty to keep the stored digest
     // of an existing user. Answers "success" or the error's description.
     QString addAppUser(const QString &strUserName, const QString &strPassword, const QString &strPermissions,
@@ -159,9 +165,9 @@ public:
     bool checkPassword(const QString &strUserID, const QString &strPassword);
 
     // The stored id that a typed one logs in as: the id itself when a user
-    // holds it exactly (a case twin kept from before keeps its own), else the
-    // one id that the unique key folds to the same letters ("admin" logs in
-    // as "ADMIN"); empty when there is none.
+    // holds it exactly (a twin kept from before keeps its own), else the one
+    // id whose key it shares (" admin", "ＡＤＭＩＮ" log in as "ADMIN"); empty
+    // when there is none.
     static QString loginId(const QString &typed);
 
 private:

@@ -32,7 +32,7 @@ protected:
         AdminTest::SetUp();
         grant(QStringLiteral("mnuManRcpt"));
         database->exec(QStringLiteral(
-            "INSERT INTO USERS (USER_ID, FOLDED_ID) VALUES ('CASH1', 'CASH1'), ('CASH2', 'CASH2')"));
+            "INSERT INTO USERS (USER_ID, FOLDED_ID) VALUES ('CASH1', 'cash1'), ('CASH2', 'cash2')"));
     }
     void book(const QVariant &prefix, int start, int current, int end, const QString &user,
               const QVariant &expired = {})

@@ -271,8 +271,8 @@ TEST_F(TaxSlabEditorTest, RangeFieldChecks)
     EXPECT_EQ(messages.lastText(), "Effective Up To Date should not be less than From date.");
 }
 
-// A new slab opened after a stored one keeps nothing of it: no route type,
-// no age line and no dates, and counts as unchanged.
+// A new slab opened after a stored one keeps nothing of it but its dates:
+// no route type, no age line, and counts as unchanged.
 TEST_F(TaxSlabEditorTest, ANewSlabStartsClean)
 {
     frmTaxSlab editor;
@@ -293,10 +293,83 @@ TEST_F(TaxSlabEditorTest, ANewSlabStartsClean)
     for (int i = 0; i < editor.ListRouteType->count(); ++i)
         EXPECT_EQ(editor.ListRouteType->item(i)->checkState(), Qt::Unchecked) << i;
     EXPECT_EQ(editor.lviewAge->topLevelItemCount(), 0);
-    EXPECT_TRUE(editor.txtEffFrom->text().isEmpty());
-    EXPECT_TRUE(editor.txtEffUpTo->text().isEmpty());
+    EXPECT_EQ(editor.txtEffFrom->text(), "01-Apr-2000");
+    EXPECT_EQ(editor.txtEffUpTo->text(), "31-Mar-2050");
     EXPECT_TRUE(editor.isSlabUnchanged());
     EXPECT_FALSE(editor.txtSlab->toPlainText().contains("Route"));
+}
+
+// A slab without both effective dates would never be chosen by the engine:
+// its save is refused with the empty box in front, nothing stored, whether
+// Save Slab or the first additional slab of a new slab stores it.
+TEST_F(TaxSlabEditorTest, ASlabWithoutItsDatesIsRefusedAndNothingStored)
+{
+    const QString missing =
+        "Can't Save...!!! Slab Effective From and UpTo dates should be entered...!!! Please check...!!!";
+    frmTaxSlab editor;
+    buildCabSlab(editor);
+    const QString before = TestDatabase::everyRow();
+    const QString sentence = editor.txtSlab->toPlainText();
+    const std::pair<const char *, const char *> cases[] = {
+        {"", ""}, {"01-Apr-2000", ""}, {"", "31-Mar-2050"}, {"01-Apr-2000", "no date"}};
+    for (const auto &[from, to] : cases) {
+        editor.txtEffFrom->setText(from);
+        editor.txtEffUpTo->setText(to);
+        editor.SSTab1->setCurrentIndex(1);
+        editor.SaveCmd->click();
+        EXPECT_EQ(messages.lastText(), missing) << from << "|" << to;
+        EXPECT_EQ(editor.SSTab1->currentIndex(), 3);
+        EXPECT_EQ(editor.lblSlab->text(), "Slab:New");
+
+        // The additional slab's silent save of its new slab is refused alike,
+        // and the slab's own sentence comes back in place of the marker.
+        editor.SSTab1->setCurrentIndex(2);
+        editor.CboRate->setCurrentIndex(2);
+        editor.txtRate->setText("100");
+        messages.clear();
+        editor.AddCmdOk->click();
+        EXPECT_EQ(messages.lastText(), missing) << from << "|" << to;
+        EXPECT_EQ(editor.txtSlab->toPlainText(), sentence);
+        EXPECT_TRUE(TestDatabase::everyRow() == before) << from << "|" << to;
+    }
+
+    // With both dates the slab is stored under them.
+    editor.txtEffFrom->setText("01-Apr-2000");
+    editor.txtEffUpTo->setText("31-Mar-2050");
+    editor.SaveCmd->click();
+    EXPECT_EQ(messages.lastText(), "New Tax Slab is Successfully Inserted...!!!");
+    EXPECT_EQ(
+        database->scalar("SELECT DATE_FROM || '|' || DATE_TO FROM TAX_SLAB WHERE SLAB_CODE = 1").toString(),
+        "2000-04-01|2050-03-31");
+
+    // A stored slab whose dates are emptied is not updated either.
+    const QString stored = TestDatabase::everyRow();
+    editor.txtEffUpTo->clear();
+    editor.SaveCmd->click();
+    EXPECT_EQ(messages.lastText(), missing);
+    EXPECT_TRUE(TestDatabase::everyRow() == stored);
+}
+
+// The refusal puts the focus in the box still to be filled.
+TEST_F(TaxSlabEditorTest, AMissingDateGetsTheFocus)
+{
+    frmTaxSlab editor;
+    ASSERT_TRUE(showActive(&editor));
+    buildCabSlab(editor);
+    const struct
+    {
+        const char *from, *to;
+        QLineEdit *focus;
+    } cases[] = {{"", "", editor.txtEffFrom},
+                 {"01-Apr-2000", "", editor.txtEffUpTo},
+                 {"", "31-Mar-2050", editor.txtEffFrom}};
+    for (const auto &c : cases) {
+        editor.txtEffFrom->setText(c.from);
+        editor.txtEffUpTo->setText(c.to);
+        editor.SaveCmd->click();
+        EXPECT_EQ(QApplication::focusWidget(), c.focus) << c.from << "|" << c.to;
+    }
+    EXPECT_EQ(database->scalar("SELECT COUNT(*) FROM TAX_SLAB").toInt(), 0);
 }
 
 // Either date box can be reached whatever the other holds: the pair is

@@ -234,7 +234,15 @@ TEST_F(StatementRoad, TheCashierClosesHerCounterPrintsHerStatementAndIsReopenedB
         1);
     logOff();
 
-    // Logged in again, the cashier takes a receipt: the balance of KA01TX2003.
+    // Logged in again, the cashier takes a receipt: the balance of KA01TX2003
+    // (which paid this year's tax this morning).
+    const auto takenOfTheCab = [this] {
+        return number(
+            "SELECT COUNT(*) FROM RD_TAX WHERE R_REG_NO = 'KA01TX2003' AND RECP_DT = ? AND DEAL_CD = "
+            "'CASHIER'",
+            {made});
+    };
+    const qint64 before = takenOfTheCab();
     ASSERT_TRUE(logIn(QStringLiteral("CASHIER")));
     EXPECT_FALSE(gblnCashClosed);
     messages.clear();
@@ -249,12 +257,8 @@ TEST_F(StatementRoad, TheCashierClosesHerCounterPrintsHerStatementAndIsReopenedB
                          click(tax, "btnSave");
                      }),
               QStringList{"frmRoadTax"});
-    EXPECT_EQ(
-        number("SELECT COUNT(*) FROM RD_TAX WHERE R_REG_NO = 'KA01TX2003' AND RECP_DT = ? AND DEAL_CD = "
-               "'CASHIER'",
-               {made}),
-        1)
-        << shown().toStdString();
+    EXPECT_EQ(takenOfTheCab(), before + 1) << shown().toStdString();
+    EXPECT_EQ(number("SELECT COUNT(*) FROM TAX_BALANCE WHERE REGN_NO = 'KA01TX2003' AND RECP_NO IS NULL"), 0);
 }
 
 TEST_F(StatementRoad, TheOfficerCancelsACashiersReceiptAndHerStatementShowsItCancelled)

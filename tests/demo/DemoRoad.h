@@ -13,6 +13,7 @@
 #include "common/forms/MenuState.h"
 #include "common/forms/ScreenCatalog.h"
 #include "common/globals.h"
+#include "fees/forms/frmFee2.h"
 #include "register/fees/PrintHeads.h"
 #include "roadtax/forms/frmRoadTax.h"
 #include "shell/ShellState.h"
@@ -277,6 +278,34 @@ protected:
     QString shown() const { return messages.texts().join(QLatin1Char('|')); }
 
     // ---- The roads of registration, approval, fitness, certificates and enquiries
+
+    // "Fee - Registered Vehicles" as the cashier works it: the vehicle looked
+    // up, its lines chosen by fill, then Save, answering Yes to the amount
+    // and to the paper (after the answers already given for the boxes before
+    // them). The receipt printed ("" when none); shownTotal is the grand
+    // total the screen showed.
+    QString payForVehicle(const QString &series, const QString &number,
+                          const std::function<void(frmFee2 &)> &fill, qint64 &shownTotal)
+    {
+        messages.answer(ui::Answer::Yes); // You have to pay Rs. ..., continue?
+        messages.answer(ui::Answer::Yes); // Click Yes if paper is set for printing
+        QString receipt;
+        EXPECT_EQ(choose(QStringLiteral("mnuFee2"),
+                         [&](QWidget *screen) {
+                             auto *fee = qobject_cast<frmFee2 *>(screen);
+                             ASSERT_NE(fee, nullptr);
+                             type(screen, "txtVehNo", series);
+                             type(screen, "txtVehNONum", number);
+                             fill(*fee);
+                             if (HasFatalFailure())
+                                 return;
+                             shownTotal = fee->txtGrTot->text().toLongLong();
+                             click(screen, "cmdSave");
+                             receipt = fee->lblPmtNo->text().section(QLatin1Char(' '), -1);
+                         }),
+                  QStringList{"frmFee2"});
+        return receipt;
+    }
 
     // Chooses a menu item and works the screens that come up one inside the
     // other (a list opening its case, a decision opening the print screen):

@@ -15,32 +15,9 @@
 
 namespace {
 
+// The fee counter's roads share the base's look-up and save.
 class FeeCounterRoad : public DemoRoad
 {
-protected:
-    // "Fee - Registered Vehicles" as the cashier works it: the vehicle looked
-    // up, its lines chosen by fill, then Save. The receipt printed ("" when
-    // none); shownTotal is the grand total the screen showed.
-    QString payForVehicle(const QString &series, const QString &number,
-                          const std::function<void(frmFee2 &)> &fill, qint64 &shownTotal)
-    {
-        QString receipt;
-        EXPECT_EQ(choose(QStringLiteral("mnuFee2"),
-                         [&](QWidget *screen) {
-                             auto *fee = qobject_cast<frmFee2 *>(screen);
-                             ASSERT_NE(fee, nullptr);
-                             type(screen, "txtVehNo", series);
-                             type(screen, "txtVehNONum", number);
-                             fill(*fee);
-                             if (HasFatalFailure())
-                                 return;
-                             shownTotal = fee->txtGrTot->text().toLongLong();
-                             click(screen, "cmdSave");
-                             receipt = fee->lblPmtNo->text().section(QLatin1Char(' '), -1);
-                         }),
-                  QStringList{"frmFee2"});
-        return receipt;
-    }
 };
 
 } // namespace
@@ -53,8 +30,6 @@ TEST_F(FeeCounterRoad, TheFeeCounterTakesARegisteredTaxisFitnessFeeWithItsLateFe
     const qint64 receiptsBefore = value("SELECT COUNT(*) FROM ACCOUNT").toLongLong();
 
     qint64 shownTotal = 0;
-    messages.answer(ui::Answer::Yes); // You have to pay Rs. ..., continue?
-    messages.answer(ui::Answer::Yes); // Click Yes if paper is set for printing
     const QString receipt = payForVehicle(
         QStringLiteral("KA01MC"), QStringLiteral("2101"),
         [&](frmFee2 &fee) {
@@ -132,8 +107,6 @@ TEST_F(FeeCounterRoad, ACarRegisteredThroughTheEntryPaysItsTransferFee)
     qint64 shownTotal = 0;
     messages.answer(ui::Answer::Ok);                      // hypothecated: pay continuation or termination
     messages.answerInput(QStringLiteral("LEELA PRASAD")); // the transferee
-    messages.answer(ui::Answer::Yes);                     // You have to pay Rs. ..., continue?
-    messages.answer(ui::Answer::Yes);                     // Click Yes if paper is set for printing
     const QString receipt = payForVehicle(
         QStringLiteral("KA01MA"), QStringLiteral("4501"),
         [&](frmFee2 &fee) {
@@ -272,4 +245,68 @@ TEST_F(FeeCounterRoad, TheTaxCountersVehiclesAreLookedUpWithTheirCategories)
                          }
                      }),
               QStringList{"frmFee2"});
+}
+
+// Vehicles with an audio or video set at the fee counter: their sets' fees
+// are charged by the month, the first month with the registration fees. The
+// bus KA01MB2002, registered twenty days ago, pays a duplicate certificate;
+// the car KA01MB2001, registered forty days ago, whose month of audio has run
+// out, is refused it until the cashier adds the next month of its audio fee.
+TEST_F(FeeCounterRoad, TheVehiclesWithAudioSetsPayTheirFeesWithTheMonthOfTheirSets)
+{
+    openTheOffice();
+    ASSERT_TRUE(logIn(QStringLiteral("CASHIER")));
+    const auto paidUpto = [this](const char *vehicle, int purCd) {
+        return value("SELECT MAX(TO_DATE) FROM ACCOUNT_FEE_PERIOD WHERE REGN_NO = ? AND PUR_CD = ?",
+                     {QLatin1String(vehicle), purCd})
+            .toDate();
+    };
+    ASSERT_GE(paidUpto("KA01MB2002", 81), made);
+    ASSERT_GE(paidUpto("KA01MB2002", 82), made);
+    const QDate audioRanOut = paidUpto("KA01MB2001", 81);
+    ASSERT_LT(audioRanOut, made);
+
+    qint64 shownTotal = 0;
+    const QString bus = payForVehicle(
+        QStringLiteral("KA01MB"), QStringLiteral("2002"),
+        [&](frmFee2 &fee) { ASSERT_TRUE(pick(fee.cboFee1[0], QStringLiteral("DUPLICATE RC"))); }, shownTotal);
+    ASSERT_FALSE(bus.isEmpty()) << shown().toStdString();
+    EXPECT_EQ(
+        number("SELECT COUNT(*) FROM ACCOUNT WHERE RECP_NO = ? AND A_REG_NO = 'KA01MB2002' AND PUR_CD = 29",
+               {bus}),
+        1);
+
+    messages.clear();
+    QString car;
+    EXPECT_EQ(choose(QStringLiteral("mnuFee2"),
+                     [&](QWidget *screen) {
+                         auto *fee = qobject_cast<frmFee2 *>(screen);
+                         ASSERT_NE(fee, nullptr);
+                         type(screen, "txtVehNo", QStringLiteral("KA01MB"));
+                         type(screen, "txtVehNONum", QStringLiteral("2001"));
+                         ASSERT_TRUE(pick(fee->cboFee1[0], QStringLiteral("DUPLICATE RC")));
+                         click(screen, "cmdSave");
+                         EXPECT_EQ(shown(), QStringLiteral("- Audio Fee Validity Expired on ") +
+                                                rt::formatDate(audioRanOut) + QStringLiteral("\r\n"));
+                         // The next month of its audio, from the day after the month paid.
+                         ASSERT_TRUE(pick(fee->cboFee1[1], QStringLiteral("AUDIO FEE")));
+                         EXPECT_EQ(fee->txtFeeAmt1[1]->text(), "100");
+                         messages.answer(ui::Answer::Yes);
+                         messages.answer(ui::Answer::Yes);
+                         click(screen, "cmdSave");
+                         car = fee->lblPmtNo->text().section(QLatin1Char(' '), -1);
+                     }),
+              QStringList{"frmFee2"});
+    ASSERT_NE(car, bus) << shown().toStdString();
+    EXPECT_EQ(
+        value("SELECT FROM_DATE || ' ' || TO_DATE FROM ACCOUNT_FEE_PERIOD WHERE RECP_NO = ? AND PUR_CD = 81",
+              {car})
+            .toString(),
+        audioRanOut.addDays(1).toString(Qt::ISODate) + QLatin1Char(' ') +
+            rt::addMonths(audioRanOut.addDays(1), 1).addDays(-1).toString(Qt::ISODate));
+    EXPECT_EQ(
+        number("SELECT COUNT(*) FROM ACCOUNT WHERE RECP_NO = ? AND A_REG_NO = 'KA01MB2001' AND PUR_CD IN "
+               "(29, 81)",
+               {car}),
+        2);
 }

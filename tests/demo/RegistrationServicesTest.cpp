@@ -251,3 +251,120 @@ TEST_F(RegistrationServices, AChangeOfAddressIsDisapprovedCorrectedAndApproved)
         << shown().toStdString();
     EXPECT_FALSE(shown().contains(QStringLiteral("not Authorized"))) << shown().toStdString();
 }
+
+// A car due for renewal: KA01MA1004, registered fifteen years ago, its
+// registration valid to a day within the month. The cashier takes its
+// renewal fee at "Fee - Registered Vehicles" (a car whose registration runs
+// for years yet is refused it), the clerk enters the renewal with the
+// inspection it rests on, and the officer approves it.
+TEST_F(RegistrationServices, ACarDueForRenewalIsRenewedFromItsFeeToItsApproval)
+{
+    const QDate validUpto = value("SELECT FIT_DT FROM OWNER WHERE REGN_NO = 'KA01MA1004'").toDate();
+    ASSERT_TRUE(validUpto > made && validUpto <= made.addDays(30)) << validUpto.toString().toStdString();
+    openTheOffice();
+    ASSERT_TRUE(logIn(QStringLiteral("CASHIER")));
+
+    // Not yet due: the counter refuses the renewal of KA01MA1001.
+    messages.clear();
+    choose(QStringLiteral("mnuFee2"), [&](QWidget *screen) {
+        auto *fee = qobject_cast<frmFee2 *>(screen);
+        ASSERT_NE(fee, nullptr);
+        type(screen, "txtVehNo", QStringLiteral("KA01MA"));
+        type(screen, "txtVehNONum", QStringLiteral("1001"));
+        EXPECT_FALSE(pick(fee->cboFee1[0], QStringLiteral("RENEWAL OF REGISTRATION")));
+    });
+    EXPECT_TRUE(shown().contains(QStringLiteral(", Vehicle is not due for Renewal of Registration.")))
+        << shown().toStdString();
+
+    messages.clear();
+    qint64 shownTotal = 0;
+    const QString receipt = payForVehicle(
+        QStringLiteral("KA01MA"), QStringLiteral("1004"),
+        [&](frmFee2 &fee) {
+            EXPECT_EQ(fee.txtFitnessValidity->text(), rt::formatDate(validUpto));
+            ASSERT_TRUE(pick(fee.cboFee1[0], QStringLiteral("RENEWAL OF REGISTRATION")))
+                << shown().toStdString();
+            EXPECT_EQ(fee.txtFine1[0]->text().toLongLong(), 0) << "not run out yet: no late fee";
+        },
+        shownTotal);
+    ASSERT_FALSE(receipt.isEmpty()) << shown().toStdString();
+    EXPECT_EQ(number("SELECT SUM(FEES + FINE) FROM ACCOUNT WHERE RECP_NO = ? AND A_REG_NO = 'KA01MA1004'",
+                     {receipt}),
+              shownTotal);
+    logOff();
+
+    ASSERT_TRUE(logIn(QStringLiteral("CLERK")));
+    enter(receipt, [&](QWidget *s) {
+        openTab(s, QStringLiteral("Renewal of Registration"));
+        typeDate(s, "txtRenewal(2)", made.addDays(-1));
+        type(s, "txtRenewal(1)", "S KUMAR");
+    });
+    logOff();
+
+    ASSERT_TRUE(logIn(QStringLiteral("OFFICER")));
+    approve(receipt);
+    EXPECT_EQ(value("SELECT INSPECTED_BY || ', ' || INSPECTED_DT FROM PVT_RE_REGN WHERE RECP_NO = ? AND "
+                    "REGN_NO = 'KA01MA1004'",
+                    {receipt})
+                  .toString(),
+              "S KUMAR, " + made.addDays(-1).toString(Qt::ISODate));
+    // Its tax is paid for life, so the renewal runs the approval's own
+    // thirty days, past the day.
+    EXPECT_EQ(value("SELECT FIT_DT FROM OWNER WHERE REGN_NO = 'KA01MA1004'").toDate(), made.addDays(30));
+}
+
+// A car whose cover has ended: KA01MA1005, its cover renewed once at the
+// insurance desk and run out days ago. The fee counter tells the cashier so
+// and takes its change of address; the clerk, who holds the entry alone,
+// enters the new address and the new cover ("History/New Insurance
+// Detail"), and the officer approves the move.
+TEST_F(RegistrationServices, ACarWhoseCoverEndedMovesAndIsInsuredAgain)
+{
+    const QDate ended = value("SELECT INS_TO FROM VEHINS WHERE REGN_NO = 'KA01MA1005'").toDate();
+    ASSERT_TRUE(ended.isValid() && ended < made) << ended.toString().toStdString();
+    openTheOffice();
+    ASSERT_TRUE(logIn(QStringLiteral("CASHIER")));
+    messages.answer(ui::Answer::Ok); // Further Transaction Not Allowed ... Insurance expired
+    qint64 shownTotal = 0;
+    const QString receipt = payForVehicle(
+        QStringLiteral("KA01MA"), QStringLiteral("1005"),
+        [&](frmFee2 &fee) {
+            EXPECT_TRUE(shown().contains(QStringLiteral(" Insurance expired "))) << shown().toStdString();
+            ASSERT_TRUE(pick(fee.cboFee1[0], QStringLiteral("CHANGE OF ADDRESS"))) << shown().toStdString();
+            // Moved in five days ago: within the month, no late fee.
+            ASSERT_TRUE(fee.txtEntryDt->isVisible());
+            typeDate(fee.txtEntryDt, made.addDays(-5));
+            EXPECT_EQ(fee.txtFine1[0]->text().toLongLong(), 0);
+        },
+        shownTotal);
+    ASSERT_FALSE(receipt.isEmpty()) << shown().toStdString();
+    logOff();
+
+    ASSERT_TRUE(logIn(QStringLiteral("CLERK")));
+    enter(receipt, [&](QWidget *s) {
+        openTab(s, QStringLiteral("History/New Insurance Detail"));
+        pick(s, "cboInsuranceCmpny(1)", "UI");
+        pick(s, "cboInsuranceType(1)", "2");
+        typeDate(s, "txtInsuranceFrom(1)", made);
+        typeDate(s, "txtInsuranceDtUpto(1)", made.addDays(364));
+        type(s, "txtCoverNoteNo(1)", "CN1005C");
+        openTab(s, QStringLiteral("Change of Address"));
+        typeAll(s,
+                {{"txtChgAdd(0)", "2 CANAL ROAD"}, {"txtChgAdd(2)", "MYSURU"}, {"txtChgAdd(3)", "570008"}});
+    });
+    EXPECT_TRUE(shown().contains(QStringLiteral("Updated New Insurance Details."))) << shown().toStdString();
+    EXPECT_EQ(value("SELECT CN_NO || ', ' || INS_TO FROM VEHINS WHERE REGN_NO = 'KA01MA1005'").toString(),
+              "CN1005C, " + made.addDays(364).toString(Qt::ISODate));
+    EXPECT_EQ(value("SELECT COUNT(*) FROM VEHINS_HIST WHERE REGN_NO = 'KA01MA1005' AND CN_NO = 'CN1005B' AND "
+                    "INS_TO = ?",
+                    {ended})
+                  .toInt(),
+              1);
+    logOff();
+
+    ASSERT_TRUE(logIn(QStringLiteral("OFFICER")));
+    approve(receipt);
+    EXPECT_EQ(value("SELECT ADD1 || ', ' || CITY || ', ' || PINCODE FROM OWNER WHERE REGN_NO = 'KA01MA1005'")
+                  .toString(),
+              "2 CANAL ROAD, MYSURU, 570008");
+}

@@ -4,6 +4,7 @@
 #include "fees/forms/frmCanRcpt.h"
 #include "register/clsRegistration.h"
 #include "register/queue/ApprovalQueue.h"
+#include "register/vehicle/TaxPaidUpTo.h"
 #include "taxengine/ClsTaxSlab.h"
 #include "taxengine/TaxLedgerRecords.h"
 
@@ -49,14 +50,18 @@ protected:
                 v.strOtherOffDtls[size_t(i)] = otherOffice.value(i);
         return reg.updateNewVehicle(v);
     }
-    // A life-time road tax of the car under its current number, in cash.
+    // A life-time road tax of the car under its current number, in cash, for
+    // the thirty days the counter names from the day after its paid-up day.
     QString collectTax(const QString &number, double amount)
     {
+        const QDate paid = TaxPaidUpTo::of(number);
+        const QDate from = paid.isValid() ? paid.addDays(1) : rt::Clock::today();
         tax::CollectionLine line;
         line.regNo = number;
         line.purCd = 58;
         line.taxMode = QStringLiteral("L");
-        line.fromDate = today();
+        line.fromDate = rt::formatDate(from);
+        line.uptoDate = rt::formatDate(from.addDays(29));
         line.tax = amount;
         QString day = today();
         const QString answer = slab.UpdateRoadTax({tax::formatCollectionLine(line)}, day, gstrUserId,
@@ -71,6 +76,7 @@ protected:
         if (!FeeUse::isUsed(feeReceipt, 19, QStringLiteral("N4101")))
             FeeUse::useFee(feeReceipt, 19, QStringLiteral("N4101"));
         ApprovalQueue::queueTransaction(feeReceipt, QStringLiteral("N4101"), 19);
+        ApprovalQueue::noteShownCase(feeReceipt, 19);
         const QString answer =
             reg.updateOwnerDetVerify(QStringLiteral("N4101"), feeReceipt, true, {}, gstrUserId, today());
         EXPECT_TRUE(answer.startsWith(QLatin1String("VerifySuccess-"))) << answer.toStdString();

@@ -125,8 +125,9 @@ protected:
                                  QStringLiteral("LIC9"),        QStringLiteral("CYL2"),
                                  QStringLiteral("02-Feb-2024"), QStringLiteral("BS6"),
                                  QStringLiteral("AP9"),         QStringLiteral("03-Feb-2024")};
-        // The clerk enters at his workstation, the officer decides at his.
+        // The clerk enters at his workstation, the officer decides at his, on the case his screen showed.
         gstrUserId = decision ? QStringLiteral("OFFICER") : QStringLiteral("CLERK");
+        ApprovalQueue::noteShownCase(QStringLiteral("A55"), 55);
         const QString answer = fitness.UpdateAlteration(
             QStringLiteral("A55"), QStringLiteral("KA01AB1234"), particulars(),
             {QStringLiteral("NEWTYRE"), {}, {}, {}}, {QStringLiteral("0"), {}, {}, {}}, kit, gstrUserId,

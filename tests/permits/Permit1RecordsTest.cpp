@@ -84,13 +84,13 @@ TEST_F(Permit1Test, TransactionNumbersAndThePrintedStatus)
     EXPECT_EQ(permit1.getTransNo(913), "");
 
     addTransStatus("KA01F4321", "R1", 901, 2);
-    EXPECT_EQ(permit1.updtPmtPrntDtls("KA01F4321", 101, "16-Jun-2024", "SC/13", "R1", 901), "success");
+    EXPECT_EQ(permit1.updtPmtPrntDtls("KA01F4321", 101, "15-Jun-2024", "SC/13", "R1", 901), "success");
     EXPECT_EQ(count("SELECT STATUS FROM TRANS_STATUS"), 3);
     EXPECT_EQ(count("SELECT PUR_CD FROM PMT_PRINT"), 901);
     EXPECT_EQ(text("SELECT DEAL_CD FROM PMT_PRINT"), "CLERK1");
     EXPECT_EQ(permit1.getPmtPrntDtls("KA01F4321", "", 101).recordCount(), 1);
     // Printed without a status row: the print is kept, no status changes.
-    EXPECT_EQ(permit1.updtPmtPrntDtls("KA01F9999", 101, "16-Jun-2024", "SC/14", "R2", 901), "success");
+    EXPECT_EQ(permit1.updtPmtPrntDtls("KA01F9999", 101, "15-Jun-2024", "SC/14", "R2", 901), "success");
     EXPECT_EQ(count("SELECT COUNT(*) FROM PMT_PRINT"), 2);
 }
 
@@ -103,6 +103,7 @@ TEST_F(Permit1Test, SurrenderCodesActInAnyLetterCase)
     s.strPmtNo = "SC/1";
     s.strVeh_No = "KA01F4321";
     s.strSurnd_Dt = "10-Jun-2024";
+    s.strEntry_Dt = "15-Jun-2024";
     s.strSurrCode = "e";
     EXPECT_EQ(permit1.updtPmtSurrender(s), "Surendered");
     EXPECT_EQ(text("SELECT PMT_STATUS FROM PERMIT WHERE PMT_NO = 'SC/1'"), "SUS");
@@ -153,11 +154,11 @@ TEST_F(Permit1Test, AuthorisationsForOtherStatesAndTheHomeState)
                    "('NP/5', 'NP/5', '2023-06-15', '2024-06-14', NULL)");
     addGoodsPermit("NP/5", "KA01G5555", 112);
     addFeeLine("R13", "KA01G5555", 913, "HSA");
-    EXPECT_EQ(permit1.updtNatPmtHSA("NP/5", "15-Jun-2024", "no date", "HS/9", "R13"), "commit");
+    EXPECT_EQ(permit1.updtNatPmtHSA("NP/5", "15-Jun-2024", "14-Jun-2025", "HS/9", "R13"), "commit");
     EXPECT_EQ(count("SELECT COUNT(*) FROM P_AUTH_HIST"), 1);
     db::Recordset own = permit1.getStateAuthDet("NP/5");
     EXPECT_EQ(own.text("STATE_CODE"), "HS");
-    EXPECT_TRUE(own.field("AUTH_TO").isNull());
+    EXPECT_EQ(own.field("AUTH_TO").toDate(), QDate(2025, 6, 14));
     EXPECT_EQ(count("SELECT USED FROM PMTFEE WHERE RECP_NO = 'R13'"), 1);
     EXPECT_EQ(permit1.getHSATo3("NP/5"), "HS/9");
     EXPECT_EQ(permit1.getHSATo2("NP/X"), "");

@@ -3,22 +3,6 @@
 #include <functional>
 #include <vector>
 
-namespace {
-
-clsPermit1::PmtTrans transaction(int purCd, const QString &rcptNo, const QString &pmtNo = "SC/12",
-                                 const QString &vehNo = "KA01F4321", int type = 101)
-{
-    clsPermit1::PmtTrans t;
-    t.strRegnNo = vehNo;
-    t.strPmtNo = pmtNo;
-    t.intPmtType = type;
-    t.intPurCd = purCd;
-    t.strRcptNo = rcptNo;
-    return t;
-}
-
-} // namespace
-
 TEST_F(Permit1Test, ARenewalMarkedForApprovalWaitsAndIsAppliedOnce)
 {
     setSwitch("Y");
@@ -120,7 +104,7 @@ TEST_F(Permit1Test, TransferAndDuplicateRecordsArePerReceiptAndWaitForApproval)
 
     addFeeLine("R9", "KA01F4321", 904);
     t = transaction(904, "R9");
-    t.strDup = {"", "", "not a date", "", ""};
+    t.strDup = {"", "", "", "", ""};
     EXPECT_EQ(permit1.updatePmtTrans(t), "commit");
     db::Recordset dup = permit1.getDupDetails("R9");
     EXPECT_EQ(dup.value("REASON"), QVariant(QString("")));
@@ -139,6 +123,7 @@ TEST_F(Permit1Test, AReplacementWaitsThenMovesThePermitToTheNewVehicleOnce)
     s.strPmtNo = "SC/12";
     s.strVeh_No = "KA01F4321";
     s.strSurnd_Dt = "10-Jun-2024";
+    s.strEntry_Dt = "15-Jun-2024";
     ASSERT_EQ(permit1.updtPmtSurrender(s), "Surendered");
     EXPECT_EQ(text("SELECT PMT_STATUS FROM PERMIT_REPLACE"), "SUR");
     EXPECT_EQ(count("SELECT COUNT(*) FROM PERMIT"), 0);

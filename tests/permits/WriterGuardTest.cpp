@@ -219,6 +219,10 @@ TEST_F(PermitWriterGuardTest, EachWriterRefusesAUserWithoutItsScreensItem)
     gstrUserId = "CLERK1";
     backPassenger.blnGenPmtNo = false;
     backPassenger.strPmtNo = "OLD/1";
+    backPassenger.strValFr = "01-Apr-2022";
+    backPassenger.strValTo = "31-Mar-2027";
+    backPassenger.strIssDt = "01-Apr-2022";
+    backPassenger.strOpDate = "15-Jun-2024";
     ASSERT_EQ(permit1.updateBackPermitPasngr(backPassenger), "commit");
     grantAllBut("CHECKER", entry, 0);
     gstrUserId = "CHECKER";

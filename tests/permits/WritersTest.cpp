@@ -49,7 +49,7 @@ protected:
         g.strRecptNo = "R3";
         g.intPmtType = type;
         g.strAction = " NEW ";
-        g.strReplacementDt = "no date";
+        g.strReplacementDt = "";
         return g;
     }
     QString seriesNumberText() { return text("SELECT GROUP_CONCAT(PNO) FROM PMTNO_MAST"); }
@@ -264,8 +264,8 @@ TEST_F(WritersTest, GoodsRenewalAndAuthorisationsKeepTheirOldRowsInHistory)
                     "DEAL_CODE = 'CLERK1'"),
               2);
     EXPECT_EQ(count("SELECT USED FROM PMTFEE"), 1);
-    EXPECT_TRUE(
-        permit.updtRenewal("KA01X0000", "01-Apr-2029", "31-Mar-2034", "R7", "REN", "").startsWith("Error"));
+    EXPECT_TRUE(permit.updtRenewal("KA01X0000", "01-Apr-2029", "31-Mar-2034", "R7", "REN", "15-Jun-2024")
+                    .startsWith("Error: Vehicle KA01X0000 holds no goods permit."));
 
     addGoodsPermit("NP/5", "KA01G5555", 112);
     database->exec(

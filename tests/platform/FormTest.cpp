@@ -133,6 +133,49 @@ TEST_F(FormTest, RefusedLeaveKeepsTheFocusButClearIsNotHeld)
     EXPECT_TRUE(form.validateControl(form.txtName));
 }
 
+// A look-up whose check moves the focus on to the box to fill next (as a
+// receipt number opens its panel at its first box): that box's own check
+// runs when it is left, however the focus reached it.
+TEST(FormChecks, TheControlACheckMovesTheFocusToIsCheckedWhenLeft)
+{
+    ui::ScriptedMessages messages;
+    ui::Form form;
+    auto *layout = new QVBoxLayout(&form);
+    QList<QLineEdit *> boxes;
+    for (int i = 0; i < 4; ++i)
+        layout->addWidget(boxes.emplace_back(new QLineEdit(&form)));
+    QLineEdit *lookUp = boxes[0];
+    QLineEdit *inspected = boxes[2];
+    QStringList checked;
+    form.setValidateHandler(lookUp, [&] {
+        checked << QStringLiteral("look-up");
+        inspected->setFocus();
+        return true;
+    });
+    form.setValidateHandler(inspected, [&] {
+        checked << QStringLiteral("inspected");
+        return true;
+    });
+    ASSERT_TRUE(showActive(&form));
+    lookUp->setFocus();
+    QApplication::processEvents();
+    // Left by Tab and by a direct check alike.
+    for (const bool byTab : {true, false}) {
+        SCOPED_TRACE(byTab ? "Tab" : "a direct check");
+        checked.clear();
+        lookUp->setFocus();
+        if (byTab)
+            QTest::keyClick(lookUp, Qt::Key_Tab);
+        else
+            form.validateControl(lookUp);
+        ASSERT_EQ(QApplication::focusWidget(), inspected);
+        QTest::keyClicks(inspected, "13-DEC-2026");
+        QTest::keyClick(inspected, Qt::Key_Tab);
+        EXPECT_EQ(QApplication::focusWidget(), boxes[3]);
+        EXPECT_EQ(checked, (QStringList{"look-up", "inspected"}));
+    }
+}
+
 TEST_F(FormTest, EnterActsAsTabAfterTheKeyIsHandled)
 {
     QTest::keyClicks(form.txtName, "x");

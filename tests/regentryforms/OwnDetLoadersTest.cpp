@@ -4,6 +4,7 @@
 #include "regentry/forms/frmOwnDet.h"
 
 #include "platform/runtime/Numbers.h"
+#include "platform/ui/Controls.h"
 #include "platform/ui/MessageBox.h"
 
 #include <QCheckBox>
@@ -286,7 +287,9 @@ TEST_F(OwnDetHistoryTest, TheCarsKitTrailersAndLinkedTrailersAreLoaded)
     // No tyres stored: empty tyre cells, the weight still shown, the body code as stored.
     EXPECT_EQ(row(screen->TrailerListView, 0).mid(0, 10),
               (QStringList{"1", "900", "2500", "FLT", "MA3DEMO4303", "", "", "", "", "1200"}));
-    EXPECT_EQ(text(*screen, "txtTrlr(11)"), "KA01HS4311\r\nKA01HS4312");
+    // The linked trailers one a line.
+    EXPECT_EQ(ui::controlText(screen->findChild<QWidget *>("txtTrlr(11)")).split('\n'),
+              (QStringList{"KA01HS4311", "KA01HS4312"}));
 }
 
 TEST_F(OwnDetHistoryTest, ANewInsuranceIsOfferedOnlyOnceTheCurrentOneHasEnded)
@@ -631,7 +634,9 @@ TEST_F(OwnDetValidatorsTest, AControlGivenTheFocusBringsItsTabToTheFront)
     gstrScreenMode = QStringLiteral("Owner Admin");
     frmOwnDet screen;
     ASSERT_TRUE(showActive(&screen));
-    screen.txtRegNoPrefix->setText(QStringLiteral("KA01")); // the series box is left only with a series
+    // A registration in hand: the series box, left, keeps the focus where it went.
+    screen.strRegnNo = QStringLiteral("KA01  0001");
+    screen.txtRegNoPrefix->setText(QStringLiteral("KA01"));
     screen.SSTab1->setTabVisible(3, true);
     screen.SSTab1->setTabVisible(5, false);
     screen.focusOn(screen.box("txtRetrofitting(4)"));

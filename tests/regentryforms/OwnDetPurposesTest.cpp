@@ -6,25 +6,38 @@
 // screen that stopped a clerk: a new goods carrier without a trailer, a new
 // insurance for an expired one, the lists a conversion and an alteration
 // choose from.
+#include "DemoVehicles.h"
 #include "OwnDetSaveFixture.h"
+#include "PdfText.h"
 #include "RegisterRecords.h"
 
 #include "common/forms/ScreenCatalog.h"
+#include "fees/forms/frmFee1.h"
+#include "fees/forms/frmFee2.h"
 #include "fitness/forms/frmFitCommercial.h"
 #include "postreg/forms/frmDupRC.h"
 #include "postreg/forms/frmRCSurrCancel.h"
 #include "postreg/forms/frmReAssign.h"
 #include "printing/forms/frmPrintRC.h"
 #include "register/clsRegistration.h"
+#include "register/forms/MasterLists.h"
 #include "register/queue/ApprovalQueue.h"
+#include "register/queue/PendingText.h"
+
+#include "platform/report/Output.h"
+
+#include "platform/report/Output.h"
 
 #include <QCheckBox>
 #include <QGroupBox>
+#include <QLabel>
 #include <QPlainTextEdit>
 #include <QTabWidget>
+#include <QTemporaryDir>
 #include <QTreeWidget>
 
 #include <map>
+#include <optional>
 
 namespace {
 
@@ -44,6 +57,61 @@ protected:
     static QString takeFee(const QString &vehicle, int purCd, double fee = 200)
     {
         return payFees(vehicle, {{purCd, fee}}, QStringLiteral("CASHIER"), today());
+    }
+    // The registered-vehicle fee counter ("Fee - Registered Vehicles") with
+    // the vehicle looked up, as the cashier has it at her opened counter.
+    struct Counter
+    {
+        TestDatabase::AtCounter cashier{
+            QStringLiteral("CASHIER"), {QStringLiteral("mnuFee2")}, Main::serverDate()};
+        QTemporaryDir printouts;
+        report::OutputCapture capture{printouts.path()};
+        std::unique_ptr<frmFee2> screen;
+    };
+    static std::unique_ptr<Counter> counterFor(const QString &vehicle)
+    {
+        gstrFeeMode = QStringLiteral("R");
+        gblnFeeCounterOpen = true;
+        auto counter = std::make_unique<Counter>();
+        counter->screen = std::make_unique<frmFee2>();
+        counter->screen->txtVehNo->setText(vehicle.left(6));
+        counter->screen->txtVehNONum->setText(vehicle.right(4));
+        EXPECT_TRUE(counter->screen->validateControl(counter->screen->txtVehNONum)) << vehicle.toStdString();
+        return counter;
+    }
+    // Chooses the head of a purpose on the first line of the counter; false
+    // when the counter does not offer it or refuses it for the vehicle.
+    static bool chooseHead(frmFee2 &screen, int purCd)
+    {
+        QComboBox *line = screen.cboFee1[0];
+        for (int i = 1; i < line->count(); ++i)
+            if (frmFee2::purposeOf(line->itemText(i)) == purCd) {
+                line->setCurrentIndex(i);
+                return line->currentIndex() == i && screen.txtFeeAmt1[0]->text().toDouble() > 0;
+            }
+        return false;
+    }
+    // The fee of a purpose taken by the cashier at that counter: the receipt.
+    QString takeFeeAtTheCounter(const QString &vehicle, int purCd)
+    {
+        const std::unique_ptr<Counter> counter = counterFor(vehicle);
+        frmFee2 &screen = *counter->screen;
+        EXPECT_TRUE(chooseHead(screen, purCd)) << messages.texts().join('|').toStdString();
+        messages.answer(ui::Answer::Yes); // You have to pay Rs. ...
+        messages.answer(ui::Answer::Yes); // the paper
+        screen.cmdSave->click();
+        const QString shown = screen.lblPmtNo->text();
+        EXPECT_TRUE(shown.startsWith(QLatin1String("Last Receipt Printed: ")))
+            << messages.texts().join('|').toStdString();
+        return shown.section(QLatin1Char(' '), -1);
+    }
+    // The items of a list, in its order.
+    static QStringList itemsOf(QComboBox *list)
+    {
+        QStringList items;
+        for (int i = 0; i < list->count(); ++i)
+            items << list->itemText(i);
+        return items;
     }
     static void choose(QComboBox *list, const QString &start)
     {
@@ -135,6 +203,56 @@ protected:
     {
         return value(QLatin1String(sql), params).toString();
     }
+    // A car like the demo office's KA01MA1003, entered from the backlog and
+    // approved by the office's writers on its registration day fifteen years
+    // ago, its registration valid for ten days more, on the tax option given;
+    // the clock and the logged-in user stand as they were.
+    static void registerOldCar(const QString &number, const QString &taxOption)
+    {
+        const QDate today = Main::serverDate();
+        const QString user = gstrUserId;
+        DemoVehicles::Vehicle car;
+        for (const DemoVehicles::Vehicle &v : DemoVehicles::catalogue(today))
+            if (v.number == QLatin1String("KA01MA1003"))
+                car = v;
+        ASSERT_FALSE(car.number.isEmpty());
+        car.number = number;
+        car.chassis = QStringLiteral("MA3DEMO") + number.right(4);
+        car.engine = QStringLiteral("EN") + number.right(4);
+        car.registered = today.addYears(-15).addDays(10);
+        car.madeYear = car.registered.year();
+        car.fitUpto = today.addDays(10);
+        car.taxOption = taxOption;
+        EXPECT_NO_THROW(DemoVehicles::enterBacklog(car)) << number.toStdString();
+        rt::Clock::setFixed(QDateTime(today, QTime(12, 0)));
+        gstrUserId = user;
+    }
+    // The receipt's item of the print screen that starts with kind, printed
+    // (one copy of a slip); answers the printout's text.
+    QString printFromTheScreen(const QString &receipt, const QString &kind)
+    {
+        const qsizetype before = printouts->jobs().size();
+        frmPrintRC screen;
+        screen.txtRegNo->setText(receipt);
+        EXPECT_TRUE(screen.validateControl(screen.txtRegNo)) << messages.texts().join('|').toStdString();
+        const int at = screen.cboTransaction->findText(kind, Qt::MatchStartsWith);
+        if (at < 0) {
+            ADD_FAILURE() << "no item " << kind.toStdString() << " for " << receipt.toStdString();
+            return {};
+        }
+        screen.cboTransaction->setCurrentIndex(at);
+        screen.txtNo->setText(QStringLiteral("1"));
+        screen.cmdPrint->click();
+        if (printouts->jobs().size() == before) {
+            ADD_FAILURE() << kind.toStdString()
+                          << " printed nothing: " << messages.texts().join('|').toStdString();
+            return {};
+        }
+        return pdfText(printouts->jobs().constLast().pdfPath).simplified();
+    }
+
+    QTemporaryDir folder;
+    std::optional<report::OutputCapture> printouts;
 };
 
 // One purpose of the table: what the clerk and the officer do with the
@@ -145,6 +263,8 @@ struct Case
     std::function<void(const QString &receipt)> enterAndApprove;
     std::function<void(const QString &receipt)> check;
 };
+// A purpose whose screen offers several variants: each named, with its case.
+using Variants = QList<std::pair<QString, Case>>;
 
 } // namespace
 
@@ -241,10 +361,11 @@ TEST_F(OwnDetPurposesTest, EveryEnteredPurposeIsEnteredAndApprovedThroughItsScre
                       "S KUMAR");
             EXPECT_EQ(read("SELECT INSPECTED_DT FROM PVT_RE_REGN WHERE RECP_NO = ?", {receipt}).toDate(),
                       Main::serverDate().addDays(-1));
-            EXPECT_TRUE(
-                read("SELECT NEW_FIT_DT FROM PVT_RE_REGN WHERE RECP_NO = ?", {receipt}).toDate().isValid());
+            // The car's tax is paid for life: the renewal gives the approval's own term.
+            EXPECT_EQ(read("SELECT NEW_FIT_DT FROM PVT_RE_REGN WHERE RECP_NO = ?", {receipt}).toDate(),
+                      Main::serverDate().addDays(30));
             EXPECT_EQ(read("SELECT FIT_DT FROM OWNER WHERE REGN_NO = 'KA01MA1003'").toDate(),
-                      read("SELECT MAX(CLEAR_TO) FROM TAX_CLEAR WHERE REGN_NO = 'KA01MA1003'").toDate());
+                      Main::serverDate().addDays(30));
             EXPECT_EQ(
                 read("SELECT COUNT(*) FROM VERIFY_DTLS WHERE RCPT_NO = ? AND VERIFIED_FLAG = 'Y'", {receipt})
                     .toInt(),
@@ -311,18 +432,6 @@ TEST_F(OwnDetPurposesTest, EveryEnteredPurposeIsEnteredAndApprovedThroughItsScre
             EXPECT_EQ(read("SELECT O_NAME FROM OWNER WHERE REGN_NO = 'KA01MA1001'").toString(), "MOHAN RAO");
             EXPECT_EQ(read("SELECT PINCODE FROM OWNER WHERE REGN_NO = 'KA01MA1001'").toString(), "560010");
         }};
-    // The conversion of a car into a cab: its class, category and tax mode.
-    cases[49] = {
-        fee("KA01MA1001", 49),
-        // The officer's panel shows the stored choices.
-        onTheScreen(49, convertIntoACab, showsTheCabsChoices), [read](const QString &receipt) {
-            EXPECT_EQ(read("SELECT VH_CLASS FROM OWNER WHERE REGN_NO = 'KA01MA1001'").toInt(), 52);
-            EXPECT_EQ(read("SELECT VCH_CATG FROM OWNER WHERE REGN_NO = 'KA01MA1001'").toString(), "LMV");
-            EXPECT_EQ(read("SELECT TAX_OPT FROM OWNER WHERE REGN_NO = 'KA01MA1001'").toString(), "Y");
-            EXPECT_EQ(read("SELECT FIT_DT FROM OWNER WHERE REGN_NO = 'KA01MA1001'").toDate(),
-                      Main::serverDate().addDays(365));
-            EXPECT_EQ(read("SELECT OLD_VH_CLASS FROM VEH_CONV WHERE RCPT_NO = ?", {receipt}).toInt(), 7);
-        }};
     cases[50] = {oneFee("KA01MA1003", 50),
                  onTheScreen(50,
                              [](frmOwnDet &s) {
@@ -369,44 +478,24 @@ TEST_F(OwnDetPurposesTest, EveryEnteredPurposeIsEnteredAndApprovedThroughItsScre
             EXPECT_EQ(read("SELECT CITY FROM OWNER WHERE REGN_NO = 'KA01MA1001'").toString(), "MYSURU");
             EXPECT_EQ(read("SELECT ADD1 FROM OWNER WHERE REGN_NO = 'KA01MA1001'").toString(), "14 LAKE ROAD");
         }};
-    // The alteration of a car: a new colour and body, its category as its class lists it.
-    cases[55] = {
-        fee("KA01MA1001", 55),
-        onTheScreen(
-            55,
-            [](frmOwnDet &s) {
-                EXPECT_EQ(s.combo("cboAlteration(3)")->currentText(), "LMV");
-                set(s, "txtAlteration(4)", "BLACK");
-                set(s, "txtAlteration(10)", "1197");
-                choose(s, "cboAlteration(1)", "SAL");
-            },
-            [](frmOwnDet &s) {
-                EXPECT_EQ(s.combo("cboAlteration(3)")->currentText(), "LMV");
-                EXPECT_TRUE(s.combo("cboAlteration(1)")->currentText().startsWith("SAL"));
-            }),
-        [read](const QString &receipt) {
-            EXPECT_EQ(read("SELECT COLOR FROM OWNER WHERE REGN_NO = 'KA01MA1001'").toString(), "BLACK");
-            EXPECT_EQ(read("SELECT BODY_TP FROM OWNER WHERE REGN_NO = 'KA01MA1001'").toString(), "SAL");
-            EXPECT_EQ(read("SELECT VCH_CATG FROM OWNER WHERE REGN_NO = 'KA01MA1001'").toString(), "LMV");
-            EXPECT_EQ(read("SELECT COLOR FROM VEH_ALTER_HIST WHERE RCPT_NO = ?", {receipt}).toString(),
-                      "WHITE");
-        }};
-    // The transfer to the financier of the car the bank financed: the bank's
-    // name and address come from its row, and the PIN code is its own.
+    // The transfer to the financier of a car a bank finances, its fee taken
+    // at the registered-vehicle counter (which offers it for a financed
+    // vehicle): the bank's name and address come from its row, and the PIN
+    // code is its own.
     cases[74] = {
-        fee("KA01MA1002", 74),
+        [this] { return takeFeeAtTheCounter(QStringLiteral("KA01MA4501"), 74); },
         onTheScreen(74,
                     [](frmOwnDet &s) {
                         choose(s, "cboTransfer(1)", "FINANCER");
-                        EXPECT_EQ(s.box("txtTransfer(0)")->text(), "CANARA BANK");
+                        EXPECT_EQ(s.box("txtTransfer(0)")->text(), "DEMO URBAN BANK");
                         s.findChild<QCheckBox *>("chkTransfer")->click();
                     }),
         [read](const QString &) {
-            EXPECT_EQ(read("SELECT O_NAME FROM OWNER WHERE REGN_NO = 'KA01MA1002'").toString(),
-                      "CANARA BANK");
-            EXPECT_EQ(read("SELECT ADD1 FROM OWNER WHERE REGN_NO = 'KA01MA1002'").toString(), "MAIN BRANCH");
-            EXPECT_EQ(read("SELECT CITY FROM OWNER WHERE REGN_NO = 'KA01MA1002'").toString(), "DEMO NAGAR");
-            EXPECT_EQ(read("SELECT PINCODE FROM OWNER WHERE REGN_NO = 'KA01MA1002'").toString(), "560002");
+            EXPECT_EQ(
+                read("SELECT O_NAME || ', ' || ADD1 || ', ' || CITY || ', ' || PINCODE FROM OWNER WHERE "
+                     "REGN_NO = 'KA01MA4501'")
+                    .toString(),
+                "DEMO URBAN BANK, MARKET ROAD, DEMO NAGAR, 560045");
         }};
     cases[88] = {
         fee("KA01MA1001", 88), onTheScreen(88, [](frmOwnDet &) {}), [read](const QString &receipt) {
@@ -414,6 +503,125 @@ TEST_F(OwnDetPurposesTest, EveryEnteredPurposeIsEnteredAndApprovedThroughItsScre
                       "Y");
             EXPECT_EQ(read("SELECT FLAG FROM ACCOUNT WHERE RECP_NO = ?", {receipt}).toInt(), 1);
         }};
+
+    // The conversion and the alteration into every class their lists offer:
+    // a car into each transport class and a cab into each other class, the
+    // category each class lists first chosen; and each altered into every
+    // class of its own kind, with that class's first category and body.
+    struct Subject
+    {
+        const char *vehicle;
+        int vhClass;
+        const char *colour;
+        bool transport;
+    };
+    const auto classesOf = [](bool transport) {
+        QComboBox list;
+        db::Recordset rs;
+        Main::fillVehClass(rs, &list, clsRegistration(),
+                           transport ? QStringLiteral("1") : QStringLiteral("2"));
+        return itemsOf(&list);
+    };
+    // The vehicle stands in the class with a category the class lists.
+    const auto inTheClass = [read](const char *vehicle, int vhClass) {
+        EXPECT_EQ(read("SELECT VH_CLASS FROM OWNER WHERE REGN_NO = ?", {QLatin1String(vehicle)}).toInt(),
+                  vhClass);
+        EXPECT_EQ(
+            read("SELECT COUNT(*) FROM VEHMAP_TAB WHERE VH_CLASS = ? AND VH_CATG = (SELECT VCH_CATG FROM "
+                 "OWNER WHERE REGN_NO = ?)",
+                 {vhClass, QLatin1String(vehicle)})
+                .toInt(),
+            1);
+    };
+    // A variant of the purpose for each class of the list: the class and the
+    // first category it lists chosen, then the purpose's own boxes filled,
+    // looked at by the officer and checked in the register.
+    std::map<int, Variants> byClass;
+    const auto eachClass = [&](int purCd, const Subject &subject, bool transportClasses,
+                               const char *classList, const char *categoryList,
+                               const std::function<void(frmOwnDet &)> &fill,
+                               const std::function<void(frmOwnDet &)> &look,
+                               const std::function<void(const QString &receipt)> &check) {
+        for (const QString &item : classesOf(transportClasses)) {
+            const int vhClass = item.right(3).toInt();
+            const QString classes = QLatin1String(classList);
+            const QString categories = QLatin1String(categoryList);
+            const auto chosen = [item, classes, categories](frmOwnDet &s) {
+                choose(s.combo(classes), item);
+                QComboBox *category = s.combo(categories);
+                ASSERT_GT(category->count(), 0) << "the class lists no category";
+                category->setCurrentIndex(0);
+            };
+            byClass[purCd] << std::pair{
+                QStringLiteral("%1 into %2").arg(QLatin1String(subject.vehicle), item.simplified()),
+                Case{fee(subject.vehicle, purCd),
+                     onTheScreen(
+                         purCd,
+                         [chosen, fill](frmOwnDet &s) {
+                             chosen(s);
+                             fill(s);
+                         },
+                         [item, classes, categories, look](frmOwnDet &s) {
+                             EXPECT_EQ(s.combo(classes)->currentText(), item);
+                             EXPECT_EQ(s.combo(categories)->currentIndex(), 0);
+                             look(s);
+                         }),
+                     [inTheClass, subject, vhClass, check](const QString &receipt) {
+                         inTheClass(subject.vehicle, vhClass);
+                         check(receipt);
+                     }}};
+        }
+    };
+    for (const Subject &subject :
+         {Subject{"KA01MA1001", 7, "WHITE", false}, Subject{"KA01MC2101", 52, "YELLOW", true}}) {
+        const QVariantList vehicle{QLatin1String(subject.vehicle)};
+        const QString mode = subject.transport ? QStringLiteral("Life Time") : QStringLiteral("Yearly");
+        eachClass(
+            49, subject, !subject.transport, "cboConversion(1)", "cboConversion(2)",
+            [mode](frmOwnDet &s) {
+                set(s, "txtConversion(0)", today(365));
+                choose(s, "cboConversion(3)", mode);
+            },
+            [mode](frmOwnDet &s) { EXPECT_EQ(s.combo("cboConversion(3)")->currentText(), mode); },
+            [read, vehicle, subject, mode](const QString &receipt) {
+                EXPECT_EQ(read("SELECT TAX_OPT FROM OWNER WHERE REGN_NO = ?", vehicle).toString(),
+                          mode.left(1));
+                EXPECT_EQ(read("SELECT FIT_DT FROM OWNER WHERE REGN_NO = ?", vehicle).toDate(),
+                          Main::serverDate().addDays(365));
+                EXPECT_EQ(read("SELECT OLD_VH_CLASS FROM VEH_CONV WHERE RCPT_NO = ?", {receipt}).toInt(),
+                          subject.vhClass);
+            });
+        eachClass(
+            55, subject, subject.transport, "cboAlteration(0)", "cboAlteration(3)",
+            [subject](frmOwnDet &s) {
+                s.combo("cboAlteration(1)")->setCurrentIndex(0);
+                set(s, "txtAlteration(4)", "BLACK");
+                set(s, "txtAlteration(10)", "1197");
+                // A transport vehicle's weights and axles.
+                if (subject.transport)
+                    for (const auto &[box, text] : {std::pair{"txtAlteration(6)", "1550"},
+                                                    {"txtAlteration(9)", "2450"},
+                                                    {"txtAlteration(15)", "165/80 R14"},
+                                                    {"txtAlteration(16)", "165/80 R14"},
+                                                    {"txtAlteration(19)", "700"},
+                                                    {"txtAlteration(20)", "850"}})
+                        set(s, box, QLatin1String(text));
+            },
+            [](frmOwnDet &s) { EXPECT_EQ(s.combo("cboAlteration(1)")->currentIndex(), 0); },
+            [read, vehicle, subject](const QString &receipt) {
+                EXPECT_EQ(
+                    read("SELECT COUNT(*) FROM BD_TYPE_MAP WHERE BD_CODE = (SELECT BODY_TP FROM OWNER "
+                         "WHERE REGN_NO = ?) AND VH_CLASS = (SELECT VH_CLASS FROM OWNER WHERE REGN_NO = ?)",
+                         {vehicle.first(), vehicle.first()})
+                        .toInt(),
+                    1);
+                EXPECT_EQ(read("SELECT COLOR FROM OWNER WHERE REGN_NO = ?", vehicle).toString(), "BLACK");
+                EXPECT_EQ(
+                    read("SELECT COLOR || ' ' || VH_CLASS FROM VEH_ALTER_HIST WHERE RCPT_NO = ?", {receipt})
+                        .toString(),
+                    QStringLiteral("%1 %2").arg(QLatin1String(subject.colour)).arg(subject.vhClass));
+            });
+    }
 
     // The services saved in one step on their own screens: nothing waits for a decision.
     cases[9] = {fee("KA01MB2001", 9, 1000),
@@ -492,32 +700,195 @@ TEST_F(OwnDetPurposesTest, EveryEnteredPurposeIsEnteredAndApprovedThroughItsScre
     for (const auto &[purCd, description] : entered) {
         SCOPED_TRACE(QStringLiteral("purpose %1, %2").arg(purCd).arg(description).toStdString());
         const auto found = cases.find(purCd);
+        const auto variants = byClass.find(purCd);
+        const bool inTheTable = found != cases.end() || variants != byClass.end();
         if (enteredOnNoScreen.contains(purCd)) {
-            EXPECT_TRUE(found == cases.end()) << "a screen enters it now: the table takes it";
+            EXPECT_FALSE(inTheTable) << "a screen enters it now: the table takes it";
             continue;
         }
-        if (found == cases.end()) {
+        if (!inTheTable) {
             ADD_FAILURE() << "purpose " << purCd << " (" << description.toStdString()
                           << ") is entered, but no screen of the table enters it";
             continue;
         }
-        freshOffice();
-        // After an approval the print screen opens on the receipt and lists what it prints.
-        ScreenCatalog::add("frmPrintRC", [](QWidget *, const QString &) { frmPrintRC print; });
-        const Case &c = found->second;
-        const QString receipt = c.fee();
-        ASSERT_FALSE(receipt.isEmpty());
-        c.enterAndApprove(receipt);
-        ScreenCatalog::clear();
-        c.check(receipt);
-        EXPECT_FALSE(messages.texts().join('|').contains("Either Wrong Transaction"))
-            << messages.texts().join('|').toStdString();
-        EXPECT_EQ(value("SELECT COUNT(*) FROM VERIFY_DTLS WHERE RCPT_NO = ? AND (VERIFIED_FLAG IS NULL OR "
-                        "VERIFIED_FLAG = 'N')",
-                        {receipt})
-                      .toInt(),
-                  0);
+        for (const auto &[variant, c] :
+             variants != byClass.end() ? variants->second : Variants{{QString(), found->second}}) {
+            SCOPED_TRACE(variant.toStdString());
+            freshOffice();
+            // After an approval the print screen opens on the receipt and lists what it prints.
+            ScreenCatalog::add("frmPrintRC", [](QWidget *, const QString &) { frmPrintRC print; });
+            const QString receipt = c.fee();
+            ASSERT_FALSE(receipt.isEmpty());
+            c.enterAndApprove(receipt);
+            ScreenCatalog::clear();
+            c.check(receipt);
+            EXPECT_FALSE(messages.texts().join('|').contains("Either Wrong Transaction"))
+                << messages.texts().join('|').toStdString();
+            EXPECT_EQ(
+                value("SELECT COUNT(*) FROM VERIFY_DTLS WHERE RCPT_NO = ? AND (VERIFIED_FLAG IS NULL OR "
+                      "VERIFIED_FLAG = 'N')",
+                      {receipt})
+                    .toInt(),
+                0);
+        }
     }
+}
+
+// A renewal records a validity after the day, read from the vehicle's tax
+// as every reader of tax reads it: the day a yearly tax is paid up to, the
+// approval's own term (thirty days) for a car whose tax is paid for life or
+// that is exempted from it. A car whose tax is paid up to the day of the
+// decision and no further waits: its approval is refused, saying what to
+// collect, with nothing written, and goes through once the tax is paid. The
+// officer is shown the validity his approval records, and the certificate
+// and the slip of the receipt state it.
+TEST_F(OwnDetPurposesTest, ARenewalRecordsAValidityAfterTheDayThatItsCertificateAndSlipState)
+{
+    printouts.emplace(folder.path());
+    const QDate day = Main::serverDate();
+    struct Case
+    {
+        const char *number;
+        const char *option;
+        // The tax paid before the renewal is entered: its period and the day it was paid.
+        QDate from, upto, paidOn;
+        // The day the officer decides; the tax the office collects that day
+        // when the renewal waits for it.
+        QDate decidedOn, laterUpto;
+        QDate validity;
+    };
+    const QDate registered = day.addYears(-15).addDays(10);
+    const Case cases[]{
+        {"KA01MA7101", "L", registered, registered.addDays(29), registered, day, {}, day.addDays(30)},
+        {"KA01MA7102", "Y", day.addDays(-60), day.addDays(304), day.addDays(-60), day, {}, day.addDays(304)},
+        // Exempted from road tax: no tax paid, and none to end the validity.
+        {"KA01MA7104", "E", {}, {}, {}, day, {}, day.addDays(30)},
+        // Decided on the last day its tax is paid for: the day is not after it.
+        {"KA01MA7103", "Y", day.addDays(-360), day.addDays(2), day.addDays(-360), day.addDays(2),
+         day.addDays(367), day.addDays(367)},
+    };
+    // The officer opens the receipt from his list and approves it; answers
+    // the new validity his screen showed once he chose to approve.
+    const auto officerApproves = [this](const QString &receipt) {
+        asOfficer();
+        messages.clear();
+        QString shownValidity;
+        auto list = officer("R", [&shownValidity](frmOwnDet &s) {
+            s.optVerified->click();
+            shownValidity = s.box("txtRenewal(0)")->text();
+            decide(s);
+        });
+        list->txtRcptNo->setText(receipt);
+        list->txtRcptNo_Validate();
+        return shownValidity;
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.number);
+        freshOffice();
+        const QString number = QLatin1String(c.number);
+        const QString mode = QLatin1String(c.option);
+        registerOldCar(number, mode);
+        if (c.from.isValid()) {
+            ASSERT_FALSE(collectTax(number, mode, rt::formatDate(c.from), rt::formatDate(c.upto),
+                                    mode == QLatin1String("L") ? 40000 : 1200, "CASHIER",
+                                    rt::formatDate(c.paidOn))
+                             .isEmpty());
+        }
+        const QString receipt = takeFee(number, 20);
+        enterOnTheScreen(receipt, 20, [](frmOwnDet &s) {
+            QLineEdit *inspected = s.box("txtRenewal(2)");
+            inspected->setText(today(-1));
+            EXPECT_TRUE(s.validateControl(inspected));
+            set(s, "txtRenewal(1)", "S KUMAR");
+        });
+        rt::Clock::setFixed(QDateTime(c.decidedOn, QTime(12, 0)));
+        if (c.laterUpto.isValid()) {
+            const QString before = TestDatabase::everyRow();
+            EXPECT_EQ(officerApproves(receipt), QString());
+            EXPECT_TRUE(messages.texts().join('|').contains(
+                "Error: The road tax of vehicle " + number + " is cleared only up to " +
+                rt::formatDate(c.upto) + ": collect its tax before the renewal is approved."))
+                << messages.texts().join('|').toStdString();
+            EXPECT_EQ(TestDatabase::everyRow(), before);
+            ASSERT_FALSE(collectTax(number, mode, rt::formatDate(c.upto.addDays(1)),
+                                    rt::formatDate(c.laterUpto), 1200, "CASHIER", today())
+                             .isEmpty());
+        }
+        const QString validity = rt::formatDate(c.validity);
+        if (mode == QLatin1String("E")) {
+            // The approval list offers no case of a registered vehicle that
+            // has paid no road tax, exempted or not: the officer's decision
+            // is taken by the writer, on the entry as stored.
+            asOfficer();
+            const QStringList entry = PendingText::split(
+                text("SELECT DESP FROM TEMP_APROVE WHERE RECP_NO = ? AND PUR_CD = 20", {receipt}));
+            ApprovalQueue::noteShownCase(receipt, 20);
+            EXPECT_EQ(clsRegistration().UpdateRenewalOfRegistration(receipt, number, entry, today(10),
+                                                                    "OFFICER", today(), true, "Y", {}, false),
+                      "VerifySuccess");
+        } else {
+            EXPECT_EQ(officerApproves(receipt), validity);
+            EXPECT_TRUE(shown("VERIFY RECEIPT NO : " + receipt)) << messages.texts().join('|').toStdString();
+        }
+
+        EXPECT_GT(c.validity, c.decidedOn);
+        EXPECT_EQ(value("SELECT FIT_DT FROM OWNER WHERE REGN_NO = ?", {number}).toDate(), c.validity);
+        EXPECT_EQ(value("SELECT NEW_FIT_DT FROM PVT_RE_REGN WHERE RECP_NO = ?", {receipt}).toDate(),
+                  c.validity);
+        const QString certificate = printFromTheScreen(receipt, QStringLiteral("RC "));
+        EXPECT_TRUE(certificate.contains("(RENEWAL)")) << certificate.toStdString();
+        EXPECT_TRUE(certificate.contains("the registration is valid until the " + validity + "."))
+            << certificate.toStdString();
+        const QString slip = printFromTheScreen(receipt, QStringLiteral("Slip "));
+        EXPECT_TRUE(slip.contains("VEHICLE NO " + number + " IS RENEWED UPTO " + validity + "."))
+            << slip.toStdString();
+    }
+}
+
+// Every purpose somebody enters has its fee at a counter: the registered-
+// vehicle counter offers its head for a vehicle the purpose suits and keeps
+// it when chosen; a new registration's fee is the new-vehicle counter's.
+TEST_F(OwnDetPurposesTest, EveryEnteredPurposeHasItsFeeAtTheCounter)
+{
+    // The vehicles the purposes suit where the first car does not: a taxi's
+    // fitness, a registration due for renewal within the month, a car with
+    // a financier.
+    const std::map<int, QString> suits{
+        {11, "KA01MC2101"}, {20, "KA01MA1004"}, {51, "KA01MA4501"}, {74, "KA01MA4501"}};
+    // A provisional registration is entered on no screen, and no counter takes its fee.
+    const QList<int> takenAtNoCounter{15};
+    int purposes = 0;
+    for (db::Recordset row = gCnn.query("SELECT PUR_CD, A_DESC FROM TRANSACTION_MAST ORDER BY PUR_CD");
+         !row.eof(); row.moveNext()) {
+        const int purCd = row.field(QStringLiteral("PUR_CD")).toInt();
+        if (!ApprovalQueue::isEnteredPurpose(purCd) || takenAtNoCounter.contains(purCd))
+            continue;
+        SCOPED_TRACE(QStringLiteral("purpose %1, %2")
+                         .arg(purCd)
+                         .arg(row.text(QStringLiteral("A_DESC")))
+                         .toStdString());
+        ++purposes;
+        messages.clear();
+        if (purCd == 19) {
+            // The new car whose inspection passed: its registration fee stands on the first line.
+            const TestDatabase::AtCounter cashier(QStringLiteral("CASHIER"), {QStringLiteral("mnuNewReg")},
+                                                  Main::serverDate());
+            gblnFeeCounterOpen = true;
+            frmFee1 screen;
+            screen.txtChasisNo->setText(QStringLiteral("MA3DEMO4101"));
+            ASSERT_TRUE(screen.validateControl(screen.txtChasisNo))
+                << messages.texts().join('|').toStdString();
+            ASSERT_TRUE(screen.validateControl(screen.cboVhClass));
+            EXPECT_EQ(frmFee2::purposeOf(screen.cboFee1[0]->currentText()), 19);
+            EXPECT_GT(screen.txtFeeAmt1[0]->text().toDouble(), 0);
+            continue;
+        }
+        const auto suited = suits.find(purCd);
+        const std::unique_ptr<Counter> counter =
+            counterFor(suited == suits.end() ? QStringLiteral("KA01MA1001") : suited->second);
+        EXPECT_TRUE(chooseHead(*counter->screen, purCd)) << messages.texts().join('|').toStdString();
+    }
+    EXPECT_GT(purposes, 0);
 }
 
 // A goods carrier is a transport vehicle of a class that may tow trailers:
@@ -539,7 +910,7 @@ TEST_F(OwnDetPurposesTest, AGoodsCarrierWithoutATrailerIsSavedWithoutATrailerFig
         set(*screen, "txtLadenWt", "9000");
         ASSERT_TRUE(screen->SSTab1->isTabVisible(9));
         ASSERT_TRUE(screen->FrameTAB(9)->isEnabled());
-        EXPECT_TRUE(ui::isLocked(screen->box("txtTrlr(11)")));
+        EXPECT_TRUE(ui::isLocked(screen->findChild<QWidget *>("txtTrlr(11)")));
         save(*screen);
         ASSERT_TRUE(shown("Registration No : KA01AB4409 Updated."))
             << messages.texts().join('|').toStdString();
@@ -575,8 +946,8 @@ TEST_F(OwnDetPurposesTest, AGoodsCarrierWithoutATrailerIsSavedWithoutATrailerFig
     {
         auto screen = enter(receipt, 19);
         ASSERT_TRUE(screen->SSTab1->isTabVisible(9));
-        EXPECT_TRUE(ui::isLocked(screen->box("txtTrlr(11)")));
-        EXPECT_TRUE(screen->box("txtTrlr(11)")->text().isEmpty());
+        EXPECT_TRUE(ui::isLocked(screen->findChild<QWidget *>("txtTrlr(11)")));
+        EXPECT_TRUE(ui::controlText(screen->findChild<QWidget *>("txtTrlr(11)")).isEmpty());
         takeDownOwner(*screen);
         for (const char *name : {"cboManufacturer", "cboDealer", "cboReportRTO", "cboOwCode", "cboNorms",
                                  "cboFuel", "cboTaxOpt"}) {
@@ -613,8 +984,8 @@ TEST_F(OwnDetPurposesTest, AGoodsCarrierWithoutATrailerIsSavedWithoutATrailerFig
     // A trailer linked to the first shows in the box, which stays locked.
     gCnn.execute("INSERT INTO SIDE_TRAILER (REGN_NO, LINK_REGN_NO) VALUES ('KA01TX2009', 'KA01AB4409')");
     auto admin = openNumber(QStringLiteral("Owner Admin"), QStringLiteral("KA01AB"), QStringLiteral("4409"));
-    EXPECT_EQ(admin->box("txtTrlr(11)")->text(), "KA01TX2009");
-    EXPECT_TRUE(ui::isLocked(admin->box("txtTrlr(11)")));
+    EXPECT_EQ(ui::controlText(admin->findChild<QWidget *>("txtTrlr(11)")), "KA01TX2009");
+    EXPECT_TRUE(ui::isLocked(admin->findChild<QWidget *>("txtTrlr(11)")));
 }
 
 // The clerk holds the registration entry item and not the insurance screen's:

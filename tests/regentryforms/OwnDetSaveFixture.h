@@ -54,6 +54,8 @@ protected:
         gstrPurCdList.clear();
         gstrApproveMode.clear();
         gstrPrintRcptNo.clear();
+        gstrFeeMode.clear();
+        gblnFeeCounterOpen = false;
         gblnApprovalMode = false;
         gblnTransBlocked = false;
         gblnTransVerified = false;

@@ -9,6 +9,7 @@
 #include "platform/runtime/Clock.h"
 #include "platform/runtime/Dates.h"
 
+#include "platform/ui/ColumnFit.h"
 #include "platform/ui/MessageBox.h"
 
 #include <QApplication>
@@ -19,6 +20,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QScreen>
+#include <QStyleOptionComboBox>
 #include <QTabWidget>
 #include <QTest>
 #include <QTreeWidget>
@@ -157,6 +159,7 @@ TEST_F(OwnDetScreenTest, TheServiceFeeIsNeverRefusedAndADecidedReceiptHasNothing
                                                       false, {}, {}, true),
               "success");
     gstrUserId = QStringLiteral("OFFICER");
+    ApprovalQueue::noteShownCase(receipt, 54);
     ASSERT_EQ(clsRegistration().UpdateChangeOfAddress(receipt, "KA01MA1001", address, gstrUserId, today, true,
                                                       "Y", {}, false),
               "VerifySuccess");
@@ -287,8 +290,9 @@ TEST_F(OwnDetScreenTest, AOneTimePayersTaxLineGivesTheEndOfItsTerm)
 
 // A series of blanks is refused on leaving the series box, before the
 // number box is reached (here by a click: Tab meets the box's own field
-// rule first); a series lets the focus on.
-TEST_F(OwnDetScreenTest, TheSeriesBoxChecksItselfWhenLeft)
+// rule first); a series lets the focus on, to the number box whatever
+// control took it, unless it is the series of the registration in hand.
+TEST_F(OwnDetScreenTest, TheSeriesBoxChecksItselfWhenLeftThenHandsTheFocusToTheNumber)
 {
     gstrScreenMode = QStringLiteral("Owner Screen");
     auto screen = open();
@@ -300,9 +304,18 @@ TEST_F(OwnDetScreenTest, TheSeriesBoxChecksItselfWhenLeft)
     EXPECT_EQ(messages.texts(), QStringList{"Wrong Vehicle No."});
     EXPECT_EQ(QApplication::focusWidget(), screen->txtRegNoPrefix);
     screen->txtRegNoPrefix->setText(QStringLiteral("KA01MA"));
-    QTest::mouseClick(screen->txtRegNo, Qt::LeftButton);
+    QTest::mouseClick(screen->box("txtOName"), Qt::LeftButton);
     EXPECT_EQ(QApplication::focusWidget(), screen->txtRegNo);
     EXPECT_EQ(messages.texts().size(), 1);
+
+    // The series of the registration in hand (as its look-up leaves it).
+    screen->strRegnNo = QStringLiteral("KA01MA0001");
+    screen->txtRegNo->setText(QStringLiteral("0001"));
+    screen->dropPendingCheck();
+    QTest::mouseClick(screen->txtRegNoPrefix, Qt::LeftButton);
+    ASSERT_EQ(QApplication::focusWidget(), screen->txtRegNoPrefix);
+    QTest::mouseClick(screen->box("txtOName"), Qt::LeftButton);
+    EXPECT_EQ(QApplication::focusWidget(), screen->box("txtOName"));
 }
 
 TEST_F(OwnDetScreenTest, AFailedLookUpShowsTheErrorInsteadOfNoRows)
@@ -451,7 +464,9 @@ TEST_F(OwnDetScreenTest, FieldRulesRefuseBadKeysAndAPaste)
     QLineEdit *pin = screen->box("txtPinCode");
     EXPECT_EQ(ui::tag(pin), "Current Address Pin Code;N;N;;;6");
     EXPECT_EQ(pin->maxLength(), 6);
-    screen->txtRegNoPrefix->setText(QStringLiteral("KA01")); // the series box is left only with a series
+    // A registration in hand: the series box, left, keeps the focus where it went.
+    screen->strRegnNo = QStringLiteral("KA01  0001");
+    screen->txtRegNoPrefix->setText(QStringLiteral("KA01"));
     pin->setFocus();
     QApplication::processEvents();
     ASSERT_EQ(QApplication::focusWidget(), pin);
@@ -490,6 +505,37 @@ TEST_F(OwnDetScreenTest, TheScreenFitsTheDisplay)
         EXPECT_GE(screen->x(), room.x()) << mode << approval;
         EXPECT_LE(screen->x() + screen->width(), room.x() + room.width()) << mode << approval;
     }
+}
+
+// The line above the tabs, while an officer decides: the transaction list
+// shows its items whole (their codes out of sight), the number boxes a
+// series of capitals, and the reason box a reason of a hundred characters.
+TEST_F(OwnDetScreenTest, TheDecisionLineShowsItsValuesWhole)
+{
+    gblnApprovalMode = true;
+    auto screen = open();
+    ASSERT_TRUE(lookUp(*screen, QStringLiteral("E1001")));
+    ASSERT_EQ(screen->cboTransaction->count(), 2);
+    ASSERT_TRUE(showActive(screen.get()));
+    QStyleOptionComboBox option;
+    option.initFrom(screen->cboTransaction);
+    const int room = screen->cboTransaction->style()
+                         ->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxEditField,
+                                          screen->cboTransaction)
+                         .width();
+    for (int i = 0; i < screen->cboTransaction->count(); ++i) {
+        const QString shown = ui::shownText(screen->cboTransaction->itemText(i));
+        EXPECT_FALSE(shown.contains(QLatin1Char(':'))) << shown.toStdString();
+        EXPECT_LE(screen->cboTransaction->fontMetrics().horizontalAdvance(shown), room)
+            << shown.toStdString();
+    }
+    EXPECT_TRUE(showsWhole(screen->txtRegNoPrefix, QStringLiteral("KA01MW")));
+    EXPECT_TRUE(showsWhole(screen->txtRegNo, QStringLiteral("4401")));
+    const QString reason =
+        QStringLiteral("SIGNATURE OF SELLER MISSING ON FORM 29 AND ADDRESS PROOF OF THE NEW "
+                       "OWNER IS NOT ATTACHED TO FORM 30");
+    ASSERT_EQ(reason.size(), 100);
+    EXPECT_TRUE(showsWhole(screen->txtReason, reason));
 }
 
 } // namespace

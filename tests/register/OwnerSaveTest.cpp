@@ -55,6 +55,7 @@ TEST_F(OwnerSaveTest, NewOwnerQueuesOnceAndUsesOnlyThisReceiptsRegistrationFee)
 
     // After a disapproval the vehicle as it stood is kept once per decision date.
     gstrUserId = "OFFICER";
+    ApprovalQueue::noteShownCase("7", 19);
     EXPECT_EQ(reg.updateOwnerDetVerify("KA-P1", "7", false, "PHOTO MISSING", "OFFICER", "15-Jun-2024"),
               "VerifySuccess-");
     gstrUserId = "CLERK";
@@ -101,6 +102,7 @@ TEST_F(OwnerSaveTest, BacklogApprovalBringsTheVehicleAndItsOldRecords)
               "success");
     d.strDealCd = "OFFICER"; // the approving officer, at his workstation
     gstrUserId = "OFFICER";
+    ApprovalQueue::noteShownCase("KA01Z0001", 999);
     EXPECT_EQ(reg.updateOwnerDet(d), "success");
     EXPECT_EQ(count("SELECT COUNT(*) FROM OWNER WHERE REGN_NO = 'KA01Z0001' AND RCPT_NO = 'BACKLOG' AND "
                     "DEAL_CD = 'OFFICER'"),
@@ -166,6 +168,7 @@ TEST_F(OwnerSaveTest, FoundFlagsAreReadAgainInsideTheSave)
               "success");
     backlog.strDealCd = "OFFICER";
     gstrUserId = "OFFICER";
+    ApprovalQueue::noteShownCase("KA-P1", 999);
     EXPECT_EQ(reg.updateOwnerDet(backlog), "success");
     EXPECT_EQ(count("SELECT COUNT(*) FROM OWNER"), 1);
     EXPECT_EQ(count("SELECT COUNT(*) FROM OWNER WHERE O_NAME = 'SUNIL BACKLOG'"), 1);

@@ -1,4 +1,5 @@
 #include "RegisterWritersFixture.h"
+#include "register/fees/clsRegistrationFees.h"
 
 namespace {
 
@@ -65,6 +66,7 @@ TEST_F(ProvisionalTest, EntryAndDecisionOfAProvisionalRegistration)
     EXPECT_TRUE(enter({}, "KA01T 0099").startsWith("Error : "));
     EXPECT_EQ(count("SELECT COUNT(*) FROM VERIFY_DTLS"), 1);
 
+    ApprovalQueue::noteShownCase("5", 15);
     EXPECT_EQ(reg.updateQuorveln("KA01T 0001", "5", "", 0, "", "", "", 0, "", 0, "", "", "", "", "", 0, 0, "",
                                  "", {}, "OFFICER", "16-Jun-2024", true, "N", "NO PAPERS"),
               "VerifySuccess");
@@ -202,13 +204,22 @@ TEST_F(SmartCardTest, AdvanceChoiceNumberBooking)
         count("SELECT COUNT(*) FROM ACCOUNT WHERE A_REG_NO = 'KA01A 0100' AND PUR_CD = 60 AND FINE = 0 AND "
               "FLAG IS NULL AND FEES = 5000"),
         1);
-    // With a receipt handed in: the booking alone.
-    rcptNo = "M77";
-    rcptDt = "01-Jun-2024";
+    // With a receipt handed in that took this number's fee: the booking
+    // alone, which uses that fee.
+    clsRegistrationFees::AccountPosting fee;
+    fee.strVehNo = "KA01A 0101";
+    fee.strRcptDt = "15-Jun-2024";
+    fee.strUserName = "OFFICER";
+    fee.lines.intFeeCodes[0] = 60;
+    fee.lines.dblFees[0] = 5000;
+    ASSERT_EQ(clsRegistrationFees().updateAccount(fee), "2");
+    rcptNo = "2";
+    rcptDt = "15-Jun-2024";
     EXPECT_EQ(reg.UpdateAdvNoFee("KA01A 0101", "RTO", "10-Jun-2024", "", rcptNo, rcptDt, "RAVI", 5000,
                                  "OFFICER", "15-Jun-2024"),
-              "successM77");
-    EXPECT_EQ(count("SELECT COUNT(*) FROM ACCOUNT"), 1);
+              "success2");
+    EXPECT_EQ(count("SELECT COUNT(*) FROM ACCOUNT"), 2);
+    EXPECT_EQ(count("SELECT COUNT(*) FROM ACCOUNT WHERE RECP_NO = '2' AND FLAG = 1"), 1);
     // No book: refused, nothing stored.
     rcptNo.clear();
     TestDatabase::openCounters("CASH2", {"mnuFee2"});

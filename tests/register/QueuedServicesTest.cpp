@@ -1,6 +1,5 @@
 #include "PostRegFixture.h"
 
-#include "common/Main.h"
 #include "fitness/clsFitness.h"
 #include "register/queue/BacklogText.h"
 #include "register/queue/PendingText.h"
@@ -42,6 +41,7 @@ TEST_F(QueuedServicesTest, NocEntryQueuesAndApprovalAllotsTheNumberAndMovesTheVe
     EXPECT_EQ(flagOf("R1", 1), "NULL");
 
     database->exec("INSERT INTO RUNNING_NO_MAST (CATG, PREFIX_ALPHA, RUNNING_NUM) VALUES ('N', 'NOC', 41)");
+    ApprovalQueue::noteShownCase("R1", 1);
     ASSERT_EQ(reg.updateNOC("R1", kVehicle, nocValues(), "OFFICER", kToday, true, "Y", "OK", false),
               "VerifySuccess");
     EXPECT_EQ(value("SELECT NOC_NO FROM NOC WHERE REGN_NO = ?", {kVehicle}).toString(),
@@ -64,6 +64,7 @@ TEST_F(QueuedServicesTest, NocWithoutItsRunningNumberChangesNothing)
     enterAsClerk(
         [&] { return reg.updateNOC("R1", kVehicle, nocValues(), "CLERK", kToday, false, {}, {}, true); });
     database->exec("INSERT INTO RUNNING_NO_MAST (CATG, PREFIX_ALPHA, RUNNING_NUM) VALUES ('A', 'APP', 5)");
+    ApprovalQueue::noteShownCase("R1", 1);
     EXPECT_EQ(reg.updateNOC("R1", kVehicle, nocValues(), "OFFICER", kToday, true, "Y", "", false),
               "Error-NOC No Generation Problem.");
     EXPECT_EQ(value("SELECT RUNNING_NUM FROM RUNNING_NO_MAST").toInt(), 5);
@@ -73,6 +74,7 @@ TEST_F(QueuedServicesTest, NocWithoutItsRunningNumberChangesNothing)
     EXPECT_EQ(flagOf("R1", 1), "NULL");
 
     // A disapproval records the decision alone.
+    ApprovalQueue::noteShownCase("R1", 1);
     EXPECT_EQ(reg.updateNOC("R1", kVehicle, nocValues(), "OFFICER", kToday, true, "N", "WRONG RTO", false),
               "VerifySuccess");
     EXPECT_EQ(flagOf("R1", 1), "N");
@@ -85,6 +87,7 @@ TEST_F(QueuedServicesTest, DecisionNeedsTheApprovalRightAndAWaitingTransaction)
     addFee("R1", 54);
     const QStringList address{"NEW 1", "", "MYSORE", "570001", "01-Jun-2024", "15-Jan-2020", "", "NIL"};
     const auto decide = [&](const QString &user) {
+        ApprovalQueue::noteShownCase("R1", 54);
         return reg.UpdateChangeOfAddress("R1", kVehicle, address, user, kToday, true, "Y", "", false);
     };
     // No queue row yet: nothing to decide.
@@ -149,6 +152,7 @@ TEST_F(QueuedServicesTest, ChangeOfAddressKeepsTheOldAddressUpToTheDayBefore)
     enterAsClerk([&] {
         return reg.UpdateChangeOfAddress("R1", kVehicle, address, "CLERK", kToday, false, {}, {}, true);
     });
+    ApprovalQueue::noteShownCase("R1", 54);
     ASSERT_EQ(reg.UpdateChangeOfAddress("R1", kVehicle, address, "OFFICER", kToday, true, "Y", "", false),
               "VerifySuccess");
     const db::Recordset hist = reg.getChangeAddress(QString(), kVehicle);
@@ -194,6 +198,7 @@ TEST_F(QueuedServicesTest, TransferCopiesTheOutgoingOwnerAndPutsTheNewOneOnTheRe
         return reg.UpdateTransfer("R1", kVehicle, 74, transfer, "CLERK", kToday, false, {}, {}, true);
     });
     EXPECT_EQ(PendingText::split(value("SELECT DESP FROM TEMP_APROVE").toString()).size(), 19);
+    ApprovalQueue::noteShownCase("R1", 74);
     ASSERT_EQ(reg.UpdateTransfer("R1", kVehicle, 74, transfer, "OFFICER", kToday, true, "Y", "", false),
               "VerifySuccess");
     const db::Recordset previous = reg.getAllPrevOwnerDetails(kVehicle, QString());
@@ -224,10 +229,12 @@ TEST_F(QueuedServicesTest, RenewalTakesTheTaxClearanceDateAndNeedsOne)
                                                {}, {}, true);
     });
     const auto approve = [&] {
+        ApprovalQueue::noteShownCase("R1", 20);
         return reg.UpdateRenewalOfRegistration("R1", kVehicle, renewal, "14-Jan-2030", "OFFICER", kToday,
                                                true, "Y", "", false);
     };
-    EXPECT_EQ(approve(), "Error: The tax of vehicle KA01AB0001 is not cleared for any period.");
+    EXPECT_EQ(approve(), "Error: The road tax of vehicle KA01AB0001 is not cleared for any period: collect "
+                         "its tax before the renewal is approved.");
     EXPECT_EQ(count("SELECT COUNT(*) FROM PVT_RE_REGN"), 0);
     EXPECT_EQ(count("SELECT COUNT(*) FROM TEMP_APROVE"), 1);
 
@@ -239,8 +246,8 @@ TEST_F(QueuedServicesTest, RenewalTakesTheTaxClearanceDateAndNeedsOne)
     EXPECT_EQ(value("SELECT FIT_VALID_TO FROM FITNESS_INFO").toString(), "2029-03-31");
     EXPECT_EQ(count("SELECT COUNT(*) FROM FITNESS_PAST"), 1);
     const db::Recordset renewed = reg.getReRegnDtls(kVehicle, QString());
-    // The new validity is the approval's own, thirty days from the server's day.
-    EXPECT_EQ(renewed.field("NEW_FIT_DT").toDate(), Main::serverDate().addDays(30));
+    // The renewal's row states the validity the register took.
+    EXPECT_EQ(renewed.text("NEW_FIT_DT"), "2029-03-31");
     EXPECT_EQ(renewed.text("OLD_FIT_DT"), "2030-01-14");
     EXPECT_EQ(renewed.text("DEAL_CD"), "CLERK");
 }
@@ -254,6 +261,7 @@ TEST_F(QueuedServicesTest, ConversionKeepsTheOldClassAndMovesTheTaxClearances)
                                     {}, true);
     });
     EXPECT_EQ(value("SELECT DESP FROM TEMP_APROVE").toString(), " 51#@#MMV#@#14-Jun-2026#@#Q");
+    ApprovalQueue::noteShownCase("R1", 49);
     ASSERT_EQ(reg.UpdateConversion("R1", kVehicle, "OFFICER", kToday, 51, "MMV", "14-Jun-2026", "Q", true,
                                    "Y", "", false),
               "VerifySuccess");
@@ -289,9 +297,11 @@ TEST_F(QueuedServicesTest, DuplicateTwoStageAndEarlierProtocol)
     EXPECT_EQ(count("SELECT COUNT(*) FROM VERIFY_DTLS"), 1);
     // The officer opened the case before the correction: his decision on the
     // first values is refused; on the correction it applies the correction.
+    ApprovalQueue::noteShownCase("R1", 29);
     EXPECT_TRUE(
         reg.updateDuplicateCertificate(kVehicle, "R1", torn, 29, "OFFICER", kToday, true, true, "", false)
             .contains("open the case again"));
+    ApprovalQueue::noteShownCase("R1", 29);
     ASSERT_EQ(reg.updateDuplicateCertificate(kVehicle, "R1", {"LOST", "FIR9", "01-Jun-2024", "CITY PS", ""},
                                              29, "OFFICER", kToday, true, true, "", false),
               "VerifySuccess");
@@ -315,6 +325,7 @@ TEST_F(QueuedServicesTest, DuplicateTwoStageAndEarlierProtocol)
     });
     EXPECT_EQ(reg.getDuplicateCertificateDtl(QString(), 72, kVehicle).text("REASON"), "OTHER WAY");
     EXPECT_EQ(count("SELECT COUNT(*) FROM VERIFY_DTLS WHERE RCPT_NO = 'R2'"), 1);
+    ApprovalQueue::noteShownCase("R2", 72);
     EXPECT_EQ(reg.updateDuplicateCertificateWithOldVersion(kVehicle, "R2", 72, "", "", "", "", "OFFICER",
                                                            kToday, false, true, "NO FIR", ""),
               "VerifySuccess");

@@ -20,9 +20,9 @@ protected:
     void SetUp() override
     {
         PrintingTest::SetUp();
-        exec("INSERT INTO USERS (USER_ID, COMMENTS, FOLDED_ID) VALUES ('ANU', 'ANU MATHEW', 'ANU'), ('BALU', "
+        exec("INSERT INTO USERS (USER_ID, COMMENTS, FOLDED_ID) VALUES ('ANU', 'ANU MATHEW', 'anu'), ('BALU', "
              "'BALU NAIR', "
-             "'BALU')");
+             "'balu')");
         exec("INSERT INTO VERIFY_DTLS (RCPT_NO, REGN_NO, PUR_CD, VERIFIED_FLAG, VERIFIED_BY, VERIFIED_ON) "
              "VALUES "
              "('R1', 'KA01A0001', 19, 'Y', 'ANU', '2024-06-01'), "

@@ -55,7 +55,7 @@ protected:
         exec("INSERT INTO TAX_OWNER (REGN_NO, O_NAME, CHASI_NO, VH_CLASS) VALUES ('KA02B2', 'B KUMAR', "
              "'CH2', 7)");
         exec("INSERT INTO USERS (USER_ID, COMMENTS, CLOSE_CASH, FOLDED_ID) VALUES ('CASHIER', 'Rama', 'N', "
-             "'CASHIER'), ('OTHER', 'Sita', 'Y', 'OTHER')");
+             "'cashier'), ('OTHER', 'Sita', 'Y', 'other')");
         exec("INSERT INTO BANK (BNK_CD, BNK_DSCP) VALUES ('SBI', 'STATE BANK OF INDIA')");
         exec("INSERT INTO RCPTNO_MAST (STATE_CD, RTO_CD, PREFIX, NUMBER_NO, CURRENT_NO, U_NO, USER_ID, "
              "ISSUE_DT) VALUES ('KA', 1, 'R', 1, 1, 100, 'CASHIER', '2024-03-01'), "

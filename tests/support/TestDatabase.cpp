@@ -1,6 +1,7 @@
 #include "TestDatabase.h"
 
 #include "OfficeDatabase.h"
+#include "common/UserId.h"
 #include "common/WriterGuard.h"
 #include "common/globals.h"
 #include "taxengine/ClsTaxSlab.h"
@@ -154,7 +155,7 @@ void TestDatabase::grant(const QString &user, const QString &menuItem, const QVa
     gCnn.execute(
         QStringLiteral("INSERT INTO USERS (USER_ID, COMMENTS, FOLDED_ID) SELECT ?, 'Test user', ? WHERE NOT "
                        "EXISTS (SELECT 1 FROM USERS WHERE USER_ID = ?)"),
-        {user, user.toUpper(), user});
+        {user, UserId::key(user), user});
     gCnn.execute(QStringLiteral("INSERT INTO USR_PERMISSIONS (USER_ID, INTERNAL_NAME, PUR_CD) SELECT ?, ?, ? "
                                 "WHERE NOT EXISTS (SELECT 1 FROM USR_PERMISSIONS WHERE USER_ID = ? AND "
                                 "INTERNAL_NAME = ?)"),

@@ -2,6 +2,8 @@
 
 #include <QSet>
 
+#include <functional>
+
 class CollectionSaveTest : public LedgerTest
 {
 };
@@ -248,6 +250,22 @@ TEST_F(CollectionSaveTest, APeriodAlreadyClearedIsNeverChargedAgain)
     EXPECT_EQ(rows("RD_TAX"), 2);
 }
 
+TEST_F(CollectionSaveTest, DealerTaxIsClearedWithNoLastDayButAFirstDay)
+{
+    addAllBook("T", 1, 100);
+    tax::CollectionLine dealer = taxLine("A", 300, 98, "O");
+    dealer.uptoDate = "";
+    tax::CollectionLine withoutStart = dealer;
+    withoutStart.fromDate = "";
+    const QString before = TestDatabase::everyRow();
+    EXPECT_EQ(save({text(withoutStart)}),
+              "Error: The start of the period of purpose 98 of A \"\" is not a date; nothing was saved.");
+    EXPECT_TRUE(TestDatabase::everyRow() == before);
+    ASSERT_EQ(tax::parseReceiptList(save({text(dealer)})), QStringList{"T1"});
+    EXPECT_EQ(rows("ARD_TAX", "PUR_CD = 98 AND TAX_FROM = '2024-04-01' AND TAX_UPTO IS NULL"), 1);
+    EXPECT_EQ(rows("ATAX_CLEAR", "PUR_CD = 98 AND CLEAR_FR = '2024-04-01' AND CLEAR_TO IS NULL"), 1);
+}
+
 TEST_F(CollectionSaveTest, AnInstrumentPaysOnceEvenTypedTwiceInOneCollection)
 {
     addAllBook("T", 1, 100);
@@ -339,19 +357,33 @@ TEST_F(CollectionSaveTest, AVehicleWaitsOnceInTheOfficeAndLeavesTheBufferWhenPai
     EXPECT_EQ(rows("RD_TAX"), 1);
 }
 
-TEST_F(CollectionSaveTest, AmountsAreWholeRupeesHalfToEvenExceptTheSurcharge)
+// The ledger keeps a tax line in whole rupees but for its surcharge: paise
+// anywhere else are refused by name, never rounded away.
+TEST_F(CollectionSaveTest, AmountsAreWholeRupeesExceptTheSurchargeAndPaiseAreNeverRoundedAway)
 {
     addAllBook("T", 1, 100);
-    tax::CollectionLine line = taxLine("A", 2.5);
-    line.fine = 3.5;
-    line.rebate = 0.5;
+    const std::pair<std::function<void(tax::CollectionLine &)>, const char *> paise[] = {
+        {[](tax::CollectionLine &l) { l.tax = 2.5; }, "The tax of purpose 58 of A (2.50) has paise"},
+        {[](tax::CollectionLine &l) { l.fine = 3.5; }, "The fine of purpose 58 of A (3.50) has paise"},
+        {[](tax::CollectionLine &l) { l.rebate = 0.5; }, "The rebate of purpose 58 of A (0.50) has paise"},
+        {[](tax::CollectionLine &l) { l.cashAmt = 7.5; }, "The cash of purpose 58 of A (7.50) has paise"},
+    };
+    for (const auto &[change, named] : paise) {
+        tax::CollectionLine line = taxLine("A", 2);
+        change(line);
+        const QString before = TestDatabase::everyRow();
+        const QString answer = save({text(line)});
+        EXPECT_TRUE(answer.contains(named)) << answer.toStdString();
+        EXPECT_TRUE(TestDatabase::everyRow() == before) << named;
+    }
+    tax::CollectionLine line = taxLine("A", 2);
+    line.fine = 4;
     line.surcharge = 1.25;
-    line.cashAmt = 7.5;
+    line.cashAmt = 8;
     save({text(line)});
     db::Recordset paid = gCnn.query("SELECT * FROM RD_TAXPAID");
     EXPECT_EQ(paid.field("TAX").toDouble(), 2);
     EXPECT_EQ(paid.field("PENALTY").toDouble(), 4);
-    EXPECT_EQ(paid.field("REBATE").toDouble(), 0);
     EXPECT_EQ(paid.field("CASH_AMT").toDouble(), 8);
     EXPECT_DOUBLE_EQ(paid.field("SURCHARGE").toDouble(), 1.25);
     EXPECT_EQ(count("SELECT COUNT(*) FROM RD_TAX WHERE TAX_AMT = 3.25"), 1);

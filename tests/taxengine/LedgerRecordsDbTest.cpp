@@ -122,12 +122,13 @@ TEST_F(LedgerTest, AnExemptionEndingBeforeItBeginsIsRefusedWithItsReason)
     };
     for (const Case &c : {
              Case{"31-Dec-2030", "01-Jan-2020",
-                  "The exemption of A ends on 01-Jan-2020, before it begins on 31-Dec-2030; nothing was "
-                  "saved."},
-             Case{"32-Apr-2024", "", "The first day of the exemption \"32-Apr-2024\" is not a date."},
-             Case{"", "31-Mar-2025", "The first day of the exemption \"\" is not a date."},
+                  "The end of the exemption (01-Jan-2020) is before the start of the exemption "
+                  "(31-Dec-2030); nothing was saved."},
+             Case{"32-Apr-2024", "",
+                  "The start of the exemption \"32-Apr-2024\" is not a date; nothing was saved."},
+             Case{"", "31-Mar-2025", "The start of the exemption \"\" is not a date; nothing was saved."},
              Case{"01-Apr-2024", "31-Feb-2025",
-                  "The last day of the exemption \"31-Feb-2025\" is not a date."},
+                  "The end of the exemption \"31-Feb-2025\" is not a date; nothing was saved."},
          }) {
         SCOPED_TRACE(std::string(c.from) + " to " + c.to);
         QString refusal;

@@ -69,12 +69,11 @@ TEST_F(RuleBaseTest, SlabCodesStayDenseAcrossDeletes)
 TEST_F(RuleBaseTest, SlabWritersStoreEveryColumnAndRefuseMissingKeys)
 {
     TaxSlabRecord s = flatSlab(1, 7, "Q", 450);
-    s.strDateTo = QStringLiteral("no date");
     ASSERT_EQ(slab.InsertTaxSlab(s), 1);
     db::Recordset row = slab.getTaxSlab(QStringLiteral(" 1"), 1);
     EXPECT_EQ(row.fieldCount(), 53);
     EXPECT_EQ(row.fieldName(52), "NEW_OLD");
-    EXPECT_TRUE(row.field(QStringLiteral("DATE_TO")).isNull());
+    EXPECT_EQ(row.field(QStringLiteral("DATE_TO")).toDate(), d("31-Mar-2050"));
     EXPECT_EQ(row.field(QStringLiteral("DATE_FROM")).toDate(), d("01-Apr-2000"));
     // Two editors shown the same next code: the writer raises the code inside
     // its transaction, so the second slab takes the next one.
@@ -95,6 +94,31 @@ TEST_F(RuleBaseTest, SlabWritersStoreEveryColumnAndRefuseMissingKeys)
     EXPECT_EQ(slab.GetVchTaxSlab(7).recordCount(), 2);
     EXPECT_EQ(slab.GetVchTaxSlab(17).recordCount(), 0);
     EXPECT_EQ(slab.GetVchTaxSlab(7, 59).recordCount(), 0);
+}
+
+// The engine chooses a slab only for a day between its dates: a slab whose
+// dates are missing or reversed would never apply, so neither writer stores it.
+TEST_F(RuleBaseTest, SlabWritersRefuseASlabThatCouldNeverApply)
+{
+    insertSlab(flatSlab(1, 7, "Y", 100));
+    const struct
+    {
+        const char *from, *to;
+    } cases[] = {{"", ""},
+                 {"01-Apr-2000", ""},
+                 {"", "31-Mar-2050"},
+                 {"01-Apr-2000", "no date"},
+                 {"01-Apr-2050", "31-Mar-2000"}};
+    for (const auto &c : cases) {
+        const QString before = TestDatabase::everyRow();
+        TaxSlabRecord fresh = flatSlab(2, 7, "Y", 100, c.from, c.to);
+        EXPECT_EQ(slab.InsertTaxSlab(fresh), -1) << c.from << "|" << c.to;
+        TaxSlabRecord stored = flatSlab(1, 7, "Y", 200, c.from, c.to);
+        EXPECT_EQ(slab.UpdateTaxSlab(stored), -1) << c.from << "|" << c.to;
+        EXPECT_TRUE(TestDatabase::everyRow() == before) << c.from << "|" << c.to;
+    }
+    // Equal dates make a one-day slab, which can apply.
+    EXPECT_EQ(slab.UpdateTaxSlab(flatSlab(1, 7, "Y", 200, "01-Apr-2000", "01-Apr-2000")), 1);
 }
 
 TEST_F(RuleBaseTest, AdditionalSlabsNumberWithinTheirSlab)

@@ -155,8 +155,8 @@ TEST_F(UsersTest, IdLogsInAsTheUniqueKeyFoldsIt)
         QString typed;
         QString loggedIn; // empty: refused
     } cases[] = {
-        {"CASH1", "CASH1"}, {"cash1", "CASH1"}, {"Cash1", "CASH1"}, {"josé", "JOSÉ"},
-        {"JoSÉ", "JOSÉ"},   {"JOSE", ""},       {"cash1 ", ""},     {"CASH", ""},
+        {"CASH1", "CASH1"}, {"cash1", "CASH1"}, {"Cash1", "CASH1"},  {"josé", "JOSÉ"},
+        {"JoSÉ", "JOSÉ"},   {"JOSE", ""},       {"cash1 ", "CASH1"}, {"CASH", ""},
     };
     for (const Case &c : cases) {
         db::Recordset rows = users.authenticateUser(c.typed, "right pw");
@@ -168,13 +168,13 @@ TEST_F(UsersTest, IdLogsInAsTheUniqueKeyFoldsIt)
     EXPECT_TRUE(users.userIdTaken("josé"));
     EXPECT_EQ(users.addAppUser("josé", "pw", "", 0, "ADMIN", false, "", true),
               clsCheckUser::userIdTakenText());
-    database->exec("INSERT INTO USERS (USER_ID, FOLDED_ID) VALUES ('Josè', 'JOSÈ')"); // another letter
-    EXPECT_THROW(database->exec("INSERT INTO USERS (USER_ID, FOLDED_ID) VALUES ('josé', 'JOSÉ')"),
+    database->exec("INSERT INTO USERS (USER_ID, FOLDED_ID) VALUES ('Josè', 'josè')"); // another letter
+    EXPECT_THROW(database->exec("INSERT INTO USERS (USER_ID, FOLDED_ID) VALUES ('josé', 'josé')"),
                  db::DbError);
 
     // A twin kept from before logs in as itself; any other case, as the keyed user.
     database->exec(
-        "INSERT INTO USERS (USER_ID, PASSWORD, CASE_TWIN, FOLDED_ID) VALUES ('cash1', ?, 'Y', 'CASH1')",
+        "INSERT INTO USERS (USER_ID, PASSWORD, CASE_TWIN, FOLDED_ID) VALUES ('cash1', ?, 'Y', 'cash1')",
         {PasswordDigest::make("twin pw")});
     database->exec(
         "INSERT INTO USR_PERMISSIONS (USER_ID, INTERNAL_NAME, PUR_CD) VALUES ('cash1', 'mnuNewReg', '')");
@@ -191,11 +191,11 @@ TEST_F(UsersTest, EveryLoginPaysOneDerivationWhetherTheIdExistsOrNot)
 {
     clsCheckUser users;
     ASSERT_EQ(users.addAppUser("CASH1", "right pw", "mnuNewReg", 1, "ADMIN", false, "", true), "success");
-    database->exec("INSERT INTO USERS (USER_ID, PASSWORD, FOLDED_ID) VALUES ('OLDIE', ?, 'OLDIE')",
+    database->exec("INSERT INTO USERS (USER_ID, PASSWORD, FOLDED_ID) VALUES ('OLDIE', ?, 'oldie')",
                    {PasswordDigest::legacyMd5("pw")});
-    database->exec("INSERT INTO USERS (USER_ID, PASSWORD, FOLDED_ID) VALUES ('EMPTY', NULL, 'EMPTY')");
+    database->exec("INSERT INTO USERS (USER_ID, PASSWORD, FOLDED_ID) VALUES ('EMPTY', NULL, 'empty')");
     database->exec("INSERT INTO USERS (USER_ID, PASSWORD, FOLDED_ID) VALUES ('DAMAGED', "
-                   "'pbkdf2-sha256$1000$$', 'DAMAGED')");
+                   "'pbkdf2-sha256$1000$$', 'damaged')");
     for (const char *id : {"CASH1", "NOBODY", "OLDIE", "EMPTY", "DAMAGED", "cash1"}) {
         const quint64 before = PasswordDigest::derivations();
         EXPECT_TRUE(users.authenticateUser(id, "wrong pw").eof()) << id;
@@ -210,7 +210,7 @@ TEST_F(UsersTest, EarlierMd5UserLogsInOnceAndIsUpgraded)
 {
     clsCheckUser users;
     database->exec(
-        "INSERT INTO USERS (USER_ID, PASSWORD, CLOSE_CASH, FOLDED_ID) VALUES ('OLDIE', ?, 'N', 'OLDIE')",
+        "INSERT INTO USERS (USER_ID, PASSWORD, CLOSE_CASH, FOLDED_ID) VALUES ('OLDIE', ?, 'N', 'oldie')",
         {users.MD5String("old pass").toUpper()});
     database->exec(
         "INSERT INTO USR_PERMISSIONS (USER_ID, INTERNAL_NAME, PUR_CD) VALUES ('OLDIE', 'mnuNewReg', '')");
@@ -241,7 +241,7 @@ TEST_F(UsersTest, DigestWithFewerIterationsIsReplacedAtLogin)
                                             .toBase64())}
             .join('$');
     database->exec(
-        "INSERT INTO USERS (USER_ID, PASSWORD, CLOSE_CASH, FOLDED_ID) VALUES ('WEAK', ?, 'N', 'WEAK')",
+        "INSERT INTO USERS (USER_ID, PASSWORD, CLOSE_CASH, FOLDED_ID) VALUES ('WEAK', ?, 'N', 'weak')",
         {weaker});
     database->exec(
         "INSERT INTO USR_PERMISSIONS (USER_ID, INTERNAL_NAME, PUR_CD) VALUES ('WEAK', 'mnuNewReg', '')");
@@ -262,7 +262,7 @@ TEST_F(UsersTest, UserListsAndTheOldPasswordCheck)
     clsCheckUser users;
     for (const char *id : {"ZED", "KIRVO"})
         database->exec("INSERT INTO USERS (USER_ID, PASSWORD, FOLDED_ID) VALUES (?, ?, ?)",
-                       {id, PasswordDigest::legacyMd5("pw"), QString(id).toUpper()});
+                       {id, PasswordDigest::legacyMd5("pw"), QString(id).toLower()});
     // Nobody is left out of the administrators' list.
     EXPECT_EQ(column(users.getAllAppUsers(), "USER_ID"), QStringList({"ADMIN", "KIRVO", "ZED"}));
     EXPECT_EQ(column(users.getAllAppUsers("ZED"), "USER_ID"), QStringList({"ZED"}));

@@ -8,7 +8,7 @@ TEST_F(UsersTest, UserListNamesEachUserOnceInOrder)
 {
     for (const char *id : {"B", "A ", "A", "KIRVO"})
         database->exec("INSERT INTO USERS (USER_ID, PASSWORD, FOLDED_ID) VALUES (?, 'x', ?)",
-                       {id, QString(id).toUpper()});
+                       {id, QString(id).toLower()});
     db::Recordset rs;
     QComboBox combo;
     clsCheckUser users;

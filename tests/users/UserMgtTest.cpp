@@ -418,7 +418,7 @@ TEST_F(UserMgtTest, AnIdDifferingOnlyInLetterCaseIsRefused)
     // written past it.
     EXPECT_EQ(clsCheckUser().addAppUser("Clerk1", "pw", "", 0, "ADMIN", false, "X", true),
               clsCheckUser::userIdTakenText());
-    EXPECT_THROW(database->exec("INSERT INTO USERS (USER_ID, FOLDED_ID) VALUES ('CLERK1', 'CLERK1')"),
+    EXPECT_THROW(database->exec("INSERT INTO USERS (USER_ID, FOLDED_ID) VALUES ('CLERK1', 'clerk1')"),
                  db::DbError);
 }
 
@@ -448,7 +448,7 @@ TEST_F(UserMgtTest, AnOfficeHoldingTwinsIsBroughtForwardKeepingThem)
     EXPECT_TRUE(clsCheckUser().checkPassword("clerk1", "pw"));
     EXPECT_EQ(clsCheckUser().addAppUser("cLERK1", "pw", "", 0, "ADMIN", false, "X", true),
               clsCheckUser::userIdTakenText());
-    EXPECT_THROW(database->exec("INSERT INTO USERS (USER_ID, FOLDED_ID) VALUES ('cLERK1', 'CLERK1')"),
+    EXPECT_THROW(database->exec("INSERT INTO USERS (USER_ID, FOLDED_ID) VALUES ('cLERK1', 'clerk1')"),
                  db::DbError);
     EXPECT_EQ(clsCheckUser().addAppUser("clerk2", "pw", "", 0, "ADMIN", false, "X", true), "success");
 
@@ -489,6 +489,6 @@ TEST_F(UserMgtTest, TwinsThatDifferInOtherLettersAreKeptAtTheUpgrade)
     EXPECT_EQ(clsCheckUser().addAppUser(QString::fromUtf8("åsa"), "pw", "", 0, "ADMIN", false, "X", true),
               clsCheckUser::userIdTakenText());
     EXPECT_THROW(database->exec("INSERT INTO USERS (USER_ID, FOLDED_ID) VALUES (?, ?)",
-                                {QString::fromUtf8("José"), QString::fromUtf8("JOSÉ")}),
+                                {QString::fromUtf8("José"), QString::fromUtf8("josé")}),
                  db::DbError);
 }

@@ -21,7 +21,6 @@
 #include "platform/runtime/Clock.h"
 #include "platform/runtime/Dates.h"
 
-#include <QCoreApplication>
 #include <QDate>
 
 namespace bench {
@@ -203,9 +202,40 @@ struct Counter::Classes
     clsFitness fitness;
 };
 
-Counter::Counter(QString cashier) : m_cashier(std::move(cashier)), m_classes(std::make_unique<Classes>())
+Counter::Counter(QString cashier, int desk)
+    : m_cashier(std::move(cashier)), m_desk(desk), m_classes(std::make_unique<Classes>())
 {
     gstrUserId = m_cashier;
+}
+
+// A draft or cheque number as the counter's box takes it (ten digits), that
+// no other desk and no earlier process at this desk has used: the desk's own
+// range ("9", the desk in three digits, a serial in six), the serial going on
+// from the highest the office holds in that range, drafts since cancelled
+// included, read when the process takes its first instrument. One process
+// works at a desk at a time (a killed workstation's successor starts once it
+// has ended, its open transaction rolled back), so nothing else draws from
+// the range meanwhile. (The office's own instruments have six digits; a
+// text compares below or above the range's ends by its first digits, so the
+// range is read of ten-digit numbers only.)
+QString Counter::instrumentNumber()
+{
+    const QString range = QStringLiteral("9%1").arg(m_desk, 3, 10, QLatin1Char('0'));
+    if (m_lastInstrument < 0) {
+        const QString low = range + QStringLiteral("000000");
+        const QString high = range + QStringLiteral("999999");
+        const db::Recordset highest = gCnn.query(
+            QStringLiteral("SELECT MAX(N) FROM (SELECT MAX(DRAFT_NUM) AS N FROM TAX_DRAFT WHERE DRAFT_NUM "
+                           "BETWEEN ? AND ? AND LENGTH(DRAFT_NUM) = 10 UNION ALL SELECT MAX(DRAFT_NUM) FROM "
+                           "TAX_DRAFT_CANCEL WHERE DRAFT_NUM BETWEEN ? AND ? AND LENGTH(DRAFT_NUM) = 10)"),
+            {low, high, low, high});
+        if (!highest.isOpen())
+            throw BenchError("the instrument numbers of desk " + std::to_string(m_desk) + " cannot be read");
+        m_lastInstrument = highest.eof() ? 0 : highest.field(0).toString().right(6).toLongLong();
+    }
+    if (++m_lastInstrument > 999999)
+        throw BenchError("desk " + std::to_string(m_desk) + " has used up its instrument numbers");
+    return range + QStringLiteral("%1").arg(m_lastInstrument, 6, 10, QLatin1Char('0'));
 }
 
 Counter::~Counter() = default;
@@ -243,13 +273,8 @@ QString Counter::feePosting(const VehicleSample &v, bool byDraft)
     p.lines.intFeeCodes = {39, 99, 0, 0, 0, 0};
     p.lines.dblFees = {300, 50, 0, 0, 0, 0};
     if (byDraft) {
-        // A draft pays once: a number of its own for each posting, across the
-        // workstations and the processes that replace the killed ones.
-        static quint64 posted = 0;
-        const QString number = QStringLiteral("%1-%2-%3")
-                                   .arg(QString(v.regnNo).remove(QLatin1Char(' ')))
-                                   .arg(QCoreApplication::applicationPid())
-                                   .arg(++posted);
+        // A draft pays once: a number of its own for each posting.
+        const QString number = instrumentNumber();
         p.strDraftDtls = {QStringLiteral("350"),        number,
                           QStringLiteral("SBI"),        today(),
                           QStringLiteral("DEMO NAGAR"), QStringLiteral("D")};
@@ -386,8 +411,8 @@ QString Counter::taxCollection(const VehicleSample &v, bool byCheque)
     if (byCheque) {
         tax::DraftItem cheque;
         cheque.kind = QStringLiteral("Q");
-        // A cheque pays once: one number per vehicle and quarter paid.
-        cheque.number = QString(v.regnNo).remove(QLatin1Char(' ')) + from.toString(QStringLiteral("yyMM"));
+        // A cheque pays once: a number of its own for each collection.
+        cheque.number = instrumentNumber();
         cheque.dated = today();
         cheque.amount = 2500;
         cheque.bankCode = QStringLiteral("CNB");
@@ -410,6 +435,8 @@ QString Counter::approval(const QString &receipt, const QString &number)
     // A decision is the logged-in officer's own: the workstation's officer
     // approves, and its cashier is back at the counter afterwards.
     gstrUserId = kOfficer;
+    // The approval list opens the case before he decides it.
+    ApprovalQueue::noteShownCase(receipt, 19);
     const QString result =
         m_classes->registration.updateOwnerDetVerify(number, receipt, true, QString(), kOfficer, today());
     gstrUserId = m_cashier;

@@ -87,7 +87,10 @@ private:
 class Counter
 {
 public:
-    explicit Counter(QString cashier);
+    // desk: the workstation's place, 0 for the timed run and 1 on for the
+    // workstations of the load (at most 999); a process replacing a killed
+    // one takes its place.
+    explicit Counter(QString cashier, int desk = 0);
     ~Counter();
 
     const QString &cashier() const { return m_cashier; }
@@ -113,8 +116,12 @@ public:
     QString pendingOfVehicle(const VehicleSample &v);
 
 private:
+    QString instrumentNumber();
+
     struct Classes;
     QString m_cashier;
+    int m_desk;
+    qint64 m_lastInstrument = -1; // not yet read
     QString m_issued;
     std::unique_ptr<Classes> m_classes;
 };

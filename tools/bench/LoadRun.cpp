@@ -104,7 +104,7 @@ int workstation(const QString &office, int slot, int slices, qint64 deadline, qu
         lock.attach();
         RawDb db(office);
         Samples samples(db, seed);
-        Counter counter(cashierId(slot % kCashiers));
+        Counter counter(cashierId(slot % kCashiers), slot + 1);
         std::vector<int> weights;
         for (const Weighted &w : kMix)
             weights.push_back(w.weight);

@@ -7,6 +7,7 @@
 
 #include "BenchDb.h"
 #include "OfficeDatabase.h"
+#include "common/UserId.h"
 
 #include "platform/runtime/Clock.h"
 
@@ -1246,7 +1247,7 @@ void addStaff(RawDb &db)
             "FROM USR_PERMISSIONS WHERE USER_ID = 'ADMIN'");
     for (int c = 0; c <= kCashiers; ++c) {
         const QString id = c < kCashiers ? cashierId(c) : kOfficer;
-        user.values(id, id.toUpper()).run();
+        user.values(id, UserId::key(id)).run();
         rights.values(id).run();
     }
 }

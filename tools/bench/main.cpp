@@ -99,6 +99,11 @@ int main(int argc, char *argv[])
             options.office = QFileInfo(args[1]).absoluteFilePath();
             options.workstations =
                 valueOf(args, QStringLiteral("--workstations"), QStringLiteral("8")).toInt();
+            // Each workstation draws instrument numbers from a range of its own.
+            if (options.workstations < 1 || options.workstations > 999) {
+                err << "quorvel-bench: --workstations takes 1 to 999\n";
+                return 2;
+            }
             options.seconds = valueOf(args, QStringLiteral("--seconds"), QStringLiteral("60")).toInt();
             options.kill = args.contains(QStringLiteral("--kill"));
             return bench::loadRun(options, out);

@@ -5,6 +5,7 @@
 
 #include "common/globals.h"
 #include "register/fees/clsRegistrationFees.h"
+#include "roadtax/RoadTaxAssessment.h"
 #include "taxengine/ClsTaxSlab.h"
 #include "taxengine/TaxArithmetic.h"
 #include "taxengine/TaxLedgerRecords.h"
@@ -127,15 +128,75 @@ tax::CollectionLine lifeTimeTax(const QString &vehicle, const QDate &from, doubl
     return taxLine(vehicle, 58, QStringLiteral("L"), from, from.addDays(29), amount);
 }
 
-QDate monthStart(const QDate &date, int months)
-{
-    return QDate(date.year(), date.month(), 1).addMonths(months);
-}
-
 tax::DraftItem instrument(const QString &kind, const QString &number, const QDate &dated, double amount,
                           const QString &bank, const QString &branch)
 {
     return {kind, number, day(dated), amount, bank, branch};
+}
+
+// A transport vehicle's periodic road tax on a day, from the day after the
+// period it is cleared up to, as the road tax counter assesses it from the
+// vehicle's particulars and books it: the heads with their penalty, rebate
+// and surcharge, and the service fee.
+QList<tax::CollectionLine> periodicTax(const QString &number, const QDate &on)
+{
+    const DemoVehicles::Vehicle &v = vehicle(number);
+    ClsTaxSlab engine;
+    roadtax::AssessmentRequest request;
+    request.vehicle.regNo = number;
+    request.vehicle.regDate = v.registered;
+    request.vehicle.pvtComm = QStringLiteral(" 1");
+    request.vehicle.vchCode = v.vhClass;
+    request.vehicle.owner = v.ownerCode;
+    request.vehicle.seat = v.seats;
+    request.vehicle.standing = v.standees;
+    request.vehicle.unladenWt = qint64(v.unladen);
+    request.vehicle.ladenWt = qint64(v.laden);
+    request.vehicle.hp = v.hp.toDouble();
+    request.vehicle.cc = v.cc.toDouble();
+    request.vehicle.saleAmt = qint64(v.saleAmount);
+    request.vehicle.fuel = v.fuel;
+    request.regNo = number;
+    request.mode = v.taxOption;
+    request.from = roadtax::clearedUpTo(engine, number).addDays(1);
+    request.payment = on;
+    const db::Recordset parameters = engine.GetVchTaxParameter(v.vhClass, day(request.from), "B");
+    request.calendarPeriods =
+        !parameters.eof() &&
+        parameters.text(QStringLiteral("ChkCalendarQtr")).trimmed() == QLatin1String("Y");
+    request.transport = true;
+    request.addlTax = v.addlTaxOption != QLatin1String("E") && v.addlTaxOption != QLatin1String("N");
+    if (const db::Recordset rebate = engine.GetTaxParameter(4); !rebate.eof()) {
+        request.rebateType = rebate.text(QStringLiteral("AMT_TYPE")).trimmed();
+        request.rebateAmount = rebate.field(QStringLiteral("AMOUNT")).toDouble();
+    }
+    roadtax::CollectionRequest collection;
+    collection.regNo = number;
+    collection.mode = request.mode;
+    collection.assessment = roadtax::assess(engine, request);
+    collection.serviceFee = clsRegistrationFees().getOneFee(0, roadtax::kServiceFee);
+    return roadtax::collectionLines(collection);
+}
+
+// The taxation officer's order that leaves a difference of a period paid open.
+void balanceOrder(const QString &number, const QDate &from, const QDate &upto, const QDate &on)
+{
+    openCounter(kOfficer, on);
+    TaxClearOrder order;
+    order.strVehNo = number;
+    order.strClearFm = day(from);
+    order.strClearTo = day(upto);
+    order.longBalRT = 1500;
+    order.longBalRTFine = 300;
+    order.strOrderBy = QStringLiteral("RTO");
+    order.strOrderDt = day(on);
+    order.strOrderNo = QStringLiteral("BAL/") + number.right(4);
+    order.strRemarks = QStringLiteral("DIFFERENCE OF SEATING CAPACITY");
+    order.strUser = kOfficer;
+    order.strOpDate = day(on);
+    const QString answer = ClsTaxSlab().UpdateTaxClear(order);
+    if (answer != QLatin1String("success"))
+        refuse(QStringLiteral("order ") + order.strOrderNo, answer);
 }
 
 // Cars registered before this office kept its register here: their
@@ -154,6 +215,21 @@ void olderCars(const QDate &today)
     DemoVehicles::enterBacklog(vehicle(QStringLiteral("KA01MA1002")));
     Counter(kCashier, QDate(2021, 3, 10))
         .tax(QStringLiteral("R1002"), {lifeTimeTax("KA01MA1002", QDate(2021, 3, 10), 47000)});
+
+    // A car whose registration falls due for renewal within the month, its
+    // cover renewed this year; a car whose cover, renewed once, has ended.
+    for (const char *number : {"KA01MA1004", "KA01MA1005"}) {
+        const DemoVehicles::Vehicle &v = vehicle(QLatin1String(number));
+        DemoVehicles::enterBacklog(v);
+        Counter(kCashier, v.registered)
+            .tax(QStringLiteral("R") + v.number.right(4), {lifeTimeTax(v.number, v.registered, 31000)});
+        const QDate renewed =
+            v.number == QLatin1String("KA01MA1004") ? today.addDays(-100) : v.insurance.upto.addDays(1);
+        DemoVehicles::renewInsurance(v.number, renewed,
+                                     {v.insurance.company, v.insurance.type, renewed,
+                                      renewed.addYears(1).addDays(-1),
+                                      v.insurance.coverNote + QStringLiteral("B")});
+    }
 
     // The history of KA01HS4301: a yearly, a half-yearly and a life-time
     // tax, its registration, a lease ended, a change of address and its
@@ -214,31 +290,12 @@ void roadTaxVehicles(const QDate &today)
             .tax(QStringLiteral("T") + number.right(4),
                  {taxLine(number, 58, QStringLiteral("Q"), lastPaid, lastPaidEnd, 1200)});
     }
-    // The cab paid last year's tax, which an order later found short.
+    // The cab paid last year's tax, which an order of today finds short.
     const QDate lastYear = year.addYears(-1);
     const QDate lastYearEnd = year.addDays(-1);
     Counter(kCashier, lastYear)
         .tax(QStringLiteral("T5003"),
              {taxLine("KA01TX2003", 58, QStringLiteral("Y"), lastYear, lastYearEnd, 2500, 0, 250)});
-    {
-        // The taxation officer's order leaves 1500 and a penalty of 300 open.
-        openCounter(kOfficer, today.addDays(-30));
-        TaxClearOrder order;
-        order.strVehNo = QStringLiteral("KA01TX2003");
-        order.strClearFm = day(lastYear);
-        order.strClearTo = day(lastYearEnd);
-        order.longBalRT = 1500;
-        order.longBalRTFine = 300;
-        order.strOrderBy = QStringLiteral("RTO");
-        order.strOrderDt = day(today.addDays(-30));
-        order.strOrderNo = QStringLiteral("BAL/2003");
-        order.strRemarks = QStringLiteral("DIFFERENCE OF SEATING CAPACITY");
-        order.strUser = kOfficer;
-        order.strOpDate = day(today.addDays(-30));
-        const QString answer = ClsTaxSlab().UpdateTaxClear(order);
-        if (answer != QLatin1String("success"))
-            refuse(QStringLiteral("order ") + order.strOrderNo, answer);
-    }
     // The goods vehicles of the fitness counter pay this quarter.
     Counter(kCashier, thisQuarter)
         .tax(QStringLiteral("T5101"),
@@ -386,14 +443,24 @@ void today(const QDate &date)
     // A car on its way to Pune, on a provisional number.
     DemoVehicles::registerProvisionally(QStringLiteral("T4501"), date, {{15, 150, 0}, {17, 2400, 0}});
     cashier.fees(QStringLiteral("DF1001"), QStringLiteral("KA01MA1003"), {{0, 400, 0}});
-    // A yearly tax paid by a draft and a cheque together.
-    cashier.tax(QStringLiteral("DT1001"),
-                {taxLine("KA01MA1002", 58, QStringLiteral("Y"), monthStart(date, 0),
-                         monthStart(date, 12).addDays(-1), 3400, 100)},
-                {instrument(QStringLiteral("D"), QStringLiteral("504411"), date.addDays(-3), 2000,
-                            QStringLiteral("SBI"), QStringLiteral("MG ROAD")),
-                 instrument(QStringLiteral("Q"), QStringLiteral("118802"), date.addDays(-1), 1500,
-                            QStringLiteral("CNB"), QStringLiteral("JAYANAGAR"))});
+    // The cab on yearly tax pays this year's tax by a draft and a cheque
+    // together, as the counter assesses it; the taxation officer's order of
+    // the day then leaves a balance of last year open.
+    {
+        const QList<tax::CollectionLine> lines = periodicTax(QStringLiteral("KA01TX2003"), date);
+        double total = 0;
+        for (const tax::CollectionLine &line : lines)
+            total += tax::lineTotal(line);
+        if (total <= 2000)
+            refuse(QStringLiteral("receipt DT1001"), QStringLiteral("the year's tax is not above the draft"));
+        cashier.tax(QStringLiteral("DT1001"), lines,
+                    {instrument(QStringLiteral("D"), QStringLiteral("504411"), date.addDays(-3), 2000,
+                                QStringLiteral("SBI"), QStringLiteral("MG ROAD")),
+                     instrument(QStringLiteral("Q"), QStringLiteral("118802"), date.addDays(-1), total - 2000,
+                                QStringLiteral("CNB"), QStringLiteral("JAYANAGAR"))});
+        const QDate year = tax::dateOfInterval(date, QStringLiteral("Y"), QStringLiteral("F"));
+        balanceOrder(QStringLiteral("KA01TX2003"), year.addYears(-1), year.addDays(-1), date);
+    }
     // A receipt taken for the wrong purpose, cancelled by the officer.
     cashier.fees(QStringLiteral("D1009"), QStringLiteral("KA01MA1003"), {{29, 300, 0}});
     {

@@ -11,7 +11,10 @@
 #include "register/queue/BacklogText.h"
 #include "register/queue/PendingText.h"
 
+#include "platform/runtime/Dates.h"
+
 #include <algorithm>
+#include <functional>
 #include <optional>
 #include <tuple>
 
@@ -182,15 +185,25 @@ QList<Vehicle> catalogue(const QDate &made)
     transport.pvtCom = QStringLiteral("CM");
     transport.fuel = 2;
 
-    // Cars registered before the office kept its register here.
+    // Cars registered before the office kept its register here; the last two
+    // need the counter: one registered fifteen years ago, its registration
+    // due for renewal within the month, and one whose cover has ended.
+    const QDate renewalDue = made.addYears(-15).addDays(20);
+    const QDate coverEnded = made.addYears(-2).addDays(-5);
     for (const auto &[number, registered, owner, father, street, pincode, hp, unladen, laden, colour, month,
-                      fitYears, saleAmount] :
+                      fitUpto, saleAmount] :
          {std::tuple{"KA01MA1001", QDate(2020, 1, 15), "RAVI KUMAR", "K KUMAR", "12 MG ROAD", "560001", "75",
-                     1100.0, 1500.0, "WHITE", 12, 10, 346000.0},
+                     1100.0, 1500.0, "WHITE", 12, made.addYears(10), 346000.0},
           std::tuple{"KA01MA1002", QDate(2021, 3, 10), "SUMA RAO", "R RAO", "4 STATION ROAD", "560002", "80",
-                     1150.0, 1550.0, "RED", 2, 11, 361500.0},
+                     1150.0, 1550.0, "RED", 2, made.addYears(11), 361500.0},
           std::tuple{"KA01MA1003", QDate(2018, 7, 1), "JOHN DSOUZA", "P DSOUZA", "9 LAKE VIEW", "560003",
-                     "70", 1000.0, 1400.0, "BLUE", 6, 8, 307700.0}}) {
+                     "70", 1000.0, 1400.0, "BLUE", 6, made.addYears(8), 307700.0},
+          std::tuple{"KA01MA1004", renewalDue, "GOPAL KRISHNA", "R KRISHNA", "18 CHURCH ROAD", "560009", "68",
+                     950.0, 1350.0, "GREEN", renewalDue.addMonths(-1).month(),
+                     renewalDue.addYears(15).addDays(-1), 310000.0},
+          std::tuple{"KA01MA1005", coverEnded, "FARIDA BEGUM", "A KHAN", "6 MOSQUE ROAD", "560016", "68",
+                     950.0, 1350.0, "MAROON", coverEnded.addMonths(-1).month(),
+                     coverEnded.addYears(15).addDays(-1), 540000.0}}) {
         Vehicle v = car;
         v.number = QLatin1String(number);
         v.registered = registered;
@@ -207,7 +220,7 @@ QList<Vehicle> catalogue(const QDate &made)
         v.madeMonth = month;
         // Made in its registration year; made in December, registered the next year.
         v.madeYear = month == 12 ? registered.year() - 1 : registered.year();
-        v.fitUpto = made.addYears(fitYears);
+        v.fitUpto = fitUpto;
         v.saleAmount = saleAmount;
         all << v;
     }
@@ -220,6 +233,11 @@ QList<Vehicle> catalogue(const QDate &made)
          {QStringLiteral("MAIN BRANCH"), QStringLiteral("DEMO NAGAR"), QStringLiteral("560002")},
          QDate(2021, 3, 10),
          QStringLiteral("R1002")}};
+    // The first year's covers of the last two, entered with them; renewed at
+    // the insurance desk.
+    for (Vehicle &v : {std::ref(all[3]), std::ref(all[4])})
+        v.insurance = {QStringLiteral("UI"), 2, v.registered, v.registered.addYears(1).addDays(-1),
+                       QStringLiteral("CN") + v.number.right(4)};
     {
         // The car whose history the registration screen shows: registered
         // at the address it later left, leased and insured then.
@@ -324,11 +342,12 @@ QList<Vehicle> catalogue(const QDate &made)
     all << taxVehicle("KA01TX2004", QDate(2019, 11, 20), QDate(2019, 11, 15), "DEMO SCHOOL TRUST", "TRUSTEE",
                       address("1 SCHOOL ROAD", "560013", false), 3, 61, "HMV", "120", 40, 6000, 9500,
                       made.addYears(1), "E", "N", 2500000);
-    // A medium goods carrier whose new registration fee is paid today.
+    // A medium goods carrier whose new registration fee is paid today: the
+    // fee counter gives it the validity of a new vehicle's fee, 29 days.
     {
         Vehicle v = taxVehicle("KA01TX2005", made, ago(2), "PRAKASH LOGISTICS", "K PRAKASH",
                                address("22 RING ROAD", "560014", false), 2, 102, "MGV", "110", 2, 4000, 9000,
-                               made.addYears(2), "Q", "N", 1800000);
+                               made.addDays(29), "Q", "N", 1800000);
         v.insurance = {QStringLiteral("NI"), 1, ago(2), made.addDays(363), QStringLiteral("CN2005")};
         all << v;
     }
@@ -638,6 +657,7 @@ void enterBacklog(const Vehicle &v)
     entered->strOpDt = day(v.registered);
     entered->strFromForm = QStringLiteral("Owner Backlog");
     sitDown(kOfficer, v.registered, QTime(12, 0));
+    ApprovalQueue::noteShownCase(v.number, ApprovalQueue::kBacklogPurpose);
     expect(QStringLiteral("backlog approval of ") + v.number, QStringLiteral("success"),
            clsRegistration().updateOwnerDet(*entered));
 }
@@ -724,6 +744,18 @@ void takeNewVehicleFee(const Vehicle &v, const QString &number, Number kind, con
         n.strFeeFromDt << QString();
         n.strFeeUptoDt << QString();
     }
+    // The fees of an audio and a video set fitted, which the screen's tick
+    // boxes put in: charged by the month, the first month from the day paid.
+    const clsRegistration registration;
+    for (const auto &[fitted, code] : {std::pair{v.audio, 81}, std::pair{v.video, 82}}) {
+        if (fitted != QLatin1String("Y"))
+            continue;
+        n.intFeeCodes << code;
+        n.dblFees << registration.getVchCatgFee(code, v.category, v.vhClass).mid(2).toDouble();
+        n.dblFine << 0;
+        n.strFeeFromDt << day(on);
+        n.strFeeUptoDt << day(rt::addMonths(on, 1).addDays(-1));
+    }
     n.strPvtCommercial = v.pvtCom;
     n.strPurchaseDt = v.purchased.isValid() ? day(v.purchased) : QString();
     n.strDraftDtls = instrument;
@@ -760,6 +792,7 @@ void enterNewOwner(const Vehicle &v, const QString &number, const QString &recei
 void approveNewRegistration(const Vehicle &v, const QString &number, const QString &receipt, const QDate &on)
 {
     sitDown(kOfficer, on, QTime(12, 0));
+    ApprovalQueue::noteShownCase(receipt, 19);
     expect(QStringLiteral("approval of receipt ") + receipt, QStringLiteral("VerifySuccess-") + v.number,
            clsRegistration().updateOwnerDetVerify(number, receipt, true, QString(), kOfficer, day(on)));
 }
@@ -775,6 +808,7 @@ void testFitness(const Vehicle &v, const QString &receipt, const QDate &tested, 
     if (!decided.isValid())
         return;
     sitDown(kOfficer, decided, QTime(12, 0));
+    ApprovalQueue::noteShownCase(receipt, 11);
     // The officer's screen shows the fittings the register holds.
     clsFitness fitness;
     fitness.chkACFitted = v.ac;
@@ -795,6 +829,7 @@ void changeAddress(const QString &number, const QString &receipt, const QDate &o
            registration.UpdateChangeOfAddress(receipt, number, values, kClerk, day(on), false, QString(),
                                               QString(), true));
     sitDown(kOfficer, on, QTime(12, 0));
+    ApprovalQueue::noteShownCase(receipt, 54);
     expect(QStringLiteral("change of address approval of receipt ") + receipt,
            QStringLiteral("VerifySuccess"),
            registration.UpdateChangeOfAddress(receipt, number, values, kOfficer, day(on), true,
@@ -835,6 +870,7 @@ void registerProvisionally(const QString &receipt, const QDate &on, const FeeLin
     expect(QStringLiteral("provisional entry of receipt ") + receipt, QStringLiteral("success"),
            enter(false));
     sitDown(kOfficer, on, QTime(12, 0));
+    ApprovalQueue::noteShownCase(receipt, 15);
     expect(QStringLiteral("provisional approval of receipt ") + receipt, QStringLiteral("VerifySuccess"),
            enter(true));
 }
@@ -856,6 +892,7 @@ void endFinance(const Vehicle &v, const Financier &agreement, const QString &rec
            hypothecation.RemoveMultipleHypth(receipt, v.number, {*item}, kClerk, day(on), false, false,
                                              QString(), true));
     sitDown(kOfficer, on, QTime(12, 0));
+    ApprovalQueue::noteShownCase(receipt, 51);
     expect(QStringLiteral("termination approval of receipt ") + receipt, QStringLiteral("VerifySuccess"),
            hypothecation.RemoveMultipleHypth(receipt, v.number, {*item}, kOfficer, day(on), true, true,
                                              QString(), false));

@@ -19,8 +19,10 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QStyle>
 #include <QVBoxLayout>
 
+#include <algorithm>
 #include <array>
 
 namespace {
@@ -126,20 +128,26 @@ frmMakerModel::frmMakerModel(QWidget *parent) : ui::Form(parent)
     txtWidth = box("txtWidth", QStringLiteral("Width:"), 10, QStringLiteral("0"), Decimal);
     txtFloorArea = box("txtFloorArea", QStringLiteral("Floor Area:"), 10, QStringLiteral("0"), Decimal);
     // The tyres and the axle weights, each group under its caption: the four
-    // axles in a row, every box followed by "Axles".
+    // axles in a row, every box followed by "Axles", each axle's caption, box
+    // and "Axles" kept together and apart from the next axle's.
     auto *axles = new QGridLayout;
     details->addLayout(axles, (cell + 2) / 3, 0, 1, 6);
+    const int gap = std::max(6, fmDtls->style()->pixelMetric(QStyle::PM_LayoutHorizontalSpacing));
+    axles->setHorizontalSpacing(4 * gap);
     const QString axleNames[] = {QStringLiteral("Front:"), QStringLiteral("Rear"), QStringLiteral("Other:"),
                                  QStringLiteral("Tandem")};
     auto axleGroup = [&](int row, const QString &caption, const std::array<const char *, 4> &names,
                          int maxLength, Filter filter) {
-        axles->addWidget(new QLabel(caption, fmDtls), row, 0, 1, 12);
+        axles->addWidget(new QLabel(caption, fmDtls), row, 0, 1, 4);
         std::array<QLineEdit *, 4> boxes{};
         for (int i = 0; i < 4; ++i) {
             boxes[i] = edit(names[i], maxLength, {}, filter);
-            axles->addWidget(new QLabel(axleNames[i], fmDtls), row + 1, i * 3);
-            axles->addWidget(boxes[i], row + 1, i * 3 + 1);
-            axles->addWidget(new QLabel(QStringLiteral("Axles"), fmDtls), row + 1, i * 3 + 2);
+            auto *axle = new QHBoxLayout;
+            axle->setSpacing(gap);
+            axle->addWidget(new QLabel(axleNames[i], fmDtls));
+            axle->addWidget(boxes[i], 1);
+            axle->addWidget(new QLabel(QStringLiteral("Axles"), fmDtls));
+            axles->addLayout(axle, row + 1, i);
         }
         return boxes;
     };

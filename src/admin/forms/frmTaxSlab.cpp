@@ -13,6 +13,7 @@
 #include "taxengine/ClsTaxSlab.h"
 
 #include "platform/runtime/Numbers.h"
+#include "platform/ui/ColumnFit.h"
 #include "platform/ui/Controls.h"
 #include "platform/ui/MessageBox.h"
 
@@ -180,6 +181,7 @@ void frmTaxSlab::buildCriteriaTab()
     int index = 0;
     for (const auto &[member, names] : lists) {
         *member = make<QListWidget>(names.first, page);
+        ui::fitWidthToItems(*member);
         grid->addWidget(new QLabel(QLatin1String(names.second), page), (index / 4) * 2, index % 4);
         grid->addWidget(*member, (index / 4) * 2 + 1, index % 4);
         ++index;
@@ -433,6 +435,7 @@ void frmTaxSlab::buildVehicleTab()
     auto *grid = new QGridLayout(page);
     grid->addWidget(new QLabel(QStringLiteral("Select The Vehicle/s For This Tax Slab:"), page), 0, 0, 1, 3);
     ListVchClass = make<QListWidget>("ListVchClass", page);
+    ui::fitWidthToItems(ListVchClass);
     grid->addWidget(ListVchClass, 1, 0, 6, 3);
     CmdAll = make<QPushButton>("CmdAll", page);
     CmdAll->setText(QStringLiteral("Selec&t All"));

@@ -568,15 +568,15 @@ void frmTaxSlab::clearSlab()
     CboAddOnTax2->setCurrentIndex(0);
     txtItemNo->clear();
     // Nothing of the slab shown before stays with a new one: no route type
-    // chosen (as the screen opens), no age lines and no dates, so that the
-    // new slab is never saved with another slab's choices unnoticed.
+    // chosen (as the screen opens) and no age lines, so that the new slab is
+    // never saved with another slab's choices unnoticed. The effective dates
+    // stay: slabs are mostly added for the period in hand, and a slab saved
+    // without dates is refused.
     for (int i = 0; i < ListRouteType->count(); ++i)
         tick(ListRouteType, i, false);
     ListRouteType->setCurrentRow(-1);
     strRouteClass.clear();
     lviewAge->clear();
-    txtEffFrom->clear();
-    txtEffUpTo->clear();
     strTaxOnVch.clear();
     blnShowAllClasses = true;
     fillVehicleClasses();

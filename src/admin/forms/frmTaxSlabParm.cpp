@@ -16,6 +16,7 @@
 #include "platform/runtime/Dates.h"
 #include "platform/runtime/Numbers.h"
 #include "platform/ui/BusyGuard.h"
+#include "platform/ui/ColumnFit.h"
 #include "platform/ui/Controls.h"
 #include "platform/ui/MessageBox.h"
 
@@ -193,6 +194,12 @@ void frmTaxSlabParm::buildParametersTab()
                QStringLiteral("Allotment of QUORVEL MARK For New Vehicle From The Series;X;N"));
     ListParm = named(new QListWidget, "ListParm");
     admin::highlightWhileFocused(ListParm);
+    // Every parameter and every choice reads whole, without scrolling: the
+    // window has the room.
+    ui::fitWidthToItems(ListParm);
+    ui::fitHeightToItems(ListParm);
+    for (QComboBox *choice : {CboVhCategory, CboEff_fm, cboClass, cboSeries, cboTempSeries})
+        ui::fitWidthToItems(choice);
     cmdSave = named(new QPushButton(QStringLiteral("&Save")), "cmdSave");
     cmdAdd = named(new QPushButton(QStringLiteral("&Add New")), "cmdAdd");
     int r = 0;

@@ -11,6 +11,7 @@
 
 #include "platform/runtime/Numbers.h"
 #include "platform/ui/BusyGuard.h"
+#include "platform/ui/ColumnFit.h"
 #include "platform/ui/Controls.h"
 #include "platform/ui/MessageBox.h"
 
@@ -193,6 +194,7 @@ void frmTaxSlabParm::buildCategoryTab()
     auto *grid = new QGridLayout(page);
     cboVchClass = new QComboBox(page);
     cboVchClass->setObjectName(QStringLiteral("cboVchClass"));
+    ui::fitWidthToItems(cboVchClass); // the class's code stays out of sight
     auto list = [page](const char *name) {
         auto *l = new QListWidget(page);
         l->setObjectName(QLatin1String(name));

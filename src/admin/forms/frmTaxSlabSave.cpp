@@ -108,10 +108,15 @@ int frmTaxSlab::saveSlab(bool silent)
             QStringLiteral("Can't Save...!!! Slab is not properly made...!!! Please check...!!!"));
         return 0;
     }
-    if (!datesInOrder()) {
-        ui::information(QStringLiteral("Effective From Date should be less than Up To date."));
+    // A slab without both dates (or with them reversed) is never chosen by
+    // the engine: it is refused here rather than stored as a success.
+    if (const QString refusal = slabValidityRefusal(txtEffFrom->text(), txtEffUpTo->text());
+        !refusal.isEmpty()) {
+        ui::information(refusal);
         SSTab1->setCurrentIndex(3);
-        txtEffFrom->setFocus();
+        const bool fromIsDate = rt::parseDate(txtEffFrom->text().trimmed()).has_value();
+        const bool upToIsDate = rt::parseDate(txtEffUpTo->text().trimmed()).has_value();
+        (fromIsDate && !upToIsDate ? txtEffUpTo : txtEffFrom)->setFocus();
         return 0;
     }
     // A list left empty (its tab changed before the list was left, or a
@@ -270,10 +275,17 @@ void frmTaxSlab::saveAddSlabClicked()
         return;
     }
     if (isNewSlab()) {
-        // The slab is stored first, silently, so that its additional slab has a slab to hang under.
+        // The slab is stored first, silently, so that its additional slab has
+        // a slab to hang under. A refused save gives the description back, so
+        // that the marker is never saved as the slab's own text.
+        const QString description = txtSlab->toPlainText();
+        const bool made = blnSlabMade;
         txtSlab->setPlainText(QStringLiteral("~"));
         blnSlabMade = true;
-        saveSlab(true);
+        if (saveSlab(true) != 1) {
+            txtSlab->setPlainText(description);
+            blnSlabMade = made;
+        }
     }
     const int taxOn = numberAfterColon(CboTaxOn->currentText());
     if (isNewSlab()) {

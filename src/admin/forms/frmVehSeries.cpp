@@ -3,6 +3,7 @@
 #include "common/forms/KeyFilters.h"
 #include "common/forms/ScreenUtilities.h"
 #include "platform/runtime/Numbers.h"
+#include "platform/ui/ColumnFit.h"
 #include "platform/ui/Controls.h"
 #include "platform/ui/MessageBox.h"
 
@@ -37,6 +38,8 @@ QTreeWidget *seriesList(QWidget *parent, const char *name)
     const int widths[] = {500, 800, 800, 500, 1200, 1000, 1000};
     for (int i = 0; i < 7; ++i)
         list->header()->resizeSection(i, widths[i] / 15);
+    // Every column reads whole, the last one too: the window has the room.
+    ui::fitWidthToItems(list);
     return list;
 }
 

@@ -269,6 +269,10 @@ void frmFitCommercial::buildLayout()
         textBox(f0Grid, QStringLiteral("txtFitnessTestDt"), QStringLiteral("Fitness Test Date;D;N"), 11),
         QStringLiteral("Fitness Test Date:"), &lblTestDt);
     lblTestDt->setObjectName(QStringLiteral("lblFit(3)"));
+    // The caption stands only where its box does: a transport class shows the
+    // caption again, yet on the entry screens the box stays hidden (the test
+    // date there is the fitness date).
+    ui::captionFollows(lblTestDt, txtFitnessTestDt);
     txtRemarks = g.add(memoBox(f0Grid, QStringLiteral("txtRemarks"), QStringLiteral("Remarks;S;Y")),
                        QStringLiteral("Remarks, if any:"));
     cboNorms = g.add(listBox(f0Grid, QStringLiteral("cboNorms"), QStringLiteral("Vehicle Norms;X;N")),
@@ -302,11 +306,17 @@ void frmFitCommercial::buildLayout()
               QStringLiteral("Weight - Unladen (kgs):"));
     txtLadenWt = g.add(textBox(f0Grid, QStringLiteral("txtLadenWt"), QStringLiteral("Laden Weight;N;N"), 5),
                        QStringLiteral("Reg.GVW (kg.):"));
+    // The month and the year stand side by side under their one caption.
+    auto *monthYear = new QWidget(f0Grid);
+    auto *monthYearRow = new QHBoxLayout(monthYear);
+    monthYearRow->setContentsMargins(0, 0, 0, 0);
     txtManuMonth =
-        g.add(textBox(f0Grid, QStringLiteral("txtManuMonth"), QStringLiteral("Manufacturing Month;N;Y"), 2),
-              QStringLiteral("Manufacture Month-Year:"));
-    txtManufYr = g.add(
-        textBox(f0Grid, QStringLiteral("txtManufYr"), QStringLiteral("Manufacture Year;N;N"), 4), QString());
+        textBox(monthYear, QStringLiteral("txtManuMonth"), QStringLiteral("Manufacturing Month;N;Y"), 2);
+    txtManufYr = textBox(monthYear, QStringLiteral("txtManufYr"), QStringLiteral("Manufacture Year;N;N"), 4);
+    monthYearRow->addWidget(txtManuMonth, 1);
+    monthYearRow->addWidget(new QLabel(QStringLiteral("-"), monthYear));
+    monthYearRow->addWidget(txtManufYr, 2);
+    g.add(monthYear, QStringLiteral("Manufacture Month-Year:"));
     txtNoCyl = g.add(textBox(f0Grid, QStringLiteral("txtNoCyl"), QStringLiteral("No of Cylinders;N;N"), 1),
                      QStringLiteral("No. of Cyls.:"));
     txtCC = g.add(textBox(f0Grid, QStringLiteral("txtCC"), QStringLiteral("Cubic Capacity;F;N"), 10),
@@ -665,7 +675,6 @@ void frmFitCommercial::applyMode()
     if (gintFitnessMode == 1) {
         setWindowTitle(windowTitle() + QStringLiteral(" - Transport"));
         txtFitnessTestDt->hide();
-        findChild<QLabel *>(QStringLiteral("lblFit(3)"))->hide();
     } else if (gintFitnessMode == 2) {
         setWindowTitle(windowTitle() + QStringLiteral(" - Non Transport"));
         showTab(kAxle, false);
@@ -674,7 +683,7 @@ void frmFitCommercial::applyMode()
              {static_cast<QWidget *>(txtFrontOHang), static_cast<QWidget *>(txtRearOHang),
               static_cast<QWidget *>(txtFitnessTestTime), static_cast<QWidget *>(txtFitnessTestDt)})
             w->hide();
-        for (const char *label : {"lblFit(3)", "lblFit(4)", "lblFit(5)", "lblFit(6)"})
+        for (const char *label : {"lblFit(4)", "lblFit(5)", "lblFit(6)"})
             findChild<QLabel *>(QLatin1String(label))->hide();
     }
 }

@@ -166,14 +166,12 @@ void frmFitCommercial::classChosen()
         enableFrame(kAxle, !gblnApprovalMode);
         for (QWidget *w : transportOnly)
             w->show();
-        findChild<QLabel *>(QStringLiteral("lblFit(3)"))->show();
     } else {
         showTab(kAxle, false);
         showTab(kTrailer, false);
         for (QWidget *w : transportOnly)
             w->hide();
-        txtFitnessTestDt->hide();
-        findChild<QLabel *>(QStringLiteral("lblFit(3)"))->hide();
+        txtFitnessTestDt->hide(); // its caption goes with it
     }
 
     const QList<QWidget *> engineParts = {txtEngNo, cboFuel,      txtStandCap,  txtNoCyl,

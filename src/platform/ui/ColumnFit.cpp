@@ -1,20 +1,34 @@
 #include "platform/ui/ColumnFit.h"
 
 #include <QAbstractItemModel>
+#include <QComboBox>
+#include <QEvent>
 #include <QHeaderView>
+#include <QListView>
+#include <QRegularExpression>
+#include <QScrollBar>
 #include <QStyle>
+#include <QStyleOptionComboBox>
 #include <QStyleOptionHeader>
+#include <QStyleOptionViewItem>
+#include <QStylePainter>
+#include <QStyledItemDelegate>
 #include <QTableView>
 #include <QTimer>
 #include <QTreeView>
 
 #include <algorithm>
+#include <limits>
 
 namespace ui {
 
 namespace {
 
 const char *const kFitted = "qvColumnsFitted";
+// A list kept as wide as its columns: its columns take what they ask for.
+const char *const kWidthFitted = "qvWidthFitted";
+// The most characters a drop-down list grows to (none when not set).
+const char *const kMostCharacters = "qvMostCharacters";
 
 QHeaderView *columnHeader(QAbstractItemView *list)
 {
@@ -43,22 +57,44 @@ int widestText(const QAbstractItemView *list, const QHeaderView *header, int col
     return std::max(headingWidth(header, column), list->sizeHintForColumn(column));
 }
 
+// The room a list's frame and its upright scroll bar take beside its rows.
+int chrome(const QAbstractItemView *list)
+{
+    return 2 * list->frameWidth() + list->verticalScrollBar()->sizeHint().width();
+}
+
+// A list never becomes narrower than code made it.
+void growTo(QWidget *control, int width)
+{
+    if (width > control->minimumWidth())
+        control->setMinimumWidth(width);
+}
+
 void fitNow(QAbstractItemView *list)
 {
     QHeaderView *header = columnHeader(list);
     if (!header || !list->model())
         return;
-    const int room = std::max(list->viewport()->width(), header->defaultSectionSize());
+    const bool widthFitted = list->property(kWidthFitted).toBool();
+    const int room = widthFitted ? std::numeric_limits<int>::max()
+                                 : std::max(list->viewport()->width(), header->defaultSectionSize());
     const int last = header->count() - 1;
+    int total = 0;
     for (int column = 0; column <= last; ++column) {
-        if (header->isSectionHidden(column) || header->sectionSize(column) == 0 ||
-            header->sectionResizeMode(column) != QHeaderView::Interactive ||
-            (column == last && header->stretchLastSection()))
+        if (header->isSectionHidden(column) || header->sectionSize(column) == 0)
             continue;
+        const bool stretched = column == last && header->stretchLastSection();
+        if (header->sectionResizeMode(column) != QHeaderView::Interactive || stretched) {
+            total += stretched ? widestText(list, header, column) : header->sectionSize(column);
+            continue;
+        }
         const int wanted = std::min(widestText(list, header, column), room);
         if (wanted > header->sectionSize(column))
             header->resizeSection(column, wanted);
+        total += header->sectionSize(column);
     }
+    if (widthFitted)
+        growTo(list, total + chrome(list));
 }
 
 void scheduleFit(QAbstractItemView *list)
@@ -101,6 +137,185 @@ void fitListColumns(QWidget *screen)
 {
     for (QAbstractItemView *list : screen->findChildren<QAbstractItemView *>())
         fitColumnsToText(list);
+}
+
+QString shownText(const QString &itemText)
+{
+    // Twenty blanks in a row are no spacing within a text: they are the run
+    // that pushes the item's code out of sight.
+    static const QRegularExpression padding(QStringLiteral(" {20,}"));
+    const qsizetype run = itemText.indexOf(padding);
+    QString shown = run < 0 ? itemText : itemText.left(run);
+    while (shown.endsWith(QLatin1Char(' ')))
+        shown.chop(1);
+    return shown;
+}
+
+namespace {
+
+// Draws a line of a list by its shown text, so that the blanks and the code
+// after them neither widen the list nor show at its edge.
+class ShownTextDelegate : public QStyledItemDelegate
+{
+public:
+    using QStyledItemDelegate::QStyledItemDelegate;
+    QString displayText(const QVariant &value, const QLocale &locale) const override
+    {
+        return shownText(QStyledItemDelegate::displayText(value, locale));
+    }
+};
+
+// Paints a drop-down list's chosen item by its shown text, as the list
+// itself paints it otherwise: however wide the list, the code kept after the
+// blanks never peeks in at its right edge.
+class ShownTextLabel : public QObject
+{
+public:
+    explicit ShownTextLabel(QComboBox *list) : QObject(list) {}
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        auto *list = static_cast<QComboBox *>(watched);
+        if (event->type() != QEvent::Paint || list->isEditable())
+            return false;
+        QStylePainter painter(list);
+        painter.setPen(list->palette().color(QPalette::Text));
+        QStyleOptionComboBox option;
+        option.initFrom(list);
+        option.editable = false;
+        option.frame = list->hasFrame();
+        if (list->hasFocus())
+            option.state |= QStyle::State_Selected;
+        if (list->view()->isVisible())
+            option.state |= QStyle::State_On;
+        option.subControls = QStyle::SC_All;
+        option.currentText = shownText(list->currentText());
+        option.currentIcon = list->itemIcon(list->currentIndex());
+        option.iconSize = list->iconSize();
+        painter.drawComplexControl(QStyle::CC_ComboBox, option);
+        painter.drawControl(QStyle::CE_ComboBoxLabel, option);
+        return true;
+    }
+};
+
+// The width one line of a list of lines asks for with its shown text, as
+// the list's delegate lays it out (tick box, margins and icon included).
+int lineWidth(const QAbstractItemView *list, const QModelIndex &index)
+{
+    QStyleOptionViewItem option;
+    option.initFrom(list);
+    option.font = list->font();
+    if (const QVariant font = index.data(Qt::FontRole); font.isValid())
+        option.font = qvariant_cast<QFont>(font).resolve(option.font);
+    option.fontMetrics = QFontMetrics(option.font);
+    option.text = shownText(index.data(Qt::DisplayRole).toString());
+    option.features = QStyleOptionViewItem::HasDisplay;
+    if (index.data(Qt::CheckStateRole).isValid())
+        option.features |= QStyleOptionViewItem::HasCheckIndicator;
+    if (!index.data(Qt::DecorationRole).isNull()) {
+        option.features |= QStyleOptionViewItem::HasDecoration;
+        option.decorationSize = list->iconSize();
+    }
+    return list->style()->sizeFromContents(QStyle::CT_ItemViewItem, &option, QSize(), list).width();
+}
+
+// Rows first to last (and no further than the list goes) are taken in.
+void fitLines(QListView *list, int first, int last)
+{
+    const QAbstractItemModel *model = list->model();
+    if (!model)
+        return;
+    last = std::min(last, model->rowCount(list->rootIndex()) - 1);
+    int widest = 0;
+    for (int row = std::max(first, 0); row <= last; ++row)
+        widest = std::max(widest, lineWidth(list, model->index(row, list->modelColumn(), list->rootIndex())));
+    growTo(list, widest + 2 * list->spacing() + chrome(list));
+}
+
+void fitComboItems(QComboBox *list, int first, int last)
+{
+    last = std::min(last, list->count() - 1);
+    const QFontMetrics metrics = list->fontMetrics();
+    int widest = 0;
+    for (int row = std::max(first, 0); row <= last; ++row)
+        widest = std::max(widest, metrics.horizontalAdvance(shownText(list->itemText(row))));
+    if (const int most = list->property(kMostCharacters).toInt(); most > 0)
+        widest = std::min(widest, most * metrics.averageCharWidth());
+    QStyleOptionComboBox option;
+    option.initFrom(list);
+    option.editable = list->isEditable();
+    option.frame = list->hasFrame();
+    growTo(list, list->style()
+                     ->sizeFromContents(QStyle::CT_ComboBox, &option, QSize(widest, metrics.height()), list)
+                     .width());
+}
+
+// Runs fit over the rows a change of the model names: rows added or
+// changed at once, a model reset or rearranged once it is done (a list that
+// is being destroyed resets its model on the way, and is then no list to
+// measure).
+template <typename List, typename Fit> void followRows(List *list, QAbstractItemModel *model, Fit fit)
+{
+    const auto all = [list, fit] { fit(list, 0, std::numeric_limits<int>::max()); };
+    const auto later = [list, all] { QTimer::singleShot(0, list, all); };
+    QObject::connect(model, &QAbstractItemModel::rowsInserted, list,
+                     [list, fit](const QModelIndex &, int first, int last) { fit(list, first, last); });
+    QObject::connect(model, &QAbstractItemModel::dataChanged, list,
+                     [list, fit](const QModelIndex &topLeft, const QModelIndex &bottomRight) {
+                         fit(list, topLeft.row(), bottomRight.row());
+                     });
+    QObject::connect(model, &QAbstractItemModel::modelReset, list, later);
+    QObject::connect(model, &QAbstractItemModel::layoutChanged, list, later);
+    all();
+}
+
+} // namespace
+
+void fitWidthToItems(QAbstractItemView *list)
+{
+    if (!list || list->property(kWidthFitted).toBool())
+        return;
+    list->setProperty(kWidthFitted, true);
+    if (columnHeader(list)) {
+        fitColumnsToText(list);
+        fitNow(list);
+    } else if (auto *lines = qobject_cast<QListView *>(list); lines && lines->model()) {
+        lines->setItemDelegate(new ShownTextDelegate(lines));
+        followRows(lines, lines->model(), fitLines);
+    }
+}
+
+void fitHeightToItems(QAbstractItemView *list)
+{
+    auto *lines = qobject_cast<QListView *>(list);
+    if (!lines || !lines->model())
+        return;
+    const auto fit = [lines] {
+        int height = 2 * lines->frameWidth();
+        for (int row = 0; row < lines->model()->rowCount(lines->rootIndex()); ++row)
+            height += lines->sizeHintForRow(row) + 2 * lines->spacing();
+        if (height > lines->minimumHeight())
+            lines->setMinimumHeight(height);
+    };
+    QObject::connect(lines->model(), &QAbstractItemModel::rowsInserted, lines, fit);
+    QObject::connect(lines->model(), &QAbstractItemModel::modelReset, lines,
+                     [lines, fit] { QTimer::singleShot(0, lines, fit); });
+    fit();
+}
+
+void fitWidthToItems(QComboBox *list, int mostCharacters)
+{
+    if (!list || list->property(kWidthFitted).toBool())
+        return;
+    list->setProperty(kWidthFitted, true);
+    list->setProperty(kMostCharacters, mostCharacters);
+    // Its own measure would count the blanks that hide a code: the list is
+    // sized here instead, by what it shows.
+    list->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+    list->view()->setTextElideMode(Qt::ElideNone);
+    list->installEventFilter(new ShownTextLabel(list));
+    followRows(list, list->model(), fitComboItems);
 }
 
 } // namespace ui

@@ -1,6 +1,9 @@
 #pragma once
 
+#include <QString>
+
 class QAbstractItemView;
+class QComboBox;
 class QWidget;
 
 namespace ui {
@@ -15,5 +18,27 @@ void fitColumnsToText(QAbstractItemView *list);
 
 // The same for every list of a screen (done once per list).
 void fitListColumns(QWidget *screen);
+
+// The part of a list item's text that is meant to be read: a code the item
+// carries after a long run of blanks ("Horse Power", 100 blanks, ":3") is
+// kept out of sight by that run and is no part of it.
+QString shownText(const QString &itemText);
+
+// Keeps a list at least as wide as its widest item, whenever items are
+// added or changed, so that every item reads whole where the screen has the
+// room: a list of lines (tick boxes included) as wide as its longest line;
+// a list of columns as wide as its columns together, each as wide as its
+// widest text (the last one too); a drop-down list as wide as its longest
+// item. A list of lines and a drop-down list show each item by its shown
+// text: the blanks and the code after them neither widen the list nor peek
+// in at its edge. Each keeps its frame and the room of an upright scroll
+// bar, and never becomes narrower than code made it. A drop-down list on a
+// crowded screen may be held to a number of characters, so that one long
+// master entry does not push the screen's columns off the monitor.
+void fitWidthToItems(QAbstractItemView *list);
+void fitWidthToItems(QComboBox *list, int mostCharacters = 0);
+// Keeps a list of lines tall enough to show all its lines, where the
+// screen has the room (a short list needs no scroll bar).
+void fitHeightToItems(QAbstractItemView *list);
 
 } // namespace ui

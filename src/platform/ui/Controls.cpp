@@ -296,14 +296,15 @@ void setBackColor(QWidget *control, const QColor &color)
     control->setPalette(palette);
 }
 
-void fitToLength(QLineEdit *box, int characters)
+void fitToLength(QLineEdit *box, int characters, QChar widest)
 {
     if (characters <= 0)
         characters = box->maxLength();
-    // A digit's width for each character, and one more: a number or a date of
-    // that length shows whole, a name in capitals of a little less.
+    // The widest character's width for each character, and one more: with a
+    // digit, a number or a date of that length shows whole, a name in
+    // capitals of a little less; with a capital, any text of that length.
     const QFontMetrics metrics = box->fontMetrics();
-    const QSize text(metrics.horizontalAdvance(QLatin1Char('0')) * (characters + 1), metrics.height());
+    const QSize text(metrics.horizontalAdvance(widest) * (characters + 1), metrics.height());
     QStyleOptionFrame option;
     option.initFrom(box);
     option.lineWidth =

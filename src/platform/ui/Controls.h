@@ -91,9 +91,10 @@ constexpr int pixelsToTwips(int pixels)
 }
 
 // Makes a text box at least wide enough to show a text of the given number
-// of characters (its maximum length when none is given) whole: a digit's
-// width for each, its frame and margins around them.
-void fitToLength(QLineEdit *box, int characters = 0);
+// of characters (its maximum length when none is given) whole: the width of
+// the widest character it takes for each (a digit's unless a capital is
+// named, for a box of letters), its frame and margins around them.
+void fitToLength(QLineEdit *box, int characters = 0, QChar widest = QLatin1Char('0'));
 
 // List items that carry a code beside their text (the item's data).
 void addItem(QComboBox *list, const QString &text, const QVariant &code);

@@ -630,23 +630,38 @@ bool Form::handleFocusRequest(QWidget *target)
         target = label->buddy();
     if (QWidget *proxy = target->focusProxy())
         target = proxy;
-    if (target == QApplication::focusWidget())
+    QWidget *from = QApplication::focusWidget();
+    if (target == from)
         return false;
-    if (allowFocusMove(target))
-        return false;
+    if (allowFocusMove(target)) {
+        // A check that moved the focus on itself keeps it where it put it:
+        // the key that left the control moves it no further.
+        QWidget *now = QApplication::focusWidget();
+        return now != from && now != target && ownsControl(now);
+    }
     keepFocusOnPending();
     return true;
 }
 
 bool Form::allowFocusMove(QWidget *target)
 {
-    if (m_validating || !causesValidation(target))
+    if (!causesValidation(target))
         return true;
+    // A check that moves the focus on itself (to the next field to fill)
+    // hands the next check to the control it moved it to: that control is
+    // checked when it is left.
+    if (m_validating) {
+        m_pending = target;
+        return true;
+    }
     QWidget *pending = m_pending;
+    QWidget *before = QApplication::focusWidget();
     if (pending && pending != target && pending->window() == this && pending->isVisible() &&
         pending->isEnabled() && !validateControl(pending))
         return false;
-    m_pending = target;
+    QWidget *moved = QApplication::focusWidget();
+    m_pending =
+        moved != before && moved != target && ownsControl(moved) && causesValidation(moved) ? moved : target;
     return true;
 }
 

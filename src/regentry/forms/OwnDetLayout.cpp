@@ -196,7 +196,7 @@ const std::vector<FieldRule> &fieldRules()
         {9, 18, "txtTrlr(3)", "Trailer Other Axle Tyre;S;Y", 15, ""},
         {9, 18, "txtTrlr(4)", "Trailer Tandem Axle Tyre;S;Y", 15, ""},
         {9, -1, "txtTrlr(11)", "Trailer Laden Weight;N;N", 0,
-         "Attached Trailer of Different Registration Number:", true},
+         "Attached Trailer of Different Registration Number:", true, true},
         {10, 21, "txtChgAdd(0)", "New Change Address Line 1;S;N", 35, ""},
         {10, 21, "txtChgAdd(1)", "New Change Address Line 2;S;Y", 35, ""},
         {10, 21, kNewRow, "", 0, ""},

@@ -21,6 +21,7 @@ struct FieldRule
     int maxLength;       // 0: none
     const char *label;   // "": the rule's caption; a tick box's caption
     bool locked = false; // the program fills it; it is read, never typed
+    bool lines = false;  // several values, one a line
 };
 
 struct FrameInfo

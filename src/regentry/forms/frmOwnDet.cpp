@@ -11,6 +11,7 @@
 
 #include "platform/runtime/Dates.h"
 #include "platform/ui/BusyGuard.h"
+#include "platform/ui/ColumnFit.h"
 #include "platform/ui/Controls.h"
 #include "platform/ui/MessageBox.h"
 
@@ -23,6 +24,7 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScreen>
@@ -97,7 +99,7 @@ void frmOwnDet::fitToScreen()
     QSize page;
     for (const QWidget *tab : std::as_const(m_pages))
         page = page.expandedTo(tab->sizeHint());
-    const QSize around = sizeHint() - SSTab1->sizeHint() + QSize(40, 60);
+    const QSize around = sizeHint() - SSTab1->sizeHint() + QSize(40, 40);
     const int wide = std::min(room.width(), std::max(width(), around.width() + page.width()));
     const int high = std::min(room.height(), std::max(height(), around.height() + page.height()));
     resize(wide, high);
@@ -197,11 +199,22 @@ void frmOwnDet::buildControls()
         if (name.startsWith(QLatin1String("cbo"), Qt::CaseInsensitive)) {
             auto *list = new QComboBox(holder);
             list->setEditable(kTypedCombos.contains(name));
-            // Items carry their code after a hundred blanks: sized by their
-            // content the lists would push the third column off the screen.
-            list->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+            // Items carry their code after a hundred blanks: each list is as
+            // wide as the longest item it shows, the code kept out of sight,
+            // up to the longest a class, a maker or an insurer's name runs
+            // to, so that four fields still stand in a row on the monitor.
             list->setMinimumContentsLength(14);
+            ui::fitWidthToItems(list, 40);
             control = list;
+        } else if (rule.lines) {
+            // One value a line, a few lines in view (more scroll); Tab
+            // moves on, as from every box.
+            auto *text = new QPlainTextEdit(holder);
+            text->setTabChangesFocus(true);
+            text->setLineWrapMode(QPlainTextEdit::NoWrap);
+            text->setFixedHeight(4 * text->fontMetrics().lineSpacing() + 2 * text->frameWidth() +
+                                 2 * int(text->document()->documentMargin()));
+            control = text;
         } else {
             auto *text = new QLineEdit(holder);
             if (rule.maxLength > 0)
@@ -289,11 +302,17 @@ void frmOwnDet::buildControls()
 void frmOwnDet::buildTopFrames(QWidget *top)
 {
     // One line above the tabs, so that the tabs have the height of the
-    // display: what is looked up, the decision, the reason and the buttons
-    // (each mode shows only some of them).
-    auto *row = new QHBoxLayout(top);
-    row->setContentsMargins(0, 0, 0, 0);
-    QHBoxLayout *below = row;
+    // display: what is looked up, the reason for a change of data and the
+    // buttons (each mode shows only some of them); under it, while an
+    // officer decides, the decision with a reason box as wide as a reason of
+    // a hundred characters.
+    auto *lines = new QVBoxLayout(top);
+    lines->setContentsMargins(0, 0, 0, 0);
+    lines->setSpacing(2);
+    auto *row = new QHBoxLayout;
+    auto *below = new QHBoxLayout;
+    lines->addLayout(row);
+    lines->addLayout(below);
 
     FrameQuery0 = new QGroupBox(top);
     FrameQuery0->setObjectName(QStringLiteral("FrameQuery(0)"));
@@ -306,7 +325,7 @@ void frmOwnDet::buildTopFrames(QWidget *top)
     cboTransaction->setObjectName(QStringLiteral("cboTransaction"));
     ui::setTag(cboTransaction, QStringLiteral("Transaction Type;X;N"));
     cboTransaction->setMinimumContentsLength(30);
-    cboTransaction->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+    ui::fitWidthToItems(cboTransaction);
     query->addWidget(new QLabel(QStringLiteral("Receipt No:"), FrameQuery0));
     query->addWidget(cboRcptNo);
     query->addWidget(cboTransaction, 1);
@@ -323,12 +342,12 @@ void frmOwnDet::buildTopFrames(QWidget *top)
     txtRegNo->setObjectName(QStringLiteral("txtRegNo"));
     txtRegNo->setMaxLength(4);
     ui::setTag(txtRegNo, QStringLiteral("Registration No Sequence;N;N"));
-    ui::fitToLength(txtRegNoPrefix);
+    ui::fitToLength(txtRegNoPrefix, 0, QLatin1Char('W')); // letters and digits
     ui::fitToLength(txtRegNo);
     number->addWidget(new QLabel(QStringLiteral("Registration No:"), FrameQuery1));
     number->addWidget(txtRegNoPrefix);
     number->addWidget(txtRegNo);
-    row->addWidget(FrameQuery1, 1);
+    row->addWidget(FrameQuery1);
 
     // Its caption stands beside the decision: a frame's title line would make
     // the whole line taller.
@@ -347,8 +366,12 @@ void frmOwnDet::buildTopFrames(QWidget *top)
     verify->addWidget(optVerified);
     verify->addWidget(optNotVerified);
     verify->addWidget(new QLabel(QStringLiteral("Reason:"), fmVerify));
+    ui::fitToLength(txtReason, 100);
     verify->addWidget(txtReason, 1);
-    below->addWidget(fmVerify, 2);
+    // Bare: its box, not a frame, is what takes room.
+    fmVerify->setFlat(true);
+    verify->setContentsMargins(0, 0, 0, 0);
+    below->addWidget(fmVerify, 1);
 
     auto *reasonFrame = new QGroupBox(top);
     reasonFrame->setObjectName(QStringLiteral("FrameOwner(20)"));
@@ -359,7 +382,7 @@ void frmOwnDet::buildTopFrames(QWidget *top)
     ui::setTag(txtAdminReason, QStringLiteral("Reason for Changing the Data;S;N"));
     reason->addWidget(new QLabel(QStringLiteral("Reason WHY the data was changed:"), reasonFrame));
     reason->addWidget(txtAdminReason, 1);
-    below->addWidget(reasonFrame, 2);
+    row->addWidget(reasonFrame, 2);
     m_frames.insert(20, reasonFrame);
 
     auto *buttons = new QGroupBox(top);
@@ -373,7 +396,7 @@ void frmOwnDet::buildTopFrames(QWidget *top)
     lblCaution->setObjectName(QStringLiteral("lblCaution"));
     for (QWidget *w : std::initializer_list<QWidget *>{cmdSave, cmdClear, cmdExit, cmdMultOwn, lblCaution})
         buttonRow->addWidget(w);
-    below->addWidget(buttons, 1);
+    row->addWidget(buttons);
     m_frames.insert(3, buttons);
     ui::setCausesValidation(cmdClear, false);
     ui::setCausesValidation(cmdExit, false);
@@ -643,8 +666,12 @@ void frmOwnDet::cboReportRTO_Click()
 void frmOwnDet::optVerified_Click()
 {
     txtReason->setEnabled(false);
-    if (QLineEdit *validity = box(QStringLiteral("txtRenewal(0)")))
-        validity->setText(rt::formatDate(Main::serverDate().addDays(30)));
+    // The officer sees the validity his approval of a renewal records; none
+    // while the vehicle's tax keeps it waiting (the save says what to collect).
+    if (QLineEdit *validity = box(QStringLiteral("txtRenewal(0)")); validity && currentPurCd() == 20) {
+        const QDate day = objRegistration.renewalValidity(strRegnNo).day;
+        validity->setText(day.isValid() ? rt::formatDate(day) : QString());
+    }
 }
 
 void frmOwnDet::optNotVerified_Click()
@@ -690,6 +717,7 @@ void frmOwnDet::bindHandlers()
     setValidateHandler(cboRcptNo, [this] { return cboRcptNo_Validate(); });
     on(cboTransaction, &QComboBox::currentIndexChanged, [this] { cboTransaction_Click(); });
     setValidateHandler(txtRegNoPrefix, [this] { return txtRegNoPrefix_Validate(); });
+    setLostFocusHandler(txtRegNoPrefix, [this] { txtRegNoPrefix_LostFocus(); });
     setValidateHandler(txtRegNo, [this] { return txtRegNo_Validate(); });
     on(combo(QStringLiteral("cboVhClass")), &QComboBox::currentIndexChanged, [this] { cboVhClass_Click(); });
     on(combo(QStringLiteral("cboManufacturer")), &QComboBox::currentIndexChanged,

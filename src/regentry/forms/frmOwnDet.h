@@ -147,6 +147,9 @@ public:
     // The series box left: a series of blanks only is refused there, before
     // the number box is reached.
     bool txtRegNoPrefix_Validate();
+    // The series box left for another control: the number comes next,
+    // unless the series is that of the registration in hand.
+    void txtRegNoPrefix_LostFocus();
     void cmdAddHP_Click();
     void ListViewHP_ItemClick(QTreeWidgetItem *item);
     void cmdHP_Click();

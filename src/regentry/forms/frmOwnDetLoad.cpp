@@ -10,6 +10,7 @@
 #include "platform/runtime/Dates.h"
 #include "platform/runtime/Numbers.h"
 #include "platform/ui/BusyGuard.h"
+#include "platform/ui/Controls.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -409,13 +410,14 @@ void frmOwnDet::loadTrailerList()
 
 void frmOwnDet::loadLinkedTrailers()
 {
-    QLineEdit *linked = box(QStringLiteral("txtTrlr(11)"));
-    linked->clear();
+    // One number a line.
+    QWidget *linked = findChild<QWidget *>(QStringLiteral("txtTrlr(11)"));
+    ui::setControlText(linked, QString());
     rsWork = checked(objRegistration.getSingleDetails(QStringLiteral("SIDETRLR"), 0, strRegnNo, QString()));
     QStringList numbers;
     for (db::Recordset row = rsWork; !row.eof(); row.moveNext())
         numbers << row.text(QStringLiteral("REGN_NO"));
-    linked->setText(numbers.join(QStringLiteral("\r\n")));
+    ui::setControlText(linked, numbers.join(QLatin1Char('\n')));
 }
 
 // ---- Selection handlers run by the load as by the user ------------------------

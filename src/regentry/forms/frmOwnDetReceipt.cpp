@@ -220,6 +220,9 @@ void frmOwnDet::cboTransaction_Click()
     const int purCd = currentPurCd();
     const QString receipt = cboRcptNo->currentText();
     txtReason->clear();
+    // The officer decides the case as it is shown from here on.
+    if (gblnApprovalMode)
+        ApprovalQueue::noteShownCase(receipt, purCd);
     const db::Recordset queue = checked(objRegistration.getPendingTransaction(receipt, purCd));
     if (queue.eof() || queue.field(QStringLiteral("REASON_VERIFY")).isNull()) {
         blnFirstEntry = true;
@@ -450,6 +453,17 @@ bool frmOwnDet::txtRegNoPrefix_Validate()
     return false;
 }
 
+void frmOwnDet::txtRegNoPrefix_LostFocus()
+{
+    // Only a series still to be looked up: the focus can come to rest in the
+    // box by itself (a tab page hidden under the focused field hands the
+    // focus on), and sent from there to the number box the registration in
+    // hand would be looked up again on leaving it, dropping what was changed.
+    const QString inHand = strRegnNo.left(6).trimmed();
+    if (strRegnNo.isEmpty() || txtRegNoPrefix->text().trimmed() != inHand)
+        txtRegNo->setFocus();
+}
+
 bool frmOwnDet::txtRegNo_Validate()
 {
     const QString series = txtRegNoPrefix->text().trimmed();
@@ -490,6 +504,9 @@ bool frmOwnDet::txtRegNo_Validate()
             ui::information(QStringLiteral("Registration number already exist."));
             return false;
         }
+        // A backlog entry waits under its number; the officer decides it as shown from here on.
+        if (gblnApprovalMode)
+            ApprovalQueue::noteShownCase(strRegnNo, ApprovalQueue::kBacklogPurpose);
         loadBacklogEntry();
         SSTab1->setTabVisible(11, true);
         FrameTAB(11)->setEnabled(!gblnApprovalMode);

@@ -69,6 +69,8 @@ QString frmOwnDet::controlText(const QString &name) const
         control = findChild<QWidget *>(name);
     if (auto *line = qobject_cast<QLineEdit *>(control))
         return line->text();
+    if (ui::isTextBox(control))
+        return ui::controlText(control);
     if (auto *list = qobject_cast<QComboBox *>(control))
         return list->currentText();
     if (auto *label = qobject_cast<QLabel *>(control))

@@ -296,7 +296,7 @@ QString clsRegistrationFees::skipRunningNo(const QString &strBookNo, double dblF
         db::Transaction transaction(gCnn);
         WriterGuard::requireRight({QStringLiteral("mnuResetRcpt")});
         // The skip is recorded under the user who makes it.
-        WriterGuard::requireActingUser(strUser);
+        WriterGuard::requireBookedUser(strUser, WriterGuard::Recorded::Act);
         qint64 changed = 0;
         QString refusal = resetRunningNo(strBookNo, condition, params, newNo, shownCurrent, changed);
         if (!refusal.isEmpty())

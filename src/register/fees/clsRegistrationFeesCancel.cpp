@@ -46,7 +46,7 @@ QString clsRegistrationFees::cancellationRefusal(const QStringList &receipts, co
 {
     if (!ApprovalQueue::userHolds(QStringLiteral("mnuRcptCancel")))
         return QStringLiteral("Error: You are not authorised to cancel receipts.");
-    if (user != gstrUserId)
+    if (!WriterGuard::bookedUserRefusal(user).isEmpty())
         return QStringLiteral("Error: A receipt is cancelled under the logged-in user only.");
     const QDate today = Main::serverDate();
     if (const QString refusal = WriterGuard::todayRefusal(date, QStringLiteral("date of cancellation"));

@@ -33,18 +33,22 @@ LineGoesTo lineGoesTo(int code, double fee, double fine)
     return LineGoesTo::Nowhere;
 }
 
-// The fee and the late fee of a line are amounts a counter can take.
-void requireLineAmounts(int code, double fee, double fine)
+// The fee and the late fee of a line are amounts a counter can take, kept
+// as exactly as the columns they are booked in keep them.
+void requireLineAmounts(int code, double fee, double fine, const MoneyColumn &feeColumn = money::kAccountFees,
+                        const MoneyColumn &fineColumn = money::kAccountFine)
 {
     const QString purpose = QString::number(code);
-    WriterGuard::requireAmount(fee, QStringLiteral("The fee of purpose %1").arg(purpose));
-    WriterGuard::requireAmount(fine, QStringLiteral("The late fee of purpose %1").arg(purpose));
+    WriterGuard::requireAmount(fee, QStringLiteral("The fee of purpose %1").arg(purpose), feeColumn);
+    WriterGuard::requireAmount(fine, QStringLiteral("The late fee of purpose %1").arg(purpose), fineColumn);
 }
 
-void requireLineAmounts(const clsRegistrationFees::FeeLines &lines)
+void requireLineAmounts(const clsRegistrationFees::FeeLines &lines,
+                        const MoneyColumn &feeColumn = money::kAccountFees,
+                        const MoneyColumn &fineColumn = money::kAccountFine)
 {
     for (std::size_t i = 0; i < lines.dblFees.size(); ++i)
-        requireLineAmounts(lines.intFeeCodes[i], lines.dblFees[i], lines.dblFines[i]);
+        requireLineAmounts(lines.intFeeCodes[i], lines.dblFees[i], lines.dblFines[i], feeColumn, fineColumn);
 }
 
 // A counter receipt is the logged-in cashier's, dated the server's day, and
@@ -54,7 +58,7 @@ QDate requireCounterReceipt(const QString &user, const QString &rcptDt, double c
 {
     WriterGuard::requireBookedUser(user);
     const QDate today = WriterGuard::requireToday(rcptDt, QStringLiteral("receipt date"));
-    WriterGuard::requireAmount(cashAmt, QStringLiteral("The cash part"));
+    WriterGuard::requireAmount(cashAmt, QStringLiteral("The cash part"), money::kReceiptCash);
     return today;
 }
 
@@ -144,21 +148,12 @@ void clsRegistrationFees::insertFeePeriod(const QString &rcptNo, int purCd, cons
 {
     // A period paid for has two real ends, in order: one without its end
     // would be paid up to no day at all.
-    const QDate from =
-        RegisterSql::requiredDate(fromDt, QStringLiteral("start of the period paid by purpose %1").arg(purCd))
-            .toDate();
-    const QDate upto =
-        RegisterSql::requiredDate(uptoDt, QStringLiteral("end of the period paid by purpose %1").arg(purCd))
-            .toDate();
-    if (upto < from)
-        throw db::DbError(QStringLiteral("The period paid by purpose %1 ends (%2) before it begins (%3); "
-                                         "nothing was saved.")
-                              .arg(purCd)
-                              .arg(rt::formatDate(upto), rt::formatDate(from)));
+    const WriterGuard::Period period =
+        WriterGuard::requirePeriod(fromDt, uptoDt, QStringLiteral("period paid by purpose %1").arg(purCd));
     gCnn.execute(
         QStringLiteral("INSERT INTO ACCOUNT_FEE_PERIOD (STATE_CD, RTO_CD, RECP_NO, PUR_CD, FROM_DATE, "
                        "TO_DATE, REGN_NO) VALUES (?, ?, ?, ?, ?, ?, ?)"),
-        {gstrStateCd, gintRtoCd, rcptNo, purCd, from, upto, regnNo});
+        {gstrStateCd, gintRtoCd, rcptNo, purCd, period.from, period.to, regnNo});
 }
 
 qint64 clsRegistrationFees::insertDraft(const QString &flag, const QString &number, const QVariant &dated,
@@ -172,7 +167,8 @@ qint64 clsRegistrationFees::insertDraft(const QString &flag, const QString &numb
         throw db::DbError(QStringLiteral("The date of the instrument No-%1 is not a date; nothing was saved.")
                               .arg(number.trimmed()));
     WriterGuard::requireAmount(amount.toDouble(),
-                               QStringLiteral("The amount of the instrument No-%1").arg(number.trimmed()));
+                               QStringLiteral("The amount of the instrument No-%1").arg(number.trimmed()),
+                               money::kInstrumentAmount);
     // An instrument pays once. The check runs in the writer's transaction, so
     // two rows of one collection naming the same instrument are refused too;
     // an instrument without a bank or a number cannot be told apart.
@@ -323,7 +319,7 @@ QString clsRegistrationFees::updateManualAccount(const ManualPosting &p) const
         const QDate today = WriterGuard::requireToday(p.strOpDate, QStringLiteral("date of entry"));
         const QDate paidOn = WriterGuard::requirePastDate(
             p.strOthOffRcptDt, QStringLiteral("date of the other office's receipt"));
-        requireLineAmounts(p.lines);
+        requireLineAmounts(p.lines, money::kOtherOfficeAmount, money::kOtherOfficeFine);
         // The applicant's particulars are kept under the other office's receipt.
         if (p.applicant.intVhClass > 0)
             insertTempOwnerFee(p.strOthOffRcptNo, p.strVehNo, p.strRegnDt, p.applicant);

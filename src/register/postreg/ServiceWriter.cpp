@@ -28,8 +28,15 @@ QString decide(const QString &recpNo, const QString &regNo, int purCd, const QSt
                const QString &flag, const QString &reason, const QString &user, const QString &opDt,
                const Apply &apply, const QList<int> &setByApproval)
 {
+    // A field the approval sets itself is not compared, but left empty it
+    // would shift the fields after it in the packed text (an empty first
+    // field is not kept there): it stands as the approval's mark instead.
+    QStringList compared = shown;
+    for (const int i : setByApproval)
+        if (i >= 0 && i < compared.size() && compared[i].isEmpty())
+            compared[i] = QStringLiteral("-");
     // Values that hold a separator cannot be an entry stored by this program.
-    const auto desp = ServiceTexts::pack(shown);
+    const auto desp = ServiceTexts::pack(compared);
     if (!desp)
         return ServiceTexts::separatorRefusal();
     try {

@@ -78,10 +78,8 @@ QString clsRegistration::updateInsurance(const QString &strRegNo, const QString 
                 throw db::DbError(refusal + QStringLiteral(" The new insurance was not saved."));
         }
         // A cover runs between two real days, in order, under a note its column holds.
-        const QDate from = WriterGuard::requireDate(strInsFromDt, QStringLiteral("start of the cover"));
-        const QDate upto = WriterGuard::requireDate(strInsUptoDt, QStringLiteral("end of the cover"));
-        WriterGuard::requireOrder(from, upto, QStringLiteral("start of the cover"),
-                                  QStringLiteral("end of the cover"));
+        const WriterGuard::Period cover =
+            WriterGuard::requirePeriod(strInsFromDt, strInsUptoDt, QStringLiteral("cover"));
         WriterGuard::requireTexts(
             QStringLiteral("VEHINS"),
             {{QStringLiteral("CO_CD"), strCmpnyCode, QStringLiteral("insurer's code"), true},
@@ -96,8 +94,8 @@ QString clsRegistration::updateInsurance(const QString &strRegNo, const QString 
             .add(QStringLiteral("CO_CD"), strCmpnyCode)
             .add(QStringLiteral("INS_TY"), intInsType)
             .add(QStringLiteral("CN_NO"), strCoverNoteNo)
-            .add(QStringLiteral("INS_FR"), from)
-            .add(QStringLiteral("INS_TO"), upto)
+            .add(QStringLiteral("INS_FR"), cover.from)
+            .add(QStringLiteral("INS_TO"), cover.to)
             .insertInto(QStringLiteral("VEHINS"));
         transaction.commit();
         return QStringLiteral("success");

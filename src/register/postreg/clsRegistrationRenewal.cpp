@@ -7,6 +7,9 @@
 #include "platform/db/RegisterSql.h"
 #include "register/postreg/ServiceTexts.h"
 #include "register/postreg/ServiceWriter.h"
+#include "register/vehicle/TaxPaidUpTo.h"
+
+#include "platform/runtime/Dates.h"
 
 using RegisterSql::dateValue;
 
@@ -31,19 +34,20 @@ QString clsRegistration::UpdateRenewalOfRegistration(const QString &strRecpNo, c
         return ServiceWriter::enter(strRecpNo, strRegNo, kRenewal, values, strUsrName, strOpDt,
                                     blnFirstEntry);
 
-    // The approval sets the new fitness validity itself, thirty days from the
-    // server's day; the decision is taken on what the clerk typed (who
-    // inspected the vehicle and when).
-    const QDate newValidity = Main::serverDate().addDays(30);
+    // The decision is taken on what the clerk typed (who inspected the
+    // vehicle and when); the new validity is the approval's own.
     return ServiceWriter::decide(
         strRecpNo, strRegNo, kRenewal, values, strVerifyFlag, strVerifyComments, strUsrName, strOpDt,
         [&](const QString &clerk) -> QString {
+            const RenewalValidity validity = renewalValidity(strRegNo);
+            if (!validity.refusal.isEmpty())
+                return validity.refusal;
             ColumnValues()
                 .add(QStringLiteral("STATE_CD"), gstrStateCd)
                 .add(QStringLiteral("RTO_CD"), gintRtoCd)
                 .add(QStringLiteral("REGN_NO"), strRegNo)
                 .add(QStringLiteral("OLD_FIT_DT"), dateValue(strOldFitnessValidity))
-                .add(QStringLiteral("NEW_FIT_DT"), newValidity)
+                .add(QStringLiteral("NEW_FIT_DT"), validity.day)
                 .add(QStringLiteral("INSPECTED_BY"), values[1])
                 .add(QStringLiteral("INSPECTED_DT"), dateValue(values[2]))
                 .add(QStringLiteral("RECP_NO"), strRecpNo)
@@ -53,29 +57,48 @@ QString clsRegistration::UpdateRenewalOfRegistration(const QString &strRecpNo, c
             gCnn.execute(QStringLiteral("INSERT INTO FITNESS_PAST SELECT FITNESS_INFO.* FROM FITNESS_INFO "
                                         "WHERE F_REG_NO = ?"),
                          {strRegNo});
-            // The register takes the date up to which the tax is cleared; a
-            // vehicle without any clearance cannot be renewed.
-            const db::Recordset clearance = gCnn.query(
-                QStringLiteral("SELECT MAX(CLEAR_TO) AS CLTO FROM TAX_CLEAR WHERE REGN_NO = ?"), {strRegNo});
-            const QDate validity = RegisterSql::hasRow(clearance) ? clearance.field(0).toDate() : QDate();
-            if (!validity.isValid())
-                return QStringLiteral("Error: The tax of vehicle %1 is not cleared for any period.")
-                    .arg(strRegNo.trimmed());
             const bool queued = RegisterSql::anyRow(
                 QStringLiteral("SELECT OWNER.REGN_NO, OWNER.FIT_DT FROM VERIFY_DTLS, OWNER "
                                "WHERE VERIFY_DTLS.RCPT_NO = ? AND VERIFY_DTLS.PUR_CD = 20 "
                                "AND OWNER.REGN_NO = VERIFY_DTLS.REGN_NO"),
                 {strRecpNo});
             if (gCnn.execute(QStringLiteral("UPDATE OWNER SET FIT_DT = ? WHERE REGN_NO = ?"),
-                             {validity, strRegNo}) < 1)
+                             {validity.day, strRegNo}) < 1)
                 return ServiceWriter::notRegistered(strRegNo);
             if (queued)
                 gCnn.execute(QStringLiteral("UPDATE FITNESS_INFO SET FIT_VALID_TO = ?, FEE_RCPT_NO = ?, "
                                             "DEAL_CD = ?, OP_DT = ? WHERE F_REG_NO = ?"),
-                             {validity, strRecpNo, strUsrName, dateValue(strOpDt), strRegNo});
+                             {validity.day, strRecpNo, strUsrName, dateValue(strOpDt), strRegNo});
             return {};
         },
         {0});
+}
+
+clsRegistration::RenewalValidity clsRegistration::renewalValidity(const QString &strRegNo) const
+{
+    const QDate today = Main::serverDate();
+    // The approval's own term, where the tax gives none.
+    const RenewalValidity ownTerm{today.addDays(30), {}};
+    const QDate paidUpto = TaxPaidUpTo::of(strRegNo);
+    if (paidUpto == TaxPaidUpTo::lifeTime())
+        return ownTerm;
+    if (paidUpto > today)
+        return {paidUpto, {}};
+    // A vehicle exempted from road tax has it clear whatever it paid.
+    const db::Recordset owner =
+        gCnn.query(QStringLiteral("SELECT TAX_OPT FROM OWNER WHERE REGN_NO = ?"), {strRegNo});
+    if (RegisterSql::hasRow(owner) && owner.text(QStringLiteral("TAX_OPT")) == QLatin1String("E"))
+        return ownTerm;
+    const QString vehicle = strRegNo.trimmed();
+    if (!paidUpto.isValid())
+        return {{},
+                QStringLiteral("Error: The road tax of vehicle %1 is not cleared for any period: collect "
+                               "its tax before the renewal is approved.")
+                    .arg(vehicle)};
+    return {{},
+            QStringLiteral("Error: The road tax of vehicle %1 is cleared only up to %2: collect its tax "
+                           "before the renewal is approved.")
+                .arg(vehicle, rt::formatDate(paidUpto))};
 }
 
 db::Recordset clsRegistration::getReRegnDtls(const QString &strRegnNo, const QString &strRcptNo) const

@@ -15,7 +15,8 @@ QDate lifeTime()
 Vehicle registered(const QString &regnExpr)
 {
     const auto column = [&regnExpr](const char *name) {
-        return QStringLiteral("(SELECT o.%1 FROM OWNER o WHERE o.REGN_NO = %2)")
+        return QStringLiteral("COALESCE((SELECT o.%1 FROM OWNER o WHERE o.REGN_NO = %2), "
+                              "(SELECT x.%1 FROM TAX_OWNER x WHERE x.REGN_NO = %2))")
             .arg(QLatin1String(name), regnExpr);
     };
     return {column("VH_CLASS"), column("TAX_OPT")};
@@ -65,9 +66,9 @@ QString latestTaxLine(const QString &regnExpr, const Vehicle &vehicle)
 
 namespace {
 
-QDate dayOf(const QString &sql, const QString &regnNo)
+QDate dayOf(const QString &sql, const QVariantList &params)
 {
-    const db::Recordset rs = gCnn.query(sql, {regnNo});
+    const db::Recordset rs = gCnn.query(sql, params);
     return rs.eof() ? QDate() : rs.field(0).toDate();
 }
 
@@ -77,14 +78,21 @@ QDate of(const QString &regnNo)
 {
     return dayOf(QStringLiteral("SELECT MAX(%1) FROM TAX_CLEAR c WHERE c.REGN_NO = ?")
                      .arg(clearanceEnd(registered(QStringLiteral("c.REGN_NO")))),
-                 regnNo);
+                 {regnNo});
+}
+
+QDate ofPurpose(const QString &clearTable, const QString &regnNo, int purCd)
+{
+    return dayOf(QStringLiteral("SELECT MAX(%1) FROM %2 c WHERE c.REGN_NO = ? AND c.PUR_CD = ?")
+                     .arg(clearanceEnd(registered(QStringLiteral("c.REGN_NO"))), clearTable),
+                 {regnNo, purCd});
 }
 
 QDate ofTaxLines(const QString &regnNo)
 {
     return dayOf(QStringLiteral("SELECT MAX(%1) FROM RD_TAX t WHERE t.R_REG_NO = ?")
                      .arg(taxLineEnd(registered(QStringLiteral("t.R_REG_NO")))),
-                 regnNo);
+                 {regnNo});
 }
 
 QString shown(const QDate &day)

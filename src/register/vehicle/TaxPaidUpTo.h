@@ -26,7 +26,9 @@ struct Vehicle
     QString optionExpr;
 };
 
-// The registered vehicle (OWNER) whose number regnExpr gives.
+// The vehicle whose number regnExpr gives, as the road-tax counter serves
+// it: its register row (OWNER) or, for a vehicle known only for its tax, its
+// tax particulars (TAX_OWNER).
 Vehicle registered(const QString &regnExpr);
 
 // The last day one ledger row pays for, as an SQL expression over its mode,
@@ -49,6 +51,12 @@ QString latestTaxLine(const QString &regnExpr, const Vehicle &vehicle);
 
 // The day the vehicle's road tax is cleared up to; invalid when it has none.
 QDate of(const QString &regnNo);
+
+// The day the vehicle has cleared the tax of one purpose up to, read from
+// the clearances of that purpose in clearTable (TAX_CLEAR for road tax, its
+// twin ATAX_CLEAR for the other tax purposes) as of() reads road tax;
+// invalid when it has none.
+QDate ofPurpose(const QString &clearTable, const QString &regnNo, int purCd);
 
 // The latest day the vehicle's road-tax lines pay for; invalid when it has none.
 QDate ofTaxLines(const QString &regnNo);

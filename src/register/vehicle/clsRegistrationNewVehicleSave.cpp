@@ -65,20 +65,31 @@ QDate requireNewVehicleMoney(const clsRegistration::NewVehicle &v, bool paidElse
 {
     WriterGuard::requireBookedUser(v.strUserName);
     const QDate today = WriterGuard::requireToday(v.strRcptDt, QStringLiteral("receipt date"));
+    // A fee line goes to the fee ledger, the fitness fees, the permit fees or
+    // the choice numbers, each keeping paise.
     for (qsizetype i = 0; i < v.intFeeCodes.size(); ++i) {
         const QString purpose = QString::number(v.intFeeCodes[i]);
         if (v.dblFees.value(i) != kZeroCharge)
             WriterGuard::requireAmount(v.dblFees.value(i),
-                                       QStringLiteral("The fee of purpose %1").arg(purpose));
+                                       QStringLiteral("The fee of purpose %1").arg(purpose),
+                                       money::kAccountFees);
         WriterGuard::requireAmount(v.dblFine.value(i),
-                                   QStringLiteral("The late fee of purpose %1").arg(purpose));
+                                   QStringLiteral("The late fee of purpose %1").arg(purpose),
+                                   money::kAccountFine);
     }
-    // The tax's parts; 8 and 9 are the permit type and domain, no money.
-    for (const std::size_t i : {0, 1, 2, 3, 4, 5, 6, 7, 10})
-        WriterGuard::requireAmount(v.dblRoadTaxVals[i], QStringLiteral("The road tax part %1").arg(i));
+    // The tax's parts, each by the column of the tax ledger it is booked in;
+    // 8 and 9 are the permit type and domain, no money.
+    const std::pair<std::size_t, MoneyColumn> taxParts[] = {
+        {0, money::kTaxCurrent},  {1, money::kTaxSurcharge},  {2, money::kTaxRebate},
+        {3, money::kTaxLineFine}, {4, money::kTaxLineAmount}, {5, money::kTaxCash},
+        {6, money::kTaxExcess},   {7, money::kTaxArrear},     {10, money::kTaxTotal}};
+    for (const auto &[i, column] : taxParts)
+        WriterGuard::requireAmount(v.dblRoadTaxVals[i], QStringLiteral("The road tax part %1").arg(i),
+                                   column);
     if (paidElsewhere) {
         WriterGuard::requireAmount(rt::val(v.strOtherOffDtls[1]),
-                                   QStringLiteral("The amount paid at the other office"));
+                                   QStringLiteral("The amount paid at the other office"),
+                                   money::kOtherOfficeAmount);
         WriterGuard::requirePastDate(v.strOtherOffDtls[2],
                                      QStringLiteral("date of the other office's receipt"));
     }

@@ -63,7 +63,7 @@ QString clsRegistration::updtRCPrntDtls(const QString &strVehNo, int intPurCd, c
         db::Transaction transaction(gCnn);
         WriterGuard::requireRight({QStringLiteral("mnuPrintNewRC")});
         // A print is recorded under the user who prints, on the server's day.
-        WriterGuard::requireActingUser(strUser);
+        WriterGuard::requireBookedUser(strUser, WriterGuard::Recorded::Act);
         const QDate printedOn = WriterGuard::requireToday(strDate, QStringLiteral("date of the print"));
         gCnn.execute(
             QStringLiteral("INSERT INTO RC_PRINT (STATE_CD, RTO_CD, REGN_NO, DEAL_CD, PRN_DATE, RECP_NO, "
@@ -102,7 +102,7 @@ QString clsRegistration::updateBlockVeh(const QString &strRegNo, const QString &
         db::Transaction transaction(gCnn);
         WriterGuard::requireRight({QStringLiteral("mnuBlockVehNo")});
         // Withheld by the logged-in user, on the server's day.
-        WriterGuard::requireActingUser(strBlockBy);
+        WriterGuard::requireBookedUser(strBlockBy, WriterGuard::Recorded::Act);
         const QDate blockDate = WriterGuard::requireToday(strBlockDt, QStringLiteral("date of withholding"));
         QStringList numbers;
         if (intNoToBlock <= 0) {
@@ -155,7 +155,7 @@ QString clsRegistration::updateComplain(const QString &strRegnNo, const QString 
         WriterGuard::requireRight({QStringLiteral("mnuBlackList")});
         // The complaint and its action are the logged-in user's, on days
         // that have come, the action not before the complaint.
-        WriterGuard::requireActingUser(strDealCd);
+        WriterGuard::requireBookedUser(strDealCd, WriterGuard::Recorded::Act);
         const QDate complainedOn =
             WriterGuard::requirePastDate(strComplainDt, QStringLiteral("date of the complaint"));
         if (strActionDt.isEmpty()) {

@@ -156,9 +156,11 @@ QString clsRegistration::updateNewTrailer(const NewTrailer &t) const
             if (t.intFeeCodes[i] <= 0)
                 continue;
             WriterGuard::requireAmount(double(t.intFees[i]),
-                                       QStringLiteral("The fee of purpose %1").arg(t.intFeeCodes[i]));
+                                       QStringLiteral("The fee of purpose %1").arg(t.intFeeCodes[i]),
+                                       money::kAccountFees);
             WriterGuard::requireAmount(double(t.intFines[i]),
-                                       QStringLiteral("The late fee of purpose %1").arg(t.intFeeCodes[i]));
+                                       QStringLiteral("The late fee of purpose %1").arg(t.intFeeCodes[i]),
+                                       money::kAccountFine);
         }
         const QString receipt = getNewMloRcpt(gstrUserId);
         if (isNumberMarker(receipt))

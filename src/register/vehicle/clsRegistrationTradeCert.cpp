@@ -33,21 +33,19 @@ QDate takenToday(const QString &user, const QString &opDate, double fee, double 
 {
     WriterGuard::requireBookedUser(user);
     const QDate today = WriterGuard::requireToday(opDate, QStringLiteral("date of entry"));
-    WriterGuard::requireAmount(fee, QStringLiteral("The fee of the trade certificate"));
-    WriterGuard::requireAmount(fine, QStringLiteral("The late fee of the trade certificate"));
+    WriterGuard::requireAmount(fee, QStringLiteral("The fee of the trade certificate"), money::kTradeCertFee);
+    WriterGuard::requireAmount(fine, QStringLiteral("The late fee of the trade certificate"),
+                               money::kTradeCertFine);
     return today;
 }
 
 // The days a certificate is valid: real dates, the end not before the start.
 std::pair<QDate, QDate> certificatePeriod(const QString &issueDate, const QString &validUpto)
 {
-    const QDate issued = RegisterSql::requiredDate(issueDate, QStringLiteral("issue date")).toDate();
-    const QDate validTo =
-        RegisterSql::requiredDate(validUpto, QStringLiteral("validity of the certificate")).toDate();
-    if (validTo < issued)
-        throw db::DbError(QStringLiteral("The certificate would end (%1) before it is issued (%2); nothing "
-                                         "was saved.")
-                              .arg(rt::formatDate(validTo), rt::formatDate(issued)));
+    const QDate issued = WriterGuard::requireDate(issueDate, QStringLiteral("issue date"));
+    const QDate validTo = WriterGuard::requireDate(validUpto, QStringLiteral("validity of the certificate"));
+    WriterGuard::requireOrder(issued, validTo, QStringLiteral("issue date"),
+                              QStringLiteral("validity of the certificate"));
     return {issued, validTo};
 }
 

@@ -1,0 +1,12 @@
+-- A user id is one user whatever form it is typed in: a blank before or
+-- after it, another letter case, another Unicode form of a letter (a
+-- decomposed "É", the Kelvin sign for "K", "ẞ" for "ss", full-width letters).
+-- The key stored with each user (USERS.FOLDED_ID) becomes the id trimmed, in
+-- its compatibility normal form and case-folded in full, where it was the id
+-- upper-cased letter by letter.
+--
+-- Only the program computes that key: between this script and the next of
+-- the same version, the upgrade (quorvel-initdb --upgrade or the start-up's)
+-- writes the new key of every user. The index is dropped first, since users
+-- that were told apart before may now share a key.
+DROP INDEX IF EXISTS USERS_FOLDED_ID;
