@@ -9,6 +9,8 @@
 #include "platform/runtime/Numbers.h"
 
 #include <QRegularExpression>
+#include <tuple>
+#include <utility>
 
 namespace {
 
@@ -23,6 +25,40 @@ bool isPlainName(const QString &name)
 QVariant textOrNull(const QString &text)
 {
     return text.isEmpty() ? QVariant() : QVariant(text);
+}
+
+// A model's name and texts fit their columns; its measures and sale amount
+// are real quantities, none below zero.
+void requireModelValues(const ModelValues &v)
+{
+    WriterGuard::requireTexts(
+        QStringLiteral("MODELS"),
+        {{QStringLiteral("MODEL_NAME"), v.strModel, QStringLiteral("model's name"), true},
+         {QStringLiteral("BODY_TP"), v.strBodyTp, QStringLiteral("body type")},
+         {QStringLiteral("FAXLE"), v.strFTyre, QStringLiteral("front axle's tyre")},
+         {QStringLiteral("RAXLE"), v.strRTyre, QStringLiteral("rear axle's tyre")},
+         {QStringLiteral("TAXLE"), v.strTTyre, QStringLiteral("tandem axle's tyre")},
+         {QStringLiteral("OAXLE"), v.strOTyre, QStringLiteral("other axle's tyre")}});
+    WriterGuard::requireAmount(v.dblSaleAmt, QStringLiteral("The sale amount of the model"),
+                               money::kModelSaleAmount);
+    const std::pair<double, const char *> measures[] = {{v.intSeat, "seating capacity"},
+                                                        {v.intStand, "standing capacity"},
+                                                        {v.dblLdWt, "laden weight"},
+                                                        {v.dblUlWt, "unladen weight"},
+                                                        {v.intNoCyl, "number of cylinders"},
+                                                        {v.dblHrsePower, "horse power"},
+                                                        {v.dblWheelBase, "wheel base"},
+                                                        {v.dblCubicCap, "cubic capacity"},
+                                                        {v.dblHeight, "height"},
+                                                        {v.dblWidht, "width"},
+                                                        {v.dblLength, "length"},
+                                                        {v.dblFWt, "front axle's weight"},
+                                                        {v.dblRwt, "rear axle's weight"},
+                                                        {v.dblOwt, "other axle's weight"},
+                                                        {v.dblTwt, "tandem axle's weight"},
+                                                        {v.dblOldSaleAmt, "floor area"}};
+    for (const auto &[value, what] : measures)
+        WriterGuard::requireQuantity(value, QStringLiteral("The %1 of the model").arg(QLatin1String(what)));
 }
 
 } // namespace
@@ -102,6 +138,10 @@ QString clsMaster::update2(const QString &strTabName, const QString &strField1, 
         db::Transaction transaction(gCnn);
         if (!admin::userMayUse(QStringLiteral("mnuMastTab")))
             return admin::notAllowedText();
+        // The new row's texts fit their columns, and its code is given.
+        if (blnInsert || !blnDelete)
+            WriterGuard::requireTexts(table, {{field1, strNewValue1.toString(), field1.toLower(), true},
+                                              {field2, strNewValue2.toString(), field2.toLower()}});
         if (blnInsert) {
             const db::Recordset rs = gCnn.query(
                 QStringLiteral("select * from %1 where %2 = ? and %3 = ?").arg(table, field1, field2),
@@ -158,6 +198,11 @@ QString clsMaster::updateMaker(const ModelValues &v, bool blnUpdate, bool blnNew
         db::Transaction transaction(gCnn);
         if (!admin::userMayUse(QStringLiteral("mnuManModels")))
             return admin::notAllowedText();
+        if (blnNewMaker)
+            WriterGuard::requireTexts(QStringLiteral("MAKER"), {{QStringLiteral("M_NAME"), strNewMaker,
+                                                                 QStringLiteral("maker's name"), true}});
+        else
+            requireModelValues(v);
         if (blnNewMaker) {
             const db::Recordset rs = gCnn.query(QStringLiteral("select max(M_code) MaxCode from maker"));
             const qint64 code = (rs.eof() || rs.field(QStringLiteral("MaxCode")).isNull())
@@ -250,12 +295,15 @@ const QString kFeeMasterMenu = QStringLiteral("mnuTaxSlabParm");
 
 // Runs one fee update and answers "success", a refusal when no row matched
 // (nothing was changed, so it must not pass for done), or the database's text.
-QString updateFeeRows(const QString &sql, const QVariantList &params, const QString &nothingText)
+QString updateFeeRows(const QString &sql, const QVariantList &params, const QString &nothingText,
+                      const QList<std::tuple<double, QString, MoneyColumn>> &amounts)
 {
     try {
         db::Transaction transaction(gCnn);
         if (!admin::userMayUse(kFeeMasterMenu))
             return admin::notAllowedText();
+        for (const auto &[amount, what, column] : amounts)
+            WriterGuard::requireAmount(amount, what, column);
         if (gCnn.execute(sql, params) < 1)
             return nothingText;
         transaction.commit();
@@ -280,11 +328,13 @@ db::Recordset clsMaster::getAllRegFees(int intVhClass, bool blnAllVhCLass) const
 QString clsMaster::updateRegFeeMast(int intFee, int intCode, int intVhClass) const
 {
     const QString nothing = QStringLiteral("No fee of purpose %1 to update.").arg(intCode);
+    const QList<std::tuple<double, QString, MoneyColumn>> fee{
+        {intFee, QStringLiteral("The fee of purpose %1").arg(intCode), money::kFeeMaster}};
     if (intVhClass == 0)
         return updateFeeRows(QStringLiteral("UPDATE ACTION SET A_FEES = ? WHERE A_CODE = ?"),
-                             {intFee, intCode}, nothing);
+                             {intFee, intCode}, nothing, fee);
     return updateFeeRows(QStringLiteral("UPDATE ACTION SET A_FEES = ? WHERE A_CODE = ? AND A_VHCD = ?"),
-                         {intFee, intCode, intVhClass}, nothing);
+                         {intFee, intCode, intVhClass}, nothing, fee);
 }
 
 db::Recordset clsMaster::getAllFitCatg(const QString &strCatg) const
@@ -330,7 +380,9 @@ QString clsMaster::updatePermitFeeMast(int intFee, int intFine, int intPmtType, 
     return updateFeeRows(
         QStringLiteral("UPDATE PMTFEE_MAST SET FEE = ?, FINE = ? WHERE PCODE = ?%1 AND PACTION = ?")
             .arg(category),
-        params, QStringLiteral("No permit fee of type %1 to update.").arg(intPmtType));
+        params, QStringLiteral("No permit fee of type %1 to update.").arg(intPmtType),
+        {{intFee, QStringLiteral("The permit fee"), money::kPermitFeeMaster},
+         {intFine, QStringLiteral("The permit fine"), money::kPermitFineMaster}});
 }
 
 db::Recordset clsMaster::FillPermitType() const
@@ -340,8 +392,10 @@ db::Recordset clsMaster::FillPermitType() const
 
 QString clsMaster::updateFitFeeMast(int intFee, const QString &strCatg) const
 {
-    return updateFeeRows(QStringLiteral("UPDATE FITFEE_MAST SET FEE = ? WHERE CATG = ?"), {intFee, strCatg},
-                         QStringLiteral("No fitness category %1 to update.").arg(strCatg));
+    return updateFeeRows(
+        QStringLiteral("UPDATE FITFEE_MAST SET FEE = ? WHERE CATG = ?"), {intFee, strCatg},
+        QStringLiteral("No fitness category %1 to update.").arg(strCatg),
+        {{intFee, QStringLiteral("The fitness fee of %1").arg(strCatg), money::kFitnessFeeMaster}});
 }
 
 void clsMaster::rewriteVehMap(const QString &category, const QList<int> &classes)
@@ -397,6 +451,23 @@ QString clsMaster::renewSeries(const QString &strCat, const QString &strSeries, 
         db::Transaction transaction(gCnn);
         if (!admin::userMayUse(QStringLiteral("mnuManVehSeries")))
             return admin::notAllowedText();
+        WriterGuard::requireTexts(
+            QStringLiteral("UP_MAST"),
+            {{QStringLiteral("SERI"), strSeries, QStringLiteral("series"), true},
+             {QStringLiteral("ALPHA"), strAlpha, QStringLiteral("series' letters"), true}});
+        // Checked again where it is written: a series another category (or
+        // another workstation meanwhile) holds would hand out its numbers twice.
+        if (seriesExists(strSeries, strAlpha))
+            return QStringLiteral("Enter Series [%1%2] already exist").arg(strSeries, strAlpha);
+        // The running number stays inside the category's range of numbers.
+        const db::Recordset range =
+            gCnn.query(QStringLiteral("SELECT L_RANGE, U_RANGE FROM UP_MAST WHERE CAT = ?"), {strCat});
+        if (!range.eof() && (lngRunningNo < range.field(QStringLiteral("L_RANGE")).toLongLong() ||
+                             lngRunningNo > range.field(QStringLiteral("U_RANGE")).toLongLong()))
+            return QStringLiteral("The running number %1 is outside the series' numbers %2 to %3.")
+                .arg(lngRunningNo)
+                .arg(range.field(QStringLiteral("L_RANGE")).toLongLong())
+                .arg(range.field(QStringLiteral("U_RANGE")).toLongLong());
         if (gCnn.execute(QStringLiteral("UPDATE UP_MAST SET SERI = ?, ALPHA = ?, NUM = ? WHERE CAT = ?"),
                          {strSeries, strAlpha, lngRunningNo, strCat}) < 1)
             return QStringLiteral("No series of category %1 to renew.").arg(strCat);
@@ -423,6 +494,13 @@ QString clsMaster::saveDealer(bool blnNew, int intCode, const QString &strRegNo,
         db::Transaction transaction(gCnn);
         if (!admin::userMayUse(QStringLiteral("mnuDealerMaster")))
             return admin::notAllowedText();
+        WriterGuard::requireTexts(
+            QStringLiteral("DEALER"),
+            {{QStringLiteral("DEALER_REGNO"), strRegNo.trimmed(),
+              QStringLiteral("dealer's registration number")},
+             {QStringLiteral("DEALER"), strName.trimmed(), QStringLiteral("dealer's name"), true},
+             {QStringLiteral("ADD1"), strAdd1.trimmed(), QStringLiteral("dealer's first address line")},
+             {QStringLiteral("ADD2"), strAdd2.trimmed(), QStringLiteral("dealer's second address line")}});
         if (blnNew) {
             gCnn.execute(
                 QStringLiteral("Insert into DEALER (STATE_CD, RTO_CD, DEALER_CD, DEALER_REGNO, DEALER, "

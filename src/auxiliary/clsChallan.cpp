@@ -10,6 +10,8 @@
 #include "platform/db/SqlDialect.h"
 #include "platform/runtime/Dates.h"
 
+#include <tuple>
+
 namespace {
 
 const QString kSuccess = QStringLiteral("success");
@@ -97,9 +99,37 @@ QString clsChallan::updateChallan(const Challan &c) const
     try {
         db::Transaction transaction(gCnn);
         WriterGuard::requireRight({QStringLiteral("mnuBlackList")});
-        const QVariant challanDate =
-            RegisterSql::requiredDate(c.strChallanDt, QStringLiteral("challan date"));
-        const QVariant entryDate = RegisterSql::requiredDate(c.strDate, QStringLiteral("entry date"));
+        // The challan was written on a day that has come; it is entered today,
+        // under a whole number, for amounts and in texts its columns hold.
+        const QDate challanDate =
+            WriterGuard::requirePastDate(c.strChallanDt, QStringLiteral("challan date"));
+        const QDate entryDate = WriterGuard::requireToday(c.strDate, QStringLiteral("entry date"));
+        WriterGuard::requireWhole(c.dblChalNo, QStringLiteral("challan number"), 1);
+        if (isYes(c.strCmpCase))
+            for (const auto &[amount, what, column] :
+                 {std::tuple{c.dblSTotalAmt, "The compounding fee", money::kCompoundingFee},
+                  std::tuple{c.dblSRoadTax, "The road tax", money::kCompoundingRoadTax},
+                  std::tuple{c.dblSsplRoadTax, "The special road tax", money::kCompoundingSpecialTax},
+                  std::tuple{c.dblSFine, "The penalty", money::kCompoundingPenalty}})
+                WriterGuard::requireAmount(amount, QLatin1String(what), column);
+        WriterGuard::requireTexts(
+            QStringLiteral("CHALLAN"),
+            {{QStringLiteral("VEH_NO"), c.strVehNo, QStringLiteral("vehicle number"), true},
+             {QStringLiteral("STATE_CD"), c.strStateCode, QStringLiteral("state code")},
+             {QStringLiteral("CFEE"), c.strCFee, QStringLiteral("challan fee")},
+             {QStringLiteral("ACCU_NAME"), c.strAccuName, QStringLiteral("accused's name")},
+             {QStringLiteral("ACCTG"), c.strAccuCatg, QStringLiteral("accused's category")},
+             {QStringLiteral("TIME_CH"), c.strChalTime, QStringLiteral("challan time")},
+             {QStringLiteral("PLACE_CH"), c.strChalPlace, QStringLiteral("challan place")},
+             {QStringLiteral("CHAL_BOOK_NO"), c.strChalBookNo, QStringLiteral("challan book number")}});
+        WriterGuard::requireTexts(
+            QStringLiteral("VEH_IMPND"),
+            {{QStringLiteral("IMPND_PLACE"), c.strImpndPlace, QStringLiteral("impounding place")},
+             {QStringLiteral("CONTACT_OFF"), c.strContactOff, QStringLiteral("contact officer")}});
+        for (const ImpoundedDocument &doc : c.strDocList)
+            WriterGuard::requireTexts(
+                QStringLiteral("DOC_IMPND"),
+                {{QStringLiteral("ISS_AUTH"), doc.strIssAuth, QStringLiteral("issuing authority")}});
         const QVariant hearingDate =
             RegisterSql::optionalDate(c.strHearingDt, QStringLiteral("hearing date"));
         // One challan of a number, vehicle and category per book: a second one
@@ -260,11 +290,14 @@ QString clsChallan::DisposeChallan(const Disposal &d) const
         const QVariantList childKey = bookKey + challanKey;
         const QVariant decisionDate =
             RegisterSql::optionalDate(d.strDecisionDt, QStringLiteral("decision date"));
-        const QVariant disposedOn =
-            RegisterSql::requiredDate(d.strDisposedOn, QStringLiteral("disposal date"));
+        const QDate disposedOn =
+            WriterGuard::requirePastDate(d.strDisposedOn, QStringLiteral("disposal date"));
 
         db::Transaction transaction(gCnn);
         WriterGuard::requireRight({QStringLiteral("mnuBlackList")});
+        WriterGuard::requireTexts(
+            QStringLiteral("CHALLAN_HIST"),
+            {{QStringLiteral("COURT_DECISION"), d.strCourtDecision, QStringLiteral("court's decision")}});
         // Nothing moves unless the challan of this book is there: the child
         // rows carry no book number of their own.
         if (gCnn.query(QStringLiteral("SELECT CHAL_NO FROM CHALLAN WHERE ") + kBookKey, bookKey).eof())

@@ -86,11 +86,17 @@ QString clsDL::updateDLFeeData(const FeeReceipt &r) const
         // A receipt for nothing takes no number.
         if (!anyFee)
             return kFailed;
-        const QVariant receiptDate = RegisterSql::requiredDate(r.strRcptDt, QStringLiteral("receipt date"));
-
         db::Transaction transaction(gCnn);
         // The cashier's right and counters as they stand now, before a number is taken.
         WriterGuard::requireCashier({QStringLiteral("mnuFee2")}, WriterGuard::Counter::Fee);
+        // A receipt of the server's day, for amounts a counter takes.
+        const QDate receiptDate = WriterGuard::requireToday(r.strRcptDt, QStringLiteral("receipt date"));
+        for (std::size_t i = 0; i < kFeeLines; ++i) {
+            WriterGuard::requireAmount(double(r.intAmount[i]), QStringLiteral("The licence fee"),
+                                       money::kLicenceFee);
+            WriterGuard::requireAmount(double(r.intFine[i]), QStringLiteral("The licence fine"),
+                                       money::kLicenceFine);
+        }
         const QString rcptNo = clsRegistration().getNewMloRcpt(gstrUserId);
         if (rcptNo.isEmpty() || clsRegistrationFees::isNumberMarker(rcptNo))
             return kFailed;

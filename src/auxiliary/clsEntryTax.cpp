@@ -33,15 +33,17 @@ QString shortNumber(double value)
     return QString::number(value, 'g', 15);
 }
 
+// The days of a stay: from its entry to its last day, both real dates.
+WriterGuard::Period stayPeriod(const clsEntryTax::Stay &stay)
+{
+    return WriterGuard::requirePeriod(stay.strEntryDate, stay.strUptoDate, QStringLiteral("stay"));
+}
+
 } // namespace
 
 QString clsEntryTax::GetEntryTax(Stay &stay) const
 {
-    const QDate entry = RegisterSql::requiredDate(stay.strEntryDate, QStringLiteral("entry date")).toDate();
-    const QDate upto = RegisterSql::requiredDate(stay.strUptoDate, QStringLiteral("end date")).toDate();
-    if (upto < entry)
-        throw db::DbError(QStringLiteral("The stay ends on %1, before its entry on %2.")
-                              .arg(rt::formatDate(upto), rt::formatDate(entry)));
+    const auto [entry, upto] = stayPeriod(stay);
     const qint64 days = entry.daysTo(upto) + 1;
     double roadTax = 0;
     if (stay.strMA.toUpper() == QLatin1String("NO"))
@@ -91,13 +93,15 @@ bool clsEntryTax::InsertEntryTaxDetails(const QString &strOwner, const QString &
                                         const QString &strReciptNo) const
 {
     try {
-        const QDate from = RegisterSql::requiredDate(stay.strEntryDate, QStringLiteral("entry date")).toDate();
-        const QDate upto = RegisterSql::requiredDate(stay.strUptoDate, QStringLiteral("end date")).toDate();
-        if (upto < from)
-            return false;
+        const auto [from, upto] = stayPeriod(stay);
         db::Transaction transaction(gCnn);
         // The entry tax recorded is money taken at the tax counter.
         WriterGuard::requireCashier({QStringLiteral("mnuTaxCalc")}, WriterGuard::Counter::Tax);
+        const double roadTax = RegisterSql::requiredNumber(strRT, QStringLiteral("RT"));
+        const double specialTax = RegisterSql::requiredNumber(strSRT, QStringLiteral("SRT"));
+        WriterGuard::requireAmount(roadTax, QStringLiteral("The entry tax"), money::kEntryRoadTax);
+        WriterGuard::requireAmount(specialTax, QStringLiteral("The special entry tax"),
+                                   money::kEntrySpecialTax);
         // A stay already paid for, in part, is not paid again.
         if (!gCnn.query(QStringLiteral("SELECT REGN_NO FROM ENTRY_TAX_PAYMENT WHERE REGN_NO = ? AND FROM_DATE <= ? "
                                        "AND UPTO_DATE >= ?"),
@@ -118,10 +122,11 @@ bool clsEntryTax::InsertEntryTaxDetails(const QString &strOwner, const QString &
             .add(QStringLiteral("SERVICE"), stay.strServiceType)
             .add(QStringLiteral("FROM_DATE"), from)
             .add(QStringLiteral("UPTO_DATE"), upto)
-            .add(QStringLiteral("RT_TAX"), RegisterSql::requiredNumber(strRT, QStringLiteral("RT")))
-            .add(QStringLiteral("SRT_TAX"), RegisterSql::requiredNumber(strSRT, QStringLiteral("SRT")))
+            .add(QStringLiteral("RT_TAX"), roadTax)
+            .add(QStringLiteral("SRT_TAX"), specialTax)
             .add(QStringLiteral("\"DATE\""), rt::Clock::today())
-            .add(QStringLiteral("RECP_NO"), RegisterSql::requiredNumber(strReciptNo, QStringLiteral("receipt number")))
+            .add(QStringLiteral("RECP_NO"),
+                 RegisterSql::requiredNumber(strReciptNo, QStringLiteral("receipt number")))
             .insertInto(QStringLiteral("ENTRY_TAX_PAYMENT"));
         transaction.commit();
         return true;

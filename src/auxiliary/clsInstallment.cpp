@@ -60,6 +60,9 @@ QString clsInstallment::InsertInstallmentPayment(const Payment &p) const
                 QStringLiteral("\"%1\" is not a payment kind (C, D, Q, L or O).").arg(p.strPayType));
         const double amount = RegisterSql::requiredNumber(p.strAmount, QStringLiteral("amount"));
         const double fine = RegisterSql::requiredNumber(p.strFineAmount, QStringLiteral("fine"));
+        // Booked as a line of the tax ledger.
+        WriterGuard::requireAmount(amount, QStringLiteral("The installment"), money::kTaxLineAmount);
+        WriterGuard::requireAmount(fine, QStringLiteral("The installment's fine"), money::kTaxLineFine);
         if (amount <= 0 || fine < 0)
             throw db::DbError(
                 QStringLiteral("An installment is paid with an amount above 0 and no negative fine."));
@@ -139,10 +142,13 @@ bool clsInstallment::DeleteInstallments(const QString &strRegnNo, const QString 
     try {
         db::Transaction transaction(gCnn);
         WriterGuard::requireRight({QStringLiteral("mnuTaxInstConf")});
-        gCnn.execute(
-            QStringLiteral("UPDATE TAX_INSTALLMENT_BRKUP SET DELETE_FLAG = 'Y' WHERE PAY_TYPE IS NULL AND ") +
-                kOrderKey,
-            {strRegnNo, strOrderNo});
+        // An order with no line left to withdraw has withdrawn nothing.
+        if (gCnn.execute(QStringLiteral(
+                             "UPDATE TAX_INSTALLMENT_BRKUP SET DELETE_FLAG = 'Y' WHERE PAY_TYPE IS NULL AND "
+                             "DELETE_FLAG = 'N' AND ") +
+                             kOrderKey,
+                         {strRegnNo, strOrderNo}) < 1)
+            return false;
         transaction.commit();
         return true;
     } catch (const db::DbError &) {
@@ -186,6 +192,15 @@ bool clsInstallment::InsertInstallments(const QString &strRegnNo, const QString 
     try {
         db::Transaction transaction(gCnn);
         WriterGuard::requireRight({QStringLiteral("mnuTaxInstConf")});
+        // An order of a vehicle, for a period in order, in texts its columns hold.
+        const WriterGuard::Period period =
+            WriterGuard::requirePeriod(strTaxFrom, strTaxTo, QStringLiteral("period of the order"));
+        WriterGuard::requireTexts(
+            QStringLiteral("TAX_INSTALLMENT"),
+            {{QStringLiteral("REGN_NO"), strRegnNo, QStringLiteral("registration number"), true},
+             {QStringLiteral("ORDER_NO"), strOrderNo, QStringLiteral("order number"), true},
+             {QStringLiteral("FILE_NO"), strFileNo, QStringLiteral("file number")},
+             {QStringLiteral("ORDER_BY"), strOrderBy, QStringLiteral("ordering authority")}});
         ColumnValues()
             .add(QStringLiteral("REGN_NO"), strRegnNo)
             .add(QStringLiteral("ORDER_NO"), strOrderNo)
@@ -193,10 +208,8 @@ bool clsInstallment::InsertInstallments(const QString &strRegnNo, const QString 
                  RegisterSql::requiredDate(strOrderDate, QStringLiteral("order date")))
             .add(QStringLiteral("FILE_NO"), strFileNo)
             .add(QStringLiteral("ORDER_BY"), strOrderBy)
-            .add(QStringLiteral("TAX_FROM"),
-                 RegisterSql::requiredDate(strTaxFrom, QStringLiteral("period's first day")))
-            .add(QStringLiteral("TAX_TO"),
-                 RegisterSql::requiredDate(strTaxTo, QStringLiteral("period's last day")))
+            .add(QStringLiteral("TAX_FROM"), period.from)
+            .add(QStringLiteral("TAX_TO"), period.to)
             .add(QStringLiteral("LOGIN_ID"), gstrUserId)
             .add(QStringLiteral("\"DATE\""), rt::Clock::today())
             .insertInto(QStringLiteral("TAX_INSTALLMENT"));
@@ -209,12 +222,15 @@ bool clsInstallment::InsertInstallments(const QString &strRegnNo, const QString 
             if (!serialOk)
                 throw db::DbError(
                     QStringLiteral("The installment serial \"%1\" is not a number.").arg(parts.at(0)));
+            const double amount =
+                RegisterSql::requiredNumber(parts.at(1), QStringLiteral("installment amount"));
+            WriterGuard::requireAmount(amount, QStringLiteral("The installment %1").arg(serial),
+                                       money::kInstallmentAmount);
             ColumnValues()
                 .add(QStringLiteral("REGN_NO"), strRegnNo)
                 .add(QStringLiteral("ORDER_NO"), strOrderNo)
                 .add(QStringLiteral("SERIAL_NO"), serial)
-                .add(QStringLiteral("TAX_AMOUNT"),
-                     RegisterSql::requiredNumber(parts.at(1), QStringLiteral("installment amount")))
+                .add(QStringLiteral("TAX_AMOUNT"), amount)
                 .add(QStringLiteral("PAY_DUE_DATE"),
                      RegisterSql::requiredDate(parts.at(2), QStringLiteral("due date")))
                 .add(QStringLiteral("DELETE_FLAG"), QStringLiteral("N"))

@@ -33,9 +33,11 @@ QString clsTax::UpdateTaxParameters(const QString &strEffFm, const QString &strE
     try {
         db::Transaction transaction(gCnn);
         WriterGuard::requireRight({QStringLiteral("mnuTaxSlabParm")});
+        const WriterGuard::Period period =
+            WriterGuard::requirePeriod(strEffFm, strEffTo, QStringLiteral("period in force"));
         ColumnValues()
-            .add(QStringLiteral("EFF_FM"), RegisterSql::requiredDate(strEffFm, QStringLiteral("first day")))
-            .add(QStringLiteral("EFF_UPTO"), RegisterSql::requiredDate(strEffTo, QStringLiteral("last day")))
+            .add(QStringLiteral("EFF_FM"), period.from)
+            .add(QStringLiteral("EFF_UPTO"), period.to)
             .add(QStringLiteral("VH_CAT"), strVhcat)
             .add(QStringLiteral("SEAT_CAP"), strSeatCap)
             .add(QStringLiteral("STAND_CAP"), strStandCap)
@@ -64,10 +66,11 @@ QString clsTax::UpdateTaxSlabs(const TaxSlab &s, const QString &strVhcat)
     try {
         db::Transaction transaction(gCnn);
         WriterGuard::requireRight({QStringLiteral("mnuTaxSlab")});
+        const WriterGuard::Period period =
+            WriterGuard::requirePeriod(s.strEffFm, s.strEffTo, QStringLiteral("period in force"));
         ColumnValues row;
-        row.add(QStringLiteral("EFF_FM"), RegisterSql::requiredDate(s.strEffFm, QStringLiteral("first day")))
-            .add(QStringLiteral("EFF_UPTO"),
-                 RegisterSql::requiredDate(s.strEffTo, QStringLiteral("last day")))
+        row.add(QStringLiteral("EFF_FM"), period.from)
+            .add(QStringLiteral("EFF_UPTO"), period.to)
             .add(QStringLiteral("L_SEAT"), s.intLSeat)
             .add(QStringLiteral("U_SEAT"), s.intUSeat)
             .add(QStringLiteral("FLAT_STAX_RATE"), s.dblFStaxRate)

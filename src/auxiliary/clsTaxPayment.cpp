@@ -19,7 +19,6 @@ QString clsTax::UpdateRoadTax(const RoadTaxPayment &p, QString *strRecpNo)
 {
     try {
         // The period is checked where the ledger books it.
-        const QVariant receiptDay = RegisterSql::requiredDate(p.RecpDt, QStringLiteral("receipt date"));
 
         tax::CollectionLine line;
         line.regNo = p.strVehNo;
@@ -47,6 +46,8 @@ QString clsTax::UpdateRoadTax(const RoadTaxPayment &p, QString *strRecpNo)
         // Road tax is taken by a collector of the road-tax screens at an open tax counter.
         WriterGuard::requireCashier({QStringLiteral("mnuTaxCalc"), QStringLiteral("mnuTaxAcess")},
                                     WriterGuard::Counter::Tax);
+        // Money taken now is a receipt of the server's day.
+        const QDate receiptDay = WriterGuard::requireToday(p.RecpDt, QStringLiteral("receipt date"));
         if (p.RegType == 1) {
             TaxOwnerDetail owner;
             owner.strVehNo = p.strVehNo;

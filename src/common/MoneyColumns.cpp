@@ -4,13 +4,22 @@ namespace money {
 
 std::span<const MoneyColumn> columns()
 {
-    static const MoneyColumn all[] = {
-        kAccountFees,        kAccountFine,       kFitnessFees,     kFitnessFine,   kReceiptCash,
-        kInstrumentAmount,   kOtherOfficeAmount, kOtherOfficeFine, kPermitFee,     kPermitFine,
-        kChoiceNumberAmount, kTradeCertFee,      kTradeCertFine,   kCollectedFee,  kWelfareAmount,
-        kTaxLineAmount,      kTaxLineFine,       kTaxAdjustment,   kTax,           kTaxExempted,
-        kTaxRebate,          kTaxSurcharge,      kTaxPenalty,      kTaxExcess,     kTaxCash,
-        kTaxArrear,          kTaxCurrent,        kTaxTotal,        kManualRoadTax, kManualAdditionalTax};
+    static const MoneyColumn all[] = {kAccountFees,        kAccountFine,        kFitnessFees,
+                                      kFitnessFine,        kReceiptCash,        kInstrumentAmount,
+                                      kOtherOfficeAmount,  kOtherOfficeFine,    kPermitFee,
+                                      kPermitFine,         kChoiceNumberAmount, kTradeCertFee,
+                                      kTradeCertFine,      kLicenceFee,         kLicenceFine,
+                                      kEntryRoadTax,       kEntrySpecialTax,    kInstallmentAmount,
+                                      kCompoundingFee,     kCompoundingRoadTax, kCompoundingSpecialTax,
+                                      kCompoundingPenalty, kFeeMaster,          kPermitFeeMaster,
+                                      kPermitFineMaster,   kFitnessFeeMaster,   kModelSaleAmount,
+                                      kCollectedFee,       kWelfareAmount,      kTaxLineAmount,
+                                      kTaxLineFine,        kTaxAdjustment,      kTax,
+                                      kTaxExempted,        kTaxRebate,          kTaxSurcharge,
+                                      kTaxPenalty,         kTaxExcess,          kTaxCash,
+                                      kTaxArrear,          kTaxCurrent,         kTaxTotal,
+                                      kBalanceTax,         kBalanceFine,        kBalanceExcess,
+                                      kBalanceRefund,      kManualRoadTax,      kManualAdditionalTax};
     return all;
 }
 

@@ -32,6 +32,22 @@ inline constexpr MoneyColumn kPermitFine{"PMTFEE", "FINE", 2};
 inline constexpr MoneyColumn kChoiceNumberAmount{"FANCY_REGISTER", "AMOUNT", 2};
 inline constexpr MoneyColumn kTradeCertFee{"TRADE_CERT_FEE", "FEE_AMT", 2};
 inline constexpr MoneyColumn kTradeCertFine{"TRADE_CERT_FEE", "FINE_AMT", 2};
+inline constexpr MoneyColumn kLicenceFee{"DL_FEE_DATA", "AMOUNT", 2};
+inline constexpr MoneyColumn kLicenceFine{"DL_FEE_DATA", "FINE", 2};
+inline constexpr MoneyColumn kEntryRoadTax{"ENTRY_TAX_PAYMENT", "RT_TAX", 2};
+inline constexpr MoneyColumn kEntrySpecialTax{"ENTRY_TAX_PAYMENT", "SRT_TAX", 2};
+inline constexpr MoneyColumn kInstallmentAmount{"TAX_INSTALLMENT_BRKUP", "TAX_AMOUNT", 2};
+// A challan compounded: its fee and its parts.
+inline constexpr MoneyColumn kCompoundingFee{"VEH_CMPND_FEE", "TOTAL_AMT", 2};
+inline constexpr MoneyColumn kCompoundingRoadTax{"VEH_CMPND_FEE", "RD_TAX", 2};
+inline constexpr MoneyColumn kCompoundingSpecialTax{"VEH_CMPND_FEE", "SPLRD_TAX", 2};
+inline constexpr MoneyColumn kCompoundingPenalty{"VEH_CMPND_FEE", "PENALTY", 2};
+// The masters' amounts: the fees a counter charges, a model's sale amount.
+inline constexpr MoneyColumn kFeeMaster{"ACTION", "A_FEES", 2};
+inline constexpr MoneyColumn kPermitFeeMaster{"PMTFEE_MAST", "FEE", 2};
+inline constexpr MoneyColumn kPermitFineMaster{"PMTFEE_MAST", "FINE", 2};
+inline constexpr MoneyColumn kFitnessFeeMaster{"FITFEE_MAST", "FEE", 0};
+inline constexpr MoneyColumn kModelSaleAmount{"MODELS", "SALE_AMT", 2};
 // The road-tax counter's own fees (83, 99) are read by the collection as
 // whole rupees and booked so in ACCOUNT.FEES.
 inline constexpr MoneyColumn kCollectedFee{"ACCOUNT", "FEES", 0};
@@ -54,6 +70,11 @@ inline constexpr MoneyColumn kTaxCash{"RD_TAXPAID", "CASH_AMT", 0};
 inline constexpr MoneyColumn kTaxArrear{"RD_TAXPAID", "TAX_ARREAR", 0};
 inline constexpr MoneyColumn kTaxCurrent{"RD_TAXPAID", "TAX_CURRENT", 0};
 inline constexpr MoneyColumn kTaxTotal{"RD_TAXPAID", "TAX_TOTAL", 2};
+// The balances, excess and refunds an officer's order enters, in whole rupees.
+inline constexpr MoneyColumn kBalanceTax{"TAX_BALANCE", "BAL_TAX", 0};
+inline constexpr MoneyColumn kBalanceFine{"TAX_BALANCE", "BAL_FINE", 0};
+inline constexpr MoneyColumn kBalanceExcess{"TAX_BALANCE", "EXCESS_AMT", 0};
+inline constexpr MoneyColumn kBalanceRefund{"TAX_BALANCE", "REFUND_AMT", 0};
 // An officer's manual order of the taxes, in whole rupees.
 inline constexpr MoneyColumn kManualRoadTax{"TAX_MANUAL", "M_TAX58_AMT", 0};
 inline constexpr MoneyColumn kManualAdditionalTax{"TAX_MANUAL", "M_TAX59_AMT", 0};

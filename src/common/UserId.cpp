@@ -1,6 +1,6 @@
 #include "common/UserId.h"
 
-#include "common/OfficeSchema.h"
+#include "common/WriterGuard.h"
 #include "common/globals.h"
 
 #include "platform/db/Connection.h"
@@ -45,11 +45,6 @@ bool unseen(char32_t c)
     }
 }
 
-qsizetype characters(const QString &text)
-{
-    return text.toUcs4().size();
-}
-
 QString refusal(const QString &id, const QString &why)
 {
     return QStringLiteral("The user id \"%1\" %2; nothing was saved.").arg(id, why);
@@ -79,19 +74,13 @@ QString newIdRefusal(const QString &id)
     for (const char32_t c : id.toUcs4())
         if (unseen(c))
             return refusal(id, QStringLiteral("holds a blank or a character that cannot be seen"));
-    const struct
-    {
-        const char *column;
-        QString value;
-    } stores[] = {{"USER_ID", storedForm(id)}, {"FOLDED_ID", key(id)}};
-    for (const auto &s : stores) {
-        const int width = OfficeSchema::declaredWidth(gCnn, QStringLiteral("USERS"), QLatin1String(s.column));
-        if (width > 0 && characters(s.value) > width)
-            return refusal(id, QStringLiteral("is stored as %1 characters in USERS.%2, which holds %3")
-                                   .arg(characters(s.value))
-                                   .arg(QLatin1String(s.column))
-                                   .arg(width));
-    }
+    // The id as stored, and its key, each within its column.
+    const WriterGuard::Text stores[] = {
+        {QStringLiteral("USER_ID"), storedForm(id), QStringLiteral("user id \"%1\"").arg(id)},
+        {QStringLiteral("FOLDED_ID"), key(id), QStringLiteral("key of the user id \"%1\"").arg(id)}};
+    for (const WriterGuard::Text &s : stores)
+        if (QString tooLong = WriterGuard::textRefusal(QStringLiteral("USERS"), s); !tooLong.isEmpty())
+            return tooLong;
     return {};
 }
 

@@ -1,11 +1,14 @@
 #include "common/WriterGuard.h"
 
 #include "common/Main.h"
+#include "common/OfficeSchema.h"
 #include "common/UserId.h"
 #include "common/globals.h"
 
 #include "platform/db/DbError.h"
+#include "platform/db/RegisterSql.h"
 #include "platform/runtime/Dates.h"
+#include "platform/runtime/Numbers.h"
 
 #include <cmath>
 
@@ -170,37 +173,48 @@ void requireAmount(double amount, const QString &what, const MoneyColumn &column
         throw db::DbError(refusal);
 }
 
-QString bookedUserRefusal(const QString &named)
+void requireQuantity(double value, const QString &what)
+{
+    if (!std::isfinite(value))
+        throw db::DbError(QStringLiteral("%1 is not a number; nothing was saved.").arg(what));
+    if (value < 0)
+        throw db::DbError(QStringLiteral("%1 (%2) is negative; nothing was saved.")
+                              .arg(what, QString::number(value, 'g', 17)));
+}
+
+QString bookedUserRefusal(const QString &named, Recorded recorded)
 {
     // Exactly the stored id: a statement of the cashier's day selects the
     // rows by it, and a receipt book is chosen by it.
-    if (!gstrUserId.isEmpty() && named == gstrUserId)
+    if (!gstrUserId.trimmed().isEmpty() && named == gstrUserId)
         return {};
-    return QStringLiteral("Money is booked under the logged-in user %1, not under \"%2\"; nothing was saved.")
-        .arg(gstrUserId, named);
+    return QStringLiteral("%1 under the logged-in user %2, not under \"%3\"; nothing was saved.")
+        .arg(recorded == Recorded::Money ? QStringLiteral("Money is booked")
+                                         : QStringLiteral("This is recorded"),
+             gstrUserId, named);
 }
 
-QString requireBookedUser(const QString &named)
+QString requireBookedUser(const QString &named, Recorded recorded)
 {
-    if (const QString refusal = bookedUserRefusal(named); !refusal.isEmpty())
+    if (const QString refusal = bookedUserRefusal(named, recorded); !refusal.isEmpty())
         throw db::DbError(refusal);
     return gstrUserId;
 }
 
+QDate requireEntry(const QString &user, const QString &opDate)
+{
+    requireBookedUser(user, Recorded::Act);
+    return requireToday(opDate, QStringLiteral("date of entry"));
+}
+
 QDate requireDate(const QString &dateText, const QString &what)
 {
-    const auto date = rt::parseDate(dateText.trimmed());
-    if (!date)
-        throw db::DbError(
-            QStringLiteral("The %1 \"%2\" is not a date; nothing was saved.").arg(what, dateText));
-    return *date;
+    return RegisterSql::requiredDate(dateText, what).toDate();
 }
 
 QVariant optionalDate(const QString &dateText, const QString &what)
 {
-    if (dateText.trimmed().isEmpty())
-        return {};
-    return requireDate(dateText, what);
+    return RegisterSql::optionalDate(dateText, what);
 }
 
 namespace {
@@ -211,6 +225,48 @@ QVariant boundDay(const QDate &day)
 }
 
 } // namespace
+
+void requireOrder(const QDate &first, const QDate &last, const QString &whatFirst, const QString &whatLast)
+{
+    if (last < first)
+        throw db::DbError(QStringLiteral("The %1 (%2) is before the %3 (%4); nothing was saved.")
+                              .arg(whatLast, rt::formatDate(last), whatFirst, rt::formatDate(first)));
+}
+
+QString textRefusal(const QString &table, const Text &text)
+{
+    if (text.required && text.text.trimmed().isEmpty())
+        return QStringLiteral("The %1 is empty; nothing was saved.").arg(text.what);
+    // Read from the schema each time: a column widened by an upgrade counts at once.
+    const int width = OfficeSchema::declaredWidth(gCnn, table, text.column);
+    const qsizetype characters = text.text.toUcs4().size();
+    if (width > 0 && characters > width)
+        return QStringLiteral("The %1 has %2 characters, more than the %3 its column holds; nothing was "
+                              "saved.")
+            .arg(text.what)
+            .arg(characters)
+            .arg(width);
+    return {};
+}
+
+void requireTexts(const QString &table, const QList<Text> &texts)
+{
+    for (const Text &text : texts)
+        if (const QString refusal = textRefusal(table, text); !refusal.isEmpty())
+            throw db::DbError(refusal);
+}
+
+qint64 requireWhole(double value, const QString &what, qint64 least)
+{
+    const auto whole = rt::exactWhole(value);
+    if (!std::isfinite(value) || !whole)
+        throw db::DbError(QStringLiteral("The %1 (%2) is not a whole number; nothing was saved.")
+                              .arg(what, QString::number(value, 'g', 17)));
+    if (*whole < least)
+        throw db::DbError(
+            QStringLiteral("The %1 (%2) is below %3; nothing was saved.").arg(what).arg(*whole).arg(least));
+    return *whole;
+}
 
 QVariant Period::fromValue() const
 {
@@ -231,9 +287,8 @@ Period requirePeriod(const QString &fromText, const QString &toText, const QStri
     const bool openEnd = open == OpenEnds::End || open == OpenEnds::Both;
     period.from = openStart ? optionalDate(fromText, startName).toDate() : requireDate(fromText, startName);
     period.to = openEnd ? optionalDate(toText, endName).toDate() : requireDate(toText, endName);
-    if (period.from.isValid() && period.to.isValid() && period.to < period.from)
-        throw db::DbError(QStringLiteral("The %1 ends (%2) before it begins (%3); nothing was saved.")
-                              .arg(what, rt::formatDate(period.to), rt::formatDate(period.from)));
+    if (period.from.isValid() && period.to.isValid())
+        requireOrder(period.from, period.to, startName, endName);
     return period;
 }
 
@@ -246,14 +301,23 @@ QDate requirePastDate(const QString &dateText, const QString &what)
     return date;
 }
 
+QString todayRefusal(const QString &dateText, const QString &what)
+{
+    const auto date = rt::parseDate(dateText.trimmed());
+    if (!date)
+        return RegisterSql::notADateText(dateText, what);
+    const QDate today = Main::serverDate();
+    if (*date != today)
+        return QStringLiteral("The %1 %2 is not today's date %3; nothing was saved.")
+            .arg(what, rt::formatDate(*date), rt::formatDate(today));
+    return {};
+}
+
 QDate requireToday(const QString &dateText, const QString &what)
 {
-    const QDate today = Main::serverDate();
-    const QDate date = requireDate(dateText, what);
-    if (date != today)
-        throw db::DbError(QStringLiteral("The %1 %2 is not today's date %3; nothing was saved.")
-                              .arg(what, rt::formatDate(date), rt::formatDate(today)));
-    return today;
+    if (const QString refusal = todayRefusal(dateText, what); !refusal.isEmpty())
+        throw db::DbError(refusal);
+    return Main::serverDate();
 }
 
 QString cashierRefusal(const QStringList &menuItems, Counter counter)

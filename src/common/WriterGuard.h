@@ -3,6 +3,7 @@
 #include "common/MoneyColumns.h"
 
 #include <QDate>
+#include <QList>
 #include <QString>
 #include <QStringList>
 #include <QVariant>
@@ -73,18 +74,29 @@ void requireCounter(Counter counter);
 QString amountRefusal(double amount, const QString &what, const MoneyColumn &column,
                       bool mayBeNegative = false);
 void requireAmount(double amount, const QString &what, const MoneyColumn &column, bool mayBeNegative = false);
-// Money is booked under the logged-in user's id exactly as it is stored
-// (gstrUserId): the user a caller names for the booking must be that id, in
-// no other spelling (another letter case, a blank before or after it). The
-// require form answers the id to book.
-QString bookedUserRefusal(const QString &named);
-QString requireBookedUser(const QString &named);
+// A measure (a weight, a length, a capacity): finite and not negative, kept
+// as typed (the precision of money is not asked of it).
+void requireQuantity(double value, const QString &what);
+// The user a row records (who booked its money; who made the entry, the
+// print, the cancellation or the order it holds) is the logged-in user's id
+// exactly as it is stored (gstrUserId): the user a caller names must be that
+// id, in no other spelling (another letter case, a blank before or after
+// it), whoever the caller. recorded says in the refusal what the row records.
+// The require form answers the id to write.
+enum class Recorded { Money, Act };
+QString bookedUserRefusal(const QString &named, Recorded recorded = Recorded::Money);
+QString requireBookedUser(const QString &named, Recorded recorded = Recorded::Money);
 // A receipt is dated the server's day: the date a caller names must be that
 // day. Answers the day.
 QDate requireToday(const QString &dateText, const QString &what);
+QString todayRefusal(const QString &dateText, const QString &what);
 // A day something was already done (another office's receipt): a date, and
 // not after the server's day. Answers it.
 QDate requirePastDate(const QString &dateText, const QString &what);
+
+// The user and the day a row records for its entry (DEAL_CD, OP_DT): the
+// logged-in user, on the server's day. Answers the day.
+QDate requireEntry(const QString &user, const QString &opDate);
 
 // Dates a caller hands a writer, each refused by what names it ("receipt
 // date", "start of the validity of permit P1"): a date is never stored as
@@ -95,6 +107,10 @@ QDate requireDate(const QString &dateText, const QString &what);
 // A date the write may go without: NULL for an empty text (blanks alone
 // count as empty); any other text must be a date.
 QVariant optionalDate(const QString &dateText, const QString &what);
+
+// The later of two days is not before the earlier (each named: "the date of
+// surrender", "the date of release").
+void requireOrder(const QDate &first, const QDate &last, const QString &whatFirst, const QString &whatLast);
 
 // A period a writer stores: its first and its last day, the last not before
 // the first. An end that may be left open is an invalid date in the answer
@@ -112,6 +128,25 @@ struct Period
 enum class OpenEnds { None, Start, End, Both };
 Period requirePeriod(const QString &fromText, const QString &toText, const QString &what,
                      OpenEnds open = OpenEnds::None);
+
+// A free text a writer stores is no longer than the column that keeps it, as
+// the office's schema declares it (the embedded database would keep it whole
+// and the servers refuse it; a printout or a fixed-width field cuts it),
+// counted in the characters a person reads (Unicode code points). A required
+// text must not be empty either. The refusal names what the text is.
+struct Text
+{
+    QString column;
+    QString text;
+    QString what;
+    bool required = false;
+};
+QString textRefusal(const QString &table, const Text &text);
+void requireTexts(const QString &table, const QList<Text> &texts);
+
+// A count, a running number or a code typed as a number: whole, finite and
+// not below least. Answers it.
+qint64 requireWhole(double value, const QString &what, qint64 least = 0);
 
 // Both: the right for one of the items, then the counter.
 QString cashierRefusal(const QStringList &menuItems, Counter counter);

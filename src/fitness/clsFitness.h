@@ -21,6 +21,9 @@ class clsFitness
 public:
     // The menu items whose screen enters an inspection.
     static QStringList entryItems();
+    // What every inspection entry stamps and dates: the logged-in user and a
+    // test day that has come. Throws db::DbError naming the fault.
+    static void requireInspectionEntry(const FitnessInspection &f);
     // The check items of the inspection screen, 1 passed and 0 failed, and the
     // fitted flags "Y"/"N": set by the caller before a write.
     int chkBrake = 0;

@@ -80,6 +80,7 @@ QString clsFitness::updateFitnessInfoOld(bool blnNewVehicle, const FitnessInspec
     try {
         db::Transaction transaction(gCnn);
         WriterGuard::requireRight(entryItems());
+        requireInspectionEntry(f);
         QString status;
         if (blnFitnessInfo) {
             FeeUse::useFitnessFee(f.strRecpNo, f.strVehNo);
@@ -146,6 +147,7 @@ QString clsFitness::updateFitnessBacklog(const FitnessInspection &f)
     try {
         db::Transaction transaction(gCnn);
         WriterGuard::requireRight(entryItems());
+        requireInspectionEntry(f);
         testAndParticulars(f, checkItems(), true).insertInto(QStringLiteral("FITNESS_INFO"));
         FitnessColumns::setFitDate(f.strVehNo, f.strFitValidity);
         gCnn.execute(

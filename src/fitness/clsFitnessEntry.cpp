@@ -259,6 +259,12 @@ QStringList clsFitness::entryItems()
             QStringLiteral("mnuFitBacklog")};
 }
 
+void clsFitness::requireInspectionEntry(const FitnessInspection &f)
+{
+    WriterGuard::requireBookedUser(f.strUser, WriterGuard::Recorded::Act);
+    WriterGuard::requirePastDate(f.strFitChkDt, QStringLiteral("date of the test"));
+}
+
 bool clsFitness::enterQueue(const FitnessInspection &f) const
 {
     // A new vehicle's test carries its own key as its receipt; any other
@@ -405,6 +411,7 @@ QString clsFitness::updateFitnessInfo_Temp(const FitnessInspection &inspection)
     try {
         db::Transaction transaction(gCnn);
         WriterGuard::requireRight(entryItems());
+        requireInspectionEntry(f);
         if (f.strFromForm == kNewFitness)
             enterQueue(f);
         else if (f.strFromForm == kFitnessBacklog)
@@ -581,6 +588,7 @@ QString clsFitness::updateFitnessInfo(const FitnessInspection &f)
     try {
         db::Transaction transaction(gCnn);
         WriterGuard::requireRight(entryItems());
+        requireInspectionEntry(f);
         const bool found = inspectionStored(f, QStringLiteral("FITNESS_INFO"));
         if (f.strFromForm == kNewFitness) {
             const bool firstEntry = enterQueue(f);

@@ -126,6 +126,8 @@ QString clsFitness::updatePvtMVICheck(const PvtInspection &p)
     try {
         db::Transaction transaction(gCnn);
         WriterGuard::requireRight(entryItems());
+        WriterGuard::requireBookedUser(p.strUser, WriterGuard::Recorded::Act);
+        WriterGuard::requirePastDate(p.StrFitnessTestDt, QStringLiteral("fitness test date"));
         const QDate serverDate = Main::serverDate();
         if (p.blnUpdt)
             gCnn.execute(QStringLiteral("DELETE FROM OWNER WHERE CHASI_NO = ?"), {p.strChasisNo});
@@ -284,6 +286,9 @@ QString clsFitness::UpdateFitCancel(const QString &strRegNo, const QString &strU
     try {
         db::Transaction transaction(gCnn);
         WriterGuard::requireRight({QStringLiteral("mnuFitCancel")});
+        const QDate today = WriterGuard::requireEntry(strUsrName, strOpDt);
+        const QDate cancelledOn =
+            WriterGuard::requirePastDate(strCancelDt, QStringLiteral("date of cancellation"));
         ColumnValues()
             .add(QStringLiteral("STATE_CD"), gstrStateCd)
             .add(QStringLiteral("RTO_CD"), gintRtoCd)
@@ -291,9 +296,9 @@ QString clsFitness::UpdateFitCancel(const QString &strRegNo, const QString &strU
             .add(QStringLiteral("CANCEL_AUTH"), strCancelAuth)
             .add(QStringLiteral("REF_NO"), strRefNo)
             .add(QStringLiteral("REF_DT"), RegisterSql::dateValue(strRefDt))
-            .add(QStringLiteral("CANCEL_DT"), RegisterSql::dateValue(strCancelDt))
-            .add(QStringLiteral("DEAL_CD"), strUsrName)
-            .add(QStringLiteral("OP_DT"), RegisterSql::dateValue(strOpDt))
+            .add(QStringLiteral("CANCEL_DT"), cancelledOn)
+            .add(QStringLiteral("DEAL_CD"), gstrUserId)
+            .add(QStringLiteral("OP_DT"), today)
             .add(QStringLiteral("PREV_FIT_DT"), RegisterSql::dateValue(strPrevFitDt))
             .add(QStringLiteral("REASON"), strReason)
             .insertInto(QStringLiteral("FIT_CANCEL"));

@@ -1,6 +1,7 @@
 #include "printing/CertificateItems.h"
 
 #include "common/Main.h"
+#include "common/WriterGuard.h"
 #include "printing/EndorsementSlips.h"
 #include "register/clsRegistration.h"
 #include "register/fees/clsRegistrationFees.h"
@@ -258,10 +259,14 @@ int allowReprint(const QString &strRcptNo, const QString &strRemarks, const QStr
     const QString receipt = strRcptNo.trimmed();
     const QVariant today = RegisterSql::dateValue(Main::getServerDate());
     db::Transaction transaction(gCnn);
-    // Asked again inside the write: the item may have been withdrawn while the
-    // screen's question was open.
-    if (!mayAllowReprint(strUserId))
+    // Asked again inside the write, of the logged-in user who releases the
+    // print: the item may have been withdrawn while the screen's question was
+    // open, and no caller releases a reprint in another user's name.
+    WriterGuard::requireBookedUser(strUserId, WriterGuard::Recorded::Act);
+    if (!WriterGuard::rightRefusal({QStringLiteral("mnuRcReprint")}).isEmpty())
         throw db::DbError(QStringLiteral("You are not allowed to permit a reprint."));
+    WriterGuard::requireTexts(QStringLiteral("ZEB_RC_REPRINT"),
+                              {{QStringLiteral("REMARKS"), strRemarks.trimmed(), QStringLiteral("remark")}});
     const qint64 logged = gCnn.execute(
         QStringLiteral(
             "INSERT INTO ZEB_RC_REPRINT (REGN_NO, DEAL_CD, PRN_DATE, RECP_NO, PUR_CD, REPRINT_ORDER_BY, "

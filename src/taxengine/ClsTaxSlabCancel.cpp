@@ -175,6 +175,14 @@ QString deleteReceipts(const QString &strRecptNo, const QString &strDraftCD, con
         // Tax paid at another office goes with the fees this counter took for
         // recording it, which stand on a receipt of its own book.
         receipts += clsRegistrationFees::feeReceiptsFor(receipts);
+        // Called on its own, the tax cancellation asks what the receipt
+        // cancellation asks before it reaches here: the user, the day, the
+        // counters and the receipts' own day.
+        if (!joined)
+            if (const QString refusal =
+                    clsRegistrationFees::cancellationRefusal(receipts, strUser, strDate, strReason);
+                !refusal.isEmpty())
+                return refusal;
         const QString in = placeholders(receipts.size());
         const QVariantList list = RegisterSql::values(receipts);
         if (blnNeedBeginTrans &&
@@ -277,19 +285,27 @@ QString ClsTaxSlab::CorrectTaxReceipt(const QString &strRecptNo, const QString &
                                       const QString &strUser)
 {
     try {
+        db::Transaction transaction(gCnn);
+        WriterGuard::requireRight({QStringLiteral("mnuCorrectTax")});
         if (!gCnn.query(QStringLiteral("SELECT RECP_NO FROM ACCOUNT WHERE RECP_NO = ?"), {strRecptNo}).eof())
             return QStringLiteral("Cannot correct tax receipt ") + strRecptNo + kCrLf +
                    QStringLiteral("Because this is with new registration fee.") + kCrLf +
                    QStringLiteral("So please select cancel registration fee.");
-        db::Transaction transaction(gCnn);
-        WriterGuard::requireRight({QStringLiteral("mnuCorrectTax")});
+        // The correction is the logged-in user's, of today, to a number and
+        // for a reason its columns hold.
         WriterGuard::requireBookedUser(strUser);
+        const QDate today = WriterGuard::requireToday(strDate, QStringLiteral("date of the correction"));
+        WriterGuard::requireTexts(QStringLiteral("RD_TAX"),
+                                  {{QStringLiteral("R_REG_NO"), strNewRegNo.trimmed(),
+                                    QStringLiteral("new registration number"), true}});
         db::Recordset lines =
             gCnn.query(QStringLiteral("SELECT * FROM RD_TAX WHERE RECP_NO = ?"), {strRecptNo});
         if (lines.eof())
             return QStringLiteral("Error: Receipt number %1 has no road-tax lines.").arg(strRecptNo);
         const QString reason =
             strReason + QStringLiteral(" (Reg.No Change ") + strNewRegNo + QLatin1Char(')');
+        WriterGuard::requireTexts(QStringLiteral("RD_TAX_CANCEL"),
+                                  {{QStringLiteral("REASON"), reason, QStringLiteral("reason")}});
         for (; !lines.eof(); lines.moveNext()) {
             const auto v = [&](const char *column) { return lines.value(QLatin1String(column)); };
             gCnn.execute(
@@ -299,7 +315,7 @@ QString ClsTaxSlab::CorrectTaxReceipt(const QString &strRecptNo, const QString &
                                "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"),
                 {gstrStateCd, gintRtoCd, v("R_REG_NO"), v("TAX_MODE"), v("DRAFT_CASH"), v("TAX_AMT"),
                  v("FINE"), v("RECP_NO"), v("RECP_DT"), v("TAX_FROM"), v("TAX_UPTO"), v("DEAL_CD"),
-                 v("PUR_CD"), reason, dateValue(strDate), strUser});
+                 v("PUR_CD"), reason, today, gstrUserId});
             // The period this receipt cleared moves with it: the clearance that
             // names the receipt, or one written without a receipt number (a
             // new vehicle's road tax) that matches the line's vehicle, period,

@@ -30,6 +30,41 @@ db::Recordset openRows(const QString &strRegNo, const QString &kind, int purCd, 
     return Main::openRecordset(sql, params);
 }
 
+// An order is the logged-in officer's, entered today, for a period that
+// has two real ends in order, dated a day that has come, with amounts and
+// texts its columns hold. Answers the day of entry.
+QDate requireOfficersOrder(const TaxClearOrder &o)
+{
+    WriterGuard::requireBookedUser(o.strUser);
+    const QDate today = WriterGuard::requireToday(o.strOpDate, QStringLiteral("date of entry"));
+    WriterGuard::requirePeriod(o.strClearFm, o.strClearTo, QStringLiteral("period cleared"));
+    if (!o.strOrderDt.trimmed().isEmpty())
+        WriterGuard::requirePastDate(o.strOrderDt, QStringLiteral("date of the order"));
+    const struct
+    {
+        qint64 amount;
+        const char *what;
+        const MoneyColumn &column;
+    } amounts[] = {{o.longBalRT, "road tax left to pay", money::kBalanceTax},
+                   {o.longBalRTFine, "road tax fine left to pay", money::kBalanceFine},
+                   {o.longBalSRT, "additional tax left to pay", money::kBalanceTax},
+                   {o.longBalSRTFine, "additional tax fine left to pay", money::kBalanceFine},
+                   {o.longExcessRT, "road tax paid in excess", money::kBalanceExcess},
+                   {o.longRefundRT, "road tax to refund", money::kBalanceRefund},
+                   {o.longExcessSRT, "additional tax paid in excess", money::kBalanceExcess},
+                   {o.longRefundSRT, "additional tax to refund", money::kBalanceRefund}};
+    for (const auto &a : amounts)
+        WriterGuard::requireAmount(double(a.amount), QStringLiteral("The ") + QLatin1String(a.what),
+                                   a.column);
+    WriterGuard::requireTexts(
+        QStringLiteral("TAX_CLEAR"),
+        {{QStringLiteral("REGN_NO"), o.strVehNo, QStringLiteral("registration number"), true},
+         {QStringLiteral("ISS_AUTH"), o.strOrderBy, QStringLiteral("ordering authority")},
+         {QStringLiteral("TCR_NO"), o.strOrderNo, QStringLiteral("order number")},
+         {QStringLiteral("REMARK"), o.strRemarks, QStringLiteral("remarks")}});
+    return today;
+}
+
 void insertBalance(const TaxClearOrder &o, int purCd, qint64 balTax, qint64 balFine, qint64 excess,
                    qint64 refund)
 {
@@ -38,7 +73,7 @@ void insertBalance(const TaxClearOrder &o, int purCd, qint64 balTax, qint64 balF
                        "BAL_TAX, BAL_FINE, EXCESS_AMT, REFUND_AMT, ENTRY_DT, DEAL_CD) "
                        "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"),
         {gstrStateCd, gintRtoCd, o.strVehNo, purCd, dateValue(o.strClearFm), dateValue(o.strClearTo), balTax,
-         balFine, excess, refund, dateValue(o.strOpDate), o.strUser});
+         balFine, excess, refund, Main::serverDate(), gstrUserId});
 }
 
 } // namespace
@@ -63,8 +98,9 @@ QString ClsTaxSlab::UpdateTaxClear(const TaxClearOrder &o)
     try {
         db::Transaction transaction(gCnn);
         WriterGuard::requireRight({QStringLiteral("mnuTaxClear")});
-        // Balances, excess and refunds are money of the ledger: entered under the logged-in user.
-        WriterGuard::requireBookedUser(o.strUser);
+        // Balances, excess and refunds are money of the ledger: entered under
+        // the logged-in user, today, for a period and in amounts it holds.
+        const QDate today = requireOfficersOrder(o);
         const qint64 balances = o.longBalRT + o.longBalRTFine + o.longBalSRT + o.longBalSRTFine;
         const qint64 excesses = o.longExcessRT + o.longRefundRT + o.longExcessSRT + o.longRefundSRT;
         if (balances > 0) {
@@ -99,8 +135,7 @@ QString ClsTaxSlab::UpdateTaxClear(const TaxClearOrder &o)
                                "ISS_AUTH, TCR_NO, ISS_DT, REMARK, DEAL_CD, OP_DT, PUR_CD, USED) "
                                "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, 58, NULL)"),
                 {gstrStateCd, gintRtoCd, o.strVehNo, dateValue(o.strClearFm), dateValue(o.strClearTo),
-                 o.strOrderBy, o.strOrderNo, dateValue(o.strOrderDt), o.strRemarks, o.strUser,
-                 dateValue(o.strOpDate)});
+                 o.strOrderBy, o.strOrderNo, dateValue(o.strOrderDt), o.strRemarks, gstrUserId, today});
         }
         transaction.commit();
         return QStringLiteral("success");
@@ -146,18 +181,24 @@ QString ClsTaxSlab::UpdateManualTax(const QMap<QString, QString> &colManualTax)
     try {
         db::Transaction transaction(gCnn);
         WriterGuard::requireRight({QStringLiteral("mnuTaxClear")});
-        // An order is the logged-in officer's, of amounts the order keeps exactly.
+        // The officer's order of today, of amounts the order keeps exactly.
         WriterGuard::requireBookedUser(text("DEAL_CD"));
-        WriterGuard::requireAmount(tax58, QStringLiteral("The road tax of the order"), money::kManualRoadTax,
-                                   true);
+        const QDate today = WriterGuard::requireToday(text("OP_DT"), QStringLiteral("date of entry"));
+        WriterGuard::requireAmount(tax58, QStringLiteral("The road tax of the order"), money::kManualRoadTax);
         WriterGuard::requireAmount(tax59, QStringLiteral("The additional tax of the order"),
-                                   money::kManualAdditionalTax, true);
+                                   money::kManualAdditionalTax);
+        WriterGuard::requireTexts(
+            QStringLiteral("TAX_MANUAL"),
+            {{QStringLiteral("REGN_NO"), text("REGN_NO"), QStringLiteral("registration number"), true},
+             {QStringLiteral("ORDER_NO"), text("ORDER_NO"), QStringLiteral("order number")},
+             {QStringLiteral("ORDER_BY"), text("ORDER_BY"), QStringLiteral("ordering authority")},
+             {QStringLiteral("REMARKS"), text("REMARKS"), QStringLiteral("remarks")}});
         gCnn.execute(
             QStringLiteral("INSERT INTO TAX_MANUAL (STATE_CD, RTO_CD, REGN_NO, M_TAX_FROM, M_TAX58_AMT, "
                            "M_TAX59_AMT, ORDER_NO, ORDER_BY, REMARKS, DEAL_CD, OP_DT, STOP_DEAL_CD, "
                            "STOP_DATE) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, NULL, NULL)"),
             {gstrStateCd, gintRtoCd, text("REGN_NO"), dateValue(text("M_TAX_FROM")), tax58, tax59,
-             text("ORDER_NO"), text("ORDER_BY"), text("REMARKS"), text("DEAL_CD"), dateValue(text("OP_DT"))});
+             text("ORDER_NO"), text("ORDER_BY"), text("REMARKS"), gstrUserId, today});
         transaction.commit();
         return QStringLiteral("success");
     } catch (const db::DbError &error) {
@@ -171,10 +212,12 @@ QString ClsTaxSlab::UpdateStopManualTax(const QString &strRegn_no, const QString
         db::Transaction transaction(gCnn);
         WriterGuard::requireRight({QStringLiteral("mnuTaxClear")});
         WriterGuard::requireBookedUser(strStopDealCd);
-        gCnn.execute(
-            QStringLiteral("UPDATE TAX_MANUAL SET STOP_DEAL_CD = ?, STOP_DATE = ? WHERE REGN_NO = ? AND "
-                           "STOP_DATE IS NULL"),
-            {strStopDealCd, Main::serverDate(), strRegn_no});
+        // Stopping no order in force has stopped nothing.
+        if (gCnn.execute(
+                QStringLiteral("UPDATE TAX_MANUAL SET STOP_DEAL_CD = ?, STOP_DATE = ? WHERE REGN_NO = ? AND "
+                               "STOP_DATE IS NULL"),
+                {gstrUserId, Main::serverDate(), strRegn_no}) < 1)
+            return QStringLiteral("Error: No manual tax order of %1 is in force.").arg(strRegn_no);
         transaction.commit();
         return QStringLiteral("success");
     } catch (const db::DbError &error) {

@@ -35,25 +35,26 @@ int ClsTaxSlab::insertTaxExemp(const QString &strRegNo, const QString &strExemFr
     try {
         // An exemption is a period: it has a first day, and a last day (when
         // given) not before it. The tax computation leaves out its months.
-        const QVariant from =
-            RegisterSql::requiredDate(strExemFr, QStringLiteral("first day of the exemption"));
-        const QVariant to = RegisterSql::optionalDate(strExemTo, QStringLiteral("last day of the exemption"));
-        if (!to.isNull() && to.toDate() < from.toDate())
-            throw db::DbError(
-                QStringLiteral("The exemption of %1 ends on %2, before it begins on %3; nothing was "
-                               "saved.")
-                    .arg(strRegNo, rt::formatDate(to.toDate()), rt::formatDate(from.toDate())));
+        const WriterGuard::Period exemption = WriterGuard::requirePeriod(
+            strExemFr, strExemTo, QStringLiteral("exemption"), WriterGuard::OpenEnds::End);
         const QVariant permitted =
             RegisterSql::optionalDate(strPermDt, QStringLiteral("date of the permission"));
         const QVariant exemptedOn = RegisterSql::optionalDate(strExemOn, QStringLiteral("date of exemption"));
         db::Transaction transaction(gCnn);
         WriterGuard::requireRight({QStringLiteral("mnuTaxExem")});
+        WriterGuard::requireBookedUser(strUser, WriterGuard::Recorded::Act);
+        WriterGuard::requireTexts(
+            QStringLiteral("TAX_EXEM"),
+            {{QStringLiteral("REGN_NO"), strRegNo, QStringLiteral("registration number"), true},
+             {QStringLiteral("EXEM_BY"), strExemBy, QStringLiteral("exempting authority")},
+             {QStringLiteral("PERM_NO"), strPermNo, QStringLiteral("permission number")},
+             {QStringLiteral("REMARK"), strRemark, QStringLiteral("purpose")}});
         gCnn.execute(
             QStringLiteral("INSERT INTO TAX_EXEM (STATE_CD, RTO_CD, REGN_NO, EXEM_FR, EXEM_TO, EXEM_BY, "
                            "PERM_NO, PERM_DT, REMARK, DEAL_CD, OP_DT) "
                            "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"),
-            {gstrStateCd, gintRtoCd, strRegNo, from, to, strExemBy, strPermNo, permitted, strRemark, strUser,
-             exemptedOn});
+            {gstrStateCd, gintRtoCd, strRegNo, exemption.fromValue(), exemption.toValue(), strExemBy,
+             strPermNo, permitted, strRemark, gstrUserId, exemptedOn});
         transaction.commit();
         return 1;
     } catch (const db::DbError &error) {
@@ -74,10 +75,16 @@ int ClsTaxSlab::updateTaxExemp(const QString &strRegNo, const QString &strExemTo
     try {
         db::Transaction transaction(gCnn);
         WriterGuard::requireRight({QStringLiteral("mnuTaxClearance")});
+        // Cleared by the logged-in user, on a day that has come.
+        WriterGuard::requireBookedUser(strCUser, WriterGuard::Recorded::Act);
+        if (dates[2].toDate() > Main::serverDate())
+            return -1;
+        WriterGuard::requireTexts(QStringLiteral("TAX_EXEM"), {{QStringLiteral("CLEAR_BY"), strClearBy,
+                                                                QStringLiteral("clearing authority")}});
         const qint64 cleared =
             gCnn.execute(QStringLiteral("UPDATE TAX_EXEM SET EXEM_TO = ?, CL_PERM_DT = ?, CLEAR_BY = ?, "
                                         "CLEAR_DT = ?, C_DEAL_CD = ? WHERE REGN_NO = ? AND CLEAR_DT IS NULL"),
-                         {dates[0], dates[1], strClearBy, dates[2], strCUser, strRegNo});
+                         {dates[0], dates[1], strClearBy, dates[2], gstrUserId, strRegNo});
         // Clearing a vehicle that has no open exemption is a failure, not a save.
         if (cleared == 0)
             return -1;

@@ -204,6 +204,16 @@ QString ClsTaxSlab::UpdateTaxParameter(qint64 longParamCD, const QString &strAmt
             longParamCD == 6666 || longParamCD == 7777 || longParamCD == 8888 || longParamCD == 9999;
         WriterGuard::requireRight(
             {dayOrCounter ? QStringLiteral("mnuDayBegin") : QStringLiteral("mnuTaxSlabParm")});
+        // The day begun is the server's day (an empty one begins none); a
+        // counter is open (Y) or closed (N); the holidays before it are a
+        // count of days.
+        if (longParamCD == 6666 && !strAmtType.trimmed().isEmpty())
+            WriterGuard::requireToday(strAmtType, QStringLiteral("day to begin"));
+        if ((longParamCD == 7777 || longParamCD == 8888) && strAmtType != QLatin1String("Y") &&
+            strAmtType != QLatin1String("N"))
+            return QStringLiteral("A counter is opened (Y) or closed (N), not \"%1\".").arg(strAmtType);
+        if (longParamCD == 9999)
+            WriterGuard::requireWhole(intAmount, QStringLiteral("number of holidays"));
         if (gCnn.execute(
                 QStringLiteral("UPDATE TAX_PARAMETER SET AMT_TYPE = ?, AMOUNT = ? WHERE PARAM_CD = ?"),
                 {strAmtType, intAmount, longParamCD}) < 1)

@@ -261,6 +261,10 @@ QString clsCheckUser::addAppUser(const QString &strUserName, const QString &strP
     try {
         db::Transaction transaction(gCnn);
         WriterGuard::requireRight({QStringLiteral("mnuManUsers")});
+        // The grants and a new user are recorded under the administrator who gives them.
+        WriterGuard::requireBookedUser(strLoggedIn, WriterGuard::Recorded::Act);
+        WriterGuard::requireTexts(QStringLiteral("USERS"),
+                                  {{QStringLiteral("COMMENTS"), strComments, QStringLiteral("comment")}});
         const QString digest = strPassword.isEmpty() ? QString() : PasswordDigest::make(strPassword);
         // The user as stored: a new one in the normal form of its id, an
         // existing one found by its key whatever form it is named in.
@@ -292,6 +296,10 @@ QString clsCheckUser::addAppUser(const QString &strUserName, const QString &strP
                 throw db::DbError(QStringLiteral("Subscript out of range"));
             const QStringList parts = items[i].split(QLatin1Char('&'));
             const QString purposes = parts.size() >= 2 ? parts[1] : QString();
+            WriterGuard::requireTexts(
+                QStringLiteral("USR_PERMISSIONS"),
+                {{QStringLiteral("INTERNAL_NAME"), parts[0], QStringLiteral("menu item"), true},
+                 {QStringLiteral("PUR_CD"), purposes, QStringLiteral("purposes of %1").arg(parts[0])}});
             gCnn.execute(
                 QStringLiteral("INSERT INTO USR_PERMISSIONS (STATE_CD, RTO_CD, USER_ID, INTERNAL_NAME, "
                                "PUR_CD, DEAL_CD, OP_DT) VALUES (?, ?, ?, ?, ?, ?, ?)"),
@@ -459,11 +467,33 @@ QString clsCheckUser::UpdateCashClose(const QString &strUserID, const QString &s
         const bool reopening = strCashClose == QLatin1String("N") && !strReason.isEmpty();
         if (reopening && !WriterGuard::rightRefusal({QStringLiteral("mnuOpenCash")}).isEmpty())
             return QStringLiteral("Error: You are not allowed to reopen a cash counter.");
-        // A cashier closes his own counter, holding the item that closes it.
-        if (strCashClose == QLatin1String("Y"))
-            WriterGuard::requireRight({QStringLiteral("mnuCashClose")});
-        const auto closeDate = rt::parseDate(strCloseDt);
+        if (strCashClose != QLatin1String("Y") && strCashClose != QLatin1String("N"))
+            return QStringLiteral("Error: A cash counter is closed (Y) or open (N), not \"%1\".")
+                .arg(strCashClose);
+        // The counter's cashier, named in any form of his id.
         const QString userId = UserId::stored(strUserID);
+        // A cashier closes his own counter, holding the item that closes it.
+        if (strCashClose == QLatin1String("Y")) {
+            WriterGuard::requireRight({QStringLiteral("mnuCashClose")});
+            if (userId != gstrUserId)
+                return QStringLiteral("Error: A cashier closes his own cash counter only.");
+        }
+        const auto closeDate = rt::parseDate(strCloseDt);
+        // Without a reason a counter is opened only as the first log-in of a
+        // day opens it: the cashier's own, for the server's day, and not one
+        // closed on that day (reopening that is another user's decision).
+        if (!reopening && strCashClose == QLatin1String("N")) {
+            const QDate today = Main::serverDate();
+            if (userId != gstrUserId || !closeDate || *closeDate != today)
+                return QStringLiteral("Error: A cash counter is opened by its cashier for today only.");
+            if (WriterGuard::cashClosed(userId, today))
+                return WriterGuard::cashClosedText();
+        }
+        // The reopening is recorded under the logged-in user, whoever the
+        // caller names (strReopenUser).
+        if (reopening)
+            WriterGuard::requireTexts(QStringLiteral("USER_REOPEN"),
+                                      {{QStringLiteral("REASON"), strReason, QStringLiteral("reason")}});
         const qint64 changed =
             closeDate ? gCnn.execute(QStringLiteral("UPDATE USERS SET CLOSE_CASH_DT = ?, CLOSE_CASH = ? "
                                                     "WHERE USER_ID = ?"),
@@ -474,7 +504,7 @@ QString clsCheckUser::UpdateCashClose(const QString &strUserID, const QString &s
         if (!strReason.isEmpty())
             gCnn.execute(QStringLiteral("INSERT INTO USER_REOPEN (USER_ID, REOPEN_DT, REASON, REOPEN_BY) "
                                         "VALUES (?, ?, ?, ?)"),
-                         {userId, rt::Clock::today(), strReason, reopening ? gstrUserId : strReopenUser});
+                         {userId, Main::serverDate(), strReason, gstrUserId});
         transaction.commit();
         return QStringLiteral("success");
     } catch (const db::DbError &error) {

@@ -135,7 +135,7 @@ inline clsChallan::Challan challan(const QString &book = "B1")
     c.strOffences = {"177", "184A", "", "999"};
     c.intChallanOff = 7;
     c.strCmpCase = "Y";
-    c.strDate = "10-Jun-2024";
+    c.strDate = "15-Jun-2024"; // entered on the day
     c.intCourtCode = 3;
     c.strImpndPlace = "Yard 2";
     c.strContactOff = "SI Gowda";
@@ -147,13 +147,13 @@ inline clsChallan::Challan challan(const QString &book = "B1")
     return c;
 }
 
-// The disposal of challan 501 of the book on 20-Jun-2024, releasing nothing.
+// The disposal of challan 501 of the book on 15-Jun-2024, releasing nothing.
 inline clsChallan::Disposal disposal(const QString &book = "B1")
 {
     clsChallan::Disposal d;
     d.strVehNo = "KA01AB1234";
     d.dblChallanNo = 501;
-    d.strDisposedOn = "20-Jun-2024";
+    d.strDisposedOn = "15-Jun-2024";
     d.strChalBookNo = book;
     d.strAccusedCatg = "D";
     return d;

@@ -117,7 +117,7 @@ TEST_F(ChallanTest, ADisposalKeepsTheChallanWhileSomethingStaysImpounded)
     EXPECT_EQ(count("CHALLAN"), 0);
     EXPECT_EQ(count("DOC_IMPND_HIST"), 2);
     EXPECT_EQ(count("CHALLAN_HIST",
-                    "DISPOS_BY = 'OFFICER1' AND DISPOS_DT = '2024-06-20' AND DATE_HEAR IS NULL "
+                    "DISPOS_BY = 'OFFICER1' AND DISPOS_DT = '2024-06-15' AND DATE_HEAR IS NULL "
                     "AND COURT_DECISION IS NULL AND DECISION_DT IS NULL AND CONT_TRANS IS NULL"),
               1);
     EXPECT_EQ(count("VEH_CMPND_FEE"), 1);

@@ -113,7 +113,9 @@ TEST_F(InstallmentTest, WithdrawalLeavesPaidLinesAndClosesTheOrder)
     ASSERT_EQ(order.size(), 7);
     EXPECT_TRUE(order.at(6).startsWith("1:2500:15-Jun-2024:C:15-Jun-2024:IN1"));
     EXPECT_TRUE(cls.InsertInstallmentPayment(installmentPayment(2)).startsWith("Error: "));
-    EXPECT_TRUE(cls.DeleteInstallments("KA01AB1234", "NONE"));
+    // An order with nothing left to withdraw has withdrawn nothing.
+    EXPECT_FALSE(cls.DeleteInstallments("KA01AB1234", "NONE"));
+    EXPECT_FALSE(cls.DeleteInstallments("KA01AB1234", "ORD/1"));
 }
 
 TEST_F(InstallmentTest, WithoutABookNothingIsWritten)

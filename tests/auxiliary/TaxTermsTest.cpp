@@ -98,7 +98,7 @@ TEST_F(TaxTermsTest, APeriodIsRealDaysInOrderAndOutsideEveryTermPaid)
         {"a word", "KA01TX2003", "Y", "TOMORROW", "31-Mar-2028", "\"TOMORROW\" is not a date"},
         {"no end", "KA01TX2003", "Y", "01-Apr-2027", "", "The end of the period of purpose 58"},
         {"reversed", "KA01TX2003", "Y", "01-Apr-2027", "31-Mar-2027",
-         "ends (31-Mar-2027) before it begins (01-Apr-2027)"},
+         "(31-Mar-2027) is before the start of the period of purpose 58 of KA01TX2003 (01-Apr-2027)"},
         // Terms already paid.
         {"a quarter of a car on life-time tax", "KA01MA1001", "Q", "01-Apr-2024", "30-Jun-2024",
          "Vehicle KA01MA1001 has already paid Life Time Tax."},

@@ -78,7 +78,7 @@ protected:
         f.intHeight = 3000;
         f.intLength = 8000;
         f.intWidth = 2500;
-        f.strUser = QStringLiteral("INSPECTOR");
+        f.strUser = gstrUserId; // the logged-in user enters the test
         f.strAxleTyre = {QStringLiteral("2X10.00-20"), QStringLiteral("4X10.00-20"), {}, {}};
         f.strAxleWt = {QStringLiteral("6000"), QStringLiteral("10200"), {}, {}};
         f.strRetrofittingDtl = {QStringLiteral("KIT9"),   QStringLiteral("CNG"),

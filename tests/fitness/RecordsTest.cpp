@@ -11,7 +11,7 @@ protected:
     PvtInspection car()
     {
         PvtInspection p;
-        p.strUser = QStringLiteral("INSPECTOR");
+        p.strUser = gstrUserId; // the logged-in user enters the check
         p.strChasisNo = QStringLiteral("CAR77");
         p.strEngineNo = QStringLiteral("ENG77");
         p.strACFitted = QStringLiteral("Y");
@@ -99,8 +99,8 @@ protected:
     void SetUp() override
     {
         FitnessTest::SetUp();
-        // The alteration is entered on the owner details screen.
-        TestDatabase::grant(gstrUserId, QStringLiteral("mnuOwnDetails"), QStringLiteral("55"));
+        // The alteration is entered on the owner details screen, by the clerk.
+        TestDatabase::grant(QStringLiteral("CLERK"), QStringLiteral("mnuOwnDetails"), QStringLiteral("55"));
         database->exec(QStringLiteral("INSERT INTO ACCOUNT (RECP_NO, PUR_CD, A_REG_NO) VALUES ('A55', 55, "
                                       "'KA01AB1234')"));
         database->exec(QStringLiteral("INSERT INTO TAX_CLEAR (REGN_NO, CLEAR_TO, PUR_CD) VALUES "
@@ -125,13 +125,16 @@ protected:
                                  QStringLiteral("LIC9"),        QStringLiteral("CYL2"),
                                  QStringLiteral("02-Feb-2024"), QStringLiteral("BS6"),
                                  QStringLiteral("AP9"),         QStringLiteral("03-Feb-2024")};
+        // The clerk enters at his workstation, the officer decides at his, on the case his screen showed.
+        gstrUserId = decision ? QStringLiteral("OFFICER") : QStringLiteral("CLERK");
         ApprovalQueue::noteShownCase(QStringLiteral("A55"), 55);
-        return fitness.UpdateAlteration(
+        const QString answer = fitness.UpdateAlteration(
             QStringLiteral("A55"), QStringLiteral("KA01AB1234"), particulars(),
-            {QStringLiteral("NEWTYRE"), {}, {}, {}}, {QStringLiteral("0"), {}, {}, {}}, kit,
-            decision ? QStringLiteral("OFFICER") : QStringLiteral("CLERK"),
+            {QStringLiteral("NEWTYRE"), {}, {}, {}}, {QStringLiteral("0"), {}, {}, {}}, kit, gstrUserId,
             decision ? QStringLiteral("16-Jun-2024") : QStringLiteral("15-Jun-2024"), decision, flag,
             QStringLiteral("CHECKED"), firstEntry);
+        gstrUserId = QStringLiteral("OFFICER");
+        return answer;
     }
 };
 
@@ -223,7 +226,7 @@ protected:
     }
     QString cancel(const QString &regNo, int vhClass, const QString &prevFitDt = {})
     {
-        return fitness.UpdateFitCancel(regNo, QStringLiteral("CLERK"), QStringLiteral("15-Jun-2024"),
+        return fitness.UpdateFitCancel(regNo, gstrUserId, QStringLiteral("15-Jun-2024"),
                                        QStringLiteral("RTO ORDER"), QStringLiteral("REF1"),
                                        QStringLiteral("14-Jun-2024"), QStringLiteral("15-Jun-2024"),
                                        prevFitDt, QStringLiteral("WRONG CHASSIS"), vhClass);

@@ -444,6 +444,7 @@ TEST_F(FitCommercialTest, TrailerCancelRemovesOnlyTheRowItsAddPutIn)
     f.colTrlr = {QStringLiteral("2000><><TR1><OLD1><T1><T2><><><3000><5000><><>"),
                  QStringLiteral("2000><8000><TR1><OLD2><T1><T2><><><3000><5000><><>")};
     f.strFromForm = QStringLiteral("New Fitness");
+    f.strUser = gstrUserId;
     ASSERT_EQ(clsFitness().updateFitnessInfo_Temp(f), QStringLiteral("success"));
 
     open(1);

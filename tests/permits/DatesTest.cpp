@@ -298,7 +298,7 @@ TEST_F(PermitDatesTest, EveryPermitWriterRefusesAnImpossibleEmptyOrReversedPerio
         {"no end", "15-Jun-2024", "", "The end of the "},
         {"neither", "", "", "The start of the "},
         {"an impossible end", "15-Jun-2024", "31-Feb-2025", "\"31-Feb-2025\" is not a date"},
-        {"reversed", "15-Jun-2024", "14-Jun-2024", "ends (14-Jun-2024) before it begins (15-Jun-2024)"},
+        {"reversed", "15-Jun-2024", "14-Jun-2024", "(14-Jun-2024) is before the start of the "},
     };
     expectRefusedThenGoodOnce(writers, bad);
     EXPECT_EQ(text("SELECT VAL_FR || ' ' || VAL_TO FROM PERMIT WHERE P_REG_NO = 'KA01F1001'"),

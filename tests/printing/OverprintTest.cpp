@@ -43,7 +43,10 @@ protected:
         screen.cboCashier->setCurrentIndex(screen.cboCashier->findText(cashier));
         emit screen.cboCashier->activated(screen.cboCashier->currentIndex());
         if (cashier != QLatin1String("ALL CASHIERS")) {
+            // The cashier closes his own counter at his workstation.
+            gstrUserId = cashier;
             ASSERT_EQ(clsCheckUser().UpdateCashClose(cashier, rt::formatDate(made), "Y", {}, {}), "success");
+            gstrUserId = QStringLiteral("ADMIN");
             screen.chkAcStmt->setChecked(true);
         }
         screen.chkTotAcStmt->setChecked(true);

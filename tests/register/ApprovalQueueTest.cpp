@@ -159,7 +159,7 @@ TEST_F(ApprovalQueueTest, FirstEntryUsesTheFeeAndQueuesTheTransaction)
 
     db::Transaction transaction(gCnn);
     ApprovalQueue::storeEntry(QStringLiteral("R1"), QStringLiteral("KA01A0001"), 55, QStringLiteral("X#@#Y"),
-                              QStringLiteral("CLERK"), QStringLiteral("15-Jun-2024"), true);
+                              gstrUserId, QStringLiteral("15-Jun-2024"), true);
     transaction.commit();
 
     EXPECT_EQ(
@@ -219,7 +219,7 @@ TEST_F(ApprovalQueueTest, ADisapprovedEntryIsDecidedAgainWithOrWithoutACorrectio
               QStringLiteral("success"));
     db::Transaction transaction(gCnn);
     ApprovalQueue::storeEntry(QStringLiteral("R1"), QStringLiteral("KA01A0001"), 55, QStringLiteral("NEW"),
-                              QStringLiteral("CLERK"), QStringLiteral("15-Jun-2024"), false);
+                              gstrUserId, QStringLiteral("15-Jun-2024"), false);
     transaction.commit();
     EXPECT_EQ(flagAndReason(QStringLiteral("R1")), QStringLiteral("|WRONG CHASSIS"));
     EXPECT_EQ(queue.getTempAproveDtl(QStringLiteral("R1"), 55).text(QStringLiteral("DESP")),
@@ -245,8 +245,8 @@ TEST_F(ApprovalQueueTest, DecisionWithoutAQueueRowIsRefused)
 
 TEST_F(ApprovalQueueTest, BacklogEntrySavedAgainWaitsAfresh)
 {
-    ASSERT_EQ(queue.updateTempAprove(QStringLiteral("KA01A0001"), 999, QStringLiteral("V1"),
-                                     QStringLiteral("OP"), QStringLiteral("14-Jun-2024")),
+    ASSERT_EQ(queue.updateTempAprove(QStringLiteral("KA01A0001"), 999, QStringLiteral("V1"), gstrUserId,
+                                     QStringLiteral("15-Jun-2024")),
               QStringLiteral("success"));
     ApprovalQueue::noteShownCase(QStringLiteral("KA01A0001"), 999);
     ASSERT_EQ(queue.updtTransVerifyDet(QStringLiteral("KA01A0001"), QStringLiteral("KA01A0001"),
@@ -254,8 +254,8 @@ TEST_F(ApprovalQueueTest, BacklogEntrySavedAgainWaitsAfresh)
                                        QStringLiteral("14-Jun-2024"), QStringLiteral("N"),
                                        QStringLiteral("INCOMPLETE")),
               QStringLiteral("success"));
-    ASSERT_EQ(queue.updateTempAprove(QStringLiteral("KA01A0001"), 999, QStringLiteral("V2"),
-                                     QStringLiteral("OP"), QStringLiteral("15-Jun-2024")),
+    ASSERT_EQ(queue.updateTempAprove(QStringLiteral("KA01A0001"), 999, QStringLiteral("V2"), gstrUserId,
+                                     QStringLiteral("15-Jun-2024")),
               QStringLiteral("success"));
 
     db::Recordset rs = queue.PendingTransaction(QString(), 999);

@@ -316,10 +316,21 @@ TEST_F(CancellationTest, TheWriterChecksItsUserTheCountersAndTheReceipt)
     TestDatabase::openCounters("CASH1", {"mnuFee2"});
     ASSERT_EQ(post(kVeh, {{39, 300}}), "AB1");
     gstrUserId = "ADMIN";
-    const auto closeCounter = [](const char *user, const char *state) {
-        return [user, state] {
-            TestDatabase::grant("ADMIN", "mnuCashClose"); // the counters are closed under his name
-            ASSERT_EQ(clsCheckUser().UpdateCashClose(user, "15-Jun-2024", state, {}, {}), "success");
+    // A cashier's counter, opened by his log-in of the day, is closed by
+    // him; the administrator reopens it with a reason.
+    const auto closeCounter = [](const char *user) {
+        return [user] {
+            TestDatabase::grant(user, "mnuCashClose");
+            gstrUserId = QLatin1String(user);
+            ASSERT_EQ(clsCheckUser().UpdateCashClose(user, "15-Jun-2024", "N", {}, {}), "success");
+            ASSERT_EQ(clsCheckUser().UpdateCashClose(user, "", "Y", {}, {}), "success");
+            gstrUserId = "ADMIN";
+        };
+    };
+    const auto reopenCounter = [](const char *user) {
+        return [user] {
+            TestDatabase::grant("ADMIN", "mnuOpenCash");
+            ASSERT_EQ(clsCheckUser().UpdateCashClose(user, "", "N", "REOPENED", "ADMIN"), "success");
         };
     };
     const struct
@@ -332,12 +343,12 @@ TEST_F(CancellationTest, TheWriterChecksItsUserTheCountersAndTheReceipt)
          [this] { database->exec("DELETE FROM USR_PERMISSIONS"); },
          [this] { database->actAs("ADMIN", "mnuRcptCancel"); }},
         {"Error: A receipt is cancelled under the logged-in user only.", [] {}, [] {}, "CASH1"},
-        {"Your Cash Counter is Closed, You Cannot Do Any Transaction.", closeCounter("ADMIN", "Y"),
-         closeCounter("ADMIN", "N")},
+        {"Your Cash Counter is Closed, You Cannot Do Any Transaction.", closeCounter("ADMIN"),
+         reopenCounter("ADMIN")},
         {"Error: The cash counter of CASH1 is closed; the receipt can be cancelled once the counter is "
          "opened "
          "again.",
-         closeCounter("CASH1", "Y"), closeCounter("CASH1", "N")},
+         closeCounter("CASH1"), reopenCounter("CASH1")},
         {"Data already entered, You can not Cancel this Receipt.", [] { FeeUse::useFee("AB1", 39, kVeh); },
          [this] { database->exec("UPDATE ACCOUNT SET FLAG = NULL"); }},
         {"Receipt of Previous Date, You can not Cancel this Receipt.",

@@ -300,6 +300,7 @@ TEST_F(DecisionsTest, AClerksCorrectionOfACaseApprovedMeanwhileIsRefusedNamingTh
     ASSERT_EQ(reg.updateOwnerDetVerify("KA01Z0009", kept.receipt, true, "", "OFFICER", kToday),
               "VerifySuccess-KA01Z0009");
     clsRegistration::OwnerDetails late = ownerRecord("KA01Z0009", "New Owner");
+    late.strDealCd = "CLERK";
     late.strRcptNo = kept.receipt;
     late.strFound = "|blnFoundOwner|";
     late.strOwnerDtl[0] = "SUNIL LATE";

@@ -275,7 +275,9 @@ TEST_F(MoneyWritersTest, TheFeePostingRefusesAmountsDatesAndCashiersNoCounterTak
              p.strFeeFromDt[0] = "15-Jun-2024";
              p.strFeeUptoDt[0] = "14-Jun-2023";
          },
-         "The period paid by purpose 39 ends (14-Jun-2023) before it begins (15-Jun-2024)"},
+         "The end of the period paid by purpose 39 (14-Jun-2023) is before the start of the period paid by "
+         "purpose 39 "
+         "(15-Jun-2024)"},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.name);
@@ -422,7 +424,7 @@ TEST_F(MoneyWritersTest, EveryMoneyWriterBooksTheLoggedInCashierOnTheServersDay)
          "The validity of the certificate \"31-Feb-2025\" is not a date"},
         {"a trade certificate ending before it is issued",
          [&] { return tradeCertificate("15-Jun-2024", "14-Jun-2024", "CASH1", "15-Jun-2024", 500); },
-         "would end (14-Jun-2024) before it is issued (15-Jun-2024)"},
+         "The validity of the certificate (14-Jun-2024) is before the issue date (15-Jun-2024)"},
         {"a trade certificate's negative fee",
          [&] { return tradeCertificate("15-Jun-2024", "14-Jun-2025", "CASH1", "15-Jun-2024", -500); },
          "The fee of the trade certificate (-500.00) is negative"},

@@ -232,8 +232,12 @@ TEST_F(NumbersTest, ComplaintsAreEnteredAndClosed)
     EXPECT_EQ(reg.getBlackListedVch(true, "V1").text("COMPLAIN_DESC"), "THEFT REPORTED");
     EXPECT_TRUE(reg.getBlackListedVch(false, "V1").isEmpty());
 
-    // An action on a complaint that is not there is no success.
+    // An action on a complaint that is not there is no success; the action
+    // is the logged-in officer's.
+    TestDatabase::actAs("OFFICER", "mnuBlackList");
     EXPECT_NE(reg.updateComplain("V1", "", 1, "STOLEN", "11-Jun-2024", "OFFICER", "FOUND", "15-Jun-2024"),
+              "success");
+    EXPECT_NE(reg.updateComplain("V1", "", 1, "STOLEN", "10-Jun-2024", "CLERK", "FOUND", "15-Jun-2024"),
               "success");
     EXPECT_EQ(reg.updateComplain("V1", "", 1, "STOLEN", "10-Jun-2024", "OFFICER", "FOUND", "15-Jun-2024"),
               "success");

@@ -168,7 +168,13 @@ TEST_F(OneStepServicesTest, SurrenderAndReleaseMoveOneSurrenderThroughHistory)
 
     grant("OFFICER", "mnuRcSurCan", "");
     payFeesUnder("S2", kVehicle, {{66, 100}});
-    ASSERT_EQ(reg.UpdateReleaseRC(kVehicle, "20-Jun-2024", "F/2", "DTO", "OFFICER", kToday, "S2"), "success");
+    // Released on a day that has come, not before the surrender.
+    EXPECT_EQ(reg.UpdateReleaseRC(kVehicle, "20-Jun-2024", "F/2", "DTO", "OFFICER", kToday, "S2"),
+              "The date of release 20-Jun-2024 is after today; nothing was saved.");
+    EXPECT_EQ(reg.UpdateReleaseRC(kVehicle, "14-Jun-2024", "F/2", "DTO", "OFFICER", kToday, "S2"),
+              "The date of release (14-Jun-2024) is before the date of surrender (15-Jun-2024); nothing was "
+              "saved.");
+    ASSERT_EQ(reg.UpdateReleaseRC(kVehicle, kToday, "F/2", "DTO", "OFFICER", kToday, "S2"), "success");
     EXPECT_EQ(count("SELECT COUNT(*) FROM RC_SURR"), 0);
     const db::Recordset hist = gCnn.query("SELECT * FROM RC_SURR_HIST");
     EXPECT_EQ(hist.text("SURR_FILE_REF_NO"), "F/1");
@@ -177,7 +183,7 @@ TEST_F(OneStepServicesTest, SurrenderAndReleaseMoveOneSurrenderThroughHistory)
     EXPECT_EQ(hist.text("PERMIT_SNO"), "");
     EXPECT_FALSE(hist.field("PERMIT_SNO").isNull());
     EXPECT_EQ(hist.text("SURR_DT"), "2024-06-15");
-    EXPECT_EQ(hist.text("RELEASE_DT"), "2024-06-20");
+    EXPECT_EQ(hist.text("RELEASE_DT"), "2024-06-15");
     EXPECT_EQ(hist.text("REL_FILE_REF_NO"), "F/2");
     EXPECT_EQ(hist.text("SURR_RCPT_NO"), "S1");
     EXPECT_EQ(hist.text("REL_RCPT_NO"), "S2");

@@ -24,6 +24,8 @@ protected:
         for (const auto &[rcpt, purpose] : {std::pair{"7", 19}, {"7", 50}, {"3", 19}})
             insertRow("ACCOUNT",
                       {{"A_REG_NO", "KA-P1"}, {"RECP_NO", rcpt}, {"PUR_CD", purpose}, {"FEES", 100}});
+        // The entries are the clerk's, at his workstation.
+        gstrUserId = "CLERK";
     }
 };
 
@@ -52,9 +54,11 @@ TEST_F(OwnerSaveTest, NewOwnerQueuesOnceAndUsesOnlyThisReceiptsRegistrationFee)
     EXPECT_EQ(count("SELECT COUNT(*) FROM VERIFY_OWNER"), 0);
 
     // After a disapproval the vehicle as it stood is kept once per decision date.
+    gstrUserId = "OFFICER";
     ApprovalQueue::noteShownCase("7", 19);
     EXPECT_EQ(reg.updateOwnerDetVerify("KA-P1", "7", false, "PHOTO MISSING", "OFFICER", "15-Jun-2024"),
               "VerifySuccess-");
+    gstrUserId = "CLERK";
     EXPECT_EQ(reg.updateOwnerDet(entry("New Owner", "|blnFoundOwner|")), "success");
     EXPECT_EQ(reg.updateOwnerDet(entry("New Owner", "|blnFoundOwner|")), "success");
     EXPECT_EQ(
@@ -96,7 +100,8 @@ TEST_F(OwnerSaveTest, BacklogApprovalBringsTheVehicleAndItsOldRecords)
     TestDatabase::grant(gstrUserId, "mnuRegBacklog");
     ASSERT_EQ(reg.updateTempAprove("KA01Z0001", 999, *BacklogText::build(d), "CLERK", "15-Jun-2024"),
               "success");
-    d.strDealCd = "OFFICER"; // the approving officer
+    d.strDealCd = "OFFICER"; // the approving officer, at his workstation
+    gstrUserId = "OFFICER";
     ApprovalQueue::noteShownCase("KA01Z0001", 999);
     EXPECT_EQ(reg.updateOwnerDet(d), "success");
     EXPECT_EQ(count("SELECT COUNT(*) FROM OWNER WHERE REGN_NO = 'KA01Z0001' AND RCPT_NO = 'BACKLOG' AND "
@@ -162,6 +167,7 @@ TEST_F(OwnerSaveTest, FoundFlagsAreReadAgainInsideTheSave)
     ASSERT_EQ(reg.updateTempAprove("KA-P1", 999, *BacklogText::build(backlog), "CLERK", "15-Jun-2024"),
               "success");
     backlog.strDealCd = "OFFICER";
+    gstrUserId = "OFFICER";
     ApprovalQueue::noteShownCase("KA-P1", 999);
     EXPECT_EQ(reg.updateOwnerDet(backlog), "success");
     EXPECT_EQ(count("SELECT COUNT(*) FROM OWNER"), 1);

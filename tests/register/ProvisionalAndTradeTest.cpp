@@ -43,10 +43,14 @@ TEST_F(ProvisionalTest, EntryAndDecisionOfAProvisionalRegistration)
     for (const auto &[rcpt, purpose] : {std::pair{"5", 15}, {"5", 50}})
         insertRow("ACCOUNT",
                   {{"A_REG_NO", "KA01T 0001"}, {"RECP_NO", rcpt}, {"PUR_CD", purpose}, {"FEES", 100}});
+    // The clerk enters at his workstation.
     auto enter = [this](const QStringList &hp, const QString &number = "KA01T 0001") {
-        return reg.updateQuorveln(number, "5", "VISITOR", 7, "A1", "A2", "A3", 5, "SWIFT", 3, "CHT1", "EN1",
-                                  "MH", "PUNE", "TOURISM", 2024, 5, "01-Jun-2024", "15-Jul-2024", hp, "CLERK",
-                                  "15-Jun-2024", false, "", "");
+        gstrUserId = "CLERK";
+        const QString answer = reg.updateQuorveln(
+            number, "5", "VISITOR", 7, "A1", "A2", "A3", 5, "SWIFT", 3, "CHT1", "EN1", "MH", "PUNE",
+            "TOURISM", 2024, 5, "01-Jun-2024", "15-Jul-2024", hp, "CLERK", "15-Jun-2024", false, "", "");
+        gstrUserId = "OFFICER";
+        return answer;
     };
     EXPECT_EQ(enter({"HP><CANARA BANK><L1><L2><L3><01-Jun-2024><R9"}), "success");
     EXPECT_EQ(count("SELECT COUNT(*) FROM ACCOUNT WHERE FLAG = 1"), 1);
@@ -106,7 +110,10 @@ TEST_F(ProvisionalTest, ATrailerIsRegisteredWithItsFeesAndFinancier)
     reg.OstrTrlHypthAdd1 = "MG ROAD";
     reg.OstrTrlHypthAdd2 = "";
     reg.OstrTrlHypthAdd3 = "MYSURU";
-    EXPECT_EQ(reg.updateNewTrailer(t), "Error: NoBook");
+    // The fee is booked under the logged-in cashier, no other.
+    const QString refused = reg.updateNewTrailer(t);
+    EXPECT_TRUE(refused.startsWith("Error:") && refused.contains("logged-in user OFFICER"))
+        << refused.toStdString();
     EXPECT_EQ(count("SELECT COUNT(*) FROM SIDE_TRAILER"), 0);
 
     t.strUserName = "OFFICER";

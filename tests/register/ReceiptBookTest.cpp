@@ -86,11 +86,14 @@ TEST_F(ReceiptBookTest, WorkstationsIssuingTheSameRangesAtOnceGetOneBookEach)
 {
     constexpr int kWorkers = 3;
     constexpr int kBooks = 15;
-    gCnn.close(); // the workers are the only users of the file
     QList<QStringList> arguments;
-    for (int i = 0; i < kWorkers; ++i)
+    for (int i = 0; i < kWorkers; ++i) {
+        // Books go to users of the office.
+        TestDatabase::grant(QStringLiteral("CASH%1").arg(i), "mnuFee2");
         arguments << QStringList{database->path(), "A", QStringLiteral("CASH%1").arg(i),
                                  QString::number(kBooks)};
+    }
+    gCnn.close(); // the workers are the only users of the file
     const QStringList answers = runWorkers("qv_book_worker", arguments);
     gCnn.open(database->connectionString(), {}, {});
     ASSERT_EQ(answers.size(), kWorkers * kBooks);
@@ -114,7 +117,7 @@ TEST_F(ReceiptBookTest, ResetRecordsTheSkipInOneRowHoweverFarTheNumberMoves)
     EXPECT_EQ(rs.text("A_REG_NO"), "SKIPPED");
     EXPECT_EQ(rs.text("REASON"), "SKIPPED");
     EXPECT_EQ(rs.field("PUR_CD").toInt(), 0);
-    EXPECT_EQ(rs.text("DEAL_CD"), "CASH1");
+    EXPECT_EQ(rs.text("DEAL_CD"), "ADMIN"); // the administrator who skipped the numbers
     EXPECT_EQ(rs.field("CAN_DT").toDate(), QDate(2024, 6, 15));
 
     // "Book Over" moves one past the last number and leaves the book used up.

@@ -8,6 +8,8 @@
 #include "taxengine/ClsTaxSlab.h"
 #include "users/clsCheckUser.h"
 
+#include "platform/runtime/Clock.h"
+
 #include <functional>
 
 namespace {
@@ -105,13 +107,19 @@ TEST_F(WriterGuardTest, NobodyWithdrawsTheirOwnRightToManageUsers)
 TEST_F(WriterGuardTest, FeesWaitForTheDayAndTheCounters)
 {
     // The day begun yesterday is not today's.
+    const QDateTime now = rt::Clock::now();
     const auto dayBegun = [](const QString &day) {
         TestDatabase::actAs("ADMIN", "mnuDayBegin");
         EXPECT_EQ(ClsTaxSlab().UpdateTaxParameter(6666, day, 0), "success");
         gstrUserId = "CASH1";
     };
+    rt::Clock::setFixed(now.addDays(-1));
     dayBegun("14-Jun-2024");
+    rt::Clock::setFixed(now);
     EXPECT_EQ(post("KA01AB1234", {{39, 300}}), "Error: Day Begin Process Not Started.");
+    // Only the server's day is begun.
+    TestDatabase::actAs("ADMIN", "mnuDayBegin");
+    EXPECT_TRUE(ClsTaxSlab().UpdateTaxParameter(6666, "16-Jun-2024", 0).contains("is not today's date"));
     dayBegun("15-Jun-2024");
     TestDatabase::actAs("ADMIN", "mnuDayBegin");
     EXPECT_EQ(ClsTaxSlab().UpdateTaxParameter(8888, "N", 0), "success");
@@ -141,6 +149,8 @@ TEST_F(WriterGuardTest, TheNumbersWritersNeedTheirScreensItems)
         {"mnuPrintNewRC", "SELECT COUNT(*) FROM RC_PRINT",
          [&reg] { return reg.updtRCPrntDtls("KA01AB1234", 19, "15-Jun-2024", "CLERK", "R7"); }},
     };
+    // A complaint is of a type the office lists.
+    database->exec("INSERT INTO BLACK_LIST_CD (COMPLAIN_TYPE, COMPLAIN_DESC) VALUES (1, 'THEFT REPORTED')");
     for (const Case &c : cases) {
         SCOPED_TRACE(c.item);
         TestDatabase::actAs("CLERK", "mnuOwnDetails");
@@ -208,6 +218,10 @@ TEST_F(WriterGuardTest, TheWritersWithoutAScreenNeedTheNearestItem)
         {"mnuPrintNewRC", "", "SELECT COUNT(*) FROM RC_BE_TO_BO",
          [&reg] { return reg.UpdateSmartCard_RC_BE_TO_BO(QStringList(57, QString("X"))); }},
     };
+    // The smart card record is written for an approved registration.
+    database->exec(
+        "INSERT INTO VERIFY_DTLS (RCPT_NO, REGN_NO, PUR_CD, VERIFIED_FLAG) VALUES ('R19', 'X', 19, "
+        "'Y')");
     for (const Case &c : cases) {
         SCOPED_TRACE(c.item);
         TestDatabase::actAs("CLERK", "mnuBlackList");

@@ -232,7 +232,11 @@ TEST_F(HeadsByModeTest, AnOfficersManualOrdersAreNamedOverTheGrid)
         {"REGN_NO", kVehicle},     {"M_TAX_FROM", "01-Jun-2024"}, {"M_TAX58_AMT", "1000"},
         {"M_TAX59_AMT", "500"},    {"ORDER_NO", "MO/1"},          {"ORDER_BY", "RTO"},
         {"REMARKS", "REASSESSED"}, {"DEAL_CD", "ADMIN"},          {"OP_DT", "01-Jun-2024"}};
+    // The officer entered the order on its day.
+    const QDateTime now = rt::Clock::now();
+    rt::Clock::setFixed(QDateTime(QDate(2024, 6, 1), QTime(10, 0)));
     ASSERT_EQ(engine.UpdateManualTax(order), "success");
+    rt::Clock::setFixed(now);
     const roadtax::Assessment yearly = roadtax::assess(engine, request(QStringLiteral("Y")));
     EXPECT_EQ(yearly.rows[0].amount, 1000);
     EXPECT_EQ(yearly.rows[1].amount, 500);

@@ -185,7 +185,7 @@ protected:
         balance.longBalRT = 600;
         balance.longBalRTFine = 60;
         balance.strUser = QStringLiteral("CASHIER");
-        balance.strOpDate = QStringLiteral("01-Jun-2024");
+        balance.strOpDate = QStringLiteral("15-Jun-2024");
         EXPECT_EQ(ClsTaxSlab().UpdateTaxClear(balance), QStringLiteral("success"));
         tax::CollectionLine settled = taxLine(QStringLiteral("KA07G7"), 58, 600, 60, QStringLiteral("B"));
         settled.fromDate = balance.strClearFm;

@@ -52,8 +52,9 @@ inline void issueReceiptNumber(const QString &receipt, const QString &cashier = 
     const QRegularExpressionMatch match = parts.match(receipt);
     ASSERT_TRUE(match.hasMatch()) << receipt.toStdString();
     const double number = match.captured(2).toDouble();
-    // The administrator issues it, as books are issued.
+    // The administrator issues it, as books are issued, to a user of the office.
     const QString user = gstrUserId;
+    TestDatabase::grant(cashier, QStringLiteral("mnuFee2"));
     TestDatabase::actAs(QStringLiteral("BOOKADMIN"), QStringLiteral("mnuManRcpt"));
     EXPECT_EQ(clsRegistrationFees().updateReceiptMaster({}, {}, match.captured(1), number, cashier, number,
                                                         false, number),

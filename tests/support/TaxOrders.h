@@ -1,8 +1,11 @@
 #pragma once
 
-#include "common/globals.h"
 #include "taxengine/ClsTaxSlab.h"
 #include "taxengine/TaxLedgerRecords.h"
+
+#include "common/globals.h"
+#include "platform/runtime/Clock.h"
+#include "platform/runtime/Dates.h"
 
 // An authority's order fixing a vehicle's open road-tax (and additional tax)
 // balance of a period, or its excess: what the tests hand to the writer of
@@ -21,8 +24,9 @@ inline TaxClearOrder balanceOrder(const QString &regNo, const QString &from, con
     order.strOrderBy = QStringLiteral("RTO");
     order.strOrderNo = QStringLiteral("ORD/1");
     order.strOrderDt = QStringLiteral("01-Jun-2024");
-    order.strUser = gstrUserId; // entered by the officer logged in
-    order.strOpDate = QStringLiteral("01-Jun-2024");
+    // Entered by the logged-in officer on the day.
+    order.strUser = gstrUserId;
+    order.strOpDate = rt::formatDate(rt::Clock::today());
     return order;
 }
 

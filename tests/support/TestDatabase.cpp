@@ -2,6 +2,7 @@
 
 #include "OfficeDatabase.h"
 #include "common/UserId.h"
+#include "common/WriterGuard.h"
 #include "common/globals.h"
 #include "taxengine/ClsTaxSlab.h"
 #include "users/clsCheckUser.h"
@@ -184,6 +185,15 @@ void TestDatabase::openCounters(const QString &cashier, const QStringList &menuI
         if (const QString answer = slab.UpdateTaxParameter(code, value, 0);
             answer != QLatin1String("success"))
             throw std::runtime_error(answer.toStdString());
+    // A cash counter closed today opens again only by another user's
+    // reopening, with its reason, as the office reopens it.
+    if (WriterGuard::cashClosed(cashier, rt::Clock::today())) {
+        actAs(QStringLiteral("ADMIN"), QStringLiteral("mnuOpenCash"));
+        if (const QString answer = clsCheckUser().UpdateCashClose(
+                cashier, {}, QStringLiteral("N"), QStringLiteral("REOPENED FOR THE TEST"), {});
+            answer != QLatin1String("success"))
+            throw std::runtime_error(answer.toStdString());
+    }
     for (const QString &item : menuItems)
         actAs(cashier, item);
     actAs(cashier, QStringLiteral("mnuCashClose"));
@@ -213,16 +223,16 @@ TestDatabase::AtCounter::AtCounter(const QString &cashier, const QStringList &me
 TestDatabase::AtCounter::~AtCounter()
 {
     rt::Clock::setFixed(m_now);
-    if (!m_closeCash.isEmpty()) {
-        // The cashier leaves his cash counter as he found it.
-        gstrUserId = m_cashier;
-        clsCheckUser().UpdateCashClose(m_cashier,
-                                       m_closeCashDay.isValid() ? rt::formatDate(m_closeCashDay) : QString(),
-                                       m_closeCash, {}, {});
-    }
-    actAs(QStringLiteral("ADMIN"), QStringLiteral("mnuDayBegin"));
+    // The cashier's cash counter, the day and the counters go back as they
+    // were found (the writers take only today's day and a counter's Y or N,
+    // so the earlier state is put back as it stood).
+    if (!m_closeCash.isEmpty())
+        gCnn.execute(
+            QStringLiteral("UPDATE USERS SET CLOSE_CASH = ?, CLOSE_CASH_DT = ? WHERE USER_ID = ?"),
+            {m_closeCash, m_closeCashDay.isValid() ? QVariant(m_closeCashDay) : QVariant(), m_cashier});
     for (const auto &[code, value] : std::as_const(m_parameters))
-        ClsTaxSlab().UpdateTaxParameter(code, value, 0);
+        gCnn.execute(QStringLiteral("UPDATE TAX_PARAMETER SET AMT_TYPE = ? WHERE PARAM_CD = ?"),
+                     {value, code});
     gstrUserId = m_user;
 }
 

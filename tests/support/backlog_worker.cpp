@@ -21,6 +21,7 @@ int main(int argc, char *argv[])
         f.strAxleTyre = QStringList(4);
         f.strAxleWt = QStringList(4);
         f.strRetrofittingDtl = QStringList(10);
+        f.strUser = gstrUserId;
         f.strFromForm = args[4].isEmpty() ? QStringLiteral("Fitness Backlog") : QStringLiteral("New Fitness");
         f.blnOldvehicle = true;
         out << clsFitness().updateFitnessInfo_Temp(f) << '\n';

@@ -131,7 +131,8 @@ TEST_F(LedgerLookupTest, ManualOrdersAreRecordedAndStopped)
     EXPECT_EQ(slab.UpdateStopManualTax("A", gstrUserId), "success");
     EXPECT_TRUE(slab.GetTaxManualOrderPending("A").eof());
     EXPECT_EQ(rows("TAX_MANUAL", "STOP_DEAL_CD = 'CASH1' AND STOP_DATE = '2024-06-15'"), 1);
-    EXPECT_EQ(slab.UpdateStopManualTax("B", gstrUserId), "success");
+    // No order in force: nothing is stopped, and that is said.
+    EXPECT_EQ(slab.UpdateStopManualTax("B", gstrUserId), "Error: No manual tax order of B is in force.");
 }
 
 TEST_F(LedgerLookupTest, WelfareCollectionsTakeAReceiptNumberAndTheirInstrument)

@@ -122,40 +122,44 @@ TEST_F(LedgerTest, AnExemptionEndingBeforeItBeginsIsRefusedWithItsReason)
     };
     for (const Case &c : {
              Case{"31-Dec-2030", "01-Jan-2020",
-                  "The exemption of A ends on 01-Jan-2020, before it begins on 31-Dec-2030; nothing was "
-                  "saved."},
-             Case{"32-Apr-2024", "", "The first day of the exemption \"32-Apr-2024\" is not a date."},
-             Case{"", "31-Mar-2025", "The first day of the exemption \"\" is not a date."},
+                  "The end of the exemption (01-Jan-2020) is before the start of the exemption "
+                  "(31-Dec-2030); nothing was saved."},
+             Case{"32-Apr-2024", "",
+                  "The start of the exemption \"32-Apr-2024\" is not a date; nothing was saved."},
+             Case{"", "31-Mar-2025", "The start of the exemption \"\" is not a date; nothing was saved."},
              Case{"01-Apr-2024", "31-Feb-2025",
-                  "The last day of the exemption \"31-Feb-2025\" is not a date."},
+                  "The end of the exemption \"31-Feb-2025\" is not a date; nothing was saved."},
          }) {
         SCOPED_TRACE(std::string(c.from) + " to " + c.to);
         QString refusal;
-        EXPECT_EQ(slab.insertTaxExemp("A", c.from, c.to, "RTO", "P1", "20-Mar-2024", "", "CLERK",
+        EXPECT_EQ(slab.insertTaxExemp("A", c.from, c.to, "RTO", "P1", "20-Mar-2024", "", gstrUserId,
                                       "25-Mar-2024", &refusal),
                   -1);
         EXPECT_EQ(refusal, c.why);
     }
     EXPECT_EQ(rows("TAX_EXEM"), 0);
     // A single day is a period.
-    EXPECT_EQ(slab.insertTaxExemp("A", "01-Apr-2024", "01-Apr-2024", "RTO", "P1", "20-Mar-2024", "", "CLERK",
-                                  "25-Mar-2024"),
+    EXPECT_EQ(slab.insertTaxExemp("A", "01-Apr-2024", "01-Apr-2024", "RTO", "P1", "20-Mar-2024", "",
+                                  gstrUserId, "25-Mar-2024"),
               1);
 }
 
 TEST_F(LedgerTest, AnExemptionIsEnteredClearedOnceAndThenNoLongerOpen)
 {
     EXPECT_EQ(slab.insertTaxExemp("A", "01-Apr-2024", "31-Mar-2025", "RTO", "P1", "20-Mar-2024", "Flood",
-                                  "CLERK", "25-Mar-2024"),
+                                  gstrUserId, "25-Mar-2024"),
               1);
     db::Recordset open = slab.GetExemNotClrd("A");
     ASSERT_EQ(open.recordCount(), 1);
     EXPECT_EQ(open.field("OP_DT").toDate(), QDate(2024, 3, 25));
-    EXPECT_EQ(slab.insertTaxExemp("B", "32-Apr-2024", "", "", "", "", "", "CLERK", ""), -1);
-    EXPECT_EQ(slab.updateTaxExemp("A", "30-Sep-2024", "01-Oct-2024", "DTC", "", "CLERK2"), -1);
-    EXPECT_EQ(slab.updateTaxExemp("A", "30-Sep-2024", "01-Oct-2024", "DTC", "02-Oct-2024", "CLERK2"), 1);
+    EXPECT_EQ(slab.insertTaxExemp("B", "32-Apr-2024", "", "", "", "", "", gstrUserId, ""), -1);
+    EXPECT_EQ(slab.updateTaxExemp("A", "30-Sep-2024", "10-Jun-2024", "DTC", "", gstrUserId), -1);
+    // Cleared by the logged-in user, on a day that has come.
+    EXPECT_EQ(slab.updateTaxExemp("A", "30-Sep-2024", "10-Jun-2024", "DTC", "14-Jun-2024", "CLERK2"), -1);
+    EXPECT_EQ(slab.updateTaxExemp("A", "30-Sep-2024", "10-Jun-2024", "DTC", "16-Jun-2024", gstrUserId), -1);
+    EXPECT_EQ(slab.updateTaxExemp("A", "30-Sep-2024", "10-Jun-2024", "DTC", "14-Jun-2024", gstrUserId), 1);
     EXPECT_TRUE(slab.GetExemNotClrd("A").eof());
-    EXPECT_EQ(rows("TAX_EXEM", "EXEM_TO = '2024-09-30' AND C_DEAL_CD = 'CLERK2'"), 1);
+    EXPECT_EQ(rows("TAX_EXEM", "EXEM_TO = '2024-09-30' AND C_DEAL_CD = ?", {gstrUserId}), 1);
     // Nothing open any more: the clearance is refused, not reported as saved.
-    EXPECT_EQ(slab.updateTaxExemp("A", "30-Sep-2024", "01-Oct-2024", "DTC", "02-Oct-2024", "CLERK2"), -1);
+    EXPECT_EQ(slab.updateTaxExemp("A", "30-Sep-2024", "10-Jun-2024", "DTC", "14-Jun-2024", gstrUserId), -1);
 }

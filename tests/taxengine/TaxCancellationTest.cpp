@@ -132,8 +132,10 @@ TEST_F(TaxCancellationTest, ChecksOfCashReceiptsAndOfReceiptsNotFound)
     EXPECT_EQ(slab.CancelTaxReceipt("T1", "", "14-Jun-2024", "ADMIN"), notFound);
     EXPECT_EQ(slab.CancelTaxReceipt("T1", "", "not a date", "ADMIN"), notFound);
     EXPECT_EQ(slab.CancelARDTaxReceipt("T1", "", "15-Jun-2024", "ADMIN"), notFound);
-    // A receipt of an earlier day is not cancelled, and nothing pretends it was.
-    EXPECT_EQ(cancel("T1", "16-Jun-2024"), "Error: Receipt number T1 has no fee lines to cancel.");
+    // A cancellation is of the server's day, and nothing pretends it was made.
+    EXPECT_EQ(
+        cancel("T1", "16-Jun-2024"),
+        "Error: The date of cancellation 16-Jun-2024 is not today's date 15-Jun-2024; nothing was saved.");
     EXPECT_EQ(rows("RD_TAX"), 1);
 }
 

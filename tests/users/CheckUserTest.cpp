@@ -92,9 +92,15 @@ TEST_F(UsersTest, UpdateKeepsOrReplacesThePasswordDigest)
     clsCheckUser users;
     ASSERT_EQ(users.addAppUser("U1", "first", "", 0, "ADMIN", false, "One", true), "success");
     const QString digest = userValue("U1", "PASSWORD").toString();
-    ASSERT_EQ(users.addAppUser("U1", "", "", 0, "OTHER", false, "One", false), "success");
+    // Another administrator's update: the creator stays.
+    TestDatabase::actAs("BOSS", "mnuManUsers");
+    ASSERT_EQ(users.addAppUser("U1", "", "", 0, "BOSS", false, "One", false), "success");
     EXPECT_EQ(userValue("U1", "PASSWORD").toString(), digest);
     EXPECT_EQ(userValue("U1", "DEAL_CD").toString(), "ADMIN"); // the creator stays
+    // An update names the logged-in administrator, no other.
+    EXPECT_EQ(users.addAppUser("U1", "", "", 0, "OTHER", false, "One", false),
+              "This is recorded under the logged-in user BOSS, not under \"OTHER\"; nothing was saved.");
+    gstrUserId = "ADMIN";
     ASSERT_EQ(users.addAppUser("U1", "second", "", 0, "ADMIN", false, "One", false), "success");
     EXPECT_TRUE(users.checkPassword("U1", "second"));
     EXPECT_FALSE(users.checkPassword("U1", "first"));
@@ -311,7 +317,8 @@ TEST_F(UsersTest, CashCounterCloseAndReopen)
     ASSERT_EQ(users.addAppUser("CLERK", "pw", "mnuOwnDetails", 1, "ADMIN", false, "", true), "success");
     EXPECT_EQ(column(users.getAllUsers(), "USER_ID"), QStringList({"CASH1"}));
 
-    // Login on a new day: open for that day.
+    // Login on a new day: the cashier's own counter opens for that day.
+    gstrUserId = "CASH1";
     EXPECT_EQ(users.UpdateCashClose("CASH1", "15-Jun-2024", "N", "", ""), "success");
     EXPECT_EQ(userValue("CASH1", "CLOSE_CASH_DT").toString(), "2024-06-15");
     // The cashier closes the own counter, holding the item that closes it: the day stays.

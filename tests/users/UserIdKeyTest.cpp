@@ -167,7 +167,7 @@ TEST_F(UsersTest, ATwinIdInAnyFormIsRefusedAndEveryFormLogsInAsTheOneUser)
         {"a blank that cannot be seen", u("CLERK\u200B"), QString(), "a character that cannot be seen"},
         {"a blank inside", "CASH IER", QString(), "holds a blank"},
         {"60 letters into a column of 20", QString(60, 'L'), QString(),
-         "is stored as 60 characters in USERS.USER_ID, which holds 20"},
+         "has 60 characters, more than the 20 its column holds"},
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.form);

@@ -502,12 +502,17 @@ QString Counter::taxReceiptCancellation(const QString &receipt, const QString &d
 {
     const QString date = dayText(day);
     const QString reason = QStringLiteral("BENCH CANCELLATION");
+    // A receipt is cancelled on its own day: the counter's clock stands on it meanwhile.
+    const qint64 offset = QDateTime::currentDateTime().secsTo(rt::Clock::now());
+    const QDate receiptDay = QDate::fromString(day.left(10), Qt::ISODate);
+    rt::Clock::setOffsetSeconds(offset + rt::Clock::today().daysTo(receiptDay) * 86400);
     const tax::CancelStatus status =
         tax::parseCancelStatus(m_classes->slab.CancelTaxReceipt(receipt, reason, date, m_cashier));
-    if (status.outcome != QLatin1String("success"))
-        return status.outcome;
-    const QString deleted = m_classes->slab.DeleteTaxReceipt(tax::formatQuotedReceipts(status.receipts),
-                                                             status.drafts, reason, date, m_cashier, false);
+    QString deleted = status.outcome;
+    if (status.outcome == QLatin1String("success"))
+        deleted = m_classes->slab.DeleteTaxReceipt(tax::formatQuotedReceipts(status.receipts), status.drafts,
+                                                   reason, date, m_cashier, false);
+    rt::Clock::setOffsetSeconds(offset);
     return deleted == QLatin1String("success") ? QString() : deleted;
 }
 

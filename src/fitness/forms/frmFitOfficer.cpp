@@ -181,6 +181,13 @@ void frmFitOfficer::saveClicked()
             if (!isNumber)
                 throw db::DbError(
                     QStringLiteral("The officer code \"%1\" is not a number.").arg(item->text(CodeColumn)));
+            const QString active = item->text(ActiveColumn);
+            if (active != QLatin1String("Y") && active != QLatin1String("N"))
+                throw db::DbError(
+                    QStringLiteral("An officer is active (Y) or not (N), not \"%1\".").arg(active));
+            WriterGuard::requireTexts(
+                QStringLiteral("FIT_OFFICER"),
+                {{QStringLiteral("ODESC"), item->text(NameColumn), QStringLiteral("officer's name"), true}});
             gCnn.execute(QStringLiteral("INSERT INTO FIT_OFFICER (STATE_CD, RTO_CD, CODE, ODESC, ACTIVE) "
                                         "VALUES (?, ?, ?, ?, ?)"),
                          {gstrStateCd, gintRtoCd, code, item->text(NameColumn), item->text(ActiveColumn)});

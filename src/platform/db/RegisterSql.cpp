@@ -32,8 +32,13 @@ QVariant requiredDate(const QString &dateText, const QString &what)
 {
     const QVariant date = dateValue(dateText);
     if (date.isNull())
-        throw db::DbError(QStringLiteral("The %1 \"%2\" is not a date.").arg(what, dateText));
+        throw db::DbError(notADateText(dateText, what));
     return date;
+}
+
+QString notADateText(const QString &dateText, const QString &what)
+{
+    return QStringLiteral("The %1 \"%2\" is not a date; nothing was saved.").arg(what, dateText);
 }
 
 QVariant optionalDate(const QString &dateText, const QString &what)

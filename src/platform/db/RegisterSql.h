@@ -23,8 +23,10 @@ bool anyRow(const QString &sql, const QVariantList &params = {});
 // when the text is no date.
 QVariant dateValue(const QString &dateText);
 // The same for a date a writer cannot do without: a text that is no date (an
-// empty one included) throws db::DbError "The <what> "<text>" is not a date.".
+// empty one included) throws db::DbError "The <what> "<text>" is not a date; nothing was saved.".
 QVariant requiredDate(const QString &dateText, const QString &what);
+// The refusal of a text that is no date, named by what it dates.
+QString notADateText(const QString &dateText, const QString &what);
 // An optional date: NULL for an empty text; any other text must be a date.
 QVariant optionalDate(const QString &dateText, const QString &what);
 // A number typed as text; a text that is no number throws db::DbError.

@@ -209,6 +209,14 @@ public:
     // focusNumber is given it tells whether the receipt number is to be
     // typed again.
     static QString usedRefusal(const QString &rcptNo, bool *focusNumber = nullptr);
+    // Whether the logged-in user may cancel these receipts now, as every
+    // cancellation of money asks it inside its transaction: he holds the
+    // cancellation and cancels in his own name (user), on the server's day
+    // (date), his cash counter is open and so is that of every cashier whose
+    // line he takes back, every receipt is of today, and the reason fits its
+    // column. Empty when the cancellation may go on.
+    static QString cancellationRefusal(const QStringList &receipts, const QString &user, const QString &date,
+                                       const QString &reason);
     // The receipts of this office's books that hold the fees taken for
     // recording tax paid at another office under the given receipts: they
     // are cancelled with that tax.
@@ -315,6 +323,5 @@ private:
     QString checkIssuedNumbers(const QString &action, const QString &prefix, const QString &condition,
                                const QVariantList &params, double dblToBook, qint64 newEnd) const;
     QString resetRunningNo(const QString &prefix, const QString &condition, const QVariantList &params,
-                           qint64 to, std::optional<qint64> shownCurrent, const QString &strUser,
-                           qint64 &changed) const;
+                           qint64 to, std::optional<qint64> shownCurrent, qint64 &changed) const;
 };

@@ -112,6 +112,22 @@ QString clsRegistrationFees::updateReceiptMaster(const QStringList &strBooksExp,
             transaction.commit();
             return QStringLiteral("success");
         }
+        // A book is a run of whole numbers, its running number inside it, in
+        // the hands of every cashier or of one user of the office.
+        const qint64 first = WriterGuard::requireWhole(dblNumber, QStringLiteral("first number of the book"));
+        const qint64 current =
+            WriterGuard::requireWhole(dblCurrNo, QStringLiteral("running number of the book"));
+        const qint64 last = WriterGuard::requireWhole(dblEndNo, QStringLiteral("last number of the book"));
+        if (current < first || current > last)
+            return QStringLiteral("Error: The running number %1 is outside the book's numbers %2 to %3.")
+                .arg(current)
+                .arg(first)
+                .arg(last);
+        WriterGuard::requireTexts(QStringLiteral("RCPTNO_MAST"),
+                                  {{QStringLiteral("PREFIX"), strBookNo, QStringLiteral("book's prefix")}});
+        if (strUser != kAllUsers &&
+            gCnn.query(QStringLiteral("SELECT USER_ID FROM USERS WHERE USER_ID = ?"), {strUser}).eof())
+            return QStringLiteral("Error: %1 is not a user of this office; no book was issued.").arg(strUser);
         // Checked again inside the transaction that inserts: two administrators
         // issuing overlapping books at once never both succeed, and a number
         // stays in one book only.
@@ -142,9 +158,14 @@ QString clsRegistrationFees::updateBook(const QString &strTransType, const QStri
                                         double dblNewToBook) const
 {
     const QString action = strTransType.toUpper();
-    QVariantList params;
-    const QString condition = bookCondition(strBookNo, params, dblFromBook, dblToBook, strUser);
     try {
+        // The book is named by whole numbers; a new last number is one too.
+        WriterGuard::requireWhole(dblFromBook, QStringLiteral("first number of the book"));
+        WriterGuard::requireWhole(dblToBook, QStringLiteral("last number of the book"));
+        if (action == QLatin1String("UPDATE") || action == QLatin1String("RESET"))
+            WriterGuard::requireWhole(dblNewToBook, QStringLiteral("new number of the book"));
+        QVariantList params;
+        const QString condition = bookCondition(strBookNo, params, dblFromBook, dblToBook, strUser);
         db::Transaction transaction(gCnn);
         WriterGuard::requireRight({QStringLiteral("mnuManRcpt")});
         qint64 changed = 1;
@@ -174,8 +195,8 @@ QString clsRegistrationFees::updateBook(const QString &strTransType, const QStri
                         condition,
                     QVariantList{qint64(dblNewToBook), qint64(dblNewToBook)} + params);
         } else if (action == QLatin1String("RESET")) {
-            QString refusal = resetRunningNo(strBookNo, condition, params, qint64(dblNewToBook), std::nullopt,
-                                             strUser, changed);
+            QString refusal =
+                resetRunningNo(strBookNo, condition, params, qint64(dblNewToBook), std::nullopt, changed);
             if (!refusal.isEmpty())
                 return refusal;
         }
@@ -223,8 +244,7 @@ QString clsRegistrationFees::checkIssuedNumbers(const QString &action, const QSt
 
 QString clsRegistrationFees::resetRunningNo(const QString &prefix, const QString &condition,
                                             const QVariantList &params, qint64 to,
-                                            std::optional<qint64> shownCurrent, const QString &strUser,
-                                            qint64 &changed) const
+                                            std::optional<qint64> shownCurrent, qint64 &changed) const
 {
     db::Recordset book =
         gCnn.query(QStringLiteral("SELECT CURRENT_NO, U_NO FROM RCPTNO_MAST WHERE ") + condition, params);
@@ -259,7 +279,7 @@ QString clsRegistrationFees::resetRunningNo(const QString &prefix, const QString
             QStringLiteral("INSERT INTO ACCOUNT_CANCEL (STATE_CD, RTO_CD, A_REG_NO, ZNCD, FEES, FINE, "
                            "RECP_NO, RECP_DT, PUR_CD, DEAL_CD, FLAG, REASON, CAN_DT) "
                            "VALUES (?, ?, 'SKIPPED', NULL, 0, 0, ?, ?, 0, ?, NULL, 'SKIPPED', ?)"),
-            {gstrStateCd, gintRtoCd, receiptNumber(prefix, to - 1), today, strUser, today});
+            {gstrStateCd, gintRtoCd, receiptNumber(prefix, to - 1), today, gstrUserId, today});
     }
     return {};
 }
@@ -268,13 +288,17 @@ QString clsRegistrationFees::skipRunningNo(const QString &strBookNo, double dblF
                                            const QString &strBookUser, qint64 shownCurrent, qint64 newNo,
                                            const QString &strUser) const
 {
-    QVariantList params;
-    const QString condition = bookCondition(strBookNo, params, dblFromBook, dblToBook, strBookUser);
     try {
+        WriterGuard::requireWhole(dblFromBook, QStringLiteral("first number of the book"));
+        WriterGuard::requireWhole(dblToBook, QStringLiteral("last number of the book"));
+        QVariantList params;
+        const QString condition = bookCondition(strBookNo, params, dblFromBook, dblToBook, strBookUser);
         db::Transaction transaction(gCnn);
         WriterGuard::requireRight({QStringLiteral("mnuResetRcpt")});
+        // The skip is recorded under the user who makes it.
+        WriterGuard::requireBookedUser(strUser, WriterGuard::Recorded::Act);
         qint64 changed = 0;
-        QString refusal = resetRunningNo(strBookNo, condition, params, newNo, shownCurrent, strUser, changed);
+        QString refusal = resetRunningNo(strBookNo, condition, params, newNo, shownCurrent, changed);
         if (!refusal.isEmpty())
             return refusal;
         if (changed < 1)

@@ -39,39 +39,60 @@ constexpr LineTable kReceiptLines[] = {{"ACCOUNT", "DEAL_CD"},
                                        {"RD_TAX", "DEAL_CD"},
                                        {"ARD_TAX", "DEAL_CD"}};
 
-// What a cancellation needs, read inside its transaction: the logged-in user
-// holds the cancellation and cancels in his own name, his cash counter is
-// open (the gate of the cancellation's menu item), and so is the counter of
-// each cashier whose receipt line it takes back (a closed counter's day is
-// accounted for); the receipt is of today and no line of it is used yet.
-// Answers the refusal, or the empty text.
-QString cancellationRefusal(const QString &rcptNo, const QString &user, const QDate &today)
+} // namespace
+
+QString clsRegistrationFees::cancellationRefusal(const QStringList &receipts, const QString &user,
+                                                 const QString &date, const QString &reason)
 {
     if (!ApprovalQueue::userHolds(QStringLiteral("mnuRcptCancel")))
         return QStringLiteral("Error: You are not authorised to cancel receipts.");
     if (!WriterGuard::bookedUserRefusal(user).isEmpty())
         return QStringLiteral("Error: A receipt is cancelled under the logged-in user only.");
+    const QDate today = Main::serverDate();
+    if (const QString refusal = WriterGuard::todayRefusal(date, QStringLiteral("date of cancellation"));
+        !refusal.isEmpty())
+        return QStringLiteral("Error: ") + refusal;
+    if (const QString refusal =
+            WriterGuard::textRefusal(QStringLiteral("ACCOUNT_CANCEL"),
+                                     {QStringLiteral("REASON"), reason, QStringLiteral("reason"), true});
+        !refusal.isEmpty())
+        return QStringLiteral("Error: ") + refusal;
     const auto closed = [&today](const QString &cashier) { return WriterGuard::cashClosed(cashier, today); };
     if (closed(gstrUserId))
         return WriterGuard::cashClosedText();
-    for (const LineTable &lines : kReceiptLines) {
-        const QString table = QLatin1String(lines.table);
-        if (RegisterSql::anyRow(
-                QStringLiteral("SELECT RECP_NO FROM %1 WHERE RECP_NO = ? AND RECP_DT < ?").arg(table),
-                {rcptNo, today}))
-            return QStringLiteral("Receipt of Previous Date, You can not Cancel this Receipt.");
-        for (db::Recordset issuers = gCnn.query(QStringLiteral("SELECT DISTINCT %1 FROM %2 WHERE RECP_NO = ?")
-                                                    .arg(QLatin1String(lines.cashier), table),
-                                                {rcptNo});
-             !issuers.eof(); issuers.moveNext()) {
-            const QString cashier = issuers.text(QLatin1String(lines.cashier));
-            if (!cashier.trimmed().isEmpty() && closed(cashier))
-                return QStringLiteral("Error: The cash counter of %1 is closed; the receipt can be cancelled "
-                                      "once the counter is opened again.")
-                    .arg(cashier.trimmed());
+    for (const QString &rcptNo : receipts) {
+        for (const LineTable &lines : kReceiptLines) {
+            const QString table = QLatin1String(lines.table);
+            if (RegisterSql::anyRow(
+                    QStringLiteral("SELECT RECP_NO FROM %1 WHERE RECP_NO = ? AND RECP_DT < ?").arg(table),
+                    {rcptNo, today}))
+                return QStringLiteral("Receipt of Previous Date, You can not Cancel this Receipt.");
+            for (db::Recordset issuers =
+                     gCnn.query(QStringLiteral("SELECT DISTINCT %1 FROM %2 WHERE RECP_NO = ?")
+                                    .arg(QLatin1String(lines.cashier), table),
+                                {rcptNo});
+                 !issuers.eof(); issuers.moveNext()) {
+                const QString cashier = issuers.text(QLatin1String(lines.cashier));
+                if (!cashier.trimmed().isEmpty() && closed(cashier))
+                    return QStringLiteral("Error: The cash counter of %1 is closed; the receipt can be "
+                                          "cancelled once the counter is opened again.")
+                        .arg(cashier.trimmed());
+            }
         }
     }
-    // What the screen refused before its question, made again now.
+    return {};
+}
+
+namespace {
+
+// What a cancellation of a fee receipt needs besides: no line of it is used
+// yet (the refusal the screen made before its question, made again now).
+QString feeCancellationRefusal(const QString &rcptNo, const QString &user, const QString &date,
+                               const QString &reason)
+{
+    if (const QString refusal = clsRegistrationFees::cancellationRefusal({rcptNo}, user, date, reason);
+        !refusal.isEmpty())
+        return refusal;
     if (const QString used = clsRegistrationFees::usedRefusal(rcptNo); !used.isEmpty())
         return used.startsWith(QLatin1Char('!')) ? used.mid(1) : used;
     return {};
@@ -302,7 +323,8 @@ QString clsRegistrationFees::cancelReceipt(const QString &strRecptNo, const QStr
     const QString &v = strRegnNo;
     try {
         db::Transaction transaction(gCnn);
-        if (const QString refused = cancellationRefusal(r, strUser, Main::serverDate()); !refused.isEmpty())
+        if (const QString refused = feeCancellationRefusal(r, strUser, strDate, strReason);
+            !refused.isEmpty())
             return refused;
         // The approved inspection is found while its queue row still carries the receipt.
         revertApprovedInspection(v, r);
@@ -383,6 +405,24 @@ QString clsRegistrationFees::RejectReceiptTransactions(const QString &strRcptNo,
                        {r, r, r})
                 .eof())
             return QStringLiteral("Error: Receipt number %1 not found.").arg(r);
+        // Only what the receipt paid for, of its own vehicle, is disposed of:
+        // a purpose it never held would get a disposed queue row of nothing.
+        const QString held = QStringLiteral(
+            "SELECT RECP_NO FROM ACCOUNT WHERE RECP_NO = ? AND PUR_CD = ? AND RTRIM(A_REG_NO) = ? UNION "
+            "SELECT RCPT_NO FROM VERIFY_DTLS WHERE RCPT_NO = ? AND PUR_CD = ? AND RTRIM(REGN_NO) = ? UNION "
+            "SELECT RECP_NO FROM FITNESS_FEE WHERE RECP_NO = ? AND ? IN (0, 11) AND RTRIM(F_REG_NO) = ? "
+            "UNION "
+            "SELECT FEE_RCPT_NO FROM FITNESS_INFO WHERE FEE_RCPT_NO = ? AND ? IN (0, 11) AND "
+            "RTRIM(F_REG_NO) = ?");
+        for (const qint64 purpose : purposes)
+            if (!RegisterSql::anyRow(held, {r, purpose, v.trimmed(), r, purpose, v.trimmed(), r, purpose,
+                                            v.trimmed(), r, purpose, v.trimmed()}))
+                return QStringLiteral("Error: Receipt number %1 holds no transaction %2 of vehicle %3.")
+                    .arg(r.trimmed())
+                    .arg(purpose)
+                    .arg(v.trimmed());
+        WriterGuard::requireTexts(QStringLiteral("VERIFY_DTLS"), {{QStringLiteral("REASON_VERIFY"), strReason,
+                                                                   QStringLiteral("reason"), true}});
         // A transaction another user has approved or disposed of in the
         // meantime is not disposed of; a disapproved one still waits, and may be.
         if (!gCnn.query(QStringLiteral("SELECT RCPT_NO FROM VERIFY_DTLS WHERE RCPT_NO = ? AND PUR_CD IN (%1) "

@@ -150,6 +150,12 @@ QString clsRegistrationFees::UpdateCommonParameters(const QString &strParmType, 
         db::Transaction transaction(gCnn);
         if (printCase != QLatin1String("VER"))
             WriterGuard::requireRight({QStringLiteral("mnuTaxSlabParm")});
+        WriterGuard::requireTexts(
+            QStringLiteral("PRINT_HEAD"),
+            {{QStringLiteral("PNT_CASE"), printCase, QStringLiteral("heading's case"), true},
+             {QStringLiteral("HEAD1"), strParm1, QStringLiteral("first heading")},
+             {QStringLiteral("HEAD2"), strParm2, QStringLiteral("second heading")},
+             {QStringLiteral("PRINT_DESC"), strParm3, QStringLiteral("description")}});
         const bool exists =
             !gCnn.query(QStringLiteral("SELECT PNT_CASE FROM PRINT_HEAD WHERE PNT_CASE = ?"), {printCase})
                  .eof();
@@ -196,6 +202,11 @@ QString clsRegistrationFees::UpdatePrintHeads(const QString &strPrintType, const
         db::Transaction transaction(gCnn);
         WriterGuard::requireRight({QStringLiteral("mnuMastTab")});
         // The first heading keeps the blank after it that the printouts have always had.
+        WriterGuard::requireTexts(
+            QStringLiteral("PRINT_HEAD"),
+            {{QStringLiteral("HEAD1"), strHead1 + QLatin1Char(' '), QStringLiteral("first heading")},
+             {QStringLiteral("HEAD2"), strHead2, QStringLiteral("second heading")},
+             {QStringLiteral("HEAD3"), strHead3, QStringLiteral("third heading")}});
         if (gCnn.execute(
                 QStringLiteral("UPDATE PRINT_HEAD SET HEAD1 = ?, HEAD2 = ?, HEAD3 = ? WHERE PNT_CASE = ?"),
                 {strHead1 + QLatin1Char(' '), strHead2, strHead3, strPrintType}) < 1)

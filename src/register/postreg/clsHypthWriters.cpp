@@ -1,6 +1,7 @@
 // clsHypth: addition (purpose 50) and termination (51) of agreements.
 #include "register/postreg/clsHypth.h"
 
+#include "common/WriterGuard.h"
 #include "common/globals.h"
 #include "platform/db/ColumnValues.h"
 #include "platform/db/RegisterSql.h"
@@ -178,13 +179,14 @@ QString clsHypth::AddMultipleHypthWithOldVersion(const QString &strRcptNo, const
         // The agreements are written at once: the entry's right and fee are
         // those of any entry of the purpose.
         ApprovalQueue::requireEntryRight(kAddition);
+        const QString today = rt::formatDate(WriterGuard::requireEntry(strUsrName, strOpDt));
         if (const QString refusal = ApprovalQueue::openForEntry(strRcptNo, kAddition); !refusal.isEmpty())
             return refusal;
         ApprovalQueue::useEntryFee(strRcptNo, strRegNo, kAddition);
         const bool queued = ApprovalQueue::isQueued(strRcptNo, kAddition);
         gCnn.execute(QStringLiteral("DELETE FROM HYPTH WHERE RCPT_NO = ?"), {strRcptNo});
         for (const QString &item : colHP)
-            insertAgreement(strRegNo, PendingText::itemParts(item, kAdditionParts), strUsrName, strOpDt,
+            insertAgreement(strRegNo, PendingText::itemParts(item, kAdditionParts), gstrUserId, today,
                             strRcptNo);
         // The first entry, as the queue tells it, whatever the screen believed.
         if (!queued) {
@@ -254,13 +256,14 @@ QString clsHypth::RemoveMultipleHypthWithOldVersion(const QString &strRcptNo, co
     try {
         db::Transaction transaction(gCnn);
         ApprovalQueue::requireEntryRight(kTermination);
+        const QString today = rt::formatDate(WriterGuard::requireEntry(strUsrName, strOpDt));
         if (const QString refusal = ApprovalQueue::openForEntry(strRcptNo, kTermination); !refusal.isEmpty())
             return refusal;
         ApprovalQueue::useEntryFee(strRcptNo, strRegNo, kTermination);
         const bool queued = ApprovalQueue::isQueued(strRcptNo, kTermination);
         gCnn.execute(QStringLiteral("DELETE FROM HYPTH_PAST WHERE RCPT_NO = ?"), {strRcptNo});
         for (const QString &item : colHPCancel)
-            insertTerminated(strRegNo, PendingText::itemParts(item, kTerminationParts), strUsrName, strOpDt,
+            insertTerminated(strRegNo, PendingText::itemParts(item, kTerminationParts), gstrUserId, today,
                              strRcptNo);
         if (!queued)
             ApprovalQueue::queueTransaction(strRcptNo, strRegNo, kTermination);

@@ -2,6 +2,7 @@
 #include "register/clsRegistration.h"
 
 #include "common/Main.h"
+#include "common/WriterGuard.h"
 #include "common/globals.h"
 #include "platform/db/ColumnValues.h"
 #include "platform/db/RegisterSql.h"
@@ -79,12 +80,13 @@ QString clsRegistration::updateDuplicateCertificateWithOldVersion(
             // The record is written at once: the entry's right and fee are
             // those of any entry of the purpose.
             requireEntryRight(intPurCd);
+            const QString today = rt::formatDate(WriterGuard::requireEntry(strUserName, strOpDate));
             if (const QString refusal = openForEntry(strRcptNo, intPurCd); !refusal.isEmpty())
                 return refusal;
             useEntryFee(strRcptNo, strVehNo, intPurCd);
             const bool queued = isQueued(strRcptNo, intPurCd);
-            const ColumnValues details = duplicateDetails(strReason, strFirNo, strFirDt, strPoliceStn,
-                                                          strUserName, strOpDate, strFinRefNo);
+            const ColumnValues details =
+                duplicateDetails(strReason, strFirNo, strFirDt, strPoliceStn, gstrUserId, today, strFinRefNo);
             if (RegisterSql::anyRow(
                     QStringLiteral("SELECT RCPT_NO FROM DUP_CERTIFICATE WHERE RCPT_NO = ? AND PUR_CD = ?"),
                     {strRcptNo, intPurCd})) {

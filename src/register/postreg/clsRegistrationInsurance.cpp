@@ -9,8 +9,6 @@
 
 #include "platform/db/DbError.h"
 
-using RegisterSql::dateValue;
-
 QString clsRegistration::insuranceSql(const db::SqlDialect &dialect, bool past)
 {
     // Outer joins on every kind: a cover whose company or type has left its
@@ -79,6 +77,13 @@ QString clsRegistration::updateInsurance(const QString &strRegNo, const QString 
                 !refusal.isEmpty())
                 throw db::DbError(refusal + QStringLiteral(" The new insurance was not saved."));
         }
+        // A cover runs between two real days, in order, under a note its column holds.
+        const WriterGuard::Period cover =
+            WriterGuard::requirePeriod(strInsFromDt, strInsUptoDt, QStringLiteral("cover"));
+        WriterGuard::requireTexts(
+            QStringLiteral("VEHINS"),
+            {{QStringLiteral("CO_CD"), strCmpnyCode, QStringLiteral("insurer's code"), true},
+             {QStringLiteral("CN_NO"), strCoverNoteNo, QStringLiteral("cover note number")}});
         gCnn.execute(QStringLiteral("INSERT INTO VEHINS_HIST SELECT VEHINS.* FROM VEHINS WHERE REGN_NO = ?"),
                      {strRegNo});
         gCnn.execute(QStringLiteral("DELETE FROM VEHINS WHERE REGN_NO = ?"), {strRegNo});
@@ -89,8 +94,8 @@ QString clsRegistration::updateInsurance(const QString &strRegNo, const QString 
             .add(QStringLiteral("CO_CD"), strCmpnyCode)
             .add(QStringLiteral("INS_TY"), intInsType)
             .add(QStringLiteral("CN_NO"), strCoverNoteNo)
-            .add(QStringLiteral("INS_FR"), dateValue(strInsFromDt))
-            .add(QStringLiteral("INS_TO"), dateValue(strInsUptoDt))
+            .add(QStringLiteral("INS_FR"), cover.from)
+            .add(QStringLiteral("INS_TO"), cover.to)
             .insertInto(QStringLiteral("VEHINS"));
         transaction.commit();
         return QStringLiteral("success");

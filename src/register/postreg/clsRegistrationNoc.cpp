@@ -2,6 +2,7 @@
 #include "register/clsRegistration.h"
 
 #include "common/Main.h"
+#include "common/WriterGuard.h"
 #include "common/globals.h"
 #include "platform/db/ColumnValues.h"
 #include "platform/db/RegisterSql.h"
@@ -75,19 +76,35 @@ QString clsRegistration::UpdateNOCCancel(const QString &strRegNo, const QString 
         db::Transaction transaction(gCnn);
         if (!userHolds(QStringLiteral("mnuNOCCancel")))
             return QStringLiteral("Error: You are not authorised to cancel a NOC.");
+        const QDate today = WriterGuard::requireEntry(strUsrName, strOpDt);
+        const QDate cancelled =
+            WriterGuard::requirePastDate(strCancelDt, QStringLiteral("date of cancellation"));
+        WriterGuard::requireTexts(
+            QStringLiteral("NOC_CANCEL"),
+            {{QStringLiteral("FILE_REF_NO"), strFileRefNo, QStringLiteral("file reference")},
+             {QStringLiteral("APPROVED_BY"), strAppBy, QStringLiteral("approving authority")},
+             {QStringLiteral("REASON"), strReason, QStringLiteral("reason")},
+             {QStringLiteral("CANCEL_AUTHORITY"), strCancelAuth, QStringLiteral("cancelling authority")},
+             {QStringLiteral("HYPTH_REF_NO"), strFinRefNo, QStringLiteral("financier's reference")}});
+        // The certificate cancelled is the one the vehicle left with.
+        const db::Recordset noc =
+            gCnn.query(QStringLiteral("SELECT NOC_NO FROM NOC WHERE REGN_NO = ?"), {strRegNo});
+        if (!noc.eof() && noc.text(QStringLiteral("NOC_NO")).trimmed() != strNOCNo.trimmed())
+            return QStringLiteral("Error: Vehicle %1 left with NOC %2, not %3.")
+                .arg(strRegNo.trimmed(), noc.text(QStringLiteral("NOC_NO")).trimmed(), strNOCNo.trimmed());
         ColumnValues()
             .add(QStringLiteral("STATE_CD"), gstrStateCd)
             .add(QStringLiteral("RTO_CD"), gintRtoCd)
             .add(QStringLiteral("REGN_NO"), strRegNo)
             .add(QStringLiteral("NOC_NO"), strNOCNo)
             .add(QStringLiteral("NOC_DATE"), dateValue(strNOCIssueDt))
-            .add(QStringLiteral("CANCEL_DT"), dateValue(strCancelDt))
+            .add(QStringLiteral("CANCEL_DT"), cancelled)
             .add(QStringLiteral("FILE_REF_NO"), strFileRefNo)
             .add(QStringLiteral("APPROVED_BY"), strAppBy)
             .add(QStringLiteral("REASON"), strReason)
             .add(QStringLiteral("CANCEL_AUTHORITY"), strCancelAuth)
-            .add(QStringLiteral("DEAL_CD"), strUsrName)
-            .add(QStringLiteral("OP_DT"), dateValue(strOpDt))
+            .add(QStringLiteral("DEAL_CD"), gstrUserId)
+            .add(QStringLiteral("OP_DT"), today)
             .add(QStringLiteral("HYPTH_REF_NO"), strFinRefNo)
             .insertInto(QStringLiteral("NOC_CANCEL"));
         gCnn.execute(QStringLiteral("DELETE FROM NOC WHERE REGN_NO = ?"), {strRegNo});

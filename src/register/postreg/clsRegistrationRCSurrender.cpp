@@ -13,7 +13,6 @@
 #include "platform/db/DbError.h"
 
 using RegisterSql::anyRow;
-using RegisterSql::dateValue;
 
 namespace {
 
@@ -38,6 +37,22 @@ QString clsRegistration::UpdateRCSurr(const QString &strRegNo, const QString &st
     try {
         db::Transaction transaction(gCnn);
         WriterGuard::requireRight({QStringLiteral("mnuRcSurCan")});
+        const QDate today = WriterGuard::requireEntry(strUsrName, strOpDt);
+        // A surrender has its day, which has come: without one it could never be released.
+        const QDate surrendered =
+            WriterGuard::requirePastDate(strSurrDt, QStringLiteral("date of surrender"));
+        WriterGuard::requireTexts(
+            QStringLiteral("RC_SURR"),
+            {{QStringLiteral("FILE_REF_NO"), strFileRefNo, QStringLiteral("file reference")},
+             {QStringLiteral("APPROVED_BY"), strAppBy, QStringLiteral("approving authority")},
+             {QStringLiteral("REASON"), strReason, QStringLiteral("reason")},
+             {QStringLiteral("RC_SNO"), strRCSNo, QStringLiteral("certificate's serial number")},
+             {QStringLiteral("PERMIT_SNO"), strPermitSNo, QStringLiteral("permit's serial number")},
+             {QStringLiteral("FC_SNO"), strFCSNo, QStringLiteral("fitness certificate's serial number")},
+             {QStringLiteral("RC"), strRC, QStringLiteral("certificate's tick")},
+             {QStringLiteral("PERMIT"), strPermit, QStringLiteral("permit's tick")},
+             {QStringLiteral("FC"), strFC, QStringLiteral("fitness certificate's tick")},
+             {QStringLiteral("TAXEXEM"), strTaxExem, QStringLiteral("tax exemption's tick")}});
         if (!isRegistered(strRegNo))
             return ServiceWriter::notRegistered(strRegNo);
         // One surrender in force at a time: a release moves it to history whole.
@@ -48,7 +63,7 @@ QString clsRegistration::UpdateRCSurr(const QString &strRegNo, const QString &st
             .add(QStringLiteral("STATE_CD"), gstrStateCd)
             .add(QStringLiteral("RTO_CD"), gintRtoCd)
             .add(QStringLiteral("REGN_NO"), strRegNo)
-            .add(QStringLiteral("SURR_DT"), dateValue(strSurrDt))
+            .add(QStringLiteral("SURR_DT"), surrendered)
             .add(QStringLiteral("FILE_REF_NO"), strFileRefNo)
             .add(QStringLiteral("APPROVED_BY"), strAppBy)
             .add(QStringLiteral("REASON"), strReason)
@@ -59,8 +74,8 @@ QString clsRegistration::UpdateRCSurr(const QString &strRegNo, const QString &st
             .add(QStringLiteral("FC"), strFC)
             .add(QStringLiteral("FC_SNO"), strFCSNo)
             .add(QStringLiteral("TAXEXEM"), strTaxExem)
-            .add(QStringLiteral("DEAL_CD"), strUsrName)
-            .add(QStringLiteral("OP_DT"), dateValue(strOpDt))
+            .add(QStringLiteral("DEAL_CD"), gstrUserId)
+            .add(QStringLiteral("OP_DT"), today)
             .add(QStringLiteral("RCPT_NO"), strRcptNo)
             .insertInto(QStringLiteral("RC_SURR"));
         FeeUse::useFee(strRcptNo, kSurrender, strRegNo);
@@ -82,19 +97,33 @@ QString clsRegistration::UpdateRCCancel(const QString &strRegNo, const QString &
         db::Transaction transaction(gCnn);
         if (!userHolds(QStringLiteral("mnuRcSurCan")))
             return QStringLiteral("Error: You are not authorised to cancel a registration certificate.");
+        const QDate today = WriterGuard::requireEntry(strUsrName, strOpDt);
+        const QDate cancelled =
+            WriterGuard::requirePastDate(strCancelDt, QStringLiteral("date of cancellation"));
+        WriterGuard::requireTexts(
+            QStringLiteral("RC_CANCEL"),
+            {{QStringLiteral("FILE_REF_NO"), strFileRefNo, QStringLiteral("file reference")},
+             {QStringLiteral("APPROVED_BY"), strAppBy, QStringLiteral("approving authority")},
+             {QStringLiteral("REASON"), strReason, QStringLiteral("reason"), true},
+             {QStringLiteral("CANCEL_AUTHORITY"), strCancelAuth, QStringLiteral("cancelling authority"),
+              true}});
         if (!isRegistered(strRegNo))
             return ServiceWriter::notRegistered(strRegNo);
+        // A cancellation is final: a second one of the same certificate records nothing new.
+        if (anyRow(QStringLiteral("SELECT REGN_NO FROM RC_CANCEL WHERE REGN_NO = ?"), {strRegNo}))
+            return QStringLiteral("Error: The certificate of vehicle %1 is already cancelled.")
+                .arg(strRegNo.trimmed());
         ColumnValues()
             .add(QStringLiteral("STATE_CD"), gstrStateCd)
             .add(QStringLiteral("RTO_CD"), gintRtoCd)
             .add(QStringLiteral("REGN_NO"), strRegNo)
-            .add(QStringLiteral("CANCEL_DT"), dateValue(strCancelDt))
+            .add(QStringLiteral("CANCEL_DT"), cancelled)
             .add(QStringLiteral("FILE_REF_NO"), strFileRefNo)
             .add(QStringLiteral("APPROVED_BY"), strAppBy)
             .add(QStringLiteral("REASON"), strReason)
             .add(QStringLiteral("CANCEL_AUTHORITY"), strCancelAuth)
-            .add(QStringLiteral("DEAL_CD"), strUsrName)
-            .add(QStringLiteral("OP_DT"), dateValue(strOpDt))
+            .add(QStringLiteral("DEAL_CD"), gstrUserId)
+            .add(QStringLiteral("OP_DT"), today)
             .insertInto(QStringLiteral("RC_CANCEL"));
         transaction.commit();
         return QStringLiteral("success");
@@ -121,6 +150,12 @@ QString clsRegistration::UpdateReleaseRC(const QString &strRegNo, const QString 
     try {
         db::Transaction transaction(gCnn);
         WriterGuard::requireRight({QStringLiteral("mnuRcSurCan")});
+        const QDate today = WriterGuard::requireEntry(strUsrName, strOpDt);
+        const QDate released = WriterGuard::requirePastDate(strReleaseDt, QStringLiteral("date of release"));
+        WriterGuard::requireTexts(
+            QStringLiteral("RC_SURR_HIST"),
+            {{QStringLiteral("REL_FILE_REF_NO"), strFileRefNo, QStringLiteral("file reference")},
+             {QStringLiteral("REL_APPROVED_BY"), strAppBy, QStringLiteral("approving authority")}});
         // A release needs a surrender to release, whose dates the history keeps.
         if (!anyRow(QStringLiteral("SELECT REGN_NO FROM RC_SURR WHERE REGN_NO = ?"), {strRegNo}))
             return QStringLiteral("Error: The certificate of vehicle %1 is not surrendered.")
@@ -130,6 +165,11 @@ QString clsRegistration::UpdateReleaseRC(const QString &strRegNo, const QString 
                     "SELECT REGN_NO FROM RC_SURR WHERE REGN_NO = ? AND (SURR_DT IS NULL OR OP_DT IS NULL)"),
                 {strRegNo}))
             return QStringLiteral("Error: The surrender of vehicle %1 has no date.").arg(strRegNo.trimmed());
+        // Nothing is released before it was surrendered.
+        const db::Recordset surrender =
+            gCnn.query(QStringLiteral("SELECT MAX(SURR_DT) FROM RC_SURR WHERE REGN_NO = ?"), {strRegNo});
+        WriterGuard::requireOrder(surrender.field(0).toDate(), released, QStringLiteral("date of surrender"),
+                                  QStringLiteral("date of release"));
         // Every surrender row goes to history before the rows are deleted.
         gCnn.execute(
             QStringLiteral(
@@ -141,8 +181,8 @@ QString clsRegistration::UpdateReleaseRC(const QString &strRegNo, const QString 
                 "COALESCE(RC, ''), COALESCE(RC_SNO, ''), COALESCE(PERMIT, ''), COALESCE(PERMIT_SNO, ''), "
                 "COALESCE(FC, ''), COALESCE(FC_SNO, ''), COALESCE(TAXEXEM, ''), COALESCE(DEAL_CD, ''), "
                 "OP_DT, ?, ?, ?, ?, ?, COALESCE(RCPT_NO, ''), ? FROM RC_SURR WHERE REGN_NO = ?"),
-            {gstrStateCd, gintRtoCd, dateValue(strReleaseDt), strFileRefNo, strAppBy, strUsrName,
-             dateValue(strOpDt), strRelRcptNo, strRegNo});
+            {gstrStateCd, gintRtoCd, released, strFileRefNo, strAppBy, gstrUserId, today, strRelRcptNo,
+             strRegNo});
         gCnn.execute(QStringLiteral("DELETE FROM RC_SURR WHERE REGN_NO = ?"), {strRegNo});
         FeeUse::useFee(strRelRcptNo, kRelease, strRegNo);
         transaction.commit();

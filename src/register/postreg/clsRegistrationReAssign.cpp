@@ -3,6 +3,7 @@
 
 #include "common/FeeUse.h"
 #include "common/Main.h"
+#include "common/WriterGuard.h"
 #include "common/globals.h"
 #include "platform/db/ColumnValues.h"
 #include "platform/db/RegisterSql.h"
@@ -24,14 +25,19 @@ QString clsRegistration::reAssignNumber(const QString &strOldVehNo, const QStrin
     // and a vehicle that left with a NOC, is surrendered, cancelled or
     // black-listed keeps its number.
     try {
+        db::Transaction transaction(gCnn);
+        if (!userHolds(QStringLiteral("mnuReAssg")))
+            return QStringLiteral("Error: You are not authorised to re-assign registration numbers.");
+        // Read inside the transaction: a NOC or surrender recorded meanwhile counts.
         const clsCheck check;
         if (check.chkNOC(strOldVehNo) || check.chkRCSurrendered(strOldVehNo) ||
             check.chkRCCancelled(strOldVehNo) || !check.chkBlackList(strOldVehNo).isEmpty())
             return QStringLiteral("Error: Further Transaction Not Allowed For Vehicle : %1").arg(strOldVehNo);
-
-        db::Transaction transaction(gCnn);
-        if (!userHolds(QStringLiteral("mnuReAssg")))
-            return QStringLiteral("Error: You are not authorised to re-assign registration numbers.");
+        const QDate today = WriterGuard::requireEntry(strUser, strOpDate);
+        WriterGuard::requireTexts(
+            QStringLiteral("RE_ASSIGN"),
+            {{QStringLiteral("REASON"), strReason, QStringLiteral("reason")},
+             {QStringLiteral("HYPTH_REF_NO"), strFinRefNo, QStringLiteral("financier's reference")}});
         if (!RegisterSql::anyRow(QStringLiteral("SELECT REGN_NO FROM OWNER WHERE REGN_NO = ?"),
                                  {strOldVehNo}))
             return ServiceWriter::notRegistered(strOldVehNo);
@@ -45,8 +51,8 @@ QString clsRegistration::reAssignNumber(const QString &strOldVehNo, const QStrin
             .add(QStringLiteral("RTO_CD"), gintRtoCd)
             .add(QStringLiteral("OLD_REGN_NO"), strOldVehNo)
             .add(QStringLiteral("NEW_REGN_NO"), newNo)
-            .add(QStringLiteral("DEAL_CD"), strUser)
-            .add(QStringLiteral("OP_DT"), RegisterSql::dateValue(strOpDate))
+            .add(QStringLiteral("DEAL_CD"), gstrUserId)
+            .add(QStringLiteral("OP_DT"), today)
             .add(QStringLiteral("REASON"), strReason)
             .add(QStringLiteral("RCPT_NO"), strRcptNo)
             .add(QStringLiteral("HYPTH_REF_NO"), strFinRefNo)

@@ -156,6 +156,8 @@ bool isFinal(const db::Recordset &row)
 void replaceTempAprove(const QString &receipt, int purCd, const QString &desp, const QString &user,
                        const QString &opDt)
 {
+    // Every entry waiting for a decision is the logged-in clerk's, of today.
+    const QDate entered = WriterGuard::requireEntry(user, opDt);
     gCnn.execute(QStringLiteral("DELETE FROM TEMP_APROVE WHERE RECP_NO = ? AND PUR_CD = ?"),
                  {receipt, purCd});
     ColumnValues()
@@ -164,8 +166,8 @@ void replaceTempAprove(const QString &receipt, int purCd, const QString &desp, c
         .add(QStringLiteral("RECP_NO"), receipt)
         .add(QStringLiteral("PUR_CD"), purCd)
         .add(QStringLiteral("DESP"), desp)
-        .add(QStringLiteral("DEAL_CD"), user)
-        .add(QStringLiteral("OP_DT"), RegisterSql::dateValue(opDt))
+        .add(QStringLiteral("DEAL_CD"), gstrUserId)
+        .add(QStringLiteral("OP_DT"), entered)
         .insertInto(QStringLiteral("TEMP_APROVE"));
 }
 

@@ -383,6 +383,12 @@ QString clsRegistration::UpdateVchAllRegFee(int intVchClass, const QStringList &
     try {
         db::Transaction transaction(gCnn);
         WriterGuard::requireRight({QStringLiteral("mnuTaxSlabParm")});
+        for (const QString &category : colVchCatg)
+            WriterGuard::requireTexts(QStringLiteral("VEHMAP_TAB"), {{QStringLiteral("VH_CATG"), category,
+                                                                      QStringLiteral("category"), true}});
+        for (const QString &bodyType : colBodyType)
+            WriterGuard::requireTexts(QStringLiteral("BD_TYPE_MAP"), {{QStringLiteral("BD_CODE"), bodyType,
+                                                                       QStringLiteral("body type"), true}});
         gCnn.execute(QStringLiteral("DELETE FROM VEHMAP_TAB WHERE VH_CLASS = ?"), {intVchClass});
         for (const QString &category : colVchCatg)
             gCnn.execute(QStringLiteral("INSERT INTO VEHMAP_TAB (VH_CLASS, VH_CATG) VALUES (?, ?)"),

@@ -62,10 +62,13 @@ QString clsRegistration::updtRCPrntDtls(const QString &strVehNo, int intPurCd, c
     try {
         db::Transaction transaction(gCnn);
         WriterGuard::requireRight({QStringLiteral("mnuPrintNewRC")});
+        // A print is recorded under the user who prints, on the server's day.
+        WriterGuard::requireBookedUser(strUser, WriterGuard::Recorded::Act);
+        const QDate printedOn = WriterGuard::requireToday(strDate, QStringLiteral("date of the print"));
         gCnn.execute(
             QStringLiteral("INSERT INTO RC_PRINT (STATE_CD, RTO_CD, REGN_NO, DEAL_CD, PRN_DATE, RECP_NO, "
                            "PUR_CD, PRN_TIME) VALUES (?, ?, ?, ?, ?, ?, ?, ?)"),
-            {gstrStateCd, gintRtoCd, strVehNo, strUser, dateValue(strDate), strRecpNo, intPurCd,
+            {gstrStateCd, gintRtoCd, strVehNo, gstrUserId, printedOn, strRecpNo, intPurCd,
              Main::serverDateTime()});
         transaction.commit();
         return QStringLiteral("success");
@@ -98,6 +101,9 @@ QString clsRegistration::updateBlockVeh(const QString &strRegNo, const QString &
     try {
         db::Transaction transaction(gCnn);
         WriterGuard::requireRight({QStringLiteral("mnuBlockVehNo")});
+        // Withheld by the logged-in user, on the server's day.
+        WriterGuard::requireBookedUser(strBlockBy, WriterGuard::Recorded::Act);
+        const QDate blockDate = WriterGuard::requireToday(strBlockDt, QStringLiteral("date of withholding"));
         QStringList numbers;
         if (intNoToBlock <= 0) {
             numbers.append(strRegNo);
@@ -106,11 +112,15 @@ QString clsRegistration::updateBlockVeh(const QString &strRegNo, const QString &
                 throw db::DbError(QStringLiteral("Subscript out of range"));
             numbers = strRegnSeries.mid(0, intNoToBlock + 1);
         }
-        for (const QString &number : numbers)
+        for (const QString &number : numbers) {
+            WriterGuard::requireTexts(
+                QStringLiteral("BLOCK_VEH"),
+                {{QStringLiteral("REGN_NO"), number, QStringLiteral("number to withhold"), true}});
             gCnn.execute(
                 QStringLiteral("insert into block_veh (STATE_CD, RTO_CD, REGN_NO, BLOCKED_BY, BLOCK_DT) "
                                "values (?, ?, ?, ?, ?)"),
-                {gstrStateCd, gintRtoCd, number, strBlockBy, dateValue(strBlockDt)});
+                {gstrStateCd, gintRtoCd, number, gstrUserId, blockDate});
+        }
         transaction.commit();
         return QStringLiteral("success");
     } catch (const db::DbError &error) {
@@ -143,20 +153,40 @@ QString clsRegistration::updateComplain(const QString &strRegnNo, const QString 
     try {
         db::Transaction transaction(gCnn);
         WriterGuard::requireRight({QStringLiteral("mnuBlackList")});
+        // The complaint and its action are the logged-in user's, on days
+        // that have come, the action not before the complaint.
+        WriterGuard::requireBookedUser(strDealCd, WriterGuard::Recorded::Act);
+        const QDate complainedOn =
+            WriterGuard::requirePastDate(strComplainDt, QStringLiteral("date of the complaint"));
         if (strActionDt.isEmpty()) {
+            WriterGuard::requireTexts(
+                QStringLiteral("VEH_BLACK_LIST"),
+                {{QStringLiteral("REGN_NO"), strRegnNo, QStringLiteral("registration number"), true},
+                 {QStringLiteral("CHASI_NO"), strChasiNo, QStringLiteral("chassis number")},
+                 {QStringLiteral("COMPLAIN"), strComplain, QStringLiteral("complaint"), true}});
+            if (gCnn.query(QStringLiteral("SELECT COMPLAIN_TYPE FROM BLACK_LIST_CD WHERE COMPLAIN_TYPE = ?"),
+                           {intComplainType})
+                    .eof())
+                return QStringLiteral("Error: %1 is not a type of complaint.").arg(intComplainType);
             gCnn.execute(
                 QStringLiteral("INSERT INTO VEH_BLACK_LIST (REGN_NO, CHASI_NO, COMPLAIN_TYPE, COMPLAIN, "
                                "COMPLAIN_DT, DEAL_CD) VALUES (?, ?, ?, ?, ?, ?)"),
-                {strRegnNo, strChasiNo, intComplainType, strComplain, dateValue(strComplainDt), strDealCd});
+                {strRegnNo, strChasiNo, intComplainType, strComplain, complainedOn, gstrUserId});
         } else {
+            const QDate actedOn =
+                WriterGuard::requirePastDate(strActionDt, QStringLiteral("date of the action"));
+            WriterGuard::requireOrder(complainedOn, actedOn, QStringLiteral("date of the complaint"),
+                                      QStringLiteral("date of the action"));
+            WriterGuard::requireTexts(
+                QStringLiteral("VEH_BLACK_LIST"),
+                {{QStringLiteral("ACTION_TAKEN"), strActionTaken, QStringLiteral("action taken"), true}});
             const qint64 changed = gCnn.execute(
                 QStringLiteral(
                     "UPDATE VEH_BLACK_LIST SET ACTION_TAKEN = ?, ACTION_DT = ?, ACTION_DEAL_CD = ? "
                     "WHERE REGN_NO = ? AND COMPLAIN_TYPE = ? AND COMPLAIN = ? AND COMPLAIN_DT = ? "
                     // A closed complaint keeps the action it was closed with.
                     "AND ACTION_DT IS NULL"),
-                {strActionTaken, dateValue(strActionDt), strDealCd, strRegnNo, intComplainType, strComplain,
-                 dateValue(strComplainDt)});
+                {strActionTaken, actedOn, gstrUserId, strRegnNo, intComplainType, strComplain, complainedOn});
             // Recording an action on a complaint that is not there must not pass for done.
             if (changed < 1)
                 return QStringLiteral("Error: No such complaint against the vehicle.");

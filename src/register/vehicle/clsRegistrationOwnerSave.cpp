@@ -149,6 +149,9 @@ QString clsRegistration::updateOwnerDet(const OwnerDetails &d) const
             ApprovalQueue::requireEntryRight(kNewRegistration);
         else if (mode != QLatin1String("Owner Backlog"))
             return QStringLiteral("Error: The owner details are not saved in mode \"%1\".").arg(mode);
+        // Every row below is stamped with this user and day: the logged-in
+        // user's, of today, whatever the screen passed.
+        WriterGuard::requireEntry(d.strDealCd, d.strOpDt);
         if (const QString refusal = categoryRefusal(d); !refusal.isEmpty())
             return refusal;
         if (mode == QLatin1String("Owner Backlog")) {

@@ -43,6 +43,8 @@ QString clsRegistration::updateQuorveln(const QString &strTmpVehNO, const QStrin
             transaction.commit();
             return QStringLiteral("VerifySuccess");
         }
+        // Entered by the logged-in clerk, today.
+        WriterGuard::requireEntry(strUserName, strOpDate);
         if (const QString refusal = openForEntry(strRcptNo, kProvisional); !refusal.isEmpty())
             return refusal;
         if (!anyRow(QStringLiteral(
@@ -146,10 +148,23 @@ QString clsRegistration::updateNewTrailer(const NewTrailer &t) const
     try {
         db::Transaction transaction(gCnn);
         WriterGuard::requireCashier({QStringLiteral("mnuNewReg")}, WriterGuard::Counter::Fee);
-        const QString receipt = getNewMloRcpt(t.strUserName);
+        // Money taken here as at every counter: the logged-in cashier's, on
+        // the server's day, in amounts a counter takes.
+        WriterGuard::requireBookedUser(t.strUserName);
+        const QVariant rcptDt = WriterGuard::requireToday(t.strRcptDt, QStringLiteral("receipt date"));
+        for (std::size_t i = 0; i < t.intFees.size(); ++i) {
+            if (t.intFeeCodes[i] <= 0)
+                continue;
+            WriterGuard::requireAmount(double(t.intFees[i]),
+                                       QStringLiteral("The fee of purpose %1").arg(t.intFeeCodes[i]),
+                                       money::kAccountFees);
+            WriterGuard::requireAmount(double(t.intFines[i]),
+                                       QStringLiteral("The late fee of purpose %1").arg(t.intFeeCodes[i]),
+                                       money::kAccountFine);
+        }
+        const QString receipt = getNewMloRcpt(gstrUserId);
         if (isNumberMarker(receipt))
             return receipt;
-        const QVariant rcptDt = dateValue(t.strRcptDt);
         gCnn.execute(
             QStringLiteral("INSERT INTO SIDE_TRAILER (STATE_CD, RTO_CD, REGN_NO, REGN_DT, LINK_REGN_NO, "
                            "CHASI_NO, MANU_MON, MANU_YR, VH_CLASS, UNLD_WT, LD_WT, FIT_DT, MAKER, BODY_TP, "
@@ -157,7 +172,7 @@ QString clsRegistration::updateNewTrailer(const NewTrailer &t) const
                            "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"),
             {gstrStateCd, gintRtoCd, t.strVehNo, rcptDt, t.strLinkRegNo, t.strChasiNo, t.intManuMon,
              t.intManuYr, t.intVhClass, t.dblUnLdWt, t.dblLdWt, dateValue(t.strFitnessValid), t.intMakerCode,
-             t.strBodyTp, t.strHypoCd, t.strPvtCommercial, t.strRegnType, t.strUserName, rcptDt});
+             t.strBodyTp, t.strHypoCd, t.strPvtCommercial, t.strRegnType, gstrUserId, rcptDt});
         if (t.blnOtherState)
             gCnn.execute(
                 QStringLiteral("INSERT INTO OTHER_STAT_VEH (STATE_CD, RTO_CD, NEW_REGN_NO, OLD_REGN_NO, "
@@ -165,7 +180,7 @@ QString clsRegistration::updateNewTrailer(const NewTrailer &t) const
                                "DEAL_CD, OP_DT) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"),
                 {gstrStateCd, gintRtoCd, t.strVehNo, OstrTrlOOldRegNo, dateValue(OstrTrlOVehEntryDt),
                  OstrTrlONOCNo, dateValue(OstrTrlONOCIssDt), OstrTrlOOldRegnAuth, OstrTrlOOldStateCode,
-                 OstrTrlONCRBNo, OstrTrlONCRBNoConfirm, t.strUserName, rcptDt});
+                 OstrTrlONCRBNo, OstrTrlONCRBNoConfirm, gstrUserId, rcptDt});
         if (t.blnOwnHypth) {
             // A financier needs an address: without a first line the save is refused.
             if (!counts(OstrTrlHypthAdd1))
@@ -177,14 +192,13 @@ QString clsRegistration::updateNewTrailer(const NewTrailer &t) const
                                "FN_AD3, H_FRDT, DEAL_CD, OP_DT) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"),
                 {gstrStateCd, gintRtoCd, t.strVehNo, OstrTrlHypthFncrName, OstrTrlHypthAdd1,
                  two ? QVariant(OstrTrlHypthAdd2) : QVariant(),
-                 three ? QVariant(OstrTrlHypthAdd3) : QVariant(), dateValue(OstrTrlHypthDt), t.strUserName,
+                 three ? QVariant(OstrTrlHypthAdd3) : QVariant(), dateValue(OstrTrlHypthDt), gstrUserId,
                  rcptDt});
         }
         for (int i = 0; i < 5; ++i)
             if (t.intFeeCodes[i] > 0)
-                insertAccountLine(t.strVehNo, receipt, rcptDt, t.strUserName,
-                                  static_cast<double>(t.intFees[i]), static_cast<double>(t.intFines[i]),
-                                  t.intFeeCodes[i]);
+                insertAccountLine(t.strVehNo, receipt, rcptDt, gstrUserId, static_cast<double>(t.intFees[i]),
+                                  static_cast<double>(t.intFines[i]), t.intFeeCodes[i]);
         transaction.commit();
         return QStringLiteral("success");
     } catch (const db::DbError &error) {

@@ -177,7 +177,16 @@ QString clsRegistration::UpdateSmartCard_RC_BE_TO_BO(const QStringList &strRegnD
             QStringLiteral("SELECT RCPT_NO FROM VERIFY_DTLS WHERE REGN_NO = ? AND PUR_CD IN (19, 88) "
                            "AND VERIFIED_FLAG = 'Y' ORDER BY VERIFIED_ON DESC"),
             {strRegnDtls[1]});
-        values << (hasRow(queue) ? queue.value(QStringLiteral("RCPT_NO")) : QVariant());
+        // Only a registration approved is exported, and once.
+        if (!hasRow(queue))
+            return QStringLiteral("Error: The registration of %1 is not approved; no smart card record was "
+                                  "written.")
+                .arg(strRegnDtls[1].trimmed());
+        if (RegisterSql::anyRow(QStringLiteral("SELECT VEHREGNO FROM RC_BE_TO_BO WHERE VEHREGNO = ?"),
+                                {strRegnDtls[1]}))
+            return QStringLiteral("Error: The smart card record of %1 is written already.")
+                .arg(strRegnDtls[1].trimmed());
+        values << queue.value(QStringLiteral("RCPT_NO"));
         gCnn.execute(QStringLiteral("INSERT INTO RC_BE_TO_BO (%1, RCPT_NO) VALUES (%2)")
                          .arg(columns.join(QStringLiteral(", ")), RegisterSql::placeholders(values.size())),
                      values);

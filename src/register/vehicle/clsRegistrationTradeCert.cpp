@@ -42,13 +42,10 @@ QDate takenToday(const QString &user, const QString &opDate, double fee, double 
 // The days a certificate is valid: real dates, the end not before the start.
 std::pair<QDate, QDate> certificatePeriod(const QString &issueDate, const QString &validUpto)
 {
-    const QDate issued = RegisterSql::requiredDate(issueDate, QStringLiteral("issue date")).toDate();
-    const QDate validTo =
-        RegisterSql::requiredDate(validUpto, QStringLiteral("validity of the certificate")).toDate();
-    if (validTo < issued)
-        throw db::DbError(QStringLiteral("The certificate would end (%1) before it is issued (%2); nothing "
-                                         "was saved.")
-                              .arg(rt::formatDate(validTo), rt::formatDate(issued)));
+    const QDate issued = WriterGuard::requireDate(issueDate, QStringLiteral("issue date"));
+    const QDate validTo = WriterGuard::requireDate(validUpto, QStringLiteral("validity of the certificate"));
+    WriterGuard::requireOrder(issued, validTo, QStringLiteral("issue date"),
+                              QStringLiteral("validity of the certificate"));
     return {issued, validTo};
 }
 
@@ -80,6 +77,17 @@ QString clsRegistration::updateTradeCert(const QString &strCertFor, const QStrin
         requireTradeCertRight(dblFee > 0);
         const QDate today = takenToday(strUser, strOpDate, dblFee, dblFine);
         const auto [issued, validTo] = certificatePeriod(strIssueDate, strCertValidity);
+        WriterGuard::requireTexts(
+            QStringLiteral("TRADE_CERT"),
+            {{QStringLiteral("CERT_NO"), strCertNo, QStringLiteral("certificate number"), true},
+             {QStringLiteral("TRADE_CERT_FOR"), strCertFor, QStringLiteral("certificate's holder kind")},
+             {QStringLiteral("DEALER_NAME"), strDealerName, QStringLiteral("dealer's name"), true},
+             {QStringLiteral("DEALER_ADD1"), strAdd1, QStringLiteral("dealer's first address line")},
+             {QStringLiteral("DEALER_ADD2"), strAdd2, QStringLiteral("dealer's second address line")},
+             {QStringLiteral("DEALER_CITY"), strCity, QStringLiteral("dealer's city")},
+             {QStringLiteral("DEALER_PIN"), strPincode, QStringLiteral("dealer's PIN code")}});
+        WriterGuard::requireTexts(QStringLiteral("TRADE_CERT_FEE"),
+                                  {{QStringLiteral("RCPT_NO"), strRcptNo, QStringLiteral("receipt number")}});
         gCnn.execute(
             QStringLiteral("INSERT INTO TRADE_CERT (TRADE_CERT_FOR, ISSUE_DT, CERT_VALID_TO, CERT_NO, "
                            "VH_CLASS, DEALER_NAME, DEALER_ADD1, DEALER_ADD2, DEALER_CITY, DEALER_PIN, "

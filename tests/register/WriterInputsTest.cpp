@@ -1,0 +1,629 @@
+// Every writer of the office guards each input it takes, whoever calls it:
+// the user it stamps on a row is the logged-in user, the day of an entry is
+// the server's day, the day something was done has come, a free text fits
+// its column, an amount is one a ledger holds and a number is whole. One
+// table of bad values per guard runs over every writer that takes that input,
+// on the demo office as its writers made it; a writer joins a table by one
+// line.
+#include "WriterInputs.h"
+#include "CounterFees.h"
+
+#include "admin/clsMaster.h"
+#include "auxiliary/clsChallan.h"
+#include "auxiliary/clsDL.h"
+#include "auxiliary/clsEntryTax.h"
+#include "auxiliary/clsInstallment.h"
+#include "common/globals.h"
+#include "fitness/clsFitness.h"
+#include "printing/CertificateItems.h"
+#include "register/clsRegistration.h"
+#include "register/fees/clsRegistrationFees.h"
+#include "register/postreg/ServiceTexts.h"
+#include "taxengine/ClsTaxSlab.h"
+#include "users/clsCheckUser.h"
+
+#include "platform/db/DbError.h"
+#include "platform/runtime/Clock.h"
+#include "platform/runtime/Dates.h"
+
+#include <QMap>
+
+#include <cmath>
+#include <limits>
+#include <tuple>
+
+namespace {
+
+using writerinputs::BadValue;
+using writerinputs::TextWriter;
+using writerinputs::Writer;
+
+const QString kAdmin = QStringLiteral("ADMIN");
+
+class WriterInputsTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        database = std::make_unique<TestDatabase>(true);
+        gstrStateCd = QStringLiteral("KA");
+        gintRtoCd = 1;
+        // The demo office is dated from the day it was made; its work goes on that day.
+        today = database->scalar("SELECT MAX(ISSUE_DT) FROM RCPTNO_MAST WHERE USER_ID <> '-All-'").toDate();
+        ASSERT_TRUE(today.isValid());
+        rt::Clock::setFixed(QDateTime(today, QTime(12, 0)));
+        TestDatabase::openCounters(kAdmin);
+    }
+    void TearDown() override
+    {
+        gstrUserId.clear();
+        database.reset();
+    }
+
+    QString day(int offset = 0) const { return rt::formatDate(today.addDays(offset)); }
+
+    // A service fee of the vehicle paid today at the counter by the demo's
+    // cashier; the administrator works on afterwards.
+    QString feeOf(const QString &vehicle, int purCd)
+    {
+        const QString receipt = payServiceFee(vehicle, purCd, 100, today);
+        EXPECT_FALSE(receipt.startsWith("Error")) << receipt.toStdString();
+        TestDatabase::openCounters(kAdmin);
+        return receipt;
+    }
+
+    // The fees the services below use: a surrender of KA01MA1001, a fee of
+    // KA01MA1003 taken by mistake, a NOC of KA01AB4401.
+    std::tuple<QString, QString, QString> serviceFees()
+    {
+        return {feeOf("KA01MA1001", 65), feeOf("KA01MA1003", 39), feeOf("KA01AB4401", 1)};
+    }
+
+    // The writers that answer a count, a flag or by throwing, answering as the others do.
+    static QString answerOf(int saved, const QString &refusal)
+    {
+        return saved > 0 ? QStringLiteral("success") : refusal;
+    }
+    static QString reprint(const QString &receipt, const QString &remarks, const QString &user)
+    {
+        try {
+            return answerOf(Print::allowReprint(receipt, remarks, user), QStringLiteral("nothing released"));
+        } catch (const db::DbError &error) {
+            return error.description();
+        }
+    }
+    static QString exemption(const QString &vehicle, const QString &from, const QString &remark,
+                             const QString &user)
+    {
+        QString refusal;
+        return answerOf(ClsTaxSlab().insertTaxExemp(vehicle, from, QString(), QStringLiteral("RTO"),
+                                                    QStringLiteral("P1"), from, remark, user, from, &refusal),
+                        refusal);
+    }
+
+    TaxClearOrder clearance(const QString &vehicle) const
+    {
+        TaxClearOrder o;
+        o.strVehNo = vehicle;
+        o.strClearFm = day(-365);
+        o.strClearTo = day(-1);
+        o.strOrderBy = QStringLiteral("RTO");
+        o.strOrderDt = day(-1);
+        o.strOrderNo = QStringLiteral("CLR/1");
+        o.strRemarks = QStringLiteral("CLEARED BY ORDER");
+        o.strUser = kAdmin;
+        o.strOpDate = day();
+        return o;
+    }
+
+    QMap<QString, QString> manualOrder(const QString &vehicle) const
+    {
+        return {{"REGN_NO", vehicle},      {"M_TAX_FROM", day(-30)}, {"M_TAX58_AMT", "1200"},
+                {"M_TAX59_AMT", "300"},    {"ORDER_NO", "MO/1"},     {"ORDER_BY", "RTO"},
+                {"REMARKS", "REASSESSED"}, {"DEAL_CD", kAdmin},      {"OP_DT", day()}};
+    }
+
+    QStringList nocValues() const
+    {
+        QStringList v(ServiceTexts::kNocFields);
+        v[0] = QStringLiteral("RTO PUNE");
+        v[1] = day(30);
+        v[7] = QStringLiteral("MH");
+        return v;
+    }
+
+    std::unique_ptr<TestDatabase> database;
+    QDate today;
+};
+
+// The user a writer stamps on its row: another user's id, the logged-in
+// user's in another spelling, or none, is refused by every writer.
+TEST_F(WriterInputsTest, EveryWriterStampsExactlyTheLoggedInUser)
+{
+    const auto [surrenderFee, wrongFee, nocFee] = serviceFees();
+    const clsRegistration reg;
+    const std::vector<Writer> writers = {
+        {"withholding a number",
+         [&](const QString &u) { return reg.updateBlockVeh("KA01MA9001", u, day(), 0, {}); }, kAdmin},
+        {"a complaint",
+         [&](const QString &u) {
+             return reg.updateComplain("KA01MA1001", "", 1, "STOLEN", day(-1), u, "", "");
+         },
+         kAdmin},
+        {"a print of the certificate",
+         [&](const QString &u) { return reg.updtRCPrntDtls("KA01MA1001", 19, day(), u, "R1001"); }, kAdmin},
+        {"a reprint released", [](const QString &u) { return reprint("R1001", "TORN", u); }, kAdmin},
+        {"a surrender",
+         [&](const QString &u) {
+             return reg.UpdateRCSurr("KA01MA1001", day(-1), "F1", "RTO", "NOT IN USE", "Y", "S1", "N", "",
+                                     "N", "", "N", u, day(), surrenderFee);
+         },
+         kAdmin},
+        {"a cancellation of the certificate",
+         [&](const QString &u) {
+             return reg.UpdateRCCancel("KA01MA1002", day(-1), "F2", "RTO", "SCRAPPED", "RTO", u, day());
+         },
+         kAdmin},
+        {"a receipt cancelled",
+         [&](const QString &u) {
+             return clsRegistrationFees().cancelReceipt(wrongFee, "KA01MA1003", "WRONG PURPOSE", false, false,
+                                                        day(), u);
+         },
+         kAdmin},
+        {"a clearance order",
+         [&](const QString &u) {
+             TaxClearOrder o = clearance("KA01MA1002");
+             o.strUser = u;
+             return ClsTaxSlab().UpdateTaxClear(o);
+         },
+         kAdmin},
+        {"a manual tax order",
+         [&](const QString &u) {
+             QMap<QString, QString> o = manualOrder("KA01MA1001");
+             o["DEAL_CD"] = u;
+             return ClsTaxSlab().UpdateManualTax(o);
+         },
+         kAdmin},
+        // The order above stands; it is stopped.
+        {"a manual tax order stopped",
+         [](const QString &u) { return ClsTaxSlab().UpdateStopManualTax("KA01MA1001", u); }, kAdmin},
+        {"an exemption", [&](const QString &u) { return exemption("KA01MA1001", day(), "ON DUTY", u); },
+         kAdmin},
+        {"a tax receipt corrected",
+         [&](const QString &u) {
+             return ClsTaxSlab().CorrectTaxReceipt("T4301", "KA01HS4301", "TYPO", day(), u);
+         },
+         kAdmin},
+        {"a user's grants",
+         [](const QString &u) {
+             return clsCheckUser().addAppUser("NEWCLERK", "new-password", "mnuNewReg", 1, u, false, "Clerk",
+                                              true);
+         },
+         kAdmin},
+        {"a NOC entry waiting for its decision",
+         [&](const QString &u) {
+             return reg.updateNOC(nocFee, "KA01AB4401", nocValues(), u, day(), false, "", "", true);
+         },
+         kAdmin},
+        {"a fitness inspection cancelled",
+         [&](const QString &u) {
+             return clsFitness().UpdateFitCancel("N4101", u, day(), "RTO", "REF1", day(-1), day(-1), "",
+                                                 "WRONG TEST", 7);
+         },
+         kAdmin},
+    };
+    writerinputs::expectEachRefusesEachBadValue(writers, {{"OFFICER", "logged-in user"},
+                                                          {"ADMIN ", "logged-in user"},
+                                                          {"admin", "logged-in user"},
+                                                          {"", "logged-in user"}});
+    // What the saves stamped is the logged-in user.
+    EXPECT_EQ(database->scalar("SELECT BLOCKED_BY FROM BLOCK_VEH WHERE REGN_NO = 'KA01MA9001'").toString(),
+              kAdmin);
+    EXPECT_EQ(database->scalar("SELECT DEAL_CD FROM RC_SURR WHERE REGN_NO = 'KA01MA1001'").toString(),
+              kAdmin);
+    EXPECT_EQ(database->scalar("SELECT DEAL_CD FROM TEMP_APROVE WHERE RECP_NO = ?", {nocFee}).toString(),
+              kAdmin);
+}
+
+// The day an entry is recorded is the server's day: yesterday, no date or
+// an impossible one is refused by every writer that takes the day.
+TEST_F(WriterInputsTest, EveryEntryIsOfTheServersDay)
+{
+    const auto [surrenderFee, wrongFee, nocFee] = serviceFees();
+    const clsRegistration reg;
+    const std::vector<Writer> writers = {
+        {"withholding a number",
+         [&](const QString &d) { return reg.updateBlockVeh("KA01MA9001", kAdmin, d, 0, {}); }, day()},
+        {"a print of the certificate",
+         [&](const QString &d) { return reg.updtRCPrntDtls("KA01MA1001", 19, d, kAdmin, "R1001"); }, day()},
+        {"a surrender",
+         [&](const QString &d) {
+             return reg.UpdateRCSurr("KA01MA1001", day(-1), "F1", "RTO", "NOT IN USE", "Y", "S1", "N", "",
+                                     "N", "", "N", kAdmin, d, surrenderFee);
+         },
+         day()},
+        {"a cancellation of the certificate",
+         [&](const QString &d) {
+             return reg.UpdateRCCancel("KA01MA1002", day(-1), "F2", "RTO", "SCRAPPED", "RTO", kAdmin, d);
+         },
+         day()},
+        {"a receipt cancelled",
+         [&](const QString &d) {
+             return clsRegistrationFees().cancelReceipt(wrongFee, "KA01MA1003", "WRONG PURPOSE", false, false,
+                                                        d, kAdmin);
+         },
+         day()},
+        {"a clearance order",
+         [&](const QString &d) {
+             TaxClearOrder o = clearance("KA01MA1002");
+             o.strOpDate = d;
+             return ClsTaxSlab().UpdateTaxClear(o);
+         },
+         day()},
+        {"a manual tax order",
+         [&](const QString &d) {
+             QMap<QString, QString> o = manualOrder("KA01MA1001");
+             o["OP_DT"] = d;
+             return ClsTaxSlab().UpdateManualTax(o);
+         },
+         day()},
+        {"a tax receipt corrected",
+         [](const QString &d) {
+             return ClsTaxSlab().CorrectTaxReceipt("T4301", "KA01HS4301", "TYPO", d, kAdmin);
+         },
+         day()},
+        {"a NOC entry waiting for its decision",
+         [&](const QString &d) {
+             return reg.updateNOC(nocFee, "KA01AB4401", nocValues(), kAdmin, d, false, "", "", true);
+         },
+         day()},
+        {"a fitness inspection cancelled",
+         [&](const QString &d) {
+             return clsFitness().UpdateFitCancel("N4101", kAdmin, d, "RTO", "REF1", day(-1), day(-1), "",
+                                                 "WRONG TEST", 7);
+         },
+         day()},
+    };
+    writerinputs::expectEachRefusesEachBadValue(writers, {{day(-1), "is not today's date"},
+                                                          {day(1), "is not today's date"},
+                                                          {"31-Feb-2024", "is not a date"},
+                                                          {"", "is not a date"},
+                                                          {"TODAY", "is not a date"}});
+    EXPECT_EQ(database->scalar("SELECT OP_DT FROM RC_SURR WHERE REGN_NO = 'KA01MA1001'").toDate(), today);
+    // The day begun is the server's (or none, which closes the office's day).
+    writerinputs::expectEachRefusesEachBadValue(
+        {{"the day begun", [](const QString &d) { return ClsTaxSlab().UpdateTaxParameter(6666, d, 0); },
+          day()}},
+        {{day(-1), "is not today's date"},
+         {day(1), "is not today's date"},
+         {"31-Feb-2024", "is not a date"}});
+}
+
+// The day something was done (a surrender, a complaint, a cancellation) is
+// a real day that has come: tomorrow, no date or an impossible one is refused.
+TEST_F(WriterInputsTest, EveryDayOfAnActHasCome)
+{
+    const QString surrenderFee = feeOf("KA01MA1001", 65);
+    const clsRegistration reg;
+    const std::vector<Writer> writers = {
+        {"a complaint",
+         [&](const QString &d) {
+             return reg.updateComplain("KA01MA1001", "", 1, "STOLEN", d, kAdmin, "", "");
+         },
+         day(-1)},
+        {"a surrender",
+         [&](const QString &d) {
+             return reg.UpdateRCSurr("KA01MA1001", d, "F1", "RTO", "NOT IN USE", "Y", "S1", "N", "", "N", "",
+                                     "N", kAdmin, day(), surrenderFee);
+         },
+         day(-1)},
+        {"a cancellation of the certificate",
+         [&](const QString &d) {
+             return reg.UpdateRCCancel("KA01MA1002", d, "F2", "RTO", "SCRAPPED", "RTO", kAdmin, day());
+         },
+         day(-1)},
+        {"a fitness inspection cancelled",
+         [&](const QString &d) {
+             return clsFitness().UpdateFitCancel("N4101", kAdmin, day(), "RTO", "REF1", day(-1), d, "",
+                                                 "WRONG TEST", 7);
+         },
+         day(-1)},
+    };
+    writerinputs::expectEachRefusesEachBadValue(
+        writers, {{day(1), "is after today"}, {"31-Feb-2024", "is not a date"}, {"", "is not a date"}});
+    // An order is dated a day that has come.
+    writerinputs::expectRefusedUnchanged(
+        "an order dated tomorrow", day(1),
+        [&](const QString &d) {
+            TaxClearOrder o = clearance("KA01MA1002");
+            o.strOrderDt = d;
+            return ClsTaxSlab().UpdateTaxClear(o);
+        },
+        "is after today");
+    // A release before its surrender is refused; on the day after, it is saved.
+    const QString releaseFee = feeOf("KA01MA1001", 66);
+    writerinputs::expectRefusedUnchanged(
+        "a release before its surrender", day(-2),
+        [&](const QString &d) {
+            return reg.UpdateReleaseRC("KA01MA1001", d, "F3", "RTO", kAdmin, day(), releaseFee);
+        },
+        "is before the date of surrender");
+    EXPECT_EQ(reg.UpdateReleaseRC("KA01MA1001", day(), "F3", "RTO", kAdmin, day(), releaseFee), "success");
+}
+
+// A free text one character longer than its column is refused by name; as
+// long as the column it is saved.
+TEST_F(WriterInputsTest, EveryFreeTextFitsItsColumn)
+{
+    const QString surrenderFee = feeOf("KA01MA1001", 65);
+    const QString wrongFee = feeOf("KA01MA1003", 39);
+    const clsRegistration reg;
+    const clsMaster master;
+    TestDatabase::grant(kAdmin, "mnuRcReprint");
+    ASSERT_EQ(reg.updtRCPrntDtls("KA01MA1001", 19, day(), kAdmin, "R1001"), "success");
+    const std::vector<TextWriter> writers = {
+        {"a complaint",
+         [&](const QString &t) {
+             return reg.updateComplain("KA01MA1001", "", 1, t, day(-1), kAdmin, "", "");
+         },
+         300},
+        {"a surrender's reason",
+         [&](const QString &t) {
+             return reg.UpdateRCSurr("KA01MA1001", day(-1), "F1", "RTO", t, "Y", "S1", "N", "", "N", "", "N",
+                                     kAdmin, day(), surrenderFee);
+         },
+         200},
+        {"a cancelling authority",
+         [&](const QString &t) {
+             return reg.UpdateRCCancel("KA01MA1002", day(-1), "F2", "RTO", "SCRAPPED", t, kAdmin, day());
+         },
+         50},
+        {"a reprint's remark", [](const QString &t) { return reprint("R1001", t, kAdmin); }, 500},
+        {"a cancellation's reason",
+         [&](const QString &t) {
+             return clsRegistrationFees().cancelReceipt(wrongFee, "KA01MA1003", t, false, false, day(),
+                                                        kAdmin);
+         },
+         200},
+        {"an order's remarks",
+         [&](const QString &t) {
+             TaxClearOrder o = clearance("KA01MA1002");
+             o.strRemarks = t;
+             return ClsTaxSlab().UpdateTaxClear(o);
+         },
+         200},
+        {"an exemption's purpose",
+         [&](const QString &t) { return exemption("KA01MA1001", day(), t, kAdmin); }, 200},
+        {"a user's comment",
+         [](const QString &t) {
+             return clsCheckUser().addAppUser("NEWCLERK", "new-password", "mnuNewReg", 1, kAdmin, false, t,
+                                              true);
+         },
+         100},
+        {"a reopening's reason",
+         [](const QString &t) { return clsCheckUser().UpdateCashClose("CASHIER", "", "N", t, kAdmin); }, 200},
+        {"a dealer's name",
+         [&](const QString &t) {
+             return master.saveDealer(true, clsMaster::nextDealerCode(), "TC-9", t, "", "", {});
+         },
+         30},
+        {"a maker's name", [&](const QString &t) { return master.addMaker(t); }, 50},
+        {"a master's description",
+         [&](const QString &t) {
+             return master.update2("OWCODE", "CODE", "ODESC", 91, true, t, {}, {}, false);
+         },
+         50, "inserted"},
+        {"a cover note",
+         [&](const QString &t) { return reg.updateInsurance("KA01MA1002", "NI", 2, day(), day(364), t); },
+         30},
+        {"a trade certificate's dealer",
+         [&](const QString &t) {
+             return reg.updateTradeCert("DEALER", day(), day(364), "TC-77", 7, t, kAdmin, day(), "MG ROAD",
+                                        "", "BENGALURU", 10, "560001", 0, 0, "");
+         },
+         100},
+    };
+    writerinputs::expectEachRefusesTextsBeyondTheirColumn(writers);
+    // Texts that are not given but a row cannot do without are refused too.
+    const QString another = feeOf("KA01MA1003", 39);
+    writerinputs::expectRefusedUnchanged(
+        "a cancellation without its reason", "",
+        [&](const QString &t) {
+            return clsRegistrationFees().cancelReceipt(another, "KA01MA1003", t, false, false, day(), kAdmin);
+        },
+        "The reason is empty");
+    writerinputs::expectRefusedUnchanged(
+        "a maker without a name", " ", [&](const QString &t) { return master.addMaker(t); },
+        "The maker's name is empty");
+}
+
+// Amounts are what a ledger holds: no negative, infinite or undefined
+// amount reaches any writer's table.
+TEST_F(WriterInputsTest, EveryAmountIsOneALedgerHolds)
+{
+    const clsMaster master;
+    // A new model of maker 101 with one value typed.
+    const auto model = [&](const QString &name, double ModelValues::*value) {
+        return [&master, name, value](const QString &a) {
+            ModelValues v;
+            v.intMaker = 101;
+            v.strModel = name;
+            v.*value = a.toDouble();
+            return master.updateMaker(v, false, false, {});
+        };
+    };
+    const std::vector<Writer> writers = {
+        {"a manual order's tax",
+         [&](const QString &a) {
+             QMap<QString, QString> o = manualOrder("KA01MA1001");
+             o["M_TAX58_AMT"] = a;
+             return ClsTaxSlab().UpdateManualTax(o);
+         },
+         "1200"},
+        {"a model's sale amount", model("NEW MODEL", &ModelValues::dblSaleAmt), "650000"},
+        {"a model's laden weight", model("NEW MODEL 2", &ModelValues::dblLdWt), "1500"},
+    };
+    writerinputs::expectEachRefusesEachBadValue(
+        writers, {{"-1", "negative"}, {"nan", "not a number"}, {"inf", "not a number"}});
+    // The entry tax answers only whether it saved.
+    clsEntryTax::Stay stay;
+    stay.strEntryDate = day();
+    stay.strUptoDate = day(2);
+    stay.strVehCat = QStringLiteral("PS");
+    for (const char *bad : {"-1", "nan", "inf"}) {
+        const QString before = TestDatabase::everyRow();
+        EXPECT_FALSE(clsEntryTax().InsertEntryTaxDetails("R. KUMAR", "MH12AB1", stay, bad, "0", "1001"))
+            << bad;
+        EXPECT_TRUE(TestDatabase::everyRow() == before) << bad;
+    }
+    EXPECT_TRUE(clsEntryTax().InsertEntryTaxDetails("R. KUMAR", "MH12AB1", stay, "200", "0", "1001"));
+    // Whole-rupee fees and balances: none below zero.
+    const std::vector<Writer> whole = {
+        {"a fee of the fee master",
+         [&](const QString &a) { return master.updateRegFeeMast(a.toInt(), 39, 0); }, "300"},
+        {"a fitness fee of the master",
+         [&](const QString &a) { return master.updateFitFeeMast(a.toInt(), "LMV"); }, "400"},
+        {"a clearance's balance",
+         [&](const QString &a) {
+             TaxClearOrder o = clearance("KA01MA1002");
+             o.longBalRT = a.toLongLong();
+             return ClsTaxSlab().UpdateTaxClear(o);
+         },
+         "1500"},
+    };
+    writerinputs::expectEachRefusesEachBadValue(whole, {{"-1", "is negative"}});
+}
+
+// A cashier closes his own cash counter; the first log-in of a day opens
+// it for that day; a counter closed today opens again only by another
+// user's reopening, with its reason.
+TEST_F(WriterInputsTest, ACashCounterIsClosedAndOpenedOnlyAsItsRoadsDo)
+{
+    clsCheckUser users;
+    gstrUserId = QStringLiteral("CASHIER");
+    ASSERT_EQ(users.UpdateCashClose("CASHIER", day(), "N", "", ""), "success");
+    const struct
+    {
+        const char *name;
+        QString user, date, flag;
+        QString named;
+    } refused[] = {
+        {"closing another cashier's counter", "ADMIN", "", "Y", "his own cash counter only"},
+        {"a counter neither closed nor open", "CASHIER", "", "X", "not \"X\""},
+        {"opening another's counter", "ADMIN", day(), "N", "for today only"},
+        {"opening for yesterday", "CASHIER", day(-1), "N", "for today only"},
+    };
+    for (const auto &r : refused)
+        writerinputs::expectRefusedUnchanged(
+            r.name, r.flag,
+            [&](const QString &flag) { return users.UpdateCashClose(r.user, r.date, flag, "", ""); },
+            r.named);
+    ASSERT_EQ(users.UpdateCashClose("CASHIER", "", "Y", "", ""), "success");
+    writerinputs::expectRefusedUnchanged(
+        "opening a counter closed today", day(),
+        [&](const QString &d) { return users.UpdateCashClose("CASHIER", d, "N", "", ""); },
+        "Cash Counter is Closed");
+    gstrUserId = kAdmin;
+    EXPECT_EQ(users.UpdateCashClose("CASHIER", "", "N", "LATE RECEIPT", kAdmin), "success");
+    EXPECT_EQ(database->scalar("SELECT REOPEN_BY FROM USER_REOPEN WHERE USER_ID = 'CASHIER'").toString(),
+              kAdmin);
+}
+
+// A writer acts on what the office holds: a purpose the receipt never paid
+// is not disposed of, a registration not approved gets no smart card record,
+// a certificate is cancelled once, an order no longer in force is not
+// stopped, an instalment order with nothing left is not withdrawn.
+TEST_F(WriterInputsTest, AWriterActsOnlyOnWhatTheOfficeHolds)
+{
+    const QString paid = feeOf("KA01MA1003", 39);
+    const clsRegistration reg;
+    writerinputs::expectRefusedUnchanged(
+        "disposing of a purpose the receipt never held", "60",
+        [&](const QString &purpose) {
+            return clsRegistrationFees().RejectReceiptTransactions(paid, "KA01MA1003", purpose, "WITHDRAWN",
+                                                                   kAdmin, false);
+        },
+        "holds no transaction 60");
+    writerinputs::expectRefusedUnchanged(
+        "disposing of another vehicle's purpose", "KA01MA1001",
+        [&](const QString &vehicle) {
+            return clsRegistrationFees().RejectReceiptTransactions(paid, vehicle, "39", "WITHDRAWN", kAdmin,
+                                                                   false);
+        },
+        "of vehicle KA01MA1001");
+    EXPECT_EQ(
+        clsRegistrationFees().RejectReceiptTransactions(paid, "KA01MA1003", "39", "WITHDRAWN", kAdmin, false),
+        "success");
+
+    QStringList record(57, QStringLiteral("X"));
+    record[1] = QStringLiteral("KA01ZZ0001");
+    writerinputs::expectRefusedUnchanged(
+        "a smart card of no approved registration", {},
+        [&](const QString &) { return reg.UpdateSmartCard_RC_BE_TO_BO(record); }, "is not approved");
+
+    ASSERT_EQ(reg.UpdateRCCancel("KA01MA1002", day(-1), "F2", "RTO", "SCRAPPED", "RTO", kAdmin, day()),
+              "success");
+    writerinputs::expectRefusedUnchanged(
+        "a certificate cancelled twice", {},
+        [&](const QString &) {
+            return reg.UpdateRCCancel("KA01MA1002", day(-1), "F2", "RTO", "SCRAPPED", "RTO", kAdmin, day());
+        },
+        "is already cancelled");
+    writerinputs::expectRefusedUnchanged(
+        "stopping no order", {},
+        [](const QString &) { return ClsTaxSlab().UpdateStopManualTax("KA01MA1003", kAdmin); },
+        "No manual tax order");
+    const QString before = TestDatabase::everyRow();
+    EXPECT_FALSE(clsInstallment().DeleteInstallments("KA01MA1003", "NO/ORDER"));
+    EXPECT_TRUE(TestDatabase::everyRow() == before);
+}
+
+// Counts and running numbers are whole numbers inside what they count:
+// receipt books, the number series, the holidays before a day.
+TEST_F(WriterInputsTest, EveryRunningNumberIsWholeAndInsideItsRange)
+{
+    const clsRegistrationFees fees;
+    const clsMaster master;
+    const auto book = [&](double first, double current, double last, const QString &holder = kAdmin,
+                          const QString &prefix = "ZZ") {
+        return [=, &fees](const QString &) {
+            return fees.updateReceiptMaster({}, {}, prefix, first, holder, last, false, current);
+        };
+    };
+    const double nan = std::numeric_limits<double>::quiet_NaN();
+    const struct
+    {
+        const char *name;
+        std::function<QString(const QString &)> write;
+        QString named;
+    } refused[] = {
+        {"a book's first number in halves", book(1.5, 2, 100), "is not a whole number"},
+        {"a book's last number no number", book(1, 1, nan), "is not a whole number"},
+        {"a book's running number past its end", book(1, 101, 100), "outside the book's numbers"},
+        {"a book's running number before its start", book(10, 9, 100), "outside the book's numbers"},
+        {"a book for nobody", book(1, 1, 100, "NOBODY"), "is not a user of this office"},
+        {"a book's prefix too long", book(1, 1, 100, kAdmin, "ABCDEFGHIJK"), "more than the 10"},
+        {"a book's new end no number",
+         [&](const QString &) { return fees.updateBook("UPDATE", "AD", 1, 9999, kAdmin, nan); },
+         "is not a whole number"},
+        {"a series' running number below its range",
+         [&](const QString &) { return master.renewSeries("AL", "KA01", "ZZ", 0); },
+         "outside the series' numbers"},
+        {"a series' running number beyond its range",
+         [&](const QString &) { return master.renewSeries("AL", "KA01", "ZZ", 10000); },
+         "outside the series' numbers"},
+        {"a series another category holds",
+         [&](const QString &) { return master.renewSeries("AL", "KA01", "MB", 1); }, "already exist"},
+        {"holidays below none",
+         [](const QString &) { return ClsTaxSlab().UpdateTaxParameter(9999, QString(), -1); }, "is below 0"},
+        {"a counter neither open nor closed",
+         [](const QString &) { return ClsTaxSlab().UpdateTaxParameter(8888, "YES", 0); }, "not \"YES\""},
+    };
+    for (const auto &r : refused)
+        writerinputs::expectRefusedUnchanged(r.name, {}, r.write, r.named);
+    EXPECT_EQ(book(1, 1, 100)({}), "success");
+    EXPECT_EQ(master.renewSeries("AL", "KA01", "ZZ", 1), "success");
+    EXPECT_EQ(ClsTaxSlab().UpdateTaxParameter(9999, QString(), 2), "success");
+}
+
+} // namespace
