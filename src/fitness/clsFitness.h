@@ -104,9 +104,11 @@ public:
     static FitnessInspection pendingParticulars(const QString &strRegNo, const QString &strRcptNo);
     // An officer's decision on the pending inspection of strRegNo under
     // receipt strRcptNo, taken on the particulars he was shown (values): a
-    // value the inspector stored that differs refuses it, naming the change;
-    // on approval writes values' particulars into the register. "Verified",
-    // or the refusal or failure.
+    // value that differs from what the approval leaves in the register
+    // refuses it, naming the change (requireShownParticulars); on approval
+    // writes into the register the particulars the inspector stored, and
+    // only those (an empty one keeps the register's value). "Verified", or
+    // the refusal or failure.
     QString updateFitnessInfoVerify_Temp(const QString &strRegNo, const QString &strRcptNo, bool blnPass,
                                          const QString &strVerifyReason, const QString &strUserName,
                                          const FitnessInspection &values, const QString &strDate);
@@ -173,14 +175,17 @@ private:
     // fitness record, a test waiting or one disapproved under a receipt; a
     // pass waits for its decision.
     void enterBacklogQueue(const FitnessInspection &f) const;
-    // Refused (db::DbError, the queue's refusal naming the change) unless the
-    // particulars a decision writes into the register are those of the
-    // pending inspection the inspector stored: a correction saved after the
-    // officer opened the case is not decided on what he was shown.
+    // Refused (db::DbError, the queue's refusal naming the change) unless
+    // every particular the decision leaves in the register is what the
+    // officer was shown: the inspector's stored value, or where his entry
+    // left it empty, the register's own (which it keeps); a screen that
+    // showed nothing there passes. A correction saved after the officer
+    // opened the case, or values the inspector never stored, are not decided.
     void requireShownParticulars(const QString &strRegNo, const QString &strRcptNo,
                                  const FitnessInspection &shown) const;
-    // The register row's particulars from an inspection.
-    void updateRegister(const FitnessInspection &f, bool withNorms) const;
+    // The register row's particulars from an inspection its inspector
+    // writes straight into the live tables.
+    void updateRegister(const FitnessInspection &f) const;
     // The decision on a pending inspection: by an officer, who must hold the
     // right and find the queue row still waiting; or by the new-vehicle fee
     // save, which approves the inspection its inspector passed unless an

@@ -72,6 +72,81 @@ QString noInspectionToUpdate(const QString &table, const QString &vehNo)
     return QStringLiteral("Error: no inspection of vehicle %1 was found in %2 to update.").arg(vehNo, table);
 }
 
+// The particulars a decision on a pending inspection carries into the
+// register: the inspection's column and the register's.
+struct Particular
+{
+    const char *entry;
+    const char *reg;
+};
+constexpr Particular kParticulars[] = {{"F_CHASI_NO", "CHASI_NO"},
+                                       {"SEAT_CAP", "SEAT_CAP"},
+                                       {"STAND_CAP", "STAND_CAP"},
+                                       {"UNLD_WT", "UNLD_WT"},
+                                       {"LD_WT", "LD_WT"},
+                                       {"BODY_TP", "BODY_TP"},
+                                       {"COLOUR", "COLOR"},
+                                       {"MANU_YR", "MANU_YR"},
+                                       {"ENG_NO", "ENG_NO"},
+                                       {"FUEL", "FUEL"},
+                                       {"NOCYLS", "NO_CYL"},
+                                       {"WHEELBASE", "WHEELBASE"},
+                                       {"FLOOR_AREA", "FLOOR_AREA"},
+                                       {"FIT_VALID_TO", "FIT_DT"},
+                                       {"HP", "HP"},
+                                       {"MANU_MON", "MANU_MON"},
+                                       {"CUBIC_CAP", "CUBIC_CAP"},
+                                       {"HEIGHT", "HEIGHT"},
+                                       {"LENGTH", "LENGTH"},
+                                       {"WIDTH", "WIDTH"},
+                                       {"AC_FITTED", "AC_FITTED"},
+                                       {"AUDIO_FITTED", "AUDIO_FITTED"},
+                                       {"VIDEO_FITTED", "VIDEO_FITTED"},
+                                       {"NORMS", "NORMS"}};
+
+// A particular as the tables may hold it, for comparing: zeros and blanks as
+// empty (the entry stores a zero as NULL), dates as days, numbers whatever
+// their text.
+QString comparable(const QVariant &value)
+{
+    if (value.isNull())
+        return QString();
+    if (value.typeId() == QMetaType::QDate || value.typeId() == QMetaType::QDateTime)
+        return value.toDate().toString(Qt::ISODate);
+    const QString text = value.toString().trimmed();
+    bool number = false;
+    const double n = text.toDouble(&number);
+    if (number)
+        return n == 0 ? QString() : QString::number(n);
+    static const QRegularExpression isoDay(QStringLiteral("^\\d{4}-\\d{2}-\\d{2}"));
+    return isoDay.match(text).hasMatch() ? text.left(10) : text;
+}
+
+// The pending inspection of the vehicle under the receipt.
+db::Recordset pendingRow(const QString &regNo, const QString &rcptNo)
+{
+    return gCnn.query(
+        QStringLiteral("SELECT * FROM TEMP_APROVE_FITNESS WHERE F_REG_NO = ? AND FEE_RCPT_NO = ?"),
+        {regNo, rcptNo});
+}
+
+// Writes into the register what the inspector stored, and only that: a
+// particular his entry left empty (or zero, which it stores as NULL) keeps
+// the register's value.
+void applyStoredParticulars(const QString &regNo, const db::Recordset &stored)
+{
+    ColumnValues row;
+    for (const Particular &p : kParticulars) {
+        const QVariant value = stored.field(QLatin1String(p.entry)).value();
+        row.addEntered(QLatin1String(p.reg), comparable(value),
+                       QLatin1String(p.reg) == QLatin1String("FIT_DT")
+                           ? QVariant(stored.field(QLatin1String(p.entry)).toDate())
+                           : value);
+    }
+    if (!row.columns().isEmpty())
+        row.update(QStringLiteral("OWNER"), QStringLiteral("REGN_NO = ?"), {regNo});
+}
+
 } // namespace
 
 QStringList clsFitness::checkItems() const
@@ -256,52 +331,39 @@ void clsFitness::enterBacklogQueue(const FitnessInspection &f) const
 void clsFitness::requireShownParticulars(const QString &strRegNo, const QString &strRcptNo,
                                          const FitnessInspection &shown) const
 {
-    const db::Recordset stored =
-        gCnn.query(QStringLiteral("SELECT * FROM TEMP_APROVE_FITNESS WHERE F_REG_NO = ? AND FEE_RCPT_NO = ?"),
-                   {strRegNo, strRcptNo});
+    const db::Recordset stored = pendingRow(strRegNo, strRcptNo);
     if (stored.eof())
         return;
-    // What the decision writes into the register, as the entry stores it:
-    // zeros as NULL, dates as dates, numbers whatever their text.
-    static const QStringList applied = {
-        QStringLiteral("F_CHASI_NO"),   QStringLiteral("SEAT_CAP"),     QStringLiteral("STAND_CAP"),
-        QStringLiteral("UNLD_WT"),      QStringLiteral("LD_WT"),        QStringLiteral("BODY_TP"),
-        QStringLiteral("COLOUR"),       QStringLiteral("MANU_YR"),      QStringLiteral("ENG_NO"),
-        QStringLiteral("FUEL"),         QStringLiteral("NOCYLS"),       QStringLiteral("WHEELBASE"),
-        QStringLiteral("FLOOR_AREA"),   QStringLiteral("FIT_VALID_TO"), QStringLiteral("HP"),
-        QStringLiteral("MANU_MON"),     QStringLiteral("CUBIC_CAP"),    QStringLiteral("HEIGHT"),
-        QStringLiteral("LENGTH"),       QStringLiteral("WIDTH"),        QStringLiteral("AC_FITTED"),
-        QStringLiteral("AUDIO_FITTED"), QStringLiteral("VIDEO_FITTED"), QStringLiteral("NORMS")};
-    auto comparable = [](const QVariant &value) {
-        if (value.isNull())
-            return QString();
-        if (value.typeId() == QMetaType::QDate || value.typeId() == QMetaType::QDateTime)
-            return value.toDate().toString(Qt::ISODate);
-        const QString text = value.toString().trimmed();
-        bool number = false;
-        const double n = text.toDouble(&number);
-        if (number)
-            return n == 0 ? QString() : QString::number(n);
-        static const QRegularExpression isoDay(QStringLiteral("^\\d{4}-\\d{2}-\\d{2}"));
-        return isoDay.match(text).hasMatch() ? text.left(10) : text;
-    };
+    const db::Recordset owner =
+        gCnn.query(QStringLiteral("SELECT * FROM OWNER WHERE REGN_NO = ?"), {strRegNo});
     const ColumnValues seen = inspectionColumns(shown, false, true);
+    // Every particular the decision leaves in the register, as the officer
+    // saw it: the inspector's value, or where his entry left it empty, the
+    // register's own, which it keeps. A screen that showed nothing there has
+    // shown nothing that contradicts it.
     QStringList now;
     QStringList was;
-    // A value the inspector left empty is no part of his entry: the
-    // officer's screen shows the register's own there (its fittings, a
-    // particular the test did not record).
-    for (const QString &column : applied) {
-        const QString entered = comparable(stored.field(column).value());
-        if (entered.isEmpty())
+    for (const Particular &p : kParticulars) {
+        const QString entered = comparable(stored.field(QLatin1String(p.entry)).value());
+        const QString shownValue =
+            comparable(seen.values().value(seen.columns().indexOf(QLatin1String(p.entry))));
+        if (entered.isEmpty() && shownValue.isEmpty())
             continue;
-        now << entered;
-        was << comparable(seen.values().value(seen.columns().indexOf(column)));
+        const QString kept =
+            RegisterSql::hasRow(owner) ? comparable(owner.field(QLatin1String(p.reg)).value()) : QString();
+        QString left = entered.isEmpty() ? kept : entered;
+        // An unticked box shows a fitting that is not there, whether the
+        // table says "N" or nothing.
+        if (left.isEmpty() && shownValue == QLatin1String("N") &&
+            QLatin1String(p.entry).endsWith(QLatin1String("_FITTED")))
+            left = shownValue;
+        now << left;
+        was << shownValue;
     }
     ApprovalQueue::requireShownValues(strRcptNo, now, was);
 }
 
-void clsFitness::updateRegister(const FitnessInspection &f, bool withNorms) const
+void clsFitness::updateRegister(const FitnessInspection &f) const
 {
     ColumnValues row;
     row.add(QStringLiteral("CHASI_NO"), f.strChasisNo)
@@ -325,8 +387,6 @@ void clsFitness::updateRegister(const FitnessInspection &f, bool withNorms) cons
         .add(QStringLiteral("AC_FITTED"), chkACFitted)
         .add(QStringLiteral("AUDIO_FITTED"), chkAudioFitted)
         .add(QStringLiteral("VIDEO_FITTED"), chkVideoFitted);
-    if (withNorms)
-        row.add(QStringLiteral("NORMS"), f.IntNorms);
     // A test saved without a body type (its class offers none) leaves the
     // vehicle's own in the register.
     if (!f.strBdType.trimmed().isEmpty())
@@ -407,7 +467,8 @@ QString clsFitness::decidePending(const QString &strRegNo, const QString &strRcp
                 return QStringLiteral("Verified");
             }
             ApprovalQueue::recordDecision(strRcptNo, strRegNo, FitnessColumns::kPurpose, flag,
-                                          strVerifyReason, strUserName, strDate);
+                                          strVerifyReason, strUserName, strDate,
+                                          ApprovalQueue::Decider::FeeSave);
         }
         if (blnPass && count(QStringLiteral("SELECT COUNT(*) FROM TEMP_APROVE_FITNESS WHERE F_REG_NO = ? "
                                             "AND FEE_RCPT_NO = ?"),
@@ -432,9 +493,7 @@ QString clsFitness::decidePending(const QString &strRegNo, const QString &strRcp
                              "INSERT INTO FITNESS_INFO SELECT * FROM TEMP_APROVE_FITNESS WHERE F_REG_NO = ? "
                              "AND FEE_RCPT_NO = ?"),
                          {strRegNo, strRcptNo});
-            FitnessInspection particulars = values;
-            particulars.strVehNo = strRegNo;
-            updateRegister(particulars, true);
+            applyStoredParticulars(strRegNo, pendingRow(strRegNo, strRcptNo));
             gCnn.execute(
                 QStringLiteral("DELETE FROM TEMP_APROVE_FITNESS WHERE F_REG_NO = ? AND FEE_RCPT_NO = ?"),
                 {strRegNo, strRcptNo});
@@ -450,9 +509,7 @@ QString clsFitness::decidePending(const QString &strRegNo, const QString &strRcp
 
 FitnessInspection clsFitness::pendingParticulars(const QString &strRegNo, const QString &strRcptNo)
 {
-    const db::Recordset rs =
-        gCnn.query(QStringLiteral("SELECT * FROM TEMP_APROVE_FITNESS WHERE F_REG_NO = ? AND FEE_RCPT_NO = ?"),
-                   {strRegNo, strRcptNo});
+    const db::Recordset rs = pendingRow(strRegNo, strRcptNo);
     FitnessInspection f;
     f.strVehNo = strRegNo;
     f.strRecpNo = strRcptNo;
@@ -540,7 +597,7 @@ QString clsFitness::updateFitnessInfo(const FitnessInspection &f)
                                        "FROM OWNER WHERE CHASI_NO = ?"),
                         {f.strChasisNo});
             }
-            updateRegister(f, false);
+            updateRegister(f);
         }
         const ColumnValues row = inspectionColumns(f, !found, false);
         if (found) {

@@ -26,34 +26,41 @@ const int kAlterationPurpose = 55;
 // Positions of the alteration's gas-kit array, as the registration screen fills it.
 constexpr FitnessSatellites::KitOrder kAlterationKitOrder = {0, 1, 2, 3, 5, 6, 8, 9, 4, 7};
 
-// The alteration's particulars as OWNER columns; zeros and empty numbers are
-// stored as NULL.
+// The alteration's particulars as OWNER columns: a particular the entry
+// left empty keeps the register's value; a number entered as zero is stored
+// as NULL.
 ColumnValues alterationColumns(const QStringList &d)
 {
-    auto number = [](const QString &text) { return ColumnValues::zeroAsNull(rt::val(text)); };
     ColumnValues row;
-    row.add(QStringLiteral("CHASI_NO"), d[0])
-        .add(QStringLiteral("ENG_NO"), d[1])
-        .add(QStringLiteral("SEAT_CAP"), number(d[2]))
-        .add(QStringLiteral("STAND_CAP"), number(d[3]))
-        .add(QStringLiteral("COLOR"), d[4])
-        .add(QStringLiteral("UNLD_WT"), number(d[5]))
-        .add(QStringLiteral("LD_WT"), number(d[6]))
-        .add(QStringLiteral("NO_CYL"), number(d[7]))
-        .add(QStringLiteral("HP"), d[8])
-        .add(QStringLiteral("WHEELBASE"), d[9])
-        .add(QStringLiteral("CUBIC_CAP"), d[10])
-        .add(QStringLiteral("FLOOR_AREA"), number(d[11]))
-        .add(QStringLiteral("HEIGHT"), number(d[12]))
-        .add(QStringLiteral("WIDTH"), number(d[13]))
-        .add(QStringLiteral("LENGTH"), number(d[14]))
-        .add(QStringLiteral("VH_CLASS"), number(d[15]))
-        .add(QStringLiteral("BODY_TP"), d[16])
-        .add(QStringLiteral("FUEL"), number(d[17]))
-        .add(QStringLiteral("VCH_CATG"), d[18])
-        .add(QStringLiteral("AC_FITTED"), d[19])
-        .add(QStringLiteral("AUDIO_FITTED"), d[20])
-        .add(QStringLiteral("VIDEO_FITTED"), d[21]);
+    const auto text = [&row, &d](const char *column, qsizetype i) {
+        row.addEntered(QLatin1String(column), d[i]);
+    };
+    const auto number = [&row, &d](const char *column, qsizetype i) {
+        row.addEntered(QLatin1String(column), d[i], ColumnValues::zeroAsNull(rt::val(d[i])));
+    };
+    text("CHASI_NO", 0);
+    text("ENG_NO", 1);
+    number("SEAT_CAP", 2);
+    number("STAND_CAP", 3);
+    text("COLOR", 4);
+    number("UNLD_WT", 5);
+    number("LD_WT", 6);
+    number("NO_CYL", 7);
+    text("HP", 8);
+    text("WHEELBASE", 9);
+    text("CUBIC_CAP", 10);
+    number("FLOOR_AREA", 11);
+    number("HEIGHT", 12);
+    number("WIDTH", 13);
+    number("LENGTH", 14);
+    // No class is no alteration of it (clsRegistration::classAfter).
+    row.addEntered(QStringLiteral("VH_CLASS"), rt::val(d[15]) > 0 ? d[15] : QString(), rt::val(d[15]));
+    text("BODY_TP", 16);
+    number("FUEL", 17);
+    text("VCH_CATG", 18);
+    text("AC_FITTED", 19);
+    text("AUDIO_FITTED", 20);
+    text("VIDEO_FITTED", 21);
     return row;
 }
 
@@ -196,10 +203,10 @@ QString clsFitness::UpdateAlteration(const QString &strRecpNo, const QString &st
         FitnessSatellites::requireSize(strAxleTyre, 4);
         FitnessSatellites::requireSize(strAxleWt, 4);
         FitnessSatellites::requireSize(strRetrofittingDtl, 10);
-        // The register never takes a category the vehicle's new class does not list.
-        const QString unlisted =
-            clsRegistration::categoryRefusal(int(rt::val(strAlterationDtl[15])), strAlterationDtl[18],
-                                             QStringLiteral("New Vehicle Category"), true);
+        // The register never takes a category the class the vehicle is left with does not list.
+        const QString unlisted = clsRegistration::categoryRefusal(
+            clsRegistration::classAfter(int(rt::val(strAlterationDtl[15])), strRegNo), strAlterationDtl[18],
+            QStringLiteral("New Vehicle Category"), true);
         const auto desp = PendingText::join(strAlterationDtl.mid(0, 22) + strAxleTyre.mid(0, 4) +
                                             strAxleWt.mid(0, 4) + strRetrofittingDtl.mid(0, 10));
         if (!desp)
@@ -240,8 +247,13 @@ QString clsFitness::UpdateAlteration(const QString &strRecpNo, const QString &st
                                "WIDTH, AC_FITTED, AUDIO_FITTED, VIDEO_FITTED, ?, ?, ? FROM OWNER "
                                "WHERE REGN_NO = ?"),
                 {strRecpNo, clerk, RegisterSql::dateValue(strOpDt), strRegNo});
-            if (alterationColumns(strAlterationDtl)
-                    .update(QStringLiteral("OWNER"), QStringLiteral("REGN_NO = ?"), {strRegNo}) < 1)
+            const ColumnValues altered = alterationColumns(strAlterationDtl);
+            const bool registered =
+                altered.columns().isEmpty()
+                    ? RegisterSql::anyRow(QStringLiteral("SELECT REGN_NO FROM OWNER WHERE REGN_NO = ?"),
+                                          {strRegNo})
+                    : altered.update(QStringLiteral("OWNER"), QStringLiteral("REGN_NO = ?"), {strRegNo}) > 0;
+            if (!registered)
                 return QStringLiteral("Error: vehicle %1 is not in the register.").arg(strRegNo);
             if (!strAxleTyre[0].isEmpty()) {
                 FitnessSatellites::moveRows(FitnessSatellites::kLive.axle, QStringLiteral("AXLE_HIST"),

@@ -70,6 +70,9 @@ public:
     // to the caller, unless one is required: an empty category is then refused.
     static QString categoryRefusal(int intVhClass, const QString &strCatg, const QString &caption,
                                    bool required);
+    // The class a change leaves the vehicle: the class entered, or where the
+    // entry left it empty (0), the register's own, which it keeps.
+    static int classAfter(int intEnteredClass, const QString &strRegNo);
     // The same for an owner record's class and category ("Vehicle Category").
     struct OwnerDetails;
     static QString categoryRefusal(const OwnerDetails &d);

@@ -115,6 +115,7 @@ protected:
         EXPECT_EQ(reg.updateOwnerDet(d), "success");
         // Its life-time tax taken at the tax counter, as the approval needs.
         collectTax(provisional, QStringLiteral("L"), today, validity, 5000, gstrUserId, today);
+        ApprovalQueue::noteShownCase(feeReceipt, 19);
         const QString approved =
             reg.updateOwnerDetVerify(provisional, feeReceipt, true, {}, gstrUserId, today);
         EXPECT_TRUE(approved.startsWith(QLatin1String("VerifySuccess-"))) << approved.toStdString();

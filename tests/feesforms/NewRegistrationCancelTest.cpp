@@ -76,6 +76,7 @@ protected:
         if (!FeeUse::isUsed(feeReceipt, 19, QStringLiteral("N4101")))
             FeeUse::useFee(feeReceipt, 19, QStringLiteral("N4101"));
         ApprovalQueue::queueTransaction(feeReceipt, QStringLiteral("N4101"), 19);
+        ApprovalQueue::noteShownCase(feeReceipt, 19);
         const QString answer =
             reg.updateOwnerDetVerify(QStringLiteral("N4101"), feeReceipt, true, {}, gstrUserId, today());
         EXPECT_TRUE(answer.startsWith(QLatin1String("VerifySuccess-"))) << answer.toStdString();

@@ -1,4 +1,5 @@
 #include "FitnessFixture.h"
+#include "register/queue/ApprovalQueue.h"
 
 namespace {
 
@@ -54,6 +55,7 @@ TEST_F(DirectInspectionTest, ReEntryUpdatesTheLiveRowAndAFailLeavesTheQueue)
 {
     FitnessInspection f = registeredVehicle();
     ASSERT_EQ(fitness.updateFitnessInfo(f), QStringLiteral("success"));
+    ApprovalQueue::noteShownCase(f.strRecpNo, 11);
     ASSERT_EQ(fitness.updateFitnessInfoVerify(f.strVehNo, f.strRecpNo, false, QStringLiteral("PHOTO MISSING"),
                                               QStringLiteral("OFFICER"), QStringLiteral("16-Jun-2024")),
               QStringLiteral("Verified"));
@@ -77,6 +79,7 @@ TEST_F(DirectInspectionTest, ReEntryUpdatesTheLiveRowAndAFailLeavesTheQueue)
 TEST_F(DirectInspectionTest, DecisionNeedsTheQueueRow)
 {
     ASSERT_EQ(fitness.updateFitnessInfo(registeredVehicle()), QStringLiteral("success"));
+    ApprovalQueue::noteShownCase(QStringLiteral("F001"), 11);
     ASSERT_EQ(fitness.updateFitnessInfoVerify(QStringLiteral("KA01AB1234"), QStringLiteral("F001"), true, {},
                                               QStringLiteral("OFFICER"), QStringLiteral("16-Jun-2024")),
               QStringLiteral("Verified"));
@@ -84,6 +87,7 @@ TEST_F(DirectInspectionTest, DecisionNeedsTheQueueRow)
     EXPECT_EQ(queue.text(QStringLiteral("VERIFIED_FLAG")), QStringLiteral("Y"));
     EXPECT_TRUE(queue.field(QStringLiteral("REASON_VERIFY")).isNull());
 
+    ApprovalQueue::noteShownCase(QStringLiteral("F404"), 11);
     const QString status =
         fitness.updateFitnessInfoVerify(QStringLiteral("KA01AB1234"), QStringLiteral("F404"), true, {},
                                         QStringLiteral("OFFICER"), QStringLiteral("16-Jun-2024"));
@@ -115,6 +119,7 @@ TEST_F(DirectInspectionTest, EarlierWriterEntryDecisionAndCorrection)
     EXPECT_EQ(rows(QStringLiteral("VERIFY_DTLS")), 1);
 
     f.strUser = QStringLiteral("OFFICER");
+    ApprovalQueue::noteShownCase(QStringLiteral("F001"), 11);
     ASSERT_EQ(fitness.updateFitnessInfoOld(false, f, false, true, true, QStringLiteral("OK")),
               QStringLiteral("Verified"));
     EXPECT_EQ(value(QStringLiteral("SELECT VERIFIED_FLAG FROM VERIFY_DTLS")).toString(), QStringLiteral("Y"));

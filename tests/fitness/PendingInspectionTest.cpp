@@ -18,6 +18,7 @@ protected:
     }
     QString approve(const FitnessInspection &f, bool pass = true, const QString &reason = {})
     {
+        ApprovalQueue::noteShownCase(f.strRecpNo, 11);
         return fitness.updateFitnessInfoVerify_Temp(f.strVehNo, f.strRecpNo, pass, reason,
                                                     QStringLiteral("OFFICER"), f,
                                                     QStringLiteral("16-Jun-2024"));
@@ -269,6 +270,7 @@ TEST_F(PendingInspectionTest, ABacklogTestWaitsUnderTheVehiclesNumberUntilDecide
               QStringLiteral("GOOD"));
 
     // Refused by the officer, it is entered again and waits again, once.
+    ApprovalQueue::noteShownCase(f.strVehNo, 11);
     ASSERT_EQ(fitness.updateFitnessInfoVerify_Temp(f.strVehNo, f.strVehNo, false,
                                                    QStringLiteral("WRONG DATE"), QStringLiteral("OFFICER"), f,
                                                    QStringLiteral("16-Jun-2024")),
@@ -280,6 +282,7 @@ TEST_F(PendingInspectionTest, ABacklogTestWaitsUnderTheVehiclesNumberUntilDecide
     EXPECT_EQ(rows(QStringLiteral("VERIFY_DTLS"), waiting), 1);
 
     // Approved, it stands live; the vehicle has its fitness record and takes no backlog entry.
+    ApprovalQueue::noteShownCase(f.strVehNo, 11);
     ASSERT_EQ(fitness.updateFitnessInfoVerify_Temp(f.strVehNo, f.strVehNo, true, {},
                                                    QStringLiteral("OFFICER"), f,
                                                    QStringLiteral("16-Jun-2024")),
@@ -423,6 +426,7 @@ TEST_F(PendingInspectionTest, ADisapprovedTestKeepsASecondTestOfItsVehicleOut)
     FitnessInspection f = inspection();
     f.strRecpNo = paid;
     ASSERT_EQ(fitness.updateFitnessInfo_Temp(f), QStringLiteral("success"));
+    ApprovalQueue::noteShownCase(paid, 11);
     ASSERT_EQ(fitness.updateFitnessInfoVerify_Temp(f.strVehNo, paid, false, QStringLiteral("WRONG DATE"),
                                                    QStringLiteral("OFFICER"), f,
                                                    QStringLiteral("16-Jun-2024")),

@@ -125,6 +125,7 @@ protected:
                                  QStringLiteral("LIC9"),        QStringLiteral("CYL2"),
                                  QStringLiteral("02-Feb-2024"), QStringLiteral("BS6"),
                                  QStringLiteral("AP9"),         QStringLiteral("03-Feb-2024")};
+        ApprovalQueue::noteShownCase(QStringLiteral("A55"), 55);
         return fitness.UpdateAlteration(
             QStringLiteral("A55"), QStringLiteral("KA01AB1234"), particulars(),
             {QStringLiteral("NEWTYRE"), {}, {}, {}}, {QStringLiteral("0"), {}, {}, {}}, kit,

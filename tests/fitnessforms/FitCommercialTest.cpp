@@ -1,9 +1,11 @@
 #include "CounterFees.h"
 #include "DemoOfficeFixture.h"
+#include "FitnessEntries.h"
 #include "ScreenTest.h"
 #include "StatementLog.h"
 #include "TestDatabase.h"
 #include "common/globals.h"
+#include "fitness/clsFitness.h"
 #include "fitness/forms/frmFitCommercial.h"
 
 #include "platform/runtime/Clock.h"
@@ -886,6 +888,63 @@ TEST_F(FitApprovalTest, PenaltyNotConfirmedKeepsTheScreenClosedAndNeedsTheRight)
 }
 
 using FitnessDemoOfficeTest = DemoOfficeTest;
+
+// The approval screen shows the fittings its approval leaves the vehicle:
+// where the inspector's test stored none, the register's own, which the
+// approval keeps; where he stored one, his, unticked ones included. Tried on
+// the demo office's bus (every fitting), each test entered by the inspector
+// and approved from the screen, the screen untouched.
+TEST_F(FitnessDemoOfficeTest, TheApprovalScreenShowsTheFittingsItLeavesAndItsApprovalStands)
+{
+    const QString bus = QStringLiteral("KA01MB2002");
+    const auto fittings = [this, &bus] {
+        return database
+            ->scalar(QStringLiteral("SELECT AC_FITTED || AUDIO_FITTED || VIDEO_FITTED FROM OWNER WHERE "
+                                    "REGN_NO = ?"),
+                     {bus})
+            .toString();
+    };
+    ASSERT_EQ(fittings(), QStringLiteral("YYY"));
+    struct Case
+    {
+        const char *what;
+        QStringList stored;
+        QString after;
+    };
+    const Case cases[] = {{"no fittings stored", {}, QStringLiteral("YYY")},
+                          {"the AC unticked", {"N", "Y", "Y"}, QStringLiteral("NYY")}};
+    ui::ScriptedMessages messages;
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        const QString receipt = payServiceFee(bus, 0, 400, rt::Clock::today());
+        TestDatabase::actAs(QStringLiteral("CLERK"), QStringLiteral("mnuComVehFitDtl"));
+        const FitnessInspection f = passedTest(bus, receipt);
+        clsFitness inspector;
+        setFittings(inspector, c.stored);
+        ASSERT_EQ(inspector.updateFitnessInfo_Temp(f), QStringLiteral("success"));
+
+        gstrUserId = QStringLiteral("OFFICER");
+        gblnApprovalMode = true;
+        gstrScreenMode = QStringLiteral("New Fitness");
+        gintFitnessMode = 0;
+        gstrFitnessScreen = QStringLiteral("New Fitness");
+        gblnTransVerified = false;
+        frmFitCommercial screen;
+        screen.txtRcptNo->setText(receipt);
+        screen.txtRcptNo->setEnabled(false);
+        ASSERT_TRUE(screen.RecpNoValidate()) << messages.texts().join('|').toStdString();
+        const QString ticked = QLatin1String(screen.chkAC->isChecked() ? "Y" : "N") +
+                               QLatin1String(screen.chkAudio->isChecked() ? "Y" : "N") +
+                               QLatin1String(screen.chkVideo->isChecked() ? "Y" : "N");
+        EXPECT_EQ(ticked, c.after);
+        QTest::mouseClick(screen.optVerified, Qt::LeftButton);
+        messages.answer(ui::Answer::Yes);
+        QTest::mouseClick(screen.cmdSave, Qt::LeftButton);
+        EXPECT_EQ(messages.lastText(), QStringLiteral("Fitness test results have been verified."));
+        EXPECT_EQ(fittings(), c.after);
+        gblnApprovalMode = false;
+    }
+}
 
 TEST_F(FitnessDemoOfficeTest, EveryClassOfTheOfficeOffersItsBodyTypes)
 {

@@ -322,6 +322,46 @@ TEST_F(Permit1Test, TwoOfficersApprovingOnePermitAtOnceNumberItOnce)
     EXPECT_EQ(count("SELECT COUNT(*) FROM GOODS_PERMIT WHERE PMT_NO = 'NP/6'"), 1);
 }
 
+// A permit's approval is taken on the case as the officer's screen showed
+// it: one a colleague disapproved after it was opened is refused by name and
+// nothing is drawn; of an approval and a disapproval at once, one stands.
+TEST_F(Permit1Test, AnApprovalOnAnOlderViewIsRefusedAndOfTwoDecisionsAtOnceOneStands)
+{
+    setSwitch("Y");
+    grant("OFFICER2", "mnuGrntAprov", "901");
+    addFeeLine("R5", "KA01G5555", 901);
+    ASSERT_EQ(permit1.updateGoodsPmtDetails(nationalPermit("R5")), "R5");
+    gstrUserId = "OFFICER1";
+    ApprovalQueue::noteShownCase("R5", 901);
+    clsPermit1::Approval refusal = approval(901, "R5", 112);
+    refusal.strApprove = "N";
+    refusal.strReason = "NO PAPERS";
+    ASSERT_EQ(approve(refusal, "OFFICER2"), "commit");
+    gstrUserId = "OFFICER1";
+    const QString before = TestDatabase::everyRow();
+    clsPermit1::Approval late = approval(901, "R5", 112);
+    late.strAuthTo = "14-Jun-2025";
+    EXPECT_TRUE(permit1.updateApproval(late).contains(
+        "Receipt R5 was disapproved by OFFICER2 on 15-Jun-2024 (\"NO PAPERS\") after this case was opened; "
+        "nothing was decided: open the case again."));
+    EXPECT_TRUE(TestDatabase::everyRow() == before);
+    EXPECT_EQ(series(112), 5);
+
+    // Opened again by both, approved by one and disapproved by the other at once.
+    gCnn.close(); // the workers are the only users of the file
+    const QStringList answers =
+        approveAndDisapproveAtOnce(database->path(), "permit", "R5", "KA01G5555", "OFFICER1", "OFFICER2");
+    gCnn.open(database->connectionString(), {}, {});
+    const RaceOutcome outcome = outcomeOf(answers, "NP/6");
+    EXPECT_EQ(outcome.told, 1) << answers.join(" | ").toStdString();
+    const bool approved = outcome.decided == 1;
+    EXPECT_EQ(approved, !answers[1].startsWith("commit")) << answers.join(" | ").toStdString();
+    EXPECT_EQ(text("SELECT VERIFIED_FLAG || VERIFIED_BY FROM VERIFY_DTLS WHERE RCPT_NO = 'R5'"),
+              approved ? "YOFFICER1" : "NOFFICER2");
+    // A number is drawn only for the approval that stood.
+    EXPECT_EQ(series(112), approved ? 6 : 5);
+}
+
 TEST_F(Permit1Test, PermitNumbersStayUniqueUnderConcurrentOfficers)
 {
     setSwitch("Y");

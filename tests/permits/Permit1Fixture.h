@@ -3,6 +3,7 @@
 #include "PermitsFixture.h"
 #include "permits/PermitTransactions.h"
 #include "permits/clsPermit1.h"
+#include "register/queue/ApprovalQueue.h"
 
 // A transaction on a permit of a vehicle against its fee receipt.
 inline clsPermit1::PmtTrans transaction(int purCd, const QString &rcptNo, const QString &pmtNo = "SC/12",
@@ -61,11 +62,12 @@ protected:
         return count("SELECT PNO FROM PMTNO_MAST WHERE TYPE = ? AND PCAT IS NULL", {type});
     }
 
-    // The officer's decision on a queued transaction.
+    // The officer's decision on a queued transaction, which he opens first.
     QString approve(clsPermit1::Approval approval, const QString &officer = "OFFICER1")
     {
         const QString clerk = gstrUserId;
         gstrUserId = officer;
+        ApprovalQueue::noteShownCase(approval.strRcptNo, approval.intPurCd);
         const QString result = permit1.updateApproval(approval);
         gstrUserId = clerk;
         return result;

@@ -468,6 +468,7 @@ TEST_F(CertificateTest, AnAddressInTheRegionsScriptPrintsItsLetters)
                                                       rt::formatDate(today), false, {}, {}, true),
               "success");
     gstrUserId = QStringLiteral("OFFICER");
+    ApprovalQueue::noteShownCase(receipt, 54);
     ASSERT_EQ(clsRegistration().UpdateChangeOfAddress(receipt, "KA01MB4701", address, gstrUserId,
                                                       rt::formatDate(today), true, "Y", {}, false),
               "VerifySuccess");

@@ -822,6 +822,7 @@ TEST_F(OwnDetPurposesTest, ARenewalRecordsAValidityAfterTheDayThatItsCertificate
             asOfficer();
             const QStringList entry = PendingText::split(
                 text("SELECT DESP FROM TEMP_APROVE WHERE RECP_NO = ? AND PUR_CD = 20", {receipt}));
+            ApprovalQueue::noteShownCase(receipt, 20);
             EXPECT_EQ(clsRegistration().UpdateRenewalOfRegistration(receipt, number, entry, today(10),
                                                                     "OFFICER", today(), true, "Y", {}, false),
                       "VerifySuccess");

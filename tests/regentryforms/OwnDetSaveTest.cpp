@@ -13,6 +13,7 @@
 #include "printing/forms/frmPrintRC.h"
 #include "regentry/forms/frmAprovPending.h"
 #include "regentry/forms/frmOwnDet.h"
+#include "register/queue/PendingText.h"
 
 #include "platform/db/Connection.h"
 #include "platform/report/Output.h"
@@ -871,6 +872,42 @@ TEST_F(OwnDetTwoUsersTest, AClerksCorrectionSavedAfterTheApprovalIsRefusedAndNot
     list->txtRcptNo->setText("E4402");
     list->txtRcptNo_Validate();
     EXPECT_EQ(list->lstPendingcases->topLevelItemCount(), 0);
+}
+
+// The issue's case on the screen: the officer opens a change of address from
+// his list; before he approves it, a colleague disapproves it at his own
+// workstation. The approval is refused naming the disapproval, the screen
+// stays, and neither the register nor the colleague's decision changes.
+TEST_F(OwnDetTwoUsersTest, AnApprovalOfACaseAColleagueDisapprovedAfterItWasOpenedIsRefused)
+{
+    TestDatabase::grant(QStringLiteral("OFFICER2"), QStringLiteral("mnuGrntAprov"), QStringLiteral("54"));
+    enterAddress("MYSURU");
+    asOfficer();
+    QString stayed;
+    auto list = officer("R", [&](frmOwnDet &screen) {
+        gstrUserId = QStringLiteral("OFFICER2");
+        ApprovalQueue::noteShownCase(QStringLiteral("E4402"), 54);
+        const QStringList shownValues =
+            PendingText::split(clsRegistration().getTempAproveDtl("E4402", 54).text("DESP"));
+        ASSERT_EQ(clsRegistration().UpdateChangeOfAddress("E4402", "KA01AB4401", shownValues, gstrUserId,
+                                                          today(), true, "N", "NO PROOF", false),
+                  "VerifySuccess");
+        asOfficer();
+        approve(screen);
+        stayed = screen.cboRcptNo->currentText();
+    });
+    list->txtRcptNo->setText("E4402");
+    list->txtRcptNo_Validate();
+    EXPECT_EQ(messages.lastText(),
+              "Following error occured:\r\nError: Receipt E4402 was disapproved by OFFICER2 on " + today() +
+                  " (\"NO PROOF\") after this case was opened; nothing was decided: open the case again.");
+    EXPECT_EQ(stayed, "E4402");
+    EXPECT_FALSE(gblnTransVerified);
+    EXPECT_EQ(value("SELECT CITY FROM OWNER WHERE REGN_NO = 'KA01AB4401'").toString(), "BENGALURU");
+    EXPECT_EQ(value("SELECT VERIFIED_FLAG || REASON_VERIFY || VERIFIED_BY FROM VERIFY_DTLS WHERE RCPT_NO = "
+                    "'E4402'")
+                  .toString(),
+              "NNO PROOFOFFICER2");
 }
 
 TEST_F(OwnDetTwoUsersTest, ASmartCardConversionSavedByTheClerkIsEnteredNotDecided)

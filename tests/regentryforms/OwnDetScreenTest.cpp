@@ -159,6 +159,7 @@ TEST_F(OwnDetScreenTest, TheServiceFeeIsNeverRefusedAndADecidedReceiptHasNothing
                                                       false, {}, {}, true),
               "success");
     gstrUserId = QStringLiteral("OFFICER");
+    ApprovalQueue::noteShownCase(receipt, 54);
     ASSERT_EQ(clsRegistration().UpdateChangeOfAddress(receipt, "KA01MA1001", address, gstrUserId, today, true,
                                                       "Y", {}, false),
               "VerifySuccess");

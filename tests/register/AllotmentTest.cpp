@@ -62,6 +62,7 @@ TEST_F(AllotmentTest, NoNumberAbove9999)
     // The approval refuses and leaves the series, the queue and the vehicle as they were.
     setSeries("A", 9999);
     addEnteredRegistration("PROV1", "11");
+    ApprovalQueue::noteShownCase("11", 19);
     EXPECT_EQ(reg.updateOwnerDetVerify("PROV1", "11", true, "", "OFFICER", "15-Jun-2024"),
               "Error: Not able to get Vehicle No or Series Expired.");
     EXPECT_EQ(seriesNum(), 9999);
@@ -90,6 +91,7 @@ TEST_F(AllotmentTest, ApprovalAllotsTheNextFreeNumberAndRenamesEveryTable)
     insertRow("TEMP_APROVE", {{"RECP_NO", "PROV1"}, {"PUR_CD", 999}});
     insertRow("FANCY_REGISTER", {{"REGN_NO", "KA01Z0009"}, {"RECP_NO", "11"}});
 
+    ApprovalQueue::noteShownCase("11", 19);
     EXPECT_EQ(reg.updateOwnerDetVerify("PROV1", "11", true, "O'K", "OFFICER", "15-Jun-2024"),
               "VerifySuccess-KA01A 0003");
     const QString number = "KA01A 0003";
@@ -132,8 +134,10 @@ TEST_F(AllotmentTest, ChoiceAndOtherStateNumbersAreKept)
     addEnteredRegistration("KA01Z0009", "21");
     insertRow("FANCY_REGISTER", {{"REGN_NO", "KA01Z0009"}});
     addEnteredRegistration("MH12AB1234", "22", 52, "O");
+    ApprovalQueue::noteShownCase("21", 19);
     EXPECT_EQ(reg.updateOwnerDetVerify("KA01Z0009", "21", true, "", "OFFICER", "15-Jun-2024"),
               "VerifySuccess-KA01Z0009");
+    ApprovalQueue::noteShownCase("22", 19);
     EXPECT_EQ(reg.updateOwnerDetVerify("MH12AB1234", "22", true, "", "OFFICER", "15-Jun-2024"),
               "VerifySuccess-MH12AB1234");
     EXPECT_EQ(count("SELECT COUNT(*) FROM OWNER WHERE REGN_DT = '2024-06-15' AND FIT_DT IS NULL"), 2);
@@ -144,17 +148,21 @@ TEST_F(AllotmentTest, RefusedWhenTheVehicleCannotBeNumbered)
 {
     // No register row; a class without parameters; a class whose parameters name no series.
     insertRow("VERIFY_DTLS", {{"RCPT_NO", "31"}, {"REGN_NO", "GONE"}, {"PUR_CD", 19}});
+    ApprovalQueue::noteShownCase("31", 19);
     EXPECT_TRUE(
         reg.updateOwnerDetVerify("GONE", "31", true, "", "OFFICER", "15-Jun-2024").startsWith("Error"));
     addEnteredRegistration("PROV2", "32", 99);
+    ApprovalQueue::noteShownCase("32", 19);
     EXPECT_EQ(reg.updateOwnerDetVerify("PROV2", "32", true, "", "OFFICER", "15-Jun-2024"),
               "Error: Not able to get Vehicle No or Series Expired.");
     database->exec("UPDATE TAX_SLAB_VCH_PARM SET TEMP_VCH_SERIES = '' WHERE VCH_CLASS = 7");
     addEnteredRegistration("PROV3", "33", 7);
+    ApprovalQueue::noteShownCase("33", 19);
     EXPECT_EQ(reg.updateOwnerDetVerify("PROV3", "33", true, "", "OFFICER", "15-Jun-2024"),
               "Error: Not able to get Vehicle No or Series Expired.");
     EXPECT_EQ(count("SELECT COUNT(*) FROM VERIFY_DTLS WHERE VERIFIED_FLAG IS NOT NULL"), 0);
     // A receipt that waits for nothing is no approval either.
+    ApprovalQueue::noteShownCase("99", 19);
     EXPECT_TRUE(
         reg.updateOwnerDetVerify("PROV2", "99", false, "", "OFFICER", "15-Jun-2024").startsWith("Error"));
 }
@@ -162,6 +170,7 @@ TEST_F(AllotmentTest, RefusedWhenTheVehicleCannotBeNumbered)
 TEST_F(AllotmentTest, DisapprovalChangesOnlyTheQueueRow)
 {
     addEnteredRegistration("PROV1", "11");
+    ApprovalQueue::noteShownCase("11", 19);
     EXPECT_EQ(reg.updateOwnerDetVerify("PROV1", "11", false, "", "OFFICER", "15-Jun-2024"), "VerifySuccess-");
     EXPECT_EQ(
         count("SELECT COUNT(*) FROM VERIFY_DTLS WHERE VERIFIED_FLAG = 'N' AND REASON_VERIFY IS NULL AND "
@@ -274,6 +283,7 @@ TEST(DemoOfficeNumbers, DemoCarsAreNumberedPastWithheldAndChoiceNumbers)
         addOwner(car, {{"VH_CLASS", 7}, {"RCPT_NO", rcpt}});
         insertRow("VERIFY_DTLS", {{"RCPT_NO", rcpt}, {"REGN_NO", car}, {"PUR_CD", 19}});
         collectTax(car, "Q", "01-Apr-2024", "30-Jun-2024", 900, "OFFICER", "15-Jun-2024");
+        ApprovalQueue::noteShownCase(rcpt, 19);
         numbers << reg.updateOwnerDetVerify(car, rcpt, true, "", "ADMIN", "15-Jun-2024");
     }
     gstrUserId.clear();
@@ -291,6 +301,7 @@ TEST_F(AllotmentTest, ApprovalWaitsForTheRoadTax)
 {
     setSeries("A", 1);
     addEnteredRegistration("PROV1", "11", 52, "N", false);
+    ApprovalQueue::noteShownCase("11", 19);
     EXPECT_EQ(reg.updateOwnerDetVerify("PROV1", "11", true, "", "OFFICER", "15-Jun-2024"),
               "Error: The road tax of PROV1 is not collected; the registration cannot be approved.");
     EXPECT_EQ(seriesNum(), 1);
@@ -300,6 +311,7 @@ TEST_F(AllotmentTest, ApprovalWaitsForTheRoadTax)
     // Once the counter collects it, the approval allots the number.
     collectTax("PROV1", "Q", "01-Apr-2024", "30-Jun-2024", 900, "OFFICER", "15-Jun-2024");
     gstrUserId = "OFFICER";
+    ApprovalQueue::noteShownCase("11", 19);
     EXPECT_EQ(reg.updateOwnerDetVerify("PROV1", "11", true, "", "OFFICER", "15-Jun-2024"),
               "VerifySuccess-KA01A 0001");
 }

@@ -187,6 +187,7 @@ TEST_F(ApprovalQueueTest, ADisapprovedEntryIsDecidedAgainWithOrWithoutACorrectio
         QStringLiteral("INSERT INTO ACCOUNT (RECP_NO, PUR_CD, FLAG, A_REG_NO) VALUES ('R1', 55, 1, "
                        "'KA01A0001'), ('R2', 55, 1, 'KA01A0002')"));
     const auto decide = [this](const QString &receipt, const QString &flag, const QString &reason) {
+        ApprovalQueue::noteShownCase(receipt, 55);
         return queue.updtTransVerifyDet(receipt, QStringLiteral("KA01A000") + receipt.right(1),
                                         QStringLiteral("55"), QStringLiteral("OFFICER"),
                                         QStringLiteral("14-Jun-2024"), flag, reason);
@@ -247,6 +248,7 @@ TEST_F(ApprovalQueueTest, BacklogEntrySavedAgainWaitsAfresh)
     ASSERT_EQ(queue.updateTempAprove(QStringLiteral("KA01A0001"), 999, QStringLiteral("V1"),
                                      QStringLiteral("OP"), QStringLiteral("14-Jun-2024")),
               QStringLiteral("success"));
+    ApprovalQueue::noteShownCase(QStringLiteral("KA01A0001"), 999);
     ASSERT_EQ(queue.updtTransVerifyDet(QStringLiteral("KA01A0001"), QStringLiteral("KA01A0001"),
                                        QStringLiteral("999"), QStringLiteral("OFFICER"),
                                        QStringLiteral("14-Jun-2024"), QStringLiteral("N"),

@@ -378,6 +378,7 @@ TEST_F(NewRegistrationDisposalTest, DisposingOfAnApprovedRegistrationsHypothecat
     ASSERT_EQ(reg.updateOwnerDet(entry), "success");
     collectTax("P0001", "Q", "01-Apr-2024", "30-Jun-2024", 900, "OFFICER", "15-Jun-2024");
     gstrUserId = "OFFICER";
+    ApprovalQueue::noteShownCase(receipt, 19);
     ASSERT_EQ(reg.updateOwnerDetVerify("P0001", receipt, true, "", "OFFICER", "15-Jun-2024"),
               "VerifySuccess-KA01A 0001");
     const QString allotted = "KA01A 0001";

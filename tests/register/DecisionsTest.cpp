@@ -3,6 +3,7 @@
 
 #include "register/postreg/clsHypth.h"
 #include "register/queue/ApprovalList.h"
+#include "register/queue/ApprovalQueue.h"
 #include "register/queue/BacklogText.h"
 #include "register/queue/PendingText.h"
 
@@ -128,6 +129,7 @@ protected:
     QString changeAddress(const QString &receipt, bool decision, const QString &flag, bool firstEntry,
                           const QString &user)
     {
+        ApprovalQueue::noteShownCase(receipt, 54);
         return reg.UpdateChangeOfAddress(receipt, kCar, kAddress, user, kToday, decision, flag, QString(),
                                          firstEntry);
     }
@@ -178,6 +180,7 @@ TEST_P(DisapprovedRaceTest, ADisapprovedCaseApprovedByTwoOfficersAtOnceIsDecided
 {
     const Case entered = GetParam().enter(*this);
     const QString kind = GetParam().kind;
+    ApprovalQueue::noteShownCase(entered.receipt, kind == "registration" ? 19 : 74);
     const QString refusal =
         kind == "registration"
             ? reg.updateOwnerDetVerify(entered.number, entered.receipt, false, "NO PHOTO", "OFFICER", kToday)
@@ -293,6 +296,7 @@ TEST_F(DecisionsTest, AClerksCorrectionOfACaseApprovedMeanwhileIsRefusedNamingTh
 
     // The same for a new registration kept under its number, and a backlog entry.
     const Case kept = enteredNewCab("KA01Z0009", "O");
+    ApprovalQueue::noteShownCase(kept.receipt, 19);
     ASSERT_EQ(reg.updateOwnerDetVerify("KA01Z0009", kept.receipt, true, "", "OFFICER", kToday),
               "VerifySuccess-KA01Z0009");
     clsRegistration::OwnerDetails late = ownerRecord("KA01Z0009", "New Owner");
@@ -308,6 +312,7 @@ TEST_F(DecisionsTest, AClerksCorrectionOfACaseApprovedMeanwhileIsRefusedNamingTh
     ASSERT_EQ(asClerk([&] { return reg.updateTempAprove("KA01Z0001", 999, backlog, "CLERK", kToday); }),
               "success");
     clsRegistration::OwnerDetails approved = ownerRecord("KA01Z0001", "Owner Backlog");
+    ApprovalQueue::noteShownCase("KA01Z0001", 999);
     ASSERT_EQ(reg.updateOwnerDet(approved), "success");
     EXPECT_TRUE(asClerk([&] {
                     return reg.updateTempAprove("KA01Z0001", 999, backlog, "CLERK", kToday);
@@ -321,12 +326,14 @@ TEST_F(DecisionsTest, ADisapprovedCaseIsDecidedAgainAsItStandsOrOnceCorrected)
     // Disapproved, the change of address stays offered and is approved without a correction.
     const QString r = payFee(54);
     ASSERT_EQ(asClerk([&] { return changeAddress(r, false, {}, true, "CLERK"); }), "success");
+    ApprovalQueue::noteShownCase(r, 54);
     ASSERT_EQ(reg.UpdateChangeOfAddress(r, kCar, kAddress, "OFFICER", kToday, true, "N", "NO PROOF", false),
               "VerifySuccess");
     EXPECT_EQ(flagOf(r, 54), "N");
     EXPECT_EQ(count("SELECT COUNT(*) FROM ADD_HIST"), 0);
     EXPECT_FALSE(reg.ListTransactions(",0,1,2,", "", r).eof());
     gstrUserId = "OFFICER2";
+    ApprovalQueue::noteShownCase(r, 54);
     ASSERT_EQ(
         reg.UpdateChangeOfAddress(r, kCar, kAddress, "OFFICER2", kToday, true, "Y", "PROOF SEEN", false),
         "VerifySuccess");
@@ -340,19 +347,23 @@ TEST_F(DecisionsTest, ADisapprovedCaseIsDecidedAgainAsItStandsOrOnceCorrected)
     EXPECT_EQ(database->scalar("SELECT ADD1 FROM OWNER WHERE REGN_NO = ?", {kCar}).toString(), "NEW 1");
     EXPECT_EQ(count("SELECT COUNT(*) FROM ADD_HIST"), 1);
     // Approved, it is final for every officer and every writer.
+    ApprovalQueue::noteShownCase(r, 54);
     EXPECT_EQ(reg.UpdateChangeOfAddress(r, kCar, kAddress, "OFFICER", kToday, true, "N", "LATE", false),
               "Error: Receipt " + r +
                   " is already decided (approved by OFFICER2 on 15-Jun-2024); this decision was not saved.");
 
     // A disapproved new registration is approved as it stands: its number is allotted then.
     const Case cab = enteredNewCab("P0008");
+    ApprovalQueue::noteShownCase(cab.receipt, 19);
     ASSERT_EQ(reg.updateOwnerDetVerify(cab.number, cab.receipt, false, "NO PHOTO", "OFFICER", kToday),
               "VerifySuccess-");
+    ApprovalQueue::noteShownCase(cab.receipt, 19);
     ASSERT_EQ(reg.updateOwnerDetVerify(cab.number, cab.receipt, false, "NO FORM 20", "OFFICER", kToday),
               "VerifySuccess-");
     EXPECT_EQ(
         database->scalar("SELECT REASON_VERIFY FROM VERIFY_DTLS WHERE RCPT_NO = ?", {cab.receipt}).toString(),
         "NO FORM 20");
+    ApprovalQueue::noteShownCase(cab.receipt, 19);
     EXPECT_EQ(reg.updateOwnerDetVerify(cab.number, cab.receipt, true, "", "OFFICER", kToday),
               "VerifySuccess-KA01A 0001");
     EXPECT_EQ(flagOf(cab.receipt, 19), "Y");
@@ -485,6 +496,7 @@ TEST_F(DecisionsTest, EveryDecisionWriterChecksTheRightOfItsPurpose)
 
     // The officer who holds them decides; the backlog is approved in his name.
     approval.strDealCd = "OFFICER";
+    ApprovalQueue::noteShownCase(QStringLiteral("KA01Z0001"), 999);
     EXPECT_EQ(reg.updateOwnerDet(approval), "success");
     EXPECT_EQ(flagOf("KA01Z0001", 999), "Y");
     EXPECT_EQ(database->scalar("SELECT VERIFIED_BY FROM VERIFY_DTLS WHERE PUR_CD = 999").toString(),
@@ -503,13 +515,16 @@ TEST_F(DecisionsTest, ASmartCardConversionIsEnteredThenDecided)
     EXPECT_EQ(count("SELECT COUNT(*) FROM ACCOUNT WHERE FLAG = 1"), 1);
 
     // Disapproved, it may be decided again as it stands; entered again, it waits for a decision.
+    ApprovalQueue::noteShownCase(r1, 88);
     ASSERT_EQ(reg.updateConvPaperRCToSC("N", "PHOTO MISSING", "OFFICER", kToday, r1, kCar), "VerifySuccess");
     // The decision uses no fee: the vehicle's second conversion fee stays unused.
     EXPECT_EQ(count("SELECT COUNT(*) FROM ACCOUNT WHERE FLAG = 1"), 1);
+    ApprovalQueue::noteShownCase(r1, 88);
     ASSERT_EQ(reg.updateConvPaperRCToSC("N", "PHOTO BLURRED", "OFFICER", kToday, r1, kCar), "VerifySuccess");
     EXPECT_EQ(flagOf(r1, 88), "N");
     ASSERT_EQ(asClerk([&] { return clsRegistration().enterConvPaperRCToSC(r1, kCar); }), "success");
     EXPECT_EQ(flagOf(r1, 88), "NULL");
+    ApprovalQueue::noteShownCase(r1, 88);
     ASSERT_EQ(reg.updateConvPaperRCToSC("Y", "PHOTO BLURRED", "OFFICER", kToday, r1, kCar), "VerifySuccess");
     EXPECT_EQ(flagOf(r1, 88), "Y");
     EXPECT_TRUE(database->scalar("SELECT REASON_VERIFY FROM VERIFY_DTLS").isNull());

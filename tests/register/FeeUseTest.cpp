@@ -6,6 +6,7 @@
 // office's vehicles, registered and served by the program's own writers.
 #include "DecisionRace.h"
 #include "DemoOfficeFixture.h"
+#include "FitnessEntries.h"
 #include "RegisterRecords.h"
 #include "TestDatabase.h"
 #include "fitness/clsFitness.h"
@@ -190,6 +191,7 @@ TEST_F(FeeUseTest, ACaseUsesItsFeeOnceWhateverTheScreenBelieves)
     ASSERT_EQ(enter("1 FIRST ROAD", true), "success");
     EXPECT_EQ(enter("2 FIRST ROAD", true), "success");
     gstrUserId = QStringLiteral("OFFICER");
+    ApprovalQueue::noteShownCase(receipt, 54);
     ASSERT_EQ(reg.UpdateChangeOfAddress(receipt, kCar, addressChangedTo("2 FIRST ROAD"), "OFFICER", today(),
                                         true, "N", "PROOF MISSING", false),
               "VerifySuccess");
@@ -346,11 +348,13 @@ TEST_F(FeeUseTest, ACorrectionSavedAfterTheOfficerOpenedTheCaseRefusesHisDecisio
     const std::vector<Case> cases = {
         {"change of address", 54,
          [&](const QString &r, const QStringList &v, bool decision) {
+             ApprovalQueue::noteShownCase(r, 54);
              return reg.UpdateChangeOfAddress(r, kCar, v, gstrUserId, today(), decision, "Y", {}, !decision);
          },
          addressChangedTo, "SELECT ADD1 FROM OWNER WHERE REGN_NO = 'KA01MA4501'"},
         {"alteration", 55,
          [](const QString &r, const QStringList &v, bool decision) {
+             ApprovalQueue::noteShownCase(r, 55);
              return clsFitness().UpdateAlteration(r, kCar, v.mid(0, 22), v.mid(22, 4), v.mid(26, 4),
                                                   v.mid(30, 10), gstrUserId, today(), decision, "Y", {},
                                                   !decision);
@@ -407,17 +411,9 @@ TEST_F(FeeUseTest, ACorrectionSavedAfterTheOfficerOpenedTheCaseRefusesHisDecisio
         return d;
     };
     const auto test = [&](const QString &receipt, const QString &colour) {
-        FitnessInspection f;
-        f.strVehNo = kTaxi;
-        f.strRecpNo = receipt;
-        f.strFromForm = QStringLiteral("New Fitness");
-        f.strFitResult = QStringLiteral("P");
-        f.strFitChkDt = today();
-        f.strFitValidity = rt::formatDate(rt::Clock::today().addYears(1));
+        FitnessInspection f = passedTest(kTaxi, receipt);
         f.strColor = colour;
         f.intSeatCap = 4;
-        f.strUser = gstrUserId;
-        f.blnOldvehicle = true;
         return f;
     };
     TestDatabase::grant(QStringLiteral("CLERK"), QStringLiteral("mnuRegBacklog"));
@@ -429,13 +425,17 @@ TEST_F(FeeUseTest, ACorrectionSavedAfterTheOfficerOpenedTheCaseRefusesHisDecisio
              return reg.updateTempAprove(key, 999, *BacklogText::build(backlogRecord(name)), gstrUserId,
                                          today());
          },
-         [&](const QString &, const QString &name) { return reg.updateOwnerDet(backlogRecord(name)); },
+         [&](const QString &key, const QString &name) {
+             ApprovalQueue::noteShownCase(key, 999);
+             return reg.updateOwnerDet(backlogRecord(name));
+         },
          "success", "SELECT O_NAME FROM OWNER WHERE REGN_NO = 'KA01Z0001'"},
         {"fitness test", [&] { return pay(kTaxi, {0}); },
          [&](const QString &receipt, const QString &colour) {
              return clsFitness().updateFitnessInfo_Temp(test(receipt, colour));
          },
          [&](const QString &receipt, const QString &colour) {
+             ApprovalQueue::noteShownCase(receipt, 11);
              return clsFitness().updateFitnessInfoVerify_Temp(kTaxi, receipt, true, {}, gstrUserId,
                                                               test(receipt, colour), today());
          },

@@ -43,6 +43,7 @@ protected:
         gstrUserId = "OFFICER";
         if (entered != "success")
             return entered;
+        ApprovalQueue::noteShownCase("R1", 51);
         return hypth.RemoveMultipleHypth("R1", kVehicle, items, "OFFICER", kToday, true, true, "OK", false);
     }
     QString hypoCd() { return value("SELECT HYPO_CD FROM OWNER").toString(); }
@@ -59,6 +60,7 @@ TEST_F(HypothecationTest, ApprovedAdditionWritesEachFinancier)
               "success");
     EXPECT_EQ(value("SELECT DESP FROM TEMP_APROVE WHERE PUR_CD = 50").toString(), items.join("#@#"));
     gstrUserId = "OFFICER";
+    ApprovalQueue::noteShownCase("R1", 50);
     ASSERT_EQ(hypth.AddMultipleHypth("R1", kVehicle, items, "OFFICER", kToday, true, true, "", false),
               "VerifySuccess");
     db::Recordset rows = hypth.getFinancer(QString(), "R1");
@@ -129,6 +131,7 @@ TEST_F(HypothecationTest, OneStepTerminationIsAppliedByItsDecision)
     EXPECT_EQ(count("SELECT COUNT(*) FROM HYPTH"), 1); // still current until the decision
     EXPECT_EQ(hypth.RemoveMultipleHypthWithOldVersion("R1", kVehicle, {}, {}, "CLERK", kToday, false), "");
     gstrUserId = "OFFICER";
+    ApprovalQueue::noteShownCase("R1", 51);
     // The second address line is NULL in the register and empty in the history row: still matched.
     ASSERT_EQ(hypth.RemoveMultipleHypthVerify("R1", kVehicle, "OFFICER", kToday, "Y", ""), "VerifySuccess");
     EXPECT_EQ(count("SELECT COUNT(*) FROM HYPTH"), 0);

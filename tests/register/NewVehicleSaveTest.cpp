@@ -57,6 +57,7 @@ TEST_F(NewVehicleSaveTest, ARefusedInspectionGoesToThePaidReceiptStillRefused)
     FitnessInspection shown;
     shown.strVehNo = "INSP0002";
     shown.blnOldvehicle = true;
+    ApprovalQueue::noteShownCase("INSPECTION", 11);
     ASSERT_EQ(clsFitness().updateFitnessInfoVerify_Temp("INSP0002", "INSPECTION", false, "BLURRED PHOTO",
                                                         "OFFICER", shown, "15-Jun-2024"),
               "Verified");
@@ -77,6 +78,7 @@ TEST_F(NewVehicleSaveTest, ARefusedInspectionGoesToThePaidReceiptStillRefused)
     // His screen shows the pending inspection.
     shown = clsFitness::pendingParticulars("INSP0002", "1");
     shown.blnOldvehicle = true;
+    ApprovalQueue::noteShownCase("1", 11);
     ASSERT_EQ(clsFitness().updateFitnessInfoVerify_Temp("INSP0002", "1", true, QString(), "OFFICER", shown,
                                                         "16-Jun-2024"),
               "Verified");

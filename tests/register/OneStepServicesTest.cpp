@@ -223,12 +223,14 @@ TEST_F(OneStepServicesTest, SmartCardDecisionLeavesTheVehiclesOtherConversionFee
     gstrUserId = "CLERK";
     ASSERT_EQ(reg.enterConvPaperRCToSC("C1", kVehicle), "success");
     gstrUserId = "OFFICER";
+    ApprovalQueue::noteShownCase("C1", 88);
     ASSERT_EQ(reg.updateConvPaperRCToSC("N", "PHOTO MISSING", "OFFICER", kToday, "C1", kVehicle),
               "VerifySuccess");
     EXPECT_EQ(count("SELECT COUNT(*) FROM ACCOUNT WHERE FLAG = 1 AND RECP_NO = 'C1'"), 1);
     EXPECT_EQ(count("SELECT COUNT(*) FROM ACCOUNT WHERE FLAG = 1 AND RECP_NO = 'C2'"), 0);
     EXPECT_EQ(value("SELECT VERIFIED_FLAG FROM VERIFY_DTLS").toString(), "N");
     gstrUserId = "CLERK";
+    ApprovalQueue::noteShownCase("C1", 88);
     EXPECT_EQ(reg.updateConvPaperRCToSC("Y", "", "CLERK", kToday, "C1", kVehicle),
               "Error: You are not authorised to approve transactions of purpose 88.");
 }
@@ -238,6 +240,9 @@ TEST_F(OneStepServicesTest, BulkApprovalNumbersNewRegistrationsFromTheRunningSer
     database->exec("INSERT INTO UP_MAST (CAT, SERI, ALPHA, NUM) VALUES ('AL', 'KA01', 'MA', 7)");
     enteredNewCab("N1", "P0000001");
     enteredNewCab("N2", "KA01MA0500", true);
+    // The officer's list shows the cases it approves.
+    for (const char *receipt : {"N1", "N2"})
+        ApprovalQueue::noteShownCase(receipt, 19);
     EXPECT_EQ(reg.ApproveManyTrans(true, false, false, {"", "N1", "N2"}, {"", "P0000001", "KA01MA0500"},
                                    {0, 19, 19}, "OFFICER", "", 0, 0, 2),
               "");
@@ -247,14 +252,22 @@ TEST_F(OneStepServicesTest, BulkApprovalNumbersNewRegistrationsFromTheRunningSer
 
     database->exec("UPDATE UP_MAST SET NUM = 10000 WHERE CAT = 'AL'");
     enteredNewCab("N3", "P0000002");
+    ApprovalQueue::noteShownCase("N3", 19);
     EXPECT_EQ(reg.ApproveManyTrans(true, false, false, {"", "N3"}, {"", "P0000002"}, {0, 19}, "OFFICER", "",
                                    0, 0, 1),
               "Error: Not able to get Vehicle No or Series Expired.");
     EXPECT_EQ(count("SELECT COUNT(*) FROM OWNER WHERE REGN_NO = 'P0000002'"), 1);
     EXPECT_EQ(count("SELECT COUNT(*) FROM VERIFY_DTLS WHERE RCPT_NO = 'N3' AND VERIFIED_FLAG IS NULL"), 1);
 
-    // A registration decided meanwhile is neither approved nor numbered again.
+    // A registration decided after the list showed it is neither approved
+    // nor numbered again; shown decided, it is not approved either.
     database->exec("UPDATE UP_MAST SET NUM = 8 WHERE CAT = 'AL'");
+    EXPECT_EQ(
+        reg.ApproveManyTrans(true, false, false, {"", "N1"}, {"", "KA01MA0007"}, {0, 19}, "OFFICER", "", 0, 0,
+                             1),
+        "Error: Receipt N1 was approved by OFFICER on 15-Jun-2024 after this case was opened; nothing was "
+        "decided: open the case again.");
+    ApprovalQueue::noteShownCase("N1", 19);
     EXPECT_EQ(
         reg.ApproveManyTrans(true, false, false, {"", "N1"}, {"", "KA01MA0007"}, {0, 19}, "OFFICER", "", 0, 0,
                              1),

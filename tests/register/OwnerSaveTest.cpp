@@ -52,6 +52,7 @@ TEST_F(OwnerSaveTest, NewOwnerQueuesOnceAndUsesOnlyThisReceiptsRegistrationFee)
     EXPECT_EQ(count("SELECT COUNT(*) FROM VERIFY_OWNER"), 0);
 
     // After a disapproval the vehicle as it stood is kept once per decision date.
+    ApprovalQueue::noteShownCase("7", 19);
     EXPECT_EQ(reg.updateOwnerDetVerify("KA-P1", "7", false, "PHOTO MISSING", "OFFICER", "15-Jun-2024"),
               "VerifySuccess-");
     EXPECT_EQ(reg.updateOwnerDet(entry("New Owner", "|blnFoundOwner|")), "success");
@@ -96,6 +97,7 @@ TEST_F(OwnerSaveTest, BacklogApprovalBringsTheVehicleAndItsOldRecords)
     ASSERT_EQ(reg.updateTempAprove("KA01Z0001", 999, *BacklogText::build(d), "CLERK", "15-Jun-2024"),
               "success");
     d.strDealCd = "OFFICER"; // the approving officer
+    ApprovalQueue::noteShownCase("KA01Z0001", 999);
     EXPECT_EQ(reg.updateOwnerDet(d), "success");
     EXPECT_EQ(count("SELECT COUNT(*) FROM OWNER WHERE REGN_NO = 'KA01Z0001' AND RCPT_NO = 'BACKLOG' AND "
                     "DEAL_CD = 'OFFICER'"),
@@ -160,6 +162,7 @@ TEST_F(OwnerSaveTest, FoundFlagsAreReadAgainInsideTheSave)
     ASSERT_EQ(reg.updateTempAprove("KA-P1", 999, *BacklogText::build(backlog), "CLERK", "15-Jun-2024"),
               "success");
     backlog.strDealCd = "OFFICER";
+    ApprovalQueue::noteShownCase("KA-P1", 999);
     EXPECT_EQ(reg.updateOwnerDet(backlog), "success");
     EXPECT_EQ(count("SELECT COUNT(*) FROM OWNER"), 1);
     EXPECT_EQ(count("SELECT COUNT(*) FROM OWNER WHERE O_NAME = 'SUNIL BACKLOG'"), 1);

@@ -62,6 +62,7 @@ TEST_F(ProvisionalTest, EntryAndDecisionOfAProvisionalRegistration)
     EXPECT_TRUE(enter({}, "KA01T 0099").startsWith("Error : "));
     EXPECT_EQ(count("SELECT COUNT(*) FROM VERIFY_DTLS"), 1);
 
+    ApprovalQueue::noteShownCase("5", 15);
     EXPECT_EQ(reg.updateQuorveln("KA01T 0001", "5", "", 0, "", "", "", 0, "", 0, "", "", "", "", "", 0, 0, "",
                                  "", {}, "OFFICER", "16-Jun-2024", true, "N", "NO PAPERS"),
               "VerifySuccess");

@@ -41,6 +41,7 @@ TEST_F(QueuedServicesTest, NocEntryQueuesAndApprovalAllotsTheNumberAndMovesTheVe
     EXPECT_EQ(flagOf("R1", 1), "NULL");
 
     database->exec("INSERT INTO RUNNING_NO_MAST (CATG, PREFIX_ALPHA, RUNNING_NUM) VALUES ('N', 'NOC', 41)");
+    ApprovalQueue::noteShownCase("R1", 1);
     ASSERT_EQ(reg.updateNOC("R1", kVehicle, nocValues(), "OFFICER", kToday, true, "Y", "OK", false),
               "VerifySuccess");
     EXPECT_EQ(value("SELECT NOC_NO FROM NOC WHERE REGN_NO = ?", {kVehicle}).toString(),
@@ -63,6 +64,7 @@ TEST_F(QueuedServicesTest, NocWithoutItsRunningNumberChangesNothing)
     enterAsClerk(
         [&] { return reg.updateNOC("R1", kVehicle, nocValues(), "CLERK", kToday, false, {}, {}, true); });
     database->exec("INSERT INTO RUNNING_NO_MAST (CATG, PREFIX_ALPHA, RUNNING_NUM) VALUES ('A', 'APP', 5)");
+    ApprovalQueue::noteShownCase("R1", 1);
     EXPECT_EQ(reg.updateNOC("R1", kVehicle, nocValues(), "OFFICER", kToday, true, "Y", "", false),
               "Error-NOC No Generation Problem.");
     EXPECT_EQ(value("SELECT RUNNING_NUM FROM RUNNING_NO_MAST").toInt(), 5);
@@ -72,6 +74,7 @@ TEST_F(QueuedServicesTest, NocWithoutItsRunningNumberChangesNothing)
     EXPECT_EQ(flagOf("R1", 1), "NULL");
 
     // A disapproval records the decision alone.
+    ApprovalQueue::noteShownCase("R1", 1);
     EXPECT_EQ(reg.updateNOC("R1", kVehicle, nocValues(), "OFFICER", kToday, true, "N", "WRONG RTO", false),
               "VerifySuccess");
     EXPECT_EQ(flagOf("R1", 1), "N");
@@ -84,6 +87,7 @@ TEST_F(QueuedServicesTest, DecisionNeedsTheApprovalRightAndAWaitingTransaction)
     addFee("R1", 54);
     const QStringList address{"NEW 1", "", "MYSORE", "570001", "01-Jun-2024", "15-Jan-2020", "", "NIL"};
     const auto decide = [&](const QString &user) {
+        ApprovalQueue::noteShownCase("R1", 54);
         return reg.UpdateChangeOfAddress("R1", kVehicle, address, user, kToday, true, "Y", "", false);
     };
     // No queue row yet: nothing to decide.
@@ -148,6 +152,7 @@ TEST_F(QueuedServicesTest, ChangeOfAddressKeepsTheOldAddressUpToTheDayBefore)
     enterAsClerk([&] {
         return reg.UpdateChangeOfAddress("R1", kVehicle, address, "CLERK", kToday, false, {}, {}, true);
     });
+    ApprovalQueue::noteShownCase("R1", 54);
     ASSERT_EQ(reg.UpdateChangeOfAddress("R1", kVehicle, address, "OFFICER", kToday, true, "Y", "", false),
               "VerifySuccess");
     const db::Recordset hist = reg.getChangeAddress(QString(), kVehicle);
@@ -193,6 +198,7 @@ TEST_F(QueuedServicesTest, TransferCopiesTheOutgoingOwnerAndPutsTheNewOneOnTheRe
         return reg.UpdateTransfer("R1", kVehicle, 74, transfer, "CLERK", kToday, false, {}, {}, true);
     });
     EXPECT_EQ(PendingText::split(value("SELECT DESP FROM TEMP_APROVE").toString()).size(), 19);
+    ApprovalQueue::noteShownCase("R1", 74);
     ASSERT_EQ(reg.UpdateTransfer("R1", kVehicle, 74, transfer, "OFFICER", kToday, true, "Y", "", false),
               "VerifySuccess");
     const db::Recordset previous = reg.getAllPrevOwnerDetails(kVehicle, QString());
@@ -223,6 +229,7 @@ TEST_F(QueuedServicesTest, RenewalTakesTheTaxClearanceDateAndNeedsOne)
                                                {}, {}, true);
     });
     const auto approve = [&] {
+        ApprovalQueue::noteShownCase("R1", 20);
         return reg.UpdateRenewalOfRegistration("R1", kVehicle, renewal, "14-Jan-2030", "OFFICER", kToday,
                                                true, "Y", "", false);
     };
@@ -254,6 +261,7 @@ TEST_F(QueuedServicesTest, ConversionKeepsTheOldClassAndMovesTheTaxClearances)
                                     {}, true);
     });
     EXPECT_EQ(value("SELECT DESP FROM TEMP_APROVE").toString(), " 51#@#MMV#@#14-Jun-2026#@#Q");
+    ApprovalQueue::noteShownCase("R1", 49);
     ASSERT_EQ(reg.UpdateConversion("R1", kVehicle, "OFFICER", kToday, 51, "MMV", "14-Jun-2026", "Q", true,
                                    "Y", "", false),
               "VerifySuccess");
@@ -289,9 +297,11 @@ TEST_F(QueuedServicesTest, DuplicateTwoStageAndEarlierProtocol)
     EXPECT_EQ(count("SELECT COUNT(*) FROM VERIFY_DTLS"), 1);
     // The officer opened the case before the correction: his decision on the
     // first values is refused; on the correction it applies the correction.
+    ApprovalQueue::noteShownCase("R1", 29);
     EXPECT_TRUE(
         reg.updateDuplicateCertificate(kVehicle, "R1", torn, 29, "OFFICER", kToday, true, true, "", false)
             .contains("open the case again"));
+    ApprovalQueue::noteShownCase("R1", 29);
     ASSERT_EQ(reg.updateDuplicateCertificate(kVehicle, "R1", {"LOST", "FIR9", "01-Jun-2024", "CITY PS", ""},
                                              29, "OFFICER", kToday, true, true, "", false),
               "VerifySuccess");
@@ -315,6 +325,7 @@ TEST_F(QueuedServicesTest, DuplicateTwoStageAndEarlierProtocol)
     });
     EXPECT_EQ(reg.getDuplicateCertificateDtl(QString(), 72, kVehicle).text("REASON"), "OTHER WAY");
     EXPECT_EQ(count("SELECT COUNT(*) FROM VERIFY_DTLS WHERE RCPT_NO = 'R2'"), 1);
+    ApprovalQueue::noteShownCase("R2", 72);
     EXPECT_EQ(reg.updateDuplicateCertificateWithOldVersion(kVehicle, "R2", 72, "", "", "", "", "OFFICER",
                                                            kToday, false, true, "NO FIR", ""),
               "VerifySuccess");

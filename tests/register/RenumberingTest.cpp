@@ -128,6 +128,7 @@ TEST_F(RenumberingTest, AProvisionalNumberThatIsItsOwnReceiptNumberRenamesOnlyTh
     insertRow("VERIFY_DTLS", {{"RCPT_NO", "77"}, {"REGN_NO", "77"}, {"PUR_CD", 50}});
     insertRow("TEMP_APROVE", {{"RECP_NO", "77"}, {"PUR_CD", 50}, {"DESP", "HYPOTHECATION ENTRY"}});
     insertRow("PVT_MVI_CHK", {{"REGN_NO", "77"}, {"PASSED", "Y"}});
+    ApprovalQueue::noteShownCase("77", 19);
     EXPECT_EQ(reg.updateOwnerDetVerify("77", "77", true, "", "OFFICER", "15-Jun-2024"),
               "VerifySuccess-KA01MB0001");
 

@@ -67,7 +67,10 @@ TEST_F(ServicesWiringTest, AWriterNeedingAMissingServiceRefusesAndWritesNothing)
                                                         "OFFICER");
          }},
         {"class parameters", [] { RegisterServices::installClassParameters({}); },
-         [this] { return reg.updateOwnerDetVerify("PROV1", "11", true, "", "OFFICER", "15-Jun-2024"); }},
+         [this] {
+             ApprovalQueue::noteShownCase("11", 19);
+             return reg.updateOwnerDetVerify("PROV1", "11", true, "", "OFFICER", "15-Jun-2024");
+         }},
         {"inspection move", [] { RegisterServices::installInspectionMove({}); },
          [this] { return reg.updateNewVehicle(cab("INSP0001", "CH77")); }},
     };
@@ -79,6 +82,7 @@ TEST_F(ServicesWiringTest, AWriterNeedingAMissingServiceRefusesAndWritesNothing)
         Wiring::installServices();
     }
     // Wired again, the same writers go through.
+    ApprovalQueue::noteShownCase("11", 19);
     EXPECT_EQ(reg.updateOwnerDetVerify("PROV1", "11", true, "", "OFFICER", "15-Jun-2024"),
               "VerifySuccess-KA01A 0001");
 }

@@ -124,6 +124,7 @@ protected:
     QString decide(const QString &number, const QString &receipt, bool approve)
     {
         gstrUserId = QStringLiteral("OFFICER");
+        ApprovalQueue::noteShownCase(receipt, 19);
         const QString answer = registration.updateOwnerDetVerify(
             number, receipt, approve, approve ? QString() : QStringLiteral("PHOTO"), gstrUserId, today());
         asCashier();

@@ -15,16 +15,22 @@
 // screen shows, and all save once every one is ready. Answers what each
 // writer answered. The shared connection must be closed meanwhile, as the
 // workers are the file's only users.
-inline QStringList saveAtOnce(const QString &program, const QString &databasePath, const QStringList &users,
-                              const QStringList &arguments)
+// Each worker is given its user and its own arguments.
+struct WorkerCall
+{
+    QString user;
+    QStringList arguments;
+};
+inline QStringList saveAtOnce(const QString &program, const QString &databasePath,
+                              const QList<WorkerCall> &calls)
 {
     QTemporaryDir folder;
     const QString go = folder.filePath(QStringLiteral("go"));
     std::vector<std::unique_ptr<QProcess>> workers;
-    for (const QString &user : users) {
+    for (const WorkerCall &call : calls) {
         workers.push_back(std::make_unique<QProcess>());
         workers.back()->start(testBinaryDir() + QLatin1Char('/') + program,
-                              QStringList{databasePath, user, go} + arguments);
+                              QStringList{databasePath, call.user, go} + call.arguments);
     }
     for (const auto &worker : workers) {
         while (!worker->canReadLine() && worker->state() != QProcess::NotRunning)
@@ -48,18 +54,40 @@ inline QStringList saveAtOnce(const QString &program, const QString &databasePat
     }
     return answers;
 }
+// Every worker with the same arguments.
+inline QStringList saveAtOnce(const QString &program, const QString &databasePath, const QStringList &users,
+                              const QStringList &arguments)
+{
+    QList<WorkerCall> calls;
+    for (const QString &user : users)
+        calls.append({user, arguments});
+    return saveAtOnce(program, databasePath, calls);
+}
 
 // Officers at several workstations approving one case at the same moment,
-// each through the decision writer of kind (see decision_worker.cpp).
+// each through the decision writer of kind (see decision_worker.cpp), each on
+// the case as his screen showed it just before.
 inline QStringList
 decideAtOnce(const QString &databasePath, const QString &kind, const QString &receipt, const QString &number,
              const QStringList &officers = {QStringLiteral("OFFICER"), QStringLiteral("OFFICER2")})
 {
     return saveAtOnce(QStringLiteral("qv_decision_worker"), databasePath, officers, {kind, receipt, number});
 }
+// One officer approves the case while another disapproves it ("kind:N", with
+// the reason "NO PROOF"), at the same moment; the answers in this order.
+inline QStringList approveAndDisapproveAtOnce(const QString &databasePath, const QString &kind,
+                                              const QString &receipt, const QString &number,
+                                              const QString &approver = QStringLiteral("OFFICER"),
+                                              const QString &disapprover = QStringLiteral("OFFICER2"))
+{
+    return saveAtOnce(QStringLiteral("qv_decision_worker"), databasePath,
+                      QList<WorkerCall>{{approver, {kind, receipt, number}},
+                                        {disapprover, {kind + QStringLiteral(":N"), receipt, number}}});
+}
 
 // How a race of officers ended: how many answers began with the writer's
-// success text, and how many told their officer that the case was decided.
+// success text, and how many told their officer that the case was decided
+// after his screen showed it, and by whom.
 struct RaceOutcome
 {
     int decided = 0;
@@ -71,7 +99,11 @@ inline RaceOutcome outcomeOf(const QStringList &answers, const QString &success)
     for (const QString &answer : answers) {
         if (answer.startsWith(success))
             ++outcome.decided;
-        else if (answer.contains(QLatin1String("is already decided (approved by")))
+        else if (answer.contains(
+                     QLatin1String(" after this case was opened; nothing was decided: open the case "
+                                   "again.")) &&
+                 (answer.contains(QLatin1String("was approved by OFFICER")) ||
+                  answer.contains(QLatin1String("was disapproved by OFFICER"))))
             ++outcome.told;
     }
     return outcome;

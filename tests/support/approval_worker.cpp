@@ -14,6 +14,8 @@ int main(int argc, char *argv[])
         const int count = args[3].toInt();
         for (int i = first; i < first + count; ++i) {
             const QString digits = QStringLiteral("%1").arg(i, 4, 10, QLatin1Char('0'));
+            // The officer opens each case from his list before he approves it.
+            ApprovalQueue::noteShownCase(QStringLiteral("R") + digits, 19);
             const QString result = registration.updateOwnerDetVerify(
                 QStringLiteral("P") + digits, QStringLiteral("R") + digits, true, QString(),
                 QStringLiteral("OFFICER"), QStringLiteral("15-Jun-2024"));

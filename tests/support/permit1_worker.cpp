@@ -3,6 +3,7 @@
 // at once, one transaction each, and prints the permit numbers the approvals gave.
 #include "Worker.h"
 #include "permits/clsPermit1.h"
+#include "register/queue/ApprovalQueue.h"
 
 int main(int argc, char *argv[])
 {
@@ -27,6 +28,7 @@ int main(int argc, char *argv[])
             a.strRcptNo = g.strRecptNo;
             a.intPurCd = 901;
             a.strAuthTo = g.strAuthTo;
+            ApprovalQueue::noteShownCase(a.strRcptNo, a.intPurCd);
             const QString number = permit.updateApproval(a);
             if (number.startsWith(QLatin1String("Error")))
                 return number;

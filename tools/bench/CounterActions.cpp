@@ -435,6 +435,8 @@ QString Counter::approval(const QString &receipt, const QString &number)
     // A decision is the logged-in officer's own: the workstation's officer
     // approves, and its cashier is back at the counter afterwards.
     gstrUserId = kOfficer;
+    // The approval list opens the case before he decides it.
+    ApprovalQueue::noteShownCase(receipt, 19);
     const QString result =
         m_classes->registration.updateOwnerDetVerify(number, receipt, true, QString(), kOfficer, today());
     gstrUserId = m_cashier;

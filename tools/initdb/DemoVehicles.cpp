@@ -657,6 +657,7 @@ void enterBacklog(const Vehicle &v)
     entered->strOpDt = day(v.registered);
     entered->strFromForm = QStringLiteral("Owner Backlog");
     sitDown(kOfficer, v.registered, QTime(12, 0));
+    ApprovalQueue::noteShownCase(v.number, ApprovalQueue::kBacklogPurpose);
     expect(QStringLiteral("backlog approval of ") + v.number, QStringLiteral("success"),
            clsRegistration().updateOwnerDet(*entered));
 }
@@ -791,6 +792,7 @@ void enterNewOwner(const Vehicle &v, const QString &number, const QString &recei
 void approveNewRegistration(const Vehicle &v, const QString &number, const QString &receipt, const QDate &on)
 {
     sitDown(kOfficer, on, QTime(12, 0));
+    ApprovalQueue::noteShownCase(receipt, 19);
     expect(QStringLiteral("approval of receipt ") + receipt, QStringLiteral("VerifySuccess-") + v.number,
            clsRegistration().updateOwnerDetVerify(number, receipt, true, QString(), kOfficer, day(on)));
 }
@@ -806,6 +808,7 @@ void testFitness(const Vehicle &v, const QString &receipt, const QDate &tested, 
     if (!decided.isValid())
         return;
     sitDown(kOfficer, decided, QTime(12, 0));
+    ApprovalQueue::noteShownCase(receipt, 11);
     // The officer's screen shows the fittings the register holds.
     clsFitness fitness;
     fitness.chkACFitted = v.ac;
@@ -826,6 +829,7 @@ void changeAddress(const QString &number, const QString &receipt, const QDate &o
            registration.UpdateChangeOfAddress(receipt, number, values, kClerk, day(on), false, QString(),
                                               QString(), true));
     sitDown(kOfficer, on, QTime(12, 0));
+    ApprovalQueue::noteShownCase(receipt, 54);
     expect(QStringLiteral("change of address approval of receipt ") + receipt,
            QStringLiteral("VerifySuccess"),
            registration.UpdateChangeOfAddress(receipt, number, values, kOfficer, day(on), true,
@@ -866,6 +870,7 @@ void registerProvisionally(const QString &receipt, const QDate &on, const FeeLin
     expect(QStringLiteral("provisional entry of receipt ") + receipt, QStringLiteral("success"),
            enter(false));
     sitDown(kOfficer, on, QTime(12, 0));
+    ApprovalQueue::noteShownCase(receipt, 15);
     expect(QStringLiteral("provisional approval of receipt ") + receipt, QStringLiteral("VerifySuccess"),
            enter(true));
 }
@@ -887,6 +892,7 @@ void endFinance(const Vehicle &v, const Financier &agreement, const QString &rec
            hypothecation.RemoveMultipleHypth(receipt, v.number, {*item}, kClerk, day(on), false, false,
                                              QString(), true));
     sitDown(kOfficer, on, QTime(12, 0));
+    ApprovalQueue::noteShownCase(receipt, 51);
     expect(QStringLiteral("termination approval of receipt ") + receipt, QStringLiteral("VerifySuccess"),
            hypothecation.RemoveMultipleHypth(receipt, v.number, {*item}, kOfficer, day(on), true, true,
                                              QString(), false));

@@ -194,6 +194,7 @@ private:
     void loadPendingInspection(const db::Recordset &row);
     void loadNonTransportInspection(const db::Recordset &row);
     void showStoredFittings(const db::Recordset &row);
+    void showRegisterFittings(const db::Recordset &owner);
     void selectStoredCodes(const db::Recordset &row);
     bool receiptValidate();
     // Sets the vehicle key and shows it in the registration number boxes.

@@ -11,6 +11,7 @@
 #include "register/queue/ApprovalQueue.h"
 #include "register/vehicle/clsCheck.h"
 
+#include "platform/db/RegisterSql.h"
 #include "platform/runtime/Dates.h"
 #include "platform/runtime/Numbers.h"
 #include "platform/ui/Controls.h"
@@ -163,6 +164,14 @@ bool frmFitCommercial::chassisValidate()
     if (!earlier.eof())
         loadNonTransportInspection(earlier);
     return true;
+}
+
+// The fittings the register holds, each ticked or not.
+void frmFitCommercial::showRegisterFittings(const db::Recordset &owner)
+{
+    chkAC->setChecked(isYes(owner, QStringLiteral("AC_FITTED")));
+    chkAudio->setChecked(isYes(owner, QStringLiteral("AUDIO_FITTED")));
+    chkVideo->setChecked(isYes(owner, QStringLiteral("VIDEO_FITTED")));
 }
 
 // The fittings ticked on a stored inspection (pending test or earlier form alike).
@@ -326,10 +335,20 @@ bool frmFitCommercial::receiptValidate()
 
     SSTab1->setCurrentIndex(kVehicle);
     enableTechnicalParameters(true);
+    // A fitting the test left empty keeps the register's when it is approved:
+    // the officer is shown the register's, and the test's own over them.
+    if (gblnApprovalMode)
+        if (const db::Recordset owner = registration.getAllOwnerDetails(mstrVehNo, QString(), false);
+            RegisterSql::hasRow(owner))
+            showRegisterFittings(owner);
     showFitnessDetails();
     // Only a fee receipt carries a late fee; a backlog inspection has none.
     if (gblnApprovalMode && !backlog)
         assessPenalty();
+    // The officer decides the test as it is shown from here on, with the
+    // penalty remark he has just recorded.
+    if (gblnApprovalMode)
+        ApprovalQueue::noteShownCase(receipt, FitnessColumns::kPurpose);
 
     if (gblnApprovalMode) {
         mblnOldVehicle = false;
@@ -511,9 +530,7 @@ void frmFitCommercial::getOwnerDtls()
         mstrBodyType = body;
     if (!rt::isDate(txtLastFitness->text()))
         txtLastFitness->setText(dateText(owner, QStringLiteral("FIT_DT")));
-    chkAC->setChecked(isYes(owner, QStringLiteral("AC_FITTED")));
-    chkAudio->setChecked(isYes(owner, QStringLiteral("AUDIO_FITTED")));
-    chkVideo->setChecked(isYes(owner, QStringLiteral("VIDEO_FITTED")));
+    showRegisterFittings(owner);
     if (!owner.text(QStringLiteral("NORMS")).isEmpty())
         selectNorms(owner.field(QStringLiteral("NORMS")).toInt());
     selectBodyType(mstrBodyType);

@@ -9,6 +9,11 @@ ColumnValues &ColumnValues::add(const QString &column, const QVariant &value)
     return *this;
 }
 
+ColumnValues &ColumnValues::addEntered(const QString &column, const QString &entered, const QVariant &value)
+{
+    return entered.trimmed().isEmpty() ? *this : add(column, value);
+}
+
 void ColumnValues::insertInto(const QString &table) const
 {
     QStringList marks;

@@ -12,6 +12,13 @@ class ColumnValues
 {
 public:
     ColumnValues &add(const QString &column, const QVariant &value);
+    // Adds the column only when the entry holds a value for it (entered is
+    // not blank): a register column an entry left empty keeps its value.
+    ColumnValues &addEntered(const QString &column, const QString &entered, const QVariant &value);
+    ColumnValues &addEntered(const QString &column, const QString &entered)
+    {
+        return addEntered(column, entered, entered);
+    }
 
     const QStringList &columns() const { return m_columns; }
     const QVariantList &values() const { return m_values; }

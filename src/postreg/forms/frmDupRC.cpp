@@ -249,6 +249,9 @@ bool frmDupRC::loadTransaction()
     };
     txtDisaproveReason->clear();
     const int purpose = selectedPurpose();
+    // The officer decides the case as it is shown from here on.
+    if (m_approvalMode)
+        ApprovalQueue::noteShownCase(txtRcptNo->text(), purpose);
     const db::Recordset queued = m_registration.getPendingTransaction(txtRcptNo->text(), purpose);
     if (!queued.isOpen() || queued.eof()) {
         m_firstEntry = true;

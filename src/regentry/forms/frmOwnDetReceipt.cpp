@@ -220,6 +220,9 @@ void frmOwnDet::cboTransaction_Click()
     const int purCd = currentPurCd();
     const QString receipt = cboRcptNo->currentText();
     txtReason->clear();
+    // The officer decides the case as it is shown from here on.
+    if (gblnApprovalMode)
+        ApprovalQueue::noteShownCase(receipt, purCd);
     const db::Recordset queue = checked(objRegistration.getPendingTransaction(receipt, purCd));
     if (queue.eof() || queue.field(QStringLiteral("REASON_VERIFY")).isNull()) {
         blnFirstEntry = true;
@@ -501,6 +504,9 @@ bool frmOwnDet::txtRegNo_Validate()
             ui::information(QStringLiteral("Registration number already exist."));
             return false;
         }
+        // A backlog entry waits under its number; the officer decides it as shown from here on.
+        if (gblnApprovalMode)
+            ApprovalQueue::noteShownCase(strRegnNo, ApprovalQueue::kBacklogPurpose);
         loadBacklogEntry();
         SSTab1->setTabVisible(11, true);
         FrameTAB(11)->setEnabled(!gblnApprovalMode);

@@ -76,8 +76,20 @@ QString clsRegistration::ApproveManyTrans(bool blnNewRegn, bool blnNewPermit, bo
                                           int intNoOfRecpts) const
 {
     // Only a transaction still open for a decision (waiting, or disapproved
-    // and decided again) is approved: one approved or disposed of meanwhile
-    // refuses the whole step, which then writes nothing.
+    // and decided again) is approved, and only as the officer's list showed
+    // it: one decided, disapproved or reopened meanwhile refuses the whole
+    // step, which then writes nothing.
+    const auto shownRefusal = [](const QString &where, const QVariantList &params) {
+        for (db::Recordset rs = gCnn.query(
+                 QStringLiteral("SELECT DISTINCT RCPT_NO, PUR_CD FROM VERIFY_DTLS WHERE %1").arg(where),
+                 params);
+             RegisterSql::hasRow(rs); rs.moveNext())
+            if (const QString refusal = shownCaseRefusal(rs.text(QStringLiteral("RCPT_NO")),
+                                                         rs.field(QStringLiteral("PUR_CD")).toInt());
+                !refusal.isEmpty())
+                return refusal;
+        return QString();
+    };
     const auto approve = [](const QString &set, const QString &where, const QVariantList &params) {
         return gCnn.execute(QStringLiteral("UPDATE VERIFY_DTLS SET VERIFIED_FLAG = 'Y'%1 WHERE %2 AND %3")
                                 .arg(set, where, openForDecision()),
@@ -110,6 +122,10 @@ QString clsRegistration::ApproveManyTrans(bool blnNewRegn, bool blnNewPermit, bo
                         .arg(oldNo.trimmed());
                 // The new registration waiting under the number is decided
                 // before the number is allotted.
+                if (const QString refusal =
+                        shownRefusal(QStringLiteral("PUR_CD = 19 AND REGN_NO = ?"), {oldNo});
+                    !refusal.isEmpty())
+                    return refusal;
                 if (!approve(QStringLiteral(", VERIFIED_BY = ?, VERIFIED_ON = ?"),
                              QStringLiteral("PUR_CD = 19 AND REGN_NO = ?"),
                              {strUserName, rt::Clock::today(), oldNo}))
@@ -132,10 +148,15 @@ QString clsRegistration::ApproveManyTrans(bool blnNewRegn, bool blnNewPermit, bo
             db::Transaction transaction(gCnn);
             if (const QString refused = decisionRefusal(intPurCd, strUserName); !refused.isEmpty())
                 return refused;
-            for (int i = 1; i <= intNoOfRecpts; ++i)
+            for (int i = 1; i <= intNoOfRecpts; ++i) {
+                if (const QString refusal = shownRefusal(QStringLiteral("PUR_CD = ? AND RCPT_NO = ?"),
+                                                         {intPurCd, at(strRecpNos, i)});
+                    !refusal.isEmpty())
+                    return refusal;
                 if (!approve(QString(), QStringLiteral("PUR_CD = ? AND RCPT_NO = ?"),
                              {intPurCd, at(strRecpNos, i)}))
                     return notWaiting(QStringLiteral("Receipt ") + at(strRecpNos, i));
+            }
             transaction.commit();
         }
         if (blnNewRegn || blnNewFc || blnNewPermit || strOldCaseFlg != QLatin1String("R"))
@@ -146,6 +167,11 @@ QString clsRegistration::ApproveManyTrans(bool blnNewRegn, bool blnNewPermit, bo
             const int purCd = intPurCd != 0 ? intPurCd : at(intPurCds, i);
             if (const QString refused = decisionRefusal(purCd, strUserName); !refused.isEmpty())
                 return refused;
+            if (const QString refusal =
+                    shownRefusal(QStringLiteral("REGN_NO = ? AND PUR_CD = ? AND RCPT_NO = ?"),
+                                 {at(strRegnNos, i), purCd, at(strRecpNos, i)});
+                !refusal.isEmpty())
+                return refusal;
             if (!approve(QString(), QStringLiteral("REGN_NO = ? AND PUR_CD = ? AND RCPT_NO = ?"),
                          {at(strRegnNos, i), purCd, at(strRecpNos, i)}))
                 return notWaiting(QStringLiteral("Receipt ") + at(strRecpNos, i));

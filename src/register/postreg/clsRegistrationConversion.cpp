@@ -3,6 +3,7 @@
 
 #include "common/Main.h"
 #include "common/globals.h"
+#include "platform/db/ColumnValues.h"
 #include "platform/db/RegisterSql.h"
 #include "register/postreg/ServiceTexts.h"
 #include "register/postreg/ServiceWriter.h"
@@ -20,10 +21,10 @@ QString clsRegistration::UpdateConversion(const QString &strRecpNo, const QStrin
                                           bool blnForVerification, const QString &strVerifyFlag,
                                           const QString &strVerifyComments, bool blnFirstEntry) const
 {
-    // The register never takes a category its new class does not list.
+    // The register never takes a category the class the vehicle is left with does not list.
     const auto unlisted = [&] {
-        return categoryRefusal(intNewVhClass, strNewVhCatg, QStringLiteral("Converted Vehicle Category"),
-                               true);
+        return categoryRefusal(classAfter(intNewVhClass, strRegNo), strNewVhCatg,
+                               QStringLiteral("Converted Vehicle Category"), true);
     };
     const QStringList values{ServiceTexts::classField(intNewVhClass), strNewVhCatg, strNewFitDt,
                              strNewTaxMode};
@@ -51,10 +52,17 @@ QString clsRegistration::UpdateConversion(const QString &strRecpNo, const QStrin
                                    "VH_CLASS, VCH_CATG, FIT_DT, ?, ?, ? FROM OWNER WHERE REGN_NO = ?"),
                     {strRegNo, clerk, dateValue(strOpDt), strRecpNo, strRegNo}) < 1)
                 return ServiceWriter::notRegistered(strRegNo);
-            gCnn.execute(
-                QStringLiteral(
-                    "UPDATE OWNER SET VH_CLASS = ?, VCH_CATG = ?, FIT_DT = ?, TAX_OPT = ? WHERE REGN_NO = ?"),
-                {intNewVhClass, strNewVhCatg, dateValue(strNewFitDt), strNewTaxMode, strRegNo});
+            // A value the conversion left empty (no class, no date) keeps the register's.
+            const QVariant fitDate = dateValue(strNewFitDt);
+            ColumnValues converted;
+            converted
+                .addEntered(QStringLiteral("VH_CLASS"), intNewVhClass > 0 ? values[0] : QString(),
+                            intNewVhClass)
+                .addEntered(QStringLiteral("VCH_CATG"), strNewVhCatg)
+                .addEntered(QStringLiteral("FIT_DT"), fitDate.isNull() ? QString() : strNewFitDt, fitDate)
+                .addEntered(QStringLiteral("TAX_OPT"), strNewTaxMode);
+            if (!converted.columns().isEmpty())
+                converted.update(QStringLiteral("OWNER"), QStringLiteral("REGN_NO = ?"), {strRegNo});
             return {};
         });
 }

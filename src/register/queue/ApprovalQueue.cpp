@@ -14,7 +14,10 @@
 #include "platform/runtime/Dates.h"
 #include "register/queue/PendingText.h"
 
+#include <QHash>
 #include <QRegularExpression>
+
+#include <algorithm>
 
 namespace {
 
@@ -31,20 +34,6 @@ QString penaltyRemarkOf(const QString &reason)
     return match.hasMatch() ? match.captured(0) : QString();
 }
 
-// "approved by OFFICER on 15-Jun-2024": the decision a queue row carries.
-QString decisionOf(const db::Recordset &row)
-{
-    const QString flag = row.text(QStringLiteral("VERIFIED_FLAG"));
-    const QString what = flag == QLatin1String("Y")   ? QStringLiteral("approved")
-                         : flag == QLatin1String("R") ? QStringLiteral("disposed of")
-                                                      : QStringLiteral("disapproved");
-    QString text = what + QStringLiteral(" by ") + row.text(QStringLiteral("VERIFIED_BY"));
-    const QDate on = row.field(QStringLiteral("VERIFIED_ON")).toDate();
-    if (on.isValid())
-        text += QStringLiteral(" on ") + rt::formatDate(on);
-    return text;
-}
-
 // The queue rows of a transaction (of one vehicle when given): final ones
 // first, then those that wait, then disapproved ones.
 db::Recordset rowsOf(const QString &receipt, const QString &regnNo, int purCd)
@@ -59,6 +48,104 @@ db::Recordset rowsOf(const QString &receipt, const QString &regnNo, int purCd)
     return gCnn.query(sql + QStringLiteral(" ORDER BY CASE WHEN VERIFIED_FLAG IN ('Y', 'R') THEN 0 "
                                            "WHEN VERIFIED_FLAG IS NULL THEN 1 ELSE 2 END"),
                       params);
+}
+
+// A queue row's decision as a screen shows it: flag, reason, decider and date.
+struct ShownDecision
+{
+    QString flag;
+    QString reason;
+    QString by;
+    QString on;
+    bool operator==(const ShownDecision &) const = default;
+};
+using ShownState = QList<ShownDecision>;
+
+// The decisions of a transaction's queue rows, in a fixed order.
+ShownState stateOf(const QString &receipt, int purCd)
+{
+    ShownState state;
+    for (db::Recordset rs = gCnn.query(
+             QStringLiteral("SELECT VERIFIED_FLAG, REASON_VERIFY, VERIFIED_BY, VERIFIED_ON FROM VERIFY_DTLS "
+                            "WHERE RCPT_NO = ? AND PUR_CD = ? ORDER BY VERIFIED_FLAG, VERIFIED_BY, "
+                            "VERIFIED_ON, REASON_VERIFY"),
+             {receipt, purCd});
+         RegisterSql::hasRow(rs); rs.moveNext())
+        state.append({rs.text(QStringLiteral("VERIFIED_FLAG")), rs.text(QStringLiteral("REASON_VERIFY")),
+                      rs.text(QStringLiteral("VERIFIED_BY")), rs.text(QStringLiteral("VERIFIED_ON"))});
+    return state;
+}
+
+// The cases each user's screens opened for a decision, as they showed them;
+// one workstation's users only, so keyed by user, receipt and purpose.
+QHash<QString, ShownState> &shownCases()
+{
+    static QHash<QString, ShownState> cases;
+    return cases;
+}
+
+QString shownKey(const QString &receipt, int purCd)
+{
+    return gstrUserId + QLatin1Char('\n') + receipt.trimmed() + QLatin1Char('\n') + QString::number(purCd);
+}
+
+// "disapproved by ADMIN on 15-Jun-2024 ("NO PROOF")": what a decision did.
+QString decisionText(const ShownDecision &d)
+{
+    const QString what = d.flag == QLatin1String("Y")   ? QStringLiteral("approved")
+                         : d.flag == QLatin1String("R") ? QStringLiteral("disposed of")
+                                                        : QStringLiteral("disapproved");
+    QString text = what + QStringLiteral(" by ") + d.by;
+    if (const QDate on = QDate::fromString(d.on.left(10), Qt::ISODate); on.isValid())
+        text += QStringLiteral(" on ") + rt::formatDate(on);
+    if (d.flag == QLatin1String("N") && !d.reason.trimmed().isEmpty())
+        text += QStringLiteral(" (\"%1\")").arg(d.reason.trimmed());
+    return text;
+}
+
+// "approved by OFFICER on 15-Jun-2024": the decision a queue row carries.
+QString decisionOf(const db::Recordset &row)
+{
+    return decisionText({row.text(QStringLiteral("VERIFIED_FLAG")), QString(),
+                         row.text(QStringLiteral("VERIFIED_BY")), row.text(QStringLiteral("VERIFIED_ON"))});
+}
+
+// What happened to a case after a screen showed it (seen), named from the
+// queue row that the screen did not show.
+QString changeRefusal(const QString &receipt, int purCd, const ShownState &seen, const ShownState &now)
+{
+    const auto changed =
+        std::find_if(now.cbegin(), now.cend(), [&seen](const ShownDecision &d) { return !seen.contains(d); });
+    if (changed == now.cend())
+        return QStringLiteral("Error: No transaction of receipt %1 waits for a decision.").arg(receipt);
+    QString what;
+    if (changed->flag == QLatin1String("Y") || changed->flag == QLatin1String("R") ||
+        changed->flag == QLatin1String("N")) {
+        what = decisionText(*changed);
+    } else if (!changed->by.isEmpty() || std::any_of(seen.cbegin(), seen.cend(), [](const ShownDecision &d) {
+                   return !d.flag.isEmpty();
+               })) {
+        // A disapproved case waits again once the clerk has corrected it; the
+        // disapproval is named too when the screen did not show it.
+        const db::Recordset entry =
+            gCnn.query(QStringLiteral("SELECT DEAL_CD FROM TEMP_APROVE WHERE RECP_NO = ? AND PUR_CD = ?"),
+                       {receipt, purCd});
+        const QString clerk = RegisterSql::hasRow(entry) ? entry.text(QStringLiteral("DEAL_CD")) : QString();
+        what = clerk.isEmpty() ? QStringLiteral("reopened for a new decision")
+                               : QStringLiteral("corrected by %1 and reopened for a new decision").arg(clerk);
+        ShownDecision disapproval = *changed;
+        disapproval.flag = QStringLiteral("N");
+        if (!changed->by.isEmpty() && !seen.contains(disapproval))
+            what = decisionText(disapproval) + QStringLiteral(", then ") + what;
+    } else if (!changed->reason.trimmed().isEmpty()) {
+        what = QStringLiteral("given the reason \"%1\"").arg(changed->reason.trimmed());
+    } else {
+        what = QStringLiteral("queued anew for a decision");
+    }
+    return QStringLiteral(
+               "Error: Receipt %1 was %2 after this case was opened; nothing was decided: open the "
+               "case again.")
+        .arg(receipt.trimmed(), what);
 }
 
 bool isFinal(const db::Recordset &row)
@@ -432,10 +519,32 @@ void ApprovalQueue::requireShownValues(const QString &strRecpNo, const QStringLi
             .arg(strRecpNo.trimmed(), now.value(at), seen.value(at)));
 }
 
+void ApprovalQueue::noteShownCase(const QString &strRcptNo, int intPurCd)
+{
+    shownCases().insert(shownKey(strRcptNo, intPurCd), stateOf(strRcptNo, intPurCd));
+}
+
+QString ApprovalQueue::shownCaseRefusal(const QString &strRcptNo, int intPurCd)
+{
+    const auto seen = shownCases().constFind(shownKey(strRcptNo, intPurCd));
+    if (seen == shownCases().cend())
+        return QStringLiteral("Error: Receipt %1 was not opened for a decision by %2; nothing was decided: "
+                              "open the case first.")
+            .arg(strRcptNo.trimmed(), gstrUserId);
+    const ShownState now = stateOf(strRcptNo, intPurCd);
+    if (now == *seen)
+        return {};
+    return changeRefusal(strRcptNo, intPurCd, *seen, now);
+}
+
 QString ApprovalQueue::recordDecision(const QString &strRecpNo, const QString &strRegNo, int intPurCd,
                                       const QString &strVerifyFlag, const QString &strVerifyComments,
-                                      const QString &strUsrName, const QString &strOpDt)
+                                      const QString &strUsrName, const QString &strOpDt, Decider decider)
 {
+    // An officer decides the case as his screen showed it, or not at all.
+    if (decider == Decider::OfficerOnShownCase)
+        if (const QString refusal = shownCaseRefusal(strRecpNo, intPurCd); !refusal.isEmpty())
+            return refusal;
     db::Recordset rows = rowsOf(strRecpNo, strRegNo, intPurCd);
     // An approval that renumbered the vehicle left its row under the new number.
     if (rows.eof() && !strRegNo.isEmpty())
@@ -450,16 +559,37 @@ QString ApprovalQueue::recordDecision(const QString &strRecpNo, const QString &s
         return QStringLiteral("Error: Receipt %1 is already decided (%2); this decision was not saved.")
             .arg(strRecpNo, decisionOf(rows));
     // Every undecided row of the transaction alike: an entry saved twice as a
-    // first entry stands in the queue twice. The condition repeats the test,
-    // so that of two officers deciding at once the second changes nothing.
-    const QString reason =
-        decisionReason(rows.text(QStringLiteral("REASON_VERIFY")), strVerifyFlag, strVerifyComments);
+    // first entry stands in the queue twice. The condition repeats the test
+    // and the state read (flag, decider and reason), so that of two officers
+    // deciding at once the second changes nothing.
+    const QString stored = rows.text(QStringLiteral("REASON_VERIFY"));
+    const QString reason = decisionReason(stored, strVerifyFlag, strVerifyComments);
+    // A decision that would leave the row as it stands (disapproved again by
+    // the same officer, for the same reason, on the same day) records
+    // nothing: every decision recorded changes what the screens showed, so
+    // that a screen opened before it can tell.
+    if (rows.text(QStringLiteral("VERIFIED_FLAG")) == strVerifyFlag &&
+        rows.text(QStringLiteral("VERIFIED_BY")) == strUsrName && stored == reason &&
+        rows.field(QStringLiteral("VERIFIED_ON")).toDate() == RegisterSql::dateValue(strOpDt).toDate())
+        return QStringLiteral("Error: Receipt %1 is already %2; nothing was decided.")
+            .arg(strRecpNo.trimmed(), decisionOf(rows));
     QString where = QStringLiteral("RCPT_NO = ? AND PUR_CD = ? AND ") + openForDecision();
     QVariantList params{strRecpNo, intPurCd};
     if (!strRegNo.isEmpty()) {
         where += QStringLiteral(" AND REGN_NO = ?");
         params.append(strRegNo);
     }
+    const auto asRead = [&where, &params](const char *column, const QString &value) {
+        if (value.isEmpty()) {
+            where += QStringLiteral(" AND (%1 IS NULL OR %1 = '')").arg(QLatin1String(column));
+        } else {
+            where += QStringLiteral(" AND %1 = ?").arg(QLatin1String(column));
+            params.append(value);
+        }
+    };
+    asRead("VERIFIED_FLAG", rows.text(QStringLiteral("VERIFIED_FLAG")));
+    asRead("VERIFIED_BY", rows.text(QStringLiteral("VERIFIED_BY")));
+    asRead("REASON_VERIFY", stored);
     const qint64 decided = ColumnValues()
                                .add(QStringLiteral("VERIFIED_FLAG"), strVerifyFlag)
                                .add(QStringLiteral("REASON_VERIFY"), ColumnValues::emptyAsNull(reason))

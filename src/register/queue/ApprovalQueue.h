@@ -148,19 +148,37 @@ public:
     // disapproved ("N", which waits for a correction or a new decision).
     // Approved ("Y") and disposed of ("R") are final.
     static QString openForDecision();
+    // A decision is taken on the case as the officer's screen showed it. The
+    // screen that opens a case for a decision notes, for the logged-in user,
+    // the state of the transaction's queue rows (flag, reason, decider and
+    // date of each) at the moment it shows them. Every decision is refused,
+    // inside its transaction, when the user has not opened the case, or when
+    // its queue rows changed after he opened it (decided, disapproved,
+    // reopened by a correction): the refusal names who did what.
+    static void noteShownCase(const QString &strRcptNo, int intPurCd);
+    // The empty text when the logged-in user may decide the transaction on
+    // what his screen showed (noteShownCase); otherwise the refusal. Reads only.
+    static QString shownCaseRefusal(const QString &strRcptNo, int intPurCd);
+    // Who takes a decision: an officer on a case his screen showed, or the
+    // new-vehicle fee save, which approves the inspection its inspector
+    // passed and which no screen opens.
+    enum class Decider { OfficerOnShownCase, FeeSave };
     // Decision, inside the caller's transaction: sets flag, reason, user and
     // date on the transaction's queue rows (of the vehicle when strRegNo is
     // given) that are open for a decision (openForDecision), while no row of
-    // the transaction is final. Every such row is settled at once; the update
-    // repeats the condition, so that of two officers deciding at once only
-    // the first decides. Answers the empty text when recorded; otherwise
-    // nothing changes and the answer says why: the final decision taken
-    // meanwhile, named, or that no such transaction waits.
+    // the transaction is final, and, for an officer, while the rows are as
+    // his screen showed them (shownCaseRefusal). Every such row is settled at
+    // once; the update repeats the conditions, so that of two officers
+    // deciding at once only the first decides. Answers the empty text when
+    // recorded; otherwise nothing changes and the answer says why: the
+    // decision or correction taken meanwhile, named, or that no such
+    // transaction waits.
     // The reason stored keeps a late fitness test's penalty remark in front;
     // an approval does not keep a refusal that the screen merely showed again.
     static QString recordDecision(const QString &strRecpNo, const QString &strRegNo, int intPurCd,
                                   const QString &strVerifyFlag, const QString &strVerifyComments,
-                                  const QString &strUsrName, const QString &strOpDt);
+                                  const QString &strUsrName, const QString &strOpDt,
+                                  Decider decider = Decider::OfficerOnShownCase);
     // An officer's decision: decisionRefusal, then recordDecision.
     static QString claimDecision(const QString &strRecpNo, const QString &strRegNo, int intPurCd,
                                  const QString &strVerifyFlag, const QString &strVerifyComments,

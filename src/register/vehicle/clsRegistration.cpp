@@ -256,6 +256,15 @@ QString clsRegistration::categoryRefusal(int intVhClass, const QString &strCatg,
     return QStringLiteral("Following Error Occurred.\n\nTHESE FIELDS SHOULD NOT BE EMPTY\n\n - ") + caption;
 }
 
+int clsRegistration::classAfter(int intEnteredClass, const QString &strRegNo)
+{
+    if (intEnteredClass > 0)
+        return intEnteredClass;
+    const db::Recordset owner =
+        gCnn.query(QStringLiteral("SELECT VH_CLASS FROM OWNER WHERE REGN_NO = ?"), {strRegNo});
+    return hasRow(owner) ? owner.field(QStringLiteral("VH_CLASS")).toInt() : 0;
+}
+
 QString clsRegistration::categoryRefusal(const OwnerDetails &d)
 {
     return categoryRefusal(int(rt::val(d.strOwnerDtl.value(13))), d.strOwnerDtl.value(49),

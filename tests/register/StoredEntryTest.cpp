@@ -1,0 +1,251 @@
+// A decision writes into the register what the entry stored, and only that:
+// a register column the entry left empty keeps its value, and values the
+// entry never stored are neither written nor taken as what the officer saw.
+// One table of the decisions that copy an entry into the register (the
+// fitness test, the alteration, the conversion), tried on the demo office's
+// vehicles, registered and served by the program's own writers.
+#include "CounterFees.h"
+#include "DemoOfficeFixture.h"
+#include "FitnessEntries.h"
+#include "TestDatabase.h"
+#include "fitness/clsFitness.h"
+#include "register/clsRegistration.h"
+#include "register/queue/PendingText.h"
+
+#include "platform/runtime/Clock.h"
+#include "platform/runtime/Dates.h"
+
+#include <functional>
+
+namespace {
+
+// The office's bus (42 seats, yellow, every fitting) and a car (class 7, LMV).
+const QString kBus = QStringLiteral("KA01MB2002");
+const QString kCar = QStringLiteral("KA01MA4501");
+
+QString today()
+{
+    return rt::formatDate(rt::Clock::today());
+}
+
+class StoredEntryTest : public DemoOfficeTest
+{
+protected:
+    void SetUp() override
+    {
+        DemoOfficeTest::SetUp();
+        TestDatabase::grant(QStringLiteral("CLERK"), QStringLiteral("mnuComVehFitDtl"));
+    }
+
+    // A fee of the vehicle paid at the counter today.
+    static QString paid(const QString &vehicle, int purCd)
+    {
+        const QString receipt = payServiceFee(vehicle, purCd, 400, rt::Clock::today());
+        EXPECT_FALSE(receipt.startsWith(QLatin1String("Error"))) << receipt.toStdString();
+        return receipt;
+    }
+    // What the register holds of the vehicle, in the columns given ("A, B"), joined by "|".
+    QString registered(const QString &vehicle, const QString &columns)
+    {
+        QStringList values;
+        for (const QString &column : columns.split(QLatin1Char(',')))
+            values << QStringLiteral("COALESCE(%1, '')").arg(column.trimmed());
+        return database
+            ->scalar(QStringLiteral("SELECT %1 FROM OWNER WHERE REGN_NO = ?")
+                         .arg(values.join(QStringLiteral(" || '|' || "))),
+                     {vehicle})
+            .toString();
+    }
+
+    // The inspector's test of the bus under the receipt, with the particulars
+    // given (none: a test that records none) and his fittings (AC, audio,
+    // video; empty: none stored).
+    static QString enterTest(const QString &receipt, int seats, const QString &colour,
+                             const QStringList &fittings)
+    {
+        gstrUserId = QStringLiteral("CLERK");
+        FitnessInspection f = passedTest(kBus, receipt);
+        f.intSeatCap = seats;
+        f.strColor = colour;
+        clsFitness inspector;
+        setFittings(inspector, fittings);
+        return inspector.updateFitnessInfo_Temp(f);
+    }
+    // The officer's approval, on the particulars and fittings his decision carries.
+    static QString approveTest(const QString &receipt, const FitnessInspection &shown,
+                               const QStringList &fittings)
+    {
+        gstrUserId = QStringLiteral("OFFICER");
+        ApprovalQueue::noteShownCase(receipt, 11);
+        clsFitness officer;
+        setFittings(officer, fittings);
+        return officer.updateFitnessInfoVerify_Temp(kBus, receipt, true, QString(), gstrUserId, shown,
+                                                    today());
+    }
+    // The pending test as the officer's screen reads it back.
+    static FitnessInspection pending(const QString &receipt)
+    {
+        FitnessInspection f = clsFitness::pendingParticulars(kBus, receipt);
+        f.blnOldvehicle = true;
+        return f;
+    }
+};
+
+// The case and its neighbours on the bus: a test that stored no seat
+// capacity, colour or fittings, approved on a decision carrying 55 seats and
+// PINK, is refused and writes nothing; approved on what was stored (or on
+// the register's own values, which it keeps) it leaves the register's 42,
+// YELLOW and fittings. A test that stored them writes them, an unticked
+// fitting the register holds included.
+TEST_F(StoredEntryTest, TheFitnessApprovalWritesOnlyWhatTheInspectorStored)
+{
+    const QString columns = QStringLiteral("SEAT_CAP, COLOR, AC_FITTED, AUDIO_FITTED, VIDEO_FITTED");
+    ASSERT_EQ(registered(kBus, columns), "42|YELLOW|Y|Y|Y");
+    struct Case
+    {
+        const char *what;
+        int storedSeats;
+        QString storedColour;
+        QStringList storedFittings;
+        // The particulars the decision carries over the pending test's.
+        std::function<void(FitnessInspection &)> carried;
+        QStringList carriedFittings;
+        QString refusal;
+        QString after;
+    };
+    const auto nothing = [](FitnessInspection &) {};
+    const QList<Case> cases = {
+        {"values the inspector never stored",
+         0,
+         {},
+         {},
+         [](FitnessInspection &f) {
+             f.intSeatCap = 55;
+             f.strColor = QStringLiteral("PINK");
+         },
+         {},
+         "it now holds \"42\" where \"55\" was shown",
+         "42|YELLOW|Y|Y|Y"},
+        {"fittings the inspector never stored, shown unticked",
+         0,
+         {},
+         {},
+         nothing,
+         {"N", "N", "N"},
+         "it now holds \"Y\" where \"N\" was shown",
+         "42|YELLOW|Y|Y|Y"},
+        {"what was stored: nothing", 0, {}, {}, nothing, {}, {}, "42|YELLOW|Y|Y|Y"},
+        {"the register's own values where nothing was stored",
+         0,
+         {},
+         {},
+         [](FitnessInspection &f) {
+             f.intSeatCap = 42;
+             f.strColor = QStringLiteral("YELLOW");
+         },
+         {"Y", "Y", "Y"},
+         {},
+         "42|YELLOW|Y|Y|Y"},
+        {"stored values, a fitting unticked",
+         40,
+         "WHITE",
+         {"N", "Y", "Y"},
+         nothing,
+         {"N", "Y", "Y"},
+         {},
+         "40|WHITE|N|Y|Y"},
+        {"stored values, the unticked fitting shown ticked",
+         40,
+         "WHITE",
+         {"N", "Y", "Y"},
+         nothing,
+         {"Y", "Y", "Y"},
+         "it now holds \"N\" where \"Y\" was shown",
+         "40|WHITE|N|Y|Y"},
+    };
+    // One case after another on the bus: the last two change its register row.
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        const QString receipt = paid(kBus, 0);
+        ASSERT_EQ(enterTest(receipt, c.storedSeats, c.storedColour, c.storedFittings), "success");
+        FitnessInspection shown = pending(receipt);
+        c.carried(shown);
+        const QString before = TestDatabase::everyRow();
+        const QString answer = approveTest(receipt, shown, c.carriedFittings);
+        if (c.refusal.isEmpty()) {
+            EXPECT_EQ(answer, "Verified");
+        } else {
+            EXPECT_TRUE(answer.contains(c.refusal)) << answer.toStdString();
+            EXPECT_TRUE(TestDatabase::everyRow() == before);
+            // Taken as stored, it is approved: the case is not left open.
+            ASSERT_EQ(approveTest(receipt, pending(receipt), c.storedFittings), "Verified");
+        }
+        EXPECT_EQ(registered(kBus, columns), c.after);
+    }
+}
+
+// The other decisions that copy an entry into the register: the alteration
+// and the conversion. An entry that leaves a column empty leaves the
+// register's value; one that fills it writes it.
+TEST_F(StoredEntryTest, AnAlterationOrAConversionLeavesWhatItsEntryLeftEmpty)
+{
+    struct Case
+    {
+        const char *what;
+        int purCd;
+        std::function<QString(const QString &receipt, bool decision)> save;
+        QString columns;
+        QString after;
+    };
+    QStringList emptyAlteration(40, QString());
+    emptyAlteration[0] = QStringLiteral("MA3DEMO4501");
+    emptyAlteration[18] = QStringLiteral("LMV");
+    QStringList colourAlteration = emptyAlteration;
+    colourAlteration[4] = QStringLiteral("RED");
+    colourAlteration[2] = QStringLiteral("4");
+    const auto alteration = [](const QStringList &v) {
+        return [v](const QString &r, bool decision) {
+            return clsFitness().UpdateAlteration(r, kCar, v.mid(0, 22), v.mid(22, 4), v.mid(26, 4),
+                                                 v.mid(30, 10), gstrUserId, today(), decision,
+                                                 decision ? QStringLiteral("Y") : QString(), {}, !decision);
+        };
+    };
+    const auto conversion = [](int vhClass, const QString &fitDate, const QString &taxMode) {
+        return [=](const QString &r, bool decision) {
+            return clsRegistration().UpdateConversion(
+                r, kCar, gstrUserId, today(), vhClass, QStringLiteral("LMV"), fitDate, taxMode, decision,
+                decision ? QStringLiteral("Y") : QString(), {}, !decision);
+        };
+    };
+    const QString particulars = QStringLiteral("VH_CLASS, SEAT_CAP, COLOR, ENG_NO, AC_FITTED, FUEL");
+    const QString converted = QStringLiteral("VH_CLASS, VCH_CATG, FIT_DT, TAX_OPT");
+    const QString kept = registered(kCar, particulars);
+    const QString keptConversion = registered(kCar, converted);
+    QStringList altered = kept.split('|');
+    ASSERT_EQ(altered.size(), 6);
+    altered[1] = QStringLiteral("4");
+    altered[2] = QStringLiteral("RED");
+    const QString fitDate = rt::formatDate(rt::Clock::today().addYears(15));
+    const QList<Case> cases = {
+        {"an alteration of nothing but the category", 55, alteration(emptyAlteration), particulars, kept},
+        {"an alteration of the seats and the colour", 55, alteration(colourAlteration), particulars,
+         altered.join('|')},
+        {"a conversion with no class, date or tax mode", 49, conversion(0, {}, {}), converted,
+         keptConversion},
+        {"a conversion to a date and tax mode", 49, conversion(0, fitDate, QStringLiteral("Q")), converted,
+         keptConversion.section('|', 0, 1) + '|' + rt::Clock::today().addYears(15).toString(Qt::ISODate) +
+             "|Q"},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        const QString receipt = paid(kCar, c.purCd);
+        gstrUserId = QStringLiteral("CLERK");
+        ASSERT_EQ(c.save(receipt, false), "success");
+        gstrUserId = QStringLiteral("OFFICER");
+        ApprovalQueue::noteShownCase(receipt, c.purCd);
+        ASSERT_EQ(c.save(receipt, true), "VerifySuccess");
+        EXPECT_EQ(registered(kCar, c.columns), c.after);
+    }
+}
+
+} // namespace
