@@ -1,8 +1,8 @@
 #include "roadtax/RoadTaxAssessment.h"
 
-#include "register/vehicle/TaxPaidUpTo.h"
 #include "taxengine/ClsTaxSlab.h"
 #include "taxengine/TaxArithmetic.h"
+#include "taxengine/TaxLedgerSql.h"
 
 #include "platform/runtime/Dates.h"
 #include "platform/runtime/Numbers.h"
@@ -182,11 +182,11 @@ Assessment assess(ClsTaxSlab &engine, const AssessmentRequest &request)
         a.periods = due.periods;
         toDate = due.lastEnd;
     }
-    const auto ask = [&](int purCd, const QString &mode, bool asVehicleFound) {
+    const auto ask = [&](int purCd, const QString &mode, bool asVehicleFound, const QDate &from) {
         tax::TaxAmtRequest r;
         r.taxMode = mode;
         r.paymentDate = request.payment;
-        r.frDate = request.from;
+        r.frDate = from;
         r.toDate = toDate;
         r.vehicle = request.vehicle;
         r.vehicle.taxType = purCd;
@@ -215,7 +215,7 @@ Assessment assess(ClsTaxSlab &engine, const AssessmentRequest &request)
             row.rebate += fullYearRebate(row, request.rebateType, request.rebateAmount);
     };
 
-    const tax::TaxAmount road = ask(58, request.mode, true);
+    const tax::TaxAmount road = ask(58, request.mode, true, request.from);
     copy(a.rows[0], road, true);
     rebate(a.rows[0], road.remark.trimmed().isEmpty());
     a.remark = road.remark.trimmed();
@@ -228,19 +228,33 @@ Assessment assess(ClsTaxSlab &engine, const AssessmentRequest &request)
         if (periodic(request.mode))
             a.periods = std::max(a.periods, countPeriods(request.from, road.endDate, request.mode));
     }
-    if (request.addlTax && chargesAdditionalTax(request.mode)) {
-        const tax::TaxAmount addl = ask(59, request.mode, false);
+    // Where a head's own payment reaches into the period (its road tax left
+    // uncollected, or settled by an order), it runs from the day after; a head
+    // paid for the whole period is left out.
+    const auto headFrom = [&](TaxRow &row) {
+        const QString regNo = request.regNo.trimmed();
+        const QDate paid = regNo.isEmpty() ? QDate() : tax::ledger::paidUpTo(regNo, row.purCd);
+        if (!paid.isValid() || paid < request.from)
+            return true;
+        if (paid >= toDate)
+            return false;
+        row.from = paid.addDays(1);
+        return true;
+    };
+    const auto from = [&](const TaxRow &row) { return row.from.isValid() ? row.from : request.from; };
+    if (request.addlTax && chargesAdditionalTax(request.mode) && headFrom(a.rows[1])) {
+        const tax::TaxAmount addl = ask(59, request.mode, false, from(a.rows[1]));
         copy(a.rows[1], addl, true);
         a.addlRemark = addl.remark.trimmed();
         rebate(a.rows[1], a.addlRemark.isEmpty());
     }
-    if (request.specialTax) {
-        copy(a.rows[2], ask(97, request.mode, false), true);
+    if (request.specialTax && headFrom(a.rows[2])) {
+        copy(a.rows[2], ask(97, request.mode, false, from(a.rows[2])), true);
         rebate(a.rows[2], true);
     }
-    if (request.dealerTax)
-        copy(a.rows[3], ask(98, QStringLiteral("L"), false), false);
-    a.specialFee = double(ask(kSpecialFee, request.mode, false).tax);
+    if (request.dealerTax && headFrom(a.rows[3]))
+        copy(a.rows[3], ask(98, QStringLiteral("L"), false, from(a.rows[3])), false);
+    a.specialFee = double(ask(kSpecialFee, request.mode, false, request.from).tax);
     return a;
 }
 
@@ -300,12 +314,9 @@ double openExcess(ClsTaxSlab &engine, const QString &regNo)
     return excess;
 }
 
-QDate clearedUpTo(ClsTaxSlab &engine, const QString &regNo)
+QDate clearedUpTo(const QString &regNo)
 {
-    const auto stored = rt::parseDate(engine.GetLastClearFromDate(58, regNo.trimmed()).trimmed());
-    if (!stored)
-        return {};
-    return std::max(*stored, TaxPaidUpTo::of(regNo.trimmed()));
+    return tax::ledger::paidUpTo(regNo.trimmed(), 58);
 }
 
 bool paysOnSaleAmount(int vhClass)
@@ -351,7 +362,7 @@ QList<tax::CollectionLine> collectionLines(const CollectionRequest &request)
         line.purCd = row.purCd;
         const bool dealer = row.purCd == 98;
         line.taxMode = a.balance ? QStringLiteral("B") : dealer ? QStringLiteral("L") : request.mode;
-        line.fromDate = from;
+        line.fromDate = row.from.isValid() ? rt::formatDate(row.from) : from;
         // A dealer's life-time tax has no end.
         line.uptoDate = dealer && !a.balance ? QString() : upto;
         line.adjustment = row.adjustment;

@@ -82,6 +82,10 @@ struct TaxRow
     double rebate = 0;
     double surcharge = 0;
     double fine = 0;
+    // The first day the head is charged from, when it is not the
+    // assessment's: a head already paid beyond that day runs on from the day
+    // after its own payment.
+    QDate from{};
     // The rebate is taken off, as the ledger stores it.
     double total() const { return adjustment + amount - exempted - rebate + surcharge + fine; }
     void clearAmounts() { amount = exempted = rebate = surcharge = fine = 0; }
@@ -94,7 +98,7 @@ struct AssessmentRequest
     tax::VehicleTaxData vehicle; // vehicle.regNo empty for a vehicle not found
     QString regNo;               // the number the heads other than 058 are asked for
     QString mode;                // "Y", "Q", "M", "O", "L"
-    QDate from;
+    QDate from{};
     QDate payment;
     bool calendarPeriods = false;
     int periods = 0; // 0: the periods due up to the payment date
@@ -115,7 +119,7 @@ struct Assessment
     std::array<TaxRow, 4> rows{TaxRow{58}, TaxRow{59}, TaxRow{97}, TaxRow{98}};
     double specialFee = 0;
     int periods = 1;
-    QDate from;
+    QDate from{};
     QDate upto;           // the end of the last period charged; invalid for none
     QString remark;       // an officer's manual order of the road tax
     QString addlRemark;   // an officer's manual order of the additional tax
@@ -132,8 +136,11 @@ QString manualOrderCaption(const QString &roadRemark, const QString &addlRemark)
 
 // Computes the heads through the engine. One rule, at the look-up and at
 // every recomputation alike: the amount and the period end are the engine's
-// answer for the mode and the number of periods. Throws tax::TaxError or
-// db::DbError when the engine cannot compute.
+// answer for the mode and the number of periods. The heads other than the
+// road tax are charged from the day after the vehicle has paid each of them
+// up to, when that falls inside the period (the collection books no day of a
+// head twice), and not at all when the head is paid for the whole period.
+// Throws tax::TaxError or db::DbError when the engine cannot compute.
 Assessment assess(ClsTaxSlab &engine, const AssessmentRequest &request);
 
 // The vehicle's open balance as the counter collects it: the rows of the
@@ -147,13 +154,12 @@ bool loadOpenBalance(ClsTaxSlab &engine, const QString &regNo, Assessment &asses
 double openExcess(ClsTaxSlab &engine, const QString &regNo);
 
 // The day the vehicle's road tax is cleared up to, from which its next
-// period runs: a one-time payment's term ends it, not the thirty days it is
-// stored with. A life-time payment ends only for a vehicle since put on
-// another option, which owes that option's tax from the end the payment is
-// stored with; a vehicle on life-time tax that cleared anything pays nothing
-// more.
-// Invalid when the vehicle never cleared its road tax.
-QDate clearedUpTo(ClsTaxSlab &engine, const QString &regNo);
+// period runs, read as the collection reads it before it books that period:
+// a one-time payment's term ends it, not the thirty days it is stored with; a
+// life-time payment of a vehicle still on life-time tax never ends
+// (TaxPaidUpTo::lifeTime()), one of a vehicle since put on another option
+// ends where it is stored. Invalid when the vehicle never cleared its road tax.
+QDate clearedUpTo(const QString &regNo);
 
 // Whether a tax mode counts its periods (yearly, quarterly, monthly); the
 // one-time and life-time taxes and a balance are one period.

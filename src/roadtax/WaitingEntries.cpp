@@ -159,7 +159,7 @@ bool duesUnchanged(ClsTaxSlab &engine, const QList<tax::CollectionLine> &waiting
             std::optional<AssessmentRequest> request = parseAssessmentRequest(assessment);
             if (!request)
                 return false;
-            const QDate clearedTo = clearedUpTo(engine, regNo);
+            const QDate clearedTo = clearedUpTo(regNo);
             if (clearedTo.isValid() ? request->from != clearedTo.addDays(1)
                                     : !request->vehicle.firstTimeComming)
                 return false;

@@ -92,12 +92,11 @@ WriterGuard::Period linePeriod(const tax::CollectionLine &line, const QString &r
 // day reads it, so a life-time tax covers the life of a vehicle still on
 // life-time tax, and a vehicle since moved off it owes from the day its
 // payment is stored to.
-void requireNotCleared(const tax::CollectionLine &line, const tax::ledger::LedgerTables &t,
-                       const QString &regNo, const QDate &from)
+void requireNotCleared(const tax::CollectionLine &line, const QString &regNo, const QDate &from)
 {
     if (!clearsPeriod(line.taxMode))
         return;
-    const QDate paidUpTo = TaxPaidUpTo::ofPurpose(t.clear, regNo, line.purCd);
+    const QDate paidUpTo = tax::ledger::paidUpTo(regNo, line.purCd);
     if (!paidUpTo.isValid() || from > paidUpTo)
         return;
     if (paidUpTo == TaxPaidUpTo::lifeTime())
@@ -273,7 +272,7 @@ void tax::ledger::bookTaxLine(const tax::CollectionLine &line, const Booking &b)
     const WriterGuard::Period period = linePeriod(line, b.regNo);
     const QVariant from = period.fromValue();
     const QVariant upto = period.toValue();
-    requireNotCleared(line, t, b.regNo, period.from);
+    requireNotCleared(line, b.regNo, period.from);
     gCnn.execute(QStringLiteral("INSERT INTO %1 (STATE_CD, RTO_CD, R_REG_NO, ZNCD, TAX_MODE, DRAFT_CASH, "
                                 "TAX_AMT, FINE, RECP_NO, RECP_DT, TAX_FROM, TAX_UPTO, DEAL_CD, PUR_CD, USED) "
                                 "VALUES (?, ?, ?, NULL, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, NULL)")

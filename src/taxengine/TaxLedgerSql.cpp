@@ -1,5 +1,7 @@
 #include "taxengine/TaxLedgerSql.h"
 
+#include "register/vehicle/TaxPaidUpTo.h"
+
 namespace tax::ledger {
 
 LedgerTables roadTaxTables()
@@ -15,6 +17,11 @@ LedgerTables otherTaxTables()
 LedgerTables tablesFor(int purCd)
 {
     return purCd == 58 ? roadTaxTables() : otherTaxTables();
+}
+
+QDate paidUpTo(const QString &regNo, int purCd)
+{
+    return TaxPaidUpTo::ofPurpose(tablesFor(purCd).clear, regNo, purCd);
 }
 
 } // namespace tax::ledger

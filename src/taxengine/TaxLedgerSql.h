@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QDate>
 #include <QString>
 #include <QVariant>
 
@@ -24,6 +25,13 @@ struct LedgerTables
 LedgerTables tablesFor(int purCd);
 LedgerTables roadTaxTables();
 LedgerTables otherTaxTables();
+
+// The day up to which the vehicle has paid the tax of a purpose, as the
+// collection reads it before it books a period of that purpose: its
+// clearances read as TaxPaidUpTo reads them (a life-time payment of a vehicle
+// still on life-time tax pays for its life, a one-time payment for its term).
+// A period may be booked from the day after; invalid when nothing is paid.
+QDate paidUpTo(const QString &regNo, int purCd);
 
 // Where, under which receipt and by whom a collection's lines are booked.
 struct Booking

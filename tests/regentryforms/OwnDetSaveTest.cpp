@@ -37,6 +37,8 @@
 #include <QTest>
 #include <QTreeWidget>
 
+#include <functional>
+
 namespace {
 
 TEST_F(OwnDetSaveTest, ANewRegistrationIsEnteredFromItsReceiptAndApprovedWithANumberAllotted)
@@ -208,6 +210,99 @@ TEST_F(OwnDetSaveTest, AChangeOfAddressIsApprovedAndADisapprovalKeepsTheFeeUsedA
     list->txtRcptNo_Validate();
     EXPECT_EQ(value("SELECT CITY FROM OWNER WHERE REGN_NO = 'KA01AB4401'").toString(), "MYSURU")
         << messages.texts().join('|').toStdString();
+}
+
+// A vehicle exempted from road tax owes none and never pays any: its change
+// of address, paid at the fee counter under a receipt of its own, is entered
+// by the clerk and approved from the officer's list all the same, whether it
+// is exempted by its tax option (the school bus KA01TX2004) or by an
+// exemption standing today (a car registered through the backlog). Once the
+// exemption has ended its tax is due, and the list leaves the case out.
+TEST_F(OwnDetSaveTest, AnExemptedVehiclesChangeOfAddressIsEnteredAndApprovedFromTheList)
+{
+    ClsTaxSlab engine;
+    // The administrator's exemption orders, entered as he enters them.
+    const auto asAdministrator = [](const char *item, const std::function<void()> &order) {
+        const QString user = gstrUserId;
+        TestDatabase::actAs(QStringLiteral("ADMIN"), QLatin1String(item));
+        order();
+        gstrUserId = user;
+    };
+    const auto exemptFrom = [&](const QString &regnNo, int days) {
+        asAdministrator("mnuTaxExem", [&] {
+            EXPECT_EQ(engine.insertTaxExemp(regnNo, today(days), "", "RTO", "EX/1", today(days), "", "ADMIN",
+                                            today(days)),
+                      1);
+        });
+    };
+    const struct
+    {
+        const char *name, *series, *number;
+        bool backlog;     // registered through the backlog entry and its approval first
+        bool exemptOrder; // exempted by an order, not by its tax option
+    } cases[] = {
+        {"exempted by its tax option", "KA01TX", "2004", false, false},
+        {"exempted by an order", "KA01AB", "4409", true, true},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        const QString regnNo = QLatin1String(c.series) + QLatin1String(c.number);
+        if (c.backlog) {
+            clerk(QStringLiteral("Owner Backlog"));
+            auto entry = std::make_unique<frmOwnDet>();
+            entry->txtRegNoPrefix->setText(QLatin1String(c.series));
+            entry->txtRegNo->setText(QLatin1String(c.number));
+            ASSERT_TRUE(entry->txtRegNo_Validate()) << messages.texts().join('|').toStdString();
+            fillBacklogEntry(*entry);
+            save(*entry);
+            entry.reset();
+            auto list = officer("B", approve);
+            list->txtRcptNo->setText(regnNo);
+            list->txtRcptNo_Validate();
+            ASSERT_EQ(value("SELECT RCPT_NO FROM OWNER WHERE REGN_NO = ?", {regnNo}).toString(), "BACKLOG")
+                << messages.texts().join('|').toStdString();
+        }
+        ASSERT_EQ(value("SELECT COUNT(*) FROM RD_TAX WHERE R_REG_NO = ?", {regnNo}).toInt(), 0)
+            << "it never paid road tax";
+        if (c.exemptOrder)
+            exemptFrom(regnNo, -5);
+        const QString receipt = payFees(regnNo, {{54, 200}, {99, 50}}, QStringLiteral("CASHIER"), today());
+        ASSERT_FALSE(receipt.isEmpty());
+
+        auto screen = enter(receipt, 54);
+        set(*screen, "txtChgAdd(0)", "9 NEW ROAD");
+        set(*screen, "txtChgAdd(2)", "TUMAKURU");
+        set(*screen, "txtChgAdd(3)", "572101");
+        set(*screen, "txtChgAdd(4)", today());
+        save(*screen);
+        ASSERT_TRUE(shown("UPDATED RECEIPT NO : " + receipt)) << messages.texts().join('|').toStdString();
+        screen.reset();
+
+        if (c.exemptOrder) {
+            // The exemption cleared, ended yesterday: the tax is due again.
+            asAdministrator("mnuTaxClearance", [&] {
+                EXPECT_EQ(engine.updateTaxExemp(regnNo, today(-1), today(), "RTO", today(), "ADMIN"), 1);
+            });
+            auto list = officer("R", approve);
+            list->txtRcptNo->setText(receipt);
+            messages.clear();
+            EXPECT_FALSE(list->txtRcptNo_Validate());
+            EXPECT_EQ(messages.texts(), QStringList{"Either Receipt/Registration No is Wrong or you are not "
+                                                    "authorised to approve this transactions."});
+            EXPECT_EQ(value("SELECT CITY FROM OWNER WHERE REGN_NO = ?", {regnNo}).toString(), "BENGALURU");
+            // Exempted again from today.
+            exemptFrom(regnNo, 0);
+        }
+        auto list = officer("R", approve);
+        list->txtRcptNo->setText(receipt);
+        messages.clear();
+        EXPECT_TRUE(list->txtRcptNo_Validate()) << messages.texts().join('|').toStdString();
+        EXPECT_TRUE(shown("VERIFY RECEIPT NO : " + receipt)) << messages.texts().join('|').toStdString();
+        EXPECT_EQ(value("SELECT CITY FROM OWNER WHERE REGN_NO = ?", {regnNo}).toString(), "TUMAKURU");
+        EXPECT_EQ(value("SELECT VERIFIED_FLAG FROM VERIFY_DTLS WHERE RCPT_NO = ? AND PUR_CD = 54", {receipt})
+                      .toString(),
+                  "Y");
+    }
 }
 
 TEST_F(OwnDetSaveTest, AHypothecationIsAddedAndAnotherTerminated)

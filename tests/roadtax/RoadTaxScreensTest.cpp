@@ -10,6 +10,7 @@
 #include "roadtax/forms/frmRoadTax.h"
 #include "roadtax/forms/frmTaxClearence.h"
 #include "taxengine/ClsTaxSlab.h"
+#include "taxengine/TaxLedgerSql.h"
 
 #include "platform/db/Connection.h"
 #include "platform/db/DbError.h"
@@ -28,6 +29,7 @@
 #include <QTabWidget>
 #include <QTemporaryDir>
 #include <QTreeWidget>
+#include <functional>
 #include <optional>
 #include <ostream>
 
@@ -439,6 +441,140 @@ TEST_F(RoadTaxScreenTest, APaymentForATermIsReadForItsTermAtTheLookUp)
     EXPECT_TRUE(lookUp(*screen, "KA01MA", "1012")) << messages.texts().join('|').toStdString();
     EXPECT_EQ(screen->cboTaxMode->currentText(), "Yearly");
     EXPECT_EQ(screen->txtDateFm->text(), "31-Jan-2023");
+}
+
+// The counter offers, for every mode and for the road tax (058) and the
+// additional tax (059) alike, the first period the collection takes: the day
+// after each head's paid-up day as the ledger reads it before booking, never
+// a day inside a term paid. Each vehicle's earlier tax is paid through the
+// writers (the counter itself, an officer's order, an exemption); then the
+// counter is asked again and its offer saved.
+TEST_F(RoadTaxScreenTest, TheCounterOffersThePeriodTheCollectionTakesForEveryModeAndHead)
+{
+    ClsTaxSlab engine;
+    // The cashier also enters the orders and exemptions of these vehicles.
+    for (const char *item : {"mnuTaxClear", "mnuTaxExem", "mnuTaxClearance"})
+        TestDatabase::grant(QStringLiteral("CASHIER"), QLatin1String(item));
+    // The counter's whole road: a look-up (every question answered Yes) and
+    // its save; the receipt, or none when nothing was taken.
+    const auto collect = [&](frmRoadTax &screen, const QString &number) {
+        messages.clear();
+        for (int i = 0; i < 6; ++i)
+            messages.answer(ui::Answer::Yes);
+        if (!lookUp(screen, "KA09TX", number) || !screen.btnSave->isEnabled())
+            return QString();
+        screen.btnSave_Click();
+        const QString shown = screen.lblRcptNo->text();
+        return shown.startsWith(QLatin1String("Last Receipt No : ")) ? shown.mid(18).section(' ', 0, 0)
+                                                                     : QString();
+    };
+    const auto clearedFrom = [&](const char *table, const QString &regNo, const QString &receipt, int purCd) {
+        return value(QStringLiteral("SELECT CLEAR_FR FROM %1 WHERE REGN_NO = ? AND TCR_NO = ? AND PUR_CD = ?")
+                         .arg(QLatin1String(table)),
+                     {regNo, receipt, purCd})
+            .toDate();
+    };
+    const auto exemptedRoadTax = [&](frmRoadTax &screen, const QString &number) {
+        const QString regNo = QStringLiteral("KA09TX") + number;
+        ASSERT_EQ(engine.UpdateTaxClear(balanceOrder(regNo, "01-Apr-2023", "31-Dec-2023", 0)), "success");
+        ASSERT_EQ(engine.insertTaxExemp(regNo, "01-Jan-2024", "", "RTO", "P8", "20-Dec-2023", "", "CASHIER",
+                                        "20-Dec-2023"),
+                  1);
+        const QString receipt = collect(screen, number);
+        ASSERT_NE(receipt, "");
+        EXPECT_EQ(value("SELECT COUNT(*) FROM RD_TAX WHERE RECP_NO = ?", {receipt}).toInt(), 0);
+        EXPECT_EQ(clearedFrom("ATAX_CLEAR", regNo, receipt, 59), QDate(2024, 1, 1));
+        ASSERT_EQ(engine.updateTaxExemp(regNo, "31-Mar-2024", "14-Jun-2024", "RTO", "14-Jun-2024", "CASHIER"),
+                  1);
+    };
+    const struct
+    {
+        const char *name, *number;
+        int vhClass;
+        const char *option;
+        // What the vehicle paid before, through the writers.
+        std::function<void(frmRoadTax &, const QString &)> before;
+        const char *mode;     // the mode offered; "" for a vehicle refused
+        const char *from;     // the first day offered (of the road tax), or the refusal
+        const char *addlFrom; // the first day of the additional tax; "" when it is not charged
+        QDate on{};           // the day it pays again (today when none)
+    } cases[] = {
+        {"yearly", "3001", 52, "Y", [&](frmRoadTax &s, const QString &n) { ASSERT_NE(collect(s, n), ""); },
+         "Yearly", "01-Apr-2025", ""},
+        {"quarterly, with additional tax", "3002", 101, "Q",
+         [&](frmRoadTax &s, const QString &n) { ASSERT_NE(collect(s, n), ""); }, "Quarterly", "01-Jul-2024",
+         "01-Jul-2024"},
+        {"monthly, with additional tax", "3003", 101, "M",
+         [&](frmRoadTax &s, const QString &n) { ASSERT_NE(collect(s, n), ""); }, "Monthly", "01-Jul-2024",
+         "01-Jul-2024"},
+        {"one-time, for its class's fifteen years", "3004", 52, "O",
+         [&](frmRoadTax &s, const QString &n) { ASSERT_NE(collect(s, n), ""); }, "One Time Tax",
+         "16-Aug-2036", ""},
+        {"one-time of a class that names no years", "3005", 20, "O",
+         [&](frmRoadTax &s, const QString &n) { ASSERT_NE(collect(s, n), ""); }, "One Time Tax",
+         "15-Sep-2021", ""},
+        {"life-time", "3006", 7, "L", [&](frmRoadTax &s, const QString &n) { ASSERT_NE(collect(s, n), ""); },
+         "", "Vehicle KA09TX3006 has already paid Life Time Tax.", ""},
+        {"life-time after an order cleared it to a day", "3007", 7, "L",
+         [&](frmRoadTax &, const QString &n) {
+             TaxClearOrder order =
+                 balanceOrder(QStringLiteral("KA09TX") + n, "01-Apr-2023", "31-Mar-2024", 0);
+             ASSERT_EQ(engine.UpdateTaxClear(order), "success");
+         },
+         "Life Time Tax", "01-Apr-2024", ""},
+        // The road tax of the quarters exempted takes nothing, so only the
+        // additional tax was booked, up to June; the exemption since cleared
+        // to March, the road tax is due from January, the additional tax is
+        // paid for the quarters due today and due from July a month later.
+        {"additional tax paid beyond the road tax", "3008", 101, "Q", exemptedRoadTax, "Quarterly",
+         "01-Jan-2024", ""},
+        {"additional tax paid into the period", "3009", 101, "Q", exemptedRoadTax, "Quarterly", "01-Jan-2024",
+         "01-Jul-2024", QDate(2024, 7, 15)},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        const QString regNo = QStringLiteral("KA09TX") + QLatin1String(c.number);
+        vehicle(regNo, c.vhClass, c.option, QVariant());
+        {
+            auto screen = open();
+            c.before(*screen, QLatin1String(c.number));
+        }
+        const QDate paid58 = tax::ledger::paidUpTo(regNo, 58);
+        std::optional<TestDatabase::AtCounter> later;
+        if (c.on.isValid())
+            later.emplace(QStringLiteral("CASHIER"), QStringList{QStringLiteral("mnuTaxCalc")}, c.on);
+        auto screen = open();
+        const QString receipt = collect(*screen, QLatin1String(c.number));
+        if (QLatin1String(c.mode).isEmpty()) {
+            EXPECT_EQ(receipt, "");
+            EXPECT_EQ(messages.texts().value(0), QLatin1String(c.from));
+            // The collection refuses the period after the thirty days stored.
+            tax::CollectionLine line;
+            line.regNo = regNo;
+            line.purCd = 58;
+            line.taxMode = QLatin1String(c.option);
+            line.fromDate = QStringLiteral("15-Sep-2021");
+            line.uptoDate = QStringLiteral("14-Oct-2021");
+            line.tax = 1000;
+            line.cashAmt = 1000;
+            const QString before = TestDatabase::everyRow();
+            EXPECT_EQ(engine.UpdateRoadTax({tax::formatCollectionLine(line)}, "15-Jun-2024", gstrUserId, "C",
+                                           {}, {}),
+                      tax::formatRefusal(QLatin1String(c.from)));
+            EXPECT_EQ(TestDatabase::everyRow(), before);
+            continue;
+        }
+        ASSERT_NE(receipt, "") << messages.texts().join('|').toStdString();
+        EXPECT_EQ(clearedFrom("TAX_CLEAR", regNo, receipt, 58), *rt::parseDate(QLatin1String(c.from)));
+        EXPECT_EQ(paid58.addDays(1), *rt::parseDate(QLatin1String(c.from)));
+        EXPECT_EQ(value("SELECT TAX_MODE FROM RD_TAX WHERE RECP_NO = ?", {receipt}).toString(),
+                  QString(QLatin1String(c.mode).left(1)));
+        const QDate addlFrom = clearedFrom("ATAX_CLEAR", regNo, receipt, 59);
+        if (QLatin1String(c.addlFrom).isEmpty())
+            EXPECT_FALSE(addlFrom.isValid());
+        else
+            EXPECT_EQ(addlFrom, *rt::parseDate(QLatin1String(c.addlFrom)));
+    }
 }
 
 TEST_F(RoadTaxScreenTest, TheAdditionalTaxBoxAsksForItOnlyWithAPeriodicMode)

@@ -158,7 +158,7 @@ QList<tax::CollectionLine> periodicTax(const QString &number, const QDate &on)
     request.vehicle.fuel = v.fuel;
     request.regNo = number;
     request.mode = v.taxOption;
-    request.from = roadtax::clearedUpTo(engine, number).addDays(1);
+    request.from = roadtax::clearedUpTo(number).addDays(1);
     request.payment = on;
     const db::Recordset parameters = engine.GetVchTaxParameter(v.vhClass, day(request.from), "B");
     request.calendarPeriods =

@@ -219,8 +219,15 @@ bool frmAprovPending::taxCondition(const db::Recordset &row)
         row.field(byReceipt ? QStringLiteral("RCPT_OWNER_CLASS") : QStringLiteral("OWNER_CLASS")).toInt();
     if (registered && ApprovalQueue::taxWaived(vhClass))
         return true;
-    return row.text(QStringLiteral("RCPT_OWNER_TAX_OPT")) == QLatin1String("E") ||
-           row.field(QStringLiteral("TAX_PAID")).toInt() == 1;
+    if (row.text(QStringLiteral("RCPT_OWNER_TAX_OPT")) == QLatin1String("E") ||
+        row.field(QStringLiteral("TAX_PAID")).toInt() == 1)
+        return true;
+    // A vehicle that owes no tax, exempted by its own tax option or by an
+    // exemption standing today, is listed too: a registered vehicle's service
+    // is paid under a receipt of its own, not the one that registered it. The
+    // approval's own rule decides the few rows paid nowhere.
+    return ApprovalQueue::taxCollected(row.text(QStringLiteral("RCPT_NO")),
+                                       row.text(QStringLiteral("REGN_NO")));
 }
 
 void frmAprovPending::listPending()

@@ -6,6 +6,7 @@
 #include "common/globals.h"
 #include "register/clsRegistration.h"
 #include "register/queue/BacklogText.h"
+#include "register/vehicle/TaxPaidUpTo.h"
 
 #include "platform/db/ColumnValues.h"
 #include "platform/db/DbError.h"
@@ -416,12 +417,21 @@ bool ApprovalQueue::taxWaived(int vhClass)
 
 bool ApprovalQueue::taxCollected(const QString &strRcptNo, const QString &strRegnNo)
 {
-    // The class of the case's own vehicle decides its waiver.
-    db::Recordset owner =
-        gCnn.query(QStringLiteral("SELECT VH_CLASS FROM OWNER WHERE RCPT_NO = ?"), {strRcptNo});
+    // The case's own vehicle, the one its receipt registered or else the one
+    // of its number: its class decides its waiver, and a vehicle exempted
+    // from road tax (by its tax option, or by an exemption standing today)
+    // owes none, whichever receipt its service was paid under.
+    db::Recordset owner = gCnn.query(
+        QStringLiteral("SELECT REGN_NO, VH_CLASS, TAX_OPT FROM OWNER WHERE RCPT_NO = ?"), {strRcptNo});
     if (owner.eof())
-        owner = gCnn.query(QStringLiteral("SELECT VH_CLASS FROM OWNER WHERE REGN_NO = ?"), {strRegnNo});
-    if (!owner.eof() && taxWaived(owner.field(QStringLiteral("VH_CLASS")).toInt()))
+        owner = gCnn.query(QStringLiteral("SELECT REGN_NO, VH_CLASS, TAX_OPT FROM OWNER WHERE REGN_NO = ?"),
+                           {strRegnNo});
+    if (!owner.eof() && (taxWaived(owner.field(QStringLiteral("VH_CLASS")).toInt()) ||
+                         owner.text(QStringLiteral("TAX_OPT")) == QLatin1String("E")))
+        return true;
+    const QDate today = Main::serverDate();
+    if (TaxPaidUpTo::exemptedOn(strRegnNo, today) ||
+        (!owner.eof() && TaxPaidUpTo::exemptedOn(owner.text(QStringLiteral("REGN_NO")), today)))
         return true;
     return RegisterSql::anyRow(
         QStringLiteral("SELECT 'TRUE' FROM OWNER WHERE RCPT_NO = ? AND TAX_OPT = 'E' "

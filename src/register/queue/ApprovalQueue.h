@@ -64,8 +64,9 @@ public:
     // USR_PERMISSIONS.PUR_CD, framed or not).
     static bool hasPurpose(const QString &purCdList, int purCd);
     // Whether the road tax of a case's vehicle (its receipt, or its number)
-    // is collected, exempted by the owner's tax option, or waived for its
-    // class: a case is offered for approval, and approved, only then.
+    // is collected, exempted (by the owner's tax option or an exemption
+    // standing today), or waived for its class: a case is offered for
+    // approval, and approved, only then.
     static bool taxCollected(const QString &strRcptNo, const QString &strRegnNo);
     // Vehicle classes that need no road-tax row to be listed or approved.
     static bool taxWaived(int vhClass);

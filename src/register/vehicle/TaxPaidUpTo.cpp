@@ -95,6 +95,15 @@ QDate ofTaxLines(const QString &regnNo)
                  {regnNo});
 }
 
+bool exemptedOn(const QString &regnNo, const QDate &day)
+{
+    const db::Recordset rs = gCnn.query(
+        QStringLiteral("SELECT COUNT(*) FROM TAX_EXEM WHERE REGN_NO = ? AND EXEM_FR <= ? AND "
+                       "(COALESCE(EXEM_TO, CLEAR_DT) IS NULL OR COALESCE(EXEM_TO, CLEAR_DT) >= ?)"),
+        {regnNo, day, day});
+    return !rs.eof() && rs.field(0).toLongLong() > 0;
+}
+
 QString shown(const QDate &day)
 {
     if (!day.isValid())

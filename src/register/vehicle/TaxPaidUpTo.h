@@ -61,6 +61,13 @@ QDate ofPurpose(const QString &clearTable, const QString &regnNo, int purCd);
 // The latest day the vehicle's road-tax lines pay for; invalid when it has none.
 QDate ofTaxLines(const QString &regnNo);
 
+// Whether an exemption of the vehicle's road tax stands on the day: one that
+// began on or before it and has not ended before it. An exemption entered
+// without an end runs until it is cleared, to its clearance day when the
+// clearance set no end either, as the tax computation leaves its months out.
+// Such a vehicle owes no road tax that day.
+bool exemptedOn(const QString &regnNo, const QDate &day);
+
 // The day as a report or certificate shows it: "Life Time" for the vehicle's
 // life, "dd-mmm-yyyy" otherwise, the empty text for none.
 QString shown(const QDate &day);

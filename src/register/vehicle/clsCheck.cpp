@@ -8,6 +8,7 @@
 
 #include "platform/db/Connection.h"
 #include "platform/db/RegisterSql.h"
+#include "platform/runtime/Dates.h"
 
 #include <QStringList>
 
@@ -66,6 +67,9 @@ bool clsCheck::chkTaxClear(const QString &strVehNo, const QString &strDate) cons
         gCnn.query(QStringLiteral("SELECT TAX_OPT FROM OWNER WHERE REGN_NO = ?"), {strVehNo});
     const QString mode = hasRow(owner) ? owner.text(QStringLiteral("TAX_OPT")) : QString();
     if (mode == QLatin1String("E"))
+        return true;
+    // A vehicle exempted that day owes no tax, as one exempted by its option.
+    if (const auto day = rt::parseDate(strDate); day && TaxPaidUpTo::exemptedOn(strVehNo, *day))
         return true;
     db::Recordset rs;
     if (mode == QLatin1String("L"))

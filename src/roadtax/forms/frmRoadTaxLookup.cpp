@@ -8,6 +8,7 @@
 #include "common/Main.h"
 #include "common/forms/ScreenUtilities.h"
 #include "common/globals.h"
+#include "register/vehicle/TaxPaidUpTo.h"
 #include "register/vehicle/TransactionAllowed.h"
 #include "register/vehicle/clsCheck.h"
 
@@ -191,13 +192,16 @@ bool frmRoadTax::txtRegNo_Validate()
             m_assessment.rows[0].adjustment = -excess;
             mblnExcessAdjusted = true;
         }
-        // A one-time tax is cleared for its term; a vehicle on life-time tax
-        // that cleared anything owes nothing more.
-        const QDate clearedTo = roadtax::clearedUpTo(mclsTaxSlab, mstrRegnNo);
+        // The period runs on from where the collection will take it: a
+        // one-time tax is cleared for its term, a life-time tax of a vehicle
+        // still on life-time tax for good. A vehicle put on life-time tax
+        // after paying by the period (or cleared by an order) pays its
+        // life-time tax from the day after.
+        const QDate clearedTo = roadtax::clearedUpTo(mstrRegnNo);
         QDate from;
         bool askedForAdvance = false;
         if (clearedTo.isValid()) {
-            if (mstrTaxOpt == QLatin1String("L"))
+            if (clearedTo == TaxPaidUpTo::lifeTime())
                 return refuse(QStringLiteral("Vehicle ") + mstrRegnNo +
                               QStringLiteral(" has already paid Life Time Tax."));
             askedForAdvance = rt::daysBetween(Main::serverDate(), clearedTo) > 60;
