@@ -145,14 +145,16 @@ VALUES ('2000-04-01', '2050-03-31', 1, 15, 'N', 2, 'A', '', 'Y', 'N', 'N', 'N', 
 
 -- Slabs of non-transport vehicles (" 2"): life-time tax of two-wheelers by
 -- engine size, of cars and jeeps as a share of the sale amount; yearly tax of
--- agricultural tractors (with trailers) and construction equipment by weight.
+-- agricultural tractors (with trailers) and construction equipment by weight,
+-- and of a car or jeep on periodic tax (one more than ten years old pays so).
 INSERT INTO TAX_SLAB (VCH_TYPE, SLAB_CODE, TAX_TYPE, ROUTE_CLASS, PERMIT_TYPE, SERVICE_TYPE, DOMAIN, TAX_MODE, OWNERSHIP, OWNERCATEGORY, BODY, FUEL, PVT_COMM, OTHER_CRITERIA, L_SEAT, U_SEAT, SEAT_DEDUCT, L_HP, U_HP, L_CC, U_CC, L_WT, U_WT, L_LDN_WT, U_LDN_WT, L_SALE_AMT, U_SALE_AMT, L_VCH_AGE, U_VCH_AGE, L_FLOOR_AREA, U_FLOOR_AREA, L_DISTANCE_DAY, U_DISTANCE_DAY, L_ROUTE_ONEWAY, U_ROUTE_ONEWAY, SALE_PERCENT, PERCENT_UPTO, FLAT_RATE, UNIT_ON, UNIT_NO, MIN_TAX, MAX_TAX, SURCHARGE1, SUR_TYPE1, SURCHARGE2, SUR_TYPE2, REBATE, TAX_ON_VCH, ITEM_NO, DEAL_CD, DATE_FROM, DATE_TO, NEW_OLD)
 VALUES (' 2', 1, 58, 'ANY', 'ANY', 'ANY', 'ANY', 'L', 'ANY', 'ANY', ',B,C,', 'ANY', 'PV', 0, 0, 999, 0, 0, 9999999, 0, 75, 0, 9999999, 0, 9999999, 0, 9999999, 0, 99, 0, 9999, 0, 99999, 0, 99999, 0, 0, 1500, 0, 0, 0, 0, 0, '%', 0, '%', 0, ',1,2,', '1(a)', 'ADMIN', '2000-04-01', '2050-03-31', 'A'),
        (' 2', 2, 58, 'ANY', 'ANY', 'ANY', 'ANY', 'L', 'ANY', 'ANY', ',B,C,', 'ANY', 'PV', 0, 0, 999, 0, 0, 9999999, 75.01, 9999999, 0, 9999999, 0, 9999999, 0, 9999999, 0, 99, 0, 9999, 0, 99999, 0, 99999, 6, 0, 0, 0, 0, 2500, 0, 0, '%', 0, '%', 0, ',1,2,', '1(b)', 'ADMIN', '2000-04-01', '2050-03-31', 'A'),
        (' 2', 3, 58, 'ANY', 'ANY', 'ANY', 'ANY', 'L', 'ANY', 'ANY', ',B,C,', 'ANY', 'PV', 0, 0, 999, 0, 0, 9999999, 0, 9999999, 0, 9999999, 0, 9999999, 0, 500000, 0, 99, 0, 9999, 0, 99999, 0, 99999, 13, 0, 0, 0, 0, 0, 0, 0, '%', 0, '%', 0, ',7,12,', '2(a)', 'ADMIN', '2000-04-01', '2050-03-31', 'A'),
        (' 2', 4, 58, 'ANY', 'ANY', 'ANY', 'ANY', 'L', 'ANY', 'ANY', ',B,C,', 'ANY', 'PV', 0, 0, 999, 0, 0, 9999999, 0, 9999999, 0, 9999999, 0, 9999999, 500001, 99999999, 0, 99, 0, 9999, 0, 99999, 0, 99999, 18, 0, 0, 0, 0, 0, 0, 0, '%', 0, '%', 0, ',7,12,', '2(b)', 'ADMIN', '2000-04-01', '2050-03-31', 'A'),
        (' 2', 5, 58, 'ANY', 'ANY', 'ANY', 'ANY', 'Y', 'ANY', 'ANY', ',B,C,', 'ANY', 'PV', 0, 0, 999, 0, 0, 9999999, 0, 9999999, 0, 9999999, 0, 9999999, 0, 9999999, 0, 99, 0, 9999, 0, 99999, 0, 99999, 0, 0, 500, 0, 0, 0, 0, 0, '%', 0, '%', 0, ',20,', '3', 'ADMIN', '2000-04-01', '2050-03-31', 'A'),
-       (' 2', 6, 58, 'ANY', 'ANY', 'ANY', 'ANY', 'Y', 'ANY', 'ANY', ',B,C,', 'ANY', 'PV', 0, 0, 999, 0, 0, 9999999, 0, 9999999, 0, 9999999, 0, 9999999, 0, 9999999, 0, 99, 0, 9999, 0, 99999, 0, 99999, 0, 0, 10, 1, 250, 1000, 0, 0, '%', 0, '%', 0, ',160,', '4', 'ADMIN', '2000-04-01', '2050-03-31', 'A');
+       (' 2', 6, 58, 'ANY', 'ANY', 'ANY', 'ANY', 'Y', 'ANY', 'ANY', ',B,C,', 'ANY', 'PV', 0, 0, 999, 0, 0, 9999999, 0, 9999999, 0, 9999999, 0, 9999999, 0, 9999999, 0, 99, 0, 9999, 0, 99999, 0, 99999, 0, 0, 10, 1, 250, 1000, 0, 0, '%', 0, '%', 0, ',160,', '4', 'ADMIN', '2000-04-01', '2050-03-31', 'A'),
+       (' 2', 7, 58, 'ANY', 'ANY', 'ANY', 'ANY', 'Y', 'ANY', 'ANY', ',B,C,', 'ANY', 'PV', 0, 0, 999, 0, 0, 9999999, 0, 9999999, 0, 9999999, 0, 9999999, 0, 9999999, 0, 99, 0, 9999, 0, 99999, 0, 99999, 0, 0, 1200, 0, 0, 0, 0, 0, '%', 0, '%', 0, ',7,12,', '2(c)', 'ADMIN', '2000-04-01', '2050-03-31', 'A');
 
 -- Slabs of transport vehicles (" 1"): quarterly tax of autos, buses and
 -- goods vehicles (per seat, per standee, by laden weight and per tonne above

@@ -116,8 +116,8 @@ TEST_F(Certificates, EachDemoReceiptPrintsWhatItEntitlesItsVehicleTo)
     // The certificate of the new registration, with its fees and its tax.
     EXPECT_TRUE(out[0].startsWith(QLatin1String("rptRCPrint: ")));
     expectIn(out[0],
-             {"KA01MA4501", "LATHA MENON", "MA3DEMO4501", "DEMO URBAN BANK", "amounting Rs. 38400",
-              "receipt no. X4501", "amounting Rs. 40600) as applicable is realised vide receipt no. N4501"});
+             {"KA01MA4501", "LATHA MENON", "MA3DEMO4501", "DEMO URBAN BANK", "amounting Rs. 115250 )",
+              "receipt no. X4501", "amounting Rs. 5650) as applicable is realised vide receipt no. N4501"});
     EXPECT_TRUE(out[1].startsWith(QLatin1String("rptVehParticular: ")));
     expectIn(out[1], {"KA01MA4501", "LATHA MENON", "HYPOTHECATION WITH DEMO URBAN BANK",
                       "Fee Rs. 200/- VIDE CH.No. P4501"});
@@ -125,10 +125,10 @@ TEST_F(Certificates, EachDemoReceiptPrintsWhatItEntitlesItsVehicleTo)
     // (two copies) with the new address.
     EXPECT_TRUE(out[2].startsWith(QLatin1String("rptRCPrint: ")));
     expectIn(out[2],
-             {"KA01MA4501", "(COA)", "amounting Rs. 300) as applicable is realised vide receipt no. C4501"});
+             {"KA01MA4501", "(COA)", "amounting Rs. 250) as applicable is realised vide receipt no. C4501"});
     EXPECT_TRUE(out[3].startsWith(QLatin1String("rptSlipPrint: ")));
     EXPECT_EQ(
-        out[3].count(QStringLiteral("PAID FEE : Rs.300 VIDE CH.No C4501 DATED ") + rt::formatDate(made) +
+        out[3].count(QStringLiteral("PAID FEE : Rs.200 VIDE CH.No C4501 DATED ") + rt::formatDate(made) +
                      QStringLiteral(". ADDRESS CHANGED TO 21 NEW ADDRESS ROAD, DEMO NAGAR, BENGALURU WITH "
                                     "EFFECT FROM ") +
                      rt::formatDate(made) + QStringLiteral(". Registering Authority")),
@@ -136,14 +136,15 @@ TEST_F(Certificates, EachDemoReceiptPrintsWhatItEntitlesItsVehicleTo)
         << out[3].toStdString();
     EXPECT_TRUE(out[4].startsWith(QLatin1String("rptForm24Print: ")));
     expectIn(out[4], {"KA01MA4501", "21 NEW ADDRESS ROAD", "Rs. 600/- N4501",
-                      "TAX PAID Rs. 38400/- VIDE CH.No. X4501"});
+                      "TAX PAID Rs. 115200/- VIDE CH.No. X4501"});
     EXPECT_TRUE(out[5].startsWith(QLatin1String("rptTmp_RCPrint: ")));
     expectIn(out[5], {"KA01TP4501", "ANIL SHETTY", "REGISTRATION AT PUNE", "Rs.150/- VIDE CH.No. T4501",
                       "Rs.2400/- VIDE CH.No. T4501"});
     // The duplicate tax card: the life-time tax receipt of ten days ago.
     EXPECT_TRUE(out[6].startsWith(QLatin1String("rptTaxRcptPrint: T4401 ")));
-    expectIn(out[6], {"KA01AB4401", "Life Time Tax", "45000/(in words) Forty Five Thousand Only",
-                      "Duplicate(PAID FEE VIDE CH.No:D4401)"});
+    expectIn(out[6],
+             {"KA01AB4401", "Life Time Tax", "117050/(in words) One Lakh Seventeen Thousand Fifty Only",
+              "Duplicate(PAID FEE VIDE CH.No:D4401)"});
 
     // The certificates and the particulars print once per receipt and
     // purpose; Form-24, the provisional certificate and the tax card keep

@@ -64,14 +64,25 @@ TEST_F(DemoRoad, TheHistoryOfARegisteredCarShowsUnderChangeRegistrationData)
               QStringList{"frmOwnDet"});
     EXPECT_TRUE(shown().isEmpty()) << shown().toStdString();
     EXPECT_EQ(taxLine, "Tax is Cleared Up To : (Paid Life Time)");
-    // A yearly, a half-yearly (its code shown) and a life-time tax.
+    // A yearly, a half-yearly (its code shown) and a life-time tax, each
+    // paid in time.
     EXPECT_EQ(shownRows["History of Paid Road Tax"],
               (QStringList{"1|01-Apr-2015|31-Mar-2016 (Yearly)|58|T4301|02-Apr-2015|Rs.1200/-|",
-                           "2|01-Apr-2016|30-Sep-2016 (H)|58|T4302|05-Apr-2016|Rs.600/-|Rs.50/-",
-                           "3|01-Oct-2016|Life Time|58|T4303|01-Oct-2016|Rs.15000/-|"}));
-    const QStringList fees = shownRows["History of Paid Fees"];
+                           "2|01-Apr-2016|30-Sep-2016 (H)|58|T4302|05-Apr-2016|Rs.600/-|",
+                           "3|01-Oct-2016|Life Time|58|T4303|01-Oct-2016|Rs.13952/-|"}));
+    // Its services' fees; every receipt of the fee and the tax counters also
+    // carries the service fee.
+    QStringList fees;
+    qsizetype serviceFees = 0;
+    for (const QString &row : shownRows["History of Paid Fees"]) {
+        if (row.contains(QLatin1String("|SERVICE FEE|")))
+            ++serviceFees;
+        else
+            fees << row;
+    }
+    EXPECT_EQ(serviceFees, 6);
     ASSERT_EQ(fees.size(), 3) << fees.join('\n').toStdString();
-    EXPECT_TRUE(fees[0].endsWith("|R4301|01-Apr-2015|Rs.300/-|")) << fees[0].toStdString();
+    EXPECT_TRUE(fees[0].endsWith("|R4301|01-Apr-2015|Rs.600/-|")) << fees[0].toStdString();
     EXPECT_TRUE(fees[1].endsWith("|R4303|10-Apr-2017|Rs.500/-|")) << fees[1].toStdString();
     EXPECT_TRUE(fees[2].endsWith("|R4302|01-Jun-2018|Rs.200/-|Rs.100/-")) << fees[2].toStdString();
     EXPECT_EQ(shownRows["History of Change of Address"],
@@ -167,11 +178,16 @@ TEST_F(DemoRoad, AReceiptsStatusShowsItsTransactionsAndItsDraftAndItIsDisposedOf
         << status[0].toStdString();
     EXPECT_TRUE(status[1].startsWith("||||- Approved by OFFICER")) << status[1].toStdString();
     EXPECT_TRUE(status[2].startsWith("2.|")) << status[2].toStdString();
-    EXPECT_TRUE(status[2].endsWith("|1500|0|")) << status[2].toStdString();
-    EXPECT_TRUE(status.contains("|    TOTAL|Rs. 2100/-|Rs. 0/-|")) << status.join('\n').toStdString();
-    EXPECT_EQ(drafts, QStringList{"1.|DD474701|STATE BANK OF INDIA|LAKE ROAD|2100|PENDING"});
-    ASSERT_FALSE(taxStatus.isEmpty());
-    EXPECT_EQ(taxStatus[0], "1.|ROAD TAX (" + paid + " To Life Time)|45000|0|");
+    EXPECT_TRUE(status[2].endsWith("|500|0|")) << status[2].toStdString();
+    EXPECT_TRUE(status.contains("3.|SERVICE FEE|50|0|")) << status.join('\n').toStdString();
+    EXPECT_TRUE(status.contains("|    TOTAL|Rs. 1150/-|Rs. 0/-|")) << status.join('\n').toStdString();
+    EXPECT_EQ(drafts, QStringList{"1.|DD474701|STATE BANK OF INDIA|LAKE ROAD|1150|PENDING"});
+    // The tax receipt: the service fee and the life-time tax, as stored.
+    const qint64 lifeTimeTax = number("SELECT TAX_AMT FROM RD_TAX WHERE RECP_NO = '4702' AND PUR_CD = 58");
+    EXPECT_GT(lifeTimeTax, 0);
+    EXPECT_TRUE(
+        taxStatus.contains("2.|ROAD TAX (" + paid + " To Life Time)|" + QString::number(lifeTimeTax) + "|0|"))
+        << taxStatus.join('\n').toStdString();
     logOff();
 
     // The administrator hands the hypothecation over for disposal.
@@ -207,9 +223,10 @@ TEST_F(DemoRoad, AReceiptsStatusShowsItsTransactionsAndItsDraftAndItIsDisposedOf
               "can not use this Receipt For These Transactions.|Successfully Disposed Off / Rejected the "
               "Selected Transactions");
     ASSERT_EQ(disposable.size(), 1) << disposable.join('\n').toStdString();
-    EXPECT_TRUE(disposable[0].endsWith("|1500|0||50")) << disposable[0].toStdString();
-    // The road tax of the car went with its own receipt, not this one.
-    EXPECT_TRUE(kept.isEmpty()) << kept.join('\n').toStdString();
+    EXPECT_TRUE(disposable[0].endsWith("|500|0||50")) << disposable[0].toStdString();
+    // The road tax of the car went with its own receipt, not this one; the
+    // receipt's service fee is kept.
+    EXPECT_EQ(kept, QStringList{"|SERVICE FEE|50|0||99"});
     EXPECT_EQ(value("SELECT VERIFIED_FLAG || ' ' || VERIFIED_BY || ' ' || REASON_VERIFY FROM VERIFY_DTLS "
                     "WHERE RCPT_NO = '4701' AND PUR_CD = 50")
                   .toString(),
@@ -221,9 +238,9 @@ TEST_F(DemoRoad, AReceiptsStatusShowsItsTransactionsAndItsDraftAndItIsDisposedOf
     EXPECT_EQ(
         value("SELECT VERIFIED_FLAG FROM VERIFY_DTLS WHERE RCPT_NO = '4701' AND PUR_CD = 19").toString(),
         "Y");
-    EXPECT_EQ(number("SELECT SUM(FEES) FROM ACCOUNT WHERE RECP_NO = '4701'"), 2100);
+    EXPECT_EQ(number("SELECT SUM(FEES) FROM ACCOUNT WHERE RECP_NO = '4701'"), 1150);
     EXPECT_TRUE(after.contains("2.|" + disposable[0].section('|', 1, 1) +
-                               "|1500|0|- Rejected / Disposed Off by "
+                               "|500|0|- Rejected / Disposed Off by "
                                "ADMIN on " +
                                rt::formatDate(made)))
         << after.join('\n').toStdString();

@@ -338,7 +338,8 @@ TEST_F(FeeCollectionTest, TheTransferAddOnByAge)
         {true, "XX", 60, false, 0},
     };
     for (const auto &c : cases)
-        EXPECT_EQ(frmFee2::transferAddOn(c.transport, c.category, c.vhClass, c.older), c.addOn) << c.vhClass;
+        EXPECT_EQ(clsRegistrationFees::transferAddOn(c.transport, c.category, c.vhClass, c.older), c.addOn)
+            << c.vhClass;
     EXPECT_EQ(frmFee2::bankCode("SBIN: STATE BANK"), "SBIN");
     EXPECT_EQ(frmFee2::bankCode("12: CANARA BANK"), "12");
 }

@@ -16,8 +16,9 @@ namespace {
 const QString kCrLf = QStringLiteral("\r\n");
 
 // The demo office: KA01MA4501 registered under receipt N4501 (fee 600 with
-// no fine recorded, choice number 40000 on the same receipt; tax cleared
-// under X4501 with 38400 paid; financed by a co-operative bank),
+// no fine recorded, choice number 5000 on the same receipt; tax cleared
+// under X4501 with 115250 paid, its service fee with it; financed by a
+// co-operative bank),
 // particulars receipt P4501, approved change of address C4501; the
 // provisional vehicle KA01TP4501 under receipt T4501. The clock stands at
 // 15-Jun-2024.
@@ -63,7 +64,7 @@ TEST_F(CertificateTest, CertificateOfANewRegistrationPrintsAndIsRecorded)
           "MOTOR CAR", "MARUTI SUZUKI", "HATCHBACK", "MA3DEMO4501", "SWIFT VXI", "5 (including driver)",
           "960 kgs", "DEMO URBAN BANK", "CITY MOTORS", "DEMO NAGAR", "report to the R.A. DEMO NAGAR",
           // a missing fine adds nothing, and a total above 32767 prints whole
-          "Fees for registration ( amounting Rs. 40600)", "receipt no. N4501", "(amounting Rs. 38400 )",
+          "Fees for registration ( amounting Rs. 5650)", "receipt no. N4501", "(amounting Rs. 115250 )",
           "receipt no. X4501"})
         EXPECT_TRUE(text.contains(QLatin1String(expected))) << expected << "\n" << text.toStdString();
     EXPECT_FALSE(text.contains("GOVERNMENT OF ARVENIA"));

@@ -215,13 +215,15 @@ TEST_F(OwnDetHistoryTest, EachKindListsTheCarsOwnRecordsUnderItsColumns)
     EXPECT_EQ(column(view, 0), (QStringList{"1", "2", "3"}));
     // A mode without a name shows its code, never the previous row's name.
     EXPECT_EQ(column(view, 2), (QStringList{"31-Mar-2016 (Yearly)", "30-Sep-2016 (H)", "Life Time"}));
-    EXPECT_EQ(column(view, 6), (QStringList{"Rs.1200/-", "Rs.600/-", "Rs.15000/-"}));
-    EXPECT_EQ(column(view, 7), (QStringList{"", "Rs.50/-", ""}));
+    EXPECT_EQ(column(view, 6), (QStringList{"Rs.1200/-", "Rs.600/-", "Rs.13952/-"}));
+    EXPECT_EQ(column(view, 7), (QStringList{"", "", ""}));
 
+    // Every receipt of the fee and tax counters carries the service fee.
     ASSERT_GT(chooseKind(*screen, 0), 0);
     EXPECT_EQ(view->headerItem()->text(1), "Fee Particulars");
-    EXPECT_EQ(column(view, 2), (QStringList{"R4301", "R4303", "R4302"}));
-    EXPECT_EQ(column(view, 5), (QStringList{"", "", "Rs.100/-"}));
+    EXPECT_EQ(column(view, 2),
+              (QStringList{"R4301", "R4301", "T4301", "T4302", "T4303", "R4303", "R4303", "R4302", "R4302"}));
+    EXPECT_EQ(column(view, 5), (QStringList{"", "", "", "", "", "", "", "", "Rs.100/-"}));
 
     ASSERT_GT(chooseKind(*screen, 54), 0);
     // A first line ending in a comma gets no second one.

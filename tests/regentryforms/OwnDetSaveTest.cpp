@@ -727,7 +727,7 @@ TEST_F(OwnDetSaveTest, TheFitnessRuleHoldsForANewRegistrationOnly)
 
 TEST_F(OwnDetSaveTest, AFitnessReceiptTheInspectionScreenRefusesOpensNothing)
 {
-    // Receipt FT2002 was paid three days ago; a hundred days on it is too old.
+    // Receipt FT2002 was paid 43 days ago; 140 days on it is too old.
     // (The demo's cashier collected its vehicle's road tax of this quarter, so
     // that the list offers it.)
     rt::Clock::setFixed(QDateTime(Main::serverDate().addDays(97), QTime(12, 0)));

@@ -4,7 +4,10 @@
 #include "DemoVehicles.h"
 
 #include "common/globals.h"
+#include "fitness/clsFitness.h"
+#include "register/clsRegistration.h"
 #include "register/fees/clsRegistrationFees.h"
+#include "register/vehicle/TaxPaidUpTo.h"
 #include "roadtax/RoadTaxAssessment.h"
 #include "taxengine/ClsTaxSlab.h"
 #include "taxengine/TaxArithmetic.h"
@@ -14,6 +17,7 @@
 #include "platform/db/DbError.h"
 #include "platform/runtime/Clock.h"
 #include "platform/runtime/Dates.h"
+#include "platform/runtime/Numbers.h"
 
 #include <algorithm>
 #include <tuple>
@@ -25,6 +29,58 @@ namespace {
 using namespace DemoDesk;
 using DemoVehicles::vehicle;
 
+QList<tax::CollectionLine> counterTax(const QString &number, const QDate &on, QDate from = {},
+                                      QString mode = {});
+
+// A fee line as the cashier picks it at "Fee - Registered Vehicles": its
+// purpose and, for a service the counter fines by the day it took place (a
+// transfer by the day of sale, a change of address by the day the owner
+// moved), that day.
+struct FeeLine
+{
+    int purpose = 0;
+    QDate happened{};
+};
+
+// What "Fee - Registered Vehicles" charges a vehicle for a line on a day
+// (fee, fine), as its screen prices the head chosen: the schedule's fee of
+// the vehicle's class (a re-assignment at a new registration's); a transfer
+// with the add-on of its class, category and age; a fitness test by its
+// category, with the late fee of a fitness that runs out within the month
+// and the penalty of one run out; the penalty of a transfer or a change of
+// address paid late, by the day it took place. A vehicle of the State
+// Government pays no penalty.
+std::array<double, 2> feeCounterCharge(const QString &number, const FeeLine &line, const QDate &on)
+{
+    const db::Recordset owner = ClsTaxSlab().getOwnerDetail(number);
+    if (owner.eof())
+        refuse(QStringLiteral("fee of ") + number, QStringLiteral("the vehicle is not in the register"));
+    const int vhClass = owner.field(QStringLiteral("VH_CLASS")).toInt();
+    const bool fineExempt = owner.field(QStringLiteral("OWNER_CD")).toInt() == 5;
+    const QString category = vehicle(number).category;
+    const clsRegistrationFees fees;
+    const int p = line.purpose;
+    double fee = fees.getOneFee(vhClass, p == 9 ? 19 : p);
+    if (p == 0) {
+        const db::Recordset fitness = clsFitness().getFitnessDetails(number, QString());
+        const bool failed = fitness.isOpen() && !fitness.eof() &&
+                            fitness.text(QStringLiteral("FIT_RESULT")) == QLatin1String("F");
+        fee = double(clsFitness().getFitFee(category.toUpper(), !failed));
+        const qint64 late = owner.field(QStringLiteral("FIT_DT")).toDate().daysTo(on);
+        return {fee, fees.lateFine(p, vhClass, late, rt::cLng(fee), fineExempt)};
+    }
+    if (p == 39) {
+        const QDate registered = owner.field(QStringLiteral("REGN_DT")).toDate();
+        fee += clsRegistrationFees::transferAddOn(clsRegistration().isTransportVehicle(vhClass), category,
+                                                  vhClass, registered.addYears(5) < on);
+    }
+    double fine = 0;
+    if (const qint64 late = line.happened.isValid() ? line.happened.daysTo(on) : 0;
+        (p == 39 || p == 54) && late > 0 && !fineExempt)
+        fine = fees.getPenaltyAmt(p, vhClass, late, rt::cLng(fee));
+    return {fee, fine};
+}
+
 // One cashier's counter on one day: each receipt comes from a book of its
 // own, issued to the cashier that morning and used up by that receipt.
 class Counter
@@ -32,9 +88,10 @@ class Counter
 public:
     Counter(const QString &user, const QDate &date) : m_user(user), m_date(date) { sitDown(user, date); }
 
-    // Fee lines (purpose, fee, fine) of a registered vehicle,
-    // paid in cash or by the one instrument given.
-    void fees(const QString &receipt, const QString &vehicle, const QList<std::array<int, 3>> &lines,
+    // Fee lines of a registered vehicle as "Fee - Registered Vehicles"
+    // prices them that day, with the service fee it adds to every receipt
+    // (on its last line), paid in cash or by the one instrument given.
+    void fees(const QString &receipt, const QString &vehicle, const QList<FeeLine> &lines,
               const clsRegistrationFees::DraftDtls &instrument = {}) const
     {
         issueBook(receipt);
@@ -44,10 +101,17 @@ public:
         p.strUserName = m_user;
         double total = 0;
         for (int i = 0; i < lines.size(); ++i) {
-            p.lines.intFeeCodes[std::size_t(i)] = lines[i][0];
-            p.lines.dblFees[std::size_t(i)] = lines[i][1];
-            p.lines.dblFines[std::size_t(i)] = lines[i][2];
-            total += lines[i][1] + lines[i][2];
+            const auto [fee, fine] = feeCounterCharge(vehicle, lines[i], m_date);
+            p.lines.intFeeCodes[std::size_t(i)] = lines[i].purpose;
+            p.lines.dblFees[std::size_t(i)] = fee;
+            p.lines.dblFines[std::size_t(i)] = fine;
+            total += fee + fine;
+        }
+        if (total > 0) {
+            const auto last = std::size_t(clsRegistrationFees::kFeeLines - 1);
+            p.lines.intFeeCodes[last] = 99;
+            p.lines.dblFees[last] = m_fees.getOneFee(DemoVehicles::vehicle(vehicle).vhClass, 99);
+            total += p.lines.dblFees[last];
         }
         p.strDraftDtls = instrument;
         p.strPayMode = instrument[0].isEmpty() ? QStringLiteral("C") : instrument[5];
@@ -79,6 +143,14 @@ public:
             refuse(QStringLiteral("receipt ") + receipt, answer);
     }
 
+    // The vehicle's road tax as the road tax counter collects it that day,
+    // in cash (see counterTax).
+    void roadTax(const QString &receipt, const QString &number, const QDate &from = {},
+                 const QString &mode = {}) const
+    {
+        tax(receipt, counterTax(number, m_date, from, mode));
+    }
+
     // The fee line of a purpose marked used, as the clerk's entry of its
     // transaction does.
     void used(const QString &receipt, const QString &vehicle, int purCd) const
@@ -106,76 +178,109 @@ private:
     clsRegistrationFees m_fees;
 };
 
-tax::CollectionLine taxLine(const QString &vehicle, int purCd, const QString &mode, const QDate &from,
-                            const QDate &upto, double amount, double fine = 0, double surcharge = 0)
-{
-    tax::CollectionLine line;
-    line.regNo = vehicle;
-    line.purCd = purCd;
-    line.taxMode = mode;
-    line.fromDate = day(from);
-    line.uptoDate = day(upto);
-    line.tax = amount;
-    line.fine = fine;
-    line.surcharge = surcharge;
-    return line;
-}
-
-// A life-time tax as the counter books it: one period, its to date thirty
-// days on.
-tax::CollectionLine lifeTimeTax(const QString &vehicle, const QDate &from, double amount)
-{
-    return taxLine(vehicle, 58, QStringLiteral("L"), from, from.addDays(29), amount);
-}
-
 tax::DraftItem instrument(const QString &kind, const QString &number, const QDate &dated, double amount,
                           const QString &bank, const QString &branch)
 {
     return {kind, number, day(dated), amount, bank, branch};
 }
 
-// A transport vehicle's periodic road tax on a day, from the day after the
-// period it is cleared up to, as the road tax counter assesses it from the
-// vehicle's particulars and books it: the heads with their penalty, rebate
-// and surcharge, and the service fee.
-QList<tax::CollectionLine> periodicTax(const QString &number, const QDate &on)
+// A vehicle's road tax on a day as the road tax counter collects it: its
+// look-up reads the register row's particulars and the day the vehicle is
+// cleared up to, its assessment prices the period through the engine, and
+// the lines are those the counter hands to the ledger. The period runs from
+// the day after the one cleared (for a vehicle never cleared here: from its
+// registration, or from its purchase when it was registered more than a
+// week after it; from the day given for a vehicle whose earlier tax was paid
+// before this office kept its register) up to the end of the period that
+// holds the day, in the vehicle's mode (a private vehicle more than ten
+// years old pays yearly), or in the mode given that the vehicle was on then.
+// The heads are ticked as the counter ticks them, with their penalty, rebate
+// and surcharge; an open excess is set off; the special and service fees
+// follow.
+QList<tax::CollectionLine> counterTax(const QString &number, const QDate &on, QDate from, QString mode)
 {
-    const DemoVehicles::Vehicle &v = vehicle(number);
+    const QString what = QStringLiteral("road tax of ") + number + QStringLiteral(" on ") + day(on);
     ClsTaxSlab engine;
+    const db::Recordset owner = engine.getOwnerDetail(number);
+    if (owner.eof())
+        refuse(what, QStringLiteral("the vehicle is not in the register"));
+    const auto text = [&owner](const char *column) { return owner.text(QLatin1String(column)).trimmed(); };
+    const auto date = [&owner](const char *column) { return owner.field(QLatin1String(column)).toDate(); };
+    const auto whole = [&text](const char *column) { return qint64(text(column).toDouble()); };
+    const int vhClass = int(whole("VH_CLASS"));
+    const bool transport = clsRegistration().isTransportVehicle(vhClass);
+    const QString option = text("TAX_OPT");
+    const QDate cleared = roadtax::clearedUpTo(number);
+    if (option == QLatin1String("E") || cleared == TaxPaidUpTo::lifeTime())
+        refuse(what, QStringLiteral("the counter takes no road tax of the vehicle"));
+    const QDate registered = date("REGN_DT");
+    if (!from.isValid()) {
+        from = on;
+        const QDate purchased = date("PURCHASE_DT");
+        if (cleared.isValid())
+            from = cleared.addDays(1);
+        else if (registered.isValid() && purchased.isValid())
+            from = registered <= purchased.addDays(gintHolidays + 7) ? registered : purchased;
+    }
+    if (mode.isEmpty())
+        mode = vhClass >= 7 && !transport && registered.isValid() && rt::monthsBetween(registered, from) > 120
+                   ? QStringLiteral("Y")
+                   : option.left(1);
+
     roadtax::AssessmentRequest request;
-    request.vehicle.regNo = number;
-    request.vehicle.regDate = v.registered;
-    request.vehicle.pvtComm = QStringLiteral(" 1");
-    request.vehicle.vchCode = v.vhClass;
-    request.vehicle.owner = v.ownerCode;
-    request.vehicle.seat = v.seats;
-    request.vehicle.standing = v.standees;
-    request.vehicle.unladenWt = qint64(v.unladen);
-    request.vehicle.ladenWt = qint64(v.laden);
-    request.vehicle.hp = v.hp.toDouble();
-    request.vehicle.cc = v.cc.toDouble();
-    request.vehicle.saleAmt = qint64(v.saleAmount);
-    request.vehicle.fuel = v.fuel;
+    tax::VehicleTaxData &v = request.vehicle;
+    v.regNo = number;
+    v.regDate = registered;
+    v.pvtComm = transport ? QStringLiteral(" 1") : QStringLiteral(" 2");
+    v.vchCode = vhClass;
+    v.owner = int(whole("OWNER_CD"));
+    v.seat = int(whole("SEAT_CAP"));
+    v.standing = int(whole("STAND_CAP"));
+    v.unladenWt = whole("UNLD_WT");
+    v.ladenWt = whole("LD_WT");
+    v.hp = text("HP").toDouble();
+    v.fuel = int(whole("FUEL"));
+    // A vehicle of fuel 9 is rated by its HP in the cubic capacity's place.
+    v.cc = v.fuel == 9 ? v.hp : text("CUBIC_CAP").toDouble();
+    v.saleAmt = whole("SALE_AMT");
+    v.floorArea = text("FLOOR_AREA").toDouble();
+    v.firstTimeComming = !cleared.isValid();
     request.regNo = number;
-    request.mode = v.taxOption;
-    request.from = roadtax::clearedUpTo(number).addDays(1);
+    request.mode = mode;
+    request.from = from;
     request.payment = on;
-    const db::Recordset parameters = engine.GetVchTaxParameter(v.vhClass, day(request.from), "B");
+    const db::Recordset parameters = engine.GetVchTaxParameter(vhClass, day(from), "B");
     request.calendarPeriods =
         !parameters.eof() &&
         parameters.text(QStringLiteral("ChkCalendarQtr")).trimmed() == QLatin1String("Y");
-    request.transport = true;
-    request.addlTax = v.addlTaxOption != QLatin1String("E") && v.addlTaxOption != QLatin1String("N");
-    if (const db::Recordset rebate = engine.GetTaxParameter(4); !rebate.eof()) {
+    request.transport = transport;
+    const QString addlOption = text("ATAX_OPT");
+    request.addlTax = addlOption != QLatin1String("E") && addlOption != QLatin1String("N");
+    request.specialTax = text("AC_FITTED") == QLatin1String("Y");
+    request.dealerTax = !cleared.isValid();
+    if (const db::Recordset rebate = engine.GetTaxParameter(4); transport && !rebate.eof()) {
         request.rebateType = rebate.text(QStringLiteral("AMT_TYPE")).trimmed();
         request.rebateAmount = rebate.field(QStringLiteral("AMOUNT")).toDouble();
     }
+
     roadtax::CollectionRequest collection;
     collection.regNo = number;
-    collection.mode = request.mode;
-    collection.assessment = roadtax::assess(engine, request);
-    collection.serviceFee = clsRegistrationFees().getOneFee(0, roadtax::kServiceFee);
-    return roadtax::collectionLines(collection);
+    collection.mode = mode;
+    roadtax::Assessment &a = collection.assessment;
+    a = roadtax::assess(engine, request);
+    if (const double excess = roadtax::openExcess(engine, number); excess > 0) {
+        a.rows[0].adjustment = -excess;
+        collection.excessSetOff = true;
+    }
+    if (roadtax::applySaleAmountTax(a, vhClass, whole("SALE_AMT"),
+                                    roadtax::countsPeriods(mode) ? a.periods : 1))
+        collection.excessSetOff = false;
+    if (roadtax::netTotal(a.rows, a.specialFee, 0) > 0)
+        collection.serviceFee = clsRegistrationFees().getOneFee(0, roadtax::kServiceFee);
+    const QList<tax::CollectionLine> lines = roadtax::collectionLines(collection);
+    if (lines.isEmpty())
+        refuse(what, QStringLiteral("the counter finds nothing to collect"));
+    return lines;
 }
 
 // The taxation officer's order that leaves a difference of a period paid open.
@@ -204,25 +309,20 @@ void balanceOrder(const QString &number, const QDate &from, const QDate &upto, c
 void olderCars(const QDate &today)
 {
     DemoVehicles::enterBacklog(vehicle(QStringLiteral("KA01MA1003")));
-    Counter(kCashier, QDate(2018, 7, 1))
-        .tax(QStringLiteral("R1003"), {lifeTimeTax("KA01MA1003", QDate(2018, 7, 1), 40000)});
+    Counter(kCashier, QDate(2018, 7, 1)).roadTax(QStringLiteral("R1003"), QStringLiteral("KA01MA1003"));
     DemoVehicles::enterBacklog(vehicle(QStringLiteral("KA01MC2101")));
-    Counter(kCashier, QDate(2019, 5, 20))
-        .tax(QStringLiteral("R2101"), {lifeTimeTax("KA01MC2101", QDate(2019, 5, 20), 42000)});
+    Counter(kCashier, QDate(2019, 5, 20)).roadTax(QStringLiteral("R2101"), QStringLiteral("KA01MC2101"));
     DemoVehicles::enterBacklog(vehicle(QStringLiteral("KA01MA1001")));
-    Counter(kCashier, QDate(2020, 1, 15))
-        .tax(QStringLiteral("R1001"), {lifeTimeTax("KA01MA1001", QDate(2020, 1, 15), 45000)});
+    Counter(kCashier, QDate(2020, 1, 15)).roadTax(QStringLiteral("R1001"), QStringLiteral("KA01MA1001"));
     DemoVehicles::enterBacklog(vehicle(QStringLiteral("KA01MA1002")));
-    Counter(kCashier, QDate(2021, 3, 10))
-        .tax(QStringLiteral("R1002"), {lifeTimeTax("KA01MA1002", QDate(2021, 3, 10), 47000)});
+    Counter(kCashier, QDate(2021, 3, 10)).roadTax(QStringLiteral("R1002"), QStringLiteral("KA01MA1002"));
 
     // A car whose registration falls due for renewal within the month, its
     // cover renewed this year; a car whose cover, renewed once, has ended.
     for (const char *number : {"KA01MA1004", "KA01MA1005"}) {
         const DemoVehicles::Vehicle &v = vehicle(QLatin1String(number));
         DemoVehicles::enterBacklog(v);
-        Counter(kCashier, v.registered)
-            .tax(QStringLiteral("R") + v.number.right(4), {lifeTimeTax(v.number, v.registered, 31000)});
+        Counter(kCashier, v.registered).roadTax(QStringLiteral("R") + v.number.right(4), v.number);
         const QDate renewed =
             v.number == QLatin1String("KA01MA1004") ? today.addDays(-100) : v.insurance.upto.addDays(1);
         DemoVehicles::renewInsurance(v.number, renewed,
@@ -238,21 +338,21 @@ void olderCars(const QDate &today)
     DemoVehicles::enterBacklog(history);
     {
         const Counter counter(kCashier, QDate(2015, 4, 1));
-        counter.fees(QStringLiteral("R4301"), history.number, {{19, 300, 0}});
+        counter.fees(QStringLiteral("R4301"), history.number, {{19}});
         counter.used(QStringLiteral("R4301"), history.number, 19);
     }
+    // It paid by the year and the half-year before it was put on life-time tax.
     Counter(kCashier, QDate(2015, 4, 2))
-        .tax(QStringLiteral("T4301"),
-             {taxLine(history.number, 58, QStringLiteral("Y"), QDate(2015, 4, 1), QDate(2016, 3, 31), 1200)});
+        .roadTax(QStringLiteral("T4301"), history.number, history.registered, QStringLiteral("Y"));
     Counter(kCashier, QDate(2016, 4, 5))
-        .tax(QStringLiteral("T4302"), {taxLine(history.number, 58, QStringLiteral("H"), QDate(2016, 4, 1),
-                                               QDate(2016, 9, 30), 600, 50)});
-    Counter(kCashier, QDate(2016, 10, 1))
-        .tax(QStringLiteral("T4303"), {lifeTimeTax(history.number, QDate(2016, 10, 1), 15000)});
-    Counter(kCashier, QDate(2017, 4, 10)).fees(QStringLiteral("R4303"), history.number, {{51, 500, 0}});
+        .roadTax(QStringLiteral("T4302"), history.number, {}, QStringLiteral("H"));
+    Counter(kCashier, QDate(2016, 10, 1)).roadTax(QStringLiteral("T4303"), history.number);
+    Counter(kCashier, QDate(2017, 4, 10)).fees(QStringLiteral("R4303"), history.number, {{51}});
     DemoVehicles::endFinance(history, history.financiers.first(), QStringLiteral("R4303"), QDate(2017, 4, 10),
                              QDate(2017, 3, 31));
-    Counter(kCashier, QDate(2018, 6, 1)).fees(QStringLiteral("R4302"), history.number, {{54, 200, 100}});
+    // Its owner moved six weeks before she paid: the late fee.
+    Counter(kCashier, QDate(2018, 6, 1))
+        .fees(QStringLiteral("R4302"), history.number, {{54, QDate(2018, 4, 20)}});
     DemoVehicles::changeAddress(history.number, QStringLiteral("R4302"), QDate(2018, 6, 1), history.permanent,
                                 QDate(2018, 6, 2), history.registered);
     // Its cover, run out years ago, is renewed: the first one goes to the history.
@@ -271,38 +371,24 @@ void roadTaxVehicles(const QDate &today)
                                "KA01TX4202", "KA01TX4203", "KA01  2001", "KA01  2002"})
         DemoVehicles::enterBacklog(vehicle(QLatin1String(number)));
     const QDate quarter = tax::dateOfInterval(today, QStringLiteral("Q"), QStringLiteral("F"));
-    const QDate quarterEnd = tax::dateOfInterval(today, QStringLiteral("Q"), QStringLiteral("L"));
     const QDate year = tax::dateOfInterval(today, QStringLiteral("Y"), QStringLiteral("F"));
     // This quarter's tax, paid in it.
     const QDate thisQuarter = std::max(quarter, today.addDays(-40));
-    Counter(kCashier, thisQuarter)
-        .tax(QStringLiteral("T5001"),
-             {taxLine("KA01TX2001", 58, QStringLiteral("Q"), quarter, quarterEnd, 900)});
+    Counter(kCashier, thisQuarter).roadTax(QStringLiteral("T5001"), QStringLiteral("KA01TX2001"), quarter);
     // The vehicles in arrears last paid for the quarter three before this one.
     const QDate lastPaid = quarter.addMonths(-9);
-    const QDate lastPaidEnd = quarter.addMonths(-6).addDays(-1);
-    Counter(kCashier, lastPaid)
-        .tax(QStringLiteral("T5002"),
-             {taxLine("KA01TX2002", 58, QStringLiteral("Q"), lastPaid, lastPaidEnd, 1200)});
-    for (const char *vehicle : {"KA01TX4201", "KA01TX4202", "KA01TX4203"}) {
+    for (const char *vehicle : {"KA01TX2002", "KA01TX4201", "KA01TX4202", "KA01TX4203"}) {
         const QString number = QLatin1String(vehicle);
-        Counter(kCashier, lastPaid)
-            .tax(QStringLiteral("T") + number.right(4),
-                 {taxLine(number, 58, QStringLiteral("Q"), lastPaid, lastPaidEnd, 1200)});
+        const QString receipt = number == QLatin1String("KA01TX2002") ? QStringLiteral("T5002")
+                                                                      : QStringLiteral("T") + number.right(4);
+        Counter(kCashier, lastPaid).roadTax(receipt, number, lastPaid);
     }
     // The cab paid last year's tax, which an order of today finds short.
     const QDate lastYear = year.addYears(-1);
-    const QDate lastYearEnd = year.addDays(-1);
-    Counter(kCashier, lastYear)
-        .tax(QStringLiteral("T5003"),
-             {taxLine("KA01TX2003", 58, QStringLiteral("Y"), lastYear, lastYearEnd, 2500, 0, 250)});
+    Counter(kCashier, lastYear).roadTax(QStringLiteral("T5003"), QStringLiteral("KA01TX2003"), lastYear);
     // The goods vehicles of the fitness counter pay this quarter.
-    Counter(kCashier, thisQuarter)
-        .tax(QStringLiteral("T5101"),
-             {taxLine("KA01  2001", 58, QStringLiteral("Q"), quarter, quarterEnd, 3700)});
-    Counter(kCashier, thisQuarter)
-        .tax(QStringLiteral("T5102"),
-             {taxLine("KA01  2002", 58, QStringLiteral("Q"), quarter, quarterEnd, 3700)});
+    Counter(kCashier, thisQuarter).roadTax(QStringLiteral("T5101"), QStringLiteral("KA01  2001"), quarter);
+    Counter(kCashier, thisQuarter).roadTax(QStringLiteral("T5102"), QStringLiteral("KA01  2002"), quarter);
 }
 
 // The new registrations of the last weeks, which the reports find, each
@@ -317,38 +403,37 @@ void recentRegistrations(const QDate &today)
         DemoVehicles::inspect(car, car.number, on);
         DemoVehicles::bookChoiceNumber(car.number, QStringLiteral("V2001"), on);
         DemoVehicles::takeNewVehicleFee(car, car.number, Number::ChoiceBooked, QStringLiteral("R2001"), on,
-                                        {{19, 600, 0}});
+                                        {19});
         DemoVehicles::enterNewOwner(car, car.number, QStringLiteral("R2001"), on);
         // Its life-time tax is taken before the officer approves it, as the approval needs.
-        Counter(kCashier, on).tax(QStringLiteral("T2001"), {lifeTimeTax(car.number, on, 52000)});
+        Counter(kCashier, on).roadTax(QStringLiteral("T2001"), car.number);
         DemoVehicles::approveNewRegistration(car, car.number, QStringLiteral("R2001"), on);
     }
     // The transport vehicles come with no inspection of their own: the bus's
     // fitness is tested against its fitness fee and approved the next day.
     // Their tax is taken before the officer approves them, as the approval needs.
+    // The bus, registered late in a quarter or not, pays the next quarter at
+    // the same visit.
     const auto taxOf = [&today](const QString &number) {
-        if (number == QLatin1String("KA01MB2002"))
-            Counter(kCashier, today.addDays(-20))
-                .tax(QStringLiteral("T2002"), {taxLine("KA01MB2002", 58, QStringLiteral("Q"),
-                                                       today.addDays(-20), today.addDays(70), 10500)});
-        else
-            Counter(kCashier, today.addDays(-5))
-                .tax(QStringLiteral("T2003"), {taxLine("KA01MB2003", 58, QStringLiteral("Y"),
-                                                       today.addDays(-5), today.addDays(360), 6000)});
+        if (number == QLatin1String("KA01MB2002")) {
+            const Counter counter(kCashier, today.addDays(-20));
+            counter.roadTax(QStringLiteral("T2002"), number);
+            counter.roadTax(QStringLiteral("T2012"), number);
+        } else {
+            Counter(kCashier, today.addDays(-5)).roadTax(QStringLiteral("T2003"), number);
+        }
     };
     for (const auto &[number, booking, receipt, daysAgo] :
          {std::tuple{"KA01MB2002", "V2002", "R2002", -20}, std::tuple{"KA01MB2003", "V2003", "R2003", -5}}) {
         const DemoVehicles::Vehicle &v = vehicle(QLatin1String(number));
         const QDate on = today.addDays(daysAgo);
         DemoVehicles::bookChoiceNumber(v.number, QLatin1String(booking), on);
-        DemoVehicles::takeNewVehicleFee(v, v.number, Number::ChoiceBooked, QLatin1String(receipt), on,
-                                        {{19, 600, 0}});
+        DemoVehicles::takeNewVehicleFee(v, v.number, Number::ChoiceBooked, QLatin1String(receipt), on, {19});
         DemoVehicles::enterNewOwner(v, v.number, QLatin1String(receipt), on);
         taxOf(v.number);
         DemoVehicles::approveNewRegistration(v, v.number, QLatin1String(receipt), on);
     }
-    Counter(kCashier, today.addDays(-20))
-        .fees(QStringLiteral("F2002"), QStringLiteral("KA01MB2002"), {{0, 400, 0}});
+    Counter(kCashier, today.addDays(-20)).fees(QStringLiteral("F2002"), QStringLiteral("KA01MB2002"), {{0}});
     {
         const DemoVehicles::Vehicle &bus = vehicle(QStringLiteral("KA01MB2002"));
         DemoVehicles::testFitness(bus, QStringLiteral("F2002"), today.addDays(-20), bus.fitUpto,
@@ -356,15 +441,13 @@ void recentRegistrations(const QDate &today)
     }
 
     // Two cars registered ten days ago, whose services are paid today.
-    for (const auto &[receipt, taxReceipt, number, amount] :
-         {std::tuple{"R4401", "T4401", "KA01AB4401", 45000},
-          std::tuple{"R4402", "T4402", "KA01AB4402", 47000}}) {
+    for (const auto &[receipt, taxReceipt, number] :
+         {std::tuple{"R4401", "T4401", "KA01AB4401"}, std::tuple{"R4402", "T4402", "KA01AB4402"}}) {
         DemoVehicles::enterBacklog(vehicle(QLatin1String(number)));
         const Counter counter(kCashier, today.addDays(-10));
-        counter.fees(QLatin1String(receipt), QLatin1String(number), {{19, 600, 0}});
+        counter.fees(QLatin1String(receipt), QLatin1String(number), {{19}});
         counter.used(QLatin1String(receipt), QLatin1String(number), 19);
-        counter.tax(QLatin1String(taxReceipt),
-                    {lifeTimeTax(QLatin1String(number), today.addDays(-10), amount)});
+        counter.roadTax(QLatin1String(taxReceipt), QLatin1String(number));
     }
 
     // KA01MA4501: its choice number bought with its fees two days ago,
@@ -374,9 +457,9 @@ void recentRegistrations(const QDate &today)
         const QDate on = today.addDays(-2);
         DemoVehicles::inspect(car, car.number, on);
         DemoVehicles::takeNewVehicleFee(car, car.number, Number::ChoiceBoughtWithFee, QStringLiteral("N4501"),
-                                        on, {{19, 600, 0}, {60, 40000, 0}});
+                                        on, {19, 60});
         DemoVehicles::enterNewOwner(car, car.number, QStringLiteral("N4501"), on);
-        Counter(kCashier, on).tax(QStringLiteral("X4501"), {lifeTimeTax(car.number, on, 38400)});
+        Counter(kCashier, on).roadTax(QStringLiteral("X4501"), car.number);
         DemoVehicles::approveNewRegistration(car, car.number, QStringLiteral("N4501"), on);
     }
     // KA01MB4701: fees paid by a draft three days ago, its tax in cash; its
@@ -387,17 +470,18 @@ void recentRegistrations(const QDate &today)
         DemoVehicles::inspect(car, car.number, on);
         DemoVehicles::bookChoiceNumber(car.number, QStringLiteral("V4701"), on);
         DemoVehicles::takeNewVehicleFee(
-            car, car.number, Number::ChoiceBooked, QStringLiteral("4701"), on, {{19, 600, 0}, {50, 1500, 0}},
-            {QStringLiteral("2100"), QStringLiteral("DD474701"), QStringLiteral("SBI"),
-             day(today.addDays(-4)), QStringLiteral("LAKE ROAD"), QStringLiteral("D")});
-        Counter(kCashier, on).tax(QStringLiteral("4702"), {lifeTimeTax(car.number, on, 45000)});
+            car, car.number, Number::ChoiceBooked, QStringLiteral("4701"), on, {19, 50},
+            {QString(), QStringLiteral("DD474701"), QStringLiteral("SBI"), day(today.addDays(-4)),
+             QStringLiteral("LAKE ROAD"), QStringLiteral("D")});
+        // Its tax is taken once the clerk has entered the car's particulars.
         DemoVehicles::enterNewOwner(car, car.number, QStringLiteral("4701"), on);
+        Counter(kCashier, on).roadTax(QStringLiteral("4702"), car.number);
         DemoVehicles::approveNewRegistration(car, car.number, QStringLiteral("4701"), today.addDays(-2));
     }
-    // The fitness test of KA01  2002, paid for three days ago and made two
-    // days ago, ten days after its fitness ran out: it waits for approval.
-    Counter(kCashier, today.addDays(-3))
-        .fees(QStringLiteral("FT2002"), QStringLiteral("KA01  2002"), {{0, 200, 0}});
+    // The fitness test of KA01  2002, paid for a month and a day before its
+    // fitness ran out (too early for the late fee) and made two days ago, ten
+    // days after it ran out: it waits for approval, its penalty unpaid.
+    Counter(kCashier, today.addDays(-43)).fees(QStringLiteral("FT2002"), QStringLiteral("KA01  2002"), {{0}});
     DemoVehicles::testFitness(vehicle(QStringLiteral("KA01  2002")), QStringLiteral("FT2002"),
                               today.addDays(-2), today.addDays(27));
 }
@@ -413,41 +497,40 @@ void today(const QDate &date)
         const DemoVehicles::Vehicle &car = vehicle(QStringLiteral("N1001"));
         DemoVehicles::inspect(car, car.number, date);
         DemoVehicles::takeNewVehicleFee(car, car.number, Number::OfInspection, QStringLiteral("N1001"), date,
-                                        {{19, 600, 0}});
+                                        {19});
         const DemoVehicles::Vehicle &carrier = vehicle(QStringLiteral("KA01TX2005"));
         DemoVehicles::bookChoiceNumber(carrier.number, QStringLiteral("V2005"), date.addDays(-1));
         DemoVehicles::takeNewVehicleFee(carrier, carrier.number, Number::ChoiceBooked,
-                                        QStringLiteral("N2005"), date, {{19, 1500, 0}});
+                                        QStringLiteral("N2005"), date, {19});
         const DemoVehicles::Vehicle &waiting = vehicle(QStringLiteral("N4101"));
         DemoVehicles::inspect(waiting, waiting.number, date);
     }
     const Counter cashier(kCashier, date);
-    cashier.fees(QStringLiteral("D1001"), QStringLiteral("KA01MA1001"), {{29, 300, 0}, {72, 100, 0}});
-    cashier.fees(QStringLiteral("D1002"), QStringLiteral("KA01MA1002"), {{29, 300, 0}});
-    cashier.fees(QStringLiteral("D1003"), QStringLiteral("KA01MA1001"), {{9, 1000, 0}});
-    cashier.fees(QStringLiteral("D1004"), QStringLiteral("KA01MA1003"), {{65, 100, 0}});
-    cashier.fees(QStringLiteral("E1001"), QStringLiteral("KA01MA1003"), {{54, 200, 0}, {39, 500, 0}});
-    cashier.fees(QStringLiteral("E1002"), QStringLiteral("KA01MA1001"), {{50, 1500, 0}});
-    cashier.fees(QStringLiteral("E4401"), QStringLiteral("KA01AB4401"), {{39, 300, 0}});
-    cashier.fees(QStringLiteral("E4402"), QStringLiteral("KA01AB4401"), {{54, 200, 0}});
+    cashier.fees(QStringLiteral("D1001"), QStringLiteral("KA01MA1001"), {{29}, {72}});
+    cashier.fees(QStringLiteral("D1002"), QStringLiteral("KA01MA1002"), {{29}});
+    cashier.fees(QStringLiteral("D1003"), QStringLiteral("KA01MA1001"), {{9}});
+    cashier.fees(QStringLiteral("D1004"), QStringLiteral("KA01MA1003"), {{65}});
+    cashier.fees(QStringLiteral("E1001"), QStringLiteral("KA01MA1003"), {{54}, {39}});
+    cashier.fees(QStringLiteral("E1002"), QStringLiteral("KA01MA1001"), {{50}});
+    cashier.fees(QStringLiteral("E4401"), QStringLiteral("KA01AB4401"), {{39}});
+    cashier.fees(QStringLiteral("E4402"), QStringLiteral("KA01AB4401"), {{54}});
     // A duplicate of its tax card, printed from its tax receipt T4401.
-    cashier.fees(QStringLiteral("D4401"), QStringLiteral("KA01AB4401"), {{72, 100, 0}});
-    cashier.fees(QStringLiteral("E4403"), QStringLiteral("KA01AB4402"), {{50, 500, 0}});
-    cashier.fees(QStringLiteral("E4404"), QStringLiteral("KA01AB4402"), {{51, 500, 0}});
-    cashier.fees(QStringLiteral("P4501"), QStringLiteral("KA01MA4501"), {{53, 200, 0}});
-    cashier.fees(QStringLiteral("C4501"), QStringLiteral("KA01MA4501"), {{54, 300, 0}});
+    cashier.fees(QStringLiteral("D4401"), QStringLiteral("KA01AB4401"), {{72}});
+    cashier.fees(QStringLiteral("E4403"), QStringLiteral("KA01AB4402"), {{50}});
+    cashier.fees(QStringLiteral("E4404"), QStringLiteral("KA01AB4402"), {{51}});
+    cashier.fees(QStringLiteral("P4501"), QStringLiteral("KA01MA4501"), {{53}});
+    cashier.fees(QStringLiteral("C4501"), QStringLiteral("KA01MA4501"), {{54}});
     DemoVehicles::changeAddress(QStringLiteral("KA01MA4501"), QStringLiteral("C4501"), date,
                                 {QStringLiteral("21 NEW ADDRESS ROAD"), QStringLiteral("DEMO NAGAR"),
                                  QStringLiteral("BENGALURU"), QStringLiteral("560045")},
                                 date, date.addDays(-2));
     // A car on its way to Pune, on a provisional number.
     DemoVehicles::registerProvisionally(QStringLiteral("T4501"), date, {{15, 150, 0}, {17, 2400, 0}});
-    cashier.fees(QStringLiteral("DF1001"), QStringLiteral("KA01MA1003"), {{0, 400, 0}});
     // The cab on yearly tax pays this year's tax by a draft and a cheque
     // together, as the counter assesses it; the taxation officer's order of
     // the day then leaves a balance of last year open.
     {
-        const QList<tax::CollectionLine> lines = periodicTax(QStringLiteral("KA01TX2003"), date);
+        const QList<tax::CollectionLine> lines = counterTax(QStringLiteral("KA01TX2003"), date);
         double total = 0;
         for (const tax::CollectionLine &line : lines)
             total += tax::lineTotal(line);
@@ -462,7 +545,7 @@ void today(const QDate &date)
         balanceOrder(QStringLiteral("KA01TX2003"), year.addYears(-1), year.addDays(-1), date);
     }
     // A receipt taken for the wrong purpose, cancelled by the officer.
-    cashier.fees(QStringLiteral("D1009"), QStringLiteral("KA01MA1003"), {{29, 300, 0}});
+    cashier.fees(QStringLiteral("D1009"), QStringLiteral("KA01MA1003"), {{29}});
     {
         openCounter(kOfficer, date);
         const QString answer = clsRegistrationFees().cancelReceipt(
@@ -471,8 +554,9 @@ void today(const QDate &date)
         if (answer != QLatin1String("success"))
             refuse(QStringLiteral("cancellation of receipt D1009"), answer);
     }
+    // A transfer paid three weeks after the sale: the late fee.
     Counter(kAdministrator, date)
-        .fees(QStringLiteral("D2001"), QStringLiteral("KA01MA1002"), {{39, 500, 50}});
+        .fees(QStringLiteral("D2001"), QStringLiteral("KA01MA1002"), {{39, date.addDays(-21)}});
 }
 
 // The office's running books, issued last so that no demo receipt's book

@@ -270,7 +270,8 @@ QList<Vehicle> catalogue(const QDate &made)
         all << v;
     }
     {
-        // A taxi whose fitness falls due within the month.
+        // A taxi whose fitness falls due within the month, on the one-time
+        // tax of its class (fifteen years of its yearly tax, for fifteen years).
         Vehicle v = transport;
         v.number = QStringLiteral("KA01MC2101");
         v.registered = QDate(2019, 5, 20);
@@ -290,7 +291,7 @@ QList<Vehicle> catalogue(const QDate &made)
         v.madeMonth = 4;
         v.madeYear = 2019;
         v.fitUpto = made.addDays(20);
-        v.taxOption = QStringLiteral("L");
+        v.taxOption = QStringLiteral("O");
         v.pvtCom = QStringLiteral("COM");
         v.insurance = {QStringLiteral("NI"), 2, ago(90), made.addDays(274), QStringLiteral("CN2101")};
         all << v;
@@ -712,7 +713,7 @@ void inspect(const Vehicle &v, const QString &key, const QDate &on)
 }
 
 void takeNewVehicleFee(const Vehicle &v, const QString &number, Number kind, const QString &receipt,
-                       const QDate &on, const FeeLines &lines,
+                       const QDate &on, const QList<int> &purposes,
                        const clsRegistrationFees::DraftDtls &instrument)
 {
     openCounter(kCashier, on);
@@ -737,16 +738,18 @@ void takeNewVehicleFee(const Vehicle &v, const QString &number, Number kind, con
     n.strHypoCd = v.financiers.isEmpty() ? QStringLiteral("N") : QStringLiteral("Y");
     n.strTaxOpt = v.taxOption;
     n.strUserName = kCashier;
-    for (const auto &[code, fee, fine] : lines) {
+    const clsRegistration registration;
+    double total = 0;
+    for (const int code : purposes) {
         n.intFeeCodes << code;
-        n.dblFees << fee;
-        n.dblFine << fine;
+        n.dblFees << registration.getOneFee(v.vhClass, code);
+        n.dblFine << 0;
         n.strFeeFromDt << QString();
         n.strFeeUptoDt << QString();
+        total += n.dblFees.last();
     }
     // The fees of an audio and a video set fitted, which the screen's tick
     // boxes put in: charged by the month, the first month from the day paid.
-    const clsRegistration registration;
     for (const auto &[fitted, code] : {std::pair{v.audio, 81}, std::pair{v.video, 82}}) {
         if (fitted != QLatin1String("Y"))
             continue;
@@ -755,11 +758,24 @@ void takeNewVehicleFee(const Vehicle &v, const QString &number, Number kind, con
         n.dblFine << 0;
         n.strFeeFromDt << day(on);
         n.strFeeUptoDt << day(rt::addMonths(on, 1).addDays(-1));
+        total += n.dblFees.last();
+    }
+    if (total > 0) {
+        n.intFeeCodes << 99;
+        n.dblFees << registration.getOneFee(v.vhClass, 99);
+        n.dblFine << 0;
+        n.strFeeFromDt << QString();
+        n.strFeeUptoDt << QString();
+        total += n.dblFees.last();
     }
     n.strPvtCommercial = v.pvtCom;
     n.strPurchaseDt = v.purchased.isValid() ? day(v.purchased) : QString();
+    // An instrument (its number given) pays the receipt's total.
+    const bool byInstrument = !instrument[1].isEmpty();
     n.strDraftDtls = instrument;
-    n.strPayMode = instrument[0].isEmpty() ? QStringLiteral("C") : instrument[5];
+    if (byInstrument)
+        n.strDraftDtls[0] = QString::number(qint64(total));
+    n.strPayMode = byInstrument ? instrument[5] : QStringLiteral("C");
     n.dblCupicCap = v.cc.toDouble();
     n.strTaxMode = v.taxOption;
     // A choice number is the number the vehicle waits under; bought with the

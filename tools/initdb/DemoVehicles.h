@@ -106,10 +106,13 @@ void inspect(const Vehicle &v, const QString &key, const QDate &on);
 // as its choice number, booked in advance or bought with its fees (its line
 // of purpose 60).
 enum class Number { OfInspection, ChoiceBooked, ChoiceBoughtWithFee };
-// The cashier's fee save of a new vehicle under the number it waits under,
-// paid in cash or by the one instrument given.
+// The cashier's fee save of a new vehicle under the number it waits under:
+// the heads of the purposes given, priced as "Fee - New Vehicles" prices
+// them (the schedule's fee of the class; the sets fitted by the month), with
+// the service fee; paid in cash or by the one instrument given (its amount
+// left empty: it is made out for the receipt's total).
 void takeNewVehicleFee(const Vehicle &v, const QString &number, Number kind, const QString &receipt,
-                       const QDate &on, const FeeLines &lines,
+                       const QDate &on, const QList<int> &purposes,
                        const clsRegistrationFees::DraftDtls &instrument = {});
 // The clerk's entry of the owner and the vehicle against the fee receipt.
 void enterNewOwner(const Vehicle &v, const QString &number, const QString &receipt, const QDate &on);

@@ -86,8 +86,6 @@ public:
     // on the validity of its temporary certificate.
     static bool onTemporaryRegistration(const std::optional<QDate> &registered,
                                         const std::optional<QDate> &validUpto);
-    // The transfer add-on by the vehicle's class, category and age.
-    static double transferAddOn(bool transport, const QString &category, int vhClass, bool olderThanFive);
     // The bank code of a bank item: the text before its ": ".
     static QString bankCode(const QString &item);
 

@@ -131,8 +131,6 @@ void frmFee2::feeChosen(int line)
                 return;
             }
             amount = double(objFitness.getFitFee(cboCatg->currentText().toUpper(), certificate));
-            if (days && *days >= -30)
-                fine += 50;
         }
         if (p == 39 && chkHypothecated->isChecked())
             ui::exclamation(QStringLiteral("Vehicle: ") + strVehNo +
@@ -147,10 +145,11 @@ void frmFee2::feeChosen(int line)
             const std::optional<QDate> regnDt = rt::parseDate(txtRegnDt->text());
             // Older once the fifth anniversary of the registration lies before today.
             const bool older = regnDt && regnDt->addYears(5) < rt::Clock::today();
-            amount += transferAddOn(blnTransport, cboCatg->currentText(), intVhClass, older);
+            amount +=
+                clsRegistrationFees::transferAddOn(blnTransport, cboCatg->currentText(), intVhClass, older);
         }
-        if ((p == 0 || p == 20) && days && *days > 0 && !blnFineExempt)
-            fine += objReg.getPenaltyAmt(p, intVhClass, *days, rt::cLng(amount));
+        if (days)
+            fine = objReg.lateFine(p, intVhClass, *days, rt::cLng(amount), blnFineExempt);
         txtFeeAmt1[i]->setText(amountText(amount));
         txtFine1[i]->setText(amountText(fine));
     }
@@ -209,30 +208,6 @@ bool frmFee2::onTemporaryRegistration(const std::optional<QDate> &registered,
                                       const std::optional<QDate> &validUpto)
 {
     return registered && validUpto && registered->daysTo(*validUpto) <= kTemporaryValidityDays;
-}
-
-double frmFee2::transferAddOn(bool transport, const QString &category, int vhClass, bool olderThanFive)
-{
-    const auto pick = [olderThanFive](double older, double younger) {
-        return olderThanFive ? older : younger;
-    };
-    if (transport) {
-        if (category == QLatin1String("THR"))
-            return pick(300, 600);
-        if (category.startsWith(QLatin1Char('L')))
-            return pick(1400, 1900);
-        if (category.startsWith(QLatin1Char('M')))
-            return pick(1800, 2300);
-        if (category.startsWith(QLatin1Char('H')))
-            return pick(2700, 3700);
-        return 0;
-    }
-    if (vhClass <= 5)
-        return pick(270, 570);
-    if (QStringLiteral(",15,16,17,18,19,31,")
-            .contains(QLatin1Char(',') + QString::number(vhClass) + QLatin1Char(',')))
-        return pick(1400, 1900);
-    return pick(1900, 2400);
 }
 
 void frmFee2::calcCategoryFee(int purCd, int line)

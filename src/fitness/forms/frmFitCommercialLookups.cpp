@@ -438,7 +438,7 @@ void frmFitCommercial::assessPenalty()
         return;
     const qint64 delay = rt::daysBetween(*previousDate, *inspected);
     const qint64 due =
-        delay <= 0 ? 0 : rt::roundHalfEven(50 + clsRegistration().getPenaltyAmt(0, mintVhClass, delay, 0));
+        delay <= 0 ? 0 : rt::roundHalfEven(clsRegistration().lateFine(0, mintVhClass, delay, 0, false));
     if (due <= finePaid)
         return;
     const QString message =

@@ -64,6 +64,10 @@ public:
 
     db::Recordset getAllFeeCodes(int intVhClass, const QString &strFeeScreen, int intVchCatg) const;
     double getOneFee(int intVhClass, int intCode) const;
+    // What a transfer of ownership costs beyond the schedule's fee, by the
+    // vehicle's class (transport or not), category and age (registered more
+    // than five years ago, or not).
+    static double transferAddOn(bool transport, const QString &category, int vhClass, bool olderThanFive);
     // "M,100" (charged by the month) or " ,350"; empty when no row applies.
     QString getVchCatgFee(int intPurCode, const QString &strVchCatg, int intVchClass) const;
     // The latest date up to which a purpose's fee is paid, dd-mmm-yyyy; empty when none.
@@ -72,6 +76,12 @@ public:
     // "039: TRANSFER OF OWNERSHIP"; " " when not found.
     QString getFeeDesp(int intFeeCode, const QString &strFeeCode, int intVhClass) const;
     double getPenaltyAmt(int intPurCd, int intVhClass, qint64 intDelayDays, qint64 intFeeAmt) const;
+    // The fine of a fitness test (purpose 0) or a renewal (20) whose validity
+    // ran out daysLate days before (negative: runs out that many days on): a
+    // fitness running out within the month pays the late fee of 50, and a
+    // validity run out pays the penalty of its days on the fee, unless the
+    // vehicle is exempt from fines.
+    double lateFine(int purCd, int vhClass, qint64 daysLate, qint64 fee, bool fineExempt) const;
     // Uses the receipt's unused fee line of a purpose and vehicle (FeeUse::useFee): "success", or
     // the refusal (a vehicle must be named) or the database's description.
     QString useAFee(const QString &strRecpNo, int intPurCd, const QString &strVehNo) const;

@@ -35,6 +35,31 @@ double clsRegistrationFees::getOneFee(int intVhClass, int intCode) const
     return rs.eof() ? 0 : rs.field(QStringLiteral("A_FEES")).toDouble();
 }
 
+double clsRegistrationFees::transferAddOn(bool transport, const QString &category, int vhClass,
+                                          bool olderThanFive)
+{
+    const auto pick = [olderThanFive](double older, double younger) {
+        return olderThanFive ? older : younger;
+    };
+    if (transport) {
+        if (category == QLatin1String("THR"))
+            return pick(300, 600);
+        if (category.startsWith(QLatin1Char('L')))
+            return pick(1400, 1900);
+        if (category.startsWith(QLatin1Char('M')))
+            return pick(1800, 2300);
+        if (category.startsWith(QLatin1Char('H')))
+            return pick(2700, 3700);
+        return 0;
+    }
+    if (vhClass <= 5)
+        return pick(270, 570);
+    if (QStringLiteral(",15,16,17,18,19,31,")
+            .contains(QLatin1Char(',') + QString::number(vhClass) + QLatin1Char(',')))
+        return pick(1400, 1900);
+    return pick(1900, 2400);
+}
+
 QString clsRegistrationFees::getVchCatgFee(int intPurCode, const QString &strVchCatg, int intVchClass) const
 {
     static const QString select =
@@ -118,6 +143,15 @@ double clsRegistrationFees::getPenaltyAmt(int intPurCd, int intVhClass, qint64 i
     const double fine = rs.field(QStringLiteral("FINE_AMT")).toDouble();
     if (rs.text(QStringLiteral("FLAT_PERCENT")) == QLatin1String("%"))
         return fine / 100 * double(intFeeAmt);
+    return fine;
+}
+
+double clsRegistrationFees::lateFine(int purCd, int vhClass, qint64 daysLate, qint64 fee,
+                                     bool fineExempt) const
+{
+    double fine = purCd == 0 && daysLate >= -30 ? 50 : 0;
+    if ((purCd == 0 || purCd == 20) && daysLate > 0 && !fineExempt)
+        fine += getPenaltyAmt(purCd, vhClass, daysLate, fee);
     return fine;
 }
 
