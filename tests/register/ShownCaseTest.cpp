@@ -293,6 +293,18 @@ protected:
         };
     }
 
+    // The writer's case paid for and entered by the clerk: its key, or
+    // empty when the entry was refused.
+    static QString enteredCase(const DecisionWriter &w)
+    {
+        gstrUserId = QStringLiteral("CLERK");
+        const QString key = w.pay();
+        gstrUserId = QStringLiteral("CLERK");
+        const QString entered = w.enter(key, QStringLiteral("FIRST"));
+        EXPECT_EQ(entered, "success") << w.kind;
+        return entered == QLatin1String("success") ? key : QString();
+    }
+
     // The day the vehicle was registered.
     static QString registeredOn(const QString &vehicle)
     {
@@ -327,10 +339,8 @@ TEST_F(ShownCaseTest, ADecisionOnAnOlderViewIsRefusedNamingWhoDidWhatAndWritesNo
 {
     for (const DecisionWriter &w : writers()) {
         SCOPED_TRACE(w.kind);
-        gstrUserId = QStringLiteral("CLERK");
-        const QString key = w.pay();
-        gstrUserId = QStringLiteral("CLERK");
-        ASSERT_EQ(w.enter(key, QStringLiteral("FIRST")), "success");
+        const QString key = enteredCase(w);
+        ASSERT_FALSE(key.isEmpty());
         // What each officer's screen showed when he opened the case.
         QHash<QString, QStringList> shown;
         const auto as = [](const char *user) { gstrUserId = QLatin1String(user); };
@@ -404,10 +414,8 @@ TEST_F(ShownCaseTest, ADecisionIsOfTheServersDay)
                {QString(), "is not a date"}};
     for (const DecisionWriter &w : writers()) {
         SCOPED_TRACE(w.kind);
-        gstrUserId = QStringLiteral("CLERK");
-        const QString key = w.pay();
-        gstrUserId = QStringLiteral("CLERK");
-        ASSERT_EQ(w.enter(key, QStringLiteral("FIRST")), "success");
+        const QString key = enteredCase(w);
+        ASSERT_FALSE(key.isEmpty());
         gstrUserId = QStringLiteral("OFFICER");
         ApprovalQueue::noteShownCase(key, w.purCd);
         const QStringList shown = storedEntry(key, w.purCd);
@@ -440,10 +448,8 @@ TEST_F(ShownCaseTest, ApprovingAndDisapprovingOneCaseAtOnceLeavesExactlyOneDecis
         if (w.workerKind == nullptr)
             continue;
         SCOPED_TRACE(w.kind);
-        gstrUserId = QStringLiteral("CLERK");
-        const QString key = w.pay();
-        gstrUserId = QStringLiteral("CLERK");
-        ASSERT_EQ(w.enter(key, QStringLiteral("FIRST")), "success");
+        const QString key = enteredCase(w);
+        ASSERT_FALSE(key.isEmpty());
         const QString before = everyRowBut(QStringLiteral("VERIFY_DTLS"));
         // A backlog entry waits under its number, the worker's receipt too.
         const QString receipt = w.purCd == 999 ? w.number : key;
