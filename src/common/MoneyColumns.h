@@ -48,6 +48,8 @@ inline constexpr MoneyColumn kPermitFeeMaster{"PMTFEE_MAST", "FEE", 2};
 inline constexpr MoneyColumn kPermitFineMaster{"PMTFEE_MAST", "FINE", 2};
 inline constexpr MoneyColumn kFitnessFeeMaster{"FITFEE_MAST", "FEE", 0};
 inline constexpr MoneyColumn kModelSaleAmount{"MODELS", "SALE_AMT", 2};
+// The sale amount of a request for a new registration.
+inline constexpr MoneyColumn kRequestSaleAmount{"REC_REQ_OWNER", "SALE_AMT", 2};
 // The road-tax counter's own fees (83, 99) are read by the collection as
 // whole rupees and booked so in ACCOUNT.FEES.
 inline constexpr MoneyColumn kCollectedFee{"ACCOUNT", "FEES", 0};

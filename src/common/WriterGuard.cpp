@@ -256,6 +256,20 @@ void requireTexts(const QString &table, const QList<Text> &texts)
             throw db::DbError(refusal);
 }
 
+void requireRowTexts(const QString &table, const ColumnValues &row)
+{
+    for (qsizetype i = 0; i < row.columns().size(); ++i) {
+        const QVariant &value = row.values().at(i);
+        if (value.typeId() != QMetaType::QString)
+            continue;
+        const QString &column = row.columns().at(i);
+        if (const QString refusal = textRefusal(
+                table, {column, value.toString(), QStringLiteral("text for %1.%2").arg(table, column)});
+            !refusal.isEmpty())
+            throw db::DbError(refusal);
+    }
+}
+
 qint64 requireWhole(double value, const QString &what, qint64 least)
 {
     const auto whole = rt::exactWhole(value);

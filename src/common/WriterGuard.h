@@ -1,6 +1,7 @@
 #pragma once
 
 #include "common/MoneyColumns.h"
+#include "platform/db/ColumnValues.h"
 
 #include <QDate>
 #include <QList>
@@ -143,6 +144,9 @@ struct Text
 };
 QString textRefusal(const QString &table, const Text &text);
 void requireTexts(const QString &table, const QList<Text> &texts);
+// Every text of a row a writer stores, each against its own column; the
+// refusal names the table and the column. Serves as a ColumnValues::Check.
+void requireRowTexts(const QString &table, const ColumnValues &row);
 
 // A count, a running number or a code typed as a number: whole, finite and
 // not below least. Answers it.

@@ -572,6 +572,9 @@ QString clsFitness::updateFitnessPenalty(const QString &strPaidPenalty, const QS
         // The penalty is recorded from the inspection screens and from the
         // certificate's printing.
         WriterGuard::requireRight(entryItems() << QStringLiteral("mnuPrintFitCert"));
+        WriterGuard::requireTexts(
+            QStringLiteral("VERIFY_DTLS"),
+            {{QStringLiteral("REASON_VERIFY"), strPaidPenalty, QStringLiteral("penalty remark")}});
         if (gCnn.execute(
                 QStringLiteral("UPDATE VERIFY_DTLS SET REASON_VERIFY = ? WHERE RCPT_NO = ? AND PUR_CD = ?"),
                 {strPaidPenalty, strRcptNo, FitnessColumns::kPurpose}) < 1)

@@ -1,6 +1,7 @@
 #include "permits/PermitFees.h"
 
 #include "common/Main.h"
+#include "common/WriterGuard.h"
 #include "common/globals.h"
 #include "permits/PermitRecords.h"
 #include "permits/PermitRights.h"
@@ -47,7 +48,7 @@ QString postFee(const FeePosting &p)
                 .add(QStringLiteral("RECP_NO"), rcptNo)
                 .add(QStringLiteral("APPL_NAME"), p.strApplName)
                 .add(QStringLiteral("VH_CLASS"), p.intVhClass)
-                .insertInto(QStringLiteral("PMTFEE_ADV"));
+                .insertInto(QStringLiteral("PMTFEE_ADV"), WriterGuard::requireRowTexts);
         const QDate today = Main::serverDate();
         if (!p.strDraftDtls[0].isEmpty())
             clsRegistrationFees::recordDraft(p.strDraftDtls, rcptNo, rt::formatDate(today), user, p.strVehNo,
@@ -69,7 +70,7 @@ QString postFee(const FeePosting &p)
                 .add(QStringLiteral("FINE"), line.dblFine)
                 .add(QStringLiteral("FEE_PUR"), line.intPur_Cd)
                 .add(QStringLiteral("PMT_VAL"), temporary ? p.intTmpVal : p.intPmtValidity)
-                .insertInto(QStringLiteral("PMTFEE"));
+                .insertInto(QStringLiteral("PMTFEE"), WriterGuard::requireRowTexts);
         }
         transaction.commit();
         return rcptNo;

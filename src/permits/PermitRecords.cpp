@@ -1,6 +1,7 @@
 #include "permits/PermitRecords.h"
 
 #include "common/Main.h"
+#include "common/WriterGuard.h"
 #include "common/globals.h"
 #include "permits/PermitDates.h"
 #include "platform/db/ColumnValues.h"
@@ -73,7 +74,7 @@ void closeOpenSurrenders(const QString &pmtNo, const QString &restoreDate, const
         .add(QStringLiteral("RES_ORDER_BY"), orderBy)
         .add(QStringLiteral("NEW_VEH_NO"), newVehNo)
         .update(QStringLiteral("PMT_SURND_DETAIL"), QStringLiteral("PMT_NO = ? AND RESTOR_DT IS NULL"),
-                {pmtNo});
+                {pmtNo}, WriterGuard::requireRowTexts);
 }
 
 qint64 copyRows(const QString &from, const QString &to, const QString &where, const QVariantList &params)
@@ -117,7 +118,7 @@ void correctPermit(Kind kind, const QString &vehNo, const QString &pmtNo, const 
     for (const QString &column : kept)
         corrected.add(column, ColumnValues::emptyAsNull(held.text(column)));
     gCnn.execute(QStringLiteral("DELETE FROM %1 WHERE %2").arg(live, thisPermit), {vehNo, pmtNo});
-    corrected.insertInto(live);
+    corrected.insertInto(live, WriterGuard::requireRowTexts);
 }
 
 void rewriteCodeList(const QString &table, const QString &textColumn, const QStringList &texts)
@@ -245,7 +246,7 @@ void insertAuthorisation(const QString &permitNo, const Authorisation &a)
              WriterGuard::optionalDate(a.strIssueDt, QStringLiteral("issue date of the ") + which))
         .add(QStringLiteral("AUTH_DLCD"), operatorId())
         .add(QStringLiteral("OP_DT"), Main::serverDate())
-        .insertInto(QStringLiteral("AUTH"));
+        .insertInto(QStringLiteral("AUTH"), WriterGuard::requireRowTexts);
 }
 
 void recordPermitPrint(const QString &vehNo, int pcode, const QString &date, const QString &pmtNo,
@@ -261,7 +262,7 @@ void recordPermitPrint(const QString &vehNo, int pcode, const QString &date, con
         .add(QStringLiteral("PCODE"), pcode)
         .add(QStringLiteral("PMT_NO"), pmtNo)
         .add(QStringLiteral("PUR_CD"), purCd)
-        .insertInto(QStringLiteral("PMT_PRINT"));
+        .insertInto(QStringLiteral("PMT_PRINT"), WriterGuard::requireRowTexts);
 }
 
 db::Recordset passengerPermits(const QString &vehNo, bool chkPermit, const QString &pmtNo, bool othTmp,

@@ -1,6 +1,7 @@
 #include "permits/PermitTransactions.h"
 
 #include "common/Main.h"
+#include "common/WriterGuard.h"
 #include "common/globals.h"
 #include "permits/PermitRecords.h"
 #include "platform/db/ColumnValues.h"
@@ -137,12 +138,13 @@ void renewPermit(int pmtType, const QString &pmtNo, const QString &regnNo, const
             .add(QStringLiteral("DEAL_CD"), operatorId())
             .add(QStringLiteral("OP_DT"), Main::serverDate())
             .add(QStringLiteral("RECP_NO"), rcptNo)
-            .insertInto(QStringLiteral("PERMIT_RENEW"));
-    const qint64 renewed = ColumnValues()
-                               .add(QStringLiteral("VAL_FR"), validity.from)
-                               .add(QStringLiteral("VAL_TO"), validity.to)
-                               .update(liveTable(kindOfType(pmtType)),
-                                       QStringLiteral("P_REG_NO = ? AND PMT_NO = ?"), {regnNo, pmtNo});
+            .insertInto(QStringLiteral("PERMIT_RENEW"), WriterGuard::requireRowTexts);
+    const qint64 renewed =
+        ColumnValues()
+            .add(QStringLiteral("VAL_FR"), validity.from)
+            .add(QStringLiteral("VAL_TO"), validity.to)
+            .update(liveTable(kindOfType(pmtType)), QStringLiteral("P_REG_NO = ? AND PMT_NO = ?"),
+                    {regnNo, pmtNo}, WriterGuard::requireRowTexts);
     if (renewed == 0)
         throw db::DbError(QStringLiteral("Vehicle %1 holds no permit %2 to renew.").arg(regnNo, pmtNo));
 }
@@ -165,7 +167,7 @@ QString moveToReplacingVehicle(const QString &regnNo, const QStringList &rep, co
         .add(QStringLiteral("RECP_NO"), rcptNo)
         .add(QStringLiteral("DEAL_CD"), operatorId())
         .add(QStringLiteral("OP_DT"), today)
-        .insertInto(QStringLiteral("PERMIT_REP"));
+        .insertInto(QStringLiteral("PERMIT_REP"), WriterGuard::requireRowTexts);
     qint64 moved = 0;
     // The permit waits in one of the two replacement tables; the other has no row of it.
     for (const Kind kind : {Kind::Passenger, Kind::Goods}) {
@@ -194,7 +196,7 @@ QString moveToReplacingVehicle(const QString &regnNo, const QStringList &rep, co
             QStringLiteral("PMT_SURND_DETAIL"),
             QStringLiteral("PMT_NO = ? AND VEH_NO = ? AND UPPER(PURPOS_CD) = 'C' AND RESTOR_DT IS NULL AND "
                            "RESTORE_BY IS NULL"),
-            {pmtNo, regnNo});
+            {pmtNo, regnNo}, WriterGuard::requireRowTexts);
     return pmtNo;
 }
 
@@ -216,8 +218,8 @@ void varyPermit(int pmtType, const QString &pmtNo, const QString &regnNo, const 
         history.add(QStringLiteral("RECP_NO"), rcptNo)
             .add(QStringLiteral("DEAL_CD"), operatorId())
             .add(QStringLiteral("OP_DT"), Main::serverDate())
-            .insertInto(QStringLiteral("PERMIT_VAR"));
-        changes.update(table, where, key);
+            .insertInto(QStringLiteral("PERMIT_VAR"), WriterGuard::requireRowTexts);
+        changes.update(table, where, key, WriterGuard::requireRowTexts);
     };
     if (kind == Kind::Goods) {
         history.add(QStringLiteral("REGION_CODE"), former(row, QStringLiteral("REGION_CODE")))
@@ -271,7 +273,7 @@ void insertOwnAuthorisation(const QString &pmtNo, const QString &authNo, const W
         .add(QStringLiteral("STATE_CODE"), stateCode)
         .add(QStringLiteral("DEAL_CD"), operatorId())
         .add(QStringLiteral("OP_DATE"), Main::serverDate())
-        .insertInto(QStringLiteral("P_AUTH"));
+        .insertInto(QStringLiteral("P_AUTH"), WriterGuard::requireRowTexts);
 }
 
 void replaceOwnAuthorisation(const QString &pmtNo, const QString &authNo, const WriterGuard::Period &period,

@@ -7,6 +7,7 @@
 
 #include "common/FeeUse.h"
 #include "common/Main.h"
+#include "common/WriterGuard.h"
 #include "common/globals.h"
 #include "platform/db/ColumnValues.h"
 #include "platform/db/RegisterSql.h"
@@ -44,7 +45,7 @@ QString clsPermit1::updtDupRep(const DupRep &d) const
             .add(QStringLiteral("DEAL_CD"), permits::operatorId())
             .add(QStringLiteral("DEAL_DT"), Main::serverDate())
             .add(QStringLiteral("RECP_NO"), d.strRcptNo)
-            .insertInto(QStringLiteral("DUP_PMT"));
+            .insertInto(QStringLiteral("DUP_PMT"), WriterGuard::requireRowTexts);
         FeeUse::usePermitFee(FeeUse::PermitFee(d.strRcptNo, d.strRegnNo).ofPurpose(904));
         transaction.commit();
         return QStringLiteral("commit");

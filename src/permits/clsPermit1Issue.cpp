@@ -8,6 +8,7 @@
 
 #include "common/FeeUse.h"
 #include "common/Main.h"
+#include "common/WriterGuard.h"
 #include "common/globals.h"
 #include "platform/db/ColumnValues.h"
 #include "platform/db/RegisterSql.h"
@@ -142,7 +143,7 @@ QString clsPermit1::updatePermitPasngr(PassengerPermit &p) const
             .add(QStringLiteral("PMT_ACTION"), p.strAction)
             .add(QStringLiteral("ARTO"), ColumnValues::emptyAsNull(p.intARTO));
         addRouteAndConditions(row, p);
-        row.insertInto(QStringLiteral("PERMIT"));
+        row.insertInto(QStringLiteral("PERMIT"), WriterGuard::requireRowTexts);
         // An all-India tourist permit carries its authorisation.
         if (authorised)
             permits::insertOwnAuthorisation(number, authNo, authorisation, QStringLiteral("AI"));
@@ -206,7 +207,7 @@ QString clsPermit1::updateGoodsPmtDetails(const GoodsPermit &g) const
             .add(QStringLiteral("VEH_REPLACE_ON"), replaced)
             .add(QStringLiteral("PMT_ACTION"), g.strAction)
             .add(QStringLiteral("ARTO"), officeCode(g.strArto))
-            .insertInto(QStringLiteral("GOODS_PERMIT"));
+            .insertInto(QStringLiteral("GOODS_PERMIT"), WriterGuard::requireRowTexts);
         // The goods permit's issue also settles its authorisation fee's transaction.
         for (const int purCd : {901, 911})
             permits::setTransStatus(g.strVehNo, 2, g.strRecptNo, purCd);
@@ -246,7 +247,7 @@ QString clsPermit1::updateTempPmt(const TempPermit &t) const
             .add(QStringLiteral("OP_DT"), issued)
             .add(QStringLiteral("DEAL_CD"), permits::operatorId())
             .add(QStringLiteral("RECP_NO"), t.strRcptNo)
-            .insertInto(QStringLiteral("PERMIT_TEMP"));
+            .insertInto(QStringLiteral("PERMIT_TEMP"), WriterGuard::requireRowTexts);
         permits::setTransStatus(t.strVehNo, 2, t.strRcptNo, t.intFeePur);
         transaction.commit();
         return number;
@@ -300,7 +301,7 @@ QString clsPermit1::writeBackPassenger(BackPassengerPermit &p) const
                 live.add(QStringLiteral("PMT_NO"), pmtNo)
                     .add(QStringLiteral("DEAL_CODE"), user)
                     .add(QStringLiteral("PMT_ACTION"), QStringLiteral("REN"))
-                    .insertInto(QStringLiteral("PERMIT"));
+                    .insertInto(QStringLiteral("PERMIT"), WriterGuard::requireRowTexts);
             }
         }
         row.add(QStringLiteral("PMT_NO"), pmtNo);
@@ -313,7 +314,7 @@ QString clsPermit1::writeBackPassenger(BackPassengerPermit &p) const
             gCnn.execute(QStringLiteral("DELETE FROM PERMIT_BACK WHERE P_REG_NO = ?"), {p.strVehNo});
             row.add(QStringLiteral("DEAL_CODE"), user)
                 .add(QStringLiteral("PMT_ACTION"), QStringLiteral("BAK"))
-                .insertInto(QStringLiteral("PERMIT_BACK"));
+                .insertInto(QStringLiteral("PERMIT_BACK"), WriterGuard::requireRowTexts);
         }
         if (authorised)
             permits::insertOwnAuthorisation(pmtNo, p.strAuthNo, authorisation, QStringLiteral("AI"));
@@ -370,7 +371,7 @@ QString clsPermit1::writeBackGoods(BackGoodsPermit &g) const
                 ColumnValues live = row;
                 live.add(QStringLiteral("PMT_NO"), pmtNo)
                     .add(QStringLiteral("ARTO"), officeCode(g.strArto))
-                    .insertInto(QStringLiteral("GOODS_PERMIT"));
+                    .insertInto(QStringLiteral("GOODS_PERMIT"), WriterGuard::requireRowTexts);
             }
         }
         row.add(QStringLiteral("PMT_NO"), pmtNo);
@@ -385,7 +386,7 @@ QString clsPermit1::writeBackGoods(BackGoodsPermit &g) const
             gCnn.execute(QStringLiteral("DELETE FROM GOODS_PERMIT_BACK WHERE P_REG_NO = ?"), {g.strVehNo});
             row.add(QStringLiteral("PMT_ACTION"), g.strAction)
                 .add(QStringLiteral("DEAL_CODE"), user)
-                .insertInto(QStringLiteral("GOODS_PERMIT_BACK"));
+                .insertInto(QStringLiteral("GOODS_PERMIT_BACK"), WriterGuard::requireRowTexts);
         }
         if (ownAuthorisation) {
             gCnn.execute(QStringLiteral("DELETE FROM P_AUTH WHERE PMT_NO = ?"), {pmtNo});

@@ -65,7 +65,7 @@ QString clsPermit1::updateRoute(const Route &r) const
             .add(QStringLiteral("ROUTE_LENGTH"), r.intLength)
             .add(QStringLiteral("CODE"), r.intCode)
             .add(QStringLiteral("ARTO"), arto)
-            .insertInto(QStringLiteral("ROUTE_MAST"));
+            .insertInto(QStringLiteral("ROUTE_MAST"), WriterGuard::requireRowTexts);
         for (int i = 0; i < r.intNoStage; ++i)
             ColumnValues()
                 .add(QStringLiteral("S_NO"), i + 1)
@@ -76,7 +76,7 @@ QString clsPermit1::updateRoute(const Route &r) const
                 .add(QStringLiteral("STAGE"),
                      permits::element(r.strFromStage, i, QStringLiteral("stage %1").arg(i + 1)))
                 .add(QStringLiteral("ARTO"), arto)
-                .insertInto(QStringLiteral("ROUTE_STAGE"));
+                .insertInto(QStringLiteral("ROUTE_STAGE"), WriterGuard::requireRowTexts);
         transaction.commit();
         return QStringLiteral("commit");
     } catch (const db::DbError &error) {
@@ -93,6 +93,9 @@ QString clsPermit1::rewriteList(const QString &table, const QString &textColumn,
         QStringList listed;
         for (int i = 0; i < count; ++i)
             listed << permits::element(texts, i, QStringLiteral("entry %1 of the list").arg(i + 1));
+        for (qsizetype i = 0; i < listed.size(); ++i)
+            WriterGuard::requireTexts(
+                table, {{textColumn, listed.at(i), QStringLiteral("entry %1 of the list").arg(i + 1)}});
         permits::rewriteCodeList(table, textColumn, listed);
         transaction.commit();
         return QStringLiteral("commit");
@@ -124,11 +127,12 @@ QString clsPermit1::updateHeader(const QString &strHead, const QString &strAppr)
         ColumnValues values;
         values.add(QStringLiteral("HEAD2"), strHead).add(QStringLiteral("PRINT_DESC"), strAppr);
         // An office without its permit row gets one, so that the switch it sets takes effect.
-        if (values.update(QStringLiteral("PRINT_HEAD"), QStringLiteral("PNT_CASE = 'PER'"), {}) == 0)
+        if (values.update(QStringLiteral("PRINT_HEAD"), QStringLiteral("PNT_CASE = 'PER'"), {},
+                          WriterGuard::requireRowTexts) == 0)
             values.add(QStringLiteral("STATE_CD"), gstrStateCd)
                 .add(QStringLiteral("RTO_CD"), gintRtoCd)
                 .add(QStringLiteral("PNT_CASE"), QStringLiteral("PER"))
-                .insertInto(QStringLiteral("PRINT_HEAD"));
+                .insertInto(QStringLiteral("PRINT_HEAD"), WriterGuard::requireRowTexts);
         transaction.commit();
         return QStringLiteral("Commit");
     } catch (const db::DbError &error) {

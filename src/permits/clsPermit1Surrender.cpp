@@ -6,6 +6,7 @@
 #include "permits/clsPermit1.h"
 
 #include "common/Main.h"
+#include "common/WriterGuard.h"
 #include "common/globals.h"
 #include "platform/db/ColumnValues.h"
 #include "platform/db/RegisterSql.h"
@@ -40,7 +41,7 @@ QString clsPermit1::updtPmtSurrender(const PmtSurrender &s) const
             .add(QStringLiteral("ENTER_BY"), permits::operatorId())
             .add(QStringLiteral("ENTRY_DT"), dates.entered)
             .add(QStringLiteral("REMARK"), ColumnValues::emptyAsNull(s.strRemarks))
-            .insertInto(QStringLiteral("PMT_SURND_DETAIL"));
+            .insertInto(QStringLiteral("PMT_SURND_DETAIL"), WriterGuard::requireRowTexts);
         const Kind kind = kindOf(s.blnPassenger);
         permits::actOnSurrenderedPermit(kind, code, s.strPmtNo, QStringLiteral("CANCELLATION :  ") + code);
         if (code == QLatin1String("C")) {

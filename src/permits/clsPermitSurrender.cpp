@@ -1,5 +1,6 @@
 // Surrender and restoration of passenger and goods permits.
 #include "common/Main.h"
+#include "common/WriterGuard.h"
 #include "common/globals.h"
 #include "permits/PermitRights.h"
 #include "permits/clsPermit.h"
@@ -97,7 +98,7 @@ QString clsPermit::updtPmtSurrender(const PmtSurrender &s) const
             .add(QStringLiteral("ENTER_BY"), permits::operatorId())
             .add(QStringLiteral("ENTRY_DT"), dates.entered)
             .add(QStringLiteral("REMARK"), s.strRemarks)
-            .insertInto(QStringLiteral("PMT_SURND_DETAIL"));
+            .insertInto(QStringLiteral("PMT_SURND_DETAIL"), WriterGuard::requireRowTexts);
         transaction.commit();
         return QStringLiteral("success");
     } catch (const db::DbError &error) {

@@ -124,7 +124,7 @@ QString clsPermit::updatePermitPasngr(const PassengerPermit &p) const
             row.add(QStringLiteral("ROUT_LENGTH"), p.intRoutLen);
         if (type == 101)
             row.add(QStringLiteral("ROUT_CODE"), p.strRoutCode);
-        row.insertInto(QStringLiteral("PERMIT"));
+        row.insertInto(QStringLiteral("PERMIT"), WriterGuard::requireRowTexts);
         transaction.commit();
         return number;
     } catch (const db::DbError &error) {
@@ -165,7 +165,7 @@ QString clsPermit::updateGoodsPmtDetails(const GoodsPermit &g) const
             .add(QStringLiteral("OP_DATE"), today)
             .add(QStringLiteral("PMT_STATUS"), QVariant())
             .add(QStringLiteral("VEH_REPLACE_ON"), replaced)
-            .insertInto(QStringLiteral("GOODS_PERMIT"));
+            .insertInto(QStringLiteral("GOODS_PERMIT"), WriterGuard::requireRowTexts);
         transaction.commit();
         return number;
     } catch (const db::DbError &error) {
@@ -185,14 +185,15 @@ QString clsPermit::updtRenewal(const QString &strVehNo, const QString &strValFro
         // Every goods permit of the vehicle is renewed together.
         const QString where = QStringLiteral("P_REG_NO = ?");
         permits::copyToHistory(Kind::Goods, where, {strVehNo});
-        const qint64 renewed = ColumnValues()
-                                   .add(QStringLiteral("VAL_FR"), validity.from)
-                                   .add(QStringLiteral("VAL_TO"), validity.to)
-                                   .add(QStringLiteral("RECT_NO"), strRcptNo)
-                                   .add(QStringLiteral("DEAL_CODE"), operatorId())
-                                   .add(QStringLiteral("OP_DATE"), entered)
-                                   .add(QStringLiteral("PMT_ACTION"), strAction)
-                                   .update(QStringLiteral("GOODS_PERMIT"), where, {strVehNo});
+        const qint64 renewed =
+            ColumnValues()
+                .add(QStringLiteral("VAL_FR"), validity.from)
+                .add(QStringLiteral("VAL_TO"), validity.to)
+                .add(QStringLiteral("RECT_NO"), strRcptNo)
+                .add(QStringLiteral("DEAL_CODE"), operatorId())
+                .add(QStringLiteral("OP_DATE"), entered)
+                .add(QStringLiteral("PMT_ACTION"), strAction)
+                .update(QStringLiteral("GOODS_PERMIT"), where, {strVehNo}, WriterGuard::requireRowTexts);
         if (renewed == 0)
             return QStringLiteral("Error: Vehicle %1 holds no goods permit.").arg(strVehNo);
         FeeUse::usePermitFee({strRcptNo, strVehNo});
@@ -270,7 +271,7 @@ QString clsPermit::updtRouteDetails(const RouteUpdate &r) const
                 .add(QStringLiteral("TLOC"), r.strTo)
                 .add(QStringLiteral("RLENGTH"), r.intLength)
                 .add(QStringLiteral("STARTTIME"), r.intStartTime)
-                .insertInto(QStringLiteral("ROUTE_MASTER"));
+                .insertInto(QStringLiteral("ROUTE_MASTER"), WriterGuard::requireRowTexts);
         if (r.blnModify)
             gCnn.execute(QStringLiteral("DELETE FROM VIA_MASTER WHERE CODE = ?"), {r.strRCode});
         if (!r.blnRouteDel) {
@@ -280,7 +281,7 @@ QString clsPermit::updtRouteDetails(const RouteUpdate &r) const
                     .add(QStringLiteral("VIA"), via.strVia)
                     .add(QStringLiteral("DISTANCE"), via.intDistance)
                     .add(QStringLiteral("TIME"), via.intTime)
-                    .insertInto(QStringLiteral("VIA_MASTER"));
+                    .insertInto(QStringLiteral("VIA_MASTER"), WriterGuard::requireRowTexts);
         } else {
             // The route's via points stay unless the same call removes them.
             gCnn.execute(QStringLiteral("DELETE FROM ROUTE_MASTER WHERE CODE = ? AND CLASS = ?"),
@@ -310,7 +311,7 @@ QString clsPermit::updatePUCC(const QString &strRegnNo, const QString &strCertNo
             .add(QStringLiteral("TEST_DONE_AT"), strTestDoneAt)
             .add(QStringLiteral("DEAL_CD"), operatorId())
             .add(QStringLiteral("OP_DT"), entered)
-            .insertInto(QStringLiteral("PUCC_VEH"));
+            .insertInto(QStringLiteral("PUCC_VEH"), WriterGuard::requireRowTexts);
         transaction.commit();
         return QStringLiteral("success");
     } catch (const db::DbError &error) {

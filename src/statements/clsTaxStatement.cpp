@@ -127,12 +127,22 @@ bool clsTaxStatement::UpdateInstruments(const QString &strInstrumentNo, const QS
     try {
         db::Transaction transaction(gCnn);
         WriterGuard::requireRight({QStringLiteral("mnuAllAccStmt"), QStringLiteral("mnuTaxStatement")});
+        // The instrument is cleared ("C") or still waits ("N"): the readers know
+        // no other state. The bank answered on a day that has come; the
+        // remarks fit their column.
+        if (strStatus != QLatin1String("C") && strStatus != QLatin1String("N"))
+            return false;
+        const QVariant answered = strResponseDate.trimmed().isEmpty()
+                                      ? QVariant()
+                                      : QVariant(WriterGuard::requirePastDate(
+                                            strResponseDate, QStringLiteral("date of the bank's response")));
+        WriterGuard::requireTexts(QStringLiteral("TAX_DRAFT"),
+                                  {{QStringLiteral("REMARKS"), strRemarks, QStringLiteral("remarks")}});
         const qint64 changed = gCnn.execute(
             QStringLiteral(
                 "UPDATE TAX_DRAFT SET STATUS = ?, REMARKS = ?, BANK_RESPONSE_DT = ?, STATUS_CD = ? "
                 "WHERE DRAFT_NUM = ? AND BANK_CODE = ? AND DATED = ?"),
-            {strStatus, strRemarks, dateValue(strResponseDate), gstrUserId, strInstrumentNo, strBankCd,
-             dated});
+            {strStatus, strRemarks, answered, gstrUserId, strInstrumentNo, strBankCd, dated});
         // A response on no instrument is no response recorded.
         if (changed <= 0)
             return false;

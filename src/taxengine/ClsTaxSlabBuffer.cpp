@@ -52,6 +52,8 @@ int ClsTaxSlab::UpdateTmpRoadTax(double dblSrNo, const QString &strTax, const QS
     try {
         db::Transaction transaction(gCnn);
         WriterGuard::requireRight({QStringLiteral("mnuTaxCalc"), QStringLiteral("mnuTaxAcess")});
+        // The lines wait at the logged-in cashier's own counter.
+        const QString user = WriterGuard::requireBookedUser(strUser, WriterGuard::Recorded::Act);
         // A vehicle waits once in the whole office; its key refuses the second
         // of two counters keeping it at once.
         if (!regNo.isEmpty() && !tax::ledger::waitingCashier(regNo).isEmpty())
@@ -60,7 +62,7 @@ int ClsTaxSlab::UpdateTmpRoadTax(double dblSrNo, const QString &strTax, const QS
             QStringLiteral("INSERT INTO RD_TAX_TMP (STATE_CD, RTO_CD, SRNO, TAX_STRING, DRAFT1_STRING, "
                            "DRAFT2_STRING, DRAFT3_STRING, DEAL_CD, REGN_NO, ASSESS_STRING) "
                            "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"),
-            {gstrStateCd, gintRtoCd, dblSrNo, strTax, strDraft1, strDraft2, strDraft3, strUser,
+            {gstrStateCd, gintRtoCd, dblSrNo, strTax, strDraft1, strDraft2, strDraft3, user,
              regNo.isEmpty() ? QVariant() : QVariant(regNo),
              strAssessment.isEmpty() ? QVariant() : QVariant(strAssessment)});
         transaction.commit();
@@ -75,18 +77,20 @@ int ClsTaxSlab::DeleteTmpRoadTax(double dblSrNo, const QString &strUser, const Q
     try {
         db::Transaction transaction(gCnn);
         WriterGuard::requireRight({QStringLiteral("mnuTaxCalc"), QStringLiteral("mnuTaxAcess")});
+        // A cashier removes his own waiting lines only.
+        const QString user = WriterGuard::requireBookedUser(strUser, WriterGuard::Recorded::Act);
         if (strRegNo.trimmed().isEmpty()) {
             gCnn.execute(QStringLiteral("DELETE FROM RD_TAX_TMP WHERE SRNO = ? AND DEAL_CD = ?"),
-                         {dblSrNo, strUser});
+                         {dblSrNo, user});
         } else if (gCnn.execute(QStringLiteral("DELETE FROM RD_TAX_TMP WHERE DEAL_CD = ? AND (REGN_NO = ? OR "
                                                "(REGN_NO IS NULL AND SRNO = ?))"),
-                                {strUser, strRegNo.trimmed(), dblSrNo}) != 1) {
+                                {user, strRegNo.trimmed(), dblSrNo}) != 1) {
             // The vehicle's own entry, whatever its number became meanwhile
             // (the same cashier may keep entries at another workstation too);
             // none left: nothing is removed.
             return -1;
         }
-        tax::ledger::renumberBuffer(strUser);
+        tax::ledger::renumberBuffer(user);
         transaction.commit();
         return 1;
     } catch (const db::DbError &) {

@@ -66,6 +66,31 @@ ColumnValues withRule(ColumnValues row, const PenaltyParamRecord &r)
     return row;
 }
 
+// A band as a writer stores it: its periods and unit whole and not
+// negative, its rates and ceilings finite and not negative.
+void requireBand(int periodFrom, int periodTo, double percentRate, double flatRate, double percentCeil,
+                 double flatCeil, int unitValue)
+{
+    WriterGuard::requireWhole(periodFrom, QStringLiteral("first period of the band"));
+    WriterGuard::requireWhole(periodTo, QStringLiteral("last period of the band"));
+    WriterGuard::requireWhole(unitValue, QStringLiteral("unit of the band"));
+    WriterGuard::requireQuantity(percentRate, QStringLiteral("percentage of the band"));
+    WriterGuard::requireQuantity(flatRate, QStringLiteral("flat rate of the band"));
+    WriterGuard::requireQuantity(percentCeil, QStringLiteral("ceiling of the band's percentage"));
+    WriterGuard::requireQuantity(flatCeil, QStringLiteral("ceiling of the band's flat rate"));
+}
+
+// A rule's allowed days are whole and not negative.
+void requireRule(const PenaltyParamRecord &r)
+{
+    for (const auto &[days, what] : {std::pair{r.monthLimitPay, "allowed days of a month's tax"},
+                                     std::pair{r.quarterLimitPay, "allowed days of a quarter's tax"},
+                                     std::pair{r.halfYrLimitPay, "allowed days of a half year's tax"},
+                                     std::pair{r.yrLimitPay, "allowed days of a year's tax"},
+                                     std::pair{r.oneTimeLimitPay, "allowed days of a one-time tax"}})
+        WriterGuard::requireWhole(days, QLatin1String(what));
+}
+
 } // namespace
 
 double clsPenalty::CalculatePenalty(const QString &strPayMode, double dblAmount, const QDate &strPaymentDate,
@@ -131,6 +156,8 @@ bool clsPenalty::UpdatePenaltySlab(int intPENALTY_CODE, int intPENALTY_SUB_CODE,
     try {
         db::Transaction transaction(gCnn);
         WriterGuard::requireRight({QStringLiteral("mnuPenaltySlab")});
+        requireBand(intPERIOD_FROM, intPERIOD_TO, dblPERCENT_RATE, dblFLAT_RATE, dblPERCENT_CEIL,
+                    dblFLAT_CEIL, intUnitValue);
         if (gCnn.execute(
                 QStringLiteral("UPDATE PENALTY_SLAB SET PERIOD_FROM = ?, PERIOD_TO = ?, PERCENT_RATE = ?, "
                                "FLAT_RATE = ?, PERCENT_CEIL = ?, FLAT_CEIL = ?, UNIT_VALUE = ? WHERE "
@@ -152,6 +179,8 @@ bool clsPenalty::InsertPenaltySlab(int intPENALTY_CODE, int intPERIOD_FROM, int 
     try {
         db::Transaction transaction(gCnn);
         WriterGuard::requireRight({QStringLiteral("mnuPenaltySlab")});
+        requireBand(intPERIOD_FROM, intPERIOD_TO, dblPERCENT_RATE, dblFLAT_RATE, dblPERCENT_CEIL,
+                    dblFLAT_CEIL, intUnitValue);
         const db::Recordset last = gCnn.query(
             QStringLiteral("SELECT MAX(PENALTY_SUB_CODE) FROM PENALTY_SLAB WHERE PENALTY_CODE = ?"),
             {intPENALTY_CODE});
@@ -174,9 +203,10 @@ bool clsPenalty::UpdatePenaltyParam(int intPENALTY_CODE, const PenaltyParamRecor
     try {
         db::Transaction transaction(gCnn);
         WriterGuard::requireRight({QStringLiteral("mnuPenaltySlab")});
+        requireRule(rule);
         if (withRule(ColumnValues(), rule)
                 .update(QStringLiteral("PENALTY_SLAB_PARAM"), QStringLiteral("PENALTY_CODE = ?"),
-                        {intPENALTY_CODE}) < 1)
+                        {intPENALTY_CODE}, WriterGuard::requireRowTexts) < 1)
             return false;
         transaction.commit();
         return true;
@@ -187,12 +217,13 @@ bool clsPenalty::UpdatePenaltyParam(int intPENALTY_CODE, const PenaltyParamRecor
 
 bool clsPenalty::InsertPenaltyParam(const PenaltyParamRecord &rule)
 {
-    const auto from = rt::parseDate(rule.slabFromDate);
-    if (!from)
-        return false;
     try {
         db::Transaction transaction(gCnn);
         WriterGuard::requireRight({QStringLiteral("mnuPenaltySlab")});
+        requireRule(rule);
+        const WriterGuard::Period inForce = WriterGuard::requirePeriod(
+            rule.slabFromDate, rule.slabToDate, QStringLiteral("penalty rule"), WriterGuard::OpenEnds::End);
+        const QDate from = inForce.from;
         const db::Recordset last =
             gCnn.query(QStringLiteral("SELECT MAX(PENALTY_CODE) FROM PENALTY_SLAB_PARAM"));
         const qint64 code = (last.eof() ? 0 : last.field(0).toLongLong()) + 1;
@@ -200,14 +231,14 @@ bool clsPenalty::InsertPenaltyParam(const PenaltyParamRecord &rule)
         gCnn.execute(QStringLiteral(
                          "UPDATE PENALTY_SLAB_PARAM SET SLAB_TO_DATE = ? WHERE TAX_MODE = ? AND NEW_OLD = ? "
                          "AND SLAB_FROM_DATE < ? AND (SLAB_TO_DATE IS NULL OR SLAB_TO_DATE >= ?)"),
-                     {from->addDays(-1), rule.taxMode, rule.newOld, *from, *from});
+                     {from.addDays(-1), rule.taxMode, rule.newOld, from, from});
         ColumnValues row;
         row.add(QStringLiteral("PENALTY_CODE"), code)
             .add(QStringLiteral("TAX_MODE"), rule.taxMode)
             .add(QStringLiteral("NEW_OLD"), rule.newOld)
-            .add(QStringLiteral("SLAB_FROM_DATE"), dateValue(rule.slabFromDate))
-            .add(QStringLiteral("SLAB_TO_DATE"), dateValue(rule.slabToDate));
-        withRule(row, rule).insertInto(QStringLiteral("PENALTY_SLAB_PARAM"));
+            .add(QStringLiteral("SLAB_FROM_DATE"), inForce.fromValue())
+            .add(QStringLiteral("SLAB_TO_DATE"), inForce.toValue());
+        withRule(row, rule).insertInto(QStringLiteral("PENALTY_SLAB_PARAM"), WriterGuard::requireRowTexts);
         transaction.commit();
         return true;
     } catch (const db::DbError &) {

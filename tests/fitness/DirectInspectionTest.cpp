@@ -57,7 +57,7 @@ TEST_F(DirectInspectionTest, ReEntryUpdatesTheLiveRowAndAFailLeavesTheQueue)
     ASSERT_EQ(fitness.updateFitnessInfo(f), QStringLiteral("success"));
     ApprovalQueue::noteShownCase(f.strRecpNo, 11);
     ASSERT_EQ(fitness.updateFitnessInfoVerify(f.strVehNo, f.strRecpNo, false, QStringLiteral("PHOTO MISSING"),
-                                              QStringLiteral("OFFICER"), QStringLiteral("16-Jun-2024")),
+                                              QStringLiteral("OFFICER"), QStringLiteral("15-Jun-2024")),
               QStringLiteral("Verified"));
 
     f.strFound = QStringLiteral("|blnFoundFitness|");
@@ -81,7 +81,7 @@ TEST_F(DirectInspectionTest, DecisionNeedsTheQueueRow)
     ASSERT_EQ(fitness.updateFitnessInfo(registeredVehicle()), QStringLiteral("success"));
     ApprovalQueue::noteShownCase(QStringLiteral("F001"), 11);
     ASSERT_EQ(fitness.updateFitnessInfoVerify(QStringLiteral("KA01AB1234"), QStringLiteral("F001"), true, {},
-                                              QStringLiteral("OFFICER"), QStringLiteral("16-Jun-2024")),
+                                              QStringLiteral("OFFICER"), QStringLiteral("15-Jun-2024")),
               QStringLiteral("Verified"));
     db::Recordset queue = gCnn.query(QStringLiteral("SELECT * FROM VERIFY_DTLS"));
     EXPECT_EQ(queue.text(QStringLiteral("VERIFIED_FLAG")), QStringLiteral("Y"));
@@ -90,7 +90,7 @@ TEST_F(DirectInspectionTest, DecisionNeedsTheQueueRow)
     ApprovalQueue::noteShownCase(QStringLiteral("F404"), 11);
     const QString status =
         fitness.updateFitnessInfoVerify(QStringLiteral("KA01AB1234"), QStringLiteral("F404"), true, {},
-                                        QStringLiteral("OFFICER"), QStringLiteral("16-Jun-2024"));
+                                        QStringLiteral("OFFICER"), QStringLiteral("15-Jun-2024"));
     EXPECT_TRUE(status.startsWith(QStringLiteral("Error"))) << status.toStdString();
 }
 

@@ -1,5 +1,6 @@
 #include "DecisionRace.h"
 #include "FitnessFixture.h"
+#include "WriterInputs.h"
 
 namespace {
 
@@ -21,7 +22,7 @@ protected:
         ApprovalQueue::noteShownCase(f.strRecpNo, 11);
         return fitness.updateFitnessInfoVerify_Temp(f.strVehNo, f.strRecpNo, pass, reason,
                                                     QStringLiteral("OFFICER"), f,
-                                                    QStringLiteral("16-Jun-2024"));
+                                                    QStringLiteral("15-Jun-2024"));
     }
 };
 
@@ -84,7 +85,7 @@ TEST_F(PendingInspectionTest, InspectionLifeFromPendingWriteToApproval)
     db::Recordset queue = gCnn.query(QStringLiteral("SELECT * FROM VERIFY_DTLS WHERE RCPT_NO = 'F001'"));
     EXPECT_EQ(queue.text(QStringLiteral("VERIFIED_FLAG")), QStringLiteral("Y"));
     EXPECT_EQ(queue.text(QStringLiteral("VERIFIED_BY")), QStringLiteral("OFFICER"));
-    EXPECT_EQ(queue.field(QStringLiteral("VERIFIED_ON")).toDate(), QDate(2024, 6, 16));
+    EXPECT_EQ(queue.field(QStringLiteral("VERIFIED_ON")).toDate(), QDate(2024, 6, 15));
     EXPECT_TRUE(queue.field(QStringLiteral("REASON_VERIFY")).isNull());
 }
 
@@ -213,7 +214,7 @@ TEST_F(PendingInspectionTest, ReEntryAfterADecisionKeepsTheLiveInspectionOncePer
     ASSERT_EQ(kept.recordCount(), 1);
     EXPECT_EQ(kept.field(QStringLiteral("PUR_CD")).toInt(), 11);
     EXPECT_EQ(kept.text(QStringLiteral("VERIFIED_BY")), QStringLiteral("OFFICER"));
-    EXPECT_EQ(kept.field(QStringLiteral("VERIFIED_ON")).toDate(), QDate(2024, 6, 16));
+    EXPECT_EQ(kept.field(QStringLiteral("VERIFIED_ON")).toDate(), QDate(2024, 6, 15));
     EXPECT_EQ(kept.text(QStringLiteral("REASON_VERIFY")), QStringLiteral("PAID"));
     EXPECT_EQ(kept.text(QStringLiteral("FEE_RCPT_NO")), QStringLiteral("F000"));
 
@@ -222,7 +223,7 @@ TEST_F(PendingInspectionTest, ReEntryAfterADecisionKeepsTheLiveInspectionOncePer
     ASSERT_EQ(approve(f), QStringLiteral("Verified"));
     EXPECT_EQ(
         fitness.updateFitnessInfo_Temp(f),
-        QStringLiteral("Error: Receipt F001 is already decided (approved by OFFICER on 16-Jun-2024); this "
+        QStringLiteral("Error: Receipt F001 is already decided (approved by OFFICER on 15-Jun-2024); this "
                        "entry was not saved."));
     f.strFound.clear();
     EXPECT_TRUE(fitness.updateFitnessInfo_Temp(f).startsWith(QStringLiteral("Error: Receipt F001")));
@@ -273,7 +274,7 @@ TEST_F(PendingInspectionTest, ABacklogTestWaitsUnderTheVehiclesNumberUntilDecide
     ApprovalQueue::noteShownCase(f.strVehNo, 11);
     ASSERT_EQ(fitness.updateFitnessInfoVerify_Temp(f.strVehNo, f.strVehNo, false,
                                                    QStringLiteral("WRONG DATE"), QStringLiteral("OFFICER"), f,
-                                                   QStringLiteral("16-Jun-2024")),
+                                                   QStringLiteral("15-Jun-2024")),
               QStringLiteral("Verified"));
     ASSERT_EQ(fitness.updateFitnessInfo_Temp(f), QStringLiteral("success"));
     EXPECT_EQ(value(QStringLiteral("SELECT REMARK FROM TEMP_APROVE_FITNESS")).toString(),
@@ -285,7 +286,7 @@ TEST_F(PendingInspectionTest, ABacklogTestWaitsUnderTheVehiclesNumberUntilDecide
     ApprovalQueue::noteShownCase(f.strVehNo, 11);
     ASSERT_EQ(fitness.updateFitnessInfoVerify_Temp(f.strVehNo, f.strVehNo, true, {},
                                                    QStringLiteral("OFFICER"), f,
-                                                   QStringLiteral("16-Jun-2024")),
+                                                   QStringLiteral("15-Jun-2024")),
               QStringLiteral("Verified"));
     EXPECT_EQ(rows(QStringLiteral("FITNESS_INFO")), 1);
     EXPECT_EQ(rows(QStringLiteral("TEMP_APROVE_FITNESS")), 0);
@@ -429,7 +430,7 @@ TEST_F(PendingInspectionTest, ADisapprovedTestKeepsASecondTestOfItsVehicleOut)
     ApprovalQueue::noteShownCase(paid, 11);
     ASSERT_EQ(fitness.updateFitnessInfoVerify_Temp(f.strVehNo, paid, false, QStringLiteral("WRONG DATE"),
                                                    QStringLiteral("OFFICER"), f,
-                                                   QStringLiteral("16-Jun-2024")),
+                                                   QStringLiteral("15-Jun-2024")),
               QStringLiteral("Verified"));
 
     const QString second = payFitnessFee(QStringLiteral("KA01AB1234"));
@@ -540,6 +541,12 @@ TEST_F(PendingInspectionTest, PenaltyRemarkReplacesTheReasonOfTheReceiptsQueueRo
               QStringLiteral("Paid Penalty Rs 500/- "));
     EXPECT_TRUE(fitness.updateFitnessPenalty(QStringLiteral("X"), QStringLiteral("NONE"))
                     .startsWith(QStringLiteral("Error")));
+    // The remark fits the reason's column.
+    writerinputs::expectEachRefusesTextsBeyondTheirColumn(
+        {{"a penalty remark", [&](const QString &t) { return fitness.updateFitnessPenalty(t, "F001"); },
+          200}});
+    ASSERT_EQ(fitness.updateFitnessPenalty(QStringLiteral("Paid Penalty Rs 500/- "), QStringLiteral("F001")),
+              QStringLiteral("success"));
 
     // The collected penalty stays on record through the decisions: in front
     // of a refusal, and alone on the approval, which gives no reason of its

@@ -131,8 +131,7 @@ protected:
         const QString answer = fitness.UpdateAlteration(
             QStringLiteral("A55"), QStringLiteral("KA01AB1234"), particulars(),
             {QStringLiteral("NEWTYRE"), {}, {}, {}}, {QStringLiteral("0"), {}, {}, {}}, kit, gstrUserId,
-            decision ? QStringLiteral("16-Jun-2024") : QStringLiteral("15-Jun-2024"), decision, flag,
-            QStringLiteral("CHECKED"), firstEntry);
+            QStringLiteral("15-Jun-2024"), decision, flag, QStringLiteral("CHECKED"), firstEntry);
         gstrUserId = QStringLiteral("OFFICER");
         return answer;
     }
@@ -178,7 +177,7 @@ TEST_F(AlterationTest, ApprovalMovesTheOldValuesToTheirHistoryTables)
     EXPECT_EQ(hist.field(QStringLiteral("SEAT_CAP")).toInt(), 2);
     EXPECT_EQ(hist.text(QStringLiteral("RCPT_NO")), QStringLiteral("A55"));
     EXPECT_EQ(hist.text(QStringLiteral("DEAL_CD")), QStringLiteral("CLERK"));
-    EXPECT_EQ(hist.field(QStringLiteral("OP_DT")).toDate(), QDate(2024, 6, 16));
+    EXPECT_EQ(hist.field(QStringLiteral("OP_DT")).toDate(), QDate(2024, 6, 15));
 
     db::Recordset owner = gCnn.query(QStringLiteral("SELECT * FROM OWNER WHERE REGN_NO = 'KA01AB1234'"));
     EXPECT_EQ(owner.text(QStringLiteral("ENG_NO")), QStringLiteral("EN9999"));

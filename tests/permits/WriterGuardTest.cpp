@@ -3,6 +3,7 @@
 // it stands: a user whose menu no longer shows the screen's item, or whose
 // counter was closed meanwhile, writes nothing and takes no number.
 #include "Permit1Fixture.h"
+#include "WriterInputs.h"
 #include "taxengine/ClsTaxSlab.h"
 #include "users/clsCheckUser.h"
 
@@ -232,6 +233,87 @@ TEST_F(PermitWriterGuardTest, EachWriterRefusesAUserWithoutItsScreensItem)
     gstrUserId = "CLERK1";
     EXPECT_TRUE(permit1.updateChecklist({"KA01F4321"}, 1, {101}));
     EXPECT_EQ(count("SELECT COUNT(*) FROM PERMIT_BACK"), 0);
+}
+
+// A free text one character longer than its column is refused by every
+// permit writer, naming the column's width, and nothing is written; as long
+// as its column, it is saved.
+TEST_F(PermitWriterGuardTest, EveryFreeTextFitsItsColumn)
+{
+    addFeeLine("T1", "KA01T1111", 914);
+    TestDatabase::grant("CLERK1", "mnuPUCC");
+    TestDatabase::grant("CLERK1", "mnuTaxSlabParm");
+    const QString today = rt::formatDate(rt::Clock::today());
+    const auto temporary = [&](const QString &routeFrom) {
+        clsPermit1::TempPermit t;
+        t.strVehNo = "KA01T1111";
+        t.strValFr = today;
+        t.strValTo = rt::formatDate(rt::Clock::today().addDays(6));
+        t.intPmtType = 105;
+        t.strRcptNo = "T1";
+        t.strPurJor = "PILGRIMAGE";
+        t.strRouteFr = routeFrom;
+        t.strRouteTo = "TIRUPATI";
+        t.strOpDate = today;
+        t.intFeePur = 914;
+        return permit1.updateTempPmt(t);
+    };
+    const auto surrender = [&](const QString &remark) {
+        return permit1.updtPmtSurrender(
+            {"B", "SC/5", "KA01F4321", today, "O/1", today, "RTO", today, remark, true});
+    };
+    const auto restoration = [&](const QString &orderBy) {
+        return permit1.updtPmtRes({"B", "KA01F4321", "SC/5", today, "O/2", today, orderBy, "", true});
+    };
+    clsPermit1::Route route;
+    route.intPmtType = 101;
+    route.intPCat = 1;
+    route.strRouteCat = "R";
+    route.intCode = 7;
+    route.strTo = "TIRUPATI";
+    clsPermit::RouteUpdate via;
+    via.strRCode = "R7";
+    via.strFrom = "MYSURU";
+    via.strTo = "TIRUPATI";
+    via.blnRouteNew = true;
+    const std::vector<writerinputs::TextWriter> writers = {
+        {"a temporary permit's route", temporary, 60, "TP/"},
+        {"a surrender's remark", surrender, 200, "Surendered"},
+        {"a restoration's authority", restoration, 50, "Restored"},
+        {"a duplicate permit's reason",
+         [&](const QString &t) {
+             return permit1.updtDupRep({"KA01F4321", "SC/5", t, "OWNER", "", "", "", "R4"});
+         },
+         100, "commit"},
+        {"an authorisation's bank",
+         [&](const QString &t) {
+             permits::Authorisation a = authorisation("MH", "1001");
+             a.strBankStn = t;
+             return permit1.updtAuthDet({a}, "GC/1", today);
+         },
+         100, "commit"},
+        {"a route's start",
+         [&](const QString &t) {
+             route.strFrom = t;
+             return permit1.updateRoute(route);
+         },
+         60, "commit"},
+        {"a start point", [&](const QString &t) { return permit1.updateStartPt(1, {t}); }, 60, "commit"},
+        {"the permit heading", [&](const QString &t) { return permit1.updateHeader(t, "N"); }, 100, "Commit"},
+        {"a route's via point",
+         [&](const QString &t) {
+             via.vias = {{t, 10, 30}};
+             return permit.updtRouteDetails(via);
+         },
+         60},
+        {"a pollution test centre",
+         [&](const QString &t) {
+             return permit.updatePUCC("KA01F4321", "PUC/7", rt::formatDate(rt::Clock::today().addDays(180)),
+                                      t, today);
+         },
+         100},
+    };
+    writerinputs::expectEachRefusesTextsBeyondTheirColumn(writers);
 }
 
 // The fee writers take money only while the day is begun, the fee counter open

@@ -190,7 +190,7 @@ TEST_F(ApprovalQueueTest, ADisapprovedEntryIsDecidedAgainWithOrWithoutACorrectio
         ApprovalQueue::noteShownCase(receipt, 55);
         return queue.updtTransVerifyDet(receipt, QStringLiteral("KA01A000") + receipt.right(1),
                                         QStringLiteral("55"), QStringLiteral("OFFICER"),
-                                        QStringLiteral("14-Jun-2024"), flag, reason);
+                                        QStringLiteral("15-Jun-2024"), flag, reason);
     };
     const auto flagAndReason = [this](const QString &receipt) {
         db::Recordset rs = queue.getPendingTransaction(receipt, 55);
@@ -210,7 +210,7 @@ TEST_F(ApprovalQueueTest, ADisapprovedEntryIsDecidedAgainWithOrWithoutACorrectio
     EXPECT_EQ(flagAndReason(QStringLiteral("R2")), QStringLiteral("Y|PAPERS SEEN"));
     // Approved, it is final.
     EXPECT_EQ(decide(QStringLiteral("R2"), QStringLiteral("N"), QStringLiteral("LATE")),
-              QStringLiteral("Error: Receipt R2 is already decided (approved by OFFICER on 14-Jun-2024); "
+              QStringLiteral("Error: Receipt R2 is already decided (approved by OFFICER on 15-Jun-2024); "
                              "this decision was not saved."));
     EXPECT_EQ(flagAndReason(QStringLiteral("R2")), QStringLiteral("Y|PAPERS SEEN"));
 
@@ -251,7 +251,7 @@ TEST_F(ApprovalQueueTest, BacklogEntrySavedAgainWaitsAfresh)
     ApprovalQueue::noteShownCase(QStringLiteral("KA01A0001"), 999);
     ASSERT_EQ(queue.updtTransVerifyDet(QStringLiteral("KA01A0001"), QStringLiteral("KA01A0001"),
                                        QStringLiteral("999"), QStringLiteral("OFFICER"),
-                                       QStringLiteral("14-Jun-2024"), QStringLiteral("N"),
+                                       QStringLiteral("15-Jun-2024"), QStringLiteral("N"),
                                        QStringLiteral("INCOMPLETE")),
               QStringLiteral("success"));
     ASSERT_EQ(queue.updateTempAprove(QStringLiteral("KA01A0001"), 999, QStringLiteral("V2"), gstrUserId,

@@ -80,7 +80,7 @@ TEST_F(NewVehicleSaveTest, ARefusedInspectionGoesToThePaidReceiptStillRefused)
     shown.blnOldvehicle = true;
     ApprovalQueue::noteShownCase("1", 11);
     ASSERT_EQ(clsFitness().updateFitnessInfoVerify_Temp("INSP0002", "1", true, QString(), "OFFICER", shown,
-                                                        "16-Jun-2024"),
+                                                        "15-Jun-2024"),
               "Verified");
     EXPECT_EQ(count("SELECT COUNT(*) FROM VERIFY_DTLS WHERE PUR_CD = 11 AND RCPT_NO = '1' "
                     "AND VERIFIED_FLAG = 'Y' AND VERIFIED_BY = 'OFFICER'"),

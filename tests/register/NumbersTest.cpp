@@ -1,4 +1,5 @@
 #include "RegisterFixture.h"
+#include "WriterInputs.h"
 #include "register/clsRegistration.h"
 
 #include "platform/db/Connection.h"
@@ -75,6 +76,51 @@ TEST_F(NumbersTest, RegistrationRequestUnderANewApplicationNumber)
     request.strAppCatg = "A";
     EXPECT_TRUE(reg.updateRecReqNewRegn(request).startsWith("Error:"));
     EXPECT_EQ(database->scalar("SELECT RUNNING_NUM FROM RUNNING_NO_MAST").toInt(), 6); // the raise was undone
+}
+
+// A request stores no date from a text that is none, and no sale amount or
+// weight a register cannot hold: each refused by name, nothing written and
+// no application number taken.
+TEST_F(NumbersTest, ARegistrationRequestTakesRealDatesAmountsAndWeights)
+{
+    insertRow("RUNNING_NO_MAST", {{"CATG", "A"}, {"PREFIX_ALPHA", "APP"}, {"RUNNING_NUM", 5}});
+    grantRight("CLERK", "mnuOwnDetails", "19");
+    gstrUserId = "CLERK";
+    const auto with = [this](void (*set)(clsRegistration::RecReqNewRegn &, const QString &)) {
+        return [this, set](const QString &value) {
+            clsRegistration::RecReqNewRegn r;
+            r.strOName = "RAVI";
+            r.strChasiNo = "CH-1";
+            r.strAppCatg = "A";
+            set(r, value);
+            return reg.updateRecReqNewRegn(r);
+        };
+    };
+    using R = clsRegistration::RecReqNewRegn;
+    const std::vector<writerinputs::Writer> dates = {
+        {"its registration date", with([](R &r, const QString &v) { r.strRegDate = v; }), "15-Jun-2024",
+         "APP"},
+        {"its fitness", with([](R &r, const QString &v) { r.strFitnessValid = v; }), "14-Jun-2026", "APP"},
+        {"its purchase", with([](R &r, const QString &v) { r.strPurchaseDt = v; }), "", "APP"},
+    };
+    writerinputs::expectEachRefusesEachBadValue(
+        dates, {{"31-Feb-2024", "is not a date"}, {"TODAY", "is not a date"}});
+    const std::vector<writerinputs::Writer> amounts = {
+        {"its sale amount", with([](R &r, const QString &v) { r.dblSaleAmt = v.toDouble(); }), "450000.5",
+         "APP"},
+        {"its laden weight", with([](R &r, const QString &v) { r.dblLdWt = v.toDouble(); }), "1500", "APP"},
+        {"its unladen weight", with([](R &r, const QString &v) { r.dblUnLdWt = v.toDouble(); }), "900",
+         "APP"},
+    };
+    writerinputs::expectEachRefusesEachBadValue(amounts, {{"-1", "negative"}, {"nan", "not a number"}});
+    writerinputs::expectRefusedUnchanged("a sale amount finer than the paisa", "0.001",
+                                         with([](R &r, const QString &v) { r.dblSaleAmt = v.toDouble(); }),
+                                         "more than two decimals");
+    EXPECT_EQ(database
+                  ->scalar("SELECT COUNT(*) FROM REC_REQ_OWNER WHERE REGN_DT IS NULL AND O_NAME = 'RAVI' "
+                           "AND FIT_DT IS NULL AND PURCHASE_DT IS NULL")
+                  .toInt(),
+              4);
 }
 
 TEST_F(NumbersTest, WhereANumberIsAlreadyUsed)

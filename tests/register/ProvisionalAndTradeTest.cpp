@@ -1,4 +1,5 @@
 #include "RegisterWritersFixture.h"
+#include "WriterInputs.h"
 #include "register/fees/clsRegistrationFees.h"
 
 namespace {
@@ -35,6 +36,23 @@ TEST_F(ProvisionalTest, AFeeWithoutANumberTakesTheNextTemporaryNumber)
     EXPECT_EQ(reg.UpdateQuorvelFee(p), "Error: NoNumber");
     EXPECT_TRUE(p.strVehNo.isEmpty());
     EXPECT_EQ(count("SELECT CURRENT_NO FROM RCPTNO_MAST"), 3);
+    // The owner's name and the chassis number of the row it starts fit their columns.
+    database->exec("UPDATE UP_MAST SET NUM = 3 WHERE CAT = 'TM'");
+    const auto posted = [](const QString &answer) {
+        return answer.startsWith(QLatin1String("Error")) ? answer : QStringLiteral("success");
+    };
+    const auto withName = [&](const QString &name) {
+        clsRegistrationFees::QuorvelFeePosting q = p;
+        q.strOName = name;
+        return posted(reg.UpdateQuorvelFee(q));
+    };
+    const auto withChassis = [&](const QString &chassis) {
+        clsRegistrationFees::QuorvelFeePosting q = p;
+        q.strChassisNo = chassis;
+        return posted(reg.UpdateQuorvelFee(q));
+    };
+    writerinputs::expectEachRefusesTextsBeyondTheirColumn(
+        {{"a provisional owner's name", withName, 100}, {"a provisional chassis number", withChassis, 30}});
 }
 
 TEST_F(ProvisionalTest, EntryAndDecisionOfAProvisionalRegistration)
@@ -68,7 +86,7 @@ TEST_F(ProvisionalTest, EntryAndDecisionOfAProvisionalRegistration)
 
     ApprovalQueue::noteShownCase("5", 15);
     EXPECT_EQ(reg.updateQuorveln("KA01T 0001", "5", "", 0, "", "", "", 0, "", 0, "", "", "", "", "", 0, 0, "",
-                                 "", {}, "OFFICER", "16-Jun-2024", true, "N", "NO PAPERS"),
+                                 "", {}, "OFFICER", "15-Jun-2024", true, "N", "NO PAPERS"),
               "VerifySuccess");
     EXPECT_EQ(
         count("SELECT COUNT(*) FROM VERIFY_DTLS WHERE VERIFIED_FLAG = 'N' AND REASON_VERIFY = 'NO PAPERS'"),

@@ -98,6 +98,7 @@ protected:
         TestDatabase::grant(QStringLiteral("OFFICER"), QStringLiteral("mnuGrntAprovBacklog"));
         TestDatabase::grant(QStringLiteral("CLERK"), QStringLiteral("mnuRegBacklog"));
         TestDatabase::grant(QStringLiteral("CLERK"), QStringLiteral("mnuComVehFitDtl"));
+        decisionDay = today();
     }
 
     // A service fee of the vehicle, paid at the counter today.
@@ -149,8 +150,8 @@ protected:
                                                   false, {}, {}, true);
              },
              [this](const QString &r, bool approve, const QString &reason, const QStringList &shown) {
-                 return reg.UpdateChangeOfAddress(r, kCar, shown, gstrUserId, today(), true, flag(approve),
-                                                  reason, false);
+                 return reg.UpdateChangeOfAddress(r, kCar, shown, gstrUserId, decisionDay, true,
+                                                  flag(approve), reason, false);
              },
              "VerifySuccess", "address", kCar},
             {"transfer of ownership", 39, onCar(39),
@@ -168,7 +169,7 @@ protected:
                  return reg.UpdateTransfer(r, kCar, 39, values, gstrUserId, today(), false, {}, {}, true);
              },
              [this](const QString &r, bool approve, const QString &reason, const QStringList &shown) {
-                 return reg.UpdateTransfer(r, kCar, 39, shown, gstrUserId, today(), true, flag(approve),
+                 return reg.UpdateTransfer(r, kCar, 39, shown, gstrUserId, decisionDay, true, flag(approve),
                                            reason, false);
              },
              "VerifySuccess"},
@@ -178,8 +179,8 @@ protected:
                                                        today(), false, false, {}, true);
              },
              [this](const QString &r, bool approve, const QString &reason, const QStringList &shown) {
-                 return reg.updateDuplicateCertificate(kCar, r, shown, 29, gstrUserId, today(), approve, true,
-                                                       reason, false);
+                 return reg.updateDuplicateCertificate(kCar, r, shown, 29, gstrUserId, decisionDay, approve,
+                                                       true, reason, false);
              },
              "VerifySuccess", "duplicate", kCar},
             {"duplicate certificate (one step)", 29, onCar(29),
@@ -189,7 +190,7 @@ protected:
              },
              [this](const QString &r, bool approve, const QString &reason, const QStringList &shown) {
                  return reg.updateDuplicateCertificateWithOldVersion(kCar, r, 29, "", "", "", "", gstrUserId,
-                                                                     today(), approve, true, reason, "");
+                                                                     decisionDay, approve, true, reason, "");
              },
              "VerifySuccess"},
             {"addition of an agreement", 50, onCar(50),
@@ -198,7 +199,7 @@ protected:
                  return hypth.AddMultipleHypth(r, kCar, {item}, gstrUserId, today(), false, false, {}, true);
              },
              [this](const QString &r, bool approve, const QString &reason, const QStringList &shown) {
-                 return hypth.AddMultipleHypth(r, kCar, shown, gstrUserId, today(), approve, true, reason,
+                 return hypth.AddMultipleHypth(r, kCar, shown, gstrUserId, decisionDay, approve, true, reason,
                                                false);
              },
              "VerifySuccess"},
@@ -213,13 +214,14 @@ protected:
                                                                 true);
              },
              [this](const QString &r, bool approve, const QString &reason, const QStringList &shown) {
-                 return hypth.RemoveMultipleHypthVerify(r, kCar, gstrUserId, today(), flag(approve), reason);
+                 return hypth.RemoveMultipleHypthVerify(r, kCar, gstrUserId, decisionDay, flag(approve),
+                                                        reason);
              },
              "VerifySuccess", "termination", kCar},
             {"smart card", 88, onCar(88),
              [this](const QString &r, const QString &) { return reg.enterConvPaperRCToSC(r, kCar); },
              [this](const QString &r, bool approve, const QString &reason, const QStringList &shown) {
-                 return reg.updateConvPaperRCToSC(flag(approve), reason, gstrUserId, today(), r, kCar);
+                 return reg.updateConvPaperRCToSC(flag(approve), reason, gstrUserId, decisionDay, r, kCar);
              },
              "VerifySuccess", "smartcard", kCar},
             {"alteration", 55, onCar(55),
@@ -229,10 +231,10 @@ protected:
                                                       v.mid(30, 10), gstrUserId, today(), false, {}, {},
                                                       true);
              },
-             [](const QString &r, bool approve, const QString &reason, const QStringList &shown) {
+             [this](const QString &r, bool approve, const QString &reason, const QStringList &shown) {
                  return clsFitness().UpdateAlteration(r, kCar, shown.mid(0, 22), shown.mid(22, 4),
                                                       shown.mid(26, 4), shown.mid(30, 10), gstrUserId,
-                                                      today(), true, flag(approve), reason, false);
+                                                      decisionDay, true, flag(approve), reason, false);
              },
              "VerifySuccess"},
             {"new registration", 19,
@@ -253,7 +255,7 @@ protected:
                  return reg.updateOwnerDet(d);
              },
              [this](const QString &r, bool approve, const QString &reason, const QStringList &shown) {
-                 return reg.updateOwnerDetVerify(kNewCar, r, approve, reason, gstrUserId, today());
+                 return reg.updateOwnerDetVerify(kNewCar, r, approve, reason, gstrUserId, decisionDay);
              },
              "VerifySuccess-", "registration", kNewCar},
             {"backlog registration", 999, [] { return kBacklogNo; },
@@ -263,7 +265,7 @@ protected:
              },
              [this](const QString &key, bool approve, const QString &reason, const QStringList &shown) {
                  if (!approve)
-                     return reg.updtTransVerifyDet(key, key, QStringLiteral("999"), gstrUserId, today(),
+                     return reg.updtTransVerifyDet(key, key, QStringLiteral("999"), gstrUserId, decisionDay,
                                                    QStringLiteral("N"), reason);
                  std::optional<clsRegistration::OwnerDetails> record =
                      BacklogText::parse(PendingText::join(shown).value_or(QString()));
@@ -271,7 +273,7 @@ protected:
                      return QStringLiteral("no backlog entry");
                  record->strRegnNo = key;
                  record->strDealCd = gstrUserId;
-                 record->strOpDt = today();
+                 record->strOpDt = decisionDay;
                  record->strFromForm = QStringLiteral("Owner Backlog");
                  return reg.updateOwnerDet(*record);
              },
@@ -280,15 +282,27 @@ protected:
              [](const QString &r, const QString &value) {
                  return clsFitness().updateFitnessInfo_Temp(fitnessTest(r, value));
              },
-             [](const QString &r, bool approve, const QString &reason, const QStringList &) {
+             [this](const QString &r, bool approve, const QString &reason, const QStringList &) {
                  // The screen shows the pending inspection.
                  FitnessInspection inspection = clsFitness::pendingParticulars(kTaxi, r);
                  inspection.blnOldvehicle = true;
                  return clsFitness().updateFitnessInfoVerify_Temp(kTaxi, r, approve, reason, gstrUserId,
-                                                                  inspection, today());
+                                                                  inspection, decisionDay);
              },
              "Verified", "fitness", kTaxi},
         };
+    }
+
+    // The writer's case paid for and entered by the clerk: its key, or
+    // empty when the entry was refused.
+    static QString enteredCase(const DecisionWriter &w)
+    {
+        gstrUserId = QStringLiteral("CLERK");
+        const QString key = w.pay();
+        gstrUserId = QStringLiteral("CLERK");
+        const QString entered = w.enter(key, QStringLiteral("FIRST"));
+        EXPECT_EQ(entered, "success") << w.kind;
+        return entered == QLatin1String("success") ? key : QString();
     }
 
     // The day the vehicle was registered.
@@ -311,6 +325,8 @@ protected:
 
     clsRegistration reg;
     clsHypth hypth;
+    // The day the officer's decisions name.
+    QString decisionDay;
 };
 
 // ADMIN's refusal erased by an approval taken on an older view, as the issue
@@ -323,10 +339,8 @@ TEST_F(ShownCaseTest, ADecisionOnAnOlderViewIsRefusedNamingWhoDidWhatAndWritesNo
 {
     for (const DecisionWriter &w : writers()) {
         SCOPED_TRACE(w.kind);
-        gstrUserId = QStringLiteral("CLERK");
-        const QString key = w.pay();
-        gstrUserId = QStringLiteral("CLERK");
-        ASSERT_EQ(w.enter(key, QStringLiteral("FIRST")), "success");
+        const QString key = enteredCase(w);
+        ASSERT_FALSE(key.isEmpty());
         // What each officer's screen showed when he opened the case.
         QHash<QString, QStringList> shown;
         const auto as = [](const char *user) { gstrUserId = QLatin1String(user); };
@@ -383,6 +397,47 @@ TEST_F(ShownCaseTest, ADecisionOnAnOlderViewIsRefusedNamingWhoDidWhatAndWritesNo
     }
 }
 
+// A decision is dated the server's day: one naming another day, no date or
+// an impossible one decides nothing, whichever writer takes it; named today,
+// it is recorded on that day.
+TEST_F(ShownCaseTest, ADecisionIsOfTheServersDay)
+{
+    const QString yesterday = rt::formatDate(rt::Clock::today().addDays(-1));
+    const QString tomorrow = rt::formatDate(rt::Clock::today().addDays(1));
+    const struct
+    {
+        QString day;
+        const char *named;
+    } bad[] = {{yesterday, "is not today's date"},
+               {tomorrow, "is not today's date"},
+               {QStringLiteral("31-Feb-2024"), "is not a date"},
+               {QString(), "is not a date"}};
+    for (const DecisionWriter &w : writers()) {
+        SCOPED_TRACE(w.kind);
+        const QString key = enteredCase(w);
+        ASSERT_FALSE(key.isEmpty());
+        gstrUserId = QStringLiteral("OFFICER");
+        ApprovalQueue::noteShownCase(key, w.purCd);
+        const QStringList shown = storedEntry(key, w.purCd);
+        for (const auto &b : bad) {
+            decisionDay = b.day;
+            const QString before = TestDatabase::everyRow();
+            const QString answer = w.decide(key, true, {}, shown);
+            EXPECT_TRUE(answer.contains(QLatin1String(b.named)))
+                << b.day.toStdString() << ": " << answer.toStdString();
+            EXPECT_TRUE(TestDatabase::everyRow() == before) << b.day.toStdString();
+        }
+        decisionDay = today();
+        const QString approved = w.decide(key, true, {}, shown);
+        EXPECT_TRUE(approved.startsWith(w.success)) << approved.toStdString();
+        EXPECT_EQ(database
+                      ->scalar("SELECT MAX(VERIFIED_ON) FROM VERIFY_DTLS WHERE RCPT_NO = ? AND PUR_CD = ?",
+                               {w.purCd == 999 ? w.number : key, w.purCd})
+                      .toDate(),
+                  rt::Clock::today());
+    }
+}
+
 // The issue's race: one officer approves a case while another disapproves
 // it, at the same moment, each on the case as his screen showed it: one
 // decision stands and the other officer is told whose; the approval is
@@ -393,10 +448,8 @@ TEST_F(ShownCaseTest, ApprovingAndDisapprovingOneCaseAtOnceLeavesExactlyOneDecis
         if (w.workerKind == nullptr)
             continue;
         SCOPED_TRACE(w.kind);
-        gstrUserId = QStringLiteral("CLERK");
-        const QString key = w.pay();
-        gstrUserId = QStringLiteral("CLERK");
-        ASSERT_EQ(w.enter(key, QStringLiteral("FIRST")), "success");
+        const QString key = enteredCase(w);
+        ASSERT_FALSE(key.isEmpty());
         const QString before = everyRowBut(QStringLiteral("VERIFY_DTLS"));
         // A backlog entry waits under its number, the worker's receipt too.
         const QString receipt = w.purCd == 999 ? w.number : key;

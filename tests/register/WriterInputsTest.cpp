@@ -20,6 +20,7 @@
 #include "register/fees/clsRegistrationFees.h"
 #include "register/postreg/ServiceTexts.h"
 #include "taxengine/ClsTaxSlab.h"
+#include "taxengine/clsPenalty.h"
 #include "users/clsCheckUser.h"
 
 #include "platform/db/DbError.h"
@@ -424,6 +425,54 @@ TEST_F(WriterInputsTest, EveryFreeTextFitsItsColumn)
          100},
     };
     writerinputs::expectEachRefusesTextsBeyondTheirColumn(writers);
+    // The fee counter's texts, posted by the demo's cashier at his counter.
+    TestDatabase::openCounters(QStringLiteral("CASHIER"));
+    const clsRegistrationFees fees;
+    const auto posted = [](const QString &answer) {
+        return answer.startsWith(QLatin1String("Error")) ? answer : QStringLiteral("success");
+    };
+    const auto serviceFee = [&] {
+        clsRegistrationFees::AccountPosting p;
+        p.strVehNo = QStringLiteral("KA01MA1003");
+        p.strRcptDt = day();
+        p.strUserName = QStringLiteral("CASHIER");
+        p.lines.intFeeCodes[0] = 39;
+        p.lines.dblFees[0] = 100;
+        return p;
+    };
+    const std::vector<TextWriter> counter = {
+        {"a receipt's CRR remark",
+         [&](const QString &t) {
+             clsRegistrationFees::AccountPosting p = serviceFee();
+             p.strCRRNo = t;
+             return posted(fees.updateAccount(p));
+         },
+         200},
+        {"an applicant's name",
+         [&](const QString &t) {
+             clsRegistrationFees::AccountPosting p = serviceFee();
+             p.applicant.intVhClass = 7;
+             p.applicant.strOName = t;
+             return posted(fees.updateAccount(p));
+         },
+         100},
+        {"another office's name",
+         [&](const QString &t) {
+             clsRegistrationFees::ManualPosting p;
+             p.strVehNo = QStringLiteral("KA01MA1003");
+             p.strOthOffRcptNo = QStringLiteral("OTH7");
+             p.strOthOffRcptDt = day(-1);
+             p.strOthOffname = t;
+             p.strUserName = QStringLiteral("CASHIER");
+             p.strOpDate = day();
+             p.lines.intFeeCodes[0] = 39;
+             p.lines.dblFees[0] = 100;
+             return fees.updateManualAccount(p);
+         },
+         100},
+    };
+    writerinputs::expectEachRefusesTextsBeyondTheirColumn(counter);
+    TestDatabase::openCounters(kAdmin);
     // Texts that are not given but a row cannot do without are refused too.
     const QString another = feeOf("KA01MA1003", 39);
     writerinputs::expectRefusedUnchanged(
@@ -492,6 +541,48 @@ TEST_F(WriterInputsTest, EveryAmountIsOneALedgerHolds)
          "1500"},
     };
     writerinputs::expectEachRefusesEachBadValue(whole, {{"-1", "is negative"}});
+    // The penalty masters answer only whether they saved: no band or rule
+    // takes a negative or undefined rate, ceiling, period or allowance.
+    TestDatabase::grant(kAdmin, QStringLiteral("mnuPenaltySlab"));
+    clsPenalty penalty;
+    const auto saved = [](bool ok) { return ok ? QStringLiteral("success") : QStringLiteral("refused"); };
+    const std::vector<Writer> bands = {
+        {"a penalty band's percentage",
+         [&](const QString &a) {
+             return saved(penalty.InsertPenaltySlab(99, 0, 99999, a.toDouble(), 0, 0, 0, 1));
+         },
+         "2"},
+        {"a penalty band's flat ceiling",
+         [&](const QString &a) {
+             return saved(penalty.UpdatePenaltySlab(99, 1, 0, 99999, 2, 0, 0, a.toDouble(), 1));
+         },
+         "500"},
+    };
+    writerinputs::expectEachRefusesEachBadValue(bands,
+                                                {{"-1", "refused"}, {"nan", "refused"}, {"inf", "refused"}});
+    const auto rule = [&](int allowed, const QString &lastDay) {
+        PenaltyParamRecord r;
+        r.taxMode = QStringLiteral("Y");
+        r.newOld = QStringLiteral("N");
+        r.rateMode = QStringLiteral("D");
+        r.yrLimitPay = allowed;
+        r.penaltyFrom = QStringLiteral("D");
+        r.slabFromDate = day();
+        r.slabToDate = lastDay;
+        return saved(penalty.InsertPenaltyParam(r));
+    };
+    const std::vector<Writer> counts = {
+        {"a penalty band's first period",
+         [&](const QString &d) {
+             return saved(penalty.UpdatePenaltySlab(99, 1, d.toInt(), 99999, 2, 0, 0, 500, 1));
+         },
+         "0"},
+        {"a penalty rule's allowed days", [&](const QString &d) { return rule(d.toInt(), {}); }, "30"},
+    };
+    writerinputs::expectEachRefusesEachBadValue(counts, {{"-1", "refused"}});
+    writerinputs::expectRefusedUnchanged(
+        "a penalty rule ending on no date", "31-Feb-2050", [&](const QString &d) { return rule(30, d); },
+        "refused");
 }
 
 // A cashier closes his own cash counter; the first log-in of a day opens

@@ -1294,7 +1294,10 @@ TEST_F(RoadTaxScreenTest, AWaitingVehicleWaitsOnceInTheOfficeAndIsRefusedWhenIts
         vehicle(QLatin1String(regNo), 101, "Q", QDate(2023, 12, 31));
     // KA09TX2008 waits for a draft at another cashier's counter.
     ClsTaxSlab engine;
+    const QString was = gstrUserId;
+    TestDatabase::actAs("CASH2", "mnuTaxCalc");
     ASSERT_EQ(engine.UpdateTmpRoadTax(1, "waiting", "", "", "", "CASH2", "KA09TX2008"), 1);
+    gstrUserId = was;
     const qint64 ledger = ledgerRows();
     auto screen = open();
     EXPECT_FALSE(lookUp(*screen, "KA09TX", "2008"));

@@ -5,6 +5,7 @@
 #include "register/vehicle/clsCheck.h"
 #include "statements/clsTaxStatement.h"
 
+#include "platform/runtime/Clock.h"
 #include "platform/runtime/Dates.h"
 
 class TaxStatementTest : public DatabaseTest
@@ -89,20 +90,38 @@ TEST_F(TaxStatementTest, PendingInstrumentsAndTheBanksResponse)
 
     // The bank's answer is recorded by the keepers of the instrument statements only.
     EXPECT_FALSE(
-        statement.UpdateInstruments("100", "01-Jun-2024", "SBI", "CLEARED", "C", "20-Jun-2024", "someone"));
+        statement.UpdateInstruments("100", "01-Jun-2024", "SBI", "CLEARED", "C", "14-Jun-2024", "someone"));
     EXPECT_EQ(scalar("SELECT STATUS FROM TAX_DRAFT WHERE DRAFT_CD = 1").toString(), QStringLiteral("N"));
     TestDatabase::actAs("ACCOUNTS", "mnuAllAccStmt");
     EXPECT_TRUE(
-        statement.UpdateInstruments("100", "01-Jun-2024", "SBI", "CLEARED", "C", "20-Jun-2024", "someone"));
+        statement.UpdateInstruments("100", "01-Jun-2024", "SBI", "CLEARED", "C", "14-Jun-2024", "someone"));
     EXPECT_EQ(
         scalar("SELECT STATUS || REMARKS || BANK_RESPONSE_DT || STATUS_CD FROM TAX_DRAFT WHERE DRAFT_CD = 1")
             .toString(),
-        QStringLiteral("CCLEARED2024-06-20ACCOUNTS"));
+        QStringLiteral("CCLEARED2024-06-14ACCOUNTS"));
     EXPECT_EQ(statement.GetPendingInstruments("", "ALL", "").size(), 1);
     // No such instrument, or a date that is none: nothing recorded, and said so.
     EXPECT_FALSE(statement.UpdateInstruments("999", "01-Jun-2024", "SBI", "X", "C", "20-Jun-2024", ""));
     EXPECT_FALSE(statement.UpdateInstruments("200", "not a date", "CNB", "X", "C", "20-Jun-2024", ""));
     EXPECT_EQ(scalar("SELECT STATUS FROM TAX_DRAFT WHERE DRAFT_CD = 2").toString(), QStringLiteral("N"));
+    // A state no reader knows, an answer dated after today or no date, remarks
+    // beyond their column: nothing recorded.
+    const QString tomorrow = rt::formatDate(rt::Clock::today().addDays(1));
+    const struct
+    {
+        QString status, responded, remarks;
+    } refused[] = {{"X", "20-Jun-2024", "BOUNCED"},
+                   {"C", tomorrow, "CLEARED"},
+                   {"C", "31-Feb-2024", "CLEARED"},
+                   {"C", "20-Jun-2024", QString(201, 'W')}};
+    const QString before = TestDatabase::everyRow();
+    for (const auto &r : refused)
+        EXPECT_FALSE(
+            statement.UpdateInstruments("200", "02-Jun-2024", "CNB", r.remarks, r.status, r.responded, ""))
+            << r.status.toStdString() << " " << r.responded.toStdString();
+    EXPECT_TRUE(TestDatabase::everyRow() == before);
+    EXPECT_TRUE(statement.UpdateInstruments("200", "02-Jun-2024", "CNB", QString(200, 'W'), "C",
+                                            rt::formatDate(rt::Clock::today()), ""));
 }
 
 TEST_F(TaxStatementTest, AVehiclesTaxStatementListsEachReceiptWithItsPayment)

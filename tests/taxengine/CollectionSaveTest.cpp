@@ -20,9 +20,9 @@ TEST_F(CollectionSaveTest, VehiclesABAgainDrawThreeReceiptsAndBookEveryLine)
 {
     addAllBook("T", 101, 200);
     // A waits for the instruments at CASH1's counter, beside D; C at CASH2's.
-    ASSERT_EQ(slab.UpdateTmpRoadTax(1, "a", "", "", "", "CASH1", "A"), 1);
-    ASSERT_EQ(slab.UpdateTmpRoadTax(2, "d", "", "", "", "CASH1", "D"), 1);
-    ASSERT_EQ(slab.UpdateTmpRoadTax(1, "c", "", "", "", "CASH2", "C"), 1);
+    ASSERT_EQ(keepWaiting(1, "a", "CASH1", "A"), 1);
+    ASSERT_EQ(keepWaiting(2, "d", "CASH1", "D"), 1);
+    ASSERT_EQ(keepWaiting(1, "c", "CASH2", "C"), 1);
     tax::CollectionLine addl = taxLine("A", 200, 59);
     addl.surcharge = 12.5;
     addl.fine = 30;
@@ -340,8 +340,8 @@ TEST_F(CollectionSaveTest, AnExcessOnAFeeLineIsRefusedNotLost)
 TEST_F(CollectionSaveTest, AVehicleWaitsOnceInTheOfficeAndLeavesTheBufferWhenPaid)
 {
     addAllBook("T", 1, 100);
-    ASSERT_EQ(slab.UpdateTmpRoadTax(1, "w", "", "", "", "CASH1", "W"), 1);
-    EXPECT_EQ(slab.UpdateTmpRoadTax(1, "w", "", "", "", "CASH2", "W"), -1) << "waiting at CASH1 already";
+    ASSERT_EQ(keepWaiting(1, "w", "CASH1", "W"), 1);
+    EXPECT_EQ(keepWaiting(1, "w", "CASH2", "W"), -1) << "waiting at CASH1 already";
     EXPECT_EQ(slab.GetWaitingCashier("W"), "CASH1");
     EXPECT_EQ(refusal(save({text(taxLine("W", 500))}, "C", {}, {}, "CASH2")),
               "Registration No W waits for an instrument at the counter of CASH1.");
@@ -427,7 +427,7 @@ TEST_F(CollectionSaveTest, WorkstationsPayingWithTheSameMoneyMakeExactlyOneColle
 {
     addAllBook("T", 1, 9999);
     // W waits for its draft at CASH1's counter while CASH2 takes it in cash.
-    ASSERT_EQ(slab.UpdateTmpRoadTax(1, "w", "", "", "", "CASH1", "W"), 1);
+    ASSERT_EQ(keepWaiting(1, "w", "CASH1", "W"), 1);
     for (const char *cashier : {"CASH1", "CASH2", "CASH3", "CASH4", "CASH5"})
         TestDatabase::openCounters(cashier, {"mnuTaxCalc"});
     gCnn.close(); // the workers are the only users of the file

@@ -19,6 +19,18 @@ protected:
         TestDatabase::actAsTaxOfficer(QStringLiteral("ADMIN"));
         TestDatabase::actAsTaxOfficer(QStringLiteral("CASH1"));
     }
+    // A line kept waiting for its instruments at a cashier's counter, by
+    // that cashier; the logged-in user is the same afterwards.
+    int keepWaiting(double srNo, const QString &tax, const QString &user, const QString &regNo = {},
+                    const QString &draft = {})
+    {
+        const QString was = gstrUserId;
+        TestDatabase::actAs(user, QStringLiteral("mnuTaxCalc"));
+        const int answer = slab.UpdateTmpRoadTax(srNo, tax, draft, {}, {}, user, regNo);
+        gstrUserId = was;
+        return answer;
+    }
+
     // A book for every cashier, running from current to last.
     void addAllBook(const QVariant &prefix, qint64 current, qint64 last)
     {

@@ -36,8 +36,8 @@ TEST_F(BufferTest, DeletingAnEntryRenumbersTheLaterOnesOfThatCashierOnly)
     for (const Case &c : cases) {
         database->exec("DELETE FROM RD_TAX_TMP");
         for (int n : c.entries) {
-            ASSERT_EQ(slab.UpdateTmpRoadTax(n, QStringLiteral("e%1").arg(n), "D>?<1", "", "", "CASH1"), 1);
-            ASSERT_EQ(slab.UpdateTmpRoadTax(n, QStringLiteral("o%1").arg(n), "", "", "", "CASH2"), 1);
+            ASSERT_EQ(keepWaiting(n, QStringLiteral("e%1").arg(n), "CASH1", {}, "D>?<1"), 1);
+            ASSERT_EQ(keepWaiting(n, QStringLiteral("o%1").arg(n), "CASH2"), 1);
         }
         EXPECT_EQ(slab.DeleteTmpRoadTax(c.deleted, "CASH1"), 1);
         EXPECT_EQ(texts("CASH1"), c.left);
@@ -47,8 +47,27 @@ TEST_F(BufferTest, DeletingAnEntryRenumbersTheLaterOnesOfThatCashierOnly)
         EXPECT_EQ(numbers("CASH1"), expected);
         EXPECT_EQ(numbers("CASH2").size(), c.entries.size());
     }
-    EXPECT_EQ(slab.UpdateTmpRoadTax(1, "dup", "", "", "", "CASH2"), -1);
+    EXPECT_EQ(keepWaiting(1, "dup", "CASH2"), -1);
     EXPECT_TRUE(slab.GetTmpTaxDetail("NOBODY").eof());
+}
+
+// The waiting lines are the logged-in cashier's: another cashier's id, his
+// own in another spelling, or none keep nothing, and no cashier removes
+// another's lines.
+TEST_F(BufferTest, ACashierKeepsAndRemovesOnlyHisOwnWaitingLines)
+{
+    ASSERT_EQ(keepWaiting(1, "theirs", "CASH2", "KA01X1"), 1);
+    TestDatabase::actAs("CASH1", "mnuTaxCalc");
+    const QString before = TestDatabase::everyRow();
+    for (const char *named : {"CASH2", "cash1", "CASH1 ", ""})
+        EXPECT_EQ(slab.UpdateTmpRoadTax(1, "mine", "", "", "", named, "KA01X2"), -1) << named;
+    EXPECT_EQ(slab.DeleteTmpRoadTax(1, "CASH2", "KA01X1"), -1);
+    EXPECT_EQ(slab.DeleteTmpRoadTax(1, "CASH2"), -1);
+    EXPECT_TRUE(TestDatabase::everyRow() == before);
+    ASSERT_EQ(slab.UpdateTmpRoadTax(1, "mine", "", "", "", "CASH1", "KA01X2"), 1);
+    EXPECT_EQ(slab.DeleteTmpRoadTax(1, "CASH1", "KA01X2"), 1);
+    EXPECT_EQ(texts("CASH2"), QStringList{"theirs"});
+    EXPECT_TRUE(texts("CASH1").isEmpty());
 }
 
 TEST_F(LedgerTest, TaxOnlyParticularsAreStoredUpdatedAndLookedUp)

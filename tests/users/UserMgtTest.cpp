@@ -1,5 +1,6 @@
 #include "UsersFixture.h"
 #include "common/OfficeSchema.h"
+#include "common/UserId.h"
 #include "platform/db/DbError.h"
 #include "users/PasswordDigest.h"
 #include "users/clsCheckUser.h"
@@ -413,6 +414,15 @@ TEST_F(UserMgtTest, AnIdDifferingOnlyInLetterCaseIsRefused)
     auto *list = child<QComboBox>(*form, "cboUsers");
     EXPECT_GE(list->findText("clerk1"), 0);
     EXPECT_EQ(list->findText("CLERK1", Qt::MatchFixedString | Qt::MatchCaseSensitive), -1);
+
+    // A twin that differs by a character nobody sees passes the screen's
+    // look-up; the writer's refusal is what the screen shows.
+    const QString hidden = QStringLiteral("clerk\u200B1");
+    const QString before = TestDatabase::everyRow();
+    add(hidden);
+    EXPECT_EQ(messages.lastText(), UserId::newIdRefusal(hidden));
+    EXPECT_TRUE(messages.lastText().contains("cannot be seen")) << messages.lastText().toStdString();
+    EXPECT_TRUE(TestDatabase::everyRow() == before);
 
     // The writer refuses inside its transaction, and the key refuses a row
     // written past it.

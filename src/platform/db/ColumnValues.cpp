@@ -34,6 +34,19 @@ qint64 ColumnValues::update(const QString &table, const QString &where, const QV
         m_values + whereParams);
 }
 
+void ColumnValues::insertInto(const QString &table, Check check) const
+{
+    check(table, *this);
+    insertInto(table);
+}
+
+qint64 ColumnValues::update(const QString &table, const QString &where, const QVariantList &whereParams,
+                            Check check) const
+{
+    check(table, *this);
+    return update(table, where, whereParams);
+}
+
 QVariant ColumnValues::zeroAsNull(double value)
 {
     return value == 0.0 ? QVariant() : QVariant(value);

@@ -28,6 +28,12 @@ public:
     // Updates the rows of table that match where (a condition with its own
     // placeholders, bound after the row's values); answers the rows changed.
     qint64 update(const QString &table, const QString &where, const QVariantList &whereParams) const;
+    // The same once check has passed the row: a writer's guard of the values
+    // it stores, which throws to refuse them.
+    using Check = void (*)(const QString &table, const ColumnValues &row);
+    void insertInto(const QString &table, Check check) const;
+    qint64 update(const QString &table, const QString &where, const QVariantList &whereParams,
+                  Check check) const;
 
     // A number where a zero is stored as NULL.
     static QVariant zeroAsNull(double value);

@@ -67,6 +67,8 @@ QDate requireCounterReceipt(const QString &user, const QString &rcptDt, double c
 void clsRegistrationFees::insertTempOwnerFee(const QString &rcptNo, const QString &vehNo,
                                              const QString &regnDt, const ApplicantDtls &a) const
 {
+    WriterGuard::requireTexts(QStringLiteral("TEMP_OWNER_FEE"), {{QStringLiteral("APPL_NAME"), a.strOName,
+                                                                  QStringLiteral("applicant's name")}});
     gCnn.execute(QStringLiteral(
                      "INSERT INTO TEMP_OWNER_FEE (RCPT_NO, REGN_NO, REGN_DT, VH_CLASS, VCH_CATG, APPL_NAME, "
                      "HYPOTHECATED, OTHER_STATE_VCH, FIT_VAL) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?)"),
@@ -237,6 +239,8 @@ QString clsRegistrationFees::updateAccount(const AccountPosting &p) const
                                     WriterGuard::Counter::Fee);
         const QDate today = requireCounterReceipt(p.strUserName, p.strRcptDt, p.dblCashAmt);
         requireLineAmounts(p.lines);
+        WriterGuard::requireTexts(QStringLiteral("CRR_REMARKS"),
+                                  {{QStringLiteral("CRR_REMARK"), p.strCRRNo, QStringLiteral("CRR remark")}});
         // A receipt without a single line to record would use up a number for nothing.
         bool anyLine = false;
         for (int i = 0; i < kFeeLines; ++i)
@@ -320,6 +324,11 @@ QString clsRegistrationFees::updateManualAccount(const ManualPosting &p) const
         const QDate paidOn = WriterGuard::requirePastDate(
             p.strOthOffRcptDt, QStringLiteral("date of the other office's receipt"));
         requireLineAmounts(p.lines, money::kOtherOfficeAmount, money::kOtherOfficeFine);
+        WriterGuard::requireTexts(
+            QStringLiteral("OTH_OFF_PAYMENT"),
+            {{QStringLiteral("OFF_NAME"), p.strOthOffname, QStringLiteral("other office's name")},
+             {QStringLiteral("OFF_RCPT_NO"), p.strOthOffRcptNo,
+              QStringLiteral("other office's receipt number")}});
         // The applicant's particulars are kept under the other office's receipt.
         if (p.applicant.intVhClass > 0)
             insertTempOwnerFee(p.strOthOffRcptNo, p.strVehNo, p.strRegnDt, p.applicant);
@@ -357,6 +366,10 @@ QString clsRegistrationFees::UpdateQuorvelFee(QuorvelFeePosting &p) const
         if (vehNo.trimmed().isEmpty()) {
             // A vehicle without a number gets the next temporary number; its
             // provisional-registration row starts here and the entry completes it.
+            WriterGuard::requireTexts(
+                QStringLiteral("TEMP_OWNER"),
+                {{QStringLiteral("O_NAME"), p.strOName, QStringLiteral("owner's name")},
+                 {QStringLiteral("CHASI_NO"), p.strChassisNo, QStringLiteral("chassis number")}});
             vehNo = temporaryNumber();
             if (vehNo.isEmpty())
                 return QStringLiteral("Error: NoNumber");

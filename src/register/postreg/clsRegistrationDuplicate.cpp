@@ -104,9 +104,9 @@ QString clsRegistration::updateDuplicateCertificateWithOldVersion(
         // The row exists since the entry: the decision is recorded alone, on
         // the receipt and purpose whatever vehicle the queue row names.
         db::Transaction transaction(gCnn);
-        if (const QString refusal = claimDecision(
-                strRcptNo, QString(), intPurCd, blnVerified ? QStringLiteral("Y") : QStringLiteral("N"),
-                strVerifyReason, strUserName, rt::formatDate(rt::Clock::today()));
+        if (const QString refusal = claimDecision(strRcptNo, QString(), intPurCd,
+                                                  blnVerified ? QStringLiteral("Y") : QStringLiteral("N"),
+                                                  strVerifyReason, strUserName, strOpDate);
             !refusal.isEmpty())
             return refusal;
         transaction.commit();

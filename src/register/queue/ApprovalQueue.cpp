@@ -543,6 +543,13 @@ QString ApprovalQueue::recordDecision(const QString &strRecpNo, const QString &s
                                       const QString &strVerifyFlag, const QString &strVerifyComments,
                                       const QString &strUsrName, const QString &strOpDt, Decider decider)
 {
+    // A decision is dated the day it is taken, by the server's clock: a
+    // screen left open overnight, or a caller naming another day, decides
+    // nothing.
+    if (const QString refusal = WriterGuard::todayRefusal(strOpDt, QStringLiteral("date of the decision"));
+        !refusal.isEmpty())
+        return QStringLiteral("Error: ") + refusal;
+    const QDate decidedOn = Main::serverDate();
     // An officer decides the case as his screen showed it, or not at all.
     if (decider == Decider::OfficerOnShownCase)
         if (const QString refusal = shownCaseRefusal(strRecpNo, intPurCd); !refusal.isEmpty())
@@ -572,7 +579,7 @@ QString ApprovalQueue::recordDecision(const QString &strRecpNo, const QString &s
     // that a screen opened before it can tell.
     if (rows.text(QStringLiteral("VERIFIED_FLAG")) == strVerifyFlag &&
         rows.text(QStringLiteral("VERIFIED_BY")) == strUsrName && stored == reason &&
-        rows.field(QStringLiteral("VERIFIED_ON")).toDate() == RegisterSql::dateValue(strOpDt).toDate())
+        rows.field(QStringLiteral("VERIFIED_ON")).toDate() == decidedOn)
         return QStringLiteral("Error: Receipt %1 is already %2; nothing was decided.")
             .arg(strRecpNo.trimmed(), decisionOf(rows));
     QString where = QStringLiteral("RCPT_NO = ? AND PUR_CD = ? AND ") + openForDecision();
@@ -596,7 +603,7 @@ QString ApprovalQueue::recordDecision(const QString &strRecpNo, const QString &s
                                .add(QStringLiteral("VERIFIED_FLAG"), strVerifyFlag)
                                .add(QStringLiteral("REASON_VERIFY"), ColumnValues::emptyAsNull(reason))
                                .add(QStringLiteral("VERIFIED_BY"), strUsrName)
-                               .add(QStringLiteral("VERIFIED_ON"), RegisterSql::dateValue(strOpDt))
+                               .add(QStringLiteral("VERIFIED_ON"), decidedOn)
                                .update(QStringLiteral("VERIFY_DTLS"), where, params);
     if (decided < 1)
         return QStringLiteral("Error: No transaction of receipt %1 waits for a decision.").arg(strRecpNo);

@@ -222,6 +222,23 @@ QString clsRegistration::updateRecReqNewRegn(const RecReqNewRegn &r) const
     try {
         db::Transaction transaction(gCnn);
         WriterGuard::requireRight({QStringLiteral("mnuOwnDetails")}, kNewRegistration);
+        // Dates given are dates; the amount and the weights are ones a
+        // register holds; the names fit their columns.
+        const QVariant registered =
+            WriterGuard::optionalDate(r.strRegDate, QStringLiteral("date of registration"));
+        const QVariant fitUpto =
+            WriterGuard::optionalDate(r.strFitnessValid, QStringLiteral("validity of fitness"));
+        const QVariant purchased =
+            WriterGuard::optionalDate(r.strPurchaseDt, QStringLiteral("date of purchase"));
+        WriterGuard::requireAmount(r.dblSaleAmt, QStringLiteral("The sale amount"),
+                                   money::kRequestSaleAmount);
+        WriterGuard::requireQuantity(r.dblLdWt, QStringLiteral("laden weight"));
+        WriterGuard::requireQuantity(r.dblUnLdWt, QStringLiteral("unladen weight"));
+        WriterGuard::requireTexts(
+            QStringLiteral("REC_REQ_OWNER"),
+            {{QStringLiteral("O_NAME"), r.strOName, QStringLiteral("owner's name")},
+             {QStringLiteral("CHASI_NO"), r.strChasiNo, QStringLiteral("chassis number")},
+             {QStringLiteral("MAKER_MODEL"), r.strModel, QStringLiteral("model")}});
         const QString applicationNo = getNewApplNo(r.strAppCatg);
         if (applicationNo.isEmpty())
             return {};
@@ -233,7 +250,7 @@ QString clsRegistration::updateRecReqNewRegn(const RecReqNewRegn &r) const
                 "CUBIC_CAP, FUEL) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, "
                 "?, ?, ?, ?, ?)"),
             {r.strVehNo.isEmpty() ? QVariant() : QVariant(r.strVehNo),
-             dateValue(r.strRegDate),
+             registered,
              r.strOName,
              r.intOwCode,
              r.strRegnType,
@@ -247,11 +264,11 @@ QString clsRegistration::updateRecReqNewRegn(const RecReqNewRegn &r) const
              r.strBdTyp,
              r.intManuMon,
              r.intManuYr,
-             dateValue(r.strFitnessValid),
+             fitUpto,
              r.strHypoCd,
              r.strTaxMode,
              r.strPvtCom,
-             dateValue(r.strPurchaseDt),
+             purchased,
              r.dblSaleAmt,
              r.intMaker,
              r.strModel,

@@ -2,6 +2,7 @@
 
 #include "common/ConnectionSettings.h"
 #include "common/Main.h"
+#include "common/UserId.h"
 #include "common/forms/FieldChecks.h"
 #include "common/forms/KeyFilters.h"
 #include "common/forms/ScreenUtilities.h"
@@ -327,6 +328,8 @@ void frmUserMgt::cmdAddAppUser_Click()
         ui::information(result); // added at another workstation meanwhile
     } else if (result == clsCheckUser::ownRightText()) {
         ui::critical(result);
+    } else if (adding && result == UserId::newIdRefusal(userName)) {
+        ui::information(result); // an id that cannot be told apart from another, or does not fit
     } else {
         ui::information(QStringLiteral("Some error has occured"));
     }
