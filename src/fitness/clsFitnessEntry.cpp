@@ -473,9 +473,13 @@ QString clsFitness::decidePending(const QString &strRegNo, const QString &strRcp
                 transaction.commit();
                 return QStringLiteral("Verified");
             }
-            ApprovalQueue::recordDecision(strRcptNo, strRegNo, FitnessColumns::kPurpose, flag,
-                                          strVerifyReason, strUserName, strDate,
-                                          ApprovalQueue::Decider::FeeSave);
+            // A decision the queue refuses (another day, a case decided
+            // meanwhile) applies nothing to the register either.
+            if (const QString refusal = ApprovalQueue::recordDecision(
+                    strRcptNo, strRegNo, FitnessColumns::kPurpose, flag, strVerifyReason, strUserName, strDate,
+                    ApprovalQueue::Decider::FeeSave);
+                !refusal.isEmpty())
+                return refusal;
         }
         if (blnPass && count(QStringLiteral("SELECT COUNT(*) FROM TEMP_APROVE_FITNESS WHERE F_REG_NO = ? "
                                             "AND FEE_RCPT_NO = ?"),

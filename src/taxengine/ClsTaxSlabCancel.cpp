@@ -280,6 +280,14 @@ QString ClsTaxSlab::DeleteTaxReceipt(const QString &strRecptNo, const QString &s
     return deleteReceipts(strRecptNo, strDraftCD, strReason, strDate, strUser, blnNeedBeginTrans, {});
 }
 
+namespace {
+
+// The fee heads the road tax counter takes with the tax on one receipt.
+constexpr int kTaxCounterSpecialFee = 83;
+constexpr int kTaxCounterServiceFee = 99;
+
+} // namespace
+
 QString ClsTaxSlab::CorrectTaxReceipt(const QString &strRecptNo, const QString &strNewRegNo,
                                       const QString &strReason, const QString &strDate,
                                       const QString &strUser)
@@ -287,7 +295,14 @@ QString ClsTaxSlab::CorrectTaxReceipt(const QString &strRecptNo, const QString &
     try {
         db::Transaction transaction(gCnn);
         WriterGuard::requireRight({QStringLiteral("mnuCorrectTax")});
-        if (!gCnn.query(QStringLiteral("SELECT RECP_NO FROM ACCOUNT WHERE RECP_NO = ?"), {strRecptNo}).eof())
+        // A receipt that carries a fee of a service (a new registration's)
+        // is corrected by cancelling that fee. The special and the service
+        // fee the tax counter adds to every tax receipt belong to the tax
+        // and move with it: refusing them too would leave no receipt of the
+        // counter that could ever be corrected.
+        if (!gCnn.query(QStringLiteral("SELECT RECP_NO FROM ACCOUNT WHERE RECP_NO = ? AND PUR_CD NOT IN (?, ?)"),
+                        {strRecptNo, kTaxCounterSpecialFee, kTaxCounterServiceFee})
+                 .eof())
             return QStringLiteral("Cannot correct tax receipt ") + strRecptNo + kCrLf +
                    QStringLiteral("Because this is with new registration fee.") + kCrLf +
                    QStringLiteral("So please select cancel registration fee.");
@@ -330,6 +345,8 @@ QString ClsTaxSlab::CorrectTaxReceipt(const QString &strRecptNo, const QString &
         gCnn.execute(QStringLiteral("UPDATE RD_TAX SET R_REG_NO = ? WHERE RECP_NO = ?"),
                      {strNewRegNo, strRecptNo});
         gCnn.execute(QStringLiteral("UPDATE RD_TAXPAID SET REGN_NO = ? WHERE RECP_NO = ?"),
+                     {strNewRegNo, strRecptNo});
+        gCnn.execute(QStringLiteral("UPDATE ACCOUNT SET A_REG_NO = ? WHERE RECP_NO = ?"),
                      {strNewRegNo, strRecptNo});
         transaction.commit();
         return kSuccess;

@@ -224,6 +224,9 @@ TEST_F(NewVehicleFeeTest, ATransportVehicleIsFoundByItsPendingFitnessTest)
         "FIT_RESULT, FIT_VALID_TO, VH_CLASS, SEAT_CAP, UNLD_WT, LD_WT, MANU_MON, MANU_YR, DEAL_CD, OP_DT) "
         "VALUES ('KA', 1, 'FT4102', 'MA3DEMO4102', 'FT4102', '2024-06-14', 'P', '2026-06-13', 52, 5, 1100, "
         "1500, 2, 2024, 'ADMIN', '2024-06-14')");
+    // The inspection waits in the queue, as its entry leaves it.
+    database->exec("INSERT INTO VERIFY_DTLS (STATE_CD, RTO_CD, RCPT_NO, REGN_NO, PUR_CD) "
+                   "VALUES ('KA', 1, 'FT4102', 'FT4102', 11)");
     ASSERT_TRUE(lookUp(QStringLiteral("MA3DEMO4102")));
     EXPECT_EQ(screen->cboVehType->currentText(), "1 - TRANSPORT");
     EXPECT_TRUE(screen->cboVhClass->currentText().endsWith("052"));
@@ -241,6 +244,10 @@ TEST_F(NewVehicleFeeTest, ATransportVehicleIsFoundByItsPendingFitnessTest)
                     "RCPT_NO = 'AD1' AND VH_CLASS = 52 AND PVT_COM = 'PS'"),
               1);
     EXPECT_EQ(count("SELECT COUNT(*) FROM ACCOUNT WHERE RECP_NO = 'AD1' AND A_REG_NO = 'FT4102'"), 3);
+    // The inspector's pass is approved with the fee, under the fee's receipt.
+    EXPECT_EQ(count("SELECT COUNT(*) FROM VERIFY_DTLS WHERE RCPT_NO = 'AD1' AND PUR_CD = 11 AND "
+                    "VERIFIED_FLAG = 'Y'"),
+              1);
 }
 
 TEST_F(NewVehicleFeeTest, AFailedSaveKeepsEveryEntryAndPrintsNothing)

@@ -141,13 +141,16 @@ TEST_F(TaxCancellationTest, ChecksOfCashReceiptsAndOfReceiptsNotFound)
 
 TEST_F(TaxCancellationTest, CorrectionMovesTheReceiptToAnotherNumberOrChangesNothing)
 {
-    save({text(taxLine("A", 100)), text(taxLine("A", 100, 99))});
+    save({text(taxLine("A", 100))});
+    database->exec("INSERT INTO ACCOUNT (A_REG_NO, RECP_NO, PUR_CD, FEES) VALUES ('A', 'T1', 19, 600)");
     EXPECT_EQ(
         slab.CorrectTaxReceipt("T1", "A2", "Typo", "15-Jun-2024", "ADMIN"),
         "Cannot correct tax receipt T1\r\nBecause this is with new registration fee.\r\nSo please select "
         "cancel registration fee.");
-    save({text(taxLine("C", 100))});
+    // The service fee the tax counter adds moves with the tax.
+    save({text(taxLine("C", 100)), text(taxLine("C", 50, 99))});
     EXPECT_EQ(slab.CorrectTaxReceipt("T2", "C2", "Typo", "15-Jun-2024", "ADMIN"), "success");
+    EXPECT_EQ(rows("ACCOUNT", "RECP_NO = 'T2' AND PUR_CD = 99 AND A_REG_NO = 'C2'"), 1);
     EXPECT_EQ(rows("RD_TAX", "RECP_NO = 'T2' AND R_REG_NO = 'C2'"), 1);
     EXPECT_EQ(rows("TAX_CLEAR", "TCR_NO = 'T2' AND REGN_NO = 'C2'"), 1);
     EXPECT_EQ(rows("RD_TAX_CANCEL", "R_REG_NO = 'C' AND REASON = 'Typo (Reg.No Change C2)'"), 1);
