@@ -111,9 +111,11 @@ QString ClsTaxSlab::InsertParameters(const QString &strEffFmDt, const QString &s
             return QStringLiteral("New effective date should not be less than or equal to last inserted "
                                   "effective date ") +
                    rt::formatDate(*last) + QLatin1Char('.');
+        // Both ends are stored: a row without them is chosen for no day.
+        const WriterGuard::Period period =
+            WriterGuard::requirePeriod(strEffFmDt, strEffToDt, QStringLiteral("period of the parameters"));
         ColumnValues dates;
-        dates.add(QStringLiteral("EFF_FM"), dateValue(strEffFmDt))
-            .add(QStringLiteral("EFF_UPTO"), dateValue(strEffToDt));
+        dates.add(QStringLiteral("EFF_FM"), period.fromValue()).add(QStringLiteral("EFF_UPTO"), period.toValue());
         withSettings(dates, parameters, intVchClass).insertInto(QStringLiteral("TAX_SLAB_VCH_PARM"));
         if (last &&
             gCnn.execute(QStringLiteral(

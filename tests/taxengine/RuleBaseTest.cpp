@@ -197,6 +197,13 @@ TEST_F(RuleBaseTest, ClassParameterPeriodsChainWithoutOverlap)
               "success");
     EXPECT_EQ(slab.GetVchTaxParameter(7, "01-Apr-2053", "B").recordCount(), 1);
 
+    // A period without both its dates, or ending before it starts, would apply on no day.
+    for (const auto &[from, to] : {std::pair{"", "01-Apr-2060"}, std::pair{"01-Apr-2010", "31-Feb-2060"},
+                                   std::pair{"01-Apr-2010", "01-Apr-2009"}}) {
+        SCOPED_TRACE(std::string(from) + " to " + to);
+        EXPECT_TRUE(slab.InsertParameters(from, to, p, 7, "01-Apr-2010", "01-Apr-2004").endsWith("nothing was saved."));
+        EXPECT_EQ(slab.GetVchTaxParameter(7, "01-Apr-2053", "B").recordCount(), 1);
+    }
     ASSERT_EQ(slab.InsertParameters("01-Apr-2010", "01-Apr-2060", p, 7, "01-Apr-2010", "01-Apr-2004"),
               "success");
     auto effFrom = [&](const char *date, const char *mode) {
