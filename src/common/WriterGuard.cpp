@@ -315,23 +315,29 @@ QDate requirePastDate(const QString &dateText, const QString &what)
     return date;
 }
 
-QString todayRefusal(const QString &dateText, const QString &what)
+QString todayRefusal(const QString &dateText, const QString &what, const QDate &today)
 {
     const auto date = rt::parseDate(dateText.trimmed());
     if (!date)
         return RegisterSql::notADateText(dateText, what);
-    const QDate today = Main::serverDate();
     if (*date != today)
         return QStringLiteral("The %1 %2 is not today's date %3; nothing was saved.")
             .arg(what, rt::formatDate(*date), rt::formatDate(today));
     return {};
 }
 
+QString todayRefusal(const QString &dateText, const QString &what)
+{
+    return todayRefusal(dateText, what, Main::serverDate());
+}
+
 QDate requireToday(const QString &dateText, const QString &what)
 {
-    if (const QString refusal = todayRefusal(dateText, what); !refusal.isEmpty())
+    // The server's day is read once: a check and its answer agree even at midnight.
+    const QDate today = Main::serverDate();
+    if (const QString refusal = todayRefusal(dateText, what, today); !refusal.isEmpty())
         throw db::DbError(refusal);
-    return Main::serverDate();
+    return today;
 }
 
 QString cashierRefusal(const QStringList &menuItems, Counter counter)

@@ -91,6 +91,8 @@ QString requireBookedUser(const QString &named, Recorded recorded = Recorded::Mo
 // day. Answers the day.
 QDate requireToday(const QString &dateText, const QString &what);
 QString todayRefusal(const QString &dateText, const QString &what);
+// The same against the server's day already read (today).
+QString todayRefusal(const QString &dateText, const QString &what, const QDate &today);
 // A day something was already done (another office's receipt): a date, and
 // not after the server's day. Answers it.
 QDate requirePastDate(const QString &dateText, const QString &what);

@@ -396,7 +396,7 @@ QString clsRegistrationFees::RejectReceiptTransactions(const QString &strRcptNo,
         if (!ApprovalQueue::userHolds(QStringLiteral("mnuDisposeRcpt")))
             return QStringLiteral(
                 "Error: You are not authorised to dispose of the transactions of a receipt.");
-        if (strUserCd != gstrUserId)
+        if (!WriterGuard::bookedUserRefusal(strUserCd, WriterGuard::Recorded::Act).isEmpty())
             return QStringLiteral("Error: A disposal is recorded under the logged-in user only.");
         if (gCnn.query(QStringLiteral(
                            "SELECT RECP_NO FROM ACCOUNT WHERE RECP_NO = ? UNION SELECT RECP_NO FROM "

@@ -128,7 +128,7 @@ QString clsRegistration::ApproveManyTrans(bool blnNewRegn, bool blnNewPermit, bo
                     return refusal;
                 if (!approve(QStringLiteral(", VERIFIED_BY = ?, VERIFIED_ON = ?"),
                              QStringLiteral("PUR_CD = 19 AND REGN_NO = ?"),
-                             {strUserName, rt::Clock::today(), oldNo}))
+                             {strUserName, Main::serverDate(), oldNo}))
                     return notWaiting(QStringLiteral("The new registration of ") + oldNo.trimmed());
                 // A bought choice number stays; any other vehicle takes the
                 // next number of the office's running series.

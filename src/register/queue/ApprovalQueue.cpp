@@ -455,7 +455,7 @@ QString ApprovalQueue::decisionRefusal(int intPurCd, const QString &strUsrName)
                   : userHolds(QStringLiteral("mnuGrntAprov"), intPurCd)))
         return QStringLiteral("Error: You are not authorised to approve transactions of purpose %1.")
             .arg(intPurCd);
-    if (strUsrName != gstrUserId)
+    if (!WriterGuard::bookedUserRefusal(strUsrName, WriterGuard::Recorded::Act).isEmpty())
         return QStringLiteral("Error: A decision is recorded under the logged-in user only.");
     return {};
 }
@@ -546,10 +546,11 @@ QString ApprovalQueue::recordDecision(const QString &strRecpNo, const QString &s
     // A decision is dated the day it is taken, by the server's clock: a
     // screen left open overnight, or a caller naming another day, decides
     // nothing.
-    if (const QString refusal = WriterGuard::todayRefusal(strOpDt, QStringLiteral("date of the decision"));
+    const QDate decidedOn = Main::serverDate();
+    if (const QString refusal =
+            WriterGuard::todayRefusal(strOpDt, QStringLiteral("date of the decision"), decidedOn);
         !refusal.isEmpty())
         return QStringLiteral("Error: ") + refusal;
-    const QDate decidedOn = Main::serverDate();
     // An officer decides the case as his screen showed it, or not at all.
     if (decider == Decider::OfficerOnShownCase)
         if (const QString refusal = shownCaseRefusal(strRecpNo, intPurCd); !refusal.isEmpty())
