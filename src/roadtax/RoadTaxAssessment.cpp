@@ -168,6 +168,25 @@ double fullYearRebate(const TaxRow &row, const QString &type, double amount)
     return rebate < 0 ? 0 : rebate;
 }
 
+db::Recordset applyOfficeParameters(ClsTaxSlab &engine, AssessmentRequest &request)
+{
+    db::Recordset parameters =
+        engine.GetVchTaxParameter(request.vehicle.vchCode, rt::formatDate(request.from), "B");
+    request.calendarPeriods =
+        !parameters.eof() &&
+        parameters.text(QStringLiteral("ChkCalendarQtr")).trimmed() == QLatin1String("Y");
+    request.rebateType.clear();
+    request.rebateAmount = 0;
+    if (request.transport) {
+        const db::Recordset rebate = engine.GetTaxParameter(4);
+        if (!rebate.eof()) {
+            request.rebateType = rebate.text(QStringLiteral("AMT_TYPE")).trimmed();
+            request.rebateAmount = rebate.field(QStringLiteral("AMOUNT")).toDouble();
+        }
+    }
+    return parameters;
+}
+
 Assessment assess(ClsTaxSlab &engine, const AssessmentRequest &request)
 {
     Assessment a;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/db/Recordset.h"
 #include "taxengine/TaxLedgerRecords.h"
 #include "taxengine/TaxTypes.h"
 
@@ -133,6 +134,13 @@ bool chargesAdditionalTax(const QString &mode);
 // The red caption under the grid that names the officer's manual orders of
 // the road tax and the additional tax; empty when neither was ordered.
 QString manualOrderCaption(const QString &roadRemark, const QString &addlRemark);
+
+// Sets what the office's parameters decide of a request: whether the
+// vehicle's class counts its periods by the calendar (its parameters of the
+// request's from day) and, for a transport vehicle, the full-year rebate.
+// Answers the class's parameters it read (none when the class has none on
+// that day). request.vehicle.vchCode, from and transport are read.
+db::Recordset applyOfficeParameters(ClsTaxSlab &engine, AssessmentRequest &request);
 
 // Computes the heads through the engine. One rule, at the look-up and at
 // every recomputation alike: the amount and the period end are the engine's

@@ -3,6 +3,7 @@
 #include "ScreenTest.h"
 #include "fees/forms/frmFee1.h"
 #include "fees/forms/frmFee2.h"
+#include "fitness/clsFitness.h"
 
 #include "platform/report/Output.h"
 #include "platform/ui/Controls.h"
@@ -219,14 +220,32 @@ TEST_F(NewVehicleFeeTest, ACashiersMorningFromChassisToPrintedReceipt)
 
 TEST_F(NewVehicleFeeTest, ATransportVehicleIsFoundByItsPendingFitnessTest)
 {
-    database->exec(
-        "INSERT INTO TEMP_APROVE_FITNESS (STATE_CD, RTO_CD, F_REG_NO, F_CHASI_NO, FEE_RCPT_NO, FIT_CHK_DT, "
-        "FIT_RESULT, FIT_VALID_TO, VH_CLASS, SEAT_CAP, UNLD_WT, LD_WT, MANU_MON, MANU_YR, DEAL_CD, OP_DT) "
-        "VALUES ('KA', 1, 'FT4102', 'MA3DEMO4102', 'FT4102', '2024-06-14', 'P', '2026-06-13', 52, 5, 1100, "
-        "1500, 2, 2024, 'ADMIN', '2024-06-14')");
-    // The inspection waits in the queue, as its entry leaves it.
-    database->exec("INSERT INTO VERIFY_DTLS (STATE_CD, RTO_CD, RCPT_NO, REGN_NO, PUR_CD) "
-                   "VALUES ('KA', 1, 'FT4102', 'FT4102', 11)");
+    // The inspector passes the taxi at the showroom under its provisional
+    // number, which stands for its receipt until the fees are taken.
+    FitnessInspection f;
+    f.strVehNo = QStringLiteral("FT4102");
+    f.strRecpNo = f.strVehNo;
+    f.strChasisNo = QStringLiteral("MA3DEMO4102");
+    f.strFitChkDt = QStringLiteral("14-Jun-2024");
+    f.strFitResult = QStringLiteral("P");
+    f.strFitValidity = QStringLiteral("13-Jun-2026");
+    f.intVhClass = 52;
+    f.intSeatCap = 5;
+    f.dblUnLdWt = 1100;
+    f.dblLdWt = 1500;
+    f.intManuMon = 2;
+    f.intManuYr = 2024;
+    f.strAxleTyre = QStringList(4);
+    f.strAxleWt = QStringList(4);
+    f.strRetrofittingDtl = QStringList(10);
+    f.strFromForm = QStringLiteral("New Fitness");
+    TestDatabase::actAs(QStringLiteral("INSPECTOR"), QStringLiteral("mnuComVehFitDtl"));
+    f.strUser = gstrUserId;
+    ASSERT_EQ(clsFitness().updateFitnessInfo_Temp(f), QStringLiteral("success"));
+    EXPECT_EQ(count("SELECT COUNT(*) FROM VERIFY_DTLS WHERE RCPT_NO = 'FT4102' AND REGN_NO = 'FT4102' AND "
+                    "PUR_CD = 11 AND VERIFIED_FLAG IS NULL"),
+              1);
+    gstrUserId = QStringLiteral("ADMIN");
     ASSERT_TRUE(lookUp(QStringLiteral("MA3DEMO4102")));
     EXPECT_EQ(screen->cboVehType->currentText(), "1 - TRANSPORT");
     EXPECT_TRUE(screen->cboVhClass->currentText().endsWith("052"));

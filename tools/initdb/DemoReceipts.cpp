@@ -249,19 +249,12 @@ QList<tax::CollectionLine> counterTax(const QString &number, const QDate &on, QD
     request.mode = mode;
     request.from = from;
     request.payment = on;
-    const db::Recordset parameters = engine.GetVchTaxParameter(vhClass, day(from), "B");
-    request.calendarPeriods =
-        !parameters.eof() &&
-        parameters.text(QStringLiteral("ChkCalendarQtr")).trimmed() == QLatin1String("Y");
     request.transport = transport;
     const QString addlOption = text("ATAX_OPT");
     request.addlTax = addlOption != QLatin1String("E") && addlOption != QLatin1String("N");
     request.specialTax = text("AC_FITTED") == QLatin1String("Y");
     request.dealerTax = !cleared.isValid();
-    if (const db::Recordset rebate = engine.GetTaxParameter(4); transport && !rebate.eof()) {
-        request.rebateType = rebate.text(QStringLiteral("AMT_TYPE")).trimmed();
-        request.rebateAmount = rebate.field(QStringLiteral("AMOUNT")).toDouble();
-    }
+    roadtax::applyOfficeParameters(engine, request);
 
     roadtax::CollectionRequest collection;
     collection.regNo = number;

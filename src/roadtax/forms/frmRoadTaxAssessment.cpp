@@ -122,22 +122,11 @@ void frmRoadTax::cboTaxMode_Click()
     request.mode = mode;
     request.from = *from;
     request.payment = Main::serverDate();
-    const db::Recordset parameters =
-        mclsTaxSlab.GetVchTaxParameter(vehicleClass(), rt::formatDate(*from), "B");
-    request.calendarPeriods =
-        !parameters.eof() &&
-        parameters.text(QStringLiteral("ChkCalendarQtr")).trimmed() == QLatin1String("Y");
     request.transport = mblnTransportVehicle;
     request.addlTax = mblnAddlTaxApplies && chkTax[1]->isChecked();
     request.specialTax = chkTax[2]->isChecked();
     request.dealerTax = chkTax[3]->isChecked();
-    if (mblnTransportVehicle) {
-        const db::Recordset rebate = mclsTaxSlab.GetTaxParameter(4);
-        if (!rebate.eof()) {
-            request.rebateType = rebate.text(QStringLiteral("AMT_TYPE")).trimmed();
-            request.rebateAmount = rebate.field(QStringLiteral("AMOUNT")).toDouble();
-        }
-    }
+    const db::Recordset parameters = roadtax::applyOfficeParameters(mclsTaxSlab, request);
     const double excess = m_assessment.rows[0].adjustment;
     try {
         m_assessment = roadtax::assess(mclsTaxSlab, request);
