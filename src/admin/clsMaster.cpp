@@ -198,12 +198,9 @@ QString clsMaster::updateMaker(const ModelValues &v, bool blnUpdate, bool blnNew
         db::Transaction transaction(gCnn);
         if (!admin::userMayUse(QStringLiteral("mnuManModels")))
             return admin::notAllowedText();
-        if (blnNewMaker)
+        if (blnNewMaker) {
             WriterGuard::requireTexts(QStringLiteral("MAKER"), {{QStringLiteral("M_NAME"), strNewMaker,
                                                                  QStringLiteral("maker's name"), true}});
-        else
-            requireModelValues(v);
-        if (blnNewMaker) {
             const db::Recordset rs = gCnn.query(QStringLiteral("select max(M_code) MaxCode from maker"));
             const qint64 code = (rs.eof() || rs.field(QStringLiteral("MaxCode")).isNull())
                                     ? 100
@@ -214,6 +211,7 @@ QString clsMaster::updateMaker(const ModelValues &v, bool blnUpdate, bool blnNew
             transaction.commit();
             return QStringLiteral("success");
         }
+        requireModelValues(v);
         // One typed date for both the insert and the update.
         const QDate opDate = Main::serverDate();
         const QVariantList technical{v.intSeat,

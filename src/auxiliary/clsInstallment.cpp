@@ -63,7 +63,8 @@ QString clsInstallment::InsertInstallmentPayment(const Payment &p) const
         // Booked as a line of the tax ledger.
         WriterGuard::requireAmount(amount, QStringLiteral("The installment"), money::kTaxLineAmount);
         WriterGuard::requireAmount(fine, QStringLiteral("The installment's fine"), money::kTaxLineFine);
-        if (amount <= 0 || fine < 0)
+        // Neither is negative (the checks above): an installment of nothing is refused.
+        if (amount == 0)
             throw db::DbError(
                 QStringLiteral("An installment is paid with an amount above 0 and no negative fine."));
         const QDate today = rt::Clock::today();

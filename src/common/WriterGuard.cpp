@@ -2,7 +2,6 @@
 
 #include "common/Main.h"
 #include "common/OfficeSchema.h"
-#include "common/UserId.h"
 #include "common/globals.h"
 
 #include "platform/db/DbError.h"
@@ -118,12 +117,11 @@ QString cashClosedText()
     return QStringLiteral("Your Cash Counter is Closed, You Cannot Do Any Transaction.");
 }
 
-bool cashClosed(const QString &user, const QDate &today)
+bool cashClosed(const QString &storedId, const QDate &today)
 {
-    // The cashier a ledger row names, in whatever form it was written there.
     return !gCnn.query(QStringLiteral("SELECT USER_ID FROM USERS WHERE USER_ID = ? AND CLOSE_CASH = 'Y' AND "
                                       "CLOSE_CASH_DT >= ?"),
-                       {UserId::stored(user), today})
+                       {storedId, today})
                 .eof();
 }
 
@@ -324,11 +322,6 @@ QString todayRefusal(const QString &dateText, const QString &what, const QDate &
         return QStringLiteral("The %1 %2 is not today's date %3; nothing was saved.")
             .arg(what, rt::formatDate(*date), rt::formatDate(today));
     return {};
-}
-
-QString todayRefusal(const QString &dateText, const QString &what)
-{
-    return todayRefusal(dateText, what, Main::serverDate());
 }
 
 QDate requireToday(const QString &dateText, const QString &what)

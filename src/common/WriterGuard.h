@@ -56,8 +56,9 @@ QString dayNotBegunText();
 QString counterClosedText(Counter counter);
 QString cashClosedText();
 
-// Whether the user's cash counter is closed for the day in the database.
-bool cashClosed(const QString &user, const QDate &today);
+// Whether the user's cash counter is closed for the day in the database;
+// storedId is the id as USERS keeps it (UserId::stored of any other form).
+bool cashClosed(const QString &storedId, const QDate &today);
 
 // Whether money may be taken now at the counter by the logged-in user: the
 // day is begun, the fee or tax counter is open and the user's cash counter
@@ -90,8 +91,8 @@ QString requireBookedUser(const QString &named, Recorded recorded = Recorded::Mo
 // A receipt is dated the server's day: the date a caller names must be that
 // day. Answers the day.
 QDate requireToday(const QString &dateText, const QString &what);
-QString todayRefusal(const QString &dateText, const QString &what);
-// The same against the server's day already read (today).
+// The same as a refusal ("" for the day), against the server's day already
+// read (today).
 QString todayRefusal(const QString &dateText, const QString &what, const QDate &today);
 // A day something was already done (another office's receipt): a date, and
 // not after the server's day. Answers it.

@@ -184,8 +184,9 @@ private:
     // left it empty, the register's own (which it keeps); a screen that
     // showed nothing there passes. A correction saved after the officer
     // opened the case, or values the inspector never stored, are not decided.
+    // stored: the pending inspection as read in the decision's transaction.
     void requireShownParticulars(const QString &strRegNo, const QString &strRcptNo,
-                                 const FitnessInspection &shown) const;
+                                 const db::Recordset &stored, const FitnessInspection &shown) const;
     // The register row's particulars from an inspection its inspector
     // writes straight into the live tables.
     void updateRegister(const FitnessInspection &f) const;

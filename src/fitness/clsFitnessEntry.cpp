@@ -335,9 +335,8 @@ void clsFitness::enterBacklogQueue(const FitnessInspection &f) const
 }
 
 void clsFitness::requireShownParticulars(const QString &strRegNo, const QString &strRcptNo,
-                                         const FitnessInspection &shown) const
+                                         const db::Recordset &stored, const FitnessInspection &shown) const
 {
-    const db::Recordset stored = pendingRow(strRegNo, strRcptNo);
     if (stored.eof())
         return;
     const db::Recordset owner =
@@ -460,7 +459,6 @@ QString clsFitness::decidePending(const QString &strRegNo, const QString &strRcp
                                                  strVerifyReason, strUserName, strDate);
                 !refusal.isEmpty())
                 return refusal;
-            requireShownParticulars(strRegNo, strRcptNo, values);
         } else {
             // The fee save approves the inspection the inspector passed and
             // nobody has decided yet. One an officer refused stays refused:
@@ -476,14 +474,17 @@ QString clsFitness::decidePending(const QString &strRegNo, const QString &strRcp
             // A decision the queue refuses (another day, a case decided
             // meanwhile) applies nothing to the register either.
             if (const QString refusal = ApprovalQueue::recordDecision(
-                    strRcptNo, strRegNo, FitnessColumns::kPurpose, flag, strVerifyReason, strUserName, strDate,
-                    ApprovalQueue::Decider::FeeSave);
+                    strRcptNo, strRegNo, FitnessColumns::kPurpose, flag, strVerifyReason, strUserName,
+                    strDate, ApprovalQueue::Decider::FeeSave);
                 !refusal.isEmpty())
                 return refusal;
         }
-        if (blnPass && count(QStringLiteral("SELECT COUNT(*) FROM TEMP_APROVE_FITNESS WHERE F_REG_NO = ? "
-                                            "AND FEE_RCPT_NO = ?"),
-                             {strRegNo, strRcptNo}) == 0)
+        // The pending inspection, read once: the officer's decision is on what
+        // he was shown, and an approval applies what the inspector stored.
+        const db::Recordset pending = pendingRow(strRegNo, strRcptNo);
+        if (byOfficer)
+            requireShownParticulars(strRegNo, strRcptNo, pending, values);
+        if (blnPass && pending.eof())
             return QStringLiteral("Error: no pending fitness inspection of vehicle %1 under receipt %2.")
                 .arg(strRegNo, strRcptNo);
 
@@ -504,7 +505,7 @@ QString clsFitness::decidePending(const QString &strRegNo, const QString &strRcp
                              "INSERT INTO FITNESS_INFO SELECT * FROM TEMP_APROVE_FITNESS WHERE F_REG_NO = ? "
                              "AND FEE_RCPT_NO = ?"),
                          {strRegNo, strRcptNo});
-            applyStoredParticulars(strRegNo, pendingRow(strRegNo, strRcptNo));
+            applyStoredParticulars(strRegNo, pending);
             gCnn.execute(
                 QStringLiteral("DELETE FROM TEMP_APROVE_FITNESS WHERE F_REG_NO = ? AND FEE_RCPT_NO = ?"),
                 {strRegNo, strRcptNo});

@@ -206,16 +206,18 @@ QString clsFitness::UpdateAlteration(const QString &strRecpNo, const QString &st
         FitnessSatellites::requireSize(strAxleWt, 4);
         FitnessSatellites::requireSize(strRetrofittingDtl, 10);
         // The register never takes a category the class the vehicle is left with does not list.
-        const QString unlisted = clsRegistration::categoryRefusal(
-            clsRegistration::classAfter(int(rt::val(strAlterationDtl[15])), strRegNo), strAlterationDtl[18],
-            QStringLiteral("New Vehicle Category"), true);
+        const auto unlisted = [&] {
+            return clsRegistration::categoryRefusal(
+                clsRegistration::classAfter(int(rt::val(strAlterationDtl[15])), strRegNo),
+                strAlterationDtl[18], QStringLiteral("New Vehicle Category"), true);
+        };
         const auto desp = PendingText::join(strAlterationDtl.mid(0, 22) + strAxleTyre.mid(0, 4) +
                                             strAxleWt.mid(0, 4) + strRetrofittingDtl.mid(0, 10));
         if (!desp)
             return PendingText::separatorRefusal();
         if (!blnForVerification) {
-            if (!unlisted.isEmpty())
-                return unlisted;
+            if (const QString refusal = unlisted(); !refusal.isEmpty())
+                return refusal;
             db::Transaction transaction(gCnn);
             ApprovalQueue::storeEntry(strRecpNo, strRegNo, kAlterationPurpose, *desp, strUsrName, strOpDt,
                                       blnFirstEntry);
@@ -235,14 +237,14 @@ QString clsFitness::UpdateAlteration(const QString &strRecpNo, const QString &st
         ApprovalQueue::requireShownEntry(strRecpNo, kAlterationPurpose, *desp,
                                          strVerifyFlag == QLatin1String("Y"));
         if (strVerifyFlag == QLatin1String("Y")) {
-            if (!unlisted.isEmpty())
-                return unlisted;
+            if (const QString refusal = unlisted(); !refusal.isEmpty())
+                return refusal;
             const QString clerk = ApprovalQueue::takeEntry(strRecpNo, kAlterationPurpose);
             gCnn.execute(
                 QStringLiteral("INSERT INTO TAX_CLEAR_HIST SELECT * FROM TAX_CLEAR WHERE REGN_NO = ?"),
                 {strRegNo});
             gCnn.execute(QStringLiteral("DELETE FROM TAX_CLEAR WHERE REGN_NO = ?"), {strRegNo});
-            gCnn.execute(
+            const qint64 kept = gCnn.execute(
                 QStringLiteral("INSERT INTO VEH_ALTER_HIST SELECT STATE_CD, RTO_CD, REGN_NO, VH_CLASS, "
                                "VCH_CATG, NO_CYL, HP, SEAT_CAP, STAND_CAP, UNLD_WT, LD_WT, FUEL, CHASI_NO, "
                                "ENG_NO, BODY_TP, COLOR, WHEELBASE, CUBIC_CAP, FLOOR_AREA, HEIGHT, LENGTH, "
@@ -250,11 +252,11 @@ QString clsFitness::UpdateAlteration(const QString &strRecpNo, const QString &st
                                "WHERE REGN_NO = ?"),
                 {strRecpNo, clerk, RegisterSql::dateValue(strOpDt), strRegNo});
             const ColumnValues altered = alterationColumns(strAlterationDtl);
+            // The history keeps the register row it copied: none, the vehicle is not registered.
             const bool registered =
-                altered.columns().isEmpty()
-                    ? RegisterSql::anyRow(QStringLiteral("SELECT REGN_NO FROM OWNER WHERE REGN_NO = ?"),
-                                          {strRegNo})
-                    : altered.update(QStringLiteral("OWNER"), QStringLiteral("REGN_NO = ?"), {strRegNo}) > 0;
+                kept > 0 &&
+                (altered.columns().isEmpty() ||
+                 altered.update(QStringLiteral("OWNER"), QStringLiteral("REGN_NO = ?"), {strRegNo}) > 0);
             if (!registered)
                 return QStringLiteral("Error: vehicle %1 is not in the register.").arg(strRegNo);
             if (!strAxleTyre[0].isEmpty()) {

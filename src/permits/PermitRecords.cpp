@@ -221,7 +221,7 @@ std::optional<PermitNumber> takePermitNumber(int type, int category, NoCategory 
     return number;
 }
 
-void insertAuthorisation(const QString &permitNo, const Authorisation &a)
+void insertAuthorisation(const QString &permitNo, const Authorisation &a, const QDate &opDate)
 {
     bool numeric = false;
     const double amount = a.strAmount.trimmed().toDouble(&numeric);
@@ -245,7 +245,7 @@ void insertAuthorisation(const QString &permitNo, const Authorisation &a)
         .add(QStringLiteral("ISS_DATE"),
              WriterGuard::optionalDate(a.strIssueDt, QStringLiteral("issue date of the ") + which))
         .add(QStringLiteral("AUTH_DLCD"), operatorId())
-        .add(QStringLiteral("OP_DT"), Main::serverDate())
+        .add(QStringLiteral("OP_DT"), opDate)
         .insertInto(QStringLiteral("AUTH"), WriterGuard::requireRowTexts);
 }
 

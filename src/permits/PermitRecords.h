@@ -148,11 +148,11 @@ struct Authorisation
     QString strAuthTo;
     QString strIssueDt; // NULL when empty
 };
-// Inserts one AUTH row of the permit, with the logged-in user and the
-// server's day as the date of the operation. An amount that is not a number,
+// Inserts one AUTH row of the permit, with the logged-in user and the day of
+// the operation (the server's day, which the caller has checked). An amount that is not a number,
 // an authorisation that is no period in order, and a draft or issue date
 // given that is no date are refused by name. Throws db::DbError.
-void insertAuthorisation(const QString &permitNo, const Authorisation &authorisation);
+void insertAuthorisation(const QString &permitNo, const Authorisation &authorisation, const QDate &opDate);
 
 // One print of a permit in the print log, by the logged-in user, on the
 // server's day (the date the caller names must be that day); the purpose

@@ -41,11 +41,11 @@ QString clsPermit1::updtAuthDet(const QList<permits::Authorisation> &colAuth, co
     try {
         db::Transaction transaction(gCnn);
         permits::requireEntryRight();
-        permits::requireEntryDay(strOpDate);
+        const QDate today = permits::requireEntryDay(strOpDate);
         for (permits::Authorisation authorisation : colAuth) {
             // Only a backlog entry records when an authorisation was issued.
             authorisation.strIssueDt.clear();
-            permits::insertAuthorisation(strPmtNo, authorisation);
+            permits::insertAuthorisation(strPmtNo, authorisation, today);
         }
         // Authorisations that have ended, of every permit, leave for their history.
         const QVariantList ended{Main::serverDate()};

@@ -186,7 +186,7 @@ QString clsPermit1::updateGoodsPmtDetails(const GoodsPermit &g) const
         if (national) {
             for (permits::Authorisation other : g.authorisations) {
                 other.strIssueDt.clear();
-                permits::insertAuthorisation(number, other);
+                permits::insertAuthorisation(number, other, issued);
             }
             permits::insertOwnAuthorisation(number, number, authorisation, QVariant());
         }
@@ -352,15 +352,17 @@ QString clsPermit1::writeBackGoods(BackGoodsPermit &g) const
         const WriterGuard::Period authorisation =
             ownAuthorisation ? permits::requireOwnAuthorisation(g.strValFr, g.strHSA, g.strPmtNo)
                              : WriterGuard::Period();
+        const QDate issued = permits::requireEarlierIssueDay(g.strIssDt, g.strVehNo);
+        const QDate entered = permits::requireEntryDay(g.strOpDate);
         ColumnValues row;
         row.add(QStringLiteral("P_REG_NO"), g.strVehNo)
-            .add(QStringLiteral("ISS_DT"), permits::requireEarlierIssueDay(g.strIssDt, g.strVehNo))
+            .add(QStringLiteral("ISS_DT"), issued)
             .add(QStringLiteral("VAL_FR"), validity.from)
             .add(QStringLiteral("VAL_TO"), validity.to)
             .add(QStringLiteral("TYPE"), g.intPmtType)
             .add(QStringLiteral("REGION_CODE"), g.intRCode)
             .add(QStringLiteral("GOODS_TO_CARRY"), g.strGoodsTocarry)
-            .add(QStringLiteral("OP_DATE"), permits::requireEntryDay(g.strOpDate))
+            .add(QStringLiteral("OP_DATE"), entered)
             .add(QStringLiteral("VEH_REPLACE_ON"),
                  permits::optionalReplacementDate(g.strReplacementDt, g.strVehNo));
         if (g.blnGenPmtNo) {
@@ -378,7 +380,7 @@ QString clsPermit1::writeBackGoods(BackGoodsPermit &g) const
         gCnn.execute(QStringLiteral("DELETE FROM AUTH WHERE PERM_NO = ?"), {pmtNo});
         if (g.intPmtType == 112)
             for (const permits::Authorisation &other : g.authorisations)
-                permits::insertAuthorisation(pmtNo, other);
+                permits::insertAuthorisation(pmtNo, other, entered);
         if (g.blnIsAdmin) {
             row.add(QStringLiteral("ARTO"), officeCode(g.strArto));
             permits::correctPermit(Kind::Goods, g.strVehNo, g.strPmtNo, g.strReason, row);

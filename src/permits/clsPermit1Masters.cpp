@@ -91,11 +91,11 @@ QString clsPermit1::rewriteList(const QString &table, const QString &textColumn,
         db::Transaction transaction(gCnn);
         permits::requireMastersRight();
         QStringList listed;
-        for (int i = 0; i < count; ++i)
-            listed << permits::element(texts, i, QStringLiteral("entry %1 of the list").arg(i + 1));
-        for (qsizetype i = 0; i < listed.size(); ++i)
-            WriterGuard::requireTexts(
-                table, {{textColumn, listed.at(i), QStringLiteral("entry %1 of the list").arg(i + 1)}});
+        for (int i = 0; i < count; ++i) {
+            const QString what = QStringLiteral("entry %1 of the list").arg(i + 1);
+            listed << permits::element(texts, i, what);
+            WriterGuard::requireTexts(table, {{textColumn, listed.constLast(), what}});
+        }
         permits::rewriteCodeList(table, textColumn, listed);
         transaction.commit();
         return QStringLiteral("commit");

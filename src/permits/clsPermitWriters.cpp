@@ -148,7 +148,7 @@ QString clsPermit::updateGoodsPmtDetails(const GoodsPermit &g) const
         // Only a national permit carries authorisations for other states.
         if (g.intPmtType == 112)
             for (const permits::Authorisation &authorisation : g.authorisations)
-                permits::insertAuthorisation(number, authorisation);
+                permits::insertAuthorisation(number, authorisation, today);
         ColumnValues()
             .add(QStringLiteral("PMT_NO"), number)
             .add(QStringLiteral("P_REG_NO"), g.strVehNo)
@@ -219,8 +219,9 @@ QString clsPermit::updateAuth(const QString &strPmtNo, const QList<permits::Auth
         permits::copyRows(QStringLiteral("AUTH"), QStringLiteral("AUTH_HIST"), QStringLiteral("PERM_NO = ?"),
                           {strPmtNo});
         gCnn.execute(QStringLiteral("DELETE FROM AUTH WHERE PERM_NO = ?"), {strPmtNo});
+        const QDate today = Main::serverDate();
         for (const permits::Authorisation &authorisation : authorisations)
-            permits::insertAuthorisation(strPmtNo, authorisation);
+            permits::insertAuthorisation(strPmtNo, authorisation, today);
         transaction.commit();
         return QStringLiteral("success");
     } catch (const db::DbError &error) {

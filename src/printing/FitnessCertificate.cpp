@@ -5,9 +5,9 @@
 #include "fitness/clsFitness.h"
 #include "printing/Printouts.h"
 #include "printing/Slips.h"
+#include "register/clsRegistration.h"
 #include "register/vehicle/TransactionAllowed.h"
 #include "register/vehicle/clsCheck.h"
-#include "register/clsRegistration.h"
 
 #include "platform/runtime/Dates.h"
 #include "platform/runtime/Numbers.h"
@@ -145,8 +145,7 @@ std::optional<Certificate> prepare(const QString &strRcptNo, const PenaltyQuesti
     const QString feeDate = fee.eof() ? QString() : dateText(fee, "RECP_DT");
     const qint64 finePaid = fee.eof() ? 0 : rt::roundHalfEven(fee.field(QStringLiteral("FINE")).toDouble());
     const qint64 delay = rt::daysBetween(*previousDate, *tested);
-    const qint64 due =
-        delay <= 0 ? 0 : rt::roundHalfEven(50 + registration.getPenaltyAmt(0, vhClass, delay, 0));
+    const qint64 due = delay <= 0 ? 0 : rt::roundHalfEven(registration.lateFine(0, vhClass, delay, 0, false));
     if (due <= finePaid)
         return cert;
 

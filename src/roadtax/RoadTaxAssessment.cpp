@@ -1,5 +1,7 @@
 #include "roadtax/RoadTaxAssessment.h"
 
+#include "common/globals.h"
+
 #include "taxengine/ClsTaxSlab.h"
 #include "taxengine/TaxArithmetic.h"
 #include "taxengine/TaxLedgerSql.h"
@@ -166,6 +168,20 @@ double fullYearRebate(const TaxRow &row, const QString &type, double amount)
         return 0;
     const double rebate = double(rt::cLng((row.amount - row.exempted) * amount / 100));
     return rebate < 0 ? 0 : rebate;
+}
+
+QDate firstTaxDay(const QDate &registered, const QDate &purchased)
+{
+    return registered <= purchased.addDays(gintHolidays + 7) ? registered : purchased;
+}
+
+QString defaultMode(int vhClass, bool transport, const QDate &registered, const QDate &from,
+                    const QString &taxOpt)
+{
+    if (vhClass >= 7 && !transport && registered.isValid() && from.isValid() &&
+        rt::monthsBetween(registered, from) > 120)
+        return QStringLiteral("Y");
+    return taxOpt.left(1);
 }
 
 db::Recordset applyOfficeParameters(ClsTaxSlab &engine, AssessmentRequest &request)

@@ -135,6 +135,17 @@ bool chargesAdditionalTax(const QString &mode);
 // the road tax and the additional tax; empty when neither was ordered.
 QString manualOrderCaption(const QString &roadRemark, const QString &addlRemark);
 
+// The first day a vehicle never cleared here pays road tax from: its
+// registration, or its purchase when it was registered more than a week
+// (and the office's holidays) after it.
+QDate firstTaxDay(const QDate &registered, const QDate &purchased);
+
+// The mode a payment from the day from is collected in: a private vehicle
+// (class 7 and above) registered more than ten years before pays yearly;
+// any other in its own tax option's mode (its first letter).
+QString defaultMode(int vhClass, bool transport, const QDate &registered, const QDate &from,
+                    const QString &taxOpt);
+
 // Sets what the office's parameters decide of a request: whether the
 // vehicle's class counts its periods by the calendar (its parameters of the
 // request's from day) and, for a transport vehicle, the full-year rebate.

@@ -30,16 +30,26 @@ db::Recordset openRows(const QString &strRegNo, const QString &kind, int purCd, 
     return Main::openRecordset(sql, params);
 }
 
+// An order as checked: the day of its entry, the period it clears and the
+// day it was made (NULL when not given).
+struct CheckedOrder
+{
+    QDate today;
+    WriterGuard::Period period;
+    QVariant orderDate;
+};
+
 // An order is the logged-in officer's, entered today, for a period that
 // has two real ends in order, dated a day that has come, with amounts and
-// texts its columns hold. Answers the day of entry.
-QDate requireOfficersOrder(const TaxClearOrder &o)
+// texts its columns hold.
+CheckedOrder requireOfficersOrder(const TaxClearOrder &o)
 {
     WriterGuard::requireBookedUser(o.strUser);
-    const QDate today = WriterGuard::requireToday(o.strOpDate, QStringLiteral("date of entry"));
-    WriterGuard::requirePeriod(o.strClearFm, o.strClearTo, QStringLiteral("period cleared"));
+    CheckedOrder checked;
+    checked.today = WriterGuard::requireToday(o.strOpDate, QStringLiteral("date of entry"));
+    checked.period = WriterGuard::requirePeriod(o.strClearFm, o.strClearTo, QStringLiteral("period cleared"));
     if (!o.strOrderDt.trimmed().isEmpty())
-        WriterGuard::requirePastDate(o.strOrderDt, QStringLiteral("date of the order"));
+        checked.orderDate = WriterGuard::requirePastDate(o.strOrderDt, QStringLiteral("date of the order"));
     const struct
     {
         qint64 amount;
@@ -62,18 +72,18 @@ QDate requireOfficersOrder(const TaxClearOrder &o)
          {QStringLiteral("ISS_AUTH"), o.strOrderBy, QStringLiteral("ordering authority")},
          {QStringLiteral("TCR_NO"), o.strOrderNo, QStringLiteral("order number")},
          {QStringLiteral("REMARK"), o.strRemarks, QStringLiteral("remarks")}});
-    return today;
+    return checked;
 }
 
-void insertBalance(const TaxClearOrder &o, int purCd, qint64 balTax, qint64 balFine, qint64 excess,
-                   qint64 refund)
+void insertBalance(const TaxClearOrder &o, const CheckedOrder &checked, int purCd, qint64 balTax,
+                   qint64 balFine, qint64 excess, qint64 refund)
 {
     gCnn.execute(
         QStringLiteral("INSERT INTO TAX_BALANCE (STATE_CD, RTO_CD, REGN_NO, PUR_CD, TAX_FROM, TAX_UPTO, "
                        "BAL_TAX, BAL_FINE, EXCESS_AMT, REFUND_AMT, ENTRY_DT, DEAL_CD) "
                        "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"),
-        {gstrStateCd, gintRtoCd, o.strVehNo, purCd, dateValue(o.strClearFm), dateValue(o.strClearTo), balTax,
-         balFine, excess, refund, Main::serverDate(), gstrUserId});
+        {gstrStateCd, gintRtoCd, o.strVehNo, purCd, checked.period.from, checked.period.to, balTax, balFine,
+         excess, refund, checked.today, gstrUserId});
 }
 
 } // namespace
@@ -100,7 +110,7 @@ QString ClsTaxSlab::UpdateTaxClear(const TaxClearOrder &o)
         WriterGuard::requireRight({QStringLiteral("mnuTaxClear")});
         // Balances, excess and refunds are money of the ledger: entered under
         // the logged-in user, today, for a period and in amounts it holds.
-        const QDate today = requireOfficersOrder(o);
+        const CheckedOrder checked = requireOfficersOrder(o);
         const qint64 balances = o.longBalRT + o.longBalRTFine + o.longBalSRT + o.longBalSRTFine;
         const qint64 excesses = o.longExcessRT + o.longRefundRT + o.longExcessSRT + o.longRefundSRT;
         if (balances > 0) {
@@ -109,9 +119,9 @@ QString ClsTaxSlab::UpdateTaxClear(const TaxClearOrder &o)
                              .arg(kOpenBalance),
                          {o.strVehNo});
             if (o.longBalRT + o.longBalRTFine > 0)
-                insertBalance(o, 58, o.longBalRT, o.longBalRTFine, 0, 0);
+                insertBalance(o, checked, 58, o.longBalRT, o.longBalRTFine, 0, 0);
             if (o.longBalSRT + o.longBalSRTFine > 0)
-                insertBalance(o, 59, o.longBalSRT, o.longBalSRTFine, 0, 0);
+                insertBalance(o, checked, 59, o.longBalSRT, o.longBalSRTFine, 0, 0);
         }
         if (excesses > 0) {
             // An open row that holds only a refund is replaced too, never kept beside its successor.
@@ -121,9 +131,9 @@ QString ClsTaxSlab::UpdateTaxClear(const TaxClearOrder &o)
                     .arg(kOpenBalance),
                 {o.strVehNo});
             if (o.longExcessRT + o.longRefundRT > 0)
-                insertBalance(o, 58, 0, 0, o.longExcessRT, o.longRefundRT);
+                insertBalance(o, checked, 58, 0, 0, o.longExcessRT, o.longRefundRT);
             if (o.longExcessSRT + o.longRefundSRT > 0)
-                insertBalance(o, 59, 0, 0, o.longExcessSRT, o.longRefundSRT);
+                insertBalance(o, checked, 59, 0, 0, o.longExcessSRT, o.longRefundSRT);
         }
         if (balances + excesses == 0) {
             gCnn.execute(
@@ -134,8 +144,8 @@ QString ClsTaxSlab::UpdateTaxClear(const TaxClearOrder &o)
                 QStringLiteral("INSERT INTO TAX_CLEAR (STATE_CD, RTO_CD, REGN_NO, CLEAR_FR, CLEAR_TO, "
                                "ISS_AUTH, TCR_NO, ISS_DT, REMARK, DEAL_CD, OP_DT, PUR_CD, USED) "
                                "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, 58, NULL)"),
-                {gstrStateCd, gintRtoCd, o.strVehNo, dateValue(o.strClearFm), dateValue(o.strClearTo),
-                 o.strOrderBy, o.strOrderNo, dateValue(o.strOrderDt), o.strRemarks, gstrUserId, today});
+                {gstrStateCd, gintRtoCd, o.strVehNo, checked.period.from, checked.period.to, o.strOrderBy,
+                 o.strOrderNo, checked.orderDate, o.strRemarks, gstrUserId, checked.today});
         }
         transaction.commit();
         return QStringLiteral("success");

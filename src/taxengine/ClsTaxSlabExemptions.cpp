@@ -77,8 +77,7 @@ int ClsTaxSlab::updateTaxExemp(const QString &strRegNo, const QString &strExemTo
         WriterGuard::requireRight({QStringLiteral("mnuTaxClearance")});
         // Cleared by the logged-in user, on a day that has come.
         WriterGuard::requireBookedUser(strCUser, WriterGuard::Recorded::Act);
-        if (dates[2].toDate() > Main::serverDate())
-            return -1;
+        WriterGuard::requirePastDate(strClearDate, QStringLiteral("date of the clearance"));
         WriterGuard::requireTexts(QStringLiteral("TAX_EXEM"), {{QStringLiteral("CLEAR_BY"), strClearBy,
                                                                 QStringLiteral("clearing authority")}});
         const qint64 cleared =

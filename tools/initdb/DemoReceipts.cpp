@@ -220,12 +220,10 @@ QList<tax::CollectionLine> counterTax(const QString &number, const QDate &on, QD
         if (cleared.isValid())
             from = cleared.addDays(1);
         else if (registered.isValid() && purchased.isValid())
-            from = registered <= purchased.addDays(gintHolidays + 7) ? registered : purchased;
+            from = roadtax::firstTaxDay(registered, purchased);
     }
     if (mode.isEmpty())
-        mode = vhClass >= 7 && !transport && registered.isValid() && rt::monthsBetween(registered, from) > 120
-                   ? QStringLiteral("Y")
-                   : option.left(1);
+        mode = roadtax::defaultMode(vhClass, transport, registered, from, option);
 
     roadtax::AssessmentRequest request;
     tax::VehicleTaxData &v = request.vehicle;

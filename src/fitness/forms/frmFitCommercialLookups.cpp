@@ -337,10 +337,10 @@ bool frmFitCommercial::receiptValidate()
     enableTechnicalParameters(true);
     // A fitting the test left empty keeps the register's when it is approved:
     // the officer is shown the register's, and the test's own over them.
-    if (gblnApprovalMode)
-        if (const db::Recordset owner = registration.getAllOwnerDetails(mstrVehNo, QString(), false);
-            RegisterSql::hasRow(owner))
-            showRegisterFittings(owner);
+    const db::Recordset registered =
+        gblnApprovalMode ? registration.getAllOwnerDetails(mstrVehNo, QString(), false) : db::Recordset();
+    if (gblnApprovalMode && RegisterSql::hasRow(registered))
+        showRegisterFittings(registered);
     showFitnessDetails();
     // Only a fee receipt carries a late fee; a backlog inspection has none.
     if (gblnApprovalMode && !backlog)
@@ -351,11 +351,9 @@ bool frmFitCommercial::receiptValidate()
         ApprovalQueue::noteShownCase(receipt, FitnessColumns::kPurpose);
 
     if (gblnApprovalMode) {
-        mblnOldVehicle = false;
-        const db::Recordset owner = registration.getAllOwnerDetails(mstrVehNo, QString(), false);
-        if (!owner.eof() && !owner.text(QStringLiteral("ADD1")).isEmpty() &&
-            !owner.text(QStringLiteral("CITY")).isEmpty())
-            mblnOldVehicle = true;
+        mblnOldVehicle = RegisterSql::hasRow(registered) &&
+                         !registered.text(QStringLiteral("ADD1")).isEmpty() &&
+                         !registered.text(QStringLiteral("CITY")).isEmpty();
     } else {
         getOwnerDtls();
     }

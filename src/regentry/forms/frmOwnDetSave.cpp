@@ -67,14 +67,9 @@ QString frmOwnDet::controlText(const QString &name) const
     QWidget *control = m_controls.value(name);
     if (control == nullptr)
         control = findChild<QWidget *>(name);
-    if (auto *line = qobject_cast<QLineEdit *>(control))
-        return line->text();
-    if (ui::isTextBox(control))
+    // A box, a list or a caption has a text; a button has none here.
+    if (ui::isTextBox(control) || qobject_cast<QComboBox *>(control) || qobject_cast<QLabel *>(control))
         return ui::controlText(control);
-    if (auto *list = qobject_cast<QComboBox *>(control))
-        return list->currentText();
-    if (auto *label = qobject_cast<QLabel *>(control))
-        return label->text();
     return {};
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "common/MoneyColumns.h"
 #include "platform/db/DbError.h"
 #include "platform/db/Recordset.h"
 
@@ -82,6 +83,12 @@ public:
     // validity run out pays the penalty of its days on the fee, unless the
     // vehicle is exempt from fines.
     double lateFine(int purCd, int vhClass, qint64 daysLate, qint64 fee, bool fineExempt) const;
+    // The fee and the late fee of a line of purpose code are amounts a
+    // counter can take, kept as exactly as the columns they are booked in
+    // (the fee ledger's, unless named) keep them. Throws db::DbError.
+    static void requireLineAmounts(int code, double fee, double fine);
+    static void requireLineAmounts(int code, double fee, double fine, const MoneyColumn &feeColumn,
+                                   const MoneyColumn &fineColumn);
     // Uses the receipt's unused fee line of a purpose and vehicle (FeeUse::useFee): "success", or
     // the refusal (a vehicle must be named) or the database's description.
     QString useAFee(const QString &strRecpNo, int intPurCd, const QString &strVehNo) const;

@@ -15,10 +15,13 @@ const QString kNoBook = QStringLiteral("Error: NoBook");
 // (Oracle reads the empty text as NULL, the others trim to '').
 const QString kNoPrefix = QStringLiteral("(RTRIM(PREFIX) IS NULL OR RTRIM(PREFIX) = '')");
 
-// The condition that names one book in maintenance, and its values.
+// The condition that names one book in maintenance, and its values. A book
+// is named by whole numbers: any other refuses (db::DbError).
 QString bookCondition(const QString &prefix, QVariantList &params, double from, double to,
                       const QString &user)
 {
+    const qint64 first = WriterGuard::requireWhole(from, QStringLiteral("first number of the book"));
+    const qint64 last = WriterGuard::requireWhole(to, QStringLiteral("last number of the book"));
     QString condition;
     if (prefix.trimmed().isEmpty()) {
         condition = kNoPrefix;
@@ -26,7 +29,7 @@ QString bookCondition(const QString &prefix, QVariantList &params, double from, 
         condition = QStringLiteral("RTRIM(PREFIX) = ?");
         params << prefix.trimmed();
     }
-    params << qint64(from) << qint64(to) << user;
+    params << first << last << user;
     return condition + QStringLiteral(" AND NUMBER_NO = ? AND U_NO = ? AND USER_ID = ?");
 }
 
@@ -160,12 +163,10 @@ QString clsRegistrationFees::updateBook(const QString &strTransType, const QStri
     const QString action = strTransType.toUpper();
     try {
         // The book is named by whole numbers; a new last number is one too.
-        WriterGuard::requireWhole(dblFromBook, QStringLiteral("first number of the book"));
-        WriterGuard::requireWhole(dblToBook, QStringLiteral("last number of the book"));
-        if (action == QLatin1String("UPDATE") || action == QLatin1String("RESET"))
-            WriterGuard::requireWhole(dblNewToBook, QStringLiteral("new number of the book"));
         QVariantList params;
         const QString condition = bookCondition(strBookNo, params, dblFromBook, dblToBook, strUser);
+        if (action == QLatin1String("UPDATE") || action == QLatin1String("RESET"))
+            WriterGuard::requireWhole(dblNewToBook, QStringLiteral("new number of the book"));
         db::Transaction transaction(gCnn);
         WriterGuard::requireRight({QStringLiteral("mnuManRcpt")});
         qint64 changed = 1;
@@ -289,8 +290,6 @@ QString clsRegistrationFees::skipRunningNo(const QString &strBookNo, double dblF
                                            const QString &strUser) const
 {
     try {
-        WriterGuard::requireWhole(dblFromBook, QStringLiteral("first number of the book"));
-        WriterGuard::requireWhole(dblToBook, QStringLiteral("last number of the book"));
         QVariantList params;
         const QString condition = bookCondition(strBookNo, params, dblFromBook, dblToBook, strBookUser);
         db::Transaction transaction(gCnn);

@@ -1,5 +1,6 @@
 // Receipt cancellation and the disposal of a receipt's transactions.
 #include "common/Main.h"
+#include "common/UserId.h"
 #include "common/WriterGuard.h"
 #include "common/globals.h"
 #include "register/RegisterServices.h"
@@ -49,7 +50,8 @@ QString clsRegistrationFees::cancellationRefusal(const QStringList &receipts, co
     if (!WriterGuard::bookedUserRefusal(user).isEmpty())
         return QStringLiteral("Error: A receipt is cancelled under the logged-in user only.");
     const QDate today = Main::serverDate();
-    if (const QString refusal = WriterGuard::todayRefusal(date, QStringLiteral("date of cancellation"));
+    if (const QString refusal =
+            WriterGuard::todayRefusal(date, QStringLiteral("date of cancellation"), today);
         !refusal.isEmpty())
         return QStringLiteral("Error: ") + refusal;
     if (const QString refusal =
@@ -57,8 +59,11 @@ QString clsRegistrationFees::cancellationRefusal(const QStringList &receipts, co
                                      {QStringLiteral("REASON"), reason, QStringLiteral("reason"), true});
         !refusal.isEmpty())
         return QStringLiteral("Error: ") + refusal;
-    const auto closed = [&today](const QString &cashier) { return WriterGuard::cashClosed(cashier, today); };
-    if (closed(gstrUserId))
+    // The cashier a ledger row names, in whatever form it was written there.
+    const auto closed = [&today](const QString &cashier) {
+        return WriterGuard::cashClosed(UserId::stored(cashier), today);
+    };
+    if (WriterGuard::cashClosed(gstrUserId, today))
         return WriterGuard::cashClosedText();
     for (const QString &rcptNo : receipts) {
         for (const LineTable &lines : kReceiptLines) {

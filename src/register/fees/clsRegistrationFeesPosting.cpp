@@ -33,22 +33,13 @@ LineGoesTo lineGoesTo(int code, double fee, double fine)
     return LineGoesTo::Nowhere;
 }
 
-// The fee and the late fee of a line are amounts a counter can take, kept
-// as exactly as the columns they are booked in keep them.
-void requireLineAmounts(int code, double fee, double fine, const MoneyColumn &feeColumn = money::kAccountFees,
-                        const MoneyColumn &fineColumn = money::kAccountFine)
-{
-    const QString purpose = QString::number(code);
-    WriterGuard::requireAmount(fee, QStringLiteral("The fee of purpose %1").arg(purpose), feeColumn);
-    WriterGuard::requireAmount(fine, QStringLiteral("The late fee of purpose %1").arg(purpose), fineColumn);
-}
-
-void requireLineAmounts(const clsRegistrationFees::FeeLines &lines,
-                        const MoneyColumn &feeColumn = money::kAccountFees,
-                        const MoneyColumn &fineColumn = money::kAccountFine)
+void requireEveryLineAmount(const clsRegistrationFees::FeeLines &lines,
+                            const MoneyColumn &feeColumn = money::kAccountFees,
+                            const MoneyColumn &fineColumn = money::kAccountFine)
 {
     for (std::size_t i = 0; i < lines.dblFees.size(); ++i)
-        requireLineAmounts(lines.intFeeCodes[i], lines.dblFees[i], lines.dblFines[i], feeColumn, fineColumn);
+        clsRegistrationFees::requireLineAmounts(lines.intFeeCodes[i], lines.dblFees[i], lines.dblFines[i],
+                                                feeColumn, fineColumn);
 }
 
 // A counter receipt is the logged-in cashier's, dated the server's day, and
@@ -63,6 +54,19 @@ QDate requireCounterReceipt(const QString &user, const QString &rcptDt, double c
 }
 
 } // namespace
+
+void clsRegistrationFees::requireLineAmounts(int code, double fee, double fine)
+{
+    requireLineAmounts(code, fee, fine, money::kAccountFees, money::kAccountFine);
+}
+
+void clsRegistrationFees::requireLineAmounts(int code, double fee, double fine, const MoneyColumn &feeColumn,
+                                             const MoneyColumn &fineColumn)
+{
+    const QString purpose = QString::number(code);
+    WriterGuard::requireAmount(fee, QStringLiteral("The fee of purpose %1").arg(purpose), feeColumn);
+    WriterGuard::requireAmount(fine, QStringLiteral("The late fee of purpose %1").arg(purpose), fineColumn);
+}
 
 void clsRegistrationFees::insertTempOwnerFee(const QString &rcptNo, const QString &vehNo,
                                              const QString &regnDt, const ApplicantDtls &a) const
@@ -238,7 +242,7 @@ QString clsRegistrationFees::updateAccount(const AccountPosting &p) const
         WriterGuard::requireCashier({QStringLiteral("mnuFee2"), QStringLiteral("mnuFeeTaxRelated")},
                                     WriterGuard::Counter::Fee);
         const QDate today = requireCounterReceipt(p.strUserName, p.strRcptDt, p.dblCashAmt);
-        requireLineAmounts(p.lines);
+        requireEveryLineAmount(p.lines);
         WriterGuard::requireTexts(QStringLiteral("CRR_REMARKS"),
                                   {{QStringLiteral("CRR_REMARK"), p.strCRRNo, QStringLiteral("CRR remark")}});
         // A receipt without a single line to record would use up a number for nothing.
@@ -323,7 +327,7 @@ QString clsRegistrationFees::updateManualAccount(const ManualPosting &p) const
         const QDate today = WriterGuard::requireToday(p.strOpDate, QStringLiteral("date of entry"));
         const QDate paidOn = WriterGuard::requirePastDate(
             p.strOthOffRcptDt, QStringLiteral("date of the other office's receipt"));
-        requireLineAmounts(p.lines, money::kOtherOfficeAmount, money::kOtherOfficeFine);
+        requireEveryLineAmount(p.lines, money::kOtherOfficeAmount, money::kOtherOfficeFine);
         WriterGuard::requireTexts(
             QStringLiteral("OTH_OFF_PAYMENT"),
             {{QStringLiteral("OFF_NAME"), p.strOthOffname, QStringLiteral("other office's name")},

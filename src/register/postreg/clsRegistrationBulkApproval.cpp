@@ -115,6 +115,7 @@ QString clsRegistration::ApproveManyTrans(bool blnNewRegn, bool blnNewPermit, bo
             QStringList found;
             for (db::Recordset rs = owners; RegisterSql::hasRow(rs); rs.moveNext())
                 found.append(rs.text(QStringLiteral("REGN_NO")));
+            const QDate today = Main::serverDate();
             for (const QString &oldNo : std::as_const(found)) {
                 if (!taxCollected(QString(), oldNo))
                     return QStringLiteral("Error: The road tax of %1 is not collected; nothing of this step "
@@ -127,8 +128,7 @@ QString clsRegistration::ApproveManyTrans(bool blnNewRegn, bool blnNewPermit, bo
                     !refusal.isEmpty())
                     return refusal;
                 if (!approve(QStringLiteral(", VERIFIED_BY = ?, VERIFIED_ON = ?"),
-                             QStringLiteral("PUR_CD = 19 AND REGN_NO = ?"),
-                             {strUserName, Main::serverDate(), oldNo}))
+                             QStringLiteral("PUR_CD = 19 AND REGN_NO = ?"), {strUserName, today, oldNo}))
                     return notWaiting(QStringLiteral("The new registration of ") + oldNo.trimmed());
                 // A bought choice number stays; any other vehicle takes the
                 // next number of the office's running series.

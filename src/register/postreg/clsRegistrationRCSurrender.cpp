@@ -9,6 +9,7 @@
 #include "platform/db/ColumnValues.h"
 #include "platform/db/RegisterSql.h"
 #include "register/postreg/ServiceWriter.h"
+#include "register/vehicle/clsCheck.h"
 
 #include "platform/db/DbError.h"
 
@@ -110,7 +111,7 @@ QString clsRegistration::UpdateRCCancel(const QString &strRegNo, const QString &
         if (!isRegistered(strRegNo))
             return ServiceWriter::notRegistered(strRegNo);
         // A cancellation is final: a second one of the same certificate records nothing new.
-        if (anyRow(QStringLiteral("SELECT REGN_NO FROM RC_CANCEL WHERE REGN_NO = ?"), {strRegNo}))
+        if (clsCheck().chkRCCancelled(strRegNo))
             return QStringLiteral("Error: The certificate of vehicle %1 is already cancelled.")
                 .arg(strRegNo.trimmed());
         ColumnValues()
@@ -157,18 +158,18 @@ QString clsRegistration::UpdateReleaseRC(const QString &strRegNo, const QString 
             {{QStringLiteral("REL_FILE_REF_NO"), strFileRefNo, QStringLiteral("file reference")},
              {QStringLiteral("REL_APPROVED_BY"), strAppBy, QStringLiteral("approving authority")}});
         // A release needs a surrender to release, whose dates the history keeps.
-        if (!anyRow(QStringLiteral("SELECT REGN_NO FROM RC_SURR WHERE REGN_NO = ?"), {strRegNo}))
+        const db::Recordset surrender = gCnn.query(
+            QStringLiteral(
+                "SELECT COUNT(*), SUM(CASE WHEN SURR_DT IS NULL OR OP_DT IS NULL THEN 1 ELSE 0 END), "
+                "MAX(SURR_DT) FROM RC_SURR WHERE REGN_NO = ?"),
+            {strRegNo});
+        if (surrender.field(0).toLongLong() == 0)
             return QStringLiteral("Error: The certificate of vehicle %1 is not surrendered.")
                 .arg(strRegNo.trimmed());
-        if (anyRow(
-                QStringLiteral(
-                    "SELECT REGN_NO FROM RC_SURR WHERE REGN_NO = ? AND (SURR_DT IS NULL OR OP_DT IS NULL)"),
-                {strRegNo}))
+        if (surrender.field(1).toLongLong() > 0)
             return QStringLiteral("Error: The surrender of vehicle %1 has no date.").arg(strRegNo.trimmed());
         // Nothing is released before it was surrendered.
-        const db::Recordset surrender =
-            gCnn.query(QStringLiteral("SELECT MAX(SURR_DT) FROM RC_SURR WHERE REGN_NO = ?"), {strRegNo});
-        WriterGuard::requireOrder(surrender.field(0).toDate(), released, QStringLiteral("date of surrender"),
+        WriterGuard::requireOrder(surrender.field(2).toDate(), released, QStringLiteral("date of surrender"),
                                   QStringLiteral("date of release"));
         // Every surrender row goes to history before the rows are deleted.
         gCnn.execute(

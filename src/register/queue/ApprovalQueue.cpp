@@ -430,9 +430,13 @@ bool ApprovalQueue::taxCollected(const QString &strRcptNo, const QString &strReg
                          owner.text(QStringLiteral("TAX_OPT")) == QLatin1String("E")))
         return true;
     const QDate today = Main::serverDate();
-    if (TaxPaidUpTo::exemptedOn(strRegnNo, today) ||
-        (!owner.eof() && TaxPaidUpTo::exemptedOn(owner.text(QStringLiteral("REGN_NO")), today)))
+    if (TaxPaidUpTo::exemptedOn(strRegnNo, today))
         return true;
+    if (!owner.eof()) {
+        const QString ownNumber = owner.text(QStringLiteral("REGN_NO"));
+        if (ownNumber != strRegnNo && TaxPaidUpTo::exemptedOn(ownNumber, today))
+            return true;
+    }
     return RegisterSql::anyRow(
         QStringLiteral("SELECT 'TRUE' FROM OWNER WHERE RCPT_NO = ? AND TAX_OPT = 'E' "
                        "UNION SELECT 'TRUE' FROM OWNER, RD_TAX WHERE OWNER.RCPT_NO = ? "

@@ -67,16 +67,10 @@ QDate requireNewVehicleMoney(const clsRegistration::NewVehicle &v, bool paidElse
     const QDate today = WriterGuard::requireToday(v.strRcptDt, QStringLiteral("receipt date"));
     // A fee line goes to the fee ledger, the fitness fees, the permit fees or
     // the choice numbers, each keeping paise.
-    for (qsizetype i = 0; i < v.intFeeCodes.size(); ++i) {
-        const QString purpose = QString::number(v.intFeeCodes[i]);
-        if (v.dblFees.value(i) != kZeroCharge)
-            WriterGuard::requireAmount(v.dblFees.value(i),
-                                       QStringLiteral("The fee of purpose %1").arg(purpose),
-                                       money::kAccountFees);
-        WriterGuard::requireAmount(v.dblFine.value(i),
-                                   QStringLiteral("The late fee of purpose %1").arg(purpose),
-                                   money::kAccountFine);
-    }
+    // A line charged nothing on purpose (kZeroCharge) books no fee.
+    for (qsizetype i = 0; i < v.intFeeCodes.size(); ++i)
+        clsRegistrationFees::requireLineAmounts(
+            v.intFeeCodes[i], v.dblFees.value(i) == kZeroCharge ? 0 : v.dblFees.value(i), v.dblFine.value(i));
     // The tax's parts, each by the column of the tax ledger it is booked in;
     // 8 and 9 are the permit type and domain, no money.
     const std::pair<std::size_t, MoneyColumn> taxParts[] = {

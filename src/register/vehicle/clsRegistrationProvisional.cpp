@@ -153,14 +153,8 @@ QString clsRegistration::updateNewTrailer(const NewTrailer &t) const
         WriterGuard::requireBookedUser(t.strUserName);
         const QVariant rcptDt = WriterGuard::requireToday(t.strRcptDt, QStringLiteral("receipt date"));
         for (std::size_t i = 0; i < t.intFees.size(); ++i) {
-            if (t.intFeeCodes[i] <= 0)
-                continue;
-            WriterGuard::requireAmount(double(t.intFees[i]),
-                                       QStringLiteral("The fee of purpose %1").arg(t.intFeeCodes[i]),
-                                       money::kAccountFees);
-            WriterGuard::requireAmount(double(t.intFines[i]),
-                                       QStringLiteral("The late fee of purpose %1").arg(t.intFeeCodes[i]),
-                                       money::kAccountFine);
+            if (t.intFeeCodes[i] > 0)
+                requireLineAmounts(t.intFeeCodes[i], double(t.intFees[i]), double(t.intFines[i]));
         }
         const QString receipt = getNewMloRcpt(gstrUserId);
         if (isNumberMarker(receipt))

@@ -360,7 +360,7 @@ QDate frmRoadTax::neverClearedFrom(const db::Recordset &row)
         chkTax[3]->setChecked(true);
         chkTax[3]->setEnabled(false);
     }
-    return *regDate <= purchase->addDays(gintHolidays + 7) ? *regDate : *purchase;
+    return roadtax::firstTaxDay(*regDate, *purchase);
 }
 
 void frmRoadTax::restoreCriteria()
@@ -385,12 +385,9 @@ void frmRoadTax::restoreCriteria()
 
 QString frmRoadTax::defaultMode(const QString &taxOpt) const
 {
-    const auto regDate = rt::parseDate(txtRegDate->text());
-    const auto from = rt::parseDate(txtDateFm->text());
-    if (vehicleClass() >= 7 && !mblnTransportVehicle && regDate && from &&
-        rt::monthsBetween(*regDate, *from) > 120)
-        return QStringLiteral("Y");
-    return taxOpt.left(1);
+    return roadtax::defaultMode(vehicleClass(), mblnTransportVehicle,
+                                rt::parseDate(txtRegDate->text()).value_or(QDate()),
+                                rt::parseDate(txtDateFm->text()).value_or(QDate()), taxOpt);
 }
 
 void frmRoadTax::GetVehClass()
