@@ -82,7 +82,7 @@ TEST_F(DemoRoad, ALateFitnessTestIsApprovedWithItsPenalty)
 {
     const QDate ranOut = value("SELECT FIT_DT FROM OWNER WHERE REGN_NO = 'KA01  2002'").toDate();
     ASSERT_TRUE(logIn(QStringLiteral("OFFICER")));
-    QString asked, pending;
+    QString asked, pending, lastValidity;
     messages.answer(ui::Answer::Yes);
     EXPECT_EQ(work(QStringLiteral("mnuGrntAprov"),
                    {[](QWidget *list) { type(list, "txtRcptNo", "FT2002"); },
@@ -92,9 +92,14 @@ TEST_F(DemoRoad, ALateFitnessTestIsApprovedWithItsPenalty)
                         tick(penalty, "chkYes");
                         click(penalty, "cmdOk");
                     },
-                    Inspection::approve}),
+                    [&lastValidity](QWidget *screen) {
+                        lastValidity = child<QLineEdit>(screen, "txtLastFitness")->text();
+                        Inspection::approve(screen);
+                    }}),
               (QStringList{"frmAprovPending", "frmFitYesNo", "frmFitCommercial"}));
     EXPECT_TRUE(asked.contains(QStringLiteral("for 10 delay days."))) << asked.toStdString();
+    // The officer is shown the validity that ran out.
+    EXPECT_EQ(lastValidity, rt::formatDate(ranOut));
     EXPECT_TRUE(shown().contains(QStringLiteral("Fitness test results have been verified.")))
         << shown().toStdString();
     EXPECT_EQ(value("SELECT VERIFIED_FLAG || ' ' || VERIFIED_BY FROM VERIFY_DTLS WHERE RCPT_NO = 'FT2002'")

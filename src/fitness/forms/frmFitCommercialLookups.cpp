@@ -354,6 +354,10 @@ bool frmFitCommercial::receiptValidate()
         mblnOldVehicle = RegisterSql::hasRow(registered) &&
                          !registered.text(QStringLiteral("ADD1")).isEmpty() &&
                          !registered.text(QStringLiteral("CITY")).isEmpty();
+        // The officer sees the validity the test follows: the register's,
+        // until his approval replaces it.
+        if (RegisterSql::hasRow(registered) && !rt::isDate(txtLastFitness->text()))
+            txtLastFitness->setText(dateText(registered, QStringLiteral("FIT_DT")));
     } else {
         getOwnerDtls();
     }
