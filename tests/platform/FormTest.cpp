@@ -5,12 +5,15 @@
 #include "platform/ui/MessageBox.h"
 
 #include <QApplication>
+#include <QCheckBox>
 #include <QClipboard>
 #include <QComboBox>
+#include <QContextMenuEvent>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMainWindow>
+#include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
 #include <QScreen>
@@ -19,6 +22,7 @@
 #include <QTabWidget>
 #include <QTest>
 #include <QVBoxLayout>
+#include <functional>
 #include <gtest/gtest.h>
 
 namespace {
@@ -194,10 +198,10 @@ TEST_F(FormTest, PastedAndInsertedTextPassesTheKeyFilters)
     QTest::keyClicks(form.txtDigits, "1a2");
     EXPECT_EQ(form.txtDigits->text(), "12");
     QApplication::clipboard()->setText("3b-4'");
-    QTest::keySequence(form.txtDigits, QKeySequence::Paste); // Ctrl+V is no digit: swallowed
-    EXPECT_EQ(form.txtDigits->text(), "12");
-    form.txtDigits->insert("3b-4'"); // what a menu paste or a drop does
+    QTest::keySequence(form.txtDigits, QKeySequence::Paste); // pastes through the same filter
     EXPECT_EQ(form.txtDigits->text(), "1234");
+    form.txtDigits->insert("5b-6'"); // what a menu paste or a drop does
+    EXPECT_EQ(form.txtDigits->text(), "123456");
     form.txtDigits->setText("code may set anything");
     EXPECT_EQ(form.txtDigits->text(), "code may set anything");
 
@@ -346,6 +350,167 @@ TEST_F(FormTest, TypingReplacesSelectedRefusedAndOneCharacterTextAndEnterPresses
     QApplication::processEvents();
     EXPECT_EQ(form.clears, 1);
     EXPECT_EQ(QApplication::focusWidget(), form.cmdClear);
+}
+
+namespace {
+
+// A screen with an amount in whole rupees (a full stop refused aloud, other
+// keys silently), a number looked up, a text, a list, a tick box and Exit.
+class TypedForm : public ui::Form
+{
+public:
+    TypedForm()
+    {
+        auto *layout = new QVBoxLayout(this);
+        for (QWidget *w :
+             std::initializer_list<QWidget *>{txtNumber, txtAmount, txtText, cboList, chkBox, cmdExit})
+            layout->addWidget(w);
+        txtAmount->setMaxLength(6);
+        ui::setTag(txtAmount, "Amount;N;Y");
+        cboList->addItems({"ONE", "TWO"});
+        setKeyFilter(txtAmount, [](int &key) {
+            if (key == '.')
+                ui::refuseKey(key, "Amounts are in whole rupees.");
+            else if (key != ui::kKeyBack && (key < '0' || key > '9'))
+                key = 0;
+        });
+        setKeyBox(txtNumber);
+        ui::setCausesValidation(cmdExit, false);
+        setCancelButton(cmdExit);
+        QObject::connect(cmdExit, &QPushButton::clicked, this, &QDialog::reject);
+    }
+    QLineEdit *txtNumber = new QLineEdit(this);
+    QLineEdit *txtAmount = new QLineEdit(this);
+    QLineEdit *txtText = new QLineEdit(this);
+    QComboBox *cboList = new QComboBox(this);
+    QCheckBox *chkBox = new QCheckBox("Box", this);
+    QPushButton *cmdExit = new QPushButton("E&xit", this);
+};
+
+// Pastes the clipboard into a box through its own menu, as a user does.
+void pasteByMenu(QLineEdit *box)
+{
+    QContextMenuEvent event(QContextMenuEvent::Mouse, box->rect().center(),
+                            box->mapToGlobal(box->rect().center()));
+    QApplication::sendEvent(box, &event);
+    auto *menu = qobject_cast<QMenu *>(QApplication::activePopupWidget());
+    ASSERT_NE(menu, nullptr);
+    for (QAction *action : menu->actions())
+        if (action->text().startsWith(QLineEdit::tr("&Paste")))
+            action->trigger();
+    menu->close();
+}
+
+} // namespace
+
+// A full stop in a whole-rupee amount is refused aloud, and the digits typed
+// after it are not joined to the amount; a paste is refused whole, with the
+// reason, when one of its characters is refused aloud or when it is longer
+// than the box, by key and by the menu alike; what fits goes in
+// through the same filters.
+TEST(TypedInput, ARefusedCharacterOrAPasteTooLongIsToldAndLeavesTheAmountAsItWas)
+{
+    ui::ScriptedMessages messages;
+    TypedForm form;
+    ASSERT_TRUE(showActive(&form));
+    form.txtAmount->setFocus();
+    QApplication::processEvents();
+    QTest::keyClicks(form.txtAmount, "1850.50");
+    EXPECT_EQ(form.txtAmount->text(), "1850");
+    EXPECT_EQ(messages.texts(), QStringList{"Amounts are in whole rupees."});
+    // A key that types nothing ends the run: what is typed then goes in.
+    QTest::keyClick(form.txtAmount, Qt::Key_End);
+    QTest::keyClicks(form.txtAmount, "1");
+    EXPECT_EQ(form.txtAmount->text(), "18501");
+    QTest::keyClick(form.txtAmount, Qt::Key_Backspace);
+
+    const auto pasted = [&](const QString &text, const std::function<void()> &paste) {
+        messages.clear();
+        QApplication::clipboard()->setText(text);
+        form.txtAmount->selectAll();
+        paste();
+        QApplication::processEvents();
+        return form.txtAmount->text();
+    };
+    const std::function<void()> byKey = [&] { QTest::keySequence(form.txtAmount, QKeySequence::Paste); };
+    const std::function<void()> byMenu = [&] { pasteByMenu(form.txtAmount); };
+    const std::function<void()> byCode = [&] { form.txtAmount->insert(QApplication::clipboard()->text()); };
+    for (const auto &[way, paste] : {std::pair{"key", byKey}, {"menu", byMenu}}) {
+        SCOPED_TRACE(way);
+        EXPECT_EQ(pasted("1850.50", paste), "1850");
+        EXPECT_EQ(messages.texts(), QStringList{"Amounts are in whole rupees."});
+        EXPECT_EQ(pasted("1234567", paste), "1850");
+        EXPECT_EQ(messages.texts(),
+                  QStringList{"The text pasted is too long: Amount takes at most 6 characters, and "
+                              "with it would hold 7. Nothing was pasted."});
+    }
+    // An insertion no key, menu or drop made is still filtered and refused whole.
+    EXPECT_EQ(pasted("9.9", byCode), "1850");
+    EXPECT_EQ(messages.texts(), QStringList{"Amounts are in whole rupees."});
+    // What fits, its other characters dropped as typing drops them, goes in.
+    form.txtAmount->clear();
+    EXPECT_EQ(pasted("1,85,0", byKey), "1850");
+    EXPECT_TRUE(messages.texts().isEmpty());
+}
+
+// Esc asks before typed edits are lost, and only then: a key box, a value
+// set by code, an emptied box and a list chosen by code are no typed edit;
+// a date its own check rewrites stays one. No keeps the screen as it is.
+TEST(TypedInput, EscAsksOnlyBeforeTypedEditsAreLost)
+{
+    ui::ScriptedMessages messages;
+    const QString question = "The values typed are not saved. Close the screen and lose them?";
+    TypedForm form;
+    form.setValidateHandler(form.txtText, [&form] {
+        form.txtText->setText(form.txtText->text().toUpper());
+        return true;
+    });
+    const auto escape = [&](QWidget *at) {
+        if (!form.isVisible()) {
+            EXPECT_TRUE(showActive(&form));
+        }
+        messages.clear();
+        at->setFocus();
+        QApplication::processEvents();
+        QTest::keyClick(at, Qt::Key_Escape);
+        return messages.texts();
+    };
+    ASSERT_TRUE(showActive(&form));
+    QTest::keyClicks(form.txtNumber, "4301");
+    form.txtAmount->setText("1850");
+    form.cboList->setCurrentIndex(1);
+    form.chkBox->setChecked(true);
+    EXPECT_TRUE(escape(form.txtNumber).isEmpty());
+    EXPECT_FALSE(form.isVisible());
+
+    for (QWidget *typedInto : std::initializer_list<QWidget *>{form.txtText, form.cboList, form.chkBox}) {
+        SCOPED_TRACE(typedInto->metaObject()->className());
+        EXPECT_TRUE(showActive(&form));
+        if (typedInto == form.txtText) {
+            form.txtText->setFocus();
+            QTest::keyClicks(form.txtText, "dark green");
+            QTest::keyClick(form.txtText, Qt::Key_Tab); // its check rewrites it
+            EXPECT_EQ(form.txtText->text(), "DARK GREEN");
+        } else if (typedInto == form.cboList) {
+            form.cboList->setCurrentIndex(-1);
+            form.cboList->setFocus();
+            QTest::keyClick(form.cboList, Qt::Key_Down);
+            EXPECT_EQ(form.cboList->currentText(), "ONE");
+        } else {
+            form.chkBox->setChecked(false);
+            QTest::mouseClick(form.chkBox, Qt::LeftButton, {}, QPoint(6, form.chkBox->height() / 2));
+        }
+        messages.answer(ui::Answer::No);
+        ASSERT_EQ(escape(form.txtAmount), QStringList{question});
+        EXPECT_EQ(messages.shown().first().defaultAnswer, ui::Answer::No);
+        EXPECT_TRUE(form.isVisible());
+        // Set again by code (emptied, chosen, unticked): nothing typed is left.
+        form.txtText->clear();
+        form.cboList->setCurrentIndex(1);
+        form.chkBox->setChecked(false);
+        EXPECT_TRUE(escape(form.txtAmount).isEmpty());
+        EXPECT_FALSE(form.isVisible());
+    }
 }
 
 // The wheel changes only the list that has the focus: over another one it

@@ -8,6 +8,8 @@
 
 #include "platform/ui/MessageBox.h"
 
+#include <QApplication>
+#include <QClipboard>
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -218,6 +220,27 @@ TEST_F(UserMgtTest, SavingARegisteredUser)
     EXPECT_TRUE(PasswordDigest::verify("new pw", userValue("CLERK1", "PASSWORD").toString()));
     EXPECT_EQ(permissionsOf("CLERK1"), "");
     EXPECT_EQ(userValue("CLERK1", "APPROVE").toString(), "N");
+}
+
+// A user id pasted longer than its box is refused aloud, never cut to the
+// box's length and stored so; one that fits is taken as typing takes it.
+TEST_F(UserMgtTest, APastedIdLongerThanTheBoxIsRefusedNotCut)
+{
+    ui::ScriptedMessages messages;
+    auto form = open();
+    auto *name = child<QLineEdit>(*form, "txtAppUserName");
+    name->setFocus();
+    QApplication::clipboard()->setText("newuser12345");
+    QTest::keySequence(name, QKeySequence::Paste);
+    EXPECT_EQ(name->text(), "");
+    EXPECT_EQ(messages.texts(),
+              QStringList{"The text pasted is too long: the box takes at most 8 characters, and "
+                          "with it would hold 12. Nothing was pasted."});
+    messages.clear();
+    QApplication::clipboard()->setText("new user9");
+    QTest::keySequence(name, QKeySequence::Paste);
+    EXPECT_EQ(name->text(), "newuser9"); // the blank dropped, as when typed
+    EXPECT_TRUE(messages.texts().isEmpty());
 }
 
 TEST_F(UserMgtTest, AddingANewUser)

@@ -2,6 +2,7 @@
 
 #include "common/Main.h"
 #include "common/ValidationTag.h"
+#include "common/forms/KeyFilters.h"
 #include "common/globals.h"
 
 #include "platform/runtime/Dates.h"
@@ -142,7 +143,18 @@ void validateKey(int &keyAscii)
         return;
     try {
         if (keyAscii != ui::kKeyReturn && keyAscii != ui::kKeyTab) {
-            keyAscii = tagKeyFilter(ui::tag(field), fieldText(field), keyAscii);
+            const QString tagText = ui::tag(field);
+            const int passed = tagKeyFilter(tagText, fieldText(field), keyAscii);
+            // A full stop in a number is meant, never dropped without a word.
+            if (passed == 0 && keyAscii == '.' && !tagText.isEmpty()) {
+                const ValidationTag tag(tagText);
+                if (tag.fieldCount() >= 2 &&
+                    (tag.typeLetter() == QLatin1Char('N') || tag.typeLetter() == QLatin1Char('F'))) {
+                    refuseFullStop(keyAscii, tag.typeLetter() == QLatin1Char('F'));
+                    return;
+                }
+            }
+            keyAscii = passed;
             return;
         }
         const bool passed = checkField(field);

@@ -4,9 +4,11 @@
 #include "common/ValidationTag.h"
 
 #include "platform/runtime/Dates.h"
+#include "platform/ui/Controls.h"
 #include "platform/ui/Form.h"
 #include "platform/ui/MessageBox.h"
 
+#include <QApplication>
 #include <QComboBox>
 #include <QEvent>
 #include <QLineEdit>
@@ -23,6 +25,16 @@ bool isDigit(int key)
 int upper(int key)
 {
     return QChar(key).toUpper().unicode();
+}
+
+// The text of the focused box as a key handler takes it (while a paste is
+// filtered, the text built so far).
+QString focusedText()
+{
+    const QWidget *field = QApplication::focusWidget();
+    if (const ui::Form *form = ui::Form::of(field))
+        return form->pendingText(field);
+    return field ? ui::controlText(field) : QString();
 }
 
 // The keys keyText and keyAlpha refuse whatever else they allow.
@@ -103,9 +115,27 @@ void keyNumeric(int &keyAscii, bool decimal)
         keyAscii = 0;
         return;
     }
-    if (keyAscii == ui::kKeyBack || isDigit(keyAscii) || (decimal && keyAscii == '.'))
+    if (keyAscii == ui::kKeyBack || isDigit(keyAscii))
         return;
+    if (keyAscii == '.') {
+        // A point joined to the digits after it would make the amount a
+        // hundred times larger, a second one would cut it short.
+        if (!decimal || focusedText().contains(QLatin1Char('.')))
+            refuseFullStop(keyAscii, decimal);
+        return;
+    }
     keyAscii = 0;
+}
+
+void refuseFullStop(int &keyAscii, bool decimal)
+{
+    const QWidget *field = QApplication::focusWidget();
+    const QString caption = field ? ui::tagCaption(field) : QString();
+    const QString what = caption.isEmpty() ? QStringLiteral("This box") : caption;
+    ui::refuseKey(keyAscii,
+                  decimal ? what + QStringLiteral(" already holds a full stop: a number takes one only.")
+                          : what + QStringLiteral(" takes whole numbers only (amounts are in whole "
+                                                  "rupees, without paise): the full stop was not taken."));
 }
 
 int enterToTab(int keyAscii)

@@ -18,8 +18,13 @@ void keyText(int &keyAscii, bool lowerCase = false);
 void keyAlpha(int &keyAscii);
 // Everything but the apostrophe, in capitals.
 void keyNoQuote(int &keyAscii);
-// Digits, and the full stop when decimal is set; Enter is cancelled.
+// Digits, and the full stop when decimal is set; Enter is cancelled. A
+// full stop refused is refused aloud (refuseFullStop).
 void keyNumeric(int &keyAscii, bool decimal);
+// A full stop typed into a number box that cannot take it, refused with the
+// reason: a whole-number box takes no paise (decimal false), a box of
+// decimals takes one full stop (decimal true, the box holding one already).
+void refuseFullStop(int &keyAscii, bool decimal);
 // 0 for Enter (after sending Tab), any other key unchanged.
 int enterToTab(int keyAscii);
 

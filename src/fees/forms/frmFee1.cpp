@@ -184,6 +184,8 @@ void frmFee1::buildControls()
     ui::setCausesValidation(cmdExit, false);
     ui::setCausesValidation(cmdClear, false);
     setCancelButton(cmdExit);
+    // The chassis names the vehicle: typing it is no entry Esc should ask about.
+    setKeyBox(txtChasisNo);
     payment->addWidget(cmdSave);
     payment->addWidget(cmdExit);
     payment->addWidget(cmdClear);

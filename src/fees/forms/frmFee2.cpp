@@ -225,6 +225,9 @@ void frmFee2::buildControls()
     ui::setCausesValidation(cmdExit, false);
     ui::setCausesValidation(cmdClear, false);
     setCancelButton(cmdExit);
+    // The number names the vehicle: typing it is no entry Esc should ask about.
+    setKeyBox(txtVehNo);
+    setKeyBox(txtVehNONum);
     lblPmtNo = new QLabel(QStringLiteral("Last Receipt Printed:"), this);
     lblPmtNo->setObjectName(QStringLiteral("lblPmtNo"));
     lblPmtNo->setVisible(false);

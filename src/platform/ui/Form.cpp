@@ -3,6 +3,7 @@
 #include "platform/ui/ColumnFit.h"
 #include "platform/ui/Controls.h"
 #include "platform/ui/Guard.h"
+#include "platform/ui/MessageBox.h"
 
 #include <QAbstractButton>
 #include <QAbstractItemView>
@@ -10,13 +11,17 @@
 #include <QApplication>
 #include <QBoxLayout>
 #include <QCheckBox>
+#include <QClipboard>
 #include <QComboBox>
+#include <QContextMenuEvent>
 #include <QKeyEvent>
 #include <QKeySequence>
 #include <QLabel>
 #include <QLayout>
 #include <QLineEdit>
 #include <QMainWindow>
+#include <QMenu>
+#include <QMimeData>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
@@ -29,12 +34,16 @@
 #include <QValidator>
 
 #include <algorithm>
+#include <optional>
 
 namespace ui {
 
 namespace {
 const long kDefaultFocusColor = 0xC0FFC0;
 const long *gFocusColor = &kDefaultFocusColor;
+// The screen whose key handlers are running: a refusal aloud reaches it.
+Form *gHandlingForm = nullptr;
+const char *const kTracked = "qvTypedEditsTracked";
 
 // The character code a key handler sees for a key event; 0 for keys that
 // type no character (arrows, function keys).
@@ -185,14 +194,13 @@ public:
             return Acceptable;
         const QString head = old.left(prefix);
         const QString tail = old.right(suffix);
-        QString accepted;
-        for (const QChar c : inserted) {
-            if (c.unicode() < 32)
-                continue;
-            const int code = m_form->filterCharacter(m_control, c.unicode(), head + accepted + tail,
-                                                     int(head.size() + accepted.size()));
-            if (code > 0)
-                accepted += QChar(code);
+        QString refusal;
+        const QString accepted = m_form->filterInsertion(m_control, head, inserted, tail, &refusal);
+        if (!refusal.isEmpty()) {
+            // Nothing of it goes in (the box undoes the change), and the
+            // user is told why once the change is over.
+            m_form->tellLater(refusal);
+            return Invalid;
         }
         input = head + accepted + tail;
         pos = int(head.size() + accepted.size());
@@ -205,6 +213,45 @@ private:
     QWidget *m_control;
     QString m_last;
 };
+// The box of a control that takes text: a text box, or the edit part of a list.
+QLineEdit *editOf(QWidget *control)
+{
+    if (auto *combo = qobject_cast<QComboBox *>(control))
+        return combo->lineEdit();
+    return qobject_cast<QLineEdit *>(control);
+}
+
+// The control whose rules govern a box: the list whose edit part it is, or the box itself.
+QWidget *controlOf(QLineEdit *edit)
+{
+    if (auto *combo = qobject_cast<QComboBox *>(edit->parentWidget()); combo && combo->lineEdit() == edit)
+        return combo;
+    return edit;
+}
+
+// Whether a control holds something the user could lose: text, a chosen
+// entry, a tick.
+bool holdsSomething(const QWidget *w)
+{
+    if (const auto *edit = qobject_cast<const QLineEdit *>(w))
+        return !edit->text().trimmed().isEmpty();
+    if (const auto *combo = qobject_cast<const QComboBox *>(w))
+        return !combo->currentText().trimmed().isEmpty();
+    if (const auto *button = qobject_cast<const QAbstractButton *>(w))
+        return button->isChecked();
+    if (const auto *text = qobject_cast<const QTextEdit *>(w))
+        return !text->toPlainText().trimmed().isEmpty();
+    if (const auto *plain = qobject_cast<const QPlainTextEdit *>(w))
+        return !plain->toPlainText().trimmed().isEmpty();
+    return false;
+}
+
+bool isModifierKey(int key)
+{
+    return key == Qt::Key_Shift || key == Qt::Key_Control || key == Qt::Key_Alt || key == Qt::Key_Meta ||
+           key == Qt::Key_AltGr;
+}
+
 // The part of the monitor a screen may take: all of it but the frame the
 // window manager adds, and, while the program's main window shows on that
 // monitor, only what lies below the main window's menu bar, so that the menus
@@ -236,6 +283,14 @@ void setFocusColorSource(const long *bgr)
 QColor focusColor()
 {
     return colorFromLong(*gFocusColor);
+}
+
+void refuseKey(int &keyAscii, const QString &reason)
+{
+    if (gHandlingForm)
+        gHandlingForm->refuseKey(keyAscii, reason);
+    else
+        keyAscii = 0;
 }
 
 void sendTab()
@@ -299,6 +354,7 @@ bool Form::validateControl(QWidget *control)
         return true;
     const auto handler = it.value();
     const QScopedValueRollback validating(m_validating, true);
+    const QScopedValueRollback<const QWidget *> handling(m_handling, control);
     bool ok = false;
     guard("validate", control, [&] { ok = handler(); });
     return ok;
@@ -318,6 +374,7 @@ void Form::reportError(const char *kind, const QObject *control) noexcept
 
 void Form::runKeyHandlers(QWidget *control, int &keyAscii)
 {
+    const QScopedValueRollback<Form *> handlingForm(gHandlingForm, this);
     const bool ok = guard("key", control, [&] {
         keyPress(keyAscii);
         // Tab belongs to the screen's navigation: a control's own filter never sees it.
@@ -363,12 +420,162 @@ int Form::filterCharacter(QWidget *control, int keyAscii, const QString &textSoF
     return code;
 }
 
+QString Form::filterInsertion(QWidget *control, const QString &head, const QString &inserted,
+                              const QString &tail, QString *refusal)
+{
+    const QScopedValueRollback pasteRefusal(m_pasteRefusal, QString());
+    QString accepted;
+    for (const QChar c : inserted) {
+        if (c.unicode() < 32)
+            continue;
+        const int code =
+            filterCharacter(control, c.unicode(), head + accepted + tail, int(head.size() + accepted.size()));
+        if (code > 0)
+            accepted += QChar(code);
+    }
+    if (refusal)
+        *refusal = m_pasteRefusal;
+    return accepted;
+}
+
+void Form::tellLater(const QString &message)
+{
+    QTimer::singleShot(0, this, [this, message] { guard("message", this, [&] { information(message); }); });
+}
+
+void Form::refuseKey(int &keyAscii, const QString &reason)
+{
+    keyAscii = 0;
+    if (m_pasteControl) {
+        if (m_pasteRefusal.isEmpty())
+            m_pasteRefusal = reason;
+        return;
+    }
+    m_refusedRun = QApplication::focusWidget();
+    information(reason);
+}
+
+std::optional<QString> Form::insertion(QLineEdit *edit, const QString &text, int start, int end)
+{
+    QWidget *control = controlOf(edit);
+    const QString head = edit->text().left(start);
+    const QString tail = edit->text().mid(end);
+    QString refusal;
+    const QString accepted = filterInsertion(control, head, text, tail, &refusal);
+    if (refusal.isEmpty() && head.size() + accepted.size() + tail.size() > edit->maxLength()) {
+        const QString caption = tagCaption(control);
+        refusal = QStringLiteral("The text pasted is too long: %1 takes at most %2 characters, and with it "
+                                 "would hold %3. Nothing was pasted.")
+                      .arg(caption.isEmpty() ? QStringLiteral("the box") : caption)
+                      .arg(edit->maxLength())
+                      .arg(head.size() + accepted.size() + tail.size());
+    }
+    if (refusal.isEmpty())
+        return accepted;
+    guard("paste", control, [&] { information(refusal); });
+    return std::nullopt;
+}
+
+void Form::pasteFromClipboard(QWidget *receiver)
+{
+    QLineEdit *edit = editOf(receiver);
+    if (!edit || edit->isReadOnly())
+        return;
+    const int start = edit->hasSelectedText() ? edit->selectionStart() : edit->cursorPosition();
+    const int end = edit->hasSelectedText() ? start + int(edit->selectedText().size()) : start;
+    // What goes in is what passed the filters: the box itself would cut the
+    // raw text at its length before filtering it.
+    if (const auto text = insertion(edit, QGuiApplication::clipboard()->text(), start, end))
+        edit->insert(*text);
+}
+
+bool Form::showContextMenu(QLineEdit *edit, const QPoint &where)
+{
+    // The box's own menu, but its Paste goes through the same check as the
+    // paste key.
+    QMenu *menu = edit->createStandardContextMenu();
+    if (!menu)
+        return false;
+    for (QAction *action : menu->actions())
+        if (action->text().section(QLatin1Char('\t'), 0, 0) == QLineEdit::tr("&Paste")) {
+            disconnect(action, &QAction::triggered, edit, nullptr);
+            connect(action, &QAction::triggered, this, [this, box = QPointer<QLineEdit>(edit)] {
+                if (box)
+                    pasteFromClipboard(box);
+            });
+        }
+    menu->setAttribute(Qt::WA_DeleteOnClose);
+    menu->popup(where);
+    return true;
+}
+
+void Form::setKeyBox(QWidget *control)
+{
+    if (!m_keyBoxes.contains(control))
+        m_keyBoxes.append(control);
+}
+
+bool Form::hasTypedEdits() const
+{
+    for (const QPointer<QWidget> &w : m_typed)
+        if (w && w->window() == this && !m_keyBoxes.contains(w) && holdsSomething(w))
+            return true;
+    return false;
+}
+
+bool Form::mayDiscardTypedEdits(const QString &question)
+{
+    return !hasTypedEdits() || askYesNo(question, false);
+}
+
+void Form::trackTypedEdits(QWidget *control)
+{
+    if (control->property(kTracked).toBool())
+        return;
+    control->setProperty(kTracked, true);
+    if (auto *combo = qobject_cast<QComboBox *>(control)) {
+        // A choice by code comes without activated(); a user's comes with it, after the change.
+        connect(combo, &QComboBox::currentIndexChanged, this, [this, combo] { typedBy(false, combo); });
+        connect(combo, &QComboBox::activated, this, [this, combo] { typedBy(true, combo); });
+    }
+    if (QLineEdit *edit = editOf(control)) {
+        // A user's edit is told by textEdited() just before its textChanged().
+        connect(edit, &QLineEdit::textEdited, this, [this, control] {
+            typedBy(true, control);
+            m_editedNow = control;
+        });
+        connect(edit, &QLineEdit::textChanged, this, [this, control] {
+            if (m_editedNow == control)
+                m_editedNow = nullptr;
+            else
+                typedBy(false, control);
+        });
+    }
+    if (auto *button = qobject_cast<QAbstractButton *>(control); button && button->isCheckable()) {
+        // A click toggles first, then says it was clicked.
+        connect(button, &QAbstractButton::toggled, this, [this, button] { typedBy(false, button); });
+        connect(button, &QAbstractButton::clicked, this, [this, button] { typedBy(true, button); });
+    }
+}
+
+void Form::typedBy(bool user, QWidget *control)
+{
+    if (user) {
+        if (!m_typed.contains(control))
+            m_typed.append(control);
+    } else if (control != m_handling) {
+        m_typed.removeAll(control);
+    }
+}
+
 void Form::showEvent(QShowEvent *event)
 {
     for (QPushButton *button : findChildren<QPushButton *>())
         if (!button->isDefault())
             button->setAutoDefault(false);
     guardTextInput();
+    for (QWidget *control : controls(this))
+        trackTypedEdits(control);
     fitListColumns(this);
     fitOnScreen();
     QDialog::showEvent(event);
@@ -519,6 +726,8 @@ bool Form::eventFilter(QObject *watched, QEvent *event)
         break;
     case QEvent::MouseButtonPress:
     case QEvent::MouseButtonDblClick:
+        if (ownsControl(watched))
+            m_refusedRun = nullptr;
         // A click gives the focus before the control sees the press; when
         // the control left refused, the click must not act either.
         if (m_refusedTarget && ownsControl(watched)) {
@@ -537,6 +746,45 @@ bool Form::eventFilter(QObject *watched, QEvent *event)
     case QEvent::Shortcut:
         if (ownsControl(watched) && watched != this)
             return handleFocusRequest(static_cast<QWidget *>(watched));
+        break;
+    case QEvent::ContextMenu:
+        if (auto *edit = qobject_cast<QLineEdit *>(watched); edit && ownsControl(edit))
+            return showContextMenu(edit, static_cast<QContextMenuEvent *>(event)->globalPos());
+        break;
+    case QEvent::MouseButtonRelease:
+        // The middle button pastes the selection where the caret stands.
+        if (auto *edit = qobject_cast<QLineEdit *>(watched);
+            edit && ownsControl(edit) && !edit->isReadOnly() &&
+            QGuiApplication::clipboard()->supportsSelection()) {
+            const auto *mouse = static_cast<QMouseEvent *>(event);
+            if (mouse->button() == Qt::MiddleButton && edit->rect().contains(mouse->position().toPoint())) {
+                edit->deselect();
+                const int at = edit->cursorPosition();
+                if (const auto text =
+                        insertion(edit, QGuiApplication::clipboard()->text(QClipboard::Selection), at, at))
+                    edit->insert(*text);
+                return true;
+            }
+        }
+        break;
+    case QEvent::Drop:
+        // Text dragged in from elsewhere goes in where it is dropped (text
+        // moved within the box keeps its length).
+        if (auto *edit = qobject_cast<QLineEdit *>(watched);
+            edit && ownsControl(edit) && !edit->isReadOnly()) {
+            auto *drop = static_cast<QDropEvent *>(event);
+            if (drop->source() != edit && drop->mimeData()->hasText()) {
+                const int at = edit->cursorPositionAt(drop->position().toPoint());
+                if (const auto text = insertion(edit, drop->mimeData()->text(), at, at)) {
+                    edit->setCursorPosition(at);
+                    edit->insert(*text);
+                    drop->acceptProposedAction();
+                } else {
+                    drop->ignore();
+                }
+                return true;
+            }
+        }
         break;
     default:
         break;
@@ -575,7 +823,8 @@ void Form::pressCancel()
     if (!m_cancelButton || !m_cancelButton->isEnabled())
         return;
     bool mayCancel = true;
-    if (m_escapeGuard && !guard("escape", m_cancelButton, [&] { mayCancel = m_escapeGuard(); }))
+    if (!guard("escape", m_cancelButton,
+               [&] { mayCancel = m_escapeGuard ? m_escapeGuard() : mayDiscardTypedEdits(); }))
         return;
     if (mayCancel && m_cancelButton)
         m_cancelButton->click();
@@ -598,6 +847,18 @@ bool Form::handleKeyPress(QWidget *receiver, QKeyEvent *event)
     // Ctrl+A is no character a key filter knows: it selects the box's text.
     if (event->matches(QKeySequence::SelectAll) && selectWholeText(receiver))
         return true;
+    // Nor is the paste key: what it pastes passes them as any paste does.
+    if (event->matches(QKeySequence::Paste) && editOf(receiver)) {
+        m_refusedRun = nullptr;
+        pasteFromClipboard(receiver);
+        return true;
+    }
+    // What is typed straight after a character refused aloud goes with it.
+    if (m_refusedRun && m_refusedRun == receiver && original >= kKeySpace)
+        return true;
+    if (original < kKeySpace && !isModifierKey(event->key()))
+        m_refusedRun = nullptr;
+    const QScopedValueRollback<const QWidget *> handling(m_handling, receiver);
     int code = original;
     if (code != 0) {
         runKeyHandlers(receiver, code);
@@ -607,6 +868,10 @@ bool Form::handleKeyPress(QWidget *receiver, QKeyEvent *event)
     if (code >= kKeySpace)
         if (QLineEdit *full = fullOneCharacterBox(receiver))
             full->selectAll();
+    // Text areas tell no typed edit apart from a change by code: their keys do.
+    if ((code >= kKeySpace || code == kKeyBack || code == kKeyReturn) &&
+        (qobject_cast<QTextEdit *>(receiver) || qobject_cast<QPlainTextEdit *>(receiver)))
+        typedBy(true, receiver);
     if (code == kKeyTab)
         return handleFocusRequest(
             nextFocusTarget(event->key() != Qt::Key_Backtab && !(event->modifiers() & Qt::ShiftModifier)));
@@ -656,6 +921,7 @@ bool Form::allowFocusMove(QWidget *target)
     }
     QWidget *pending = m_pending;
     QWidget *before = QApplication::focusWidget();
+    const QScopedValueRollback<QPointer<QWidget>> towards(m_focusTarget, target);
     if (pending && pending != target && pending->window() == this && pending->isVisible() &&
         pending->isEnabled() && !validateControl(pending))
         return false;
@@ -683,6 +949,9 @@ void Form::keepFocusOnPending()
 
 void Form::onFocusChanged(QWidget *old, QWidget *now)
 {
+    // A message box that took the focus (a refusal told) ends a typed run.
+    if (ownsControl(old) || ownsControl(now))
+        m_refusedRun = nullptr;
     if (!ownsControl(now))
         return;
     m_refusedTarget = nullptr;
@@ -694,6 +963,7 @@ void Form::onFocusChanged(QWidget *old, QWidget *now)
     if (m_pending.isNull() && causesValidation(now))
         m_pending = now;
     guardTextInput(now); // a control added after the screen was shown
+    trackTypedEdits(now);
     // A control reached by a key inside a scrolled part comes into view.
     for (QWidget *p = now->parentWidget(); p && p != this; p = p->parentWidget())
         if (auto *area = qobject_cast<QScrollArea *>(p))

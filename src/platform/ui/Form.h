@@ -5,9 +5,11 @@
 #include <QHash>
 #include <QPointer>
 #include <functional>
+#include <optional>
 
 #include <QAbstractButton>
 class QKeyEvent;
+class QLineEdit;
 
 namespace ui {
 
@@ -43,7 +45,17 @@ constexpr int kKeyApostrophe = 39;
 //   screen is not the active window, and never reaches a control (a list
 //   would pick an entry by the letter);
 // - Esc clicks the cancel button (and does nothing without one), once the
-//   screen's escape guard, where it has one, agrees;
+//   screen's escape guard agrees; a screen without one of its own asks
+//   before typed edits are lost (an open list takes Esc itself and only
+//   closes);
+// - what the user typed is kept or refused aloud: a key handler that
+//   refuses a character the user plainly meant says why (refuseKey); a
+//   paste, by key, by the menu, by the middle button or by a drop, passes
+//   the key handlers character by character and is refused whole, with the
+//   reason, when one of its characters is refused aloud or when it would
+//   not fit the box (typing simply stops at the box's length);
+// - typed edits: a control the user changed is remembered until code sets
+//   it again, so that a screen can ask before it throws typed work away;
 // - Enter on a focused button presses it (elsewhere the screen's key
 //   preview decides what Enter does); Ctrl+A selects the whole text of the
 //   focused box, date and number boxes included, whatever their key
@@ -80,8 +92,25 @@ public:
 
     void setCancelButton(QAbstractButton *button) { m_cancelButton = button; }
     // Asked before Esc clicks the cancel button: false keeps the screen as it
-    // is (a screen that would lose typed values asks the user first).
+    // is. Without one the screen asks before typed edits are lost.
     void setEscapeGuard(std::function<bool()> mayCancel) { m_escapeGuard = std::move(mayCancel); }
+
+    // A box that names what the screen works on (a registration or receipt
+    // number it looks up): what is typed into it is no entry to be kept.
+    void setKeyBox(QWidget *control);
+    // Whether a control other than a key box holds what the user typed,
+    // chose or ticked there since code last set it.
+    bool hasTypedEdits() const;
+    // Asks before typed edits are thrown away (No by default); true when
+    // there are none or the user agrees.
+    bool mayDiscardTypedEdits(const QString &question = QStringLiteral(
+                                  "The values typed are not saved. Close the screen and lose them?"));
+    // The control the focus is moving to while a validate handler runs
+    // (nullptr when code runs the handler).
+    QWidget *focusTarget() const { return m_focusTarget; }
+
+    // Refuses the key being handled aloud (see ui::refuseKey).
+    void refuseKey(int &keyAscii, const QString &reason);
 
     // Connects a signal of one of the screen's controls to a handler that
     // runs inside the screen's guard.
@@ -126,6 +155,14 @@ public:
     // Runs one character through the key handlers as though typed into the
     // control; answers the character to insert (0: none).
     int filterCharacter(QWidget *control, int keyAscii, const QString &textSoFar, int caret);
+    // Runs the text inserted between head and tail through the key handlers
+    // character by character; answers what gets through. refusal receives
+    // the reason of the first character refused aloud (then nothing of the
+    // text may go in).
+    QString filterInsertion(QWidget *control, const QString &head, const QString &inserted,
+                            const QString &tail, QString *refusal);
+    // Shows a message inside the screen's guard once the event being handled is done.
+    void tellLater(const QString &message);
 
 protected:
     // The screen's key preview: sees every character key first.
@@ -176,6 +213,13 @@ private:
     QWidget *nextFocusTarget(bool forward) const;
     void guardTextInput();
     void guardTextInput(QWidget *control);
+    void trackTypedEdits(QWidget *control);
+    void typedBy(bool user, QWidget *control);
+    // What of a text pasted over the characters start..end of a box goes
+    // in; none, after saying why, when it cannot go in whole.
+    std::optional<QString> insertion(QLineEdit *edit, const QString &text, int start, int end);
+    void pasteFromClipboard(QWidget *receiver);
+    bool showContextMenu(QLineEdit *edit, const QPoint &where);
 
     bool m_replaying = false;
     bool m_validating = false;
@@ -194,7 +238,28 @@ private:
     const QWidget *m_pasteControl = nullptr;
     QString m_pasteText;
     int m_pasteCaret = 0;
+    QString m_pasteRefusal;
+    // The box whose typed run a refused character ended: what is typed next
+    // into it is dropped until a key that types nothing or a focus move.
+    QPointer<QWidget> m_refusedRun;
+    // The control whose key, check or lost focus is being handled: code
+    // that changes it then (a date rewritten) keeps what was typed typed.
+    const QWidget *m_handling = nullptr;
+    const QWidget *m_editedNow = nullptr;
+    QPointer<QWidget> m_focusTarget;
+    QList<QPointer<QWidget>> m_typed;
+    QList<QPointer<QWidget>> m_keyBoxes;
 };
+
+// Called by a key handler that refuses a character the user plainly meant
+// (a full stop in a whole-number amount) instead of dropping it silently:
+// the key is swallowed and the reason shown. While pasted or dropped text is
+// filtered, the whole insertion is refused instead, with the reason shown
+// once. The characters typed into the same box straight after a refused one
+// (until a key that types nothing, a click or a focus move) are dropped
+// with it, so that what followed it is never joined to what stood before.
+// Outside a screen's key handling the key is only swallowed.
+void refuseKey(int &keyAscii, const QString &reason);
 
 // Sends Tab to the screen of the focused control: the focus moves on once
 // the current key has been handled.

@@ -401,6 +401,9 @@ void frmOwnDet::buildTopFrames(QWidget *top)
     ui::setCausesValidation(cmdClear, false);
     ui::setCausesValidation(cmdExit, false);
     setCancelButton(cmdExit);
+    // The receipt and the number name what the screen works on: typing them is no entry.
+    for (QWidget *key : std::initializer_list<QWidget *>{cboRcptNo, cboTransaction, txtRegNoPrefix, txtRegNo})
+        setKeyBox(key);
 
     for (QWidget *w : std::initializer_list<QWidget *>{FrameQuery0, FrameQuery1, reasonFrame, cmdMultOwn})
         w->setVisible(false);
@@ -625,6 +628,7 @@ void frmOwnDet::clearForm()
 {
     Main::clearControls(this);
     m_loadedReceipt.clear();
+    m_numberInHand.clear();
     lblCaution->clear();
     hideExtraTabs();
     cboRcptNo->setEditText(QString());
@@ -682,6 +686,8 @@ void frmOwnDet::optNotVerified_Click()
 void frmOwnDet::cmdClear_Click()
 {
     clearForm();
+    // The emptied number boxes have nothing to check.
+    dropPendingCheck();
     if (txtRegNoPrefix->isVisibleTo(this) && txtRegNoPrefix->isEnabled() && FrameQuery1->isEnabled())
         txtRegNoPrefix->setFocus();
     if (cboRcptNo->isVisibleTo(this) && cboRcptNo->isEnabled())

@@ -102,6 +102,9 @@ public:
     // The receipt whose transactions are on the screen: leaving its box
     // again without changing it keeps what was typed since.
     QString m_loadedReceipt;
+    // The registration number looked up and shown: the same for the number
+    // boxes.
+    QString m_numberInHand;
     int intVerifyPurCd = 0;
     qint64 intHypthAddPaid = 0;
     qint64 intHypthTermPaid = 0;
@@ -150,6 +153,12 @@ public:
     // The series box left for another control: the number comes next,
     // unless the series is that of the registration in hand.
     void txtRegNoPrefix_LostFocus();
+    // Whether a look-up may replace what the screen shows: true when nothing
+    // typed would be lost or the user agrees to lose it.
+    bool mayLookUpInstead(const QString &shown, const QString &typed);
+    // After a look-up the keyboard goes on into the form's first field, not
+    // back to the number boxes.
+    void goOnIntoForm();
     void cmdAddHP_Click();
     void ListViewHP_ItemClick(QTreeWidgetItem *item);
     void cmdHP_Click();

@@ -13,6 +13,8 @@
 #include "platform/runtime/Numbers.h"
 #include "platform/ui/MessageBox.h"
 
+#include <QAbstractButton>
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QGroupBox>
@@ -75,6 +77,14 @@ bool frmOwnDet::cboRcptNo_Validate()
     receipt = receipt.trimmed();
     if (!receipt.isEmpty() && receipt == m_loadedReceipt && cboTransaction->currentIndex() >= 0)
         return blnTransAccepted;
+    // Another receipt replaces the transaction on the screen only when the
+    // user agrees to lose what was typed for it.
+    if (!m_loadedReceipt.isEmpty() && cboTransaction->currentIndex() >= 0 &&
+        !mayLookUpInstead(QStringLiteral("receipt ") + m_loadedReceipt,
+                          QStringLiteral("receipt ") + receipt)) {
+        cboRcptNo->setEditText(m_loadedReceipt);
+        return blnTransAccepted;
+    }
     clearForm();
     cboRcptNo->setEditText(receipt);
     if (receipt.isEmpty()) {
@@ -459,9 +469,50 @@ void frmOwnDet::txtRegNoPrefix_LostFocus()
     // box by itself (a tab page hidden under the focused field hands the
     // focus on), and sent from there to the number box the registration in
     // hand would be looked up again on leaving it, dropping what was changed.
+    // Clear and Exit, which check nothing, keep the focus they took, and so
+    // does a message box or another window.
+    QWidget *now = QApplication::focusWidget();
+    if (!now || Form::of(now) != this || now == txtRegNo || !ui::causesValidation(now))
+        return;
     const QString inHand = strRegnNo.left(6).trimmed();
     if (strRegnNo.isEmpty() || txtRegNoPrefix->text().trimmed() != inHand)
         txtRegNo->setFocus();
+}
+
+bool frmOwnDet::mayLookUpInstead(const QString &shown, const QString &typed)
+{
+    return mayDiscardTypedEdits(
+        QStringLiteral("The values typed for %1 are not saved. Look up %2 instead and "
+                       "lose them?")
+            .arg(shown.simplified(), typed.simplified()));
+}
+
+void frmOwnDet::goOnIntoForm()
+{
+    if (!isVisible())
+        return;
+    // The look-up disables the screen while it loads, which sends the focus
+    // back to the series box: a field of the tabs or a button the user went
+    // to gets it, anything else (the next box by Tab, the number boxes, a
+    // check run by code) hands it to the first field of the form.
+    QWidget *to = focusTarget();
+    const QWidget *shownPage = FrameTAB(SSTab1->currentIndex());
+    const bool field =
+        to && (qobject_cast<QAbstractButton *>(to) || (shownPage && shownPage->isAncestorOf(to)));
+    if (field && to->isVisible() && to->isEnabled()) {
+        to->setFocus(Qt::OtherFocusReason);
+        return;
+    }
+    QWidget *page = FrameTAB(0);
+    if (!page || !page->isEnabled())
+        return;
+    SSTab1->setCurrentIndex(0);
+    for (QWidget *w = nextInFocusChain(); w && w != this; w = w->nextInFocusChain())
+        if (page->isAncestorOf(w) && (w->focusPolicy() & Qt::TabFocus) && !w->focusProxy() &&
+            w->isVisible() && w->isEnabled()) {
+            w->setFocus(Qt::TabFocusReason);
+            return;
+        }
 }
 
 bool frmOwnDet::txtRegNo_Validate()
@@ -472,7 +523,20 @@ bool frmOwnDet::txtRegNo_Validate()
         ui::message(QStringLiteral("Wrong Vehicle No."), ui::Icon::None);
         return false;
     }
-    strRegnNo = Main::makeRegnNo(txtRegNoPrefix->text(), txtRegNo->text());
+    const QString typed = Main::makeRegnNo(txtRegNoPrefix->text(), txtRegNo->text());
+    if (!m_numberInHand.isEmpty()) {
+        // The vehicle on the screen: passing through its number keeps what
+        // was typed since; another number replaces it only when the user
+        // agrees to lose what was typed.
+        const bool same = typed == m_numberInHand;
+        if (same || !mayLookUpInstead(m_numberInHand, typed)) {
+            txtRegNoPrefix->setText(m_numberInHand.left(6).trimmed());
+            txtRegNo->setText(m_numberInHand.right(4));
+            goOnIntoForm();
+            return true;
+        }
+    }
+    strRegnNo = typed;
     clearForm();
     txtRegNoPrefix->setText(strRegnNo.left(6).trimmed());
     txtRegNo->setText(strRegnNo.right(4));
@@ -510,9 +574,11 @@ bool frmOwnDet::txtRegNo_Validate()
         loadBacklogEntry();
         SSTab1->setTabVisible(11, true);
         FrameTAB(11)->setEnabled(!gblnApprovalMode);
-        return true;
+    } else {
+        FrameTAB(2)->setEnabled(true);
     }
-    FrameTAB(2)->setEnabled(true);
+    m_numberInHand = strRegnNo;
+    goOnIntoForm();
     return true;
 }
 

@@ -771,6 +771,7 @@ void frmOwnDet::writeSaveLog(int purCd, const QString &status, bool decision)
 void frmOwnDet::resetAfterEntry()
 {
     clearForm();
+    dropPendingCheck();
     if (QLineEdit *serial = box(QStringLiteral("txtOwnrshipSrl")))
         serial->setText(QStringLiteral("1"));
     if (ui::isLogicallyVisible(cboRcptNo) && cboRcptNo->isEnabled()) {

@@ -157,6 +157,10 @@ void frmRoadTax::buildHeader()
     txtChassisNo->setVisible(false);
     for (QLineEdit *edit : {txtRegNoPrefix, txtRegNo, txtReceiptNo})
         edit->setToolTip(QStringLiteral("Enter Vehicle No."));
+    // What names the vehicle is no entry that Esc should ask about.
+    for (QWidget *key :
+         std::initializer_list<QWidget *>{cboMainLabel, txtRegNoPrefix, txtRegNo, txtReceiptNo})
+        setKeyBox(key);
     header->addWidget(cboMainLabel);
     header->addWidget(txtRegNoPrefix);
     header->addWidget(txtRegNo);
