@@ -263,13 +263,18 @@ TEST_F(DynamicRepScreenTest, BothReportsPreviewFromTheScreen)
     EXPECT_TRUE(lastPdfText().contains("D'SOUZA"));
     EXPECT_EQ(timerSwitches, (QList<bool>{false, true, false, true}));
 
-    // Keys typed or pasted into a whole-number field keep the digits only.
+    // A full stop a figure cannot take is refused aloud, never joined to
+    // the digits typed after it.
     screen.txtSeatCap->setFocus();
     QTest::keyClicks(screen.txtSeatCap, "3.5.");
-    EXPECT_EQ(screen.txtSeatCap->text(), "35");
+    EXPECT_EQ(screen.txtSeatCap->text(), "3");
+    EXPECT_EQ(messages.lastText(),
+              "This box takes whole numbers only (amounts are in whole rupees, without paise): "
+              "the full stop was not taken.");
     screen.txtCC->setFocus();
     QTest::keyClicks(screen.txtCC, "3.5.");
     EXPECT_EQ(screen.txtCC->text(), "3.5");
+    EXPECT_EQ(messages.lastText(), "This box already holds a full stop: a number takes one only.");
 
     // A class chosen narrows the body types and disables the class-wise count.
     screen.cboVehicleClass->showPopup();

@@ -187,8 +187,12 @@ frmDynamicRep::frmDynamicRep(QWidget *parent) : ui::Form(parent)
                 key = 0;
                 return;
             }
-            if (decimal && key == '.' && !pendingText(box).trimmed().contains(QLatin1Char('.')))
+            if (key == '.') {
+                // A full stop is taken once where the figure has decimals, and refused aloud otherwise.
+                if (!decimal || pendingText(box).trimmed().contains(QLatin1Char('.')))
+                    Main::refuseFullStop(key, decimal);
                 return;
+            }
             if (key < '0' || key > '9')
                 key = 0;
         });
