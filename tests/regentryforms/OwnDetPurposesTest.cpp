@@ -335,7 +335,7 @@ TEST_F(OwnDetPurposesTest, EveryEnteredPurposeIsEnteredAndApprovedThroughItsScre
         }};
     // The renewal: queued when its fee is taken, the entry takes that row.
     cases[20] = {
-        fee("KA01MA1003", 20),
+        fee("KA01MA1004", 20),
         [this](const QString &receipt) {
             enterOnTheScreen(receipt, 20, [](frmOwnDet &s) {
                 QLineEdit *inspected = s.box("txtRenewal(2)");
@@ -362,13 +362,13 @@ TEST_F(OwnDetPurposesTest, EveryEnteredPurposeIsEnteredAndApprovedThroughItsScre
             EXPECT_EQ(read("SELECT INSPECTED_DT FROM PVT_RE_REGN WHERE RECP_NO = ?", {receipt}).toDate(),
                       Main::serverDate().addDays(-1));
             // The car's tax is paid for life: the renewal gives its five
-            // years after the validity it renews, which runs for years yet.
+            // years after the validity it renews, which runs to a day within the month.
             const QDate renewed =
                 read("SELECT OLD_FIT_DT FROM PVT_RE_REGN WHERE RECP_NO = ?", {receipt}).toDate();
             EXPECT_GT(renewed, Main::serverDate());
             EXPECT_EQ(read("SELECT NEW_FIT_DT FROM PVT_RE_REGN WHERE RECP_NO = ?", {receipt}).toDate(),
                       renewed.addYears(5));
-            EXPECT_EQ(read("SELECT FIT_DT FROM OWNER WHERE REGN_NO = 'KA01MA1003'").toDate(),
+            EXPECT_EQ(read("SELECT FIT_DT FROM OWNER WHERE REGN_NO = 'KA01MA1004'").toDate(),
                       renewed.addYears(5));
             EXPECT_EQ(
                 read("SELECT COUNT(*) FROM VERIFY_DTLS WHERE RCPT_NO = ? AND VERIFIED_FLAG = 'Y'", {receipt})
@@ -596,10 +596,11 @@ TEST_F(OwnDetPurposesTest, EveryEnteredPurposeIsEnteredAndApprovedThroughItsScre
             [read, vehicle, subject, mode](const QString &receipt) {
                 EXPECT_EQ(read("SELECT TAX_OPT FROM OWNER WHERE REGN_NO = ?", vehicle).toString(),
                           mode.left(1));
-                // The commercial mark follows the class.
-                EXPECT_EQ(read("SELECT PVT_COM = 'PV' FROM OWNER WHERE REGN_NO = ?", vehicle).toBool(),
-                          subject.transport)
-                    << read("SELECT PVT_COM FROM OWNER WHERE REGN_NO = ?", vehicle).toString().toStdString();
+                // The commercial mark follows the class, as the new-vehicle
+                // counter marks a vehicle of that class.
+                EXPECT_EQ(read("SELECT PVT_COM FROM OWNER WHERE REGN_NO = ?", vehicle).toString(),
+                          frmFee1::classGroup(
+                              read("SELECT VH_CLASS FROM OWNER WHERE REGN_NO = ?", vehicle).toInt()));
                 EXPECT_EQ(read("SELECT FIT_DT FROM OWNER WHERE REGN_NO = ?", vehicle).toDate(),
                           Main::serverDate().addDays(365));
                 EXPECT_EQ(read("SELECT OLD_VH_CLASS FROM VEH_CONV WHERE RCPT_NO = ?", {receipt}).toInt(),
