@@ -227,8 +227,12 @@ public:
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override
     {
+        // Only a paint is looked at: other events reach the list while it is
+        // being destroyed, when it is a QComboBox no more.
+        if (event->type() != QEvent::Paint)
+            return false;
         auto *list = static_cast<QComboBox *>(watched);
-        if (event->type() != QEvent::Paint || list->isEditable())
+        if (list->isEditable())
             return false;
         QStylePainter painter(list);
         painter.setPen(list->palette().color(QPalette::Text));

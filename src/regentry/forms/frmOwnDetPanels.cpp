@@ -387,6 +387,8 @@ void frmOwnDet::cboAlteration_Click(int index)
     } else if (index == 2) {
         const int fuel = ownDet::codeAtEnd(list->currentText(), 2);
         FrameOwner(31)->setVisible(fuel != 0 && fuel != 1 && fuel != 2);
+        // The kit's frame makes the panel taller: the screen grows to show it whole.
+        fitToScreen();
     }
 }
 
@@ -423,6 +425,7 @@ void frmOwnDet::showConversionCriteria(int vhClass)
         if (asked && criterion->text().isEmpty())
             criterion->setText(kept.value(i));
     }
+    fitToScreen();
 }
 
 QStringList frmOwnDet::conversionCriteria() const
