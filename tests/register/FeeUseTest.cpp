@@ -24,13 +24,11 @@
 
 namespace {
 
-// A car registered and served here, a taxi of the office's backlog, a new
-// car whose registration fee is paid but not entered yet, and a car whose
-// registration falls due for renewal within the month.
+// A car registered and served here, a taxi of the office's backlog, and a
+// new car whose registration fee is paid but not entered yet.
 const QString kCar = QStringLiteral("KA01MA4501");
 const QString kTaxi = QStringLiteral("KA01MC2101");
 const QString kNewCar = QStringLiteral("N1001");
-const QString kDueCar = QStringLiteral("KA01MA1004");
 
 QString today()
 {
@@ -205,11 +203,13 @@ TEST_F(FeeUseTest, ACaseUsesItsFeeOnceWhateverTheScreenBelieves)
               1);
     EXPECT_EQ(flagOf(receipt, 54), 1);
 
-    // The renewal of the car of the office's backlog whose registration falls due within the month.
-    const QString renewal = pay(kDueCar, {20});
+    // The renewal of the car, its registration due within the month.
+    gCnn.execute(QStringLiteral("UPDATE OWNER SET FIT_DT = ? WHERE REGN_NO = ?"),
+                 {rt::Clock::today().addDays(20), kCar});
+    const QString renewal = pay(kCar, {20});
     EXPECT_EQ(count("SELECT COUNT(*) FROM VERIFY_DTLS WHERE RCPT_NO = ?", {renewal}), 1);
     gstrUserId = QStringLiteral("CLERK");
-    EXPECT_EQ(reg.UpdateRenewalOfRegistration(renewal, kDueCar, {"14-Jun-2029", "MVI RAO", "14-Jun-2024"},
+    EXPECT_EQ(reg.UpdateRenewalOfRegistration(renewal, kCar, {"14-Jun-2029", "MVI RAO", "14-Jun-2024"},
                                               "14-Jun-2024", "CLERK", today(), false, {}, {}, false),
               "success");
     EXPECT_EQ(flagOf(renewal, 20), 1);
