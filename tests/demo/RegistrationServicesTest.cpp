@@ -506,6 +506,12 @@ TEST_F(RegistrationServices, ABacklogRegistrationIsEnteredApprovedAndItsCarServe
                                    {"txtPPin", "560017"},
                                    {"txtMobileNo", "9845000915"},
                                    {"txtOwnrshipSrl", "1"}});
+                       // The office it reports to, chosen with the keyboard.
+                       if (auto *office = child<QComboBox>(s, "cboReportRTO")) {
+                           office->setFocus();
+                           QTest::keyClick(office, Qt::Key_Down);
+                           EXPECT_GE(office->currentIndex(), 0);
+                       }
                        pickFirst(s, "cboRegnType");
                        pickEnding(s, "cboVhClass", "007");
                        pickFirst(s, "cboCatg");
