@@ -444,26 +444,35 @@ public:
                                         bool blnFirstEntry) const;
     db::Recordset getReRegnDtls(const QString &strRegnNo, const QString &strRcptNo) const;
     // The validity a renewal approved today records, in the register, the
-    // fitness record and the renewal's own row alike: the day up to which the
-    // vehicle's road tax is paid, read as every reader of tax reads it. Where
-    // the tax sets no end (paid for life, or the vehicle exempted) it is the
-    // approval's own term, thirty days from the server's day. A renewal never
-    // records a day already past: when the tax is not paid beyond today, day
-    // is invalid and refusal says what to collect first.
+    // fitness record and the renewal's own row alike, and that the entry
+    // proposes: the renewal's term of five years after the validity it
+    // renews (after the server's day when that validity has passed), or the
+    // day up to which the vehicle's road tax is paid, read as every reader of
+    // tax reads it, where that is later. A vehicle whose tax is not paid
+    // beyond today (neither for life nor exempted) waits: refusal says what
+    // to collect first, and day still holds the term the renewal would grant.
+    // renews is the validity the register holds now (invalid when none).
+    static constexpr int kRenewalTermYears = 5;
     struct RenewalValidity
     {
         QDate day;
         QString refusal;
+        QDate renews;
     };
     RenewalValidity renewalValidity(const QString &strRegNo) const;
     db::Recordset chkReRegnVerify(const QString &strRecpNo, const QString &strRegnNo, int intPurCd) const;
 
-    // Conversion of a vehicle (49).
+    // Conversion of a vehicle (49). strNewCriteria holds the particulars the
+    // new class's tax reads (ConversionCriteria::all(), in its order; an
+    // empty text keeps the register's): kept after the four fields of the
+    // pending text, refused while one the new class reads has no value, and
+    // written into the register on the approval.
     QString UpdateConversion(const QString &strRecpNo, const QString &strRegNo, const QString &strUsrName,
                              const QString &strOpDt, int intNewVhClass, const QString &strNewVhCatg,
                              const QString &strNewFitDt, const QString &strNewTaxMode,
                              bool blnForVerification, const QString &strVerifyFlag,
-                             const QString &strVerifyComments, bool blnFirstEntry) const;
+                             const QString &strVerifyComments, bool blnFirstEntry,
+                             const QStringList &strNewCriteria = {}) const;
     db::Recordset getPrevConvDet(const QString &strOldRegnNo, const QString &strRcptNo) const;
 
     // Transfer of ownership (39 or 74); strTransferDtl holds the 19 values of the transfer panel.

@@ -7,6 +7,11 @@
 #include "DemoRoad.h"
 
 #include "register/fees/clsRegistrationFees.h"
+#include "roadtax/forms/frmRoadTax.h"
+
+#include "platform/ui/Controls.h"
+
+#include <QLabel>
 
 class RegistrationServices : public DemoRoad
 {
@@ -42,6 +47,173 @@ protected:
             value("SELECT VERIFIED_FLAG || ' ' || VERIFIED_BY FROM VERIFY_DTLS WHERE RCPT_NO = ?", {receipt})
                 .toString(),
             "Y OFFICER");
+    }
+    // The cashier chooses the renewal of KA01MA<digits> at "Fee - Registered
+    // Vehicles": whether the counter refused it with a message holding told.
+    bool renewalRefused(const QString &digits, const QString &told)
+    {
+        messages.clear();
+        bool taken = true;
+        choose(QStringLiteral("mnuFee2"), [&](QWidget *screen) {
+            auto *fee = qobject_cast<frmFee2 *>(screen);
+            ASSERT_NE(fee, nullptr);
+            type(screen, "txtVehNo", QStringLiteral("KA01MA"));
+            type(screen, "txtVehNONum", digits);
+            taken = pick(fee->cboFee1[0], QStringLiteral("RENEWAL OF REGISTRATION"));
+        });
+        EXPECT_TRUE(shown().contains(told)) << shown().toStdString();
+        return !taken && shown().contains(told);
+    }
+    // The cashier collects the road tax of KA01MA<digits> at the counter, from
+    // the day after the one it is paid up to (paidUpto): answers the day the
+    // collection pays it up to, as the ledger clears it.
+    QDate collectRoadTax(const QString &digits, const QDate &paidUpto)
+    {
+        const QString vehicle = QStringLiteral("KA01MA") + digits;
+        EXPECT_TRUE(logIn(QStringLiteral("CASHIER")));
+        messages.clear();
+        qint64 asked = 0;
+        QString receipt;
+        choose(QStringLiteral("mnuTaxCalc"), [&](QWidget *screen) {
+            auto *tax = qobject_cast<frmRoadTax *>(screen);
+            ASSERT_NE(tax, nullptr);
+            ASSERT_TRUE(pick(tax->cboMainLabel, QStringLiteral("Registration No")));
+            type(screen, "txtRegNoPrefix", "KA01MA");
+            type(screen, "txtRegNo", digits);
+            EXPECT_EQ(tax->cboTaxMode->currentText(), "Yearly") << shown().toStdString();
+            EXPECT_EQ(tax->txtDateFm->text(), rt::formatDate(paidUpto.addDays(1)));
+            asked = tax->txtTotal[0]->text().toLongLong();
+            EXPECT_GT(asked, 0) << shown().toStdString();
+            messages.answer(ui::Answer::Yes); // Do you want to save?
+            messages.answer(ui::Answer::Yes); // paper set for the receipt
+            click(screen, "btnSave");
+            receipt = tax->lblRcptNo->text().section(QLatin1Char(' '), -1);
+        });
+        EXPECT_FALSE(receipt.isEmpty()) << shown().toStdString();
+        // The road tax the counter showed is the road tax the ledger holds.
+        EXPECT_EQ(number("SELECT SUM(TAX_AMT + FINE) FROM RD_TAX WHERE RECP_NO = ?", {receipt}), asked);
+        logOff();
+        return value("SELECT MAX(CLEAR_TO) FROM TAX_CLEAR WHERE REGN_NO = ?", {vehicle}).toDate();
+    }
+    // Chooses the item of a list that ends with the text, as a user does.
+    static bool pickEnding(QWidget *screen, const QString &list, const QString &end)
+    {
+        auto *box = child<QComboBox>(screen, list);
+        const int at = box ? box->findText(end, Qt::MatchEndsWith) : -1;
+        EXPECT_GE(at, 0) << list.toStdString() << ": " << end.toStdString();
+        return at >= 0 && pick(box, box->itemText(at));
+    }
+    static bool pickFirst(QWidget *screen, const QString &list)
+    {
+        auto *box = child<QComboBox>(screen, list);
+        EXPECT_TRUE(box && box->count() > 0) << list.toStdString();
+        return box && box->count() > 0 && pick(box, box->itemText(0));
+    }
+    // The administrator begins a later day of the office; the counters,
+    // left open, stay open.
+    void openTheOfficeOn(const QDate &day)
+    {
+        rt::Clock::setFixed(QDateTime(day, QTime(12, 0)));
+        ASSERT_TRUE(logIn(QStringLiteral("ADMIN")));
+        beginTheDay();
+        Shell::refreshDayBegin();
+        Shell::refreshCounterStates();
+        if (!gblnFeeCounterOpen || !gblnTaxCounterOpen)
+            openTheCounters();
+        ASSERT_TRUE(gblnDayBegun && gblnFeeCounterOpen && gblnTaxCounterOpen) << shown().toStdString();
+        logOff();
+        messages.clear();
+    }
+    // One renewal of KA01MA<digits>, valid up to renews, from its fee to its
+    // approval and its printed certificate and slip, each by its user; the
+    // renewal grants validity, which the clerk is proposed, the officer is
+    // shown, and the register, the certificate and the slip state.
+    void renew(const QString &digits, const QDate &renews, const QDate &validity)
+    {
+        const QString vehicle = QStringLiteral("KA01MA") + digits;
+        const QString until = rt::formatDate(validity);
+        ASSERT_TRUE(logIn(QStringLiteral("CASHIER")));
+        messages.clear();
+        qint64 shownTotal = 0;
+        const QString receipt = payForVehicle(
+            QStringLiteral("KA01MA"), digits,
+            [&](frmFee2 &fee) {
+                EXPECT_EQ(fee.txtFitnessValidity->text(), rt::formatDate(renews));
+                ASSERT_TRUE(pick(fee.cboFee1[0], QStringLiteral("RENEWAL OF REGISTRATION")))
+                    << shown().toStdString();
+                EXPECT_EQ(fee.txtFine1[0]->text().toLongLong(), 0) << "not run out yet: no late fee";
+            },
+            shownTotal);
+        ASSERT_FALSE(receipt.isEmpty()) << shown().toStdString();
+        EXPECT_EQ(number("SELECT SUM(FEES + FINE) FROM ACCOUNT WHERE RECP_NO = ? AND A_REG_NO = ?",
+                         {receipt, vehicle}),
+                  shownTotal);
+        logOff();
+
+        ASSERT_TRUE(logIn(QStringLiteral("CLERK")));
+        QString proposed;
+        enter(receipt, [&](QWidget *s) {
+            // A cover run out meanwhile is renewed with the entry.
+            if (ui::isLogicallyVisible(child<QComboBox>(s, "cboInsuranceCmpny(1)"))) {
+                const QDate today = rt::Clock::today();
+                openTab(s, QStringLiteral("History/New Insurance Detail"));
+                pick(s, "cboInsuranceCmpny(1)", "UI");
+                pick(s, "cboInsuranceType(1)", "2");
+                typeDate(s, "txtInsuranceFrom(1)", today);
+                typeDate(s, "txtInsuranceDtUpto(1)", today.addDays(364));
+                type(s, "txtCoverNoteNo(1)", QStringLiteral("CN") + receipt);
+            }
+            openTab(s, QStringLiteral("Renewal of Registration"));
+            typeDate(s, "txtRenewal(2)", rt::Clock::today().addDays(-1));
+            proposed = child<QLineEdit>(s, "txtRenewal(0)")->text();
+            type(s, "txtRenewal(1)", "S KUMAR");
+        });
+        EXPECT_EQ(proposed, until);
+        logOff();
+
+        ASSERT_TRUE(logIn(QStringLiteral("OFFICER")));
+        messages.clear();
+        QString shownToOfficer;
+        work(QStringLiteral("mnuGrntAprov"), {[&](QWidget *list) { type(list, "txtRcptNo", receipt); },
+                                              [&](QWidget *screen) {
+                                                  click(screen, "optVerified");
+                                                  shownToOfficer =
+                                                      child<QLineEdit>(screen, "txtRenewal(0)")->text();
+                                                  click(screen, "cmdSave");
+                                              },
+                                              [](QWidget *) {}});
+        EXPECT_TRUE(shown().contains(QStringLiteral("VERIFY RECEIPT NO : ") + receipt))
+            << shown().toStdString();
+        EXPECT_EQ(shownToOfficer, until);
+        EXPECT_EQ(value("SELECT FIT_DT FROM OWNER WHERE REGN_NO = ?", {vehicle}).toDate(), validity);
+        EXPECT_EQ(value("SELECT OLD_FIT_DT || ' ' || NEW_FIT_DT || ' ' || INSPECTED_BY FROM PVT_RE_REGN "
+                        "WHERE RECP_NO = ? AND REGN_NO = ?",
+                        {receipt, vehicle})
+                      .toString(),
+                  renews.toString(Qt::ISODate) + ' ' + validity.toString(Qt::ISODate) + " S KUMAR");
+        logOff();
+
+        // The clerk prints its certificate and its slip.
+        ASSERT_TRUE(logIn(QStringLiteral("CLERK")));
+        messages.clear();
+        const qsizetype before = capture->jobs().size();
+        work(QStringLiteral("mnuPrintNewRC"), [&](QWidget *print) {
+            for (const char *item : {"RC  ", "Slip"}) {
+                type(print, "txtRegNo", receipt);
+                if (pick(print, "cboTransaction", QLatin1String(item))) {
+                    type(print, "txtNo", "1");
+                    click(print, "cmdPrint");
+                }
+            }
+        });
+        ASSERT_EQ(capture->jobs().size(), before + 2) << shown().toStdString();
+        const QString certificate = pdfText(capture->jobs()[before].pdfPath).simplified();
+        EXPECT_TRUE(certificate.contains("the registration is valid until the " + until + "."))
+            << certificate.toStdString();
+        const QString slip = pdfText(capture->jobs()[before + 1].pdfPath).simplified();
+        EXPECT_TRUE(slip.contains("VEHICLE NO " + vehicle + " IS RENEWED UPTO " + until + "."))
+            << slip.toStdString();
+        logOff();
     }
 };
 
@@ -252,11 +424,15 @@ TEST_F(RegistrationServices, AChangeOfAddressIsDisapprovedCorrectedAndApproved)
     EXPECT_FALSE(shown().contains(QStringLiteral("not Authorized"))) << shown().toStdString();
 }
 
-// A car due for renewal: KA01MA1004, registered fifteen years ago, its
-// registration valid to a day within the month. The cashier takes its
-// renewal fee at "Fee - Registered Vehicles" (a car whose registration runs
-// for years yet is refused it), the clerk enters the renewal with the
-// inspection it rests on, and the officer approves it.
+// A car due for renewal: KA01MA1004, registered fifteen years ago on
+// life-time tax, its registration valid to a day within the month. The
+// cashier takes its renewal fee at "Fee - Registered Vehicles" (a car whose
+// registration runs for years yet is refused it), the clerk enters the
+// renewal with the inspection it rests on and is proposed its validity, five
+// years after the one it renews, and the officer approves it; the clerk
+// prints its certificate and its slip. Renewed, the car is refused a second
+// renewal fee the same day. Five years on it is due again and renewed for
+// five more; a third renewal is refused.
 TEST_F(RegistrationServices, ACarDueForRenewalIsRenewedFromItsFeeToItsApproval)
 {
     const QDate validUpto = value("SELECT FIT_DT FROM OWNER WHERE REGN_NO = 'KA01MA1004'").toDate();
@@ -265,52 +441,219 @@ TEST_F(RegistrationServices, ACarDueForRenewalIsRenewedFromItsFeeToItsApproval)
     ASSERT_TRUE(logIn(QStringLiteral("CASHIER")));
 
     // Not yet due: the counter refuses the renewal of KA01MA1001.
-    messages.clear();
-    choose(QStringLiteral("mnuFee2"), [&](QWidget *screen) {
-        auto *fee = qobject_cast<frmFee2 *>(screen);
-        ASSERT_NE(fee, nullptr);
-        type(screen, "txtVehNo", QStringLiteral("KA01MA"));
-        type(screen, "txtVehNONum", QStringLiteral("1001"));
-        EXPECT_FALSE(pick(fee->cboFee1[0], QStringLiteral("RENEWAL OF REGISTRATION")));
-    });
-    EXPECT_TRUE(shown().contains(QStringLiteral(", Vehicle is not due for Renewal of Registration.")))
-        << shown().toStdString();
+    EXPECT_TRUE(renewalRefused(QStringLiteral("1001"), QStringLiteral(", Vehicle is not due for Renewal of "
+                                                                      "Registration.")));
+    logOff();
 
+    const QDate firstTerm = validUpto.addYears(5);
+    renew(QStringLiteral("1004"), validUpto, firstTerm);
+
+    // Renewed, it is not due again for years: no second fee the same day.
+    ASSERT_TRUE(logIn(QStringLiteral("CASHIER")));
+    EXPECT_TRUE(
+        renewalRefused(QStringLiteral("1004"),
+                       QStringLiteral("Vehicle's Registration is Valid Upto ") + rt::formatDate(firstTerm)));
+    logOff();
+
+    // Five years on, ten days before its validity ends, it is due again.
+    openTheOfficeOn(firstTerm.addDays(-10));
+    const QDate secondTerm = firstTerm.addYears(5);
+    renew(QStringLiteral("1004"), firstTerm, secondTerm);
+    EXPECT_EQ(value("SELECT GROUP_CONCAT(OLD_FIT_DT || '>' || NEW_FIT_DT, ' ') FROM (SELECT * FROM "
+                    "PVT_RE_REGN WHERE REGN_NO = 'KA01MA1004' ORDER BY OLD_FIT_DT)")
+                  .toString(),
+              QStringLiteral("%1>%2 %2>%3")
+                  .arg(validUpto.toString(Qt::ISODate), firstTerm.toString(Qt::ISODate),
+                       secondTerm.toString(Qt::ISODate)));
+
+    // Renewed twice, it is renewed no more.
+    openTheOfficeOn(secondTerm.addDays(-10));
+    ASSERT_TRUE(logIn(QStringLiteral("CASHIER")));
+    EXPECT_TRUE(renewalRefused(QStringLiteral("1004"), QStringLiteral("Renewal allowed for 2 times only.")));
+}
+
+// A registration of the backlog: KA01MA0915, a car registered fifteen years
+// ago, before the office kept its register here, on yearly tax paid up to the
+// end of the last financial year, its registration due for renewal within
+// the month. The clerk enters it at "Backlog" > "Registration", typing its
+// registration date (a date after today is refused), and the officer
+// approves it at "Approval" > "Registration Backlog". The cashier collects
+// its road tax since then and takes its renewal fee; the renewal grants five
+// years. Five years on, its tax paid again, it is renewed for five more.
+TEST_F(RegistrationServices, ABacklogRegistrationIsEnteredApprovedAndItsCarServed)
+{
+    const QDate registered = made.addYears(-15).addDays(20);
+    const QDate validUpto = registered.addYears(15).addDays(-1);
+    const QDate taxPaidUpto(made.month() >= 4 ? made.year() : made.year() - 1, 3, 31);
+    openTheOffice();
+
+    ASSERT_TRUE(logIn(QStringLiteral("CLERK")));
+    messages.clear();
+    QString refusedDate;
+    EXPECT_EQ(work(QStringLiteral("mnuRegBacklog"),
+                   [&](QWidget *s) {
+                       type(s, "txtRegNoPrefix", "KA01MA");
+                       type(s, "txtRegNo", "0915");
+                       ASSERT_TRUE(shown().isEmpty()) << shown().toStdString();
+                       pickFirst(s, "cboOwCode");
+                       typeAll(s, {{"txtOName", "SHANKAR GOWDA"},
+                                   {"txtOFatherName", "B GOWDA"},
+                                   {"txtAdd1", "11 TANK ROAD"},
+                                   {"txtCity", "BENGALURU"},
+                                   {"txtPinCode", "560017"},
+                                   {"txtPAdd1", "11 TANK ROAD"},
+                                   {"txtPCity", "BENGALURU"},
+                                   {"txtPPin", "560017"},
+                                   {"txtMobileNo", "9845000915"},
+                                   {"txtOwnrshipSrl", "1"}});
+                       // The office it reports to, chosen with the keyboard.
+                       if (auto *office = child<QComboBox>(s, "cboReportRTO")) {
+                           office->setFocus();
+                           QTest::keyClick(office, Qt::Key_Down);
+                           EXPECT_GE(office->currentIndex(), 0);
+                       }
+                       pickFirst(s, "cboRegnType");
+                       pickEnding(s, "cboVhClass", "007");
+                       pickFirst(s, "cboCatg");
+                       pickFirst(s, "cboBodyType");
+                       pickFirst(s, "cboNorms");
+                       pickFirst(s, "cboManufacturer");
+                       typeIn(s, "cboModel", "ALTO");
+                       typeAll(s, {{"txtColor", "GREEN"},
+                                   {"txtChasisNo", "MA3DEMO0915"},
+                                   {"txtEngNo", "EN0915"},
+                                   {"txtNoCyl", "4"},
+                                   {"txtCC", "796"},
+                                   {"txtSeatCap", "5"},
+                                   {"txtUnladenWt", "760"}});
+                       pickFirst(s, "cboFuel");
+                       type(s, "txtManufYr", QString::number(registered.year()));
+                       // The registration date is typed, and one after today refused.
+                       type(s, "txtRegDt", rt::formatDate(made.addDays(1)));
+                       refusedDate = shown();
+                       typeDate(s, "txtRegDt", registered);
+                       typeDate(s, "txtFitnessvalidity", validUpto);
+                       pick(s, "cboTaxOpt", "Y");
+                       pick(s, "CboHypothecated", "No");
+                       openTab(s, QStringLiteral("NOC / Tax"));
+                       typeDate(s, "txtBackNoc(3)", taxPaidUpto);
+                       type(s, "txtBackNoc(4)", "T0915");
+                       typeDate(s, "txtBackNoc(5)", taxPaidUpto.addYears(-1).addDays(1));
+                       messages.clear();
+                       click(s, "cmdSave");
+                   }),
+              QStringList{"frmOwnDet"});
+    EXPECT_TRUE(
+        refusedDate.contains(QStringLiteral("Registration Date should not be greater then Today Date.")))
+        << refusedDate.toStdString();
+    EXPECT_TRUE(shown().contains(QStringLiteral("Registration No : KA01MA0915 Updated.")))
+        << shown().toStdString();
+    logOff();
+
+    ASSERT_TRUE(logIn(QStringLiteral("OFFICER")));
+    messages.clear();
+    work(QStringLiteral("mnuGrntAprovBacklog"),
+         {[&](QWidget *list) { type(list, "txtRcptNo", "KA01MA0915"); },
+          [](QWidget *screen) {
+              click(screen, "optVerified");
+              click(screen, "cmdSave");
+          },
+          [](QWidget *) {}});
+    EXPECT_EQ(
+        value("SELECT RCPT_NO || ' ' || REGN_DT || ' ' || FIT_DT || ' ' || TAX_OPT || ' ' || O_NAME FROM "
+              "OWNER WHERE REGN_NO = 'KA01MA0915'")
+            .toString(),
+        "BACKLOG " + registered.toString(Qt::ISODate) + ' ' + validUpto.toString(Qt::ISODate) +
+            " Y SHANKAR GOWDA")
+        << shown().toStdString();
+    logOff();
+
+    // Served: its road tax since the last financial year, then its renewal.
+    const QDate taxUpto = collectRoadTax(QStringLiteral("0915"), taxPaidUpto);
+    EXPECT_GT(taxUpto, made);
+    renew(QStringLiteral("0915"), validUpto, validUpto.addYears(5));
+
+    // Five years on, its tax paid again, it is renewed for five more.
+    openTheOfficeOn(validUpto.addYears(5).addDays(-10));
+    EXPECT_GT(collectRoadTax(QStringLiteral("0915"), taxUpto), rt::Clock::today());
+    renew(QStringLiteral("0915"), validUpto.addYears(5), validUpto.addYears(10));
+}
+
+// A conversion that pays its new tax at once: the cab KA01MC2101, bought
+// without a sale amount (its class's tax does not read one), is converted
+// to a JEEP on life-time tax, whose tax is a share of the sale amount. The
+// clerk's conversion panel asks for the sale amount with the new class; the
+// officer approves it, the register takes the class, the sale amount and the
+// private mark; the cashier then collects its life-time tax.
+TEST_F(RegistrationServices, ACabConvertedToAJeepPaysItsLifeTimeTax)
+{
+    ASSERT_TRUE(value("SELECT SALE_AMT FROM OWNER WHERE REGN_NO = 'KA01MC2101'").isNull());
+    openTheOffice();
+    ASSERT_TRUE(logIn(QStringLiteral("CASHIER")));
     messages.clear();
     qint64 shownTotal = 0;
     const QString receipt = payForVehicle(
-        QStringLiteral("KA01MA"), QStringLiteral("1004"),
+        QStringLiteral("KA01MC"), QStringLiteral("2101"),
         [&](frmFee2 &fee) {
-            EXPECT_EQ(fee.txtFitnessValidity->text(), rt::formatDate(validUpto));
-            ASSERT_TRUE(pick(fee.cboFee1[0], QStringLiteral("RENEWAL OF REGISTRATION")))
+            ASSERT_TRUE(pick(fee.cboFee1[0], QStringLiteral("CONVERSION OF VEHICLE")))
                 << shown().toStdString();
-            EXPECT_EQ(fee.txtFine1[0]->text().toLongLong(), 0) << "not run out yet: no late fee";
         },
         shownTotal);
     ASSERT_FALSE(receipt.isEmpty()) << shown().toStdString();
-    EXPECT_EQ(number("SELECT SUM(FEES + FINE) FROM ACCOUNT WHERE RECP_NO = ? AND A_REG_NO = 'KA01MA1004'",
-                     {receipt}),
-              shownTotal);
     logOff();
 
     ASSERT_TRUE(logIn(QStringLiteral("CLERK")));
+    bool askedBeforeClass = true;
+    bool askedWithClass = false;
     enter(receipt, [&](QWidget *s) {
-        openTab(s, QStringLiteral("Renewal of Registration"));
-        typeDate(s, "txtRenewal(2)", made.addDays(-1));
-        type(s, "txtRenewal(1)", "S KUMAR");
+        openTab(s, QStringLiteral("Conversion of Vehicle"));
+        auto *saleAmount = child<QLineEdit>(s, "txtConversion(1)");
+        askedBeforeClass = saleAmount->isVisible();
+        pickEnding(s, "cboConversion(1)", "012");
+        askedWithClass = saleAmount->isVisible() && saleAmount->text().isEmpty();
+        pickFirst(s, "cboConversion(2)");
+        typeDate(s, "txtConversion(0)", made.addYears(1));
+        pick(s, "cboConversion(3)", "Life Time");
+        type(saleAmount, QStringLiteral("450000"));
     });
+    EXPECT_FALSE(askedBeforeClass);
+    EXPECT_TRUE(askedWithClass);
     logOff();
 
     ASSERT_TRUE(logIn(QStringLiteral("OFFICER")));
     approve(receipt);
-    EXPECT_EQ(value("SELECT INSPECTED_BY || ', ' || INSPECTED_DT FROM PVT_RE_REGN WHERE RECP_NO = ? AND "
-                    "REGN_NO = 'KA01MA1004'",
-                    {receipt})
+    EXPECT_EQ(value("SELECT VH_CLASS || ' ' || TAX_OPT || ' ' || PVT_COM || ' ' || CAST(SALE_AMT AS INTEGER) "
+                    "FROM OWNER WHERE REGN_NO = 'KA01MC2101'")
                   .toString(),
-              "S KUMAR, " + made.addDays(-1).toString(Qt::ISODate));
-    // Its tax is paid for life, so the renewal runs the approval's own
-    // thirty days, past the day.
-    EXPECT_EQ(value("SELECT FIT_DT FROM OWNER WHERE REGN_NO = 'KA01MA1004'").toDate(), made.addDays(30));
+              "12 L PV 450000");
+    logOff();
+
+    ASSERT_TRUE(logIn(QStringLiteral("CASHIER")));
+    messages.clear();
+    qint64 asked = 0;
+    QString taxReceipt;
+    choose(QStringLiteral("mnuTaxCalc"), [&](QWidget *screen) {
+        auto *tax = qobject_cast<frmRoadTax *>(screen);
+        ASSERT_NE(tax, nullptr);
+        ASSERT_TRUE(pick(tax->cboMainLabel, QStringLiteral("Registration No")));
+        type(screen, "txtRegNoPrefix", "KA01MC");
+        type(screen, "txtRegNo", "2101");
+        EXPECT_EQ(tax->cboTaxMode->currentText(), "Life Time Tax") << shown().toStdString();
+        EXPECT_TRUE(tax->lblManual->text().isEmpty()) << tax->lblManual->text().toStdString();
+        asked = tax->txtTotal[0]->text().toLongLong();
+        EXPECT_GT(asked, 0) << shown().toStdString();
+        messages.answer(ui::Answer::Yes); // Do you want to save?
+        messages.answer(ui::Answer::Yes); // paper set for the receipt
+        click(screen, "btnSave");
+        taxReceipt = tax->lblRcptNo->text().section(QLatin1Char(' '), -1);
+    });
+    ASSERT_FALSE(taxReceipt.isEmpty()) << shown().toStdString();
+    EXPECT_EQ(number("SELECT SUM(TAX_AMT + FINE) FROM RD_TAX WHERE RECP_NO = ? AND R_REG_NO = 'KA01MC2101'",
+                     {taxReceipt}),
+              asked);
+    EXPECT_EQ(
+        number("SELECT COUNT(*) FROM TAX_CLEAR WHERE REGN_NO = 'KA01MC2101' AND TCR_NO = ?", {taxReceipt}),
+        1);
 }
 
 // A car whose cover has ended: KA01MA1005, its cover renewed once at the

@@ -3,6 +3,8 @@
 #include "common/globals.h"
 #include "regentry/forms/frmOwnDet.h"
 
+#include "platform/runtime/Clock.h"
+#include "platform/runtime/Dates.h"
 #include "platform/runtime/Numbers.h"
 #include "platform/ui/Controls.h"
 #include "platform/ui/MessageBox.h"
@@ -540,29 +542,34 @@ TEST_F(OwnDetValidatorsTest, SingleFieldRulesRefuseWithTheirMessages)
         });
 }
 
-TEST_F(OwnDetValidatorsTest, TheRenewalProposesItsValidityByTheFeesPaid)
+// The renewal proposes the validity its approval records: five years after
+// the validity it renews, or after today when that has passed, however many
+// renewal fees were paid and whatever the day of the inspection; a refused
+// inspection date still proposes it.
+TEST_F(OwnDetValidatorsTest, TheRenewalProposesTheValidityItsApprovalRecords)
 {
+    const QDate day = rt::Clock::today();
     struct Renewal
     {
-        QString inspection;
-        QString present;
+        QDate inspection;
+        QDate present;
         int fees;
-        QString validity;
+        QDate validity;
         bool passes;
     };
     const QList<Renewal> cases{
-        {"10-Feb-2009", "31-Jan-2009", 1, "11-Mar-2009", true},
-        {"10-Feb-2009", "31-Jan-2009", 2, "11-Mar-2009", true},
-        {"20-Mar-2009", "31-Jan-2009", 2, "31-Mar-2009", true},
-        {"20-Mar-2009", "31-Jan-2009", 1, "18-Apr-2009", true},
-        {"10-Feb-2009", "25-Mar-2009", 1, "23-Apr-2009", true},
-        // A refused inspection date still proposes the validity.
-        {"16-Jun-2024", "", 1, "15-Jul-2024", false},
+        {day.addDays(-5), day.addDays(20), 1, day.addDays(20).addYears(5), true},
+        {day.addDays(-5), day.addDays(20), 2, day.addDays(20).addYears(5), true},
+        {day.addDays(-60), day.addDays(-40), 1, day.addYears(5), true},
+        {day.addDays(1), day.addDays(20), 1, day.addDays(20).addYears(5), false},
     };
     int receipt = 0;
     for (const Renewal &c : cases) {
-        SCOPED_TRACE(c.inspection.toStdString() + " fees " + std::to_string(c.fees));
+        SCOPED_TRACE(rt::formatDate(c.present).toStdString() + " fees " + std::to_string(c.fees));
         const QString number = QStringLiteral("KA01RN43%1").arg(10 + receipt);
+        exec(QStringLiteral("INSERT INTO OWNER (STATE_CD, RTO_CD, REGN_NO, REGN_DT, FIT_DT, TAX_OPT) VALUES "
+                            "('KA', 1, ?, '2009-01-01', ?, 'L')"),
+             {number, c.present});
         for (int k = 0; k < c.fees; ++k)
             exec(QStringLiteral("INSERT INTO ACCOUNT (A_REG_NO, FEES, RECP_NO, RECP_DT, PUR_CD) "
                                 "VALUES (?, 100, ?, '2009-01-01', 20)"),
@@ -570,10 +577,10 @@ TEST_F(OwnDetValidatorsTest, TheRenewalProposesItsValidityByTheFeesPaid)
         frmOwnDet screen;
         screen.strRegnNo = number;
         screen.box("txtRegDt")->setText(QStringLiteral("01-Jan-2009"));
-        screen.box("txtFitnessvalidity")->setText(c.present);
-        screen.box("txtRenewal(2)")->setText(c.inspection);
+        screen.box("txtFitnessvalidity")->setText(rt::formatDate(c.present));
+        screen.box("txtRenewal(2)")->setText(rt::formatDate(c.inspection));
         EXPECT_EQ(screen.txtRenewal_Validate(2), c.passes);
-        EXPECT_EQ(text(screen, "txtRenewal(0)"), c.validity);
+        EXPECT_EQ(text(screen, "txtRenewal(0)"), rt::formatDate(c.validity));
     }
     // A new validity equal to the present one is refused.
     frmOwnDet screen;

@@ -207,7 +207,7 @@ protected:
     // approved by the office's writers on its registration day fifteen years
     // ago, its registration valid for ten days more, on the tax option given;
     // the clock and the logged-in user stand as they were.
-    static void registerOldCar(const QString &number, const QString &taxOption)
+    static void registerOldCar(const QString &number, const QString &taxOption, int validForDays = 10)
     {
         const QDate today = Main::serverDate();
         const QString user = gstrUserId;
@@ -221,7 +221,7 @@ protected:
         car.engine = QStringLiteral("EN") + number.right(4);
         car.registered = today.addYears(-15).addDays(10);
         car.madeYear = car.registered.year();
-        car.fitUpto = today.addDays(10);
+        car.fitUpto = today.addDays(validForDays);
         car.taxOption = taxOption;
         EXPECT_NO_THROW(DemoVehicles::enterBacklog(car)) << number.toStdString();
         rt::Clock::setFixed(QDateTime(today, QTime(12, 0)));
@@ -335,7 +335,7 @@ TEST_F(OwnDetPurposesTest, EveryEnteredPurposeIsEnteredAndApprovedThroughItsScre
         }};
     // The renewal: queued when its fee is taken, the entry takes that row.
     cases[20] = {
-        fee("KA01MA1003", 20),
+        fee("KA01MA1004", 20),
         [this](const QString &receipt) {
             enterOnTheScreen(receipt, 20, [](frmOwnDet &s) {
                 QLineEdit *inspected = s.box("txtRenewal(2)");
@@ -361,11 +361,15 @@ TEST_F(OwnDetPurposesTest, EveryEnteredPurposeIsEnteredAndApprovedThroughItsScre
                       "S KUMAR");
             EXPECT_EQ(read("SELECT INSPECTED_DT FROM PVT_RE_REGN WHERE RECP_NO = ?", {receipt}).toDate(),
                       Main::serverDate().addDays(-1));
-            // The car's tax is paid for life: the renewal gives the approval's own term.
+            // The car's tax is paid for life: the renewal gives its five
+            // years after the validity it renews, which runs to a day within the month.
+            const QDate renewed =
+                read("SELECT OLD_FIT_DT FROM PVT_RE_REGN WHERE RECP_NO = ?", {receipt}).toDate();
+            EXPECT_GT(renewed, Main::serverDate());
             EXPECT_EQ(read("SELECT NEW_FIT_DT FROM PVT_RE_REGN WHERE RECP_NO = ?", {receipt}).toDate(),
-                      Main::serverDate().addDays(30));
-            EXPECT_EQ(read("SELECT FIT_DT FROM OWNER WHERE REGN_NO = 'KA01MA1003'").toDate(),
-                      Main::serverDate().addDays(30));
+                      renewed.addYears(5));
+            EXPECT_EQ(read("SELECT FIT_DT FROM OWNER WHERE REGN_NO = 'KA01MA1004'").toDate(),
+                      renewed.addYears(5));
             EXPECT_EQ(
                 read("SELECT COUNT(*) FROM VERIFY_DTLS WHERE RCPT_NO = ? AND VERIFIED_FLAG = 'Y'", {receipt})
                     .toInt(),
@@ -581,11 +585,22 @@ TEST_F(OwnDetPurposesTest, EveryEnteredPurposeIsEnteredAndApprovedThroughItsScre
             [mode](frmOwnDet &s) {
                 set(s, "txtConversion(0)", today(365));
                 choose(s, "cboConversion(3)", mode);
+                // What the new class's tax reads and the vehicle has not got
+                // is asked for (the cab was bought without its sale amount).
+                for (int i = 1; i <= 8; ++i)
+                    if (QLineEdit *criterion = s.box(QStringLiteral("txtConversion(%1)").arg(i));
+                        ui::isLogicallyVisible(criterion) && criterion->text().isEmpty())
+                        set(s, criterion->objectName().toLatin1().constData(), "400000");
             },
             [mode](frmOwnDet &s) { EXPECT_EQ(s.combo("cboConversion(3)")->currentText(), mode); },
             [read, vehicle, subject, mode](const QString &receipt) {
                 EXPECT_EQ(read("SELECT TAX_OPT FROM OWNER WHERE REGN_NO = ?", vehicle).toString(),
                           mode.left(1));
+                // The commercial mark follows the class, as the new-vehicle
+                // counter marks a vehicle of that class.
+                EXPECT_EQ(read("SELECT PVT_COM FROM OWNER WHERE REGN_NO = ?", vehicle).toString(),
+                          frmFee1::classGroup(
+                              read("SELECT VH_CLASS FROM OWNER WHERE REGN_NO = ?", vehicle).toInt()));
                 EXPECT_EQ(read("SELECT FIT_DT FROM OWNER WHERE REGN_NO = ?", vehicle).toDate(),
                           Main::serverDate().addDays(365));
                 EXPECT_EQ(read("SELECT OLD_VH_CLASS FROM VEH_CONV WHERE RCPT_NO = ?", {receipt}).toInt(),
@@ -734,15 +749,16 @@ TEST_F(OwnDetPurposesTest, EveryEnteredPurposeIsEnteredAndApprovedThroughItsScre
     }
 }
 
-// A renewal records a validity after the day, read from the vehicle's tax
-// as every reader of tax reads it: the day a yearly tax is paid up to, the
-// approval's own term (thirty days) for a car whose tax is paid for life or
-// that is exempted from it. A car whose tax is paid up to the day of the
-// decision and no further waits: its approval is refused, saying what to
-// collect, with nothing written, and goes through once the tax is paid. The
-// officer is shown the validity his approval records, and the certificate
-// and the slip of the receipt state it.
-TEST_F(OwnDetPurposesTest, ARenewalRecordsAValidityAfterTheDayThatItsCertificateAndSlipState)
+// A renewal grants its term: five years after the validity it renews (after
+// the day of the approval when that validity has passed), or the day the
+// vehicle's yearly tax is paid up to where that is later, read as every
+// reader of tax reads it; the same for a car whose tax is paid for life or
+// that is exempted from it. The clerk's entry proposes that validity. A car
+// whose tax is paid up to the day of the decision and no further waits: its
+// approval is refused, saying what to collect, with nothing written, and goes
+// through once the tax is paid. The officer is shown the validity his
+// approval records, and the certificate and the slip of the receipt state it.
+TEST_F(OwnDetPurposesTest, ARenewalGrantsItsTermThatItsEntryProposesAndItsCertificateAndSlipState)
 {
     printouts.emplace(folder.path());
     const QDate day = Main::serverDate();
@@ -750,6 +766,8 @@ TEST_F(OwnDetPurposesTest, ARenewalRecordsAValidityAfterTheDayThatItsCertificate
     {
         const char *number;
         const char *option;
+        // The registration's validity before the renewal, in days from the day.
+        int validForDays;
         // The tax paid before the renewal is entered: its period and the day it was paid.
         QDate from, upto, paidOn;
         // The day the officer decides; the tax the office collects that day
@@ -758,14 +776,27 @@ TEST_F(OwnDetPurposesTest, ARenewalRecordsAValidityAfterTheDayThatItsCertificate
         QDate validity;
     };
     const QDate registered = day.addYears(-15).addDays(10);
+    const QDate term = day.addDays(10).addYears(5);
     const Case cases[]{
-        {"KA01MA7101", "L", registered, registered.addDays(29), registered, day, {}, day.addDays(30)},
-        {"KA01MA7102", "Y", day.addDays(-60), day.addDays(304), day.addDays(-60), day, {}, day.addDays(304)},
+        {"KA01MA7101", "L", 10, registered, registered.addDays(29), registered, day, {}, term},
+        {"KA01MA7102", "Y", 10, day.addDays(-60), day.addDays(304), day.addDays(-60), day, {}, term},
         // Exempted from road tax: no tax paid, and none to end the validity.
-        {"KA01MA7104", "E", {}, {}, {}, day, {}, day.addDays(30)},
+        {"KA01MA7104", "E", 10, {}, {}, {}, day, {}, term},
         // Decided on the last day its tax is paid for: the day is not after it.
-        {"KA01MA7103", "Y", day.addDays(-360), day.addDays(2), day.addDays(-360), day.addDays(2),
-         day.addDays(367), day.addDays(367)},
+        {"KA01MA7103", "Y", 10, day.addDays(-360), day.addDays(2), day.addDays(-360), day.addDays(2),
+         day.addDays(367), term},
+        // Its validity ran out: the term runs from the day of the approval.
+        {"KA01MA7105", "L", -20, registered, registered.addDays(29), registered, day, {}, day.addYears(5)},
+        // Its tax paid for longer than the term: the validity runs to its end.
+        {"KA01MA7106",
+         "Y",
+         10,
+         day.addDays(-60),
+         day.addYears(6),
+         day.addDays(-60),
+         day,
+         {},
+         day.addYears(6)},
     };
     // The officer opens the receipt from his list and approves it; answers
     // the new validity his screen showed once he chose to approve.
@@ -787,7 +818,7 @@ TEST_F(OwnDetPurposesTest, ARenewalRecordsAValidityAfterTheDayThatItsCertificate
         freshOffice();
         const QString number = QLatin1String(c.number);
         const QString mode = QLatin1String(c.option);
-        registerOldCar(number, mode);
+        registerOldCar(number, mode, c.validForDays);
         if (c.from.isValid()) {
             ASSERT_FALSE(collectTax(number, mode, rt::formatDate(c.from), rt::formatDate(c.upto),
                                     mode == QLatin1String("L") ? 40000 : 1200, "CASHIER",
@@ -795,10 +826,13 @@ TEST_F(OwnDetPurposesTest, ARenewalRecordsAValidityAfterTheDayThatItsCertificate
                              .isEmpty());
         }
         const QString receipt = takeFee(number, 20);
-        enterOnTheScreen(receipt, 20, [](frmOwnDet &s) {
+        enterOnTheScreen(receipt, 20, [&c](frmOwnDet &s) {
             QLineEdit *inspected = s.box("txtRenewal(2)");
             inspected->setText(today(-1));
             EXPECT_TRUE(s.validateControl(inspected));
+            // Proposed as of the day of the entry, which is the decision's
+            // but for the car decided later: its validity had not run out.
+            EXPECT_EQ(s.box("txtRenewal(0)")->text(), rt::formatDate(c.validity));
             set(s, "txtRenewal(1)", "S KUMAR");
         });
         rt::Clock::setFixed(QDateTime(c.decidedOn, QTime(12, 0)));

@@ -205,3 +205,29 @@ TEST(DemoOfficeTest, TakesARealFee)
         database.scalar("SELECT SUM(FEES + FINE) FROM ACCOUNT WHERE A_REG_NO = ?", {p.strVehNo}).toDouble(),
         2 * (300 + 50 + 150));
 }
+
+// The renewal fee is refused by the writer as the counter refuses it: before
+// the registration falls due within the month, while a renewal of the
+// vehicle waits for its entry or approval, and after two renewals.
+TEST_F(FeePostingTest, ARenewalFeeIsTakenOnlyWhenDueOnceAtATimeAndTwiceInAll)
+{
+    addBook({}, 1, 1, 100, "CASH1", "2024-03-01");
+    const QDate today(2024, 6, 15);
+    database->exec("INSERT INTO OWNER (STATE_CD, RTO_CD, REGN_NO, O_NAME, VH_CLASS, FIT_DT) VALUES "
+                   "('KA', 1, 'KA01AB1234', 'RAVI', 7, '2024-07-16')");
+    EXPECT_EQ(post("KA01AB1234", {{20, 400}}), "Error: Vehicle's Registration is Valid Upto 16-Jul-2024, "
+                                               "Vehicle is not due for Renewal of Registration.");
+    EXPECT_EQ(count("SELECT COUNT(*) FROM ACCOUNT"), 0);
+    gCnn.execute("UPDATE OWNER SET FIT_DT = ?", {today.addDays(30)});
+    EXPECT_EQ(post("KA01AB1234", {{20, 400}}), "1");
+    EXPECT_EQ(post("KA01AB1234", {{20, 400}}),
+              "Error: Some of the Receipt(s) 1  is Pending For Either Data Entry or Approval");
+    // Decided, the vehicle may renew once more, then no more.
+    gCnn.execute("UPDATE VERIFY_DTLS SET VERIFIED_FLAG = 'Y'");
+    gCnn.execute("UPDATE ACCOUNT SET FLAG = 1");
+    EXPECT_EQ(post("KA01AB1234", {{20, 400}}), "2");
+    gCnn.execute("UPDATE VERIFY_DTLS SET VERIFIED_FLAG = 'Y'");
+    gCnn.execute("UPDATE ACCOUNT SET FLAG = 1");
+    EXPECT_EQ(post("KA01AB1234", {{20, 400}}), "Error: Renewal allowed for 2 times only.");
+    EXPECT_EQ(count("SELECT COUNT(*) FROM ACCOUNT WHERE PUR_CD = 20"), 2);
+}

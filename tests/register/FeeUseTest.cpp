@@ -203,6 +203,9 @@ TEST_F(FeeUseTest, ACaseUsesItsFeeOnceWhateverTheScreenBelieves)
               1);
     EXPECT_EQ(flagOf(receipt, 54), 1);
 
+    // The renewal of the car, its registration due within the month.
+    gCnn.execute(QStringLiteral("UPDATE OWNER SET FIT_DT = ? WHERE REGN_NO = ?"),
+                 {rt::Clock::today().addDays(20), kCar});
     const QString renewal = pay(kCar, {20});
     EXPECT_EQ(count("SELECT COUNT(*) FROM VERIFY_DTLS WHERE RCPT_NO = ?", {renewal}), 1);
     gstrUserId = QStringLiteral("CLERK");

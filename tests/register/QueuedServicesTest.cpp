@@ -220,7 +220,7 @@ TEST_F(QueuedServicesTest, TransferCopiesTheOutgoingOwnerAndPutsTheNewOneOnTheRe
     EXPECT_EQ(flagOf("R1", 74), "Y");
 }
 
-TEST_F(QueuedServicesTest, RenewalTakesTheTaxClearanceDateAndNeedsOne)
+TEST_F(QueuedServicesTest, RenewalGrantsItsTermAndNeedsTheTaxCleared)
 {
     addFee("R1", 20);
     const QStringList renewal{"14-Jan-2035", "MVI RAO", "10-Jun-2024"};
@@ -241,13 +241,14 @@ TEST_F(QueuedServicesTest, RenewalTakesTheTaxClearanceDateAndNeedsOne)
     insertRow("TAX_CLEAR", {{"REGN_NO", kVehicle}, {"CLEAR_TO", QDate(2029, 3, 31)}});
     insertRow("FITNESS_INFO", {{"F_REG_NO", kVehicle}, {"FIT_VALID_TO", QDate(2030, 1, 14)}});
     ASSERT_EQ(approve(), "VerifySuccess");
-    // The register takes the clearance date, even when it moves the validity back.
-    EXPECT_EQ(value("SELECT FIT_DT FROM OWNER").toString(), "2029-03-31");
-    EXPECT_EQ(value("SELECT FIT_VALID_TO FROM FITNESS_INFO").toString(), "2029-03-31");
+    // The renewal's term runs five years after the validity it renews, the
+    // tax being cleared to an earlier day: the register never moves back.
+    EXPECT_EQ(value("SELECT FIT_DT FROM OWNER").toString(), "2035-01-14");
+    EXPECT_EQ(value("SELECT FIT_VALID_TO FROM FITNESS_INFO").toString(), "2035-01-14");
     EXPECT_EQ(count("SELECT COUNT(*) FROM FITNESS_PAST"), 1);
     const db::Recordset renewed = reg.getReRegnDtls(kVehicle, QString());
     // The renewal's row states the validity the register took.
-    EXPECT_EQ(renewed.text("NEW_FIT_DT"), "2029-03-31");
+    EXPECT_EQ(renewed.text("NEW_FIT_DT"), "2035-01-14");
     EXPECT_EQ(renewed.text("OLD_FIT_DT"), "2030-01-14");
     EXPECT_EQ(renewed.text("DEAL_CD"), "CLERK");
 }
@@ -278,6 +279,46 @@ TEST_F(QueuedServicesTest, ConversionKeepsTheOldClassAndMovesTheTaxClearances)
     EXPECT_EQ(owner.field("VH_CLASS").toInt(), 51);
     EXPECT_EQ(owner.text("TAX_OPT"), "Q");
     EXPECT_EQ(owner.text("FIT_DT"), "2026-06-14");
+}
+
+// A class whose tax reads a particular the vehicle has not got (here the
+// sale amount) has it entered with the conversion: an entry without it is
+// refused with nothing stored, one with it keeps it after the four fields,
+// and the approval writes it into the register with the class's mark.
+TEST_F(QueuedServicesTest, ConversionTakesWhatTheNewClassesTaxReadsAndTheClassesMark)
+{
+    insertRow("TAX_SLAB_VCH_PARM", {{"EFF_FM", QDate(2000, 4, 1)},
+                                    {"EFF_UPTO", QDate(2099, 3, 31)},
+                                    {"VCH_CLASS", 51},
+                                    {"CHKSALEAMT", "Y"},
+                                    {"CHKSEAT", "Y"}});
+    insertRow("TAX_SLAB_VCH_PARM",
+              {{"EFF_FM", QDate(2000, 4, 1)}, {"EFF_UPTO", QDate(2099, 3, 31)}, {"VCH_CLASS", 7}});
+    gCnn.execute("UPDATE OWNER SET SALE_AMT = NULL, SEAT_CAP = 5, PVT_COM = 'PV'");
+    addFee("R1", 49);
+    const auto enterWith = [&](const QStringList &criteria) {
+        return reg.UpdateConversion("R1", kVehicle, "CLERK", kToday, 51, "MMV", "14-Jun-2026", "Q", false, {},
+                                    {}, true, criteria);
+    };
+    const QString before = TestDatabase::everyRow();
+    for (const QStringList &refused : {QStringList{}, QStringList{"0"}, QStringList{"", "7"}}) {
+        SCOPED_TRACE(refused.join(',').toStdString());
+        EXPECT_TRUE(enterWith(refused).startsWith(QLatin1String("Error: ")));
+        EXPECT_EQ(TestDatabase::everyRow(), before);
+    }
+    EXPECT_EQ(enterWith({}),
+              "Error: The road tax of vehicle class 51 is computed from the Sale Amount of the "
+              "vehicle: enter it with the conversion.");
+    // The seats the register keeps need not be entered again.
+    enterAsClerk([&] { return enterWith({"450000"}); });
+    EXPECT_EQ(value("SELECT DESP FROM TEMP_APROVE").toString(), " 51#@#MMV#@#14-Jun-2026#@#Q#@#450000");
+    ApprovalQueue::noteShownCase("R1", 49);
+    ASSERT_EQ(reg.UpdateConversion("R1", kVehicle, "OFFICER", kToday, 51, "MMV", "14-Jun-2026", "Q", true,
+                                   "Y", "", false, {"450000"}),
+              "VerifySuccess");
+    EXPECT_EQ(
+        value("SELECT CAST(SALE_AMT AS INTEGER) || ' ' || SEAT_CAP || ' ' || PVT_COM FROM OWNER").toString(),
+        "450000 5 PS");
 }
 
 TEST_F(QueuedServicesTest, DuplicateTwoStageAndEarlierProtocol)

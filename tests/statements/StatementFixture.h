@@ -191,7 +191,7 @@ protected:
         settled.fromDate = balance.strClearFm;
         settled.uptoDate = balance.strClearTo;
         collect({settled});
-        cancel(postFees(QStringLiteral("KA01A1"), {{20, 150, 0}}), QStringLiteral("KA01A1"));
+        cancel(postFees(QStringLiteral("KA01A1"), {{1, 150, 0}}), QStringLiteral("KA01A1"));
         cancel(collect({taxLine(QStringLiteral("KA03C3"), 58, 300)}, QStringLiteral("Q"),
                        {instrument(QStringLiteral("Q"), QStringLiteral("555"), 300)})
                    .value(0),

@@ -8,6 +8,7 @@
 #include "common/forms/ScreenUtilities.h"
 #include "postreg/forms/PostregControls.h"
 #include "register/forms/MasterLists.h"
+#include "register/postreg/ConversionCriteria.h"
 #include "taxengine/ClsTaxSlab.h"
 
 #include "platform/runtime/Numbers.h"
@@ -391,11 +392,5 @@ void frmFee1::calcTotals()
 
 QString frmFee1::classGroup(int vhClass)
 {
-    if (vhClass <= 50)
-        return QStringLiteral("PV");
-    if (vhClass <= 100)
-        return QStringLiteral("PS");
-    if (vhClass <= 150)
-        return QStringLiteral("GD");
-    return QStringLiteral("SP");
+    return ConversionCriteria::classMark(vhClass);
 }

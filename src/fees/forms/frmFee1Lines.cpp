@@ -8,6 +8,7 @@
 
 #include "platform/runtime/Dates.h"
 #include "platform/runtime/Numbers.h"
+#include "platform/ui/ColumnFit.h"
 #include "platform/ui/Controls.h"
 #include "platform/ui/MessageBox.h"
 
@@ -34,6 +35,7 @@ void frmFee1::buildFeeLines(QGroupBox *frame)
         // Items carry their code far to the right: show the head's name, not the padding.
         cboFee1[n]->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
         cboFee1[n]->setMinimumContentsLength(30);
+        ui::showCodesAtRight(cboFee1[n]);
         txtPeriod[n] = textBox(frame, "txtPeriod", 2);
         // A fee charged by the month is charged for one month at this counter.
         txtPeriod[n]->setReadOnly(true);

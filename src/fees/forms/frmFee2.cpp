@@ -15,6 +15,7 @@
 
 #include "platform/runtime/Dates.h"
 #include "platform/runtime/Numbers.h"
+#include "platform/ui/ColumnFit.h"
 #include "platform/ui/Controls.h"
 #include "platform/ui/MessageBox.h"
 
@@ -132,6 +133,7 @@ void frmFee2::buildControls()
         grid->addWidget(new QLabel(QLatin1String(head), Frame2), 0, column++);
     for (int i = 0; i < kLines; ++i) {
         cboFee1[size_t(i)] = listBox(Frame2, "cboFee1", QStringLiteral("Fee Description;X;Y"));
+        ui::showCodesAtRight(cboFee1[size_t(i)]);
         txtPeriod[size_t(i)] = textBox(Frame2, "txtPeriod", 2);
         ui::setLocked(txtPeriod[size_t(i)], true);
         lblPeriod[size_t(i)] = new QLabel(QStringLiteral("Month"), Frame2);

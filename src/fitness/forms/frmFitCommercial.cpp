@@ -12,6 +12,7 @@
 #include "register/forms/MasterLists.h"
 
 #include "platform/runtime/Dates.h"
+#include "platform/ui/ColumnFit.h"
 #include "platform/ui/Controls.h"
 
 #include <algorithm>
@@ -23,6 +24,7 @@
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
+#include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -473,12 +475,17 @@ void frmFitCommercial::buildLayout()
     TrailerListView = new QTreeWidget(f3);
     TrailerListView->setObjectName(QStringLiteral("TrailerListView"));
     TrailerListView->setRootIsDecorated(false);
+    // Each column as wide as its heading (or its widest text) and the list as
+    // wide as its columns: no heading is cut and the list does not scroll
+    // sideways where the monitor has the room.
+    TrailerListView->header()->setDefaultSectionSize(TrailerListView->fontMetrics().averageCharWidth() * 4);
     TrailerListView->setHeaderLabels(
         {QStringLiteral("Sl. No."), QStringLiteral("Unladen Wt."), QStringLiteral("Laden Wt."),
          QStringLiteral("Body Type"), QStringLiteral("Chassis No."), QStringLiteral("Front Tyre"),
          QStringLiteral("Rear Tyre"), QStringLiteral("Other Tyre"), QStringLiteral("Tandem Tyre"),
          QStringLiteral("Front Axle Wt"), QStringLiteral("Rear Axle Wt"), QStringLiteral("Other Axle Wt"),
          QStringLiteral("Tandem Axle Wt")});
+    ui::fitWidthToItems(TrailerListView);
     ui::setTabIndex(TrailerListView, 83);
     t->addWidget(TrailerListView);
     FrameTrailer = new QFrame(f3);

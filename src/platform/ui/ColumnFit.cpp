@@ -1,10 +1,12 @@
 #include "platform/ui/ColumnFit.h"
 
 #include <QAbstractItemModel>
+#include <QApplication>
 #include <QComboBox>
 #include <QEvent>
 #include <QHeaderView>
 #include <QListView>
+#include <QPainter>
 #include <QRegularExpression>
 #include <QScrollBar>
 #include <QStyle>
@@ -29,6 +31,7 @@ const char *const kFitted = "qvColumnsFitted";
 const char *const kWidthFitted = "qvWidthFitted";
 // The most characters a drop-down list grows to (none when not set).
 const char *const kMostCharacters = "qvMostCharacters";
+const char *const kCodesAtRight = "qvCodesAtRight";
 
 QHeaderView *columnHeader(QAbstractItemView *list)
 {
@@ -165,6 +168,54 @@ public:
     }
 };
 
+// The code a list item carries after its run of blanks (":054"), or "".
+QString keptCode(const QString &itemText)
+{
+    static const QRegularExpression padding(QStringLiteral(" {20,}"));
+    const QRegularExpressionMatch run = padding.match(itemText);
+    return run.hasMatch() ? itemText.mid(run.capturedEnd()).trimmed() : QString();
+}
+
+// Draws a drop-down list's item by its shown text, and the code kept after
+// its blanks at the right edge of the line: in a proportional font the blanks
+// leave each code at its own place, here they stand one under another.
+class CodeAtRightDelegate : public QStyledItemDelegate
+{
+public:
+    using QStyledItemDelegate::QStyledItemDelegate;
+    void paint(QPainter *painter, const QStyleOptionViewItem &option, const QModelIndex &index) const override
+    {
+        QStyleOptionViewItem item(option);
+        initStyleOption(&item, index);
+        const QString code = keptCode(item.text);
+        item.text = shownText(item.text);
+        const QWidget *widget = item.widget;
+        QStyle *style = widget ? widget->style() : QApplication::style();
+        style->drawControl(QStyle::CE_ItemViewItem, &item, painter, widget);
+        if (code.isEmpty())
+            return;
+        const QRect text = style->subElementRect(QStyle::SE_ItemViewItemText, &item, widget);
+        painter->save();
+        painter->setFont(item.font);
+        painter->setPen(item.palette.color(item.state & QStyle::State_Selected ? QPalette::HighlightedText
+                                                                               : QPalette::Text));
+        painter->drawText(text.adjusted(0, 0, -item.fontMetrics.averageCharWidth(), 0),
+                          Qt::AlignRight | Qt::AlignVCenter, code);
+        painter->restore();
+    }
+    QSize sizeHint(const QStyleOptionViewItem &option, const QModelIndex &index) const override
+    {
+        QStyleOptionViewItem item(option);
+        initStyleOption(&item, index);
+        const QString code = keptCode(item.text);
+        // Room for the code, set apart from the text by a few blanks.
+        item.text = shownText(item.text) + (code.isEmpty() ? QString() : QStringLiteral("      ") + code);
+        const QWidget *widget = item.widget;
+        QStyle *style = widget ? widget->style() : QApplication::style();
+        return style->sizeFromContents(QStyle::CT_ItemViewItem, &item, QSize(), widget);
+    }
+};
+
 // Paints a drop-down list's chosen item by its shown text, as the list
 // itself paints it otherwise: however wide the list, the code kept after the
 // blanks never peeks in at its right edge.
@@ -176,8 +227,12 @@ public:
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override
     {
+        // Only a paint is looked at: other events reach the list while it is
+        // being destroyed, when it is a QComboBox no more.
+        if (event->type() != QEvent::Paint)
+            return false;
         auto *list = static_cast<QComboBox *>(watched);
-        if (event->type() != QEvent::Paint || list->isEditable())
+        if (list->isEditable())
             return false;
         QStylePainter painter(list);
         painter.setPen(list->palette().color(QPalette::Text));
@@ -313,9 +368,18 @@ void fitWidthToItems(QComboBox *list, int mostCharacters)
     // Its own measure would count the blanks that hide a code: the list is
     // sized here instead, by what it shows.
     list->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
-    list->view()->setTextElideMode(Qt::ElideNone);
-    list->installEventFilter(new ShownTextLabel(list));
+    showCodesAtRight(list);
     followRows(list, list->model(), fitComboItems);
+}
+
+void showCodesAtRight(QComboBox *list)
+{
+    if (!list || list->property(kCodesAtRight).toBool())
+        return;
+    list->setProperty(kCodesAtRight, true);
+    list->view()->setTextElideMode(Qt::ElideNone);
+    list->setItemDelegate(new CodeAtRightDelegate(list));
+    list->installEventFilter(new ShownTextLabel(list));
 }
 
 } // namespace ui

@@ -31,12 +31,17 @@ QString shownText(const QString &itemText);
 // widest text (the last one too); a drop-down list as wide as its longest
 // item. A list of lines and a drop-down list show each item by its shown
 // text: the blanks and the code after them neither widen the list nor peek
-// in at its edge. Each keeps its frame and the room of an upright scroll
+// in at its edge; a drop-down list's open list shows each code at the right
+// edge of its line, the codes one under another. Each keeps its frame and the room of an upright scroll
 // bar, and never becomes narrower than code made it. A drop-down list on a
 // crowded screen may be held to a number of characters, so that one long
 // master entry does not push the screen's columns off the monitor.
 void fitWidthToItems(QAbstractItemView *list);
 void fitWidthToItems(QComboBox *list, int mostCharacters = 0);
+// Shows a drop-down list's items by their shown text, the box its chosen
+// item's, the open list each code at the right edge of its line (done by
+// fitWidthToItems too): for a list whose width is set otherwise.
+void showCodesAtRight(QComboBox *list);
 // Keeps a list of lines tall enough to show all its lines, where the
 // screen has the room (a short list needs no scroll bar).
 void fitHeightToItems(QAbstractItemView *list);

@@ -15,6 +15,7 @@
 #include "register/vehicle/clsCheck.h"
 
 #include "platform/runtime/Dates.h"
+#include "platform/ui/ColumnFit.h"
 #include "platform/ui/Controls.h"
 #include "platform/ui/MessageBox.h"
 
@@ -85,6 +86,7 @@ frmPrintRC::frmPrintRC(QWidget *parent) : ui::Form(parent)
     cboTransaction->setToolTip(QStringLiteral("Choose the ownership code."));
     cboTransaction->setMinimumContentsLength(60);
     cboTransaction->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+    ui::showCodesAtRight(cboTransaction);
     txtNo = new QLineEdit(QStringLiteral("2"), Frame1);
     txtNo->setObjectName(QStringLiteral("txtNo"));
     txtNo->setMaxLength(1);

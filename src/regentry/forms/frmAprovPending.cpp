@@ -14,6 +14,7 @@
 
 #include "platform/runtime/Numbers.h"
 #include "platform/ui/BusyGuard.h"
+#include "platform/ui/ColumnFit.h"
 #include "platform/ui/Controls.h"
 #include "platform/ui/MessageBox.h"
 
@@ -93,6 +94,7 @@ frmAprovPending::frmAprovPending(QWidget *parent) : ui::Form(parent)
     // Its items carry their code after a hundred blanks: sized by them the
     // list would push the receipt box off the display.
     cboTrans->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+    ui::showCodesAtRight(cboTrans);
     cboTrans->setMinimumContentsLength(24);
     row->addWidget(cboTrans, 1);
     lblRcptNo = new QLabel(QStringLiteral("Rcpt No / Regn No:"), frame);

@@ -267,10 +267,12 @@ void frmOwnDet::buildControls()
     m_frames.value(1)->setEnabled(false);
     m_frames.value(34)->setEnabled(false);
     for (const char *name :
-         {"cboAddlTaxOpt",   "txtOTHrtoName",   "txtGarageAdd",    "txtLaserCode1",     "txtlaserCode2",
-          "txtFloor_Area",   "txtImp(3)",       "txtBackNoc(6)",   "txtHP(5)",          "txtHP(6)",
-          "txtRenewal(0)",   "txtRenewal(1)",   "txtRenewal(2)",   "txtNOC(2)",         "txtNOC(5)",
-          "txtTransfer(14)", "txtTransfer(15)", "txtTransfer(16)", "txtAlteration(11)", "txtChgAdd(5)"})
+         {"cboAddlTaxOpt",    "txtOTHrtoName",    "txtGarageAdd",     "txtLaserCode1",     "txtlaserCode2",
+          "txtFloor_Area",    "txtImp(3)",        "txtBackNoc(6)",    "txtHP(5)",          "txtHP(6)",
+          "txtRenewal(0)",    "txtRenewal(1)",    "txtRenewal(2)",    "txtNOC(2)",         "txtNOC(5)",
+          "txtTransfer(14)",  "txtTransfer(15)",  "txtTransfer(16)",  "txtAlteration(11)", "txtChgAdd(5)",
+          "txtConversion(1)", "txtConversion(2)", "txtConversion(3)", "txtConversion(4)",  "txtConversion(5)",
+          "txtConversion(6)", "txtConversion(7)", "txtConversion(8)"})
         if (QWidget *control = m_controls.value(QLatin1String(name)))
             control->setVisible(false);
     for (const char *name : {"txtRegDt",
@@ -571,6 +573,8 @@ void frmOwnDet::applyModeLayout()
             showTab(11, false);
             blnFirstEntry = true;
             setBacklogTags();
+            // The clerk types the date the vehicle was registered on.
+            box(QStringLiteral("txtRegDt"))->setEnabled(true);
         }
         return;
     }
@@ -673,8 +677,8 @@ void frmOwnDet::optVerified_Click()
     // The officer sees the validity his approval of a renewal records; none
     // while the vehicle's tax keeps it waiting (the save says what to collect).
     if (QLineEdit *validity = box(QStringLiteral("txtRenewal(0)")); validity && currentPurCd() == 20) {
-        const QDate day = objRegistration.renewalValidity(strRegnNo).day;
-        validity->setText(day.isValid() ? rt::formatDate(day) : QString());
+        const clsRegistration::RenewalValidity renewal = objRegistration.renewalValidity(strRegnNo);
+        validity->setText(renewal.refusal.isEmpty() ? rt::formatDate(renewal.day) : QString());
     }
 }
 

@@ -189,6 +189,10 @@ public:
     void cboFuel_Click();
     void cboAlteration_Click(int index);
     void cboConversion_Click(int index);
+    void showConversionCriteria(int vhClass);
+    // The particulars the conversion asks for, in ConversionCriteria's
+    // order; empty where the new class reads none.
+    QStringList conversionCriteria() const;
     bool cboModel_Validate();
     void cboInsuranceCmpny_Click(int index);
     void cboInsuranceType_Click(int index);
@@ -267,7 +271,6 @@ private:
     // A same-address box copies the present address into the permanent one,
     // or empties the permanent one when unticked.
     void copyAddress(QCheckBox *check, const QStringList &from, const QStringList &to);
-    int renewalFeeCount() const;
     bool insuranceChosen(int index, bool typeNeeded) const;
 
     // History (frmOwnDetHistory.cpp)

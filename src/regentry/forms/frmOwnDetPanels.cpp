@@ -4,8 +4,10 @@
 #include "fitness/forms/FitnessLists.h"
 #include "regentry/forms/OwnDetReads.h"
 #include "register/forms/MasterLists.h"
+#include "register/postreg/ConversionCriteria.h"
 
 #include "platform/runtime/Numbers.h"
+#include "platform/ui/Controls.h"
 #include "platform/ui/MessageBox.h"
 
 #include <QCheckBox>
@@ -385,6 +387,8 @@ void frmOwnDet::cboAlteration_Click(int index)
     } else if (index == 2) {
         const int fuel = ownDet::codeAtEnd(list->currentText(), 2);
         FrameOwner(31)->setVisible(fuel != 0 && fuel != 1 && fuel != 2);
+        // The kit's frame makes the panel taller: the screen grows to show it whole.
+        fitToScreen();
     }
 }
 
@@ -403,7 +407,35 @@ void frmOwnDet::cboConversion_Click(int index)
         const int vhClass = ownDet::codeAtEnd(list->currentText(), 3);
         refillKeepingChoice(combo(QStringLiteral("cboConversion(2)")),
                             [vhClass](QComboBox *category) { Main::fillVehCategory(category, vhClass); });
+        showConversionCriteria(vhClass);
     }
+}
+
+void frmOwnDet::showConversionCriteria(int vhClass)
+{
+    // The particulars the new class's tax reads are asked for with the
+    // conversion, showing what the register keeps; a box already typed in
+    // keeps what was typed.
+    const QList<int> read = ConversionCriteria::readBy(vhClass);
+    const QStringList kept = ConversionCriteria::ofVehicle(strRegnNo);
+    for (qsizetype i = 0; i < ConversionCriteria::all().size(); ++i) {
+        QLineEdit *criterion = box(QStringLiteral("txtConversion(%1)").arg(i + 1));
+        const bool asked = read.contains(int(i));
+        showWithLabel(criterion, asked);
+        if (asked && criterion->text().isEmpty())
+            criterion->setText(kept.value(i));
+    }
+    fitToScreen();
+}
+
+QStringList frmOwnDet::conversionCriteria() const
+{
+    QStringList values;
+    for (qsizetype i = 0; i < ConversionCriteria::all().size(); ++i) {
+        const QString name = QStringLiteral("txtConversion(%1)").arg(i + 1);
+        values << (ui::isLogicallyVisible(m_controls.value(name)) ? controlText(name).trimmed() : QString());
+    }
+    return values;
 }
 
 void frmOwnDet::refillKeepingChoice(QComboBox *list, const std::function<void(QComboBox *)> &fill)

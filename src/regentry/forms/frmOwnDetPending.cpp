@@ -3,6 +3,8 @@
 #include "common/Main.h"
 #include "common/globals.h"
 #include "regentry/forms/OwnDetReads.h"
+#include "register/postreg/ConversionCriteria.h"
+#include "register/postreg/ServiceTexts.h"
 
 #include "platform/runtime/Dates.h"
 #include "platform/runtime/Numbers.h"
@@ -176,6 +178,10 @@ void frmOwnDet::loadPendingConversion()
     if (!mode.isEmpty())
         chooseFirst(combo(QStringLiteral("cboConversion(3)")),
                     [&mode](const QString &item) { return item.left(1) == mode; });
+    // The particulars entered for the new class's tax, after the four fields.
+    for (qsizetype i = 0; i < ConversionCriteria::all().size(); ++i)
+        if (const qsizetype at = ServiceTexts::kConversionFields + i; at < f->size())
+            box(QStringLiteral("txtConversion(%1)").arg(i + 1))->setText(f->at(at));
 }
 
 void frmOwnDet::loadPendingAddressChange()

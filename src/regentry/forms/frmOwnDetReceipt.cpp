@@ -376,6 +376,7 @@ void frmOwnDet::dispatchPanel(int purCd, bool approval)
         const QString present = combo(QStringLiteral("cboTaxOpt"))->currentText().left(1);
         mode->setCurrentIndex(
             present.isEmpty() ? -1 : mode->findText(present, Qt::MatchStartsWith | Qt::MatchCaseSensitive));
+        showConversionCriteria(0);
         loadPendingConversion();
         transactionTab(23);
         break;

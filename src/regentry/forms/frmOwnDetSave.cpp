@@ -692,7 +692,7 @@ QString frmOwnDet::dispatchWriter(int purCd, const QString &today, bool &stopped
         return objRegistration.UpdateConversion(
             r, n, u, today, int(rt::val(controlText(QStringLiteral("cboConversion(1)")).right(3))),
             controlText(QStringLiteral("cboConversion(2)")), controlText(QStringLiteral("txtConversion(0)")),
-            controlText(QStringLiteral("cboConversion(3)")).left(1), a, f, c, e);
+            controlText(QStringLiteral("cboConversion(3)")).left(1), a, f, c, e, conversionCriteria());
     case 1: {
         QStringList noc = texts("txtNOC", 0, 6);
         noc << controlText(QStringLiteral("cboNOCStateTo")).left(2);

@@ -66,6 +66,16 @@ void frmOwnDet::bindValidators()
             return false;
         return *dateIn(voucher) <= today() || refuse(QStringLiteral("Date must be less than today's date."));
     });
+    // Typed in the backlog entry: a registration made before this office
+    // kept its register here, never one after today.
+    rule(QStringLiteral("txtRegDt"), [this] {
+        QLineEdit *registered = box(QStringLiteral("txtRegDt"));
+        if (!Main::chkDate(registered))
+            return false;
+        const std::optional<QDate> day = dateIn(registered);
+        return !day || *day <= today() ||
+               refuse(QStringLiteral("Registration Date should not be greater then Today Date."));
+    });
     rule(QStringLiteral("txtConversion(0)"), [this] {
         const std::optional<QDate> validity = dateIn(box(QStringLiteral("txtConversion(0)")));
         return !validity || *validity >= today() ||
@@ -155,14 +165,6 @@ bool frmOwnDet::txtHP_Validate(int index)
            refuse(QStringLiteral("Hypothecation termination date cannot be more than today date."));
 }
 
-int frmOwnDet::renewalFeeCount() const
-{
-    const db::Recordset rs = ownDet::checked(Main::openRecordset(
-        QStringLiteral("SELECT COUNT(*) AS OCRD FROM ACCOUNT WHERE A_REG_NO = ? AND PUR_CD = 20"),
-        {strRegnNo}));
-    return rs.eof() ? 0 : rs.field(QStringLiteral("OCRD")).toInt();
-}
-
 bool frmOwnDet::txtRenewal_Validate(int index)
 {
     QLineEdit *present = box(QStringLiteral("txtFitnessvalidity"));
@@ -191,12 +193,9 @@ bool frmOwnDet::txtRenewal_Validate(int index)
         ui::information(QStringLiteral("Inspected date should be greater than registration date."));
         accepted = false;
     }
-    QDate next = inspection.addDays(29);
-    if (const std::optional<QDate> current = dateIn(present); current && *current > next)
-        next = current->addDays(29);
-    if (registered && renewalFeeCount() > 1 && registered->addDays(89) < next)
-        next = registered->addDays(89);
-    validity->setText(rt::formatDate(next));
+    // The validity proposed is the one the approval records: the renewal's
+    // term, or the day the tax is paid up to where that is later.
+    validity->setText(rt::formatDate(objRegistration.renewalValidity(strRegnNo).day));
     return accepted;
 }
 

@@ -6,6 +6,7 @@
 #include "platform/db/RegisterSql.h"
 #include "register/fees/clsRegistrationFees.h"
 #include "register/queue/ApprovalQueue.h"
+#include "register/vehicle/clsCheck.h"
 
 #include "platform/db/DbError.h"
 #include "platform/db/RegisterSql.h"
@@ -51,6 +52,32 @@ QDate requireCounterReceipt(const QString &user, const QString &rcptDt, double c
     const QDate today = WriterGuard::requireToday(rcptDt, QStringLiteral("receipt date"));
     WriterGuard::requireAmount(cashAmt, QStringLiteral("The cash part"), money::kReceiptCash);
     return today;
+}
+
+// A renewal fee is taken as the counter offers it, checked again here from
+// the register, since two workstations could each take one for the same
+// vehicle: only once the registration falls due within the month, not while
+// another renewal of the vehicle waits, and twice in the vehicle's life.
+void requireRenewalDue(const clsRegistrationFees::AccountPosting &p, const QDate &today)
+{
+    if (std::ranges::find(p.lines.intFeeCodes, 20) == p.lines.intFeeCodes.end())
+        return;
+    const QString vehicle = p.strVehNo.trimmed();
+    if (gCnn.query(QStringLiteral("SELECT COUNT(*) FROM ACCOUNT WHERE A_REG_NO = ? AND PUR_CD = 20"),
+                   {vehicle})
+            .field(0)
+            .toLongLong() > 1)
+        throw db::DbError(QStringLiteral("Renewal allowed for 2 times only."));
+    if (const QString waiting = clsCheck().chkPendingTransactionForRegn(vehicle, {20}); !waiting.isEmpty())
+        throw db::DbError(QStringLiteral("Some of the Receipt(s) ") + waiting +
+                          QStringLiteral("  is Pending For Either Data Entry or Approval"));
+    const db::Recordset owner =
+        gCnn.query(QStringLiteral("SELECT FIT_DT FROM OWNER WHERE REGN_NO = ?"), {vehicle});
+    const QDate validUpto = RegisterSql::hasRow(owner) ? owner.field(0).toDate() : QDate();
+    if (validUpto.isValid() && today.daysTo(validUpto) > 30)
+        throw db::DbError(QStringLiteral("Vehicle's Registration is Valid Upto ") +
+                          rt::formatDate(validUpto) +
+                          QStringLiteral(", Vehicle is not due for Renewal of Registration."));
 }
 
 } // namespace
@@ -243,6 +270,7 @@ QString clsRegistrationFees::updateAccount(const AccountPosting &p) const
                                     WriterGuard::Counter::Fee);
         const QDate today = requireCounterReceipt(p.strUserName, p.strRcptDt, p.dblCashAmt);
         requireEveryLineAmount(p.lines);
+        requireRenewalDue(p, today);
         WriterGuard::requireTexts(QStringLiteral("CRR_REMARKS"),
                                   {{QStringLiteral("CRR_REMARK"), p.strCRRNo, QStringLiteral("CRR remark")}});
         // A receipt without a single line to record would use up a number for nothing.

@@ -4,7 +4,10 @@
 #include "common/Main.h"
 #include "common/globals.h"
 #include "platform/db/ColumnValues.h"
+#include "platform/db/DbError.h"
 #include "platform/db/RegisterSql.h"
+#include "platform/runtime/Numbers.h"
+#include "register/postreg/ConversionCriteria.h"
 #include "register/postreg/ServiceTexts.h"
 #include "register/postreg/ServiceWriter.h"
 
@@ -19,18 +22,40 @@ QString clsRegistration::UpdateConversion(const QString &strRecpNo, const QStrin
                                           int intNewVhClass, const QString &strNewVhCatg,
                                           const QString &strNewFitDt, const QString &strNewTaxMode,
                                           bool blnForVerification, const QString &strVerifyFlag,
-                                          const QString &strVerifyComments, bool blnFirstEntry) const
+                                          const QString &strVerifyComments, bool blnFirstEntry,
+                                          const QStringList &strNewCriteria) const
 {
     // The register never takes a category the class the vehicle is left with does not list.
     const auto unlisted = [&] {
         return categoryRefusal(classAfter(intNewVhClass, strRegNo), strNewVhCatg,
                                QStringLiteral("Converted Vehicle Category"), true);
     };
-    const QStringList values{ServiceTexts::classField(intNewVhClass), strNewVhCatg, strNewFitDt,
-                             strNewTaxMode};
+    // The particulars follow the four fields; an entry without any keeps the
+    // four fields alone, as the entries stored before them.
+    const QList<ConversionCriteria::Criterion> &criteria = ConversionCriteria::all();
+    QStringList entered;
+    for (qsizetype i = 0; i < criteria.size(); ++i)
+        entered << strNewCriteria.value(i).trimmed();
+    QStringList values{ServiceTexts::classField(intNewVhClass), strNewVhCatg, strNewFitDt, strNewTaxMode};
+    values << entered;
+    while (values.size() > ServiceTexts::kConversionFields && values.last().isEmpty())
+        values.removeLast();
+    const auto untaxable = [&] {
+        for (const QString &value : entered)
+            if (!value.isEmpty() && rt::val(value) <= 0)
+                return QStringLiteral(
+                    "Error: A particular of the converted vehicle must be a number above 0.");
+        return ConversionCriteria::missingRefusal(classAfter(intNewVhClass, strRegNo), strRegNo, entered);
+    };
     if (!blnForVerification) {
         if (const QString refusal = unlisted(); !refusal.isEmpty())
             return refusal;
+        try {
+            if (const QString refusal = untaxable(); !refusal.isEmpty())
+                return refusal;
+        } catch (const db::DbError &error) {
+            return error.description();
+        }
         return ServiceWriter::enter(strRecpNo, strRegNo, kConversion, values, strUsrName, strOpDt,
                                     blnFirstEntry);
     }
@@ -39,6 +64,8 @@ QString clsRegistration::UpdateConversion(const QString &strRecpNo, const QStrin
         strRecpNo, strRegNo, kConversion, values, strVerifyFlag, strVerifyComments, strUsrName, strOpDt,
         [&](const QString &clerk) -> QString {
             if (const QString refusal = unlisted(); !refusal.isEmpty())
+                return refusal;
+            if (const QString refusal = untaxable(); !refusal.isEmpty())
                 return refusal;
             // The tax of the new class starts afresh: every clearance goes to history.
             gCnn.execute(
@@ -61,6 +88,11 @@ QString clsRegistration::UpdateConversion(const QString &strRecpNo, const QStrin
                 .addEntered(QStringLiteral("VCH_CATG"), strNewVhCatg)
                 .addEntered(QStringLiteral("FIT_DT"), fitDate.isNull() ? QString() : strNewFitDt, fitDate)
                 .addEntered(QStringLiteral("TAX_OPT"), strNewTaxMode);
+            // Its commercial mark follows the class it is converted to.
+            if (intNewVhClass > 0)
+                converted.add(QStringLiteral("PVT_COM"), ConversionCriteria::classMark(intNewVhClass));
+            for (qsizetype i = 0; i < criteria.size(); ++i)
+                converted.addEntered(QLatin1String(criteria[i].column), entered[i], entered[i]);
             if (!converted.columns().isEmpty())
                 converted.update(QStringLiteral("OWNER"), QStringLiteral("REGN_NO = ?"), {strRegNo});
             return {};

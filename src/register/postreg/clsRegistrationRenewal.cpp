@@ -11,6 +11,8 @@
 
 #include "platform/runtime/Dates.h"
 
+#include <algorithm>
+
 using RegisterSql::dateValue;
 
 namespace {
@@ -46,7 +48,9 @@ QString clsRegistration::UpdateRenewalOfRegistration(const QString &strRecpNo, c
                 .add(QStringLiteral("STATE_CD"), gstrStateCd)
                 .add(QStringLiteral("RTO_CD"), gintRtoCd)
                 .add(QStringLiteral("REGN_NO"), strRegNo)
-                .add(QStringLiteral("OLD_FIT_DT"), dateValue(strOldFitnessValidity))
+                // The validity renewed is the register's, as the approval read it.
+                .add(QStringLiteral("OLD_FIT_DT"),
+                     validity.renews.isValid() ? QVariant(validity.renews) : dateValue(strOldFitnessValidity))
                 .add(QStringLiteral("NEW_FIT_DT"), validity.day)
                 .add(QStringLiteral("INSPECTED_BY"), values[1])
                 .add(QStringLiteral("INSPECTED_DT"), dateValue(values[2]))
@@ -77,28 +81,36 @@ QString clsRegistration::UpdateRenewalOfRegistration(const QString &strRecpNo, c
 clsRegistration::RenewalValidity clsRegistration::renewalValidity(const QString &strRegNo) const
 {
     const QDate today = Main::serverDate();
-    // The approval's own term, where the tax gives none.
-    const RenewalValidity ownTerm{today.addDays(30), {}};
+    const db::Recordset owner =
+        gCnn.query(QStringLiteral("SELECT FIT_DT, TAX_OPT FROM OWNER WHERE REGN_NO = ?"), {strRegNo});
+    const bool registered = RegisterSql::hasRow(owner);
+    RenewalValidity validity;
+    validity.renews = registered ? owner.field(QStringLiteral("FIT_DT")).toDate() : QDate();
+    // A renewal grants its own term from the validity it renews, so that an
+    // owner renewing ahead of time loses none of it; a validity run out
+    // counts from the day of the renewal.
+    const QDate from = validity.renews.isValid() && validity.renews > today ? validity.renews : today;
+    validity.day = from.addYears(kRenewalTermYears);
     const QDate paidUpto = TaxPaidUpTo::of(strRegNo);
     if (paidUpto == TaxPaidUpTo::lifeTime())
-        return ownTerm;
-    if (paidUpto > today)
-        return {paidUpto, {}};
+        return validity;
+    if (paidUpto > today) {
+        validity.day = std::max(validity.day, paidUpto);
+        return validity;
+    }
     // A vehicle exempted from road tax has it clear whatever it paid.
-    const db::Recordset owner =
-        gCnn.query(QStringLiteral("SELECT TAX_OPT FROM OWNER WHERE REGN_NO = ?"), {strRegNo});
-    if (RegisterSql::hasRow(owner) && owner.text(QStringLiteral("TAX_OPT")) == QLatin1String("E"))
-        return ownTerm;
+    if (registered && owner.text(QStringLiteral("TAX_OPT")) == QLatin1String("E"))
+        return validity;
     const QString vehicle = strRegNo.trimmed();
-    if (!paidUpto.isValid())
-        return {{},
-                QStringLiteral("Error: The road tax of vehicle %1 is not cleared for any period: collect "
-                               "its tax before the renewal is approved.")
-                    .arg(vehicle)};
-    return {{},
-            QStringLiteral("Error: The road tax of vehicle %1 is cleared only up to %2: collect its tax "
-                           "before the renewal is approved.")
-                .arg(vehicle, rt::formatDate(paidUpto))};
+    validity.refusal =
+        paidUpto.isValid()
+            ? QStringLiteral("Error: The road tax of vehicle %1 is cleared only up to %2: collect its tax "
+                             "before the renewal is approved.")
+                  .arg(vehicle, rt::formatDate(paidUpto))
+            : QStringLiteral("Error: The road tax of vehicle %1 is not cleared for any period: collect its "
+                             "tax before the renewal is approved.")
+                  .arg(vehicle);
+    return validity;
 }
 
 db::Recordset clsRegistration::getReRegnDtls(const QString &strRegnNo, const QString &strRcptNo) const

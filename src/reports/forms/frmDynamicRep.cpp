@@ -11,6 +11,7 @@
 #include "platform/db/Connection.h"
 #include "platform/runtime/Dates.h"
 #include "platform/ui/BusyGuard.h"
+#include "platform/ui/ColumnFit.h"
 #include "platform/ui/Controls.h"
 #include "platform/ui/MessageBox.h"
 #include "platform/ui/ProgressWindow.h"
@@ -234,10 +235,16 @@ frmDynamicRep::frmDynamicRep(QWidget *parent) : ui::Form(parent)
         fillList(cboNorms, QStringLiteral("Select DESCRIPTION from veh_norms order by DESCRIPTION"),
                  QStringLiteral(" "), QStringLiteral("ERROR: "));
     });
-    refill(cboVehicleClass, [this] {
+    const auto fillClasses = [this] {
         fillList(cboVehicleClass, QStringLiteral("Select CL_DESC from vhclass_cd order by CL_DESC"),
                  QStringLiteral(" "), QStringLiteral("ERROR: "));
-    });
+    };
+    refill(cboVehicleClass, fillClasses);
+    // The class list is as wide as its longest class from the start, so
+    // that a class chosen reads whole in the box.
+    ui::fitWidthToItems(cboVehicleClass);
+    fillClasses();
+    cboVehicleClass->setCurrentIndex(-1);
     refill(cboBodyType, [this] { fillBodyTypeList(cboVehicleClass->currentText()); });
     refill(cboTaxMode, [this] {
         cboTaxMode->clear();

@@ -10,6 +10,7 @@
 
 #include "platform/runtime/Dates.h"
 #include "platform/runtime/Numbers.h"
+#include "platform/ui/ColumnFit.h"
 #include "platform/ui/Controls.h"
 #include "platform/ui/MessageBox.h"
 
@@ -184,6 +185,7 @@ void frmRoadTax::buildVehicleTab()
     frameVchDetails->setObjectName(QStringLiteral("frameVchDetails"));
     cboVchClass = new QComboBox(frameVchDetails);
     cboVchClass->setObjectName(QStringLiteral("cboVchClass"));
+    ui::showCodesAtRight(cboVchClass);
     txtOwnerName = box(frameVchDetails, QStringLiteral("txtOwnerName"), 35);
     txtRegDate = box(frameVchDetails, QStringLiteral("txtRegDate"), 11);
     txtPurchaseDt = box(frameVchDetails, QStringLiteral("txtPurchaseDt"), 11);
