@@ -339,6 +339,8 @@ TEST_F(UsersTest, CashCounterCloseAndReopen)
     EXPECT_EQ(userValue("CASH1", "CLOSE_CASH").toString(), "Y");
     // Another user reopens it with a reason, recorded under the logged-in user.
     gstrUserId = "ADMIN";
+    database->exec("INSERT INTO MENU_MASTER (MENU_NAME, INTERNAL_NAME, ROLES) VALUES ('Open Cash Counter', "
+                   "'mnuOpenCash', 5)");
     ASSERT_EQ(users.addAppUser("OFFICER", "pw", "mnuOpenCash", 1, "ADMIN", false, "", true), "success");
     gstrUserId = "OFFICER";
     EXPECT_EQ(users.UpdateCashClose("CASH1", "not a date", "N", "Cashier's error", "CLERK"), "success");

@@ -48,11 +48,12 @@ TEST_F(GrantsTest, AnItemOutsideTheMenuMasterIsNeitherGrantedNorHeld)
          {"an existing user's grants", [](const QString &p) { return grant("CLERK", p, false); },
           "mnuOwnDetails#mnuPvtFitChk"}},
         writerinputs::grantsOutsideTheMenuMaster("mnuOwnDetails", "mnuOpenCash"));
-    EXPECT_EQ(database
-                  ->scalar("SELECT GROUP_CONCAT(INTERNAL_NAME || '=' || PUR_CD) FROM (SELECT * FROM "
-                           "USR_PERMISSIONS WHERE USER_ID = 'CLERK' ORDER BY INTERNAL_NAME)")
-                  .toString(),
-              "mnuOwnDetails=,mnuPvtFitChk=");
+    EXPECT_EQ(
+        database
+            ->scalar("SELECT GROUP_CONCAT(INTERNAL_NAME || '=' || IFNULL(PUR_CD, '')) FROM (SELECT * FROM "
+                     "USR_PERMISSIONS WHERE USER_ID = 'CLERK' ORDER BY INTERNAL_NAME)")
+            .toString(),
+        "mnuOwnDetails=,mnuPvtFitChk=");
 
     // The cashier closes her counter; the officer still holds the item's row.
     gstrUserId = QStringLiteral("CASHIER");
