@@ -237,7 +237,7 @@ QString clsMaster::updateMaker(const ModelValues &v, bool blnUpdate, bool blnNew
                                      v.dblTwt,
                                      v.dblOwt,
                                      v.dblOldSaleAmt,
-                                     gstrUserId.trimmed(),
+                                     gstrUserId,
                                      opDate};
         // The floor area is kept with the rest: the screen asks for it and
         // shows it back when the model is chosen again.

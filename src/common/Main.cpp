@@ -74,7 +74,10 @@ bool appendLogLine(const QString &event, const QString &detail, const QString &u
         mode = QIODevice::WriteOnly | QIODevice::Truncate;
     if (!log.open(mode))
         return false;
-    return log.write(line.toLatin1()) == line.size();
+    // UTF-8, so that an id or a name in any script is logged as it is (a
+    // line of plain ASCII is the same in either form).
+    const QByteArray bytes = line.toUtf8();
+    return log.write(bytes) == bytes.size();
 }
 
 QString oneLine(QString text)

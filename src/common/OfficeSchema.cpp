@@ -38,21 +38,33 @@ QString olderLine(const OfficeSchema::Standing &s)
 // the program computes (a user's key) is written after the script that makes
 // room for it and before the next script, which builds on it. The scripts
 // themselves use the database's built-in functions only.
+// A step answers the lines it leaves in the upgrade's log.
 struct ProgramStep
 {
     const char *afterScript;
-    void (*run)(db::Connection &connection);
+    QStringList (*run)(db::Connection &connection);
 };
+
+QStringList storeUserKeys(db::Connection &connection)
+{
+    UserId::storeKeys(connection);
+    return {};
+}
 
 constexpr ProgramStep kProgramSteps[] = {
-    {"0056_user_id_full_fold.sql", &UserId::storeKeys},
+    {"0056_user_id_full_fold.sql", &storeUserKeys},
+    // The twins the new key found and the script kept: the office is told
+    // which ids now log in only as stored.
+    {"0056_user_id_full_fold_twins.sql", &UserId::twinsReport},
 };
 
-void runProgramSteps(db::Connection &connection, const char *scriptName)
+QStringList runProgramSteps(db::Connection &connection, const char *scriptName)
 {
+    QStringList notes;
     for (const ProgramStep &step : kProgramSteps)
         if (qstrcmp(step.afterScript, scriptName) == 0)
-            step.run(connection);
+            notes << step.run(connection);
+    return notes;
 }
 
 void recordVersion(db::Connection &connection, int version)
@@ -73,12 +85,12 @@ Standing standing(db::Connection &connection)
     return {storedVersion(connection), builtVersion()};
 }
 
-int upgrade(db::Connection &connection)
+int upgrade(db::Connection &connection, QStringList *notes)
 {
-    return upgrade(connection, dbtexts::migrations());
+    return upgrade(connection, dbtexts::migrations(), notes);
 }
 
-int upgrade(db::Connection &connection, std::span<const dbtexts::Migration> scripts)
+int upgrade(db::Connection &connection, std::span<const dbtexts::Migration> scripts, QStringList *notes)
 {
     if (connection.kind() != db::KindSqlite)
         throw db::DbError(serverUpgradeRefusal(standing(connection)));
@@ -93,12 +105,13 @@ int upgrade(db::Connection &connection, std::span<const dbtexts::Migration> scri
         throw db::DbError(newerRefusal({from, target}));
     if (from == target)
         return from;
+    QStringList log;
     for (const dbtexts::Migration &script : scripts) {
         if (script.version <= from)
             continue;
         try {
             runScript(connection, QString::fromUtf8(script.sql));
-            runProgramSteps(connection, script.name);
+            log << runProgramSteps(connection, script.name);
         } catch (const db::DbError &error) {
             throw db::DbError(QStringLiteral("%1: %2").arg(QLatin1String(script.name), error.description()),
                               error.number(), error.statement());
@@ -106,6 +119,8 @@ int upgrade(db::Connection &connection, std::span<const dbtexts::Migration> scri
     }
     recordVersion(connection, target);
     transaction.commit();
+    if (notes)
+        *notes = log;
     return from;
 }
 

@@ -38,10 +38,12 @@ Standing standing(db::Connection &connection);
 // version it was at. Refuses (throws db::DbError) a newer database and any
 // database other than the embedded engine's; a script that fails leaves the
 // database as it was. Nothing is done when another workstation brought it
-// forward in the meantime.
-int upgrade(db::Connection &connection);
+// forward in the meantime. The lines its steps leave for the office's log
+// (the twin user ids it kept) go to notes when given.
+int upgrade(db::Connection &connection, QStringList *notes = nullptr);
 // The same over the scripts given, for the tests.
-int upgrade(db::Connection &connection, std::span<const dbtexts::Migration> scripts);
+int upgrade(db::Connection &connection, std::span<const dbtexts::Migration> scripts,
+            QStringList *notes = nullptr);
 
 // Records the built version in an office database just created from
 // db/schema.sql (inside the creator's transaction).

@@ -6,6 +6,7 @@
 #include "platform/db/Connection.h"
 
 #include <QList>
+#include <QMap>
 
 namespace UserId {
 
@@ -84,6 +85,28 @@ QString newIdRefusal(const QString &id)
     return {};
 }
 
+QString shown(const QString &id)
+{
+    const QList<uint> characters = id.toUcs4();
+    qsizetype first = 0;
+    qsizetype last = characters.size();
+    while (first < last && characters[first] == U' ')
+        ++first;
+    while (last > first && characters[last - 1] == U' ')
+        --last;
+    QString text;
+    for (qsizetype i = 0; i < characters.size(); ++i) {
+        const char32_t c = characters[i];
+        if (c == U' ' && (i < first || i >= last))
+            text += QChar(0x2423);
+        else if (c != U' ' && unseen(c))
+            text += QStringLiteral("<U+%1>").arg(uint(c), 4, 16, QLatin1Char('0')).toUpper();
+        else
+            text += QString::fromUcs4(&c, 1);
+    }
+    return text;
+}
+
 QString stored(const QString &given)
 {
     if (given.trimmed().isEmpty())
@@ -108,6 +131,139 @@ void storeKeys(db::Connection &connection)
         ids << rs.text(QStringLiteral("USER_ID"));
     for (const QString &id : ids)
         connection.execute(QStringLiteral("UPDATE USERS SET FOLDED_ID = ? WHERE USER_ID = ?"), {key(id), id});
+}
+
+namespace {
+
+struct StoredUser
+{
+    QString id;
+    QString storedKey;
+    bool twin = false;
+};
+
+QList<StoredUser> storedUsers(db::Connection &connection)
+{
+    QList<StoredUser> users;
+    for (db::Recordset rs = connection.query(
+             QStringLiteral("SELECT USER_ID, FOLDED_ID, CASE_TWIN FROM USERS ORDER BY USER_ID"));
+         !rs.eof(); rs.moveNext())
+        users.append({rs.text(QStringLiteral("USER_ID")), rs.text(QStringLiteral("FOLDED_ID")),
+                      rs.text(QStringLiteral("CASE_TWIN")) == QLatin1String("Y")});
+    return users;
+}
+
+QString quoted(const QString &id)
+{
+    return QLatin1Char('"') + shown(id) + QLatin1Char('"');
+}
+
+// Of two users of one key, whether a keeps it before b: an id without blanks
+// at its ends first (a look-alike " CASHIER" never takes the key from
+// "CASHIER"), then the lower id.
+bool keepsKeyBefore(const QString &a, const QString &b)
+{
+    const bool aPlain = a == a.trimmed();
+    const bool bPlain = b == b.trimmed();
+    if (aPlain != bPlain)
+        return aPlain;
+    return a.toUtf8() < b.toUtf8();
+}
+
+} // namespace
+
+QStringList twinsReport(db::Connection &connection)
+{
+    // Each group by its key: the user the key stays with, then its twins.
+    QMap<QString, QString> holders;
+    QMap<QString, QStringList> twins;
+    for (const StoredUser &user : storedUsers(connection)) {
+        if (user.twin)
+            twins[user.storedKey] << quoted(user.id);
+        else
+            holders[user.storedKey] = user.id;
+    }
+    QStringList lines;
+    for (auto group = twins.cbegin(); group != twins.cend(); ++group) {
+        const QString holder = holders.value(group.key());
+        lines << QStringLiteral("Twin user ids kept: %1 the key \"%2\", %3 stay users of their own, each "
+                                "logging in by its id exactly as stored.")
+                     .arg(holder.isEmpty() ? QStringLiteral("no user keeps")
+                                           : quoted(holder) + QStringLiteral(" keeps"),
+                          group.key(), group.value().join(QStringLiteral(", ")));
+    }
+    return lines;
+}
+
+QStringList staleKeys(db::Connection &connection)
+{
+    QStringList ids;
+    for (const StoredUser &user : storedUsers(connection))
+        if (user.storedKey != key(user.id))
+            ids << user.id;
+    return ids;
+}
+
+QString staleKeysQuestion(const QStringList &ids)
+{
+    QStringList named;
+    for (const QString &id : ids.mid(0, 10))
+        named << quoted(id);
+    if (ids.size() > named.size())
+        named << QStringLiteral("and %1 more").arg(ids.size() - named.size());
+    return QStringLiteral("The office database keeps a key for every user id, under which each user is "
+                          "one user whatever form the id is typed in. The keys of %1 users (%2) are not "
+                          "the keys this program gives their ids: the database was brought forward "
+                          "without the program's own step that writes them.")
+               .arg(ids.size())
+               .arg(named.join(QStringLiteral(", "))) +
+           QStringLiteral("\r\nWrite the keys now, keeping every user (Yes), or end the program (No)?");
+}
+
+QString staleKeysRefusal()
+{
+    return QStringLiteral("The program ends: it cannot tell the office's users apart until their keys "
+                          "are written. Start it again and answer Yes to write them.");
+}
+
+QStringList writeStaleKeys(db::Connection &connection)
+{
+    const QList<StoredUser> users = storedUsers(connection);
+    // The users that keep a key, by the key their id gives, and those that
+    // must now be marked as twins of another.
+    QMap<QString, QString> keeper;
+    QStringList marked;
+    for (const StoredUser &user : users) {
+        if (user.twin)
+            continue;
+        const QString k = key(user.id);
+        const auto it = keeper.find(k);
+        if (it == keeper.end()) {
+            keeper.insert(k, user.id);
+        } else if (keepsKeyBefore(user.id, *it)) {
+            marked << *it;
+            *it = user.id;
+        } else {
+            marked << user.id;
+        }
+    }
+    // A twin is marked before any key moves, so that the unique key never
+    // sees two users of one key; a key moves through a value no id gives (a
+    // user's new key may still be another's old one).
+    for (const QString &id : std::as_const(marked))
+        connection.execute(QStringLiteral("UPDATE USERS SET CASE_TWIN = 'Y' WHERE USER_ID = ?"), {id});
+    QStringList moved;
+    for (const StoredUser &user : users)
+        if (user.storedKey != key(user.id)) {
+            connection.execute(QStringLiteral("UPDATE USERS SET FOLDED_ID = ? WHERE USER_ID = ?"),
+                               {QChar(1) + user.id, user.id});
+            moved << user.id;
+        }
+    for (const QString &id : std::as_const(moved))
+        connection.execute(QStringLiteral("UPDATE USERS SET FOLDED_ID = ? WHERE USER_ID = ?"), {key(id), id});
+    if (marked.isEmpty())
+        return {};
+    return twinsReport(connection);
 }
 
 } // namespace UserId

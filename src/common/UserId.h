@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 
 namespace db {
 class Connection;
@@ -30,6 +31,13 @@ QString storedForm(const QString &id);
 // (USERS.USER_ID, and the key in USERS.FOLDED_ID).
 QString newIdRefusal(const QString &id);
 
+// An id as a list or a printout shows it: the stored id with every blank at
+// its ends shown as "␣" and every character that cannot be seen as its code
+// ("<U+200B>"), so that twins kept from before (" CASHIER" and "CASHIER ")
+// are told apart on sight. Lists keep the stored id itself beside it and
+// pass that on, never this text.
+QString shown(const QString &id);
+
 // The stored id that a given one names: the id itself when a user holds it
 // exactly (a twin kept from before keeps its own id), else the one user whose
 // key it shares, twins aside; empty when there is none.
@@ -38,5 +46,26 @@ QString stored(const QString &given);
 // Writes the key of every user (the upgrade, when the key's form changes).
 // The twins are marked afterwards by the script that builds the index again.
 void storeKeys(db::Connection &connection);
+
+// The twins an office holds, for the log of the upgrade that marked them: a
+// line per group of ids that are one id to the program, naming the one that
+// keeps the key and the twins, each as shown (blanks made visible). Empty
+// when there are none.
+QStringList twinsReport(db::Connection &connection);
+
+// The stored ids whose stored key is not the key the program gives them (an
+// office whose upgrade scripts were run by hand, without the program's step
+// that writes the keys): looked up by another form of the id, such a user is
+// not found, and a second user of the same id is not refused.
+QStringList staleKeys(db::Connection &connection);
+// The start-up's question about them, naming the fix; and its refusal.
+QString staleKeysQuestion(const QStringList &ids);
+QString staleKeysRefusal();
+// Writes those keys, in the caller's transaction, keeping every user: of a
+// group of ids that the keys now make one, all but one are marked as twins
+// (the same choice the upgrade makes: an id without blanks at its ends
+// before one with them, then in id order). Answers the office's
+// twinsReport when it marked any, else nothing.
+QStringList writeStaleKeys(db::Connection &connection);
 
 } // namespace UserId

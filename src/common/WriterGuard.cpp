@@ -82,9 +82,7 @@ QString rightRefusal(const QStringList &givenItems, int purCd)
                               "saved.")
             .arg(gstrUserId, items());
     for (const QString &item : menuItems) {
-        const db::Recordset rs = gCnn.query(
-            QStringLiteral("SELECT PUR_CD FROM USR_PERMISSIONS WHERE USER_ID = ? AND INTERNAL_NAME = ?"),
-            {gstrUserId, item});
+        const db::Recordset rs = gCnn.query(heldRightSql(), {gstrUserId, item});
         if (!rs.eof() && (purCd <= 0 || hasPurpose(rs.text(QStringLiteral("PUR_CD")), purCd)))
             return {};
     }
@@ -93,6 +91,24 @@ QString rightRefusal(const QStringList &givenItems, int purCd)
             .arg(items())
             .arg(purCd);
     return QStringLiteral("You are not allowed to use %1; nothing was saved.").arg(items());
+}
+
+QString heldRightSql()
+{
+    return QStringLiteral("SELECT USR_PERMISSIONS.PUR_CD FROM USR_PERMISSIONS, MENU_MASTER "
+                          "WHERE USR_PERMISSIONS.USER_ID = ? AND USR_PERMISSIONS.INTERNAL_NAME = ? "
+                          "AND MENU_MASTER.INTERNAL_NAME = USR_PERMISSIONS.INTERNAL_NAME");
+}
+
+QString menuItemRefusal(const QString &menuItem)
+{
+    if (!gCnn.query(QStringLiteral("SELECT INTERNAL_NAME FROM MENU_MASTER WHERE INTERNAL_NAME = ?"),
+                    {menuItem})
+             .eof())
+        return {};
+    return QStringLiteral("The menu item \"%1\" is not in the office's menu master, so it cannot be "
+                          "granted; nothing was saved.")
+        .arg(menuItem);
 }
 
 void requireRight(const QStringList &menuItems, int purCd)

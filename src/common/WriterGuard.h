@@ -45,6 +45,16 @@ private:
 QString rightRefusal(const QStringList &menuItems, int purCd = 0);
 void requireRight(const QStringList &menuItems, int purCd = 0);
 
+// The one reading of a right: the permission row (its PUR_CD) of a user
+// (first bound value) on a menu item (second) that the office's menu master
+// still holds. An item the office removed from its menu master is withdrawn
+// from every holder: no screen shows it, so no right may rest on it.
+QString heldRightSql();
+
+// Why a menu item may not be granted: the office's menu master does not
+// hold it (nothing would show the grant, and a right check would ignore it).
+QString menuItemRefusal(const QString &menuItem);
+
 // Whether a list of purposes stored with a right ("19,39") holds purCd.
 bool hasPurpose(const QString &purCdList, int purCd);
 

@@ -235,10 +235,9 @@ PrintItems listReceiptItems(const QString &strRcptNo)
 
 bool mayAllowReprint(const QString &strUserId)
 {
+    // The user as stored: a twin " CASHIER" is not "CASHIER".
     return !strUserId.trimmed().isEmpty() &&
-           !clsRegistration()
-                .getPurCdForTransaction(QStringLiteral("mnuRcReprint"), strUserId.trimmed())
-                .eof();
+           !clsRegistration().getPurCdForTransaction(QStringLiteral("mnuRcReprint"), strUserId).eof();
 }
 
 QString getLastPrintReceipt(const QString &strRegnNo)
@@ -272,7 +271,7 @@ int allowReprint(const QString &strRcptNo, const QString &strRemarks, const QStr
             "INSERT INTO ZEB_RC_REPRINT (REGN_NO, DEAL_CD, PRN_DATE, RECP_NO, PUR_CD, REPRINT_ORDER_BY, "
             "REPRINT_ORDER_DT, REMARKS) SELECT REGN_NO, DEAL_CD, PRN_DATE, RECP_NO, PUR_CD, ?, ?, ? "
             "FROM RC_PRINT WHERE RECP_NO = ?"),
-        {strUserId.trimmed(), today, strRemarks.trimmed(), receipt});
+        {gstrUserId, today, strRemarks.trimmed(), receipt});
     const qint64 deleted = gCnn.execute(QStringLiteral("DELETE FROM RC_PRINT WHERE RECP_NO = ?"), {receipt});
     if (logged != deleted)
         throw db::DbError(QStringLiteral("The print records of receipt ") + receipt +

@@ -2,6 +2,7 @@
 
 #include "common/Main.h"
 #include "common/PrintTexts.h"
+#include "common/UserId.h"
 #include "common/globals.h"
 #include "printing/Printouts.h"
 #include "register/clsRegistration.h"
@@ -334,7 +335,7 @@ report::Report dailyReport(const Statement &s, const Heading &h)
     r.setCaption(QStringLiteral("lblAcash"),
                  QStringLiteral("Verified an amount of Rs. ") + total + QStringLiteral(" (") + words +
                      QStringLiteral(" Only) with reference to office copy of the challans issued by ") +
-                     h.cashierName + QStringLiteral(" (") + s.cashierId.trimmed() +
+                     h.cashierName + QStringLiteral(" (") + UserId::shown(s.cashierId) +
                      QStringLiteral(") and found correct."));
     report::RowSource rows({QStringLiteral("slno"), QStringLiteral("rcptno"), QStringLiteral("regnno"),
                             QStringLiteral("chasino"), QStringLiteral("fee"), QStringLiteral("fine"),

@@ -300,6 +300,9 @@ QString clsCheckUser::addAppUser(const QString &strUserName, const QString &strP
                 QStringLiteral("USR_PERMISSIONS"),
                 {{QStringLiteral("INTERNAL_NAME"), parts[0], QStringLiteral("menu item"), true},
                  {QStringLiteral("PUR_CD"), purposes, QStringLiteral("purposes of %1").arg(parts[0])}});
+            // What the administrators' screen cannot show is not granted.
+            if (const QString refusal = WriterGuard::menuItemRefusal(parts[0]); !refusal.isEmpty())
+                throw db::DbError(refusal);
             gCnn.execute(
                 QStringLiteral("INSERT INTO USR_PERMISSIONS (STATE_CD, RTO_CD, USER_ID, INTERNAL_NAME, "
                                "PUR_CD, DEAL_CD, OP_DT) VALUES (?, ?, ?, ?, ?, ?, ?)"),

@@ -226,16 +226,6 @@ TEST_F(CheckTest, ReceiptSortKeys)
     }
 }
 
-TEST_F(CheckTest, LicenceWorkRowsOfACashierAreClearedForTheRange)
-{
-    for (const auto &[cashier, day] : {std::pair{"C1", "2024-06-10"}, std::pair{"C1", "2024-06-12"},
-                                       std::pair{"C1", "2024-06-13"}, std::pair{"C2", "2024-06-11"}})
-        insertRow("DL_FEE_DATA", {{"DEAL_CD", cashier}, {"RECP_DT", day}});
-    check.PrepareDL("C1", "10-Jun-2024", "12-Jun-2024");
-    EXPECT_EQ(database->scalar("SELECT group_concat(DEAL_CD || RECP_DT) FROM DL_FEE_DATA").toString(),
-              "C12024-06-13,C22024-06-11");
-}
-
 TEST_F(CheckTest, ACheckWhoseQueryFailsRaises)
 {
     gCnn.execute("DROP TABLE RC_SURR");

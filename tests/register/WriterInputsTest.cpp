@@ -226,6 +226,35 @@ TEST_F(WriterInputsTest, EveryWriterStampsExactlyTheLoggedInUser)
               kAdmin);
 }
 
+// An office upgraded with a twin " ADMIN" beside "ADMIN" (kept apart by the
+// upgrade): the twin's acts are recorded under " ADMIN" exactly, and his
+// rights are his own, never those of the id without the blank.
+TEST_F(WriterInputsTest, ATwinsActsAreRecordedUnderHisIdAsStored)
+{
+    const QString twin = QStringLiteral(" ADMIN");
+    database->exec("INSERT INTO USERS (STATE_CD, RTO_CD, USER_ID, COMMENTS, CASE_TWIN, FOLDED_ID) "
+                   "VALUES ('KA', 1, ?, 'Twin', 'Y', 'admin')",
+                   {twin});
+    ASSERT_EQ(clsRegistration().updtRCPrntDtls("KA01MA1001", 19, day(), kAdmin, "R1001"), "success");
+    // ADMIN's right to release a reprint is not the twin's.
+    gstrUserId = twin;
+    EXPECT_FALSE(Print::mayAllowReprint(twin));
+    EXPECT_EQ(reprint("R1001", "TORN", twin), "You are not allowed to permit a reprint.");
+    for (const char *item : {"mnuRcReprint", "mnuManModels"})
+        TestDatabase::grant(twin, QLatin1String(item));
+    EXPECT_TRUE(Print::mayAllowReprint(twin));
+    EXPECT_EQ(reprint("R1001", "TORN", twin), "success");
+    ModelValues model;
+    model.intMaker = 101;
+    model.strModel = QStringLiteral("TWIN MODEL");
+    EXPECT_EQ(clsMaster().updateMaker(model, false, false, {}), "success");
+    EXPECT_EQ(
+        database->scalar("SELECT REPRINT_ORDER_BY FROM ZEB_RC_REPRINT WHERE RECP_NO = 'R1001'").toString(),
+        twin);
+    EXPECT_EQ(database->scalar("SELECT DEAL_CD FROM MODELS WHERE MODEL_NAME = 'TWIN MODEL'").toString(),
+              twin);
+}
+
 // The day an entry is recorded is the server's day: yesterday, no date or
 // an impossible one is refused by every writer that takes the day.
 TEST_F(WriterInputsTest, EveryEntryIsOfTheServersDay)

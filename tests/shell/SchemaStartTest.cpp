@@ -1,6 +1,8 @@
 #include "ShellFixture.h"
 #include "common/ConnectionSettings.h"
+#include "common/Main.h"
 #include "common/OfficeSchema.h"
+#include "common/UserId.h"
 #include "shell/forms/frmADM_Main.h"
 
 #include "platform/db/Connection.h"
@@ -82,4 +84,64 @@ TEST_F(ShellTest, StartChecksTheSchemaVersionAndAsksBeforeBringingItForward)
         check.open(db::sqliteConnectionString(path), {}, {});
         EXPECT_EQ(OfficeSchema::standing(check).stored, c.versionAfter);
     }
+}
+
+// An office whose upgrade scripts were run by hand keeps the keys the
+// scripts wrote (each id upper-cased) while the program looks its users up
+// by its own key: "admin" finds nobody, and "KLERK" beside a "KLERK" written
+// with the Kelvin sign are two users of one id. The start refuses such an
+// office, naming the fix, or writes the keys when the user agrees, keeping
+// both users apart and logging the twin it kept.
+TEST_F(ShellTest, StartWritesTheStoredUserKeysOnlyWhenTheUserAgrees)
+{
+    const QString kelvin = QString::fromUtf8("\u212ALERK");
+    exec("DROP INDEX USERS_FOLDED_ID");
+    for (const QString &id : {QStringLiteral("KLERK"), kelvin})
+        exec("INSERT INTO USERS (USER_ID, COMMENTS, FOLDED_ID) VALUES (?, 'Clerk', ?)", {id, id});
+    exec("UPDATE USERS SET FOLDED_ID = UPPER(USER_ID)");
+    exec("CREATE UNIQUE INDEX USERS_FOLDED_ID ON USERS (FOLDED_ID) WHERE CASE_TWIN IS NULL");
+    EXPECT_EQ(clsCheckUser::loginId("admin"), QString());
+    const QStringList stale = UserId::staleKeys(gCnn);
+    EXPECT_EQ(stale, (QStringList{"ADMIN", "CASHIER", "CLERK", "KLERK", "OFFICER", kelvin}));
+    Main::saveConnectionSettings({database->connectionString(), 4, {}, {}});
+
+    const QString before = TestDatabase::everyRow();
+    {
+        ui::ScriptedMessages messages;
+        messages.answer(ui::Answer::No);
+        frmADM_Main main;
+        EXPECT_FALSE(main.load());
+        EXPECT_EQ(messages.texts(),
+                  (QStringList{UserId::staleKeysQuestion(stale), UserId::staleKeysRefusal()}));
+    }
+    EXPECT_TRUE(TestDatabase::everyRow() == before);
+
+    QFile::remove(Main::logFilePath());
+    const QString twinNote =
+        QString::fromUtf8("Twin user ids kept: \"KLERK\" keeps the key \"klerk\", \"\u212ALERK\" "
+                          "stay users of their own, each logging in by its id exactly as "
+                          "stored.");
+    {
+        ui::ScriptedMessages messages;
+        messages.answer(ui::Answer::Yes);
+        frmADM_Main main;
+        EXPECT_TRUE(main.load());
+        main.tmLogin->stop();
+        EXPECT_EQ(messages.texts().mid(0, 2), (QStringList{UserId::staleKeysQuestion(stale), twinNote}));
+    }
+    EXPECT_TRUE(UserId::staleKeys(gCnn).isEmpty());
+    EXPECT_EQ(scalar("SELECT GROUP_CONCAT(USER_ID, ',') FROM USERS WHERE CASE_TWIN = 'Y'").toString(),
+              kelvin);
+    EXPECT_EQ(clsCheckUser::loginId("admin"), QStringLiteral("ADMIN"));
+    EXPECT_EQ(clsCheckUser::loginId(" klerk"), QStringLiteral("KLERK"));
+    EXPECT_EQ(clsCheckUser::loginId(kelvin), kelvin);
+    QFile log(Main::logFilePath());
+    ASSERT_TRUE(log.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(QString::fromUtf8(log.readAll()).contains(twinNote));
+    // The keys written, the next start asks nothing.
+    ui::ScriptedMessages messages;
+    frmADM_Main main;
+    EXPECT_TRUE(main.load());
+    main.tmLogin->stop();
+    EXPECT_TRUE(messages.texts().isEmpty()) << messages.texts().join('\n').toStdString();
 }

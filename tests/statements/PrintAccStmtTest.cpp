@@ -1,6 +1,8 @@
 #include "ScreenTest.h"
 #include "StatementFixture.h"
+#include "common/OfficeSchema.h"
 #include "statements/forms/frmPrintAccStmt.h"
+#include "users/clsCheckUser.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -54,6 +56,74 @@ TEST_F(PrintAccStmtTest, TheCashierListFollowsTheRight)
     emit all.cboCashier->activated(allCashiers);
     EXPECT_FALSE(all.chkAcStmt->isEnabled());
     EXPECT_TRUE(all.chkTotAcStmt->isChecked());
+}
+
+// An office upgraded with twins " CASHIER" and "CASHIER " beside CASHIER
+// (kept apart by the upgrade, which says so): each twin is listed as stored,
+// its blanks made visible, is issued a book of his own, and has his own
+// statement of the money booked under his id.
+TEST_F(PrintAccStmtTest, TwinsWithBlanksKeptByTheUpgradeHaveEachTheirOwnStatement)
+{
+    // The office as version 55 left it: keys upper-cased, twins let in.
+    exec("DROP INDEX USERS_FOLDED_ID");
+    exec("DELETE FROM SCHEMA_VERSION");
+    exec("INSERT INTO SCHEMA_VERSION (VERSION, APPLIED_ON) VALUES (55, '2024-01-01 00:00:00')");
+    const QString twins[] = {QStringLiteral(" CASHIER"), QStringLiteral("CASHIER ")};
+    for (const QString &twin : twins)
+        exec("INSERT INTO USERS (USER_ID, COMMENTS, CLOSE_CASH, FOLDED_ID) VALUES (?, 'Twin', 'N', ?)",
+             {twin, twin.toUpper()});
+    exec("UPDATE USERS SET FOLDED_ID = UPPER(USER_ID)");
+    exec("CREATE UNIQUE INDEX USERS_FOLDED_ID ON USERS (FOLDED_ID) WHERE CASE_TWIN IS NULL");
+    QStringList notes;
+    ASSERT_EQ(OfficeSchema::upgrade(gCnn, &notes), 55);
+    EXPECT_EQ(notes,
+              QStringList{QString::fromUtf8("Twin user ids kept: \"CASHIER\" keeps the key \"cashier\", "
+                                            "\"\u2423CASHIER\", \"CASHIER\u2423\" stay users of their own, "
+                                            "each logging in by its id exactly as stored.")});
+
+    // Each twin is issued a book and takes a fee under his own id.
+    const double fees[] = {111, 222};
+    for (int i = 0; i < 2; ++i) {
+        TestDatabase::actAs("ADMIN", "mnuManRcpt");
+        ASSERT_EQ(clsRegistrationFees().updateReceiptMaster({}, {}, QStringLiteral("T%1").arg(i), 1, twins[i],
+                                                            100, false, 1),
+                  "success");
+        postFees(QStringLiteral("KA01A1"), {{1, fees[i], 0}}, {}, {}, QStringLiteral("15-Jun-2024"),
+                 twins[i]);
+    }
+    EXPECT_EQ(scalar("SELECT GROUP_CONCAT(DEAL_CD || '=' || FEES, '|') FROM (SELECT * FROM ACCOUNT WHERE "
+                     "FEES IN (111, 222) ORDER BY FEES)")
+                  .toString(),
+              " CASHIER=111|CASHIER =222");
+
+    gstrUserId = QStringLiteral("CASHIER");
+    grantAllCashiers();
+    frmPrintAccStmt all(nullptr, true);
+    const QString shown[] = {QString::fromUtf8("\u2423CASHIER"), QString::fromUtf8("CASHIER\u2423")};
+    EXPECT_EQ(items(all.cboCashier),
+              (QStringList{shown[0], "ADMIN", "CASHIER", shown[1], "OTHER", "ALL CASHIERS"}));
+    for (int i = 0; i < 2; ++i) {
+        SCOPED_TRACE(shown[i].toStdString());
+        const int entry = all.cboCashier->findText(shown[i]);
+        all.cboCashier->setCurrentIndex(entry);
+        emit all.cboCashier->activated(entry);
+        messages.clear();
+        all.cmdPrint->click();
+        EXPECT_EQ(all.statement().grandTotal(), fees[i]);
+        EXPECT_EQ(all.statement().cashierId, twins[i]);
+    }
+
+    // " CASHIER" prints his own day once his counter is closed.
+    gstrUserId = twins[0];
+    ASSERT_EQ(clsCheckUser().UpdateCashClose(twins[0], {}, "Y", {}, {}), "success");
+    frmPrintAccStmt own(nullptr, false);
+    EXPECT_EQ(items(own.cboCashier), QStringList{shown[0]});
+    own.chkAcStmt->setChecked(true);
+    own.chkTotAcStmt->setChecked(false);
+    messages.clear();
+    own.cmdPrint->click();
+    ASSERT_EQ(capture->jobs().size(), 1) << messages.texts().join(QLatin1Char('\n')).toStdString();
+    EXPECT_EQ(own.statement().grandTotal(), fees[0]);
 }
 
 TEST_F(PrintAccStmtTest, TheStatementIsListedAndTheCashGateCoversARangeReachingToday)

@@ -156,6 +156,9 @@ void TestDatabase::grant(const QString &user, const QString &menuItem, const QVa
         QStringLiteral("INSERT INTO USERS (USER_ID, COMMENTS, FOLDED_ID) SELECT ?, 'Test user', ? WHERE NOT "
                        "EXISTS (SELECT 1 FROM USERS WHERE USER_ID = ?)"),
         {user, UserId::key(user), user});
+    gCnn.execute(QStringLiteral("INSERT INTO MENU_MASTER (INTERNAL_NAME) SELECT ? WHERE NOT EXISTS (SELECT 1 "
+                                "FROM MENU_MASTER WHERE INTERNAL_NAME = ?)"),
+                 {menuItem, menuItem});
     gCnn.execute(QStringLiteral("INSERT INTO USR_PERMISSIONS (USER_ID, INTERNAL_NAME, PUR_CD) SELECT ?, ?, ? "
                                 "WHERE NOT EXISTS (SELECT 1 FROM USR_PERMISSIONS WHERE USER_ID = ? AND "
                                 "INTERNAL_NAME = ?)"),

@@ -39,7 +39,9 @@ public:
     void addOfficeRow(const QString &state = QStringLiteral("KA"), const QVariant &rto = 1);
 
     // A user of the office (a row of USERS, made when missing) holding the
-    // menu item, with the purposes given.
+    // menu item, with the purposes given. A right rests on the office's menu
+    // master: an office without the item's row (a bare test office) gets one
+    // naming the item alone.
     static void grant(const QString &user, const QString &menuItem, const QVariant &purposes = {});
 
     // The user logged in (gstrUserId), holding the menu item whose writer

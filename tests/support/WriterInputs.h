@@ -74,4 +74,18 @@ inline void expectEachRefusesTextsBeyondTheirColumn(const std::vector<TextWriter
     }
 }
 
+// ---- Grants ----------------------------------------------------------------
+// Permission texts ("item&purposes#item") that grant, beside a held item, one
+// the office's menu master does not hold: an item the office removed from
+// it, one it never held, and a held one in another spelling. Each refusal
+// names the item as given.
+inline std::vector<BadValue> grantsOutsideTheMenuMaster(const QString &heldItem, const QString &removedItem)
+{
+    return {{heldItem + QStringLiteral("#") + removedItem, QLatin1Char('"') + removedItem + QLatin1Char('"')},
+            {heldItem + QStringLiteral("#mnuGone&29"), QStringLiteral("\"mnuGone\"")},
+            {heldItem + QStringLiteral("#") + heldItem.toLower(),
+             QLatin1Char('"') + heldItem.toLower() + QLatin1Char('"')},
+            {heldItem + QStringLiteral(" "), QLatin1Char('"') + heldItem + QStringLiteral(" \"")}};
+}
+
 } // namespace writerinputs

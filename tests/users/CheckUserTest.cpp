@@ -116,7 +116,10 @@ TEST_F(UsersTest, LoginAnswersRowsOnlyForTheRightPassword)
     clsCheckUser users;
     ASSERT_EQ(users.addAppUser("CASH1", "right pw", "mnuNewReg#mnuOdd", 2, "ADMIN", false, "Cashier", true),
               "success");
-    ASSERT_EQ(users.addAppUser("NOMENU", "right pw", "mnuGone", 1, "ADMIN", false, "", true), "success");
+    // Granted an item the office then removes from its menu master.
+    ASSERT_EQ(users.addAppUser("NOMENU", "right pw", "mnuDealerMaster", 1, "ADMIN", false, "", true),
+              "success");
+    database->exec("DELETE FROM MENU_MASTER WHERE INTERNAL_NAME = 'mnuDealerMaster'");
 
     db::Recordset rows = users.authenticateUser("CASH1", "right pw");
     EXPECT_EQ(rows.recordCount(), 2);
@@ -336,6 +339,8 @@ TEST_F(UsersTest, CashCounterCloseAndReopen)
     EXPECT_EQ(userValue("CASH1", "CLOSE_CASH").toString(), "Y");
     // Another user reopens it with a reason, recorded under the logged-in user.
     gstrUserId = "ADMIN";
+    database->exec("INSERT INTO MENU_MASTER (MENU_NAME, INTERNAL_NAME, ROLES) VALUES ('Open Cash Counter', "
+                   "'mnuOpenCash', 5)");
     ASSERT_EQ(users.addAppUser("OFFICER", "pw", "mnuOpenCash", 1, "ADMIN", false, "", true), "success");
     gstrUserId = "OFFICER";
     EXPECT_EQ(users.UpdateCashClose("CASH1", "not a date", "N", "Cashier's error", "CLERK"), "success");

@@ -19,7 +19,6 @@ protected:
     void SetUp() override
     {
         DatabaseTest::SetUp();
-        TestDatabase::actAs(QStringLiteral("ADMIN"), QStringLiteral("mnuManUsers"));
         gstrStateCd = QStringLiteral("KA");
         gintRtoCd = 1;
         const struct
@@ -44,6 +43,7 @@ protected:
                 "INSERT INTO MENU_MASTER (MENU_NAME, INTERNAL_NAME, ROLES, PARENT_MENU1, PARENT_MENU2, "
                 "SUB_TRANSACTION) VALUES (?, ?, ?, ?, ?, ?)",
                 {m.name, m.internal, m.role, m.parent1, m.parent2, m.sub});
+        TestDatabase::actAs(QStringLiteral("ADMIN"), QStringLiteral("mnuManUsers"));
         const struct
         {
             int purpose;

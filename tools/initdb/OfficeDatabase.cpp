@@ -77,13 +77,13 @@ void create(const QString &filePath, bool demo)
     }
 }
 
-int upgrade(const QString &filePath)
+int upgrade(const QString &filePath, QStringList *notes)
 {
     if (!QFileInfo(filePath).isFile())
         throw db::DbError(QStringLiteral("%1 does not exist.").arg(filePath));
     db::Connection connection;
     connection.open(db::sqliteConnectionString(filePath), {}, {});
-    return OfficeSchema::upgrade(connection);
+    return OfficeSchema::upgrade(connection, notes);
 }
 
 } // namespace OfficeDatabase

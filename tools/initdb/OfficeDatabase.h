@@ -23,7 +23,8 @@ void create(const QString &filePath, bool demo);
 // Brings the office database in the file forward to the built schema
 // version; answers the version it was at. Throws db::DbError (and changes
 // nothing) when the file is missing, holds no office, is of a newer version
-// or a script fails.
-int upgrade(const QString &filePath);
+// or a script fails. The lines the upgrade leaves for the log (the twin
+// user ids it kept) go to notes when given.
+int upgrade(const QString &filePath, QStringList *notes = nullptr);
 
 } // namespace OfficeDatabase

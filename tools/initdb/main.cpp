@@ -68,12 +68,15 @@ int main(int argc, char *argv[])
     if (args.size() == 2 && args.first() == QLatin1String("--upgrade")) {
         const QString path = QFileInfo(args.at(1)).absoluteFilePath();
         try {
-            const int from = OfficeDatabase::upgrade(path);
+            QStringList notes;
+            const int from = OfficeDatabase::upgrade(path, &notes);
             const int to = OfficeSchema::builtVersion();
             if (from == to)
                 out << path << " is at schema version " << to << " already.\n";
             else
                 out << "Upgraded " << path << " from schema version " << from << " to " << to << ".\n";
+            for (const QString &note : std::as_const(notes))
+                out << note << "\n";
         } catch (const db::DbError &error) {
             err << "quorvel-initdb: " << error.description() << "\n";
             return 1;

@@ -3,6 +3,7 @@
 #include "admin/clsMaster.h"
 #include "admin/forms/AdminLists.h"
 #include "common/Main.h"
+#include "common/UserId.h"
 #include "common/forms/FieldChecks.h"
 #include "common/forms/KeyFilters.h"
 #include "common/forms/ScreenUtilities.h"
@@ -180,12 +181,14 @@ void frmReceiptMaster::fillBookList(bool blnExpired)
         const qint64 current = rs.field(QStringLiteral("CURRENT_NO")).toLongLong();
         const qint64 last = rs.field(QStringLiteral("U_NO")).toLongLong();
         const QString expired = rs.text(QStringLiteral("EXPIRED")).trimmed();
-        const QString holder = rs.text(QStringLiteral("USER_ID")).trimmed();
+        // The holder as stored: a book is issued to that very id.
+        const QString holder = rs.text(QStringLiteral("USER_ID"));
         auto *item = new QTreeWidgetItem(
-            lstBooks,
-            {QString::number(m_serial), rs.text(QStringLiteral("PREFIX")),
-             number(rs, QStringLiteral("NUMBER_NO")), current <= last ? QString::number(current) : kUsedAll,
-             QString::number(last), holder, expired.isEmpty() ? QStringLiteral("N") : expired});
+            lstBooks, {QString::number(m_serial), rs.text(QStringLiteral("PREFIX")),
+                       number(rs, QStringLiteral("NUMBER_NO")),
+                       current <= last ? QString::number(current) : kUsedAll, QString::number(last),
+                       UserId::shown(holder), expired.isEmpty() ? QStringLiteral("N") : expired});
+        item->setData(kHolder, Qt::UserRole, holder);
         item->setToolTip(kBook, QStringLiteral("Book Series"));
         item->setToolTip(kStart, QStringLiteral("Start at"));
         item->setToolTip(kCurrent, QStringLiteral("Current Running Number"));
@@ -249,6 +252,12 @@ QString frmReceiptMaster::selected(int column) const
 {
     const QTreeWidgetItem *item = chosenRow();
     return item ? item->text(column) : QString();
+}
+
+QString frmReceiptMaster::selectedHolder() const
+{
+    const QTreeWidgetItem *item = chosenRow();
+    return item ? item->data(kHolder, Qt::UserRole).toString() : QString();
 }
 
 void frmReceiptMaster::rowClicked()
@@ -362,7 +371,7 @@ void frmReceiptMaster::saveClicked()
     } else {
         if (!Main::chkChosen(cboCashier))
             return;
-        holder = cboCashier->currentText();
+        holder = Main::chosenUser(cboCashier);
     }
     if (!maySave())
         return;
@@ -391,13 +400,13 @@ void frmReceiptMaster::updateClicked()
             return;
         result = m_registration.updateBook(QStringLiteral("UPDATE"), selected(kBook).trimmed(),
                                            rt::val(selected(kStart)), rt::val(selected(kEnd)),
-                                           selected(kHolder), rt::val(txtNewEnd->text()));
+                                           selectedHolder(), rt::val(txtNewEnd->text()));
     } else if (cmdUpdate->text() == QLatin1String("&Restore")) {
         if (!maySave())
             return;
         result = m_registration.updateBook(QStringLiteral("RESTORE"), selected(kBook).trimmed(),
                                            rt::val(selected(kStart)), rt::val(selected(kEnd)),
-                                           selected(kHolder), 0);
+                                           selectedHolder(), 0);
     }
     afterChange(result);
 }
@@ -414,7 +423,7 @@ void frmReceiptMaster::deleteClicked()
     if (action.isEmpty() || !maySave())
         return;
     afterChange(m_registration.updateBook(action, selected(kBook).trimmed(), rt::val(selected(kStart)),
-                                          rt::val(selected(kEnd)), selected(kHolder), 0));
+                                          rt::val(selected(kEnd)), selectedHolder(), 0));
 }
 
 void frmReceiptMaster::afterChange(const QString &result)

@@ -66,6 +66,8 @@ private:
     const QTreeWidgetItem *chosenRow() const;
     // The chosen row's column, "" without a chosen row.
     QString selected(int column) const;
+    // The stored id of the chosen book's holder (the list shows it visibly).
+    QString selectedHolder() const;
     bool maySave() const;
 
     clsRegistration m_registration;

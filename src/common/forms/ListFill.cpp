@@ -27,6 +27,16 @@ void addListEntry(QWidget *control, const QString &entry)
         list->addItem(entry);
 }
 
+void addListItem(QWidget *control, const ListItem &item)
+{
+    if (auto *combo = qobject_cast<QComboBox *>(control)) {
+        combo->addItem(item.text, item.value);
+    } else if (auto *list = qobject_cast<QListWidget *>(control)) {
+        auto *entry = new QListWidgetItem(item.text, list);
+        entry->setData(Qt::UserRole, item.value);
+    }
+}
+
 QString lastListEntry(const QWidget *control)
 {
     if (const auto *combo = qobject_cast<const QComboBox *>(control))
@@ -36,14 +46,75 @@ QString lastListEntry(const QWidget *control)
     return {};
 }
 
+namespace {
+
+// The value of the entry at a row of the list; empty for no row.
+QString valueAt(const QWidget *control, int row)
+{
+    QVariant value;
+    QString text;
+    if (const auto *combo = qobject_cast<const QComboBox *>(control);
+        combo && row >= 0 && row < combo->count()) {
+        value = combo->itemData(row);
+        text = combo->itemText(row);
+    } else if (const auto *list = qobject_cast<const QListWidget *>(control);
+               list && row >= 0 && row < list->count()) {
+        value = list->item(row)->data(Qt::UserRole);
+        text = list->item(row)->text();
+    }
+    return value.isValid() ? value.toString() : text;
+}
+
+int rowCount(const QWidget *control)
+{
+    if (const auto *combo = qobject_cast<const QComboBox *>(control))
+        return combo->count();
+    if (const auto *list = qobject_cast<const QListWidget *>(control))
+        return list->count();
+    return 0;
+}
+
+} // namespace
+
+QString lastListValue(const QWidget *control)
+{
+    return valueAt(control, rowCount(control) - 1);
+}
+
+QString chosenListValue(const QWidget *control)
+{
+    if (const auto *combo = qobject_cast<const QComboBox *>(control))
+        return valueAt(control, combo->currentIndex());
+    if (const auto *list = qobject_cast<const QListWidget *>(control))
+        return valueAt(control, list->currentRow());
+    return {};
+}
+
 void fillList(db::Recordset &rs, db::Recordset source, QWidget *control, const ListEntryOf &entryOf,
               bool widen)
+{
+    fillListItems(
+        rs, std::move(source), control,
+        [&entryOf](const db::Recordset &row) -> std::optional<ListItem> {
+            if (auto entry = entryOf(row))
+                return ListItem{*entry, {}};
+            return std::nullopt;
+        },
+        widen);
+}
+
+void fillListItems(db::Recordset &rs, db::Recordset source, QWidget *control, const ListItemOf &itemOf,
+                   bool widen)
 {
     rs = std::move(source);
     clearList(control);
     for (; !rs.eof(); rs.moveNext()) {
-        if (const auto entry = entryOf(rs))
-            addListEntry(control, *entry);
+        if (const auto item = itemOf(rs)) {
+            if (item->value.isNull())
+                addListEntry(control, item->text);
+            else
+                addListItem(control, *item);
+        }
     }
     if (auto *combo = qobject_cast<QComboBox *>(control); combo && widen)
         mComboAdjustWidth(combo);

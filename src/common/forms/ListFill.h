@@ -22,11 +22,29 @@ using ListEntryOf = std::function<std::optional<QString>(const db::Recordset &)>
 void fillList(db::Recordset &rs, db::Recordset source, QWidget *control, const ListEntryOf &entryOf,
               bool widen);
 
+// An entry whose text shows its value in another form (a user id with its
+// blanks made visible): the value is kept with the entry (Qt::UserRole) and
+// is what the list passes on.
+struct ListItem
+{
+    QString text;
+    QString value;
+};
+using ListItemOf = std::function<std::optional<ListItem>(const db::Recordset &)>;
+
+void fillListItems(db::Recordset &rs, db::Recordset source, QWidget *control, const ListItemOf &itemOf,
+                   bool widen);
+
 // The list's operations the fillers need, on a combo box or a list box.
 void clearList(QWidget *control);
 void addListEntry(QWidget *control, const QString &entry);
+void addListItem(QWidget *control, const ListItem &item);
 // The list's last entry, empty for an empty list.
 QString lastListEntry(const QWidget *control);
+// The value an entry stands for: the value kept with it, else its text.
+// The last entry's, and the chosen entry's (empty when none is chosen).
+QString lastListValue(const QWidget *control);
+QString chosenListValue(const QWidget *control);
 
 // Widens a combo box's drop-down list so that its longest entry shows whole.
 void mComboAdjustWidth(QComboBox *combo);

@@ -1,6 +1,7 @@
 #include "fees/forms/frmADM_DisposeReceipt.h"
 
 #include "common/Main.h"
+#include "common/WriterGuard.h"
 #include "common/forms/FieldChecks.h"
 #include "common/forms/ScreenUtilities.h"
 #include "common/globals.h"
@@ -115,10 +116,7 @@ void frmADM_DisposeReceipt::addTransaction(bool selectable, const QString &seria
 
 bool frmADM_DisposeReceipt::userMayDispose(const QString &user)
 {
-    return !gCnn.query(QStringLiteral("SELECT USER_ID FROM USR_PERMISSIONS WHERE USER_ID = ? AND "
-                                      "INTERNAL_NAME = 'mnuDisposeRcpt'"),
-                       {user})
-                .eof();
+    return !gCnn.query(WriterGuard::heldRightSql(), {user, QStringLiteral("mnuDisposeRcpt")}).eof();
 }
 
 void frmADM_DisposeReceipt::rejectClicked()

@@ -81,7 +81,7 @@ QString clsRegistrationFees::cancellationRefusal(const QStringList &receipts, co
                 if (!cashier.trimmed().isEmpty() && closed(cashier))
                     return QStringLiteral("Error: The cash counter of %1 is closed; the receipt can be "
                                           "cancelled once the counter is opened again.")
-                        .arg(cashier.trimmed());
+                        .arg(UserId::shown(cashier));
             }
         }
     }

@@ -248,9 +248,7 @@ db::Recordset ApprovalQueue::ListTransactions(const QString &strSubCodeType, con
 db::Recordset ApprovalQueue::getPurCdForTransaction(const QString &strMenuInternalName,
                                                     const QString &strUserID) const
 {
-    return Main::openRecordset(
-        QStringLiteral("SELECT * FROM USR_PERMISSIONS WHERE USER_ID = ? AND INTERNAL_NAME = ?"),
-        {strUserID, strMenuInternalName});
+    return Main::openRecordset(WriterGuard::heldRightSql(), {strUserID, strMenuInternalName});
 }
 
 db::Recordset ApprovalQueue::getPrevAlterDet(const QString &strRegnNo, const QString &strRcptNo) const

@@ -37,7 +37,7 @@ public:
     // clause and a purpose-list clause when asked; its parameters are the
     // receipt, the purpose list and the section list, in this order.
     static QString listTransactionsSql(const db::SqlDialect &dialect, bool withReceipt, bool withPurposes);
-    // The user's permission row of one menu item.
+    // The user's permission row (PUR_CD) of one menu item the menu master holds.
     db::Recordset getPurCdForTransaction(const QString &strMenuInternalName, const QString &strUserID) const;
     // The alteration history of a vehicle, of one receipt when given.
     db::Recordset getPrevAlterDet(const QString &strRegnNo, const QString &strRcptNo) const;

@@ -222,13 +222,6 @@ bool clsCheck::chkReAssignNoRcpt(const QString &strRcptNo) const
     return anyRow(QStringLiteral("select * from re_assign where RCPT_NO = ?"), {strRcptNo});
 }
 
-void clsCheck::PrepareDL(const QString &strDLUser, const QString &strDLdateFr, const QString &strDLdateTo,
-                         const QString &, int) const
-{
-    gCnn.execute(QStringLiteral("delete from dl_fee_data where deal_cd = ? and recp_dt between ? and ?"),
-                 {strDLUser, dateValue(strDLdateFr), dateValue(strDLdateTo)});
-}
-
 QString clsCheck::getFullRcptNo(QString &strTmpRcptNo) const
 {
     strTmpRcptNo = strTmpRcptNo.trimmed();

@@ -45,9 +45,6 @@ public:
     bool chkApRegNo(const QString &strRegnNo, const QString &strRcptNo, int intPurCd) const;
     bool chkReAssignNo(const QString &strRegnNo, const QString &strRcptNo) const;
     bool chkReAssignNoRcpt(const QString &strRcptNo) const;
-    // Clears a cashier's licence-fee work rows of a date range, both ends included.
-    void PrepareDL(const QString &strDLUser, const QString &strDLdateFr, const QString &strDLdateTo,
-                   const QString &strVchClass = {}, int intSlabCode = 0) const;
     // The sort key of a receipt number: its letter prefix, then its number in 20
     // digits. The argument is left trimmed.
     QString getFullRcptNo(QString &strTmpRcptNo) const;

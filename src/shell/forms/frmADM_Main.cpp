@@ -4,6 +4,7 @@
 #include "common/Main.h"
 #include "common/OfficeSchema.h"
 #include "common/PrintTexts.h"
+#include "common/UserId.h"
 #include "common/clsDBConnect.h"
 #include "common/forms/MenuState.h"
 #include "common/forms/frmSettings.h"
@@ -426,18 +427,52 @@ bool frmADM_Main::checkOfficeSchema()
             if (ui::message(OfficeSchema::upgradeQuestion(standing), ui::Icon::Question, ui::Buttons::YesNo,
                             ui::Answer::No) != ui::Answer::Yes)
                 return false;
-            OfficeSchema::upgrade(gCnn);
+            QStringList notes;
+            OfficeSchema::upgrade(gCnn, &notes);
             ui::information(OfficeSchema::upgraded(standing));
+            logUserNotes(QStringLiteral("Upgrade"), notes);
         }
         const QString refusal = OfficeSchema::passwordWidthRefusal(gCnn, PasswordDigest::kStoredWidth);
         if (!refusal.isEmpty()) {
             ui::information(refusal);
             return false;
         }
+        if (!checkUserKeys())
+            return false;
     } catch (const db::DbError &error) {
         ui::information(QStringLiteral("The office database cannot be used: ") + error.description());
         return false;
     }
+    return true;
+}
+
+void frmADM_Main::logUserNotes(const QString &event, const QStringList &notes)
+{
+    if (notes.isEmpty())
+        return;
+    for (const QString &note : notes)
+        Main::writeLog(event, note, gstrUserId, QString());
+    ui::information(notes.join(kCrLf));
+}
+
+bool frmADM_Main::checkUserKeys()
+{
+    // A user is found by the key of his id: keys another program left (an
+    // office whose upgrade scripts were run by hand) would find nobody, or
+    // let a second user of one id in.
+    const QStringList stale = UserId::staleKeys(gCnn);
+    if (stale.isEmpty())
+        return true;
+    if (ui::message(UserId::staleKeysQuestion(stale), ui::Icon::Question, ui::Buttons::YesNo,
+                    ui::Answer::No) != ui::Answer::Yes) {
+        ui::information(UserId::staleKeysRefusal());
+        return false;
+    }
+    db::Transaction transaction(gCnn);
+    const QStringList notes = UserId::writeStaleKeys(gCnn);
+    transaction.commit();
+    Main::writeLog(QStringLiteral("User keys written"), QString::number(stale.size()), gstrUserId, QString());
+    logUserNotes(QStringLiteral("User keys written"), notes);
     return true;
 }
 

@@ -64,6 +64,11 @@ public:
     // when the user agrees) and the width of its password column: false when
     // the program must end, the user told why.
     bool checkOfficeSchema();
+    // Every stored user key is the key the program gives the id, else the
+    // keys are written when the user agrees: false when the program must end.
+    bool checkUserKeys();
+    // Lines for the office's log (twin user ids kept), logged and shown.
+    void logUserNotes(const QString &event, const QStringList &notes);
     // The 2-second tick: clock check, day-begin and counter states.
     void tmChkDate_Timer();
     // The marquee of panel 2.

@@ -2,6 +2,7 @@
 
 #include "common/globals.h"
 #include "users/clsCheckUser.h"
+#include "users/forms/UserLists.h"
 
 #include "platform/db/DbError.h"
 #include "platform/ui/MessageBox.h"
@@ -52,7 +53,7 @@ void frmCloseCash::Form_Load()
         if (users.isOpen() && !users.eof()) {
             cboUsers->clear();
             for (; !users.eof(); users.moveNext())
-                cboUsers->addItem(users.text(QStringLiteral("USER_ID")));
+                Main::addUser(cboUsers, users.text(QStringLiteral("USER_ID")));
         }
     } catch (const db::DbError &) {
         // No list: every reopening ends at the missing-user message.
@@ -98,19 +99,20 @@ void frmCloseCash::closeOwnCounter()
 void frmCloseCash::reopenCounter()
 {
     const QString reason = txtReason->toPlainText().trimmed();
-    const QString user = cboUsers->currentIndex() < 0 ? QString() : cboUsers->currentText();
+    const QString user = Main::chosenUser(cboUsers);
+    const QString shown = cboUsers->currentText();
     if (reason.isEmpty() || user.isEmpty()) {
         ui::information(
             QStringLiteral("Please enter the reason for reopening the cash counter or select the user."));
         return;
     }
-    if (ui::message(QStringLiteral("Are you sure to reopen the cash counter of ") + user, ui::Icon::None,
+    if (ui::message(QStringLiteral("Are you sure to reopen the cash counter of ") + shown, ui::Icon::None,
                     ui::Buttons::OkCancel, ui::Answer::Cancel) != ui::Answer::Ok)
         return;
-    if (ui::message(QStringLiteral("ONCE AGAIN ARE YOU SURE TO REOPEN THE CASH COUNTER OF ") + user,
+    if (ui::message(QStringLiteral("ONCE AGAIN ARE YOU SURE TO REOPEN THE CASH COUNTER OF ") + shown,
                     ui::Icon::None, ui::Buttons::OkCancel, ui::Answer::Cancel) != ui::Answer::Ok)
         return;
     if (clsCheckUser().UpdateCashClose(user, QString(), QStringLiteral("N"), reason, gstrUserId) == kSuccess)
-        ui::information(QStringLiteral("NOW THE CASH COUNTER OF ") + user + QStringLiteral(" IS REOPEN."));
+        ui::information(QStringLiteral("NOW THE CASH COUNTER OF ") + shown + QStringLiteral(" IS REOPEN."));
     close();
 }

@@ -116,9 +116,9 @@ frmPrintAccStmt::frmPrintAccStmt(QWidget *parent, bool allCashiers) : ui::Form(p
     cboCashier->addItem(kAllCashiers);
     if (!blnStmtForAllCashiers)
         for (int i = cboCashier->count() - 1; i >= 0; --i)
-            if (cboCashier->itemText(i) != gstrUserId)
+            if (cboCashier->itemData(i).toString() != gstrUserId)
                 cboCashier->removeItem(i);
-    cboCashier->setCurrentIndex(cboCashier->findText(gstrUserId, Qt::MatchExactly | Qt::MatchCaseSensitive));
+    cboCashier->setCurrentIndex(Main::findUser(cboCashier, gstrUserId));
     cboCashier_Click();
     CboDraftStatement->addItems({QStringLiteral("DRAFT  STATEMENT"), QStringLiteral("CHEQUE STATEMENT")});
     CboDraftStatement->setCurrentIndex(0);
@@ -335,7 +335,8 @@ bool frmPrintAccStmt::dateValidate(QLineEdit *box)
 
 bool frmPrintAccStmt::allCashiersChosen() const
 {
-    return cboCashier->currentText() == kAllCashiers;
+    // The entry for every cashier is the one that stands for no user.
+    return !cboCashier->currentData().isValid() && cboCashier->currentText() == kAllCashiers;
 }
 
 void frmPrintAccStmt::cboCashier_Click()
@@ -350,7 +351,7 @@ void frmPrintAccStmt::cboCashier_Click()
     }
     if (cboCashier->currentIndex() < 0)
         return;
-    const db::Recordset user = clsCheckUser().checkUser(cboCashier->currentText());
+    const db::Recordset user = clsCheckUser().checkUser(Main::chosenUser(cboCashier));
     if (RegisterSql::hasRow(user))
         strCashierName = user.text(QStringLiteral("COMMENTS"));
 }
@@ -388,7 +389,7 @@ bool frmPrintAccStmt::fillAcStmt()
         return false;
     }
     placeStatementLists(*from == *to);
-    strCashierId = allCashiersChosen() ? QString() : cboCashier->currentText();
+    strCashierId = allCashiersChosen() ? QString() : Main::chosenUser(cboCashier);
 
     clsCheck check;
     const QString run = clsCheck::newStatementRun();
@@ -478,7 +479,7 @@ void frmPrintAccStmt::cmdPrint_Click()
     const auto to = rt::parseDate(txtToDate->text());
     const auto today = rt::parseDate(Main::getServerDate());
     if (!allCashiersChosen() && to && today && *to >= *today) {
-        const db::Recordset user = clsCheckUser().checkUser(cboCashier->currentText());
+        const db::Recordset user = clsCheckUser().checkUser(Main::chosenUser(cboCashier));
         if (!RegisterSql::hasRow(user) || user.text(QStringLiteral("CLOSE_CASH")) != QLatin1String("Y")) {
             ui::message(QStringLiteral("Account is not closed for user ") +
                             QStringLiteral("...You cannot Print the Statement."),
@@ -517,7 +518,7 @@ void frmPrintAccStmt::CmdDraftStatement_Click()
     const QString kind =
         kindText.startsWith(QStringLiteral("CHEQUE")) ? QStringLiteral("Q") : QStringLiteral("D");
     // The cashier now chosen, not the one of the last statement printed.
-    const QString cashier = allCashiersChosen() ? QString() : cboCashier->currentText();
+    const QString cashier = allCashiersChosen() ? QString() : Main::chosenUser(cboCashier);
     std::optional<report::Report> statement;
     {
         ui::BusyGuard busy(this);

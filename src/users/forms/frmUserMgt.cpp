@@ -8,6 +8,7 @@
 #include "common/forms/ScreenUtilities.h"
 #include "common/globals.h"
 #include "users/PasswordDigest.h"
+#include "users/forms/UserLists.h"
 
 #include "platform/settings/Registry.h"
 #include "platform/ui/Controls.h"
@@ -230,10 +231,11 @@ void frmUserMgt::fillUserList()
         const QSignalBlocker blocker(cboUsers);
         cboUsers->clear();
         cboUsers->addItem(kAddNewUser);
-        // Every user is listed, also two kept from before ids were told apart
-        // regardless of letter case, so that each can be opened.
+        // Every user is listed, also twins kept from before ids were told
+        // apart (by letter case, by blanks at their ends), each shown so that
+        // it is told apart and opened by its stored id.
         for (; rs.isOpen() && !rs.eof(); rs.moveNext())
-            cboUsers->addItem(rs.text(QStringLiteral("USER_ID")));
+            Main::addUser(cboUsers, rs.text(QStringLiteral("USER_ID")));
         cboUsers->setCurrentIndex(0);
     }
     cboUsers_Click();
@@ -253,13 +255,13 @@ void frmUserMgt::loadSelectedUser()
     for (QLineEdit *box : {txtAppUserName, txtComments, txtAppPassword, txtAppConPassword})
         box->clear();
     const int chosen = cboUsers->currentIndex();
-    if (chosen < 0 || cboUsers->currentText() == kAddNewUser) {
+    if (chosen < 0 || !cboUsers->currentData().isValid()) {
         txtAppUserName->setEnabled(true);
         cmdAddAppUser->setText(kAddCaption);
         Frame6->setEnabled(false);
         return;
     }
-    const QString userId = cboUsers->currentText();
+    const QString userId = Main::chosenUser(cboUsers);
     db::Recordset rs = m_users.getAllAppUsers(userId);
     if (rs.isOpen() && !rs.eof()) {
         cmdAddAppUser->setText(kUpdateCaption);

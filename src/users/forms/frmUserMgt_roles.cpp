@@ -2,6 +2,7 @@
 #include "users/forms/frmUserMgt.h"
 
 #include "common/globals.h"
+#include "users/forms/UserLists.h"
 
 #include "platform/runtime/Numbers.h"
 #include "platform/ui/MessageBox.h"
@@ -160,7 +161,7 @@ void frmUserMgt::tvAssignRoles_DblClick()
     }
     // Nobody takes the right to manage users away from the user now logged in.
     if (node->text(0) == QLatin1String("Users - Create and Manage") &&
-        cboUsers->currentText() == gstrUserId) {
+        Main::chosenUser(cboUsers) == gstrUserId) {
         ui::critical(QStringLiteral("This Role Can Not Be Withdrwan"));
         return;
     }
