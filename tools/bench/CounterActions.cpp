@@ -22,6 +22,7 @@
 #include "platform/runtime/Dates.h"
 
 #include <QDate>
+#include <limits>
 
 namespace bench {
 
@@ -139,13 +140,15 @@ bool Samples::load(qint64 rowid, VehicleSample &v)
     return true;
 }
 
-bool Samples::pendingRegistration(QString &receipt, QString &number, int slot, int slices)
+bool Samples::pendingRegistration(QString &receipt, QString &number, int slot, int slices, qint64 lastRow)
 {
-    RawStatement pending(m_db, "SELECT RCPT_NO, REGN_NO FROM VERIFY_DTLS WHERE VERIFIED_FLAG IS NULL AND "
-                               "PUR_CD = 19 AND rowid % ? = ? ORDER BY rowid LIMIT 1 OFFSET ?");
+    RawStatement pending(m_db,
+                         "SELECT RCPT_NO, REGN_NO FROM VERIFY_DTLS WHERE VERIFIED_FLAG IS NULL AND "
+                         "PUR_CD = 19 AND rowid % ? = ? AND rowid <= ? ORDER BY rowid LIMIT 1 OFFSET ?");
     for (const qint64 offset : {uniform(20), qint64(0)}) {
         pending.reset();
-        pending.values(qint64(std::max(slices, 1)), qint64(slot), offset);
+        pending.values(qint64(std::max(slices, 1)), qint64(slot),
+                       lastRow < 0 ? std::numeric_limits<qint64>::max() : lastRow, offset);
         if (pending.step()) {
             receipt = pending.text(0);
             number = pending.text(1);
@@ -153,6 +156,17 @@ bool Samples::pendingRegistration(QString &receipt, QString &number, int slot, i
         }
     }
     return false;
+}
+
+bool Samples::waitingRegistration(const QString &receipt, QString &number)
+{
+    RawStatement waiting(m_db, "SELECT REGN_NO FROM VERIFY_DTLS WHERE RCPT_NO = ? AND PUR_CD = 19 AND "
+                               "VERIFIED_FLAG IS NULL");
+    waiting.values(receipt);
+    if (!waiting.step())
+        return false;
+    number = waiting.text(0);
+    return true;
 }
 
 bool Samples::instrumentTaxReceipt(QString &receipt, QString &day, const QString &apartFrom)
@@ -287,13 +301,12 @@ QString Counter::feePosting(const VehicleSample &v, bool byDraft)
     return m_issued.startsWith(QLatin1String("Error")) ? m_issued : QString();
 }
 
-QString Counter::newVehicleSave(int vhClass, quint64 serial)
+QString Counter::newVehicleSave(int vhClass, const QString &chassisNo)
 {
     clsRegistration::NewVehicle v;
     const QDate now = rt::Clock::today();
     v.strRcptDt = today();
-    v.strChasiNo =
-        QStringLiteral("MBN%1%2").arg(vhClass, 3, 10, QLatin1Char('0')).arg(serial, 11, 10, QLatin1Char('0'));
+    v.strChasiNo = chassisNo;
     v.strRegnType = QStringLiteral("N");
     v.strRegDate = today();
     v.strFitnessValid = rt::formatDate(now.addYears(2));
@@ -301,7 +314,7 @@ QString Counter::newVehicleSave(int vhClass, quint64 serial)
     v.dblSaleAmt = 2200000;
     v.intOwCode = 1;
     v.intVhClass = vhClass;
-    v.strOName = QStringLiteral("NEW OWNER ") + QString::number(serial % 1000);
+    v.strOName = QStringLiteral("NEW OWNER ") + chassisNo.right(3);
     v.intSeatCap = 3;
     v.dblLdWt = 16200;
     v.dblUnLdWt = 5600;
