@@ -341,6 +341,63 @@ QString Counter::newVehicleSave(int vhClass, const QString &chassisNo)
     return m_issued.startsWith(QLatin1String("Error")) ? m_issued : QString();
 }
 
+QString Counter::registrationEntry(const QString &receipt)
+{
+    const db::Recordset fee = gCnn.query(
+        QStringLiteral("SELECT REGN_NO, CHASI_NO, FIT_DT FROM OWNER WHERE RCPT_NO = ?"), {receipt});
+    if (!fee.isOpen() || fee.eof())
+        return QStringLiteral("no vehicle paid for by receipt ") + receipt;
+    // The details as the registration screen hands them, of the vehicle the
+    // fee counter took (newVehicleSave); the screen sends 0 for a number
+    // left empty.
+    QStringList owner(65);
+    for (const int number : {10, 11, 13, 14, 16, 18, 19, 20, 21, 22, 27, 28, 30, 36, 38, 42, 43, 44, 45, 51})
+        owner[number] = QStringLiteral("0");
+    const QString chassis = fee.text(QStringLiteral("CHASI_NO"));
+    const std::pair<int, QString> given[] = {{0, QStringLiteral("NEW OWNER ") + receipt.right(3)},
+                                             {2, QStringLiteral("12 MAIN ROAD")},
+                                             {4, QStringLiteral("DEMO NAGAR")},
+                                             {10, QStringLiteral("1")},
+                                             {12, QStringLiteral("N")},
+                                             {13, QStringLiteral("103")},
+                                             {17, QStringLiteral("130")},
+                                             {18, QStringLiteral("3")},
+                                             {20, QStringLiteral("5600")},
+                                             {21, QStringLiteral("16200")},
+                                             {23, chassis},
+                                             {24, QStringLiteral("E") + chassis.right(10)},
+                                             {29, dayText(fee.text(QStringLiteral("FIT_DT")))},
+                                             {31, QStringLiteral("N")},
+                                             {32, QStringLiteral("Q")},
+                                             {34, QStringLiteral("CM")},
+                                             {36, QStringLiteral("2200000")},
+                                             {41, QStringLiteral("5675")},
+                                             {49, QStringLiteral("HGV")}};
+    for (const auto &[element, value] : given)
+        owner[element] = value;
+    clsRegistration::OwnerDetails d;
+    d.strRegnNo = fee.text(QStringLiteral("REGN_NO"));
+    d.strRegnDt = today();
+    d.strRcptNo = receipt;
+    d.strOwnerDtl = owner;
+    d.strRetrofittingDtl = QStringList(10);
+    d.strDealCd = m_cashier;
+    d.strOpDt = today();
+    d.strExArmyData = QStringList(3);
+    d.strImpVehData = QStringList(5);
+    d.strRplData = QStringList(5);
+    d.strTmpRgnData = QStringList(12);
+    d.strOtherStateData = QStringList(16);
+    d.strAxleTyre = QStringList(4);
+    d.strAxleWt = QStringList(4);
+    d.strComVehOtherData = QStringList(6);
+    d.strInsData = QStringList(5);
+    d.strFound = QStringLiteral("|blnFoundOwner|");
+    d.strFromForm = QStringLiteral("New Owner");
+    const QString saved = m_classes->registration.updateOwnerDet(d);
+    return saved == QLatin1String("success") ? QString() : saved;
+}
+
 QStringList taxSituations()
 {
     return {QStringLiteral("life-time, new vehicle"), QStringLiteral("quarterly, goods or stage carriage"),

@@ -106,6 +106,10 @@ public:
     QString transactionAllowed(const VehicleSample &v);
     QString feePosting(const VehicleSample &v, bool byDraft);
     QString newVehicleSave(int vhClass, const QString &chassisNo);
+    // The clerk's entry of the owner and vehicle details of a new vehicle
+    // whose fee the receipt took (newVehicleSave): it enters the registration
+    // in the approval queue. The workstation's cashier enters it.
+    QString registrationEntry(const QString &receipt);
     QString taxAmount(const VehicleSample &v, const QString &situation);
     QString taxCollection(const VehicleSample &v, bool byCheque);
     QString approval(const QString &receipt, const QString &number);

@@ -42,7 +42,8 @@ enum class Job {
     Totals,
     Queue,
     Tick,
-    Statement
+    Statement,
+    Entry // of a new vehicle's registration, after its fee: part of NewVehicle
 };
 
 struct Weighted
@@ -70,6 +71,8 @@ constexpr Weighted kMix[] = {
 
 const char *nameOf(Job job)
 {
+    if (job == Job::Entry)
+        return "registration entry";
     for (const Weighted &w : kMix)
         if (w.job == job)
             return w.name;
@@ -200,9 +203,16 @@ int workstation(const QString &office, int slot, int slices, qint64 deadline, qu
             std::fflush(out);
             return failure.isEmpty();
         };
+        // A new vehicle's fee at the counter, then the clerk's entry of its
+        // registration, which puts it in the approval queue; answers its
+        // receipt, or nothing when either failed.
         const auto enterNewVehicle = [&] {
             const QString chassis = QStringLiteral("MBN103%1").arg(++serial, 11, 10, QLatin1Char('0'));
-            return perform(Job::NewVehicle, [&] { return counter.newVehicleSave(103, chassis); });
+            if (!perform(Job::NewVehicle, [&] { return counter.newVehicleSave(103, chassis); }))
+                return QString();
+            const QString receipt = counter.issued();
+            return perform(Job::Entry, [&] { return counter.registrationEntry(receipt); }) ? receipt
+                                                                                           : QString();
         };
         // The case the next approval decides: one of the office's starting
         // cases of this workstation's share, else one it entered itself,
@@ -217,11 +227,11 @@ int workstation(const QString &office, int slot, int slices, qint64 deadline, qu
                 if (samples.waitingRegistration(receipt, number))
                     return true;
             }
-            if (!enterNewVehicle())
+            receipt = enterNewVehicle();
+            if (receipt.isEmpty())
                 return false;
             note("refill", nameOf(Job::Approval),
                  QStringLiteral("no case left: a new vehicle entered to approve"));
-            receipt = counter.issued();
             if (samples.waitingRegistration(receipt, number))
                 return true;
             note("idle", nameOf(Job::Approval),
@@ -252,8 +262,10 @@ int workstation(const QString &office, int slot, int slices, qint64 deadline, qu
                 break;
             }
             case Job::NewVehicle:
-                if (enterNewVehicle())
-                    entered.push_back(counter.issued());
+                if (const QString receipt = enterNewVehicle(); !receipt.isEmpty())
+                    entered.push_back(receipt);
+                break;
+            case Job::Entry:
                 break;
             case Job::LookUp:
             case Job::Chassis:
