@@ -143,13 +143,13 @@ public:
 private:
     static constexpr int kWaitMs = 60000;
 
-    // The next line the counter prints, without its end; empty when it ends first.
+    // The next line the counter prints, without its end; what it left when it
+    // ended first, or nothing.
     QByteArray line()
     {
-        while (!m_process.canReadLine())
-            if (!m_process.waitForReadyRead(kWaitMs))
-                return m_process.canReadLine() ? QByteArray() : m_process.readAll().trimmed();
-        return m_process.readLine().trimmed();
+        while (!m_process.canReadLine() && m_process.waitForReadyRead(kWaitMs)) {
+        }
+        return (m_process.canReadLine() ? m_process.readLine() : m_process.readAll()).trimmed();
     }
     // "done, saves, longest wait, longest save, failure": the failure, if any.
     QString reportOf(const QByteArray &text)
