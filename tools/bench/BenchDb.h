@@ -118,6 +118,12 @@ private:
     qint64 m_rows = 0;
 };
 
+// A text as one field of the tab-separated lines a bench process prints.
+inline QString oneLine(QString text)
+{
+    return text.replace(QLatin1Char('\n'), QLatin1Char(' ')).replace(QLatin1Char('\t'), QLatin1Char(' '));
+}
+
 // The ISO text of a day.
 std::string isoDay(Day day);
 

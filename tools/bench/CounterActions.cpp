@@ -22,6 +22,7 @@
 #include "platform/runtime/Dates.h"
 
 #include <QDate>
+#include <limits>
 
 namespace bench {
 
@@ -139,13 +140,15 @@ bool Samples::load(qint64 rowid, VehicleSample &v)
     return true;
 }
 
-bool Samples::pendingRegistration(QString &receipt, QString &number, int slot, int slices)
+bool Samples::pendingRegistration(QString &receipt, QString &number, int slot, int slices, qint64 lastRow)
 {
-    RawStatement pending(m_db, "SELECT RCPT_NO, REGN_NO FROM VERIFY_DTLS WHERE VERIFIED_FLAG IS NULL AND "
-                               "PUR_CD = 19 AND rowid % ? = ? ORDER BY rowid LIMIT 1 OFFSET ?");
+    RawStatement pending(m_db,
+                         "SELECT RCPT_NO, REGN_NO FROM VERIFY_DTLS WHERE VERIFIED_FLAG IS NULL AND "
+                         "PUR_CD = 19 AND rowid % ? = ? AND rowid <= ? ORDER BY rowid LIMIT 1 OFFSET ?");
     for (const qint64 offset : {uniform(20), qint64(0)}) {
         pending.reset();
-        pending.values(qint64(std::max(slices, 1)), qint64(slot), offset);
+        pending.values(qint64(std::max(slices, 1)), qint64(slot),
+                       lastRow < 0 ? std::numeric_limits<qint64>::max() : lastRow, offset);
         if (pending.step()) {
             receipt = pending.text(0);
             number = pending.text(1);
@@ -153,6 +156,17 @@ bool Samples::pendingRegistration(QString &receipt, QString &number, int slot, i
         }
     }
     return false;
+}
+
+bool Samples::waitingRegistration(const QString &receipt, QString &number)
+{
+    RawStatement waiting(m_db, "SELECT REGN_NO FROM VERIFY_DTLS WHERE RCPT_NO = ? AND PUR_CD = 19 AND "
+                               "VERIFIED_FLAG IS NULL");
+    waiting.values(receipt);
+    if (!waiting.step())
+        return false;
+    number = waiting.text(0);
+    return true;
 }
 
 bool Samples::instrumentTaxReceipt(QString &receipt, QString &day, const QString &apartFrom)
@@ -287,13 +301,12 @@ QString Counter::feePosting(const VehicleSample &v, bool byDraft)
     return m_issued.startsWith(QLatin1String("Error")) ? m_issued : QString();
 }
 
-QString Counter::newVehicleSave(int vhClass, quint64 serial)
+QString Counter::newVehicleSave(int vhClass, const QString &chassisNo)
 {
     clsRegistration::NewVehicle v;
     const QDate now = rt::Clock::today();
     v.strRcptDt = today();
-    v.strChasiNo =
-        QStringLiteral("MBN%1%2").arg(vhClass, 3, 10, QLatin1Char('0')).arg(serial, 11, 10, QLatin1Char('0'));
+    v.strChasiNo = chassisNo;
     v.strRegnType = QStringLiteral("N");
     v.strRegDate = today();
     v.strFitnessValid = rt::formatDate(now.addYears(2));
@@ -301,7 +314,7 @@ QString Counter::newVehicleSave(int vhClass, quint64 serial)
     v.dblSaleAmt = 2200000;
     v.intOwCode = 1;
     v.intVhClass = vhClass;
-    v.strOName = QStringLiteral("NEW OWNER ") + QString::number(serial % 1000);
+    v.strOName = QStringLiteral("NEW OWNER ") + chassisNo.right(3);
     v.intSeatCap = 3;
     v.dblLdWt = 16200;
     v.dblUnLdWt = 5600;
@@ -326,6 +339,63 @@ QString Counter::newVehicleSave(int vhClass, quint64 serial)
     if (m_issued.isEmpty())
         return QStringLiteral("no receipt issued");
     return m_issued.startsWith(QLatin1String("Error")) ? m_issued : QString();
+}
+
+QString Counter::registrationEntry(const QString &receipt)
+{
+    const db::Recordset fee = gCnn.query(
+        QStringLiteral("SELECT REGN_NO, CHASI_NO, FIT_DT FROM OWNER WHERE RCPT_NO = ?"), {receipt});
+    if (!fee.isOpen() || fee.eof())
+        return QStringLiteral("no vehicle paid for by receipt ") + receipt;
+    // The details as the registration screen hands them, of the vehicle the
+    // fee counter took (newVehicleSave); the screen sends 0 for a number
+    // left empty.
+    QStringList owner(65);
+    for (const int number : {10, 11, 13, 14, 16, 18, 19, 20, 21, 22, 27, 28, 30, 36, 38, 42, 43, 44, 45, 51})
+        owner[number] = QStringLiteral("0");
+    const QString chassis = fee.text(QStringLiteral("CHASI_NO"));
+    const std::pair<int, QString> given[] = {{0, QStringLiteral("NEW OWNER ") + receipt.right(3)},
+                                             {2, QStringLiteral("12 MAIN ROAD")},
+                                             {4, QStringLiteral("DEMO NAGAR")},
+                                             {10, QStringLiteral("1")},
+                                             {12, QStringLiteral("N")},
+                                             {13, QStringLiteral("103")},
+                                             {17, QStringLiteral("130")},
+                                             {18, QStringLiteral("3")},
+                                             {20, QStringLiteral("5600")},
+                                             {21, QStringLiteral("16200")},
+                                             {23, chassis},
+                                             {24, QStringLiteral("E") + chassis.right(10)},
+                                             {29, dayText(fee.text(QStringLiteral("FIT_DT")))},
+                                             {31, QStringLiteral("N")},
+                                             {32, QStringLiteral("Q")},
+                                             {34, QStringLiteral("CM")},
+                                             {36, QStringLiteral("2200000")},
+                                             {41, QStringLiteral("5675")},
+                                             {49, QStringLiteral("HGV")}};
+    for (const auto &[element, value] : given)
+        owner[element] = value;
+    clsRegistration::OwnerDetails d;
+    d.strRegnNo = fee.text(QStringLiteral("REGN_NO"));
+    d.strRegnDt = today();
+    d.strRcptNo = receipt;
+    d.strOwnerDtl = owner;
+    d.strRetrofittingDtl = QStringList(10);
+    d.strDealCd = m_cashier;
+    d.strOpDt = today();
+    d.strExArmyData = QStringList(3);
+    d.strImpVehData = QStringList(5);
+    d.strRplData = QStringList(5);
+    d.strTmpRgnData = QStringList(12);
+    d.strOtherStateData = QStringList(16);
+    d.strAxleTyre = QStringList(4);
+    d.strAxleWt = QStringList(4);
+    d.strComVehOtherData = QStringList(6);
+    d.strInsData = QStringList(5);
+    d.strFound = QStringLiteral("|blnFoundOwner|");
+    d.strFromForm = QStringLiteral("New Owner");
+    const QString saved = m_classes->registration.updateOwnerDet(d);
+    return saved == QLatin1String("success") ? QString() : saved;
 }
 
 QStringList taxSituations()

@@ -54,8 +54,13 @@ public:
     // A registered vehicle of a class for which pred holds.
     VehicleSample vehicleWhere(const std::function<bool(const VehicleSample &)> &pred);
     // A new registration waiting for approval: receipt and provisional number;
-    // of the slice slot % slices when slices > 1. False when none is left.
-    bool pendingRegistration(QString &receipt, QString &number, int slot = 0, int slices = 1);
+    // of the slice slot % slices when slices > 1, among the queue's rows up to
+    // lastRow when it is not negative. False when none is left.
+    bool pendingRegistration(QString &receipt, QString &number, int slot = 0, int slices = 1,
+                             qint64 lastRow = -1);
+    // The provisional number of the new registration the receipt paid for,
+    // while it waits for approval. False when it does not wait.
+    bool waitingRegistration(const QString &receipt, QString &number);
     // A periodic tax receipt paid by an instrument, with its day (ISO), other
     // than apartFrom and the receipts one of its instruments paid (its
     // cancellation takes those with it). False when the office holds none.
@@ -100,7 +105,11 @@ public:
     QString lookupByChassis(const VehicleSample &v);
     QString transactionAllowed(const VehicleSample &v);
     QString feePosting(const VehicleSample &v, bool byDraft);
-    QString newVehicleSave(int vhClass, quint64 serial);
+    QString newVehicleSave(int vhClass, const QString &chassisNo);
+    // The clerk's entry of the owner and vehicle details of a new vehicle
+    // whose fee the receipt took (newVehicleSave): it enters the registration
+    // in the approval queue. The workstation's cashier enters it.
+    QString registrationEntry(const QString &receipt);
     QString taxAmount(const VehicleSample &v, const QString &situation);
     QString taxCollection(const VehicleSample &v, bool byCheque);
     QString approval(const QString &receipt, const QString &number);

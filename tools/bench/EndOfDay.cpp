@@ -28,13 +28,16 @@
 #include "platform/ui/MessageBox.h"
 
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QJsonArray>
 #include <QJsonObject>
 #include <QLineEdit>
+#include <QProcess>
 #include <QSet>
 #include <QTreeWidget>
 #include <atomic>
 #include <chrono>
+#include <cstdio>
 #include <limits>
 #include <memory>
 #include <thread>
@@ -100,22 +103,37 @@ private:
     int m_calls = 0;
 };
 
-// A counter saving a fee line every few milliseconds on a connection of its
-// own, as a cashier's workstation does, while an action runs.
+// A counter saving a fee line every few milliseconds, as a cashier's
+// workstation does, while an action runs: a process of its own (--counter-probe),
+// so that it waits for the office's write lock as another workstation waits,
+// never inside the bench's own process. It says "ready" once its first save is
+// done, saves until its input is closed, then prints its figures.
 class CounterProbe
 {
 public:
-    CounterProbe(QString office, std::string cashier)
-        : m_office(std::move(office)), m_cashier(std::move(cashier))
+    CounterProbe(const QString &office, const QString &cashier)
     {
-        m_thread = std::thread([this] { work(); });
+        m_process.setProcessChannelMode(QProcess::SeparateChannels);
+        m_process.start(QCoreApplication::applicationFilePath(),
+                        {QStringLiteral("--counter-probe"), office, cashier});
+        const QByteArray first = line();
+        if (first != "ready")
+            m_failure = first.isEmpty() ? QStringLiteral("the counter did not start") : reportOf(first);
     }
     ~CounterProbe() { stop(); }
     void stop()
     {
-        m_stop = true;
-        if (m_thread.joinable())
-            m_thread.join();
+        if (m_process.state() == QProcess::NotRunning)
+            return;
+        m_process.closeWriteChannel();
+        const QByteArray last = line();
+        if (!m_process.waitForFinished(kWaitMs)) {
+            m_process.kill();
+            m_process.waitForFinished(kWaitMs);
+        }
+        if (m_failure.isEmpty())
+            m_failure =
+                last.isEmpty() ? QStringLiteral("the counter stopped without its figures") : reportOf(last);
     }
     double longestSave() const { return m_longestSave; }
     double longestWait() const { return m_longestWait; } // for the write lock
@@ -123,39 +141,33 @@ public:
     const QString &failure() const { return m_failure; }
 
 private:
-    void work()
+    static constexpr int kWaitMs = 60000;
+
+    // The next line the counter prints, without its end; what it left when it
+    // ended first, or nothing.
+    QByteArray line()
     {
-        try {
-            RawDb db(m_office);
-            const std::string today = iso(rt::Clock::today());
-            while (!m_stop) {
-                const auto start = SteadyClock::now();
-                db.exec("BEGIN IMMEDIATE");
-                m_longestWait = std::max(m_longestWait.load(), msSince(start));
-                const std::string receipt = takeReceipt(db, m_cashier);
-                once(
-                    db,
-                    "INSERT INTO ACCOUNT (STATE_CD, RTO_CD, A_REG_NO, RECP_NO, RECP_DT, DEAL_CD, FEES, FINE, "
-                    "PUR_CD) VALUES ('KA', 1, 'KA01PROBE', ?, ?, ?, 50, 0, 99)",
-                    receipt, today, m_cashier);
-                db.exec("COMMIT");
-                m_longestSave = std::max(m_longestSave.load(), msSince(start));
-                ++m_saves;
-                std::this_thread::sleep_for(std::chrono::milliseconds(5));
-            }
-        } catch (const std::exception &error) {
-            m_failure = QString::fromUtf8(error.what());
+        while (!m_process.canReadLine() && m_process.waitForReadyRead(kWaitMs)) {
         }
+        return (m_process.canReadLine() ? m_process.readLine() : m_process.readAll()).trimmed();
+    }
+    // "done, saves, longest wait, longest save, failure": the failure, if any.
+    QString reportOf(const QByteArray &text)
+    {
+        const QList<QByteArray> f = text.split('\t');
+        if (f.value(0) != "done")
+            return QString::fromUtf8(text);
+        m_saves = f.value(1).toInt();
+        m_longestWait = f.value(2).toDouble();
+        m_longestSave = f.value(3).toDouble();
+        return QString::fromUtf8(f.value(4));
     }
 
-    QString m_office;
-    std::string m_cashier;
-    std::atomic<bool> m_stop{false};
-    std::atomic<double> m_longestSave{0};
-    std::atomic<double> m_longestWait{0};
-    std::atomic<int> m_saves{0};
+    QProcess m_process;
+    double m_longestSave = 0;
+    double m_longestWait = 0;
+    int m_saves = 0;
     QString m_failure;
-    std::thread m_thread;
 };
 
 struct Action
@@ -413,6 +425,49 @@ QString accountStatement(const QString &cashier, const QDate &from, const QDate 
     return {};
 }
 
+int counterProbe(const QString &office, const QString &cashier)
+{
+    // The bench closes this process's input when the action is over.
+    std::atomic<bool> stop{false};
+    std::thread watcher([&stop] {
+        while (std::fgetc(stdin) != EOF) {
+        }
+        stop = true;
+    });
+    double longestSave = 0;
+    double longestWait = 0;
+    int saves = 0;
+    QString failure;
+    try {
+        RawDb db(office);
+        const std::string cashierText = cashier.toStdString();
+        const std::string today = iso(rt::Clock::today());
+        while (!stop) {
+            const auto start = SteadyClock::now();
+            db.exec("BEGIN IMMEDIATE");
+            longestWait = std::max(longestWait, msSince(start));
+            const std::string receipt = takeReceipt(db, cashierText);
+            once(db,
+                 "INSERT INTO ACCOUNT (STATE_CD, RTO_CD, A_REG_NO, RECP_NO, RECP_DT, DEAL_CD, FEES, FINE, "
+                 "PUR_CD) VALUES ('KA', 1, 'KA01PROBE', ?, ?, ?, 50, 0, 99)",
+                 receipt, today, cashierText);
+            db.exec("COMMIT");
+            longestSave = std::max(longestSave, msSince(start));
+            if (++saves == 1) {
+                std::printf("ready\n");
+                std::fflush(stdout);
+            }
+            std::this_thread::sleep_for(std::chrono::milliseconds(5));
+        }
+    } catch (const std::exception &error) {
+        failure = oneLine(failureOf(error));
+    }
+    std::printf("done\t%d\t%.3f\t%.3f\t%s\n", saves, longestWait, longestSave, failure.toUtf8().constData());
+    std::fflush(stdout);
+    watcher.join();
+    return failure.isEmpty() ? 0 : 1;
+}
+
 bool endOfDayRun(const EndOfDayOptions &options, RawDb &db, StatementTrace &trace, QTextStream &out,
                  QJsonArray &json)
 {
@@ -635,8 +690,7 @@ bool endOfDayRun(const EndOfDayOptions &options, RawDb &db, StatementTrace &trac
         // Once more beside a counter that saves.
         {
             trace.resetLocks();
-            CounterProbe counter(options.office, cashierId(kCashiers - 1).toStdString());
-            std::this_thread::sleep_for(std::chrono::milliseconds(20));
+            CounterProbe counter(options.office, cashierId(kCashiers - 1));
             Watch watch;
             const QString failure = runProgram(action, watch);
             std::this_thread::sleep_for(std::chrono::milliseconds(20));
@@ -650,6 +704,8 @@ bool endOfDayRun(const EndOfDayOptions &options, RawDb &db, StatementTrace &trac
             if (!counter.failure().isEmpty()) {
                 r.counterWait = std::max(r.counterWait, watch.total());
                 r.missed << QStringLiteral("a counter's save failed: ") + counter.failure();
+                // A counter that never saved measured nothing: the bench failed, not the action.
+                allDone = allDone && counter.saves() > 0;
             }
         }
 

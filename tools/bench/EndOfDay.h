@@ -37,10 +37,16 @@ struct EndOfDayOptions
 
 // Times the end-of-day actions on the open workstation (openWorkstation) and
 // prints their table. Each action is also run once while a counter saves a
-// fee every few milliseconds on a connection of its own: its longest save
-// shows how long a counter waits for the write lock meanwhile. Answers false
+// fee every few milliseconds in a process of its own (counterProbe): its
+// longest save shows how long a counter waits for the write lock meanwhile. Answers false
 // when an action failed. Each action's figures are appended to json.
 bool endOfDayRun(const EndOfDayOptions &options, RawDb &db, StatementTrace &trace, QTextStream &out,
                  QJsonArray &json);
+
+// That counter (--counter-probe): saves a fee line of the cashier every few
+// milliseconds until its standard input closes, saying "ready" after its
+// first save, then prints "done", its saves, its longest wait for the write
+// lock and its longest save (ms), and what failed, tab-separated.
+int counterProbe(const QString &office, const QString &cashier);
 
 } // namespace bench

@@ -1297,7 +1297,7 @@ void makeOffice(const QString &path, const OfficeSize &size, QTextStream &out)
 
     const qint64 today = rt::Clock::today().toJulianDay();
     const qint64 firstDay = dateOf(today).addYears(-8).toJulianDay();
-    const qint64 pending = std::max<qint64>(300, size.vehicles / 500);
+    const qint64 pending = size.waiting >= 0 ? size.waiting : std::max<qint64>(300, size.vehicles / 500);
     const Taken taken = takenBy(db);
     const QStringList series = seriesLetters(taken);
     const Register reg(size.vehicles, pending, firstDay, today, series);

@@ -15,6 +15,9 @@ struct OfficeSize
     qint64 vehicles = 1000000;
     qint64 receiptLines = 5000000;
     qint64 receiptsPerBook = 20000;
+    // New registrations waiting for approval; below zero: one for every 500
+    // vehicles, at least 300.
+    qint64 waiting = -1;
 };
 
 // The cashiers of the synthetic office: C01 ... C08. The odd ones hold books

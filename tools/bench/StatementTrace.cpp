@@ -20,6 +20,35 @@ bool startsWith(const char *sql, const char *word)
     return sql && qstrnicmp(sql, word, qstrlen(word)) == 0;
 }
 
+struct Plan
+{
+    QStringList lines;
+    bool scans = false; // reads a table or index through
+    bool sorts = false; // sorts its rows (or keeps them) in a temporary tree
+};
+
+Plan planOf(sqlite3 *handle, const std::string &sql)
+{
+    Plan plan;
+    const std::string explain = "EXPLAIN QUERY PLAN " + sql;
+    sqlite3_stmt *statement = nullptr;
+    if (sqlite3_prepare_v2(handle, explain.c_str(), int(explain.size()), &statement, nullptr) != SQLITE_OK) {
+        plan.lines << QStringLiteral("(no plan: %1)").arg(QString::fromUtf8(sqlite3_errmsg(handle)));
+        sqlite3_finalize(statement);
+        return plan;
+    }
+    while (sqlite3_step(statement) == SQLITE_ROW) {
+        const auto *text = reinterpret_cast<const char *>(sqlite3_column_text(statement, 3));
+        const QString detail = QString::fromUtf8(text ? text : "");
+        plan.lines << detail;
+        plan.scans = plan.scans || (detail.startsWith(QLatin1String("SCAN ")) &&
+                                    !detail.contains(QLatin1String("CONSTANT ROW")));
+        plan.sorts = plan.sorts || detail.startsWith(QLatin1String("USE TEMP B-TREE"));
+    }
+    sqlite3_finalize(statement);
+    return plan;
+}
+
 } // namespace
 
 StatementTrace::~StatementTrace()
@@ -127,7 +156,13 @@ double StatementTrace::longestLockHold() const
 void StatementTrace::report(RawDb &db, QTextStream &out) const
 {
     out << "\nStatements by action (time from a statement's first step to its end; plans of statements "
-           "that scan or take over 0.2 ms):\n";
+           "that scan, sort or take over 0.2 ms):\n";
+    // Planned on the program's connection, where they ran: a statement on a
+    // work table of that connection's own (the account statement's temporary
+    // table) is planned on that table, with its indexes, and not on the
+    // office's table of the same name. The bench's connection serves only
+    // once the program's is closed.
+    sqlite3 *const planner = gCnn.sqliteHandle() ? gCnn.sqliteHandle() : db.handle();
     for (const auto &[action, statements] : m_stats) {
         out << "\n== " << action << "\n";
         std::vector<std::pair<std::string, Stat>> sorted(statements.begin(), statements.end());
@@ -151,23 +186,14 @@ void StatementTrace::report(RawDb &db, QTextStream &out) const
                   [](const auto &a, const auto &b) { return a.second.nanoseconds > b.second.nanoseconds; });
         for (const auto &[sql, stat] : sorted) {
             const double average = double(stat.nanoseconds) / double(stat.count) / 1e6;
-            QStringList plan;
-            bool scans = false;
-            try {
-                RawStatement explain(db, "EXPLAIN QUERY PLAN " + sql);
-                while (explain.step()) {
-                    const QString detail = explain.text(3);
-                    plan << detail;
-                    scans = scans || (detail.startsWith(QLatin1String("SCAN ")) &&
-                                      !detail.contains(QLatin1String("CONSTANT ROW")));
-                }
-            } catch (const BenchError &) {
-                plan << QStringLiteral("(no plan)");
-            }
+            const Plan plan = planOf(planner, sql);
             out << QStringLiteral("%1 ms x%2  ").arg(average, 8, 'f', 3).arg(stat.count, -5)
-                << (scans ? "SCAN " : "     ") << QString::fromStdString(sql).simplified().left(220) << "\n";
-            if (scans || average > 0.2)
-                for (const QString &line : plan)
+                << (plan.scans   ? "SCAN "
+                    : plan.sorts ? "SORT "
+                                 : "     ")
+                << QString::fromStdString(sql).simplified().left(220) << "\n";
+            if (plan.scans || plan.sorts || average > 0.2)
+                for (const QString &line : plan.lines)
                     out << "              | " << line << "\n";
         }
     }

@@ -146,7 +146,10 @@ int timedRun(const RunOptions &options, QTextStream &out)
                         clockAhead += 7;
                         rt::Clock::setOffsetSeconds(clockAhead);
                     },
-                    [&] { return counter.newVehicleSave(103, ++serial); },
+                    [&] {
+                        return counter.newVehicleSave(
+                            103, QStringLiteral("MBN103%1").arg(++serial, 11, 10, QLatin1Char('0')));
+                    },
                     [&] {
                         const std::string provisional =
                             QStringLiteral("F%1")

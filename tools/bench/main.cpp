@@ -1,6 +1,7 @@
 // quorvel-bench: a synthetic office of the size of a large one, the counter
 // actions timed against SQLite's own cost of their statements, and several
 // workstations at once on one office file.
+#include "EndOfDay.h"
 #include "LoadRun.h"
 #include "OfficeMaker.h"
 #include "TimedRun.h"
@@ -17,12 +18,13 @@
 namespace {
 
 const char *const kUsage =
-    "usage: quorvel-bench --make-office FILE [--vehicles N] [--receipts M] [--book-size B]\n"
+    "usage: quorvel-bench --make-office FILE [--vehicles N] [--receipts M] [--book-size B] [--waiting W]\n"
     "       quorvel-bench --run FILE [--iterations N] [--json PATH] [--explain] [--only TEXT]\n"
-    "       quorvel-bench --load FILE [--workstations K] [--seconds S] [--kill]\n"
+    "       quorvel-bench --load FILE [--workstations K] [--seconds S] [--kill] [--even]\n"
     "\n"
     "--make-office builds a synthetic office (default 1000000 vehicles, 5000000 receipt lines,\n"
-    "  books of 20000 receipts) in a new file from the schema and the demo office.\n"
+    "  books of 20000 receipts, a new registration waiting for approval for every 500 vehicles,\n"
+    "  at least 300) in a new file from the schema and the demo office.\n"
     "--run times the counter actions through the program's classes, each beside its floor,\n"
     "  then the end of the day (statements, reports, searches, receipt status, approval list)\n"
     "  with the longest write-lock hold and a counter's longest save meanwhile,\n"
@@ -30,9 +32,11 @@ const char *const kUsage =
     "  every statement each action ran, with its query plan; --only runs the actions whose\n"
     "  name holds TEXT.\n"
     "--load runs K workstation processes (default 8) for S seconds (default 60), with --kill\n"
-    "  one of them killed every few seconds and replaced, then checks the invariants.\n"
+    "  one of them killed every few seconds and replaced, then checks the invariants. Each goes\n"
+    "  round a counter's mix of actions (with --even, each action equally often).\n"
     "  Exit code: 0 all well, 1 an action failed, 2 an invariant is broken, 3 an action found\n"
-    "  the database busy.\n";
+    "  the database busy, 4 an action of the mix went idle or was not done in the run's last\n"
+    "  quarter.\n";
 
 // The value after an option, or the fallback.
 QString valueOf(const QStringList &args, const QString &option, const QString &fallback = {})
@@ -47,6 +51,10 @@ int main(int argc, char *argv[])
 {
     // A workstation of the bench starts as the program starts.
     rt::Clock::settleLocalZone();
+    // The counter saving beside an end-of-day action is a process of its own
+    // and needs nothing of the program but the office file.
+    if (argc == 4 && qstrcmp(argv[1], "--counter-probe") == 0)
+        return bench::counterProbe(QString::fromLocal8Bit(argv[2]), QString::fromLocal8Bit(argv[3]));
     // The timed run drives two screens (the receipt status and the approval
     // list build their lists there), without a display.
     const bool screens = argc > 1 && qstrcmp(argv[1], "--run") == 0;
@@ -66,9 +74,10 @@ int main(int argc, char *argv[])
         return 1;
     }
     try {
-        if (args.value(0) == QLatin1String("--workstation") && args.size() == 6)
+        if (args.value(0) == QLatin1String("--workstation") && args.size() == 8)
             return bench::workstation(args[1], args[2].toInt(), args[3].toInt(), args[4].toLongLong(),
-                                      args[5].toULongLong());
+                                      args[5].toULongLong(), args[6].toLongLong(),
+                                      args[7] == QLatin1String("1"));
         if (args.value(0) == QLatin1String("--make-office") && args.size() >= 2) {
             bench::OfficeSize size;
             size.vehicles =
@@ -77,6 +86,7 @@ int main(int argc, char *argv[])
                 valueOf(args, QStringLiteral("--receipts"), QStringLiteral("5000000")).toLongLong();
             size.receiptsPerBook =
                 valueOf(args, QStringLiteral("--book-size"), QStringLiteral("20000")).toLongLong();
+            size.waiting = valueOf(args, QStringLiteral("--waiting"), QStringLiteral("-1")).toLongLong();
             if (size.vehicles < 100 || size.receiptLines < 0 || size.receiptsPerBook < 100) {
                 err << "quorvel-bench: the office needs at least 100 vehicles and books of 100 receipts\n";
                 return 2;
@@ -106,6 +116,7 @@ int main(int argc, char *argv[])
             }
             options.seconds = valueOf(args, QStringLiteral("--seconds"), QStringLiteral("60")).toInt();
             options.kill = args.contains(QStringLiteral("--kill"));
+            options.even = args.contains(QStringLiteral("--even"));
             return bench::loadRun(options, out);
         }
     } catch (const db::DbError &error) {
