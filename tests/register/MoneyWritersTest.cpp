@@ -141,7 +141,7 @@ protected:
                  l.purCd = 99;
                  l.tax = a;
              }),
-             money::kCollectedFee},
+             money::kAccountFees},
             {"the welfare fund",
              [](const QString &user, double) {
                  return ClsTaxSlab().UpdateWelfareTax("KA01AB1234", 50, "C", user, "", "", "", "");
@@ -490,6 +490,14 @@ TEST_F(MoneyWritersTest, EveryMoneyWriterRefusesAnAmountItsColumnCannotHold)
     EXPECT_EQ(
         database->scalar("SELECT TAX || '/' || SURCHARGE FROM RD_TAXPAID WHERE RECP_NO = '2'").toString(),
         "1500/75.25");
+    // A service fee with paise is booked at the tax counter as the fee
+    // counter books it into the same column: with its paise.
+    tax::CollectionLine service = taxLine("KA01AB1234", 10.50, 99);
+    EXPECT_EQ(ClsTaxSlab()
+                  .UpdateRoadTax({tax::formatCollectionLine(service)}, "15-Jun-2024", "CASH1", "C", {}, {}, {})
+                  .trimmed(),
+              "3");
+    EXPECT_EQ(database->scalar("SELECT FEES FROM ACCOUNT WHERE RECP_NO = '3' AND PUR_CD = 99").toDouble(), 10.50);
 }
 
 // The tax is booked on the logged-in cashier's own book under his id, never
