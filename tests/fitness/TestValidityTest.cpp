@@ -70,7 +70,7 @@ INSTANTIATE_TEST_SUITE_P(
         EntryCase{"the backlog writer", "BacklogWriter", [](clsFitness &c, const FitnessInspection &f) {
                       return c.updateFitnessBacklog(f);
                   }}),
-    [](const ::testing::TestParamInfo<EntryCase> &info) { return std::string(info.param.id); });
+    [](const ::testing::TestParamInfo<EntryCase> &entry) { return std::string(entry.param.id); });
 
 using TestDecisionTest = FitnessTest;
 
