@@ -10,7 +10,7 @@
 
 int ClsTaxSlab::insertTaxExemp(const QString &strRegNo, const QString &strExemFr, const QString &strExemTo,
                                const QString &strExemBy, const QString &strPermNo, const QString &strPermDt,
-                               const QString &strRemark, const QString &strUser, const QString &strExemOn,
+                               const QString &strRemark, const QString &strUser, const QString & /*strExemOn*/,
                                QString *refusal)
 {
     try {
@@ -22,8 +22,11 @@ int ClsTaxSlab::insertTaxExemp(const QString &strRegNo, const QString &strExemFr
             RegisterSql::optionalDate(strPermDt, QStringLiteral("date of the permission"));
         db::Transaction transaction(gCnn);
         WriterGuard::requireRight({QStringLiteral("mnuTaxExem")});
-        // Entered by the logged-in user, on the server's day.
-        const QDate exemptedOn = WriterGuard::requireEntry(strUser, strExemOn);
+        // Entered by the logged-in user, on the server's day (the day of
+        // entry the screen set when it opened is not taken: it may be an
+        // earlier day's).
+        WriterGuard::requireBookedUser(strUser, WriterGuard::Recorded::Act);
+        const QDate exemptedOn = Main::serverDate();
         WriterGuard::requireTexts(
             QStringLiteral("TAX_EXEM"),
             {{QStringLiteral("REGN_NO"), strRegNo, QStringLiteral("registration number"), true},

@@ -987,8 +987,8 @@ TEST_F(WriterInputsTest, AnExemptionIsDatedByTheServerAndEndsAfterItBegins)
                                             kAdmin, on, &refusal),
                         refusal);
     };
-    writerinputs::expectEachRefusesEachBadValue({{"an exemption's day of entry", entered, day()}},
-                                                writerinputs::daysOtherThanToday(today));
+    // Entered on the server's day, whatever day of entry the screen kept since it opened.
+    ASSERT_EQ(entered(day(-1)), "success");
     EXPECT_EQ(database->scalar("SELECT OP_DT FROM TAX_EXEM WHERE REGN_NO = 'KA01MA1003'").toDate(), today);
     const auto cleared = [&](const QString &to) {
         return answerOf(slab.updateTaxExemp("KA01MA1003", to, day(), "RTO", day(), kAdmin), "refused");
