@@ -13,6 +13,8 @@
 #include "platform/runtime/Clock.h"
 #include "platform/runtime/Dates.h"
 
+#include <cmath>
+
 namespace {
 
 const QString kOrderKey = QStringLiteral("UPPER(REGN_NO) = UPPER(?) AND UPPER(ORDER_NO) = UPPER(?)");
@@ -89,6 +91,17 @@ QString clsInstallment::InsertInstallmentPayment(const Payment &p) const
             throw db::DbError(
                 QStringLiteral("Vehicle %1 has no installment order %2.").arg(p.strRegnNo, p.strOrderNo));
 
+        // A line is paid by its own amount: less would mark it paid with its
+        // tax still owed, more would take money no line asks.
+        const db::Recordset due = gCnn.query(
+            QStringLiteral("SELECT TAX_AMOUNT FROM TAX_INSTALLMENT_BRKUP WHERE REGN_NO = ? AND ORDER_NO = ? AND "
+                           "SERIAL_NO = ? AND PAY_TYPE IS NULL AND RECEIPT_NO IS NULL AND DELETE_FLAG = 'N'"),
+            {p.strRegnNo, p.strOrderNo, p.intSerialNo});
+        if (!due.eof() && std::llround(due.field(0).toDouble() * 100) != std::llround(amount * 100))
+            throw db::DbError(QStringLiteral("Installment %1 of order %2 is Rs.%3, not Rs.%4; nothing was saved.")
+                                  .arg(QString::number(p.intSerialNo), p.strOrderNo,
+                                       QString::number(due.field(0).toDouble(), 'f', 2),
+                                       QString::number(amount, 'f', 2)));
         // Exactly one unpaid, live line is paid: a line paid or withdrawn
         // before, or a serial the order does not have, collects nothing.
         const qint64 stamped = gCnn.execute(

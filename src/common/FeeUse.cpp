@@ -152,6 +152,26 @@ void useFee(const QString &receipt, int purCd, const QString &vehicle)
         throw db::DbError(refusal(receipt, purposeName(purCd), vehicle));
 }
 
+std::optional<PaidLine> paidLine(const QString &receipt, int purCd, const QString &vehicle)
+{
+    const struct
+    {
+        Lines lines;
+        const char *date;
+        const char *amount;
+    } tables[] = {{accountLines(purCd), "RECP_DT", "FEES"}, {otherOfficeLines(purCd), "OFF_RCPT_DT", "OFF_RCPT_AMT"}};
+    for (const auto &t : tables) {
+        const db::Recordset rs =
+            gCnn.query(QStringLiteral("SELECT %1, %2 FROM %3 WHERE %4 = ?%5 AND %6")
+                           .arg(QLatin1String(t.date), QLatin1String(t.amount), t.lines.table,
+                                t.lines.receiptColumn, t.lines.where, vehicleMatch(t.lines.vehicleColumn)),
+                       QVariantList{receipt} + t.lines.params + QVariantList{vehicle.trimmed()});
+        if (!rs.eof())
+            return PaidLine{rs.field(0).toDate(), rs.field(1).toDouble()};
+    }
+    return std::nullopt;
+}
+
 bool isUsed(const QString &receipt, int purCd, const QString &vehicle)
 {
     return lineUsed({accountLines(purCd), otherOfficeLines(purCd)}, receipt, vehicle);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QDate>
 #include <QString>
 #include <optional>
 
@@ -18,6 +19,14 @@ namespace FeeUse {
 // office holds no such line, the fee paid at another office
 // (OTH_OFF_PAYMENT: OFF_RCPT_NO, PUR_CD, VEH_NO).
 void useFee(const QString &receipt, int purCd, const QString &vehicle);
+// The day and the amount of that line, as the receipt took them: a service
+// that follows the fee records what was paid, never what its caller says.
+struct PaidLine
+{
+    QDate date;
+    double amount = 0;
+};
+std::optional<PaidLine> paidLine(const QString &receipt, int purCd, const QString &vehicle);
 // True when that line exists for the vehicle and is used already.
 bool isUsed(const QString &receipt, int purCd, const QString &vehicle);
 // True when that line exists for the vehicle, used or not.

@@ -25,18 +25,7 @@ db::Recordset openRecordset(const QString &sql, const QVariantList &params)
 
 QDateTime serverDateTime()
 {
-    // The embedded database's "now" is this process's clock (the connection's
-    // sysdate() reads it), so its answer needs no statement: the clock's time
-    // in whole seconds, as the statement would have given it back.
-    if (gCnn.kind() == db::KindSqlite) {
-        const QDateTime now = rt::Clock::now();
-        return QDateTime(now.date(), QTime(now.time().hour(), now.time().minute(), now.time().second()));
-    }
-    db::Recordset rs = gCnn.query(gCnn.dialect().serverDateTimeQuery());
-    const QDateTime now = rs.field(QStringLiteral("sysdate")).toDateTime();
-    if (!now.isValid())
-        throw db::DbError(QStringLiteral("The server gave no date."));
-    return now;
+    return gCnn.serverDateTime();
 }
 
 QString getServerDate()

@@ -32,7 +32,6 @@ std::span<const MoneyColumn> columns()
                                       kFitnessFeeMaster,
                                       kModelSaleAmount,
                                       kRequestSaleAmount,
-                                      kCollectedFee,
                                       kWelfareAmount,
                                       kTaxLineAmount,
                                       kTaxLineFine,

@@ -18,7 +18,8 @@ struct MoneyColumn
 
 namespace money {
 
-// The fee ledger and what stands beside it keep paise.
+// The fee ledger and what stands beside it keep paise: a fee line, whichever
+// counter took it (the road-tax counter's own fees, 83 and 99, too).
 inline constexpr MoneyColumn kAccountFees{"ACCOUNT", "FEES", 2};
 inline constexpr MoneyColumn kAccountFine{"ACCOUNT", "FINE", 2};
 inline constexpr MoneyColumn kFitnessFees{"FITNESS_FEE", "FEES", 2};
@@ -50,9 +51,6 @@ inline constexpr MoneyColumn kFitnessFeeMaster{"FITFEE_MAST", "FEE", 0};
 inline constexpr MoneyColumn kModelSaleAmount{"MODELS", "SALE_AMT", 2};
 // The sale amount of a request for a new registration.
 inline constexpr MoneyColumn kRequestSaleAmount{"REC_REQ_OWNER", "SALE_AMT", 2};
-// The road-tax counter's own fees (83, 99) are read by the collection as
-// whole rupees and booked so in ACCOUNT.FEES.
-inline constexpr MoneyColumn kCollectedFee{"ACCOUNT", "FEES", 0};
 // The welfare fund is kept in whole rupees.
 inline constexpr MoneyColumn kWelfareAmount{"TAX_WELFARE", "WELFARE_AMT", 0};
 

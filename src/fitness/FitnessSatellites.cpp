@@ -1,5 +1,7 @@
 #include "fitness/FitnessSatellites.h"
 
+#include "common/WriterGuard.h"
+
 #include "fitness/FitnessInspection.h"
 #include "register/queue/PendingText.h"
 #include "platform/db/RegisterSql.h"
@@ -96,9 +98,11 @@ void insertKit(const QString &table, const QString &regNo, const QStringList &ki
         .add(QStringLiteral("KIT_MANUF"), kit[order[2]])
         .add(QStringLiteral("WORKSHOP"), kit[order[3]])
         .add(QStringLiteral("CYL_SRNO"), kit[order[4]])
-        .add(QStringLiteral("INSTALL_DT"), RegisterSql::dateValue(kit[order[5]]))
+        .add(QStringLiteral("INSTALL_DT"),
+             WriterGuard::optionalDate(kit[order[5]], QStringLiteral("installation date of the gas kit")))
         .add(QStringLiteral("APPROVAL_NO"), kit[order[6]])
-        .add(QStringLiteral("APPROVAL_DT"), RegisterSql::dateValue(kit[order[7]]))
+        .add(QStringLiteral("APPROVAL_DT"),
+             WriterGuard::optionalDate(kit[order[7]], QStringLiteral("approval date of the gas kit")))
         .add(QStringLiteral("LIC_NO"), kit[order[8]])
         .add(QStringLiteral("PUCC_NORMS"), kit[order[9]])
         .add(QStringLiteral("DEAL_CD"), user)

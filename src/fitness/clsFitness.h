@@ -21,9 +21,17 @@ class clsFitness
 public:
     // The menu items whose screen enters an inspection.
     static QStringList entryItems();
-    // What every inspection entry stamps and dates: the logged-in user and a
-    // test day that has come. Throws db::DbError naming the fault.
-    static void requireInspectionEntry(const FitnessInspection &f);
+    // What every inspection entry stamps and dates: the logged-in user, a
+    // test day that has come, a result P (passed) or F (failed), a pass valid
+    // up to a real day after its test day, a failed test valid for no day,
+    // and a PUCC validity that is a date or empty. Answers the entry with its
+    // dates written as the tables take them (a failed test's validity empty,
+    // whatever text stood for none). Throws db::DbError naming the fault.
+    static FitnessInspection requireInspectionEntry(const FitnessInspection &entered);
+    // A pass is approved only when the test it approves (the row of the
+    // table, by vehicle and receipt) is a pass with its validity, which the
+    // approval gives the vehicle. Throws db::DbError naming the fault.
+    static void requireApprovableTest(const QString &table, const QString &strRegNo, const QString &strRcptNo);
     // The check items of the inspection screen, 1 passed and 0 failed, and the
     // fitted flags "Y"/"N": set by the caller before a write.
     int chkBrake = 0;

@@ -72,7 +72,7 @@ QString noInspection(const QString &chassis)
 
 } // namespace
 
-QString clsFitness::updateFitnessInfoOld(bool blnNewVehicle, const FitnessInspection &f, bool blnFitnessInfo,
+QString clsFitness::updateFitnessInfoOld(bool blnNewVehicle, const FitnessInspection &inspection, bool blnFitnessInfo,
                                          bool blnForVerification, bool blnVerified,
                                          const QString &strVerifyReason)
 {
@@ -80,7 +80,12 @@ QString clsFitness::updateFitnessInfoOld(bool blnNewVehicle, const FitnessInspec
     try {
         db::Transaction transaction(gCnn);
         WriterGuard::requireRight(entryItems());
-        requireInspectionEntry(f);
+        // A decision records who decided on what the table holds; an entry and
+        // a correction write the test given.
+        const FitnessInspection f = blnFitnessInfo || !blnForVerification ? requireInspectionEntry(inspection)
+                                                                          : inspection;
+        if (!blnFitnessInfo && blnForVerification)
+            WriterGuard::requireBookedUser(f.strUser, WriterGuard::Recorded::Act);
         QString status;
         if (blnFitnessInfo) {
             FeeUse::useFitnessFee(f.strRecpNo, f.strVehNo);
@@ -102,6 +107,8 @@ QString clsFitness::updateFitnessInfoOld(bool blnNewVehicle, const FitnessInspec
                 FitnessColumns::setFitDate(f.strVehNo, f.strFitValidity);
             status = QStringLiteral("success");
         } else if (blnForVerification) {
+            if (blnVerified)
+                requireApprovableTest(QStringLiteral("FITNESS_INFO"), QString(), f.strRecpNo);
             if (const QString refusal = ApprovalQueue::claimDecision(
                     f.strRecpNo, QString(), FitnessColumns::kPurpose,
                     blnVerified ? QStringLiteral("Y") : QStringLiteral("N"), strVerifyReason, f.strUser,
@@ -142,12 +149,12 @@ QString clsFitness::updateFitnessInfoOld(bool blnNewVehicle, const FitnessInspec
     }
 }
 
-QString clsFitness::updateFitnessBacklog(const FitnessInspection &f)
+QString clsFitness::updateFitnessBacklog(const FitnessInspection &inspection)
 {
     try {
         db::Transaction transaction(gCnn);
         WriterGuard::requireRight(entryItems());
-        requireInspectionEntry(f);
+        const FitnessInspection f = requireInspectionEntry(inspection);
         testAndParticulars(f, checkItems(), true).insertInto(QStringLiteral("FITNESS_INFO"));
         FitnessColumns::setFitDate(f.strVehNo, f.strFitValidity);
         gCnn.execute(

@@ -259,10 +259,58 @@ QStringList clsFitness::entryItems()
             QStringLiteral("mnuFitBacklog")};
 }
 
-void clsFitness::requireInspectionEntry(const FitnessInspection &f)
+FitnessInspection clsFitness::requireInspectionEntry(const FitnessInspection &entered)
 {
+    FitnessInspection f = entered;
     WriterGuard::requireBookedUser(f.strUser, WriterGuard::Recorded::Act);
-    WriterGuard::requirePastDate(f.strFitChkDt, QStringLiteral("date of the test"));
+    const QDate tested = WriterGuard::requirePastDate(f.strFitChkDt, QStringLiteral("date of the test"));
+    f.strFitChkDt = rt::formatDate(tested);
+    if (f.strFitResult == QLatin1String("P")) {
+        // A pass makes the vehicle fit up to its validity: a day, after the test.
+        const QDate validTo = WriterGuard::requireDate(f.strFitValidity, QStringLiteral("validity of the pass"));
+        if (validTo <= tested)
+            throw db::DbError(QStringLiteral("The validity of the pass %1 is not after its test day %2; nothing "
+                                             "was saved.")
+                                  .arg(rt::formatDate(validTo), rt::formatDate(tested)));
+        f.strFitValidity = rt::formatDate(validTo);
+    } else if (f.strFitResult == QLatin1String("F")) {
+        // A failed test makes the vehicle fit for no day: the register keeps
+        // the validity it had.
+        f.strFitValidity.clear();
+    } else {
+        throw db::DbError(QStringLiteral("The result of the test \"%1\" is neither P (passed) nor F (failed); "
+                                         "nothing was saved.")
+                              .arg(f.strFitResult));
+    }
+    const QVariant pucc = WriterGuard::optionalDate(f.strPUCCVal, QStringLiteral("validity of the PUCC"));
+    f.strPUCCVal = pucc.isNull() ? QString() : rt::formatDate(pucc.toDate());
+    return f;
+}
+
+void clsFitness::requireApprovableTest(const QString &table, const QString &strRegNo, const QString &strRcptNo)
+{
+    // The earlier writer decides a test by its receipt alone.
+    const db::Recordset test =
+        strRegNo.isEmpty()
+            ? gCnn.query(QStringLiteral("SELECT FIT_RESULT, FIT_CHK_DT, FIT_VALID_TO FROM %1 WHERE FEE_RCPT_NO = ?")
+                             .arg(table),
+                         {strRcptNo})
+            : gCnn.query(QStringLiteral("SELECT FIT_RESULT, FIT_CHK_DT, FIT_VALID_TO FROM %1 WHERE F_REG_NO = ? AND "
+                                        "FEE_RCPT_NO = ?")
+                             .arg(table),
+                         {strRegNo, strRcptNo});
+    if (test.eof())
+        return; // no test to approve: the decision's own check refuses or records it
+    const QDate tested = test.field(QStringLiteral("FIT_CHK_DT")).toDate();
+    const QDate validTo = test.field(QStringLiteral("FIT_VALID_TO")).toDate();
+    if (test.text(QStringLiteral("FIT_RESULT")).trimmed() == QLatin1String("P") && validTo.isValid() &&
+        (!tested.isValid() || validTo > tested))
+        return;
+    throw db::DbError(QStringLiteral("Error: The fitness test of %1 under receipt %2 is not a pass with its validity "
+                                     "after the test day; it cannot be approved: enter the test again with its "
+                                     "result and validity. Nothing was decided.")
+                          .arg(strRegNo.isEmpty() ? QStringLiteral("the vehicle") : strRegNo.trimmed(),
+                               strRcptNo.trimmed()));
 }
 
 bool clsFitness::enterQueue(const FitnessInspection &f) const
@@ -410,7 +458,7 @@ QString clsFitness::updateFitnessInfo_Temp(const FitnessInspection &inspection)
     try {
         db::Transaction transaction(gCnn);
         WriterGuard::requireRight(entryItems());
-        requireInspectionEntry(f);
+        f = requireInspectionEntry(f);
         if (f.strFromForm == kNewFitness)
             enterQueue(f);
         else if (f.strFromForm == kFitnessBacklog)
@@ -479,6 +527,9 @@ QString clsFitness::decidePending(const QString &strRegNo, const QString &strRcp
                 !refusal.isEmpty())
                 return refusal;
         }
+        // A pass approved gives the vehicle the validity its test stored.
+        if (blnPass)
+            requireApprovableTest(QStringLiteral("TEMP_APROVE_FITNESS"), strRegNo, strRcptNo);
         // The pending inspection, read once: the officer's decision is on what
         // he was shown, and an approval applies what the inspector stored.
         const db::Recordset pending = pendingRow(strRegNo, strRcptNo);
@@ -591,12 +642,12 @@ QString clsFitness::updateFitnessPenalty(const QString &strPaidPenalty, const QS
     }
 }
 
-QString clsFitness::updateFitnessInfo(const FitnessInspection &f)
+QString clsFitness::updateFitnessInfo(const FitnessInspection &inspection)
 {
     try {
         db::Transaction transaction(gCnn);
         WriterGuard::requireRight(entryItems());
-        requireInspectionEntry(f);
+        const FitnessInspection f = requireInspectionEntry(inspection);
         const bool found = inspectionStored(f, QStringLiteral("FITNESS_INFO"));
         if (f.strFromForm == kNewFitness) {
             const bool firstEntry = enterQueue(f);
@@ -637,6 +688,8 @@ QString clsFitness::updateFitnessInfoVerify(const QString &strRegNo, const QStri
 {
     try {
         db::Transaction transaction(gCnn);
+        if (blnPass)
+            requireApprovableTest(QStringLiteral("FITNESS_INFO"), strRegNo, strRcptNo);
         if (const QString refusal = ApprovalQueue::claimDecision(
                 strRcptNo, strRegNo, FitnessColumns::kPurpose,
                 blnPass ? QStringLiteral("Y") : QStringLiteral("N"), strVerifyReason, strUserName, strDate);

@@ -128,6 +128,10 @@ QString clsFitness::updatePvtMVICheck(const PvtInspection &p)
         WriterGuard::requireRight(entryItems());
         WriterGuard::requireBookedUser(p.strUser, WriterGuard::Recorded::Act);
         WriterGuard::requirePastDate(p.StrFitnessTestDt, QStringLiteral("fitness test date"));
+        if (p.StrPassFail != QLatin1String("Y") && p.StrPassFail != QLatin1String("N"))
+            throw db::DbError(QStringLiteral("The result of the inspection \"%1\" is neither Y (passed) nor N "
+                                             "(failed); nothing was saved.")
+                                  .arg(p.StrPassFail));
         const QDate serverDate = Main::serverDate();
         if (p.blnUpdt)
             gCnn.execute(QStringLiteral("DELETE FROM OWNER WHERE CHASI_NO = ?"), {p.strChasisNo});
@@ -297,11 +301,12 @@ QString clsFitness::UpdateFitCancel(const QString &strRegNo, const QString &strU
             .add(QStringLiteral("REGN_NO"), strRegNo)
             .add(QStringLiteral("CANCEL_AUTH"), strCancelAuth)
             .add(QStringLiteral("REF_NO"), strRefNo)
-            .add(QStringLiteral("REF_DT"), RegisterSql::dateValue(strRefDt))
+            .add(QStringLiteral("REF_DT"), WriterGuard::requireDate(strRefDt, QStringLiteral("reference date")))
             .add(QStringLiteral("CANCEL_DT"), cancelledOn)
             .add(QStringLiteral("DEAL_CD"), gstrUserId)
             .add(QStringLiteral("OP_DT"), today)
-            .add(QStringLiteral("PREV_FIT_DT"), RegisterSql::dateValue(strPrevFitDt))
+            .add(QStringLiteral("PREV_FIT_DT"),
+                 WriterGuard::optionalDate(strPrevFitDt, QStringLiteral("fitness validity the inspection gave")))
             .add(QStringLiteral("REASON"), strReason)
             .insertInto(QStringLiteral("FIT_CANCEL"));
         qint64 cancelled = 0;

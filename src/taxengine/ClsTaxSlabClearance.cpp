@@ -185,10 +185,15 @@ QString ClsTaxSlab::UpdateManualTax(const QMap<QString, QString> &colManualTax)
     if (!ok)
         return QStringLiteral("Error");
     const auto text = [&](const char *key) { return colManualTax.value(QLatin1String(key)); };
-    // An order without the day it takes effect from could never be applied.
-    if (!rt::parseDate(text("M_TAX_FROM").trimmed()))
+    // An order without the day it takes effect from could never be applied,
+    // nor one from a day no date box takes.
+    const auto from = rt::parseDate(text("M_TAX_FROM").trimmed());
+    if (!from)
         return QStringLiteral("Error");
     try {
+        if (const QString refusal = RegisterSql::dateRangeRefusal(*from, QStringLiteral("first day of the order"));
+            !refusal.isEmpty())
+            return QStringLiteral("Error");
         db::Transaction transaction(gCnn);
         WriterGuard::requireRight({QStringLiteral("mnuTaxClear")});
         // The officer's order of today, of amounts the order keeps exactly.
@@ -207,7 +212,7 @@ QString ClsTaxSlab::UpdateManualTax(const QMap<QString, QString> &colManualTax)
             QStringLiteral("INSERT INTO TAX_MANUAL (STATE_CD, RTO_CD, REGN_NO, M_TAX_FROM, M_TAX58_AMT, "
                            "M_TAX59_AMT, ORDER_NO, ORDER_BY, REMARKS, DEAL_CD, OP_DT, STOP_DEAL_CD, "
                            "STOP_DATE) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, NULL, NULL)"),
-            {gstrStateCd, gintRtoCd, text("REGN_NO"), dateValue(text("M_TAX_FROM")), tax58, tax59,
+            {gstrStateCd, gintRtoCd, text("REGN_NO"), *from, tax58, tax59,
              text("ORDER_NO"), text("ORDER_BY"), text("REMARKS"), gstrUserId, today});
         transaction.commit();
         return QStringLiteral("success");

@@ -43,7 +43,7 @@ qint64 integerPart(const tax::CollectionLine &line)
 bool booksSomething(const tax::CollectionLine &line)
 {
     if (isFeeLine(line))
-        return rt::cLng(line.tax) > 0;
+        return line.tax > 0;
     return line.surcharge + double(integerPart(line)) + double(rt::cLng(line.fine)) > 0;
 }
 
@@ -70,7 +70,7 @@ void bookFeeLine(const tax::CollectionLine &line, const Booking &b)
     gCnn.execute(
         QStringLiteral("INSERT INTO ACCOUNT (STATE_CD, RTO_CD, A_REG_NO, RECP_NO, RECP_DT, DEAL_CD, "
                        "FLAG, FEES, FINE, PUR_CD) VALUES (?, ?, ?, ?, ?, ?, NULL, ?, 0, ?)"),
-        {gstrStateCd, gintRtoCd, b.regNo, b.rcptNo, b.rcptDt, b.user, rt::cLng(line.tax), line.purCd});
+        {gstrStateCd, gintRtoCd, b.regNo, b.rcptNo, b.rcptDt, b.user, line.tax, line.purCd});
 }
 
 // The period a tax line names. A line that clears a period names its real
@@ -96,14 +96,10 @@ void requireNotCleared(const tax::CollectionLine &line, const QString &regNo, co
 {
     if (!clearsPeriod(line.taxMode))
         return;
-    const QDate paidUpTo = tax::ledger::paidUpTo(regNo, line.purCd);
-    if (!paidUpTo.isValid() || from > paidUpTo)
-        return;
-    if (paidUpTo == TaxPaidUpTo::lifeTime())
-        throw LedgerRefusal(QStringLiteral("Vehicle ") + regNo +
-                            QStringLiteral(" has already paid Life Time Tax."));
-    throw LedgerRefusal(QStringLiteral("Vehicle ") + regNo + QStringLiteral(" has already paid tax up to ") +
-                        rt::formatDate(paidUpTo) + QStringLiteral("."));
+    if (const QString refusal =
+            TaxPaidUpTo::alreadyPaidRefusal(tax::ledger::tablesFor(line.purCd).clear, regNo, line.purCd, from);
+        !refusal.isEmpty())
+        throw LedgerRefusal(refusal);
 }
 
 // Settles the rows that the condition names, all of them still open: the
@@ -235,8 +231,9 @@ void recordOtherOffice(const tax::OtherOfficePayment &payment, const Booking &b)
 }
 
 // The parts of a line are amounts a counter takes, as exactly as the ledger
-// keeps them (whole rupees but for the surcharge; a counter's fee line in
-// whole rupees); only the earlier difference may be negative (an excess set off).
+// keeps them (whole rupees but for the surcharge; a counter's fee line with
+// its paise, as the fee ledger keeps every fee); only the earlier difference
+// may be negative (an excess set off).
 void requireLineAmounts(const tax::CollectionLine &line)
 {
     const QString of = QStringLiteral(" of purpose %1 of %2").arg(line.purCd).arg(line.regNo);
@@ -247,7 +244,7 @@ void requireLineAmounts(const tax::CollectionLine &line)
         double amount;
         const char *what;
         MoneyColumn column;
-    } parts[] = {{line.tax, "The tax", isFeeLine(line) ? money::kCollectedFee : money::kTax},
+    } parts[] = {{line.tax, "The tax", isFeeLine(line) ? money::kAccountFees : money::kTax},
                  {line.exempted, "The exempted amount", money::kTaxExempted},
                  {line.rebate, "The rebate", money::kTaxRebate},
                  {line.surcharge, "The surcharge", money::kTaxSurcharge},

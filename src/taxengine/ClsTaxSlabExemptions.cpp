@@ -8,28 +8,9 @@
 #include "platform/db/RegisterSql.h"
 #include "platform/runtime/Dates.h"
 
-namespace {
-
-// A date the screens typed: a bound date, NULL when left empty; a text that
-// is no date refuses the save, as the database refused it.
-bool dateOrEmpty(const QString &text, QVariantList &values)
-{
-    if (text.trimmed().isEmpty()) {
-        values << QVariant();
-        return true;
-    }
-    const auto date = rt::parseDate(text.trimmed());
-    if (!date)
-        return false;
-    values << *date;
-    return true;
-}
-
-} // namespace
-
 int ClsTaxSlab::insertTaxExemp(const QString &strRegNo, const QString &strExemFr, const QString &strExemTo,
                                const QString &strExemBy, const QString &strPermNo, const QString &strPermDt,
-                               const QString &strRemark, const QString &strUser, const QString &strExemOn,
+                               const QString &strRemark, const QString &strUser, const QString & /*strExemOn*/,
                                QString *refusal)
 {
     try {
@@ -39,10 +20,13 @@ int ClsTaxSlab::insertTaxExemp(const QString &strRegNo, const QString &strExemFr
             strExemFr, strExemTo, QStringLiteral("exemption"), WriterGuard::OpenEnds::End);
         const QVariant permitted =
             RegisterSql::optionalDate(strPermDt, QStringLiteral("date of the permission"));
-        const QVariant exemptedOn = RegisterSql::optionalDate(strExemOn, QStringLiteral("date of exemption"));
         db::Transaction transaction(gCnn);
         WriterGuard::requireRight({QStringLiteral("mnuTaxExem")});
+        // Entered by the logged-in user, on the server's day (the day of
+        // entry the screen set when it opened is not taken: it may be an
+        // earlier day's).
         WriterGuard::requireBookedUser(strUser, WriterGuard::Recorded::Act);
+        const QDate exemptedOn = Main::serverDate();
         WriterGuard::requireTexts(
             QStringLiteral("TAX_EXEM"),
             {{QStringLiteral("REGN_NO"), strRegNo, QStringLiteral("registration number"), true},
@@ -68,22 +52,31 @@ int ClsTaxSlab::updateTaxExemp(const QString &strRegNo, const QString &strExemTo
                                const QString &strClearPermDate, const QString &strClearBy,
                                const QString &strClearDate, const QString &strCUser)
 {
-    QVariantList dates;
-    if (!dateOrEmpty(strExemTo, dates) || !dateOrEmpty(strClearPermDate, dates) ||
-        !dateOrEmpty(strClearDate, dates) || dates[2].isNull())
-        return -1;
     try {
+        const QVariant exemptedTo = WriterGuard::optionalDate(strExemTo, QStringLiteral("end of the exemption"));
+        const QVariant permitted =
+            WriterGuard::optionalDate(strClearPermDate, QStringLiteral("date of the clearance's permission"));
         db::Transaction transaction(gCnn);
         WriterGuard::requireRight({QStringLiteral("mnuTaxClearance")});
         // Cleared by the logged-in user, on a day that has come.
         WriterGuard::requireBookedUser(strCUser, WriterGuard::Recorded::Act);
-        WriterGuard::requirePastDate(strClearDate, QStringLiteral("date of the clearance"));
+        const QDate clearedOn = WriterGuard::requirePastDate(strClearDate, QStringLiteral("date of the clearance"));
         WriterGuard::requireTexts(QStringLiteral("TAX_EXEM"), {{QStringLiteral("CLEAR_BY"), strClearBy,
                                                                 QStringLiteral("clearing authority")}});
+        // The exemption ends no earlier than it began: an end before its
+        // first day would exempt no month, or months before it.
+        if (!exemptedTo.isNull())
+            for (db::Recordset open = gCnn.query(QStringLiteral("SELECT EXEM_FR FROM TAX_EXEM WHERE REGN_NO = ? AND "
+                                                                "CLEAR_DT IS NULL"),
+                                                 {strRegNo});
+                 !open.eof(); open.moveNext())
+                if (const QDate from = open.field(QStringLiteral("EXEM_FR")).toDate(); from.isValid())
+                    WriterGuard::requireOrder(from, exemptedTo.toDate(), QStringLiteral("start of the exemption"),
+                                              QStringLiteral("end of the exemption"));
         const qint64 cleared =
             gCnn.execute(QStringLiteral("UPDATE TAX_EXEM SET EXEM_TO = ?, CL_PERM_DT = ?, CLEAR_BY = ?, "
                                         "CLEAR_DT = ?, C_DEAL_CD = ? WHERE REGN_NO = ? AND CLEAR_DT IS NULL"),
-                         {dates[0], dates[1], strClearBy, dates[2], gstrUserId, strRegNo});
+                         {exemptedTo, permitted, strClearBy, clearedOn, gstrUserId, strRegNo});
         // Clearing a vehicle that has no open exemption is a failure, not a save.
         if (cleared == 0)
             return -1;

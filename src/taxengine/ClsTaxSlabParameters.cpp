@@ -94,9 +94,7 @@ QString ClsTaxSlab::InsertParameters(const QString &strEffFmDt, const QString &s
                                      const QString &strNewEffDt, const QString & /*strLastEffDt*/)
 {
     try {
-        const auto newEff = rt::parseDate(strNewEffDt);
-        if (!newEff)
-            return QStringLiteral("The new effective date %1 is not a date.").arg(strNewEffDt);
+        const QDate newEff = WriterGuard::requireDate(strNewEffDt, QStringLiteral("new effective date"));
         db::Transaction transaction(gCnn);
         WriterGuard::requireRight({QStringLiteral("mnuTaxSlabParm")});
         // The period that the new one follows is the class's latest as stored
@@ -107,20 +105,27 @@ QString ClsTaxSlab::InsertParameters(const QString &strEffFmDt, const QString &s
             QStringLiteral("SELECT MAX(EFF_FM) FROM TAX_SLAB_VCH_PARM WHERE VCH_CLASS = ?"), {intVchClass});
         const std::optional<QDate> last =
             latest.eof() || latest.field(0).isNull() ? std::nullopt : std::optional(latest.field(0).toDate());
-        if (last && *last >= *newEff)
+        if (last && *last >= newEff)
             return QStringLiteral("New effective date should not be less than or equal to last inserted "
                                   "effective date ") +
                    rt::formatDate(*last) + QLatin1Char('.');
         // Both ends are stored: a row without them is chosen for no day.
         const WriterGuard::Period period =
             WriterGuard::requirePeriod(strEffFmDt, strEffToDt, QStringLiteral("period of the parameters"));
+        // The date checked against the stored periods is the one stored: a
+        // period starting on another day would overlap the last one, or leave
+        // days between them that no parameters cover.
+        if (period.from != newEff)
+            return QStringLiteral("The start of the period of the parameters %1 is not the new effective date %2; "
+                                  "nothing was saved.")
+                .arg(rt::formatDate(period.from), rt::formatDate(newEff));
         ColumnValues dates;
         dates.add(QStringLiteral("EFF_FM"), period.fromValue()).add(QStringLiteral("EFF_UPTO"), period.toValue());
         withSettings(dates, parameters, intVchClass).insertInto(QStringLiteral("TAX_SLAB_VCH_PARM"));
         if (last &&
             gCnn.execute(QStringLiteral(
                              "UPDATE TAX_SLAB_VCH_PARM SET EFF_UPTO = ? WHERE VCH_CLASS = ? AND EFF_FM = ?"),
-                         {newEff->addDays(-1), intVchClass, *last}) < 1)
+                         {newEff.addDays(-1), intVchClass, *last}) < 1)
             return QStringLiteral("No parameters of class %1 take effect on %2.")
                 .arg(intVchClass)
                 .arg(rt::formatDate(*last));

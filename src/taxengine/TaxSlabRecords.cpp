@@ -25,7 +25,10 @@ QString slabValidityRefusal(const QString &dateFrom, const QString &dateTo)
                               "Please check...!!!");
     if (*from > *upTo)
         return QStringLiteral("Effective From Date should be less than Up To date.");
-    return {};
+    if (QString refusal = RegisterSql::dateRangeRefusal(*from, QStringLiteral("slab's effective date"));
+        !refusal.isEmpty())
+        return refusal;
+    return RegisterSql::dateRangeRefusal(*upTo, QStringLiteral("slab's last date"));
 }
 
 const QStringList &TaxSlabRecord::columns()

@@ -476,12 +476,22 @@ QString clsCheckUser::UpdateCashClose(const QString &strUserID, const QString &s
         // The counter's cashier, named in any form of his id.
         const QString userId = UserId::stored(strUserID);
         // A cashier closes his own counter, holding the item that closes it.
+        auto closeDate = rt::parseDate(strCloseDt);
         if (strCashClose == QLatin1String("Y")) {
             WriterGuard::requireRight({QStringLiteral("mnuCashClose")});
             if (userId != gstrUserId)
                 return QStringLiteral("Error: A cashier closes his own cash counter only.");
+            // The close holds for the server's day, whatever day the caller
+            // names: a close dated another day would leave the counter open
+            // today, or shut it for days to come. The screen names no day.
+            const QDate today = Main::serverDate();
+            if (!strCloseDt.trimmed().isEmpty())
+                if (const QString refusal =
+                        WriterGuard::todayRefusal(strCloseDt, QStringLiteral("date of the close"), today);
+                    !refusal.isEmpty())
+                    return QStringLiteral("Error: ") + refusal;
+            closeDate = today;
         }
-        const auto closeDate = rt::parseDate(strCloseDt);
         // Without a reason a counter is opened only as the first log-in of a
         // day opens it: the cashier's own, for the server's day, and not one
         // closed on that day (reopening that is another user's decision).

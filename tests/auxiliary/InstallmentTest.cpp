@@ -81,8 +81,10 @@ TEST_F(InstallmentTest, APaymentWithoutAKindOrAnAmountIsRefusedAndPaysNothingTwi
         const char *payType;
         const char *amount;
         const char *fine;
-    } refused[] = {{"", "2500", "0"},   {"X", "2500", "0"}, {"CD", "2500", "0"},
-                   {"C", "-2500", "0"}, {"C", "0", "0"},    {"C", "2500", "-100"}};
+    } refused[] = {{"", "2000", "0"},   {"X", "2000", "0"}, {"CD", "2000", "0"},
+                   {"C", "-2000", "0"}, {"C", "0", "0"},    {"C", "2000", "-100"},
+                   // Line 3 asks 2000: a part of it, or more, pays it not.
+                   {"C", "100", "0"},   {"C", "2500", "0"}, {"C", "1999.99", "0"}};
     for (const auto &r : refused) {
         clsInstallment::Payment p = installmentPayment(3, r.payType);
         p.strAmount = r.amount;
@@ -95,8 +97,11 @@ TEST_F(InstallmentTest, APaymentWithoutAKindOrAnAmountIsRefusedAndPaysNothingTwi
     EXPECT_EQ(cls.GetOrderNos("KA01AB1234"), QStringList{"ORD/1"});
 
     // Each kind pays a line once: the line stays paid whatever comes after.
-    ASSERT_EQ(cls.InsertInstallmentPayment(installmentPayment(3, "q")), "IN1");
-    EXPECT_TRUE(cls.InsertInstallmentPayment(installmentPayment(3, "C")).startsWith("Error: "));
+    clsInstallment::Payment third = installmentPayment(3, "q");
+    third.strAmount = "2000";
+    ASSERT_EQ(cls.InsertInstallmentPayment(third), "IN1");
+    third.strPayType = "C";
+    EXPECT_TRUE(cls.InsertInstallmentPayment(third).startsWith("Error: "));
     EXPECT_EQ(count("SELECT COUNT(*) FROM RD_TAX WHERE R_REG_NO = 'KA01AB1234'"), 1);
     EXPECT_EQ(count("SELECT COUNT(*) FROM TAX_INSTALLMENT_BRKUP WHERE SERIAL_NO = 3 AND PAY_TYPE = 'q' AND "
                     "RECEIPT_NO = 'IN1'"),

@@ -147,9 +147,10 @@ TEST_F(TaxTest, ExemptionsAreRecordedClearedAndPricedByTheDay)
     TestDatabase::actAs("CASH1", "mnuTaxExem");
     TestDatabase::grant("CASH1", "mnuTaxClearance");
     const QString veh = "KA01AB4801";
+    // Entered today, whenever they begin.
     cls.insertTaxExemp(veh, "01-Jul-2023", "30-Jul-2023", "RTO", "P-1", "20-Jun-2023", "flood",
-                       "20-Jun-2023");
-    cls.insertTaxExemp(veh, "01-Dec-2023", "", "RTO", "P-2", "20-Nov-2023", "", "20-Nov-2023");
+                       "15-Jun-2024");
+    cls.insertTaxExemp(veh, "01-Dec-2023", "", "RTO", "P-2", "20-Nov-2023", "", "15-Jun-2024");
     EXPECT_THROW(cls.insertTaxExemp(veh, "01-Jul-2023", "30-Jul-2023", "", "", "", "", ""), db::DbError);
     EXPECT_EQ(count("SELECT COUNT(*) FROM TAX_EXEM WHERE DEAL_CD = 'CASH1'"), 2);
 

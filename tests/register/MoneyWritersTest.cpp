@@ -141,7 +141,7 @@ protected:
                  l.purCd = 99;
                  l.tax = a;
              }),
-             money::kCollectedFee},
+             money::kAccountFees},
             {"the welfare fund",
              [](const QString &user, double) {
                  return ClsTaxSlab().UpdateWelfareTax("KA01AB1234", 50, "C", user, "", "", "", "");
@@ -407,12 +407,11 @@ TEST_F(MoneyWritersTest, EveryMoneyWriterBooksTheLoggedInCashierOnTheServersDay)
         {"a choice number fee in tenths of a paisa",
          [&] { return choiceNumber({}, "CASH1", "15-Jun-2024", 5000.005, true); },
          "has more than two decimals"},
-        {"a choice number on an earlier receipt of 31-Feb",
+        // A receipt issued earlier is dated by its own fee line, whatever the
+        // caller says: one that holds no choice-number fee books nothing.
+        {"a choice number on an earlier receipt without its fee",
          [&] { return choiceNumber("31-Feb-2024", "CASH1", "15-Jun-2024", 5000, false); },
-         "The receipt date \"31-Feb-2024\" is not a date"},
-        {"a choice number on a receipt dated tomorrow",
-         [&] { return choiceNumber("16-Jun-2024", "CASH1", "15-Jun-2024", 5000, false); },
-         "16-Jun-2024 is after today"},
+         "Receipt M77 holds no unused fee for purpose 60 of KA01A 0100"},
         {"a trade certificate for another user",
          [&] { return tradeCertificate("15-Jun-2024", "14-Jun-2025", "OFFICER", "15-Jun-2024", 500); },
          "booked under the logged-in user CASH1"},
@@ -490,6 +489,14 @@ TEST_F(MoneyWritersTest, EveryMoneyWriterRefusesAnAmountItsColumnCannotHold)
     EXPECT_EQ(
         database->scalar("SELECT TAX || '/' || SURCHARGE FROM RD_TAXPAID WHERE RECP_NO = '2'").toString(),
         "1500/75.25");
+    // A service fee with paise is booked at the tax counter as the fee
+    // counter books it into the same column: with its paise.
+    tax::CollectionLine service = taxLine("KA01AB1234", 10.50, 99);
+    EXPECT_EQ(ClsTaxSlab()
+                  .UpdateRoadTax({tax::formatCollectionLine(service)}, "15-Jun-2024", "CASH1", "C", {}, {}, {})
+                  .trimmed(),
+              "3");
+    EXPECT_EQ(database->scalar("SELECT FEES FROM ACCOUNT WHERE RECP_NO = '3' AND PUR_CD = 99").toDouble(), 10.50);
 }
 
 // The tax is booked on the logged-in cashier's own book under his id, never

@@ -220,7 +220,7 @@ TEST_F(NewVehicleSaveTest, RoadTaxAndInstrumentUnderTheSameReceipt)
     v.strDraftDtls = {"2500", "DD123", "SBI", "14-Jun-2024", "MG ROAD", "D"};
     v.dblRoadTaxVals = {2000, 0, 0, 100, 2100, 0, 400, 0, 0, 0, 0};
     v.strRdTaxFrom = "15-Jun-2024";
-    v.strRdTaxUpto = "";
+    v.strRdTaxUpto = "30-Sep-2024";
     EXPECT_EQ(reg.updateNewVehicle(v), "1");
     const qint64 code = count("SELECT DRAFT_CD FROM TPT_SEQUENCE");
     EXPECT_EQ(
@@ -229,7 +229,7 @@ TEST_F(NewVehicleSaveTest, RoadTaxAndInstrumentUnderTheSameReceipt)
         1);
     EXPECT_EQ(
         count("SELECT COUNT(*) FROM RD_TAX WHERE R_REG_NO = 'TAX1' AND RECP_NO = '1' AND TAX_AMT = 2000 "
-              "AND FINE = 100 AND TAX_UPTO IS NULL"),
+              "AND FINE = 100 AND TAX_FROM = '2024-06-15' AND TAX_UPTO = '2024-09-30'"),
         1);
     EXPECT_EQ(database->scalar("SELECT DRAFT_CD FROM RD_TAXPAID WHERE REGN_NO = 'TAX1'").toString(),
               QString(",%1,").arg(code));
@@ -249,7 +249,7 @@ TEST_F(NewVehicleSaveTest, RoadTaxAndInstrumentUnderTheSameReceipt)
               1);
     EXPECT_EQ(
         count(
-            "SELECT COUNT(*) FROM TAX_CLEAR WHERE REGN_NO = 'TAX1' AND TCR_NO IS NULL AND CLEAR_TO IS NULL"),
+            "SELECT COUNT(*) FROM TAX_CLEAR WHERE REGN_NO = 'TAX1' AND TCR_NO IS NULL AND CLEAR_TO = '2024-09-30'"),
         1);
     EXPECT_EQ(count("SELECT CURRENT_NO FROM RCPTNO_MAST"), 2);
 
@@ -258,6 +258,8 @@ TEST_F(NewVehicleSaveTest, RoadTaxAndInstrumentUnderTheSameReceipt)
     v = cab("KA01A 0001", "CHOLD");
     v.blnVeryOldVeh = true;
     v.dblRoadTaxVals = {500, 0, 0, 0, 500, 500, 0, 0, 0, 0, 0};
+    v.strRdTaxFrom = "15-Jun-2024";
+    v.strRdTaxUpto = "30-Sep-2024";
     EXPECT_EQ(reg.updateNewVehicle(v), "2");
     EXPECT_EQ(count("SELECT COUNT(*) FROM OWNER WHERE REGN_NO = 'KA01A 0001'"), 0);
     EXPECT_EQ(count("SELECT COUNT(*) FROM ACCOUNT WHERE A_REG_NO = 'KA01A 0001'"), 0);

@@ -283,4 +283,28 @@ TEST_F(OneStepServicesTest, BulkApprovalNumbersNewRegistrationsFromTheRunningSer
     EXPECT_EQ(value("SELECT NUM FROM UP_MAST WHERE CAT = 'AL'").toInt(), 8);
 }
 
+// Every approval of the step names the approving officer and the server's
+// day, as any decision does: a case another officer disapproved is not left
+// approved under his name and his reason.
+TEST_F(OneStepServicesTest, BulkApprovalRecordsItsOfficerNotTheDisapprovers)
+{
+    payFeesUnder("C1", kVehicle, {{88, 100}});
+    gstrUserId = "CLERK";
+    ASSERT_EQ(reg.enterConvPaperRCToSC("C1", kVehicle), "success");
+    grant("OFFICER2", "mnuGrntAprov", "88");
+    gstrUserId = "OFFICER2";
+    ApprovalQueue::noteShownCase("C1", 88);
+    ASSERT_EQ(reg.updateConvPaperRCToSC("N", "PHOTO MISSING", "OFFICER2", kToday, "C1", kVehicle),
+              "VerifySuccess");
+    gstrUserId = "OFFICER";
+    ApprovalQueue::noteShownCase("C1", 88);
+    EXPECT_EQ(reg.ApproveManyTrans(false, false, false, {"", "C1"}, {"", kVehicle}, {0, 88}, "OFFICER", "R", 88, 0,
+                                   1),
+              "");
+    EXPECT_EQ(value("SELECT VERIFIED_FLAG || '/' || VERIFIED_BY || '/' || VERIFIED_ON || '/' || "
+                    "COALESCE(REASON_VERIFY, '-') FROM VERIFY_DTLS WHERE RCPT_NO = 'C1'")
+                  .toString(),
+              "Y/OFFICER/2024-06-15/-");
+}
+
 } // namespace

@@ -145,9 +145,11 @@ TEST_F(ReceiptBookTest, MaintenanceActionsNameOneBook)
     EXPECT_TRUE(fees.ChkRcptBook("CASH1"));
     EXPECT_EQ(fees.updateBook("UPDATE", "", 1, 50, "CASH1", 80), "success");
     EXPECT_EQ(count("SELECT U_NO FROM RCPTNO_MAST"), 80);
-    // A last number below the first number changes nothing.
-    EXPECT_EQ(fees.updateBook("UPDATE", "", 1, 80, "CASH1", 0), "success");
-    EXPECT_EQ(count("SELECT U_NO FROM RCPTNO_MAST"), 80);
+    // A last number below the first number is refused, not reported as saved.
+    const QString before = TestDatabase::everyRow();
+    EXPECT_EQ(fees.updateBook("UPDATE", "", 1, 80, "CASH1", 0),
+              "Error: The new last number 0 of the book is below its first number 1; nothing was changed.");
+    EXPECT_TRUE(TestDatabase::everyRow() == before);
     EXPECT_EQ(fees.updateBook("DELETE", "", 1, 80, "CASH2", 0), "Error: NoBook");
     EXPECT_EQ(fees.updateBook("DELETE", "", 1, 80, "CASH1", 0), "success");
     EXPECT_EQ(count("SELECT COUNT(*) FROM RCPTNO_MAST"), 0);

@@ -7,18 +7,21 @@
 // line.
 #include "WriterInputs.h"
 #include "CounterFees.h"
+#include "RegisterWritersFixture.h"
 
 #include "admin/clsMaster.h"
 #include "auxiliary/clsChallan.h"
 #include "auxiliary/clsDL.h"
 #include "auxiliary/clsEntryTax.h"
 #include "auxiliary/clsInstallment.h"
+#include "common/WriterGuard.h"
 #include "common/globals.h"
 #include "fitness/clsFitness.h"
 #include "printing/CertificateItems.h"
 #include "register/clsRegistration.h"
 #include "register/fees/clsRegistrationFees.h"
 #include "register/postreg/ServiceTexts.h"
+#include "register/vehicle/TaxPaidUpTo.h"
 #include "taxengine/ClsTaxSlab.h"
 #include "taxengine/clsPenalty.h"
 #include "users/clsCheckUser.h"
@@ -359,8 +362,10 @@ TEST_F(WriterInputsTest, EveryDayOfAnActHasCome)
          },
          day(-1)},
     };
-    writerinputs::expectEachRefusesEachBadValue(
-        writers, {{day(1), "is after today"}, {"31-Feb-2024", "is not a date"}, {"", "is not a date"}});
+    std::vector<BadValue> days = {{day(1), "is after today"}, {"31-Feb-2024", "is not a date"}, {"", "is not a date"}};
+    for (const BadValue &outside : writerinputs::datesOutsideTheOffice())
+        days.push_back(outside);
+    writerinputs::expectEachRefusesEachBadValue(writers, days);
     // An order is dated a day that has come.
     writerinputs::expectRefusedUnchanged(
         "an order dated tomorrow", day(1),
@@ -744,6 +749,282 @@ TEST_F(WriterInputsTest, EveryRunningNumberIsWholeAndInsideItsRange)
     EXPECT_EQ(book(1, 1, 100)({}), "success");
     EXPECT_EQ(master.renewSeries("AL", "KA01", "ZZ", 1), "success");
     EXPECT_EQ(ClsTaxSlab().UpdateTaxParameter(9999, QString(), 2), "success");
+}
+
+} // namespace
+
+namespace {
+
+// A new motor cab (class 52) paid for at the fee counter by the
+// administrator today, under a number the save makes.
+clsRegistration::NewVehicle newCabToday(const QString &chassis, const QString &today)
+{
+    clsRegistration::NewVehicle v = newCab(QString(), chassis);
+    v.strRcptDt = today;
+    v.strRegDate = today;
+    v.strFitnessValid = today;
+    v.strUserName = kAdmin;
+    return v;
+}
+
+// A new vehicle's answer as the others answer: its receipt is a save.
+QString savedNewVehicle(const clsRegistration::NewVehicle &v)
+{
+    const QString answer = clsRegistration().updateNewVehicle(v);
+    return answer.startsWith(QLatin1String("Error")) ? answer : QStringLiteral("success");
+}
+
+// A choice number is one no vehicle could still bear and the office does not
+// withhold: whether sold on a new receipt, sold with a new vehicle's fee or
+// given to a new vehicle under a booking made earlier, a number withheld
+// (whole or by its digits), given up in a re-assignment, borne before by a
+// vehicle from another state, or in the register is refused with the
+// number check's own message, nothing written.
+TEST_F(WriterInputsTest, AChoiceNumberHeldAnywhereIsNeitherSoldNorGiven)
+{
+    const clsRegistration reg;
+    // KA01MA1001 gives its number up (its re-assignment fee D1003 of the demo)...
+    ASSERT_TRUE(reg.reAssignNumber("KA01MA1001", "B", "D1003", kAdmin, day(), "DTO ORDER", "")
+                    .startsWith("success-"));
+    // ...and a cab from another state comes with its earlier number.
+    clsRegistration::NewVehicle fromElsewhere = newCabToday("CHOTHER1", day());
+    fromElsewhere.strRegnType = QStringLiteral("O");
+    fromElsewhere.blnOtherState = true;
+    fromElsewhere.strOldVehNo = QStringLiteral("KA05AB1234");
+    fromElsewhere.strPurchaseDt = day(-10);
+    ASSERT_EQ(savedNewVehicle(fromElsewhere), "success");
+
+    int chassis = 0;
+    const auto newCab = [&](const QString &number, bool bookedWithTheFee) {
+        clsRegistration::NewVehicle v = newCabToday(QStringLiteral("CHNEW%1").arg(++chassis), day());
+        v.strFancyNo = number;
+        if (bookedWithTheFee) {
+            v.strApprovAuth = QStringLiteral("RTO");
+            v.strAppDt = day(-1);
+            v.intFeeCodes << 60;
+            v.dblFees << 5000;
+            v.dblFine << 0;
+            v.strFeeFromDt << QString();
+            v.strFeeUptoDt << QString();
+        }
+        return savedNewVehicle(v);
+    };
+    const std::vector<Writer> writers = {
+        {"a choice number booked on a new receipt",
+         [&](const QString &n) {
+             QString receipt;
+             QString dated;
+             const QString answer =
+                 reg.UpdateAdvNoFee(n, "RTO", day(-1), "F/1", receipt, dated, "ANITA", 5000, kAdmin, day());
+             return answer.startsWith(QLatin1String("success")) ? QStringLiteral("success") : answer;
+         },
+         "KA01MC0777"},
+        {"a choice number sold with a new vehicle's fee", [&](const QString &n) { return newCab(n, true); },
+         "KA01MC0778"},
+        {"a choice number booked earlier, given to a new vehicle",
+         [&](const QString &n) { return newCab(n, false); }, "KA01MC0777"},
+    };
+    writerinputs::expectEachRefusesEachBadValue(writers,
+                                                writerinputs::choiceNumbersHeld("KA01MA1001", "KA05AB1234"));
+    // The number check of the backlog entry answers the same for them.
+    EXPECT_EQ(reg.IsRegnNoExist("KA01MA1001"), "Registration No Already Re-Assigned!!!");
+    EXPECT_EQ(reg.IsRegnNoExist("KA05AB1234"), "Other State Registration No Already Re-Assigned!!!");
+    // A number booked is not sold again with a new vehicle's fee.
+    ASSERT_EQ(writers[0].write("KA01MC0779"), "success");
+    writerinputs::expectRefusedUnchanged("a number booked already, sold with a fee", "KA01MC0779",
+                                         [&](const QString &n) { return newCab(n, true); },
+                                         "Fancy/Choice Registration No Already Assigned!!! Registration No "
+                                         "KA01MC0779 is booked on receipt");
+}
+
+// A booking on a receipt issued earlier records the day and the amount of
+// that receipt's choice-number fee, whatever its caller says; its free texts
+// fit their columns.
+TEST_F(WriterInputsTest, ABookingOnAnEarlierReceiptRecordsWhatTheReceiptTook)
+{
+    QString receipt;
+    {
+        const TestDatabase::AtCounter yesterday(QStringLiteral("CASHIER"), {}, today.addDays(-1));
+        receipt = payServiceFee("KA01MC0555", 60, 4500, today.addDays(-1));
+    }
+    ASSERT_FALSE(receipt.startsWith("Error")) << receipt.toStdString();
+    TestDatabase::openCounters(kAdmin);
+    const clsRegistration reg;
+    QString rcptNo = receipt;
+    QString rcptDt = day();
+    ASSERT_EQ(reg.UpdateAdvNoFee("KA01MC0555", "RTO", day(-2), "F/2", rcptNo, rcptDt, "ANITA", 1, kAdmin, day()),
+              "success" + receipt);
+    EXPECT_EQ(rcptDt, day(-1));
+    EXPECT_EQ(database->scalar("SELECT RECP_DT || '/' || AMOUNT FROM FANCY_REGISTER WHERE RECP_NO = ?", {receipt})
+                  .toString(),
+              rt::isoDate(today.addDays(-1)) + "/4500");
+
+    int number = 600;
+    const auto book = [&](const QString &appAuth, const QString &fileNo, const QString &name) {
+        QString none;
+        QString dated;
+        const QString answer = reg.UpdateAdvNoFee(QStringLiteral("KA01MC0%1").arg(++number), appAuth, day(-1),
+                                                  fileNo, none, dated, name, 5000, kAdmin, day());
+        return answer.startsWith(QLatin1String("success")) ? QStringLiteral("success") : answer;
+    };
+    const std::vector<TextWriter> texts = {
+        {"a booking's approving authority", [&](const QString &t) { return book(t, "F/1", "ANITA"); }, 50},
+        {"a booking's file number", [&](const QString &t) { return book("RTO", t, "ANITA"); }, 30},
+        {"a booking's applicant", [&](const QString &t) { return book("RTO", "F/1", t); }, 100},
+    };
+    writerinputs::expectEachRefusesTextsBeyondTheirColumn(texts);
+}
+
+// A new vehicle's road tax is booked as the tax counter books it: for two
+// real days in order, outside any term the vehicle has paid; the register's
+// dates it stores are dates or empty, never a text read as none.
+TEST_F(WriterInputsTest, ANewVehiclesTaxAndDatesAreOnesTheCounterTakes)
+{
+    int chassis = 0;
+    const auto taxed = [&](const QString &period) {
+        clsRegistration::NewVehicle v = newCabToday(QStringLiteral("CHTAX%1").arg(++chassis), day());
+        v.dblRoadTaxVals = {2000, 0, 0, 0, 2000, 2000, 0, 0, 0, 0, 0};
+        v.strRdTaxFrom = period.section(QStringLiteral(".."), 0, 0);
+        v.strRdTaxUpto = period.section(QStringLiteral(".."), 1, 1);
+        return savedNewVehicle(v);
+    };
+    std::vector<writerinputs::BadValue> periods = writerinputs::taxPeriodsNoCounterTakes(today);
+    for (const writerinputs::BadValue &date : writerinputs::datesOutsideTheOffice())
+        periods.push_back({day() + ".." + date.value, date.named});
+    writerinputs::expectEachRefusesEachBadValue(
+        {{"a new vehicle's road tax", taxed, day() + ".." + day(90)}}, periods);
+
+    // Tax alone for a vehicle already in the register, inside the term it paid.
+    const QDate paidUpTo = TaxPaidUpTo::of("KA01TX2003");
+    ASSERT_TRUE(paidUpTo.isValid() && paidUpTo > today);
+    clsRegistration::NewVehicle old = newCabToday("CHTX2003", day());
+    old.strVehNo = QStringLiteral("KA01TX2003");
+    old.blnVeryOldVeh = true;
+    old.dblRoadTaxVals = {2000, 0, 0, 0, 2000, 2000, 0, 0, 0, 0, 0};
+    old.strRdTaxFrom = day();
+    old.strRdTaxUpto = rt::formatDate(paidUpTo.addDays(30));
+    writerinputs::expectRefusedUnchanged("tax of a term paid already", {},
+                                         [&](const QString &) { return savedNewVehicle(old); },
+                                         "has already paid tax up to " + rt::formatDate(paidUpTo));
+
+    // The register's dates.
+    const auto dated = [&](QString clsRegistration::NewVehicle::*date) {
+        return [&chassis, date, this](const QString &d) {
+            clsRegistration::NewVehicle v = newCabToday(QStringLiteral("CHDATE%1").arg(++chassis), day());
+            v.*date = d;
+            return savedNewVehicle(v);
+        };
+    };
+    std::vector<writerinputs::BadValue> dates = writerinputs::datesOutsideTheOffice();
+    dates.push_back({"31-Feb-2024", "is not a date"});
+    dates.push_back({"TOMORROW", "is not a date"});
+    writerinputs::expectEachRefusesEachBadValue(
+        {{"a new vehicle's registration date", dated(&clsRegistration::NewVehicle::strRegDate), day()},
+         {"a new vehicle's fitness", dated(&clsRegistration::NewVehicle::strFitnessValid), day(29)},
+         {"a new vehicle's purchase", dated(&clsRegistration::NewVehicle::strPurchaseDt), ""}},
+        dates);
+}
+
+// A cash counter closed is closed for the server's day: a close dated
+// another day is refused, and one that names no day closes today also the
+// counter opened on an earlier day, so that the next fee is refused.
+TEST_F(WriterInputsTest, ACashCounterClosesForTheServersDay)
+{
+    clsCheckUser users;
+    // The cashier's first log-in of yesterday opened his counter for that
+    // day, and he works on past midnight (the office's day begun today).
+    gstrUserId = QStringLiteral("CASHIER");
+    rt::Clock::setFixed(QDateTime(today.addDays(-1), QTime(20, 0)));
+    ASSERT_EQ(users.UpdateCashClose("CASHIER", day(-1), "N", "", ""), "success");
+    rt::Clock::setFixed(QDateTime(today, QTime(0, 30)));
+    writerinputs::expectEachRefusesEachBadValue(
+        {{"a cash counter's close",
+          [&](const QString &d) { return users.UpdateCashClose("CASHIER", d, "Y", "", ""); }, ""}},
+        writerinputs::daysOtherThanToday(today));
+    EXPECT_EQ(database->scalar("SELECT CLOSE_CASH_DT FROM USERS WHERE USER_ID = 'CASHIER'").toDate(), today);
+    EXPECT_EQ(WriterGuard::counterRefusal(WriterGuard::Counter::Fee), WriterGuard::cashClosedText());
+    clsRegistrationFees::AccountPosting fee;
+    fee.strVehNo = QStringLiteral("KA01MA1003");
+    fee.strRcptDt = day();
+    fee.strUserName = QStringLiteral("CASHIER");
+    fee.lines.intFeeCodes[0] = 39;
+    fee.lines.dblFees[0] = 100;
+    writerinputs::expectRefusedUnchanged(
+        "the next fee", {}, [&](const QString &) { return clsRegistrationFees().updateAccount(fee); },
+        WriterGuard::cashClosedText());
+}
+
+// Every date a writer checks is a day a date box takes: a year "0024", a day
+// before 1930 or a clearance "to 2999" is refused by every writer taking a
+// date, nothing written (the days of an act above are refused so too).
+TEST_F(WriterInputsTest, EveryDateIsADayTheOfficeTakes)
+{
+    const std::vector<Writer> writers = {
+        {"a clearance order's last day",
+         [&](const QString &d) {
+             TaxClearOrder o = clearance("KA01MA1002");
+             o.strClearTo = d;
+             return ClsTaxSlab().UpdateTaxClear(o);
+         },
+         day(-1)},
+        {"an exemption's last day",
+         [&](const QString &d) {
+             QString refusal;
+             return answerOf(ClsTaxSlab().insertTaxExemp("KA01MA1003", day(), d, "RTO", "P1", day(), "ON DUTY",
+                                                         kAdmin, day(), &refusal),
+                             refusal);
+         },
+         day(30)},
+        {"a manual order's first day",
+         [&](const QString &d) {
+             QMap<QString, QString> o = manualOrder("KA01MA1001");
+             o["M_TAX_FROM"] = d;
+             return ClsTaxSlab().UpdateManualTax(o);
+         },
+         day(-30)},
+        {"a fitness inspection's reference date",
+         [&](const QString &d) {
+             return clsFitness().UpdateFitCancel("N4101", kAdmin, day(), "RTO", "REF1", d, day(), "",
+                                                 "WRONG TEST", 7);
+         },
+         day(-1)},
+    };
+    writerinputs::expectEachRefusesEachBadValue(writers, writerinputs::datesOutsideTheOffice());
+    // A date the cancellation of an inspection stores is a date, or (the
+    // validity it had) none.
+    const auto cancelled = [this](const QString &refDt, const QString &prevFitDt) {
+        return clsFitness().UpdateFitCancel("N4101", kAdmin, day(), "RTO", "REF1", refDt, day(), prevFitDt,
+                                            "WRONG TEST", 7);
+    };
+    for (const QString &bad : {QStringLiteral(""), QStringLiteral("31-Feb-2024"), QStringLiteral("TOMORROW")})
+        writerinputs::expectRefusedUnchanged(
+            "an inspection cancelled", bad, [&](const QString &d) { return cancelled(d, QString()); },
+            "reference date");
+    writerinputs::expectRefusedUnchanged(
+        "an inspection cancelled", "31-Feb-2024", [&](const QString &d) { return cancelled(day(-1), d); },
+        "fitness validity the inspection gave");
+}
+
+// An exemption is entered on the server's day and cleared to a last day not
+// before its first.
+TEST_F(WriterInputsTest, AnExemptionIsDatedByTheServerAndEndsAfterItBegins)
+{
+    ClsTaxSlab slab;
+    const auto entered = [&](const QString &on) {
+        QString refusal;
+        return answerOf(slab.insertTaxExemp("KA01MA1003", day(-10), QString(), "RTO", "P1", day(-10), "ON DUTY",
+                                            kAdmin, on, &refusal),
+                        refusal);
+    };
+    // Entered on the server's day, whatever day of entry the screen kept since it opened.
+    ASSERT_EQ(entered(day(-1)), "success");
+    EXPECT_EQ(database->scalar("SELECT OP_DT FROM TAX_EXEM WHERE REGN_NO = 'KA01MA1003'").toDate(), today);
+    const auto cleared = [&](const QString &to) {
+        return answerOf(slab.updateTaxExemp("KA01MA1003", to, day(), "RTO", day(), kAdmin), "refused");
+    };
+    writerinputs::expectEachRefusesEachBadValue(
+        {{"an exemption cleared", cleared, day(-10)}},
+        {{day(-11), "refused"}, {"31-Feb-2024", "refused"}, {"31-Dec-2999", "refused"}});
 }
 
 } // namespace

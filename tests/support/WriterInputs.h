@@ -2,6 +2,9 @@
 
 #include "TestDatabase.h"
 
+#include "platform/runtime/Dates.h"
+
+#include <QDate>
 #include <QString>
 
 #include <functional>
@@ -86,6 +89,69 @@ inline std::vector<BadValue> grantsOutsideTheMenuMaster(const QString &heldItem,
             {heldItem + QStringLiteral("#") + heldItem.toLower(),
              QLatin1Char('"') + heldItem.toLower() + QLatin1Char('"')},
             {heldItem + QStringLiteral(" "), QLatin1Char('"') + heldItem + QStringLiteral(" \"")}};
+}
+
+// --- Numbers held, dates beyond the office's days, validities and periods ---
+// Each table below is run over every writer that takes the input.
+
+// Dates a date box refuses: before 01-Jan-1930 or after the server's day
+// plus 100 years (a year typed "0024", a clearance "to 2999"). Every date a
+// writer checks is refused so, by what names it.
+inline std::vector<BadValue> datesOutsideTheOffice()
+{
+    const QString named = QStringLiteral("is not between 01-Jan-1930 and");
+    return {{QStringLiteral("01-Jan-0024"), named},
+            {QStringLiteral("31-Dec-1929"), named},
+            {QStringLiteral("31-Dec-2999"), named}};
+}
+
+// The validity of a passed fitness test taken on testDay: none, no day, a
+// day before the test or the test's own day.
+inline std::vector<BadValue> passValiditiesWithoutAValidity(const QDate &testDay)
+{
+    return {{QString(), QStringLiteral("is not a date")},
+            {QStringLiteral("31-Feb-2025"), QStringLiteral("is not a date")},
+            {rt::formatDate(testDay.addDays(-1)), QStringLiteral("is not after its test day")},
+            {rt::formatDate(testDay), QStringLiteral("is not after its test day")}};
+}
+
+// A fitness result that is neither a pass nor a failure.
+inline std::vector<BadValue> fitnessResultsNeitherPassNorFail()
+{
+    const QString named = QStringLiteral("is neither P (passed) nor F (failed)");
+    return {{QStringLiteral("X"), named}, {QString(), named}, {QStringLiteral("p"), named}};
+}
+
+// A period of tax as "first..last": an empty one, one with no last day, a
+// reversed one and one ending on no day.
+inline std::vector<BadValue> taxPeriodsNoCounterTakes(const QDate &from)
+{
+    const QString first = rt::formatDate(from);
+    return {{QStringLiteral(".."), QStringLiteral("is not a date")},
+            {first + QStringLiteral(".."), QStringLiteral("is not a date")},
+            {rt::formatDate(from.addYears(1)) + QStringLiteral("..") + first, QStringLiteral("is before the")},
+            {first + QStringLiteral("..31-Feb-2025"), QStringLiteral("is not a date")}};
+}
+
+// The day of a close or an entry that is not the server's day.
+inline std::vector<BadValue> daysOtherThanToday(const QDate &today)
+{
+    return {{rt::formatDate(today.addDays(-1)), QStringLiteral("is not today's date")},
+            {rt::formatDate(today.addDays(1)), QStringLiteral("is not today's date")}};
+}
+
+// Choice numbers the office holds back or a vehicle could still bear, on the
+// demo office: withheld whole and by its digits, given up in a re-assignment
+// (reAssigned) and the earlier number of a vehicle from another state
+// (otherState), each refused with the number check's own message.
+inline std::vector<BadValue> choiceNumbersHeld(const QString &reAssigned, const QString &otherState)
+{
+    return {{QStringLiteral("KA01MB0007"), QStringLiteral("Registration No Withheld!!! Registration No KA01MB0007 "
+                                                          "is withheld by the office")},
+            {QStringLiteral("KA01ZZ0786"), QStringLiteral("its digits 0786 are withheld in every series")},
+            {reAssigned, QStringLiteral("Registration No Already Re-Assigned!!!")},
+            {otherState, QStringLiteral("Other State Registration No Already Re-Assigned!!!")},
+            {QStringLiteral("KA01MA1002"), QStringLiteral("Registration No Already Exist!!!")}};
 }
 
 } // namespace writerinputs

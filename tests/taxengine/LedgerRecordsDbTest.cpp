@@ -170,7 +170,8 @@ TEST_F(LedgerTest, AnExemptionIsEnteredClearedOnceAndThenNoLongerOpen)
               1);
     db::Recordset open = slab.GetExemNotClrd("A");
     ASSERT_EQ(open.recordCount(), 1);
-    EXPECT_EQ(open.field("OP_DT").toDate(), QDate(2024, 3, 25));
+    // Entered on the server's day, not on the day of entry its caller names.
+    EXPECT_EQ(open.field("OP_DT").toDate(), TestDatabase::defaultNow().date());
     EXPECT_EQ(slab.insertTaxExemp("B", "32-Apr-2024", "", "", "", "", "", gstrUserId, ""), -1);
     EXPECT_EQ(slab.updateTaxExemp("A", "30-Sep-2024", "10-Jun-2024", "DTC", "", gstrUserId), -1);
     // Cleared by the logged-in user, on a day that has come.

@@ -198,8 +198,11 @@ TEST_F(RuleBaseTest, ClassParameterPeriodsChainWithoutOverlap)
     EXPECT_EQ(slab.GetVchTaxParameter(7, "01-Apr-2053", "B").recordCount(), 1);
 
     // A period without both its dates, or ending before it starts, would apply on no day.
+    // Nor is one stored from another day than the new effective date it was
+    // checked by: it would overlap the earlier period or leave a gap after it.
     for (const auto &[from, to] : {std::pair{"", "01-Apr-2060"}, std::pair{"01-Apr-2010", "31-Feb-2060"},
-                                   std::pair{"01-Apr-2010", "01-Apr-2009"}}) {
+                                   std::pair{"01-Apr-2010", "01-Apr-2009"}, std::pair{"01-Apr-2003", "01-Apr-2060"},
+                                   std::pair{"01-Apr-2011", "01-Apr-2060"}}) {
         SCOPED_TRACE(std::string(from) + " to " + to);
         EXPECT_TRUE(slab.InsertParameters(from, to, p, 7, "01-Apr-2010", "01-Apr-2004").endsWith("nothing was saved."));
         EXPECT_EQ(slab.GetVchTaxParameter(7, "01-Apr-2053", "B").recordCount(), 1);

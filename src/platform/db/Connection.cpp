@@ -385,6 +385,22 @@ bool Connection::tableExists(const QString &table)
     return !query(dialect().tableExistsQuery(), {table}).eof();
 }
 
+QDateTime Connection::serverDateTime()
+{
+    // The embedded database's "now" is this process's clock (the connection's
+    // sysdate() reads it), so its answer needs no statement: the clock's time
+    // in whole seconds, as the statement would have given it back.
+    if (m_kind == KindSqlite) {
+        const QDateTime now = rt::Clock::now();
+        return QDateTime(now.date(), QTime(now.time().hour(), now.time().minute(), now.time().second()));
+    }
+    Recordset rs = query(dialect().serverDateTimeQuery());
+    const QDateTime now = rs.field(QStringLiteral("sysdate")).toDateTime();
+    if (!now.isValid())
+        throw DbError(QStringLiteral("The server gave no date."));
+    return now;
+}
+
 Recordset Connection::query(const QString &sql, const QVariantList &params)
 {
     const std::shared_ptr<QSqlQuery> statement = prepared(sql, params, sql);

@@ -5,6 +5,7 @@
 #include "platform/db/RowReader.h"
 #include "platform/db/SqlDialect.h"
 
+#include <QDateTime>
 #include <QHash>
 #include <QSqlDatabase>
 #include <QSqlQuery>
@@ -94,6 +95,10 @@ public:
     Recordset query(const QString &sql, const QVariantList &params = {});
     // Whether the database holds a table of this name (the name is bound).
     bool tableExists(const QString &table);
+    // The server's date and time, in whole seconds: on the embedded database
+    // the process's clock (the connection's own "now" reads it), on a server
+    // its statement. Throws DbError when the server gives none.
+    QDateTime serverDateTime();
     // Runs a query whose rows are fetched one at a time as the reader moves
     // on, for reads too large to hold in memory (reports, searches). The
     // reader must not outlive the connection.

@@ -33,7 +33,23 @@ QVariant requiredDate(const QString &dateText, const QString &what)
     const QVariant date = dateValue(dateText);
     if (date.isNull())
         throw db::DbError(notADateText(dateText, what));
+    if (const QString refusal = dateRangeRefusal(date.toDate(), what); !refusal.isEmpty())
+        throw db::DbError(refusal);
     return date;
+}
+
+QString dateRangeRefusal(const QDate &date, const QString &what)
+{
+    const QDate lowest(1930, 1, 1);
+    // While the server's day is in this century, a day of it lies within
+    // whatever that day is: the server is asked only about the rest.
+    if (date >= lowest && date < QDate(2100, 1, 1))
+        return {};
+    const QDate highest = db::sharedConnection().serverDateTime().date().addYears(100);
+    if (date >= lowest && date <= highest)
+        return {};
+    return QStringLiteral("The %1 %2 is not between %3 and %4; nothing was saved.")
+        .arg(what, rt::formatDate(date), rt::formatDate(lowest), rt::formatDate(highest));
 }
 
 QString notADateText(const QString &dateText, const QString &what)

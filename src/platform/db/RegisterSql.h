@@ -23,8 +23,14 @@ bool anyRow(const QString &sql, const QVariantList &params = {});
 // when the text is no date.
 QVariant dateValue(const QString &dateText);
 // The same for a date a writer cannot do without: a text that is no date (an
-// empty one included) throws db::DbError "The <what> "<text>" is not a date; nothing was saved.".
+// empty one included) throws db::DbError "The <what> "<text>" is not a date; nothing was saved.",
+// and so does a date outside the days a typed date may name (dateRangeRefusal).
 QVariant requiredDate(const QString &dateText, const QString &what);
+// A date a writer stores lies between 01-Jan-1930 and the server's day plus
+// 100 years, both included, as a date box takes a typed date: a clearance "to
+// 2999" or a year "0024" is a slip of the keys, not a day. The refusal names
+// what the date is; "" for a date within.
+QString dateRangeRefusal(const QDate &date, const QString &what);
 // The refusal of a text that is no date, named by what it dates.
 QString notADateText(const QString &dateText, const QString &what);
 // An optional date: NULL for an empty text; any other text must be a date.

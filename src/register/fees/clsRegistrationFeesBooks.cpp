@@ -190,8 +190,7 @@ QString clsRegistrationFees::updateBook(const QString &strTransType, const QStri
             changed = gCnn.execute(QStringLiteral("UPDATE RCPTNO_MAST SET EXPIRED = NULL WHERE ") + condition,
                                    params);
         } else if (action == QLatin1String("UPDATE")) {
-            if (dblNewToBook >= dblFromBook)
-                changed = gCnn.execute(
+            changed = gCnn.execute(
                     QStringLiteral("UPDATE RCPTNO_MAST SET U_NO = ? WHERE CURRENT_NO - 1 <= ? AND ") +
                         condition,
                     QVariantList{qint64(dblNewToBook), qint64(dblNewToBook)} + params);
@@ -228,8 +227,12 @@ QString clsRegistrationFees::checkIssuedNumbers(const QString &action, const QSt
                 .arg(receiptNumber(prefix, current - 1));
         return {};
     }
+    // A book ends no earlier than its first number: such an end would leave
+    // it no number at all, and the change would be reported as saved.
     if (newEnd < first)
-        return {}; // changes nothing, as before
+        return QStringLiteral("Error: The new last number %1 of the book is below its first number %2; nothing "
+                              "was changed.")
+            .arg(receiptNumber(prefix, newEnd), receiptNumber(prefix, first));
     if (newEnd < current - 1)
         return QStringLiteral("Error: Receipts up to %1 have been issued from this book; its last number "
                               "cannot be set below %2.")

@@ -199,6 +199,10 @@ qint64 clsRegistrationFees::insertDraft(const QString &flag, const QString &numb
     if (dated.isNull() || !dated.toDate().isValid())
         throw db::DbError(QStringLiteral("The date of the instrument No-%1 is not a date; nothing was saved.")
                               .arg(number.trimmed()));
+    if (const QString refusal = RegisterSql::dateRangeRefusal(
+            dated.toDate(), QStringLiteral("date of the instrument No-%1").arg(number.trimmed()));
+        !refusal.isEmpty())
+        throw db::DbError(refusal);
     WriterGuard::requireAmount(amount.toDouble(),
                                QStringLiteral("The amount of the instrument No-%1").arg(number.trimmed()),
                                money::kInstrumentAmount);

@@ -90,16 +90,23 @@ QString clsRegistration::ApproveManyTrans(bool blnNewRegn, bool blnNewPermit, bo
                 return refusal;
         return QString();
     };
-    const auto approve = [](const QString &set, const QString &where, const QVariantList &params) {
-        return gCnn.execute(QStringLiteral("UPDATE VERIFY_DTLS SET VERIFIED_FLAG = 'Y'%1 WHERE %2 AND %3")
-                                .arg(set, where, openForDecision()),
-                            params) > 0;
+    // Every approval names its officer and its day, as any decision does; a
+    // case disapproved before loses the disapprover's reason with his name,
+    // so that no approval stands under another officer's refusal.
+    QDate today;
+    const auto approve = [&strUserName, &today](const QString &where, const QVariantList &params) {
+        return gCnn.execute(QStringLiteral("UPDATE VERIFY_DTLS SET VERIFIED_FLAG = 'Y', VERIFIED_BY = ?, "
+                                           "VERIFIED_ON = ?, REASON_VERIFY = NULL WHERE %1 AND %2")
+                                .arg(where, openForDecision()),
+                            QVariantList{strUserName, today} + params) > 0;
     };
     const auto notWaiting = [](const QString &what) {
         return QStringLiteral("Error: %1 no longer waits for a decision; nothing of this step was approved.")
             .arg(what);
     };
     try {
+        // The server's day, read once for every decision of the step.
+        today = Main::serverDate();
         if (blnNewRegn) {
             QStringList numbers;
             for (int i = 1; i <= intNoOfRecpts; ++i)
@@ -115,7 +122,6 @@ QString clsRegistration::ApproveManyTrans(bool blnNewRegn, bool blnNewPermit, bo
             QStringList found;
             for (db::Recordset rs = owners; RegisterSql::hasRow(rs); rs.moveNext())
                 found.append(rs.text(QStringLiteral("REGN_NO")));
-            const QDate today = Main::serverDate();
             for (const QString &oldNo : std::as_const(found)) {
                 if (!taxCollected(QString(), oldNo))
                     return QStringLiteral("Error: The road tax of %1 is not collected; nothing of this step "
@@ -127,8 +133,7 @@ QString clsRegistration::ApproveManyTrans(bool blnNewRegn, bool blnNewPermit, bo
                         shownRefusal(QStringLiteral("PUR_CD = 19 AND REGN_NO = ?"), {oldNo});
                     !refusal.isEmpty())
                     return refusal;
-                if (!approve(QStringLiteral(", VERIFIED_BY = ?, VERIFIED_ON = ?"),
-                             QStringLiteral("PUR_CD = 19 AND REGN_NO = ?"), {strUserName, today, oldNo}))
+                if (!approve(QStringLiteral("PUR_CD = 19 AND REGN_NO = ?"), {oldNo}))
                     return notWaiting(QStringLiteral("The new registration of ") + oldNo.trimmed());
                 // A bought choice number stays; any other vehicle takes the
                 // next number of the office's running series.
@@ -153,7 +158,7 @@ QString clsRegistration::ApproveManyTrans(bool blnNewRegn, bool blnNewPermit, bo
                                                          {intPurCd, at(strRecpNos, i)});
                     !refusal.isEmpty())
                     return refusal;
-                if (!approve(QString(), QStringLiteral("PUR_CD = ? AND RCPT_NO = ?"),
+                if (!approve(QStringLiteral("PUR_CD = ? AND RCPT_NO = ?"),
                              {intPurCd, at(strRecpNos, i)}))
                     return notWaiting(QStringLiteral("Receipt ") + at(strRecpNos, i));
             }
@@ -172,7 +177,7 @@ QString clsRegistration::ApproveManyTrans(bool blnNewRegn, bool blnNewPermit, bo
                                  {at(strRegnNos, i), purCd, at(strRecpNos, i)});
                 !refusal.isEmpty())
                 return refusal;
-            if (!approve(QString(), QStringLiteral("REGN_NO = ? AND PUR_CD = ? AND RCPT_NO = ?"),
+            if (!approve(QStringLiteral("REGN_NO = ? AND PUR_CD = ? AND RCPT_NO = ?"),
                          {at(strRegnNos, i), purCd, at(strRecpNos, i)}))
                 return notWaiting(QStringLiteral("Receipt ") + at(strRecpNos, i));
         }

@@ -88,6 +88,17 @@ QDate ofPurpose(const QString &clearTable, const QString &regnNo, int purCd)
                  {regnNo, purCd});
 }
 
+QString alreadyPaidRefusal(const QString &clearTable, const QString &regnNo, int purCd, const QDate &from)
+{
+    const QDate paidUpTo = ofPurpose(clearTable, regnNo, purCd);
+    if (!paidUpTo.isValid() || from > paidUpTo)
+        return {};
+    if (paidUpTo == lifeTime())
+        return QStringLiteral("Vehicle ") + regnNo + QStringLiteral(" has already paid Life Time Tax.");
+    return QStringLiteral("Vehicle ") + regnNo + QStringLiteral(" has already paid tax up to ") +
+           rt::formatDate(paidUpTo) + QStringLiteral(".");
+}
+
 QDate ofTaxLines(const QString &regnNo)
 {
     return dayOf(QStringLiteral("SELECT MAX(%1) FROM RD_TAX t WHERE t.R_REG_NO = ?")

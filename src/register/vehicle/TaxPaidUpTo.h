@@ -58,6 +58,12 @@ QDate of(const QString &regnNo);
 // invalid when it has none.
 QDate ofPurpose(const QString &clearTable, const QString &regnNo, int purCd);
 
+// The refusal of a tax of one purpose charged from the day from that the
+// vehicle has paid already (its clearances read as ofPurpose reads them),
+// whoever collected it: "" when from is after the paid-up day or none is
+// paid. Every writer that books a period of tax asks it.
+QString alreadyPaidRefusal(const QString &clearTable, const QString &regnNo, int purCd, const QDate &from);
+
 // The latest day the vehicle's road-tax lines pay for; invalid when it has none.
 QDate ofTaxLines(const QString &regnNo);
 

@@ -5,6 +5,8 @@
 #include "common/WriterGuard.h"
 #include "common/globals.h"
 #include "register/RegisterServices.h"
+#include "register/vehicle/NumberHolders.h"
+#include "register/vehicle/TaxPaidUpTo.h"
 
 #include "platform/db/DbError.h"
 #include "platform/db/RegisterSql.h"
@@ -90,6 +92,47 @@ QDate requireNewVehicleMoney(const clsRegistration::NewVehicle &v, bool paidElse
     return today;
 }
 
+// The dates a new vehicle's save stores in the register and beside it, each
+// a real date or, where the row may go without it, left empty: a text that
+// is no date is refused, never stored as NULL.
+struct RegisterDates
+{
+    QVariant registered;
+    QVariant fitness;
+    QVariant purchased;
+    QVariant setAside; // a provisional registration's validity, or the day of entry into this state
+};
+
+RegisterDates requireRegisterDates(const clsRegistration::NewVehicle &v, const QString &purchaseDt,
+                                   const QString &setAsideDt, bool otherState)
+{
+    using WriterGuard::optionalDate;
+    RegisterDates d;
+    if (v.blnVeryOldVeh)
+        return d; // the register row is the vehicle's own, and stays as it is
+    d.registered = optionalDate(v.strRegDate, QStringLiteral("registration date"));
+    d.fitness = optionalDate(v.strFitnessValid, QStringLiteral("fitness validity"));
+    d.purchased = optionalDate(purchaseDt, QStringLiteral("purchase date"));
+    if (v.strRegnType == QLatin1String("T"))
+        d.setAside = optionalDate(setAsideDt, QStringLiteral("validity of the provisional registration"));
+    else if (otherState)
+        d.setAside = optionalDate(setAsideDt, QStringLiteral("date of entry into this state"));
+    return d;
+}
+
+// The road tax a new vehicle's save books is booked as the tax counter books
+// it: for a period with two real ends, in order, that the vehicle has not
+// paid already (a vehicle already in the register pays only its tax here).
+WriterGuard::Period requireRoadTaxPeriod(const clsRegistration::NewVehicle &v, const QString &number)
+{
+    const WriterGuard::Period period = WriterGuard::requirePeriod(
+        v.strRdTaxFrom, v.strRdTaxUpto, QStringLiteral("road tax period of %1").arg(number.trimmed()));
+    if (const QString refusal = TaxPaidUpTo::alreadyPaidRefusal(QStringLiteral("TAX_CLEAR"), number, 58, period.from);
+        !refusal.isEmpty())
+        throw db::DbError(refusal + QStringLiteral(" Nothing was saved."));
+    return period;
+}
+
 } // namespace
 
 QString clsRegistration::updateNewVehicle(const NewVehicle &v) const
@@ -129,6 +172,27 @@ QString clsRegistration::updateNewVehicle(const NewVehicle &v) const
             number = provisionalFromClock();
         if (number.isEmpty())
             return QStringLiteral("Error: No vehicle number");
+        // A choice number is one nobody else holds: sold with this fee (its
+        // booking is written below), or booked earlier, whose booking stands.
+        const bool choiceBooked = v.strAppDt.size() >= 2 && v.strFancyNo.size() >= 2 && v.strApprovAuth.size() >= 2;
+        QDate dateOfApplication;
+        if (!v.strFancyNo.trimmed().isEmpty()) {
+            NumberHolders::requireFreeChoice(v.strFancyNo,
+                                             choiceBooked ? NumberHolders::Choice::Sold : NumberHolders::Choice::Booked,
+                                             QStringLiteral("given to a new vehicle as its choice number"));
+            if (choiceBooked) {
+                dateOfApplication =
+                    WriterGuard::requirePastDate(v.strAppDt, QStringLiteral("date of the application"));
+                WriterGuard::requireTexts(
+                    QStringLiteral("FANCY_REGISTER"),
+                    {{QStringLiteral("APP_AUTH"), v.strApprovAuth, QStringLiteral("approving authority")},
+                     {QStringLiteral("FILE_NO"), v.strFileNo, QStringLiteral("file number")},
+                     {QStringLiteral("NAME"), v.strOName, QStringLiteral("owner's name")}});
+            }
+        }
+        const RegisterDates dates = requireRegisterDates(v, purchaseDt, setAsideDt, v.blnOtherState);
+        const WriterGuard::Period taxPeriod =
+            v.dblRoadTaxVals[4] > 0 ? requireRoadTaxPeriod(v, number) : WriterGuard::Period{};
 
         auto line = [&v](qsizetype i) {
             const double fee = v.dblFees.value(i);
@@ -185,7 +249,7 @@ QString clsRegistration::updateNewVehicle(const NewVehicle &v) const
                                "TAX_AMT, FINE, RECP_NO, RECP_DT, TAX_FROM, TAX_UPTO, DEAL_CD, PUR_CD, USED) "
                                "VALUES (?, ?, ?, NULL, ?, ?, ?, ?, ?, ?, ?, ?, ?, 58, NULL)"),
                 {gstrStateCd, gintRtoCd, number, v.strTaxMode, v.strPayMode, t[4] - t[3] - t[10], t[3],
-                 receipt, rcptDt, dateValue(v.strRdTaxFrom), dateValue(v.strRdTaxUpto), v.strUserName});
+                 receipt, rcptDt, taxPeriod.fromValue(), taxPeriod.toValue(), v.strUserName});
             gCnn.execute(
                 QStringLiteral(
                     "INSERT INTO RD_TAXPAID (STATE_CD, RTO_CD, REGN_NO, PUR_CD, RECP_NO, TAX_ARREAR, "
@@ -200,8 +264,8 @@ QString clsRegistration::updateNewVehicle(const NewVehicle &v) const
                 QStringLiteral("INSERT INTO TAX_CLEAR (STATE_CD, RTO_CD, REGN_NO, CLEAR_FR, CLEAR_TO, "
                                "TAX_OPT, OP_DT, DEAL_CD, PUR_CD, USED) "
                                "VALUES (?, ?, ?, ?, ?, ?, ?, ?, 58, NULL)"),
-                {gstrStateCd, gintRtoCd, number, dateValue(v.strRdTaxFrom), dateValue(v.strRdTaxUpto),
-                 v.strTaxMode, rcptDt, v.strUserName});
+                {gstrStateCd, gintRtoCd, number, taxPeriod.fromValue(), taxPeriod.toValue(), v.strTaxMode, rcptDt,
+                 v.strUserName});
         }
 
         if (paidElsewhere)
@@ -219,7 +283,7 @@ QString clsRegistration::updateNewVehicle(const NewVehicle &v) const
                          {gstrStateCd, gintRtoCd, number, rt::val(parts.value(1)), rt::val(parts.value(0))});
         }
 
-        if (v.strAppDt.size() >= 2 && v.strFancyNo.size() >= 2 && v.strApprovAuth.size() >= 2) {
+        if (choiceBooked) {
             double amount = 0;
             for (qsizetype i = 0; i < v.intFeeCodes.size(); ++i)
                 if (v.intFeeCodes[i] == 60)
@@ -228,7 +292,7 @@ QString clsRegistration::updateNewVehicle(const NewVehicle &v) const
                 QStringLiteral("INSERT INTO FANCY_REGISTER (STATE_CD, RTO_CD, REGN_NO, APP_AUTH, DT_OF_APP, "
                                "FILE_NO, RECP_NO, RECP_DT, NAME, AMOUNT, USED, DEAL_CD, OP_DT) "
                                "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, 1, ?, ?)"),
-                {gstrStateCd, gintRtoCd, v.strFancyNo, v.strApprovAuth, dateValue(v.strAppDt),
+                {gstrStateCd, gintRtoCd, v.strFancyNo, v.strApprovAuth, dateOfApplication,
                  v.strFileNo.isEmpty() ? QVariant() : QVariant(v.strFileNo), receipt, rcptDt, v.strOName,
                  amount, v.strUserName, rcptDt});
         }
@@ -239,7 +303,7 @@ QString clsRegistration::updateNewVehicle(const NewVehicle &v) const
                 const QVariantList values = RegisterSql::zeroAsNull({gstrStateCd,
                                                                      gintRtoCd,
                                                                      number,
-                                                                     dateValue(v.strRegDate),
+                                                                     dates.registered,
                                                                      v.strOName,
                                                                      v.intOwCode,
                                                                      v.strRegnType,
@@ -250,11 +314,11 @@ QString clsRegistration::updateNewVehicle(const NewVehicle &v) const
                                                                      v.dblUnLdWt,
                                                                      v.dblLdWt,
                                                                      v.strChasiNo,
-                                                                     dateValue(v.strFitnessValid),
+                                                                     dates.fitness,
                                                                      v.strHypoCd,
                                                                      v.strTaxMode,
                                                                      v.strPvtCommercial,
-                                                                     dateValue(purchaseDt),
+                                                                     dates.purchased,
                                                                      v.dblSaleAmt,
                                                                      rt::numberText(v.dblCupicCap),
                                                                      receipt,
@@ -285,9 +349,9 @@ QString clsRegistration::updateNewVehicle(const NewVehicle &v) const
                                                 "VCH_CATG = ?, TAX_OPT = ?, RCPT_NO = ?, FIT_DT = ? "
                                                 "WHERE REGN_NO = ? AND CHASI_NO = ? AND "
                                                 "(RCPT_NO IS NULL OR RCPT_NO = REGN_NO)"),
-                                 {dateValue(v.strRegDate), v.strOName, v.intOwCode, v.strRegnType,
-                                  v.strHypoCd, v.strPvtCommercial, dateValue(purchaseDt), v.strFitCatg,
-                                  v.strTaxMode, receipt, dateValue(v.strFitnessValid), inspectionNo,
+                                 {dates.registered, v.strOName, v.intOwCode, v.strRegnType, v.strHypoCd,
+                                  v.strPvtCommercial, dates.purchased, v.strFitCatg, v.strTaxMode, receipt,
+                                  dates.fitness, inspectionNo,
                                   v.strChasiNo}) < 1)
                     return chkOwnerFitness(v.strChasiNo, true)
                                ? duplicate
@@ -307,12 +371,12 @@ QString clsRegistration::updateNewVehicle(const NewVehicle &v) const
                 gCnn.execute(
                     QStringLiteral("INSERT INTO TMP_REGN_DTL (STATE_CD, RTO_CD, REGN_NO, TMP_REGN_VALID) "
                                    "VALUES (?, ?, ?, ?)"),
-                    {gstrStateCd, gintRtoCd, number, dateValue(setAsideDt)});
+                    {gstrStateCd, gintRtoCd, number, dates.setAside});
             if (v.blnOtherState)
                 gCnn.execute(
                     QStringLiteral("INSERT INTO OTHER_STAT_VEH (STATE_CD, RTO_CD, NEW_REGN_NO, OLD_REGN_NO, "
                                    "ENTRY_DT) VALUES (?, ?, ?, ?, ?)"),
-                    {gstrStateCd, gintRtoCd, number, v.strOldVehNo, dateValue(setAsideDt)});
+                    {gstrStateCd, gintRtoCd, number, v.strOldVehNo, dates.setAside});
             if (v.blnReplacement)
                 gCnn.execute(
                     QStringLiteral("INSERT INTO VEH_CONVERSION (STATE_CD, RTO_CD, NEW_REGN_NO, OLD_REGN_NO) "

@@ -1,6 +1,7 @@
 // clsRegistration: withheld numbers, black list, choice numbers, the print log,
 // application numbers, the registration search and number existence.
 #include "register/clsRegistration.h"
+#include "register/vehicle/NumberHolders.h"
 #include "register/vehicle/TaxPaidUpTo.h"
 
 #include "common/Main.h"
@@ -464,30 +465,6 @@ QString clsRegistration::getCRR_Remarks(const QString &strRcptNo) const
 
 QString clsRegistration::IsRegnNoExist(const QString &strRegnNo) const
 {
-    // Where a number stands in several tables, the first of this list decides.
-    const db::Recordset rs =
-        Main::openRecordset(QStringLiteral("SELECT MIN(PLACE) AS PLACE FROM ("
-                                           "SELECT 1 AS PLACE FROM OWNER WHERE REGN_NO = ? "
-                                           "UNION SELECT 2 FROM OWNER_NOC WHERE REGN_NO = ? "
-                                           "UNION SELECT 3 FROM RE_ASSIGN WHERE OLD_REGN_NO = ? "
-                                           "UNION SELECT 4 FROM OTHER_STAT_VEH WHERE OLD_REGN_NO = ? "
-                                           "UNION SELECT 5 FROM FANCY_REGISTER WHERE REGN_NO = ?) places"),
-                            {strRegnNo, strRegnNo, strRegnNo, strRegnNo, strRegnNo});
     // A check that could not be made raises: it never reads as "the number is free".
-    if (!hasRow(rs) || rs.field(0).isNull())
-        return {};
-    switch (rs.field(0).toInt()) {
-    case 1:
-        return QStringLiteral("Registration No Already Exist!!!");
-    case 2:
-        return QStringLiteral("NOC Issued For This Registration No!!!");
-    case 3:
-        return QStringLiteral("Registration No Already Re-Assigned!!!");
-    case 4:
-        return QStringLiteral("Other State Registration No Already Re-Assigned!!!");
-    case 5:
-        return QStringLiteral("Fancy/Choice Registration No Already Assigned!!!");
-    default:
-        return {};
-    }
+    return NumberHolders::existenceMessage(strRegnNo);
 }

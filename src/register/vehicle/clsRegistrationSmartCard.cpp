@@ -6,6 +6,7 @@
 #include "common/Main.h"
 #include "common/WriterGuard.h"
 #include "common/globals.h"
+#include "register/vehicle/NumberHolders.h"
 #include "register/vehicle/RegistrationNumber.h"
 
 #include "platform/db/DbError.h"
@@ -45,50 +46,6 @@ const QStringList &exportColumns()
 
 constexpr int kChoiceNumberFee = 60;
 
-// A choice number is sold once, and only a number no vehicle holds: not one
-// in the register (where a new vehicle also stands under its provisional
-// number once its fee is paid), of a vehicle gone with a no-objection
-// certificate, on a temporary registration or of a vehicle known only for
-// its tax; nor one booked on a receipt whose booking was not disposed of. A
-// new vehicle inspected under the number it is to bear, whose row carries
-// that number as its receipt until the fee is paid, holds no number yet.
-// Throws db::DbError naming who holds it.
-void requireFreeChoiceNumber(const QString &number)
-{
-    struct Holder
-    {
-        const char *table;
-        const char *column;
-        const char *condition;
-        const char *where;
-    };
-    static const Holder holders[] = {
-        {"OWNER", "REGN_NO", " AND (RCPT_NO IS NULL OR RCPT_NO <> REGN_NO)", "in the register"},
-        {"OWNER_NOC", "REGN_NO", "", "that left with a no-objection certificate"},
-        {"TEMP_OWNER", "TMP_REGN_NO", "", "on a temporary registration"},
-        {"TAX_OWNER", "REGN_NO", "", "known for its tax"},
-    };
-    for (const Holder &h : holders)
-        if (RegisterSql::anyRow(
-                QStringLiteral("SELECT %1 FROM %2 WHERE %1 = ?%3")
-                    .arg(QLatin1String(h.column), QLatin1String(h.table), QLatin1String(h.condition)),
-                {number}))
-            throw db::DbError(
-                QStringLiteral("Registration No %1 is held by a vehicle %2; it cannot be booked as "
-                               "a choice number; nothing was saved.")
-                    .arg(number, QLatin1String(h.where)));
-    const db::Recordset booked = gCnn.query(
-        QStringLiteral("SELECT RECP_NO FROM FANCY_REGISTER f WHERE f.REGN_NO = ? AND NOT EXISTS (SELECT "
-                       "v.RCPT_NO FROM VERIFY_DTLS v WHERE v.RCPT_NO = f.RECP_NO AND v.PUR_CD = ? AND "
-                       "v.VERIFIED_FLAG = 'R')"),
-        {number, kChoiceNumberFee});
-    if (!booked.eof())
-        throw db::DbError(
-            QStringLiteral("Fancy/Choice Registration No Already Assigned!!! Registration No %1 is "
-                           "booked on receipt %2; nothing was saved.")
-                .arg(number, booked.text(QStringLiteral("RECP_NO")).trimmed()));
-}
-
 } // namespace
 
 QString clsRegistration::UpdateAdvNoFee(const QString &strRegNo, const QString &strAppAuth,
@@ -110,20 +67,26 @@ QString clsRegistration::UpdateAdvNoFee(const QString &strRegNo, const QString &
         // dated today, one issued earlier keeps its real, past date.
         WriterGuard::requireBookedUser(strUserName);
         const QDate today = WriterGuard::requireToday(strOpDt, QStringLiteral("date of entry"));
-        WriterGuard::requireAmount(dblAmount, QStringLiteral("The amount of the choice number"),
-                                   money::kChoiceNumberAmount);
         const QDate dateOfApplication =
             WriterGuard::requirePastDate(strDtOfApp, QStringLiteral("date of the application"));
+        WriterGuard::requireTexts(
+            QStringLiteral("FANCY_REGISTER"),
+            {{QStringLiteral("APP_AUTH"), strAppAuth, QStringLiteral("approving authority")},
+             {QStringLiteral("FILE_NO"), strFileNo, QStringLiteral("file number")},
+             {QStringLiteral("NAME"), strName, QStringLiteral("applicant's name")}});
         // The number booked is a registration number nobody holds.
         if (const QString malformed =
                 RegistrationNumber::formRefusal(strRegNo, QStringLiteral("choice number"));
             !malformed.isEmpty())
             throw db::DbError(malformed);
-        requireFreeChoiceNumber(strRegNo);
+        NumberHolders::requireFreeChoice(strRegNo, NumberHolders::Choice::Sold,
+                                         QStringLiteral("booked as a choice number"));
         QString receipt = strRecpNo;
-        const QDate receiptDt =
-            newReceipt ? today : WriterGuard::requirePastDate(strRecpDt, QStringLiteral("receipt date"));
+        QDate receiptDt = today;
+        double amount = dblAmount;
         if (newReceipt) {
+            WriterGuard::requireAmount(dblAmount, QStringLiteral("The amount of the choice number"),
+                                       money::kChoiceNumberAmount);
             receipt = getNewMloRcpt(gstrUserId);
             if (isNumberMarker(receipt)) {
                 strRecpNo = receipt;
@@ -131,17 +94,23 @@ QString clsRegistration::UpdateAdvNoFee(const QString &strRegNo, const QString &
             }
         } else {
             // A receipt issued earlier pays for this number once: its unused
-            // choice-number fee taken for this number.
+            // choice-number fee taken for this number, whose day and amount
+            // the booking records.
             FeeUse::useFee(receipt, kChoiceNumberFee, strRegNo);
+            const std::optional<FeeUse::PaidLine> paid = FeeUse::paidLine(receipt, kChoiceNumberFee, strRegNo);
+            if (!paid || !paid->date.isValid())
+                throw db::DbError(FeeUse::refusal(receipt, FeeUse::purposeName(kChoiceNumberFee), strRegNo));
+            receiptDt = paid->date;
+            amount = paid->amount;
         }
         gCnn.execute(
             QStringLiteral("INSERT INTO FANCY_REGISTER (STATE_CD, RTO_CD, REGN_NO, APP_AUTH, DT_OF_APP, "
                            "FILE_NO, RECP_NO, RECP_DT, NAME, AMOUNT, DEAL_CD, OP_DT) "
                            "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"),
             {gstrStateCd, gintRtoCd, strRegNo, strAppAuth, dateOfApplication, strFileNo, receipt, receiptDt,
-             strName, dblAmount, gstrUserId, today});
+             strName, amount, gstrUserId, today});
         if (newReceipt)
-            insertAccountLine(strRegNo, receipt, receiptDt, gstrUserId, dblAmount, 0, kChoiceNumberFee);
+            insertAccountLine(strRegNo, receipt, receiptDt, gstrUserId, amount, 0, kChoiceNumberFee);
         transaction.commit();
         // The caller learns the receipt only once it is really issued.
         strRecpNo = receipt;

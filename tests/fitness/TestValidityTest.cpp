@@ -1,0 +1,126 @@
+// A fitness test is stored as what it is: a pass valid up to a real day after
+// its test day, or a failure valid for none; a decision approves only a pass
+// that gives the vehicle its validity.
+#include "FitnessFixture.h"
+#include "WriterInputs.h"
+
+#include "register/queue/ApprovalQueue.h"
+
+#include <functional>
+
+namespace {
+
+using EntryWriter = std::function<QString(clsFitness &, const FitnessInspection &)>;
+
+struct EntryCase
+{
+    const char *name;
+    const char *id;
+    EntryWriter write;
+};
+
+class TestValidityTest : public FitnessTest, public ::testing::WithParamInterface<EntryCase>
+{
+};
+
+// Every writer that enters a test refuses a result other than P or F, a pass
+// without a validity after its test day and a date no date box takes, with
+// every table unchanged; a pass valid a year is stored with its validity.
+TEST_P(TestValidityTest, AnEntryStoresAPassOnlyWithItsValidity)
+{
+    const EntryCase &writer = GetParam();
+    const auto entered = [&](void (*set)(FitnessInspection &, const QString &)) {
+        return [this, set, &writer](const QString &value) {
+            FitnessInspection f = inspection();
+            set(f, value);
+            return writer.write(fitness, f);
+        };
+    };
+    const auto validity = entered([](FitnessInspection &f, const QString &v) { f.strFitValidity = v; });
+    const auto result = entered([](FitnessInspection &f, const QString &v) { f.strFitResult = v; });
+    const auto testDay = entered([](FitnessInspection &f, const QString &v) { f.strFitChkDt = v; });
+    const auto pucc = entered([](FitnessInspection &f, const QString &v) { f.strPUCCVal = v; });
+    for (const writerinputs::BadValue &bad : writerinputs::passValiditiesWithoutAValidity(QDate(2024, 6, 15)))
+        writerinputs::expectRefusedUnchanged(writer.name, bad.value, validity, bad.named);
+    for (const writerinputs::BadValue &bad : writerinputs::fitnessResultsNeitherPassNorFail())
+        writerinputs::expectRefusedUnchanged(writer.name, bad.value, result, bad.named);
+    for (const writerinputs::BadValue &bad : writerinputs::datesOutsideTheOffice())
+        writerinputs::expectRefusedUnchanged(writer.name, bad.value, testDay, bad.named);
+    writerinputs::expectRefusedUnchanged(writer.name, "31-Feb-2024", pucc, "is not a date");
+
+    ASSERT_EQ(validity("14-Jun-2025"), "success");
+    EXPECT_EQ(value("SELECT MAX(FIT_VALID_TO) FROM (SELECT FIT_VALID_TO FROM TEMP_APROVE_FITNESS UNION ALL "
+                    "SELECT FIT_VALID_TO FROM FITNESS_INFO)")
+                  .toString(),
+              "2025-06-14");
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    EveryEntryWriter, TestValidityTest,
+    ::testing::Values(
+        EntryCase{"the pending write", "PendingWrite", [](clsFitness &c, const FitnessInspection &f) {
+                      return c.updateFitnessInfo_Temp(f);
+                  }},
+        EntryCase{"the direct write", "DirectWrite", [](clsFitness &c, const FitnessInspection &f) {
+                      return c.updateFitnessInfo(f);
+                  }},
+        EntryCase{"the earlier writer", "EarlierWriter", [](clsFitness &c, const FitnessInspection &f) {
+                      return c.updateFitnessInfoOld(true, f, true, false, false, {});
+                  }},
+        EntryCase{"the backlog writer", "BacklogWriter", [](clsFitness &c, const FitnessInspection &f) {
+                      return c.updateFitnessBacklog(f);
+                  }}),
+    [](const ::testing::TestParamInfo<EntryCase> &entry) { return std::string(entry.param.id); });
+
+using TestDecisionTest = FitnessTest;
+
+// A failed test leaves the register's validity as it was: the text that
+// stood for "none" is no validity.
+TEST_F(TestDecisionTest, AFailedTestGivesTheVehicleNoValidity)
+{
+    FitnessInspection f = inspection();
+    f.strFitResult = QStringLiteral("F");
+    f.strFitValidity = QStringLiteral("14-Jun-2025");
+    ASSERT_EQ(fitness.updateFitnessInfo(f), QStringLiteral("success"));
+    EXPECT_TRUE(value("SELECT FIT_VALID_TO FROM FITNESS_INFO WHERE FEE_RCPT_NO = 'F001'").isNull());
+    EXPECT_EQ(value("SELECT FIT_DT FROM OWNER WHERE REGN_NO = 'KA01AB1234'").toString(), "2024-03-01");
+}
+
+// A pass stored without its validity (as an earlier release stored one) is
+// not approved, pending or live: the approval would answer "Verified" and
+// leave the vehicle unfit. Its disapproval is still recorded.
+TEST_F(TestDecisionTest, APassWithoutItsValidityIsNotApproved)
+{
+    ASSERT_EQ(fitness.updateFitnessInfo_Temp(inspection()), QStringLiteral("success"));
+    database->exec(QStringLiteral("UPDATE TEMP_APROVE_FITNESS SET FIT_VALID_TO = NULL"));
+    ApprovalQueue::noteShownCase(QStringLiteral("F001"), 11);
+    FitnessInspection shown = inspection();
+    shown.strFitValidity.clear();
+    writerinputs::expectRefusedUnchanged(
+        "the approval of a pending pass without its validity", {},
+        [&](const QString &) {
+            return fitness.updateFitnessInfoVerify_Temp(QStringLiteral("KA01AB1234"), QStringLiteral("F001"), true,
+                                                        {}, QStringLiteral("OFFICER"), shown,
+                                                        QStringLiteral("15-Jun-2024"));
+        },
+        "is not a pass with its validity after the test day; it cannot be approved");
+    EXPECT_EQ(value("SELECT FIT_DT FROM OWNER WHERE REGN_NO = 'KA01AB1234'").toString(), "2024-03-01");
+
+    // The same test written live.
+    database->exec(QStringLiteral("DELETE FROM TEMP_APROVE_FITNESS"));
+    ASSERT_EQ(fitness.updateFitnessInfo(inspection()), QStringLiteral("success"));
+    database->exec(QStringLiteral("UPDATE FITNESS_INFO SET FIT_VALID_TO = NULL"));
+    const auto decide = [&](bool pass) {
+        ApprovalQueue::noteShownCase(QStringLiteral("F001"), 11);
+        return fitness.updateFitnessInfoVerify(QStringLiteral("KA01AB1234"), QStringLiteral("F001"), pass,
+                                               pass ? QString() : QStringLiteral("NO VALIDITY"),
+                                               QStringLiteral("OFFICER"), QStringLiteral("15-Jun-2024"));
+    };
+    writerinputs::expectRefusedUnchanged("the approval of a live pass without its validity", {},
+                                         [&](const QString &) { return decide(true); },
+                                         "it cannot be approved");
+    EXPECT_EQ(decide(false), QStringLiteral("Verified"));
+    EXPECT_EQ(value("SELECT VERIFIED_FLAG FROM VERIFY_DTLS WHERE RCPT_NO = 'F001'").toString(), "N");
+}
+
+} // namespace
