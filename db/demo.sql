@@ -14,13 +14,15 @@ INSERT INTO ROLE_MASTER (ROLE_ID, ROLE_NAME) VALUES (4, 'Print Operators');
 INSERT INTO ROLE_MASTER (ROLE_ID, ROLE_NAME) VALUES (5, 'Officers');
 INSERT INTO ROLE_MASTER (ROLE_ID, ROLE_NAME) VALUES (6, 'Administrators');
 
--- Purposes by section: 0 registration services, 1 tax, 2 fitness,
--- 3 duplicates, 4 fee heads without a transaction of their own.
+-- Purposes by section: 0 registration services, 1 tax, 2 fitness (the
+-- approval list reads these three), 4 fee heads without a transaction of
+-- their own. A duplicate certificate stands with the registration services
+-- and a duplicate tax card with the tax, so that the list offers both.
 INSERT INTO TRANSACTION_MAST (PUR_CD, A_DESC, SUB_CODE, SHORT_DESC) VALUES (1, 'NOC', 0, 'NOC');
 INSERT INTO TRANSACTION_MAST (PUR_CD, A_DESC, SUB_CODE, SHORT_DESC) VALUES (11, 'Fitness', 2, 'FIT');
 INSERT INTO TRANSACTION_MAST (PUR_CD, A_DESC, SUB_CODE, SHORT_DESC) VALUES (19, 'New Registration', 0, 'NEW REGN');
 INSERT INTO TRANSACTION_MAST (PUR_CD, A_DESC, SUB_CODE, SHORT_DESC) VALUES (20, 'Renewal of Registration', 0, 'RENEWAL');
-INSERT INTO TRANSACTION_MAST (PUR_CD, A_DESC, SUB_CODE, SHORT_DESC) VALUES (29, 'Duplicate RC', 3, 'DUP RC');
+INSERT INTO TRANSACTION_MAST (PUR_CD, A_DESC, SUB_CODE, SHORT_DESC) VALUES (29, 'Duplicate RC', 0, 'DUP RC');
 INSERT INTO TRANSACTION_MAST (PUR_CD, A_DESC, SUB_CODE, SHORT_DESC) VALUES (39, 'Transfer of Ownership', 0, 'TO');
 INSERT INTO TRANSACTION_MAST (PUR_CD, A_DESC, SUB_CODE, SHORT_DESC) VALUES (49, 'Conversion of Vehicle', 0, 'CONV');
 INSERT INTO TRANSACTION_MAST (PUR_CD, A_DESC, SUB_CODE, SHORT_DESC) VALUES (50, 'Addition of Hypothecation', 0, 'HPA');
@@ -30,15 +32,15 @@ INSERT INTO TRANSACTION_MAST (PUR_CD, A_DESC, SUB_CODE, SHORT_DESC) VALUES (55, 
 INSERT INTO TRANSACTION_MAST (PUR_CD, A_DESC, SUB_CODE, SHORT_DESC) VALUES (58, 'Road Tax', 1, 'TAX');
 INSERT INTO TRANSACTION_MAST (PUR_CD, A_DESC, SUB_CODE, SHORT_DESC) VALUES (59, 'Additional Tax', 1, 'ADD TAX');
 INSERT INTO TRANSACTION_MAST (PUR_CD, A_DESC, SUB_CODE, SHORT_DESC) VALUES (60, 'Choice Number', 4, 'CHOICE');
-INSERT INTO TRANSACTION_MAST (PUR_CD, A_DESC, SUB_CODE, SHORT_DESC) VALUES (72, 'Duplicate Tax Card', 3, 'DUP TAX');
-INSERT INTO TRANSACTION_MAST (PUR_CD, A_DESC, SUB_CODE, SHORT_DESC) VALUES (74, 'Transfer of Ownership (Succession)', 0, 'TO-S');
+INSERT INTO TRANSACTION_MAST (PUR_CD, A_DESC, SUB_CODE, SHORT_DESC) VALUES (72, 'Duplicate Tax Card', 1, 'DUP TAX');
+INSERT INTO TRANSACTION_MAST (PUR_CD, A_DESC, SUB_CODE, SHORT_DESC) VALUES (74, 'Transfer of Ownership (Financier)', 0, 'TO-F');
 INSERT INTO TRANSACTION_MAST (PUR_CD, A_DESC, SUB_CODE, SHORT_DESC) VALUES (88, 'Conversion to Smart Card', 0, 'SMART');
 
 -- Every menu item of the main window that is granted to a user, with its
 -- role, the menu that holds it and the menu above that.
 INSERT INTO MENU_MASTER (MENU_NAME, INTERNAL_NAME, ROLES, PARENT_MENU1, PARENT_MENU2, SUB_TRANSACTION) VALUES
     ('Registration - Transaction Data Entry(New)', 'mnuOwnDetails', 2, 'mnuRegn', '', '0'),
-    ('Registration - Duplicate Certificates (RC/Tax Card)', 'mnuDupRC', 2, 'mnuRegn', '', '3'),
+    ('Registration - Duplicate Certificates (RC/Tax Card)', 'mnuDupRC', 2, 'mnuRegn', '', '0,1'),
     ('Registration - Cancellation of RC', 'mnuRcSurCan', 2, 'mnuRegn', '', NULL),
     ('Registration - NOC - Cancel', 'mnuNOCCancel', 2, 'mnuRegn', '', NULL),
     ('Registration - Pollution Data Updation', 'mnuPUCC', 2, 'mnuRegn', '', NULL),
@@ -103,8 +105,11 @@ INSERT INTO MENU_MASTER (MENU_NAME, INTERNAL_NAME, ROLES, PARENT_MENU1, PARENT_M
 -- purpose that can be granted on them: the administrator every item, the
 -- cashier the counters (1), the clerk entry, backlog and printing (2, 3, 4),
 -- the officer approvals, cancellations and reopening (5) and the printouts
--- and reports (4). No password is stored here: quorvel-initdb --demo sets
--- them (and prints them once); until then nobody can log in.
+-- and reports (4). A duplicate is entered on its own screen, which enters
+-- nothing else: the registration entry is not granted the duplicates, nor
+-- the duplicate screen the other purposes of their sections. No password is
+-- stored here: quorvel-initdb --demo sets them (and prints them once); until
+-- then nobody can log in.
 INSERT INTO USERS (STATE_CD, RTO_CD, USER_ID, PASSWORD, COMMENTS, DEAL_CD, OP_DT, APPROVE, CLOSE_CASH,
                    FOLDED_ID) VALUES
     ('KA', 1, 'ADMIN', NULL, 'Demo Administrator', 'ADMIN', '2024-01-01', 'Y', 'N', 'admin'),
@@ -114,7 +119,10 @@ INSERT INTO USERS (STATE_CD, RTO_CD, USER_ID, PASSWORD, COMMENTS, DEAL_CD, OP_DT
 INSERT INTO USR_PERMISSIONS (STATE_CD, RTO_CD, USER_ID, INTERNAL_NAME, PUR_CD, DEAL_CD, OP_DT)
 SELECT 'KA', 1, U.USER_ID, M.INTERNAL_NAME,
        COALESCE((SELECT group_concat(T.PUR_CD, ',') FROM TRANSACTION_MAST T
-                 WHERE ',' || M.SUB_TRANSACTION || ',' LIKE '%,' || CAST(T.SUB_CODE AS TEXT) || ',%'), ''),
+                 WHERE ',' || M.SUB_TRANSACTION || ',' LIKE '%,' || CAST(T.SUB_CODE AS TEXT) || ',%'
+                   AND CASE M.INTERNAL_NAME WHEN 'mnuDupRC' THEN T.PUR_CD IN (29, 72)
+                                            WHEN 'mnuOwnDetails' THEN T.PUR_CD NOT IN (29, 72)
+                                            ELSE 1 END), ''),
        'ADMIN', '2024-01-01'
 FROM MENU_MASTER M,
      (SELECT 'ADMIN' AS USER_ID, ',1,2,3,4,5,6,' AS ROLES UNION ALL SELECT 'CASHIER', ',1,'
@@ -249,8 +257,8 @@ INSERT INTO ACTION (A_CODE, A_DESC, A_FEES, A_VHCD, SHOW_IN) VALUES
     (29, 'DUPLICATE RC', 300, NULL, ',R,'),
     (39, 'TRANSFER OF OWNERSHIP', 300, NULL, ',R,'),
     (39, 'TRANSFER OF OWNERSHIP', 150, 1, ',R,'),
-    (74, 'TRANSFER OF OWNERSHIP (SUCCESSION)', 300, NULL, ',R,'),
-    (74, 'TRANSFER OF OWNERSHIP (SUCCESSION)', 150, 1, ',R,'),
+    (74, 'TRANSFER OF OWNERSHIP (FINANCIER)', 300, NULL, ',R,'),
+    (74, 'TRANSFER OF OWNERSHIP (FINANCIER)', 150, 1, ',R,'),
     (49, 'CONVERSION OF VEHICLE', 500, NULL, ',R,'),
     (50, 'HYPOTHECATION ADDITION', 500, NULL, ',N,R,'),
     (51, 'HYPOTHECATION TERMINATION', 500, NULL, ',R,'),
@@ -338,9 +346,10 @@ INSERT INTO VEH_NORMS (CODE, DESCRIPTION) VALUES (2, 'BHARAT STAGE III');
 INSERT INTO VEH_NORMS (CODE, DESCRIPTION) VALUES (3, 'BHARAT STAGE IV');
 INSERT INTO VEH_NORMS (CODE, DESCRIPTION) VALUES (4, 'BHARAT STAGE VI');
 
--- Insurers by their two-letter company codes (a cover stores the code).
+-- Insurers by their two-letter company codes (a cover stores the code). The
+-- screens read the code "NA" as no insurance: no insurer has it.
 INSERT INTO ICCODE (CODE, CNAME) VALUES ('NI', 'NATIONAL INSURANCE CO LTD');
-INSERT INTO ICCODE (CODE, CNAME) VALUES ('NA', 'NEW INDIA ASSURANCE CO LTD');
+INSERT INTO ICCODE (CODE, CNAME) VALUES ('NW', 'NEW INDIA ASSURANCE CO LTD');
 INSERT INTO ICCODE (CODE, CNAME) VALUES ('OI', 'ORIENTAL INSURANCE CO LTD');
 INSERT INTO ICCODE (CODE, CNAME) VALUES ('UI', 'UNITED INDIA INSURANCE CO LTD');
 
@@ -649,9 +658,6 @@ INSERT INTO ACTION (A_CODE, A_DESC, A_FEES, A_VHCD, SHOW_IN) VALUES
     (72, 'DUPLICATE TAX CARD', 100, NULL, ',R,');
 INSERT OR IGNORE INTO ACTION_HEAD (PUR_CD, ACCT_TYPE) VALUES (9, 'R'), (29, 'R'), (65, 'R'), (66, 'R'), (72, 'R');
 
--- The administrator and the officer also decide duplicates from the approval list.
-UPDATE USR_PERMISSIONS SET PUR_CD = PUR_CD || ',29,72'
-WHERE USER_ID IN ('ADMIN', 'OFFICER') AND INTERNAL_NAME = 'mnuGrntAprov';
 
 -- The three cars themselves are entered from the backlog by
 -- tools/initdb/DemoVehicles.cpp.

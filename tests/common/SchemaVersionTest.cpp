@@ -232,6 +232,54 @@ TEST_F(SchemaVersionTest, ANewerOfficeOrNoOfficeIsRefused)
     EXPECT_THROW(OfficeSchema::upgrade(empty), db::DbError);
 }
 
+// An office whose duplicates stood in a section of their own, which the
+// approval list never reads, has them in the sections it reads once brought
+// forward; the duplicate screen's menu item offers them there. Masters that
+// already follow the sections stay as they are.
+TEST_F(SchemaVersionTest, DuplicatesOfASectionOfTheirOwnMoveToTheSectionsTheApprovalListReads)
+{
+    const auto officeAt56 = [this](const QString &name, const QString &masters) {
+        OfficeDatabase::create(path(name), false);
+        db::Connection office;
+        open(office, name);
+        office.execute("DELETE FROM SCHEMA_VERSION");
+        office.execute("INSERT INTO SCHEMA_VERSION (VERSION, APPLIED_ON) VALUES (56, '2024-06-01 00:00:00')");
+        OfficeSchema::runScript(office, masters);
+    };
+    officeAt56("own.db",
+               "INSERT INTO TRANSACTION_MAST (PUR_CD, A_DESC, SUB_CODE) VALUES (29, 'DUPLICATE RC', "
+               "3), (72, 'DUPLICATE TAX CARD', 3), (9, 'RE-ASSIGNMENT', 4), (54, 'COA', 0);"
+               "INSERT INTO MENU_MASTER (MENU_NAME, INTERNAL_NAME, ROLES, SUB_TRANSACTION) VALUES "
+               "('Duplicates', 'mnuDupRC', 2, '3'), ('Entry', 'mnuOwnDetails', 2, '0');");
+    officeAt56("sections.db",
+               "INSERT INTO TRANSACTION_MAST (PUR_CD, A_DESC, SUB_CODE) VALUES (29, 'DUPLICATE "
+               "RC', 0), (72, 'DUPLICATE TAX CARD', 2), (9, 'RE-ASSIGNMENT', 4);"
+               "INSERT INTO MENU_MASTER (MENU_NAME, INTERNAL_NAME, ROLES, SUB_TRANSACTION) "
+               "VALUES ('Duplicates', 'mnuDupRC', 2, '0,2');");
+    const struct
+    {
+        const char *office;
+        const char *sections; // of 9, 29, 54 and 72
+        const char *menus;
+    } cases[] = {{"own.db", "9:4 29:0 54:0 72:1", "mnuDupRC:0,1 mnuOwnDetails:0"},
+                 {"sections.db", "9:4 29:0 72:2", "mnuDupRC:0,2"}};
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.office);
+        db::Connection office;
+        open(office, QLatin1String(c.office));
+        EXPECT_EQ(OfficeSchema::upgrade(office), 56);
+        const auto rows = [&office](const char *sql) {
+            QStringList texts;
+            for (db::Recordset rs = office.query(QLatin1String(sql)); !rs.eof(); rs.moveNext())
+                texts << rs.field(0).toString() + QLatin1Char(':') + rs.field(1).toString();
+            return texts.join(QLatin1Char(' '));
+        };
+        EXPECT_EQ(rows("SELECT PUR_CD, SUB_CODE FROM TRANSACTION_MAST ORDER BY PUR_CD"), c.sections);
+        EXPECT_EQ(rows("SELECT INTERNAL_NAME, SUB_TRANSACTION FROM MENU_MASTER ORDER BY INTERNAL_NAME"),
+                  c.menus);
+    }
+}
+
 TEST_F(SchemaVersionTest, ThePasswordColumnMustHoldADigest)
 {
     struct Case

@@ -659,8 +659,8 @@ TEST_F(RegistrationServices, ACabConvertedToAJeepPaysItsLifeTimeTax)
 // A car whose cover has ended: KA01MA1005, its cover renewed once at the
 // insurance desk and run out days ago. The fee counter tells the cashier so
 // and takes its change of address; the clerk, who holds the entry alone,
-// enters the new address and the new cover ("History/New Insurance
-// Detail"), and the officer approves the move.
+// enters the new address and the new cover with New India ("History/New
+// Insurance Detail"), and the officer approves the move.
 TEST_F(RegistrationServices, ACarWhoseCoverEndedMovesAndIsInsuredAgain)
 {
     const QDate ended = value("SELECT INS_TO FROM VEHINS WHERE REGN_NO = 'KA01MA1005'").toDate();
@@ -686,7 +686,8 @@ TEST_F(RegistrationServices, ACarWhoseCoverEndedMovesAndIsInsuredAgain)
     ASSERT_TRUE(logIn(QStringLiteral("CLERK")));
     enter(receipt, [&](QWidget *s) {
         openTab(s, QStringLiteral("History/New Insurance Detail"));
-        pick(s, "cboInsuranceCmpny(1)", "UI");
+        // An insurer, not the "no insurance" the panel reads from the code "NA".
+        pick(s, "cboInsuranceCmpny(1)", "NW: NEW INDIA");
         pick(s, "cboInsuranceType(1)", "2");
         typeDate(s, "txtInsuranceFrom(1)", made);
         typeDate(s, "txtInsuranceDtUpto(1)", made.addDays(364));
@@ -696,8 +697,10 @@ TEST_F(RegistrationServices, ACarWhoseCoverEndedMovesAndIsInsuredAgain)
                 {{"txtChgAdd(0)", "2 CANAL ROAD"}, {"txtChgAdd(2)", "MYSURU"}, {"txtChgAdd(3)", "570008"}});
     });
     EXPECT_TRUE(shown().contains(QStringLiteral("Updated New Insurance Details."))) << shown().toStdString();
-    EXPECT_EQ(value("SELECT CN_NO || ', ' || INS_TO FROM VEHINS WHERE REGN_NO = 'KA01MA1005'").toString(),
-              "CN1005C, " + made.addDays(364).toString(Qt::ISODate));
+    EXPECT_EQ(value("SELECT CO_CD || ', ' || INS_TY || ', ' || CN_NO || ', ' || INS_TO FROM VEHINS WHERE "
+                    "REGN_NO = 'KA01MA1005'")
+                  .toString(),
+              "NW, 2, CN1005C, " + made.addDays(364).toString(Qt::ISODate));
     EXPECT_EQ(value("SELECT COUNT(*) FROM VEHINS_HIST WHERE REGN_NO = 'KA01MA1005' AND CN_NO = 'CN1005B' AND "
                     "INS_TO = ?",
                     {ended})

@@ -48,8 +48,8 @@ protected:
         gstrUserId = QStringLiteral("CLERK");
         database->exec("INSERT INTO VHCLASS_CD (CLASS_CD, CL_DESC, CLASS_TYPE) VALUES (7, 'MOTOR CAR', 2)");
         database->exec(
-            "INSERT INTO TRANSACTION_MAST (PUR_CD, A_DESC, SUB_CODE) VALUES (29, 'Duplicate RC', 3), "
-            "(72, 'Duplicate Tax Card', 3), (9, 'Re-Assignment', 4), (65, 'Surrender of RC', 4), "
+            "INSERT INTO TRANSACTION_MAST (PUR_CD, A_DESC, SUB_CODE) VALUES (29, 'Duplicate RC', 0), "
+            "(72, 'Duplicate Tax Card', 1), (9, 'Re-Assignment', 4), (65, 'Surrender of RC', 4), "
             "(66, 'Release of RC', 4)");
         database->exec("INSERT INTO ICCODE (CODE, CNAME) VALUES ('NI', 'NATIONAL'), ('OI', 'ORIENTAL')");
         database->exec("INSERT INTO INSTYP (CODE, TDESC) VALUES (1, 'THIRD PARTY'), (2, 'COMPREHENSIVE')");
@@ -191,7 +191,7 @@ TEST_F(DupRCScreenTest, OtherReasonIsTypedAndTornNeedsNothingMore)
 TEST_F(DupRCScreenTest, ADuplicateNumberedPast999IsItself)
 {
     database->exec("INSERT INTO TRANSACTION_MAST (PUR_CD, A_DESC, SUB_CODE) VALUES (1072, 'Duplicate "
-                   "Smart Card', 3)");
+                   "Smart Card', 0)");
     database->exec("UPDATE USR_PERMISSIONS SET PUR_CD = '29,72,1072' WHERE USER_ID = 'CLERK'");
     addFee("R2", 1072);
     auto screen = open();

@@ -602,6 +602,8 @@ TEST_F(OwnDetValidatorsTest, InsuranceDatesFollowTheModeAndTheNoInsurancePair)
         ASSERT_GE(companies->currentIndex(), 0);
         ASSERT_GE(types->currentIndex(), 0);
     };
+    // The office's no-insurance pair: the company "NA" with the type 4.
+    exec(QStringLiteral("INSERT INTO ICCODE (CODE, CNAME) VALUES ('NA', 'NOT INSURED')"));
     exec(QStringLiteral("INSERT INTO INSTYP (CODE, TDESC) VALUES (4, 'NOT INSURED')"));
     frmOwnDet screen;
     choose(screen, 0, QStringLiteral("NI"), QStringLiteral("1"));
@@ -640,6 +642,8 @@ namespace {
 
 TEST_F(OwnDetValidatorsTest, AControlGivenTheFocusBringsItsTabToTheFront)
 {
+    // The office's company of no insurance.
+    exec(QStringLiteral("INSERT INTO ICCODE (CODE, CNAME) VALUES ('NA', 'NOT INSURED')"));
     gstrScreenMode = QStringLiteral("Owner Admin");
     frmOwnDet screen;
     ASSERT_TRUE(showActive(&screen));

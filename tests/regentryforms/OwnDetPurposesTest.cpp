@@ -151,37 +151,30 @@ protected:
     // screen and approved from the officer's list.
     void fitnessThroughTheScreens(const QString &receipt)
     {
-        gstrUserId = QStringLiteral("CLERK");
-        gstrFitnessScreen = QStringLiteral("New Fitness");
-        gstrScreenMode = QStringLiteral("New Fitness");
-        gintFitnessMode = 0;
-        {
-            frmFitCommercial entry;
-            entry.txtRcptNo->setText(receipt);
-            ASSERT_TRUE(entry.RecpNoValidate()) << messages.texts().join('|').toStdString();
-            entry.cboOfficer->setCurrentIndex(0);
-            choose(entry.cboNorms, QStringLiteral("BHARAT STAGE III"));
-            entry.cboResult->setCurrentIndex(entry.cboResult->findText("PASS"));
-            entry.txtFitnessTestTime->setText("11:00 AM");
-            messages.answer(ui::Answer::Yes);
-            entry.cmdSave->click();
-            ASSERT_EQ(messages.lastText(), "Fitness test results have been stored.")
-                << messages.texts().join('|').toStdString();
-        }
+        enterFitnessTest(receipt);
+        if (HasFatalFailure())
+            return;
+        approveOnTheListsScreen<frmFitCommercial>(receipt);
+        EXPECT_EQ(messages.lastText(), "Fitness test results have been verified.")
+            << messages.texts().join('|').toStdString();
+    }
+    // The officer types the receipt into his list, which opens its case on
+    // a screen of the kind given, and approves it there.
+    template <typename Screen> void approveOnTheListsScreen(const QString &receipt)
+    {
         gstrUserId = QStringLiteral("OFFICER");
         gblnApprovalMode = true;
         gstrApproveMode = QStringLiteral("R");
         frmAprovPending::showScreen = [this](QDialog &dialog) {
-            auto &screen = static_cast<frmFitCommercial &>(dialog);
-            screen.optVerified->click();
+            auto *screen = qobject_cast<Screen *>(&dialog);
+            ASSERT_NE(screen, nullptr) << dialog.objectName().toStdString();
+            screen->optVerified->click();
             messages.answer(ui::Answer::Yes);
-            screen.cmdSave->click();
+            screen->cmdSave->click();
         };
         frmAprovPending list;
         list.txtRcptNo->setText(receipt);
         list.txtRcptNo_Validate();
-        EXPECT_EQ(messages.lastText(), "Fitness test results have been verified.")
-            << messages.texts().join('|').toStdString();
     }
     // The conversion of the demo car into a cab, as the clerk chooses it.
     static void convertIntoACab(frmOwnDet &s)
@@ -376,30 +369,21 @@ TEST_F(OwnDetPurposesTest, EveryEnteredPurposeIsEnteredAndApprovedThroughItsScre
                 1);
         }};
     // The duplicates, entered and decided on their own screen.
-    const auto duplicate = [this](int purCd) {
-        return [this, purCd](const QString &receipt) {
-            gstrUserId = QStringLiteral("CLERK");
-            {
-                frmDupRC entry;
-                entry.txtRcptNo->setText(receipt);
-                ASSERT_TRUE(entry.validateControl(entry.txtRcptNo))
-                    << messages.texts().join('|').toStdString();
-                entry.cboReason->setCurrentText("TORN");
-                messages.answer(ui::Answer::Yes);
-                entry.cmdSave->click();
-            }
-            // The demo office grants the duplicates to no approver: the officer is given them.
-            gCnn.execute("UPDATE USR_PERMISSIONS SET PUR_CD = PUR_CD || ',29,72' WHERE USER_ID = 'OFFICER' "
-                         "AND INTERNAL_NAME = 'mnuGrntAprov'");
-            gstrUserId = QStringLiteral("OFFICER");
-            frmDupRC approval;
-            approval.VerifyRcptNo(receipt, purCd);
-            approval.optVerified->click();
+    const auto duplicate = [this](const QString &receipt) {
+        gstrUserId = QStringLiteral("CLERK");
+        {
+            frmDupRC entry;
+            entry.txtRcptNo->setText(receipt);
+            ASSERT_TRUE(entry.validateControl(entry.txtRcptNo)) << messages.texts().join('|').toStdString();
+            entry.cboReason->setCurrentText("TORN");
             messages.answer(ui::Answer::Yes);
-            approval.cmdSave->click();
-            EXPECT_TRUE(messages.lastText().startsWith("Verified Receipt No " + receipt))
-                << messages.texts().join('|').toStdString();
-        };
+            entry.cmdSave->click();
+        }
+        // The officer of the demo office holds the duplicates: his list finds
+        // the receipt and opens the duplicate screen on it.
+        approveOnTheListsScreen<frmDupRC>(receipt);
+        EXPECT_TRUE(messages.lastText().startsWith("Verified Receipt No " + receipt))
+            << messages.texts().join('|').toStdString();
     };
     const auto duplicated = [read](int purCd) {
         return [read, purCd](const QString &receipt) {
@@ -411,8 +395,8 @@ TEST_F(OwnDetPurposesTest, EveryEnteredPurposeIsEnteredAndApprovedThroughItsScre
                       "Y");
         };
     };
-    cases[29] = {fee("KA01MA1001", 29), duplicate(29), duplicated(29)};
-    cases[72] = {fee("KA01MA1001", 72), duplicate(72), duplicated(72)};
+    cases[29] = {fee("KA01MA1001", 29), duplicate, duplicated(29)};
+    cases[72] = {fee("KA01MA1001", 72), duplicate, duplicated(72)};
     const auto transferTo = [](const char *owner) {
         return [owner](frmOwnDet &s) {
             set(s, "txtTransfer(0)", QLatin1String(owner));

@@ -8,6 +8,7 @@
 #include "TestDatabase.h"
 #include "common/Main.h"
 #include "common/globals.h"
+#include "fitness/forms/frmFitCommercial.h"
 #include "regentry/forms/frmAprovPending.h"
 #include "regentry/forms/frmOwnDet.h"
 
@@ -112,9 +113,11 @@ protected:
         gblnApprovalMode = true;
         gstrApproveMode = QLatin1String(mode);
         frmAprovPending::showScreen = [this, decide](QDialog &dialog) {
-            auto &screen = static_cast<frmOwnDet &>(dialog);
+            // The list opens the registration screen on these cases, no other.
+            auto *screen = qobject_cast<frmOwnDet *>(&dialog);
+            ASSERT_NE(screen, nullptr) << dialog.objectName().toStdString();
             messages.answer(ui::Answer::Yes);
-            decide(screen);
+            decide(*screen);
         };
         return std::make_unique<frmAprovPending>();
     }
@@ -211,6 +214,26 @@ protected:
             if (QComboBox *box = s.combo(QLatin1String(list)); box->currentIndex() < 0)
                 box->setCurrentIndex(0);
         s.combo("CboHypothecated")->setCurrentIndex(s.combo("CboHypothecated")->findText("No"));
+    }
+    // The clerk's fitness test of a registered vehicle, entered against its
+    // fee receipt on the inspection screen: passed and saved.
+    void enterFitnessTest(const QString &receipt)
+    {
+        gstrUserId = QStringLiteral("CLERK");
+        gstrFitnessScreen = QStringLiteral("New Fitness");
+        gstrScreenMode = QStringLiteral("New Fitness");
+        gintFitnessMode = 0;
+        frmFitCommercial entry;
+        entry.txtRcptNo->setText(receipt);
+        ASSERT_TRUE(entry.RecpNoValidate()) << messages.texts().join('|').toStdString();
+        entry.cboOfficer->setCurrentIndex(0);
+        entry.cboNorms->setCurrentIndex(entry.cboNorms->findText("BHARAT STAGE III", Qt::MatchStartsWith));
+        entry.cboResult->setCurrentIndex(entry.cboResult->findText("PASS"));
+        entry.txtFitnessTestTime->setText("11:00 AM");
+        messages.answer(ui::Answer::Yes);
+        entry.cmdSave->click();
+        ASSERT_EQ(messages.lastText(), "Fitness test results have been stored.")
+            << messages.texts().join('|').toStdString();
     }
     bool shown(const QString &start) const
     {

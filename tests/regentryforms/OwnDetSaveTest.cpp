@@ -877,7 +877,8 @@ TEST_F(OwnDetTwoUsersTest, AClerksCorrectionSavedAfterTheApprovalIsRefusedAndNot
 // The case on the screen: the officer opens a change of address from
 // his list; before he approves it, a colleague disapproves it at his own
 // workstation. The approval is refused naming the disapproval, the screen
-// stays, and neither the register nor the colleague's decision changes.
+// closes (DecidedMeanwhileTest follows the list on), and neither the
+// register nor the colleague's decision changes.
 TEST_F(OwnDetTwoUsersTest, AnApprovalOfACaseAColleagueDisapprovedAfterItWasOpenedIsRefused)
 {
     TestDatabase::grant(QStringLiteral("OFFICER2"), QStringLiteral("mnuGrntAprov"), QStringLiteral("54"));

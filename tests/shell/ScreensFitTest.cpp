@@ -5,6 +5,8 @@
 #include "fitness/forms/frmFitCommercial.h"
 #include "regentry/forms/frmAprovPending.h"
 #include "register/clsRegistration.h"
+#include "register/queue/ApprovalQueue.h"
+#include "register/queue/PendingText.h"
 #include "shell/forms/frmADM_Main.h"
 #include "shell/forms/frmLogin.h"
 #include "users/clsCheckUser.h"
@@ -264,7 +266,9 @@ TEST_F(ScreensFitTest, TheTallestScreensStayBelowTheMainWindowsMenuBar)
 TEST_F(ScreensFitTest, TheScreensTheApprovalListOpensFitTheCounterMonitor)
 {
     // The officer's screens show their verification frame beside what the
-    // clerk entered: a registration, a fitness test (its late fee answered).
+    // clerk entered: a registration, a fitness test (its late fee answered),
+    // a duplicate certificate; the registration and the duplicate were
+    // disapproved by a colleague, whom they name beside his reason.
     frmFitCommercial::askPenalty = [](const QString &, const QString &) {
         return Print::PenaltyAnswer{QStringLiteral("Yes"), QStringLiteral("False"), {}};
     };
@@ -289,8 +293,24 @@ TEST_F(ScreensFitTest, TheScreensTheApprovalListOpensFitTheCounterMonitor)
                                                        rt::formatDate(today.addDays(-10)), "", ""},
                                                       gstrUserId, rt::formatDate(today), false, {}, {}, true),
               "success");
+    const QStringList duplicate{"TORN", "", "", "", "HDFC/77"};
+    ASSERT_EQ(clsRegistration().updateDuplicateCertificate("KA01MA1002", "D1002", duplicate, 29, gstrUserId,
+                                                           rt::formatDate(today), false, false, {}, true),
+              "success");
+    gstrUserId = QStringLiteral("OFFICER");
+    const QString reason = QStringLiteral("THE PROOF OF THE NEW ADDRESS GIVEN DOES NOT NAME THE OWNER");
+    ApprovalQueue::noteShownCase("E4402", 54);
+    ASSERT_EQ(clsRegistration().UpdateChangeOfAddress(
+                  "E4402", "KA01AB4401",
+                  PendingText::split(clsRegistration().getTempAproveDtl("E4402", 54).text("DESP")),
+                  gstrUserId, rt::formatDate(today), true, "N", reason, false),
+              "VerifySuccess");
+    ApprovalQueue::noteShownCase("D1002", 29);
+    ASSERT_EQ(clsRegistration().updateDuplicateCertificate("KA01MA1002", "D1002", duplicate, 29, gstrUserId,
+                                                           rt::formatDate(today), false, true, reason, false),
+              "VerifySuccess");
     gstrUserId = QStringLiteral("ADMIN");
-    for (const char *receipt : {"FT2002", "E4402"}) {
+    for (const char *receipt : {"FT2002", "E4402", "D1002"}) {
         frmAprovPending list;
         list.txtRcptNo->setText(QLatin1String(receipt));
         list.txtRcptNo_Validate();
@@ -298,7 +318,7 @@ TEST_F(ScreensFitTest, TheScreensTheApprovalListOpensFitTheCounterMonitor)
     frmAprovPending::showScreen = [](QDialog &screen) { screen.exec(); };
     frmFitCommercial::askPenalty = nullptr;
     gblnApprovalMode = false;
-    EXPECT_EQ(measured, QStringList({"frmFitCommercial", "frmOwnDet"}))
+    EXPECT_EQ(measured, QStringList({"frmFitCommercial", "frmOwnDet", "frmDupRC"}))
         << messages.texts().join('|').toStdString();
 }
 

@@ -226,7 +226,7 @@ QList<Vehicle> catalogue(const QDate &made)
     }
     // One insured for the whole year, one insured and financed by a bank.
     all[0].insurance = {QStringLiteral("NI"), 2, ago(60), made.addDays(304), QStringLiteral("CN1001")};
-    all[1].insurance = {QStringLiteral("NA"), 1, ago(30), made.addDays(334), QStringLiteral("CN1002")};
+    all[1].insurance = {QStringLiteral("NW"), 1, ago(30), made.addDays(334), QStringLiteral("CN1002")};
     all[1].financiers = {
         {QStringLiteral("HT"),
          QStringLiteral("CANARA BANK"),

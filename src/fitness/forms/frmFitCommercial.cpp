@@ -532,6 +532,9 @@ void frmFitCommercial::buildLayout()
     v->addWidget(new QLabel(QStringLiteral("Disapprove Reason:"), fmVerify));
     txtReason = memoBox(fmVerify, QStringLiteral("txtReason"), QStringLiteral("Disapprove Reason;S;N"));
     v->addWidget(txtReason);
+    lblDisapprovedBy = new QLabel(fmVerify);
+    lblDisapprovedBy->setObjectName(QStringLiteral("lblDisapprovedBy"));
+    v->addWidget(lblDisapprovedBy);
     outer->addWidget(fmVerify);
 
     auto *buttons = new QHBoxLayout;

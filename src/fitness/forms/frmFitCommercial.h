@@ -149,6 +149,7 @@ public:
     QRadioButton *optVerified;
     QRadioButton *optNotVerified;
     QPlainTextEdit *txtReason;
+    QLabel *lblDisapprovedBy; // who disapproved the test shown, and when
 
     QPushButton *cmdSave;
     QPushButton *cmdExit;

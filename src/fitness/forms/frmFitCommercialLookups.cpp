@@ -310,8 +310,10 @@ bool frmFitCommercial::receiptValidate()
             ui::information(QStringLiteral("Transaction has already been verified."));
             return false;
         }
-        if (const QString reason = queue.text(QStringLiteral("REASON_VERIFY")); !reason.isEmpty())
+        if (const QString reason = queue.text(QStringLiteral("REASON_VERIFY")); !reason.isEmpty()) {
             txtReason->setPlainText(reason);
+            lblDisapprovedBy->setText(ApprovalQueue::disapprovalOf(receipt, FitnessColumns::kPurpose));
+        }
         if (!txtReason->toPlainText().trimmed().isEmpty() && !gblnApprovalMode)
             fmVerify->show();
         // A backlog test is corrected on its own screen, by the vehicle's number.

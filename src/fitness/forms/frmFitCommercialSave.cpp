@@ -326,6 +326,11 @@ void frmFitCommercial::saveClicked()
         return;
     } else {
         ui::information(QStringLiteral("Following error occured:\n") + status);
+        // A test decided or changed meanwhile is not saved again as it stood.
+        if (gblnApprovalMode && ApprovalQueue::refusedAsChanged(status)) {
+            reject();
+            return;
+        }
     }
     focusAfterSave();
 }

@@ -97,6 +97,7 @@ void frmFitCommercial::clearInspection()
     Main::clearControls(this);
     txtFitDate->setText(fitDate);
     lblNotice->clear();
+    lblDisapprovedBy->clear();
     if (gstrFitnessScreen == QLatin1String("New Fitness") && !gblnApprovalMode) {
         fmVerify->hide();
         // A registered vehicle's particulars were shown locked under its

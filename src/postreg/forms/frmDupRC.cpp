@@ -102,6 +102,9 @@ frmDupRC::frmDupRC(QWidget *parent) : ui::Form(parent)
         textArea(fmVerify, "txtDisaproveReason", 100, QStringLiteral("Disapprove Reason;S;N"));
     txtDisaproveReason->setEnabled(false);
     addRow(fmVerify, QStringLiteral("Disapprove Reason:"), txtDisaproveReason);
+    lblDisapprovedBy = new QLabel(fmVerify);
+    lblDisapprovedBy->setObjectName(QStringLiteral("lblDisapprovedBy"));
+    rowsOf(fmVerify)->addRow(lblDisapprovedBy);
     layout->addWidget(fmVerify);
 
     cmdSave = button(this, "cmdSave", QStringLiteral("&Save"));
@@ -168,16 +171,7 @@ int frmDupRC::selectedPurpose() const
     return Main::lastCode(cboTransaction->currentText());
 }
 
-frmDupRC::Decision frmDupRC::decide(QWidget *parent, const QString &receipt, int purpose)
-{
-    gblnTransVerified = false;
-    frmDupRC screen(parent);
-    screen.VerifyRcptNo(receipt, purpose);
-    screen.exec();
-    return Decision{gblnTransVerified, screen.disapproveReason()};
-}
-
-void frmDupRC::VerifyRcptNo(const QString &receipt, int purpose)
+bool frmDupRC::VerifyRcptNo(const QString &receipt, int purpose)
 {
     setApprovalForm(true);
     m_chosenPurpose = purpose;
@@ -186,7 +180,7 @@ void frmDupRC::VerifyRcptNo(const QString &receipt, int purpose)
     txtRcptNo->setText(receipt);
     txtRcptNo->setEnabled(false);
     cboTransaction->setEnabled(false);
-    receiptValidate();
+    return receiptValidate();
 }
 
 bool frmDupRC::receiptValidate()
@@ -248,6 +242,7 @@ bool frmDupRC::loadTransaction()
         return false;
     };
     txtDisaproveReason->clear();
+    lblDisapprovedBy->clear();
     const int purpose = selectedPurpose();
     // The officer decides the case as it is shown from here on.
     if (m_approvalMode)
@@ -256,8 +251,10 @@ bool frmDupRC::loadTransaction()
     if (!queued.isOpen() || queued.eof()) {
         m_firstEntry = true;
     } else {
-        if (const QString reason = queued.text(QStringLiteral("REASON_VERIFY")); !reason.isEmpty())
+        if (const QString reason = queued.text(QStringLiteral("REASON_VERIFY")); !reason.isEmpty()) {
             txtDisaproveReason->setPlainText(reason);
+            lblDisapprovedBy->setText(ApprovalQueue::disapprovalOf(txtRcptNo->text(), purpose));
+        }
         if (queued.text(QStringLiteral("VERIFIED_FLAG")) == QLatin1String("Y")) {
             ui::information(QStringLiteral("Transaction has already been verified."));
             return fail();
@@ -398,12 +395,16 @@ void frmDupRC::saveClicked()
         accept();
     } else {
         ui::information(status);
+        // A case decided or changed meanwhile is not saved again as it stood.
+        if (m_approvalMode && ApprovalQueue::refusedAsChanged(status))
+            reject();
     }
 }
 
 void frmDupRC::clearClicked()
 {
     Main::clearControls(this);
+    lblDisapprovedBy->clear();
     {
         const QSignalBlocker quiet(cboTransaction);
         cboTransaction->clear();

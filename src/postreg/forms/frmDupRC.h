@@ -15,28 +15,19 @@ class QRadioButton;
 
 // "Duplicate Certificate": the entry of a duplicate registration certificate
 // (29) or tax card (72) against its fee receipt, and, opened from the
-// approval list through decide(), the officer's decision on it.
+// approval list through VerifyRcptNo(), the officer's decision on it.
 class frmDupRC : public ui::Form
 {
     Q_OBJECT
 public:
     explicit frmDupRC(QWidget *parent = nullptr);
 
-    // What the approval list learns once the screen is closed.
-    struct Decision
-    {
-        bool verified = false;    // a decision was saved (gblnTransVerified)
-        QString disapproveReason; // the reason of a disapproval, "" after an approval
-    };
-    // Opens the screen modally in approval form on the chosen transaction of
-    // the receipt (the first pending one the approver may decide when purpose
-    // is 0) and answers what was decided.
-    static Decision decide(QWidget *parent, const QString &receipt, int purpose);
-
     // Puts the screen in approval form and loads the receipt's transaction of
-    // that purpose (the first one listed when purpose is 0).
-    void VerifyRcptNo(const QString &receipt, int purpose = 0);
+    // that purpose (the first one listed when purpose is 0); false when the
+    // receipt was refused (the user has been told).
+    bool VerifyRcptNo(const QString &receipt, int purpose = 0);
     bool approvalMode() const { return m_approvalMode; }
+    // The reason of the disapproval saved here, "" after an approval.
     const QString &disapproveReason() const { return m_disapproveReason; }
 
     QLineEdit *txtRcptNo;
@@ -58,6 +49,7 @@ public:
     QRadioButton *optVerified;
     QRadioButton *optNotVerified;
     QPlainTextEdit *txtDisaproveReason;
+    QLabel *lblDisapprovedBy; // who disapproved the case shown, and when
     QPushButton *cmdSave;
     QPushButton *cmdClear;
     QPushButton *cmdExit;

@@ -211,6 +211,22 @@ void frmAprovPending::callRefresh()
     listPending();
 }
 
+QString frmAprovPending::previousRemarks(const db::Recordset &row)
+{
+    // A disapproval names its officer: the case may have been refused by a
+    // colleague.
+    const QString reason = row.text(QStringLiteral("REASON_VERIFY"));
+    const QString by = row.text(QStringLiteral("VERIFIED_BY"));
+    const QString flag = row.text(QStringLiteral("VERIFIED_FLAG"));
+    if (reason.trimmed().isEmpty() || by.trimmed().isEmpty() ||
+        (!flag.isEmpty() && flag != QLatin1String("N")))
+        return reason;
+    return reason + QStringLiteral(" (") +
+           ApprovalQueue::describeDecision(QStringLiteral("N"), by,
+                                           row.field(QStringLiteral("VERIFIED_ON")).value()) +
+           QLatin1Char(')');
+}
+
 bool frmAprovPending::taxCondition(const db::Recordset &row)
 {
     // The class of this row's own vehicle decides its waiver: the vehicle its
@@ -261,7 +277,7 @@ void frmAprovPending::listPending()
                     continue;
                 auto *item = new QTreeWidgetItem({QStringLiteral("."), receipt, regnNo, QString(),
                                                   fitnessTest ? kBacklogFitness : kBacklogEntry,
-                                                  rs.text(QStringLiteral("REASON_VERIFY")), QString()});
+                                                  previousRemarks(rs), QString()});
                 item->setData(0, Qt::UserRole, purCd);
                 rows.append(item);
             }
@@ -303,7 +319,7 @@ void frmAprovPending::listPending()
         rows.append(
             new QTreeWidgetItem({QStringLiteral("."), rs.text(QStringLiteral("RCPT_NO")), regnNo, owner,
                                  rs.text(QStringLiteral("A_DESC")) + QLatin1Char(':') + code(purCd),
-                                 rs.text(QStringLiteral("REASON_VERIFY")), QString()}));
+                                 previousRemarks(rs), QString()}));
     }
     showRows(rows);
 }
@@ -373,8 +389,18 @@ bool frmAprovPending::txtRcptNo_Validate()
         cboTrans->setCurrentIndex(-1);
     listPending();
     if (lstPendingcases->topLevelItemCount() == 0) {
-        ui::information(QStringLiteral("Either Receipt/Registration No is Wrong or you are not authorised to "
-                                       "approve this transactions."));
+        // A case decided since the officer last saw it is named as decided,
+        // not as a wrong receipt.
+        const QString typed = txtRcptNo->text().trimmed();
+        const QString decided = ApprovalQueue::finalDecisions(
+            typed,
+            backlogSection() ? QStringLiteral(",%1,").arg(ApprovalQueue::kBacklogPurpose) : strAllowedPurCds);
+        if (!decided.isEmpty() && (backlogSection() || !strAllowedPurCds.isEmpty()))
+            ui::information(QStringLiteral("Receipt %1 is already decided: %2.").arg(typed, decided));
+        else
+            ui::information(
+                QStringLiteral("Either Receipt/Registration No is Wrong or you are not authorised "
+                               "to approve this transactions."));
         return false;
     }
     if (lstPendingcases->topLevelItemCount() == 1) {
@@ -394,11 +420,23 @@ void frmAprovPending::lstPendingcases_DblClick()
     const QString regnNo = row->text(2);
     const int purCd =
         backlogSection() ? row->data(0, Qt::UserRole).toInt() : int(rt::val(row->text(4).right(3)));
+    // A case decided elsewhere since it was listed is named as decided, and
+    // leaves the list.
+    if (const QString decided = ApprovalQueue::finalDecisions(receipt, QStringLiteral(",%1,").arg(purCd));
+        !decided.isEmpty()) {
+        ui::information(QStringLiteral("Receipt %1 is already decided: %2.").arg(receipt, decided));
+        delete row;
+        return;
+    }
     gblnTransVerified = false;
     openCase(receipt, regnNo, purCd);
     if (gblnTransVerified) {
         txtRcptNo->clear();
         delete row;
+    } else if (ApprovalQueue::changedSinceShown(receipt, purCd)) {
+        // Decided or disapproved by a colleague while it was open: the list
+        // shows the queue as it stands now.
+        listPending();
     }
 }
 
@@ -460,9 +498,12 @@ void frmAprovPending::openCase(const QString &receipt, const QString &regnNo, in
     case 29:
     case 72: {
         gstrPurCdList = framedAmong(strAllowedPurCds, {29, 72});
-        const frmDupRC::Decision decision = frmDupRC::decide(this, receipt, purCd);
-        if (decision.verified)
-            strDisaproveReason = decision.disapproveReason;
+        frmDupRC screen(this);
+        // A refused receipt has been told; its empty screen is not shown.
+        if (screen.VerifyRcptNo(receipt, purCd))
+            showScreen(screen);
+        if (gblnTransVerified)
+            strDisaproveReason = screen.disapproveReason();
         return;
     }
     default:

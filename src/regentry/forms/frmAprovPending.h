@@ -65,6 +65,9 @@ private:
     // The road-tax condition of a row of the approval list, with the waiver
     // of the row's own vehicle class.
     static bool taxCondition(const db::Recordset &row);
+    // The "Previous Remarks" of a row: the reason of its disapproval, with who
+    // disapproved it and when.
+    static QString previousRemarks(const db::Recordset &row);
     void openCase(const QString &receipt, const QString &regnNo, int purCd);
 
     clsRegistration objRegistration;

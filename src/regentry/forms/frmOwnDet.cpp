@@ -370,6 +370,9 @@ void frmOwnDet::buildTopFrames(QWidget *top)
     verify->addWidget(new QLabel(QStringLiteral("Reason:"), fmVerify));
     ui::fitToLength(txtReason, 100);
     verify->addWidget(txtReason, 1);
+    lblDisapprovedBy = new QLabel(fmVerify);
+    lblDisapprovedBy->setObjectName(QStringLiteral("lblDisapprovedBy"));
+    verify->addWidget(lblDisapprovedBy);
     // Bare: its box, not a frame, is what takes room.
     fmVerify->setFlat(true);
     verify->setContentsMargins(0, 0, 0, 0);
@@ -634,6 +637,7 @@ void frmOwnDet::clearForm()
     m_loadedReceipt.clear();
     m_numberInHand.clear();
     lblCaution->clear();
+    lblDisapprovedBy->clear();
     hideExtraTabs();
     cboRcptNo->setEditText(QString());
     combo(QStringLiteral("cboModel"))->setEditText(QString());

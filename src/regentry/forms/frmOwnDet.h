@@ -72,6 +72,7 @@ public:
     QRadioButton *optVerified = nullptr;
     QRadioButton *optNotVerified = nullptr;
     QLineEdit *txtReason = nullptr;
+    QLabel *lblDisapprovedBy = nullptr; // who disapproved the case shown, and when
     QLineEdit *txtAdminReason = nullptr;
     QLabel *lblCaution = nullptr;
     QPushButton *cmdSave = nullptr;

@@ -10,6 +10,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QGroupBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QTreeWidget>
 #include <algorithm>
@@ -246,8 +247,11 @@ bool frmOwnDet::loadBacklogEntry()
     if (!gblnApprovalMode) {
         txtReason->clear();
         rsReceipt = ownDet::checked(objRegistration.PendingTransaction(strRegnNo, 999));
-        if (!rsReceipt.eof() && !rsReceipt.field(QStringLiteral("REASON_VERIFY")).isNull())
+        if (!rsReceipt.eof() && !rsReceipt.field(QStringLiteral("REASON_VERIFY")).isNull()) {
             txtReason->setText(rsReceipt.text(QStringLiteral("REASON_VERIFY")));
+            lblDisapprovedBy->setText(
+                ApprovalQueue::disapprovalOf(strRegnNo, ApprovalQueue::kBacklogPurpose));
+        }
         fmVerify->setVisible(!txtReason->text().trimmed().isEmpty());
     }
     return true;

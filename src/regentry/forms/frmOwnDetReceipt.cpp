@@ -230,6 +230,7 @@ void frmOwnDet::cboTransaction_Click()
     const int purCd = currentPurCd();
     const QString receipt = cboRcptNo->currentText();
     txtReason->clear();
+    lblDisapprovedBy->clear();
     // The officer decides the case as it is shown from here on.
     if (gblnApprovalMode)
         ApprovalQueue::noteShownCase(receipt, purCd);
@@ -238,8 +239,10 @@ void frmOwnDet::cboTransaction_Click()
         blnFirstEntry = true;
     } else {
         const QString reason = queue.text(QStringLiteral("REASON_VERIFY"));
-        if (!reason.isEmpty())
+        if (!reason.isEmpty()) {
             txtReason->setText(reason);
+            lblDisapprovedBy->setText(ApprovalQueue::disapprovalOf(receipt, purCd));
+        }
         if (queue.text(QStringLiteral("VERIFIED_FLAG")) == QLatin1String("Y")) {
             ui::information(QStringLiteral("Transaction has already been verified."));
             if (cboRcptNo->isEnabled())

@@ -606,6 +606,9 @@ void frmOwnDet::saveTransaction(int purCd)
     if (status.isEmpty())
         status = QStringLiteral("Nothing was saved: no writer takes this transaction.");
     ui::message(QStringLiteral("Following error occured:") + kCrLf + status, ui::Icon::Critical);
+    // A case decided or changed meanwhile is not saved again as it stood.
+    if (gblnApprovalMode && ApprovalQueue::refusedAsChanged(status))
+        reject();
 }
 
 QString frmOwnDet::dispatchWriter(int purCd, const QString &today, bool &stopped)

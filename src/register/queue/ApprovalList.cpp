@@ -21,6 +21,7 @@ QString pendingCasesSql(const db::SqlDialect &dialect, bool withReceipt, qsizety
         list += QStringLiteral(" AND VERIFY_DTLS.PUR_CD IN (%1)").arg(RegisterSql::placeholders(purposes));
     return QStringLiteral(
                "SELECT C.RCPT_NO, C.REGN_NO, C.PUR_CD, C.A_DESC, C.VERIFIED_FLAG, C.REASON_VERIFY, "
+               "C.VERIFIED_BY, C.VERIFIED_ON, "
                "N.REGN_NO OWNER_REGN_NO, N.O_NAME OWNER_NAME, N.VH_CLASS OWNER_CLASS, "
                "R.REGN_NO RCPT_OWNER_NO, R.VH_CLASS RCPT_OWNER_CLASS, R.TAX_OPT RCPT_OWNER_TAX_OPT, "
                "CASE WHEN EXISTS (SELECT 1 FROM RD_TAX T WHERE T.R_REG_NO = C.REGN_NO) OR EXISTS "

@@ -14,7 +14,8 @@ namespace ApprovalList {
 // The cases whose purpose's section is in sections (",0,1,2,"), whose
 // purpose is in the comma list purposes (",19,54,"; a list that names no
 // purpose code lists nothing), of one receipt when given. Each row holds the
-// case's RCPT_NO, REGN_NO, PUR_CD, A_DESC, VERIFIED_FLAG and REASON_VERIFY,
+// case's RCPT_NO, REGN_NO, PUR_CD, A_DESC, VERIFIED_FLAG, REASON_VERIFY,
+// VERIFIED_BY and VERIFIED_ON,
 // and of its vehicle: OWNER_REGN_NO,
 // OWNER_NAME and OWNER_CLASS, the register row of the case's number (NULL
 // when the number is not registered); RCPT_OWNER_NO, RCPT_OWNER_CLASS and

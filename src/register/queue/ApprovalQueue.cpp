@@ -89,15 +89,14 @@ QString shownKey(const QString &receipt, int purCd)
     return gstrUserId + QLatin1Char('\n') + receipt.trimmed() + QLatin1Char('\n') + QString::number(purCd);
 }
 
+// The end of every refusal of a decision on a case that changed after the
+// officer's screen showed it.
+const QString kOpenAgain = QStringLiteral("open the case again.");
+
 // "disapproved by ADMIN on 15-Jun-2024 ("NO PROOF")": what a decision did.
 QString decisionText(const ShownDecision &d)
 {
-    const QString what = d.flag == QLatin1String("Y")   ? QStringLiteral("approved")
-                         : d.flag == QLatin1String("R") ? QStringLiteral("disposed of")
-                                                        : QStringLiteral("disapproved");
-    QString text = what + QStringLiteral(" by ") + d.by;
-    if (const QDate on = QDate::fromString(d.on.left(10), Qt::ISODate); on.isValid())
-        text += QStringLiteral(" on ") + rt::formatDate(on);
+    QString text = ApprovalQueue::describeDecision(d.flag, d.by, d.on);
     if (d.flag == QLatin1String("N") && !d.reason.trimmed().isEmpty())
         text += QStringLiteral(" (\"%1\")").arg(d.reason.trimmed());
     return text;
@@ -142,10 +141,9 @@ QString changeRefusal(const QString &receipt, int purCd, const ShownState &seen,
     } else {
         what = QStringLiteral("queued anew for a decision");
     }
-    return QStringLiteral(
-               "Error: Receipt %1 was %2 after this case was opened; nothing was decided: open the "
-               "case again.")
-        .arg(receipt.trimmed(), what);
+    return QStringLiteral("Error: Receipt %1 was %2 after this case was opened; nothing was decided: ")
+               .arg(receipt.trimmed(), what) +
+           kOpenAgain;
 }
 
 bool isFinal(const db::Recordset &row)
@@ -519,13 +517,74 @@ void ApprovalQueue::requireShownValues(const QString &strRecpNo, const QStringLi
         ++at;
     throw db::DbError(
         QStringLiteral("Error: The entry of receipt %1 was changed after this case was opened: it now holds "
-                       "\"%2\" where \"%3\" was shown. Nothing was decided; open the case again.")
-            .arg(strRecpNo.trimmed(), now.value(at), seen.value(at)));
+                       "\"%2\" where \"%3\" was shown. Nothing was decided; ")
+            .arg(strRecpNo.trimmed(), now.value(at), seen.value(at)) +
+        kOpenAgain);
 }
 
 void ApprovalQueue::noteShownCase(const QString &strRcptNo, int intPurCd)
 {
     shownCases().insert(shownKey(strRcptNo, intPurCd), stateOf(strRcptNo, intPurCd));
+}
+
+bool ApprovalQueue::changedSinceShown(const QString &strRcptNo, int intPurCd)
+{
+    const auto seen = shownCases().constFind(shownKey(strRcptNo, intPurCd));
+    return seen != shownCases().cend() && stateOf(strRcptNo, intPurCd) != *seen;
+}
+
+bool ApprovalQueue::refusedAsChanged(const QString &answer)
+{
+    return answer.endsWith(kOpenAgain);
+}
+
+QString ApprovalQueue::describeDecision(const QString &flag, const QString &by, const QVariant &on)
+{
+    const QString what = flag == QLatin1String("Y")   ? QStringLiteral("approved")
+                         : flag == QLatin1String("R") ? QStringLiteral("disposed of")
+                                                      : QStringLiteral("disapproved");
+    QString text = what + QStringLiteral(" by ") + by.trimmed();
+    if (const QDate day = QDate::fromString(on.toString().left(10), Qt::ISODate); day.isValid())
+        text += QStringLiteral(" on ") + rt::formatDate(day);
+    return text;
+}
+
+QString ApprovalQueue::disapprovalOf(const QString &strRcptNo, int intPurCd)
+{
+    // A disapproved case keeps its decider when the clerk's correction
+    // reopens it for a new decision.
+    const db::Recordset rows = rowsOf(strRcptNo, QString(), intPurCd);
+    if (!RegisterSql::hasRow(rows) || isFinal(rows) ||
+        rows.text(QStringLiteral("VERIFIED_BY")).trimmed().isEmpty())
+        return {};
+    QString text = describeDecision(QStringLiteral("N"), rows.text(QStringLiteral("VERIFIED_BY")),
+                                    rows.field(QStringLiteral("VERIFIED_ON")).value());
+    text[0] = text[0].toUpper();
+    return text;
+}
+
+QString ApprovalQueue::finalDecisions(const QString &strRcptNo, const QString &purposes)
+{
+    QStringList decided;
+    for (db::Recordset rs = gCnn.query(
+             QStringLiteral("SELECT V.PUR_CD, T.A_DESC, V.VERIFIED_FLAG, V.VERIFIED_BY, V.VERIFIED_ON FROM "
+                            "VERIFY_DTLS V LEFT JOIN TRANSACTION_MAST T ON T.PUR_CD = V.PUR_CD WHERE "
+                            "V.RCPT_NO = ? AND V.VERIFIED_FLAG IN ('Y', 'R') ORDER BY V.PUR_CD"),
+             {strRcptNo.trimmed()});
+         RegisterSql::hasRow(rs); rs.moveNext()) {
+        const int purCd = rs.field(QStringLiteral("PUR_CD")).toInt();
+        if (!purposes.isEmpty() && !hasPurpose(purposes, purCd))
+            continue;
+        QString what = rs.text(QStringLiteral("A_DESC")).trimmed();
+        if (what.isEmpty())
+            what = QStringLiteral("Purpose %1").arg(purCd);
+        decided << what + QStringLiteral(" was ") +
+                       describeDecision(rs.text(QStringLiteral("VERIFIED_FLAG")),
+                                        rs.text(QStringLiteral("VERIFIED_BY")),
+                                        rs.field(QStringLiteral("VERIFIED_ON")).value());
+    }
+    decided.removeDuplicates();
+    return decided.join(QStringLiteral("; "));
 }
 
 QString ApprovalQueue::shownCaseRefusal(const QString &strRcptNo, int intPurCd)

@@ -156,6 +156,25 @@ public:
     // its queue rows changed after he opened it (decided, disapproved,
     // reopened by a correction): the refusal names who did what.
     static void noteShownCase(const QString &strRcptNo, int intPurCd);
+    // True when the logged-in user's screen showed the transaction
+    // (noteShownCase) and its queue rows changed since. Reads only.
+    static bool changedSinceShown(const QString &strRcptNo, int intPurCd);
+    // True when a decision's answer refused it because the case changed after
+    // the officer's screen showed it (decided, disapproved or corrected
+    // meanwhile): the screen no longer shows the case as it stands.
+    static bool refusedAsChanged(const QString &answer);
+    // "approved by OFFICER on 15-Jun-2024": a decision ("Y", "N" or "R"), its
+    // decider and its day.
+    static QString describeDecision(const QString &flag, const QString &by, const QVariant &on);
+    // "Disapproved by OFFICER on 15-Jun-2024" while the transaction stands
+    // disapproved, or waits again after the clerk corrected it; else the
+    // empty text: a reopened case names who refused it.
+    static QString disapprovalOf(const QString &strRcptNo, int intPurCd);
+    // What was decided for good of the receipt's transactions whose purposes
+    // are in the comma list (every purpose when it is empty): "Change of
+    // Address was approved by OFFICER on 15-Jun-2024", several joined by
+    // "; "; the empty text when none was.
+    static QString finalDecisions(const QString &strRcptNo, const QString &purposes);
     // The empty text when the logged-in user may decide the transaction on
     // what his screen showed (noteShownCase); otherwise the refusal. Reads only.
     static QString shownCaseRefusal(const QString &strRcptNo, int intPurCd);
