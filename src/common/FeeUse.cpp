@@ -224,6 +224,43 @@ QString permitWhat(const PermitFee &fee)
     return QStringLiteral("a permit");
 }
 
+// A permit fee taken before the vehicle had a number stands under "A/F",
+// with the application it was taken for (PMTFEE_ADV: the applicant and the
+// vehicle class) on its receipt. The first permit issued on it for a
+// registered vehicle of that class claims the receipt's unused "A/F" lines:
+// they carry the vehicle's number, as the register keeps it, from then on,
+// so that they pay for this vehicle only. Any other vehicle is refused by
+// name. Throws db::DbError.
+void claimApplicationFee(const PermitFee &fee)
+{
+    static const QString applicationLines =
+        QStringLiteral("RECP_NO = ? AND RTRIM(LTRIM(VEH_NO)) = 'A/F' AND ") + unused(QStringLiteral("USED"));
+    if (fee.goods ||
+        gCnn.query(QStringLiteral("SELECT RECP_NO FROM PMTFEE WHERE ") + applicationLines, {fee.receipt})
+            .eof())
+        return;
+    const db::Recordset application =
+        gCnn.query(QStringLiteral("SELECT VH_CLASS FROM PMTFEE_ADV WHERE RECP_NO = ?"), {fee.receipt});
+    if (application.eof())
+        return;
+    const db::Recordset owner =
+        gCnn.query(QStringLiteral("SELECT REGN_NO, VH_CLASS FROM OWNER WHERE REGN_NO IN (?, ?)"),
+                   {fee.vehicle, fee.vehicle.trimmed()});
+    const QVariant applied = application.value(QStringLiteral("VH_CLASS"));
+    const QVariant registered = owner.eof() ? QVariant() : owner.value(QStringLiteral("VH_CLASS"));
+    if (applied.isNull() || registered.isNull() || applied.toLongLong() != registered.toLongLong())
+        throw db::DbError(
+            QStringLiteral("Receipt %1 holds the fee of an application for a vehicle of class %2, not for %3 "
+                           "(%4).")
+                .arg(fee.receipt.trimmed(), applied.isNull() ? QStringLiteral("none") : applied.toString(),
+                     fee.vehicle.trimmed(),
+                     owner.eof()           ? QStringLiteral("not in the register")
+                     : registered.isNull() ? QStringLiteral("no class recorded")
+                                           : QStringLiteral("class %1").arg(registered.toLongLong())));
+    gCnn.execute(QStringLiteral("UPDATE PMTFEE SET VEH_NO = ? WHERE ") + applicationLines,
+                 {owner.text(QStringLiteral("REGN_NO")), fee.receipt});
+}
+
 } // namespace
 
 bool isPermitFeeUsed(const PermitFee &fee)
@@ -241,6 +278,7 @@ bool isPermitFeeUsed(const PermitFee &fee)
 
 void usePermitFee(const PermitFee &fee)
 {
+    claimApplicationFee(fee);
     const Lines lines = permitLines(fee);
     // A permit receipt may carry several lines (a national permit and its
     // authorisation): every one of them is this vehicle's and unused, or

@@ -35,7 +35,10 @@ bool hasLine(const QString &receipt, int purCd, const QString &vehicle);
 // The permit fee lines of a receipt (PMTFEE, or GOODS_PMTFEE for goods): the
 // lines of one purpose, of one action, or every line of the receipt when
 // neither is given. Each such line must belong to the vehicle and be unused;
-// all of them are used together.
+// all of them are used together. Lines taken under "A/F" before the vehicle
+// had a number belong to a registered vehicle of the class of the receipt's
+// application (PMTFEE_ADV): its first use writes the vehicle's number into
+// them.
 struct PermitFee
 {
     PermitFee(const QString &receiptNo, const QString &vehicleNo) : receipt(receiptNo), vehicle(vehicleNo) {}

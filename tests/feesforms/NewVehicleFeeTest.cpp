@@ -1,9 +1,11 @@
 #include "DemoOfficeFixture.h"
 #include "PdfText.h"
+#include "RegisterRecords.h"
 #include "ScreenTest.h"
 #include "fees/forms/frmFee1.h"
 #include "fees/forms/frmFee2.h"
 #include "fitness/clsFitness.h"
+#include "register/clsRegistration.h"
 
 #include "platform/report/Output.h"
 #include "platform/ui/Controls.h"
@@ -80,6 +82,86 @@ protected:
         ASSERT_TRUE(screen->validateControl(list));
     }
     QString fine0() const { return screen->txtFine1[0]->text(); }
+    // The inspector passes the taxi MA3DEMO4102 at the showroom under its
+    // provisional number FT4102, which stands for its receipt until the fees
+    // are taken.
+    void passTheTaxi()
+    {
+        FitnessInspection f;
+        f.strVehNo = QStringLiteral("FT4102");
+        f.strRecpNo = f.strVehNo;
+        f.strChasisNo = QStringLiteral("MA3DEMO4102");
+        f.strFitChkDt = QStringLiteral("14-Jun-2024");
+        f.strFitResult = QStringLiteral("P");
+        f.strFitValidity = QStringLiteral("13-Jun-2026");
+        f.intVhClass = 52;
+        f.intSeatCap = 5;
+        f.dblUnLdWt = 1100;
+        f.dblLdWt = 1500;
+        f.intManuMon = 2;
+        f.intManuYr = 2024;
+        f.strAxleTyre = QStringList{QStringLiteral("2X155R13"), QStringLiteral("2X155R13"), {}, {}};
+        f.strAxleWt = QStringList{QStringLiteral("700"), QStringLiteral("800"), {}, {}};
+        f.strRetrofittingDtl = QStringList(10);
+        f.strFromForm = QStringLiteral("New Fitness");
+        TestDatabase::actAs(QStringLiteral("INSPECTOR"), QStringLiteral("mnuComVehFitDtl"));
+        f.strUser = gstrUserId;
+        ASSERT_EQ(clsFitness().updateFitnessInfo_Temp(f), QStringLiteral("success"));
+        gstrUserId = QStringLiteral("ADMIN");
+    }
+    // The taxi's fees taken at this screen by the administrator, its fitness
+    // fee with them: the screen's note of the receipt.
+    QString payTheTaxisFees()
+    {
+        gstrUserId = QStringLiteral("ADMIN");
+        if (!lookUp(QStringLiteral("MA3DEMO4102")))
+            return QStringLiteral("not found");
+        EXPECT_EQ(screen->cboVehType->currentText(), "1 - TRANSPORT");
+        EXPECT_TRUE(screen->cboVhClass->currentText().endsWith("052"));
+        if (!screen->validateControl(screen->cboVhClass) || !choose(1, 11))
+            return QStringLiteral("no fitness fee offered");
+        EXPECT_EQ(screen->txtGrTot->text(), "850");
+        screen->txtOName->setText(QStringLiteral("RAVI CABS"));
+        screen->txtDtPurchase->setText(QStringLiteral("12-Jun-2024"));
+        if (!screen->validateControl(screen->txtDtPurchase))
+            return QStringLiteral("purchase refused");
+        messages.answer(ui::Answer::Yes);
+        messages.answer(ui::Answer::Yes);
+        QTest::mouseClick(screen->cmdSave, Qt::LeftButton);
+        return screen->lblRcptNo->text();
+    }
+    // Every row of the vehicle's inspection, pending and approved, of its
+    // register row and of its queue rows under its own number, in one text.
+    QString inspectionRows()
+    {
+        QString all;
+        const struct
+        {
+            const char *table, *key;
+        } tables[] = {{"TEMP_APROVE_FITNESS", "F_REG_NO"},
+                      {"FITNESS_INFO", "F_REG_NO"},
+                      {"FITNESS_PAST", "F_REG_NO"},
+                      {"TEMP_APROVE_AXLE", "REGN_NO"},
+                      {"AXLE", "REGN_NO"},
+                      {"TEMP_APROVE_TRAILER", "REGN_NO"},
+                      {"TRAILER", "REGN_NO"},
+                      {"TEMP_APROVE_RETROFITTING_DTL", "REGN_NO"},
+                      {"RETROFITTING_DTL", "REGN_NO"},
+                      {"OWNER", "REGN_NO"},
+                      {"VERIFY_DTLS", "RCPT_NO"}};
+        for (const auto &t : tables) {
+            all += QLatin1String(t.table) + QLatin1Char('\n');
+            for (db::Recordset rows =
+                     gCnn.query(QStringLiteral("SELECT * FROM %1 WHERE %2 = 'FT4102' ORDER BY 1, 2, 3, 4")
+                                    .arg(QLatin1String(t.table), QLatin1String(t.key)));
+                 !rows.eof(); rows.moveNext()) {
+                for (int i = 0; i < rows.fieldCount(); ++i)
+                    all += rows.field(i).toString() + QLatin1Char('|');
+                all += QLatin1Char('\n');
+            }
+        }
+        return all;
+    }
     QTemporaryDir printouts;
     std::optional<report::OutputCapture> capture;
     ui::ScriptedMessages messages;
@@ -220,45 +302,11 @@ TEST_F(NewVehicleFeeTest, ACashiersMorningFromChassisToPrintedReceipt)
 
 TEST_F(NewVehicleFeeTest, ATransportVehicleIsFoundByItsPendingFitnessTest)
 {
-    // The inspector passes the taxi at the showroom under its provisional
-    // number, which stands for its receipt until the fees are taken.
-    FitnessInspection f;
-    f.strVehNo = QStringLiteral("FT4102");
-    f.strRecpNo = f.strVehNo;
-    f.strChasisNo = QStringLiteral("MA3DEMO4102");
-    f.strFitChkDt = QStringLiteral("14-Jun-2024");
-    f.strFitResult = QStringLiteral("P");
-    f.strFitValidity = QStringLiteral("13-Jun-2026");
-    f.intVhClass = 52;
-    f.intSeatCap = 5;
-    f.dblUnLdWt = 1100;
-    f.dblLdWt = 1500;
-    f.intManuMon = 2;
-    f.intManuYr = 2024;
-    f.strAxleTyre = QStringList(4);
-    f.strAxleWt = QStringList(4);
-    f.strRetrofittingDtl = QStringList(10);
-    f.strFromForm = QStringLiteral("New Fitness");
-    TestDatabase::actAs(QStringLiteral("INSPECTOR"), QStringLiteral("mnuComVehFitDtl"));
-    f.strUser = gstrUserId;
-    ASSERT_EQ(clsFitness().updateFitnessInfo_Temp(f), QStringLiteral("success"));
+    passTheTaxi();
     EXPECT_EQ(count("SELECT COUNT(*) FROM VERIFY_DTLS WHERE RCPT_NO = 'FT4102' AND REGN_NO = 'FT4102' AND "
                     "PUR_CD = 11 AND VERIFIED_FLAG IS NULL"),
               1);
-    gstrUserId = QStringLiteral("ADMIN");
-    ASSERT_TRUE(lookUp(QStringLiteral("MA3DEMO4102")));
-    EXPECT_EQ(screen->cboVehType->currentText(), "1 - TRANSPORT");
-    EXPECT_TRUE(screen->cboVhClass->currentText().endsWith("052"));
-    ASSERT_TRUE(screen->validateControl(screen->cboVhClass));
-    ASSERT_TRUE(choose(1, 11)) << "the fitness fee is offered to transport vehicles";
-    EXPECT_EQ(screen->txtGrTot->text(), "850");
-    screen->txtOName->setText(QStringLiteral("RAVI CABS"));
-    screen->txtDtPurchase->setText(QStringLiteral("12-Jun-2024"));
-    ASSERT_TRUE(screen->validateControl(screen->txtDtPurchase));
-    messages.answer(ui::Answer::Yes);
-    messages.answer(ui::Answer::Yes);
-    QTest::mouseClick(screen->cmdSave, Qt::LeftButton);
-    EXPECT_EQ(screen->lblRcptNo->text(), "Last Receipt: AD1") << messages.texts().join('|').toStdString();
+    EXPECT_EQ(payTheTaxisFees(), "Last Receipt: AD1") << messages.texts().join('|').toStdString();
     EXPECT_EQ(count("SELECT COUNT(*) FROM OWNER WHERE REGN_NO = 'FT4102' AND CHASI_NO = 'MA3DEMO4102' AND "
                     "RCPT_NO = 'AD1' AND VH_CLASS = 52 AND PVT_COM = 'PS'"),
               1);
@@ -267,6 +315,68 @@ TEST_F(NewVehicleFeeTest, ATransportVehicleIsFoundByItsPendingFitnessTest)
     EXPECT_EQ(count("SELECT COUNT(*) FROM VERIFY_DTLS WHERE RCPT_NO = 'AD1' AND PUR_CD = 11 AND "
                     "VERIFIED_FLAG = 'Y'"),
               1);
+}
+
+// A new registration disposed of takes its vehicle back to its inspection:
+// the pass approved with the fees waits again as the inspector left it, no
+// entry of the registration is left waiting under the vehicle's number, and
+// the taxi pays again at this screen. The disposal's own record stays with
+// its receipt when the vehicle is disposed of a second time.
+TEST_F(NewVehicleFeeTest, ADisposedRegistrationSendsTheTaxiBackToItsInspectionAndItPaysAgain)
+{
+    passTheTaxi();
+    const QString inspected = inspectionRows();
+    ASSERT_EQ(payTheTaxisFees(), "Last Receipt: AD1") << messages.texts().join('|').toStdString();
+    ASSERT_NE(inspectionRows(), inspected);
+    // The clerk enters the registration against the receipt.
+    clsRegistration::OwnerDetails entry = ownerDetails(QStringLiteral("FT4102"), QStringLiteral("New Owner"));
+    entry.strRcptNo = QStringLiteral("AD1");
+    entry.strFound = QStringLiteral("|blnFoundOwner|");
+    entry.strOwnerDtl[0] = QStringLiteral("RAVI CABS");
+    entry.strOwnerDtl[23] = QStringLiteral("MA3DEMO4102");
+    gstrUserId = QStringLiteral("CLERK");
+    entry.strDealCd = gstrUserId;
+    ASSERT_EQ(clsRegistration().updateOwnerDet(entry), "success");
+    ASSERT_EQ(count("SELECT COUNT(*) FROM VERIFY_DTLS WHERE RCPT_NO = 'AD1' AND PUR_CD = 19 AND "
+                    "VERIFIED_FLAG IS NULL"),
+              1);
+
+    // The administrator disposes of the registration and of the fitness fee
+    // with it, as the receipt's status offers them.
+    const auto dispose = [](const QString &receipt) {
+        gstrUserId = QStringLiteral("ADMIN");
+        return clsRegistrationFees().RejectReceiptTransactions(
+            receipt, QStringLiteral("FT4102"), QStringLiteral("19,11"), QStringLiteral("APPLICANT WITHDREW"),
+            gstrUserId, true);
+    };
+    ASSERT_EQ(dispose(QStringLiteral("AD1")), "success");
+    EXPECT_EQ(inspectionRows(), inspected);
+    EXPECT_EQ(count("SELECT COUNT(*) FROM OWNER_ADMIN WHERE REGN_NO = 'FT4102' AND RCPT_NO = 'AD1' AND "
+                    "ADMIN_REASON = 'Receipt Disposed/Rejected' AND ADMIN_BY = 'ADMIN'"),
+              1);
+    EXPECT_EQ(count("SELECT COUNT(*) FROM VERIFY_DTLS WHERE RCPT_NO = 'AD1' AND VERIFIED_FLAG = 'R' AND "
+                    "VERIFIED_BY = 'ADMIN' AND PUR_CD IN (19, 11)"),
+              2);
+    EXPECT_EQ(count("SELECT COUNT(*) FROM TEMP_APROVE WHERE RECP_NO = 'AD1'"), 0);
+
+    messages.clear();
+    ASSERT_EQ(payTheTaxisFees(), "Last Receipt: AD2") << messages.texts().join('|').toStdString();
+    EXPECT_EQ(count("SELECT COUNT(*) FROM OWNER WHERE REGN_NO = 'FT4102' AND RCPT_NO = 'AD2'"), 1);
+    EXPECT_EQ(count("SELECT COUNT(*) FROM FITNESS_INFO WHERE F_REG_NO = 'FT4102' AND FEE_RCPT_NO = 'AD2'"),
+              1);
+    EXPECT_EQ(count("SELECT COUNT(*) FROM VERIFY_DTLS WHERE RCPT_NO = 'AD2' AND PUR_CD = 11 AND "
+                    "VERIFIED_FLAG = 'Y'"),
+              1);
+
+    // Disposed of again, the taxi is back at its inspection once more, and
+    // the first receipt still shows what was disposed of on it.
+    ASSERT_EQ(dispose(QStringLiteral("AD2")), "success");
+    EXPECT_EQ(inspectionRows(), inspected);
+    for (const char *receipt : {"AD1", "AD2"})
+        EXPECT_EQ(count("SELECT COUNT(*) FROM VERIFY_DTLS WHERE RCPT_NO = ? AND VERIFIED_FLAG = 'R'",
+                        {QLatin1String(receipt)}),
+                  2)
+            << receipt;
 }
 
 TEST_F(NewVehicleFeeTest, AFailedSaveKeepsEveryEntryAndPrintsNothing)

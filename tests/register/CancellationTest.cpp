@@ -146,8 +146,9 @@ TEST_F(CancellationTest, NewTransportVehicleLeavesTheRegisterAndItsInspectionWai
     EXPECT_EQ(rows("TEMP_APROVE_FITNESS", "F_REG_NO = ? AND FEE_RCPT_NO = ? AND BRAKE = '1'", {kVeh, kVeh}),
               1);
     EXPECT_EQ(rows("VERIFY_DTLS", "RCPT_NO = ? AND PUR_CD = 11 AND VERIFIED_FLAG IS NULL", {kVeh}), 1);
-    // (every queue row of the vehicle now waits under its number)
-    EXPECT_EQ(rows("VERIFY_DTLS", "RCPT_NO = ? AND PUR_CD = 11 AND VERIFIED_FLAG = 'Y'", {kVeh}), 1);
+    // The receipt's queue rows wait under the vehicle's number; the earlier
+    // inspection's row keeps its own receipt.
+    EXPECT_EQ(rows("VERIFY_DTLS", "RCPT_NO = 'OLD' AND PUR_CD = 11 AND VERIFIED_FLAG = 'Y'"), 1);
     EXPECT_EQ(rows("VERIFY_DTLS", "RCPT_NO = ? AND PUR_CD = 19", {kVeh}), 1);
     EXPECT_EQ(rows("VERIFY_DTLS", "RCPT_NO = ?", {kRcpt}), 0);
     for (const char *table : {"TEMP_APROVE_AXLE", "AXLE_HIST", "TEMP_APROVE_TRAILER",
@@ -171,15 +172,16 @@ TEST_F(CancellationTest, NewNonTransportVehicleStaysAsItsInspectionRow)
     EXPECT_EQ(rows("AXLE"), 1);
 }
 
-TEST_F(CancellationTest, ChoiceNumberRowGoesOnlyWhenAsked)
+// A choice number booked with a receipt goes with it, whatever its caller
+// believed of the receipt; one booked with another receipt stays.
+TEST_F(CancellationTest, ChoiceNumberRowGoesWithItsReceipt)
 {
     addLine(kRcpt, 60, 5000);
-    database->exec("INSERT INTO FANCY_REGISTER (REGN_NO, RECP_NO, AMOUNT) VALUES (?, ?, 5000)",
-                   {kVeh, kRcpt});
+    database->exec("INSERT INTO FANCY_REGISTER (REGN_NO, RECP_NO, AMOUNT) VALUES (?, ?, 5000), (?, 'R2', "
+                   "5000)",
+                   {kVeh, kRcpt, kVeh});
     addLine("R2", 60, 5000);
-    database->exec("INSERT INTO FANCY_REGISTER (REGN_NO, RECP_NO, AMOUNT) VALUES (?, 'R2', 5000)", {kVeh});
-    EXPECT_EQ(fees.cancelReceipt(kRcpt, kVeh, "x", false, true, "15-Jun-2024", "ADMIN"), "success");
-    EXPECT_EQ(fees.cancelReceipt("R2", kVeh, "x", false, false, "15-Jun-2024", "ADMIN"), "success");
+    EXPECT_EQ(fees.cancelReceipt(kRcpt, kVeh, "x", false, false, "15-Jun-2024", "ADMIN"), "success");
     EXPECT_EQ(rows("FANCY_REGISTER"), 1);
     EXPECT_EQ(rows("FANCY_REGISTER", "RECP_NO = 'R2'"), 1);
 }
@@ -271,7 +273,8 @@ TEST_F(DisposalTest, NewVehicleDisposedWithAnEmptyElementInTheList)
     EXPECT_EQ(rows("OWNER_ADMIN", "ADMIN_REASON = 'Receipt Disposed/Rejected'"), 1);
     EXPECT_EQ(rows("OWNER"), 0);
     EXPECT_EQ(rows("VERIFY_DTLS", "RCPT_NO = ? AND VERIFIED_FLAG = 'R'", {kRcpt}), 2);
-    EXPECT_EQ(rows("VERIFY_DTLS", "RCPT_NO = ? AND PUR_CD = 19 AND VERIFIED_FLAG IS NULL", {kVeh}), 1);
+    // The disposed registration leaves no waiting row under the vehicle's number.
+    EXPECT_EQ(rows("VERIFY_DTLS", "RCPT_NO = ? AND PUR_CD = 19", {kVeh}), 0);
     EXPECT_EQ(rows("FITNESS_FEE", "FLAG = 1"), 1);
     EXPECT_EQ(rows("ACCOUNT", "PUR_CD = 19 AND FLAG = 1"), 1);
 }

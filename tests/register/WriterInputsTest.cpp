@@ -680,6 +680,26 @@ TEST_F(WriterInputsTest, AWriterActsOnlyOnWhatTheOfficeHolds)
         clsRegistrationFees().RejectReceiptTransactions(paid, "KA01MA1003", "39", "WITHDRAWN", kAdmin, false),
         "success");
 
+    // The cancellation undoes what its receipt's lines name, whatever its
+    // caller says: another vehicle is refused, and the new registration and
+    // choice number it claims for the receipt's own vehicle are not undone.
+    const QString transfer = feeOf("KA01MC2101", 39);
+    const auto cancel = [&transfer](const QString &vehicle, bool claims) {
+        return clsRegistrationFees().cancelReceipt(transfer, vehicle, "WRONG VEHICLE", claims, claims,
+                                                   rt::formatDate(rt::Clock::today()), kAdmin);
+    };
+    writerinputs::expectRefusedUnchanged(
+        "cancelling a receipt for another vehicle", "KA01MA1004",
+        [&](const QString &vehicle) { return cancel(vehicle, true); }, "holds no line of vehicle KA01MA1004");
+    const QString registers = database->scalar("SELECT COUNT(*) FROM OWNER").toString() + "/" +
+                              database->scalar("SELECT COUNT(*) FROM OWNER_ADMIN").toString();
+    EXPECT_EQ(cancel("KA01MC2101", true), "success");
+    EXPECT_EQ(database->scalar("SELECT COUNT(*) FROM OWNER").toString() + "/" +
+                  database->scalar("SELECT COUNT(*) FROM OWNER_ADMIN").toString(),
+              registers);
+    EXPECT_EQ(database->scalar("SELECT COUNT(*) FROM ACCOUNT_CANCEL WHERE RECP_NO = ?", {transfer}).toInt(),
+              1);
+
     QStringList record(57, QStringLiteral("X"));
     record[1] = QStringLiteral("KA01ZZ0001");
     writerinputs::expectRefusedUnchanged(

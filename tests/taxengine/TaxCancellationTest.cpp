@@ -1,6 +1,7 @@
 #include "LedgerFixture.h"
 #include "register/RegisterServices.h"
 #include "register/fees/clsRegistrationFees.h"
+#include "register/vehicle/clsCheck.h"
 
 class TaxCancellationTest : public LedgerTest
 {
@@ -11,9 +12,12 @@ protected:
         addAllBook("T", 1, 100);
         database->actAs("ADMIN", "mnuRcptCancel");
     }
+    // The receipt cancelled for the vehicle of its first line, as the cancellation screen names it.
     QString cancel(const QString &rcpt, const QString &day = "15-Jun-2024")
     {
-        return clsRegistrationFees().cancelReceipt(rcpt, "A", "Wrong vehicle", false, false, day, "ADMIN");
+        const QString vehicle = clsCheck().checkAllFee(rcpt).text("REGN_NO");
+        return clsRegistrationFees().cancelReceipt(rcpt, vehicle, "Wrong vehicle", false, false, day,
+                                                   "ADMIN");
     }
     // A receipt paid with the given instrument list, written as the save writes it.
     void addPaidReceipt(const QString &rcpt, const QString &list, const QString &table = "RD_TAX")

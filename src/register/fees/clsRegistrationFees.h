@@ -243,7 +243,10 @@ public:
     static QString otherOfficeReceiptOf(const QString &feeReceipt);
     // Cancels a whole receipt: "success" or the reason it was refused or
     // failed. Every refusal of the cancellation screen is made again inside
-    // the cancellation's transaction.
+    // the cancellation's transaction. The vehicle must be one the receipt's
+    // lines name; whether the receipt registered a new vehicle or booked a
+    // choice number is read from its fee lines (the flags are what the
+    // screen believed and are not relied on).
     QString cancelReceipt(const QString &strRecptNo, const QString &strRegnNo, const QString &strReason,
                           bool blnNewRegnRcpt, bool blnFancyRegnNo, const QString &strDate,
                           const QString &strUser) const;

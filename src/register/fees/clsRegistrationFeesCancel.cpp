@@ -103,6 +103,49 @@ QString feeCancellationRefusal(const QString &rcptNo, const QString &user, const
     return {};
 }
 
+// The vehicles a receipt's own lines name (fee, fitness-fee, permit-fee and
+// tax lines), each once as stored, and those of its new registration (19)
+// and choice number (60) fee lines: what a cancellation undoes is read from
+// the receipt, never taken from its caller.
+struct ReceiptVehicles
+{
+    QStringList all;
+    QStringList newRegistrations;
+    QStringList choiceNumbers;
+
+    bool holds(const QString &vehicle) const
+    {
+        for (const QString &held : all)
+            if (held.trimmed() == vehicle.trimmed())
+                return true;
+        return false;
+    }
+};
+
+ReceiptVehicles vehiclesOf(const QString &rcptNo)
+{
+    ReceiptVehicles vehicles;
+    for (db::Recordset lines = gCnn.query(
+             // Only a fee line (ACCOUNT) registers a vehicle or books its number.
+             QStringLiteral("SELECT A_REG_NO AS VEH, PUR_CD FROM ACCOUNT WHERE RECP_NO = ? UNION "
+                            "SELECT F_REG_NO, 0 FROM FITNESS_FEE WHERE RECP_NO = ? UNION "
+                            "SELECT VEH_NO, 0 FROM PMTFEE WHERE RECP_NO = ? UNION "
+                            "SELECT R_REG_NO, 0 FROM RD_TAX WHERE RECP_NO = ? UNION "
+                            "SELECT R_REG_NO, 0 FROM ARD_TAX WHERE RECP_NO = ?"),
+             {rcptNo, rcptNo, rcptNo, rcptNo, rcptNo});
+         !lines.eof(); lines.moveNext()) {
+        const QString vehicle = lines.text(QStringLiteral("VEH"));
+        const qint64 purCd = lines.field(QStringLiteral("PUR_CD")).toLongLong();
+        if (!vehicles.all.contains(vehicle))
+            vehicles.all << vehicle;
+        if (purCd == 19 && !vehicles.newRegistrations.contains(vehicle))
+            vehicles.newRegistrations << vehicle;
+        if (purCd == 60 && !vehicles.choiceNumbers.contains(vehicle))
+            vehicles.choiceNumbers << vehicle;
+    }
+    return vehicles;
+}
+
 } // namespace
 
 QStringList clsRegistrationFees::feeReceiptsFor(const QStringList &otherOfficeReceipts)
@@ -213,12 +256,16 @@ void clsRegistrationFees::undoNewVehicle(const QString &regnNo, const QString &r
         QStringLiteral("SELECT VH_CLASS FROM OWNER WHERE REGN_NO = ? AND RCPT_NO = ?"), {regnNo, rcptNo});
     if (!owner.eof()) {
         if (isTransportClass(owner.value(QStringLiteral("VH_CLASS")))) {
-            // The vehicle leaves the register; its pending inspection and queue rows wait under its number.
+            // The vehicle leaves the register; its pending inspection and the
+            // queue rows of this receipt wait under its number. Rows of its
+            // earlier receipts (one disposed of before it paid again) keep
+            // their receipt, which their status is read by.
             gCnn.execute(QStringLiteral("DELETE FROM OWNER WHERE REGN_NO = ?"), {regnNo});
             gCnn.execute(QStringLiteral("UPDATE TEMP_APROVE_FITNESS SET FEE_RCPT_NO = ? WHERE F_REG_NO = ?"),
                          {regnNo, regnNo});
-            gCnn.execute(QStringLiteral("UPDATE VERIFY_DTLS SET RCPT_NO = ? WHERE REGN_NO = ?"),
-                         {regnNo, regnNo});
+            gCnn.execute(
+                QStringLiteral("UPDATE VERIFY_DTLS SET RCPT_NO = ? WHERE REGN_NO = ? AND RCPT_NO = ?"),
+                {regnNo, regnNo, rcptNo});
             gCnn.execute(QStringLiteral("DELETE FROM OTH_OFF_PAYMENT WHERE VEH_NO = ?"), {regnNo});
         } else {
             // The row becomes again the inspection row of a vehicle without a number.
@@ -318,26 +365,35 @@ QString clsRegistrationFees::cancelDraft(const QString &strRecptNo, const QDate 
 }
 
 QString clsRegistrationFees::cancelReceipt(const QString &strRecptNo, const QString &strRegnNo,
-                                           const QString &strReason, bool blnNewRegnRcpt, bool blnFancyRegnNo,
-                                           const QString &strDate, const QString &strUser) const
+                                           const QString &strReason, bool, bool, const QString &strDate,
+                                           const QString &strUser) const
 {
     const auto date = rt::parseDate(strDate);
     if (!date)
         return QStringLiteral("Error: The cancellation date is not a date.");
     const QString &r = strRecptNo;
-    const QString &v = strRegnNo;
     try {
         db::Transaction transaction(gCnn);
         if (const QString refused = feeCancellationRefusal(r, strUser, strDate, strReason);
             !refused.isEmpty())
             return refused;
+        // The vehicle, and whether the receipt registered it or booked its
+        // choice number, come from the receipt's own lines: a caller naming
+        // another vehicle is refused, and the flags it passes are not relied on.
+        const ReceiptVehicles vehicles = vehiclesOf(r);
+        if (vehicles.all.isEmpty())
+            return QStringLiteral("Error: Receipt number %1 has no fee lines to cancel.").arg(r);
+        if (!vehicles.holds(strRegnNo))
+            return QStringLiteral("Error: Receipt number %1 holds no line of vehicle %2.")
+                .arg(r.trimmed(), strRegnNo.trimmed());
         // The approved inspection is found while its queue row still carries the receipt.
-        revertApprovedInspection(v, r);
-        if (blnNewRegnRcpt)
-            undoNewVehicle(v, r, QStringLiteral("Receipt Cancel"), strUser, *date);
-        if (blnFancyRegnNo)
+        for (const QString &vehicle : vehicles.all)
+            revertApprovedInspection(vehicle, r);
+        for (const QString &vehicle : vehicles.newRegistrations)
+            undoNewVehicle(vehicle, r, QStringLiteral("Receipt Cancel"), strUser, *date);
+        for (const QString &vehicle : vehicles.choiceNumbers)
             gCnn.execute(QStringLiteral("DELETE FROM FANCY_REGISTER WHERE REGN_NO = ? AND RECP_NO = ?"),
-                         {v, r});
+                         {vehicle, r});
 
         const QVariantList copy{strReason, *date, r};
         qint64 lines =
@@ -428,16 +484,6 @@ QString clsRegistrationFees::RejectReceiptTransactions(const QString &strRcptNo,
                     .arg(v.trimmed());
         WriterGuard::requireTexts(QStringLiteral("VERIFY_DTLS"), {{QStringLiteral("REASON_VERIFY"), strReason,
                                                                    QStringLiteral("reason"), true}});
-        // A transaction another user has approved or disposed of in the
-        // meantime is not disposed of; a disapproved one still waits, and may be.
-        if (!gCnn.query(QStringLiteral("SELECT RCPT_NO FROM VERIFY_DTLS WHERE RCPT_NO = ? AND PUR_CD IN (%1) "
-                                       "AND NOT %2")
-                            .arg(in, ApprovalQueue::openForDecision()),
-                        receiptAndPurposes)
-                 .eof())
-            return QStringLiteral(
-                "Error: Some of The Transaction(s) have been Verified by some other user!!! Please "
-                "Re-enter the Receipt No.");
         // Whether the receipt paid a new registration, and for which vehicle,
         // is read from its own fee line, whatever the caller believed: the
         // hypothecation disposed of with an approved new registration is that
@@ -447,6 +493,25 @@ QString clsRegistrationFees::RejectReceiptTransactions(const QString &strRcptNo,
             gCnn.query(QStringLiteral("SELECT A_REG_NO FROM ACCOUNT WHERE RECP_NO = ? AND PUR_CD = 19"), {r});
         const bool newRegnRcpt = !newRegistration.eof();
         const QString newVehicle = newRegnRcpt ? newRegistration.text(QStringLiteral("A_REG_NO")) : QString();
+        // The new vehicle is undone when its registration is disposed of; its
+        // inspection, approved when the fees were taken, then waits again, so
+        // that the vehicle can pay anew. That approval is the fee save's, not
+        // a decision taken on this receipt since it was listed.
+        const bool undoVehicle = newRegnRcpt && purposes.contains(19);
+        const QString approvedHere = QStringLiteral(
+            "(PUR_CD = 11 AND VERIFIED_FLAG = 'Y' AND EXISTS (SELECT F.FEE_RCPT_NO FROM FITNESS_INFO F "
+            "WHERE F.FEE_RCPT_NO = VERIFY_DTLS.RCPT_NO AND F.F_REG_NO = VERIFY_DTLS.REGN_NO))");
+        // A transaction another user has approved or disposed of in the
+        // meantime is not disposed of; a disapproved one still waits, and may be.
+        if (!gCnn.query(QStringLiteral("SELECT RCPT_NO FROM VERIFY_DTLS WHERE RCPT_NO = ? AND PUR_CD IN (%1) "
+                                       "AND NOT %2%3")
+                            .arg(in, ApprovalQueue::openForDecision(),
+                                 undoVehicle ? QStringLiteral(" AND NOT ") + approvedHere : QString()),
+                        receiptAndPurposes)
+                 .eof())
+            return QStringLiteral(
+                "Error: Some of The Transaction(s) have been Verified by some other user!!! Please "
+                "Re-enter the Receipt No.");
         const QDate today = Main::serverDate();
         gCnn.execute(
             QStringLiteral("UPDATE ACCOUNT SET FLAG = 1 WHERE RECP_NO = ? AND PUR_CD IN (%1)").arg(in),
@@ -456,21 +521,25 @@ QString clsRegistrationFees::RejectReceiptTransactions(const QString &strRcptNo,
         // The fitness fee (purpose 11) counts as used like the other fee lines; its money stays booked.
         if (purposes.contains(11))
             gCnn.execute(QStringLiteral("UPDATE FITNESS_FEE SET FLAG = 1 WHERE RECP_NO = ?"), {r});
-        for (qint64 purpose : purposes) {
-            if (purpose == 19 && newRegnRcpt)
-                undoNewVehicle(v, r, QStringLiteral("Receipt Disposed/Rejected"), strUserCd, today);
-            if (purpose == 50 && newRegnRcpt) {
-                gCnn.execute(QStringLiteral("UPDATE OWNER SET HYPO_CD = 'N' WHERE REGN_NO = ?"),
-                             {newVehicle});
-                gCnn.execute(QStringLiteral("DELETE FROM HYPTH WHERE H_REG_NO = ?"), {newVehicle});
-            }
-            gCnn.execute(QStringLiteral("DELETE FROM VERIFY_DTLS WHERE RCPT_NO = ? AND PUR_CD = ?"),
-                         {r, purpose});
+        // The approved inspection is found while its queue row still carries
+        // the receipt; it waits again under the vehicle's number.
+        if (undoVehicle || purposes.contains(11))
+            revertApprovedInspection(undoVehicle ? newVehicle : v, r);
+        // The chosen transactions' waiting rows go before the vehicle's rows
+        // are moved to its number: none of them is left waiting there. The
+        // inspection's own row stays with the undone vehicle, waiting for it.
+        gCnn.execute(QStringLiteral("DELETE FROM VERIFY_DTLS WHERE RCPT_NO = ? AND PUR_CD IN (%1)%2")
+                         .arg(in, undoVehicle ? QStringLiteral(" AND PUR_CD <> 11") : QString()),
+                     receiptAndPurposes);
+        if (undoVehicle)
+            undoNewVehicle(newVehicle, r, QStringLiteral("Receipt Disposed/Rejected"), strUserCd, today);
+        if (newRegnRcpt && purposes.contains(50)) {
+            gCnn.execute(QStringLiteral("UPDATE OWNER SET HYPO_CD = 'N' WHERE REGN_NO = ?"), {newVehicle});
+            gCnn.execute(QStringLiteral("DELETE FROM HYPTH WHERE H_REG_NO = ?"), {newVehicle});
+        }
+        for (qint64 purpose : purposes)
             gCnn.execute(QStringLiteral("INSERT INTO VERIFY_DTLS VALUES (?, ?, ?, ?, ?, 'R', ?, ?, ?)"),
                          {gstrStateCd, gintRtoCd, r, v, purpose, strReason, strUserCd, today});
-        }
-        if (purposes.contains(11))
-            revertApprovedInspection(v, r);
         transaction.commit();
         return QStringLiteral("success");
     } catch (const db::DbError &error) {
