@@ -104,6 +104,8 @@ frmDupRC::frmDupRC(QWidget *parent) : ui::Form(parent)
     addRow(fmVerify, QStringLiteral("Disapprove Reason:"), txtDisaproveReason);
     lblDisapprovedBy = new QLabel(fmVerify);
     lblDisapprovedBy->setObjectName(QStringLiteral("lblDisapprovedBy"));
+    // Beside the reason it names, whatever room the frame is given.
+    lblDisapprovedBy->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     rowsOf(fmVerify)->addRow(lblDisapprovedBy);
     layout->addWidget(fmVerify);
 
