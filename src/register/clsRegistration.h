@@ -108,6 +108,22 @@ public:
         QString strRtoOth;
         QString strAdminReason;
         QString strChangedData;
+
+        // Every particulars list the save reads, at its length and empty: a
+        // new owner with no retrofitting, no earlier history and no cover.
+        void emptyDetailLists()
+        {
+            strRetrofittingDtl = QStringList(10);
+            strExArmyData = QStringList(3);
+            strImpVehData = QStringList(5);
+            strRplData = QStringList(5);
+            strTmpRgnData = QStringList(12);
+            strOtherStateData = QStringList(16);
+            strAxleTyre = QStringList(4);
+            strAxleWt = QStringList(4);
+            strComVehOtherData = QStringList(6);
+            strInsData = QStringList(5);
+        }
     };
     // "success" or the failure's description; nothing is kept of a failed save.
     // The logged-in user's right is checked for the mode inside the save:

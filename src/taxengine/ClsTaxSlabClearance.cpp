@@ -193,7 +193,7 @@ QString ClsTaxSlab::UpdateManualTax(const QMap<QString, QString> &colManualTax)
     try {
         if (const QString refusal = RegisterSql::dateRangeRefusal(*from, QStringLiteral("first day of the order"));
             !refusal.isEmpty())
-            return QStringLiteral("Error");
+            return QStringLiteral("Error: ") + refusal;
         db::Transaction transaction(gCnn);
         WriterGuard::requireRight({QStringLiteral("mnuTaxClear")});
         // The officer's order of today, of amounts the order keeps exactly.

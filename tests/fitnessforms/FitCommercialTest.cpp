@@ -437,6 +437,7 @@ TEST_F(FitCommercialTest, TrailerCancelRemovesOnlyTheRowItsAddPutIn)
     f.strChasisNo = QStringLiteral("TRCH77");
     f.strFitChkDt = QStringLiteral("15-Jun-2024");
     f.strFitResult = QStringLiteral("P");
+    f.strFitValidity = QStringLiteral("14-Jun-2025");
     f.intVhClass = 103;
     f.strAxleTyre = QStringList(4);
     f.strAxleWt = QStringList(4);
@@ -716,11 +717,22 @@ TEST_F(FitApprovalTest, ColumnsWithoutAValueKeepTheBoxesAndTheOfficerDecidesOnTh
     // Nothing on the tabs can be filled, so nothing there is asked for.
     EXPECT_TRUE(ui::isLocked(screen->txtSeatCap));
     EXPECT_TRUE(ui::isLocked(screen->cboResult));
+    // A test without a result is no pass to approve: the approval is refused
+    // by name, nothing decided, and the officer disapproves it instead, so
+    // the case does not wait for ever.
     QTest::mouseClick(screen->optVerified, Qt::LeftButton);
     save();
+    EXPECT_TRUE(messages.lastText().contains(QStringLiteral("is not a pass with its validity")))
+        << messages.lastText().toStdString();
+    EXPECT_EQ(value(QStringLiteral("SELECT COALESCE(VERIFIED_FLAG, '') FROM VERIFY_DTLS")).toString(), QString());
+    EXPECT_EQ(count(QStringLiteral("FITNESS_INFO")), 0);
+    QTest::mouseClick(screen->optNotVerified, Qt::LeftButton);
+    screen->txtReason->setPlainText(QStringLiteral("NO RESULT ENTERED"));
+    save();
     EXPECT_EQ(messages.lastText(), QStringLiteral("Fitness test results have been verified."));
-    EXPECT_EQ(value(QStringLiteral("SELECT VERIFIED_FLAG FROM VERIFY_DTLS")).toString(), QStringLiteral("Y"));
-    EXPECT_EQ(count(QStringLiteral("FITNESS_INFO")), 1);
+    EXPECT_EQ(value(QStringLiteral("SELECT VERIFIED_FLAG || REASON_VERIFY FROM VERIFY_DTLS")).toString(),
+              QStringLiteral("NNO RESULT ENTERED"));
+    EXPECT_EQ(count(QStringLiteral("FITNESS_INFO")), 0);
 }
 
 TEST_F(FitApprovalTest, AFeeNamingNoVehicleIsRefusedWithoutReadingTheRegister)

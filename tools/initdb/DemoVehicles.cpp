@@ -98,16 +98,7 @@ clsRegistration::OwnerDetails ownerRecord(const Vehicle &v)
         d.strOwnerDtl << QString();
     d.strOwnerDtl << v.reportOffice << v.mobile << QString() << QString();
     d.strRegnDt = day(v.registered);
-    d.strRetrofittingDtl = QStringList(10);
-    d.strExArmyData = QStringList(3);
-    d.strImpVehData = QStringList(5);
-    d.strRplData = QStringList(5);
-    d.strTmpRgnData = QStringList(12);
-    d.strOtherStateData = QStringList(16);
-    d.strAxleTyre = QStringList(4);
-    d.strAxleWt = QStringList(4);
-    d.strComVehOtherData = QStringList(6);
-    d.strInsData = QStringList(5);
+    d.emptyDetailLists();
     if (!v.insurance.company.isEmpty())
         d.strInsData = {v.insurance.company, QString::number(v.insurance.type), day(v.insurance.from),
                         day(v.insurance.upto), v.insurance.coverNote};
