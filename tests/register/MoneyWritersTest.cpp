@@ -263,6 +263,9 @@ TEST_F(MoneyWritersTest, TheFeePostingRefusesAmountsDatesAndCashiersNoCounterTak
         {"an instrument of no date",
          [](Posting &p) { p.strDraftDtls = {"300", "DD7", "SBI", "31-Feb-2024", "MAIN", "D"}; },
          "The date of the instrument No-DD7 is not a date"},
+        {"an instrument dated in the year 24",
+         [](Posting &p) { p.strDraftDtls = {"300", "DD7", "SBI", "15-Jun-0024", "MAIN", "D"}; },
+         "The date of the instrument No-DD7 15-Jun-0024 is not between 01-Jan-1930 and"},
         {"a negative cash part", [](Posting &p) { p.dblCashAmt = -50; }, "The cash part"},
         {"a period paid up to 31-Feb",
          [](Posting &p) {
