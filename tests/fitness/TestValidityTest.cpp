@@ -19,6 +19,12 @@ struct EntryCase
     EntryWriter write;
 };
 
+// Names the writer in the test's listing instead of the case's bytes.
+void PrintTo(const EntryCase &c, std::ostream *out)
+{
+    *out << c.name;
+}
+
 class TestValidityTest : public FitnessTest, public ::testing::WithParamInterface<EntryCase>
 {
 };
