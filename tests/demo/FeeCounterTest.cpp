@@ -230,6 +230,9 @@ TEST_F(FeeCounterRoad, TheTaxCountersVehiclesAreLookedUpWithTheirCategories)
                          ASSERT_NE(fee, nullptr);
                          for (const char *number : {"2001", "2003", "2004"}) {
                              messages.clear();
+                             // The fee chosen for the vehicle before is let go.
+                             if (QLatin1String(number) != QLatin1String("2001"))
+                                 messages.answer(ui::Answer::Yes);
                              type(screen, "txtVehNo", QStringLiteral("KA01TX"));
                              type(screen, "txtVehNONum", QLatin1String(number));
                              const QString vehicle = QStringLiteral("KA01TX") + QLatin1String(number);

@@ -132,6 +132,71 @@ TEST_F(TypedWorkTest, TheCountersMoneyBoxesRefuseWhatTheyCannotHoldAloud)
     }
 }
 
+// The fee and tax counters: passing through the number box of the vehicle
+// on the screen keeps what was chosen for it; another number asks before it
+// is lost (No keeps the vehicle and the choice, Yes looks the other up).
+TEST_F(TypedWorkTest, TheCountersKeepWhatWasChosenWhileTheNumberIsPassed)
+{
+    openTheOffice();
+    ASSERT_TRUE(logIn(QStringLiteral("CASHIER")));
+    struct Counter
+    {
+        const char *what;
+        const char *menuItem;
+        const char *screen;
+        std::function<void(QWidget *)> reach;
+        const char *seriesBox;
+        const char *numberBox;
+        const char *number;
+        std::function<bool(QWidget *)> chosen;
+        const char *question;
+        bool choiceStays; // made for every vehicle the instruments pay, not for this one
+        const char *exit;
+    };
+    const Counter counters[]{
+        {"Fee - Registered Vehicles", "mnuFee2", "frmFee2", registeredTaxi, "txtVehNo", "txtVehNONum", "2101",
+         [](QWidget *s) { return qobject_cast<frmFee2 *>(s)->cboFee1[0]->currentText().startsWith("FITNESS FEE"); },
+         "The values typed for KA01MC2101 are not saved. Look up KA01MC2102 instead and lose them?", false,
+         "cmdExit"},
+        {"the road tax counter", "mnuTaxCalc", "frmRoadTax", goodsCarrier, "txtRegNoPrefix", "txtRegNo", "2003",
+         [](QWidget *s) { return qobject_cast<frmRoadTax *>(s)->CboDraftCash->currentText().startsWith("D:"); },
+         "The values typed for KA01TX2003 are not saved. Look up KA01TX2004 instead and lose them?", true,
+         "btnExit"},
+    };
+    for (const Counter &c : counters) {
+        SCOPED_TRACE(c.what);
+        EXPECT_EQ(choose(QLatin1String(c.menuItem),
+                         [&](QWidget *screen) {
+                             c.reach(screen);
+                             if (HasFatalFailure())
+                                 return;
+                             ASSERT_TRUE(c.chosen(screen));
+                             messages.clear();
+                             type(screen, QLatin1String(c.numberBox), QLatin1String(c.number));
+                             EXPECT_TRUE(c.chosen(screen));
+                             EXPECT_TRUE(messages.texts().isEmpty()) << shown().toStdString();
+
+                             const QString other = QString::number(QString(c.number).toInt() + 1);
+                             messages.answer(ui::Answer::No);
+                             type(screen, QLatin1String(c.numberBox), other);
+                             EXPECT_EQ(messages.texts(), QStringList{QLatin1String(c.question)});
+                             EXPECT_EQ(child<QLineEdit>(screen, QLatin1String(c.numberBox))->text(), c.number);
+                             EXPECT_TRUE(c.chosen(screen));
+
+                             messages.clear();
+                             messages.answer(ui::Answer::Yes);
+                             type(screen, QLatin1String(c.numberBox), other);
+                             ASSERT_FALSE(messages.texts().isEmpty());
+                             EXPECT_EQ(messages.texts().first(), QLatin1String(c.question));
+                             EXPECT_EQ(child<QLineEdit>(screen, QLatin1String(c.numberBox))->text(), other);
+                             EXPECT_EQ(c.chosen(screen), c.choiceStays);
+                             messages.clear();
+                             click(screen, QLatin1String(c.exit));
+                         }),
+                  QStringList{QLatin1String(c.screen)});
+    }
+}
+
 // "Change Registration Data": passing through the number box keeps the
 // colour typed; another number asks before the edit is lost (No keeps the
 // vehicle and the edit); after the look-up the keyboard goes on into the

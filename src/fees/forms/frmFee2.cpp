@@ -246,7 +246,20 @@ void frmFee2::buildControls()
         ui::message(QStringLiteral("Blank Vehicle No is not allowed."), ui::Icon::None);
         return false;
     });
-    setValidateHandler(txtVehNONum, [this] { return lookUpVehicle(); });
+    setValidateHandler(txtVehNONum, [this] {
+        // Passing through the number of the vehicle on the screen keeps the
+        // fees chosen for it; another number replaces them only when the
+        // cashier agrees to lose them.
+        if (!m_numberInHand.isEmpty() && rt::val(txtVehNONum->text()) != 0 &&
+            !shouldLookUp(m_numberInHand, Main::makeRegnNoFromBox(txtVehNo->text(), txtVehNONum))) {
+            txtVehNo->setText(m_numberInHand.left(6).trimmed());
+            txtVehNONum->setText(m_numberInHand.right(4));
+            return true;
+        }
+        const bool found = lookUpVehicle();
+        m_numberInHand = found ? strVehNo : QString();
+        return found;
+    });
     on(cboVhClass, &QComboBox::currentIndexChanged, [this] { classChosen(); });
     for (int i = 0; i < kLines; ++i) {
         on(cboFee1[size_t(i)], &QComboBox::currentIndexChanged, [this, i] { feeChosen(i); });
@@ -290,6 +303,7 @@ void frmFee2::keyUp(int key, Qt::KeyboardModifiers)
 
 void frmFee2::clearFeeForm()
 {
+    m_numberInHand.clear();
     Main::clearControls(this);
     for (int i = 0; i < kLines; ++i) {
         cboFee1[size_t(i)]->setCurrentIndex(-1);

@@ -528,6 +528,20 @@ bool Form::mayDiscardTypedEdits(const QString &question)
     return !hasTypedEdits() || askYesNo(question, false);
 }
 
+bool Form::mayLookUpInstead(const QString &shown, const QString &typed)
+{
+    return mayDiscardTypedEdits(
+        QStringLiteral("The values typed for %1 are not saved. Look up %2 instead and lose them?")
+            .arg(shown.simplified(), typed.simplified()));
+}
+
+bool Form::shouldLookUp(const QString &inHand, const QString &typed)
+{
+    if (inHand.isEmpty())
+        return true;
+    return typed != inHand && mayLookUpInstead(inHand, typed);
+}
+
 void Form::trackTypedEdits(QWidget *control)
 {
     if (control->property(kTracked).toBool())

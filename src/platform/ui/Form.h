@@ -105,6 +105,14 @@ public:
     // there are none or the user agrees.
     bool mayDiscardTypedEdits(const QString &question = QStringLiteral(
                                   "The values typed are not saved. Close the screen and lose them?"));
+    // Before a key box's look-up replaces what the screen shows (`shown`,
+    // "KA01TX2003" or "receipt R") with `typed`: true when no typed edit
+    // would be lost or the user agrees to lose them.
+    bool mayLookUpInstead(const QString &shown, const QString &typed);
+    // Whether leaving a key box that names `typed` should look it up, when
+    // the screen holds `inHand` (empty: nothing yet): never for the one in
+    // hand, whose typed edits stay; for another, as mayLookUpInstead.
+    bool shouldLookUp(const QString &inHand, const QString &typed);
     // The control the focus is moving to while a validate handler runs
     // (nullptr when code runs the handler).
     QWidget *focusTarget() const { return m_focusTarget; }

@@ -156,7 +156,6 @@ public:
     void txtRegNoPrefix_LostFocus();
     // Whether a look-up may replace what the screen shows: true when nothing
     // typed would be lost or the user agrees to lose it.
-    bool mayLookUpInstead(const QString &shown, const QString &typed);
     // After a look-up the keyboard goes on into the form's first field, not
     // back to the number boxes.
     void goOnIntoForm();

@@ -483,14 +483,6 @@ void frmOwnDet::txtRegNoPrefix_LostFocus()
         txtRegNo->setFocus();
 }
 
-bool frmOwnDet::mayLookUpInstead(const QString &shown, const QString &typed)
-{
-    return mayDiscardTypedEdits(
-        QStringLiteral("The values typed for %1 are not saved. Look up %2 instead and "
-                       "lose them?")
-            .arg(shown.simplified(), typed.simplified()));
-}
-
 void frmOwnDet::goOnIntoForm()
 {
     if (!isVisible())
@@ -528,17 +520,14 @@ bool frmOwnDet::txtRegNo_Validate()
         return false;
     }
     const QString typed = Main::makeRegnNo(txtRegNoPrefix->text(), txtRegNo->text());
-    if (!m_numberInHand.isEmpty()) {
-        // The vehicle on the screen: passing through its number keeps what
-        // was typed since; another number replaces it only when the user
-        // agrees to lose what was typed.
-        const bool same = typed == m_numberInHand;
-        if (same || !mayLookUpInstead(m_numberInHand, typed)) {
-            txtRegNoPrefix->setText(m_numberInHand.left(6).trimmed());
-            txtRegNo->setText(m_numberInHand.right(4));
-            goOnIntoForm();
-            return true;
-        }
+    // The vehicle on the screen: passing through its number keeps what was
+    // typed since; another number replaces it only when the user agrees to
+    // lose what was typed.
+    if (!shouldLookUp(m_numberInHand, typed)) {
+        txtRegNoPrefix->setText(m_numberInHand.left(6).trimmed());
+        txtRegNo->setText(m_numberInHand.right(4));
+        goOnIntoForm();
+        return true;
     }
     strRegnNo = typed;
     clearForm();

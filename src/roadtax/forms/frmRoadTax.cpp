@@ -99,7 +99,21 @@ frmRoadTax::frmRoadTax(QWidget *parent, bool assessment) : ui::Form(parent), bln
     });
     connect(btnExit, &QPushButton::clicked, this, &QDialog::reject);
     onClick(btnSave, [this] { btnSave_Click(); });
-    setValidateHandler(txtRegNo, [this] { return txtRegNo_Validate(); });
+    setValidateHandler(txtRegNo, [this] {
+        // Passing through the number of the vehicle on the screen keeps what
+        // was chosen and typed for its tax; another number replaces it only
+        // when the cashier agrees to lose that.
+        if (!m_numberInHand.isEmpty() && rt::val(txtRegNo->text()) != 0 &&
+            !shouldLookUp(m_numberInHand,
+                          Main::makeRegnNoFromBox(txtRegNoPrefix->text().trimmed(), txtRegNo))) {
+            txtRegNoPrefix->setText(m_numberInHand.left(6).trimmed());
+            txtRegNo->setText(m_numberInHand.right(4));
+            return true;
+        }
+        const bool looked = txtRegNo_Validate();
+        m_numberInHand = looked && mblnVehicleFound ? mstrRegnNo : QString();
+        return looked;
+    });
     setValidateHandler(txtReceiptNo, [this] { return txtReceiptNo_Validate(); });
     setValidateHandler(txtRegNoPrefix, [this] {
         if (!txtRegNoPrefix->text().trimmed().isEmpty())
@@ -402,6 +416,7 @@ void frmRoadTax::keyUp(int key, Qt::KeyboardModifiers)
 
 void frmRoadTax::clearScreen(bool withNumbers)
 {
+    m_numberInHand.clear();
     if (withNumbers) {
         txtRegNoPrefix->clear();
         txtRegNo->clear();

@@ -269,6 +269,7 @@ private:
     void closingChecks();
 
     QString mstrRegnNo;
+    QString m_numberInHand; // the vehicle whose tax is on the screen; empty before a look-up
     bool mblnVehicleFound = false;
     bool mblnFromTaxOwner = false;
     bool mblnAddlTaxApplies = true;
