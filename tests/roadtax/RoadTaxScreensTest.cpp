@@ -320,6 +320,8 @@ TEST_F(RoadTaxScreenTest, TwoOpenBalancesAreCollectedOnePeriodAtATimeOldestFirst
         auto screen = open();
         ASSERT_TRUE(lookUp(*screen, "KA09TX", "2003")) << messages.texts().join('|').toStdString();
         EXPECT_EQ(screen->cboTaxMode->currentText(), "Balance/Diff. Tax");
+        ASSERT_TRUE(showActive(screen.get()));
+        EXPECT_TRUE(showsWhole(screen->cboTaxMode)) << "the balance's mode reads whole";
         EXPECT_EQ(screen->txtDateFm->text(), period.from) << "the oldest open period first";
         EXPECT_EQ(screen->txtDateTo->text(), period.upto) << "the balance keeps its period";
         EXPECT_EQ(screen->txtTotal[0]->text(), period.total);

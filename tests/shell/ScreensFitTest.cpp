@@ -23,6 +23,7 @@
 #include <QScreen>
 #include <QTabWidget>
 #include <QTimer>
+#include <QTreeWidget>
 
 #include <functional>
 
@@ -312,8 +313,19 @@ TEST_F(ScreensFitTest, TheScreensTheApprovalListOpensFitTheCounterMonitor)
     gstrUserId = QStringLiteral("ADMIN");
     for (const char *receipt : {"FT2002", "E4402", "D1002"}) {
         frmAprovPending list;
+        ASSERT_TRUE(showActive(&list));
         list.txtRcptNo->setText(QLatin1String(receipt));
         list.txtRcptNo_Validate();
+        // The list keeps the case, each column whole: a remark naming its
+        // officer wraps within its column, and the list never scrolls across.
+        EXPECT_EQ(outOfReach(&list).join(", ").toStdString(), "") << receipt;
+        const QTreeWidget *cases = list.lstPendingcases;
+        ASSERT_EQ(cases->topLevelItemCount(), 1) << receipt;
+        EXPECT_EQ(cases->horizontalScrollBar()->maximum(), 0) << receipt;
+        for (int column = 0; column < cases->columnCount(); ++column)
+            EXPECT_TRUE(showsWhole(cases, cases->model()->index(0, column)))
+                << receipt << " column " << column << ": "
+                << cases->topLevelItem(0)->text(column).toStdString();
     }
     frmAprovPending::showScreen = [](QDialog &screen) { screen.exec(); };
     frmFitCommercial::askPenalty = nullptr;

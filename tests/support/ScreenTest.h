@@ -15,6 +15,7 @@
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QStyle>
+#include <QStyleOptionComboBox>
 #include <QStyleOptionFrame>
 #include <QTableView>
 #include <QTest>
@@ -195,6 +196,28 @@ inline bool showsWhole(const QLineEdit *box, const QString &text)
     constexpr int kInnerMargins = 2 * 2; // the box keeps two pixels free on either side
     return area.width() - margins.left() - margins.right() - kInnerMargins >=
            box->fontMetrics().horizontalAdvance(text);
+}
+
+// Whether a shown drop-down list has room for its chosen item whole.
+inline bool showsWhole(const QComboBox *list)
+{
+    QStyleOptionComboBox option;
+    option.initFrom(list);
+    const QRect field =
+        list->style()->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxEditField, list);
+    return field.width() >= list->fontMetrics().horizontalAdvance(list->currentText());
+}
+
+// Whether a shown list's cell shows its text whole: on one line within its
+// column, or, where the list wraps its text, in the lines the row's height holds.
+inline bool showsWhole(const QTreeView *list, const QModelIndex &cell)
+{
+    const int margin = list->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, list) + 1;
+    const int width = list->header()->sectionSize(cell.column()) - 2 * margin;
+    const QRect needed = list->fontMetrics().boundingRect(
+        QRect(0, 0, width, QWIDGETSIZE_MAX), list->wordWrap() ? Qt::TextWordWrap : Qt::TextSingleLine,
+        cell.data().toString());
+    return needed.width() <= width && needed.height() <= list->visualRect(cell).height();
 }
 
 // Rolls the mouse wheel over the middle of a control as a user does: the

@@ -26,6 +26,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QStyledItemDelegate>
 #include <QTreeWidget>
 #include <QVBoxLayout>
 
@@ -48,6 +49,25 @@ const QStringList kTypedOnly{QStringLiteral("001"), QStringLiteral("011"), QStri
                              QStringLiteral("039"), QStringLiteral("049"), QStringLiteral("051"),
                              QStringLiteral("054"), QStringLiteral("055"), QStringLiteral("072"),
                              QStringLiteral("074"), QStringLiteral("088")};
+constexpr int kRemarksColumn = 5;
+
+// The previous remarks, wrapped within the width their column is held to: a
+// tree view asks for its rows' heights without their columns' widths, so
+// the delegate gives the column's.
+class WrappedRemarks : public QStyledItemDelegate
+{
+public:
+    using QStyledItemDelegate::QStyledItemDelegate;
+    int width = 0; // 0: on one line, as wide as the text
+    QSize sizeHint(const QStyleOptionViewItem &option, const QModelIndex &index) const override
+    {
+        QStyleOptionViewItem held(option);
+        if (width > 0)
+            held.rect = QRect(0, 0, width, 1);
+        return QStyledItemDelegate::sizeHint(held, index);
+    }
+};
+
 QString code(int purCd)
 {
     return QStringLiteral("%1").arg(purCd, 3, 10, QLatin1Char('0'));
@@ -122,6 +142,8 @@ frmAprovPending::frmAprovPending(QWidget *parent) : ui::Form(parent)
                                       QStringLiteral("Vehicle/Inward No."), QStringLiteral("Owner Name"),
                                       QStringLiteral("Transaction"), QStringLiteral("Previous Remarks"),
                                       QStringLiteral("Purpose")});
+    lstPendingcases->setWordWrap(true);
+    lstPendingcases->setItemDelegateForColumn(kRemarksColumn, new WrappedRemarks(lstPendingcases));
     layout->addWidget(lstPendingcases, 1);
     cmdExit = new QPushButton(QStringLiteral("E&xit"), this);
     cmdExit->setObjectName(QStringLiteral("cmdExit"));
@@ -353,6 +375,9 @@ void frmAprovPending::fitColumns()
     // transaction does, is measured once).
     const QFontMetrics metrics(lstPendingcases->font());
     QHeaderView *header = lstPendingcases->header();
+    auto *remarks = static_cast<WrappedRemarks *>(lstPendingcases->itemDelegateForColumn(kRemarksColumn));
+    remarks->width = 0;
+    int others = 0;
     for (int c = 0; c < lstPendingcases->columnCount(); ++c) {
         QHash<QString, int> measured;
         int widest = -1;
@@ -371,7 +396,19 @@ void frmAprovPending::fitColumns()
             widestRow < 0
                 ? 0
                 : lstPendingcases->sizeHintForIndex(lstPendingcases->model()->index(widestRow, c)).width();
-        header->resizeSection(c, std::max(contents, header->isHidden() ? 0 : header->sectionSizeHint(c)));
+        const int wanted = std::max(contents, header->isHidden() ? 0 : header->sectionSizeHint(c));
+        header->resizeSection(c, wanted);
+        if (c != kRemarksColumn)
+            others += wanted;
+    }
+    // A long remark (a disapproval names its officer and day) wraps within
+    // the room the other columns leave: the list never scrolls across.
+    const int room = std::max(lstPendingcases->viewport()->width() - others,
+                              header->isHidden() ? 0 : header->sectionSizeHint(kRemarksColumn));
+    if (header->sectionSize(kRemarksColumn) > room) {
+        remarks->width = room;
+        header->resizeSection(kRemarksColumn, room);
+        lstPendingcases->doItemsLayout();
     }
 }
 

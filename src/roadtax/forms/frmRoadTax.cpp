@@ -254,6 +254,9 @@ void frmRoadTax::buildTaxTab()
     cboTaxMode->setObjectName(QStringLiteral("cboTaxMode"));
     cboTaxMode->setToolTip(QStringLiteral("Select Tax Mode (ie.. Monthly,Quartely,Half Yearly or Yearly"));
     cboTaxMode->setEnabled(false);
+    // A balance's mode ("Balance/Diff. Tax"), put first once the look-up finds
+    // one, is longer than the others and shows whole too.
+    ui::fitWidthToItems(cboTaxMode);
     lblMode = new QLabel(QStringLiteral("No of  Year(s):"), tab);
     lblMode->setObjectName(QStringLiteral("lblMode"));
     txtPeriod = box(tab, QStringLiteral("txtPeriod"), 2);
