@@ -226,8 +226,16 @@ TEST_F(FeePostingTest, ARenewalFeeIsTakenOnlyWhenDueOnceAtATimeAndTwiceInAll)
     gCnn.execute("UPDATE VERIFY_DTLS SET VERIFIED_FLAG = 'Y'");
     gCnn.execute("UPDATE ACCOUNT SET FLAG = 1");
     EXPECT_EQ(post("KA01AB1234", {{20, 400}}), "2");
-    gCnn.execute("UPDATE VERIFY_DTLS SET VERIFIED_FLAG = 'Y'");
+    // Disposed of, the second renewal is none of the two: its fee stays
+    // booked and the vehicle pays for a renewal again.
+    TestDatabase::actAs("ADMIN", "mnuDisposeRcpt");
+    EXPECT_EQ(fees.RejectReceiptTransactions("2", "KA01AB1234", "20", "APPLICANT WITHDREW", "ADMIN", false),
+              "success");
+    TestDatabase::actAs("CASH1", "mnuFee2");
+    EXPECT_EQ(post("KA01AB1234", {{20, 400}}), "3");
+    gCnn.execute("UPDATE VERIFY_DTLS SET VERIFIED_FLAG = 'Y' WHERE RCPT_NO = '3'");
     gCnn.execute("UPDATE ACCOUNT SET FLAG = 1");
     EXPECT_EQ(post("KA01AB1234", {{20, 400}}), "Error: Renewal allowed for 2 times only.");
-    EXPECT_EQ(count("SELECT COUNT(*) FROM ACCOUNT WHERE PUR_CD = 20"), 2);
+    EXPECT_EQ(count("SELECT COUNT(*) FROM ACCOUNT WHERE PUR_CD = 20"), 3);
+    EXPECT_EQ(clsRegistrationFees::renewalsCounted("KA01AB1234"), 2);
 }

@@ -75,12 +75,7 @@ void frmFee2::feeChosen(int line)
     const auto refuse = [list](int index) { list->setCurrentIndex(index); };
     if (holds) {
         const QString regnNo = strVehNo.trimmed();
-        if (p == 20 &&
-            gCnn.query(QStringLiteral("SELECT COUNT(*) AS OCRD FROM ACCOUNT WHERE A_REG_NO = ? AND "
-                                      "PUR_CD = 20"),
-                       {regnNo})
-                    .field(QStringLiteral("OCRD"))
-                    .toLongLong() > 1) {
+        if (p == 20 && clsRegistrationFees::renewalsCounted(regnNo) > 1) {
             ui::information(QStringLiteral("Renewal allowed for 2 times only."));
             refuse(0);
             return;

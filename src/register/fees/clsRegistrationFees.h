@@ -68,6 +68,10 @@ public:
     // What a transfer of ownership costs beyond the schedule's fee, by the
     // vehicle's class (transport or not), category and age (registered more
     // than five years ago, or not).
+    // The vehicle's renewal fees that count towards its two renewals: every
+    // one taken, but for those whose renewal was disposed of (their fee
+    // stays booked, but the vehicle was never renewed by them).
+    static qint64 renewalsCounted(const QString &strRegNo);
     static double transferAddOn(bool transport, const QString &category, int vhClass, bool olderThanFive);
     // "M,100" (charged by the month) or " ,350"; empty when no row applies.
     QString getVchCatgFee(int intPurCode, const QString &strVchCatg, int intVchClass) const;

@@ -63,10 +63,7 @@ void requireRenewalDue(const clsRegistrationFees::AccountPosting &p, const QDate
     if (std::ranges::find(p.lines.intFeeCodes, 20) == p.lines.intFeeCodes.end())
         return;
     const QString vehicle = p.strVehNo.trimmed();
-    if (gCnn.query(QStringLiteral("SELECT COUNT(*) FROM ACCOUNT WHERE A_REG_NO = ? AND PUR_CD = 20"),
-                   {vehicle})
-            .field(0)
-            .toLongLong() > 1)
+    if (clsRegistrationFees::renewalsCounted(vehicle) > 1)
         throw db::DbError(QStringLiteral("Renewal allowed for 2 times only."));
     if (const QString waiting = clsCheck().chkPendingTransactionForRegn(vehicle, {20}); !waiting.isEmpty())
         throw db::DbError(QStringLiteral("Some of the Receipt(s) ") + waiting +
@@ -81,6 +78,20 @@ void requireRenewalDue(const clsRegistrationFees::AccountPosting &p, const QDate
 }
 
 } // namespace
+
+qint64 clsRegistrationFees::renewalsCounted(const QString &strRegNo)
+{
+    // A disposal leaves the fee line and records the receipt's purpose as
+    // rejected ('R'): two renewals disposed of must not stop the vehicle from
+    // ever renewing.
+    return gCnn
+        .query(QStringLiteral("SELECT COUNT(*) FROM ACCOUNT A WHERE A.A_REG_NO = ? AND A.PUR_CD = 20 AND NOT "
+                              "EXISTS (SELECT V.RCPT_NO FROM VERIFY_DTLS V WHERE V.RCPT_NO = A.RECP_NO AND "
+                              "V.PUR_CD = 20 AND V.VERIFIED_FLAG = 'R')"),
+               {strRegNo.trimmed()})
+        .field(0)
+        .toLongLong();
+}
 
 void clsRegistrationFees::requireLineAmounts(int code, double fee, double fine)
 {
