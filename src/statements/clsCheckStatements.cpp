@@ -262,39 +262,44 @@ void Build::fitnessFees()
 
 void Build::permitFees()
 {
-    // The permit holder's name from the permit owners, else the advance
-    // applicant's (the advance receipt is stored as the vehicle number).
-    const QString sources[] = {
-        QStringLiteral(
-            "SELECT DISTINCT PMTFEE.*, OWNER_PERMIT.O_NAME AS HOLDER FROM PMTFEE JOIN OWNER_PERMIT "
-            "ON OWNER_PERMIT.REGN_NO = PMTFEE.VEH_NO"),
-        QStringLiteral("SELECT PMTFEE.*, PMTFEE_ADV.APPL_NAME AS HOLDER FROM PMTFEE JOIN PMTFEE_ADV "
-                       "ON PMTFEE.VEH_NO = PMTFEE_ADV.RECP_NO"),
-    };
-    for (const QString &source : sources)
-        for (db::RowReader rs =
-                 read(source, QStringLiteral("PMTFEE.RECP_DT"), QStringLiteral("PMTFEE.DL_CD"));
-             rs.next(); next()) {
-            const QString receipt = rs.text(QStringLiteral("RECP_NO"));
-            const int purCd = rs.field(QStringLiteral("FEE_PUR")).toInt();
-            m_lastClassText = vehicleClass(rs.field(QStringLiteral("VH_CLASS")).toLongLong(), true);
-            add({slno(),
-                 receipt,
-                 rs.text(QStringLiteral("VEH_NO")),
-                 {},
-                 orNull(rs, QStringLiteral("AMOUNT")),
-                 orNull(rs, QStringLiteral("FINE")),
-                 {},
-                 orNull(rs, QStringLiteral("HOLDER")),
-                 purCd,
-                 m_permit.getAction(purCd),
-                 m_lastClassText,
-                 {},
-                 sortKey(receipt),
-                 rs.value(QStringLiteral("DL_CD")),
-                 {},
-                 {}});
-        }
+    // Every permit fee line once, as the day's total counts it, whoever
+    // holds the vehicle by then: the permit holder's name from the permit
+    // owners, else the advance applicant's (the advance receipt stored as the
+    // vehicle number, or an application's fee taken under "A/F" on its own
+    // receipt), else the register's; the class the application names, else
+    // the register's (a permit fee line keeps none). Read as joins on the
+    // permit owners and the applications alone, a fee paid before the permit
+    // was issued or for an application left the statement short of money the
+    // cashier holds, and a vehicle whose permit names two holders was listed
+    // twice.
+    const QString source = QStringLiteral(
+        "SELECT PMTFEE.*, COALESCE((SELECT MIN(OP.O_NAME) FROM OWNER_PERMIT OP WHERE OP.REGN_NO = "
+        "PMTFEE.VEH_NO), ADV.APPL_NAME, O.O_NAME) AS HOLDER, COALESCE(ADV.VH_CLASS, O.VH_CLASS) AS "
+        "HOLDER_CLASS FROM PMTFEE LEFT JOIN PMTFEE_ADV ADV ON ADV.RECP_NO = CASE WHEN "
+        "RTRIM(LTRIM(PMTFEE.VEH_NO)) = 'A/F' THEN PMTFEE.RECP_NO ELSE PMTFEE.VEH_NO END LEFT JOIN OWNER O ON "
+        "O.REGN_NO = PMTFEE.VEH_NO");
+    for (db::RowReader rs = read(source, QStringLiteral("PMTFEE.RECP_DT"), QStringLiteral("PMTFEE.DL_CD"));
+         rs.next(); next()) {
+        const QString receipt = rs.text(QStringLiteral("RECP_NO"));
+        const int purCd = rs.field(QStringLiteral("FEE_PUR")).toInt();
+        m_lastClassText = vehicleClass(rs.field(QStringLiteral("HOLDER_CLASS")).toLongLong(), true);
+        add({slno(),
+             receipt,
+             rs.text(QStringLiteral("VEH_NO")),
+             {},
+             orNull(rs, QStringLiteral("AMOUNT")),
+             orNull(rs, QStringLiteral("FINE")),
+             {},
+             orNull(rs, QStringLiteral("HOLDER")),
+             purCd,
+             m_permit.getAction(purCd),
+             m_lastClassText,
+             {},
+             sortKey(receipt),
+             rs.value(QStringLiteral("DL_CD")),
+             {},
+             {}});
+    }
 }
 
 void Build::taxLines(const QString &lines, const QString &paid)

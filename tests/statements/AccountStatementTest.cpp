@@ -1,5 +1,6 @@
 #include "statements/AccountStatement.h"
 #include "StatementFixture.h"
+#include "permits/clsPermit.h"
 #include "register/vehicle/clsCheck.h"
 #include "users/clsCheckUser.h"
 
@@ -413,4 +414,55 @@ TEST_F(StatementTest, ALineOfAVehicleMissingFromTheRegisterIsNamedFromItsApplica
     EXPECT_EQ(seen.count(QStringLiteral("KA09NEW|NEW APPLICANT|CHNEW")), 2) << seen.join(' ').toStdString();
     EXPECT_EQ(seen.count(QStringLiteral("KA01A1|ASHA RAO|CHA1")), seen.size() - 2)
         << seen.join(' ').toStdString();
+}
+
+// Every permit fee the cashier took stands in his statement once, as it
+// stands in his day's total: a fee paid before the vehicle has a permit
+// (named by the register) and an application's fee paid before the vehicle
+// has a number ("A/F", named by its applicant), each with its amount.
+TEST_F(StatementTest, EveryPermitFeeTakenStandsInTheStatementOnce)
+{
+    TestDatabase::grant(QStringLiteral("CASHIER"), QStringLiteral("mnuPmtFee"));
+    const auto post = [](const QString &vehicle, double fee, double fine) {
+        clsPermit::PmtFeePosting p;
+        p.strVehNo = vehicle;
+        p.intPmtType = 101;
+        p.intPmtValidity = 60;
+        p.intVhClass = 7;
+        p.strApplName = QStringLiteral("MEERA DAS");
+        p.intPur_Cd = {901, 0, 0, 0};
+        p.dblFees = {fee, 0, 0, 0};
+        p.dblFines = {fine, 0, 0, 0};
+        p.dblCashAmt = fee + fine;
+        return clsPermit().updatePmtFee(p);
+    };
+    const QString ownFee = post(QStringLiteral("KA01A1"), 5000, 100);
+    const QString application = post(QStringLiteral("A/F"), 3000, 0);
+    ASSERT_FALSE(ownFee.startsWith(QLatin1String("Error"))) << ownFee.toStdString();
+    ASSERT_FALSE(application.startsWith(QLatin1String("Error"))) << application.toStdString();
+
+    clsCheck check;
+    const QString run = clsCheck::newStatementRun();
+    ASSERT_EQ(check
+                  .setAcctStmt(run, QStringLiteral("CASHIER"), QStringLiteral("15-Jun-2024"),
+                               QStringLiteral("15-Jun-2024"), false, false, true, false, false)
+                  .toStdString(),
+              "success");
+    const auto listed = [&](const QString &receipt) {
+        return scalar(
+                   QStringLiteral(
+                       "SELECT COUNT(*) || '|' || MIN(oname) || '|' || SUM(fee + fine) FROM PRNACCT "
+                       "WHERE RUN_ID = ? AND rcptno = ? AND slno IS NOT NULL AND vhclass LIKE 'MOTOR CAR%'"),
+                   {run, receipt})
+            .toString()
+            .toStdString();
+    };
+    EXPECT_EQ(listed(ownFee), "1|ASHA RAO|5100");
+    EXPECT_EQ(listed(application), "1|MEERA DAS|3000");
+    EXPECT_EQ(
+        scalar(QStringLiteral("SELECT SUM(fee + fine) FROM PRNACCT WHERE RUN_ID = ? AND slno IS NOT NULL"),
+               {run})
+            .toLongLong(),
+        scalar(QStringLiteral("SELECT SUM(AMOUNT + FINE) FROM PMTFEE WHERE DL_CD = 'CASHIER'")).toLongLong());
+    check.DropTmpTable(run);
 }
