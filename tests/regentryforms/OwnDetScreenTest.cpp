@@ -240,6 +240,43 @@ TEST_F(OwnDetScreenTest, ChoosingATransactionShowsItsOwnPanel)
     EXPECT_FALSE(screen->FrameTAB(0)->isEnabled());
 }
 
+// Another transaction of the receipt chosen while the one on the screen
+// holds a typed entry: asked first, No keeps the transaction and the entry,
+// Yes shows the other; without a typed entry it is shown at once.
+TEST_F(OwnDetScreenTest, AnotherTransactionAsksBeforeATypedEntryIsLost)
+{
+    auto screen = open();
+    ASSERT_TRUE(lookUp(*screen, QStringLiteral("E1001")));
+    const int address = screen->cboTransaction->findText(":054", Qt::MatchEndsWith);
+    const int transfer = screen->cboTransaction->findText(":039", Qt::MatchEndsWith);
+    screen->cboTransaction->setCurrentIndex(address);
+    ASSERT_TRUE(showActive(screen.get()));
+    QLineEdit *line = screen->box(QStringLiteral("txtChgAdd(0)"));
+    QTest::mouseClick(line, Qt::LeftButton);
+    line->selectAll();
+    QTest::keyClicks(line, QStringLiteral("12 LAKE ROAD"));
+    messages.clear();
+    messages.answer(ui::Answer::No);
+    screen->cboTransaction->setCurrentIndex(transfer);
+    ASSERT_EQ(messages.texts().size(), 1);
+    EXPECT_TRUE(messages.texts().first().startsWith(QStringLiteral("The values typed for ")))
+        << messages.texts().first().toStdString();
+    EXPECT_EQ(screen->currentPurCd(), 54);
+    EXPECT_EQ(line->text(), QStringLiteral("12 LAKE ROAD"));
+
+    messages.clear();
+    messages.answer(ui::Answer::Yes);
+    screen->cboTransaction->setCurrentIndex(transfer);
+    EXPECT_EQ(messages.texts().size(), 1);
+    EXPECT_EQ(screen->currentPurCd(), 39);
+    // What was let go is gone, not kept out of sight for a later save.
+    messages.clear();
+    screen->cboTransaction->setCurrentIndex(address);
+    EXPECT_TRUE(messages.texts().isEmpty()) << messages.texts().join('|').toStdString();
+    EXPECT_EQ(screen->currentPurCd(), 54);
+    EXPECT_TRUE(line->text().isEmpty()) << line->text().toStdString();
+}
+
 TEST_F(OwnDetScreenTest, ContactDetailsOfThePreviousVehicleAreNotCarriedOver)
 {
     auto screen = open();

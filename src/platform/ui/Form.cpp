@@ -528,6 +528,27 @@ bool Form::mayDiscardTypedEdits(const QString &question)
     return !hasTypedEdits() || askYesNo(question, false);
 }
 
+void Form::discardTypedEdits()
+{
+    const QList<QPointer<QWidget>> typed = m_typed;
+    m_typed.clear();
+    for (const QPointer<QWidget> &w : typed) {
+        if (!w || m_keyBoxes.contains(w))
+            continue;
+        if (auto *combo = qobject_cast<QComboBox *>(w.data())) {
+            combo->setCurrentIndex(-1);
+            if (combo->isEditable())
+                combo->clearEditText();
+        } else if (auto *edit = qobject_cast<QLineEdit *>(w.data())) {
+            edit->clear();
+        } else if (auto *text = qobject_cast<QTextEdit *>(w.data())) {
+            text->clear();
+        } else if (auto *plain = qobject_cast<QPlainTextEdit *>(w.data())) {
+            plain->clear();
+        }
+    }
+}
+
 bool Form::mayLookUpInstead(const QString &shown, const QString &typed)
 {
     return mayDiscardTypedEdits(

@@ -105,6 +105,9 @@ public:
     // there are none or the user agrees.
     bool mayDiscardTypedEdits(const QString &question = QStringLiteral(
                                   "The values typed are not saved. Close the screen and lose them?"));
+    // Empties the boxes the user typed into (a tick stays as it is) and
+    // forgets them as typed: what he agreed to lose is not kept out of sight.
+    void discardTypedEdits();
     // Before a key box's look-up replaces what the screen shows (`shown`,
     // "KA01TX2003" or "receipt R") with `typed`: true when no typed edit
     // would be lost or the user agrees to lose them.

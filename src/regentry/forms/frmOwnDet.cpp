@@ -729,7 +729,23 @@ void frmOwnDet::bindHandlers()
     setKeyFilter(box(QStringLiteral("txtOTHrtoName")), rtoKeys);
 
     setValidateHandler(cboRcptNo, [this] { return cboRcptNo_Validate(); });
-    on(cboTransaction, &QComboBox::currentIndexChanged, [this] { cboTransaction_Click(); });
+    on(cboTransaction, &QComboBox::currentIndexChanged, [this] {
+        // Another transaction of the receipt replaces the one on the screen
+        // only when the user agrees to lose what was typed for it.
+        const int chosen = cboTransaction->currentIndex();
+        const int shown = m_shownTransaction;
+        if (shown >= 0 && shown < cboTransaction->count() && chosen >= 0 && chosen != shown) {
+            const auto name = [this](int i) { return ui::shownText(cboTransaction->itemText(i)).trimmed(); };
+            if (!mayLookUpInstead(name(shown), name(chosen))) {
+                const QSignalBlocker quiet(cboTransaction);
+                cboTransaction->setCurrentIndex(shown);
+                return;
+            }
+            discardTypedEdits();
+        }
+        m_shownTransaction = chosen;
+        cboTransaction_Click();
+    });
     setValidateHandler(txtRegNoPrefix, [this] { return txtRegNoPrefix_Validate(); });
     setLostFocusHandler(txtRegNoPrefix, [this] { txtRegNoPrefix_LostFocus(); });
     setValidateHandler(txtRegNo, [this] { return txtRegNo_Validate(); });

@@ -106,6 +106,7 @@ public:
     // The registration number looked up and shown: the same for the number
     // boxes.
     QString m_numberInHand;
+    int m_shownTransaction = -1; // the transaction list's item on the screen; -1 before one is chosen
     int intVerifyPurCd = 0;
     qint64 intHypthAddPaid = 0;
     qint64 intHypthTermPaid = 0;

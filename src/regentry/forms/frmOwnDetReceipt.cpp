@@ -95,6 +95,7 @@ bool frmOwnDet::cboRcptNo_Validate()
     {
         const QSignalBlocker quiet(cboTransaction);
         cboTransaction->clear();
+        m_shownTransaction = -1;
     }
     rsReceipt = checked(objRegistration.getReceiptDetail(receipt, 0));
 
