@@ -4,6 +4,7 @@
 
 #include "platform/runtime/Numbers.h"
 #include "platform/ui/Controls.h"
+#include "platform/ui/Form.h"
 #include "platform/ui/MessageBox.h"
 
 #include <QApplication>
@@ -100,6 +101,16 @@ QString makeRegnNoFromBox(const QString &series, QLineEdit *numberBox)
     if (text.size() >= 1 && text.size() <= 3)
         numberBox->setText(QString(4 - text.size(), QLatin1Char('0')) + text);
     return paddedSeries + numberBox->text();
+}
+
+bool keepsVehicleInHand(ui::Form *screen, QLineEdit *series, QLineEdit *number, const QString &inHand)
+{
+    if (inHand.isEmpty() || rt::val(number->text()) == 0 ||
+        screen->shouldLookUp(inHand, makeRegnNo(series->text().trimmed(), number->text())))
+        return false;
+    series->setText(inHand.left(6).trimmed());
+    number->setText(inHand.right(4));
+    return true;
 }
 
 QString getFormSnapshot(const QWidget *screen)

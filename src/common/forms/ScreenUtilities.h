@@ -8,6 +8,9 @@
 
 class QLineEdit;
 class QWidget;
+namespace ui {
+class Form;
+}
 
 // Small procedures the screens share.
 namespace Main {
@@ -31,6 +34,11 @@ void placeForm(QWidget *screen, bool tall, bool lowered);
 QString makeRegnNo(const QString &series, const QString &number);
 // The same from a number box, whose text gets its leading zeros in place.
 QString makeRegnNoFromBox(const QString &series, QLineEdit *numberBox);
+// Leaving the number boxes of a screen that holds vehicle inHand (empty:
+// none yet): true when the screen keeps it, because the boxes name it still
+// or the user would rather keep what he typed for it than look another up;
+// the boxes then show it again. False when the boxes' number is to be looked up.
+bool keepsVehicleInHand(ui::Form *screen, QLineEdit *series, QLineEdit *number, const QString &inHand);
 
 // The values of the screen's text boxes, combo boxes and check boxes (0, 1,
 // 2) run together, to tell whether the user changed anything (the active

@@ -250,12 +250,8 @@ void frmFee2::buildControls()
         // Passing through the number of the vehicle on the screen keeps the
         // fees chosen for it; another number replaces them only when the
         // cashier agrees to lose them.
-        if (!m_numberInHand.isEmpty() && rt::val(txtVehNONum->text()) != 0 &&
-            !shouldLookUp(m_numberInHand, Main::makeRegnNoFromBox(txtVehNo->text(), txtVehNONum))) {
-            txtVehNo->setText(m_numberInHand.left(6).trimmed());
-            txtVehNONum->setText(m_numberInHand.right(4));
+        if (Main::keepsVehicleInHand(this, txtVehNo, txtVehNONum, m_numberInHand))
             return true;
-        }
         const bool found = lookUpVehicle();
         m_numberInHand = found ? strVehNo : QString();
         return found;

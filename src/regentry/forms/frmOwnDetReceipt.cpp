@@ -520,17 +520,14 @@ bool frmOwnDet::txtRegNo_Validate()
         ui::message(QStringLiteral("Wrong Vehicle No."), ui::Icon::None);
         return false;
     }
-    const QString typed = Main::makeRegnNo(txtRegNoPrefix->text(), txtRegNo->text());
     // The vehicle on the screen: passing through its number keeps what was
     // typed since; another number replaces it only when the user agrees to
     // lose what was typed.
-    if (!shouldLookUp(m_numberInHand, typed)) {
-        txtRegNoPrefix->setText(m_numberInHand.left(6).trimmed());
-        txtRegNo->setText(m_numberInHand.right(4));
+    if (Main::keepsVehicleInHand(this, txtRegNoPrefix, txtRegNo, m_numberInHand)) {
         goOnIntoForm();
         return true;
     }
-    strRegnNo = typed;
+    strRegnNo = Main::makeRegnNo(txtRegNoPrefix->text(), txtRegNo->text());
     clearForm();
     txtRegNoPrefix->setText(strRegnNo.left(6).trimmed());
     txtRegNo->setText(strRegnNo.right(4));

@@ -103,13 +103,8 @@ frmRoadTax::frmRoadTax(QWidget *parent, bool assessment) : ui::Form(parent), bln
         // Passing through the number of the vehicle on the screen keeps what
         // was chosen and typed for its tax; another number replaces it only
         // when the cashier agrees to lose that.
-        if (!m_numberInHand.isEmpty() && rt::val(txtRegNo->text()) != 0 &&
-            !shouldLookUp(m_numberInHand,
-                          Main::makeRegnNoFromBox(txtRegNoPrefix->text().trimmed(), txtRegNo))) {
-            txtRegNoPrefix->setText(m_numberInHand.left(6).trimmed());
-            txtRegNo->setText(m_numberInHand.right(4));
+        if (Main::keepsVehicleInHand(this, txtRegNoPrefix, txtRegNo, m_numberInHand))
             return true;
-        }
         const bool looked = txtRegNo_Validate();
         m_numberInHand = looked && mblnVehicleFound ? mstrRegnNo : QString();
         return looked;
