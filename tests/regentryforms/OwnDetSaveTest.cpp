@@ -43,15 +43,7 @@ namespace {
 
 TEST_F(OwnDetSaveTest, ANewRegistrationIsEnteredFromItsReceiptAndApprovedWithANumberAllotted)
 {
-    auto screen = enter(QStringLiteral("N1001"), 19);
-    set(*screen, "txtRegDt", today());
-    // What only the clerk knows of a new vehicle: the owner's particulars,
-    // maker, dealer, price, office.
-    takeDownOwner(*screen);
-    for (const char *list : {"cboManufacturer", "cboDealer", "cboReportRTO"})
-        screen->combo(QLatin1String(list))->setCurrentIndex(0);
-    set(*screen, "txtSaleAmt", "650000");
-    save(*screen);
+    auto screen = enterTheNewCar();
     EXPECT_TRUE(shown(QStringLiteral("UPDATED RECEIPT NO : N1001\r\n\r\nFOR TRANSACTION ")))
         << messages.texts().join('|').toStdString();
     EXPECT_TRUE(screen->cboRcptNo->currentText().isEmpty());
