@@ -340,6 +340,16 @@ bool buildConditions(const QString &table, const QList<clsRegistration::SearchCo
                 qualified +
                 QStringLiteral(" IN (SELECT n.REGN_NO FROM %1 n WHERE n.REGN_NO LIKE ?)").arg(table));
             values << bound(c.value);
+        } else if (op == QLatin1String("LIKE") && !c.ignored.isEmpty()) {
+            // The stored value without the characters the typed text cannot
+            // hold: a name stored as D'SOUZA is found by DSOUZA.
+            QString stored = qualified;
+            for (const QChar character : c.ignored) {
+                stored = QStringLiteral("REPLACE(%1, ?, '')").arg(stored);
+                values << QString(character);
+            }
+            parts.append(stored + QStringLiteral(" LIKE ?"));
+            values << bound(c.value);
         } else {
             parts.append(qualified + QLatin1Char(' ') + op + QStringLiteral(" ?"));
             values << bound(c.value);
