@@ -4,10 +4,15 @@
 #include "OwnDetSaveFixture.h"
 #include "postreg/forms/frmDupRC.h"
 #include "register/clsRegistration.h"
+#include "register/queue/ApprovalQueue.h"
+#include "register/queue/PendingText.h"
 #include "register/vehicle/clsCheck.h"
 
 #include <QComboBox>
+#include <QTest>
 #include <QTreeWidget>
+
+#include <algorithm>
 
 namespace {
 
@@ -62,6 +67,14 @@ protected:
                   "success");
     }
 
+    // The purposes the officer's approval right names.
+    static void holds(const QVariant &purposes)
+    {
+        gCnn.execute("UPDATE USR_PERMISSIONS SET PUR_CD = ? WHERE USER_ID = 'OFFICER' AND "
+                     "INTERNAL_NAME = 'mnuGrntAprov'",
+                     {purposes});
+    }
+
     QStringList opened;
 };
 
@@ -89,13 +102,13 @@ TEST_F(ApprovalListTest, RefreshWithNothingChosenListsEveryCaseOfThePurposesHeld
         {"purposes nothing waits for", "19,20", {}},
     };
     for (const Case &c : table) {
-        TestDatabase::grant(QStringLiteral("OFFICER"), QStringLiteral("mnuGrntAprov"), c.purposes);
+        holds(c.purposes);
         auto list = officersList();
         ASSERT_TRUE(showActive(list.get()));
         EXPECT_EQ(list->cmdRefresh->text(), "&Refresh For All Pending Cases") << c.officerHolds;
         EXPECT_LT(list->cboTrans->currentIndex(), 0) << c.officerHolds;
         list->cmdRefresh->click();
-        EXPECT_EQ(cases(*list), c.listed) << c.officerHolds;
+        EXPECT_EQ(cases(*list).join(' ').toStdString(), c.listed.join(' ').toStdString()) << c.officerHolds;
         for (const QString &row : c.listed)
             EXPECT_EQ(status(*list, row.section(':', 0, 0)), "")
                 << c.officerHolds << " " << row.toStdString();
@@ -103,8 +116,7 @@ TEST_F(ApprovalListTest, RefreshWithNothingChosenListsEveryCaseOfThePurposesHeld
     }
 
     // The caption stands whole on the counter's monitor.
-    TestDatabase::grant(QStringLiteral("OFFICER"), QStringLiteral("mnuGrntAprov"),
-                        QStringLiteral("11,19,20,54"));
+    holds(QStringLiteral("11,19,20,54"));
     auto list = officersList();
     ASSERT_TRUE(showActive(list.get()));
     const QString caption = list->cmdRefresh->text().remove('&');
@@ -117,17 +129,56 @@ TEST_F(ApprovalListTest, RefreshWithNothingChosenListsEveryCaseOfThePurposesHeld
     EXPECT_TRUE(list->cmdRefresh->text().startsWith("Refresh For Pending "))
         << list->cmdRefresh->text().toStdString();
     list->cmdRefresh->click();
-    EXPECT_EQ(cases(*list), QStringList());
+    EXPECT_EQ(cases(*list).join(' ').toStdString(), "");
     list->cboTrans->setCurrentIndex(-1);
     EXPECT_EQ(list->cmdRefresh->text(), "&Refresh For All Pending Cases");
     list->cmdRefresh->click();
-    EXPECT_EQ(cases(*list), QStringList({"E4402:054", "FT2002:011"}));
+    EXPECT_EQ(cases(*list).join(' ').toStdString(), "E4402:054 FT2002:011");
     // A receipt typed clears the choice, and the caption says Refresh lists all.
     list->cboTrans->setCurrentIndex(renewal);
     list->txtRcptNo->setText("E4402");
     EXPECT_TRUE(list->txtRcptNo_Validate()) << messages.texts().join('|').toStdString();
     EXPECT_EQ(opened, QStringList{"frmOwnDet"});
     EXPECT_EQ(list->cmdRefresh->text(), "&Refresh For All Pending Cases");
+}
+
+// The rows stand at the heights the first listing gives them: a click on
+// the list, which lays it out again, moves none of them. A disapproval's
+// long reason wraps within its column in both.
+TEST_F(ApprovalListTest, TheFirstListingPlacesItsRowsAsTheListKeepsThem)
+{
+    enterTheClerksCases();
+    gstrUserId = QStringLiteral("OFFICER");
+    const QString reason =
+        QStringLiteral("THE PROOF OF THE NEW ADDRESS GIVEN DOES NOT NAME THE OWNER NOR THE "
+                       "HOUSE, AND THE RENT AGREEMENT IS NOT SIGNED BY THE LANDLORD");
+    ApprovalQueue::noteShownCase("E4402", 54);
+    ASSERT_EQ(clsRegistration().UpdateChangeOfAddress(
+                  "E4402", "KA01AB4401",
+                  PendingText::split(clsRegistration().getTempAproveDtl("E4402", 54).text("DESP")),
+                  gstrUserId, today(), true, "N", reason, false),
+              "VerifySuccess");
+    auto list = officersList();
+    ASSERT_TRUE(showActive(list.get()));
+    list->cmdRefresh->click();
+    QCoreApplication::processEvents();
+    QTreeWidget *rows = list->lstPendingcases;
+    ASSERT_EQ(rows->topLevelItemCount(), 5);
+    const auto heights = [rows] {
+        QList<int> shown;
+        for (int i = 0; i < rows->topLevelItemCount(); ++i)
+            shown << rows->visualItemRect(rows->topLevelItem(i)).height();
+        return shown;
+    };
+    const QList<int> first = heights();
+    const int wrapped = *std::max_element(first.cbegin(), first.cend());
+    EXPECT_GT(wrapped, *std::min_element(first.cbegin(), first.cend())) << "the reason wraps";
+    QTest::mouseClick(rows->viewport(), Qt::LeftButton, {},
+                      rows->visualItemRect(rows->topLevelItem(0)).center());
+    QCoreApplication::processEvents();
+    EXPECT_EQ(heights(), first);
+    rows->doItemsLayout();
+    EXPECT_EQ(heights(), first);
 }
 
 // A car registered from the backlog has its road tax only as the clearance
