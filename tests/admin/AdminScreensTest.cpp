@@ -518,16 +518,17 @@ TEST_F(MasterGridTest, AnEditWrittenIsSaidSoAndEscapeLosesNothing)
     QLineEdit *editor = typeInto(firm, QStringLiteral("PARTNERSHIP"));
     ASSERT_NE(editor, nullptr);
     QTest::keyClick(editor, Qt::Key_Return);
-    QCoreApplication::processEvents();
-    EXPECT_EQ(value(QStringLiteral("SELECT ODESC FROM OWCODE WHERE CODE = 2")).toString(),
-              QStringLiteral("PARTNERSHIP"));
-    EXPECT_EQ(screen.lblStatus->text(), QStringLiteral("The change to OWCODE was saved."));
+    // The edit is written once the grid has closed the cell's editor.
+    QTest::qWait(50);
+    EXPECT_EQ(value(QStringLiteral("SELECT ODESC FROM OWCODE WHERE CODE = 2")).toString().toStdString(),
+              "PARTNERSHIP");
+    EXPECT_EQ(screen.lblStatus->text().toStdString(), "The change to OWCODE was saved.");
 
     messages.clear();
     editor = typeInto(firm, QStringLiteral("TRUST"));
     ASSERT_NE(editor, nullptr);
     QTest::keyClick(editor, Qt::Key_Escape);
-    QCoreApplication::processEvents();
+    QTest::qWait(50);
     EXPECT_TRUE(screen.isVisible());
     EXPECT_EQ(model->data(model->index(firm, description)).toString(), QStringLiteral("PARTNERSHIP"));
     EXPECT_EQ(value(QStringLiteral("SELECT ODESC FROM OWCODE WHERE CODE = 2")).toString(),
@@ -535,7 +536,7 @@ TEST_F(MasterGridTest, AnEditWrittenIsSaidSoAndEscapeLosesNothing)
 
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
     EXPECT_FALSE(screen.isVisible());
-    EXPECT_EQ(messages.texts(), QStringList());
+    EXPECT_EQ(messages.texts().join('|').toStdString(), "");
 }
 
 TEST_F(MasterGridTest, AnEmptyCatalogueEndsTheScreen)
