@@ -271,16 +271,19 @@ TEST_F(OwnDetSaveTest, AnExemptedVehiclesChangeOfAddressIsEnteredAndApprovedFrom
         screen.reset();
 
         if (c.exemptOrder) {
-            // The exemption cleared, ended yesterday: the tax is due again.
+            // The exemption cleared, ended yesterday: the tax clearance its
+            // backlog entry recorded (to a day next year) still stands, as the
+            // clerk's tax-clear check reads it, and the case is offered.
             asAdministrator("mnuTaxClearance", [&] {
                 EXPECT_EQ(engine.updateTaxExemp(regnNo, today(-1), today(), "RTO", today(), "ADMIN"), 1);
             });
             auto list = officer("R", approve);
-            list->txtRcptNo->setText(receipt);
-            messages.clear();
-            EXPECT_FALSE(list->txtRcptNo_Validate());
-            EXPECT_EQ(messages.texts(), QStringList{"Either Receipt/Registration No is Wrong or you are not "
-                                                    "authorised to approve this transactions."});
+            list->callRefresh();
+            QStringList offered;
+            for (int i = 0; i < list->lstPendingcases->topLevelItemCount(); ++i)
+                if (list->lstPendingcases->topLevelItem(i)->text(7).isEmpty())
+                    offered << list->lstPendingcases->topLevelItem(i)->text(1);
+            EXPECT_TRUE(offered.contains(receipt)) << offered.join(' ').toStdString();
             EXPECT_EQ(value("SELECT CITY FROM OWNER WHERE REGN_NO = ?", {regnNo}).toString(), "BENGALURU");
             // Exempted again from today.
             exemptFrom(regnNo, 0);
