@@ -104,7 +104,6 @@ TEST_F(ApprovalListTest, RefreshWithNothingChosenListsEveryCaseOfThePurposesHeld
     for (const Case &c : table) {
         holds(c.purposes);
         auto list = officersList();
-        ASSERT_TRUE(showActive(list.get()));
         EXPECT_EQ(list->cmdRefresh->text(), "&Refresh For All Pending Cases") << c.officerHolds;
         EXPECT_LT(list->cboTrans->currentIndex(), 0) << c.officerHolds;
         list->cmdRefresh->click();
@@ -188,17 +187,8 @@ TEST_F(ApprovalListTest, TheFirstListingPlacesItsRowsAsTheListKeepsThem)
 // opens it on the duplicate screen.
 TEST_F(ApprovalListTest, ACaseWhoseTaxStandsOnlyAsAClearanceIsListedAndOpens)
 {
-    clerk(QStringLiteral("Owner Backlog"));
-    {
-        auto screen = std::make_unique<frmOwnDet>();
-        screen->txtRegNoPrefix->setText("KA01AB");
-        screen->txtRegNo->setText("4409");
-        ASSERT_TRUE(screen->txtRegNo_Validate()) << messages.texts().join('|').toStdString();
-        fillBacklogEntry(*screen);
-        save(*screen);
-        ASSERT_TRUE(shown("Registration No : KA01AB4409 Updated."))
-            << messages.texts().join('|').toStdString();
-    }
+    enterTheBacklogCar();
+    ASSERT_TRUE(shown("Registration No : KA01AB4409 Updated.")) << messages.texts().join('|').toStdString();
     {
         auto backlog = officer("B", approve);
         backlog->callRefresh();

@@ -96,6 +96,19 @@ protected:
         save(*screen);
         return screen;
     }
+    // The clerk's backlog entry of KA01AB4409, a car registered before the
+    // office kept its register here (fillBacklogEntry), saved; answers the screen.
+    std::unique_ptr<frmOwnDet> enterTheBacklogCar()
+    {
+        clerk(QStringLiteral("Owner Backlog"));
+        auto screen = std::make_unique<frmOwnDet>();
+        screen->txtRegNoPrefix->setText("KA01AB");
+        screen->txtRegNo->setText("4409");
+        EXPECT_TRUE(screen->txtRegNo_Validate()) << messages.texts().join('|').toStdString();
+        fillBacklogEntry(*screen);
+        save(*screen);
+        return screen;
+    }
     // The screen of a mode opened on a registration number, as typed.
     std::unique_ptr<frmOwnDet> openNumber(const QString &mode, const QString &series, const QString &number)
     {

@@ -435,13 +435,7 @@ TEST_F(OwnDetSaveTest, ACorrectionStoresExactlyWhatChangedWithTheOldRow)
 
 TEST_F(OwnDetSaveTest, ABacklogEntryIsQueuedThenApprovedAndAFailedApprovalLeavesNothing)
 {
-    clerk(QStringLiteral("Owner Backlog"));
-    auto screen = std::make_unique<frmOwnDet>();
-    screen->txtRegNoPrefix->setText("KA01AB");
-    screen->txtRegNo->setText("4409");
-    ASSERT_TRUE(screen->txtRegNo_Validate()) << messages.texts().join('|').toStdString();
-    fillBacklogEntry(*screen);
-    save(*screen);
+    auto screen = enterTheBacklogCar();
     ASSERT_TRUE(shown("Registration No : KA01AB4409 Updated.")) << messages.texts().join('|').toStdString();
     const QString text =
         value("SELECT DESP FROM TEMP_APROVE WHERE RECP_NO = 'KA01AB4409' AND PUR_CD = 999").toString();
