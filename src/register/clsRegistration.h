@@ -387,6 +387,9 @@ public:
         QString op;      // =, <>, <, <=, >, >=, LIKE, BETWEEN
         QVariant value;  // a date text for date columns
         QVariant value2; // the upper bound of BETWEEN
+        // Characters left out of the stored value before a LIKE compares it
+        // (those the search box cannot take, left out of its text as well).
+        QString ignored = {};
     };
     enum class SearchList { Register, NocIssued, TaxDefaulters };
     // The register (or the vehicles that left with a NOC, or the tax defaulters)

@@ -552,10 +552,9 @@ bool endOfDayRun(const EndOfDayOptions &options, RawDb &db, StatementTrace &trac
     const std::string searchOrder = " ORDER BY e.CLASS_TYPE, a.VH_CLASS, a.REGN_NO";
     actions.append({QStringLiteral("advance search: owner name %1").arg(name), 1000, false,
                     [=](const Progress &) {
-                        return advanceSearch({QStringLiteral("O_NAME"),
-                                              QStringLiteral("LIKE"),
-                                              QStringLiteral("%") + name + QStringLiteral("%"),
-                                              {}});
+                        // As the screen's owner box asks it.
+                        return advanceSearch(*frmREGN_Search::textCondition(
+                            QStringLiteral("O_NAME"), QLatin1String(frmREGN_Search::kOwnerNameTag), name));
                     },
                     [=, &db] {
                         // No index serves a name anywhere in the text: the register is read through.

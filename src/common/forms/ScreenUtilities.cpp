@@ -12,6 +12,7 @@
 #include <QComboBox>
 #include <QLineEdit>
 #include <QMainWindow>
+#include <QPushButton>
 #include <QTimer>
 #include <algorithm>
 #include <cerrno>
@@ -62,6 +63,16 @@ void handleFunctionKey(QWidget *screen, int key)
     default:
         break;
     }
+}
+
+QPushButton *exitButton(ui::Form *screen, const QString &caption)
+{
+    auto *button = new QPushButton(caption, screen);
+    button->setObjectName(QStringLiteral("cmdExit"));
+    ui::setCausesValidation(button, false);
+    screen->setCancelButton(button);
+    QObject::connect(button, &QPushButton::clicked, screen, &QDialog::reject);
+    return button;
 }
 
 void placeForm(QWidget *screen, bool tall, bool lowered)

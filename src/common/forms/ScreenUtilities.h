@@ -7,6 +7,7 @@
 #include <optional>
 
 class QLineEdit;
+class QPushButton;
 class QWidget;
 namespace ui {
 class Form;
@@ -28,6 +29,12 @@ void handleFunctionKey(QWidget *screen, int key);
 // 440 twips lower and 8200 high when lowered, and then never over the main
 // window's menu bar. The caption becomes capitals.
 void placeForm(QWidget *screen, bool tall, bool lowered);
+
+// The screen's way out, for a screen that has none of its own: a button
+// (cmdExit, "E&xit" unless named otherwise) that closes the screen without
+// checking the field left, and that Esc presses (asking first, as the
+// screen does, when typed edits would be lost). The caller places it.
+QPushButton *exitButton(ui::Form *screen, const QString &caption = QStringLiteral("E&xit"));
 
 // The 10-character registration number: the series padded with blanks to 6
 // (an empty series stays empty) and the number as "0000".

@@ -16,6 +16,7 @@
 #include <QComboBox>
 #include <QFormLayout>
 #include <QGroupBox>
+#include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -84,7 +85,11 @@ frmReAssign::frmReAssign(QWidget *parent) : ui::Form(parent)
 
     cmdAssign = button(this, "cmdAssign", QStringLiteral("&Re-Assign"));
     cmdAssign->setEnabled(false);
-    layout->addWidget(cmdAssign);
+    cmdExit = Main::exitButton(this);
+    auto *buttons = new QHBoxLayout;
+    buttons->addWidget(cmdAssign);
+    buttons->addWidget(cmdExit);
+    layout->addLayout(buttons);
 
     setValidateHandler(txtRcptNo, [this] { return receiptValidate(); });
     setValidateHandler(cboReason, [this] { return Main::chkChosen(cboReason); });
@@ -145,7 +150,8 @@ bool frmReAssign::receiptValidate()
     }
     // A vehicle that left with a NOC, is surrendered, cancelled or black-listed
     // keeps its number.
-    if (!Main::passOrTell(Main::chkTransactionAllowed(vehNo, check, false, true, false, false, true, true, false)))
+    if (!Main::passOrTell(
+            Main::chkTransactionAllowed(vehNo, check, false, true, false, false, true, true, false)))
         return false;
     lblHypo->setVisible(false);
     txtFinRefNo->setEnabled(false);
