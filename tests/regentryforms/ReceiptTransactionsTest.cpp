@@ -126,9 +126,14 @@ TEST_F(ReceiptTransactionsTest, BothTransfersOfAReceiptShowTheirOwnEntries)
 
     screen = enter(receipt, 39);
     EXPECT_EQ(screen->box("txtTransfer(0)")->text(), "MOHAN RAO");
+    // Which history the clerk looked at is nothing typed to be asked about.
+    ASSERT_TRUE(showActive(screen.get()));
+    screen->CboHistory->setCurrentIndex(1);
+    emit screen->CboHistory->activated(1);
     messages.clear();
     screen->cboTransaction->setCurrentIndex(itemOf(screen->cboTransaction, 74));
     ASSERT_EQ(screen->currentPurCd(), 74) << messages.texts().join('|').toStdString();
+    EXPECT_TRUE(messages.texts().isEmpty()) << messages.texts().join('|').toStdString();
     for (const char *name : {"txtTransfer(0)", "txtTransfer(2)", "txtTransfer(13)", "txtTransfer(15)"})
         EXPECT_TRUE(screen->box(QLatin1String(name))->text().isEmpty())
             << name << ": " << screen->box(QLatin1String(name))->text().toStdString();
