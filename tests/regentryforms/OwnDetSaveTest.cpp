@@ -660,7 +660,7 @@ TEST_F(OwnDetSaveTest, ABacklogEntryReportedToAnOfficeNotListedKeepsItsNameAndIs
     EXPECT_TRUE(shownName.isEmpty());
     EXPECT_EQ(value("SELECT VERIFIED_FLAG FROM VERIFY_DTLS WHERE RCPT_NO = 'KA01AB4409'").toString(), "N")
         << messages.texts().join('|').toStdString();
-    EXPECT_EQ(messages.lastText(), "Disapproved Registration No : KA01AB4409.");
+    EXPECT_EQ(messages.lastText(), "Disapproved Registration No : KA01AB4409.\r\nREASON : OFFICE NOT GIVEN");
 
     // Entered again, it comes back with the office typed and is approved.
     enterBacklog("SAGAR");

@@ -556,6 +556,22 @@ bool Form::mayLookUpInstead(const QString &shown, const QString &typed)
             .arg(shown.simplified(), typed.simplified()));
 }
 
+bool Form::mayShowAnotherItem(QComboBox *list, int &shown)
+{
+    const int chosen = list->currentIndex();
+    if (shown >= 0 && shown < list->count() && chosen >= 0 && chosen != shown) {
+        const auto name = [list](int i) { return shownText(list->itemText(i)).trimmed(); };
+        if (!mayLookUpInstead(name(shown), name(chosen))) {
+            const QSignalBlocker quiet(list);
+            list->setCurrentIndex(shown);
+            return false;
+        }
+        discardTypedEdits();
+    }
+    shown = chosen;
+    return true;
+}
+
 bool Form::shouldLookUp(const QString &inHand, const QString &typed)
 {
     if (inHand.isEmpty())

@@ -8,6 +8,7 @@
 #include <optional>
 
 #include <QAbstractButton>
+class QComboBox;
 class QKeyEvent;
 class QLineEdit;
 
@@ -112,6 +113,13 @@ public:
     // "KA01TX2003" or "receipt R") with `typed`: true when no typed edit
     // would be lost or the user agrees to lose them.
     bool mayLookUpInstead(const QString &shown, const QString &typed);
+    // The user chose another item of a list whose items stand for what the
+    // screen shows (a receipt's transactions), `shown` being the item on the
+    // screen (-1: none yet): true when the chosen one may replace it, no
+    // typed edit being lost or the user agreeing to lose them (they are then
+    // emptied), and `shown` becomes the chosen item. False puts the shown
+    // item back in the list, quietly, and keeps what was typed.
+    bool mayShowAnotherItem(QComboBox *list, int &shown);
     // Whether leaving a key box that names `typed` should look it up, when
     // the screen holds `inHand` (empty: nothing yet): never for the one in
     // hand, whose typed edits stay; for another, as mayLookUpInstead.

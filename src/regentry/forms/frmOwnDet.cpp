@@ -473,6 +473,8 @@ void frmOwnDet::buildListTabs()
     CboHistory = new QComboBox(historyPage);
     CboHistory->setObjectName(QStringLiteral("CboHistory"));
     static_cast<QBoxLayout *>(historyPage->layout())->insertWidget(0, CboHistory);
+    // Which history is looked at is no entry to be kept.
+    setKeyBox(CboHistory);
     HistoryListView = makeList(m_frames.value(4), "HistoryListView", {});
     static_cast<QGridLayout *>(m_frames.value(4)->layout())->addWidget(HistoryListView, 0, 0, 1, 8);
     for (QWidget *page : m_pages)
@@ -732,19 +734,8 @@ void frmOwnDet::bindHandlers()
     on(cboTransaction, &QComboBox::currentIndexChanged, [this] {
         // Another transaction of the receipt replaces the one on the screen
         // only when the user agrees to lose what was typed for it.
-        const int chosen = cboTransaction->currentIndex();
-        const int shown = m_shownTransaction;
-        if (shown >= 0 && shown < cboTransaction->count() && chosen >= 0 && chosen != shown) {
-            const auto name = [this](int i) { return ui::shownText(cboTransaction->itemText(i)).trimmed(); };
-            if (!mayLookUpInstead(name(shown), name(chosen))) {
-                const QSignalBlocker quiet(cboTransaction);
-                cboTransaction->setCurrentIndex(shown);
-                return;
-            }
-            discardTypedEdits();
-        }
-        m_shownTransaction = chosen;
-        cboTransaction_Click();
+        if (mayShowAnotherItem(cboTransaction, m_shownTransaction))
+            cboTransaction_Click();
     });
     setValidateHandler(txtRegNoPrefix, [this] { return txtRegNoPrefix_Validate(); });
     setLostFocusHandler(txtRegNoPrefix, [this] { txtRegNoPrefix_LostFocus(); });

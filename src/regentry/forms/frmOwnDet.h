@@ -299,6 +299,7 @@ private:
     bool loadBacklogEntry();
 
     // Receipt and transaction (frmOwnDetReceipt.cpp)
+    void emptyTransaction();
     void dispatchPanel(int purCd, bool approval);
     bool newRegistrationBranch();
 
@@ -314,6 +315,7 @@ private:
     QHash<int, QGroupBox *> m_frames;
     QList<QWidget *> m_pages;
     int m_transferReceiptFlag = 0;
+    QString m_transferPaidOn; // the day the receipt's transfer fee was paid, dd-mmm-yyyy ("" without one)
 
     clsRegistration objRegistration;
     clsCheck objCheck;

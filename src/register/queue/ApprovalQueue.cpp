@@ -575,6 +575,11 @@ QString ApprovalQueue::describeDecision(const QString &flag, const QString &by, 
     return text;
 }
 
+QString ApprovalQueue::notApprovedNotice(const QString &what, const QString &reason)
+{
+    return what + QStringLiteral(" not approved. Reason: ") + reason.trimmed();
+}
+
 QString ApprovalQueue::disapprovalOf(const QString &strRcptNo, int intPurCd)
 {
     // A disapproved case keeps its decider when the clerk's correction

@@ -173,6 +173,10 @@ public:
     // "approved by OFFICER on 15-Jun-2024": a decision ("Y", "N" or "R"), its
     // decider and its day.
     static QString describeDecision(const QString &flag, const QString &by, const QVariant &on);
+    // What a screen tells the officer who has just disapproved a case:
+    // "Receipt No D1001: Duplicate RC not approved. Reason: NO FIR COPY"
+    // (the case named by `what`, the reason trimmed).
+    static QString notApprovedNotice(const QString &what, const QString &reason);
     // "Disapproved by OFFICER on 15-Jun-2024" while the transaction stands
     // disapproved, or waits again after the clerk corrected it; else the
     // empty text: a reopened case names who refused it.
