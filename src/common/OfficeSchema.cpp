@@ -83,7 +83,7 @@ const QString kScriptsTable = QStringLiteral("SCHEMA_SCRIPTS");
 
 // What an office of an earlier program tells of the scripts that do not
 // stand where their number says. Two pairs of scripts once shared a number;
-// the later of each was given a number of its own above the others. And for
+// one of each was given a number of its own above the others. And for
 // a while the newest script was 0055 while the two 0050 scripts had not both
 // joined: an office of version 50 to 55 may lack either, and is checked for
 // what each made.
