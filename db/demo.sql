@@ -54,7 +54,7 @@ INSERT INTO MENU_MASTER (MENU_NAME, INTERNAL_NAME, ROLES, PARENT_MENU1, PARENT_M
     ('Fee - New Vehicle', 'mnuNewReg', 1, 'mnuFeeCash', '', NULL),
     ('Fee - Registered Vehicles', 'mnuFee2', 1, 'mnuFeeCash', '', NULL),
     ('Fee - Tax Related', 'mnuFeeTaxRelated', 1, 'mnuFeeCash', '', NULL),
-    ('Fee - Quorvel', 'mnuTmpRegFee', 1, 'mnuFeeCash', '', NULL),
+    ('Fee - Temporary Registration', 'mnuTmpRegFee', 1, 'mnuFeeCash', '', NULL),
     ('Fee - Permit Application', 'mnuPmtApplFee', 1, 'mnuFeeCash', '', NULL),
     ('Fee - Permit', 'mnuPmtFee', 1, 'mnuFeeCash', '', NULL),
     ('Fee - Reset Running Receipt No', 'mnuResetRcpt', 1, 'mnuFeeCash', '', NULL),

@@ -680,7 +680,8 @@ void printTempRC(const QString &strTmpRegnNo, const QString &strRcptNo)
         const clsRegistration registration;
         const db::Recordset owner = registration.getTempOwnerDetails(strTmpRegnNo, QString(), false);
         if (owner.eof()) {
-            ui::information(QStringLiteral("Quorvel No. ") + strTmpRegnNo + QStringLiteral(" is not found."));
+            ui::information(QStringLiteral("Temporary Registration No. ") + strTmpRegnNo +
+                            QStringLiteral(" is not found."));
             return;
         }
         auto col = [&owner](const char *name) { return owner.text(QLatin1String(name)); };
@@ -756,7 +757,7 @@ void printTempRC(const QString &strTmpRegnNo, const QString &strRcptNo)
         rc.setCaption(QStringLiteral("lblPurpose"), col("PURPOSE"));
         rc.setCaption(QStringLiteral("lblHypth"), hypth);
         rc.setCaption(QStringLiteral("lblTaxAdvFee"), feeText + kCrLf + kCrLf + taxText);
-        preview(onePrintRow(rc), QStringLiteral("Quorvel Certificate"),
+        preview(onePrintRow(rc), QStringLiteral("Provisional Certificate"),
                 certificateIdentity(strTmpRegnNo, strRcptNo));
     });
 }

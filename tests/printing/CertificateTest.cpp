@@ -261,7 +261,7 @@ TEST_F(CertificateTest, PrintableItemsOfAReceipt)
          {}},
         {"R4502", {}, {"Some of Transaction in the Receipt is not verified!!!"}},
         {"C4501", {"RC          COA" + blanks + ":054", "Slip        COA" + blanks + ":054"}, {}},
-        {"T4501", {"RC:Quorvel" + blanks + ":015"}, {}},
+        {"T4501", {"RC:Temporary Registration" + blanks + ":015"}, {}},
         {"KA01MA4501", {"Form-24     " + blanks + ":888"}, {}},
         {"Z4599", {}, {"Wrong Receipt/Registration No."}},
     };
@@ -303,7 +303,7 @@ TEST_F(CertificateTest, ThePlainerListOfAReceiptsItems)
         QStringList messages;
     } cases[] = {
         {"N4501", {"RC          " + blanks + ":019", "Form-24     " + blanks + ":019"}, {}},
-        {"T4501", {"RC:Quorvel" + blanks + ":015"}, {}},
+        {"T4501", {"RC:Temporary Registration" + blanks + ":015"}, {}},
         // The lines come in the order the database gives them (by purpose here).
         {"R4501",
          {"RC          Renewal of Registration" + blanks + ":020",

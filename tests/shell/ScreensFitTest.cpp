@@ -56,7 +56,10 @@ std::function<void(QWidget *)> choose(const char *list, const char *text)
 const QHash<QString, LookUp> &lookUps()
 {
     static const QHash<QString, LookUp> table{
-        {"mnuOwnDetails", {{{"cboRcptNo", "N1001"}}, "cboRcptNo"}},
+        {"mnuOwnDetails",
+         {{{"cboRcptNo", "N1001"}},
+          "cboRcptNo",
+          {{"a temporary registration's tab", choose("cboRegnType", "T")}}}},
         {"mnuChgRegData", {{{"txtRegNoPrefix", "KA01HS"}, {"txtRegNo", "4301"}}, "txtRegNo"}},
         {"mnuAdvSearch", {{{"txtRegNoPrefix", "KA01HS"}, {"txtRegNo", "4301"}}, "txtRegNo"}},
         {"mnuScrRep", {{{"txtRegNoPrefix", "KA01HS"}, {"txtRegNo", "4301"}}, "txtRegNo"}},

@@ -68,6 +68,7 @@ TEST_F(PrintAccStmtTest, TwinsWithBlanksKeptByTheUpgradeHaveEachTheirOwnStatemen
     exec("DROP INDEX USERS_FOLDED_ID");
     exec("DELETE FROM SCHEMA_VERSION");
     exec("INSERT INTO SCHEMA_VERSION (VERSION, APPLIED_ON) VALUES (55, '2024-01-01 00:00:00')");
+    exec("DROP TABLE SCHEMA_SCRIPTS"); // an earlier program's office records none
     const QString twins[] = {QStringLiteral(" CASHIER"), QStringLiteral("CASHIER ")};
     for (const QString &twin : twins)
         exec("INSERT INTO USERS (USER_ID, COMMENTS, CLOSE_CASH, FOLDED_ID) VALUES (?, 'Twin', 'N', ?)",
