@@ -120,6 +120,8 @@ frmDupRC::frmDupRC(QWidget *parent) : ui::Form(parent)
         buttons->addWidget(push);
     layout->addLayout(buttons);
 
+    // The save acts only on the receipt the box names.
+    Main::addKeyBox(this, txtRcptNo, QStringLiteral("receipt"));
     setValidateHandler(txtRcptNo, [this] { return receiptValidate(); });
     connect(cboTransaction, &QComboBox::currentIndexChanged, this, [this] {
         if (cboTransaction->currentIndex() >= 0)
@@ -190,6 +192,7 @@ bool frmDupRC::receiptValidate()
     m_loadSuccess = true;
     const QString receipt = txtRcptNo->text();
     Main::clearControls(this);
+    keyCleared();
     txtRcptNo->setText(receipt);
     {
         const QSignalBlocker quiet(cboTransaction);
@@ -227,6 +230,8 @@ bool frmDupRC::receiptValidate()
             cboTransaction->setCurrentIndex(chosenIndex);
         }
         loadTransaction();
+        if (m_loadSuccess)
+            keyLoaded();
         return m_loadSuccess;
     }
     ui::information(refusal.isEmpty() ? QStringLiteral("No Transaction Pending Against This Receipt No.")
@@ -357,7 +362,7 @@ void frmDupRC::reasonClicked()
 
 void frmDupRC::saveClicked()
 {
-    if (!Main::validateForm(this))
+    if (!actsOnShownKeys() || !Main::validateForm(this))
         return;
     if (m_approvalMode && !optVerified->isChecked() && !optNotVerified->isChecked()) {
         ui::information(QStringLiteral("Please Select Approve or Disapprove."));
@@ -406,6 +411,7 @@ void frmDupRC::saveClicked()
 void frmDupRC::clearClicked()
 {
     Main::clearControls(this);
+    keyCleared();
     lblDisapprovedBy->clear();
     {
         const QSignalBlocker quiet(cboTransaction);
