@@ -124,6 +124,30 @@ bool keepsVehicleInHand(ui::Form *screen, QLineEdit *series, QLineEdit *number, 
     return true;
 }
 
+QString shownRegnNo(const QLineEdit *series, const QLineEdit *number)
+{
+    if (series->text().trimmed().isEmpty() && number->text().trimmed().isEmpty())
+        return {};
+    return makeRegnNo(series->text().trimmed(), number->text());
+}
+
+int addVehicleKeys(ui::Form *screen, QLineEdit *series, QLineEdit *number)
+{
+    return screen->addKeyGroup(
+        {series, number}, [series, number] { return shownRegnNo(series, number); }, number);
+}
+
+int addKeyBox(ui::Form *screen, QLineEdit *box, const QString &noun)
+{
+    return screen->addKeyGroup(
+        {box},
+        [box, noun] {
+            const QString key = box->text().trimmed();
+            return key.isEmpty() || noun.isEmpty() ? key : noun + QLatin1Char(' ') + key;
+        },
+        box);
+}
+
 QString getFormSnapshot(const QWidget *screen)
 {
     if (!screen)

@@ -47,6 +47,15 @@ QString makeRegnNoFromBox(const QString &series, QLineEdit *numberBox);
 // the boxes then show it again. False when the boxes' number is to be looked up.
 bool keepsVehicleInHand(ui::Form *screen, QLineEdit *series, QLineEdit *number, const QString &inHand);
 
+// The key groups of the screens (see ui::Form::addKeyGroup): a vehicle's
+// series and number boxes, whose key is the registration number they show
+// (empty while both are empty), looked up where the number is left; and one
+// box holding a whole key (a receipt, a chassis, a registration number),
+// named in messages by its noun ("receipt N2005"), looked up where it is left.
+QString shownRegnNo(const QLineEdit *series, const QLineEdit *number);
+int addVehicleKeys(ui::Form *screen, QLineEdit *series, QLineEdit *number);
+int addKeyBox(ui::Form *screen, QLineEdit *box, const QString &noun = QString());
+
 // The values of the screen's text boxes, combo boxes and check boxes (0, 1,
 // 2) run together, to tell whether the user changed anything (the active
 // screen when none is given).

@@ -192,6 +192,8 @@ FitnessInspection frmFitCommercial::gatherInspection(const QString &vehKey, cons
 
 void frmFitCommercial::saveClicked()
 {
+    if (!actsOnShownKeys())
+        return;
     const auto refocus = [this](QWidget *w) {
         if (w->isEnabled() && ui::isLogicallyVisible(w))
             w->setFocus();

@@ -779,8 +779,12 @@ bool Form::eventFilter(QObject *watched, QEvent *event)
     case QEvent::MouseButtonDblClick:
         if (ownsControl(watched))
             m_refusedRun = nullptr;
-        // A click gives the focus before the control sees the press; when
+        // A click gives the focus before the control sees the press: when
+        // the check of the key box left has just looked another record up,
+        // the press does not act (the user sees that record first); when
         // the control left refused, the click must not act either.
+        if (m_heldPress && ownsControl(watched) && pressIsHeld(watched))
+            return true;
         if (m_refusedTarget && ownsControl(watched)) {
             QWidget *target = static_cast<QWidget *>(watched);
             while (target && target != m_refusedTarget && target->focusProxy() != m_refusedTarget)
@@ -796,7 +800,7 @@ bool Form::eventFilter(QObject *watched, QEvent *event)
         break;
     case QEvent::Shortcut:
         if (ownsControl(watched) && watched != this)
-            return handleFocusRequest(static_cast<QWidget *>(watched));
+            return handleFocusRequest(static_cast<QWidget *>(watched)) || pressIsHeld(watched);
         break;
     case QEvent::ContextMenu:
         if (auto *edit = qobject_cast<QLineEdit *>(watched); edit && ownsControl(edit))
@@ -853,7 +857,7 @@ bool Form::pressButtonOfKey(const QKeyEvent *event)
             QKeySequence::mnemonic(button->text()) != key)
             continue;
         // As the shortcut would: the control left is checked first.
-        if (!handleFocusRequest(button))
+        if (!handleFocusRequest(button) && !pressIsHeld(button))
             button->animateClick();
         return true;
     }
@@ -974,8 +978,15 @@ bool Form::allowFocusMove(QWidget *target)
     QWidget *before = QApplication::focusWidget();
     const QScopedValueRollback<QPointer<QWidget>> towards(m_focusTarget, target);
     if (pending && pending != target && pending->window() == this && pending->isVisible() &&
-        pending->isEnabled() && !validateControl(pending))
-        return false;
+        pending->isEnabled()) {
+        const bool anotherKey = namesAnotherKey(pending);
+        if (!validateControl(pending))
+            return false;
+        // A button pressed while its key box named another record: the
+        // press waits until the user has seen what that check did.
+        if (anotherKey)
+            holdPress(target);
+    }
     QWidget *moved = QApplication::focusWidget();
     m_pending =
         moved != before && moved != target && ownsControl(moved) && causesValidation(moved) ? moved : target;

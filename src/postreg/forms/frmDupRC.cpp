@@ -120,6 +120,8 @@ frmDupRC::frmDupRC(QWidget *parent) : ui::Form(parent)
         buttons->addWidget(push);
     layout->addLayout(buttons);
 
+    // The save acts only on the receipt the box names.
+    Main::addKeyBox(this, txtRcptNo, QStringLiteral("receipt"));
     setValidateHandler(txtRcptNo, [this] { return receiptValidate(); });
     // Another transaction of the receipt is shown with its own values, once
     // the user agrees to lose what he typed for the one on the screen.
@@ -198,6 +200,7 @@ bool frmDupRC::receiptValidate()
     m_loadSuccess = true;
     const QString receipt = txtRcptNo->text();
     Main::clearControls(this);
+    keyCleared();
     txtRcptNo->setText(receipt);
     {
         const QSignalBlocker quiet(cboTransaction);
@@ -237,6 +240,8 @@ bool frmDupRC::receiptValidate()
         }
         m_shownTransaction = chosenIndex;
         loadTransaction();
+        if (m_loadSuccess)
+            keyLoaded();
         return m_loadSuccess;
     }
     ui::information(refusal.isEmpty() ? QStringLiteral("No Transaction Pending Against This Receipt No.")
@@ -384,7 +389,7 @@ void frmDupRC::reasonClicked()
 
 void frmDupRC::saveClicked()
 {
-    if (!Main::validateForm(this))
+    if (!actsOnShownKeys() || !Main::validateForm(this))
         return;
     if (m_approvalMode && !optVerified->isChecked() && !optNotVerified->isChecked()) {
         ui::information(QStringLiteral("Please Select Approve or Disapprove."));
@@ -441,6 +446,7 @@ void frmDupRC::saveClicked()
 void frmDupRC::clearClicked()
 {
     Main::clearControls(this);
+    keyCleared();
     lblDisapprovedBy->clear();
     {
         const QSignalBlocker quiet(cboTransaction);

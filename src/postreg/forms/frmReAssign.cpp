@@ -91,7 +91,9 @@ frmReAssign::frmReAssign(QWidget *parent) : ui::Form(parent)
     buttons->addWidget(cmdExit);
     layout->addLayout(buttons);
 
-    setValidateHandler(txtRcptNo, [this] { return receiptValidate(); });
+    // The re-assignment acts only on the receipt the box names.
+    setValidateHandler(txtRcptNo, keyLookUp(Main::addKeyBox(this, txtRcptNo, QStringLiteral("receipt")),
+                                            [this] { return receiptValidate(); }));
     setValidateHandler(cboReason, [this] { return Main::chkChosen(cboReason); });
     setValidateHandler(txtReason, [this] {
         if (!txtReason->text().isEmpty())
@@ -181,7 +183,7 @@ void frmReAssign::reasonClicked()
 
 void frmReAssign::assignClicked()
 {
-    if (!Main::validateForm(this))
+    if (!actsOnShownKeys() || !Main::validateForm(this))
         return;
     if (cboReason->currentIndex() < 0 && txtReason->text().isEmpty()) {
         ui::exclamation(QStringLiteral("Please select the reason for re-assignment of vehicle no."));
@@ -214,6 +216,7 @@ void frmReAssign::assignClicked()
         ui::information(QStringLiteral("Following error occured:\n") + status);
     }
     Main::clearControls(this);
+    keyCleared();
     lblHypo->setVisible(false);
     txtFinRefNo->setEnabled(false);
     cmdAssign->setEnabled(false);

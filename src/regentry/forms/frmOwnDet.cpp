@@ -406,9 +406,17 @@ void frmOwnDet::buildTopFrames(QWidget *top)
     ui::setCausesValidation(cmdClear, false);
     ui::setCausesValidation(cmdExit, false);
     setCancelButton(cmdExit);
-    // The receipt and the number name what the screen works on: typing them is no entry.
-    for (QWidget *key : std::initializer_list<QWidget *>{cboRcptNo, cboTransaction, txtRegNoPrefix, txtRegNo})
-        setKeyBox(key);
+    // The receipt and the number name what the screen works on: typing them
+    // is no entry, and the save acts only on the receipt or vehicle they name.
+    setKeyBox(cboTransaction);
+    m_receiptKeys = addKeyGroup(
+        {cboRcptNo},
+        [this] {
+            const QString receipt = typedReceipt();
+            return receipt.isEmpty() ? receipt : QStringLiteral("receipt ") + receipt;
+        },
+        cboRcptNo);
+    m_vehicleKeys = Main::addVehicleKeys(this, txtRegNoPrefix, txtRegNo);
 
     for (QWidget *w : std::initializer_list<QWidget *>{FrameQuery0, FrameQuery1, reasonFrame, cmdMultOwn})
         w->setVisible(false);
@@ -638,6 +646,8 @@ void frmOwnDet::clearForm()
     Main::clearControls(this);
     m_loadedReceipt.clear();
     m_numberInHand.clear();
+    keyCleared(m_receiptKeys);
+    keyCleared(m_vehicleKeys);
     lblCaution->clear();
     lblDisapprovedBy->clear();
     hideExtraTabs();

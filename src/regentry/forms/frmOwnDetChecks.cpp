@@ -84,7 +84,7 @@ bool frmOwnDet::checkBeforeSave(int purCd)
 
 void frmOwnDet::cmdSave_Click()
 {
-    if (!saveChecks())
+    if (!actsOnShownKeys() || !saveChecks())
         return;
     if (!Main::validateForm(this))
         return;

@@ -68,15 +68,20 @@ void frmOwnDet::getMultipleOwners(const QStringList &names, const QStringList &a
 
 // ---- Receipt look-up -----------------------------------------------------------
 
+QString frmOwnDet::typedReceipt() const
+{
+    QString receipt = cboRcptNo->currentText();
+    if (receipt.contains(QLatin1Char('-')))
+        receipt = receipt.section(QLatin1Char('-'), 0, 0);
+    return receipt.trimmed();
+}
+
 bool frmOwnDet::cboRcptNo_Validate()
 {
     if (gblnApprovalMode)
         blnRcptApprovable = true;
     blnTransAccepted = true;
-    QString receipt = cboRcptNo->currentText();
-    if (receipt.contains(QLatin1Char('-')))
-        receipt = receipt.section(QLatin1Char('-'), 0, 0);
-    receipt = receipt.trimmed();
+    const QString receipt = typedReceipt();
     if (!receipt.isEmpty() && receipt == m_loadedReceipt && cboTransaction->currentIndex() >= 0)
         return blnTransAccepted;
     // Another receipt replaces the transaction on the screen only when the
@@ -193,6 +198,7 @@ bool frmOwnDet::cboRcptNo_Validate()
     if (cboTransaction->currentIndex() < 0)
         cboTransaction->setCurrentIndex(0);
     m_loadedReceipt = receipt;
+    keyLoaded(m_receiptKeys);
     return blnTransAccepted;
 }
 
@@ -592,6 +598,7 @@ bool frmOwnDet::txtRegNo_Validate()
         FrameTAB(2)->setEnabled(true);
     }
     m_numberInHand = strRegnNo;
+    keyLoaded(m_vehicleKeys);
     goOnIntoForm();
     return true;
 }
