@@ -27,6 +27,22 @@ QList<QStringList> detailOnPages(const report::Report &statement, const QString 
     return pages;
 }
 
+// The first line of receipt R<number>: the transfer fee of KA01A1, a car of
+// ASHA RAO, in a receipt of that total.
+AccountStatement::Line transferLine(int number, const QString &total)
+{
+    AccountStatement::Line line;
+    line.slno = QString::number(number);
+    line.rcptno = QStringLiteral("R%1").arg(number);
+    line.regnno = QStringLiteral("KA01A1");
+    line.oname = QStringLiteral("ASHA RAO");
+    line.vhclass = QStringLiteral("MOTOR CAR");
+    line.fee = 500;
+    line.transname = QStringLiteral("TRANSFER");
+    line.total = total;
+    return line;
+}
+
 // The pages that print the column heads.
 QSet<int> pagesWithHeads(const report::Report &statement)
 {
@@ -57,15 +73,7 @@ TEST(StatementPages, AReceiptsLinesAndInstrumentsStayOnOnePage)
         AccountStatement::Statement s;
         s.cashierId = QStringLiteral("CASHIER");
         for (int r = 1; r <= receipts; ++r) {
-            AccountStatement::Line first;
-            first.slno = QString::number(r);
-            first.rcptno = QStringLiteral("R%1").arg(r);
-            first.regnno = QStringLiteral("KA01A1");
-            first.oname = QStringLiteral("ASHA RAO");
-            first.vhclass = QStringLiteral("MOTOR CAR");
-            first.fee = 500;
-            first.transname = QStringLiteral("TRANSFER");
-            first.total = QStringLiteral("3500");
+            const AccountStatement::Line first = transferLine(r, QStringLiteral("3500"));
             AccountStatement::Line tax;
             tax.fee = 3000;
             tax.transname = QStringLiteral("ROAD TAX 01-04-24 To 31-03-25");
@@ -104,14 +112,7 @@ TEST(StatementPages, TheDailyStatementFillsEveryPageWithRowsAndPrintsItsHeadsApa
         AccountStatement::Statement s;
         s.cashierId = QStringLiteral("CASHIER");
         for (int r = 1; r <= receipts; ++r) {
-            AccountStatement::Line line;
-            line.slno = QString::number(r);
-            line.rcptno = QStringLiteral("R%1").arg(r);
-            line.regnno = QStringLiteral("KA01A1");
-            line.oname = QStringLiteral("ASHA RAO");
-            line.fee = 500;
-            line.transname = QStringLiteral("TRANSFER");
-            line.total = QStringLiteral("500");
+            AccountStatement::Line line = transferLine(r, QStringLiteral("500"));
             line.dd_det = QStringLiteral("1. Draft:- 504411");
             s.lines << line;
         }
