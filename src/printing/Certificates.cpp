@@ -654,8 +654,12 @@ void printRC(const QString &strRegnNo, const QString &strRcptNo, int intPurCd, c
                             : QStringLiteral("There is no printout named ") + strKind + QLatin1Char('.')};
             return;
         }
-        preview(onePrintRow(*layout), caption, certificateIdentity(strRegnNo, strRcptNo));
-        if (notPrinted) {
+        // Recorded only once the certificate is out: a preview only looked
+        // at, or whose print or PDF failed, gave nobody a certificate, and
+        // the print-once rule must not refuse it on a later day.
+        const bool produced =
+            preview(onePrintRow(*layout), caption, certificateIdentity(strRegnNo, strRcptNo));
+        if (notPrinted && produced) {
             const QString stored = registration.updtRCPrntDtls(strRegnNo, intPurCd, Main::getServerDate(),
                                                                gstrUserId, strRcptNo);
             if (stored != QLatin1String("success"))

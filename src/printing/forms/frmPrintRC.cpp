@@ -240,8 +240,8 @@ void frmPrintRC::cmdPrint_Click()
         const qsizetype open = item.indexOf(QLatin1Char('('));
         const qsizetype close = item.indexOf(QLatin1Char(')'));
         const QString taxRcpt = open >= 0 && close > open ? item.mid(open + 1, close - open - 1) : QString();
-        if (!PrintPmt::printTaxRcpt(taxRcpt, QStringLiteral("Duplicate(PAID FEE VIDE CH.No:") + receipt +
-                                                 QLatin1Char(')')))
+        if (!PrintPmt::printTaxRcpt(
+                taxRcpt, QStringLiteral("Duplicate(PAID FEE VIDE CH.No:") + receipt + QLatin1Char(')'), true))
             ui::information(QStringLiteral("Wrong Tax Receipt No ") + taxRcpt);
     } else {
         Print::printRC(regnNo, receipt, code, Print::itemKind(item), Print::itemDescription(item));
