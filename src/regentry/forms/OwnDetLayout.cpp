@@ -38,7 +38,7 @@ const std::vector<FieldRule> &fieldRules()
         {0, 2, "txtPANGIRNo", "PAN/GIR No;S;Y", 10, ""},
         {0, 2, "txtGarageAdd", "Garage Address;S;Y", 50, ""},
         {0, 2, kNewRow, "", 0, ""},
-        {0, 2, "cboReportRTO", "Report RTP;S;N", 0, "Report RTO:"},
+        {0, 2, "cboReportRTO", "Report RTO;S;N", 0, "Report RTO:"},
         {0, 2, "txtOTHrtoName", "Garage Address;S;Y", 50, "Other RTO:"},
         {0, 2, "txtFitInspDate", "Registration Date;D;N", 11, "Fitness Test Date:"},
         {0, 2, kNewRow, "", 0, ""},
