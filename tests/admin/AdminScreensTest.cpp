@@ -518,8 +518,9 @@ TEST_F(MasterGridTest, AnEditWrittenIsSaidSoAndEscapeLosesNothing)
     QLineEdit *editor = typeInto(firm, QStringLiteral("PARTNERSHIP"));
     ASSERT_NE(editor, nullptr);
     QTest::keyClick(editor, Qt::Key_Return);
-    // The edit is written once the grid has closed the cell's editor.
-    QTest::qWait(50);
+    // The edit is written once the grid has closed the cell's editor, which
+    // it does on its own time: wait for it rather than for a fixed while.
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !screen.lblStatus->text().isEmpty(); }, 5000));
     EXPECT_EQ(value(QStringLiteral("SELECT ODESC FROM OWCODE WHERE CODE = 2")).toString().toStdString(),
               "PARTNERSHIP");
     EXPECT_EQ(screen.lblStatus->text().toStdString(), "The change to OWCODE was saved.");
