@@ -267,38 +267,62 @@ FitnessInspection clsFitness::requireInspectionEntry(const FitnessInspection &en
     f.strFitChkDt = rt::formatDate(tested);
     if (f.strFitResult == QLatin1String("P")) {
         // A pass makes the vehicle fit up to its validity: a day, after the test.
-        const QDate validTo = WriterGuard::requireDate(f.strFitValidity, QStringLiteral("validity of the pass"));
+        const QDate validTo =
+            WriterGuard::requireDate(f.strFitValidity, QStringLiteral("validity of the pass"));
         if (validTo <= tested)
-            throw db::DbError(QStringLiteral("The validity of the pass %1 is not after its test day %2; nothing "
-                                             "was saved.")
-                                  .arg(rt::formatDate(validTo), rt::formatDate(tested)));
+            throw db::DbError(
+                QStringLiteral("The validity of the pass %1 is not after its test day %2; nothing "
+                               "was saved.")
+                    .arg(rt::formatDate(validTo), rt::formatDate(tested)));
         f.strFitValidity = rt::formatDate(validTo);
     } else if (f.strFitResult == QLatin1String("F")) {
         // A failed test makes the vehicle fit for no day: the register keeps
         // the validity it had.
         f.strFitValidity.clear();
     } else {
-        throw db::DbError(QStringLiteral("The result of the test \"%1\" is neither P (passed) nor F (failed); "
-                                         "nothing was saved.")
-                              .arg(f.strFitResult));
+        throw db::DbError(
+            QStringLiteral("The result of the test \"%1\" is neither P (passed) nor F (failed); "
+                           "nothing was saved.")
+                .arg(f.strFitResult));
     }
+    if (!isTestTime(f.strFitChkTim))
+        throw db::DbError(
+            QStringLiteral("The time of the test \"%1\" is not a time of day (HH:MM, as 02:35 PM "
+                           "or 14:35); nothing was saved.")
+                .arg(f.strFitChkTim));
     const QVariant pucc = WriterGuard::optionalDate(f.strPUCCVal, QStringLiteral("validity of the PUCC"));
     f.strPUCCVal = pucc.isNull() ? QString() : rt::formatDate(pucc.toDate());
     return f;
 }
 
-void clsFitness::requireApprovableTest(const QString &table, const QString &strRegNo, const QString &strRcptNo)
+bool clsFitness::isTestTime(const QString &text)
+{
+    static const QRegularExpression kTime(QStringLiteral("^([0-9]{1,2}):([0-9]{2}) *([AP]M)?$"),
+                                          QRegularExpression::CaseInsensitiveOption);
+    const QRegularExpressionMatch time = kTime.match(text.trimmed());
+    if (!time.hasMatch())
+        return false;
+    const int hours = time.captured(1).toInt();
+    const int minutes = time.captured(2).toInt();
+    const bool twelveHour = !time.captured(3).isEmpty();
+    return minutes <= 59 && (twelveHour ? hours >= 1 && hours <= 12 : hours <= 23);
+}
+
+void clsFitness::requireApprovableTest(const QString &table, const QString &strRegNo,
+                                       const QString &strRcptNo)
 {
     // The earlier writer decides a test by its receipt alone.
     const db::Recordset test =
         strRegNo.isEmpty()
-            ? gCnn.query(QStringLiteral("SELECT FIT_RESULT, FIT_CHK_DT, FIT_VALID_TO FROM %1 WHERE FEE_RCPT_NO = ?")
-                             .arg(table),
-                         {strRcptNo})
-            : gCnn.query(QStringLiteral("SELECT FIT_RESULT, FIT_CHK_DT, FIT_VALID_TO FROM %1 WHERE F_REG_NO = ? AND "
-                                        "FEE_RCPT_NO = ?")
-                             .arg(table),
-                         {strRegNo, strRcptNo});
+            ? gCnn.query(
+                  QStringLiteral("SELECT FIT_RESULT, FIT_CHK_DT, FIT_VALID_TO FROM %1 WHERE FEE_RCPT_NO = ?")
+                      .arg(table),
+                  {strRcptNo})
+            : gCnn.query(
+                  QStringLiteral("SELECT FIT_RESULT, FIT_CHK_DT, FIT_VALID_TO FROM %1 WHERE F_REG_NO = ? AND "
+                                 "FEE_RCPT_NO = ?")
+                      .arg(table),
+                  {strRegNo, strRcptNo});
     if (test.eof())
         return; // no test to approve: the decision's own check refuses or records it
     const QDate tested = test.field(QStringLiteral("FIT_CHK_DT")).toDate();
@@ -306,11 +330,12 @@ void clsFitness::requireApprovableTest(const QString &table, const QString &strR
     if (test.text(QStringLiteral("FIT_RESULT")).trimmed() == QLatin1String("P") && validTo.isValid() &&
         (!tested.isValid() || validTo > tested))
         return;
-    throw db::DbError(QStringLiteral("Error: The fitness test of %1 under receipt %2 is not a pass with its validity "
-                                     "after the test day; it cannot be approved: enter the test again with its "
-                                     "result and validity. Nothing was decided.")
-                          .arg(strRegNo.isEmpty() ? QStringLiteral("the vehicle") : strRegNo.trimmed(),
-                               strRcptNo.trimmed()));
+    throw db::DbError(
+        QStringLiteral("Error: The fitness test of %1 under receipt %2 is not a pass with its validity "
+                       "after the test day; it cannot be approved: enter the test again with its "
+                       "result and validity. Nothing was decided.")
+            .arg(strRegNo.isEmpty() ? QStringLiteral("the vehicle") : strRegNo.trimmed(),
+                 strRcptNo.trimmed()));
 }
 
 bool clsFitness::enterQueue(const FitnessInspection &f) const

@@ -436,6 +436,7 @@ TEST_F(FitCommercialTest, TrailerCancelRemovesOnlyTheRowItsAddPutIn)
     f.strRecpNo = f.strVehNo;
     f.strChasisNo = QStringLiteral("TRCH77");
     f.strFitChkDt = QStringLiteral("15-Jun-2024");
+    f.strFitChkTim = QStringLiteral("11:30 AM");
     f.strFitResult = QStringLiteral("P");
     f.strFitValidity = QStringLiteral("14-Jun-2025");
     f.intVhClass = 103;
@@ -724,7 +725,8 @@ TEST_F(FitApprovalTest, ColumnsWithoutAValueKeepTheBoxesAndTheOfficerDecidesOnTh
     save();
     EXPECT_TRUE(messages.lastText().contains(QStringLiteral("is not a pass with its validity")))
         << messages.lastText().toStdString();
-    EXPECT_EQ(value(QStringLiteral("SELECT COALESCE(VERIFIED_FLAG, '') FROM VERIFY_DTLS")).toString(), QString());
+    EXPECT_EQ(value(QStringLiteral("SELECT COALESCE(VERIFIED_FLAG, '') FROM VERIFY_DTLS")).toString(),
+              QString());
     EXPECT_EQ(count(QStringLiteral("FITNESS_INFO")), 0);
     QTest::mouseClick(screen->optNotVerified, Qt::LeftButton);
     screen->txtReason->setPlainText(QStringLiteral("NO RESULT ENTERED"));
