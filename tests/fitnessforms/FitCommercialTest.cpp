@@ -731,7 +731,8 @@ TEST_F(FitApprovalTest, ColumnsWithoutAValueKeepTheBoxesAndTheOfficerDecidesOnTh
     QTest::mouseClick(screen->optNotVerified, Qt::LeftButton);
     screen->txtReason->setPlainText(QStringLiteral("NO RESULT ENTERED"));
     save();
-    EXPECT_EQ(messages.lastText(), QStringLiteral("Fitness test results have been verified."));
+    EXPECT_EQ(messages.lastText(),
+              QStringLiteral("Receipt No F001: Fitness test not approved. Reason: NO RESULT ENTERED"));
     EXPECT_EQ(value(QStringLiteral("SELECT VERIFIED_FLAG || REASON_VERIFY FROM VERIFY_DTLS")).toString(),
               QStringLiteral("NNO RESULT ENTERED"));
     EXPECT_EQ(count(QStringLiteral("FITNESS_INFO")), 0);

@@ -357,6 +357,16 @@ QColor closedBackground()
     return QApplication::palette().color(QPalette::Disabled, QPalette::Base);
 }
 
+void clearChoice(std::initializer_list<QAbstractButton *> options)
+{
+    for (QAbstractButton *option : options) {
+        const bool exclusive = option->autoExclusive();
+        option->setAutoExclusive(false);
+        option->setChecked(false);
+        option->setAutoExclusive(exclusive);
+    }
+}
+
 void addItem(QComboBox *list, const QString &text, const QVariant &code)
 {
     list->addItem(text, code);
