@@ -24,10 +24,15 @@ public:
     // What every inspection entry stamps and dates: the logged-in user, a
     // test day that has come, a result P (passed) or F (failed), a pass valid
     // up to a real day after its test day, a failed test valid for no day,
-    // and a PUCC validity that is a date or empty. Answers the entry with its
+    // a test time that is a time of day (isTestTime) and a PUCC validity that
+    // is a date or empty. Answers the entry with its
     // dates written as the tables take them (a failed test's validity empty,
     // whatever text stood for none). Throws db::DbError naming the fault.
     static FitnessInspection requireInspectionEntry(const FitnessInspection &entered);
+    // Whether a text (blanks around it aside) is the time of day of a test:
+    // hours and minutes, on the twelve-hour clock with AM or PM as the
+    // server gives it ("02:35 PM") or on the twenty-four-hour clock ("14:35").
+    static bool isTestTime(const QString &text);
     // A pass is approved only when the test it approves (the row of the
     // table, by vehicle and receipt) is a pass with its validity, which the
     // approval gives the vehicle. Throws db::DbError naming the fault.

@@ -285,9 +285,27 @@ FitnessInspection clsFitness::requireInspectionEntry(const FitnessInspection &en
                            "nothing was saved.")
                 .arg(f.strFitResult));
     }
+    if (!isTestTime(f.strFitChkTim))
+        throw db::DbError(
+            QStringLiteral("The time of the test \"%1\" is not a time of day (HH:MM, as 02:35 PM "
+                           "or 14:35); nothing was saved.")
+                .arg(f.strFitChkTim));
     const QVariant pucc = WriterGuard::optionalDate(f.strPUCCVal, QStringLiteral("validity of the PUCC"));
     f.strPUCCVal = pucc.isNull() ? QString() : rt::formatDate(pucc.toDate());
     return f;
+}
+
+bool clsFitness::isTestTime(const QString &text)
+{
+    static const QRegularExpression kTime(QStringLiteral("^([0-9]{1,2}):([0-9]{2}) *([AP]M)?$"),
+                                          QRegularExpression::CaseInsensitiveOption);
+    const QRegularExpressionMatch time = kTime.match(text.trimmed());
+    if (!time.hasMatch())
+        return false;
+    const int hours = time.captured(1).toInt();
+    const int minutes = time.captured(2).toInt();
+    const bool twelveHour = !time.captured(3).isEmpty();
+    return minutes <= 59 && (twelveHour ? hours >= 1 && hours <= 12 : hours <= 23);
 }
 
 void clsFitness::requireApprovableTest(const QString &table, const QString &strRegNo,

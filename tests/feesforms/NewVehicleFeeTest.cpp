@@ -92,6 +92,7 @@ protected:
         f.strRecpNo = f.strVehNo;
         f.strChasisNo = QStringLiteral("MA3DEMO4102");
         f.strFitChkDt = QStringLiteral("14-Jun-2024");
+        f.strFitChkTim = QStringLiteral("03:10 PM");
         f.strFitResult = QStringLiteral("P");
         f.strFitValidity = QStringLiteral("13-Jun-2026");
         f.intVhClass = 52;
@@ -527,6 +528,37 @@ TEST_F(NewVehicleFeeTest, FeeLinesTakeTheirHeadsAndBoxStates)
     EXPECT_EQ(lineOf(81), -1);
     EXPECT_EQ(lineOf(50), audio);
     EXPECT_EQ(screen->txtGrTot->text(), "1300");
+}
+
+// A line shows an amount only under its fee head: the look-up ticks the
+// inspection's fee boxes before the class has filled the lines, and their
+// fees come in with their heads once it has, the total theirs.
+TEST_F(NewVehicleFeeTest, NoLineShowsAnAmountWithoutItsFeeHead)
+{
+    const auto headless = [this] {
+        QStringList lines;
+        for (int i = 0; i < frmFee1::kLines; ++i) {
+            const auto n = size_t(i);
+            if (!screen->cboFee1[n]->currentText().trimmed().isEmpty())
+                continue;
+            const bool months = screen->txtPeriod[n]->isVisibleTo(screen.get());
+            if (screen->txtFeeAmt1[n]->text().toDouble() != 0 || screen->txtTot1[n]->text().toDouble() != 0 ||
+                months)
+                lines << QStringLiteral("line %1: %2 %3 %4")
+                             .arg(i)
+                             .arg(screen->txtFeeAmt1[n]->text(), screen->txtTot1[n]->text(),
+                                  months ? screen->lblPeriod[n]->text() : QString());
+        }
+        return lines;
+    };
+    ASSERT_TRUE(lookUp(QStringLiteral("MA3DEMO4101")));
+    ASSERT_TRUE(screen->chkAudio->isChecked() && screen->chkShowroomInspection->isChecked());
+    EXPECT_EQ(headless().join(", ").toStdString(), "");
+    EXPECT_EQ(screen->txtGrTot->text().toDouble(), 0);
+    ASSERT_TRUE(screen->validateControl(screen->cboVhClass));
+    EXPECT_EQ(headless().join(", ").toStdString(), "");
+    EXPECT_GT(lineOf(81), 0);
+    EXPECT_GT(lineOf(84), 0);
 }
 
 } // namespace

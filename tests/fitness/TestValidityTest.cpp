@@ -30,8 +30,9 @@ class TestValidityTest : public FitnessTest, public ::testing::WithParamInterfac
 };
 
 // Every writer that enters a test refuses a result other than P or F, a pass
-// without a validity after its test day and a date no date box takes, with
-// every table unchanged; a pass valid a year is stored with its validity.
+// without a validity after its test day, a date no date box takes and a test
+// time that is no time of day, with every table unchanged; a pass valid a
+// year is stored with its validity.
 TEST_P(TestValidityTest, AnEntryStoresAPassOnlyWithItsValidity)
 {
     const EntryCase &writer = GetParam();
@@ -46,6 +47,7 @@ TEST_P(TestValidityTest, AnEntryStoresAPassOnlyWithItsValidity)
     const auto result = entered([](FitnessInspection &f, const QString &v) { f.strFitResult = v; });
     const auto testDay = entered([](FitnessInspection &f, const QString &v) { f.strFitChkDt = v; });
     const auto pucc = entered([](FitnessInspection &f, const QString &v) { f.strPUCCVal = v; });
+    const auto testTime = entered([](FitnessInspection &f, const QString &v) { f.strFitChkTim = v; });
     for (const writerinputs::BadValue &bad : writerinputs::passValiditiesWithoutAValidity(QDate(2024, 6, 15)))
         writerinputs::expectRefusedUnchanged(writer.name, bad.value, validity, bad.named);
     for (const writerinputs::BadValue &bad : writerinputs::fitnessResultsNeitherPassNorFail())
@@ -53,6 +55,8 @@ TEST_P(TestValidityTest, AnEntryStoresAPassOnlyWithItsValidity)
     for (const writerinputs::BadValue &bad : writerinputs::datesOutsideTheOffice())
         writerinputs::expectRefusedUnchanged(writer.name, bad.value, testDay, bad.named);
     writerinputs::expectRefusedUnchanged(writer.name, "31-Feb-2024", pucc, "is not a date");
+    for (const writerinputs::BadValue &bad : writerinputs::testTimesNotATimeOfDay())
+        writerinputs::expectRefusedUnchanged(writer.name, bad.value, testTime, bad.named);
 
     ASSERT_EQ(validity("14-Jun-2025"), "success");
     EXPECT_EQ(value("SELECT MAX(FIT_VALID_TO) FROM (SELECT FIT_VALID_TO FROM TEMP_APROVE_FITNESS UNION ALL "
@@ -64,18 +68,16 @@ TEST_P(TestValidityTest, AnEntryStoresAPassOnlyWithItsValidity)
 INSTANTIATE_TEST_SUITE_P(
     EveryEntryWriter, TestValidityTest,
     ::testing::Values(
-        EntryCase{"the pending write", "PendingWrite", [](clsFitness &c, const FitnessInspection &f) {
-                      return c.updateFitnessInfo_Temp(f);
-                  }},
-        EntryCase{"the direct write", "DirectWrite", [](clsFitness &c, const FitnessInspection &f) {
-                      return c.updateFitnessInfo(f);
-                  }},
-        EntryCase{"the earlier writer", "EarlierWriter", [](clsFitness &c, const FitnessInspection &f) {
+        EntryCase{"the pending write", "PendingWrite",
+                  [](clsFitness &c, const FitnessInspection &f) { return c.updateFitnessInfo_Temp(f); }},
+        EntryCase{"the direct write", "DirectWrite",
+                  [](clsFitness &c, const FitnessInspection &f) { return c.updateFitnessInfo(f); }},
+        EntryCase{"the earlier writer", "EarlierWriter",
+                  [](clsFitness &c, const FitnessInspection &f) {
                       return c.updateFitnessInfoOld(true, f, true, false, false, {});
                   }},
-        EntryCase{"the backlog writer", "BacklogWriter", [](clsFitness &c, const FitnessInspection &f) {
-                      return c.updateFitnessBacklog(f);
-                  }}),
+        EntryCase{"the backlog writer", "BacklogWriter",
+                  [](clsFitness &c, const FitnessInspection &f) { return c.updateFitnessBacklog(f); }}),
     [](const ::testing::TestParamInfo<EntryCase> &entry) { return std::string(entry.param.id); });
 
 using TestDecisionTest = FitnessTest;
@@ -105,8 +107,8 @@ TEST_F(TestDecisionTest, APassWithoutItsValidityIsNotApproved)
     writerinputs::expectRefusedUnchanged(
         "the approval of a pending pass without its validity", {},
         [&](const QString &) {
-            return fitness.updateFitnessInfoVerify_Temp(QStringLiteral("KA01AB1234"), QStringLiteral("F001"), true,
-                                                        {}, QStringLiteral("OFFICER"), shown,
+            return fitness.updateFitnessInfoVerify_Temp(QStringLiteral("KA01AB1234"), QStringLiteral("F001"),
+                                                        true, {}, QStringLiteral("OFFICER"), shown,
                                                         QStringLiteral("15-Jun-2024"));
         },
         "is not a pass with its validity after the test day; it cannot be approved");
@@ -122,9 +124,9 @@ TEST_F(TestDecisionTest, APassWithoutItsValidityIsNotApproved)
                                                pass ? QString() : QStringLiteral("NO VALIDITY"),
                                                QStringLiteral("OFFICER"), QStringLiteral("15-Jun-2024"));
     };
-    writerinputs::expectRefusedUnchanged("the approval of a live pass without its validity", {},
-                                         [&](const QString &) { return decide(true); },
-                                         "it cannot be approved");
+    writerinputs::expectRefusedUnchanged(
+        "the approval of a live pass without its validity", {}, [&](const QString &) { return decide(true); },
+        "it cannot be approved");
     EXPECT_EQ(decide(false), QStringLiteral("Verified"));
     EXPECT_EQ(value("SELECT VERIFIED_FLAG FROM VERIFY_DTLS WHERE RCPT_NO = 'F001'").toString(), "N");
 }

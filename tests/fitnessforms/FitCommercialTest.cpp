@@ -436,6 +436,7 @@ TEST_F(FitCommercialTest, TrailerCancelRemovesOnlyTheRowItsAddPutIn)
     f.strRecpNo = f.strVehNo;
     f.strChasisNo = QStringLiteral("TRCH77");
     f.strFitChkDt = QStringLiteral("15-Jun-2024");
+    f.strFitChkTim = QStringLiteral("11:30 AM");
     f.strFitResult = QStringLiteral("P");
     f.strFitValidity = QStringLiteral("14-Jun-2025");
     f.intVhClass = 103;

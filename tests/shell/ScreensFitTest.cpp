@@ -1,5 +1,6 @@
 // Every screen the menus open fits a counter's monitor (1366 x 768), with
-// every button within reach, when it opens and after its main look-up.
+// every button within reach, when it opens and after its main look-up; its
+// boxes that take no input look closed then.
 #include "ShellFixture.h"
 #include "common/ConnectionSettings.h"
 #include "fitness/forms/frmFitCommercial.h"
@@ -201,6 +202,8 @@ TEST_F(ScreensFitTest, EveryScreenOfTheMenuFitsTheCounterMonitor)
     forEachMenuScreen(main, {QStringLiteral("frmTaxSlab")}, [&](const QString &item, QWidget *w) {
         opened << w->objectName();
         EXPECT_EQ(outOfReach(w).join(", ").toStdString(), "") << item.toStdString() << " on opening";
+        EXPECT_EQ(closedBoxesLookingOpen(w).join(", ").toStdString(), "")
+            << item.toStdString() << " on opening";
         auto *form = qobject_cast<ui::Form *>(w);
         const auto lookUp = lookUps().constFind(item);
         if (form && lookUp != lookUps().constEnd()) {
@@ -211,6 +214,8 @@ TEST_F(ScreensFitTest, EveryScreenOfTheMenuFitsTheCounterMonitor)
             EXPECT_TRUE(runLookUp(form, *lookUp))
                 << item.toStdString() << ": " << messages.texts().join('|').toStdString();
             EXPECT_EQ(outOfReach(w).join(", ").toStdString(), "")
+                << item.toStdString() << " after its look-up";
+            EXPECT_EQ(closedBoxesLookingOpen(w).join(", ").toStdString(), "")
                 << item.toStdString() << " after its look-up";
             // What the screen grows into stays within the width it has.
             const int width = w->width();

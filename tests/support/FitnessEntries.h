@@ -18,6 +18,7 @@ inline FitnessInspection passedTest(const QString &vehicle, const QString &recei
     f.strFromForm = QStringLiteral("New Fitness");
     f.strFitResult = QStringLiteral("P");
     f.strFitChkDt = rt::formatDate(rt::Clock::today());
+    f.strFitChkTim = QStringLiteral("11:00 AM");
     f.strFitValidity = rt::formatDate(rt::Clock::today().addYears(1));
     f.strUser = gstrUserId;
     f.blnOldvehicle = true;

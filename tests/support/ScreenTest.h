@@ -24,6 +24,8 @@
 #include <QWidget>
 #include <QtTest/qtestspontaneevent.h>
 
+#include "platform/ui/Controls.h"
+
 #include <algorithm>
 #include <functional>
 
@@ -181,6 +183,36 @@ inline QStringList listColumnsCut(const QWidget *screen)
             cut << narrow;
     }
     return cut;
+}
+
+// The shown boxes of a screen that take no input yet do not look closed: a
+// disabled one out of the platform's disabled look, a locked one (but the
+// focused one) without the closed background, or one that takes neither
+// typing nor the focus left looking open.
+inline QStringList closedBoxesLookingOpen(const QWidget *screen)
+{
+    QStringList open;
+    const QColor disabledLook = QApplication::palette().color(QPalette::Disabled, QPalette::Base);
+    for (const QWidget *w : screen->findChildren<QWidget *>()) {
+        const bool box = qobject_cast<const QLineEdit *>(w) || qobject_cast<const QPlainTextEdit *>(w) ||
+                         qobject_cast<const QComboBox *>(w) || qobject_cast<const QAbstractSpinBox *>(w);
+        const QWidget *parent = w->parentWidget();
+        const bool part =
+            qobject_cast<const QComboBox *>(parent) || qobject_cast<const QAbstractSpinBox *>(parent);
+        if (!box || part || w->window() != screen || !w->isVisibleTo(screen))
+            continue;
+        if (!w->isEnabled()) {
+            if (w->palette().color(QPalette::Base) != disabledLook)
+                open << w->objectName() + QStringLiteral(" (disabled)");
+        } else if (ui::isLocked(w)) {
+            if (w != QApplication::focusWidget() &&
+                w->palette().color(QPalette::Active, QPalette::Base) != ui::closedBackground())
+                open << w->objectName() + QStringLiteral(" (locked)");
+        } else if (w->focusPolicy() == Qt::NoFocus && !qobject_cast<const QComboBox *>(w)) {
+            open << w->objectName() + QStringLiteral(" (takes no focus)");
+        }
+    }
+    return open;
 }
 
 // Whether a shown one-line box has room for the text whole: its text area

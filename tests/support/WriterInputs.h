@@ -122,15 +122,27 @@ inline std::vector<BadValue> fitnessResultsNeitherPassNorFail()
     return {{QStringLiteral("X"), named}, {QString(), named}, {QStringLiteral("p"), named}};
 }
 
+// A test time that is no time of day: what was typed into the time box by
+// mistake (an engine number and a colour), none, an hour or a minute beyond
+// the clock's, a twelve-hour time past 12.
+inline std::vector<BadValue> testTimesNotATimeOfDay()
+{
+    const QString named = QStringLiteral("is not a time of day");
+    return {{QStringLiteral("ENG2005WHIT"), named}, {QString(), named},
+            {QStringLiteral("24:00"), named},       {QStringLiteral("10:60 AM"), named},
+            {QStringLiteral("13:05 PM"), named},    {QStringLiteral("1035"), named}};
+}
+
 // A period of tax as "first..last": an empty one, one with no last day, a
 // reversed one and one ending on no day.
 inline std::vector<BadValue> taxPeriodsNoCounterTakes(const QDate &from)
 {
     const QString first = rt::formatDate(from);
-    return {{QStringLiteral(".."), QStringLiteral("is not a date")},
-            {first + QStringLiteral(".."), QStringLiteral("is not a date")},
-            {rt::formatDate(from.addYears(1)) + QStringLiteral("..") + first, QStringLiteral("is before the")},
-            {first + QStringLiteral("..31-Feb-2025"), QStringLiteral("is not a date")}};
+    return {
+        {QStringLiteral(".."), QStringLiteral("is not a date")},
+        {first + QStringLiteral(".."), QStringLiteral("is not a date")},
+        {rt::formatDate(from.addYears(1)) + QStringLiteral("..") + first, QStringLiteral("is before the")},
+        {first + QStringLiteral("..31-Feb-2025"), QStringLiteral("is not a date")}};
 }
 
 // The day of a close or an entry that is not the server's day.
@@ -146,8 +158,9 @@ inline std::vector<BadValue> daysOtherThanToday(const QDate &today)
 // (otherState), each refused with the number check's own message.
 inline std::vector<BadValue> choiceNumbersHeld(const QString &reAssigned, const QString &otherState)
 {
-    return {{QStringLiteral("KA01MB0007"), QStringLiteral("Registration No Withheld!!! Registration No KA01MB0007 "
-                                                          "is withheld by the office")},
+    return {{QStringLiteral("KA01MB0007"),
+             QStringLiteral("Registration No Withheld!!! Registration No KA01MB0007 "
+                            "is withheld by the office")},
             {QStringLiteral("KA01ZZ0786"), QStringLiteral("its digits 0786 are withheld in every series")},
             {reAssigned, QStringLiteral("Registration No Already Re-Assigned!!!")},
             {otherState, QStringLiteral("Other State Registration No Already Re-Assigned!!!")},

@@ -13,6 +13,7 @@ int main(int argc, char *argv[])
         f.strVehNo = args[2];
         f.strChasisNo = QStringLiteral("CH-") + args[2];
         f.strFitChkDt = QStringLiteral("15-Jun-2024");
+        f.strFitChkTim = QStringLiteral("11:00 AM");
         f.strFitResult = QStringLiteral("P");
         f.strFitValidity = QStringLiteral("14-Jul-2024");
         f.strRemarks = args[3];

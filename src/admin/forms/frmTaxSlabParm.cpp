@@ -106,8 +106,8 @@ frmTaxSlabParm::frmTaxSlabParm(QWidget *parent) : ui::Form(parent)
 
     Main::placeForm(this, true, true);
     ui::BusyGuard busy;
-    ui::setBackColor(txtCurrentActiveBackColor, ui::colorFromLong(glngFocusColor));
-    ui::setBackColor(txtFailedinValidationBackColor, ui::colorFromLong(glngErrorColor));
+    ui::showColour(txtCurrentActiveBackColor, ui::colorFromLong(glngFocusColor));
+    ui::showColour(txtFailedinValidationBackColor, ui::colorFromLong(glngErrorColor));
     cboClass->addItems(
         {QStringLiteral("1 : Transport Vehicle"), QStringLiteral("2 : Non-Transport Vehicle")});
     cboClass->setCurrentIndex(-1);

@@ -140,7 +140,7 @@ void frmTaxSlabParm::pickColour(QLineEdit *box, long *colour, const QString &tit
     if (dlgCommon->exec() != QDialog::Accepted)
         return; // cancelled: the colour stays
     const QColor chosen = dlgCommon->currentColor();
-    ui::setBackColor(box, chosen);
+    ui::showColour(box, chosen);
     *colour = ui::longFromColor(chosen);
 }
 
@@ -148,8 +148,8 @@ void frmTaxSlabParm::defaultColorScheme()
 {
     glngFocusColor = kDefaultFocusColor;
     glngErrorColor = kDefaultErrorColor;
-    ui::setBackColor(txtCurrentActiveBackColor, ui::colorFromLong(glngFocusColor));
-    ui::setBackColor(txtFailedinValidationBackColor, ui::colorFromLong(glngErrorColor));
+    ui::showColour(txtCurrentActiveBackColor, ui::colorFromLong(glngFocusColor));
+    ui::showColour(txtFailedinValidationBackColor, ui::colorFromLong(glngErrorColor));
 }
 
 void frmTaxSlabParm::saveCommonClicked()

@@ -348,18 +348,22 @@ void frmFee1::fixLine(int line, int code)
 {
     const auto i = size_t(line);
     QComboBox *list = cboFee1[i];
-    for (int item = 1; item < list->count(); ++item) {
-        if (frmFee2::purposeOf(list->itemText(item)) == code) {
-            list->setEnabled(true);
-            {
-                const QSignalBlocker quiet(list);
-                list->setCurrentIndex(item);
-            }
-            feeChosen(line);
-            list->setEnabled(false);
-            break;
-        }
+    int found = -1;
+    for (int item = 1; item < list->count() && found < 0; ++item)
+        if (frmFee2::purposeOf(list->itemText(item)) == code)
+            found = item;
+    // A line shows an amount only under its fee head: before the class has
+    // filled the lists (or for a class without the head) the fee waits, and
+    // the class's own filling puts it in with its head.
+    if (found < 0)
+        return;
+    list->setEnabled(true);
+    {
+        const QSignalBlocker quiet(list);
+        list->setCurrentIndex(found);
     }
+    feeChosen(line);
+    list->setEnabled(false);
     txtFeeAmt1[i]->setText(amountText(objReg.getOneFee(intVhClass, code)));
     txtPeriod[i]->setText(QStringLiteral("00"));
     txtPeriod[i]->setVisible(false);

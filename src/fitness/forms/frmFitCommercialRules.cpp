@@ -83,10 +83,19 @@ bool frmFitCommercial::testDateValidate()
 
 bool frmFitCommercial::testTimeValidate()
 {
-    if (!txtFitnessTestTime->text().trimmed().isEmpty())
-        return true;
-    ui::information(QStringLiteral("Cannot leave Fitness Test time blank"));
-    return false;
+    const QString time = txtFitnessTestTime->text().trimmed();
+    if (time.isEmpty()) {
+        ui::information(QStringLiteral("Cannot leave Fitness Test time blank"));
+        return false;
+    }
+    // What was typed into it by mistake is no time the test can be stored with.
+    if (!clsFitness::isTestTime(time)) {
+        ui::information(QStringLiteral("\"%1\" is not a time. Enter the Fitness Test time as HH:MM, for "
+                                       "example 02:35 PM or 14:35.")
+                            .arg(time));
+        return false;
+    }
+    return true;
 }
 
 bool frmFitCommercial::engineValidate()

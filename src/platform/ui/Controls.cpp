@@ -135,6 +135,12 @@ bool isLocked(const QWidget *control)
         return true;
     if (auto *edit = qobject_cast<const QLineEdit *>(control))
         return edit->isReadOnly();
+    if (auto *text = qobject_cast<const QTextEdit *>(control))
+        return text->isReadOnly();
+    if (auto *plain = qobject_cast<const QPlainTextEdit *>(control))
+        return plain->isReadOnly();
+    if (auto *spin = qobject_cast<const QAbstractSpinBox *>(control))
+        return spin->isReadOnly();
     return false;
 }
 
@@ -151,6 +157,17 @@ void setLocked(QWidget *control, bool locked)
         plain->setReadOnly(locked);
     else if (auto *spin = qobject_cast<QAbstractSpinBox *>(control))
         spin->setReadOnly(locked);
+    showLockState(control);
+}
+
+void showLockState(QWidget *control)
+{
+    // A box never coloured keeps the palette it inherits while it takes typing.
+    if (!isLocked(control) && !control->testAttribute(Qt::WA_SetPalette))
+        return;
+    const QColor now = control->palette().color(QPalette::Active, QPalette::Base);
+    if (now == windowBackground() || now == closedBackground())
+        setBackColor(control, windowBackground());
 }
 
 int tabIndex(const QWidget *control)
@@ -287,13 +304,30 @@ QColor backColor(const QWidget *control)
 
 void setBackColor(QWidget *control, const QColor &color)
 {
-    if (backColor(control) == color && control->testAttribute(Qt::WA_SetPalette))
-        return;
+    QColor shown = color;
+    if (color == windowBackground() || color == closedBackground())
+        shown = isLocked(control) ? closedBackground() : windowBackground();
     QPalette palette = control->palette();
-    palette.setColor(QPalette::Base, color);
-    if (qobject_cast<QComboBox *>(control))
-        palette.setColor(QPalette::Button, color);
+    constexpr QPalette::ColorGroup kEnabled[] = {QPalette::Active, QPalette::Inactive};
+    if (control->testAttribute(Qt::WA_SetPalette) &&
+        std::all_of(std::begin(kEnabled), std::end(kEnabled), [&](QPalette::ColorGroup group) {
+            return palette.color(group, QPalette::Base) == shown;
+        }))
+        return;
+    // The disabled group is left to the platform: a disabled box looks closed.
+    for (const QPalette::ColorGroup group : kEnabled) {
+        palette.setColor(group, QPalette::Base, shown);
+        if (qobject_cast<QComboBox *>(control))
+            palette.setColor(group, QPalette::Button, shown);
+    }
     control->setPalette(palette);
+}
+
+void showColour(QWidget *sample, const QColor &color)
+{
+    QPalette palette = sample->palette();
+    palette.setColor(QPalette::Base, color);
+    sample->setPalette(palette);
 }
 
 void fitToLength(QLineEdit *box, int characters, QChar widest)
@@ -315,7 +349,12 @@ void fitToLength(QLineEdit *box, int characters, QChar widest)
 
 QColor windowBackground()
 {
-    return QApplication::palette().color(QPalette::Base);
+    return QApplication::palette().color(QPalette::Active, QPalette::Base);
+}
+
+QColor closedBackground()
+{
+    return QApplication::palette().color(QPalette::Disabled, QPalette::Base);
 }
 
 void clearChoice(std::initializer_list<QAbstractButton *> options)

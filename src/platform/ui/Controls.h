@@ -24,8 +24,14 @@ void setTag(QWidget *control, const QString &tag);
 QString tagCaption(const QWidget *control);
 
 // Locked: the content cannot be changed, but the control still takes the focus.
+// A read-only box counts as locked however it was made so. A locked box
+// shows the closed background (see setBackColor), so that it never looks
+// like a box to type in.
 bool isLocked(const QWidget *control);
 void setLocked(QWidget *control, bool locked);
+// Gives a box the plain colour of its lock state again, unless it shows
+// another colour now (the focus or the error colour).
+void showLockState(QWidget *control);
 // Keeps a control locked for as long as it cannot be reached (it, or a frame
 // around it, is disabled), so that the field rules, which pass over locked
 // controls, never ask for what nobody can fill. Reached again, it gets back
@@ -76,10 +82,22 @@ void setControlText(QWidget *control, const QString &text);
 // Colours are kept as the system's numbers (0xBBGGRR) where they are stored.
 QColor colorFromLong(long value);
 long longFromColor(const QColor &color);
-// The back colour of an input control, and the normal one (the window background).
+// The back colour of an input control as it shows now, and the plain one (the
+// window background).
 QColor backColor(const QWidget *control);
+// Sets the colour an enabled control shows; a disabled one keeps the
+// platform's disabled look whatever colour it is given, so that a box that
+// takes no input always looks closed. The plain colours stand for the
+// control's own: the window background for a box that takes typing, the
+// closed background for a locked one.
 void setBackColor(QWidget *control, const QColor &color);
 QColor windowBackground();
+// The background of a box that takes no typing: the platform's background
+// of a disabled box (its text keeps its colour, so that it reads as well).
+QColor closedBackground();
+// A box that shows a colour (a sample, never an entry) shows it whether or
+// not it is enabled.
+void showColour(QWidget *sample, const QColor &color);
 
 // Screen measures in twips (1/1440 inch), 15 to the pixel.
 constexpr int kTwipsPerPixel = 15;

@@ -229,6 +229,14 @@ QWidget *controlOf(QLineEdit *edit)
     return edit;
 }
 
+// The control a part belongs to (a list's or a spin box's edit part), or the control itself.
+QWidget *ownerOfPart(QWidget *w)
+{
+    QWidget *parent = w->parentWidget();
+    return parent && (qobject_cast<QComboBox *>(parent) || qobject_cast<QAbstractSpinBox *>(parent)) ? parent
+                                                                                                     : w;
+}
+
 // Whether a control holds something the user could lose: text, a chosen
 // entry, a tick.
 bool holdsSomething(const QWidget *w)
@@ -625,8 +633,10 @@ void Form::showEvent(QShowEvent *event)
         if (!button->isDefault())
             button->setAutoDefault(false);
     guardTextInput();
-    for (QWidget *control : controls(this))
+    for (QWidget *control : controls(this)) {
         trackTypedEdits(control);
+        showLockState(control);
+    }
     fitListColumns(this);
     fitOnScreen();
     QDialog::showEvent(event);
@@ -797,6 +807,11 @@ bool Form::eventFilter(QObject *watched, QEvent *event)
             static_cast<QWidget *>(watched)->setFocus(Qt::MouseFocusReason);
             return true;
         }
+        break;
+    case QEvent::ReadOnlyChange:
+        // A box made read-only, however, looks closed; opened again, it looks its own.
+        if (ownsControl(watched))
+            showLockState(ownerOfPart(static_cast<QWidget *>(watched)));
         break;
     case QEvent::Shortcut:
         if (ownsControl(watched) && watched != this)

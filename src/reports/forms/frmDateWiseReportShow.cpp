@@ -8,6 +8,7 @@
 
 #include "platform/runtime/Dates.h"
 #include "platform/ui/BusyGuard.h"
+#include "platform/ui/Controls.h"
 #include "platform/ui/MessageBox.h"
 
 #include <QFontMetrics>
@@ -92,20 +93,18 @@ bool frmDateWiseReportShow::dateValidate(QLineEdit *box)
     const QString text = box->text().trimmed();
     if (text.isEmpty())
         return true;
-    QPalette white = box->palette();
-    white.setColor(QPalette::Base, Qt::white);
     if (text.size() == 8) {
         const QString joined =
             text.left(2) + QLatin1Char('/') + text.mid(2, 2) + QLatin1Char('/') + text.right(4);
         if (QDate::fromString(joined, kDateForm).isValid()) {
             box->setText(joined);
-            box->setPalette(white);
+            ui::setBackColor(box, ui::windowBackground());
         }
         return true;
     }
     if (const auto date = rt::parseDate(text)) {
         box->setText(date->toString(kDateForm));
-        box->setPalette(white);
+        ui::setBackColor(box, ui::windowBackground());
         return true;
     }
     ui::information(QStringLiteral("Invalid Date."));
