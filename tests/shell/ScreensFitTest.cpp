@@ -363,6 +363,8 @@ TEST_F(ScreensFitTest, TheScreensTheApprovalListOpensFitTheCounterMonitor)
     for (const char *receipt : {"FT2002", "E4402", "D1002"}) {
         frmAprovPending list;
         ASSERT_TRUE(showActive(&list));
+        // Nothing listed yet: the columns' headings fit the list.
+        EXPECT_EQ(list.lstPendingcases->horizontalScrollBar()->maximum(), 0);
         list.txtRcptNo->setText(QLatin1String(receipt));
         list.txtRcptNo_Validate();
         // The list keeps the case, each column whole: a remark naming its

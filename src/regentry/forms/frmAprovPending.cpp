@@ -151,6 +151,9 @@ frmAprovPending::frmAprovPending(QWidget *parent) : ui::Form(parent)
     lstPendingcases->setWordWrap(true);
     lstPendingcases->setItemDelegateForColumn(kRemarksColumn, new WrappedRemarks(lstPendingcases));
     layout->addWidget(lstPendingcases, 1);
+    // The empty list's columns as wide as their headings, so that it does
+    // not scroll across before anything is listed.
+    fitColumns();
     cmdExit = new QPushButton(QStringLiteral("E&xit"), this);
     cmdExit->setObjectName(QStringLiteral("cmdExit"));
     layout->addWidget(cmdExit, 0, Qt::AlignRight);
