@@ -54,7 +54,7 @@ INSERT INTO MENU_MASTER (MENU_NAME, INTERNAL_NAME, ROLES, PARENT_MENU1, PARENT_M
     ('Fee - New Vehicle', 'mnuNewReg', 1, 'mnuFeeCash', '', NULL),
     ('Fee - Registered Vehicles', 'mnuFee2', 1, 'mnuFeeCash', '', NULL),
     ('Fee - Tax Related', 'mnuFeeTaxRelated', 1, 'mnuFeeCash', '', NULL),
-    ('Fee - Quorvel', 'mnuTmpRegFee', 1, 'mnuFeeCash', '', NULL),
+    ('Fee - Temporary Registration', 'mnuTmpRegFee', 1, 'mnuFeeCash', '', NULL),
     ('Fee - Permit Application', 'mnuPmtApplFee', 1, 'mnuFeeCash', '', NULL),
     ('Fee - Permit', 'mnuPmtFee', 1, 'mnuFeeCash', '', NULL),
     ('Fee - Reset Running Receipt No', 'mnuResetRcpt', 1, 'mnuFeeCash', '', NULL),
@@ -734,11 +734,12 @@ INSERT INTO ACTION_HEAD_DESC (HEAD_CODE, HEAD_LAVEL, HEAD_DESC, A_HEAD, SEARCH_C
     (5, 1, 'Duplicates and Other Services', 'DUP', NULL),
     (6, 1, 'Fines on Fees', NULL, 'R_FINE'),
     (7, 0, 'Fitness Fees', 'FIT', NULL),
-    (8, 0, 'Motor Vehicle Tax', NULL, NULL),
-    (9, 1, 'Road Tax', 'TAX', NULL),
-    (10, 1, 'Tax Surcharge', NULL, 'T_CESS'),
-    (11, 1, 'Penalty on Tax', NULL, 'T_FINE'),
-    (12, 1, 'Additional, Special and Dealer Tax', 'ATX', NULL);
+    (8, 1, 'Fines on Fitness Fees', NULL, 'F_FINE'),
+    (9, 0, 'Motor Vehicle Tax', NULL, NULL),
+    (10, 1, 'Road Tax', 'TAX', NULL),
+    (11, 1, 'Tax Surcharge', NULL, 'T_CESS'),
+    (12, 1, 'Penalty on Tax', NULL, 'T_FINE'),
+    (13, 1, 'Additional, Special and Dealer Tax', 'ATX', NULL);
 -- Road tax counter: one vehicle in each situation the look-up tells apart
 -- (dates relative to the day the demo office is made)
 -- ---------------------------------------------------------------------------

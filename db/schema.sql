@@ -35,6 +35,14 @@ CREATE TABLE SCHEMA_VERSION (
     APPLIED_ON  VARCHAR(19) NOT NULL
 );
 
+-- The migration scripts (db/migrations) the office holds, by name: a new
+-- office records every script of the program that created it, an upgrade
+-- each script it ran.
+CREATE TABLE SCHEMA_SCRIPTS (
+    NAME        VARCHAR(80) NOT NULL PRIMARY KEY,
+    APPLIED_ON  VARCHAR(19) NOT NULL
+);
+
 -- One-row table of running counters, raised and read back inside the writer's transaction.
 CREATE TABLE TPT_SEQUENCE (
     OWNER_ID    INTEGER NOT NULL DEFAULT 0,

@@ -5,8 +5,8 @@
 -- its compatibility normal form and case-folded in full, where it was the id
 -- upper-cased letter by letter.
 --
--- Only the program computes that key: between this script and the next of
--- the same version, the upgrade (quorvel-initdb --upgrade or the start-up's)
+-- Only the program computes that key: between this script and
+-- 0058_user_id_full_fold_twins.sql, the upgrade (quorvel-initdb --upgrade or the start-up's)
 -- writes the new key of every user. The index is dropped first, since users
 -- that were told apart before may now share a key.
 DROP INDEX IF EXISTS USERS_FOLDED_ID;

@@ -159,7 +159,8 @@ std::optional<PaidLine> paidLine(const QString &receipt, int purCd, const QStrin
         Lines lines;
         const char *date;
         const char *amount;
-    } tables[] = {{accountLines(purCd), "RECP_DT", "FEES"}, {otherOfficeLines(purCd), "OFF_RCPT_DT", "OFF_RCPT_AMT"}};
+    } tables[] = {{accountLines(purCd), "RECP_DT", "FEES"},
+                  {otherOfficeLines(purCd), "OFF_RCPT_DT", "OFF_RCPT_AMT"}};
     for (const auto &t : tables) {
         const db::Recordset rs =
             gCnn.query(QStringLiteral("SELECT %1, %2 FROM %3 WHERE %4 = ?%5 AND %6")
@@ -214,8 +215,9 @@ Lines permitLines(const PermitFee &fee)
     return lines;
 }
 
-// What the fee pays for, as a refusal names it: read only when it refuses.
-QString permitWhat(const PermitFee &fee)
+} // namespace
+
+QString permitFeeName(const PermitFee &fee)
 {
     if (fee.purCd)
         return permitPurposeName(*fee.purCd);
@@ -223,6 +225,8 @@ QString permitWhat(const PermitFee &fee)
         return permitActionName(fee.action);
     return QStringLiteral("a permit");
 }
+
+namespace {
 
 // A permit fee taken before the vehicle had a number stands under "A/F",
 // with the application it was taken for (PMTFEE_ADV: the applicant and the
@@ -286,7 +290,7 @@ void usePermitFee(const PermitFee &fee)
     const qint64 lineCount = countOf(lines, fee.receipt);
     if (lineCount < 1 || fee.vehicle.trimmed().isEmpty() ||
         markUsed(lines, fee.receipt, fee.vehicle) != lineCount)
-        throw db::DbError(refusal(fee.receipt, permitWhat(fee), fee.vehicle));
+        throw db::DbError(refusal(fee.receipt, permitFeeName(fee), fee.vehicle));
 }
 
 } // namespace FeeUse

@@ -68,6 +68,9 @@ void usePermitFee(const PermitFee &fee);
 // True when the receipt holds lines of that selection and all of them are
 // the vehicle's and used.
 bool isPermitFeeUsed(const PermitFee &fee);
+// What the selection of permit fee lines pays for, as a refusal names it:
+// its purpose, its action, or "a permit".
+QString permitFeeName(const PermitFee &fee);
 
 // The fitness fee of a vehicle (FITNESS_FEE: RECP_NO, F_REG_NO) or, when
 // this office holds no such line, the one paid at another office

@@ -61,7 +61,8 @@ bool appendLogLine(const QString &event, const QString &detail, const QString &u
     QIODevice::OpenMode mode = QIODevice::WriteOnly | QIODevice::Append;
     if (file.exists() && file.size() > 2500)
         mode = QIODevice::WriteOnly | QIODevice::Truncate;
-    if (!log.open(mode))
+    // The log names users and vehicles: its owner's only, as the office file is.
+    if (!log.open(mode, QFileDevice::ReadOwner | QFileDevice::WriteOwner))
         return false;
     // UTF-8, so that an id or a name in any script is logged as it is (a
     // line of plain ASCII is the same in either form).

@@ -7,6 +7,8 @@
 #include "platform/runtime/Dates.h"
 
 #include <QRegularExpression>
+#include <QSet>
+#include <optional>
 
 namespace OfficeSchema {
 
@@ -29,6 +31,10 @@ int storedVersion(db::Connection &connection)
 
 QString olderLine(const OfficeSchema::Standing &s)
 {
+    if (s.stored >= s.built)
+        return QStringLiteral("The office database is at schema version %1 but lacks steps of it: %2.")
+            .arg(s.stored)
+            .arg(s.missing.join(QStringLiteral(", ")));
     return QStringLiteral("The office database is at schema version %1; this program needs version %2.")
         .arg(s.stored)
         .arg(s.built);
@@ -55,7 +61,7 @@ constexpr ProgramStep kProgramSteps[] = {
     {"0056_user_id_full_fold.sql", &storeUserKeys},
     // The twins the new key found and the script kept: the office is told
     // which ids now log in only as stored.
-    {"0056_user_id_full_fold_twins.sql", &UserId::twinsReport},
+    {"0058_user_id_full_fold_twins.sql", &UserId::twinsReport},
 };
 
 QStringList runProgramSteps(db::Connection &connection, const char *scriptName)
@@ -73,6 +79,96 @@ void recordVersion(db::Connection &connection, int version)
                        {version, rt::isoDateTime(rt::Clock::now())});
 }
 
+const QString kScriptsTable = QStringLiteral("SCHEMA_SCRIPTS");
+
+// What an office of an earlier program tells of the scripts that do not
+// stand where their number says. Two pairs of scripts once shared a number;
+// one of each was given a number of its own above the others. And for
+// a while the newest script was 0055 while the two 0050 scripts had not both
+// joined: an office of version 50 to 55 may lack either, and is checked for
+// what each made.
+bool usersHaveFoldedId(db::Connection &connection)
+{
+    return declaredWidth(connection, QStringLiteral("USERS"), QStringLiteral("FOLDED_ID")) >= 0;
+}
+
+bool queueHasOneWaitingKey(db::Connection &connection)
+{
+    return !connection
+                .query(QStringLiteral("SELECT 1 FROM sqlite_master WHERE type = 'index' AND name = ?"),
+                       {QStringLiteral("VERIFY_DTLS_ONE_WAITING")})
+                .eof();
+}
+
+struct EarlierNumbering
+{
+    const char *name;
+    int version;                    // held from this version on
+    bool (*made)(db::Connection &); // what it made, where the version does not tell
+};
+
+constexpr EarlierNumbering kEarlierNumbering[] = {
+    {"0050_user_id_folded_column.sql", 50, &usersHaveFoldedId},
+    {"0058_user_id_full_fold_twins.sql", 56, nullptr},
+    {"0059_one_waiting_queue_row.sql", 50, &queueHasOneWaitingKey},
+};
+
+// The newest version of the program before scripts were recorded by name.
+// An office without the record at a later version was brought forward by
+// hand (a server's, the scripts run by its administrator): its version tells.
+constexpr int kLastUnrecordedVersion = 57;
+
+bool heldByEarlierProgram(db::Connection &connection, const dbtexts::Migration &script, int stored)
+{
+    if (stored > kLastUnrecordedVersion)
+        return script.version <= stored;
+    for (const EarlierNumbering &earlier : kEarlierNumbering)
+        if (qstrcmp(earlier.name, script.name) == 0)
+            return earlier.version <= stored &&
+                   (!earlier.made || connection.kind() != db::KindSqlite || earlier.made(connection));
+    return script.version <= stored;
+}
+
+// The scripts the office records by name; none where it has no such table
+// (an office of an earlier program) and on a server.
+std::optional<QSet<QString>> recordedScripts(db::Connection &connection)
+{
+    if (connection.kind() != db::KindSqlite || !connection.tableExists(kScriptsTable))
+        return std::nullopt;
+    QSet<QString> names;
+    for (db::Recordset rs = connection.query(QStringLiteral("SELECT NAME FROM SCHEMA_SCRIPTS")); !rs.eof();
+         rs.moveNext())
+        names.insert(rs.field(0).toString());
+    return names;
+}
+
+QStringList missingScripts(db::Connection &connection, std::span<const dbtexts::Migration> scripts,
+                           int stored)
+{
+    const std::optional<QSet<QString>> recorded = recordedScripts(connection);
+    QStringList missing;
+    for (const dbtexts::Migration &script : scripts) {
+        const QString name = QLatin1String(script.name);
+        if (recorded ? !recorded->contains(name) : !heldByEarlierProgram(connection, script, stored))
+            missing << name;
+    }
+    return missing;
+}
+
+// Records every script given as held (they all are, once an upgrade or a
+// creation has run), where the office has the table.
+void recordScripts(db::Connection &connection, std::span<const dbtexts::Migration> scripts)
+{
+    const std::optional<QSet<QString>> recorded = recordedScripts(connection);
+    if (!recorded)
+        return;
+    const QString now = rt::isoDateTime(rt::Clock::now());
+    for (const dbtexts::Migration &script : scripts)
+        if (!recorded->contains(QLatin1String(script.name)))
+            connection.execute(QStringLiteral("INSERT INTO SCHEMA_SCRIPTS (NAME, APPLIED_ON) VALUES (?, ?)"),
+                               {QLatin1String(script.name), now});
+}
+
 } // namespace
 
 int builtVersion()
@@ -82,7 +178,8 @@ int builtVersion()
 
 Standing standing(db::Connection &connection)
 {
-    return {storedVersion(connection), builtVersion()};
+    const int stored = storedVersion(connection);
+    return {stored, builtVersion(), missingScripts(connection, dbtexts::migrations(), stored)};
 }
 
 int upgrade(db::Connection &connection, QStringList *notes)
@@ -102,12 +199,13 @@ int upgrade(db::Connection &connection, std::span<const dbtexts::Migration> scri
     db::Transaction transaction(connection);
     const int from = storedVersion(connection);
     if (from > target)
-        throw db::DbError(newerRefusal({from, target}));
-    if (from == target)
+        throw db::DbError(newerRefusal({from, target, {}}));
+    const QStringList missing = missingScripts(connection, scripts, from);
+    if (missing.isEmpty())
         return from;
     QStringList log;
     for (const dbtexts::Migration &script : scripts) {
-        if (script.version <= from)
+        if (!missing.contains(QLatin1String(script.name)))
             continue;
         try {
             runScript(connection, QString::fromUtf8(script.sql));
@@ -117,7 +215,9 @@ int upgrade(db::Connection &connection, std::span<const dbtexts::Migration> scri
                               error.number(), error.statement());
         }
     }
-    recordVersion(connection, target);
+    if (target > from)
+        recordVersion(connection, target);
+    recordScripts(connection, scripts);
     transaction.commit();
     if (notes)
         *notes = log;
@@ -127,6 +227,7 @@ int upgrade(db::Connection &connection, std::span<const dbtexts::Migration> scri
 void recordBuiltVersion(db::Connection &connection)
 {
     recordVersion(connection, builtVersion());
+    recordScripts(connection, dbtexts::migrations());
 }
 
 QString newerRefusal(const Standing &s)
@@ -154,6 +255,10 @@ QString serverUpgradeRefusal(const Standing &s)
 
 QString upgraded(const Standing &s)
 {
+    if (s.stored >= s.built)
+        return QStringLiteral("The office database was given the steps of schema version %1 it lacked: %2.")
+            .arg(s.stored)
+            .arg(s.missing.join(QStringLiteral(", ")));
     return QStringLiteral("The office database was brought forward from schema version %1 to %2.")
         .arg(s.stored)
         .arg(s.built);

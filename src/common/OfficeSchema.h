@@ -13,10 +13,13 @@ class Connection;
 // The version of an office database's tables. The program is built for the
 // version of the newest script in db/migrations; the office database records
 // its own in SCHEMA_VERSION (the highest row), or has no such table when it
-// was created before versions were recorded (version 1). An older office
-// database is brought forward by running, in order and in one transaction
-// with the new version, every script newer than its version; a newer one is
-// never used.
+// was created before versions were recorded (version 1), and the scripts it
+// holds, by name, in SCHEMA_SCRIPTS. An office without that table (of an
+// earlier program) holds the scripts numbered up to its version, except the
+// few scripts whose number changed or that joined the program late, which
+// are told by what they made. An older office database is brought forward by
+// running, in order and in one transaction with the new version, every
+// script it does not hold; a newer one is never used.
 namespace OfficeSchema {
 
 // The version the program was built for.
@@ -26,7 +29,10 @@ struct Standing
 {
     int stored = 0; // the office database's version
     int built = 0;  // the program's
-    bool older() const { return stored < built; }
+    // The program's scripts the office database does not hold, in the order
+    // they run (on a server: those numbered above its version).
+    QStringList missing;
+    bool older() const { return stored < built || !missing.isEmpty(); }
     bool newer() const { return stored > built; }
 };
 
@@ -34,19 +40,20 @@ struct Standing
 // holds no office (neither SCHEMA_VERSION nor PRINT_HEAD).
 Standing standing(db::Connection &connection);
 
-// Brings an older office database forward to the built version; answers the
-// version it was at. Refuses (throws db::DbError) a newer database and any
-// database other than the embedded engine's; a script that fails leaves the
-// database as it was. Nothing is done when another workstation brought it
-// forward in the meantime. The lines its steps leave for the office's log
-// (the twin user ids it kept) go to notes when given.
+// Brings an older office database forward to the built version, running
+// the scripts it does not hold; answers the version it was at. Refuses
+// (throws db::DbError) a newer database and any database other than the
+// embedded engine's; a script that fails leaves the database as it was.
+// Nothing is done when another workstation brought it forward in the
+// meantime. The lines its steps leave for the office's log (the twin user
+// ids it kept) go to notes when given.
 int upgrade(db::Connection &connection, QStringList *notes = nullptr);
 // The same over the scripts given, for the tests.
 int upgrade(db::Connection &connection, std::span<const dbtexts::Migration> scripts,
             QStringList *notes = nullptr);
 
-// Records the built version in an office database just created from
-// db/schema.sql (inside the creator's transaction).
+// Records the built version and every script in an office database just
+// created from db/schema.sql (inside the creator's transaction).
 void recordBuiltVersion(db::Connection &connection);
 
 // The messages of the start-up and of quorvel-initdb.

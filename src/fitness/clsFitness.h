@@ -31,7 +31,8 @@ public:
     // A pass is approved only when the test it approves (the row of the
     // table, by vehicle and receipt) is a pass with its validity, which the
     // approval gives the vehicle. Throws db::DbError naming the fault.
-    static void requireApprovableTest(const QString &table, const QString &strRegNo, const QString &strRcptNo);
+    static void requireApprovableTest(const QString &table, const QString &strRegNo,
+                                      const QString &strRcptNo);
     // The check items of the inspection screen, 1 passed and 0 failed, and the
     // fitted flags "Y"/"N": set by the caller before a write.
     int chkBrake = 0;
@@ -124,8 +125,31 @@ public:
                                          const QString &strVerifyReason, const QString &strUserName,
                                          const FitnessInspection &values, const QString &strDate);
     // Installs the move of a new vehicle's pending inspection that the
-    // register's new-vehicle save runs (once, at start-up).
+    // register's new-vehicle save runs, and the approval of a test from the
+    // officer's list that the register's bulk approval runs (once, at
+    // start-up).
     static void installNewVehicleMove();
+    // An officer's approval of the test of strRegNo under receipt strRcptNo
+    // from his list, without the inspection screen: the queue row is decided
+    // (ApprovalQueue::claimDecision) and the test applied as the screen's
+    // approval applies it: the pending test by applyApprovedTest (a vehicle
+    // in the register with its owner's address keeps its axle, trailer and
+    // kit rows), a test stored live under the receipt by its decision alone.
+    // "Verified", or the refusal or failure, nothing of it written.
+    static QString approveFromList(const QString &strRegNo, const QString &strRcptNo,
+                                   const QString &strUserName, const QString &strDate);
+    // Applies an approved pending test (pending: its row, read in the
+    // decision's transaction): the vehicle's earlier fitness goes to
+    // FITNESS_PAST, the test becomes its fitness, the particulars the
+    // inspector stored and the validity go into the register, and a new
+    // vehicle's (not oldVehicle) axle, trailer and kit rows become live.
+    // Throws db::DbError when the test is no pass with its validity or no
+    // test is pending.
+    static void applyApprovedTest(const QString &strRegNo, const QString &strRcptNo,
+                                  const db::Recordset &pending, bool oldVehicle);
+    // A vehicle in the register with its owner's address (an old vehicle to
+    // the inspection screen).
+    static bool isRegisteredVehicle(const QString &strRegNo);
     QString updateFitnessPenalty(const QString &strPaidPenalty, const QString &strRcptNo);
 
     // Inspections written straight into the live tables.

@@ -267,38 +267,44 @@ FitnessInspection clsFitness::requireInspectionEntry(const FitnessInspection &en
     f.strFitChkDt = rt::formatDate(tested);
     if (f.strFitResult == QLatin1String("P")) {
         // A pass makes the vehicle fit up to its validity: a day, after the test.
-        const QDate validTo = WriterGuard::requireDate(f.strFitValidity, QStringLiteral("validity of the pass"));
+        const QDate validTo =
+            WriterGuard::requireDate(f.strFitValidity, QStringLiteral("validity of the pass"));
         if (validTo <= tested)
-            throw db::DbError(QStringLiteral("The validity of the pass %1 is not after its test day %2; nothing "
-                                             "was saved.")
-                                  .arg(rt::formatDate(validTo), rt::formatDate(tested)));
+            throw db::DbError(
+                QStringLiteral("The validity of the pass %1 is not after its test day %2; nothing "
+                               "was saved.")
+                    .arg(rt::formatDate(validTo), rt::formatDate(tested)));
         f.strFitValidity = rt::formatDate(validTo);
     } else if (f.strFitResult == QLatin1String("F")) {
         // A failed test makes the vehicle fit for no day: the register keeps
         // the validity it had.
         f.strFitValidity.clear();
     } else {
-        throw db::DbError(QStringLiteral("The result of the test \"%1\" is neither P (passed) nor F (failed); "
-                                         "nothing was saved.")
-                              .arg(f.strFitResult));
+        throw db::DbError(
+            QStringLiteral("The result of the test \"%1\" is neither P (passed) nor F (failed); "
+                           "nothing was saved.")
+                .arg(f.strFitResult));
     }
     const QVariant pucc = WriterGuard::optionalDate(f.strPUCCVal, QStringLiteral("validity of the PUCC"));
     f.strPUCCVal = pucc.isNull() ? QString() : rt::formatDate(pucc.toDate());
     return f;
 }
 
-void clsFitness::requireApprovableTest(const QString &table, const QString &strRegNo, const QString &strRcptNo)
+void clsFitness::requireApprovableTest(const QString &table, const QString &strRegNo,
+                                       const QString &strRcptNo)
 {
     // The earlier writer decides a test by its receipt alone.
     const db::Recordset test =
         strRegNo.isEmpty()
-            ? gCnn.query(QStringLiteral("SELECT FIT_RESULT, FIT_CHK_DT, FIT_VALID_TO FROM %1 WHERE FEE_RCPT_NO = ?")
-                             .arg(table),
-                         {strRcptNo})
-            : gCnn.query(QStringLiteral("SELECT FIT_RESULT, FIT_CHK_DT, FIT_VALID_TO FROM %1 WHERE F_REG_NO = ? AND "
-                                        "FEE_RCPT_NO = ?")
-                             .arg(table),
-                         {strRegNo, strRcptNo});
+            ? gCnn.query(
+                  QStringLiteral("SELECT FIT_RESULT, FIT_CHK_DT, FIT_VALID_TO FROM %1 WHERE FEE_RCPT_NO = ?")
+                      .arg(table),
+                  {strRcptNo})
+            : gCnn.query(
+                  QStringLiteral("SELECT FIT_RESULT, FIT_CHK_DT, FIT_VALID_TO FROM %1 WHERE F_REG_NO = ? AND "
+                                 "FEE_RCPT_NO = ?")
+                      .arg(table),
+                  {strRegNo, strRcptNo});
     if (test.eof())
         return; // no test to approve: the decision's own check refuses or records it
     const QDate tested = test.field(QStringLiteral("FIT_CHK_DT")).toDate();
@@ -306,11 +312,12 @@ void clsFitness::requireApprovableTest(const QString &table, const QString &strR
     if (test.text(QStringLiteral("FIT_RESULT")).trimmed() == QLatin1String("P") && validTo.isValid() &&
         (!tested.isValid() || validTo > tested))
         return;
-    throw db::DbError(QStringLiteral("Error: The fitness test of %1 under receipt %2 is not a pass with its validity "
-                                     "after the test day; it cannot be approved: enter the test again with its "
-                                     "result and validity. Nothing was decided.")
-                          .arg(strRegNo.isEmpty() ? QStringLiteral("the vehicle") : strRegNo.trimmed(),
-                               strRcptNo.trimmed()));
+    throw db::DbError(
+        QStringLiteral("Error: The fitness test of %1 under receipt %2 is not a pass with its validity "
+                       "after the test day; it cannot be approved: enter the test again with its "
+                       "result and validity. Nothing was decided.")
+            .arg(strRegNo.isEmpty() ? QStringLiteral("the vehicle") : strRegNo.trimmed(),
+                 strRcptNo.trimmed()));
 }
 
 bool clsFitness::enterQueue(const FitnessInspection &f) const
@@ -527,42 +534,80 @@ QString clsFitness::decidePending(const QString &strRegNo, const QString &strRcp
                 !refusal.isEmpty())
                 return refusal;
         }
-        // A pass approved gives the vehicle the validity its test stored.
-        if (blnPass)
-            requireApprovableTest(QStringLiteral("TEMP_APROVE_FITNESS"), strRegNo, strRcptNo);
         // The pending inspection, read once: the officer's decision is on what
         // he was shown, and an approval applies what the inspector stored.
         const db::Recordset pending = pendingRow(strRegNo, strRcptNo);
         if (byOfficer)
             requireShownParticulars(strRegNo, strRcptNo, pending, values);
-        if (blnPass && pending.eof())
-            return QStringLiteral("Error: no pending fitness inspection of vehicle %1 under receipt %2.")
-                .arg(strRegNo, strRcptNo);
+        if (blnPass)
+            applyApprovedTest(strRegNo, strRcptNo, pending, values.blnOldvehicle);
+        transaction.commit();
+        return QStringLiteral("Verified");
+    } catch (const db::DbError &error) {
+        return error.description();
+    }
+}
 
-        if (blnPass) {
-            if (count(QStringLiteral("SELECT COUNT(*) FROM FITNESS_INFO WHERE F_REG_NO = ?"), {strRegNo}) ==
-                0)
-                gCnn.execute(
-                    QStringLiteral("INSERT INTO FITNESS_PAST (STATE_CD, RTO_CD, F_REG_NO, F_CHASI_NO, "
-                                   "FIT_VALID_TO) SELECT STATE_CD, RTO_CD, REGN_NO, CHASI_NO, FIT_DT FROM "
-                                   "OWNER WHERE REGN_NO = ? AND F_NAME IS NOT NULL"),
-                    {strRegNo});
-            else
-                gCnn.execute(
-                    QStringLiteral("INSERT INTO FITNESS_PAST SELECT * FROM FITNESS_INFO WHERE F_REG_NO = ?"),
-                    {strRegNo});
-            gCnn.execute(QStringLiteral("DELETE FROM FITNESS_INFO WHERE F_REG_NO = ?"), {strRegNo});
-            gCnn.execute(QStringLiteral(
-                             "INSERT INTO FITNESS_INFO SELECT * FROM TEMP_APROVE_FITNESS WHERE F_REG_NO = ? "
-                             "AND FEE_RCPT_NO = ?"),
-                         {strRegNo, strRcptNo});
-            applyStoredParticulars(strRegNo, pending);
-            gCnn.execute(
-                QStringLiteral("DELETE FROM TEMP_APROVE_FITNESS WHERE F_REG_NO = ? AND FEE_RCPT_NO = ?"),
-                {strRegNo, strRcptNo});
-            if (!values.blnOldvehicle)
-                FitnessSatellites::approvePending(strRegNo);
-        }
+void clsFitness::applyApprovedTest(const QString &strRegNo, const QString &strRcptNo,
+                                   const db::Recordset &pending, bool oldVehicle)
+{
+    // A pass approved gives the vehicle the validity its test stored.
+    requireApprovableTest(QStringLiteral("TEMP_APROVE_FITNESS"), strRegNo, strRcptNo);
+    if (pending.eof())
+        throw db::DbError(
+            QStringLiteral("Error: no pending fitness inspection of vehicle %1 under receipt %2.")
+                .arg(strRegNo, strRcptNo));
+    if (count(QStringLiteral("SELECT COUNT(*) FROM FITNESS_INFO WHERE F_REG_NO = ?"), {strRegNo}) == 0)
+        gCnn.execute(QStringLiteral("INSERT INTO FITNESS_PAST (STATE_CD, RTO_CD, F_REG_NO, F_CHASI_NO, "
+                                    "FIT_VALID_TO) SELECT STATE_CD, RTO_CD, REGN_NO, CHASI_NO, FIT_DT FROM "
+                                    "OWNER WHERE REGN_NO = ? AND F_NAME IS NOT NULL"),
+                     {strRegNo});
+    else
+        gCnn.execute(QStringLiteral("INSERT INTO FITNESS_PAST SELECT * FROM FITNESS_INFO WHERE F_REG_NO = ?"),
+                     {strRegNo});
+    gCnn.execute(QStringLiteral("DELETE FROM FITNESS_INFO WHERE F_REG_NO = ?"), {strRegNo});
+    gCnn.execute(
+        QStringLiteral("INSERT INTO FITNESS_INFO SELECT * FROM TEMP_APROVE_FITNESS WHERE F_REG_NO = ? "
+                       "AND FEE_RCPT_NO = ?"),
+        {strRegNo, strRcptNo});
+    applyStoredParticulars(strRegNo, pending);
+    gCnn.execute(QStringLiteral("DELETE FROM TEMP_APROVE_FITNESS WHERE F_REG_NO = ? AND FEE_RCPT_NO = ?"),
+                 {strRegNo, strRcptNo});
+    if (!oldVehicle)
+        FitnessSatellites::approvePending(strRegNo);
+}
+
+bool clsFitness::isRegisteredVehicle(const QString &strRegNo)
+{
+    // As the inspection screen tells them apart: a register row with its
+    // owner's address is an old vehicle, whose axle, trailer and kit rows
+    // the test leaves alone.
+    return RegisterSql::anyRow(
+        QStringLiteral("SELECT REGN_NO FROM OWNER WHERE REGN_NO = ? AND ADD1 IS NOT NULL AND "
+                       "ADD1 <> '' AND CITY IS NOT NULL AND CITY <> ''"),
+        {strRegNo});
+}
+
+QString clsFitness::approveFromList(const QString &strRegNo, const QString &strRcptNo,
+                                    const QString &strUserName, const QString &strDate)
+{
+    try {
+        db::Transaction transaction(gCnn);
+        if (const QString refusal =
+                ApprovalQueue::claimDecision(strRcptNo, strRegNo, FitnessColumns::kPurpose,
+                                             QStringLiteral("Y"), QString(), strUserName, strDate);
+            !refusal.isEmpty())
+            return refusal;
+        // The test the inspection screen would show for the receipt: one
+        // stored live under it already (its approval is the decision alone),
+        // or else the pending one.
+        if (RegisterSql::anyRow(
+                QStringLiteral("SELECT F_REG_NO FROM FITNESS_INFO WHERE F_REG_NO = ? AND FEE_RCPT_NO = ?"),
+                {strRegNo, strRcptNo}))
+            requireApprovableTest(QStringLiteral("FITNESS_INFO"), strRegNo, strRcptNo);
+        else
+            applyApprovedTest(strRegNo, strRcptNo, pendingRow(strRegNo, strRcptNo),
+                              isRegisteredVehicle(strRegNo));
         transaction.commit();
         return QStringLiteral("Verified");
     } catch (const db::DbError &error) {
@@ -619,6 +664,7 @@ void clsFitness::installNewVehicleMove()
             f.blnOldvehicle = false;
             return clsFitness().decidePending(regNo, rcptNo, true, QString(), approver, f, date, false);
         });
+    RegisterServices::installInspectionApproval(&clsFitness::approveFromList);
 }
 
 QString clsFitness::updateFitnessPenalty(const QString &strPaidPenalty, const QString &strRcptNo)

@@ -175,7 +175,7 @@ PrintItems listPrintItems(const QString &strNumber)
     if (certificate)
         result.items.append(printItem(QStringLiteral("RC          ") + description, certificateCode));
     if (provisional)
-        result.items.append(printItem(QStringLiteral("RC:Quorvel"), 15));
+        result.items.append(printItem(QStringLiteral("RC:Temporary Registration"), 15));
     if (particulars.contains(53))
         result.items.append(printItem(QStringLiteral("Particular  of RC"), 53));
     if (particulars.contains(93))
@@ -206,7 +206,7 @@ PrintItems listReceiptItems(const QString &strRcptNo)
             continue;
         if (approved(registration, strRcptNo, purCd)) {
             if (purCd == 15) {
-                result.items.append(printItem(QStringLiteral("RC:Quorvel"), purCd));
+                result.items.append(printItem(QStringLiteral("RC:Temporary Registration"), purCd));
             } else if (purCd == 29) {
                 result.items.append(printItem(QStringLiteral("Duplicate RC"), purCd));
             } else {

@@ -654,8 +654,12 @@ void printRC(const QString &strRegnNo, const QString &strRcptNo, int intPurCd, c
                             : QStringLiteral("There is no printout named ") + strKind + QLatin1Char('.')};
             return;
         }
-        preview(onePrintRow(*layout), caption, certificateIdentity(strRegnNo, strRcptNo));
-        if (notPrinted) {
+        // Recorded only once the certificate is out: a preview only looked
+        // at, or whose print or PDF failed, gave nobody a certificate, and
+        // the print-once rule must not refuse it on a later day.
+        const bool produced =
+            preview(onePrintRow(*layout), caption, certificateIdentity(strRegnNo, strRcptNo));
+        if (notPrinted && produced) {
             const QString stored = registration.updtRCPrntDtls(strRegnNo, intPurCd, Main::getServerDate(),
                                                                gstrUserId, strRcptNo);
             if (stored != QLatin1String("success"))
@@ -680,7 +684,8 @@ void printTempRC(const QString &strTmpRegnNo, const QString &strRcptNo)
         const clsRegistration registration;
         const db::Recordset owner = registration.getTempOwnerDetails(strTmpRegnNo, QString(), false);
         if (owner.eof()) {
-            ui::information(QStringLiteral("Quorvel No. ") + strTmpRegnNo + QStringLiteral(" is not found."));
+            ui::information(QStringLiteral("Temporary Registration No. ") + strTmpRegnNo +
+                            QStringLiteral(" is not found."));
             return;
         }
         auto col = [&owner](const char *name) { return owner.text(QLatin1String(name)); };
@@ -756,7 +761,7 @@ void printTempRC(const QString &strTmpRegnNo, const QString &strRcptNo)
         rc.setCaption(QStringLiteral("lblPurpose"), col("PURPOSE"));
         rc.setCaption(QStringLiteral("lblHypth"), hypth);
         rc.setCaption(QStringLiteral("lblTaxAdvFee"), feeText + kCrLf + kCrLf + taxText);
-        preview(onePrintRow(rc), QStringLiteral("Quorvel Certificate"),
+        preview(onePrintRow(rc), QStringLiteral("Provisional Certificate"),
                 certificateIdentity(strTmpRegnNo, strRcptNo));
     });
 }

@@ -94,17 +94,16 @@ void setPreview(PreviewWindow window)
     previewWindow() = std::move(window);
 }
 
-void preview(const report::Report &report, const QString &caption, const QString &identity)
+bool preview(const report::Report &report, const QString &caption, const QString &identity)
 {
     if (report::OutputCapture *capture = report::OutputCapture::active()) {
         capture->capture(report::OutputCapture::Kind::Preview, report, identity);
-        return;
+        return true;
     }
-    if (previewWindow()) {
-        previewWindow()(report, caption, identity);
-        return;
-    }
+    if (previewWindow())
+        return previewWindow()(report, caption, identity);
     Print::printDirect(report, identity);
+    return true;
 }
 
 } // namespace Print

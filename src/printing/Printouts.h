@@ -43,14 +43,16 @@ void printDirect(const report::Report &report, const QString &number);
 // Shows a filled printout maximised in a modal preview captioned caption,
 // from which the operator prints or saves it as a PDF named by the printout
 // and what identifies it (the number, "KA01MA4501 N4501"); returns when it
-// is closed. The screens install the preview window (setPreview); without
+// is closed, true when the printout was produced from it (printed or saved,
+// without a failure), false when it was only looked at or its output
+// failed. The screens install the preview window (setPreview); without
 // one (a test or a tool) the printout goes straight to the default printer,
 // or into the capture of a report::OutputCapture as a preview. Throws on
 // failure.
 using PreviewWindow =
-    std::function<void(const report::Report &report, const QString &caption, const QString &identity)>;
+    std::function<bool(const report::Report &report, const QString &caption, const QString &identity)>;
 void setPreview(PreviewWindow window);
-void preview(const report::Report &report, const QString &caption, const QString &identity);
+bool preview(const report::Report &report, const QString &caption, const QString &identity);
 
 // The message of an error of any kind, as the error box shows it.
 QString describeError(const std::exception &error);

@@ -72,7 +72,8 @@ public:
 };
 
 // The receipt's values from the ledger; no value when it has no line.
-std::optional<Print::TaxReceiptDetails> gather(const QString &strRcptNo, const QString &strRemark)
+std::optional<Print::TaxReceiptDetails> gather(const QString &strRcptNo, const QString &strRemark,
+                                               bool blnDuplicate)
 {
     ClsTaxSlab ledger;
     db::Recordset rows = ledger.GetTaxRcptDtl(strRcptNo);
@@ -93,6 +94,7 @@ std::optional<Print::TaxReceiptDetails> gather(const QString &strRcptNo, const Q
     d.strRcptDt = rt::formatDate(first.field(QStringLiteral("RECP_DT")).toDate());
     const QString regnNo = first.text(rows.eof() ? QStringLiteral("A_REG_NO") : QStringLiteral("R_REG_NO"));
     d.strRemark = strRemark;
+    d.blnDuplicate = blnDuplicate;
     if (!rows.eof() && rows.text(QStringLiteral("TAX_MODE")) == QLatin1String("B"))
         d.strRemark = QStringLiteral("(Balance/Arrear Tax) ") + strRemark;
 
@@ -163,12 +165,12 @@ std::optional<Print::TaxReceiptDetails> gather(const QString &strRcptNo, const Q
 
 namespace PrintPmt {
 
-bool printTaxRcpt(const QString &strRcptNo, const QString &strRemark)
+bool printTaxRcpt(const QString &strRcptNo, const QString &strRemark, bool blnDuplicate)
 {
     const UnverifiedConsumed consumed;
     std::optional<Print::TaxReceiptDetails> details;
     try {
-        details = gather(strRcptNo, strRemark);
+        details = gather(strRcptNo, strRemark, blnDuplicate);
     } catch (const std::exception &error) {
         ui::exclamation(Print::describeError(error));
         return false;
@@ -184,18 +186,21 @@ bool printTaxRcptDtls(const TaxReceiptDetails &d)
 {
     return runPrintout([&d] {
         report::Report receipt = loadLayout(QStringLiteral("rptTaxRcptPrint"));
-        // The date of printing, also on a duplicate printed days after the collection.
-        const QString today = Main::getServerDate();
+        if (d.blnDuplicate)
+            receipt.setTitle(QStringLiteral("Duplicate Tax Card"));
+        // The day the tax was taken, also on a duplicate printed years after
+        // it: the receipt says when it was paid, never when it was printed.
+        const QString &paidOn = d.strRcptDt;
         const auto set = [&receipt](const char *label, const QString &caption) {
             receipt.setCaption(QLatin1String(label), caption);
         };
         set("lblChallanNo", d.strRcptNo);
-        set("lblChallanDt", blanks(10) + today);
+        set("lblChallanDt", blanks(10) + paidOn);
         set("lblRegnNo", blanks(10) + d.strRegnNo);
         set("lblVehNo", blanks(10) + d.strRegnNo);
         set("LblChNo", gblnTaxRcptUnverified ? QStringLiteral("Ch. No.:-") : QString());
         set("lblExpire", blanks(10) + d.strTaxUpto);
-        set("lblTokenNo", blanks(10) + d.strRcptNo + QStringLiteral("\r\n Dtd.") + today);
+        set("lblTokenNo", blanks(10) + d.strRcptNo + QStringLiteral("\r\n Dtd.") + paidOn);
         set("lblRemark", d.strRemark);
         set("lblRemark1", blanks(10) + d.strRemark);
         set("lblTaxPeriod", blanks(30) + periodText(d.strTaxFrom) + blanks(20) + periodText(d.strTaxUpto) +

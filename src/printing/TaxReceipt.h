@@ -9,12 +9,14 @@ namespace PrintPmt {
 // purpose added up), the service and special fee taken on the same receipt,
 // the period, the remark and the total in figures and words. A first line of
 // mode "B" puts "(Balance/Arrear Tax) " before the remark; the duplicate tax
-// card passes its own remark. The receipt number is used exactly as given.
+// card (blnDuplicate) passes its own remark and prints under its own name.
+// The receipt carries the day it was taken, also when printed again later.
+// The receipt number is used exactly as given.
 // Reads and then clears gblnTaxRcptUnverified and gstrTaxRcptChasiNo,
 // whatever the outcome. False when the ledger has no line of the receipt (nothing
 // printed), or when the receipt could not be read or printed (after the
 // printout error box).
-bool printTaxRcpt(const QString &strRcptNo, const QString &strRemark);
+bool printTaxRcpt(const QString &strRcptNo, const QString &strRemark, bool blnDuplicate = false);
 
 } // namespace PrintPmt
 
@@ -25,7 +27,7 @@ namespace Print {
 struct TaxReceiptDetails
 {
     QString strRcptNo;
-    QString strRcptDt; // the collection's date; the receipt prints the server's date
+    QString strRcptDt; // the collection's date, which the receipt prints
     QString strRegnNo;
     QString strTaxFrom;
     QString strTaxUpto; // a date, or "Life Time Tax"
@@ -40,6 +42,8 @@ struct TaxReceiptDetails
     QString strServiceFee;
     QString strSpecialFee;
     QString strRemark;
+    // Printed again as the duplicate tax card: the job and its file are named so.
+    bool blnDuplicate = false;
 };
 
 // Fills the tax receipt layout (rptTaxRcptPrint) and prints it straight to

@@ -5,6 +5,8 @@
 namespace {
 
 const QString kInspectionMove = QStringLiteral("the inspection move of a new vehicle (fitness records)");
+const QString kInspectionApproval =
+    QStringLiteral("the approval of a fitness test from the approval list (fitness records)");
 const QString kClassParameters = QStringLiteral("the class parameters of an approval (road tax engine)");
 const QString kTaxCancellation = QStringLiteral("the tax pass of a receipt cancellation (road tax engine)");
 
@@ -12,6 +14,11 @@ RegisterServices::InspectionMove &moveSlot()
 {
     static RegisterServices::InspectionMove move;
     return move;
+}
+RegisterServices::InspectionApproval &approvalSlot()
+{
+    static RegisterServices::InspectionApproval approval;
+    return approval;
 }
 RegisterServices::ClassParameters &parametersSlot()
 {
@@ -38,6 +45,11 @@ void RegisterServices::installInspectionMove(InspectionMove move)
     moveSlot() = std::move(move);
 }
 
+void RegisterServices::installInspectionApproval(InspectionApproval approval)
+{
+    approvalSlot() = std::move(approval);
+}
+
 void RegisterServices::installClassParameters(ClassParameters parameters)
 {
     parametersSlot() = std::move(parameters);
@@ -53,6 +65,8 @@ QStringList RegisterServices::missing()
     QStringList names;
     if (!moveSlot())
         names << kInspectionMove;
+    if (!approvalSlot())
+        names << kInspectionApproval;
     if (!parametersSlot())
         names << kClassParameters;
     if (!cancellationSlot())
@@ -64,6 +78,12 @@ QString RegisterServices::moveInspection(const QString &regNo, const QString &rc
                                          const QString &date)
 {
     return installed(moveSlot(), kInspectionMove)(regNo, rcptNo, approver, date);
+}
+
+QString RegisterServices::approveInspection(const QString &regNo, const QString &rcptNo,
+                                            const QString &approver, const QString &date)
+{
+    return installed(approvalSlot(), kInspectionApproval)(regNo, rcptNo, approver, date);
 }
 
 db::Recordset RegisterServices::classParameters(int vhClass, const QString &day)

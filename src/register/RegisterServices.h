@@ -8,9 +8,10 @@
 #include <functional>
 
 // What the register's writers ask of libraries that link the register: the
-// fitness records (the move of a new vehicle's pending inspection) and the
-// road tax engine (a vehicle class's slab parameters, which name its number
-// series; the tax side of a receipt cancellation). The register cannot link
+// fitness records (the move of a new vehicle's pending inspection, the
+// approval of a fitness test from the officer's list) and the road tax
+// engine (a vehicle class's slab parameters, which name its number series;
+// the tax side of a receipt cancellation). The register cannot link
 // them without a cycle, so each library installs its service here at start-up
 // through Wiring::installServices (src/wiring), which the program,
 // quorvel-initdb, the tests and the worker processes call. Keep these few:
@@ -24,6 +25,14 @@ public:
     // caller's transaction. Answers "Verified" or the failure's description.
     using InspectionMove = std::function<QString(const QString &regNo, const QString &rcptNo,
                                                  const QString &approver, const QString &date)>;
+    // An officer's approval of the fitness test of a vehicle under a receipt,
+    // as his list offers it, inside the caller's transaction: the queue row
+    // is decided as every fitness approval decides it, and the test is
+    // applied (the pending test becomes the vehicle's fitness, its
+    // particulars and validity go into the register). Answers "Verified" or
+    // the refusal or failure; nothing of it stays then.
+    using InspectionApproval = std::function<QString(const QString &regNo, const QString &rcptNo,
+                                                     const QString &approver, const QString &date)>;
     // The slab parameter rows of a vehicle class valid on a day (dd-mmm-yyyy):
     // VCH_SERIES and TEMP_VCH_SERIES name its number series.
     using ClassParameters = std::function<db::Recordset(int vhClass, const QString &day)>;
@@ -39,6 +48,7 @@ public:
 
     // An empty function uninstalls (tests of a missing service).
     static void installInspectionMove(InspectionMove move);
+    static void installInspectionApproval(InspectionApproval approval);
     static void installClassParameters(ClassParameters parameters);
     static void installTaxCancellation(TaxCancellation cancellation);
 
@@ -49,6 +59,8 @@ public:
     // writer's transaction rolls back instead of committing with the step left out.
     static QString moveInspection(const QString &regNo, const QString &rcptNo, const QString &approver,
                                   const QString &date);
+    static QString approveInspection(const QString &regNo, const QString &rcptNo, const QString &approver,
+                                     const QString &date);
     static db::Recordset classParameters(int vhClass, const QString &day);
     static TaxLinesCancelled cancelTaxLines(const QString &rcptNo, const QString &reason, const QDate &date,
                                             const QString &user);

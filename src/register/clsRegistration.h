@@ -387,6 +387,9 @@ public:
         QString op;      // =, <>, <, <=, >, >=, LIKE, BETWEEN
         QVariant value;  // a date text for date columns
         QVariant value2; // the upper bound of BETWEEN
+        // Characters left out of the stored value before a LIKE compares it
+        // (those the search box cannot take, left out of its text as well).
+        QString ignored = {};
     };
     enum class SearchList { Register, NocIssued, TaxDefaulters };
     // The register (or the vehicles that left with a NOC, or the tax defaulters)
@@ -430,7 +433,9 @@ public:
     // Approves many transactions at once (positions 1 to intNoOfRecpts of the
     // arrays, position 0 unused): "" when done, "Error: Not able to get
     // Vehicle No or Series Expired." when a new registration cannot be
-    // numbered, else the refusal or failure.
+    // numbered, else the refusal or failure. The fitness step (blnNewFc,
+    // purpose 11) approves and applies each receipt's test as the officer's
+    // approval on the inspection screen does, or approves none of them.
     QString ApproveManyTrans(bool blnNewRegn, bool blnNewPermit, bool blnNewFc, const QStringList &strRecpNos,
                              const QStringList &strRegnNos, const QList<int> &intPurCds,
                              const QString &strUserName, const QString &strOldCaseFlg, int intPurCd,

@@ -371,29 +371,62 @@ report::Report consolidatedReport(const Statement &s, const Heading &h, const QV
     return r;
 }
 
-QVariant feeReceiptCount(const QString &cashierId, const QString &fromDate, const QString &toDate)
+namespace {
+
+// The receipt numbers of the range taken by the cashier (every cashier when
+// empty) in the tables given, each with the column that names its cashier:
+// a SELECT of RECP_NO and its bound values.
+std::pair<QString, QVariantList> receiptsOf(const QList<std::pair<const char *, const char *>> &tables,
+                                            const QString &cashierId, const QString &fromDate,
+                                            const QString &toDate)
 {
-    QString sql = QStringLiteral("SELECT COUNT(DISTINCT RECP_NO) AS TOT FROM ACCOUNT WHERE RECP_DT >= ? AND "
-                                 "RECP_DT <= ? AND PUR_CD <> 99");
-    QVariantList params{dateValue(fromDate), dateValue(toDate)};
-    if (!cashierId.isEmpty()) {
-        sql += QStringLiteral(" AND DEAL_CD = ?");
-        params << cashierId;
+    QStringList selects;
+    QVariantList params;
+    for (const auto &[table, cashier] : tables) {
+        QString select =
+            QStringLiteral("SELECT RECP_NO FROM %1 WHERE RECP_DT BETWEEN ? AND ? AND RECP_NO IS NOT NULL")
+                .arg(QLatin1String(table));
+        params << dateValue(fromDate) << dateValue(toDate);
+        if (!cashierId.isEmpty()) {
+            select += QStringLiteral(" AND %1 = ?").arg(QLatin1String(cashier));
+            params << cashierId;
+        }
+        selects << select;
     }
+    return {selects.join(QStringLiteral(" UNION ")), params};
+}
+
+const QList<std::pair<const char *, const char *>> kTaxTables{{"RD_TAX", "DEAL_CD"}, {"ARD_TAX", "DEAL_CD"}};
+
+QVariant countOf(const QString &sql, const QVariantList &params)
+{
     const db::Recordset rs = gCnn.query(sql, params);
     return hasRow(rs) ? rs.value(QStringLiteral("TOT")) : QVariant();
 }
 
+} // namespace
+
+QVariant feeReceiptCount(const QString &cashierId, const QString &fromDate, const QString &toDate)
+{
+    // Every receipt the statement lists with a fee, fitness fee or permit fee
+    // line, whatever its purposes (a fitness fee with its service fee alone
+    // in the fee ledger is a fee receipt too); a tax receipt that also took
+    // a fee counts once, as a tax receipt.
+    const auto [fees, feeParams] =
+        receiptsOf({{"ACCOUNT", "DEAL_CD"}, {"FITNESS_FEE", "DEAL_CD"}, {"PMTFEE", "DL_CD"}}, cashierId,
+                   fromDate, toDate);
+    const auto [taxes, taxParams] = receiptsOf(kTaxTables, cashierId, fromDate, toDate);
+    return countOf(
+        QStringLiteral("SELECT COUNT(*) AS TOT FROM (%1) WHERE RECP_NO NOT IN (%2)").arg(fees, taxes),
+        feeParams + taxParams);
+}
+
 QVariant taxReceiptCount(const QString &cashierId, const QString &fromDate, const QString &toDate)
 {
-    QString sql = QStringLiteral("SELECT COUNT(*) AS TOT FROM RD_TAX WHERE RECP_DT >= ? AND RECP_DT <= ?");
-    QVariantList params{dateValue(fromDate), dateValue(toDate)};
-    if (!cashierId.isEmpty()) {
-        sql += QStringLiteral(" AND DEAL_CD = ?");
-        params << cashierId;
-    }
-    const db::Recordset rs = gCnn.query(sql, params);
-    return hasRow(rs) ? rs.value(QStringLiteral("TOT")) : QVariant();
+    // Each receipt once, however many tax lines it holds and whichever tax
+    // they are (road tax, or additional, special and dealer tax alone).
+    const auto [taxes, params] = receiptsOf(kTaxTables, cashierId, fromDate, toDate);
+    return countOf(QStringLiteral("SELECT COUNT(*) AS TOT FROM (%1)").arg(taxes), params);
 }
 
 std::optional<report::Report> draftReport(const QString &kind, const QString &kindText, const Heading &h,

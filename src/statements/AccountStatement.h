@@ -94,7 +94,10 @@ report::Report dailyReport(const Statement &statement, const Heading &heading);
 // feeCount and taxCount: the receipt counts, null when not known.
 report::Report consolidatedReport(const Statement &statement, const Heading &heading,
                                   const QVariant &feeCount, const QVariant &taxCount);
-// The receipt counts of the range for the cashier (every cashier when empty).
+// The receipt counts of the range for the cashier (every cashier when
+// empty), from the stored rows the statement lists: each receipt once, a
+// fee receipt whatever its lines' purposes, a receipt with a tax line as a
+// tax receipt.
 QVariant feeReceiptCount(const QString &cashierId, const QString &fromDate, const QString &toDate);
 QVariant taxReceiptCount(const QString &cashierId, const QString &fromDate, const QString &toDate);
 

@@ -574,6 +574,8 @@ clsCheck::HeadTotals clsCheck::getHeadTotals(const QString &strRunId) const
          !rs.eof(); rs.moveNext())
         totals.m_sums.append({rs.field(0).value(), rs.field(1).value(), rs.field(2).value(), amount(rs, 3),
                               amount(rs, 4), amount(rs, 5)});
+    totals.m_fitnessFinesApart = hasRow(gCnn.query(
+        QStringLiteral("SELECT 1 FROM ACTION_HEAD_DESC WHERE UPPER(SEARCH_CODE) = 'F_FINE' LIMIT 1")));
     return totals;
 }
 
@@ -581,7 +583,9 @@ double clsCheck::HeadTotals::total(const QString &strUser, const QString &strAcH
 {
     // The special names sum the fines or the cess of an account type; any
     // other name is an account head, whose fees are summed. A NULL matches
-    // nothing, as in SQL.
+    // nothing, as in SQL. The fines of the fitness fees ("F") stand under
+    // their own head where the office lists one (F_FINE), else with the
+    // fines on fees (R_FINE): never under both.
     const QString head = strAcHead.toUpper();
     const QString aHead = strAcHead.trimmed();
     const auto is = [](const QVariant &v, const QString &text) {
@@ -593,9 +597,11 @@ double clsCheck::HeadTotals::total(const QString &strUser, const QString &strAcH
             continue;
         if (head == QLatin1String("R_FINE")) {
             if (!s.acctType.isNull() && !is(s.acctType, QStringLiteral("T")) &&
-                !is(s.acctType, QStringLiteral("L")))
+                !is(s.acctType, QStringLiteral("L")) &&
+                !(m_fitnessFinesApart && is(s.acctType, QStringLiteral("F"))))
                 sum += s.fine;
-        } else if (head == QLatin1String("L_FINE") || head == QLatin1String("T_FINE")) {
+        } else if (head == QLatin1String("L_FINE") || head == QLatin1String("T_FINE") ||
+                   head == QLatin1String("F_FINE")) {
             if (is(s.acctType, head.left(1)))
                 sum += s.fine;
         } else if (head == QLatin1String("T_CESS")) {

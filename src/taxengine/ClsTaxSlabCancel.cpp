@@ -178,11 +178,16 @@ QString deleteReceipts(const QString &strRecptNo, const QString &strDraftCD, con
         // Called on its own, the tax cancellation asks what the receipt
         // cancellation asks before it reaches here: the user, the day, the
         // counters and the receipts' own day.
-        if (!joined)
+        if (!joined) {
             if (const QString refusal =
                     clsRegistrationFees::cancellationRefusal(receipts, strUser, strDate, strReason);
                 !refusal.isEmpty())
                 return refusal;
+            // A line of them that a service has used stays with that service.
+            for (const QString &receipt : std::as_const(receipts))
+                if (const QString used = clsRegistrationFees::lineUseRefusal(receipt); !used.isEmpty())
+                    return used;
+        }
         const QString in = placeholders(receipts.size());
         const QVariantList list = RegisterSql::values(receipts);
         if (blnNeedBeginTrans &&
@@ -300,8 +305,9 @@ QString ClsTaxSlab::CorrectTaxReceipt(const QString &strRecptNo, const QString &
         // fee the tax counter adds to every tax receipt belong to the tax
         // and move with it: refusing them too would leave no receipt of the
         // counter that could ever be corrected.
-        if (!gCnn.query(QStringLiteral("SELECT RECP_NO FROM ACCOUNT WHERE RECP_NO = ? AND PUR_CD NOT IN (?, ?)"),
-                        {strRecptNo, kTaxCounterSpecialFee, kTaxCounterServiceFee})
+        if (!gCnn.query(
+                     QStringLiteral("SELECT RECP_NO FROM ACCOUNT WHERE RECP_NO = ? AND PUR_CD NOT IN (?, ?)"),
+                     {strRecptNo, kTaxCounterSpecialFee, kTaxCounterServiceFee})
                  .eof())
             return QStringLiteral("Cannot correct tax receipt ") + strRecptNo + kCrLf +
                    QStringLiteral("Because this is with new registration fee.") + kCrLf +

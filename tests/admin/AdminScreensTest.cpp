@@ -484,6 +484,61 @@ TEST_F(MasterGridTest, EditsAListedTableAndReportsWhatTheDatabaseRefuses)
     EXPECT_EQ(value(QStringLiteral("SELECT COUNT(*) FROM OWCODE WHERE ODESC = 'CHANGED'")).toInt(), 0);
 }
 
+// The administrator types into the grid as he would: an edit written is
+// said so, Esc in a cell being typed gives it back its stored value, and Esc
+// then leaves the screen without asking about anything typed (the password
+// he logged on with included).
+TEST_F(MasterGridTest, AnEditWrittenIsSaidSoAndEscapeLosesNothing)
+{
+    database->exec(QStringLiteral("INSERT INTO MASTTAB_NAMES VALUES ('OWCODE', 'Ownership types', 2)"));
+    frmMasters screen;
+    ASSERT_TRUE(showActive(&screen));
+    QTest::keyClicks(screen.txtPassword, QStringLiteral("dba"));
+    click(screen.cmdOK);
+    ASSERT_FALSE(screen.fmEdMas->isHidden());
+    EXPECT_TRUE(screen.txtPassword->text().isEmpty());
+    auto *model = qobject_cast<QSqlTableModel *>(screen.dtgMastTab->model());
+    ASSERT_NE(model, nullptr);
+    const int description = model->fieldIndex(QStringLiteral("ODESC"));
+    const auto typeInto = [&screen, model, description](int row, const QString &text) {
+        const QModelIndex cell = model->index(row, description);
+        screen.dtgMastTab->setCurrentIndex(cell);
+        screen.dtgMastTab->edit(cell);
+        auto *editor = qobject_cast<QLineEdit *>(QApplication::focusWidget());
+        EXPECT_TRUE(editor && screen.dtgMastTab->viewport()->isAncestorOf(editor));
+        if (!editor)
+            return static_cast<QLineEdit *>(nullptr);
+        editor->selectAll();
+        QTest::keyClicks(editor, text);
+        return editor;
+    };
+    const int firm =
+        model->data(model->index(0, model->fieldIndex(QStringLiteral("CODE")))).toInt() == 2 ? 0 : 1;
+
+    QLineEdit *editor = typeInto(firm, QStringLiteral("PARTNERSHIP"));
+    ASSERT_NE(editor, nullptr);
+    QTest::keyClick(editor, Qt::Key_Return);
+    // The edit is written once the grid has closed the cell's editor.
+    QTest::qWait(50);
+    EXPECT_EQ(value(QStringLiteral("SELECT ODESC FROM OWCODE WHERE CODE = 2")).toString().toStdString(),
+              "PARTNERSHIP");
+    EXPECT_EQ(screen.lblStatus->text().toStdString(), "The change to OWCODE was saved.");
+
+    messages.clear();
+    editor = typeInto(firm, QStringLiteral("TRUST"));
+    ASSERT_NE(editor, nullptr);
+    QTest::keyClick(editor, Qt::Key_Escape);
+    QTest::qWait(50);
+    EXPECT_TRUE(screen.isVisible());
+    EXPECT_EQ(model->data(model->index(firm, description)).toString(), QStringLiteral("PARTNERSHIP"));
+    EXPECT_EQ(value(QStringLiteral("SELECT ODESC FROM OWCODE WHERE CODE = 2")).toString(),
+              QStringLiteral("PARTNERSHIP"));
+
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+    EXPECT_FALSE(screen.isVisible());
+    EXPECT_EQ(messages.texts().join('|').toStdString(), "");
+}
+
 TEST_F(MasterGridTest, AnEmptyCatalogueEndsTheScreen)
 {
     frmMasters screen;

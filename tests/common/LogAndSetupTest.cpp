@@ -17,6 +17,8 @@
 #include <QFile>
 #include <QTemporaryDir>
 
+#include <sys/stat.h>
+
 using LogTest = DatabaseTest;
 
 namespace {
@@ -29,7 +31,13 @@ QByteArray logText()
 
 TEST_F(LogTest, FirstLineCreatesFolderAndFile)
 {
+    // The log names users and vehicles: its owner's only, whatever the
+    // process's file mask would give a new file.
+    const mode_t mask = ::umask(0);
     EXPECT_TRUE(Main::writeLog("User logged in ", "", "ADMIN", ""));
+    ::umask(mask);
+    EXPECT_EQ(QFile::permissions(Main::logFilePath()) & ~(QFileDevice::ReadUser | QFileDevice::WriteUser),
+              QFileDevice::ReadOwner | QFileDevice::WriteOwner);
     EXPECT_EQ(logText(), "User logged in ;;ADMIN;15-Jun-2024;\r\n");
     EXPECT_TRUE(Main::writeLog("Receipt", "R1;x", "ADMIN", "500"));
     EXPECT_EQ(logText(), "User logged in ;;ADMIN;15-Jun-2024;\r\nReceipt;R1;x;ADMIN;15-Jun-2024;500\r\n");

@@ -4,12 +4,15 @@
 
 #include "platform/db/Connection.h"
 #include "platform/db/ConnectionString.h"
+#include "platform/db/OfficeFile.h"
 #include "platform/db/SqlDialect.h"
 #include "platform/runtime/Clock.h"
 
 #include <QFile>
 #include <QRegularExpression>
 #include <QTemporaryDir>
+#include <algorithm>
+#include <map>
 #include <vector>
 
 namespace {
@@ -64,6 +67,13 @@ QStringList describe(db::Connection &connection)
     return lines;
 }
 
+constexpr QFileDevice::Permissions kOthers = QFileDevice::ReadGroup | QFileDevice::WriteGroup |
+                                             QFileDevice::ExeGroup | QFileDevice::ReadOther |
+                                             QFileDevice::WriteOther | QFileDevice::ExeOther;
+// Mode 644.
+constexpr QFileDevice::Permissions kReadableByAll =
+    QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ReadGroup | QFileDevice::ReadOther;
+
 // An office database file at version 1: the first version's script alone.
 void createFirstVersion(const QString &path)
 {
@@ -107,6 +117,21 @@ TEST_F(SchemaVersionTest, TheBuiltVersionIsTheNewestScriptAndAFreshOfficeRecords
     EXPECT_FALSE(standing.older() || standing.newer());
 }
 
+// An office records the version of its newest script; a second script of
+// that number (or below it) joining the program later would be passed over
+// by an office that knows no script by name.
+TEST_F(SchemaVersionTest, EveryMigrationScriptHasANumberOfItsOwn)
+{
+    std::map<int, QStringList> byNumber;
+    for (const dbtexts::Migration &script : dbtexts::migrations())
+        byNumber[script.version] << QLatin1String(script.name);
+    QStringList shared;
+    for (const auto &[number, names] : byNumber)
+        if (names.size() > 1)
+            shared << names.join(QStringLiteral(" and "));
+    EXPECT_EQ(shared, QStringList()) << "scripts that share a number";
+}
+
 TEST_F(SchemaVersionTest, MigratingTheFirstVersionForwardGivesExactlyTheFreshSchema)
 {
     OfficeDatabase::create(path("fresh.db"), false);
@@ -139,12 +164,17 @@ TEST_F(SchemaVersionTest, AnOlderOfficeIsBroughtForwardOnceKeepingItsRows)
         EXPECT_EQ(standing.stored, 1);
         EXPECT_TRUE(standing.older());
     }
+    // An earlier program left the file as the system's defaults made it.
+    ASSERT_TRUE(QFile::setPermissions(path("old.db"), kReadableByAll));
     // quorvel-initdb --upgrade, then once more with nothing left to do.
     QString output;
     ASSERT_EQ(runInitdb(dir, {"--upgrade", path("old.db")}, &output), 0);
-    EXPECT_EQ(output, QString("Upgraded %1 from schema version 1 to %2.\n")
+    EXPECT_EQ(output, QString("Upgraded %1 from schema version 1 to %2.\n%3\n")
                           .arg(path("old.db"))
-                          .arg(OfficeSchema::builtVersion()));
+                          .arg(OfficeSchema::builtVersion())
+                          .arg(db::closedToOthersNote(db::officeFileAndJournal(path("old.db")))))
+        << output.toStdString();
+    EXPECT_EQ(QFile::permissions(path("old.db")) & kOthers, QFileDevice::Permissions());
     ASSERT_EQ(runInitdb(dir, {"--upgrade", path("old.db")}, &output), 0);
     EXPECT_EQ(output, QString("%1 is at schema version %2 already.\n")
                           .arg(path("old.db"))
@@ -163,18 +193,18 @@ TEST_F(SchemaVersionTest, ScriptsRunInOrderAsOneStepAndAFailureLeavesTheDatabase
 {
     const int built = OfficeSchema::builtVersion();
     const std::vector<dbtexts::Migration> shipped(dbtexts::migrations().begin(), dbtexts::migrations().end());
-    // Versions need not follow one another, and one number may carry two scripts.
+    // Versions need not follow one another.
     std::vector<dbtexts::Migration> scripts = shipped;
     scripts.push_back({built + 3, "a_create.sql", "CREATE TABLE EXTRA (X INTEGER);"});
-    scripts.push_back({built + 3, "b_alter.sql", "ALTER TABLE EXTRA ADD COLUMN Y VARCHAR(5) DEFAULT 'y';"});
+    scripts.push_back({built + 4, "b_alter.sql", "ALTER TABLE EXTRA ADD COLUMN Y VARCHAR(5) DEFAULT 'y';"});
     scripts.push_back({built + 10, "c_fill.sql", "INSERT INTO EXTRA (X) VALUES (1);"});
     std::vector<dbtexts::Migration> failing = shipped;
     failing.push_back({built + 3, "a_create.sql", "CREATE TABLE EXTRA (X INTEGER);"});
     failing.push_back({built + 4, "d_broken.sql", "ALTER TABLE NO_SUCH_TABLE ADD COLUMN Z INTEGER;"});
     // Rows whose INSERT was lost in a hand merge: a bare VALUES list reads and writes nothing.
     std::vector<dbtexts::Migration> orphaned = shipped;
-    orphaned.push_back({built + 3, "e_orphan.sql",
-                        "CREATE TABLE EXTRA (X INTEGER);\n-- rows\n  VALUES (1), (2);"});
+    orphaned.push_back(
+        {built + 3, "e_orphan.sql", "CREATE TABLE EXTRA (X INTEGER);\n-- rows\n  VALUES (1), (2);"});
 
     createFirstVersion(path("old.db"));
     db::Connection old;
@@ -195,6 +225,110 @@ TEST_F(SchemaVersionTest, ScriptsRunInOrderAsOneStepAndAFailureLeavesTheDatabase
     EXPECT_EQ(OfficeSchema::upgrade(old, scripts), 1);
     EXPECT_EQ(OfficeSchema::standing(old).stored, built + 10);
     EXPECT_EQ(old.query("SELECT X || Y FROM EXTRA").field(0).toString(), "1y");
+
+    // A script that joins below the office's version (its branch was merged
+    // after a newer script) is run all the same, once.
+    std::vector<dbtexts::Migration> late = scripts;
+    late.insert(late.end() - 1, {built + 5, "b_late.sql", "INSERT INTO EXTRA (X) VALUES (2);"});
+    EXPECT_EQ(OfficeSchema::upgrade(old, late), built + 10);
+    EXPECT_EQ(OfficeSchema::upgrade(old, late), built + 10);
+    EXPECT_EQ(
+        old.query("SELECT GROUP_CONCAT(X, ',') FROM (SELECT X FROM EXTRA ORDER BY X)").field(0).toString(),
+        "1,2");
+    EXPECT_EQ(
+        old.query("SELECT COUNT(*) FROM SCHEMA_VERSION WHERE VERSION = ?", {built + 10}).field(0).toInt(), 1);
+}
+
+// Offices the earlier program brought forward, which record no scripts by
+// name: one at version 57, and two at version 55 as the program left them
+// while its newest script was 0055, each without one of the scripts then
+// numbered 0050 (the one without the users' folded column could not be
+// brought forward at all: "no such column: FOLDED_ID"). Each comes to the
+// built version with the fresh schema and every row it held.
+TEST_F(SchemaVersionTest, OfficesOfTheEarlierNumberingAreBroughtForwardKeepingEveryRow)
+{
+    // The scripts as the earlier program numbered them, in its order.
+    const auto earlierScripts = [](int upTo, const char *without) {
+        const std::map<QString, int> renumbered{{"0058_user_id_full_fold_twins.sql", 56},
+                                                {"0059_one_waiting_queue_row.sql", 50}};
+        std::vector<dbtexts::Migration> scripts;
+        for (dbtexts::Migration script : dbtexts::migrations()) {
+            if (const auto it = renumbered.find(QLatin1String(script.name)); it != renumbered.end())
+                script.version = it->second;
+            if (script.version <= upTo && qstrcmp(script.name, without) != 0)
+                scripts.push_back(script);
+        }
+        std::stable_sort(scripts.begin(), scripts.end(),
+                         [](const auto &a, const auto &b) { return a.version < b.version; });
+        return scripts;
+    };
+    const struct
+    {
+        const char *office;
+        int version;
+        const char *without;
+    } cases[] = {{"at57.db", 57, ""},
+                 {"at55-no-folded-id.db", 55, "0050_user_id_folded_column.sql"},
+                 {"at55-no-waiting-key.db", 55, "0059_one_waiting_queue_row.sql"}};
+
+    OfficeDatabase::create(path("fresh.db"), false);
+    db::Connection fresh;
+    open(fresh, "fresh.db");
+    const auto schemaOf = [](db::Connection &connection) {
+        return describe(connection)
+            .filter(QRegularExpression(" (column|index|foreign key) |^(trigger|view) "));
+    };
+    const QStringList freshSchema = schemaOf(fresh);
+    const auto rowsOf = [](db::Connection &connection) {
+        QStringList rows;
+        for (const char *sql :
+             {"SELECT HEAD1 FROM PRINT_HEAD", "SELECT USER_ID || '/' || PASSWORD FROM USERS ORDER BY USER_ID",
+              "SELECT RCPT_NO || '/' || PUR_CD || '/' || IFNULL(VERIFIED_FLAG, '-') FROM VERIFY_DTLS ORDER "
+              "BY "
+              "RCPT_NO",
+              "SELECT INTERNAL_NAME || '=' || MENU_NAME FROM MENU_MASTER ORDER BY INTERNAL_NAME"})
+            for (db::Recordset rs = connection.query(QLatin1String(sql)); !rs.eof(); rs.moveNext())
+                rows << rs.field(0).toString();
+        return rows;
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.office);
+        createFirstVersion(path(c.office));
+        db::Connection office;
+        open(office, c.office);
+        OfficeSchema::runScript(
+            office, "INSERT INTO USERS (USER_ID, PASSWORD) VALUES ('CLERK1', 'd1'), ('josé', 'd2');"
+                    "INSERT INTO VERIFY_DTLS (RCPT_NO, REGN_NO, PUR_CD, VERIFIED_FLAG) VALUES "
+                    "('N1', 'KA01A1', 19, 'N'), ('N2', 'KA01A2', 19, 'Y');"
+                    "INSERT INTO MENU_MASTER (MENU_NAME, INTERNAL_NAME, ROLES) VALUES ('Fee - "
+                    "Quorvel', 'mnuTmpRegFee', 1), ('Our own name', 'mnuNewReg', 1);");
+        ASSERT_EQ(OfficeSchema::upgrade(office, earlierScripts(c.version, c.without)), 1);
+        ASSERT_EQ(OfficeSchema::standing(office).stored, c.version);
+        ASSERT_FALSE(office.tableExists("SCHEMA_SCRIPTS"));
+        QStringList rows = rowsOf(office);
+
+        const OfficeSchema::Standing before = OfficeSchema::standing(office);
+        EXPECT_TRUE(before.older());
+        if (*c.without) {
+            EXPECT_TRUE(before.missing.contains(c.without)) << before.missing.join(' ').toStdString();
+        }
+        EXPECT_EQ(OfficeSchema::upgrade(office), c.version);
+        EXPECT_EQ(schemaOf(office), freshSchema);
+        rows.replaceInStrings("mnuTmpRegFee=Fee - Quorvel", "mnuTmpRegFee=Fee - Temporary Registration");
+        EXPECT_EQ(rowsOf(office), rows);
+        const OfficeSchema::Standing after = OfficeSchema::standing(office);
+        EXPECT_EQ(after.stored, OfficeSchema::builtVersion());
+        EXPECT_FALSE(after.older()) << after.missing.join(' ').toStdString();
+        EXPECT_EQ(office.query("SELECT COUNT(*) FROM SCHEMA_SCRIPTS").field(0).toInt(),
+                  int(dbtexts::migrations().size()));
+        // The users' keys are the program's own.
+        EXPECT_EQ(office
+                      .query("SELECT GROUP_CONCAT(FOLDED_ID, ',') FROM (SELECT FOLDED_ID FROM USERS ORDER "
+                             "BY USER_ID)")
+                      .field(0)
+                      .toString(),
+                  QString::fromUtf8("clerk1,josé"));
+    }
 }
 
 TEST_F(SchemaVersionTest, ANewerOfficeOrNoOfficeIsRefused)
@@ -244,6 +378,7 @@ TEST_F(SchemaVersionTest, DuplicatesOfASectionOfTheirOwnMoveToTheSectionsTheAppr
         open(office, name);
         office.execute("DELETE FROM SCHEMA_VERSION");
         office.execute("INSERT INTO SCHEMA_VERSION (VERSION, APPLIED_ON) VALUES (56, '2024-06-01 00:00:00')");
+        office.execute("DROP TABLE SCHEMA_SCRIPTS"); // an earlier program's office records none
         OfficeSchema::runScript(office, masters);
     };
     officeAt56("own.db",

@@ -18,7 +18,7 @@ namespace {
 struct Day
 {
     qint64 total = 0, fines = 0, drafts = 0, cheques = 0, cash = 0, tax = 0, additionalTax = 0,
-           taxPenalty = 0, fitness = 0;
+           taxPenalty = 0, fitness = 0, fitnessFines = 0;
 };
 
 // The amount of a statement's label ("14550/-" reads 14550).
@@ -75,6 +75,8 @@ Day StatementRoad::ledgerOf(const QString &cashier, const QDate &day)
     d.taxPenalty = sum(QStringLiteral("SELECT FINE AS X FROM (%1) WHERE KIND IN ('T', 'A')").arg(lines));
     d.fitness =
         sum(QStringLiteral("SELECT AMT AS X FROM (%1) WHERE KIND = 'F' AND PUR_CD IN (0, 11)").arg(lines));
+    d.fitnessFines =
+        sum(QStringLiteral("SELECT FINE AS X FROM (%1) WHERE KIND = 'F' AND PUR_CD IN (0, 11)").arg(lines));
     const QString instruments = QStringLiteral(
         "SELECT AMOUNT AS X FROM TAX_DRAFT WHERE DEAL_CD = ?1 AND RECEIVED_DT = ?2 AND FLAG = '%1'");
     d.drafts = sum(instruments.arg(QLatin1Char('D')));
@@ -132,7 +134,7 @@ TEST_F(StatementRoad, TheCashierClosesHerCounterPrintsHerStatementAndIsReopenedB
     messages.clear();
     choose(QStringLiteral("mnuAccStmt"), [](QWidget *screen) { click(screen, "cmdPrint"); });
     EXPECT_EQ(messages.texts(),
-              QStringList{"Account is not closed for user ...You cannot Print the Statement."});
+              QStringList{"Account is not closed for user CASHIER...You cannot Print the Statement."});
     EXPECT_TRUE(capture->jobs().size() == 2) << "the two receipts only";
 
     // "Close Cash Counter", both questions answered OK.
@@ -205,8 +207,15 @@ TEST_F(StatementRoad, TheCashierClosesHerCounterPrintsHerStatementAndIsReopenedB
     EXPECT_TRUE(heads.contains(
         QStringLiteral("-Additional, Special and Dealer Tax (ATX)=%1/-").arg(day.additionalTax)))
         << heads.join(", ").toStdString();
-    EXPECT_TRUE(heads.contains(QStringLiteral("Fitness Fees (FIT)=%1/-").arg(day.fitness)))
+    // The fitness fees with their own fines beneath them.
+    EXPECT_TRUE(heads.contains(QStringLiteral("Fitness Fees (FIT) (Rs. %1/-)=%2/-")
+                                   .arg(day.fitness + day.fitnessFines)
+                                   .arg(day.fitness)))
         << heads.join(", ").toStdString();
+    if (day.fitnessFines > 0) {
+        EXPECT_TRUE(heads.contains(QStringLiteral("-Fines on Fitness Fees=%1/-").arg(day.fitnessFines)))
+            << heads.join(", ").toStdString();
+    }
     const QString paper = pdfText(capture->jobs()[3].pdfPath);
     EXPECT_TRUE(paper.contains(QStringLiteral("%1/-").arg(day.total))) << paper.toStdString();
     logOff();

@@ -96,7 +96,7 @@ TEST_F(Certificates, EachDemoReceiptPrintsWhatItEntitlesItsVehicleTo)
                                                             {"C4501", "RC  "},
                                                             {"C4501", "Slip"},
                                                             {"KA01MA4501", "Form-24"},
-                                                            {"T4501", "RC:Quorvel"},
+                                                            {"T4501", "RC:Temporary Registration"},
                                                             {"D4401", "Duplicate Tax Card"}};
     QStringList listed;
     atThePrintScreen([&](QWidget *screen) {
@@ -106,9 +106,9 @@ TEST_F(Certificates, EachDemoReceiptPrintsWhatItEntitlesItsVehicleTo)
         }
     });
     const QString certificateAndSlip = QStringLiteral("RC          COA :054|Slip        COA :054");
-    EXPECT_EQ(listed,
-              (QStringList{"RC :019", "Particular  of RC :053", certificateAndSlip, certificateAndSlip,
-                           "Form-24 :888", "RC:Quorvel :015", "Duplicate Tax Card (T4401) :072"}));
+    EXPECT_EQ(listed, (QStringList{"RC :019", "Particular  of RC :053", certificateAndSlip,
+                                   certificateAndSlip, "Form-24 :888", "RC:Temporary Registration :015",
+                                   "Duplicate Tax Card (T4401) :072"}));
     EXPECT_EQ(told(), QStringList{}) << shown().toStdString();
 
     const QStringList out = printouts();

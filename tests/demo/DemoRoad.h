@@ -214,6 +214,19 @@ protected:
         if (auto *edit = child<QLineEdit>(screen, box))
             typeDate(edit, date);
     }
+    // The new cover of KA01MA1005, whose cover ended, as the registration
+    // screen's tab "History/New Insurance Detail" takes it: New India
+    // Assurance for a year from today. An insurer, not the "no insurance"
+    // the panel reads from the code "NA".
+    void typeNewCover(QWidget *screen) const
+    {
+        openTab(screen, QStringLiteral("History/New Insurance Detail"));
+        pick(screen, "cboInsuranceCmpny(1)", "NW: NEW INDIA");
+        pick(screen, "cboInsuranceType(1)", "2");
+        typeDate(screen, "txtInsuranceFrom(1)", made);
+        typeDate(screen, "txtInsuranceDtUpto(1)", made.addDays(364));
+        type(screen, "txtCoverNoteNo(1)", "CN1005C");
+    }
     // Ticks or unticks a tick box as a user does: a click on its box.
     static void tick(QAbstractButton *box)
     {

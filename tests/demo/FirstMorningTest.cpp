@@ -1,6 +1,7 @@
 // "A first morning on the demo office": the counters refuse until the day is
-// begun and their counter is open; the administrator begins the day and
-// opens both counters; the cashier then works at them.
+// begun and their counter is open; the administrator begins the day after
+// the last working day of the demo's history and opens both counters; the
+// cashier then works at them.
 #include "DemoRoad.h"
 
 TEST_F(DemoRoad, AFirstMorningBeginsTheDayAndOpensTheCounters)
@@ -12,7 +13,17 @@ TEST_F(DemoRoad, AFirstMorningBeginsTheDayAndOpensTheCounters)
 
     ASSERT_TRUE(logIn(QStringLiteral("ADMIN")));
     messages.clear();
-    EXPECT_EQ(beginTheDay(), QStringList{"frmDayBegin"});
+    // The day begin shows the day the demo's history worked last, yesterday,
+    // and no holiday since.
+    messages.answer(ui::Answer::Yes);
+    EXPECT_EQ(choose(QStringLiteral("mnuDayBegin"),
+                     [this](QWidget *screen) {
+                         EXPECT_EQ(child<QLineEdit>(screen, "txtLastWorkingDate")->text(),
+                                   rt::formatDate(made.addDays(-1)));
+                         EXPECT_EQ(child<QLineEdit>(screen, "txtHolidays")->text(), "0");
+                         click(screen, "cmdSave");
+                     }),
+              QStringList{"frmDayBegin"});
     EXPECT_TRUE(shown().contains(QStringLiteral("Day Begin Process Started Successfully.")))
         << shown().toStdString();
     openTheCounters();

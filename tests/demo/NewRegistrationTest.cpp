@@ -48,11 +48,12 @@ TEST_F(DemoRoad, ANewRegistrationRunsFromEntryToItsNumberAndPrintedCertificate)
               1);
     logOff();
 
-    // Not offered for approval until its road tax is paid.
+    // Not offered for a decision until its road tax is paid: the list says so.
     ASSERT_TRUE(logIn(QStringLiteral("OFFICER")));
     messages.clear();
     work(QStringLiteral("mnuGrntAprov"), [](QWidget *list) { type(list, "txtRcptNo", "N1001"); });
-    EXPECT_TRUE(shown().startsWith(QStringLiteral("Either Receipt/Registration No is Wrong")))
+    EXPECT_TRUE(shown().startsWith(
+        QStringLiteral("Receipt N1001 cannot be decided yet: the road tax of N1001 is not collected.")))
         << shown().toStdString();
     logOff();
 

@@ -685,13 +685,7 @@ TEST_F(RegistrationServices, ACarWhoseCoverEndedMovesAndIsInsuredAgain)
 
     ASSERT_TRUE(logIn(QStringLiteral("CLERK")));
     enter(receipt, [&](QWidget *s) {
-        openTab(s, QStringLiteral("History/New Insurance Detail"));
-        // An insurer, not the "no insurance" the panel reads from the code "NA".
-        pick(s, "cboInsuranceCmpny(1)", "NW: NEW INDIA");
-        pick(s, "cboInsuranceType(1)", "2");
-        typeDate(s, "txtInsuranceFrom(1)", made);
-        typeDate(s, "txtInsuranceDtUpto(1)", made.addDays(364));
-        type(s, "txtCoverNoteNo(1)", "CN1005C");
+        typeNewCover(s);
         openTab(s, QStringLiteral("Change of Address"));
         typeAll(s,
                 {{"txtChgAdd(0)", "2 CANAL ROAD"}, {"txtChgAdd(2)", "MYSURU"}, {"txtChgAdd(3)", "570008"}});

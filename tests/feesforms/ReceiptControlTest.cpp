@@ -1,4 +1,5 @@
 #include "FeeRecordsFixture.h"
+#include "FitnessEntries.h"
 #include "TaxOrders.h"
 #include "common/FeeUse.h"
 #include "fees/forms/frmADM_DisposeReceipt.h"
@@ -181,6 +182,30 @@ TEST_F(CancelTest, RefusalsLeaveTheReceiptAlone)
     }
     EXPECT_EQ(count("SELECT COUNT(*) FROM ACCOUNT"), 3);
     EXPECT_EQ(count("SELECT COUNT(*) FROM ACCOUNT_CANCEL"), 0);
+}
+
+// A goods carrier's fitness fee whose failed test the inspector has entered:
+// the screen names the test, keeps what was typed and refunds nothing.
+TEST_F(CancelTest, AFitnessFeeWhoseTestIsEnteredIsNotRefunded)
+{
+    addBook("AB", 1, 1, 100, "CASH1", "2024-06-01");
+    database->exec("INSERT INTO VHCLASS_CD (CLASS_CD, CL_DESC, CLASS_TYPE) VALUES (51, 'GOODS CARRIER', 1)");
+    database->exec(
+        "INSERT INTO OWNER (STATE_CD, RTO_CD, REGN_NO, O_NAME, ADD1, CITY, VH_CLASS, CHASI_NO, FIT_DT) "
+        "VALUES ('KA', 1, 'KA01AB0006', 'RAMA', 'MG ROAD', 'DEMO NAGAR', 51, 'CH0006', '2024-03-01')");
+    ASSERT_EQ(post("KA01AB0006", {{0, 600}}), "AB1");
+    TestDatabase::grant("CASH1", "mnuComVehFitDtl");
+    FitnessInspection failed = passedTest("KA01AB0006", "AB1");
+    failed.strFitResult = "F";
+    ASSERT_EQ(clsFitness().updateFitnessInfo_Temp(failed), "success");
+
+    const QString before = TestDatabase::everyRow();
+    cancel("AB1");
+    EXPECT_EQ(messages.lastText(),
+              "Fitness test of KA01AB0006 (FAIL on 15-Jun-2024) is already entered against "
+              "this receipt, You can not Cancel this Receipt.");
+    EXPECT_EQ(screen.txtRcptNo->text(), "AB1");
+    EXPECT_TRUE(TestDatabase::everyRow() == before);
 }
 
 TEST_F(CancelTest, TaxPaidAtAnotherOfficeTakesTheFeeReceiptOfItsEntryAlong)

@@ -94,6 +94,18 @@ protected:
 
     QString payFitnessFee(const QString &vehNo) { return ::payFitnessFee(*database, vehNo); }
 
+    // A registered goods carrier of its own: the fixture's vehicle under
+    // another number and chassis.
+    void addCarrier(const QString &number, const QString &chassis)
+    {
+        database->exec(
+            QStringLiteral("INSERT INTO OWNER (STATE_CD, RTO_CD, REGN_NO, O_NAME, F_NAME, ADD1, CITY, "
+                           "VH_CLASS, CHASI_NO, ENG_NO, SEAT_CAP, FIT_DT, RCPT_NO) SELECT STATE_CD, "
+                           "RTO_CD, ?, O_NAME, F_NAME, ADD1, CITY, VH_CLASS, ?, ENG_NO, SEAT_CAP, FIT_DT, "
+                           "RCPT_NO FROM OWNER WHERE REGN_NO = 'KA01AB1234'"),
+            {number, chassis});
+    }
+
     QVariant value(const QString &sql, const QVariantList &params = {})
     {
         return database->scalar(sql, params);

@@ -724,12 +724,14 @@ TEST_F(FitApprovalTest, ColumnsWithoutAValueKeepTheBoxesAndTheOfficerDecidesOnTh
     save();
     EXPECT_TRUE(messages.lastText().contains(QStringLiteral("is not a pass with its validity")))
         << messages.lastText().toStdString();
-    EXPECT_EQ(value(QStringLiteral("SELECT COALESCE(VERIFIED_FLAG, '') FROM VERIFY_DTLS")).toString(), QString());
+    EXPECT_EQ(value(QStringLiteral("SELECT COALESCE(VERIFIED_FLAG, '') FROM VERIFY_DTLS")).toString(),
+              QString());
     EXPECT_EQ(count(QStringLiteral("FITNESS_INFO")), 0);
     QTest::mouseClick(screen->optNotVerified, Qt::LeftButton);
     screen->txtReason->setPlainText(QStringLiteral("NO RESULT ENTERED"));
     save();
-    EXPECT_EQ(messages.lastText(), QStringLiteral("Fitness test results have been verified."));
+    EXPECT_EQ(messages.lastText(),
+              QStringLiteral("Receipt No F001: Fitness test not approved. Reason: NO RESULT ENTERED"));
     EXPECT_EQ(value(QStringLiteral("SELECT VERIFIED_FLAG || REASON_VERIFY FROM VERIFY_DTLS")).toString(),
               QStringLiteral("NNO RESULT ENTERED"));
     EXPECT_EQ(count(QStringLiteral("FITNESS_INFO")), 0);

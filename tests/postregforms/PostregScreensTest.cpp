@@ -573,11 +573,14 @@ TEST_F(RCScreenTest, SurrenderReceiptFixesTheVehicleItWasPaidFor)
     EXPECT_EQ(messages.lastText(), "Choose the document for which serial number has been given.");
     screen->txtPermitNo->clear();
 
-    // A fee of another vehicle cannot surrender this one.
+    // A fee of another vehicle cannot surrender this one: the number shown
+    // is not the one looked up, and kept, it is the receipt's vehicle again.
     screen->txtVehNo->setText("KA01AB0002");
     click(screen->cmdSave);
-    EXPECT_EQ(messages.lastText(), "Receipt No S1 holds no unused fee of vehicle KA01AB0002.");
-    screen->txtVehNo->setText(kVehicle);
+    EXPECT_EQ(messages.lastText(),
+              "The values typed for KA01AB0001 are not saved. Look up KA01AB0002 instead and lose them?");
+    EXPECT_EQ(screen->txtVehNo->text(), kVehicle);
+    EXPECT_EQ(value("SELECT COUNT(*) FROM RC_SURR").toInt(), 0);
 
     messages.answer(ui::Answer::Yes);
     click(screen->cmdSave);

@@ -109,6 +109,30 @@ TEST_F(CertificateScreenTest, PrintsTheItemsOfTheApprovedReceipt)
     EXPECT_EQ(QFileInfo(jobs().constLast().pdfPath).fileName(), "Form - 24 (B - Register) KA01MA4501.pdf");
 }
 
+// The duplicate tax card of receipt D4401 prints the tax receipt T4401 as it
+// was taken ten days before: its own day on both its dates, marked as the
+// duplicate paid for by D4401, and saved under the duplicate's name.
+TEST_F(CertificateScreenTest, TheDuplicateTaxCardCarriesTheDayItsTaxWasPaid)
+{
+    const QDate paidOn = scalar("SELECT MIN(RECP_DT) FROM RD_TAX WHERE RECP_NO = 'T4401'").toDate();
+    const QString today = Main::getServerDate();
+    ASSERT_TRUE(paidOn.isValid());
+    ASSERT_NE(rt::formatDate(paidOn), today);
+    frmPrintRC screen;
+    ASSERT_TRUE(showActive(&screen));
+    enter(screen.txtRegNo, "D4401");
+    ASSERT_EQ(screen.cboTransaction->count(), 1);
+    ASSERT_TRUE(screen.cboTransaction->currentText().startsWith("Duplicate Tax Card (T4401)"));
+    QTest::mouseClick(screen.cmdPrint, Qt::LeftButton);
+    ASSERT_EQ(jobs().size(), 1) << messages.texts().join('|').toStdString();
+    const QString text = lastPdfText();
+    EXPECT_EQ(caption("lblChallanDt").trimmed(), rt::formatDate(paidOn));
+    EXPECT_TRUE(text.contains("Dtd." + rt::formatDate(paidOn))) << text.toStdString();
+    EXPECT_FALSE(text.contains(today)) << text.toStdString();
+    EXPECT_TRUE(text.contains("Duplicate(PAID FEE VIDE CH.No:D4401)")) << text.toStdString();
+    EXPECT_EQ(QFileInfo(jobs().constLast().pdfPath).fileName(), "Duplicate Tax Card T4401.pdf");
+}
+
 TEST_F(CertificateScreenTest, ABlackListedVehicleKeepsItsListForTheParticulars)
 {
     exec("INSERT INTO VEH_BLACK_LIST (REGN_NO, COMPLAIN) VALUES ('KA01MA4501', 'STOLEN')");

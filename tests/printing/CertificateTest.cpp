@@ -9,7 +9,17 @@
 #include "platform/runtime/Clock.h"
 #include "platform/runtime/Dates.h"
 
+#include "printing/forms/ReportViewer.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QDir>
+#include <QFileDialog>
+#include <QLineEdit>
+#include <QPrintDialog>
+#include <QPrintPreviewDialog>
 #include <QProcess>
+#include <QTimer>
 
 namespace {
 
@@ -109,6 +119,129 @@ TEST_F(CertificateTest, ThePrintOnceRule)
         2);
     EXPECT_EQ(Print::getLastPrintReceipt("KA01MA4501"), "");
     EXPECT_FALSE(print("KA01MA4501", "N4501", 19, "RC").isEmpty());
+    EXPECT_EQ(printRows("N4501", 19), 1);
+}
+
+namespace {
+
+// What the operator does in the certificate's preview window.
+enum class InThePreview { LooksAndCloses, Prints, SavesAsPdf };
+
+// While it lives, does it once the preview window is up. Printing takes the
+// PDF the print dialog proposes in the printouts folder, as on a workstation
+// without a printer; saving types the file given into the file dialog. The
+// print and file dialogs are answered by a timer of their own, since they
+// open inside the preview's handler. A window left open after ten seconds
+// fails the test and is closed.
+class PreviewOperator
+{
+public:
+    PreviewOperator(InThePreview how, const QString &saveAs)
+    {
+        QObject::connect(&m_preview, &QTimer::timeout, [this, how] {
+            auto *preview = qobject_cast<QPrintPreviewDialog *>(QApplication::activeModalWidget());
+            if (!preview)
+                return;
+            m_preview.stop();
+            QAction *print = nullptr;
+            for (QAction *action : preview->findChildren<QAction *>())
+                if (action->text() == QLatin1String("Print"))
+                    print = action;
+            QAction *save = preview->findChild<QAction *>(QStringLiteral("actSavePdf"));
+            m_dialogs.start(20);
+            if (how == InThePreview::Prints && print) {
+                print->trigger(); // the preview closes once printed
+                return;
+            }
+            if (how == InThePreview::SavesAsPdf && save)
+                save->trigger();
+            preview->reject();
+        });
+        QObject::connect(&m_dialogs, &QTimer::timeout, [saveAs] {
+            QWidget *modal = QApplication::activeModalWidget();
+            if (auto *files = qobject_cast<QFileDialog *>(modal)) {
+                if (auto *name = files->findChild<QLineEdit *>(QStringLiteral("fileNameEdit")))
+                    name->setText(saveAs);
+                static_cast<QDialog *>(files)->accept(); // the dialog's own checks run
+            } else if (qobject_cast<QPrintDialog *>(modal)) {
+                static_cast<QDialog *>(modal)->accept();
+            }
+        });
+        QObject::connect(&m_deadline, &QTimer::timeout, [] {
+            while (auto *stuck = qobject_cast<QDialog *>(QApplication::activeModalWidget())) {
+                ADD_FAILURE() << "left open: " << stuck->metaObject()->className();
+                stuck->reject();
+            }
+        });
+        m_preview.start(20);
+        m_deadline.setSingleShot(true);
+        m_deadline.start(10000);
+    }
+
+private:
+    QTimer m_preview, m_dialogs, m_deadline;
+};
+
+} // namespace
+
+// A certificate counts as printed once it is out: printed from its preview
+// or saved as a PDF. A preview only looked at, or whose PDF could not be
+// written, records nothing, and the certificate prints on a later day.
+TEST_F(CertificateTest, OnlyACertificateThatWasProducedIsRecordedAsPrinted)
+{
+    capture.reset();
+    if (report::printerAvailable())
+        GTEST_SKIP() << "the preview prints on this workstation's printer";
+    Print::setPreview([](const report::Report &report, const QString &caption, const QString &identity) {
+        return ReportViewer::preview(report, nullptr, caption, identity);
+    });
+    // The printouts folder cannot be made where a file stands in its way.
+    QFile blocker(printouts.filePath(QStringLiteral("blocked")));
+    ASSERT_TRUE(blocker.open(QIODevice::WriteOnly));
+    blocker.close();
+    const QString folder = printouts.filePath(QStringLiteral("out"));
+    const QString blocked = blocker.fileName() + QStringLiteral("/Printouts");
+    const QString saveAs = QStringLiteral("/Registration Certificate saved.pdf");
+    const struct
+    {
+        InThePreview how;
+        QString folder;
+        qint64 recorded;
+        qsizetype files;
+        const char *told;
+    } cases[] = {
+        {InThePreview::Prints, folder, 1, 1, nullptr},
+        {InThePreview::SavesAsPdf, folder, 1, 2, nullptr},
+        {InThePreview::LooksAndCloses, folder, 0, 2, nullptr},
+        {InThePreview::SavesAsPdf, blocked, 0, 2, "The folder of "},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(int(c.how));
+        exec("DELETE FROM RC_PRINT");
+        messages.clear();
+        report::setPrintoutFolder(c.folder);
+        {
+            const PreviewOperator operatorAt(c.how, c.folder + saveAs);
+            Print::printRC("KA01MA4501", "N4501", 19, "RC", "");
+        }
+        EXPECT_EQ(printRows("N4501", 19), c.recorded);
+        EXPECT_EQ(QDir(folder).entryList(QDir::Files).size(), c.files);
+        if (c.told) {
+            ASSERT_EQ(messages.texts().size(), 1);
+            EXPECT_TRUE(messages.lastText().startsWith(QLatin1String(c.told)))
+                << messages.lastText().toStdString();
+        } else {
+            EXPECT_EQ(messages.texts(), QStringList());
+        }
+    }
+    Print::setPreview({});
+    report::setPrintoutFolder({});
+
+    // The certificate whose PDF failed prints the next day.
+    capture.emplace(printouts.path());
+    rt::Clock::setFixed(rt::Clock::now().addDays(1));
+    EXPECT_FALSE(print("KA01MA4501", "N4501", 19, "RC").isEmpty())
+        << messages.texts().join('|').toStdString();
     EXPECT_EQ(printRows("N4501", 19), 1);
 }
 
@@ -261,7 +394,7 @@ TEST_F(CertificateTest, PrintableItemsOfAReceipt)
          {}},
         {"R4502", {}, {"Some of Transaction in the Receipt is not verified!!!"}},
         {"C4501", {"RC          COA" + blanks + ":054", "Slip        COA" + blanks + ":054"}, {}},
-        {"T4501", {"RC:Quorvel" + blanks + ":015"}, {}},
+        {"T4501", {"RC:Temporary Registration" + blanks + ":015"}, {}},
         {"KA01MA4501", {"Form-24     " + blanks + ":888"}, {}},
         {"Z4599", {}, {"Wrong Receipt/Registration No."}},
     };
@@ -303,7 +436,7 @@ TEST_F(CertificateTest, ThePlainerListOfAReceiptsItems)
         QStringList messages;
     } cases[] = {
         {"N4501", {"RC          " + blanks + ":019", "Form-24     " + blanks + ":019"}, {}},
-        {"T4501", {"RC:Quorvel" + blanks + ":015"}, {}},
+        {"T4501", {"RC:Temporary Registration" + blanks + ":015"}, {}},
         // The lines come in the order the database gives them (by purpose here).
         {"R4501",
          {"RC          Renewal of Registration" + blanks + ":020",

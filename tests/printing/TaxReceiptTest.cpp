@@ -47,12 +47,13 @@ TEST_F(TaxReceiptTest, ARoadTaxReceiptWithItsFeesAndTotal)
     ASSERT_TRUE(PrintPmt::printTaxRcpt(QStringLiteral("T1"), QStringLiteral("PAID")));
     ASSERT_EQ(jobs().size(), 1);
     EXPECT_EQ(caption("lblChallanNo"), "T1");
-    EXPECT_EQ(caption("lblChallanDt"), blanks(10) + "15-Jun-2024");
+    // The day the tax was taken, not the day of printing (15-Jun-2024).
+    EXPECT_EQ(caption("lblChallanDt"), blanks(10) + "10-Jun-2024");
     EXPECT_EQ(caption("lblRegnNo"), blanks(10) + "KA01AB1234");
     EXPECT_EQ(caption("lblVehNo"), blanks(10) + "KA01AB1234");
     EXPECT_EQ(caption("LblChNo"), "");
     EXPECT_EQ(caption("lblExpire"), blanks(10) + "30-Jun-2024");
-    EXPECT_EQ(caption("lblTokenNo"), blanks(10) + "T1\r\n Dtd.15-Jun-2024");
+    EXPECT_EQ(caption("lblTokenNo"), blanks(10) + "T1\r\n Dtd.10-Jun-2024");
     EXPECT_EQ(caption("lblRemark"), "PAID");
     EXPECT_EQ(caption("lblRemark1"), blanks(10) + "PAID");
     EXPECT_EQ(caption("lblTaxPeriod"), blanks(30) + "01-Apr-2024" + blanks(20) + "30-Jun-2024\r\n");

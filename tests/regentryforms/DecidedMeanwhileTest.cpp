@@ -112,9 +112,11 @@ protected:
             screen.txtReason->setPlainText(reason);
             messages.answer(ui::Answer::Yes);
             screen.cmdSave->click();
-            answer = messages.lastText() == QLatin1String("Fitness test results have been verified.")
-                         ? QStringLiteral("Verified")
-                         : messages.lastText();
+            const QString told = approve
+                                     ? QStringLiteral("Fitness test results have been verified.")
+                                     : QStringLiteral("Receipt No %1: Fitness test not approved. Reason: %2")
+                                           .arg(receipt, reason);
+            answer = messages.lastText() == told ? QStringLiteral("Verified") : messages.lastText();
         }
         EXPECT_TRUE(answer.startsWith(purCd == 11 ? "Verified" : "VerifySuccess")) << answer.toStdString();
         gstrUserId = officer;

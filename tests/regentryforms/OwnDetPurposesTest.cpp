@@ -213,6 +213,7 @@ protected:
         car.chassis = QStringLiteral("MA3DEMO") + number.right(4);
         car.engine = QStringLiteral("EN") + number.right(4);
         car.registered = today.addYears(-15).addDays(10);
+        car.purchased = car.registered;
         car.madeYear = car.registered.year();
         car.fitUpto = today.addDays(validForDays);
         car.taxOption = taxOption;

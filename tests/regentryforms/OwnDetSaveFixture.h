@@ -82,6 +82,33 @@ protected:
         EXPECT_EQ(screen->currentPurCd(), purCd) << messages.texts().join('|').toStdString();
         return screen;
     }
+    // The clerk's entry of the demo's new car N1001 against its fee receipt,
+    // with what only the clerk knows of it (the owner's particulars, maker,
+    // dealer, price, office), saved; answers the screen.
+    std::unique_ptr<frmOwnDet> enterTheNewCar()
+    {
+        auto screen = enter(QStringLiteral("N1001"), 19);
+        set(*screen, "txtRegDt", today());
+        takeDownOwner(*screen);
+        for (const char *list : {"cboManufacturer", "cboDealer", "cboReportRTO"})
+            screen->combo(QLatin1String(list))->setCurrentIndex(0);
+        set(*screen, "txtSaleAmt", "650000");
+        save(*screen);
+        return screen;
+    }
+    // The clerk's backlog entry of KA01AB4409, a car registered before the
+    // office kept its register here (fillBacklogEntry), saved; answers the screen.
+    std::unique_ptr<frmOwnDet> enterTheBacklogCar()
+    {
+        clerk(QStringLiteral("Owner Backlog"));
+        auto screen = std::make_unique<frmOwnDet>();
+        screen->txtRegNoPrefix->setText("KA01AB");
+        screen->txtRegNo->setText("4409");
+        EXPECT_TRUE(screen->txtRegNo_Validate()) << messages.texts().join('|').toStdString();
+        fillBacklogEntry(*screen);
+        save(*screen);
+        return screen;
+    }
     // The screen of a mode opened on a registration number, as typed.
     std::unique_ptr<frmOwnDet> openNumber(const QString &mode, const QString &series, const QString &number)
     {

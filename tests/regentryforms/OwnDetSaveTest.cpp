@@ -43,15 +43,7 @@ namespace {
 
 TEST_F(OwnDetSaveTest, ANewRegistrationIsEnteredFromItsReceiptAndApprovedWithANumberAllotted)
 {
-    auto screen = enter(QStringLiteral("N1001"), 19);
-    set(*screen, "txtRegDt", today());
-    // What only the clerk knows of a new vehicle: the owner's particulars,
-    // maker, dealer, price, office.
-    takeDownOwner(*screen);
-    for (const char *list : {"cboManufacturer", "cboDealer", "cboReportRTO"})
-        screen->combo(QLatin1String(list))->setCurrentIndex(0);
-    set(*screen, "txtSaleAmt", "650000");
-    save(*screen);
+    auto screen = enterTheNewCar();
     EXPECT_TRUE(shown(QStringLiteral("UPDATED RECEIPT NO : N1001\r\n\r\nFOR TRANSACTION ")))
         << messages.texts().join('|').toStdString();
     EXPECT_TRUE(screen->cboRcptNo->currentText().isEmpty());
@@ -279,16 +271,19 @@ TEST_F(OwnDetSaveTest, AnExemptedVehiclesChangeOfAddressIsEnteredAndApprovedFrom
         screen.reset();
 
         if (c.exemptOrder) {
-            // The exemption cleared, ended yesterday: the tax is due again.
+            // The exemption cleared, ended yesterday: the tax clearance its
+            // backlog entry recorded (to a day next year) still stands, as the
+            // clerk's tax-clear check reads it, and the case is offered.
             asAdministrator("mnuTaxClearance", [&] {
                 EXPECT_EQ(engine.updateTaxExemp(regnNo, today(-1), today(), "RTO", today(), "ADMIN"), 1);
             });
             auto list = officer("R", approve);
-            list->txtRcptNo->setText(receipt);
-            messages.clear();
-            EXPECT_FALSE(list->txtRcptNo_Validate());
-            EXPECT_EQ(messages.texts(), QStringList{"Either Receipt/Registration No is Wrong or you are not "
-                                                    "authorised to approve this transactions."});
+            list->callRefresh();
+            QStringList offered;
+            for (int i = 0; i < list->lstPendingcases->topLevelItemCount(); ++i)
+                if (list->lstPendingcases->topLevelItem(i)->text(7).isEmpty())
+                    offered << list->lstPendingcases->topLevelItem(i)->text(1);
+            EXPECT_TRUE(offered.contains(receipt)) << offered.join(' ').toStdString();
             EXPECT_EQ(value("SELECT CITY FROM OWNER WHERE REGN_NO = ?", {regnNo}).toString(), "BENGALURU");
             // Exempted again from today.
             exemptFrom(regnNo, 0);
@@ -440,13 +435,7 @@ TEST_F(OwnDetSaveTest, ACorrectionStoresExactlyWhatChangedWithTheOldRow)
 
 TEST_F(OwnDetSaveTest, ABacklogEntryIsQueuedThenApprovedAndAFailedApprovalLeavesNothing)
 {
-    clerk(QStringLiteral("Owner Backlog"));
-    auto screen = std::make_unique<frmOwnDet>();
-    screen->txtRegNoPrefix->setText("KA01AB");
-    screen->txtRegNo->setText("4409");
-    ASSERT_TRUE(screen->txtRegNo_Validate()) << messages.texts().join('|').toStdString();
-    fillBacklogEntry(*screen);
-    save(*screen);
+    auto screen = enterTheBacklogCar();
     ASSERT_TRUE(shown("Registration No : KA01AB4409 Updated.")) << messages.texts().join('|').toStdString();
     const QString text =
         value("SELECT DESP FROM TEMP_APROVE WHERE RECP_NO = 'KA01AB4409' AND PUR_CD = 999").toString();
@@ -671,7 +660,7 @@ TEST_F(OwnDetSaveTest, ABacklogEntryReportedToAnOfficeNotListedKeepsItsNameAndIs
     EXPECT_TRUE(shownName.isEmpty());
     EXPECT_EQ(value("SELECT VERIFIED_FLAG FROM VERIFY_DTLS WHERE RCPT_NO = 'KA01AB4409'").toString(), "N")
         << messages.texts().join('|').toStdString();
-    EXPECT_EQ(messages.lastText(), "Disapproved Registration No : KA01AB4409.");
+    EXPECT_EQ(messages.lastText(), "Disapproved Registration No : KA01AB4409.\r\nREASON : OFFICE NOT GIVEN");
 
     // Entered again, it comes back with the office typed and is approved.
     enterBacklog("SAGAR");

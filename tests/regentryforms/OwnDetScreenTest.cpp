@@ -279,6 +279,8 @@ TEST_F(OwnDetScreenTest, AnotherTransactionAsksBeforeATypedEntryIsLost)
 
 TEST_F(OwnDetScreenTest, ContactDetailsOfThePreviousVehicleAreNotCarriedOver)
 {
+    // KA01MA1003, the vehicle of E1001, without contact details on record.
+    database->exec("DELETE FROM OWNER_CONTACT WHERE REGN_NO = 'KA01MA1003'");
     auto screen = open();
     ASSERT_TRUE(lookUp(*screen, QStringLiteral("E4402")));
     ASSERT_EQ(text(*screen, "txtMobileNo"), "9845004401");

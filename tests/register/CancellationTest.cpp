@@ -74,9 +74,7 @@ TEST_F(CancellationTest, CashReceiptMovesItsLinesWithAReasonContainingAnApostrop
     addLine("R5", 99, 20);
     addQueue("R5", 39, {});
     database->exec("INSERT INTO ACCOUNT_FEE_PERIOD (RECP_NO, PUR_CD, REGN_NO) VALUES ('R5', 39, ?)", {kVeh});
-    database->exec(
-        "INSERT INTO PMTFEE (VEH_NO, RECP_NO, AMOUNT, USED) VALUES (?, 'R5', 100, NULL), (?, 'R5', 200, 1)",
-        {kVeh, kVeh});
+    database->exec("INSERT INTO PMTFEE (VEH_NO, RECP_NO, AMOUNT, USED) VALUES (?, 'R5', 100, NULL)", {kVeh});
     addLine("R6", 39, 300);
 
     EXPECT_EQ(fees.cancelReceipt("R5", kVeh, "Owner's request", false, false, "15-Jun-2024", "ADMIN"),
@@ -88,9 +86,8 @@ TEST_F(CancellationTest, CashReceiptMovesItsLinesWithAReasonContainingAnApostrop
     EXPECT_EQ(cancelled.field("FEES").toDouble(), 300);
     EXPECT_EQ(rows("ACCOUNT", "RECP_NO = 'R5'") + rows("VERIFY_DTLS") + rows("ACCOUNT_FEE_PERIOD"), 0);
     EXPECT_EQ(rows("ACCOUNT", "RECP_NO = 'R6'"), 1);
-    // Only the permit line not yet used is cancelled.
     EXPECT_EQ(rows("PMTFEE_CANCEL", "AMOUNT = 100 AND REASON = 'Owner''s request'"), 1);
-    EXPECT_EQ(rows("PMTFEE", "AMOUNT = 200"), 1);
+    EXPECT_EQ(rows("PMTFEE"), 0);
 
     EXPECT_TRUE(
         fees.cancelReceipt("NOSUCH", kVeh, "x", false, false, "15-Jun-2024", "ADMIN").startsWith("Error"));
@@ -296,18 +293,58 @@ TEST_F(DisposalTest, ApprovedInspectionStaysUnlessItsPurposeIsChosen)
     EXPECT_EQ(rows("VERIFY_DTLS", "RCPT_NO = ? AND PUR_CD = 11 AND VERIFIED_FLAG IS NULL", {kVeh}), 1);
 }
 
-TEST_F(CancellationTest, InspectionApprovedWithACancelledFitnessFeeIsTakenBack)
+// The test a fitness fee paid for is the fee's use: approved, it keeps the
+// receipt, as an entered one does.
+TEST_F(CancellationTest, InspectionApprovedWithItsFitnessFeeKeepsTheReceipt)
 {
     database->exec("INSERT INTO FITNESS_FEE (F_REG_NO, RECP_NO, FEES, VH_CLASS) VALUES (?, ?, 200, 51)",
                    {kVeh, kRcpt});
     addQueue(kRcpt, 11, "Y");
-    database->exec("INSERT INTO FITNESS_INFO (F_REG_NO, FEE_RCPT_NO, VH_CLASS) VALUES (?, ?, 51)",
-                   {kVeh, kRcpt});
-    EXPECT_EQ(fees.cancelReceipt(kRcpt, kVeh, "x", false, false, "15-Jun-2024", "ADMIN"), "success");
-    EXPECT_EQ(rows("FITNESS_FEE_CANCEL", "FEES = 200"), 1);
-    EXPECT_EQ(rows("FITNESS_INFO"), 0);
-    EXPECT_EQ(rows("TEMP_APROVE_FITNESS"), 1);
-    EXPECT_EQ(rows("VERIFY_DTLS", "RCPT_NO = ? AND PUR_CD = 11 AND VERIFIED_FLAG IS NULL", {kVeh}), 1);
+    database->exec(
+        "INSERT INTO FITNESS_INFO (F_REG_NO, FEE_RCPT_NO, VH_CLASS, FIT_RESULT, FIT_CHK_DT) VALUES "
+        "(?, ?, 51, 'P', '2024-06-14')",
+        {kVeh, kRcpt});
+    const QString before = TestDatabase::everyRow();
+    EXPECT_EQ(fees.cancelReceipt(kRcpt, kVeh, "x", false, false, "15-Jun-2024", "ADMIN"),
+              "Fitness test of KA01TP0001 (PASS on 14-Jun-2024) is already entered against this receipt, You "
+              "can not Cancel this Receipt.");
+    EXPECT_TRUE(TestDatabase::everyRow() == before);
+}
+
+// A line of the receipt that a service used keeps the whole receipt, and the
+// refusal names the use: a permit fee its permit used (which would stay
+// booked while the rest is refunded), a service entered against the receipt,
+// a fitness fee used by a test since removed. Nothing is written.
+TEST_F(CancellationTest, AReceiptWithAUsedLineIsRefusedNamingItsUse)
+{
+    database->exec("INSERT INTO PACTION (PUR_CD, PDESC) VALUES (901, 'PERMIT FEE')");
+    database->exec("INSERT INTO TRANSACTION_MAST (PUR_CD, A_DESC) VALUES (54, 'CHANGE OF ADDRESS')");
+    const struct
+    {
+        const char *receipt;
+        const char *line;
+        const char *refusal;
+    } cases[] = {
+        {"R1", "INSERT INTO PMTFEE (VEH_NO, RECP_NO, AMOUNT, FEE_PUR, USED) VALUES (?, ?, 200, 901, 1)",
+         "Permit fee for PERMIT FEE of KA01TP0001 is already used by its permit, You can not Cancel this "
+         "Receipt."},
+        {"R2", "INSERT INTO GOODS_PMTFEE (VEH_NO, RECP_NO, AMOUNT, USED) VALUES (?, ?, 200, 1)",
+         "Permit fee of KA01TP0001 is already used by its permit, You can not Cancel this Receipt."},
+        {"R3", "INSERT INTO TEMP_APROVE (DESP, RECP_NO, PUR_CD) VALUES (?, ?, 54)",
+         "Data of CHANGE OF ADDRESS is already entered against this receipt, You can not Cancel this "
+         "Receipt."},
+        {"R4", "INSERT INTO FITNESS_FEE (F_REG_NO, RECP_NO, FEES, FLAG) VALUES (?, ?, 200, 1)",
+         "Fitness fee of KA01TP0001 is already used, You can not Cancel this Receipt."},
+    };
+    for (const auto &c : cases) {
+        addLine(QLatin1String(c.receipt), 99, 20);
+        database->exec(QLatin1String(c.line), {kVeh, QLatin1String(c.receipt)});
+        const QString before = TestDatabase::everyRow();
+        EXPECT_EQ(
+            fees.cancelReceipt(QLatin1String(c.receipt), kVeh, "x", false, false, "15-Jun-2024", "ADMIN"),
+            QLatin1String(c.refusal));
+        EXPECT_TRUE(TestDatabase::everyRow() == before) << c.receipt;
+    }
 }
 
 // The cancellation guards itself, whichever screen calls it: its user's

@@ -69,7 +69,8 @@ TEST(DemoOffice, EachVehicleHasWhatItsFeesAndItsTaxNeed)
 
 // The demo takes its money as a cashier does, at counters opened on a begun
 // day (the fee and tax writers take it only so), and leaves the office
-// before its first morning: the day not begun, both counters closed.
+// before its first morning: the day not begun, its last working day the last
+// day its history began before the office is made, both counters closed.
 TEST(DemoOffice, TakesMoneyAtOpenCountersAndLeavesTheFirstMorningToTheOffice)
 {
     TestDatabase database(true);
@@ -84,7 +85,13 @@ TEST(DemoOffice, TakesMoneyAtOpenCountersAndLeavesTheFirstMorningToTheOffice)
         return std::pair{rs.text(QStringLiteral("CLOSE_CASH")),
                          rs.field(QStringLiteral("CLOSE_CASH_DT")).toDate()};
     };
-    EXPECT_EQ(switchOf(6666), QString());
+    // Made today by the real clock, its history worked yesterday last.
+    const QDate made =
+        gCnn.query(QStringLiteral("SELECT MAX(ISSUE_DT) FROM RCPTNO_MAST WHERE USER_ID <> '-All-'"))
+            .field(0)
+            .toDate();
+    const QString lastWorkingDay = rt::formatDate(made.addDays(-1));
+    EXPECT_EQ(switchOf(6666), lastWorkingDay);
     EXPECT_EQ(switchOf(7777), QStringLiteral("N"));
     EXPECT_EQ(switchOf(8888), QStringLiteral("N"));
     EXPECT_EQ(cashCounter("CASHIER").first, QStringLiteral("N"));
@@ -105,8 +112,13 @@ TEST(DemoOffice, TakesMoneyAtOpenCountersAndLeavesTheFirstMorningToTheOffice)
     EXPECT_THROW(DemoDesk::openCounter(QStringLiteral("CASHIER"), day), db::DbError);
     EXPECT_EQ(cashCounter("CASHIER").first, QStringLiteral("Y"));
 
-    DemoDesk::restore(held);
-    EXPECT_EQ(switchOf(6666), QString());
-    EXPECT_EQ(switchOf(7777), QStringLiteral("N"));
-    EXPECT_EQ(switchOf(8888), QStringLiteral("N"));
+    // Made on the day it began, the office keeps the day it held; made the
+    // day after, that day is its last working day.
+    for (const auto &[madeOn, begun] :
+         {std::pair{day, lastWorkingDay}, std::pair{day.addDays(1), rt::formatDate(day)}}) {
+        DemoDesk::restore(held, madeOn);
+        EXPECT_EQ(switchOf(6666), begun);
+        EXPECT_EQ(switchOf(7777), QStringLiteral("N"));
+        EXPECT_EQ(switchOf(8888), QStringLiteral("N"));
+    }
 }

@@ -24,6 +24,11 @@ TEST_F(ServicesWiringTest, EveryServiceIsWiredAndAMissingOneIsNamed)
     EXPECT_EQ(Wiring::missingServices(),
               QStringList({"the inspection move of a new vehicle (fitness records)",
                            "the tax pass of a receipt cancellation (road tax engine)"}));
+    RegisterServices::installInspectionApproval({});
+    EXPECT_EQ(Wiring::missingServices(),
+              QStringList({"the inspection move of a new vehicle (fitness records)",
+                           "the approval of a fitness test from the approval list (fitness records)",
+                           "the tax pass of a receipt cancellation (road tax engine)"}));
     Wiring::installServices();
     EXPECT_EQ(Wiring::missingServices(), QStringList());
 }

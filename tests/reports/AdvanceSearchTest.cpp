@@ -1,4 +1,5 @@
 #include "../printing/PrintingFixture.h"
+#include "DemoOfficeFixture.h"
 #include "ScreenTest.h"
 #include "reports/forms/frmREGN_Search.h"
 
@@ -10,6 +11,7 @@
 #include <QMessageBox>
 #include <QProgressDialog>
 #include <QPushButton>
+#include <QTest>
 #include <QTimer>
 #include <QTreeWidget>
 
@@ -188,6 +190,43 @@ TEST_F(AdvanceSearchTest, ReversedDatesAndTheScreenReportMode)
     screen.txtRegNo->setText("4701");
     screen.cmdSearch->click();
     EXPECT_EQ(column(screen.lstSearchCases, 1), QStringList{"KA01AB4701"});
+}
+
+// The demo office holds ANITA D'SOUZA (KA01MB2001, her name stored with its
+// apostrophe) and JOHN DSOUZA (KA01MA1003). The owner box takes no
+// apostrophe: the search leaves it out of the stored names as well, and
+// finds both however the name is given to it.
+TEST_F(DemoOfficeTest, AnOwnerIsFoundOnTheTermsTheOwnerBoxTakes)
+{
+    gstrPurCdList = QStringLiteral("Admin");
+    ui::ScriptedMessages messages;
+    struct Case
+    {
+        const char *how;
+        std::function<void(QLineEdit *)> give;
+    };
+    const Case cases[]{
+        {"pasted with its apostrophe", [](QLineEdit *box) { box->setText("D'SOUZA"); }},
+        {"typed as the box takes it",
+         [](QLineEdit *box) {
+             box->setFocus();
+             QTest::keyClicks(box, "dsouza");
+         }},
+        {"in small letters with its apostrophe", [](QLineEdit *box) { box->setText("d'souza"); }},
+    };
+    for (const Case &c : cases) {
+        frmREGN_Search screen;
+        ASSERT_TRUE(showActive(&screen));
+        messages.clear();
+        c.give(screen.txtOName);
+        screen.cmdSearch->click();
+        QStringList found = column(screen.lstSearchCases, 1);
+        found.sort();
+        EXPECT_EQ(found, QStringList({"KA01MA1003", "KA01MB2001"}))
+            << c.how << ": " << screen.txtOName->text().toStdString() << " "
+            << messages.texts().join('|').toStdString();
+    }
+    gstrPurCdList.clear();
 }
 
 // A larger office: 3000 listable vehicles, enough to read in several steps of

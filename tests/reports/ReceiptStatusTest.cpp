@@ -229,7 +229,9 @@ TEST_F(ReceiptStatusTest, AStatusThatFailsPartwayHandsNothingToDisposal)
     });
     screen.cmdReject->click();
     EXPECT_FALSE(handedOver);
-    EXPECT_EQ(messages.lastText(), "There is no such Transaction, which you can Dispose / Reject.");
+    // The receipt shown was never loaded: it is looked up again, and fails again.
+    ASSERT_FALSE(messages.shown().isEmpty());
+    EXPECT_EQ(messages.shown().last().icon, ui::Icon::Critical);
 }
 
 TEST_F(ReceiptStatusTest, DisposeModeHandsTheUnfinishedTransactionsOver)

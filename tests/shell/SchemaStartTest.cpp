@@ -7,9 +7,12 @@
 
 #include "platform/db/Connection.h"
 #include "platform/db/ConnectionString.h"
+#include "platform/db/OfficeFile.h"
 #include "platform/ui/MessageBox.h"
 
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <functional>
 
 // The start-up's check of the office database's schema version and password column.
@@ -37,7 +40,7 @@ TEST_F(ShellTest, StartChecksTheSchemaVersionAndAsksBeforeBringingItForward)
         c.execute("CREATE TABLE USERS (USER_ID VARCHAR(20), PASSWORD VARCHAR(32))");
         c.execute(office);
     };
-    const OfficeSchema::Standing old{1, built};
+    const OfficeSchema::Standing old{1, built, {}};
     struct Case
     {
         const char *name;
@@ -52,7 +55,7 @@ TEST_F(ShellTest, StartChecksTheSchemaVersionAndAsksBeforeBringingItForward)
          ui::Answer::Yes,
          {OfficeSchema::upgradeQuestion(old), OfficeSchema::upgraded(old)},
          built},
-        {"newer", newer, ui::Answer::Yes, {OfficeSchema::newerRefusal({built + 2, built})}, built + 2},
+        {"newer", newer, ui::Answer::Yes, {OfficeSchema::newerRefusal({built + 2, built, {}})}, built + 2},
         {"narrow",
          narrowPassword,
          ui::Answer::Yes,
@@ -63,7 +66,7 @@ TEST_F(ShellTest, StartChecksTheSchemaVersionAndAsksBeforeBringingItForward)
     for (const Case &c : cases) {
         SCOPED_TRACE(c.name);
         const QString path = database->folder() + "/" + c.name + ".db";
-        QFile(path).open(QIODevice::WriteOnly);
+        QFile(path).open(QIODevice::WriteOnly, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
         {
             db::Connection connection;
             connection.open(db::sqliteConnectionString(path), {}, {});
@@ -144,4 +147,67 @@ TEST_F(ShellTest, StartWritesTheStoredUserKeysOnlyWhenTheUserAgrees)
     EXPECT_TRUE(main.load());
     main.tmLogin->stop();
     EXPECT_TRUE(messages.texts().isEmpty()) << messages.texts().join('\n').toStdString();
+}
+
+// An office file of an earlier program and the workstation log, both left
+// readable by every user of the computer: the start makes them and the
+// journal's side files their owner's only, says so once and logs each file;
+// the next start has nothing to say of them.
+TEST_F(ShellTest, StartMakesTheOfficeFileAndTheLogTheirOwnersOnly)
+{
+    constexpr QFileDevice::Permissions readableByAll =
+        QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ReadGroup | QFileDevice::ReadOther;
+    constexpr QFileDevice::Permissions others = QFileDevice::ReadGroup | QFileDevice::WriteGroup |
+                                                QFileDevice::ExeGroup | QFileDevice::ReadOther |
+                                                QFileDevice::WriteOther | QFileDevice::ExeOther;
+    const QString path = database->folder() + "/earlier.db";
+    QFile(path).open(QIODevice::WriteOnly);
+    {
+        db::Connection earlier;
+        earlier.open(db::sqliteConnectionString(path), {}, {});
+        OfficeSchema::runScript(earlier, QString::fromUtf8(dbtexts::migrations().front().sql));
+        earlier.execute(
+            "INSERT INTO PRINT_HEAD (STATE_CD, RTO_CD, PNT_CASE, HEAD1, HEAD2, PRINT_DESC) VALUES "
+            "('KA', 1, 'RCP', 'RTO', 'OLD NAGAR', 'RECEIPT')");
+    }
+    ASSERT_TRUE(QFile::setPermissions(path, readableByAll));
+    ASSERT_TRUE(QDir().mkpath(QFileInfo(Main::logFilePath()).path()));
+    {
+        QFile log(Main::logFilePath());
+        ASSERT_TRUE(log.open(QIODevice::WriteOnly));
+        log.write("User logged in ;;CLERK;14-Jun-2024;\r\n");
+    }
+    ASSERT_TRUE(QFile::setPermissions(Main::logFilePath(), readableByAll));
+    Main::saveConnectionSettings({db::sqliteConnectionString(path), 4, {}, {}});
+
+    const QStringList files = db::officeFileAndJournal(path) << Main::logFilePath();
+    const OfficeSchema::Standing earlier{1, OfficeSchema::builtVersion(), {}};
+    for (const bool first : {true, false}) {
+        SCOPED_TRACE(first ? "first start" : "next start");
+        ui::ScriptedMessages messages;
+        if (first)
+            messages.answer(ui::Answer::Ok); // the note on the files
+        messages.answer(ui::Answer::Yes);
+        frmADM_Main main;
+        ASSERT_TRUE(main.load());
+        main.tmLogin->stop();
+        if (first)
+            EXPECT_EQ(messages.texts().mid(0, 3),
+                      (QStringList{db::closedToOthersNote(files), OfficeSchema::upgradeQuestion(earlier),
+                                   OfficeSchema::upgraded(earlier)}));
+        else
+            EXPECT_FALSE(messages.texts().join('\n').contains("Other users"))
+                << messages.texts().join('\n').toStdString();
+        // The journal's side files are there while the office is open.
+        for (const QString &file : files) {
+            EXPECT_TRUE(QFile::exists(file)) << file.toStdString();
+            EXPECT_EQ(QFile::permissions(file) & others, QFileDevice::Permissions()) << file.toStdString();
+        }
+    }
+    QFile log(Main::logFilePath());
+    ASSERT_TRUE(log.open(QIODevice::ReadOnly));
+    const QString logged = QString::fromUtf8(log.readAll());
+    EXPECT_TRUE(logged.startsWith("User logged in ;;CLERK;14-Jun-2024;")) << logged.toStdString();
+    for (const QString &file : files)
+        EXPECT_EQ(logged.count("Owner only access;" + file + ";"), 1) << file.toStdString();
 }

@@ -22,6 +22,7 @@
 #include <QLineEdit>
 #include <QScreen>
 #include <QTabWidget>
+#include <QTest>
 #include <QTimer>
 #include <QTreeWidget>
 
@@ -55,7 +56,10 @@ std::function<void(QWidget *)> choose(const char *list, const char *text)
 const QHash<QString, LookUp> &lookUps()
 {
     static const QHash<QString, LookUp> table{
-        {"mnuOwnDetails", {{{"cboRcptNo", "N1001"}}, "cboRcptNo"}},
+        {"mnuOwnDetails",
+         {{{"cboRcptNo", "N1001"}},
+          "cboRcptNo",
+          {{"a temporary registration's tab", choose("cboRegnType", "T")}}}},
         {"mnuChgRegData", {{{"txtRegNoPrefix", "KA01HS"}, {"txtRegNo", "4301"}}, "txtRegNo"}},
         {"mnuAdvSearch", {{{"txtRegNoPrefix", "KA01HS"}, {"txtRegNo", "4301"}}, "txtRegNo"}},
         {"mnuScrRep", {{{"txtRegNoPrefix", "KA01HS"}, {"txtRegNo", "4301"}}, "txtRegNo"}},
@@ -146,6 +150,32 @@ QStringList outOfReach(QWidget *screen)
     return out;
 }
 
+// Runs every menu item that opens a screen (but those of the screens
+// skipped) and acts on each screen once it is up: the command waits in the
+// screen's exec meanwhile, until the action closes it.
+void forEachMenuScreen(frmADM_Main &main, const QStringList &skipped,
+                       const std::function<void(const QString &item, QWidget *screen)> &act)
+{
+    for (const QString &item : main.commandItems()) {
+        const QString screenName = main.commandScreen(item);
+        if (screenName.isEmpty() || skipped.contains(screenName))
+            continue;
+        QTimer watcher;
+        watcher.setInterval(5);
+        QObject::connect(&watcher, &QTimer::timeout, [&] {
+            QWidget *w = QApplication::activeModalWidget();
+            if (!w || w == &main)
+                return;
+            watcher.stop();
+            QCoreApplication::processEvents();
+            act(item, w);
+        });
+        watcher.start();
+        main.runCommand(item);
+        watcher.stop();
+    }
+}
+
 class ScreensFitTest : public ShellTest
 {
 protected:
@@ -167,53 +197,67 @@ TEST_F(ScreensFitTest, EveryScreenOfTheMenuFitsTheCounterMonitor)
     main.show();
     ui::ScriptedMessages messages;
     QStringList opened;
-    for (const QString &item : main.commandItems()) {
-        const QString screenName = main.commandScreen(item);
-        // The tax slab editor is measured with its own layout, by its own tests.
-        if (screenName.isEmpty() || screenName == QLatin1String("frmTaxSlab"))
-            continue;
-        // Measured once it is up (the command waits in the screen's exec meanwhile).
-        QTimer watcher;
-        watcher.setInterval(5);
-        QObject::connect(&watcher, &QTimer::timeout, [&] {
-            QWidget *w = QApplication::activeModalWidget();
-            if (!w || w == &main)
-                return;
-            watcher.stop();
-            QCoreApplication::processEvents();
-            opened << w->objectName();
-            EXPECT_EQ(outOfReach(w).join(", ").toStdString(), "") << item.toStdString() << " on opening";
-            auto *form = qobject_cast<ui::Form *>(w);
-            const auto lookUp = lookUps().constFind(item);
-            if (form && lookUp != lookUps().constEnd()) {
-                // A date asked for on the way (from when a tax is pending) is given.
-                for (int i = 0; i < 3; ++i)
-                    messages.answerInput(QStringLiteral("01-Apr-2023"));
-                messages.clear();
-                EXPECT_TRUE(runLookUp(form, *lookUp))
-                    << item.toStdString() << ": " << messages.texts().join('|').toStdString();
-                EXPECT_EQ(outOfReach(w).join(", ").toStdString(), "")
-                    << item.toStdString() << " after its look-up";
-                // What the screen grows into stays within the width it has.
-                const int width = w->width();
-                for (const auto &[state, reach] : lookUp->states) {
-                    reach(w);
-                    EXPECT_EQ(outOfReach(w).join(", ").toStdString(), "")
-                        << item.toStdString() << " " << state;
-                    EXPECT_EQ(w->width(), width) << item.toStdString() << " " << state;
-                }
+    // The tax slab editor is measured with its own layout, by its own tests.
+    forEachMenuScreen(main, {QStringLiteral("frmTaxSlab")}, [&](const QString &item, QWidget *w) {
+        opened << w->objectName();
+        EXPECT_EQ(outOfReach(w).join(", ").toStdString(), "") << item.toStdString() << " on opening";
+        auto *form = qobject_cast<ui::Form *>(w);
+        const auto lookUp = lookUps().constFind(item);
+        if (form && lookUp != lookUps().constEnd()) {
+            // A date asked for on the way (from when a tax is pending) is given.
+            for (int i = 0; i < 3; ++i)
+                messages.answerInput(QStringLiteral("01-Apr-2023"));
+            messages.clear();
+            EXPECT_TRUE(runLookUp(form, *lookUp))
+                << item.toStdString() << ": " << messages.texts().join('|').toStdString();
+            EXPECT_EQ(outOfReach(w).join(", ").toStdString(), "")
+                << item.toStdString() << " after its look-up";
+            // What the screen grows into stays within the width it has.
+            const int width = w->width();
+            for (const auto &[state, reach] : lookUp->states) {
+                reach(w);
+                EXPECT_EQ(outOfReach(w).join(", ").toStdString(), "") << item.toStdString() << " " << state;
+                EXPECT_EQ(w->width(), width) << item.toStdString() << " " << state;
             }
-            w->close();
-        });
-        watcher.start();
-        main.runCommand(item);
-        watcher.stop();
-    }
+        }
+        w->close();
+    });
     std::cerr << opened.join(' ').toStdString() << std::endl;
     // Every screen of the menus was opened (each counter once per item).
     EXPECT_GE(opened.size(), 40) << opened.join(' ').toStdString();
     for (const char *counter : {"frmFee1", "frmFee2", "frmRoadTax", "frmOwnDet"})
         EXPECT_TRUE(opened.contains(QLatin1String(counter))) << counter;
+}
+
+// Every screen the menus open can be left from the keyboard: Esc closes it
+// (a screen holding typed edits asks first, which a fresh one never does).
+TEST_F(ScreensFitTest, EveryScreenOfTheMenuClosesOnEscape)
+{
+    frmADM_Main main;
+    main.show();
+    ui::ScriptedMessages messages;
+    QStringList opened;
+    QStringList stayed;
+    forEachMenuScreen(main, {}, [&](const QString &item, QWidget *screen) {
+        opened << screen->objectName();
+        messages.clear();
+        // Esc as the keyboard sends it, to the control that has the focus.
+        QWidget *focused = QApplication::focusWidget();
+        QTest::keyClick(focused && screen->isAncestorOf(focused) ? focused : screen, Qt::Key_Escape);
+        QCoreApplication::processEvents();
+        if (screen->isVisible()) {
+            stayed
+                << QStringLiteral("%1 (%2) %3").arg(screen->objectName(), item, messages.texts().join('|'));
+            screen->close();
+        }
+    });
+    EXPECT_EQ(stayed.join(", ").toStdString(), "");
+    // Every screen of the menus was opened, among them those that had no way out.
+    for (const char *screen : {"frmDateWiseReportShow", "frmPrintFitness", "frmPrintNoc", "frmReAssign",
+                               "frmCloseCash", "frmBlackList", "frmDayBegin", "frmUserMgt", "frmMasters"})
+        EXPECT_TRUE(opened.contains(QLatin1String(screen)))
+            << screen << ": " << opened.join(' ').toStdString();
+    EXPECT_GE(opened.size(), 40) << opened.join(' ').toStdString();
 }
 
 // The main window where the program puts it on the counter's monitor: the

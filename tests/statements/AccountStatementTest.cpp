@@ -168,8 +168,8 @@ TEST_F(StatementTest, TheConsolidatedStatementTotalsByHeadWithSubtotals)
           "Signature of P.A TO RTO", "Signature of RTO"})
         EXPECT_TRUE(pdf.contains(QLatin1String(signature))) << signature << "\n" << pdf.toStdString();
     const auto &r = capture->jobs().constLast().report;
-    EXPECT_EQ(r.caption(QStringLiteral("lblFees")), QStringLiteral("4")) << "R1, R2, R3 and S1";
-    EXPECT_EQ(r.caption(QStringLiteral("lblTax")), QStringLiteral("8")) << "the road-tax lines of the day";
+    EXPECT_EQ(r.caption(QStringLiteral("lblFees")), QStringLiteral("5")) << "R1 to R4 and S1";
+    EXPECT_EQ(r.caption(QStringLiteral("lblTax")), QStringLiteral("8")) << "the tax receipts of the day";
 }
 
 TEST_F(StatementTest, TwoStatementsBuiltAtOnceKeepTheirOwnRows)
@@ -222,6 +222,31 @@ TEST_F(StatementTest, HeadTotalsOfTheSpecialNames)
         EXPECT_EQ(check.getHeadTotalAmt(b.run, QLatin1String(c.user), QLatin1String(c.head)), c.total)
             << c.head;
     check.DropTmpTable(b.run);
+}
+
+// The fines of the fitness fees stand with the fitness fees where the office
+// lists a head of their own, else with the fines on fees: never under both.
+TEST_F(StatementTest, TheFitnessFinesStandWithTheFitnessFeesWhereTheirHeadIsListed)
+{
+    postFees(QStringLiteral("KA03C3"), {{0, 300, 40}});
+    const struct
+    {
+        bool ownHead;
+        QStringList lines;
+    } cases[] = {
+        {false, {"Fines|90/-|0", "Fitness (FIT)|500/-|0"}},
+        {true, {"Fines|50/-|0", "Fitness (FIT) (Rs. 540/-)|500/-|0", "     -Fines on Fitness Fees|40/-|1"}},
+    };
+    for (const auto &c : cases) {
+        if (c.ownHead)
+            exec(
+                "INSERT INTO ACTION_HEAD_DESC (HEAD_CODE, HEAD_LAVEL, HEAD_DESC, A_HEAD, SEARCH_CODE) VALUES "
+                "(9, 1, 'Fines on Fitness Fees', NULL, 'F_FINE')");
+        const AccountStatement::Statement s = buildStatement(QStringLiteral("CASHIER")).statement;
+        const QStringList lines = headLines(s.heads);
+        EXPECT_EQ(lines.mid(lines.indexOf(c.lines.first())), c.lines) << lines.join('\n').toStdString();
+        EXPECT_EQ(s.grandTotal(), 13260 + 340);
+    }
 }
 
 TEST_F(StatementTest, TheBuildReadsWithoutHoldingTheWriteLockAndCanBeStopped)

@@ -1,6 +1,7 @@
 #include "ScreenTest.h"
 #include "StatementFixture.h"
 #include "common/OfficeSchema.h"
+#include "permits/clsPermit.h"
 #include "statements/forms/frmPrintAccStmt.h"
 #include "users/clsCheckUser.h"
 
@@ -68,6 +69,7 @@ TEST_F(PrintAccStmtTest, TwinsWithBlanksKeptByTheUpgradeHaveEachTheirOwnStatemen
     exec("DROP INDEX USERS_FOLDED_ID");
     exec("DELETE FROM SCHEMA_VERSION");
     exec("INSERT INTO SCHEMA_VERSION (VERSION, APPLIED_ON) VALUES (55, '2024-01-01 00:00:00')");
+    exec("DROP TABLE SCHEMA_SCRIPTS"); // an earlier program's office records none
     const QString twins[] = {QStringLiteral(" CASHIER"), QStringLiteral("CASHIER ")};
     for (const QString &twin : twins)
         exec("INSERT INTO USERS (USER_ID, COMMENTS, CLOSE_CASH, FOLDED_ID) VALUES (?, 'Twin', 'N', ?)",
@@ -133,7 +135,7 @@ TEST_F(PrintAccStmtTest, TheStatementIsListedAndTheCashGateCoversARangeReachingT
     screen.chkTotAcStmt->setChecked(false);
     screen.cmdPrint->click();
     EXPECT_EQ(messages.lastText(),
-              QStringLiteral("Account is not closed for user ...You cannot Print the Statement."));
+              QStringLiteral("Account is not closed for user CASHIER...You cannot Print the Statement."));
     EXPECT_TRUE(capture->jobs().isEmpty());
     // The list keeps the statement: twelve receipts, a blank line before each but the first.
     EXPECT_EQ(screen.ListViewAC_Stmt->topLevelItemCount(), 17 + 11)
@@ -145,7 +147,7 @@ TEST_F(PrintAccStmtTest, TheStatementIsListedAndTheCashGateCoversARangeReachingT
     messages.clear();
     screen.cmdPrint->click();
     EXPECT_EQ(messages.lastText(),
-              QStringLiteral("Account is not closed for user ...You cannot Print the Statement."));
+              QStringLiteral("Account is not closed for user CASHIER...You cannot Print the Statement."));
     EXPECT_FALSE(screen.ListViewAC_Stmt->isVisibleTo(&screen));
 
     exec("UPDATE USERS SET CLOSE_CASH = 'Y' WHERE USER_ID = 'CASHIER'");
@@ -342,6 +344,95 @@ TEST_F(PrintAccStmtTest, ACashiersDayReconcilesFigureByFigureWithTheStoredRows)
         return texts;
     }();
     EXPECT_EQ(closing.value(1), QLatin1Char(' ') + AccountStatement::amountText(fees + fines));
+}
+
+// The consolidated statement counts the receipts it lists, each once: a fee
+// receipt whatever its lines' purposes (a fitness fee whose only line in the
+// fee ledger is its service fee, a fitness fee alone, a permit fee), and a
+// receipt with a tax line as a tax receipt (additional tax alone, road tax
+// with its service charge, road tax with additional tax), for one cashier
+// and for all of them.
+TEST_F(PrintAccStmtTest, TheReceiptCountsAreTheReceiptsTheStatementListsEachOnce)
+{
+    TestDatabase::grant(QStringLiteral("CASHIER"), QStringLiteral("mnuPmtFee"));
+    const QString fitness = postFees(QStringLiteral("KA03C3"), {{0, 200, 20}, {99, 30, 0}});
+    clsPermit::PmtFeePosting permit;
+    permit.strVehNo = QStringLiteral("KA01A1");
+    permit.intPmtType = 101;
+    permit.intPmtValidity = 60;
+    permit.intVhClass = 7;
+    permit.strApplName = QStringLiteral("MEERA DAS");
+    permit.intPur_Cd = {901, 0, 0, 0};
+    permit.dblFees = {5000, 0, 0, 0};
+    permit.dblFines = {0, 0, 0, 0};
+    permit.dblCashAmt = 5000;
+    const QString permitFee = clsPermit().updatePmtFee(permit);
+    ASSERT_FALSE(permitFee.startsWith(QLatin1String("Error"))) << permitFee.toStdString();
+    ASSERT_EQ(collect({taxLine(QStringLiteral("KA02B2"), 59, 100)}).size(), 1);
+    ASSERT_EQ(collect({taxLine(QStringLiteral("KA03C3"), 58, 300), taxLine(QStringLiteral("KA03C3"), 99, 25)})
+                  .size(),
+              1);
+    ASSERT_EQ(scalar("SELECT GROUP_CONCAT(PUR_CD) FROM ACCOUNT WHERE RECP_NO = ?", {fitness}).toString(),
+              "99");
+
+    // Every receipt of the stored rows of the day, and those with a tax line.
+    const auto stored = [this](const QString &cashier, const QStringList &tables) {
+        QStringList selects;
+        for (const QString &table : tables)
+            selects << QStringLiteral("SELECT RECP_NO FROM %1 WHERE RECP_DT = '2024-06-15'%2")
+                           .arg(table, cashier.isEmpty() ? QString()
+                                                         : QStringLiteral(" AND %1 = '%2'")
+                                                               .arg(table == QLatin1String("PMTFEE")
+                                                                        ? QStringLiteral("DL_CD")
+                                                                        : QStringLiteral("DEAL_CD"),
+                                                                    cashier));
+        return scalar(QStringLiteral("SELECT COUNT(DISTINCT RECP_NO) FROM (%1)")
+                          .arg(selects.join(QStringLiteral(" UNION ALL "))))
+            .toLongLong();
+    };
+    const QStringList taxTables{QStringLiteral("RD_TAX"), QStringLiteral("ARD_TAX")};
+    const QStringList everyTable =
+        taxTables +
+        QStringList{QStringLiteral("ACCOUNT"), QStringLiteral("FITNESS_FEE"), QStringLiteral("PMTFEE")};
+
+    exec("UPDATE USERS SET CLOSE_CASH = 'Y' WHERE USER_ID = 'CASHIER'");
+    grantAllCashiers();
+    const struct
+    {
+        const char *chosen, *cashier;
+        qint64 fees, taxes;
+    } cases[] = {
+        // R1 to R4, the fitness fee and the permit fee; R5 to R11, MYS77 and the two collections.
+        {"CASHIER", "CASHIER", 6, 10},
+        {"ALL CASHIERS", "", 7, 10}, // and OTHER's S1
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.chosen);
+        const qint64 receipts = stored(QLatin1String(c.cashier), everyTable);
+        const qint64 taxes = stored(QLatin1String(c.cashier), taxTables);
+        ASSERT_EQ(taxes, c.taxes);
+        ASSERT_EQ(receipts - taxes, c.fees);
+
+        frmPrintAccStmt screen(nullptr, true);
+        const int entry = screen.cboCashier->findText(QLatin1String(c.chosen));
+        screen.cboCashier->setCurrentIndex(entry);
+        emit screen.cboCashier->activated(entry);
+        screen.chkAcStmt->setChecked(false);
+        screen.chkTotAcStmt->setChecked(true);
+        const qsizetype before = capture->jobs().size();
+        screen.cmdPrint->click();
+        ASSERT_EQ(capture->jobs().size(), before + 1)
+            << messages.texts().join(QLatin1Char('\n')).toStdString();
+        const report::Report &r = capture->jobs().constLast().report;
+        EXPECT_EQ(r.caption(QStringLiteral("lblFees")).toLongLong(), receipts - taxes);
+        EXPECT_EQ(r.caption(QStringLiteral("lblTax")).toLongLong(), taxes);
+
+        // The receipts the statement lists are those it counts.
+        qint64 listed = 0;
+        for (const AccountStatement::Line &line : screen.statement().lines)
+            listed += line.slno.isEmpty() ? 0 : 1;
+        EXPECT_EQ(listed, receipts);
+    }
 }
 
 TEST_F(PrintAccStmtTest, TheBuildShowsItsProgressAndTheUserCanStopIt)

@@ -89,6 +89,7 @@ TEST_F(UsersTest, TheUpgradeMovesTheKeyToTheStoredFoldedIdKeepingTheTwins)
     database->exec("CREATE UNIQUE INDEX USERS_FOLDED_ID ON USERS (UPPER(USER_ID)) WHERE CASE_TWIN IS NULL");
     database->exec("DELETE FROM SCHEMA_VERSION");
     database->exec("INSERT INTO SCHEMA_VERSION (VERSION, APPLIED_ON) VALUES (49, '2024-01-01 00:00:00')");
+    database->exec("DROP TABLE SCHEMA_SCRIPTS"); // an earlier program's office records none
     EXPECT_NE(plainClient(database->path(), kIntegrity), QStringList{"ok"});
 
     EXPECT_EQ(OfficeSchema::upgrade(gCnn), 49);
@@ -237,6 +238,7 @@ TEST_F(UsersTest, AnOfficeHoldingTwinsIsBroughtForwardToTheFullKey)
     database->exec("DROP INDEX USERS_FOLDED_ID");
     database->exec("DELETE FROM SCHEMA_VERSION");
     database->exec("INSERT INTO SCHEMA_VERSION (VERSION, APPLIED_ON) VALUES (55, '2024-01-01 00:00:00')");
+    database->exec("DROP TABLE SCHEMA_SCRIPTS"); // an earlier program's office records none
     const struct
     {
         QString id;

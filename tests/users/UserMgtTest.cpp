@@ -493,6 +493,7 @@ TEST_F(UserMgtTest, AnOfficeHoldingTwinsIsBroughtForwardKeepingThem)
     database->exec("ALTER TABLE RC_PRINT DROP COLUMN PRN_TIME"); // a later version's
     database->exec("DELETE FROM SCHEMA_VERSION");
     database->exec("INSERT INTO SCHEMA_VERSION (VERSION, APPLIED_ON) VALUES (45, '2024-01-01 00:00:00')");
+    database->exec("DROP TABLE SCHEMA_SCRIPTS");      // an earlier program's office records none
     database->exec("DROP INDEX VEH_ALTER_HIST_RCPT"); // a later version's
     database->exec("DROP INDEX TAX_DRAFT_DRAFT_NUM");
     database->exec("DROP TABLE OTH_OFF_TAX_FEE"); // a later version's
@@ -531,6 +532,7 @@ TEST_F(UserMgtTest, TwinsThatDifferInOtherLettersAreKeptAtTheUpgrade)
     database->exec("DROP TABLE OTH_OFF_TAX_FEE"); // a later version's
     database->exec("DELETE FROM SCHEMA_VERSION");
     database->exec("INSERT INTO SCHEMA_VERSION (VERSION, APPLIED_ON) VALUES (47, '2024-01-01 00:00:00')");
+    database->exec("DROP TABLE SCHEMA_SCRIPTS"); // an earlier program's office records none
     for (const char *id : {"josé", "JOSÉ", "ÅSA"})
         addUser(QString::fromUtf8(id), "mnuNewReg", QStringLiteral("Person %1").arg(QString::fromUtf8(id)));
     database->exec("ALTER TABLE USERS DROP COLUMN FOLDED_ID");

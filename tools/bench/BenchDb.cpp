@@ -3,6 +3,7 @@
 #include "platform/db/Connection.h"
 
 #include <QDate>
+#include <QLocale>
 #include <sqlite3.h>
 #include <vector>
 
@@ -222,6 +223,24 @@ std::string isoDay(Day day)
     if (k >= 0 && k < qint64(texts.size()))
         return texts[std::size_t(k)];
     return QDate::fromJulianDay(day.julian).toString(Qt::ISODate).toStdString();
+}
+
+OfficeCount OfficeCount::of(RawDb &db)
+{
+    OfficeCount count;
+    count.vehicles = db.scalar("SELECT COUNT(*) FROM OWNER");
+    count.receiptLines = db.scalar(
+        "SELECT (SELECT COUNT(*) FROM ACCOUNT) + (SELECT COUNT(*) FROM RD_TAX) + (SELECT COUNT(*) FROM "
+        "ARD_TAX) + (SELECT COUNT(*) FROM FITNESS_FEE) + (SELECT COUNT(*) FROM PMTFEE) + (SELECT "
+        "COUNT(*) FROM GOODS_PMTFEE)");
+    return count;
+}
+
+QString OfficeCount::text() const
+{
+    const QLocale english(QLocale::English);
+    return english.toString(vehicles) + QStringLiteral(" vehicles and ") + english.toString(receiptLines) +
+           QStringLiteral(" receipt lines");
 }
 
 } // namespace bench

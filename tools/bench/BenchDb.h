@@ -3,6 +3,7 @@
 #include <QString>
 #include <QStringList>
 #include <cstdint>
+#include <optional>
 #include <stdexcept>
 #include <string>
 #include <string_view>
@@ -69,6 +70,10 @@ public:
     RawStatement &bind(int index, const std::string &text) { return bind(index, std::string_view(text)); }
     RawStatement &bind(int index, const QString &text);
     RawStatement &bind(int index, std::nullptr_t) { return bindNull(index); }
+    RawStatement &bind(int index, std::optional<qint64> value)
+    {
+        return value ? bind(index, *value) : bindNull(index);
+    }
     RawStatement &bind(int index, Day day);
 
     // Binds every value from the first placeholder on.
@@ -155,6 +160,18 @@ template <typename... T> QString textOf(RawDb &db, const std::string &sql, const
     statement.values(values...);
     return statement.step() ? statement.text(0) : QString();
 }
+
+// What an office holds, counted one way wherever the bench reports it: the
+// vehicles of its register (the office it started from included) and the
+// fee and tax lines standing under receipts (cancelled lines aside).
+struct OfficeCount
+{
+    qint64 vehicles = 0;
+    qint64 receiptLines = 0;
+    static OfficeCount of(RawDb &db);
+    // "1,002,026 vehicles and 5,199,567 receipt lines"
+    QString text() const;
+};
 
 // A receipt number of the cashier's book for a floor's own receipt, raised as
 // the program raises it (inside the caller's write transaction).

@@ -214,6 +214,27 @@ QString failureOf(const std::exception &error)
 
 // ---- The statement's floor -----------------------------------------------------
 
+// Each fee receipt's instruments (REG_DRAFT), then every instrument once,
+// those of the tax lines (already in instruments) with them.
+void readInstruments(RawDb &db, const QSet<QString> &receipts, QSet<qint64> &instruments)
+{
+    RawStatement paid(db, "SELECT DRAFT_CD FROM REG_DRAFT WHERE RCPT_NO = ?");
+    for (const QString &receipt : receipts) {
+        paid.bind(1, receipt);
+        while (paid.step())
+            for (const QString &code : paid.text(0).split(QLatin1Char(','), Qt::SkipEmptyParts))
+                instruments.insert(code.toLongLong());
+        paid.reset();
+    }
+    RawStatement draft(db, "SELECT * FROM TAX_DRAFT WHERE DRAFT_CD = ?");
+    for (const qint64 code : instruments) {
+        draft.bind(1, code);
+        while (draft.step())
+            draft.touchRow();
+        draft.reset();
+    }
+}
+
 // The lines of the range from every source, each vehicle's name, chassis and
 // class once, each instrument once, and the account heads.
 void statementFloor(RawDb &db, const std::string &cashier, const std::string &from, const std::string &to)
@@ -273,30 +294,52 @@ void statementFloor(RawDb &db, const std::string &cashier, const std::string &fr
             owner.reset();
         }
     }
-    {
-        // The fee receipts' instruments.
-        RawStatement paid(db, "SELECT DRAFT_CD FROM REG_DRAFT WHERE RCPT_NO = ?");
-        for (const QString &receipt : receipts) {
-            paid.bind(1, receipt);
-            while (paid.step())
-                for (const QString &code : paid.text(0).split(QLatin1Char(','), Qt::SkipEmptyParts))
-                    instruments.insert(code.toLongLong());
-            paid.reset();
-        }
-    }
-    {
-        RawStatement draft(db, "SELECT * FROM TAX_DRAFT WHERE DRAFT_CD = ?");
-        for (const qint64 code : instruments) {
-            draft.bind(1, code);
-            while (draft.step())
-                draft.touchRow();
-            draft.reset();
-        }
-    }
+    readInstruments(db, receipts, instruments);
     once(db, "SELECT * FROM ACTION_HEAD_DESC ORDER BY HEAD_CODE");
     once(db, "SELECT PUR_CD, A_HEAD, ACCT_TYPE FROM ACTION_HEAD");
     once(db, "SELECT PUR_CD, A_DESC FROM TRANSACTION_MAST");
     once(db, "SELECT CLASS_CD, CL_DESC FROM VHCLASS_CD");
+}
+
+// The permit fee lines of the range, each line's holder, application and
+// register row once, each instrument once, and the account heads.
+void permitStatementFloor(RawDb &db, const std::string &from, const std::string &to)
+{
+    QSet<QString> vehicles;
+    QSet<QString> applications;
+    QSet<QString> receipts;
+    {
+        RawStatement lines(db,
+                           "SELECT VEH_NO, RECP_NO, AMOUNT, FINE, FEE_PUR, PCODE, DL_CD FROM PMTFEE WHERE "
+                           "RECP_DT BETWEEN ? AND ?");
+        lines.values(from, to);
+        while (lines.step()) {
+            lines.touchRow();
+            const QString vehicle = lines.text(0).trimmed();
+            (vehicle == QLatin1String("A/F") ? applications : vehicles)
+                .insert(vehicle == QLatin1String("A/F") ? lines.text(1) : vehicle);
+            receipts.insert(lines.text(1));
+        }
+    }
+    once(db, "SELECT RECP_NO, DL_CD FROM PMTFEE_CANCEL WHERE RECP_DT BETWEEN ? AND ?", from, to);
+    RawStatement holder(db, "SELECT MIN(O_NAME) FROM OWNER_PERMIT WHERE REGN_NO = ?");
+    RawStatement owner(db, "SELECT O_NAME, VH_CLASS FROM OWNER WHERE REGN_NO = ?");
+    RawStatement application(db, "SELECT APPL_NAME, VH_CLASS FROM PMTFEE_ADV WHERE RECP_NO = ?");
+    const auto each = [](RawStatement &look, const QSet<QString> &keys) {
+        for (const QString &key : keys) {
+            look.bind(1, key);
+            while (look.step())
+                look.touchRow();
+            look.reset();
+        }
+    };
+    each(holder, vehicles);
+    each(owner, vehicles);
+    each(application, applications);
+    QSet<qint64> instruments;
+    readInstruments(db, receipts, instruments);
+    once(db, "SELECT * FROM ACTION_HEAD_DESC ORDER BY HEAD_CODE");
+    once(db, "SELECT PUR_CD, A_HEAD, ACCT_TYPE FROM ACTION_HEAD");
 }
 
 // The register's columns a report or a search lists, with the descriptions joined.
@@ -395,8 +438,10 @@ QString approvalList(int purpose)
 
 } // namespace
 
-QString accountStatement(const QString &cashier, const QDate &from, const QDate &to, const Progress &progress)
+QString accountStatement(const QString &cashier, const QDate &from, const QDate &to, const Progress &progress,
+                         StatementParts parts)
 {
+    const bool all = parts == StatementParts::All;
     clsCheck check;
     const QString run = clsCheck::newStatementRun();
     const QString fromText = rt::formatDate(from);
@@ -405,8 +450,7 @@ QString accountStatement(const QString &cashier, const QDate &from, const QDate 
     const clsCheck::StatementProgress tell = [&progress](qint64 rowsRead) {
         return !progress || progress(int(std::min<qint64>(rowsRead, std::numeric_limits<int>::max())));
     };
-    const QString built =
-        check.setAcctStmt(run, cashier, fromText, toText, true, true, true, true, false, tell);
+    const QString built = check.setAcctStmt(run, cashier, fromText, toText, all, all, true, all, false, tell);
     if (built.left(5).compare(QStringLiteral("Error"), Qt::CaseInsensitive) == 0) {
         check.DropTmpTable(run);
         return built;
@@ -523,6 +567,13 @@ bool endOfDayRun(const EndOfDayOptions &options, RawDb &db, StatementTrace &trac
     statement(QStringLiteral("one cashier, one day"), oneCashier, day, day, 1000);
     statement(QStringLiteral("all cashiers, one day"), QString(), day, day, 1000);
     statement(QStringLiteral("all cashiers, a month"), QString(), monthFrom, monthTo, 10000);
+    // The permit counter's part alone: its fees with their holders and applications.
+    actions.append({QStringLiteral("account statement: permit fees, all cashiers, a month"), 10000, true,
+                    [=](const Progress &progress) {
+                        return accountStatement(QString(), monthFrom, monthTo, progress,
+                                                StatementParts::PermitFees);
+                    },
+                    [=, &db] { permitStatementFloor(db, monthFromText, monthToText); }});
     actions.append({QStringLiteral("dynamic query: detail report, a month's registrations"), 10000, true,
                     [=](const Progress &progress) { return dynamicDetail(criteria, progress); },
                     [&] {
@@ -552,10 +603,9 @@ bool endOfDayRun(const EndOfDayOptions &options, RawDb &db, StatementTrace &trac
     const std::string searchOrder = " ORDER BY e.CLASS_TYPE, a.VH_CLASS, a.REGN_NO";
     actions.append({QStringLiteral("advance search: owner name %1").arg(name), 1000, false,
                     [=](const Progress &) {
-                        return advanceSearch({QStringLiteral("O_NAME"),
-                                              QStringLiteral("LIKE"),
-                                              QStringLiteral("%") + name + QStringLiteral("%"),
-                                              {}});
+                        // As the screen's owner box asks it.
+                        return advanceSearch(*frmREGN_Search::textCondition(
+                            QStringLiteral("O_NAME"), QLatin1String(frmREGN_Search::kOwnerNameTag), name));
                     },
                     [=, &db] {
                         // No index serves a name anywhere in the text: the register is read through.
@@ -755,6 +805,8 @@ bool endOfDayRun(const EndOfDayOptions &options, RawDb &db, StatementTrace &trac
             << Qt::flush;
     }
     trace.detach();
+    if (results.isEmpty())
+        return allDone;
 
     out << "\nEnd of the day (" << runs << " runs each; the statements of " << rt::formatDate(day)
         << " and of " << rt::formatDate(monthFrom) << " to " << rt::formatDate(monthTo) << ")\n\n"

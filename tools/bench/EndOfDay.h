@@ -25,8 +25,10 @@ using Progress = std::function<bool(int rowsRead)>;
 // account head, and dropped, with its progress told as the screen tells its
 // progress window (answering false is Cancel). cashier empty: every cashier.
 // Answers an empty text, or what went wrong (a stopped build's text).
+// parts: the whole statement, or only its permit fees (with their cancellations).
+enum class StatementParts { All, PermitFees };
 QString accountStatement(const QString &cashier, const QDate &from, const QDate &to,
-                         const Progress &progress = {});
+                         const Progress &progress = {}, StatementParts parts = StatementParts::All);
 
 struct EndOfDayOptions
 {

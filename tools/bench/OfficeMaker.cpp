@@ -19,6 +19,7 @@
 #include <algorithm>
 #include <array>
 #include <cstdio>
+#include <optional>
 #include <unordered_map>
 #include <vector>
 
@@ -319,6 +320,62 @@ qint64 saleAmount(const Vehicle &v)
     return v.cls->sale + (pick(v.h >> 11, 30) - 15) * v.cls->sale / 100;
 }
 
+// ---- Permits -------------------------------------------------------------------------
+
+// What a permit fee line pays for (an event's purpose; the account head beside it).
+enum PermitFee : quint8 {
+    NewPermit = 1,     // 901, the permit issued (period 1: paid as an application before the vehicle came)
+    PermitRenewal = 2, // 902, every five years
+    Authorisation = 3, // 912, the national permit's, every year
+    Application = 4,   // 901 paid by an applicant whose vehicle has not come yet ("A/F")
+};
+
+struct PermitInfo
+{
+    int type = 0; // 0: the class runs without a permit
+    int category = 0;
+    qint64 newFee = 0;
+};
+
+// The permit a transport vehicle runs on, priced as the demo office's fee
+// schedule prices it; a few goods carriers hold the national permit. Nine in
+// ten transport vehicles hold one.
+PermitInfo permitOf(const Vehicle &v)
+{
+    if (v.provisional || !chance(hashOf(v.index, 0x9E7), 900))
+        return {};
+    switch (v.cls->cls) {
+    case 51:
+        return {106, 0, 500};
+    case 52:
+        return {107, 0, 1000};
+    case 60:
+        return {101, 1, 5000};
+    case 61:
+        return {102, 0, 3000};
+    case 101:
+    case 102:
+    case 103:
+        return chance(hashOf(v.index, 0x9E8), 100) ? PermitInfo{112, 0, 5000} : PermitInfo{111, 0, 2500};
+    case 110:
+        return {112, 0, 5000};
+    default:
+        return {};
+    }
+}
+
+// The day the permit was issued, a few weeks after the registration.
+qint64 permitDay(const Vehicle &v)
+{
+    return v.regDay + 3 + pick(hashOf(v.index, 0x9E9), 28);
+}
+
+// Whether the new permit's fee was paid as an application, before the vehicle came.
+bool appliedBefore(const Vehicle &v)
+{
+    return chance(hashOf(v.index, 0x9EA), 150);
+}
+
 // ---- Events of the office's history ------------------------------------------
 
 enum Kind : quint8 {
@@ -328,6 +385,7 @@ enum Kind : quint8 {
     Fitness,      // the yearly fitness test of a transport vehicle
     Service,      // a registration service (transfer, hypothecation, address, duplicate RC, ...)
     OtherOffice,  // a fee or tax paid at another office
+    Permit,       // a permit fee: a new permit, its renewal, an authorisation, an application
 };
 
 struct Event
@@ -525,7 +583,11 @@ public:
           m_blackList(db, "VEH_BLACK_LIST",
                       {"REGN_NO", "CHASI_NO", "COMPLAIN_TYPE", "COMPLAIN", "COMPLAIN_DT", "DEAL_CD"}),
           m_surrender(db, "RC_SURR",
-                      {"STATE_CD", "RTO_CD", "REGN_NO", "SURR_DT", "REASON", "DEAL_CD", "OP_DT"})
+                      {"STATE_CD", "RTO_CD", "REGN_NO", "SURR_DT", "REASON", "DEAL_CD", "OP_DT"}),
+          m_permitFee(db, "PMTFEE", permitFeeColumns()),
+          m_permitCancel(db, "PMTFEE_CANCEL", permitFeeColumns() + QStringList{"REASON", "CAN_DT"}),
+          m_permitApplication(db, "PMTFEE_ADV", {"RECP_NO", "APPL_NAME", "VH_CLASS"}),
+          m_permitHolder(db, "OWNER_PERMIT", {"STATE_CD", "RTO_CD", "REGN_NO", "O_NAME"})
     {
     }
 
@@ -549,6 +611,9 @@ public:
         case OtherOffice:
             otherOffice(e, v);
             break;
+        case Permit:
+            permit(e, v);
+            break;
         default:
             break;
         }
@@ -560,8 +625,6 @@ public:
         RawStatement sequence(db, "UPDATE TPT_SEQUENCE SET DRAFT_CD = ?");
         sequence.values(m_lastDraft).run();
     }
-
-    qint64 lines() const { return m_lines; }
 
 private:
     static QStringList taxColumns()
@@ -579,6 +642,11 @@ private:
     {
         return {"STATE_CD", "RTO_CD",  "REGN_NO", "CLEAR_FR", "CLEAR_TO", "TCR_NO",
                 "ISS_DT",   "TAX_OPT", "OP_DT",   "DEAL_CD",  "PUR_CD"};
+    }
+    static QStringList permitFeeColumns()
+    {
+        return {"VEH_NO", "RECP_DT", "RECP_NO", "DL_CD",   "PCODE", "RCODE",    "AMOUNT",
+                "FINE",   "FEE_PUR", "PMT_VAL", "PACTION", "USED",  "STATE_CD", "RTO_CD"};
     }
     static QStringList fitnessColumns()
     {
@@ -680,7 +748,6 @@ private:
             m_account.row("KA", 1, number, double(fee), 0.0, receipt, Day{day}, purpose, user, 1);
         else
             m_account.row("KA", 1, number, double(fee), 0.0, receipt, Day{day}, purpose, user, nullptr);
-        ++m_lines;
     }
 
     void taxLine(bool road, const std::string &number, const std::string &receipt, qint64 day, int cashier,
@@ -690,7 +757,6 @@ private:
         const std::string modeText(1, mode);
         const std::string kind(1, p.kind);
         const int purpose = road ? 58 : 59;
-        ++m_lines;
         if (cancelled) {
             m_taxCancel.row("KA", 1, number, modeText, kind, double(amount), 0, receipt, Day{day}, Day{from},
                             Day{upto}, user, purpose, "WRONG VEHICLE", Day{day}, user);
@@ -823,7 +889,6 @@ private:
         m_fitnessFee.row("KA", 1, number, m_reg.chassis(v), c.cls, double(fee), 0.0, receipt, Day{e.day},
                          user, 1, Day{dateOf(e.day).addMonths(6).toJulianDay()}, m_reg.engine(v),
                          personName(v.h), c.catg);
-        ++m_lines;
         queue(receipt, number, 11, QueueState::Approved, e.day);
         const std::string hp = std::to_string(c.hp);
         (e.period == 1 ? m_fitnessInfo : m_fitnessPast)
@@ -926,6 +991,68 @@ private:
                          int(e.purpose), cashierId(cashier), Day{e.day}, 1);
     }
 
+    // A permit fee at the permit counter: a receipt of one line, paid now and
+    // then by an instrument; the holder recorded when the permit is issued.
+    void permit(const Event &e, const Vehicle &v)
+    {
+        const int cashier = cashierOf(e);
+        const std::string receipt = m_books.issue(cashier, e.day);
+        const std::string user = cashierId(cashier).toStdString();
+        const quint64 h = hashOf(e.vehicle, e.day, 0x9EB + e.purpose);
+        // An applicant asks for a goods carriage permit or a cab's.
+        const bool goodsApplication = pick(h, 2) == 0;
+        const PermitInfo info = e.purpose == Application
+                                    ? goodsApplication ? PermitInfo{111, 0, 2500} : PermitInfo{107, 0, 1000}
+                                    : permitOf(v);
+        int head = 901;
+        qint64 fee = info.newFee;
+        qint64 fine = 0;
+        int validity = 60;
+        if (e.purpose == PermitRenewal) {
+            head = 902;
+            fee = info.newFee / 2;
+            fine = chance(h >> 10, 100) ? 100 : 0;
+        } else if (e.purpose == Authorisation) {
+            head = 912;
+            fee = 15000;
+            validity = 12;
+        }
+        // An application's fee stands under "A/F" until its permit is issued,
+        // when the vehicle's number is written into it.
+        const bool application = e.purpose == Application || (e.purpose == NewPermit && e.period == 1);
+        const std::string number = e.purpose == Application ? std::string("A/F") : m_reg.number(e.vehicle);
+        if (application) {
+            const int cls = e.purpose == Application ? (goodsApplication ? 101 : 52) : v.cls->cls;
+            m_permitApplication.row(receipt, personName(hashOf(e.vehicle, e.day, 0xA9)), cls);
+        }
+        const bool cancelled = !application && chance(h >> 20, 4);
+        const std::optional<qint64> category =
+            info.category != 0 ? std::optional<qint64>(info.category) : std::nullopt;
+        const bool used = e.purpose != Application;
+        if (cancelled)
+            m_permitCancel.row(number, Day{e.day}, receipt, user, info.type, category, double(fee),
+                               double(fine), head, validity, nullptr, used ? 1 : 0, "KA", 1,
+                               "WRONG PERMIT TYPE", Day{e.day});
+        else if (used)
+            m_permitFee.row(number, Day{e.day}, receipt, user, info.type, category, double(fee), double(fine),
+                            head, validity, nullptr, 1, "KA", 1);
+        else
+            m_permitFee.row(number, Day{e.day}, receipt, user, info.type, category, double(fee), double(fine),
+                            head, validity, nullptr, nullptr, "KA", 1);
+        const Payment p = pay(e, cashier, fee + fine, cancelled ? 0 : 300, false);
+        if (p.code != 0) {
+            m_regDraft.row("KA", 1, number, receipt, std::string(1, p.kind), p.list, 0.0);
+            link(p, "REG_DRAFT", receipt);
+        }
+        // The holder, once, when the permit is issued; now and then two partners hold it.
+        if (e.purpose == NewPermit && !cancelled) {
+            const Final &f = m_finals[e.vehicle];
+            m_permitHolder.row("KA", 1, number, personName(hashOf(e.vehicle, f.transfers)));
+            if (chance(h >> 30, 20))
+                m_permitHolder.row("KA", 1, number, personName(hashOf(e.vehicle, 0x9EC)));
+        }
+    }
+
     const Register &m_reg;
     std::vector<Final> &m_finals;
     Books m_books;
@@ -938,11 +1065,10 @@ private:
     std::array<Fleet, kCashiers> m_fleet{};
     qint64 m_lastDraft = 0;
     qint64 m_otherOffices = 0;
-    qint64 m_lines = 0;
     Inserter m_owner, m_account, m_accountCancel, m_rdTax, m_ardTax, m_taxCancel, m_rdPaid, m_ardPaid,
         m_clear, m_aclear, m_draft, m_regDraft, m_draftLink, m_verify, m_tempAprove, m_fitnessFee,
         m_fitnessInfo, m_fitnessPast, m_hypth, m_hypthPast, m_pOwner, m_addHist, m_othOff, m_insurance,
-        m_fancy, m_blackList, m_surrender;
+        m_fancy, m_blackList, m_surrender, m_permitFee, m_permitCancel, m_permitApplication, m_permitHolder;
 };
 
 // ---- Planning the history to the size asked ---------------------------------------
@@ -952,6 +1078,47 @@ struct Plan
     std::vector<Event> events;
     std::vector<Final> finals;
 };
+
+// The permit fees of a vehicle up to today: its new permit (paid at the
+// counter or as an application before it came), a renewal every five years
+// and the national permit's authorisation every year; with push, each as an
+// event. Answers how many lines they book.
+template <typename Push> qint64 permitFees(const Vehicle &v, qint64 today, Push &&push)
+{
+    const PermitInfo info = permitOf(v);
+    if (info.type == 0)
+        return 0;
+    qint64 lines = 0;
+    const qint64 issued = permitDay(v);
+    if (issued > today)
+        return 0;
+    if (appliedBefore(v))
+        push(v.regDay - 10 - pick(hashOf(v.index, 0x9ED), 30), NewPermit, 1);
+    else
+        push(issued, NewPermit, 0);
+    ++lines;
+    for (int k = 1;; ++k) {
+        const qint64 day = dateOf(issued).addYears(5 * k).toJulianDay() - pick(hashOf(v.index, k, 0x9EE), 30);
+        if (day > today)
+            break;
+        push(day, PermitRenewal, 0);
+        ++lines;
+    }
+    if (info.type == 112)
+        for (int k = 1;; ++k) {
+            const qint64 day = dateOf(issued).addYears(k).toJulianDay() - pick(hashOf(v.index, k, 0x9EF), 20);
+            if (day > today)
+                break;
+            push(day, Authorisation, 0);
+            ++lines;
+        }
+    return lines;
+}
+
+qint64 permitLines(const Vehicle &v, qint64 today)
+{
+    return permitFees(v, today, [](qint64, PermitFee, int) {});
+}
 
 Plan planHistory(const Register &reg, qint64 lineBudget)
 {
@@ -971,6 +1138,7 @@ Plan planHistory(const Register &reg, qint64 lineBudget)
         base += 3 + (chance(v.h >> 33, 300) ? 1 : 0);
         if (v.provisional)
             continue;
+        base += permitLines(v, today);
         if (v.cls->taxMode != 'L')
             allPeriods += std::max(0, periodOf(v.cls->taxMode, today) - periodOf(v.cls->taxMode, v.regDay));
         if (v.cls->transport)
@@ -1020,6 +1188,8 @@ Plan planHistory(const Register &reg, qint64 lineBudget)
                     push(day, i, AddlTax, 59, p);
             }
         }
+        permitFees(v, today,
+                   [&](qint64 day, PermitFee fee, int applied) { push(day, i, Permit, fee, applied); });
         if (v.cls->transport) {
             const qint64 years = std::max<qint64>(0, (today - v.regDay) / 365 - 1);
             const qint64 tests = qint64(double(years) * fitnessRate + 0.5);
@@ -1076,6 +1246,12 @@ Plan planHistory(const Register &reg, qint64 lineBudget)
             push(v.regDay + 200 + pick(hashOf(i, 0x51), today - v.regDay - 200 + 1), i, Service, 51, 0);
         else
             plan.finals[std::size_t(i)].hypothecation = 1;
+    }
+    // Applications for permits whose vehicles have not come yet: one for
+    // every two hundred transport vehicles, in the last two months.
+    for (qint64 a = 0; a < registered / 1000; ++a) {
+        const quint64 h = hashOf(a, 0xAF);
+        push(today - pick(h, 60), pick(h >> 20, registered), Permit, Application, 0);
     }
     for (qint64 s = 0; s < otherOffice && registered > 0; ++s) {
         const quint64 h = hashOf(s, 0x0FF);
@@ -1326,7 +1502,7 @@ void makeOffice(const QString &path, const OfficeSize &size, QTextStream &out)
     writer.finish(db, today);
     db.exec("COMMIT");
     plan = Plan();
-    stage(QStringLiteral("%1 vehicles and %2 receipt lines written").arg(reg.count()).arg(writer.lines()));
+    stage(QStringLiteral("history written"));
 
     for (const auto &[name, sql] : dropped)
         db.exec(sql);
@@ -1335,7 +1511,7 @@ void makeOffice(const QString &path, const OfficeSize &size, QTextStream &out)
     stage(QStringLiteral("analysed"));
     db.exec("PRAGMA locking_mode = NORMAL");
     db.exec("PRAGMA journal_mode = WAL");
-    stage(QStringLiteral("office ready: %1").arg(path));
+    stage(QStringLiteral("office ready: %1, %2").arg(path, OfficeCount::of(db).text()));
 }
 
 } // namespace bench

@@ -440,11 +440,9 @@ int timedRun(const RunOptions &options, QTextStream &out)
                         once(db, "SELECT RECP_NO FROM ACCOUNT WHERE A_REG_NO = ? AND FLAG IS NULL", v.regnNo);
                     }});
 
-    out << "Office " << options.office << ": " << db.scalar("SELECT COUNT(*) FROM OWNER") << " vehicles, "
-        << db.scalar("SELECT (SELECT COUNT(*) FROM ACCOUNT) + (SELECT COUNT(*) FROM RD_TAX) + "
-                     "(SELECT COUNT(*) FROM ARD_TAX) + (SELECT COUNT(*) FROM FITNESS_FEE)")
-        << " receipt lines\n"
-        << Qt::flush;
+    // The office as the run found it (the run itself adds receipts and vehicles).
+    const OfficeCount office = OfficeCount::of(db);
+    out << "Office " << options.office << ": " << office.text() << "\n" << Qt::flush;
 
     QList<Result> results;
     bool allDone = true;
@@ -521,9 +519,10 @@ int timedRun(const RunOptions &options, QTextStream &out)
     }
     trace.detach();
 
-    // The table.
-    out << "\n| Action | n | median ms | p95 ms | floor median ms | ratio | goal |\n"
-           "|---|---:|---:|---:|---:|---:|---|\n";
+    // The table, when --only left a counter action to time.
+    if (!results.isEmpty())
+        out << "\n| Action | n | median ms | p95 ms | floor median ms | ratio | goal |\n"
+               "|---|---:|---:|---:|---:|---:|---|\n";
     for (const Result &r : results) {
         const QString goal = r.goal == Goal::LookUp ? QStringLiteral("< 1 ms, ratio <= 3")
                                                     : QStringLiteral("< 25 ms, ratio <= 3");
@@ -566,7 +565,8 @@ int timedRun(const RunOptions &options, QTextStream &out)
                         {QStringLiteral("goal_met"), r.met}});
     }
     const QJsonObject document{{QStringLiteral("office"), options.office},
-                               {QStringLiteral("vehicles"), db.scalar("SELECT COUNT(*) FROM OWNER")},
+                               {QStringLiteral("vehicles"), office.vehicles},
+                               {QStringLiteral("receipt_lines"), office.receiptLines},
                                {QStringLiteral("machine"), QSysInfo::machineHostName() + QStringLiteral(" ") +
                                                                QSysInfo::prettyProductName()},
                                {QStringLiteral("date"), QDateTime::currentDateTime().toString(Qt::ISODate)},

@@ -12,6 +12,10 @@
 
 #include <QRegularExpression>
 
+#include <iterator>
+#include <optional>
+#include <set>
+
 namespace DemoDesk {
 
 QDate madeOn()
@@ -50,6 +54,13 @@ void setSwitch(qint64 code, const QString &value, int amount = 0)
            ClsTaxSlab().UpdateTaxParameter(code, value, amount));
 }
 
+// The days the history began, in the order of the calendar.
+std::set<QDate> &begunDays()
+{
+    static std::set<QDate> days;
+    return days;
+}
+
 } // namespace
 
 void openCounter(const QString &user, const QDate &date)
@@ -63,6 +74,7 @@ void openCounter(const QString &user, const QDate &date)
             // Each day of the demo's history is a working day: no holidays before it.
             setSwitch(kBegunDay, today);
             setSwitch(kHolidays, QString());
+            begunDays().insert(date);
         }
         setSwitch(kFeeCounter, QStringLiteral("Y"));
         setSwitch(kTaxCounter, QStringLiteral("Y"));
@@ -81,6 +93,7 @@ void openCounter(const QString &user, const QDate &date)
 
 Switches switches()
 {
+    begunDays().clear();
     Switches held;
     held.day = switchRow(kBegunDay).text(QStringLiteral("AMT_TYPE"));
     held.holidays = switchRow(kHolidays).field(QStringLiteral("AMOUNT")).toInt();
@@ -89,10 +102,20 @@ Switches switches()
     return held;
 }
 
-void restore(const Switches &held)
+void restore(const Switches &held, const QDate &made)
 {
+    // The last day the history began before the office is made stays the
+    // office's last working day, as the administrator's day begin of that
+    // day left it; the day the office is made waits for its first morning's
+    // day begin.
+    const auto after = begunDays().lower_bound(made);
+    const std::optional<QDate> last =
+        after == begunDays().begin() ? rt::parseDate(held.day.trimmed()) : std::optional(*std::prev(after));
     gstrUserId = kAdministrator;
-    setSwitch(kBegunDay, held.day);
+    // A day is begun on that day only.
+    if (last)
+        sitDown(kAdministrator, *last, QTime(9, 0));
+    setSwitch(kBegunDay, last ? day(*last) : held.day);
     setSwitch(kHolidays, QString(), held.holidays);
     setSwitch(kFeeCounter, held.feeCounter);
     setSwitch(kTaxCounter, held.taxCounter);

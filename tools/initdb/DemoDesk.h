@@ -29,7 +29,8 @@ void sitDown(const QString &user, const QDate &date, const QTime &time = QTime(1
 // down there. The fee and tax writers take money only so.
 void openCounter(const QString &user, const QDate &date);
 
-// What the office's day and counter switches held when the demo began.
+// What the office's day and counter switches held when the demo began;
+// the history's days begun are counted from here.
 struct Switches
 {
     QString day;
@@ -40,8 +41,10 @@ struct Switches
 Switches switches();
 // Sets them back through the administrator's writer, so that the demo
 // office greets its users as it found the office: the first morning still
-// begins the day and opens the counters.
-void restore(const Switches &held);
+// begins the day and opens the counters. The day begun is the last day the
+// history began before the day it is made (made), the last working day the
+// first morning's day begin shows; without such a day, the day held.
+void restore(const Switches &held, const QDate &made);
 
 // A date as the screens hand it to the writers.
 QString day(const QDate &date);

@@ -583,7 +583,7 @@ void take()
     recentRegistrations(made);
     today(made);
     runningBooks();
-    restore(held);
+    restore(held, made);
     gstrUserId.clear();
 }
 

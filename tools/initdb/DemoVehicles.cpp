@@ -149,6 +149,65 @@ FitnessInspection inspectionOf(const Vehicle &v, const QDate &tested, const QDat
     return f;
 }
 
+// The particulars the registration screen asks of every vehicle, by its
+// class, where the papers of a vehicle below leave them out.
+struct ClassParticulars
+{
+    int vhClass;
+    int maker;
+    int dealer;
+    int cylinders;
+    const char *cc;
+    const char *wheelbase; // empty: the class asks for none
+};
+constexpr ClassParticulars kClassParticulars[] = {
+    {7, 100, 7, 4, "1197", ""},         {51, 104, 45, 1, "199", "2000"},
+    {52, 100, 7, 4, "1197", "2430"},    {60, 103, 123, 6, "5675", "5200"},
+    {61, 103, 123, 6, "5675", "5200"},  {101, 101, 123, 4, "2956", "3300"},
+    {102, 101, 123, 4, "3783", "4200"}, {103, 103, 123, 6, "5660", "4800"},
+};
+
+// The emission norms a vehicle of that year was built to (VEH_NORMS).
+int normsOf(int year)
+{
+    return year < 2010 ? 1 : year < 2017 ? 2 : year < 2020 ? 3 : 4;
+}
+
+// Completes a vehicle's papers as a registration records them: the
+// reporting office and a mobile number, the maker, dealer, engine and
+// wheelbase its class has, the day it was bought (the day it was
+// registered) and the month it was made (the month it was bought), and its
+// emission norms. What the papers give stays as given.
+void complete(Vehicle &v)
+{
+    if (v.reportOffice.isEmpty())
+        v.reportOffice = QStringLiteral("RTO BENGALURU");
+    if (v.mobile.isEmpty())
+        v.mobile = QStringLiteral("984500") + v.number.right(4);
+    for (const ClassParticulars &c : kClassParticulars) {
+        if (c.vhClass != v.vhClass)
+            continue;
+        if (v.maker == 0)
+            v.maker = c.maker;
+        if (v.dealer == 0)
+            v.dealer = c.dealer;
+        if (v.cylinders == 0)
+            v.cylinders = c.cylinders;
+        if (v.cc.isEmpty())
+            v.cc = QLatin1String(c.cc);
+        if (v.wheelbase.isEmpty())
+            v.wheelbase = QLatin1String(c.wheelbase);
+    }
+    if (!v.purchased.isValid())
+        v.purchased = v.registered;
+    if (v.madeYear == 0) {
+        v.madeMonth = v.purchased.month();
+        v.madeYear = v.purchased.year();
+    }
+    if (v.norms == 0)
+        v.norms = normsOf(v.madeYear);
+}
+
 } // namespace
 
 QList<Vehicle> catalogue(const QDate &made)
@@ -301,7 +360,7 @@ QList<Vehicle> catalogue(const QDate &made)
         v.purchased = purchased;
         v.owner = QLatin1String(owner);
         v.father = QLatin1String(father);
-        v.address = at;
+        v.address = v.permanent = at;
         v.ownerCode = ownerCode;
         v.vhClass = vhClass;
         v.category = QLatin1String(category);
@@ -354,17 +413,19 @@ QList<Vehicle> catalogue(const QDate &made)
 
     // Heavy goods vehicles of the fitness counter: one whose fitness ran out
     // with no fitness record yet, one tested ten days after it ran out.
-    for (const auto &[number, registered, owner, father, street, colour, month, ranOut, unladen, laden] :
-         {std::tuple{"KA01  2001", QDate(2016, 2, 1), "GANESH TRANSPORT", "G RAO", "3 MARKET ROAD", "YELLOW",
-                     1, 5, 6000.0, 16000.0},
+    for (const auto &[number, registered, owner, father, street, pincode, colour, month, ranOut, unladen,
+                      laden, saleAmount] :
+         {std::tuple{"KA01  2001", QDate(2016, 2, 1), "GANESH TRANSPORT", "G RAO", "3 MARKET ROAD", "560010",
+                     "YELLOW", 1, 5, 6000.0, 16000.0, 1900000.0},
           std::tuple{"KA01  2002", QDate(2017, 5, 1), "SRI DURGA CARRIERS", "D SHETTY", "8 PORT ROAD",
-                     "GREEN", 5, 12, 6200.0, 16200.0}}) {
+                     "560018", "GREEN", 5, 12, 6200.0, 16200.0, 2000000.0}}) {
         Vehicle v = transport;
         v.number = QLatin1String(number);
         v.registered = registered;
         v.owner = QLatin1String(owner);
         v.father = QLatin1String(father);
-        v.address = {QLatin1String(street), QString(), QStringLiteral("BENGALURU"), QString()};
+        v.address = v.permanent = {QLatin1String(street), QString(), QStringLiteral("BENGALURU"),
+                                   QLatin1String(pincode)};
         v.vhClass = 103;
         v.category = QStringLiteral("HGV");
         v.cylinders = 6;
@@ -384,6 +445,7 @@ QList<Vehicle> catalogue(const QDate &made)
         v.taxOption = QStringLiteral("Q");
         v.addlTaxOption.clear();
         v.norms = 1;
+        v.saleAmount = saleAmount;
         all << v;
     }
 
@@ -396,7 +458,7 @@ QList<Vehicle> catalogue(const QDate &made)
         v.registered = ago(40);
         v.owner = QStringLiteral("ANITA D'SOUZA");
         v.father = QStringLiteral("F D'SOUZA");
-        v.address = address("7 CHURCH STREET", "560004");
+        v.address = v.permanent = address("7 CHURCH STREET", "560004");
         v.maker = 100;
         v.model = QStringLiteral("SWIFT VXI");
         v.hp = QStringLiteral("82");
@@ -421,7 +483,7 @@ QList<Vehicle> catalogue(const QDate &made)
         v.registered = ago(20);
         v.owner = QStringLiteral("GANESH TRAVELS");
         v.father = QStringLiteral("S GANESH");
-        v.address = address("22 BUS STAND ROAD", "560005");
+        v.address = v.permanent = address("22 BUS STAND ROAD", "560005");
         v.ownerCode = 2;
         v.vhClass = 60;
         v.category = QStringLiteral("HMV");
@@ -442,6 +504,7 @@ QList<Vehicle> catalogue(const QDate &made)
         v.wheelbase = QStringLiteral("5200");
         v.cc = QStringLiteral("5675");
         v.ac = v.audio = v.video = QStringLiteral("Y");
+        v.saleAmount = 3200000;
         all << v;
     }
     {
@@ -450,7 +513,7 @@ QList<Vehicle> catalogue(const QDate &made)
         v.registered = ago(5);
         v.owner = QStringLiteral("RAJU LOGISTICS");
         v.father = QStringLiteral("K RAJU");
-        v.address = address("3 MARKET ROAD", "560006");
+        v.address = v.permanent = address("3 MARKET ROAD", "560006");
         v.ownerCode = 3;
         v.vhClass = 103;
         v.category = QStringLiteral("HGV");
@@ -471,6 +534,7 @@ QList<Vehicle> catalogue(const QDate &made)
         v.wheelbase = QStringLiteral("4800");
         v.cc = QStringLiteral("5675");
         v.audio = QStringLiteral("Y");
+        v.saleAmount = 2400000;
         all << v;
     }
 
@@ -611,6 +675,8 @@ QList<Vehicle> catalogue(const QDate &made)
         v.audio = QStringLiteral("Y");
         all << v;
     }
+    for (Vehicle &v : all)
+        complete(v);
     return all;
 }
 

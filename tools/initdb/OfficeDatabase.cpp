@@ -7,6 +7,7 @@
 
 #include "platform/db/Connection.h"
 #include "platform/db/ConnectionString.h"
+#include "platform/db/OfficeFile.h"
 #include "platform/db/SqlDialect.h"
 #include "platform/runtime/Clock.h"
 
@@ -77,13 +78,19 @@ void create(const QString &filePath, bool demo)
     }
 }
 
-int upgrade(const QString &filePath, QStringList *notes)
+Upgrade upgrade(const QString &filePath)
 {
     if (!QFileInfo(filePath).isFile())
         throw db::DbError(QStringLiteral("%1 does not exist.").arg(filePath));
     db::Connection connection;
     connection.open(db::sqliteConnectionString(filePath), {}, {});
-    return OfficeSchema::upgrade(connection, notes);
+    Upgrade done;
+    done.before = OfficeSchema::standing(connection);
+    OfficeSchema::upgrade(connection, &done.notes);
+    // An office of an earlier program kept the permissions its file was
+    // made with; the journal's side files exist while the connection is open.
+    done.closed = db::closeToOthers(db::officeFileAndJournal(filePath));
+    return done;
 }
 
 } // namespace OfficeDatabase

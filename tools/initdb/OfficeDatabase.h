@@ -20,11 +20,18 @@ using OfficeSchema::splitStatements;
 // Refuses an existing file. Throws db::DbError.
 void create(const QString &filePath, bool demo);
 
+// What an upgrade found and did.
+struct Upgrade
+{
+    OfficeSchema::Standing before;
+    QStringList notes;  // the lines it leaves for the log (the twin user ids it kept)
+    QStringList closed; // the files it made its owner's only (see db::closeToOthers)
+};
+
 // Brings the office database in the file forward to the built schema
-// version; answers the version it was at. Throws db::DbError (and changes
-// nothing) when the file is missing, holds no office, is of a newer version
-// or a script fails. The lines the upgrade leaves for the log (the twin
-// user ids it kept) go to notes when given.
-int upgrade(const QString &filePath, QStringList *notes = nullptr);
+// version, and makes the file and its journal its owner's only. Throws
+// db::DbError (and changes nothing) when the file is missing, holds no
+// office, is of a newer version or a script fails.
+Upgrade upgrade(const QString &filePath);
 
 } // namespace OfficeDatabase

@@ -11,6 +11,7 @@
 
 #include "platform/db/ConnectionString.h"
 #include "platform/db/DbError.h"
+#include "platform/db/OfficeFile.h"
 #include "platform/db/SqlDialect.h"
 
 #include <QCoreApplication>
@@ -68,15 +69,20 @@ int main(int argc, char *argv[])
     if (args.size() == 2 && args.first() == QLatin1String("--upgrade")) {
         const QString path = QFileInfo(args.at(1)).absoluteFilePath();
         try {
-            QStringList notes;
-            const int from = OfficeDatabase::upgrade(path, &notes);
+            const OfficeDatabase::Upgrade done = OfficeDatabase::upgrade(path);
+            const int from = done.before.stored;
             const int to = OfficeSchema::builtVersion();
-            if (from == to)
+            if (!done.before.older())
                 out << path << " is at schema version " << to << " already.\n";
-            else
+            else if (from < to)
                 out << "Upgraded " << path << " from schema version " << from << " to " << to << ".\n";
-            for (const QString &note : std::as_const(notes))
+            else
+                out << "Upgraded " << path << " with the steps of schema version " << to
+                    << " it lacked: " << done.before.missing.join(QStringLiteral(", ")) << ".\n";
+            for (const QString &note : done.notes)
                 out << note << "\n";
+            if (!done.closed.isEmpty())
+                out << db::closedToOthersNote(done.closed) << "\n";
         } catch (const db::DbError &error) {
             err << "quorvel-initdb: " << error.description() << "\n";
             return 1;
@@ -107,7 +113,8 @@ int main(int argc, char *argv[])
                "and OFFICER the passwords given (or random ones, printed once), and, when no\n"
                "connection settings are stored for this user, stores settings that point at it.\n"
                "With --upgrade it brings the office database in FILE forward to the\n"
-               "schema version of this program, in one transaction.\n";
+               "schema version of this program, in one transaction, and makes FILE and its\n"
+               "journal readable and writable by their owner only.\n";
         return 2;
     }
     for (const DemoUser &user : users)

@@ -153,6 +153,8 @@ frmBlackList::frmBlackList(QWidget *parent) : ui::Form(parent)
     buttons->addStretch();
     buttons->addWidget(cmdUpdate);
     buttons->addWidget(cmdCancel);
+    cmdExit = Main::exitButton(this);
+    buttons->addWidget(cmdExit);
     layout->addLayout(buttons);
 
     setValidateHandler(txtSearchRegSr, [this] { return searchValidate(); });

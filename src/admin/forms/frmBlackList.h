@@ -34,6 +34,7 @@ public:
     QLineEdit *txtActionDt;
     QPushButton *cmdUpdate;
     QPushButton *cmdCancel;
+    QPushButton *cmdExit;
 
     void clearFields();
     void showComplaints(const QString &regnNo);

@@ -8,6 +8,8 @@
 #include "platform/ui/Controls.h"
 #include "platform/ui/MessageBox.h"
 
+#include <QAbstractItemDelegate>
+#include <QApplication>
 #include <QComboBox>
 #include <QFormLayout>
 #include <QGroupBox>
@@ -78,12 +80,26 @@ frmMasters::frmMasters(QWidget *parent) : ui::Form(parent)
     dtgMastTab = named(new QTableView(fmEdMas), "dtgMastTab");
     dtgMastTab->setToolTip(QStringLiteral("Master Tables"));
     editing->addWidget(dtgMastTab);
+    lblStatus = named(new QLabel(fmEdMas), "lblStatus");
+    editing->addWidget(lblStatus);
     layout->addWidget(fmEdMas, 1);
     fmEdMas->hide();
 
     onClick(cmdOK, [this] { okClicked(); });
     connect(cmdCancel, &QPushButton::clicked, this, &QDialog::reject);
     connect(cboTabs, &QComboBox::activated, this, [this] { tabsClicked(); });
+    // Esc in a cell being edited gives the cell its stored value back and
+    // leaves the screen open; elsewhere it closes the screen.
+    setEscapeGuard([this] {
+        QWidget *focused = QApplication::focusWidget();
+        if (focused && dtgMastTab->viewport()->isAncestorOf(focused)) {
+            QMetaObject::invokeMethod(
+                dtgMastTab, "closeEditor", Q_ARG(QWidget *, focused),
+                Q_ARG(QAbstractItemDelegate::EndEditHint, QAbstractItemDelegate::RevertModelCache));
+            return false;
+        }
+        return mayDiscardTypedEdits();
+    });
 
     Main::placeForm(this, false, true);
     const ConnectionSettings settings = Main::readConnectionSettings();
@@ -129,6 +145,8 @@ void frmMasters::okClicked()
         reject();
         return;
     }
+    // Logged on: the password is not kept, nor taken for an entry not saved.
+    txtPassword->clear();
     fmLogin->hide();
     fmEdMas->show();
 }
@@ -160,6 +178,7 @@ bool frmMasters::openTable(const QString &table)
         model.get(), &QSqlTableModel::dataChanged, this, [this] { saveEdit(); }, Qt::QueuedConnection);
     m_model = std::move(model);
     m_table = name;
+    lblStatus->clear();
     // Every column fits its contents after each load.
     dtgMastTab->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
     return true;
@@ -194,8 +213,11 @@ void frmMasters::saveEdit()
         m_model->revertAll();
         m_model->select();
         m_saving = false;
+        lblStatus->clear();
         ui::critical(QStringLiteral("The change was not saved: ") + refusal);
         return;
     }
     m_saving = false;
+    // Written already: the screen says so, and nothing typed is left to lose.
+    lblStatus->setText(QStringLiteral("The change to %1 was saved.").arg(m_table));
 }

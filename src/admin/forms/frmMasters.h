@@ -7,6 +7,7 @@
 
 class QComboBox;
 class QGroupBox;
+class QLabel;
 class QLineEdit;
 class QPushButton;
 class QSqlTableModel;
@@ -30,6 +31,8 @@ public:
     QGroupBox *fmEdMas;
     QComboBox *cboTabs;
     QTableView *dtgMastTab;
+    // What became of the last change made in the grid.
+    QLabel *lblStatus;
 
     // Opens a table of the catalogue in the grid; false for any other name.
     bool openTable(const QString &table);

@@ -12,6 +12,7 @@
 #include <QComboBox>
 #include <QLineEdit>
 #include <QMainWindow>
+#include <QPushButton>
 #include <QTimer>
 #include <algorithm>
 #include <cerrno>
@@ -64,6 +65,16 @@ void handleFunctionKey(QWidget *screen, int key)
     }
 }
 
+QPushButton *exitButton(ui::Form *screen, const QString &caption)
+{
+    auto *button = new QPushButton(caption, screen);
+    button->setObjectName(QStringLiteral("cmdExit"));
+    ui::setCausesValidation(button, false);
+    screen->setCancelButton(button);
+    QObject::connect(button, &QPushButton::clicked, screen, &QDialog::reject);
+    return button;
+}
+
 void placeForm(QWidget *screen, bool tall, bool lowered)
 {
     screen->setWindowTitle(screen->windowTitle().toUpper());
@@ -111,6 +122,30 @@ bool keepsVehicleInHand(ui::Form *screen, QLineEdit *series, QLineEdit *number, 
     series->setText(inHand.left(6).trimmed());
     number->setText(inHand.right(4));
     return true;
+}
+
+QString shownRegnNo(const QLineEdit *series, const QLineEdit *number)
+{
+    if (series->text().trimmed().isEmpty() && number->text().trimmed().isEmpty())
+        return {};
+    return makeRegnNo(series->text().trimmed(), number->text());
+}
+
+int addVehicleKeys(ui::Form *screen, QLineEdit *series, QLineEdit *number)
+{
+    return screen->addKeyGroup(
+        {series, number}, [series, number] { return shownRegnNo(series, number); }, number);
+}
+
+int addKeyBox(ui::Form *screen, QLineEdit *box, const QString &noun)
+{
+    return screen->addKeyGroup(
+        {box},
+        [box, noun] {
+            const QString key = box->text().trimmed();
+            return key.isEmpty() || noun.isEmpty() ? key : noun + QLatin1Char(' ') + key;
+        },
+        box);
 }
 
 QString getFormSnapshot(const QWidget *screen)

@@ -7,6 +7,7 @@
 #include <optional>
 
 class QLineEdit;
+class QPushButton;
 class QWidget;
 namespace ui {
 class Form;
@@ -29,6 +30,12 @@ void handleFunctionKey(QWidget *screen, int key);
 // window's menu bar. The caption becomes capitals.
 void placeForm(QWidget *screen, bool tall, bool lowered);
 
+// The screen's way out, for a screen that has none of its own: a button
+// (cmdExit, "E&xit" unless named otherwise) that closes the screen without
+// checking the field left, and that Esc presses (asking first, as the
+// screen does, when typed edits would be lost). The caller places it.
+QPushButton *exitButton(ui::Form *screen, const QString &caption = QStringLiteral("E&xit"));
+
 // The 10-character registration number: the series padded with blanks to 6
 // (an empty series stays empty) and the number as "0000".
 QString makeRegnNo(const QString &series, const QString &number);
@@ -39,6 +46,15 @@ QString makeRegnNoFromBox(const QString &series, QLineEdit *numberBox);
 // or the user would rather keep what he typed for it than look another up;
 // the boxes then show it again. False when the boxes' number is to be looked up.
 bool keepsVehicleInHand(ui::Form *screen, QLineEdit *series, QLineEdit *number, const QString &inHand);
+
+// The key groups of the screens (see ui::Form::addKeyGroup): a vehicle's
+// series and number boxes, whose key is the registration number they show
+// (empty while both are empty), looked up where the number is left; and one
+// box holding a whole key (a receipt, a chassis, a registration number),
+// named in messages by its noun ("receipt N2005"), looked up where it is left.
+QString shownRegnNo(const QLineEdit *series, const QLineEdit *number);
+int addVehicleKeys(ui::Form *screen, QLineEdit *series, QLineEdit *number);
+int addKeyBox(ui::Form *screen, QLineEdit *box, const QString &noun = QString());
 
 // The values of the screen's text boxes, combo boxes and check boxes (0, 1,
 // 2) run together, to tell whether the user changed anything (the active

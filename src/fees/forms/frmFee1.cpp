@@ -186,8 +186,9 @@ void frmFee1::buildControls()
     ui::setCausesValidation(cmdExit, false);
     ui::setCausesValidation(cmdClear, false);
     setCancelButton(cmdExit);
-    // The chassis names the vehicle: typing it is no entry Esc should ask about.
-    setKeyBox(txtChasisNo);
+    // The chassis names the vehicle: typing it is no entry Esc should ask
+    // about, and the save acts only on the vehicle it names.
+    Main::addKeyBox(this, txtChasisNo, QStringLiteral("chassis"));
     payment->addWidget(cmdSave);
     payment->addWidget(cmdExit);
     payment->addWidget(cmdClear);
@@ -300,7 +301,7 @@ void frmFee1::clearClicked()
     }
     Main::clearControls(this);
     clearFeeForm();
-    strChassisFound.clear();
+    keyCleared();
     ui::setLocked(txtChasisNo, false);
     txtChasisNo->setEnabled(true);
     txtChasisNo->setFocus();

@@ -145,9 +145,6 @@ private:
     int intVhClass = 0;
     bool blnFitnessFound = false;
     QString strVehNo;
-    // The chassis of the last look-up that passed: leaving the locked box
-    // with it again keeps the lines entered since.
-    QString strChassisFound;
     bool blnOtherState = false;
     bool blnReplacement = false;
     bool blnFineExempt = false;

@@ -47,6 +47,8 @@ bool frmFee1::manufactureAllows(const QString &sql)
 
 void frmFee1::saveClicked()
 {
+    if (!actsOnShownKeys())
+        return;
     if (cboCatg->currentText().isEmpty()) {
         ui::information(QStringLiteral("Select Body Type Of Vehicle"));
         return;

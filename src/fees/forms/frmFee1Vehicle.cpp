@@ -48,9 +48,9 @@ bool frmFee1::lookUpChassis()
     }
     // The locked box left again with the vehicle already found: the lines
     // entered since stay.
-    if (ui::isLocked(txtChasisNo) && chassis == strChassisFound)
+    if (ui::isLocked(txtChasisNo) && shownKey() == loadedKey())
         return true;
-    strChassisFound.clear();
+    keyCleared();
     blnFitnessFound = false;
     clearFeeForm();
 
@@ -119,7 +119,7 @@ bool frmFee1::lookUpChassis()
     if (!rsInspection.text(QStringLiteral("VIDEO_FITTED")).isEmpty())
         chkVideo->setChecked(fitted("VIDEO_FITTED"));
     ui::setLocked(txtChasisNo, true);
-    strChassisFound = chassis;
+    keyLoaded();
     return true;
 }
 

@@ -230,9 +230,9 @@ void frmFee2::buildControls()
     ui::setCausesValidation(cmdExit, false);
     ui::setCausesValidation(cmdClear, false);
     setCancelButton(cmdExit);
-    // The number names the vehicle: typing it is no entry Esc should ask about.
-    setKeyBox(txtVehNo);
-    setKeyBox(txtVehNONum);
+    // The number names the vehicle: typing it is no entry Esc should ask
+    // about, and the save acts only on the vehicle it names.
+    Main::addVehicleKeys(this, txtVehNo, txtVehNONum);
     lblPmtNo = new QLabel(QStringLiteral("Last Receipt Printed:"), this);
     lblPmtNo->setObjectName(QStringLiteral("lblPmtNo"));
     lblPmtNo->setVisible(false);
@@ -249,14 +249,21 @@ void frmFee2::buildControls()
         ui::message(QStringLiteral("Blank Vehicle No is not allowed."), ui::Icon::None);
         return false;
     });
+    // A series that names another vehicle than the one on the screen sends
+    // the focus on to the number box, where the look-up runs when it is left.
+    setLostFocusHandler(txtVehNo, [this] {
+        if (txtVehNONum->isEnabled() && shownKey() != loadedKey())
+            txtVehNONum->setFocus();
+    });
     setValidateHandler(txtVehNONum, [this] {
         // Passing through the number of the vehicle on the screen keeps the
         // fees chosen for it; another number replaces them only when the
         // cashier agrees to lose them.
-        if (Main::keepsVehicleInHand(this, txtVehNo, txtVehNONum, m_numberInHand))
+        if (Main::keepsVehicleInHand(this, txtVehNo, txtVehNONum, loadedKey()))
             return true;
         const bool found = lookUpVehicle();
-        m_numberInHand = found ? strVehNo : QString();
+        if (found)
+            keyLoaded();
         return found;
     });
     on(cboVhClass, &QComboBox::currentIndexChanged, [this] { classChosen(); });
@@ -302,7 +309,7 @@ void frmFee2::keyUp(int key, Qt::KeyboardModifiers)
 
 void frmFee2::clearFeeForm()
 {
-    m_numberInHand.clear();
+    keyCleared();
     Main::clearControls(this);
     for (int i = 0; i < kLines; ++i) {
         cboFee1[size_t(i)]->setCurrentIndex(-1);

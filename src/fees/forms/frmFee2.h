@@ -124,7 +124,6 @@ private:
     clsPermit objPermit;
     clsFitness objFitness;
     QString strVehNo;
-    QString m_numberInHand; // the vehicle whose fees are being chosen; empty before a look-up
     bool blnInOwner = false;
     QString strBodyType; // of the vehicle looked up; empty when its row has none
     int intVhClass = 0;

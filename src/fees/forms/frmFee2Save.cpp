@@ -160,6 +160,8 @@ bool frmFee2::saveChecksPass(bool hasFitness, bool hasRenewal)
 
 void frmFee2::saveClicked()
 {
+    if (!actsOnShownKeys())
+        return;
     calcTotals();
     if (!Main::validateForm(this))
         return;

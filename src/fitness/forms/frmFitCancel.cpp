@@ -51,7 +51,9 @@ frmFitCancel::frmFitCancel(QWidget *parent) : ui::Form(parent)
         setKeyFilter(box, [](int &key) { Main::keyText(key); });
     setKeyFilter(txtReason, [](int &key) { Main::keyAlpha(key); });
 
-    setValidateHandler(txtChasisNo, [this] { return chassisValidate(); });
+    // The cancellation acts only on the vehicle the chassis box names.
+    setValidateHandler(txtChasisNo, keyLookUp(Main::addKeyBox(this, txtChasisNo, QStringLiteral("chassis")),
+                                              [this] { return chassisValidate(); }));
     auto required = [](QLineEdit *box, const QString &message) {
         return [box, message] {
             if (!box->text().isEmpty())
@@ -145,6 +147,8 @@ bool frmFitCancel::showInspection(const db::Recordset &row, const QString &valid
 
 void frmFitCancel::saveClicked()
 {
+    if (!actsOnShownKeys())
+        return;
     if (txtReason->text().isEmpty() || txtRefNo->text().isEmpty() || txtCancelAuth->text().isEmpty() ||
         !rt::isDate(txtCancelDt->text()) || !rt::isDate(txtRefDt->text())) {
         ui::message(QStringLiteral("Some of required fields are missing, please check."), ui::Icon::None);
@@ -168,6 +172,7 @@ void frmFitCancel::saveClicked()
 void frmFitCancel::startAgain()
 {
     Main::clearControls(this);
+    keyCleared();
     m_vhClass = 0;
     txtChasisNo->setEnabled(true);
     txtChasisNo->setFocus();

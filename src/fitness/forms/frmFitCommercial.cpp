@@ -549,9 +549,14 @@ void frmFitCommercial::buildLayout()
 
     // Handlers.
     setKeyFilter(txtColor, [](int &key) { Main::keyAlpha(key); });
-    setValidateHandler(txtChasisNo, [this] { return chassisValidate(); });
-    setValidateHandler(txtRcptNo, [this] { return receiptValidate(); });
-    setValidateHandler(txtRegNo, [this] { return regNoValidate(); });
+    // The receipt, the number and the chassis name the vehicle tested: the
+    // save acts only on the one the boxes name.
+    m_receiptKeys = Main::addKeyBox(this, txtRcptNo, QStringLiteral("receipt"));
+    m_vehicleKeys = Main::addVehicleKeys(this, txtRegNoPrefix, txtRegNo);
+    m_chassisKeys = Main::addKeyBox(this, txtChasisNo, QStringLiteral("chassis"));
+    setValidateHandler(txtChasisNo, keyLookUp(m_chassisKeys, [this] { return chassisValidate(); }));
+    setValidateHandler(txtRcptNo, keyLookUp(m_receiptKeys, [this] { return receiptValidate(); }));
+    setValidateHandler(txtRegNo, keyLookUp(m_vehicleKeys, [this] { return regNoValidate(); }));
     setValidateHandler(txtFitDate, [this] { return fitDateValidate(); });
     setValidateHandler(txtFitnessTestDt, [this] { return testDateValidate(); });
     setValidateHandler(txtFitnessTestTime, [this] { return testTimeValidate(); });

@@ -259,6 +259,9 @@ private:
     // The receipt whose vehicle the screen shows (a new vehicle's key when
     // its pending test was re-opened by chassis), empty on a cleared screen.
     QString m_receiptShown;
+    int m_receiptKeys = 0; // the key groups of the receipt, the number and the chassis boxes
+    int m_vehicleKeys = 0;
+    int m_chassisKeys = 0;
     int mintFuel = 0;
     bool m_unloaded = false;
 };

@@ -224,6 +224,7 @@ void frmFitCommercial::loadPendingInspection(const db::Recordset &row)
     showStoredFittings(row);
     txtRcptNo->setText(row.text(QStringLiteral("FEE_RCPT_NO")));
     m_receiptShown = txtRcptNo->text();
+    keyLoaded(m_receiptKeys);
     txtFitnessValidUpto->setText(dateText(row, QStringLiteral("FIT_VALID_TO")));
     selectStoredCodes(row);
     if (const QString result = row.text(QStringLiteral("FIT_RESULT")); !result.isEmpty())
@@ -371,6 +372,7 @@ bool frmFitCommercial::receiptValidate()
     }
     mstrSnapshot = Main::getFormSnapshot(this);
     m_receiptShown = receipt;
+    keyLoaded(m_chassisKeys);
     return true;
 }
 
@@ -589,6 +591,7 @@ bool frmFitCommercial::regNoValidate()
     loadAxleDetails();
     loadTrailerDetails();
     mstrSnapshot = Main::getFormSnapshot(this);
+    keyLoaded(m_chassisKeys);
     return true;
 }
 

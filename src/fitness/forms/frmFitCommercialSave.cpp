@@ -192,6 +192,8 @@ FitnessInspection frmFitCommercial::gatherInspection(const QString &vehKey, cons
 
 void frmFitCommercial::saveClicked()
 {
+    if (!actsOnShownKeys())
+        return;
     const auto refocus = [this](QWidget *w) {
         if (w->isEnabled() && ui::isLogicallyVisible(w))
             w->setFocus();
@@ -319,7 +321,16 @@ void frmFitCommercial::saveClicked()
         mstrVehNo.clear();
         clearInspection();
     } else if (status == QLatin1String("Verified")) {
-        ui::information(QStringLiteral("Fitness test results have been verified."));
+        // A refusal is told as what it is, with its reason, naming the case
+        // as the approval list does: a backlog test by the vehicle's number.
+        const bool backlogTest = m_fitness.isBacklogTest(txtRcptNo->text(), mstrVehNo);
+        ui::information(optVerified->isChecked()
+                            ? QStringLiteral("Fitness test results have been verified.")
+                            : ApprovalQueue::notApprovedNotice(
+                                  (backlogTest ? QStringLiteral("Registration No %1: Backlog fitness test")
+                                               : QStringLiteral("Receipt No %1: Fitness test"))
+                                      .arg(txtRcptNo->text()),
+                                  txtReason->toPlainText()));
         gblnTransVerified = true;
         strDisaproveReason = optVerified->isChecked() ? QString() : txtReason->toPlainText();
         accept();

@@ -107,6 +107,8 @@ void frmFitCommercial::clearInspection()
         enableTechnicalParameters(true);
     }
     m_receiptShown.clear();
+    for (int keys : {m_receiptKeys, m_vehicleKeys, m_chassisKeys})
+        keyCleared(keys);
     mblnSameRcpt = false;
     mblnOldVehicle = false;
     blnFoundAxle = false;

@@ -125,7 +125,9 @@ frmPvtMVIChk::frmPvtMVIChk(QWidget *parent) : ui::Form(parent)
     });
     on(cboReason, &QComboBox::currentIndexChanged,
        [this] { txtReason->setVisible(cboReason->currentText() == kOther); });
-    setValidateHandler(txtRecpNo, [this] { return receiptValidate(); });
+    // The result is noted only for the receipt the box names.
+    setValidateHandler(txtRecpNo, keyLookUp(Main::addKeyBox(this, txtRecpNo, QStringLiteral("receipt")),
+                                            [this] { return receiptValidate(); }));
     setValidateHandler(txtChasisNo, [this] {
         if (txtChasisNo->text().size() >= 3)
             return true;
@@ -151,6 +153,7 @@ void frmPvtMVIChk::showReason(bool shown)
 bool frmPvtMVIChk::receiptValidate()
 {
     m_regnNo.clear();
+    keyCleared();
     cboReason->setCurrentIndex(-1);
     txtChasisNo->clear();
     txtEngNo->clear();
@@ -240,7 +243,7 @@ bool frmPvtMVIChk::receiptValidate()
 
 void frmPvtMVIChk::saveClicked()
 {
-    if (!Main::validateForm(this))
+    if (!actsOnShownKeys() || !Main::validateForm(this))
         return;
     if (!optPass->isChecked() && !optFail->isChecked()) {
         ui::information(QStringLiteral("Either Select Pass or Fail."));
@@ -261,5 +264,6 @@ void frmPvtMVIChk::saveClicked()
                    txtRecpNo->text(), gstrUserId, QString());
     Main::clearControls(this);
     m_regnNo.clear();
+    keyCleared();
     txtRecpNo->setFocus();
 }

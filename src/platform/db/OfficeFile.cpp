@@ -2,6 +2,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 
 #if defined(Q_OS_LINUX)
 #include <sys/vfs.h>
@@ -61,6 +62,41 @@ QString readOnlyFileRefusal(const QString &path)
                           "Ask the administrator to let this user write the file and its folder, then start "
                           "the program again.")
         .arg(QDir::toNativeSeparators(path));
+}
+
+QStringList officeFileAndJournal(const QString &path)
+{
+    return {path, path + QStringLiteral("-wal"), path + QStringLiteral("-shm")};
+}
+
+QStringList closeToOthers(const QStringList &files)
+{
+    constexpr QFileDevice::Permissions kOthers = QFileDevice::ReadGroup | QFileDevice::WriteGroup |
+                                                 QFileDevice::ExeGroup | QFileDevice::ReadOther |
+                                                 QFileDevice::WriteOther | QFileDevice::ExeOther;
+    QStringList closed;
+    for (const QString &file : files) {
+        if (!QFileInfo(file).isFile())
+            continue;
+        const QFileDevice::Permissions permissions = QFile::permissions(file);
+        if (!(permissions & kOthers))
+            continue;
+        // Read back: a file system without permissions may take the change
+        // without keeping it.
+        if (QFile::setPermissions(file, permissions & ~kOthers) && !(QFile::permissions(file) & kOthers))
+            closed << file;
+    }
+    return closed;
+}
+
+QString closedToOthersNote(const QStringList &files)
+{
+    QStringList shown;
+    for (const QString &file : files)
+        shown << QDir::toNativeSeparators(file);
+    return QStringLiteral("Other users of this computer could read these files; they are now readable and "
+                          "writable by their owner only: %1.")
+        .arg(shown.join(QStringLiteral(", ")));
 }
 
 } // namespace db

@@ -135,7 +135,7 @@ Control readControl(const QJsonObject &object, const QString &where, const FontS
                     QStringLiteral("top"), QStringLiteral("width"), QStringLiteral("height"),
                     QStringLiteral("caption"), QStringLiteral("field"), QStringLiteral("format"),
                     QStringLiteral("alignment"), QStringLiteral("visible"), QStringLiteral("canGrow"),
-                    QStringLiteral("lineWidth"), QStringLiteral("font")});
+                    QStringLiteral("overRows"), QStringLiteral("lineWidth"), QStringLiteral("font")});
     Control c;
     c.type = ControlType(r.choice(
         "type",
@@ -155,6 +155,7 @@ Control readControl(const QJsonObject &object, const QString &where, const FontS
         "alignment", {QStringLiteral("left"), QStringLiteral("center"), QStringLiteral("right")}, 0));
     c.visible = r.flag("visible", true);
     c.canGrow = r.flag("canGrow", false);
+    c.overRows = r.flag("overRows", false);
     c.lineWidth = r.twips("lineWidth", c.lineWidth);
     c.font = readFont(r.object("font"), where + QStringLiteral(" font"), sectionFont);
     if (c.type == ControlType::TextBox && c.field.isEmpty())

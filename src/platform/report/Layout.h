@@ -54,6 +54,11 @@ struct Control
     // below it down and the section longer; otherwise its text is cut at its
     // height. Labels never grow and are never cut.
     bool canGrow = false;
+    // Page header: prints only on a page that carries rows of the detail (the
+    // column heads and their rules). A layout whose column heads are so marked
+    // lets its report footer begin a page of its own where it does not fit
+    // under the last rows, instead of taking rows over with it.
+    bool overRows = false;
     // Pen width of a line or a box.
     int lineWidth = 15;
     FontStyle font;

@@ -9,6 +9,7 @@
 #include <QPainter>
 #include <QRegularExpression>
 #include <QTextLayout>
+#include <algorithm>
 #include <cmath>
 
 namespace report {
@@ -102,6 +103,9 @@ struct Placed
     int height = 0;
     QList<int> heights;
     QList<int> shifts;
+    // Its page carries no row of the detail: controls that print only over
+    // rows (Control::overRows) are left out.
+    bool withoutRows = false;
 };
 
 using Pages = QList<QList<Placed>>;
@@ -212,6 +216,13 @@ public:
             return height;
         };
 
+        // Column heads that print only over rows never stand over nothing, so
+        // the report footer need not take rows over with it.
+        bool headsOverRowsOnly = false;
+        for (int i : kinds(SectionKind::PageHeader))
+            for (const Control &c : m_layout.sections.at(i).controls)
+                headsOverRowsOnly = headsOverRowsOnly || (c.visible && c.overRows);
+
         for (int i : kinds(SectionKind::ReportHeader))
             place(i, 0);
         placeHeaders(0);
@@ -253,7 +264,7 @@ public:
                 // and the group leaves detail behind.
                 const int footer = measure(i, last).height;
                 QList<Placed> moved;
-                if (groupRow >= 0 && groupWhole && detailAboveGroup &&
+                if (!headsOverRowsOnly && groupRow >= 0 && groupWhole && detailAboveGroup &&
                     top + headersHeight(groupRow) + detailHeight(groupRow, m_rows.count()) + footer <=
                         bodyBottom) {
                     moved = pages.last().mid(groupAt);
@@ -271,11 +282,17 @@ public:
             pageHasBody = true;
         }
         for (QList<Placed> &onPage : pages) {
+            const bool withRows = std::any_of(onPage.cbegin(), onPage.cend(), [this](const Placed &p) {
+                return m_layout.sections.at(p.section).kind == SectionKind::Detail;
+            });
+            for (Placed &p : onPage)
+                p.withoutRows = !withRows;
             const int row = firstRow(onPage);
             y = bodyBottom;
             for (int i : kinds(SectionKind::PageFooter)) {
                 Placed p = measure(i, row);
                 p.y = y;
+                p.withoutRows = !withRows;
                 y += p.height;
                 onPage.append(p);
             }
@@ -289,7 +306,7 @@ public:
         const int row = placed.row >= 0 ? placed.row : 0;
         for (qsizetype i = 0; i < s.controls.size(); ++i) {
             const Control &c = s.controls.at(i);
-            if (!c.visible)
+            if (!prints(c, placed))
                 continue;
             const QRect box(m_layout.page.marginLeft + c.left, placed.y + c.top + placed.shifts.at(i),
                             c.width, placed.heights.at(i));
@@ -317,7 +334,7 @@ public:
         for (const Placed &placed : onPage) {
             const Section &s = m_layout.sections.at(placed.section);
             for (const Control &c : s.controls)
-                if (c.visible && (c.type == ControlType::Label || c.type == ControlType::TextBox))
+                if (prints(c, placed) && (c.type == ControlType::Label || c.type == ControlType::TextBox))
                     texts.append(text(c, placed.row >= 0 ? placed.row : 0, page, pages));
         }
         return texts.join(QLatin1Char('\n'));
@@ -333,6 +350,11 @@ public:
     }
 
 private:
+    static bool prints(const Control &c, const Placed &placed)
+    {
+        return c.visible && !(c.overRows && placed.withoutRows);
+    }
+
     static int firstRow(const QList<Placed> &onPage)
     {
         for (const Placed &p : onPage)
@@ -384,7 +406,7 @@ public:
         const int row = placed.row >= 0 ? placed.row : 0;
         for (qsizetype i = 0; i < s.controls.size(); ++i) {
             const Control &c = s.controls.at(i);
-            if (!c.visible || (c.type != ControlType::Label && c.type != ControlType::TextBox))
+            if (!prints(c, placed) || (c.type != ControlType::Label && c.type != ControlType::TextBox))
                 continue;
             const QRect box(m_layout.page.marginLeft + c.left, placed.y + c.top + placed.shifts.at(i),
                             c.width, placed.heights.at(i));

@@ -318,6 +318,16 @@ QColor windowBackground()
     return QApplication::palette().color(QPalette::Base);
 }
 
+void clearChoice(std::initializer_list<QAbstractButton *> options)
+{
+    for (QAbstractButton *option : options) {
+        const bool exclusive = option->autoExclusive();
+        option->setAutoExclusive(false);
+        option->setChecked(false);
+        option->setAutoExclusive(exclusive);
+    }
+}
+
 void addItem(QComboBox *list, const QString &text, const QVariant &code)
 {
     list->addItem(text, code);

@@ -7,7 +7,9 @@
 #include <QVariant>
 #include <QWidget>
 #include <functional>
+#include <initializer_list>
 
+class QAbstractButton;
 class QComboBox;
 class QLineEdit;
 
@@ -95,6 +97,10 @@ constexpr int pixelsToTwips(int pixels)
 // the widest character it takes for each (a digit's unless a capital is
 // named, for a box of letters), its frame and margins around them.
 void fitToLength(QLineEdit *box, int characters = 0, QChar widest = QLatin1Char('0'));
+
+// Leaves none of a group of option buttons chosen (an exclusive group
+// otherwise keeps one chosen), firing their change handlers.
+void clearChoice(std::initializer_list<QAbstractButton *> options);
 
 // List items that carry a code beside their text (the item's data).
 void addItem(QComboBox *list, const QString &text, const QVariant &code);

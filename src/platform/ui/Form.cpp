@@ -805,6 +805,22 @@ bool Form::mayLookUpInstead(const QString &shown, const QString &typed)
             .arg(shown.simplified(), typed.simplified()));
 }
 
+bool Form::mayShowAnotherItem(QComboBox *list, int &shown)
+{
+    const int chosen = list->currentIndex();
+    if (shown >= 0 && shown < list->count() && chosen >= 0 && chosen != shown) {
+        const auto name = [list](int i) { return shownText(list->itemText(i)).trimmed(); };
+        if (!mayLookUpInstead(name(shown), name(chosen))) {
+            const QSignalBlocker quiet(list);
+            list->setCurrentIndex(shown);
+            return false;
+        }
+        discardTypedEdits();
+    }
+    shown = chosen;
+    return true;
+}
+
 bool Form::shouldLookUp(const QString &inHand, const QString &typed)
 {
     if (inHand.isEmpty())
@@ -1012,8 +1028,12 @@ bool Form::eventFilter(QObject *watched, QEvent *event)
     case QEvent::MouseButtonDblClick:
         if (ownsControl(watched))
             m_refusedRun = nullptr;
-        // A click gives the focus before the control sees the press; when
+        // A click gives the focus before the control sees the press: when
+        // the check of the key box left has just looked another record up,
+        // the press does not act (the user sees that record first); when
         // the control left refused, the click must not act either.
+        if (m_heldPress && ownsControl(watched) && pressIsHeld(watched))
+            return true;
         if (m_refusedTarget && ownsControl(watched)) {
             QWidget *target = static_cast<QWidget *>(watched);
             while (target && target != m_refusedTarget && target->focusProxy() != m_refusedTarget)
@@ -1029,7 +1049,7 @@ bool Form::eventFilter(QObject *watched, QEvent *event)
         break;
     case QEvent::Shortcut:
         if (ownsControl(watched) && watched != this)
-            return handleFocusRequest(static_cast<QWidget *>(watched));
+            return handleFocusRequest(static_cast<QWidget *>(watched)) || pressIsHeld(watched);
         break;
     case QEvent::ContextMenu:
         if (auto *edit = qobject_cast<QLineEdit *>(watched); edit && ownsControl(edit))
@@ -1088,7 +1108,7 @@ bool Form::pressButtonOfKey(const QKeyEvent *event)
             QKeySequence::mnemonic(button->text()) != key)
             continue;
         // As the shortcut would: the control left is checked first.
-        if (!handleFocusRequest(button))
+        if (!handleFocusRequest(button) && !pressIsHeld(button))
             button->animateClick();
         return true;
     }
@@ -1229,8 +1249,15 @@ bool Form::allowFocusMove(QWidget *target)
     QWidget *before = QApplication::focusWidget();
     const QScopedValueRollback<QPointer<QWidget>> towards(m_focusTarget, target);
     if (pending && pending != target && pending->window() == this && pending->isVisible() &&
-        pending->isEnabled() && !validateControl(pending))
-        return false;
+        pending->isEnabled()) {
+        const bool anotherKey = namesAnotherKey(pending);
+        if (!validateControl(pending))
+            return false;
+        // A button pressed while its key box named another record: the
+        // press waits until the user has seen what that check did.
+        if (anotherKey)
+            holdPress(target);
+    }
     QWidget *moved = QApplication::focusWidget();
     m_pending =
         moved != before && moved != target && ownsControl(moved) && causesValidation(moved) ? moved : target;

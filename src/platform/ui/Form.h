@@ -4,10 +4,12 @@
 #include <QDialog>
 #include <QHash>
 #include <QPointer>
+#include <QStringList>
 #include <functional>
 #include <optional>
 
 #include <QAbstractButton>
+class QComboBox;
 class QKeyEvent;
 class QLineEdit;
 class QPlainTextEdit;
@@ -63,6 +65,9 @@ constexpr int kKeyApostrophe = 39;
 //   redo brings back a text the box held before, so it is taken as it is;
 // - typed edits: a control the user changed is remembered until code sets
 //   it again, so that a screen can ask before it throws typed work away;
+// - a screen acts on what it shows: its key groups know the record each
+//   look-up loaded, and a save, decision or print acts only once the key
+//   boxes show that record (actsOnShownKeys);
 // - Enter on a focused button presses it (elsewhere the screen's key
 //   preview decides what Enter does); Ctrl+A selects the whole text of the
 //   focused box, date and number boxes included, whatever their key
@@ -119,10 +124,49 @@ public:
     // "KA01TX2003" or "receipt R") with `typed`: true when no typed edit
     // would be lost or the user agrees to lose them.
     bool mayLookUpInstead(const QString &shown, const QString &typed);
+    // The user chose another item of a list whose items stand for what the
+    // screen shows (a receipt's transactions), `shown` being the item on the
+    // screen (-1: none yet): true when the chosen one may replace it, no
+    // typed edit being lost or the user agreeing to lose them (they are then
+    // emptied), and `shown` becomes the chosen item. False puts the shown
+    // item back in the list, quietly, and keeps what was typed.
+    bool mayShowAnotherItem(QComboBox *list, int &shown);
     // Whether leaving a key box that names `typed` should look it up, when
     // the screen holds `inHand` (empty: nothing yet): never for the one in
     // hand, whose typed edits stay; for another, as mayLookUpInstead.
     bool shouldLookUp(const QString &inHand, const QString &typed);
+    // Key groups: the boxes naming the record a screen looks up and then
+    // saves, decides or prints (a vehicle's series and number, a receipt, a
+    // chassis); they become key boxes. shownKey composes the key the boxes
+    // show now, as the screen names it ("KA01TX2101", "receipt N2005");
+    // lookUpBox is the box whose check looks that key up (nullptr: a save
+    // refuses instead). A group counts while its last box is logically
+    // visible and enabled. Answers the group's number.
+    int addKeyGroup(const QList<QWidget *> &boxes, std::function<QString()> shownKey,
+                    QWidget *lookUpBox = nullptr);
+    // The look-up of a group has loaded the record its boxes show now.
+    void keyLoaded(int group = 0);
+    // The screen holds no record of the group any more (cleared).
+    void keyCleared(int group = 0);
+    // A validate handler for the look-up box: runs lookUp and, when it
+    // passes, takes the key the group's boxes then show as loaded.
+    std::function<bool()> keyLookUp(int group, std::function<bool()> lookUp);
+    // The key of the record the group's look-up loaded; empty when none.
+    QString loadedKey(int group = 0) const;
+    // The key the group's boxes show now.
+    QString shownKey(int group = 0) const;
+    // Called first by every save, decision and print: true when the boxes of
+    // every group name the record the screen holds. Otherwise nothing may be
+    // done now, and false: a group with a look-up box looks the shown key up
+    // (asking first when typed edits would be lost; No puts the loaded key
+    // back into the boxes), a group without one refuses aloud, naming both
+    // keys. (A click or a button's key that leaves a look-up box naming
+    // another key than the one loaded does not press the button at all:
+    // the user sees what the look-up did first.)
+    bool actsOnShownKeys();
+    // The refusal of a save whose boxes show another key than the one loaded.
+    static QString keyRefusal(const QString &shown, const QString &loaded);
+
     // The control the focus is moving to while a validate handler runs
     // (nullptr when code runs the handler).
     QWidget *focusTarget() const { return m_focusTarget; }
@@ -296,6 +340,25 @@ private:
     QPointer<QWidget> m_focusTarget;
     QList<QPointer<QWidget>> m_typed;
     QList<QPointer<QWidget>> m_keyBoxes;
+    struct KeyGroup
+    {
+        QList<QPointer<QWidget>> boxes;
+        std::function<QString()> shownKey;
+        QPointer<QWidget> lookUpBox;
+        QString loaded;
+        QStringList loadedTexts; // the boxes' texts when it was loaded
+    };
+    QList<KeyGroup> m_keyGroups;
+    // The button the focus was moving to when the check of a key box that
+    // named another record ran: that press does not act.
+    QPointer<QWidget> m_heldPress;
+    // Whether a control is the look-up box of a group whose boxes name
+    // another key than the one loaded.
+    bool namesAnotherKey(const QWidget *box) const;
+    // The press of the button (a click, its key) being made does not act.
+    void holdPress(QWidget *button);
+    // Whether the press of a control is held (forgotten once asked).
+    bool pressIsHeld(const QObject *pressed);
 };
 
 // Called by a key handler that refuses a character instead of dropping it

@@ -122,9 +122,13 @@ frmDupRC::frmDupRC(QWidget *parent) : ui::Form(parent)
         buttons->addWidget(push);
     layout->addLayout(buttons);
 
+    // The save acts only on the receipt the box names.
+    Main::addKeyBox(this, txtRcptNo, QStringLiteral("receipt"));
     setValidateHandler(txtRcptNo, [this] { return receiptValidate(); });
+    // Another transaction of the receipt is shown with its own values, once
+    // the user agrees to lose what he typed for the one on the screen.
     connect(cboTransaction, &QComboBox::currentIndexChanged, this, [this] {
-        if (cboTransaction->currentIndex() >= 0)
+        if (cboTransaction->currentIndex() >= 0 && mayShowAnotherItem(cboTransaction, m_shownTransaction))
             loadTransaction();
     });
     connect(cboReason, &QComboBox::currentIndexChanged, this, [this] { reasonClicked(); });
@@ -175,6 +179,12 @@ int frmDupRC::selectedPurpose() const
     return Main::lastCode(cboTransaction->currentText());
 }
 
+QString frmDupRC::transactionName() const
+{
+    const QString item = cboTransaction->currentText();
+    return item.left(item.lastIndexOf(QLatin1Char(':'))).trimmed();
+}
+
 bool frmDupRC::VerifyRcptNo(const QString &receipt, int purpose)
 {
     setApprovalForm(true);
@@ -192,10 +202,12 @@ bool frmDupRC::receiptValidate()
     m_loadSuccess = true;
     const QString receipt = txtRcptNo->text();
     Main::clearControls(this);
+    keyCleared();
     txtRcptNo->setText(receipt);
     {
         const QSignalBlocker quiet(cboTransaction);
         cboTransaction->clear();
+        m_shownTransaction = -1;
     }
     QString refusal;
     int chosenIndex = 0;
@@ -228,7 +240,10 @@ bool frmDupRC::receiptValidate()
             const QSignalBlocker quiet(cboTransaction);
             cboTransaction->setCurrentIndex(chosenIndex);
         }
+        m_shownTransaction = chosenIndex;
         loadTransaction();
+        if (m_loadSuccess)
+            keyLoaded();
         return m_loadSuccess;
     }
     ui::information(refusal.isEmpty() ? QStringLiteral("No Transaction Pending Against This Receipt No.")
@@ -245,8 +260,7 @@ bool frmDupRC::loadTransaction()
             txtRcptNo->setFocus();
         return false;
     };
-    txtDisaproveReason->clear();
-    lblDisapprovedBy->clear();
+    emptyTransaction();
     const int purpose = selectedPurpose();
     // The officer decides the case as it is shown from here on.
     if (m_approvalMode)
@@ -300,15 +314,32 @@ bool frmDupRC::loadOwnerDetails(const QString &regnNo, int purpose)
     return true;
 }
 
+void frmDupRC::emptyTransaction()
+{
+    // Nothing of the transaction shown before stays: a transaction never
+    // entered shows empty boxes and no decision.
+    txtDisaproveReason->clear();
+    txtDisaproveReason->setEnabled(false);
+    lblDisapprovedBy->clear();
+    ui::clearChoice({optVerified, optNotVerified});
+    for (QLineEdit *box : {txtVehNo, txtRegnDt, txtOName, txtFinRefNo})
+        box->clear();
+    cboReason->setCurrentIndex(-1);
+    reasonClicked();
+    m_rowExists = false;
+    m_entryStored = false;
+}
+
 void frmDupRC::loadDuplicateDetails(int purpose)
 {
     const db::Recordset row =
         m_registration.getDuplicateCertificateDtl(txtRcptNo->text(), purpose, QString());
     m_rowExists = row.isOpen() && !row.eof();
     if (!m_rowExists) {
-        loadPendingEntry(purpose);
+        m_entryStored = loadPendingEntry(purpose);
         return;
     }
+    m_entryStored = true;
     if (const QString reason = row.text(QStringLiteral("REASON")); !reason.isEmpty()) {
         const int index = cboReason->findText(reason);
         cboReason->setCurrentIndex(index == 0 || index == 1 ? index : 2);
@@ -324,11 +355,11 @@ void frmDupRC::loadDuplicateDetails(int purpose)
         txtFinRefNo->setText(finRef);
 }
 
-void frmDupRC::loadPendingEntry(int purpose)
+bool frmDupRC::loadPendingEntry(int purpose)
 {
     const db::Recordset pending = m_registration.getTempAproveDtl(txtRcptNo->text(), purpose);
     if (!pending.isOpen() || pending.eof())
-        return;
+        return false;
     QStringList fields = PendingText::split(pending.text(QStringLiteral("DESP")));
     while (fields.size() < ServiceTexts::kDuplicateFields)
         fields.append(QString());
@@ -339,6 +370,7 @@ void frmDupRC::loadPendingEntry(int purpose)
     txtFirDt->setText(fields[2]);
     txtPoliceStn->setText(fields[3]);
     txtFinRefNo->setText(fields[4]);
+    return true;
 }
 
 void frmDupRC::reasonClicked()
@@ -359,13 +391,16 @@ void frmDupRC::reasonClicked()
 
 void frmDupRC::saveClicked()
 {
-    if (!Main::validateForm(this))
+    if (!actsOnShownKeys() || !Main::validateForm(this))
         return;
     if (m_approvalMode && !optVerified->isChecked() && !optNotVerified->isChecked()) {
         ui::information(QStringLiteral("Please Select Approve or Disapprove."));
         return;
     }
-    if (!m_approvalMode && Main::getFormSnapshot(this).compare(m_snapshot, Qt::CaseInsensitive) == 0) {
+    // Only an entry stored before can be saved again unchanged; the first
+    // entry of a transaction is taken whatever it holds.
+    if (!m_approvalMode && m_entryStored &&
+        Main::getFormSnapshot(this).compare(m_snapshot, Qt::CaseInsensitive) == 0) {
         ui::information(QStringLiteral("Shown values and entered values are same. Nothing changed."));
         return;
     }
@@ -392,8 +427,13 @@ void frmDupRC::saveClicked()
                         QStringLiteral(" For Duplicate Certificate Details Data Entry Recorded."));
         clearClicked();
     } else if (status == QLatin1String("VerifySuccess")) {
-        ui::information(QStringLiteral("Verified Receipt No ") + receipt +
-                        QStringLiteral(" For Duplicate Certificate Details Data Entry."));
+        // The disapproval is told as what it is, with its reason.
+        ui::information(optVerified->isChecked()
+                            ? QStringLiteral("Verified Receipt No ") + receipt +
+                                  QStringLiteral(" For Duplicate Certificate Details Data Entry.")
+                            : ApprovalQueue::notApprovedNotice(
+                                  QStringLiteral("Receipt No %1: %2").arg(receipt, transactionName()),
+                                  txtDisaproveReason->toPlainText()));
         gblnTransVerified = true;
         m_disapproveReason = optVerified->isChecked() ? QString() : txtDisaproveReason->toPlainText();
         accept();
@@ -408,11 +448,14 @@ void frmDupRC::saveClicked()
 void frmDupRC::clearClicked()
 {
     Main::clearControls(this);
+    keyCleared();
     lblDisapprovedBy->clear();
     {
         const QSignalBlocker quiet(cboTransaction);
         cboTransaction->clear();
+        m_shownTransaction = -1;
     }
     m_snapshot.clear();
+    m_entryStored = false;
     txtRcptNo->setFocus();
 }

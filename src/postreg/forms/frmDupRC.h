@@ -60,11 +60,15 @@ protected:
 private:
     void setApprovalForm(bool approval);
     int selectedPurpose() const;
+    // The chosen transaction's description ("Duplicate RC").
+    QString transactionName() const;
     bool receiptValidate();
     bool loadTransaction();
     bool loadOwnerDetails(const QString &regnNo, int purpose);
+    void emptyTransaction();
     void loadDuplicateDetails(int purpose);
-    void loadPendingEntry(int purpose);
+    // False when the transaction has no entry waiting.
+    bool loadPendingEntry(int purpose);
     void reasonClicked();
     void saveClicked();
     void clearClicked();
@@ -73,8 +77,10 @@ private:
     clsHypth m_hypth;
     bool m_approvalMode = false;
     int m_chosenPurpose = 0;
-    QString m_purCdList; // ",29,72," : the purposes this user may handle here
+    QString m_purCdList;         // ",29,72," : the purposes this user may handle here
+    int m_shownTransaction = -1; // the transaction list's item on the screen; -1 before one is chosen
     bool m_rowExists = false;
+    bool m_entryStored = false; // the transaction shown was entered before (its row or its waiting entry)
     bool m_firstEntry = false;
     bool m_loadSuccess = false;
     QString m_snapshot;

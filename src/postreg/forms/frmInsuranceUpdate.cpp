@@ -82,8 +82,10 @@ frmInsuranceUpdate::frmInsuranceUpdate(QWidget *parent) : ui::Form(parent)
     cmdSave->setToolTip(QStringLiteral("Save the transaction"));
     cmdExit->setToolTip(QStringLiteral("Exit this form."));
 
+    // The save acts only on the vehicle the number boxes name.
+    const int vehicleKeys = Main::addVehicleKeys(this, txtRegNoPrefix, txtRegNo);
     setLostFocusHandler(txtRegNoPrefix, [this] { txtRegNo->setFocus(); });
-    setValidateHandler(txtRegNo, [this] { return vehicleValidate(); });
+    setValidateHandler(txtRegNo, keyLookUp(vehicleKeys, [this] { return vehicleValidate(); }));
     setValidateHandler(txtInsuranceFrom, [this] {
         fromDateValidate();
         return true;
@@ -119,6 +121,7 @@ bool frmInsuranceUpdate::vehicleValidate()
     }
     m_regnNo = Main::makeRegnNo(txtRegNoPrefix->text(), txtRegNo->text());
     Main::clearControls(this);
+    keyCleared();
     txtRegNoPrefix->setText(m_regnNo.left(6).trimmed());
     txtRegNo->setText(m_regnNo.right(4));
 
@@ -211,7 +214,7 @@ bool frmInsuranceUpdate::datesHold()
 
 void frmInsuranceUpdate::saveClicked()
 {
-    if (!Main::validateForm(this) || !datesHold())
+    if (!actsOnShownKeys() || !Main::validateForm(this) || !datesHold())
         return;
     txtInsuranceUpto->setText(rt::formatDate(*rt::parseDate(txtInsuranceUpto->text())));
     const QString status = m_registration.updateInsurance(
@@ -225,5 +228,6 @@ void frmInsuranceUpdate::saveClicked()
     ui::information(QStringLiteral("Insurance updated for vehicle:") + m_regnNo);
     Main::clearControls(this);
     m_regnNo.clear();
+    keyCleared();
     txtRegNoPrefix->setFocus();
 }

@@ -146,8 +146,16 @@ frmRCSurrCancel::frmRCSurrCancel(QWidget *parent) : ui::Form(parent)
     }
     for (QRadioButton *option : {optSurrender, optCancel, optReleaseRC})
         connect(option, &QRadioButton::clicked, this, [this] { setUpMode(); });
-    setValidateHandler(txtVehNo, [this] { return vehicleValidate(); });
-    setValidateHandler(txtRecpNo, [this] { return receiptValidate(); });
+    // The save acts only on the vehicle (and the receipt) the boxes name.
+    m_vehicleKeys = Main::addKeyBox(this, txtVehNo);
+    m_receiptKeys = Main::addKeyBox(this, txtRecpNo, QStringLiteral("receipt"));
+    setValidateHandler(txtVehNo, keyLookUp(m_vehicleKeys, [this] { return vehicleValidate(); }));
+    setValidateHandler(txtRecpNo, keyLookUp(m_receiptKeys, [this] {
+                           const bool found = receiptValidate();
+                           if (found)
+                               keyLoaded(m_vehicleKeys);
+                           return found;
+                       }));
     setValidateHandler(txtDtSurrender, [this] {
         if (!Main::chkDate(txtDtSurrender))
             return false;
@@ -213,6 +221,8 @@ void frmRCSurrCancel::setUpMode()
 
 void frmRCSurrCancel::startAgain()
 {
+    keyCleared(m_vehicleKeys);
+    keyCleared(m_receiptKeys);
     txtVehNo->setEnabled(true);
     ui::setLocked(txtVehNo, false);
     txtDtSurrender->setEnabled(false);
@@ -381,7 +391,7 @@ bool frmRCSurrCancel::surrenderChecks()
 
 void frmRCSurrCancel::saveClicked()
 {
-    if (!Main::validateForm(this))
+    if (!actsOnShownKeys() || !Main::validateForm(this))
         return;
     const Mode current = mode();
     if (current != Mode::Cancellation && !feeOfThisVehicle())

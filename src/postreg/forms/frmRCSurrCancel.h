@@ -79,4 +79,6 @@ private:
     clsRegistration m_registration;
     clsHypth m_hypth;
     QString m_surrenderText;
+    int m_vehicleKeys = 0; // the key groups of the vehicle box and of the receipt box
+    int m_receiptKeys = 0;
 };

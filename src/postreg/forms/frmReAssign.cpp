@@ -16,6 +16,7 @@
 #include <QComboBox>
 #include <QFormLayout>
 #include <QGroupBox>
+#include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -84,9 +85,15 @@ frmReAssign::frmReAssign(QWidget *parent) : ui::Form(parent)
 
     cmdAssign = button(this, "cmdAssign", QStringLiteral("&Re-Assign"));
     cmdAssign->setEnabled(false);
-    layout->addWidget(cmdAssign);
+    cmdExit = Main::exitButton(this);
+    auto *buttons = new QHBoxLayout;
+    buttons->addWidget(cmdAssign);
+    buttons->addWidget(cmdExit);
+    layout->addLayout(buttons);
 
-    setValidateHandler(txtRcptNo, [this] { return receiptValidate(); });
+    // The re-assignment acts only on the receipt the box names.
+    setValidateHandler(txtRcptNo, keyLookUp(Main::addKeyBox(this, txtRcptNo, QStringLiteral("receipt")),
+                                            [this] { return receiptValidate(); }));
     setValidateHandler(cboReason, [this] { return Main::chkChosen(cboReason); });
     setValidateHandler(txtReason, [this] {
         if (!txtReason->text().isEmpty())
@@ -145,7 +152,8 @@ bool frmReAssign::receiptValidate()
     }
     // A vehicle that left with a NOC, is surrendered, cancelled or black-listed
     // keeps its number.
-    if (!Main::passOrTell(Main::chkTransactionAllowed(vehNo, check, false, true, false, false, true, true, false)))
+    if (!Main::passOrTell(
+            Main::chkTransactionAllowed(vehNo, check, false, true, false, false, true, true, false)))
         return false;
     lblHypo->setVisible(false);
     txtFinRefNo->setEnabled(false);
@@ -175,7 +183,7 @@ void frmReAssign::reasonClicked()
 
 void frmReAssign::assignClicked()
 {
-    if (!Main::validateForm(this))
+    if (!actsOnShownKeys() || !Main::validateForm(this))
         return;
     if (cboReason->currentIndex() < 0 && txtReason->text().isEmpty()) {
         ui::exclamation(QStringLiteral("Please select the reason for re-assignment of vehicle no."));
@@ -208,6 +216,7 @@ void frmReAssign::assignClicked()
         ui::information(QStringLiteral("Following error occured:\n") + status);
     }
     Main::clearControls(this);
+    keyCleared();
     lblHypo->setVisible(false);
     txtFinRefNo->setEnabled(false);
     cmdAssign->setEnabled(false);

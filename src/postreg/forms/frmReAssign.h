@@ -28,6 +28,7 @@ public:
     QLineEdit *txtReason;
     QLineEdit *txtFinRefNo;
     QPushButton *cmdAssign;
+    QPushButton *cmdExit;
 
 protected:
     void keyPress(int &keyAscii) override;

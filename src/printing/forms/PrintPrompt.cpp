@@ -30,7 +30,9 @@ PrintPrompt::PrintPrompt(QWidget *parent, const char *objectName, const QString 
     layout->addWidget(Label2, 1, 0);
     layout->addWidget(m_box, 1, 1);
     layout->addWidget(cmdPrint, 1, 2);
-    layout->setRowStretch(2, 1);
+    cmdExit = Main::exitButton(this);
+    layout->addWidget(cmdExit, 2, 2);
+    layout->setRowStretch(3, 1);
 
     setKeyFilter(m_box, [](int &key) { Main::keyText(key, false); });
     connect(cmdPrint, &QPushButton::clicked, this, [this] { cmdPrint_Click(); });
@@ -44,7 +46,7 @@ void PrintPrompt::keyPress(int &keyAscii)
 
 void PrintPrompt::runDisabled(const std::function<void()> &print)
 {
-    const QList<QWidget *> controls{Label1, Label2, m_box, cmdPrint};
+    const QList<QWidget *> controls{Label1, Label2, m_box, cmdPrint, cmdExit};
     struct Reenable
     {
         const QList<QWidget *> &controls;

@@ -9,7 +9,8 @@ class QLineEdit;
 class QPushButton;
 
 // The shape the print screens share: a prompt, one number box whose keys
-// pass the free-text filter in capitals, and a Print button; Enter moves on.
+// pass the free-text filter in capitals, a Print button and an Exit button
+// (Esc); Enter moves on.
 // The screen is placed over the main window, lowered.
 class PrintPrompt : public ui::Form
 {
@@ -18,6 +19,7 @@ public:
     QLabel *Label1;
     QLabel *Label2;
     QPushButton *cmdPrint;
+    QPushButton *cmdExit;
 
 protected:
     PrintPrompt(QWidget *parent, const char *objectName, const QString &caption, const QString &prompt,

@@ -20,6 +20,6 @@ void registerPrintingScreens()
     ScreenCatalog::add(QStringLiteral("frmRCReprint"), ScreenCatalog::modal<frmRCReprint>());
     // The certificate printouts show their preview over the window in use.
     Print::setPreview([](const report::Report &report, const QString &caption, const QString &identity) {
-        ReportViewer::preview(report, QApplication::activeWindow(), caption, identity);
+        return ReportViewer::preview(report, QApplication::activeWindow(), caption, identity);
     });
 }

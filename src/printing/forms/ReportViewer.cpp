@@ -16,13 +16,19 @@
 
 namespace ReportViewer {
 
-void preview(const report::Report &report, QWidget *parent, const QString &caption, const QString &identity)
+bool preview(const report::Report &report, QWidget *parent, const QString &caption, const QString &identity)
 {
     if (report::OutputCapture *capture = report::OutputCapture::active()) {
         capture->capture(report::OutputCapture::Kind::Preview, report, identity);
-        return;
+        return true;
     }
     QString failure;
+    // The dialog paints the pages for its own view and, once the operator
+    // prints, on the printer (or into the PDF file): the print is the last
+    // painting before the dialog accepts. Saving as a PDF produces it too.
+    bool lastPaintFailed = false;
+    bool saved = false;
+    bool printed = false;
     {
         report::waitForPrinters();
         QPrinter printer(QPrinter::HighResolution);
@@ -36,28 +42,32 @@ void preview(const report::Report &report, QWidget *parent, const QString &capti
         QPrintPreviewDialog dialog(&printer, parent);
         dialog.setWindowTitle(caption.isEmpty() ? report.title() : caption);
         QObject::connect(&dialog, &QPrintPreviewDialog::paintRequested, &dialog,
-                         [&report, &failure](QPrinter *target) {
+                         [&report, &failure, &lastPaintFailed](QPrinter *target) {
                              try {
                                  report::printOn(*target, report);
+                                 lastPaintFailed = false;
                              } catch (const std::exception &error) {
                                  failure = Print::describeError(error);
+                                 lastPaintFailed = true;
                              }
                          });
         if (auto *bar = dialog.findChild<QToolBar *>()) {
             bar->addSeparator();
             QAction *pdf = bar->addAction(QStringLiteral("Save as PDF"));
             pdf->setObjectName(QStringLiteral("actSavePdf"));
-            QObject::connect(pdf, &QAction::triggered, &dialog,
-                             [&report, &dialog, &identity] { saveAsPdf(report, &dialog, identity); });
+            QObject::connect(pdf, &QAction::triggered, &dialog, [&report, &dialog, &identity, &saved] {
+                saved = saveAsPdf(report, &dialog, identity) || saved;
+            });
         }
         // The whole screen, also where no window manager maximises it.
         if (const QScreen *screen = parent ? parent->screen() : QGuiApplication::primaryScreen())
             dialog.setGeometry(screen->availableGeometry());
         dialog.setWindowState(Qt::WindowMaximized);
-        dialog.exec();
+        printed = dialog.exec() == QDialog::Accepted && !lastPaintFailed;
     }
     if (!failure.isEmpty())
         ui::exclamation(failure);
+    return printed || saved;
 }
 
 bool print(const report::Report &report, const QString &number)

@@ -17,7 +17,10 @@ namespace ReportViewer {
 // proposed under the report's title and its identity (the number, the day
 // and cashier of a statement: "Daily Account Statement 15-Jun-2024 CASH1").
 // Under report::OutputCapture (tests) it writes that PDF there instead.
-void preview(const report::Report &report, QWidget *parent, const QString &caption = {},
+// True when the printout was produced: printed from the preview, or saved
+// as a PDF, without a failure; false when the preview was only looked at
+// and closed, or when its output failed (after the message).
+bool preview(const report::Report &report, QWidget *parent, const QString &caption = {},
              const QString &identity = {});
 // Prints at once on the default printer (a PDF in the printouts folder, and
 // the operator told where, on a workstation without one). False after the

@@ -126,10 +126,12 @@ frmPrintRC::frmPrintRC(QWidget *parent) : ui::Form(parent)
         Main::keyNumeric(key, false);
         key = Main::enterToTab(key);
     });
-    setValidateHandler(txtRegNo, [this] {
-        listPrintItems(txtRegNo->text());
-        return true;
-    });
+    // The printout is of the receipt or the number the box names.
+    const int printed = Main::addKeyBox(this, txtRegNo);
+    setValidateHandler(txtRegNo, keyLookUp(printed, [this] {
+                           listPrintItems(txtRegNo->text());
+                           return true;
+                       }));
     setValidateHandler(txtNo, [this] { return txtNo_Validate(); });
     on(cboTransaction, &QComboBox::currentIndexChanged, [this] { cboTransaction_Click(); });
     onClick(cmdPrint, [this] { cmdPrint_Click(); });
@@ -139,8 +141,10 @@ frmPrintRC::frmPrintRC(QWidget *parent) : ui::Form(parent)
     txtRegNo->setText(gstrPrintRcptNo);
     // A receipt handed over (the one just approved) offers its printouts at
     // once, without the box having to be left first.
-    if (!txtRegNo->text().trimmed().isEmpty())
+    if (!txtRegNo->text().trimmed().isEmpty()) {
         listPrintItems(txtRegNo->text());
+        keyLoaded(printed);
+    }
 }
 
 void frmPrintRC::listPrintItems(const QString &number)
@@ -186,11 +190,14 @@ void frmPrintRC::clearScreen()
     txtNo->hide();
     cboTransaction->clear();
     txtRegNo->clear();
+    keyCleared();
     txtRegNo->setFocus();
 }
 
 void frmPrintRC::cmdPrint_Click()
 {
+    if (!actsOnShownKeys())
+        return;
     if (cboTransaction->currentIndex() < 0) {
         ui::information(QStringLiteral("Please select at least one Transaction."));
         return;
@@ -233,8 +240,8 @@ void frmPrintRC::cmdPrint_Click()
         const qsizetype open = item.indexOf(QLatin1Char('('));
         const qsizetype close = item.indexOf(QLatin1Char(')'));
         const QString taxRcpt = open >= 0 && close > open ? item.mid(open + 1, close - open - 1) : QString();
-        if (!PrintPmt::printTaxRcpt(taxRcpt, QStringLiteral("Duplicate(PAID FEE VIDE CH.No:") + receipt +
-                                                 QLatin1Char(')')))
+        if (!PrintPmt::printTaxRcpt(
+                taxRcpt, QStringLiteral("Duplicate(PAID FEE VIDE CH.No:") + receipt + QLatin1Char(')'), true))
             ui::information(QStringLiteral("Wrong Tax Receipt No ") + taxRcpt);
     } else {
         Print::printRC(regnNo, receipt, code, Print::itemKind(item), Print::itemDescription(item));

@@ -1,6 +1,7 @@
 #include "printing/forms/frmRCReprint.h"
 
 #include "common/Main.h"
+#include "common/forms/ScreenUtilities.h"
 #include "common/globals.h"
 #include "printing/CertificateItems.h"
 
@@ -67,9 +68,16 @@ frmRCReprint::frmRCReprint(QWidget *parent) : ui::Form(parent)
                 txtRemarks->setFocus();
         }
     });
+    // The reprint is allowed only for the number the box names.
+    Main::addKeyBox(this, txtRegnNo);
     setValidateHandler(txtRegnNo, [this] {
-        if (!txtRegnNo->text().trimmed().isEmpty())
+        if (!txtRegnNo->text().trimmed().isEmpty()) {
             lookUp();
+        } else {
+            // No number, no receipt to release.
+            txtRecptNo->clear();
+            keyLoaded();
+        }
         return true;
     });
     onClick(cmdAllowReprint, [this] { cmdAllowReprint_Click(); });
@@ -92,7 +100,9 @@ bool frmRCReprint::permitted()
 
 bool frmRCReprint::lookUp()
 {
+    // What the receipt box shows from here on belongs to the number typed.
     txtRecptNo->clear();
+    keyLoaded();
     if (!permitted())
         return false;
     txtRecptNo->setText(Print::getLastPrintReceipt(txtRegnNo->text()));
@@ -105,6 +115,8 @@ bool frmRCReprint::lookUp()
 
 void frmRCReprint::cmdAllowReprint_Click()
 {
+    if (!actsOnShownKeys())
+        return;
     const QString receipt = txtRecptNo->text().trimmed();
     if (receipt.isEmpty() || !permitted())
         return;
@@ -124,5 +136,6 @@ void frmRCReprint::cmdAllowReprint_Click()
     txtRegnNo->clear();
     txtRecptNo->clear();
     txtRemarks->clear();
+    keyCleared();
     txtRegnNo->setFocus();
 }

@@ -50,6 +50,12 @@ const QStringList kTypedOnly{QStringLiteral("001"), QStringLiteral("011"), QStri
                              QStringLiteral("054"), QStringLiteral("055"), QStringLiteral("072"),
                              QStringLiteral("074"), QStringLiteral("088")};
 constexpr int kRemarksColumn = 5;
+constexpr int kStatusColumn = 7;
+// What a row holds beside its texts: the purpose of a backlog row, and why a
+// case cannot be decided yet (empty when it can).
+constexpr int kPurposeRole = Qt::UserRole;
+constexpr int kHeldRole = Qt::UserRole + 1;
+const QString kAllCaption = QStringLiteral("&Refresh For All Pending Cases");
 
 // The previous remarks, wrapped within the width their column is held to: a
 // tree view asks for its rows' heights without their columns' widths, so
@@ -127,7 +133,7 @@ frmAprovPending::frmAprovPending(QWidget *parent) : ui::Form(parent)
     row->addWidget(txtRcptNo);
     layout->addWidget(frame);
 
-    cmdRefresh = new QPushButton(QStringLiteral("&Refresh For All Pending Cases"), this);
+    cmdRefresh = new QPushButton(kAllCaption, this);
     cmdRefresh->setObjectName(QStringLiteral("cmdRefresh"));
     cmdRefresh->setToolTip(QStringLiteral("Refresh this list."));
     layout->addWidget(cmdRefresh);
@@ -141,7 +147,7 @@ frmAprovPending::frmAprovPending(QWidget *parent) : ui::Form(parent)
     lstPendingcases->setHeaderLabels({QStringLiteral("Sl. No"), QStringLiteral("Receipt No."),
                                       QStringLiteral("Vehicle/Inward No."), QStringLiteral("Owner Name"),
                                       QStringLiteral("Transaction"), QStringLiteral("Previous Remarks"),
-                                      QStringLiteral("Purpose")});
+                                      QStringLiteral("Purpose"), QStringLiteral("Status")});
     lstPendingcases->setWordWrap(true);
     lstPendingcases->setItemDelegateForColumn(kRemarksColumn, new WrappedRemarks(lstPendingcases));
     layout->addWidget(lstPendingcases, 1);
@@ -218,8 +224,9 @@ void frmAprovPending::cboSection_Click()
 
 void frmAprovPending::cboTrans_Click()
 {
+    // With no transaction chosen, Refresh lists every pending case.
     if (cboTrans->currentIndex() < 0) {
-        cmdRefresh->setText(QStringLiteral("Refresh For"));
+        cmdRefresh->setText(kAllCaption);
         return;
     }
     const QString item = cboTrans->currentText();
@@ -249,7 +256,7 @@ QString frmAprovPending::previousRemarks(const db::Recordset &row)
            QLatin1Char(')');
 }
 
-bool frmAprovPending::taxCondition(const db::Recordset &row)
+bool frmAprovPending::taxStands(const db::Recordset &row)
 {
     // The class of this row's own vehicle decides its waiver: the vehicle its
     // receipt registered, else the one of its number.
@@ -299,23 +306,26 @@ void frmAprovPending::listPending()
                     continue;
                 auto *item = new QTreeWidgetItem({QStringLiteral("."), receipt, regnNo, QString(),
                                                   fitnessTest ? kBacklogFitness : kBacklogEntry,
-                                                  previousRemarks(rs), QString()});
-                item->setData(0, Qt::UserRole, purCd);
+                                                  previousRemarks(rs), QString(), QString()});
+                item->setData(0, kPurposeRole, purCd);
                 rows.append(item);
             }
         showRows(rows);
         return;
     }
-    // An officer whose purposes are all entered by typing the receipt has no
-    // transaction to choose, but his typed receipts are listed all the same.
+    // Without an approval purpose the officer has nothing to list.
     if (strAllowedPurCds.isEmpty())
-        return;
-    if (typed.isEmpty() && cboTrans->currentIndex() < 0)
         return;
     const ui::BusyGuard busy(this);
     const QString sections = QStringLiteral(",0,1,2,");
     db::Recordset rs;
-    if (typed.isEmpty()) {
+    // With neither a receipt nor a transaction: every case of his purposes.
+    const bool all = typed.isEmpty() && cboTrans->currentIndex() < 0;
+    if (all) {
+        rs = ApprovalList::pendingCases(sections, strAllowedPurCds, QString());
+        lblHint->setText(QStringLiteral("Cases Listed Below Are For All Pending ") +
+                         cboSection->currentText() + QStringLiteral(" Transactions"));
+    } else if (typed.isEmpty()) {
         const QString item = cboTrans->currentText();
         rs = ApprovalList::pendingCases(
             sections, QLatin1Char(',') + QString::number(int(rt::val(item.right(3)))) + QLatin1Char(','),
@@ -331,19 +341,39 @@ void frmAprovPending::listPending()
         const int purCd = rs.field(QStringLiteral("PUR_CD")).toInt();
         if (!ApprovalQueue::hasPurpose(strAllowedPurCds, purCd))
             continue;
-        if (!taxCondition(rs))
-            continue;
+        const QString receipt = rs.text(QStringLiteral("RCPT_NO"));
         const QString regnNo = rs.text(QStringLiteral("REGN_NO"));
+        // A backlog fitness test, waiting under the registered vehicle's
+        // number, is the backlog section's case.
+        if (all && purCd == FitnessColumns::kPurpose && receipt == regnNo &&
+            !rs.field(QStringLiteral("OWNER_REGN_NO")).isNull())
+            continue;
         // A number the register does not hold is named from the other owner tables.
         const QString owner = rs.field(QStringLiteral("OWNER_REGN_NO")).isNull()
                                   ? objCheck.getOName(regnNo, QString(), QString())
                                   : rs.text(QStringLiteral("OWNER_NAME"));
-        rows.append(
-            new QTreeWidgetItem({QStringLiteral("."), rs.text(QStringLiteral("RCPT_NO")), regnNo, owner,
-                                 rs.text(QStringLiteral("A_DESC")) + QLatin1Char(':') + code(purCd),
-                                 previousRemarks(rs), QString()}));
+        auto *row = new QTreeWidgetItem({QStringLiteral("."), receipt, regnNo, owner,
+                                         rs.text(QStringLiteral("A_DESC")) + QLatin1Char(':') + code(purCd),
+                                         previousRemarks(rs), QString(), QString()});
+        // A case whose road tax does not stand yet is shown with that reason:
+        // it waits for the cashier, not for the officer.
+        if (!taxStands(rs)) {
+            row->setText(kStatusColumn, QStringLiteral("Road tax not collected"));
+            row->setData(0, kHeldRole,
+                         QStringLiteral("Receipt %1 cannot be decided yet: the road tax of %2 is not "
+                                        "collected.")
+                             .arg(receipt, regnNo.trimmed()));
+            for (int column = 0; column < row->columnCount(); ++column)
+                row->setForeground(column, palette().brush(QPalette::Disabled, QPalette::Text));
+        }
+        rows.append(row);
     }
     showRows(rows);
+}
+
+QString frmAprovPending::heldReason(const QTreeWidgetItem *row)
+{
+    return row ? row->data(0, kHeldRole).toString() : QString();
 }
 
 void frmAprovPending::showRows(QList<QTreeWidgetItem *> rows)
@@ -440,8 +470,24 @@ bool frmAprovPending::txtRcptNo_Validate()
                                "to approve this transactions."));
         return false;
     }
-    if (lstPendingcases->topLevelItemCount() == 1) {
-        lstPendingcases->setCurrentItem(lstPendingcases->topLevelItem(0));
+    // The one case that can be decided opens at once; cases that wait for
+    // something else say what.
+    QList<QTreeWidgetItem *> decidable;
+    QStringList held;
+    for (int i = 0; i < lstPendingcases->topLevelItemCount(); ++i) {
+        QTreeWidgetItem *row = lstPendingcases->topLevelItem(i);
+        if (const QString reason = heldReason(row); reason.isEmpty())
+            decidable.append(row);
+        else
+            held.append(reason);
+    }
+    if (decidable.isEmpty()) {
+        held.removeDuplicates();
+        ui::information(held.join(QLatin1Char('\n')));
+        return false;
+    }
+    if (decidable.size() == 1) {
+        lstPendingcases->setCurrentItem(decidable.first());
         lstPendingcases_DblClick();
     }
     return true;
@@ -455,8 +501,12 @@ void frmAprovPending::lstPendingcases_DblClick()
         return;
     const QString receipt = row->text(1);
     const QString regnNo = row->text(2);
+    if (const QString reason = heldReason(row); !reason.isEmpty()) {
+        ui::information(reason);
+        return;
+    }
     const int purCd =
-        backlogSection() ? row->data(0, Qt::UserRole).toInt() : int(rt::val(row->text(4).right(3)));
+        backlogSection() ? row->data(0, kPurposeRole).toInt() : int(rt::val(row->text(4).right(3)));
     // A case decided elsewhere since it was listed is named as decided, and
     // leaves the list.
     if (const QString decided = ApprovalQueue::finalDecisions(receipt, QStringLiteral(",%1,").arg(purCd));

@@ -62,9 +62,12 @@ private:
     void renumberRows();
     // Fits each column of the list to its contents, as resizing it to them would.
     void fitColumns();
-    // The road-tax condition of a row of the approval list, with the waiver
-    // of the row's own vehicle class.
-    static bool taxCondition(const db::Recordset &row);
+    // Whether the road tax of a row's case stands as the approval asks
+    // (ApprovalQueue::taxCollected), with the waiver of the row's own vehicle
+    // class, read from the row where it can be.
+    static bool taxStands(const db::Recordset &row);
+    // Why a listed case cannot be decided yet; empty when it can.
+    static QString heldReason(const QTreeWidgetItem *row);
     // The "Previous Remarks" of a row: the reason of its disapproval, with who
     // disapproved it and when.
     static QString previousRemarks(const db::Recordset &row);

@@ -408,9 +408,17 @@ void frmOwnDet::buildTopFrames(QWidget *top)
     ui::setCausesValidation(cmdClear, false);
     ui::setCausesValidation(cmdExit, false);
     setCancelButton(cmdExit);
-    // The receipt and the number name what the screen works on: typing them is no entry.
-    for (QWidget *key : std::initializer_list<QWidget *>{cboRcptNo, cboTransaction, txtRegNoPrefix, txtRegNo})
-        setKeyBox(key);
+    // The receipt and the number name what the screen works on: typing them
+    // is no entry, and the save acts only on the receipt or vehicle they name.
+    setKeyBox(cboTransaction);
+    m_receiptKeys = addKeyGroup(
+        {cboRcptNo},
+        [this] {
+            const QString receipt = typedReceipt();
+            return receipt.isEmpty() ? receipt : QStringLiteral("receipt ") + receipt;
+        },
+        cboRcptNo);
+    m_vehicleKeys = Main::addVehicleKeys(this, txtRegNoPrefix, txtRegNo);
 
     for (QWidget *w : std::initializer_list<QWidget *>{FrameQuery0, FrameQuery1, reasonFrame, cmdMultOwn})
         w->setVisible(false);
@@ -475,6 +483,8 @@ void frmOwnDet::buildListTabs()
     CboHistory = new QComboBox(historyPage);
     CboHistory->setObjectName(QStringLiteral("CboHistory"));
     static_cast<QBoxLayout *>(historyPage->layout())->insertWidget(0, CboHistory);
+    // Which history is looked at is no entry to be kept.
+    setKeyBox(CboHistory);
     HistoryListView = makeList(m_frames.value(4), "HistoryListView", {});
     static_cast<QGridLayout *>(m_frames.value(4)->layout())->addWidget(HistoryListView, 0, 0, 1, 8);
     for (QWidget *page : m_pages)
@@ -638,6 +648,8 @@ void frmOwnDet::clearForm()
     Main::clearControls(this);
     m_loadedReceipt.clear();
     m_numberInHand.clear();
+    keyCleared(m_receiptKeys);
+    keyCleared(m_vehicleKeys);
     lblCaution->clear();
     lblDisapprovedBy->clear();
     hideExtraTabs();
@@ -736,19 +748,8 @@ void frmOwnDet::bindHandlers()
     on(cboTransaction, &QComboBox::currentIndexChanged, [this] {
         // Another transaction of the receipt replaces the one on the screen
         // only when the user agrees to lose what was typed for it.
-        const int chosen = cboTransaction->currentIndex();
-        const int shown = m_shownTransaction;
-        if (shown >= 0 && shown < cboTransaction->count() && chosen >= 0 && chosen != shown) {
-            const auto name = [this](int i) { return ui::shownText(cboTransaction->itemText(i)).trimmed(); };
-            if (!mayLookUpInstead(name(shown), name(chosen))) {
-                const QSignalBlocker quiet(cboTransaction);
-                cboTransaction->setCurrentIndex(shown);
-                return;
-            }
-            discardTypedEdits();
-        }
-        m_shownTransaction = chosen;
-        cboTransaction_Click();
+        if (mayShowAnotherItem(cboTransaction, m_shownTransaction))
+            cboTransaction_Click();
     });
     setValidateHandler(txtRegNoPrefix, [this] { return txtRegNoPrefix_Validate(); });
     setLostFocusHandler(txtRegNoPrefix, [this] { txtRegNoPrefix_LostFocus(); });

@@ -106,6 +106,8 @@ public:
     // The registration number looked up and shown: the same for the number
     // boxes.
     QString m_numberInHand;
+    int m_receiptKeys = 0; // the key groups of the receipt box and of the number boxes
+    int m_vehicleKeys = 0;
     int m_shownTransaction = -1; // the transaction list's item on the screen; -1 before one is chosen
     int intVerifyPurCd = 0;
     qint64 intHypthAddPaid = 0;
@@ -147,6 +149,8 @@ public:
 
     // Handlers run by code as by the user.
     bool cboRcptNo_Validate();
+    // The receipt number the receipt box shows (what stands before a "-").
+    QString typedReceipt() const;
     void cboTransaction_Click();
     bool txtRegNo_Validate();
     // The series box left: a series of blanks only is refused there, before
@@ -299,6 +303,7 @@ private:
     bool loadBacklogEntry();
 
     // Receipt and transaction (frmOwnDetReceipt.cpp)
+    void emptyTransaction();
     void dispatchPanel(int purCd, bool approval);
     bool newRegistrationBranch();
 
@@ -314,6 +319,7 @@ private:
     QHash<int, QGroupBox *> m_frames;
     QList<QWidget *> m_pages;
     int m_transferReceiptFlag = 0;
+    QString m_transferPaidOn; // the day the receipt's transfer fee was paid, dd-mmm-yyyy ("" without one)
 
     clsRegistration objRegistration;
     clsCheck objCheck;

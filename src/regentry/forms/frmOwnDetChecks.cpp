@@ -34,9 +34,11 @@ bool frmOwnDet::checkBeforeSave(int purCd)
         if (combo(QStringLiteral("cboRegnType"))->currentText().startsWith(QLatin1Char('T'))) {
             const std::optional<QDate> provisional = dateOf("txtQuorvelnDt");
             if (after(provisional, dateOf("txtTempValidUpto")))
-                line(QStringLiteral("- Quorvel Validity Date should not be greater then Quorvel Date."));
+                line(QStringLiteral(
+                    "- Temporary Registration Validity Date should not be greater then Temporary "
+                    "Registration Date."));
             if (after(purchased, provisional))
-                line(QStringLiteral("- Purchase Date should be Less then Quorvel Date."));
+                line(QStringLiteral("- Purchase Date should be Less then Temporary Registration Date."));
         }
         // Without a purchase date there is no month to compare with (a backlog
         // entry may leave it empty).
@@ -82,7 +84,7 @@ bool frmOwnDet::checkBeforeSave(int purCd)
 
 void frmOwnDet::cmdSave_Click()
 {
-    if (!saveChecks())
+    if (!actsOnShownKeys() || !saveChecks())
         return;
     if (!Main::validateForm(this))
         return;

@@ -1,6 +1,7 @@
 #include "regentry/forms/frmOwnDet.h"
 
 #include "common/Main.h"
+#include "common/forms/FieldChecks.h"
 #include "common/forms/ScreenUtilities.h"
 #include "common/globals.h"
 #include "regentry/forms/OwnDetReads.h"
@@ -21,6 +22,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QTabWidget>
 
 using ownDet::checked;
@@ -66,15 +68,20 @@ void frmOwnDet::getMultipleOwners(const QStringList &names, const QStringList &a
 
 // ---- Receipt look-up -----------------------------------------------------------
 
+QString frmOwnDet::typedReceipt() const
+{
+    QString receipt = cboRcptNo->currentText();
+    if (receipt.contains(QLatin1Char('-')))
+        receipt = receipt.section(QLatin1Char('-'), 0, 0);
+    return receipt.trimmed();
+}
+
 bool frmOwnDet::cboRcptNo_Validate()
 {
     if (gblnApprovalMode)
         blnRcptApprovable = true;
     blnTransAccepted = true;
-    QString receipt = cboRcptNo->currentText();
-    if (receipt.contains(QLatin1Char('-')))
-        receipt = receipt.section(QLatin1Char('-'), 0, 0);
-    receipt = receipt.trimmed();
+    const QString receipt = typedReceipt();
     if (!receipt.isEmpty() && receipt == m_loadedReceipt && cboTransaction->currentIndex() >= 0)
         return blnTransAccepted;
     // Another receipt replaces the transaction on the screen only when the
@@ -97,6 +104,7 @@ bool frmOwnDet::cboRcptNo_Validate()
         cboTransaction->clear();
         m_shownTransaction = -1;
     }
+    m_transferPaidOn.clear();
     rsReceipt = checked(objRegistration.getReceiptDetail(receipt, 0));
 
     const auto pending = [this, &receipt](int purCd) {
@@ -117,8 +125,8 @@ bool frmOwnDet::cboRcptNo_Validate()
             const int purCd = line.field(QStringLiteral("PUR_CD")).toInt();
             const double fees = line.field(QStringLiteral("FEES")).toDouble();
             if (purCd == 39 || purCd == 74) {
-                box(QStringLiteral("txtTransfer(12)"))
-                    ->setText(rt::formatDate(line.field(QStringLiteral("RECP_DT")).toDate()));
+                m_transferPaidOn = rt::formatDate(line.field(QStringLiteral("RECP_DT")).toDate());
+                box(QStringLiteral("txtTransfer(12)"))->setText(m_transferPaidOn);
                 transfer = true;
             } else if (purCd == 50) {
                 intHypthAddPaid = paidCount(fees, objRegistration.getOneFee(0, 50));
@@ -190,6 +198,7 @@ bool frmOwnDet::cboRcptNo_Validate()
     if (cboTransaction->currentIndex() < 0)
         cboTransaction->setCurrentIndex(0);
     m_loadedReceipt = receipt;
+    keyLoaded(m_receiptKeys);
     return blnTransAccepted;
 }
 
@@ -230,8 +239,7 @@ void frmOwnDet::cboTransaction_Click()
         return;
     const int purCd = currentPurCd();
     const QString receipt = cboRcptNo->currentText();
-    txtReason->clear();
-    lblDisapprovedBy->clear();
+    emptyTransaction();
     // The officer decides the case as it is shown from here on.
     if (gblnApprovalMode)
         ApprovalQueue::noteShownCase(receipt, purCd);
@@ -307,6 +315,27 @@ void frmOwnDet::cboTransaction_Click()
     else if (!newRegistrationBranch())
         return;
     FrameTAB(2)->setEnabled(true);
+}
+
+void frmOwnDet::emptyTransaction()
+{
+    // Nothing of the transaction shown before stays on the screen: not its
+    // decision, nor what its panel held (an entry, its defaults, a choice
+    // made there), which may be the panel of this one too (a transfer and a
+    // transfer to the financier, the hypothecation's addition and
+    // termination). A transaction never entered starts from empty boxes and
+    // the defaults its reloader gives.
+    txtReason->clear();
+    lblDisapprovedBy->clear();
+    ui::clearChoice({optVerified, optNotVerified});
+    txtReason->setEnabled(true);
+    Main::clearControls(FrameTAB(10));
+    Main::clearControls(FrameOwner(19));
+    FrameOwner(19)->setVisible(false);
+    cmdAddHP->setVisible(true);
+    // The transfer's date is the day its fee was paid until an entry says otherwise.
+    if (!m_transferPaidOn.isEmpty())
+        box(QStringLiteral("txtTransfer(12)"))->setText(m_transferPaidOn);
 }
 
 void frmOwnDet::dispatchPanel(int purCd, bool approval)
@@ -569,6 +598,7 @@ bool frmOwnDet::txtRegNo_Validate()
         FrameTAB(2)->setEnabled(true);
     }
     m_numberInHand = strRegnNo;
+    keyLoaded(m_vehicleKeys);
     goOnIntoForm();
     return true;
 }

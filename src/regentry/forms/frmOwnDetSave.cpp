@@ -559,9 +559,11 @@ void frmOwnDet::saveTransaction(int purCd)
     if (status == QLatin1String("success")) {
         if (gstrScreenMode == kBacklog && gblnApprovalMode) {
             settleDecision();
-            ui::information((approve ? QStringLiteral("Verified Registration No : ")
-                                     : QStringLiteral("Disapproved Registration No : ")) +
-                            strRegnNo + QLatin1Char('.'));
+            // A disapproval names its reason, as the other transactions' do.
+            ui::information(
+                approve ? QStringLiteral("Verified Registration No : ") + strRegnNo + QLatin1Char('.')
+                        : QStringLiteral("Disapproved Registration No : ") + strRegnNo + QLatin1Char('.') +
+                              kCrLf + QStringLiteral("REASON : ") + reason.trimmed());
             accept();
             return;
         }

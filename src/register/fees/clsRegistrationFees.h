@@ -222,14 +222,21 @@ public:
     // ---- Cancellation and disposal ----------------------------------------
 
     // Why a receipt can no longer be cancelled because what it paid for is
-    // used: a number allotted on its tax, its data entered, its certificate
-    // printed, or its transaction approved (an approved inspection, and an
-    // approved new registration of a transport vehicle, are undone by the
-    // cancellation; nothing else approved is). Empty when nothing stands in
-    // the way. A refusal the screen shows as critical starts with "!"; when
-    // focusNumber is given it tells whether the receipt number is to be
-    // typed again.
+    // used: a number allotted on its tax, any of its fee lines used
+    // (lineUseRefusal), its certificate printed, or its transaction approved
+    // (the inspection and the approved new registration of a transport
+    // vehicle registered by the receipt are undone by the cancellation;
+    // nothing else approved is). Empty when nothing stands in the way. A
+    // refusal the screen shows as critical starts with "!"; when focusNumber
+    // is given it tells whether the receipt number is to be typed again.
     static QString usedRefusal(const QString &rcptNo, bool *focusNumber = nullptr);
+    // Why a receipt's lines cannot be cancelled because one of them is used,
+    // naming what used it: a fee line marked used, a service entered against
+    // the receipt, a fitness test entered against its fitness fee, a permit
+    // fee used by its permit. The inspection of a vehicle whose new
+    // registration the receipt paid is that registration's own and goes
+    // with it. Empty when no line is used.
+    static QString lineUseRefusal(const QString &rcptNo);
     // Whether the logged-in user may cancel these receipts now, as every
     // cancellation of money asks it inside its transaction: he holds the
     // cancellation and cancels in his own name (user), on the server's day
@@ -336,6 +343,9 @@ private:
     // Undoes a new vehicle of a receipt (audit copy, register row, queue keys).
     void undoNewVehicle(const QString &regnNo, const QString &rcptNo, const QString &auditReason,
                         const QString &user, const QDate &date) const;
+    // Drops the pending fitness tests entered against the receipt, with their
+    // axle, trailer and kit rows.
+    void dropPendingInspection(const QString &rcptNo) const;
     // Returns an approved inspection paid with the receipt to the pending tables.
     void revertApprovedInspection(const QString &regnNo, const QString &rcptNo) const;
     bool isTransportClass(const QVariant &vhClass) const;

@@ -1,4 +1,5 @@
 // Receipt cancellation and the disposal of a receipt's transactions.
+#include "common/FeeUse.h"
 #include "common/Main.h"
 #include "common/UserId.h"
 #include "common/WriterGuard.h"
@@ -28,6 +29,11 @@ const QString kFitnessToPending = QStringLiteral(
     "STAND_CAP, UNLD_WT, LD_WT, FUEL, ENG_NO, BODY_TP, COLOUR, MANU_MON, MANU_YR, WHEELBASE, CUBIC_CAP, "
     "FLOOR_AREA, "
     "HEIGHT, LENGTH, WIDTH, FOHANG, ROHANG, AC_FITTED, AUDIO_FITTED, VIDEO_FITTED, DEAL_CD, OP_DT, NORMS");
+
+// The vehicles whose fitness fee the receipt took: a test entered against
+// the receipt is one of theirs (one bound value, the receipt).
+const QString kFitnessFeeVehicles =
+    QStringLiteral("F_REG_NO IN (SELECT F_REG_NO FROM FITNESS_FEE WHERE RECP_NO = ?)");
 
 // The tables of a receipt's lines with their cashier's column.
 struct LineTable
@@ -192,9 +198,8 @@ QString clsRegistrationFees::usedRefusal(const QString &rcptNo, bool *focusNumbe
                 "AND V.VERIFIED_ON >= T.RECP_DT"),
             {rcptNo, rcptNo}))
         return QStringLiteral("!Number Already Generated!You Can't Cancel Receipt");
-    if (RegisterSql::anyRow(QStringLiteral("SELECT RECP_NO FROM ACCOUNT WHERE RECP_NO = ? AND FLAG = 1"),
-                            {rcptNo}))
-        return QStringLiteral("Data already entered, You can not Cancel this Receipt.");
+    if (const QString used = lineUseRefusal(rcptNo); !used.isEmpty())
+        return used;
     // Per taxed vehicle of the receipt whose certificate is printed: how many
     // tax rows it has (a receipt may carry several tax rows).
     const db::Recordset printed = gCnn.query(
@@ -231,6 +236,74 @@ QString clsRegistrationFees::usedRefusal(const QString &rcptNo, bool *focusNumbe
             return QStringLiteral("Transaction %1 of this receipt is already approved, You can not Cancel "
                                   "this Receipt.")
                 .arg(purCd);
+    }
+    return {};
+}
+
+QString clsRegistrationFees::lineUseRefusal(const QString &rcptNo)
+{
+    if (RegisterSql::anyRow(QStringLiteral("SELECT RECP_NO FROM ACCOUNT WHERE RECP_NO = ? AND FLAG = 1"),
+                            {rcptNo}))
+        return QStringLiteral("Data already entered, You can not Cancel this Receipt.");
+    const QString cannot = QStringLiteral(", You can not Cancel this Receipt.");
+    // A service entered against the receipt whose fee line was not marked.
+    if (const db::Recordset entered = gCnn.query(
+            QStringLiteral("SELECT PUR_CD FROM TEMP_APROVE WHERE RECP_NO = ? ORDER BY PUR_CD"), {rcptNo});
+        !entered.eof())
+        return QStringLiteral("Data of %1 is already entered against this receipt")
+                   .arg(FeeUse::purposeName(entered.field(QStringLiteral("PUR_CD")).toInt())) +
+               cannot;
+    // A fitness test entered against the receipt, waiting or approved, and
+    // the fitness fee it used; not the inspection of a new vehicle the
+    // receipt registers, which the cancellation returns to its pending state.
+    const QString notRegistered = QStringLiteral(
+        " AND NOT EXISTS (SELECT A.RECP_NO FROM ACCOUNT A WHERE A.RECP_NO = ? AND A.PUR_CD = 19 "
+        "AND RTRIM(LTRIM(A.A_REG_NO)) = RTRIM(LTRIM(%1)))");
+    if (const db::Recordset test = gCnn.query(
+            QStringLiteral("SELECT F_REG_NO, FIT_RESULT, FIT_CHK_DT FROM TEMP_APROVE_FITNESS WHERE %1 AND "
+                           "FEE_RCPT_NO = ?%2 UNION ALL SELECT F_REG_NO, FIT_RESULT, FIT_CHK_DT FROM "
+                           "FITNESS_INFO WHERE FEE_RCPT_NO = ?%2")
+                .arg(kFitnessFeeVehicles, notRegistered.arg(QStringLiteral("F_REG_NO"))),
+            {rcptNo, rcptNo, rcptNo, rcptNo, rcptNo});
+        !test.eof()) {
+        const QString result = test.text(QStringLiteral("FIT_RESULT")).trimmed();
+        const QDate tested = test.field(QStringLiteral("FIT_CHK_DT")).toDate();
+        return QStringLiteral("Fitness test of %1 (%2%3) is already entered against this receipt")
+                   .arg(test.text(QStringLiteral("F_REG_NO")).trimmed(),
+                        result == QLatin1String("P")   ? QStringLiteral("PASS")
+                        : result == QLatin1String("F") ? QStringLiteral("FAIL")
+                                                       : result,
+                        tested.isValid() ? QStringLiteral(" on ") + rt::formatDate(tested) : QString()) +
+               cannot;
+    }
+    if (const db::Recordset fitnessFee =
+            gCnn.query(QStringLiteral("SELECT F_REG_NO FROM FITNESS_FEE WHERE RECP_NO = ? AND FLAG = 1%1")
+                           .arg(notRegistered.arg(QStringLiteral("F_REG_NO"))),
+                       {rcptNo, rcptNo});
+        !fitnessFee.eof())
+        return QStringLiteral("Fitness fee of %1 is already used")
+                   .arg(fitnessFee.text(QStringLiteral("F_REG_NO")).trimmed()) +
+               cannot;
+    // A permit fee its permit used: the line would stay booked while the
+    // rest of the receipt is refunded.
+    for (const bool goods : {false, true}) {
+        const db::Recordset permit = gCnn.query(
+            QStringLiteral("SELECT VEH_NO, FEE_PUR, PACTION FROM %1 WHERE RECP_NO = ? AND USED = 1")
+                .arg(goods ? QStringLiteral("GOODS_PMTFEE") : QStringLiteral("PMTFEE")),
+            {rcptNo});
+        if (permit.eof())
+            continue;
+        FeeUse::PermitFee fee(rcptNo, permit.text(QStringLiteral("VEH_NO")));
+        if (const QVariant purpose = permit.value(QStringLiteral("FEE_PUR")); !purpose.isNull())
+            fee.ofPurpose(purpose.toInt());
+        else
+            fee.ofAction(permit.text(QStringLiteral("PACTION")).trimmed());
+        const QString what = fee.purCd || !fee.action.isEmpty()
+                                 ? QStringLiteral(" for ") + FeeUse::permitFeeName(fee)
+                                 : QString();
+        return QStringLiteral("Permit fee%1 of %2 is already used by its permit")
+                   .arg(what, fee.vehicle.trimmed()) +
+               cannot;
     }
     return {};
 }
@@ -278,6 +351,23 @@ void clsRegistrationFees::undoNewVehicle(const QString &regnNo, const QString &r
         }
     }
     gCnn.execute(QStringLiteral("DELETE FROM OTHER_STAT_VEH WHERE NEW_REGN_NO = ?"), {regnNo});
+}
+
+void clsRegistrationFees::dropPendingInspection(const QString &rcptNo) const
+{
+    // A vehicle has one pending test, and its axle, trailer and kit rows are that test's.
+    for (db::Recordset pending = gCnn.query(
+             QStringLiteral("SELECT F_REG_NO FROM TEMP_APROVE_FITNESS WHERE %1 AND FEE_RCPT_NO = ?")
+                 .arg(kFitnessFeeVehicles),
+             {rcptNo, rcptNo});
+         !pending.eof(); pending.moveNext()) {
+        const QString vehicle = pending.text(QStringLiteral("F_REG_NO"));
+        for (const char *table : {"TEMP_APROVE_AXLE", "TEMP_APROVE_TRAILER", "TEMP_APROVE_RETROFITTING_DTL"})
+            gCnn.execute(QStringLiteral("DELETE FROM %1 WHERE REGN_NO = ?").arg(QLatin1String(table)),
+                         {vehicle});
+        gCnn.execute(QStringLiteral("DELETE FROM TEMP_APROVE_FITNESS WHERE F_REG_NO = ? AND FEE_RCPT_NO = ?"),
+                     {vehicle, rcptNo});
+    }
 }
 
 void clsRegistrationFees::revertApprovedInspection(const QString &regnNo, const QString &rcptNo) const
@@ -519,8 +609,12 @@ QString clsRegistrationFees::RejectReceiptTransactions(const QString &strRcptNo,
         gCnn.execute(QStringLiteral("DELETE FROM TEMP_APROVE WHERE RECP_NO = ? AND PUR_CD IN (%1)").arg(in),
                      receiptAndPurposes);
         // The fitness fee (purpose 11) counts as used like the other fee lines; its money stays booked.
-        if (purposes.contains(11))
+        // The test entered against it, waiting or failed, is dropped with the other entries: no
+        // pending test stays under a receipt whose test is disposed of.
+        if (purposes.contains(11)) {
             gCnn.execute(QStringLiteral("UPDATE FITNESS_FEE SET FLAG = 1 WHERE RECP_NO = ?"), {r});
+            dropPendingInspection(r);
+        }
         // The approved inspection is found while its queue row still carries
         // the receipt; it waits again under the vehicle's number.
         if (undoVehicle || purposes.contains(11))

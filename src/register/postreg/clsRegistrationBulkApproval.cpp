@@ -6,13 +6,16 @@
 #include "common/Main.h"
 #include "common/globals.h"
 #include "platform/db/RegisterSql.h"
+#include "register/RegisterServices.h"
 #include "register/postreg/ServiceWriter.h"
 
 #include "platform/db/DbError.h"
 #include "platform/runtime/Clock.h"
+#include "platform/runtime/Dates.h"
 
 namespace {
 
+constexpr int kFitness = 11;
 constexpr int kNewRegistration = 19;
 constexpr int kSmartCard = 88;
 
@@ -153,14 +156,38 @@ QString clsRegistration::ApproveManyTrans(bool blnNewRegn, bool blnNewPermit, bo
             db::Transaction transaction(gCnn);
             if (const QString refused = decisionRefusal(intPurCd, strUserName); !refused.isEmpty())
                 return refused;
+            // An approved test is applied as the inspection screen's approval
+            // applies it, or nothing of the step is approved: a queue row
+            // marked approved over a test left pending would refuse the
+            // test's own approval as decided.
+            if (intPurCd != kFitness)
+                return QStringLiteral(
+                           "Error: The approval of new fitness tests decides purpose %1 only, not %2; "
+                           "nothing of this step was approved.")
+                    .arg(kFitness)
+                    .arg(intPurCd);
             for (int i = 1; i <= intNoOfRecpts; ++i) {
-                if (const QString refusal = shownRefusal(QStringLiteral("PUR_CD = ? AND RCPT_NO = ?"),
-                                                         {intPurCd, at(strRecpNos, i)});
+                const QString receipt = at(strRecpNos, i);
+                if (const QString refusal =
+                        shownRefusal(QStringLiteral("PUR_CD = ? AND RCPT_NO = ?"), {intPurCd, receipt});
                     !refusal.isEmpty())
                     return refusal;
-                if (!approve(QStringLiteral("PUR_CD = ? AND RCPT_NO = ?"),
-                             {intPurCd, at(strRecpNos, i)}))
-                    return notWaiting(QStringLiteral("Receipt ") + at(strRecpNos, i));
+                QStringList vehicles;
+                for (db::Recordset rs = gCnn.query(
+                         QStringLiteral(
+                             "SELECT DISTINCT REGN_NO FROM VERIFY_DTLS WHERE PUR_CD = ? AND RCPT_NO = ? "
+                             "AND %1")
+                             .arg(openForDecision()),
+                         {intPurCd, receipt});
+                     RegisterSql::hasRow(rs); rs.moveNext())
+                    vehicles << rs.text(QStringLiteral("REGN_NO"));
+                if (vehicles.isEmpty())
+                    return notWaiting(QStringLiteral("Receipt ") + receipt);
+                for (const QString &vehicle : std::as_const(vehicles))
+                    if (const QString answer = RegisterServices::approveInspection(
+                            vehicle, receipt, strUserName, rt::formatDate(today));
+                        answer != QLatin1String("Verified"))
+                        return answer;
             }
             transaction.commit();
         }

@@ -24,10 +24,11 @@ QString pendingCasesSql(const db::SqlDialect &dialect, bool withReceipt, qsizety
                "C.VERIFIED_BY, C.VERIFIED_ON, "
                "N.REGN_NO OWNER_REGN_NO, N.O_NAME OWNER_NAME, N.VH_CLASS OWNER_CLASS, "
                "R.REGN_NO RCPT_OWNER_NO, R.VH_CLASS RCPT_OWNER_CLASS, R.TAX_OPT RCPT_OWNER_TAX_OPT, "
-               "CASE WHEN EXISTS (SELECT 1 FROM RD_TAX T WHERE T.R_REG_NO = C.REGN_NO) OR EXISTS "
-               "(SELECT 1 FROM RD_TAX T WHERE T.R_REG_NO = R.REGN_NO) THEN 1 ELSE 0 END TAX_PAID "
+               "CASE WHEN %1 OR %2 THEN 1 ELSE 0 END TAX_PAID "
                "FROM (SELECT L.*, (SELECT MIN(O.REGN_NO) FROM OWNER O WHERE O.RCPT_NO = L.RCPT_NO) "
-               "RCPT_OWNER FROM (") +
+               "RCPT_OWNER FROM (")
+               .arg(ApprovalQueue::taxStandsSql(QStringLiteral("C.REGN_NO")),
+                    ApprovalQueue::taxStandsSql(QStringLiteral("R.REGN_NO"))) +
            list +
            QStringLiteral(
                ") L) C LEFT JOIN OWNER N ON N.REGN_NO = C.REGN_NO LEFT JOIN OWNER R ON R.REGN_NO = "

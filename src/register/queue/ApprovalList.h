@@ -20,8 +20,8 @@ namespace ApprovalList {
 // OWNER_NAME and OWNER_CLASS, the register row of the case's number (NULL
 // when the number is not registered); RCPT_OWNER_NO, RCPT_OWNER_CLASS and
 // RCPT_OWNER_TAX_OPT, the register row its receipt registered (a new
-// registration's own vehicle; NULL when none); TAX_PAID, 1 when road tax is
-// paid under either number, 0 if not.
+// registration's own vehicle; NULL when none); TAX_PAID, 1 when road tax
+// stands under either number (ApprovalQueue::taxStandsSql), 0 if not.
 db::Recordset pendingCases(const QString &sections, const QString &purposes, const QString &receipt);
 
 // The statement on a kind of database, of so many purpose codes; its

@@ -18,8 +18,15 @@
 #include <QRegularExpression>
 
 #include <algorithm>
+#include <utility>
 
 namespace {
+
+// The tables in which a vehicle's road tax stands, with their number column:
+// the lines the tax counter collects, and the clearances (by order, by a
+// backlog entry, or kept from an earlier version of the office).
+constexpr std::pair<const char *, const char *> kTaxTables[] = {{"RD_TAX", "R_REG_NO"},
+                                                                {"TAX_CLEAR", "REGN_NO"}};
 
 const QString kUndecided =
     QStringLiteral("((VERIFIED_FLAG <> 'Y' AND VERIFIED_FLAG <> 'R') OR VERIFIED_FLAG IS NULL)");
@@ -433,12 +440,31 @@ bool ApprovalQueue::taxCollected(const QString &strRcptNo, const QString &strReg
         if (ownNumber != strRegnNo && TaxPaidUpTo::exemptedOn(ownNumber, today))
             return true;
     }
-    return RegisterSql::anyRow(
-        QStringLiteral("SELECT 'TRUE' FROM OWNER WHERE RCPT_NO = ? AND TAX_OPT = 'E' "
-                       "UNION SELECT 'TRUE' FROM OWNER, RD_TAX WHERE OWNER.RCPT_NO = ? "
-                       "AND OWNER.REGN_NO = RD_TAX.R_REG_NO "
-                       "UNION SELECT 'TRUE' FROM RD_TAX WHERE R_REG_NO = ?"),
-        {strRcptNo, strRcptNo, strRegnNo});
+    // Tax stands under the vehicle its receipt registered, or under the
+    // case's number: collected at the counter, or cleared (a clearance by
+    // order, a backlog entry's clearance, a clearance of an earlier version).
+    if (RegisterSql::anyRow(QStringLiteral("SELECT o.REGN_NO FROM OWNER o WHERE o.RCPT_NO = ? AND "
+                                           "(o.TAX_OPT = 'E' OR %1)")
+                                .arg(taxStandsSql(QStringLiteral("o.REGN_NO"))),
+                            {strRcptNo}))
+        return true;
+    QStringList byNumber;
+    QVariantList numbers;
+    for (const auto &[table, column] : kTaxTables) {
+        byNumber << QStringLiteral("SELECT %2 FROM %1 WHERE %2 = ?")
+                        .arg(QLatin1String(table), QLatin1String(column));
+        numbers << strRegnNo;
+    }
+    return RegisterSql::anyRow(byNumber.join(QStringLiteral(" UNION ALL ")), numbers);
+}
+
+QString ApprovalQueue::taxStandsSql(const QString &regnExpr)
+{
+    QStringList exists;
+    for (const auto &[table, column] : kTaxTables)
+        exists << QStringLiteral("EXISTS (SELECT 1 FROM %1 s WHERE s.%2 = %3)")
+                      .arg(QLatin1String(table), QLatin1String(column), regnExpr);
+    return QLatin1Char('(') + exists.join(QStringLiteral(" OR ")) + QLatin1Char(')');
 }
 
 bool ApprovalQueue::userHolds(const QString &menuItem, int purCd)
@@ -547,6 +573,11 @@ QString ApprovalQueue::describeDecision(const QString &flag, const QString &by, 
     if (const QDate day = QDate::fromString(on.toString().left(10), Qt::ISODate); day.isValid())
         text += QStringLiteral(" on ") + rt::formatDate(day);
     return text;
+}
+
+QString ApprovalQueue::notApprovedNotice(const QString &what, const QString &reason)
+{
+    return what + QStringLiteral(" not approved. Reason: ") + reason.trimmed();
 }
 
 QString ApprovalQueue::disapprovalOf(const QString &strRcptNo, int intPurCd)

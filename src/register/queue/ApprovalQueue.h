@@ -67,7 +67,14 @@ public:
     // is collected, exempted (by the owner's tax option or an exemption
     // standing today), or waived for its class: a case is offered for
     // approval, and approved, only then.
+    // It passes every vehicle the entry's tax-clear check passes (a clearance
+    // row, the exempted option, an exemption standing today), so a case
+    // accepted at entry is never refused for its tax here.
     static bool taxCollected(const QString &strRcptNo, const QString &strRegnNo);
+    // Whether road tax stands for the vehicle whose number the SQL expression
+    // regnExpr gives: a road-tax line (RD_TAX) or a clearance (TAX_CLEAR) of
+    // that number, as an SQL condition (indexed look-ups).
+    static QString taxStandsSql(const QString &regnExpr);
     // Vehicle classes that need no road-tax row to be listed or approved.
     static bool taxWaived(int vhClass);
     // Throws the refusal when the logged-in user may not enter data of
@@ -166,6 +173,10 @@ public:
     // "approved by OFFICER on 15-Jun-2024": a decision ("Y", "N" or "R"), its
     // decider and its day.
     static QString describeDecision(const QString &flag, const QString &by, const QVariant &on);
+    // What a screen tells the officer who has just disapproved a case:
+    // "Receipt No D1001: Duplicate RC not approved. Reason: NO FIR COPY"
+    // (the case named by `what`, the reason trimmed).
+    static QString notApprovedNotice(const QString &what, const QString &reason);
     // "Disapproved by OFFICER on 15-Jun-2024" while the transaction stands
     // disapproved, or waits again after the clerk corrected it; else the
     // empty text: a reopened case names who refused it.

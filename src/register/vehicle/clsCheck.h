@@ -110,7 +110,7 @@ public:
     db::Recordset getCashiers(const QString &strRunId) const;
     db::Recordset getHeadAcctStmtDesc() const;
     // The total of one account head (or "R_FINE", "L_FINE", "T_FINE",
-    // "T_CESS") of one cashier's rows of the run; 0 when none.
+    // "F_FINE", "T_CESS") of one cashier's rows of the run; 0 when none.
     double getHeadTotalAmt(const QString &strRunId, const QString &strUser, const QString &strAcHead) const;
     // The run's amounts summed by cashier, account head and account type,
     // read in one statement: the totals of every head of every cashier.
@@ -128,6 +128,8 @@ public:
             double fee = 0, fine = 0, surcharge = 0;
         };
         QList<Sum> m_sums;
+        // The office lists a head of the fitness fines (F_FINE).
+        bool m_fitnessFinesApart = false;
     };
     HeadTotals getHeadTotals(const QString &strRunId) const;
     // Chassis ("C"), class ("V") or name of a vehicle that pays tax here.

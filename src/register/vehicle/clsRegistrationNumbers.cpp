@@ -340,6 +340,27 @@ bool buildConditions(const QString &table, const QList<clsRegistration::SearchCo
                 qualified +
                 QStringLiteral(" IN (SELECT n.REGN_NO FROM %1 n WHERE n.REGN_NO LIKE ?)").arg(table));
             values << bound(c.value);
+        } else if (op == QLatin1String("LIKE") && !c.ignored.isEmpty()) {
+            // The stored value without the characters the typed text cannot
+            // hold: a name stored as D'SOUZA is found by DSOUZA. The stored
+            // value must hold the pattern's characters in their order first,
+            // a plain pattern that spares most rows the replacements.
+            QString core = c.value.toString();
+            while (core.startsWith(QLatin1Char('%')))
+                core.remove(0, 1);
+            while (core.endsWith(QLatin1Char('%')))
+                core.chop(1);
+            QStringList inOrder;
+            for (const QChar character : std::as_const(core))
+                inOrder << QString(character);
+            values << QLatin1Char('%') + inOrder.join(QLatin1Char('%')) + QLatin1Char('%');
+            QString stored = qualified;
+            for (const QChar character : c.ignored) {
+                stored = QStringLiteral("REPLACE(%1, ?, '')").arg(stored);
+                values << QString(character);
+            }
+            parts.append(QStringLiteral("(%1 LIKE ? AND %2 LIKE ?)").arg(qualified, stored));
+            values << bound(c.value);
         } else {
             parts.append(qualified + QLatin1Char(' ') + op + QStringLiteral(" ?"));
             values << bound(c.value);

@@ -2,6 +2,7 @@
 
 #include "common/Main.h"
 #include "common/forms/KeyFilters.h"
+#include "common/forms/ScreenUtilities.h"
 #include "printing/Printouts.h"
 #include "reports/DateWiseReport.h"
 
@@ -66,6 +67,8 @@ frmDateWiseReportShow::frmDateWiseReportShow(QWidget *parent) : ui::Form(parent)
     lvwShowReport->setRootIsDecorated(false);
     inFrame->addWidget(lvwShowReport);
     layout->addWidget(Frame1);
+    cmdExit = Main::exitButton(this);
+    layout->addWidget(cmdExit, 0, Qt::AlignRight);
 
     lvwShowReport->clear();
     lvwShowReport->setHeaderLabels({QStringLiteral("SL No"), QStringLiteral("User Id"),

@@ -10,7 +10,7 @@ class QTreeWidget;
 
 // "Date Wise Report Status": for a period typed by the operator, how many
 // vehicles each user decided in the approval queue, new registrations or
-// fitness tests. It only reads.
+// fitness tests. It only reads; Exit (or Esc) closes it.
 class frmDateWiseReportShow : public ui::Form
 {
     Q_OBJECT
@@ -25,6 +25,7 @@ public:
     QPushButton *Command2;
     QGroupBox *Frame1;
     QTreeWidget *lvwShowReport;
+    QPushButton *cmdExit;
 
 private:
     bool dateValidate(QLineEdit *box);

@@ -125,6 +125,7 @@ frmMISCRcptChk::frmMISCRcptChk(QWidget *parent) : ui::Form(parent)
     txtRecptNo->installEventFilter(this);
     onClick(cmdShow, [this] { showClicked(); });
     connect(cmdExit, &QPushButton::clicked, this, &QDialog::reject);
+    setCancelButton(cmdExit);
     txtregs->setFocus();
 }
 

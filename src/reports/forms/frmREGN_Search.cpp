@@ -73,6 +73,24 @@ const QStringList &frmREGN_Search::listedColumns()
     return columns;
 }
 
+std::optional<clsRegistration::SearchCondition>
+frmREGN_Search::textCondition(const QString &column, const QString &tag, const QString &typed)
+{
+    // The characters, besides letters and digits, that stored names and
+    // numbers hold; those the box does not take are left out on both sides.
+    static const QString kStoredMarks = QStringLiteral(" '.-,/&()\"`");
+    QString ignored;
+    for (const QChar mark : kStoredMarks)
+        if (Main::tagKeyFilter(tag, QString(), mark.unicode()) == 0)
+            ignored += mark;
+    QString text = typed.trimmed();
+    for (const QChar mark : std::as_const(ignored))
+        text.remove(mark);
+    if (text.isEmpty())
+        return std::nullopt;
+    return Condition{column, QStringLiteral("LIKE"), likeAnywhere(text), {}, ignored};
+}
+
 frmREGN_Search::frmREGN_Search(QWidget *parent) : ui::Form(parent)
 {
     setObjectName(QStringLiteral("frmREGN_Search"));
@@ -104,7 +122,7 @@ frmREGN_Search::frmREGN_Search(QWidget *parent) : ui::Form(parent)
     const auto label = [this](const char *caption) { return new QLabel(QLatin1String(caption), Frame1); };
     txtRegNoPrefix = box("txtRegNoPrefix", 6, "Registration No Series;X;Y");
     txtRegNo = box("txtRegNo", 4, "Registration No Sequence;N;Y");
-    txtOName = box("txtOName", 30, "Owner Name;XB;Y");
+    txtOName = box("txtOName", 30, kOwnerNameTag);
     txtChasisNo = box("txtChasisNo", 30, "Chassis Number;XC;Y");
     txtEngNo = box("txtEngNo", 30, "Engine Number;X;Y");
     cboVhClass = list("cboVhClass", "Vehicle Class;C;Y");
@@ -285,9 +303,8 @@ std::optional<frmREGN_Search::Search> frmREGN_Search::buildSearchCondition()
             QStringLiteral("REGN_NO"), QStringLiteral("LIKE"), likeAnywhere(txtRegNo->text()), {}};
 
     const auto like = [&where](const char *column, const QLineEdit *edit) {
-        if (!edit->text().trimmed().isEmpty())
-            where << Condition{
-                QLatin1String(column), QStringLiteral("LIKE"), likeAnywhere(edit->text().trimmed()), {}};
+        if (const auto condition = textCondition(QLatin1String(column), ui::tag(edit), edit->text()))
+            where << *condition;
     };
     like("O_NAME", txtOName);
     like("CHASI_NO", txtChasisNo);
@@ -298,9 +315,9 @@ std::optional<frmREGN_Search::Search> frmREGN_Search::buildSearchCondition()
         where << Condition{QStringLiteral("VCH_CATG"), QStringLiteral("="), cboCatg->currentText(), {}};
     if (!cboManufacturer->currentText().trimmed().isEmpty())
         where << Condition{QStringLiteral("MAKER"), QStringLiteral("="), codeOf(cboManufacturer), {}};
-    if (!cboModel->currentText().trimmed().isEmpty())
-        where << Condition{
-            QStringLiteral("MAKER_MODEL"), QStringLiteral("LIKE"), likeAnywhere(cboModel->currentText()), {}};
+    if (const auto model =
+            textCondition(QStringLiteral("MAKER_MODEL"), ui::tag(cboModel), cboModel->currentText()))
+        where << *model;
     like("COLOR", txtColor);
 
     for (QLineEdit *box : {txtRegDtFr, txtRegDtTo})

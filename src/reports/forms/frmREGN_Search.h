@@ -61,6 +61,15 @@ public:
 
     // What the lists show of a vehicle found: all the search reads of it.
     static const QStringList &listedColumns();
+    // The validation tag of the owner's name box.
+    static constexpr const char *kOwnerNameTag = "Owner Name;XB;Y";
+    // The condition a text box of the search makes of what was typed into it
+    // (its validation tag given): the column holding the text anywhere,
+    // compared on the terms of the box's key rule. A character the rule does
+    // not take (an apostrophe, a full stop) counts on neither side, so that
+    // D'SOUZA is found by DSOUZA. No value when nothing is left to look for.
+    static std::optional<clsRegistration::SearchCondition>
+    textCondition(const QString &column, const QString &tag, const QString &typed);
 
     // A search that reads for more than a minute stops with a message.
     static constexpr qint64 kSearchLimitMs = 60000;

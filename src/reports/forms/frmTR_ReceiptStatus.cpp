@@ -138,14 +138,16 @@ frmTR_ReceiptStatus::frmTR_ReceiptStatus(QWidget *parent) : ui::Form(parent)
     buttons->addWidget(cmdExit);
     layout->addLayout(buttons);
 
-    setValidateHandler(txtRcptNo, [this] {
-        if (txtRcptNo->text().isEmpty()) {
-            ui::information(QStringLiteral("Receipt number cannot be blank"));
-            return false;
-        }
-        showReceipt();
-        return true;
-    });
+    // The transactions disposed of are those of the receipt the box names.
+    setValidateHandler(txtRcptNo,
+                       keyLookUp(Main::addKeyBox(this, txtRcptNo, QStringLiteral("receipt")), [this] {
+                           if (txtRcptNo->text().isEmpty()) {
+                               ui::information(QStringLiteral("Receipt number cannot be blank"));
+                               return false;
+                           }
+                           showReceipt();
+                           return true;
+                       }));
     onClick(cmdReject, [this] { rejectClicked(); });
     connect(cmdExit, &QPushButton::clicked, this, &QDialog::reject);
     Main::placeForm(this, false, true);
@@ -455,6 +457,8 @@ void frmTR_ReceiptStatus::fillChallanList(db::Recordset &drafts)
 
 void frmTR_ReceiptStatus::rejectClicked()
 {
+    if (!actsOnShownKeys())
+        return;
     frmADM_DisposeReceipt *dispose = disposeForm();
     if (dispose->lstRcptReject->topLevelItemCount() == 0) {
         ui::information(QStringLiteral("There is no such Transaction, which you can Dispose / Reject."));

@@ -97,7 +97,9 @@ frmRdTaxExemption::frmRdTaxExemption(QWidget *parent) : ui::Form(parent)
                 sendTab();
         });
 
-    setValidateHandler(txtRegNo, [this] { return txtRegNo_Validate(); });
+    // The save acts only on the vehicle the number boxes name.
+    setValidateHandler(txtRegNo, keyLookUp(Main::addVehicleKeys(this, txtRegNoPrefix, txtRegNo),
+                                           [this] { return txtRegNo_Validate(); }));
     setValidateHandler(txtDateFm, [this] { return txtDateFm_Validate(); });
     setValidateHandler(txtDateTo, [this] { return txtDateTo_Validate(); });
     setValidateHandler(txtPerDate, [this] { return txtPerDate_Validate(); });
@@ -180,6 +182,8 @@ bool frmRdTaxExemption::txtPerDate_Validate()
 
 void frmRdTaxExemption::cmdSave_Click()
 {
+    if (!actsOnShownKeys())
+        return;
     const auto refuse = [](const QString &text, QLineEdit *field) {
         ui::information(text);
         field->setFocus();
@@ -213,6 +217,9 @@ void frmRdTaxExemption::cmdSave_Click()
 
 void frmRdTaxExemption::clearScreen()
 {
+    // Nothing of the vehicle looked up stays behind the emptied boxes.
+    mstrRegnNo.clear();
+    keyCleared();
     for (QLineEdit *box :
          {txtRegNoPrefix, txtRegNo, txtDateFm, txtDateTo, txtAutho, txtPerDate, txtPerNo, txtPurpose})
         box->clear();

@@ -107,9 +107,11 @@ frmRoadTax::frmRoadTax(QWidget *parent, bool assessment) : ui::Form(parent), bln
             return true;
         const bool looked = txtRegNo_Validate();
         m_numberInHand = looked && mblnVehicleFound ? mstrRegnNo : QString();
+        if (looked)
+            keyLoaded(m_vehicleKeys);
         return looked;
     });
-    setValidateHandler(txtReceiptNo, [this] { return txtReceiptNo_Validate(); });
+    setValidateHandler(txtReceiptNo, keyLookUp(m_receiptKeys, [this] { return txtReceiptNo_Validate(); }));
     setValidateHandler(txtRegNoPrefix, [this] {
         if (!txtRegNoPrefix->text().trimmed().isEmpty())
             return true;
@@ -167,10 +169,11 @@ void frmRoadTax::buildHeader()
     txtChassisNo->setVisible(false);
     for (QLineEdit *edit : {txtRegNoPrefix, txtRegNo, txtReceiptNo})
         edit->setToolTip(QStringLiteral("Enter Vehicle No."));
-    // What names the vehicle is no entry that Esc should ask about.
-    for (QWidget *key :
-         std::initializer_list<QWidget *>{cboMainLabel, txtRegNoPrefix, txtRegNo, txtReceiptNo})
-        setKeyBox(key);
+    // What names the vehicle is no entry that Esc should ask about, and the
+    // save acts only on the vehicle or the receipt the boxes name.
+    setKeyBox(cboMainLabel);
+    m_vehicleKeys = Main::addVehicleKeys(this, txtRegNoPrefix, txtRegNo);
+    m_receiptKeys = Main::addKeyBox(this, txtReceiptNo, QStringLiteral("receipt"));
     header->addWidget(cboMainLabel);
     header->addWidget(txtRegNoPrefix);
     header->addWidget(txtRegNo);
@@ -416,6 +419,8 @@ void frmRoadTax::keyUp(int key, Qt::KeyboardModifiers)
 void frmRoadTax::clearScreen(bool withNumbers)
 {
     m_numberInHand.clear();
+    keyCleared(m_vehicleKeys);
+    keyCleared(m_receiptKeys);
     if (withNumbers) {
         txtRegNoPrefix->clear();
         txtRegNo->clear();

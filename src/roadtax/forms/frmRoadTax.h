@@ -270,6 +270,8 @@ private:
 
     QString mstrRegnNo;
     QString m_numberInHand; // the vehicle whose tax is on the screen; empty before a look-up
+    int m_vehicleKeys = 0;  // the key groups of the number boxes and of the receipt box
+    int m_receiptKeys = 0;
     bool mblnVehicleFound = false;
     bool mblnFromTaxOwner = false;
     bool mblnAddlTaxApplies = true;

@@ -22,7 +22,7 @@
 
 void frmRoadTax::btnSave_Click()
 {
-    if (blnAcess)
+    if (blnAcess || !actsOnShownKeys())
         return;
     // The whole amount due decides, so that an open balance (held in the
     // earlier difference and the penalty) can be collected too; vehicles
@@ -311,7 +311,12 @@ void frmRoadTax::closingChecks()
         reject();
         return;
     }
-    txtRegNoPrefix->clear();
-    txtRegNo->clear();
-    txtReceiptNo->clear();
+    // Emptied for the next vehicle; a vehicle that stays on the screen (its
+    // save refused) keeps its number in the boxes, since a save acts only
+    // on the vehicle they show.
+    if (loadedKey(m_vehicleKeys).isEmpty() && loadedKey(m_receiptKeys).isEmpty()) {
+        txtRegNoPrefix->clear();
+        txtRegNo->clear();
+        txtReceiptNo->clear();
+    }
 }

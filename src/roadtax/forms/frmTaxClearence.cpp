@@ -101,7 +101,9 @@ frmTaxClearence::frmTaxClearence(QWidget *parent) : ui::Form(parent)
             if (key == ui::kKeyReturn)
                 sendTab();
         });
-    setValidateHandler(txtRegNo, [this] { return txtRegNo_Validate(); });
+    // The save acts only on the vehicle the number boxes name.
+    setValidateHandler(txtRegNo, keyLookUp(Main::addVehicleKeys(this, txtRegNoPrefix, txtRegNo),
+                                           [this] { return txtRegNo_Validate(); }));
     setValidateHandler(txtExempTo, [this] {
         return laterDate(txtExempTo, QStringLiteral("Date should be greater then exemption from date"),
                          false);
@@ -173,6 +175,8 @@ bool frmTaxClearence::laterDate(QLineEdit *box, const QString &earlierMessage, b
 
 void frmTaxClearence::cmdSave_Click()
 {
+    if (!actsOnShownKeys())
+        return;
     if (isBlank(txtExempTo->text()) || isBlank(txtClearedBy->text()) || isBlank(txtPermDate1->text())) {
         ui::information(QStringLiteral("Enter valid entries for clearence of exemption"));
         txtExempTo->setFocus();
@@ -194,6 +198,9 @@ void frmTaxClearence::cmdSave_Click()
 
 void frmTaxClearence::clearScreen()
 {
+    // Nothing of the vehicle looked up stays behind the emptied boxes.
+    mstrRegnNo.clear();
+    keyCleared();
     for (QLineEdit *box : {txtRegNoPrefix, txtRegNo, txtExempFrom, txtExempTo, txtAuthoBy, txtPermDate,
                            txtPermNo, txtExempDate, txtReason, txtClearedBy, txtPermDate1})
         box->clear();

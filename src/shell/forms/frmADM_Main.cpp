@@ -14,7 +14,9 @@
 #include "shell/ShellState.h"
 #include "users/PasswordDigest.h"
 
+#include "platform/db/ConnectionString.h"
 #include "platform/db/DbError.h"
+#include "platform/db/OfficeFile.h"
 #include "platform/runtime/Clock.h"
 #include "platform/runtime/Dates.h"
 #include "platform/settings/Registry.h"
@@ -25,6 +27,7 @@
 
 #include <QApplication>
 #include <QCloseEvent>
+#include <QDir>
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
@@ -185,7 +188,7 @@ void frmADM_Main::buildMenus()
     item(fee, "mnuNewReg", "Fee - New Vehicle", QKeySequence(Qt::Key_F3));
     item(fee, "mnuFee2", "Fee - Registered Vehicles", QKeySequence(Qt::Key_F4));
     item(fee, "mnuFeeTaxRelated", "Fee - Tax Related");
-    item(fee, "mnuTmpRegFee", "Fee - Quorvel");
+    item(fee, "mnuTmpRegFee", "Fee - Temporary Registration");
     fee->addSeparator();
     item(fee, "mnuPmtApplFee", "Fee - Permit Application");
     item(fee, "mnuPmtFee", "Fee - Permit", QKeySequence(Qt::Key_F6));
@@ -411,6 +414,21 @@ bool frmADM_Main::checkClientDate()
 
 // ---- Load sequence -------------------------------------------------------
 
+void frmADM_Main::closeFilesToOthers(const QString &connectionString)
+{
+    QStringList files{Main::logFilePath()};
+    if (const db::ConnectionTarget target = db::parseConnectionString(connectionString);
+        target.driver == db::ConnectionTarget::Sqlite)
+        files = db::officeFileAndJournal(target.databaseName) + files;
+    const QStringList closed = db::closeToOthers(files);
+    if (closed.isEmpty())
+        return;
+    for (const QString &file : closed)
+        Main::writeLog(QStringLiteral("Owner only access"), QDir::toNativeSeparators(file), gstrUserId,
+                       QString());
+    ui::information(db::closedToOthersNote(closed));
+}
+
 bool frmADM_Main::checkOfficeSchema()
 {
     try {
@@ -516,6 +534,7 @@ bool frmADM_Main::load()
         Main::deleteConnectionSettings();
         return false;
     }
+    closeFilesToOthers(stored.connectionString);
     if (!checkOfficeSchema())
         return false;
     try {

@@ -1,5 +1,6 @@
 #include "shell/forms/frmCloseCash.h"
 
+#include "common/forms/ScreenUtilities.h"
 #include "common/globals.h"
 #include "users/clsCheckUser.h"
 #include "users/forms/UserLists.h"
@@ -42,6 +43,8 @@ frmCloseCash::frmCloseCash(QAction *cashCloseItem, QWidget *parent)
     layout->addWidget(lblReason);
     layout->addWidget(txtReason);
     layout->addWidget(cmdClose);
+    cmdExit = Main::exitButton(this);
+    layout->addWidget(cmdExit, 0, Qt::AlignRight);
     onClick(cmdClose, [this] { cmdClose_Click(); });
     Form_Load();
 }

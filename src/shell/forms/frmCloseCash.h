@@ -25,6 +25,7 @@ public:
     QPlainTextEdit *txtReason;
     QComboBox *cboUsers;
     QPushButton *cmdClose;
+    QPushButton *cmdExit;
 
 private:
     void Form_Load();

@@ -1,11 +1,11 @@
 #include "shell/forms/frmDayBegin.h"
 
-#include "taxengine/ClsTaxSlab.h"
 #include "common/Main.h"
 #include "common/forms/ScreenUtilities.h"
+#include "taxengine/ClsTaxSlab.h"
 
-#include "shell/ShellState.h"
 #include "common/globals.h"
+#include "shell/ShellState.h"
 
 #include "platform/db/DbError.h"
 #include "platform/runtime/Dates.h"
@@ -70,6 +70,7 @@ frmDayBegin::frmDayBegin(QWidget *parent) : ui::Form(parent)
     cmdStartTaxCounter = button("cmdStartTaxCounter", QStringLiteral("&Start The TAX Counter"), this);
     cmdExit = button("cmdExit", QStringLiteral("&Exit"), this);
     ui::setCausesValidation(cmdExit, false);
+    setCancelButton(cmdExit);
     auto *buttons = new QHBoxLayout;
     buttons->addWidget(cmdStartFeeCounter);
     buttons->addWidget(cmdStartTaxCounter);

@@ -481,7 +481,8 @@ void frmPrintAccStmt::cmdPrint_Click()
     if (!allCashiersChosen() && to && today && *to >= *today) {
         const db::Recordset user = clsCheckUser().checkUser(Main::chosenUser(cboCashier));
         if (!RegisterSql::hasRow(user) || user.text(QStringLiteral("CLOSE_CASH")) != QLatin1String("Y")) {
-            ui::message(QStringLiteral("Account is not closed for user ") +
+            // The refusal names the cashier whose counter is still open.
+            ui::message(QStringLiteral("Account is not closed for user ") + cboCashier->currentText() +
                             QStringLiteral("...You cannot Print the Statement."),
                         ui::Icon::None);
             return;

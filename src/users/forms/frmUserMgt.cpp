@@ -189,6 +189,7 @@ void frmUserMgt::buildControls()
     onClick(cmdAddAppUser, [this] { cmdAddAppUser_Click(); });
     onClick(cmdResetAppFm, [this] { cmdResetAppFm_Click(); });
     connect(cmdExitApp, &QPushButton::clicked, this, &QDialog::reject);
+    setCancelButton(cmdExitApp);
     on(tvAvailableRoles, &QTreeWidget::itemDoubleClicked, [this] { tvAvailableRoles_DblClick(); });
     on(tvAssignRoles, &QTreeWidget::itemDoubleClicked, [this] { tvAssignRoles_DblClick(); });
 }

@@ -1,3 +1,9 @@
+-- Numbered 0050 until migration numbers were made unique. An office of
+-- schema version 50 to 57 may or may not have run it (for a while the
+-- program's newest script was 0055 without it): such an office counts it as
+-- applied when it holds the index VERIFY_DTLS_ONE_WAITING. Running it again
+-- changes nothing.
+--
 -- A transaction waits in the queue once. A renewal was queued twice (when
 -- its fee was taken and again at its first entry); the copies of a waiting
 -- row go, the first row of the receipt and purpose stays, and a unique index

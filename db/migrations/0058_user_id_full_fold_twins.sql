@@ -1,3 +1,8 @@
+-- Numbered 0056 until migration numbers were made unique: an office whose
+-- schema version is 56 or 57 and that records no applied scripts ran it
+-- then, and the upgrade counts it as applied there. Running it again
+-- changes nothing.
+--
 -- Twins that the new key finds are kept, as the earlier scripts kept theirs:
 -- each still logs in with its own id and keeps its permissions, and the rows
 -- that name it keep meaning it. Every twin marked before stays marked. Of a
@@ -16,4 +21,4 @@ WHERE CASE_TWIN IS NULL
                      OR ((EARLIER.USER_ID = TRIM(EARLIER.USER_ID)) = (USERS.USER_ID = TRIM(USERS.USER_ID))
                          AND EARLIER.USER_ID < USERS.USER_ID)));
 
-CREATE UNIQUE INDEX USERS_FOLDED_ID ON USERS (FOLDED_ID) WHERE CASE_TWIN IS NULL;
+CREATE UNIQUE INDEX IF NOT EXISTS USERS_FOLDED_ID ON USERS (FOLDED_ID) WHERE CASE_TWIN IS NULL;

@@ -1,0 +1,163 @@
+// The forms layer: the key boxes of a screen and the record they name.
+#include "platform/ui/Controls.h"
+#include "platform/ui/Form.h"
+#include "platform/ui/MessageBox.h"
+
+#include <QAbstractButton>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QTimer>
+
+namespace ui {
+
+namespace {
+
+// Puts a text back into a key box as code does.
+void putBack(QWidget *box, const QString &text)
+{
+    if (auto *edit = qobject_cast<QLineEdit *>(box))
+        edit->setText(text);
+    else if (auto *combo = qobject_cast<QComboBox *>(box); combo && combo->isEditable())
+        combo->setEditText(text);
+}
+
+QString boxText(const QWidget *box)
+{
+    if (const auto *combo = qobject_cast<const QComboBox *>(box))
+        return combo->currentText();
+    return controlText(box);
+}
+
+} // namespace
+
+int Form::addKeyGroup(const QList<QWidget *> &boxes, std::function<QString()> shownKey, QWidget *lookUpBox)
+{
+    KeyGroup group;
+    for (QWidget *box : boxes) {
+        setKeyBox(box);
+        group.boxes.append(box);
+    }
+    group.shownKey = std::move(shownKey);
+    group.lookUpBox = lookUpBox;
+    m_keyGroups.append(group);
+    return int(m_keyGroups.size()) - 1;
+}
+
+void Form::keyLoaded(int group)
+{
+    KeyGroup &keys = m_keyGroups[group];
+    keys.loaded = keys.shownKey();
+    keys.loadedTexts.clear();
+    for (const QPointer<QWidget> &box : keys.boxes)
+        keys.loadedTexts.append(box ? boxText(box) : QString());
+}
+
+void Form::keyCleared(int group)
+{
+    m_keyGroups[group].loaded.clear();
+    m_keyGroups[group].loadedTexts.clear();
+}
+
+std::function<bool()> Form::keyLookUp(int group, std::function<bool()> lookUp)
+{
+    return [this, group, lookUp = std::move(lookUp)] {
+        const bool found = lookUp();
+        if (found)
+            keyLoaded(group);
+        return found;
+    };
+}
+
+QString Form::loadedKey(int group) const
+{
+    return m_keyGroups.at(group).loaded;
+}
+
+QString Form::shownKey(int group) const
+{
+    return m_keyGroups.at(group).shownKey();
+}
+
+QString Form::keyRefusal(const QString &shown, const QString &loaded)
+{
+    const QString now = shown.simplified();
+    const QString held = loaded.simplified();
+    if (now.isEmpty())
+        return QStringLiteral("The boxes show no number, but the screen holds %1: nothing was done. Type %1 "
+                              "again, or clear the screen.")
+            .arg(held);
+    if (held.isEmpty())
+        return QStringLiteral(
+                   "The boxes show %1, but the screen holds nothing looked up for it: nothing was done. "
+                   "Look %1 up first.")
+            .arg(now);
+    return QStringLiteral("The boxes show %1, but the screen holds %2: nothing was done. Look %1 up first, "
+                          "or type %2 again.")
+        .arg(now, held);
+}
+
+bool Form::actsOnShownKeys()
+{
+    for (KeyGroup &keys : m_keyGroups) {
+        QWidget *last = keys.boxes.isEmpty() ? nullptr : keys.boxes.last().data();
+        // Boxes the user cannot change (an approval's receipt) show what code put there.
+        if (!last || !isLogicallyVisible(last) || !last->isEnabled())
+            continue;
+        const QString shown = keys.shownKey();
+        if (shown == keys.loaded)
+            continue;
+        QWidget *lookUp = keys.lookUpBox;
+        const auto focusOn = [](QWidget *box) {
+            if (box->isVisible() && box->isEnabled()) {
+                box->setFocus(Qt::OtherFocusReason);
+                selectWholeText(box);
+            }
+        };
+        if (!lookUp) {
+            information(keyRefusal(shown, keys.loaded));
+            focusOn(last);
+            return false;
+        }
+        if (!keys.loaded.isEmpty()) {
+            if (!mayLookUpInstead(keys.loaded, shown)) {
+                // What he keeps is the record on the screen: the boxes name it again.
+                for (qsizetype i = 0; i < keys.boxes.size() && i < keys.loadedTexts.size(); ++i)
+                    if (keys.boxes.at(i))
+                        putBack(keys.boxes.at(i), keys.loadedTexts.at(i));
+                return false;
+            }
+            discardTypedEdits();
+        }
+        if (!validateControl(lookUp))
+            focusOn(lookUp);
+        return false;
+    }
+    return true;
+}
+
+bool Form::namesAnotherKey(const QWidget *box) const
+{
+    for (const KeyGroup &keys : m_keyGroups)
+        if (keys.lookUpBox == box && keys.shownKey() != keys.loaded)
+            return true;
+    return false;
+}
+
+void Form::holdPress(QWidget *button)
+{
+    if (!qobject_cast<QAbstractButton *>(button))
+        return;
+    // The press comes within the event that moves the focus (a click, the
+    // button's key); a focus moved otherwise (Tab) leaves nothing held.
+    m_heldPress = button;
+    QTimer::singleShot(0, this, [this] { m_heldPress = nullptr; });
+}
+
+bool Form::pressIsHeld(const QObject *pressed)
+{
+    const QPointer<QWidget> held = m_heldPress;
+    m_heldPress = nullptr;
+    return held && held == pressed;
+}
+
+} // namespace ui
