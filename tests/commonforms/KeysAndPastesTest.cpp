@@ -9,7 +9,10 @@
 
 #include <QClipboard>
 #include <QLabel>
+#include <QMessageBox>
 #include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTimer>
 #include <functional>
 #include <gtest/gtest.h>
 
@@ -329,4 +332,40 @@ TEST_F(KeysAndPastes, ATextAreaTakesAPasteThroughItsRule)
     EXPECT_EQ(messages.texts(),
               QStringList{"Reason takes text without the apostrophe: the text pasted holds the "
                           "apostrophe. Nothing was pasted."});
+}
+
+// What is typed on while a refused character is told reaches the message:
+// a blank does not press its button (the message stays until Enter), and
+// nothing of it goes into the box, which takes typing again once the
+// message is closed.
+TEST(KeysAndPastesShown, WhatIsTypedOnWhileARefusalIsShownNeitherClosesItNorJoinsTheBox)
+{
+    CheckedForm form;
+    QLineEdit *amount = form.add("txtFine", "Fine Amount;N;Y");
+    form.open();
+    amount->setFocus();
+    QApplication::processEvents();
+    QStringList seen;
+    bool stayedOpen = false;
+    QTimer::singleShot(0, [&] {
+        auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
+        if (!box)
+            return;
+        seen << box->text();
+        // Typed on as the user does, into the message's focused button.
+        QWidget *button =
+            box->focusWidget() ? box->focusWidget() : static_cast<QWidget *>(box->defaultButton());
+        QTest::keyClicks(button, " 50");
+        stayedOpen = box->isVisible();
+        QTest::keyClick(button, Qt::Key_Return);
+        if (box->isVisible())
+            box->reject();
+    });
+    QTest::keyClicks(amount, "18-");
+    EXPECT_EQ(seen,
+              QStringList{"Fine Amount takes whole numbers only (digits): the sign \"-\" was not taken."});
+    EXPECT_TRUE(stayedOpen);
+    EXPECT_EQ(amount->text(), "18");
+    QTest::keyClicks(amount, "5");
+    EXPECT_EQ(amount->text(), "185");
 }

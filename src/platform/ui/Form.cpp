@@ -593,8 +593,17 @@ void Form::refuseKey(int &keyAscii, const QString &takes)
     QWidget *field = QApplication::focusWidget();
     if (!takesText(field))
         return;
-    m_refusedRun = field;
-    information(refusalMessage(field, Refusal{refused, takes}, false));
+    tellTypedRefusal(field, refusalMessage(field, Refusal{refused, takes}, false));
+}
+
+void Form::tellTypedRefusal(QWidget *box, const QString &message)
+{
+    m_refusedRun = box;
+    // The characters typed on after the refused one reach the message while
+    // it is open: they neither close it (a blank would press its button) nor
+    // go into the box once it is closed.
+    const QScopedValueRollback telling(m_tellingTypedRefusal, true);
+    information(message);
 }
 
 bool Form::refuseIfFull(QWidget *receiver, int code)
@@ -603,10 +612,9 @@ bool Form::refuseIfFull(QWidget *receiver, int code)
     if (!edit || edit->isReadOnly() || !edit->inputMask().isEmpty() || edit->hasSelectedText() ||
         edit->text().size() < edit->maxLength())
         return false;
-    m_refusedRun = receiver;
-    information(QStringLiteral("%1 takes at most %2 characters: %3 was not taken.")
-                    .arg(boxCaption(controlOf(edit)), QString::number(edit->maxLength()),
-                         characterName(QChar(code))));
+    tellTypedRefusal(receiver, QStringLiteral("%1 takes at most %2 characters: %3 was not taken.")
+                                   .arg(boxCaption(controlOf(edit)), QString::number(edit->maxLength()),
+                                        characterName(QChar(code))));
     return true;
 }
 
@@ -986,6 +994,10 @@ bool Form::eventFilter(QObject *watched, QEvent *event)
                                  (watched == this && !ownsControl(QApplication::focusWidget())));
     switch (event->type()) {
     case QEvent::KeyPress:
+        // A character typed on while a refused one is told is dropped with it.
+        if (m_tellingTypedRefusal && !ownsControl(watched) &&
+            keyAsciiOf(static_cast<QKeyEvent *>(event)) >= kKeySpace)
+            return true;
         // A button's key (Alt and its underlined letter) presses the button
         // whatever has the focus, and never types or searches in a control:
         // the shortcut does it while the screen is the active window, this
@@ -1180,9 +1192,9 @@ bool Form::handleKeyPress(QWidget *receiver, QKeyEvent *event)
         if (code == 0) {
             // A character a handler dropped without a word is told all the same.
             if (handled && original >= kKeySpace && !m_refusedAloud && takesText(receiver)) {
-                m_refusedRun = receiver;
                 guard("key", receiver, [&] {
-                    information(refusalMessage(receiver, Refusal{QChar(original), QString()}, false));
+                    tellTypedRefusal(receiver,
+                                     refusalMessage(receiver, Refusal{QChar(original), QString()}, false));
                 });
             }
             return true;

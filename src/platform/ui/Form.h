@@ -306,6 +306,9 @@ private:
     void undoOrRedo(QLineEdit *edit, bool redo);
     // Refuses a key typed into a box that holds its most already.
     bool refuseIfFull(QWidget *receiver, int code);
+    // Tells why a typed character was refused; what is typed on into the
+    // box, or into the message, is dropped with it.
+    void tellTypedRefusal(QWidget *box, const QString &message);
 
     bool m_replaying = false;
     bool m_validating = false;
@@ -330,6 +333,7 @@ private:
     // The character typed or pasted whose key handlers run (0: none).
     int m_typedCharacter = 0;
     bool m_restoring = false;
+    bool m_tellingTypedRefusal = false;
     // The box whose typed run a refused character ended: what is typed next
     // into it is dropped until a key that types nothing or a focus move.
     QPointer<QWidget> m_refusedRun;
