@@ -25,8 +25,16 @@ protected:
 
 TEST_F(RegnNoPromptTest, SeriesTakesCapitalsAndDigitsOnlyAfterTwoLetters)
 {
-    QTest::keyClicks(dialog.txtRegNoPrefix, "1xy12ab-");
+    const QString takes =
+        "Registration No Series takes two letters of the state followed by letters and digits: ";
+    QTest::keyClicks(dialog.txtRegNoPrefix, "1");
+    EXPECT_EQ(dialog.txtRegNoPrefix->text(), "");
+    EXPECT_EQ(messages.texts(), QStringList{takes + "the digit \"1\" was not taken."});
+    messages.clear();
+    QTest::keyClick(dialog.txtRegNoPrefix, Qt::Key_End);
+    QTest::keyClicks(dialog.txtRegNoPrefix, "xy12ab-");
     EXPECT_EQ(dialog.txtRegNoPrefix->text(), "XY12AB");
+    EXPECT_EQ(messages.texts(), QStringList{takes + "the sign \"-\" was not taken."});
     dialog.txtRegNoPrefix->clear();
     dialog.txtRegNoPrefix->insert("xy12"); // pasted: the same rule
     EXPECT_EQ(dialog.txtRegNoPrefix->text(), "XY12");

@@ -204,7 +204,14 @@ TEST_F(KeyCheckTest, TypedComboTextFollowsTheComboRule)
     QApplication::processEvents();
     QTest::keyClicks(colour, "red1");
     EXPECT_EQ(colour->currentText(), "RED");
-    colour->lineEdit()->insert("4 x"); // pasted
+    const QString takes = "Colour takes letters and the full stop only: ";
+    EXPECT_EQ(messages.texts(), QStringList{takes + "the digit \"1\" was not taken."});
+    messages.clear();
+    colour->lineEdit()->insert("4 x"); // put in by code: taken whole or not at all
+    QApplication::processEvents();
+    EXPECT_EQ(colour->currentText(), "RED");
+    EXPECT_EQ(messages.texts(), QStringList{takes + "the digit \"4\" was not taken."});
+    colour->lineEdit()->insert("x");
     EXPECT_EQ(colour->currentText(), "REDX");
 }
 

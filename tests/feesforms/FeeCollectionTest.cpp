@@ -316,8 +316,19 @@ TEST_F(FeeCollectionTest, AnExemptedFeeAsksForItsCRRNumber)
     EXPECT_TRUE(screen->validateControl(screen->cboFee1[0]));
     EXPECT_TRUE(screen->cboFee1[0]->currentText().isEmpty()) << "no number, no exempted line";
 
+    // An answer the box's rule does not take whole is refused, not joined.
     ASSERT_TRUE(choose(0, 93));
+    messages.clear();
     messages.answerInput(QStringLiteral(" crr 4101 "));
+    EXPECT_TRUE(screen->validateControl(screen->cboFee1[0]));
+    EXPECT_TRUE(screen->cboFee1[0]->currentText().isEmpty());
+    EXPECT_EQ(messages.lastText(),
+              "CRR No/Remarks takes letters and digits only: the answer holds the blank. "
+              "Nothing was taken.");
+    EXPECT_EQ(screen->txtCRRNo->text(), "");
+
+    ASSERT_TRUE(choose(0, 93));
+    messages.answerInput(QStringLiteral(" crr4101 "));
     EXPECT_TRUE(screen->validateControl(screen->cboFee1[0]));
     EXPECT_EQ(frmFee2::purposeOf(screen->cboFee1[0]->currentText()), 93);
     EXPECT_EQ(screen->txtCRRNo->text(), "CRR4101") << "the box's own rule: capitals and digits";

@@ -195,13 +195,24 @@ TEST_F(FormTest, PastedAndInsertedTextPassesTheKeyFilters)
     form.txtName->setText("x");
     form.txtDigits->setFocus();
     QApplication::processEvents();
-    QTest::keyClicks(form.txtDigits, "1a2");
-    EXPECT_EQ(form.txtDigits->text(), "12");
-    QApplication::clipboard()->setText("3b-4'");
+    QTest::keyClicks(form.txtDigits, "12");
+    QApplication::clipboard()->setText("34");
     QTest::keySequence(form.txtDigits, QKeySequence::Paste); // pastes through the same filter
     EXPECT_EQ(form.txtDigits->text(), "1234");
-    form.txtDigits->insert("5b-6'"); // what a menu paste or a drop does
+    form.txtDigits->insert("56"); // what a menu paste or a drop does
     EXPECT_EQ(form.txtDigits->text(), "123456");
+    // One character the filter drops refuses the whole text, and is told.
+    QApplication::clipboard()->setText("7b-8'");
+    QTest::keySequence(form.txtDigits, QKeySequence::Paste);
+    EXPECT_EQ(form.txtDigits->text(), "123456");
+    EXPECT_EQ(messages.texts(),
+              QStringList{"This box does not take the letter \"b\", and the text pasted holds "
+                          "it. Nothing was pasted."});
+    messages.clear();
+    form.txtDigits->insert("7b");
+    QApplication::processEvents();
+    EXPECT_EQ(form.txtDigits->text(), "123456");
+    EXPECT_EQ(messages.texts(), QStringList{"This box does not take the letter \"b\"."});
     form.txtDigits->setText("code may set anything");
     EXPECT_EQ(form.txtDigits->text(), "code may set anything");
 
@@ -355,7 +366,8 @@ TEST_F(FormTest, TypingReplacesSelectedRefusedAndOneCharacterTextAndEnterPresses
 namespace {
 
 // A screen with an amount in whole rupees (a full stop refused aloud, other
-// keys silently), a number looked up, a text, a list, a tick box and Exit.
+// keys dropped without a word by its filter), a number looked up, a text, a
+// list, a tick box and Exit.
 class TypedForm : public ui::Form
 {
 public:
@@ -370,7 +382,7 @@ public:
         cboList->addItems({"ONE", "TWO"});
         setKeyFilter(txtAmount, [](int &key) {
             if (key == '.')
-                ui::refuseKey(key, "Amounts are in whole rupees.");
+                ui::refuseKey(key, "Amount takes whole rupees (digits only)");
             else if (key != ui::kKeyBack && (key < '0' || key > '9'))
                 key = 0;
         });
@@ -404,10 +416,11 @@ void pasteByMenu(QLineEdit *box)
 } // namespace
 
 // A full stop in a whole-rupee amount is refused aloud, and the digits typed
-// after it are not joined to the amount; a paste is refused whole, with the
-// reason, when one of its characters is refused aloud or when it is longer
-// than the box, by key and by the menu alike; what fits goes in
-// through the same filters.
+// after it are not joined to the amount; a character a filter drops without
+// a word is told all the same; a paste is refused whole, saying what the
+// box takes, when one of its characters is refused or when it is longer
+// than the box, by key and by the menu alike; what fits goes in through
+// the same filters.
 TEST(TypedInput, ARefusedCharacterOrAPasteTooLongIsToldAndLeavesTheAmountAsItWas)
 {
     ui::ScriptedMessages messages;
@@ -417,7 +430,13 @@ TEST(TypedInput, ARefusedCharacterOrAPasteTooLongIsToldAndLeavesTheAmountAsItWas
     QApplication::processEvents();
     QTest::keyClicks(form.txtAmount, "1850.50");
     EXPECT_EQ(form.txtAmount->text(), "1850");
-    EXPECT_EQ(messages.texts(), QStringList{"Amounts are in whole rupees."});
+    const QString fullStop = "Amount takes whole rupees (digits only): the full stop was not taken.";
+    EXPECT_EQ(messages.texts(), QStringList{fullStop});
+    QTest::keyClick(form.txtAmount, Qt::Key_End);
+    messages.clear();
+    QTest::keyClicks(form.txtAmount, ",5");
+    EXPECT_EQ(form.txtAmount->text(), "1850");
+    EXPECT_EQ(messages.texts(), QStringList{"Amount does not take the sign \",\"."});
     // A key that types nothing ends the run: what is typed then goes in.
     QTest::keyClick(form.txtAmount, Qt::Key_End);
     QTest::keyClicks(form.txtAmount, "1");
@@ -438,18 +457,24 @@ TEST(TypedInput, ARefusedCharacterOrAPasteTooLongIsToldAndLeavesTheAmountAsItWas
     for (const auto &[way, paste] : {std::pair{"key", byKey}, {"menu", byMenu}}) {
         SCOPED_TRACE(way);
         EXPECT_EQ(pasted("1850.50", paste), "1850");
-        EXPECT_EQ(messages.texts(), QStringList{"Amounts are in whole rupees."});
+        EXPECT_EQ(messages.texts(),
+                  QStringList{"Amount takes whole rupees (digits only): the text pasted holds "
+                              "the full stop. Nothing was pasted."});
+        EXPECT_EQ(pasted("1,85,0", paste), "1850");
+        EXPECT_EQ(messages.texts(),
+                  QStringList{"Amount does not take the sign \",\", and the text pasted holds "
+                              "it. Nothing was pasted."});
         EXPECT_EQ(pasted("1234567", paste), "1850");
         EXPECT_EQ(messages.texts(),
-                  QStringList{"The text pasted is too long: Amount takes at most 6 characters, and "
-                              "with it would hold 7. Nothing was pasted."});
+                  QStringList{"The text pasted is too long: Amount takes at most 6 characters, "
+                              "and 7 were pasted. Nothing was pasted."});
     }
     // An insertion no key, menu or drop made is still filtered and refused whole.
     EXPECT_EQ(pasted("9.9", byCode), "1850");
-    EXPECT_EQ(messages.texts(), QStringList{"Amounts are in whole rupees."});
-    // What fits, its other characters dropped as typing drops them, goes in.
+    EXPECT_EQ(messages.texts(), QStringList{fullStop});
+    // What the box takes goes in through the same filters.
     form.txtAmount->clear();
-    EXPECT_EQ(pasted("1,85,0", byKey), "1850");
+    EXPECT_EQ(pasted("1850", byKey), "1850");
     EXPECT_TRUE(messages.texts().isEmpty());
 }
 

@@ -117,11 +117,15 @@ TEST_F(GuardTest, AFailingKeyFilterSwallowsItsKeyAndTheScreenGoesOn)
     EXPECT_EQ(QApplication::focusWidget(), form.txtDigits);
     EXPECT_EQ(messages.texts(), QStringList{"The key check failed."});
 
-    // Pasted text runs through the same filter and the same guard.
+    // Pasted text runs through the same filter and the same guard: a filter
+    // that fails refuses the whole text, its error told once.
     messages.clear();
     form.txtDigits->insert("374");
-    EXPECT_EQ(form.txtDigits->text(), "1234");
+    QApplication::processEvents();
+    EXPECT_EQ(form.txtDigits->text(), "12");
     EXPECT_EQ(messages.texts(), QStringList{"The key check failed."});
+    form.txtDigits->insert("34");
+    EXPECT_EQ(form.txtDigits->text(), "1234");
 
     messages.clear();
     QTest::keyClick(form.txtDigits, Qt::Key_F5);

@@ -91,7 +91,13 @@ TEST_F(PrintNocTest, RefusalsKeepTheNumber)
 TEST_F(PrintNocTest, TheNumberIsTypedInCapitalsWithoutSigns)
 {
     screen->txtRegNo->setFocus();
-    QTest::keyClicks(screen->txtRegNo, "ka-01;ab");
+    QTest::keyClicks(screen->txtRegNo, "ka-01");
+    EXPECT_EQ(screen->txtRegNo->text(), "KA");
+    ASSERT_EQ(messages.texts().size(), 1);
+    EXPECT_TRUE(messages.lastText().endsWith(": the sign \"-\" was not taken."))
+        << messages.lastText().toStdString();
+    QTest::keyClick(screen->txtRegNo, Qt::Key_End);
+    QTest::keyClicks(screen->txtRegNo, "01ab");
     EXPECT_EQ(screen->txtRegNo->text(), "KA01AB");
 }
 

@@ -509,10 +509,24 @@ TEST_F(OwnDetScreenTest, FieldRulesRefuseBadKeysAndAPaste)
     pin->setFocus();
     QApplication::processEvents();
     ASSERT_EQ(QApplication::focusWidget(), pin);
+    // A character refused is told, and what follows it in the run is not joined.
+    messages.clear();
     QTest::keyClicks(pin, "56a0-1");
+    EXPECT_EQ(pin->text(), "56");
+    EXPECT_EQ(messages.texts(), QStringList{"Current Address Pin Code takes whole numbers only (digits): the "
+                                            "letter \"a\" was not taken."});
+    QTest::keyClick(pin, Qt::Key_End);
+    QTest::keyClicks(pin, "01");
     EXPECT_EQ(pin->text(), "5601");
+    // A paste is taken whole or not at all.
     pin->clear();
+    messages.clear();
     pin->insert("5x6'0"); // what a paste does
+    QApplication::processEvents();
+    EXPECT_EQ(pin->text(), "");
+    EXPECT_EQ(messages.texts(), QStringList{"Current Address Pin Code takes whole numbers only (digits): the "
+                                            "letter \"x\" was not taken."});
+    pin->insert("560");
     EXPECT_EQ(pin->text(), "560");
     // The backlog's own rules let the purchase date stay empty.
     EXPECT_EQ(ui::tag(screen->box("txtPurchaseDt")), "Purchase Date;D;Y");

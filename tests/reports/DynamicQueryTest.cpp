@@ -269,12 +269,12 @@ TEST_F(DynamicRepScreenTest, BothReportsPreviewFromTheScreen)
     QTest::keyClicks(screen.txtSeatCap, "3.5.");
     EXPECT_EQ(screen.txtSeatCap->text(), "3");
     EXPECT_EQ(messages.lastText(),
-              "This box takes whole numbers only (amounts are in whole rupees, without paise): "
-              "the full stop was not taken.");
+              "Seating Capacity takes whole numbers only (digits): the full stop was not taken.");
     screen.txtCC->setFocus();
     QTest::keyClicks(screen.txtCC, "3.5.");
     EXPECT_EQ(screen.txtCC->text(), "3.5");
-    EXPECT_EQ(messages.lastText(), "This box already holds a full stop: a number takes one only.");
+    EXPECT_EQ(messages.lastText(),
+              "Cubic Capacity takes a number (digits and one full stop): the full stop was not taken.");
 
     // A class chosen narrows the body types and disables the class-wise count.
     screen.cboVehicleClass->showPopup();

@@ -624,11 +624,24 @@ TEST_F(ShellTest, StatusPanelNamesTheFocusedFieldAndOtherwiseScrollsTheCredit)
 TEST_F(ShellTest, LoginBoxesFilterTheUserNameButNotThePassword)
 {
     frmADM_Main main;
+    ui::ScriptedMessages messages;
     frmLogin login(&main);
     ASSERT_TRUE(showActive(&login));
     login.txtUserName->setFocus();
-    QTest::keyClicks(login.txtUserName, "Ad min;#'");
+    // Each character the name does not take is told, and what is typed
+    // straight after it is not joined to the name.
+    const std::pair<const char *, const char *> runs[]{
+        {"Ad ", "the blank"}, {"min;x", "the sign \";\""}, {"#", "the sign \"#\""}, {"'", "the apostrophe"}};
+    for (const auto &[typed, refused] : runs) {
+        messages.clear();
+        QTest::keyClicks(login.txtUserName, QLatin1String(typed));
+        QTest::keyClick(login.txtUserName, Qt::Key_End); // ends the typed run
+        ASSERT_EQ(messages.texts().size(), 1) << typed;
+        EXPECT_TRUE(messages.lastText().endsWith(QStringLiteral(": %1 was not taken.").arg(refused)))
+            << messages.lastText().toStdString();
+    }
     EXPECT_EQ(login.txtUserName->text(), "Admin");
+    messages.clear();
     login.txtPassword->setFocus();
     QTest::keyClicks(login.txtPassword, "p a;s#s'-=@");
     EXPECT_EQ(login.txtPassword->text(), "p a;s#s'-=@");
@@ -637,6 +650,7 @@ TEST_F(ShellTest, LoginBoxesFilterTheUserNameButNotThePassword)
     login.txtUserName->setFocus();
     QTest::keyClick(login.txtUserName, Qt::Key_Return);
     EXPECT_TRUE(QTest::qWaitFor([&] { return QApplication::focusWidget() == login.txtPassword; }, 5000));
+    EXPECT_TRUE(messages.texts().isEmpty()) << messages.texts().join(" | ").toStdString();
 }
 
 // The keyboard alone logs in: Enter moves from box to box and on to OK,

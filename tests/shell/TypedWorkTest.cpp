@@ -88,7 +88,7 @@ TEST_F(TypedWorkTest, TheCountersMoneyBoxesRefuseWhatTheyCannotHoldAloud)
          [](QWidget *s) { return qobject_cast<frmFee2 *>(s)->txtDraftAmt; }, "Draft Amount",
          [&](QWidget *s) { return value(qobject_cast<frmFee2 *>(s)->txtDraftAmt); }},
         {"a fine at Fee - New Vehicle", "mnuNewReg", "frmFee1", newCar,
-         [](QWidget *s) { return qobject_cast<frmFee1 *>(s)->txtFine1[0]; }, "This box",
+         [](QWidget *s) { return qobject_cast<frmFee1 *>(s)->txtFine1[0]; }, "Fine Amount",
          [&](QWidget *s) {
              auto *fee = qobject_cast<frmFee1 *>(s);
              return value(fee->txtTot1[0]) - value(fee->txtFeeAmt1[0]);
@@ -99,36 +99,40 @@ TEST_F(TypedWorkTest, TheCountersMoneyBoxesRefuseWhatTheyCannotHoldAloud)
     };
     for (const MoneyBox &c : boxes) {
         SCOPED_TRACE(c.what);
-        EXPECT_EQ(choose(QLatin1String(c.menuItem),
-                         [&](QWidget *screen) {
-                             c.reach(screen);
-                             if (HasFatalFailure())
-                                 return;
-                             QLineEdit *box = c.box(screen);
-                             ASSERT_TRUE(box->isEnabled() && !box->isReadOnly()) << shown().toStdString();
-                             QTest::mouseClick(box, Qt::LeftButton);
-                             box->selectAll();
-                             QTest::keyClicks(box, "1850");
-                             messages.clear();
-                             QTest::keyClicks(box, ".50");
-                             const QString whole = QLatin1String(c.caption) +
-                                                   " takes whole numbers only (amounts are in whole rupees, "
-                                                   "without paise): the full stop was not taken.";
-                             EXPECT_EQ(messages.texts(), QStringList{whole});
-                             EXPECT_EQ(box->text(), "1850");
-                             for (const char *text : {"1850.50", "1234567"}) {
-                                 messages.clear();
-                                 paste(box, QLatin1String(text));
-                                 EXPECT_EQ(box->text(), "1850") << text;
-                                 ASSERT_EQ(messages.texts().size(), 1) << text;
-                                 EXPECT_TRUE(messages.texts().first().startsWith(
-                                     text[4] == '.' ? whole : QStringLiteral("The text pasted is too long")))
-                                     << shown().toStdString();
-                             }
-                             QTest::keyClick(box, Qt::Key_Tab);
-                             EXPECT_EQ(c.figure(screen), 1850);
-                         }),
-                  QStringList{QLatin1String(c.screen)});
+        EXPECT_EQ(
+            choose(QLatin1String(c.menuItem),
+                   [&](QWidget *screen) {
+                       c.reach(screen);
+                       if (HasFatalFailure())
+                           return;
+                       QLineEdit *box = c.box(screen);
+                       ASSERT_TRUE(box->isEnabled() && !box->isReadOnly()) << shown().toStdString();
+                       QTest::mouseClick(box, Qt::LeftButton);
+                       box->selectAll();
+                       QTest::keyClicks(box, "1850");
+                       messages.clear();
+                       QTest::keyClicks(box, ".50");
+                       const QString whole = QLatin1String(c.caption) +
+                                             " takes an amount in whole rupees (digits only, no paise)";
+                       EXPECT_EQ(messages.texts(), QStringList{whole + ": the full stop was not taken."});
+                       EXPECT_EQ(box->text(), "1850");
+                       for (const char *text : {"1850.50", "1234567"}) {
+                           messages.clear();
+                           paste(box, QLatin1String(text));
+                           EXPECT_EQ(box->text(), "1850") << text;
+                           ASSERT_EQ(messages.texts().size(), 1) << text;
+                           EXPECT_EQ(messages.texts().first(),
+                                     text[4] == '.'
+                                         ? whole +
+                                               ": the text pasted holds the full stop. Nothing was pasted."
+                                         : QStringLiteral("The text pasted is too long: ") + c.caption +
+                                               " takes at most 6 characters, and 7 were pasted. Nothing "
+                                               "was pasted.");
+                       }
+                       QTest::keyClick(box, Qt::Key_Tab);
+                       EXPECT_EQ(c.figure(screen), 1850);
+                   }),
+            QStringList{QLatin1String(c.screen)});
     }
 }
 
@@ -155,11 +159,16 @@ TEST_F(TypedWorkTest, TheCountersKeepWhatWasChosenWhileTheNumberIsPassed)
     };
     const Counter counters[]{
         {"Fee - Registered Vehicles", "mnuFee2", "frmFee2", registeredTaxi, "txtVehNo", "txtVehNONum", "2101",
-         [](QWidget *s) { return qobject_cast<frmFee2 *>(s)->cboFee1[0]->currentText().startsWith("FITNESS FEE"); },
+         [](QWidget *s) {
+             return qobject_cast<frmFee2 *>(s)->cboFee1[0]->currentText().startsWith("FITNESS FEE");
+         },
          "The values typed for KA01MC2101 are not saved. Look up KA01MC2102 instead and lose them?", false,
          "cmdExit"},
-        {"the road tax counter", "mnuTaxCalc", "frmRoadTax", goodsCarrier, "txtRegNoPrefix", "txtRegNo", "2003",
-         [](QWidget *s) { return qobject_cast<frmRoadTax *>(s)->CboDraftCash->currentText().startsWith("D:"); },
+        {"the road tax counter", "mnuTaxCalc", "frmRoadTax", goodsCarrier, "txtRegNoPrefix", "txtRegNo",
+         "2003",
+         [](QWidget *s) {
+             return qobject_cast<frmRoadTax *>(s)->CboDraftCash->currentText().startsWith("D:");
+         },
          "The values typed for KA01TX2003 are not saved. Look up KA01TX2004 instead and lose them?", true,
          "btnExit"},
     };
@@ -180,7 +189,8 @@ TEST_F(TypedWorkTest, TheCountersKeepWhatWasChosenWhileTheNumberIsPassed)
                              messages.answer(ui::Answer::No);
                              type(screen, QLatin1String(c.numberBox), other);
                              EXPECT_EQ(messages.texts(), QStringList{QLatin1String(c.question)});
-                             EXPECT_EQ(child<QLineEdit>(screen, QLatin1String(c.numberBox))->text(), c.number);
+                             EXPECT_EQ(child<QLineEdit>(screen, QLatin1String(c.numberBox))->text(),
+                                       c.number);
                              EXPECT_TRUE(c.chosen(screen));
 
                              messages.clear();
@@ -357,3 +367,172 @@ TEST_F(TypedWorkTest, EscAsksBeforeATypedEntryIsLostOnEveryEntryAndFeeScreen)
 }
 
 } // namespace
+
+// The counters, where digits were joined across what a paste held: the road
+// tax counter's draft amount takes a paste whole or not at all, saying what
+// it takes; the fee counter's fine takes Delete, copy, cut and undo as X11
+// sends them.
+TEST_F(TypedWorkTest, TheCountersTakeAPasteWholeAndTheEditingKeysAsTheKeyboardSendsThem)
+{
+    openTheOffice();
+    ASSERT_TRUE(logIn(QStringLiteral("CASHIER")));
+    EXPECT_EQ(
+        choose(QStringLiteral("mnuTaxCalc"),
+               [&](QWidget *screen) {
+                   goodsCarrier(screen);
+                   if (HasFatalFailure())
+                       return;
+                   auto *tax = qobject_cast<frmRoadTax *>(screen);
+                   QLineEdit *amount = tax->txtDraftAmt[0];
+                   const QString before = amount->text();
+                   const std::pair<const char *, const char *> pastes[]{{"1850 50", "the blank"},
+                                                                        {"1850-50", "the sign \"-\""},
+                                                                        {"Rs 1850 only", "the letter \"R\""}};
+                   for (const auto &[text, refused] : pastes) {
+                       messages.clear();
+                       paste(amount, QLatin1String(text));
+                       EXPECT_EQ(amount->text(), before) << text;
+                       EXPECT_EQ(messages.texts(),
+                                 QStringList{"Instrument Amount takes an amount in whole rupees (digits "
+                                             "only, no paise): the text pasted holds " +
+                                             QLatin1String(refused) + ". Nothing was pasted."});
+                   }
+                   messages.clear();
+                   paste(amount, QStringLiteral("1850"));
+                   QTest::keyClick(amount, Qt::Key_Tab);
+                   EXPECT_EQ(tax->txtTotalDraftAmt->text().toLongLong(), 1850) << shown().toStdString();
+               }),
+        QStringList{"frmRoadTax"});
+    EXPECT_EQ(choose(QStringLiteral("mnuFee2"),
+                     [&](QWidget *screen) {
+                         registeredTaxi(screen);
+                         if (HasFatalFailure())
+                             return;
+                         auto *fee = qobject_cast<frmFee2 *>(screen);
+                         QLineEdit *fine = fee->txtFine1[0];
+                         QTest::mouseClick(fine, Qt::LeftButton);
+                         fine->selectAll();
+                         QTest::keyClicks(fine, "50");
+                         messages.clear();
+                         QApplication::clipboard()->clear();
+                         fine->selectAll();
+                         x11Key(fine, Qt::Key_C, Qt::ControlModifier, "\x03");
+                         EXPECT_EQ(QApplication::clipboard()->text(), "50");
+                         x11Key(fine, Qt::Key_Delete, Qt::NoModifier, "\x7f");
+                         EXPECT_EQ(fine->text(), "");
+                         x11Key(fine, Qt::Key_Z, Qt::ControlModifier, "\x1a");
+                         EXPECT_EQ(fine->text(), "50");
+                         fine->selectAll();
+                         x11Key(fine, Qt::Key_X, Qt::ControlModifier, "\x18");
+                         EXPECT_EQ(fine->text(), "");
+                         QTest::keyClicks(fine, "75");
+                         QTest::keyClick(fine, Qt::Key_Tab);
+                         EXPECT_EQ(fee->txtTot1[0]->text().toLongLong() -
+                                       fee->txtFeeAmt1[0]->text().toLongLong(),
+                                   75);
+                         EXPECT_TRUE(shown().isEmpty()) << shown().toStdString();
+                         click(screen, "cmdExit");
+                     }),
+              QStringList{"frmFee2"});
+}
+
+// The administration screens say what a box does not take, typed or
+// pasted, instead of storing what is left of it: the tax slab's flat rate
+// and surcharge, a maker's name, a model's sale amount and a user id typed
+// past their boxes' lengths.
+TEST_F(TypedWorkTest, TheAdministrationScreensTellWhatABoxDoesNotTake)
+{
+    ASSERT_TRUE(logIn(QStringLiteral("ADMIN")));
+    EXPECT_EQ(
+        choose(QStringLiteral("mnuTaxSlab"),
+               [&](QWidget *screen) {
+                   openTab(screen, QStringLiteral("Slab Range"));
+                   const std::tuple<const char *, const char *, const char *> pastes[]{
+                       {"txtTaxRate", "Rs. 1500/-",
+                        "Tax Rate takes a number (digits and one full stop): the text pasted holds the "
+                        "letter \"R\". Nothing was pasted."},
+                       {"txtSurcharge1", "1(a) 12.50",
+                        "Surcharge-1 takes a number (digits and one full stop): the text pasted holds the "
+                        "sign \"(\". Nothing was pasted."}};
+                   for (const auto &[name, text, told] : pastes) {
+                       auto *box = child<QLineEdit>(screen, QLatin1String(name));
+                       ASSERT_TRUE(box->isEnabled() && box->isVisible()) << name;
+                       QTest::mouseClick(box, Qt::LeftButton);
+                       const QString before = box->text();
+                       messages.clear();
+                       paste(box, QLatin1String(text));
+                       EXPECT_EQ(box->text(), before) << name;
+                       EXPECT_EQ(messages.texts(), QStringList{QLatin1String(told)});
+                   }
+               }),
+        QStringList{"frmTaxSlab"});
+    EXPECT_EQ(
+        choose(QStringLiteral("mnuManModels"),
+               [&](QWidget *screen) {
+                   tick(screen, "optNewMaker");
+                   auto *maker = child<QLineEdit>(screen, "txtNewMaker");
+                   QTest::mouseClick(maker, Qt::LeftButton);
+                   messages.clear();
+                   QTest::keyClicks(maker, "M/S. A-1 MOTORS & CO.");
+                   EXPECT_EQ(maker->text(), "M/S. A");
+                   EXPECT_EQ(messages.texts(),
+                             QStringList{"New Maker takes text without the hyphen and the signs # & ' + ` : "
+                                         "; < = > ? @: the sign \"-\" was not taken."});
+                   tick(screen, "optNew");
+                   auto *makers = child<QComboBox>(screen, "cboMaker");
+                   ASSERT_GT(makers->count(), 0);
+                   ASSERT_TRUE(pick(makers, makers->itemText(0)));
+                   QTest::keyClick(makers, Qt::Key_Tab);
+                   type(screen, "txtModel", "ZETA 54");
+                   auto *sale = child<QLineEdit>(screen, "txtSaleAmt");
+                   ASSERT_TRUE(sale->isVisible()) << shown().toStdString();
+                   QTest::mouseClick(sale, Qt::LeftButton);
+                   sale->selectAll();
+                   messages.clear();
+                   QTest::keyClicks(sale, "54500.75");
+                   EXPECT_EQ(sale->text(), "54500.7");
+                   EXPECT_EQ(
+                       messages.texts(),
+                       QStringList{"Sale Amt takes at most 7 characters: the digit \"5\" was not taken."});
+                   messages.answer(ui::Answer::Yes);
+               }),
+        QStringList{"frmMakerModel"});
+    EXPECT_EQ(choose(QStringLiteral("mnuManUsers"),
+                     [&](QWidget *screen) {
+                         auto *id = child<QLineEdit>(screen, "txtAppUserName");
+                         QTest::mouseClick(id, Qt::LeftButton);
+                         messages.clear();
+                         QTest::keyClicks(id, "Ravi.Kumar");
+                         EXPECT_EQ(id->text(), "Ravi.Kum");
+                         EXPECT_EQ(messages.texts(),
+                                   QStringList{"User Name takes at most 8 characters: the letter "
+                                               "\"a\" was not taken."});
+                         messages.answer(ui::Answer::Yes);
+                     }),
+              QStringList{"frmUserMgt"});
+}
+
+// A police report's number keeps its "/" on the duplicate certificate
+// screen, as typed, into the entry the officer decides.
+TEST_F(TypedWorkTest, TheFirNumberOfALostCertificateIsKeptAsTyped)
+{
+    ASSERT_TRUE(logIn(QStringLiteral("CLERK")));
+    messages.answer(ui::Answer::Yes);
+    EXPECT_EQ(work(QStringLiteral("mnuDupRC"),
+                   [this](QWidget *screen) {
+                       type(screen, "txtRcptNo", "D1002");
+                       ASSERT_TRUE(pick(screen, "cboReason", "LOST"));
+                       type(screen, "txtFirNo", "FIR/2026/118");
+                       EXPECT_EQ(child<QLineEdit>(screen, "txtFirNo")->text(), "FIR/2026/118");
+                       typeDate(screen, "txtFirDt", made);
+                       type(screen, "txtPoliceStn", "HALASURU");
+                       type(screen, "txtFinRefNo", "HDFC/77/2024");
+                       EXPECT_TRUE(shown().isEmpty()) << shown().toStdString();
+                       click(screen, "cmdSave");
+                   }),
+              QStringList{"frmDupRC"});
+    EXPECT_TRUE(value("SELECT DESP FROM TEMP_APROVE WHERE RECP_NO = 'D1002' AND PUR_CD = 29")
+                    .toString()
+                    .contains(QStringLiteral("#@#FIR/2026/118#@#")))
+        << shown().toStdString();
+}

@@ -265,3 +265,12 @@ inline void rollWheel(QWidget *over, int notches)
     QSpontaneKeyEvent::setSpontaneous(&wheel);
     QCoreApplication::instance()->notify(over, &wheel);
 }
+
+// A key as X11 hands it over: Delete carries U+007F and the Ctrl keys their
+// control characters (Ctrl+C U+0003, Ctrl+X U+0018, Ctrl+Z U+001A), which a
+// synthetic key click leaves out.
+inline void x11Key(QWidget *to, Qt::Key key, Qt::KeyboardModifiers modifiers, const char *text)
+{
+    QTest::sendKeyEvent(QTest::Press, to, key, QString::fromLatin1(text), modifiers);
+    QTest::sendKeyEvent(QTest::Release, to, key, QString::fromLatin1(text), modifiers);
+}

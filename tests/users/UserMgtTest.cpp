@@ -234,12 +234,20 @@ TEST_F(UserMgtTest, APastedIdLongerThanTheBoxIsRefusedNotCut)
     QTest::keySequence(name, QKeySequence::Paste);
     EXPECT_EQ(name->text(), "");
     EXPECT_EQ(messages.texts(),
-              QStringList{"The text pasted is too long: the box takes at most 8 characters, and "
-                          "with it would hold 12. Nothing was pasted."});
+              QStringList{"The text pasted is too long: User Name takes at most 8 characters, "
+                          "and 12 were pasted. Nothing was pasted."});
+    // A blank is no part of an id: the paste is refused whole, never joined.
     messages.clear();
     QApplication::clipboard()->setText("new user9");
     QTest::keySequence(name, QKeySequence::Paste);
-    EXPECT_EQ(name->text(), "newuser9"); // the blank dropped, as when typed
+    EXPECT_EQ(name->text(), "");
+    EXPECT_EQ(messages.texts(),
+              QStringList{"User Name takes no blank, nor the hyphen and the signs # & ' + ` : ; "
+                          "< = > ? @: the text pasted holds the blank. Nothing was pasted."});
+    messages.clear();
+    QApplication::clipboard()->setText("newuser9");
+    QTest::keySequence(name, QKeySequence::Paste);
+    EXPECT_EQ(name->text(), "newuser9");
     EXPECT_TRUE(messages.texts().isEmpty());
 }
 
@@ -252,8 +260,25 @@ TEST_F(UserMgtTest, AddingANewUser)
     auto form = open();
     auto *name = child<QLineEdit>(*form, "txtAppUserName");
     name->setFocus();
-    QTest::keyClicks(name, "ne w'user#12345");
-    EXPECT_EQ(name->text(), "newuser1"); // no blank, no apostrophe or hash, 8 characters at most
+    // No blank, no apostrophe or hash, 8 characters at most: each is told,
+    // and what follows it in the same run is not joined to the id.
+    const std::pair<const char *, const char *> runs[]{
+        {"ne w", "User Name takes no blank, nor the hyphen and the signs # & ' + ` : ; < = > ? @: the blank "
+                 "was not taken."},
+        {"w'x", "User Name takes no blank, nor the hyphen and the signs # & ' + ` : ; < = > ? @: the "
+                "apostrophe was not taken."},
+        {"user#1", "User Name takes no blank, nor the hyphen and the signs # & ' + ` : ; < = > ? @: the sign "
+                   "\"#\" was not taken."},
+        {"12345", "User Name takes at most 8 characters: the digit \"2\" was not taken."},
+    };
+    for (const auto &[typed, told] : runs) {
+        messages.clear();
+        QTest::keyClicks(name, QLatin1String(typed));
+        QTest::keyClick(name, Qt::Key_End); // ends the run
+        EXPECT_EQ(messages.texts(), QStringList{QLatin1String(told)}) << typed;
+    }
+    EXPECT_EQ(name->text(), "newuser1");
+    messages.clear();
     EXPECT_FALSE(child<QWidget>(*form, "Frame6")->isEnabled());
     child<QLineEdit>(*form, "txtComments")->setFocus(); // leaving the box enables the trees
     EXPECT_TRUE(child<QWidget>(*form, "Frame6")->isEnabled());

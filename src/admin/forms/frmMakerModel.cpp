@@ -68,6 +68,7 @@ frmMakerModel::frmMakerModel(QWidget *parent) : ui::Form(parent)
     lblNewMaker = named(new QLabel(QStringLiteral("Enter new maker:"), this), "lblNewMaker");
     txtNewMaker = named(new QLineEdit(this), "txtNewMaker");
     txtNewMaker->setMaxLength(30);
+    txtNewMaker->setAccessibleName(QStringLiteral("New Maker"));
     makerRow->addWidget(lblNewMaker);
     makerRow->addWidget(txtNewMaker);
     layout->addLayout(makerRow);
@@ -79,6 +80,7 @@ frmMakerModel::frmMakerModel(QWidget *parent) : ui::Form(parent)
     cboModels = named(new QComboBox(fmExists), "cboModels");
     txtModel = named(new QLineEdit(fmExists), "txtModel");
     txtModel->setMaxLength(35);
+    txtModel->setAccessibleName(QStringLiteral("Model"));
     exists->addWidget(new QLabel(QStringLiteral("Choose Maker:"), fmExists), 0, 0);
     exists->addWidget(cboMaker, 0, 1);
     exists->addWidget(lblMod, 1, 0);
@@ -90,7 +92,9 @@ frmMakerModel::frmMakerModel(QWidget *parent) : ui::Form(parent)
     auto *details = new QGridLayout(fmDtls);
     int cell = 0;
     auto place = [&](const QString &label, QWidget *box) {
-        details->addWidget(new QLabel(label, fmDtls), cell / 3, (cell % 3) * 2);
+        auto *caption = new QLabel(label, fmDtls);
+        caption->setBuddy(box); // the box's name in what is said of it
+        details->addWidget(caption, cell / 3, (cell % 3) * 2);
         details->addWidget(box, cell / 3, (cell % 3) * 2 + 1);
         ++cell;
     };
@@ -113,6 +117,7 @@ frmMakerModel::frmMakerModel(QWidget *parent) : ui::Form(parent)
     cboBodyType = named(new QComboBox(fmDtls), "cboBodyType");
     place(QStringLiteral("Body Type:"), cboBodyType);
     txtSaleAmt = box("txtSaleAmt", QStringLiteral("Sale Amt:"), 7, QStringLiteral("0"), Decimal);
+    Main::markMoneyBox(txtSaleAmt);
     txtSeatCap = box("txtSeatCap", QStringLiteral("Capacity - Seating:"), 3, {}, Digits);
     txtStandCap = box("txtStandCap", QStringLiteral("Standing:"), 2, QStringLiteral("0"), Digits);
     txtUnladenWt = box("txtUnladenWt", QStringLiteral("Weight - Unladen (Kgs):"), 5, {}, Digits);

@@ -37,6 +37,9 @@
 
 namespace {
 
+// The range kind of a vehicle's sale amount: its bounds are rupees.
+constexpr int kSaleAmountKind = 5;
+
 const QString kBlanks100(100, QLatin1Char(' '));
 
 void addItems(QComboBox *combo, const QStringList &items)
@@ -641,8 +644,11 @@ void frmTaxSlab::connectHandlers()
     // Key filters and the field checks of the range tab.
     for (int i = 0; i < lowBoxes.size(); ++i) {
         const bool decimal = QList<int>{3, 4, 9, 10}.contains(slab::rangeCriteria().at(i).kind);
-        for (QLineEdit *box : {lowBoxes[i], upBoxes[i]})
+        for (QLineEdit *box : {lowBoxes[i], upBoxes[i]}) {
             setKeyFilter(box, [decimal](int &key) { Main::keyNumeric(key, decimal); });
+            if (slab::rangeCriteria().at(i).kind == kSaleAmountKind)
+                Main::markMoneyBox(box);
+        }
         setValidateHandler(lowBoxes[i], [this, i] { return checkLowBox(i); });
         setValidateHandler(upBoxes[i], [this, i] { return checkUpBox(i); });
     }
@@ -652,6 +658,18 @@ void frmTaxSlab::connectHandlers()
     for (QLineEdit *box : {txtTaxUpto, txtMinTax, txtMaxTax, txtUnitNo, txtSeatDeduct, txtNoUnit, txtAddUnit,
                            txtAddMinTax, txtAddMaxTax})
         setKeyFilter(box, [](int &key) { Main::keyNumeric(key, false); });
+    for (QLineEdit *box : {txtTaxUpto, txtMinTax, txtMaxTax, txtAddMinTax, txtAddMaxTax})
+        Main::markMoneyBox(box);
+    // The rate boxes' names in what is said of them (their captions stand apart).
+    for (const auto &[box, name] : {std::pair{txtTaxRate, "Tax Rate"},
+                                    {txtTaxUpto, "Tax Upto"},
+                                    {txtUnitNo, "No of Unit"},
+                                    {txtRebate, "Rebate"},
+                                    {txtMinTax, "Minimum Tax"},
+                                    {txtMaxTax, "Maximum Tax"},
+                                    {txtSurcharge1, "Surcharge-1"},
+                                    {txtSurcharge2, "Surcharge-2"}})
+        box->setAccessibleName(QLatin1String(name));
     for (QLineEdit *box :
          {txtTaxRate, txtUnitNo, txtRebate, txtMinTax, txtMaxTax, txtSurcharge1, txtSurcharge2})
         setValidateHandler(box, [this] {

@@ -92,6 +92,10 @@ void frmTaxSlab::connectAgeTab()
 {
     for (QLineEdit *box : {txtVchAgeFrom, txtVchAgeTo, txtAgeAmount})
         setKeyFilter(box, [](int &key) { Main::keyNumeric(key, false); });
+    // The boxes' names in what is said of them (their captions stand apart).
+    for (const auto &[box, name] :
+         {std::pair{txtVchAgeFrom, "Age From"}, {txtVchAgeTo, "Age To"}, {txtAgeAmount, "Age Tax Rate"}})
+        box->setAccessibleName(QLatin1String(name));
     setValidateHandler(txtVchAgeTo, [this] {
         if (rt::val(txtVchAgeFrom->text()) <= rt::val(txtVchAgeTo->text()))
             return true;

@@ -114,12 +114,7 @@ frmVehSeries::frmVehSeries(QWidget *parent) : ui::Form(parent)
 
     // Series code and letters in capitals; an apostrophe has no place in either.
     for (QLineEdit *box : {txtSeries, txtAlpha})
-        setKeyFilter(box, [](int &key) {
-            if (key == '\'')
-                key = 0;
-            else if (key >= 'a' && key <= 'z')
-                key -= 'a' - 'A';
-        });
+        setKeyFilter(box, [](int &key) { Main::keyNoQuote(key); });
     setKeyFilter(txtRunningNo, [](int &key) { Main::keyNumeric(key, false); });
     on(lstExpiredSeries, &QTreeWidget::itemClicked, [this] { expiredClicked(); });
     onClick(cmdSaveRegFee, [this] { saveClicked(); });

@@ -91,6 +91,45 @@ bool checkField(QWidget *field)
 }
 } // namespace
 
+QString tagTakes(const QString &tagText, const QWidget *field)
+{
+    const ValidationTag tag(tagText);
+    const QString caption = ui::boxCaption(field);
+    if (tagText.isEmpty() || tag.fieldCount() < 2)
+        return caption + QStringLiteral(" takes text without the apostrophe");
+    const QString type = tag.type();
+    switch (tag.typeLetter().unicode()) {
+    case 'N':
+    case 'F':
+        return numberTakes(field, tag.typeLetter() == QLatin1Char('F'));
+    case 'D':
+        return caption +
+               QStringLiteral(" takes a date (digits with \"/\", \"-\" or \".\" between them, or the "
+                              "month's letters)");
+    case 'C':
+    case 'X': {
+        QStringList parts{QStringLiteral("letters")};
+        if (tag.typeLetter() == QLatin1Char('X'))
+            parts << QStringLiteral("digits");
+        if (type.size() > 1 && type.at(1).toUpper() == QLatin1Char('B'))
+            parts << QStringLiteral("the blank");
+        for (const QChar c : type.mid(2)) {
+            const QString named =
+                c == QLatin1Char(' ') ? QStringLiteral("the blank") : QLatin1Char('"') + c + QLatin1Char('"');
+            if (c != QLatin1Char('\'') && !parts.contains(named))
+                parts << named;
+        }
+        if (tag.typeLetter() == QLatin1Char('C'))
+            parts << QStringLiteral("the full stop");
+        const QString last = parts.takeLast();
+        return caption + QStringLiteral(" takes ") + parts.join(QStringLiteral(", ")) +
+               QStringLiteral(" and ") + last + QStringLiteral(" only");
+    }
+    default:
+        return caption + QStringLiteral(" takes text without the apostrophe");
+    }
+}
+
 int tagKeyFilter(const QString &tagText, const QString &text, int key)
 {
     if (key == ui::kKeyBack)
@@ -145,16 +184,11 @@ void validateKey(int &keyAscii)
         if (keyAscii != ui::kKeyReturn && keyAscii != ui::kKeyTab) {
             const QString tagText = ui::tag(field);
             const int passed = tagKeyFilter(tagText, fieldText(field), keyAscii);
-            // A full stop in a number is meant, never dropped without a word.
-            if (passed == 0 && keyAscii == '.' && !tagText.isEmpty()) {
-                const ValidationTag tag(tagText);
-                if (tag.fieldCount() >= 2 &&
-                    (tag.typeLetter() == QLatin1Char('N') || tag.typeLetter() == QLatin1Char('F'))) {
-                    refuseFullStop(keyAscii, tag.typeLetter() == QLatin1Char('F'));
-                    return;
-                }
-            }
-            keyAscii = passed;
+            // A character the rule does not take is told, never dropped without a word.
+            if (passed == 0 && keyAscii >= ui::kKeySpace)
+                ui::refuseKey(keyAscii, tagTakes(tagText, field));
+            else
+                keyAscii = passed;
             return;
         }
         const bool passed = checkField(field);

@@ -18,6 +18,9 @@ void validateKey(int &keyAscii);
 // The key filter of a rule alone: the key as it gets through (0: swallowed)
 // for a field holding the given text.
 int tagKeyFilter(const QString &tag, const QString &text, int keyAscii);
+// What a field with the given rule takes, as a refusal says it: "Chassis
+// Number takes letters and digits only".
+QString tagTakes(const QString &tag, const QWidget *field);
 
 // The number of ";" in a text.
 int countSeparators(const QString &text);

@@ -27,6 +27,8 @@ int upper(int key)
     return QChar(key).toUpper().unicode();
 }
 
+const char *const kMoney = "qvMoney";
+
 // The text of the focused box as a key handler takes it (while a paste is
 // filtered, the text built so far).
 QString focusedText()
@@ -36,6 +38,28 @@ QString focusedText()
         return form->pendingText(field);
     return field ? ui::controlText(field) : QString();
 }
+
+// The focused box's name followed by what it takes.
+QString focusedTakes(const char *takes)
+{
+    return ui::boxCaption(QApplication::focusWidget()) + QLatin1String(takes);
+}
+
+// Enter sends Tab (cancelled when cancelEnter is set, passed on otherwise)
+// and Backspace gets through: true when the key was one of them.
+bool enterOrBackspace(int &keyAscii, bool cancelEnter)
+{
+    if (keyAscii == ui::kKeyReturn) {
+        ui::sendTab();
+        if (cancelEnter)
+            keyAscii = 0;
+        return true;
+    }
+    return keyAscii == ui::kKeyBack;
+}
+
+// The signs keyText refuses (the hyphen aside), as the refusals list them.
+const char *const kRefusedSigns = "# & ' + ` : ; < = > ? @";
 
 // The keys keyText and keyAlpha refuse whatever else they allow.
 bool isRefusedSign(int key, bool hyphenRefused)
@@ -57,85 +81,95 @@ bool isRefusedSign(int key, bool hyphenRefused)
 
 void keyUpperAlphaNum(int &keyAscii)
 {
-    if (keyAscii == ui::kKeyReturn) {
-        ui::sendTab();
-        keyAscii = 0;
-        return;
-    }
-    if (keyAscii == ui::kKeyBack)
+    if (enterOrBackspace(keyAscii, true))
         return;
     keyAscii = upper(keyAscii);
     if (!((keyAscii >= 'A' && keyAscii <= 'Z') || isDigit(keyAscii)))
-        keyAscii = 0;
+        ui::refuseKey(keyAscii, focusedTakes(" takes letters and digits only"));
 }
 
 void keyText(int &keyAscii, bool lowerCase)
 {
-    if (keyAscii == ui::kKeyReturn) {
-        ui::sendTab();
-        return;
-    }
-    if (keyAscii == ui::kKeyBack || isDigit(keyAscii))
+    if (enterOrBackspace(keyAscii, false) || isDigit(keyAscii))
         return;
     if (isRefusedSign(keyAscii, true))
-        keyAscii = 0;
+        ui::refuseKey(keyAscii, focusedTakes(" takes text without the hyphen and the signs ") +
+                                    QLatin1String(kRefusedSigns));
     else if (!lowerCase)
         keyAscii = upper(keyAscii);
 }
 
 void keyAlpha(int &keyAscii)
 {
-    if (keyAscii == ui::kKeyReturn) {
-        ui::sendTab();
-        return;
-    }
-    if (keyAscii == ui::kKeyBack)
+    if (enterOrBackspace(keyAscii, false))
         return;
     if (isRefusedSign(keyAscii, false) || isDigit(keyAscii))
-        keyAscii = 0;
+        ui::refuseKey(keyAscii, focusedTakes(" takes text without digits and the signs ") +
+                                    QLatin1String(kRefusedSigns));
     else
         keyAscii = upper(keyAscii);
 }
 
 void keyNoQuote(int &keyAscii)
 {
-    if (keyAscii == ui::kKeyReturn) {
-        ui::sendTab();
+    if (enterOrBackspace(keyAscii, false))
         return;
-    }
-    if (keyAscii == ui::kKeyBack)
-        return;
-    keyAscii = keyAscii == ui::kKeyApostrophe ? 0 : upper(keyAscii);
+    if (keyAscii == ui::kKeyApostrophe)
+        ui::refuseKey(keyAscii, focusedTakes(" takes text without the apostrophe"));
+    else
+        keyAscii = upper(keyAscii);
 }
 
 void keyNumeric(int &keyAscii, bool decimal)
 {
-    if (keyAscii == ui::kKeyReturn) {
-        ui::sendTab();
-        keyAscii = 0;
+    if (enterOrBackspace(keyAscii, true) || isDigit(keyAscii))
         return;
-    }
-    if (keyAscii == ui::kKeyBack || isDigit(keyAscii))
+    // A point joined to the digits after it would make the amount a hundred
+    // times larger, a second one would cut it short; anything else dropped
+    // would join the digits on either side of it.
+    if (keyAscii == '.' && decimal && !focusedText().contains(QLatin1Char('.')))
         return;
-    if (keyAscii == '.') {
-        // A point joined to the digits after it would make the amount a
-        // hundred times larger, a second one would cut it short.
-        if (!decimal || focusedText().contains(QLatin1Char('.')))
-            refuseFullStop(keyAscii, decimal);
-        return;
-    }
-    keyAscii = 0;
+    ui::refuseKey(keyAscii, numberTakes(QApplication::focusWidget(), decimal));
 }
 
-void refuseFullStop(int &keyAscii, bool decimal)
+void keyUserId(int &keyAscii)
 {
-    const QWidget *field = QApplication::focusWidget();
-    const QString caption = field ? ui::tagCaption(field) : QString();
-    const QString what = caption.isEmpty() ? QStringLiteral("This box") : caption;
-    ui::refuseKey(keyAscii,
-                  decimal ? what + QStringLiteral(" already holds a full stop: a number takes one only.")
-                          : what + QStringLiteral(" takes whole numbers only (amounts are in whole "
-                                                  "rupees, without paise): the full stop was not taken."));
+    if (enterOrBackspace(keyAscii, false))
+        return;
+    if (keyAscii == ui::kKeySpace || isRefusedSign(keyAscii, true))
+        ui::refuseKey(keyAscii, focusedTakes(" takes no blank, nor the hyphen and the signs ") +
+                                    QLatin1String(kRefusedSigns));
+}
+
+void keySeries(int &keyAscii, int caret)
+{
+    if (enterOrBackspace(keyAscii, true))
+        return;
+    if ((keyAscii >= 'A' && keyAscii <= 'Z') || (keyAscii >= 'a' && keyAscii <= 'z'))
+        keyAscii = upper(keyAscii);
+    else if (!isDigit(keyAscii) || caret < 2)
+        ui::refuseKey(keyAscii,
+                      focusedTakes(" takes two letters of the state followed by letters and digits"));
+}
+
+void markMoneyBox(QWidget *box)
+{
+    box->setProperty(kMoney, true);
+}
+
+bool isMoneyBox(const QWidget *box)
+{
+    return box && box->property(kMoney).toBool();
+}
+
+QString numberTakes(const QWidget *box, bool decimal)
+{
+    const char *takes =
+        isMoneyBox(box)
+            ? (decimal ? " takes an amount in rupees (digits, and one full stop before the paise)"
+                       : " takes an amount in whole rupees (digits only, no paise)")
+            : (decimal ? " takes a number (digits and one full stop)" : " takes whole numbers only (digits)");
+    return ui::boxCaption(box) + QLatin1String(takes);
 }
 
 int enterToTab(int keyAscii)

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QString>
+
 class QComboBox;
 class QLineEdit;
 class QWidget;
@@ -7,6 +9,8 @@ class QWidget;
 // Key filters a field's own key handler calls with the key just typed, and
 // the single-field checks of validate handlers. Enter always sends Tab (the
 // focus moves on once the key is handled); Backspace always gets through.
+// A character a filter does not take is refused aloud (ui::refuseKey), the
+// message saying what the box takes.
 namespace Main {
 
 // Capital letters and digits only (small letters become capitals); Enter is cancelled.
@@ -18,13 +22,23 @@ void keyText(int &keyAscii, bool lowerCase = false);
 void keyAlpha(int &keyAscii);
 // Everything but the apostrophe, in capitals.
 void keyNoQuote(int &keyAscii);
-// Digits, and the full stop when decimal is set; Enter is cancelled. A
-// full stop refused is refused aloud (refuseFullStop).
+// Digits, and one full stop when decimal is set; Enter is cancelled.
 void keyNumeric(int &keyAscii, bool decimal);
-// A full stop typed into a number box that cannot take it, refused with the
-// reason: a whole-number box takes no paise (decimal false), a box of
-// decimals takes one full stop (decimal true, the box holding one already).
-void refuseFullStop(int &keyAscii, bool decimal);
+// A user id: as keyText, small letters kept, and no blank.
+void keyUserId(int &keyAscii);
+// A registration number's series, the caret at caret: letters (made
+// capitals), and digits after the two letters of the state; Enter sends Tab
+// and is cancelled.
+void keySeries(int &keyAscii, int caret);
+
+// Marks a number box as one that holds money, so that what it is said to
+// take speaks of rupees (a seating capacity or a running number holds none).
+void markMoneyBox(QWidget *box);
+bool isMoneyBox(const QWidget *box);
+// What a number box takes, as a refusal says it: "Sale Amount takes an
+// amount in whole rupees (digits only, no paise)", "Seating Capacity takes
+// whole numbers only (digits)".
+QString numberTakes(const QWidget *box, bool decimal);
 // 0 for Enter (after sending Tab), any other key unchanged.
 int enterToTab(int keyAscii);
 

@@ -29,10 +29,12 @@ frmRegnNo::frmRegnNo(QWidget *parent) : ui::Form(parent)
     txtRegNoPrefix->setObjectName(QStringLiteral("txtRegNoPrefix"));
     txtRegNoPrefix->setMaxLength(6);
     txtRegNoPrefix->setToolTip(QStringLiteral("Enter Vehicle No."));
+    txtRegNoPrefix->setAccessibleName(QStringLiteral("Registration No Series"));
     txtRegNo = new QLineEdit(this);
     txtRegNo->setObjectName(QStringLiteral("txtRegNo"));
     txtRegNo->setMaxLength(4);
     txtRegNo->setToolTip(QStringLiteral("Enter Vehicle No."));
+    txtRegNo->setAccessibleName(QStringLiteral("Registration No"));
     cmdOk = new QPushButton(QStringLiteral("&Ok"), this);
     cmdOk->setObjectName(QStringLiteral("cmdOk"));
     layout->addWidget(lblRegnNo, 0, 0, 1, 3);
@@ -63,20 +65,7 @@ void frmRegnNo::showEvent(QShowEvent *event)
 
 void frmRegnNo::seriesKeyPress(int &keyAscii)
 {
-    if (keyAscii == ui::kKeyReturn) {
-        sendTab();
-        keyAscii = 0;
-    } else if (keyAscii == ui::kKeyBack) {
-        return;
-    } else if ((keyAscii >= 'A' && keyAscii <= 'Z') || (keyAscii >= 'a' && keyAscii <= 'z')) {
-        keyAscii = QChar(keyAscii).toUpper().unicode();
-    } else if (keyAscii >= '0' && keyAscii <= '9') {
-        // Digits only after the two letters of the state.
-        if (pendingCaret(txtRegNoPrefix) <= 1)
-            keyAscii = 0;
-    } else {
-        keyAscii = 0;
-    }
+    Main::keySeries(keyAscii, pendingCaret(txtRegNoPrefix));
 }
 
 bool frmRegnNo::seriesValidate()

@@ -145,6 +145,7 @@ void frmFee1::buildControls()
     txtSeatCap = textBox(fraCriteria, "txtSeatCap", 3, QStringLiteral("Seating Capacity;N;N"));
     txtStandCap = textBox(fraCriteria, "txtStandCap", 2, QStringLiteral("Standing Capacity;N;Y"));
     txtSaleAmt = textBox(fraCriteria, "txtSaleAmt", 7, QStringLiteral("Sale Amount;N;N"));
+    Main::markMoneyBox(txtSaleAmt);
     txtLdWt = textBox(fraCriteria, "txtLdWt", 7, QStringLiteral("Laden Weight;N;N"));
     txtUnLdWt = textBox(fraCriteria, "txtUnLdWt", 7, QStringLiteral("Unladen Weight;N;N"));
     txtCC = textBox(fraCriteria, "txtCC", 7, QStringLiteral("Cubic Capacity;F;N"));

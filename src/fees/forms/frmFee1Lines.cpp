@@ -72,6 +72,10 @@ void frmFee1::buildFeeLines(QGroupBox *frame)
         });
         for (QLineEdit *box : {txtFeeAmt1[n], txtFine1[n], txtPeriod[n]})
             setKeyFilter(box, [](int &keyAscii) { Main::keyNumeric(keyAscii, false); });
+        Main::markMoneyBox(txtFeeAmt1[n]);
+        Main::markMoneyBox(txtFine1[n]);
+        txtFeeAmt1[n]->setAccessibleName(QStringLiteral("Fee Amount"));
+        txtFine1[n]->setAccessibleName(QStringLiteral("Fine Amount"));
         setValidateHandler(txtFeeAmt1[n], [this, i] { return amountLeft(i); });
         setValidateHandler(txtFine1[n], [this, i] { return fineLeft(i); });
         setValidateHandler(txtPeriod[n], [this, i] { return periodLeft(i); });

@@ -145,6 +145,8 @@ void frmFee2::buildControls()
         txtTot1[size_t(i)] = textBox(Frame2, "txtTot1");
         txtTot1[size_t(i)]->setReadOnly(true);
         fitAmountBoxes({txtFeeAmt1[size_t(i)], txtFine1[size_t(i)]}, 6);
+        Main::markMoneyBox(txtFeeAmt1[size_t(i)]);
+        Main::markMoneyBox(txtFine1[size_t(i)]);
         fitAmountBoxes({txtTot1[size_t(i)]}, 7);
         grid->addWidget(cboFee1[size_t(i)], i + 1, 0);
         grid->addWidget(txtPeriod[size_t(i)], i + 1, 1);
@@ -203,6 +205,7 @@ void frmFee2::buildControls()
     txtBranchName = textBox(fmDrafts, "txtBranchName", 30, QStringLiteral("Branch Name;S;N"));
     txtDraftDate = textBox(fmDrafts, "txtDraftDate", 11, QStringLiteral("Draft Date;D;N"));
     txtDraftAmt = textBox(fmDrafts, "txtDraftAmt", 6, QStringLiteral("Draft Amount;N;N"));
+    Main::markMoneyBox(txtDraftAmt);
     for (QLineEdit *box : {txtDraftNo, txtDraftDate, txtDraftAmt})
         ui::fitToLength(box);
     ui::fitToLength(txtBranchName, 20);

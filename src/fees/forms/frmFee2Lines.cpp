@@ -310,15 +310,28 @@ bool frmFee2::askCRRNo()
         ui::inputBox(QStringLiteral("Enter the CRR No / Remarks / File No of the exempted fee:"));
     if (!answer)
         return false;
-    // The answer passes the box's own key rule, as though typed into it.
+    // The answer passes the box's own key rule, as though typed into it, and
+    // is taken whole or not at all.
     const QString tag = ui::tag(txtCRRNo);
+    const QString typed = answer->trimmed();
     QString number;
-    for (const QChar c : answer->trimmed()) {
-        const int key = Main::tagKeyFilter(tag, number, c.unicode());
-        if (key > 0 && number.size() < txtCRRNo->maxLength())
-            number += QChar(key);
+    for (const QChar c : typed) {
+        const int key = c.unicode() < ui::kKeySpace ? 0 : Main::tagKeyFilter(tag, number, c.unicode());
+        if (key <= 0) {
+            ui::information(Main::tagTakes(tag, txtCRRNo) + QStringLiteral(": the answer holds ") +
+                            ui::characterName(c) + QStringLiteral(". Nothing was taken."));
+            return false;
+        }
+        number += QChar(key);
     }
-    txtCRRNo->setText(number.trimmed());
+    if (number.size() > txtCRRNo->maxLength()) {
+        ui::information(
+            QStringLiteral("%1 takes at most %2 characters, and the answer holds %3. Nothing was taken.")
+                .arg(ui::boxCaption(txtCRRNo), QString::number(txtCRRNo->maxLength()),
+                     QString::number(typed.size())));
+        return false;
+    }
+    txtCRRNo->setText(number);
     return !txtCRRNo->text().isEmpty();
 }
 

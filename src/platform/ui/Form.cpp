@@ -8,6 +8,7 @@
 #include <QAbstractButton>
 #include <QAbstractItemView>
 #include <QAbstractSpinBox>
+#include <QAction>
 #include <QApplication>
 #include <QBoxLayout>
 #include <QCheckBox>
@@ -29,6 +30,7 @@
 #include <QScreen>
 #include <QScrollArea>
 #include <QScrollBar>
+#include <QTextCursor>
 #include <QTextEdit>
 #include <QTimer>
 #include <QValidator>
@@ -45,8 +47,19 @@ const long *gFocusColor = &kDefaultFocusColor;
 Form *gHandlingForm = nullptr;
 const char *const kTracked = "qvTypedEditsTracked";
 
+// Whether a key belongs to the control's own editing: Delete and Insert,
+// and a key held with Ctrl (copy, cut, undo; Ctrl with Alt is AltGr on some
+// keyboards, which types characters).
+bool isEditingKey(const QKeyEvent *event)
+{
+    const Qt::KeyboardModifiers modifiers = event->modifiers();
+    return event->key() == Qt::Key_Delete || event->key() == Qt::Key_Insert ||
+           ((modifiers & (Qt::ControlModifier | Qt::MetaModifier)) && !(modifiers & Qt::AltModifier));
+}
+
 // The character code a key handler sees for a key event; 0 for keys that
-// type no character (arrows, function keys).
+// type no character (arrows, function keys) and for the editing keys, whose
+// text on X11 is a control character (Delete U+007F, Ctrl+C U+0003).
 int keyAsciiOf(const QKeyEvent *event)
 {
     switch (event->key()) {
@@ -63,10 +76,10 @@ int keyAsciiOf(const QKeyEvent *event)
     default:
         break;
     }
-    if ((event->modifiers() & Qt::ControlModifier) && event->key() >= Qt::Key_A && event->key() <= Qt::Key_Z)
-        return event->key() - Qt::Key_A + 1;
+    if (isEditingKey(event))
+        return 0;
     const QString text = event->text();
-    if (text.size() == 1 && text.at(0).unicode() >= 32)
+    if (text.size() == 1 && text.at(0).unicode() >= 32 && text.at(0).unicode() != 127)
         return text.at(0).unicode();
     return 0;
 }
@@ -190,20 +203,23 @@ public:
                old.at(old.size() - 1 - suffix) == input.at(input.size() - 1 - suffix))
             ++suffix;
         const QString inserted = input.mid(prefix, input.size() - prefix - suffix);
-        if (inserted.isEmpty())
+        // A text the box held that an undo brings back is taken as it is too.
+        if (inserted.isEmpty() || m_form->restoringHeldText())
             return Acceptable;
         const QString head = old.left(prefix);
         const QString tail = old.right(suffix);
-        QString refusal;
-        const QString accepted = m_form->filterInsertion(m_control, head, inserted, tail, &refusal);
-        if (!refusal.isEmpty()) {
+        Form::Refusal refusal;
+        const std::optional<QString> accepted =
+            m_form->filterInsertion(m_control, head, inserted, tail, &refusal);
+        if (!accepted) {
             // Nothing of it goes in (the box undoes the change), and the
             // user is told why once the change is over.
-            m_form->tellLater(refusal);
+            if (!refusal.failed)
+                m_form->tellLater(m_form->refusalMessage(m_control, refusal, false));
             return Invalid;
         }
-        input = head + accepted + tail;
-        pos = int(head.size() + accepted.size());
+        input = head + *accepted + tail;
+        pos = int(head.size() + accepted->size());
         return Acceptable;
     }
 
@@ -219,6 +235,54 @@ QLineEdit *editOf(QWidget *control)
     if (auto *combo = qobject_cast<QComboBox *>(control))
         return combo->lineEdit();
     return qobject_cast<QLineEdit *>(control);
+}
+
+// Whether typing into the control would put text into it: a box, the edit
+// part of a list or a text area that may be changed (keys refused in a
+// list, a button or a locked box change nothing, and are not told).
+bool takesText(QWidget *control)
+{
+    if (!control || !control->isEnabled())
+        return false;
+    if (QLineEdit *edit = editOf(control))
+        return !edit->isReadOnly();
+    if (auto *area = qobject_cast<QPlainTextEdit *>(control))
+        return !area->isReadOnly();
+    if (auto *text = qobject_cast<QTextEdit *>(control))
+        return !text->isReadOnly();
+    return false;
+}
+
+// The text area whose viewport (or which) an event reached.
+QPlainTextEdit *areaOf(QObject *watched)
+{
+    if (auto *area = qobject_cast<QPlainTextEdit *>(watched))
+        return area;
+    auto *area = qobject_cast<QPlainTextEdit *>(watched ? watched->parent() : nullptr);
+    return area && area->viewport() == watched ? area : nullptr;
+}
+
+// A text copied as a line or a cell ends in a line break that is no part of it.
+QString withoutClosingLineBreak(QString text)
+{
+    while (text.endsWith(QLatin1Char('\n')) || text.endsWith(QLatin1Char('\r')))
+        text.chop(1);
+    return text;
+}
+
+// The commands of a box's own menu that the screen does itself.
+enum class MenuCommand { Paste, Undo, Redo, Other };
+MenuCommand menuCommand(const QAction *action)
+{
+    const QString name = action->objectName();
+    const QString text = action->text().section(QLatin1Char('\t'), 0, 0);
+    if (name == QLatin1String("edit-paste") || text == QLineEdit::tr("&Paste"))
+        return MenuCommand::Paste;
+    if (name == QLatin1String("edit-undo") || text == QLineEdit::tr("&Undo"))
+        return MenuCommand::Undo;
+    if (name == QLatin1String("edit-redo") || text == QLineEdit::tr("&Redo"))
+        return MenuCommand::Redo;
+    return MenuCommand::Other;
 }
 
 // The control whose rules govern a box: the list whose edit part it is, or the box itself.
@@ -293,12 +357,63 @@ QColor focusColor()
     return colorFromLong(*gFocusColor);
 }
 
-void refuseKey(int &keyAscii, const QString &reason)
+void refuseKey(int &keyAscii, const QString &takes)
 {
     if (gHandlingForm)
-        gHandlingForm->refuseKey(keyAscii, reason);
+        gHandlingForm->refuseKey(keyAscii, takes);
     else
         keyAscii = 0;
+}
+
+QString boxCaption(const QWidget *control)
+{
+    if (!control)
+        return QStringLiteral("This box");
+    if (const QString caption = tagCaption(control).trimmed(); !caption.isEmpty())
+        return caption;
+    if (const QString name = control->accessibleName().trimmed(); !name.isEmpty())
+        return name;
+    if (const QWidget *screen = control->window())
+        for (const QLabel *label : screen->findChildren<QLabel *>())
+            if (label->buddy() == control) {
+                // "Seating Capacity>=", "&Owner Name:": the name without its signs.
+                QString text = label->text();
+                text.remove(QLatin1Char('&'));
+                while (!text.isEmpty() && QStringLiteral(": <=>").contains(text.back()))
+                    text.chop(1);
+                if (!text.trimmed().isEmpty())
+                    return text.trimmed();
+            }
+    return QStringLiteral("This box");
+}
+
+QString characterName(QChar c)
+{
+    switch (c.unicode()) {
+    case ' ':
+        return QStringLiteral("the blank");
+    case '.':
+        return QStringLiteral("the full stop");
+    case '\'':
+        return QStringLiteral("the apostrophe");
+    case '"':
+        return QStringLiteral("the quotation mark");
+    case '\t':
+        return QStringLiteral("a tab");
+    case '\n':
+    case '\r':
+        return QStringLiteral("a line break");
+    default:
+        break;
+    }
+    if (c.unicode() < 32 || c.unicode() == 127)
+        return QStringLiteral("a control character");
+    const QString quoted = QLatin1Char('"') + c + QLatin1Char('"');
+    if (c.isDigit())
+        return QStringLiteral("the digit ") + quoted;
+    if (c.isLetter())
+        return QStringLiteral("the letter ") + quoted;
+    return QStringLiteral("the sign ") + quoted;
 }
 
 void sendTab()
@@ -380,7 +495,7 @@ void Form::reportError(const char *kind, const QObject *control) noexcept
     reportCurrentError(where);
 }
 
-void Form::runKeyHandlers(QWidget *control, int &keyAscii)
+bool Form::runKeyHandlers(QWidget *control, int &keyAscii)
 {
     const QScopedValueRollback<Form *> handlingForm(gHandlingForm, this);
     const bool ok = guard("key", control, [&] {
@@ -392,6 +507,7 @@ void Form::runKeyHandlers(QWidget *control, int &keyAscii)
     });
     if (!ok)
         keyAscii = 0;
+    return ok;
 }
 
 bool Form::ownsControl(const QObject *object) const
@@ -418,32 +534,53 @@ int Form::pendingCaret(const QWidget *control) const
     return 0;
 }
 
-int Form::filterCharacter(QWidget *control, int keyAscii, const QString &textSoFar, int caret)
+int Form::filterCharacter(QWidget *control, int keyAscii, const QString &textSoFar, int caret, bool *failed)
 {
     const QScopedValueRollback<const QWidget *> pasteControl(m_pasteControl, control);
     const QScopedValueRollback pasteText(m_pasteText, textSoFar);
     const QScopedValueRollback pasteCaret(m_pasteCaret, caret);
+    const QScopedValueRollback typed(m_typedCharacter, keyAscii);
     int code = keyAscii;
-    runKeyHandlers(control, code);
+    const bool ok = runKeyHandlers(control, code);
+    if (failed)
+        *failed = !ok;
     return code;
 }
 
-QString Form::filterInsertion(QWidget *control, const QString &head, const QString &inserted,
-                              const QString &tail, QString *refusal)
+std::optional<QString> Form::filterInsertion(QWidget *control, const QString &head, const QString &inserted,
+                                             const QString &tail, Refusal *refusal)
 {
-    const QScopedValueRollback pasteRefusal(m_pasteRefusal, QString());
+    const QScopedValueRollback<std::optional<Refusal>> pasteRefusal(m_pasteRefusal, std::nullopt);
     QString accepted;
     for (const QChar c : inserted) {
-        if (c.unicode() < 32)
-            continue;
-        const int code =
-            filterCharacter(control, c.unicode(), head + accepted + tail, int(head.size() + accepted.size()));
-        if (code > 0)
-            accepted += QChar(code);
+        // A control character (a tab, a line break) is no character of a
+        // box: dropped, it would join what stands on either side of it.
+        bool failed = false;
+        const int code = c.unicode() < kKeySpace || c.unicode() == 127
+                             ? 0
+                             : filterCharacter(control, c.unicode(), head + accepted + tail,
+                                               int(head.size() + accepted.size()), &failed);
+        if (code <= 0) {
+            if (refusal)
+                *refusal = Refusal{c, m_pasteRefusal ? m_pasteRefusal->takes : QString(), failed};
+            return std::nullopt;
+        }
+        accepted += QChar(code);
     }
-    if (refusal)
-        *refusal = m_pasteRefusal;
     return accepted;
+}
+
+QString Form::refusalMessage(const QWidget *control, const Refusal &refusal, bool pasted) const
+{
+    const QString what = characterName(refusal.character);
+    if (refusal.takes.isEmpty())
+        return pasted
+                   ? QStringLiteral("%1 does not take %2, and the text pasted holds it. Nothing was pasted.")
+                         .arg(boxCaption(control), what)
+                   : QStringLiteral("%1 does not take %2.").arg(boxCaption(control), what);
+    return pasted
+               ? QStringLiteral("%1: the text pasted holds %2. Nothing was pasted.").arg(refusal.takes, what)
+               : QStringLiteral("%1: %2 was not taken.").arg(refusal.takes, what);
 }
 
 void Form::tellLater(const QString &message)
@@ -451,41 +588,79 @@ void Form::tellLater(const QString &message)
     QTimer::singleShot(0, this, [this, message] { guard("message", this, [&] { information(message); }); });
 }
 
-void Form::refuseKey(int &keyAscii, const QString &reason)
+void Form::refuseKey(int &keyAscii, const QString &takes)
 {
+    const QChar refused(m_typedCharacter > 0 ? m_typedCharacter : keyAscii);
     keyAscii = 0;
     if (m_pasteControl) {
-        if (m_pasteRefusal.isEmpty())
-            m_pasteRefusal = reason;
+        if (!m_pasteRefusal)
+            m_pasteRefusal = Refusal{refused, takes};
         return;
     }
-    m_refusedRun = QApplication::focusWidget();
-    information(reason);
+    m_refusedAloud = true;
+    QWidget *field = QApplication::focusWidget();
+    if (!takesText(field))
+        return;
+    tellTypedRefusal(field, refusalMessage(field, Refusal{refused, takes}, false));
+}
+
+void Form::tellTypedRefusal(QWidget *box, const QString &message)
+{
+    m_refusedRun = box;
+    // The characters typed on after the refused one reach the message while
+    // it is open: they neither close it (a blank would press its button) nor
+    // go into the box once it is closed.
+    const QScopedValueRollback telling(m_tellingTypedRefusal, true);
+    information(message);
+}
+
+bool Form::refuseIfFull(QWidget *receiver, int code)
+{
+    QLineEdit *edit = editOf(receiver);
+    if (!edit || edit->isReadOnly() || !edit->inputMask().isEmpty() || edit->hasSelectedText() ||
+        edit->text().size() < edit->maxLength())
+        return false;
+    tellTypedRefusal(receiver, QStringLiteral("%1 takes at most %2 characters: %3 was not taken.")
+                                   .arg(boxCaption(controlOf(edit)), QString::number(edit->maxLength()),
+                                        characterName(QChar(code))));
+    return true;
 }
 
 std::optional<QString> Form::insertion(QLineEdit *edit, const QString &text, int start, int end)
 {
     QWidget *control = controlOf(edit);
+    const QString pasted = withoutClosingLineBreak(text);
     const QString head = edit->text().left(start);
     const QString tail = edit->text().mid(end);
-    QString refusal;
-    const QString accepted = filterInsertion(control, head, text, tail, &refusal);
-    if (refusal.isEmpty() && head.size() + accepted.size() + tail.size() > edit->maxLength()) {
-        const QString caption = tagCaption(control);
-        refusal = QStringLiteral("The text pasted is too long: %1 takes at most %2 characters, and with it "
-                                 "would hold %3. Nothing was pasted.")
-                      .arg(caption.isEmpty() ? QStringLiteral("the box") : caption)
-                      .arg(edit->maxLength())
-                      .arg(head.size() + accepted.size() + tail.size());
+    Refusal refusal;
+    const std::optional<QString> accepted = filterInsertion(control, head, pasted, tail, &refusal);
+    QString message;
+    if (!accepted) {
+        if (refusal.failed)
+            return std::nullopt;
+        message = refusalMessage(control, refusal, true);
+    } else if (head.size() + accepted->size() + tail.size() > edit->maxLength()) {
+        const QString tooLong =
+            QStringLiteral("The text pasted is too long: %1 takes at most %2 characters, and ")
+                .arg(boxCaption(control), QString::number(edit->maxLength()));
+        message = head.isEmpty() && tail.isEmpty()
+                      ? tooLong + QStringLiteral("%1 were pasted. Nothing was pasted.").arg(pasted.size())
+                      : tooLong + QStringLiteral("%1 were pasted beside the %2 it holds. Nothing was pasted.")
+                                      .arg(pasted.size())
+                                      .arg(head.size() + tail.size());
     }
-    if (refusal.isEmpty())
+    if (message.isEmpty())
         return accepted;
-    guard("paste", control, [&] { information(refusal); });
+    guard("paste", control, [&] { information(message); });
     return std::nullopt;
 }
 
 void Form::pasteFromClipboard(QWidget *receiver)
 {
+    if (auto *area = qobject_cast<QPlainTextEdit *>(receiver)) {
+        pasteIntoArea(area, QGuiApplication::clipboard()->text());
+        return;
+    }
     QLineEdit *edit = editOf(receiver);
     if (!edit || edit->isReadOnly())
         return;
@@ -497,21 +672,103 @@ void Form::pasteFromClipboard(QWidget *receiver)
         edit->insert(*text);
 }
 
+void Form::pasteIntoArea(QPlainTextEdit *area, const QString &text)
+{
+    if (area->isReadOnly())
+        return;
+    QTextCursor cursor = area->textCursor();
+    const QString all = area->toPlainText();
+    const QString head = all.left(cursor.selectionStart());
+    const QString tail = all.mid(cursor.selectionEnd());
+    // Line by line: a line break of the text pasted stays a line break of
+    // the area, each line passes the key handlers as though typed.
+    QString pasted = withoutClosingLineBreak(text);
+    pasted.remove(QLatin1Char('\r'));
+    QString accepted;
+    const QStringList lines = pasted.split(QLatin1Char('\n'));
+    for (qsizetype i = 0; i < lines.size(); ++i) {
+        Refusal refusal;
+        const std::optional<QString> line =
+            filterInsertion(area, head + accepted, lines.at(i), tail, &refusal);
+        if (!line) {
+            if (!refusal.failed)
+                guard("paste", area, [&] { information(refusalMessage(area, refusal, true)); });
+            return;
+        }
+        accepted += *line;
+        if (i + 1 < lines.size())
+            accepted += QLatin1Char('\n');
+    }
+    cursor.insertText(accepted);
+    area->setTextCursor(cursor);
+}
+
+void Form::undoOrRedo(QLineEdit *edit, bool redo)
+{
+    if (edit->isReadOnly())
+        return;
+    const QScopedValueRollback restoring(m_restoring, true);
+    if (redo)
+        edit->redo();
+    else
+        edit->undo();
+}
+
 bool Form::showContextMenu(QLineEdit *edit, const QPoint &where)
 {
     // The box's own menu, but its Paste goes through the same check as the
-    // paste key.
+    // paste key, and its Undo and Redo bring back what the box held.
     QMenu *menu = edit->createStandardContextMenu();
     if (!menu)
         return false;
-    for (QAction *action : menu->actions())
-        if (action->text().section(QLatin1Char('\t'), 0, 0) == QLineEdit::tr("&Paste")) {
-            disconnect(action, &QAction::triggered, edit, nullptr);
-            connect(action, &QAction::triggered, this, [this, box = QPointer<QLineEdit>(edit)] {
+    const QPointer<QLineEdit> box(edit);
+    for (QAction *action : menu->actions()) {
+        std::function<void()> instead;
+        switch (menuCommand(action)) {
+        case MenuCommand::Paste:
+            instead = [this, box] {
                 if (box)
                     pasteFromClipboard(box);
-            });
+            };
+            break;
+        case MenuCommand::Undo:
+        case MenuCommand::Redo:
+            instead = [this, box, redo = menuCommand(action) == MenuCommand::Redo] {
+                if (box)
+                    undoOrRedo(box, redo);
+            };
+            break;
+        case MenuCommand::Other:
+            continue;
         }
+        disconnect(action, &QAction::triggered, edit, nullptr);
+        connect(action, &QAction::triggered, this, instead);
+    }
+    menu->setAttribute(Qt::WA_DeleteOnClose);
+    menu->popup(where);
+    return true;
+}
+
+bool Form::showContextMenu(QPlainTextEdit *area, const QPoint &where)
+{
+    // The area's own menu, its Paste through the key handlers.
+    QMenu *menu = area->createStandardContextMenu(area->viewport()->mapFromGlobal(where));
+    if (!menu)
+        return false;
+    const QPointer<QPlainTextEdit> box(area);
+    for (QAction *action : menu->actions()) {
+        if (menuCommand(action) != MenuCommand::Paste)
+            continue;
+        // In place of the area's own, which pastes past the handlers.
+        auto *paste = new QAction(action->text(), menu);
+        paste->setEnabled(action->isEnabled());
+        menu->insertAction(action, paste);
+        action->setVisible(false);
+        connect(paste, &QAction::triggered, this, [this, box] {
+            if (box)
+                pasteIntoArea(box, QGuiApplication::clipboard()->text());
+        });
+    }
     menu->setAttribute(Qt::WA_DeleteOnClose);
     menu->popup(where);
     return true;
@@ -747,6 +1004,10 @@ bool Form::eventFilter(QObject *watched, QEvent *event)
                                  (watched == this && !ownsControl(QApplication::focusWidget())));
     switch (event->type()) {
     case QEvent::KeyPress:
+        // A character typed on while a refused one is told is dropped with it.
+        if (m_tellingTypedRefusal && !ownsControl(watched) &&
+            keyAsciiOf(static_cast<QKeyEvent *>(event)) >= kKeySpace)
+            return true;
         // A button's key (Alt and its underlined letter) presses the button
         // whatever has the focus, and never types or searches in a control:
         // the shortcut does it while the screen is the active window, this
@@ -820,6 +1081,8 @@ bool Form::eventFilter(QObject *watched, QEvent *event)
     case QEvent::ContextMenu:
         if (auto *edit = qobject_cast<QLineEdit *>(watched); edit && ownsControl(edit))
             return showContextMenu(edit, static_cast<QContextMenuEvent *>(event)->globalPos());
+        if (QPlainTextEdit *area = areaOf(watched); area && ownsControl(area))
+            return showContextMenu(area, static_cast<QContextMenuEvent *>(event)->globalPos());
         break;
     case QEvent::MouseButtonRelease:
         // The middle button pastes the selection where the caret stands.
@@ -918,9 +1181,16 @@ bool Form::handleKeyPress(QWidget *receiver, QKeyEvent *event)
     if (event->matches(QKeySequence::SelectAll) && selectWholeText(receiver))
         return true;
     // Nor is the paste key: what it pastes passes them as any paste does.
-    if (event->matches(QKeySequence::Paste) && editOf(receiver)) {
+    if (event->matches(QKeySequence::Paste) &&
+        (editOf(receiver) || qobject_cast<QPlainTextEdit *>(receiver))) {
         m_refusedRun = nullptr;
         pasteFromClipboard(receiver);
+        return true;
+    }
+    // An undo or a redo brings back a text the box held: no filter judges it again.
+    if ((event->matches(QKeySequence::Undo) || event->matches(QKeySequence::Redo)) && editOf(receiver)) {
+        m_refusedRun = nullptr;
+        undoOrRedo(editOf(receiver), event->matches(QKeySequence::Redo));
         return true;
     }
     // What is typed straight after a character refused aloud goes with it.
@@ -931,13 +1201,26 @@ bool Form::handleKeyPress(QWidget *receiver, QKeyEvent *event)
     const QScopedValueRollback<const QWidget *> handling(m_handling, receiver);
     int code = original;
     if (code != 0) {
-        runKeyHandlers(receiver, code);
-        if (code == 0)
+        const QScopedValueRollback refusedAloud(m_refusedAloud, false);
+        const QScopedValueRollback typed(m_typedCharacter, original);
+        const bool handled = runKeyHandlers(receiver, code);
+        if (code == 0) {
+            // A character a handler dropped without a word is told all the same.
+            if (handled && original >= kKeySpace && !m_refusedAloud && takesText(receiver)) {
+                guard("key", receiver, [&] {
+                    tellTypedRefusal(receiver,
+                                     refusalMessage(receiver, Refusal{QChar(original), QString()}, false));
+                });
+            }
             return true;
+        }
     }
-    if (code >= kKeySpace)
+    if (code >= kKeySpace) {
         if (QLineEdit *full = fullOneCharacterBox(receiver))
             full->selectAll();
+        else if (refuseIfFull(receiver, original))
+            return true;
+    }
     // Text areas tell no typed edit apart from a change by code: their keys do.
     if ((code >= kKeySpace || code == kKeyBack || code == kKeyReturn) &&
         (qobject_cast<QTextEdit *>(receiver) || qobject_cast<QPlainTextEdit *>(receiver)))

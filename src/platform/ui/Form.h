@@ -12,6 +12,7 @@
 class QComboBox;
 class QKeyEvent;
 class QLineEdit;
+class QPlainTextEdit;
 
 namespace ui {
 
@@ -50,12 +51,18 @@ constexpr int kKeyApostrophe = 39;
 //   screen's escape guard agrees; a screen without one of its own asks
 //   before typed edits are lost (an open list takes Esc itself and only
 //   closes);
-// - what the user typed is kept or refused aloud: a key handler that
-//   refuses a character the user plainly meant says why (refuseKey); a
-//   paste, by key, by the menu, by the middle button or by a drop, passes
-//   the key handlers character by character and is refused whole, with the
-//   reason, when one of its characters is refused aloud or when it would
-//   not fit the box (typing simply stops at the box's length);
+// - what the user typed is kept or refused aloud: a character a key handler
+//   refuses is told, with what the box takes (refuseKey; a handler that
+//   only drops it gets a plain "does not take" said for it), and so is a
+//   key typed into a box already full; a paste, by key, by the menu, by
+//   the middle button or by a drop, passes the key handlers character by
+//   character and is refused whole, with what the box takes, when one of
+//   its characters is refused or when it would not fit the box;
+// - editing keys are the control's own, never characters for a key
+//   handler: Delete, the Ctrl keys (copy, cut, undo, redo) and Shift+Delete
+//   or Ctrl+Insert work in every box as a keyboard sends them (on X11
+//   Delete carries U+007F and Ctrl+letters U+0001..U+001A); an undo or a
+//   redo brings back a text the box held before, so it is taken as it is;
 // - typed edits: a control the user changed is remembered until code sets
 //   it again, so that a screen can ask before it throws typed work away;
 // - a screen acts on what it shows: its key groups know the record each
@@ -165,7 +172,7 @@ public:
     QWidget *focusTarget() const { return m_focusTarget; }
 
     // Refuses the key being handled aloud (see ui::refuseKey).
-    void refuseKey(int &keyAscii, const QString &reason);
+    void refuseKey(int &keyAscii, const QString &takes);
 
     // Connects a signal of one of the screen's controls to a handler that
     // runs inside the screen's guard.
@@ -208,14 +215,30 @@ public:
     void setFocusDisplay(bool on) { m_focusDisplay = on; }
 
     // Runs one character through the key handlers as though typed into the
-    // control; answers the character to insert (0: none).
-    int filterCharacter(QWidget *control, int keyAscii, const QString &textSoFar, int caret);
+    // control; answers the character to insert (0: none). failed, when
+    // given, tells whether a handler threw (the error has been shown).
+    int filterCharacter(QWidget *control, int keyAscii, const QString &textSoFar, int caret,
+                        bool *failed = nullptr);
+    // What the key handlers refused of a text put into a box: the first
+    // character refused and what the box takes ("" when the handler did not
+    // say).
+    struct Refusal
+    {
+        QChar character;
+        QString takes;
+        bool failed = false; // a handler threw: its error has been shown instead
+    };
     // Runs the text inserted between head and tail through the key handlers
-    // character by character; answers what gets through. refusal receives
-    // the reason of the first character refused aloud (then nothing of the
-    // text may go in).
-    QString filterInsertion(QWidget *control, const QString &head, const QString &inserted,
-                            const QString &tail, QString *refusal);
+    // character by character; answers what gets through, or nothing when a
+    // character is refused (refusal receives the first one: then nothing of
+    // the text may go in).
+    std::optional<QString> filterInsertion(QWidget *control, const QString &head, const QString &inserted,
+                                           const QString &tail, Refusal *refusal);
+    // The message that tells a refusal: a key typed, or a text pasted (then
+    // nothing of it went in).
+    QString refusalMessage(const QWidget *control, const Refusal &refusal, bool pasted) const;
+    // Whether an undo or a redo is bringing back a text the box held.
+    bool restoringHeldText() const { return m_restoring; }
     // Shows a message inside the screen's guard once the event being handled is done.
     void tellLater(const QString &message);
 
@@ -254,7 +277,8 @@ private:
         }
     }
     void reportError(const char *kind, const QObject *control) noexcept;
-    void runKeyHandlers(QWidget *control, int &keyAscii);
+    // False when a handler threw (the key is then swallowed).
+    bool runKeyHandlers(QWidget *control, int &keyAscii);
     void pressCancel();
     bool ownsControl(const QObject *object) const;
     bool handleKeyPress(QWidget *receiver, QKeyEvent *event);
@@ -274,7 +298,17 @@ private:
     // in; none, after saying why, when it cannot go in whole.
     std::optional<QString> insertion(QLineEdit *edit, const QString &text, int start, int end);
     void pasteFromClipboard(QWidget *receiver);
+    // Pastes into a text area through the key handlers, as into a box.
+    void pasteIntoArea(QPlainTextEdit *area, const QString &text);
     bool showContextMenu(QLineEdit *edit, const QPoint &where);
+    bool showContextMenu(QPlainTextEdit *area, const QPoint &where);
+    // Undoes or redoes the box's last edit, the text brought back taken as it is.
+    void undoOrRedo(QLineEdit *edit, bool redo);
+    // Refuses a key typed into a box that holds its most already.
+    bool refuseIfFull(QWidget *receiver, int code);
+    // Tells why a typed character was refused; what is typed on into the
+    // box, or into the message, is dropped with it.
+    void tellTypedRefusal(QWidget *box, const QString &message);
 
     bool m_replaying = false;
     bool m_validating = false;
@@ -293,7 +327,13 @@ private:
     const QWidget *m_pasteControl = nullptr;
     QString m_pasteText;
     int m_pasteCaret = 0;
-    QString m_pasteRefusal;
+    std::optional<Refusal> m_pasteRefusal;
+    // Whether a key handler refused the key being typed aloud.
+    bool m_refusedAloud = false;
+    // The character typed or pasted whose key handlers run (0: none).
+    int m_typedCharacter = 0;
+    bool m_restoring = false;
+    bool m_tellingTypedRefusal = false;
     // The box whose typed run a refused character ended: what is typed next
     // into it is dropped until a key that types nothing or a focus move.
     QPointer<QWidget> m_refusedRun;
@@ -325,15 +365,24 @@ private:
     bool pressIsHeld(const QObject *pressed);
 };
 
-// Called by a key handler that refuses a character the user plainly meant
-// (a full stop in a whole-number amount) instead of dropping it silently:
-// the key is swallowed and the reason shown. While pasted or dropped text is
-// filtered, the whole insertion is refused instead, with the reason shown
-// once. The characters typed into the same box straight after a refused one
-// (until a key that types nothing, a click or a focus move) are dropped
-// with it, so that what followed it is never joined to what stood before.
-// Outside a screen's key handling the key is only swallowed.
-void refuseKey(int &keyAscii, const QString &reason);
+// Called by a key handler that refuses a character instead of dropping it
+// silently, with what the box takes ("Sale Amount takes an amount in whole
+// rupees (digits only)"): the key is swallowed and the user told which
+// character was not taken and what the box takes. While pasted or dropped
+// text is filtered, the whole insertion is refused instead, told once. The
+// characters typed into the same box straight after a refused one (until a
+// key that types nothing, a click or a focus move) are dropped with it, so
+// that what followed it is never joined to what stood before. A key refused
+// in a control that takes no text (a list, a button) is only swallowed, and
+// so is one outside a screen's key handling.
+void refuseKey(int &keyAscii, const QString &takes);
+
+// The name messages give a box: its tag's caption, else its accessible name,
+// else the text of the label that names it (its buddy), else "This box".
+QString boxCaption(const QWidget *control);
+// How messages name a character: the full stop, the blank, the sign "&",
+// the letter "R".
+QString characterName(QChar c);
 
 // Sends Tab to the screen of the focused control: the focus moves on once
 // the current key has been handled.

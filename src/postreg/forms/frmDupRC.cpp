@@ -79,7 +79,9 @@ frmDupRC::frmDupRC(QWidget *parent) : ui::Form(parent)
     addRow(fmDet, QStringLiteral("Reason:"), cboReason);
     txtReason = textBox(fmDet, "txtReason", 25, QStringLiteral("Reason For Duplicate Certificate;S;N"));
     rowsOf(fmDet)->addRow(txtReason);
-    txtFirNo = textBox(fmDet, "txtFirNo", 25, QStringLiteral("FIR/Police Diary No;XC;N"));
+    // A police report's number is written with "/" and "-" ("FIR/2026/118"),
+    // neither of which the pending text uses as a separator.
+    txtFirNo = textBox(fmDet, "txtFirNo", 25, QStringLiteral("FIR/Police Diary No;XC/-;N"));
     lblFirNo = addRow(fmDet, QStringLiteral("FIR/Police Diary No."), txtFirNo, "lblFirNo");
     txtFirDt = textBox(fmDet, "txtFirDt", 11, QStringLiteral("FIR/Police Diary Date;D;N;;DATE"));
     lblFirDt = addRow(fmDet, QStringLiteral("FIR/Police Diary Date:"), txtFirDt, "lblFirDt");

@@ -1,6 +1,7 @@
 #include "printing/forms/frmFitYesNo.h"
 
 #include "common/forms/FieldChecks.h"
+#include "common/forms/KeyFilters.h"
 
 #include "platform/ui/Controls.h"
 #include "platform/ui/MessageBox.h"
@@ -30,6 +31,7 @@ frmFitYesNo::frmFitYesNo(QWidget *parent) : ui::Form(parent)
     txtPenaltyPending->setObjectName(QStringLiteral("txtPenaltyPending"));
     txtPenaltyPending->setMaxLength(6);
     ui::setTag(txtPenaltyPending, QStringLiteral("Pending Penalty;N;N"));
+    Main::markMoneyBox(txtPenaltyPending);
     lblSaveOption = new QLabel(QStringLiteral("Has the Vehicle Paid the Penalty?"), this);
     lblSaveOption->setObjectName(QStringLiteral("lblSaveOption"));
     lblSaveOption->setStyleSheet(QStringLiteral("color: red"));

@@ -10,6 +10,13 @@ namespace OwnDetLayout {
 // empty one and a label of their own; a tick box ("chk") carries its caption
 // as its label, and tick boxes that follow one another share a place;
 // kNewRow starts the frame's next row.
+bool holdsMoney(const QString &name)
+{
+    static const QStringList money{QStringLiteral("txtSaleAmt"), QStringLiteral("txtAnnualIncome"),
+                                   QStringLiteral("txtConversion(1)"), QStringLiteral("txtTransfer(14)")};
+    return money.contains(name);
+}
+
 const std::vector<FieldRule> &fieldRules()
 {
     static const std::vector<FieldRule> rules{

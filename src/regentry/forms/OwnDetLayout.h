@@ -34,6 +34,8 @@ struct FrameInfo
 };
 
 const std::vector<FieldRule> &fieldRules();
+// Whether the box of that name holds money (its refusals speak of rupees).
+bool holdsMoney(const QString &name);
 const std::vector<FrameInfo> &frames();
 const QStringList &tabCaptions();
 

@@ -224,6 +224,8 @@ void frmOwnDet::buildControls()
         control->setObjectName(name);
         if (*rule.rule)
             ui::setTag(control, QLatin1String(rule.rule));
+        if (OwnDetLayout::holdsMoney(name))
+            Main::markMoneyBox(control);
         const QString caption =
             *rule.label ? QString::fromLatin1(rule.label)
                         : QString::fromLatin1(rule.rule).section(QLatin1Char(';'), 0, 0) + QLatin1Char(':');
@@ -733,9 +735,11 @@ void frmOwnDet::bindHandlers()
         if (reportRto->currentText() == QLatin1String("OTHERS"))
             box(QStringLiteral("txtOTHrtoName"))->setFocus();
     });
-    const auto rtoKeys = [](int &key) {
+    const auto rtoKeys = [this](int &key) {
         if ((key >= 33 && key <= 57) || key == 64 || key == 94 || key == 95)
-            key = 0;
+            ui::refuseKey(key, ui::boxCaption(focusWidget()) +
+                                   QStringLiteral(" takes an office's name: no digits and none of the signs "
+                                                  "! \" # $ % & ' ( ) * + , - . / @ ^ _"));
     };
     setKeyFilter(reportRto, rtoKeys);
     setKeyFilter(box(QStringLiteral("txtOTHrtoName")), rtoKeys);

@@ -180,23 +180,7 @@ frmDynamicRep::frmDynamicRep(QWidget *parent) : ui::Form(parent)
           static_cast<QWidget *>(cboOperator1), static_cast<QWidget *>(cboRegnType)})
         setKeyFilter(control, [](int &key) { key = Main::enterToTab(key); });
     const auto numeric = [this](QLineEdit *box, bool decimal) {
-        setKeyFilter(box, [this, box, decimal](int &key) {
-            if (key == 8)
-                return;
-            if (key == 13) {
-                Main::enterToTab(key);
-                key = 0;
-                return;
-            }
-            if (key == '.') {
-                // A full stop is taken once where the figure has decimals, and refused aloud otherwise.
-                if (!decimal || pendingText(box).trimmed().contains(QLatin1Char('.')))
-                    Main::refuseFullStop(key, decimal);
-                return;
-            }
-            if (key < '0' || key > '9')
-                key = 0;
-        });
+        setKeyFilter(box, [decimal](int &key) { Main::keyNumeric(key, decimal); });
     };
     numeric(txtUnladenWt, false);
     numeric(txtLadenWt, false);

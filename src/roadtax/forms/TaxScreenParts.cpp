@@ -1,6 +1,7 @@
 #include "roadtax/forms/TaxScreenParts.h"
 
 #include "common/CodedItems.h"
+#include "common/forms/KeyFilters.h"
 
 #include "platform/runtime/Numbers.h"
 #include "platform/ui/Form.h"
@@ -25,21 +26,7 @@ QLineEdit *addBox(QWidget *owner, QFormLayout *layout, const char *name, const Q
 
 void seriesKey(ui::Form &form, QLineEdit *series, int &keyAscii)
 {
-    if (keyAscii == ui::kKeyReturn) {
-        keyAscii = 0;
-        form.sendTab();
-        return;
-    }
-    if (keyAscii == ui::kKeyBack)
-        return;
-    const QChar c(keyAscii);
-    if (c.isLetter() && c.unicode() < 128) {
-        keyAscii = c.toUpper().unicode();
-        return;
-    }
-    if (c.isDigit() && form.pendingCaret(series) >= 2)
-        return;
-    keyAscii = 0;
+    Main::keySeries(keyAscii, form.pendingCaret(series));
 }
 
 QString vehicleNumber(QLineEdit *series, QLineEdit *number)

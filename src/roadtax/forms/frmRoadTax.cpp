@@ -215,6 +215,7 @@ void frmRoadTax::buildVehicleTab()
     txtLadenWt = box(frameVchDetails, QStringLiteral("txtLadenWt"));
     txtHP = box(frameVchDetails, QStringLiteral("txtHP"));
     txtSaleAmt = box(frameVchDetails, QStringLiteral("txtSaleAmt"));
+    Main::markMoneyBox(txtSaleAmt);
     txtCC = box(frameVchDetails, QStringLiteral("txtCC"));
     txtFloorArea = box(frameVchDetails, QStringLiteral("txtFloorArea"));
     CboVhCategory = new QComboBox(frameVchDetails);

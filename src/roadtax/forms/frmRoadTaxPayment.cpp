@@ -73,6 +73,7 @@ void frmRoadTax::buildInstruments()
         txtDraftAmt[i] = field(FrameDrafts, QStringLiteral("txtDraftAmt") + index, 6, Qt::AlignRight);
         ui::setTag(txtDraftAmt[i], QStringLiteral("Instrument Amount;N") + optional);
         txtDraftAmt[i]->setText(QStringLiteral("0"));
+        Main::markMoneyBox(txtDraftAmt[i]);
         CboBank[i] = new QComboBox(FrameDrafts);
         CboBank[i]->setObjectName(QStringLiteral("CboBank") + index);
         ui::setTag(CboBank[i], QStringLiteral("Bank Name;X") + optional);
@@ -132,6 +133,7 @@ void frmRoadTax::buildOtherOffice()
     txtOffRcptDt = field(FrameOtherOffice, QStringLiteral("txtOffRcptDt"), 11, Qt::AlignCenter);
     txtOffRcptAmt = field(FrameOtherOffice, QStringLiteral("txtOffRcptAmt"), 6, Qt::AlignRight);
     txtOffRcptAmt->setText(QStringLiteral("0"));
+    Main::markMoneyBox(txtOffRcptAmt);
     const std::pair<const char *, QLineEdit *> boxes[]{{"Office Name:", txtOffName},
                                                        {"Rcpt.No:", txtOffRcptNo},
                                                        {"Dated:", txtOffRcptDt},

@@ -1,9 +1,9 @@
 #include "shell/forms/frmLogin.h"
 
-#include "users/clsCheckUser.h"
 #include "common/forms/KeyFilters.h"
-#include "shell/forms/frmADM_Main.h"
 #include "common/globals.h"
+#include "shell/forms/frmADM_Main.h"
+#include "users/clsCheckUser.h"
 
 #include "platform/db/DbError.h"
 #include "platform/db/Recordset.h"
@@ -62,10 +62,7 @@ frmLogin::frmLogin(frmADM_Main *main) : ui::Form(main), m_main(main)
         // While the box takes a password it takes every character.
         if (m_passwordEntry)
             return;
-        if (key == ui::kKeySpace)
-            key = 0;
-        else
-            Main::keyText(key, true);
+        Main::keyUserId(key);
     });
     setValidateHandler(txtUserName, [this] {
         checkOldPassword();

@@ -121,7 +121,9 @@ void frmUserMgt::buildControls()
     txtAppPassword->setToolTip(QStringLiteral("Enter the desired password here"));
     txtAppConPassword = textBox(QStringLiteral("txtAppConPassword"), PasswordDigest::kMaxLength, true);
     txtAppConPassword->setToolTip(QStringLiteral("Confirm the password entered above"));
-    form->addWidget(label(QStringLiteral("Label6"), QStringLiteral("User Name:")), 1, 0);
+    QLabel *userNameLabel = label(QStringLiteral("Label6"), QStringLiteral("User Name:"));
+    userNameLabel->setBuddy(txtAppUserName); // the box's name in what is said of it
+    form->addWidget(userNameLabel, 1, 0);
     form->addWidget(txtAppUserName, 1, 1);
     form->addWidget(label(QStringLiteral("Label7"), QStringLiteral("Full User Name/Designation:")), 1, 2);
     form->addWidget(txtComments, 1, 3);
@@ -213,9 +215,7 @@ void frmUserMgt::keyPress(int &keyAscii)
 void frmUserMgt::txtAppUserName_KeyPress(int &keyAscii)
 {
     // A user name takes no blank and none of - ; + ` & ' # : < = > ? @.
-    if (keyAscii == ui::kKeySpace)
-        keyAscii = 0;
-    Main::keyText(keyAscii, true);
+    Main::keyUserId(keyAscii);
 }
 
 void frmUserMgt::txtAppUserName_Validate()
