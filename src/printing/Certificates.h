@@ -12,11 +12,12 @@ namespace Print {
 // A certificate and the particulars print once per receipt and purpose: the
 // first preview from which the printout was produced (printed, or saved as
 // a PDF) records the print in RC_PRINT when it closes; a preview only looked
-// at, or whose output failed, records nothing. The same day may print again,
-// a later day is refused until an administrator allows a reprint. The certificate and Form-24 need the
-// vehicle's tax cleared unless it is exempted. strPurpose is printed in brackets on the certificate. "Tax
-// Card" only checks the vehicle: the tax card is printed as a duplicate tax receipt. Every refusal and
-// failure is told to the operator.
+// at, or whose output failed, records nothing. The same day may print
+// again, a later day is refused until an administrator allows a reprint.
+// The certificate and Form-24 need the vehicle's tax cleared unless it is
+// exempted. strPurpose is printed in brackets on the certificate. "Tax Card"
+// only checks the vehicle: the tax card is printed as a duplicate tax
+// receipt. Every refusal and failure is told to the operator.
 void printRC(const QString &strRegnNo, const QString &strRcptNo, int intPurCd, const QString &strKind,
              const QString &strPurpose);
 

@@ -724,7 +724,8 @@ bool Form::showContextMenu(QLineEdit *edit, const QPoint &where)
     const QPointer<QLineEdit> box(edit);
     for (QAction *action : menu->actions()) {
         std::function<void()> instead;
-        switch (menuCommand(action)) {
+        const MenuCommand command = menuCommand(action);
+        switch (command) {
         case MenuCommand::Paste:
             instead = [this, box] {
                 if (box)
@@ -733,7 +734,7 @@ bool Form::showContextMenu(QLineEdit *edit, const QPoint &where)
             break;
         case MenuCommand::Undo:
         case MenuCommand::Redo:
-            instead = [this, box, redo = menuCommand(action) == MenuCommand::Redo] {
+            instead = [this, box, redo = command == MenuCommand::Redo] {
                 if (box)
                     undoOrRedo(box, redo);
             };

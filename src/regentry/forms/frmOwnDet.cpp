@@ -647,7 +647,6 @@ void frmOwnDet::clearForm()
 {
     Main::clearControls(this);
     m_loadedReceipt.clear();
-    m_numberInHand.clear();
     keyCleared(m_receiptKeys);
     keyCleared(m_vehicleKeys);
     lblCaution->clear();

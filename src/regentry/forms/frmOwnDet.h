@@ -103,10 +103,9 @@ public:
     // The receipt whose transactions are on the screen: leaving its box
     // again without changing it keeps what was typed since.
     QString m_loadedReceipt;
-    // The registration number looked up and shown: the same for the number
-    // boxes.
-    QString m_numberInHand;
-    int m_receiptKeys = 0; // the key groups of the receipt box and of the number boxes
+    // The key groups of the receipt box and of the number boxes: the loaded
+    // key of the latter is the registration number looked up and shown.
+    int m_receiptKeys = 0;
     int m_vehicleKeys = 0;
     int m_shownTransaction = -1; // the transaction list's item on the screen; -1 before one is chosen
     int intVerifyPurCd = 0;

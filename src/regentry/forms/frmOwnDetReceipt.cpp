@@ -552,7 +552,7 @@ bool frmOwnDet::txtRegNo_Validate()
     // The vehicle on the screen: passing through its number keeps what was
     // typed since; another number replaces it only when the user agrees to
     // lose what was typed.
-    if (Main::keepsVehicleInHand(this, txtRegNoPrefix, txtRegNo, m_numberInHand)) {
+    if (Main::keepsVehicleInHand(this, txtRegNoPrefix, txtRegNo, loadedKey(m_vehicleKeys))) {
         goOnIntoForm();
         return true;
     }
@@ -597,7 +597,6 @@ bool frmOwnDet::txtRegNo_Validate()
     } else {
         FrameTAB(2)->setEnabled(true);
     }
-    m_numberInHand = strRegnNo;
     keyLoaded(m_vehicleKeys);
     goOnIntoForm();
     return true;
