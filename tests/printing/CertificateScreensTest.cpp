@@ -79,9 +79,8 @@ TEST_F(CertificateScreenTest, PrintsTheItemsOfTheApprovedReceipt)
     screen.txtNo->setText("1");
     QTest::mouseClick(screen.cmdPrint, Qt::LeftButton);
     ASSERT_EQ(jobs().size(), 1) << messages.texts().join('|').toStdString();
-    const QString paidOn = rt::formatDate(QDate::currentDate());
     EXPECT_EQ(lastPrintout().rows().value(0, "Slip_Line1").toString().toStdString(),
-              (QStringLiteral("PAID FEE : Rs.200 VIDE CH.No C4501 DATED ") + paidOn + "." + kCrLf +
+              (QStringLiteral("PAID FEE : Rs.200 VIDE CH.No C4501 DATED ") + paidOn("C4501") + "." + kCrLf +
                "ADDRESS CHANGED TO 21 NEW ADDRESS ROAD, DEMO NAGAR, BENGALURU WITH EFFECT FROM " +
                Main::getServerDate() + QStringLiteral("."))
                   .toStdString());

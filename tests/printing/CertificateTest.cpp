@@ -274,7 +274,7 @@ TEST_F(CertificateTest, ParticularsPrintTheFeeOfTheirOwnReceipt)
     const QString text = print("KA01MA4501", "P4501", 53, "Particular", "of RC");
     ASSERT_FALSE(text.isEmpty()) << messages.texts().join('|').toStdString();
     EXPECT_EQ(caption("lblFee"), "Fee Rs. 200/-  VIDE CH.No. P4501 DATED " +
-                                     rt::formatDate(QDate::currentDate()) + "." + kCrLf +
+                                     paidOn("P4501") + "." + kCrLf +
                                      "Requested By BANK OF DEMO");
     EXPECT_EQ(caption("lblMonthYear"), "05/2024");
     EXPECT_EQ(caption("lblHypth"), "Note:- The vehicle above described is subject to HYPOTHECATION WITH DEMO "
@@ -363,10 +363,11 @@ TEST_F(CertificateTest, ProvisionalCertificate)
         EXPECT_TRUE(text.contains(QLatin1String(expected))) << expected;
     EXPECT_EQ(caption("lblMonthYear"), "11/2024");
     EXPECT_EQ(caption("lblHypth"), "Note:- The vehicle above described is subject to ");
-    const QString paid = rt::formatDate(QDate::currentDate());
-    EXPECT_EQ(caption("lblTaxAdvFee"), "Fee Paid Details" + kCrLf + "Rs.150/- VIDE CH.No. T4501 DATED " +
-                                           paid + kCrLf + kCrLf + "Tax Paid Details" + kCrLf +
-                                           "Rs.2400/- VIDE CH.No. T4501 DATED " + paid);
+    EXPECT_EQ(caption("lblTaxAdvFee").toStdString(),
+              ("Fee Paid Details" + kCrLf + "Rs.150/- VIDE CH.No. T4501 DATED " + paidOn("T4501") + kCrLf +
+               kCrLf + "Tax Paid Details" + kCrLf + "Rs.2400/- VIDE CH.No. T4501 DATED " +
+               paidOn("T4501"))
+                  .toStdString());
     EXPECT_EQ(scalar("SELECT COUNT(*) FROM RC_PRINT").toInt(), 0);
 }
 

@@ -6,6 +6,7 @@
 #include "printing/Printouts.h"
 
 #include "platform/report/Output.h"
+#include "platform/runtime/Dates.h"
 #include "platform/ui/MessageBox.h"
 
 #include <QRegularExpression>
@@ -50,6 +51,14 @@ protected:
     QVariant scalar(const QString &sql, const QVariantList &params = {})
     {
         return database->scalar(sql, params);
+    }
+    // The day a receipt of the demo office was taken, as its papers print
+    // it: the day the office was made, which need not be the day the test
+    // runs (the office is built once per build, perhaps before midnight).
+    QString paidOn(const QString &receipt)
+    {
+        return rt::formatDate(
+            scalar(QStringLiteral("SELECT MIN(RECP_DT) FROM ACCOUNT WHERE RECP_NO = ?"), {receipt}).toDate());
     }
 
     QTemporaryDir printouts;
