@@ -3,6 +3,7 @@
 -- colour of 30, the overhangs as numbers), so that no copy can be refused for
 -- a value the live table holds. Each table is made anew under its name and
 -- given back its rows and indexes.
+-- Held where: FITNESS_PAST.F_CHASI_NO VARCHAR(30); VERIFY_FITNESS_INFO.F_CHASI_NO VARCHAR(30); index FITNESS_PAST_REG; index FITNESS_PAST_CHASI; index VERIFY_FITNESS_INFO_REG; index ARD_TAXPAID_REGN_NO
 ALTER TABLE FITNESS_PAST RENAME TO FITNESS_PAST_0003;
 CREATE TABLE FITNESS_PAST (
     STATE_CD     VARCHAR(2),

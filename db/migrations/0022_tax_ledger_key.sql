@@ -2,6 +2,7 @@
 -- open balance and a new period) and another office's receipt may pay for
 -- several vehicles. The key of RD_TAX and ARD_TAX becomes receipt, purpose,
 -- vehicle and period start, so a true duplicate is still refused.
+-- Held where: RD_TAX.R_REG_NO key; RD_TAX.TAX_FROM key; ARD_TAX.R_REG_NO key; ARD_TAX.TAX_FROM key; index RD_TAX_REGN; index RD_TAX_DAY; index ARD_TAX_REGN; index ARD_TAX_DAY
 
 CREATE TABLE RD_TAX_WIDE (
     STATE_CD    VARCHAR(2),

@@ -8,10 +8,11 @@
 -- 'Y' and left out of the key, so that the key covers one user of every
 -- group and refuses any further id of that group, whatever its case. The
 -- upgrade therefore never stops on such an office.
+-- Held where: USERS.CASE_TWIN
 ALTER TABLE USERS ADD COLUMN CASE_TWIN VARCHAR(1);
 
 UPDATE USERS SET CASE_TWIN = 'Y'
 WHERE EXISTS (SELECT 1 FROM USERS EARLIER
               WHERE UPPER(EARLIER.USER_ID) = UPPER(USERS.USER_ID) AND EARLIER.USER_ID < USERS.USER_ID);
 
-CREATE UNIQUE INDEX USERS_FOLDED_ID ON USERS (UPPER(USER_ID)) WHERE CASE_TWIN IS NULL;
+CREATE UNIQUE INDEX IF NOT EXISTS USERS_FOLDED_ID ON USERS (UPPER(USER_ID)) WHERE CASE_TWIN IS NULL;

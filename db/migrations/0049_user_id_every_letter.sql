@@ -4,6 +4,9 @@
 -- folded id is built again with it. Twins that only the wider folding finds
 -- are kept and marked as the earlier script marked the others: each still
 -- logs in with its own id, and the key refuses any further id of the group.
+-- The key of 0050 on a stored column replaces this one: an office holding
+-- it holds what this script made.
+-- Held where: USERS.FOLDED_ID
 DROP INDEX IF EXISTS USERS_FOLDED_ID;
 
 UPDATE USERS SET CASE_TWIN = 'Y'

@@ -11,10 +11,7 @@
 -- the column (NOT NULL, as a new office has it), keeping every user and the
 -- twins the earlier scripts marked; a group that only now folds alike is
 -- marked the same way, so the key can never stop the upgrade.
---
--- For a while the program's newest script was 0055 without this one: an
--- office of version 50 to 55 that records no applied scripts counts it as
--- applied only when USERS has the column FOLDED_ID.
+-- Held where: USERS.FOLDED_ID
 DROP INDEX IF EXISTS USERS_FOLDED_ID;
 
 CREATE TABLE USERS_FOLDED (

@@ -3,10 +3,10 @@
 -- row links the two, so that the fee receipt is cancelled with the tax it was
 -- taken for, and is not cancelled alone. Collections recorded before keep no
 -- link.
-CREATE TABLE OTH_OFF_TAX_FEE (
+CREATE TABLE IF NOT EXISTS OTH_OFF_TAX_FEE (
     STATE_CD    VARCHAR(2),
     RTO_CD      INTEGER,
     OFF_RCPT_NO VARCHAR(30) NOT NULL,
     RECP_NO     VARCHAR(17) NOT NULL PRIMARY KEY
 );
-CREATE INDEX OTH_OFF_TAX_FEE_OFF ON OTH_OFF_TAX_FEE (OFF_RCPT_NO);
+CREATE INDEX IF NOT EXISTS OTH_OFF_TAX_FEE_OFF ON OTH_OFF_TAX_FEE (OFF_RCPT_NO);

@@ -5,8 +5,11 @@
 -- its compatibility normal form and case-folded in full, where it was the id
 -- upper-cased letter by letter.
 --
--- Only the program computes that key: between this script and
--- 0058_user_id_full_fold_twins.sql, the upgrade (quorvel-initdb --upgrade or the start-up's)
--- writes the new key of every user. The index is dropped first, since users
--- that were told apart before may now share a key.
-DROP INDEX IF EXISTS USERS_FOLDED_ID;
+-- Only the program computes that key: after this script the upgrade
+-- (quorvel-initdb --upgrade or the start-up's) writes the key of every user
+-- whose stored key is not the program's, keeping every user. Of a group of
+-- users that the new key makes one, all but one are first marked as twins
+-- (as 0058_user_id_full_fold_twins.sql marks them), so the unique key on
+-- USERS.FOLDED_ID stands throughout; an office whose keys are the program's
+-- already is left as it is. (The script once dropped that key, which
+-- 0058_user_id_full_fold_twins.sql builds again.)

@@ -1,11 +1,11 @@
--- Numbered 0056 until migration numbers were made unique: an office whose
--- schema version is 56 or 57 and that records no applied scripts ran it
--- then, and the upgrade counts it as applied there. Running it again
+-- Numbered 0056 until migration numbers were made unique. Running it again
 -- changes nothing.
 --
 -- Twins that the new key finds are kept, as the earlier scripts kept theirs:
--- each still logs in with its own id and keeps its permissions, and the rows
--- that name it keep meaning it. Every twin marked before stays marked. Of a
+-- each stays a user of its own and keeps its permissions, and the rows that
+-- name it keep meaning it. The upgrade then tells, user by user, the id each
+-- logs in by, or what the administrator must do for one that cannot log in
+-- (the login takes no blank, so " CASHIER" cannot be typed). Every twin marked before stays marked. Of a
 -- group whose users now share a key, all but one are marked CASE_TWIN 'Y'
 -- and left out of the unique key: the one kept is the first in USER_ID
 -- order, an id without blanks at its ends coming before one with them (so a

@@ -1,7 +1,4 @@
--- Numbered 0050 until migration numbers were made unique. An office of
--- schema version 50 to 57 may or may not have run it (for a while the
--- program's newest script was 0055 without it): such an office counts it as
--- applied when it holds the index VERIFY_DTLS_ONE_WAITING. Running it again
+-- Numbered 0050 until migration numbers were made unique. Running it again
 -- changes nothing.
 --
 -- A transaction waits in the queue once. A renewal was queued twice (when

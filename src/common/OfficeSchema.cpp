@@ -51,17 +51,19 @@ struct ProgramStep
     QStringList (*run)(db::Connection &connection);
 };
 
-QStringList storeUserKeys(db::Connection &connection)
+// The keys the program gives the ids, written where the stored ones differ;
+// the twins this finds are told once, after the script that marks them.
+QStringList writeUserKeys(db::Connection &connection)
 {
-    UserId::storeKeys(connection);
+    UserId::writeStaleKeys(connection);
     return {};
 }
 
 constexpr ProgramStep kProgramSteps[] = {
-    {"0056_user_id_full_fold.sql", &storeUserKeys},
-    // The twins the new key found and the script kept: the office is told
-    // which ids now log in only as stored.
-    {"0058_user_id_full_fold_twins.sql", &UserId::twinsReport},
+    {"0056_user_id_full_fold.sql", &writeUserKeys},
+    // The twins the key found and the script kept, and the users whose ids
+    // cannot be typed at the login: the office is told how each logs in.
+    {"0058_user_id_full_fold_twins.sql", &UserId::keptUsersReport},
 };
 
 QStringList runProgramSteps(db::Connection &connection, const char *scriptName)
@@ -81,53 +83,14 @@ void recordVersion(db::Connection &connection, int version)
 
 const QString kScriptsTable = QStringLiteral("SCHEMA_SCRIPTS");
 
-// What an office of an earlier program tells of the scripts that do not
-// stand where their number says. Two pairs of scripts once shared a number;
-// one of each was given a number of its own above the others. And for
-// a while the newest script was 0055 while the two 0050 scripts had not both
-// joined: an office of version 50 to 55 may lack either, and is checked for
-// what each made.
-bool usersHaveFoldedId(db::Connection &connection)
-{
-    return declaredWidth(connection, QStringLiteral("USERS"), QStringLiteral("FOLDED_ID")) >= 0;
-}
-
-bool queueHasOneWaitingKey(db::Connection &connection)
-{
-    return !connection
-                .query(QStringLiteral("SELECT 1 FROM sqlite_master WHERE type = 'index' AND name = ?"),
-                       {QStringLiteral("VERIFY_DTLS_ONE_WAITING")})
-                .eof();
-}
-
-struct EarlierNumbering
-{
-    const char *name;
-    int version;                    // held from this version on
-    bool (*made)(db::Connection &); // what it made, where the version does not tell
-};
-
-constexpr EarlierNumbering kEarlierNumbering[] = {
-    {"0050_user_id_folded_column.sql", 50, &usersHaveFoldedId},
-    {"0058_user_id_full_fold_twins.sql", 56, nullptr},
-    {"0059_one_waiting_queue_row.sql", 50, &queueHasOneWaitingKey},
-};
-
-// The newest version of the program before scripts were recorded by name.
-// An office without the record at a later version was brought forward by
-// hand (a server's, the scripts run by its administrator): its version tells.
-constexpr int kLastUnrecordedVersion = 57;
-
-bool heldByEarlierProgram(db::Connection &connection, const dbtexts::Migration &script, int stored)
-{
-    if (stored > kLastUnrecordedVersion)
-        return script.version <= stored;
-    for (const EarlierNumbering &earlier : kEarlierNumbering)
-        if (qstrcmp(earlier.name, script.name) == 0)
-            return earlier.version <= stored &&
-                   (!earlier.made || connection.kind() != db::KindSqlite || earlier.made(connection));
-    return script.version <= stored;
-}
+// The script from which an office's record of the scripts it holds is true.
+// An earlier program recorded as held every script numbered up to the
+// office's version, some of which the office never ran (scripts joined the
+// program out of the order of their numbers), and an office of a program
+// before the record holds whatever its program's scripts made: an office that
+// does not record this script is given every script, each of which runs only
+// where the office lacks what it makes.
+const QLatin1String kRecordKeptTrue("0063_scripts_held_by_what_they_made.sql");
 
 // The scripts the office records by name; none where it has no such table
 // (an office of an earlier program) and on a server.
@@ -142,14 +105,23 @@ std::optional<QSet<QString>> recordedScripts(db::Connection &connection)
     return names;
 }
 
+// The scripts an upgrade runs: those the office does not record, or every
+// script where its record is not kept true. A server's office, brought
+// forward by its administrator, lacks the scripts numbered above its version.
 QStringList missingScripts(db::Connection &connection, std::span<const dbtexts::Migration> scripts,
                            int stored)
 {
     const std::optional<QSet<QString>> recorded = recordedScripts(connection);
+    const bool recordTrue = recorded && recorded->contains(kRecordKeptTrue);
     QStringList missing;
     for (const dbtexts::Migration &script : scripts) {
         const QString name = QLatin1String(script.name);
-        if (recorded ? !recorded->contains(name) : !heldByEarlierProgram(connection, script, stored))
+        bool held = false;
+        if (connection.kind() != db::KindSqlite)
+            held = script.version <= stored;
+        else if (recordTrue)
+            held = recorded->contains(name);
+        if (!held)
             missing << name;
     }
     return missing;
@@ -167,6 +139,73 @@ void recordScripts(db::Connection &connection, std::span<const dbtexts::Migratio
         if (!recorded->contains(QLatin1String(script.name)))
             connection.execute(QStringLiteral("INSERT INTO SCHEMA_SCRIPTS (NAME, APPLIED_ON) VALUES (?, ?)"),
                                {QLatin1String(script.name), now});
+}
+
+// What a script's "-- Held where:" line names, one fact at a time:
+// "TABLE.COLUMN" (the column stands), "TABLE.COLUMN TYPE" (with that declared
+// type), "TABLE.COLUMN key" (in the primary key), "index NAME" and
+// "unique index NAME".
+bool factHolds(db::Connection &connection, const QString &fact)
+{
+    static const QRegularExpression indexFact(QStringLiteral(R"(^(unique )?index (\w+)$)"));
+    static const QRegularExpression columnFact(QStringLiteral(R"(^(\w+)\.(\w+)(?: (\S+))?$)"));
+    if (const QRegularExpressionMatch m = indexFact.match(fact); m.hasMatch()) {
+        const db::Recordset rs = connection.query(
+            QStringLiteral("SELECT sql FROM sqlite_master WHERE type = 'index' AND name = ?"),
+            {m.captured(2)});
+        return !rs.eof() &&
+               (m.captured(1).isEmpty() ||
+                rs.field(0).toString().startsWith(QLatin1String("CREATE UNIQUE"), Qt::CaseInsensitive));
+    }
+    const QRegularExpressionMatch m = columnFact.match(fact);
+    if (!m.hasMatch())
+        throw db::DbError(QStringLiteral("A script's held line names what it cannot check: ") + fact);
+    const db::Recordset rs = connection.query(
+        QStringLiteral("SELECT type, pk FROM pragma_table_info(?) WHERE name = ? COLLATE NOCASE"),
+        {m.captured(1), m.captured(2)});
+    if (rs.eof())
+        return false;
+    const QString want = m.captured(3);
+    if (want.isEmpty())
+        return true;
+    if (want == QLatin1String("key"))
+        return rs.field(1).toInt() > 0;
+    return rs.field(0).toString().compare(want, Qt::CaseInsensitive) == 0;
+}
+
+// Whether the office holds what a script makes so that it is not run again.
+// Every office holds the first version's script (the office's tables begin
+// there; it never changes). A script that cannot be written to run again
+// unharmed (a table built anew, a key replaced by a later script's) names on
+// its "Held where" line what an office holding it has.
+bool held(db::Connection &connection, const dbtexts::Migration &script, const QString &text)
+{
+    if (script.version == 1)
+        return connection.tableExists(QStringLiteral("PRINT_HEAD"));
+    static const QRegularExpression heldLine(QStringLiteral(R"(^-- Held where: (.+)$)"),
+                                             QRegularExpression::MultilineOption);
+    const QRegularExpressionMatch m = heldLine.match(text);
+    if (!m.hasMatch())
+        return false;
+    for (const QString &fact : m.captured(1).split(QLatin1Char(';')))
+        if (!factHolds(connection, fact.trimmed()))
+            return false;
+    return true;
+}
+
+// SQLite adds a column with no "IF NOT EXISTS": the runner passes over a
+// column the table has.
+bool columnStands(db::Connection &connection, const QString &statement)
+{
+    static const QRegularExpression addColumn(
+        QStringLiteral(R"(^\s*ALTER\s+TABLE\s+(\w+)\s+ADD\s+(?:COLUMN\s+)?(\w+))"),
+        QRegularExpression::CaseInsensitiveOption);
+    const QRegularExpressionMatch m = addColumn.match(statement);
+    return m.hasMatch() && !connection
+                                .query(QStringLiteral("SELECT 1 FROM pragma_table_info(?) WHERE name = ? "
+                                                      "COLLATE NOCASE"),
+                                       {m.captured(1), m.captured(2)})
+                                .eof();
 }
 
 } // namespace
@@ -204,17 +243,9 @@ int upgrade(db::Connection &connection, std::span<const dbtexts::Migration> scri
     if (missing.isEmpty())
         return from;
     QStringList log;
-    for (const dbtexts::Migration &script : scripts) {
-        if (!missing.contains(QLatin1String(script.name)))
-            continue;
-        try {
-            runScript(connection, QString::fromUtf8(script.sql));
-            log << runProgramSteps(connection, script.name);
-        } catch (const db::DbError &error) {
-            throw db::DbError(QStringLiteral("%1: %2").arg(QLatin1String(script.name), error.description()),
-                              error.number(), error.statement());
-        }
-    }
+    for (const dbtexts::Migration &script : scripts)
+        if (missing.contains(QLatin1String(script.name)))
+            log << runMigration(connection, script);
     if (target > from)
         recordVersion(connection, target);
     recordScripts(connection, scripts);
@@ -302,7 +333,15 @@ QStringList splitStatements(const QString &script)
     QString current;
     bool inQuote = false;
     int depth = 0; // BEGIN ... END of a trigger body
-    static const QRegularExpression wordAt(QStringLiteral(R"(^[A-Za-z_]+)"));
+    // The word of ASCII letters and underscores that begins at a position.
+    const auto wordAt = [&script](qsizetype at) {
+        qsizetype end = at;
+        while (end < script.size() && ((script[end] >= QLatin1Char('A') && script[end] <= QLatin1Char('Z')) ||
+                                       (script[end] >= QLatin1Char('a') && script[end] <= QLatin1Char('z')) ||
+                                       script[end] == QLatin1Char('_')))
+            ++end;
+        return QStringView(script).mid(at, end - at);
+    };
     for (qsizetype i = 0; i < script.size(); ++i) {
         const QChar c = script[i];
         if (!inQuote && c == QLatin1Char('-') && i + 1 < script.size() && script[i + 1] == QLatin1Char('-')) {
@@ -315,11 +354,11 @@ QStringList splitStatements(const QString &script)
             inQuote = !inQuote;
         } else if (!inQuote && c.isLetter() &&
                    (i == 0 || !(script[i - 1].isLetterOrNumber() || script[i - 1] == QLatin1Char('_')))) {
-            const QString word = wordAt.match(QStringView(script).mid(i)).captured(0).toUpper();
-            if (word == QLatin1String("BEGIN") &&
-                current.trimmed().toUpper().startsWith(QLatin1String("CREATE TRIGGER")))
+            const QStringView word = wordAt(i);
+            if (word.compare(QLatin1String("BEGIN"), Qt::CaseInsensitive) == 0 &&
+                current.trimmed().startsWith(QLatin1String("CREATE TRIGGER"), Qt::CaseInsensitive))
                 ++depth;
-            else if (word == QLatin1String("END") && depth > 0)
+            else if (word.compare(QLatin1String("END"), Qt::CaseInsensitive) == 0 && depth > 0)
                 --depth;
         }
         if (!inQuote && depth == 0 && c == QLatin1Char(';')) {
@@ -335,7 +374,12 @@ QStringList splitStatements(const QString &script)
     return statements;
 }
 
-void runScript(db::Connection &connection, const QString &script)
+namespace {
+
+// Runs the statements of a script in a transaction (the caller's, or one of
+// its own); a migration's ALTER TABLE ... ADD of a column the table has is
+// passed over.
+void runStatements(db::Connection &connection, const QString &script, bool migration)
 {
     // A script only writes. A statement that reads (a bare VALUES list left
     // behind when two rows of inserts were joined by hand) would run without
@@ -347,9 +391,35 @@ void runScript(db::Connection &connection, const QString &script)
         if (readsOnly.match(statement).hasMatch())
             throw db::DbError(QStringLiteral("A script statement reads instead of writing: ") +
                               statement.trimmed().left(120));
-        connection.execute(statement);
+        if (!(migration && columnStands(connection, statement)))
+            connection.execute(statement);
     }
     transaction.commit();
+}
+
+} // namespace
+
+void runScript(db::Connection &connection, const QString &script)
+{
+    runStatements(connection, script, false);
+}
+
+QStringList runMigration(db::Connection &connection, const dbtexts::Migration &script)
+{
+    try {
+        const QString text = QString::fromUtf8(script.sql);
+        db::Transaction transaction(connection);
+        QStringList notes;
+        if (!held(connection, script, text)) {
+            runStatements(connection, text, true);
+            notes = runProgramSteps(connection, script.name);
+        }
+        transaction.commit();
+        return notes;
+    } catch (const db::DbError &error) {
+        throw db::DbError(QStringLiteral("%1: %2").arg(QLatin1String(script.name), error.description()),
+                          error.number(), error.statement());
+    }
 }
 
 } // namespace OfficeSchema

@@ -14,12 +14,13 @@ class Connection;
 // version of the newest script in db/migrations; the office database records
 // its own in SCHEMA_VERSION (the highest row), or has no such table when it
 // was created before versions were recorded (version 1), and the scripts it
-// holds, by name, in SCHEMA_SCRIPTS. An office without that table (of an
-// earlier program) holds the scripts numbered up to its version, except the
-// few scripts whose number changed or that joined the program late, which
-// are told by what they made. An older office database is brought forward by
-// running, in order and in one transaction with the new version, every
-// script it does not hold; a newer one is never used.
+// holds, by name, in SCHEMA_SCRIPTS. An office whose record is not kept true
+// (no record, or one written by an earlier program, which counted every
+// script up to its version as held) is given every script, each running only
+// where the office lacks what it makes: what an office holds is told by what
+// it holds, never by its version. An older office database is brought
+// forward by running, in order and in one transaction with the new version,
+// every script it does not hold; a newer one is never used.
 namespace OfficeSchema {
 
 // The version the program was built for.
@@ -76,5 +77,15 @@ QStringList splitStatements(const QString &script);
 // Runs the statements of a script on an open connection, in the caller's
 // transaction (or a transaction of its own).
 void runScript(db::Connection &connection, const QString &script);
+// Runs a migration script as an upgrade does (in the caller's transaction or
+// one of its own), with the program's steps that follow it; answers the
+// lines those leave for the log. A script runs again unharmed on an office
+// that holds what it makes: its statements are written so (CREATE ... IF NOT
+// EXISTS, data moves that find nothing left to move), a column it adds that
+// the table has is passed over, and a script that cannot be written so names
+// on a line "-- Held where: FACT; FACT ..." what an office holding it has
+// (see OfficeSchema.cpp), and is passed over on such an office. A failure
+// names the script.
+QStringList runMigration(db::Connection &connection, const dbtexts::Migration &script);
 
 } // namespace OfficeSchema

@@ -1,5 +1,6 @@
 #include "common/UserId.h"
 
+#include "common/ValidationTag.h"
 #include "common/WriterGuard.h"
 #include "common/globals.h"
 
@@ -109,11 +110,16 @@ QString shown(const QString &id)
 
 QString stored(const QString &given)
 {
+    return stored(gCnn, given);
+}
+
+QString stored(db::Connection &connection, const QString &given)
+{
     if (given.trimmed().isEmpty())
         return {};
-    db::Recordset rs = gCnn.query(QStringLiteral("SELECT USER_ID FROM USERS WHERE USER_ID = ? OR "
-                                                 "(FOLDED_ID = ? AND CASE_TWIN IS NULL)"),
-                                  {given, key(given)});
+    db::Recordset rs = connection.query(QStringLiteral("SELECT USER_ID FROM USERS WHERE USER_ID = ? OR "
+                                                       "(FOLDED_ID = ? AND CASE_TWIN IS NULL)"),
+                                        {given, key(given)});
     QString found;
     for (; !rs.eof(); rs.moveNext()) {
         const QString id = rs.text(QStringLiteral("USER_ID"));
@@ -123,14 +129,41 @@ QString stored(const QString &given)
     return found;
 }
 
-void storeKeys(db::Connection &connection)
+bool boxTakes(char32_t c)
 {
-    QList<QString> ids;
-    for (db::Recordset rs = connection.query(QStringLiteral("SELECT USER_ID FROM USERS")); !rs.eof();
-         rs.moveNext())
-        ids << rs.text(QStringLiteral("USER_ID"));
-    for (const QString &id : ids)
-        connection.execute(QStringLiteral("UPDATE USERS SET FOLDED_ID = ? WHERE USER_ID = ?"), {key(id), id});
+    return c != U' ' && !isRefusedSign(int(c), true);
+}
+
+QString typingRefusal(const QString &id)
+{
+    for (const char32_t c : id.toUcs4()) {
+        const QString character = QString::fromUcs4(&c, 1);
+        if (c == U' ')
+            return QStringLiteral("the login takes no blank");
+        if (unseen(c))
+            return QStringLiteral("it holds %1, which cannot be seen").arg(shown(character));
+        if (!boxTakes(c))
+            return QStringLiteral("the login takes no \"%1\"").arg(character);
+    }
+    // A keyboard types a letter in its composed, plain form: an id stored as
+    // a decomposed letter, the Kelvin sign or full-width letters is typed as
+    // another text, which reaches the user that keeps the key.
+    if (id != id.normalized(QString::NormalizationForm_KC))
+        return QStringLiteral("it is written with letters in a form a keyboard does not type");
+    return {};
+}
+
+QString loginTyped(db::Connection &connection, const QString &storedId)
+{
+    // The id itself; then, for the user that keeps the key, the forms of it
+    // that reach no other user exactly: the id trimmed and in its plain form,
+    // and the key.
+    const QString candidates[] = {storedId, storedId.trimmed().normalized(QString::NormalizationForm_KC),
+                                  key(storedId)};
+    for (const QString &typed : candidates)
+        if (typingRefusal(typed).isEmpty() && stored(connection, typed) == storedId)
+            return typed;
+    return {};
 }
 
 namespace {
@@ -172,26 +205,61 @@ bool keepsKeyBefore(const QString &a, const QString &b)
 
 } // namespace
 
-QStringList twinsReport(db::Connection &connection)
+namespace {
+
+// How a kept user logs in: the text typed, or why none reaches it.
+QString loginClause(db::Connection &connection, const QString &id, bool &untyped)
 {
-    // Each group by its key: the user the key stays with, then its twins.
-    QMap<QString, QString> holders;
-    QMap<QString, QStringList> twins;
+    const QString typed = loginTyped(connection, id);
+    untyped = typed.isEmpty();
+    if (!untyped)
+        return QStringLiteral("%1 logs in by \"%2\"").arg(quoted(id), typed);
+    QString why = typingRefusal(id);
+    if (why.isEmpty())
+        why = QStringLiteral("every form of it reaches another user");
+    return QStringLiteral("%1 cannot be typed at the login (%2)").arg(quoted(id), why);
+}
+
+} // namespace
+
+QStringList keptUsersReport(db::Connection &connection)
+{
+    const QString administrator =
+        QStringLiteral("An administrator gives each user that cannot be typed at the login a new user id of "
+                       "its own (Settings > Masters > Manage Users) with the rights it holds; the rows that "
+                       "name it keep its id.");
+    // Each group by its key: the user the key stays with, then its twins in id order.
+    QMap<QString, QList<StoredUser>> groups;
     for (const StoredUser &user : storedUsers(connection)) {
+        QList<StoredUser> &group = groups[user.storedKey];
         if (user.twin)
-            twins[user.storedKey] << quoted(user.id);
+            group.append(user);
         else
-            holders[user.storedKey] = user.id;
+            group.prepend(user);
     }
     QStringList lines;
-    for (auto group = twins.cbegin(); group != twins.cend(); ++group) {
-        const QString holder = holders.value(group.key());
-        lines << QStringLiteral("Twin user ids kept: %1 the key \"%2\", %3 stay users of their own, each "
-                                "logging in by its id exactly as stored.")
-                     .arg(holder.isEmpty() ? QStringLiteral("no user keeps")
-                                           : quoted(holder) + QStringLiteral(" keeps"),
-                          group.key(), group.value().join(QStringLiteral(", ")));
+    QStringList alone;
+    for (auto group = groups.cbegin(); group != groups.cend(); ++group) {
+        bool untyped = false;
+        if (group->size() == 1) {
+            const QString clause = loginClause(connection, group->front().id, untyped);
+            if (untyped)
+                alone << clause;
+            continue;
+        }
+        QStringList clauses;
+        bool anyUntyped = false;
+        for (const StoredUser &user : *group) {
+            clauses << loginClause(connection, user.id, untyped);
+            anyUntyped = anyUntyped || untyped;
+        }
+        lines << QStringLiteral("Twin user ids kept under the key \"%1\": %2.")
+                         .arg(group.key(), clauses.join(QStringLiteral("; "))) +
+                     (anyUntyped ? QLatin1Char(' ') + administrator : QString());
     }
+    if (!alone.isEmpty())
+        lines << QStringLiteral("User ids kept: %1.").arg(alone.join(QStringLiteral("; "))) +
+                     QLatin1Char(' ') + administrator;
     return lines;
 }
 
@@ -263,7 +331,7 @@ QStringList writeStaleKeys(db::Connection &connection)
         connection.execute(QStringLiteral("UPDATE USERS SET FOLDED_ID = ? WHERE USER_ID = ?"), {key(id), id});
     if (marked.isEmpty())
         return {};
-    return twinsReport(connection);
+    return keptUsersReport(connection);
 }
 
 } // namespace UserId

@@ -40,18 +40,30 @@ QString shown(const QString &id);
 
 // The stored id that a given one names: the id itself when a user holds it
 // exactly (a twin kept from before keeps its own id), else the one user whose
-// key it shares, twins aside; empty when there is none.
+// key it shares, twins aside; empty when there is none. Read on the shared
+// connection, or on the one given.
 QString stored(const QString &given);
+QString stored(db::Connection &connection, const QString &given);
 
-// Writes the key of every user (the upgrade, when the key's form changes).
-// The twins are marked afterwards by the script that builds the index again.
-void storeKeys(db::Connection &connection);
+// Whether the user-id boxes (the login's and the administrators') take the
+// character typed: not a blank, the hyphen or the signs # & ' + ` : ; < = > ? @.
+bool boxTakes(char32_t c);
+// Why an id cannot be typed at the login as it stands (a blank, a sign the
+// box refuses, a character that cannot be seen, a letter in a form a keyboard
+// does not type), or an empty text when it can.
+QString typingRefusal(const QString &id);
+// The text that, typed at the login, logs in as the stored user: the id
+// itself, or for the user that keeps the key a form of it the box takes
+// (" CASHIER" by "CASHIER"); empty when no typed text reaches the user.
+QString loginTyped(db::Connection &connection, const QString &storedId);
 
-// The twins an office holds, for the log of the upgrade that marked them: a
-// line per group of ids that are one id to the program, naming the one that
-// keeps the key and the twins, each as shown (blanks made visible). Empty
-// when there are none.
-QStringList twinsReport(db::Connection &connection);
+// The users an upgrade keeps whose login is not plain, for its log: a line
+// per group of ids that are one id to the program (twins), telling for each
+// user, as shown (blanks made visible), the text it logs in by, or that it
+// cannot be typed at the login and what the administrator does for it; and
+// a line for the other users that cannot be typed there. Empty when every
+// user logs in by its own id and no id has a twin.
+QStringList keptUsersReport(db::Connection &connection);
 
 // The stored ids whose stored key is not the key the program gives them (an
 // office whose upgrade scripts were run by hand, without the program's step
@@ -65,7 +77,7 @@ QString staleKeysRefusal();
 // group of ids that the keys now make one, all but one are marked as twins
 // (the same choice the upgrade makes: an id without blanks at its ends
 // before one with them, then in id order). Answers the office's
-// twinsReport when it marked any, else nothing.
+// keptUsersReport when it marked any, else nothing.
 QStringList writeStaleKeys(db::Connection &connection);
 
 } // namespace UserId

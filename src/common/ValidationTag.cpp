@@ -34,6 +34,24 @@ bool ValidationTag::exactLengthApplies(const QString &text) const
     return flag().compare(QLatin1String("Y"), Qt::CaseInsensitive) == 0 && !text.isEmpty();
 }
 
+const char *const kRefusedSigns = "# & ' + ` : ; < = > ? @";
+
+bool isRefusedSign(int key, bool hyphenRefused)
+{
+    switch (key) {
+    case '#':
+    case '&':
+    case '\'':
+    case '+':
+    case '`':
+        return true;
+    case '-':
+        return hyphenRefused;
+    default:
+        return key >= ':' && key <= '@';
+    }
+}
+
 std::optional<QDate> eightDigitDate(const QString &text)
 {
     if (text.size() != 8)

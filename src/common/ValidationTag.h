@@ -36,6 +36,13 @@ private:
     QStringList m_fields;
 };
 
+// The signs the free-text and letter boxes refuse (the hyphen aside), as
+// their refusals list them.
+extern const char *const kRefusedSigns;
+// Whether a box of free text refuses the key whatever else it allows: the
+// signs above, and the hyphen where hyphenRefused.
+bool isRefusedSign(int key, bool hyphenRefused);
+
 // The date a "D" field's text holds, after reading eight digits as ddmmyyyy.
 std::optional<QDate> fieldDate(const QString &text);
 // Eight digits ddmmyyyy read as a date.

@@ -1,6 +1,8 @@
 #include "OfficeDatabase.h"
+#include "SchemaDescription.h"
 #include "TestDatabase.h"
 #include "common/OfficeSchema.h"
+#include "common/globals.h"
 
 #include "platform/db/Connection.h"
 #include "platform/db/ConnectionString.h"
@@ -16,56 +18,6 @@
 #include <vector>
 
 namespace {
-
-// Everything a migration must reproduce, one line per fact: tables with their
-// columns (order, type, default, not-null, key), indexes with their columns,
-// foreign keys, triggers and views, and the rows the schema itself inserts.
-QStringList describe(db::Connection &connection)
-{
-    QStringList lines;
-    const auto rowsOf = [&](const QString &sql) {
-        QStringList rows;
-        for (db::Recordset rs = connection.query(sql); !rs.eof(); rs.moveNext()) {
-            QStringList values;
-            for (int i = 0; i < rs.fieldCount(); ++i)
-                values << (rs.field(i).isNull() ? QStringLiteral("NULL") : rs.field(i).toString());
-            rows << values.join(QLatin1Char('|'));
-        }
-        return rows;
-    };
-    const QStringList tables = rowsOf(
-        "SELECT name FROM sqlite_master WHERE type = 'table' AND name NOT LIKE 'sqlite_%' ORDER BY name");
-    for (const QString &table : tables) {
-        const QString quoted = QLatin1Char('"') + table + QLatin1Char('"');
-        for (const QString &column : rowsOf("SELECT cid, name, type, \"notnull\", dflt_value, pk FROM "
-                                            "pragma_table_info('" +
-                                            table + "') ORDER BY cid"))
-            lines << table + " column " + column;
-        for (const QString &index :
-             rowsOf("SELECT name, \"unique\", origin, partial FROM pragma_index_list('" + table +
-                    "') ORDER BY name")) {
-            const QString name = index.section('|', 0, 0);
-            lines
-                << table + " index " + index + " on " +
-                       rowsOf("SELECT name FROM pragma_index_info('" + name + "') ORDER BY seqno").join(",");
-        }
-        for (const QString &key : rowsOf("SELECT id, seq, \"table\", \"from\", \"to\", on_update, on_delete "
-                                         "FROM pragma_foreign_key_list('" +
-                                         table + "') ORDER BY id, seq"))
-            lines << table + " foreign key " + key;
-        if (table != "SCHEMA_VERSION") {
-            QStringList rows = rowsOf("SELECT * FROM " + quoted);
-            rows.sort();
-            for (const QString &row : rows)
-                lines << table + " row " + row;
-        }
-    }
-    static const QRegularExpression space("\\s+");
-    for (const QString &other : rowsOf("SELECT type, name, sql FROM sqlite_master WHERE type IN ('trigger', "
-                                       "'view') ORDER BY type, name"))
-        lines << QString(other).replace(space, " ");
-    return lines;
-}
 
 constexpr QFileDevice::Permissions kOthers = QFileDevice::ReadGroup | QFileDevice::WriteGroup |
                                              QFileDevice::ExeGroup | QFileDevice::ReadOther |
@@ -130,6 +82,32 @@ TEST_F(SchemaVersionTest, EveryMigrationScriptHasANumberOfItsOwn)
         if (names.size() > 1)
             shared << names.join(QStringLiteral(" and "));
     EXPECT_EQ(shared, QStringList()) << "scripts that share a number";
+}
+
+// Every script runs again on an office that holds what it makes (the demo
+// office, made from the schema, with its rows from the writers) and changes
+// nothing: neither a table, column or index nor a row. An office whose record
+// of scripts an earlier program wrote is given every script again, as
+// harmlessly.
+TEST(MigrationScripts, EveryScriptRunsAgainUnharmedOnAnOfficeThatHoldsIt)
+{
+    TestDatabase demo(true);
+    const QStringList before = describe(gCnn);
+    ASSERT_GT(before.filter(" row ").size(), 1000);
+    for (const dbtexts::Migration &script : dbtexts::migrations()) {
+        SCOPED_TRACE(script.name);
+        EXPECT_EQ(OfficeSchema::runMigration(gCnn, script), QStringList());
+        EXPECT_EQ(describe(gCnn), before);
+    }
+    gCnn.execute("DELETE FROM SCHEMA_SCRIPTS WHERE NAME LIKE '0063%'");
+    const OfficeSchema::Standing standing = OfficeSchema::standing(gCnn);
+    EXPECT_EQ(standing.missing.size(), qsizetype(dbtexts::migrations().size()));
+    QStringList notes;
+    EXPECT_EQ(OfficeSchema::upgrade(gCnn, &notes), OfficeSchema::builtVersion());
+    EXPECT_EQ(notes, QStringList());
+    EXPECT_EQ(describe(gCnn).filter(QRegularExpression("^(?!SCHEMA_SCRIPTS )")),
+              before.filter(QRegularExpression("^(?!SCHEMA_SCRIPTS )")));
+    EXPECT_FALSE(OfficeSchema::standing(gCnn).older());
 }
 
 TEST_F(SchemaVersionTest, MigratingTheFirstVersionForwardGivesExactlyTheFreshSchema)
@@ -274,10 +252,6 @@ TEST_F(SchemaVersionTest, OfficesOfTheEarlierNumberingAreBroughtForwardKeepingEv
     OfficeDatabase::create(path("fresh.db"), false);
     db::Connection fresh;
     open(fresh, "fresh.db");
-    const auto schemaOf = [](db::Connection &connection) {
-        return describe(connection)
-            .filter(QRegularExpression(" (column|index|foreign key) |^(trigger|view) "));
-    };
     const QStringList freshSchema = schemaOf(fresh);
     const auto rowsOf = [](db::Connection &connection) {
         QStringList rows;

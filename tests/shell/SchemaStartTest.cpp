@@ -4,6 +4,7 @@
 #include "common/OfficeSchema.h"
 #include "common/UserId.h"
 #include "shell/forms/frmADM_Main.h"
+#include "users/PasswordDigest.h"
 
 #include "platform/db/Connection.h"
 #include "platform/db/ConnectionString.h"
@@ -13,7 +14,9 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QRegularExpression>
 #include <functional>
+#include <map>
 
 // The start-up's check of the office database's schema version and password column.
 TEST_F(ShellTest, StartChecksTheSchemaVersionAndAsksBeforeBringingItForward)
@@ -37,6 +40,9 @@ TEST_F(ShellTest, StartChecksTheSchemaVersionAndAsksBeforeBringingItForward)
                   "VARCHAR(100), HEAD2 VARCHAR(100), PRINT_DESC VARCHAR(200))");
         c.execute("CREATE TABLE SCHEMA_VERSION (VERSION INTEGER, APPLIED_ON VARCHAR(19))");
         c.execute("INSERT INTO SCHEMA_VERSION VALUES (?, '2024-01-01 00:00:00')", {built});
+        c.execute("CREATE TABLE SCHEMA_SCRIPTS (NAME VARCHAR(80), APPLIED_ON VARCHAR(19))");
+        for (const dbtexts::Migration &script : dbtexts::migrations())
+            c.execute("INSERT INTO SCHEMA_SCRIPTS VALUES (?, '2024-01-01 00:00:00')", {QString(script.name)});
         c.execute("CREATE TABLE USERS (USER_ID VARCHAR(20), PASSWORD VARCHAR(32))");
         c.execute(office);
     };
@@ -120,10 +126,13 @@ TEST_F(ShellTest, StartWritesTheStoredUserKeysOnlyWhenTheUserAgrees)
     EXPECT_TRUE(TestDatabase::everyRow() == before);
 
     QFile::remove(Main::logFilePath());
-    const QString twinNote =
-        QString::fromUtf8("Twin user ids kept: \"KLERK\" keeps the key \"klerk\", \"\u212ALERK\" "
-                          "stay users of their own, each logging in by its id exactly as "
-                          "stored.");
+    const QString twinNote = QString::fromUtf8(
+        "Twin user ids kept under the key \"klerk\": \"KLERK\" logs in by \"KLERK\"; \"\u212ALERK\" cannot "
+        "be "
+        "typed at the login (it is written with letters in a form a keyboard does not type). An "
+        "administrator "
+        "gives each user that cannot be typed at the login a new user id of its own (Settings > Masters > "
+        "Manage Users) with the rights it holds; the rows that name it keep its id.");
     {
         ui::ScriptedMessages messages;
         messages.answer(ui::Answer::Yes);
@@ -210,4 +219,93 @@ TEST_F(ShellTest, StartMakesTheOfficeFileAndTheLogTheirOwnersOnly)
     EXPECT_TRUE(logged.startsWith("User logged in ;;CLERK;14-Jun-2024;")) << logged.toStdString();
     for (const QString &file : files)
         EXPECT_EQ(logged.count("Owner only access;" + file + ";"), 1) << file.toStdString();
+}
+
+// An office of version 55 holding ids that the full key makes twins, with
+// blanks at their ends, in another letter case or with the Kelvin sign, and
+// an id with a sign the login refuses. Brought forward at the start, it is
+// told how each kept user logs in, and that is so: every user the note says
+// logs in by a text does so when that text is typed into the login's User
+// Name box, and a user the note says cannot be typed is not reached by
+// typing its id as a keyboard sends it.
+TEST_F(ShellTest, EveryUserTheUpgradeKeepsLogsInAsItsNoteSays)
+{
+    const QString kelvin = QString::fromUtf8("\u212ALERK");
+    const struct
+    {
+        QString id;
+        const char *loginBy; // nullptr: cannot be typed at the login
+    } kept[] = {{"CASHIER", "CASHIER"}, {" CASHIER", nullptr}, {"CASHIER ", nullptr}, {"Cashier", "Cashier"},
+                {"ADMIN", "ADMIN"},     {"ADMIN ", nullptr},   {" GUARD", "GUARD"},   {"GUARD ", nullptr},
+                {"KLERK", "KLERK"},     {kelvin, nullptr},     {"CLERK-2", nullptr}};
+    // The office as version 55 left it: keys upper-cased letter by letter,
+    // the twins of that key marked, no record of the scripts.
+    exec("DROP INDEX USERS_FOLDED_ID");
+    exec("DELETE FROM SCHEMA_VERSION");
+    exec("INSERT INTO SCHEMA_VERSION (VERSION, APPLIED_ON) VALUES (55, '2024-01-01 00:00:00')");
+    exec("DROP TABLE SCHEMA_SCRIPTS");
+    for (const auto &user : kept) {
+        if (scalar("SELECT COUNT(*) FROM USERS WHERE USER_ID = ?", {user.id}).toInt() == 0) {
+            exec("INSERT INTO USERS (USER_ID, COMMENTS, FOLDED_ID) VALUES (?, 'Kept', ?)",
+                 {user.id, user.id});
+            exec("INSERT INTO USR_PERMISSIONS (USER_ID, INTERNAL_NAME, PUR_CD) VALUES (?, 'mnuNewReg', '')",
+                 {user.id});
+        }
+        exec("UPDATE USERS SET PASSWORD = ? WHERE USER_ID = ?",
+             {PasswordDigest::legacyMd5("pw " + user.id), user.id});
+    }
+    exec("UPDATE USERS SET FOLDED_ID = UPPER(USER_ID)");
+    exec("UPDATE USERS SET CASE_TWIN = 'Y' WHERE USER_ID = 'Cashier'");
+    exec("CREATE UNIQUE INDEX USERS_FOLDED_ID ON USERS (FOLDED_ID) WHERE CASE_TWIN IS NULL");
+    Main::saveConnectionSettings({database->connectionString(), 4, {}, {}});
+
+    ui::ScriptedMessages messages;
+    messages.answer(ui::Answer::Yes);
+    frmADM_Main main;
+    ASSERT_TRUE(main.load());
+    main.tmLogin->stop();
+    QString note;
+    for (const QString &text : messages.texts())
+        if (text.contains("Twin user ids kept"))
+            note = text;
+    ASSERT_FALSE(note.isEmpty()) << messages.texts().join('\n').toStdString();
+
+    // What the note says of each user, by the id as it shows it.
+    static const QRegularExpression logsIn("\"([^\"]+)\" logs in by \"([^\"]+)\"");
+    static const QRegularExpression untyped("\"([^\"]+)\" cannot be typed at the login \\(");
+    std::map<QString, QString> said; // shown id -> text, or "" when it cannot be typed
+    for (auto m = logsIn.globalMatch(note); m.hasNext();) {
+        const QRegularExpressionMatch match = m.next();
+        said[match.captured(1)] = match.captured(2);
+    }
+    for (auto m = untyped.globalMatch(note); m.hasNext();)
+        said[m.next().captured(1)] = QString();
+    std::map<QString, QString> expected;
+    for (const auto &user : kept)
+        expected[UserId::shown(user.id)] = QString::fromLatin1(user.loginBy);
+    EXPECT_EQ(said, expected) << note.toStdString();
+    EXPECT_TRUE(note.contains("An administrator gives each user that cannot be typed at the login a new user "
+                              "id of its own (Settings > Masters > Manage Users) with the rights it holds"))
+        << note.toStdString();
+
+    // Typed as a keyboard sends it, into the User Name box, with the user's password.
+    const auto loggedInAs = [&main](const QString &typed, const QString &password) {
+        ui::ScriptedMessages refusals;
+        frmLogin login(&main);
+        EXPECT_TRUE(showActive(&login));
+        login.txtUserName->setFocus();
+        QTest::keyClicks(login.txtUserName, typed.normalized(QString::NormalizationForm_KC));
+        login.txtPassword->setText(password);
+        QTest::mouseClick(login.cmdOK, Qt::LeftButton);
+        const QString user = login.result() == QDialog::Accepted ? gstrUserId : QString();
+        gstrUserId.clear();
+        return user;
+    };
+    for (const auto &user : kept) {
+        SCOPED_TRACE(UserId::shown(user.id).toStdString());
+        if (user.loginBy)
+            EXPECT_EQ(loggedInAs(QString::fromLatin1(user.loginBy), "pw " + user.id), user.id);
+        else
+            EXPECT_EQ(loggedInAs(user.id, "pw " + user.id), QString());
+    }
 }

@@ -78,10 +78,14 @@ TEST_F(PrintAccStmtTest, TwinsWithBlanksKeptByTheUpgradeHaveEachTheirOwnStatemen
     exec("CREATE UNIQUE INDEX USERS_FOLDED_ID ON USERS (FOLDED_ID) WHERE CASE_TWIN IS NULL");
     QStringList notes;
     ASSERT_EQ(OfficeSchema::upgrade(gCnn, &notes), 55);
-    EXPECT_EQ(notes,
-              QStringList{QString::fromUtf8("Twin user ids kept: \"CASHIER\" keeps the key \"cashier\", "
-                                            "\"\u2423CASHIER\", \"CASHIER\u2423\" stay users of their own, "
-                                            "each logging in by its id exactly as stored.")});
+    EXPECT_EQ(
+        notes,
+        QStringList{QString::fromUtf8(
+            "Twin user ids kept under the key \"cashier\": \"CASHIER\" logs in by \"CASHIER\"; "
+            "\"\u2423CASHIER\" cannot be typed at the login (the login takes no blank); \"CASHIER\u2423\" "
+            "cannot be typed at the login (the login takes no blank). An administrator gives each user "
+            "that cannot be typed at the login a new user id of its own (Settings > Masters > Manage "
+            "Users) with the rights it holds; the rows that name it keep its id.")});
 
     // Each twin is issued a book and takes a fee under his own id.
     const double fees[] = {111, 222};

@@ -1,6 +1,7 @@
 #include "common/forms/KeyFilters.h"
 
 #include "common/Main.h"
+#include "common/UserId.h"
 #include "common/ValidationTag.h"
 
 #include "platform/runtime/Dates.h"
@@ -56,26 +57,6 @@ bool enterOrBackspace(int &keyAscii, bool cancelEnter)
         return true;
     }
     return keyAscii == ui::kKeyBack;
-}
-
-// The signs keyText refuses (the hyphen aside), as the refusals list them.
-const char *const kRefusedSigns = "# & ' + ` : ; < = > ? @";
-
-// The keys keyText and keyAlpha refuse whatever else they allow.
-bool isRefusedSign(int key, bool hyphenRefused)
-{
-    switch (key) {
-    case '#':
-    case '&':
-    case '\'':
-    case '+':
-    case '`':
-        return true;
-    case '-':
-        return hyphenRefused;
-    default:
-        return key >= ':' && key <= '@';
-    }
 }
 } // namespace
 
@@ -136,7 +117,7 @@ void keyUserId(int &keyAscii)
 {
     if (enterOrBackspace(keyAscii, false))
         return;
-    if (keyAscii == ui::kKeySpace || isRefusedSign(keyAscii, true))
+    if (!UserId::boxTakes(char32_t(keyAscii)))
         ui::refuseKey(keyAscii, focusedTakes(" takes no blank, nor the hyphen and the signs ") +
                                     QLatin1String(kRefusedSigns));
 }

@@ -1,0 +1,20 @@
+-- From this script on, an office's record of the scripts it holds
+-- (SCHEMA_SCRIPTS) is true. An earlier program recorded as held every script
+-- numbered up to the office's version, and scripts did not always join the
+-- program in the order of their numbers: an office made while the newest
+-- script was 0046 holds neither 0040_statement_runs.sql nor
+-- 0043_challan_books.sql, which joined later, and was told it held both. An
+-- office made before the version table (its scripts 0001, 0017 and 0019
+-- only) holds what later scripts make as well.
+--
+-- So an office that does not record this script is given every script of
+-- the program, and each runs only where the office lacks what it makes:
+-- every script runs again unharmed on an office that holds it (CREATE ... IF
+-- NOT EXISTS, a column added only where the table lacks it, data moves that
+-- find nothing left to move, and a "Held where" line naming what an office
+-- holding the script has where it cannot be written so). The record then
+-- names every script, and the upgrade runs only those it does not name.
+--
+-- The permit and post-registration scripts of those first offices also made
+-- an index that a later script made again under another name; it goes.
+DROP INDEX IF EXISTS HYPTH_RCPT_NO;
