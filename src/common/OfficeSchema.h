@@ -30,8 +30,10 @@ struct Standing
 {
     int stored = 0; // the office database's version
     int built = 0;  // the program's
-    // The program's scripts the office database does not hold, in the order
-    // they run (on a server: those numbered above its version).
+    // The program's scripts the office database does not record, in the
+    // order they run: every script where its record is not kept true (each
+    // then runs only where the office lacks what it makes); on a server,
+    // those numbered above its version.
     QStringList missing;
     bool older() const { return stored < built || !missing.isEmpty(); }
     bool newer() const { return stored > built; }
