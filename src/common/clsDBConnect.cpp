@@ -78,7 +78,10 @@ bool clsDBConnect::testConnection(const QString &strCnnStr, const QString &strUs
         gCnnTest.open(strCnnStr, strUserName, strPasswd, m_dbType);
         return true;
     } catch (const db::DbError &error) {
-        m_fileRefusal = fileRefusalOf(error);
+        // The settings screen tests the path being typed: one that names no
+        // file is told in the screen's own words.
+        if (error.number() != db::DbError::kFileMissing)
+            m_fileRefusal = fileRefusalOf(error);
         return false;
     }
 }

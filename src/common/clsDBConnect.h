@@ -23,8 +23,8 @@ public:
     // 2); -1 an empty string for any other kind.
     int dbConnect();
     // Why the last dbConnect or testConnection could not use the office file
-    // (not found, not open to this user, read-only, on a network file
-    // system), in a clerk's words; empty after any other result.
+    // (not found (dbConnect only), not open to this user, read-only, on a
+    // network file system), in a clerk's words; empty after any other result.
     const QString &fileRefusal() const { return m_fileRefusal; }
 
     void setDatabaseOnSQLServer(const QString &strCata) { m_catalog = strCata; }

@@ -268,8 +268,9 @@ TEST_F(ConnectTest, ReadOnlyOfficeFileIsNamedAtTheConnection)
     } catch (const db::DbError &error) {
         EXPECT_EQ(error.number(), db::DbError::kFileReadOnly);
     }
-    // An office file not found is out of reach (-3), named with that reason;
-    // any other failure leaves no file refusal behind.
+    // An office file not found is out of reach (-3), named with that reason
+    // (the settings screen's test of a typed path keeps its own words); any
+    // other failure leaves no file refusal behind.
     const QString missing = database->folder() + "/missing.db";
     const QString notFound =
         QString("The office database file %1 cannot be found: there is no such file on this "
@@ -281,8 +282,6 @@ TEST_F(ConnectTest, ReadOnlyOfficeFileIsNamedAtTheConnection)
     EXPECT_EQ(connector.dbConnect(), -3);
     EXPECT_EQ(connector.fileRefusal(), notFound);
     EXPECT_FALSE(connector.testConnection(db::sqliteConnectionString(missing), {}, {}));
-    EXPECT_EQ(connector.fileRefusal(), notFound);
-    EXPECT_FALSE(connector.testConnection("Provider=Nothing;", {}, {}));
     EXPECT_TRUE(connector.fileRefusal().isEmpty());
 }
 

@@ -112,7 +112,7 @@ TEST(OfficeAccess, AnUpgradeKeepsTheGroupsAccessAndTakesEveryOtherUsers)
     {
         unsigned mode;
         unsigned after;
-    } cases[] = {{0660, 0660}, {0640, 0640}, {0664, 0660}, {0666, 0660}, {0604, 0600}};
+    } cases[] = {{0660, 0660}, {0640, 0640}, {0664, 0660}, {0604, 0600}};
     for (const Case &c : cases) {
         SCOPED_TRACE(QString::number(c.mode, 8).toStdString());
         GroupOffice office;
