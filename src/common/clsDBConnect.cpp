@@ -43,8 +43,10 @@ int clsDBConnect::dbConnect()
         m_fileRefusal = fileRefusalOf(error);
         switch (error.number()) {
         case db::DbError::kUnspecifiedFailure:
+        case db::DbError::kFileMissing:
             return -3;
         case db::DbError::kFileReadOnly:
+        case db::DbError::kFileDenied:
             return -5;
         case db::DbError::kFileOnNetwork:
             return -6;
@@ -56,9 +58,15 @@ int clsDBConnect::dbConnect()
 
 QString clsDBConnect::fileRefusalOf(const db::DbError &error)
 {
-    return error.number() == db::DbError::kFileReadOnly || error.number() == db::DbError::kFileOnNetwork
-               ? error.description()
-               : QString();
+    switch (error.number()) {
+    case db::DbError::kFileReadOnly:
+    case db::DbError::kFileDenied:
+    case db::DbError::kFileMissing:
+    case db::DbError::kFileOnNetwork:
+        return error.description();
+    default:
+        return {};
+    }
 }
 
 bool clsDBConnect::testConnection(const QString &strCnnStr, const QString &strUserName,
@@ -70,7 +78,10 @@ bool clsDBConnect::testConnection(const QString &strCnnStr, const QString &strUs
         gCnnTest.open(strCnnStr, strUserName, strPasswd, m_dbType);
         return true;
     } catch (const db::DbError &error) {
-        m_fileRefusal = fileRefusalOf(error);
+        // The settings screen tests the path being typed: one that names no
+        // file is told in the screen's own words.
+        if (error.number() != db::DbError::kFileMissing)
+            m_fileRefusal = fileRefusalOf(error);
         return false;
     }
 }

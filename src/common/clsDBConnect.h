@@ -16,14 +16,15 @@ public:
     void setConnectionString(const QString &cnnStr);
 
     // 1 connected with both office codes; -4 connected but PRINT_HEAD gave no
-    // valid codes; -3 the database could not be reached; -5 the office file
-    // is read-only for this user; -6 the office file lies on a network file
-    // system; -2 any other failure (also an empty string for kinds 1 and 2);
-    // -1 an empty string for any other kind.
+    // valid codes; -3 the database could not be reached (an office file not
+    // found among them); -5 this user may not read or write the office file
+    // (or its journal, or its folder); -6 the office file lies on a network
+    // file system; -2 any other failure (also an empty string for kinds 1 and
+    // 2); -1 an empty string for any other kind.
     int dbConnect();
     // Why the last dbConnect or testConnection could not use the office file
-    // (read-only, on a network file system), in a clerk's words; empty after
-    // any other result.
+    // (not found (dbConnect only), not open to this user, read-only, on a
+    // network file system), in a clerk's words; empty after any other result.
     const QString &fileRefusal() const { return m_fileRefusal; }
 
     void setDatabaseOnSQLServer(const QString &strCata) { m_catalog = strCata; }

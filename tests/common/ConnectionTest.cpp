@@ -1,8 +1,8 @@
+#include "OfficeDatabase.h"
+#include "TestDatabase.h"
 #include "common/ConnectionSettings.h"
 #include "common/Main.h"
-#include "OfficeDatabase.h"
 #include "common/PrintPmt.h"
-#include "TestDatabase.h"
 #include "common/clsDBConnect.h"
 #include "common/globals.h"
 
@@ -268,9 +268,20 @@ TEST_F(ConnectTest, ReadOnlyOfficeFileIsNamedAtTheConnection)
     } catch (const db::DbError &error) {
         EXPECT_EQ(error.number(), db::DbError::kFileReadOnly);
     }
-    // Any other failure leaves no file refusal behind.
-    EXPECT_EQ(connectTo(db::sqliteConnectionString(database->folder() + "/missing.db")), -3);
-    EXPECT_FALSE(connector.testConnection(db::sqliteConnectionString(database->folder() + "/missing.db"), {}, {}));
+    // An office file not found is out of reach (-3), named with that reason
+    // (the settings screen's test of a typed path keeps its own words); any
+    // other failure leaves no file refusal behind.
+    const QString missing = database->folder() + "/missing.db";
+    const QString notFound =
+        QString("The office database file %1 cannot be found: there is no such file on this "
+                "computer now.\nIf it lies on a drive that is not connected, connect the "
+                "drive and start the program again; if the file was moved or renamed, ask "
+                "the administrator to set up the connection again.")
+            .arg(missing);
+    connector.setConnectionString(db::sqliteConnectionString(missing));
+    EXPECT_EQ(connector.dbConnect(), -3);
+    EXPECT_EQ(connector.fileRefusal(), notFound);
+    EXPECT_FALSE(connector.testConnection(db::sqliteConnectionString(missing), {}, {}));
     EXPECT_TRUE(connector.fileRefusal().isEmpty());
 }
 
@@ -285,7 +296,7 @@ TEST(OfficeFile, NetworkFileSystemsAreKnownByTheirType)
     } cases[] = {
         {0x6969, "NFS"},     {0xFF534D42, "CIFS"}, {0xFE534D42, "SMB2"}, {0x517B, "SMB"},
         {0x6B414653, "AFS"}, {0x00C36400, "Ceph"}, {0xEF53, ""},         {0x58465342, ""}, // ext4, XFS
-        {0x01021994, ""},    {0x9123683E, ""},     {0x65735546, ""},     // tmpfs, Btrfs, FUSE
+        {0x01021994, ""},    {0x9123683E, ""},     {0x65735546, ""}, // tmpfs, Btrfs, FUSE
     };
     for (const Case &c : cases)
         EXPECT_EQ(db::networkFileSystemName(c.type), QString::fromLatin1(c.name)) << std::hex << c.type;

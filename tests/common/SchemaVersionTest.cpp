@@ -19,9 +19,9 @@
 
 namespace {
 
-constexpr QFileDevice::Permissions kOthers = QFileDevice::ReadGroup | QFileDevice::WriteGroup |
-                                             QFileDevice::ExeGroup | QFileDevice::ReadOther |
-                                             QFileDevice::WriteOther | QFileDevice::ExeOther;
+// The users outside the file's group.
+constexpr QFileDevice::Permissions kOthers =
+    QFileDevice::ReadOther | QFileDevice::WriteOther | QFileDevice::ExeOther;
 // Mode 644.
 constexpr QFileDevice::Permissions kReadableByAll =
     QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ReadGroup | QFileDevice::ReadOther;
@@ -147,12 +147,14 @@ TEST_F(SchemaVersionTest, AnOlderOfficeIsBroughtForwardOnceKeepingItsRows)
     // quorvel-initdb --upgrade, then once more with nothing left to do.
     QString output;
     ASSERT_EQ(runInitdb(dir, {"--upgrade", path("old.db")}, &output), 0);
-    EXPECT_EQ(output, QString("Upgraded %1 from schema version 1 to %2.\n%3\n")
-                          .arg(path("old.db"))
-                          .arg(OfficeSchema::builtVersion())
-                          .arg(db::closedToOthersNote(db::officeFileAndJournal(path("old.db")))))
+    EXPECT_TRUE(
+        output.startsWith(QString("Upgraded %1 from schema version 1 to %2.\nThe program changed who may "
+                                  "use these files on this computer:\n%1, from mode 644 to 640: ")
+                              .arg(path("old.db"))
+                              .arg(OfficeSchema::builtVersion())))
         << output.toStdString();
     EXPECT_EQ(QFile::permissions(path("old.db")) & kOthers, QFileDevice::Permissions());
+    EXPECT_TRUE(QFile::permissions(path("old.db")) & QFileDevice::ReadGroup);
     ASSERT_EQ(runInitdb(dir, {"--upgrade", path("old.db")}, &output), 0);
     EXPECT_EQ(output, QString("%1 is at schema version %2 already.\n")
                           .arg(path("old.db"))

@@ -1,8 +1,10 @@
+#include "GroupFolder.h"
 #include "ShellFixture.h"
 #include "common/ConnectionSettings.h"
 #include "common/Main.h"
 #include "common/OfficeSchema.h"
 #include "common/UserId.h"
+#include "common/clsDBConnect.h"
 #include "shell/forms/frmADM_Main.h"
 #include "users/PasswordDigest.h"
 
@@ -158,67 +160,108 @@ TEST_F(ShellTest, StartWritesTheStoredUserKeysOnlyWhenTheUserAgrees)
     EXPECT_TRUE(messages.texts().isEmpty()) << messages.texts().join('\n').toStdString();
 }
 
-// An office file of an earlier program and the workstation log, both left
-// readable by every user of the computer: the start makes them and the
-// journal's side files their owner's only, says so once and logs each file;
-// the next start has nothing to say of them.
-TEST_F(ShellTest, StartMakesTheOfficeFileAndTheLogTheirOwnersOnly)
+// An office of an earlier program shared by the users of one group (a group
+// folder), left readable by every user of the computer (664), its journal's
+// side files left its owner's only by an earlier start while another
+// workstation holds them open, and the workstation log readable by all. Answering No to
+// bringing the office forward leaves every file as it was and says nothing
+// of them. Yes: the office file and the log are closed to users outside the
+// group, the group keeping its access, the side files take the office's
+// group access (so that the group's workstations open it), each file told
+// from which mode to which and who could and can use it, and logged; the
+// next start has nothing to say of them.
+TEST_F(ShellTest, StartClosesTheOfficeToOtherUsersKeepingItsGroupOnceAnUpgradeIsAgreed)
 {
-    constexpr QFileDevice::Permissions readableByAll =
-        QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ReadGroup | QFileDevice::ReadOther;
-    constexpr QFileDevice::Permissions others = QFileDevice::ReadGroup | QFileDevice::WriteGroup |
-                                                QFileDevice::ExeGroup | QFileDevice::ReadOther |
-                                                QFileDevice::WriteOther | QFileDevice::ExeOther;
-    const QString path = database->folder() + "/earlier.db";
+    const GroupFolder folder(database->folder() + "/office");
+    ASSERT_TRUE(folder.made);
+    const QString path = folder.filePath("earlier.db");
     QFile(path).open(QIODevice::WriteOnly);
     {
         db::Connection earlier;
         earlier.open(db::sqliteConnectionString(path), {}, {});
         OfficeSchema::runScript(earlier, QString::fromUtf8(dbtexts::migrations().front().sql));
-        earlier.execute(
-            "INSERT INTO PRINT_HEAD (STATE_CD, RTO_CD, PNT_CASE, HEAD1, HEAD2, PRINT_DESC) VALUES "
-            "('KA', 1, 'RCP', 'RTO', 'OLD NAGAR', 'RECEIPT')");
     }
-    ASSERT_TRUE(QFile::setPermissions(path, readableByAll));
+    ASSERT_TRUE(setMode(path, 0664));
+    // Another workstation holds the office open, its office row written into
+    // the journal.
+    db::Connection workstation;
+    workstation.open(db::sqliteConnectionString(path), {}, {});
+    workstation.execute(
+        "INSERT INTO PRINT_HEAD (STATE_CD, RTO_CD, PNT_CASE, HEAD1, HEAD2, PRINT_DESC) VALUES "
+        "('KA', 1, 'RCP', 'RTO', 'OLD NAGAR', 'RECEIPT')");
+    for (const QString &side : db::officeFileAndJournal(path).mid(1))
+        ASSERT_TRUE(setMode(side, 0600));
     ASSERT_TRUE(QDir().mkpath(QFileInfo(Main::logFilePath()).path()));
     {
         QFile log(Main::logFilePath());
         ASSERT_TRUE(log.open(QIODevice::WriteOnly));
         log.write("User logged in ;;CLERK;14-Jun-2024;\r\n");
     }
-    ASSERT_TRUE(QFile::setPermissions(Main::logFilePath(), readableByAll));
+    ASSERT_TRUE(setMode(Main::logFilePath(), 0644));
     Main::saveConnectionSettings({db::sqliteConnectionString(path), 4, {}, {}});
-
-    const QStringList files = db::officeFileAndJournal(path) << Main::logFilePath();
     const OfficeSchema::Standing earlier{1, OfficeSchema::builtVersion(), {}};
-    for (const bool first : {true, false}) {
-        SCOPED_TRACE(first ? "first start" : "next start");
+    const QStringList files = db::officeFileAndJournal(path) << Main::logFilePath();
+    {
+        SCOPED_TRACE("No");
         ui::ScriptedMessages messages;
-        if (first)
-            messages.answer(ui::Answer::Ok); // the note on the files
+        messages.answer(ui::Answer::No);
+        frmADM_Main main;
+        EXPECT_FALSE(main.load());
+        EXPECT_EQ(messages.texts(), QStringList{OfficeSchema::upgradeQuestion(earlier)});
+        EXPECT_EQ(modeOf(path), 0664u);
+        EXPECT_EQ(modeOf(path + "-wal"), 0600u);
+        EXPECT_EQ(modeOf(path + "-shm"), 0600u);
+        EXPECT_EQ(modeOf(Main::logFilePath()), 0644u);
+        clsDBConnect().killCnn();
+    }
+    const QString office = ownerOf(path);
+    const QString group = groupOf(path);
+    const QString logOwner = ownerOf(Main::logFilePath());
+    const QString logGroup = groupOf(Main::logFilePath());
+    const QString note =
+        QString(
+            "The program changed who may use these files on this computer:\n"
+            "%1, from mode 664 to 660: before, its owner %2 and the group %3 could read and write it, and "
+            "every other user of this computer could read it; now its owner %2 and the group %3 can read and "
+            "write it, and no other user can.\n"
+            "%1-wal, from mode 600 to 660: before, only its owner %2 could read and write it; now its owner "
+            "%2 "
+            "and the group %3 can read and write it, and no other user can.\n"
+            "%1-shm, from mode 600 to 660: before, only its owner %2 could read and write it; now its owner "
+            "%2 "
+            "and the group %3 can read and write it, and no other user can.\n"
+            "%4, from mode 644 to 640: before, its owner %5 could read and write it, the group %6 could read "
+            "it, and every other user of this computer could read it; now its owner %5 can read and write "
+            "it, "
+            "the group %6 can read it, and no other user can.")
+            .arg(path, office, group, Main::logFilePath(), logOwner, logGroup);
+    for (const bool first : {true, false}) {
+        SCOPED_TRACE(first ? "Yes" : "the next start");
+        ui::ScriptedMessages messages;
         messages.answer(ui::Answer::Yes);
         frmADM_Main main;
         ASSERT_TRUE(main.load());
         main.tmLogin->stop();
         if (first)
-            EXPECT_EQ(messages.texts().mid(0, 3),
-                      (QStringList{db::closedToOthersNote(files), OfficeSchema::upgradeQuestion(earlier),
-                                   OfficeSchema::upgraded(earlier)}));
+            EXPECT_EQ(messages.texts().mid(0, 3), (QStringList{OfficeSchema::upgradeQuestion(earlier),
+                                                               OfficeSchema::upgraded(earlier), note}));
         else
-            EXPECT_FALSE(messages.texts().join('\n').contains("Other users"))
+            EXPECT_FALSE(messages.texts().join('\n').contains("who may use"))
                 << messages.texts().join('\n').toStdString();
         // The journal's side files are there while the office is open.
-        for (const QString &file : files) {
-            EXPECT_TRUE(QFile::exists(file)) << file.toStdString();
-            EXPECT_EQ(QFile::permissions(file) & others, QFileDevice::Permissions()) << file.toStdString();
-        }
+        EXPECT_EQ(modeOf(path), 0660u);
+        EXPECT_EQ(modeOf(path + "-wal"), 0660u);
+        EXPECT_EQ(modeOf(path + "-shm"), 0660u);
+        EXPECT_EQ(modeOf(Main::logFilePath()), 0640u);
     }
     QFile log(Main::logFilePath());
     ASSERT_TRUE(log.open(QIODevice::ReadOnly));
     const QString logged = QString::fromUtf8(log.readAll());
     EXPECT_TRUE(logged.startsWith("User logged in ;;CLERK;14-Jun-2024;")) << logged.toStdString();
-    for (const QString &file : files)
-        EXPECT_EQ(logged.count("Owner only access;" + file + ";"), 1) << file.toStdString();
+    const QStringList changes{"664 to 660", "600 to 660", "600 to 660", "644 to 640"};
+    for (int i = 0; i < files.size(); ++i)
+        EXPECT_EQ(logged.count("File access;" + files[i] + ";;15-Jun-2024;" + changes[i] + "\r\n"), 1)
+            << files[i].toStdString();
 }
 
 // An office of version 55 holding ids that the full key makes twins, with

@@ -81,7 +81,7 @@ TEST_F(ShellTest, StartFailingConnectionTellsWhyAndOnlyAGeneralFailureForgetsThe
         bool settingsKept;
     } cases[] = {
         {db::sqliteConnectionString(database->folder() + "/missing.db"),
-         "Please Check Whether Database Server is on?", true},
+         db::missingFileRefusal(database->folder() + "/missing.db"), true},
         {"no connection string at all", general, false},
     };
     for (const Case &c : cases) {

@@ -89,7 +89,7 @@ Upgrade upgrade(const QString &filePath)
     OfficeSchema::upgrade(connection, &done.notes);
     // An office of an earlier program kept the permissions its file was
     // made with; the journal's side files exist while the connection is open.
-    done.closed = db::closeToOthers(db::officeFileAndJournal(filePath));
+    done.access = db::closeOfficeToOthers(filePath);
     return done;
 }
 

@@ -2,6 +2,8 @@
 
 #include "common/OfficeSchema.h"
 
+#include "platform/db/OfficeFile.h"
+
 #include <QString>
 #include <QStringList>
 
@@ -24,12 +26,13 @@ void create(const QString &filePath, bool demo);
 struct Upgrade
 {
     OfficeSchema::Standing before;
-    QStringList notes;  // the lines it leaves for the log (the twin user ids it kept)
-    QStringList closed; // the files it made its owner's only (see db::closeToOthers)
+    QStringList notes;              // the lines it leaves for the log (the twin user ids it kept)
+    QList<db::AccessChange> access; // what it did to the files' access (see db::closeOfficeToOthers)
 };
 
 // Brings the office database in the file forward to the built schema
-// version, and makes the file and its journal its owner's only. Throws
+// version, and closes the file and its journal to users outside the file's
+// group. Throws
 // db::DbError (and changes nothing) when the file is missing, holds no
 // office, is of a newer version or a script fails.
 Upgrade upgrade(const QString &filePath);

@@ -81,8 +81,8 @@ int main(int argc, char *argv[])
                     << " it lacked: " << done.before.missing.join(QStringLiteral(", ")) << ".\n";
             for (const QString &note : done.notes)
                 out << note << "\n";
-            if (!done.closed.isEmpty())
-                out << db::closedToOthersNote(done.closed) << "\n";
+            if (!done.access.isEmpty())
+                out << db::accessNote(done.access) << "\n";
         } catch (const db::DbError &error) {
             err << "quorvel-initdb: " << error.description() << "\n";
             return 1;
@@ -113,8 +113,8 @@ int main(int argc, char *argv[])
                "and OFFICER the passwords given (or random ones, printed once), and, when no\n"
                "connection settings are stored for this user, stores settings that point at it.\n"
                "With --upgrade it brings the office database in FILE forward to the\n"
-               "schema version of this program, in one transaction, and makes FILE and its\n"
-               "journal readable and writable by their owner only.\n";
+               "schema version of this program, in one transaction, and takes the access of\n"
+               "users outside the file's group from FILE and its journal.\n";
         return 2;
     }
     for (const DemoUser &user : users)

@@ -193,8 +193,18 @@ void Connection::open(const QString &connectionString, const QString &user, cons
 void Connection::openSqlite(const QString &path)
 {
     const QString opening = QStringLiteral("OPEN %1").arg(path);
+    // A file, or its journal or folder, that this user may not use is named
+    // with that reason, not as a database out of reach.
+    const auto failOnAccess = [&] {
+        if (const QString denied = accessRefusal(path); !denied.isEmpty())
+            fail(denied, {}, opening, DbError::kFileDenied);
+    };
     // Open an existing office database only: a mistyped path must not
     // quietly create an empty database.
+    if (!QFileInfo::exists(path)) {
+        failOnAccess();
+        fail(missingFileRefusal(path), {}, opening, DbError::kFileMissing);
+    }
     if (!QFileInfo(path).isFile())
         fail(QStringLiteral("unable to open database file: %1").arg(path), {}, opening,
              DbError::kUnspecifiedFailure);
@@ -211,6 +221,7 @@ void Connection::openSqlite(const QString &path)
     }
     if (failure.isValid()) {
         close();
+        failOnAccess();
         fail(describe(failure), failure.nativeErrorCode(), opening, errorNumberOf(failure));
     }
     m_kind = KindSqlite;
@@ -233,6 +244,8 @@ void Connection::openSqlite(const QString &path)
         close();
         if (error.number() == DbError::kFileReadOnly)
             throw;
+        // The journal's side files, or its folder, not open to this user.
+        failOnAccess();
         throw DbError(error.description(), DbError::kGeneralError, error.statement());
     }
     // Several workstations share the file only through its write-ahead log:

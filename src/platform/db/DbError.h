@@ -19,10 +19,13 @@ public:
     // Use of a record set that is not open.
     static constexpr qint64 kObjectClosed = 0x800A0E78;
     // The embedded office file cannot be used from here: it is read-only for
-    // this user, or it lies on a network file system (see OfficeFile.h). The
-    // description says so in a clerk's words.
+    // this user, or it lies on a network file system, its access (or that of
+    // its folder or its journal) does not let this user open it, or it is not
+    // found (see OfficeFile.h). The description says so in a clerk's words.
     static constexpr qint64 kFileReadOnly = 0x80030005;
     static constexpr qint64 kFileOnNetwork = 0x80030006;
+    static constexpr qint64 kFileDenied = 0x80030007;
+    static constexpr qint64 kFileMissing = 0x80030008;
 
     DbError(QString description, qint64 number = kGeneralError, QString statement = {});
 

@@ -1,13 +1,17 @@
 #pragma once
 
+#include <QList>
 #include <QString>
 #include <QStringList>
 
-// Where the embedded office file may lie. It is shared by the workstation
-// processes of one machine only: its write-ahead journal keeps its index in
-// memory shared between them, which a network file system does not give, so
-// workstations on several machines sharing one file over the network would
-// damage the office's data. They keep the office on a server database.
+// Where the embedded office file may lie, and who may use it. It is shared
+// by the workstation processes of one machine only: its write-ahead journal
+// keeps its index in memory shared between them, which a network file system
+// does not give, so workstations on several machines sharing one file over
+// the network would damage the office's data. They keep the office on a
+// server database. On one machine the office is its owner's, or shared by
+// the users of one group (a group folder, the file's mode 660): never open
+// to the other users of the machine.
 namespace db {
 
 // The name of the network file system of a statfs type ("NFS", "SMB/CIFS",
@@ -21,16 +25,58 @@ QString networkFileSystemOf(const QString &path);
 QString networkFileRefusal(const QString &path, const QString &fileSystem);
 QString readOnlyFileRefusal(const QString &path);
 
+// Why this user cannot open the office file at path, when its access
+// stops him (the file, a folder on its way, the journal's side files, the
+// folder in which they are made), in a clerk's words: the file and what
+// this user may not do with it. Empty when the access stops nothing.
+QString accessRefusal(const QString &path);
+// Why the office file at path cannot be reached (not found, or the system's
+// reason), in a clerk's words; empty when it is there.
+QString missingFileRefusal(const QString &path);
+
 // The office file and the side files of its write-ahead journal ("-wal",
 // "-shm"), which SQLite makes with the file's own permissions.
 QStringList officeFileAndJournal(const QString &path);
-// The file holds every user's password digest and all of the office's data:
-// takes every access but its owner's from each of the files that exists,
-// where the file system lets this user change it (a file of another owner,
-// or on a file system without permissions, stays as it is). Answers the
-// files it changed.
-QStringList closeToOthers(const QStringList &files);
-// What the program tells once, when closeToOthers changed files.
-QString closedToOthersNote(const QStringList &files);
+
+// What was done to the access of one file: its permission bits (the 0777
+// part of its mode) as found, as they should be and as they are now, with
+// its owner and group (names, or numbers where the system has none).
+struct AccessChange
+{
+    QString file;
+    unsigned before = 0;
+    unsigned wanted = 0;
+    unsigned after = 0;
+    QString owner;
+    QString groupBefore;
+    QString groupAfter;
+    // Why the change could not be made; empty when it was.
+    QString refusal;
+
+    bool made() const { return refusal.isEmpty(); }
+    // The change as one line of the workstation log ("664 to 660", or "644
+    // kept: <why>").
+    QString logText() const;
+};
+
+// The office's files hold every user's password digest and all of the
+// office's data. Takes from each of the files that exists the access of
+// users outside its owner's group (the "other" bits) and keeps its owner's
+// and its group's. Answers each file whose access was not so: changed, or
+// refused where the file system does not let this user change it.
+QList<AccessChange> closeToOthers(const QStringList &files);
+// The same for the office file and its journal's side files; each side
+// file takes the office file's group and group access, so that the
+// workstations of the office's group open the office in WAL mode.
+QList<AccessChange> closeOfficeToOthers(const QString &path);
+// Who may use a file of the given permission bits, in words ("its owner
+// alice and the group staff can read and write it, and no other user
+// can"); past tense with "could".
+QString whoMayUse(unsigned bits, const QString &owner, const QString &group, bool past = false);
+// What the program tells of the changes, one line a file: what it changed,
+// from which mode to which and who could use the file before and can now,
+// and what it could not change, with why and who still can. Empty for no
+// change.
+QString accessNote(const QList<AccessChange> &changes);
 
 } // namespace db

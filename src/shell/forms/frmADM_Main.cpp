@@ -416,17 +416,17 @@ bool frmADM_Main::checkClientDate()
 
 void frmADM_Main::closeFilesToOthers(const QString &connectionString)
 {
-    QStringList files{Main::logFilePath()};
+    QList<db::AccessChange> changes;
     if (const db::ConnectionTarget target = db::parseConnectionString(connectionString);
         target.driver == db::ConnectionTarget::Sqlite)
-        files = db::officeFileAndJournal(target.databaseName) + files;
-    const QStringList closed = db::closeToOthers(files);
-    if (closed.isEmpty())
+        changes = db::closeOfficeToOthers(target.databaseName);
+    changes += db::closeToOthers({Main::logFilePath()});
+    if (changes.isEmpty())
         return;
-    for (const QString &file : closed)
-        Main::writeLog(QStringLiteral("Owner only access"), QDir::toNativeSeparators(file), gstrUserId,
-                       QString());
-    ui::information(db::closedToOthersNote(closed));
+    for (const db::AccessChange &change : changes)
+        Main::writeLog(QStringLiteral("File access"), QDir::toNativeSeparators(change.file), gstrUserId,
+                       change.logText());
+    ui::information(db::accessNote(changes));
 }
 
 bool frmADM_Main::checkOfficeSchema()
@@ -513,7 +513,10 @@ bool frmADM_Main::load()
     case 1:
         break;
     case -3:
-        ui::information(QStringLiteral("Please Check Whether Database Server is on?"));
+        // An office file that is not there is named; a server keeps the question.
+        ui::information(connector.fileRefusal().isEmpty()
+                            ? QStringLiteral("Please Check Whether Database Server is on?")
+                            : connector.fileRefusal());
         return false;
     case -4:
         ui::information(QStringLiteral("Please Check State Code and RTO/DTO/ARTO Code are not set?"));
@@ -534,9 +537,11 @@ bool frmADM_Main::load()
         Main::deleteConnectionSettings();
         return false;
     }
-    closeFilesToOthers(stored.connectionString);
+    // Nothing of the office's files changes before the user agrees to bring
+    // an older office forward.
     if (!checkOfficeSchema())
         return false;
+    closeFilesToOthers(stored.connectionString);
     try {
         if (!checkClientDate())
             return false;

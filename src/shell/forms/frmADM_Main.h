@@ -61,8 +61,9 @@ public:
     // The clock check: false when the user chose to end the program.
     bool checkClientDate();
     // The office file of the connection (with its journal) and the
-    // workstation log made their owner's only where others could read them,
-    // the user told once and the log noting each file.
+    // workstation log closed to users outside their owner's group, the side
+    // files given the office file's group access; the user told once what
+    // changed and what could not, the log noting each file.
     void closeFilesToOthers(const QString &connectionString);
     // The office database's schema version (an older one is brought forward
     // when the user agrees) and the width of its password column: false when
