@@ -374,6 +374,16 @@ bool ApprovalQueue::hasEntry(const QString &strRecpNo, int intPurCd)
         {strRecpNo, intPurCd});
 }
 
+bool ApprovalQueue::decidedOnStoredEntry(int purCd)
+{
+    // NOC, renewal, the duplicate certificate and tax card, the transfers,
+    // conversion, addition and termination of hypothecation, change of
+    // address and alteration. A new registration stands in the register, a
+    // fitness test in its pending tables and the smart card in its queue row.
+    static const QList<int> stored{1, 20, 29, 39, 49, 50, 51, 54, 55, 72, 74};
+    return stored.contains(purCd);
+}
+
 bool ApprovalQueue::enteredBefore(const QString &strRecpNo, int intPurCd)
 {
     return isQueued(strRecpNo, intPurCd) || hasEntry(strRecpNo, intPurCd);

@@ -119,6 +119,10 @@ public:
     static bool isQueued(const QString &strRecpNo, int intPurCd);
     // True when the transaction's entered values wait in TEMP_APROVE.
     static bool hasEntry(const QString &strRecpNo, int intPurCd);
+    // True for the services whose approval applies the values the clerk
+    // stored for them (TEMP_APROVE): without that entry such a case waits
+    // for the clerk, not for the officer.
+    static bool decidedOnStoredEntry(int purCd);
     // True when the transaction was entered before (it stands in the queue,
     // or its values wait): the fee line it used then is its own.
     static bool enteredBefore(const QString &strRecpNo, int intPurCd);
