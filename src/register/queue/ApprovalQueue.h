@@ -217,6 +217,11 @@ public:
     static QString claimDecision(const QString &strRecpNo, const QString &strRegNo, int intPurCd,
                                  const QString &strVerifyFlag, const QString &strVerifyComments,
                                  const QString &strUsrName, const QString &strOpDt);
-    // The reason a decision stores over the reason stored so far (see recordDecision).
+    // The reason a decision stores over the reason stored so far (see
+    // recordDecision): the penalty remark stored, then the reason given
+    // without any penalty remark of its own.
     static QString decisionReason(const QString &stored, const QString &strVerifyFlag, const QString &given);
+    // A late fitness test's reason with the penalty remark given in place of
+    // the one it held (in front; the reason after it kept).
+    static QString withPenaltyRemark(const QString &stored, const QString &remark);
 };
