@@ -172,7 +172,8 @@ TEST_F(CancelTest, RefusalsLeaveTheReceiptAlone)
         const char *number;
         const char *box;
     } cases[] = {
-        {"AB1", "Data already entered, You can not Cancel this Receipt."},
+        {"AB1",
+         "Data of HPA ENTRY is already entered against this receipt, You can not Cancel this Receipt."},
         {"AB2", "Receipt of Previous Date, You can not Cancel this Receipt."},
         {"ZZ9", "***Wrong Receipt No...!!!*"},
     };

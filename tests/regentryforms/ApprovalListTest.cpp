@@ -268,4 +268,50 @@ TEST_F(ApprovalListTest, ACaseWaitingForItsRoadTaxIsShownWithItsReason)
     EXPECT_EQ(opened, QStringList{"frmOwnDet"});
 }
 
+// A renewal waits in the queue from the moment its fee is paid, but for the
+// clerk's entry first: the list shows it with that reason, as it shows a
+// case waiting for its road tax, and offers no decision on it; entered, it
+// is offered and opens.
+TEST_F(ApprovalListTest, ACaseWaitingForItsEntryIsShownWithItsReason)
+{
+    const QString receipt = payFees("KA01MA1004", {{20, 400}}, "CASHIER", today());
+    ASSERT_FALSE(receipt.isEmpty());
+    auto list = officersList();
+    list->cmdRefresh->click();
+    ASSERT_TRUE(cases(*list).contains(receipt + ":020")) << cases(*list).join(' ').toStdString();
+    EXPECT_EQ(status(*list, receipt), "Entry not made");
+    const QString reason =
+        "Receipt " + receipt +
+        " cannot be decided yet: the Renewal of Registration of KA01MA1004 is not entered.";
+    for (int i = 0; i < list->lstPendingcases->topLevelItemCount(); ++i)
+        if (list->lstPendingcases->topLevelItem(i)->text(1) == receipt)
+            list->lstPendingcases->setCurrentItem(list->lstPendingcases->topLevelItem(i));
+    messages.clear();
+    list->lstPendingcases_DblClick();
+    EXPECT_EQ(messages.texts(), QStringList{reason});
+    messages.clear();
+    list->txtRcptNo->setText(receipt);
+    EXPECT_FALSE(list->txtRcptNo_Validate());
+    EXPECT_EQ(messages.texts(), QStringList{reason});
+    EXPECT_TRUE(opened.isEmpty());
+    EXPECT_EQ(
+        value("SELECT COUNT(*) FROM VERIFY_DTLS WHERE RCPT_NO = ? AND VERIFIED_FLAG IS NULL", {receipt}), 1);
+
+    // Entered by the clerk, the case is offered and opens.
+    gstrUserId = QStringLiteral("CLERK");
+    auto entry = enter(receipt, 20);
+    QLineEdit *inspected = entry->box("txtRenewal(2)");
+    inspected->setText(today(-1));
+    EXPECT_TRUE(entry->validateControl(inspected));
+    set(*entry, "txtRenewal(1)", "S KUMAR");
+    save(*entry);
+    ASSERT_TRUE(shown("UPDATED RECEIPT NO : " + receipt)) << messages.texts().join('|').toStdString();
+    list = officersList();
+    list->txtRcptNo->setText(receipt);
+    messages.clear();
+    EXPECT_TRUE(list->txtRcptNo_Validate()) << messages.texts().join('|').toStdString();
+    EXPECT_EQ(status(*list, receipt), "");
+    EXPECT_EQ(opened, QStringList{"frmOwnDet"});
+}
+
 } // namespace

@@ -389,7 +389,8 @@ TEST_F(CancellationTest, TheWriterChecksItsUserTheCountersAndTheReceipt)
          "opened "
          "again.",
          closeCounter("CASH1"), reopenCounter("CASH1")},
-        {"Data already entered, You can not Cancel this Receipt.", [] { FeeUse::useFee("AB1", 39, kVeh); },
+        {"Data of purpose 39 is already entered against this receipt, You can not Cancel this Receipt.",
+         [] { FeeUse::useFee("AB1", 39, kVeh); },
          [this] { database->exec("UPDATE ACCOUNT SET FLAG = NULL"); }},
         {"Receipt of Previous Date, You can not Cancel this Receipt.",
          [] { rt::Clock::setFixed(QDateTime(QDate(2024, 6, 16), QTime(9, 0))); },

@@ -1,4 +1,5 @@
 #include "ShellFixture.h"
+#include "admin/forms/frmTaxSlabParm.h"
 #include "printing/CertificateItems.h"
 #include "printing/Certificates.h"
 #include "printing/Printouts.h"
@@ -65,6 +66,10 @@ TEST_F(ShellTest, TheTemporaryRegistrationIsNamedInEveryTextThatMeansIt)
     const report::Report &provisional = capture.jobs().constLast().report;
     const QStringList printItems = Print::listPrintItems(QStringLiteral("T4501")).items;
 
+    // Settings > Masters > Parameters: the series the temporary registration
+    // mark of a new vehicle is allotted from, and the name its check gives it.
+    frmTaxSlabParm parameters;
+
     const struct
     {
         const char *what;
@@ -94,6 +99,10 @@ TEST_F(ShellTest, TheTemporaryRegistrationIsNamedInEveryTextThatMeansIt)
         {"provisional file", QFileInfo(capture.jobs().constLast().pdfPath).fileName(),
          "Provisional Certificate KA01TP4501 T4501.pdf"},
         {"print item", printItems.value(0).section(QStringLiteral("  "), 0, 0), "RC:Temporary Registration"},
+        {"parameters series", captionOf(parameters, "cboTempSeries"),
+         "Allotment of TEMPORARY REGISTRATION MARK For New Vehicle From The Available Series:"},
+        {"parameters check", ui::boxCaption(parameters.cboTempSeries),
+         "Allotment of TEMPORARY REGISTRATION MARK For New Vehicle From The Series"},
     };
     for (const auto &t : texts)
         EXPECT_EQ(t.text, QLatin1String(t.expected)) << t.what;

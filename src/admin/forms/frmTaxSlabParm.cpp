@@ -190,8 +190,9 @@ void frmTaxSlabParm::buildParametersTab()
         cboSeries,
         QStringLiteral("Allotment of PARMANENT REGISTRATION MARK For New Vehicle From The Series;X;N"));
     cboTempSeries = named(new QComboBox, "cboTempSeries");
-    ui::setTag(cboTempSeries,
-               QStringLiteral("Allotment of QUORVEL MARK For New Vehicle From The Series;X;N"));
+    ui::setTag(
+        cboTempSeries,
+        QStringLiteral("Allotment of TEMPORARY REGISTRATION MARK For New Vehicle From The Series;X;N"));
     ListParm = named(new QListWidget, "ListParm");
     admin::highlightWhileFocused(ListParm);
     // Every parameter and every choice reads whole, without scrolling: the
@@ -204,8 +205,10 @@ void frmTaxSlabParm::buildParametersTab()
     cmdAdd = named(new QPushButton(QStringLiteral("&Add New")), "cmdAdd");
     int r = 0;
     const auto place = [&](const QString &caption, QWidget *control) {
-        grid->addWidget(caption.isEmpty() ? static_cast<QWidget *>(lblNewEffDt) : new QLabel(caption, page),
-                        r, 0);
+        QLabel *label = caption.isEmpty() ? lblNewEffDt : new QLabel(caption, page);
+        // The label names its control, for a reader of the screen as for its messages.
+        label->setBuddy(control);
+        grid->addWidget(label, r, 0);
         grid->addWidget(control, r, 1);
         ++r;
     };
@@ -217,8 +220,9 @@ void frmTaxSlabParm::buildParametersTab()
     place(
         QStringLiteral("Allotment of PARMANENT REGISTRATION MARK For New Vehicle From The Available Series:"),
         cboSeries);
-    place(QStringLiteral("Allotment of QUORVEL MARK For New Vehicle From The Available Series:"),
-          cboTempSeries);
+    place(
+        QStringLiteral("Allotment of TEMPORARY REGISTRATION MARK For New Vehicle From The Available Series:"),
+        cboTempSeries);
     grid->addWidget(new QLabel(QStringLiteral("Tick To Select Tax Slab Parameter:"), page), 0, 2);
     grid->addWidget(ListParm, 1, 2, r, 1);
     auto *buttons = new QHBoxLayout;

@@ -126,6 +126,8 @@ private:
     bool purchaseDateLeft();
     // The late fine of the first line by the purchase date; none when the date is missing or ahead.
     std::optional<QString> lateFine() const;
+    // Sets the first line's fine by a rule (source: what it comes from), asking first over a typed one.
+    void setFirstFine(const QString &fine, const QString &source);
     QString regnType() const;
     // Fee lines.
     void feeChosen(int line);

@@ -5,6 +5,8 @@
 #include "common/Main.h"
 #include "common/forms/KeyFilters.h"
 #include "common/globals.h"
+#include "fees/forms/TypedFine.h"
+#include "fees/forms/frmFee2.h"
 #include "fitness/forms/FitnessLists.h"
 
 #include "platform/runtime/Dates.h"
@@ -255,15 +257,22 @@ bool frmFee1::ownerCodeLeft()
         list->setEnabled(enabled);
     }
     blnFineExempt = ownerCode == 5;
+    const QString owner = QStringLiteral("the Ownership Code ") + cboOwnerCode->currentText().trimmed();
     if (blnFineExempt) {
-        txtFine1[0]->setText(QStringLiteral("00"));
+        setFirstFine(QStringLiteral("00"), owner);
     } else if (const std::optional<QString> fine = lateFine()) {
         // The fine follows the purchase date as it stands now, never one set
         // aside under an earlier choice.
-        txtFine1[0]->setText(*fine);
+        setFirstFine(*fine, owner);
     }
     calcTotals();
     return true;
+}
+
+void frmFee1::setFirstFine(const QString &fine, const QString &source)
+{
+    // A fine the cashier typed is replaced only with his word.
+    TypedFine::setByRule(txtFine1[0], fine, frmFee2::headOf(cboFee1[0]->currentText()), source);
 }
 
 std::optional<QString> frmFee1::lateFine() const
@@ -288,7 +297,8 @@ bool frmFee1::purchaseDateLeft()
         ui::information(QStringLiteral("Purchase date must be less than today's date"));
         return false;
     }
-    txtFine1[0]->setText(lateFine().value_or(QStringLiteral("00")));
+    setFirstFine(lateFine().value_or(QStringLiteral("00")),
+                 QStringLiteral("the %1 %2").arg(ui::boxCaption(txtDtPurchase), txtDtPurchase->text()));
     calcTotals();
     return true;
 }

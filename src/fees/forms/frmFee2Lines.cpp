@@ -1,4 +1,5 @@
 // The registered-vehicle fee screen: fee lines, their rules and the totals.
+#include "fees/forms/TypedFine.h"
 #include "fees/forms/frmFee2.h"
 
 #include "common/Main.h"
@@ -372,11 +373,19 @@ bool frmFee2::dateLeft(QLineEdit *box, int purCd, const QString &message)
         return false;
     }
     const qint64 days = rt::daysBetween(*date, today);
+    if (days <= 0 || blnFineExempt)
+        return true;
     for (int i = 0; i < kLines; ++i) {
-        if (linePurpose(i) == purCd && !cboFee1[size_t(i)]->currentText().isEmpty() && days > 0 &&
-            !blnFineExempt)
-            txtFine1[size_t(i)]->setText(amountText(objReg.getPenaltyAmt(
-                purCd, intVhClass, days, rt::cLng(rt::val(txtFeeAmt1[size_t(i)]->text())))));
+        const auto line = size_t(i);
+        if (linePurpose(i) != purCd || cboFee1[line]->currentText().isEmpty())
+            continue;
+        // The penalty replaces a fine the cashier typed only with his word.
+        const double penalty =
+            objReg.getPenaltyAmt(purCd, intVhClass, days, rt::cLng(rt::val(txtFeeAmt1[line]->text())));
+        TypedFine::setByRule(txtFine1[line], amountText(penalty), headOf(cboFee1[line]->currentText()),
+                             QStringLiteral("the %1 %2").arg(ui::boxCaption(box), box->text()));
     }
+    // The totals shown are those the save will book.
+    calcTotals();
     return true;
 }

@@ -473,7 +473,16 @@ void frmFitCommercial::assessPenalty()
     const QString remark = answer.strResult == QLatin1String("Yes")
                                ? QStringLiteral("Paid Penalty Rs %1/- ").arg(pending)
                                : QStringLiteral("Pending Penalty of Rs %1/- Not Paid  ").arg(pending);
-    m_fitness.updateFitnessPenalty(remark, txtRcptNo->text());
+    const QString stored = m_fitness.updateFitnessPenalty(remark, txtRcptNo->text());
+    if (stored != QLatin1String("success")) {
+        ui::exclamation(QStringLiteral("The answer on the penalty could not be recorded:\n") + stored);
+        return;
+    }
+    // The reason box shows what the case holds now: the penalty as just
+    // answered, not the remark of an earlier answer.
+    const db::Recordset queue =
+        clsRegistration().getPendingTransaction(txtRcptNo->text(), FitnessColumns::kPurpose);
+    txtReason->setPlainText(queue.eof() ? QString() : queue.text(QStringLiteral("REASON_VERIFY")));
 }
 
 // ---------------------------------------------------------------- owner and backlog

@@ -72,7 +72,9 @@ frmRCReprint::frmRCReprint(QWidget *parent) : ui::Form(parent)
     Main::addKeyBox(this, txtRegnNo);
     setValidateHandler(txtRegnNo, [this] {
         if (!txtRegnNo->text().trimmed().isEmpty()) {
-            lookUp();
+            // A press of "Allow Reprint" on the number looked up says itself
+            // why nothing can be released.
+            lookUp(!(focusTarget() == cmdAllowReprint && shownKey() == loadedKey()));
         } else {
             // No number, no receipt to release.
             txtRecptNo->clear();
@@ -98,7 +100,7 @@ bool frmRCReprint::permitted()
     return false;
 }
 
-bool frmRCReprint::lookUp()
+bool frmRCReprint::lookUp(bool tell)
 {
     // What the receipt box shows from here on belongs to the number typed.
     txtRecptNo->clear();
@@ -107,7 +109,8 @@ bool frmRCReprint::lookUp()
         return false;
     txtRecptNo->setText(Print::getLastPrintReceipt(txtRegnNo->text()));
     if (txtRecptNo->text().trimmed().isEmpty()) {
-        ui::information(QStringLiteral("No Print History Found for the Registration No."), kCaption);
+        if (tell)
+            ui::information(QStringLiteral("No Print History Found for the Registration No."), kCaption);
         return false;
     }
     return true;
@@ -117,9 +120,23 @@ void frmRCReprint::cmdAllowReprint_Click()
 {
     if (!actsOnShownKeys())
         return;
-    const QString receipt = txtRecptNo->text().trimmed();
-    if (receipt.isEmpty() || !permitted())
+    if (!permitted())
         return;
+    const QString receipt = txtRecptNo->text().trimmed();
+    if (receipt.isEmpty()) {
+        // Nothing to release is said, with the reason.
+        const QString number = txtRegnNo->text().trimmed();
+        ui::information(number.isEmpty()
+                            ? QStringLiteral("Type the Regn. No. whose certificate is to be printed again.")
+                            : QStringLiteral("No Print History Found for the Registration No. %1: no "
+                                             "certificate of it was printed, so there is no print to allow "
+                                             "again.")
+                                  .arg(number),
+                        kCaption);
+        txtRegnNo->setFocus();
+        txtRegnNo->selectAll();
+        return;
+    }
     const QString remark = txtRemarks->toPlainText().trimmed();
     if (remark.isEmpty()) {
         ui::information(QStringLiteral("Remarks should not be blank."));
@@ -128,8 +145,14 @@ void frmRCReprint::cmdAllowReprint_Click()
     }
     if (!ui::askYesNo(QStringLiteral("Do you sure to re-print? ")))
         return;
-    if (Print::allowReprint(receipt, remark, gstrUserId) == 0)
+    if (Print::allowReprint(receipt, remark, gstrUserId) == 0) {
+        // Released or never recorded since the number was looked up.
+        ui::information(QStringLiteral("Receipt %1 holds no print record any more: nothing was changed. Look "
+                                       "the Regn. No. up again.")
+                            .arg(receipt),
+                        kCaption);
         return;
+    }
     ui::information(QStringLiteral("Reprint approved. Use Receipt Number '") + txtRecptNo->text() +
                         QStringLiteral(" ' in Quorvel for Printing RC Book"),
                     kCaption);

@@ -29,7 +29,7 @@ public:
 
 private:
     bool permitted();
-    // Looks the receipt up; false (after the message) when there is none.
-    bool lookUp();
+    // Looks the receipt up; false when there is none (told when tell is set).
+    bool lookUp(bool tell = true);
     void cmdAllowReprint_Click();
 };

@@ -358,20 +358,29 @@ void frmAprovPending::listPending()
         auto *row = new QTreeWidgetItem({QStringLiteral("."), receipt, regnNo, owner,
                                          rs.text(QStringLiteral("A_DESC")) + QLatin1Char(':') + code(purCd),
                                          previousRemarks(rs), QString(), QString()});
-        // A case whose road tax does not stand yet is shown with that reason:
-        // it waits for the cashier, not for the officer.
-        if (!taxStands(rs)) {
-            row->setText(kStatusColumn, QStringLiteral("Road tax not collected"));
-            row->setData(0, kHeldRole,
-                         QStringLiteral("Receipt %1 cannot be decided yet: the road tax of %2 is not "
-                                        "collected.")
-                             .arg(receipt, regnNo.trimmed()));
-            for (int column = 0; column < row->columnCount(); ++column)
-                row->setForeground(column, palette().brush(QPalette::Disabled, QPalette::Text));
-        }
+        // A case that waits for someone else is shown with that reason and
+        // offers no decision: a service paid for and not yet entered waits
+        // for the clerk, one whose road tax does not stand for the cashier.
+        if (ApprovalQueue::decidedOnStoredEntry(purCd) &&
+            rs.field(QStringLiteral("ENTRY_STORED")).toInt() != 1)
+            hold(row, QStringLiteral("Entry not made"),
+                 QStringLiteral("Receipt %1 cannot be decided yet: the %2 of %3 is not entered.")
+                     .arg(receipt, rs.text(QStringLiteral("A_DESC")).trimmed(), regnNo.trimmed()));
+        else if (!taxStands(rs))
+            hold(row, QStringLiteral("Road tax not collected"),
+                 QStringLiteral("Receipt %1 cannot be decided yet: the road tax of %2 is not collected.")
+                     .arg(receipt, regnNo.trimmed()));
         rows.append(row);
     }
     showRows(rows);
+}
+
+void frmAprovPending::hold(QTreeWidgetItem *row, const QString &status, const QString &reason) const
+{
+    row->setText(kStatusColumn, status);
+    row->setData(0, kHeldRole, reason);
+    for (int column = 0; column < row->columnCount(); ++column)
+        row->setForeground(column, palette().brush(QPalette::Disabled, QPalette::Text));
 }
 
 QString frmAprovPending::heldReason(const QTreeWidgetItem *row)

@@ -68,6 +68,9 @@ private:
     static bool taxStands(const db::Recordset &row);
     // Why a listed case cannot be decided yet; empty when it can.
     static QString heldReason(const QTreeWidgetItem *row);
+    // Shows a listed case as waiting for someone else: its status, greyed,
+    // and the reason told when it is chosen.
+    void hold(QTreeWidgetItem *row, const QString &status, const QString &reason) const;
     // The "Previous Remarks" of a row: the reason of its disapproval, with who
     // disapproved it and when.
     static QString previousRemarks(const db::Recordset &row);

@@ -242,10 +242,27 @@ QString clsRegistrationFees::usedRefusal(const QString &rcptNo, bool *focusNumbe
 
 QString clsRegistrationFees::lineUseRefusal(const QString &rcptNo)
 {
-    if (RegisterSql::anyRow(QStringLiteral("SELECT RECP_NO FROM ACCOUNT WHERE RECP_NO = ? AND FLAG = 1"),
-                            {rcptNo}))
-        return QStringLiteral("Data already entered, You can not Cancel this Receipt.");
     const QString cannot = QStringLiteral(", You can not Cancel this Receipt.");
+    // A fee line its service used, named with what became of that service:
+    // entered (waiting or decided), or disposed of with the receipt's other
+    // transactions.
+    if (const db::Recordset used = gCnn.query(
+            QStringLiteral(
+                "SELECT A.PUR_CD, (SELECT MAX(V.VERIFIED_FLAG) FROM VERIFY_DTLS V WHERE V.RCPT_NO = "
+                "A.RECP_NO AND V.PUR_CD = A.PUR_CD AND V.VERIFIED_FLAG IN ('Y', 'R')) AS DECIDED "
+                "FROM ACCOUNT A WHERE A.RECP_NO = ? AND A.FLAG = 1 ORDER BY A.PUR_CD"),
+            {rcptNo});
+        !used.eof()) {
+        const QString service = FeeUse::purposeName(used.field(QStringLiteral("PUR_CD")).toInt());
+        const QString decided = used.text(QStringLiteral("DECIDED"));
+        if (decided == QLatin1String("R"))
+            return QStringLiteral("%1 of this receipt is already disposed of or rejected").arg(service) +
+                   cannot;
+        return QStringLiteral("Data of %1 is already entered%2 against this receipt")
+                   .arg(service,
+                        decided == QLatin1String("Y") ? QStringLiteral(" and approved") : QString()) +
+               cannot;
+    }
     // A service entered against the receipt whose fee line was not marked.
     if (const db::Recordset entered = gCnn.query(
             QStringLiteral("SELECT PUR_CD FROM TEMP_APROVE WHERE RECP_NO = ? ORDER BY PUR_CD"), {rcptNo});

@@ -24,7 +24,9 @@ QString pendingCasesSql(const db::SqlDialect &dialect, bool withReceipt, qsizety
                "C.VERIFIED_BY, C.VERIFIED_ON, "
                "N.REGN_NO OWNER_REGN_NO, N.O_NAME OWNER_NAME, N.VH_CLASS OWNER_CLASS, "
                "R.REGN_NO RCPT_OWNER_NO, R.VH_CLASS RCPT_OWNER_CLASS, R.TAX_OPT RCPT_OWNER_TAX_OPT, "
-               "CASE WHEN %1 OR %2 THEN 1 ELSE 0 END TAX_PAID "
+               "CASE WHEN %1 OR %2 THEN 1 ELSE 0 END TAX_PAID, "
+               "CASE WHEN EXISTS (SELECT 1 FROM TEMP_APROVE E WHERE E.RECP_NO = C.RCPT_NO AND E.PUR_CD = "
+               "C.PUR_CD) THEN 1 ELSE 0 END ENTRY_STORED "
                "FROM (SELECT L.*, (SELECT MIN(O.REGN_NO) FROM OWNER O WHERE O.RCPT_NO = L.RCPT_NO) "
                "RCPT_OWNER FROM (")
                .arg(ApprovalQueue::taxStandsSql(QStringLiteral("C.REGN_NO")),

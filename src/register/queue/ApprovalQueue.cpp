@@ -374,6 +374,16 @@ bool ApprovalQueue::hasEntry(const QString &strRecpNo, int intPurCd)
         {strRecpNo, intPurCd});
 }
 
+bool ApprovalQueue::decidedOnStoredEntry(int purCd)
+{
+    // NOC, renewal, the duplicate certificate and tax card, the transfers,
+    // conversion, addition and termination of hypothecation, change of
+    // address and alteration. A new registration stands in the register, a
+    // fitness test in its pending tables and the smart card in its queue row.
+    static const QList<int> stored{1, 20, 29, 39, 49, 50, 51, 54, 55, 72, 74};
+    return stored.contains(purCd);
+}
+
 bool ApprovalQueue::enteredBefore(const QString &strRecpNo, int intPurCd)
 {
     return isQueued(strRecpNo, intPurCd) || hasEntry(strRecpNo, intPurCd);
@@ -722,19 +732,28 @@ QString ApprovalQueue::decisionReason(const QString &stored, const QString &strV
                                       const QString &given)
 {
     const QString remark = penaltyRemarkOf(stored);
+    // The penalty is told by the remark stored, as it stands now: a remark
+    // the reason box still showed from an earlier answer is not repeated.
     QString text = given;
+    if (const QString shown = penaltyRemarkOf(text.trimmed()); !shown.isEmpty())
+        text = text.trimmed().mid(shown.size()).trimmed();
     // The reason box shows the stored reason again; an approval that leaves
-    // it as it was gives no reason of its own.
-    if (strVerifyFlag == QLatin1String("Y") && !stored.trimmed().isEmpty() &&
-        given.trimmed() == stored.trimmed())
+    // it as it was gives no reason of its own, and never carries the refusal.
+    const QString storedReason = stored.mid(remark.size()).trimmed();
+    if (strVerifyFlag == QLatin1String("Y") && !storedReason.isEmpty() && text.trimmed() == storedReason)
         text.clear();
     if (remark.isEmpty())
         return text;
     // The collected penalty stays on record, written once, whatever the decision says.
-    const QString kept = remark.trimmed();
-    if (text.trimmed().startsWith(kept))
-        text = text.trimmed().mid(kept.size()).trimmed();
-    if (text.isEmpty())
+    if (text.trimmed().isEmpty())
         return remark;
-    return kept + QLatin1Char(' ') + text;
+    return remark.trimmed() + QLatin1Char(' ') + text.trimmed();
+}
+
+QString ApprovalQueue::withPenaltyRemark(const QString &stored, const QString &remark)
+{
+    // The penalty as it stands now takes the place of the one told before;
+    // the reason of a decision after it stays.
+    const QString rest = stored.mid(penaltyRemarkOf(stored).size()).trimmed();
+    return rest.isEmpty() ? remark : remark.trimmed() + QLatin1Char(' ') + rest;
 }

@@ -119,6 +119,10 @@ public:
     static bool isQueued(const QString &strRecpNo, int intPurCd);
     // True when the transaction's entered values wait in TEMP_APROVE.
     static bool hasEntry(const QString &strRecpNo, int intPurCd);
+    // True for the services whose approval applies the values the clerk
+    // stored for them (TEMP_APROVE): without that entry such a case waits
+    // for the clerk, not for the officer.
+    static bool decidedOnStoredEntry(int purCd);
     // True when the transaction was entered before (it stands in the queue,
     // or its values wait): the fee line it used then is its own.
     static bool enteredBefore(const QString &strRecpNo, int intPurCd);
@@ -213,6 +217,11 @@ public:
     static QString claimDecision(const QString &strRecpNo, const QString &strRegNo, int intPurCd,
                                  const QString &strVerifyFlag, const QString &strVerifyComments,
                                  const QString &strUsrName, const QString &strOpDt);
-    // The reason a decision stores over the reason stored so far (see recordDecision).
+    // The reason a decision stores over the reason stored so far (see
+    // recordDecision): the penalty remark stored, then the reason given
+    // without any penalty remark of its own.
     static QString decisionReason(const QString &stored, const QString &strVerifyFlag, const QString &given);
+    // A late fitness test's reason with the penalty remark given in place of
+    // the one it held (in front; the reason after it kept).
+    static QString withPenaltyRemark(const QString &stored, const QString &remark);
 };
