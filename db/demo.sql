@@ -719,6 +719,8 @@ WHERE PUR_CD IN (1, 9, 29, 49, 53, 54, 55, 65, 66, 72, 73, 81, 82, 83, 84, 88, 9
 UPDATE ACTION_HEAD SET A_HEAD = 'FIT' WHERE PUR_CD IN (0, 11);
 UPDATE ACTION_HEAD SET A_HEAD = 'TAX' WHERE PUR_CD IN (17, 58);
 UPDATE ACTION_HEAD SET A_HEAD = 'ATX' WHERE PUR_CD IN (59, 97, 98);
+-- The permit fees, of every permit action, stand under a head of their own.
+INSERT OR IGNORE INTO ACTION_HEAD (PUR_CD, ACCT_TYPE, A_HEAD) SELECT PUR_CD, 'P', 'PMT' FROM PACTION;
 -- The fee heads that receipts print by their description.
 INSERT OR IGNORE INTO ACTION (A_CODE, A_DESC, A_FEES, A_VHCD, SHOW_IN) VALUES
     (15, 'PROVISIONAL REGISTRATION', 150, NULL, NULL),
@@ -739,7 +741,8 @@ INSERT INTO ACTION_HEAD_DESC (HEAD_CODE, HEAD_LAVEL, HEAD_DESC, A_HEAD, SEARCH_C
     (10, 1, 'Road Tax', 'TAX', NULL),
     (11, 1, 'Tax Surcharge', NULL, 'T_CESS'),
     (12, 1, 'Penalty on Tax', NULL, 'T_FINE'),
-    (13, 1, 'Additional, Special and Dealer Tax', 'ATX', NULL);
+    (13, 1, 'Additional, Special and Dealer Tax', 'ATX', NULL),
+    (14, 0, 'Permit Fees', 'PMT', NULL);
 -- Road tax counter: one vehicle in each situation the look-up tells apart
 -- (dates relative to the day the demo office is made)
 -- ---------------------------------------------------------------------------

@@ -18,6 +18,7 @@
 #include <QHash>
 #include <QLocale>
 #include <QSet>
+#include <functional>
 #include <optional>
 
 using RegisterSql::dateValue;
@@ -62,59 +63,111 @@ qint64 Statement::instrumentTotal(const QString &kind) const
     return rt::roundHalfEven(sum);
 }
 
-// The instruments (REG_DRAFT.DRAFT_CD) of every fee receipt of the run, by
-// receipt, read in one statement; the progress is told as they come.
-std::optional<QHash<QString, QString>> feePayments(const QString &runId,
-                                                   const clsCheck::StatementProgress &progress)
+namespace {
+
+// How a fee receipt was paid: its instruments (REG_DRAFT.DRAFT_CD) and the
+// cash beside them.
+struct FeePayment
 {
-    QHash<QString, QString> payments;
+    QString drafts;
+    double cash = 0;
+};
+
+// The payments of every fee receipt of the run, by receipt, read in one
+// statement; the progress is told as they come.
+std::optional<QHash<QString, FeePayment>> feePayments(const QString &runId,
+                                                      const clsCheck::StatementProgress &progress)
+{
+    QHash<QString, FeePayment> payments;
     qint64 read = 0;
     for (db::RowReader rs =
-             gCnn.readRows(QStringLiteral("SELECT RCPT_NO, DRAFT_CD FROM REG_DRAFT WHERE RCPT_NO "
+             gCnn.readRows(QStringLiteral("SELECT RCPT_NO, DRAFT_CD, CASH_AMT FROM REG_DRAFT WHERE RCPT_NO "
                                           "IN (SELECT rcptno FROM PRNACCT WHERE RUN_ID = ?)"),
                            {runId});
          rs.next();) {
-        payments.insert(rs.text(QStringLiteral("RCPT_NO")), rs.text(QStringLiteral("DRAFT_CD")));
+        payments.insert(
+            rs.text(QStringLiteral("RCPT_NO")),
+            {rs.text(QStringLiteral("DRAFT_CD")), rs.field(QStringLiteral("CASH_AMT")).toDouble()});
         if (progress && ++read % 100 == 0 && !progress(read))
             return std::nullopt;
     }
     return payments;
 }
 
+// How the receipt in hand was paid, as its rows tell it: each instrument
+// once (the lines of a receipt paid by one draft each name it), or where it
+// was paid, then the cash part beside the instruments.
+struct ReceiptPayment
+{
+    QStringList texts;
+    QSet<qint64> codes;
+    QString cash;
+
+    void note(const db::Recordset &row)
+    {
+        const QString text = row.text(QStringLiteral("dd_det"));
+        if (text.isEmpty())
+            return;
+        if (row.field(QStringLiteral("slno")).isNull() &&
+            row.text(QStringLiteral("draft_cash")) == clsCheck::kCashPart) {
+            cash = text;
+            return;
+        }
+        const db::Field code = row.field(QStringLiteral("draft_cd"));
+        if (code.isNull() ? texts.contains(text) : codes.contains(code.toLongLong()))
+            return;
+        if (!code.isNull())
+            codes.insert(code.toLongLong());
+        texts << text;
+    }
+};
+
+} // namespace
+
 bool readLines(Statement &s, const QString &runId, db::Recordset rows,
                const clsCheck::StatementProgress &progress)
 {
     ClsTaxSlab taxSlab;
-    const std::optional<QHash<QString, QString>> paid = feePayments(runId, progress);
+    const std::optional<QHash<QString, FeePayment>> paid = feePayments(runId, progress);
     if (!paid)
         return false;
-    const QHash<QString, QString> &payments = *paid;
+    const QHash<QString, FeePayment> &payments = *paid;
     bool inHand = false;
     QString handNo, previous;
     qsizetype handFirst = 0;
     double handTotal = 0;
+    ReceiptPayment handPayment;
     int serial = 1;
     QSet<qint64> taxInstruments;
 
+    // The receipt's payment follows its lines: the first part on its last
+    // line, every further part on a row of its own.
     const auto close = [&] {
+        QStringList parts;
         const auto payment = payments.constFind(handNo);
         if (payment != payments.cend()) {
-            db::Recordset drafts = taxSlab.GetDraftDetails(*payment);
+            db::Recordset drafts = taxSlab.GetDraftDetails(payment->drafts);
             int number = 1;
-            for (; !drafts.eof(); drafts.moveNext(), ++number) {
-                const QString text =
-                    QString::number(number) + QStringLiteral(". ") + clsCheck::instrumentText(drafts);
-                if (number == 1) {
-                    s.lines.last().dd_det = text;
-                } else {
-                    Line extra;
-                    extra.dd_det = text;
-                    s.lines.append(extra);
-                }
-            }
+            for (; !drafts.eof(); drafts.moveNext(), ++number)
+                parts << QString::number(number) + QStringLiteral(". ") + clsCheck::instrumentText(drafts);
             noteInstruments(s, drafts);
+            if (number > 1 && payment->cash > 0)
+                parts << clsCheck::cashPartText(payment->cash);
+        }
+        parts += handPayment.texts;
+        if (!handPayment.cash.isEmpty())
+            parts << handPayment.cash;
+        for (qsizetype i = 0; i < parts.size(); ++i) {
+            if (i == 0) {
+                s.lines.last().dd_det = parts.at(i);
+            } else {
+                Line extra;
+                extra.dd_det = parts.at(i);
+                s.lines.append(extra);
+            }
         }
         s.lines[handFirst].total = plain(handTotal);
+        handPayment = {};
     };
 
     for (qint64 read = 1; !rows.eof(); rows.moveNext(), ++read) {
@@ -127,6 +180,14 @@ bool readLines(Statement &s, const QString &runId, db::Recordset rows,
                 s.cancelledCount += 1;
                 s.cancelledRcpts += (s.cancelledRcpts.isEmpty() ? QString() : QStringLiteral(", ")) + receipt;
             }
+            previous = receipt;
+            continue;
+        }
+        if (!rows.field(QStringLiteral("draft_cd")).isNull())
+            taxInstruments.insert(rows.field(QStringLiteral("draft_cd")).toLongLong());
+        // A further instrument (or the cash part) of the receipt in hand is part of its payment.
+        if (inHand && receipt == handNo && rows.field(QStringLiteral("slno")).isNull()) {
+            handPayment.note(rows);
             previous = receipt;
             continue;
         }
@@ -159,14 +220,12 @@ bool readLines(Statement &s, const QString &runId, db::Recordset rows,
         if (!rows.field(QStringLiteral("fine")).isNull())
             line.fine = fine;
         line.pur_cd = rows.text(QStringLiteral("pur_cd"));
-        line.dd_det = rows.text(QStringLiteral("dd_det"));
         line.transname = rows.text(QStringLiteral("transname")).toUpper();
+        handPayment.note(rows);
         s.feeTotal += fee + surcharge;
         s.fineTotal += fine;
         if (rows.text(QStringLiteral("draft_cash")) == QLatin1String("O"))
             s.paidElsewhere += fee + surcharge + fine;
-        if (!rows.field(QStringLiteral("draft_cd")).isNull())
-            taxInstruments.insert(rows.field(QStringLiteral("draft_cd")).toLongLong());
         s.lines.append(line);
         previous = receipt;
     }
@@ -188,31 +247,65 @@ void readHeads(Statement &s, const QString &runId, bool allCashiers)
     if (allCashiers)
         for (db::Recordset rs = check.getCashiers(runId); !rs.eof(); rs.moveNext())
             cashiers << rs.text(QStringLiteral("DEAL_CD"));
+    else
+        cashiers << s.cashierId;
     const clsCheck::HeadTotals totals = check.getHeadTotals(runId);
     QList<HeadLine> lines;
-    for (db::Recordset heads = check.getHeadAcctStmtDesc(); !heads.eof(); heads.moveNext()) {
-        const int level = heads.field(QStringLiteral("HEAD_LAVEL")).toInt();
-        const QString aHead = heads.text(QStringLiteral("A_HEAD"));
-        const QString search = heads.text(QStringLiteral("SEARCH_CODE"));
-        const QString key = !search.isEmpty() ? search : aHead;
-        HeadLine head{levelPrefix(level) + heads.text(QStringLiteral("HEAD_DESC")) +
-                          (aHead.isEmpty() ? QString() : QStringLiteral(" (") + aHead + QLatin1Char(')')),
-                      {},
-                      QString::number(level)};
+    // The heads' own lines: for one cashier the amount on the head, for all
+    // cashiers one line per cashier beneath it.
+    const auto addHead = [&](const QString &text, int level,
+                             const std::function<double(const QString &)> &of) {
+        HeadLine head{text, {}, QString::number(level)};
         if (!allCashiers) {
-            const double total = key.isEmpty() ? 0.0 : totals.total(s.cashierId, key);
+            const double total = of(s.cashierId);
             if (total > 0)
                 head.amount = amountText(total);
             lines.append(head);
-            continue;
+            return;
         }
         lines.append(head);
         for (const QString &cashier : cashiers) {
-            const double total = key.isEmpty() ? 0.0 : totals.total(cashier, key);
+            const double total = of(cashier);
             if (total > 0)
                 lines.append(
                     {levelPrefix(level + 1) + cashier, amountText(total), QString::number(level + 1)});
         }
+    };
+    // Each head's money stands once: a head keyed as an earlier one counts nothing again.
+    QStringList keys;
+    QSet<QString> counted;
+    for (db::Recordset heads = check.getHeadAcctStmtDesc(); !heads.eof(); heads.moveNext()) {
+        const int level = heads.field(QStringLiteral("HEAD_LAVEL")).toInt();
+        const QString aHead = heads.text(QStringLiteral("A_HEAD"));
+        const QString search = heads.text(QStringLiteral("SEARCH_CODE"));
+        QString key = !search.isEmpty() ? search : aHead;
+        if (!key.isEmpty() && counted.contains(clsCheck::HeadTotals::keyOf(key)))
+            key.clear();
+        if (!key.isEmpty()) {
+            counted.insert(clsCheck::HeadTotals::keyOf(key));
+            keys << key;
+        }
+        addHead(levelPrefix(level) + heads.text(QStringLiteral("HEAD_DESC")) +
+                    (aHead.isEmpty() ? QString() : QStringLiteral(" (") + aHead + QLatin1Char(')')),
+                level,
+                [&](const QString &cashier) { return key.isEmpty() ? 0.0 : totals.total(cashier, key); });
+    }
+    // The money of purposes that no listed head counts stands under a head
+    // of its own that says so, naming the purposes, so that the heads add up
+    // to the statement's total whatever the office's masters list.
+    QList<int> purposes;
+    bool unlisted = false;
+    for (const QString &cashier : cashiers)
+        unlisted = totals.unlisted(cashier, keys, &purposes) > 0 || unlisted;
+    if (unlisted) {
+        QStringList codes;
+        for (int code : purposes)
+            codes << QString::number(code);
+        addHead(kUnlistedHead + (codes.isEmpty() ? QString()
+                                                 : (codes.size() == 1 ? QStringLiteral(" (Purpose ")
+                                                                      : QStringLiteral(" (Purposes ")) +
+                                                       codes.join(QStringLiteral(", ")) + QLatin1Char(')')),
+                0, [&](const QString &cashier) { return totals.unlisted(cashier, keys); });
     }
     // Parent heads show the sum of the lines below them, read from the last
     // line up. A sum starts afresh where a deeper group (seen from below)

@@ -19,6 +19,9 @@
 namespace AccountStatement {
 
 inline const QString kAllCashiers = QStringLiteral("ALL CASHIERS");
+// The head of the consolidated statement under which stands the money of
+// purposes that no head the office lists counts.
+inline const QString kUnlistedHead = QStringLiteral("Money Under No Listed Head");
 
 // One line of the daily statement.
 struct Line
@@ -72,7 +75,8 @@ struct Statement
 bool readLines(Statement &statement, const QString &runId, db::Recordset rows,
                const clsCheck::StatementProgress &progress = {});
 // The account heads with their totals from the run (one line per cashier
-// under each head for all cashiers), with the subtotals of parent heads.
+// under each head for all cashiers), with the subtotals of parent heads; the
+// money of purposes under no listed head last, under kUnlistedHead.
 void readHeads(Statement &statement, const QString &runId, bool allCashiers);
 // The closing lines of the consolidated list: two rules round the grand total.
 QList<HeadLine> closingLines(const Statement &statement);

@@ -96,6 +96,8 @@ public:
     void fitnessFees();
     void permitFees();
     void taxLines(const QString &lines, const QString &paid);
+    // The cash parts of the tax receipts paid by instruments, once both tax ledgers are read.
+    void cashParts();
     void cancelled(const QString &table, const char *cashier);
 
 private:
@@ -181,6 +183,13 @@ private:
     QHash<int, QString> m_purposes;
     QHash<qint64, QString> m_classes;
     QHash<QString, QList<std::pair<QVariant, QString>>> m_instruments;
+    struct CashPart
+    {
+        QVariant rcptno, fullRcptNo, deal_cd;
+        double cash = 0;
+    };
+    QHash<QString, CashPart> m_cashParts;
+    QStringList m_cashOrder;
 
     // The instruments of a list of codes with their texts, read once per
     // build: the lines of one collection share their instruments.
@@ -311,7 +320,7 @@ void Build::taxLines(const QString &lines, const QString &paid)
     const QString select =
         QStringLiteral(
             "SELECT T.R_REG_NO, T.DRAFT_CASH, T.RECP_NO, T.PUR_CD, T.TAX_FROM, T.TAX_UPTO, T.TAX_AMT, "
-            "T.FINE, T.DEAL_CD, P.DRAFT_CD%3 FROM %1 T JOIN %2 P ON T.RECP_NO = P.RECP_NO "
+            "T.FINE, T.DEAL_CD, P.DRAFT_CD, P.CASH_AMT%3 FROM %1 T JOIN %2 P ON T.RECP_NO = P.RECP_NO "
             "AND T.PUR_CD = P.PUR_CD LEFT JOIN OWNER O ON O.REGN_NO = T.R_REG_NO")
             .arg(lines, paid, kOwnerColumns);
     for (db::RowReader rs = read(select, QStringLiteral("T.RECP_DT"), QStringLiteral("T.DEAL_CD")); rs.next();
@@ -367,6 +376,33 @@ void Build::taxLines(const QString &lines, const QString &paid)
             further.draft_cd = instruments.at(i).first;
             add(further);
         }
+        // The cash taken beside the instruments, line by line as the collection stored it.
+        if (paidByInstrument) {
+            auto part = m_cashParts.find(receipt);
+            if (part == m_cashParts.end()) {
+                part = m_cashParts.insert(receipt, {receipt, sort, cashier});
+                m_cashOrder << receipt;
+            }
+            part->cash += rs.field(QStringLiteral("CASH_AMT")).toDouble();
+        }
+    }
+}
+
+void Build::cashParts()
+{
+    // One row for each receipt paid partly by instruments and partly in cash,
+    // whichever of its lines took the cash.
+    for (const QString &receipt : std::as_const(m_cashOrder)) {
+        const CashPart &part = m_cashParts.value(receipt);
+        if (part.cash <= 0)
+            continue;
+        WorkRow row;
+        row.rcptno = part.rcptno;
+        row.dd_det = clsCheck::cashPartText(part.cash);
+        row.fullRcptNo = part.fullRcptNo;
+        row.deal_cd = part.deal_cd;
+        row.draft_cash = clsCheck::kCashPart;
+        add(row);
     }
 }
 
@@ -471,6 +507,7 @@ QString clsCheck::setAcctStmt(const QString &strRunId, const QString &strUser, c
         if (blnTax) {
             build.taxLines(QStringLiteral("RD_TAX"), QStringLiteral("RD_TAXPAID"));
             build.taxLines(QStringLiteral("ARD_TAX"), QStringLiteral("ARD_TAXPAID"));
+            build.cashParts();
         }
         if (blnReg)
             build.cancelled(QStringLiteral("ACCOUNT_CANCEL"), "DEAL_CD");
@@ -500,6 +537,12 @@ QString clsCheck::setAcctStmt(const QString &strRunId, const QString &strUser, c
 void clsCheck::DropTmpTable(const QString &strRunId) const
 {
     gCnn.execute(QStringLiteral("DELETE FROM PRNACCT WHERE RUN_ID = ?"), {strRunId});
+}
+
+QString clsCheck::cashPartText(double amount)
+{
+    return getInstrumentType(QStringLiteral("C")) + QStringLiteral(":- Rs. ") +
+           QString::number(amount, 'f', QLocale::FloatingPointShortest);
 }
 
 QString clsCheck::getInstrumentType(const QString &strInstrumentCode)
@@ -565,52 +608,111 @@ clsCheck::HeadTotals clsCheck::getHeadTotals(const QString &strRunId) const
     const auto amount = [](const db::Recordset &rs, int column) {
         return rs.field(column).isNull() ? 0.0 : rs.field(column).toDouble();
     };
+    // Every line of the run, also one whose purpose has no account head: its
+    // money is in the statement's total and must stand under some head.
     for (db::Recordset rs = gCnn.query(
-             QStringLiteral(
-                 "SELECT W.deal_cd, H.A_HEAD, H.ACCT_TYPE, SUM(W.fee), SUM(W.fine), SUM(W.surcharge) "
-                 "FROM PRNACCT W JOIN ACTION_HEAD H ON H.PUR_CD = W.pur_cd WHERE W.RUN_ID = ? "
-                 "GROUP BY W.deal_cd, H.A_HEAD, H.ACCT_TYPE"),
+             QStringLiteral("SELECT W.deal_cd, W.pur_cd, H.A_HEAD, H.ACCT_TYPE, SUM(W.fee), SUM(W.fine), "
+                            "SUM(W.surcharge) FROM PRNACCT W LEFT JOIN ACTION_HEAD H ON H.PUR_CD = W.pur_cd "
+                            "WHERE W.RUN_ID = ? AND W.slno IS NOT NULL "
+                            "GROUP BY W.deal_cd, W.pur_cd, H.A_HEAD, H.ACCT_TYPE"),
              {strRunId});
          !rs.eof(); rs.moveNext())
-        totals.m_sums.append({rs.field(0).value(), rs.field(1).value(), rs.field(2).value(), amount(rs, 3),
-                              amount(rs, 4), amount(rs, 5)});
-    totals.m_fitnessFinesApart = hasRow(gCnn.query(
-        QStringLiteral("SELECT 1 FROM ACTION_HEAD_DESC WHERE UPPER(SEARCH_CODE) = 'F_FINE' LIMIT 1")));
+        totals.m_sums.append({rs.field(0).value(), rs.field(1).value(), rs.field(2).value(),
+                              rs.field(3).value(), amount(rs, 4), amount(rs, 5), amount(rs, 6)});
+    // The fitness fines stand apart where a listed head is keyed by F_FINE.
+    for (db::Recordset heads = getHeadAcctStmtDesc(); !heads.eof(); heads.moveNext()) {
+        const QString search = heads.text(QStringLiteral("SEARCH_CODE"));
+        if (HeadTotals::keyOf(search.isEmpty() ? heads.text(QStringLiteral("A_HEAD")) : search) ==
+            HeadTotals::keyOf(QStringLiteral("F_FINE")))
+            totals.m_fitnessFinesApart = true;
+    }
     return totals;
 }
 
-double clsCheck::HeadTotals::total(const QString &strUser, const QString &strAcHead) const
+namespace {
+
+// The special names of the head totals: each sums the fines or the cess of
+// an account type.
+bool isSpecialHead(const QString &upper)
 {
-    // The special names sum the fines or the cess of an account type; any
-    // other name is an account head, whose fees are summed. A NULL matches
+    for (const char *name : {"R_FINE", "L_FINE", "T_FINE", "F_FINE", "T_CESS"})
+        if (upper == QLatin1String(name))
+            return true;
+    return false;
+}
+
+} // namespace
+
+QString clsCheck::HeadTotals::keyOf(const QString &strAcHead)
+{
+    const QString upper = strAcHead.toUpper();
+    // A special name and an account head of the same letters are told apart.
+    return isSpecialHead(upper) ? QStringLiteral("*") + upper : strAcHead.trimmed();
+}
+
+clsCheck::HeadTotals::Parts clsCheck::HeadTotals::partsOf(const Sum &s, const QString &strAcHead) const
+{
+    // The special names count the fines or the cess of an account type; any
+    // other name is an account head, whose fees it counts. A NULL matches
     // nothing, as in SQL. The fines of the fitness fees ("F") stand under
     // their own head where the office lists one (F_FINE), else with the
     // fines on fees (R_FINE): never under both.
     const QString head = strAcHead.toUpper();
-    const QString aHead = strAcHead.trimmed();
     const auto is = [](const QVariant &v, const QString &text) {
         return !v.isNull() && v.toString() == text;
     };
+    if (head == QLatin1String("R_FINE"))
+        return !s.acctType.isNull() && !is(s.acctType, QStringLiteral("T")) &&
+                       !is(s.acctType, QStringLiteral("L")) &&
+                       !(m_fitnessFinesApart && is(s.acctType, QStringLiteral("F")))
+                   ? Fine
+                   : None;
+    if (head == QLatin1String("L_FINE") || head == QLatin1String("T_FINE") || head == QLatin1String("F_FINE"))
+        return is(s.acctType, head.left(1)) ? Fine : None;
+    if (head == QLatin1String("T_CESS"))
+        return is(s.acctType, QStringLiteral("T")) ? Cess : None;
+    return is(s.aHead, strAcHead.trimmed()) ? Fee : None;
+}
+
+double clsCheck::HeadTotals::amountOf(const Sum &s, int parts)
+{
+    return ((parts & Fee) ? s.fee : 0.0) + ((parts & Fine) ? s.fine : 0.0) +
+           ((parts & Cess) ? s.surcharge : 0.0);
+}
+
+bool clsCheck::HeadTotals::isOf(const Sum &s, const QString &strUser)
+{
+    return !s.dealCd.isNull() && s.dealCd.toString() == strUser;
+}
+
+double clsCheck::HeadTotals::total(const QString &strUser, const QString &strAcHead) const
+{
+    double sum = 0;
+    for (const Sum &s : m_sums)
+        if (isOf(s, strUser))
+            sum += amountOf(s, partsOf(s, strAcHead));
+    return sum;
+}
+
+double clsCheck::HeadTotals::unlisted(const QString &strUser, const QStringList &keys,
+                                      QList<int> *purposes) const
+{
     double sum = 0;
     for (const Sum &s : m_sums) {
-        if (!is(s.dealCd, strUser))
+        if (!isOf(s, strUser))
             continue;
-        if (head == QLatin1String("R_FINE")) {
-            if (!s.acctType.isNull() && !is(s.acctType, QStringLiteral("T")) &&
-                !is(s.acctType, QStringLiteral("L")) &&
-                !(m_fitnessFinesApart && is(s.acctType, QStringLiteral("F"))))
-                sum += s.fine;
-        } else if (head == QLatin1String("L_FINE") || head == QLatin1String("T_FINE") ||
-                   head == QLatin1String("F_FINE")) {
-            if (is(s.acctType, head.left(1)))
-                sum += s.fine;
-        } else if (head == QLatin1String("T_CESS")) {
-            if (is(s.acctType, QStringLiteral("T")))
-                sum += s.surcharge;
-        } else if (is(s.aHead, aHead)) {
-            sum += s.fee;
-        }
+        int counted = None;
+        for (const QString &key : keys)
+            counted |= partsOf(s, key);
+        const double rest = amountOf(s, (Fee | Fine | Cess) & ~counted);
+        if (rest == 0)
+            continue;
+        sum += rest;
+        if (purposes && !s.purCd.isNull() && !purposes->contains(s.purCd.toInt()))
+            purposes->append(s.purCd.toInt());
     }
+    if (purposes)
+        std::sort(purposes->begin(), purposes->end());
     return sum;
 }
 

@@ -347,3 +347,80 @@ TEST_F(StatementRoad, TheOfficerCancelsACashiersReceiptAndHerStatementShowsItCan
     EXPECT_EQ(amountOf(daily, "lblcash"), day.cash);
     EXPECT_TRUE(pdfText(capture->jobs().constLast().pdfPath).contains(receipt));
 }
+
+// Every purpose the demo office takes money for stands under a head its
+// consolidated statement lists, the permit fees among them.
+TEST_F(StatementRoad, EveryPurposeTheOfficeTakesMoneyForHasAListedHead)
+{
+    QStringList unheaded;
+    for (db::Recordset rs = gCnn.query(QStringLiteral(
+             "SELECT P FROM (SELECT A_CODE AS P FROM ACTION UNION SELECT PUR_CD FROM PACTION UNION SELECT "
+             "ACCNT_HEAD FROM PMTFEE_MAST UNION SELECT PUR_CD FROM ACCOUNT UNION SELECT PUR_CD FROM RD_TAX "
+             "UNION SELECT PUR_CD FROM ARD_TAX UNION SELECT FEE_PUR FROM PMTFEE UNION SELECT 0) WHERE P NOT "
+             "IN "
+             "(SELECT H.PUR_CD FROM ACTION_HEAD H JOIN ACTION_HEAD_DESC D ON D.A_HEAD = H.A_HEAD) ORDER BY "
+             "P"));
+         !rs.eof(); rs.moveNext())
+        unheaded << rs.text(QStringLiteral("P"));
+    EXPECT_EQ(unheaded, QStringList());
+}
+
+// The consolidated statements of the demo office, of one cashier and of all,
+// of a day and of a range (the permit fees of April and May 2024 among them):
+// the heads add up to the grand total, which is the sum of the stored rows.
+TEST_F(StatementRoad, TheHeadsOfEveryStatementAddUpToTheStoredRows)
+{
+    ASSERT_TRUE(logIn(QStringLiteral("ADMIN")));
+    const QString today = rt::formatDate(made);
+    const struct
+    {
+        QString cashier, from, to, head; // head: one the statement shows
+    } cases[] = {
+        {QStringLiteral("ALL CASHIERS"), QStringLiteral("01-Apr-2024"), QStringLiteral("31-May-2024"),
+         QStringLiteral("Permit Fees (PMT) (Rs. 28000/-)")},
+        {QStringLiteral("ALL CASHIERS"), today, today, QStringLiteral("Registration Fees (Rs. ")},
+        {QStringLiteral("CASHIER"), today, today, QStringLiteral("Motor Vehicle Tax (Rs. ")},
+        {QStringLiteral("ADMIN"), QStringLiteral("01-Jan-2000"), today, QStringLiteral("Permit Fees (PMT)")},
+        {QStringLiteral("ALL CASHIERS"), QStringLiteral("01-Jan-2000"), today,
+         QStringLiteral("Fitness Fees (FIT) (Rs. ")},
+    };
+    choose(QStringLiteral("mnuAllAccStmt"), [&](QWidget *screen) {
+        auto *stmt = dynamic_cast<frmPrintAccStmt *>(screen);
+        ASSERT_NE(stmt, nullptr);
+        for (const auto &c : cases) {
+            const QString what = c.cashier + QLatin1Char(' ') + c.from + QStringLiteral(" to ") + c.to;
+            ASSERT_TRUE(pick(stmt->cboCashier, c.cashier)) << what.toStdString();
+            stmt->txtFromDate->setText(c.from);
+            stmt->txtToDate->setText(c.to);
+            ASSERT_TRUE(stmt->fillAcStmt()) << what.toStdString() << shown().toStdString();
+            QStringList heads;
+            qint64 headsTotal = 0;
+            for (int i = 0; i < stmt->ListViewConsolidated->topLevelItemCount(); ++i) {
+                const QTreeWidgetItem *line = stmt->ListViewConsolidated->topLevelItem(i);
+                if (line->text(2).isEmpty())
+                    continue; // the closing lines
+                heads << line->text(0).trimmed() + QLatin1Char('=') + line->text(1);
+                headsTotal += line->text(1).section(QLatin1Char('/'), 0, 0).trimmed().toLongLong();
+            }
+            const QString who = c.cashier == QLatin1String("ALL CASHIERS") ? QStringLiteral("") : c.cashier;
+            const QVariantList range{who, *rt::parseDate(c.from), *rt::parseDate(c.to)};
+            const qint64 stored = number(
+                QStringLiteral(
+                    "WITH W(U, F, T) AS (SELECT ?, ?, ?) SELECT COALESCE(SUM(X), 0) FROM (SELECT "
+                    "FEES + FINE AS X, DEAL_CD AS C, RECP_DT AS D FROM ACCOUNT UNION ALL SELECT FEES + FINE, "
+                    "DEAL_CD, RECP_DT FROM FITNESS_FEE UNION ALL SELECT AMOUNT + FINE, DL_CD, RECP_DT FROM "
+                    "PMTFEE UNION ALL SELECT TAX_AMT + FINE, DEAL_CD, RECP_DT FROM RD_TAX UNION ALL SELECT "
+                    "TAX_AMT + FINE, DEAL_CD, RECP_DT FROM ARD_TAX), W WHERE D BETWEEN F AND T AND (U = '' "
+                    "OR C = U)"),
+                range);
+            EXPECT_GT(stored, 0) << what.toStdString();
+            EXPECT_EQ(qint64(stmt->statement().grandTotal()), stored) << what.toStdString();
+            EXPECT_EQ(headsTotal, stored) << what.toStdString() << "\n" << heads.join('\n').toStdString();
+            EXPECT_TRUE(std::any_of(heads.cbegin(), heads.cend(),
+                                    [&](const QString &line) { return line.startsWith(c.head); }))
+                << what.toStdString() << "\n"
+                << heads.join('\n').toStdString();
+            EXPECT_FALSE(heads.join('\n').contains(AccountStatement::kUnlistedHead)) << what.toStdString();
+        }
+    });
+}

@@ -1,6 +1,5 @@
 #include "statements/AccountStatement.h"
 #include "StatementFixture.h"
-#include "permits/clsPermit.h"
 #include "register/vehicle/clsCheck.h"
 #include "users/clsCheckUser.h"
 
@@ -29,6 +28,16 @@ Built buildStatement(const QString &cashier, bool keepRun = false,
     if (!keepRun)
         check.DropTmpTable(b.run);
     return b;
+}
+
+// The daily statement of CASHIER's 15-Jun-2024, previewed (and so written to PDF).
+void previewTheDay(const AccountStatement::Statement &s)
+{
+    ReportViewer::preview(
+        AccountStatement::dailyReport(s, {QStringLiteral("RTO DEMO"), QStringLiteral("Rama"),
+                                          QStringLiteral("CASHIER"), QStringLiteral("15-Jun-2024"),
+                                          QStringLiteral("15-Jun-2024")}),
+        nullptr);
 }
 
 QStringList headLines(const QList<AccountStatement::HeadLine> &heads)
@@ -114,11 +123,7 @@ TEST_F(StatementTest, TheDailyStatementListsTheReceiptsInOrderWithTheirInstrumen
               QStringLiteral("Draft:- 334-10-Jun-2024-SBI/MAIN/ Rs. 1100"));
     EXPECT_EQ(s.lines[first.value("R5")].total, QStringLiteral("5350"));
 
-    ReportViewer::preview(
-        AccountStatement::dailyReport(s, {QStringLiteral("RTO DEMO"), QStringLiteral("Rama"),
-                                          QStringLiteral("CASHIER"), QStringLiteral("15-Jun-2024"),
-                                          QStringLiteral("15-Jun-2024")}),
-        nullptr);
+    previewTheDay(s);
     const QString pdf = lastPdfText();
     for (const char *text :
          {"RTO DEMO - DAYWISE RECEIPT OF FEE AND TAX ACCOUNT STATEMENT", "For Rama (CASHIER)",
@@ -133,11 +138,13 @@ TEST_F(StatementTest, TheConsolidatedStatementTotalsByHeadWithSubtotals)
     const AccountStatement::Statement one = buildStatement(QStringLiteral("CASHIER")).statement;
     // The surcharge is in the road tax head once; its own head adds nothing.
     // The additional tax is under its own head, in the road tax's subtotal.
+    // The office lists no head of the tax penalties: they stand last, under
+    // the head of money under no listed head.
     EXPECT_EQ(headLines(one.heads),
               (QStringList{"Registration Fees (Rs. 1800/-)||0", "     -New Registration (REG)|800/-|1",
                            "     -Transfer (TRF)|1000/-|1", "Road Tax (TAX) (Rs. 11050/-)|10950/-|0",
                            "     -Tax Surcharge||1", "     -Additional Tax (ATX)|100/-|1", "Fines|50/-|0",
-                           "Fitness (FIT)|200/-|0"}));
+                           "Fitness (FIT)|200/-|0", "Money Under No Listed Head (Purpose 58)|160/-|0"}));
     const auto closing = AccountStatement::closingLines(one);
     ASSERT_EQ(closing.size(), 3);
     EXPECT_EQ(closing[1].amount, QStringLiteral(" 13260/-"));
@@ -234,8 +241,10 @@ TEST_F(StatementTest, TheFitnessFinesStandWithTheFitnessFeesWhereTheirHeadIsList
         bool ownHead;
         QStringList lines;
     } cases[] = {
-        {false, {"Fines|90/-|0", "Fitness (FIT)|500/-|0"}},
-        {true, {"Fines|50/-|0", "Fitness (FIT) (Rs. 540/-)|500/-|0", "     -Fines on Fitness Fees|40/-|1"}},
+        {false, {"Fines|90/-|0", "Fitness (FIT)|500/-|0", "Money Under No Listed Head (Purpose 58)|160/-|0"}},
+        {true,
+         {"Fines|50/-|0", "Fitness (FIT) (Rs. 540/-)|500/-|0", "     -Fines on Fitness Fees|40/-|1",
+          "Money Under No Listed Head (Purpose 58)|160/-|0"}},
     };
     for (const auto &c : cases) {
         if (c.ownHead)
@@ -447,24 +456,8 @@ TEST_F(StatementTest, ALineOfAVehicleMissingFromTheRegisterIsNamedFromItsApplica
 // has a number ("A/F", named by its applicant), each with its amount.
 TEST_F(StatementTest, EveryPermitFeeTakenStandsInTheStatementOnce)
 {
-    TestDatabase::grant(QStringLiteral("CASHIER"), QStringLiteral("mnuPmtFee"));
-    const auto post = [](const QString &vehicle, double fee, double fine) {
-        clsPermit::PmtFeePosting p;
-        p.strVehNo = vehicle;
-        p.intPmtType = 101;
-        p.intPmtValidity = 60;
-        p.intVhClass = 7;
-        p.strApplName = QStringLiteral("MEERA DAS");
-        p.intPur_Cd = {901, 0, 0, 0};
-        p.dblFees = {fee, 0, 0, 0};
-        p.dblFines = {fine, 0, 0, 0};
-        p.dblCashAmt = fee + fine;
-        return clsPermit().updatePmtFee(p);
-    };
-    const QString ownFee = post(QStringLiteral("KA01A1"), 5000, 100);
-    const QString application = post(QStringLiteral("A/F"), 3000, 0);
-    ASSERT_FALSE(ownFee.startsWith(QLatin1String("Error"))) << ownFee.toStdString();
-    ASSERT_FALSE(application.startsWith(QLatin1String("Error"))) << application.toStdString();
+    const QString ownFee = postPermitFee(QStringLiteral("KA01A1"), 5000, 100);
+    const QString application = postPermitFee(QStringLiteral("A/F"), 3000, 0);
 
     clsCheck check;
     const QString run = clsCheck::newStatementRun();
@@ -490,4 +483,129 @@ TEST_F(StatementTest, EveryPermitFeeTakenStandsInTheStatementOnce)
             .toLongLong(),
         scalar(QStringLiteral("SELECT SUM(AMOUNT + FINE) FROM PMTFEE WHERE DL_CD = 'CASHIER'")).toLongLong());
     check.DropTmpTable(run);
+}
+
+// Every statement's heads add up to its total, and the total to the rows the
+// writers stored, whatever the office's masters list: money of a purpose
+// with no account head (a permit fee, a fee of a purpose the masters lack),
+// or whose fines no listed head counts (the tax penalties here), stands under
+// one head that says so; once every purpose has its listed head that head is
+// gone. A head listed twice counts its money once.
+TEST_F(StatementTest, TheHeadsOfEveryStatementAddUpToItsTotal)
+{
+    postPermitFee(QStringLiteral("KA01A1"), 5000, 100);
+    postFees(QStringLiteral("KA03C3"), {{55, 250, 25}});
+    const auto stored = [&](const QString &cashier, const QString &from, const QString &to) {
+        QString sql;
+        QVariantList params;
+        for (const char *source :
+             {"ACCOUNT|FEES + FINE|DEAL_CD", "FITNESS_FEE|FEES + FINE|DEAL_CD", "PMTFEE|AMOUNT + FINE|DL_CD",
+              "RD_TAX|TAX_AMT + FINE|DEAL_CD", "ARD_TAX|TAX_AMT + FINE|DEAL_CD"}) {
+            const QStringList part = QString::fromLatin1(source).split(QLatin1Char('|'));
+            sql +=
+                (sql.isEmpty() ? QString() : QStringLiteral(" UNION ALL ")) +
+                QStringLiteral("SELECT %1 AS A FROM %2 WHERE RECP_DT BETWEEN ? AND ? AND (? = '' OR %3 = ?)")
+                    .arg(part[1], part[0], part[2]);
+            params << rt::parseDate(from).value() << rt::parseDate(to).value() << cashier << cashier;
+        }
+        return scalar(QStringLiteral("SELECT TOTAL(A) FROM (") + sql + QLatin1Char(')'), params).toDouble();
+    };
+    const struct
+    {
+        const char *cashier, *from, *to;
+    } statements[] = {
+        {"CASHIER", "15-Jun-2024", "15-Jun-2024"},
+        {"", "15-Jun-2024", "15-Jun-2024"},
+        {"CASHIER", "14-Jun-2024", "15-Jun-2024"},
+        {"", "14-Jun-2024", "15-Jun-2024"},
+    };
+    const auto check = [&](const QString &unlistedHead) {
+        for (const auto &c : statements) {
+            const QString what = QStringLiteral("%1 %2 to %3").arg(QLatin1String(c.cashier), c.from, c.to);
+            Built b{clsCheck::newStatementRun(), {}};
+            clsCheck run;
+            ASSERT_EQ(run.setAcctStmt(b.run, QLatin1String(c.cashier), QLatin1String(c.from),
+                                      QLatin1String(c.to), true, true, true, true, true),
+                      QStringLiteral("success"));
+            b.statement.cashierId = QLatin1String(c.cashier);
+            AccountStatement::readLines(b.statement, b.run, run.getAcctStmt(b.run));
+            AccountStatement::readHeads(b.statement, b.run, b.statement.cashierId.isEmpty());
+            run.DropTmpTable(b.run);
+            double heads = 0;
+            QStringList unlisted;
+            for (const AccountStatement::HeadLine &line : b.statement.heads) {
+                if (!line.amount.isEmpty())
+                    heads += line.amount.chopped(2).toDouble();
+                if (line.text.startsWith(AccountStatement::kUnlistedHead))
+                    unlisted << line.text.section(QStringLiteral(" (Rs. "), 0, 0);
+            }
+            EXPECT_EQ(b.statement.grandTotal(),
+                      stored(QLatin1String(c.cashier), QLatin1String(c.from), QLatin1String(c.to)))
+                << what.toStdString();
+            EXPECT_EQ(heads, b.statement.grandTotal())
+                << what.toStdString() << "\n"
+                << headLines(b.statement.heads).join('\n').toStdString();
+            EXPECT_EQ(unlisted, unlistedHead.isEmpty() ? QStringList() : QStringList{unlistedHead})
+                << what.toStdString();
+        }
+    };
+    check(QStringLiteral("Money Under No Listed Head (Purposes 55, 58, 901)"));
+
+    exec("INSERT OR REPLACE INTO ACTION_HEAD (PUR_CD, ACCT_TYPE, A_HEAD) VALUES (55, 'R', 'TRF'), "
+         "(901, 'P', 'PMT')");
+    exec("INSERT INTO ACTION_HEAD_DESC (HEAD_CODE, HEAD_LAVEL, HEAD_DESC, A_HEAD, SEARCH_CODE) VALUES "
+         "(9, 1, 'Penalty on Tax', NULL, 'T_FINE'), (10, 0, 'Permit Fees', 'PMT', NULL), "
+         "(11, 0, 'Transfer Again', 'TRF', NULL)");
+    check({});
+}
+
+// A receipt paid partly by an instrument and partly in cash: the daily
+// statement tells its instrument once, however many of its lines it paid,
+// and its cash part after it: a tax receipt of two lines (road tax and
+// additional tax, 4400, by draft A5 of 3000 and 1400 in cash) and a fee
+// receipt of two lines (800, by draft F7 of 500 and 300 in cash).
+TEST_F(StatementTest, AReceiptPaidPartlyByDraftTellsItsDraftOnceAndItsCashPart)
+{
+    exec("INSERT INTO OWNER (REGN_NO, O_NAME, CHASI_NO, VH_CLASS) VALUES ('KA08H8', 'H RAJ', 'CHH8', 7)");
+    tax::CollectionLine road = taxLine(QStringLiteral("KA08H8"), 58, 2400);
+    road.cashAmt = 1400;
+    const QString taxReceipt =
+        collect({road, taxLine(QStringLiteral("KA08H8"), 59, 2000)}, QStringLiteral("D"),
+                {instrument(QStringLiteral("D"), QStringLiteral("A5"), 3000)})
+            .value(0);
+    const QString feeReceipt =
+        postFees(QStringLiteral("KA03C3"), {{1, 500, 0}, {39, 300, 0}}, QStringLiteral("D"),
+                 QStringLiteral("F7"), QStringLiteral("15-Jun-2024"), QStringLiteral("CASHIER"), 300);
+    const AccountStatement::Statement s = buildStatement(QStringLiteral("CASHIER")).statement;
+    const struct
+    {
+        QString receipt;
+        QStringList lines; // transaction | instrument text
+    } cases[] = {
+        {taxReceipt,
+         {"ROAD TAX 01-04-24 TO 31-03-25|",
+          "ADDITIONAL TAX 01-04-24 TO 31-03-25|Draft:- A5-10-Jun-2024-SBI/MAIN/ Rs. 3000",
+          "|Cash:- Rs. 1400"}},
+        {feeReceipt,
+         {"NEW REGISTRATION|", "TRANSFER|1. Draft:- F7-10-Jun-2024-SBI/MG ROAD/ Rs. 500", "|Cash:- Rs. 300"}},
+    };
+    for (const auto &c : cases) {
+        QStringList lines;
+        bool in = false;
+        for (const AccountStatement::Line &line : s.lines) {
+            if (!line.slno.isEmpty())
+                in = line.rcptno == c.receipt;
+            if (in)
+                lines << line.transname + QLatin1Char('|') + line.dd_det;
+        }
+        EXPECT_EQ(lines, c.lines) << c.receipt.toStdString() << "\n" << lines.join('\n').toStdString();
+    }
+    // The drawer's figures are those of the stored rows: the cash parts in cash.
+    EXPECT_EQ(s.cash(), 7560 + 1400 + 300);
+
+    previewTheDay(s);
+    const QString pdf = lastPdfText();
+    EXPECT_EQ(pdf.count(QStringLiteral("A5-10-Jun-2024")), 1) << pdf.toStdString();
+    EXPECT_TRUE(pdf.contains(QStringLiteral("Cash:- Rs. 1400"))) << pdf.toStdString();
+    EXPECT_TRUE(pdf.contains(QStringLiteral("Cash:- Rs. 300"))) << pdf.toStdString();
 }

@@ -3,6 +3,7 @@
 #include "PdfText.h"
 #include "TestDatabase.h"
 #include "common/globals.h"
+#include "permits/clsPermit.h"
 #include "register/fees/clsRegistrationFees.h"
 #include "taxengine/ClsTaxSlab.h"
 #include "taxengine/TaxLedgerRecords.h"
@@ -99,9 +100,10 @@ protected:
         int purpose;
         double fee, fine;
     };
+    // cash: the part paid in cash beside the instrument.
     QString postFees(const QString &vehicle, const QList<FeeLine> &lines, const QString &instrumentKind = {},
                      const QString &instrumentNo = {}, const QString &day = QStringLiteral("15-Jun-2024"),
-                     const QString &cashier = QStringLiteral("CASHIER"))
+                     const QString &cashier = QStringLiteral("CASHIER"), double cash = 0)
     {
         clsRegistrationFees::AccountPosting posting;
         posting.strVehNo = vehicle;
@@ -114,13 +116,32 @@ protected:
             posting.lines.dblFines[size_t(i)] = lines[i].fine;
             total += lines[i].fee + lines[i].fine;
         }
+        posting.dblCashAmt = cash;
         if (!instrumentKind.isEmpty())
-            posting.strDraftDtls = {QString::number(total),    instrumentNo,
-                                    QStringLiteral("SBI"),     QStringLiteral("10-Jun-2024"),
-                                    QStringLiteral("MG ROAD"), instrumentKind};
+            posting.strDraftDtls = {QString::number(total - cash), instrumentNo,
+                                    QStringLiteral("SBI"),         QStringLiteral("10-Jun-2024"),
+                                    QStringLiteral("MG ROAD"),     instrumentKind};
         // Taken at that cashier's counter on that day.
         const TestDatabase::AtCounter counter(cashier, {QStringLiteral("mnuFee2")}, *rt::parseDate(day));
         const QString receipt = clsRegistrationFees().updateAccount(posting);
+        EXPECT_FALSE(receipt.startsWith(QLatin1String("Error"))) << receipt.toStdString();
+        return receipt;
+    }
+    // A permit fee of purpose 901 taken at CASHIER's counter: its receipt.
+    static QString postPermitFee(const QString &vehicle, double fee, double fine)
+    {
+        TestDatabase::grant(QStringLiteral("CASHIER"), QStringLiteral("mnuPmtFee"));
+        clsPermit::PmtFeePosting p;
+        p.strVehNo = vehicle;
+        p.intPmtType = 101;
+        p.intPmtValidity = 60;
+        p.intVhClass = 7;
+        p.strApplName = QStringLiteral("MEERA DAS");
+        p.intPur_Cd = {901, 0, 0, 0};
+        p.dblFees = {fee, 0, 0, 0};
+        p.dblFines = {fine, 0, 0, 0};
+        p.dblCashAmt = fee + fine;
+        const QString receipt = clsPermit().updatePmtFee(p);
         EXPECT_FALSE(receipt.startsWith(QLatin1String("Error"))) << receipt.toStdString();
         return receipt;
     }

@@ -218,7 +218,7 @@ QString failureOf(const std::exception &error)
 // those of the tax lines (already in instruments) with them.
 void readInstruments(RawDb &db, const QSet<QString> &receipts, QSet<qint64> &instruments)
 {
-    RawStatement paid(db, "SELECT DRAFT_CD FROM REG_DRAFT WHERE RCPT_NO = ?");
+    RawStatement paid(db, "SELECT DRAFT_CD, CASH_AMT FROM REG_DRAFT WHERE RCPT_NO = ?");
     for (const QString &receipt : receipts) {
         paid.bind(1, receipt);
         while (paid.step())
@@ -269,7 +269,7 @@ void statementFloor(RawDb &db, const std::string &cashier, const std::string &fr
         -1, -1, -1);
     for (const char *table : {"RD_TAX", "ARD_TAX"})
         lines(std::string("SELECT T.R_REG_NO, T.RECP_NO, T.DRAFT_CASH, T.PUR_CD, T.TAX_FROM, T.TAX_UPTO, "
-                          "T.TAX_AMT, T.FINE, T.DEAL_CD, P.DRAFT_CD, P.SURCHARGE FROM ") +
+                          "T.TAX_AMT, T.FINE, T.DEAL_CD, P.DRAFT_CD, P.SURCHARGE, P.CASH_AMT FROM ") +
                   table + " T JOIN " + table +
                   "PAID P ON P.RECP_NO = T.RECP_NO AND P.PUR_CD = T.PUR_CD WHERE " +
                   "T.RECP_DT BETWEEN ? AND ?" + (cashier.empty() ? "" : " AND T.DEAL_CD = ?"),

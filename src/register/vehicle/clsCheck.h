@@ -4,6 +4,8 @@
 
 #include <QList>
 #include <QString>
+#include <QStringList>
+#include <QVariant>
 #include <functional>
 
 // The pre-condition checks a screen runs on a vehicle or a receipt before a
@@ -104,6 +106,10 @@ public:
     static QString getInstrumentType(const QString &strInstrumentCode);
     // The text of one TAX_DRAFT row: kind, number, date, bank, branch and amount.
     static QString instrumentText(const db::Recordset &instrument);
+    // The cash paid beside a receipt's instruments: "Cash:- Rs. 1400". A
+    // run's row of a receipt's cash part carries kCashPart as its draft_cash.
+    static QString cashPartText(double amount);
+    static inline const QString kCashPart = QStringLiteral("C");
     // The run's rows in receipt order.
     db::Recordset getAcctStmt(const QString &strRunId, const QString &strDate = {}) const;
     // The distinct cashiers (DEAL_CD) of the run's rows.
@@ -119,14 +125,27 @@ public:
     public:
         // What getHeadTotalAmt answers for the cashier and the head.
         double total(const QString &strUser, const QString &strAcHead) const;
+        // The head a name asks for: a special name whatever its letter case,
+        // an account head trimmed. Heads of one key count the same money.
+        static QString keyOf(const QString &strAcHead);
+        // The cashier's money that none of the heads named counts: the fees,
+        // fines and cess of purposes under no listed head. purposes, when
+        // given, receives their codes in order.
+        double unlisted(const QString &strUser, const QStringList &keys,
+                        QList<int> *purposes = nullptr) const;
 
     private:
         friend class clsCheck;
         struct Sum
         {
-            QVariant dealCd, aHead, acctType;
+            QVariant dealCd, purCd, aHead, acctType;
             double fee = 0, fine = 0, surcharge = 0;
         };
+        // The parts of a sum a head counts.
+        enum Parts { None = 0, Fee = 1, Fine = 2, Cess = 4 };
+        Parts partsOf(const Sum &s, const QString &strAcHead) const;
+        static double amountOf(const Sum &s, int parts);
+        static bool isOf(const Sum &s, const QString &strUser);
         QList<Sum> m_sums;
         // The office lists a head of the fitness fines (F_FINE).
         bool m_fitnessFinesApart = false;
