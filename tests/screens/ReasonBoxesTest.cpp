@@ -47,13 +47,13 @@ TEST_F(ReasonBoxes, TheReceiptCancellationStoresTheReasonAsTyped)
 {
     ASSERT_TRUE(logIn(QStringLiteral("OFFICER")));
     messages.clear();
-    messages.answer(ui::Answer::Yes);
     QString typed;
     EXPECT_EQ(choose(QStringLiteral("mnuRcptCancel"),
                      [&](QWidget *screen) {
                          type(screen, "txtRcptNo", "D1002");
                          messages.clear();
                          typed = typePastTheLength(screen, "txtReason");
+                         messages.answer(ui::Answer::Yes);
                          click(screen, "cmdCancel");
                      }),
               QStringList{"frmCanRcpt"});
@@ -67,7 +67,6 @@ TEST_F(ReasonBoxes, TheDisposalStoresTheReasonAsTyped)
 {
     ASSERT_TRUE(logIn(QStringLiteral("ADMIN")));
     messages.clear();
-    messages.answer(ui::Answer::Yes); // sure to dispose of it
     QString typed;
     EXPECT_EQ(
         work(QStringLiteral("mnuDisposeRcpt"), {[&](QWidget *screen) {
@@ -77,6 +76,7 @@ TEST_F(ReasonBoxes, TheDisposalStoresTheReasonAsTyped)
                                                 [&](QWidget *dispose) {
                                                     tickRow(child<QTreeWidget>(dispose, "lstRcptReject"), 0);
                                                     typed = typePastTheLength(dispose, "txtRejectReason");
+                                                    messages.answer(ui::Answer::Yes); // sure to dispose of it
                                                     click(dispose, "cmdReject");
                                                 }}),
         (QStringList{"frmTR_ReceiptStatus", "frmADM_DisposeReceipt"}));
@@ -84,15 +84,14 @@ TEST_F(ReasonBoxes, TheDisposalStoresTheReasonAsTyped)
     EXPECT_EQ(told, QStringList{refusalOfZ("Reason for Disposed off/Reject")});
     EXPECT_EQ(
         value("SELECT REASON_VERIFY FROM VERIFY_DTLS WHERE RCPT_NO = '4701' AND PUR_CD = 50").toString(),
-        typed);
+        typed)
+        << shown().toStdString();
 }
 
 TEST_F(ReasonBoxes, TheCancellationOfAnRCStoresTheReasonAsTyped)
 {
     ASSERT_TRUE(logIn(QStringLiteral("ADMIN")));
     messages.clear();
-    for (int i = 0; i < 3; ++i)
-        messages.answer(ui::Answer::Yes);
     QString typed;
     EXPECT_EQ(choose(QStringLiteral("mnuRcSurCan"),
                      [&](QWidget *screen) {
@@ -100,6 +99,8 @@ TEST_F(ReasonBoxes, TheCancellationOfAnRCStoresTheReasonAsTyped)
                          typeAll(screen, {{"txtApprovedBy", "RTO"}, {"txtCancelAuth", "RTO"}});
                          messages.clear();
                          typed = typePastTheLength(screen, "txtReason");
+                         for (int i = 0; i < 3; ++i)
+                             messages.answer(ui::Answer::Yes);
                          click(screen, "cmdSave");
                      }),
               QStringList{"frmRCSurrCancel"});
@@ -122,7 +123,6 @@ TEST_F(ReasonBoxes, TheDisapprovalOfADuplicateStoresTheReasonAsTyped)
 
     ASSERT_TRUE(logIn(QStringLiteral("OFFICER")));
     messages.clear();
-    messages.answer(ui::Answer::Yes);
     QString typed;
     EXPECT_EQ(work(QStringLiteral("mnuGrntAprov"), {[](QWidget *list) { type(list, "txtRcptNo", "D1002"); },
                                                     [&](QWidget *screen) {
