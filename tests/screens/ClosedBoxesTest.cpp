@@ -210,32 +210,3 @@ TEST_F(ClosedBoxesTest, TheTestTimeBoxTakesOnlyATime)
 }
 
 } // namespace
-
-namespace {
-
-// The cashier finds MA3DEMO4101 on the new-vehicle fee screen: its chassis
-// box is locked from then on. A click on it leaves the focus, shown, in the
-// box it was in, and what he types goes there, never nowhere without a word.
-TEST_F(ClosedBoxesTest, TheChassisLockedAfterItsLookUpTakesNoFocus)
-{
-    openNewVehicleFee(screen);
-    if (HasFatalFailure())
-        return;
-    auto *fee = static_cast<frmFee1 *>(screen.get());
-    QTest::keyClicks(fee->txtChasisNo, QStringLiteral("MA3DEMO4101"));
-    QTest::keyClick(fee->txtChasisNo, Qt::Key_Tab);
-    ASSERT_TRUE(ui::isLocked(fee->txtChasisNo)) << messages.texts().join('|').toStdString();
-    QTest::mouseClick(fee->txtOName, Qt::LeftButton, {}, QPoint(4, fee->txtOName->height() / 2));
-    ASSERT_EQ(QApplication::focusWidget(), fee->txtOName);
-    messages.clear();
-    clickAndType(fee->txtChasisNo, QStringLiteral("abc"));
-    EXPECT_EQ(QApplication::focusWidget(), fee->txtOName);
-    EXPECT_EQ(ui::backColor(fee->txtOName), ui::focusColor());
-    EXPECT_NE(ui::backColor(fee->txtChasisNo), ui::focusColor());
-    EXPECT_EQ(fee->txtChasisNo->text(), QStringLiteral("MA3DEMO4101"));
-    EXPECT_TRUE(fee->txtOName->text().endsWith(QStringLiteral("ABC"), Qt::CaseInsensitive))
-        << fee->txtOName->text().toStdString();
-    EXPECT_TRUE(messages.texts().isEmpty()) << messages.texts().join('|').toStdString();
-}
-
-} // namespace

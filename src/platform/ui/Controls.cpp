@@ -26,16 +26,6 @@ const char *const kLocked = "locked";
 const char *const kTabIndex = "tabIndex";
 const char *const kCausesValidation = "causesValidation";
 const char *const kMaxLength = "maxLength";
-// The focus policy a box had before it was locked.
-const char *const kOpenFocusPolicy = "qvOpenFocusPolicy";
-
-// A control that holds a value the user could type or choose.
-bool isBox(const QWidget *w)
-{
-    return qobject_cast<const QLineEdit *>(w) || qobject_cast<const QComboBox *>(w) ||
-           qobject_cast<const QTextEdit *>(w) || qobject_cast<const QPlainTextEdit *>(w) ||
-           qobject_cast<const QAbstractSpinBox *>(w);
-}
 
 // Controls whose children are parts of the control itself.
 bool isCompound(const QWidget *w)
@@ -173,19 +163,6 @@ void setLocked(QWidget *control, bool locked)
 
 void showLockState(QWidget *control)
 {
-    // A locked box takes the focus neither by a click nor by Tab; opened, it
-    // takes it again as it did.
-    if (isBox(control)) {
-        const QVariant open = control->property(kOpenFocusPolicy);
-        if (isLocked(control)) {
-            if (!open.isValid())
-                control->setProperty(kOpenFocusPolicy, int(control->focusPolicy()));
-            control->setFocusPolicy(Qt::NoFocus);
-        } else if (open.isValid()) {
-            control->setProperty(kOpenFocusPolicy, QVariant());
-            control->setFocusPolicy(Qt::FocusPolicy(open.toInt()));
-        }
-    }
     // A box never coloured keeps the palette it inherits while it takes typing.
     if (!isLocked(control) && !control->testAttribute(Qt::WA_SetPalette))
         return;

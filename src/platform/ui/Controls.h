@@ -23,16 +23,14 @@ void setTag(QWidget *control, const QString &tag);
 // The caption, the first field of the rule ("" without a rule).
 QString tagCaption(const QWidget *control);
 
-// Locked: the content cannot be changed. A read-only box counts as locked
-// however it was made so. A locked box shows the closed background (see
-// setBackColor), so that it never looks like a box to type in, and takes no
-// focus by a click or by Tab: a click on it leaves the focus where it was.
-// Opened again, it takes the focus as it did before.
+// Locked: the content cannot be changed, but the control still takes the focus.
+// A read-only box counts as locked however it was made so. A locked box
+// shows the closed background (see setBackColor), so that it never looks
+// like a box to type in.
 bool isLocked(const QWidget *control);
 void setLocked(QWidget *control, bool locked);
 // Gives a box the plain colour of its lock state again, unless it shows
-// another colour now (the focus or the error colour), and the focus policy
-// of its lock state.
+// another colour now (the focus or the error colour).
 void showLockState(QWidget *control);
 
 // The most characters the user may type into a box: a line box's length

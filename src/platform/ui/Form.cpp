@@ -1328,9 +1328,11 @@ bool Form::eventFilter(QObject *watched, QEvent *event)
             if (target)
                 return true;
         }
-        // A locked list takes no focus (see showLockState) and does not open.
-        if (isLockedList(watched))
+        // A locked list takes the focus but does not open.
+        if (isLockedList(watched)) {
+            static_cast<QWidget *>(watched)->setFocus(Qt::MouseFocusReason);
             return true;
+        }
         break;
     case QEvent::ReadOnlyChange:
         // A box made read-only, however, looks closed; opened again, it looks its own.
