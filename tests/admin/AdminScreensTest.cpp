@@ -755,4 +755,27 @@ TEST_F(BlockScreenTest, TheBlockAsksFirstAndATypedLetterReplacesTheSeriesLetter)
     EXPECT_EQ(screen->txtAlpha1->text(), QStringLiteral("B"));
 }
 
+// A cell of the grid takes at most what its column holds: the key past it
+// is refused aloud, naming the column, and the cell keeps what was typed.
+TEST_F(MasterGridTest, ACellTakesAtMostWhatItsColumnHolds)
+{
+    database->exec(QStringLiteral("INSERT INTO MASTTAB_NAMES VALUES ('OWCODE', 'Ownership types', 2)"));
+    frmMasters screen;
+    ASSERT_TRUE(showActive(&screen));
+    click(screen.cmdOK);
+    auto *model = qobject_cast<QSqlTableModel *>(screen.dtgMastTab->model());
+    ASSERT_NE(model, nullptr);
+    const QModelIndex cell = model->index(0, model->fieldIndex(QStringLiteral("ODESC")));
+    screen.dtgMastTab->setCurrentIndex(cell);
+    screen.dtgMastTab->edit(cell);
+    auto *editor = qobject_cast<QLineEdit *>(QApplication::focusWidget());
+    ASSERT_TRUE(editor && screen.dtgMastTab->viewport()->isAncestorOf(editor));
+    editor->selectAll();
+    messages.clear();
+    QTest::keyClicks(editor, QString(50, QLatin1Char('A')) + QStringLiteral("B"));
+    EXPECT_EQ(editor->text(), QString(50, QLatin1Char('A')));
+    EXPECT_EQ(messages.texts(), QStringList{QStringLiteral(
+                                    "ODESC takes at most 50 characters: the letter \"B\" was not taken.")});
+}
+
 } // namespace

@@ -8,10 +8,14 @@
 #include "platform/ui/MessageBox.h"
 
 #include <QClipboard>
+#include <QComboBox>
 #include <QLabel>
 #include <QMessageBox>
+#include <QMimeData>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QStyledItemDelegate>
+#include <QTableWidget>
 #include <QTimer>
 #include <functional>
 #include <gtest/gtest.h>
@@ -368,4 +372,338 @@ TEST(KeysAndPastesShown, WhatIsTypedOnWhileARefusalIsShownNeitherClosesItNorJoin
     EXPECT_EQ(amount->text(), "18");
     QTest::keyClicks(amount, "5");
     EXPECT_EQ(amount->text(), "185");
+}
+
+// Failures show texts as texts.
+inline void PrintTo(const QString &text, std::ostream *os)
+{
+    *os << '"' << text.toStdString() << '"';
+}
+
+namespace {
+
+// Every kind of box a screen has, each holding at most ten characters
+// (the masked date box the eight its mask leaves to fill): a line box, the
+// masked date box, a text area, an editable list and a grid's cell. What
+// arrives in each is judged by the box it lands in, however it arrives.
+class EveryKindOfBox : public ::testing::Test
+{
+protected:
+    // The grid's cell editor: ten characters under its column's rule.
+    class CellEditor : public QStyledItemDelegate
+    {
+    public:
+        using QStyledItemDelegate::QStyledItemDelegate;
+        QWidget *createEditor(QWidget *parent, const QStyleOptionViewItem &,
+                              const QModelIndex &) const override
+        {
+            auto *editor = new QLineEdit(parent);
+            editor->setMaxLength(10);
+            ui::setTag(editor, QStringLiteral("Description;C;Y"));
+            return editor;
+        }
+    };
+
+    void SetUp() override
+    {
+        line = form.add("txtRemarks", "Remarks;S;Y");
+        line->setMaxLength(10);
+        date = form.add("txtFitDate", "Fitness Date");
+        date->setInputMask(QStringLiteral("99/99/9999;_"));
+        area = form.add<QPlainTextEdit>("txtReason", "Reason;S;Y");
+        ui::setMaxLength(area, 10);
+        list = form.add<QComboBox>("cboMaker", "Maker;C;Y");
+        list->setEditable(true);
+        ui::setMaxLength(list, 10);
+        grid = form.add<QTableWidget>("dtgMastTab");
+        grid->setRowCount(1);
+        grid->setColumnCount(1);
+        grid->setItem(0, 0, new QTableWidgetItem);
+        grid->setItemDelegate(new CellEditor(grid));
+        txtElsewhere = form.add("txtOwner", "Owner Name;S;Y");
+        form.open();
+    }
+
+    // A box of the table: how it is opened empty for typing (the focus in
+    // it), what it shows, where text is dropped on it, and the texts that
+    // fit it, pass its length by one and hold a character it refuses.
+    struct Kind
+    {
+        const char *name;
+        std::function<QWidget *()> open;
+        std::function<QString()> shown;
+        std::function<QWidget *()> dropTarget;
+        QString fits, fitsShown;    // typed or pasted whole, as the box shows it
+        QString full, oneMore;      // its length typed, then one character more
+        QString fullShown;          // what the box shows full
+        QString refused, keptTyped; // a text holding a refused character; what typing it keeps
+        QString tooLongTyped;       // the refusal of the character past the length
+        QString refusedTyped;       // the refusal of the character typed
+        QString tooLongPasted;      // the refusal of a paste one past the length
+        QString refusedPasted;      // the refusal of a paste holding the character
+        QString empty;              // what the box shows empty
+    };
+
+    std::vector<Kind> kinds()
+    {
+        const auto focusIn = [](QWidget *w) {
+            w->setFocus();
+            QApplication::processEvents();
+            return w;
+        };
+        return {
+            {"line",
+             [=, this] {
+                 line->clear();
+                 return focusIn(line);
+             },
+             [=, this] { return line->text(); }, [=, this] { return line; }, "lost", "LOST", "ABCDEFGHIJ",
+             "K", "ABCDEFGHIJ", "lo'st", "LO",
+             "Remarks takes at most 10 characters: the letter \"K\" was not taken.",
+             "Remarks takes text without the apostrophe: the apostrophe was not taken.",
+             "The text pasted is too long: Remarks takes at most 10 characters, and 11 were pasted. "
+             "Nothing was pasted.",
+             "Remarks takes text without the apostrophe: the text pasted holds the apostrophe. Nothing was "
+             "pasted.",
+             ""},
+            {"masked date",
+             [=, this] {
+                 date->clear();
+                 focusIn(date);
+                 date->setCursorPosition(0);
+                 return date;
+             },
+             [=, this] { return date->text(); }, [=, this] { return date; }, "15122026", "15/12/2026",
+             "15122026", "1", "15/12/2026", "15a", "15//",
+             "Fitness Date takes at most 8 characters: the digit \"1\" was not taken.",
+             "Fitness Date takes digits only: the letter \"a\" was not taken.",
+             "The text pasted is too long: Fitness Date takes at most 8 characters, and 9 were pasted. "
+             "Nothing was pasted.",
+             "Fitness Date takes digits only: the text pasted holds the letter \"a\". Nothing was pasted.",
+             "//"},
+            {"text area",
+             [=, this] {
+                 area->clear();
+                 return focusIn(area);
+             },
+             [=, this] { return area->toPlainText(); }, [=, this] { return area->viewport(); }, "lost",
+             "LOST", "ABCDEFGHIJ", "K", "ABCDEFGHIJ", "lo'st", "LO",
+             "Reason takes at most 10 characters: the letter \"K\" was not taken.",
+             "Reason takes text without the apostrophe: the apostrophe was not taken.",
+             "The text pasted is too long: Reason takes at most 10 characters, and 11 were pasted. "
+             "Nothing was pasted.",
+             "Reason takes text without the apostrophe: the text pasted holds the apostrophe. Nothing was "
+             "pasted.",
+             ""},
+            {"editable list",
+             [=, this] {
+                 list->clearEditText();
+                 return focusIn(list);
+             },
+             [=, this] { return list->currentText(); }, [=, this] { return list->lineEdit(); }, "tata",
+             "TATA", "ABCDEFGHIJ", "K", "ABCDEFGHIJ", "ta1", "TA",
+             "Maker takes at most 10 characters: the letter \"K\" was not taken.",
+             "Maker takes letters and the full stop only: the digit \"1\" was not taken.",
+             "The text pasted is too long: Maker takes at most 10 characters, and 11 were pasted. "
+             "Nothing was pasted.",
+             "Maker takes letters and the full stop only: the text pasted holds the digit \"1\". Nothing was "
+             "pasted.",
+             ""},
+            {"grid cell",
+             [=, this] {
+                 // A cell being edited is closed first: the focus leaving it ends its edit.
+                 txtElsewhere->setFocus();
+                 QApplication::processEvents();
+                 grid->item(0, 0)->setText({});
+                 grid->setFocus();
+                 grid->setCurrentCell(0, 0);
+                 grid->editItem(grid->item(0, 0));
+                 QApplication::processEvents();
+                 return QApplication::focusWidget();
+             },
+             [] {
+                 auto *editor = qobject_cast<QLineEdit *>(QApplication::focusWidget());
+                 return editor ? editor->text() : QStringLiteral("(no cell being edited)");
+             },
+             [] { return QApplication::focusWidget(); }, "tata", "TATA", "ABCDEFGHIJ", "K", "ABCDEFGHIJ",
+             "ta1", "TA", "Description takes at most 10 characters: the letter \"K\" was not taken.",
+             "Description takes letters and the full stop only: the digit \"1\" was not taken.",
+             "The text pasted is too long: Description takes at most 10 characters, and 11 were pasted. "
+             "Nothing was pasted.",
+             "Description takes letters and the full stop only: the text pasted holds the digit \"1\". "
+             "Nothing was pasted.",
+             ""},
+        };
+    }
+
+    // Text dragged from another program onto the middle of a box and dropped.
+    static void drop(QWidget *target, const QString &text)
+    {
+        QMimeData data;
+        data.setText(text);
+        const QPointF at = QRectF(target->rect()).center();
+        QDragEnterEvent enter(at.toPoint(), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(target, &enter);
+        QDropEvent event(at, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(target, &event);
+        QApplication::processEvents();
+    }
+    static void undo() { x11Key(QApplication::focusWidget(), Qt::Key_Z, Qt::ControlModifier, "\x1a"); }
+
+    ui::ScriptedMessages messages;
+    CheckedForm form;
+    QLineEdit *line = nullptr, *date = nullptr, *txtElsewhere = nullptr;
+    QPlainTextEdit *area = nullptr;
+    QComboBox *list = nullptr;
+    QTableWidget *grid = nullptr;
+};
+
+} // namespace
+
+// Typed: what fits goes in as shown; the key past the length and a refused
+// character are told and go nowhere, nothing before them cut or moved, and
+// an undo and a redo (Ctrl+Y and Ctrl+Shift+Z alike) still work after them.
+TEST_F(EveryKindOfBox, TypedTextIsKeptOrRefusedAloudAndUndoKeepsWorking)
+{
+    for (const Kind &k : kinds()) {
+        SCOPED_TRACE(k.name);
+        QWidget *box = k.open();
+        messages.clear();
+        QTest::keyClicks(box, k.fits);
+        EXPECT_EQ(k.shown(), k.fitsShown);
+        EXPECT_TRUE(messages.texts().isEmpty()) << messages.texts().join('|').toStdString();
+
+        box = k.open();
+        QTest::keyClicks(box, k.full);
+        QTest::keyClick(box, Qt::Key_End); // the run typed ends
+        messages.clear();
+        QTest::keyClicks(box, k.oneMore);
+        EXPECT_EQ(k.shown(), k.fullShown);
+        EXPECT_EQ(messages.texts(), QStringList{k.tooLongTyped});
+        // The refusal left the box's history alone: an undo takes back what
+        // was typed, a redo puts it back.
+        undo();
+        EXPECT_NE(k.shown(), k.fullShown);
+        x11Key(QApplication::focusWidget(), Qt::Key_Y, Qt::ControlModifier, "\x19");
+        EXPECT_EQ(k.shown(), k.fullShown);
+        undo();
+        EXPECT_NE(k.shown(), k.fullShown);
+        x11Key(QApplication::focusWidget(), Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier, "\x1a");
+        EXPECT_EQ(k.shown(), k.fullShown);
+
+        box = k.open();
+        messages.clear();
+        QTest::keyClicks(box, k.refused);
+        EXPECT_EQ(k.shown(), k.keptTyped);
+        EXPECT_EQ(messages.texts(), QStringList{k.refusedTyped});
+    }
+}
+
+// Pasted, dropped from another program while the focus is in another box,
+// or middle-clicked: the box it lands in judges it as a paste, whole; the
+// box keeps what it held when it does not fit or holds a refused character.
+TEST_F(EveryKindOfBox, TextPastedDroppedOrMiddleClickedIsJudgedByTheBoxItLandsIn)
+{
+    const bool middleClick = QApplication::clipboard()->supportsSelection();
+    const std::vector<std::pair<const char *, std::function<void(const Kind &, const QString &)>>> ways{
+        {"pasted",
+         [this](const Kind &k, const QString &text) {
+             QApplication::clipboard()->setText(text);
+             x11Key(k.open(), Qt::Key_V, Qt::ControlModifier, "\x16");
+         }},
+        {"dropped",
+         [this](const Kind &k, const QString &text) {
+             k.open();
+             // The grid's cell is edited only while it has the focus.
+             if (k.name != std::string("grid cell")) {
+                 txtElsewhere->setFocus();
+                 QApplication::processEvents();
+             }
+             drop(k.dropTarget(), text);
+         }},
+        {"middle-clicked",
+         [this](const Kind &k, const QString &text) {
+             QApplication::clipboard()->setText(text, QClipboard::Selection);
+             k.open();
+             QWidget *target = k.dropTarget();
+             QTest::mouseClick(target, Qt::MiddleButton, {}, target->rect().center());
+         }},
+    };
+    for (const auto &[way, put] : ways) {
+        if (way == std::string("middle-clicked") && !middleClick)
+            continue; // this platform has no selection to paste
+        for (const Kind &k : kinds()) {
+            SCOPED_TRACE(std::string(way) + " into " + k.name);
+            messages.clear();
+            put(k, k.fits);
+            EXPECT_EQ(k.shown(), k.fitsShown);
+            EXPECT_TRUE(messages.texts().isEmpty()) << messages.texts().join('|').toStdString();
+            messages.clear();
+            put(k, k.full + k.oneMore);
+            EXPECT_EQ(k.shown(), k.empty);
+            EXPECT_EQ(messages.texts(), QStringList{k.tooLongPasted});
+            messages.clear();
+            put(k, k.refused);
+            EXPECT_EQ(k.shown(), k.empty);
+            EXPECT_EQ(messages.texts(), QStringList{k.refusedPasted});
+        }
+    }
+}
+
+// The masked date box takes typing over a selection (Ctrl+A), BackSpace and
+// typing again, and a whole date pasted in any form its check takes, shown
+// as its mask shows dates; its length counts the digits, not the slashes.
+TEST_F(EveryKindOfBox, AMaskedDateBoxTakesTypingOverASelectionBackSpaceAndAWholeDatePasted)
+{
+    date->setText(QStringLiteral("14/12/2026"));
+    date->setFocus();
+    QApplication::processEvents();
+    x11Key(date, Qt::Key_A, Qt::ControlModifier, "\x01");
+    QTest::keyClicks(date, QStringLiteral("09122026"));
+    EXPECT_EQ(date->text(), QStringLiteral("09/12/2026"));
+
+    date->setText(QStringLiteral("14/12/2026"));
+    QTest::keyClick(date, Qt::Key_End);
+    QTest::keyClick(date, Qt::Key_Backspace);
+    QTest::keyClick(date, Qt::Key_Backspace);
+    EXPECT_EQ(date->displayText(), QStringLiteral("14/12/20__"));
+    QTest::keyClicks(date, QStringLiteral("24"));
+    EXPECT_EQ(date->text(), QStringLiteral("14/12/2024"));
+    // Typed with its slashes, as a date is written.
+    date->clear();
+    date->setCursorPosition(0);
+    QTest::keyClicks(date, QStringLiteral("15/12/2026"));
+    EXPECT_EQ(date->text(), QStringLiteral("15/12/2026"));
+    EXPECT_TRUE(messages.texts().isEmpty()) << messages.texts().join('|').toStdString();
+
+    for (const QString &pasted :
+         {QStringLiteral("15/12/2026"), QStringLiteral("15-12-2026"), QStringLiteral("15.12.2026"),
+          QStringLiteral("15-Dec-2026"), QStringLiteral("15122026")}) {
+        SCOPED_TRACE(pasted.toStdString());
+        date->clear();
+        date->setCursorPosition(0);
+        QApplication::clipboard()->setText(pasted);
+        x11Key(date, Qt::Key_V, Qt::ControlModifier, "\x16");
+        EXPECT_EQ(date->text(), QStringLiteral("15/12/2026"));
+        EXPECT_TRUE(messages.texts().isEmpty()) << messages.texts().join('|').toStdString();
+        // Over the whole date selected, another one replaces it.
+        x11Key(date, Qt::Key_A, Qt::ControlModifier, "\x01");
+        QApplication::clipboard()->setText(QStringLiteral("01/01/2027"));
+        x11Key(date, Qt::Key_V, Qt::ControlModifier, "\x16");
+        EXPECT_EQ(date->text(), QStringLiteral("01/01/2027"));
+        x11Key(date, Qt::Key_Z, Qt::ControlModifier, "\x1a");
+        EXPECT_EQ(date->text(), QStringLiteral("15/12/2026"));
+    }
+    // Pasted into its year alone, four digits fit; a fifth does not.
+    date->setCursorPosition(6);
+    QApplication::clipboard()->setText(QStringLiteral("2025"));
+    x11Key(date, Qt::Key_V, Qt::ControlModifier, "\x16");
+    EXPECT_EQ(date->text(), QStringLiteral("15/12/2025"));
+    date->setCursorPosition(6);
+    QApplication::clipboard()->setText(QStringLiteral("20251"));
+    x11Key(date, Qt::Key_V, Qt::ControlModifier, "\x16");
+    EXPECT_EQ(date->text(), QStringLiteral("15/12/2025"));
+    EXPECT_EQ(messages.texts(),
+              QStringList{"The text pasted is too long: Fitness Date takes at most 8 characters, and 5 were "
+                          "pasted beside the 4 it holds. Nothing was pasted."});
 }

@@ -38,6 +38,7 @@
 #include <QPushButton>
 #include <QStyle>
 #include <QStyleOptionButton>
+#include <QStyleOptionViewItem>
 #include <QTabBar>
 #include <QTabWidget>
 #include <QTemporaryDir>
@@ -402,6 +403,18 @@ protected:
             }
         ADD_FAILURE() << "no row " << text.toStdString();
         return false;
+    }
+    // Ticks the box of a list's row as a user does: a click on its tick box.
+    static void tickRow(QTreeWidget *list, int row)
+    {
+        QTreeWidgetItem *item = list->topLevelItem(row);
+        list->scrollToItem(item);
+        QStyleOptionViewItem option;
+        option.initFrom(list->viewport());
+        option.rect = list->visualItemRect(item);
+        option.features |= QStyleOptionViewItem::HasCheckIndicator;
+        const QRect box = list->style()->subElementRect(QStyle::SE_ItemViewItemCheckIndicator, &option, list);
+        QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, box.center());
     }
     // Brings a tab to the front as a user does, by clicking it.
     static void openTab(QWidget *screen, const QString &caption)

@@ -23,19 +23,6 @@ QStringList rows(const QTreeWidget *list)
     return lines;
 }
 
-// Ticks the box of a list's row as a user does: a click on its tick box.
-void tickRow(QTreeWidget *list, int row)
-{
-    QTreeWidgetItem *item = list->topLevelItem(row);
-    list->scrollToItem(item);
-    QStyleOptionViewItem option;
-    option.initFrom(list->viewport());
-    option.rect = list->visualItemRect(item);
-    option.features |= QStyleOptionViewItem::HasCheckIndicator;
-    const QRect box = list->style()->subElementRect(QStyle::SE_ItemViewItemCheckIndicator, &option, list);
-    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, box.center());
-}
-
 } // namespace
 
 TEST_F(DemoRoad, TheHistoryOfARegisteredCarShowsUnderChangeRegistrationData)

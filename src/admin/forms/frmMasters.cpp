@@ -18,9 +18,12 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QSqlError>
+#include <QSqlField>
 #include <QSqlRecord>
 #include <QSqlTableModel>
+#include <QStyledItemDelegate>
 #include <QTableView>
 #include <QVBoxLayout>
 
@@ -32,6 +35,33 @@ template <typename W> W *named(W *widget, const char *name)
     return widget;
 }
 
+} // namespace
+
+namespace {
+// A cell of the grid takes at most as many characters as its column holds:
+// what is typed past it is refused aloud, a paste too long refused whole.
+class CellLengths : public QStyledItemDelegate
+{
+public:
+    CellLengths(QList<int> lengths, QObject *parent)
+        : QStyledItemDelegate(parent), m_lengths(std::move(lengths))
+    {
+    }
+    QWidget *createEditor(QWidget *parent, const QStyleOptionViewItem &option,
+                          const QModelIndex &index) const override
+    {
+        QWidget *editor = QStyledItemDelegate::createEditor(parent, option, index);
+        // Messages name the cell by its column's heading.
+        editor->setAccessibleName(index.model()->headerData(index.column(), Qt::Horizontal).toString());
+        if (auto *box = qobject_cast<QLineEdit *>(editor);
+            box && index.column() < m_lengths.size() && m_lengths.at(index.column()) > 0)
+            box->setMaxLength(m_lengths.at(index.column()));
+        return editor;
+    }
+
+private:
+    QList<int> m_lengths;
+};
 } // namespace
 
 frmMasters::frmMasters(QWidget *parent) : ui::Form(parent)
@@ -173,6 +203,10 @@ bool frmMasters::openTable(const QString &table)
     if (!model->select())
         return false;
     dtgMastTab->setModel(model.get());
+    QAbstractItemDelegate *before = dtgMastTab->itemDelegate();
+    dtgMastTab->setItemDelegate(new CellLengths(columnLengths(*model), dtgMastTab));
+    if (before && before->parent() == dtgMastTab)
+        before->deleteLater();
     // Queued, so that the grid has finished its edit before the model reloads.
     connect(
         model.get(), &QSqlTableModel::dataChanged, this, [this] { saveEdit(); }, Qt::QueuedConnection);
@@ -182,6 +216,28 @@ bool frmMasters::openTable(const QString &table)
     // Every column fits its contents after each load.
     dtgMastTab->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
     return true;
+}
+
+QList<int> frmMasters::columnLengths(const QSqlTableModel &model)
+{
+    // The server's driver tells a text column's length; the embedded
+    // database keeps it in the column's declared type ("VARCHAR(30)").
+    QList<int> lengths;
+    const QSqlRecord record = model.record();
+    for (int i = 0; i < record.count(); ++i)
+        lengths << record.field(i).length();
+    if (m_connection.kind() != 4)
+        return lengths;
+    static const QRegularExpression declared(QStringLiteral(R"(\(\s*(\d+)\s*\))"));
+    for (db::Recordset rs =
+             m_connection.query(QStringLiteral("PRAGMA table_info(%1)").arg(model.tableName()));
+         !rs.eof(); rs.moveNext()) {
+        const int column = record.indexOf(rs.text(QStringLiteral("name")));
+        const auto match = declared.match(rs.text(QStringLiteral("type")));
+        if (column >= 0 && match.hasMatch())
+            lengths[column] = match.captured(1).toInt();
+    }
+    return lengths;
 }
 
 // Each edit is written at once, in a transaction of the grid's connection;

@@ -46,6 +46,8 @@ private:
     void okClicked();
     void tabsClicked();
     void saveEdit();
+    // The most characters each column of the table in hand holds (0: not told).
+    QList<int> columnLengths(const QSqlTableModel &model);
 
     QString m_connectionString;
     int m_kind = 0;

@@ -177,7 +177,9 @@ int tagKeyFilter(const QString &tagText, const QString &text, int key)
 
 void validateKey(int &keyAscii)
 {
-    QWidget *field = QApplication::focusWidget();
+    // The box the key lands in: typed, the focused one; pasted, dropped or
+    // middle-clicked, the box the text goes into.
+    QWidget *field = ui::keyControl();
     if (!field)
         return;
     try {

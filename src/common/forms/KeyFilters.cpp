@@ -30,20 +30,21 @@ int upper(int key)
 
 const char *const kMoney = "qvMoney";
 
-// The text of the focused box as a key handler takes it (while a paste is
-// filtered, the text built so far).
+// The text of the box the key lands in as a key handler takes it (while a
+// paste or a drop is filtered, the text built so far); that box need not
+// have the focus.
 QString focusedText()
 {
-    const QWidget *field = QApplication::focusWidget();
+    const QWidget *field = ui::keyControl();
     if (const ui::Form *form = ui::Form::of(field))
         return form->pendingText(field);
     return field ? ui::controlText(field) : QString();
 }
 
-// The focused box's name followed by what it takes.
+// The name of the box the key lands in followed by what it takes.
 QString focusedTakes(const char *takes)
 {
-    return ui::boxCaption(QApplication::focusWidget()) + QLatin1String(takes);
+    return ui::boxCaption(ui::keyControl()) + QLatin1String(takes);
 }
 
 // Enter sends Tab (cancelled when cancelEnter is set, passed on otherwise)
@@ -110,7 +111,7 @@ void keyNumeric(int &keyAscii, bool decimal)
     // would join the digits on either side of it.
     if (keyAscii == '.' && decimal && !focusedText().contains(QLatin1Char('.')))
         return;
-    ui::refuseKey(keyAscii, numberTakes(QApplication::focusWidget(), decimal));
+    ui::refuseKey(keyAscii, numberTakes(ui::keyControl(), decimal));
 }
 
 void keyUserId(int &keyAscii)

@@ -113,6 +113,7 @@ QPlainTextEdit *memoBox(QWidget *parent, const QString &name, const QString &tag
     auto *box = new QPlainTextEdit(parent);
     box->setObjectName(name);
     ui::setTag(box, tag);
+    ui::setMaxLength(box, 100); // a remark or a reason of at most 100 characters
     box->setMaximumHeight(48);
     box->setTabChangesFocus(true);
     ui::setTabIndex(box, g_tab++);

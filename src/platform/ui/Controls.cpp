@@ -25,6 +25,7 @@ const char *const kTag = "tag";
 const char *const kLocked = "locked";
 const char *const kTabIndex = "tabIndex";
 const char *const kCausesValidation = "causesValidation";
+const char *const kMaxLength = "maxLength";
 
 // Controls whose children are parts of the control itself.
 bool isCompound(const QWidget *w)
@@ -168,6 +169,109 @@ void showLockState(QWidget *control)
     const QColor now = control->palette().color(QPalette::Active, QPalette::Base);
     if (now == windowBackground() || now == closedBackground())
         setBackColor(control, windowBackground());
+}
+
+int maxLength(const QWidget *control)
+{
+    if (const auto *combo = qobject_cast<const QComboBox *>(control))
+        control = combo->lineEdit();
+    if (const auto *edit = qobject_cast<const QLineEdit *>(control)) {
+        if (edit->inputMask().isEmpty())
+            return edit->maxLength();
+        const QList<MaskPlace> places = maskPlaces(edit);
+        return int(
+            std::count_if(places.cbegin(), places.cend(), [](const MaskPlace &p) { return p.filled(); }));
+    }
+    return control ? control->property(kMaxLength).toInt() : 0;
+}
+
+void setMaxLength(QWidget *control, int length)
+{
+    if (auto *combo = qobject_cast<QComboBox *>(control); combo && combo->lineEdit())
+        combo->lineEdit()->setMaxLength(length);
+    else if (auto *edit = qobject_cast<QLineEdit *>(control))
+        edit->setMaxLength(length);
+    else
+        control->setProperty(kMaxLength, length);
+}
+
+QList<MaskPlace> maskPlaces(const QLineEdit *box)
+{
+    QList<MaskPlace> places;
+    const QString mask = box->inputMask().section(QLatin1Char(';'), 0, 0);
+    static const QString rules = QStringLiteral("AaNnXx90Dd#HhBb");
+    static const QString caseSigns = QStringLiteral("<>!");
+    for (qsizetype i = 0; i < mask.size(); ++i) {
+        const QChar c = mask.at(i);
+        if (caseSigns.contains(c))
+            continue;
+        if (c == QLatin1Char('\\') && i + 1 < mask.size())
+            places.append(MaskPlace{QChar(), mask.at(++i)});
+        else if (rules.contains(c))
+            places.append(MaskPlace{c, QChar()});
+        else
+            places.append(MaskPlace{QChar(), c});
+    }
+    return places;
+}
+
+bool maskPlaceTakes(QChar rule, QChar c)
+{
+    switch (rule.unicode()) {
+    case 'A':
+    case 'a':
+        return c.isLetter();
+    case 'N':
+    case 'n':
+        return c.isLetterOrNumber();
+    case 'X':
+    case 'x':
+        return c.isPrint() && c != QLatin1Char(' ');
+    case '9':
+    case '0':
+        return c.isDigit();
+    case 'D':
+    case 'd':
+        return c.isDigit() && c != QLatin1Char('0');
+    case '#':
+        return c.isDigit() || c == QLatin1Char('+') || c == QLatin1Char('-');
+    case 'H':
+    case 'h':
+        return c.isDigit() || QStringLiteral("abcdefABCDEF").contains(c);
+    case 'B':
+    case 'b':
+        return c == QLatin1Char('0') || c == QLatin1Char('1');
+    default:
+        return false;
+    }
+}
+
+QString maskPlaceTakes(QChar rule)
+{
+    switch (rule.unicode()) {
+    case 'A':
+    case 'a':
+        return QStringLiteral("letters");
+    case 'N':
+    case 'n':
+        return QStringLiteral("letters and digits");
+    case '9':
+    case '0':
+        return QStringLiteral("digits");
+    case 'D':
+    case 'd':
+        return QStringLiteral("the digits 1 to 9");
+    case '#':
+        return QStringLiteral("digits and the signs \"+\" and \"-\"");
+    case 'H':
+    case 'h':
+        return QStringLiteral("digits and the letters A to F");
+    case 'B':
+    case 'b':
+        return QStringLiteral("the digits 0 and 1");
+    default:
+        return QStringLiteral("characters other than the blank");
+    }
 }
 
 int tabIndex(const QWidget *control)

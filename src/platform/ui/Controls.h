@@ -32,6 +32,33 @@ void setLocked(QWidget *control, bool locked);
 // Gives a box the plain colour of its lock state again, unless it shows
 // another colour now (the focus or the error colour).
 void showLockState(QWidget *control);
+
+// The most characters the user may type into a box: a line box's length
+// (for a masked box the places of its mask the user fills, not its signs),
+// the length given to a text area or to the edit part of a list; 0 when the
+// box has none.
+int maxLength(const QWidget *control);
+// Gives a line box, a list's edit part or a text area its length. Text set
+// by code is never cut to it; what the user types, pastes or drops is held
+// to it (see Form).
+void setMaxLength(QWidget *control, int length);
+
+// One place of a masked box's input mask, for each character the box shows:
+// the mask's rule where the user fills the place ("9" a digit), or the sign
+// the mask puts there itself ("/").
+struct MaskPlace
+{
+    QChar rule;
+    QChar sign;
+    bool filled() const { return !rule.isNull(); }
+};
+// The places of a box's input mask ("99/99/9999": 9, 9, "/", 9, ...); none
+// without a mask.
+QList<MaskPlace> maskPlaces(const QLineEdit *box);
+// Whether a place of the rule takes the character, as the box would.
+bool maskPlaceTakes(QChar rule, QChar c);
+// What a place of the rule takes, as a refusal says it ("digits").
+QString maskPlaceTakes(QChar rule);
 // Keeps a control locked for as long as it cannot be reached (it, or a frame
 // around it, is disabled), so that the field rules, which pass over locked
 // controls, never ask for what nobody can fill. Reached again, it gets back

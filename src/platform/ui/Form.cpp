@@ -5,6 +5,8 @@
 #include "platform/ui/Guard.h"
 #include "platform/ui/MessageBox.h"
 
+#include "platform/runtime/Dates.h"
+
 #include <QAbstractButton>
 #include <QAbstractItemView>
 #include <QAbstractSpinBox>
@@ -82,6 +84,42 @@ int keyAsciiOf(const QKeyEvent *event)
     if (text.size() == 1 && text.at(0).unicode() >= 32 && text.at(0).unicode() != 127)
         return text.at(0).unicode();
     return 0;
+}
+
+// The keys of an undo and of a redo: the platform's own, and Ctrl+Z, Ctrl+Y
+// and Ctrl+Shift+Z whatever the platform takes them for.
+bool isUndoKey(const QKeyEvent *event)
+{
+    const Qt::KeyboardModifiers modifiers = event->modifiers() & ~Qt::KeypadModifier;
+    return (event->key() == Qt::Key_Z && modifiers == Qt::ControlModifier) ||
+           event->matches(QKeySequence::Undo);
+}
+
+bool isRedoKey(const QKeyEvent *event)
+{
+    const Qt::KeyboardModifiers modifiers = event->modifiers() & ~Qt::KeypadModifier;
+    return (event->key() == Qt::Key_Y && modifiers == Qt::ControlModifier) ||
+           (event->key() == Qt::Key_Z && modifiers == (Qt::ControlModifier | Qt::ShiftModifier)) ||
+           event->matches(QKeySequence::Redo);
+}
+
+// The form of a date a masked box of a date's shape shows ("dd/MM/yyyy" for
+// "99/99/9999"); empty for any other mask.
+QString maskDateForm(const QList<MaskPlace> &places)
+{
+    static const char *const kShape = "dd-MM-yyyy";
+    if (places.size() != 10)
+        return {};
+    QString form;
+    for (qsizetype i = 0; i < places.size(); ++i) {
+        const bool sign = kShape[i] == '-';
+        const MaskPlace &place = places.at(i);
+        if (sign ? place.filled() || place.sign != places.at(2).sign
+                 : place.rule != QLatin1Char('9') && place.rule != QLatin1Char('0'))
+            return {};
+        form += sign ? place.sign : QLatin1Char(kShape[i]);
+    }
+    return form;
 }
 
 // Alt with a letter or a digit (not AltGr, which types characters): the key
@@ -177,23 +215,43 @@ bool isInputControl(const QWidget *w)
            qobject_cast<const QPlainTextEdit *>(w) || qobject_cast<const QAbstractSpinBox *>(w);
 }
 
+// The character a masked box shows in a place not yet filled.
+QChar maskBlank(const QLineEdit *edit)
+{
+    const QString blank = edit->inputMask().section(QLatin1Char(';'), 1, 1);
+    return blank.isEmpty() ? QLatin1Char(' ') : blank.at(0);
+}
+
+// The characters the user filled in of a masked box's shown text: its
+// places, without the mask's signs and blanks.
+QString filledOf(const QString &shown, const QList<MaskPlace> &places, QChar blank)
+{
+    QString filled;
+    for (qsizetype i = 0; i < shown.size() && i < places.size(); ++i)
+        if (places.at(i).filled() && shown.at(i) != blank)
+            filled += shown.at(i);
+    return filled;
+}
+
 // Runs the characters a change inserts into a text box through the screen's
 // key handlers, as though each had been typed: a paste, a drop or a menu
-// command gets no character past a filter that typing would not.
+// command gets no character past a filter that typing would not. A masked
+// box is judged by the characters put into its places, never by the signs
+// and blanks of its mask.
 class InputGuard : public QValidator
 {
 public:
     InputGuard(Form *form, QLineEdit *edit, QWidget *control)
-        : QValidator(edit), m_form(form), m_edit(edit), m_control(control), m_last(edit->text())
+        : QValidator(edit), m_form(form), m_edit(edit), m_control(control),
+          m_last(edit->inputMask().isEmpty() ? edit->text() : edit->displayText())
     {
-        QObject::connect(edit, &QLineEdit::textChanged, this, [this](const QString &text) { m_last = text; });
     }
 
     State validate(QString &input, int &pos) const override
     {
         // Text set by code is taken as it is; only the user's edits are filtered.
         if (!m_edit->isModified())
-            return Acceptable;
+            return taken(input);
         const QString &old = m_last;
         qsizetype prefix = 0;
         while (prefix < old.size() && prefix < input.size() && old.at(prefix) == input.at(prefix))
@@ -202,32 +260,70 @@ public:
         while (suffix < old.size() - prefix && suffix < input.size() - prefix &&
                old.at(old.size() - 1 - suffix) == input.at(input.size() - 1 - suffix))
             ++suffix;
+        if (!m_edit->inputMask().isEmpty())
+            return validateMasked(input, prefix, input.size() - suffix);
         const QString inserted = input.mid(prefix, input.size() - prefix - suffix);
         // A text the box held that an undo brings back is taken as it is too.
         if (inserted.isEmpty() || m_form->restoringHeldText())
-            return Acceptable;
+            return taken(input);
         const QString head = old.left(prefix);
         const QString tail = old.right(suffix);
         Form::Refusal refusal;
         const std::optional<QString> accepted =
             m_form->filterInsertion(m_control, head, inserted, tail, &refusal);
-        if (!accepted) {
-            // Nothing of it goes in (the box undoes the change), and the
-            // user is told why once the change is over.
-            if (!refusal.failed)
-                m_form->tellLater(m_form->refusalMessage(m_control, refusal, false));
-            return Invalid;
-        }
+        if (!accepted)
+            return refused(refusal);
         input = head + *accepted + tail;
         pos = int(head.size() + accepted->size());
-        return Acceptable;
+        return taken(input);
     }
 
 private:
+    // A masked box changes in place: the characters now in the places
+    // first..end are judged; the mask's signs and blanks are none of the
+    // user's.
+    State validateMasked(QString &input, qsizetype first, qsizetype end) const
+    {
+        const QList<MaskPlace> places = maskPlaces(m_edit);
+        const QChar blank = maskBlank(m_edit);
+        QString typed;
+        QList<qsizetype> at;
+        for (qsizetype i = first; i < end && i < places.size(); ++i)
+            if (places.at(i).filled() && input.at(i) != blank) {
+                typed += input.at(i);
+                at << i;
+            }
+        if (typed.isEmpty() || m_form->restoringHeldText())
+            return taken(input);
+        Form::Refusal refusal;
+        const std::optional<QString> accepted =
+            m_form->filterInsertion(m_control, filledOf(input.left(first), places, blank), typed,
+                                    filledOf(input.mid(end), places.mid(end), blank), &refusal);
+        if (!accepted)
+            return refused(refusal);
+        for (qsizetype k = 0; k < at.size(); ++k)
+            input[at.at(k)] = accepted->at(k);
+        return taken(input);
+    }
+    State taken(const QString &input) const
+    {
+        m_last = input;
+        return Acceptable;
+    }
+    State refused(const Form::Refusal &refusal) const
+    {
+        // Nothing of it goes in (the box undoes the change), and the user
+        // is told why once the change is over.
+        if (!refusal.failed)
+            m_form->tellLater(m_form->refusalMessage(m_control, refusal, false));
+        return Invalid;
+    }
+
     Form *m_form;
     QLineEdit *m_edit;
     QWidget *m_control;
-    QString m_last;
+    // The text the box shows (a masked box with its signs and blanks).
+    mutable QString m_last;
 };
 // The box of a control that takes text: a text box, or the edit part of a list.
 QLineEdit *editOf(QWidget *control)
@@ -355,6 +451,11 @@ void setFocusColorSource(const long *bgr)
 QColor focusColor()
 {
     return colorFromLong(*gFocusColor);
+}
+
+QWidget *keyControl()
+{
+    return gHandlingForm ? gHandlingForm->judgedControl() : QApplication::focusWidget();
 }
 
 void refuseKey(int &keyAscii, const QString &takes)
@@ -516,6 +617,15 @@ bool Form::ownsControl(const QObject *object) const
     return w && w->window() == this;
 }
 
+QWidget *Form::judgedControl() const
+{
+    if (m_pasteControl)
+        return const_cast<QWidget *>(m_pasteControl);
+    if (m_handling)
+        return const_cast<QWidget *>(m_handling);
+    return QApplication::focusWidget();
+}
+
 QString Form::pendingText(const QWidget *control) const
 {
     if (control && control == m_pasteControl)
@@ -598,7 +708,7 @@ void Form::refuseKey(int &keyAscii, const QString &takes)
         return;
     }
     m_refusedAloud = true;
-    QWidget *field = QApplication::focusWidget();
+    QWidget *field = judgedControl();
     if (!takesText(field))
         return;
     tellTypedRefusal(field, refusalMessage(field, Refusal{refused, takes}, false));
@@ -617,13 +727,72 @@ void Form::tellTypedRefusal(QWidget *box, const QString &message)
 bool Form::refuseIfFull(QWidget *receiver, int code)
 {
     QLineEdit *edit = editOf(receiver);
-    if (!edit || edit->isReadOnly() || !edit->inputMask().isEmpty() || edit->hasSelectedText() ||
-        edit->text().size() < edit->maxLength())
+    QWidget *control = edit ? controlOf(edit) : receiver;
+    if (edit) {
+        if (edit->isReadOnly())
+            return false;
+        if (!edit->inputMask().isEmpty())
+            return refuseInMask(edit, control, code);
+        if (edit->hasSelectedText() || edit->text().size() < edit->maxLength())
+            return false;
+    } else if (auto *area = qobject_cast<QPlainTextEdit *>(receiver)) {
+        const QTextCursor cursor = area->textCursor();
+        if (area->isReadOnly() || maxLength(area) <= 0 ||
+            area->toPlainText().size() - (cursor.selectionEnd() - cursor.selectionStart()) < maxLength(area))
+            return false;
+    } else {
         return false;
+    }
     tellTypedRefusal(receiver, QStringLiteral("%1 takes at most %2 characters: %3 was not taken.")
-                                   .arg(boxCaption(controlOf(edit)), QString::number(edit->maxLength()),
+                                   .arg(boxCaption(control), QString::number(maxLength(control)),
                                         characterName(QChar(code))));
     return true;
+}
+
+bool Form::refuseInMask(QLineEdit *edit, QWidget *control, int code)
+{
+    // Typed over a selection, the character goes into its first place; a
+    // sign of the mask typed moves the caret past that sign.
+    const QChar typed(code);
+    const QList<MaskPlace> places = maskPlaces(edit);
+    const int from = edit->hasSelectedText() ? edit->selectionStart() : edit->cursorPosition();
+    // The sign the caret was just moved past, typed as a date is written.
+    if (from > 0 && from <= places.size() && !places.at(from - 1).filled() &&
+        places.at(from - 1).sign == typed)
+        return false;
+    qsizetype place = from;
+    while (place < places.size() && !places.at(place).filled()) {
+        if (places.at(place).sign == typed)
+            return false;
+        ++place;
+    }
+    QString message;
+    if (place >= places.size()) {
+        message = QStringLiteral("%1 takes at most %2 characters: %3 was not taken.")
+                      .arg(boxCaption(control), QString::number(maxLength(edit)), characterName(typed));
+    } else {
+        for (qsizetype i = place; i < places.size(); ++i)
+            if (places.at(i).filled() ? maskPlaceTakes(places.at(i).rule, typed) : places.at(i).sign == typed)
+                return false;
+        message = refusalMessage(control,
+                                 Refusal{typed, boxCaption(control) + QStringLiteral(" takes ") +
+                                                    maskPlaceTakes(places.at(place).rule) +
+                                                    QStringLiteral(" only")},
+                                 false);
+    }
+    tellTypedRefusal(control, message);
+    return true;
+}
+
+QString Form::tooLongMessage(const QWidget *control, int most, qsizetype pasted, qsizetype held)
+{
+    const QString tooLong =
+        QStringLiteral("The text pasted is too long: %1 takes at most %2 characters, and ")
+            .arg(boxCaption(control), QString::number(most));
+    return held == 0 ? tooLong + QStringLiteral("%1 were pasted. Nothing was pasted.").arg(pasted)
+                     : tooLong + QStringLiteral("%1 were pasted beside the %2 it holds. Nothing was pasted.")
+                                     .arg(pasted)
+                                     .arg(held);
 }
 
 std::optional<QString> Form::insertion(QLineEdit *edit, const QString &text, int start, int end)
@@ -640,14 +809,7 @@ std::optional<QString> Form::insertion(QLineEdit *edit, const QString &text, int
             return std::nullopt;
         message = refusalMessage(control, refusal, true);
     } else if (head.size() + accepted->size() + tail.size() > edit->maxLength()) {
-        const QString tooLong =
-            QStringLiteral("The text pasted is too long: %1 takes at most %2 characters, and ")
-                .arg(boxCaption(control), QString::number(edit->maxLength()));
-        message = head.isEmpty() && tail.isEmpty()
-                      ? tooLong + QStringLiteral("%1 were pasted. Nothing was pasted.").arg(pasted.size())
-                      : tooLong + QStringLiteral("%1 were pasted beside the %2 it holds. Nothing was pasted.")
-                                      .arg(pasted.size())
-                                      .arg(head.size() + tail.size());
+        message = tooLongMessage(control, edit->maxLength(), pasted.size(), head.size() + tail.size());
     }
     if (message.isEmpty())
         return accepted;
@@ -657,26 +819,108 @@ std::optional<QString> Form::insertion(QLineEdit *edit, const QString &text, int
 
 void Form::pasteFromClipboard(QWidget *receiver)
 {
-    if (auto *area = qobject_cast<QPlainTextEdit *>(receiver)) {
-        pasteIntoArea(area, QGuiApplication::clipboard()->text());
-        return;
-    }
-    QLineEdit *edit = editOf(receiver);
-    if (!edit || edit->isReadOnly())
-        return;
-    const int start = edit->hasSelectedText() ? edit->selectionStart() : edit->cursorPosition();
-    const int end = edit->hasSelectedText() ? start + int(edit->selectedText().size()) : start;
-    // What goes in is what passed the filters: the box itself would cut the
-    // raw text at its length before filtering it.
-    if (const auto text = insertion(edit, QGuiApplication::clipboard()->text(), start, end))
-        edit->insert(*text);
+    putText(receiver, QGuiApplication::clipboard()->text());
 }
 
-void Form::pasteIntoArea(QPlainTextEdit *area, const QString &text)
+bool Form::putText(QWidget *box, const QString &text, std::optional<QPoint> at)
+{
+    if (QPlainTextEdit *area = areaOf(box)) {
+        if (area->isReadOnly())
+            return false;
+        const int before = area->document()->revision();
+        pasteIntoArea(area, text, at ? area->cursorForPosition(*at) : area->textCursor());
+        return area->document()->revision() != before;
+    }
+    QLineEdit *edit = editOf(box);
+    if (!edit || edit->isReadOnly())
+        return false;
+    int start = edit->cursorPosition();
+    int end = start;
+    if (at) {
+        start = end = edit->cursorPositionAt(*at);
+        // Dropped into a masked box where nothing is filled before it, the
+        // text goes in from the first place, as typing would.
+        if (!edit->inputMask().isEmpty() &&
+            filledOf(edit->displayText().left(start), maskPlaces(edit), maskBlank(edit)).isEmpty())
+            start = end = 0;
+    } else if (edit->hasSelectedText()) {
+        start = edit->selectionStart();
+        end = start + int(edit->selectedText().size());
+    }
+    // What goes in is what passed the filters: the box itself would cut the
+    // raw text at its length before filtering it.
+    const std::optional<QString> accepted = edit->inputMask().isEmpty()
+                                                ? insertion(edit, text, start, end)
+                                                : maskedInsertion(edit, text, start, end);
+    if (!accepted)
+        return false;
+    if (end > start)
+        edit->setSelection(start, end - start);
+    else
+        edit->setCursorPosition(start);
+    edit->insert(*accepted);
+    return true;
+}
+
+std::optional<QString> Form::maskedInsertion(QLineEdit *edit, const QString &text, int start, int end)
+{
+    QWidget *control = controlOf(edit);
+    const QList<MaskPlace> places = maskPlaces(edit);
+    const QChar blank = maskBlank(edit);
+    const QString shown = edit->displayText();
+    const QString pasted = withoutClosingLineBreak(text);
+    // The characters for the mask's places: a whole date pasted at the start
+    // of a date box in any form the box's check takes ("15-Dec-2026",
+    // "15.12.2026"), else what was pasted without the mask's own signs.
+    QString typed;
+    const QString dateForm = maskDateForm(places);
+    const qsizetype firstPlace =
+        std::find_if(places.cbegin(), places.cend(), [](const MaskPlace &p) { return p.filled(); }) -
+        places.cbegin();
+    QString source = pasted;
+    if (const auto date = rt::parseDate(pasted); date && !dateForm.isEmpty() && start <= firstPlace)
+        source = date->toString(dateForm);
+    for (const QChar c : source)
+        if (std::none_of(places.cbegin(), places.cend(), [c](const MaskPlace &p) { return p.sign == c; }))
+            typed += c;
+    QList<qsizetype> at;
+    for (qsizetype i = start; i < places.size() && at.size() < typed.size(); ++i)
+        if (places.at(i).filled())
+            at << i;
+    const QString held = filledOf(shown.left(start), places, blank);
+    QString message;
+    Refusal refusal;
+    std::optional<QString> accepted;
+    if (at.size() < typed.size()) {
+        message = tooLongMessage(control, maxLength(edit), typed.size(), held.size());
+    } else {
+        for (qsizetype k = 0; k < typed.size() && !refusal.character.unicode(); ++k)
+            if (!maskPlaceTakes(places.at(at.at(k)).rule, typed.at(k)))
+                refusal = Refusal{typed.at(k), boxCaption(control) + QStringLiteral(" takes ") +
+                                                   maskPlaceTakes(places.at(at.at(k)).rule) +
+                                                   QStringLiteral(" only")};
+        if (!refusal.character.unicode())
+            accepted = filterInsertion(control, held, typed, filledOf(shown.mid(end), places.mid(end), blank),
+                                       &refusal);
+        if (!accepted && !refusal.failed)
+            message = refusalMessage(control, refusal, true);
+    }
+    if (!accepted) {
+        if (!message.isEmpty())
+            guard("paste", control, [&] { information(message); });
+        return std::nullopt;
+    }
+    // As the mask shows it, from the first place filled to the last.
+    QString shaped;
+    for (qsizetype i = start, k = 0; k < accepted->size(); ++i)
+        shaped += places.at(i).filled() ? accepted->at(k++) : places.at(i).sign;
+    return shaped;
+}
+
+void Form::pasteIntoArea(QPlainTextEdit *area, const QString &text, QTextCursor cursor)
 {
     if (area->isReadOnly())
         return;
-    QTextCursor cursor = area->textCursor();
     const QString all = area->toPlainText();
     const QString head = all.left(cursor.selectionStart());
     const QString tail = all.mid(cursor.selectionEnd());
@@ -699,19 +943,39 @@ void Form::pasteIntoArea(QPlainTextEdit *area, const QString &text)
         if (i + 1 < lines.size())
             accepted += QLatin1Char('\n');
     }
+    if (const int most = maxLength(area); most > 0 && head.size() + accepted.size() + tail.size() > most) {
+        guard("paste", area,
+              [&] { information(tooLongMessage(area, most, pasted.size(), head.size() + tail.size())); });
+        return;
+    }
     cursor.insertText(accepted);
     area->setTextCursor(cursor);
+    typedBy(true, area);
 }
 
-void Form::undoOrRedo(QLineEdit *edit, bool redo)
+bool Form::undoOrRedo(QWidget *box, bool redo)
 {
+    if (auto *area = qobject_cast<QPlainTextEdit *>(box)) {
+        if (!area->isReadOnly()) {
+            if (redo)
+                area->redo();
+            else
+                area->undo();
+            typedBy(true, area);
+        }
+        return true;
+    }
+    QLineEdit *edit = editOf(box);
+    if (!edit)
+        return false;
     if (edit->isReadOnly())
-        return;
+        return true;
     const QScopedValueRollback restoring(m_restoring, true);
     if (redo)
         edit->redo();
     else
         edit->undo();
+    return true;
 }
 
 bool Form::showContextMenu(QLineEdit *edit, const QPoint &where)
@@ -736,7 +1000,7 @@ bool Form::showContextMenu(QLineEdit *edit, const QPoint &where)
         case MenuCommand::Redo:
             instead = [this, box, redo = command == MenuCommand::Redo] {
                 if (box)
-                    undoOrRedo(box, redo);
+                    undoOrRedo(box.data(), redo);
             };
             break;
         case MenuCommand::Other:
@@ -767,7 +1031,7 @@ bool Form::showContextMenu(QPlainTextEdit *area, const QPoint &where)
         action->setVisible(false);
         connect(paste, &QAction::triggered, this, [this, box] {
             if (box)
-                pasteIntoArea(box, QGuiApplication::clipboard()->text());
+                putText(box, QGuiApplication::clipboard()->text());
         });
     }
     menu->setAttribute(Qt::WA_DeleteOnClose);
@@ -1086,38 +1350,41 @@ bool Form::eventFilter(QObject *watched, QEvent *event)
             return showContextMenu(area, static_cast<QContextMenuEvent *>(event)->globalPos());
         break;
     case QEvent::MouseButtonRelease:
-        // The middle button pastes the selection where the caret stands.
-        if (auto *edit = qobject_cast<QLineEdit *>(watched);
-            edit && ownsControl(edit) && !edit->isReadOnly() &&
+        // The middle button pastes the selection where it is released, judged
+        // by the box it lands in as any paste (not where the press that
+        // brought it was refused the focus).
+        if (static_cast<QMouseEvent *>(event)->button() == Qt::MiddleButton && ownsControl(watched) &&
+            (qobject_cast<QLineEdit *>(watched) || areaOf(watched)) &&
             QGuiApplication::clipboard()->supportsSelection()) {
-            const auto *mouse = static_cast<QMouseEvent *>(event);
-            if (mouse->button() == Qt::MiddleButton && edit->rect().contains(mouse->position().toPoint())) {
-                edit->deselect();
-                const int at = edit->cursorPosition();
-                if (const auto text =
-                        insertion(edit, QGuiApplication::clipboard()->text(QClipboard::Selection), at, at))
-                    edit->insert(*text);
+            auto *box = static_cast<QWidget *>(watched);
+            const QPoint at = static_cast<QMouseEvent *>(event)->position().toPoint();
+            if (!box->rect().contains(at))
                 return true;
-            }
+            if (m_refusedTarget && (box == m_refusedTarget || m_refusedTarget->isAncestorOf(box)))
+                return true;
+            if (auto *edit = qobject_cast<QLineEdit *>(box))
+                edit->deselect();
+            putText(box, QGuiApplication::clipboard()->text(QClipboard::Selection), at);
+            return true;
         }
         break;
     case QEvent::Drop:
-        // Text dragged in from elsewhere goes in where it is dropped (text
-        // moved within the box keeps its length).
-        if (auto *edit = qobject_cast<QLineEdit *>(watched);
-            edit && ownsControl(edit) && !edit->isReadOnly()) {
+        // Text dragged in from elsewhere goes in where it is dropped, judged
+        // by the box it lands in as a paste into it, whatever box has the
+        // focus (text moved within the box keeps its length).
+        if ((qobject_cast<QLineEdit *>(watched) || areaOf(watched)) && ownsControl(watched)) {
+            auto *box = static_cast<QWidget *>(watched);
+            QPlainTextEdit *area = areaOf(watched);
             auto *drop = static_cast<QDropEvent *>(event);
-            if (drop->source() != edit && drop->mimeData()->hasText()) {
-                const int at = edit->cursorPositionAt(drop->position().toPoint());
-                if (const auto text = insertion(edit, drop->mimeData()->text(), at, at)) {
-                    edit->setCursorPosition(at);
-                    edit->insert(*text);
-                    drop->acceptProposedAction();
-                } else {
-                    drop->ignore();
-                }
-                return true;
-            }
+            const QObject *source = drop->source();
+            if (source == box || (area && (source == area || source == area->viewport())) ||
+                !drop->mimeData()->hasText())
+                break;
+            if (putText(box, drop->mimeData()->text(), drop->position().toPoint()))
+                drop->acceptProposedAction();
+            else
+                drop->ignore();
+            return true;
         }
         break;
     default:
@@ -1188,10 +1455,10 @@ bool Form::handleKeyPress(QWidget *receiver, QKeyEvent *event)
         pasteFromClipboard(receiver);
         return true;
     }
-    // An undo or a redo brings back a text the box held: no filter judges it again.
-    if ((event->matches(QKeySequence::Undo) || event->matches(QKeySequence::Redo)) && editOf(receiver)) {
+    // An undo or a redo brings back a text the box held: no filter judges it
+    // again. Ctrl+Y and Ctrl+Shift+Z both redo, whatever the platform's own.
+    if (const bool redo = isRedoKey(event); (redo || isUndoKey(event)) && undoOrRedo(receiver, redo)) {
         m_refusedRun = nullptr;
-        undoOrRedo(editOf(receiver), event->matches(QKeySequence::Redo));
         return true;
     }
     // What is typed straight after a character refused aloud goes with it.
@@ -1216,7 +1483,8 @@ bool Form::handleKeyPress(QWidget *receiver, QKeyEvent *event)
             return true;
         }
     }
-    if (code >= kKeySpace) {
+    // A line break typed into a text area counts as one of its characters.
+    if (code >= kKeySpace || (code == kKeyReturn && qobject_cast<QPlainTextEdit *>(receiver))) {
         if (QLineEdit *full = fullOneCharacterBox(receiver))
             full->selectAll();
         else if (refuseIfFull(receiver, original))

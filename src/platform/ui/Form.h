@@ -5,6 +5,7 @@
 #include <QHash>
 #include <QPointer>
 #include <QStringList>
+#include <QTextCursor>
 #include <functional>
 #include <optional>
 
@@ -51,18 +52,25 @@ constexpr int kKeyApostrophe = 39;
 //   screen's escape guard agrees; a screen without one of its own asks
 //   before typed edits are lost (an open list takes Esc itself and only
 //   closes);
-// - what the user typed is kept or refused aloud: a character a key handler
-//   refuses is told, with what the box takes (refuseKey; a handler that
-//   only drops it gets a plain "does not take" said for it), and so is a
-//   key typed into a box already full; a paste, by key, by the menu, by
-//   the middle button or by a drop, passes the key handlers character by
-//   character and is refused whole, with what the box takes, when one of
-//   its characters is refused or when it would not fit the box;
+// - what the user typed is kept or refused aloud, in every kind of box (a
+//   line box, a masked box, a text area, a list's edit part, a grid's cell):
+//   a character a key handler refuses is told, with what the box takes
+//   (refuseKey; a handler that only drops it gets a plain "does not take"
+//   said for it), and so is a key typed into a box already full (see
+//   ui::maxLength); a paste, by key, by the menu, by the middle button or by
+//   a drop, passes the key handlers of the box it lands in (whatever box has
+//   the focus) character by character and is refused whole, with what the
+//   box takes, when one of its characters is refused or when it would not
+//   fit the box. No text is ever cut or moved under the caret by code. A
+//   masked box counts the places its mask leaves to fill, takes typing over
+//   a selection and after BackSpace, and takes a whole date pasted at its
+//   start in any form a date is read in, shown as its mask shows dates;
 // - editing keys are the control's own, never characters for a key
-//   handler: Delete, the Ctrl keys (copy, cut, undo, redo) and Shift+Delete
-//   or Ctrl+Insert work in every box as a keyboard sends them (on X11
-//   Delete carries U+007F and Ctrl+letters U+0001..U+001A); an undo or a
-//   redo brings back a text the box held before, so it is taken as it is;
+//   handler: Delete, the Ctrl keys (copy, cut, undo, redo: Ctrl+Y and
+//   Ctrl+Shift+Z alike) and Shift+Delete or Ctrl+Insert work in every box
+//   as a keyboard sends them (on X11 Delete carries U+007F and Ctrl+letters
+//   U+0001..U+001A); an undo or a redo brings back a text the box held
+//   before, so it is taken as it is;
 // - typed edits: a control the user changed is remembered until code sets
 //   it again, so that a screen can ask before it throws typed work away;
 // - a screen acts on what it shows: its key groups know the record each
@@ -239,6 +247,10 @@ public:
     QString refusalMessage(const QWidget *control, const Refusal &refusal, bool pasted) const;
     // Whether an undo or a redo is bringing back a text the box held.
     bool restoringHeldText() const { return m_restoring; }
+    // The box whose key handlers run now: the box a character typed, pasted
+    // or dropped lands in (which need not have the focus); else the focused
+    // control.
+    QWidget *judgedControl() const;
     // Shows a message inside the screen's guard once the event being handled is done.
     void tellLater(const QString &message);
 
@@ -298,14 +310,31 @@ private:
     // in; none, after saying why, when it cannot go in whole.
     std::optional<QString> insertion(QLineEdit *edit, const QString &text, int start, int end);
     void pasteFromClipboard(QWidget *receiver);
-    // Pastes into a text area through the key handlers, as into a box.
-    void pasteIntoArea(QPlainTextEdit *area, const QString &text);
+    // Pastes into a text area through the key handlers, as into a box, at
+    // the cursor given (over its selection).
+    void pasteIntoArea(QPlainTextEdit *area, const QString &text, QTextCursor cursor);
+    // Puts text pasted, dropped or middle-clicked into the box it lands in,
+    // judged by that box as a paste: over the box's selection, or at the
+    // point given (in the box's own or its viewport's coordinates). False
+    // when nothing went in.
+    bool putText(QWidget *box, const QString &text, std::optional<QPoint> at = std::nullopt);
+    // What of a text pasted over the places start..end of a masked box goes
+    // in, shaped as the mask shows it; none, after saying why, when it
+    // cannot go in whole.
+    std::optional<QString> maskedInsertion(QLineEdit *edit, const QString &text, int start, int end);
+    // The message that refuses a paste too long for a box that takes at
+    // most `most` characters, `held` of its own staying beside it.
+    static QString tooLongMessage(const QWidget *control, int most, qsizetype pasted, qsizetype held);
     bool showContextMenu(QLineEdit *edit, const QPoint &where);
     bool showContextMenu(QPlainTextEdit *area, const QPoint &where);
-    // Undoes or redoes the box's last edit, the text brought back taken as it is.
-    void undoOrRedo(QLineEdit *edit, bool redo);
-    // Refuses a key typed into a box that holds its most already.
+    // Undoes or redoes the box's last edit, the text brought back taken as it
+    // is (a line box, a list's edit part or a text area); false for a control
+    // that has none.
+    bool undoOrRedo(QWidget *box, bool redo);
+    // Refuses a key typed into a box that holds its most already (a masked
+    // box: with no place left after the caret, or none that takes it).
     bool refuseIfFull(QWidget *receiver, int code);
+    bool refuseInMask(QLineEdit *edit, QWidget *control, int code);
     // Tells why a typed character was refused; what is typed on into the
     // box, or into the message, is dropped with it.
     void tellTypedRefusal(QWidget *box, const QString &message);
@@ -364,6 +393,10 @@ private:
     // Whether the press of a control is held (forgotten once asked).
     bool pressIsHeld(const QObject *pressed);
 };
+
+// The box whose key handlers run now (see Form::judgedControl): a key
+// handler judges the character for this box, not for the focused one.
+QWidget *keyControl();
 
 // Called by a key handler that refuses a character instead of dropping it
 // silently, with what the box takes ("Sale Amount takes an amount in whole

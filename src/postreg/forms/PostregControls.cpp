@@ -32,11 +32,8 @@ QPlainTextEdit *textArea(QWidget *parent, const char *name, int maxLength, const
     area->setMaximumHeight(60);
     if (!tag.isEmpty())
         ui::setTag(area, tag);
-    QObject::connect(area, &QPlainTextEdit::textChanged, area, [area, maxLength] {
-        const QString text = area->toPlainText();
-        if (text.size() > maxLength)
-            area->setPlainText(text.left(maxLength));
-    });
+    // The screen holds what is typed, pasted or dropped to the length.
+    ui::setMaxLength(area, maxLength);
     return area;
 }
 

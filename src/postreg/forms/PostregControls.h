@@ -17,7 +17,8 @@ class QWidget;
 namespace PostregControls {
 
 QLineEdit *textBox(QWidget *parent, const char *name, int maxLength = 0, const QString &tag = {});
-// A multi-line text box with a vertical scroll bar; text past maxLength is cut off.
+// A multi-line text box with a vertical scroll bar, taking at most maxLength
+// characters from the user (see ui::setMaxLength).
 QPlainTextEdit *textArea(QWidget *parent, const char *name, int maxLength, const QString &tag = {});
 QComboBox *listBox(QWidget *parent, const char *name, const QString &tag = {});
 QPushButton *button(QWidget *parent, const char *name, const QString &caption);

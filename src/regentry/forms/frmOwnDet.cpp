@@ -736,7 +736,7 @@ void frmOwnDet::bindHandlers()
     });
     const auto rtoKeys = [this](int &key) {
         if ((key >= 33 && key <= 57) || key == 64 || key == 94 || key == 95)
-            ui::refuseKey(key, ui::boxCaption(focusWidget()) +
+            ui::refuseKey(key, ui::boxCaption(ui::keyControl()) +
                                    QStringLiteral(" takes an office's name: no digits and none of the signs "
                                                   "! \" # $ % & ' ( ) * + , - . / @ ^ _"));
     };
