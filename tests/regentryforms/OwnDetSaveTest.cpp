@@ -478,8 +478,9 @@ TEST_F(OwnDetSaveTest, AOneBoxCorrectionWritesThatColumnAndShowsAndKeepsTheRest)
         EXPECT_EQ(screen.combo("cboModel")->currentText(), before[3] == "<null>" ? QString() : before[3]);
         EXPECT_EQ(screen.combo("cboBodyType")->currentText().left(3),
                   before[4] == "<null>" ? QString() : before[4]);
-        if (before[2] != "<null>")
+        if (before[2] != "<null>") {
             EXPECT_EQ(screen.combo("cboAddlTaxOpt")->currentText().left(1), before[2]);
+        }
 
         set(screen, c.box, c.typed);
         screen.txtAdminReason->setText("AS THE OWNER SAYS");
@@ -506,7 +507,7 @@ TEST_F(OwnDetSaveTest, AnIndividualAgainHasTheFathersNameTheOwnerTypeTookAway)
     QComboBox *type = screen->combo("cboOwCode");
     const auto choose = [type](int code) {
         for (int i = 0; i < type->count(); ++i)
-            if (int(rt::val(type->itemText(i).right(2))) == code)
+            if (type->itemText(i).right(2).trimmed().toInt() == code)
                 type->setCurrentIndex(i);
     };
     QLineEdit *father = screen->box("txtOFatherName");
