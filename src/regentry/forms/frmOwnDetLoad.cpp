@@ -461,9 +461,12 @@ void frmOwnDet::cboManufacturer_Click()
     db::Recordset rs;
     QComboBox *model = combo(QStringLiteral("cboModel"));
     Main::fillModel(ownDet::codeAtEnd(maker->currentText(), 3), rs, model, objRegistration);
-    // The maker's models to choose from: none is chosen for the user.
-    model->setCurrentIndex(-1);
-    model->setEditText(QString());
+    // A correction shows the registration's own model, none when it has
+    // none: never the maker's first in its place.
+    if (m_loadingOwner && gstrScreenMode == QLatin1String("Owner Admin")) {
+        model->setCurrentIndex(-1);
+        model->setEditText(QString());
+    }
 }
 
 void frmOwnDet::CboHypothecated_Click()

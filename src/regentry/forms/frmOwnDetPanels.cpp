@@ -240,10 +240,13 @@ void frmOwnDet::cboVhClass_Click()
     combo(QStringLiteral("cboNorms"))->setEnabled(!trailer);
     ui::setTag(box(QStringLiteral("txtSeatCap")),
                trailer ? QStringLiteral("Seating Capacity;N;Y") : QStringLiteral("Seating Capacity;N;N"));
-    // The body types of the class: the one chosen stays while the class lists
-    // it, and none is chosen for the user.
-    refillKeepingChoice(combo(QStringLiteral("cboBodyType")),
-                        [this](QComboBox *body) { fillBodyTypes(body, intVhClass); });
+    // The body types of the class. A correction shows the registration's own
+    // (none when it has none), never the class's first in its place.
+    if (m_loadingOwner && gstrScreenMode == QLatin1String("Owner Admin"))
+        refillKeepingChoice(combo(QStringLiteral("cboBodyType")),
+                            [this](QComboBox *body) { fillBodyTypes(body, intVhClass); });
+    else
+        fillBodyTypes(combo(QStringLiteral("cboBodyType")), intVhClass);
 }
 
 bool frmOwnDet::txtLinkVeh_Validate()
