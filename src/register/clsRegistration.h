@@ -108,6 +108,10 @@ public:
         QString strRtoOth;
         QString strAdminReason;
         QString strChangedData;
+        // "Owner Admin": the register columns ("TABLE.COLUMN", or "HYPTH" and
+        // "TRAILER" for their rows) the confirmed correction changed; the
+        // correction writes these and nothing else.
+        QStringList strChangedColumns;
 
         // Every particulars list the save reads, at its length and empty: a
         // new owner with no retrofitting, no earlier history and no cover.

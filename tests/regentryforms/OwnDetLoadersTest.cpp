@@ -436,6 +436,42 @@ TEST_F(OwnDetPendingTest, AStoredEntryComesBackIntoItsPanel)
     EXPECT_TRUE(messages.texts().isEmpty()) << messages.texts().join('|').toStdString();
 }
 
+// A case opened again shows its same-address boxes as stored: the transfer
+// entered with "Same Perm. Add." ticked (its permanent address the present
+// one) and a registration whose permanent address is its present one come
+// back ticked; the others unticked.
+TEST_F(OwnDetPendingTest, ASameAddressTickComesBackAsStored)
+{
+    struct Case
+    {
+        QString receipt, vehicle, permanent;
+        bool ticked;
+        bool ownerTicked; // the owner tab's box, from the register
+    };
+    const QList<Case> cases{{"E1001", "KA01MA1003", "1 A ROAD", true, true},
+                            {"E4401", "KA01AB4401", "7 HOME STREET", false, true}};
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.receipt.toStdString());
+        const QStringList transfer{
+            "NEW OWNER", "FATHER",    "1 A ROAD",    "",           "BENGALURU", "560010",      c.permanent,
+            "",          "BENGALURU", "560010",      "ABCDE1234F", "2",         "10-Jun-2024", "09-Jun-2024",
+            "250000",    "SALE",      "01-Jul-2018", "",           "1"};
+        ASSERT_EQ(clsRegistration().UpdateTransfer(c.receipt, c.vehicle, 39, transfer, gstrUserId,
+                                                   QStringLiteral("15-Jun-2024"), false, QStringLiteral("N"),
+                                                   QString(), true),
+                  "success");
+        frmOwnDet screen;
+        choose(screen, c.receipt, 39);
+        EXPECT_EQ(text(screen, "txtTransfer(6)"), c.permanent);
+        EXPECT_EQ(screen.findChild<QCheckBox *>("chkTransfer")->isChecked(), c.ticked);
+        EXPECT_EQ(screen.chkSameAdd->isChecked(), c.ownerTicked);
+    }
+    gstrScreenMode = QStringLiteral("Owner Screen");
+    frmOwnDet screen;
+    ASSERT_TRUE(openNumber(screen, QStringLiteral("KA01MB"), QStringLiteral("4701")));
+    EXPECT_FALSE(screen.chkSameAdd->isChecked()); // registered with its present address only
+}
+
 TEST_F(OwnDetPendingTest, AnEntryOfAnEarlierLayoutFailsOnlyTheApproval)
 {
     store(QStringLiteral("E1001"), 54,

@@ -433,6 +433,102 @@ TEST_F(OwnDetSaveTest, ACorrectionStoresExactlyWhatChangedWithTheOldRow)
     EXPECT_EQ(value("SELECT CITY FROM OWNER WHERE REGN_NO = 'KA01AB4401'").toString(), "MANGALURU");
 }
 
+// The screen shows a registration as its row stands (a father's name for a
+// firm, no model, no body type, an additional-tax mode no item names) and a
+// correction of one box writes that box's column alone; the owner's contact
+// is a box like any other, named in the confirmation and the audit line.
+TEST_F(OwnDetSaveTest, AOneBoxCorrectionWritesThatColumnAndShowsAndKeepsTheRest)
+{
+    struct Case
+    {
+        QString vehicle;
+        const char *box;
+        QString typed;
+        QString label;  // in the change text
+        QString stored; // the column it is saved into
+    };
+    const QList<Case> cases{
+        {"KA01TX2002", "txtColor", "RED", "Color:", "SELECT COLOR FROM OWNER WHERE REGN_NO = ?"},
+        {"KA01MB2002", "txtColor", "RED", "Color:", "SELECT COLOR FROM OWNER WHERE REGN_NO = ?"},
+        {"KA01HS4301", "txtMobileNo", "9845012345",
+         "Mobile_No:", "SELECT MOBILE_NO FROM OWNER_CONTACT WHERE REGN_NO = ?"},
+    };
+    clerk(QStringLiteral("Owner Admin"));
+    const QString kept =
+        "SELECT F_NAME, PVT_COM, ATAX_OPT, MAKER_MODEL, BODY_TP, ARTOOTH, OWNER_CD, VCH_CATG, "
+        "TAX_OPT FROM OWNER WHERE REGN_NO = ?";
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.vehicle.toStdString());
+        const auto row = [&] {
+            QStringList values;
+            db::Recordset rs = gCnn.query(kept, {c.vehicle});
+            for (int i = 0; i < rs.fieldCount(); ++i)
+                values << (rs.field(i).isNull() ? QStringLiteral("<null>") : rs.field(i).toString());
+            return values;
+        };
+        const QStringList before = row();
+        const QString change =
+            "[" + c.label + value(c.stored, {c.vehicle}).toString() + " to " + c.typed + "]";
+        frmOwnDet screen;
+        screen.txtRegNoPrefix->setText(c.vehicle.left(6));
+        screen.txtRegNo->setText(c.vehicle.right(4));
+        ASSERT_TRUE(screen.txtRegNo_Validate()) << messages.texts().join('|').toStdString();
+        EXPECT_EQ(screen.box("txtOFatherName")->text(), before[0] == "<null>" ? QString() : before[0]);
+        EXPECT_EQ(screen.box("txtCatg")->text(), before[1]);
+        EXPECT_EQ(screen.combo("cboModel")->currentText(), before[3] == "<null>" ? QString() : before[3]);
+        EXPECT_EQ(screen.combo("cboBodyType")->currentText().left(3),
+                  before[4] == "<null>" ? QString() : before[4]);
+        if (before[2] != "<null>") {
+            EXPECT_EQ(screen.combo("cboAddlTaxOpt")->currentText().left(1), before[2]);
+        }
+
+        set(screen, c.box, c.typed);
+        screen.txtAdminReason->setText("AS THE OWNER SAYS");
+        save(screen);
+        ASSERT_TRUE(shown(QStringLiteral("Registration No : %1 Updated.").arg(c.vehicle)))
+            << messages.texts().join('|').toStdString();
+        EXPECT_EQ(messages.shown()[0].text, change + "\r\n\r\nPlease Confirm. Do you want to Save the data.");
+        db::Recordset admin =
+            gCnn.query("SELECT * FROM OWNER_ADMIN WHERE REGN_NO = ? ORDER BY rowid DESC", {c.vehicle});
+        ASSERT_FALSE(admin.eof());
+        EXPECT_EQ(admin.field(admin.fieldCount() - 1).toString(), change);
+        EXPECT_EQ(row(), before);
+        EXPECT_EQ(value(c.stored, {c.vehicle}).toString(), c.typed);
+    }
+}
+
+// The owner type puts "NA" in the father's name of an owner who is no
+// person; back to an individual, the box holds again what it held before,
+// empty or typed, and a name typed then is the name alone.
+TEST_F(OwnDetSaveTest, AnIndividualAgainHasTheFathersNameTheOwnerTypeTookAway)
+{
+    auto screen =
+        openNumber(QStringLiteral("Owner Backlog"), QStringLiteral("KA01AB"), QStringLiteral("4409"));
+    QComboBox *type = screen->combo("cboOwCode");
+    const auto choose = [type](int code) {
+        for (int i = 0; i < type->count(); ++i)
+            if (type->itemText(i).right(2).trimmed().toInt() == code)
+                type->setCurrentIndex(i);
+    };
+    QLineEdit *father = screen->box("txtOFatherName");
+    for (const QString &before : {QString(), QStringLiteral("K GOWDA")}) {
+        SCOPED_TRACE(before.toStdString());
+        choose(1);
+        father->setText(before);
+        choose(2);
+        EXPECT_EQ(father->text(), "NA");
+        EXPECT_FALSE(father->isEnabled());
+        choose(1);
+        EXPECT_EQ(father->text(), before);
+        EXPECT_TRUE(father->isEnabled());
+    }
+    father->clear();
+    choose(2);
+    choose(1);
+    QTest::keyClicks(father, "M GOWDA");
+    EXPECT_EQ(father->text(), "M GOWDA");
+}
+
 TEST_F(OwnDetSaveTest, ABacklogEntryIsQueuedThenApprovedAndAFailedApprovalLeavesNothing)
 {
     auto screen = enterTheBacklogCar();

@@ -277,6 +277,7 @@ TEST_F(FeeUseTest, EachEntryModeNeedsItsItemWithItsPurpose)
     const auto owner = [&](const QString &number, const QString &mode, const QString &receipt) {
         clsRegistration::OwnerDetails d = ownerDetails(number, mode);
         d.strOwnerDtl[0] = QStringLiteral("RENAMED");
+        d.strChangedColumns = {QStringLiteral("OWNER.O_NAME")}; // what a correction changed
         d.strRcptNo = receipt;
         d.strFound = QStringLiteral("|blnFoundOwner|");
         d.strDealCd = gstrUserId;

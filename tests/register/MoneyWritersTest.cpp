@@ -495,11 +495,13 @@ TEST_F(MoneyWritersTest, EveryMoneyWriterRefusesAnAmountItsColumnCannotHold)
     // A service fee with paise is booked at the tax counter as the fee
     // counter books it into the same column: with its paise.
     tax::CollectionLine service = taxLine("KA01AB1234", 10.50, 99);
-    EXPECT_EQ(ClsTaxSlab()
-                  .UpdateRoadTax({tax::formatCollectionLine(service)}, "15-Jun-2024", "CASH1", "C", {}, {}, {})
-                  .trimmed(),
-              "3");
-    EXPECT_EQ(database->scalar("SELECT FEES FROM ACCOUNT WHERE RECP_NO = '3' AND PUR_CD = 99").toDouble(), 10.50);
+    EXPECT_EQ(
+        ClsTaxSlab()
+            .UpdateRoadTax({tax::formatCollectionLine(service)}, "15-Jun-2024", "CASH1", "C", {}, {}, {})
+            .trimmed(),
+        "3");
+    EXPECT_EQ(database->scalar("SELECT FEES FROM ACCOUNT WHERE RECP_NO = '3' AND PUR_CD = 99").toDouble(),
+              10.50);
 }
 
 // The tax is booked on the logged-in cashier's own book under his id, never

@@ -247,10 +247,9 @@ TEST_F(NewVehicleSaveTest, RoadTaxAndInstrumentUnderTheSameReceipt)
                     "RECP_NO = '1'",
                     {code}),
               1);
-    EXPECT_EQ(
-        count(
-            "SELECT COUNT(*) FROM TAX_CLEAR WHERE REGN_NO = 'TAX1' AND TCR_NO IS NULL AND CLEAR_TO = '2024-09-30'"),
-        1);
+    EXPECT_EQ(count("SELECT COUNT(*) FROM TAX_CLEAR WHERE REGN_NO = 'TAX1' AND TCR_NO IS NULL AND CLEAR_TO = "
+                    "'2024-09-30'"),
+              1);
     EXPECT_EQ(count("SELECT CURRENT_NO FROM RCPTNO_MAST"), 2);
 
     // Tax alone for a vehicle already in the register: no owner row, no fee

@@ -298,8 +298,8 @@ TEST_F(OneStepServicesTest, BulkApprovalRecordsItsOfficerNotTheDisapprovers)
               "VerifySuccess");
     gstrUserId = "OFFICER";
     ApprovalQueue::noteShownCase("C1", 88);
-    EXPECT_EQ(reg.ApproveManyTrans(false, false, false, {"", "C1"}, {"", kVehicle}, {0, 88}, "OFFICER", "R", 88, 0,
-                                   1),
+    EXPECT_EQ(reg.ApproveManyTrans(false, false, false, {"", "C1"}, {"", kVehicle}, {0, 88}, "OFFICER", "R",
+                                   88, 0, 1),
               "");
     EXPECT_EQ(value("SELECT VERIFIED_FLAG || '/' || VERIFIED_BY || '/' || VERIFIED_ON || '/' || "
                     "COALESCE(REASON_VERIFY, '-') FROM VERIFY_DTLS WHERE RCPT_NO = 'C1'")

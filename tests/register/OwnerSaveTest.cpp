@@ -74,6 +74,7 @@ TEST_F(OwnerSaveTest, AdminCorrectionKeepsTheRowAsItWasAndTheEntryUser)
     clsRegistration::OwnerDetails d = entry("Owner Admin", "|blnFoundOwner|");
     d.strAdminReason = "NAME MISSPELT, O'BRIEN";
     d.strChangedData = "O_NAME: X -> 'SUNIL'";
+    d.strChangedColumns = {"OWNER.O_NAME", "OWNER.FIT_DT", "FITNESS_INFO.FIT_VALID_TO"};
     // The administrator's correction item is what the save needs.
     TestDatabase::grant(gstrUserId, "mnuChgRegData");
     EXPECT_EQ(reg.updateOwnerDet(d), "success");

@@ -400,6 +400,7 @@ TEST_F(QueuedServicesTest, ACategoryTheClassDoesNotListIsRefusedByEveryWriterTha
         clsRegistration::OwnerDetails d = ownerDetails(number, mode);
         d.strOwnerDtl[49] = QStringLiteral("HGV"); // class 52 lists LMV only
         d.strFound = QStringLiteral("|blnFoundOwner|");
+        d.strChangedColumns = {QStringLiteral("OWNER.VCH_CATG")}; // a correction of the category
         if (mode == QLatin1String("Owner Admin"))
             return reg.updateOwnerDet(d);
         return reg.updateTempAprove(number, 999, BacklogText::build(d).value_or(QString()), "CLERK", kToday);

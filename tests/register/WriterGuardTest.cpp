@@ -212,8 +212,9 @@ TEST_F(WriterGuardTest, TheWritersWithoutAScreenNeedTheNearestItem)
          }},
         {"mnuDealerMaster", "", "SELECT COUNT(*) FROM TRADE_CERT",
          [&reg] {
-             return reg.updateTradeCert("DEALER", "01-Apr-2024", "31-Mar-2025", "XY42", 7, "AUTO HUB", "CLERK",
-                                        "15-Jun-2024", "MG ROAD", "", "MYSURU", 10, "570001", 0, 0, "");
+             return reg.updateTradeCert("DEALER", "01-Apr-2024", "31-Mar-2025", "XY42", 7, "AUTO HUB",
+                                        "CLERK", "15-Jun-2024", "MG ROAD", "", "MYSURU", 10, "570001", 0, 0,
+                                        "");
          }},
         {"mnuPrintNewRC", "", "SELECT COUNT(*) FROM RC_BE_TO_BO",
          [&reg] { return reg.UpdateSmartCard_RC_BE_TO_BO(QStringList(57, QString("X"))); }},

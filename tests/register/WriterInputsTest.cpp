@@ -362,7 +362,8 @@ TEST_F(WriterInputsTest, EveryDayOfAnActHasCome)
          },
          day(-1)},
     };
-    std::vector<BadValue> days = {{day(1), "is after today"}, {"31-Feb-2024", "is not a date"}, {"", "is not a date"}};
+    std::vector<BadValue> days = {
+        {day(1), "is after today"}, {"31-Feb-2024", "is not a date"}, {"", "is not a date"}};
     for (const BadValue &outside : writerinputs::datesOutsideTheOffice())
         days.push_back(outside);
     writerinputs::expectEachRefusesEachBadValue(writers, days);
@@ -851,10 +852,11 @@ TEST_F(WriterInputsTest, AChoiceNumberHeldAnywhereIsNeitherSoldNorGiven)
     EXPECT_EQ(reg.IsRegnNoExist("KA05AB1234"), "Other State Registration No Already Re-Assigned!!!");
     // A number booked is not sold again with a new vehicle's fee.
     ASSERT_EQ(writers[0].write("KA01MC0779"), "success");
-    writerinputs::expectRefusedUnchanged("a number booked already, sold with a fee", "KA01MC0779",
-                                         [&](const QString &n) { return newCab(n, true); },
-                                         "Fancy/Choice Registration No Already Assigned!!! Registration No "
-                                         "KA01MC0779 is booked on receipt");
+    writerinputs::expectRefusedUnchanged(
+        "a number booked already, sold with a fee", "KA01MC0779",
+        [&](const QString &n) { return newCab(n, true); },
+        "Fancy/Choice Registration No Already Assigned!!! Registration No "
+        "KA01MC0779 is booked on receipt");
 }
 
 // A booking on a receipt issued earlier records the day and the amount of
@@ -872,12 +874,14 @@ TEST_F(WriterInputsTest, ABookingOnAnEarlierReceiptRecordsWhatTheReceiptTook)
     const clsRegistration reg;
     QString rcptNo = receipt;
     QString rcptDt = day();
-    ASSERT_EQ(reg.UpdateAdvNoFee("KA01MC0555", "RTO", day(-2), "F/2", rcptNo, rcptDt, "ANITA", 1, kAdmin, day()),
-              "success" + receipt);
+    ASSERT_EQ(
+        reg.UpdateAdvNoFee("KA01MC0555", "RTO", day(-2), "F/2", rcptNo, rcptDt, "ANITA", 1, kAdmin, day()),
+        "success" + receipt);
     EXPECT_EQ(rcptDt, day(-1));
-    EXPECT_EQ(database->scalar("SELECT RECP_DT || '/' || AMOUNT FROM FANCY_REGISTER WHERE RECP_NO = ?", {receipt})
-                  .toString(),
-              rt::isoDate(today.addDays(-1)) + "/4500");
+    EXPECT_EQ(
+        database->scalar("SELECT RECP_DT || '/' || AMOUNT FROM FANCY_REGISTER WHERE RECP_NO = ?", {receipt})
+            .toString(),
+        rt::isoDate(today.addDays(-1)) + "/4500");
 
     int number = 600;
     const auto book = [&](const QString &appAuth, const QString &fileNo, const QString &name) {
@@ -911,8 +915,8 @@ TEST_F(WriterInputsTest, ANewVehiclesTaxAndDatesAreOnesTheCounterTakes)
     std::vector<writerinputs::BadValue> periods = writerinputs::taxPeriodsNoCounterTakes(today);
     for (const writerinputs::BadValue &date : writerinputs::datesOutsideTheOffice())
         periods.push_back({day() + ".." + date.value, date.named});
-    writerinputs::expectEachRefusesEachBadValue(
-        {{"a new vehicle's road tax", taxed, day() + ".." + day(90)}}, periods);
+    writerinputs::expectEachRefusesEachBadValue({{"a new vehicle's road tax", taxed, day() + ".." + day(90)}},
+                                                periods);
 
     // Tax alone for a vehicle already in the register, inside the term it paid.
     const QDate paidUpTo = TaxPaidUpTo::of("KA01TX2003");
@@ -923,9 +927,9 @@ TEST_F(WriterInputsTest, ANewVehiclesTaxAndDatesAreOnesTheCounterTakes)
     old.dblRoadTaxVals = {2000, 0, 0, 0, 2000, 2000, 0, 0, 0, 0, 0};
     old.strRdTaxFrom = day();
     old.strRdTaxUpto = rt::formatDate(paidUpTo.addDays(30));
-    writerinputs::expectRefusedUnchanged("tax of a term paid already", {},
-                                         [&](const QString &) { return savedNewVehicle(old); },
-                                         "has already paid tax up to " + rt::formatDate(paidUpTo));
+    writerinputs::expectRefusedUnchanged(
+        "tax of a term paid already", {}, [&](const QString &) { return savedNewVehicle(old); },
+        "has already paid tax up to " + rt::formatDate(paidUpTo));
 
     // The register's dates.
     const auto dated = [&](QString clsRegistration::NewVehicle::*date) {
@@ -990,8 +994,8 @@ TEST_F(WriterInputsTest, EveryDateIsADayTheOfficeTakes)
         {"an exemption's last day",
          [&](const QString &d) {
              QString refusal;
-             return answerOf(ClsTaxSlab().insertTaxExemp("KA01MA1003", day(), d, "RTO", "P1", day(), "ON DUTY",
-                                                         kAdmin, day(), &refusal),
+             return answerOf(ClsTaxSlab().insertTaxExemp("KA01MA1003", day(), d, "RTO", "P1", day(),
+                                                         "ON DUTY", kAdmin, day(), &refusal),
                              refusal);
          },
          day(30)},
@@ -1032,8 +1036,8 @@ TEST_F(WriterInputsTest, AnExemptionIsDatedByTheServerAndEndsAfterItBegins)
     ClsTaxSlab slab;
     const auto entered = [&](const QString &on) {
         QString refusal;
-        return answerOf(slab.insertTaxExemp("KA01MA1003", day(-10), QString(), "RTO", "P1", day(-10), "ON DUTY",
-                                            kAdmin, on, &refusal),
+        return answerOf(slab.insertTaxExemp("KA01MA1003", day(-10), QString(), "RTO", "P1", day(-10),
+                                            "ON DUTY", kAdmin, on, &refusal),
                         refusal);
     };
     // Entered on the server's day, whatever day of entry the screen kept since it opened.

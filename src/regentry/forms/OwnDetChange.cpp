@@ -116,6 +116,36 @@ QString compareChange(const Snapshot &oldData, const Snapshot &newData)
     return result;
 }
 
+QStringList changedColumns(const Snapshot &oldData, const Snapshot &newData)
+{
+    QStringList columns;
+    const auto add = [&columns](const QStringList &more) {
+        for (const QString &column : more)
+            if (!columns.contains(column))
+                columns << column;
+    };
+    for (qsizetype i = 0; i < oldData.size(); ++i) {
+        const Item &oldItem = oldData[i];
+        const Item newItem = newData.value(i);
+        if (!oldItem.nested) {
+            if (newItem.text != oldItem.text)
+                add(oldItem.columns);
+            continue;
+        }
+        // A nested list is compared as the change text compares it: the
+        // marker before it names its kind.
+        const bool trailer = i > 0 && oldData[i - 1].text == QLatin1String("Trlr:");
+        const QString group = trailer
+                                  ? compareEntries(oldItem.entries, newItem.entries, trailerLabels(),
+                                                   {"[Trlr Added:", "[Trlr Deleted:", "[Trlr:"})
+                                  : compareEntries(oldItem.entries, newItem.entries, hypothecationLabels(),
+                                                   {"[Hypth Added:", "[Hypth Deleted:", "[Hypth:"});
+        if (!group.isEmpty())
+            add(oldItem.columns);
+    }
+    return columns;
+}
+
 QString displayText(const QString &changeText)
 {
     QString text = changeText + QStringLiteral("\r\n\r\n");

@@ -18,6 +18,9 @@ struct Item
     QString text;
     bool nested = false;
     QList<QStringList> entries; // each entry: its labelled values
+    // The register columns ("TABLE.COLUMN") the value is saved into, or the
+    // table whose rows a nested list replaces ("HYPTH", "TRAILER").
+    QStringList columns = {};
 };
 using Snapshot = QList<Item>;
 
@@ -33,6 +36,11 @@ QStringList emptyEntry(const QStringList &labels);
 // in snapshot order; empty when nothing differs. A value counts up to its
 // first apostrophe, so the text never holds one.
 QString compareChange(const Snapshot &oldData, const Snapshot &newData);
+
+// The register columns of the items that differ, in snapshot order, each
+// once: what a correction confirmed by the change text writes, and nothing
+// else. A nested list counts when the change text has a group for it.
+QStringList changedColumns(const Snapshot &oldData, const Snapshot &newData);
 
 // The change text as the confirmation shows it: each change on its own line,
 // the changed values of one entry on lines of their own, then a blank line.

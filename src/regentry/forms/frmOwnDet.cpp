@@ -673,6 +673,11 @@ void frmOwnDet::clearForm()
         if (company->itemText(i).startsWith(QLatin1String("NA")))
             company->setCurrentIndex(i);
     arrJointOwners = QList<QStringList>(5, QStringList{QString()});
+    for (const auto &[list, value] : std::as_const(m_storedOnly))
+        if (const int i = list->findText(value); i >= 0)
+            list->removeItem(i);
+    m_storedOnly.clear();
+    m_fatherBeforeNa.reset();
 }
 
 void frmOwnDet::cboReportRTO_Click()
@@ -768,20 +773,11 @@ void frmOwnDet::bindHandlers()
     on(combo(QStringLiteral("cboTransfer(1)")), &QComboBox::currentIndexChanged,
        [this] { cboTransfer_Click(1); });
     setValidateHandler(box(QStringLiteral("txtLinkVeh(0)")), [this] { return txtLinkVeh_Validate(); });
-    onClick(chkSameAdd, [this] {
-        copyAddress(chkSameAdd,
-                    {QStringLiteral("txtAdd1"), QStringLiteral("txtAdd2"), QStringLiteral("txtCity"),
-                     QStringLiteral("txtPinCode")},
-                    {QStringLiteral("txtPAdd1"), QStringLiteral("txtPAdd2"), QStringLiteral("txtPCity"),
-                     QStringLiteral("txtPPin")});
-    });
+    onClick(chkSameAdd,
+            [this] { copyAddress(chkSameAdd, addressBoxes(false).first, addressBoxes(false).second); });
     auto *sameTransferAddress = qobject_cast<QCheckBox *>(m_controls.value(QStringLiteral("chkTransfer")));
     onClick(sameTransferAddress, [this, sameTransferAddress] {
-        copyAddress(sameTransferAddress,
-                    {QStringLiteral("txtTransfer(2)"), QStringLiteral("txtTransfer(3)"),
-                     QStringLiteral("txtTransfer(4)"), QStringLiteral("txtTransfer(5)")},
-                    {QStringLiteral("txtTransfer(6)"), QStringLiteral("txtTransfer(7)"),
-                     QStringLiteral("txtTransfer(8)"), QStringLiteral("txtTransfer(9)")});
+        copyAddress(sameTransferAddress, addressBoxes(true).first, addressBoxes(true).second);
     });
     on(combo(QStringLiteral("cboFuel")), &QComboBox::currentIndexChanged, [this] { cboFuel_Click(); });
     on(combo(QStringLiteral("cboAddlTaxOpt")), &QComboBox::currentIndexChanged,

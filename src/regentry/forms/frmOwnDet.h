@@ -135,11 +135,22 @@ public:
     // The cross-field checks before saving: true when none failed; otherwise
     // every failed line was shown in one box.
     bool checkBeforeSave(int purCd);
+    // The field rules of the boxes the save writes (of every box, but in a
+    // correction, where a box shown as loaded is written as it stands).
+    bool checkFieldRules();
     void clearForm();
     bool loadOwnerDetails();
     void GetMobileEmail();
     void selectListItemByCode(QComboBox *list, const QString &side, int length, const QString &value,
                               const QString &kind);
+    // The entry that selectListItemByCode chooses, or -1.
+    static int findListItemByCode(const QComboBox *list, const QString &side, int length,
+                                  const QString &value, const QString &kind);
+    // A register value shown in its list as it stands: its entry, or, when
+    // the list carries none, the stored value itself; an empty value leaves
+    // the list as it is.
+    void chooseStored(QComboBox *list, const QString &side, int length, const QString &value,
+                      const QString &kind);
 
     // Where a receipt number belongs in the receipt box's list, kept in the
     // order of the receipt sort key (clsCheck::getFullRcptNo): the index of
@@ -275,6 +286,12 @@ private:
     // A same-address box copies the present address into the permanent one,
     // or empties the permanent one when unticked.
     void copyAddress(QCheckBox *check, const QStringList &from, const QStringList &to);
+    // The present and permanent address boxes of the owner tab's same-address
+    // box (or the transfer panel's), in their order.
+    static const std::pair<QStringList, QStringList> &addressBoxes(bool transfer);
+    // A same-address box shown as what is stored: ticked when the permanent
+    // address stored holds the present one.
+    void showSameAddress(bool transfer);
     bool insuranceChosen(int index, bool typeNeeded) const;
 
     // History (frmOwnDetHistory.cpp)
@@ -313,6 +330,16 @@ private:
     bool ticked(const QString &name) const;
     void writeSaveLog(int purCd, const QString &status, bool decision);
     void resetAfterEntry();
+
+    // Entries put into a list only to show a stored value it does not carry;
+    // the clearing of the screen takes them away.
+    QList<std::pair<QComboBox *, QString>> m_storedOnly;
+    // What the father's name box held before the owner type put its "NA"
+    // there (nullopt when the box holds no such "NA").
+    std::optional<QString> m_fatherBeforeNa;
+    bool m_loadingOwner = false; // a register row is being put on the screen
+    // The text of every box and list as the last load of a registration showed it.
+    QHash<QWidget *, QString> m_loadedTexts;
 
     QHash<QString, QWidget *> m_controls;
     QHash<int, QGroupBox *> m_frames;

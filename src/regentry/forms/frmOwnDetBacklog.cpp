@@ -12,6 +12,7 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QScopedValueRollback>
 #include <QTreeWidget>
 #include <algorithm>
 
@@ -172,6 +173,8 @@ bool frmOwnDet::loadBacklogEntry()
     rsReceipt = ownDet::checked(objRegistration.getTempAproveDtl(strRegnNo, 999));
     if (rsReceipt.eof())
         return false;
+    // The handlers of the lists chosen below show the entry's own values.
+    const QScopedValueRollback loading(m_loadingOwner, true);
     const QStringList fields = rsReceipt.text(QStringLiteral("DESP")).split(kFieldSeparator);
     // A text cut short (an older layout) gives empty fields instead of a crash.
     const auto field = [&fields](qsizetype position) { return fields.value(position); };
@@ -214,6 +217,8 @@ bool frmOwnDet::loadBacklogEntry()
             break;
         }
     }
+
+    showSameAddress(false);
 
     ListViewHP->clear();
     // Counts beyond the fields stored are no items of this text.

@@ -82,11 +82,33 @@ bool frmOwnDet::checkBeforeSave(int purCd)
     return false;
 }
 
+bool frmOwnDet::checkFieldRules()
+{
+    if (gstrScreenMode != QLatin1String("Owner Admin"))
+        return Main::validateForm(this);
+    // A correction writes the boxes it changed: their rules are checked, while
+    // a box left as the register holds it (a model never recorded, say) stays
+    // as it is and asks for nothing.
+    QList<std::pair<QWidget *, QString>> kept;
+    for (QWidget *control : ui::controls(this)) {
+        const auto loaded = m_loadedTexts.constFind(control);
+        if (loaded != m_loadedTexts.cend() && *loaded == ui::controlText(control) &&
+            !ui::tag(control).isEmpty()) {
+            kept.append({control, ui::tag(control)});
+            ui::setTag(control, QString());
+        }
+    }
+    const bool passed = Main::validateForm(this);
+    for (const auto &[control, tag] : std::as_const(kept))
+        ui::setTag(control, tag);
+    return passed;
+}
+
 void frmOwnDet::cmdSave_Click()
 {
     if (!actsOnShownKeys() || !saveChecks())
         return;
-    if (!Main::validateForm(this))
+    if (!checkFieldRules())
         return;
     const int purCd = currentPurCd();
     if (!checkBeforeSave(purCd))

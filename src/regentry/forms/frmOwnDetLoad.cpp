@@ -17,6 +17,7 @@
 #include <QGroupBox>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScopedValueRollback>
 #include <QTabWidget>
 #include <QTreeWidget>
 
@@ -25,6 +26,13 @@ using ownDet::dateText;
 
 void frmOwnDet::selectListItemByCode(QComboBox *list, const QString &side, int length, const QString &value,
                                      const QString &kind)
+{
+    if (const int i = findListItemByCode(list, side, length, value, kind); i >= 0)
+        list->setCurrentIndex(i);
+}
+
+int frmOwnDet::findListItemByCode(const QComboBox *list, const QString &side, int length,
+                                  const QString &value, const QString &kind)
 {
     for (int i = 0; i < list->count(); ++i) {
         const QString entry = list->itemText(i);
@@ -38,11 +46,26 @@ void frmOwnDet::selectListItemByCode(QComboBox *list, const QString &side, int l
                              : side == QLatin1String("R") && length > 0
                                  ? ownDet::codeAtEnd(entry, length) == rt::val(value)
                                  : rt::val(code) == rt::val(value);
-        if (matches) {
-            list->setCurrentIndex(i);
-            return;
-        }
+        if (matches)
+            return i;
     }
+    return -1;
+}
+
+void frmOwnDet::chooseStored(QComboBox *list, const QString &side, int length, const QString &value,
+                             const QString &kind)
+{
+    if (value.isEmpty())
+        return;
+    if (const int i = findListItemByCode(list, side, length, value, kind); i >= 0) {
+        list->setCurrentIndex(i);
+        return;
+    }
+    // A stored code the list does not carry is shown as stored, in an entry of
+    // its own that the next clearing takes away: never another entry in its place.
+    list->addItem(value);
+    m_storedOnly.append({list, value});
+    list->setCurrentIndex(list->count() - 1);
 }
 
 bool frmOwnDet::loadOwnerDetails()
@@ -76,12 +99,18 @@ bool frmOwnDet::loadOwnerDetails()
         found = true;
     }
     colLoadSnapshot = Main::getFormSnapshot(this);
+    m_loadedTexts.clear();
+    for (QWidget *control : ui::controls(this))
+        if (ui::isTextBox(control) || qobject_cast<QComboBox *>(control))
+            m_loadedTexts.insert(control, ui::controlText(control));
     colOldData = getChangedData();
     return found;
 }
 
 void frmOwnDet::fillFromOwnerRow(const db::Recordset &row)
 {
+    // The handlers of the lists chosen below show the row's own values.
+    const QScopedValueRollback loading(m_loadingOwner, true);
     const auto has = [&row](const char *column) { return !row.text(QLatin1String(column)).isEmpty(); };
     const auto put = [this, &row, &has](const char *column, const char *control) {
         if (has(column))
@@ -91,11 +120,10 @@ void frmOwnDet::fillFromOwnerRow(const db::Recordset &row)
         if (has(column))
             box(QLatin1String(control))->setText(dateText(row, QLatin1String(column)));
     };
-    const auto choose = [this, &row, &has](const char *column, const char *list, const char *side, int length,
-                                           const char *kind) {
-        if (has(column))
-            selectListItemByCode(combo(QLatin1String(list)), QLatin1String(side), length,
-                                 row.text(QLatin1String(column)), QLatin1String(kind));
+    const auto choose = [this, &row](const char *column, const char *list, const char *side, int length,
+                                     const char *kind) {
+        chooseStored(combo(QLatin1String(list)), QLatin1String(side), length, row.text(QLatin1String(column)),
+                     QLatin1String(kind));
     };
 
     put("O_NAME", "txtOName");
@@ -175,17 +203,20 @@ void frmOwnDet::fillFromOwnerRow(const db::Recordset &row)
     }
     if (has("VH_CLASS")) {
         QComboBox *vhClass = combo(QStringLiteral("cboVhClass"));
-        selectListItemByCode(vhClass, QStringLiteral("R"), 3, row.text(QStringLiteral("VH_CLASS")),
-                             QStringLiteral("N"));
+        chooseStored(vhClass, QStringLiteral("R"), 3, row.text(QStringLiteral("VH_CLASS")),
+                     QStringLiteral("N"));
         if (vhClass->currentIndex() >= 0 && blnFirstEntry)
             vhClass->setEnabled(false);
     }
+    // The class's handler writes the category it implies; a stored one stands.
+    put("PVT_COM", "txtCatg");
     choose("BODY_TP", "cboBodyType", "L", 3, "C");
     choose("VCH_CATG", "cboCatg", "", 0, "C");
     choose("DEALER_CD", "cboDealer", "R", 3, "N");
     choose("OWNER_CD", "cboOwCode", "R", 2, "N");
     choose("FUEL", "cboFuel", "R", 2, "N");
     choose("NORMS", "cboNorms", "R", 2, "N");
+    showSameAddress(false);
 }
 
 void frmOwnDet::GetMobileEmail()
@@ -428,8 +459,14 @@ void frmOwnDet::cboManufacturer_Click()
     if (maker->currentIndex() < 0)
         return;
     db::Recordset rs;
-    Main::fillModel(ownDet::codeAtEnd(maker->currentText(), 3), rs, combo(QStringLiteral("cboModel")),
-                    objRegistration);
+    QComboBox *model = combo(QStringLiteral("cboModel"));
+    Main::fillModel(ownDet::codeAtEnd(maker->currentText(), 3), rs, model, objRegistration);
+    // A correction shows the registration's own model, none when it has
+    // none: never the maker's first in its place.
+    if (m_loadingOwner && gstrScreenMode == QLatin1String("Owner Admin")) {
+        model->setCurrentIndex(-1);
+        model->setEditText(QString());
+    }
 }
 
 void frmOwnDet::CboHypothecated_Click()
@@ -452,7 +489,21 @@ void frmOwnDet::cboOwCode_Click()
         return;
     QLineEdit *father = box(QStringLiteral("txtOFatherName"));
     const bool individual = ownDet::codeAtEnd(list->currentText(), 2) == 1;
-    if (!individual)
-        father->setText(QStringLiteral("NA"));
+    const QString na = QStringLiteral("NA");
+    if (individual) {
+        // The "NA" this handler put there goes again: the box shows what it
+        // held before, what the user typed or the register holds.
+        if (m_fatherBeforeNa && father->text() == na)
+            father->setText(*m_fatherBeforeNa);
+        m_fatherBeforeNa.reset();
+    } else if (father->text() != na &&
+               !(m_loadingOwner &&
+                 (!father->text().isEmpty() || gstrScreenMode == QLatin1String("Owner Admin")))) {
+        // An owner who is no person has no father's name. A registration
+        // loaded shows the name its row holds, and a correction shows an
+        // empty one empty.
+        m_fatherBeforeNa = father->text();
+        father->setText(na);
+    }
     father->setEnabled(individual);
 }

@@ -240,7 +240,13 @@ void frmOwnDet::cboVhClass_Click()
     combo(QStringLiteral("cboNorms"))->setEnabled(!trailer);
     ui::setTag(box(QStringLiteral("txtSeatCap")),
                trailer ? QStringLiteral("Seating Capacity;N;Y") : QStringLiteral("Seating Capacity;N;N"));
-    fillBodyTypes(combo(QStringLiteral("cboBodyType")), intVhClass);
+    // The body types of the class. A correction shows the registration's own
+    // (none when it has none), never the class's first in its place.
+    if (m_loadingOwner && gstrScreenMode == QLatin1String("Owner Admin"))
+        refillKeepingChoice(combo(QStringLiteral("cboBodyType")),
+                            [this](QComboBox *body) { fillBodyTypes(body, intVhClass); });
+    else
+        fillBodyTypes(combo(QStringLiteral("cboBodyType")), intVhClass);
 }
 
 bool frmOwnDet::txtLinkVeh_Validate()
@@ -343,6 +349,40 @@ void frmOwnDet::copyAddress(QCheckBox *check, const QStringList &from, const QSt
 {
     for (qsizetype i = 0; i < to.size(); ++i)
         box(to[i])->setText(check->isChecked() ? box(from[i])->text() : QString());
+}
+
+const std::pair<QStringList, QStringList> &frmOwnDet::addressBoxes(bool transfer)
+{
+    static const std::pair<QStringList, QStringList> owner{
+        {QStringLiteral("txtAdd1"), QStringLiteral("txtAdd2"), QStringLiteral("txtCity"),
+         QStringLiteral("txtPinCode")},
+        {QStringLiteral("txtPAdd1"), QStringLiteral("txtPAdd2"), QStringLiteral("txtPCity"),
+         QStringLiteral("txtPPin")}};
+    static const std::pair<QStringList, QStringList> newOwner{
+        {QStringLiteral("txtTransfer(2)"), QStringLiteral("txtTransfer(3)"), QStringLiteral("txtTransfer(4)"),
+         QStringLiteral("txtTransfer(5)")},
+        {QStringLiteral("txtTransfer(6)"), QStringLiteral("txtTransfer(7)"), QStringLiteral("txtTransfer(8)"),
+         QStringLiteral("txtTransfer(9)")}};
+    return transfer ? newOwner : owner;
+}
+
+void frmOwnDet::showSameAddress(bool transfer)
+{
+    auto *check = qobject_cast<QCheckBox *>(
+        m_controls.value(transfer ? QStringLiteral("chkTransfer") : QStringLiteral("chkSameAdd")));
+    if (check == nullptr)
+        return;
+    const auto &[present, permanent] = addressBoxes(transfer);
+    bool same = false;
+    for (qsizetype i = 0; i < present.size(); ++i) {
+        const QString text = box(present[i])->text();
+        if (box(permanent[i])->text() != text) {
+            same = false;
+            break;
+        }
+        same = same || !text.isEmpty();
+    }
+    check->setChecked(same);
 }
 
 void frmOwnDet::cboFuel_Click()

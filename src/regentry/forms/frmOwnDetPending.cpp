@@ -142,6 +142,7 @@ void frmOwnDet::loadPendingTransfer()
     }
     if (!f->texts(0, "txtTransfer", 0, 17))
         return;
+    showSameAddress(true);
     const QString purpose = box(QStringLiteral("txtTransfer(15)"))->text();
     chooseFirst(combo(QStringLiteral("cboTransfer(1)")),
                 [&purpose](const QString &item) { return item == purpose; });

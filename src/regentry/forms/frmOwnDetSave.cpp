@@ -142,58 +142,91 @@ bool frmOwnDet::saveChecks()
 
 OwnDetChange::Snapshot frmOwnDet::getChangedData() const
 {
+    // Every value the correction saves stands in the snapshot with the
+    // register columns it is saved into, so that the change text names
+    // exactly what a confirmed correction writes.
     OwnDetChange::Snapshot snapshot;
-    const auto field = [&snapshot](const char *label, const QString &value) {
-        snapshot.append({QLatin1String(label) + value, false, {}});
+    const auto field = [&snapshot](const char *label, const QString &value, const QStringList &columns) {
+        snapshot.append({QLatin1String(label) + value, false, {}, columns});
     };
     const auto text = [this](const char *name) { return controlText(QLatin1String(name)); };
-    const auto yesNo = [this](QCheckBox *check) {
+    const auto yesNo = [](const QCheckBox *check) {
         return QLatin1String(check != nullptr && check->isChecked() ? "Y" : "N");
     };
-    const std::pair<const char *, const char *> owner[]{
-        {"Sr.No:'", "txtOwnrshipSrl"},   {"O_Name:'", "txtOName"},  {"O_Type:'", "cboOwCode"},
-        {"F_Name:'", "txtOFatherName"},  {"C_Add1:'", "txtAdd1"},   {"C_Add2:'", "txtAdd2"},
-        {"C_City:'", "txtCity"},         {"C_Pin:'", "txtPinCode"}, {"P_Add1:'", "txtPAdd1"},
-        {"P_Add2:'", "txtPAdd2"},        {"P_City:'", "txtPCity"},  {"P_Pin:'", "txtPPin"},
-        {"Garage_Add:'", "txtGarageAdd"}};
-    for (const auto &[label, name] : owner)
-        field(label, text(name));
-    field("Laser_Cd:'", text("txtLaserCode1").trimmed() + text("txtlaserCode2").trimmed());
-    field("Ins_Comp:'", text("cboInsuranceCmpny(0)").left(2));
-    field("Ins_Type:'", text("cboInsuranceType(0)").left(1));
-    field("Ins_FrDt:'", text("txtInsuranceFrom(0)"));
-    field("Ins_UpToDt:'", text("txtInsuranceDtUpto(0)"));
-    field("Ins_C_Note_No:'", text("txtCoverNoteNo(0)"));
-    field("Chasi_No:'", text("txtChasisNo"));
-    field("Eng_No:'", text("txtEngNo"));
-    field("Veh_Class:'", text("cboVhClass"));
-    field("Bd_Type:'", text("cboBodyType").left(3));
-    field("Manu_Mon:'", text("txtManuMonth"));
-    field("Manu_Yr:'", text("txtManufYr"));
-    field("Regn_Dt:'", text("txtRegDt"));
-    field("Regn_Type:'", text("cboRegnType").left(1));
-    field("Fit_UpTo:'", text("txtFitnessvalidity"));
-    field("Tax_Mode:'", text("cboTaxOpt").left(1));
-    field("Adl_Tax_Mode:'", text("cboAddlTaxOpt").left(1));
-    const std::pair<const char *, const char *> vehicle[]{
-        {"Dealer:'", "cboDealer"},    {"Manuf:'", "cboManufacturer"}, {"Model:'", "cboModel"},
-        {"Seat_Cap:'", "txtSeatCap"}, {"Stand_Cap:'", "txtStandCap"}, {"UL_Wt:'", "txtUnladenWt"},
-        {"R.GVW:'", "txtLadenWt"}};
-    for (const auto &[label, name] : vehicle)
-        field(label, text(name));
-    field("AC:'", yesNo(chkAC));
-    field("Audio:'", yesNo(chkAudio));
-    field("Video:'", yesNo(chkVideo));
-    const std::pair<const char *, const char *> more[]{
-        {"Fuel:'", "cboFuel"},        {"CC:'", "txtCC"},         {"W_base:'", "txtWheelbase"},
-        {"Cyl:'", "txtNoCyl"},        {"HP:'", "txtHorsePower"}, {"Color:'", "txtColor"},
-        {"Sale_Amt:'", "txtSaleAmt"}, {"Norms:'", "cboNorms"},   {"Height:'", "txtHeight"},
-        {"Length:'", "txtLength"},    {"Width:'", "txtWidth"},   {"Report_RTO:'", "cboReportRTO"}};
-    for (const auto &[label, name] : more)
-        field(label, text(name));
+    // Boxes read as shown, each saved into one column.
+    struct Plain
+    {
+        const char *label;
+        const char *control;
+        const char *column;
+    };
+    const auto plain = [&](std::initializer_list<Plain> items) {
+        for (const Plain &item : items)
+            field(item.label, text(item.control), {QLatin1String(item.column)});
+    };
+    plain({{"Sr.No:'", "txtOwnrshipSrl", "OWNER.OWNER_SR"},
+           {"O_Name:'", "txtOName", "OWNER.O_NAME"},
+           {"O_Type:'", "cboOwCode", "OWNER.OWNER_CD"},
+           {"F_Name:'", "txtOFatherName", "OWNER.F_NAME"},
+           {"C_Add1:'", "txtAdd1", "OWNER.ADD1"},
+           {"C_Add2:'", "txtAdd2", "OWNER.ADD2"},
+           {"C_City:'", "txtCity", "OWNER.CITY"},
+           {"C_Pin:'", "txtPinCode", "OWNER.PINCODE"},
+           {"P_Add1:'", "txtPAdd1", "OWNER.PADD1"},
+           {"P_Add2:'", "txtPAdd2", "OWNER.PADD2"},
+           {"P_City:'", "txtPCity", "OWNER.PCITY"},
+           {"P_Pin:'", "txtPPin", "OWNER.PPINCODE"},
+           {"Garage_Add:'", "txtGarageAdd", "OWNER.GARAGE_ADD"}});
+    field("Laser_Cd:'", text("txtLaserCode1").trimmed() + text("txtlaserCode2").trimmed(),
+          {QStringLiteral("OWNER.LASER_CODE")});
+    field("Ins_Comp:'", text("cboInsuranceCmpny(0)").left(2), {QStringLiteral("VEHINS.CO_CD")});
+    field("Ins_Type:'", text("cboInsuranceType(0)").left(1), {QStringLiteral("VEHINS.INS_TY")});
+    plain({{"Ins_FrDt:'", "txtInsuranceFrom(0)", "VEHINS.INS_FR"},
+           {"Ins_UpToDt:'", "txtInsuranceDtUpto(0)", "VEHINS.INS_TO"},
+           {"Ins_C_Note_No:'", "txtCoverNoteNo(0)", "VEHINS.CN_NO"},
+           {"Chasi_No:'", "txtChasisNo", "OWNER.CHASI_NO"},
+           {"Eng_No:'", "txtEngNo", "OWNER.ENG_NO"},
+           {"Veh_Class:'", "cboVhClass", "OWNER.VH_CLASS"}});
+    field("Bd_Type:'", text("cboBodyType").left(3), {QStringLiteral("OWNER.BODY_TP")});
+    plain({{"Manu_Mon:'", "txtManuMonth", "OWNER.MANU_MON"}});
+    // An imported vehicle's record keeps the vehicle's year of manufacture.
+    QStringList year{QStringLiteral("OWNER.MANU_YR")};
+    if (SSTab1->isTabVisible(8))
+        year << QStringLiteral("IMPORT_VEH.MANU_YEAR");
+    field("Manu_Yr:'", text("txtManufYr"), year);
+    plain({{"Regn_Dt:'", "txtRegDt", "OWNER.REGN_DT"}});
+    field("Regn_Type:'", text("cboRegnType").left(1), {QStringLiteral("OWNER.REGN_TYPE")});
+    field("Fit_UpTo:'", text("txtFitnessvalidity"),
+          {QStringLiteral("OWNER.FIT_DT"), QStringLiteral("FITNESS_INFO.FIT_VALID_TO")});
+    field("Tax_Mode:'", text("cboTaxOpt").left(1), {QStringLiteral("OWNER.TAX_OPT")});
+    field("Adl_Tax_Mode:'", text("cboAddlTaxOpt").left(1), {QStringLiteral("OWNER.ATAX_OPT")});
+    plain({{"Dealer:'", "cboDealer", "OWNER.DEALER_CD"},
+           {"Manuf:'", "cboManufacturer", "OWNER.MAKER"},
+           {"Model:'", "cboModel", "OWNER.MAKER_MODEL"},
+           {"Seat_Cap:'", "txtSeatCap", "OWNER.SEAT_CAP"},
+           {"Stand_Cap:'", "txtStandCap", "OWNER.STAND_CAP"},
+           {"UL_Wt:'", "txtUnladenWt", "OWNER.UNLD_WT"},
+           {"R.GVW:'", "txtLadenWt", "OWNER.LD_WT"}});
+    field("AC:'", yesNo(chkAC), {QStringLiteral("OWNER.AC_FITTED")});
+    field("Audio:'", yesNo(chkAudio), {QStringLiteral("OWNER.AUDIO_FITTED")});
+    field("Video:'", yesNo(chkVideo), {QStringLiteral("OWNER.VIDEO_FITTED")});
+    plain({{"Fuel:'", "cboFuel", "OWNER.FUEL"},
+           {"CC:'", "txtCC", "OWNER.CUBIC_CAP"},
+           {"W_base:'", "txtWheelbase", "OWNER.WHEELBASE"},
+           {"Cyl:'", "txtNoCyl", "OWNER.NO_CYL"},
+           {"HP:'", "txtHorsePower", "OWNER.HP"},
+           {"Color:'", "txtColor", "OWNER.COLOR"},
+           {"Sale_Amt:'", "txtSaleAmt", "OWNER.SALE_AMT"},
+           {"Norms:'", "cboNorms", "OWNER.NORMS"},
+           {"Height:'", "txtHeight", "OWNER.HEIGHT"},
+           {"Length:'", "txtLength", "OWNER.LENGTH"},
+           {"Width:'", "txtWidth", "OWNER.WIDTH"}});
+    // The office's name is kept beside its choice.
+    field("Report_RTO:'", text("cboReportRTO"),
+          {QStringLiteral("OWNER.REPORT_RTO"), QStringLiteral("OWNER.ARTOOTH")});
 
     snapshot.append({QStringLiteral("Hypth:"), false, {}});
-    OwnDetChange::Item financiers{{}, true, {}};
+    OwnDetChange::Item financiers{{}, true, {}, {QStringLiteral("HYPTH")}};
     QComboBox *hypothecated = combo(QStringLiteral("CboHypothecated"));
     if (hypothecated != nullptr && hypothecated->currentIndex() == 0) {
         for (int r = 0; r < ListViewHP->topLevelItemCount(); ++r) {
@@ -209,60 +242,59 @@ OwnDetChange::Snapshot frmOwnDet::getChangedData() const
     }
     snapshot.append(financiers);
 
-    const std::pair<const char *, const char *> rest[]{{"F_Axle:'", "txtFrontAxleTyre"},
-                                                       {"R_Axle:'", "txtRearAxleTyre"},
-                                                       {"O_Axle:'", "txtOtherAxleTyre"},
-                                                       {"T_Axle:'", "txtTandemAxleTyre"},
-                                                       {"F_Axle_Wt:'", "txtFrontWt"},
-                                                       {"R_Axle_Wt:'", "txtRearWt"},
-                                                       {"O_Axle_Wt:'", "txtOtherWt"},
-                                                       {"T_Axle_Wt:'", "txtTandemWt"},
-                                                       {"O_Catg:'", "cboOwnCategory"},
-                                                       {"Ph_No:'", "txtTelNo"},
-                                                       {"A_Income:'", "txtAnnualIncome"},
-                                                       {"Qual:'", "cboQualification"},
-                                                       {"Kit_Sr_No:'", "txtRetrofitting(0)"},
-                                                       {"Kit_Type:'", "txtRetrofitting(1)"},
-                                                       {"Kit_Manu_Name:'", "txtRetrofitting(2)"},
-                                                       {"Kit_Workshop:'", "txtRetrofitting(3)"},
-                                                       {"Kit_Lic_No:'", "txtRetrofitting(4)"},
-                                                       {"Kit_Cyl_SrNo:'", "txtRetrofitting(5)"},
-                                                       {"Kit_Inst_Dt:'", "txtRetrofitting(6)"},
-                                                       {"Kit_Poll_Norms:'", "txtRetrofitting(7)"},
-                                                       {"Kit_Aprov_Letter:'", "txtRetrofitting(8)"},
-                                                       {"Kit_Aprov_Dt:'", "txtRetrofitting(9)"},
-                                                       {"O_Reg_no:'", "txtOldRegNo"},
-                                                       {"O_Entry_Dt:'", "txtVehEntryDt"},
-                                                       {"O_Noc_NO:'", "txtNOCNo"},
-                                                       {"O_Noc_Iss_Dt:'", "txtNOCIssDt"},
-                                                       {"O_Noc_Old_Auth:'", "txtOldRegnAuth"},
-                                                       {"O_Noc_State:'", "cboOldState"},
-                                                       {"O_Ncrb_No:'", "txtNCRBNo"},
-                                                       {"O_Disp_No:'", "txtConfirmNCRBNo"},
-                                                       {"Ex_Vouch_No:'", "txtExArmy(0)"},
-                                                       {"Ex_Vouch_Dt:'", "txtExArmy(1)"},
-                                                       {"Ex_Place_Purch:'", "txtExArmy(2)"},
-                                                       {"Tmp_Reg_Auth:'", "txtRegistringAuth"},
-                                                       {"Tmp_Auth_Add:'", "txtTmpAdd1"},
-                                                       {"Tmp_Auth_City:'", "txtTmpAdd2"},
-                                                       {"Tmp_Auth_Pin:'", "txtTmpPin"},
-                                                       {"Tmp_Auth_State:'", "cboState"},
-                                                       {"Tmp_Regn_No:'", "txtTempRgnNo"},
-                                                       {"Tmp_Regn_Dt:'", "txtQuorvelnDt"},
-                                                       {"Tmp_Dealer:'", "txtTmpDealer"},
-                                                       {"Tmp_Dealer_Add:'", "txtDealerAdd1"},
-                                                       {"Tmp_Dealer_City:'", "txtDealerAdd2"},
-                                                       {"Tmp_Dealer_Pin:'", "txtDealerPin"},
-                                                       {"Imp_Country:'", "cboCountry"},
-                                                       {"Imp_Dealer:'", "txtImp(0)"},
-                                                       {"Imp_Place:'", "txtImp(1)"},
-                                                       {"Imp_Foreign_Reg_no:'", "txtImp(2)"},
-                                                       {"Imp_Manu_Yr:'", "txtImp(3)"}};
-    for (const auto &[label, name] : rest)
-        field(label, text(name));
+    plain({{"F_Axle:'", "txtFrontAxleTyre", "AXLE.ATYRE_FAXLE"},
+           {"R_Axle:'", "txtRearAxleTyre", "AXLE.ATYRE_RAXLE"},
+           {"O_Axle:'", "txtOtherAxleTyre", "AXLE.ATYRE_OAXLE"},
+           {"T_Axle:'", "txtTandemAxleTyre", "AXLE.ATYRE_TAXLE"},
+           {"F_Axle_Wt:'", "txtFrontWt", "AXLE.WEIGHT_FAXLE"},
+           {"R_Axle_Wt:'", "txtRearWt", "AXLE.WEIGHT_RAXLE"},
+           {"O_Axle_Wt:'", "txtOtherWt", "AXLE.WEIGHT_OAXLE"},
+           {"T_Axle_Wt:'", "txtTandemWt", "AXLE.WEIGHT_TAXLE"},
+           {"O_Catg:'", "cboOwnCategory", "COMVEH.OWNER_CTG"},
+           {"Ph_No:'", "txtTelNo", "COMVEH.TELE_NO"},
+           {"A_Income:'", "txtAnnualIncome", "COMVEH.INCOME"},
+           {"Qual:'", "cboQualification", "COMVEH.QUALF"},
+           {"Kit_Sr_No:'", "txtRetrofitting(0)", "RETROFITTING_DTL.KIT_SRNO"},
+           {"Kit_Type:'", "txtRetrofitting(1)", "RETROFITTING_DTL.KIT_TYPE"},
+           {"Kit_Manu_Name:'", "txtRetrofitting(2)", "RETROFITTING_DTL.KIT_MANUF"},
+           {"Kit_Workshop:'", "txtRetrofitting(3)", "RETROFITTING_DTL.WORKSHOP"},
+           {"Kit_Lic_No:'", "txtRetrofitting(4)", "RETROFITTING_DTL.LIC_NO"},
+           {"Kit_Cyl_SrNo:'", "txtRetrofitting(5)", "RETROFITTING_DTL.CYL_SRNO"},
+           {"Kit_Inst_Dt:'", "txtRetrofitting(6)", "RETROFITTING_DTL.INSTALL_DT"},
+           {"Kit_Poll_Norms:'", "txtRetrofitting(7)", "RETROFITTING_DTL.PUCC_NORMS"},
+           {"Kit_Aprov_Letter:'", "txtRetrofitting(8)", "RETROFITTING_DTL.APPROVAL_NO"},
+           {"Kit_Aprov_Dt:'", "txtRetrofitting(9)", "RETROFITTING_DTL.APPROVAL_DT"},
+           {"O_Reg_no:'", "txtOldRegNo", "OTHER_STAT_VEH.OLD_REGN_NO"},
+           {"O_Entry_Dt:'", "txtVehEntryDt", "OTHER_STAT_VEH.ENTRY_DT"},
+           {"O_Noc_NO:'", "txtNOCNo", "OTHER_STAT_VEH.NOC_NO"},
+           {"O_Noc_Iss_Dt:'", "txtNOCIssDt", "OTHER_STAT_VEH.NOC_DT"},
+           {"O_Noc_Old_Auth:'", "txtOldRegnAuth", "OTHER_STAT_VEH.OLD_RGST_AUTH"},
+           {"O_Noc_State:'", "cboOldState", "OTHER_STAT_VEH.OLD_STATE"},
+           {"O_Ncrb_No:'", "txtNCRBNo", "OTHER_STAT_VEH.NCRB_REF"},
+           {"O_Disp_No:'", "txtConfirmNCRBNo", "OTHER_STAT_VEH.CONFIRM_REF"},
+           {"Ex_Vouch_No:'", "txtExArmy(0)", "EX_ARMY_VEH.VOUCHER_NO"},
+           {"Ex_Vouch_Dt:'", "txtExArmy(1)", "EX_ARMY_VEH.VOUCH_DT"},
+           {"Ex_Place_Purch:'", "txtExArmy(2)", "EX_ARMY_VEH.PLACE"},
+           {"Tmp_Reg_Auth:'", "txtRegistringAuth", "TMP_REGN_DTL.REGN_AUTH"},
+           {"Tmp_Auth_Add:'", "txtTmpAdd1", "TMP_REGN_DTL.ADD1"},
+           {"Tmp_Auth_City:'", "txtTmpAdd2", "TMP_REGN_DTL.ADD2"},
+           {"Tmp_Auth_Pin:'", "txtTmpPin", "TMP_REGN_DTL.ADD3"},
+           {"Tmp_Auth_State:'", "cboState", "TMP_REGN_DTL.STCODE"},
+           {"Tmp_Regn_No:'", "txtTempRgnNo", "TMP_REGN_DTL.TMP_REGN_NO"},
+           {"Tmp_Regn_Dt:'", "txtQuorvelnDt", "TMP_REGN_DTL.TMP_REGN_DT"},
+           {"Tmp_Dealer:'", "txtTmpDealer", "TMP_REGN_DTL.DEALER"},
+           {"Tmp_Dealer_Add:'", "txtDealerAdd1", "TMP_REGN_DTL.DADD1"},
+           {"Tmp_Dealer_City:'", "txtDealerAdd2", "TMP_REGN_DTL.DADD2"},
+           {"Tmp_Dealer_Pin:'", "txtDealerPin", "TMP_REGN_DTL.DADD3"},
+           {"Imp_Country:'", "cboCountry", "IMPORT_VEH.CONTRY_CODE"},
+           {"Imp_Dealer:'", "txtImp(0)", "IMPORT_VEH.DEALER"},
+           {"Imp_Place:'", "txtImp(1)", "IMPORT_VEH.PLACE"},
+           {"Imp_Foreign_Reg_no:'", "txtImp(2)", "IMPORT_VEH.FOREIGN_REGNO"}});
+    // The import's own year box is shown, not saved: the vehicle's year is.
+    field("Imp_Manu_Yr:'", text("txtImp(3)"), {});
 
     snapshot.append({QStringLiteral("Trlr:"), false, {}});
-    OwnDetChange::Item trailers{{}, true, {}};
+    OwnDetChange::Item trailers{{}, true, {}, {QStringLiteral("TRAILER")}};
     for (int r = 0; r < TrailerListView->topLevelItemCount(); ++r) {
         const QTreeWidgetItem *row = TrailerListView->topLevelItem(r);
         QStringList entry;
@@ -274,6 +306,30 @@ OwnDetChange::Snapshot frmOwnDet::getChangedData() const
     if (trailers.entries.isEmpty())
         trailers.entries.append(OwnDetChange::emptyEntry(OwnDetChange::trailerLabels()));
     snapshot.append(trailers);
+
+    // The values saved beyond the list above: the owner's PAN and contact,
+    // the dates, categories and choices kept on the owner's row, and the
+    // rest of the provisional registration and the replacement.
+    plain({{"PAN_No:'", "txtPANGIRNo", "OWNER.PAN_NO"},
+           {"Mobile_No:'", "txtMobileNo", "OWNER_CONTACT.MOBILE_NO"},
+           {"Tele_No:'", "txtTelephno", "OWNER_CONTACT.TELE_NO"},
+           {"E_Mail:'", "txtEmail", "OWNER_CONTACT.E_MAIL"},
+           {"Purchase_Dt:'", "txtPurchaseDt", "OWNER.PURCHASE_DT"},
+           {"Veh_Catg:'", "cboCatg", "OWNER.VCH_CATG"},
+           {"Catg:'", "txtCatg", "OWNER.PVT_COM"},
+           {"Floor_Area:'", "txtFloor_Area", "OWNER.FLOOR_AREA"}});
+    field("Hypothecated:'", text("CboHypothecated").left(1), {QStringLiteral("OWNER.HYPO_CD")});
+    // The name of an office not in the list, as typed where the list says OTHERS.
+    const QLineEdit *otherRto = box(QStringLiteral("txtOTHrtoName"));
+    field("Report_RTO_Name:'",
+          otherRto != nullptr && ui::isLogicallyVisible(otherRto) ? otherRto->text() : QString(),
+          {QStringLiteral("OWNER.ARTOOTH")});
+    plain({{"Tmp_Valid_Upto:'", "txtTempValidUpto", "TMP_REGN_DTL.TMP_REGN_VALID"},
+           {"Rpl_Old_Regn_No:'", "txtOldRplNo", "VEH_CONVERSION.OLD_REGN_NO"},
+           {"Rpl_Dt:'", "txtConversionDt", "VEH_CONVERSION.CONV_DT"},
+           {"Rpl_Order_No:'", "txtPermissionRefNo", "VEH_CONVERSION.PERM_REF_NO"},
+           {"Rpl_Order_Dt:'", "txtPermissionGivenOnDt", "VEH_CONVERSION.PERM_DT"},
+           {"Rpl_Order_By:'", "txtPermissionGivenBy", "VEH_CONVERSION.PERM_BY"}});
     return snapshot;
 }
 
@@ -490,10 +546,12 @@ void frmOwnDet::saveTransaction(int purCd)
     }
 
     QString changeText;
+    QStringList changedColumns;
     QString shown;
     if (gstrScreenMode == kAdmin) {
         colNewData = getChangedData();
         changeText = OwnDetChange::compareChange(colOldData, colNewData);
+        changedColumns = OwnDetChange::changedColumns(colOldData, colNewData);
         if (changeText.isEmpty()) {
             ui::information(QStringLiteral("Shown values and entered values are same. Nothing changed."));
             return;
@@ -524,6 +582,7 @@ void frmOwnDet::saveTransaction(int purCd)
         record.strFromForm = gstrScreenMode;
         record.strAdminReason = txtAdminReason != nullptr ? txtAdminReason->text() : QString();
         record.strChangedData = changeText;
+        record.strChangedColumns = changedColumns;
     }
     const bool approve = optVerified->isChecked();
     const QString reason = txtReason->text();

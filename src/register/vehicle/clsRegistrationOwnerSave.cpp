@@ -119,14 +119,26 @@ QString clsRegistration::updateOwnerDet(const OwnerDetails &d) const
 {
     const QString &regnNo = d.strRegnNo;
     const QString mode = d.strFromForm;
-    auto found = [&d](const char *marker) { return d.strFound.contains(QLatin1String(marker)); };
+    auto found = [&d](const char *marker) {
+        return marker != nullptr && d.strFound.contains(QLatin1String(marker));
+    };
     const QVariant office = gstrStateCd;
     const QVariant opDt = dateValue(d.strOpDt);
+    // An administrator's correction writes the columns it changed and
+    // nothing else: every other value of the register stays as stored.
+    const bool correction = mode == QLatin1String("Owner Admin");
+    const auto changed = [&d](const QString &table, const QString &column) {
+        return d.strChangedColumns.contains(table + QLatin1Char('.') + column);
+    };
+    const auto ownerChanged = [&changed](const OwnerColumn &c) {
+        return changed(QStringLiteral("OWNER"), QLatin1String(c.column));
+    };
 
     QVariantList owner;
     try {
         for (const OwnerColumn &c : kOwnerColumns)
-            owner.append(converted(at(d.strOwnerDtl, c.element), c.form));
+            owner.append(!correction || ownerChanged(c) ? converted(at(d.strOwnerDtl, c.element), c.form)
+                                                        : QVariant());
     } catch (const db::DbError &error) {
         return error.description();
     }
@@ -152,7 +164,12 @@ QString clsRegistration::updateOwnerDet(const OwnerDetails &d) const
         // Every row below is stamped with this user and day: the logged-in
         // user's, of today, whatever the screen passed.
         WriterGuard::requireEntry(d.strDealCd, d.strOpDt);
-        if (const QString refusal = categoryRefusal(d); !refusal.isEmpty())
+        // A correction that keeps the class and the category leaves them as
+        // stored, whatever the class lists today.
+        const bool classOrCategory = !correction ||
+                                     changed(QStringLiteral("OWNER"), QStringLiteral("VH_CLASS")) ||
+                                     changed(QStringLiteral("OWNER"), QStringLiteral("VCH_CATG"));
+        if (const QString refusal = classOrCategory ? categoryRefusal(d) : QString(); !refusal.isEmpty())
             return refusal;
         if (mode == QLatin1String("Owner Backlog")) {
             // The approval of a backlog entry is an officer's decision, taken
@@ -238,18 +255,25 @@ QString clsRegistration::updateOwnerDet(const OwnerDetails &d) const
                 gCnn.execute(QStringLiteral("INSERT INTO OWNER_ADMIN SELECT OWNER.*, ?, ?, ?, ? FROM OWNER "
                                             "WHERE REGN_NO = ?"),
                              {d.strAdminReason, d.strDealCd, opDt, d.strChangedData, regnNo});
-                gCnn.execute(QStringLiteral("UPDATE FITNESS_INFO SET FIT_VALID_TO = ? WHERE F_REG_NO = ?"),
-                             {dateValue(at(d.strOwnerDtl, 29)), regnNo});
+                if (changed(QStringLiteral("FITNESS_INFO"), QStringLiteral("FIT_VALID_TO")))
+                    gCnn.execute(
+                        QStringLiteral("UPDATE FITNESS_INFO SET FIT_VALID_TO = ? WHERE F_REG_NO = ?"),
+                        {dateValue(at(d.strOwnerDtl, 29)), regnNo});
             }
             ColumnValues row;
-            row.add(QStringLiteral("REGN_DT"), dateValue(d.strRegnDt));
+            if (!correction || changed(QStringLiteral("OWNER"), QStringLiteral("REGN_DT")))
+                row.add(QStringLiteral("REGN_DT"), dateValue(d.strRegnDt));
             for (qsizetype i = 0; i < qsizetype(std::size(kOwnerColumns)); ++i) {
                 if (i == operatorAt && mode == QLatin1String("New Owner"))
                     row.add(QStringLiteral("DEAL_CD"), d.strDealCd).add(QStringLiteral("OP_DT"), opDt);
-                row.add(QLatin1String(kOwnerColumns[i].column), owner[i]);
+                if (!correction || ownerChanged(kOwnerColumns[i]))
+                    row.add(QLatin1String(kOwnerColumns[i].column), owner[i]);
             }
-            row.add(QStringLiteral("ARTOOTH"), d.strRtoOth);
-            if (row.update(QStringLiteral("OWNER"), QStringLiteral("REGN_NO = ?"), {regnNo}) < 1)
+            if (!correction || changed(QStringLiteral("OWNER"), QStringLiteral("ARTOOTH")))
+                row.add(QStringLiteral("ARTOOTH"), d.strRtoOth);
+            // A correction of the other records only leaves the owner's row as it is.
+            if (!row.columns().isEmpty() &&
+                row.update(QStringLiteral("OWNER"), QStringLiteral("REGN_NO = ?"), {regnNo}) < 1)
                 return QStringLiteral("Error: The vehicle %1 is not in the register.").arg(regnNo.trimmed());
         }
 
@@ -273,61 +297,77 @@ QString clsRegistration::updateOwnerDet(const OwnerDetails &d) const
             if (found(marker) || writing)
                 deleteRows(QLatin1String(table), QLatin1String(keyColumn), regnNo);
         };
+        // A record of one row per vehicle: the full save replaces it (given:
+        // the screen holds one to write); a correction sets the columns it
+        // changed on the stored row, or adds the row where there is none.
+        auto record = [&](const char *marker, bool given, const char *table, const char *keyColumn,
+                          const QStringList &recordColumns, const QVariantList &recordValues) {
+            if (!correction) {
+                clear(marker, given, table, keyColumn);
+                if (given)
+                    insert(table, keyColumn, recordColumns, recordValues);
+                return;
+            }
+            ColumnValues row;
+            for (qsizetype i = 0; i < recordColumns.size(); ++i)
+                if (changed(QLatin1String(table), recordColumns[i]))
+                    row.add(recordColumns[i], recordValues.value(i));
+            if (row.columns().isEmpty())
+                return;
+            const QString key = QStringLiteral("%1 = ?").arg(QLatin1String(keyColumn));
+            if (anyRow(QStringLiteral("SELECT %1 FROM %2 WHERE %3")
+                           .arg(QLatin1String(keyColumn), QLatin1String(table), key),
+                       {regnNo}))
+                row.update(QLatin1String(table), key, {regnNo});
+            else if (given)
+                insert(table, keyColumn, recordColumns, recordValues);
+        };
+        // The rows of a list (financiers, trailers): replaced by the full
+        // save as the flags say, by a correction only when it changed them.
+        auto rowsWritten = [&](const char *table) {
+            return !correction || d.strChangedColumns.contains(QLatin1String(table));
+        };
 
-        deleteRows(QStringLiteral("OWNER_CONTACT"), QStringLiteral("REGN_NO"), regnNo);
-        insert("OWNER_CONTACT", "REGN_NO",
+        // The owner's contact: one row, written whole by the full save.
+        record(nullptr, true, "OWNER_CONTACT", "REGN_NO",
                {QStringLiteral("MOBILE_NO"), QStringLiteral("E_MAIL"), QStringLiteral("TELE_NO")},
                {at(d.strOwnerDtl, 62), at(d.strOwnerDtl, 63), at(d.strOwnerDtl, 64)});
 
         const QStringList &ins = d.strInsData;
-        clear("|blnFoundIns|", !at(ins, 0).isEmpty(), "VEHINS", "REGN_NO");
-        if (!at(ins, 0).isEmpty())
-            insert(
-                "VEHINS", "REGN_NO",
-                {QStringLiteral("CO_CD"), QStringLiteral("INS_TY"), QStringLiteral("INS_FR"),
-                 QStringLiteral("INS_TO"), QStringLiteral("CN_NO")},
-                {at(ins, 0), digits(at(ins, 1)), dateValue(at(ins, 2)), dateValue(at(ins, 3)), at(ins, 4)});
+        record("|blnFoundIns|", !at(ins, 0).isEmpty(), "VEHINS", "REGN_NO",
+               {QStringLiteral("CO_CD"), QStringLiteral("INS_TY"), QStringLiteral("INS_FR"),
+                QStringLiteral("INS_TO"), QStringLiteral("CN_NO")},
+               {at(ins, 0), digits(at(ins, 1)), dateValue(at(ins, 2)), dateValue(at(ins, 3)), at(ins, 4)});
 
         const QStringList &army = d.strExArmyData;
-        const bool armyGiven = !at(army, 0).isEmpty() && !at(army, 1).isEmpty();
-        clear("|blnFoundExArmy|", armyGiven, "EX_ARMY_VEH", "REGN_NO");
-        if (armyGiven)
-            insert("EX_ARMY_VEH", "REGN_NO",
-                   {QStringLiteral("VOUCHER_NO"), QStringLiteral("VOUCH_DT"), QStringLiteral("PLACE")},
-                   {at(army, 0), dateValue(at(army, 1)), at(army, 2)});
+        record("|blnFoundExArmy|", !at(army, 0).isEmpty() && !at(army, 1).isEmpty(), "EX_ARMY_VEH", "REGN_NO",
+               {QStringLiteral("VOUCHER_NO"), QStringLiteral("VOUCH_DT"), QStringLiteral("PLACE")},
+               {at(army, 0), dateValue(at(army, 1)), at(army, 2)});
 
         const QStringList &imp = d.strImpVehData;
-        const bool importGiven = !at(imp, 0).isEmpty() && !at(imp, 1).isEmpty();
-        clear("|blnFoundImp|", importGiven, "IMPORT_VEH", "REGN_NO");
-        if (importGiven)
-            insert("IMPORT_VEH", "REGN_NO",
-                   {QStringLiteral("CONTRY_CODE"), QStringLiteral("DEALER"), QStringLiteral("PLACE"),
-                    QStringLiteral("FOREIGN_REGNO"), QStringLiteral("MANU_YEAR")},
-                   {digits(at(imp, 0)), at(imp, 1), at(imp, 2), at(imp, 3), digits(at(imp, 4))});
+        record("|blnFoundImp|", !at(imp, 0).isEmpty() && !at(imp, 1).isEmpty(), "IMPORT_VEH", "REGN_NO",
+               {QStringLiteral("CONTRY_CODE"), QStringLiteral("DEALER"), QStringLiteral("PLACE"),
+                QStringLiteral("FOREIGN_REGNO"), QStringLiteral("MANU_YEAR")},
+               {digits(at(imp, 0)), at(imp, 1), at(imp, 2), at(imp, 3), digits(at(imp, 4))});
 
         const QStringList &tmp = d.strTmpRgnData;
-        clear("|blnFoundTmpReg|", !at(tmp, 1).isEmpty(), "TMP_REGN_DTL", "REGN_NO");
-        if (!at(tmp, 1).isEmpty())
-            insert("TMP_REGN_DTL", "REGN_NO",
-                   {QStringLiteral("REGN_AUTH"), QStringLiteral("ADD1"), QStringLiteral("ADD2"),
-                    QStringLiteral("ADD3"), QStringLiteral("STCODE"), QStringLiteral("TMP_REGN_NO"),
-                    QStringLiteral("TMP_REGN_DT"), QStringLiteral("DEALER"), QStringLiteral("DADD1"),
-                    QStringLiteral("DADD2"), QStringLiteral("DADD3"), QStringLiteral("TMP_REGN_VALID")},
-                   {at(tmp, 0), at(tmp, 1), at(tmp, 2), at(tmp, 3), at(tmp, 4), at(tmp, 5),
-                    dateValue(at(tmp, 6)), at(tmp, 7), at(tmp, 8), at(tmp, 9), at(tmp, 10),
-                    dateValue(at(tmp, 11))});
+        record("|blnFoundTmpReg|", !at(tmp, 1).isEmpty(), "TMP_REGN_DTL", "REGN_NO",
+               {QStringLiteral("REGN_AUTH"), QStringLiteral("ADD1"), QStringLiteral("ADD2"),
+                QStringLiteral("ADD3"), QStringLiteral("STCODE"), QStringLiteral("TMP_REGN_NO"),
+                QStringLiteral("TMP_REGN_DT"), QStringLiteral("DEALER"), QStringLiteral("DADD1"),
+                QStringLiteral("DADD2"), QStringLiteral("DADD3"), QStringLiteral("TMP_REGN_VALID")},
+               {at(tmp, 0), at(tmp, 1), at(tmp, 2), at(tmp, 3), at(tmp, 4), at(tmp, 5), dateValue(at(tmp, 6)),
+                at(tmp, 7), at(tmp, 8), at(tmp, 9), at(tmp, 10), dateValue(at(tmp, 11))});
 
         const QStringList &oth = d.strOtherStateData;
-        const bool otherStateGiven = !at(oth, 2).isEmpty() && !at(oth, 3).isEmpty();
-        clear("|blnFoundOthST|", otherStateGiven, "OTHER_STAT_VEH", "NEW_REGN_NO");
-        if (otherStateGiven)
-            insert("OTHER_STAT_VEH", "NEW_REGN_NO",
-                   {QStringLiteral("OLD_REGN_NO"), QStringLiteral("ENTRY_DT"),
-                    QStringLiteral("OLD_RGST_AUTH"), QStringLiteral("OLD_STATE"), QStringLiteral("NOC_NO"),
-                    QStringLiteral("NOC_DT"), QStringLiteral("NCRB_REF"), QStringLiteral("CONFIRM_REF"),
-                    QStringLiteral("DEAL_CD"), QStringLiteral("OP_DT")},
-                   {at(oth, 0), dateValue(at(oth, 1)), at(oth, 2), at(oth, 3), at(oth, 4),
-                    dateValue(at(oth, 5)), at(oth, 6), at(oth, 7), d.strDealCd, opDt});
+        record("|blnFoundOthST|", !at(oth, 2).isEmpty() && !at(oth, 3).isEmpty(), "OTHER_STAT_VEH",
+               "NEW_REGN_NO",
+               {QStringLiteral("OLD_REGN_NO"), QStringLiteral("ENTRY_DT"), QStringLiteral("OLD_RGST_AUTH"),
+                QStringLiteral("OLD_STATE"), QStringLiteral("NOC_NO"), QStringLiteral("NOC_DT"),
+                QStringLiteral("NCRB_REF"), QStringLiteral("CONFIRM_REF"), QStringLiteral("DEAL_CD"),
+                QStringLiteral("OP_DT")},
+               {at(oth, 0), dateValue(at(oth, 1)), at(oth, 2), at(oth, 3), at(oth, 4), dateValue(at(oth, 5)),
+                at(oth, 6), at(oth, 7), d.strDealCd, opDt});
 
         if (mode == QLatin1String("Owner Backlog")) {
             if (!at(oth, 9).isEmpty())
@@ -361,23 +401,25 @@ QString clsRegistration::updateOwnerDet(const OwnerDetails &d) const
         }
         for (int i = 0; i < 4; ++i)
             axle << rt::val(at(d.strAxleWt, i));
-        clear("|blnFoundAxle|", anyAxle, "AXLE", "REGN_NO");
-        if (anyAxle)
-            insert("AXLE", "REGN_NO", axleColumns, axle);
+        record("|blnFoundAxle|", anyAxle, "AXLE", "REGN_NO", axleColumns, axle);
 
+        // The kit's row goes whatever the flags say: the full save keeps the kit the screen shows.
         const QStringList &kit = d.strRetrofittingDtl;
-        deleteRows(QStringLiteral("RETROFITTING_DTL"), QStringLiteral("REGN_NO"), regnNo);
-        if (!at(kit, 0).isEmpty())
-            insert("RETROFITTING_DTL", "REGN_NO",
-                   {QStringLiteral("KIT_SRNO"), QStringLiteral("KIT_TYPE"), QStringLiteral("KIT_MANUF"),
-                    QStringLiteral("WORKSHOP"), QStringLiteral("LIC_NO"), QStringLiteral("CYL_SRNO"),
-                    QStringLiteral("INSTALL_DT"), QStringLiteral("PUCC_NORMS"), QStringLiteral("APPROVAL_NO"),
-                    QStringLiteral("APPROVAL_DT"), QStringLiteral("DEAL_CD"), QStringLiteral("OP_DT")},
-                   {at(kit, 0), at(kit, 1), at(kit, 2), at(kit, 3), at(kit, 4), at(kit, 5),
-                    dateValue(at(kit, 6)), at(kit, 7), at(kit, 8), dateValue(at(kit, 9)), d.strDealCd, opDt});
+        if (!correction)
+            deleteRows(QStringLiteral("RETROFITTING_DTL"), QStringLiteral("REGN_NO"), regnNo);
+        record(nullptr, !at(kit, 0).isEmpty(), "RETROFITTING_DTL", "REGN_NO",
+               {QStringLiteral("KIT_SRNO"), QStringLiteral("KIT_TYPE"), QStringLiteral("KIT_MANUF"),
+                QStringLiteral("WORKSHOP"), QStringLiteral("LIC_NO"), QStringLiteral("CYL_SRNO"),
+                QStringLiteral("INSTALL_DT"), QStringLiteral("PUCC_NORMS"), QStringLiteral("APPROVAL_NO"),
+                QStringLiteral("APPROVAL_DT"), QStringLiteral("DEAL_CD"), QStringLiteral("OP_DT")},
+               {at(kit, 0), at(kit, 1), at(kit, 2), at(kit, 3), at(kit, 4), at(kit, 5), dateValue(at(kit, 6)),
+                at(kit, 7), at(kit, 8), dateValue(at(kit, 9)), d.strDealCd, opDt});
 
-        clear("|blnFoundTrlr|", !d.colTrlr.isEmpty(), "TRAILER", "REGN_NO");
-        for (const QString &item : d.colTrlr) {
+        if (correction && rowsWritten("TRAILER"))
+            deleteRows(QStringLiteral("TRAILER"), QStringLiteral("REGN_NO"), regnNo);
+        else if (!correction)
+            clear("|blnFoundTrlr|", !d.colTrlr.isEmpty(), "TRAILER", "REGN_NO");
+        for (const QString &item : rowsWritten("TRAILER") ? d.colTrlr : QStringList()) {
             const QStringList p = PendingText::itemParts(item, kTrailerParts);
             QVariantList trailer{p[0], p[1], p[2], p[3], p[4], p[5], p[6], p[7]};
             for (int i = 8; i < 12; ++i)
@@ -391,7 +433,7 @@ QString clsRegistration::updateOwnerDet(const OwnerDetails &d) const
 
         const QStringList &com = d.strComVehOtherData;
         const int vhClass = owner[13].toInt();
-        if ((vhClass == 104 || vhClass == 119) && !at(com, 5).isEmpty()) {
+        if (!correction && (vhClass == 104 || vhClass == 119) && !at(com, 5).isEmpty()) {
             if (anyRow(QStringLiteral("SELECT REGN_NO FROM SIDE_TRAILER WHERE REGN_NO = ?"), {regnNo}))
                 gCnn.execute(
                     QStringLiteral("UPDATE SIDE_TRAILER SET LINK_REGN_NO = ?, DEAL_CD = ?, OP_DATE = ? "
@@ -402,17 +444,18 @@ QString clsRegistration::updateOwnerDet(const OwnerDetails &d) const
                        {QStringLiteral("LINK_REGN_NO"), QStringLiteral("DEAL_CD"), QStringLiteral("OP_DATE")},
                        {at(com, 5), d.strDealCd, opDt});
         }
-        clear("|blnFoundOthDtl|", !at(com, 0).isEmpty(), "COMVEH", "REGN_NO");
-        if (!at(com, 0).isEmpty())
-            insert("COMVEH", "REGN_NO",
-                   {QStringLiteral("OWNER_CTG"), QStringLiteral("INCOME"), QStringLiteral("TELE_NO"),
-                    QStringLiteral("QUALF"), QStringLiteral("AXLE"), QStringLiteral("TRAIL")},
-                   {at(com, 0), digits(at(com, 1)), at(com, 2), digits(at(com, 3)), at(com, 4), QVariant()});
+        record("|blnFoundOthDtl|", !at(com, 0).isEmpty(), "COMVEH", "REGN_NO",
+               {QStringLiteral("OWNER_CTG"), QStringLiteral("INCOME"), QStringLiteral("TELE_NO"),
+                QStringLiteral("QUALF"), QStringLiteral("AXLE"), QStringLiteral("TRAIL")},
+               {at(com, 0), digits(at(com, 1)), at(com, 2), digits(at(com, 3)), at(com, 4), QVariant()});
 
         // Financiers are replaced, never added beside the ones already there.
         const bool hypothecated = at(d.strOwnerDtl, 31) == QLatin1String("Y");
-        clear("|blnFoundHp|", hypothecated && !d.colHP.isEmpty(), "HYPTH", "H_REG_NO");
-        if (hypothecated)
+        if (correction && rowsWritten("HYPTH"))
+            deleteRows(QStringLiteral("HYPTH"), QStringLiteral("H_REG_NO"), regnNo);
+        else if (!correction)
+            clear("|blnFoundHp|", hypothecated && !d.colHP.isEmpty(), "HYPTH", "H_REG_NO");
+        if (hypothecated && rowsWritten("HYPTH"))
             for (const QString &item : d.colHP) {
                 const QStringList p = PendingText::itemParts(item, kFinancierParts);
                 insert("HYPTH", "H_REG_NO",
@@ -423,14 +466,12 @@ QString clsRegistration::updateOwnerDet(const OwnerDetails &d) const
             }
 
         const QStringList &rpl = d.strRplData;
-        clear("|blnFoundRpl|", !at(rpl, 0).isEmpty(), "VEH_CONVERSION", "NEW_REGN_NO");
-        if (!at(rpl, 0).isEmpty())
-            insert("VEH_CONVERSION", "NEW_REGN_NO",
-                   {QStringLiteral("OLD_REGN_NO"), QStringLiteral("CONV_DT"), QStringLiteral("PERM_REF_NO"),
-                    QStringLiteral("PERM_DT"), QStringLiteral("PERM_BY"), QStringLiteral("DEAL_CD"),
-                    QStringLiteral("OP_DT")},
-                   {at(rpl, 0), dateValue(at(rpl, 1)), at(rpl, 2), dateValue(at(rpl, 3)), at(rpl, 4),
-                    d.strDealCd, opDt});
+        record("|blnFoundRpl|", !at(rpl, 0).isEmpty(), "VEH_CONVERSION", "NEW_REGN_NO",
+               {QStringLiteral("OLD_REGN_NO"), QStringLiteral("CONV_DT"), QStringLiteral("PERM_REF_NO"),
+                QStringLiteral("PERM_DT"), QStringLiteral("PERM_BY"), QStringLiteral("DEAL_CD"),
+                QStringLiteral("OP_DT")},
+               {at(rpl, 0), dateValue(at(rpl, 1)), at(rpl, 2), dateValue(at(rpl, 3)), at(rpl, 4), d.strDealCd,
+                opDt});
 
         transaction.commit();
         return QStringLiteral("success");
