@@ -379,9 +379,10 @@ private:
     // another key than the one loaded.
     bool namesAnotherKey(const QWidget *box) const;
     // Before a group's look-up runs: false when the boxes show the key
-    // loaded (nothing to look up), or when the user keeps the typed values
-    // (the boxes then name the loaded key again); true once he agreed to
-    // lose them (they are emptied) or there are none.
+    // loaded (nothing to look up), or when the user keeps the values typed
+    // for it (the boxes then name the loaded key again); true when nothing
+    // is loaded, when there are no typed values, or once he agreed to lose
+    // them (they are emptied).
     bool mayLookUpShownKey(int group);
     // The press of the button (a click, its key) being made does not act;
     // lookedUp: the key its look-up loaded first (said when the press comes).

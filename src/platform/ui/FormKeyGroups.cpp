@@ -87,15 +87,14 @@ bool Form::mayLookUpShownKey(int group)
 {
     KeyGroup &keys = m_keyGroups[group];
     const QString shown = keys.shownKey();
+    // Nothing loaded: nothing of a record to lose (what a save left on the
+    // screen was saved).
+    if (keys.loaded.isEmpty())
+        return true;
     // The record on the screen: nothing to look up, every value typed for it stays.
-    if (!keys.loaded.isEmpty() && shown == keys.loaded)
+    if (shown == keys.loaded)
         return false;
-    const bool agreed =
-        keys.loaded.isEmpty()
-            ? mayDiscardTypedEdits(QStringLiteral("The values typed are not saved. Look up %1 and lose them?")
-                                       .arg(shown.simplified()))
-            : mayLookUpInstead(keys.loaded, shown);
-    if (!agreed) {
+    if (!mayLookUpInstead(keys.loaded, shown)) {
         // What he keeps is the record on the screen: the boxes name it again.
         for (qsizetype i = 0; i < keys.boxes.size() && i < keys.loadedTexts.size(); ++i)
             if (keys.boxes.at(i))
