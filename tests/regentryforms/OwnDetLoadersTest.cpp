@@ -686,6 +686,8 @@ TEST_F(OwnDetValidatorsTest, AControlGivenTheFocusBringsItsTabToTheFront)
     // A registration in hand: the series box, left, keeps the focus where it went.
     screen.strRegnNo = QStringLiteral("KA01  0001");
     screen.txtRegNoPrefix->setText(QStringLiteral("KA01"));
+    screen.txtRegNo->setText(QStringLiteral("0001"));
+    screen.keyLoaded(screen.m_vehicleKeys);
     screen.SSTab1->setTabVisible(3, true);
     screen.SSTab1->setTabVisible(5, false);
     screen.focusOn(screen.box("txtRetrofitting(4)"));

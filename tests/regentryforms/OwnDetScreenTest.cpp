@@ -330,7 +330,7 @@ TEST_F(OwnDetScreenTest, AOneTimePayersTaxLineGivesTheEndOfItsTerm)
 // A series of blanks is refused on leaving the series box, before the
 // number box is reached (here by a click: Tab meets the box's own field
 // rule first); a series lets the focus on, to the number box whatever
-// control took it, unless it is the series of the registration in hand.
+// control took it, unless the boxes name the registration in hand.
 TEST_F(OwnDetScreenTest, TheSeriesBoxChecksItselfWhenLeftThenHandsTheFocusToTheNumber)
 {
     gstrScreenMode = QStringLiteral("Owner Screen");
@@ -350,6 +350,7 @@ TEST_F(OwnDetScreenTest, TheSeriesBoxChecksItselfWhenLeftThenHandsTheFocusToTheN
     // The series of the registration in hand (as its look-up leaves it).
     screen->strRegnNo = QStringLiteral("KA01MA0001");
     screen->txtRegNo->setText(QStringLiteral("0001"));
+    screen->keyLoaded(screen->m_vehicleKeys);
     screen->dropPendingCheck();
     QTest::mouseClick(screen->txtRegNoPrefix, Qt::LeftButton);
     ASSERT_EQ(QApplication::focusWidget(), screen->txtRegNoPrefix);
@@ -506,6 +507,8 @@ TEST_F(OwnDetScreenTest, FieldRulesRefuseBadKeysAndAPaste)
     // A registration in hand: the series box, left, keeps the focus where it went.
     screen->strRegnNo = QStringLiteral("KA01  0001");
     screen->txtRegNoPrefix->setText(QStringLiteral("KA01"));
+    screen->txtRegNo->setText(QStringLiteral("0001"));
+    screen->keyLoaded(screen->m_vehicleKeys);
     pin->setFocus();
     QApplication::processEvents();
     ASSERT_EQ(QApplication::focusWidget(), pin);

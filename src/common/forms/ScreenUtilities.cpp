@@ -133,8 +133,26 @@ QString shownRegnNo(const QLineEdit *series, const QLineEdit *number)
 
 int addVehicleKeys(ui::Form *screen, QLineEdit *series, QLineEdit *number)
 {
-    return screen->addKeyGroup(
+    const int group = screen->addKeyGroup(
         {series, number}, [series, number] { return shownRegnNo(series, number); }, number);
+    // A series that names another vehicle than the one on the screen sends
+    // the focus on to the number box, where the look-up runs when it is left.
+    // A series left as it was lets the focus go where the user sent it (the
+    // boxes of the vehicle on the screen); so do Clear and Exit, which check
+    // nothing, a message box and another window.
+    screen->setLostFocusHandler(series, [screen, number, group] {
+        QWidget *now = QApplication::focusWidget();
+        if (!now || ui::Form::of(now) != screen || now == number || !ui::causesValidation(now) ||
+            !number->isVisible() || !number->isEnabled())
+            return;
+        if (screen->shownKey(group) == screen->loadedKey(group))
+            return;
+        // The box the user was on his way to was never worked on: its check
+        // has nothing to refuse yet.
+        screen->dropPendingCheck();
+        number->setFocus(Qt::OtherFocusReason);
+    });
+    return group;
 }
 
 int addKeyBox(ui::Form *screen, QLineEdit *box, const QString &noun)

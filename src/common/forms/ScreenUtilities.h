@@ -52,6 +52,8 @@ bool keepsVehicleInHand(ui::Form *screen, QLineEdit *series, QLineEdit *number, 
 // (empty while both are empty), looked up where the number is left; and one
 // box holding a whole key (a receipt, a chassis, a registration number),
 // named in messages by its noun ("receipt N2005"), looked up where it is left.
+// Leaving a vehicle's series box while the boxes name another vehicle than
+// the one loaded goes on to its number box.
 QString shownRegnNo(const QLineEdit *series, const QLineEdit *number);
 int addVehicleKeys(ui::Form *screen, QLineEdit *series, QLineEdit *number);
 int addKeyBox(ui::Form *screen, QLineEdit *box, const QString &noun = QString());

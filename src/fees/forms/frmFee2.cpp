@@ -249,12 +249,6 @@ void frmFee2::buildControls()
         ui::message(QStringLiteral("Blank Vehicle No is not allowed."), ui::Icon::None);
         return false;
     });
-    // A series that names another vehicle than the one on the screen sends
-    // the focus on to the number box, where the look-up runs when it is left.
-    setLostFocusHandler(txtVehNo, [this] {
-        if (txtVehNONum->isEnabled() && shownKey() != loadedKey())
-            txtVehNONum->setFocus();
-    });
     setValidateHandler(txtVehNONum, [this] {
         // Passing through the number of the vehicle on the screen keeps the
         // fees chosen for it; another number replaces them only when the

@@ -414,6 +414,19 @@ bool holdsSomething(const QWidget *w)
     return false;
 }
 
+// The value a control holds, as far as typed work is told by it: a box's
+// text, a list's entry, a tick (none for other controls).
+QVariant valueOf(const QWidget *w)
+{
+    if (const auto *edit = qobject_cast<const QLineEdit *>(w))
+        return edit->text();
+    if (const auto *combo = qobject_cast<const QComboBox *>(w))
+        return combo->currentText();
+    if (const auto *button = qobject_cast<const QAbstractButton *>(w); button && button->isCheckable())
+        return button->isChecked();
+    return {};
+}
+
 bool isModifierKey(int key)
 {
     return key == Qt::Key_Shift || key == Qt::Key_Control || key == Qt::Key_Alt || key == Qt::Key_Meta ||
@@ -1048,7 +1061,7 @@ void Form::setKeyBox(QWidget *control)
 bool Form::hasTypedEdits() const
 {
     for (const QPointer<QWidget> &w : m_typed)
-        if (w && w->window() == this && !m_keyBoxes.contains(w) && holdsSomething(w))
+        if (w && w->window() == this && !m_keyBoxes.contains(w) && holdsSomething(w) && !asSet(w))
             return true;
     return false;
 }
@@ -1088,6 +1101,9 @@ bool Form::mayLookUpInstead(const QString &shown, const QString &typed)
 
 bool Form::mayShowAnotherItem(QComboBox *list, int &shown)
 {
+    // The list names what the screen shows, as a key box does: choosing in
+    // it is no typed work, and nothing empties it with the typed values.
+    setKeyBox(list);
     const int chosen = list->currentIndex();
     if (shown >= 0 && shown < list->count() && chosen >= 0 && chosen != shown) {
         const auto name = [list](int i) { return shownText(list->itemText(i)).trimmed(); };
@@ -1114,6 +1130,9 @@ void Form::trackTypedEdits(QWidget *control)
     if (control->property(kTracked).toBool())
         return;
     control->setProperty(kTracked, true);
+    // (A control deleted leaves its value behind: a control made later at its
+    // address gets its own when it is tracked.)
+    m_setValues.insert(control, valueOf(control));
     if (auto *combo = qobject_cast<QComboBox *>(control)) {
         // A choice by code comes without activated(); a user's comes with it, after the change.
         connect(combo, &QComboBox::currentIndexChanged, this, [this, combo] { typedBy(false, combo); });
@@ -1142,11 +1161,26 @@ void Form::trackTypedEdits(QWidget *control)
 void Form::typedBy(bool user, QWidget *control)
 {
     if (user) {
+        // A list's choice or a tick is told after the change it made: the
+        // value code set is the one it held before.
+        if (m_lastSet.control == control)
+            m_setValues.insert(control, m_lastSet.before);
+        m_lastSet = {};
         if (!m_typed.contains(control))
             m_typed.append(control);
     } else if (control != m_handling) {
         m_typed.removeAll(control);
+        // Only a user's signal straight after the change, within the same
+        // key or click, belongs to it (the next one forgets it).
+        m_lastSet = {control, m_setValues.value(control)};
+        m_setValues.insert(control, valueOf(control));
     }
+}
+
+bool Form::asSet(const QWidget *control) const
+{
+    const auto set = m_setValues.constFind(control);
+    return set != m_setValues.constEnd() && set->isValid() && *set == valueOf(control);
 }
 
 void Form::showEvent(QShowEvent *event)
@@ -1269,6 +1303,7 @@ bool Form::eventFilter(QObject *watched, QEvent *event)
                                  (watched == this && !ownsControl(QApplication::focusWidget())));
     switch (event->type()) {
     case QEvent::KeyPress:
+        m_lastSet = {};
         // A character typed on while a refused one is told is dropped with it.
         if (m_tellingTypedRefusal && !ownsControl(watched) &&
             keyAsciiOf(static_cast<QKeyEvent *>(event)) >= kKeySpace)
@@ -1302,6 +1337,7 @@ bool Form::eventFilter(QObject *watched, QEvent *event)
         }
         break;
     case QEvent::Wheel:
+        m_lastSet = {};
         // Over a list or a spin box that may not change (locked, or without
         // the focus) the wheel goes on to the controls under it, as though
         // the list had ignored it.
@@ -1313,6 +1349,7 @@ bool Form::eventFilter(QObject *watched, QEvent *event)
         break;
     case QEvent::MouseButtonPress:
     case QEvent::MouseButtonDblClick:
+        m_lastSet = {};
         if (ownsControl(watched))
             m_refusedRun = nullptr;
         // A click gives the focus before the control sees the press: when
@@ -1350,6 +1387,7 @@ bool Form::eventFilter(QObject *watched, QEvent *event)
             return showContextMenu(area, static_cast<QContextMenuEvent *>(event)->globalPos());
         break;
     case QEvent::MouseButtonRelease:
+        m_lastSet = {};
         // The middle button pastes the selection where it is released, judged
         // by the box it lands in as any paste (not where the press that
         // brought it was refused the focus).
@@ -1495,8 +1533,7 @@ bool Form::handleKeyPress(QWidget *receiver, QKeyEvent *event)
         (qobject_cast<QTextEdit *>(receiver) || qobject_cast<QPlainTextEdit *>(receiver)))
         typedBy(true, receiver);
     if (code == kKeyTab)
-        return handleFocusRequest(
-            nextFocusTarget(event->key() != Qt::Key_Backtab && !(event->modifiers() & Qt::ShiftModifier)));
+        return tabOn(event->key() != Qt::Key_Backtab && !(event->modifiers() & Qt::ShiftModifier));
     if (code != original) {
         // The handler replaced the key: the control gets the new character instead.
         QKeyEvent replaced(QEvent::KeyPress, event->key(), event->modifiers(), QString(QChar(code)));
@@ -1541,22 +1578,49 @@ bool Form::allowFocusMove(QWidget *target)
         m_pending = target;
         return true;
     }
-    QWidget *pending = m_pending;
     QWidget *before = QApplication::focusWidget();
+    // A button pressed by its key leaves the focus in the box it was in: that
+    // box is still the one left when the focus moves on.
+    if (before != target && before != m_pending && ownsControl(before) && causesValidation(before))
+        m_pending = before;
+    QWidget *pending = m_pending;
     const QScopedValueRollback<QPointer<QWidget>> towards(m_focusTarget, target);
     if (pending && pending != target && pending->window() == this && pending->isVisible() &&
         pending->isEnabled()) {
         const bool anotherKey = namesAnotherKey(pending);
+        m_lookedUpKey.clear();
         if (!validateControl(pending))
             return false;
         // A button pressed while its key box named another record: the
         // press waits until the user has seen what that check did.
         if (anotherKey)
-            holdPress(target);
+            holdPress(target, m_lookedUpKey);
     }
     QWidget *moved = QApplication::focusWidget();
     m_pending =
         moved != before && moved != target && ownsControl(moved) && causesValidation(moved) ? moved : target;
+    return true;
+}
+
+bool Form::tabOn(bool forward)
+{
+    QWidget *from = QApplication::focusWidget();
+    QWidget *target = nextFocusTarget(forward);
+    if (handleFocusRequest(target))
+        return true;
+    // A check that put the focus into the next control itself (the box its
+    // look-up fills) keeps it there: the Tab moves it no further.
+    if (QWidget *now = QApplication::focusWidget(); now != from && ownsControl(now))
+        return true;
+    // The check passed and left the focus where it was: the Tab goes where it
+    // leads now, past what the check opened or closed (a look-up that
+    // enabled the box it fills), and never to a control it did not reach.
+    QWidget *next = nextFocusTarget(forward);
+    if (!next || next == target)
+        return false;
+    if (m_pending == target)
+        m_pending = causesValidation(next) ? next : from;
+    next->setFocus(Qt::TabFocusReason);
     return true;
 }
 
@@ -1644,10 +1708,10 @@ QWidget *Form::nextFocusTarget(bool forward) const
 
 void Form::focusNext()
 {
-    QWidget *target = nextFocusTarget(true);
-    if (!target || handleFocusRequest(target))
+    if (!ownsControl(QApplication::focusWidget()) || tabOn(true))
         return;
-    target->setFocus(Qt::TabFocusReason);
+    if (QWidget *target = nextFocusTarget(true))
+        target->setFocus(Qt::TabFocusReason);
 }
 
 void Form::sendTab()

@@ -6,6 +6,7 @@
 #include <QPointer>
 #include <QStringList>
 #include <QTextCursor>
+#include <QVariant>
 #include <functional>
 #include <optional>
 
@@ -119,7 +120,7 @@ public:
     // number it looks up): what is typed into it is no entry to be kept.
     void setKeyBox(QWidget *control);
     // Whether a control other than a key box holds what the user typed,
-    // chose or ticked there since code last set it.
+    // chose or ticked there since code last set it (and not what code set).
     bool hasTypedEdits() const;
     // Asks before typed edits are thrown away (No by default); true when
     // there are none or the user agrees.
@@ -156,8 +157,11 @@ public:
     void keyLoaded(int group = 0);
     // The screen holds no record of the group any more (cleared).
     void keyCleared(int group = 0);
-    // A validate handler for the look-up box: runs lookUp and, when it
-    // passes, takes the key the group's boxes then show as loaded.
+    // A validate handler for the look-up box: runs lookUp only when the
+    // boxes show another key than the one loaded (a key box left unchanged
+    // keeps the record and every value typed for it), asking first when
+    // typed values would be lost (No names the loaded key in the boxes
+    // again); when lookUp passes, the key the boxes then show is loaded.
     std::function<bool()> keyLookUp(int group, std::function<bool()> lookUp);
     // The key of the record the group's look-up loaded; empty when none.
     QString loadedKey(int group = 0) const;
@@ -298,6 +302,11 @@ private:
     // names; true: the key is used up, whether a button took it or not.
     bool pressButtonOfKey(const QKeyEvent *event);
     bool handleFocusRequest(QWidget *target);
+    // The focus leaving its control as Tab (forward) or Shift+Tab moves it: true when
+    // that is done (refused, moved by the box's check, or moved past what
+    // the check opened or closed), false when the focus is still to move to
+    // the next control.
+    bool tabOn(bool forward);
     bool allowFocusMove(QWidget *target);
     void keepFocusOnPending();
     void onFocusChanged(QWidget *old, QWidget *now);
@@ -372,6 +381,16 @@ private:
     const QWidget *m_editedNow = nullptr;
     QPointer<QWidget> m_focusTarget;
     QList<QPointer<QWidget>> m_typed;
+    // The value each control held when code last set it: a control the user
+    // brought back to it (the entry shown chosen again) holds no typed work.
+    QHash<const QWidget *, QVariant> m_setValues;
+    struct LastSet
+    {
+        QPointer<QWidget> control;
+        QVariant before;
+    } m_lastSet;
+    // Whether a control holds the value code last set in it.
+    bool asSet(const QWidget *control) const;
     QList<QPointer<QWidget>> m_keyBoxes;
     struct KeyGroup
     {
@@ -388,8 +407,20 @@ private:
     // Whether a control is the look-up box of a group whose boxes name
     // another key than the one loaded.
     bool namesAnotherKey(const QWidget *box) const;
-    // The press of the button (a click, its key) being made does not act.
-    void holdPress(QWidget *button);
+    // Before a group's look-up runs: false when the boxes show the key
+    // loaded (nothing to look up), or when the user keeps the values typed
+    // for it (the boxes then name the loaded key again); true when nothing
+    // is loaded, when there are no typed values, or once he agreed to lose
+    // them (they are emptied).
+    bool mayLookUpShownKey(int group);
+    // The press of the button (a click, its key) being made does not act;
+    // lookedUp: the key its look-up loaded first (said when the press comes).
+    void holdPress(QWidget *button, const QString &lookedUp);
+    QString m_heldLookUp;
+    // The key the last look-up loaded (a press asks what its check loaded).
+    QString m_lookedUpKey;
+    // Why a press did nothing: the key shown was looked up first.
+    static QString pressWaitsForLookUp(const QString &key);
     // Whether the press of a control is held (forgotten once asked).
     bool pressIsHeld(const QObject *pressed);
 };

@@ -47,6 +47,7 @@ void Form::keyLoaded(int group)
 {
     KeyGroup &keys = m_keyGroups[group];
     keys.loaded = keys.shownKey();
+    m_lookedUpKey = keys.loaded;
     keys.loadedTexts.clear();
     for (const QPointer<QWidget> &box : keys.boxes)
         keys.loadedTexts.append(box ? boxText(box) : QString());
@@ -61,11 +62,47 @@ void Form::keyCleared(int group)
 std::function<bool()> Form::keyLookUp(int group, std::function<bool()> lookUp)
 {
     return [this, group, lookUp = std::move(lookUp)] {
+        if (!mayLookUpShownKey(group))
+            return true;
         const bool found = lookUp();
+        // A look-up refused may have emptied the screen or shown part of
+        // another record: nothing loaded stays vouched for, and the next
+        // look-up runs whatever key the boxes show.
         if (found)
             keyLoaded(group);
+        else
+            keyCleared(group);
         return found;
     };
+}
+
+QString Form::pressWaitsForLookUp(const QString &key)
+{
+    return QStringLiteral("Nothing was done yet: %1 was looked up first. See what the screen shows now, then "
+                          "press the button again.")
+        .arg(key.simplified());
+}
+
+bool Form::mayLookUpShownKey(int group)
+{
+    KeyGroup &keys = m_keyGroups[group];
+    const QString shown = keys.shownKey();
+    // Nothing loaded: nothing of a record to lose (what a save left on the
+    // screen was saved).
+    if (keys.loaded.isEmpty())
+        return true;
+    // The record on the screen: nothing to look up, every value typed for it stays.
+    if (shown == keys.loaded)
+        return false;
+    if (!mayLookUpInstead(keys.loaded, shown)) {
+        // What he keeps is the record on the screen: the boxes name it again.
+        for (qsizetype i = 0; i < keys.boxes.size() && i < keys.loadedTexts.size(); ++i)
+            if (keys.boxes.at(i))
+                putBack(keys.boxes.at(i), keys.loadedTexts.at(i));
+        return false;
+    }
+    discardTypedEdits();
+    return true;
 }
 
 QString Form::loadedKey(int group) const
@@ -98,7 +135,8 @@ QString Form::keyRefusal(const QString &shown, const QString &loaded)
 
 bool Form::actsOnShownKeys()
 {
-    for (KeyGroup &keys : m_keyGroups) {
+    for (qsizetype group = 0; group < m_keyGroups.size(); ++group) {
+        const KeyGroup &keys = m_keyGroups.at(group);
         QWidget *last = keys.boxes.isEmpty() ? nullptr : keys.boxes.last().data();
         // Boxes the user cannot change (an approval's receipt) show what code put there.
         if (!last || !isLogicallyVisible(last) || !last->isEnabled())
@@ -118,18 +156,15 @@ bool Form::actsOnShownKeys()
             focusOn(last);
             return false;
         }
-        if (!keys.loaded.isEmpty()) {
-            if (!mayLookUpInstead(keys.loaded, shown)) {
-                // What he keeps is the record on the screen: the boxes name it again.
-                for (qsizetype i = 0; i < keys.boxes.size() && i < keys.loadedTexts.size(); ++i)
-                    if (keys.boxes.at(i))
-                        putBack(keys.boxes.at(i), keys.loadedTexts.at(i));
-                return false;
-            }
-            discardTypedEdits();
-        }
+        // The look-up of the key shown (asked first where typed values would
+        // be lost): this press does nothing more, the user sees what it found.
+        if (!mayLookUpShownKey(int(group)))
+            return false;
+        m_lookedUpKey.clear();
         if (!validateControl(lookUp))
             focusOn(lookUp);
+        else if (!m_lookedUpKey.isEmpty())
+            information(pressWaitsForLookUp(m_lookedUpKey));
         return false;
     }
     return true;
@@ -143,13 +178,14 @@ bool Form::namesAnotherKey(const QWidget *box) const
     return false;
 }
 
-void Form::holdPress(QWidget *button)
+void Form::holdPress(QWidget *button, const QString &lookedUp)
 {
     if (!qobject_cast<QAbstractButton *>(button))
         return;
     // The press comes within the event that moves the focus (a click, the
     // button's key); a focus moved otherwise (Tab) leaves nothing held.
     m_heldPress = button;
+    m_heldLookUp = lookedUp;
     QTimer::singleShot(0, this, [this] { m_heldPress = nullptr; });
 }
 
@@ -157,7 +193,12 @@ bool Form::pressIsHeld(const QObject *pressed)
 {
     const QPointer<QWidget> held = m_heldPress;
     m_heldPress = nullptr;
-    return held && held == pressed;
+    if (!held || held != pressed)
+        return false;
+    // The press does nothing, and says so (a refused look-up said why already).
+    if (!m_heldLookUp.isEmpty())
+        tellLater(pressWaitsForLookUp(m_heldLookUp));
+    return true;
 }
 
 } // namespace ui

@@ -123,8 +123,8 @@ frmDupRC::frmDupRC(QWidget *parent) : ui::Form(parent)
     layout->addLayout(buttons);
 
     // The save acts only on the receipt the box names.
-    Main::addKeyBox(this, txtRcptNo, QStringLiteral("receipt"));
-    setValidateHandler(txtRcptNo, [this] { return receiptValidate(); });
+    setValidateHandler(txtRcptNo, keyLookUp(Main::addKeyBox(this, txtRcptNo, QStringLiteral("receipt")),
+                                            [this] { return receiptValidate(); }));
     // Another transaction of the receipt is shown with its own values, once
     // the user agrees to lose what he typed for the one on the screen.
     connect(cboTransaction, &QComboBox::currentIndexChanged, this, [this] {

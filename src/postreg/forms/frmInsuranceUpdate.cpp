@@ -84,7 +84,6 @@ frmInsuranceUpdate::frmInsuranceUpdate(QWidget *parent) : ui::Form(parent)
 
     // The save acts only on the vehicle the number boxes name.
     const int vehicleKeys = Main::addVehicleKeys(this, txtRegNoPrefix, txtRegNo);
-    setLostFocusHandler(txtRegNoPrefix, [this] { txtRegNo->setFocus(); });
     setValidateHandler(txtRegNo, keyLookUp(vehicleKeys, [this] { return vehicleValidate(); }));
     setValidateHandler(txtInsuranceFrom, [this] {
         fromDateValidate();

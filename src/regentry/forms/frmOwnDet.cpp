@@ -756,7 +756,6 @@ void frmOwnDet::bindHandlers()
             cboTransaction_Click();
     });
     setValidateHandler(txtRegNoPrefix, [this] { return txtRegNoPrefix_Validate(); });
-    setLostFocusHandler(txtRegNoPrefix, [this] { txtRegNoPrefix_LostFocus(); });
     setValidateHandler(txtRegNo, [this] { return txtRegNo_Validate(); });
     on(combo(QStringLiteral("cboVhClass")), &QComboBox::currentIndexChanged, [this] { cboVhClass_Click(); });
     on(combo(QStringLiteral("cboManufacturer")), &QComboBox::currentIndexChanged,

@@ -166,11 +166,6 @@ public:
     // The series box left: a series of blanks only is refused there, before
     // the number box is reached.
     bool txtRegNoPrefix_Validate();
-    // The series box left for another control: the number comes next,
-    // unless the series is that of the registration in hand.
-    void txtRegNoPrefix_LostFocus();
-    // Whether a look-up may replace what the screen shows: true when nothing
-    // typed would be lost or the user agrees to lose it.
     // After a look-up the keyboard goes on into the form's first field, not
     // back to the number boxes.
     void goOnIntoForm();

@@ -15,7 +15,6 @@
 #include "platform/ui/MessageBox.h"
 
 #include <QAbstractButton>
-#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QGroupBox>
@@ -495,22 +494,6 @@ bool frmOwnDet::txtRegNoPrefix_Validate()
         return true;
     ui::message(QStringLiteral("Wrong Vehicle No."), ui::Icon::None);
     return false;
-}
-
-void frmOwnDet::txtRegNoPrefix_LostFocus()
-{
-    // Only a series still to be looked up: the focus can come to rest in the
-    // box by itself (a tab page hidden under the focused field hands the
-    // focus on), and sent from there to the number box the registration in
-    // hand would be looked up again on leaving it, dropping what was changed.
-    // Clear and Exit, which check nothing, keep the focus they took, and so
-    // does a message box or another window.
-    QWidget *now = QApplication::focusWidget();
-    if (!now || Form::of(now) != this || now == txtRegNo || !ui::causesValidation(now))
-        return;
-    const QString inHand = strRegnNo.left(6).trimmed();
-    if (strRegnNo.isEmpty() || txtRegNoPrefix->text().trimmed() != inHand)
-        txtRegNo->setFocus();
 }
 
 void frmOwnDet::goOnIntoForm()

@@ -139,15 +139,19 @@ frmTR_ReceiptStatus::frmTR_ReceiptStatus(QWidget *parent) : ui::Form(parent)
     layout->addLayout(buttons);
 
     // The transactions disposed of are those of the receipt the box names.
-    setValidateHandler(txtRcptNo,
-                       keyLookUp(Main::addKeyBox(this, txtRcptNo, QStringLiteral("receipt")), [this] {
-                           if (txtRcptNo->text().isEmpty()) {
-                               ui::information(QStringLiteral("Receipt number cannot be blank"));
-                               return false;
-                           }
-                           showReceipt();
-                           return true;
-                       }));
+    // The screen holds nothing typed: leaving the box reads the receipt's
+    // status again, as it stands now, also for the receipt shown.
+    const int receipt = Main::addKeyBox(this, txtRcptNo, QStringLiteral("receipt"));
+    setValidateHandler(txtRcptNo, [this, receipt] {
+        if (txtRcptNo->text().isEmpty()) {
+            keyCleared(receipt);
+            ui::information(QStringLiteral("Receipt number cannot be blank"));
+            return false;
+        }
+        showReceipt();
+        keyLoaded(receipt);
+        return true;
+    });
     onClick(cmdReject, [this] { rejectClicked(); });
     connect(cmdExit, &QPushButton::clicked, this, &QDialog::reject);
     Main::placeForm(this, false, true);

@@ -24,9 +24,13 @@ QLineEdit *addBox(QWidget *owner, QFormLayout *layout, const char *name, const Q
     return box;
 }
 
-void seriesKey(ui::Form &form, QLineEdit *series, int &keyAscii)
+void vehicleNumberKeys(ui::Form &form, QLineEdit *series, QLineEdit *number)
 {
-    Main::keySeries(keyAscii, form.pendingCaret(series));
+    form.setKeyFilter(
+        series, [&form, series](int &keyAscii) { Main::keySeries(keyAscii, form.pendingCaret(series)); });
+    // A letter read as a digit ("20O4") would look up another vehicle (0020).
+    number->setAccessibleName(QStringLiteral("Vehicle No"));
+    form.setKeyFilter(number, [](int &keyAscii) { Main::keyNumeric(keyAscii, false); });
 }
 
 QString vehicleNumber(QLineEdit *series, QLineEdit *number)

@@ -19,9 +19,10 @@ namespace TaxScreenParts {
 QLineEdit *addBox(QWidget *owner, QFormLayout *layout, const char *name, const QString &caption,
                   int maxLength);
 
-// The series box: Enter moves on, letters in capitals, a digit only from
-// the third place on; every other key is dropped.
-void seriesKey(ui::Form &form, QLineEdit *series, int &keyAscii);
+// The key filters of the vehicle number entry. The series box: Enter moves
+// on, letters in capitals, a digit only from the third place on. The number
+// box: digits only, Enter moves on. Every other key is refused aloud.
+void vehicleNumberKeys(ui::Form &form, QLineEdit *series, QLineEdit *number);
 
 // The vehicle number in its shared 10-character form: the trimmed series
 // padded with blanks to 6 characters, then the number in 4 digits. The number

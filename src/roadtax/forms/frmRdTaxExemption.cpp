@@ -86,9 +86,8 @@ frmRdTaxExemption::frmRdTaxExemption(QWidget *parent) : ui::Form(parent)
     buttons->addWidget(cmdExit);
     main->addLayout(buttons);
 
-    setKeyFilter(txtRegNoPrefix, [this](int &key) { TaxScreenParts::seriesKey(*this, txtRegNoPrefix, key); });
-    for (QLineEdit *box : {txtRegNo, txtPerNo})
-        setKeyFilter(box, [](int &key) { Main::keyText(key); });
+    TaxScreenParts::vehicleNumberKeys(*this, txtRegNoPrefix, txtRegNo);
+    setKeyFilter(txtPerNo, [](int &key) { Main::keyText(key); });
     for (QLineEdit *box : {txtAutho, txtPurpose})
         setKeyFilter(box, [](int &key) { Main::keyAlpha(key); });
     for (QLineEdit *box : {txtDateFm, txtDateTo, txtPerDate})

@@ -93,8 +93,7 @@ frmTaxClearence::frmTaxClearence(QWidget *parent) : ui::Form(parent)
     buttons->addWidget(cmdExit);
     main->addLayout(buttons);
 
-    setKeyFilter(txtRegNoPrefix, [this](int &key) { TaxScreenParts::seriesKey(*this, txtRegNoPrefix, key); });
-    setKeyFilter(txtRegNo, [](int &key) { Main::keyText(key); });
+    TaxScreenParts::vehicleNumberKeys(*this, txtRegNoPrefix, txtRegNo);
     setKeyFilter(txtClearedBy, [](int &key) { Main::keyAlpha(key); });
     for (QLineEdit *box : {txtExempTo, txtPermDate1})
         setKeyFilter(box, [this](int &key) {
