@@ -797,15 +797,17 @@ TEST_F(OwnDetPendingTest, TheTransferPanelFollowsThePurposeOfTheTransfer)
     EXPECT_EQ(text(screen, "txtTransfer(1)"), "NA");
     EXPECT_FALSE(screen.box("txtTransfer(1)")->isEnabledTo(screen.FrameTAB(10)));
 
-    // The same-address box copies once when ticked and empties when unticked.
+    // The same-address box copies once when ticked; unticked, the copy goes
+    // and each permanent box holds again what it held before the tick.
     auto *same = screen.findChild<QCheckBox *>("chkTransfer");
     screen.box("txtTransfer(2)")->setText(QStringLiteral("1 A ROAD"));
     screen.box("txtTransfer(7)")->setText(QStringLiteral("TYPED"));
     same->click();
     EXPECT_EQ(text(screen, "txtTransfer(6)"), "1 A ROAD");
+    EXPECT_TRUE(text(screen, "txtTransfer(7)").isEmpty());
     same->click();
     EXPECT_TRUE(text(screen, "txtTransfer(6)").isEmpty());
-    EXPECT_TRUE(text(screen, "txtTransfer(7)").isEmpty());
+    EXPECT_EQ(text(screen, "txtTransfer(7)"), "TYPED");
 }
 
 TEST_F(OwnDetHistoryTest, AGoodsClassShowsItsTabsAndATrailerLinksOnlyToAGoodsVehicle)

@@ -21,6 +21,7 @@
 #include "platform/runtime/Dates.h"
 #include "platform/ui/MessageBox.h"
 
+#include <QCheckBox>
 #include <QComboBox>
 #include <QFile>
 #include <QGroupBox>
@@ -497,36 +498,106 @@ TEST_F(OwnDetSaveTest, AOneBoxCorrectionWritesThatColumnAndShowsAndKeepsTheRest)
     }
 }
 
-// The owner type puts "NA" in the father's name of an owner who is no
-// person; back to an individual, the box holds again what it held before,
-// empty or typed, and a name typed then is the name alone.
-TEST_F(OwnDetSaveTest, AnIndividualAgainHasTheFathersNameTheOwnerTypeTookAway)
+// Every box the registration screen fills by itself: the father's name "NA"
+// of an owner (and of a transfer's new owner) who is no person, the office
+// of the list standing for the report office, the permanent address a "same
+// address" tick copies. Undone (an individual again, "OTHERS", the tick
+// taken off), the box holds again what it held before, empty or typed, and
+// what is typed then is what it holds; a box typed into while it held the
+// screen's text keeps what was typed.
+TEST_F(OwnDetSaveTest, WhatTheScreenPutIntoABoxGoesAgainAndWhatWasTypedStays)
 {
-    auto screen =
-        openNumber(QStringLiteral("Owner Backlog"), QStringLiteral("KA01AB"), QStringLiteral("4409"));
-    QComboBox *type = screen->combo("cboOwCode");
-    const auto choose = [type](int code) {
-        for (int i = 0; i < type->count(); ++i)
-            if (type->itemText(i).right(2).trimmed().toInt() == code)
-                type->setCurrentIndex(i);
+    const auto ownerType = [](const char *list, bool individual) {
+        return [list, individual](frmOwnDet &screen) {
+            QComboBox *type = screen.combo(QLatin1String(list));
+            for (int i = 0; i < type->count(); ++i)
+                if ((type->itemText(i).right(2).trimmed().toInt() == 1) == individual) {
+                    type->setCurrentIndex(i);
+                    return;
+                }
+        };
     };
-    QLineEdit *father = screen->box("txtOFatherName");
-    for (const QString &before : {QString(), QStringLiteral("K GOWDA")}) {
-        SCOPED_TRACE(before.toStdString());
-        choose(1);
-        father->setText(before);
-        choose(2);
-        EXPECT_EQ(father->text(), "NA");
-        EXPECT_FALSE(father->isEnabled());
-        choose(1);
-        EXPECT_EQ(father->text(), before);
-        EXPECT_TRUE(father->isEnabled());
+    const auto office = [](const char *name) {
+        return [name](frmOwnDet &screen) {
+            QComboBox *list = screen.combo(QStringLiteral("cboReportRTO"));
+            const int at = list->findText(QLatin1String(name));
+            ASSERT_GE(at, 0) << name;
+            list->setCurrentIndex(at);
+            emit list->activated(at);
+        };
+    };
+    const auto tick = [](const char *name, bool ticked) {
+        return [name, ticked](frmOwnDet &screen) {
+            auto *same = screen.findChild<QCheckBox *>(QLatin1String(name));
+            ASSERT_NE(same, nullptr) << name;
+            if (same->isChecked() != ticked)
+                same->click();
+        };
+    };
+    const auto takesTyping = [](const QLineEdit *box) { return box->isEnabled() && !box->isHidden(); };
+    struct Place
+    {
+        const char *what;
+        bool transfer; // on the transfer E1001, else on the backlog entry of KA01AB4409
+        const char *box;
+        std::function<void(frmOwnDet &)> put, takeBack;
+        const char *filler;
+        bool open; // the box takes typing while it holds the screen's text
+    };
+    const Place places[]{
+        {"the owner's father", false, "txtOFatherName", ownerType("cboOwCode", false),
+         ownerType("cboOwCode", true), "NA", false},
+        {"the new owner's father", true, "txtTransfer(1)", ownerType("cboTransfer(0)", false),
+         ownerType("cboTransfer(0)", true), "NA", false},
+        {"the report office", false, "txtOTHrtoName", office("RTO BENGALURU"), office("OTHERS"),
+         "RTO BENGALURU", false},
+        {"the owner's permanent address", false, "txtPAdd1", tick("chkSameAdd", true),
+         tick("chkSameAdd", false), "12 MG ROAD", true},
+        {"the new owner's permanent address", true, "txtTransfer(6)", tick("chkTransfer", true),
+         tick("chkTransfer", false), "12 MG ROAD", true},
+    };
+    for (const Place &p : places) {
+        SCOPED_TRACE(p.what);
+        auto screen = p.transfer ? enter(QStringLiteral("E1001"), 39)
+                                 : openNumber(QStringLiteral("Owner Backlog"), QStringLiteral("KA01AB"),
+                                              QStringLiteral("4409"));
+        // The present address the tick copies, as the clerk typed it.
+        for (const char *present : {"txtAdd1", "txtTransfer(2)"}) {
+            QLineEdit *from = screen->box(QLatin1String(present));
+            from->clear();
+            QTest::keyClicks(from, "12 MG ROAD");
+        }
+        QLineEdit *box = screen->box(QLatin1String(p.box));
+        ASSERT_NE(box, nullptr);
+        for (const QString &before : {QString(), QStringLiteral("K GOWDA")}) {
+            SCOPED_TRACE(before.toStdString());
+            p.takeBack(*screen);
+            ASSERT_TRUE(takesTyping(box));
+            box->clear();
+            QTest::keyClicks(box, before);
+            p.put(*screen);
+            EXPECT_EQ(box->text(), p.filler);
+            EXPECT_EQ(takesTyping(box), p.open);
+            p.takeBack(*screen);
+            EXPECT_EQ(box->text(), before);
+            EXPECT_TRUE(takesTyping(box));
+            // Put and taken away twice over, nothing of the screen's text stays
+            // before what is typed then.
+            p.put(*screen);
+            p.takeBack(*screen);
+            p.put(*screen);
+            p.takeBack(*screen);
+            QTest::keyClicks(box, "M GOWDA");
+            EXPECT_EQ(box->text(), before + "M GOWDA");
+        }
+        if (p.open) {
+            p.put(*screen);
+            box->selectAll();
+            QTest::keyClicks(box, "4 LAKE ROAD");
+            p.takeBack(*screen);
+            EXPECT_EQ(box->text(), "4 LAKE ROAD");
+        }
     }
-    father->clear();
-    choose(2);
-    choose(1);
-    QTest::keyClicks(father, "M GOWDA");
-    EXPECT_EQ(father->text(), "M GOWDA");
 }
 
 TEST_F(OwnDetSaveTest, ABacklogEntryIsQueuedThenApprovedAndAFailedApprovalLeavesNothing)

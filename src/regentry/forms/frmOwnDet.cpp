@@ -677,19 +677,23 @@ void frmOwnDet::clearForm()
         if (const int i = list->findText(value); i >= 0)
             list->removeItem(i);
     m_storedOnly.clear();
-    m_fatherBeforeNa.reset();
+    m_fillers.forget();
 }
 
 void frmOwnDet::cboReportRTO_Click()
 {
     QComboBox *list = combo(QStringLiteral("cboReportRTO"));
     QLineEdit *other = box(QStringLiteral("txtOTHrtoName"));
+    // The office chosen stands in the box; "OTHERS" opens it for the office
+    // typed (one typed before comes back), which stays while the list is
+    // left on "OTHERS".
     if (list->currentText() != QLatin1String("OTHERS")) {
         other->setVisible(false);
-        other->setText(list->currentText());
+        m_fillers.putChoice(other, list->currentText());
     } else {
+        const bool opening = other->isHidden();
         other->setVisible(true);
-        other->clear();
+        m_fillers.openForTyping(other, opening);
     }
 }
 

@@ -9,6 +9,7 @@
 
 #include "platform/db/Recordset.h"
 #include "platform/ui/Controls.h"
+#include "platform/ui/Fillers.h"
 #include "platform/ui/Form.h"
 
 #include <QHash>
@@ -329,9 +330,10 @@ private:
     // Entries put into a list only to show a stored value it does not carry;
     // the clearing of the screen takes them away.
     QList<std::pair<QComboBox *, QString>> m_storedOnly;
-    // What the father's name box held before the owner type put its "NA"
-    // there (nullopt when the box holds no such "NA").
-    std::optional<QString> m_fatherBeforeNa;
+    // What the screen put into boxes by itself ("NA" for the father's name
+    // of an owner who is no person, a reason or office taken from a list, a
+    // copied address): taken away again when what put it is undone.
+    ui::Fillers m_fillers;
     bool m_loadingOwner = false; // a register row is being put on the screen
     // The text of every box and list as the last load of a registration showed it.
     QHash<QWidget *, QString> m_loadedTexts;

@@ -489,21 +489,16 @@ void frmOwnDet::cboOwCode_Click()
         return;
     QLineEdit *father = box(QStringLiteral("txtOFatherName"));
     const bool individual = ownDet::codeAtEnd(list->currentText(), 2) == 1;
-    const QString na = QStringLiteral("NA");
     if (individual) {
-        // The "NA" this handler put there goes again: the box shows what it
-        // held before, what the user typed or the register holds.
-        if (m_fatherBeforeNa && father->text() == na)
-            father->setText(*m_fatherBeforeNa);
-        m_fatherBeforeNa.reset();
-    } else if (father->text() != na &&
-               !(m_loadingOwner &&
+        // The "NA" put there goes again: the box shows what it held before,
+        // what the user typed or the register holds.
+        m_fillers.takeBack(father);
+    } else if (!(m_loadingOwner &&
                  (!father->text().isEmpty() || gstrScreenMode == QLatin1String("Owner Admin")))) {
         // An owner who is no person has no father's name. A registration
         // loaded shows the name its row holds, and a correction shows an
         // empty one empty.
-        m_fatherBeforeNa = father->text();
-        father->setText(na);
+        m_fillers.put(father, QStringLiteral("NA"));
     }
     father->setEnabled(individual);
 }

@@ -287,23 +287,29 @@ void frmOwnDet::cboTransfer_Click(int index)
     if (index == 0) {
         if (ownership->currentIndex() < 0)
             return;
+        // The new owner's father's name as the owner's (see cboOwCode_Click).
         const bool individual = ownDet::codeAtEnd(ownership->currentText(), 2) == 1;
-        if (!individual)
-            transfer(1)->setText(QStringLiteral("NA"));
+        if (individual)
+            m_fillers.takeBack(transfer(1));
+        else
+            m_fillers.put(transfer(1), QStringLiteral("NA"));
         transfer(1)->setEnabled(individual);
         return;
     }
     const QString purpose = combo(QStringLiteral("cboTransfer(1)"))->currentText();
+    // The purpose stands as the reason; "OTHERS" opens the box for the
+    // reason typed (one typed before comes back).
     if (purpose != QLatin1String("OTHERS")) {
         showWithLabel(transfer(15), false);
-        transfer(15)->setText(purpose);
+        m_fillers.putChoice(transfer(15), purpose);
         const bool sale = purpose == QLatin1String("SALE");
         showWithLabel(transfer(14), sale);
         if (!sale)
             transfer(14)->clear();
     } else {
+        const bool opening = transfer(15)->isHidden();
         showWithLabel(transfer(15), true);
-        transfer(15)->clear();
+        m_fillers.openForTyping(transfer(15), opening);
     }
     const bool dated = purpose == QLatin1String("SUCCESSION") || purpose == QLatin1String("SALE") ||
                        purpose == QLatin1String("AUCTION");
@@ -315,7 +321,11 @@ void frmOwnDet::cboTransfer_Click(int index)
     } else {
         transfer(13)->clear();
     }
+    const int financier[]{0, 2, 4, 5};
     if (purpose != QLatin1String("FINANCER")) {
+        // The financier's name and address the screen put in go again.
+        for (const int i : financier)
+            m_fillers.takeBack(transfer(i));
         ownership->setEnabled(true);
         for (int i = 0; i <= 5; ++i)
             transfer(i)->setEnabled(true);
@@ -328,15 +338,14 @@ void frmOwnDet::cboTransfer_Click(int index)
                 break;
             }
         const QTreeWidgetItem *first = ListViewHP->topLevelItem(0);
-        transfer(0)->setText(first->text(2));
-        transfer(2)->setText(first->text(3));
-        transfer(4)->setText(first->text(4));
         // The financier's PIN code, when the row holds one: the box takes no
         // part of an address line stored in its place.
         const QString pin = first->text(5).trimmed();
         const bool isPin =
             pin.size() == 6 && std::all_of(pin.begin(), pin.end(), [](QChar c) { return c.isDigit(); });
-        transfer(5)->setText(isPin ? pin : QString());
+        const QString values[]{first->text(2), first->text(3), first->text(4), isPin ? pin : QString()};
+        for (int i = 0; i < 4; ++i)
+            m_fillers.put(transfer(financier[i]), values[i]);
     }
     if (!ownership->currentText().isEmpty())
         ownership->setEnabled(false);
@@ -347,8 +356,14 @@ void frmOwnDet::cboTransfer_Click(int index)
 
 void frmOwnDet::copyAddress(QCheckBox *check, const QStringList &from, const QStringList &to)
 {
-    for (qsizetype i = 0; i < to.size(); ++i)
-        box(to[i])->setText(check->isChecked() ? box(from[i])->text() : QString());
+    // Unticked, the copy goes: each permanent box holds again what it held
+    // before the tick, and one typed into since keeps what was typed.
+    for (qsizetype i = 0; i < to.size(); ++i) {
+        if (check->isChecked())
+            m_fillers.put(box(to[i]), box(from[i])->text());
+        else
+            m_fillers.takeBack(box(to[i]));
+    }
 }
 
 const std::pair<QStringList, QStringList> &frmOwnDet::addressBoxes(bool transfer)
@@ -383,6 +398,11 @@ void frmOwnDet::showSameAddress(bool transfer)
         same = same || !text.isEmpty();
     }
     check->setChecked(same);
+    // The permanent address shown as a copy: unticked, it goes as one the
+    // tick copied would.
+    if (same)
+        for (const QString &name : permanent)
+            m_fillers.put(box(name), box(name)->text(), QString());
 }
 
 void frmOwnDet::cboFuel_Click()
