@@ -48,6 +48,14 @@ TEST_F(ReprintReleaseTest, AllowReprintSaysWhyItCannotReleaseAPrint)
              QTest::mouseClick(child<QLineEdit>(screen, "txtRegnNo"), Qt::LeftButton);
          },
          {"No Print History Found for the Registration No.", noHistory}},
+        {"a number never printed, its box entered and left again by Tab (not looked up again)",
+         [&](QWidget *screen) {
+             type(screen, "txtRegnNo", "KA01MA1001");
+             QTest::mouseClick(child<QLineEdit>(screen, "txtRegnNo"), Qt::LeftButton);
+             QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+             remark(screen);
+         },
+         {"No Print History Found for the Registration No.", noHistory}},
         {"a print released by another administrator since it was looked up",
          [&](QWidget *screen) {
              type(screen, "txtRegnNo", "KA01MA4501");

@@ -59,29 +59,27 @@ frmRCReprint::frmRCReprint(QWidget *parent) : ui::Form(parent)
     grid->addLayout(buttons, 3, 0, 1, 2);
     resize(420, 200);
 
+    // The reprint is allowed only for the number the box names, and the
+    // number is looked up only when it is not the one on the screen.
+    const int number = Main::addKeyBox(this, txtRegnNo);
     setKeyFilter(txtRegnNo, [this](int &key) {
         if (key >= 'a' && key <= 'z')
             key -= 'a' - 'A';
         if (key == 13) {
             key = 0;
-            if (lookUp())
+            if (validateControl(txtRegnNo) && !txtRecptNo->text().trimmed().isEmpty())
                 txtRemarks->setFocus();
         }
     });
-    // The reprint is allowed only for the number the box names.
-    Main::addKeyBox(this, txtRegnNo);
-    setValidateHandler(txtRegnNo, [this] {
-        if (!txtRegnNo->text().trimmed().isEmpty()) {
-            // A press of "Allow Reprint" on the number looked up says itself
-            // why nothing can be released.
-            lookUp(!(focusTarget() == cmdAllowReprint && shownKey() == loadedKey()));
-        } else {
-            // No number, no receipt to release.
-            txtRecptNo->clear();
-            keyLoaded();
-        }
-        return true;
-    });
+    setValidateHandler(txtRegnNo, keyLookUp(number, [this] {
+                           if (txtRegnNo->text().trimmed().isEmpty())
+                               txtRecptNo->clear(); // No number, no receipt to release.
+                           else
+                               lookUp();
+                           // A number without a print stays on the screen:
+                           // "Allow Reprint" says why it releases nothing.
+                           return true;
+                       }));
     onClick(cmdAllowReprint, [this] { cmdAllowReprint_Click(); });
     onClick(cmdExit, [this] { close(); });
 
@@ -100,20 +98,15 @@ bool frmRCReprint::permitted()
     return false;
 }
 
-bool frmRCReprint::lookUp(bool tell)
+void frmRCReprint::lookUp()
 {
     // What the receipt box shows from here on belongs to the number typed.
     txtRecptNo->clear();
-    keyLoaded();
     if (!permitted())
-        return false;
+        return;
     txtRecptNo->setText(Print::getLastPrintReceipt(txtRegnNo->text()));
-    if (txtRecptNo->text().trimmed().isEmpty()) {
-        if (tell)
-            ui::information(QStringLiteral("No Print History Found for the Registration No."), kCaption);
-        return false;
-    }
-    return true;
+    if (txtRecptNo->text().trimmed().isEmpty())
+        ui::information(QStringLiteral("No Print History Found for the Registration No."), kCaption);
 }
 
 void frmRCReprint::cmdAllowReprint_Click()

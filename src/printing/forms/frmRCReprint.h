@@ -29,7 +29,7 @@ public:
 
 private:
     bool permitted();
-    // Looks the receipt up; false when there is none (told when tell is set).
-    bool lookUp(bool tell = true);
+    // Looks the receipt of the number's latest print up (none is told).
+    void lookUp();
     void cmdAllowReprint_Click();
 };
