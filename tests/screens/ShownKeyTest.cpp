@@ -243,6 +243,23 @@ std::vector<ShownKeyCase> KeyBoxRoad::cases()
          text("SELECT GROUP_CONCAT(PUR_CD) FROM ACCOUNT WHERE A_REG_NO = 'KA01TX2001' AND DEAL_CD = "
               "'CASHIER' AND PUR_CD = 29"),
          is("29")},
+        {"FeeNewVehicle",
+         "CASHIER",
+         true,
+         "mnuNewReg",
+         [](QWidget *screen) {
+             type(screen, "txtChasisNo", "MA3DEMO4101");
+             type(screen, "txtOName", "KAVYA MURTHY");
+             typeDate(screen, "txtDtPurchase", Main::serverDate());
+             tick(screen, "chkHypothecated");
+         },
+         // The chassis box is closed once its vehicle is found.
+         {},
+         {"txtChasisNo"},
+         "cmdSave",
+         Qt::Key_S,
+         text("SELECT GROUP_CONCAT(O_NAME || ' ' || HYPO_CD) FROM OWNER WHERE CHASI_NO = 'MA3DEMO4101'"),
+         is("KAVYA MURTHY Y")},
         {"RoadTaxCollection",
          "CASHIER",
          true,

@@ -187,15 +187,17 @@ void frmFee1::buildControls()
     ui::setCausesValidation(cmdClear, false);
     setCancelButton(cmdExit);
     // The chassis names the vehicle: typing it is no entry Esc should ask
-    // about, and the save acts only on the vehicle it names.
-    Main::addKeyBox(this, txtChasisNo, QStringLiteral("chassis"));
+    // about, the save acts only on the vehicle it names, and it is looked up
+    // only when it is not the one on the screen (its box left again keeps
+    // the lines entered since).
+    const int chassisKeys = Main::addKeyBox(this, txtChasisNo, QStringLiteral("chassis"));
     payment->addWidget(cmdSave);
     payment->addWidget(cmdExit);
     payment->addWidget(cmdClear);
     layout->addLayout(payment);
 
     setKeyFilter(txtChasisNo, [](int &keyAscii) { Main::keyUpperAlphaNum(keyAscii); });
-    setValidateHandler(txtChasisNo, [this] { return lookUpChassis(); });
+    setValidateHandler(txtChasisNo, keyLookUp(chassisKeys, [this] { return lookUpChassis(); }));
     on(cboRegnType, &QComboBox::currentIndexChanged, [this] { regnTypeChosen(); });
     setValidateHandler(cboRegnType, [this] {
         if (!Main::chkChosen(cboRegnType))

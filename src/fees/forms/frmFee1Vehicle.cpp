@@ -48,11 +48,6 @@ bool frmFee1::lookUpChassis()
         ui::information(QStringLiteral("Chassis no. should be minimum of 3 digit.."));
         return false;
     }
-    // The locked box left again with the vehicle already found: the lines
-    // entered since stay.
-    if (ui::isLocked(txtChasisNo) && shownKey() == loadedKey())
-        return true;
-    keyCleared();
     blnFitnessFound = false;
     clearFeeForm();
 
@@ -121,7 +116,6 @@ bool frmFee1::lookUpChassis()
     if (!rsInspection.text(QStringLiteral("VIDEO_FITTED")).isEmpty())
         chkVideo->setChecked(fitted("VIDEO_FITTED"));
     ui::setLocked(txtChasisNo, true);
-    keyLoaded();
     return true;
 }
 
