@@ -156,14 +156,25 @@ INSTANTIATE_TEST_SUITE_P(EveryScreen, ShownKey, ::testing::ValuesIn(KeyBoxRoad::
 class KeptKeys : public KeyBoxRoad, public ::testing::WithParamInterface<std::tuple<ShownKeyCase, bool>>
 {
 protected:
+    // A key box clicked into (a list that takes no typing is entered as a
+    // click gives it the focus, its items left closed).
+    static void enter(QWidget *screen, const char *name)
+    {
+        QWidget *box = screen->findChild<QLineEdit *>(QLatin1String(name));
+        if (auto *list = screen->findChild<QComboBox *>(QLatin1String(name))) {
+            if (!list->isEditable()) {
+                list->setFocus(Qt::MouseFocusReason);
+                return;
+            }
+            box = list->lineEdit();
+        }
+        ASSERT_NE(box, nullptr) << name;
+        QTest::mouseClick(box, Qt::LeftButton);
+    }
     // A key box clicked into and left as it is: Tab leaves it.
     static void passThrough(QWidget *screen, const char *name)
     {
-        auto *box = screen->findChild<QLineEdit *>(QLatin1String(name));
-        if (auto *list = screen->findChild<QComboBox *>(QLatin1String(name)))
-            box = list->lineEdit();
-        ASSERT_NE(box, nullptr) << name;
-        QTest::mouseClick(box, Qt::LeftButton);
+        enter(screen, name);
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
     }
 };
@@ -187,11 +198,7 @@ TEST_P(KeptKeys, KeyBoxesLeftUnchangedKeepWhatWasTypedAndTheButtonStoresIt)
         for (int i = 0; i < 8; ++i)
             messages.answer(ui::Answer::Yes);
         if (byKey) {
-            auto *box = child<QWidget>(screen, QLatin1String(c.keyBoxes.back()));
-            if (auto *list = qobject_cast<QComboBox *>(box))
-                box = list->lineEdit();
-            ASSERT_NE(box, nullptr);
-            QTest::mouseClick(box, Qt::LeftButton);
+            enter(screen, c.keyBoxes.back());
             QTest::keyClick(QApplication::focusWidget(), c.key, Qt::AltModifier);
             QTest::qWait(200); // the button's animated click
         } else {
@@ -498,6 +505,27 @@ std::vector<ShownKeyCase> KeyBoxRoad::cases()
              typeText(dispose, "txtRejectReason", "LOAN NOT TAKEN");
              click(dispose, "cmdReject");
          }},
+        {"DealerMaster",
+         "ADMIN",
+         false,
+         "mnuDealerMaster",
+         [](QWidget *screen) {
+             tick(screen, "optModify");
+             ASSERT_TRUE(pick(screen, "cmbDealer", "SUN AUTOMOBILES"));
+             type(screen, "txtDealerAdd1", "RING ROAD");
+         },
+         {{"another dealer",
+           [](QWidget *screen) {
+               auto *list = child<QComboBox>(screen, QStringLiteral("cmbDealer"));
+               ASSERT_NE(list, nullptr);
+               list->setFocus(Qt::TabFocusReason);
+               QTest::keyClick(list, Qt::Key_Up); // HIGHWAY TRUCKS
+           }}},
+         {"cmbDealer"},
+         "cmdSave",
+         Qt::Key_S,
+         text("SELECT GROUP_CONCAT(DEALER || ' ' || ADD1) FROM DEALER WHERE ADD1 = 'RING ROAD'"),
+         is("SUN AUTOMOBILES RING ROAD")},
         {"TaxExemption",
          "ADMIN",
          false,

@@ -86,7 +86,13 @@ frmDealer::frmDealer(QWidget *parent) : ui::Form(parent)
     setKeyFilter(txtDealerCD, [](int &key) { Main::keyNumeric(key, false); });
     connect(optNew, &QRadioButton::clicked, this, [this] { newMode(); });
     connect(optModify, &QRadioButton::clicked, this, [this] { modifyMode(); });
-    setValidateHandler(cmbDealer, [this] { return dealerValidate(); });
+    // The boxes show the dealer the list names: he is looked up only when the
+    // list names another one (what was typed for him stays when the list is
+    // left as it was), and the save acts only on the dealer the list names.
+    const int dealerKeys = addKeyGroup(
+        {cmbDealer}, [this] { return cmbDealer->currentIndex() < 0 ? QString() : cmbDealer->currentText(); },
+        cmbDealer);
+    setValidateHandler(cmbDealer, keyLookUp(dealerKeys, [this] { return dealerValidate(); }));
     onClick(cmdSave, [this] { saveClicked(); });
     connect(cmdExit, &QPushButton::clicked, this, &QDialog::reject);
 
@@ -133,6 +139,7 @@ void frmDealer::newMode()
     nextDealerCode();
     txtDealerCD->setText(QString::number(m_nextCode));
     clearFields();
+    keyCleared();
 }
 
 void frmDealer::modifyMode()
@@ -141,6 +148,7 @@ void frmDealer::modifyMode()
     txtDealerCD->hide();
     fillDealerList();
     clearFields();
+    keyCleared();
 }
 
 int frmDealer::chosenCode() const
@@ -170,6 +178,8 @@ bool frmDealer::dealerValidate()
 
 void frmDealer::saveClicked()
 {
+    if (!actsOnShownKeys())
+        return;
     const auto refuse = [](const QString &text, QLineEdit *box) {
         ui::information(text);
         box->setFocus();

@@ -19,6 +19,8 @@ void putBack(QWidget *box, const QString &text)
         edit->setText(text);
     else if (auto *combo = qobject_cast<QComboBox *>(box); combo && combo->isEditable())
         combo->setEditText(text);
+    else if (combo)
+        combo->setCurrentIndex(combo->findText(text));
 }
 
 QString boxText(const QWidget *box)
