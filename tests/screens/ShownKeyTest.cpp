@@ -89,6 +89,17 @@ protected:
     {
         return typed("the series alone", box, text);
     }
+    // Another item of a list that takes no typing, chosen by an arrow key
+    // without leaving the list.
+    static Change otherItem(const char *what, const char *name)
+    {
+        return {what, [name](QWidget *screen) {
+                    auto *list = child<QComboBox>(screen, QLatin1String(name));
+                    ASSERT_NE(list, nullptr) << name;
+                    list->setFocus(Qt::TabFocusReason);
+                    QTest::keyClick(list, list->currentIndex() > 0 ? Qt::Key_Up : Qt::Key_Down);
+                }};
+    }
     static void typeText(QWidget *screen, const char *name, const QString &text)
     {
         auto *box = child<QPlainTextEdit>(screen, QLatin1String(name));
@@ -514,18 +525,31 @@ std::vector<ShownKeyCase> KeyBoxRoad::cases()
              ASSERT_TRUE(pick(screen, "cmbDealer", "SUN AUTOMOBILES"));
              type(screen, "txtDealerAdd1", "RING ROAD");
          },
-         {{"another dealer",
-           [](QWidget *screen) {
-               auto *list = child<QComboBox>(screen, QStringLiteral("cmbDealer"));
-               ASSERT_NE(list, nullptr);
-               list->setFocus(Qt::TabFocusReason);
-               QTest::keyClick(list, Qt::Key_Up); // HIGHWAY TRUCKS
-           }}},
+         {otherItem("another dealer", "cmbDealer")},
          {"cmbDealer"},
          "cmdSave",
          Qt::Key_S,
          text("SELECT GROUP_CONCAT(DEALER || ' ' || ADD1) FROM DEALER WHERE ADD1 = 'RING ROAD'"),
          is("SUN AUTOMOBILES RING ROAD")},
+        {"MakersModel",
+         "ADMIN",
+         false,
+         "mnuManModels",
+         [](QWidget *screen) {
+             tick(screen, "optModify");
+             ASSERT_TRUE(pick(screen, "cboMaker", "MARUTI SUZUKI"));
+             QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+             ASSERT_TRUE(pick(screen, "cboModels", "SWIFT VXI"));
+             type(screen, "txtSaleAmt", "650000");
+         },
+         {otherItem("another model", "cboModels"), otherItem("the maker alone", "cboMaker")},
+         {"cboMaker", "cboModels"},
+         "cmdAdd",
+         Qt::Key_unknown,
+         text("SELECT GROUP_CONCAT(MODEL_NAME || ' ' || CAST(SALE_AMT AS INTEGER)) FROM MODELS WHERE "
+              "SALE_AMT = "
+              "650000"),
+         is("SWIFT VXI 650000")},
         {"TaxExemption",
          "ADMIN",
          false,

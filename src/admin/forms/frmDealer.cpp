@@ -93,6 +93,9 @@ frmDealer::frmDealer(QWidget *parent) : ui::Form(parent)
         {cmbDealer}, [this] { return cmbDealer->currentIndex() < 0 ? QString() : cmbDealer->currentText(); },
         cmbDealer);
     setValidateHandler(cmbDealer, keyLookUp(dealerKeys, [this] { return dealerValidate(); }));
+    // The mode chosen is no typed work a look-up would lose.
+    for (QWidget *mode : {optNew, optModify})
+        setKeyBox(mode);
     onClick(cmdSave, [this] { saveClicked(); });
     connect(cmdExit, &QPushButton::clicked, this, &QDialog::reject);
 

@@ -191,10 +191,29 @@ frmMakerModel::frmMakerModel(QWidget *parent) : ui::Form(parent)
     connect(optNewMaker, &QRadioButton::clicked, this, [this] { chooseMode(Mode::NewMaker); });
     connect(optNew, &QRadioButton::clicked, this, [this] { chooseMode(Mode::NewModel); });
     connect(optModify, &QRadioButton::clicked, this, [this] { chooseMode(Mode::Modify); });
-    setValidateHandler(cboMaker, [this] { return makerValidate(); });
+    // The details show the model the lists name: the maker's models are
+    // listed, and a model is looked up, only when the lists name another one
+    // (what was typed for the model shown stays when they are left as they
+    // were), and the button acts only on the maker and model they name.
+    const auto chosen = [](const QComboBox *list) {
+        return list->currentIndex() < 0 ? QString() : list->currentText();
+    };
+    m_makerKeys = addKeyGroup(
+        {cboMaker}, [this, chosen] { return chosen(cboMaker); }, cboMaker);
+    m_modelKeys = addKeyGroup(
+        {cboModels},
+        [this, chosen] {
+            const QString model = chosen(cboModels);
+            return model.isEmpty() ? model : chosen(cboMaker) + QStringLiteral(", model ") + model;
+        },
+        cboModels);
+    // The mode chosen is no typed work a look-up would lose.
+    for (QWidget *mode : {optNewMaker, optNew, optModify})
+        setKeyBox(mode);
+    setValidateHandler(cboMaker, keyLookUp(m_makerKeys, [this] { return makerValidate(); }));
     setValidateHandler(txtNewMaker, [this] { return newMakerValidate(); });
     setValidateHandler(txtModel, [this] { return modelValidate(); });
-    setValidateHandler(cboModels, [this] { return modelsValidate(); });
+    setValidateHandler(cboModels, keyLookUp(m_modelKeys, [this] { return modelsValidate(); }));
     onClick(cmdAdd, [this] { addClicked(); });
     connect(cmdExit, &QPushButton::clicked, this, &QDialog::reject);
 
@@ -292,6 +311,7 @@ bool frmMakerModel::makerValidate()
     db::Recordset rs;
     Main::fillModel(makerCode(), rs, cboModels, reg);
     cboModels->setCurrentIndex(-1);
+    keyCleared(m_modelKeys);
     return true;
 }
 
@@ -487,7 +507,7 @@ bool frmMakerModel::modelValuesReadable()
 void frmMakerModel::addClicked()
 {
     const QString missing = QStringLiteral("Some of the required values are missing.");
-    if (m_mode == Mode::None)
+    if (m_mode == Mode::None || !actsOnShownKeys())
         return;
     if (m_mode == Mode::NewMaker && txtNewMaker->text().isEmpty()) {
         ui::information(missing);
@@ -526,6 +546,8 @@ void frmMakerModel::addClicked()
     }
     ui::information(success);
     Main::clearControls(this);
+    keyCleared(m_makerKeys);
+    keyCleared(m_modelKeys);
     optNewMaker->setFocus();
     fmDtls->hide();
     fmExists->hide();

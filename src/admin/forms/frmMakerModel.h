@@ -90,6 +90,8 @@ private:
     clsMaster m_master;
     Mode m_mode = Mode::None;
     QStringList m_snapshot;
+    int m_makerKeys = -1;                            // the maker the lists name
+    int m_modelKeys = -1;                            // the model of that maker they name
     QString m_typedAtRest;                           // the screen's values when nothing has been typed
     QHash<const QLineEdit *, QString> m_openingText; // each detail box's text when the screen opens
 };
