@@ -550,6 +550,24 @@ std::vector<ShownKeyCase> KeyBoxRoad::cases()
               "SALE_AMT = "
               "650000"),
          is("SWIFT VXI 650000")},
+        {"BlockNumber",
+         "ADMIN",
+         false,
+         "mnuBlockVehNo",
+         [](QWidget *screen) {
+             tick(screen, "optBlockVehNo");
+             ASSERT_TRUE(pick(screen, "cboSeries", "KA01"));
+             QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+             ASSERT_EQ(child<QLineEdit>(screen, QStringLiteral("txtAlpha1"))->text(), "M");
+             typeAll(screen, {{"txtAlpha1", "Z"}, {"txtAlpha2", "Z"}, {"txtNumber", "9876"}});
+         },
+         // The demo office has one series.
+         {},
+         {"cboSeries"},
+         "cmdBlock",
+         Qt::Key_B,
+         text("SELECT GROUP_CONCAT(REGN_NO) FROM BLOCK_VEH WHERE REGN_NO LIKE '%9876'"),
+         is("KA01ZZ9876")},
         {"TaxExemption",
          "ADMIN",
          false,

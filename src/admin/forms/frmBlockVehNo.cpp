@@ -110,8 +110,21 @@ frmBlockVehNo::frmBlockVehNo(QWidget *parent) : ui::Form(parent)
     setKeyFilter(txtNumber, [](int &key) { Main::keyNumeric(key, false); });
     connect(optBlockVehNo, &QRadioButton::clicked, this, [this] { seriesMode(false); });
     connect(optBlockSeries, &QRadioButton::clicked, this, [this] { seriesMode(true); });
-    setValidateHandler(cboSeries, [this] { return seriesValidate(); });
-    setLostFocusHandler(cboSeries, [this] { seriesLostFocus(); });
+    // A series chosen gives the letter boxes its letters; the series left as
+    // it was keeps the letters typed over them (another series asks before
+    // typed values are lost).
+    m_seriesKeys = addKeyGroup(
+        {cboSeries}, [this] { return cboSeries->currentIndex() < 0 ? QString() : cboSeries->currentText(); },
+        cboSeries);
+    setValidateHandler(cboSeries, keyLookUp(m_seriesKeys, [this] {
+                           if (!seriesValidate())
+                               return false;
+                           proposeLetters();
+                           return true;
+                       }));
+    // The mode chosen is no typed work a look-up would lose.
+    for (QWidget *mode : {optBlockSeries, optBlockVehNo})
+        setKeyBox(mode);
     setValidateHandler(txtNumber, [this] { return numberValidate(); });
     setValidateHandler(txtToNo, [this] { return toNumberValidate(); });
     onClick(cmdBlock, [this] { blockClicked(); });
@@ -149,7 +162,7 @@ bool frmBlockVehNo::seriesValidate()
     return true;
 }
 
-void frmBlockVehNo::seriesLostFocus()
+void frmBlockVehNo::proposeLetters()
 {
     txtAlpha1->clear();
     txtAlpha2->clear();
@@ -276,6 +289,7 @@ void frmBlockVehNo::blockClicked()
                : QStringLiteral("Block veh no one = ") + numbers.first() + QLatin1Char(' ') + status;
     Main::writeLog(event, QString(), gstrUserId, QString::number(count));
     Main::clearControls(this);
+    keyCleared(m_seriesKeys);
     makeList();
     cboSeries->setFocus();
 }

@@ -38,7 +38,8 @@ protected:
 private:
     void seriesMode(bool series);
     bool seriesValidate();
-    void seriesLostFocus();
+    // The series' letters from its master, in place of what the boxes held.
+    void proposeLetters();
     bool numberValidate();
     bool toNumberValidate();
     void blockClicked();
@@ -47,4 +48,5 @@ private:
     QStringList numbersShown() const;
     // Refuses numbers already registered or blocked, with the message that says so.
     bool numbersFree(const QStringList &numbers, bool range) const;
+    int m_seriesKeys = -1; // the series whose letters the boxes were given
 };
