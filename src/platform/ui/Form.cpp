@@ -1338,6 +1338,10 @@ bool Form::eventFilter(QObject *watched, QEvent *event)
         // A box locked before it came onto the screen takes no focus either.
         if (ownsControl(watched))
             followLockWithFocus(ownerOfPart(static_cast<QWidget *>(watched)));
+        // A scrolled part of a screen is a place, never a stop of the focus:
+        // a click on a closed box in it leaves the focus where it was.
+        if (auto *area = qobject_cast<QScrollArea *>(watched); area && ownsControl(area))
+            area->setFocusPolicy(Qt::NoFocus);
         break;
     case QEvent::Wheel:
         m_lastSet = {};
