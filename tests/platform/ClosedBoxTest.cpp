@@ -285,4 +285,23 @@ TEST(ClosedBoxes, ABoxOpenedAgainTakesTheFocusAsBefore)
     }
 }
 
+TEST(ClosedBoxes, ABoxLockedWhileItHasTheFocusGivesItOn)
+{
+    for (const bool list : {false, true}) {
+        SCOPED_TRACE(list ? "list" : "line box");
+        QWidget *box = list ? static_cast<QWidget *>(new QComboBox) : new QLineEdit;
+        Row row(box);
+        ASSERT_TRUE(showActive(&row));
+        box->setFocus();
+        QApplication::processEvents();
+        ASSERT_EQ(QApplication::focusWidget(), box);
+        ui::setLocked(box, true);
+        QApplication::processEvents();
+        EXPECT_EQ(QApplication::focusWidget(), row.txtAfter);
+        EXPECT_EQ(ui::backColor(box), ui::closedBackground());
+        QTest::keyClicks(nullptr, QStringLiteral("ABC"));
+        EXPECT_EQ(row.txtAfter->text(), QStringLiteral("ABC"));
+    }
+}
+
 } // namespace

@@ -1383,7 +1383,14 @@ bool Form::eventFilter(QObject *watched, QEvent *event)
             QWidget *box = ownerOfPart(static_cast<QWidget *>(watched));
             showLockState(box);
             followLockWithFocus(box);
+            passOnFromClosedFocus(box);
         }
+        break;
+    case QEvent::DynamicPropertyChange:
+        // A list locked while it has the focus (a list has no read-only state).
+        if (ownsControl(watched) && qobject_cast<QComboBox *>(watched) &&
+            static_cast<QDynamicPropertyChangeEvent *>(event)->propertyName() == "locked")
+            passOnFromClosedFocus(static_cast<QWidget *>(watched));
         break;
     case QEvent::Shortcut:
         if (ownsControl(watched) && watched != this)
@@ -1615,7 +1622,11 @@ bool Form::tabOn(bool forward)
 {
     QWidget *from = QApplication::focusWidget();
     QWidget *target = nextFocusTarget(forward);
-    if (handleFocusRequest(target))
+    const bool done = handleFocusRequest(target);
+    // A Tab carries no press: the control it reaches (an option button past
+    // a locked box) takes the next click.
+    m_heldPress = nullptr;
+    if (done)
         return true;
     // A check that put the focus into the next control itself (the box its
     // look-up fills) keeps it there: the Tab moves it no further.
@@ -1696,6 +1707,18 @@ void Form::onFocusChanged(QWidget *old, QWidget *now)
         setBackColor(now, focusColor());
     }
     runLostFocus(old);
+}
+
+void Form::passOnFromClosedFocus(QWidget *box)
+{
+    if (!isClosedToFocus(box) || !holdsFocus(box))
+        return;
+    // Once what closed it is done (a look-up that locks the key box it ran
+    // from moves the focus on itself), the focus goes on as by Tab.
+    QTimer::singleShot(0, this, [this, box = QPointer<QWidget>(box)] {
+        if (box && isClosedToFocus(box) && holdsFocus(box))
+            focusNext();
+    });
 }
 
 void Form::runLostFocus(QWidget *old)

@@ -313,6 +313,8 @@ private:
     // The focus given to a box that takes nothing goes on past it (from old).
     void passFocusOver(QWidget *old, QWidget *closed);
     void runLostFocus(QWidget *old);
+    // A box locked while it has the focus gives it on.
+    void passOnFromClosedFocus(QWidget *box);
     QWidget *nextFocusTarget(bool forward) const;
     void guardTextInput();
     void guardTextInput(QWidget *control);
