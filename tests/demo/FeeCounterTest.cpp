@@ -8,8 +8,12 @@
 
 #include "fees/forms/frmFee1.h"
 #include "fees/forms/frmFee2.h"
+#include "platform/ui/Controls.h"
+#include "platform/ui/Form.h"
 
+#include <QApplication>
 #include <QLabel>
+#include <QTest>
 
 #include <functional>
 
@@ -220,6 +224,36 @@ TEST_F(DemoRoad, TheFeeCounterTakesANewCarsRegistrationFeesAndRefusesOnesPaidAlr
 // The road-tax counter's vehicles at the fee counter: each is looked up with
 // the category its class lists, so its fees are priced and nothing is
 // refused as wrongly entered.
+// The chassis found is locked: a click on it leaves the focus, shown, in
+// the box the cashier was in, and what is typed goes there; Tab and Enter
+// pass over it.
+TEST_F(FeeCounterRoad, TheLockedChassisTakesNoFocusAndTheKeysGoToTheBoxShowingIt)
+{
+    openTheOffice();
+    ASSERT_TRUE(logIn(QStringLiteral("CASHIER")));
+    EXPECT_EQ(choose(QStringLiteral("mnuNewReg"),
+                     [&](QWidget *screen) {
+                         auto *fee = qobject_cast<frmFee1 *>(screen);
+                         ASSERT_NE(fee, nullptr);
+                         type(screen, "txtChasisNo", "MA3DEMO4101");
+                         ASSERT_TRUE(ui::isLocked(fee->txtChasisNo)) << shown().toStdString();
+                         ASSERT_EQ(QApplication::focusWidget(), fee->txtOName);
+                         QTest::mouseClick(fee->txtChasisNo, Qt::LeftButton);
+                         EXPECT_EQ(QApplication::focusWidget(), fee->txtOName);
+                         EXPECT_EQ(ui::backColor(fee->txtOName), ui::focusColor());
+                         EXPECT_EQ(ui::backColor(fee->txtChasisNo), ui::closedBackground());
+                         QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("abc"));
+                         EXPECT_EQ(fee->txtOName->text().toUpper(), "ABC");
+                         EXPECT_EQ(fee->txtChasisNo->text(), "MA3DEMO4101");
+                         // Shift+Tab from the owner passes over the chassis.
+                         QTest::keyClick(fee->txtOName, Qt::Key_Backtab, Qt::ShiftModifier);
+                         EXPECT_NE(QApplication::focusWidget(), fee->txtChasisNo);
+                         EXPECT_EQ(ui::backColor(fee->txtChasisNo), ui::closedBackground());
+                         EXPECT_TRUE(messages.texts().isEmpty()) << shown().toStdString();
+                     }),
+              QStringList{"frmFee1"});
+}
+
 TEST_F(FeeCounterRoad, TheTaxCountersVehiclesAreLookedUpWithTheirCategories)
 {
     openTheOffice();

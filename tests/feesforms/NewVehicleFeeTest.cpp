@@ -183,10 +183,12 @@ TEST_F(NewVehicleFeeTest, OpensEmptyOnNewTypeAndCash)
 
 TEST_F(NewVehicleFeeTest, AnEmptyFeeLineSendsTheCashierToTheOwnersName)
 {
+    // No chassis looked up yet: the lines offer nothing.
     ASSERT_TRUE(showActive(screen.get()));
-    screen->txtChasisNo->setFocus();
-    ASSERT_TRUE(lookUp(QStringLiteral("MA3DEMO4101")));
-    screen->cboFee1[2]->setFocus(); // clicked before the class was left
+    screen->dropPendingCheck();
+    screen->txtOName->setFocus();
+    ASSERT_EQ(screen->cboFee1[2]->count(), 0);
+    screen->cboFee1[2]->setFocus();
     EXPECT_TRUE(QTest::qWaitFor([this] { return QApplication::focusWidget() == screen->txtOName; }, 1000))
         << (QApplication::focusWidget() ? QApplication::focusWidget()->objectName().toStdString() : "none");
 }
@@ -531,8 +533,9 @@ TEST_F(NewVehicleFeeTest, FeeLinesTakeTheirHeadsAndBoxStates)
 }
 
 // A line shows an amount only under its fee head: the look-up ticks the
-// inspection's fee boxes before the class has filled the lines, and their
-// fees come in with their heads once it has, the total theirs.
+// inspection's fee boxes and takes the fees of the class it gives (the
+// class list is locked, no key reaches it), their fees with their heads;
+// the class left again changes nothing.
 TEST_F(NewVehicleFeeTest, NoLineShowsAnAmountWithoutItsFeeHead)
 {
     const auto headless = [this] {
@@ -554,11 +557,13 @@ TEST_F(NewVehicleFeeTest, NoLineShowsAnAmountWithoutItsFeeHead)
     ASSERT_TRUE(lookUp(QStringLiteral("MA3DEMO4101")));
     ASSERT_TRUE(screen->chkAudio->isChecked() && screen->chkShowroomInspection->isChecked());
     EXPECT_EQ(headless().join(", ").toStdString(), "");
-    EXPECT_EQ(screen->txtGrTot->text().toDouble(), 0);
-    ASSERT_TRUE(screen->validateControl(screen->cboVhClass));
-    EXPECT_EQ(headless().join(", ").toStdString(), "");
     EXPECT_GT(lineOf(81), 0);
     EXPECT_GT(lineOf(84), 0);
+    const QString total = screen->txtGrTot->text();
+    EXPECT_GT(total.toDouble(), 0);
+    ASSERT_TRUE(screen->validateControl(screen->cboVhClass));
+    EXPECT_EQ(headless().join(", ").toStdString(), "");
+    EXPECT_EQ(screen->txtGrTot->text(), total);
 }
 
 } // namespace

@@ -1,9 +1,10 @@
 // A box that takes no input looks closed: a disabled one keeps the
 // platform's disabled look whatever colour the focus display or a check
 // gave it, and a locked one (however it was made read-only) shows the closed
-// background until it is opened again. A click on a closed box leaves the
-// focus, shown in the focus colour, where it was, and what is typed next
-// goes there.
+// background until it is opened again. Neither takes the focus: a click on
+// a closed box leaves the focus, shown in the focus colour, where it was,
+// Tab and Enter pass over it, code that focuses it sends the focus on, and
+// what is typed next goes to the box showing the focus.
 #include "ScreenTest.h"
 #include "platform/ui/Controls.h"
 #include "platform/ui/Form.h"
@@ -11,6 +12,7 @@
 
 #include <QApplication>
 #include <QComboBox>
+#include <QDateEdit>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QTest>
@@ -111,18 +113,19 @@ TEST_F(ClosedBoxTest, ALockedBoxShowsTheClosedBackgroundUntilItIsOpenedAgain)
         l.lock(true);
         EXPECT_TRUE(ui::isLocked(l.box));
         EXPECT_EQ(enabledBase(l.box), ui::closedBackground());
-        // It still takes the focus for reading: shown in the focus colour
-        // while it has it, closed again when left.
+        // Given the focus by code, it passes it on and stays closed.
         focusOn(l.box);
-        EXPECT_EQ(enabledBase(l.box), ui::focusColor());
-        focusOn(form.txtOpen);
+        EXPECT_NE(QApplication::focusWidget(), l.box);
         EXPECT_EQ(enabledBase(l.box), ui::closedBackground());
         // A check clearing the screen gives it its own plain colour.
         ui::setBackColor(l.box, ui::windowBackground());
         EXPECT_EQ(enabledBase(l.box), ui::closedBackground());
-        // Opened while it has the focus, it is an input box again once left.
-        focusOn(l.box);
+        // Opened again, it takes the focus, shown in the focus colour, and
+        // is an input box again once left.
         l.lock(false);
+        focusOn(l.box);
+        EXPECT_EQ(QApplication::focusWidget(), l.box);
+        EXPECT_EQ(enabledBase(l.box), ui::focusColor());
         focusOn(form.txtOpen);
         EXPECT_EQ(enabledBase(l.box), ui::windowBackground());
     }
@@ -132,7 +135,6 @@ TEST_F(ClosedBoxTest, AClickOnAClosedBoxLeavesTheFocusShownWhereItWasAndTheKeysG
 {
     form.txtOther->setEnabled(false);
     ui::setLocked(form.txtArea, true);
-    form.txtArea->setFocusPolicy(Qt::NoFocus);
     for (QWidget *closed : std::initializer_list<QWidget *>{form.txtOther, form.txtArea}) {
         SCOPED_TRACE(closed->objectName().toStdString());
         form.txtOpen->clear();
@@ -145,6 +147,161 @@ TEST_F(ClosedBoxTest, AClickOnAClosedBoxLeavesTheFocusShownWhereItWasAndTheKeysG
         EXPECT_TRUE(ui::controlText(closed).isEmpty());
     }
     EXPECT_TRUE(messages.texts().isEmpty());
+}
+
+// A locked box between two open ones, Enter passing on as Tab from both.
+class Row : public ui::Form
+{
+public:
+    explicit Row(QWidget *box) : closed(box)
+    {
+        auto *layout = new QVBoxLayout(this);
+        for (QWidget *w : std::initializer_list<QWidget *>{txtBefore, box, txtAfter}) {
+            w->setParent(this);
+            layout->addWidget(w);
+        }
+        for (QLineEdit *open : {txtBefore, txtAfter})
+            setKeyFilter(open, [](int &key) {
+                if (key == ui::kKeyReturn) {
+                    key = 0;
+                    ui::sendTab();
+                }
+            });
+        setLostFocusHandler(txtBefore, [this] { ++beforeLeft; });
+    }
+    QLineEdit *txtBefore = new QLineEdit;
+    QWidget *closed;
+    QLineEdit *txtAfter = new QLineEdit;
+    int beforeLeft = 0;
+};
+
+TEST(ClosedBoxes, NoWayIntoALockedBoxTakesTheFocusAndTheKeysGoToTheBoxShowingIt)
+{
+    const struct
+    {
+        const char *kind;
+        std::function<QWidget *()> make;
+    } kinds[] = {
+        {"line box", [] { return new QLineEdit(QStringLiteral("KA01")); }},
+        {"masked box",
+         [] {
+             auto *box = new QLineEdit;
+             box->setInputMask(QStringLiteral("99/99/9999"));
+             box->setText(QStringLiteral("15122026"));
+             return box;
+         }},
+        {"text area", [] { return new QPlainTextEdit(QStringLiteral("REASON")); }},
+        {"date box", [] { return new QDateEdit(QDate(2026, 12, 15)); }},
+        {"editable list",
+         [] {
+             auto *list = new QComboBox;
+             list->setEditable(true);
+             list->addItems({QStringLiteral("ONE"), QStringLiteral("TWO")});
+             return list;
+         }},
+        {"list",
+         [] {
+             auto *list = new QComboBox;
+             list->addItems({QStringLiteral("ONE"), QStringLiteral("TWO")});
+             return list;
+         }},
+    };
+    // Each way in starts from a box, and the focus ends in a box.
+    enum From { Before, After };
+    const struct
+    {
+        const char *way;
+        From from;
+        std::function<void(Row &)> go;
+        From lands;
+    } ways[] = {
+        {"click", Before,
+         [](Row &row) {
+             QWidget *at = row.closed;
+             if (auto *area = qobject_cast<QPlainTextEdit *>(at))
+                 at = area->viewport();
+             QTest::mouseClick(at, Qt::LeftButton);
+         },
+         Before},
+        {"Tab", Before, [](Row &row) { QTest::keyClick(row.txtBefore, Qt::Key_Tab); }, After},
+        {"Shift+Tab", After,
+         [](Row &row) { QTest::keyClick(row.txtAfter, Qt::Key_Backtab, Qt::ShiftModifier); }, Before},
+        {"Enter as Tab", Before,
+         [](Row &row) {
+             QTest::keyClick(row.txtBefore, Qt::Key_Return);
+             QApplication::processEvents();
+         },
+         After},
+        {"code's focus", Before, [](Row &row) { row.closed->setFocus(Qt::OtherFocusReason); }, After},
+    };
+    for (const auto &kind : kinds) {
+        for (const auto &way : ways) {
+            SCOPED_TRACE(std::string(kind.kind) + ", " + way.way);
+            ui::ScriptedMessages messages;
+            Row row(kind.make());
+            ui::setLocked(row.closed, true);
+            ASSERT_TRUE(showActive(&row));
+            const QString held = ui::controlText(row.closed);
+            QLineEdit *start = way.from == Before ? row.txtBefore : row.txtAfter;
+            QLineEdit *lands = way.lands == Before ? row.txtBefore : row.txtAfter;
+            start->setFocus();
+            QApplication::processEvents();
+            row.beforeLeft = 0;
+            way.go(row);
+            QApplication::processEvents();
+            EXPECT_EQ(QApplication::focusWidget(), lands);
+            EXPECT_EQ(ui::backColor(lands), ui::focusColor());
+            EXPECT_EQ(ui::backColor(row.closed), ui::closedBackground());
+            QTest::keyClicks(nullptr, QStringLiteral("ABC"));
+            EXPECT_EQ(lands->text(), QStringLiteral("ABC"));
+            EXPECT_EQ(ui::controlText(row.closed), held);
+            // The box left is left once, and only when the focus went on.
+            EXPECT_EQ(row.beforeLeft, start == row.txtBefore && lands != start ? 1 : 0);
+            EXPECT_TRUE(messages.texts().isEmpty());
+        }
+    }
+}
+
+TEST(ClosedBoxes, ABoxOpenedAgainTakesTheFocusAsBefore)
+{
+    for (const bool list : {false, true}) {
+        SCOPED_TRACE(list ? "list" : "line box");
+        QWidget *box = list ? static_cast<QWidget *>(new QComboBox) : new QLineEdit;
+        Row row(box);
+        ASSERT_TRUE(showActive(&row));
+        ui::setLocked(box, true);
+        ui::setLocked(box, false);
+        row.txtBefore->setFocus();
+        QApplication::processEvents();
+        QTest::keyClick(row.txtBefore, Qt::Key_Tab);
+        EXPECT_EQ(QApplication::focusWidget(), box);
+        EXPECT_EQ(ui::backColor(box), ui::focusColor());
+        row.txtAfter->setFocus();
+        QApplication::processEvents();
+        QTest::mouseClick(box, Qt::LeftButton);
+        if (list)
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+        EXPECT_EQ(QApplication::focusWidget(), box);
+    }
+}
+
+TEST(ClosedBoxes, ABoxLockedWhileItHasTheFocusGivesItOn)
+{
+    for (const bool list : {false, true}) {
+        SCOPED_TRACE(list ? "list" : "line box");
+        QWidget *box = list ? static_cast<QWidget *>(new QComboBox) : new QLineEdit;
+        Row row(box);
+        ASSERT_TRUE(showActive(&row));
+        box->setFocus();
+        QApplication::processEvents();
+        ASSERT_EQ(QApplication::focusWidget(), box);
+        ui::setLocked(box, true);
+        QApplication::processEvents();
+        EXPECT_EQ(QApplication::focusWidget(), row.txtAfter);
+        EXPECT_EQ(ui::backColor(box), ui::closedBackground());
+        QTest::keyClicks(nullptr, QStringLiteral("ABC"));
+        EXPECT_EQ(row.txtAfter->text(), QStringLiteral("ABC"));
+    }
 }
 
 } // namespace

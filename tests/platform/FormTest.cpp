@@ -234,12 +234,19 @@ TEST_F(FormTest, KeyReleaseHookSeesEachKeyOnceAndLockedListsStayPut)
     list->show();
     ui::setLocked(list, true);
     form.txtName->setText("x");
+    // A locked list takes no focus and does not open: the keys go on to
+    // the box that has the focus.
+    form.txtName->setFocus();
+    QApplication::processEvents();
     QTest::mouseClick(list, Qt::LeftButton);
-    EXPECT_EQ(QApplication::focusWidget(), list);
-    QTest::keyClick(list, Qt::Key_Down);
-    QTest::keyClick(list, Qt::Key_T);
+    EXPECT_EQ(QApplication::focusWidget(), form.txtName);
+    EXPECT_FALSE(list->view()->isVisible());
     EXPECT_EQ(list->currentIndex(), 0);
+    // Opened again, it takes the focus and its keys change it.
     ui::setLocked(list, false);
+    QTest::mouseClick(list, Qt::LeftButton);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+    EXPECT_EQ(QApplication::focusWidget(), list);
     QTest::keyClick(list, Qt::Key_Down);
     EXPECT_EQ(list->currentIndex(), 1);
 }
@@ -584,6 +591,8 @@ TEST(Controls, ArraysPropertiesAndTwips)
 
     ui::setLocked(second, true);
     EXPECT_TRUE(ui::isLocked(second));
+    EXPECT_EQ(second->focusPolicy(), Qt::NoFocus);
+    ui::setLocked(second, false);
     EXPECT_EQ(second->focusPolicy(), Qt::StrongFocus);
     EXPECT_EQ(ui::tabIndex(second), -1);
     ui::setTabIndex(second, 7);

@@ -10,6 +10,7 @@
 #include "platform/runtime/Dates.h"
 
 #include "platform/ui/ColumnFit.h"
+#include "platform/ui/Controls.h"
 #include "platform/ui/MessageBox.h"
 
 #include <QApplication>
@@ -343,7 +344,11 @@ TEST_F(OwnDetScreenTest, TheSeriesBoxChecksItselfWhenLeftThenHandsTheFocusToTheN
     EXPECT_EQ(messages.texts(), QStringList{"Wrong Vehicle No."});
     EXPECT_EQ(QApplication::focusWidget(), screen->txtRegNoPrefix);
     screen->txtRegNoPrefix->setText(QStringLiteral("KA01MA"));
+    // The screen only shows the owner: a click on the name leaves the focus
+    // in the series box, unchecked; the Tab key leaves it.
     QTest::mouseClick(screen->box("txtOName"), Qt::LeftButton);
+    EXPECT_EQ(QApplication::focusWidget(), screen->txtRegNoPrefix);
+    QTest::keyClick(screen->txtRegNoPrefix, Qt::Key_Tab);
     EXPECT_EQ(QApplication::focusWidget(), screen->txtRegNo);
     EXPECT_EQ(messages.texts().size(), 1);
 
@@ -355,7 +360,8 @@ TEST_F(OwnDetScreenTest, TheSeriesBoxChecksItselfWhenLeftThenHandsTheFocusToTheN
     QTest::mouseClick(screen->txtRegNoPrefix, Qt::LeftButton);
     ASSERT_EQ(QApplication::focusWidget(), screen->txtRegNoPrefix);
     QTest::mouseClick(screen->box("txtOName"), Qt::LeftButton);
-    EXPECT_EQ(QApplication::focusWidget(), screen->box("txtOName"));
+    EXPECT_EQ(QApplication::focusWidget(), screen->txtRegNoPrefix);
+    EXPECT_EQ(messages.texts().size(), 1);
 }
 
 TEST_F(OwnDetScreenTest, AFailedLookUpShowsTheErrorInsteadOfNoRows)
@@ -603,14 +609,18 @@ namespace {
 
 // The controls the Tab key moves through, from first on, that lie inside
 // frame (a list's own edit box stands for its list); whether a control
-// is enabled depends on the transaction, not on the order.
-QStringList tabOrder(QWidget *first, const QWidget *frame)
+// is enabled depends on the transaction, not on the order. The Tab key
+// passes over the boxes the transaction locked; with them, the order is
+// the one they take when they are open.
+enum class Locked { PassedOver, InPlace };
+QStringList tabOrder(QWidget *first, const QWidget *frame, Locked locked = Locked::PassedOver)
 {
     QStringList names;
     QWidget *w = first;
     do {
-        if (frame->isAncestorOf(w) && (w->focusPolicy() & Qt::TabFocus) && w->isVisibleTo(frame) &&
-            !w->focusProxy())
+        const bool stop =
+            (w->focusPolicy() & Qt::TabFocus) || (locked == Locked::InPlace && ui::isClosedToFocus(w));
+        if (frame->isAncestorOf(w) && stop && w->isVisibleTo(frame) && !w->focusProxy())
             names << w->objectName();
         w = w->nextInFocusChain();
     } while (w != first);
@@ -655,8 +665,19 @@ TEST_F(OwnDetScreenTest, TheOwnerTabReadsAndTabsInTheOrderOfAnOwnerAndAVehicle)
                                  "txtMobileNo", "txtTelephno",  "txtEmail",       "txtOwnrshipSrl",
                                  "txtPANGIRNo", "cboReportRTO", "txtFitInspDate"};
     EXPECT_EQ(readingOrder(owner).join(' ').toStdString(), ownerOrder.join(' ').toStdString());
-    EXPECT_EQ(tabOrder(screen.combo("cboOwCode"), owner).join(' ').toStdString(),
+    EXPECT_EQ(tabOrder(screen.combo("cboOwCode"), owner, Locked::InPlace).join(' ').toStdString(),
               ownerOrder.join(' ').toStdString());
+    // The fee counter's values are locked: Tab passes over them.
+    const auto open = [&screen](QStringList names) {
+        names.removeIf([&screen](const QString &name) {
+            auto *w = screen.findChild<QWidget *>(name);
+            return !w || ui::isClosedToFocus(w);
+        });
+        return names;
+    };
+    EXPECT_EQ(tabOrder(screen.combo("cboOwCode"), owner).join(' ').toStdString(),
+              open(ownerOrder).join(' ').toStdString());
+    EXPECT_FALSE(open(ownerOrder).contains(QStringLiteral("txtOName")));
     // City and pin code of an address stand on one row.
     auto *grid = static_cast<QGridLayout *>(owner->layout());
     const auto rowOf = [&](const char *name) {
@@ -668,8 +689,11 @@ TEST_F(OwnDetScreenTest, TheOwnerTabReadsAndTabsInTheOrderOfAnOwnerAndAVehicle)
     EXPECT_EQ(rowOf("txtPCity"), rowOf("txtPPin"));
 
     // The vehicle: class, maker and model, chassis and engine, weights, dates.
-    const QStringList vehicleOrder = tabOrder(screen.combo("cboRegnType"), vehicle);
+    const QStringList vehicleOrder = tabOrder(screen.combo("cboRegnType"), vehicle, Locked::InPlace);
     EXPECT_EQ(vehicleOrder.join(' ').toStdString(), readingOrder(vehicle).join(' ').toStdString());
+    EXPECT_EQ(tabOrder(screen.combo("cboRegnType"), vehicle).join(' ').toStdString(),
+              open(readingOrder(vehicle)).join(' ').toStdString());
+    EXPECT_FALSE(open(readingOrder(vehicle)).contains(QStringLiteral("txtChasisNo")));
     const auto before = [&vehicleOrder](const char *a, const char *b) {
         return vehicleOrder.indexOf(QLatin1String(a)) < vehicleOrder.indexOf(QLatin1String(b));
     };

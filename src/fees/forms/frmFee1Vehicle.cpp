@@ -115,6 +115,10 @@ bool frmFee1::lookUpChassis()
         chkAudio->setChecked(fitted("AUDIO_FITTED"));
     if (!rsInspection.text(QStringLiteral("VIDEO_FITTED")).isEmpty())
         chkVideo->setChecked(fitted("VIDEO_FITTED"));
+    // The class the inspection gave is locked, and no key reaches it: its
+    // fees are taken here.
+    if (cboVhClass->currentIndex() >= 0)
+        classLeft();
     ui::setLocked(txtChasisNo, true);
     return true;
 }

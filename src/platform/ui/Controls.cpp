@@ -26,6 +26,7 @@ const char *const kLocked = "locked";
 const char *const kTabIndex = "tabIndex";
 const char *const kCausesValidation = "causesValidation";
 const char *const kMaxLength = "maxLength";
+const char *const kOpenFocusPolicy = "openFocusPolicy";
 
 // Controls whose children are parts of the control itself.
 bool isCompound(const QWidget *w)
@@ -159,6 +160,42 @@ void setLocked(QWidget *control, bool locked)
     else if (auto *spin = qobject_cast<QAbstractSpinBox *>(control))
         spin->setReadOnly(locked);
     showLockState(control);
+    followLockWithFocus(control);
+}
+
+bool isClosedToFocus(const QWidget *control)
+{
+    const bool box = qobject_cast<const QLineEdit *>(control) || qobject_cast<const QComboBox *>(control) ||
+                     qobject_cast<const QTextEdit *>(control) ||
+                     qobject_cast<const QPlainTextEdit *>(control) ||
+                     qobject_cast<const QAbstractSpinBox *>(control);
+    return box && isLocked(control);
+}
+
+void followLockWithFocus(QWidget *control)
+{
+    // A list's or a spin box's edit part takes the focus for it.
+    QWidget *part = nullptr;
+    if (const auto *combo = qobject_cast<QComboBox *>(control))
+        part = combo->lineEdit();
+    else if (qobject_cast<QAbstractSpinBox *>(control))
+        part = control->findChild<QLineEdit *>(QString(), Qt::FindDirectChildrenOnly);
+    const bool closed = isClosedToFocus(control);
+    for (QWidget *w : {control, part}) {
+        if (!w)
+            continue;
+        if (closed) {
+            if (w->focusPolicy() != Qt::NoFocus && !w->property(kOpenFocusPolicy).isValid()) {
+                // Opened again, it takes the focus by a click or a key, never by the wheel.
+                const Qt::FocusPolicy policy = w->focusPolicy();
+                w->setProperty(kOpenFocusPolicy, int(policy == Qt::WheelFocus ? Qt::StrongFocus : policy));
+                w->setFocusPolicy(Qt::NoFocus);
+            }
+        } else if (const QVariant open = w->property(kOpenFocusPolicy); open.isValid()) {
+            w->setFocusPolicy(Qt::FocusPolicy(open.toInt()));
+            w->setProperty(kOpenFocusPolicy, QVariant());
+        }
+    }
 }
 
 void showLockState(QWidget *control)

@@ -23,12 +23,18 @@ void setTag(QWidget *control, const QString &tag);
 // The caption, the first field of the rule ("" without a rule).
 QString tagCaption(const QWidget *control);
 
-// Locked: the content cannot be changed, but the control still takes the focus.
-// A read-only box counts as locked however it was made so. A locked box
-// shows the closed background (see setBackColor), so that it never looks
-// like a box to type in.
+// Locked: the content cannot be changed. A read-only box counts as locked
+// however it was made so. A locked box shows the closed background (see
+// setBackColor), so that it never looks like a box to type in, and takes no
+// focus (see followLockWithFocus).
 bool isLocked(const QWidget *control);
 void setLocked(QWidget *control, bool locked);
+// A box or a list that takes nothing never takes the focus: locked, it gives
+// up its focus policy (no click and no Tab reaches it), and gets it back when
+// it is opened again. Other controls keep theirs.
+void followLockWithFocus(QWidget *control);
+// Whether the control is a box or a list that is locked, and so takes no focus.
+bool isClosedToFocus(const QWidget *control);
 // Gives a box the plain colour of its lock state again, unless it shows
 // another colour now (the focus or the error colour).
 void showLockState(QWidget *control);

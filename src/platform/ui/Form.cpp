@@ -1335,6 +1335,13 @@ bool Form::eventFilter(QObject *watched, QEvent *event)
             if (control->focusPolicy() == Qt::WheelFocus)
                 control->setFocusPolicy(Qt::StrongFocus);
         }
+        // A box locked before it came onto the screen takes no focus either.
+        if (ownsControl(watched))
+            followLockWithFocus(ownerOfPart(static_cast<QWidget *>(watched)));
+        // A scrolled part of a screen is a place, never a stop of the focus:
+        // a click on a closed box in it leaves the focus where it was.
+        if (auto *area = qobject_cast<QScrollArea *>(watched); area && ownsControl(area))
+            area->setFocusPolicy(Qt::NoFocus);
         break;
     case QEvent::Wheel:
         m_lastSet = {};
@@ -1365,16 +1372,25 @@ bool Form::eventFilter(QObject *watched, QEvent *event)
             if (target)
                 return true;
         }
-        // A locked list takes the focus but does not open.
-        if (isLockedList(watched)) {
-            static_cast<QWidget *>(watched)->setFocus(Qt::MouseFocusReason);
+        // A locked list takes no focus and does not open.
+        if (isLockedList(watched))
             return true;
-        }
         break;
     case QEvent::ReadOnlyChange:
-        // A box made read-only, however, looks closed; opened again, it looks its own.
-        if (ownsControl(watched))
-            showLockState(ownerOfPart(static_cast<QWidget *>(watched)));
+        // A box made read-only, however, looks closed and takes no focus;
+        // opened again, it looks its own and takes the focus again.
+        if (ownsControl(watched)) {
+            QWidget *box = ownerOfPart(static_cast<QWidget *>(watched));
+            showLockState(box);
+            followLockWithFocus(box);
+            passOnFromClosedFocus(box);
+        }
+        break;
+    case QEvent::DynamicPropertyChange:
+        // A list locked while it has the focus (a list has no read-only state).
+        if (ownsControl(watched) && qobject_cast<QComboBox *>(watched) &&
+            static_cast<QDynamicPropertyChangeEvent *>(event)->propertyName() == "locked")
+            passOnFromClosedFocus(static_cast<QWidget *>(watched));
         break;
     case QEvent::Shortcut:
         if (ownsControl(watched) && watched != this)
@@ -1606,7 +1622,11 @@ bool Form::tabOn(bool forward)
 {
     QWidget *from = QApplication::focusWidget();
     QWidget *target = nextFocusTarget(forward);
-    if (handleFocusRequest(target))
+    const bool done = handleFocusRequest(target);
+    // A Tab carries no press: the control it reaches (an option button past
+    // a locked box) takes the next click.
+    m_heldPress = nullptr;
+    if (done)
         return true;
     // A check that put the focus into the next control itself (the box its
     // look-up fills) keeps it there: the Tab moves it no further.
@@ -1647,6 +1667,13 @@ void Form::onFocusChanged(QWidget *old, QWidget *now)
         m_refusedRun = nullptr;
     if (!ownsControl(now))
         return;
+    // A box that takes nothing never holds the focus: given it by code (a
+    // check sending the user on), it passes it on to the next control that
+    // takes input, or gives it back where it was.
+    if (isClosedToFocus(ownerOfPart(now))) {
+        passFocusOver(old, now);
+        return;
+    }
     m_refusedTarget = nullptr;
     if (now != m_pending && !m_pending.isNull() && !allowFocusMove(now)) {
         keepFocusOnPending();
@@ -1679,10 +1706,45 @@ void Form::onFocusChanged(QWidget *old, QWidget *now)
         now->setToolTip(caption.isEmpty() ? QString() : QStringLiteral("Enter ") + caption);
         setBackColor(now, focusColor());
     }
-    if (ownsControl(old)) {
-        if (const auto lost = m_lostFocusHandlers.value(old))
-            guard("lost focus", old, lost);
+    runLostFocus(old);
+}
+
+void Form::passOnFromClosedFocus(QWidget *box)
+{
+    if (!isClosedToFocus(box) || !holdsFocus(box))
+        return;
+    // Once what closed it is done (a look-up that locks the key box it ran
+    // from moves the focus on itself), the focus goes on as by Tab.
+    QTimer::singleShot(0, this, [this, box = QPointer<QWidget>(box)] {
+        if (box && isClosedToFocus(box) && holdsFocus(box))
+            focusNext();
+    });
+}
+
+void Form::runLostFocus(QWidget *old)
+{
+    if (!ownsControl(old) || old == m_passedOver)
+        return;
+    if (const auto lost = m_lostFocusHandlers.value(old))
+        guard("lost focus", old, lost);
+}
+
+void Form::passFocusOver(QWidget *old, QWidget *closed)
+{
+    QWidget *on = nextFocusTarget(true);
+    if (!on && ownsControl(old) && old->isVisible() && old->isEnabled())
+        on = old;
+    if (!on) {
+        // Nothing on the screen takes input: the screen holds the focus.
+        setFocus(Qt::OtherFocusReason);
+        return;
     }
+    {
+        const QScopedValueRollback<QPointer<QWidget>> passing(m_passedOver, closed);
+        on->setFocus(Qt::TabFocusReason);
+    }
+    if (old != QApplication::focusWidget())
+        runLostFocus(old);
 }
 
 void Form::refreshFocusDisplay()

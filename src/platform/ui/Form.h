@@ -310,6 +310,11 @@ private:
     bool allowFocusMove(QWidget *target);
     void keepFocusOnPending();
     void onFocusChanged(QWidget *old, QWidget *now);
+    // The focus given to a box that takes nothing goes on past it (from old).
+    void passFocusOver(QWidget *old, QWidget *closed);
+    void runLostFocus(QWidget *old);
+    // A box locked while it has the focus gives it on.
+    void passOnFromClosedFocus(QWidget *box);
     QWidget *nextFocusTarget(bool forward) const;
     void guardTextInput();
     void guardTextInput(QWidget *control);
@@ -359,6 +364,8 @@ private:
     QPointer<QWidget> m_pending;
     QPointer<QWidget> m_painted;
     QPointer<QWidget> m_refusedTarget;
+    // A locked box code gave the focus to, while the focus passes on from it.
+    QPointer<QWidget> m_passedOver;
     QPointer<QAbstractButton> m_cancelButton;
     std::function<bool()> m_escapeGuard;
     QColor m_previousBackColor;
