@@ -568,6 +568,25 @@ std::vector<ShownKeyCase> KeyBoxRoad::cases()
          Qt::Key_B,
          text("SELECT GROUP_CONCAT(REGN_NO) FROM BLOCK_VEH WHERE REGN_NO LIKE '%9876'"),
          is("KA01ZZ9876")},
+        {"BlackList",
+         "ADMIN",
+         false,
+         "mnuBlackList",
+         [](QWidget *screen) {
+             type(screen, "txtSearchRegNo", "KA01MA");
+             type(screen, "txtSearchRegSr", "1005");
+             click(screen, "cmdAddComplain");
+             typeAll(screen, {{"txtRegNo", "KA01MA"}, {"txtRegSr", "1005"}});
+             ASSERT_TRUE(pick(screen, "cboComplainType", "THEFT REPORTED"));
+             type(screen, "txtComplain", "STOLEN NEAR BUS STAND");
+         },
+         {otherNumber("txtSearchRegSr", "1004"), otherSeries("txtSearchRegNo", "KA01MB")},
+         {"txtSearchRegNo", "txtSearchRegSr"},
+         "cmdUpdate",
+         Qt::Key_U,
+         text("SELECT GROUP_CONCAT(REGN_NO || ' ' || COMPLAIN_TYPE || ' ' || COMPLAIN) FROM VEH_BLACK_LIST "
+              "WHERE COMPLAIN = 'STOLEN NEAR BUS STAND'"),
+         is("KA01MA1005 1 STOLEN NEAR BUS STAND")},
         {"TaxExemption",
          "ADMIN",
          false,

@@ -157,7 +157,14 @@ frmBlackList::frmBlackList(QWidget *parent) : ui::Form(parent)
     buttons->addWidget(cmdExit);
     layout->addLayout(buttons);
 
-    setValidateHandler(txtSearchRegSr, [this] { return searchValidate(); });
+    // The list shows the complaints of the number the search boxes name: it
+    // is read again only when they name another one, so a complaint being
+    // typed stays when the boxes are left as they were (and is lost only
+    // when the user agrees).
+    const int searchKeys = addKeyGroup(
+        {txtSearchRegNo, txtSearchRegSr},
+        [this] { return regnNumber(txtSearchRegNo->text(), txtSearchRegSr->text()); }, txtSearchRegSr);
+    setValidateHandler(txtSearchRegSr, keyLookUp(searchKeys, [this] { return searchValidate(); }));
     setValidateHandler(txtRegSr, [this] { return regSrValidate(); });
     onClick(cmdAddComplain, [this] { addComplainClicked(); });
     connect(lstBlackListVch, &QTreeWidget::itemClicked, this,
@@ -285,6 +292,9 @@ void frmBlackList::itemClicked(QTreeWidgetItem *item)
 
 void frmBlackList::updateClicked()
 {
+    // The complaint is recorded beside the list the search boxes name.
+    if (!actsOnShownKeys())
+        return;
     if (!Main::validateForm(this, 4, 11))
         return;
     txtRegNo->setText(txtRegNo->text().trimmed());
