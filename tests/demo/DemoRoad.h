@@ -228,6 +228,20 @@ protected:
         typeDate(screen, "txtInsuranceDtUpto(1)", made.addDays(364));
         type(screen, "txtCoverNoteNo(1)", "CN1005C");
     }
+    // A loan of Canara Bank, MG Road branch, financing the vehicle from
+    // `from`, as the registration screen's tab "Hypothecation" takes it.
+    static void addCanaraBankLoan(QWidget *screen, const QDate &from)
+    {
+        openTab(screen, QStringLiteral("Hypothecation"));
+        click(screen, "cmdAddHP");
+        pick(screen, "cboHPType", "HT");
+        typeAll(screen, {{"txtHP(0)", "CANARA BANK"},
+                         {"txtHP(1)", "MG ROAD BRANCH"},
+                         {"txtHP(2)", "BENGALURU"},
+                         {"txtHP(3)", "560001"}});
+        typeDate(screen, "txtHP(4)", from);
+        click(screen, "cmdHP");
+    }
     // Ticks or unticks a tick box as a user does: a click on its box.
     static void tick(QAbstractButton *box)
     {

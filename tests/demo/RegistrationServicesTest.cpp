@@ -242,17 +242,7 @@ TEST_F(RegistrationServices, EachServiceIsEnteredByTheClerkAndApprovedByTheOffic
                     {"txtChgAdd(2)", "MYSURU"},
                     {"txtChgAdd(3)", "570001"}});
     });
-    enter(QStringLiteral("E4403"), [&](QWidget *s) {
-        openTab(s, QStringLiteral("Hypothecation"));
-        click(s, "cmdAddHP");
-        pick(s, "cboHPType", "HT");
-        typeAll(s, {{"txtHP(0)", "CANARA BANK"},
-                    {"txtHP(1)", "MG ROAD BRANCH"},
-                    {"txtHP(2)", "BENGALURU"},
-                    {"txtHP(3)", "560001"}});
-        typeDate(s, "txtHP(4)", made.addDays(-12));
-        click(s, "cmdHP");
-    });
+    enter(QStringLiteral("E4403"), [&](QWidget *s) { addCanaraBankLoan(s, made.addDays(-12)); });
     enter(QStringLiteral("E4404"), [&](QWidget *s) {
         openTab(s, QStringLiteral("Hypothecation"));
         clickRow(child<QTreeWidget>(s, "ListViewHP"), 2, "VIJAYA BANK");

@@ -361,17 +361,10 @@ protected:
             all["CboHypothecated"].change = [pickYes, registered](QWidget *s) {
                 // Financed from the purchase (as it now stands) on.
                 const QString purchase = s->findChild<QLineEdit *>("txtPurchaseDt")->text();
-                const QString from = purchase.isEmpty() ? rt::formatDate(registered) : purchase;
+                const QDate from =
+                    purchase.isEmpty() ? registered : rt::parseDate(purchase).value_or(QDate());
                 pickYes(s);
-                openTab(s, QStringLiteral("Hypothecation"));
-                click(s, "cmdAddHP");
-                pick(s, "cboHPType", "HT");
-                typeAll(s, {{"txtHP(0)", "CANARA BANK"},
-                            {"txtHP(1)", "MG ROAD BRANCH"},
-                            {"txtHP(2)", "BENGALURU"},
-                            {"txtHP(3)", "560001"}});
-                type(s, "txtHP(4)", from);
-                click(s, "cmdHP");
+                addCanaraBankLoan(s, from);
             };
         }
         // An ex-army vehicle's purchase is entered on its own tab.

@@ -101,6 +101,41 @@ private:
     std::function<bool()> m_applies;
     bool m_took = false;
 };
+
+// The signs of an input mask that stand for a place to fill: what a place
+// of each takes, and how a refusal names it.
+struct MaskRule
+{
+    QLatin1String signs;
+    bool (*takes)(QChar);
+    const char *words;
+};
+
+const MaskRule *maskRule(QChar sign)
+{
+    static const MaskRule rules[] = {
+        {QLatin1String("Aa"), [](QChar c) { return c.isLetter(); }, "letters"},
+        {QLatin1String("Nn"), [](QChar c) { return c.isLetterOrNumber(); }, "letters and digits"},
+        {QLatin1String("Xx"), [](QChar c) { return c.isPrint() && c != QLatin1Char(' '); },
+         "characters other than the blank"},
+        {QLatin1String("90"), [](QChar c) { return c.isDigit(); }, "digits"},
+        {QLatin1String("Dd"), [](QChar c) { return c.isDigit() && c != QLatin1Char('0'); },
+         "the digits 1 to 9"},
+        {QLatin1String("#"),
+         [](QChar c) { return c.isDigit() || c == QLatin1Char('+') || c == QLatin1Char('-'); },
+         "digits and the signs \"+\" and \"-\""},
+        {QLatin1String("Hh"),
+         [](QChar c) { return c.isDigit() || QLatin1String("abcdefABCDEF").contains(c); },
+         "digits and the letters A to F"},
+        {QLatin1String("Bb"), [](QChar c) { return c == QLatin1Char('0') || c == QLatin1Char('1'); },
+         "the digits 0 and 1"},
+    };
+    for (const MaskRule &rule : rules)
+        if (rule.signs.contains(sign))
+            return &rule;
+    return nullptr;
+}
+
 } // namespace
 
 void captionFollows(QWidget *caption, QWidget *control)
@@ -236,7 +271,6 @@ QList<MaskPlace> maskPlaces(const QLineEdit *box)
 {
     QList<MaskPlace> places;
     const QString mask = box->inputMask().section(QLatin1Char(';'), 0, 0);
-    static const QString rules = QStringLiteral("AaNnXx90Dd#HhBb");
     static const QString caseSigns = QStringLiteral("<>!");
     for (qsizetype i = 0; i < mask.size(); ++i) {
         const QChar c = mask.at(i);
@@ -244,7 +278,7 @@ QList<MaskPlace> maskPlaces(const QLineEdit *box)
             continue;
         if (c == QLatin1Char('\\') && i + 1 < mask.size())
             places.append(MaskPlace{QChar(), mask.at(++i)});
-        else if (rules.contains(c))
+        else if (maskRule(c) != nullptr)
             places.append(MaskPlace{c, QChar()});
         else
             places.append(MaskPlace{QChar(), c});
@@ -254,61 +288,14 @@ QList<MaskPlace> maskPlaces(const QLineEdit *box)
 
 bool maskPlaceTakes(QChar rule, QChar c)
 {
-    switch (rule.unicode()) {
-    case 'A':
-    case 'a':
-        return c.isLetter();
-    case 'N':
-    case 'n':
-        return c.isLetterOrNumber();
-    case 'X':
-    case 'x':
-        return c.isPrint() && c != QLatin1Char(' ');
-    case '9':
-    case '0':
-        return c.isDigit();
-    case 'D':
-    case 'd':
-        return c.isDigit() && c != QLatin1Char('0');
-    case '#':
-        return c.isDigit() || c == QLatin1Char('+') || c == QLatin1Char('-');
-    case 'H':
-    case 'h':
-        return c.isDigit() || QStringLiteral("abcdefABCDEF").contains(c);
-    case 'B':
-    case 'b':
-        return c == QLatin1Char('0') || c == QLatin1Char('1');
-    default:
-        return false;
-    }
+    const MaskRule *known = maskRule(rule);
+    return known != nullptr && known->takes(c);
 }
 
 QString maskPlaceTakes(QChar rule)
 {
-    switch (rule.unicode()) {
-    case 'A':
-    case 'a':
-        return QStringLiteral("letters");
-    case 'N':
-    case 'n':
-        return QStringLiteral("letters and digits");
-    case '9':
-    case '0':
-        return QStringLiteral("digits");
-    case 'D':
-    case 'd':
-        return QStringLiteral("the digits 1 to 9");
-    case '#':
-        return QStringLiteral("digits and the signs \"+\" and \"-\"");
-    case 'H':
-    case 'h':
-        return QStringLiteral("digits and the letters A to F");
-    case 'B':
-    case 'b':
-        return QStringLiteral("the digits 0 and 1");
-    default:
-        return QStringLiteral("characters other than the blank");
-    }
+    const MaskRule *known = maskRule(rule);
+    return QString::fromLatin1(known != nullptr ? known->words : "characters other than the blank");
 }
 
 int tabIndex(const QWidget *control)
