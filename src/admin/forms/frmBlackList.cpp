@@ -50,6 +50,14 @@ QString fourDigits(const QString &text)
     return rt::zeroPad(qint64(rt::val(text)), 4);
 }
 
+// A listed complaint, by the columns that tell it from the others.
+QString complaintKey(const QTreeWidgetItem *row)
+{
+    return QStringList{row->text(RegnColumn), row->text(TypeCodeColumn), row->text(ComplainColumn),
+                       row->text(DateColumn)}
+        .join(QLatin1Char('\n'));
+}
+
 } // namespace
 
 QString frmBlackList::regnNumber(const QString &series, const QString &number)
@@ -161,10 +169,17 @@ frmBlackList::frmBlackList(QWidget *parent) : ui::Form(parent)
     // is read again only when they name another one, so a complaint being
     // typed stays when the boxes are left as they were (and is lost only
     // when the user agrees).
-    const int searchKeys = addKeyGroup(
+    // Empty boxes name nothing, as before any search: a complaint typed
+    // then is saved without one.
+    m_searchKeys = addKeyGroup(
         {txtSearchRegNo, txtSearchRegSr},
-        [this] { return regnNumber(txtSearchRegNo->text(), txtSearchRegSr->text()); }, txtSearchRegSr);
-    setValidateHandler(txtSearchRegSr, keyLookUp(searchKeys, [this] { return searchValidate(); }));
+        [this] {
+            if (txtSearchRegNo->text().trimmed().isEmpty() && rt::val(txtSearchRegSr->text()) == 0)
+                return QString();
+            return regnNumber(txtSearchRegNo->text(), txtSearchRegSr->text());
+        },
+        txtSearchRegSr);
+    setValidateHandler(txtSearchRegSr, keyLookUp(m_searchKeys, [this] { return searchValidate(); }));
     setValidateHandler(txtRegSr, [this] { return regSrValidate(); });
     onClick(cmdAddComplain, [this] { addComplainClicked(); });
     connect(lstBlackListVch, &QTreeWidget::itemClicked, this,
@@ -213,8 +228,27 @@ void frmBlackList::showComplaints(const QString &regnNo)
     lstBlackListVch->setSortingEnabled(true);
 }
 
+QString frmBlackList::panelName() const
+{
+    return frameAction->isVisible() ? m_shownComplaintName : QStringLiteral("the new complaint");
+}
+
+void frmBlackList::reselectShownComplaint()
+{
+    const QSignalBlocker quiet(lstBlackListVch);
+    lstBlackListVch->clearSelection();
+    for (int i = 0; i < lstBlackListVch->topLevelItemCount(); ++i)
+        if (QTreeWidgetItem *row = lstBlackListVch->topLevelItem(i);
+            !m_shownComplaint.isEmpty() && complaintKey(row) == m_shownComplaint) {
+            lstBlackListVch->setCurrentItem(row);
+            return;
+        }
+}
+
 void frmBlackList::browse()
 {
+    m_shownComplaint.clear();
+    m_shownComplaintName.clear();
     frameComplain->hide();
     frameAction->hide();
     cmdUpdate->hide();
@@ -225,6 +259,18 @@ void frmBlackList::browse()
 
 bool frmBlackList::searchValidate()
 {
+    // Boxes that name nothing, before any search, have nothing to look up.
+    if (m_searchKey.isEmpty() && shownKey(m_searchKeys).isEmpty())
+        return true;
+    // A complaint or an action typed before any search is lost with the
+    // panel only when the user agrees (after a search the look-up asked);
+    // No keeps it, and the boxes name what the list shows again.
+    if (loadedKey(m_searchKeys).isEmpty() &&
+        !mayLookUpInstead(panelName(), regnNumber(txtSearchRegNo->text(), txtSearchRegSr->text()))) {
+        txtSearchRegNo->setText(m_searchKey.left(6).trimmed());
+        txtSearchRegSr->setText(m_searchKey.right(4));
+        return true;
+    }
     txtSearchRegNo->setText(txtSearchRegNo->text().trimmed());
     txtSearchRegSr->setText(fourDigits(txtSearchRegSr->text()));
     m_searchKey = regnNumber(txtSearchRegNo->text(), txtSearchRegSr->text());
@@ -250,6 +296,8 @@ void frmBlackList::cancelClicked()
 
 void frmBlackList::addComplainClicked()
 {
+    m_shownComplaint.clear();
+    m_shownComplaintName.clear();
     clearFields();
     frameComplain->show();
     frameComplain->setEnabled(true);
@@ -265,6 +313,19 @@ void frmBlackList::itemClicked(QTreeWidgetItem *item)
 {
     if (!item || lstBlackListVch->topLevelItemCount() == 0)
         return;
+    // The complaint on the screen clicked again keeps the action typed for
+    // it; another one replaces what was typed only when the user agrees.
+    const QString complaint = complaintKey(item);
+    if (complaint == m_shownComplaint)
+        return;
+    const QString name = QStringLiteral("complaint ") + item->text(NumberColumn).remove(QLatin1Char('.'));
+    if (!mayLookUpInstead(panelName(), name)) {
+        reselectShownComplaint();
+        return;
+    }
+    discardTypedEdits();
+    m_shownComplaint = complaint;
+    m_shownComplaintName = name;
     clearFields();
     frameComplain->show();
     frameComplain->setEnabled(false);

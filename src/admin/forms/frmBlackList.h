@@ -52,6 +52,15 @@ private:
     void cancelClicked();
     void updateClicked();
     void browse();
+    // What the open panel holds, as the question before it is lost names it.
+    QString panelName() const;
+    // Makes the row of the complaint shown the list's current one again
+    // (none while a new complaint is typed), quietly.
+    void reselectShownComplaint();
 
     QString m_searchKey;
+    int m_searchKeys = 0;
+    // The complaint whose action is being entered (its row's columns), and its name.
+    QString m_shownComplaint;
+    QString m_shownComplaintName;
 };

@@ -43,6 +43,19 @@ QString number(const db::Recordset &rs, const QString &field)
     return QString::number(rs.field(field).toLongLong());
 }
 
+// A listed book, by the columns that tell it from the others, and its name.
+QString bookKey(const QTreeWidgetItem *row)
+{
+    return QStringList{row->text(kBook), row->text(kStart), row->text(kEnd), row->text(kHolder)}.join(
+        QLatin1Char('\n'));
+}
+
+QString bookName(const QTreeWidgetItem *row)
+{
+    return QStringLiteral("book %1 (%2 to %3)")
+        .arg(row->text(kBook).trimmed(), row->text(kStart), row->text(kEnd));
+}
+
 } // namespace
 
 frmReceiptMaster::frmReceiptMaster(QWidget *parent) : ui::Form(parent)
@@ -147,9 +160,12 @@ frmReceiptMaster::frmReceiptMaster(QWidget *parent) : ui::Form(parent)
     setValidateHandler(txtNewEnd, [this] { return newEndValidate(); });
     setValidateHandler(cboCashier, [this] { return Main::chkChosen(cboCashier); });
     connect(chkSame, &QCheckBox::toggled, this, [this](bool on) { cboCashier->setEnabled(!on); });
-    on(optRunning, &QRadioButton::clicked, [this] { chooseView(); });
-    on(optExpire, &QRadioButton::clicked, [this] { chooseView(); });
-    on(optAddNew, &QRadioButton::clicked, [this] { chooseAddNew(); });
+    // The options name the view the screen shows: choosing one is no typed work.
+    m_newEnd = ui::ShownValues{txtNewEnd};
+    for (QRadioButton *option : {optRunning, optExpire, optAddNew}) {
+        setKeyBox(option);
+        on(option, &QRadioButton::clicked, [this, option] { viewChosen(option); });
+    }
     on(lstBooks, &QTreeWidget::itemClicked, [this] { rowClicked(); });
     onClick(cmdSave, [this] { saveClicked(); });
     onClick(cmdUpdate, [this] { updateClicked(); });
@@ -163,6 +179,7 @@ frmReceiptMaster::frmReceiptMaster(QWidget *parent) : ui::Form(parent)
     if (cboCashier->count() > 0)
         cboCashier->setEnabled(true);
     optRunning->setChecked(true);
+    m_view = optRunning;
     chooseView();
 }
 
@@ -201,6 +218,21 @@ void frmReceiptMaster::fillBookList(bool blnExpired)
     }
 }
 
+void frmReceiptMaster::viewChosen(QRadioButton *option)
+{
+    // No keeps the new end typed and the view it was typed in.
+    if (!m_newEnd.mayReplace(m_shownBookName, option->text().remove(QLatin1Char('&')),
+                             ui::ShownValues::kChoose)) {
+        m_view->setChecked(true);
+        return;
+    }
+    m_view = option;
+    if (option == optAddNew)
+        chooseAddNew();
+    else
+        chooseView();
+}
+
 void frmReceiptMaster::chooseView()
 {
     cmdSave->setEnabled(false);
@@ -219,6 +251,8 @@ void frmReceiptMaster::chooseView()
     lblNewEnd->hide();
     txtNewEnd->hide();
     txtNewEnd->clear();
+    m_shownBook.clear();
+    m_newEnd.take();
     cmdDel->setEnabled(false);
     cmdUpdate->setEnabled(lstBooks->topLevelItemCount() > 0);
 }
@@ -232,6 +266,8 @@ void frmReceiptMaster::chooseAddNew()
     lblNewEnd->hide();
     txtNewEnd->hide();
     txtNewEnd->clear();
+    m_shownBook.clear();
+    m_newEnd.take();
     if (m_allCashiers) {
         ui::exclamation(QStringLiteral("All users have a single book !! Expire this first."));
         return;
@@ -262,6 +298,21 @@ QString frmReceiptMaster::selectedHolder() const
 
 void frmReceiptMaster::rowClicked()
 {
+    // The book whose new end the box holds, clicked again, keeps it; another
+    // book replaces a new end typed for it only once the administrator
+    // agrees (No makes that book's row the chosen one again).
+    const QTreeWidgetItem *row = chosenRow();
+    if (row && !m_shownBook.isEmpty() && bookKey(row) == m_shownBook)
+        return;
+    if (!m_newEnd.mayReplace(m_shownBookName, row ? bookName(row) : QStringLiteral("no book"))) {
+        const QSignalBlocker quiet(lstBooks);
+        lstBooks->clearSelection();
+        for (int i = 0; i < lstBooks->topLevelItemCount(); ++i)
+            if (bookKey(lstBooks->topLevelItem(i)) == m_shownBook)
+                lstBooks->setCurrentItem(lstBooks->topLevelItem(i));
+        return;
+    }
+    m_shownBook.clear();
     lblSelected->hide();
     lblNewEnd->hide();
     txtNewEnd->hide();
@@ -274,6 +325,8 @@ void frmReceiptMaster::rowClicked()
         lblNewEnd->show();
         txtNewEnd->show();
         txtNewEnd->setText(selected(kEnd));
+        m_shownBook = bookKey(row);
+        m_shownBookName = bookName(row);
         cmdDel->setText(selected(kCurrent) == selected(kStart) ? QStringLiteral("&Delete")
                                                                : QStringLiteral("&Expire"));
         cmdDel->setEnabled(true);
@@ -282,6 +335,7 @@ void frmReceiptMaster::rowClicked()
         selected(kCurrent).toLongLong(&hasNumber);
         cmdUpdate->setEnabled(selected(kExpired) == QLatin1String("Y") && hasNumber);
     }
+    m_newEnd.take();
 }
 
 bool frmReceiptMaster::startValidate()
@@ -434,6 +488,7 @@ void frmReceiptMaster::afterChange(const QString &result)
         ui::information(QStringLiteral("Can't save due to ") + result);
         return;
     }
+    m_newEnd.take(); // the new end is stored
     chooseView();
     (optRunning->isChecked() ? optRunning : optExpire)->setFocus();
 }

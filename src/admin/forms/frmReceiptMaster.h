@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/ui/Form.h"
+#include "platform/ui/ShownValues.h"
 #include "register/clsRegistration.h"
 #include "users/clsCheckUser.h"
 
@@ -51,6 +52,9 @@ protected:
     void keyPress(int &keyAscii) override;
 
 private:
+    // A view chosen by its option: a new end typed for a book is lost with
+    // the view only once the administrator agrees.
+    void viewChosen(QRadioButton *option);
     void chooseView();
     void chooseAddNew();
     void rowClicked();
@@ -74,4 +78,10 @@ private:
     clsCheckUser m_users;
     bool m_allCashiers = false;
     int m_serial = 1;
+    // The view chosen, the book whose new end the box holds (its row's
+    // columns; empty: none) and its name, and the new end put there.
+    QRadioButton *m_view = nullptr;
+    QString m_shownBook;
+    QString m_shownBookName;
+    ui::ShownValues m_newEnd;
 };

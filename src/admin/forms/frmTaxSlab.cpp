@@ -580,6 +580,7 @@ void frmTaxSlab::fillFixedLists()
 void frmTaxSlab::connectHandlers()
 {
     using Combo = QComboBox;
+    setKeyBox(CboVhCategory);
     on(CboVhCategory, &Combo::currentIndexChanged, [this] { categoryChosen(); });
     on(CboSlabNo, &Combo::currentIndexChanged,
        [this] { lblSlab->setText(QStringLiteral("Slab:") + CboSlabNo->currentText()); });
@@ -610,9 +611,21 @@ void frmTaxSlab::connectHandlers()
     on(CboTaxOn, &Combo::currentIndexChanged, [this] { taxOnChosen(); });
     on(CboTaxRange, &Combo::currentIndexChanged, [this] { addRangeChosen(); });
     on(CboRate, &Combo::currentIndexChanged, [this] { addRateKindChosen(); });
+    // Another additional slab replaces the values typed for the one shown
+    // only once the user agrees (by its list or its buttons alike).
+    m_addSlabValues = ui::ShownValues{CboTaxOn, CboTaxRange, txtAddFrom, txtAddTo,     txtNoUnit,   CboRate,
+                                      txtRate,  txtAddUnit,  CboAddUnit, txtAddMinTax, txtAddMaxTax};
+    setKeyBox(CboAddNo);
     on(CboAddNo, &Combo::currentIndexChanged, [this] {
+        if (!m_addSlabValues.mayChooseAnother(CboAddNo, m_shownAddSlab, [this](int i) {
+                return QStringLiteral("additional slab ") + CboAddNo->itemText(i);
+            })) {
+            setAddSlabButtons();
+            return;
+        }
         showAddSlab();
         setAddSlabButtons();
+        m_addSlabValues.take();
     });
 
     onClick(SaveCmd, [this] { saveSlabClicked(); });

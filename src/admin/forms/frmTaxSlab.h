@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/ui/Form.h"
+#include "platform/ui/ShownValues.h"
 
 #include <QStringList>
 #include <memory>
@@ -63,6 +64,9 @@ public:
     void setAddSlabButtons();
     bool isSlabUnchanged() const;
     void takeSlabSnapshot();
+    // Before another slab is shown: true when neither the slab nor its
+    // additional slab changed, or the user answers Yes to abandoning the changes.
+    bool maySwitchSlab() const;
     void fillVehicleClasses();
     void fillPermitTypes();
     void setAddRangeDefaults(int kind);
@@ -190,6 +194,11 @@ public:
 
 private:
     QStringList slabSnapshot;
+    // The category and the additional slab shown (-1: none yet), and the
+    // additional slab's values as shown or saved.
+    int m_shownCategory = -1;
+    int m_shownAddSlab = -1;
+    ui::ShownValues m_addSlabValues;
     // The stored row of the slab in hand as it was shown or last saved.
     QStringList m_loadedImage;
     std::unique_ptr<ClsTaxSlab> objTaxSlab;

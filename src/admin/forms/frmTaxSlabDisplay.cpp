@@ -10,6 +10,7 @@
 #include "platform/runtime/Dates.h"
 #include "platform/runtime/Numbers.h"
 #include "platform/ui/BusyGuard.h"
+#include "platform/ui/MessageBox.h"
 
 #include <QComboBox>
 #include <QLabel>
@@ -208,6 +209,7 @@ void frmTaxSlab::loadAddSlabCodes()
             CboAddNo->addItem(rs.text(QStringLiteral("ADD_CODE")).trimmed());
     CboAddNo->addItem(QStringLiteral("New"));
     CboAddNo->blockSignals(false);
+    m_shownAddSlab = -1; // the slab's additional slabs are new: none of them is shown yet
     CboAddNo->setCurrentIndex(-1);
     CboAddNo->setCurrentIndex(0); // shows it, as a choice does
     setAddSlabButtons();
@@ -245,6 +247,13 @@ void frmTaxSlab::takeSlabSnapshot()
                     txtEffUpTo->text(),
                     txtItemNo->text() + cboVchType->currentText(),
                     txtSeatDeduct->text()};
+}
+
+bool frmTaxSlab::maySwitchSlab() const
+{
+    return (isSlabUnchanged() && !m_addSlabValues.changed()) ||
+           ui::askYesNo(
+               QStringLiteral("There is a change in the slab...!!! Do you want to abandon the chages?"));
 }
 
 bool frmTaxSlab::isSlabUnchanged() const
@@ -336,6 +345,15 @@ void frmTaxSlab::showAmountInWords(QLineEdit *box, const QString &caption)
 
 void frmTaxSlab::categoryChosen()
 {
+    // Another category shows its own slab: the changes of the slab shown are
+    // abandoned only when the user agrees (No shows its category chosen again).
+    const int chosen = CboVhCategory->currentIndex();
+    if (blnReady && m_shownCategory >= 0 && chosen != m_shownCategory && !maySwitchSlab()) {
+        const QSignalBlocker quiet(CboVhCategory);
+        CboVhCategory->setCurrentIndex(m_shownCategory);
+        return;
+    }
+    m_shownCategory = chosen;
     fillPermitTypes();
     CboOther->blockSignals(true);
     CboOther->clear();

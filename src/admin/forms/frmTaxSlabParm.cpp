@@ -116,6 +116,13 @@ frmTaxSlabParm::frmTaxSlabParm(QWidget *parent) : ui::Form(parent)
     Main::fillVehClass(rs, cboVchClass, registration(), QStringLiteral("ALL"));
     Main::fillSeriesList(rs, cboSeries, registration());
     Main::fillSeriesList(rs, cboTempSeries, registration());
+    // The two class lists and the periods name what the tabs show: choosing
+    // in them is no typed work. A new period's date stays typed whatever is
+    // chosen, so it is no value a choice replaces.
+    for (QComboBox *list : {CboVhCategory, CboEff_fm, cboVchClass})
+        setKeyBox(list);
+    m_periodValues = ui::ShownValues{txtOneTime, cboClass, cboSeries, cboTempSeries, ListParm};
+    m_classLists = ui::ShownValues{lstVchCategory, lstBodyType};
     connect(CboVhCategory, &QComboBox::currentIndexChanged, this, [this] { classChosen(); });
     connect(CboEff_fm, &QComboBox::currentIndexChanged, this, [this] { periodChosen(); });
     connect(cboVchClass, &QComboBox::currentIndexChanged, this, [this] { vchClassChosen(); });
@@ -243,8 +250,24 @@ void frmTaxSlabParm::tabChanged()
         FrameTab[i]->setEnabled(i == SSTab1->currentIndex());
 }
 
+QString frmTaxSlabParm::className(const QComboBox *list, int index) const
+{
+    return ui::shownText(list->itemText(index)).trimmed();
+}
+
+QString frmTaxSlabParm::periodName(int index) const
+{
+    const QString period = CboEff_fm->itemText(index);
+    return className(CboVhCategory, CboVhCategory->currentIndex()) + QLatin1Char(' ') +
+           (period == QLatin1String("New") ? QStringLiteral("(a new period)")
+                                           : QStringLiteral("from ") + period);
+}
+
 void frmTaxSlabParm::classChosen()
 {
+    if (!m_periodValues.mayChooseAnother(CboVhCategory, m_shownClass,
+                                         [this](int i) { return className(CboVhCategory, i); }))
+        return;
     ui::BusyGuard busy(this);
     ListParm->clear();
     const QString blanks(200, QLatin1Char(' '));
@@ -268,16 +291,20 @@ void frmTaxSlabParm::fillEffectiveDates()
     CboEff_fm->addItem(QStringLiteral("New"));
     CboEff_fm->setCurrentIndex(-1);
     CboEff_fm->blockSignals(false);
+    m_shownPeriod = -1; // the class's periods are new: none of them is shown yet
     CboEff_fm->setCurrentIndex(CboEff_fm->count() > 1 ? CboEff_fm->count() - 2 : 0);
 }
 
 void frmTaxSlabParm::periodChosen()
 {
+    if (!m_periodValues.mayChooseAnother(CboEff_fm, m_shownPeriod, [this](int i) { return periodName(i); }))
+        return;
     ui::BusyGuard busy(this);
     showPeriodParameters();
     const bool isNew = CboEff_fm->currentText() == QLatin1String("New");
     txtNewEffDt->setVisible(isNew);
     lblNewEffDt->setVisible(isNew);
+    m_periodValues.take();
 }
 
 void frmTaxSlabParm::showPeriodParameters()
@@ -386,9 +413,10 @@ void frmTaxSlabParm::saveClicked()
         const auto date = rt::parseDate(CboEff_fm->currentText().left(11));
         const QString status = taxSlab().UpdateParameters(
             date ? rt::formatDate(*date) : CboEff_fm->currentText().left(11), vchClass, parameters);
-        if (status == QLatin1String("success"))
+        if (status == QLatin1String("success")) {
+            m_periodValues.take(); // what the screen shows is what is stored now
             ui::information(QStringLiteral("Slab's parameters is successfully updated."));
-        else
+        } else
             ui::information(status);
     } else {
         const auto newDate = rt::parseDate(txtNewEffDt->text());
@@ -401,6 +429,7 @@ void frmTaxSlabParm::saveClicked()
             taxSlab().InsertParameters(rt::formatDate(*newDate), rt::formatDate(newDate->addMonths(600)),
                                        parameters, vchClass, txtNewEffDt->text(), last);
         if (status == QLatin1String("success")) {
+            m_periodValues.take(); // saved: the class is shown again with the new period
             classChosen();
             ui::information(QStringLiteral("New slab's parameters is successfully inserted."));
         } else {

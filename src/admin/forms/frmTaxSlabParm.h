@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/ui/Form.h"
+#include "platform/ui/ShownValues.h"
 
 #include <memory>
 
@@ -73,6 +74,19 @@ private:
     ClsTaxSlab &taxSlab();
     clsRegistration &registration();
 
+    // How the question before typed values are lost names a class or a period.
+    QString className(const QComboBox *list, int index) const;
+    QString periodName(int index) const;
+
     std::unique_ptr<ClsTaxSlab> m_taxSlab;
     std::unique_ptr<clsRegistration> m_registration;
+    // The class and the period tab 0 shows (-1: none yet) and the values
+    // shown for them; the class tab 2 shows and its categories and body
+    // types: another one chosen replaces what the user changed there only
+    // once he agrees.
+    int m_shownClass = -1;
+    int m_shownPeriod = -1;
+    ui::ShownValues m_periodValues;
+    int m_shownVchClass = -1;
+    ui::ShownValues m_classLists;
 };

@@ -248,6 +248,9 @@ void frmTaxSlabParm::buildCategoryTab()
 
 void frmTaxSlabParm::vchClassChosen()
 {
+    if (!m_classLists.mayChooseAnother(cboVchClass, m_shownVchClass,
+                                       [this](int i) { return className(cboVchClass, i); }))
+        return;
     ui::BusyGuard busy(this);
     lstAvlVchCatg->clear();
     lstAvlBodyType->clear();
@@ -269,6 +272,7 @@ void frmTaxSlabParm::vchClassChosen()
         {txtRegFee, 19}, {txtDupRCFee, 29}, {txtTransferFee, 39}, {txtRenewRegFee, 20}, {txtShowroomFee, 84}};
     for (const auto &[box, code] : fees)
         box->setText(QString::number(registration().getOneFee(vchClass, code)));
+    m_classLists.take();
 }
 
 void frmTaxSlabParm::saveCategoriesClicked()
@@ -293,9 +297,10 @@ void frmTaxSlabParm::saveCategoriesClicked()
     const QString status = registration().UpdateVchAllRegFee(
         classCode(cboVchClass), categories, bodyTypes, fee(txtRegFee), fee(txtDupRCFee), fee(txtTransferFee),
         fee(txtRenewRegFee), fee(txtShowroomFee));
-    if (status == QLatin1String("success"))
+    if (status == QLatin1String("success")) {
+        m_classLists.take(); // what the lists show is what is stored now
         ui::information(QStringLiteral("Successfully saved the Registration Related Fees."));
-    else
+    } else
         ui::message(status, ui::Icon::None);
     cboVchClass->setFocus();
 }

@@ -56,6 +56,11 @@ int clamp16(qint64 value)
 
 void frmTaxSlab::newSlabClicked()
 {
+    // A new slab abandons the changes of the slab shown only when the user agrees.
+    if (!maySwitchSlab()) {
+        jumpToVehicleTab();
+        return;
+    }
     blnReady = false;
     CboSlabNo->setCurrentIndex(CboSlabNo->count() - 1);
     loadSlab();
@@ -69,8 +74,7 @@ void frmTaxSlab::moveSlab(int step)
     ui::BusyGuard busy(this);
     // No keeps the slab in hand and its changes; the vehicle tab comes to
     // the front all the same.
-    if (isSlabUnchanged() || ui::askYesNo(QStringLiteral(
-                                 "There is a change in the slab...!!! Do you want to abandon the chages?"))) {
+    if (maySwitchSlab()) {
         blnReady = false;
         const int index = CboSlabNo->currentIndex() + step;
         if (index >= 0 && index < CboSlabNo->count())
@@ -318,6 +322,7 @@ void frmTaxSlab::saveAddSlabClicked()
         CboAddNo->setFocus();
         return;
     }
+    m_addSlabValues.take(); // what the boxes show is stored now
     describeAddSlabs();
     describeSlab();
     if (isNew) {

@@ -143,6 +143,18 @@ void frmVehSeries::expiredClicked()
         ui::critical(QStringLiteral("No expired series is chosen."));
         return;
     }
+    // A series typed is replaced by the one clicked only once the user
+    // agrees to lose it; No keeps it, and no row stands chosen.
+    const QString shown = (txtSeries->text() + QLatin1Char(' ') + txtAlpha->text()).trimmed();
+    if (!mayLookUpInstead(
+            shown.isEmpty() ? QStringLiteral("the new series") : QStringLiteral("series ") + shown,
+            QStringLiteral("series ") + item->text(kSeries) + QLatin1Char(' ') + item->text(kAlpha))) {
+        const QSignalBlocker quiet(lstExpiredSeries);
+        lstExpiredSeries->clearSelection();
+        lstExpiredSeries->setCurrentItem(nullptr);
+        return;
+    }
+    discardTypedEdits();
     txtSeries->setText(item->text(kSeries));
     txtAlpha->setText(item->text(kAlpha));
     m_category = item->text(kCat);

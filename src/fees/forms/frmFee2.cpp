@@ -285,6 +285,12 @@ void frmFee2::buildControls()
                 QMetaObject::invokeMethod(
                     this, [list = cboFee1[size_t(i)]] { list->setFocus(); }, Qt::QueuedConnection);
     });
+    for (int i = 0; i < kLines; ++i) {
+        const auto n = size_t(i);
+        m_lineValues[n] = ui::ShownValues{txtPeriod[n], txtFeeAmt1[n], txtFine1[n]};
+        m_shownHead[n] = -1;
+    }
+    m_instrument = ui::ShownValues{txtDraftNo, txtDraftDate, CboBank, txtBranchName, txtDraftAmt};
     on(cboPaymentMode, &QComboBox::currentIndexChanged, [this] { paymentChosen(); });
     onClick(cmdSave, [this] { saveClicked(); });
     onClick(cmdClear, [this] { clearClicked(); });
@@ -308,6 +314,7 @@ void frmFee2::clearFeeForm()
     for (int i = 0; i < kLines; ++i) {
         cboFee1[size_t(i)]->setCurrentIndex(-1);
         setLineEmpty(i);
+        lineShown(i);
     }
     strHypoCode.clear();
     strBodyType.clear();
@@ -487,6 +494,7 @@ void frmFee2::fill_combofee()
             cboFee1[size_t(i)]->setCurrentIndex(0);
         }
         setLineEmpty(i);
+        lineShown(i);
     }
     calcTotals();
 }

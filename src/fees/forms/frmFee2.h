@@ -6,6 +6,7 @@
 #include "register/vehicle/clsCheck.h"
 
 #include "platform/ui/Form.h"
+#include "platform/ui/ShownValues.h"
 
 #include <QDate>
 
@@ -135,4 +136,13 @@ private:
     bool blnVideoFitted = false;
     std::array<QString, 6> strFeeFromDt;
     std::array<QString, 6> strFeeUptoDt;
+    // The head each line shows (-1: none) and its period, amount and fine as
+    // worked out, and the payment mode shown and its instrument as code left
+    // it: another head, or cash, replaces what the cashier typed there only
+    // once he agrees.
+    void lineShown(int line);
+    std::array<int, kLines> m_shownHead{};
+    std::array<ui::ShownValues, kLines> m_lineValues;
+    int m_shownPayment = -1;
+    ui::ShownValues m_instrument;
 };

@@ -17,6 +17,7 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QScopeGuard>
 #include <optional>
 
 namespace {
@@ -65,12 +66,25 @@ void frmFee2::setLineEmpty(int line)
     strFeeUptoDt[i].clear();
 }
 
+void frmFee2::lineShown(int line)
+{
+    m_shownHead[size_t(line)] = cboFee1[size_t(line)]->currentIndex();
+    m_lineValues[size_t(line)].take();
+}
+
 void frmFee2::feeChosen(int line)
 {
     const auto i = size_t(line);
     QComboBox *list = cboFee1[i];
+    // A period, amount or fine the cashier typed for the line's head goes
+    // with another head only once he agrees (No shows that head again).
+    if (!m_lineValues[i].mayChooseAnother(list, m_shownHead[i], {}, ui::ShownValues::kChoose))
+        return;
     // Every choice starts the line again: amount closed, fine and period cleared.
     setLineEmpty(line);
+    m_lineValues[i].take();
+    // What the line shows when the choice is done is no typed work.
+    const auto shown = qScopeGuard([this, i] { m_lineValues[i].take(); });
     const int p = linePurpose(line);
     const bool holds = !list->currentText().isEmpty() && list->currentIndex() >= 0;
     const auto refuse = [list](int index) { list->setCurrentIndex(index); };

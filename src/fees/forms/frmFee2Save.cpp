@@ -42,11 +42,24 @@ QString frmFee2::bankCode(const QString &item)
 
 void frmFee2::paymentChosen()
 {
-    if (cboPaymentMode->currentText().startsWith(QLatin1Char('C'))) {
+    // Cash empties the instrument's boxes: what the cashier typed there goes
+    // only once he agrees (No shows the mode chosen before again).
+    const int chosen = cboPaymentMode->currentIndex();
+    const bool cash = cboPaymentMode->currentText().startsWith(QLatin1Char('C'));
+    if (cash && m_shownPayment >= 0 && chosen != m_shownPayment &&
+        !m_instrument.mayReplace(cboPaymentMode->itemText(m_shownPayment), cboPaymentMode->currentText(),
+                                 ui::ShownValues::kChoose)) {
+        const QSignalBlocker quiet(cboPaymentMode);
+        cboPaymentMode->setCurrentIndex(m_shownPayment);
+        return;
+    }
+    m_shownPayment = chosen;
+    if (cash) {
         fmDrafts->setVisible(false);
         for (QLineEdit *box : {txtDraftNo, txtDraftDate, txtBranchName, txtDraftAmt})
             box->clear();
         CboBank->setCurrentIndex(-1);
+        m_instrument.take();
     } else if (cboPaymentMode->currentIndex() >= 0) {
         // A draft or a cheque; a list left without a choice (while the screen
         // is being cleared) shows no instrument.

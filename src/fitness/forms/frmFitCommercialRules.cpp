@@ -19,6 +19,8 @@
 #include <QLineEdit>
 #include <QTabWidget>
 
+#include <algorithm>
+
 namespace {
 
 const QString kNoValidity = QStringLiteral("NULL");
@@ -226,12 +228,18 @@ void frmFitCommercial::classChosen()
 
 void frmFitCommercial::fuelChosen()
 {
+    // Kit particulars typed since the screen filled them stay when another
+    // fuel with a kit is chosen: the stored ones fill the boxes only while
+    // nothing was typed there.
+    const bool kitTyped = std::any_of(txtRetroDtl.cbegin(), txtRetroDtl.cend(),
+                                      [](const QLineEdit *box) { return box->isModified(); });
     showTab(kKit, false);
     enableFrame(kKit, false);
     const int fuel = codeAtEnd(cboFuel, 2);
     static const QList<int> kNoKit = {0, 1, 2, 4, 9, 11, 12};
     if (!kNoKit.contains(fuel)) {
-        loadRetrofittingDetails();
+        if (!kitTyped)
+            loadRetrofittingDetails();
         showTab(kKit, true);
         enableFrame(kKit, !gblnApprovalMode);
     }

@@ -99,6 +99,26 @@ void frmFitOfficer::itemClicked(QTreeWidgetItem *item)
 {
     if (!item)
         return;
+    // The officer on the screen clicked again keeps the name typed for him;
+    // another one replaces what was typed only once the user agrees. No
+    // makes the officer on the screen the current one again, whom Update
+    // acts on.
+    const QString code = item->text(CodeColumn);
+    if (!m_shownOfficer.isEmpty() && code == m_shownOfficer)
+        return;
+    const auto officer = [](const QString &number) { return QStringLiteral("officer ") + number; };
+    if (!mayLookUpInstead(m_shownOfficer.isEmpty() ? QStringLiteral("the new officer")
+                                                   : officer(m_shownOfficer),
+                          officer(code))) {
+        const QSignalBlocker quiet(lstFitOfficer);
+        lstFitOfficer->setCurrentItem(nullptr);
+        for (int i = 0; i < lstFitOfficer->topLevelItemCount(); ++i)
+            if (lstFitOfficer->topLevelItem(i)->text(CodeColumn) == m_shownOfficer)
+                lstFitOfficer->setCurrentItem(lstFitOfficer->topLevelItem(i));
+        return;
+    }
+    discardTypedEdits();
+    m_shownOfficer = code;
     cmdAddUpdate->setText(QStringLiteral("Update"));
     txtCode->setText(item->text(CodeColumn));
     txtOfficer->setText(item->text(NameColumn));
@@ -109,6 +129,7 @@ void frmFitOfficer::itemClicked(QTreeWidgetItem *item)
 
 void frmFitOfficer::backToAdd()
 {
+    m_shownOfficer.clear();
     txtCode->clear();
     txtOfficer->clear();
     txtCode->setEnabled(true);

@@ -37,4 +37,6 @@ private:
     bool codeExists(const QString &code) const;
 
     int m_nextNumber = 1;
+    // The code of the officer the boxes show for an update (empty: a new one).
+    QString m_shownOfficer;
 };

@@ -131,6 +131,7 @@ frmDupRC::frmDupRC(QWidget *parent) : ui::Form(parent)
         if (cboTransaction->currentIndex() >= 0 && mayShowAnotherItem(cboTransaction, m_shownTransaction))
             loadTransaction();
     });
+    m_reasonBoxes = ui::ShownValues{txtFirNo, txtFirDt, txtPoliceStn, txtReason};
     connect(cboReason, &QComboBox::currentIndexChanged, this, [this] { reasonClicked(); });
     connect(optNotVerified, &QRadioButton::clicked, this, [this] { txtDisaproveReason->setEnabled(true); });
     connect(optVerified, &QRadioButton::clicked, this, [this] { txtDisaproveReason->setEnabled(false); });
@@ -353,6 +354,7 @@ void frmDupRC::loadDuplicateDetails(int purpose)
         txtPoliceStn->setText(station);
     if (const QString finRef = row.text(QStringLiteral("HYPTH_REF_NO")); !finRef.isEmpty())
         txtFinRefNo->setText(finRef);
+    m_reasonBoxes.take();
 }
 
 bool frmDupRC::loadPendingEntry(int purpose)
@@ -370,11 +372,17 @@ bool frmDupRC::loadPendingEntry(int purpose)
     txtFirDt->setText(fields[2]);
     txtPoliceStn->setText(fields[3]);
     txtFinRefNo->setText(fields[4]);
+    m_reasonBoxes.take();
     return true;
 }
 
 void frmDupRC::reasonClicked()
 {
+    // Another reason empties the police report's boxes or the reason typed:
+    // what the user typed there goes only once he agrees (No shows the
+    // reason chosen before again). Code empties the choice before it fills one.
+    if (!m_reasonBoxes.mayChooseAnother(cboReason, m_shownReason, {}, ui::ShownValues::kChoose))
+        return;
     const bool lost = cboReason->currentText() == QLatin1String("LOST");
     for (QWidget *fir :
          std::initializer_list<QWidget *>{txtFirNo, lblFirNo, txtFirDt, lblFirDt, txtPoliceStn, lblPoliceStn})
@@ -387,6 +395,7 @@ void frmDupRC::reasonClicked()
     const bool other = cboReason->currentText().startsWith(QLatin1Char('O'));
     txtReason->setVisible(other);
     txtReason->setText(other ? QString() : cboReason->currentText());
+    m_reasonBoxes.take();
 }
 
 void frmDupRC::saveClicked()

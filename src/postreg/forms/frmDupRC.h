@@ -4,6 +4,7 @@
 #include "register/postreg/clsHypth.h"
 
 #include "platform/ui/Form.h"
+#include "platform/ui/ShownValues.h"
 
 class QComboBox;
 class QGroupBox;
@@ -79,6 +80,11 @@ private:
     int m_chosenPurpose = 0;
     QString m_purCdList;         // ",29,72," : the purposes this user may handle here
     int m_shownTransaction = -1; // the transaction list's item on the screen; -1 before one is chosen
+    // The reason on the screen (-1: none) and the boxes another reason
+    // empties, as code filled them: typed values there go only when the
+    // user agrees.
+    int m_shownReason = -1;
+    ui::ShownValues m_reasonBoxes;
     bool m_rowExists = false;
     bool m_entryStored = false; // the transaction shown was entered before (its row or its waiting entry)
     bool m_firstEntry = false;

@@ -19,6 +19,7 @@
 #include <QHBoxLayout>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScopedValueRollback>
 #include <QVBoxLayout>
 
 using namespace PostregControls;
@@ -90,8 +91,8 @@ frmInsuranceUpdate::frmInsuranceUpdate(QWidget *parent) : ui::Form(parent)
         return true;
     });
     setValidateHandler(txtCovernoteNo, [this] { return coverNoteValidate(); });
-    // Another company's cover note is another policy.
-    connect(cboInsuranceCmpny, &QComboBox::currentIndexChanged, this, [this] { txtCovernoteNo->clear(); });
+    m_coverNote = ui::ShownValues{txtCovernoteNo};
+    on(cboInsuranceCmpny, &QComboBox::currentIndexChanged, [this] { companyChosen(); });
     connect(cmdSave, &QPushButton::clicked, this, [this] { saveClicked(); });
     connect(cmdExit, &QPushButton::clicked, this, &QDialog::reject);
 
@@ -99,6 +100,7 @@ frmInsuranceUpdate::frmInsuranceUpdate(QWidget *parent) : ui::Form(parent)
     db::Recordset rs;
     Main::fillInsuranceCompany(rs, cboInsuranceCmpny, m_registration);
     Main::fillInsuranceType(rs, cboInsuranceType, m_registration);
+    m_shownCompany = cboInsuranceCmpny->currentIndex();
 }
 
 void frmInsuranceUpdate::keyPress(int &keyAscii)
@@ -118,8 +120,20 @@ bool frmInsuranceUpdate::vehicleValidate()
         ui::message(QStringLiteral("Wrong Vehicle No."), ui::Icon::None);
         return false;
     }
+    const QScopedValueRollback filling(m_filling, true);
     m_regnNo = Main::makeRegnNo(txtRegNoPrefix->text(), txtRegNo->text());
-    Main::clearControls(this);
+    // A cover typed before any vehicle was looked up is the cover of the
+    // vehicle named now: it stays (a refused number included), and the one
+    // stored replaces it only when the user agrees. Otherwise the screen
+    // was cleared for this vehicle (asked first when typed values went).
+    const bool typedFirst = loadedKey().isEmpty() && hasTypedEdits();
+    if (typedFirst) {
+        for (QLineEdit *display : {txtRegDt, txtOName, txtVhClass})
+            display->clear();
+    } else {
+        Main::clearControls(this);
+        m_coverNote.take();
+    }
     keyCleared();
     txtRegNoPrefix->setText(m_regnNo.left(6).trimmed());
     txtRegNo->setText(m_regnNo.right(4));
@@ -141,7 +155,20 @@ bool frmInsuranceUpdate::vehicleValidate()
         txtVhClass->setText(m_registration.getVhClass(owner.field(QStringLiteral("VH_CLASS")).toInt()));
 
     const db::Recordset cover = m_registration.getInsuranceDetails(m_regnNo);
-    if (cover.isOpen() && !cover.eof()) {
+    const bool stored = cover.isOpen() && !cover.eof();
+    const bool showStored =
+        stored && (!typedFirst || mayDiscardTypedEdits(QStringLiteral("The values typed are not saved. Show "
+                                                                      "the insurance stored for %1 instead "
+                                                                      "and lose them?")
+                                                           .arg(m_regnNo.simplified())));
+    if (showStored && typedFirst) {
+        discardTypedEdits();
+        for (QLineEdit *box : {txtInsuranceFrom, txtInsuranceUpto, txtCovernoteNo})
+            box->clear();
+        for (QComboBox *list : {cboInsuranceCmpny, cboInsuranceType})
+            list->setCurrentIndex(-1);
+    }
+    if (showStored) {
         const QString company = cover.text(QStringLiteral("InsCmpny"));
         if (!company.isEmpty())
             cboInsuranceCmpny->setCurrentIndex(cboInsuranceCmpny->findText(company, Qt::MatchFixedString));
@@ -153,7 +180,11 @@ bool frmInsuranceUpdate::vehicleValidate()
         if (const QDate upto = cover.field(QStringLiteral("INS_TO")).toDate(); upto.isValid())
             txtInsuranceUpto->setText(rt::formatDate(upto));
         txtCovernoteNo->setText(cover.text(QStringLiteral("CN_NO")));
+        m_coverNote.take();
     }
+    m_shownCompany = cboInsuranceCmpny->currentIndex();
+    if (!showStored)
+        return true;
     if (const auto upto = rt::parseDate(txtInsuranceUpto->text()); upto && *upto > Main::serverDate()) {
         ui::information(QStringLiteral("Insurance is valid upto ") + rt::formatDate(*upto) +
                         QStringLiteral("."));
@@ -168,6 +199,27 @@ void frmInsuranceUpdate::fromDateValidate()
         txtInsuranceFrom->setText(rt::formatDate(*from));
         txtInsuranceUpto->setText(rt::formatDate(rt::addMonths(*from, 12).addDays(-1)));
     }
+}
+
+void frmInsuranceUpdate::companyChosen()
+{
+    // Another company's cover note is another policy: the box is emptied,
+    // a cover note the user typed only once he agrees (No shows the company
+    // chosen before again).
+    const int chosen = cboInsuranceCmpny->currentIndex();
+    if (!m_filling && chosen != m_shownCompany && m_coverNote.changed() &&
+        !ui::askYesNo(
+            QStringLiteral("The cover note typed, %1, is not saved: another company's cover note "
+                           "is another policy. Choose %2 and empty it?")
+                .arg(txtCovernoteNo->text().simplified(), cboInsuranceCmpny->currentText().simplified()),
+            false)) {
+        const QSignalBlocker quiet(cboInsuranceCmpny);
+        cboInsuranceCmpny->setCurrentIndex(m_shownCompany);
+        return;
+    }
+    txtCovernoteNo->clear();
+    m_coverNote.take();
+    m_shownCompany = chosen;
 }
 
 bool frmInsuranceUpdate::coverNoteValidate()
@@ -225,7 +277,10 @@ void frmInsuranceUpdate::saveClicked()
         return;
     }
     ui::information(QStringLiteral("Insurance updated for vehicle:") + m_regnNo);
+    const QScopedValueRollback filling(m_filling, true);
     Main::clearControls(this);
+    m_coverNote.take();
+    m_shownCompany = -1;
     m_regnNo.clear();
     keyCleared();
     txtRegNoPrefix->setFocus();

@@ -3,6 +3,7 @@
 #include "register/clsRegistration.h"
 
 #include "platform/ui/Form.h"
+#include "platform/ui/ShownValues.h"
 
 class QComboBox;
 class QLineEdit;
@@ -39,6 +40,8 @@ private:
     bool vehicleValidate();
     void fromDateValidate();
     bool coverNoteValidate();
+    // Another company chosen: its cover note is another policy's.
+    void companyChosen();
     // The code part of a list item ("NI: NATIONAL ..." gives "NI").
     static QString itemCode(const QComboBox *list);
     // The save's checks in order; the failure's message, or "" when the dates hold.
@@ -47,4 +50,9 @@ private:
 
     clsRegistration m_registration;
     QString m_regnNo;
+    // While code fills the boxes (a look-up, a save's clearing).
+    bool m_filling = false;
+    // The company the cover note box belongs to, and what code put there.
+    int m_shownCompany = -1;
+    ui::ShownValues m_coverNote;
 };

@@ -101,6 +101,7 @@ frmReAssign::frmReAssign(QWidget *parent) : ui::Form(parent)
         ui::exclamation(QStringLiteral("Cannot leave reason blank."));
         return false;
     });
+    m_reasonBox = ui::ShownValues{txtReason};
     connect(cboReason, &QComboBox::currentIndexChanged, this, [this] { reasonClicked(); });
     connect(cmdAssign, &QPushButton::clicked, this, [this] { assignClicked(); });
 
@@ -175,10 +176,15 @@ bool frmReAssign::receiptValidate()
 
 void frmReAssign::reasonClicked()
 {
+    // A reason typed goes with another choice only once the user agrees; No
+    // shows the reason chosen before again.
+    if (!m_reasonBox.mayChooseAnother(cboReason, m_shownReason, {}, ui::ShownValues::kChoose))
+        return;
     const bool other = cboReason->currentText() == kOtherCase;
     txtReason->setText(other ? QString() : cboReason->currentText());
     txtReason->setVisible(other);
     lblR->setVisible(other);
+    m_reasonBox.take();
 }
 
 void frmReAssign::assignClicked()

@@ -3,6 +3,7 @@
 #include "register/clsRegistration.h"
 
 #include "platform/ui/Form.h"
+#include "platform/ui/ShownValues.h"
 
 class QComboBox;
 class QLabel;
@@ -39,4 +40,8 @@ private:
     void assignClicked();
 
     clsRegistration m_registration;
+    // The reason on the screen (-1: none) and the reason box as code filled
+    // it: a reason typed goes with another choice only once the user agrees.
+    int m_shownReason = -1;
+    ui::ShownValues m_reasonBox;
 };

@@ -798,6 +798,18 @@ void frmOwnDet::bindHandlers()
         on(combo(QStringLiteral("cboInsuranceType(%1)").arg(i)), &QComboBox::currentIndexChanged,
            [this, i] { cboInsuranceType_Click(i); });
     }
+    // What the edit frames of the loans and the trailers show of their row.
+    m_hpValues = ui::ShownValues{combo(QStringLiteral("cboHPType")), box(QStringLiteral("txtHP(0)")),
+                                 box(QStringLiteral("txtHP(1)")),    box(QStringLiteral("txtHP(2)")),
+                                 box(QStringLiteral("txtHP(3)")),    box(QStringLiteral("txtHP(4)")),
+                                 box(QStringLiteral("txtHP(5)")),    box(QStringLiteral("txtHP(6)"))};
+    m_trailerValues =
+        ui::ShownValues{combo(QStringLiteral("cboTrlrBodyType")), box(QStringLiteral("txtTrlr(0)")),
+                        box(QStringLiteral("txtTrlr(1)")),        box(QStringLiteral("txtTrlr(2)")),
+                        box(QStringLiteral("txtTrlr(3)")),        box(QStringLiteral("txtTrlr(4)")),
+                        box(QStringLiteral("txtTrlr(5)")),        box(QStringLiteral("txtTrlr(6)")),
+                        box(QStringLiteral("txtTrlr(7)")),        box(QStringLiteral("txtTrlr(8)")),
+                        box(QStringLiteral("txtTrlr(9)")),        box(QStringLiteral("txtTrlr(10)"))};
     onClick(cmdAddHP, [this] { cmdAddHP_Click(); });
     on(ListViewHP, &QTreeWidget::itemClicked, [this] { ListViewHP_ItemClick(ListViewHP->currentItem()); });
     onClick(cmdHP, [this] { cmdHP_Click(); });

@@ -11,6 +11,7 @@
 #include "platform/ui/Controls.h"
 #include "platform/ui/Fillers.h"
 #include "platform/ui/Form.h"
+#include "platform/ui/ShownValues.h"
 
 #include <QHash>
 #include <QStringList>
@@ -180,6 +181,13 @@ public:
     void TrailerListView_ItemClick(QTreeWidgetItem *item);
     void cmdUpdateTrlr_Click();
     void cmdCancelTrailer_Click();
+    // A row of a list clicked while its edit frame shows another row: true
+    // when the frame may show the clicked one (nothing typed in the frame is
+    // lost, or the user agrees); false keeps the frame and its row, which
+    // becomes the current one again. The row the frame shows clicked again
+    // keeps what was typed for it.
+    bool mayEditAnotherRow(QTreeWidget *list, QWidget *frame, int &shownRow, const ui::ShownValues &values,
+                           QTreeWidgetItem *clicked, const QString &noun);
     void cmdSave_Click();
     // Field rules run when a field is left (frmOwnDetValidators.cpp).
     bool txtHP_Validate(int index);
@@ -351,4 +359,9 @@ private:
     clsFitness objFitness;
     db::Recordset rsReceipt;
     db::Recordset rsWork;
+    // The row each edit frame shows (-1: the frame is closed) and its values as shown.
+    int m_hpRow = -1;
+    ui::ShownValues m_hpValues;
+    int m_trailerRow = -1;
+    ui::ShownValues m_trailerValues;
 };

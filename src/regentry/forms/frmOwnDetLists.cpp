@@ -27,6 +27,27 @@ bool validateFrame(QWidget *frame)
 
 } // namespace
 
+bool frmOwnDet::mayEditAnotherRow(QTreeWidget *list, QWidget *frame, int &shownRow,
+                                  const ui::ShownValues &values, QTreeWidgetItem *clicked,
+                                  const QString &noun)
+{
+    const int row = list->indexOfTopLevelItem(clicked);
+    if (!frame->isVisible() || shownRow < 0 || shownRow >= list->topLevelItemCount()) {
+        shownRow = row;
+        return true;
+    }
+    if (row == shownRow)
+        return false;
+    QTreeWidgetItem *shown = list->topLevelItem(shownRow);
+    if (!values.mayReplace(noun + shown->text(0).trimmed(), noun + clicked->text(0).trimmed())) {
+        const QSignalBlocker quiet(list);
+        list->setCurrentItem(shown);
+        return false;
+    }
+    shownRow = row;
+    return true;
+}
+
 // ---- Hypothecation ---------------------------------------------------------------
 
 void frmOwnDet::cmdAddHP_Click()
@@ -61,11 +82,15 @@ void frmOwnDet::cmdAddHP_Click()
     lblHP7->setText(cells[0] + QLatin1Char('.'));
     FrameOwner(19)->setVisible(true);
     cmdAddHP->setVisible(false);
+    m_hpRow = ListViewHP->indexOfTopLevelItem(item);
+    m_hpValues.take();
 }
 
 void frmOwnDet::ListViewHP_ItemClick(QTreeWidgetItem *item)
 {
-    if (gblnApprovalMode || ListViewHP->topLevelItemCount() == 0 || item == nullptr)
+    if (gblnApprovalMode || ListViewHP->topLevelItemCount() == 0 || item == nullptr ||
+        !mayEditAnotherRow(ListViewHP, FrameOwner(19), m_hpRow, m_hpValues, item,
+                           QStringLiteral("hypothecation ")))
         return;
     FrameOwner(19)->setVisible(true);
     QComboBox *type = combo(QStringLiteral("cboHPType"));
@@ -86,6 +111,7 @@ void frmOwnDet::ListViewHP_ItemClick(QTreeWidgetItem *item)
         box(QStringLiteral("txtHP(%1)").arg(i))->setEnabled(editable);
     for (int i : {5, 6})
         box(QStringLiteral("txtHP(%1)").arg(i))->setVisible(purCd == 51);
+    m_hpValues.take();
 }
 
 void frmOwnDet::cmdHP_Click()
@@ -135,11 +161,15 @@ void frmOwnDet::cmdAddNewTrlr_Click()
     lblTrlr17->setText(cells[0] + QLatin1Char('.'));
     FrameOwner(16)->setVisible(true);
     cmdAddNewTrlr->setVisible(false);
+    m_trailerRow = TrailerListView->indexOfTopLevelItem(item);
+    m_trailerValues.take();
 }
 
 void frmOwnDet::TrailerListView_ItemClick(QTreeWidgetItem *item)
 {
-    if (TrailerListView->topLevelItemCount() == 0 || item == nullptr)
+    if (TrailerListView->topLevelItemCount() == 0 || item == nullptr ||
+        !mayEditAnotherRow(TrailerListView, FrameOwner(16), m_trailerRow, m_trailerValues, item,
+                           QStringLiteral("trailer ")))
         return;
     FrameOwner(16)->setVisible(true);
     if (item->text(0).isEmpty())
@@ -156,6 +186,7 @@ void frmOwnDet::TrailerListView_ItemClick(QTreeWidgetItem *item)
         box(QStringLiteral("txtTrlr(%1)").arg(i))->setText(item->text(i + 4));
     box(QStringLiteral("txtTrlr(9)"))->setText(item->text(1));
     box(QStringLiteral("txtTrlr(10)"))->setText(item->text(2));
+    m_trailerValues.take();
 }
 
 void frmOwnDet::cmdUpdateTrlr_Click()
@@ -184,6 +215,7 @@ void frmOwnDet::cmdCancelTrailer_Click()
 // screen, the receipt box, whose check would then run again on the next move.
 void frmOwnDet::closeHpFrame()
 {
+    m_hpRow = -1;
     ListViewHP->setFocus();
     FrameOwner(19)->setVisible(false);
     cmdAddHP->setVisible(true);
@@ -191,6 +223,7 @@ void frmOwnDet::closeHpFrame()
 
 void frmOwnDet::closeTrailerFrame()
 {
+    m_trailerRow = -1;
     TrailerListView->setFocus();
     FrameOwner(16)->setVisible(false);
     cmdAddNewTrlr->setVisible(true);

@@ -387,6 +387,10 @@ bool frmRoadTax::receiptEntry() const
 
 void frmRoadTax::cboMainLabel_Click()
 {
+    // The other way of naming the vehicle empties the screen: what was typed
+    // goes only once the user agrees (No shows the way chosen before again).
+    if (!mayShowAnotherItem(cboMainLabel, m_shownMainLabel))
+        return;
     const bool receipt = receiptEntry();
     txtRegNoPrefix->clear();
     txtRegNo->clear();

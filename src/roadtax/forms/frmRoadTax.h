@@ -270,6 +270,7 @@ private:
 
     QString mstrRegnNo;
     QString m_numberInHand; // the vehicle whose tax is on the screen; empty before a look-up
+    int m_shownMainLabel = -1; // the way the vehicle is named on the screen (-1: none yet)
     int m_vehicleKeys = 0;  // the key groups of the number boxes and of the receipt box
     int m_receiptKeys = 0;
     bool mblnVehicleFound = false;

@@ -185,6 +185,10 @@ void frmUserMgt::buildControls()
     buttons->addStretch();
     form->addLayout(buttons, 4, 0, 1, 4);
 
+    // The list names the user the screen shows: choosing in it is no typed work.
+    setKeyBox(cboUsers);
+    m_loadedUser =
+        ui::ShownValues{txtAppUserName, txtComments, txtAppPassword, txtAppConPassword, tvAssignRoles};
     on(cboUsers, &QComboBox::currentIndexChanged, [this] { cboUsers_Click(); });
     onClick(cmdAddAppUser, [this] { cmdAddAppUser_Click(); });
     onClick(cmdResetAppFm, [this] { cmdResetAppFm_Click(); });
@@ -239,6 +243,7 @@ void frmUserMgt::fillUserList()
             Main::addUser(cboUsers, rs.text(QStringLiteral("USER_ID")));
         cboUsers->setCurrentIndex(0);
     }
+    m_shownUser = -1; // the entries are new: nothing of them is shown yet
     cboUsers_Click();
 }
 
@@ -246,8 +251,13 @@ void frmUserMgt::cboUsers_Click()
 {
     if (cboUsers->count() == 0)
         return;
+    // Another user replaces the one shown only once the administrator agrees
+    // to lose what he typed or granted for it; No shows that one chosen again.
+    if (!m_loadedUser.mayChooseAnother(cboUsers, m_shownUser))
+        return;
     loadSelectedUser();
     loadAvailableRoles();
+    m_loadedUser.take();
 }
 
 void frmUserMgt::loadSelectedUser()

@@ -4,6 +4,7 @@
 #include "users/clsCheckUser.h"
 
 #include "platform/ui/Form.h"
+#include "platform/ui/ShownValues.h"
 
 #include <array>
 #include <memory>
@@ -97,4 +98,9 @@ private:
     QPushButton *cmdDelAppUser = nullptr;
     std::unique_ptr<RoleTree> m_available;
     std::unique_ptr<RoleTree> m_assigned;
+    // The entry of the user list whose user the boxes and the right tree
+    // show (-1: none), and what was loaded into them: another entry chosen
+    // replaces what was typed or granted for it only when the user agrees.
+    int m_shownUser = -1;
+    ui::ShownValues m_loadedUser;
 };
