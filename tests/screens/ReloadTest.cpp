@@ -65,6 +65,13 @@ protected:
         const QRect box = list->style()->subElementRect(QStyle::SE_ItemViewItemCheckIndicator, &option, list);
         QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, box.center());
     }
+    // The body types the office gives a vehicle class.
+    static int bodyTypesOf(int vehicleClass)
+    {
+        return int(number("SELECT COUNT(*) FROM BD_TYPE, BD_TYPE_MAP WHERE BD_TYPE_MAP.VH_CLASS = ? AND "
+                          "BD_TYPE_MAP.BD_CODE = BD_TYPE.CODE",
+                          {vehicleClass}));
+    }
     // The first line of the fee counter: its head and its fine.
     static QComboBox *feeLine(QWidget *screen) { return qobject_cast<frmFee2 *>(screen)->cboFee1[0]; }
     static QLineEdit *fineOfLine(QWidget *screen) { return qobject_cast<frmFee2 *>(screen)->txtFine1[0]; }
@@ -210,6 +217,42 @@ std::vector<ReloadCase> ReloadRoad::cases()
               [](QWidget *s) {
                   EXPECT_EQ(child<QListWidget>(s, "ListParm")->item(0)->checkState(), Qt::Unchecked);
               }})},
+        {"a body type moved, then another class on the category tab", "ADMIN", "mnuTaxSlabParm",
+         [](QWidget *s) {
+             openTab(s, QStringLiteral("Vehicle Category/Body Type"));
+             ASSERT_EQ(text(s, "cboVchClass"), "AMBULANCE");
+             auto *available = child<QListWidget>(s, "lstAvlBodyType");
+             ASSERT_GT(available->count(), 0);
+             ASSERT_EQ(child<QListWidget>(s, "lstBodyType")->count(), bodyTypesOf(150));
+             const QPoint at = available->visualItemRect(available->item(0)).center();
+             QTest::mouseClick(available->viewport(), Qt::LeftButton, {}, at);
+             QTest::mouseDClick(available->viewport(), Qt::LeftButton, {}, at);
+             ASSERT_EQ(child<QListWidget>(s, "lstBodyType")->count(), bodyTypesOf(150) + 1);
+         },
+         [](QWidget *s) { pick(s, "cboVchClass", "MOTOR CAR"); },
+         "The values typed for AMBULANCE are not saved. Look up MOTOR CAR instead and lose them?",
+         all({expectText("cboVchClass", "AMBULANCE"),
+              [](QWidget *s) {
+                  EXPECT_EQ(child<QListWidget>(s, "lstBodyType")->count(), bodyTypesOf(150) + 1);
+              }}),
+         all({expectText("cboVchClass", "MOTOR CAR"),
+              [](QWidget *s) { EXPECT_EQ(child<QListWidget>(s, "lstBodyType")->count(), bodyTypesOf(7)); }})},
+        {"another loan clicked over a loan being typed", "ADMIN", "mnuChgRegData",
+         [](QWidget *s) {
+             type(s, "txtRegNoPrefix", "KA01AB");
+             type(s, "txtRegNo", "4401");
+             ASSERT_TRUE(pick(s, "CboHypothecated", "Yes"));
+             addCanaraBankLoan(s, rt::Clock::today().addYears(-1));
+             click(s, "cmdAddHP");
+             type(s, "txtHP(0)", "STATE BANK");
+         },
+         [](QWidget *s) { clickRow(s, "ListViewHP", 0, "1"); },
+         "The values typed for hypothecation 2 are not saved. Look up hypothecation 1 instead and lose them?",
+         all({expectText("txtHP(0)", "STATE BANK"),
+              [](QWidget *s) {
+                  EXPECT_EQ(child<QTreeWidget>(s, "ListViewHP")->currentItem()->text(0).trimmed(), "2");
+              }}),
+         all({expectText("txtHP(0)", "CANARA BANK")})},
         {"another receipt book clicked", "ADMIN", "mnuManRcpt",
          [](QWidget *s) {
              ASSERT_TRUE(clickRow(s, "lstBooks", 1, "A"));
