@@ -282,6 +282,15 @@ TEST_F(ReceiptLinesTest, TheConsolidatedStatementTotalsEachPartUnderItsHead)
     EXPECT_EQ(ownHeads.value("sum"), plain(all.total));
     EXPECT_EQ(own.grandTotal(), all.total);
     EXPECT_EQ(heads(statementOf(QString())).value("sum"), plain(all.total));
+    // The day's surcharges as the collection totals give them, and a
+    // receipt's, each break-up once.
+    EXPECT_EQ(
+        clsRegistrationFees()
+            .getTotalComp(QStringLiteral("CS"), 0, QStringLiteral("CASHIER"), QStringLiteral("15-Jun-2024"))
+            .field(QStringLiteral("CSATOT"))
+            .toDouble(),
+        all.surcharge[0]);
+    EXPECT_EQ(clsCheck().getTaxSurcharge(receipts[2]), stored(receipts[2]).surcharge[0]);
 
     exec("DELETE FROM ACTION_HEAD_DESC WHERE SEARCH_CODE = 'T_CESS'");
     const QMap<QString, QString> together = heads(statementOf(QStringLiteral("CASHIER")));
@@ -301,6 +310,8 @@ TEST_F(ReceiptLinesTest, TheDraftAndChequeStatementsListEachInstrumentOnce)
     {
         const char *kind, *text, *number, *amount;
     } cases[] = {{"D", "DRAFT  STATEMENT", "DD2000", "2000"}, {"Q", "CHEQUE STATEMENT", "CQ1915", "1915"}};
+    // A bank missing from the banks' master takes nothing off the statement: it is named by its code.
+    exec("DELETE FROM BANK");
     for (const auto &c : cases) {
         const std::optional<report::Report> r = AccountStatement::draftReport(
             QLatin1String(c.kind), QLatin1String(c.text), heading, QStringLiteral("CASHIER"));
@@ -309,6 +320,7 @@ TEST_F(ReceiptLinesTest, TheDraftAndChequeStatementsListEachInstrumentOnce)
         ReportViewer::preview(*r, nullptr);
         const QString pdf = lastPdfText();
         EXPECT_EQ(pdf.count(QLatin1String(c.number)), 1) << pdf.toStdString();
+        EXPECT_TRUE(pdf.contains(QStringLiteral("SBI"))) << pdf.toStdString();
     }
 }
 
@@ -426,13 +438,8 @@ TEST_F(ReceiptLinesTest, TheReceiptStatusOfACancelledReceiptSaysWhenByWhomAndWhy
     const QString fee = postFees(QStringLiteral("KA01A1"), {{1, 500, 50}, {20, 300, 0}}, QStringLiteral("D"),
                                  QStringLiteral("DD850"));
     TestDatabase::actAs(QStringLiteral("OFFICER"), QStringLiteral("mnuRcptCancel"));
-    for (const auto &[receipt, vehicle] :
-         {std::pair{fee, QStringLiteral("KA01A1")}, std::pair{receipts[0], QStringLiteral("KA04D1")}})
-        ASSERT_EQ(clsRegistrationFees().cancelReceipt(receipt, vehicle, QStringLiteral("WRONG VEHICLE"),
-                                                      false, false, QStringLiteral("15-Jun-2024"),
-                                                      QStringLiteral("OFFICER")),
-                  QStringLiteral("success"))
-            << receipt.toStdString();
+    cancel(fee, QStringLiteral("KA01A1"), QStringLiteral("WRONG VEHICLE"), QStringLiteral("OFFICER"));
+    cancel(receipts[0], QStringLiteral("KA04D1"), QStringLiteral("WRONG VEHICLE"), QStringLiteral("OFFICER"));
 
     frmTR_ReceiptStatus screen;
     const QString cancelled = QStringLiteral("- Cancelled by OFFICER on 15-Jun-2024, Reason: WRONG VEHICLE");

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "PdfText.h"
+#include "TaxOrders.h"
 #include "TestDatabase.h"
 #include "common/globals.h"
 #include "permits/clsPermit.h"
@@ -165,25 +166,20 @@ protected:
     tax::CollectionLine openBalance(const QString &vehicle, const QString &from, const QString &to,
                                     qint64 tax, qint64 fine)
     {
-        TaxClearOrder balance;
-        balance.strVehNo = vehicle;
-        balance.strClearFm = from;
-        balance.strClearTo = to;
-        balance.longBalRT = tax;
-        balance.longBalRTFine = fine;
-        balance.strUser = QStringLiteral("CASHIER");
-        balance.strOpDate = QStringLiteral("15-Jun-2024");
-        EXPECT_EQ(ClsTaxSlab().UpdateTaxClear(balance), QStringLiteral("success"));
+        EXPECT_EQ(ClsTaxSlab().UpdateTaxClear(balanceOrder(vehicle, from, to, tax, fine)),
+                  QStringLiteral("success"));
         tax::CollectionLine settled = taxLine(vehicle, 58, double(tax), double(fine), QStringLiteral("B"));
         settled.fromDate = from;
         settled.uptoDate = to;
         return settled;
     }
-    void cancel(const QString &receipt, const QString &vehicle)
+    // The receipt cancelled by the user (the logged-in user), for the reason.
+    void cancel(const QString &receipt, const QString &vehicle,
+                const QString &reason = QStringLiteral("Wrong receipt"),
+                const QString &user = QStringLiteral("CASHIER"))
     {
-        EXPECT_EQ(clsRegistrationFees().cancelReceipt(receipt, vehicle, QStringLiteral("Wrong receipt"),
-                                                      false, false, QStringLiteral("15-Jun-2024"),
-                                                      QStringLiteral("CASHIER")),
+        EXPECT_EQ(clsRegistrationFees().cancelReceipt(receipt, vehicle, reason, false, false,
+                                                      QStringLiteral("15-Jun-2024"), user),
                   QStringLiteral("success"))
             << receipt.toStdString();
     }

@@ -277,6 +277,20 @@ void frmTR_ReceiptStatus::showReceiptStatus()
     const QHash<int, QString> enteredBy =
         entered.isEmpty() ? QHash<int, QString>() : checkUser.getDealCdsForTransactions(number, entered);
 
+    // A numbered row of a line, its fees and fine added to the totals given.
+    const auto addLine = [&](const db::Recordset &row, int serial, int purCd, double &fees, double &fines,
+                             const QString &status) {
+        const db::Field fee = row.field(QStringLiteral("FEES"));
+        const db::Field fine = row.field(QStringLiteral("FINE"));
+        if (hasText(fee))
+            fees += fee.toDouble();
+        if (hasText(fine))
+            fines += fine.toDouble();
+        return new QTreeWidgetItem(lstRcptStatus, {QString::number(serial) + QStringLiteral("."),
+                                                   transactionText(reads.description(purCd), purCd, row),
+                                                   fee.toString(), fine.toString(), status});
+    };
+
     // First pass: one numbered row per fee line, and the totals.
     bool newRegn = false;
     bool fitnessFee = false;
@@ -293,34 +307,16 @@ void frmTR_ReceiptStatus::showReceiptStatus()
         line.flag = flag.toString();
         newRegn = newRegn || line.purCd == 19;
         fitnessFee = fitnessFee || line.purCd == 11 || line.purCd == 0;
-        const db::Field fees = lines.field(QStringLiteral("FEES"));
-        const db::Field fine = lines.field(QStringLiteral("FINE"));
-        if (hasText(fees))
-            feesTotal += fees.toDouble();
-        if (hasText(fine))
-            fineTotal += fine.toDouble();
-        line.item = new QTreeWidgetItem(lstRcptStatus,
-                                        {QString::number(serial) + QStringLiteral("."),
-                                         transactionText(reads.description(line.purCd), line.purCd, lines),
-                                         fees.toString(), fine.toString(), QString()});
+        line.item = addLine(lines, serial, line.purCd, feesTotal, fineTotal, QString());
         feeLines.push_back(line);
     }
     // The cancelled lines, numbered on, counted apart from what the receipt holds.
     double cancelledFees = 0;
     double cancelledFines = 0;
     cancelled.moveFirst();
-    for (int serial = int(feeLines.size()) + 1; !cancelled.eof(); cancelled.moveNext(), ++serial) {
-        const int purCd = cancelled.field(QStringLiteral("PUR_CD")).toInt();
-        const db::Field fees = cancelled.field(QStringLiteral("FEES"));
-        const db::Field fine = cancelled.field(QStringLiteral("FINE"));
-        if (hasText(fees))
-            cancelledFees += fees.toDouble();
-        if (hasText(fine))
-            cancelledFines += fine.toDouble();
-        new QTreeWidgetItem(lstRcptStatus, {QString::number(serial) + QStringLiteral("."),
-                                            transactionText(reads.description(purCd), purCd, cancelled),
-                                            fees.toString(), fine.toString(), cancelledText(cancelled)});
-    }
+    for (int serial = int(feeLines.size()) + 1; !cancelled.eof(); cancelled.moveNext(), ++serial)
+        addLine(cancelled, serial, cancelled.field(QStringLiteral("PUR_CD")).toInt(), cancelledFees,
+                cancelledFines, cancelledText(cancelled));
 
     // Second pass: the status of every line, a status row directly below its
     // line. The lines for disposal are handed to the dispose form only once
