@@ -1070,7 +1070,8 @@ CREATE TABLE OTH_OFF_TAX_FEE (
 CREATE INDEX OTH_OFF_TAX_FEE_OFF ON OTH_OFF_TAX_FEE (OFF_RCPT_NO);
 
 -- Cancelled fee lines (and numbers skipped by a book reset): ACCOUNT's
--- columns in ACCOUNT's order, then the reason and the cancellation day.
+-- columns in ACCOUNT's order, then the reason, the cancellation day and the
+-- user who cancelled (or skipped) them.
 CREATE TABLE ACCOUNT_CANCEL (
     STATE_CD    VARCHAR(2),
     RTO_CD      INTEGER,
@@ -1084,12 +1085,13 @@ CREATE TABLE ACCOUNT_CANCEL (
     DEAL_CD     VARCHAR(20),
     FLAG        INTEGER,
     REASON      VARCHAR(200),
-    CAN_DT      DATE
+    CAN_DT      DATE,
+    CANCEL_CD   VARCHAR(20)
 );
 CREATE INDEX ACCOUNT_CANCEL_DAY ON ACCOUNT_CANCEL (CAN_DT);
 CREATE INDEX ACCOUNT_CANCEL_RECP ON ACCOUNT_CANCEL (RECP_DT, DEAL_CD);
 
--- Cancelled permit-fee lines: PMTFEE's columns in order, then reason and day.
+-- Cancelled permit-fee lines: PMTFEE's columns in order, then reason, day and user.
 CREATE TABLE PMTFEE_CANCEL (
     VEH_NO      VARCHAR(17),
     RECP_DT     DATE,
@@ -1106,11 +1108,12 @@ CREATE TABLE PMTFEE_CANCEL (
     STATE_CD    VARCHAR(2),
     RTO_CD      INTEGER,
     REASON      VARCHAR(200),
-    CAN_DT      DATE
+    CAN_DT      DATE,
+    CANCEL_CD   VARCHAR(20)
 );
 CREATE INDEX PMTFEE_CANCEL_DAY ON PMTFEE_CANCEL (CAN_DT);
 
--- Cancelled fitness-fee lines: FITNESS_FEE's columns in order, then reason and day.
+-- Cancelled fitness-fee lines: FITNESS_FEE's columns in order, then reason, day and user.
 CREATE TABLE FITNESS_FEE_CANCEL (
     STATE_CD       VARCHAR(2),
     RTO_CD         INTEGER,
@@ -1128,7 +1131,8 @@ CREATE TABLE FITNESS_FEE_CANCEL (
     APPL_NAME      VARCHAR(100),
     CATG           VARCHAR(10),
     REASON         VARCHAR(200),
-    CAN_DT         DATE
+    CAN_DT         DATE,
+    CANCEL_CD      VARCHAR(20)
 );
 CREATE INDEX FITNESS_FEE_CANCEL_DAY ON FITNESS_FEE_CANCEL (CAN_DT);
 
@@ -3090,6 +3094,10 @@ CREATE INDEX PRNACCT_RUN ON PRNACCT (RUN_ID, fullRcptNo);
 -- The cancelled fitness and permit fees of a cashier's days.
 CREATE INDEX FITNESS_FEE_CANCEL_RECP ON FITNESS_FEE_CANCEL (RECP_DT, DEAL_CD);
 CREATE INDEX PMTFEE_CANCEL_RECP ON PMTFEE_CANCEL (RECP_DT, DL_CD);
+-- A receipt's cancelled lines, by its number (the receipt status).
+CREATE INDEX ACCOUNT_CANCEL_RECP_NO ON ACCOUNT_CANCEL (RECP_NO);
+CREATE INDEX FITNESS_FEE_CANCEL_RECP_NO ON FITNESS_FEE_CANCEL (RECP_NO);
+CREATE INDEX PMTFEE_CANCEL_RECP_NO ON PMTFEE_CANCEL (RECP_NO);
 -- The earlier tax scheme's masters: one parameter row per vehicle kind and
 -- period, and one slab table per kind ("PV", "PS", "PG", "GD"). Rows are
 -- added and closed (EFF_UPTO), never deleted.

@@ -98,8 +98,9 @@ std::optional<Print::TaxReceiptDetails> gather(const QString &strRcptNo, const Q
     if (!rows.eof() && rows.text(QStringLiteral("TAX_MODE")) == QLatin1String("B"))
         d.strRemark = QStringLiteral("(Balance/Arrear Tax) ") + strRemark;
 
-    // Lines of one purpose are added up, so that the receipt shows (and
-    // totals) everything the collection took.
+    // One row per purpose, its lines and its break-ups each added up once:
+    // the receipt shows (and totals) everything the collection took. A
+    // purpose whose break-up is missing shows what its lines hold.
     PurposeTotal road, additional, special, dealer;
     QDate taxFrom, taxUpto;
     bool lifeTime = false;
@@ -107,8 +108,10 @@ std::optional<Print::TaxReceiptDetails> gather(const QString &strRcptNo, const Q
         const auto number = [&rows](const char *column) {
             return rows.field(QLatin1String(column)).toDouble();
         };
-        const double amount = number("TAX") + number("PRV_ADJUSTMENT") - number("EXEMPTED") -
-                              number("REBATE") + number("SURCHARGE") + number("EXCESS_AMT");
+        const bool brokenUp = rows.field(QStringLiteral("BREAK_UPS")).toLongLong() > 0;
+        const double amount = brokenUp ? number("TAX") + number("PRV_ADJUSTMENT") - number("EXEMPTED") -
+                                             number("REBATE") + number("SURCHARGE") + number("EXCESS_AMT")
+                                       : number("TAX_AMT");
         PurposeTotal *purpose = nullptr;
         switch (rows.field(QStringLiteral("PUR_CD")).toInt()) {
         case 58: {
@@ -136,7 +139,7 @@ std::optional<Print::TaxReceiptDetails> gather(const QString &strRcptNo, const Q
         }
         purpose->present = true;
         purpose->amount += amount;
-        purpose->penalty += number("PENALTY");
+        purpose->penalty += brokenUp ? number("PENALTY") : number("FINE");
     }
     if (road.present) {
         d.strTaxFrom = rt::formatDate(taxFrom);

@@ -1,6 +1,9 @@
 #include "reports/ReceiptStatusReads.h"
 
 #include "common/globals.h"
+#include "register/fees/clsRegistrationFees.h"
+
+#include "platform/db/RegisterSql.h"
 
 #include <QStringList>
 
@@ -59,4 +62,33 @@ const ReceiptStatusReads::Decision *ReceiptStatusReads::decision(int purCd) cons
 {
     const auto found = m_decisions.find(purCd);
     return found == m_decisions.end() ? nullptr : &found->second;
+}
+
+db::Recordset ReceiptStatusReads::instruments(const QString &receipt)
+{
+    // Every list that names the receipt's instruments: the fee receipt's
+    // payment rows and the break-ups of its tax lines (each names them all).
+    QList<qint64> codes;
+    for (db::Recordset lists = gCnn.query(
+             QStringLiteral("SELECT DRAFT_CD FROM REG_DRAFT WHERE RCPT_NO = ? UNION ALL SELECT DRAFT_CD FROM "
+                            "RD_TAXPAID WHERE RECP_NO = ? UNION ALL SELECT DRAFT_CD FROM ARD_TAXPAID WHERE "
+                            "RECP_NO = ?"),
+             {receipt, receipt, receipt});
+         !lists.eof(); lists.moveNext())
+        for (const qint64 code :
+             clsRegistrationFees::draftCodes(lists.text(QStringLiteral("DRAFT_CD")).trimmed()))
+            if (!codes.contains(code))
+                codes << code;
+    if (codes.isEmpty())
+        return RegisterSql::emptyResult();
+    const QString in = RegisterSql::placeholders(codes.size());
+    const QVariantList values = RegisterSql::values(codes);
+    return gCnn.query(
+        QStringLiteral(
+            "SELECT DRAFT_CD, DRAFT_NUM, BANK_CODE, BRANCH_NAME, AMOUNT, STATUS, 0 AS CANCELLED FROM "
+            "TAX_DRAFT WHERE DRAFT_CD IN (%1) UNION ALL SELECT DRAFT_CD, DRAFT_NUM, BANK_CODE, "
+            "BRANCH_NAME, AMOUNT, STATUS, 1 FROM TAX_DRAFT_CANCEL WHERE DRAFT_CD IN (%1) AND DRAFT_CD "
+            "NOT IN (SELECT DRAFT_CD FROM TAX_DRAFT WHERE DRAFT_CD IN (%1)) ORDER BY DRAFT_CD")
+            .arg(in),
+        values + values + values);
 }

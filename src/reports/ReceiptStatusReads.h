@@ -33,6 +33,12 @@ public:
     };
     const Decision *decision(int purCd) const;
 
+    // The instruments that paid the receipt, each once, in the order they
+    // were taken: a fee receipt's (REG_DRAFT) and a tax receipt's
+    // (its amount break-ups). An instrument since cancelled comes from the
+    // cancelled instruments with CANCELLED 1. No row when none is named.
+    static db::Recordset instruments(const QString &receipt);
+
 private:
     QHash<int, QString> m_feeDescriptions;
     QHash<int, QString> m_permitDescriptions;

@@ -541,8 +541,10 @@ std::optional<report::Report> draftReport(const QString &kind, const QString &ki
         rows.addRow(
             {QString::number(slno), drafts.text(QStringLiteral("DRAFT_NUM")),
              dated.isNull() || dated.toString().isEmpty() ? QString() : rt::formatDate(dated.toDate()),
-             drafts.text(QStringLiteral("BNK_DSCP")), drafts.text(QStringLiteral("BRANCH_NAME")),
-             hasAmount ? plain(amount.toDouble()) : QString()});
+             // A bank missing from the banks' master is named by its code.
+             drafts.text(QStringLiteral("BNK_DSCP")).isEmpty() ? drafts.text(QStringLiteral("BANK_CODE"))
+                                                               : drafts.text(QStringLiteral("BNK_DSCP")),
+             drafts.text(QStringLiteral("BRANCH_NAME")), hasAmount ? plain(amount.toDouble()) : QString()});
     }
     report::Report r = Print::loadLayout(QStringLiteral("rptDraftStmt"));
     r.setCaption(QStringLiteral("lblmain"),

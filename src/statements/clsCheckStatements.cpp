@@ -102,7 +102,7 @@ public:
 
 private:
     // "Other Office:- " and the office where a line was paid.
-    QString otherOffice(const QString &receipt, int purCd);
+    QString otherOffice(const QString &receipt, int purCd, const QString &regnNo);
 
     // The rows of one source of the range, of the cashier when one is named.
     db::RowReader read(const QString &select, const QString &dateColumn, const QString &cashierColumn,
@@ -166,6 +166,12 @@ private:
             tell();
     }
     void add(WorkRow row) { m_rows.append(std::move(row)); }
+    // One source row read that writes nothing of its own.
+    void counted()
+    {
+        if (++m_read % kRowsPerProgress == 0)
+            tell();
+    }
 
     QString m_user;
     QVariant m_from, m_to;
@@ -189,6 +195,18 @@ private:
         double cash = 0;
     };
     QHash<QString, CashPart> m_cashParts;
+    // The break-ups of one receipt and purpose, added up; the first of its
+    // lines read takes them.
+    struct PaidTogether
+    {
+        QString drafts;
+        double cash = 0, surcharge = 0;
+        bool lineSeen = false;
+    };
+    static QString groupKey(const QString &receipt, int purCd)
+    {
+        return receipt + QLatin1Char('\n') + QString::number(purCd);
+    }
     QStringList m_cashOrder;
 
     // The instruments of a list of codes with their texts, read once per
@@ -313,16 +331,41 @@ void Build::permitFees()
 
 void Build::taxLines(const QString &lines, const QString &paid)
 {
-    // The ledger's TAX_AMT already holds the line's surcharge: the break-up's
-    // SURCHARGE is not read, and the work table's surcharge stays 0. Each
-    // line keeps its own purpose, so that the additional, special and dealer
-    // taxes count under their own account head, not under the road tax's.
+    // A break-up row names no line of its own (no period, and the collection
+    // leaves its vehicle empty): a receipt of an open balance and the year's
+    // tax of one purpose has two lines and two break-ups that no column pairs.
+    // So the lines are read alone, each once, and the break-ups of the range's
+    // receipts added up by receipt and purpose, each once: joined on the
+    // receipt and purpose, n lines of a purpose were listed n times over and
+    // their cash counted n times.
+    QHash<QString, PaidTogether> paidOf;
+    {
+        QString sql =
+            QStringLiteral("SELECT P.RECP_NO, P.PUR_CD, P.DRAFT_CD, P.CASH_AMT, P.SURCHARGE FROM %1 P "
+                           "WHERE P.RECP_NO IN (SELECT T.RECP_NO FROM %2 T WHERE T.RECP_DT BETWEEN "
+                           "? AND ?")
+                .arg(paid, lines);
+        QVariantList params{m_from, m_to};
+        if (!m_user.isEmpty()) {
+            sql += QStringLiteral(" AND T.DEAL_CD = ?");
+            params << m_user;
+        }
+        for (db::RowReader rs = gCnn.readRows(sql + QLatin1Char(')'), params); rs.next(); counted()) {
+            PaidTogether &together = paidOf[groupKey(rs.text(QStringLiteral("RECP_NO")),
+                                                     rs.field(QStringLiteral("PUR_CD")).toInt())];
+            if (together.drafts.isEmpty())
+                together.drafts = rs.text(QStringLiteral("DRAFT_CD")).trimmed();
+            together.cash += rs.field(QStringLiteral("CASH_AMT")).toDouble();
+            together.surcharge += rs.field(QStringLiteral("SURCHARGE")).toDouble();
+        }
+    }
+    // Each line keeps its own purpose, so that the additional, special and
+    // dealer taxes count under their own account head, not under the road
+    // tax's.
     const QString select =
-        QStringLiteral(
-            "SELECT T.R_REG_NO, T.DRAFT_CASH, T.RECP_NO, T.PUR_CD, T.TAX_FROM, T.TAX_UPTO, T.TAX_AMT, "
-            "T.FINE, T.DEAL_CD, P.DRAFT_CD, P.CASH_AMT%3 FROM %1 T JOIN %2 P ON T.RECP_NO = P.RECP_NO "
-            "AND T.PUR_CD = P.PUR_CD LEFT JOIN OWNER O ON O.REGN_NO = T.R_REG_NO")
-            .arg(lines, paid, kOwnerColumns);
+        QStringLiteral("SELECT T.R_REG_NO, T.DRAFT_CASH, T.RECP_NO, T.PUR_CD, T.TAX_FROM, T.TAX_UPTO, "
+                       "T.TAX_AMT, T.FINE, T.DEAL_CD%2 FROM %1 T LEFT JOIN OWNER O ON O.REGN_NO = T.R_REG_NO")
+            .arg(lines, kOwnerColumns);
     for (db::RowReader rs = read(select, QStringLiteral("T.RECP_DT"), QStringLiteral("T.DEAL_CD")); rs.next();
          next()) {
         const QString regnNo = rs.text(QStringLiteral("R_REG_NO"));
@@ -350,23 +393,34 @@ void Build::taxLines(const QString &lines, const QString &paid)
         const QVariant sort = sortKey(receipt);
         const QVariant cashier = rs.value(QStringLiteral("DEAL_CD"));
         const QString kind = rs.text(QStringLiteral("DRAFT_CASH")).trimmed().toUpper();
+        // The break-ups of the line's receipt and purpose: the first of its
+        // lines takes what they hold together (the surcharge, the cash).
+        const auto together = paidOf.find(groupKey(receipt, purCd));
+        const bool firstOfPurpose = together != paidOf.end() && !together->lineSeen;
+        if (together != paidOf.end())
+            together->lineSeen = true;
         // Every line is written, cash or not: a line whose instruments are not
         // found still carries its money, with no instrument text.
         // The instruments' codes go with their texts, so that the statement's
         // cash figure can subtract exactly the instruments it lists.
         const QList<std::pair<QVariant, QString>> instruments =
-            kind != QLatin1String("C") && kind != QLatin1String("O")
-                ? instrumentsOf(rs.text(QStringLiteral("DRAFT_CD")))
+            kind != QLatin1String("C") && kind != QLatin1String("O") && together != paidOf.end()
+                ? instrumentsOf(together->drafts)
                 : QList<std::pair<QVariant, QString>>();
         const bool paidByInstrument = !instruments.isEmpty();
         QVariant detail = paidByInstrument ? QVariant(instruments.first().second) : QVariant();
         // Tax paid at another office came into no drawer here: the line names where it was paid.
         if (kind == QLatin1String("O"))
-            detail = otherOffice(receipt, purCd);
-        add({slno(), receipt, paidByInstrument ? regnNo : regnNo.left(25), chassis,
-             orNull(rs, QStringLiteral("TAX_AMT")), orNull(rs, QStringLiteral("FINE")), 0, name, purCd,
-             period, m_lastClassText, detail, sort, cashier,
-             paidByInstrument ? instruments.first().first : QVariant(), kind});
+            detail = otherOffice(receipt, purCd, regnNo);
+        // The ledger's TAX_AMT holds the surcharge: it stands apart, under
+        // its own head, and the line's fee and surcharge add up to TAX_AMT.
+        const double surcharge = firstOfPurpose ? together->surcharge : 0.0;
+        QVariant fee = orNull(rs, QStringLiteral("TAX_AMT"));
+        if (!fee.isNull() && surcharge != 0)
+            fee = fee.toDouble() - surcharge;
+        add({slno(), receipt, paidByInstrument ? regnNo : regnNo.left(25), chassis, fee,
+             orNull(rs, QStringLiteral("FINE")), surcharge, name, purCd, period, m_lastClassText, detail,
+             sort, cashier, paidByInstrument ? instruments.first().first : QVariant(), kind});
         for (qsizetype i = 1; i < instruments.size(); ++i) {
             WorkRow further;
             further.rcptno = receipt;
@@ -376,14 +430,16 @@ void Build::taxLines(const QString &lines, const QString &paid)
             further.draft_cd = instruments.at(i).first;
             add(further);
         }
-        // The cash taken beside the instruments, line by line as the collection stored it.
+        // The cash taken beside the instruments, as the collection stored it:
+        // each break-up's cash once, whichever of the receipt's lines it was booked on.
         if (paidByInstrument) {
             auto part = m_cashParts.find(receipt);
             if (part == m_cashParts.end()) {
                 part = m_cashParts.insert(receipt, {receipt, sort, cashier});
                 m_cashOrder << receipt;
             }
-            part->cash += rs.field(QStringLiteral("CASH_AMT")).toDouble();
+            if (firstOfPurpose)
+                part->cash += together->cash;
         }
     }
 }
@@ -406,12 +462,15 @@ void Build::cashParts()
     }
 }
 
-QString Build::otherOffice(const QString &receipt, int purCd)
+QString Build::otherOffice(const QString &receipt, int purCd, const QString &regnNo)
 {
-    // The collection stores its other-office row under the road-tax purpose.
-    db::Recordset rs = m_taxSlab.GetOthOffDetails(receipt, 58);
-    if (rs.eof())
-        rs = m_taxSlab.GetOthOffDetails(receipt, purCd);
+    // The collection stores its other-office row under the road-tax purpose
+    // and the first vehicle it paid: the line's own vehicle and purpose first.
+    const db::Recordset rs = gCnn.query(
+        QStringLiteral(
+            "SELECT OFF_NAME FROM OTH_OFF_PAYMENT WHERE RECP_NO = ? AND PUR_CD IN (58, ?) ORDER BY "
+            "CASE WHEN VEH_NO = ? THEN 0 ELSE 1 END, CASE WHEN PUR_CD = ? THEN 0 ELSE 1 END"),
+        {receipt, purCd, regnNo, purCd});
     const QString office = rs.eof() ? QString() : rs.text(QStringLiteral("OFF_NAME")).trimmed();
     return clsCheck::getInstrumentType(QStringLiteral("O")) +
            (office.isEmpty() ? QString() : QStringLiteral(":- ") + office);
@@ -619,12 +678,16 @@ clsCheck::HeadTotals clsCheck::getHeadTotals(const QString &strRunId) const
          !rs.eof(); rs.moveNext())
         totals.m_sums.append({rs.field(0).value(), rs.field(1).value(), rs.field(2).value(),
                               rs.field(3).value(), amount(rs, 4), amount(rs, 5), amount(rs, 6)});
-    // The fitness fines stand apart where a listed head is keyed by F_FINE.
+    // The fitness fines stand apart where a listed head is keyed by F_FINE,
+    // the tax surcharges where one is keyed by T_CESS.
     for (db::Recordset heads = getHeadAcctStmtDesc(); !heads.eof(); heads.moveNext()) {
         const QString search = heads.text(QStringLiteral("SEARCH_CODE"));
-        if (HeadTotals::keyOf(search.isEmpty() ? heads.text(QStringLiteral("A_HEAD")) : search) ==
-            HeadTotals::keyOf(QStringLiteral("F_FINE")))
+        const QString key =
+            HeadTotals::keyOf(search.isEmpty() ? heads.text(QStringLiteral("A_HEAD")) : search);
+        if (key == HeadTotals::keyOf(QStringLiteral("F_FINE")))
             totals.m_fitnessFinesApart = true;
+        if (key == HeadTotals::keyOf(QStringLiteral("T_CESS")))
+            totals.m_surchargeApart = true;
     }
     return totals;
 }
@@ -671,7 +734,9 @@ clsCheck::HeadTotals::Parts clsCheck::HeadTotals::partsOf(const Sum &s, const QS
         return is(s.acctType, head.left(1)) ? Fine : None;
     if (head == QLatin1String("T_CESS"))
         return is(s.acctType, QStringLiteral("T")) ? Cess : None;
-    return is(s.aHead, strAcHead.trimmed()) ? Fee : None;
+    if (!is(s.aHead, strAcHead.trimmed()))
+        return None;
+    return m_surchargeApart || !is(s.acctType, QStringLiteral("T")) ? Fee : Parts(Fee | Cess);
 }
 
 double clsCheck::HeadTotals::amountOf(const Sum &s, int parts)
@@ -731,8 +796,9 @@ QString clsCheck::getTaxOName(const QString &strRegnNo, const QString &strOpt) c
 
 double clsCheck::getTaxSurcharge(const QString &strRecpNo) const
 {
+    // Every break-up of the receipt: its first alone gave a part of a receipt of several lines.
     const db::Recordset rs =
-        gCnn.query(QStringLiteral("SELECT SURCHARGE FROM RD_TAXPAID WHERE RECP_NO = ?"), {strRecpNo});
+        gCnn.query(QStringLiteral("SELECT SUM(SURCHARGE) FROM RD_TAXPAID WHERE RECP_NO = ?"), {strRecpNo});
     return hasRow(rs) && !rs.field(0).isNull() ? rs.field(0).toDouble() : 0.0;
 }
 

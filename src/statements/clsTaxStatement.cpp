@@ -14,6 +14,8 @@
 #include "platform/runtime/Dates.h"
 #include "platform/runtime/Error.h"
 
+#include <QSet>
+
 using RegisterSql::dateValue;
 using RegisterSql::hasRow;
 
@@ -195,6 +197,11 @@ QStringList clsTaxStatement::getTaxStatement(const QString &strRegn)
             "ELSE '' END AS PAYMENT_MODE FROM RD_TAX WHERE R_REG_NO = ? AND PUR_CD = 58 ORDER BY "
             "R_REG_NO, TAX_FROM"),
         {strRegn});
+    // A receipt's payment is told once, after the first of its lines listed:
+    // a receipt of several lines (an open balance and the year's tax) has
+    // one cash part and one set of instruments, whatever the number of its
+    // lines and break-ups.
+    QSet<QString> paymentTold;
     for (; !main.eof(); main.moveNext()) {
         QString line = QStringList{spacedDate(main.field(QStringLiteral("TAX_FROM"))),
                                    spacedDate(main.field(QStringLiteral("TAX_UPTO"))),
@@ -206,23 +213,38 @@ QStringList clsTaxStatement::getTaxStatement(const QString &strRegn)
                            .join(QLatin1Char('|'));
         const QString mode = main.text(QStringLiteral("PAYMENT_MODE")).toUpper();
         const QString receipt = main.text(QStringLiteral("RECP_NO")).trimmed();
-        if (mode == QLatin1String("CASH")) {
+        if (mode == QLatin1String("CASH") || paymentTold.contains(receipt)) {
             lines << line;
             continue;
         }
+        // The receipt's road-tax break-ups together: their cash parts added
+        // up, the instruments the collection named on each of them.
+        const auto paidOf = [&receipt] {
+            return gCnn.query(QStringLiteral("SELECT MAX(DRAFT_CD) AS DRAFT_CD, SUM(CASH_AMT) AS CASH_AMT, "
+                                             "COUNT(*) AS BREAK_UPS FROM RD_TAXPAID WHERE RECP_NO = ? AND "
+                                             "PUR_CD = 58"),
+                              {receipt});
+        };
+        const auto brokenUp = [](const db::Recordset &paid) {
+            return hasRow(paid) && paid.field(QStringLiteral("BREAK_UPS")).toLongLong() > 0;
+        };
         if (mode == QLatin1String("OTHER OFFICE")) {
-            const db::Recordset paid = gCnn.query(
-                QStringLiteral("SELECT CASH_AMT FROM RD_TAXPAID WHERE RECP_NO = ? AND PUR_CD = 58"),
-                {receipt});
-            if (hasRow(paid))
-                line += QLatin1Char('|') + valueText(paid.field(0));
-            const db::Recordset office = gCnn.query(
-                QStringLiteral("SELECT * FROM OTH_OFF_PAYMENT WHERE RECP_NO = ? AND PUR_CD = 58"), {receipt});
-            if (hasRow(office))
+            const db::Recordset paid = paidOf();
+            if (brokenUp(paid))
+                line += QLatin1Char('|') + valueText(paid.field(QStringLiteral("CASH_AMT")));
+            // The vehicle's own record of the payment first: the collection
+            // records one for the first vehicle an other office's receipt paid.
+            const db::Recordset office =
+                gCnn.query(QStringLiteral("SELECT * FROM OTH_OFF_PAYMENT WHERE RECP_NO = ? AND PUR_CD = 58 "
+                                          "ORDER BY CASE WHEN VEH_NO = ? THEN 0 ELSE 1 END"),
+                           {receipt, strRegn});
+            if (hasRow(office)) {
                 lines << line + QLatin1Char('|') + office.text(QStringLiteral("OFF_RCPT_NO")) +
                              QLatin1Char('|') + spacedDate(office.field(QStringLiteral("OFF_RCPT_DT"))) +
                              QLatin1Char('|') + valueText(office.field(QStringLiteral("OFF_RCPT_AMT"))) +
                              QStringLiteral("||") + office.text(QStringLiteral("OFF_NAME"));
+                paymentTold << receipt;
+            }
             continue;
         }
         // An installment's instrument is the one code of its break-up row, matched exactly.
@@ -232,11 +254,8 @@ QStringList clsTaxStatement::getTaxStatement(const QString &strRegn)
                 ? Main::openRecordset(
                       QStringLiteral("SELECT DRAFT_CD FROM TAX_INSTALLMENT_BRKUP WHERE RECEIPT_NO = ?"),
                       {receipt})
-                : gCnn.query(
-                      QStringLiteral(
-                          "SELECT DRAFT_CD, CASH_AMT FROM RD_TAXPAID WHERE RECP_NO = ? AND PUR_CD = 58"),
-                      {receipt});
-        if (!hasRow(paid))
+                : paidOf();
+        if (installment ? !hasRow(paid) : !brokenUp(paid))
             continue;
         line += QLatin1Char('|') +
                 (installment ? QStringLiteral("0") : valueText(paid.field(QStringLiteral("CASH_AMT"))));
@@ -255,6 +274,7 @@ QStringList clsTaxStatement::getTaxStatement(const QString &strRegn)
             lines << (first ? line + QLatin1Char('|') + instrument
                             : QString(8, QLatin1Char('|')) + instrument);
             first = false;
+            paymentTold << receipt;
         }
     }
     return lines;

@@ -213,6 +213,11 @@ public:
     db::Recordset GetLastFromRD_Tax(const QString &strRegNo, int intTax_Type, const QString &strFromDate);
     db::Recordset GetLastFromRD_TaxPaid(const QString &strRcptNo, int intTax_Type);
     db::Recordset GetTaxPaidDtl(const QString &strRegNo, int intTax_Type);
+    // The tax of a receipt, one row per purpose in purpose order: its lines
+    // added up (TAX_AMT, FINE, LINES; the first TAX_FROM and last TAX_UPTO;
+    // TAX_MODE "L" when a line is for life, else "B" when one is a balance)
+    // beside its break-ups added up (TAX ... CASH_AMT, BREAK_UPS; NULL when
+    // the purpose has none). Every stored row counts once.
     db::Recordset GetTaxRcptDtl(const QString &strRcptNo);
     db::Recordset GetActionFee(const QString &strRcptNo, int intPurCd);
     db::Recordset GetMaxFromRD_TaxPaid(const QString &strRegNo, int intTax_Type);

@@ -217,9 +217,9 @@ QString deleteReceipts(const QString &strRecptNo, const QString &strDraftCD, con
             gCnn.execute(QStringLiteral("DELETE FROM %1 WHERE TCR_NO IN (%2)").arg(table, in), list);
         gCnn.execute(
             QStringLiteral(
-                "INSERT INTO ACCOUNT_CANCEL SELECT ACCOUNT.*, ?, ? FROM ACCOUNT WHERE RECP_NO IN (%1)")
+                "INSERT INTO ACCOUNT_CANCEL SELECT ACCOUNT.*, ?, ?, ? FROM ACCOUNT WHERE RECP_NO IN (%1)")
                 .arg(in),
-            QVariantList{strReason, date} + list);
+            QVariantList{strReason, date, strUser} + list);
         gCnn.execute(QStringLiteral("DELETE FROM ACCOUNT WHERE RECP_NO IN (%1)").arg(in), list);
         // Tax paid at another office is booked under that office's receipt:
         // cancelled, the receipt may be entered again (for the right vehicle).

@@ -69,13 +69,29 @@ db::Recordset ClsTaxSlab::GetTaxPaidDtl(const QString &strRegNo, int intTax_Type
 
 db::Recordset ClsTaxSlab::GetTaxRcptDtl(const QString &strRcptNo)
 {
-    return Main::openRecordset(
-        QStringLiteral("SELECT DISTINCT RD_TAX.*, RD_TAXPAID.* FROM RD_TAX, RD_TAXPAID WHERE "
-                       "RD_TAX.RECP_NO = RD_TAXPAID.RECP_NO AND RD_TAX.PUR_CD = RD_TAXPAID.PUR_CD AND "
-                       "RD_TAX.RECP_NO = ? UNION SELECT DISTINCT ARD_TAX.*, ARD_TAXPAID.* FROM ARD_TAX, "
-                       "ARD_TAXPAID WHERE ARD_TAX.RECP_NO = ARD_TAXPAID.RECP_NO AND "
-                       "ARD_TAX.PUR_CD = ARD_TAXPAID.PUR_CD AND ARD_TAX.RECP_NO = ?"),
-        {strRcptNo, strRcptNo});
+    // A break-up row names no line of its own (no period, and the collection
+    // leaves its vehicle empty), so a receipt's lines meet their break-ups
+    // purpose by purpose: one row per purpose, its lines added up and its
+    // break-ups added up, each stored row counted once. Joined line by line
+    // on the receipt and purpose, a receipt of two lines of one purpose (an
+    // open balance and the year's tax) gave four rows and twice its money.
+    const QString purposes = QStringLiteral(
+        "SELECT L.*, P.TAX, P.PRV_ADJUSTMENT, P.EXEMPTED, P.REBATE, P.SURCHARGE, P.PENALTY, P.EXCESS_AMT, "
+        "P.CASH_AMT, P.DRAFT_CD, P.BREAK_UPS FROM (SELECT RECP_NO, PUR_CD, MIN(R_REG_NO) AS R_REG_NO, "
+        "MIN(RECP_DT) AS RECP_DT, MIN(DEAL_CD) AS DEAL_CD, MIN(DRAFT_CASH) AS DRAFT_CASH, CASE WHEN "
+        "MAX(CASE WHEN TAX_MODE = 'L' THEN 1 ELSE 0 END) = 1 THEN 'L' WHEN MAX(CASE WHEN TAX_MODE = 'B' "
+        "THEN 1 ELSE 0 END) = 1 THEN 'B' ELSE MIN(TAX_MODE) END AS TAX_MODE, MIN(TAX_FROM) AS TAX_FROM, "
+        "MAX(TAX_UPTO) AS TAX_UPTO, SUM(TAX_AMT) AS TAX_AMT, SUM(FINE) AS FINE, COUNT(*) AS LINES FROM %1 "
+        "WHERE RECP_NO = ? GROUP BY RECP_NO, PUR_CD) L LEFT JOIN (SELECT PUR_CD AS PAID_PUR_CD, SUM(TAX) AS "
+        "TAX, SUM(PRV_ADJUSTMENT) AS PRV_ADJUSTMENT, SUM(EXEMPTED) AS EXEMPTED, SUM(REBATE) AS REBATE, "
+        "SUM(SURCHARGE) AS SURCHARGE, SUM(PENALTY) AS PENALTY, SUM(EXCESS_AMT) AS EXCESS_AMT, "
+        "SUM(CASH_AMT) AS CASH_AMT, MAX(DRAFT_CD) AS DRAFT_CD, COUNT(*) AS BREAK_UPS FROM %2 WHERE "
+        "RECP_NO = ? GROUP BY PUR_CD) P ON P.PAID_PUR_CD = L.PUR_CD");
+    return Main::openRecordset(purposes.arg(QStringLiteral("RD_TAX"), QStringLiteral("RD_TAXPAID")) +
+                                   QStringLiteral(" UNION ALL ") +
+                                   purposes.arg(QStringLiteral("ARD_TAX"), QStringLiteral("ARD_TAXPAID")) +
+                                   QStringLiteral(" ORDER BY PUR_CD"),
+                               {strRcptNo, strRcptNo, strRcptNo, strRcptNo});
 }
 
 db::Recordset ClsTaxSlab::GetActionFee(const QString &strRcptNo, int intPurCd)

@@ -41,14 +41,16 @@ db::Recordset ClsTaxSlab::GetDraftDetails(const QString &strDraftCD)
 db::Recordset ClsTaxSlab::getAllDrafts(const QString &strType, const QString &strFromDate,
                                        const QString &strToDate, const QString &strUserName)
 {
-    QString sql = QStringLiteral("SELECT * FROM TAX_DRAFT, BANK WHERE FLAG = ?");
+    // Every instrument of the kind, also one whose bank is missing from the
+    // banks' master: the statement's draft and cheque totals count it.
+    QString sql = QStringLiteral(
+        "SELECT * FROM TAX_DRAFT LEFT JOIN BANK ON BANK.BNK_CD = TAX_DRAFT.BANK_CODE WHERE FLAG = ?");
     QVariantList params{strType};
     if (!strUserName.isEmpty()) {
         sql += QStringLiteral(" AND DEAL_CD = ?");
         params << strUserName;
     }
-    sql += QStringLiteral(
-        " AND RECEIVED_DT BETWEEN ? AND ? AND BANK.BNK_CD = TAX_DRAFT.BANK_CODE ORDER BY BNK_DSCP");
+    sql += QStringLiteral(" AND RECEIVED_DT BETWEEN ? AND ? ORDER BY BNK_DSCP");
     params << dateValue(strFromDate) << dateValue(strToDate);
     return gCnn.query(sql, params);
 }

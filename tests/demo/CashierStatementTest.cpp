@@ -19,6 +19,8 @@ struct Day
 {
     qint64 total = 0, fines = 0, drafts = 0, cheques = 0, cash = 0, tax = 0, additionalTax = 0,
            taxPenalty = 0, fitness = 0, fitnessFines = 0;
+    // The surcharges the tax lines hold (of the road tax 'T', of the other taxes 'A').
+    qint64 roadSurcharge = 0, otherSurcharge = 0;
 };
 
 // The amount of a statement's label ("14550/-" reads 14550).
@@ -77,6 +79,12 @@ Day StatementRoad::ledgerOf(const QString &cashier, const QDate &day)
         sum(QStringLiteral("SELECT AMT AS X FROM (%1) WHERE KIND = 'F' AND PUR_CD IN (0, 11)").arg(lines));
     d.fitnessFines =
         sum(QStringLiteral("SELECT FINE AS X FROM (%1) WHERE KIND = 'F' AND PUR_CD IN (0, 11)").arg(lines));
+    // Each break-up of the day's tax receipts once: the surcharge its line holds.
+    const QString surcharges = QStringLiteral(
+        "SELECT P.SURCHARGE AS X FROM %1PAID P WHERE P.RECP_NO IN (SELECT RECP_NO FROM %1 WHERE DEAL_CD = "
+        "?1 AND RECP_DT = ?2)");
+    d.roadSurcharge = sum(surcharges.arg(QStringLiteral("RD_TAX")));
+    d.otherSurcharge = sum(surcharges.arg(QStringLiteral("ARD_TAX")));
     const QString instruments = QStringLiteral(
         "SELECT AMOUNT AS X FROM TAX_DRAFT WHERE DEAL_CD = ?1 AND RECEIVED_DT = ?2 AND FLAG = '%1'");
     d.drafts = sum(instruments.arg(QLatin1Char('D')));
@@ -199,13 +207,18 @@ TEST_F(StatementRoad, TheCashierClosesHerCounterPrintsHerStatementAndIsReopenedB
     EXPECT_EQ(amountOf(daily, "lblFeeTot") + amountOf(daily, "lblFinTot"), day.total);
     // The heads add up to the total, and the tax heads are the tax lines.
     EXPECT_EQ(headsTotal, day.total) << heads.join(QLatin1String(", ")).toStdString();
-    EXPECT_TRUE(heads.contains(QStringLiteral("-Road Tax (TAX)=%1/-").arg(day.tax)))
+    // A tax line's surcharge stands under its own head, the rest of its tax under the tax's.
+    ASSERT_GT(day.roadSurcharge, 0) << "the surcharge of DT1001";
+    EXPECT_TRUE(heads.contains(QStringLiteral("-Road Tax (TAX)=%1/-").arg(day.tax - day.roadSurcharge)))
+        << heads.join(", ").toStdString();
+    EXPECT_TRUE(
+        heads.contains(QStringLiteral("-Tax Surcharge=%1/-").arg(day.roadSurcharge + day.otherSurcharge)))
         << heads.join(", ").toStdString();
     EXPECT_TRUE(heads.contains(QStringLiteral("-Penalty on Tax=%1/-").arg(day.taxPenalty)))
         << heads.join(", ").toStdString();
     ASSERT_GT(day.additionalTax, 0);
-    EXPECT_TRUE(heads.contains(
-        QStringLiteral("-Additional, Special and Dealer Tax (ATX)=%1/-").arg(day.additionalTax)))
+    EXPECT_TRUE(heads.contains(QStringLiteral("-Additional, Special and Dealer Tax (ATX)=%1/-")
+                                   .arg(day.additionalTax - day.otherSurcharge)))
         << heads.join(", ").toStdString();
     // The fitness fees with their own fines beneath them.
     EXPECT_TRUE(heads.contains(QStringLiteral("Fitness Fees (FIT) (Rs. %1/-)=%2/-")

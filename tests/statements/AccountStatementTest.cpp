@@ -69,11 +69,11 @@ TEST_F(StatementTest, TheWorkTableHoldsEveryLineWithItsInstrumentsAndTheCancelle
         << "another cashier's receipt, another day's";
     EXPECT_EQ(text("GROUP_CONCAT(rcptno)", "oname = 'Cancelled' AND dd_det = 'Cancelled'"),
               QStringLiteral("R12,R13"));
-    // The ledger's TAX_AMT holds the surcharge: the work table keeps none of its own.
+    // The ledger's TAX_AMT holds the surcharge: the line's fee and surcharge add up to it.
     EXPECT_EQ(text("fee || '|' || surcharge || '|' || pur_cd || '|' || transname || '|' || vhclass",
                    "rcptno = 'R5' AND transname LIKE 'ROAD%'"),
-              QStringLiteral("5250|0|58|ROAD TAX 01-04-24 To 31-03-25|MOTOR CAR"));
-    EXPECT_EQ(text("COUNT(*)", "surcharge <> 0"), QStringLiteral("0"));
+              QStringLiteral("5000|250|58|ROAD TAX 01-04-24 To 31-03-25|MOTOR CAR"));
+    EXPECT_EQ(text("COUNT(*)", "surcharge <> 0"), QStringLiteral("1"));
     // Additional tax keeps its own purpose, so that its own head counts it.
     EXPECT_EQ(text("pur_cd || '|' || transname", "rcptno = 'R5' AND fee = 100"),
               QStringLiteral("59|ADDITIONAL TAX 01-04-24 To 31-03-25"));
@@ -136,15 +136,16 @@ TEST_F(StatementTest, TheDailyStatementListsTheReceiptsInOrderWithTheirInstrumen
 TEST_F(StatementTest, TheConsolidatedStatementTotalsByHeadWithSubtotals)
 {
     const AccountStatement::Statement one = buildStatement(QStringLiteral("CASHIER")).statement;
-    // The surcharge is in the road tax head once; its own head adds nothing.
+    // The surcharge stands under its own head, the rest of the tax under the road tax's.
     // The additional tax is under its own head, in the road tax's subtotal.
     // The office lists no head of the tax penalties: they stand last, under
     // the head of money under no listed head.
-    EXPECT_EQ(headLines(one.heads),
-              (QStringList{"Registration Fees (Rs. 1800/-)||0", "     -New Registration (REG)|800/-|1",
-                           "     -Transfer (TRF)|1000/-|1", "Road Tax (TAX) (Rs. 11050/-)|10950/-|0",
-                           "     -Tax Surcharge||1", "     -Additional Tax (ATX)|100/-|1", "Fines|50/-|0",
-                           "Fitness (FIT)|200/-|0", "Money Under No Listed Head (Purpose 58)|160/-|0"}));
+    EXPECT_EQ(
+        headLines(one.heads),
+        (QStringList{"Registration Fees (Rs. 1800/-)||0", "     -New Registration (REG)|800/-|1",
+                     "     -Transfer (TRF)|1000/-|1", "Road Tax (TAX) (Rs. 11050/-)|10700/-|0",
+                     "     -Tax Surcharge|250/-|1", "     -Additional Tax (ATX)|100/-|1", "Fines|50/-|0",
+                     "Fitness (FIT)|200/-|0", "Money Under No Listed Head (Purpose 58)|160/-|0"}));
     const auto closing = AccountStatement::closingLines(one);
     ASSERT_EQ(closing.size(), 3);
     EXPECT_EQ(closing[1].amount, QStringLiteral(" 13260/-"));
@@ -220,8 +221,8 @@ TEST_F(StatementTest, HeadTotalsOfTheSpecialNames)
         {"CASHIER", "r_fine", 50},
         {"CASHIER", "R_FINE ", 0},
         {"CASHIER", "T_FINE", 160},
-        {"CASHIER", "T_CESS", 0},
-        {"CASHIER", " TAX ", 10950},
+        {"CASHIER", "T_CESS", 250},
+        {"CASHIER", " TAX ", 10700},
         {"CASHIER", "ATX", 100},
         {"", "REG", 0},
     };

@@ -331,16 +331,24 @@ TEST_F(PrintAccStmtTest, ACashiersDayReconcilesFigureByFigureWithTheStoredRows)
             << daily.caption(QLatin1String(label)).toStdString();
 
     // The consolidated statement: the road tax head holds every road tax
-    // line once, surcharge included, the additional tax head every other tax
-    // line, and no head adds the surcharge again.
+    // line once, the additional tax head every other tax line, each less the
+    // surcharge its break-ups hold, which stands under its own head once.
     QMap<QString, QString> heads;
     for (const auto &line : s.heads)
         heads.insert(line.text.section(QLatin1String(" ("), 0, 0).trimmed(), line.amount);
-    EXPECT_EQ(heads.value("Road Tax"),
-              AccountStatement::amountText(sum("SELECT TOTAL(TAX_AMT) FROM RD_TAX" + day)));
+    const auto surcharges = [&](const QString &table) {
+        return sum("SELECT TOTAL(SURCHARGE) FROM " + table + "PAID WHERE RECP_NO IN (SELECT RECP_NO FROM " +
+                   table + day + ")");
+    };
+    ASSERT_GT(surcharges("RD_TAX"), 0);
+    EXPECT_EQ(
+        heads.value("Road Tax"),
+        AccountStatement::amountText(sum("SELECT TOTAL(TAX_AMT) FROM RD_TAX" + day) - surcharges("RD_TAX")));
     EXPECT_EQ(heads.value("-Additional Tax"),
-              AccountStatement::amountText(sum("SELECT TOTAL(TAX_AMT) FROM ARD_TAX" + day)));
-    EXPECT_EQ(heads.value("-Tax Surcharge"), QString());
+              AccountStatement::amountText(sum("SELECT TOTAL(TAX_AMT) FROM ARD_TAX" + day) -
+                                           surcharges("ARD_TAX")));
+    EXPECT_EQ(heads.value("-Tax Surcharge"),
+              AccountStatement::amountText(surcharges("RD_TAX") + surcharges("ARD_TAX")));
     const QStringList closing = [&] {
         QStringList texts;
         for (const auto &line : AccountStatement::closingLines(s))

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "PdfText.h"
+#include "TaxOrders.h"
 #include "TestDatabase.h"
 #include "common/globals.h"
 #include "permits/clsPermit.h"
@@ -15,27 +16,11 @@
 #include <QTemporaryDir>
 #include <optional>
 
-// A cashier's day (15-Jun-2024, "today" of the tests) posted through the
-// counters' own writers, so that every statement figure is checked against
-// what the writers store. CASHIER's receipts, in the order taken:
-// - R1: fees of KA01A1 in cash, 500 with a fine of 50 and 300;
-// - R2: a fee of 600 by draft 111; R3: a fee of 400 of KA03C3 by cheque 222;
-// - R4: a fitness fee of 200 in cash;
-// - R5: road tax of 5000 with a surcharge of 250, and additional tax of 100;
-// - R6: road tax of 400 with a penalty of 100 of KA02B2, a vehicle only the
-//   tax owners know;
-// - R7 to R9: road tax of the carriers KA04D1 (1000), KA04D2 (1200) and
-//   KA04D3 (800) paid by drafts 333 (2000) and 334 (1100), the excess of 100
-//   booked on the last;
-// - R10: road tax of 700 of KA05E5 by challan CH55;
-// - MYS77: road tax of 900 of KA06F6 paid at another office;
-// - R11: the open balance of KA07G7 (600 and a fine of 60) in cash;
-// - R12: a fee of 150 in cash and R13: road tax of 300 of KA03C3 by cheque
-//   555, both cancelled;
-// - R14 the day before: a fee of 999.
-// OTHER took fee receipt S1: 800. Heads: REG (purposes 1 and 20), TRF (39),
-// TAX (58, a 'T' purpose), ATX (59, one too, under the road tax), FIT (0).
-class StatementTest : public DatabaseTest
+// An office whose cashier CASHIER (and OTHER) take money through the
+// counters' own writers on 15-Jun-2024, "today" of the tests, so that every
+// statement figure is checked against what the writers store: its masters,
+// its counters opened, and the writers' helpers.
+class StatementOffice : public DatabaseTest
 {
 protected:
     void SetUp() override
@@ -73,8 +58,7 @@ protected:
         TestDatabase::openCounters(
             QStringLiteral("CASHIER"),
             {QStringLiteral("mnuRcptCancel"), QStringLiteral("mnuFee2"), QStringLiteral("mnuTaxCalc")});
-        TestDatabase::grant(QStringLiteral("CASHIER"), QStringLiteral("mnuTaxClear")); // its balance order
-        postTheDay();
+        TestDatabase::grant(QStringLiteral("CASHIER"), QStringLiteral("mnuTaxClear")); // its balance orders
     }
     void TearDown() override
     {
@@ -177,6 +161,62 @@ protected:
         return tax::parseReceiptList(result);
     }
 
+    // A balance of the vehicle's road tax left open by an order, as the
+    // clearance writer records it; the collection line that settles it.
+    tax::CollectionLine openBalance(const QString &vehicle, const QString &from, const QString &to,
+                                    qint64 tax, qint64 fine)
+    {
+        EXPECT_EQ(ClsTaxSlab().UpdateTaxClear(balanceOrder(vehicle, from, to, tax, fine)),
+                  QStringLiteral("success"));
+        tax::CollectionLine settled = taxLine(vehicle, 58, double(tax), double(fine), QStringLiteral("B"));
+        settled.fromDate = from;
+        settled.uptoDate = to;
+        return settled;
+    }
+    // The receipt cancelled by the user (the logged-in user), for the reason.
+    void cancel(const QString &receipt, const QString &vehicle,
+                const QString &reason = QStringLiteral("Wrong receipt"),
+                const QString &user = QStringLiteral("CASHIER"))
+    {
+        EXPECT_EQ(clsRegistrationFees().cancelReceipt(receipt, vehicle, reason, false, false,
+                                                      QStringLiteral("15-Jun-2024"), user),
+                  QStringLiteral("success"))
+            << receipt.toStdString();
+    }
+
+    QTemporaryDir printouts;
+    std::optional<report::OutputCapture> capture;
+    ui::ScriptedMessages messages;
+};
+
+// A cashier's day posted through the counters' own writers. CASHIER's
+// receipts, in the order taken:
+// - R1: fees of KA01A1 in cash, 500 with a fine of 50 and 300;
+// - R2: a fee of 600 by draft 111; R3: a fee of 400 of KA03C3 by cheque 222;
+// - R4: a fitness fee of 200 in cash;
+// - R5: road tax of 5000 with a surcharge of 250, and additional tax of 100;
+// - R6: road tax of 400 with a penalty of 100 of KA02B2, a vehicle only the
+//   tax owners know;
+// - R7 to R9: road tax of the carriers KA04D1 (1000), KA04D2 (1200) and
+//   KA04D3 (800) paid by drafts 333 (2000) and 334 (1100), the excess of 100
+//   booked on the last;
+// - R10: road tax of 700 of KA05E5 by challan CH55;
+// - MYS77: road tax of 900 of KA06F6 paid at another office;
+// - R11: the open balance of KA07G7 (600 and a fine of 60) in cash;
+// - R12: a fee of 150 in cash and R13: road tax of 300 of KA03C3 by cheque
+//   555, both cancelled;
+// - R14 the day before: a fee of 999.
+// OTHER took fee receipt S1: 800. Heads: REG (purposes 1 and 20), TRF (39),
+// TAX (58, a 'T' purpose), ATX (59, one too, under the road tax), FIT (0).
+class StatementTest : public StatementOffice
+{
+protected:
+    void SetUp() override
+    {
+        StatementOffice::SetUp();
+        postTheDay();
+    }
+
     void postTheDay()
     {
         postFees(QStringLiteral("KA01A1"), {{1, 500, 50}, {20, 300, 0}});
@@ -199,19 +239,8 @@ protected:
         collect({taxLine(QStringLiteral("KA06F6"), 58, 900)}, QStringLiteral("O"), {},
                 tax::formatOtherOfficePayment({QStringLiteral("MYSORE RTO"), QStringLiteral("MYS77"),
                                                QStringLiteral("15-Jun-2024"), 900}));
-        TaxClearOrder balance;
-        balance.strVehNo = QStringLiteral("KA07G7");
-        balance.strClearFm = QStringLiteral("01-Apr-2023");
-        balance.strClearTo = QStringLiteral("31-Mar-2024");
-        balance.longBalRT = 600;
-        balance.longBalRTFine = 60;
-        balance.strUser = QStringLiteral("CASHIER");
-        balance.strOpDate = QStringLiteral("15-Jun-2024");
-        EXPECT_EQ(ClsTaxSlab().UpdateTaxClear(balance), QStringLiteral("success"));
-        tax::CollectionLine settled = taxLine(QStringLiteral("KA07G7"), 58, 600, 60, QStringLiteral("B"));
-        settled.fromDate = balance.strClearFm;
-        settled.uptoDate = balance.strClearTo;
-        collect({settled});
+        collect({openBalance(QStringLiteral("KA07G7"), QStringLiteral("01-Apr-2023"),
+                             QStringLiteral("31-Mar-2024"), 600, 60)});
         cancel(postFees(QStringLiteral("KA01A1"), {{1, 150, 0}}), QStringLiteral("KA01A1"));
         cancel(collect({taxLine(QStringLiteral("KA03C3"), 58, 300)}, QStringLiteral("Q"),
                        {instrument(QStringLiteral("Q"), QStringLiteral("555"), 300)})
@@ -221,16 +250,4 @@ protected:
         postFees(QStringLiteral("KA01A1"), {{39, 800, 0}}, {}, {}, QStringLiteral("15-Jun-2024"),
                  QStringLiteral("OTHER"));
     }
-    void cancel(const QString &receipt, const QString &vehicle)
-    {
-        EXPECT_EQ(clsRegistrationFees().cancelReceipt(receipt, vehicle, QStringLiteral("Wrong receipt"),
-                                                      false, false, QStringLiteral("15-Jun-2024"),
-                                                      QStringLiteral("CASHIER")),
-                  QStringLiteral("success"))
-            << receipt.toStdString();
-    }
-
-    QTemporaryDir printouts;
-    std::optional<report::OutputCapture> capture;
-    ui::ScriptedMessages messages;
 };

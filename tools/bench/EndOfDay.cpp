@@ -267,13 +267,19 @@ void statementFloor(RawDb &db, const std::string &cashier, const std::string &fr
         "RECP_DT BETWEEN ? AND ?" +
             byCashier,
         -1, -1, -1);
-    for (const char *table : {"RD_TAX", "ARD_TAX"})
+    // The tax lines, and the break-ups of their receipts (which no column
+    // pairs with a line), each once.
+    for (const char *table : {"RD_TAX", "ARD_TAX"}) {
+        lines(std::string("SELECT P.RECP_NO, P.PUR_CD, P.DRAFT_CD, P.CASH_AMT, P.SURCHARGE FROM ") + table +
+                  "PAID P WHERE P.RECP_NO IN (SELECT T.RECP_NO FROM " + table +
+                  " T WHERE T.RECP_DT BETWEEN ? AND ?" + (cashier.empty() ? "" : " AND T.DEAL_CD = ?") + ")",
+              -1, -1, 2);
         lines(std::string("SELECT T.R_REG_NO, T.RECP_NO, T.DRAFT_CASH, T.PUR_CD, T.TAX_FROM, T.TAX_UPTO, "
-                          "T.TAX_AMT, T.FINE, T.DEAL_CD, P.DRAFT_CD, P.SURCHARGE, P.CASH_AMT FROM ") +
-                  table + " T JOIN " + table +
-                  "PAID P ON P.RECP_NO = T.RECP_NO AND P.PUR_CD = T.PUR_CD WHERE " +
-                  "T.RECP_DT BETWEEN ? AND ?" + (cashier.empty() ? "" : " AND T.DEAL_CD = ?"),
-              0, -1, 9);
+                          "T.TAX_AMT, T.FINE, T.DEAL_CD FROM ") +
+                  table + " T WHERE T.RECP_DT BETWEEN ? AND ?" +
+                  (cashier.empty() ? "" : " AND T.DEAL_CD = ?"),
+              0, -1, -1);
+    }
     lines("SELECT VEH_NO, RECP_NO, AMOUNT, FINE, FEE_PUR, DL_CD FROM PMTFEE WHERE "
           "RECP_DT BETWEEN ? AND ?" +
               std::string(cashier.empty() ? "" : " AND DL_CD = ?"),
@@ -636,8 +642,14 @@ bool endOfDayRun(const EndOfDayOptions &options, RawDb &db, StatementTrace &trac
              for (const char *sql :
                   {"SELECT * FROM FITNESS_FEE WHERE RECP_NO = ?", "SELECT * FROM PMTFEE WHERE RECP_NO = ?",
                    "SELECT * FROM RD_TAX WHERE RECP_NO = ?", "SELECT * FROM ARD_TAX WHERE RECP_NO = ?",
+                   "SELECT * FROM ACCOUNT_CANCEL WHERE RECP_NO = ?",
+                   "SELECT * FROM FITNESS_FEE_CANCEL WHERE RECP_NO = ?",
+                   "SELECT * FROM PMTFEE_CANCEL WHERE RECP_NO = ?",
+                   "SELECT * FROM RD_TAX_CANCEL WHERE RECP_NO = ?",
                    "SELECT * FROM VERIFY_DTLS WHERE RCPT_NO = ?",
-                   "SELECT * FROM TEMP_APROVE WHERE RECP_NO = ?"})
+                   "SELECT * FROM TEMP_APROVE WHERE RECP_NO = ?",
+                   "SELECT DRAFT_CD FROM RD_TAXPAID WHERE RECP_NO = ?",
+                   "SELECT DRAFT_CD FROM ARD_TAXPAID WHERE RECP_NO = ?"})
                  once(db, sql, r);
              // The receipt's instruments, or the challan of that number.
              const QString codes = textOf(db, "SELECT DRAFT_CD FROM REG_DRAFT WHERE RCPT_NO = ?", r);

@@ -281,9 +281,9 @@ QString clsRegistrationFees::resetRunningNo(const QString &prefix, const QString
         const QDate today = Main::serverDate();
         gCnn.execute(
             QStringLiteral("INSERT INTO ACCOUNT_CANCEL (STATE_CD, RTO_CD, A_REG_NO, ZNCD, FEES, FINE, "
-                           "RECP_NO, RECP_DT, PUR_CD, DEAL_CD, FLAG, REASON, CAN_DT) "
-                           "VALUES (?, ?, 'SKIPPED', NULL, 0, 0, ?, ?, 0, ?, NULL, 'SKIPPED', ?)"),
-            {gstrStateCd, gintRtoCd, receiptNumber(prefix, to - 1), today, gstrUserId, today});
+                           "RECP_NO, RECP_DT, PUR_CD, DEAL_CD, FLAG, REASON, CAN_DT, CANCEL_CD) "
+                           "VALUES (?, ?, 'SKIPPED', NULL, 0, 0, ?, ?, 0, ?, NULL, 'SKIPPED', ?, ?)"),
+            {gstrStateCd, gintRtoCd, receiptNumber(prefix, to - 1), today, gstrUserId, today, gstrUserId});
     }
     return {};
 }

@@ -502,19 +502,21 @@ QString clsRegistrationFees::cancelReceipt(const QString &strRecptNo, const QStr
             gCnn.execute(QStringLiteral("DELETE FROM FANCY_REGISTER WHERE REGN_NO = ? AND RECP_NO = ?"),
                          {vehicle, r});
 
-        const QVariantList copy{strReason, *date, r};
-        qint64 lines =
-            gCnn.execute(QStringLiteral("INSERT INTO PMTFEE_CANCEL SELECT PMTFEE.*, ?, ? FROM PMTFEE WHERE "
-                                        "RECP_NO = ? AND USED IS NULL"),
-                         copy);
+        // Each cancelled line keeps the reason, the day and who cancelled it.
+        const QVariantList copy{strReason, *date, strUser, r};
+        qint64 lines = gCnn.execute(
+            QStringLiteral("INSERT INTO PMTFEE_CANCEL SELECT PMTFEE.*, ?, ?, ? FROM PMTFEE WHERE "
+                           "RECP_NO = ? AND USED IS NULL"),
+            copy);
         gCnn.execute(QStringLiteral("DELETE FROM PMTFEE WHERE USED IS NULL AND RECP_NO = ?"), {r});
-        lines += gCnn.execute(QStringLiteral("INSERT INTO FITNESS_FEE_CANCEL SELECT FITNESS_FEE.*, ?, ? FROM "
-                                             "FITNESS_FEE WHERE RECP_NO = ?"),
-                              copy);
+        lines +=
+            gCnn.execute(QStringLiteral("INSERT INTO FITNESS_FEE_CANCEL SELECT FITNESS_FEE.*, ?, ?, ? FROM "
+                                        "FITNESS_FEE WHERE RECP_NO = ?"),
+                         copy);
         gCnn.execute(QStringLiteral("DELETE FROM FITNESS_FEE WHERE RECP_NO = ?"), {r});
         lines += gCnn.execute(
             QStringLiteral(
-                "INSERT INTO ACCOUNT_CANCEL SELECT ACCOUNT.*, ?, ? FROM ACCOUNT WHERE RECP_NO = ?"),
+                "INSERT INTO ACCOUNT_CANCEL SELECT ACCOUNT.*, ?, ?, ? FROM ACCOUNT WHERE RECP_NO = ?"),
             copy);
         gCnn.execute(QStringLiteral("DELETE FROM VERIFY_DTLS WHERE RCPT_NO = ?"), {r});
         gCnn.execute(QStringLiteral("DELETE FROM ACCOUNT WHERE RECP_NO = ?"), {r});

@@ -182,18 +182,32 @@ db::Recordset clsRegistrationFees::getTotalComp(const QString &strOpt, int intPu
     // The tax and licence sums are only ever asked for a cashier or a day.
     if (!byUser && !byDay)
         return RegisterSql::emptyResult();
-    static const QString taxJoin = QStringLiteral(
-        " FROM RD_TAX, RD_TAXPAID WHERE RD_TAX.RECP_NO = RD_TAXPAID.RECP_NO AND RD_TAX.PUR_CD = "
-        "RD_TAXPAID.PUR_CD");
+    // Each break-up once, of a road-tax line of the cashier or day: a break-up
+    // row names no line of its own, and joined line by line on the receipt
+    // and purpose, a receipt of two lines of one purpose counted its
+    // break-ups twice over.
+    static const QString taxBreakUps = QStringLiteral(
+        " FROM RD_TAXPAID WHERE EXISTS (SELECT 1 FROM RD_TAX WHERE RD_TAX.RECP_NO = RD_TAXPAID.RECP_NO AND "
+        "RD_TAX.PUR_CD = RD_TAXPAID.PUR_CD");
+    const auto ofTheirLines = [&](const QString &sums) {
+        QString sql = sums + taxBreakUps;
+        QVariantList params;
+        if (byUser) {
+            sql += QStringLiteral(" AND RD_TAX.DEAL_CD = ?");
+            params << strUser;
+        }
+        if (byDay) {
+            sql += QStringLiteral(" AND RD_TAX.RECP_DT = ?");
+            params << day;
+        }
+        return Main::openRecordset(sql + QLatin1Char(')'), params);
+    };
     if (strOpt == QLatin1String("T"))
-        return filtered(
-            QStringLiteral("SELECT SUM(TAX_TOTAL) - SUM(RD_TAXPAID.FINE) - SUM(RD_TAXPAID.SURCHARGE) AS "
-                           "TATOT, SUM(RD_TAXPAID.FINE) AS TFTOT") +
-                taxJoin,
-            {}, andAlso, "RD_TAX.DEAL_CD", "RD_TAX.RECP_DT");
+        return ofTheirLines(
+            QStringLiteral("SELECT SUM(TAX_TOTAL) - SUM(RD_TAXPAID.FINE) - "
+                           "SUM(RD_TAXPAID.SURCHARGE) AS TATOT, SUM(RD_TAXPAID.FINE) AS TFTOT"));
     if (strOpt == QLatin1String("CS"))
-        return filtered(QStringLiteral("SELECT SUM(RD_TAXPAID.SURCHARGE) AS CSATOT") + taxJoin, {}, andAlso,
-                        "RD_TAX.DEAL_CD", "RD_TAX.RECP_DT");
+        return ofTheirLines(QStringLiteral("SELECT SUM(RD_TAXPAID.SURCHARGE) AS CSATOT"));
     if (strOpt == QLatin1String("DL"))
         return filtered(QStringLiteral("SELECT SUM(AMOUNT) AS DLATOT, SUM(FINE) AS DLFTOT FROM DL_FEE_DATA"),
                         {}, where, "DEAL_CD", "RECP_DT");

@@ -102,21 +102,40 @@ bool clsCheck::chkFitnessValidity(const QString &strVehNo, const QString &strDat
 
 db::Recordset clsCheck::checkAllFee(const QString &strRcptNo) const
 {
+    // A tax line brings its own period: a receipt may hold two lines of one
+    // purpose (an open balance and the year's tax).
     return Main::openRecordset(
         QStringLiteral(
             "SELECT RECP_NO, A_REG_NO AS REGN_NO, RECP_DT, PUR_CD, FEES, FINE, 'R' AS AC_TYPE, "
             "FLAG, "
-            "DEAL_CD FROM ACCOUNT WHERE RECP_NO = ? "
+            "DEAL_CD, NULL AS TAX_FROM, NULL AS TAX_UPTO, NULL AS TAX_MODE FROM ACCOUNT WHERE RECP_NO = ? "
             "UNION ALL SELECT RECP_NO, F_REG_NO AS REGN_NO, RECP_DT, 11, FEES, FINE, 'R' AS AC_TYPE, "
             "FLAG, "
-            "DEAL_CD FROM FITNESS_FEE WHERE RECP_NO = ? "
+            "DEAL_CD, NULL, NULL, NULL FROM FITNESS_FEE WHERE RECP_NO = ? "
             "UNION ALL SELECT RECP_NO, VEH_NO AS REGN_NO, RECP_DT, FEE_PUR, AMOUNT AS FEES, FINE, "
-            "'P' AS AC_TYPE, USED, DL_CD AS DEAL_CD FROM PMTFEE WHERE RECP_NO = ? "
+            "'P' AS AC_TYPE, USED, DL_CD AS DEAL_CD, NULL, NULL, NULL FROM PMTFEE WHERE RECP_NO = ? "
             "UNION ALL SELECT RECP_NO, R_REG_NO AS REGN_NO, RECP_DT, PUR_CD, TAX_AMT AS FEES, FINE, "
-            "'R' AS AC_TYPE, 0, DEAL_CD FROM RD_TAX WHERE RECP_NO = ? "
+            "'R' AS AC_TYPE, 0, DEAL_CD, TAX_FROM, TAX_UPTO, TAX_MODE FROM RD_TAX WHERE RECP_NO = ? "
             "UNION ALL SELECT RECP_NO, R_REG_NO AS REGN_NO, RECP_DT, PUR_CD, TAX_AMT AS FEES, FINE, "
-            "'R' AS AC_TYPE, 0, DEAL_CD FROM ARD_TAX WHERE RECP_NO = ?"),
+            "'R' AS AC_TYPE, 0, DEAL_CD, TAX_FROM, TAX_UPTO, TAX_MODE FROM ARD_TAX WHERE RECP_NO = ?"),
         {strRcptNo, strRcptNo, strRcptNo, strRcptNo, strRcptNo});
+}
+
+db::Recordset clsCheck::checkAllCancelled(const QString &strRcptNo) const
+{
+    return Main::openRecordset(
+        QStringLiteral(
+            "SELECT RECP_NO, A_REG_NO AS REGN_NO, RECP_DT, PUR_CD, FEES, FINE, DEAL_CD, REASON, CAN_DT AS "
+            "CANCEL_DT, CANCEL_CD, NULL AS TAX_FROM, NULL AS TAX_UPTO, NULL AS TAX_MODE FROM ACCOUNT_CANCEL "
+            "WHERE RECP_NO = ? "
+            "UNION ALL SELECT RECP_NO, F_REG_NO, RECP_DT, 11, FEES, FINE, DEAL_CD, REASON, CAN_DT, "
+            "CANCEL_CD, "
+            "NULL, NULL, NULL FROM FITNESS_FEE_CANCEL WHERE RECP_NO = ? "
+            "UNION ALL SELECT RECP_NO, VEH_NO, RECP_DT, FEE_PUR, AMOUNT, FINE, DL_CD, REASON, CAN_DT, "
+            "CANCEL_CD, NULL, NULL, NULL FROM PMTFEE_CANCEL WHERE RECP_NO = ? "
+            "UNION ALL SELECT RECP_NO, R_REG_NO, RECP_DT, PUR_CD, TAX_AMT, FINE, DEAL_CD, REASON, CANCEL_DT, "
+            "CANCEL_CD, TAX_FROM, TAX_UPTO, TAX_MODE FROM RD_TAX_CANCEL WHERE RECP_NO = ?"),
+        {strRcptNo, strRcptNo, strRcptNo, strRcptNo});
 }
 
 QString clsCheck::reCheckAccount(const QString &strRecptNo) const

@@ -26,8 +26,13 @@ public:
     bool chkAddTaxClear(const QString &strVehNo, const QString &strDate) const;
     // True when the fitness expired before the date.
     bool chkFitnessValidity(const QString &strVehNo, const QString &strDate) const;
-    // Every fee, fitness, permit and tax line of a receipt.
+    // Every fee, fitness, permit and tax line of a receipt; a tax line with
+    // its TAX_FROM, TAX_UPTO and TAX_MODE (NULL on the other lines).
     db::Recordset checkAllFee(const QString &strRcptNo) const;
+    // Every cancelled line of a receipt in checkAllFee's columns (no flag),
+    // with the REASON, the CANCEL_DT and who cancelled it (CANCEL_CD, NULL
+    // where the cancellation did not record it).
+    db::Recordset checkAllCancelled(const QString &strRcptNo) const;
     // "success", or the description of the purpose of a fee of the receipt already used.
     QString reCheckAccount(const QString &strRecptNo) const;
     // Permit fee lines: strCode "P" passenger or "G" goods, strAction "DUP", "REN" or "NEW".
@@ -149,11 +154,14 @@ public:
         QList<Sum> m_sums;
         // The office lists a head of the fitness fines (F_FINE).
         bool m_fitnessFinesApart = false;
+        // The office lists a head of the tax surcharges (T_CESS); where it
+        // lists none, a surcharge counts with its tax.
+        bool m_surchargeApart = false;
     };
     HeadTotals getHeadTotals(const QString &strRunId) const;
     // Chassis ("C"), class ("V") or name of a vehicle that pays tax here.
     QString getTaxOName(const QString &strRegnNo, const QString &strOpt) const;
-    // The surcharge of a tax receipt's first RD_TAXPAID line, 0 when none.
+    // The surcharge of a tax receipt: of all its RD_TAXPAID rows, 0 when none.
     double getTaxSurcharge(const QString &strRecpNo) const;
     // The abbreviation of a licence transaction code, "" when none.
     QString getDlFeeDesc(int intTRCd) const;

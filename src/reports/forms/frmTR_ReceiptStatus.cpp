@@ -64,6 +64,20 @@ QTreeWidget *listView(QWidget *parent, const char *name, const QStringList &colu
     return list;
 }
 
+// "- Cancelled by OFFICER on 15-Jun-2024, Reason: WRONG VEHICLE", each part
+// only where the cancellation recorded it.
+QString cancelledText(const db::Recordset &line)
+{
+    QString text = QStringLiteral("- Cancelled");
+    if (hasText(line.field(QStringLiteral("CANCEL_CD"))))
+        text += QStringLiteral(" by ") + line.text(QStringLiteral("CANCEL_CD")).trimmed();
+    if (hasText(line.field(QStringLiteral("CANCEL_DT"))))
+        text += QStringLiteral(" on ") + dateText(line.field(QStringLiteral("CANCEL_DT")));
+    if (hasText(line.field(QStringLiteral("REASON"))))
+        text += QStringLiteral(", Reason: ") + line.text(QStringLiteral("REASON")).trimmed();
+    return text;
+}
+
 QString rejectedText(const ReceiptStatusReads::Decision &decision)
 {
     QString text = QStringLiteral("- Rejected / Disposed Off");
@@ -177,21 +191,19 @@ frmADM_DisposeReceipt *frmTR_ReceiptStatus::disposeForm()
     return m_dispose;
 }
 
-QString frmTR_ReceiptStatus::transactionText(const QString &desc, int purCd, db::Recordset &taxRows)
+QString frmTR_ReceiptStatus::transactionText(const QString &desc, int purCd, const db::Recordset &line)
 {
     if (purCd != 58 && purCd != 59)
         return desc;
-    // The tax period of this line's own purpose: a receipt may carry both taxes.
-    for (taxRows.moveFirst(); !taxRows.eof(); taxRows.moveNext()) {
-        if (taxRows.field(QStringLiteral("PUR_CD")).toInt() != purCd)
-            continue;
-        const QString upto = taxRows.text(QStringLiteral("TAX_MODE")) == QLatin1String("L")
-                                 ? QStringLiteral("Life Time")
-                                 : dateText(taxRows.field(QStringLiteral("TAX_UPTO")));
-        return desc + QStringLiteral(" (") + dateText(taxRows.field(QStringLiteral("TAX_FROM"))) +
-               QStringLiteral(" To ") + upto + QStringLiteral(")");
-    }
-    return desc;
+    // The tax period of the line itself: a receipt may carry both taxes, and
+    // two lines of one (an open balance and the year's tax).
+    const db::Field from = line.field(QStringLiteral("TAX_FROM"));
+    if (from.isNull())
+        return desc;
+    const QString upto = line.text(QStringLiteral("TAX_MODE")) == QLatin1String("L")
+                             ? QStringLiteral("Life Time")
+                             : dateText(line.field(QStringLiteral("TAX_UPTO")));
+    return desc + QStringLiteral(" (") + dateText(from) + QStringLiteral(" To ") + upto + QStringLiteral(")");
 }
 
 void frmTR_ReceiptStatus::appendSmartCard(const QString &text)
@@ -224,14 +236,20 @@ void frmTR_ReceiptStatus::showReceiptStatus()
     dispose->lstRcptNotReject->clear();
 
     db::Recordset lines = objCheck.checkAllFee(number);
-    if (lines.eof())
+    // The receipt's cancelled lines stand below its lines, each saying when,
+    // by whom and why it was cancelled.
+    db::Recordset cancelled = objCheck.checkAllCancelled(number);
+    if (lines.eof() && cancelled.eof())
         return;
-    m_regnNo = lines.text(QStringLiteral("REGN_NO"));
+    const db::Recordset &first = lines.eof() ? cancelled : lines;
+    m_regnNo = first.text(QStringLiteral("REGN_NO"));
     QString header = QStringLiteral("Registration No: ") + m_regnNo;
-    if (hasText(lines.field(QStringLiteral("RECP_DT"))))
-        header += QStringLiteral("       Receipt Date:") + dateText(lines.field(QStringLiteral("RECP_DT")));
-    if (hasText(lines.field(QStringLiteral("DEAL_CD"))))
-        header += QStringLiteral("       Cashier: ") + lines.text(QStringLiteral("DEAL_CD"));
+    if (hasText(first.field(QStringLiteral("RECP_DT"))))
+        header += QStringLiteral("       Receipt Date:") + dateText(first.field(QStringLiteral("RECP_DT")));
+    if (hasText(first.field(QStringLiteral("DEAL_CD"))))
+        header += QStringLiteral("       Cashier: ") + first.text(QStringLiteral("DEAL_CD"));
+    if (lines.eof())
+        header += QStringLiteral("       Receipt Cancelled");
     lblRegnNo->setText(header);
     dispose->lblRegnNo->setText(header);
 
@@ -240,7 +258,6 @@ void frmTR_ReceiptStatus::showReceiptStatus()
     // each entered line (a fitness line of the older code as itself).
     QList<int> purposes;
     QList<int> entered;
-    bool taxed = false;
     for (lines.moveFirst(); !lines.eof(); lines.moveNext()) {
         const int purCd = lines.field(QStringLiteral("PUR_CD")).toInt();
         if (!purposes.contains(purCd))
@@ -249,13 +266,30 @@ void frmTR_ReceiptStatus::showReceiptStatus()
         if (kEntryPurposes.contains(purCd) && !flag.isNull() && flag.toString().size() == 1 &&
             !entered.contains(purCd))
             entered << purCd;
-        taxed = taxed || purCd == 58 || purCd == 59;
+    }
+    for (; !cancelled.eof(); cancelled.moveNext()) {
+        const int purCd = cancelled.field(QStringLiteral("PUR_CD")).toInt();
+        if (!purposes.contains(purCd))
+            purposes << purCd;
     }
     const ReceiptStatusReads reads(number, purposes);
     clsCheckUser checkUser;
     const QHash<int, QString> enteredBy =
         entered.isEmpty() ? QHash<int, QString>() : checkUser.getDealCdsForTransactions(number, entered);
-    db::Recordset taxRows = taxed ? ClsTaxSlab().GetTaxRcptDtl(number) : db::Recordset();
+
+    // A numbered row of a line, its fees and fine added to the totals given.
+    const auto addLine = [&](const db::Recordset &row, int serial, int purCd, double &fees, double &fines,
+                             const QString &status) {
+        const db::Field fee = row.field(QStringLiteral("FEES"));
+        const db::Field fine = row.field(QStringLiteral("FINE"));
+        if (hasText(fee))
+            fees += fee.toDouble();
+        if (hasText(fine))
+            fines += fine.toDouble();
+        return new QTreeWidgetItem(lstRcptStatus, {QString::number(serial) + QStringLiteral("."),
+                                                   transactionText(reads.description(purCd), purCd, row),
+                                                   fee.toString(), fine.toString(), status});
+    };
 
     // First pass: one numbered row per fee line, and the totals.
     bool newRegn = false;
@@ -273,18 +307,16 @@ void frmTR_ReceiptStatus::showReceiptStatus()
         line.flag = flag.toString();
         newRegn = newRegn || line.purCd == 19;
         fitnessFee = fitnessFee || line.purCd == 11 || line.purCd == 0;
-        const db::Field fees = lines.field(QStringLiteral("FEES"));
-        const db::Field fine = lines.field(QStringLiteral("FINE"));
-        if (hasText(fees))
-            feesTotal += fees.toDouble();
-        if (hasText(fine))
-            fineTotal += fine.toDouble();
-        line.item = new QTreeWidgetItem(lstRcptStatus,
-                                        {QString::number(serial) + QStringLiteral("."),
-                                         transactionText(reads.description(line.purCd), line.purCd, taxRows),
-                                         fees.toString(), fine.toString(), QString()});
+        line.item = addLine(lines, serial, line.purCd, feesTotal, fineTotal, QString());
         feeLines.push_back(line);
     }
+    // The cancelled lines, numbered on, counted apart from what the receipt holds.
+    double cancelledFees = 0;
+    double cancelledFines = 0;
+    cancelled.moveFirst();
+    for (int serial = int(feeLines.size()) + 1; !cancelled.eof(); cancelled.moveNext(), ++serial)
+        addLine(cancelled, serial, cancelled.field(QStringLiteral("PUR_CD")).toInt(), cancelledFees,
+                cancelledFines, cancelledText(cancelled));
 
     // Second pass: the status of every line, a status row directly below its
     // line. The lines for disposal are handed to the dispose form only once
@@ -379,6 +411,12 @@ void frmTR_ReceiptStatus::showReceiptStatus()
                         {QString(), QStringLiteral("    GRAND TOTAL"),
                          QStringLiteral("Rs.") + totalText(feesTotal + fineTotal) + QStringLiteral("/-"),
                          QString(), QString()});
+    if (!cancelled.isEmpty())
+        new QTreeWidgetItem(lstRcptStatus,
+                            {QString(), QStringLiteral("    CANCELLED"),
+                             QStringLiteral("Rs.") + totalText(cancelledFees) + QStringLiteral("/-"),
+                             QStringLiteral("Rs.") + totalText(cancelledFines) + QStringLiteral("/-"),
+                             QString()});
 
     if (cardDue && complete) {
         db::Recordset card = objCheck.chkSmart_Card(number);
@@ -421,26 +459,18 @@ void frmTR_ReceiptStatus::showChallans()
 {
     lstChallanStatus->clear();
     const QString number = txtRcptNo->text();
-    db::Recordset regDrafts = objReg.getFeeDraft(number);
-    if (regDrafts.eof()) {
-        db::Recordset drafts = objCheck.getChallanDetail(number, QString());
-        fillChallanList(drafts);
+    // Every instrument that paid the receipt, fee or tax, each once; a
+    // number that names none is looked up as a challan's number.
+    db::Recordset drafts = ReceiptStatusReads::instruments(number);
+    if (!drafts.eof()) {
+        fillChallanList(drafts, true);
         return;
     }
-    // Every instrument of the receipt: each REG_DRAFT row, each code in it.
-    for (; !regDrafts.eof(); regDrafts.moveNext()) {
-        const QStringList codes =
-            regDrafts.text(QStringLiteral("DRAFT_CD")).split(QLatin1Char(','), Qt::SkipEmptyParts);
-        for (const QString &code : codes) {
-            if (code.trimmed().isEmpty())
-                continue;
-            db::Recordset drafts = objCheck.getChallanDetail(QString(), code.trimmed());
-            fillChallanList(drafts);
-        }
-    }
+    db::Recordset challans = objCheck.getChallanDetail(number, QString());
+    fillChallanList(challans, false);
 }
 
-void frmTR_ReceiptStatus::fillChallanList(db::Recordset &drafts)
+void frmTR_ReceiptStatus::fillChallanList(db::Recordset &drafts, bool mayBeCancelled)
 {
     if (drafts.eof())
         return;
@@ -453,8 +483,10 @@ void frmTR_ReceiptStatus::fillChallanList(db::Recordset &drafts)
             {QString::number(serial) + QStringLiteral("."), drafts.text(QStringLiteral("DRAFT_NUM")),
              permit.getBankFullName(drafts.text(QStringLiteral("BANK_CODE"))),
              drafts.text(QStringLiteral("BRANCH_NAME")), drafts.text(QStringLiteral("AMOUNT")),
-             drafts.text(QStringLiteral("STATUS")) == QLatin1String("C") ? QStringLiteral("CLEAR")
-                                                                         : QStringLiteral("PENDING")});
+             mayBeCancelled && drafts.field(QStringLiteral("CANCELLED")).toInt() == 1
+                 ? QStringLiteral("CANCELLED")
+             : drafts.text(QStringLiteral("STATUS")) == QLatin1String("C") ? QStringLiteral("CLEAR")
+                                                                           : QStringLiteral("PENDING")});
     }
     Main::autoSizeColumns(lstChallanStatus);
 }

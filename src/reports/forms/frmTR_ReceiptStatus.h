@@ -52,8 +52,9 @@ protected:
 private:
     struct FeeLine;
     void rejectClicked();
-    void fillChallanList(db::Recordset &drafts);
-    QString transactionText(const QString &desc, int purCd, db::Recordset &taxRows);
+    // mayBeCancelled: the rows carry CANCELLED (1 for an instrument since cancelled).
+    void fillChallanList(db::Recordset &drafts, bool mayBeCancelled);
+    QString transactionText(const QString &desc, int purCd, const db::Recordset &line);
     void appendSmartCard(const QString &text);
 
     QString m_regnNo;
