@@ -1,5 +1,6 @@
 #include "common/OfficeSchema.h"
 
+#include "common/OfficeNotes.h"
 #include "common/UserId.h"
 
 #include "platform/db/Connection.h"
@@ -31,13 +32,27 @@ int storedVersion(db::Connection &connection)
 
 QString olderLine(const OfficeSchema::Standing &s)
 {
-    if (s.stored >= s.built)
+    const QString names = QStringLiteral(", ");
+    if (s.stored < s.built)
+        return QStringLiteral("The office database is at schema version %1; this program needs version %2.")
+            .arg(s.stored)
+            .arg(s.built);
+    if (s.recordTrue)
         return QStringLiteral("The office database is at schema version %1 but lacks steps of it: %2.")
             .arg(s.stored)
-            .arg(s.missing.join(QStringLiteral(", ")));
-    return QStringLiteral("The office database is at schema version %1; this program needs version %2.")
-        .arg(s.stored)
-        .arg(s.built);
+            .arg(s.missing.join(names));
+    // A record an earlier program kept (or none) does not tell what the
+    // office holds: every step is checked, and only what it lacks is made.
+    if (s.recorded)
+        return QStringLiteral("The office database is at schema version %1, but its record of the steps it "
+                              "holds, kept by an earlier program, does not name %2: every step is checked "
+                              "against what the office holds, and only what it lacks is made.")
+            .arg(s.stored)
+            .arg(s.unrecorded.join(names));
+    return QStringLiteral("The office database is at schema version %1 but keeps no record of the steps it "
+                          "holds: every step is checked against what the office holds, and only what it "
+                          "lacks is made.")
+        .arg(s.stored);
 }
 
 // A step of an upgrade that only the program can take: a column whose value
@@ -105,26 +120,32 @@ std::optional<QSet<QString>> recordedScripts(db::Connection &connection)
     return names;
 }
 
-// The scripts an upgrade runs: those the office does not record, or every
-// script where its record is not kept true. A server's office, brought
-// forward by its administrator, lacks the scripts numbered above its version.
-QStringList missingScripts(db::Connection &connection, std::span<const dbtexts::Migration> scripts,
-                           int stored)
+// The office's version and the scripts an upgrade runs: those the office
+// does not record, or every script where its record is not kept true. A
+// server's office, brought forward by its administrator, lacks the scripts
+// numbered above its version.
+Standing readStanding(db::Connection &connection, std::span<const dbtexts::Migration> scripts)
 {
+    Standing s;
+    s.stored = storedVersion(connection);
+    for (const dbtexts::Migration &script : scripts)
+        s.built = std::max(s.built, script.version);
     const std::optional<QSet<QString>> recorded = recordedScripts(connection);
-    const bool recordTrue = recorded && recorded->contains(kRecordKeptTrue);
-    QStringList missing;
+    s.recorded = recorded.has_value();
+    s.recordTrue = recorded && recorded->contains(kRecordKeptTrue);
     for (const dbtexts::Migration &script : scripts) {
         const QString name = QLatin1String(script.name);
         bool held = false;
         if (connection.kind() != db::KindSqlite)
-            held = script.version <= stored;
-        else if (recordTrue)
+            held = script.version <= s.stored;
+        else if (s.recordTrue)
             held = recorded->contains(name);
         if (!held)
-            missing << name;
+            s.missing << name;
+        if (connection.kind() == db::KindSqlite ? !(recorded && recorded->contains(name)) : !held)
+            s.unrecorded << name;
     }
-    return missing;
+    return s;
 }
 
 // Records every script given as held (they all are, once an upgrade or a
@@ -208,6 +229,75 @@ bool columnStands(db::Connection &connection, const QString &statement)
                                 .eof();
 }
 
+// What an upgrade's steps leave in the office, as far as a step is
+// concerned: its tables, columns, indexes, triggers and views as the
+// database declares them, and the rows written on the connection. The
+// planner's statistics (SQLite's own tables, which a script may refresh)
+// are no part of it.
+struct Footprint
+{
+    QString schema;
+    qint64 changes = 0;
+    bool operator==(const Footprint &) const = default;
+};
+
+Footprint footprint(db::Connection &connection)
+{
+    return {
+        connection
+            .query(QStringLiteral("SELECT GROUP_CONCAT(type || ' ' || name || ' ' || COALESCE(sql, ''), "
+                                  "CHAR(10)) FROM (SELECT type, name, sql FROM sqlite_master WHERE name NOT "
+                                  "LIKE 'sqlite\\_%' ESCAPE '\\' ORDER BY type, name)"))
+            .field(0)
+            .toString(),
+        connection.query(QStringLiteral("SELECT total_changes()")).field(0).toLongLong()};
+}
+
+// What shows whether an upgrade that failed left the office as it found it:
+// its version, its record of the scripts and its schema.
+struct Found
+{
+    int version = 0;
+    qint64 scripts = 0;
+    QString schema;
+    bool operator==(const Found &) const = default;
+};
+
+Found found(db::Connection &connection)
+{
+    Found f;
+    f.version = storedVersion(connection);
+    if (connection.tableExists(kScriptsTable))
+        f.scripts =
+            connection.query(QStringLiteral("SELECT COUNT(*) FROM SCHEMA_SCRIPTS")).field(0).toLongLong();
+    f.schema = footprint(connection).schema;
+    return f;
+}
+
+// What the office was found to be after a failed upgrade.
+QString afterFailure(db::Connection &connection, const Found &before)
+{
+    try {
+        if (found(connection) == before)
+            return QStringLiteral("The office database is unchanged: it is still at schema version %1, as "
+                                  "before the upgrade.")
+                .arg(before.version);
+        return QStringLiteral("The office database does not read as it did before the upgrade: put back the "
+                              "copy taken before it.");
+    } catch (const db::DbError &error) {
+        return QStringLiteral("Whether the office database is unchanged could not be checked (%1): put back "
+                              "the copy taken before the upgrade.")
+            .arg(error.description());
+    }
+}
+
+// What one script of an upgrade did.
+enum class Ran { PassedOver, FoundInPlace, Made };
+
+// Runs one script as an upgrade does (see runMigration), without naming it
+// in a failure.
+QStringList runOne(db::Connection &connection, const dbtexts::Migration &script, Ran *ran);
+
 } // namespace
 
 int builtVersion()
@@ -217,8 +307,12 @@ int builtVersion()
 
 Standing standing(db::Connection &connection)
 {
-    const int stored = storedVersion(connection);
-    return {stored, builtVersion(), missingScripts(connection, dbtexts::migrations(), stored)};
+    return readStanding(connection, dbtexts::migrations());
+}
+
+Upgraded bringForward(db::Connection &connection)
+{
+    return bringForward(connection, dbtexts::migrations());
 }
 
 int upgrade(db::Connection &connection, QStringList *notes)
@@ -228,31 +322,67 @@ int upgrade(db::Connection &connection, QStringList *notes)
 
 int upgrade(db::Connection &connection, std::span<const dbtexts::Migration> scripts, QStringList *notes)
 {
+    const Upgraded done = bringForward(connection, scripts);
+    if (notes)
+        *notes = done.notes;
+    return done.before.stored;
+}
+
+Upgraded bringForward(db::Connection &connection, std::span<const dbtexts::Migration> scripts)
+{
     if (connection.kind() != db::KindSqlite)
         throw db::DbError(serverUpgradeRefusal(standing(connection)));
-    int target = 0;
-    for (const dbtexts::Migration &script : scripts)
-        target = std::max(target, script.version);
-    // The write lock is held from here on, so the version read below is the
-    // one the scripts change: two workstations never both bring it forward.
-    db::Transaction transaction(connection);
-    const int from = storedVersion(connection);
-    if (from > target)
-        throw db::DbError(newerRefusal({from, target, {}}));
-    const QStringList missing = missingScripts(connection, scripts, from);
-    if (missing.isEmpty())
-        return from;
-    QStringList log;
-    for (const dbtexts::Migration &script : scripts)
-        if (missing.contains(QLatin1String(script.name)))
-            log << runMigration(connection, script);
-    if (target > from)
-        recordVersion(connection, target);
-    recordScripts(connection, scripts);
-    transaction.commit();
-    if (notes)
-        *notes = log;
-    return from;
+    Upgraded done;
+    // The step under way, for the message of a failure: empty until the
+    // first script runs.
+    QString step;
+    Found before;
+    try {
+        // The write lock is held from here on, so the version read below is
+        // the one the scripts change: two workstations never both bring it
+        // forward.
+        db::Transaction transaction(connection);
+        done.before = readStanding(connection, scripts);
+        if (done.before.newer())
+            throw db::DbError(newerRefusal(done.before));
+        if (done.before.missing.isEmpty())
+            return done;
+        before = found(connection);
+        for (const dbtexts::Migration &script : scripts) {
+            if (!done.before.missing.contains(QLatin1String(script.name)))
+                continue;
+            const QString name = QLatin1String(script.name);
+            step = QStringLiteral("the step %1").arg(name);
+            Ran ran = Ran::PassedOver;
+            done.notes << runOne(connection, script, &ran);
+            // Named as run: a script that made what the office lacked, or one
+            // its record lacks that ran (not one passed over as held). A
+            // script the record names, run again only because the record is
+            // not kept true, that found what it makes in place is not.
+            if (ran == Ran::Made ||
+                (ran == Ran::FoundInPlace && done.before.recorded && done.before.unrecorded.contains(name)))
+                done.ran << name;
+        }
+        step = QStringLiteral("recording the version and the steps the office now holds");
+        if (done.before.built > done.before.stored)
+            recordVersion(connection, done.before.built);
+        recordScripts(connection, scripts);
+        // What the user must read is kept with the upgrade, in its
+        // transaction: a program ended before it was shown shows it at the
+        // next start.
+        done.told = upgraded(done.before, done.ran);
+        OfficeNotes::keep(connection, QStringLiteral("Upgrade"), done.told);
+        OfficeNotes::keep(connection, QStringLiteral("Upgrade"), done.notes.join(kCrLf));
+        step = QStringLiteral("writing the upgrade into the office database");
+        transaction.commit();
+    } catch (const db::DbError &error) {
+        // The transaction is rolled back by now.
+        if (step.isEmpty())
+            throw;
+        throw db::DbError(upgradeFailure(step, error.description(), afterFailure(connection, before)),
+                          error.number(), error.statement());
+    }
+    return done;
 }
 
 void recordBuiltVersion(db::Connection &connection)
@@ -284,15 +414,42 @@ QString serverUpgradeRefusal(const Standing &s)
                           "scripts of db/migrations.");
 }
 
-QString upgraded(const Standing &s)
+QString upgraded(const Standing &s, const QStringList &ran)
 {
-    if (s.stored >= s.built)
-        return QStringLiteral("The office database was given the steps of schema version %1 it lacked: %2.")
-            .arg(s.stored)
-            .arg(s.missing.join(QStringLiteral(", ")));
-    return QStringLiteral("The office database was brought forward from schema version %1 to %2.")
-        .arg(s.stored)
-        .arg(s.built);
+    const QString names = ran.join(QStringLiteral(", "));
+    QString told;
+    if (s.stored < s.built)
+        told =
+            ran.isEmpty()
+                ? QStringLiteral("The office database was brought forward from schema version %1 to %2: it "
+                                 "held what every step makes already.")
+                      .arg(s.stored)
+                      .arg(s.built)
+                : QStringLiteral("The office database was brought forward from schema version %1 to %2 by "
+                                 "the steps it lacked: %3.")
+                      .arg(s.stored)
+                      .arg(s.built)
+                      .arg(names);
+    else
+        told = ran.isEmpty()
+                   ? QStringLiteral("The office database held what every step of schema version %1 "
+                                    "makes already; its record now names every step.")
+                         .arg(s.stored)
+                   : QStringLiteral("The office database was given the steps of schema version %1 it "
+                                    "lacked: %2.")
+                         .arg(s.stored)
+                         .arg(names);
+    // Steps that were checked and found what they make in place are not
+    // named as run.
+    if (!ran.isEmpty() && ran.size() < s.missing.size())
+        told += QStringLiteral(" Every other step found what it makes in place.");
+    return told;
+}
+
+QString upgradeFailure(const QString &step, const QString &reason, const QString &afterwards)
+{
+    return QStringLiteral("The office database was not brought forward: %1 failed (%2).").arg(step, reason) +
+           kCrLf + afterwards;
 }
 
 int declaredWidth(db::Connection &connection, const QString &table, const QString &column)
@@ -404,18 +561,32 @@ void runScript(db::Connection &connection, const QString &script)
     runStatements(connection, script, false);
 }
 
+namespace {
+
+QStringList runOne(db::Connection &connection, const dbtexts::Migration &script, Ran *ran)
+{
+    const QString text = QString::fromUtf8(script.sql);
+    db::Transaction transaction(connection);
+    QStringList notes;
+    Ran what = Ran::PassedOver;
+    if (!held(connection, script, text)) {
+        const Footprint before = footprint(connection);
+        runStatements(connection, text, true);
+        notes = runProgramSteps(connection, script.name);
+        what = footprint(connection) == before ? Ran::FoundInPlace : Ran::Made;
+    }
+    transaction.commit();
+    if (ran)
+        *ran = what;
+    return notes;
+}
+
+} // namespace
+
 QStringList runMigration(db::Connection &connection, const dbtexts::Migration &script)
 {
     try {
-        const QString text = QString::fromUtf8(script.sql);
-        db::Transaction transaction(connection);
-        QStringList notes;
-        if (!held(connection, script, text)) {
-            runStatements(connection, text, true);
-            notes = runProgramSteps(connection, script.name);
-        }
-        transaction.commit();
-        return notes;
+        return runOne(connection, script, nullptr);
     } catch (const db::DbError &error) {
         throw db::DbError(QStringLiteral("%1: %2").arg(QLatin1String(script.name), error.description()),
                           error.number(), error.statement());

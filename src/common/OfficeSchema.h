@@ -35,8 +35,29 @@ struct Standing
     // then runs only where the office lacks what it makes); on a server,
     // those numbered above its version.
     QStringList missing;
+    // Whether the office keeps a record of the scripts it holds (by name),
+    // and whether that record is kept true; the scripts the record does not
+    // name (every script where there is no record).
+    bool recorded = false;
+    bool recordTrue = false;
+    QStringList unrecorded = {};
     bool older() const { return stored < built || !missing.isEmpty(); }
     bool newer() const { return stored > built; }
+};
+
+// What an upgrade did.
+struct Upgraded
+{
+    Standing before; // read under the upgrade's write lock
+    // The scripts that made something the office lacked, in the order they
+    // ran; the others found what they make in place (or were passed over as
+    // held).
+    QStringList ran;
+    // The lines its steps leave for the office's log (the twin user ids it
+    // kept).
+    QStringList notes;
+    // What it did, in the user's words; empty when there was nothing to do.
+    QString told;
 };
 
 // Reads the office database's version. Throws db::DbError when the database
@@ -44,14 +65,20 @@ struct Standing
 Standing standing(db::Connection &connection);
 
 // Brings an older office database forward to the built version, running
-// the scripts it does not hold; answers the version it was at. Refuses
-// (throws db::DbError) a newer database and any database other than the
-// embedded engine's; a script that fails leaves the database as it was.
+// the scripts it does not hold, in one transaction with the notes the user
+// must read (OfficeNotes: what it did, and the twin user ids it kept), so
+// that an upgrade is never kept without them. Refuses (throws db::DbError) a
+// newer database and any database other than the embedded engine's. A step
+// that fails leaves the database as it was: the error then names the step
+// and says whether the office was found unchanged (see upgradeFailure).
 // Nothing is done when another workstation brought it forward in the
-// meantime. The lines its steps leave for the office's log (the twin user
-// ids it kept) go to notes when given.
-int upgrade(db::Connection &connection, QStringList *notes = nullptr);
+// meantime.
+Upgraded bringForward(db::Connection &connection);
 // The same over the scripts given, for the tests.
+Upgraded bringForward(db::Connection &connection, std::span<const dbtexts::Migration> scripts);
+// bringForward, answering the version the office was at; the lines its steps
+// leave for the office's log go to notes when given.
+int upgrade(db::Connection &connection, QStringList *notes = nullptr);
 int upgrade(db::Connection &connection, std::span<const dbtexts::Migration> scripts,
             QStringList *notes = nullptr);
 
@@ -63,7 +90,13 @@ void recordBuiltVersion(db::Connection &connection);
 QString newerRefusal(const Standing &s);
 QString upgradeQuestion(const Standing &s);
 QString serverUpgradeRefusal(const Standing &s);
-QString upgraded(const Standing &s);
+// What an upgrade did: from which version to which, naming the scripts that
+// made what the office lacked.
+QString upgraded(const Standing &s, const QStringList &ran);
+// Why an upgrade failed: the step that failed (a script, the record of the
+// new version, or writing the upgrade into the file) and the database's
+// reason, then whether the office was found unchanged afterwards.
+QString upgradeFailure(const QString &step, const QString &reason, const QString &afterwards);
 
 // The declared width of a text column: characters, 0 when the column has no
 // limit, -1 when the column is not found. Read from the declared type on the

@@ -4,6 +4,7 @@
 #include "common/PrintPmt.h"
 #include "common/globals.h"
 
+#include "platform/db/Connection.h"
 #include "platform/db/DbError.h"
 #include "platform/runtime/Numbers.h"
 
@@ -28,7 +29,9 @@ int clsDBConnect::dbConnect()
     m_fileRefusal.clear();
     try {
         if (!gstrCnnString.isEmpty()) {
-            gCnn.open(gstrCnnString, m_userName, m_password, m_dbType);
+            // The office file is only read until the start knows it current
+            // (or its user agreed to bring it forward): see frmADM_Main::load.
+            gCnn.open(gstrCnnString, m_userName, m_password, m_dbType, db::Journal::AsFound);
             return setStateRtoCode() ? 1 : -4;
         }
         // No string stored: compose one from the parts; it is opened by the next call.
@@ -75,7 +78,8 @@ bool clsDBConnect::testConnection(const QString &strCnnStr, const QString &strUs
     m_fileRefusal.clear();
     try {
         gCnnTest.close();
-        gCnnTest.open(strCnnStr, strUserName, strPasswd, m_dbType);
+        // A test of the settings changes nothing in the office file.
+        gCnnTest.open(strCnnStr, strUserName, strPasswd, m_dbType, db::Journal::AsFound);
         return true;
     } catch (const db::DbError &error) {
         // The settings screen tests the path being typed: one that names no

@@ -20,7 +20,9 @@ public:
     // found among them); -5 this user may not read or write the office file
     // (or its journal, or its folder); -6 the office file lies on a network
     // file system; -2 any other failure (also an empty string for kinds 1 and
-    // 2); -1 an empty string for any other kind.
+    // 2); -1 an empty string for any other kind. An office file is opened as
+    // found (db::Journal::AsFound): nothing in it changes before the start
+    // has checked its schema and shares its journal.
     int dbConnect();
     // Why the last dbConnect or testConnection could not use the office file
     // (not found (dbConnect only), not open to this user, read-only, on a
@@ -34,7 +36,8 @@ public:
     void setUserPassword(const QString &usrPass) { m_password = usrPass; }
     void setProvider(const QString &strPro) { m_provider = strPro; }
 
-    // Opens gCnnTest with the given settings; true when it opened.
+    // Opens gCnnTest with the given settings (an office file as found); true
+    // when it opened.
     bool testConnection(const QString &strCnnStr, const QString &strUserName, const QString &strPasswd);
     // Closes the shared connection; true unless closing failed.
     bool killCnn();

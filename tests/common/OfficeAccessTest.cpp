@@ -101,6 +101,68 @@ TEST(OfficeAccess, TheWordsSayWhoMayUseAFile)
             << std::oct << c.mode;
 }
 
+// What the note says of who could use a file before the program closed it
+// and who can now, for the modes an office file is found in, in the folders
+// it is found in: a folder that a class of users may not pass keeps them out
+// whatever the file's mode gives them (a group folder keeps out the users
+// outside the group, an owner's own folder every other user), and the note
+// says so instead of naming rights they never had.
+TEST(OfficeAccess, TheNoteSaysWhoCouldReachTheFileThroughItsFolders)
+{
+    QTemporaryDir top;
+    ::chmod(QFile::encodeName(top.path()).constData(), 0711);
+    const QString owner = nameOfUser(::geteuid());
+    // %1 the file's group, %2 its folder.
+    const QString keptOut = "(the folder %2 on the way to it keeps them out)";
+    struct Case
+    {
+        unsigned folder;
+        unsigned file;
+        QString before;
+    } cases[] = {
+        {02770, 0664,
+         "its owner %0 and the group %1 could read and write it, and no other user could reach it " +
+             keptOut},
+        {02770, 0644,
+         "its owner %0 could read and write it, the group %1 could read it, and no other user could "
+         "reach it " +
+             keptOut},
+        {02750, 0664,
+         "its owner %0 and the group %1 could read and write it, and no other user could reach it " +
+             keptOut},
+        {02755, 0664,
+         "its owner %0 and the group %1 could read and write it, and every other user of this "
+         "computer could read it"},
+        {02711, 0644,
+         "its owner %0 could read and write it, the group %1 could read it, and every other user of "
+         "this computer could read it"},
+        {0700, 0664,
+         "its owner %0 could read and write it, the group %1 could not reach it " + keptOut +
+             ", and no other user could reach it " + keptOut},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(QString("folder %1, file %2").arg(c.folder, 0, 8).arg(c.file, 0, 8).toStdString());
+        const GroupFolder folder(top.filePath(QString("f%1-%2").arg(c.folder, 0, 8).arg(c.file, 0, 8)));
+        ASSERT_TRUE(folder.made);
+        ASSERT_TRUE(setMode(folder.path, c.folder));
+        const QString file = folder.filePath("office.db");
+        ASSERT_TRUE(QFile(file).open(QIODevice::WriteOnly));
+        ASSERT_TRUE(setMode(file, c.file));
+        const QString group = groupOf(file);
+        const QList<db::AccessChange> changes = db::closeOfficeToOthers(file);
+        ASSERT_EQ(changes.size(), 1);
+        const unsigned after = c.file & 0770;
+        EXPECT_EQ(
+            db::accessNote(changes),
+            QString("The program changed who may use these files on this computer:\n%1, from mode %2 to %3: "
+                    "before, %4; now %5.")
+                .arg(file, QString::number(c.file, 8), QString::number(after, 8),
+                     QString(c.before).replace("%0", owner).replace("%1", group).replace("%2", folder.path),
+                     db::whoMayUse(after, owner, group, false, db::reachOf(file))));
+        EXPECT_EQ(modeOf(file), after);
+    }
+}
+
 // quorvel-initdb --upgrade on an office of the group: the group keeps what it
 // was given, the other users lose all; what changed is told file by file
 // (the journal's side files, made with the office file's mode while the
@@ -130,11 +192,11 @@ TEST(OfficeAccess, AnUpgradeKeepsTheGroupsAccessAndTakesEveryOtherUsers)
             const QString group = groupOf(office.path());
             QString expected = upToDate + "The program changed who may use these files on this computer:\n";
             for (const QString &file : db::officeFileAndJournal(office.path()))
-                expected +=
-                    QString("%1, from mode %2 to %3: before, %4; now %5.\n")
-                        .arg(file, QString::number(c.mode, 8), QString::number(c.after, 8),
-                             db::whoMayUse(c.mode, owner, group, true), db::whoMayUse(c.after, owner, group));
-            EXPECT_EQ(told, expected);
+                expected += QString("%1, from mode %2 to %3: before, %4; now %5.\n")
+                                .arg(file, QString::number(c.mode, 8), QString::number(c.after, 8),
+                                     db::whoMayUse(c.mode, owner, group, true, db::reachOf(office.path())),
+                                     db::whoMayUse(c.after, owner, group, false, db::reachOf(office.path())));
+            EXPECT_EQ(told.toStdString(), expected.toStdString());
         }
         EXPECT_EQ(modeOf(office.path()), c.after);
         EXPECT_EQ(groupOf(office.path()), nameOfGroup(office.folder.group));
@@ -218,20 +280,16 @@ TEST(OfficeAccess, AnotherUsersWorkstationIsToldWhatItMayNotDo)
          "1",
          "The program changed who may use these files on this computer:\n"
          "%1-wal, from mode 664 to 660: before, its owner %2 and the group %3 could read and write it, and "
-         "every "
-         "other user of this computer could read it; now its owner %2 and the group %3 can read and write "
-         "it, "
-         "and no other user can.\n"
+         "no other user could reach it (the folder %4 on the way to it keeps them out); now its owner %2 and "
+         "the group %3 can read and write it, and no other user can.\n"
          "%1-shm, from mode 664 to 660: before, its owner %2 and the group %3 could read and write it, and "
-         "every "
-         "other user of this computer could read it; now its owner %2 and the group %3 can read and write "
-         "it, "
-         "and no other user can.\n"
+         "no other user could reach it (the folder %4 on the way to it keeps them out); now its owner %2 and "
+         "the group %3 can read and write it, and no other user can.\n"
          "The program could not change who may use these files on this computer:\n"
          "%1 (mode 664) could not be changed, since it belongs to root, and only its owner or the "
-         "administrator "
-         "may change who may use it: every other user of this computer can still read it. Ask the "
-         "administrator to change it.",
+         "administrator may change who may use it: its mode still lets every other user of this computer "
+         "read it, though the folder %4 on the way to it keeps them out now. Ask the administrator to "
+         "change it.",
          0664},
         {"the office of the group", kMember, [](GroupOffice &office) { setMode(office.path(), 0660); }, "1",
          "", 0660},

@@ -1,6 +1,7 @@
 #include "OfficeDatabase.h"
 #include "SchemaDescription.h"
 #include "TestDatabase.h"
+#include "common/OfficeNotes.h"
 #include "common/OfficeSchema.h"
 #include "common/globals.h"
 
@@ -11,10 +12,14 @@
 #include "platform/runtime/Clock.h"
 
 #include <QFile>
+#include <QFileInfo>
+#include <QProcess>
 #include <QRegularExpression>
 #include <QTemporaryDir>
 #include <algorithm>
+#include <csignal>
 #include <map>
+#include <sys/resource.h>
 #include <vector>
 
 namespace {
@@ -105,8 +110,9 @@ TEST(MigrationScripts, EveryScriptRunsAgainUnharmedOnAnOfficeThatHoldsIt)
     QStringList notes;
     EXPECT_EQ(OfficeSchema::upgrade(gCnn, &notes), OfficeSchema::builtVersion());
     EXPECT_EQ(notes, QStringList());
-    EXPECT_EQ(describe(gCnn).filter(QRegularExpression("^(?!SCHEMA_SCRIPTS )")),
-              before.filter(QRegularExpression("^(?!SCHEMA_SCRIPTS )")));
+    // Beside its record of the scripts, only the note of what it did.
+    const QRegularExpression records("^(?!SCHEMA_SCRIPTS |OFFICE_NOTES )");
+    EXPECT_EQ(describe(gCnn).filter(records), before.filter(records));
     EXPECT_FALSE(OfficeSchema::standing(gCnn).older());
 }
 
@@ -120,6 +126,8 @@ TEST_F(SchemaVersionTest, MigratingTheFirstVersionForwardGivesExactlyTheFreshSch
     open(old, "old.db");
     old.execute("DELETE FROM PRINT_HEAD");
     EXPECT_EQ(OfficeSchema::upgrade(old), 1);
+    // The note of what the upgrade did is the office's own row.
+    EXPECT_EQ(old.execute("DELETE FROM OFFICE_NOTES"), 1);
 
     const QStringList expected = describe(fresh);
     const QStringList migrated = describe(old);
@@ -147,11 +155,15 @@ TEST_F(SchemaVersionTest, AnOlderOfficeIsBroughtForwardOnceKeepingItsRows)
     // quorvel-initdb --upgrade, then once more with nothing left to do.
     QString output;
     ASSERT_EQ(runInitdb(dir, {"--upgrade", path("old.db")}, &output), 0);
+    EXPECT_TRUE(output.startsWith(QString("Upgraded %1.\nThe office database was brought forward from schema "
+                                          "version 1 to %2 by the steps it lacked: 0002_")
+                                      .arg(path("old.db"))
+                                      .arg(OfficeSchema::builtVersion())))
+        << output.toStdString();
     EXPECT_TRUE(
-        output.startsWith(QString("Upgraded %1 from schema version 1 to %2.\nThe program changed who may "
-                                  "use these files on this computer:\n%1, from mode 644 to 640: ")
-                              .arg(path("old.db"))
-                              .arg(OfficeSchema::builtVersion())))
+        output.contains(QString("\nThe program changed who may use these files on this computer:\n%1, "
+                                "from mode 644 to 640: ")
+                            .arg(path("old.db"))))
         << output.toStdString();
     EXPECT_EQ(QFile::permissions(path("old.db")) & kOthers, QFileDevice::Permissions());
     EXPECT_TRUE(QFile::permissions(path("old.db")) & QFileDevice::ReadGroup);
@@ -193,7 +205,10 @@ TEST_F(SchemaVersionTest, ScriptsRunInOrderAsOneStepAndAFailureLeavesTheDatabase
         OfficeSchema::upgrade(old, failing);
         ADD_FAILURE() << "a broken script was accepted";
     } catch (const db::DbError &error) {
-        EXPECT_TRUE(error.description().startsWith("d_broken.sql: ")) << error.description().toStdString();
+        EXPECT_EQ(error.description(),
+                  OfficeSchema::upgradeFailure("the step d_broken.sql", "no such table: NO_SUCH_TABLE",
+                                               "The office database is unchanged: it is still at schema "
+                                               "version 1, as before the upgrade."));
     }
     EXPECT_EQ(OfficeSchema::standing(old).stored, 1);
     EXPECT_TRUE(old.query(old.dialect().tableExistsQuery(), {"EXTRA"}).eof());
@@ -425,4 +440,123 @@ TEST_F(SchemaVersionTest, ThePasswordColumnMustHoldADigest)
     EXPECT_EQ(db::SqlDialect::forKind(db::KindOracle).columnWidthQuery(),
               "SELECT MIN(CHAR_LENGTH) FROM ALL_TAB_COLUMNS WHERE TABLE_NAME = ? AND COLUMN_NAME = ? HAVING "
               "COUNT(*) > 0");
+}
+
+// An office whose record lacks one script is asked about that script and
+// told that the upgrade ran it, not every script: one lacking the script
+// from which the record is kept true is given every script again, and each
+// that found what it makes in place is not named. What it was told stays in
+// the office's notes until a workstation shows it.
+TEST_F(SchemaVersionTest, AnUpgradeNamesTheStepsItRan)
+{
+    const int built = OfficeSchema::builtVersion();
+    const QString recordKeeper = "0063_scripts_held_by_what_they_made.sql";
+    const QString notes = "0067_office_notes.sql";
+    const struct
+    {
+        QString lacking;
+        QString question;
+        QString told;
+    } cases[] = {
+        {notes,
+         QString("The office database is at schema version %1 but lacks steps of it: %2.")
+             .arg(built)
+             .arg(notes),
+         QString("The office database was given the steps of schema version %1 it lacked: %2.")
+             .arg(built)
+             .arg(notes)},
+        {recordKeeper,
+         QString(
+             "The office database is at schema version %1, but its record of the steps it holds, kept by an "
+             "earlier program, does not name %2: every step is checked against what the office holds, and "
+             "only what it lacks is made.")
+             .arg(built)
+             .arg(recordKeeper),
+         QString(
+             "The office database was given the steps of schema version %1 it lacked: %2. Every other step "
+             "found what it makes in place.")
+             .arg(built)
+             .arg(recordKeeper)},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.lacking.toStdString());
+        const QString name = c.lacking.left(4) + ".db";
+        OfficeDatabase::create(path(name), false);
+        db::Connection office;
+        open(office, name);
+        office.execute("DELETE FROM SCHEMA_SCRIPTS WHERE NAME = ?", {c.lacking});
+        const OfficeSchema::Standing standing = OfficeSchema::standing(office);
+        EXPECT_TRUE(OfficeSchema::upgradeQuestion(standing).startsWith(c.question + "\r\n"))
+            << OfficeSchema::upgradeQuestion(standing).toStdString();
+        const OfficeSchema::Upgraded done = OfficeSchema::bringForward(office);
+        EXPECT_EQ(done.ran, QStringList{c.lacking}) << done.ran.join(' ').toStdString();
+        EXPECT_EQ(done.told.toStdString(), c.told.toStdString());
+        const QList<OfficeNotes::Note> kept = OfficeNotes::unshown(office);
+        ASSERT_EQ(kept.size(), 1);
+        EXPECT_EQ(kept[0].text.toStdString(), c.told.toStdString());
+        EXPECT_EQ(kept[0].event, "Upgrade");
+        EXPECT_FALSE(OfficeSchema::standing(office).older());
+    }
+}
+
+// An upgrade that fails (the disk full, as a limit on the file's pages or
+// on the size of the files a process writes makes it) names the step that
+// failed and says that the office is unchanged, which it is, byte for byte,
+// in its journal mode too: in the program's code and through quorvel-initdb.
+TEST_F(SchemaVersionTest, AFailedUpgradeNamesItsStepAndLeavesTheOfficeAsItWas)
+{
+    createFirstVersion(path("old.db"));
+    {
+        db::Connection rollback;
+        rollback.open(db::sqliteConnectionString(path("old.db")), {}, {}, 0, db::Journal::AsFound);
+        ASSERT_EQ(rollback.query("PRAGMA journal_mode = DELETE").field(0).toString(), "delete");
+    }
+    const auto bytes = [this] {
+        QFile f(path("old.db"));
+        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+    };
+    const QByteArray before = bytes();
+    static const QRegularExpression told(
+        "^The office database was not brought forward: (the step (\\S+)|writing the upgrade into the office "
+        "database) failed \\(([^)]+)\\)\\.\r?\nThe office database is unchanged: it is still at schema "
+        "version 1, "
+        "as before the upgrade\\.$");
+    QStringList scripts;
+    for (const dbtexts::Migration &script : dbtexts::migrations())
+        scripts << QLatin1String(script.name);
+    {
+        db::Connection old;
+        old.open(db::sqliteConnectionString(path("old.db")), {}, {}, 0, db::Journal::AsFound);
+        const qint64 pages = old.query("PRAGMA page_count").field(0).toLongLong();
+        old.query("PRAGMA max_page_count = " + QString::number(pages + 2));
+        try {
+            OfficeSchema::bringForward(old);
+            ADD_FAILURE() << "the upgrade went beyond the pages the file may have";
+        } catch (const db::DbError &error) {
+            const QRegularExpressionMatch m = told.match(error.description());
+            ASSERT_TRUE(m.hasMatch()) << error.description().toStdString();
+            EXPECT_TRUE(scripts.contains(m.captured(2))) << error.description().toStdString();
+            EXPECT_EQ(m.captured(3), "database or disk is full");
+        }
+        EXPECT_EQ(OfficeSchema::standing(old).stored, 1);
+    }
+    EXPECT_TRUE(bytes() == before);
+
+    // quorvel-initdb on a disk that takes no more than the file holds now.
+    QProcess initdb;
+    initdb.setChildProcessModifier([size = before.size()] {
+        ::signal(SIGXFSZ, SIG_IGN);
+        const rlimit limit{rlim_t(size), rlim_t(size)};
+        ::setrlimit(RLIMIT_FSIZE, &limit);
+    });
+    initdb.start(testBinaryDir() + "/../tools/initdb/quorvel-initdb", {"--upgrade", path("old.db")});
+    ASSERT_TRUE(initdb.waitForFinished(240000));
+    EXPECT_EQ(initdb.exitCode(), 1);
+    const QString error = QString::fromUtf8(initdb.readAllStandardError());
+    ASSERT_TRUE(error.startsWith("quorvel-initdb: ")) << error.toStdString();
+    const QRegularExpressionMatch m = told.match(error.mid(16).chopped(1));
+    EXPECT_TRUE(m.hasMatch()) << error.toStdString();
+    EXPECT_TRUE(bytes() == before);
+    for (const char *side : {"-wal", "-shm", "-journal"})
+        EXPECT_FALSE(QFileInfo::exists(path("old.db") + side)) << side;
 }

@@ -2,6 +2,7 @@
 #include "ShellFixture.h"
 #include "common/ConnectionSettings.h"
 #include "common/Main.h"
+#include "common/OfficeNotes.h"
 #include "common/OfficeSchema.h"
 #include "common/UserId.h"
 #include "common/clsDBConnect.h"
@@ -16,6 +17,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QProcess>
 #include <QRegularExpression>
 #include <functional>
 #include <map>
@@ -61,7 +63,11 @@ TEST_F(ShellTest, StartChecksTheSchemaVersionAndAsksBeforeBringingItForward)
         {"accepted",
          firstVersion,
          ui::Answer::Yes,
-         {OfficeSchema::upgradeQuestion(old), OfficeSchema::upgraded(old)},
+         {OfficeSchema::upgradeQuestion(old),
+          QString(
+              "The office database was brought forward from schema version 1 to %1 by the steps it lacked: "
+              "0002_")
+              .arg(built)},
          built},
         {"newer", newer, ui::Answer::Yes, {OfficeSchema::newerRefusal({built + 2, built, {}})}, built + 2},
         {"narrow",
@@ -87,7 +93,11 @@ TEST_F(ShellTest, StartChecksTheSchemaVersionAndAsksBeforeBringingItForward)
             frmADM_Main main;
             const bool started = main.load();
             EXPECT_EQ(started, c.answer == ui::Answer::Yes && c.messages.size() == 2);
-            EXPECT_EQ(messages.texts().mid(0, c.messages.size()), c.messages);
+            // Each message as given, or beginning so.
+            const QStringList shown = messages.texts();
+            ASSERT_GE(shown.size(), c.messages.size()) << shown.join('\n').toStdString();
+            for (qsizetype i = 0; i < c.messages.size(); ++i)
+                EXPECT_TRUE(shown[i].startsWith(c.messages[i])) << shown[i].toStdString();
             if (started)
                 main.tmLogin->stop();
         }
@@ -172,6 +182,9 @@ TEST_F(ShellTest, StartWritesTheStoredUserKeysOnlyWhenTheUserAgrees)
 // next start has nothing to say of them.
 TEST_F(ShellTest, StartClosesTheOfficeToOtherUsersKeepingItsGroupOnceAnUpgradeIsAgreed)
 {
+    // The folders above the group's let everybody pass: the group's keeps
+    // out the users outside it.
+    ASSERT_TRUE(setMode(database->folder(), 0711));
     const GroupFolder folder(database->folder() + "/office");
     ASSERT_TRUE(folder.made);
     const QString path = folder.filePath("earlier.db");
@@ -222,19 +235,18 @@ TEST_F(ShellTest, StartClosesTheOfficeToOtherUsersKeepingItsGroupOnceAnUpgradeIs
         QString(
             "The program changed who may use these files on this computer:\n"
             "%1, from mode 664 to 660: before, its owner %2 and the group %3 could read and write it, and "
-            "every other user of this computer could read it; now its owner %2 and the group %3 can read and "
-            "write it, and no other user can.\n"
+            "no other user could reach it (the folder %7 on the way to it keeps them out); now its owner %2 "
+            "and the group %3 can read and write it, and no other user can.\n"
             "%1-wal, from mode 600 to 660: before, only its owner %2 could read and write it; now its owner "
             "%2 "
             "and the group %3 can read and write it, and no other user can.\n"
             "%1-shm, from mode 600 to 660: before, only its owner %2 could read and write it; now its owner "
             "%2 "
             "and the group %3 can read and write it, and no other user can.\n"
-            "%4, from mode 644 to 640: before, its owner %5 could read and write it, the group %6 could read "
-            "it, and every other user of this computer could read it; now its owner %5 can read and write "
-            "it, "
-            "the group %6 can read it, and no other user can.")
-            .arg(path, office, group, Main::logFilePath(), logOwner, logGroup);
+            "%4, from mode 644 to 640: before, %8; now its owner %5 can read and write it, the group %6 can "
+            "read it, and no other user can.")
+            .arg(path, office, group, Main::logFilePath(), logOwner, logGroup, folder.path,
+                 db::whoMayUse(0644, logOwner, logGroup, true, db::reachOf(Main::logFilePath())));
     for (const bool first : {true, false}) {
         SCOPED_TRACE(first ? "Yes" : "the next start");
         ui::ScriptedMessages messages;
@@ -242,10 +254,14 @@ TEST_F(ShellTest, StartClosesTheOfficeToOtherUsersKeepingItsGroupOnceAnUpgradeIs
         frmADM_Main main;
         ASSERT_TRUE(main.load());
         main.tmLogin->stop();
-        if (first)
-            EXPECT_EQ(messages.texts().mid(0, 3), (QStringList{OfficeSchema::upgradeQuestion(earlier),
-                                                               OfficeSchema::upgraded(earlier), note}));
-        else
+        if (first) {
+            const QStringList shown = messages.texts();
+            ASSERT_GE(shown.size(), 3);
+            EXPECT_EQ(shown[0], OfficeSchema::upgradeQuestion(earlier));
+            EXPECT_TRUE(shown[1].startsWith("The office database was brought forward from schema version 1"))
+                << shown[1].toStdString();
+            EXPECT_EQ(shown[2], note);
+        } else
             EXPECT_FALSE(messages.texts().join('\n').contains("who may use"))
                 << messages.texts().join('\n').toStdString();
         // The journal's side files are there while the office is open.
@@ -264,6 +280,57 @@ TEST_F(ShellTest, StartClosesTheOfficeToOtherUsersKeepingItsGroupOnceAnUpgradeIs
             << files[i].toStdString();
 }
 
+namespace {
+
+// The users an office of version 55 keeps whose ids the full key makes
+// twins, with blanks at their ends, in another letter case or with the
+// Kelvin sign, and an id with a sign the login refuses; each with the text
+// it logs in by at the login (nullptr: it cannot be typed there).
+struct KeptUser
+{
+    QString id;
+    const char *loginBy;
+};
+
+const QString kKelvin = QString::fromUtf8("\u212ALERK");
+
+class TwinIdsTest : public ShellTest
+{
+protected:
+    const QList<KeptUser> kept{{"CASHIER", "CASHIER"}, {" CASHIER", nullptr}, {"CASHIER ", nullptr},
+                               {"Cashier", "Cashier"}, {"ADMIN", "ADMIN"},    {"ADMIN ", nullptr},
+                               {" GUARD", "GUARD"},    {"GUARD ", nullptr},   {"KLERK", "KLERK"},
+                               {kKelvin, nullptr},     {"CLERK-2", nullptr}};
+
+    // The office as version 55 left it: keys upper-cased letter by letter,
+    // the twins of that key marked, no record of the scripts.
+    void makeVersion55()
+    {
+        exec("DROP INDEX USERS_FOLDED_ID");
+        exec("DELETE FROM SCHEMA_VERSION");
+        exec("INSERT INTO SCHEMA_VERSION (VERSION, APPLIED_ON) VALUES (55, '2024-01-01 00:00:00')");
+        exec("DROP TABLE SCHEMA_SCRIPTS");
+        exec("DROP TABLE OFFICE_NOTES");
+        for (const KeptUser &user : kept) {
+            if (scalar("SELECT COUNT(*) FROM USERS WHERE USER_ID = ?", {user.id}).toInt() == 0) {
+                exec("INSERT INTO USERS (USER_ID, COMMENTS, FOLDED_ID) VALUES (?, 'Kept', ?)",
+                     {user.id, user.id});
+                exec("INSERT INTO USR_PERMISSIONS (USER_ID, INTERNAL_NAME, PUR_CD) VALUES (?, 'mnuNewReg', "
+                     "'')",
+                     {user.id});
+            }
+            exec("UPDATE USERS SET PASSWORD = ? WHERE USER_ID = ?",
+                 {PasswordDigest::legacyMd5("pw " + user.id), user.id});
+        }
+        exec("UPDATE USERS SET FOLDED_ID = UPPER(USER_ID)");
+        exec("UPDATE USERS SET CASE_TWIN = 'Y' WHERE USER_ID = 'Cashier'");
+        exec("CREATE UNIQUE INDEX USERS_FOLDED_ID ON USERS (FOLDED_ID) WHERE CASE_TWIN IS NULL");
+        Main::saveConnectionSettings({database->connectionString(), 4, {}, {}});
+    }
+};
+
+} // namespace
+
 // An office of version 55 holding ids that the full key makes twins, with
 // blanks at their ends, in another letter case or with the Kelvin sign, and
 // an id with a sign the login refuses. Brought forward at the start, it is
@@ -271,36 +338,9 @@ TEST_F(ShellTest, StartClosesTheOfficeToOtherUsersKeepingItsGroupOnceAnUpgradeIs
 // logs in by a text does so when that text is typed into the login's User
 // Name box, and a user the note says cannot be typed is not reached by
 // typing its id as a keyboard sends it.
-TEST_F(ShellTest, EveryUserTheUpgradeKeepsLogsInAsItsNoteSays)
+TEST_F(TwinIdsTest, EveryUserTheUpgradeKeepsLogsInAsItsNoteSays)
 {
-    const QString kelvin = QString::fromUtf8("\u212ALERK");
-    const struct
-    {
-        QString id;
-        const char *loginBy; // nullptr: cannot be typed at the login
-    } kept[] = {{"CASHIER", "CASHIER"}, {" CASHIER", nullptr}, {"CASHIER ", nullptr}, {"Cashier", "Cashier"},
-                {"ADMIN", "ADMIN"},     {"ADMIN ", nullptr},   {" GUARD", "GUARD"},   {"GUARD ", nullptr},
-                {"KLERK", "KLERK"},     {kelvin, nullptr},     {"CLERK-2", nullptr}};
-    // The office as version 55 left it: keys upper-cased letter by letter,
-    // the twins of that key marked, no record of the scripts.
-    exec("DROP INDEX USERS_FOLDED_ID");
-    exec("DELETE FROM SCHEMA_VERSION");
-    exec("INSERT INTO SCHEMA_VERSION (VERSION, APPLIED_ON) VALUES (55, '2024-01-01 00:00:00')");
-    exec("DROP TABLE SCHEMA_SCRIPTS");
-    for (const auto &user : kept) {
-        if (scalar("SELECT COUNT(*) FROM USERS WHERE USER_ID = ?", {user.id}).toInt() == 0) {
-            exec("INSERT INTO USERS (USER_ID, COMMENTS, FOLDED_ID) VALUES (?, 'Kept', ?)",
-                 {user.id, user.id});
-            exec("INSERT INTO USR_PERMISSIONS (USER_ID, INTERNAL_NAME, PUR_CD) VALUES (?, 'mnuNewReg', '')",
-                 {user.id});
-        }
-        exec("UPDATE USERS SET PASSWORD = ? WHERE USER_ID = ?",
-             {PasswordDigest::legacyMd5("pw " + user.id), user.id});
-    }
-    exec("UPDATE USERS SET FOLDED_ID = UPPER(USER_ID)");
-    exec("UPDATE USERS SET CASE_TWIN = 'Y' WHERE USER_ID = 'Cashier'");
-    exec("CREATE UNIQUE INDEX USERS_FOLDED_ID ON USERS (FOLDED_ID) WHERE CASE_TWIN IS NULL");
-    Main::saveConnectionSettings({database->connectionString(), 4, {}, {}});
+    makeVersion55();
 
     ui::ScriptedMessages messages;
     messages.answer(ui::Answer::Yes);
@@ -324,7 +364,7 @@ TEST_F(ShellTest, EveryUserTheUpgradeKeepsLogsInAsItsNoteSays)
     for (auto m = untyped.globalMatch(note); m.hasNext();)
         said[m.next().captured(1)] = QString();
     std::map<QString, QString> expected;
-    for (const auto &user : kept)
+    for (const KeptUser &user : kept)
         expected[UserId::shown(user.id)] = QString::fromLatin1(user.loginBy);
     EXPECT_EQ(said, expected) << note.toStdString();
     EXPECT_TRUE(note.contains("An administrator gives each user that cannot be typed at the login a new user "
@@ -344,11 +384,161 @@ TEST_F(ShellTest, EveryUserTheUpgradeKeepsLogsInAsItsNoteSays)
         gstrUserId.clear();
         return user;
     };
-    for (const auto &user : kept) {
+    for (const KeptUser &user : kept) {
         SCOPED_TRACE(UserId::shown(user.id).toStdString());
         if (user.loginBy)
             EXPECT_EQ(loggedInAs(QString::fromLatin1(user.loginBy), "pw " + user.id), user.id);
         else
             EXPECT_EQ(loggedInAs(user.id, "pw " + user.id), QString());
     }
+}
+
+// The workstation that brought an office with twin user ids forward is
+// killed right after the upgrade's commit, before it could show anything.
+// The office keeps what the upgrade did and how each twin logs in, and the
+// next start shows both, once; the office keeps them afterwards, marked
+// shown, for the administrator to read again.
+TEST_F(TwinIdsTest, TheNotesOfAnUpgradeKilledAfterItsCommitAreShownAtTheNextStart)
+{
+    makeVersion55();
+    QProcess worker;
+    worker.start(testBinaryDir() + "/qv_upgrade_worker", {database->path()});
+    ASSERT_TRUE(worker.waitForReadyRead(120000)) << worker.readAllStandardError().toStdString();
+    ASSERT_EQ(worker.readLine().trimmed(), "committed");
+    worker.kill();
+    ASSERT_TRUE(worker.waitForFinished());
+    EXPECT_EQ(worker.exitStatus(), QProcess::CrashExit);
+    EXPECT_FALSE(OfficeSchema::standing(gCnn).older());
+
+    const QList<OfficeNotes::Note> notes = OfficeNotes::unshown(gCnn);
+    ASSERT_EQ(notes.size(), 2);
+    EXPECT_TRUE(notes[0].text.startsWith(
+        QString(
+            "The office database was brought forward from schema version 55 to %1 by the steps it lacked: ")
+            .arg(OfficeSchema::builtVersion())))
+        << notes[0].text.toStdString();
+    EXPECT_TRUE(notes[1].text.startsWith("Twin user ids kept")) << notes[1].text.toStdString();
+    for (const bool first : {true, false}) {
+        SCOPED_TRACE(first ? "the next start" : "the start after it");
+        ui::ScriptedMessages messages;
+        frmADM_Main main;
+        ASSERT_TRUE(main.load());
+        main.tmLogin->stop();
+        const QStringList told = messages.texts().filter("office database was brought forward") +
+                                 messages.texts().filter("Twin user ids kept");
+        EXPECT_EQ(told, (first ? QStringList{notes[0].text, notes[1].text} : QStringList()))
+            << messages.texts().join('\n').toStdString();
+    }
+    const QList<OfficeNotes::Note> record = OfficeNotes::all(gCnn);
+    ASSERT_EQ(record.size(), 2);
+    for (const OfficeNotes::Note &note : record)
+        EXPECT_FALSE(note.shownOn.isEmpty());
+}
+
+// An office file found in rollback-journal mode (a restored copy, a file
+// made by other tools). Answered No to bringing it forward, the start leaves
+// it byte for byte as it was and makes no file beside it; so does a test of
+// the connection settings on it. Brought forward after Yes, or found
+// current, it is put in WAL mode, which the workstations share, and the
+// workstation log notes it.
+TEST_F(ShellTest, AnOfficeInRollbackModeIsUnchangedUntilItsUserAgrees)
+{
+    const struct
+    {
+        const char *name;
+        bool current;
+        ui::Answer answer;
+    } cases[] = {{"older-no", false, ui::Answer::No},
+                 {"older-yes", false, ui::Answer::Yes},
+                 {"current", true, ui::Answer::Yes}};
+    const auto bytes = [](const QString &file) {
+        QFile f(file);
+        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+    };
+    const auto besideIt = [](const QString &file) {
+        QStringList there;
+        for (const char *side : {"-wal", "-shm", "-journal"})
+            if (QFileInfo::exists(file + side))
+                there << file + side;
+        return there;
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        const QString path = database->folder() + "/" + c.name + ".db";
+        {
+            QFile(path).open(QIODevice::WriteOnly, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+            db::Connection made;
+            if (c.current) {
+                made.open(database->connectionString(), {}, {});
+                made.execute("VACUUM INTO ?", {path});
+            } else {
+                made.open(db::sqliteConnectionString(path), {}, {});
+                OfficeSchema::runScript(made, QString::fromUtf8(dbtexts::migrations().front().sql));
+                made.execute("INSERT INTO PRINT_HEAD (STATE_CD, RTO_CD, PNT_CASE, HEAD1, HEAD2, PRINT_DESC) "
+                             "VALUES ('KA', 1, 'RCP', 'RTO', 'OLD NAGAR', 'RECEIPT')");
+            }
+            made.close();
+            made.open(db::sqliteConnectionString(path), {}, {}, 0, db::Journal::AsFound);
+            ASSERT_EQ(made.query("PRAGMA journal_mode = DELETE").field(0).toString(), "delete");
+        }
+        const QByteArray before = bytes(path);
+        ASSERT_FALSE(before.isEmpty());
+        ASSERT_EQ(besideIt(path), QStringList());
+        clsDBConnect settings;
+        settings.setDatabaseType(db::KindSqlite);
+        EXPECT_TRUE(settings.testConnection(db::sqliteConnectionString(path), {}, {}));
+        gCnnTest.close();
+        EXPECT_TRUE(bytes(path) == before);
+
+        Main::saveConnectionSettings({db::sqliteConnectionString(path), 4, {}, {}});
+        QFile::remove(Main::logFilePath());
+        ui::ScriptedMessages messages;
+        messages.answer(c.answer);
+        {
+            frmADM_Main main;
+            EXPECT_EQ(main.load(), c.answer == ui::Answer::Yes);
+            EXPECT_EQ(messages.texts().filter("Bring the database forward now").size(), c.current ? 0 : 1);
+            main.tmLogin->stop();
+        }
+        clsDBConnect().killCnn();
+        if (c.answer == ui::Answer::No) {
+            EXPECT_TRUE(bytes(path) == before);
+            EXPECT_EQ(besideIt(path), QStringList());
+            continue;
+        }
+        db::Connection after;
+        after.open(db::sqliteConnectionString(path), {}, {}, 0, db::Journal::AsFound);
+        EXPECT_EQ(after.query("PRAGMA journal_mode").field(0).toString(), "wal");
+        EXPECT_FALSE(OfficeSchema::standing(after).older());
+        QFile log(Main::logFilePath());
+        ASSERT_TRUE(log.open(QIODevice::ReadOnly));
+        EXPECT_EQ(
+            QString::fromUtf8(log.readAll()).count("Journal;" + path + ";;15-Jun-2024;delete to wal\r\n"), 1);
+    }
+}
+
+// A start whose upgrade fails (here the office's record of its scripts takes
+// no row, as a full disk would refuse it) names the step that failed and
+// says that the office is unchanged, which it is, row for row.
+TEST_F(ShellTest, AFailedUpgradeAtTheStartNamesItsStepAndLeavesTheOfficeAsItWas)
+{
+    exec("DELETE FROM SCHEMA_SCRIPTS WHERE NAME LIKE '0063%'");
+    exec("CREATE TRIGGER NO_ROOM BEFORE INSERT ON SCHEMA_SCRIPTS BEGIN SELECT RAISE(ABORT, 'database or disk "
+         "is full'); END");
+    const QString question = OfficeSchema::upgradeQuestion(OfficeSchema::standing(gCnn));
+    const QString before = TestDatabase::everyRow();
+    Main::saveConnectionSettings({database->connectionString(), 4, {}, {}});
+    ui::ScriptedMessages messages;
+    messages.answer(ui::Answer::Yes);
+    frmADM_Main main;
+    EXPECT_FALSE(main.load());
+    EXPECT_EQ(messages.texts(),
+              (QStringList{question, OfficeSchema::upgradeFailure(
+                                         "recording the version and the steps the office now holds",
+                                         "database or disk is full",
+                                         QString("The office database is unchanged: it is still at schema "
+                                                 "version %1, as before the upgrade.")
+                                             .arg(OfficeSchema::builtVersion())) +
+                                         "\r\nThe program ends."}));
+    EXPECT_TRUE(TestDatabase::everyRow() == before);
 }

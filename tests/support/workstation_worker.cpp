@@ -2,14 +2,17 @@
 // workstation on the office file DBFILE. Started as root, it becomes the user
 // UID of the primary group GID and the other groups GROUPS (numbers joined
 // by ",", or "-" for none) for good, then connects as the program's start
-// does and, once connected, takes the office's files from users outside
-// their group as the start does. It prints the connection's result, then
-// the file's refusal or what was said of the files' access. Exit code 3:
+// does and, once connected, shares the office's journal and takes the
+// office's files from users outside their group as the start does. It prints
+// the connection's result, then the file's refusal or what was said of the
+// files' access. Exit code 3:
 // this process may not become another user.
 #include "common/clsDBConnect.h"
 #include "common/globals.h"
 
+#include "platform/db/Connection.h"
 #include "platform/db/ConnectionString.h"
+#include "platform/db/DbError.h"
 #include "platform/db/OfficeFile.h"
 
 #include <QCoreApplication>
@@ -50,10 +53,16 @@ int main(int argc, char *argv[])
     connector.setConnectionString(db::sqliteConnectionString(path));
     connector.setDatabaseType(db::KindSqlite);
     out << connector.dbConnect() << '\n';
-    if (gCnn.isOpen())
-        out << db::accessNote(db::closeOfficeToOthers(path));
-    else
+    if (gCnn.isOpen()) {
+        try {
+            gCnn.shareJournal();
+            out << db::accessNote(db::closeOfficeToOthers(path));
+        } catch (const db::DbError &error) {
+            out << error.description();
+        }
+    } else {
         out << connector.fileRefusal();
+    }
     gCnn.close();
     return 0;
 }

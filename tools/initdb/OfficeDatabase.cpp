@@ -82,15 +82,31 @@ Upgrade upgrade(const QString &filePath)
 {
     if (!QFileInfo(filePath).isFile())
         throw db::DbError(QStringLiteral("%1 does not exist.").arg(filePath));
+    // The file is only read until the upgrade is done: one that fails
+    // leaves it as it was, its journal mode too.
     db::Connection connection;
-    connection.open(db::sqliteConnectionString(filePath), {}, {});
+    connection.open(db::sqliteConnectionString(filePath), {}, {}, 0, db::Journal::AsFound);
     Upgrade done;
-    done.before = OfficeSchema::standing(connection);
-    OfficeSchema::upgrade(connection, &done.notes);
+    const OfficeSchema::Upgraded upgraded = OfficeSchema::bringForward(connection);
+    done.before = upgraded.before;
+    done.notes = upgraded.notes;
+    done.journalWas = connection.shareJournal();
     // An office of an earlier program kept the permissions its file was
     // made with; the journal's side files exist while the connection is open.
     done.access = db::closeOfficeToOthers(filePath);
+    done.told = OfficeNotes::unshown(connection);
+    for (const OfficeNotes::Note &note : std::as_const(done.told))
+        OfficeNotes::markShown(connection, note.number);
     return done;
+}
+
+QList<OfficeNotes::Note> notes(const QString &filePath)
+{
+    if (!QFileInfo(filePath).isFile())
+        throw db::DbError(QStringLiteral("%1 does not exist.").arg(filePath));
+    db::Connection connection;
+    connection.open(db::sqliteConnectionString(filePath), {}, {}, 0, db::Journal::AsFound);
+    return OfficeNotes::all(connection);
 }
 
 } // namespace OfficeDatabase

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "common/OfficeNotes.h"
 #include "common/OfficeSchema.h"
 
 #include "platform/db/OfficeFile.h"
@@ -27,14 +28,23 @@ struct Upgrade
 {
     OfficeSchema::Standing before;
     QStringList notes;              // the lines it leaves for the log (the twin user ids it kept)
+    QString journalWas;             // the journal mode it switched to WAL from; empty when WAL already
     QList<db::AccessChange> access; // what it did to the files' access (see db::closeOfficeToOthers)
+    // The office's notes no workstation had shown (what this upgrade did
+    // among them), now marked shown: the caller prints them.
+    QList<OfficeNotes::Note> told;
 };
 
 // Brings the office database in the file forward to the built schema
-// version, and closes the file and its journal to users outside the file's
-// group. Throws
-// db::DbError (and changes nothing) when the file is missing, holds no
-// office, is of a newer version or a script fails.
+// version, then puts its journal in WAL mode and closes the file and its
+// journal to users outside the file's group. Throws db::DbError when the
+// file is missing, holds no office, is of a newer version or a step fails:
+// the file is then as it was (the error says which step failed and that the
+// office was found unchanged).
 Upgrade upgrade(const QString &filePath);
+
+// Every note the office keeps, for the administrator to read again. Changes
+// nothing in the file. Throws db::DbError.
+QList<OfficeNotes::Note> notes(const QString &filePath);
 
 } // namespace OfficeDatabase

@@ -1,5 +1,6 @@
 // quorvel-initdb FILE [--demo [--admin-password PASSWORD] ...]: creates a new office database.
 // quorvel-initdb --upgrade FILE: brings an office database forward to the program's schema version.
+// quorvel-initdb --notes FILE: prints the notes the office keeps for its users.
 #include "DemoReceipts.h"
 #include "OfficeDatabase.h"
 
@@ -66,25 +67,44 @@ int main(int argc, char *argv[])
         return 1;
     }
     QStringList args = app.arguments().mid(1);
+    // The messages are the program's, whose lines end in CR LF.
+    const auto lines = [](const QString &text) {
+        return QString(text).replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+    };
     if (args.size() == 2 && args.first() == QLatin1String("--upgrade")) {
         const QString path = QFileInfo(args.at(1)).absoluteFilePath();
         try {
             const OfficeDatabase::Upgrade done = OfficeDatabase::upgrade(path);
-            const int from = done.before.stored;
-            const int to = OfficeSchema::builtVersion();
             if (!done.before.older())
-                out << path << " is at schema version " << to << " already.\n";
-            else if (from < to)
-                out << "Upgraded " << path << " from schema version " << from << " to " << to << ".\n";
+                out << path << " is at schema version " << OfficeSchema::builtVersion() << " already.\n";
             else
-                out << "Upgraded " << path << " with the steps of schema version " << to
-                    << " it lacked: " << done.before.missing.join(QStringLiteral(", ")) << ".\n";
-            for (const QString &note : done.notes)
-                out << note << "\n";
+                out << "Upgraded " << path << ".\n";
+            // What the upgrade did, and the twin user ids it kept, as the
+            // office keeps them (with any note no workstation had shown).
+            for (const OfficeNotes::Note &note : done.told)
+                out << lines(note.text) << "\n";
+            if (!done.journalWas.isEmpty())
+                out << "Its journal was switched from " << done.journalWas.toUpper()
+                    << " to WAL, so that the workstations share it.\n";
             if (!done.access.isEmpty())
                 out << db::accessNote(done.access) << "\n";
         } catch (const db::DbError &error) {
-            err << "quorvel-initdb: " << error.description() << "\n";
+            err << "quorvel-initdb: " << lines(error.description()) << "\n";
+            return 1;
+        }
+        return 0;
+    }
+    if (args.size() == 2 && args.first() == QLatin1String("--notes")) {
+        try {
+            for (const OfficeNotes::Note &note :
+                 OfficeDatabase::notes(QFileInfo(args.at(1)).absoluteFilePath()))
+                out << note.notedOn << "  " << note.event << " ("
+                    << (note.shownOn.isEmpty() ? QStringLiteral("not shown yet")
+                                               : QStringLiteral("shown ") + note.shownOn)
+                    << "):\n"
+                    << lines(note.text) << "\n";
+        } catch (const db::DbError &error) {
+            err << "quorvel-initdb: " << lines(error.description()) << "\n";
             return 1;
         }
         return 0;
@@ -107,6 +127,7 @@ int main(int argc, char *argv[])
                "PASSWORD]\n"
                "                               [--clerk-password PASSWORD] [--officer-password PASSWORD]]\n"
                "       quorvel-initdb --upgrade FILE\n"
+               "       quorvel-initdb --notes FILE\n"
                "Creates a new office database in FILE (never over an existing file), readable\n"
                "and writable by its owner only.\n"
                "With --demo it fills a demo office, gives its users ADMIN, CASHIER, CLERK\n"
@@ -114,7 +135,11 @@ int main(int argc, char *argv[])
                "connection settings are stored for this user, stores settings that point at it.\n"
                "With --upgrade it brings the office database in FILE forward to the\n"
                "schema version of this program, in one transaction, and takes the access of\n"
-               "users outside the file's group from FILE and its journal.\n";
+               "users outside the file's group from FILE and its journal; a step that fails\n"
+               "leaves FILE as it was.\n"
+               "With --notes it prints every note the office keeps for its users (what\n"
+               "upgrades did, how twin user ids log in, who may use its files), changing\n"
+               "nothing.\n";
         return 2;
     }
     for (const DemoUser &user : users)

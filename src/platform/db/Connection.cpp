@@ -127,7 +127,7 @@ bool Connection::isOpen() const
 
 void Connection::optimize()
 {
-    if (m_kind != KindSqlite || m_inTransaction || !isOpen())
+    if (m_kind != KindSqlite || !m_shared || m_inTransaction || !isOpen())
         return;
     try {
         query(QStringLiteral("PRAGMA analysis_limit = 1000"));
@@ -151,6 +151,8 @@ void Connection::close()
     }
     m_kind = 0;
     m_sqlite = nullptr;
+    m_path.clear();
+    m_shared = false;
     m_inTransaction = false;
     m_rollbackOnly = false;
     m_lost = false;
@@ -158,7 +160,7 @@ void Connection::close()
 }
 
 void Connection::open(const QString &connectionString, const QString &user, const QString &password,
-                      int kindHint)
+                      int kindHint, Journal journal)
 {
     close();
     const ConnectionTarget target = parseConnectionString(connectionString);
@@ -166,7 +168,7 @@ void Connection::open(const QString &connectionString, const QString &user, cons
         throw DbError(QStringLiteral("The connection string is not valid."), DbError::kGeneralError);
 
     if (target.driver == ConnectionTarget::Sqlite) {
-        openSqlite(target.databaseName);
+        openSqlite(target.databaseName, journal);
         return;
     }
 
@@ -190,7 +192,7 @@ void Connection::open(const QString &connectionString, const QString &user, cons
     m_kind = target.kind != 0 ? target.kind : kindHint;
 }
 
-void Connection::openSqlite(const QString &path)
+void Connection::openSqlite(const QString &path, Journal journal)
 {
     const QString opening = QStringLiteral("OPEN %1").arg(path);
     // A file, or its journal or folder, that this user may not use is named
@@ -225,7 +227,7 @@ void Connection::openSqlite(const QString &path)
         fail(describe(failure), failure.nativeErrorCode(), opening, errorNumberOf(failure));
     }
     m_kind = KindSqlite;
-    QString journal;
+    m_path = path;
     try {
         registerFunctions();
         // SQLite opens a file it may not write for reading only, and every
@@ -235,10 +237,9 @@ void Connection::openSqlite(const QString &path)
             close();
             fail(readOnlyFileRefusal(path), {}, opening, DbError::kFileReadOnly);
         }
-        // A file that is no SQLite database fails on its first read.
+        // A file that is no SQLite database fails on its first read. Nothing
+        // here is kept in the file: the foreign keys are the connection's.
         execute(QStringLiteral("PRAGMA foreign_keys = ON"));
-        Recordset mode = query(QStringLiteral("PRAGMA journal_mode = WAL"));
-        journal = mode.eof() ? QString() : mode.field(0).toString();
         query(QStringLiteral("SELECT count(*) FROM sqlite_master"));
     } catch (const DbError &error) {
         close();
@@ -248,16 +249,46 @@ void Connection::openSqlite(const QString &path)
         failOnAccess();
         throw DbError(error.description(), DbError::kGeneralError, error.statement());
     }
+    if (journal == Journal::Shared)
+        shareJournal();
+}
+
+QString Connection::shareJournal()
+{
+    if (m_kind != KindSqlite || m_shared)
+        return {};
+    const QString path = m_path;
+    const QString switching = QStringLiteral("PRAGMA journal_mode = WAL");
+    QString was;
+    QString now;
+    try {
+        was = query(QStringLiteral("PRAGMA journal_mode")).field(0).toString().toLower();
+        if (was == QLatin1String("wal")) {
+            now = was;
+        } else {
+            const Recordset mode = query(switching);
+            now = mode.eof() ? QString() : mode.field(0).toString().toLower();
+        }
+        // The side files of the write-ahead log are made by the first read.
+        query(QStringLiteral("SELECT count(*) FROM sqlite_master"));
+    } catch (const DbError &error) {
+        close();
+        if (const QString denied = accessRefusal(path); !denied.isEmpty())
+            fail(denied, {}, switching, DbError::kFileDenied);
+        throw DbError(error.description(), DbError::kGeneralError, error.statement());
+    }
     // Several workstations share the file only through its write-ahead log:
     // a file left in another journal mode would block readers behind every
     // writer, so it is refused rather than used half-shared.
-    if (journal.compare(QLatin1String("wal"), Qt::CaseInsensitive) != 0) {
+    if (now != QLatin1String("wal")) {
         close();
         fail(QStringLiteral("The database file %1 cannot be shared: its journal mode stays \"%2\" instead "
                             "of WAL.")
-                 .arg(path, journal),
-             {}, QStringLiteral("PRAGMA journal_mode = WAL"), DbError::kUnspecifiedFailure);
+                 .arg(path, now),
+             {}, switching, DbError::kUnspecifiedFailure);
     }
+    m_shared = true;
+    return was == now ? QString() : was;
 }
 
 namespace {

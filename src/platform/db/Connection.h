@@ -56,6 +56,13 @@ int waitForSqliteLock(void *, int tries);
 // workstation waits for.
 enum class Writes { Office, OwnTablesOnly };
 
+// How the embedded database's journal is left when the file is opened: put
+// in WAL mode, so that the workstations share it (the program's office once
+// it is known current), or as it was found, so that opening changes nothing
+// in the file before its user has agreed to bring an older office forward
+// (shareJournal() then switches it). Servers have no such choice.
+enum class Journal { Shared, AsFound };
+
 class Connection
 {
 public:
@@ -67,18 +74,30 @@ public:
     // Opens the connection (closing it first when open). kindHint names the
     // database kind for strings that do not imply one (an ODBC data source).
     // Throws DbError with kUnspecifiedFailure when the database cannot be
-    // reached (or, for the embedded database, cannot be shared: its journal
-    // does not go to WAL) and kGeneralError for any other refusal.
-    void open(const QString &connectionString, const QString &user, const QString &password,
-              int kindHint = 0);
+    // reached (or, for the embedded database opened Journal::Shared, cannot
+    // be shared: its journal does not go to WAL) and kGeneralError for any
+    // other refusal. Opened Journal::AsFound, the embedded database is only
+    // read until shareJournal() is called: nothing in the file changes.
+    void open(const QString &connectionString, const QString &user, const QString &password, int kindHint = 0,
+              Journal journal = Journal::Shared);
     bool isOpen() const;
-    // Closes the connection; on the embedded database it first lets SQLite
-    // refresh the statistics its query planner uses (see optimize()).
+    // Puts the embedded database's journal in WAL mode, so that the
+    // workstations share the file. Answers the mode it was in when it
+    // changed ("delete", "truncate", ...), empty when it was WAL already (and
+    // on the servers). Throws DbError with kUnspecifiedFailure when the
+    // journal stays in another mode (the connection is then closed), or the
+    // file's access refusal (kFileDenied) when this user may not make the
+    // journal's side files.
+    QString shareJournal();
+    // Closes the connection; on the embedded database whose journal is
+    // shared it first lets SQLite refresh the statistics its query planner
+    // uses (see optimize()).
     void close();
     // Runs the embedded database's own upkeep where SQLite advises it (when a
     // connection closes, and once a day on a long-lived one): PRAGMA optimize
     // re-analyses, within a bounded effort, the tables whose statistics have
-    // gone stale. Does nothing on the servers; a failure is ignored.
+    // gone stale. Does nothing on the servers, nor on a file opened as found
+    // and not yet shared (that writes nothing); a failure is ignored.
     void optimize();
 
     // The database kind of the open connection (0 when closed).
@@ -144,7 +163,7 @@ private:
                                         const QString &shownAs, bool keep = true);
     std::shared_ptr<QSqlQuery> statement(const QString &sql, const QString &shownAs, bool keep);
     qint64 run(const QString &sql, const QVariantList &params, const QString &shownAs, bool keep);
-    void openSqlite(const QString &path);
+    void openSqlite(const QString &path, Journal journal);
     void registerFunctions();
     enum TransactionStep { Begin, BeginOwnTablesOnly, Commit, Rollback };
     void transactionStep(TransactionStep step);
@@ -174,6 +193,8 @@ private:
     QString m_name;
     int m_kind = 0;
     sqlite3 *m_sqlite = nullptr; // the embedded database's handle while open
+    QString m_path;              // the embedded database's file while open
+    bool m_shared = false;       // its journal put in WAL mode by this connection
     bool m_inTransaction = false;
     bool m_rollbackOnly = false;
     bool m_lost = false;

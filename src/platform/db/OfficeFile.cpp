@@ -140,7 +140,20 @@ QString accessOf(const QString &file)
         return {};
     return QStringLiteral("Who may use %1 (mode %2): %3.")
         .arg(shown(file), modeText(info.st_mode),
-             whoMayUse(info.st_mode & 0777, userName(info.st_uid), groupName(info.st_gid)));
+             whoMayUse(info.st_mode & 0777, userName(info.st_uid), groupName(info.st_gid), false,
+                       reachOf(file)));
+}
+
+// The folders on the way to a file, from the root down.
+QStringList foldersAbove(const QString &path)
+{
+    QStringList folders;
+    for (QDir dir = QFileInfo(path).absoluteDir();; dir.cdUp()) {
+        folders.prepend(dir.absolutePath());
+        if (dir.isRoot())
+            break;
+    }
+    return folders;
 }
 
 QString askForAccess()
@@ -154,13 +167,7 @@ QString askForAccess()
 // The first folder on the way to the file that this user may not pass.
 QString closedFolderOnTheWay(const QString &path)
 {
-    QStringList folders;
-    for (QDir dir = QFileInfo(path).absoluteDir();; dir.cdUp()) {
-        folders.prepend(dir.absolutePath());
-        if (dir.isRoot())
-            break;
-    }
-    for (const QString &folder : folders)
+    for (const QString &folder : foldersAbove(path))
         if (denied(folder, X_OK))
             return folder;
     return {};
@@ -205,6 +212,7 @@ std::optional<AccessChange> closeOne(const QString &file, std::optional<OfficeGr
         ::chown(name.constData(), uid_t(-1), office->gid) == 0)
         info.st_gid = office->gid;
     change.groupAfter = groupName(info.st_gid);
+    change.reach = reachOf(file);
     change.wanted = change.before & ~kOtherBits;
     if (office && info.st_gid == office->gid)
         change.wanted = (change.wanted & ~kGroupBits) | (office->bits & kGroupBits);
@@ -233,8 +241,14 @@ std::optional<AccessChange> closeOne(const QString &file, std::optional<OfficeGr
 QString stillAfterRefusal(const AccessChange &change)
 {
     QStringList still;
-    if (const QString others = rightsOf(change.after & kOtherBits); !others.isEmpty())
+    if (const QString others = rightsOf(change.after & kOtherBits); others.isEmpty()) {
+    } else if (change.reach.others()) {
         still << QStringLiteral("every other user of this computer can still %1 it").arg(others);
+    } else {
+        still << QStringLiteral("its mode still lets every other user of this computer %1 it, though the "
+                                "folder %2 on the way to it keeps them out now")
+                     .arg(others, shown(change.reach.othersKeptOutBy));
+    }
     if (const QString missing = rightsOf((change.wanted & ~change.after & kGroupBits) >> 3);
         !missing.isEmpty())
         still << QStringLiteral(
@@ -253,13 +267,20 @@ QString AccessChange::logText() const
     return QStringLiteral("%1 kept: %2").arg(modeText(after), refusal);
 }
 
-QString whoMayUse(unsigned bits, const QString &owner, const QString &group, bool past)
+QString whoMayUse(unsigned bits, const QString &owner, const QString &group, bool past, const Reach &reach)
 {
     const QString can = past ? QStringLiteral("could") : QStringLiteral("can");
     const QString ownerMay = rightsOf(bits >> 6);
-    const QString groupMay = rightsOf(bits >> 3);
-    const QString othersMay = rightsOf(bits);
-    if (groupMay.isEmpty() && othersMay.isEmpty())
+    // A class of users that its mode lets in but a folder keeps out may not
+    // use the file: it is told so, with the folder.
+    const bool groupKeptOut = !reach.group() && !rightsOf(bits >> 3).isEmpty();
+    const bool othersKeptOut = !reach.others() && !rightsOf(bits).isEmpty();
+    const QString groupMay = groupKeptOut ? QString() : rightsOf(bits >> 3);
+    const QString othersMay = othersKeptOut ? QString() : rightsOf(bits);
+    const auto keptOutBy = [](const QString &folder) {
+        return QStringLiteral("the folder %1 on the way to it keeps them out").arg(shown(folder));
+    };
+    if (groupMay.isEmpty() && othersMay.isEmpty() && !groupKeptOut && !othersKeptOut)
         return ownerMay.isEmpty() ? QStringLiteral("no user but the administrator %1 use it").arg(can)
                                   : QStringLiteral("only its owner %1 %2 %3 it").arg(owner, can, ownerMay);
     QStringList clauses;
@@ -271,12 +292,44 @@ QString whoMayUse(unsigned bits, const QString &owner, const QString &group, boo
         if (!groupMay.isEmpty())
             clauses << QStringLiteral("the group %1 %2 %3 it").arg(group, can, groupMay);
     }
+    if (groupKeptOut)
+        clauses << QStringLiteral("the group %1 %2 reach it (%3)")
+                       .arg(group, past ? QStringLiteral("could not") : QStringLiteral("cannot"),
+                            keptOutBy(reach.groupKeptOutBy));
     if (!othersMay.isEmpty())
         clauses << QStringLiteral("every other user of this computer %1 %2 it").arg(can, othersMay);
+    else if (othersKeptOut)
+        clauses
+            << QStringLiteral("no other user %1 reach it (%2)").arg(can, keptOutBy(reach.othersKeptOutBy));
     else
         clauses << QStringLiteral("no other user %1").arg(can);
     const QString last = clauses.takeLast();
     return clauses.isEmpty() ? last : clauses.join(QStringLiteral(", ")) + QStringLiteral(", and ") + last;
+}
+
+Reach reachOf(const QString &file)
+{
+    Reach reach;
+    struct stat target = {};
+    if (::stat(QFile::encodeName(file).constData(), &target) != 0)
+        return reach;
+    for (const QString &folder : foldersAbove(QFileInfo(file).absoluteFilePath())) {
+        struct stat info = {};
+        if (::stat(QFile::encodeName(folder).constData(), &info) != 0 || (info.st_mode & S_IXOTH))
+            continue;
+        // The folder's owner, when he is a user of his own, may be one of
+        // either class; so may the members of a group the folder lets in
+        // that is not the file's: some of the class pass, and it counts as
+        // reaching the file.
+        const bool ownerOfHisOwn =
+            (info.st_mode & S_IXUSR) && info.st_uid != target.st_uid && info.st_uid != 0;
+        const bool groupPasses = info.st_mode & S_IXGRP;
+        if (reach.others() && !ownerOfHisOwn && !(groupPasses && info.st_gid != target.st_gid))
+            reach.othersKeptOutBy = folder;
+        if (reach.group() && !ownerOfHisOwn && !groupPasses)
+            reach.groupKeptOutBy = folder;
+    }
+    return reach;
 }
 
 QList<AccessChange> closeToOthers(const QStringList &files)
@@ -309,8 +362,8 @@ QString accessNote(const QList<AccessChange> &changes)
         if (change.made())
             made << QStringLiteral("%1, from mode %2 to %3: before, %4; now %5.")
                         .arg(shown(change.file), modeText(change.before), modeText(change.after),
-                             whoMayUse(change.before, change.owner, change.groupBefore, true),
-                             whoMayUse(change.after, change.owner, change.groupAfter));
+                             whoMayUse(change.before, change.owner, change.groupBefore, true, change.reach),
+                             whoMayUse(change.after, change.owner, change.groupAfter, false, change.reach));
         else
             refused << QStringLiteral(
                            "%1 (mode %2) could not be changed, since %3: %4. Ask the administrator "

@@ -38,9 +38,27 @@ QString missingFileRefusal(const QString &path);
 // "-shm"), which SQLite makes with the file's own permissions.
 QStringList officeFileAndJournal(const QString &path);
 
+// Whether the users a file's mode lets in may reach it at all: a folder on
+// the way to it that they may not pass (search) keeps them out whatever the
+// file's own mode says. Each names the first folder that keeps out the
+// members of the file's group, or the users outside its owner and group;
+// empty where they reach it.
+struct Reach
+{
+    QString groupKeptOutBy;
+    QString othersKeptOutBy;
+    bool group() const { return groupKeptOutBy.isEmpty(); }
+    bool others() const { return othersKeptOutBy.isEmpty(); }
+};
+// Who may pass the folders on the way to the file, judged by each folder's
+// search permission. A class of users that only some of them may pass (a
+// folder open to a group of its own) counts as reaching it.
+Reach reachOf(const QString &file);
+
 // What was done to the access of one file: its permission bits (the 0777
 // part of its mode) as found, as they should be and as they are now, with
-// its owner and group (names, or numbers where the system has none).
+// its owner and group (names, or numbers where the system has none), and who
+// may reach it through its folders.
 struct AccessChange
 {
     QString file;
@@ -50,6 +68,7 @@ struct AccessChange
     QString owner;
     QString groupBefore;
     QString groupAfter;
+    Reach reach;
     // Why the change could not be made; empty when it was.
     QString refusal;
 
@@ -71,8 +90,10 @@ QList<AccessChange> closeToOthers(const QStringList &files);
 QList<AccessChange> closeOfficeToOthers(const QString &path);
 // Who may use a file of the given permission bits, in words ("its owner
 // alice and the group staff can read and write it, and no other user
-// can"); past tense with "could".
-QString whoMayUse(unsigned bits, const QString &owner, const QString &group, bool past = false);
+// can"); past tense with "could". A class of users its folders keep out is
+// told so, not given the rights its mode would give it.
+QString whoMayUse(unsigned bits, const QString &owner, const QString &group, bool past = false,
+                  const Reach &reach = {});
 // What the program tells of the changes, one line a file: what it changed,
 // from which mode to which and who could use the file before and can now,
 // and what it could not change, with why and who still can. Empty for no

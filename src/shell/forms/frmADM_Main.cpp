@@ -2,6 +2,7 @@
 
 #include "common/ConnectionSettings.h"
 #include "common/Main.h"
+#include "common/OfficeNotes.h"
 #include "common/OfficeSchema.h"
 #include "common/PrintTexts.h"
 #include "common/UserId.h"
@@ -35,6 +36,7 @@
 #include <QStatusBar>
 #include <QTimer>
 #include <QVBoxLayout>
+#include <algorithm>
 
 namespace {
 const QString kCrLf = QStringLiteral("\r\n");
@@ -426,7 +428,18 @@ void frmADM_Main::closeFilesToOthers(const QString &connectionString)
     for (const db::AccessChange &change : changes)
         Main::writeLog(QStringLiteral("File access"), QDir::toNativeSeparators(change.file), gstrUserId,
                        change.logText());
-    ui::information(db::accessNote(changes));
+    const QString note = db::accessNote(changes);
+    // What was changed is kept among the office's notes, shown with them; a
+    // change this user may not make is told at each start until it is made.
+    if (std::any_of(changes.cbegin(), changes.cend(), [](const db::AccessChange &c) { return c.made(); })) {
+        try {
+            if (OfficeNotes::keep(gCnn, QStringLiteral("File access"), note) > 0)
+                return;
+        } catch (const db::DbError &) {
+            // Told at once, as the office cannot keep it.
+        }
+    }
+    ui::information(note);
 }
 
 bool frmADM_Main::checkOfficeSchema()
@@ -445,10 +458,22 @@ bool frmADM_Main::checkOfficeSchema()
             if (ui::message(OfficeSchema::upgradeQuestion(standing), ui::Icon::Question, ui::Buttons::YesNo,
                             ui::Answer::No) != ui::Answer::Yes)
                 return false;
-            QStringList notes;
-            OfficeSchema::upgrade(gCnn, &notes);
-            ui::information(OfficeSchema::upgraded(standing));
-            logUserNotes(QStringLiteral("Upgrade"), notes);
+            OfficeSchema::Upgraded done;
+            try {
+                done = OfficeSchema::bringForward(gCnn);
+            } catch (const db::DbError &error) {
+                // Which step failed, and that the office is as it was.
+                ui::critical(error.description() + kCrLf + QStringLiteral("The program ends."));
+                return false;
+            }
+            // What it did is kept among the office's notes and shown with
+            // them (told at once by an office that keeps none).
+            logUserNotes(QStringLiteral("Upgrade"), done.notes);
+            if (!OfficeNotes::keptIn(gCnn) && !done.told.isEmpty()) {
+                ui::information(done.told);
+                if (!done.notes.isEmpty())
+                    ui::information(done.notes.join(kCrLf));
+            }
         }
         const QString refusal = OfficeSchema::passwordWidthRefusal(gCnn, PasswordDigest::kStoredWidth);
         if (!refusal.isEmpty()) {
@@ -464,13 +489,45 @@ bool frmADM_Main::checkOfficeSchema()
     return true;
 }
 
+bool frmADM_Main::shareOfficeJournal(const QString &officeFile)
+{
+    // Only now, the office known current or brought forward with the user's
+    // agreement, is its journal put in WAL mode, which lets the
+    // workstations share it. A file found in another mode (a restored copy,
+    // one made by other tools) is switched without a question: the office's
+    // rows stay as they were. The workstation log notes it.
+    try {
+        if (const QString was = gCnn.shareJournal(); !was.isEmpty())
+            Main::writeLog(QStringLiteral("Journal"), QDir::toNativeSeparators(officeFile), gstrUserId,
+                           QStringLiteral("%1 to wal").arg(was));
+        return true;
+    } catch (const db::DbError &error) {
+        if (error.number() == db::DbError::kFileDenied)
+            ui::critical(error.description());
+        else
+            ui::information(QStringLiteral("The office database cannot be used: ") + error.description());
+        return false;
+    }
+}
+
+void frmADM_Main::showOfficeNotes()
+{
+    try {
+        for (const OfficeNotes::Note &note : OfficeNotes::unshown(gCnn)) {
+            ui::information(note.text);
+            // Marked once it has been read: a program ended while it stood on
+            // the screen shows it again.
+            OfficeNotes::markShown(gCnn, note.number);
+        }
+    } catch (const db::DbError &error) {
+        Main::logError(QStringLiteral("Office notes"), error.description());
+    }
+}
+
 void frmADM_Main::logUserNotes(const QString &event, const QStringList &notes)
 {
-    if (notes.isEmpty())
-        return;
     for (const QString &note : notes)
         Main::writeLog(event, note, gstrUserId, QString());
-    ui::information(notes.join(kCrLf));
 }
 
 bool frmADM_Main::checkUserKeys()
@@ -488,9 +545,13 @@ bool frmADM_Main::checkUserKeys()
     }
     db::Transaction transaction(gCnn);
     const QStringList notes = UserId::writeStaleKeys(gCnn);
+    // The twins the keys made are told from the office's notes, kept with the keys.
+    const bool kept = OfficeNotes::keep(gCnn, QStringLiteral("User keys written"), notes.join(kCrLf)) > 0;
     transaction.commit();
     Main::writeLog(QStringLiteral("User keys written"), QString::number(stale.size()), gstrUserId, QString());
     logUserNotes(QStringLiteral("User keys written"), notes);
+    if (!kept && !notes.isEmpty())
+        ui::information(notes.join(kCrLf));
     return true;
 }
 
@@ -538,10 +599,12 @@ bool frmADM_Main::load()
         return false;
     }
     // Nothing of the office's files changes before the user agrees to bring
-    // an older office forward.
-    if (!checkOfficeSchema())
+    // an older office forward: the connection only reads it until then.
+    if (!checkOfficeSchema() ||
+        !shareOfficeJournal(db::parseConnectionString(stored.connectionString).databaseName))
         return false;
     closeFilesToOthers(stored.connectionString);
+    showOfficeNotes();
     try {
         if (!checkClientDate())
             return false;

@@ -62,17 +62,26 @@ public:
     bool checkClientDate();
     // The office file of the connection (with its journal) and the
     // workstation log closed to users outside their owner's group, the side
-    // files given the office file's group access; the user told once what
-    // changed and what could not, the log noting each file.
+    // files given the office file's group access; what changed kept among
+    // the office's notes (shown by showOfficeNotes), what could not be
+    // changed told at once, the log noting each file.
     void closeFilesToOthers(const QString &connectionString);
     // The office database's schema version (an older one is brought forward
     // when the user agrees) and the width of its password column: false when
-    // the program must end, the user told why.
+    // the program must end, the user told why. Until it answers true the
+    // connection has changed nothing in the office's file.
     bool checkOfficeSchema();
     // Every stored user key is the key the program gives the id, else the
     // keys are written when the user agrees: false when the program must end.
     bool checkUserKeys();
-    // Lines for the office's log (twin user ids kept), logged and shown.
+    // The office's journal put in WAL mode, so that its workstations share
+    // it (officeFile names the office's file for the log; empty on a
+    // server): false when it cannot be (the user told why).
+    bool shareOfficeJournal(const QString &officeFile);
+    // The office's notes no workstation has shown yet, each shown and then
+    // marked shown.
+    void showOfficeNotes();
+    // Lines for the workstation log (twin user ids kept).
     void logUserNotes(const QString &event, const QStringList &notes);
     // The 2-second tick: clock check, day-begin and counter states.
     void tmChkDate_Timer();
