@@ -503,10 +503,14 @@ QString clsCheckUser::UpdateCashClose(const QString &strUserID, const QString &s
                 return WriterGuard::cashClosedText();
         }
         // The reopening is recorded under the logged-in user, whoever the
-        // caller names (strReopenUser).
-        if (reopening)
+        // caller names (strReopenUser), and only of a counter closed today:
+        // reopening an open counter would record a reopening that never was.
+        if (reopening) {
             WriterGuard::requireTexts(QStringLiteral("USER_REOPEN"),
                                       {{QStringLiteral("REASON"), strReason, QStringLiteral("reason")}});
+            if (!WriterGuard::cashClosed(userId, Main::serverDate()))
+                return notClosedText(strUserID.trimmed());
+        }
         const qint64 changed =
             closeDate ? gCnn.execute(QStringLiteral("UPDATE USERS SET CLOSE_CASH_DT = ?, CLOSE_CASH = ? "
                                                     "WHERE USER_ID = ?"),
@@ -523,6 +527,25 @@ QString clsCheckUser::UpdateCashClose(const QString &strUserID, const QString &s
     } catch (const db::DbError &error) {
         return error.description();
     }
+}
+
+QString clsCheckUser::notClosedText(const QString &userId)
+{
+    return QStringLiteral("Error: The cash counter of %1 is not closed: there is nothing to reopen; nothing "
+                          "was written.")
+        .arg(userId);
+}
+
+QStringList clsCheckUser::closedCashiers()
+{
+    QStringList closed;
+    const QDate today = Main::serverDate();
+    for (db::Recordset users = getAllUsers(); users.isOpen() && !users.eof(); users.moveNext()) {
+        const QString id = users.text(QStringLiteral("USER_ID"));
+        if (WriterGuard::cashClosed(id, today))
+            closed << id;
+    }
+    return closed;
 }
 
 db::Recordset clsCheckUser::getAllUsers()
