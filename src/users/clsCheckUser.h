@@ -149,8 +149,8 @@ public:
 
     // Every user holding a cashier's menu item.
     db::Recordset getAllUsers();
-    // The ids of those cashiers whose cash counter is closed today: the
-    // counters a reopening may name.
+    // The ids of those cashiers whose cash counter is closed: the counters a
+    // reopening may name.
     QStringList closedCashiers();
     // The refusal of a reopening of a counter that is not closed.
     static QString notClosedText(const QString &userId);

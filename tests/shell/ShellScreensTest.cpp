@@ -477,7 +477,7 @@ TEST_F(ShellTest, AUserGrantedTheReopeningReopensHisOwnCounterToo)
     EXPECT_EQ(scalar("SELECT REOPEN_BY FROM USER_REOPEN WHERE USER_ID = 'CASH2'").toString(), "CASH2");
 }
 
-// Only a counter closed today is offered for reopening; a reopening the
+// Only a counter that is closed is offered for reopening; a reopening the
 // writer refuses is told with its reason, the screen staying open with the
 // reason typed and the cashier chosen; a counter that is open is not
 // reopened by any caller, and nothing is written for it.
@@ -502,7 +502,7 @@ TEST_F(ShellTest, ARefusedReopeningIsToldAndOnlyAClosedCounterIsReopened)
     screen.txtReason->setFocus();
     QTest::keyClicks(screen.txtReason, QString(200, 'R') + "S");
     EXPECT_EQ(screen.txtReason->toPlainText(), QString(200, 'R'));
-    EXPECT_TRUE(messages.lastText().contains("takes at most 200 characters"))
+    EXPECT_TRUE(messages.lastText().startsWith("The reason takes at most 200 characters"))
         << messages.lastText().toStdString();
 
     // A longer reason put there all the same: the writer refuses, the screen tells why and keeps it.
@@ -538,7 +538,7 @@ TEST_F(ShellTest, ARefusedReopeningIsToldAndOnlyAClosedCounterIsReopened)
     again.setReopening(true);
     EXPECT_EQ(again.cboUsers->count(), 0);
     QTest::mouseClick(again.cmdClose, Qt::LeftButton);
-    EXPECT_EQ(messages.lastText(), "No cashier's cash counter is closed today: there is none to reopen.");
+    EXPECT_EQ(messages.lastText(), "No cashier's cash counter is closed: there is none to reopen.");
 }
 
 TEST_F(ShellTest, CounterScreensGetTheSameGatesFromMenuAndFunctionKey)

@@ -37,6 +37,7 @@ frmCloseCash::frmCloseCash(QAction *cashCloseItem, QWidget *parent)
     // As long as the record of the reopening keeps: a longer reason is
     // refused aloud while it is typed.
     ui::setMaxLength(txtReason, 200);
+    txtReason->setAccessibleName(QStringLiteral("The reason"));
     cmdClose = new QPushButton(QStringLiteral("Close Cash Counter"), this);
     cmdClose->setObjectName(QStringLiteral("cmdClose"));
     QFont bold = cmdClose->font();
@@ -56,7 +57,7 @@ frmCloseCash::frmCloseCash(QAction *cashCloseItem, QWidget *parent)
 void frmCloseCash::Form_Load()
 {
     // Only a counter that was closed can be reopened: the cashiers whose
-    // counter is closed today are offered.
+    // counter is closed are offered.
     try {
         const QStringList closed = clsCheckUser().closedCashiers();
         cboUsers->clear();
@@ -118,8 +119,7 @@ void frmCloseCash::reopenCounter()
     const QString user = Main::chosenUser(cboUsers);
     const QString shown = cboUsers->currentText();
     if (cboUsers->count() == 0) {
-        ui::information(
-            QStringLiteral("No cashier's cash counter is closed today: there is none to reopen."));
+        ui::information(QStringLiteral("No cashier's cash counter is closed: there is none to reopen."));
         return;
     }
     if (reason.isEmpty() || user.isEmpty()) {
