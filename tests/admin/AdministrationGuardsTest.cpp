@@ -451,8 +451,25 @@ TEST_F(GridCellTest, ACellIsSavedOnlyWhenTheUserEndsItsEdit)
     EXPECT_EQ(grid.lblStatus->text(), QStringLiteral("The change to FUEL was saved."));
     EXPECT_EQ(database->scalar("SELECT FUEL_SMALL_DESC FROM FUEL WHERE CODE = 1").toString(),
               QStringLiteral("GAS"));
-    const QModelIndex current = grid.dtgMastTab->currentIndex();
-    EXPECT_EQ(model->data(model->index(current.row(), 0)).toInt(), 1);
+    EXPECT_EQ(model->data(model->index(grid.dtgMastTab->currentIndex().row(), 0)).toInt(), 1);
+
+    // A row further down keeps the current cell on it once saved.
+    int cng = 0;
+    while (cng < model->rowCount() && model->data(model->index(cng, 0)).toInt() != 3)
+        ++cng;
+    ASSERT_GT(cng, 0);
+    grid.dtgMastTab->setCurrentIndex(model->index(cng, cell.column()));
+    grid.dtgMastTab->edit(model->index(cng, cell.column()));
+    editor = qobject_cast<QLineEdit *>(QApplication::focusWidget());
+    ASSERT_NE(editor, nullptr);
+    editor->selectAll();
+    grid.lblStatus->clear();
+    QTest::keyClicks(editor, QStringLiteral("CN"));
+    QTest::keyClick(editor, Qt::Key_Return);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !grid.lblStatus->text().isEmpty(); }, 2000));
+    EXPECT_EQ(database->scalar("SELECT FUEL_SMALL_DESC FROM FUEL WHERE CODE = 3").toString(),
+              QStringLiteral("CN"));
+    EXPECT_EQ(model->data(model->index(grid.dtgMastTab->currentIndex().row(), 0)).toInt(), 3);
 }
 
 } // namespace
