@@ -103,6 +103,23 @@ protected:
         return found;
     }
 
+    // A new motor-car slab at 5% of the sale amount over every range, from
+    // the day given to 31-Mar-2050, of the tax mode named.
+    static void buildMotorCarSlab(frmTaxSlab &editor, const QString &from, const QString &mode)
+    {
+        editor.CboVhCategory->setCurrentIndex(0); // non-transport
+        editor.NewCmd->click();
+        for (int i = 0; i < editor.ListVchClass->count(); ++i)
+            if (editor.ListVchClass->item(i)->text().contains(QStringLiteral("MOTOR CAR")))
+                editor.ListVchClass->item(i)->setCheckState(Qt::Checked);
+        editor.txtEffFrom->setText(from);
+        editor.txtEffUpTo->setText(QStringLiteral("31-Mar-2050"));
+        editor.cboTaxMode->setCurrentIndex(editor.cboTaxMode->findText(mode));
+        editor.CboTax->setCurrentIndex(0); // % of Sale Amount
+        editor.txtTaxRate->setText(QStringLiteral("5"));
+        EXPECT_TRUE(editor.validateControl(editor.txtTaxRate));
+    }
+
     // A new complaint against the registered KA01MA1001 under the chassis typed, saved.
     void complainAgainstKA01MA1001(const QString &chassis)
     {
@@ -204,16 +221,7 @@ TEST_F(AdministrationGuardsTest, EveryAdministrationScreenRefusesWhatWouldCorrup
         {"a motor-car slab over every sale amount beside the 13% and 18% slabs",
          [&] {
              frmTaxSlab editor;
-             editor.CboVhCategory->setCurrentIndex(0); // non-transport
-             editor.NewCmd->click();
-             for (int i = 0; i < editor.ListVchClass->count(); ++i)
-                 if (editor.ListVchClass->item(i)->text().contains(QStringLiteral("MOTOR CAR")))
-                     editor.ListVchClass->item(i)->setCheckState(Qt::Checked);
-             editor.txtEffFrom->setText(QStringLiteral("01-Apr-2024"));
-             editor.txtEffUpTo->setText(QStringLiteral("31-Mar-2050"));
-             editor.CboTax->setCurrentIndex(0); // % of Sale Amount
-             editor.txtTaxRate->setText(QStringLiteral("5"));
-             editor.validateControl(editor.txtTaxRate);
+             buildMotorCarSlab(editor, QStringLiteral("01-Apr-2024"), QStringLiteral("Life Time"));
              editor.SaveCmd->click();
          },
          QStringLiteral("Can't Save...!!! This slab meets slab 3 (item 2(a)), slab 4 (item 2(b)) of the same "
@@ -254,17 +262,7 @@ TEST_F(AdministrationGuardsTest, EveryAdministrationScreenRefusesWhatWouldCorrup
 TEST_F(AdministrationGuardsTest, ANewSlabHoldsEveryColumnAsTheStoredSlabsDo)
 {
     frmTaxSlab editor;
-    editor.CboVhCategory->setCurrentIndex(0); // non-transport
-    editor.NewCmd->click();
-    for (int i = 0; i < editor.ListVchClass->count(); ++i)
-        if (editor.ListVchClass->item(i)->text().contains(QStringLiteral("MOTOR CAR")))
-            editor.ListVchClass->item(i)->setCheckState(Qt::Checked);
-    editor.txtEffFrom->setText(QStringLiteral("01-Apr-2000"));
-    editor.txtEffUpTo->setText(QStringLiteral("31-Mar-2050"));
-    editor.cboTaxMode->setCurrentIndex(editor.cboTaxMode->findText(QStringLiteral("Monthly")));
-    editor.CboTax->setCurrentIndex(0); // % of Sale Amount
-    editor.txtTaxRate->setText(QStringLiteral("5"));
-    ASSERT_TRUE(editor.validateControl(editor.txtTaxRate));
+    buildMotorCarSlab(editor, QStringLiteral("01-Apr-2000"), QStringLiteral("Monthly"));
     editor.txtItemNo->setText(QStringLiteral("2(d)"));
     editor.SaveCmd->click();
     ASSERT_EQ(messages.lastText(), QStringLiteral("New Tax Slab is Successfully Inserted...!!!"));
