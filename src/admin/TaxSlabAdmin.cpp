@@ -1,5 +1,6 @@
 #include "admin/TaxSlabAdmin.h"
 
+#include "admin/SlabOverlap.h"
 #include "common/Main.h"
 #include "common/globals.h"
 #include "register/queue/ApprovalQueue.h"
@@ -93,15 +94,34 @@ QStringList slabImage(const QString &strVchType, int intSlabCode)
     }
 }
 
-Outcome insertSlab(ClsTaxSlab &taxSlab, TaxSlabRecord &slab)
+// Whether the slab meets another stored slab of its kind; the reason goes to refusal.
+bool meetsAnother(const TaxSlabRecord &slab, int ownCode, QString *refusal)
 {
-    if (!mayUse(kSlabMenu))
-        return Outcome::NotAllowed;
-    slab.strDeal_CD = gstrUserId;
-    return taxSlab.InsertTaxSlab(slab) == 1 ? Outcome::Done : Outcome::Failed;
+    const QString reason = SlabOverlap::refusal(slab, ownCode);
+    if (refusal)
+        *refusal = reason;
+    return !reason.isEmpty();
 }
 
-Outcome updateSlab(ClsTaxSlab &taxSlab, const TaxSlabRecord &slab, QStringList &loadedImage)
+Outcome insertSlab(ClsTaxSlab &taxSlab, TaxSlabRecord &slab, QString *refusal)
+{
+    try {
+        db::Transaction transaction(gCnn);
+        if (!mayUse(kSlabMenu))
+            return Outcome::NotAllowed;
+        if (meetsAnother(slab, 0, refusal))
+            return Outcome::Refused;
+        slab.strDeal_CD = gstrUserId;
+        if (taxSlab.InsertTaxSlab(slab) != 1)
+            return Outcome::Failed;
+        transaction.commit();
+        return Outcome::Done;
+    } catch (const db::DbError &) {
+        return Outcome::Failed;
+    }
+}
+
+Outcome updateSlab(ClsTaxSlab &taxSlab, const TaxSlabRecord &slab, QStringList &loadedImage, QString *refusal)
 {
     try {
         db::Transaction transaction(gCnn);
@@ -109,6 +129,8 @@ Outcome updateSlab(ClsTaxSlab &taxSlab, const TaxSlabRecord &slab, QStringList &
             return Outcome::NotAllowed;
         if (!stillLoaded(slab.strVchType, slab.intSlab_Code, loadedImage))
             return Outcome::Stale;
+        if (meetsAnother(slab, slab.intSlab_Code, refusal))
+            return Outcome::Refused;
         TaxSlabRecord row = slab;
         row.strDeal_CD = gstrUserId;
         if (taxSlab.UpdateTaxSlab(row) != 1)

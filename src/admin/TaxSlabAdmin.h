@@ -34,14 +34,16 @@ db::Recordset fitnessCategories();
 // code order; empty when there is no such slab.
 QStringList slabImage(const QString &strVchType, int intSlabCode);
 
-enum class Outcome { Done, Failed, Stale, NotAllowed };
+// Refused: the slab meets another of its kind (the reason is handed back).
+enum class Outcome { Done, Failed, Stale, NotAllowed, Refused };
 
 // Inserts a new slab (its code raised by the writer and handed back in slab).
-Outcome insertSlab(ClsTaxSlab &taxSlab, TaxSlabRecord &slab);
+Outcome insertSlab(ClsTaxSlab &taxSlab, TaxSlabRecord &slab, QString *refusal = nullptr);
 // Updates / deletes the stored slab only while it still reads as loadedImage
 // (its row and its additional slabs). A write that is done replaces
 // loadedImage by the slab as the write left it.
-Outcome updateSlab(ClsTaxSlab &taxSlab, const TaxSlabRecord &slab, QStringList &loadedImage);
+Outcome updateSlab(ClsTaxSlab &taxSlab, const TaxSlabRecord &slab, QStringList &loadedImage,
+                   QString *refusal = nullptr);
 Outcome deleteSlab(ClsTaxSlab &taxSlab, const QString &strVchType, int intSlabCode,
                    const QStringList &loadedImage);
 // Additional slabs of a stored slab, under the same check of their slab.

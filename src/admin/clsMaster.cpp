@@ -1,4 +1,5 @@
 #include "admin/clsMaster.h"
+#include "admin/MasterCodes.h"
 
 #include "common/Main.h"
 #include "common/WriterGuard.h"
@@ -7,6 +8,7 @@
 #include "platform/db/DbError.h"
 #include "platform/db/SqlDialect.h"
 #include "platform/runtime/Numbers.h"
+#include "register/vehicle/NumberHolders.h"
 
 #include <QRegularExpression>
 #include <tuple>
@@ -142,12 +144,29 @@ QString clsMaster::update2(const QString &strTabName, const QString &strField1, 
         if (blnInsert || !blnDelete)
             WriterGuard::requireTexts(table, {{field1, strNewValue1.toString(), field1.toLower(), true},
                                               {field2, strNewValue2.toString(), field2.toLower()}});
+        // The code of a row (its first field unless the table's code column is
+        // the second) is not renumbered or deleted while rows use it, nor
+        // given to a second row.
+        const QString code = MasterCodes::codeColumn(table);
+        const bool codeFirst = code.isEmpty() || code.compare(field2, Qt::CaseInsensitive) != 0;
+        const QVariant &newCode = codeFirst ? strNewValue1 : strNewValue2;
+        const QVariant &oldCode = codeFirst ? strOldvalue1 : strOldvalue2;
+        if (!blnInsert)
+            if (const QString refusal = blnDelete
+                                            ? MasterCodes::changeRefusal(gCnn, table, newCode, QVariant())
+                                            : MasterCodes::changeRefusal(gCnn, table, oldCode, newCode);
+                !refusal.isEmpty())
+                return refusal;
         if (blnInsert) {
             const db::Recordset rs = gCnn.query(
                 QStringLiteral("select * from %1 where %2 = ? and %3 = ?").arg(table, field1, field2),
                 {strNewValue1, strNewValue2});
             if (!rs.eof())
                 return QStringLiteral("exists");
+            if (const QString refusal =
+                    MasterCodes::duplicateRefusal(gCnn, table, codeFirst ? field1 : field2, newCode);
+                !refusal.isEmpty())
+                return refusal;
             gCnn.execute(QStringLiteral("insert into %1 (%2, %3) values (?, ?)").arg(table, field1, field2),
                          {strNewValue1, strNewValue2});
             transaction.commit();
@@ -177,11 +196,56 @@ db::Recordset clsMaster::getModelDetails(int intMaker, const QString &strModel) 
                                {intMaker, strModel});
 }
 
+namespace {
+
+// A name as two names are compared: its words, one blank between, in capitals.
+QString nameKey(const QString &name)
+{
+    return name.simplified().toUpper();
+}
+
+} // namespace
+
 bool clsMaster::chkMaker(const QString &strMaker) const
 {
-    const db::Recordset rs =
-        Main::openRecordset(QStringLiteral("select * from maker where m_name = ?"), {strMaker});
-    return rs.isOpen() && !rs.eof();
+    return !sameMaker(strMaker).isEmpty();
+}
+
+QString clsMaster::sameMaker(const QString &strMaker) const
+{
+    const QString key = nameKey(strMaker);
+    for (db::Recordset rs = gCnn.query(QStringLiteral("SELECT M_CODE, M_NAME FROM MAKER")); !rs.eof();
+         rs.moveNext())
+        if (nameKey(rs.text(QStringLiteral("M_NAME"))) == key)
+            return QStringLiteral("%1 (code %2)")
+                .arg(rs.text(QStringLiteral("M_NAME")).trimmed(), rs.text(QStringLiteral("M_CODE")));
+    return {};
+}
+
+QString clsMaster::sameModel(int intMaker, const QString &strModel) const
+{
+    const QString key = nameKey(strModel);
+    for (db::Recordset rs =
+             gCnn.query(QStringLiteral("SELECT MODEL_NAME FROM MODELS WHERE CODE = ?"), {intMaker});
+         !rs.eof(); rs.moveNext())
+        if (nameKey(rs.text(QStringLiteral("MODEL_NAME"))) == key)
+            return rs.text(QStringLiteral("MODEL_NAME")).trimmed();
+    return {};
+}
+
+QString clsMaster::dealerWithRegNo(const QString &strRegNo, int intOwnCode) const
+{
+    const QString regNo = strRegNo.trimmed().toUpper();
+    if (regNo.isEmpty())
+        return {};
+    const db::Recordset rs = gCnn.query(
+        QStringLiteral("SELECT DEALER_CD, DEALER FROM DEALER WHERE UPPER(TRIM(DEALER_REGNO)) = ? AND "
+                       "DEALER_CD <> ? ORDER BY DEALER_CD"),
+        {regNo, intOwnCode});
+    if (rs.eof())
+        return {};
+    return QStringLiteral("%1 (code %2)")
+        .arg(rs.text(QStringLiteral("DEALER")).trimmed(), rs.text(QStringLiteral("DEALER_CD")));
 }
 
 QString clsMaster::addMaker(const QString &strNewMaker) const
@@ -199,15 +263,21 @@ QString clsMaster::updateMaker(const ModelValues &v, bool blnUpdate, bool blnNew
         if (!admin::userMayUse(QStringLiteral("mnuManModels")))
             return admin::notAllowedText();
         if (blnNewMaker) {
-            WriterGuard::requireTexts(QStringLiteral("MAKER"), {{QStringLiteral("M_NAME"), strNewMaker,
+            const QString name = strNewMaker.trimmed();
+            WriterGuard::requireTexts(QStringLiteral("MAKER"), {{QStringLiteral("M_NAME"), name,
                                                                  QStringLiteral("maker's name"), true}});
+            // One maker under one name, whatever its blanks and letter case.
+            if (const QString same = sameMaker(name); !same.isEmpty())
+                return QStringLiteral(
+                           "The maker %1 exists already: \"%2\" is the same name. Nothing was saved.")
+                    .arg(same, strNewMaker);
             const db::Recordset rs = gCnn.query(QStringLiteral("select max(M_code) MaxCode from maker"));
             const qint64 code = (rs.eof() || rs.field(QStringLiteral("MaxCode")).isNull())
                                     ? 100
                                     : rs.field(QStringLiteral("MaxCode")).toLongLong() + 1;
             gCnn.execute(
                 QStringLiteral("INSERT INTO MAKER (STATE_CD, RTO_CD, M_CODE, M_NAME) VALUES (?, ?, ?, ?)"),
-                {gstrStateCd, gintRtoCd, code, strNewMaker});
+                {gstrStateCd, gintRtoCd, code, name});
             transaction.commit();
             return QStringLiteral("success");
         }
@@ -260,7 +330,14 @@ QString clsMaster::updateMaker(const ModelValues &v, bool blnUpdate, bool blnNew
             // A model of no maker is never shown by any registration.
             if (gCnn.query(QStringLiteral("SELECT M_CODE FROM MAKER WHERE M_CODE = ?"), {v.intMaker}).eof())
                 return QStringLiteral("No maker with the code %1 to add a model to.").arg(v.intMaker);
-            QVariantList params{gstrStateCd, gintRtoCd, v.intMaker, v.strModel};
+            // One model of a maker under one name, whatever its blanks and letter case.
+            if (const QString same = sameModel(v.intMaker, v.strModel); !same.isEmpty())
+                return QStringLiteral("The model %1 of maker %2 exists already: \"%3\" is the same name. "
+                                      "Nothing was saved.")
+                    .arg(same)
+                    .arg(v.intMaker)
+                    .arg(v.strModel);
+            QVariantList params{gstrStateCd, gintRtoCd, v.intMaker, v.strModel.trimmed()};
             params += technical;
             gCnn.execute(
                 QStringLiteral("INSERT INTO MODELS (STATE_CD, RTO_CD, CODE, MODEL_NAME, %1) VALUES (%2)")
@@ -435,39 +512,66 @@ db::Recordset clsMaster::getSeries(bool blnExpired) const
             .arg(blnExpired ? QStringLiteral("NUM = U_RANGE") : QStringLiteral("NUM < U_RANGE")));
 }
 
-bool clsMaster::seriesExists(const QString &strSeries, const QString &strAlpha) const
+bool clsMaster::seriesExists(const QString &strSeries, const QString &strAlpha,
+                             const QString &strOwnCat) const
 {
-    return !gCnn.query(QStringLiteral("SELECT CAT FROM UP_MAST WHERE SERI = ? AND ALPHA = ?"),
-                       {strSeries, strAlpha})
-                .eof();
+    QString sql = QStringLiteral(
+        "SELECT CAT FROM UP_MAST WHERE UPPER(TRIM(SERI)) = ? AND UPPER(TRIM(COALESCE(ALPHA, ''))) = ?");
+    QVariantList params{strSeries.trimmed().toUpper(), strAlpha.trimmed().toUpper()};
+    if (!strOwnCat.isEmpty()) {
+        sql += QStringLiteral(" AND NOT (CAT = ? AND NUM < U_RANGE)");
+        params << strOwnCat;
+    }
+    return !gCnn.query(sql, params).eof();
+}
+
+QString clsMaster::seriesUsedBefore(const QString &strSeries, const QString &strAlpha)
+{
+    const QString letters = strSeries.trimmed().toUpper() + strAlpha.trimmed().toUpper().leftJustified(2);
+    const NumberHolders::SeriesHeld held = NumberHolders::heldInSeries(letters);
+    if (held.count == 0)
+        return {};
+    return QStringLiteral("The letters [%1] were used before: %2 held, the highest %3. The allotment passes "
+                          "over every number held.")
+        .arg(letters.trimmed(),
+             held.count == 1 ? QStringLiteral("1 number of them is")
+                             : QStringLiteral("%1 numbers of them are").arg(held.count),
+             held.highest);
 }
 
 QString clsMaster::renewSeries(const QString &strCat, const QString &strSeries, const QString &strAlpha,
                                qint64 lngRunningNo) const
 {
+    const QString series = strSeries.trimmed().toUpper();
+    const QString alpha = strAlpha.trimmed().toUpper();
     try {
         db::Transaction transaction(gCnn);
         if (!admin::userMayUse(QStringLiteral("mnuManVehSeries")))
             return admin::notAllowedText();
         WriterGuard::requireTexts(
             QStringLiteral("UP_MAST"),
-            {{QStringLiteral("SERI"), strSeries, QStringLiteral("series"), true},
-             {QStringLiteral("ALPHA"), strAlpha, QStringLiteral("series' letters"), true}});
+            {{QStringLiteral("SERI"), series, QStringLiteral("series"), true},
+             {QStringLiteral("ALPHA"), alpha, QStringLiteral("series' letters"), true}});
+        const db::Recordset row =
+            gCnn.query(QStringLiteral("SELECT L_RANGE, U_RANGE FROM UP_MAST WHERE CAT = ?"), {strCat});
+        if (strCat.trimmed().isEmpty() || row.eof())
+            return strCat.trimmed().isEmpty()
+                       ? QStringLiteral("No series is chosen: click the series to renew or change in a list.")
+                       : QStringLiteral("No series of category %1 to renew.").arg(strCat);
         // Checked again where it is written: a series another category (or
         // another workstation meanwhile) holds would hand out its numbers twice.
-        if (seriesExists(strSeries, strAlpha))
-            return QStringLiteral("Enter Series [%1%2] already exist").arg(strSeries, strAlpha);
+        if (seriesExists(series, alpha, strCat))
+            return QStringLiteral("Enter Series [%1%2] already exist").arg(series, alpha);
         // The running number stays inside the category's range of numbers.
-        const db::Recordset range =
-            gCnn.query(QStringLiteral("SELECT L_RANGE, U_RANGE FROM UP_MAST WHERE CAT = ?"), {strCat});
-        if (!range.eof() && (lngRunningNo < range.field(QStringLiteral("L_RANGE")).toLongLong() ||
-                             lngRunningNo > range.field(QStringLiteral("U_RANGE")).toLongLong()))
+        const qint64 low = row.field(QStringLiteral("L_RANGE")).toLongLong();
+        const qint64 high = row.field(QStringLiteral("U_RANGE")).toLongLong();
+        if (lngRunningNo < low || lngRunningNo > high)
             return QStringLiteral("The running number %1 is outside the series' numbers %2 to %3.")
                 .arg(lngRunningNo)
-                .arg(range.field(QStringLiteral("L_RANGE")).toLongLong())
-                .arg(range.field(QStringLiteral("U_RANGE")).toLongLong());
+                .arg(low)
+                .arg(high);
         if (gCnn.execute(QStringLiteral("UPDATE UP_MAST SET SERI = ?, ALPHA = ?, NUM = ? WHERE CAT = ?"),
-                         {strSeries, strAlpha, lngRunningNo, strCat}) < 1)
+                         {series, alpha, lngRunningNo, strCat}) < 1)
             return QStringLiteral("No series of category %1 to renew.").arg(strCat);
         transaction.commit();
         return QStringLiteral("success");
@@ -499,6 +603,11 @@ QString clsMaster::saveDealer(bool blnNew, int intCode, const QString &strRegNo,
              {QStringLiteral("DEALER"), strName.trimmed(), QStringLiteral("dealer's name"), true},
              {QStringLiteral("ADD1"), strAdd1.trimmed(), QStringLiteral("dealer's first address line")},
              {QStringLiteral("ADD2"), strAdd2.trimmed(), QStringLiteral("dealer's second address line")}});
+        // A registration number belongs to one dealer.
+        if (const QString holder = dealerWithRegNo(strRegNo, blnNew ? -1 : intCode); !holder.isEmpty())
+            return QStringLiteral(
+                       "The dealer registration number %1 is that of %2 already. Nothing was saved.")
+                .arg(strRegNo.trimmed(), holder);
         if (blnNew) {
             gCnn.execute(
                 QStringLiteral("Insert into DEALER (STATE_CD, RTO_CD, DEALER_CD, DEALER_REGNO, DEALER, "

@@ -61,7 +61,15 @@ public:
                     const QVariant &strOldvalue1, const QVariant &strOldvalue2, bool blnDelete) const;
 
     db::Recordset getModelDetails(int intMaker, const QString &strModel) const;
+    // True when a maker of this name exists, whatever its blanks and letter case.
     bool chkMaker(const QString &strMaker) const;
+    // The maker (or the maker's model) of the same name whatever its blanks
+    // and letter case, as "NAME (code N)" / "NAME"; "" when there is none.
+    QString sameMaker(const QString &strMaker) const;
+    QString sameModel(int intMaker, const QString &strModel) const;
+    // The dealer other than intOwnCode holding the registration number
+    // (trimmed, in any letter case), as "NAME (code N)"; "" when none does.
+    QString dealerWithRegNo(const QString &strRegNo, int intOwnCode) const;
 
     // A new maker (code highest + 1, 100 for the first), a new model, or the
     // technical data of an existing model (blnUpdate). The user and the date
@@ -104,11 +112,19 @@ public:
     // The registration number series (UP_MAST): the current ones (running
     // number below the top of the range) or the expired ones (at the top).
     db::Recordset getSeries(bool blnExpired) const;
-    // True when a series already has these code and letters, in any category.
-    bool seriesExists(const QString &strSeries, const QString &strAlpha) const;
-    // Renews the category's series: new code, letters and running number.
+    // True when a series already has these code and letters (trimmed, in any
+    // letter case), in any category but strOwnCat when that category's series
+    // is current: a current series may keep its letters and change its running
+    // number, an expired one is renewed onto other letters.
+    bool seriesExists(const QString &strSeries, const QString &strAlpha, const QString &strOwnCat = {}) const;
+    // Renews an expired series or changes a current one: new code, letters
+    // and running number of the category.
     QString renewSeries(const QString &strCat, const QString &strSeries, const QString &strAlpha,
                         qint64 lngRunningNo) const;
+    // "" when no number of the series' letters is held anywhere; otherwise the
+    // note that the letters were used before, how many numbers are held and
+    // the highest (the allotment passes over them).
+    static QString seriesUsedBefore(const QString &strSeries, const QString &strAlpha);
 
     // The simple master tables the catalogue lists and the schema holds, in
     // capitals; the grid and update2 edit nothing else.

@@ -36,6 +36,13 @@ db::Recordset emptyLike(const db::Recordset &rs)
 }
 
 // A writer's step that must change the user's row: no row is a failure, not a success.
+// A cashier's counter is closed while the user's row says so, whatever day
+// it was closed (the first log-in of a later day opens it again).
+bool isClosed(const db::Recordset &user)
+{
+    return !user.eof() && user.text(QStringLiteral("CLOSE_CASH")).trimmed() == QLatin1String("Y");
+}
+
 void requireUserRow(qint64 changed, const QString &userId)
 {
     if (changed < 1)
@@ -503,10 +510,17 @@ QString clsCheckUser::UpdateCashClose(const QString &strUserID, const QString &s
                 return WriterGuard::cashClosedText();
         }
         // The reopening is recorded under the logged-in user, whoever the
-        // caller names (strReopenUser).
-        if (reopening)
+        // caller names (strReopenUser), and only of a counter that is closed:
+        // reopening an open counter would record a reopening that never was.
+        if (reopening) {
             WriterGuard::requireTexts(QStringLiteral("USER_REOPEN"),
                                       {{QStringLiteral("REASON"), strReason, QStringLiteral("reason")}});
+            const db::Recordset user =
+                gCnn.query(QStringLiteral("SELECT CLOSE_CASH FROM USERS WHERE USER_ID = ?"), {userId});
+            requireUserRow(user.eof() ? 0 : 1, strUserID);
+            if (!isClosed(user))
+                return notClosedText(strUserID.trimmed());
+        }
         const qint64 changed =
             closeDate ? gCnn.execute(QStringLiteral("UPDATE USERS SET CLOSE_CASH_DT = ?, CLOSE_CASH = ? "
                                                     "WHERE USER_ID = ?"),
@@ -523,6 +537,22 @@ QString clsCheckUser::UpdateCashClose(const QString &strUserID, const QString &s
     } catch (const db::DbError &error) {
         return error.description();
     }
+}
+
+QString clsCheckUser::notClosedText(const QString &userId)
+{
+    return QStringLiteral("Error: The cash counter of %1 is not closed: there is nothing to reopen; nothing "
+                          "was written.")
+        .arg(userId);
+}
+
+QStringList clsCheckUser::closedCashiers()
+{
+    QStringList closed;
+    for (db::Recordset users = getAllUsers(); users.isOpen() && !users.eof(); users.moveNext())
+        if (isClosed(users))
+            closed << users.text(QStringLiteral("USER_ID"));
+    return closed;
 }
 
 db::Recordset clsCheckUser::getAllUsers()

@@ -5,6 +5,7 @@
 #include <QHash>
 #include <QList>
 #include <QString>
+#include <QStringList>
 
 // The application's users, the menu items and purposes granted to each, their
 // password digests, the cashiers' cash-counter states, who entered and who
@@ -148,6 +149,11 @@ public:
 
     // Every user holding a cashier's menu item.
     db::Recordset getAllUsers();
+    // The ids of those cashiers whose cash counter is closed: the counters a
+    // reopening may name.
+    QStringList closedCashiers();
+    // The refusal of a reopening of a counter that is not closed.
+    static QString notClosedText(const QString &userId);
 
     // Who entered ("E") or approved (anything else) purpose intPurCd of the
     // receipt: "user on dd-mmm-yyyy", the user alone, or "".

@@ -47,7 +47,7 @@ TEST_F(MakerModelScreenTest, AddsAMakerAndAModelAndRefusesAnUnchangedModify)
     EXPECT_EQ(screen.cmdAdd->text(), QStringLiteral("Add Maker"));
     screen.txtNewMaker->setText(QStringLiteral("BAJAJ"));
     EXPECT_FALSE(screen.validateControl(screen.txtNewMaker));
-    EXPECT_EQ(messages.lastText(), QStringLiteral("This maker exists already."));
+    EXPECT_EQ(messages.lastText(), QStringLiteral("This maker exists already.\n\nIt is BAJAJ (code 7)."));
     screen.txtNewMaker->setText(QStringLiteral("EICHER"));
     click(screen.cmdAdd);
     EXPECT_EQ(messages.lastText(), QStringLiteral("Added a new manufacturer."));

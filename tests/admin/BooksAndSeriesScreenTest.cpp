@@ -266,7 +266,8 @@ TEST_F(VehSeriesScreenTest, AnExpiredSeriesIsRenewedUnderNewLetters)
     screen.txtAlpha->setText(QStringLiteral("MD"));
     screen.txtRunningNo->setText(QStringLiteral("1"));
     click(screen.cmdSaveRegFee);
-    EXPECT_EQ(messages.lastText(), QStringLiteral("L_Range should not be blank."));
+    EXPECT_EQ(messages.lastText(),
+              QStringLiteral("No series is chosen: click the series to renew or change in a list."));
 
     clickRow(screen.lstExpiredSeries, 0);
     EXPECT_EQ(screen.chosenCategory(), QStringLiteral("B"));
@@ -296,6 +297,12 @@ TEST_F(VehSeriesScreenTest, AnExpiredSeriesIsRenewedUnderNewLetters)
     click(screen.btnClear);
     EXPECT_EQ(screen.chosenCategory(), QStringLiteral("B"));
     EXPECT_TRUE(screen.txtUrange->text().isEmpty());
+    screen.txtSeries->setText(QStringLiteral("KA01"));
+    screen.txtAlpha->setText(QStringLiteral("ME"));
+    screen.txtRunningNo->setText(QStringLiteral("1"));
+    click(screen.cmdSaveRegFee);
+    EXPECT_EQ(messages.lastText(),
+              QStringLiteral("No series is chosen: click the series to renew or change in a list."));
 }
 
 TEST_F(VehSeriesScreenTest, TheRenewalNeedsTheUsersRight)

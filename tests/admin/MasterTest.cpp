@@ -43,6 +43,76 @@ TEST_F(MasterTest, MakerCodesStartAtOneHundredAndFollowTheHighest)
         107);
 }
 
+// The writers refuse a duplicate master themselves, naming the one it
+// repeats: a maker, or a maker's model, of the same name whatever its blanks
+// and letter case, another dealer's registration number; and a code some row
+// uses is neither renumbered nor deleted.
+TEST_F(MasterTest, DuplicatesAndCodesInUseAreRefusedNamingWhatTheyRepeat)
+{
+    ASSERT_EQ(master.addMaker(QStringLiteral("DEMO CYCLES")), QStringLiteral("success"));
+    EXPECT_EQ(master.addMaker(QStringLiteral("demo  cycles ")),
+              QStringLiteral("The maker DEMO CYCLES (code 100) exists already: \"demo  cycles \" is the same "
+                             "name. Nothing was saved."));
+    EXPECT_EQ(master.addMaker(QStringLiteral(" DEMO BIKES ")), QStringLiteral("success"));
+    EXPECT_EQ(value(QStringLiteral("SELECT COUNT(*) FROM MAKER WHERE M_NAME = 'DEMO BIKES'")).toInt(), 1);
+    ASSERT_EQ(master.updateMaker(model(QStringLiteral("SPRINT 100")), false, false, {}),
+              QStringLiteral("success"));
+    EXPECT_EQ(master.updateMaker(model(QStringLiteral(" sprint  100")), false, false, {}),
+              QStringLiteral("The model SPRINT 100 of maker 100 exists already: \" sprint  100\" is the same "
+                             "name. Nothing was saved."));
+
+    ASSERT_EQ(master.saveDealer(true, 1, QStringLiteral("TC-KA01-007"), QStringLiteral("CITY MOTORS"),
+                                QStringLiteral("MG ROAD"), {}, {}),
+              QStringLiteral("success"));
+    const QString repeated =
+        QStringLiteral("The dealer registration number tc-ka01-007 is that of CITY MOTORS "
+                       "(code 1) already. Nothing was saved.");
+    EXPECT_EQ(master.saveDealer(true, 2, QStringLiteral(" tc-ka01-007"), QStringLiteral("SECOND MOTORS"),
+                                QStringLiteral("RING ROAD"), {}, {}),
+              repeated);
+    ASSERT_EQ(
+        master.saveDealer(true, 2, {}, QStringLiteral("SECOND MOTORS"), QStringLiteral("RING ROAD"), {}, {}),
+        QStringLiteral("success"));
+    EXPECT_EQ(master.saveDealer(false, 2, QStringLiteral("tc-ka01-007"), QStringLiteral("SECOND MOTORS"),
+                                QStringLiteral("RING ROAD"), {}, {}),
+              repeated);
+    // A dealer keeps its own number; dealers without one are many.
+    EXPECT_EQ(master.saveDealer(false, 1, QStringLiteral("TC-KA01-007"), QStringLiteral("CITY MOTORS"),
+                                QStringLiteral("NEW ROAD"), {}, {}),
+              QStringLiteral("success"));
+    EXPECT_EQ(master.saveDealer(true, 3, {}, QStringLiteral("THIRD MOTORS"), QStringLiteral("ROAD"), {}, {}),
+              QStringLiteral("success"));
+
+    database->exec(
+        QStringLiteral("INSERT INTO MASTTAB_NAMES VALUES ('BLACK_LIST_CD', 'Complaint types', 2)"));
+    database->exec(QStringLiteral("INSERT INTO BLACK_LIST_CD VALUES (1, 'THEFT'), (2, 'COURT ORDER')"));
+    database->exec(QStringLiteral("INSERT INTO VEH_BLACK_LIST (REGN_NO, COMPLAIN_TYPE, COMPLAIN) "
+                                  "VALUES ('AB    0007', 1, 'STOLEN')"));
+    const auto edit = [this](const QVariant &code, const QVariant &oldCode, bool remove) {
+        return master.update2(QStringLiteral("BLACK_LIST_CD"), QStringLiteral("COMPLAIN_TYPE"),
+                              QStringLiteral("COMPLAIN_DESC"), code, false, QStringLiteral("THEFT"), oldCode,
+                              QStringLiteral("THEFT"), remove);
+    };
+    EXPECT_EQ(edit(9, 1, false),
+              QStringLiteral("BLACK_LIST_CD code 1 (THEFT) is used by 1 complaint: a code in "
+                             "use is not renumbered (to 9). Nothing was saved."));
+    EXPECT_EQ(edit(1, {}, true),
+              QStringLiteral("BLACK_LIST_CD code 1 (THEFT) is used by 1 complaint: a code in "
+                             "use is not deleted. Nothing was saved."));
+    EXPECT_EQ(master.update2(QStringLiteral("BLACK_LIST_CD"), QStringLiteral("COMPLAIN_TYPE"),
+                             QStringLiteral("COMPLAIN_DESC"), 2, true, QStringLiteral("FIR"), {}, {}, false),
+              QStringLiteral("BLACK_LIST_CD code 2 is already COURT ORDER: a code is given to one row only. "
+                             "Nothing was saved."));
+    EXPECT_EQ(master.update2(QStringLiteral("BLACK_LIST_CD"), QStringLiteral("COMPLAIN_TYPE"),
+                             QStringLiteral("COMPLAIN_DESC"), 3, false, QStringLiteral("COURT ORDER"), 2,
+                             QStringLiteral("COURT ORDER"), false),
+              QStringLiteral("updated"));
+    EXPECT_EQ(value(QStringLiteral("SELECT COUNT(*) FROM VEH_BLACK_LIST WHERE COMPLAIN_TYPE NOT IN "
+                                   "(SELECT COMPLAIN_TYPE FROM BLACK_LIST_CD)"))
+                  .toInt(),
+              0);
+}
+
 TEST_F(MasterTest, NewModelAndItsModifyStoreTheSameColumns)
 {
     // A model of a maker the master does not hold is refused.

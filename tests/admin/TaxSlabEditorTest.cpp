@@ -128,6 +128,48 @@ TEST_F(TaxSlabEditorTest, SaveRefusalsAndAChangeOfTheSeatDeductionAlone)
     EXPECT_EQ(second.ListVchClass->count(), 1); // only the slab's classes
 }
 
+// A slab a vehicle could fall under beside another of its class, tax type
+// and mode is refused before it is stored, naming the other, whether it is
+// new or an existing slab widened; one that meets none is stored.
+TEST_F(TaxSlabEditorTest, ASlabThatMeetsAnotherOfItsKindIsRefusedNamingIt)
+{
+    frmTaxSlab editor;
+    buildCabSlab(editor); // seats 5 to 12
+    editor.txtItemNo->setText("4(a)");
+    editor.SaveCmd->click();
+    ASSERT_EQ(editor.lblSlab->text(), "Slab:1");
+
+    const auto seats = [&editor](const char *low, const char *up) {
+        editor.lowBoxes[0]->setText(QLatin1String(low));
+        EXPECT_TRUE(editor.validateControl(editor.lowBoxes[0]));
+        editor.upBoxes[0]->setText(QLatin1String(up));
+        EXPECT_TRUE(editor.validateControl(editor.upBoxes[0]));
+    };
+    buildCabSlab(editor);
+    seats("12", "20"); // meets seats 12
+    editor.SaveCmd->click();
+    EXPECT_EQ(
+        messages.lastText().toStdString(),
+        "Can't Save...!!! This slab meets slab 1 (item 4(a)) of the same vehicle class, tax type and tax "
+        "mode: their periods, ranges and criteria meet, so a vehicle could fall under either. Narrow its "
+        "ranges, classes, criteria or dates. Nothing was saved.");
+    EXPECT_EQ(editor.lblSlab->text(), "Slab:New");
+    EXPECT_EQ(database->scalar("SELECT COUNT(*) FROM TAX_SLAB").toInt(), 1);
+
+    // Another mode, or seats above, meets nothing.
+    seats("13", "20");
+    editor.SaveCmd->click();
+    EXPECT_EQ(messages.lastText(), "New Tax Slab is Successfully Inserted...!!!");
+    ASSERT_EQ(editor.lblSlab->text(), "Slab:2");
+
+    // Slab 2 widened down onto slab 1's seats: refused, stored as it was.
+    seats("10", "20");
+    editor.SaveCmd->click();
+    EXPECT_TRUE(messages.lastText().startsWith("Can't Save...!!! This slab meets slab 1 (item 4(a))"))
+        << messages.lastText().toStdString();
+    EXPECT_EQ(database->scalar("SELECT L_SEAT FROM TAX_SLAB WHERE SLAB_CODE = 2").toInt(), 13);
+}
+
 // Ctrl+A in the rate box of a stored slab, then the new rate: the rate
 // typed replaces the one shown, rather than being added to its digits.
 TEST_F(TaxSlabEditorTest, CtrlAThenTypingReplacesTheRate)
@@ -272,12 +314,14 @@ TEST_F(TaxSlabEditorTest, RangeFieldChecks)
 }
 
 // A new slab opened after a stored one keeps nothing of it but its dates:
-// no route type, no age line, and counts as unchanged.
+// every route type (as the stored slabs hold it), no age line, and counts as
+// unchanged.
 TEST_F(TaxSlabEditorTest, ANewSlabStartsClean)
 {
     frmTaxSlab editor;
     buildCabSlab(editor);
-    editor.ListRouteType->item(0)->setCheckState(Qt::Checked); // A Class
+    for (int i = 1; i < editor.ListRouteType->count(); ++i)
+        editor.ListRouteType->item(i)->setCheckState(Qt::Unchecked); // A Class alone
     EXPECT_EQ(editor.strRouteClass, ",1,");
     editor.SSTab1->setCurrentIndex(4);
     editor.cmdAddAge->click();
@@ -289,9 +333,10 @@ TEST_F(TaxSlabEditorTest, ANewSlabStartsClean)
 
     editor.NewCmd->click();
     EXPECT_EQ(editor.lblSlab->text(), "Slab:New");
-    EXPECT_TRUE(editor.strRouteClass.isEmpty());
+    // Every route type, as a stored slab holds it: "ANY".
+    EXPECT_EQ(editor.strRouteClass, "ANY");
     for (int i = 0; i < editor.ListRouteType->count(); ++i)
-        EXPECT_EQ(editor.ListRouteType->item(i)->checkState(), Qt::Unchecked) << i;
+        EXPECT_EQ(editor.ListRouteType->item(i)->checkState(), Qt::Checked) << i;
     EXPECT_EQ(editor.lviewAge->topLevelItemCount(), 0);
     EXPECT_EQ(editor.txtEffFrom->text(), "01-Apr-2000");
     EXPECT_EQ(editor.txtEffUpTo->text(), "31-Mar-2050");

@@ -50,6 +50,25 @@ TEST_F(AllotmentTest, TakenWithheldAndChoiceNumbersAreSkippedOneRaiseEach)
     EXPECT_EQ(reg.getLastRunningNo(999), "");
 }
 
+// A number some place still holds is never handed out again: the vehicle
+// gone with its no-objection certificate, the number given up in a
+// re-assignment, another state's earlier number, a vehicle known for its tax
+// or on a temporary registration. Each is passed over with one raise.
+TEST_F(AllotmentTest, EveryPlaceThatHoldsTheNumberIsPassedOver)
+{
+    const std::initializer_list<std::pair<const char *, QVariantMap>> places = {
+        {"OWNER_NOC", {{"REGN_NO", "KA01A 0001"}}},
+        {"RE_ASSIGN", {{"OLD_REGN_NO", "KA01A 0002"}, {"NEW_REGN_NO", "KA01X 0002"}}},
+        {"OTHER_STAT_VEH", {{"OLD_REGN_NO", "KA01A 0003"}, {"NEW_REGN_NO", "KA01X 0003"}}},
+        {"TAX_OWNER", {{"REGN_NO", "KA01A 0004"}}},
+        {"TEMP_OWNER", {{"TMP_REGN_NO", "KA01A 0005"}}}};
+    for (const auto &[table, row] : places)
+        insertRow(table, row);
+    setSeries("A", 1);
+    EXPECT_EQ(reg.getVehicleNumber("C"), "KA01A 0006");
+    EXPECT_EQ(seriesNum(), 6);
+}
+
 TEST_F(AllotmentTest, NoNumberAbove9999)
 {
     setSeries("A", 9999);

@@ -436,8 +436,6 @@ TEST_F(WriterInputsTest, EveryFreeTextFitsItsColumn)
                                               true);
          },
          100},
-        {"a reopening's reason",
-         [](const QString &t) { return clsCheckUser().UpdateCashClose("CASHIER", "", "N", t, kAdmin); }, 200},
         {"a dealer's name",
          [&](const QString &t) {
              return master.saveDealer(true, clsMaster::nextDealerCode(), "TC-9", t, "", "", {});
@@ -460,6 +458,14 @@ TEST_F(WriterInputsTest, EveryFreeTextFitsItsColumn)
          100},
     };
     writerinputs::expectEachRefusesTextsBeyondTheirColumn(writers);
+    // A reopening's reason, once the cashier has closed his counter.
+    gstrUserId = QStringLiteral("CASHIER");
+    ASSERT_EQ(clsCheckUser().UpdateCashClose("CASHIER", "", "Y", "", ""), "success");
+    gstrUserId = kAdmin;
+    writerinputs::expectEachRefusesTextsBeyondTheirColumn(
+        {{"a reopening's reason",
+          [](const QString &t) { return clsCheckUser().UpdateCashClose("CASHIER", "", "N", t, kAdmin); },
+          200}});
     // The fee counter's texts, posted by the demo's cashier at his counter.
     TestDatabase::openCounters(QStringLiteral("CASHIER"));
     const clsRegistrationFees fees;

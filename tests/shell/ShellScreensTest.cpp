@@ -1,6 +1,7 @@
 #include "ReadOnlyFile.h"
 #include "ShellFixture.h"
 #include "common/ConnectionSettings.h"
+#include "common/Main.h"
 #include "shell/ShellState.h"
 #include "shell/forms/frmADM_Main.h"
 #include "shell/forms/frmCloseCash.h"
@@ -460,7 +461,8 @@ TEST_F(ShellTest, CashCounterCloseAndReopen)
 TEST_F(ShellTest, AUserGrantedTheReopeningReopensHisOwnCounterToo)
 {
     addUser("CASH2", "mnuNewReg#mnuCashClose#mnuOpenCash");
-    exec("UPDATE USERS SET CLOSE_CASH = 'Y' WHERE USER_ID = 'CASH2'");
+    exec("UPDATE USERS SET CLOSE_CASH = 'Y', CLOSE_CASH_DT = ? WHERE USER_ID = 'CASH2'",
+         {Main::serverDate()});
     gstrUserId = "CASH2";
     ui::ScriptedMessages messages;
     frmCloseCash screen(nullptr);
@@ -473,6 +475,70 @@ TEST_F(ShellTest, AUserGrantedTheReopeningReopensHisOwnCounterToo)
     EXPECT_EQ(messages.lastText(), "NOW THE CASH COUNTER OF CASH2 IS REOPEN.");
     EXPECT_EQ(scalar("SELECT CLOSE_CASH FROM USERS WHERE USER_ID = 'CASH2'").toString(), "N");
     EXPECT_EQ(scalar("SELECT REOPEN_BY FROM USER_REOPEN WHERE USER_ID = 'CASH2'").toString(), "CASH2");
+}
+
+// Only a counter that is closed is offered for reopening; a reopening the
+// writer refuses is told with its reason, the screen staying open with the
+// reason typed and the cashier chosen; a counter that is open is not
+// reopened by any caller, and nothing is written for it.
+TEST_F(ShellTest, ARefusedReopeningIsToldAndOnlyAClosedCounterIsReopened)
+{
+    addUser("CASH1", "mnuNewReg#mnuCashClose");
+    addUser("CASH2", "mnuNewReg#mnuCashClose");
+    addUser("OFFICER", "mnuOpenCash");
+    exec("UPDATE USERS SET CLOSE_CASH = 'Y', CLOSE_CASH_DT = ? WHERE USER_ID = 'CASH1'",
+         {Main::serverDate()});
+    exec("UPDATE USERS SET CLOSE_CASH = 'N', CLOSE_CASH_DT = ? WHERE USER_ID = 'CASH2'",
+         {Main::serverDate()});
+    gstrUserId = "OFFICER";
+    ui::ScriptedMessages messages;
+    frmCloseCash screen(nullptr);
+    screen.setReopening(true);
+    ASSERT_TRUE(showActive(&screen));
+    EXPECT_EQ(screen.cboUsers->findText("CASH2"), -1);
+    ASSERT_NE(screen.cboUsers->findText("CASH1"), -1);
+
+    // The reason keeps as long as its record does: the 201st character typed is refused aloud.
+    screen.txtReason->setFocus();
+    QTest::keyClicks(screen.txtReason, QString(200, 'R') + "S");
+    EXPECT_EQ(screen.txtReason->toPlainText(), QString(200, 'R'));
+    EXPECT_TRUE(messages.lastText().startsWith("The reason takes at most 200 characters"))
+        << messages.lastText().toStdString();
+
+    // A longer reason put there all the same: the writer refuses, the screen tells why and keeps it.
+    const QString reason = QString(201, 'R');
+    screen.txtReason->setPlainText(reason);
+    screen.cboUsers->setCurrentIndex(screen.cboUsers->findText("CASH1"));
+    messages.clear();
+    messages.answer(ui::Answer::Ok);
+    messages.answer(ui::Answer::Ok);
+    QTest::mouseClick(screen.cmdClose, Qt::LeftButton);
+    ASSERT_EQ(messages.texts().size(), 3);
+    EXPECT_TRUE(messages.lastText().startsWith("The cash counter was not reopened:\n\n"))
+        << messages.lastText().toStdString();
+    EXPECT_TRUE(messages.lastText().contains("200")) << messages.lastText().toStdString();
+    EXPECT_TRUE(screen.isVisible());
+    EXPECT_EQ(screen.txtReason->toPlainText(), reason);
+    EXPECT_EQ(screen.cboUsers->currentText(), "CASH1");
+    EXPECT_EQ(scalar("SELECT CLOSE_CASH FROM USERS WHERE USER_ID = 'CASH1'").toString(), "Y");
+
+    // The open counter, named by any caller: refused, nothing written.
+    EXPECT_EQ(clsCheckUser().UpdateCashClose("CASH2", {}, "N", "Late receipt", "OFFICER"),
+              clsCheckUser::notClosedText("CASH2"));
+    EXPECT_EQ(scalar("SELECT COUNT(*) FROM USER_REOPEN").toInt(), 0);
+
+    screen.txtReason->setPlainText("Late receipt");
+    messages.answer(ui::Answer::Ok);
+    messages.answer(ui::Answer::Ok);
+    QTest::mouseClick(screen.cmdClose, Qt::LeftButton);
+    EXPECT_EQ(messages.lastText(), "NOW THE CASH COUNTER OF CASH1 IS REOPEN.");
+    EXPECT_EQ(scalar("SELECT COUNT(*) FROM USER_REOPEN WHERE USER_ID = 'CASH1'").toInt(), 1);
+    // Reopened, it is no longer offered.
+    frmCloseCash again(nullptr);
+    again.setReopening(true);
+    EXPECT_EQ(again.cboUsers->count(), 0);
+    QTest::mouseClick(again.cmdClose, Qt::LeftButton);
+    EXPECT_EQ(messages.lastText(), "No cashier's cash counter is closed: there is none to reopen.");
 }
 
 TEST_F(ShellTest, CounterScreensGetTheSameGatesFromMenuAndFunctionKey)

@@ -351,6 +351,9 @@ TEST_F(UsersTest, CashCounterCloseAndReopen)
     EXPECT_EQ(reopen.text("REOPEN_DT"), "2024-06-16");
     EXPECT_EQ(reopen.text("REASON"), "Cashier's error");
     EXPECT_EQ(reopen.text("REOPEN_BY"), "OFFICER");
+    // Open now: reopening it again is refused and records nothing.
+    EXPECT_EQ(users.UpdateCashClose("CASH1", "", "N", "Again", "OFFICER"),
+              clsCheckUser::notClosedText("CASH1"));
     // A user without a row is an error, and records no reopening.
     EXPECT_EQ(users.UpdateCashClose("NOBODY", "", "N", "Reason", "CLERK"), "Error: no user NOBODY.");
     EXPECT_EQ(database->scalar("SELECT COUNT(*) FROM USER_REOPEN").toInt(), 1);

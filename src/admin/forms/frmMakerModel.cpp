@@ -321,8 +321,8 @@ bool frmMakerModel::newMakerValidate()
         ui::information(QStringLiteral("cannot leave manufacturer blank."));
         return false;
     }
-    if (m_master.chkMaker(txtNewMaker->text())) {
-        ui::exclamation(QStringLiteral("This maker exists already."));
+    if (const QString same = m_master.sameMaker(txtNewMaker->text()); !same.isEmpty()) {
+        ui::exclamation(QStringLiteral("This maker exists already.\n\nIt is ") + same + QLatin1Char('.'));
         return false;
     }
     return true;
@@ -334,9 +334,8 @@ bool frmMakerModel::modelValidate()
         ui::information(QStringLiteral("Cannot leave model blank."));
         return false;
     }
-    const db::Recordset rs = m_master.getModelDetails(makerCode(), txtModel->text());
-    if (rs.isOpen() && !rs.eof()) {
-        ui::information(QStringLiteral("This model exists."));
+    if (const QString same = m_master.sameModel(makerCode(), txtModel->text()); !same.isEmpty()) {
+        ui::information(QStringLiteral("This model exists.\n\nIt is ") + same + QLatin1Char('.'));
         return false;
     }
     fmDtls->show();

@@ -1,5 +1,6 @@
 #include "admin/forms/frmMasters.h"
 
+#include "admin/MasterCodes.h"
 #include "admin/clsMaster.h"
 #include "common/ConnectionSettings.h"
 #include "common/forms/KeyFilters.h"
@@ -11,6 +12,7 @@
 #include <QAbstractItemDelegate>
 #include <QApplication>
 #include <QComboBox>
+#include <QFocusEvent>
 #include <QFormLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -21,6 +23,7 @@
 #include <QRegularExpression>
 #include <QSqlError>
 #include <QSqlField>
+#include <QSqlIndex>
 #include <QSqlRecord>
 #include <QSqlTableModel>
 #include <QStyledItemDelegate>
@@ -40,12 +43,24 @@ template <typename W> W *named(W *widget, const char *name)
 namespace {
 // A cell of the grid takes at most as many characters as its column holds:
 // what is typed past it is refused aloud, a paste too long refused whole.
+// The edit ends only as the user ends it (Enter, Tab, a click on another
+// cell or control): the refusal's message, or another window, taking the
+// focus leaves the cell open as it was, its undo included.
 class CellLengths : public QStyledItemDelegate
 {
 public:
     CellLengths(QList<int> lengths, QObject *parent)
         : QStyledItemDelegate(parent), m_lengths(std::move(lengths))
     {
+    }
+    bool eventFilter(QObject *object, QEvent *event) override
+    {
+        if (event->type() == QEvent::FocusOut) {
+            const Qt::FocusReason reason = static_cast<QFocusEvent *>(event)->reason();
+            if (reason == Qt::ActiveWindowFocusReason || reason == Qt::PopupFocusReason)
+                return false;
+        }
+        return QStyledItemDelegate::eventFilter(object, event);
     }
     QWidget *createEditor(QWidget *parent, const QStyleOptionViewItem &option,
                           const QModelIndex &index) const override
@@ -62,6 +77,14 @@ public:
 private:
     QList<int> m_lengths;
 };
+// The grid's model, telling the key a changed row had when it was read.
+class MasterTableModel : public QSqlTableModel
+{
+public:
+    using QSqlTableModel::QSqlTableModel;
+    QSqlRecord storedKey(int row) const { return primaryValues(row); }
+};
+
 } // namespace
 
 frmMasters::frmMasters(QWidget *parent) : ui::Form(parent)
@@ -196,7 +219,7 @@ bool frmMasters::openTable(const QString &table)
     const QString name = table.trimmed().toUpper();
     if (!m_tables.contains(name) || !m_connection.isOpen())
         return false;
-    auto model = std::make_unique<QSqlTableModel>(
+    auto model = std::make_unique<MasterTableModel>(
         nullptr, QSqlDatabase::database(m_connection.sqlConnectionName(), false));
     model->setTable(name);
     model->setEditStrategy(QSqlTableModel::OnManualSubmit);
@@ -240,23 +263,67 @@ QList<int> frmMasters::columnLengths(const QSqlTableModel &model)
     return lengths;
 }
 
-// Each edit is written at once, in a transaction of the grid's connection;
-// what the database refuses is undone in the grid and told plainly.
+QString frmMasters::keyChangeRefusal()
+{
+    auto *model = static_cast<MasterTableModel *>(m_model.get());
+    // The columns that are a row's code: its key, and the code other rows refer to.
+    QStringList codes;
+    const QSqlIndex key = model->primaryKey();
+    for (int i = 0; i < key.count(); ++i)
+        codes << key.fieldName(i);
+    if (const QString code = MasterCodes::codeColumn(m_table);
+        !code.isEmpty() && !codes.contains(code, Qt::CaseInsensitive))
+        codes << code;
+    for (int row = 0; row < model->rowCount(); ++row) {
+        const QSqlRecord stored = model->storedKey(row);
+        const QSqlRecord now = model->record(row);
+        for (const QString &column : codes) {
+            const int field = now.indexOf(column);
+            if (field < 0 || !model->isDirty(model->index(row, field)) || stored.indexOf(column) < 0)
+                continue;
+            const QVariant before = stored.value(column);
+            const QVariant after = now.value(field);
+            if (before.toString().trimmed() == after.toString().trimmed())
+                continue;
+            QString refusal = MasterCodes::changeRefusal(m_connection, m_table, before, after);
+            if (refusal.isEmpty())
+                refusal = MasterCodes::duplicateRefusal(m_connection, m_table, column, after);
+            if (!refusal.isEmpty())
+                return refusal;
+        }
+    }
+    return {};
+}
+
+// Each edit is written once the user ends it, in a transaction of the grid's
+// connection; what is refused is undone in the grid and told plainly. The
+// current cell stays where the user left it.
 void frmMasters::saveEdit()
 {
     if (m_saving || !m_model || !m_model->isDirty())
         return;
     m_saving = true;
+    // Where the current cell is, by its row's key as it will be stored.
+    const QModelIndex current = dtgMastTab->currentIndex();
+    QSqlRecord currentKey;
+    if (current.isValid()) {
+        currentKey = m_model->primaryKey();
+        const QSqlRecord row = m_model->record(current.row());
+        for (int i = 0; i < currentKey.count(); ++i)
+            currentKey.setValue(i, row.value(currentKey.fieldName(i)));
+    }
     QString refusal;
     if (!admin::userMayUse(QStringLiteral("mnuMastTab"))) {
         refusal = admin::notAllowedText();
     } else {
         try {
             m_connection.beginTrans();
-            if (m_model->submitAll()) {
+            refusal = keyChangeRefusal();
+            if (refusal.isEmpty() && m_model->submitAll())
                 m_connection.commitTrans();
-            } else {
-                refusal = m_model->lastError().text();
+            else {
+                if (refusal.isEmpty())
+                    refusal = m_model->lastError().text();
                 m_connection.rollbackTrans();
             }
         } catch (const db::DbError &error) {
@@ -268,12 +335,33 @@ void frmMasters::saveEdit()
     if (!refusal.isEmpty()) {
         m_model->revertAll();
         m_model->select();
-        m_saving = false;
+        // The refused row keeps its stored key: the cell is found by it.
+        if (current.isValid())
+            currentKey = static_cast<MasterTableModel *>(m_model.get())->storedKey(current.row());
+    }
+    restoreCurrent(currentKey, current.column());
+    m_saving = false;
+    if (!refusal.isEmpty()) {
         lblStatus->clear();
         ui::critical(QStringLiteral("The change was not saved: ") + refusal);
         return;
     }
-    m_saving = false;
     // Written already: the screen says so, and nothing typed is left to lose.
     lblStatus->setText(QStringLiteral("The change to %1 was saved.").arg(m_table));
+}
+
+void frmMasters::restoreCurrent(const QSqlRecord &key, int column)
+{
+    if (key.isEmpty() || column < 0)
+        return;
+    for (int row = 0; row < m_model->rowCount(); ++row) {
+        const QSqlRecord record = m_model->record(row);
+        bool same = true;
+        for (int i = 0; i < key.count() && same; ++i)
+            same = record.value(key.fieldName(i)).toString() == key.value(i).toString();
+        if (same) {
+            dtgMastTab->setCurrentIndex(m_model->index(row, column));
+            return;
+        }
+    }
 }

@@ -10,6 +10,7 @@ class QGroupBox;
 class QLabel;
 class QLineEdit;
 class QPushButton;
+class QSqlRecord;
 class QSqlTableModel;
 class QTableView;
 
@@ -46,6 +47,11 @@ private:
     void okClicked();
     void tabsClicked();
     void saveEdit();
+    // Why no changed code of the grid may be written ("" when each may):
+    // a code in use is not renumbered, nor a code given to two rows.
+    QString keyChangeRefusal();
+    // Makes the cell of the row with this key, in this column, the current one.
+    void restoreCurrent(const QSqlRecord &key, int column);
     // The most characters each column of the table in hand holds (0: not told).
     QList<int> columnLengths(const QSqlTableModel &model);
 

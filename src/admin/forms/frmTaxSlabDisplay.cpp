@@ -585,15 +585,13 @@ void frmTaxSlab::clearSlab()
     CboAddOnTax1->setCurrentIndex(0);
     CboAddOnTax2->setCurrentIndex(0);
     txtItemNo->clear();
-    // Nothing of the slab shown before stays with a new one: no route type
-    // chosen (as the screen opens) and no age lines, so that the new slab is
-    // never saved with another slab's choices unnoticed. The effective dates
-    // stay: slabs are mostly added for the period in hand, and a slab saved
-    // without dates is refused.
-    for (int i = 0; i < ListRouteType->count(); ++i)
-        tick(ListRouteType, i, false);
-    ListRouteType->setCurrentRow(-1);
-    strRouteClass.clear();
+    // Nothing of the slab shown before stays with a new one: every route
+    // type, as every other list, stands for "ANY" (a stored slab's empty list
+    // shows so too), and no age lines, so that the new slab is never saved
+    // with another slab's choices unnoticed. The effective dates stay: slabs
+    // are mostly added for the period in hand, and a slab saved without dates
+    // is refused.
+    strRouteClass = selectListCodes(ListRouteType);
     lviewAge->clear();
     strTaxOnVch.clear();
     blnShowAllClasses = true;

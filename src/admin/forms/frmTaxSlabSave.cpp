@@ -208,9 +208,14 @@ int frmTaxSlab::saveSlab(bool silent)
     slab.strNew_Old = cboVchType->currentText().left(1);
 
     const bool isNew = isNewSlab();
-    const TaxSlabAdmin::Outcome outcome = isNew ? TaxSlabAdmin::insertSlab(taxSlab(), slab)
-                                                : TaxSlabAdmin::updateSlab(taxSlab(), slab, m_loadedImage);
+    QString refusal;
+    const TaxSlabAdmin::Outcome outcome =
+        isNew ? TaxSlabAdmin::insertSlab(taxSlab(), slab, &refusal)
+              : TaxSlabAdmin::updateSlab(taxSlab(), slab, m_loadedImage, &refusal);
     switch (outcome) {
+    case TaxSlabAdmin::Outcome::Refused:
+        ui::information(refusal);
+        return 0;
     case TaxSlabAdmin::Outcome::NotAllowed:
         ui::information(TaxSlabAdmin::refusalText());
         return 0;
@@ -254,6 +259,7 @@ void frmTaxSlab::deleteSlabClicked()
                 ui::information(TaxSlabAdmin::staleText());
                 break;
             case TaxSlabAdmin::Outcome::Failed:
+            case TaxSlabAdmin::Outcome::Refused:
                 ui::information(
                     QStringLiteral("Can't Delete...!!! Some error occured during the delete process...!!!"));
                 break;

@@ -116,7 +116,9 @@ frmVehSeries::frmVehSeries(QWidget *parent) : ui::Form(parent)
     for (QLineEdit *box : {txtSeries, txtAlpha})
         setKeyFilter(box, [](int &key) { Main::keyNoQuote(key); });
     setKeyFilter(txtRunningNo, [](int &key) { Main::keyNumeric(key, false); });
-    on(lstExpiredSeries, &QTreeWidget::itemClicked, [this] { expiredClicked(); });
+    // An expired series is taken to be renewed, a current one to be changed.
+    on(lstExpiredSeries, &QTreeWidget::itemClicked, [this] { seriesClicked(lstExpiredSeries); });
+    on(lstCurrentSeries, &QTreeWidget::itemClicked, [this] { seriesClicked(lstCurrentSeries); });
     onClick(cmdSaveRegFee, [this] { saveClicked(); });
     onClick(btnClear, [this] { clearClicked(); });
     connect(cmdExit, &QPushButton::clicked, this, &QDialog::reject);
@@ -136,11 +138,11 @@ void frmVehSeries::loadSeriesLists()
     fill(lstExpiredSeries, m_master.getSeries(true));
 }
 
-void frmVehSeries::expiredClicked()
+void frmVehSeries::seriesClicked(QTreeWidget *list)
 {
-    const QTreeWidgetItem *item = lstExpiredSeries->currentItem();
+    const QTreeWidgetItem *item = list->currentItem();
     if (!item) {
-        ui::critical(QStringLiteral("No expired series is chosen."));
+        ui::critical(QStringLiteral("No series is chosen."));
         return;
     }
     // A series typed is replaced by the one clicked only once the user
@@ -158,7 +160,9 @@ void frmVehSeries::expiredClicked()
     txtSeries->setText(item->text(kSeries));
     txtAlpha->setText(item->text(kAlpha));
     m_category = item->text(kCat);
-    txtRunningNo->setText(QStringLiteral("1"));
+    // A renewal starts the new letters at 1; a change starts from where the
+    // series stands.
+    txtRunningNo->setText(list == lstExpiredSeries ? QStringLiteral("1") : item->text(kRunning));
     txtLrange->setText(item->text(kLow));
     txtUrange->setText(item->text(kHigh));
 }
@@ -178,25 +182,38 @@ void frmVehSeries::saveClicked()
         {txtRunningNo, "Running No. should not be blank."},
         {txtLrange, "L_Range should not be blank."},
         {txtUrange, "U_Range should not be blank."}};
-    for (const auto &[box, message] : required)
+    for (const auto &[box, message] : required) {
+        // The range comes with a series clicked in a list: blank, no series
+        // has been chosen since the screen opened or was cleared.
+        if ((box == txtLrange || box == txtUrange) &&
+            (m_category.isEmpty() || box->text().trimmed().isEmpty())) {
+            ui::information(
+                QStringLiteral("No series is chosen: click the series to renew or change in a list."));
+            return;
+        }
         if (box->text().trimmed().isEmpty()) {
             ui::information(QLatin1String(message));
             if (box->isEnabled())
                 box->setFocus();
             return;
         }
+    }
     if (rt::val(txtUrange->text()) < rt::val(txtLrange->text())) {
         ui::information(QStringLiteral("L_Range should not greater than U_Range."));
         return;
     }
     const QString series = txtSeries->text().trimmed();
     const QString alpha = txtAlpha->text().trimmed();
-    if (m_master.seriesExists(series, alpha)) {
+    if (m_master.seriesExists(series, alpha, m_category)) {
         ui::information(QStringLiteral("Enter Series [") + txtSeries->text() + txtAlpha->text() +
                         QStringLiteral("] already exist"));
         return;
     }
-    if (!ui::askYesNo(QStringLiteral(" Series [") + txtSeries->text() + txtAlpha->text() +
+    // Letters used before are told: the numbers still held are passed over.
+    QString usedBefore = clsMaster::seriesUsedBefore(series, alpha);
+    if (!usedBefore.isEmpty())
+        usedBefore += QStringLiteral("\n\n");
+    if (!ui::askYesNo(usedBefore + QStringLiteral(" Series [") + txtSeries->text() + txtAlpha->text() +
                       QStringLiteral("] Please Confirm.\n Do you want to save?")))
         return;
     const QString result =

@@ -8,7 +8,8 @@ class QPushButton;
 class QTreeWidget;
 
 // "Manage Vehicle Series": lists the current and the expired registration
-// number series and renews an expired one under new code and letters.
+// number series, renews an expired one under new code and letters and
+// changes a current one (its code, letters or running number).
 class frmVehSeries : public ui::Form
 {
     Q_OBJECT
@@ -27,14 +28,14 @@ public:
     QPushButton *cmdExit;
 
     void loadSeriesLists();
-    // The category of the expired series last clicked.
+    // The category of the series last clicked, in either list.
     QString chosenCategory() const { return m_category; }
 
 protected:
     void keyPress(int &keyAscii) override;
 
 private:
-    void expiredClicked();
+    void seriesClicked(QTreeWidget *list);
     void saveClicked();
     void clearClicked();
 

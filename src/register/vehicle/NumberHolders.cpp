@@ -117,4 +117,41 @@ void requireFreeChoice(const QString &number, Choice choice, const QString &use)
         throw db::DbError(refusal);
 }
 
+bool takenForAllotment(const QString &number)
+{
+    // One statement for every place: an approval may try several numbers,
+    // and each look is one index seek.
+    QStringList selects;
+    QVariantList values;
+    for (int i = 0; i < int(std::size(kPlaces)); ++i) {
+        selects << QStringLiteral("SELECT 1 FROM %1 WHERE %2")
+                       .arg(QLatin1String(kPlaces[i].table), QLatin1String(kPlaces[i].column));
+        values << number;
+        if (i == kWithheld)
+            values << number.right(4);
+    }
+    return RegisterSql::anyRow(selects.join(QStringLiteral(" UNION ALL ")), values);
+}
+
+SeriesHeld heldInSeries(const QString &prefix)
+{
+    QStringList selects;
+    QVariantList values;
+    for (const Place &p : kPlaces) {
+        // The column the number stands in, without its condition.
+        const QString column = QString::fromLatin1(p.column).section(QLatin1Char(' '), 0, 0);
+        selects << QStringLiteral("SELECT %1 AS HELD FROM %2 WHERE %1 BETWEEN ? AND ?")
+                       .arg(column, QLatin1String(p.table));
+        values << prefix + QStringLiteral("0000") << prefix + QStringLiteral("9999");
+    }
+    const db::Recordset rs =
+        gCnn.query(QStringLiteral("SELECT COUNT(*) AS HELD_COUNT, MAX(HELD) AS HIGHEST FROM (%1) held")
+                       .arg(selects.join(QStringLiteral(" UNION "))),
+                   values);
+    if (!RegisterSql::hasRow(rs))
+        return {};
+    return {rs.field(QStringLiteral("HELD_COUNT")).toLongLong(),
+            rs.text(QStringLiteral("HIGHEST")).trimmed()};
+}
+
 } // namespace NumberHolders

@@ -37,4 +37,19 @@ QString choiceRefusal(const QString &number, Choice choice, const QString &use);
 // The same, thrown as a db::DbError.
 void requireFreeChoice(const QString &number, Choice choice, const QString &use);
 
+// Whether the series allotment must pass over the number: every place above
+// holds it, a booking of any state and a vehicle gone with a no-objection
+// certificate included, so that no number is handed out twice.
+bool takenForAllotment(const QString &number);
+
+// The numbers of one series' letters that some place holds: a series
+// renewed onto letters used before is told how many and the highest.
+struct SeriesHeld
+{
+    qint64 count = 0;
+    QString highest;
+};
+// prefix: the series and its letters in two places ("KA01AB", "KA01A ").
+SeriesHeld heldInSeries(const QString &prefix);
+
 } // namespace NumberHolders

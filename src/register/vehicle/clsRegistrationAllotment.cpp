@@ -6,6 +6,7 @@
 #include "common/globals.h"
 #include "register/RegisterServices.h"
 #include "register/queue/ApprovalQueue.h"
+#include "register/vehicle/NumberHolders.h"
 
 #include "platform/db/DbError.h"
 #include "platform/db/RegisterSql.h"
@@ -135,13 +136,10 @@ QString clsRegistration::getVehicleNumber(const QString &strCategory) const
                 taken = anyRow(QStringLiteral("SELECT TMP_REGN_NO FROM TEMP_OWNER WHERE TMP_REGN_NO = ?"),
                                {candidate});
             } else {
-                // A withheld four-digit number is withheld in every series. One
-                // statement for the four looks: an approval may try several numbers.
-                taken =
-                    anyRow(QStringLiteral("SELECT REGN_NO FROM OWNER WHERE REGN_NO = ? "
-                                          "UNION ALL SELECT REGN_NO FROM FANCY_REGISTER WHERE REGN_NO = ? "
-                                          "UNION ALL SELECT REGN_NO FROM BLOCK_VEH WHERE REGN_NO IN (?, ?)"),
-                           {candidate, candidate, candidate, candidate.right(4)});
+                // Held anywhere (a vehicle gone with its no-objection
+                // certificate, a choice number bought, a number withheld, ...):
+                // a series renewed onto letters used before hands out none of them again.
+                taken = NumberHolders::takenForAllotment(candidate);
             }
             if (!taken) {
                 transaction.commit();

@@ -169,10 +169,28 @@ QString clsRegistration::updateComplain(const QString &strRegnNo, const QString 
                            {intComplainType})
                     .eof())
                 return QStringLiteral("Error: %1 is not a type of complaint.").arg(intComplainType);
+            // The chassis of a vehicle the office knows is the one its record
+            // holds: taken from it when none was typed, refused when it differs.
+            QString chassis = strChasiNo.trimmed();
+            const db::Recordset vehicle =
+                gCnn.query(QStringLiteral("SELECT CHASI_NO FROM OWNER WHERE REGN_NO = ? UNION ALL "
+                                          "SELECT CHASI_NO FROM OWNER_NOC WHERE REGN_NO = ?"),
+                           {strRegnNo, strRegnNo});
+            if (!vehicle.eof() && !vehicle.text(QStringLiteral("CHASI_NO")).trimmed().isEmpty()) {
+                const QString known = vehicle.text(QStringLiteral("CHASI_NO")).trimmed();
+                if (chassis.isEmpty())
+                    chassis = known;
+                else if (chassis.compare(known, Qt::CaseInsensitive) != 0)
+                    return QStringLiteral(
+                               "Error: The chassis number %1 is not that of %2, whose chassis number "
+                               "is %3. Nothing was saved.")
+                        .arg(chassis, strRegnNo.simplified(), known);
+                chassis = known;
+            }
             gCnn.execute(
                 QStringLiteral("INSERT INTO VEH_BLACK_LIST (REGN_NO, CHASI_NO, COMPLAIN_TYPE, COMPLAIN, "
                                "COMPLAIN_DT, DEAL_CD) VALUES (?, ?, ?, ?, ?, ?)"),
-                {strRegnNo, strChasiNo, intComplainType, strComplain, complainedOn, gstrUserId});
+                {strRegnNo, chassis, intComplainType, strComplain, complainedOn, gstrUserId});
         } else {
             const QDate actedOn =
                 WriterGuard::requirePastDate(strActionDt, QStringLiteral("date of the action"));

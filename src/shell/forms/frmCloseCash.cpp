@@ -6,6 +6,7 @@
 #include "users/forms/UserLists.h"
 
 #include "platform/db/DbError.h"
+#include "platform/ui/Controls.h"
 #include "platform/ui/MessageBox.h"
 
 #include <QAction>
@@ -33,6 +34,10 @@ frmCloseCash::frmCloseCash(QAction *cashCloseItem, QWidget *parent)
     lblReason->setObjectName(QStringLiteral("lblReason"));
     txtReason = new QPlainTextEdit(this);
     txtReason->setObjectName(QStringLiteral("txtReason"));
+    // As long as the record of the reopening keeps: a longer reason is
+    // refused aloud while it is typed.
+    ui::setMaxLength(txtReason, 200);
+    txtReason->setAccessibleName(QStringLiteral("The reason"));
     cmdClose = new QPushButton(QStringLiteral("Close Cash Counter"), this);
     cmdClose->setObjectName(QStringLiteral("cmdClose"));
     QFont bold = cmdClose->font();
@@ -51,13 +56,13 @@ frmCloseCash::frmCloseCash(QAction *cashCloseItem, QWidget *parent)
 
 void frmCloseCash::Form_Load()
 {
+    // Only a counter that was closed can be reopened: the cashiers whose
+    // counter is closed are offered.
     try {
-        db::Recordset users = clsCheckUser().getAllUsers();
-        if (users.isOpen() && !users.eof()) {
-            cboUsers->clear();
-            for (; !users.eof(); users.moveNext())
-                Main::addUser(cboUsers, users.text(QStringLiteral("USER_ID")));
-        }
+        const QStringList closed = clsCheckUser().closedCashiers();
+        cboUsers->clear();
+        for (const QString &user : closed)
+            Main::addUser(cboUsers, user);
     } catch (const db::DbError &) {
         // No list: every reopening ends at the missing-user message.
     }
@@ -90,13 +95,22 @@ void frmCloseCash::closeOwnCounter()
                         QStringLiteral("AFTER THAT YOU CANNOT DO ANY TRANSACTION?"),
                     ui::Icon::None, ui::Buttons::OkCancel, ui::Answer::Cancel) != ui::Answer::Ok)
         return;
-    if (clsCheckUser().UpdateCashClose(gstrUserId, QString(), QStringLiteral("Y"), QString(), QString()) ==
-        kSuccess) {
-        gblnCashClosed = true;
-        if (m_cashCloseItem)
-            m_cashCloseItem->setEnabled(false);
+    // A refusal is told with its reason, and the screen stays as it was.
+    const QString result =
+        clsCheckUser().UpdateCashClose(gstrUserId, QString(), QStringLiteral("Y"), QString(), QString());
+    if (result != kSuccess) {
+        ui::information(notDoneText(QStringLiteral("closed"), result));
+        return;
     }
+    gblnCashClosed = true;
+    if (m_cashCloseItem)
+        m_cashCloseItem->setEnabled(false);
     close();
+}
+
+QString frmCloseCash::notDoneText(const QString &what, const QString &reason)
+{
+    return QStringLiteral("The cash counter was not %1:\n\n%2").arg(what, reason);
 }
 
 void frmCloseCash::reopenCounter()
@@ -104,6 +118,10 @@ void frmCloseCash::reopenCounter()
     const QString reason = txtReason->toPlainText().trimmed();
     const QString user = Main::chosenUser(cboUsers);
     const QString shown = cboUsers->currentText();
+    if (cboUsers->count() == 0) {
+        ui::information(QStringLiteral("No cashier's cash counter is closed: there is none to reopen."));
+        return;
+    }
     if (reason.isEmpty() || user.isEmpty()) {
         ui::information(
             QStringLiteral("Please enter the reason for reopening the cash counter or select the user."));
@@ -115,7 +133,14 @@ void frmCloseCash::reopenCounter()
     if (ui::message(QStringLiteral("ONCE AGAIN ARE YOU SURE TO REOPEN THE CASH COUNTER OF ") + shown,
                     ui::Icon::None, ui::Buttons::OkCancel, ui::Answer::Cancel) != ui::Answer::Ok)
         return;
-    if (clsCheckUser().UpdateCashClose(user, QString(), QStringLiteral("N"), reason, gstrUserId) == kSuccess)
-        ui::information(QStringLiteral("NOW THE CASH COUNTER OF ") + shown + QStringLiteral(" IS REOPEN."));
+    // A refusal is told with its reason; the reason typed and the user
+    // chosen stay on the screen.
+    const QString result =
+        clsCheckUser().UpdateCashClose(user, QString(), QStringLiteral("N"), reason, gstrUserId);
+    if (result != kSuccess) {
+        ui::information(notDoneText(QStringLiteral("reopened"), result));
+        return;
+    }
+    ui::information(QStringLiteral("NOW THE CASH COUNTER OF ") + shown + QStringLiteral(" IS REOPEN."));
     close();
 }

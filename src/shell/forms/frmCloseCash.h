@@ -32,6 +32,8 @@ private:
     void cmdClose_Click();
     void closeOwnCounter();
     void reopenCounter();
+    // What a refused close or reopening is told: that it was not done, and why.
+    static QString notDoneText(const QString &what, const QString &reason);
 
     QAction *m_cashCloseItem;
 };
