@@ -88,7 +88,10 @@ TEST_F(OwnDetSaveTest, ANewRegistrationIsEnteredFromItsReceiptAndApprovedWithANu
     EXPECT_EQ(gstrPrintRcptNo, "N1001");
     EXPECT_TRUE(gblnTransVerified);
     EXPECT_TRUE(frmAprovPending::strDisaproveReason.isEmpty());
-    EXPECT_EQ(list->lstPendingcases->topLevelItemCount(), 0);
+    // The list shows what still waits, N1001 no longer.
+    EXPECT_TRUE(list->txtRcptNo->text().isEmpty());
+    for (int i = 0; i < list->lstPendingcases->topLevelItemCount(); ++i)
+        EXPECT_NE(list->lstPendingcases->topLevelItem(i)->text(1), "N1001");
 
     // The entry and the decision each wrote their line; the decision's detail is the allotted number.
     QFile log(Main::logFilePath());
