@@ -558,13 +558,21 @@ TEST_F(DecisionsTest, ALoanFromADayToComeIsRefusedByEveryWriterThatTakesIt)
                   return clsHypth().AddMultipleHypthWithOldVersion(r1, kCar, later, "CLERK", kToday, true);
               }),
               refusal);
+    EXPECT_EQ(count("SELECT COUNT(*) FROM TEMP_APROVE"), 0);
+    EXPECT_EQ(count("SELECT COUNT(*) FROM VERIFY_DTLS"), 0);
+    // The approval of a backlog entry that names such a loan writes nothing.
     clsRegistration::OwnerDetails financed = ownerRecord("KA01Z0001", "Owner Backlog");
     financed.strOwnerDtl[31] = "Y";
     financed.colHP = later;
+    ASSERT_EQ(asClerk([&] {
+                  return reg.updateTempAprove("KA01Z0001", 999, *BacklogText::build(financed), "CLERK",
+                                              kToday);
+              }),
+              "success");
+    ApprovalQueue::noteShownCase("KA01Z0001", 999);
     EXPECT_EQ(reg.updateOwnerDet(financed), refusal);
-    EXPECT_EQ(count("SELECT COUNT(*) FROM TEMP_APROVE"), 0);
     EXPECT_EQ(count("SELECT COUNT(*) FROM HYPTH"), 0);
-    EXPECT_EQ(count("SELECT COUNT(*) FROM VERIFY_DTLS"), 0);
+    EXPECT_EQ(count("SELECT COUNT(*) FROM OWNER WHERE REGN_NO = 'KA01Z0001'"), 0);
 
     const QString today = rt::formatDate(Main::serverDate());
     EXPECT_EQ(asClerk([&] {
