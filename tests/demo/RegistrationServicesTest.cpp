@@ -242,7 +242,9 @@ TEST_F(RegistrationServices, EachServiceIsEnteredByTheClerkAndApprovedByTheOffic
                     {"txtChgAdd(2)", "MYSURU"},
                     {"txtChgAdd(3)", "570001"}});
     });
-    enter(QStringLiteral("E4403"), [&](QWidget *s) { addCanaraBankLoan(s, made.addDays(-12)); });
+    // A loan taken two days ago, after the car was bought (twelve days ago):
+    // entered with its own date.
+    enter(QStringLiteral("E4403"), [&](QWidget *s) { addCanaraBankLoan(s, made.addDays(-2)); });
     enter(QStringLiteral("E4404"), [&](QWidget *s) {
         openTab(s, QStringLiteral("Hypothecation"));
         clickRow(child<QTreeWidget>(s, "ListViewHP"), 2, "VIJAYA BANK");
@@ -275,7 +277,9 @@ TEST_F(RegistrationServices, EachServiceIsEnteredByTheClerkAndApprovedByTheOffic
                     "|| ', ' || H_FRDT FROM HYPTH WHERE H_REG_NO = 'KA01AB4402' AND RCPT_NO = 'E4403'")
                   .toString(),
               "HT, CANARA BANK, MG ROAD BRANCH, BENGALURU, 560001, " +
-                  made.addDays(-12).toString(Qt::ISODate));
+                  made.addDays(-2).toString(Qt::ISODate));
+    EXPECT_EQ(value("SELECT PURCHASE_DT FROM OWNER WHERE REGN_NO = 'KA01AB4402'").toDate(),
+              made.addDays(-12));
     approve(QStringLiteral("E4404"));
     EXPECT_EQ(value("SELECT group_concat(FNCR_NM) FROM HYPTH WHERE H_REG_NO = 'KA01AB4402'").toString(),
               "CANARA BANK");

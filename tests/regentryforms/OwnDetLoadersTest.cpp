@@ -560,6 +560,7 @@ TEST_F(OwnDetValidatorsTest, SingleFieldRulesRefuseWithTheirMessages)
             {"txtExArmy(1)", "16-Jun-2024", false, "Date must be less than today's date."},
             {"txtConversion(0)", "14-Jun-2024", false,
              "Fitness Validity Date Must be Greater Than Today's Date."},
+            {"txtHP(4)", "16-Jun-2024", false, "Hypothecation From Date cannot be more than today date."},
             {"txtHP(4)", "02-Jan-2024", false,
              "Hypothecation From Date cannot be greater than Purchase Date."},
             {"txtHP(4)", "01-Jan-2024", true, ""},

@@ -191,16 +191,17 @@ protected:
             set(s, name, "560004");
         set(s, "txtMobileNo", "9845000001");
     }
-    // The clerk's entry of the change of address under receipt E4402.
-    bool enterAddressChange()
+    // The clerk's entry of the change of address under receipt E4402 (or
+    // another receipt of the service).
+    bool enterAddressChange(const QString &receipt = QStringLiteral("E4402"))
     {
-        auto screen = enter(QStringLiteral("E4402"), 54);
+        auto screen = enter(receipt, 54);
         set(*screen, "txtChgAdd(0)", "14 LAKE ROAD");
         set(*screen, "txtChgAdd(2)", "MYSURU");
         set(*screen, "txtChgAdd(3)", "570001");
         set(*screen, "txtChgAdd(4)", today());
         save(*screen);
-        return shown("UPDATED RECEIPT NO : E4402");
+        return shown("UPDATED RECEIPT NO : " + receipt);
     }
     // The backlog entry of the car KA01AB4409, registered five days ago.
     static void fillBacklogEntry(frmOwnDet &s)

@@ -88,7 +88,10 @@ TEST_F(OwnDetSaveTest, ANewRegistrationIsEnteredFromItsReceiptAndApprovedWithANu
     EXPECT_EQ(gstrPrintRcptNo, "N1001");
     EXPECT_TRUE(gblnTransVerified);
     EXPECT_TRUE(frmAprovPending::strDisaproveReason.isEmpty());
-    EXPECT_EQ(list->lstPendingcases->topLevelItemCount(), 0);
+    // The list shows what still waits, N1001 no longer.
+    EXPECT_TRUE(list->txtRcptNo->text().isEmpty());
+    for (int i = 0; i < list->lstPendingcases->topLevelItemCount(); ++i)
+        EXPECT_NE(list->lstPendingcases->topLevelItem(i)->text(1), "N1001");
 
     // The entry and the decision each wrote their line; the decision's detail is the allotted number.
     QFile log(Main::logFilePath());
@@ -148,6 +151,46 @@ TEST_F(OwnDetSaveTest, ATransferIsEnteredThenApprovedAndTheNewOwnerStandsInTheRe
     EXPECT_TRUE(shown("VERIFY RECEIPT NO : E4401")) << messages.texts().join('|').toStdString();
     EXPECT_EQ(value("SELECT O_NAME FROM OWNER WHERE REGN_NO = 'KA01AB4401'").toString(), "MOHAN RAO");
     EXPECT_EQ(value("SELECT COUNT(*) FROM P_OWNER WHERE REGN_NO = 'KA01AB4401'").toInt(), 1);
+}
+
+// A receipt of two services (E1001: the change of address and the transfer
+// of KA01MA1003) prints once both are approved: the print screen opens after
+// the second approval, not after the first, whose receipt has nothing to
+// print while the other service waits.
+TEST_F(OwnDetSaveTest, TheReceiptOfTwoServicesOpensThePrintScreenOnlyOnceBothAreApproved)
+{
+    ASSERT_TRUE(enterAddressChange(QStringLiteral("E1001"))) << messages.texts().join('|').toStdString();
+    auto transfer = enter(QStringLiteral("E1001"), 39);
+    fillTransfer(*transfer);
+    save(*transfer);
+    ASSERT_TRUE(shown("UPDATED RECEIPT NO : E1001")) << messages.texts().join('|').toStdString();
+    transfer.reset();
+
+    int printScreens = 0;
+    ScreenCatalog::add("frmPrintRC", [&printScreens](QWidget *, const QString &) { ++printScreens; });
+    auto list = officer("R", approve);
+    list->txtRcptNo->setText("E1001");
+    list->txtRcptNo_Validate();
+    const auto decideRow = [this, &list](int purCd) {
+        for (int i = 0; i < list->lstPendingcases->topLevelItemCount(); ++i) {
+            QTreeWidgetItem *row = list->lstPendingcases->topLevelItem(i);
+            if (row->text(1) == "E1001" &&
+                row->text(4).endsWith(QStringLiteral("%1").arg(purCd, 3, 10, QChar('0'))))
+                list->lstPendingcases->setCurrentItem(row);
+        }
+        ASSERT_NE(list->lstPendingcases->currentItem(), nullptr) << purCd;
+        messages.clear();
+        list->lstPendingcases_DblClick();
+    };
+    decideRow(54);
+    EXPECT_TRUE(shown("VERIFY RECEIPT NO : E1001")) << messages.texts().join('|').toStdString();
+    EXPECT_EQ(printScreens, 0);
+    decideRow(39);
+    EXPECT_TRUE(shown("VERIFY RECEIPT NO : E1001")) << messages.texts().join('|').toStdString();
+    EXPECT_EQ(printScreens, 1);
+    ScreenCatalog::clear();
+    EXPECT_EQ(value("SELECT group_concat(VERIFIED_FLAG) FROM VERIFY_DTLS WHERE RCPT_NO = 'E1001'").toString(),
+              "Y,Y");
 }
 
 TEST_F(OwnDetSaveTest, AChangeOfAddressIsApprovedAndADisapprovalKeepsTheFeeUsedAndTheQueueRow)

@@ -134,7 +134,7 @@ TEST_F(AllotmentTest, ApprovalAllotsTheNextFreeNumberAndRenamesEveryTable)
     EXPECT_EQ(count("SELECT COUNT(*) FROM VERIFY_DTLS WHERE REGN_NO = ?", {number}), 2);
     EXPECT_EQ(
         count("SELECT COUNT(*) FROM VERIFY_DTLS WHERE REGN_NO = ? AND PUR_CD = 19 AND VERIFIED_FLAG = 'Y' "
-              "AND REASON_VERIFY = 'O''K' AND VERIFIED_BY = 'OFFICER'",
+              "AND REASON_VERIFY IS NULL AND VERIFIED_BY = 'OFFICER'",
               {number}),
         1);
     // Registered today, fit for 29 days from the server's date.
@@ -190,11 +190,12 @@ TEST_F(AllotmentTest, DisapprovalChangesOnlyTheQueueRow)
 {
     addEnteredRegistration("PROV1", "11");
     ApprovalQueue::noteShownCase("11", 19);
-    EXPECT_EQ(reg.updateOwnerDetVerify("PROV1", "11", false, "", "OFFICER", "15-Jun-2024"), "VerifySuccess-");
-    EXPECT_EQ(
-        count("SELECT COUNT(*) FROM VERIFY_DTLS WHERE VERIFIED_FLAG = 'N' AND REASON_VERIFY IS NULL AND "
-              "REGN_NO = 'PROV1'"),
-        1);
+    EXPECT_EQ(reg.updateOwnerDetVerify("PROV1", "11", false, "OWNER'S PHOTO", "OFFICER", "15-Jun-2024"),
+              "VerifySuccess-");
+    EXPECT_EQ(count("SELECT COUNT(*) FROM VERIFY_DTLS WHERE VERIFIED_FLAG = 'N' AND REASON_VERIFY = "
+                    "'OWNER''S PHOTO' AND "
+                    "REGN_NO = 'PROV1'"),
+              1);
     EXPECT_EQ(count("SELECT COUNT(*) FROM OWNER WHERE REGN_NO = 'PROV1' AND REGN_DT IS NULL"), 1);
     EXPECT_EQ(seriesNum(), 1);
 }

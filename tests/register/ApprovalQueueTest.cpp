@@ -205,14 +205,15 @@ TEST_F(ApprovalQueueTest, ADisapprovedEntryIsDecidedAgainWithOrWithoutACorrectio
     ASSERT_EQ(decide(QStringLiteral("R2"), QStringLiteral("N"), QStringLiteral("NO PHOTO, NO FORM")),
               QStringLiteral("success"));
     EXPECT_EQ(flagAndReason(QStringLiteral("R2")), QStringLiteral("N|NO PHOTO, NO FORM"));
+    // The approval keeps no reason: neither the refusal nor one given with it.
     ASSERT_EQ(decide(QStringLiteral("R2"), QStringLiteral("Y"), QStringLiteral("PAPERS SEEN")),
               QStringLiteral("success"));
-    EXPECT_EQ(flagAndReason(QStringLiteral("R2")), QStringLiteral("Y|PAPERS SEEN"));
+    EXPECT_EQ(flagAndReason(QStringLiteral("R2")), QStringLiteral("Y|"));
     // Approved, it is final.
     EXPECT_EQ(decide(QStringLiteral("R2"), QStringLiteral("N"), QStringLiteral("LATE")),
               QStringLiteral("Error: Receipt R2 is already decided (approved by OFFICER on 15-Jun-2024); "
                              "this decision was not saved."));
-    EXPECT_EQ(flagAndReason(QStringLiteral("R2")), QStringLiteral("Y|PAPERS SEEN"));
+    EXPECT_EQ(flagAndReason(QStringLiteral("R2")), QStringLiteral("Y|"));
 
     // Corrected by the clerk, it waits again, the refusal still shown with it.
     ASSERT_EQ(decide(QStringLiteral("R1"), QStringLiteral("N"), QStringLiteral("WRONG CHASSIS")),

@@ -1,6 +1,8 @@
 #include "DecisionRace.h"
 #include "RegisterWritersFixture.h"
 
+#include "common/Main.h"
+#include "platform/runtime/Dates.h"
 #include "register/postreg/clsHypth.h"
 #include "register/queue/ApprovalList.h"
 #include "register/queue/ApprovalQueue.h"
@@ -339,12 +341,13 @@ TEST_F(DecisionsTest, ADisapprovedCaseIsDecidedAgainAsItStandsOrOnceCorrected)
         reg.UpdateChangeOfAddress(r, kCar, kAddress, "OFFICER2", kToday, true, "Y", "PROOF SEEN", false),
         "VerifySuccess");
     gstrUserId = "OFFICER";
+    // The approval keeps neither the refusal nor a reason of its own.
     EXPECT_EQ(database
-                  ->scalar("SELECT VERIFIED_FLAG || ' ' || VERIFIED_BY || ' ' || REASON_VERIFY FROM "
-                           "VERIFY_DTLS WHERE RCPT_NO = ?",
+                  ->scalar("SELECT VERIFIED_FLAG || ' ' || VERIFIED_BY || ' ' || COALESCE(REASON_VERIFY, '') "
+                           "FROM VERIFY_DTLS WHERE RCPT_NO = ?",
                            {r})
                   .toString(),
-              "Y OFFICER2 PROOF SEEN");
+              "Y OFFICER2 ");
     EXPECT_EQ(database->scalar("SELECT ADD1 FROM OWNER WHERE REGN_NO = ?", {kCar}).toString(), "NEW 1");
     EXPECT_EQ(count("SELECT COUNT(*) FROM ADD_HIST"), 1);
     // Approved, it is final for every officer and every writer.
@@ -536,6 +539,50 @@ TEST_F(DecisionsTest, ASmartCardConversionIsEnteredThenDecided)
     EXPECT_EQ(count("SELECT COUNT(*) FROM VERIFY_DTLS"), 1);
 }
 
+// A loan runs from a day that has come: every writer that takes financier
+// items refuses one from tomorrow, nothing stored; a loan added to a
+// registered car from a day after its purchase is taken as it is.
+TEST_F(DecisionsTest, ALoanFromADayToComeIsRefusedByEveryWriterThatTakesIt)
+{
+    const QString r1 = payFee(50);
+    const QString tomorrow = rt::formatDate(Main::serverDate().addDays(1));
+    const QStringList later{"HT><CANARA BANK><MAIN><CITY><560001><" + tomorrow + "><" + r1};
+    const QString refusal =
+        "Error: The hypothecation from date " + tomorrow + " lies after today; nothing was saved.";
+    EXPECT_EQ(asClerk([&] {
+                  return clsHypth().AddMultipleHypth(r1, kCar, later, "CLERK", kToday, false, false, {},
+                                                     true);
+              }),
+              refusal);
+    EXPECT_EQ(asClerk([&] {
+                  return clsHypth().AddMultipleHypthWithOldVersion(r1, kCar, later, "CLERK", kToday, true);
+              }),
+              refusal);
+    EXPECT_EQ(count("SELECT COUNT(*) FROM TEMP_APROVE"), 0);
+    EXPECT_EQ(count("SELECT COUNT(*) FROM VERIFY_DTLS"), 0);
+    // The approval of a backlog entry that names such a loan writes nothing.
+    clsRegistration::OwnerDetails financed = ownerRecord("KA01Z0001", "Owner Backlog");
+    financed.strOwnerDtl[31] = "Y";
+    financed.colHP = later;
+    ASSERT_EQ(asClerk([&] {
+                  return reg.updateTempAprove("KA01Z0001", 999, *BacklogText::build(financed), "CLERK",
+                                              kToday);
+              }),
+              "success");
+    ApprovalQueue::noteShownCase("KA01Z0001", 999);
+    EXPECT_EQ(reg.updateOwnerDet(financed), refusal);
+    EXPECT_EQ(count("SELECT COUNT(*) FROM HYPTH"), 0);
+    EXPECT_EQ(count("SELECT COUNT(*) FROM OWNER WHERE REGN_NO = 'KA01Z0001'"), 0);
+
+    const QString today = rt::formatDate(Main::serverDate());
+    EXPECT_EQ(asClerk([&] {
+                  return clsHypth().AddMultipleHypth(
+                      r1, kCar, {"HT><CANARA BANK><MAIN><CITY><560001><" + today + "><" + r1}, "CLERK",
+                      kToday, false, false, {}, true);
+              }),
+              "success");
+}
+
 TEST_F(DecisionsTest, AFinanciersNameHoldingTheItemSeparatorIsRefusedAtEntry)
 {
     const QString r1 = payFee(50);
@@ -569,7 +616,7 @@ TEST_F(DecisionsTest, AFinanciersNameHoldingTheItemSeparatorIsRefusedAtEntry)
     EXPECT_EQ(PendingText::joinItem({"HT", "CANARA BANK", ""}).value_or(QString()), "HT><CANARA BANK><");
 }
 
-TEST(DecisionReasonTest, APenaltyRemarkStaysAndARefusalShownAgainIsNotKept)
+TEST(DecisionReasonTest, APenaltyRemarkStaysAndAnApprovalKeepsNoReasonOfItsBox)
 {
     struct Case
     {
@@ -582,13 +629,14 @@ TEST(DecisionReasonTest, APenaltyRemarkStaysAndARefusalShownAgainIsNotKept)
     const QString paid = "Paid Penalty Rs 50/- ";
     const QList<Case> cases = {
         {"an approval with no reason", {}, "Y", {}, {}},
-        {"an approval with its own reason", {}, "Y", "PAPERS SEEN", "PAPERS SEEN"},
+        {"an approval whose box holds a reason typed and given up", {}, "Y", "PAPERS SEEN", {}},
         {"an approval showing the refusal again", "WRONG PLATE", "Y", "WRONG PLATE ", {}},
-        {"an approval with a new reason after a refusal", "WRONG PLATE", "Y", "PLATE FIXED", "PLATE FIXED"},
+        {"an approval with another reason after a refusal", "WRONG PLATE", "Y", "PLATE FIXED", {}},
         {"a disapproval", {}, "N", "WRONG PLATE", "WRONG PLATE"},
         {"an approval of a late test with its penalty paid", paid, "Y", {}, paid},
         {"the same with the remark shown in the reason box", paid, "Y", "Paid Penalty Rs 50/-", paid},
         {"a refusal of a late test", paid, "N", "WRONG PLATE", "Paid Penalty Rs 50/- WRONG PLATE"},
+        {"an approval of a late test after a reason given up", paid, "Y", "WRONG PLATE", paid},
         {"a refusal typed after the remark shown", paid, "N", "Paid Penalty Rs 50/- WRONG PLATE",
          "Paid Penalty Rs 50/- WRONG PLATE"},
         {"the approval after that refusal", "Paid Penalty Rs 50/- WRONG PLATE", "Y",
@@ -606,6 +654,16 @@ TEST(DecisionReasonTest, APenaltyRemarkStaysAndARefusalShownAgainIsNotKept)
     };
     for (const Case &c : cases)
         EXPECT_EQ(ApprovalQueue::decisionReason(c.stored, c.flag, c.given), c.expected) << c.what;
+    // A refusal needs a reason of the officer's own; an approval none.
+    for (const auto &[flag, given, refused] : {std::tuple{"N", "", true},
+                                               {"N", "  ", true},
+                                               {"N", "Paid Penalty Rs 50/- ", true},
+                                               {"N", "Paid Penalty Rs 50/- WRONG PLATE", false},
+                                               {"N", "WRONG PLATE", false},
+                                               {"Y", "", false},
+                                               {"Y", "WRONG PLATE", false}})
+        EXPECT_EQ(ApprovalQueue::reasonRefusal(QLatin1String(flag), QLatin1String(given)).isEmpty(), !refused)
+            << flag << " \"" << given << "\"";
 }
 
 } // namespace

@@ -371,7 +371,11 @@ TEST_F(QueuedServicesTest, DuplicateTwoStageAndEarlierProtocol)
                                                            kToday, false, true, "NO FIR", ""),
               "VerifySuccess");
     EXPECT_EQ(flagOf("R2", 72), "N");
-    EXPECT_EQ(count("SELECT COUNT(*) FROM DUP_CERTIFICATE"), 2);
+    // The disapproval takes the row written at entry back; its details wait
+    // as the entry to correct, as the two-stage writer keeps them.
+    EXPECT_EQ(count("SELECT COUNT(*) FROM DUP_CERTIFICATE"), 1);
+    EXPECT_EQ(value("SELECT DESP || ' ' || DEAL_CD FROM TEMP_APROVE WHERE RECP_NO = 'R2'").toString(),
+              "OTHER WAY#@##@##@##@# CLERK");
 }
 
 // A category the class does not list (or none, where the register must take

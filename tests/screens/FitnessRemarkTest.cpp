@@ -1,16 +1,20 @@
 // A decision stores the remark of that decision: the late fitness test
 // FT2002 of the demo office, opened by the officer from his list again and
 // again, tells its penalty once, as the last answer gave it (paid or not),
-// its approval never carries an earlier refusal's reason, and each opening
-// shows in the reason box what the case holds.
+// its approval never carries an earlier refusal's reason nor one typed and
+// given up, and each opening shows what the case holds: the penalty beside
+// the reason box, the reason an officer gave in it. A refusal needs a
+// reason of the officer's: the penalty remark is none. A penalty answered
+// unpaid is told, with what was stored, as deciding nothing.
 #include "DemoRoad.h"
+#include "register/queue/ApprovalQueue.h"
 
 #include <QLabel>
 #include <QPlainTextEdit>
 
 namespace {
 
-enum class Decision { None, Approve, Disapprove };
+enum class Decision { None, Approve, Disapprove, DisapproveWithoutAReason, ApproveAfterAReasonGivenUp };
 
 // One opening of the case by the officer.
 struct Opening
@@ -64,13 +68,19 @@ protected:
             auto *box = child<QPlainTextEdit>(inspection, "txtReason");
             boxShown = box->toPlainText();
             held = reasonStored();
+            penaltyShown = child<QLabel>(inspection, "lblPenalty")->text();
             if (o.decision == Decision::Approve) {
                 click(inspection, "optVerified");
-            } else if (o.decision == Decision::Disapprove) {
+            } else if (o.decision != Decision::None) {
                 click(inspection, "optNotVerified");
                 QTest::mouseClick(box->viewport(), Qt::LeftButton);
                 box->selectAll();
-                QTest::keyClicks(box, QLatin1String(o.reason));
+                if (o.decision == Decision::DisapproveWithoutAReason)
+                    QTest::keyClick(box, Qt::Key_Delete);
+                else
+                    QTest::keyClicks(box, QLatin1String(o.reason));
+                if (o.decision == Decision::ApproveAfterAReasonGivenUp)
+                    click(inspection, "optVerified");
             }
             if (o.decision != Decision::None)
                 click(inspection, "cmdSave");
@@ -84,6 +94,8 @@ protected:
         if (!o.paid)
             held = reasonStored();
     }
+
+    QString penaltyShown;
 };
 
 TEST_P(FitnessRemarkTest, EachDecisionStoresItsOwnRemarkAndEachOpeningShowsWhatIsStored)
@@ -101,9 +113,20 @@ TEST_P(FitnessRemarkTest, EachDecisionStoresItsOwnRemarkAndEachOpeningShowsWhatI
         EXPECT_FALSE(pending.isEmpty());
         // The penalty is told once, as just answered.
         EXPECT_EQ(held, QString::fromLatin1(o.held).arg(pending)) << shown().toStdString();
-        // The reason box shows what the case holds.
+        // The screen shows what the case holds: the penalty beside the
+        // reason box, the reason given in it.
         if (o.paid) {
-            EXPECT_EQ(boxShown, held);
+            EXPECT_EQ(penaltyShown, ApprovalQueue::penaltyRemarkOf(held).trimmed());
+            EXPECT_EQ(boxShown, ApprovalQueue::reasonGiven(held));
+        } else {
+            EXPECT_TRUE(shown().contains(
+                QStringLiteral("Receipt No FT2002: the penalty of Rs %1/- is recorded as not paid (\"%2\"). "
+                               "Nothing was decided")
+                    .arg(pending, QString::fromLatin1(kUnpaid).arg(pending).trimmed())))
+                << shown().toStdString();
+        }
+        if (o.decision == Decision::DisapproveWithoutAReason) {
+            EXPECT_TRUE(shown().contains("Enter the reason for not approving.")) << shown().toStdString();
         }
     }
     EXPECT_EQ(
@@ -114,24 +137,29 @@ TEST_P(FitnessRemarkTest, EachDecisionStoresItsOwnRemarkAndEachOpeningShowsWhatI
 
 INSTANTIATE_TEST_SUITE_P(
     LateFitnessTest, FitnessRemarkTest,
-    ::testing::Values(RemarkCase{"NoThenYesApprovedAsShown",
-                                 {{false, Decision::None, "", kUnpaid}, {true, Decision::Approve, "", kPaid}},
-                                 "Y",
-                                 kPaid},
-                      RemarkCase{"YesLeftUndecidedThenNo",
-                                 {{true, Decision::None, "", kPaid}, {false, Decision::None, "", kUnpaid}},
-                                 "",
-                                 kUnpaid},
-                      RemarkCase{"YesDisapprovedThenYesApprovedAsShown",
-                                 {{true, Decision::Disapprove, "BRAKE TEST NOT DONE", kPaid},
-                                  {true, Decision::Approve, "", "Paid Penalty Rs %1/- BRAKE TEST NOT DONE"}},
-                                 "Y",
-                                 kPaid},
-                      RemarkCase{"NoThenYesDisapprovedThenNo",
-                                 {{false, Decision::None, "", kUnpaid},
-                                  {true, Decision::Disapprove, "BRAKE TEST NOT DONE", kPaid},
-                                  {false, Decision::None, "",
-                                   "Pending Penalty of Rs %1/- Not Paid BRAKE TEST NOT DONE"}},
-                                 "N",
-                                 "Pending Penalty of Rs %1/- Not Paid BRAKE TEST NOT DONE"}),
+    ::testing::Values(
+        RemarkCase{"NoThenYesApprovedAsShown",
+                   {{false, Decision::None, "", kUnpaid}, {true, Decision::Approve, "", kPaid}},
+                   "Y",
+                   kPaid},
+        RemarkCase{"YesLeftUndecidedThenNo",
+                   {{true, Decision::None, "", kPaid}, {false, Decision::None, "", kUnpaid}},
+                   "",
+                   kUnpaid},
+        RemarkCase{"YesDisapprovedThenYesApprovedAsShown",
+                   {{true, Decision::Disapprove, "BRAKE TEST NOT DONE", kPaid},
+                    {true, Decision::Approve, "", "Paid Penalty Rs %1/- BRAKE TEST NOT DONE"}},
+                   "Y",
+                   kPaid},
+        RemarkCase{"NoThenYesDisapprovedThenNo",
+                   {{false, Decision::None, "", kUnpaid},
+                    {true, Decision::Disapprove, "BRAKE TEST NOT DONE", kPaid},
+                    {false, Decision::None, "", "Pending Penalty of Rs %1/- Not Paid BRAKE TEST NOT DONE"}},
+                   "N",
+                   "Pending Penalty of Rs %1/- Not Paid BRAKE TEST NOT DONE"},
+        RemarkCase{"YesDisapprovedWithoutAReasonThenApprovedAfterAReasonGivenUp",
+                   {{true, Decision::DisapproveWithoutAReason, "", kPaid},
+                    {true, Decision::ApproveAfterAReasonGivenUp, "ADDRESS PROOF PENDING", kPaid}},
+                   "Y",
+                   kPaid}),
     [](const ::testing::TestParamInfo<RemarkCase> &param) { return std::string(param.param.what); });

@@ -536,6 +536,11 @@ void frmFitCommercial::buildLayout()
     lblDisapprovedBy = new QLabel(fmVerify);
     lblDisapprovedBy->setObjectName(QStringLiteral("lblDisapprovedBy"));
     v->addWidget(lblDisapprovedBy);
+    // The penalty answered for a late test is told beside the reason box,
+    // never in it: it is no reason of the officer's.
+    lblPenalty = new QLabel(fmVerify);
+    lblPenalty->setObjectName(QStringLiteral("lblPenalty"));
+    v->addWidget(lblPenalty);
     outer->addWidget(fmVerify);
 
     auto *buttons = new QHBoxLayout;

@@ -150,6 +150,7 @@ public:
     QRadioButton *optNotVerified;
     QPlainTextEdit *txtReason;
     QLabel *lblDisapprovedBy; // who disapproved the test shown, and when
+    QLabel *lblPenalty;       // the late test's penalty as answered, apart from the reason
 
     QPushButton *cmdSave;
     QPushButton *cmdExit;
@@ -201,6 +202,9 @@ private:
     // Sets the vehicle key and shows it in the registration number boxes.
     void showVehicleNumber(const QString &regnNo);
     void assessPenalty();
+    // Shows what the case's queue row holds: the penalty remark beside the
+    // reason box, the reason an officer gave in it.
+    void showStoredReason(const QString &stored);
     bool regNoValidate();
     void showFitnessDetails();
     void applyStoredInspection(const db::Recordset &row);

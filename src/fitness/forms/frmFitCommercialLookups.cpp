@@ -312,7 +312,7 @@ bool frmFitCommercial::receiptValidate()
             return false;
         }
         if (const QString reason = queue.text(QStringLiteral("REASON_VERIFY")); !reason.isEmpty()) {
-            txtReason->setPlainText(reason);
+            showStoredReason(reason);
             lblDisapprovedBy->setText(ApprovalQueue::disapprovalOf(receipt, FitnessColumns::kPurpose));
         }
         if (!txtReason->toPlainText().trimmed().isEmpty() && !gblnApprovalMode)
@@ -478,11 +478,25 @@ void frmFitCommercial::assessPenalty()
         ui::exclamation(QStringLiteral("The answer on the penalty could not be recorded:\n") + stored);
         return;
     }
-    // The reason box shows what the case holds now: the penalty as just
+    // A penalty not paid keeps the test from its decision: the screen is not
+    // shown, so the officer is told what was stored and why.
+    if (answer.strResult != QLatin1String("Yes"))
+        ui::information(
+            QStringLiteral("Receipt No %1: the penalty of Rs %2/- is recorded as not paid (\"%3\"). "
+                           "Nothing was decided: the fitness test can be decided once the penalty "
+                           "is paid.")
+                .arg(txtRcptNo->text(), QString::number(pending), remark.trimmed()));
+    // The screen shows what the case holds now: the penalty as just
     // answered, not the remark of an earlier answer.
     const db::Recordset queue =
         clsRegistration().getPendingTransaction(txtRcptNo->text(), FitnessColumns::kPurpose);
-    txtReason->setPlainText(queue.eof() ? QString() : queue.text(QStringLiteral("REASON_VERIFY")));
+    showStoredReason(queue.eof() ? QString() : queue.text(QStringLiteral("REASON_VERIFY")));
+}
+
+void frmFitCommercial::showStoredReason(const QString &stored)
+{
+    txtReason->setPlainText(ApprovalQueue::reasonGiven(stored));
+    lblPenalty->setText(ApprovalQueue::penaltyRemarkOf(stored).trimmed());
 }
 
 // ---------------------------------------------------------------- owner and backlog

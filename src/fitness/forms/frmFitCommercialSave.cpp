@@ -227,6 +227,25 @@ void frmFitCommercial::saveClicked()
     // The validity always follows the result and the dates on the screen.
     if (!gblnApprovalMode)
         setFitnessValidity();
+    // The decision is checked first: a disapproval without a reason is told
+    // as such, not as an empty box among the others.
+    if (gblnApprovalMode) {
+        if (!optVerified->isChecked() && !optNotVerified->isChecked()) {
+            ui::information(QStringLiteral("Please Select Approve or Disapprove."));
+            return;
+        }
+        if (const QString refusal = ApprovalQueue::reasonRefusal(
+                optVerified->isChecked() ? QStringLiteral("Y") : QStringLiteral("N"),
+                txtReason->toPlainText());
+            !refusal.isEmpty()) {
+            ui::information(refusal);
+            return;
+        }
+        if (!ApprovalQueue::userHolds(QStringLiteral("mnuGrntAprov"), FitnessColumns::kPurpose)) {
+            ui::information(QStringLiteral("You are not authorised to approve fitness tests."));
+            return;
+        }
+    }
     if (!Main::validateForm(this, 0, 0))
         return;
     if (const auto validity = rt::parseDate(txtFitnessValidUpto->text()); validity && *testDate > *validity) {
@@ -239,20 +258,6 @@ void frmFitCommercial::saveClicked()
             anyUnticked = anyUnticked || !box->isChecked();
         if (!anyUnticked) {
             ui::information(QStringLiteral("Vehicle cannot fail when it has passed all tests"));
-            return;
-        }
-    }
-    if (gblnApprovalMode) {
-        if (!optVerified->isChecked() && !optNotVerified->isChecked()) {
-            ui::information(QStringLiteral("Please Select Approve or Disapprove."));
-            return;
-        }
-        if (optNotVerified->isChecked() && txtReason->toPlainText().isEmpty()) {
-            ui::information(QStringLiteral("Enter the reason for not approving."));
-            return;
-        }
-        if (!ApprovalQueue::userHolds(QStringLiteral("mnuGrntAprov"), FitnessColumns::kPurpose)) {
-            ui::information(QStringLiteral("You are not authorised to approve fitness tests."));
             return;
         }
     }

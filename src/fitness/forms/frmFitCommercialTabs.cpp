@@ -98,6 +98,7 @@ void frmFitCommercial::clearInspection()
     txtFitDate->setText(fitDate);
     lblNotice->clear();
     lblDisapprovedBy->clear();
+    lblPenalty->clear();
     if (gstrFitnessScreen == QLatin1String("New Fitness") && !gblnApprovalMode) {
         fmVerify->hide();
         // A registered vehicle's particulars were shown locked under its

@@ -400,12 +400,24 @@ void frmDupRC::reasonClicked()
 
 void frmDupRC::saveClicked()
 {
-    if (!actsOnShownKeys() || !Main::validateForm(this))
+    if (!actsOnShownKeys())
         return;
+    // The decision is checked first: a disapproval without a reason is told
+    // as such, not as an empty box among the others.
     if (m_approvalMode && !optVerified->isChecked() && !optNotVerified->isChecked()) {
         ui::information(QStringLiteral("Please Select Approve or Disapprove."));
         return;
     }
+    if (const QString refusal =
+            ApprovalQueue::reasonRefusal(optVerified->isChecked() ? QStringLiteral("Y") : QStringLiteral("N"),
+                                         txtDisaproveReason->toPlainText());
+        m_approvalMode && !refusal.isEmpty()) {
+        ui::information(refusal);
+        txtDisaproveReason->setFocus();
+        return;
+    }
+    if (!Main::validateForm(this))
+        return;
     // Only an entry stored before can be saved again unchanged; the first
     // entry of a transaction is taken whatever it holds.
     if (!m_approvalMode && m_entryStored &&

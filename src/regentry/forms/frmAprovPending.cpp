@@ -530,8 +530,11 @@ void frmAprovPending::lstPendingcases_DblClick()
     gblnTransVerified = false;
     openCase(receipt, regnNo, purCd);
     if (gblnTransVerified) {
+        // After a decision the list shows what still waits, a disapproved
+        // case included, under a heading that says what it lists: the cases
+        // of the chosen transaction, or all of them.
         txtRcptNo->clear();
-        delete row;
+        listPending();
     } else if (ApprovalQueue::changedSinceShown(receipt, purCd)) {
         // Decided or disapproved by a colleague while it was open: the list
         // shows the queue as it stands now.

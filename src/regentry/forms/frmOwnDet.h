@@ -191,6 +191,9 @@ public:
     void cmdSave_Click();
     // Field rules run when a field is left (frmOwnDetValidators.cpp).
     bool txtHP_Validate(int index);
+    // True when the transaction adds a loan to a registered vehicle
+    // (purpose 50), taken at any time after its purchase.
+    bool addsLoanToRegisteredVehicle() const;
     bool txtRenewal_Validate(int index);
     bool txtCovernoteNo_Validate(int index);
     bool txtInsuranceDtUpto_Validate(int index);

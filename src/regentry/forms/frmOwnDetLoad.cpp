@@ -307,9 +307,10 @@ void frmOwnDet::fillHypothecationList()
     blnHypthAddOldVersion = false;
     blnHypthRemoveOldVersion = false;
     // A termination entered before is opened again: its terminated rows, if
-    // stored the earlier way, give the rows their dates.
+    // stored the earlier way, give the rows their dates. A waiting entry has
+    // no reason yet, so the receipt's own rows, not the reason, tell it.
     db::Recordset terminated;
-    if (currentPurCd() == 51 && !blnFirstEntry)
+    if (currentPurCd() == 51)
         terminated = checked(objHypth.getHypthDelDtls(strRegnNo, QString()));
     const bool withTerminated = terminated.isOpen() && !terminated.eof();
     ListViewHP->clear();

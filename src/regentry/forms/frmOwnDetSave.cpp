@@ -97,6 +97,11 @@ bool frmOwnDet::saveChecks()
     };
     if (gblnApprovalMode && !optVerified->isChecked() && !optNotVerified->isChecked())
         return stop(QStringLiteral("Please Select Approve or Disapprove."));
+    if (gblnApprovalMode)
+        if (const QString refusal = ApprovalQueue::reasonRefusal(
+                optVerified->isChecked() ? QStringLiteral("Y") : QStringLiteral("N"), txtReason->text());
+            !refusal.isEmpty())
+            return stop(refusal, txtReason);
 
     // A box that holds no date cannot be compared: the step's own message
     // stops the save, so the operator corrects it.
@@ -654,10 +659,11 @@ void frmOwnDet::saveTransaction(int purCd)
             message += kCrLf + QStringLiteral("REGISTRATION NO. ") + status.mid(14) + QLatin1Char('.');
         ui::information(message);
         gstrPrintRcptNo = receipt;
-        // A receipt whose services print nothing (a no-objection certificate,
-        // a smart card) opens no print screen only to say so.
+        // The print screen opens only with something to print: not for a
+        // receipt whose services print nothing (a no-objection certificate,
+        // a smart card), nor for one whose other services still wait.
         if (const ScreenCatalog::Opener *open = ScreenCatalog::find(QStringLiteral("frmPrintRC"));
-            open != nullptr && !Print::listPrintItems(receipt).nothingPrintable)
+            open != nullptr && !Print::listPrintItems(receipt).items.isEmpty())
             (*open)(this, QStringLiteral("mnuPrintNewRC"));
         settleDecision();
         accept();

@@ -137,6 +137,11 @@ void frmOwnDet::txtBackNoc_Change()
     }
 }
 
+bool frmOwnDet::addsLoanToRegisteredVehicle() const
+{
+    return gstrScreenMode == QLatin1String("New Owner") && currentPurCd() == 50;
+}
+
 bool frmOwnDet::txtHP_Validate(int index)
 {
     QLineEdit *field = box(QStringLiteral("txtHP(%1)").arg(index));
@@ -146,6 +151,12 @@ bool frmOwnDet::txtHP_Validate(int index)
         return false;
     const QDate date = *dateIn(field);
     if (index == 4) {
+        if (date > today())
+            return refuse(QStringLiteral("Hypothecation From Date cannot be more than today date."));
+        // The loan taken at the purchase runs from it at the latest; a loan
+        // added to a registered vehicle is taken when it is, after the purchase too.
+        if (addsLoanToRegisteredVehicle())
+            return true;
         const std::optional<QDate> purchase = dateIn(box(QStringLiteral("txtPurchaseDt")));
         return !purchase || date <= *purchase ||
                refuse(QStringLiteral("Hypothecation From Date cannot be greater than Purchase Date."));

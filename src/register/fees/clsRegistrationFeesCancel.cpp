@@ -6,6 +6,7 @@
 #include "common/globals.h"
 #include "register/RegisterServices.h"
 #include "register/fees/clsRegistrationFees.h"
+#include "register/postreg/OlderEntries.h"
 #include "register/queue/ApprovalQueue.h"
 
 #include "platform/db/DbError.h"
@@ -627,6 +628,17 @@ QString clsRegistrationFees::RejectReceiptTransactions(const QString &strRcptNo,
             receiptAndPurposes);
         gCnn.execute(QStringLiteral("DELETE FROM TEMP_APROVE WHERE RECP_NO = ? AND PUR_CD IN (%1)").arg(in),
                      receiptAndPurposes);
+        // An entry its earlier writer applied at once is taken back, for the
+        // vehicle its queue row names: the duplicate's row, the agreements
+        // added, the terminations written beside the agreements that stay
+        // current. A new registration's own agreements go with it below.
+        for (const qint64 purpose : purposes) {
+            const db::Recordset queued =
+                gCnn.query(QStringLiteral("SELECT REGN_NO FROM VERIFY_DTLS WHERE RCPT_NO = ? AND PUR_CD = ?"),
+                           {r, purpose});
+            if (RegisterSql::hasRow(queued) && !(newRegnRcpt && purpose == 50))
+                OlderEntries::undo(r, int(purpose), queued.text(QStringLiteral("REGN_NO")), false);
+        }
         // The fitness fee (purpose 11) counts as used like the other fee lines; its money stays booked.
         // The test entered against it, waiting or failed, is dropped with the other entries: no
         // pending test stays under a receipt whose test is disposed of.

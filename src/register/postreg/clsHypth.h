@@ -37,7 +37,9 @@ public:
     QString AddMultipleHypthWithOldVersion(const QString &strRcptNo, const QString &strRegNo,
                                            const QStringList &colHP, const QString &strUsrName,
                                            const QString &strOpDt, bool blnFirstTime) const;
-    // The decision on a one-step addition: records it alone.
+    // The decision on a one-step addition: an approval records it alone; a
+    // disapproval takes the agreements back (OlderEntries::undo), keeping
+    // them as the entry to correct.
     QString AddMultipleHypthVerify(const QString &strRcptNo, const QString &strRegNo,
                                    const QString &strUsrName, const QString &strOpDt,
                                    const QString &strVerifyFlag, const QString &strVerifyReason) const;
@@ -58,7 +60,8 @@ public:
                                               bool blnFirstTime) const;
     // The decision on a one-step termination: an approval removes the agreements
     // the entry terminated ("Problem in cancellation of Hypothecation!!!" when
-    // one is no longer current).
+    // one is no longer current); a disapproval removes the terminated rows
+    // written at entry, keeping them as the entry to correct.
     QString RemoveMultipleHypthVerify(const QString &strRcptNo, const QString &strRegNo,
                                       const QString &strUsrName, const QString &strOpDt,
                                       const QString &strVerifyFlag, const QString &strVerifyReason) const;
@@ -68,4 +71,10 @@ public:
     // blnPntRcpt): own-office lines, else other-office ones with A_REG_NO and
     // OTH_OFF; with blnOtherOff the bare other-office lines.
     db::Recordset getAccount(const QString &strRecpNo, int intPurCd, bool blnPntRcpt, bool blnOtherOff) const;
+
+    // The refusal of financier items whose loan would run from a day after
+    // today (the from date of an item), naming it; "" when none does. A loan
+    // added to a registered vehicle runs from when it was taken, after the
+    // purchase too: only the days to come are refused.
+    static QString loanDateRefusal(const QStringList &items);
 };

@@ -1,10 +1,12 @@
 // clsHypth: addition (purpose 50) and termination (51) of agreements.
 #include "register/postreg/clsHypth.h"
 
+#include "common/Main.h"
 #include "common/WriterGuard.h"
 #include "common/globals.h"
 #include "platform/db/ColumnValues.h"
 #include "platform/db/RegisterSql.h"
+#include "register/postreg/OlderEntries.h"
 #include "register/postreg/ServiceWriter.h"
 #include "register/queue/ApprovalQueue.h"
 #include "register/queue/PendingText.h"
@@ -142,6 +144,19 @@ QString notCurrent(const QStringList &p)
 
 } // namespace
 
+QString clsHypth::loanDateRefusal(const QStringList &items)
+{
+    const QDate today = Main::serverDate();
+    for (const QString &item : items) {
+        const QString from = item.split(PendingText::kItemSeparator).value(5);
+        if (const std::optional<QDate> date = rt::parseDate(from); date && *date > today)
+            return QStringLiteral(
+                       "Error: The hypothecation from date %1 lies after today; nothing was saved.")
+                .arg(rt::formatDate(*date));
+    }
+    return {};
+}
+
 QString clsHypth::AddMultipleHypth(const QString &strRcptNo, const QString &strVehNo,
                                    const QStringList &colHP, const QString &strUsrName,
                                    const QString &strOpDt, bool blnVerified, bool blnForVerification,
@@ -149,6 +164,8 @@ QString clsHypth::AddMultipleHypth(const QString &strRcptNo, const QString &strV
 {
     if (!blnForVerification) {
         if (const QString refusal = itemRefusal(colHP, kAdditionItemParts); !refusal.isEmpty())
+            return refusal;
+        if (const QString refusal = loanDateRefusal(colHP); !refusal.isEmpty())
             return refusal;
         return ServiceWriter::enter(strRcptNo, strVehNo, kAddition, colHP, strUsrName, strOpDt,
                                     blnFirstEntry);
@@ -173,6 +190,8 @@ QString clsHypth::AddMultipleHypthWithOldVersion(const QString &strRcptNo, const
     if (colHP.isEmpty())
         return {};
     if (const QString refusal = itemRefusal(colHP, kAdditionItemParts); !refusal.isEmpty())
+        return refusal;
+    if (const QString refusal = loanDateRefusal(colHP); !refusal.isEmpty())
         return refusal;
     try {
         db::Transaction transaction(gCnn);
@@ -204,13 +223,17 @@ QString clsHypth::AddMultipleHypthVerify(const QString &strRcptNo, const QString
                                          const QString &strUsrName, const QString &strOpDt,
                                          const QString &strVerifyFlag, const QString &strVerifyReason) const
 {
-    // The agreements exist since the entry: the decision is recorded alone.
+    // The agreements exist since the entry: an approval records the decision
+    // alone; a disapproval takes them back, keeping the financiers entered as
+    // the entry to correct.
     try {
         db::Transaction transaction(gCnn);
         if (const QString refusal = ApprovalQueue::claimDecision(
                 strRcptNo, strRegNo, kAddition, strVerifyFlag, strVerifyReason, strUsrName, strOpDt);
             !refusal.isEmpty())
             return refusal;
+        if (strVerifyFlag != QLatin1String("Y"))
+            OlderEntries::undo(strRcptNo, kAddition, strRegNo, true);
         transaction.commit();
         return QStringLiteral("VerifySuccess");
     } catch (const db::DbError &error) {
@@ -300,6 +323,10 @@ QString clsHypth::RemoveMultipleHypthVerify(const QString &strRcptNo, const QStr
             }
             if (agreementsOf(strRegNo) == 0)
                 setHypothecated(strRegNo, false);
+        } else {
+            // The agreements stay current: the rows that ended them at entry
+            // go, the terminations entered kept as the entry to correct.
+            OlderEntries::undo(strRcptNo, kTermination, strRegNo, true);
         }
         transaction.commit();
         return QStringLiteral("VerifySuccess");

@@ -6,6 +6,7 @@
 #include "common/globals.h"
 #include "platform/db/ColumnValues.h"
 #include "platform/db/RegisterSql.h"
+#include "register/postreg/OlderEntries.h"
 #include "register/postreg/ServiceTexts.h"
 #include "register/postreg/ServiceWriter.h"
 
@@ -101,14 +102,18 @@ QString clsRegistration::updateDuplicateCertificateWithOldVersion(
             return QStringLiteral("success");
         }
 
-        // The row exists since the entry: the decision is recorded alone, on
-        // the receipt and purpose whatever vehicle the queue row names.
+        // The row exists since the entry: an approval records the decision
+        // alone, on the receipt and purpose whatever vehicle the queue row
+        // names; a disapproval takes the row back, its details kept as the
+        // entry to correct.
         db::Transaction transaction(gCnn);
         if (const QString refusal = claimDecision(strRcptNo, QString(), intPurCd,
                                                   blnVerified ? QStringLiteral("Y") : QStringLiteral("N"),
                                                   strVerifyReason, strUserName, strOpDate);
             !refusal.isEmpty())
             return refusal;
+        if (!blnVerified)
+            OlderEntries::undo(strRcptNo, intPurCd, strVehNo, true);
         transaction.commit();
         return QStringLiteral("VerifySuccess");
     } catch (const db::DbError &error) {

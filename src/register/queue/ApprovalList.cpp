@@ -2,6 +2,7 @@
 
 #include "common/Main.h"
 #include "common/globals.h"
+#include "register/postreg/OlderEntries.h"
 #include "register/queue/ApprovalQueue.h"
 
 #include "platform/db/RegisterSql.h"
@@ -26,11 +27,13 @@ QString pendingCasesSql(const db::SqlDialect &dialect, bool withReceipt, qsizety
                "R.REGN_NO RCPT_OWNER_NO, R.VH_CLASS RCPT_OWNER_CLASS, R.TAX_OPT RCPT_OWNER_TAX_OPT, "
                "CASE WHEN %1 OR %2 THEN 1 ELSE 0 END TAX_PAID, "
                "CASE WHEN EXISTS (SELECT 1 FROM TEMP_APROVE E WHERE E.RECP_NO = C.RCPT_NO AND E.PUR_CD = "
-               "C.PUR_CD) THEN 1 ELSE 0 END ENTRY_STORED "
+               "C.PUR_CD) OR %3 THEN 1 ELSE 0 END ENTRY_STORED "
                "FROM (SELECT L.*, (SELECT MIN(O.REGN_NO) FROM OWNER O WHERE O.RCPT_NO = L.RCPT_NO) "
                "RCPT_OWNER FROM (")
                .arg(ApprovalQueue::taxStandsSql(QStringLiteral("C.REGN_NO")),
-                    ApprovalQueue::taxStandsSql(QStringLiteral("R.REGN_NO"))) +
+                    ApprovalQueue::taxStandsSql(QStringLiteral("R.REGN_NO")),
+                    OlderEntries::storedSql(QStringLiteral("C.RCPT_NO"), QStringLiteral("C.PUR_CD"),
+                                            QStringLiteral("C.REGN_NO"))) +
            list +
            QStringLiteral(
                ") L) C LEFT JOIN OWNER N ON N.REGN_NO = C.REGN_NO LEFT JOIN OWNER R ON R.REGN_NO = "

@@ -22,7 +22,8 @@ namespace ApprovalList {
 // RCPT_OWNER_TAX_OPT, the register row its receipt registered (a new
 // registration's own vehicle; NULL when none); TAX_PAID, 1 when road tax
 // stands under either number (ApprovalQueue::taxStandsSql), 0 if not;
-// ENTRY_STORED, 1 when the case's entered values wait in TEMP_APROVE.
+// ENTRY_STORED, 1 when the case's entered values wait in TEMP_APROVE or an
+// earlier writer applied them at entry (OlderEntries).
 db::Recordset pendingCases(const QString &sections, const QString &purposes, const QString &receipt);
 
 // The statement on a kind of database, of so many purpose codes; its

@@ -31,16 +31,6 @@ constexpr std::pair<const char *, const char *> kTaxTables[] = {{"RD_TAX", "R_RE
 const QString kUndecided =
     QStringLiteral("((VERIFIED_FLAG <> 'Y' AND VERIFIED_FLAG <> 'R') OR VERIFIED_FLAG IS NULL)");
 
-// The remark the inspection screen stores on a late fitness test's queue row
-// once the penalty is settled, at the front of the reason; empty when none.
-QString penaltyRemarkOf(const QString &reason)
-{
-    static const QRegularExpression remark(
-        QStringLiteral("^(Paid Penalty Rs [0-9.]+/-|Pending Penalty of Rs [0-9.]+/- Not Paid)\\s*"));
-    const QRegularExpressionMatch match = remark.match(reason);
-    return match.hasMatch() ? match.captured(0) : QString();
-}
-
 // The queue rows of a transaction (of one vehicle when given): final ones
 // first, then those that wait, then disapproved ones.
 db::Recordset rowsOf(const QString &receipt, const QString &regnNo, int purCd)
@@ -164,17 +154,7 @@ void replaceTempAprove(const QString &receipt, int purCd, const QString &desp, c
 {
     // Every entry waiting for a decision is the logged-in clerk's, of today.
     const QDate entered = WriterGuard::requireEntry(user, opDt);
-    gCnn.execute(QStringLiteral("DELETE FROM TEMP_APROVE WHERE RECP_NO = ? AND PUR_CD = ?"),
-                 {receipt, purCd});
-    ColumnValues()
-        .add(QStringLiteral("STATE_CD"), gstrStateCd)
-        .add(QStringLiteral("RTO_CD"), gintRtoCd)
-        .add(QStringLiteral("RECP_NO"), receipt)
-        .add(QStringLiteral("PUR_CD"), purCd)
-        .add(QStringLiteral("DESP"), desp)
-        .add(QStringLiteral("DEAL_CD"), gstrUserId)
-        .add(QStringLiteral("OP_DT"), entered)
-        .insertInto(QStringLiteral("TEMP_APROVE"));
+    ApprovalQueue::keepEntry(receipt, purCd, desp, gstrUserId, entered);
 }
 
 } // namespace
@@ -365,6 +345,22 @@ void ApprovalQueue::useEntryFee(const QString &strRecpNo, const QString &strRegN
     if (enteredBefore(strRecpNo, intPurCd) && FeeUse::isUsed(strRecpNo, intPurCd, strRegNo))
         return;
     FeeUse::useFee(strRecpNo, intPurCd, strRegNo);
+}
+
+void ApprovalQueue::keepEntry(const QString &strRecpNo, int intPurCd, const QString &strDesp,
+                              const QString &clerk, const QVariant &enteredOn)
+{
+    gCnn.execute(QStringLiteral("DELETE FROM TEMP_APROVE WHERE RECP_NO = ? AND PUR_CD = ?"),
+                 {strRecpNo, intPurCd});
+    ColumnValues()
+        .add(QStringLiteral("STATE_CD"), gstrStateCd)
+        .add(QStringLiteral("RTO_CD"), gintRtoCd)
+        .add(QStringLiteral("RECP_NO"), strRecpNo)
+        .add(QStringLiteral("PUR_CD"), intPurCd)
+        .add(QStringLiteral("DESP"), strDesp)
+        .add(QStringLiteral("DEAL_CD"), clerk)
+        .add(QStringLiteral("OP_DT"), enteredOn)
+        .insertInto(QStringLiteral("TEMP_APROVE"));
 }
 
 bool ApprovalQueue::hasEntry(const QString &strRecpNo, int intPurCd)
@@ -674,6 +670,9 @@ QString ApprovalQueue::recordDecision(const QString &strRecpNo, const QString &s
     // first entry stands in the queue twice. The condition repeats the test
     // and the state read (flag, decider and reason), so that of two officers
     // deciding at once the second changes nothing.
+    // A disapproval says why, in the officer's own words.
+    if (const QString refusal = reasonRefusal(strVerifyFlag, strVerifyComments); !refusal.isEmpty())
+        return QStringLiteral("Error: ") + refusal;
     const QString stored = rows.text(QStringLiteral("REASON_VERIFY"));
     const QString reason = decisionReason(stored, strVerifyFlag, strVerifyComments);
     // A decision that would leave the row as it stands (disapproved again by
@@ -728,20 +727,35 @@ QString ApprovalQueue::claimDecision(const QString &strRecpNo, const QString &st
                           strOpDt);
 }
 
+QString ApprovalQueue::penaltyRemarkOf(const QString &reason)
+{
+    static const QRegularExpression remark(
+        QStringLiteral("^(Paid Penalty Rs [0-9.]+/-|Pending Penalty of Rs [0-9.]+/- Not Paid)\\s*"));
+    const QRegularExpressionMatch match = remark.match(reason);
+    return match.hasMatch() ? match.captured(0) : QString();
+}
+
+QString ApprovalQueue::reasonGiven(const QString &reason)
+{
+    return reason.trimmed().mid(penaltyRemarkOf(reason.trimmed()).size()).trimmed();
+}
+
+QString ApprovalQueue::reasonRefusal(const QString &strVerifyFlag, const QString &given)
+{
+    if (strVerifyFlag == QLatin1String("N") && reasonGiven(given).isEmpty())
+        return QStringLiteral("Enter the reason for not approving.");
+    return {};
+}
+
 QString ApprovalQueue::decisionReason(const QString &stored, const QString &strVerifyFlag,
                                       const QString &given)
 {
     const QString remark = penaltyRemarkOf(stored);
     // The penalty is told by the remark stored, as it stands now: a remark
     // the reason box still showed from an earlier answer is not repeated.
-    QString text = given;
-    if (const QString shown = penaltyRemarkOf(text.trimmed()); !shown.isEmpty())
-        text = text.trimmed().mid(shown.size()).trimmed();
-    // The reason box shows the stored reason again; an approval that leaves
-    // it as it was gives no reason of its own, and never carries the refusal.
-    const QString storedReason = stored.mid(remark.size()).trimmed();
-    if (strVerifyFlag == QLatin1String("Y") && !storedReason.isEmpty() && text.trimmed() == storedReason)
-        text.clear();
+    // An approval gives no reason: what its box still holds (a refusal shown
+    // again, a reason typed for a disapproval given up) is not its own.
+    const QString text = strVerifyFlag == QLatin1String("Y") ? QString() : reasonGiven(given);
     if (remark.isEmpty())
         return text;
     // The collected penalty stays on record, written once, whatever the decision says.

@@ -117,6 +117,12 @@ public:
     static QString openCaseRefusal(const QString &strRecpNo, const QString &strRegNo, int intPurCd);
     // True when the transaction has a queue row in any state.
     static bool isQueued(const QString &strRecpNo, int intPurCd);
+    // Inside the caller's transaction: the transaction's entered values
+    // (the pending text) kept in TEMP_APROVE, in place of any kept before,
+    // under the clerk who entered them and the day he did. The writers check
+    // who enters and when before they keep it.
+    static void keepEntry(const QString &strRecpNo, int intPurCd, const QString &strDesp,
+                          const QString &clerk, const QVariant &enteredOn);
     // True when the transaction's entered values wait in TEMP_APROVE.
     static bool hasEntry(const QString &strRecpNo, int intPurCd);
     // True for the services whose approval applies the values the clerk
@@ -208,7 +214,8 @@ public:
     // decision or correction taken meanwhile, named, or that no such
     // transaction waits.
     // The reason stored keeps a late fitness test's penalty remark in front;
-    // an approval does not keep a refusal that the screen merely showed again.
+    // a disapproval needs a reason given (reasonRefusal) and an approval
+    // stores none (decisionReason).
     static QString recordDecision(const QString &strRecpNo, const QString &strRegNo, int intPurCd,
                                   const QString &strVerifyFlag, const QString &strVerifyComments,
                                   const QString &strUsrName, const QString &strOpDt,
@@ -218,9 +225,21 @@ public:
                                  const QString &strVerifyFlag, const QString &strVerifyComments,
                                  const QString &strUsrName, const QString &strOpDt);
     // The reason a decision stores over the reason stored so far (see
-    // recordDecision): the penalty remark stored, then the reason given
-    // without any penalty remark of its own.
+    // recordDecision): the penalty remark stored, then, for a disapproval,
+    // the reason given without any penalty remark of its own. An approval
+    // stores no reason of its own: a reason box that still holds a refusal
+    // shown again, or a reason typed for a disapproval given up, is not one.
     static QString decisionReason(const QString &stored, const QString &strVerifyFlag, const QString &given);
+    // The remark a late fitness test's queue row holds in front of its
+    // reason once the penalty was answered ("Paid Penalty Rs 50/- "), or "".
+    static QString penaltyRemarkOf(const QString &reason);
+    // A stored or typed reason without the penalty remark in front, trimmed:
+    // the reason an officer gave, which a reason box shows and takes.
+    static QString reasonGiven(const QString &reason);
+    // Every decision screen's and writer's rule: a disapproval ("N") needs a
+    // reason the officer gave (a penalty remark is none); the message, or ""
+    // when the decision may be taken.
+    static QString reasonRefusal(const QString &strVerifyFlag, const QString &given);
     // A late fitness test's reason with the penalty remark given in place of
     // the one it held (in front; the reason after it kept).
     static QString withPenaltyRemark(const QString &stored, const QString &remark);

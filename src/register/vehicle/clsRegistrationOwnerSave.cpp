@@ -4,6 +4,7 @@
 #include "common/FeeUse.h"
 #include "common/WriterGuard.h"
 #include "common/globals.h"
+#include "register/postreg/clsHypth.h"
 #include "register/queue/BacklogText.h"
 #include "register/queue/PendingText.h"
 
@@ -455,7 +456,9 @@ QString clsRegistration::updateOwnerDet(const OwnerDetails &d) const
             deleteRows(QStringLiteral("HYPTH"), QStringLiteral("H_REG_NO"), regnNo);
         else if (!correction)
             clear("|blnFoundHp|", hypothecated && !d.colHP.isEmpty(), "HYPTH", "H_REG_NO");
-        if (hypothecated && rowsWritten("HYPTH"))
+        if (hypothecated && rowsWritten("HYPTH")) {
+            if (const QString refusal = clsHypth::loanDateRefusal(d.colHP); !refusal.isEmpty())
+                throw db::DbError(refusal);
             for (const QString &item : d.colHP) {
                 const QStringList p = PendingText::itemParts(item, kFinancierParts);
                 insert("HYPTH", "H_REG_NO",
@@ -464,6 +467,7 @@ QString clsRegistration::updateOwnerDet(const OwnerDetails &d) const
                         QStringLiteral("DEAL_CD"), QStringLiteral("OP_DT"), QStringLiteral("RCPT_NO")},
                        {p[0], p[1], p[2], p[3], p[4], dateValue(p[5]), d.strDealCd, opDt, p[6]});
             }
+        }
 
         const QStringList &rpl = d.strRplData;
         record("|blnFoundRpl|", !at(rpl, 0).isEmpty(), "VEH_CONVERSION", "NEW_REGN_NO",
