@@ -317,14 +317,18 @@ void Build::taxLines(const QString &lines, const QString &paid)
     // SURCHARGE is not read, and the work table's surcharge stays 0. Each
     // line keeps its own purpose, so that the additional, special and dealer
     // taxes count under their own account head, not under the road tax's.
+    // Tax paid at another office came with no instrument and no cash: its
+    // break-up is not read, so each of its lines is read once, however many
+    // vehicles that office's one receipt paid.
     const QString select =
         QStringLiteral(
             "SELECT T.R_REG_NO, T.DRAFT_CASH, T.RECP_NO, T.PUR_CD, T.TAX_FROM, T.TAX_UPTO, T.TAX_AMT, "
-            "T.FINE, T.DEAL_CD, P.DRAFT_CD, P.CASH_AMT%3 FROM %1 T JOIN %2 P ON T.RECP_NO = P.RECP_NO "
-            "AND T.PUR_CD = P.PUR_CD LEFT JOIN OWNER O ON O.REGN_NO = T.R_REG_NO")
+            "T.FINE, T.DEAL_CD, P.DRAFT_CD, P.CASH_AMT%3 FROM %1 T LEFT JOIN %2 P ON T.RECP_NO = P.RECP_NO "
+            "AND T.PUR_CD = P.PUR_CD AND T.DRAFT_CASH <> 'O' LEFT JOIN OWNER O ON O.REGN_NO = T.R_REG_NO")
             .arg(lines, paid, kOwnerColumns);
-    for (db::RowReader rs = read(select, QStringLiteral("T.RECP_DT"), QStringLiteral("T.DEAL_CD")); rs.next();
-         next()) {
+    for (db::RowReader rs = read(select, QStringLiteral("T.RECP_DT"), QStringLiteral("T.DEAL_CD"),
+                                 QStringLiteral(" AND (P.RECP_NO IS NOT NULL OR T.DRAFT_CASH = 'O')"));
+         rs.next(); next()) {
         const QString regnNo = rs.text(QStringLiteral("R_REG_NO"));
         const QString receipt = rs.text(QStringLiteral("RECP_NO"));
         const clsCheck::OwnerParticulars particulars = owner(regnNo, rs);

@@ -1,6 +1,7 @@
 #include "reports/forms/frmTR_ReceiptStatus.h"
 
 #include "common/Main.h"
+#include "common/OtherOfficeReceipt.h"
 #include "common/forms/FieldChecks.h"
 #include "common/forms/ScreenUtilities.h"
 #include "fees/forms/frmADM_DisposeReceipt.h"
@@ -211,14 +212,19 @@ void frmTR_ReceiptStatus::showReceipt()
 void frmTR_ReceiptStatus::showReceiptStatus()
 {
     const ui::BusyGuard busy(this);
-    const QString number = txtRcptNo->text();
+    // Tax paid at another office is read under its key here, unless the
+    // number is a receipt of this office.
+    QString number = txtRcptNo->text();
+    const OtherOfficeReceipt::Recorded elsewhere = OtherOfficeReceipt::byNumber(number);
+    if (!elsewhere.key.isEmpty() && !elsewhere.isOwnNumber() && objCheck.checkAllFee(number).eof())
+        number = elsewhere.key;
     m_regnNo.clear();
     m_newRegnFitness = false;
     lblRegnNo->clear();
     lblSmartCard->clear();
     lstRcptStatus->clear();
     frmADM_DisposeReceipt *dispose = disposeForm();
-    dispose->txtRcptNo->setText(number);
+    dispose->txtRcptNo->setText(txtRcptNo->text());
     dispose->lblRegnNo->clear();
     dispose->lstRcptReject->clear();
     dispose->lstRcptNotReject->clear();
@@ -232,6 +238,8 @@ void frmTR_ReceiptStatus::showReceiptStatus()
         header += QStringLiteral("       Receipt Date:") + dateText(lines.field(QStringLiteral("RECP_DT")));
     if (hasText(lines.field(QStringLiteral("DEAL_CD"))))
         header += QStringLiteral("       Cashier: ") + lines.text(QStringLiteral("DEAL_CD"));
+    if (number == elsewhere.key && !elsewhere.office.isEmpty())
+        header += QStringLiteral("       Paid at: ") + elsewhere.office;
     lblRegnNo->setText(header);
     dispose->lblRegnNo->setText(header);
 
