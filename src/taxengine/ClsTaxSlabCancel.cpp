@@ -177,8 +177,20 @@ QString deleteReceipts(const QString &strRecptNo, const QString &strDraftCD, con
         // The cancellation is recorded under the logged-in user.
         WriterGuard::requireBookedUser(strUser);
         // Tax paid at another office goes with the fees this counter took for
-        // recording it, which stand on a receipt of its own book.
-        receipts += clsRegistrationFees::feeReceiptsFor(receipts);
+        // recording it, which stand on a receipt of its own book. Called on
+        // its own, the cancellation takes exactly the receipts it is given.
+        for (const QString &fee : clsRegistrationFees::feeReceiptsFor(receipts)) {
+            bool listed = false;
+            for (const QString &receipt : std::as_const(receipts))
+                listed = listed || receipt.trimmed() == fee.trimmed();
+            if (listed)
+                continue;
+            if (!joined)
+                return QStringLiteral("Error: Receipt %1 holds the fees taken for the tax paid at another "
+                                      "office; it must be cancelled too.")
+                    .arg(fee.trimmed());
+            receipts << fee;
+        }
         // Called on its own, the tax cancellation asks what the receipt
         // cancellation asks before it reaches here: the user, the day, the
         // counters and the receipts' own day.

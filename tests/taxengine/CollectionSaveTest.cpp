@@ -131,8 +131,15 @@ TEST_F(CollectionSaveTest, AnotherOfficesReceiptIsBookedOnTheDayItIsEnteredAndTh
     EXPECT_EQ(count("SELECT CURRENT_NO FROM RCPTNO_MAST"), 2);
 
     // Once cancelled, the other office's receipt is free to be entered again.
-    EXPECT_EQ(slab.DeleteTaxReceipt("'MYS/55/O'", "", "WRONG VEHICLE", "15-Jun-2024", gstrUserId, true),
+    // Called on its own, the cancellation takes the receipt of the fees taken here only when named.
+    EXPECT_EQ(
+        slab.DeleteTaxReceipt("'MYS/55/O'", "", "WRONG VEHICLE", "15-Jun-2024", gstrUserId, true),
+        "Error: Receipt T1 holds the fees taken for the tax paid at another office; it must be cancelled "
+        "too.");
+    EXPECT_EQ(rows("OTH_OFF_PAYMENT") + rows("RD_TAX") + rows("ARD_TAX") + rows("ACCOUNT"), 4);
+    EXPECT_EQ(slab.DeleteTaxReceipt("'MYS/55/O', 'T1'", "", "WRONG VEHICLE", "15-Jun-2024", gstrUserId, true),
               "success");
+    EXPECT_EQ(rows("ACCOUNT_CANCEL", "RECP_NO = 'T1'"), 1);
     EXPECT_EQ(rows("OTH_OFF_PAYMENT") + rows("RD_TAX") + rows("ARD_TAX"), 0);
     EXPECT_EQ(rows("RD_TAX_CANCEL", "RECP_NO = 'MYS/55/O' AND DRAFT_CASH = 'O'"), 2) << "both lines kept";
     EXPECT_EQ(tax::parseReceiptList(save({text(taxLine("B", 1700))}, "O", {}, office)), QStringList{"MYS/55"})
