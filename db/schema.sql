@@ -1056,7 +1056,10 @@ CREATE TABLE TEMP_OWNER_FEE (
 );
 CREATE INDEX TEMP_OWNER_FEE_REGN ON TEMP_OWNER_FEE (REGN_NO);
 
--- Fees paid at another office (or entered from a manual receipt).
+-- Fees paid at another office (or entered from a manual receipt), and tax
+-- paid there (purpose 58): its lines stand in the tax ledger under RECP_NO,
+-- the key of that office's receipt number OFF_RCPT_NO (the number followed
+-- by "/O"), never under a number of this office's books.
 CREATE TABLE OTH_OFF_PAYMENT (
     STATE_CD      VARCHAR(2),
     RTO_CD        INTEGER,
@@ -1075,8 +1078,8 @@ CREATE TABLE OTH_OFF_PAYMENT (
 );
 CREATE INDEX OTH_OFF_PAYMENT_VEH ON OTH_OFF_PAYMENT (VEH_NO, PUR_CD);
 -- The receipt of this counter's own book that holds the fees taken for
--- recording tax paid at another office (OFF_RCPT_NO): cancelled with that
--- tax, never alone.
+-- recording tax paid at another office (OFF_RCPT_NO: the key its tax stands
+-- under here): cancelled with that tax, never alone.
 CREATE TABLE OTH_OFF_TAX_FEE (
     STATE_CD    VARCHAR(2),
     RTO_CD      INTEGER,

@@ -291,12 +291,14 @@ bool assemble(Values &v, const QString &regnNo, const QString &rcptNo, int purCd
             v.taxAmount = amountText(tax.text(QStringLiteral("TAX_AMT")));
         v.taxRcptNo = tax.text(QStringLiteral("RECP_NO"));
         v.taxRcptDate = dateText(tax, QStringLiteral("RECP_DT"));
-        // Tax paid at another office stands under that office's receipt,
-        // booked on the day it was entered here: the receipt's own date is
-        // the other office's.
+        // Tax paid at another office stands under the key of that office's
+        // receipt, booked on the day it was entered here: the receipt is the
+        // other office's, with its own number and date.
         if (tax.text(QStringLiteral("DRAFT_CASH")) == QLatin1String("O"))
-            if (const db::Recordset paid = ClsTaxSlab().GetOthOffDetails(v.taxRcptNo, 58); !paid.eof())
+            if (const db::Recordset paid = ClsTaxSlab().GetOthOffDetails(v.taxRcptNo, 58); !paid.eof()) {
+                v.taxRcptNo = paid.text(QStringLiteral("OFF_RCPT_NO"));
                 v.taxRcptDate = dateText(paid, QStringLiteral("OFF_RCPT_DT"));
+            }
         if (v.taxMode.isEmpty())
             v.taxMode = taxModeText(tax.text(QStringLiteral("TAX_MODE")), false);
     }

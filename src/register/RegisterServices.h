@@ -40,8 +40,9 @@ public:
     // instrument with them) inside the caller's transaction. Throws db::DbError.
     struct TaxLinesCancelled
     {
-        qint64 lines = 0; // tax and fee lines moved to the cancel tables
-        QString refused;  // not empty: why the cancellation must not go on
+        qint64 lines = 0;     // tax and fee lines moved to the cancel tables
+        QString refused;      // not empty: why the cancellation must not go on
+        QStringList receipts; // the other receipts cancelled with it, in receipt order
     };
     using TaxCancellation = std::function<TaxLinesCancelled(const QString &rcptNo, const QString &reason,
                                                             const QDate &date, const QString &user)>;

@@ -268,6 +268,18 @@ public:
     QString CorrectTaxReceipt(const QString &strRecptNo, const QString &strNewRegNo, const QString &strReason,
                               const QString &strDate, const QString &strUser);
     db::Recordset GetTaxReceipt(const QString &strRcptNo);
+    // What the cancellation of a receipt of that day takes with it: every
+    // other tax receipt paid with the same instruments (an instrument is never
+    // half cancelled), in receipt order, with the message that names them and
+    // the receipt together; or why one of them may not be cancelled (refused).
+    struct CancelledWith
+    {
+        QStringList receipts; // besides the receipt itself
+        QString message;      // empty when no other receipt goes with it
+        QString refused;
+    };
+    CancelledWith receiptsCancelledWith(const QString &strRecptNo, const QString &strDate,
+                                        const QString &strUser, const QString &strReason);
     // Installs the tax pass of the register's receipt cancellation (once, at start-up).
     static void installReceiptCancellation();
     // Installs the class parameters the register's number allotment reads (once, at start-up).

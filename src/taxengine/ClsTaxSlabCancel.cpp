@@ -5,12 +5,15 @@
 #include "common/globals.h"
 #include "register/RegisterServices.h"
 #include "register/fees/clsRegistrationFees.h"
+#include "register/vehicle/clsCheck.h"
 #include "taxengine/ClsTaxSlab.h"
 #include "taxengine/TaxLedgerSql.h"
 
 #include "platform/db/DbError.h"
 #include "platform/db/RegisterSql.h"
 #include "platform/runtime/Dates.h"
+
+#include <algorithm>
 
 using RegisterSql::dateValue;
 using RegisterSql::placeholders;
@@ -156,10 +159,11 @@ QString checkCancellation(bool roadTax, const QString &strRecptNo, const QString
     }
 }
 
-// Moves the listed receipts and their instruments to the cancel tables.
+// Moves the listed receipts and their instruments to the cancel tables;
+// every receipt it cancelled goes into *cancelled when given.
 QString deleteReceipts(const QString &strRecptNo, const QString &strDraftCD, const QString &strReason,
                        const QString &strDate, const QString &strUser, bool blnNeedBeginTrans,
-                       const QString &feeReceiptCancelled)
+                       const QString &feeReceiptCancelled, QStringList *cancelled = nullptr)
 {
     QStringList receipts = tax::parseQuotedReceipts(strRecptNo);
     if (receipts.isEmpty())
@@ -173,8 +177,20 @@ QString deleteReceipts(const QString &strRecptNo, const QString &strDraftCD, con
         // The cancellation is recorded under the logged-in user.
         WriterGuard::requireBookedUser(strUser);
         // Tax paid at another office goes with the fees this counter took for
-        // recording it, which stand on a receipt of its own book.
-        receipts += clsRegistrationFees::feeReceiptsFor(receipts);
+        // recording it, which stand on a receipt of its own book. Called on
+        // its own, the cancellation takes exactly the receipts it is given.
+        for (const QString &fee : clsRegistrationFees::feeReceiptsFor(receipts)) {
+            bool listed = false;
+            for (const QString &receipt : std::as_const(receipts))
+                listed = listed || receipt.trimmed() == fee.trimmed();
+            if (listed)
+                continue;
+            if (!joined)
+                return QStringLiteral("Error: Receipt %1 holds the fees taken for the tax paid at another "
+                                      "office; it must be cancelled too.")
+                    .arg(fee.trimmed());
+            receipts << fee;
+        }
         // Called on its own, the tax cancellation asks what the receipt
         // cancellation asks before it reaches here: the user, the day, the
         // counters and the receipts' own day.
@@ -221,7 +237,7 @@ QString deleteReceipts(const QString &strRecptNo, const QString &strDraftCD, con
                 .arg(in),
             QVariantList{strReason, date, strUser} + list);
         gCnn.execute(QStringLiteral("DELETE FROM ACCOUNT WHERE RECP_NO IN (%1)").arg(in), list);
-        // Tax paid at another office is booked under that office's receipt:
+        // Tax paid at another office is booked under its receipt's key:
         // cancelled, the receipt may be entered again (for the right vehicle).
         gCnn.execute(
             QStringLiteral("DELETE FROM OTH_OFF_PAYMENT WHERE RECP_NO IN (%1) AND PUR_CD = 58").arg(in),
@@ -250,6 +266,8 @@ QString deleteReceipts(const QString &strRecptNo, const QString &strDraftCD, con
                          codeValues(codes));
         }
         transaction.commit();
+        if (cancelled)
+            *cancelled = receipts;
         return kSuccess;
     } catch (const db::DbError &error) {
         if (joined)
@@ -258,7 +276,74 @@ QString deleteReceipts(const QString &strRecptNo, const QString &strDraftCD, con
     }
 }
 
+// Receipts in the order of their numbers (prefix, then running number).
+void sortReceipts(QStringList &receipts)
+{
+    const clsCheck check;
+    std::sort(receipts.begin(), receipts.end(),
+              [&check](QString a, QString b) { return check.getFullRcptNo(a) < check.getFullRcptNo(b); });
+}
+
+// Every other receipt that the cancellation of the receipt takes with it,
+// those its instruments paid too (road tax and the other taxes), each one
+// refused as the receipt itself would be refused.
+ClsTaxSlab::CancelledWith companionsOf(const QString &rcptNo, const QString &day, const QString &user,
+                                       const QString &reason)
+{
+    ClsTaxSlab::CancelledWith with;
+    const QString own = rcptNo.trimmed();
+    for (const bool roadTax : {true, false}) {
+        const tax::CancelStatus status =
+            tax::parseCancelStatus(checkCancellation(roadTax, rcptNo, day, user, rcptNo));
+        if (status.outcome != kSuccess) {
+            // Not found on that day: nothing of this pass goes.
+            if (!status.outcome.startsWith(QLatin1String("Can't find the receipt"))) {
+                with.refused = status.outcome;
+                return with;
+            }
+            continue;
+        }
+        for (const QString &receipt : status.receipts)
+            if (receipt.trimmed() != own && !with.receipts.contains(receipt.trimmed()))
+                with.receipts << receipt.trimmed();
+    }
+    if (with.receipts.isEmpty())
+        return with;
+    sortReceipts(with.receipts);
+    const QString along = QStringLiteral("Receipt No %1 was paid with the same Draft/Cheque and is cancelled "
+                                         "with Receipt No %2: ");
+    for (const QString &receipt : std::as_const(with.receipts)) {
+        QString refusal = clsRegistrationFees::cancellationRefusal({receipt}, user, day, reason);
+        if (refusal.isEmpty())
+            refusal = clsRegistrationFees::usedRefusal(receipt);
+        if (!refusal.isEmpty()) {
+            with.refused =
+                along.arg(receipt, own) + (refusal.startsWith(QLatin1Char('!')) ? refusal.mid(1) : refusal);
+            return with;
+        }
+    }
+    QStringList all = with.receipts;
+    all << own;
+    sortReceipts(all);
+    with.message = QStringLiteral("Draft/Cheque is with multiple vehicle,") + kCrLf +
+                   QStringLiteral("Please Check you have to cancel all the following receipts:") + kCrLf +
+                   kCrLf + all.join(QStringLiteral(", "));
+    return with;
+}
+
 } // namespace
+
+ClsTaxSlab::CancelledWith ClsTaxSlab::receiptsCancelledWith(const QString &strRecptNo, const QString &strDate,
+                                                            const QString &strUser, const QString &strReason)
+{
+    try {
+        return companionsOf(strRecptNo, strDate, strUser, strReason);
+    } catch (const db::DbError &error) {
+        CancelledWith failed;
+        failed.refused = error.description();
+        return failed;
+    }
+}
 
 QString ClsTaxSlab::cancelCheck(bool roadTax, const QString &strRecptNo, const QString &strDate,
                                 const QString &strUser)
@@ -375,6 +460,12 @@ RegisterServices::TaxLinesCancelled cancelTaxLines(const QString &rcptNo, const 
 {
     RegisterServices::TaxLinesCancelled result;
     const QString day = rt::formatDate(date);
+    // The receipts that go with it must each be cancellable, as the receipt is.
+    const ClsTaxSlab::CancelledWith with = companionsOf(rcptNo, day, user, reason);
+    if (!with.refused.isEmpty()) {
+        result.refused = with.refused;
+        return result;
+    }
     for (const bool roadTax : {true, false}) {
         const tax::CancelStatus status =
             tax::parseCancelStatus(checkCancellation(roadTax, rcptNo, day, user, rcptNo));
@@ -397,13 +488,18 @@ RegisterServices::TaxLinesCancelled cancelTaxLines(const QString &rcptNo, const 
                 gCnn.query(QStringLiteral("SELECT COUNT(*) FROM ARD_TAX WHERE RECP_NO IN (%1)").arg(in),
                            list),
                 {});
+        QStringList cancelled;
         const QString deleted = deleteReceipts(tax::formatQuotedReceipts(status.receipts), status.drafts,
-                                               reason, day, user, false, rcptNo);
+                                               reason, day, user, false, rcptNo, &cancelled);
         if (deleted != kSuccess) {
             result.refused = deleted;
             return result;
         }
+        for (const QString &receipt : std::as_const(cancelled))
+            if (receipt.trimmed() != rcptNo.trimmed() && !result.receipts.contains(receipt.trimmed()))
+                result.receipts << receipt.trimmed();
     }
+    sortReceipts(result.receipts);
     return result;
 }
 

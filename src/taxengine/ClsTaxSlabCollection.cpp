@@ -1,4 +1,5 @@
 // The tax collection save: one transaction for a whole collection.
+#include "common/OtherOfficeReceipt.h"
 #include "common/WriterGuard.h"
 #include "common/globals.h"
 #include "register/fees/clsRegistrationFees.h"
@@ -212,7 +213,8 @@ void requireUnusedReceipt(const tax::OtherOfficePayment &payment)
 }
 
 // The other office's payment, once for the collection: its own receipt
-// number and date as that office gave them, the day and counter that took it.
+// number and date as that office gave them, the key its tax stands under
+// here, the day and counter that took it.
 void recordOtherOffice(const tax::OtherOfficePayment &payment, const Booking &b)
 {
     requireUnusedReceipt(payment);
@@ -221,8 +223,8 @@ void recordOtherOffice(const tax::OtherOfficePayment &payment, const Booking &b)
             QStringLiteral("INSERT INTO OTH_OFF_PAYMENT (STATE_CD, RTO_CD, VEH_NO, RECP_NO, OFF_NAME, "
                            "OFF_RCPT_NO, OFF_RCPT_DT, OFF_RCPT_AMT, OFF_RCPT_FINE, PUR_CD, DEAL_CD, "
                            "OP_DT) VALUES (?, ?, ?, ?, ?, ?, ?, ?, 0, 58, ?, ?)"),
-            {gstrStateCd, gintRtoCd, b.regNo, b.rcptNo, payment.office, payment.receiptNo,
-             dateValue(payment.receiptDate), payment.amount, b.user, b.rcptDt});
+            {gstrStateCd, gintRtoCd, b.regNo, OtherOfficeReceipt::key(payment.receiptNo), payment.office,
+             payment.receiptNo, dateValue(payment.receiptDate), payment.amount, b.user, b.rcptDt});
     } catch (const db::DbError &) {
         // Another workstation recorded the same receipt at once.
         requireUnusedReceipt(payment);
@@ -320,6 +322,13 @@ QString ClsTaxSlab::UpdateRoadTax(const QStringList &ColTaxInfo, const QString &
             payment = tax::parseOtherOfficePayment(strOthOffInfo);
             if (payment->receiptNo.isEmpty() || payment->amount <= 0 || !rt::parseDate(payment->receiptDate))
                 throw LedgerRefusal(incomplete);
+            // Its tax stands here under the number's key, which the ledger's
+            // receipt columns must hold whole.
+            if (const int longest = OtherOfficeReceipt::longestNumber(); payment->receiptNo.size() > longest)
+                throw LedgerRefusal(QStringLiteral("Other Office Receipt No ") + payment->receiptNo +
+                                    QStringLiteral(" has %1 characters; at most %2 are recorded.")
+                                        .arg(payment->receiptNo.size())
+                                        .arg(longest));
             // The other office's receipt pays the tax in full: what it does not
             // cover is not taken here under its number.
             double dues = 0;
@@ -397,14 +406,15 @@ QString ClsTaxSlab::UpdateRoadTax(const QStringList &ColTaxInfo, const QString &
             booking.regNo = lines[first].regNo;
             if (otherOffice) {
                 // The tax stands under the other office's receipt, as paid
-                // there; the fees this counter takes in cash under its own.
+                // there, kept apart from this office's receipts by its key;
+                // the fees this counter takes in cash under its own.
                 if (booksTax) {
-                    booking.rcptNo = payment->receiptNo;
+                    booking.rcptNo = OtherOfficeReceipt::key(payment->receiptNo);
                     if (!otherOfficeBooked) {
                         recordOtherOffice(*payment, booking);
                         otherOfficeBooked = true;
                     }
-                    receipts << booking.rcptNo;
+                    receipts << payment->receiptNo;
                     for (qsizetype i = first; i < end; ++i)
                         if (!isFeeLine(lines[i]) && booksSomething(lines[i])) {
                             tax::CollectionLine line = lines[i];
@@ -419,7 +429,8 @@ QString ClsTaxSlab::UpdateRoadTax(const QStringList &ColTaxInfo, const QString &
                     if (booksTax)
                         gCnn.execute(QStringLiteral("INSERT INTO OTH_OFF_TAX_FEE (STATE_CD, RTO_CD, "
                                                     "OFF_RCPT_NO, RECP_NO) VALUES (?, ?, ?, ?)"),
-                                     {gstrStateCd, gintRtoCd, payment->receiptNo, booking.rcptNo});
+                                     {gstrStateCd, gintRtoCd, OtherOfficeReceipt::key(payment->receiptNo),
+                                      booking.rcptNo});
                     for (qsizetype i = first; i < end; ++i)
                         if (isFeeLine(lines[i]) && booksSomething(lines[i]))
                             bookFeeLine(lines[i], booking);

@@ -3,11 +3,14 @@
 
 #include "PdfText.h"
 
+#include "register/vehicle/clsCheck.h"
 #include "roadtax/forms/frmRoadTax.h"
+#include "statements/AccountStatement.h"
 
 #include <QCheckBox>
 #include <QGroupBox>
 #include <QLabel>
+#include <QPlainTextEdit>
 #include <QTabWidget>
 #include <QTreeWidget>
 
@@ -33,6 +36,16 @@ protected:
                       "(SELECT COALESCE(SUM(FEES + FINE), 0) FROM ACCOUNT WHERE RECP_NO = ?)",
                       {receipt, receipt, receipt});
     }
+    // The three carriers paid with one draft: its number and amount, each
+    // carrier's net total and what the cashier was told.
+    struct Carriers
+    {
+        QString draftNo;
+        qint64 draftAmount = 0;
+        QList<qint64> nets;
+        QStringList told;
+    };
+    Carriers payTheThreeCarriers();
     // The receipt the screen names after a save ("Last Receipt No : A1").
     static QString lastReceipt(const frmRoadTax *tax)
     {
@@ -229,14 +242,17 @@ TEST_F(RoadTaxRoad, ANewRegistrationsTaxIsAssessedThenCollectedAgainstItsFeeRece
 // "D: Payment by Draft": one draft pays the arrears of the three carriers
 // KA01TX4201 to KA01TX4203. The first two wait under "Utilize Draft Amount
 // Details" (the excess question answered No), also across a closing and a
-// reopening of the screen, until the third is saved with them.
-TEST_F(RoadTaxRoad, ThreeCarriersArePaidWithOneDraft)
+// reopening of the screen, until the third is saved with them, by the
+// cashier on the demo office's first morning.
+RoadTaxRoad::Carriers RoadTaxRoad::payTheThreeCarriers()
 {
     openTheOffice();
-    ASSERT_TRUE(logIn(QStringLiteral("CASHIER")));
-    const QString draftNo = QStringLiteral("774201");
-    qint64 draftAmount = 0;
-    QList<qint64> nets;
+    EXPECT_TRUE(logIn(QStringLiteral("CASHIER")));
+    Carriers paid;
+    paid.draftNo = QStringLiteral("774201");
+    const QString &draftNo = paid.draftNo;
+    qint64 &draftAmount = paid.draftAmount;
+    QList<qint64> &nets = paid.nets;
     // Looks a carrier up by its number and answers its save: Yes to save,
     // and, while the draft has more to pay, No to the excess question so
     // that the carrier waits for the next one.
@@ -307,6 +323,17 @@ TEST_F(RoadTaxRoad, ThreeCarriersArePaidWithOneDraft)
         EXPECT_TRUE(waiting(tax).isEmpty());
     });
     told << messages.texts();
+    paid.told = told;
+    return paid;
+}
+
+TEST_F(RoadTaxRoad, ThreeCarriersArePaidWithOneDraft)
+{
+    const Carriers carriers = payTheThreeCarriers();
+    const QString &draftNo = carriers.draftNo;
+    const qint64 draftAmount = carriers.draftAmount;
+    const QList<qint64> &nets = carriers.nets;
+    const QStringList &told = carriers.told;
 
     // The draft covers the three: the cashier is never sent for cash.
     for (const QString &text : told)
@@ -344,6 +371,115 @@ TEST_F(RoadTaxRoad, ThreeCarriersArePaidWithOneDraft)
                      {receipts.value(0), receipts.value(1), receipts.value(2)}),
               0);
     EXPECT_EQ(capture->jobs().size(), 3);
+}
+
+// The officer cancels the middle carrier's receipt ("Cancellations" >
+// "Fee-Receipt"): the draft paid all three, and a draft is never half
+// cancelled, so he is shown the three receipts before the question and in
+// the answer, and the cashier's statement then names exactly those three
+// among the day's cancelled receipts, and lists the draft no more.
+TEST_F(RoadTaxRoad, CancellingOneOfTheThreeCarriersReceiptsNamesAllThreeBeforeTheQuestion)
+{
+    const Carriers paid = payTheThreeCarriers();
+    QStringList receipts;
+    for (const char *vehicle : {"KA01TX4201", "KA01TX4202", "KA01TX4203"})
+        receipts << value("SELECT RECP_NO FROM RD_TAX WHERE R_REG_NO = ? AND RECP_DT = ?",
+                          {QLatin1String(vehicle), made})
+                        .toString();
+    ASSERT_EQ(receipts.size(), 3);
+    ASSERT_FALSE(receipts.contains(QString())) << shown().toStdString();
+    QHash<QString, qint64> heldLines; // every line of each receipt: its tax and fee lines
+    for (const QString &receipt : receipts)
+        heldLines.insert(receipt, number("SELECT (SELECT COUNT(*) FROM RD_TAX WHERE RECP_NO = ?) + (SELECT "
+                                         "COUNT(*) FROM ARD_TAX WHERE RECP_NO = ?) + (SELECT COUNT(*) FROM "
+                                         "ACCOUNT WHERE RECP_NO = ?)",
+                                         {receipt, receipt, receipt}));
+    const QString draftCd =
+        value("SELECT DRAFT_CD FROM TAX_DRAFT WHERE DRAFT_NUM = ? AND BANK_CODE = 'SBI'", {paid.draftNo})
+            .toString();
+    logOff();
+
+    ASSERT_TRUE(logIn(QStringLiteral("OFFICER")));
+    // The officer's messages alone, with his answers only.
+    ui::ScriptedMessages officer;
+    officer.answer(ui::Answer::Ok);  // the receipts of the draft, named
+    officer.answer(ui::Answer::Yes); // the question
+    EXPECT_EQ(choose(QStringLiteral("mnuRcptCancel"),
+                     [&](QWidget *screen) {
+                         type(screen, "txtRcptNo", receipts[1]);
+                         auto *reason = child<QPlainTextEdit>(screen, "txtReason");
+                         QTest::mouseClick(reason->viewport(), Qt::LeftButton);
+                         QTest::keyClicks(reason, QStringLiteral("WRONG DRAFT"));
+                         click(screen, "cmdCancel");
+                     }),
+              QStringList{"frmCanRcpt"});
+    const QString along =
+        QStringLiteral("Receipt No %1, %2 paid with the same Draft/Cheque are cancelled with it.")
+            .arg(receipts[0], receipts[2]);
+    const QStringList told = officer.texts();
+    ASSERT_EQ(told.size(), 3) << told.join('|').toStdString();
+    EXPECT_EQ(told[0],
+              QStringLiteral("Draft/Cheque is with multiple vehicle,\r\nPlease Check you have to cancel "
+                             "all the following receipts:\r\n\r\n") +
+                  receipts.join(QStringLiteral(", ")));
+    EXPECT_TRUE(told[1].contains(QStringLiteral(" Transactions\n\nRelated to the Receipt No ") + receipts[1] +
+                                 QStringLiteral(".\n")))
+        << told[1].toStdString();
+    EXPECT_TRUE(told[1].endsWith(QStringLiteral("\n\n") + along +
+                                 QStringLiteral("\n\nClick Yes if you want to Cancel this Receipt?")))
+        << told[1].toStdString();
+    EXPECT_EQ(told[2], QStringLiteral("Receipt number ") + receipts[1] +
+                           QStringLiteral(" has been cancelled.\n") + along);
+    // Exactly the three go, every line of theirs under the officer's reason, with the draft.
+    qint64 cancelledLines = 0;
+    for (const QString &receipt : receipts) {
+        EXPECT_EQ(number("SELECT (SELECT COUNT(*) FROM RD_TAX WHERE RECP_NO = ?) + (SELECT COUNT(*) FROM "
+                         "ARD_TAX WHERE RECP_NO = ?) + (SELECT COUNT(*) FROM ACCOUNT WHERE RECP_NO = ?)",
+                         {receipt, receipt, receipt}),
+                  0);
+        const qint64 lines =
+            number("SELECT (SELECT COUNT(*) FROM RD_TAX_CANCEL WHERE RECP_NO = ? AND REASON = "
+                   "'WRONG DRAFT' AND CANCEL_CD = 'OFFICER') + (SELECT COUNT(*) FROM "
+                   "ACCOUNT_CANCEL WHERE RECP_NO = ? AND REASON = 'WRONG DRAFT')",
+                   {receipt, receipt});
+        EXPECT_EQ(lines, heldLines.value(receipt)) << receipt.toStdString();
+        cancelledLines += lines;
+    }
+    EXPECT_EQ(number("SELECT (SELECT COUNT(*) FROM RD_TAX_CANCEL WHERE REASON = 'WRONG DRAFT') + (SELECT "
+                     "COUNT(*) FROM ACCOUNT_CANCEL WHERE REASON = 'WRONG DRAFT')"),
+              cancelledLines);
+    EXPECT_EQ(number("SELECT COUNT(*) FROM TAX_DRAFT_CANCEL WHERE DRAFT_CD = ?", {draftCd}), 1);
+    EXPECT_EQ(number("SELECT COUNT(*) FROM TAX_DRAFT WHERE DRAFT_CD = ?", {draftCd}), 0);
+
+    // The cashier's statement of the day names the three as cancelled, and
+    // lists neither their lines nor the draft.
+    clsCheck check;
+    const QString run = clsCheck::newStatementRun();
+    const QString day = rt::formatDate(made);
+    ASSERT_EQ(check.setAcctStmt(run, QStringLiteral("CASHIER"), day, day, true, true, true, true, true),
+              QStringLiteral("success"));
+    AccountStatement::Statement s;
+    s.cashierId = QStringLiteral("CASHIER");
+    AccountStatement::readLines(s, run, check.getAcctStmt(run));
+    check.DropTmpTable(run);
+    QStringList stored;
+    for (db::Recordset rs = gCnn.query(
+             QStringLiteral(
+                 "SELECT RECP_NO FROM RD_TAX_CANCEL WHERE DEAL_CD = 'CASHIER' AND RECP_DT = ? UNION "
+                 "SELECT RECP_NO FROM ACCOUNT_CANCEL WHERE DEAL_CD = 'CASHIER' AND RECP_DT = ? UNION "
+                 "SELECT RECP_NO FROM FITNESS_FEE_CANCEL WHERE DEAL_CD = 'CASHIER' AND RECP_DT = ?"),
+             {made, made, made});
+         !rs.eof(); rs.moveNext())
+        stored << rs.text(QStringLiteral("RECP_NO"));
+    QStringList listed = s.cancelledRcpts.split(QStringLiteral(", "), Qt::SkipEmptyParts);
+    listed.sort();
+    stored.sort();
+    EXPECT_EQ(listed, stored);
+    for (const QString &receipt : receipts)
+        EXPECT_TRUE(listed.contains(receipt)) << receipt.toStdString();
+    for (const AccountStatement::Line &line : s.lines)
+        EXPECT_FALSE(receipts.contains(line.rcptno)) << line.rcptno.toStdString();
+    EXPECT_FALSE(s.instruments.contains(draftCd.toLongLong()));
 }
 
 // Registration No: the bus KA01MB2002, registered and approved here with its

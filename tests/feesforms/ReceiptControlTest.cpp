@@ -223,8 +223,8 @@ TEST_F(CancelTest, TaxPaidAtAnotherOfficeTakesTheFeeReceiptOfItsEntryAlong)
 
     cancel("AB1");
     EXPECT_EQ(messages.lastText(), "Receipt No AB1 holds the fees taken for the tax paid at another office "
-                                   "under Receipt No MYS/55: cancel Receipt No MYS/55, and this receipt is "
-                                   "cancelled with it.");
+                                   "under Receipt No MYS/55 of RTO MYSORE: cancel Receipt No MYS/55 of RTO "
+                                   "MYSORE, and this receipt is cancelled with it.");
     const QString along = "Receipt No AB1 of the fees taken here for it is cancelled with it.";
     cancel("MYS/55", ui::Answer::No);
     EXPECT_TRUE(messages.lastText().endsWith("\n\n" + along +
@@ -233,9 +233,94 @@ TEST_F(CancelTest, TaxPaidAtAnotherOfficeTakesTheFeeReceiptOfItsEntryAlong)
         << messages.lastText().toStdString();
     EXPECT_EQ(count("SELECT COUNT(*) FROM ACCOUNT_CANCEL"), 0);
     cancel("MYS/55");
-    EXPECT_EQ(messages.lastText(), "Receipt number MYS/55 has been cancelled.\n" + along);
+    EXPECT_EQ(messages.lastText(), "Receipt number MYS/55 of RTO MYSORE has been cancelled.\n" + along);
     EXPECT_EQ(count("SELECT COUNT(*) FROM RD_TAX") + count("SELECT COUNT(*) FROM ACCOUNT"), 0);
     EXPECT_EQ(count("SELECT COUNT(*) FROM ACCOUNT_CANCEL WHERE RECP_NO = 'AB1' AND FEES = 50"), 1);
+}
+
+// Three vehicles paid by one draft, each on its receipt: cancelling the
+// middle one cancels all three (a draft is never half cancelled), and the
+// officer is shown all three before the question and in the answer.
+TEST_F(CancelTest, AReceiptPaidWithADraftOfOthersNamesThemAllBeforeItsQuestionAndInItsAnswer)
+{
+    addBook("AB", 1, 1, 100, "CASH1", "2024-06-01");
+    QString day = "15-Jun-2024";
+    ASSERT_EQ(tax::parseReceiptList(ClsTaxSlab().UpdateRoadTax(
+                  {tax::formatCollectionLine(quarterLine("KA01AB0011", 1000)),
+                   tax::formatCollectionLine(quarterLine("KA01AB0012", 1000)),
+                   tax::formatCollectionLine(quarterLine("KA01AB0013", 1000))},
+                  day, gstrUserId, "D",
+                  {tax::formatDraftItem({"D", "333555", "10-Jun-2024", 3000, "SBI", "MAIN"})}, {})),
+              (QStringList{"AB1", "AB2", "AB3"}));
+    const QString named = "Draft/Cheque is with multiple vehicle,\r\nPlease Check you have to cancel all the "
+                          "following receipts:\r\n\r\nAB1, AB2, AB3";
+    const QString along = "Receipt No AB1, AB3 paid with the same Draft/Cheque are cancelled with it.";
+
+    messages.answer(ui::Answer::Ok);
+    cancel("AB2", ui::Answer::No);
+    ASSERT_EQ(messages.texts().size(), 2) << messages.texts().join('|').toStdString();
+    EXPECT_EQ(messages.texts().first(), named) << "before the question";
+    EXPECT_TRUE(
+        messages.lastText().endsWith("\n\n" + along + "\n\nClick Yes if you want to Cancel this Receipt?"))
+        << messages.lastText().toStdString();
+    EXPECT_EQ(count("SELECT COUNT(*) FROM RD_TAX"), 3) << "No cancels nothing";
+
+    messages.clear();
+    messages.answer(ui::Answer::Ok);
+    cancel("AB2");
+    EXPECT_EQ(messages.texts().value(0), named);
+    EXPECT_EQ(messages.lastText(), "Receipt number AB2 has been cancelled.\n" + along);
+    EXPECT_EQ(count("SELECT COUNT(*) FROM RD_TAX"), 0);
+    EXPECT_EQ(count("SELECT COUNT(*) FROM RD_TAX_CANCEL WHERE REASON = 'WRONG VEHICLE'"), 3);
+    EXPECT_EQ(database
+                  ->scalar("SELECT GROUP_CONCAT(RECP_NO) FROM (SELECT RECP_NO FROM RD_TAX_CANCEL ORDER BY "
+                           "RECP_NO)")
+                  .toString(),
+              "AB1,AB2,AB3");
+    EXPECT_EQ(count("SELECT COUNT(*) FROM TAX_DRAFT_CANCEL WHERE DRAFT_NUM = '333555'"), 1);
+}
+
+// A receipt of another office recorded here under the number of one of
+// this office's: the officer chooses which he cancels, and the other stays.
+TEST_F(CancelTest, AnEqualNumberOfAnotherOfficeIsChosenAndCancelledApart)
+{
+    addBook("AB", 1, 1, 100, "CASH1", "2024-06-01");
+    ASSERT_EQ(post("KA01AB0001", {{39, 250}}), "AB1");
+    QString day = "15-Jun-2024";
+    ASSERT_EQ(tax::parseReceiptList(ClsTaxSlab().UpdateRoadTax(
+                  {tax::formatCollectionLine(quarterLine("KA08H8", 900))}, day, gstrUserId, "O", {},
+                  tax::formatOtherOfficePayment({"HASSAN RTO", "AB1", "12-Jun-2024", 900}))),
+              QStringList{"AB1"});
+    const QString which =
+        "Receipt No AB1 is a receipt of this office (Registration No KA01AB0001), and Receipt "
+        "No AB1 of HASSAN RTO is recorded here for the tax of Registration No KA08H8 paid "
+        "there.\n\nClick Yes to cancel Receipt No AB1 of HASSAN RTO, No to cancel the receipt "
+        "of this office.";
+
+    // No: this office's receipt, whose question names its own line only.
+    messages.answer(ui::Answer::No);
+    cancel("AB1");
+    ASSERT_EQ(messages.texts().size(), 3) << messages.texts().join('|').toStdString();
+    EXPECT_EQ(messages.texts().first(), which);
+    EXPECT_TRUE(messages.texts()[1].contains("TRANSFER OF OWNERSHIP :  250/-"))
+        << messages.texts()[1].toStdString();
+    EXPECT_EQ(messages.lastText(), "Receipt number AB1 has been cancelled.");
+    EXPECT_EQ(count("SELECT COUNT(*) FROM ACCOUNT"), 0);
+    EXPECT_EQ(count("SELECT COUNT(*) FROM RD_TAX WHERE RECP_NO = 'AB1/O'") +
+                  count("SELECT COUNT(*) FROM OTH_OFF_PAYMENT WHERE RECP_NO = 'AB1/O'"),
+              2)
+        << "the other office's receipt stays";
+
+    // The number now names the other office's receipt alone.
+    messages.clear();
+    cancel("AB1");
+    ASSERT_EQ(messages.texts().size(), 2) << messages.texts().join('|').toStdString();
+    EXPECT_TRUE(messages.texts().first().contains("Related to the Receipt No AB1 of HASSAN RTO."))
+        << messages.texts().first().toStdString();
+    EXPECT_EQ(messages.lastText(), "Receipt number AB1 of HASSAN RTO has been cancelled.");
+    EXPECT_EQ(count("SELECT COUNT(*) FROM RD_TAX") + count("SELECT COUNT(*) FROM OTH_OFF_PAYMENT"), 0);
+    EXPECT_EQ(count("SELECT COUNT(*) FROM ACCOUNT_CANCEL WHERE RECP_NO = 'AB1'"), 1);
+    EXPECT_EQ(count("SELECT COUNT(*) FROM RD_TAX_CANCEL WHERE RECP_NO = 'AB1/O'"), 1);
 }
 
 // ---- Disposal ----------------------------------------------------------------

@@ -37,6 +37,11 @@ TEST_F(FeeLookupTest, FeesOfAVehicleAndOfAReceipt)
     EXPECT_EQ(receipt.field("FEES").toDouble(), 250);
     EXPECT_EQ(fees.getReceiptDetail("77", 20).recordCount(), 1);
     EXPECT_EQ(fees.getReceiptDetail("77", 20).field("FLAG").toInt(), 1);
+    // Tax another office took under that number, as the tax collection
+    // records it: its lines stand under the key 77/O, no fee of receipt 77.
+    database->exec("INSERT INTO OTH_OFF_PAYMENT (VEH_NO, RECP_NO, OFF_NAME, OFF_RCPT_NO, OFF_RCPT_DT, "
+                   "OFF_RCPT_AMT, PUR_CD) VALUES ('V4', '77/O', 'RTO HASSAN', '77', '2024-06-12', 900, 58)");
+    EXPECT_EQ(fees.getReceiptDetail("77").recordCount(), 3);
 }
 
 TEST_F(FeeLookupTest, PendingLinesByKindOfReceipt)

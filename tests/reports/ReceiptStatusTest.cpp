@@ -1,7 +1,9 @@
 #include "../printing/PrintingFixture.h"
 #include "ScreenTest.h"
+#include "TaxOrders.h"
 #include "fees/forms/frmADM_DisposeReceipt.h"
 #include "reports/forms/frmTR_ReceiptStatus.h"
+#include "taxengine/ClsTaxSlab.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -273,3 +275,32 @@ TEST_F(ReceiptStatusTest, DisposeModeHandsTheUnfinishedTransactionsOver)
 }
 
 } // namespace
+
+// Tax paid at another office is looked up by the number that office gave
+// it; under a number of one of this office's receipts, the status shows this
+// office's receipt alone, as it was.
+TEST_F(ReceiptStatusTest, AnotherOfficesReceiptIsShownByItsNumberNeverWithThisOfficesOfThatNumber)
+{
+    fullReceipt();
+    frmTR_ReceiptStatus screen;
+    ASSERT_TRUE(look(screen, "4701"));
+    const QList<QStringList> own = rows(screen.lstRcptStatus);
+    TestDatabase::openCounters("CASHIER", {"mnuTaxCalc"});
+    for (const auto &[vehicle, number] : {std::pair{"KA08H8", "4701"}, std::pair{"KA08H9", "MYS9"}}) {
+        QString day = "15-Jun-2024";
+        ASSERT_EQ(
+            tax::parseReceiptList(ClsTaxSlab().UpdateRoadTax(
+                {tax::formatCollectionLine(quarterLine(QLatin1String(vehicle), 700))}, day, "CASHIER", "O",
+                {},
+                tax::formatOtherOfficePayment({"HASSAN RTO", QLatin1String(number), "12-Jun-2024", 700}))),
+            QStringList{QLatin1String(number)});
+    }
+    ASSERT_TRUE(look(screen, "4701"));
+    EXPECT_EQ(rows(screen.lstRcptStatus), own);
+    ASSERT_TRUE(look(screen, "MYS9"));
+    EXPECT_EQ(screen.lblRegnNo->text(),
+              "Registration No: KA08H9       Receipt Date:15-Jun-2024       Cashier: "
+              "CASHIER       Paid at: HASSAN RTO");
+    EXPECT_EQ(rows(screen.lstRcptStatus).value(0),
+              (QStringList{"1.", "ROAD TAX (01-Apr-2024 To 30-Jun-2024)", "700", "0", ""}));
+}

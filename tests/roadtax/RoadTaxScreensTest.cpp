@@ -660,9 +660,9 @@ TEST_F(RoadTaxScreenTest, TheLedgerHoldsSeveralVehiclesOnOneOtherOfficeReceiptBu
     const QString result =
         engine.UpdateRoadTax(lines, date, gstrUserId, "O", {}, tax::formatOtherOfficePayment(payment));
     ASSERT_FALSE(result.startsWith("Error")) << result.toStdString();
-    EXPECT_EQ(value("SELECT COUNT(*) FROM RD_TAX WHERE RECP_NO = 'MYS1'").toInt(), 2);
+    EXPECT_EQ(value("SELECT COUNT(*) FROM RD_TAX WHERE RECP_NO = 'MYS1/O'").toInt(), 2);
     EXPECT_THROW(gCnn.execute("INSERT INTO RD_TAX (R_REG_NO, RECP_NO, PUR_CD, TAX_FROM) "
-                              "SELECT R_REG_NO, RECP_NO, PUR_CD, TAX_FROM FROM RD_TAX WHERE RECP_NO = 'MYS1' "
+                              "SELECT R_REG_NO, RECP_NO, PUR_CD, TAX_FROM FROM RD_TAX WHERE RECP_NO = 'MYS1/O' "
                               "LIMIT 1"),
                  db::DbError);
 }
@@ -947,22 +947,23 @@ TEST_F(RoadTaxScreenTest, AnotherOfficesReceiptPaysTheTaxAndOurReceiptTheService
     messages.answer(ui::Answer::Yes); // save
     messages.answer(ui::Answer::Yes); // paper set
     screen->btnSave_Click();
-    EXPECT_EQ(taxReceipt("KA09TX2002"), "MYS4201") << messages.texts().join('|').toStdString();
+    // The tax stands under the key of the other office's number.
+    EXPECT_EQ(taxReceipt("KA09TX2002"), "MYS4201/O") << messages.texts().join('|').toStdString();
     const QString own =
         value("SELECT RECP_NO FROM ACCOUNT WHERE A_REG_NO = 'KA09TX2002' AND PUR_CD = 99").toString();
     ASSERT_FALSE(own.isEmpty());
     EXPECT_NE(own, "MYS4201");
-    EXPECT_EQ(value("SELECT COUNT(*) FROM RD_TAX WHERE RECP_NO = 'MYS4201' AND RECP_DT = '2024-06-15' AND "
+    EXPECT_EQ(value("SELECT COUNT(*) FROM RD_TAX WHERE RECP_NO = 'MYS4201/O' AND RECP_DT = '2024-06-15' AND "
                     "DEAL_CD = 'CASHIER' AND DRAFT_CASH = 'O'")
                   .toInt(),
               1);
-    EXPECT_EQ(value("SELECT COALESCE(SUM(CASH_AMT), 0) FROM RD_TAXPAID WHERE RECP_NO = 'MYS4201'").toDouble(),
+    EXPECT_EQ(value("SELECT COALESCE(SUM(CASH_AMT), 0) FROM RD_TAXPAID WHERE RECP_NO = 'MYS4201/O'").toDouble(),
               0);
     EXPECT_EQ(
         value("SELECT OFF_NAME || '|' || OFF_RCPT_DT FROM OTH_OFF_PAYMENT WHERE OFF_RCPT_NO = 'MYS4201'")
             .toString(),
         "RTO MYSURU|2024-06-10");
-    EXPECT_EQ(booked("MYS4201"), tax);
+    EXPECT_EQ(booked("MYS4201/O"), tax);
     EXPECT_EQ(booked(own), serviceFee);
     // The cashier is told what was stored, and gets this counter's receipt
     // of the fee it took, naming where the tax was paid.

@@ -106,17 +106,23 @@ TEST_F(CollectionSaveTest, AnotherOfficesReceiptIsBookedOnTheDayItIsEnteredAndTh
     EXPECT_EQ(paid.field("OFF_RCPT_AMT").toDouble(), 1700);
     EXPECT_EQ(paid.field("PUR_CD").toLongLong(), 58);
     EXPECT_EQ(paid.text("VEH_NO"), "A");
-    EXPECT_EQ(paid.text("RECP_NO"), "MYS/55");
+    // Its tax stands here under the key of its number, apart from any receipt of ours.
+    EXPECT_EQ(paid.text("OFF_RCPT_NO"), "MYS/55");
+    EXPECT_EQ(paid.text("RECP_NO"), "MYS/55/O");
     EXPECT_EQ(paid.field("OFF_RCPT_DT").toDate(), QDate(2024, 6, 2)) << "the other office's own date";
     EXPECT_EQ(paid.field("OP_DT").toDate(), QDate(2024, 6, 15));
     EXPECT_EQ(paid.text("DEAL_CD"), "CASH1");
     // The day and counter that took it, whatever the other office's date.
-    EXPECT_EQ(rows("RD_TAX", "RECP_NO = 'MYS/55' AND RECP_DT = '2024-06-15' AND DEAL_CD = 'CASH1' AND "
+    EXPECT_EQ(rows("RD_TAX", "RECP_NO = 'MYS/55/O' AND RECP_DT = '2024-06-15' AND DEAL_CD = 'CASH1' AND "
                              "DRAFT_CASH = 'O'"),
               1);
-    EXPECT_EQ(rows("ARD_TAX", "RECP_NO = 'MYS/55' AND RECP_DT = '2024-06-15'"), 1);
-    EXPECT_EQ(rows("TAX_CLEAR", "TCR_NO = 'MYS/55' AND ISS_DT = '2024-06-15'"), 1);
-    EXPECT_EQ(count("SELECT SUM(CASH_AMT) FROM RD_TAXPAID WHERE RECP_NO = 'MYS/55'"), 0);
+    EXPECT_EQ(rows("ARD_TAX", "RECP_NO = 'MYS/55/O' AND RECP_DT = '2024-06-15'"), 1);
+    EXPECT_EQ(rows("TAX_CLEAR", "TCR_NO = 'MYS/55/O' AND ISS_DT = '2024-06-15'"), 1);
+    EXPECT_EQ(rows("RD_TAXPAID", "RECP_NO = 'MYS/55/O' AND CASH_AMT = 0"), 1);
+    EXPECT_EQ(rows("RD_TAX", "RECP_NO = 'MYS/55'") + rows("RD_TAXPAID", "RECP_NO = 'MYS/55'") +
+                  rows("TAX_CLEAR", "TCR_NO = 'MYS/55'"),
+              0);
+    EXPECT_EQ(rows("OTH_OFF_TAX_FEE", "OFF_RCPT_NO = 'MYS/55/O' AND RECP_NO = 'T1'"), 1);
     EXPECT_EQ(rows("ACCOUNT", "PUR_CD = 99 AND RECP_NO = 'T1' AND RECP_DT = '2024-06-15' AND FEES = 50"), 1);
     EXPECT_EQ(rows("ACCOUNT", "RECP_NO = 'MYS/55'"), 0) << "nothing of ours under their receipt";
 
@@ -125,10 +131,17 @@ TEST_F(CollectionSaveTest, AnotherOfficesReceiptIsBookedOnTheDayItIsEnteredAndTh
     EXPECT_EQ(count("SELECT CURRENT_NO FROM RCPTNO_MAST"), 2);
 
     // Once cancelled, the other office's receipt is free to be entered again.
-    EXPECT_EQ(slab.DeleteTaxReceipt("'MYS/55'", "", "WRONG VEHICLE", "15-Jun-2024", gstrUserId, true),
+    // Called on its own, the cancellation takes the receipt of the fees taken here only when named.
+    EXPECT_EQ(
+        slab.DeleteTaxReceipt("'MYS/55/O'", "", "WRONG VEHICLE", "15-Jun-2024", gstrUserId, true),
+        "Error: Receipt T1 holds the fees taken for the tax paid at another office; it must be cancelled "
+        "too.");
+    EXPECT_EQ(rows("OTH_OFF_PAYMENT") + rows("RD_TAX") + rows("ARD_TAX") + rows("ACCOUNT"), 4);
+    EXPECT_EQ(slab.DeleteTaxReceipt("'MYS/55/O', 'T1'", "", "WRONG VEHICLE", "15-Jun-2024", gstrUserId, true),
               "success");
+    EXPECT_EQ(rows("ACCOUNT_CANCEL", "RECP_NO = 'T1'"), 1);
     EXPECT_EQ(rows("OTH_OFF_PAYMENT") + rows("RD_TAX") + rows("ARD_TAX"), 0);
-    EXPECT_EQ(rows("RD_TAX_CANCEL", "RECP_NO = 'MYS/55' AND DRAFT_CASH = 'O'"), 2) << "both lines kept";
+    EXPECT_EQ(rows("RD_TAX_CANCEL", "RECP_NO = 'MYS/55/O' AND DRAFT_CASH = 'O'"), 2) << "both lines kept";
     EXPECT_EQ(tax::parseReceiptList(save({text(taxLine("B", 1700))}, "O", {}, office)), QStringList{"MYS/55"})
         << "no fee taken here, no receipt of ours";
 }
@@ -297,11 +310,12 @@ TEST_F(CollectionSaveTest, AnInstrumentPaysOnceEvenTypedTwiceInOneCollection)
     EXPECT_EQ(tax::parseReceiptList(save({text(later)}, "D", {tax::formatDraftItem(other)})),
               QStringList{"T3"});
 
-    // Cancelled, the draft may pay again: its key goes with it.
+    // Cancelled (T1 with T2, which the draft paid too), the draft may pay
+    // again: its key goes with it.
     database->actAs("ADMIN", "mnuRcptCancel");
-    ASSERT_EQ(
-        clsRegistrationFees().cancelReceipt("T1", "A", "Wrong vehicle", false, false, "15-Jun-2024", "ADMIN"),
-        "success");
+    ASSERT_EQ(clsRegistrationFees().cancelReceipt("T1", "A", "Wrong vehicle", false, false, "15-Jun-2024",
+                                                  "ADMIN", {"T2"}),
+              "success");
     EXPECT_EQ(rows("TAX_DRAFT_KEY", "DRAFT_NUM = 'DD7' AND BANK_CODE = 'SBI'"), 0);
     EXPECT_EQ(tax::parseReceiptList(
                   save({text(taxLine("A", 1000)), text(taxLine("B", 500))}, "D", {draft("DD7", 1500)})),
@@ -323,6 +337,11 @@ TEST_F(CollectionSaveTest, AnotherOfficesReceiptPaysOnceAndNeverWithoutItsAmount
           tax::formatOtherOfficePayment({"RTO MYSORE", "MYS/56", "", 500})})
         EXPECT_EQ(refusal(save({text(taxLine("B", 500))}, "O", {}, record)), incomplete)
             << record.toStdString();
+    // Its number's key must fit the ledger's receipt columns whole.
+    EXPECT_EQ(
+        refusal(save({text(taxLine("B", 500))}, "O", {},
+                     tax::formatOtherOfficePayment({"RTO MYSORE", "MYS/2024/5678901", "02-Jun-2024", 500}))),
+        "Other Office Receipt No MYS/2024/5678901 has 16 characters; at most 15 are recorded.");
     EXPECT_EQ(rows("RD_TAX"), 1);
     EXPECT_EQ(rows("OTH_OFF_PAYMENT"), 1);
     EXPECT_EQ(count("SELECT CURRENT_NO FROM RCPTNO_MAST"), 1);
@@ -446,7 +465,7 @@ TEST_F(CollectionSaveTest, WorkstationsPayingWithTheSameMoneyMakeExactlyOneColle
     EXPECT_EQ(rows("TAX_DRAFT", "DRAFT_NUM = 'DDRACE'"), 1);
     EXPECT_EQ(rows("RD_TAX", "DRAFT_CASH = 'D' AND R_REG_NO LIKE 'CASH%V'"), 1);
     EXPECT_EQ(rows("OTH_OFF_PAYMENT", "OFF_RCPT_NO = 'MYS/RACE'"), 1);
-    EXPECT_EQ(rows("RD_TAX", "RECP_NO = 'MYS/RACE'"), 1);
+    EXPECT_EQ(rows("RD_TAX", "RECP_NO = 'MYS/RACE/O'"), 1);
     EXPECT_EQ(rows("RD_TAX", "R_REG_NO = 'W'"), 1);
     EXPECT_EQ(rows("TAX_CLEAR", "REGN_NO = 'W'"), 1);
     EXPECT_EQ(rows("RD_TAX_TMP"), 0);

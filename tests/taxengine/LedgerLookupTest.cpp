@@ -160,7 +160,8 @@ TEST_F(LedgerLookupTest, InstrumentSummariesOfACashier)
     save({text(taxLine("C", 100))}, "Q", {draft("CQ1", 100, "Q")}, {}, "CASH2");
     save({text(taxLine("D", 70))}, "O", {}, tax::formatOtherOfficePayment({"MYS", "M1", "14-Jun-2024", 70}));
 
-    EXPECT_EQ(receipts(slab.GetAllPrintedTaxRcptNo("CASH1", "15-Jun-2024")), (QStringList{"M1", "T1", "T2"}));
+    EXPECT_EQ(receipts(slab.GetAllPrintedTaxRcptNo("CASH1", "15-Jun-2024")),
+              (QStringList{"M1/O", "T1", "T2"}));
     EXPECT_EQ(slab.GetTotOtherThanCashAmt("CASH1", "15-Jun-2024", "15-Jun-2024", "D"), 1500);
     EXPECT_EQ(slab.GetTotOtherThanCashAmt("", "01-Jun-2024", "30-Jun-2024", "Q"), 100);
     EXPECT_EQ(slab.GetTotOtherThanCashAmt("CASH2", "01-Jun-2024", "30-Jun-2024", "D"), 0);
@@ -173,7 +174,9 @@ TEST_F(LedgerLookupTest, InstrumentSummariesOfACashier)
     EXPECT_EQ(slab.GetDraftDetails(list).recordCount(), 2);
     EXPECT_TRUE(slab.GetDraftDetails("").eof());
     EXPECT_EQ(slab.GetDraftDetails(",12,").recordCount(), 0);
-    EXPECT_EQ(slab.GetOthOffDetails("M1", 58).recordCount(), 1);
+    // The other office's payment by the key its tax stands under here.
+    EXPECT_EQ(slab.GetOthOffDetails("M1/O", 58).recordCount(), 1);
+    EXPECT_TRUE(slab.GetOthOffDetails("M1", 58).eof());
 }
 
 TEST_F(LedgerTest, EveryTwinKeepsItsTablesColumnsInOrder)

@@ -1,7 +1,10 @@
 // Tax paid at another office: the day's totals keep it out of the cash, and
 // its cancellation takes the fees taken here for it along.
 #include "LedgerFixture.h"
+#include "common/OfficeSchema.h"
+#include "common/OtherOfficeReceipt.h"
 #include "register/fees/clsRegistrationFees.h"
+#include "sqltexts.h"
 
 namespace {
 
@@ -78,18 +81,25 @@ TEST_F(OtherOfficeTest, TheDaysTotalsCountTaxPaidElsewhereApartFromTheCash)
 TEST_F(OtherOfficeTest, TaxPaidElsewhereIsCancelledWithTheFeesTakenHereForItNeverTheFeesAlone)
 {
     ASSERT_EQ(payElsewhere(), (QStringList{"MYS/55", "T1"}));
-    EXPECT_EQ(clsRegistrationFees::feeReceiptsFor({"MYS/55"}), QStringList{"T1"});
-    const auto cancel = [this](const QString &receipt) {
-        return fees.cancelReceipt(receipt, "C", "Wrong vehicle", false, false, kDay, gstrUserId);
+    EXPECT_EQ(clsRegistrationFees::feeReceiptsFor({"MYS/55/O"}), QStringList{"T1"});
+    const auto cancel = [this](const QString &receipt, const QStringList &shownWith = {}) {
+        return fees.cancelReceipt(receipt, "C", "Wrong vehicle", false, false, kDay, gstrUserId, shownWith);
     };
-    EXPECT_EQ(cancel("T1"), "Receipt No T1 holds the fees taken for the tax paid at another office under "
-                            "Receipt No MYS/55: cancel Receipt No MYS/55, and this receipt is cancelled "
-                            "with it.");
-    EXPECT_EQ(rows("ACCOUNT", "RECP_NO = 'T1'"), 1) << "nothing cancelled";
+    EXPECT_EQ(cancel("T1"),
+              "Receipt No T1 holds the fees taken for the tax paid at another office under "
+              "Receipt No MYS/55 of RTO MYSORE: cancel Receipt No MYS/55 of RTO MYSORE, and this "
+              "receipt is cancelled with it.");
+    // The fee receipt goes only when the officer was shown that it goes.
+    EXPECT_EQ(cancel("MYS/55/O"),
+              "Error: Cancelling Receipt number MYS/55 of RTO MYSORE now takes Receipt No "
+              "T1 with it, where no other receipt was shown; nothing was cancelled. Please "
+              "enter the receipt number again.");
+    EXPECT_EQ(rows("ACCOUNT", "RECP_NO = 'T1'") + rows("RD_TAX", "RECP_NO = 'MYS/55/O'"), 2)
+        << "nothing cancelled";
 
-    EXPECT_EQ(cancel("MYS/55"), "success");
+    EXPECT_EQ(cancel("MYS/55/O", {"T1"}), "success");
     EXPECT_EQ(rows("RD_TAX") + rows("ACCOUNT") + rows("OTH_OFF_PAYMENT") + rows("OTH_OFF_TAX_FEE"), 0);
-    EXPECT_EQ(rows("RD_TAX_CANCEL", "RECP_NO = 'MYS/55' AND REASON = 'Wrong vehicle'"), 1);
+    EXPECT_EQ(rows("RD_TAX_CANCEL", "RECP_NO = 'MYS/55/O' AND REASON = 'Wrong vehicle'"), 1);
     EXPECT_EQ(
         rows("ACCOUNT_CANCEL", "RECP_NO = 'T1' AND PUR_CD = 99 AND FEES = 50 AND REASON = 'Wrong vehicle'"),
         1);
@@ -98,5 +108,54 @@ TEST_F(OtherOfficeTest, TaxPaidElsewhereIsCancelledWithTheFeesTakenHereForItNeve
 
     // The other office's receipt, free again, is entered for the right vehicle.
     EXPECT_EQ(payElsewhere("D"), (QStringList{"MYS/55", "T2"}));
-    EXPECT_EQ(clsRegistrationFees::feeReceiptsFor({"MYS/55"}), QStringList{"T2"});
+    EXPECT_EQ(clsRegistrationFees::feeReceiptsFor({"MYS/55/O"}), QStringList{"T2"});
+}
+
+// An earlier release stored tax paid elsewhere under the other office's
+// number itself. The upgrade brings such a payment forward to its key, every
+// row of it; one whose number this office's own tax lines also stand under
+// stays as it was (their break-ups cannot be told apart) and reads as before.
+TEST_F(OtherOfficeTest, TheUpgradeBringsEarlierPaymentsUnderTheirKey)
+{
+    ASSERT_EQ(payElsewhere("C", "MYS/55"), (QStringList{"MYS/55", "T1"}));
+    tax::CollectionLine own = taxLine("A", 800);
+    own.cashAmt = 800;
+    ASSERT_EQ(tax::parseReceiptList(save({text(own)})), QStringList{"T2"});
+    ASSERT_EQ(payElsewhere("E", "T2"), (QStringList{"T2", "T3"}));
+    for (const QString &number : {QStringLiteral("MYS/55"), QStringLiteral("T2")}) {
+        const QVariantList rename{number, OtherOfficeReceipt::key(number)};
+        for (const char *table : {"RD_TAX", "RD_TAXPAID", "OTH_OFF_PAYMENT"})
+            database->exec(
+                QStringLiteral("UPDATE %1 SET RECP_NO = ? WHERE RECP_NO = ?").arg(QLatin1String(table)),
+                rename);
+        database->exec("UPDATE TAX_CLEAR SET TCR_NO = ? WHERE TCR_NO = ?", rename);
+        database->exec("UPDATE OTH_OFF_TAX_FEE SET OFF_RCPT_NO = ? WHERE OFF_RCPT_NO = ?", rename);
+    }
+    const auto upgrade = [] {
+        for (const dbtexts::Migration &script : dbtexts::migrations())
+            if (QLatin1String(script.name).startsWith(QLatin1String("0064_")))
+                OfficeSchema::runMigration(gCnn, script);
+    };
+    upgrade();
+
+    const auto held = [this](const QString &receipt) {
+        return QStringList{QString::number(rows("RD_TAX", "RECP_NO = ? AND DRAFT_CASH = 'O'", {receipt})),
+                           QString::number(rows("RD_TAXPAID", "RECP_NO = ?", {receipt})),
+                           QString::number(rows("TAX_CLEAR", "TCR_NO = ?", {receipt})),
+                           QString::number(rows("OTH_OFF_PAYMENT", "RECP_NO = ?", {receipt})),
+                           QString::number(rows("OTH_OFF_TAX_FEE", "OFF_RCPT_NO = ?", {receipt}))}
+            .join(QLatin1Char('/'));
+    };
+    EXPECT_EQ(held("MYS/55/O"), "1/1/1/1/1");
+    EXPECT_EQ(held("MYS/55"), "0/0/0/0/0");
+    EXPECT_EQ(OtherOfficeReceipt::byNumber("MYS/55").key, "MYS/55/O");
+    // Beside this office's T2 (its line, break-up and clearance), as it was.
+    EXPECT_EQ(held("T2"), "1/2/2/1/1");
+    EXPECT_EQ(rows("RD_TAX", "RECP_NO = 'T2' AND DRAFT_CASH = 'C'"), 1);
+    EXPECT_TRUE(OtherOfficeReceipt::byNumber("T2").isOwnNumber());
+
+    // Run again, it changes nothing.
+    const QString after = TestDatabase::everyRow();
+    upgrade();
+    EXPECT_TRUE(TestDatabase::everyRow() == after);
 }

@@ -1,3 +1,4 @@
+#include "DecisionRace.h"
 #include "LedgerFixture.h"
 #include "register/RegisterServices.h"
 #include "register/fees/clsRegistrationFees.h"
@@ -12,12 +13,14 @@ protected:
         addAllBook("T", 1, 100);
         database->actAs("ADMIN", "mnuRcptCancel");
     }
-    // The receipt cancelled for the vehicle of its first line, as the cancellation screen names it.
-    QString cancel(const QString &rcpt, const QString &day = "15-Jun-2024")
+    // The receipt cancelled for the vehicle of its first line, as the
+    // cancellation screen names it, the officer shown the other receipts that
+    // go with it.
+    QString cancel(const QString &rcpt, const QStringList &shownWith = {}, const QString &day = "15-Jun-2024")
     {
         const QString vehicle = clsCheck().checkAllFee(rcpt).text("REGN_NO");
-        return clsRegistrationFees().cancelReceipt(rcpt, vehicle, "Wrong vehicle", false, false, day,
-                                                   "ADMIN");
+        return clsRegistrationFees().cancelReceipt(rcpt, vehicle, "Wrong vehicle", false, false, day, "ADMIN",
+                                                   shownWith);
     }
     // A receipt paid with the given instrument list, written as the save writes it.
     void addPaidReceipt(const QString &rcpt, const QString &list, const QString &table = "RD_TAX")
@@ -64,7 +67,24 @@ TEST_F(TaxCancellationTest, OneInstrumentSharedByThreeReceiptsCancelsAllThree)
     EXPECT_EQ(rows("DRAFT_RECEIPT", "SRC_TABLE = 'RD_TAXPAID'"), 2);
     EXPECT_EQ(rows("DRAFT_RECEIPT", "SRC_TABLE = 'ARD_TAXPAID' AND RECP_NO = 'T3'"), 1);
 
-    EXPECT_EQ(cancel("T2"), "success");
+    // The cancellation of T2 takes T1 and T3 along, each named, and only
+    // once the officer was shown them.
+    const ClsTaxSlab::CancelledWith with =
+        slab.receiptsCancelledWith("T2", "15-Jun-2024", "ADMIN", "Wrong vehicle");
+    EXPECT_EQ(with.receipts, (QStringList{"T1", "T3"}));
+    EXPECT_EQ(with.message,
+              "Draft/Cheque is with multiple vehicle,\r\nPlease Check you have to cancel all the "
+              "following receipts:\r\n\r\nT1, T2, T3");
+    EXPECT_TRUE(with.refused.isEmpty());
+    const QString before = TestDatabase::everyRow();
+    for (const QStringList &shown : {QStringList(), QStringList{"T1"}, QStringList{"T1", "T3", "T4"}}) {
+        EXPECT_TRUE(cancel("T2", shown)
+                        .startsWith("Error: Cancelling Receipt number T2 now takes Receipt No T1, "
+                                    "T3 with it, where "))
+            << shown.join(',').toStdString();
+        EXPECT_TRUE(TestDatabase::everyRow() == before) << "nothing cancelled";
+    }
+    EXPECT_EQ(cancel("T2", {"T3", "T1"}), "success");
     EXPECT_EQ(rows("RD_TAX") + rows("ARD_TAX") + rows("RD_TAXPAID") + rows("ARD_TAXPAID") +
                   rows("TAX_CLEAR") + rows("ATAX_CLEAR") + rows("TAX_DRAFT") + rows("DRAFT_RECEIPT"),
               0);
@@ -87,7 +107,7 @@ TEST_F(TaxCancellationTest, OverlappingInstrumentListsAreCancelledTogether)
     EXPECT_EQ(status.receipts, (QStringList{"X", "Y"}));
     EXPECT_EQ(status.drafts, ",12,13,");
 
-    EXPECT_EQ(cancel("X"), "success");
+    EXPECT_EQ(cancel("X", {"Y"}), "success");
     EXPECT_EQ(rows("RD_TAX_CANCEL"), 2);
     EXPECT_EQ(count("SELECT DRAFT_CD FROM TAX_DRAFT"), 112);
     EXPECT_EQ(rows("RD_TAX", "RECP_NO = 'Z'"), 1);
@@ -138,7 +158,7 @@ TEST_F(TaxCancellationTest, ChecksOfCashReceiptsAndOfReceiptsNotFound)
     EXPECT_EQ(slab.CancelARDTaxReceipt("T1", "", "15-Jun-2024", "ADMIN"), notFound);
     // A cancellation is of the server's day, and nothing pretends it was made.
     EXPECT_EQ(
-        cancel("T1", "16-Jun-2024"),
+        cancel("T1", {}, "16-Jun-2024"),
         "Error: The date of cancellation 16-Jun-2024 is not today's date 15-Jun-2024; nothing was saved.");
     EXPECT_EQ(rows("RD_TAX"), 1);
 }
@@ -213,4 +233,48 @@ TEST_F(TaxCancellationTest, DeletingOnItsOwnRefusesANewRegistrationReceipt)
     EXPECT_EQ(slab.DeleteTaxReceipt("'T1'", "", "r", "15-Jun-2024", "ADMIN", true), "success");
     EXPECT_EQ(rows("ACCOUNT_CANCEL", "RECP_NO = 'T1' AND REASON = 'r'"), 1);
     EXPECT_EQ(rows("RD_TAX") + rows("ACCOUNT"), 0);
+}
+
+// A receipt that goes with another is refused as the receipt itself would
+// be: one of them of an earlier day, or one a service relied on, keeps all.
+TEST_F(TaxCancellationTest, AReceiptThatMustNotGoKeepsEveryReceiptOfItsInstrument)
+{
+    addDraft(12);
+    addPaidReceipt("X", ",12,");
+    addPaidReceipt("Y", ",12,");
+    database->exec("UPDATE RD_TAX SET RECP_DT = '2024-06-14' WHERE RECP_NO = 'Y'");
+    const QString refusal =
+        "Receipt No Y was paid with the same Draft/Cheque and is cancelled with Receipt No X: "
+        "Receipt of Previous Date, You can not Cancel this Receipt.";
+    EXPECT_EQ(slab.receiptsCancelledWith("X", "15-Jun-2024", "ADMIN", "Wrong vehicle").refused, refusal);
+    const QString before = TestDatabase::everyRow();
+    EXPECT_EQ(cancel("X", {"Y"}), refusal);
+    EXPECT_TRUE(TestDatabase::everyRow() == before);
+}
+
+// Two officers at two workstations cancel two receipts of one draft at once:
+// one cancellation takes the three, the other is refused aloud, and each
+// line and the draft are cancelled once.
+TEST_F(TaxCancellationTest, TwoWorkstationsCancellingReceiptsOfOneDraftCancelEachLineOnce)
+{
+    ASSERT_EQ(tax::parseReceiptList(
+                  save({text(taxLine("A", 1000)), text(taxLine("B", 500)), text(taxLine("C", 300))}, "D",
+                       {draft("DD1", 1800)})),
+              (QStringList{"T1", "T2", "T3"}));
+    TestDatabase::openCounters("ADMIN", {"mnuRcptCancel"});
+    TestDatabase::openCounters("CASH1", {"mnuRcptCancel"});
+    gCnn.close(); // the workers are the only users of the file
+    const QStringList answers = saveAtOnce("qv_cancel_worker", database->path(),
+                                           {{"ADMIN", {"T1", "T2,T3"}}, {"CASH1", {"T3", "T1,T2"}}});
+    gCnn.open(database->connectionString(), {}, {});
+    ASSERT_EQ(answers.size(), 2);
+    EXPECT_EQ(answers.filter("success").size(), 1) << answers.join('|').toStdString();
+    EXPECT_TRUE(answers.contains("Error: Receipt number T1 has no fee lines to cancel.") ||
+                answers.contains("Error: Receipt number T3 has no fee lines to cancel."))
+        << answers.join('|').toStdString();
+    EXPECT_EQ(rows("RD_TAX"), 0);
+    EXPECT_EQ(rows("RD_TAX_CANCEL"), 3);
+    EXPECT_EQ(count("SELECT COUNT(DISTINCT R_REG_NO) FROM RD_TAX_CANCEL"), 3);
+    EXPECT_EQ(rows("RD_TAX_CANCEL", "REASON = 'RACE'"), 3);
+    EXPECT_EQ(rows("TAX_DRAFT_CANCEL", "DRAFT_NUM = 'DD1'"), 1);
 }

@@ -981,7 +981,9 @@ private:
         std::snprintf(office, sizeof office, "OR%08lld", static_cast<long long>(++m_otherOffices));
         const bool pending = !tax && e.day >= m_reg.today() - 5 && chance(v.h >> 7, 500);
         const std::string officeReceipt = office;
-        const std::string_view rcptNo = tax ? std::string_view(officeReceipt) : std::string_view();
+        // Tax paid there stands here under the key of that office's number.
+        const std::string key = officeReceipt + "/O";
+        const std::string_view rcptNo = tax ? std::string_view(key) : std::string_view();
         const double amount = tax ? double(taxForPeriod(v)) : 300.0;
         if (pending)
             m_othOff.row("KA", 1, number, rcptNo, "RTO MYSURU", officeReceipt, Day{e.day}, amount, 0.0,

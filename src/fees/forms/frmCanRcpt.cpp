@@ -1,10 +1,12 @@
 #include "fees/forms/frmCanRcpt.h"
 
 #include "common/Main.h"
+#include "common/OtherOfficeReceipt.h"
 #include "common/forms/FieldChecks.h"
 #include "common/forms/ScreenUtilities.h"
 #include "common/globals.h"
 #include "postreg/forms/PostregControls.h"
+#include "taxengine/ClsTaxSlab.h"
 
 #include "platform/ui/Controls.h"
 #include "platform/ui/MessageBox.h"
@@ -58,13 +60,39 @@ QString frmCanRcpt::usedRefusal(const QString &rcptNo, bool &focusNumber) const
     return clsRegistrationFees::usedRefusal(rcptNo, &focusNumber);
 }
 
+QString frmCanRcpt::receiptToCancel(const QString &typed, QString &named) const
+{
+    const QString number = typed.trimmed();
+    named = number;
+    // The number another office gave the tax paid there names that payment
+    // as it is recorded here (its key), kept apart from this office's
+    // receipt of an equal number.
+    const OtherOfficeReceipt::Recorded elsewhere = OtherOfficeReceipt::byNumber(number);
+    if (elsewhere.key.isEmpty() || elsewhere.isOwnNumber())
+        return number;
+    const QString office = OtherOfficeReceipt::shown(elsewhere.key);
+    db::Recordset own = objCheck.checkAllFee(number);
+    if (own.isOpen() && !own.eof() &&
+        !ui::askYesNo(QStringLiteral("Receipt No ") + number +
+                      QStringLiteral(" is a receipt of this office (Registration No ") +
+                      own.text(QStringLiteral("REGN_NO")).trimmed() + QStringLiteral("), and Receipt No ") +
+                      office + QStringLiteral(" is recorded here for the tax of Registration No ") +
+                      elsewhere.vehicle + QStringLiteral(" paid there.\n\nClick Yes to cancel Receipt No ") +
+                      office + QStringLiteral(", No to cancel the receipt of this office.")))
+        return number;
+    named = office;
+    return elsewhere.key;
+}
+
 void frmCanRcpt::cancelClicked()
 {
     if (!Main::validateForm(this))
         return;
-    const QString typed = txtRcptNo->text();
-    // One trimmed number for every read, the checks and the cancellation.
-    const QString rcptNo = typed.trimmed();
+    // One trimmed number for every read, the checks and the cancellation:
+    // this office's receipt, or the one another office gave, as recorded here.
+    QString named;
+    const QString rcptNo = receiptToCancel(txtRcptNo->text(), named);
+    const QString reason = txtReason->toPlainText().trimmed();
     bool focusNumber = false;
     const QString refusal = usedRefusal(rcptNo, focusNumber);
     if (!refusal.isEmpty()) {
@@ -86,12 +114,22 @@ void frmCanRcpt::cancelClicked()
         ui::information(QStringLiteral("Receipt of Previous Date, You can not Cancel this Receipt."));
         return;
     }
+    // The receipts paid with the same instruments go with it: all are named
+    // before the question, and the cancellation takes exactly those.
+    const ClsTaxSlab::CancelledWith with =
+        ClsTaxSlab().receiptsCancelledWith(rcptNo, Main::getServerDate(), gstrUserId, reason);
+    if (!with.refused.isEmpty()) {
+        ui::information(with.refused);
+        return;
+    }
+    if (!with.message.isEmpty())
+        ui::information(with.message);
     const QString regnNo = lines.text(QStringLiteral("REGN_NO"));
     QString vehicle = regnNo;
     bool blnNewRegnRcpt = false;
     bool blnFancyRegnNo = false;
     QString question = QStringLiteral("You have chosen to Cancel ") + QString::number(lines.recordCount()) +
-                       QStringLiteral(" Transactions\n\nRelated to the Receipt No ") + typed +
+                       QStringLiteral(" Transactions\n\nRelated to the Receipt No ") + named +
                        QStringLiteral(".\n\nGiven for VEHICLE.\n\n");
     for (; !lines.eof(); lines.moveNext()) {
         const int purCd = lines.field(QStringLiteral("PUR_CD")).toInt();
@@ -109,25 +147,33 @@ void frmCanRcpt::cancelClicked()
                     amountText(lines.field(QStringLiteral("FINE")).toDouble()) + QStringLiteral("/-");
     }
     question.replace(QStringLiteral("VEHICLE"), vehicle, Qt::CaseSensitive);
+    QStringList along;
+    if (!with.receipts.isEmpty())
+        along << QStringLiteral("Receipt No ") + with.receipts.join(QStringLiteral(", ")) +
+                     QStringLiteral(" paid with the same Draft/Cheque ") +
+                     (with.receipts.size() == 1 ? QStringLiteral("is") : QStringLiteral("are")) +
+                     QStringLiteral(" cancelled with it.");
     // Tax paid at another office takes the fees taken here for it along.
-    const QStringList fees = clsRegistrationFees::feeReceiptsFor({rcptNo});
-    const QString feesGo = fees.isEmpty() ? QString()
-                                          : QStringLiteral("Receipt No ") + fees.join(QStringLiteral(", ")) +
-                                                QStringLiteral(" of the fees taken here for it is cancelled "
-                                                               "with it.");
-    if (!feesGo.isEmpty())
-        question += QStringLiteral("\n\n") + feesGo;
+    const QStringList fees = clsRegistrationFees::feeReceiptsFor(QStringList{rcptNo} + with.receipts);
+    if (!fees.isEmpty())
+        along << QStringLiteral("Receipt No ") + fees.join(QStringLiteral(", ")) +
+                     QStringLiteral(" of the fees taken here for it is cancelled with it.");
+    const QString goAlong = along.join(QStringLiteral("\n"));
+    if (!goAlong.isEmpty())
+        question += QStringLiteral("\n\n") + goAlong;
     question += QStringLiteral("\n\nClick Yes if you want to Cancel this Receipt?");
     if (!ui::askYesNo(question))
         return;
-    const QString answer =
-        objReg.cancelReceipt(rcptNo, regnNo, txtReason->toPlainText().trimmed(), blnNewRegnRcpt,
-                             blnFancyRegnNo, Main::getServerDate(), gstrUserId);
+    const QString answer = objReg.cancelReceipt(rcptNo, regnNo, reason, blnNewRegnRcpt, blnFancyRegnNo,
+                                                Main::getServerDate(), gstrUserId, with.receipts + fees);
     if (answer == QLatin1String("success")) {
-        ui::information(QStringLiteral("Receipt number ") + typed + QStringLiteral(" has been cancelled.") +
-                        (feesGo.isEmpty() ? QString() : QStringLiteral("\n") + feesGo));
-        Main::writeLog(QStringLiteral("Cancel receipt. -") + typed + QStringLiteral(" - ") + answer,
+        ui::information(QStringLiteral("Receipt number ") + named + QStringLiteral(" has been cancelled.") +
+                        (goAlong.isEmpty() ? QString() : QStringLiteral("\n") + goAlong));
+        Main::writeLog(QStringLiteral("Cancel receipt. -") + named + QStringLiteral(" - ") + answer,
                        QString(), gstrUserId, QString());
+        for (const QString &receipt : with.receipts + fees)
+            Main::writeLog(QStringLiteral("Cancel receipt. -") + receipt + QStringLiteral(" - with ") + named,
+                           QString(), gstrUserId, QString());
     } else {
         ui::information(answer);
     }

@@ -31,6 +31,10 @@ protected:
 
 private:
     void cancelClicked();
+    // The receipt the typed number names: this office's, or the one another
+    // office gave (its key here), asked when the number names both; named
+    // is how the messages call it.
+    QString receiptToCancel(const QString &typed, QString &named) const;
     // The refusal of the checks on what was done with the receipt; empty when it may go.
     QString usedRefusal(const QString &rcptNo, bool &focusNumber) const;
     void startAgain();

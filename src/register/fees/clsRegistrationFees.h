@@ -257,10 +257,14 @@ public:
     // the cancellation's transaction. The vehicle must be one the receipt's
     // lines name; whether the receipt registered a new vehicle or booked a
     // choice number is read from its fee lines (the flags are what the
-    // screen believed and are not relied on).
+    // screen believed and are not relied on). The other receipts that go
+    // with it (paid with the same instruments, or holding the fees of tax
+    // paid elsewhere) must be exactly those the officer was shown
+    // (shownWith); when they are not, nothing is cancelled and the refusal
+    // names them.
     QString cancelReceipt(const QString &strRecptNo, const QString &strRegnNo, const QString &strReason,
                           bool blnNewRegnRcpt, bool blnFancyRegnNo, const QString &strDate,
-                          const QString &strUser) const;
+                          const QString &strUser, const QStringList &shownWith = {}) const;
     // Disposes of the chosen purposes ("50,11") of a receipt: the logged-in
     // user's, who must hold the disposal right. Whether the receipt is a new
     // registration's is read from its fee lines (the flag is what the screen

@@ -1,6 +1,7 @@
 // Receipt cancellation and the disposal of a receipt's transactions.
 #include "common/FeeUse.h"
 #include "common/Main.h"
+#include "common/OtherOfficeReceipt.h"
 #include "common/UserId.h"
 #include "common/WriterGuard.h"
 #include "common/globals.h"
@@ -155,6 +156,34 @@ ReceiptVehicles vehiclesOf(const QString &rcptNo)
 
 } // namespace
 
+namespace {
+
+// The receipts a cancellation takes along must be those the officer was
+// shown: another workstation may have changed them since.
+QString shownRefusal(const QString &named, const QString &rcptNo, const QStringList &along,
+                     const QStringList &shownWith)
+{
+    QStringList shown;
+    for (const QString &receipt : shownWith)
+        if (!receipt.trimmed().isEmpty() && receipt.trimmed() != rcptNo.trimmed() &&
+            !shown.contains(receipt.trimmed()))
+            shown << receipt.trimmed();
+    QStringList going = along;
+    shown.sort();
+    going.sort();
+    if (shown == going)
+        return {};
+    const auto receipts = [](const QStringList &numbers) {
+        return numbers.isEmpty() ? QStringLiteral("no other receipt")
+                                 : QStringLiteral("Receipt No ") + numbers.join(QStringLiteral(", "));
+    };
+    return QStringLiteral("Error: Cancelling Receipt number %1 now takes %2 with it, where %3 was shown; "
+                          "nothing was cancelled. Please enter the receipt number again.")
+        .arg(named, receipts(along), receipts(shown));
+}
+
+} // namespace
+
 QStringList clsRegistrationFees::feeReceiptsFor(const QStringList &otherOfficeReceipts)
 {
     QStringList receipts;
@@ -186,7 +215,7 @@ QString clsRegistrationFees::usedRefusal(const QString &rcptNo, bool *focusNumbe
     if (const QString elsewhere = otherOfficeReceiptOf(rcptNo); !elsewhere.isEmpty())
         return QStringLiteral("Receipt No %1 holds the fees taken for the tax paid at another office under "
                               "Receipt No %2: cancel Receipt No %2, and this receipt is cancelled with it.")
-            .arg(rcptNo.trimmed(), elsewhere);
+            .arg(rcptNo.trimmed(), OtherOfficeReceipt::shown(elsewhere));
     // A tax receipt that a new registration (or renewal) relied on: the
     // vehicle's registration was approved on or after the day the tax was
     // taken, so its number stands on this tax. A tax receipt taken on a later
@@ -474,7 +503,7 @@ QString clsRegistrationFees::cancelDraft(const QString &strRecptNo, const QDate 
 
 QString clsRegistrationFees::cancelReceipt(const QString &strRecptNo, const QString &strRegnNo,
                                            const QString &strReason, bool, bool, const QString &strDate,
-                                           const QString &strUser) const
+                                           const QString &strUser, const QStringList &shownWith) const
 {
     const auto date = rt::parseDate(strDate);
     if (!date)
@@ -485,6 +514,8 @@ QString clsRegistrationFees::cancelReceipt(const QString &strRecptNo, const QStr
         if (const QString refused = feeCancellationRefusal(r, strUser, strDate, strReason);
             !refused.isEmpty())
             return refused;
+        // How the receipt is named, read before its rows go.
+        const QString named = OtherOfficeReceipt::shown(r);
         // The vehicle, and whether the receipt registered it or booked its
         // choice number, come from the receipt's own lines: a caller naming
         // another vehicle is refused, and the flags it passes are not relied on.
@@ -526,6 +557,9 @@ QString clsRegistrationFees::cancelReceipt(const QString &strRecptNo, const QStr
             RegisterServices::cancelTaxLines(r, strReason, *date, strUser);
         if (!taxLines.refused.isEmpty())
             return taxLines.refused;
+        // Nothing is cancelled that the officer was not shown.
+        if (const QString refusal = shownRefusal(named, r, taxLines.receipts, shownWith); !refusal.isEmpty())
+            return refusal;
         lines += taxLines.lines;
         if (lines == 0)
             return QStringLiteral("Error: Receipt number %1 has no fee lines to cancel.").arg(r);

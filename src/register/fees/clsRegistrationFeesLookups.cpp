@@ -37,12 +37,15 @@ db::Recordset clsRegistrationFees::getReceiptDetail(const QString &strRcptNo, in
         "SELECT DISTINCT ACCOUNT.RECP_NO, ACCOUNT.RECP_DT, ACCOUNT.A_REG_NO, ACCOUNT.PUR_CD, ACCOUNT.FEES, "
         "ACCOUNT.FLAG, TRANSACTION_MAST.A_DESC, 'N' AS OtherOffice FROM ACCOUNT, TRANSACTION_MAST "
         "WHERE RECP_NO = ? AND ACCOUNT.PUR_CD = TRANSACTION_MAST.PUR_CD");
+    // The tax another office took stands in the tax ledger under its key:
+    // it is no fee of a receipt of that number.
     QString other = QStringLiteral(
         "SELECT DISTINCT OTH_OFF_PAYMENT.OFF_RCPT_NO AS RECP_NO, OTH_OFF_PAYMENT.OFF_RCPT_DT, "
         "OTH_OFF_PAYMENT.VEH_NO AS A_REG_NO, OTH_OFF_PAYMENT.PUR_CD, OTH_OFF_PAYMENT.OFF_RCPT_AMT, "
         "OTH_OFF_PAYMENT.FLAG, TRANSACTION_MAST.A_DESC, 'Y' AS OtherOffice FROM OTH_OFF_PAYMENT, "
         "TRANSACTION_MAST "
-        "WHERE OTH_OFF_PAYMENT.OFF_RCPT_NO = ? AND OTH_OFF_PAYMENT.PUR_CD = TRANSACTION_MAST.PUR_CD");
+        "WHERE OTH_OFF_PAYMENT.OFF_RCPT_NO = ? AND OTH_OFF_PAYMENT.PUR_CD = TRANSACTION_MAST.PUR_CD "
+        "AND NOT (OTH_OFF_PAYMENT.PUR_CD = 58 AND OTH_OFF_PAYMENT.RECP_NO IS NOT NULL)");
     QVariantList params{strRcptNo};
     if (intPur_Cd != 0) {
         own += QStringLiteral(" AND ACCOUNT.PUR_CD = ?");

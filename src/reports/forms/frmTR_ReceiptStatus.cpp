@@ -1,6 +1,7 @@
 #include "reports/forms/frmTR_ReceiptStatus.h"
 
 #include "common/Main.h"
+#include "common/OtherOfficeReceipt.h"
 #include "common/forms/FieldChecks.h"
 #include "common/forms/ScreenUtilities.h"
 #include "fees/forms/frmADM_DisposeReceipt.h"
@@ -223,14 +224,19 @@ void frmTR_ReceiptStatus::showReceipt()
 void frmTR_ReceiptStatus::showReceiptStatus()
 {
     const ui::BusyGuard busy(this);
-    const QString number = txtRcptNo->text();
+    // Tax paid at another office is read under its key here, unless the
+    // number is a receipt of this office.
+    QString number = txtRcptNo->text();
+    const OtherOfficeReceipt::Recorded elsewhere = OtherOfficeReceipt::byNumber(number);
+    if (!elsewhere.key.isEmpty() && !elsewhere.isOwnNumber() && objCheck.checkAllFee(number).eof())
+        number = elsewhere.key;
     m_regnNo.clear();
     m_newRegnFitness = false;
     lblRegnNo->clear();
     lblSmartCard->clear();
     lstRcptStatus->clear();
     frmADM_DisposeReceipt *dispose = disposeForm();
-    dispose->txtRcptNo->setText(number);
+    dispose->txtRcptNo->setText(txtRcptNo->text());
     dispose->lblRegnNo->clear();
     dispose->lstRcptReject->clear();
     dispose->lstRcptNotReject->clear();
@@ -248,6 +254,8 @@ void frmTR_ReceiptStatus::showReceiptStatus()
         header += QStringLiteral("       Receipt Date:") + dateText(first.field(QStringLiteral("RECP_DT")));
     if (hasText(first.field(QStringLiteral("DEAL_CD"))))
         header += QStringLiteral("       Cashier: ") + first.text(QStringLiteral("DEAL_CD"));
+    if (number == elsewhere.key && !elsewhere.office.isEmpty())
+        header += QStringLiteral("       Paid at: ") + elsewhere.office;
     if (lines.eof())
         header += QStringLiteral("       Receipt Cancelled");
     lblRegnNo->setText(header);

@@ -5,6 +5,7 @@
 
 #include "common/CodedItems.h"
 #include "common/Main.h"
+#include "common/OtherOfficeReceipt.h"
 #include "common/forms/KeyFilters.h"
 
 #include "platform/runtime/Dates.h"
@@ -129,7 +130,9 @@ void frmRoadTax::buildOtherOffice()
     FrameOtherOffice->setObjectName(QStringLiteral("FrameOtherOffice"));
     auto *row = new QHBoxLayout(FrameOtherOffice);
     txtOffName = field(FrameOtherOffice, QStringLiteral("txtOffName"), 35);
-    txtOffRcptNo = field(FrameOtherOffice, QStringLiteral("txtOffRcptNo"), 17);
+    // Its receipt's tax stands here under the number's key, which the ledger's columns hold whole.
+    txtOffRcptNo =
+        field(FrameOtherOffice, QStringLiteral("txtOffRcptNo"), OtherOfficeReceipt::longestNumber());
     txtOffRcptDt = field(FrameOtherOffice, QStringLiteral("txtOffRcptDt"), 11, Qt::AlignCenter);
     txtOffRcptAmt = field(FrameOtherOffice, QStringLiteral("txtOffRcptAmt"), 6, Qt::AlignRight);
     txtOffRcptAmt->setText(QStringLiteral("0"));

@@ -1,0 +1,182 @@
+// A payment taken at another office under a number that this office's book
+// gives one of its own receipts too: the two stay apart through the tax
+// collection, the cancellation and the statements, and a receipt of another
+// office that paid several vehicles counts once.
+#include "common/OtherOfficeReceipt.h"
+#include "../taxengine/LedgerFixture.h"
+#include "register/vehicle/clsCheck.h"
+#include "statements/AccountStatement.h"
+
+namespace {
+
+const QString kDay = QStringLiteral("15-Jun-2024");
+
+// A number given by this office's book and by another office: this office's
+// receipt of one vehicle, the other office's of one or of several.
+struct Case
+{
+    QString number;
+    QString ownVehicle;
+    double own;
+    QStringList elsewhere; // the vehicles the other office's receipt paid
+    double each;
+    bool elsewhereFirst; // recorded before this office's book reaches the number
+    bool dayBefore;      // recorded here on the day before
+};
+const Case kCases[] = {
+    {QStringLiteral("R1"), QStringLiteral("KA02B2"), 1900, {QStringLiteral("KA08H8")}, 900, false, false},
+    {QStringLiteral("R2"),
+     QStringLiteral("KA02B3"),
+     700,
+     {QStringLiteral("KA08H9"), QStringLiteral("KA08J1")},
+     450,
+     true,
+     false},
+    {QStringLiteral("R3"), QStringLiteral("KA02B4"), 500, {QStringLiteral("KA08J2")}, 300, true, true},
+};
+
+class OtherOfficeReceiptTest : public LedgerTest
+{
+protected:
+    void SetUp() override
+    {
+        LedgerTest::SetUp();
+        addAllBook("R", 1, 100);
+        for (const Case &c : kCases) {
+            if (c.elsewhereFirst)
+                payElsewhere(c);
+            tax::CollectionLine line = taxLine(c.ownVehicle, c.own);
+            line.cashAmt = c.own;
+            EXPECT_EQ(tax::parseReceiptList(save({text(line)})), QStringList{c.number});
+            if (!c.elsewhereFirst)
+                payElsewhere(c);
+        }
+    }
+    // The other office's receipt of the case's number, entered here.
+    void payElsewhere(const Case &c)
+    {
+        QStringList lines;
+        for (const QString &vehicle : c.elsewhere)
+            lines << text(taxLine(vehicle, c.each));
+        const QString office = tax::formatOtherOfficePayment({QStringLiteral("HASSAN RTO"), c.number,
+                                                              QStringLiteral("12-Jun-2024"),
+                                                              c.each * double(c.elsewhere.size())});
+        QString result;
+        if (c.dayBefore) {
+            const TestDatabase::AtCounter counter("CASH1", {"mnuTaxCalc"}, QDate(2024, 6, 14));
+            result = slab.UpdateRoadTax(lines, "14-Jun-2024", "CASH1", "O", {}, office);
+        } else {
+            result = save(lines, "O", {}, office);
+        }
+        EXPECT_EQ(tax::parseReceiptList(result), QStringList(c.elsewhere.size(), c.number))
+            << result.toStdString();
+    }
+    // CASH1's statement of the day: each receipt's total by its number.
+    static AccountStatement::Statement statement()
+    {
+        clsCheck check;
+        const QString run = clsCheck::newStatementRun();
+        EXPECT_EQ(check.setAcctStmt(run, "CASH1", kDay, kDay, true, true, true, true, true), "success");
+        AccountStatement::Statement s;
+        s.cashierId = "CASH1";
+        AccountStatement::readLines(s, run, check.getAcctStmt(run));
+        check.DropTmpTable(run);
+        return s;
+    }
+    static QStringList totals(const AccountStatement::Statement &s)
+    {
+        QStringList listed;
+        for (const AccountStatement::Line &line : s.lines)
+            if (!line.slno.isEmpty())
+                listed << line.rcptno + QLatin1Char('=') + line.total;
+        return listed;
+    }
+    double stored(const QString &where)
+    {
+        return database->scalar(QStringLiteral("SELECT TOTAL(TAX_AMT + FINE) FROM RD_TAX WHERE ") + where)
+            .toDouble();
+    }
+};
+
+} // namespace
+
+TEST_F(OtherOfficeReceiptTest, AnEqualNumberIsBookedApartAndEveryStatementCountsEachOnce)
+{
+    for (const Case &c : kCases) {
+        const QString key = OtherOfficeReceipt::key(c.number);
+        const qint64 n = c.elsewhere.size();
+        SCOPED_TRACE(c.number.toStdString());
+        // This office's receipt holds its own vehicle's line alone.
+        EXPECT_EQ(rows("RD_TAX", "RECP_NO = ?", {c.number}), 1);
+        EXPECT_EQ(
+            rows("RD_TAX", "RECP_NO = ? AND R_REG_NO = ? AND DRAFT_CASH = 'C'", {c.number, c.ownVehicle}), 1);
+        EXPECT_EQ(rows("RD_TAXPAID", "RECP_NO = ?", {c.number}), 1);
+        EXPECT_EQ(rows("TAX_CLEAR", "TCR_NO = ?", {c.number}), 1);
+        // The other office's, every vehicle it paid, under its key; recorded once.
+        EXPECT_EQ(rows("RD_TAX", "RECP_NO = ? AND DRAFT_CASH = 'O'", {key}), n);
+        EXPECT_EQ(rows("RD_TAXPAID", "RECP_NO = ?", {key}), n);
+        EXPECT_EQ(rows("TAX_CLEAR", "TCR_NO = ?", {key}), n);
+        EXPECT_EQ(rows("OTH_OFF_PAYMENT", "OFF_RCPT_NO = ? AND RECP_NO = ? AND OFF_RCPT_AMT = ?",
+                       {c.number, key, c.each * double(n)}),
+                  1);
+    }
+
+    // The day's statement: this office's receipts in the order of their
+    // numbers, the other office's entered that day after them.
+    const AccountStatement::Statement s = statement();
+    EXPECT_EQ(totals(s), (QStringList{"R1=1900", "R2=700", "R3=500", "R1/O=900", "R2/O=900"}));
+    const QString today = QStringLiteral("RECP_DT = '2024-06-15'");
+    EXPECT_EQ(s.grandTotal(), stored(today));
+    EXPECT_EQ(s.grandTotal(), 4900);
+    EXPECT_EQ(s.paidElsewhere, stored(today + QStringLiteral(" AND DRAFT_CASH = 'O'")));
+    EXPECT_EQ(s.paidElsewhere,
+              database->scalar("SELECT TOTAL(OFF_RCPT_AMT) FROM OTH_OFF_PAYMENT WHERE OP_DT = '2024-06-15'")
+                  .toDouble());
+    EXPECT_EQ(s.cash(), 3100);
+    // The day's totals and the instruments' summary count what was paid there once.
+    EXPECT_TRUE(fees.getTotalAccount(kDay, "CASH1").contains("Paid at Other Office:   Rs.1800\r\n"));
+    EXPECT_EQ(slab.GetTotOtherThanCashAmt("CASH1", "01-Jun-2024", kDay, "O"), 2100);
+}
+
+TEST_F(OtherOfficeReceiptTest, CancellingOneOfAnEqualNumberNeverTouchesTheOther)
+{
+    const auto everyRowOf = [this](const QString &receipt) {
+        QStringList held;
+        for (const char *table : {"RD_TAX", "RD_TAXPAID", "OTH_OFF_PAYMENT"})
+            held << QString::number(rows(QLatin1String(table), "RECP_NO = ?", {receipt}));
+        held << QString::number(rows("TAX_CLEAR", "TCR_NO = ?", {receipt}));
+        return held.join(QLatin1Char('/'));
+    };
+    const QString held =
+        everyRowOf("R1/O") + QLatin1Char(' ') + everyRowOf("R2") + QLatin1Char(' ') + everyRowOf("R3/O");
+    EXPECT_EQ(held, "1/1/1/1 1/1/0/1 1/1/1/1");
+    // This office's R1 and R3 (the other office's R3, entered the day
+    // before, does not make it a receipt of an earlier day), and the other
+    // office's R2 with both its vehicles.
+    EXPECT_EQ(fees.cancelReceipt("R1", "KA02B2", "Wrong vehicle", false, false, kDay, "CASH1"), "success");
+    EXPECT_EQ(fees.cancelReceipt("R3", "KA02B4", "Wrong vehicle", false, false, kDay, "CASH1"), "success");
+    EXPECT_EQ(fees.cancelReceipt("R2/O", "KA08J1", "Wrong vehicle", false, false, kDay, "CASH1"), "success");
+    EXPECT_EQ(everyRowOf("R1/O") + QLatin1Char(' ') + everyRowOf("R2") + QLatin1Char(' ') +
+                  everyRowOf("R3/O"),
+              held)
+        << "the other of each number stays";
+    EXPECT_EQ(everyRowOf("R1") + QLatin1Char(' ') + everyRowOf("R2/O") + QLatin1Char(' ') + everyRowOf("R3"),
+              "0/0/0/0 0/0/0/0 0/0/0/0");
+    EXPECT_EQ(database
+                  ->scalar("SELECT GROUP_CONCAT(RECP_NO || ':' || R_REG_NO) FROM (SELECT RECP_NO, R_REG_NO "
+                           "FROM RD_TAX_CANCEL ORDER BY RECP_NO, R_REG_NO)")
+                  .toString(),
+              "R1:KA02B2,R2/O:KA08H9,R2/O:KA08J1,R3:KA02B4");
+
+    // The statement lists what stands and names exactly what was cancelled.
+    const AccountStatement::Statement s = statement();
+    EXPECT_EQ(totals(s), (QStringList{"R2=700", "R1/O=900"}));
+    EXPECT_EQ(s.cancelledRcpts, "R1, R3, R2/O");
+    EXPECT_EQ(s.grandTotal(), stored("RECP_DT = '2024-06-15'"));
+    EXPECT_EQ(s.paidElsewhere, 900);
+
+    // The other office's receipt, free again, may be entered anew; this
+    // office's book never gives R1 again.
+    payElsewhere(kCases[1]);
+    EXPECT_EQ(everyRowOf("R2/O"), "2/2/1/2");
+}
