@@ -84,11 +84,13 @@ bool frmOwnDet::checkBeforeSave(int purCd)
 
 bool frmOwnDet::checkFieldRules()
 {
-    if (gstrScreenMode != QLatin1String("Owner Admin"))
+    // A correction writes the boxes it changed, and the entry of a service
+    // its own panel: their rules are checked, while a box left as the
+    // register holds it (a model never recorded, say) stays as it is and
+    // asks for nothing. A record being made answers every rule.
+    const bool service = gstrScreenMode == QLatin1String("New Owner") && currentPurCd() != 19;
+    if (gstrScreenMode != QLatin1String("Owner Admin") && !service)
         return Main::validateForm(this);
-    // A correction writes the boxes it changed: their rules are checked, while
-    // a box left as the register holds it (a model never recorded, say) stays
-    // as it is and asks for nothing.
     QList<std::pair<QWidget *, QString>> kept;
     for (QWidget *control : ui::controls(this)) {
         const auto loaded = m_loadedTexts.constFind(control);
