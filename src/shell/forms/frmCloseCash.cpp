@@ -6,6 +6,7 @@
 #include "users/forms/UserLists.h"
 
 #include "platform/db/DbError.h"
+#include "platform/ui/Controls.h"
 #include "platform/ui/MessageBox.h"
 
 #include <QAction>
@@ -33,6 +34,9 @@ frmCloseCash::frmCloseCash(QAction *cashCloseItem, QWidget *parent)
     lblReason->setObjectName(QStringLiteral("lblReason"));
     txtReason = new QPlainTextEdit(this);
     txtReason->setObjectName(QStringLiteral("txtReason"));
+    lblReason->setBuddy(txtReason);
+    // What the reopening's record keeps of its reason.
+    ui::setMaxLength(txtReason, 200);
     cmdClose = new QPushButton(QStringLiteral("Close Cash Counter"), this);
     cmdClose->setObjectName(QStringLiteral("cmdClose"));
     QFont bold = cmdClose->font();
