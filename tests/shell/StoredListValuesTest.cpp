@@ -203,6 +203,10 @@ TEST_F(StoredListValues, TheClerksEntryAndTheOfficersApprovalShowTheRegisterAsSt
         QString vehicle;
         QString fee;
         std::function<void(QWidget *)> fill;
+        // A box of the service's panel whose rule asks for it, and its
+        // caption (none where the service's own checks ask first).
+        QString panelBox = {};
+        QString panelCaption = {};
         QString receipt = {};
         QString modelAndBody = {};
     };
@@ -225,7 +229,8 @@ TEST_F(StoredListValues, TheClerksEntryAndTheOfficersApprovalShowTheRegisterAsSt
         addCanaraBankLoan(s, rt::parseDate(child<QLineEdit>(s, "txtPurchaseDt")->text()).value_or(QDate()));
     };
     std::vector<Service> services{
-        {QStringLiteral("KA01MA1004"), QStringLiteral("RENEWAL OF REGISTRATION"), renewal},
+        {QStringLiteral("KA01MA1004"), QStringLiteral("RENEWAL OF REGISTRATION"), renewal,
+         QStringLiteral("txtRenewal(1)"), QStringLiteral("Inspected By")},
         {kBareCar, QStringLiteral("HYPOTHECATION ADDITION"), loan},
         {QStringLiteral("KA01MB2002"), QStringLiteral("HYPOTHECATION ADDITION"), loan}};
 
@@ -251,6 +256,25 @@ TEST_F(StoredListValues, TheClerksEntryAndTheOfficersApprovalShowTheRegisterAsSt
             EXPECT_EQ(shownOtherThanStored(screen, service.vehicle).join(", ").toStdString(), "")
                 << shown().toStdString();
             service.fill(screen);
+            // A box of the service's panel left empty, as it was loaded, is
+            // asked for, while the register's values left as loaded ask nothing.
+            if (!service.panelBox.isEmpty()) {
+                auto *panelBox = child<QLineEdit>(screen, service.panelBox.toLatin1().constData());
+                const QString typed = panelBox->text();
+                panelBox->setFocus();
+                panelBox->selectAll();
+                QTest::keyClick(panelBox, Qt::Key_Delete);
+                ASSERT_EQ(panelBox->text(), "");
+                messages.clear();
+                click(screen, "cmdSave");
+                EXPECT_TRUE(messages.lastText().startsWith("Following Error Occurred.\n\nTHESE FIELDS") &&
+                            messages.lastText().contains(" - " + service.panelCaption))
+                    << shown().toStdString();
+                EXPECT_FALSE(messages.lastText().contains(" - Maker/Model")) << shown().toStdString();
+                EXPECT_FALSE(messages.lastText().contains(" - Body Type")) << shown().toStdString();
+                type(panelBox, typed);
+                messages.clear();
+            }
             click(screen, "cmdSave");
         });
         EXPECT_TRUE(shown().contains(QStringLiteral("UPDATED RECEIPT NO : ") + service.receipt))
