@@ -136,6 +136,9 @@ public:
     // fee of the vehicle, FeeUse::useFee), "Owner Backlog" the backlog
     // approval; any other mode is refused.
     QString updateOwnerDet(const OwnerDetails &details) const;
+    // The characters of ARTOOTH, which holds the reporting office as "RA-"
+    // and its name; a longer strRtoOth is refused by the save, never cut.
+    static constexpr int kOtherOfficeLength = 50;
     // Decides a new registration: "VerifySuccess-" + the allotted number,
     // "VerifySuccess-" after a disapproval, "Error: ..." or the database's description.
     QString updateOwnerDetVerify(const QString &strRegNo, const QString &strRcptNo, bool blnPass,

@@ -591,13 +591,14 @@ TEST_F(FitCommercialTest, ARefusedSaveWritesNothing)
     open(1);
     enterGoodsVehicle(QStringLiteral("NEWCH1"), QStringLiteral("NEWEN1"));
     choose(screen->cboResult, QStringLiteral("FAIL"));
-    EXPECT_EQ(screen->txtFitnessValidUpto->text(), QStringLiteral("NULL"));
+    // No validity, and no word standing in for one.
+    EXPECT_EQ(screen->txtFitnessValidUpto->text(), QString());
     for (QCheckBox *box : screen->findChildren<QCheckBox *>())
         box->setChecked(true);
     save();
     EXPECT_EQ(messages.lastText(), QStringLiteral("Vehicle cannot fail when it has passed all tests"));
 
-    // FAIL then PASS: the validity is computed again, never left "NULL".
+    // FAIL then PASS: the validity is computed again, never left empty.
     choose(screen->cboResult, QStringLiteral("PASS"));
     EXPECT_EQ(screen->txtFitnessValidUpto->text(), QStringLiteral("14-Jul-2024"));
 

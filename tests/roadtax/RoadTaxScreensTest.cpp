@@ -28,6 +28,7 @@
 #include <QPushButton>
 #include <QTabWidget>
 #include <QTemporaryDir>
+#include <QTest>
 #include <QTreeWidget>
 #include <functional>
 #include <optional>
@@ -831,6 +832,8 @@ TEST_F(RoadTaxScreenTest, ADraftPaysTheTaxAndCashTheRestWhileIncompleteOrUsedDra
     vehicle("KA09TX2006", 101, "Q", QDate(2023, 12, 31));
     const qint64 drafts = count("TAX_DRAFT");
     auto screen = open();
+    ASSERT_TRUE(showActive(screen.get()));
+    screen->txtRegNo->setFocus(); // entering the number box opens the frame below it
     ASSERT_TRUE(lookUp(*screen, "KA09TX", "2002"));
     const double due = net(*screen);
     // Choosing the draft before its amount is typed shows the cash due and
@@ -871,7 +874,11 @@ TEST_F(RoadTaxScreenTest, ADraftPaysTheTaxAndCashTheRestWhileIncompleteOrUsedDra
     EXPECT_FALSE(screen->validateControl(screen->txtDraftDate[0]));
     EXPECT_EQ(messages.lastText(), "Draft cannot be less than six months old");
     screen->txtDraftDate[0]->setText(rt::formatDate(QDate::currentDate()));
-    screen->txtBranchName[0]->setText("MG ROAD");
+    // The branch typed as a clerk types it, the blank kept.
+    screen->txtBranchName[0]->setFocus();
+    ASSERT_EQ(QApplication::focusWidget(), screen->txtBranchName[0]);
+    QTest::keyClicks(screen->txtBranchName[0], "mg road");
+    EXPECT_EQ(screen->txtBranchName[0]->text(), "MG ROAD") << messages.texts().join('|').toStdString();
 
     messages.answer(ui::Answer::Yes);
     screen->btnSave_Click();
@@ -881,6 +888,7 @@ TEST_F(RoadTaxScreenTest, ADraftPaysTheTaxAndCashTheRestWhileIncompleteOrUsedDra
                     "AND FLAG = 'D'")
                   .toDouble(),
               due - 100);
+    EXPECT_EQ(value("SELECT BRANCH_NAME FROM TAX_DRAFT WHERE DRAFT_NUM = '123456'").toString(), "MG ROAD");
     const QString code = value("SELECT DRAFT_CD FROM TAX_DRAFT WHERE DRAFT_NUM = '123456'").toString();
     EXPECT_TRUE(
         value("SELECT DRAFT_CD FROM RD_TAXPAID WHERE RECP_NO = ?", {receipt}).toString().contains(code));

@@ -7,12 +7,24 @@
 
 #include "platform/ui/Controls.h"
 
+#include <QCheckBox>
+
 #include <algorithm>
 #include <functional>
 
 namespace {
 
-using DemoRegisterCorrectionTest = DemoRoad;
+class DemoRegisterCorrectionTest : public DemoRoad
+{
+protected:
+    // A vehicle looked up on "Change Registration Data", its owner's tab in front.
+    static void lookUp(frmOwnDet *own, const QString &vehicle)
+    {
+        type(own->txtRegNoPrefix, vehicle.left(6).trimmed());
+        type(own->txtRegNo, vehicle.right(4));
+        openTab(own, QStringLiteral("Owner Details"));
+    }
+};
 
 // Every vehicle takes a new colour. Three vehicles' roads rest on a gap in
 // their papers, which the screen asks to be filled first: the car whose
@@ -495,5 +507,108 @@ INSTANTIATE_TEST_SUITE_P(DemoVehicleKinds, CorrectionOfEveryBox,
                          [](const ::testing::TestParamInfo<const char *> &kind) {
                              return QString::fromLatin1(kind.param).remove(' ').toStdString();
                          });
+
+// An office not in the list, typed by its name where the list says OTHERS:
+// stored with "RA-" in front, whole, in the 50 characters of its column, as
+// the box shows it after the save and when the vehicle is looked up again;
+// the change text names what was written. A name that would not fit is
+// refused aloud, naming the box by its caption, and nothing is stored; so
+// is a digit typed into it.
+TEST_F(DemoRegisterCorrectionTest, AnOfficeTypedByItsNameIsStoredWholeAsShown)
+{
+    const QString vehicle = QStringLiteral("KA01MA1001");
+    const QString name = QStringLiteral("ASSISTANT REGIONAL TRANSPORT OFFICE CHIKKABALLAPUR");
+    ASSERT_EQ(name.size(), 50);
+    const QString stored = QStringLiteral("RA-") + name.left(47);
+    const QString before = value("SELECT ARTOOTH FROM OWNER WHERE REGN_NO = ?", {vehicle}).toString();
+    ASSERT_TRUE(logIn(QStringLiteral("ADMIN")));
+    work(QStringLiteral("mnuChgRegData"), [&](QWidget *screen) {
+        auto *own = qobject_cast<frmOwnDet *>(screen);
+        ASSERT_NE(own, nullptr);
+        auto *office = child<QLineEdit>(screen, "txtOTHrtoName");
+        lookUp(own, vehicle);
+        typeIn(screen, "cboReportRTO", QStringLiteral("OTHERS"));
+        ASSERT_TRUE(ui::isLogicallyVisible(office));
+
+        messages.clear();
+        type(office, QStringLiteral("7"));
+        EXPECT_TRUE(messages.lastText().startsWith("Other RTO takes an office's name"))
+            << shown().toStdString();
+        EXPECT_EQ(office->text(), "");
+
+        // Fifty letters fit the box, not the column beside "RA-".
+        type(office, name);
+        EXPECT_EQ(office->text(), name);
+        type(own->txtAdminReason, QStringLiteral("OFFICE NAMED"));
+        messages.clear();
+        messages.answer(ui::Answer::Yes); // Please Confirm. Do you want to Save the data.
+        click(screen, "cmdSave");
+        EXPECT_EQ(shown(),
+                  "Other RTO takes at most 47 characters: the office is stored as \"RA-\" and its name, "
+                  "in 50.");
+        EXPECT_EQ(office->text(), name);
+        EXPECT_EQ(value("SELECT ARTOOTH FROM OWNER WHERE REGN_NO = ?", {vehicle}).toString(), before);
+
+        type(office, name.left(47));
+        messages.clear();
+        messages.answer(ui::Answer::Yes);
+        click(screen, "cmdSave");
+        EXPECT_TRUE(messages.texts().contains("Registration No : " + vehicle + " Updated."))
+            << shown().toStdString();
+        // The question named what the save writes.
+        EXPECT_TRUE(shown().contains(stored)) << shown().toStdString();
+
+        click(screen, "cmdClear");
+        lookUp(own, vehicle);
+        EXPECT_EQ(child<QComboBox>(screen, "cboReportRTO")->currentText(), "OTHERS");
+        EXPECT_EQ(office->text(), stored);
+    });
+    EXPECT_EQ(value("SELECT ARTOOTH || '|' || REPORT_RTO FROM OWNER WHERE REGN_NO = ?", {vehicle}).toString(),
+              stored + "|OTHERS");
+    EXPECT_TRUE(
+        value("SELECT CHANGED_DATA FROM OWNER_ADMIN WHERE REGN_NO = ? AND ADMIN_REASON = 'OFFICE NAMED'",
+              {vehicle})
+            .toString()
+            .contains(stored));
+}
+
+// "Same Permanent Add." says whether the two addresses are one: KA01MA1001's
+// are, and it is ticked; a new present address typed unticks it and leaves
+// the permanent one as it was, which the correction keeps. Ticked again it
+// copies the present address, and a permanent one typed over unticks it.
+TEST_F(DemoRegisterCorrectionTest, TheSameAddressTickFollowsTheAddresses)
+{
+    const QString vehicle = QStringLiteral("KA01MA1001");
+    const QString permanent =
+        value("SELECT PADD1 || '|' || PCITY FROM OWNER WHERE REGN_NO = ?", {vehicle}).toString();
+    ASSERT_TRUE(logIn(QStringLiteral("ADMIN")));
+    work(QStringLiteral("mnuChgRegData"), [&](QWidget *screen) {
+        auto *own = qobject_cast<frmOwnDet *>(screen);
+        ASSERT_NE(own, nullptr);
+        auto *same = child<QCheckBox>(screen, "chkSameAdd");
+        lookUp(own, vehicle);
+        EXPECT_TRUE(same->isChecked());
+        type(screen, "txtAdd1", QStringLiteral("44 NEW ROAD"));
+        EXPECT_FALSE(same->isChecked());
+        EXPECT_EQ(child<QLineEdit>(screen, "txtPAdd1")->text(), permanent.section('|', 0, 0));
+        type(own->txtAdminReason, QStringLiteral("OWNER MOVED"));
+        messages.answer(ui::Answer::Yes); // Please Confirm. Do you want to Save the data.
+        click(screen, "cmdSave");
+        EXPECT_TRUE(messages.texts().contains("Registration No : " + vehicle + " Updated."))
+            << shown().toStdString();
+
+        click(screen, "cmdClear");
+        lookUp(own, vehicle);
+        EXPECT_FALSE(same->isChecked());
+        tick(same);
+        EXPECT_TRUE(same->isChecked());
+        EXPECT_EQ(child<QLineEdit>(screen, "txtPAdd1")->text(), "44 NEW ROAD");
+        type(screen, "txtPCity", QStringLiteral("MYSURU"));
+        EXPECT_FALSE(same->isChecked());
+    });
+    EXPECT_EQ(value("SELECT ADD1 || '|' || PADD1 || '|' || PCITY FROM OWNER WHERE REGN_NO = ?", {vehicle})
+                  .toString(),
+              "44 NEW ROAD|" + permanent);
+}
 
 } // namespace

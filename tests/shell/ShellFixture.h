@@ -112,3 +112,29 @@ public:
     }
     QStringList names;
 };
+
+// Runs every menu item that opens a screen (but those of the screens
+// skipped) and acts on each screen once it is up: the command waits in the
+// screen's exec meanwhile, until the action closes it.
+inline void forEachMenuScreen(frmADM_Main &main, const QStringList &skipped,
+                              const std::function<void(const QString &item, QWidget *screen)> &act)
+{
+    for (const QString &item : main.commandItems()) {
+        const QString screenName = main.commandScreen(item);
+        if (screenName.isEmpty() || skipped.contains(screenName))
+            continue;
+        QTimer watcher;
+        watcher.setInterval(5);
+        QObject::connect(&watcher, &QTimer::timeout, [&] {
+            QWidget *w = QApplication::activeModalWidget();
+            if (!w || w == &main)
+                return;
+            watcher.stop();
+            QCoreApplication::processEvents();
+            act(item, w);
+        });
+        watcher.start();
+        main.runCommand(item);
+        watcher.stop();
+    }
+}

@@ -129,7 +129,7 @@ TEST_F(UserMgtTest, OpensInNewUserModeWithEveryUserListed)
     EXPECT_EQ(child<QPushButton>(*form, "cmdAddAppUser")->text(), "&Add");
     EXPECT_FALSE(child<QWidget>(*form, "Frame6")->isEnabled());
     EXPECT_TRUE(child<QLineEdit>(*form, "txtAppUserName")->isEnabled());
-    EXPECT_EQ(child<QLabel>(*form, "lblDb")->text(), "Database Type - ");
+    EXPECT_EQ(child<QLabel>(*form, "lblDb")->text(), "Database Type - SQLite");
     // Menus outside the six roles, and menus whose purposes match nothing, are not offered.
     EXPECT_EQ(shape(child<QTreeWidget>(*form, "tvAvailableRoles")), kFullLeft);
     EXPECT_EQ(shape(child<QTreeWidget>(*form, "tvAssignRoles")), "Roles");

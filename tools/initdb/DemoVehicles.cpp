@@ -167,6 +167,24 @@ constexpr ClassParticulars kClassParticulars[] = {
     {102, 101, 123, 4, "3783", "4200"}, {103, 103, 123, 6, "5660", "4800"},
 };
 
+// The model and body type the registration entry records for a vehicle of a
+// class and maker whose papers name none: one of the maker's models where the
+// office's masters list it, else the model's name as the clerk types it, and
+// a body type the class lists.
+struct ModelOfClass
+{
+    int vhClass;
+    int maker;
+    const char *model;
+    const char *body;
+};
+constexpr ModelOfClass kModelsOfClass[] = {
+    {7, 100, "SWIFT VXI", "HAT"},   {7, 100, "DZIRE ZDI", "SAL"},      {7, 101, "TIAGO XZ", "HAT"},
+    {51, 104, "RE COMPACT", "SAL"}, {52, 100, "DZIRE ZDI", "SAL"},     {60, 101, "STARBUS ULTRA", "BUS"},
+    {61, 103, "VIKING", "BUS"},     {101, 101, "407 GOLD SFC", "OPN"}, {102, 101, "LPT 1109", "OPN"},
+    {103, 103, "BOSS 1616", "OPN"},
+};
+
 // The emission norms a vehicle of that year was built to (VEH_NORMS).
 int normsOf(int year)
 {
@@ -175,7 +193,8 @@ int normsOf(int year)
 
 // Completes a vehicle's papers as a registration records them: the
 // reporting office and a mobile number, the maker, dealer, engine and
-// wheelbase its class has, the day it was bought (the day it was
+// wheelbase its class has, the model and body type of its class and maker,
+// the day it was bought (the day it was
 // registered) and the month it was made (the month it was bought), and its
 // emission norms. What the papers give stays as given.
 void complete(Vehicle &v)
@@ -197,6 +216,17 @@ void complete(Vehicle &v)
             v.cc = QLatin1String(c.cc);
         if (v.wheelbase.isEmpty())
             v.wheelbase = QLatin1String(c.wheelbase);
+    }
+    // A body type the papers give picks the model built with it.
+    for (const ModelOfClass &m : kModelsOfClass) {
+        if (m.vhClass != v.vhClass || m.maker != v.maker ||
+            (!v.body.isEmpty() && v.body != QLatin1String(m.body)))
+            continue;
+        if (v.model.isEmpty())
+            v.model = QLatin1String(m.model);
+        if (v.body.isEmpty())
+            v.body = QLatin1String(m.body);
+        break;
     }
     if (!v.purchased.isValid())
         v.purchased = v.registered;

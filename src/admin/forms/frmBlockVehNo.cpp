@@ -70,6 +70,12 @@ frmBlockVehNo::frmBlockVehNo(QWidget *parent) : ui::Form(parent)
     lblToNo = named(new QLabel(QStringLiteral("To Number:"), this), "lblToNo");
     txtToNo = named(new QLineEdit(this), "txtToNo");
     txtToNo->setMaxLength(4);
+    // Each box's caption names it, also when it refuses what is typed; the
+    // two letter boxes stand under one caption.
+    txtAlpha1->setAccessibleName(QStringLiteral("First Letter of the Alphabet"));
+    txtAlpha2->setAccessibleName(QStringLiteral("Second Letter of the Alphabet"));
+    lblNo->setBuddy(txtNumber);
+    lblToNo->setBuddy(txtToNo);
     grid->addWidget(new QLabel(QStringLiteral("Series:"), this), 0, 0);
     grid->addWidget(cboSeries, 0, 1);
     grid->addWidget(new QLabel(QStringLiteral("Alphabet:"), this), 0, 2);

@@ -62,6 +62,8 @@ frmDealer::frmDealer(QWidget *parent) : ui::Form(parent)
     txtDealerName = box("txtDealerName", QStringLiteral("Dealer Name :"), 30);
     txtDealerAdd1 = box("txtDealerAdd1", QStringLiteral("Address :"), 30);
     txtDealerAdd2 = box("txtDealerAdd2", QString(), 30);
+    // The address's second line stands under its first, without a caption of its own.
+    txtDealerAdd2->setAccessibleName(QStringLiteral("Address Line 2"));
     txtValidto = box("txtValidto", QStringLiteral("Valid to :"), 11);
     ui::setTag(txtValidto, QStringLiteral("Valid to;D;Y"));
     layout->addWidget(frame);

@@ -141,12 +141,15 @@ frmMakerModel::frmMakerModel(QWidget *parent) : ui::Form(parent)
     axles->setHorizontalSpacing(4 * gap);
     const QString axleNames[] = {QStringLiteral("Front:"), QStringLiteral("Rear"), QStringLiteral("Other:"),
                                  QStringLiteral("Tandem")};
-    auto axleGroup = [&](int row, const QString &caption, const std::array<const char *, 4> &names,
-                         int maxLength, Filter filter) {
+    auto axleGroup = [&](int row, const QString &caption, const QString &boxName,
+                         const std::array<const char *, 4> &names, int maxLength, Filter filter) {
         axles->addWidget(new QLabel(caption, fmDtls), row, 0, 1, 4);
         std::array<QLineEdit *, 4> boxes{};
         for (int i = 0; i < 4; ++i) {
             boxes[i] = edit(names[i], maxLength, {}, filter);
+            // "Front Axle Tyres", "Rear Axle Weight": the axle and what its box holds.
+            boxes[i]->setAccessibleName(QString(axleNames[i]).remove(QLatin1Char(':')) +
+                                        QStringLiteral(" Axle ") + boxName);
             auto *axle = new QHBoxLayout;
             axle->setSpacing(gap);
             axle->addWidget(new QLabel(axleNames[i], fmDtls));
@@ -157,14 +160,15 @@ frmMakerModel::frmMakerModel(QWidget *parent) : ui::Form(parent)
         return boxes;
     };
     const auto tyres =
-        axleGroup(0, QStringLiteral("Number description and size of tyres:"),
+        axleGroup(0, QStringLiteral("Number description and size of tyres:"), QStringLiteral("Tyres"),
                   {"txtFrontAxleTyre", "txtRearAxleTyre", "txtOtherAxleTyre", "txtTandemAxleTyre"}, 15, Free);
     txtFrontAxleTyre = tyres[0];
     txtRearAxleTyre = tyres[1];
     txtOtherAxleTyre = tyres[2];
     txtTandemAxleTyre = tyres[3];
-    const auto weights = axleGroup(2, QStringLiteral("Weight of the axles  in Kilograms:"),
-                                   {"txtFrontWt", "txtRearWt", "txtOtherWt", "txtTandemWt"}, 9, Decimal);
+    const auto weights =
+        axleGroup(2, QStringLiteral("Weight of the axles  in Kilograms:"), QStringLiteral("Weight"),
+                  {"txtFrontWt", "txtRearWt", "txtOtherWt", "txtTandemWt"}, 9, Decimal);
     txtFrontWt = weights[0];
     txtRearWt = weights[1];
     txtOtherWt = weights[2];

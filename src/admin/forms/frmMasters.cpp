@@ -113,6 +113,9 @@ frmMasters::frmMasters(QWidget *parent) : ui::Form(parent)
     txtUserName->setEnabled(false);
     txtPassword = named(new QLineEdit(fmLogin), "txtPassword");
     txtPassword->setEchoMode(QLineEdit::Password);
+    // A database login: what the servers of the office take as a user and a password.
+    txtUserName->setMaxLength(128);
+    txtPassword->setMaxLength(128);
     login->addRow(QStringLiteral("&User Name:"), txtUserName);
     login->addRow(QStringLiteral("&Password:"), txtPassword);
     auto *buttons = new QHBoxLayout;

@@ -89,6 +89,7 @@ frmReceiptMaster::frmReceiptMaster(QWidget *parent) : ui::Form(parent)
     txtNewEnd = named(new QLineEdit(fmView), "txtNewEnd");
     txtNewEnd->setMaxLength(11);
     txtNewEnd->setToolTip(QStringLiteral("Enter the ending number"));
+    lblNewEnd->setBuddy(txtNewEnd);
     row->addWidget(lblSelected);
     row->addStretch();
     row->addWidget(lblNewEnd);
@@ -117,14 +118,10 @@ frmReceiptMaster::frmReceiptMaster(QWidget *parent) : ui::Form(parent)
     cboCashier = named(new QComboBox(fmNew), "cboCashier");
     cboCashier->setToolTip(QStringLiteral("Choose the user to whom this book has been assigned."));
     cboCashier->setEnabled(false);
-    grid->addWidget(new QLabel(QStringLiteral("Book No.:"), fmNew), 0, 0);
-    grid->addWidget(txtBookNo, 0, 1);
-    grid->addWidget(new QLabel(QStringLiteral("Start At:"), fmNew), 1, 0);
-    grid->addWidget(txtStartNo, 1, 1);
-    grid->addWidget(new QLabel(QStringLiteral("Current No.:"), fmNew), 2, 0);
-    grid->addWidget(txtCurrNo, 2, 1);
-    grid->addWidget(new QLabel(QStringLiteral("End No.:"), fmNew), 3, 0);
-    grid->addWidget(txtEndNo, 3, 1);
+    Main::addCaptioned(grid, QStringLiteral("Book No.:"), txtBookNo, 0, 0);
+    Main::addCaptioned(grid, QStringLiteral("Start At:"), txtStartNo, 1, 0);
+    Main::addCaptioned(grid, QStringLiteral("Current No.:"), txtCurrNo, 2, 0);
+    Main::addCaptioned(grid, QStringLiteral("End No.:"), txtEndNo, 3, 0);
     grid->addWidget(chkSame, 4, 0, 1, 2);
     grid->addWidget(new QLabel(QStringLiteral("User / Cashier:"), fmNew), 5, 0);
     grid->addWidget(cboCashier, 5, 1);

@@ -457,17 +457,14 @@ void frmTaxSlab::buildVehicleTab()
         box->setMaxLength(11);
         box->setAlignment(Qt::AlignCenter);
     }
-    grid->addWidget(new QLabel(QStringLiteral("Slab Effective From:"), page), 1, 3);
-    grid->addWidget(txtEffFrom, 1, 4);
-    grid->addWidget(new QLabel(QStringLiteral("Slab Effective UpTo:"), page), 2, 3);
-    grid->addWidget(txtEffUpTo, 2, 4);
+    Main::addCaptioned(grid, QStringLiteral("Slab Effective From:"), txtEffFrom, 1, 3);
+    Main::addCaptioned(grid, QStringLiteral("Slab Effective UpTo:"), txtEffUpTo, 2, 3);
     cboVchType = make<QComboBox>("cboVchType", page);
     grid->addWidget(new QLabel(QStringLiteral("Vehicle Type:"), page), 3, 3);
     grid->addWidget(cboVchType, 3, 4);
     txtItemNo = make<QLineEdit>("txtItemNo", page);
     txtItemNo->setMaxLength(50);
-    grid->addWidget(new QLabel(QStringLiteral("Item No in Office Order or Remarks"), page), 4, 3);
-    grid->addWidget(txtItemNo, 4, 4);
+    Main::addCaptioned(grid, QStringLiteral("Item No in Office Order or Remarks"), txtItemNo, 4, 3);
     SSTab1->addTab(page, QStringLiteral("&Vehicle's On This Slab"));
 }
 

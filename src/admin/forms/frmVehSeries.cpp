@@ -95,8 +95,8 @@ frmVehSeries::frmVehSeries(QWidget *parent) : ui::Form(parent)
     for (auto [caption, box] : {std::pair{"Series:", txtSeries}, std::pair{"Alpha:", txtAlpha},
                                 std::pair{"Running No.:", txtRunningNo}, std::pair{"L_Range:", txtLrange},
                                 std::pair{"U_Range:", txtUrange}}) {
-        grid->addWidget(new QLabel(QLatin1String(caption), add), 0, column++);
-        grid->addWidget(box, 0, column++);
+        Main::addCaptioned(grid, QLatin1String(caption), box, 0, column);
+        column += 2;
     }
     layout->addWidget(add);
 

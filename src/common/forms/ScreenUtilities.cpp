@@ -10,6 +10,8 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QGridLayout>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMainWindow>
 #include <QPushButton>
@@ -73,6 +75,15 @@ QPushButton *exitButton(ui::Form *screen, const QString &caption)
     screen->setCancelButton(button);
     QObject::connect(button, &QPushButton::clicked, screen, &QDialog::reject);
     return button;
+}
+
+QLabel *addCaptioned(QGridLayout *grid, const QString &caption, QWidget *box, int row, int column)
+{
+    auto *label = new QLabel(caption, box->parentWidget());
+    label->setBuddy(box);
+    grid->addWidget(label, row, column);
+    grid->addWidget(box, row, column + 1);
+    return label;
 }
 
 void placeForm(QWidget *screen, bool tall, bool lowered)

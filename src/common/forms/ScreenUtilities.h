@@ -6,6 +6,8 @@
 #include <QVariant>
 #include <optional>
 
+class QGridLayout;
+class QLabel;
 class QLineEdit;
 class QPushButton;
 class QWidget;
@@ -35,6 +37,10 @@ void placeForm(QWidget *screen, bool tall, bool lowered);
 // checking the field left, and that Esc presses (asking first, as the
 // screen does, when typed edits would be lost). The caller places it.
 QPushButton *exitButton(ui::Form *screen, const QString &caption = QStringLiteral("E&xit"));
+
+// A caption and its box side by side in a grid's row, from the column
+// given: the caption names its box, also when the box refuses what is typed.
+QLabel *addCaptioned(QGridLayout *grid, const QString &caption, QWidget *box, int row, int column);
 
 // The 10-character registration number: the series padded with blanks to 6
 // (an empty series stays empty) and the number as "0000".

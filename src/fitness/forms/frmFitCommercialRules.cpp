@@ -23,7 +23,8 @@
 
 namespace {
 
-const QString kNoValidity = QStringLiteral("NULL");
+// A failed test has no validity: its box shows none.
+const QString kNoValidity;
 
 int codeAtEnd(const QComboBox *list, int width)
 {
@@ -57,7 +58,7 @@ void frmFitCommercial::setFitnessValidity()
     if (mblnSameRcpt && rt::isDate(txtFitnessValidUpto->text()))
         return;
     // Always computed from the dates on the screen, so a pass never keeps
-    // "NULL" or a validity that ignores the last one.
+    // the empty validity of a fail or a validity that ignores the last one.
     if (const auto validity =
             passValidity(rt::parseDate(txtFitDate->text()), rt::parseDate(txtLastFitness->text())))
         txtFitnessValidUpto->setText(rt::formatDate(*validity));

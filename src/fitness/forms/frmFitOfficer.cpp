@@ -38,6 +38,11 @@ frmFitOfficer::frmFitOfficer(QWidget *parent) : ui::Form(parent)
     txtCode = named(new QLineEdit(this), "txtCode");
     lblOfficer = named(new QLabel(QStringLiteral("Officer Name :"), this), "lblOfficer");
     txtOfficer = named(new QLineEdit(this), "txtOfficer");
+    lblCode->setBuddy(txtCode);
+    lblOfficer->setBuddy(txtOfficer);
+    // The lists show an officer's code in three digits; the name as stored.
+    txtCode->setMaxLength(3);
+    txtOfficer->setMaxLength(50);
     lstFitOfficer = named(new QTreeWidget(this), "lstFitOfficer");
     cmdAddUpdate = named(new QPushButton(QStringLiteral("Add"), this), "cmdAddUpdate");
     cmdActDeact = named(new QPushButton(QStringLiteral("Deactive"), this), "cmdActDeact");

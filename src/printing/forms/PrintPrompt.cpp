@@ -23,6 +23,7 @@ PrintPrompt::PrintPrompt(QWidget *parent, const char *objectName, const QString 
     m_box->setObjectName(QLatin1String(boxName));
     m_box->setMaxLength(maxLength);
     m_box->setToolTip(QStringLiteral("Registration number"));
+    Label2->setBuddy(m_box);
     cmdPrint = new QPushButton(QStringLiteral("&Print"), this);
     cmdPrint->setObjectName(QStringLiteral("cmdPrint"));
     cmdPrint->setToolTip(QStringLiteral("Click to print"));

@@ -40,6 +40,11 @@ frmFitStatus::frmFitStatus(QWidget *parent) : ui::Form(parent)
     mskFromDate->setObjectName(QStringLiteral("mskFromDate"));
     mskTodate = new QLineEdit(Frame1);
     mskTodate->setObjectName(QStringLiteral("mskTodate"));
+    // The number sought is the chassis's or the engine's, as the list beside it says.
+    TxtChassisEnginNo->setAccessibleName(QStringLiteral("Chassis / Engine No"));
+    TxtChassisEnginNo->setMaxLength(30);
+    for (QLineEdit *date : {mskFromDate, mskTodate})
+        date->setMaxLength(11);
     criteria->addRow(CmbTYpe, TxtChassisEnginNo);
     criteria->addRow(QStringLiteral("&From"), mskFromDate);
     criteria->addRow(QStringLiteral("&To"), mskTodate);

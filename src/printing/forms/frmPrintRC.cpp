@@ -94,6 +94,8 @@ frmPrintRC::frmPrintRC(QWidget *parent) : ui::Form(parent)
     txtNo->setToolTip(QStringLiteral("No of Slips to Print"));
     txtNo->setMaximumWidth(40);
     txtNo->hide();
+    lblVehRcp->setBuddy(txtRegNo);
+    txtNo->setAccessibleName(QStringLiteral("No of Slips"));
     grid->addWidget(lblVehRcp, 0, 0);
     grid->addWidget(txtRegNo, 0, 1);
     grid->addWidget(Label1, 1, 0);

@@ -40,6 +40,10 @@ frmRCReprint::frmRCReprint(QWidget *parent) : ui::Form(parent)
     txtRemarks = new QPlainTextEdit(this);
     txtRemarks->setObjectName(QStringLiteral("txtRemarks"));
     txtRemarks->setTabChangesFocus(true);
+    Label1->setBuddy(txtRegnNo);
+    Label3->setBuddy(txtRemarks);
+    // What the reprint's record keeps of its remark.
+    ui::setMaxLength(txtRemarks, 500);
     cmdAllowReprint = new QPushButton(QStringLiteral("&Allow Reprint"), this);
     cmdAllowReprint->setObjectName(QStringLiteral("cmdAllowReprint"));
     cmdExit = new QPushButton(QStringLiteral("&Exit"), this);

@@ -129,6 +129,8 @@ frmAprovPending::frmAprovPending(QWidget *parent) : ui::Form(parent)
     txtRcptNo = new QLineEdit(frame);
     txtRcptNo->setObjectName(QStringLiteral("txtRcptNo"));
     ui::setTag(txtRcptNo, QStringLiteral("Receipt No / Registration No (For Backlog);XB;Y"));
+    // What the queue holds a receipt (or a backlog's registration number) in.
+    txtRcptNo->setMaxLength(17);
     txtRcptNo->setMinimumWidth(txtRcptNo->fontMetrics().horizontalAdvance(QLatin1Char('W')) * 12);
     row->addWidget(txtRcptNo);
     layout->addWidget(frame);

@@ -199,6 +199,9 @@ void frmOwnDet::buildControls()
         if (name.startsWith(QLatin1String("cbo"), Qt::CaseInsensitive)) {
             auto *list = new QComboBox(holder);
             list->setEditable(kTypedCombos.contains(name));
+            // A list that takes typing takes what its column holds.
+            if (list->isEditable() && rule.maxLength > 0)
+                list->lineEdit()->setMaxLength(rule.maxLength);
             // Items carry their code after a hundred blanks: each list is as
             // wide as the longest item it shows, the code kept out of sight,
             // up to the longest a class, a maker or an insurer's name runs
@@ -325,6 +328,7 @@ void frmOwnDet::buildTopFrames(QWidget *top)
     cboRcptNo->setObjectName(QStringLiteral("cboRcptNo"));
     cboRcptNo->setEditable(true);
     ui::setTag(cboRcptNo, QStringLiteral("Receipt No;X;N"));
+    cboRcptNo->lineEdit()->setMaxLength(17);
     cboTransaction = new QComboBox(FrameQuery0);
     cboTransaction->setObjectName(QStringLiteral("cboTransaction"));
     ui::setTag(cboTransaction, QStringLiteral("Transaction Type;X;N"));
@@ -782,6 +786,10 @@ void frmOwnDet::bindHandlers()
     onClick(sameTransferAddress, [this, sameTransferAddress] {
         copyAddress(sameTransferAddress, addressBoxes(true).first, addressBoxes(true).second);
     });
+    for (const bool transfer : {false, true})
+        for (const QStringList &boxes : {addressBoxes(transfer).first, addressBoxes(transfer).second})
+            for (const QString &name : boxes)
+                on(box(name), &QLineEdit::textChanged, [this, transfer] { followSameAddress(transfer); });
     on(combo(QStringLiteral("cboFuel")), &QComboBox::currentIndexChanged, [this] { cboFuel_Click(); });
     on(combo(QStringLiteral("cboAddlTaxOpt")), &QComboBox::currentIndexChanged,
        [this] { cboAddlTaxOpt_Click(); });

@@ -224,6 +224,10 @@ public:
     static void refillKeepingChoice(QComboBox *list, const std::function<void(QComboBox *)> &fill);
     // The body types of a class, required only when the class lists some.
     void fillBodyTypes(QComboBox *list, int vhClass);
+    // True while the screen makes a record (a new registration's entry, a
+    // backlog entry typed afresh): only then may a refilled list offer its
+    // first entry as chosen. A stored record shows what it holds.
+    bool makingNewRecord() const;
     // The caption beside a control.
     QLabel *labelOf(const QWidget *control) const;
     void CboHistory_Click();
@@ -236,6 +240,9 @@ public:
     // The screen packed into the owner writer's record; refusal names a value
     // holding a separator of the stored texts (empty when none does).
     clsRegistration::OwnerDetails packOwnerRecord(QString &refusal);
+    // The reporting office's name as the save stores it: "RA-" in front of
+    // the name in its box unless it stands there already.
+    QString storedOtherOffice() const;
     // The transaction's description without its purpose code.
     QString transactionDescription() const;
     // The checks before the field rules; false when one stopped the save.
@@ -299,6 +306,12 @@ private:
     // A same-address box shown as what is stored: ticked when the permanent
     // address stored holds the present one.
     void showSameAddress(bool transfer);
+    // Whether the permanent address boxes hold the present address (some of
+    // it at least: two empty addresses are none).
+    bool addressesMatch(bool transfer);
+    // The same-address box follows the addresses as they are typed: it is
+    // ticked only while the two are one.
+    void followSameAddress(bool transfer);
     bool insuranceChosen(int index, bool typeNeeded) const;
 
     // History (frmOwnDetHistory.cpp)
@@ -346,6 +359,7 @@ private:
     // copied address): taken away again when what put it is undone.
     ui::Fillers m_fillers;
     bool m_loadingOwner = false; // a register row is being put on the screen
+    bool m_copyingAddress = false; // a same-address box copies one address into the other
     // The text of every box and list as the last load of a registration showed it.
     QHash<QWidget *, QString> m_loadedTexts;
 

@@ -84,16 +84,20 @@ bool frmOwnDet::checkBeforeSave(int purCd)
 
 bool frmOwnDet::checkFieldRules()
 {
-    if (gstrScreenMode != QLatin1String("Owner Admin"))
+    // A correction writes the boxes it changed, and the entry of a service
+    // its own panel: their rules are checked, while a box left as the
+    // register holds it (a model never recorded, say) stays as it is and
+    // asks for nothing. For a service that is a box of the owner's and the
+    // vehicle's tab, which its save does not write; a box of its panel
+    // answers its rule. A record being made answers every rule.
+    const bool service = gstrScreenMode == QLatin1String("New Owner") && currentPurCd() != 19;
+    if (gstrScreenMode != QLatin1String("Owner Admin") && !service)
         return Main::validateForm(this);
-    // A correction writes the boxes it changed: their rules are checked, while
-    // a box left as the register holds it (a model never recorded, say) stays
-    // as it is and asks for nothing.
     QList<std::pair<QWidget *, QString>> kept;
     for (QWidget *control : ui::controls(this)) {
         const auto loaded = m_loadedTexts.constFind(control);
         if (loaded != m_loadedTexts.cend() && *loaded == ui::controlText(control) &&
-            !ui::tag(control).isEmpty()) {
+            !ui::tag(control).isEmpty() && (!service || FrameTAB(0)->isAncestorOf(control))) {
             kept.append({control, ui::tag(control)});
             ui::setTag(control, QString());
         }

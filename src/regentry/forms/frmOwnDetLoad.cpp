@@ -462,12 +462,22 @@ void frmOwnDet::cboManufacturer_Click()
     db::Recordset rs;
     QComboBox *model = combo(QStringLiteral("cboModel"));
     Main::fillModel(ownDet::codeAtEnd(maker->currentText(), 3), rs, model, objRegistration);
-    // A correction shows the registration's own model, none when it has
-    // none: never the maker's first in its place.
-    if (m_loadingOwner && gstrScreenMode == QLatin1String("Owner Admin")) {
+    // A record being made may start from the maker's first model; a stored
+    // one shows its own, none when it has none, and another maker chosen
+    // for it leaves the model to be chosen.
+    if (!makingNewRecord()) {
         model->setCurrentIndex(-1);
         model->setEditText(QString());
     }
+}
+
+bool frmOwnDet::makingNewRecord() const
+{
+    if (gblnApprovalMode)
+        return false;
+    if (gstrScreenMode == QLatin1String("Owner Backlog"))
+        return !m_loadingOwner;
+    return gstrScreenMode == QLatin1String("New Owner") && currentPurCd() == 19;
 }
 
 void frmOwnDet::CboHypothecated_Click()

@@ -15,6 +15,7 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QScopedValueRollback>
 #include <QTabWidget>
 #include <QTreeWidget>
 
@@ -240,13 +241,13 @@ void frmOwnDet::cboVhClass_Click()
     combo(QStringLiteral("cboNorms"))->setEnabled(!trailer);
     ui::setTag(box(QStringLiteral("txtSeatCap")),
                trailer ? QStringLiteral("Seating Capacity;N;Y") : QStringLiteral("Seating Capacity;N;N"));
-    // The body types of the class. A correction shows the registration's own
-    // (none when it has none), never the class's first in its place.
-    if (m_loadingOwner && gstrScreenMode == QLatin1String("Owner Admin"))
+    // The body types of the class. A record being made may start from the
+    // class's first; a stored one shows its own, none when it has none.
+    if (makingNewRecord())
+        fillBodyTypes(combo(QStringLiteral("cboBodyType")), intVhClass);
+    else
         refillKeepingChoice(combo(QStringLiteral("cboBodyType")),
                             [this](QComboBox *body) { fillBodyTypes(body, intVhClass); });
-    else
-        fillBodyTypes(combo(QStringLiteral("cboBodyType")), intVhClass);
 }
 
 bool frmOwnDet::txtLinkVeh_Validate()
@@ -358,12 +359,43 @@ void frmOwnDet::copyAddress(QCheckBox *check, const QStringList &from, const QSt
 {
     // Unticked, the copy goes: each permanent box holds again what it held
     // before the tick, and one typed into since keeps what was typed.
-    for (qsizetype i = 0; i < to.size(); ++i) {
-        if (check->isChecked())
-            m_fillers.put(box(to[i]), box(from[i])->text());
-        else
-            m_fillers.takeBack(box(to[i]));
+    {
+        const QScopedValueRollback copying(m_copyingAddress, true);
+        for (qsizetype i = 0; i < to.size(); ++i) {
+            if (check->isChecked())
+                m_fillers.put(box(to[i]), box(from[i])->text());
+            else
+                m_fillers.takeBack(box(to[i]));
+        }
     }
+    // The tick stays where the copy made the two one: an empty present
+    // address copied makes no address the two share.
+    followSameAddress(check != chkSameAdd);
+}
+
+bool frmOwnDet::addressesMatch(bool transfer)
+{
+    const auto &[present, permanent] = addressBoxes(transfer);
+    bool same = false;
+    for (qsizetype i = 0; i < present.size(); ++i) {
+        const QString text = box(present[i])->text();
+        if (box(permanent[i])->text() != text)
+            return false;
+        same = same || !text.isEmpty();
+    }
+    return same;
+}
+
+void frmOwnDet::followSameAddress(bool transfer)
+{
+    if (m_copyingAddress)
+        return;
+    auto *check = qobject_cast<QCheckBox *>(
+        m_controls.value(transfer ? QStringLiteral("chkTransfer") : QStringLiteral("chkSameAdd")));
+    // The tick says whether the two addresses are one; setting it copies
+    // nothing (only a click does).
+    if (check != nullptr && check->isChecked() != addressesMatch(transfer))
+        check->setChecked(!check->isChecked());
 }
 
 const std::pair<QStringList, QStringList> &frmOwnDet::addressBoxes(bool transfer)
@@ -387,16 +419,8 @@ void frmOwnDet::showSameAddress(bool transfer)
         m_controls.value(transfer ? QStringLiteral("chkTransfer") : QStringLiteral("chkSameAdd")));
     if (check == nullptr)
         return;
-    const auto &[present, permanent] = addressBoxes(transfer);
-    bool same = false;
-    for (qsizetype i = 0; i < present.size(); ++i) {
-        const QString text = box(present[i])->text();
-        if (box(permanent[i])->text() != text) {
-            same = false;
-            break;
-        }
-        same = same || !text.isEmpty();
-    }
+    const QStringList &permanent = addressBoxes(transfer).second;
+    const bool same = addressesMatch(transfer);
     check->setChecked(same);
     // The permanent address shown as a copy: unticked, it goes as one the
     // tick copied would.

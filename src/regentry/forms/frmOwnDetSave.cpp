@@ -125,6 +125,19 @@ bool frmOwnDet::saveChecks()
     QLineEdit *otherRto = box(QStringLiteral("txtOTHrtoName"));
     if (!refusal && otherRto != nullptr && !otherRto->isHidden() && otherRto->text().isEmpty())
         return stop(QStringLiteral("Report RTO: should not be blank."), otherRto);
+    // The office is stored with "RA-" in front of its name, in the column's
+    // characters: a longer name is refused as it stands, never cut.
+    const bool packed = gstrScreenMode == kBacklog || gstrScreenMode == kAdmin || currentPurCd() == 19;
+    if (!refusal && packed && storedOtherOffice().size() > clsRegistration::kOtherOfficeLength) {
+        const bool typed = otherRto != nullptr && !otherRto->isHidden();
+        QWidget *named = typed ? static_cast<QWidget *>(otherRto) : combo(QStringLiteral("cboReportRTO"));
+        return stop(QStringLiteral("%1 takes at most %2 characters: the office is stored as \"RA-\" and its "
+                                   "name, in %3.")
+                        .arg(ui::boxCaption(named))
+                        .arg(clsRegistration::kOtherOfficeLength - 3)
+                        .arg(clsRegistration::kOtherOfficeLength),
+                    named);
+    }
 
     // The limit holds for the temporary validity a new registration is given:
     // a registered vehicle's fitness lies years after its registration.
@@ -324,10 +337,11 @@ OwnDetChange::Snapshot frmOwnDet::getChangedData() const
            {"Catg:'", "txtCatg", "OWNER.PVT_COM"},
            {"Floor_Area:'", "txtFloor_Area", "OWNER.FLOOR_AREA"}});
     field("Hypothecated:'", text("CboHypothecated").left(1), {QStringLiteral("OWNER.HYPO_CD")});
-    // The name of an office not in the list, as typed where the list says OTHERS.
+    // The name of an office not in the list, typed where the list says
+    // OTHERS, as the save stores it.
     const QLineEdit *otherRto = box(QStringLiteral("txtOTHrtoName"));
     field("Report_RTO_Name:'",
-          otherRto != nullptr && ui::isLogicallyVisible(otherRto) ? otherRto->text() : QString(),
+          otherRto != nullptr && ui::isLogicallyVisible(otherRto) ? storedOtherOffice() : QString(),
           {QStringLiteral("OWNER.ARTOOTH")});
     plain({{"Tmp_Valid_Upto:'", "txtTempValidUpto", "TMP_REGN_DTL.TMP_REGN_VALID"},
            {"Rpl_Old_Regn_No:'", "txtOldRplNo", "VEH_CONVERSION.OLD_REGN_NO"},
@@ -519,14 +533,20 @@ clsRegistration::OwnerDetails frmOwnDet::packOwnerRecord(QString &refusal)
     d.strOwnerDtl << sized(9) << t("cboReportRTO").trimmed() << t("txtMobileNo").trimmed()
                   << t("txtEmail").trimmed() << t("txtTelephno").trimmed();
 
-    QLineEdit *otherRto = box(QStringLiteral("txtOTHrtoName"));
-    QString rtoOther = otherRto != nullptr ? otherRto->text() : QString();
-    if (!rtoOther.startsWith(QLatin1String("RA-")))
-        rtoOther.prepend(QStringLiteral("RA-"));
-    if (otherRto != nullptr)
-        otherRto->setText(rtoOther);
-    d.strRtoOth = rtoOther;
+    // The office's name stands in its box as it is stored.
+    d.strRtoOth = storedOtherOffice();
+    if (QLineEdit *otherRto = box(QStringLiteral("txtOTHrtoName")))
+        otherRto->setText(d.strRtoOth);
     return d;
+}
+
+QString frmOwnDet::storedOtherOffice() const
+{
+    const QLineEdit *otherRto = box(QStringLiteral("txtOTHrtoName"));
+    QString name = otherRto != nullptr ? otherRto->text() : QString();
+    if (!name.startsWith(QLatin1String("RA-")))
+        name.prepend(QStringLiteral("RA-"));
+    return name;
 }
 
 // ---- The save -------------------------------------------------------------------------

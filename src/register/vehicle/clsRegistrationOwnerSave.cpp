@@ -144,6 +144,11 @@ QString clsRegistration::updateOwnerDet(const OwnerDetails &d) const
         return error.description();
     }
     owner = RegisterSql::zeroAsNull(owner);
+    if (d.strRtoOth.size() > kOtherOfficeLength)
+        return QStringLiteral("Error: The reporting office \"%1\" is longer than the %2 characters it is "
+                              "stored in.")
+            .arg(d.strRtoOth)
+            .arg(kOtherOfficeLength);
     // A financier or trailer value holding the item separator would shift every later column.
     if (!PendingText::itemsFit(d.colHP, kFinancierParts))
         return PendingText::separatorRefusal(PendingText::kItemSeparator);

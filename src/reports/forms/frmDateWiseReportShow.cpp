@@ -80,7 +80,10 @@ frmDateWiseReportShow::frmDateWiseReportShow(QWidget *parent) : ui::Form(parent)
         lvwShowReport->setColumnWidth(column,
                                       metrics.horizontalAdvance(QString(letters[column], QLatin1Char('Z'))));
 
+    Label2->setBuddy(mskStDt);
+    Label3->setBuddy(mskEndDt);
     for (QLineEdit *box : {mskStDt, mskEndDt}) {
+        box->setMaxLength(11); // a date as the screens show it: 13-Dec-2026
         setKeyFilter(box, [](int &key) { key = Main::enterToTab(key); });
         setValidateHandler(box, [this, box] { return dateValidate(box); });
     }

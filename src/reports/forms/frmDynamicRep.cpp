@@ -54,10 +54,12 @@ QComboBox *combo(QWidget *parent, const char *name, bool editable = false)
     return box;
 }
 
-QLineEdit *field(QWidget *parent, const char *name)
+// A criterion's box takes what the register's column holds.
+QLineEdit *field(QWidget *parent, const char *name, int length)
 {
     auto *box = new QLineEdit(parent);
     box->setObjectName(QLatin1String(name));
+    box->setMaxLength(length);
     return box;
 }
 
@@ -71,8 +73,8 @@ frmDynamicRep::frmDynamicRep(QWidget *parent) : ui::Form(parent)
     Frame1 = new QGroupBox(QStringLiteral("Registration Date"), this);
     Frame1->setObjectName(QStringLiteral("Frame1"));
     auto *dates = new QFormLayout(Frame1);
-    mskFromDate = field(Frame1, "mskFromDate");
-    mskTodate = field(Frame1, "mskTodate");
+    mskFromDate = field(Frame1, "mskFromDate", 11);
+    mskTodate = field(Frame1, "mskTodate", 11);
     dates->addRow(QStringLiteral("&From"), mskFromDate);
     dates->addRow(QStringLiteral("&To"), mskTodate);
     layout->addWidget(Frame1);
@@ -94,15 +96,16 @@ frmDynamicRep::frmDynamicRep(QWidget *parent) : ui::Form(parent)
     cboBodyType = combo(this, "cboBodyType");
     cboFuel = combo(this, "cboFuel");
     cboNorms = combo(this, "cboNorms");
-    txtUnladenWt = field(this, "txtUnladenWt");
-    txtLadenWt = field(this, "txtLadenWt");
-    txtSeatCap = field(this, "txtSeatCap");
-    txtCC = field(this, "txtCC");
+    txtUnladenWt = field(this, "txtUnladenWt", 7);
+    txtLadenWt = field(this, "txtLadenWt", 7);
+    txtSeatCap = field(this, "txtSeatCap", 3);
+    txtCC = field(this, "txtCC", 10);
     cboOShipCode = combo(this, "cboOShipCode");
     cboDealer = combo(this, "cboDealer");
     cboManufac = combo(this, "cboManufac");
     cboModel = combo(this, "cboModel", true);
     cboModel->setToolTip(QStringLiteral("choose the maker/model"));
+    cboModel->lineEdit()->setMaxLength(50);
     form->addRow(QStringLiteral("Ve&hicle Class"), cboVehicleClass);
     form->addRow(QStringLiteral("&Body Type"), cboBodyType);
     form->addRow(QStringLiteral("Fu&el"), cboFuel);
@@ -121,15 +124,15 @@ frmDynamicRep::frmDynamicRep(QWidget *parent) : ui::Form(parent)
     auto *hidden = new QWidget(this);
     hidden->setObjectName(QStringLiteral("fraHidden"));
     auto *hiddenForm = new QFormLayout(hidden);
-    mskTaxvalidupto = field(hidden, "mskTaxvalidupto");
-    mskFitnessvalidupto = field(hidden, "mskFitnessvalidupto");
+    mskTaxvalidupto = field(hidden, "mskTaxvalidupto", 11);
+    mskFitnessvalidupto = field(hidden, "mskFitnessvalidupto", 11);
     cboTaxMode = combo(hidden, "cboTaxMode");
     cboOperator1 = combo(hidden, "cboOperator1");
     cboRegnType = combo(hidden, "cboRegnType");
-    txtStandCap = field(hidden, "txtStandCap");
-    txtWheelBase = field(hidden, "txtWheelBase");
-    txtCyn = field(hidden, "txtCyn");
-    txtHP = field(hidden, "txtHP");
+    txtStandCap = field(hidden, "txtStandCap", 3);
+    txtWheelBase = field(hidden, "txtWheelBase", 10);
+    txtCyn = field(hidden, "txtCyn", 2);
+    txtHP = field(hidden, "txtHP", 10);
     hiddenForm->addRow(QStringLiteral("T&ax defaulter on"), mskTaxvalidupto);
     hiddenForm->addRow(QStringLiteral("F&itness defaulter on"), mskFitnessvalidupto);
     hiddenForm->addRow(QStringLiteral("&Tax Mode"), cboTaxMode);

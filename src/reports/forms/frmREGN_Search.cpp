@@ -134,6 +134,7 @@ frmREGN_Search::frmREGN_Search(QWidget *parent) : ui::Form(parent)
     cboManufacturer = list("cboManufacturer", "Manufacturer;C;Y");
     chkFitnessExpired = check("chkFitnessExpired", "Only Fitness Expired as on date cases");
     cboModel = list("cboModel", "Maker/Model;S;Y", true);
+    cboModel->lineEdit()->setMaxLength(50);
     chkNocIssuedCases = check("chkNocIssuedCases", "Only NOC Issued cases");
     cmdSearch = new QPushButton(QStringLiteral("Search"), Frame1);
     cmdSearch->setObjectName(QStringLiteral("cmdSearch"));

@@ -28,6 +28,7 @@ void vehicleNumberKeys(ui::Form &form, QLineEdit *series, QLineEdit *number)
 {
     form.setKeyFilter(
         series, [&form, series](int &keyAscii) { Main::keySeries(keyAscii, form.pendingCaret(series)); });
+    series->setAccessibleName(QStringLiteral("Vehicle No Series"));
     // A letter read as a digit ("20O4") would look up another vehicle (0020).
     number->setAccessibleName(QStringLiteral("Vehicle No"));
     form.setKeyFilter(number, [](int &keyAscii) { Main::keyNumeric(keyAscii, false); });

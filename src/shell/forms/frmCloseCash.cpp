@@ -34,10 +34,9 @@ frmCloseCash::frmCloseCash(QAction *cashCloseItem, QWidget *parent)
     lblReason->setObjectName(QStringLiteral("lblReason"));
     txtReason = new QPlainTextEdit(this);
     txtReason->setObjectName(QStringLiteral("txtReason"));
-    // As long as the record of the reopening keeps: a longer reason is
-    // refused aloud while it is typed.
+    lblReason->setBuddy(txtReason);
+    // What the reopening's record keeps of its reason.
     ui::setMaxLength(txtReason, 200);
-    txtReason->setAccessibleName(QStringLiteral("The reason"));
     cmdClose = new QPushButton(QStringLiteral("Close Cash Counter"), this);
     cmdClose->setObjectName(QStringLiteral("cmdClose"));
     QFont bold = cmdClose->font();

@@ -256,6 +256,9 @@ void frmPrintAccStmt::buildControls()
     txtToDate->setMaxLength(11);
     for (QLineEdit *box : {txtFromDate, txtToDate})
         box->setToolTip(QStringLiteral("Registration number"));
+    Label3->setBuddy(txtFromDate);
+    // "To:" alone would name no date.
+    txtToDate->setAccessibleName(QStringLiteral("To Date"));
     CboDraftStatement = new QComboBox(this);
     CboDraftStatement->setObjectName(QStringLiteral("CboDraftStatement"));
     CboDraftStatement->setToolTip(QStringLiteral("Choose the user to whom this book has been assigned."));

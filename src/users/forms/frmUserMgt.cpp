@@ -10,7 +10,6 @@
 #include "users/PasswordDigest.h"
 #include "users/forms/UserLists.h"
 
-#include "platform/settings/Registry.h"
 #include "platform/ui/Controls.h"
 #include "platform/ui/MessageBox.h"
 
@@ -125,11 +124,21 @@ void frmUserMgt::buildControls()
     userNameLabel->setBuddy(txtAppUserName); // the box's name in what is said of it
     form->addWidget(userNameLabel, 1, 0);
     form->addWidget(txtAppUserName, 1, 1);
-    form->addWidget(label(QStringLiteral("Label7"), QStringLiteral("Full User Name/Designation:")), 1, 2);
+    // Each box's caption names it, also when it refuses what is typed.
+    const auto captionOf = [](QLabel *caption, QWidget *box) {
+        caption->setBuddy(box);
+        return caption;
+    };
+    form->addWidget(captionOf(label(QStringLiteral("Label7"), QStringLiteral("Full User Name/Designation:")),
+                              txtComments),
+                    1, 2);
     form->addWidget(txtComments, 1, 3);
-    form->addWidget(label(QStringLiteral("Label5"), QStringLiteral("Password:")), 2, 0);
+    form->addWidget(captionOf(label(QStringLiteral("Label5"), QStringLiteral("Password:")), txtAppPassword),
+                    2, 0);
     form->addWidget(txtAppPassword, 2, 1);
-    form->addWidget(label(QStringLiteral("Label1"), QStringLiteral("Confirm Password:")), 2, 2);
+    form->addWidget(
+        captionOf(label(QStringLiteral("Label1"), QStringLiteral("Confirm Password:")), txtAppConPassword), 2,
+        2);
     form->addWidget(txtAppConPassword, 2, 3);
 
     Frame6 = named(new QFrame, QStringLiteral("Frame6"));
@@ -203,9 +212,9 @@ void frmUserMgt::Form_Load()
     // 12000 by 8200 twips, below the main window's top.
     resize(ui::twipsToPixels(12000), ui::twipsToPixels(8200));
     Main::placeForm(this, false, true);
-    lblDb->setText(lblDb->text() +
-                   Main::decodeSetting(Registry::getString(Registry::HKEY_CURRENT_USER, Main::kSettingsKey,
-                                                           QStringLiteral("Kirvo0"))));
+    // The kind of the office's database this workstation is connected to, as
+    // its settings name it ("SQLite", "Oracle", "SQLServer").
+    lblDb->setText(lblDb->text() + Main::dbKindText(gintDbType));
     fillUserList();
     loadAvailableRoles();
     loadSelectedUser();
