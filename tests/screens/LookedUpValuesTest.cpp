@@ -88,6 +88,8 @@ TEST_F(DemoRoad, TheTransactionsOfAReceiptSurviveEveryOrderOfNoAndYes)
                        EXPECT_EQ(transactions->count(), 2);
                        EXPECT_EQ(shownTransaction(), taxCard);
                        EXPECT_EQ(reason->currentText(), "LOST");
+                       // Another reason empties the FIR typed for LOST: asked first.
+                       messages.answer(ui::Answer::Yes);
                        ASSERT_TRUE(pick(reason, QStringLiteral("TORN")));
                        messages.clear();
                        messages.answer(ui::Answer::Yes);
