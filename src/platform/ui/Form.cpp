@@ -37,8 +37,8 @@ const long kDefaultFocusColor = 0xC0FFC0;
 
 const long *gFocusColor = &kDefaultFocusColor;
 
-// A combo box (or its edit part) whose content may not change.
-bool isLockedList(const QObject *object)
+// A combo box (or its edit part) that is closed: its content may not change.
+bool isClosedList(const QObject *object)
 {
     const auto *w = qobject_cast<const QWidget *>(object);
     if (w && !qobject_cast<const QComboBox *>(w))
@@ -316,7 +316,7 @@ bool Form::eventFilter(QObject *watched, QEvent *event)
         if (!m_replaying && ownsControl(watched) && isButtonKey(static_cast<QKeyEvent *>(event)))
             return pressButtonOfKey(static_cast<QKeyEvent *>(event));
         if (!m_replaying && keyTarget) {
-            if (isLockedList(watched) && changesSelection(static_cast<QKeyEvent *>(event)))
+            if (isClosedList(watched) && changesSelection(static_cast<QKeyEvent *>(event)))
                 return true;
             return handleKeyPress(static_cast<QWidget *>(watched), static_cast<QKeyEvent *>(event));
         }
@@ -350,7 +350,7 @@ bool Form::eventFilter(QObject *watched, QEvent *event)
         // the focus) the wheel goes on to the controls under it, as though
         // the list had ignored it.
         if (ownsControl(watched) && takesWheel(watched) &&
-            (isLockedList(watched) || !holdsFocus(static_cast<QWidget *>(watched)))) {
+            (isClosedList(watched) || !holdsFocus(static_cast<QWidget *>(watched)))) {
             event->ignore();
             return true;
         }
@@ -373,8 +373,8 @@ bool Form::eventFilter(QObject *watched, QEvent *event)
             if (target)
                 return true;
         }
-        // A locked list takes no focus and does not open.
-        if (isLockedList(watched))
+        // A closed list takes no focus and does not open.
+        if (isClosedList(watched))
             return true;
         break;
     case QEvent::ReadOnlyChange:
