@@ -621,11 +621,9 @@ TEST_F(EveryKindOfBox, TextPastedDroppedOrMiddleClickedIsJudgedByTheBoxItLandsIn
              drop(k.dropTarget(), text);
          }},
         {"middle-clicked",
-         [this](const Kind &k, const QString &text) {
-             ui::setMiddleButtonText(text);
+         [](const Kind &k, const QString &text) {
              k.open();
-             QWidget *target = k.dropTarget();
-             QTest::mouseClick(target, Qt::MiddleButton, {}, target->rect().center());
+             middleClickText(k.dropTarget(), text);
          }},
     };
     for (const auto &[way, put] : ways) {

@@ -361,17 +361,6 @@ QWidget *pointerPartOf(QWidget *box)
     return keyPartOf(box);
 }
 
-void dropOn(QWidget *target, const QString &text)
-{
-    QMimeData data;
-    data.setText(text);
-    const QPoint at = target->rect().center();
-    QDragEnterEvent enter(at, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
-    QApplication::sendEvent(target, &enter);
-    QDropEvent drop(QPointF(at), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
-    QApplication::sendEvent(target, &drop);
-}
-
 // The actions of the menu a box shows at a right click (none: no menu).
 QList<QAction *> menuOf(QWidget *target)
 {
@@ -433,12 +422,8 @@ TEST(ClosedBoxes, AClosedBoxTakesNothingByAnyRoute)
         {"Ctrl+Z", [](QWidget *part) { x11Key(part, Qt::Key_Z, Qt::ControlModifier, "\x1a"); }},
         // (Typed open: a BackSpace undone, so that there is one to redo.)
         {"Ctrl+Y", [](QWidget *part) { x11Key(part, Qt::Key_Y, Qt::ControlModifier, "\x19"); }},
-        {"middle button",
-         [](QWidget *part) {
-             ui::setMiddleButtonText(QStringLiteral("9"));
-             QTest::mouseClick(part, Qt::MiddleButton, {}, part->rect().center());
-         }},
-        {"drop", [](QWidget *part) { dropOn(part, QStringLiteral("9")); }},
+        {"middle button", [](QWidget *part) { middleClickText(part, QStringLiteral("9")); }},
+        {"drop", [](QWidget *part) { dropText(part, QStringLiteral("9")); }},
         {"menu",
          [&](QWidget *part) {
              clipboardHolds(QStringLiteral("9"));

@@ -242,16 +242,8 @@ protected:
             x11Key(focus, Qt::Key_Insert, Qt::ShiftModifier, "");
             x11Key(focus, Qt::Key_Z, Qt::ControlModifier, "\x1a");
         }
-        ui::setMiddleButtonText(text);
-        QTest::mouseClick(pointed, Qt::MiddleButton, {}, pointed->rect().center());
-        QMimeData data;
-        data.setText(text);
-        QDragEnterEvent enter(pointed->rect().center(), Qt::CopyAction, &data, Qt::LeftButton,
-                              Qt::NoModifier);
-        QApplication::sendEvent(pointed, &enter);
-        QDropEvent drop(QPointF(pointed->rect().center()), Qt::CopyAction, &data, Qt::LeftButton,
-                        Qt::NoModifier);
-        QApplication::sendEvent(pointed, &drop);
+        middleClickText(pointed, text);
+        dropText(pointed, text);
         QApplication::clipboard()->setText(text);
         QContextMenuEvent menuAsked(QContextMenuEvent::Mouse, pointed->rect().center(),
                                     pointed->mapToGlobal(pointed->rect().center()));

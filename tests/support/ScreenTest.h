@@ -217,6 +217,26 @@ inline QStringList closedBoxesLookingOpen(const QWidget *screen)
     return open;
 }
 
+// Text dragged from another program and dropped on the middle of a control.
+inline void dropText(QWidget *target, const QString &text)
+{
+    QMimeData data;
+    data.setText(text);
+    const QPoint at = target->rect().center();
+    QDragEnterEvent enter(at, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(target, &enter);
+    QDropEvent drop(QPointF(at), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(target, &drop);
+}
+
+// Text selected elsewhere, then pasted with the middle button on the middle
+// of a control.
+inline void middleClickText(QWidget *target, const QString &text)
+{
+    ui::setMiddleButtonText(text);
+    QTest::mouseClick(target, Qt::MiddleButton, {}, target->rect().center());
+}
+
 // The shown boxes of a screen that take no input (ui::isClosed) yet take a
 // text middle-clicked or dropped onto them: each is tried with "9", and
 // those whose text changed are named.
@@ -237,15 +257,8 @@ inline QStringList closedBoxesTakingText(QWidget *screen)
         if (!part || w->window() != screen || !w->isVisibleTo(screen) || !ui::isClosed(w))
             continue;
         const QString held = ui::controlText(w);
-        ui::setMiddleButtonText(QStringLiteral("9"));
-        QTest::mouseClick(part, Qt::MiddleButton, {}, part->rect().center());
-        QMimeData data;
-        data.setText(QStringLiteral("9"));
-        QDragEnterEvent enter(part->rect().center(), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
-        QApplication::sendEvent(part, &enter);
-        QDropEvent drop(QPointF(part->rect().center()), Qt::CopyAction, &data, Qt::LeftButton,
-                        Qt::NoModifier);
-        QApplication::sendEvent(part, &drop);
+        middleClickText(part, QStringLiteral("9"));
+        dropText(part, QStringLiteral("9"));
         if (ui::controlText(w) != held)
             took << w->objectName();
     }
