@@ -96,11 +96,7 @@ Form::LookUpRule Form::lookUpRule(const QString &inHand, const QString &shown)
     // The record on the screen: nothing to look up, every value typed for it stays.
     if (shown == inHand)
         return LookUpRule::SameKey;
-    if (!mayLookUpInstead(inHand, shown))
-        return LookUpRule::KeptInHand;
-    // What he agreed to lose is not kept out of sight.
-    discardTypedEdits();
-    return LookUpRule::LookUp;
+    return mayLookUpInstead(inHand, shown) ? LookUpRule::LookUp : LookUpRule::KeptInHand;
 }
 
 bool Form::shouldLookUp(const QString &inHand, const QString &typed)
@@ -113,6 +109,10 @@ bool Form::mayLookUpShownKey(int group)
     KeyGroup &keys = m_keyGroups[group];
     switch (lookUpRule(keys.loaded, keys.shownKey())) {
     case LookUpRule::LookUp:
+        // What he agreed to lose of the record on the screen is not kept out
+        // of sight (nothing loaded: what was typed before the look-up stays).
+        if (!keys.loaded.isEmpty())
+            discardTypedEdits();
         return true;
     case LookUpRule::SameKey:
         return false;
@@ -160,7 +160,7 @@ bool Form::actsOnShownKeys()
         const KeyGroup &keys = m_keyGroups.at(group);
         QWidget *last = keys.boxes.isEmpty() ? nullptr : keys.boxes.last().data();
         // Boxes the user cannot change (an approval's receipt) show what code put there.
-        if (!last || !isLogicallyVisible(last) || isClosed(last))
+        if (!last || !isLogicallyVisible(last) || !last->isEnabled())
             continue;
         const QString shown = keys.shownKey();
         if (shown == keys.loaded)

@@ -118,6 +118,8 @@ bool Form::mayShowAnotherItem(QComboBox *list, int &shown)
             list->setCurrentIndex(shown);
             return false;
         }
+        // What he agreed to lose is not kept out of sight.
+        discardTypedEdits();
     }
     shown = chosen;
     return true;
