@@ -604,7 +604,6 @@ TEST_F(EveryKindOfBox, TypedTextIsKeptOrRefusedAloudAndUndoKeepsWorking)
 // box keeps what it held when it does not fit or holds a refused character.
 TEST_F(EveryKindOfBox, TextPastedDroppedOrMiddleClickedIsJudgedByTheBoxItLandsIn)
 {
-    const bool middleClick = QApplication::clipboard()->supportsSelection();
     const std::vector<std::pair<const char *, std::function<void(const Kind &, const QString &)>>> ways{
         {"pasted",
          [this](const Kind &k, const QString &text) {
@@ -622,16 +621,12 @@ TEST_F(EveryKindOfBox, TextPastedDroppedOrMiddleClickedIsJudgedByTheBoxItLandsIn
              drop(k.dropTarget(), text);
          }},
         {"middle-clicked",
-         [this](const Kind &k, const QString &text) {
-             QApplication::clipboard()->setText(text, QClipboard::Selection);
+         [](const Kind &k, const QString &text) {
              k.open();
-             QWidget *target = k.dropTarget();
-             QTest::mouseClick(target, Qt::MiddleButton, {}, target->rect().center());
+             middleClickText(k.dropTarget(), text);
          }},
     };
     for (const auto &[way, put] : ways) {
-        if (way == std::string("middle-clicked") && !middleClick)
-            continue; // this platform has no selection to paste
         for (const Kind &k : kinds()) {
             SCOPED_TRACE(std::string(way) + " into " + k.name);
             messages.clear();

@@ -4,22 +4,30 @@
 // background until it is opened again. Neither takes the focus: a click on
 // a closed box leaves the focus, shown in the focus colour, where it was,
 // Tab and Enter pass over it, code that focuses it sends the focus on, and
-// what is typed next goes to the box showing the focus.
+// what is typed next goes to the box showing the focus. Closed by any of
+// these, a box takes no text by any route.
 #include "ScreenTest.h"
 #include "platform/ui/Controls.h"
 #include "platform/ui/Form.h"
 #include "platform/ui/MessageBox.h"
 
+#include <QAction>
 #include <QApplication>
+#include <QClipboard>
 #include <QComboBox>
+#include <QContextMenuEvent>
 #include <QDateEdit>
+#include <QGroupBox>
 #include <QLineEdit>
+#include <QMenu>
+#include <QMimeData>
 #include <QPlainTextEdit>
 #include <QTest>
 #include <QVBoxLayout>
 
 #include <functional>
 #include <gtest/gtest.h>
+#include <map>
 
 namespace {
 
@@ -305,3 +313,181 @@ TEST(ClosedBoxes, ABoxLockedWhileItHasTheFocusGivesItOn)
 }
 
 } // namespace
+
+namespace {
+
+// A screen with a box of each kind inside a frame, and an open box beside
+// them that holds the focus while the closed ones are tried.
+class Frame : public ui::Form
+{
+public:
+    Frame()
+    {
+        auto *layout = new QVBoxLayout(this);
+        txtOpen->setParent(this);
+        layout->addWidget(txtOpen);
+        frame->setParent(this);
+        layout->addWidget(frame);
+        auto *inside = new QVBoxLayout(frame);
+        txtAmount->setObjectName(QStringLiteral("txtAmount"));
+        ui::setTag(txtAmount, QStringLiteral("Amount;N;Y"));
+        txtAddress->setObjectName(QStringLiteral("txtAddress"));
+        cboMaker->setObjectName(QStringLiteral("cboMaker"));
+        cboMaker->setEditable(true);
+        for (QWidget *w : std::initializer_list<QWidget *>{txtAmount, txtAddress, cboMaker}) {
+            w->setParent(frame);
+            inside->addWidget(w);
+        }
+    }
+    QLineEdit *txtOpen = new QLineEdit;
+    QGroupBox *frame = new QGroupBox;
+    QLineEdit *txtAmount = new QLineEdit;
+    QPlainTextEdit *txtAddress = new QPlainTextEdit;
+    QComboBox *cboMaker = new QComboBox;
+};
+
+// The part of a box that keys reach (a list's edit part), and the one the
+// pointer reaches (an area's viewport).
+QWidget *keyPartOf(QWidget *box)
+{
+    if (auto *list = qobject_cast<QComboBox *>(box))
+        return list->lineEdit();
+    return box;
+}
+QWidget *pointerPartOf(QWidget *box)
+{
+    if (auto *area = qobject_cast<QPlainTextEdit *>(box))
+        return area->viewport();
+    return keyPartOf(box);
+}
+
+// The actions of the menu a box shows at a right click (none: no menu).
+QList<QAction *> menuOf(QWidget *target)
+{
+    QContextMenuEvent event(QContextMenuEvent::Mouse, target->rect().center(),
+                            target->mapToGlobal(target->rect().center()));
+    QApplication::sendEvent(target, &event);
+    auto *menu = qobject_cast<QMenu *>(QApplication::activePopupWidget());
+    return menu ? menu->actions() : QList<QAction *>{};
+}
+
+} // namespace
+
+// Every way text reaches a box, over every way a screen closes one and every
+// kind of box: locked, read-only, disabled or inside a disabled frame, a box
+// takes nothing by a key (typed into it as it is closed, before the focus
+// has moved on), a paste by key, the middle button, a drop, its menu or an
+// undo or a redo, and nothing is said. The same routes fill the box open.
+TEST(ClosedBoxes, AClosedBoxTakesNothingByAnyRoute)
+{
+    const struct
+    {
+        const char *how;
+        std::function<void(Frame &, QWidget *, bool)> close; // (screen, box, closed?)
+    } closings[] = {
+        {"locked", [](Frame &, QWidget *box, bool on) { ui::setLocked(box, on); }},
+        {"read-only",
+         [](Frame &, QWidget *box, bool on) {
+             if (auto *area = qobject_cast<QPlainTextEdit *>(box))
+                 area->setReadOnly(on);
+             else
+                 qobject_cast<QLineEdit *>(keyPartOf(box))->setReadOnly(on);
+         }},
+        {"disabled", [](Frame &, QWidget *box, bool on) { box->setEnabled(!on); }},
+        {"inside a disabled frame", [](Frame &s, QWidget *, bool on) { s.frame->setEnabled(!on); }},
+    };
+    const auto clipboardHolds = [](const QString &text) { QApplication::clipboard()->setText(text); };
+    const struct
+    {
+        const char *route;
+        std::function<void(QWidget *)> bring; // to the box (keys) or its part the pointer reaches
+    } routes[] = {
+        {"keys",
+         [](QWidget *part) {
+             QTest::keyClicks(part, QStringLiteral("9"));
+             x11Key(part, Qt::Key_Backspace, Qt::NoModifier, "\b");
+             x11Key(part, Qt::Key_Delete, Qt::NoModifier, "\x7f");
+             x11Key(part, Qt::Key_X, Qt::ControlModifier, "\x18");
+         }},
+        {"Ctrl+V",
+         [&](QWidget *part) {
+             clipboardHolds(QStringLiteral("9"));
+             x11Key(part, Qt::Key_V, Qt::ControlModifier, "\x16");
+         }},
+        {"Shift+Insert",
+         [&](QWidget *part) {
+             clipboardHolds(QStringLiteral("9"));
+             x11Key(part, Qt::Key_Insert, Qt::ShiftModifier, "");
+         }},
+        {"Ctrl+Z", [](QWidget *part) { x11Key(part, Qt::Key_Z, Qt::ControlModifier, "\x1a"); }},
+        // (Typed open: a BackSpace undone, so that there is one to redo.)
+        {"Ctrl+Y", [](QWidget *part) { x11Key(part, Qt::Key_Y, Qt::ControlModifier, "\x19"); }},
+        {"middle button", [](QWidget *part) { middleClickText(part, QStringLiteral("9")); }},
+        {"drop", [](QWidget *part) { dropText(part, QStringLiteral("9")); }},
+        {"menu",
+         [&](QWidget *part) {
+             clipboardHolds(QStringLiteral("9"));
+             for (QAction *action : menuOf(part)) {
+                 const QString text = action->text().section(QLatin1Char('\t'), 0, 0).remove('&');
+                 if (text == "Paste" || text == "Undo" || text == "Redo") {
+                     EXPECT_FALSE(action->isEnabled() && action->isVisible()) << text.toStdString();
+                     action->trigger();
+                 }
+             }
+             if (QWidget *menu = QApplication::activePopupWidget())
+                 menu->close();
+             // The screen is active again, as once a menu closes.
+             part->window()->activateWindow();
+             ASSERT_TRUE(QTest::qWaitForWindowActive(part->window()));
+         }},
+    };
+    ui::ScriptedMessages messages;
+    Frame screen;
+    ASSERT_TRUE(showActive(&screen));
+    for (QWidget *box :
+         std::initializer_list<QWidget *>{screen.txtAmount, screen.txtAddress, screen.cboMaker}) {
+        for (const auto &closing : closings) {
+            for (const auto &route : routes) {
+                SCOPED_TRACE(box->objectName().toStdString() + ", " + closing.how + ", " + route.route);
+                // Typed open (it has something to undo), then closed while it
+                // holds the focus.
+                closing.close(screen, box, false);
+                ui::setControlText(box, QString());
+                box->setFocus(Qt::OtherFocusReason);
+                QApplication::processEvents();
+                QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("400"));
+                if (route.route == std::string("Ctrl+Y")) {
+                    x11Key(QApplication::focusWidget(), Qt::Key_Backspace, Qt::NoModifier, "\b");
+                    x11Key(QApplication::focusWidget(), Qt::Key_Z, Qt::ControlModifier, "\x1a");
+                }
+                ASSERT_EQ(ui::controlText(box), QStringLiteral("400"));
+                messages.clear();
+                closing.close(screen, box, true);
+                const bool byKey =
+                    route.route == std::string("keys") || route.route[0] == 'C' || route.route[0] == 'S';
+                route.bring(byKey ? keyPartOf(box) : pointerPartOf(box));
+                QApplication::processEvents();
+                EXPECT_EQ(ui::controlText(box), QStringLiteral("400"));
+                EXPECT_TRUE(messages.texts().isEmpty()) << messages.texts().join('|').toStdString();
+                EXPECT_NE(QApplication::focusWidget(), keyPartOf(box));
+                closing.close(screen, box, false);
+            }
+        }
+    }
+    // Open, the same routes bring the text in (the keys: the digit typed,
+    // then taken away again).
+    const std::map<std::string, QString> intoOpen{
+        {"keys", ""}, {"Ctrl+V", "9"}, {"Shift+Insert", "9"}, {"middle button", "9"}, {"drop", "9"}};
+    for (const auto &[route, takes] : intoOpen) {
+        SCOPED_TRACE(route);
+        screen.txtAmount->clear();
+        screen.txtAmount->setFocus();
+        QApplication::processEvents();
+        for (const auto &r : routes)
+            if (r.route == route)
+                r.bring(screen.txtAmount);
+        QApplication::processEvents();
+        EXPECT_EQ(screen.txtAmount->text(), takes);
+    }
+    EXPECT_TRUE(messages.texts().isEmpty()) << messages.texts().join('|').toStdString();
+}

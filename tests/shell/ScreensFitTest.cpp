@@ -1,6 +1,7 @@
 // Every screen the menus open fits a counter's monitor (1366 x 768), with
 // every button within reach, when it opens and after its main look-up; its
-// boxes that take no input look closed then.
+// boxes that take no input look closed then, and take no text middle-clicked
+// or dropped onto them.
 #include "ShellFixture.h"
 #include "common/ConnectionSettings.h"
 #include "fitness/forms/frmFitCommercial.h"
@@ -178,6 +179,8 @@ TEST_F(ScreensFitTest, EveryScreenOfTheMenuFitsTheCounterMonitor)
         EXPECT_EQ(outOfReach(w).join(", ").toStdString(), "") << item.toStdString() << " on opening";
         EXPECT_EQ(closedBoxesLookingOpen(w).join(", ").toStdString(), "")
             << item.toStdString() << " on opening";
+        EXPECT_EQ(closedBoxesTakingText(w).join(", ").toStdString(), "")
+            << item.toStdString() << " on opening";
         auto *form = qobject_cast<ui::Form *>(w);
         const auto lookUp = lookUps().constFind(item);
         if (form && lookUp != lookUps().constEnd()) {
@@ -190,6 +193,8 @@ TEST_F(ScreensFitTest, EveryScreenOfTheMenuFitsTheCounterMonitor)
             EXPECT_EQ(outOfReach(w).join(", ").toStdString(), "")
                 << item.toStdString() << " after its look-up";
             EXPECT_EQ(closedBoxesLookingOpen(w).join(", ").toStdString(), "")
+                << item.toStdString() << " after its look-up";
+            EXPECT_EQ(closedBoxesTakingText(w).join(", ").toStdString(), "")
                 << item.toStdString() << " after its look-up";
             // What the screen grows into stays within the width it has.
             const int width = w->width();

@@ -9,6 +9,7 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMimeData>
 #include <QPlainTextEdit>
 #include <QRect>
 #include <QScreen>
@@ -25,6 +26,7 @@
 #include <QtTest/qtestspontaneevent.h>
 
 #include "platform/ui/Controls.h"
+#include "platform/ui/Form.h"
 
 #include <algorithm>
 #include <functional>
@@ -213,6 +215,54 @@ inline QStringList closedBoxesLookingOpen(const QWidget *screen)
         }
     }
     return open;
+}
+
+// Text dragged from another program and dropped on the middle of a control.
+inline void dropText(QWidget *target, const QString &text)
+{
+    QMimeData data;
+    data.setText(text);
+    const QPoint at = target->rect().center();
+    QDragEnterEvent enter(at, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(target, &enter);
+    QDropEvent drop(QPointF(at), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(target, &drop);
+}
+
+// Text selected elsewhere, then pasted with the middle button on the middle
+// of a control.
+inline void middleClickText(QWidget *target, const QString &text)
+{
+    ui::setMiddleButtonText(text);
+    QTest::mouseClick(target, Qt::MiddleButton, {}, target->rect().center());
+}
+
+// The shown boxes of a screen that take no input (ui::isClosed) yet take a
+// text middle-clicked or dropped onto them: each is tried with "9", and
+// those whose text changed are named.
+inline QStringList closedBoxesTakingText(QWidget *screen)
+{
+    QStringList took;
+    for (QWidget *w : screen->findChildren<QWidget *>()) {
+        QWidget *part = w;
+        if (auto *list = qobject_cast<QComboBox *>(w))
+            part = list->lineEdit();
+        else if (auto *spin = qobject_cast<QAbstractSpinBox *>(w))
+            part = spin->findChild<QLineEdit *>(QString(), Qt::FindDirectChildrenOnly);
+        else if (auto *area = qobject_cast<QPlainTextEdit *>(w))
+            part = area->viewport();
+        else if (!qobject_cast<QLineEdit *>(w) || qobject_cast<QComboBox *>(w->parentWidget()) ||
+                 qobject_cast<QAbstractSpinBox *>(w->parentWidget()))
+            continue;
+        if (!part || w->window() != screen || !w->isVisibleTo(screen) || !ui::isClosed(w))
+            continue;
+        const QString held = ui::controlText(w);
+        middleClickText(part, QStringLiteral("9"));
+        dropText(part, QStringLiteral("9"));
+        if (ui::controlText(w) != held)
+            took << w->objectName();
+    }
+    return took;
 }
 
 // Whether a shown one-line box has room for the text whole: its text area

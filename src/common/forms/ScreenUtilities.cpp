@@ -127,8 +127,10 @@ QString makeRegnNoFromBox(const QString &series, QLineEdit *numberBox)
 
 bool keepsVehicleInHand(ui::Form *screen, QLineEdit *series, QLineEdit *number, const QString &inHand)
 {
-    if (inHand.isEmpty() || rt::val(number->text()) == 0 ||
-        screen->shouldLookUp(inHand, makeRegnNo(series->text().trimmed(), number->text())))
+    // A number of nought is no vehicle: the look-up refuses it.
+    if (rt::val(number->text()) == 0 ||
+        screen->lookUpRule(inHand, makeRegnNo(series->text().trimmed(), number->text())) ==
+            ui::Form::LookUpRule::LookUp)
         return false;
     series->setText(inHand.left(6).trimmed());
     number->setText(inHand.right(4));

@@ -48,9 +48,10 @@ QString makeRegnNo(const QString &series, const QString &number);
 // The same from a number box, whose text gets its leading zeros in place.
 QString makeRegnNoFromBox(const QString &series, QLineEdit *numberBox);
 // Leaving the number boxes of a screen that holds vehicle inHand (empty:
-// none yet): true when the screen keeps it, because the boxes name it still
-// or the user would rather keep what he typed for it than look another up;
-// the boxes then show it again. False when the boxes' number is to be looked up.
+// none yet), by the forms layer's one look-up rule (ui::Form::lookUpRule):
+// true when the screen keeps it, because the boxes name it still or the user
+// would rather keep what he typed for it than look another up; the boxes
+// then show it again. False when the boxes' number is to be looked up.
 bool keepsVehicleInHand(ui::Form *screen, QLineEdit *series, QLineEdit *number, const QString &inHand);
 
 // The key groups of the screens (see ui::Form::addKeyGroup): a vehicle's

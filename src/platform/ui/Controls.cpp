@@ -136,6 +136,14 @@ const MaskRule *maskRule(QChar sign)
     return nullptr;
 }
 
+// A box or a list: the controls that take the focus to take input.
+bool isBoxOrList(const QWidget *control)
+{
+    return qobject_cast<const QLineEdit *>(control) || qobject_cast<const QComboBox *>(control) ||
+           qobject_cast<const QTextEdit *>(control) || qobject_cast<const QPlainTextEdit *>(control) ||
+           qobject_cast<const QAbstractSpinBox *>(control);
+}
+
 } // namespace
 
 void captionFollows(QWidget *caption, QWidget *control)
@@ -200,11 +208,17 @@ void setLocked(QWidget *control, bool locked)
 
 bool isClosedToFocus(const QWidget *control)
 {
-    const bool box = qobject_cast<const QLineEdit *>(control) || qobject_cast<const QComboBox *>(control) ||
-                     qobject_cast<const QTextEdit *>(control) ||
-                     qobject_cast<const QPlainTextEdit *>(control) ||
-                     qobject_cast<const QAbstractSpinBox *>(control);
-    return box && isLocked(control);
+    return isBoxOrList(control) && isClosed(control);
+}
+
+bool isClosed(const QWidget *control)
+{
+    if (!control || !control->isEnabled() || isLocked(control))
+        return true;
+    const QWidget *owner = control->parentWidget();
+    if (const auto *combo = qobject_cast<const QComboBox *>(owner); combo && combo->lineEdit() == control)
+        return isLocked(combo);
+    return qobject_cast<const QAbstractSpinBox *>(owner) && isLocked(owner);
 }
 
 void followLockWithFocus(QWidget *control)
@@ -215,7 +229,9 @@ void followLockWithFocus(QWidget *control)
         part = combo->lineEdit();
     else if (qobject_cast<QAbstractSpinBox *>(control))
         part = control->findChild<QLineEdit *>(QString(), Qt::FindDirectChildrenOnly);
-    const bool closed = isClosedToFocus(control);
+    // A lock, not a disabled state: enabled again, a box takes the focus by
+    // the platform's own rule.
+    const bool closed = isBoxOrList(control) && isLocked(control);
     for (QWidget *w : {control, part}) {
         if (!w)
             continue;

@@ -33,8 +33,15 @@ void setLocked(QWidget *control, bool locked);
 // up its focus policy (no click and no Tab reaches it), and gets it back when
 // it is opened again. Other controls keep theirs.
 void followLockWithFocus(QWidget *control);
-// Whether the control is a box or a list that is locked, and so takes no focus.
+// Whether the control is a box or a list that is closed (see isClosed), and
+// so never holds the focus: a locked one gives up its focus policy, a
+// disabled one the platform passes over itself.
 bool isClosedToFocus(const QWidget *control);
+// Closed: the control takes no input by any route (a key, a paste, the
+// middle button, a drop, its menu, an undo): it is locked or read-only, or
+// disabled itself or by a frame around it. The edit part of a list or a spin
+// box is closed with its control. The one test the forms layer asks.
+bool isClosed(const QWidget *control);
 // Gives a box the plain colour of its lock state again, unless it shows
 // another colour now (the focus or the error colour).
 void showLockState(QWidget *control);

@@ -12,8 +12,11 @@
 
 #include <QAbstractButton>
 class QComboBox;
+class QContextMenuEvent;
+class QDropEvent;
 class QKeyEvent;
 class QLineEdit;
+class QMouseEvent;
 class QPlainTextEdit;
 
 namespace ui {
@@ -66,6 +69,12 @@ constexpr int kKeyApostrophe = 39;
 //   masked box counts the places its mask leaves to fill, takes typing over
 //   a selection and after BackSpace, and takes a whole date pasted at its
 //   start in any form a date is read in, shown as its mask shows dates;
+// - a box the screen closed (locked, read-only, disabled, or inside a
+//   disabled frame: ui::isClosed) takes nothing by any route: a key, a
+//   paste by key or by its menu, the middle button, a drop, an undo or a
+//   redo. Every route comes in through one path (textArrives), with that
+//   check at its door; what the box would take by its own editing passes
+//   the same door. A closed box never holds the focus either;
 // - editing keys are the control's own, never characters for a key
 //   handler: Delete, the Ctrl keys (copy, cut, undo, redo: Ctrl+Y and
 //   Ctrl+Shift+Z alike) and Shift+Delete or Ctrl+Insert work in every box
@@ -141,9 +150,19 @@ public:
     // item back in the list, quietly, and keeps what was typed.
     bool mayShowAnotherItem(QComboBox *list, int &shown);
     // Whether leaving a key box that names `typed` should look it up, when
-    // the screen holds `inHand` (empty: nothing yet): never for the one in
-    // hand, whose typed edits stay; for another, as mayLookUpInstead.
+    // the screen holds `inHand` (empty: nothing yet): lookUpRule answering
+    // LookUp.
     bool shouldLookUp(const QString &inHand, const QString &typed);
+    // The one look-up rule of every key box and every way a screen reloads,
+    // the screen holding `inHand` (empty: nothing yet) while its boxes or
+    // list name `shown`. Nothing in hand: LookUp. The same key: SameKey, no
+    // look-up (every value typed for it stays). Another key: the user is
+    // asked first when typed values would be lost; Yes answers LookUp (the
+    // caller's look-up replaces what it loads; a key group's also empties
+    // the boxes typed for the record it replaces), No answers KeptInHand
+    // (the caller names the record in hand again in its boxes).
+    enum class LookUpRule { LookUp, SameKey, KeptInHand };
+    LookUpRule lookUpRule(const QString &inHand, const QString &shown);
     // Key groups: the boxes naming the record a screen looks up and then
     // saves, decides or prints (a vehicle's series and number, a receipt, a
     // chassis); they become key boxes. shownKey composes the key the boxes
@@ -316,6 +335,27 @@ private:
     // A box locked while it has the focus gives it on.
     void passOnFromClosedFocus(QWidget *box);
     QWidget *nextFocusTarget(bool forward) const;
+    // ---- Text arriving in a box (FormText.cpp)
+    // The ways text reaches a box: a key typed (or what the box does by
+    // itself with one), a paste by key or by its menu, the middle button, a
+    // drop (and a drag over the box before it), an undo or a redo.
+    enum class TextRoute { Key, Paste, MenuPaste, MiddleButton, DragOver, Drop, Undo, Redo };
+    // The one path every way text reaches a box goes through. At its door, a
+    // box the screen closed (see ui::isClosed) takes nothing, whatever the
+    // route: false. Otherwise a key or a drag goes on (true), a text pasted,
+    // middle-clicked or dropped goes in as the box judges it, whole or not
+    // at all (at: the point it lands on, else over the box's selection; true
+    // when it went in), and an undo or a redo brings back what the box held
+    // (true).
+    bool textArrives(QWidget *box, TextRoute route, const QString &text = {},
+                     std::optional<QPoint> at = std::nullopt);
+    // The events that bring text, handled at the box they reach: true when
+    // the event is used up.
+    bool middleButtonReleased(QObject *watched, QMouseEvent *event);
+    bool textDragged(QObject *watched, QDropEvent *event);
+    bool contextMenuAsked(QObject *watched, QContextMenuEvent *event);
+    // The filter of the text a box takes by its own editing (see FormText.cpp).
+    class InputGuard;
     void guardTextInput();
     void guardTextInput(QWidget *control);
     void trackTypedEdits(QWidget *control);
@@ -323,14 +363,13 @@ private:
     // What of a text pasted over the characters start..end of a box goes
     // in; none, after saying why, when it cannot go in whole.
     std::optional<QString> insertion(QLineEdit *edit, const QString &text, int start, int end);
-    void pasteFromClipboard(QWidget *receiver);
     // Pastes into a text area through the key handlers, as into a box, at
     // the cursor given (over its selection).
     void pasteIntoArea(QPlainTextEdit *area, const QString &text, QTextCursor cursor);
-    // Puts text pasted, dropped or middle-clicked into the box it lands in,
-    // judged by that box as a paste: over the box's selection, or at the
-    // point given (in the box's own or its viewport's coordinates). False
-    // when nothing went in.
+    // Behind the door of textArrives: puts text pasted, dropped or
+    // middle-clicked into the box it lands in, judged by that box as a
+    // paste: over the box's selection, or at the point given (in the box's
+    // own or its viewport's coordinates). False when nothing went in.
     bool putText(QWidget *box, const QString &text, std::optional<QPoint> at = std::nullopt);
     // What of a text pasted over the places start..end of a masked box goes
     // in, shaped as the mask shows it; none, after saying why, when it
@@ -339,12 +378,13 @@ private:
     // The message that refuses a paste too long for a box that takes at
     // most `most` characters, `held` of its own staying beside it.
     static QString tooLongMessage(const QWidget *control, int most, qsizetype pasted, qsizetype held);
+    // A box's own menu, its Paste, Undo and Redo going through textArrives.
     bool showContextMenu(QLineEdit *edit, const QPoint &where);
     bool showContextMenu(QPlainTextEdit *area, const QPoint &where);
-    // Undoes or redoes the box's last edit, the text brought back taken as it
-    // is (a line box, a list's edit part or a text area); false for a control
-    // that has none.
-    bool undoOrRedo(QWidget *box, bool redo);
+    // Behind the door of textArrives: undoes or redoes the box's last edit,
+    // the text brought back taken as it is (a line box, a list's edit part
+    // or a text area).
+    void undoOrRedo(QWidget *box, bool redo);
     // Refuses a key typed into a box that holds its most already (a masked
     // box: with no place left after the caret, or none that takes it).
     bool refuseIfFull(QWidget *receiver, int code);
@@ -458,6 +498,14 @@ QString characterName(QChar c);
 // Sends Tab to the screen of the focused control: the focus moves on once
 // the current key has been handled.
 void sendTab();
+
+// The text the middle button pastes: the platform's selection. On a
+// platform without one (the offscreen platform, Windows) the layer keeps a
+// stand-in, empty until code gives it a text: the middle button then pastes
+// that, through the same path as on X11.
+QString middleButtonText();
+// Makes a text what the middle button pastes, as selecting it does on X11.
+void setMiddleButtonText(const QString &text);
 
 // The focus colour (0xBBGGRR) is read from a process-wide value the shell owns.
 void setFocusColorSource(const long *bgr);

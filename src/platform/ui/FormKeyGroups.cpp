@@ -1,4 +1,6 @@
-// The forms layer: the key boxes of a screen and the record they name.
+// The forms layer: the key boxes of a screen and the record they name, and
+// the one rule of every look-up and reload: the same key, no look-up;
+// another key, ask before typed values are lost.
 #include "platform/ui/Controls.h"
 #include "platform/ui/Form.h"
 #include "platform/ui/MessageBox.h"
@@ -85,26 +87,43 @@ QString Form::pressWaitsForLookUp(const QString &key)
         .arg(key.simplified());
 }
 
+Form::LookUpRule Form::lookUpRule(const QString &inHand, const QString &shown)
+{
+    // Nothing in hand: nothing of a record to lose (what a save left on the
+    // screen was saved).
+    if (inHand.isEmpty())
+        return LookUpRule::LookUp;
+    // The record on the screen: nothing to look up, every value typed for it stays.
+    if (shown == inHand)
+        return LookUpRule::SameKey;
+    return mayLookUpInstead(inHand, shown) ? LookUpRule::LookUp : LookUpRule::KeptInHand;
+}
+
+bool Form::shouldLookUp(const QString &inHand, const QString &typed)
+{
+    return lookUpRule(inHand, typed) == LookUpRule::LookUp;
+}
+
 bool Form::mayLookUpShownKey(int group)
 {
     KeyGroup &keys = m_keyGroups[group];
-    const QString shown = keys.shownKey();
-    // Nothing loaded: nothing of a record to lose (what a save left on the
-    // screen was saved).
-    if (keys.loaded.isEmpty())
+    switch (lookUpRule(keys.loaded, keys.shownKey())) {
+    case LookUpRule::LookUp:
+        // What he agreed to lose of the record on the screen is not kept out
+        // of sight (nothing loaded: what was typed before the look-up stays).
+        if (!keys.loaded.isEmpty())
+            discardTypedEdits();
         return true;
-    // The record on the screen: nothing to look up, every value typed for it stays.
-    if (shown == keys.loaded)
+    case LookUpRule::SameKey:
         return false;
-    if (!mayLookUpInstead(keys.loaded, shown)) {
+    case LookUpRule::KeptInHand:
         // What he keeps is the record on the screen: the boxes name it again.
         for (qsizetype i = 0; i < keys.boxes.size() && i < keys.loadedTexts.size(); ++i)
             if (keys.boxes.at(i))
                 putBack(keys.boxes.at(i), keys.loadedTexts.at(i));
         return false;
     }
-    discardTypedEdits();
-    return true;
+    return false;
 }
 
 QString Form::loadedKey(int group) const
@@ -148,7 +167,7 @@ bool Form::actsOnShownKeys()
             continue;
         QWidget *lookUp = keys.lookUpBox;
         const auto focusOn = [](QWidget *box) {
-            if (box->isVisible() && box->isEnabled()) {
+            if (box->isVisible() && !isClosed(box)) {
                 box->setFocus(Qt::OtherFocusReason);
                 selectWholeText(box);
             }

@@ -650,7 +650,6 @@ void frmOwnDet::hideExtraTabs()
 void frmOwnDet::clearForm()
 {
     Main::clearControls(this);
-    m_loadedReceipt.clear();
     keyCleared(m_receiptKeys);
     keyCleared(m_vehicleKeys);
     lblCaution->clear();
@@ -756,7 +755,10 @@ void frmOwnDet::bindHandlers()
     setKeyFilter(reportRto, rtoKeys);
     setKeyFilter(box(QStringLiteral("txtOTHrtoName")), rtoKeys);
 
-    setValidateHandler(cboRcptNo, [this] { return cboRcptNo_Validate(); });
+    // Another receipt replaces the transaction on the screen only when the
+    // user agrees to lose what was typed for it; the receipt on the screen
+    // is not looked up again.
+    setValidateHandler(cboRcptNo, keyLookUp(m_receiptKeys, [this] { return cboRcptNo_Validate(); }));
     on(cboTransaction, &QComboBox::currentIndexChanged, [this] {
         // Another transaction of the receipt replaces the one on the screen
         // only when the user agrees to lose what was typed for it.

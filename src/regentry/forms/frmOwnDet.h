@@ -102,9 +102,6 @@ public:
     bool blnFirstEntry = false;
     bool blnTransAccepted = false;
     bool blnRcptApprovable = false;
-    // The receipt whose transactions are on the screen: leaving its box
-    // again without changing it keeps what was typed since.
-    QString m_loadedReceipt;
     // The key groups of the receipt box and of the number boxes: the loaded
     // key of the latter is the registration number looked up and shown.
     int m_receiptKeys = 0;
@@ -160,6 +157,9 @@ public:
     int findReceiptPosition(const QString &strRcptNo) const;
 
     // Handlers run by code as by the user.
+    // Looks up the receipt the box names, whatever the screen holds; leaving
+    // the box runs it through the key group's rule (the same receipt is not
+    // looked up again, another only once the user agrees to lose his work).
     bool cboRcptNo_Validate();
     // The receipt number the receipt box shows (what stands before a "-").
     QString typedReceipt() const;

@@ -81,16 +81,6 @@ bool frmOwnDet::cboRcptNo_Validate()
         blnRcptApprovable = true;
     blnTransAccepted = true;
     const QString receipt = typedReceipt();
-    if (!receipt.isEmpty() && receipt == m_loadedReceipt && cboTransaction->currentIndex() >= 0)
-        return blnTransAccepted;
-    // Another receipt replaces the transaction on the screen only when the
-    // user agrees to lose what was typed for it.
-    if (!m_loadedReceipt.isEmpty() && cboTransaction->currentIndex() >= 0 &&
-        !mayLookUpInstead(QStringLiteral("receipt ") + m_loadedReceipt,
-                          QStringLiteral("receipt ") + receipt)) {
-        cboRcptNo->setEditText(m_loadedReceipt);
-        return blnTransAccepted;
-    }
     clearForm();
     cboRcptNo->setEditText(receipt);
     if (receipt.isEmpty()) {
@@ -196,7 +186,6 @@ bool frmOwnDet::cboRcptNo_Validate()
     }
     if (cboTransaction->currentIndex() < 0)
         cboTransaction->setCurrentIndex(0);
-    m_loadedReceipt = receipt;
     keyLoaded(m_receiptKeys);
     return blnTransAccepted;
 }
