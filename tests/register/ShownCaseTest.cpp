@@ -14,6 +14,7 @@
 #include "TestDatabase.h"
 #include "fitness/clsFitness.h"
 #include "register/clsRegistration.h"
+#include "register/postreg/OlderEntries.h"
 #include "register/postreg/clsHypth.h"
 #include "register/queue/BacklogText.h"
 #include "register/queue/PendingText.h"
@@ -47,13 +48,13 @@ QStringList storedEntry(const QString &receipt, int purCd)
 // Every row of every table but those of one table, and of the statistics
 // the database engine keeps for itself (a connection that closes may refresh
 // them).
-QString everyRowBut(const QString &table)
+QString everyRowBut(const QStringList &tables)
 {
     QString kept;
     bool skipping = false;
     for (const QString &line : TestDatabase::everyRow().split(QLatin1Char('\n'))) {
         if (!line.endsWith(QLatin1Char('|')))
-            skipping = line == table || line.startsWith(QLatin1String("sqlite_stat"));
+            skipping = tables.contains(line) || line.startsWith(QLatin1String("sqlite_stat"));
         if (!skipping)
             kept += line + QLatin1Char('\n');
     }
@@ -450,7 +451,9 @@ TEST_F(ShownCaseTest, ApprovingAndDisapprovingOneCaseAtOnceLeavesExactlyOneDecis
         SCOPED_TRACE(w.kind);
         const QString key = enteredCase(w);
         ASSERT_FALSE(key.isEmpty());
-        const QString before = everyRowBut(QStringLiteral("VERIFY_DTLS"));
+        const QString before = everyRowBut({QStringLiteral("VERIFY_DTLS")});
+        const QString beforeApplied =
+            everyRowBut({"VERIFY_DTLS", "TEMP_APROVE", "HYPTH", "HYPTH_PAST", "DUP_CERTIFICATE"});
         // A backlog entry waits under its number, the worker's receipt too.
         const QString receipt = w.purCd == 999 ? w.number : key;
         gCnn.close(); // the workers are the only users of the file
@@ -477,7 +480,16 @@ TEST_F(ShownCaseTest, ApprovingAndDisapprovingOneCaseAtOnceLeavesExactlyOneDecis
             EXPECT_EQ(decided, "N|NO PROOF|OFFICER2");
             EXPECT_TRUE(answers[0].contains("was disapproved by OFFICER2 on 15-Jun-2024 (\"NO PROOF\")"))
                 << answers[0].toStdString();
-            EXPECT_TRUE(everyRowBut(QStringLiteral("VERIFY_DTLS")) == before);
+            if (OlderEntries::appliesAtEntry(w.purCd) && OlderEntries::holds(receipt, w.purCd, w.number)) {
+                ADD_FAILURE() << "the disapproval left what the entry applied";
+            } else if (QString(QLatin1String(w.kind)).endsWith(QLatin1String("(one step)"))) {
+                // What the entry applied is taken back and its values kept
+                // as the entry to correct: the rest stands as before.
+                const QStringList applied{"VERIFY_DTLS", "TEMP_APROVE", "HYPTH", "HYPTH_PAST", "DUP_CERTIFICATE"};
+                EXPECT_TRUE(everyRowBut(applied) == beforeApplied);
+            } else {
+                EXPECT_TRUE(everyRowBut({QStringLiteral("VERIFY_DTLS")}) == before);
+            }
         }
     }
 }

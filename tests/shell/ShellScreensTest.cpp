@@ -502,7 +502,7 @@ TEST_F(ShellTest, ARefusedReopeningIsToldAndOnlyAClosedCounterIsReopened)
     screen.txtReason->setFocus();
     QTest::keyClicks(screen.txtReason, QString(200, 'R') + "S");
     EXPECT_EQ(screen.txtReason->toPlainText(), QString(200, 'R'));
-    EXPECT_TRUE(messages.lastText().startsWith("The reason takes at most 200 characters"))
+    EXPECT_TRUE(messages.lastText().startsWith("Reason For Opening The Account Again. takes at most 200 characters"))
         << messages.lastText().toStdString();
 
     // A longer reason put there all the same: the writer refuses, the screen tells why and keeps it.
