@@ -158,8 +158,9 @@ public:
     // list name `shown`. Nothing in hand: LookUp. The same key: SameKey, no
     // look-up (every value typed for it stays). Another key: the user is
     // asked first when typed values would be lost; Yes answers LookUp (the
-    // caller's look-up replaces what it loads; a key group's also empties
-    // the boxes typed for the record it replaces), No answers KeptInHand
+    // caller's look-up replaces what it loads; a key group's look-up and a
+    // list's other item also empty the boxes typed for the record they
+    // replace), No answers KeptInHand
     // (the caller names the record in hand again in its boxes).
     enum class LookUpRule { LookUp, SameKey, KeptInHand };
     LookUpRule lookUpRule(const QString &inHand, const QString &shown);
