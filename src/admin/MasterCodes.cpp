@@ -136,6 +136,17 @@ QString codeName(db::Connection &connection, const Master &m, const QVariant &co
     return name;
 }
 
+// Whether the office has the table with the column (an office brought
+// forward from an older schema may lack either). Only names the office
+// itself holds reach the SQL built from them.
+bool hasColumn(db::Connection &connection, const QString &table, const QString &column)
+{
+    return connection.tableExists(table) &&
+           connection.query(QStringLiteral("SELECT * FROM %1 WHERE 1 = 0").arg(table))
+               .fieldNames()
+               .contains(column, Qt::CaseInsensitive);
+}
+
 } // namespace
 
 QString codeColumn(const QString &table)
@@ -152,10 +163,7 @@ QList<Use> usesOf(db::Connection &connection, const QString &table, const QVaria
         return uses;
     for (const Place &p : m->places) {
         // An office brought forward from an older schema may lack a table or a column.
-        if (!connection.tableExists(QLatin1String(p.table)) ||
-            !connection.query(QStringLiteral("SELECT * FROM %1 WHERE 1 = 0").arg(QLatin1String(p.table)))
-                 .fieldNames()
-                 .contains(QLatin1String(p.column), Qt::CaseInsensitive))
+        if (!hasColumn(connection, QLatin1String(p.table), QLatin1String(p.column)))
             continue;
         const db::Recordset rs =
             p.codeList ? connection.query(QStringLiteral("SELECT COUNT(*) AS USES FROM %1 WHERE %2 LIKE ?")
@@ -196,6 +204,8 @@ QString changeRefusal(db::Connection &connection, const QString &table, const QV
 QString duplicateRefusal(db::Connection &connection, const QString &table, const QString &column,
                          const QVariant &newCode)
 {
+    if (!hasColumn(connection, table, column))
+        return QStringLiteral("%1 has no column %2. Nothing was saved.").arg(table.toUpper(), column);
     const db::Recordset rs = connection.query(
         QStringLiteral("SELECT * FROM %1 WHERE %2 = ?").arg(table.toUpper(), column), {newCode});
     if (rs.eof())
