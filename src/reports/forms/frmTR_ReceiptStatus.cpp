@@ -227,9 +227,12 @@ void frmTR_ReceiptStatus::showReceiptStatus()
     // Tax paid at another office is read under its key here, unless the
     // number is a receipt of this office.
     QString number = txtRcptNo->text();
+    db::Recordset lines = objCheck.checkAllFee(number);
     const OtherOfficeReceipt::Recorded elsewhere = OtherOfficeReceipt::byNumber(number);
-    if (!elsewhere.key.isEmpty() && !elsewhere.isOwnNumber() && objCheck.checkAllFee(number).eof())
+    if (!elsewhere.key.isEmpty() && !elsewhere.isOwnNumber() && lines.eof()) {
         number = elsewhere.key;
+        lines = objCheck.checkAllFee(number);
+    }
     m_regnNo.clear();
     m_newRegnFitness = false;
     lblRegnNo->clear();
@@ -241,7 +244,6 @@ void frmTR_ReceiptStatus::showReceiptStatus()
     dispose->lstRcptReject->clear();
     dispose->lstRcptNotReject->clear();
 
-    db::Recordset lines = objCheck.checkAllFee(number);
     // The receipt's cancelled lines stand below its lines, each saying when,
     // by whom and why it was cancelled.
     db::Recordset cancelled = objCheck.checkAllCancelled(number);
