@@ -3,6 +3,7 @@
 #include "common/Main.h"
 #include "common/globals.h"
 #include "printing/Printouts.h"
+#include "printing/TaxReceipt.h"
 #include "register/clsRegistration.h"
 #include "register/fees/clsRegistrationFees.h"
 #include "register/postreg/clsHypth.h"
@@ -29,7 +30,6 @@ constexpr int kNewRegistration = 19;
 constexpr int kProvisional = 15;
 constexpr int kProvisionalTax = 17;
 constexpr int kTaxClearance = 58;
-constexpr int kClearanceFee = 99;
 const QString kWrongCode = QStringLiteral("Wrong Code");
 
 // A refusal the operator is told about; nothing is printed or recorded.
@@ -354,21 +354,10 @@ void fillCertificate(report::Report &rc, const Values &v, const QString &regnNo,
         {kTaxClearance, regnNo.trimmed(), kTaxClearance, regnNo.trimmed()});
     if (!clearance.eof()) {
         const QString tcr = clearance.text(QStringLiteral("TCR_NO"));
-        double total = 0;
-        if (!tcr.isEmpty()) {
-            auto sum = [&tcr](const QString &sql) {
-                const db::Recordset rs = gCnn.query(sql, {tcr});
-                return rs.eof() ? 0.0 : rs.field(0).toDouble();
-            };
-            total =
-                sum(QStringLiteral("SELECT SUM(CASH_AMT) FROM RD_TAXPAID WHERE RECP_NO = ?")) +
-                sum(QStringLiteral("SELECT SUM(CASH_AMT) FROM ARD_TAXPAID WHERE RECP_NO = ?")) +
-                gCnn.query(QStringLiteral("SELECT SUM(FEES) FROM ACCOUNT WHERE PUR_CD = ? AND RECP_NO = ?"),
-                           {kClearanceFee, tcr})
-                    .field(0)
-                    .toDouble();
-        }
-        taxTotal = wholeText(total);
+        // What the cited receipt took for its tax, as its tax receipt totals
+        // it, whether paid in cash or by drafts and cheques: the cash column
+        // holds only the cash beside an instrument.
+        taxTotal = QString::number(tcr.isEmpty() ? 0 : taxReceiptTotal(tcr).value_or(0));
         taxRcpt = tcr.isEmpty() ? QStringLiteral("NA") : tcr;
         taxDate = dateText(clearance, QStringLiteral("ISS_DT"));
     } else if (!v.taxAmount.isEmpty()) {

@@ -4,6 +4,7 @@
 #include "common/PrintTexts.h"
 #include "common/globals.h"
 #include "printing/Printouts.h"
+#include "register/vehicle/TaxPaidUpTo.h"
 #include "taxengine/ClsTaxSlab.h"
 
 #include "platform/report/Report.h"
@@ -143,7 +144,11 @@ std::optional<Print::TaxReceiptDetails> gather(const QString &strRcptNo, const Q
     }
     if (road.present) {
         d.strTaxFrom = rt::formatDate(taxFrom);
-        d.strTaxUpto = lifeTime ? kLifeTime : rt::formatDate(taxUpto);
+        // A one-time tax is stored with thirty days from its start: the
+        // receipt names the end of its term, as every reader of the tax paid
+        // reads it.
+        const QDate term = lifeTime ? QDate() : TaxPaidUpTo::ofReceipt(strRcptNo);
+        d.strTaxUpto = lifeTime ? kLifeTime : rt::formatDate(term.isValid() ? term : taxUpto);
     }
     d.strRoadTax = road.amountText();
     d.strRoadTaxPenalty = road.penaltyText();
@@ -185,6 +190,22 @@ bool printTaxRcpt(const QString &strRcptNo, const QString &strRemark, bool blnDu
 
 namespace Print {
 
+qint64 totalOf(const TaxReceiptDetails &d)
+{
+    double sum = 0;
+    for (const QString *amount : {&d.strRoadTax, &d.strRoadTaxPenalty, &d.strAddlTax, &d.strAddlTaxPenalty,
+                                  &d.strSpecialTax, &d.strSpecialTaxPenalty, &d.strDealerTax,
+                                  &d.strDealerTaxPenalty, &d.strServiceFee, &d.strSpecialFee})
+        sum += rt::val(*amount);
+    return rt::roundHalfEven(sum);
+}
+
+std::optional<qint64> taxReceiptTotal(const QString &strRcptNo)
+{
+    const std::optional<TaxReceiptDetails> details = gather(strRcptNo, QString(), false);
+    return details ? std::optional<qint64>(totalOf(*details)) : std::nullopt;
+}
+
 bool printTaxRcptDtls(const TaxReceiptDetails &d)
 {
     return runPrintout([&d] {
@@ -220,13 +241,7 @@ bool printTaxRcptDtls(const TaxReceiptDetails &d)
         set("lblSpecialFee",
             rt::val(d.strSpecialFee) > 0 ? d.strSpecialFee + QStringLiteral(" (as Special Fee)") : QString());
 
-        double sum = 0;
-        for (const QString *amount :
-             {&d.strRoadTax, &d.strRoadTaxPenalty, &d.strAddlTax, &d.strAddlTaxPenalty, &d.strSpecialTax,
-              &d.strSpecialTaxPenalty, &d.strDealerTax, &d.strDealerTaxPenalty, &d.strServiceFee,
-              &d.strSpecialFee})
-            sum += rt::val(*amount);
-        const qint64 total = rt::roundHalfEven(sum);
+        const qint64 total = totalOf(d);
         set("lblTotAmt", blanks(29) + QString::number(total) + QStringLiteral("/-\r\n(in words) ") +
                              Main::amountInWords(double(total)).trimmed() + QStringLiteral(" Only"));
 

@@ -2,6 +2,8 @@
 
 #include <QString>
 
+#include <optional>
+
 namespace PrintPmt {
 
 // Prints the tax receipt of a receipt number of the tax ledger: its road,
@@ -45,6 +47,16 @@ struct TaxReceiptDetails
     // Printed again as the duplicate tax card: the job and its file are named so.
     bool blnDuplicate = false;
 };
+
+// What a tax receipt totals: its amounts and penalties, with the service and
+// special fee taken on it, in whole rupees (halves to the even rupee).
+qint64 totalOf(const TaxReceiptDetails &details);
+
+// What the receipt of that number took for its tax, however it was paid, as
+// its printed receipt totals it: every line and fine of every tax purpose
+// and the fees on it, each stored line once. No value when the ledger holds
+// nothing under the number.
+std::optional<qint64> taxReceiptTotal(const QString &strRcptNo);
 
 // Fills the tax receipt layout (rptTaxRcptPrint) and prints it straight to
 // the default printer. The chassis mark follows gblnTaxRcptUnverified. False

@@ -462,6 +462,16 @@ TEST_F(NewVehicleFeeTest, TheLateFineFollowsThePurchaseDateAndTheOwnership)
                    "VALUES (19, 1, 9999, 'ALL', NULL, 250)");
     bringUpTheCar(QStringLiteral("08-Jun-2024"));
     EXPECT_EQ(fine0(), "00") << "seven days: within the week's grace";
+    // The grace is a new vehicle's: the same date judged under another type
+    // is fined, and under the new type again is not.
+    for (const auto &[type, fine] : {std::pair{'D', "250"}, {'N', "00"}}) {
+        for (int i = 0; i < screen->cboRegnType->count(); ++i)
+            if (screen->cboRegnType->itemText(i).startsWith(QLatin1Char(type)))
+                screen->cboRegnType->setCurrentIndex(i);
+        ASSERT_TRUE(screen->cboRegnType->currentText().startsWith(QLatin1Char(type)));
+        EXPECT_EQ(fine0(), fine) << type;
+        EXPECT_EQ(screen->txtGrTot->text(), type == 'D' ? "1150" : "900");
+    }
     screen->txtDtPurchase->setText(QStringLiteral("07-Jun-2024"));
     ASSERT_TRUE(screen->validateControl(screen->txtDtPurchase));
     EXPECT_EQ(fine0(), "250");

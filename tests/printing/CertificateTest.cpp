@@ -4,7 +4,9 @@
 #include "printing/CertificateItems.h"
 #include "printing/Certificates.h"
 #include "printing/EndorsementSlips.h"
+#include "printing/TaxReceipt.h"
 #include "register/clsRegistration.h"
+#include "register/vehicle/TaxPaidUpTo.h"
 
 #include "platform/runtime/Clock.h"
 #include "platform/runtime/Dates.h"
@@ -302,6 +304,72 @@ TEST_F(CertificateTest, TheParticularsGiveTheTaxPaidForItsTerm)
                      .isEmpty());
     ASSERT_FALSE(print("KA01MA4501", "P4501", 53, "Particular", "of RC").isEmpty());
     EXPECT_EQ(caption("lblTaxPaidUpto"), "14-Jun-2039");
+}
+
+// The certificate's tax sentence cites the receipt of the vehicle's latest
+// clearance with what that receipt took for its tax, and the receipt printed
+// again as the duplicate tax card totals the same and names the end of the
+// term every reader of the tax paid reads: DT1001, the cab's year paid by a
+// draft and a cheque with its fine and the service fee; R2101, the taxi's
+// one-time tax of 20-May-2019, paid for fifteen years.
+TEST_F(CertificateTest, TheCertificateAndTheTaxCardStateWhatTheCitedReceiptTook)
+{
+    const struct
+    {
+        const char *regn;
+        const char *receipt;
+        const char *term; // by hand; empty: the stored period
+    } cases[] = {{"KA01TX2003", "DT1001", ""}, {"KA01MC2101", "R2101", "20-May-2019 19-May-2034"}};
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.receipt);
+        const QString receipt = QLatin1String(c.receipt);
+        // What the receipt took, from its stored rows: each tax line with its
+        // fine, and the fees taken on it.
+        const QVariantList three{receipt, receipt, receipt};
+        const qint64 took =
+            scalar(
+                "SELECT (SELECT COALESCE(SUM(TAX_AMT + COALESCE(FINE, 0)), 0) FROM RD_TAX WHERE RECP_NO = ?) "
+                "+ (SELECT COALESCE(SUM(TAX_AMT + COALESCE(FINE, 0)), 0) FROM ARD_TAX WHERE RECP_NO = ?) + "
+                "(SELECT COALESCE(SUM(FEES), 0) FROM ACCOUNT WHERE RECP_NO = ?)",
+                three)
+                .toLongLong();
+        ASSERT_GT(took, 0);
+        ASSERT_EQ(scalar("SELECT TCR_NO FROM TAX_CLEAR WHERE REGN_NO = ? ORDER BY ISS_DT DESC", {c.regn})
+                      .toString(),
+                  receipt);
+        // Paid by instruments: its cash part is no part of what it took.
+        if (receipt == QLatin1String("DT1001")) {
+            ASSERT_LT(scalar("SELECT COALESCE(SUM(CASH_AMT), 0) FROM RD_TAXPAID WHERE RECP_NO = ?", {receipt})
+                          .toLongLong(),
+                      took);
+        }
+        ASSERT_FALSE(print(c.regn, "X9999", 29, "Duplicate RC").isEmpty())
+            << messages.texts().join('|').toStdString();
+        EXPECT_TRUE(caption("lblCopyForward")
+                        .startsWith(QStringLiteral("Tax, Adnl. S.Tax & Dealer Tax (amounting Rs. %1 ) as "
+                                                   "applicable is realised vide receipt no. %2 dated ")
+                                        .arg(took)
+                                        .arg(receipt)))
+            << caption("lblCopyForward").toStdString();
+
+        ASSERT_TRUE(
+            PrintPmt::printTaxRcpt(receipt, QStringLiteral("Duplicate(PAID FEE VIDE CH.No:X9999)"), true));
+        EXPECT_TRUE(
+            caption("lblTotAmt").startsWith(QString(29, QLatin1Char(' ')) + QString::number(took) + "/-"))
+            << caption("lblTotAmt").toStdString();
+        const QString term =
+            *c.term
+                ? QLatin1String(c.term)
+                : rt::formatDate(
+                      scalar("SELECT MIN(TAX_FROM) FROM RD_TAX WHERE RECP_NO = ?", {receipt}).toDate()) +
+                      " " +
+                      rt::formatDate(
+                          scalar("SELECT MAX(TAX_UPTO) FROM RD_TAX WHERE RECP_NO = ?", {receipt}).toDate());
+        // The end every reader of the tax paid reads, the counter's among them.
+        EXPECT_EQ(term.section(' ', 1), rt::formatDate(TaxPaidUpTo::of(QLatin1String(c.regn))));
+        EXPECT_EQ(caption("lblTaxPeriod").simplified(), term);
+        EXPECT_EQ(caption("lblExpire").trimmed(), term.section(' ', 1));
+    }
 }
 
 TEST_F(CertificateTest, Form24ExtractOfTheRegister)

@@ -5,6 +5,7 @@
 // and by cheque.
 #include "StatementFixture.h"
 #include "fees/forms/frmADM_DisposeReceipt.h"
+#include "printing/Certificates.h"
 #include "printing/TaxReceipt.h"
 #include "printing/forms/ReportViewer.h"
 #include "register/vehicle/clsCheck.h"
@@ -397,6 +398,31 @@ TEST_F(ReceiptLinesTest, ThePrintedReceiptTotalsTheStoredLines)
 
 // The receipt status: each line once with its own period, the receipt's
 // totals, and the instruments that paid it.
+// The certificate cites each vehicle's receipt with what it took for its
+// tax, each stored line once, whatever paid it: one line in cash, an open
+// balance and the year's tax by a draft and cash, three quarters and an
+// additional tax by a cheque.
+TEST_F(ReceiptLinesTest, TheCertificateStatesWhatTheCitedReceiptTook)
+{
+    gstrUserId = QStringLiteral("CASHIER");
+    const char *vehicles[] = {"KA04D1", "KA04D2", "KA04D3"};
+    for (qsizetype i = 0; i < receipts.size(); ++i) {
+        SCOPED_TRACE(receipts[i].toStdString());
+        const Stored rows = stored(receipts[i]);
+        ASSERT_GT(rows.total, 0);
+        const qsizetype before = capture->jobs().size();
+        Print::printRC(QLatin1String(vehicles[i]), QStringLiteral("F%1").arg(i), 29,
+                       QStringLiteral("Duplicate RC"), QString());
+        ASSERT_EQ(capture->jobs().size(), before + 1);
+        const QString sentence = capture->jobs().constLast().report.caption(QStringLiteral("lblCopyForward"));
+        EXPECT_TRUE(sentence.startsWith(QStringLiteral("Tax, Adnl. S.Tax & Dealer Tax (amounting Rs. ") +
+                                        plain(rows.total) +
+                                        QStringLiteral(" ) as applicable is realised vide receipt no. ") +
+                                        receipts[i] + QStringLiteral(" dated ")))
+            << sentence.toStdString();
+    }
+}
+
 TEST_F(ReceiptLinesTest, TheReceiptStatusShowsEachLineWithItsPeriodAndTheInstruments)
 {
     frmTR_ReceiptStatus screen;

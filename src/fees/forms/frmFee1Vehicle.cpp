@@ -188,6 +188,15 @@ void frmFee1::regnTypeChosen()
     }
     cboRegnType->setEnabled(true);
     ui::setLocked(cboRegnType, false);
+    // The late fee of the purchase date shown follows the type it is judged
+    // by (a new vehicle's grace of a week and the office's holidays).
+    if (!cboFee1[0]->currentText().isEmpty())
+        if (const std::optional<QString> fine = lateFine()) {
+            setFirstFine(*fine, QStringLiteral("the %1 %2 with the Regn. Type %3")
+                                    .arg(ui::boxCaption(txtDtPurchase), txtDtPurchase->text(),
+                                         cboRegnType->currentText().trimmed()));
+            calcTotals();
+        }
 }
 
 bool frmFee1::classLeft()

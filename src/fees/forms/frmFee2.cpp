@@ -268,16 +268,8 @@ void frmFee2::buildControls()
         setValidateHandler(txtFine1[size_t(i)], [this, i] { return amountLeft(i, txtFine1[size_t(i)]); });
         setValidateHandler(txtPeriod[size_t(i)], [this, i] { return periodLeft(i); });
     }
-    setValidateHandler(txtSaleDt, [this] {
-        return dateLeft(
-            txtSaleDt, 39,
-            QStringLiteral("Sale/Auction Date should be between Registration date and Current Date."));
-    });
-    setValidateHandler(txtEntryDt, [this] {
-        return dateLeft(txtEntryDt, 54,
-                        QStringLiteral("Entry Date in this State should be between Registration date and "
-                                       "Current Date."));
-    });
+    setValidateHandler(txtSaleDt, [this] { return saleDateLeft(); });
+    setValidateHandler(txtEntryDt, [this] { return entryDateLeft(); });
     // A fine without a fee head sends the cashier back to the line's list.
     connect(qApp, &QApplication::focusChanged, this, [this](QWidget *, QWidget *now) {
         for (int i = 0; i < kLines; ++i)

@@ -107,6 +107,14 @@ private:
     // Asks the CRR number an exempted fee needs; false when none was given.
     bool askCRRNo();
     bool dateLeft(QLineEdit *box, int purCd, const QString &message);
+    bool saleDateLeft();
+    bool entryDateLeft();
+    // The late fee of the lines of a purpose follows the date its box shows
+    // (the sale date of a transfer, the entry date into the state): a line
+    // whose fine was worked from another date, or from none, is given the
+    // fine of this one (none for a date of today, an empty box or a vehicle
+    // exempt from fines). line limits it to one line.
+    void fineFollowsDate(QLineEdit *box, int purCd, int line = -1);
     void setLineEmpty(int line);
     // False when the renewal of registration is refused by the vehicle's body
     // type: a temporary registration is renewed for a bare chassis only.
@@ -134,6 +142,9 @@ private:
     bool blnFineExempt = false;
     bool blnAudioFitted = false;
     bool blnVideoFitted = false;
+    // The date each line's late fee was worked from by its date box; none
+    // while it was worked from no date.
+    std::array<std::optional<QDate>, kLines> m_fineDate{};
     std::array<QString, 6> strFeeFromDt;
     std::array<QString, 6> strFeeUptoDt;
     // The head each line shows (-1: none) and its period, amount and fine as

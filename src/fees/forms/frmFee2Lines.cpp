@@ -64,6 +64,7 @@ void frmFee2::setLineEmpty(int line)
     lblPeriod[i]->setVisible(false);
     strFeeFromDt[i].clear();
     strFeeUptoDt[i].clear();
+    m_fineDate[i].reset();
 }
 
 void frmFee2::lineShown(int line)
@@ -164,6 +165,12 @@ void frmFee2::feeChosen(int line)
         txtFine1[i]->setText(amountText(fine));
     }
     txtFine1[i]->setEnabled(holds);
+    // A transfer or a change of address chosen while its date box shows a
+    // date owes the late fee of that date.
+    if (holds && p == 39)
+        fineFollowsDate(txtSaleDt, p, line);
+    else if (holds && p == 54)
+        fineFollowsDate(txtEntryDt, p, line);
     calcTotals();
     const bool sale = anyLineHolds(39);
     lblSaleDt->setVisible(sale);
@@ -375,31 +382,60 @@ bool frmFee2::amountLeft(int line, QLineEdit *box)
     return true;
 }
 
+bool frmFee2::saleDateLeft()
+{
+    return dateLeft(
+        txtSaleDt, 39,
+        QStringLiteral("Sale/Auction Date should be between Registration date and Current Date."));
+}
+
+bool frmFee2::entryDateLeft()
+{
+    return dateLeft(
+        txtEntryDt, 54,
+        QStringLiteral("Entry Date in this State should be between Registration date and Current Date."));
+}
+
 bool frmFee2::dateLeft(QLineEdit *box, int purCd, const QString &message)
 {
-    const std::optional<QDate> date = rt::parseDate(box->text());
-    if (!date)
-        return true;
-    const std::optional<QDate> regnDt = rt::parseDate(txtRegnDt->text());
-    const QDate today = Main::serverDate();
-    if ((regnDt && *regnDt > *date) || *date > today) {
-        ui::information(message);
-        return false;
+    if (const std::optional<QDate> date = rt::parseDate(box->text())) {
+        const std::optional<QDate> regnDt = rt::parseDate(txtRegnDt->text());
+        if ((regnDt && *regnDt > *date) || *date > Main::serverDate()) {
+            ui::information(message);
+            return false;
+        }
     }
-    const qint64 days = rt::daysBetween(*date, today);
-    if (days <= 0 || blnFineExempt)
-        return true;
-    for (int i = 0; i < kLines; ++i) {
-        const auto line = size_t(i);
-        if (linePurpose(i) != purCd || cboFee1[line]->currentText().isEmpty())
-            continue;
-        // The penalty replaces a fine the cashier typed only with his word.
-        const double penalty =
-            objReg.getPenaltyAmt(purCd, intVhClass, days, rt::cLng(rt::val(txtFeeAmt1[line]->text())));
-        TypedFine::setByRule(txtFine1[line], amountText(penalty), headOf(cboFee1[line]->currentText()),
-                             QStringLiteral("the %1 %2").arg(ui::boxCaption(box), box->text()));
-    }
+    fineFollowsDate(box, purCd);
     // The totals shown are those the save will book.
     calcTotals();
     return true;
+}
+
+void frmFee2::fineFollowsDate(QLineEdit *box, int purCd, int line)
+{
+    const std::optional<QDate> date = rt::parseDate(box->text());
+    // A text that is no date gives no fine either way: the save refuses it.
+    if (!date && !box->text().trimmed().isEmpty())
+        return;
+    const qint64 days = date ? rt::daysBetween(*date, Main::serverDate()) : 0;
+    for (int i = 0; i < kLines; ++i) {
+        const auto n = size_t(i);
+        if ((line >= 0 && i != line) || cboFee1[n]->currentText().isEmpty() || linePurpose(i) != purCd)
+            continue;
+        // The fine shown was worked from this date: what the cashier typed
+        // since stays.
+        if (m_fineDate[n] == date)
+            continue;
+        const double penalty =
+            days > 0 && !blnFineExempt
+                ? objReg.getPenaltyAmt(purCd, intVhClass, days, rt::cLng(rt::val(txtFeeAmt1[n]->text())))
+                : 0;
+        // The penalty replaces a fine the cashier typed only with his word;
+        // the rule's fine is no typed work that another head would lose.
+        if (TypedFine::setByRule(txtFine1[n], amountText(penalty), headOf(cboFee1[n]->currentText()),
+                                 date ? QStringLiteral("the %1 %2").arg(ui::boxCaption(box), box->text())
+                                      : QStringLiteral("an empty %1").arg(ui::boxCaption(box))))
+            m_lineValues[n].take();
+        m_fineDate[n] = date;
+    }
 }

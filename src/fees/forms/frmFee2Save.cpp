@@ -175,6 +175,10 @@ void frmFee2::saveClicked()
 {
     if (!actsOnShownKeys())
         return;
+    // The late fees booked are those of the dates the boxes show, however
+    // the cashier came to the button.
+    if ((anyLineHolds(39) && !saleDateLeft()) || (anyLineHolds(54) && !entryDateLeft()))
+        return;
     calcTotals();
     if (!Main::validateForm(this))
         return;

@@ -106,6 +106,13 @@ QDate ofTaxLines(const QString &regnNo)
                  {regnNo});
 }
 
+QDate ofReceipt(const QString &rcptNo)
+{
+    return dayOf(QStringLiteral("SELECT MAX(%1) FROM RD_TAX t WHERE t.RECP_NO = ? AND t.PUR_CD = 58")
+                     .arg(taxLineEnd(registered(QStringLiteral("t.R_REG_NO")))),
+                 {rcptNo});
+}
+
 bool exemptedOn(const QString &regnNo, const QDate &day)
 {
     const db::Recordset rs = gCnn.query(

@@ -67,6 +67,11 @@ QString alreadyPaidRefusal(const QString &clearTable, const QString &regnNo, int
 // The latest day the vehicle's road-tax lines pay for; invalid when it has none.
 QDate ofTaxLines(const QString &regnNo);
 
+// The latest day the road-tax lines of one receipt pay for, read as
+// ofTaxLines() reads a vehicle's (a one-time payment to the end of its
+// years); invalid when the receipt has none.
+QDate ofReceipt(const QString &rcptNo);
+
 // Whether an exemption of the vehicle's road tax stands on the day: one that
 // began on or before it and has not ended before it. An exemption entered
 // without an end runs until it is cleared, to its clearance day when the
