@@ -1,8 +1,11 @@
 #include "PostRegFixture.h"
 
+#include "common/OfficeSchema.h"
 #include "fitness/clsFitness.h"
+#include "register/vehicle/TaxPaidUpTo.h"
 #include "register/queue/BacklogText.h"
 #include "register/queue/PendingText.h"
+#include "sqltexts.h"
 
 namespace {
 
@@ -266,8 +269,13 @@ TEST_F(QueuedServicesTest, ConversionKeepsTheOldClassAndMovesTheTaxClearances)
     ASSERT_EQ(reg.UpdateConversion("R1", kVehicle, "OFFICER", kToday, 51, "MMV", "14-Jun-2026", "Q", true,
                                    "Y", "", false),
               "VerifySuccess");
-    EXPECT_EQ(count("SELECT COUNT(*) FROM TAX_CLEAR"), 0);
-    EXPECT_EQ(count("SELECT COUNT(*) FROM TAX_CLEAR_HIST"), 1);
+    // The old clearance goes to history; the one left settles the tax up to
+    // the day before the approval, keyed to the conversion's receipt.
+    EXPECT_EQ(count("SELECT COUNT(*) FROM TAX_CLEAR_HIST WHERE CLEAR_TO = '2029-03-31'"), 1);
+    EXPECT_EQ(value("SELECT TCR_NO || ' ' || CLEAR_TO || ' ' || OP_DT || ' ' || PUR_CD || ' ' || "
+                    "COALESCE(ISS_DT, '-') FROM TAX_CLEAR")
+                  .toString(),
+              "R1 2024-06-14 2024-06-15 58 -");
     const db::Recordset conversion = reg.getPrevConvDet(kVehicle, QString());
     EXPECT_EQ(conversion.field("OLD_VH_CLASS").toInt(), 7);
     EXPECT_EQ(conversion.text("OLD_VCH_CATG"), "LMV");
@@ -285,6 +293,40 @@ TEST_F(QueuedServicesTest, ConversionKeepsTheOldClassAndMovesTheTaxClearances)
 // sale amount) has it entered with the conversion: an entry without it is
 // refused with nothing stored, one with it keeps it after the four fields,
 // and the approval writes it into the register with the class's mark.
+
+// An earlier release left a converted vehicle without any clearance, so the
+// tax counter charged its new tax from its registration. The upgrade gives
+// it the clearance its approval now writes, up to the day before it; run
+// again, it changes nothing.
+TEST_F(QueuedServicesTest, TheUpgradeStartsTheTaxOfAVehicleConvertedBeforeOnItsApproval)
+{
+    addFee("R1", 49);
+    insertRow("TAX_CLEAR", {{"REGN_NO", kVehicle}, {"CLEAR_TO", QDate(2029, 3, 31)}, {"PUR_CD", 58}});
+    enterAsClerk([&] {
+        return reg.UpdateConversion("R1", kVehicle, "CLERK", kToday, 51, "MMV", "14-Jun-2026", "Q", false, {},
+                                    {}, true);
+    });
+    ApprovalQueue::noteShownCase("R1", 49);
+    ASSERT_EQ(reg.UpdateConversion("R1", kVehicle, "OFFICER", kToday, 51, "MMV", "14-Jun-2026", "Q", true,
+                                   "Y", "", false),
+              "VerifySuccess");
+    database->exec("DELETE FROM TAX_CLEAR WHERE TCR_NO = 'R1'");
+    ASSERT_FALSE(TaxPaidUpTo::of(kVehicle).isValid());
+    const auto upgrade = [] {
+        for (const dbtexts::Migration &script : dbtexts::migrations())
+            if (QLatin1String(script.name).startsWith(QLatin1String("0078_")))
+                OfficeSchema::runMigration(gCnn, script);
+    };
+    upgrade();
+    EXPECT_EQ(value("SELECT TCR_NO || ' ' || CLEAR_TO || ' ' || OP_DT || ' ' || DEAL_CD || ' ' || PUR_CD || "
+                    "' ' || COALESCE(ISS_DT, '-') || ' ' || COALESCE(TAX_OPT, '-') FROM TAX_CLEAR")
+                  .toString(),
+              "R1 2024-06-14 2024-06-15 OFFICER 58 - -");
+    EXPECT_EQ(TaxPaidUpTo::of(kVehicle), QDate(2024, 6, 14));
+    const QString after = TestDatabase::everyRow();
+    upgrade();
+    EXPECT_TRUE(TestDatabase::everyRow() == after);
+}
 TEST_F(QueuedServicesTest, ConversionTakesWhatTheNewClassesTaxReadsAndTheClassesMark)
 {
     insertRow("TAX_SLAB_VCH_PARM", {{"EFF_FM", QDate(2000, 4, 1)},
