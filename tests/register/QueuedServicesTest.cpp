@@ -2,9 +2,9 @@
 
 #include "common/OfficeSchema.h"
 #include "fitness/clsFitness.h"
-#include "register/vehicle/TaxPaidUpTo.h"
 #include "register/queue/BacklogText.h"
 #include "register/queue/PendingText.h"
+#include "register/vehicle/TaxPaidUpTo.h"
 #include "sqltexts.h"
 
 namespace {
@@ -18,6 +18,23 @@ protected:
         gstrUserId = QStringLiteral("CLERK");
         ASSERT_EQ(entry(), "success");
         gstrUserId = QStringLiteral("OFFICER");
+    }
+    // The car, its road tax cleared to 31-Mar-2029, converted to class 51 on
+    // quarterly tax under receipt R1: the clerk's entry, the officer's approval.
+    void enterConversion()
+    {
+        addFee("R1", 49);
+        insertRow("TAX_CLEAR", {{"REGN_NO", kVehicle}, {"CLEAR_TO", QDate(2029, 3, 31)}, {"PUR_CD", 58}});
+        enterAsClerk([&] {
+            return reg.UpdateConversion("R1", kVehicle, "CLERK", kToday, 51, "MMV", "14-Jun-2026", "Q", false,
+                                        {}, {}, true);
+        });
+    }
+    QString approveConversion()
+    {
+        ApprovalQueue::noteShownCase("R1", 49);
+        return reg.UpdateConversion("R1", kVehicle, "OFFICER", kToday, 51, "MMV", "14-Jun-2026", "Q", true,
+                                    "Y", "", false);
     }
     QString flagOf(const QString &rcptNo, int purCd)
     {
@@ -258,17 +275,9 @@ TEST_F(QueuedServicesTest, RenewalGrantsItsTermAndNeedsTheTaxCleared)
 
 TEST_F(QueuedServicesTest, ConversionKeepsTheOldClassAndMovesTheTaxClearances)
 {
-    addFee("R1", 49);
-    insertRow("TAX_CLEAR", {{"REGN_NO", kVehicle}, {"CLEAR_TO", QDate(2029, 3, 31)}, {"PUR_CD", 58}});
-    enterAsClerk([&] {
-        return reg.UpdateConversion("R1", kVehicle, "CLERK", kToday, 51, "MMV", "14-Jun-2026", "Q", false, {},
-                                    {}, true);
-    });
+    enterConversion();
     EXPECT_EQ(value("SELECT DESP FROM TEMP_APROVE").toString(), " 51#@#MMV#@#14-Jun-2026#@#Q");
-    ApprovalQueue::noteShownCase("R1", 49);
-    ASSERT_EQ(reg.UpdateConversion("R1", kVehicle, "OFFICER", kToday, 51, "MMV", "14-Jun-2026", "Q", true,
-                                   "Y", "", false),
-              "VerifySuccess");
+    ASSERT_EQ(approveConversion(), "VerifySuccess");
     // The old clearance goes to history; the one left settles the tax up to
     // the day before the approval, keyed to the conversion's receipt.
     EXPECT_EQ(count("SELECT COUNT(*) FROM TAX_CLEAR_HIST WHERE CLEAR_TO = '2029-03-31'"), 1);
@@ -289,27 +298,14 @@ TEST_F(QueuedServicesTest, ConversionKeepsTheOldClassAndMovesTheTaxClearances)
     EXPECT_EQ(owner.text("FIT_DT"), "2026-06-14");
 }
 
-// A class whose tax reads a particular the vehicle has not got (here the
-// sale amount) has it entered with the conversion: an entry without it is
-// refused with nothing stored, one with it keeps it after the four fields,
-// and the approval writes it into the register with the class's mark.
-
 // An earlier release left a converted vehicle without any clearance, so the
 // tax counter charged its new tax from its registration. The upgrade gives
 // it the clearance its approval now writes, up to the day before it; run
 // again, it changes nothing.
 TEST_F(QueuedServicesTest, TheUpgradeStartsTheTaxOfAVehicleConvertedBeforeOnItsApproval)
 {
-    addFee("R1", 49);
-    insertRow("TAX_CLEAR", {{"REGN_NO", kVehicle}, {"CLEAR_TO", QDate(2029, 3, 31)}, {"PUR_CD", 58}});
-    enterAsClerk([&] {
-        return reg.UpdateConversion("R1", kVehicle, "CLERK", kToday, 51, "MMV", "14-Jun-2026", "Q", false, {},
-                                    {}, true);
-    });
-    ApprovalQueue::noteShownCase("R1", 49);
-    ASSERT_EQ(reg.UpdateConversion("R1", kVehicle, "OFFICER", kToday, 51, "MMV", "14-Jun-2026", "Q", true,
-                                   "Y", "", false),
-              "VerifySuccess");
+    enterConversion();
+    ASSERT_EQ(approveConversion(), "VerifySuccess");
     database->exec("DELETE FROM TAX_CLEAR WHERE TCR_NO = 'R1'");
     ASSERT_FALSE(TaxPaidUpTo::of(kVehicle).isValid());
     const auto upgrade = [] {
@@ -327,6 +323,11 @@ TEST_F(QueuedServicesTest, TheUpgradeStartsTheTaxOfAVehicleConvertedBeforeOnItsA
     upgrade();
     EXPECT_TRUE(TestDatabase::everyRow() == after);
 }
+
+// A class whose tax reads a particular the vehicle has not got (here the
+// sale amount) has it entered with the conversion: an entry without it is
+// refused with nothing stored, one with it keeps it after the four fields,
+// and the approval writes it into the register with the class's mark.
 TEST_F(QueuedServicesTest, ConversionTakesWhatTheNewClassesTaxReadsAndTheClassesMark)
 {
     insertRow("TAX_SLAB_VCH_PARM", {{"EFF_FM", QDate(2000, 4, 1)},
