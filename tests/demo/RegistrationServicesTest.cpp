@@ -7,6 +7,7 @@
 #include "DemoRoad.h"
 
 #include "register/fees/clsRegistrationFees.h"
+#include "register/vehicle/TaxPaidUpTo.h"
 #include "register/vehicle/clsCheck.h"
 #include "roadtax/forms/frmRoadTax.h"
 
@@ -856,8 +857,10 @@ TEST_P(TaxAfreshAfterService, TheCounterAsksTheTaxFromTheApprovalAndEveryReaderA
     approve(receipt);
     logOff();
 
-    // The tax of the vehicle is due from today: not clear, and the
-    // certificate of the service waits for it.
+    // The tax of the vehicle is due from today: paid up to yesterday (as the
+    // renewal and "tax paid up to" read it), not clear, and the certificate
+    // of the service waits for it.
+    EXPECT_EQ(TaxPaidUpTo::of(vehicle), made.addDays(-1));
     EXPECT_FALSE(clsCheck().chkTaxClear(vehicle, Main::getServerDate()));
     ASSERT_TRUE(logIn(QStringLiteral("CLERK")));
     EXPECT_EQ(certificateOf(receipt), QString());
