@@ -9,6 +9,7 @@
 #include "platform/db/ColumnValues.h"
 #include "platform/db/RegisterSql.h"
 #include "register/clsRegistration.h"
+#include "register/postreg/TaxStartsAfresh.h"
 #include "register/queue/ApprovalQueue.h"
 #include "register/queue/PendingText.h"
 
@@ -244,10 +245,8 @@ QString clsFitness::UpdateAlteration(const QString &strRecpNo, const QString &st
             if (const QString refusal = unlisted(); !refusal.isEmpty())
                 return refusal;
             const QString clerk = ApprovalQueue::takeEntry(strRecpNo, kAlterationPurpose);
-            gCnn.execute(
-                QStringLiteral("INSERT INTO TAX_CLEAR_HIST SELECT * FROM TAX_CLEAR WHERE REGN_NO = ?"),
-                {strRegNo});
-            gCnn.execute(QStringLiteral("DELETE FROM TAX_CLEAR WHERE REGN_NO = ?"), {strRegNo});
+            // The vehicle's road tax starts afresh, on the day of the approval.
+            TaxStartsAfresh::apply(strRegNo, strRecpNo, Main::serverDate(), QStringLiteral("alteration"));
             const qint64 kept = gCnn.execute(
                 QStringLiteral("INSERT INTO VEH_ALTER_HIST SELECT STATE_CD, RTO_CD, REGN_NO, VH_CLASS, "
                                "VCH_CATG, NO_CYL, HP, SEAT_CAP, STAND_CAP, UNLD_WT, LD_WT, FUEL, CHASI_NO, "

@@ -7,6 +7,8 @@
 #include "DemoRoad.h"
 
 #include "register/fees/clsRegistrationFees.h"
+#include "register/vehicle/TaxPaidUpTo.h"
+#include "register/vehicle/clsCheck.h"
 #include "roadtax/forms/frmRoadTax.h"
 
 #include "platform/ui/Controls.h"
@@ -94,6 +96,51 @@ protected:
         EXPECT_EQ(number("SELECT SUM(TAX_AMT + FINE) FROM RD_TAX WHERE RECP_NO = ?", {receipt}), asked);
         logOff();
         return value("SELECT MAX(CLEAR_TO) FROM TAX_CLEAR WHERE REGN_NO = ?", {vehicle}).toDate();
+    }
+    // What the road tax counter asks of a vehicle the cashier types in
+    // ("Registration No"), and the receipt its Save in cash prints.
+    struct AskedTax
+    {
+        QString mode;
+        QString from;
+        qint64 fine = -1;
+        qint64 total = 0;
+        QString receipt;
+    };
+    AskedTax collectTax(const QString &series, const QString &digits)
+    {
+        AskedTax asked;
+        messages.clear();
+        choose(QStringLiteral("mnuTaxCalc"), [&](QWidget *screen) {
+            auto *tax = qobject_cast<frmRoadTax *>(screen);
+            ASSERT_NE(tax, nullptr);
+            ASSERT_TRUE(pick(tax->cboMainLabel, QStringLiteral("Registration No")));
+            type(screen, "txtRegNoPrefix", series);
+            type(screen, "txtRegNo", digits);
+            asked.mode = tax->cboTaxMode->currentText();
+            asked.from = tax->txtDateFm->text();
+            asked.fine = tax->txtFine[0]->text().toLongLong();
+            asked.total = tax->txtTotal[0]->text().toLongLong();
+            messages.answer(ui::Answer::Yes); // Do you want to save?
+            messages.answer(ui::Answer::Yes); // paper set for the receipt
+            click(screen, "btnSave");
+            asked.receipt = tax->lblRcptNo->text().section(QLatin1Char(' '), -1);
+        });
+        return asked;
+    }
+    // The clerk's certificate ("RC") of a service's receipt from "Print" >
+    // "Certificates" > "R.C. /Tax Card": its text, empty when none printed.
+    QString certificateOf(const QString &receipt)
+    {
+        messages.clear();
+        const qsizetype before = capture->jobs().size();
+        work(QStringLiteral("mnuPrintNewRC"), [&](QWidget *print) {
+            type(print, "txtRegNo", receipt);
+            if (pick(print, "cboTransaction", "RC  "))
+                click(print, "cmdPrint");
+        });
+        return capture->jobs().size() > before ? printed(QStringLiteral("rptRCPrint")).simplified()
+                                               : QString();
     }
     // Chooses the item of a list that ends with the text, as a user does.
     static bool pickEnding(QWidget *screen, const QString &list, const QString &end)
@@ -622,31 +669,29 @@ TEST_F(RegistrationServices, ACabConvertedToAJeepPaysItsLifeTimeTax)
               "12 L PV 450000");
     logOff();
 
+    // The jeep's tax starts afresh on the day of the approval (today): the
+    // counter asks it from today, never from the cab's registration
+    // (20-May-2019), and tax paid on the day it falls due is within the 30
+    // days the penalty rules allow, so it carries no fine.
+    const QString kFrom = rt::formatDate(made);
+    constexpr qint64 kFine = 0;
     ASSERT_TRUE(logIn(QStringLiteral("CASHIER")));
-    messages.clear();
-    qint64 asked = 0;
-    QString taxReceipt;
-    choose(QStringLiteral("mnuTaxCalc"), [&](QWidget *screen) {
-        auto *tax = qobject_cast<frmRoadTax *>(screen);
-        ASSERT_NE(tax, nullptr);
-        ASSERT_TRUE(pick(tax->cboMainLabel, QStringLiteral("Registration No")));
-        type(screen, "txtRegNoPrefix", "KA01MC");
-        type(screen, "txtRegNo", "2101");
-        EXPECT_EQ(tax->cboTaxMode->currentText(), "Life Time Tax") << shown().toStdString();
-        EXPECT_TRUE(tax->lblManual->text().isEmpty()) << tax->lblManual->text().toStdString();
-        asked = tax->txtTotal[0]->text().toLongLong();
-        EXPECT_GT(asked, 0) << shown().toStdString();
-        messages.answer(ui::Answer::Yes); // Do you want to save?
-        messages.answer(ui::Answer::Yes); // paper set for the receipt
-        click(screen, "btnSave");
-        taxReceipt = tax->lblRcptNo->text().section(QLatin1Char(' '), -1);
-    });
-    ASSERT_FALSE(taxReceipt.isEmpty()) << shown().toStdString();
+    const AskedTax asked = collectTax(QStringLiteral("KA01MC"), QStringLiteral("2101"));
+    EXPECT_EQ(asked.mode, "Life Time Tax") << shown().toStdString();
+    EXPECT_EQ(asked.from, kFrom);
+    EXPECT_EQ(asked.fine, kFine);
+    EXPECT_GT(asked.total, 0) << shown().toStdString();
+    ASSERT_FALSE(asked.receipt.isEmpty()) << shown().toStdString();
     EXPECT_EQ(number("SELECT SUM(TAX_AMT + FINE) FROM RD_TAX WHERE RECP_NO = ? AND R_REG_NO = 'KA01MC2101'",
-                     {taxReceipt}),
-              asked);
+                     {asked.receipt}),
+              asked.total);
+    EXPECT_EQ(value("SELECT TAX_MODE || ' ' || TAX_FROM || ' ' || FINE FROM RD_TAX WHERE RECP_NO = ? AND "
+                    "R_REG_NO = 'KA01MC2101' AND PUR_CD = 58",
+                    {asked.receipt})
+                  .toString(),
+              QStringLiteral("L %1 %2").arg(made.toString(Qt::ISODate)).arg(kFine));
     EXPECT_EQ(
-        number("SELECT COUNT(*) FROM TAX_CLEAR WHERE REGN_NO = 'KA01MC2101' AND TCR_NO = ?", {taxReceipt}),
+        number("SELECT COUNT(*) FROM TAX_CLEAR WHERE REGN_NO = 'KA01MC2101' AND TCR_NO = ?", {asked.receipt}),
         1);
 }
 
@@ -702,3 +747,163 @@ TEST_F(RegistrationServices, ACarWhoseCoverEndedMovesAndIsInsuredAgain)
                   .toString(),
               "2 CANAL ROAD, MYSURU, 570008");
 }
+
+// After each service whose approval starts a vehicle's road tax afresh (the
+// conversion and the alteration, which move its tax clearances to history),
+// on a cab on one-time tax (KA01MC2101, its one-time tax R2101 running to
+// 2034) and an auto paid quarterly to the end of this quarter (KA01TX2001):
+// the cashier takes the service's fee, the clerk enters it, the officer
+// approves it; then the tax of the vehicle is due from the approval, which
+// every reader says: the tax clearance check (which the certificate asks)
+// and the certificate refuse until it is paid, the road tax counter asks it
+// from the day of the approval with no fine, the fee counter takes the
+// vehicle's next service, and the certificate of the service's receipt
+// cites the tax receipt the counter printed.
+struct ServiceCase
+{
+    const char *name;
+    const char *series;
+    const char *digits;
+    const char *fee; // the fee counter's item
+    // The clerk's panel of the registration screen.
+    std::function<void(QWidget *)> fill;
+};
+
+class TaxAfreshAfterService : public RegistrationServices, public ::testing::WithParamInterface<int>
+{
+protected:
+    static const std::vector<ServiceCase> &cases()
+    {
+        // An alteration that keeps the vehicle's class: new colour and engine size.
+        const auto altered = [](const char *vhClass, bool transport) {
+            return [vhClass, transport](QWidget *s) {
+                openTab(s, QStringLiteral("Alteration of Vehicle"));
+                pickEnding(s, "cboAlteration(0)", QLatin1String(vhClass));
+                pickFirst(s, "cboAlteration(3)");
+                pickFirst(s, "cboAlteration(1)");
+                type(s, "txtAlteration(4)", "BLACK");
+                type(s, "txtAlteration(10)", "1197");
+                if (transport)
+                    typeAll(s, {{"txtAlteration(6)", "1550"},
+                                {"txtAlteration(9)", "2450"},
+                                {"txtAlteration(15)", "165/80 R14"},
+                                {"txtAlteration(16)", "165/80 R14"},
+                                {"txtAlteration(19)", "700"},
+                                {"txtAlteration(20)", "850"}});
+            };
+        };
+        // A conversion to a class on a tax mode; what the new class's tax
+        // reads and the vehicle has not got is typed (a sale amount of 450000).
+        const auto converted = [](const char *vhClass, const char *mode) {
+            return [vhClass, mode](QWidget *s) {
+                openTab(s, QStringLiteral("Conversion of Vehicle"));
+                pickEnding(s, "cboConversion(1)", QLatin1String(vhClass));
+                pickFirst(s, "cboConversion(2)");
+                typeDate(s, "txtConversion(0)", rt::Clock::today().addYears(1));
+                pick(s, "cboConversion(3)", QLatin1String(mode));
+                for (int i = 1; i <= 8; ++i)
+                    if (auto *criterion =
+                            s->findChild<QLineEdit *>(QStringLiteral("txtConversion(%1)").arg(i));
+                        criterion && ui::isLogicallyVisible(criterion) && criterion->text().isEmpty())
+                        type(criterion, QStringLiteral("450000"));
+            };
+        };
+        static const std::vector<ServiceCase> all{
+            {"ConversionOfTheOneTimeTaxCab", "KA01MC", "2101", "CONVERSION OF VEHICLE",
+             converted("012", "Life Time")},
+            {"ConversionOfTheAutoPaidQuarterlyAhead", "KA01TX", "2001", "CONVERSION OF VEHICLE",
+             converted("007", "Yearly")},
+            {"AlterationOfTheOneTimeTaxCab", "KA01MC", "2101", "ALTERATION OF VEHICLE", altered("052", true)},
+            {"AlterationOfTheAutoPaidQuarterlyAhead", "KA01TX", "2001", "ALTERATION OF VEHICLE",
+             altered("051", true)},
+        };
+        return all;
+    }
+
+public:
+    static std::string name(const ::testing::TestParamInfo<int> &info)
+    {
+        return cases().at(std::size_t(info.param)).name;
+    }
+};
+
+TEST_P(TaxAfreshAfterService, TheCounterAsksTheTaxFromTheApprovalAndEveryReaderAgrees)
+{
+    const ServiceCase &c = cases().at(std::size_t(GetParam()));
+    const QString series = QLatin1String(c.series);
+    const QString digits = QLatin1String(c.digits);
+    const QString vehicle = series + digits;
+    // Approved today, the new tax falls due today: the counter asks it from
+    // today, and tax paid on the day it falls due is within the 30 days the
+    // penalty rules allow, so it carries no fine.
+    const QString kFrom = rt::formatDate(made);
+    constexpr qint64 kFine = 0;
+
+    openTheOffice();
+    ASSERT_TRUE(logIn(QStringLiteral("CASHIER")));
+    qint64 shownTotal = 0;
+    const QString receipt = payForVehicle(
+        series, digits,
+        [&](frmFee2 &fee) {
+            ASSERT_TRUE(pick(fee.cboFee1[0], QLatin1String(c.fee))) << shown().toStdString();
+        },
+        shownTotal);
+    ASSERT_FALSE(receipt.isEmpty()) << shown().toStdString();
+    logOff();
+    ASSERT_TRUE(logIn(QStringLiteral("CLERK")));
+    enter(receipt, c.fill);
+    logOff();
+    ASSERT_TRUE(logIn(QStringLiteral("OFFICER")));
+    approve(receipt);
+    logOff();
+
+    // The tax of the vehicle is due from today: paid up to yesterday (as the
+    // renewal and "tax paid up to" read it), not clear, and the certificate
+    // of the service waits for it.
+    EXPECT_EQ(TaxPaidUpTo::of(vehicle), made.addDays(-1));
+    EXPECT_FALSE(clsCheck().chkTaxClear(vehicle, Main::getServerDate()));
+    ASSERT_TRUE(logIn(QStringLiteral("CLERK")));
+    EXPECT_EQ(certificateOf(receipt), QString());
+    EXPECT_TRUE(shown().contains(QStringLiteral("The vehicle has not paid tax as yet.")))
+        << shown().toStdString();
+    logOff();
+
+    ASSERT_TRUE(logIn(QStringLiteral("CASHIER")));
+    const AskedTax asked = collectTax(series, digits);
+    EXPECT_EQ(asked.from, kFrom) << asked.mode.toStdString();
+    EXPECT_EQ(asked.fine, kFine);
+    ASSERT_FALSE(asked.receipt.isEmpty()) << shown().toStdString();
+    EXPECT_EQ(
+        value(
+            "SELECT MIN(TAX_FROM) || ' ' || CAST(SUM(FINE) AS INTEGER) || ' ' || CAST(SUM(TAX_AMT + FINE) AS "
+            "INTEGER) FROM RD_TAX WHERE RECP_NO = ? AND R_REG_NO = ? AND PUR_CD = 58",
+            {asked.receipt, vehicle})
+            .toString(),
+        QStringLiteral("%1 %2 %3").arg(made.toString(Qt::ISODate)).arg(kFine).arg(asked.total));
+    EXPECT_TRUE(clsCheck().chkTaxClear(vehicle, Main::getServerDate()));
+
+    // The fee counter takes the vehicle's next service.
+    messages.clear();
+    bool taken = false;
+    choose(QStringLiteral("mnuFee2"), [&](QWidget *screen) {
+        auto *fee = qobject_cast<frmFee2 *>(screen);
+        ASSERT_NE(fee, nullptr);
+        type(screen, "txtVehNo", series);
+        type(screen, "txtVehNONum", digits);
+        taken = pick(fee->cboFee1[0], QStringLiteral("CHANGE OF ADDRESS"));
+    });
+    EXPECT_TRUE(taken) << shown().toStdString();
+    EXPECT_FALSE(shown().contains(QStringLiteral("Further Transaction Not Allowed")))
+        << shown().toStdString();
+    logOff();
+
+    // The certificate of the service cites the tax receipt, dated today.
+    ASSERT_TRUE(logIn(QStringLiteral("CLERK")));
+    const QString certificate = certificateOf(receipt);
+    EXPECT_TRUE(certificate.contains(
+        QStringLiteral("realised vide receipt no. %1 dated %2").arg(asked.receipt, rt::formatDate(made))))
+        << certificate.toStdString() << shown().toStdString();
+}
+
+INSTANTIATE_TEST_SUITE_P(Services, TaxAfreshAfterService, ::testing::Range(0, 4),
+                         TaxAfreshAfterService::name);

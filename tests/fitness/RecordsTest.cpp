@@ -185,7 +185,12 @@ TEST_F(AlterationTest, ApprovalMovesTheOldValuesToTheirHistoryTables)
     for (const char *column : {"STAND_CAP", "LD_WT", "FLOOR_AREA"})
         EXPECT_TRUE(owner.field(QString::fromLatin1(column)).isNull()) << column;
 
-    EXPECT_EQ(rows(QStringLiteral("TAX_CLEAR")), 0);
+    // The old clearance goes to history; the one left settles the tax up to
+    // the day before the approval, keyed to the alteration's receipt.
+    EXPECT_EQ(rows(QStringLiteral("TAX_CLEAR")), 1);
+    EXPECT_EQ(rows(QStringLiteral("TAX_CLEAR"),
+                   QStringLiteral("TCR_NO = 'A55' AND CLEAR_TO = '2024-06-14' AND ISS_DT IS NULL")),
+              1);
     EXPECT_EQ(rows(QStringLiteral("TAX_CLEAR_HIST"), QStringLiteral("CLEAR_TO = '2025-03-31'")), 1);
     EXPECT_EQ(value(QStringLiteral("SELECT ATYRE_FAXLE FROM AXLE_HIST")).toString(),
               QStringLiteral("OLDTYRE"));

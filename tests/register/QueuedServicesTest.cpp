@@ -1,8 +1,11 @@
 #include "PostRegFixture.h"
 
+#include "common/OfficeSchema.h"
 #include "fitness/clsFitness.h"
 #include "register/queue/BacklogText.h"
 #include "register/queue/PendingText.h"
+#include "register/vehicle/TaxPaidUpTo.h"
+#include "sqltexts.h"
 
 namespace {
 
@@ -15,6 +18,23 @@ protected:
         gstrUserId = QStringLiteral("CLERK");
         ASSERT_EQ(entry(), "success");
         gstrUserId = QStringLiteral("OFFICER");
+    }
+    // The car, its road tax cleared to 31-Mar-2029, converted to class 51 on
+    // quarterly tax under receipt R1: the clerk's entry, the officer's approval.
+    void enterConversion()
+    {
+        addFee("R1", 49);
+        insertRow("TAX_CLEAR", {{"REGN_NO", kVehicle}, {"CLEAR_TO", QDate(2029, 3, 31)}, {"PUR_CD", 58}});
+        enterAsClerk([&] {
+            return reg.UpdateConversion("R1", kVehicle, "CLERK", kToday, 51, "MMV", "14-Jun-2026", "Q", false,
+                                        {}, {}, true);
+        });
+    }
+    QString approveConversion()
+    {
+        ApprovalQueue::noteShownCase("R1", 49);
+        return reg.UpdateConversion("R1", kVehicle, "OFFICER", kToday, 51, "MMV", "14-Jun-2026", "Q", true,
+                                    "Y", "", false);
     }
     QString flagOf(const QString &rcptNo, int purCd)
     {
@@ -255,19 +275,16 @@ TEST_F(QueuedServicesTest, RenewalGrantsItsTermAndNeedsTheTaxCleared)
 
 TEST_F(QueuedServicesTest, ConversionKeepsTheOldClassAndMovesTheTaxClearances)
 {
-    addFee("R1", 49);
-    insertRow("TAX_CLEAR", {{"REGN_NO", kVehicle}, {"CLEAR_TO", QDate(2029, 3, 31)}, {"PUR_CD", 58}});
-    enterAsClerk([&] {
-        return reg.UpdateConversion("R1", kVehicle, "CLERK", kToday, 51, "MMV", "14-Jun-2026", "Q", false, {},
-                                    {}, true);
-    });
+    enterConversion();
     EXPECT_EQ(value("SELECT DESP FROM TEMP_APROVE").toString(), " 51#@#MMV#@#14-Jun-2026#@#Q");
-    ApprovalQueue::noteShownCase("R1", 49);
-    ASSERT_EQ(reg.UpdateConversion("R1", kVehicle, "OFFICER", kToday, 51, "MMV", "14-Jun-2026", "Q", true,
-                                   "Y", "", false),
-              "VerifySuccess");
-    EXPECT_EQ(count("SELECT COUNT(*) FROM TAX_CLEAR"), 0);
-    EXPECT_EQ(count("SELECT COUNT(*) FROM TAX_CLEAR_HIST"), 1);
+    ASSERT_EQ(approveConversion(), "VerifySuccess");
+    // The old clearance goes to history; the one left settles the tax up to
+    // the day before the approval, keyed to the conversion's receipt.
+    EXPECT_EQ(count("SELECT COUNT(*) FROM TAX_CLEAR_HIST WHERE CLEAR_TO = '2029-03-31'"), 1);
+    EXPECT_EQ(value("SELECT TCR_NO || ' ' || CLEAR_TO || ' ' || OP_DT || ' ' || PUR_CD || ' ' || "
+                    "COALESCE(ISS_DT, '-') FROM TAX_CLEAR")
+                  .toString(),
+              "R1 2024-06-14 2024-06-15 58 -");
     const db::Recordset conversion = reg.getPrevConvDet(kVehicle, QString());
     EXPECT_EQ(conversion.field("OLD_VH_CLASS").toInt(), 7);
     EXPECT_EQ(conversion.text("OLD_VCH_CATG"), "LMV");
@@ -279,6 +296,32 @@ TEST_F(QueuedServicesTest, ConversionKeepsTheOldClassAndMovesTheTaxClearances)
     EXPECT_EQ(owner.field("VH_CLASS").toInt(), 51);
     EXPECT_EQ(owner.text("TAX_OPT"), "Q");
     EXPECT_EQ(owner.text("FIT_DT"), "2026-06-14");
+}
+
+// An earlier release left a converted vehicle without any clearance, so the
+// tax counter charged its new tax from its registration. The upgrade gives
+// it the clearance its approval now writes, up to the day before it; run
+// again, it changes nothing.
+TEST_F(QueuedServicesTest, TheUpgradeStartsTheTaxOfAVehicleConvertedBeforeOnItsApproval)
+{
+    enterConversion();
+    ASSERT_EQ(approveConversion(), "VerifySuccess");
+    database->exec("DELETE FROM TAX_CLEAR WHERE TCR_NO = 'R1'");
+    ASSERT_FALSE(TaxPaidUpTo::of(kVehicle).isValid());
+    const auto upgrade = [] {
+        for (const dbtexts::Migration &script : dbtexts::migrations())
+            if (QLatin1String(script.name).startsWith(QLatin1String("0078_")))
+                OfficeSchema::runMigration(gCnn, script);
+    };
+    upgrade();
+    EXPECT_EQ(value("SELECT TCR_NO || ' ' || CLEAR_TO || ' ' || OP_DT || ' ' || DEAL_CD || ' ' || PUR_CD || "
+                    "' ' || COALESCE(ISS_DT, '-') || ' ' || COALESCE(TAX_OPT, '-') FROM TAX_CLEAR")
+                  .toString(),
+              "R1 2024-06-14 2024-06-15 OFFICER 58 - -");
+    EXPECT_EQ(TaxPaidUpTo::of(kVehicle), QDate(2024, 6, 14));
+    const QString after = TestDatabase::everyRow();
+    upgrade();
+    EXPECT_TRUE(TestDatabase::everyRow() == after);
 }
 
 // A class whose tax reads a particular the vehicle has not got (here the

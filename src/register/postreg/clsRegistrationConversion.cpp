@@ -10,6 +10,7 @@
 #include "register/postreg/ConversionCriteria.h"
 #include "register/postreg/ServiceTexts.h"
 #include "register/postreg/ServiceWriter.h"
+#include "register/postreg/TaxStartsAfresh.h"
 
 using RegisterSql::dateValue;
 
@@ -67,11 +68,8 @@ QString clsRegistration::UpdateConversion(const QString &strRecpNo, const QStrin
                 return refusal;
             if (const QString refusal = untaxable(); !refusal.isEmpty())
                 return refusal;
-            // The tax of the new class starts afresh: every clearance goes to history.
-            gCnn.execute(
-                QStringLiteral("INSERT INTO TAX_CLEAR_HIST SELECT * FROM TAX_CLEAR WHERE REGN_NO = ?"),
-                {strRegNo});
-            gCnn.execute(QStringLiteral("DELETE FROM TAX_CLEAR WHERE REGN_NO = ?"), {strRegNo});
+            // The tax of the new class starts afresh, on the day of the approval.
+            TaxStartsAfresh::apply(strRegNo, strRecpNo, Main::serverDate(), QStringLiteral("conversion"));
             if (gCnn.execute(
                     QStringLiteral("INSERT INTO VEH_CONV (STATE_CD, RTO_CD, OLD_REGN_NO, NEW_REGN_NO, "
                                    "OLD_REGN_TYPE, OLD_VH_CLASS, OLD_VCH_CATG, OLD_FIT_DT, DEAL_CD, "

@@ -1,0 +1,32 @@
+#include "register/postreg/TaxStartsAfresh.h"
+
+#include "common/globals.h"
+
+#include "platform/db/Connection.h"
+
+namespace TaxStartsAfresh {
+
+namespace {
+constexpr int kRoadTax = 58;
+} // namespace
+
+QString remark(const QString &what, const QString &receipt)
+{
+    return QStringLiteral("Road tax starts afresh: %1, receipt %2").arg(what, receipt.trimmed());
+}
+
+void apply(const QString &regnNo, const QString &receipt, const QDate &day, const QString &what)
+{
+    gCnn.execute(QStringLiteral("INSERT INTO TAX_CLEAR_HIST SELECT * FROM TAX_CLEAR WHERE REGN_NO = ?"),
+                 {regnNo});
+    gCnn.execute(QStringLiteral("DELETE FROM TAX_CLEAR WHERE REGN_NO = ?"), {regnNo});
+    const QDate settled = day.addDays(-1);
+    gCnn.execute(
+        QStringLiteral("INSERT INTO TAX_CLEAR (STATE_CD, RTO_CD, REGN_NO, CLEAR_FR, CLEAR_TO, TCR_NO, "
+                       "ISS_DT, TAX_OPT, OP_DT, DEAL_CD, PUR_CD, USED, ISS_AUTH, REMARK) "
+                       "VALUES (?, ?, ?, ?, ?, ?, NULL, NULL, ?, ?, ?, NULL, NULL, ?)"),
+        {gstrStateCd, gintRtoCd, regnNo, settled, settled, receipt.trimmed(), day, gstrUserId, kRoadTax,
+         remark(what, receipt)});
+}
+
+} // namespace TaxStartsAfresh

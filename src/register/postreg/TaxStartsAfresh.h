@@ -1,0 +1,28 @@
+#pragma once
+
+#include <QDate>
+#include <QString>
+
+// A conversion or an alteration starts the vehicle's road tax afresh: its
+// clearances move to history (TAX_CLEAR_HIST) and one clearance is written
+// in their place that settles the road tax up to the day before the
+// approval. Every reader of the clearances (the tax counter's look-up and
+// its penalty, the renewal, the defaulters, "tax paid up to") so reads the
+// new tax as due from the day of the approval, never from the vehicle's
+// registration, with no fine for any day before it.
+//
+// The row written is keyed to the approval: the service's fee receipt in
+// TCR_NO, the approval's day in OP_DT and REMARK naming the service and its
+// receipt (an undo of the approval finds it so). It has no issue date
+// (ISS_DT) and no tax option, so no reader takes it for a payment or for a
+// life-time or one-time term: its end is its CLEAR_TO.
+namespace TaxStartsAfresh {
+
+// Inside the approval's transaction. what names the service ("conversion",
+// "alteration") in the row's remark; day is the day of the approval.
+void apply(const QString &regnNo, const QString &receipt, const QDate &day, const QString &what);
+
+// The remark the row of such an approval carries.
+QString remark(const QString &what, const QString &receipt);
+
+} // namespace TaxStartsAfresh
