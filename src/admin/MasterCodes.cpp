@@ -61,7 +61,12 @@ const QList<Master> &masters()
         {"CHALLAN_OFFICER", "CODE", "ODESC", {"CH_OFF"}, {}, {}},
         {"FIT_OFFICER", "CODE", "ODESC", {"OFF1_CD"}, {}, {}},
         {"GD_PMT_REGION", "CODE", "REGION", {"REGION_CODE"}, {}, {}},
-        {"PMT_MAST", "PCODE", "PDESC", {"PCODE", "PERMIT_TYPE", "PMT_TYPE", "TYPE"}, {}, {"PERMIT_OTHER_FEE.PCODE"}},
+        {"PMT_MAST",
+         "PCODE",
+         "PDESC",
+         {"PCODE", "PERMIT_TYPE", "PMT_TYPE", "TYPE"},
+         {},
+         {"PERMIT_OTHER_FEE.PCODE"}},
         {"PMT_CATEGORY", "CODE", "CDESC", {"PMT_CATG", "PCATG", "PCAT"}, {}, {}},
         {"PMTSUR_PURPOS", "CODE", "PDESC", {"PURPOS_CD"}, {}, {}},
         {"START_POINT_MAST", "CODE", "DESCP", {"START_POINT"}, {}, {}},
@@ -95,9 +100,9 @@ constexpr int kBacklog = 999;
 const QList<EntryField> &entryFields()
 {
     static const QList<EntryField> all = {
-        {"OWCODE", {kBacklog}, 10},   {"REGN_TYPE", {kBacklog}, 12}, {"VHCLASS_CD", {kBacklog}, 13},
-        {"MAKER", {kBacklog}, 14},    {"FUEL", {kBacklog}, 22},      {"BD_TYPE", {kBacklog}, 25},
-        {"DEALER", {kBacklog}, 30},   {"VEH_NORMS", {kBacklog}, 51}, {"OWCODE", {39, 74}, 18},
+        {"OWCODE", {kBacklog}, 10}, {"REGN_TYPE", {kBacklog}, 12}, {"VHCLASS_CD", {kBacklog}, 13},
+        {"MAKER", {kBacklog}, 14},  {"FUEL", {kBacklog}, 22},      {"BD_TYPE", {kBacklog}, 25},
+        {"DEALER", {kBacklog}, 30}, {"VEH_NORMS", {kBacklog}, 51}, {"OWCODE", {39, 74}, 18},
         {"VHCLASS_CD", {49}, 0},
     };
     return all;
@@ -114,7 +119,8 @@ struct Noun
 const Noun kNouns[] = {
     {"OWNER", "vehicle", "vehicles"},
     {"MODELS", "model", "models"},
-    {"OWNER_NOC", "vehicle gone with a no-objection certificate", "vehicles gone with a no-objection certificate"},
+    {"OWNER_NOC", "vehicle gone with a no-objection certificate",
+     "vehicles gone with a no-objection certificate"},
     {"VERIFY_OWNER", "registration awaiting approval", "registrations awaiting approval"},
     {"TEMP_APROVE", "entry awaiting approval", "entries awaiting approval"},
     {"OWNER_ADMIN", "earlier record of a corrected vehicle", "earlier records of corrected vehicles"},
@@ -202,17 +208,36 @@ QString codeName(db::Connection &connection, const Master &m, const QVariant &co
     QString name = QStringLiteral("%1 code %2").arg(QLatin1String(m.table), codeText(code));
     if (!hasColumn(connection, QLatin1String(m.table), QLatin1String(m.name)))
         return name;
-    const db::Recordset rs = connection.query(
-        QStringLiteral("SELECT %1 FROM %2 WHERE %3 = ?")
-            .arg(QLatin1String(m.name), QLatin1String(m.table), QLatin1String(m.code)),
-        {code});
+    const db::Recordset rs =
+        connection.query(QStringLiteral("SELECT %1 FROM %2 WHERE %3 = ?")
+                             .arg(QLatin1String(m.name), QLatin1String(m.table), QLatin1String(m.code)),
+                         {code});
     if (!rs.eof() && !rs.text(QLatin1String(m.name)).trimmed().isEmpty())
         name += QStringLiteral(" (%1)").arg(rs.text(QLatin1String(m.name)).trimmed());
     return name;
 }
 
 // The office's tables and their columns, as the database names them.
+QList<Place> readOfficeColumns(db::Connection &connection);
+
+// The office's columns; on the embedded database read again only when its
+// schema changed since they were read last on the connection.
 QList<Place> officeColumns(db::Connection &connection)
+{
+    if (connection.kind() != 4)
+        return readOfficeColumns(connection);
+    static QHash<QString, std::pair<qint64, QList<Place>>> known;
+    const db::Recordset rs = connection.query(QStringLiteral("PRAGMA schema_version"));
+    const qint64 version = rs.eof() ? -1 : rs.field(0).toLongLong();
+    const QString office = connection.sqlConnectionName() + QLatin1Char('|') +
+                           QSqlDatabase::database(connection.sqlConnectionName(), false).databaseName();
+    auto it = known.find(office);
+    if (it == known.end() || it->first != version)
+        it = known.insert(office, {version, readOfficeColumns(connection)});
+    return it->second;
+}
+
+QList<Place> readOfficeColumns(db::Connection &connection)
 {
     QList<Place> columns;
     const QSqlDatabase db = QSqlDatabase::database(connection.sqlConnectionName(), false);
@@ -327,9 +352,10 @@ QList<Use> usesOf(db::Connection &connection, const QString &table, const QVaria
         counts[where] += count;
     };
     for (const Place &p : placesAmong(*m, officeColumns(connection))) {
-        const db::Recordset rs = connection.query(
-            QStringLiteral("SELECT COUNT(*) AS USES FROM %1 WHERE %2 = ? OR %2 LIKE ?").arg(p.table, p.column),
-            {code, framed});
+        const db::Recordset rs =
+            connection.query(QStringLiteral("SELECT COUNT(*) AS USES FROM %1 WHERE %2 = ? OR %2 LIKE ?")
+                                 .arg(p.table, p.column),
+                             {code, framed});
         add(p.table.toUpper(), rs.eof() ? 0 : rs.field(QStringLiteral("USES")).toLongLong());
     }
     add(QStringLiteral("TEMP_APROVE"), waitingEntries(connection, *m, code));
@@ -346,8 +372,9 @@ QString changeRefusal(db::Connection &connection, const QString &table, const QV
     if (renumbering && codeText(newCode) == codeText(code))
         return {};
     if (!m)
-        return QStringLiteral("%1 is not a master table whose codes the office knows the places of: its code %2 "
-                              "is not %3 here. Nothing was saved.")
+        return QStringLiteral(
+                   "%1 is not a master table whose codes the office knows the places of: its code %2 "
+                   "is not %3 here. Nothing was saved.")
             .arg(table.toUpper(), codeText(code),
                  renumbering ? QStringLiteral("changed") : QStringLiteral("deleted"));
     const QList<Use> uses = usesOf(connection, table, code);
@@ -385,8 +412,8 @@ QString nameRefusal(db::Connection &connection, const QString &table, const QVar
     if (!m || typed.isEmpty() || !hasColumn(connection, table, QLatin1String(m->name)) ||
         !hasColumn(connection, table, QLatin1String(m->code)))
         return {};
-    for (db::Recordset rs = connection.query(
-             QStringLiteral("SELECT %1, %2 FROM %3").arg(QLatin1String(m->code), QLatin1String(m->name), table));
+    for (db::Recordset rs = connection.query(QStringLiteral("SELECT %1, %2 FROM %3")
+                                                 .arg(QLatin1String(m->code), QLatin1String(m->name), table));
          !rs.eof(); rs.moveNext()) {
         const QString other = rs.text(QLatin1String(m->code)).trimmed();
         if (other == codeText(code) || rs.text(QLatin1String(m->name)).simplified().toUpper() != typed)

@@ -3,8 +3,8 @@
 #include "common/globals.h"
 
 #include "platform/db/Connection.h"
-#include "taxengine/TaxColumns.h"
 #include "platform/runtime/Dates.h"
+#include "taxengine/TaxColumns.h"
 
 #include <QDate>
 #include <QHash>
@@ -172,7 +172,8 @@ QList<qint64> sharedClasses(const Values &a, const Values &b)
     else if (left || right)
         shared = left ? *left : *right;
     else
-        for (db::Recordset rs = gCnn.query(QStringLiteral("SELECT DISTINCT VCH_CLASS FROM TAX_SLAB_VCH_PARM"));
+        for (db::Recordset rs =
+                 gCnn.query(QStringLiteral("SELECT DISTINCT VCH_CLASS FROM TAX_SLAB_VCH_PARM"));
              !rs.eof(); rs.moveNext())
             shared.insert(rs.text(QStringLiteral("VCH_CLASS")).trimmed());
     QList<qint64> classes;
@@ -250,9 +251,9 @@ Verdict judge(const TaxSlabRecord &slab, int ownCode)
     // The slab as stored, when it is: what it met already, it may go on meeting.
     std::optional<Values> before;
     if (ownCode != 0)
-        if (const db::Recordset rs = gCnn.query(
-                QStringLiteral("SELECT * FROM TAX_SLAB WHERE VCH_TYPE = ? AND SLAB_CODE = ?"),
-                {slab.strVchType, ownCode});
+        if (const db::Recordset rs =
+                gCnn.query(QStringLiteral("SELECT * FROM TAX_SLAB WHERE VCH_TYPE = ? AND SLAB_CODE = ?"),
+                           {slab.strVchType, ownCode});
             !rs.eof())
             before.emplace(rs);
     QStringList met, widened, kept;
@@ -281,14 +282,16 @@ Verdict judge(const TaxSlabRecord &slab, int ownCode)
                 .arg(met.join(QStringLiteral(", ")));
     else if (!widened.isEmpty())
         verdict.refusal =
-            QStringLiteral("Can't Save...!!! This slab meets %1 as stored already, and the change would widen "
-                           "what they share: a vehicle could fall under either. Narrow the slab, or keep its "
-                           "ranges, classes, criteria and dates. Nothing was saved.")
+            QStringLiteral(
+                "Can't Save...!!! This slab meets %1 as stored already, and the change would widen "
+                "what they share: a vehicle could fall under either. Narrow the slab, or keep its "
+                "ranges, classes, criteria and dates. Nothing was saved.")
                 .arg(widened.join(QStringLiteral(", ")));
     else if (!kept.isEmpty())
-        verdict.note = QStringLiteral("The slab still meets %1, as it did before the change; it was stored as "
-                                      "before. A vehicle could fall under either: narrow one of them.")
-                           .arg(kept.join(QStringLiteral(", ")));
+        verdict.note =
+            QStringLiteral("The slab still meets %1, as it did before the change; it was stored as "
+                           "before. A vehicle could fall under either: narrow one of them.")
+                .arg(kept.join(QStringLiteral(", ")));
     return verdict;
 }
 

@@ -162,8 +162,8 @@ QString clsMaster::update2(const QString &strTabName, const QString &strField1, 
             const QVariant &newName = codeFirst ? strNewValue2 : strNewValue1;
             const QString namedField = codeFirst ? field2 : field1;
             if (namedField.compare(name, Qt::CaseInsensitive) == 0)
-                if (const QString refusal =
-                        MasterCodes::nameRefusal(gCnn, table, blnInsert ? newCode : oldCode, newName.toString());
+                if (const QString refusal = MasterCodes::nameRefusal(
+                        gCnn, table, blnInsert ? newCode : oldCode, newName.toString());
                     !refusal.isEmpty())
                     return refusal;
         }

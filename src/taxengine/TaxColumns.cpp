@@ -13,14 +13,17 @@ db::Recordset classParametersOn(qint64 vchClass, const QDate &day)
 
 db::Recordset classParametersOver(qint64 vchClass, const QDate &from, const QDate &to)
 {
-    return gCnn.query(QStringLiteral("SELECT * FROM TAX_SLAB_VCH_PARM WHERE VCH_CLASS = ? AND EFF_FM <= ? AND "
-                                     "EFF_UPTO >= ? ORDER BY EFF_FM"),
-                      {vchClass, to, from});
+    return gCnn.query(
+        QStringLiteral("SELECT * FROM TAX_SLAB_VCH_PARM WHERE VCH_CLASS = ? AND EFF_FM <= ? AND "
+                       "EFF_UPTO >= ? ORDER BY EFF_FM"),
+        {vchClass, to, from});
 }
 
 QList<SlabCriterion> slabCriteria(const db::Recordset &parm)
 {
-    const auto on = [&parm](const char *flag) { return parm.text(QLatin1String(flag)) == QLatin1String("Y"); };
+    const auto on = [&parm](const char *flag) {
+        return parm.text(QLatin1String(flag)) == QLatin1String("Y");
+    };
     const auto list = [](const char *column) { return SlabCriterion{QLatin1String(column), {}, {}, 0}; };
     const auto range = [](const char *low, const char *high) {
         return SlabCriterion{QLatin1String(low), QLatin1String(high), {}, 0};

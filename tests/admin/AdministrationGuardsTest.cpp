@@ -280,7 +280,8 @@ TEST_F(AdministrationGuardsTest, TheGridKeepsEveryCodeInUseAndEveryNameOnce)
     ASSERT_TRUE(grid.openTable(QStringLiteral("BD_TYPE")));
     typeIntoCell(grid, QStringLiteral("TIP"), QStringLiteral("CODE"), QStringLiteral("TPX"));
     ASSERT_TRUE(QTest::qWaitFor([&] { return !messages.texts().isEmpty(); }, 2000));
-    EXPECT_TRUE(messages.lastText().startsWith(QStringLiteral("The change was not saved: BD_TYPE code TIP (TIPPER) is used by ")))
+    EXPECT_TRUE(messages.lastText().startsWith(
+        QStringLiteral("The change was not saved: BD_TYPE code TIP (TIPPER) is used by ")))
         << messages.lastText().toStdString();
     EXPECT_TRUE(messages.lastText().contains(QStringLiteral("4 vehicle classes allowing it")))
         << messages.lastText().toStdString();
@@ -291,8 +292,9 @@ TEST_F(AdministrationGuardsTest, TheGridKeepsEveryCodeInUseAndEveryNameOnce)
     ASSERT_TRUE(grid.openTable(QStringLiteral("FUEL")));
     typeIntoCell(grid, 12, QStringLiteral("DESCP"), QStringLiteral("petrol "));
     ASSERT_TRUE(QTest::qWaitFor([&] { return !messages.texts().isEmpty(); }, 2000));
-    EXPECT_EQ(messages.lastText(), QStringLiteral("The change was not saved: FUEL PETROL (code 1) exists already: "
-                                                  "\"petrol \" is the same name. Nothing was saved."));
+    EXPECT_EQ(messages.lastText(),
+              QStringLiteral("The change was not saved: FUEL PETROL (code 1) exists already: "
+                             "\"petrol \" is the same name. Nothing was saved."));
     EXPECT_EQ(count("SELECT COUNT(*) FROM FUEL WHERE CODE = 12 AND DESCP = 'PETROL/CNG'"), 1);
 
     // A master outside the earlier six: a country no vehicle came from is renumbered.

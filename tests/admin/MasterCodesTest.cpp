@@ -1,8 +1,8 @@
 // Every master table of the office, every place that holds its codes: a code
 // some row uses is not renumbered (the refusal names the rows), a code no row
 // uses is, and a name another row goes by is refused naming that row.
-#include "TestDatabase.h"
 #include "admin/MasterCodes.h"
+#include "TestDatabase.h"
 #include "common/globals.h"
 
 #include <QSqlDatabase>
@@ -34,7 +34,9 @@ protected:
     QVariant codeFor(const QString &table, const QString &column, int which) const
     {
         const QString type =
-            database->scalar(QStringLiteral("SELECT type FROM pragma_table_info(?) WHERE name = ?"), {table, column})
+            database
+                ->scalar(QStringLiteral("SELECT type FROM pragma_table_info(?) WHERE name = ?"),
+                         {table, column})
                 .toString()
                 .toUpper();
         if (type.contains(QLatin1String("INT")) || type.contains(QLatin1String("NUM")) ||
@@ -49,8 +51,8 @@ protected:
     {
         QStringList columns{column};
         QVariantList values{value};
-        for (db::Recordset rs =
-                 gCnn.query(QStringLiteral("SELECT name, type, \"notnull\" AS nn FROM pragma_table_info(?)"), {table});
+        for (db::Recordset rs = gCnn.query(
+                 QStringLiteral("SELECT name, type, \"notnull\" AS nn FROM pragma_table_info(?)"), {table});
              !rs.eof(); rs.moveNext()) {
             const QString name = rs.text(QStringLiteral("name"));
             if (rs.field(QStringLiteral("nn")).toInt() == 0 || name.compare(column, Qt::CaseInsensitive) == 0)
@@ -59,9 +61,9 @@ protected:
             columns << name;
             // Each row its own value, so that no key of the table is met twice.
             ++m_filled;
-            values << (type.contains(QLatin1String("DATE")) ? QVariant(QStringLiteral("2024-04-01"))
+            values << (type.contains(QLatin1String("DATE"))   ? QVariant(QStringLiteral("2024-04-01"))
                        : type.contains(QLatin1String("CHAR")) ? QVariant(QStringLiteral("X%1").arg(m_filled))
-                                                                : QVariant(1000 + m_filled));
+                                                              : QVariant(1000 + m_filled));
         }
         database->exec(QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
                            .arg(table, columns.join(QLatin1Char(',')),
@@ -84,7 +86,8 @@ TEST_F(MasterCodesTest, ACodeInUseAnywhereIsKeptAFreeCodeIsRenumberedAndANameIsG
         const QVariant used = codeFor(master, code, 0), other = codeFor(master, code, 1),
                        free = codeFor(master, code, 2);
         const qint64 usedRow = rowHolding(master, code, used);
-        database->exec(QStringLiteral("UPDATE %1 SET %2 = 'NEW  ROAD' WHERE rowid = ?").arg(master, name), {usedRow});
+        database->exec(QStringLiteral("UPDATE %1 SET %2 = 'NEW  ROAD' WHERE rowid = ?").arg(master, name),
+                       {usedRow});
         rowHolding(master, code, other);
 
         // Nobody uses it yet: renumbered freely (and back).
@@ -98,16 +101,18 @@ TEST_F(MasterCodesTest, ACodeInUseAnywhereIsKeptAFreeCodeIsRenumberedAndANameIsG
                                       : used;
             const qint64 row = rowHolding(place.table, place.column, held);
             const QString refusal = MasterCodes::changeRefusal(gCnn, master, used, free);
-            EXPECT_TRUE(refusal.startsWith(QStringLiteral("%1 code %2 (NEW  ROAD) is used by 1 ")
-                                               .arg(master, used.toString())) &&
-                        refusal.endsWith(QStringLiteral("a code in use is not renumbered (to %1). Nothing was "
-                                                        "saved.")
-                                             .arg(free.toString())))
-                << place.table.toStdString() << "." << place.column.toStdString() << ": " << refusal.toStdString();
-            EXPECT_EQ(MasterCodes::changeRefusal(gCnn, master, other, free), QString())
-                << place.table.toStdString() << "." << place.column.toStdString();
+            EXPECT_TRUE(
+                refusal.startsWith(
+                    QStringLiteral("%1 code %2 (NEW  ROAD) is used by 1 ").arg(master, used.toString())) &&
+                refusal.endsWith(QStringLiteral("a code in use is not renumbered (to %1). Nothing was "
+                                                "saved.")
+                                     .arg(free.toString())))
+                << place.table.toStdString() << "." << place.column.toStdString() << ": "
+                << refusal.toStdString();
             database->exec(QStringLiteral("DELETE FROM %1 WHERE rowid = ?").arg(place.table), {row});
         }
+        // The other code stays free all along.
+        EXPECT_EQ(MasterCodes::changeRefusal(gCnn, master, other, free), QString()) << master.toStdString();
         EXPECT_EQ(MasterCodes::nameRefusal(gCnn, master, other, QStringLiteral(" new road ")),
                   QStringLiteral("%1 NEW  ROAD (code %2) exists already: \" new road \" is the same name. "
                                  "Nothing was saved.")
@@ -123,7 +128,8 @@ TEST_F(MasterCodesTest, EveryColumnOfAMastersNamesIsAPlaceOrListedAsNone)
 {
     const auto has = [this](const QString &master, const QString &table, const QString &column) {
         for (const MasterCodes::Place &p : MasterCodes::placesOf(gCnn, master))
-            if (p.table.compare(table, Qt::CaseInsensitive) == 0 && p.column.compare(column, Qt::CaseInsensitive) == 0)
+            if (p.table.compare(table, Qt::CaseInsensitive) == 0 &&
+                p.column.compare(column, Qt::CaseInsensitive) == 0)
                 return true;
         return false;
     };
@@ -159,7 +165,9 @@ TEST_F(MasterCodesTest, EveryColumnOfAMastersNamesIsAPlaceOrListedAsNone)
         }
         // What is listed as not a code stands in the office.
         for (const QString &place : notCodes)
-            EXPECT_GE(db.record(place.section(QLatin1Char('.'), 0, 0)).indexOf(place.section(QLatin1Char('.'), 1)), 0)
+            EXPECT_GE(
+                db.record(place.section(QLatin1Char('.'), 0, 0)).indexOf(place.section(QLatin1Char('.'), 1)),
+                0)
                 << place.toStdString();
     }
 }

@@ -1,8 +1,8 @@
 // Two slabs overlap when the engine could choose both for one vehicle: by
 // the criteria their class is judged by, and no others. A stored overlap
 // keeps no change from being saved that does not widen it.
-#include "TaxSlabFixture.h"
 #include "admin/SlabOverlap.h"
+#include "TaxSlabFixture.h"
 #include "admin/TaxSlabAdmin.h"
 
 #include <functional>
@@ -44,7 +44,8 @@ protected:
     // A class judged by the switches given, from 2000 to 2050.
     void addClass(int vchClass, const QStringList &flags)
     {
-        database->exec("INSERT INTO VHCLASS_CD (CLASS_CD, CL_DESC, CLASS_TYPE) VALUES (?, 'CLASS', 1)", {vchClass});
+        database->exec("INSERT INTO VHCLASS_CD (CLASS_CD, CL_DESC, CLASS_TYPE) VALUES (?, 'CLASS', 1)",
+                       {vchClass});
         VchTaxParameters p;
         for (const QString &flag : flags)
             p.setFlag(flag, true);
@@ -91,9 +92,10 @@ TEST_F(SlabOverlapTest, ACopyApartOnlyInACriterionItsClassIsNotJudgedByIsRefused
         TaxSlabRecord copy = base;
         notJudged.apart(copy);
         const QString refusal = insert(copy);
-        EXPECT_TRUE(refusal.startsWith(QStringLiteral("Can't Save...!!! This slab meets slab %1 of the same vehicle "
-                                                      "class, tax type and tax mode")
-                                           .arg(baseCode)))
+        EXPECT_TRUE(
+            refusal.startsWith(QStringLiteral("Can't Save...!!! This slab meets slab %1 of the same vehicle "
+                                              "class, tax type and tax mode")
+                                   .arg(baseCode)))
             << judged.flag << " class, apart in " << notJudged.flag << ": " << refusal.toStdString();
 
         copy = base;
@@ -118,8 +120,10 @@ TEST_F(SlabOverlapTest, ACriterionJudgedForSomeVehiclesKeepsSlabsApartOnlyWhenOn
          [](TaxSlabRecord &s) { s.strService_Type = ",2,"; }, true},
         {"ChkPermitType", [](TaxSlabRecord &s) { s.strPermit_Type = ",101,102,"; },
          [](TaxSlabRecord &s) { s.strService_Type = ",2,"; }, false},
-        {"ChkFuel", [](TaxSlabRecord &s) { s.strFuel = ",9,"; }, [](TaxSlabRecord &s) { s.dblL_HP = 10000000, s.dblU_HP = 19999999; }, true},
-        {"ChkFuel", [](TaxSlabRecord &s) { s.strFuel = ",1,"; }, [](TaxSlabRecord &s) { s.dblL_HP = 10000000, s.dblU_HP = 19999999; }, false},
+        {"ChkFuel", [](TaxSlabRecord &s) { s.strFuel = ",9,"; },
+         [](TaxSlabRecord &s) { s.dblL_HP = 10000000, s.dblU_HP = 19999999; }, true},
+        {"ChkFuel", [](TaxSlabRecord &s) { s.strFuel = ",1,"; },
+         [](TaxSlabRecord &s) { s.dblL_HP = 10000000, s.dblU_HP = 19999999; }, false},
     };
     int vchClass = 40;
     for (const Case &c : cases) {
@@ -129,8 +133,8 @@ TEST_F(SlabOverlapTest, ACriterionJudgedForSomeVehiclesKeepsSlabsApartOnlyWhenOn
         ASSERT_EQ(insert(base), "stored");
         TaxSlabRecord copy = base;
         c.apart(copy);
-        EXPECT_EQ(insert(copy) == "stored", c.stored) << c.flag << " " << base.strPermit_Type.toStdString()
-                                                      << base.strFuel.toStdString();
+        EXPECT_EQ(insert(copy) == "stored", c.stored)
+            << c.flag << " " << base.strPermit_Type.toStdString() << base.strFuel.toStdString();
     }
 }
 
@@ -154,22 +158,27 @@ TEST_F(SlabOverlapTest, AStoredOverlapKeepsAChangeThatDoesNotWidenIt)
     QString told;
     second.dblFLAT_RATE = 1500;
     EXPECT_EQ(TaxSlabAdmin::updateSlab(taxSlab, second, loaded, &told), TaxSlabAdmin::Outcome::Done);
-    EXPECT_EQ(told, QStringLiteral("The slab still meets slab %1, as it did before the change; it was stored as "
-                                   "before. A vehicle could fall under either: narrow one of them.")
-                        .arg(first.intSlab_Code));
-    EXPECT_EQ(database->scalar("SELECT FLAT_RATE FROM TAX_SLAB WHERE SLAB_CODE = ?", {second.intSlab_Code}).toInt(),
-              1500);
+    EXPECT_EQ(told,
+              QStringLiteral("The slab still meets slab %1, as it did before the change; it was stored as "
+                             "before. A vehicle could fall under either: narrow one of them.")
+                  .arg(first.intSlab_Code));
+    EXPECT_EQ(
+        database->scalar("SELECT FLAT_RATE FROM TAX_SLAB WHERE SLAB_CODE = ?", {second.intSlab_Code}).toInt(),
+        1500);
 
     // Narrowed, it is stored too; widened back down, refused.
     second.intL_Seat = 15;
     EXPECT_EQ(TaxSlabAdmin::updateSlab(taxSlab, second, loaded, &told), TaxSlabAdmin::Outcome::Done);
     second.intL_Seat = 5;
     EXPECT_EQ(TaxSlabAdmin::updateSlab(taxSlab, second, loaded, &told), TaxSlabAdmin::Outcome::Refused);
-    EXPECT_TRUE(told.startsWith(QStringLiteral("Can't Save...!!! This slab meets slab %1 as stored already, and the "
-                                               "change would widen what they share")
-                                    .arg(first.intSlab_Code)))
+    EXPECT_TRUE(
+        told.startsWith(QStringLiteral("Can't Save...!!! This slab meets slab %1 as stored already, and the "
+                                       "change would widen what they share")
+                            .arg(first.intSlab_Code)))
         << told.toStdString();
-    EXPECT_EQ(database->scalar("SELECT L_SEAT FROM TAX_SLAB WHERE SLAB_CODE = ?", {second.intSlab_Code}).toInt(), 15);
+    EXPECT_EQ(
+        database->scalar("SELECT L_SEAT FROM TAX_SLAB WHERE SLAB_CODE = ?", {second.intSlab_Code}).toInt(),
+        15);
 
     // Moved off the other slab altogether, it meets nothing and nothing is told.
     second.intL_Seat = 21;

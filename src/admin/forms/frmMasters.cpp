@@ -298,9 +298,9 @@ QString frmMasters::keyChangeRefusal()
         const QString name = MasterCodes::nameColumn(m_table);
         const int nameField = name.isEmpty() ? -1 : now.indexOf(name);
         if (nameField >= 0 && model->isDirty(model->index(row, nameField)))
-            if (const QString refusal =
-                    MasterCodes::nameRefusal(m_connection, m_table, now.value(MasterCodes::codeColumn(m_table)),
-                                             now.value(nameField).toString());
+            if (const QString refusal = MasterCodes::nameRefusal(m_connection, m_table,
+                                                                 now.value(MasterCodes::codeColumn(m_table)),
+                                                                 now.value(nameField).toString());
                 !refusal.isEmpty())
                 return refusal;
     }
