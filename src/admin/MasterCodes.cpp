@@ -5,6 +5,7 @@
 
 #include <QHash>
 #include <QSqlDatabase>
+#include <QSqlField>
 #include <QSqlRecord>
 #include <QStringList>
 
@@ -246,7 +247,8 @@ QList<Place> readOfficeColumns(db::Connection &connection)
     for (const QString &table : std::as_const(tables)) {
         const QSqlRecord record = db.record(table);
         for (int i = 0; i < record.count(); ++i)
-            columns.append({table, record.fieldName(i)});
+            columns.append(
+                {table, record.fieldName(i), record.field(i).metaType().id() == QMetaType::QString});
     }
     return columns;
 }
@@ -351,11 +353,21 @@ QList<Use> usesOf(db::Connection &connection, const QString &table, const QVaria
             order << where;
         counts[where] += count;
     };
+    // A number column is asked for a number only, a text column for the code's text: no
+    // server converts a column's values to compare them.
+    bool isNumber = false;
+    const qint64 number = codeText(code).toLongLong(&isNumber);
     for (const Place &p : placesAmong(*m, officeColumns(connection))) {
+        if (!p.text && !isNumber)
+            continue;
         const db::Recordset rs =
-            connection.query(QStringLiteral("SELECT COUNT(*) AS USES FROM %1 WHERE %2 = ? OR %2 LIKE ?")
-                                 .arg(p.table, p.column),
-                             {code, framed});
+            p.text
+                ? connection.query(QStringLiteral("SELECT COUNT(*) AS USES FROM %1 WHERE %2 = ? OR %2 LIKE ?")
+                                       .arg(p.table, p.column),
+                                   {codeText(code), framed})
+                : connection.query(
+                      QStringLiteral("SELECT COUNT(*) AS USES FROM %1 WHERE %2 = ?").arg(p.table, p.column),
+                      {number});
         add(p.table.toUpper(), rs.eof() ? 0 : rs.field(QStringLiteral("USES")).toLongLong());
     }
     add(QStringLiteral("TEMP_APROVE"), waitingEntries(connection, *m, code));

@@ -32,6 +32,7 @@ struct Place
 {
     QString table;
     QString column;
+    bool text = true; // a text column (a code, or a list of codes), else a number
 };
 
 // The code column of a master table the office's rows refer to ("" for a

@@ -30,7 +30,7 @@ protected:
         return QSqlDatabase::database(gCnn.sqlConnectionName(), false).record(table);
     }
 
-    // A code of the column's kind: a number for a number column, else letters.
+    // A code of the column's kind: a number for a number column, else a text of digits.
     QVariant codeFor(const QString &table, const QString &column, int which) const
     {
         const QString type =
@@ -42,7 +42,8 @@ protected:
         if (type.contains(QLatin1String("INT")) || type.contains(QLatin1String("NUM")) ||
             type.contains(QLatin1String("DEC")))
             return 70 + which;
-        return QString(QStringLiteral("PQR").at(which));
+        // Digits, so that a number column of the places can hold it too (a report office's "01" as 1).
+        return QString::number(7 + which);
     }
 
     // A row of the table holding value in column, every other column that
