@@ -4,6 +4,7 @@
 #include "register/queue/PendingText.h"
 
 #include <QHash>
+#include <QMap>
 #include <QSqlDatabase>
 #include <QSqlField>
 #include <QSqlRecord>
@@ -101,10 +102,27 @@ constexpr int kBacklog = 999;
 const QList<EntryField> &entryFields()
 {
     static const QList<EntryField> all = {
-        {"OWCODE", {kBacklog}, 10}, {"REGN_TYPE", {kBacklog}, 12}, {"VHCLASS_CD", {kBacklog}, 13},
-        {"MAKER", {kBacklog}, 14},  {"FUEL", {kBacklog}, 22},      {"BD_TYPE", {kBacklog}, 25},
-        {"DEALER", {kBacklog}, 30}, {"VEH_NORMS", {kBacklog}, 51}, {"OWCODE", {39, 74}, 18},
+        // A backlog entry: the owner record's values, then the blocks after it
+        // (import 79.., temporary registration 89.., other state 101..,
+        // insurance 131..).
+        {"OWCODE", {kBacklog}, 10},
+        {"REGN_TYPE", {kBacklog}, 12},
+        {"VHCLASS_CD", {kBacklog}, 13},
+        {"MAKER", {kBacklog}, 14},
+        {"FUEL", {kBacklog}, 22},
+        {"BD_TYPE", {kBacklog}, 25},
+        {"DEALER", {kBacklog}, 30},
+        {"ARTO", {kBacklog}, 38},
+        {"VEH_NORMS", {kBacklog}, 51},
+        {"COUNTRY", {kBacklog}, 79},
+        {"STATE_CD", {kBacklog}, 93},
+        {"STATE_CD", {kBacklog}, 104},
+        {"INSTYP", {kBacklog}, 132},
+        // A transfer's new ownership, a conversion's new class, the state a
+        // no-objection certificate is for.
+        {"OWCODE", {39, 74}, 18},
         {"VHCLASS_CD", {49}, 0},
+        {"STATE_CD", {1}, 7},
     };
     return all;
 }
@@ -281,18 +299,22 @@ qint64 waitingEntries(db::Connection &connection, const Master &m, const QVarian
 {
     if (!hasColumn(connection, QStringLiteral("TEMP_APROVE"), QStringLiteral("DESP")))
         return 0;
+    // The fields of the master's codes, purpose by purpose.
+    QMap<int, QList<int>> fields;
+    for (const EntryField &f : entryFields())
+        if (QLatin1String(f.master) == QLatin1String(m.table))
+            for (const int purpose : f.purposes)
+                fields[purpose] << f.field;
     qint64 count = 0;
-    for (const EntryField &f : entryFields()) {
-        if (QLatin1String(f.master) != QLatin1String(m.table))
-            continue;
-        for (const int purpose : f.purposes)
-            for (db::Recordset rs = connection.query(
-                     QStringLiteral("SELECT DESP FROM TEMP_APROVE WHERE PUR_CD = ?"), {purpose});
-                 !rs.eof(); rs.moveNext())
-                if (PendingText::split(rs.text(QStringLiteral("DESP"))).value(f.field).trimmed() ==
-                    codeText(code))
-                    ++count;
-    }
+    for (auto it = fields.cbegin(); it != fields.cend(); ++it)
+        for (db::Recordset rs = connection.query(
+                 QStringLiteral("SELECT DESP FROM TEMP_APROVE WHERE PUR_CD = ?"), {it.key()});
+             !rs.eof(); rs.moveNext()) {
+            const QStringList values = PendingText::split(rs.text(QStringLiteral("DESP")));
+            if (std::any_of(it->cbegin(), it->cend(),
+                            [&](int field) { return values.value(field).trimmed() == codeText(code); }))
+                ++count;
+        }
     return count;
 }
 

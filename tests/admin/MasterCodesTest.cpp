@@ -174,13 +174,22 @@ TEST_F(MasterCodesTest, EveryColumnOfAMastersNamesIsAPlaceOrListedAsNone)
 }
 
 // An entry waiting for approval keeps a code in its text: a backlog entry's
-// fuel, a transfer's new ownership.
+// fuel and insurance type, a transfer's new ownership, the state a
+// no-objection certificate is for.
 TEST_F(MasterCodesTest, ACodeHeldOnlyByAWaitingEntryIsInUse)
 {
     database->exec("INSERT INTO FUEL (CODE, DESCP) VALUES (4, 'ELECTRIC'), (5, 'HYDROGEN')");
     database->exec("INSERT INTO OWCODE (CODE, ODESC) VALUES (6, 'TRUST')");
+    database->exec("INSERT INTO INSTYP (CODE, TDESC) VALUES (3, 'PACKAGE')");
+    database->exec("INSERT INTO STATE_CD (CODE, STATE) VALUES ('MH', 'MAHARASHTRA')");
     QStringList backlog(136);
     backlog[22] = QStringLiteral("4");
+    backlog[132] = QStringLiteral("3");
+    QStringList noc(8);
+    noc[7] = QStringLiteral("MH");
+    database->exec("INSERT INTO TEMP_APROVE (STATE_CD, RTO_CD, RECP_NO, PUR_CD, DESP, DEAL_CD) VALUES "
+                   "('KA', 1, 'R8', 1, ?, 'ADMIN')",
+                   {noc.join(QStringLiteral("#@#"))});
     QStringList transfer(19);
     transfer[18] = QStringLiteral("6");
     database->exec("INSERT INTO TEMP_APROVE (STATE_CD, RTO_CD, RECP_NO, PUR_CD, DESP, DEAL_CD) VALUES "
@@ -190,6 +199,12 @@ TEST_F(MasterCodesTest, ACodeHeldOnlyByAWaitingEntryIsInUse)
               "FUEL code 4 (ELECTRIC) is used by 1 entry awaiting approval: a code in use is not renumbered "
               "(to 9). Nothing was saved.");
     EXPECT_EQ(MasterCodes::changeRefusal(gCnn, "FUEL", 5, 9), QString());
+    EXPECT_EQ(MasterCodes::changeRefusal(gCnn, "INSTYP", 3, 9),
+              "INSTYP code 3 (PACKAGE) is used by 1 entry awaiting approval: a code in use is not renumbered "
+              "(to 9). Nothing was saved.");
+    EXPECT_EQ(MasterCodes::changeRefusal(gCnn, "STATE_CD", "MH", "MX"),
+              "STATE_CD code MH (MAHARASHTRA) is used by 1 entry awaiting approval: a code in use is not "
+              "renumbered (to MX). Nothing was saved.");
     EXPECT_EQ(MasterCodes::changeRefusal(gCnn, "OWCODE", 6, QVariant()),
               "OWCODE code 6 (TRUST) is used by 1 entry awaiting approval: a code in use is not deleted. "
               "Nothing was saved.");
