@@ -4,12 +4,14 @@
 
 #include "platform/db/Connection.h"
 #include "platform/runtime/Dates.h"
+#include "taxengine/TaxColumns.h"
 
 #include <QDate>
 #include <QHash>
 #include <QSet>
 #include <QStringList>
 
+#include <algorithm>
 #include <optional>
 
 namespace SlabOverlap {
@@ -55,6 +57,7 @@ public:
         }
     }
     QVariant value(const char *column) const { return m_values.value(QLatin1String(column)); }
+    QVariant value(const QString &column) const { return m_values.value(column); }
     QString text(const char *column) const { return value(column).toString().trimmed(); }
 
 private:
@@ -92,6 +95,95 @@ std::optional<QDate> dateOf(const QVariant &value)
     return rt::parseDate(value.toString().trimmed());
 }
 
+// The codes of a list; no value for every code ("ANY" or no list at all).
+std::optional<QSet<QString>> codesOf(const QVariant &v)
+{
+    if (v.isNull() || v.toString().trimmed().compare(QLatin1String("ANY"), Qt::CaseInsensitive) == 0)
+        return std::nullopt;
+    QSet<QString> set;
+    for (const QString &code : v.toString().split(QLatin1Char(','), Qt::SkipEmptyParts))
+        if (!code.trimmed().isEmpty())
+            set.insert(code.trimmed().toUpper());
+    return set;
+}
+
+bool rangesMeet(const Values &a, const Values &b, const QString &low, const QString &high)
+{
+    const QVariant lowA = a.value(low), highA = a.value(high);
+    const QVariant lowB = b.value(low), highB = b.value(high);
+    // An open end (no value) reaches every value.
+    if (!lowA.isNull() && !highB.isNull() && lowA.toDouble() > highB.toDouble())
+        return false;
+    if (!lowB.isNull() && !highA.isNull() && lowB.toDouble() > highA.toDouble())
+        return false;
+    return true;
+}
+
+// Whether every vehicle both slabs could be chosen for has this code in the
+// list: both lists name codes, and the code is the only one they share.
+bool bothOnlyFor(const Values &a, const Values &b, const QString &column, qint64 code)
+{
+    const auto left = codesOf(a.value(column)), right = codesOf(b.value(column));
+    if (!left || !right)
+        return false;
+    const QSet<QString> shared = QSet<QString>(*left).intersect(*right);
+    return shared == QSet<QString>{QString::number(code)};
+}
+
+// Whether the slabs meet under the criteria of a class's parameter row: the
+// engine could choose both for one vehicle of the class.
+bool meetUnder(const Values &a, const Values &b, const QList<tax::SlabCriterion> &criteria)
+{
+    for (const tax::SlabCriterion &criterion : criteria) {
+        if (!criterion.onlyWhenColumn.isEmpty() &&
+            !bothOnlyFor(a, b, criterion.onlyWhenColumn, criterion.onlyWhenCode))
+            continue;
+        if (criterion.isRange() ? !rangesMeet(a, b, criterion.column, criterion.high)
+                                : !listsMeet(a.value(criterion.column), b.value(criterion.column)))
+            return false;
+    }
+    return true;
+}
+
+struct Period
+{
+    QDate from;
+    QDate to;
+};
+
+// The days both slabs are in force; none when a slab lacks a date (it is
+// never chosen) or the periods do not meet.
+std::optional<Period> sharedPeriod(const Values &a, const Values &b)
+{
+    const auto fromA = dateOf(a.value("DATE_FROM")), toA = dateOf(a.value("DATE_TO"));
+    const auto fromB = dateOf(b.value("DATE_FROM")), toB = dateOf(b.value("DATE_TO"));
+    if (!fromA || !toA || !fromB || !toB || *fromA > *toB || *fromB > *toA)
+        return std::nullopt;
+    return Period{std::max(*fromA, *fromB), std::min(*toA, *toB)};
+}
+
+// The vehicle classes both slabs are for.
+QList<qint64> sharedClasses(const Values &a, const Values &b)
+{
+    const auto left = codesOf(a.value("TAX_ON_VCH")), right = codesOf(b.value("TAX_ON_VCH"));
+    QSet<QString> shared;
+    if (left && right)
+        shared = QSet<QString>(*left).intersect(*right);
+    else if (left || right)
+        shared = left ? *left : *right;
+    else
+        for (db::Recordset rs =
+                 gCnn.query(QStringLiteral("SELECT DISTINCT VCH_CLASS FROM TAX_SLAB_VCH_PARM"));
+             !rs.eof(); rs.moveNext())
+            shared.insert(rs.text(QStringLiteral("VCH_CLASS")).trimmed());
+    QList<qint64> classes;
+    for (const QString &code : std::as_const(shared))
+        if (bool ok = false; code.toLongLong(&ok), ok)
+            classes << code.toLongLong();
+    std::sort(classes.begin(), classes.end());
+    return classes;
+}
+
 bool slabsMeet(const Values &a, const Values &b)
 {
     if (a.value("OTHER_CRITERIA").toInt() != b.value("OTHER_CRITERIA").toInt())
@@ -101,32 +193,70 @@ bool slabsMeet(const Values &a, const Values &b)
     const auto either = [](const QString &v) { return v.isEmpty() || v == QLatin1String("A"); };
     if (newOldA != newOldB && !either(newOldA) && !either(newOldB))
         return false;
-    const auto fromA = dateOf(a.value("DATE_FROM")), toA = dateOf(a.value("DATE_TO"));
-    const auto fromB = dateOf(b.value("DATE_FROM")), toB = dateOf(b.value("DATE_TO"));
-    // A slab without both dates is never chosen: it meets nothing.
-    if (!fromA || !toA || !fromB || !toB || *fromA > *toB || *fromB > *toA)
+    const std::optional<Period> period = sharedPeriod(a, b);
+    if (!period)
         return false;
-    for (const char *list : kLists)
-        if (!listsMeet(a.value(list), b.value(list)))
+    // Each class both are for, by the criteria it is judged by on the days
+    // both are in force: a class without parameters then is charged by no slab.
+    for (const qint64 vchClass : sharedClasses(a, b))
+        for (db::Recordset parm = tax::classParametersOver(vchClass, period->from, period->to); !parm.eof();
+             parm.moveNext())
+            if (meetUnder(a, b, tax::slabCriteria(parm)))
+                return true;
+    return false;
+}
+
+// Whether every vehicle and day the slab `inner` could be chosen for, the
+// slab `outer` could be chosen for too (by every column a slab is chosen by).
+bool within(const Values &inner, const Values &outer)
+{
+    const auto fromI = dateOf(inner.value("DATE_FROM")), toI = dateOf(inner.value("DATE_TO"));
+    const auto fromO = dateOf(outer.value("DATE_FROM")), toO = dateOf(outer.value("DATE_TO"));
+    if (fromI && toI && (!fromO || !toO || *fromI < *fromO || *toI > *toO))
+        return false;
+    if (inner.value("OTHER_CRITERIA").toInt() != outer.value("OTHER_CRITERIA").toInt())
+        return false;
+    const QString newOldO = outer.text("NEW_OLD").toUpper();
+    if (!newOldO.isEmpty() && newOldO != QLatin1String("A") && inner.text("NEW_OLD").toUpper() != newOldO)
+        return false;
+    for (const char *list : kLists) {
+        const auto codesI = codesOf(inner.value(list)), codesO = codesOf(outer.value(list));
+        if (codesO && (!codesI || !codesO->contains(*codesI)))
             return false;
+    }
     for (const auto &range : kRanges) {
-        const QVariant lowA = a.value(range[0]), highA = a.value(range[1]);
-        const QVariant lowB = b.value(range[0]), highB = b.value(range[1]);
-        // An open end (no value) reaches every value.
-        if (!lowA.isNull() && !highB.isNull() && lowA.toDouble() > highB.toDouble())
+        const QVariant lowI = inner.value(range[0]), highI = inner.value(range[1]);
+        const QVariant lowO = outer.value(range[0]), highO = outer.value(range[1]);
+        if (!lowO.isNull() && (lowI.isNull() || lowI.toDouble() < lowO.toDouble()))
             return false;
-        if (!lowB.isNull() && !highA.isNull() && lowB.toDouble() > highA.toDouble())
+        if (!highO.isNull() && (highI.isNull() || highI.toDouble() > highO.toDouble()))
             return false;
     }
     return true;
 }
 
+QString slabName(const Values &stored)
+{
+    QString name = QStringLiteral("slab %1").arg(stored.text("SLAB_CODE"));
+    if (!stored.text("ITEM_NO").isEmpty())
+        name += QStringLiteral(" (item %1)").arg(stored.text("ITEM_NO"));
+    return name;
+}
+
 } // namespace
 
-QString refusal(const TaxSlabRecord &slab, int ownCode)
+Verdict judge(const TaxSlabRecord &slab, int ownCode)
 {
     const Values mine(slab);
-    QStringList met;
+    // The slab as stored, when it is: what it met already, it may go on meeting.
+    std::optional<Values> before;
+    if (ownCode != 0)
+        if (const db::Recordset rs =
+                gCnn.query(QStringLiteral("SELECT * FROM TAX_SLAB WHERE VCH_TYPE = ? AND SLAB_CODE = ?"),
+                           {slab.strVchType, ownCode});
+            !rs.eof())
+            before.emplace(rs);
+    QStringList met, widened, kept;
     for (db::Recordset rs =
              gCnn.query(QStringLiteral("SELECT * FROM TAX_SLAB WHERE VCH_TYPE = ? AND TAX_TYPE = ? "
                                        "AND TRIM(TAX_MODE) = ? AND SLAB_CODE <> ? ORDER BY SLAB_CODE"),
@@ -135,18 +265,39 @@ QString refusal(const TaxSlabRecord &slab, int ownCode)
         const Values stored(rs);
         if (!slabsMeet(mine, stored))
             continue;
-        QString name = QStringLiteral("slab %1").arg(stored.text("SLAB_CODE"));
-        if (!stored.text("ITEM_NO").isEmpty())
-            name += QStringLiteral(" (item %1)").arg(stored.text("ITEM_NO"));
-        met << name;
+        if (!before || !slabsMeet(*before, stored))
+            met << slabName(stored);
+        else if (!within(mine, *before))
+            widened << slabName(stored);
+        else
+            kept << slabName(stored);
     }
-    if (met.isEmpty())
-        return {};
-    return QStringLiteral(
-               "Can't Save...!!! This slab meets %1 of the same vehicle class, tax type and tax mode: "
-               "their periods, ranges and criteria meet, so a vehicle could fall under either. Narrow "
-               "its ranges, classes, criteria or dates. Nothing was saved.")
-        .arg(met.join(QStringLiteral(", ")));
+    Verdict verdict;
+    if (!met.isEmpty())
+        verdict.refusal =
+            QStringLiteral(
+                "Can't Save...!!! This slab meets %1 of the same vehicle class, tax type and tax mode: "
+                "their periods, ranges and criteria meet, so a vehicle could fall under either. Narrow "
+                "its ranges, classes, criteria or dates. Nothing was saved.")
+                .arg(met.join(QStringLiteral(", ")));
+    else if (!widened.isEmpty())
+        verdict.refusal =
+            QStringLiteral(
+                "Can't Save...!!! This slab meets %1 as stored already, and the change would widen "
+                "what they share: a vehicle could fall under either. Narrow the slab, or keep its "
+                "ranges, classes, criteria and dates. Nothing was saved.")
+                .arg(widened.join(QStringLiteral(", ")));
+    else if (!kept.isEmpty())
+        verdict.note =
+            QStringLiteral("The slab still meets %1, as it did before the change; it was stored as "
+                           "before. A vehicle could fall under either: narrow one of them.")
+                .arg(kept.join(QStringLiteral(", ")));
+    return verdict;
+}
+
+QString refusal(const TaxSlabRecord &slab, int ownCode)
+{
+    return judge(slab, ownCode).refusal;
 }
 
 } // namespace SlabOverlap

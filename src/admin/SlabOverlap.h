@@ -7,11 +7,25 @@
 // Two slabs of one category, tax type and tax mode that a vehicle could fall
 // under on the same day leave the engine to pick one by its code: the
 // administrator is told instead, before the slab is stored. Slabs meet when
-// their effective periods meet, they share a vehicle class, their other
-// criterion and their new/old choice agree, every pair of ranges meets and
-// every pair of criteria lists shares a code ("ANY" shares every code; two
-// empty lists share the vehicles without the criterion).
+// their effective periods meet, their other criterion and their new/old
+// choice agree, and for a vehicle class both are for, on a day both are in
+// force, every criterion that class is judged by (its parameters' switches,
+// read as the slab selection reads them) meets: each pair of ranges meets
+// and each pair of lists shares a code ("ANY" shares every code; two empty
+// lists share the vehicles without the criterion). A criterion the class is
+// not judged by never keeps two slabs apart.
 namespace SlabOverlap {
+
+// A refusal, or a note that a stored slab keeps meeting the slabs it met
+// already (a change that does not widen what they share is stored).
+struct Verdict
+{
+    QString refusal;
+    QString note;
+};
+
+// The verdict on the slab; ownCode as below.
+Verdict judge(const TaxSlabRecord &slab, int ownCode);
 
 // The refusal naming the stored slabs the slab meets ("" when it meets
 // none); ownCode is the slab's own code when it is stored already (0 for a

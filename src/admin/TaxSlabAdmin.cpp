@@ -129,7 +129,11 @@ Outcome updateSlab(ClsTaxSlab &taxSlab, const TaxSlabRecord &slab, QStringList &
             return Outcome::NotAllowed;
         if (!stillLoaded(slab.strVchType, slab.intSlab_Code, loadedImage))
             return Outcome::Stale;
-        if (meetsAnother(slab, slab.intSlab_Code, refusal))
+        // A slab that met others as stored may keep meeting them, no wider: the screen says so.
+        const SlabOverlap::Verdict verdict = SlabOverlap::judge(slab, slab.intSlab_Code);
+        if (refusal)
+            *refusal = verdict.refusal.isEmpty() ? verdict.note : verdict.refusal;
+        if (!verdict.refusal.isEmpty())
             return Outcome::Refused;
         TaxSlabRecord row = slab;
         row.strDeal_CD = gstrUserId;

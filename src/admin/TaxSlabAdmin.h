@@ -41,7 +41,9 @@ enum class Outcome { Done, Failed, Stale, NotAllowed, Refused };
 Outcome insertSlab(ClsTaxSlab &taxSlab, TaxSlabRecord &slab, QString *refusal = nullptr);
 // Updates / deletes the stored slab only while it still reads as loadedImage
 // (its row and its additional slabs). A write that is done replaces
-// loadedImage by the slab as the write left it.
+// loadedImage by the slab as the write left it. An update that is done hands
+// back in refusal the note that the slab still meets the slabs it met as
+// stored ("" when it meets none).
 Outcome updateSlab(ClsTaxSlab &taxSlab, const TaxSlabRecord &slab, QStringList &loadedImage,
                    QString *refusal = nullptr);
 Outcome deleteSlab(ClsTaxSlab &taxSlab, const QString &strVchType, int intSlabCode,

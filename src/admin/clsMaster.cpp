@@ -157,6 +157,16 @@ QString clsMaster::update2(const QString &strTabName, const QString &strField1, 
                                             : MasterCodes::changeRefusal(gCnn, table, oldCode, newCode);
                 !refusal.isEmpty())
                 return refusal;
+        // Nor does a row take the name another row goes by.
+        if (const QString name = MasterCodes::nameColumn(table); !blnDelete && !name.isEmpty()) {
+            const QVariant &newName = codeFirst ? strNewValue2 : strNewValue1;
+            const QString namedField = codeFirst ? field2 : field1;
+            if (namedField.compare(name, Qt::CaseInsensitive) == 0)
+                if (const QString refusal = MasterCodes::nameRefusal(
+                        gCnn, table, blnInsert ? newCode : oldCode, newName.toString());
+                    !refusal.isEmpty())
+                    return refusal;
+        }
         if (blnInsert) {
             const db::Recordset rs = gCnn.query(
                 QStringLiteral("select * from %1 where %2 = ? and %3 = ?").arg(table, field1, field2),

@@ -81,11 +81,56 @@ struct SlabQuery
     }
 };
 
+// The vehicle's value of a criterion's column: present or not, and the value.
+struct CriterionValue
+{
+    bool present = false;
+    QVariant value;
+};
+
+CriterionValue vehicleValue(const tax::VehicleTaxData &v, const QString &column)
+{
+    const auto code = [](qint64 value) { return CriterionValue{value > 0, QString::number(value)}; };
+    if (column == QLatin1String("OWNERSHIP"))
+        return code(v.owner);
+    if (column == QLatin1String("BODY"))
+        return {!v.body.trimmed().isEmpty(), v.body.trimmed()};
+    if (column == QLatin1String("PERMIT_TYPE"))
+        return code(v.permitType);
+    if (column == QLatin1String("SERVICE_TYPE"))
+        return code(v.serviceType);
+    if (column == QLatin1String("ROUTE_CLASS"))
+        return code(v.routeClass);
+    if (column == QLatin1String("DOMAIN"))
+        return code(v.domain);
+    if (column == QLatin1String("FUEL"))
+        return code(v.fuel);
+    if (column == QLatin1String("OWNERCATEGORY"))
+        return code(v.owCatg);
+    if (column == QLatin1String("L_DISTANCE_DAY"))
+        return {true, v.routeOneWay * v.noOfTrips};
+    if (column == QLatin1String("L_ROUTE_ONEWAY"))
+        return {true, v.routeOneWay};
+    if (column == QLatin1String("L_SEAT"))
+        return {true, v.seat};
+    if (column == QLatin1String("L_WT"))
+        return {true, v.unladenWt};
+    if (column == QLatin1String("L_LDN_WT"))
+        return {true, v.ladenWt};
+    if (column == QLatin1String("L_HP"))
+        return {true, v.hp};
+    if (column == QLatin1String("L_CC"))
+        return {true, v.cc};
+    if (column == QLatin1String("L_SALE_AMT"))
+        return {true, v.saleAmt};
+    if (column == QLatin1String("L_FLOOR_AREA"))
+        return {true, v.floorArea};
+    throw tax::TaxError(QStringLiteral("The slab criterion %1 has no value of the vehicle.").arg(column));
+}
+
 SlabQuery slabQuery(const tax::SlabAmtRequest &request, const QDate &start, const db::Recordset &parm)
 {
     const tax::VehicleTaxData &v = request.vehicle;
-    auto on = [&parm](const char *flag) { return parm.text(QLatin1String(flag)) == QLatin1String("Y"); };
-    auto listOf = [](qint64 value) { return QString::number(value); };
 
     SlabQuery q;
     q.sql = QStringLiteral(
@@ -95,42 +140,19 @@ SlabQuery slabQuery(const tax::SlabAmtRequest &request, const QDate &start, cons
     if (v.otherCriteria > 0)
         q.add(QStringLiteral(" AND OTHER_CRITERIA = ?"), v.otherCriteria);
     q.add(QStringLiteral(" AND TAX_ON_VCH LIKE ?"), QStringLiteral("%,%1,%").arg(v.vchCode));
-    if (on("CHKOWNERSHIP"))
-        q.list(QStringLiteral("OWNERSHIP"), v.owner > 0, listOf(v.owner));
-    if (on("CHKBODYCHASSIS"))
-        q.list(QStringLiteral("BODY"), !v.body.trimmed().isEmpty(), v.body.trimmed());
-    if (on("CHKPERMITTYPE")) {
-        q.list(QStringLiteral("PERMIT_TYPE"), v.permitType > 0, listOf(v.permitType));
-        if (v.permitType == 101 && v.serviceType > 0)
-            q.list(QStringLiteral("SERVICE_TYPE"), true, listOf(v.serviceType));
-        if (on("CHKROUTECLASS"))
-            q.list(QStringLiteral("ROUTE_CLASS"), v.routeClass > 0, listOf(v.routeClass));
-        if (on("CHKDOMAIN"))
-            q.list(QStringLiteral("DOMAIN"), v.domain > 0, listOf(v.domain));
-        if (on("CHKDISTANCEDAY"))
-            q.range(v.routeOneWay * v.noOfTrips, QStringLiteral("L_DISTANCE_DAY"),
-                    QStringLiteral("U_DISTANCE_DAY"));
-        if (on("CHKROUTEONEWAY"))
-            q.range(v.routeOneWay, QStringLiteral("L_ROUTE_ONEWAY"), QStringLiteral("U_ROUTE_ONEWAY"));
+    // The criteria the class is judged by, as the slab overlap check reads them too.
+    for (const tax::SlabCriterion &criterion : tax::slabCriteria(parm)) {
+        if (!criterion.onlyWhenColumn.isEmpty()) {
+            const CriterionValue when = vehicleValue(v, criterion.onlyWhenColumn);
+            if (when.value.toString() != QString::number(criterion.onlyWhenCode))
+                continue;
+        }
+        const CriterionValue value = vehicleValue(v, criterion.column);
+        if (criterion.isRange())
+            q.range(value.value, criterion.column, criterion.high);
+        else
+            q.list(criterion.column, value.present, value.value.toString());
     }
-    if (on("CHKSEAT"))
-        q.range(v.seat, QStringLiteral("L_SEAT"), QStringLiteral("U_SEAT"));
-    if (on("CHKUNLADENWT"))
-        q.range(v.unladenWt, QStringLiteral("L_WT"), QStringLiteral("U_WT"));
-    if (on("CHKLADENWT"))
-        q.range(v.ladenWt, QStringLiteral("L_LDN_WT"), QStringLiteral("U_LDN_WT"));
-    if (on("CHKHP") || (on("CHKFUEL") && v.fuel == 9))
-        q.range(v.hp, QStringLiteral("L_HP"), QStringLiteral("U_HP"));
-    if (on("CHKCC"))
-        q.range(v.cc, QStringLiteral("L_CC"), QStringLiteral("U_CC"));
-    if (on("CHKSALEAMT"))
-        q.range(v.saleAmt, QStringLiteral("L_SALE_AMT"), QStringLiteral("U_SALE_AMT"));
-    if (on("CHKFLOORAREA"))
-        q.range(v.floorArea, QStringLiteral("L_FLOOR_AREA"), QStringLiteral("U_FLOOR_AREA"));
-    if (on("CHKFUEL"))
-        q.list(QStringLiteral("FUEL"), v.fuel > 0, listOf(v.fuel));
-    if (on("CHKOWNERCATEGORY"))
-        q.list(QStringLiteral("OWNERCATEGORY"), v.owCatg > 0, listOf(v.owCatg));
     // The slab code decides between slabs that match alike.
     q.sql += QStringLiteral(" ORDER BY SLAB_CODE");
     return q;

@@ -5,6 +5,8 @@
 #include "platform/db/Recordset.h"
 
 #include <QDate>
+#include <QList>
+#include <QString>
 
 // Reading the rule rows and columns of the engine's tables.
 namespace tax {
@@ -12,6 +14,27 @@ namespace tax {
 // The class's parameter row in force on the day (none when the class has no
 // row for it); a failing query throws db::DbError.
 db::Recordset classParametersOn(qint64 vchClass, const QDate &day);
+
+// The class's parameter rows in force on some day from `from` to `to`.
+db::Recordset classParametersOver(qint64 vchClass, const QDate &from, const QDate &to);
+
+// A criterion a class's slabs are chosen by: a list of codes in a column
+// (",1,2,", "ANY" or empty for every code), or a range between two columns.
+struct SlabCriterion
+{
+    QString column; // the list, or the range's low end
+    QString high;   // the range's high end; "" for a list
+    // Judged only for a vehicle whose value of this list is this code
+    // (the service type of a stage carriage, the horse power of a vehicle
+    // of fuel 9 when the class is not judged by horse power); "" always.
+    QString onlyWhenColumn;
+    qint64 onlyWhenCode = 0;
+    bool isRange() const { return !high.isEmpty(); }
+};
+
+// The criteria a class's parameter row (the current row) judges its slabs
+// by, as the slab selection reads its switches.
+QList<SlabCriterion> slabCriteria(const db::Recordset &parm);
 
 // A number column of the current row; NULL or blank gives no value.
 Num numberOf(const db::Recordset &rs, const QString &column);

@@ -226,6 +226,19 @@ TEST_F(AdministrationGuardsTest, EveryAdministrationScreenRefusesWhatWouldCorrup
          },
          QStringLiteral("Can't Save...!!! This slab meets slab 3 (item 2(a)), slab 4 (item 2(b)) of the same "
                         "vehicle class, tax type and tax mode")},
+        {"a motor-car slab over seats 1000 to 1999, which cars are not judged by",
+         [&] {
+             frmTaxSlab editor;
+             buildMotorCarSlab(editor, QStringLiteral("01-Apr-2024"), QStringLiteral("Life Time"));
+             editor.rangeChoices[0]->setCurrentIndex(1);
+             editor.lowBoxes[0]->setText(QStringLiteral("1000"));
+             EXPECT_TRUE(editor.validateControl(editor.lowBoxes[0]));
+             editor.upBoxes[0]->setText(QStringLiteral("1999"));
+             EXPECT_TRUE(editor.validateControl(editor.upBoxes[0]));
+             editor.SaveCmd->click();
+         },
+         QStringLiteral("Can't Save...!!! This slab meets slab 3 (item 2(a)), slab 4 (item 2(b)) of the same "
+                        "vehicle class, tax type and tax mode")},
         {"a complaint against KA01MA1001 under another chassis",
          [&] { complainAgainstKA01MA1001(QStringLiteral("WRONGCHASSIS1")); },
          QStringLiteral("Error: The chassis number WRONGCHASSIS1 is not that of KA01MA1001, whose chassis "
@@ -252,6 +265,46 @@ TEST_F(AdministrationGuardsTest, EveryAdministrationScreenRefusesWhatWouldCorrup
     EXPECT_EQ(messages.lastText(), QStringLiteral("New Complain is Recorded Successfully."));
     EXPECT_EQ(database->scalar("SELECT CHASI_NO FROM VEH_BLACK_LIST WHERE REGN_NO = 'KA01MA1001'").toString(),
               QStringLiteral("MA3DEMO1001"));
+    EXPECT_EQ(dangling(), QStringList());
+}
+
+// Manage Master Tables on the demo office, where the earlier guard stopped:
+// the goods classes' body type, a name typed again in lower case with a
+// blank, and a master the guard did not know.
+TEST_F(AdministrationGuardsTest, TheGridKeepsEveryCodeInUseAndEveryNameOnce)
+{
+    database->exec(QStringLiteral("INSERT INTO MASTTAB_NAMES VALUES ('COUNTRY', 'Countries', 2)"));
+    frmMasters grid;
+    ASSERT_TRUE(showActive(&grid));
+    click(grid.cmdOK);
+    ASSERT_TRUE(grid.openTable(QStringLiteral("BD_TYPE")));
+    typeIntoCell(grid, QStringLiteral("TIP"), QStringLiteral("CODE"), QStringLiteral("TPX"));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !messages.texts().isEmpty(); }, 2000));
+    EXPECT_TRUE(messages.lastText().startsWith(
+        QStringLiteral("The change was not saved: BD_TYPE code TIP (TIPPER) is used by ")))
+        << messages.lastText().toStdString();
+    EXPECT_TRUE(messages.lastText().contains(QStringLiteral("4 vehicle classes allowing it")))
+        << messages.lastText().toStdString();
+    EXPECT_EQ(count("SELECT COUNT(*) FROM BD_TYPE_MAP WHERE BD_CODE = 'TIP'"), 4);
+    EXPECT_EQ(count("SELECT COUNT(*) FROM BD_TYPE WHERE CODE = 'TIP'"), 1);
+
+    messages.clear();
+    ASSERT_TRUE(grid.openTable(QStringLiteral("FUEL")));
+    typeIntoCell(grid, 12, QStringLiteral("DESCP"), QStringLiteral("petrol "));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !messages.texts().isEmpty(); }, 2000));
+    EXPECT_EQ(messages.lastText(),
+              QStringLiteral("The change was not saved: FUEL PETROL (code 1) exists already: "
+                             "\"petrol \" is the same name. Nothing was saved."));
+    EXPECT_EQ(count("SELECT COUNT(*) FROM FUEL WHERE CODE = 12 AND DESCP = 'PETROL/CNG'"), 1);
+
+    // A master outside the earlier six: a country no vehicle came from is renumbered.
+    messages.clear();
+    ASSERT_TRUE(grid.openTable(QStringLiteral("COUNTRY")));
+    typeIntoCell(grid, 81, QStringLiteral("CODE"), QStringLiteral("82"));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !grid.lblStatus->text().isEmpty(); }, 2000));
+    EXPECT_EQ(grid.lblStatus->text(), QStringLiteral("The change to COUNTRY was saved."));
+    EXPECT_TRUE(messages.texts().isEmpty()) << messages.texts().join(QLatin1Char('|')).toStdString();
+    EXPECT_EQ(count("SELECT COUNT(*) FROM COUNTRY WHERE CODE = 82 AND COUNTRY = 'JAPAN'"), 1);
     EXPECT_EQ(dangling(), QStringList());
 }
 

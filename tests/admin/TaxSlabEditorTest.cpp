@@ -170,6 +170,46 @@ TEST_F(TaxSlabEditorTest, ASlabThatMeetsAnotherOfItsKindIsRefusedNamingIt)
     EXPECT_EQ(database->scalar("SELECT L_SEAT FROM TAX_SLAB WHERE SLAB_CODE = 2").toInt(), 13);
 }
 
+// Two slabs that meet, as an office from before the check holds them (the
+// second made by the slab writer itself, which has no overlap check): the
+// first's rate is changed on the screen, stored and told; widened, refused.
+TEST_F(TaxSlabEditorTest, AStoredOverlapKeepsARateChangeAndTellsIt)
+{
+    frmTaxSlab editor;
+    buildCabSlab(editor); // seats 5 to 12
+    editor.SaveCmd->click();
+    ASSERT_EQ(editor.lblSlab->text(), "Slab:1");
+    TaxSlabRecord older;
+    older.strVchType = database->scalar("SELECT VCH_TYPE FROM TAX_SLAB WHERE SLAB_CODE = 1").toString();
+    older.intTax_Type = database->scalar("SELECT TAX_TYPE FROM TAX_SLAB WHERE SLAB_CODE = 1").toInt();
+    older.strTax_Mode = database->scalar("SELECT TAX_MODE FROM TAX_SLAB WHERE SLAB_CODE = 1").toString();
+    older.strTax_on_Vch = QStringLiteral(",7,");
+    older.intL_Seat = 10, older.intU_Seat = 30;
+    older.dblFLAT_RATE = 2000;
+    older.strDateFrom = QStringLiteral("01-Apr-2000");
+    older.strDateTo = QStringLiteral("31-Mar-2050");
+    ASSERT_EQ(ClsTaxSlab().InsertTaxSlab(older), 1);
+    ASSERT_EQ(older.intSlab_Code, 2);
+
+    editor.txtTaxRate->setText("1500");
+    ASSERT_TRUE(editor.validateControl(editor.txtTaxRate));
+    editor.SaveCmd->click();
+    EXPECT_EQ(messages.lastText(),
+              "Tax Slab is Successfully Modified...!!!\n\nThe slab still meets slab 2, as it did "
+              "before the change; it was stored as before. A vehicle could fall under either: "
+              "narrow one of them.");
+    EXPECT_EQ(database->scalar("SELECT FLAT_RATE FROM TAX_SLAB WHERE SLAB_CODE = 1").toDouble(), 1500.0);
+
+    editor.upBoxes[0]->setText("25");
+    ASSERT_TRUE(editor.validateControl(editor.upBoxes[0]));
+    editor.SaveCmd->click();
+    EXPECT_TRUE(
+        messages.lastText().startsWith("Can't Save...!!! This slab meets slab 2 as stored already, and the "
+                                       "change would widen what they share"))
+        << messages.lastText().toStdString();
+    EXPECT_EQ(database->scalar("SELECT U_SEAT FROM TAX_SLAB WHERE SLAB_CODE = 1").toInt(), 12);
+}
+
 // Ctrl+A in the rate box of a stored slab, then the new rate: the rate
 // typed replaces the one shown, rather than being added to its digits.
 TEST_F(TaxSlabEditorTest, CtrlAThenTypingReplacesTheRate)

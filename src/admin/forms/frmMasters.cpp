@@ -294,6 +294,15 @@ QString frmMasters::keyChangeRefusal()
             if (!refusal.isEmpty())
                 return refusal;
         }
+        // A name another row goes by, whatever its blanks and case, is refused naming it.
+        const QString name = MasterCodes::nameColumn(m_table);
+        const int nameField = name.isEmpty() ? -1 : now.indexOf(name);
+        if (nameField >= 0 && model->isDirty(model->index(row, nameField)))
+            if (const QString refusal = MasterCodes::nameRefusal(m_connection, m_table,
+                                                                 now.value(MasterCodes::codeColumn(m_table)),
+                                                                 now.value(nameField).toString());
+                !refusal.isEmpty())
+                return refusal;
     }
     return {};
 }

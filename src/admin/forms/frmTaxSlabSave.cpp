@@ -230,7 +230,9 @@ int frmTaxSlab::saveSlab(bool silent)
     }
     takeSlabSnapshot();
     if (!isNew) {
-        ui::information(QStringLiteral("Tax Slab is Successfully Modified...!!!"));
+        ui::information(refusal.isEmpty()
+                            ? QStringLiteral("Tax Slab is Successfully Modified...!!!")
+                            : QStringLiteral("Tax Slab is Successfully Modified...!!!\n\n") + refusal);
         return 1;
     }
     if (!silent && txtSlab->toPlainText() != QLatin1String("~"))

@@ -1,0 +1,189 @@
+// Two slabs overlap when the engine could choose both for one vehicle: by
+// the criteria their class is judged by, and no others. A stored overlap
+// keeps no change from being saved that does not widen it.
+#include "admin/SlabOverlap.h"
+#include "TaxSlabFixture.h"
+#include "admin/TaxSlabAdmin.h"
+
+#include <functional>
+
+namespace {
+
+inline void PrintTo(const QString &text, std::ostream *os)
+{
+    *os << '"' << text.toStdString() << '"';
+}
+
+using Change = std::function<void(TaxSlabRecord &)>;
+
+struct Criterion
+{
+    const char *flag;
+    Change apart; // a slab apart from the base slab in this criterion alone
+};
+
+// Each criterion a class can be judged by, with a copy apart in it alone.
+const Criterion kCriteria[] = {
+    {"ChkOwnership", [](TaxSlabRecord &s) { s.strOwnership = ",2,"; }},
+    {"ChkBodyChassis", [](TaxSlabRecord &s) { s.strBody = ",X,"; }},
+    {"ChkPermitType", [](TaxSlabRecord &s) { s.strPermit_Type = ",102,"; }},
+    {"ChkSeat", [](TaxSlabRecord &s) { s.intL_Seat = 1000, s.intU_Seat = 1999; }},
+    {"ChkUnladenWt", [](TaxSlabRecord &s) { s.longL_Unldn_wt = 10000000, s.longU_Unldn_wt = 19999999; }},
+    {"ChkLadenWt", [](TaxSlabRecord &s) { s.longL_Ldn_wt = 10000000, s.longU_Ldn_wt = 19999999; }},
+    {"ChkHP", [](TaxSlabRecord &s) { s.dblL_HP = 10000000, s.dblU_HP = 19999999; }},
+    {"ChkCC", [](TaxSlabRecord &s) { s.dblL_CC = 10000000, s.dblU_CC = 19999999; }},
+    {"ChkSaleAmt", [](TaxSlabRecord &s) { s.longL_Sale_Amt = 10000000, s.longU_Sale_Amt = 19999999; }},
+    {"ChkFloorArea", [](TaxSlabRecord &s) { s.dblL_FloorArea = 10000, s.dblU_FloorArea = 19999; }},
+    {"ChkFuel", [](TaxSlabRecord &s) { s.strFuel = ",2,"; }},
+    {"ChkOwnerCategory", [](TaxSlabRecord &s) { s.strOwnerCatg = ",2,"; }},
+};
+
+class SlabOverlapTest : public TaxSlabAdminTest
+{
+protected:
+    // A class judged by the switches given, from 2000 to 2050.
+    void addClass(int vchClass, const QStringList &flags)
+    {
+        database->exec("INSERT INTO VHCLASS_CD (CLASS_CD, CL_DESC, CLASS_TYPE) VALUES (?, 'CLASS', 1)",
+                       {vchClass});
+        VchTaxParameters p;
+        for (const QString &flag : flags)
+            p.setFlag(flag, true);
+        ASSERT_EQ(ClsTaxSlab().InsertParameters("01-Apr-2000", "31-Mar-2050", p, vchClass, "01-Apr-2000", ""),
+                  "success");
+    }
+    // A yearly flat slab of the class over every value, of fuel, ownership,
+    // owner category and permit type 1 (and service type 1, route class 1).
+    static TaxSlabRecord baseSlab(int vchClass)
+    {
+        TaxSlabRecord s;
+        s.strVchType = QStringLiteral("T");
+        s.strTax_Mode = QStringLiteral("Y");
+        s.strPvtComm = QStringLiteral("C");
+        s.strTax_on_Vch = QStringLiteral(",%1,").arg(vchClass);
+        s.strOwnership = s.strOwnerCatg = s.strFuel = QStringLiteral(",1,");
+        s.strPermit_Type = s.strService_Type = s.strRouteClass = s.strDomain = QStringLiteral(",1,");
+        s.dblFLAT_RATE = 1200;
+        s.strDateFrom = QStringLiteral("01-Apr-2010");
+        s.strDateTo = QStringLiteral("31-Mar-2040");
+        return s;
+    }
+    QString insert(TaxSlabRecord slab)
+    {
+        ClsTaxSlab taxSlab;
+        QString refusal;
+        const TaxSlabAdmin::Outcome outcome = TaxSlabAdmin::insertSlab(taxSlab, slab, &refusal);
+        return outcome == TaxSlabAdmin::Outcome::Done ? QStringLiteral("stored") : refusal;
+    }
+};
+
+TEST_F(SlabOverlapTest, ACopyApartOnlyInACriterionItsClassIsNotJudgedByIsRefused)
+{
+    const int count = int(std::size(kCriteria));
+    for (int i = 0; i < count; ++i) {
+        const Criterion &judged = kCriteria[i];
+        const Criterion &notJudged = kCriteria[(i + 1) % count];
+        const int vchClass = 20 + i;
+        addClass(vchClass, {QLatin1String(judged.flag)});
+        const TaxSlabRecord base = baseSlab(vchClass);
+        ASSERT_EQ(insert(base), "stored") << judged.flag;
+        const int baseCode = database->scalar("SELECT MAX(SLAB_CODE) FROM TAX_SLAB").toInt();
+
+        TaxSlabRecord copy = base;
+        notJudged.apart(copy);
+        const QString refusal = insert(copy);
+        EXPECT_TRUE(
+            refusal.startsWith(QStringLiteral("Can't Save...!!! This slab meets slab %1 of the same vehicle "
+                                              "class, tax type and tax mode")
+                                   .arg(baseCode)))
+            << judged.flag << " class, apart in " << notJudged.flag << ": " << refusal.toStdString();
+
+        copy = base;
+        judged.apart(copy);
+        EXPECT_EQ(insert(copy).toStdString(), "stored") << judged.flag;
+    }
+}
+
+// The criteria judged for some vehicles only: a stage carriage's service
+// type (permit type 101) and the horse power of a vehicle of fuel 9.
+TEST_F(SlabOverlapTest, ACriterionJudgedForSomeVehiclesKeepsSlabsApartOnlyWhenOnlyThoseShareThem)
+{
+    struct Case
+    {
+        const char *flag;
+        Change both;  // on both slabs
+        Change apart; // on the copy
+        bool stored;
+    };
+    const Case cases[] = {
+        {"ChkPermitType", [](TaxSlabRecord &s) { s.strPermit_Type = ",101,"; },
+         [](TaxSlabRecord &s) { s.strService_Type = ",2,"; }, true},
+        {"ChkPermitType", [](TaxSlabRecord &s) { s.strPermit_Type = ",101,102,"; },
+         [](TaxSlabRecord &s) { s.strService_Type = ",2,"; }, false},
+        {"ChkFuel", [](TaxSlabRecord &s) { s.strFuel = ",9,"; },
+         [](TaxSlabRecord &s) { s.dblL_HP = 10000000, s.dblU_HP = 19999999; }, true},
+        {"ChkFuel", [](TaxSlabRecord &s) { s.strFuel = ",1,"; },
+         [](TaxSlabRecord &s) { s.dblL_HP = 10000000, s.dblU_HP = 19999999; }, false},
+    };
+    int vchClass = 40;
+    for (const Case &c : cases) {
+        addClass(++vchClass, {QLatin1String(c.flag)});
+        TaxSlabRecord base = baseSlab(vchClass);
+        c.both(base);
+        ASSERT_EQ(insert(base), "stored");
+        TaxSlabRecord copy = base;
+        c.apart(copy);
+        EXPECT_EQ(insert(copy) == "stored", c.stored)
+            << c.flag << " " << base.strPermit_Type.toStdString() << base.strFuel.toStdString();
+    }
+}
+
+// Two slabs that meet, as an office brought forward may hold them (made
+// here by the slab writer itself, which has no overlap check: the guard is
+// the administration's): a change of rate is stored and told, a widening
+// is refused.
+TEST_F(SlabOverlapTest, AStoredOverlapKeepsAChangeThatDoesNotWidenIt)
+{
+    addClass(50, {QStringLiteral("ChkSeat")});
+    TaxSlabRecord first = baseSlab(50);
+    first.intL_Seat = 1, first.intU_Seat = 20;
+    TaxSlabRecord second = first;
+    second.intL_Seat = 10, second.intU_Seat = 30;
+    ClsTaxSlab taxSlab;
+    ASSERT_EQ(taxSlab.InsertTaxSlab(first), 1);
+    ASSERT_EQ(taxSlab.InsertTaxSlab(second), 1);
+    ASSERT_NE(first.intSlab_Code, second.intSlab_Code);
+
+    QStringList loaded = TaxSlabAdmin::slabImage("T", second.intSlab_Code);
+    QString told;
+    second.dblFLAT_RATE = 1500;
+    EXPECT_EQ(TaxSlabAdmin::updateSlab(taxSlab, second, loaded, &told), TaxSlabAdmin::Outcome::Done);
+    EXPECT_EQ(told,
+              QStringLiteral("The slab still meets slab %1, as it did before the change; it was stored as "
+                             "before. A vehicle could fall under either: narrow one of them.")
+                  .arg(first.intSlab_Code));
+    EXPECT_EQ(
+        database->scalar("SELECT FLAT_RATE FROM TAX_SLAB WHERE SLAB_CODE = ?", {second.intSlab_Code}).toInt(),
+        1500);
+
+    // Narrowed, it is stored too; widened back down, refused.
+    second.intL_Seat = 15;
+    EXPECT_EQ(TaxSlabAdmin::updateSlab(taxSlab, second, loaded, &told), TaxSlabAdmin::Outcome::Done);
+    second.intL_Seat = 5;
+    EXPECT_EQ(TaxSlabAdmin::updateSlab(taxSlab, second, loaded, &told), TaxSlabAdmin::Outcome::Refused);
+    EXPECT_TRUE(
+        told.startsWith(QStringLiteral("Can't Save...!!! This slab meets slab %1 as stored already, and the "
+                                       "change would widen what they share")
+                            .arg(first.intSlab_Code)))
+        << told.toStdString();
+    EXPECT_EQ(
+        database->scalar("SELECT L_SEAT FROM TAX_SLAB WHERE SLAB_CODE = ?", {second.intSlab_Code}).toInt(),
+        15);
+
+    // Moved off the other slab altogether, it meets nothing and nothing is told.
+    second.intL_Seat = 21;
+    EXPECT_EQ(TaxSlabAdmin::updateSlab(taxSlab, second, loaded, &told), TaxSlabAdmin::Outcome::Done);
+    EXPECT_EQ(told, QString());
+}
+
+} // namespace
