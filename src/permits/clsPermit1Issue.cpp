@@ -58,20 +58,24 @@ struct IssueTable
 };
 
 const IssueTable kPassenger{QStringLiteral("PERMIT"), QStringLiteral("RECT_NO"), QStringLiteral("P_REG_NO")};
-const IssueTable kGoods{QStringLiteral("GOODS_PERMIT"), QStringLiteral("RECT_NO"), QStringLiteral("P_REG_NO")};
-const IssueTable kTemporary{QStringLiteral("PERMIT_TEMP"), QStringLiteral("RECP_NO"), QStringLiteral("REGN_NO")};
+const IssueTable kGoods{QStringLiteral("GOODS_PERMIT"), QStringLiteral("RECT_NO"),
+                        QStringLiteral("P_REG_NO")};
+const IssueTable kTemporary{QStringLiteral("PERMIT_TEMP"), QStringLiteral("RECP_NO"),
+                            QStringLiteral("REGN_NO")};
 
 // The entry of this receipt and vehicle that waits for its approval under
 // the receipt's own number. Another vehicle's permit whose number reads like
 // the receipt (two series may meet) is not it.
 QString waitingEntry(const IssueTable &t)
 {
-    return QStringLiteral("%1 WHERE PMT_NO = ? AND %2 = ? AND %3 = ?").arg(t.table, t.receiptColumn, t.vehicleColumn);
+    return QStringLiteral("%1 WHERE PMT_NO = ? AND %2 = ? AND %3 = ?")
+        .arg(t.table, t.receiptColumn, t.vehicleColumn);
 }
 
 bool entryWaits(const IssueTable &t, const QString &rcptNo, const QString &vehNo)
 {
-    return RegisterSql::anyRow(QStringLiteral("SELECT PMT_NO FROM ") + waitingEntry(t), {rcptNo, rcptNo, vehNo});
+    return RegisterSql::anyRow(QStringLiteral("SELECT PMT_NO FROM ") + waitingEntry(t),
+                               {rcptNo, rcptNo, vehNo});
 }
 
 // Removes that waiting entry, which a second entry replaces; true when there was one.

@@ -167,13 +167,14 @@ QString checkCancellation(bool roadTax, const QString &strRecptNo, const QString
 void deleteClearances(const QString &in, const QVariantList &receipts)
 {
     for (const tax::ledger::LedgerTables &t : {tax::ledger::roadTaxTables(), tax::ledger::otherTaxTables()})
-        gCnn.execute(QStringLiteral("DELETE FROM %1 WHERE TCR_NO IN (%2) AND EXISTS (SELECT 1 FROM %3 L WHERE "
-                                    "L.RECP_NO = %1.TCR_NO AND L.R_REG_NO = %1.REGN_NO AND L.PUR_CD = %1.PUR_CD "
-                                    "AND (L.TAX_FROM = %1.CLEAR_FR OR (L.TAX_FROM IS NULL AND %1.CLEAR_FR IS "
-                                    "NULL)) AND (L.TAX_UPTO = %1.CLEAR_TO OR (L.TAX_UPTO IS NULL AND "
-                                    "%1.CLEAR_TO IS NULL)))")
-                         .arg(t.clear, in, t.tax),
-                     receipts);
+        gCnn.execute(
+            QStringLiteral("DELETE FROM %1 WHERE TCR_NO IN (%2) AND EXISTS (SELECT 1 FROM %3 L WHERE "
+                           "L.RECP_NO = %1.TCR_NO AND L.R_REG_NO = %1.REGN_NO AND L.PUR_CD = %1.PUR_CD "
+                           "AND (L.TAX_FROM = %1.CLEAR_FR OR (L.TAX_FROM IS NULL AND %1.CLEAR_FR IS "
+                           "NULL)) AND (L.TAX_UPTO = %1.CLEAR_TO OR (L.TAX_UPTO IS NULL AND "
+                           "%1.CLEAR_TO IS NULL)))")
+                .arg(t.clear, in, t.tax),
+            receipts);
 }
 
 // Moves the listed receipts and their instruments to the cancel tables;

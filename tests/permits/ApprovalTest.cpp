@@ -453,8 +453,9 @@ TEST_F(Permit1Test, AnEntryReplacedUnderItsReceiptLeavesAnotherVehiclesPermitOfT
         // typed number, the waiting one's numbered as its receipt.
         if (QLatin1String(c.table) == QLatin1String("PERMIT")) {
             for (const QString &authNo : {QStringLiteral("AI/77"), number})
-                EXPECT_EQ(count("SELECT COUNT(*) FROM P_AUTH WHERE PMT_NO = ? AND AUTH_NO = ?", {number, authNo}),
-                          1)
+                EXPECT_EQ(
+                    count("SELECT COUNT(*) FROM P_AUTH WHERE PMT_NO = ? AND AUTH_NO = ?", {number, authNo}),
+                    1)
                     << authNo.toStdString();
         }
     }

@@ -5,10 +5,10 @@
 #include "RegisterWritersFixture.h"
 #include "TaxOrders.h"
 #include "common/OfficeSchema.h"
-#include "sqltexts.h"
 #include "register/fees/clsRegistrationFees.h"
 #include "register/postreg/clsHypth.h"
 #include "register/queue/ApprovalQueue.h"
+#include "sqltexts.h"
 #include "taxengine/ClsTaxSlab.h"
 #include "taxengine/TaxLedgerRecords.h"
 
@@ -47,10 +47,9 @@ protected:
         tax::CollectionLine line = quarterLine(vehNo, amount);
         const TestDatabase::AtCounter counter(QStringLiteral("OFFICER"), {QStringLiteral("mnuTaxCalc")},
                                               *rt::parseDate(kDay));
-        return ClsTaxSlab().UpdateRoadTax({tax::formatCollectionLine(line)}, kDay, QStringLiteral("OFFICER"),
-                                          QStringLiteral("O"), {},
-                                          tax::formatOtherOfficePayment({"RTO HASSAN", officeReceipt, "10-Jun-2024",
-                                                                         amount}));
+        return ClsTaxSlab().UpdateRoadTax(
+            {tax::formatCollectionLine(line)}, kDay, QStringLiteral("OFFICER"), QStringLiteral("O"), {},
+            tax::formatOtherOfficePayment({"RTO HASSAN", officeReceipt, "10-Jun-2024", amount}));
     }
 
     // A new cab whose registration's hypothecation was entered by the clerk
@@ -76,6 +75,16 @@ protected:
         const QString answer = reg.updateOwnerDetVerify(provisional, *receipt, true, "", "OFFICER", kDay);
         EXPECT_TRUE(answer.startsWith("VerifySuccess-")) << answer.toStdString();
         return answer.mid(QStringLiteral("VerifySuccess-").size());
+    }
+
+    // A new cab that pays its road tax to 30-Sep-2024 with its registration fees.
+    static clsRegistration::NewVehicle withRoadTax(const QString &number, const QString &chassis)
+    {
+        clsRegistration::NewVehicle v = newCab(number, chassis);
+        v.dblRoadTaxVals = {500, 0, 0, 0, 500, 500, 0, 0, 0, 0, 0};
+        v.strRdTaxFrom = kDay;
+        v.strRdTaxUpto = "30-Sep-2024";
+        return v;
     }
 
     qint64 rows(const Rows &r) { return count(r.sql, r.params); }
@@ -114,14 +123,15 @@ TEST_F(UndoKeysTest, EachUndoTakesItsOwnRowsAndKeepsTheOthersOfTheVehicleAndTheN
          },
          "success",
          [](const QString &) {
-             return QList<Rows>{
-                 {"the other office's payment", "SELECT COUNT(*) FROM OTH_OFF_PAYMENT WHERE OFF_RCPT_NO = 'HS9'"},
-                 {"its tax lines", "SELECT COUNT(*) FROM RD_TAX WHERE R_REG_NO = 'P0001'"},
-                 {"its clearance", "SELECT COUNT(*) FROM TAX_CLEAR WHERE REGN_NO = 'P0001'"}};
+             return QList<Rows>{{"the other office's payment",
+                                 "SELECT COUNT(*) FROM OTH_OFF_PAYMENT WHERE OFF_RCPT_NO = 'HS9'"},
+                                {"its tax lines", "SELECT COUNT(*) FROM RD_TAX WHERE R_REG_NO = 'P0001'"},
+                                {"its clearance", "SELECT COUNT(*) FROM TAX_CLEAR WHERE REGN_NO = 'P0001'"}};
          },
          [](const QString &receipt) {
-             return QList<Rows>{{"the receipt's fees", "SELECT COUNT(*) FROM ACCOUNT WHERE RECP_NO = ?", {receipt}},
-                                {"the register row", "SELECT COUNT(*) FROM OWNER WHERE REGN_NO = 'P0001'"}};
+             return QList<Rows>{
+                 {"the receipt's fees", "SELECT COUNT(*) FROM ACCOUNT WHERE RECP_NO = ?", {receipt}},
+                 {"the register row", "SELECT COUNT(*) FROM OWNER WHERE REGN_NO = 'P0001'"}};
          },
          [&](const QString &) {
              // That office's receipt stays used: it is not booked a second time.
@@ -139,14 +149,16 @@ TEST_F(UndoKeysTest, EachUndoTakesItsOwnRowsAndKeepsTheOthersOfTheVehicleAndTheN
          },
          "success",
          [](const QString &) {
-             return QList<Rows>{
-                 {"the other office's payment", "SELECT COUNT(*) FROM OTH_OFF_PAYMENT WHERE OFF_RCPT_NO = 'HS10'"},
-                 {"its tax lines", "SELECT COUNT(*) FROM RD_TAX WHERE R_REG_NO = 'P0002'"}};
+             return QList<Rows>{{"the other office's payment",
+                                 "SELECT COUNT(*) FROM OTH_OFF_PAYMENT WHERE OFF_RCPT_NO = 'HS10'"},
+                                {"its tax lines", "SELECT COUNT(*) FROM RD_TAX WHERE R_REG_NO = 'P0002'"}};
          },
          [](const QString &) {
              return QList<Rows>{{"the register row", "SELECT COUNT(*) FROM OWNER WHERE REGN_NO = 'P0002'"}};
          },
-         [&](const QString &) { EXPECT_TRUE(recordTaxPaidElsewhere("P0002", "HS10", 900).startsWith("Error")); }},
+         [&](const QString &) {
+             EXPECT_TRUE(recordTaxPaidElsewhere("P0002", "HS10", 900).startsWith("Error"));
+         }},
         {"a new registration's hypothecation disposed of: an agreement added on another receipt stays",
          [&] {
              QString receipt;
@@ -155,8 +167,9 @@ TEST_F(UndoKeysTest, EachUndoTakesItsOwnRowsAndKeepsTheOthersOfTheVehicleAndTheN
              const QString officer = gstrUserId;
              gstrUserId = "CLERK";
              EXPECT_EQ(clsHypth().AddMultipleHypthWithOldVersion(
-                           later, allotted, {"HT><STATE BANK><MG ROAD><BENGALURU><560001><14-Jun-2024><" + later},
-                           "CLERK", kDay, true),
+                           later, allotted,
+                           {"HT><STATE BANK><MG ROAD><BENGALURU><560001><14-Jun-2024><" + later}, "CLERK",
+                           kDay, true),
                        "success");
              gstrUserId = officer;
              return receipt;
@@ -166,13 +179,16 @@ TEST_F(UndoKeysTest, EachUndoTakesItsOwnRowsAndKeepsTheOthersOfTheVehicleAndTheN
          },
          "success",
          [&](const QString &) {
-             return QList<Rows>{
-                 {"the later agreement", "SELECT COUNT(*) FROM HYPTH WHERE FNCR_NM = 'STATE BANK' AND RCPT_NO = ?",
-                  {later}},
-                 {"the vehicle's mark", "SELECT COUNT(*) FROM OWNER WHERE HYPO_CD = 'Y' AND REGN_NO = ?", {allotted}},
-                 {"the later case",
-                  "SELECT COUNT(*) FROM VERIFY_DTLS WHERE PUR_CD = 50 AND VERIFIED_FLAG IS NULL AND RCPT_NO = ?",
-                  {later}}};
+             return QList<Rows>{{"the later agreement",
+                                 "SELECT COUNT(*) FROM HYPTH WHERE FNCR_NM = 'STATE BANK' AND RCPT_NO = ?",
+                                 {later}},
+                                {"the vehicle's mark",
+                                 "SELECT COUNT(*) FROM OWNER WHERE HYPO_CD = 'Y' AND REGN_NO = ?",
+                                 {allotted}},
+                                {"the later case",
+                                 "SELECT COUNT(*) FROM VERIFY_DTLS WHERE PUR_CD = 50 AND VERIFIED_FLAG IS "
+                                 "NULL AND RCPT_NO = ?",
+                                 {later}}};
          },
          [](const QString &receipt) {
              return QList<Rows>{{"the registration's agreement",
@@ -193,9 +209,10 @@ TEST_F(UndoKeysTest, EachUndoTakesItsOwnRowsAndKeepsTheOthersOfTheVehicleAndTheN
          },
          "success",
          [](const QString &) {
-             return QList<Rows>{{"the order's clearance",
-                                 "SELECT COUNT(*) FROM TAX_CLEAR WHERE REGN_NO = 'KA01MB0005' AND TCR_NO = '1' AND "
-                                 "CLEAR_TO = '2025-03-31'"}};
+             return QList<Rows>{
+                 {"the order's clearance",
+                  "SELECT COUNT(*) FROM TAX_CLEAR WHERE REGN_NO = 'KA01MB0005' AND TCR_NO = '1' AND "
+                  "CLEAR_TO = '2025-03-31'"}};
          },
          [](const QString &receipt) {
              return QList<Rows>{
@@ -207,7 +224,8 @@ TEST_F(UndoKeysTest, EachUndoTakesItsOwnRowsAndKeepsTheOthersOfTheVehicleAndTheN
          }},
         {"a tax receipt cancelled: the same vehicle's later order, numbered as the receipt, stays",
          [&] {
-             const QString receipt = collectTax("KA01MB0007", "Q", "01-Apr-2024", "30-Jun-2024", 900, "OFFICER", kDay);
+             const QString receipt =
+                 collectTax("KA01MB0007", "Q", "01-Apr-2024", "30-Jun-2024", 900, "OFFICER", kDay);
              TaxClearOrder order = balanceOrder("KA01MB0007", "01-Apr-2024", "31-Mar-2025", 0);
              order.strOrderNo = receipt;
              EXPECT_EQ(ClsTaxSlab().UpdateTaxClear(order), "success");
@@ -223,29 +241,23 @@ TEST_F(UndoKeysTest, EachUndoTakesItsOwnRowsAndKeepsTheOthersOfTheVehicleAndTheN
                                  "CLEAR_TO = '2025-03-31'"}};
          },
          [](const QString &receipt) {
-             return QList<Rows>{{"the receipt's tax", "SELECT COUNT(*) FROM RD_TAX WHERE RECP_NO = ?", {receipt}}};
+             return QList<Rows>{
+                 {"the receipt's tax", "SELECT COUNT(*) FROM RD_TAX WHERE RECP_NO = ?", {receipt}}};
          },
          {}},
         {"a new vehicle's receipt with its road tax cancelled: the tax's clearance goes with it",
          [&] {
-             clsRegistration::NewVehicle other = newCab("P0008", "CH8");
-             other.dblRoadTaxVals = {500, 0, 0, 0, 500, 500, 0, 0, 0, 0, 0};
-             other.strRdTaxFrom = kDay;
-             other.strRdTaxUpto = "30-Sep-2024";
-             EXPECT_FALSE(reg.updateNewVehicle(other).startsWith("Error"));
-             clsRegistration::NewVehicle v = newCab("INSP0001", "CH9");
-             v.dblRoadTaxVals = {500, 0, 0, 0, 500, 500, 0, 0, 0, 0, 0};
-             v.strRdTaxFrom = kDay;
-             v.strRdTaxUpto = "30-Sep-2024";
-             return reg.updateNewVehicle(v);
+             EXPECT_FALSE(reg.updateNewVehicle(withRoadTax("P0008", "CH8")).startsWith("Error"));
+             return reg.updateNewVehicle(withRoadTax("INSP0001", "CH9"));
          },
          [&](const QString &receipt) {
              return fees.cancelReceipt(receipt, "INSP0001", "WRONG CHASSIS", true, false, kDay, "OFFICER");
          },
          "success",
          [](const QString &) {
-             return QList<Rows>{{"the other vehicle's clearance",
-                                 "SELECT COUNT(*) FROM TAX_CLEAR WHERE REGN_NO = 'P0008' AND CLEAR_TO = '2024-09-30'"}};
+             return QList<Rows>{
+                 {"the other vehicle's clearance",
+                  "SELECT COUNT(*) FROM TAX_CLEAR WHERE REGN_NO = 'P0008' AND CLEAR_TO = '2024-09-30'"}};
          },
          [](const QString &receipt) {
              return QList<Rows>{
@@ -254,11 +266,7 @@ TEST_F(UndoKeysTest, EachUndoTakesItsOwnRowsAndKeepsTheOthersOfTheVehicleAndTheN
          },
          [&](const QString &) {
              // Nothing says the tax is paid: the vehicle pays it again.
-             clsRegistration::NewVehicle v = newCab("INSP0001", "CH9");
-             v.dblRoadTaxVals = {500, 0, 0, 0, 500, 500, 0, 0, 0, 0, 0};
-             v.strRdTaxFrom = kDay;
-             v.strRdTaxUpto = "30-Sep-2024";
-             const QString again = reg.updateNewVehicle(v);
+             const QString again = reg.updateNewVehicle(withRoadTax("INSP0001", "CH9"));
              EXPECT_FALSE(again.startsWith("Error") || again.startsWith("Vehicle")) << again.toStdString();
          }},
         {"an agreement entered again on its receipt: another vehicle's under an equal number stays",
@@ -286,8 +294,9 @@ TEST_F(UndoKeysTest, EachUndoTakesItsOwnRowsAndKeepsTheOthersOfTheVehicleAndTheN
                            "CLERK", kDay, true),
                        "success");
              EXPECT_EQ(clsHypth().AddMultipleHypthWithOldVersion(
-                           receipt, "KA01MB0011", {"HT><VIJAYA BANK><MG ROAD><BENGALURU><560001><14-Jun-2024><1"},
-                           "CLERK", kDay, true),
+                           receipt, "KA01MB0011",
+                           {"HT><VIJAYA BANK><MG ROAD><BENGALURU><560001><14-Jun-2024><1"}, "CLERK", kDay,
+                           true),
                        "success");
              gstrUserId = officer;
              return receipt;
@@ -296,23 +305,26 @@ TEST_F(UndoKeysTest, EachUndoTakesItsOwnRowsAndKeepsTheOthersOfTheVehicleAndTheN
              const QString officer = gstrUserId;
              gstrUserId = "CLERK";
              const QString answer = clsHypth().AddMultipleHypthWithOldVersion(
-                 receipt, "KA01MB0011", {"HT><VIJAYA BANK><MG ROAD><BENGALURU><560001><13-Jun-2024><1"}, "CLERK",
-                 kDay, true);
+                 receipt, "KA01MB0011", {"HT><VIJAYA BANK><MG ROAD><BENGALURU><560001><13-Jun-2024><1"},
+                 "CLERK", kDay, true);
              gstrUserId = officer;
              return answer;
          },
          "success",
          [](const QString &) {
-             return QList<Rows>{{"the other vehicle's agreement",
-                                 "SELECT COUNT(*) FROM HYPTH WHERE H_REG_NO = 'KA05XX0001' AND RCPT_NO = '1'"}};
+             return QList<Rows>{
+                 {"the other vehicle's agreement",
+                  "SELECT COUNT(*) FROM HYPTH WHERE H_REG_NO = 'KA05XX0001' AND RCPT_NO = '1'"}};
          },
          [](const QString &) {
-             return QList<Rows>{{"the agreement entered first",
-                                 "SELECT COUNT(*) FROM HYPTH WHERE H_REG_NO = 'KA01MB0011' AND H_FRDT = '2024-06-14'"}};
+             return QList<Rows>{
+                 {"the agreement entered first",
+                  "SELECT COUNT(*) FROM HYPTH WHERE H_REG_NO = 'KA01MB0011' AND H_FRDT = '2024-06-14'"}};
          },
          [&](const QString &) {
-             EXPECT_EQ(count("SELECT COUNT(*) FROM HYPTH WHERE H_REG_NO = 'KA01MB0011' AND H_FRDT = '2024-06-13'"),
-                       1);
+             EXPECT_EQ(
+                 count("SELECT COUNT(*) FROM HYPTH WHERE H_REG_NO = 'KA01MB0011' AND H_FRDT = '2024-06-13'"),
+                 1);
          }},
         {"a waiting line named by its number alone: the same cashier's vehicle moved to that number stays",
          [&] {
@@ -328,8 +340,9 @@ TEST_F(UndoKeysTest, EachUndoTakesItsOwnRowsAndKeepsTheOthersOfTheVehicleAndTheN
          },
          "1",
          [](const QString &) {
-             return QList<Rows>{{"the vehicle's line", "SELECT COUNT(*) FROM RD_TAX_TMP WHERE REGN_NO = 'KA01TX4201'"},
-                                {"the line without a vehicle", "SELECT COUNT(*) FROM RD_TAX_TMP WHERE REGN_NO IS NULL"}};
+             return QList<Rows>{
+                 {"the vehicle's line", "SELECT COUNT(*) FROM RD_TAX_TMP WHERE REGN_NO = 'KA01TX4201'"},
+                 {"the line without a vehicle", "SELECT COUNT(*) FROM RD_TAX_TMP WHERE REGN_NO IS NULL"}};
          },
          [](const QString &) { return QList<Rows>{}; },
          [&](const QString &) {
@@ -372,11 +385,7 @@ TEST_F(UndoKeysTest, EachUndoTakesItsOwnRowsAndKeepsTheOthersOfTheVehicleAndTheN
 TEST_F(UndoKeysTest, AnOfficeBroughtForwardTiesItsNewVehiclesClearancesToTheirReceipts)
 {
     const auto withTax = [this](const QString &number, const QString &chassis) {
-        clsRegistration::NewVehicle v = newCab(number, chassis);
-        v.dblRoadTaxVals = {500, 0, 0, 0, 500, 500, 0, 0, 0, 0, 0};
-        v.strRdTaxFrom = kDay;
-        v.strRdTaxUpto = "30-Sep-2024";
-        return reg.updateNewVehicle(v);
+        return reg.updateNewVehicle(withRoadTax(number, chassis));
     };
     const QString first = withTax("P0021", "CH21");
     const QString second = withTax("P0022", "CH22");
@@ -386,7 +395,8 @@ TEST_F(UndoKeysTest, AnOfficeBroughtForwardTiesItsNewVehiclesClearancesToTheirRe
     ASSERT_EQ(ClsTaxSlab().UpdateTaxClear(unnumbered), "success");
     database->exec("UPDATE TAX_CLEAR SET TCR_NO = NULL WHERE REGN_NO LIKE 'P00%'");
     // Cancelled under that release, its clearance stayed.
-    ASSERT_EQ(fees.cancelReceipt(cancelled, "P0023", "WRONG CHASSIS", true, false, kDay, "OFFICER"), "success");
+    ASSERT_EQ(fees.cancelReceipt(cancelled, "P0023", "WRONG CHASSIS", true, false, kDay, "OFFICER"),
+              "success");
     ASSERT_EQ(count("SELECT COUNT(*) FROM TAX_CLEAR WHERE REGN_NO = 'P0023'"), 1);
 
     const auto upgrade = [] {
@@ -398,8 +408,9 @@ TEST_F(UndoKeysTest, AnOfficeBroughtForwardTiesItsNewVehiclesClearancesToTheirRe
     EXPECT_EQ(database->scalar("SELECT TCR_NO FROM TAX_CLEAR WHERE REGN_NO = 'P0021'").toString(), first);
     EXPECT_EQ(database->scalar("SELECT TCR_NO FROM TAX_CLEAR WHERE REGN_NO = 'P0022'").toString(), second);
     EXPECT_EQ(count("SELECT COUNT(*) FROM TAX_CLEAR WHERE REGN_NO = 'P0023'"), 0);
-    EXPECT_EQ(count("SELECT COUNT(*) FROM TAX_CLEAR WHERE REGN_NO = 'KA01MB0024' AND COALESCE(TCR_NO, '') = ''"),
-              1);
+    EXPECT_EQ(
+        count("SELECT COUNT(*) FROM TAX_CLEAR WHERE REGN_NO = 'KA01MB0024' AND COALESCE(TCR_NO, '') = ''"),
+        1);
     const QString after = TestDatabase::everyRow();
     upgrade();
     EXPECT_TRUE(TestDatabase::everyRow() == after);

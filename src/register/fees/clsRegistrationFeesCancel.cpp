@@ -390,9 +390,10 @@ void clsRegistrationFees::undoNewVehicle(const QString &regnNo, const QString &r
             // with it (the new registration's row, under the receipt), never
             // the vehicle's other payments: its tax paid elsewhere stays
             // booked, and that office's receipt stays used.
-            gCnn.execute(QStringLiteral("DELETE FROM OTH_OFF_PAYMENT WHERE VEH_NO = ? AND OFF_RCPT_NO = ? AND "
-                                        "PUR_CD = 19"),
-                         {regnNo, rcptNo});
+            gCnn.execute(
+                QStringLiteral("DELETE FROM OTH_OFF_PAYMENT WHERE VEH_NO = ? AND OFF_RCPT_NO = ? AND "
+                               "PUR_CD = 19"),
+                {regnNo, rcptNo});
         } else {
             // The row becomes again the inspection row of a vehicle without a number.
             gCnn.execute(QStringLiteral("UPDATE OWNER SET RCPT_NO = ? WHERE REGN_NO = ?"), {regnNo, regnNo});

@@ -205,7 +205,8 @@ QString clsHypth::AddMultipleHypthWithOldVersion(const QString &strRcptNo, const
         const bool queued = ApprovalQueue::isQueued(strRcptNo, kAddition);
         // An earlier entry of this receipt is replaced: its agreements of this
         // vehicle, never another vehicle's under an equal receipt number.
-        gCnn.execute(QStringLiteral("DELETE FROM HYPTH WHERE RCPT_NO = ? AND H_REG_NO = ?"), {strRcptNo, strRegNo});
+        gCnn.execute(QStringLiteral("DELETE FROM HYPTH WHERE RCPT_NO = ? AND H_REG_NO = ?"),
+                     {strRcptNo, strRegNo});
         for (const QString &item : colHP)
             insertAgreement(strRegNo, PendingText::itemParts(item, kAdditionParts), gstrUserId, today,
                             strRcptNo);

@@ -89,9 +89,10 @@ QString clsRegistration::updateDuplicateCertificateWithOldVersion(
             const ColumnValues details =
                 duplicateDetails(strReason, strFirNo, strFirDt, strPoliceStn, gstrUserId, today, strFinRefNo);
             // The entry of this receipt for this vehicle is corrected in place.
-            if (RegisterSql::anyRow(QStringLiteral("SELECT RCPT_NO FROM DUP_CERTIFICATE WHERE RCPT_NO = ? AND "
-                                                   "PUR_CD = ? AND REGN_NO = ?"),
-                                    {strRcptNo, intPurCd, strVehNo})) {
+            if (RegisterSql::anyRow(
+                    QStringLiteral("SELECT RCPT_NO FROM DUP_CERTIFICATE WHERE RCPT_NO = ? AND "
+                                   "PUR_CD = ? AND REGN_NO = ?"),
+                    {strRcptNo, intPurCd, strVehNo})) {
                 details.update(QStringLiteral("DUP_CERTIFICATE"),
                                QStringLiteral("RCPT_NO = ? AND PUR_CD = ? AND REGN_NO = ?"),
                                {strRcptNo, intPurCd, strVehNo});
