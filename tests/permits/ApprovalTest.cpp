@@ -395,7 +395,7 @@ TEST_F(Permit1Test, PermitNumbersStayUniqueUnderConcurrentOfficers)
 // A permit entered again under its receipt replaces only the entry of that
 // receipt and vehicle: another vehicle's permit that carries the receipt's
 // number (a permit series and a receipt book meeting), and its authorisation,
-// stay. Passenger and temporary permits alike.
+// stay. Passenger, goods and temporary permits alike.
 TEST_F(Permit1Test, AnEntryReplacedUnderItsReceiptLeavesAnotherVehiclesPermitOfThatNumber)
 {
     struct Case
@@ -424,14 +424,27 @@ TEST_F(Permit1Test, AnEntryReplacedUnderItsReceiptLeavesAnotherVehiclesPermitOfT
         t.intFeePur = 915;
         return permit1.updateTempPmt(t);
     };
+    const auto goods = [this](const QString &vehicle, const QString &receipt) {
+        clsPermit1::GoodsPermit g;
+        g.strVehNo = vehicle;
+        g.strValFr = "15-Jun-2024";
+        g.strValTo = "14-Jun-2029";
+        g.strRecptNo = receipt;
+        g.intPmtType = 111;
+        g.strAction = "NEW";
+        g.strDate = g.strValFr;
+        return permit1.updateGoodsPmtDetails(g);
+    };
     const QList<Case> cases{{"passenger", passenger, "PERMIT", "P_REG_NO", 901},
+                            {"goods", goods, "GOODS_PERMIT", "P_REG_NO", 901},
                             {"temporary", temporary, "PERMIT_TEMP", "REGN_NO", 915}};
     for (const Case &c : cases) {
         SCOPED_TRACE(c.kind);
         // Numbered at once from its series.
         setSwitch("N");
-        addFeeLine("R9", "KA01T1111", c.purCd);
-        const QString number = c.enter("KA01T1111", "R9");
+        const QString paid = QStringLiteral("R9") + QString::fromLatin1(c.kind).left(1).toUpper();
+        addFeeLine(paid, "KA01T1111", c.purCd);
+        const QString number = c.enter("KA01T1111", paid);
         ASSERT_FALSE(number.startsWith("Error")) << number.toStdString();
         // Another vehicle's fee receipt of the same number; its permit waits under it.
         setSwitch("Y");
