@@ -48,14 +48,55 @@ void refuseSecondIssue(const QString &table, const QString &receiptColumn, const
                               .arg(rcptNo, rs.text(QStringLiteral("PMT_NO"))));
 }
 
+// Where a kind of permit is issued: its table, and the columns that name the
+// fee receipt and the vehicle.
+struct IssueTable
+{
+    QString table;
+    QString receiptColumn;
+    QString vehicleColumn;
+};
+
+const IssueTable kPassenger{QStringLiteral("PERMIT"), QStringLiteral("RECT_NO"), QStringLiteral("P_REG_NO")};
+const IssueTable kGoods{QStringLiteral("GOODS_PERMIT"), QStringLiteral("RECT_NO"),
+                        QStringLiteral("P_REG_NO")};
+const IssueTable kTemporary{QStringLiteral("PERMIT_TEMP"), QStringLiteral("RECP_NO"),
+                            QStringLiteral("REGN_NO")};
+
+// The entry of this receipt and vehicle that waits for its approval under
+// the receipt's own number. Another vehicle's permit whose number reads like
+// the receipt (two series may meet) is not it.
+QString waitingEntry(const IssueTable &t)
+{
+    return QStringLiteral("%1 WHERE PMT_NO = ? AND %2 = ? AND %3 = ?")
+        .arg(t.table, t.receiptColumn, t.vehicleColumn);
+}
+
+bool entryWaits(const IssueTable &t, const QString &rcptNo, const QString &vehNo)
+{
+    return RegisterSql::anyRow(QStringLiteral("SELECT PMT_NO FROM ") + waitingEntry(t),
+                               {rcptNo, rcptNo, vehNo});
+}
+
+// Removes that waiting entry, which a second entry replaces; true when there was one.
+bool dropWaiting(const IssueTable &t, const QString &rcptNo, const QString &vehNo)
+{
+    return gCnn.execute(QStringLiteral("DELETE FROM ") + waitingEntry(t), {rcptNo, rcptNo, vehNo}) > 0;
+}
+
+// The own authorisation of that waiting entry, numbered as the receipt, as
+// its permit is.
+void dropWaitingAuthorisation(const QString &rcptNo)
+{
+    gCnn.execute(QStringLiteral("DELETE FROM P_AUTH WHERE PMT_NO = ? AND AUTH_NO = ?"), {rcptNo, rcptNo});
+}
+
 // Uses the receipt's permit fee lines (of one purpose, when given) of the
 // vehicle (FeeUse::usePermitFee). A permit issues only against such a fee,
 // or re-enters the permit still waiting under the receipt, whose entry used it.
-void useFee(const QString &rcptNo, const QString &vehNo, std::optional<int> feePur,
-            const QString &waitingTable)
+void useFee(const QString &rcptNo, const QString &vehNo, std::optional<int> feePur, const IssueTable &t)
 {
-    if (RegisterSql::anyRow(QStringLiteral("SELECT PMT_NO FROM %1 WHERE PMT_NO = ?").arg(waitingTable),
-                            {rcptNo}))
+    if (entryWaits(t, rcptNo, vehNo))
         return;
     FeeUse::usePermitFee(FeeUse::PermitFee(rcptNo, vehNo).ofPurpose(feePur));
 }
@@ -111,7 +152,7 @@ QString clsPermit1::updatePermitPasngr(PassengerPermit &p) const
                        : WriterGuard::Period();
         const bool waits = approvalSwitchOn();
         refuseSecondIssue(permits::liveTable(Kind::Passenger), QStringLiteral("RECT_NO"), p.strRcptNo);
-        useFee(p.strRcptNo, p.strVehNo, std::nullopt, permits::liveTable(Kind::Passenger));
+        useFee(p.strRcptNo, p.strVehNo, std::nullopt, kPassenger);
         QString number = p.strRcptNo;
         QString authNo = p.strAuthNo;
         if (waits) {
@@ -123,9 +164,10 @@ QString clsPermit1::updatePermitPasngr(PassengerPermit &p) const
             number = newPermitNo(p.intPmtType, withoutCategory ? 0 : p.intPmtcatg);
         }
         requireNumber(number, p.intPmtType);
-        // What an earlier call stored under the receipt is replaced.
-        gCnn.execute(QStringLiteral("DELETE FROM P_AUTH WHERE PMT_NO = ?"), {p.strRcptNo});
-        gCnn.execute(QStringLiteral("DELETE FROM PERMIT WHERE PMT_NO = ?"), {p.strRcptNo});
+        // What an earlier call stored under the receipt for the vehicle is
+        // replaced, with the authorisation numbered as it.
+        if (dropWaiting(kPassenger, p.strRcptNo, p.strVehNo))
+            dropWaitingAuthorisation(p.strRcptNo);
         const double startPoint = rt::val(p.strStartPt);
         ColumnValues row;
         row.add(QStringLiteral("P_REG_NO"), p.strVehNo)
@@ -172,15 +214,19 @@ QString clsPermit1::updateGoodsPmtDetails(const GoodsPermit &g) const
                      : WriterGuard::Period();
         const bool waits = approvalSwitchOn();
         refuseSecondIssue(permits::liveTable(Kind::Goods), QStringLiteral("RECT_NO"), g.strRecptNo);
-        useFee(g.strRecptNo, g.strVehNo, std::nullopt, permits::liveTable(Kind::Goods));
+        useFee(g.strRecptNo, g.strVehNo, std::nullopt, kGoods);
         QString number = g.strRecptNo;
         if (waits)
             queueOnce(g.strRecptNo, g.strVehNo, 901);
         else
             number = newPermitNo(g.intPmtType, 0);
         requireNumber(number, g.intPmtType);
-        gCnn.execute(QStringLiteral("DELETE FROM AUTH WHERE PERM_NO = ?"), {g.strRecptNo});
-        gCnn.execute(QStringLiteral("DELETE FROM P_AUTH WHERE PMT_NO = ?"), {g.strRecptNo});
+        // What an earlier call stored under the receipt for the vehicle is
+        // replaced, with the authorisations numbered as it.
+        if (dropWaiting(kGoods, g.strRecptNo, g.strVehNo)) {
+            gCnn.execute(QStringLiteral("DELETE FROM AUTH WHERE PERM_NO = ?"), {g.strRecptNo});
+            dropWaitingAuthorisation(g.strRecptNo);
+        }
         // A national permit carries its authorisations for other states and
         // its own, numbered as the permit and starting with its validity.
         if (national) {
@@ -190,7 +236,6 @@ QString clsPermit1::updateGoodsPmtDetails(const GoodsPermit &g) const
             }
             permits::insertOwnAuthorisation(number, number, authorisation, QVariant());
         }
-        gCnn.execute(QStringLiteral("DELETE FROM GOODS_PERMIT WHERE PMT_NO = ?"), {g.strRecptNo});
         ColumnValues()
             .add(QStringLiteral("PMT_NO"), number)
             .add(QStringLiteral("P_REG_NO"), g.strVehNo)
@@ -227,14 +272,14 @@ QString clsPermit1::updateTempPmt(const TempPermit &t) const
         const WriterGuard::Period validity = permits::requireValidity(t.strValFr, t.strValTo, t.strVehNo);
         refuseSecondIssue(QStringLiteral("PERMIT_TEMP"), QStringLiteral("RECP_NO"), t.strRcptNo);
         // Only the temporary permit's own fee line is used.
-        useFee(t.strRcptNo, t.strVehNo, t.intFeePur, QStringLiteral("PERMIT_TEMP"));
+        useFee(t.strRcptNo, t.strVehNo, t.intFeePur, kTemporary);
         QString number = t.strRcptNo;
         if (approvalSwitchOn())
             queueOnce(t.strRcptNo, t.strVehNo, t.intFeePur);
         else
             number = newPermitNo(t.intPmtType, 0);
         requireNumber(number, t.intPmtType);
-        gCnn.execute(QStringLiteral("DELETE FROM PERMIT_TEMP WHERE PMT_NO = ?"), {t.strRcptNo});
+        dropWaiting(kTemporary, t.strRcptNo, t.strVehNo);
         ColumnValues()
             .add(QStringLiteral("PMT_NO"), number)
             .add(QStringLiteral("REGN_NO"), t.strVehNo)

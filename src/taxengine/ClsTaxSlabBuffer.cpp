@@ -80,8 +80,12 @@ int ClsTaxSlab::DeleteTmpRoadTax(double dblSrNo, const QString &strUser, const Q
         // A cashier removes his own waiting lines only.
         const QString user = WriterGuard::requireBookedUser(strUser, WriterGuard::Recorded::Act);
         if (strRegNo.trimmed().isEmpty()) {
-            gCnn.execute(QStringLiteral("DELETE FROM RD_TAX_TMP WHERE SRNO = ? AND DEAL_CD = ?"),
-                         {dblSrNo, user});
+            // Named by its number alone, an entry is one kept without a
+            // vehicle: a vehicle's entry that another workstation of the
+            // same cashier has moved to that number meanwhile stays.
+            gCnn.execute(
+                QStringLiteral("DELETE FROM RD_TAX_TMP WHERE SRNO = ? AND DEAL_CD = ? AND REGN_NO IS NULL"),
+                {dblSrNo, user});
         } else if (gCnn.execute(QStringLiteral("DELETE FROM RD_TAX_TMP WHERE DEAL_CD = ? AND (REGN_NO = ? OR "
                                                "(REGN_NO IS NULL AND SRNO = ?))"),
                                 {user, strRegNo.trimmed(), dblSrNo}) != 1) {

@@ -159,6 +159,24 @@ QString checkCancellation(bool roadTax, const QString &strRecptNo, const QString
     }
 }
 
+// Deletes the clearances the listed receipts wrote: each is the period of
+// one of their tax lines, of its vehicle and purpose, under the receipt's
+// number. A clearance order or a typed challan number of another vehicle
+// (or of another period) that happens to read like one of the receipts
+// stays where it is.
+void deleteClearances(const QString &in, const QVariantList &receipts)
+{
+    for (const tax::ledger::LedgerTables &t : {tax::ledger::roadTaxTables(), tax::ledger::otherTaxTables()})
+        gCnn.execute(
+            QStringLiteral("DELETE FROM %1 WHERE TCR_NO IN (%2) AND EXISTS (SELECT 1 FROM %3 L WHERE "
+                           "L.RECP_NO = %1.TCR_NO AND L.R_REG_NO = %1.REGN_NO AND L.PUR_CD = %1.PUR_CD "
+                           "AND (L.TAX_FROM = %1.CLEAR_FR OR (L.TAX_FROM IS NULL AND %1.CLEAR_FR IS "
+                           "NULL)) AND (L.TAX_UPTO = %1.CLEAR_TO OR (L.TAX_UPTO IS NULL AND "
+                           "%1.CLEAR_TO IS NULL)))")
+                .arg(t.clear, in, t.tax),
+            receipts);
+}
+
 // Moves the listed receipts and their instruments to the cancel tables;
 // every receipt it cancelled goes into *cancelled when given.
 QString deleteReceipts(const QString &strRecptNo, const QString &strDraftCD, const QString &strReason,
@@ -214,6 +232,8 @@ QString deleteReceipts(const QString &strRecptNo, const QString &strDraftCD, con
             return QStringLiteral("Cannot Delete Tax Receipt ") + strRecptNo + kCrLf +
                    QStringLiteral("Because this is with New Registration Fee.") + kCrLf +
                    QStringLiteral("So Please Select Cancel Registration Fee.");
+        // The periods these receipts cleared go while their lines still name them.
+        deleteClearances(in, list);
         for (const QString &table : {QStringLiteral("RD_TAX"), QStringLiteral("ARD_TAX")})
             gCnn.execute(
                 QStringLiteral("INSERT INTO RD_TAX_CANCEL SELECT %1.*, ?, ?, ? FROM %1 WHERE RECP_NO IN (%2)")
@@ -229,8 +249,6 @@ QString deleteReceipts(const QString &strRecptNo, const QString &strDraftCD, con
             QStringLiteral("UPDATE TAX_BALANCE SET RECP_NO = NULL, CASHIER_CD = NULL WHERE RECP_NO IN (%1)")
                 .arg(in),
             list);
-        for (const QString &table : {QStringLiteral("TAX_CLEAR"), QStringLiteral("ATAX_CLEAR")})
-            gCnn.execute(QStringLiteral("DELETE FROM %1 WHERE TCR_NO IN (%2)").arg(table, in), list);
         gCnn.execute(
             QStringLiteral(
                 "INSERT INTO ACCOUNT_CANCEL SELECT ACCOUNT.*, ?, ?, ? FROM ACCOUNT WHERE RECP_NO IN (%1)")

@@ -1,6 +1,8 @@
 #include "DecisionRace.h"
 #include "Permit1Fixture.h"
 
+#include <functional>
+
 namespace {
 
 clsPermit1::PassengerPermit touristPermit(const QString &rcptNo)
@@ -388,4 +390,86 @@ TEST_F(Permit1Test, PermitNumbersStayUniqueUnderConcurrentOfficers)
     // Every approval took an authorisation number of its own.
     EXPECT_EQ(count("SELECT COUNT(DISTINCT AUTH_NO) FROM P_AUTH WHERE STATE_CODE = 'HS'"), 2 * kEach);
     EXPECT_EQ(count("SELECT PNO FROM PMTNO_TRANS_MAST WHERE PUR = 912"), 2 * kEach);
+}
+
+// A permit entered again under its receipt replaces only the entry of that
+// receipt and vehicle: another vehicle's permit that carries the receipt's
+// number (a permit series and a receipt book meeting), and its authorisation,
+// stay. Passenger, goods and temporary permits alike.
+TEST_F(Permit1Test, AnEntryReplacedUnderItsReceiptLeavesAnotherVehiclesPermitOfThatNumber)
+{
+    struct Case
+    {
+        const char *kind;
+        std::function<QString(const QString &vehicle, const QString &receipt)> enter;
+        const char *table;
+        const char *vehicleColumn;
+        int purCd;
+    };
+    const auto passenger = [this](const QString &vehicle, const QString &receipt) {
+        clsPermit1::PassengerPermit p = touristPermit(receipt);
+        p.strVehNo = vehicle;
+        p.strAuthNo = "AI/77";
+        return permit1.updatePermitPasngr(p);
+    };
+    const auto temporary = [this](const QString &vehicle, const QString &receipt) {
+        clsPermit1::TempPermit t;
+        t.strVehNo = vehicle;
+        t.strValFr = "15-Jun-2024";
+        t.strValTo = "14-Jul-2024";
+        t.intPmtType = 105;
+        t.strRcptNo = receipt;
+        t.strPurJor = "MARRIAGE PARTY";
+        t.strOpDate = t.strValFr;
+        t.intFeePur = 915;
+        return permit1.updateTempPmt(t);
+    };
+    const auto goods = [this](const QString &vehicle, const QString &receipt) {
+        clsPermit1::GoodsPermit g;
+        g.strVehNo = vehicle;
+        g.strValFr = "15-Jun-2024";
+        g.strValTo = "14-Jun-2029";
+        g.strRecptNo = receipt;
+        g.intPmtType = 111;
+        g.strAction = "NEW";
+        g.strDate = g.strValFr;
+        return permit1.updateGoodsPmtDetails(g);
+    };
+    const QList<Case> cases{{"passenger", passenger, "PERMIT", "P_REG_NO", 901},
+                            {"goods", goods, "GOODS_PERMIT", "P_REG_NO", 901},
+                            {"temporary", temporary, "PERMIT_TEMP", "REGN_NO", 915}};
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.kind);
+        // Numbered at once from its series.
+        setSwitch("N");
+        const QString paid = QStringLiteral("R9") + QString::fromLatin1(c.kind).left(1).toUpper();
+        addFeeLine(paid, "KA01T1111", c.purCd);
+        const QString number = c.enter("KA01T1111", paid);
+        ASSERT_FALSE(number.startsWith("Error")) << number.toStdString();
+        // Another vehicle's fee receipt of the same number; its permit waits under it.
+        setSwitch("Y");
+        addFeeLine(number, "KA01T2222", c.purCd);
+        EXPECT_EQ(c.enter("KA01T2222", number), number);
+        const QString holders = QStringLiteral("SELECT %1 FROM %2 WHERE PMT_NO = ? ORDER BY %1")
+                                    .arg(QLatin1String(c.vehicleColumn), QLatin1String(c.table));
+        const auto holding = [&] {
+            QStringList vehicles;
+            for (db::Recordset rs = gCnn.query(holders, {number}); !rs.eof(); rs.moveNext())
+                vehicles << rs.field(0).toString();
+            return vehicles;
+        };
+        ASSERT_EQ(holding(), (QStringList{"KA01T1111", "KA01T2222"}));
+        // Entered again: its own entry is replaced, the other permit stays.
+        EXPECT_EQ(c.enter("KA01T2222", number), number);
+        EXPECT_EQ(holding(), (QStringList{"KA01T1111", "KA01T2222"}));
+        // Each tourist permit keeps its own authorisation: the issued one's
+        // typed number, the waiting one's numbered as its receipt.
+        if (QLatin1String(c.table) == QLatin1String("PERMIT")) {
+            for (const QString &authNo : {QStringLiteral("AI/77"), number})
+                EXPECT_EQ(
+                    count("SELECT COUNT(*) FROM P_AUTH WHERE PMT_NO = ? AND AUTH_NO = ?", {number, authNo}),
+                    1)
+                    << authNo.toStdString();
+        }
+    }
 }

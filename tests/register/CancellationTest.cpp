@@ -58,8 +58,9 @@ protected:
             database->exec(
                 QStringLiteral("INSERT INTO %1 (STATE_CD, RTO_CD, REGN_NO) VALUES ('KA', 1, ?)").arg(table),
                 {kVeh});
-        database->exec("INSERT INTO OTH_OFF_PAYMENT (VEH_NO, OFF_RCPT_NO, PUR_CD) VALUES (?, 'X1', 19)",
-                       {kVeh});
+        // The registration fee recorded under the receipt as paid elsewhere.
+        database->exec("INSERT INTO OTH_OFF_PAYMENT (VEH_NO, OFF_RCPT_NO, PUR_CD) VALUES (?, ?, 19)",
+                       {kVeh, kRcpt});
         database->exec("INSERT INTO OTHER_STAT_VEH (NEW_REGN_NO) VALUES (?)", {kVeh});
     }
     qint64 rows(const QString &table, const QString &where = "1 = 1", const QVariantList &params = {})

@@ -386,7 +386,14 @@ void clsRegistrationFees::undoNewVehicle(const QString &regnNo, const QString &r
             gCnn.execute(
                 QStringLiteral("UPDATE VERIFY_DTLS SET RCPT_NO = ? WHERE REGN_NO = ? AND RCPT_NO = ?"),
                 {regnNo, regnNo, rcptNo});
-            gCnn.execute(QStringLiteral("DELETE FROM OTH_OFF_PAYMENT WHERE VEH_NO = ?"), {regnNo});
+            // The fee this receipt recorded as paid at another office goes
+            // with it (the new registration's row, under the receipt), never
+            // the vehicle's other payments: its tax paid elsewhere stays
+            // booked, and that office's receipt stays used.
+            gCnn.execute(
+                QStringLiteral("DELETE FROM OTH_OFF_PAYMENT WHERE VEH_NO = ? AND OFF_RCPT_NO = ? AND "
+                               "PUR_CD = 19"),
+                {regnNo, rcptNo});
         } else {
             // The row becomes again the inspection row of a vehicle without a number.
             gCnn.execute(QStringLiteral("UPDATE OWNER SET RCPT_NO = ? WHERE REGN_NO = ?"), {regnNo, regnNo});
@@ -692,10 +699,10 @@ QString clsRegistrationFees::RejectReceiptTransactions(const QString &strRcptNo,
                      receiptAndPurposes);
         if (undoVehicle)
             undoNewVehicle(newVehicle, r, QStringLiteral("Receipt Disposed/Rejected"), strUserCd, today);
-        if (newRegnRcpt && purposes.contains(50)) {
-            gCnn.execute(QStringLiteral("UPDATE OWNER SET HYPO_CD = 'N' WHERE REGN_NO = ?"), {newVehicle});
-            gCnn.execute(QStringLiteral("DELETE FROM HYPTH WHERE H_REG_NO = ?"), {newVehicle});
-        }
+        // The new vehicle's agreements entered on this receipt go; one added
+        // later on another receipt stays, and so does the vehicle's mark.
+        if (newRegnRcpt && purposes.contains(50))
+            OlderEntries::undo(r, 50, newVehicle, false);
         for (qint64 purpose : purposes)
             gCnn.execute(QStringLiteral("INSERT INTO VERIFY_DTLS VALUES (?, ?, ?, ?, ?, 'R', ?, ?, ?)"),
                          {gstrStateCd, gintRtoCd, r, v, purpose, strReason, strUserCd, today});

@@ -37,10 +37,11 @@ struct Entry
 
 // The duplicate's row: reason, FIR number, FIR date, police station and the
 // financier's reference.
-std::optional<Entry> duplicateEntry(const QString &receipt, int purCd)
+std::optional<Entry> duplicateEntry(const QString &receipt, int purCd, const QString &regnNo)
 {
     const db::Recordset row = gCnn.query(
-        QStringLiteral("SELECT * FROM DUP_CERTIFICATE WHERE RCPT_NO = ? AND PUR_CD = ?"), {receipt, purCd});
+        QStringLiteral("SELECT * FROM DUP_CERTIFICATE WHERE RCPT_NO = ? AND PUR_CD = ? AND REGN_NO = ?"),
+        {receipt, purCd, regnNo});
     if (!RegisterSql::hasRow(row))
         return std::nullopt;
     return Entry{{row.text(QStringLiteral("REASON")), row.text(QStringLiteral("FIR_NO")),
@@ -132,7 +133,8 @@ QString storedSql(const QString &receipt, const QString &purpose, const QString 
 {
     return QStringLiteral(
                "((%2 IN (%4, %5) AND EXISTS (SELECT 1 FROM DUP_CERTIFICATE D WHERE D.RCPT_NO = %1 AND "
-               "D.PUR_CD = %2)) OR (%2 = %6 AND EXISTS (SELECT 1 FROM HYPTH H WHERE H.RCPT_NO = %1 AND "
+               "D.PUR_CD = %2 AND D.REGN_NO = %3)) OR (%2 = %6 AND EXISTS (SELECT 1 FROM HYPTH H WHERE "
+               "H.RCPT_NO = %1 AND "
                "H.H_REG_NO = %3)) OR (%2 = %7 AND EXISTS (SELECT 1 FROM HYPTH_PAST P WHERE P.RCPT_NO = %1 "
                "AND P.H_REG_NO = %3)))")
         .arg(receipt, purpose, regnNo)
@@ -148,8 +150,9 @@ bool holds(const QString &receipt, int purCd, const QString &regnNo)
     case kDuplicateRC:
     case kDuplicateTaxCard:
         return RegisterSql::anyRow(
-            QStringLiteral("SELECT RCPT_NO FROM DUP_CERTIFICATE WHERE RCPT_NO = ? AND PUR_CD = ?"),
-            {receipt, purCd});
+            QStringLiteral(
+                "SELECT RCPT_NO FROM DUP_CERTIFICATE WHERE RCPT_NO = ? AND PUR_CD = ? AND REGN_NO = ?"),
+            {receipt, purCd, regnNo});
     case kAddition:
         return RegisterSql::anyRow(
             QStringLiteral("SELECT RCPT_NO FROM HYPTH WHERE RCPT_NO = ? AND H_REG_NO = ?"),
@@ -171,9 +174,10 @@ void undo(const QString &receipt, int purCd, const QString &regnNo, bool keepAsE
     switch (purCd) {
     case kDuplicateRC:
     case kDuplicateTaxCard:
-        entry = duplicateEntry(receipt, purCd);
-        gCnn.execute(QStringLiteral("DELETE FROM DUP_CERTIFICATE WHERE RCPT_NO = ? AND PUR_CD = ?"),
-                     {receipt, purCd});
+        entry = duplicateEntry(receipt, purCd, regnNo);
+        gCnn.execute(
+            QStringLiteral("DELETE FROM DUP_CERTIFICATE WHERE RCPT_NO = ? AND PUR_CD = ? AND REGN_NO = ?"),
+            {receipt, purCd, regnNo});
         break;
     case kAddition:
         entry = additionEntry(receipt, regnNo);

@@ -203,7 +203,10 @@ QString clsHypth::AddMultipleHypthWithOldVersion(const QString &strRcptNo, const
             return refusal;
         ApprovalQueue::useEntryFee(strRcptNo, strRegNo, kAddition);
         const bool queued = ApprovalQueue::isQueued(strRcptNo, kAddition);
-        gCnn.execute(QStringLiteral("DELETE FROM HYPTH WHERE RCPT_NO = ?"), {strRcptNo});
+        // An earlier entry of this receipt is replaced: its agreements of this
+        // vehicle, never another vehicle's under an equal receipt number.
+        gCnn.execute(QStringLiteral("DELETE FROM HYPTH WHERE RCPT_NO = ? AND H_REG_NO = ?"),
+                     {strRcptNo, strRegNo});
         for (const QString &item : colHP)
             insertAgreement(strRegNo, PendingText::itemParts(item, kAdditionParts), gstrUserId, today,
                             strRcptNo);
@@ -284,7 +287,8 @@ QString clsHypth::RemoveMultipleHypthWithOldVersion(const QString &strRcptNo, co
             return refusal;
         ApprovalQueue::useEntryFee(strRcptNo, strRegNo, kTermination);
         const bool queued = ApprovalQueue::isQueued(strRcptNo, kTermination);
-        gCnn.execute(QStringLiteral("DELETE FROM HYPTH_PAST WHERE RCPT_NO = ?"), {strRcptNo});
+        gCnn.execute(QStringLiteral("DELETE FROM HYPTH_PAST WHERE RCPT_NO = ? AND H_REG_NO = ?"),
+                     {strRcptNo, strRegNo});
         for (const QString &item : colHPCancel)
             insertTerminated(strRegNo, PendingText::itemParts(item, kTerminationParts), gstrUserId, today,
                              strRcptNo);

@@ -88,11 +88,14 @@ QString clsRegistration::updateDuplicateCertificateWithOldVersion(
             const bool queued = isQueued(strRcptNo, intPurCd);
             const ColumnValues details =
                 duplicateDetails(strReason, strFirNo, strFirDt, strPoliceStn, gstrUserId, today, strFinRefNo);
+            // The entry of this receipt for this vehicle is corrected in place.
             if (RegisterSql::anyRow(
-                    QStringLiteral("SELECT RCPT_NO FROM DUP_CERTIFICATE WHERE RCPT_NO = ? AND PUR_CD = ?"),
-                    {strRcptNo, intPurCd})) {
+                    QStringLiteral("SELECT RCPT_NO FROM DUP_CERTIFICATE WHERE RCPT_NO = ? AND "
+                                   "PUR_CD = ? AND REGN_NO = ?"),
+                    {strRcptNo, intPurCd, strVehNo})) {
                 details.update(QStringLiteral("DUP_CERTIFICATE"),
-                               QStringLiteral("RCPT_NO = ? AND PUR_CD = ?"), {strRcptNo, intPurCd});
+                               QStringLiteral("RCPT_NO = ? AND PUR_CD = ? AND REGN_NO = ?"),
+                               {strRcptNo, intPurCd, strVehNo});
             } else {
                 insertDuplicate(strRcptNo, intPurCd, strVehNo, details);
             }

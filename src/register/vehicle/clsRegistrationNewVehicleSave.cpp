@@ -260,12 +260,14 @@ QString clsRegistration::updateNewVehicle(const NewVehicle &v) const
                 {gstrStateCd, gintRtoCd, number, receipt, t[7], t[0], t[3], t[2], t[1], t[6], t[4] - t[10],
                  draftList, t[5], t[8], t[9]});
             linkDrafts(QStringLiteral("RD_TAXPAID"), receipt, draftList);
+            // The clearance names the receipt that paid it, as the tax
+            // counter's do: cancelling the receipt takes it with the tax.
             gCnn.execute(
                 QStringLiteral("INSERT INTO TAX_CLEAR (STATE_CD, RTO_CD, REGN_NO, CLEAR_FR, CLEAR_TO, "
-                               "TAX_OPT, OP_DT, DEAL_CD, PUR_CD, USED) "
-                               "VALUES (?, ?, ?, ?, ?, ?, ?, ?, 58, NULL)"),
-                {gstrStateCd, gintRtoCd, number, taxPeriod.fromValue(), taxPeriod.toValue(), v.strTaxMode, rcptDt,
-                 v.strUserName});
+                               "TCR_NO, TAX_OPT, OP_DT, DEAL_CD, PUR_CD, USED) "
+                               "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, 58, NULL)"),
+                {gstrStateCd, gintRtoCd, number, taxPeriod.fromValue(), taxPeriod.toValue(), receipt,
+                 v.strTaxMode, rcptDt, v.strUserName});
         }
 
         if (paidElsewhere)
