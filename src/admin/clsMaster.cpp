@@ -555,8 +555,9 @@ QString clsMaster::renewSeries(const QString &strCat, const QString &strSeries, 
         const db::Recordset row = gCnn.query(
             QStringLiteral("SELECT SERI, ALPHA, NUM, L_RANGE, U_RANGE FROM UP_MAST WHERE CAT = ?"), {strCat});
         if (strCat.trimmed().isEmpty() || row.eof())
-            return strCat.trimmed().isEmpty() ? noSeriesChosenText()
-                                              : QStringLiteral("No series of category %1 to renew.").arg(strCat);
+            return strCat.trimmed().isEmpty()
+                       ? noSeriesChosenText()
+                       : QStringLiteral("No series of category %1 to renew.").arg(strCat);
         const qint64 low = row.field(QStringLiteral("L_RANGE")).toLongLong();
         const qint64 high = row.field(QStringLiteral("U_RANGE")).toLongLong();
         // Numbers are still allotted from a current series: its letters stay

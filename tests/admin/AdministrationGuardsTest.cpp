@@ -271,12 +271,13 @@ TEST_F(AdministrationGuardsTest, EveryAdministrationScreenRefusesWhatWouldCorrup
 // letter case; under a chassis no vehicle of the office holds it is taken.
 TEST_F(AdministrationGuardsTest, AComplaintNeverTakesTheChassisOfAVehicleRegisteredUnderAnotherNumber)
 {
-    const QString refusal = QStringLiteral("Error: The chassis number MA3DEMO1001 is that of KA01MA1001, "
-                                           "registered in this office, not of KA01ZZ9999. Nothing was saved.");
+    const QString refusal =
+        QStringLiteral("Error: The chassis number MA3DEMO1001 is that of KA01MA1001, "
+                       "registered in this office, not of KA01ZZ9999. Nothing was saved.");
     complain(QStringLiteral("KA01ZZ"), QStringLiteral("9999"), QStringLiteral("MA3DEMO1001"), {});
     EXPECT_EQ(messages.texts(), QStringList{refusal});
-    EXPECT_EQ(clsRegistration().updateComplain(QStringLiteral("KA01ZZ9999"), QStringLiteral(" ma3demo1001 "), 1,
-                                               QStringLiteral("SEEN WITHOUT PLATES"),
+    EXPECT_EQ(clsRegistration().updateComplain(QStringLiteral("KA01ZZ9999"), QStringLiteral(" ma3demo1001 "),
+                                               1, QStringLiteral("SEEN WITHOUT PLATES"),
                                                rt::formatDate(rt::Clock::today()), QStringLiteral("ADMIN"),
                                                QString(), QString()),
               QString(refusal).replace(QStringLiteral("MA3DEMO1001 is"), QStringLiteral("ma3demo1001 is")));
@@ -357,7 +358,8 @@ TEST_F(AdministrationGuardsTest, ASeriesRenewedOntoLettersUsedBeforeNeverAllotsA
     ASSERT_EQ(count("SELECT COUNT(*) FROM OWNER_NOC WHERE REGN_NO = 'KA01AB4401'"), 1);
 
     const auto series = [this](const char *category) {
-        return database->scalar("SELECT SERI || ALPHA || NUM FROM UP_MAST WHERE CAT = ?", {category}).toString();
+        return database->scalar("SELECT SERI || ALPHA || NUM FROM UP_MAST WHERE CAT = ?", {category})
+            .toString();
     };
     const QString motorCars = series("AL");
     frmVehSeries screen;
@@ -384,8 +386,8 @@ TEST_F(AdministrationGuardsTest, ASeriesRenewedOntoLettersUsedBeforeNeverAllotsA
     EXPECT_TRUE(screen.lstCurrentSeries->selectedItems().isEmpty());
     EXPECT_EQ(screen.txtAlpha->text(), QStringLiteral("ZZ"));
     EXPECT_TRUE(screen.txtUrange->text().isEmpty());
-    const QString current = clsMaster().renewSeries(QStringLiteral("AL"), QStringLiteral("KA01"),
-                                                    QStringLiteral("MZ"), 1);
+    const QString current =
+        clsMaster().renewSeries(QStringLiteral("AL"), QStringLiteral("KA01"), QStringLiteral("MZ"), 1);
     EXPECT_TRUE(current.startsWith(QStringLiteral("The series KA01 MA of category AL is current")))
         << current.toStdString();
     EXPECT_EQ(series("AL"), motorCars);
@@ -394,8 +396,9 @@ TEST_F(AdministrationGuardsTest, ASeriesRenewedOntoLettersUsedBeforeNeverAllotsA
     // the lists as they were.
     messages.answer(ui::Answer::No);
     clickRow(screen.lstExpiredSeries, [](const QTreeWidgetItem *row) { return row->text(3) == "X46"; });
-    EXPECT_EQ(messages.lastText(), QStringLiteral("The values typed for series KA01 ZZ are not saved. Look up "
-                                                  "series KA01 ZX instead and lose them?"));
+    EXPECT_EQ(messages.lastText(),
+              QStringLiteral("The values typed for series KA01 ZZ are not saved. Look up "
+                             "series KA01 ZX instead and lose them?"));
     EXPECT_EQ(screen.txtAlpha->text(), QStringLiteral("ZZ"));
     EXPECT_TRUE(screen.lstExpiredSeries->selectedItems().isEmpty());
     EXPECT_TRUE(screen.lstCurrentSeries->selectedItems().isEmpty());

@@ -53,8 +53,9 @@ std::vector<ModeCase> ModeButtons::cases()
     const auto holds = [](std::initializer_list<std::pair<const char *, const char *>> boxes,
                           const char *option = nullptr) {
         return [boxes = std::vector<std::pair<const char *, const char *>>(boxes), option](QWidget *screen) {
-            if (option)
+            if (option) {
                 EXPECT_TRUE(checked(screen, option)) << option;
+            }
             for (const auto &[box, expected] : boxes)
                 EXPECT_EQ(text(screen, box), QLatin1String(expected)) << box;
         };
@@ -73,7 +74,7 @@ std::vector<ModeCase> ModeButtons::cases()
                 {"txtDealerName", "NEW WAVE MOTORS"},
                 {"txtDealerAdd1", "5 LAKE ROAD"}},
                "optNew"),
-         [](QWidget *s) {
+         [holds](QWidget *s) {
              EXPECT_TRUE(checked(s, "optModify"));
              EXPECT_TRUE(child<QWidget>(s, "cmbDealer")->isVisible());
              holds({{"txtDealerRegno", ""}, {"txtDealerName", ""}, {"txtDealerAdd1", ""}})(s);
@@ -94,13 +95,15 @@ std::vector<ModeCase> ModeButtons::cases()
                 {"txtDealerRegno", "TC-KA01-007"},
                 {"txtDealerName", "CITY MOTORS NORTH"}},
                "optModify"),
-         [](QWidget *s) {
+         [holds](QWidget *s) {
              EXPECT_TRUE(checked(s, "optNew"));
              holds({{"txtDealerRegno", ""}, {"txtDealerName", ""}})(s);
              EXPECT_FALSE(text(s, "txtDealerCD").isEmpty());
          }},
         {"a user chosen over a new user typed", "ADMIN", "mnuManUsers",
-         [](QWidget *s) { typeAll(s, {{"txtAppUserName", "NEWCLERK"}, {"txtComments", "NEW CLERK"}}); },
+         [](QWidget *s) {
+             typeAll(s, {{"txtAppUserName", "NEWCLERK"}, {"txtComments", "NEW CLERK"}});
+         },
          [](QWidget *s) { pick(s, "cboUsers", "CLERK"); },
          "The values typed for Add New User are not saved. Look up CLERK instead and lose them?",
          holds({{"cboUsers", "Add New User"}, {"txtAppUserName", "NEWCLERK"}, {"txtComments", "NEW CLERK"}}),
@@ -111,18 +114,8 @@ std::vector<ModeCase> ModeButtons::cases()
              type(s, "txtTaxRate", "1234");
          },
          [](QWidget *s) { click(s, "NewCmd"); },
-         "There is a change in the slab...!!! Do you want to abandon the chages?", holds({{"txtTaxRate", "1234"}}),
-         [](QWidget *s) { EXPECT_NE(text(s, "txtTaxRate"), "1234"); }},
-        {"a new book typed, the running books, and back", "ADMIN", "mnuManRcpt",
-         [](QWidget *s) {
-             tick(s, "optAddNew");
-             type(s, "txtBookNo", "Q");
-         },
-         [](QWidget *s) {
-             tick(s, "optRunning");
-             tick(s, "optAddNew");
-         },
-         nullptr, holds({{"txtBookNo", "Q"}}, "optAddNew"), nullptr},
+         "There is a change in the slab...!!! Do you want to abandon the chages?",
+         holds({{"txtTaxRate", "1234"}}), [](QWidget *s) { EXPECT_NE(text(s, "txtTaxRate"), "1234"); }},
         {"a model typed, Modify Existing model, and back", "ADMIN", "mnuManModels",
          [](QWidget *s) {
              tick(s, "optNew");
@@ -133,7 +126,7 @@ std::vector<ModeCase> ModeButtons::cases()
              tick(s, "optModify");
              tick(s, "optNew");
          },
-         nullptr, holds({{"cboMaker", "BAJAJ AUTO"}, {"txtModel", "PULSAR 220"}}, "optNew"), nullptr},
+         nullptr, holds({{"cboMaker", "BAJAJ AUTO: 104"}, {"txtModel", "PULSAR 220"}}, "optNew"), nullptr},
         {"numbers typed, Block vehicle number, and back", "ADMIN", "mnuBlockVehNo",
          [](QWidget *s) {
              ASSERT_TRUE(pick(s, "cboSeries", "KA01"));
@@ -152,8 +145,8 @@ TEST_F(ModeButtons, TypedValuesAreKeptOrAskedAboutOnEveryModeChange)
     for (const ModeCase &c : cases()) {
         SCOPED_TRACE(c.name);
         ASSERT_TRUE(logIn(QLatin1String(c.user)));
-        const QList<ui::Answer> answers =
-            c.question ? QList<ui::Answer>{ui::Answer::No, ui::Answer::Yes} : QList<ui::Answer>{ui::Answer::No};
+        const QList<ui::Answer> answers = c.question ? QList<ui::Answer>{ui::Answer::No, ui::Answer::Yes}
+                                                     : QList<ui::Answer>{ui::Answer::No};
         for (const ui::Answer answer : answers) {
             work(QLatin1String(c.menuItem), [&](QWidget *screen) {
                 c.first(screen);

@@ -153,7 +153,8 @@ QString clsRegistration::complaintChassisRefusal(const QString &strRegnNo, const
         return {};
     // Stored as typed at the counter (in capitals); both forms use the index.
     const db::Recordset holder = gCnn.query(
-        QStringLiteral("SELECT REGN_NO FROM OWNER WHERE CHASI_NO IN (?, ?) AND REGN_NO <> ? ORDER BY REGN_NO"),
+        QStringLiteral(
+            "SELECT REGN_NO FROM OWNER WHERE CHASI_NO IN (?, ?) AND REGN_NO <> ? ORDER BY REGN_NO"),
         {chassis, chassis.toUpper(), strRegnNo});
     if (holder.eof())
         return {};
