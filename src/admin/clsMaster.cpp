@@ -522,17 +522,17 @@ db::Recordset clsMaster::getSeries(bool blnExpired) const
             .arg(blnExpired ? QStringLiteral("NUM = U_RANGE") : QStringLiteral("NUM < U_RANGE")));
 }
 
-bool clsMaster::seriesExists(const QString &strSeries, const QString &strAlpha,
-                             const QString &strOwnCat) const
+QString clsMaster::noSeriesChosenText()
 {
-    QString sql = QStringLiteral(
-        "SELECT CAT FROM UP_MAST WHERE UPPER(TRIM(SERI)) = ? AND UPPER(TRIM(COALESCE(ALPHA, ''))) = ?");
-    QVariantList params{strSeries.trimmed().toUpper(), strAlpha.trimmed().toUpper()};
-    if (!strOwnCat.isEmpty()) {
-        sql += QStringLiteral(" AND NOT (CAT = ? AND NUM < U_RANGE)");
-        params << strOwnCat;
-    }
-    return !gCnn.query(sql, params).eof();
+    return QStringLiteral("No series is chosen: click the expired series to renew.");
+}
+
+bool clsMaster::seriesExists(const QString &strSeries, const QString &strAlpha) const
+{
+    return !gCnn.query(QStringLiteral("SELECT CAT FROM UP_MAST WHERE UPPER(TRIM(SERI)) = ? AND "
+                                      "UPPER(TRIM(COALESCE(ALPHA, ''))) = ?"),
+                       {strSeries.trimmed().toUpper(), strAlpha.trimmed().toUpper()})
+                .eof();
 }
 
 QString clsMaster::seriesUsedBefore(const QString &strSeries, const QString &strAlpha)
@@ -562,25 +562,36 @@ QString clsMaster::renewSeries(const QString &strCat, const QString &strSeries, 
             QStringLiteral("UP_MAST"),
             {{QStringLiteral("SERI"), series, QStringLiteral("series"), true},
              {QStringLiteral("ALPHA"), alpha, QStringLiteral("series' letters"), true}});
-        const db::Recordset row =
-            gCnn.query(QStringLiteral("SELECT L_RANGE, U_RANGE FROM UP_MAST WHERE CAT = ?"), {strCat});
+        const db::Recordset row = gCnn.query(
+            QStringLiteral("SELECT SERI, ALPHA, NUM, L_RANGE, U_RANGE FROM UP_MAST WHERE CAT = ?"), {strCat});
         if (strCat.trimmed().isEmpty() || row.eof())
             return strCat.trimmed().isEmpty()
-                       ? QStringLiteral("No series is chosen: click the series to renew or change in a list.")
+                       ? noSeriesChosenText()
                        : QStringLiteral("No series of category %1 to renew.").arg(strCat);
-        // Checked again where it is written: a series another category (or
-        // another workstation meanwhile) holds would hand out its numbers twice.
-        if (seriesExists(series, alpha, strCat))
-            return QStringLiteral("Enter Series [%1%2] already exist").arg(series, alpha);
-        // The running number stays inside the category's range of numbers.
         const qint64 low = row.field(QStringLiteral("L_RANGE")).toLongLong();
         const qint64 high = row.field(QStringLiteral("U_RANGE")).toLongLong();
+        // Numbers are still allotted from a current series: its letters stay
+        // those of the vehicles registered under it.
+        if (const qint64 running = row.field(QStringLiteral("NUM")).toLongLong(); running < high)
+            return QStringLiteral("The series %1 %2 of category %3 is current (running number %4 of %5 to "
+                                  "%6): only an expired series is renewed. Nothing was saved.")
+                .arg(row.text(QStringLiteral("SERI")).trimmed(), row.text(QStringLiteral("ALPHA")).trimmed(),
+                     strCat)
+                .arg(running)
+                .arg(low)
+                .arg(high);
+        // Checked again where it is written: a series another category (or
+        // another workstation meanwhile) holds would hand out its numbers twice.
+        if (seriesExists(series, alpha))
+            return QStringLiteral("Enter Series [%1%2] already exist").arg(series, alpha);
+        // The running number stays inside the category's range of numbers.
         if (lngRunningNo < low || lngRunningNo > high)
             return QStringLiteral("The running number %1 is outside the series' numbers %2 to %3.")
                 .arg(lngRunningNo)
                 .arg(low)
                 .arg(high);
-        if (gCnn.execute(QStringLiteral("UPDATE UP_MAST SET SERI = ?, ALPHA = ?, NUM = ? WHERE CAT = ?"),
+        if (gCnn.execute(QStringLiteral("UPDATE UP_MAST SET SERI = ?, ALPHA = ?, NUM = ? WHERE CAT = ? AND "
+                                        "NUM >= U_RANGE"),
                          {series, alpha, lngRunningNo, strCat}) < 1)
             return QStringLiteral("No series of category %1 to renew.").arg(strCat);
         transaction.commit();

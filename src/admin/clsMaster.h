@@ -113,12 +113,13 @@ public:
     // number below the top of the range) or the expired ones (at the top).
     db::Recordset getSeries(bool blnExpired) const;
     // True when a series already has these code and letters (trimmed, in any
-    // letter case), in any category but strOwnCat when that category's series
-    // is current: a current series may keep its letters and change its running
-    // number, an expired one is renewed onto other letters.
-    bool seriesExists(const QString &strSeries, const QString &strAlpha, const QString &strOwnCat = {}) const;
-    // Renews an expired series or changes a current one: new code, letters
-    // and running number of the category.
+    // letter case), in any category, the expired one to be renewed included.
+    bool seriesExists(const QString &strSeries, const QString &strAlpha) const;
+    // The refusal of a renewal before an expired series was clicked.
+    static QString noSeriesChosenText();
+    // Renews an expired series (its running number at the top of its range):
+    // new code, letters and running number of the category. A current series
+    // is refused: numbers are being allotted from it.
     QString renewSeries(const QString &strCat, const QString &strSeries, const QString &strAlpha,
                         qint64 lngRunningNo) const;
     // "" when no number of the series' letters is held anywhere; otherwise the

@@ -382,6 +382,9 @@ public:
                                int intRenewalFee = 0, int intShowroomFee = 0) const;
     db::Recordset getBlackListedVch(bool blnPending, const QString &strRegnNo) const;
     db::Recordset getComplainTypes() const;
+    // Why a complaint against strRegnNo may not name this chassis ("" when
+    // it may): a vehicle registered here under another number holds it.
+    QString complaintChassisRefusal(const QString &strRegnNo, const QString &strChasiNo) const;
     QString updateComplain(const QString &strRegnNo, const QString &strChasiNo, int intComplainType,
                            const QString &strComplain, const QString &strComplainDt, const QString &strDealCd,
                            const QString &strActionTaken, const QString &strActionDt) const;

@@ -95,7 +95,10 @@ protected:
             {"slabs", "SELECT COUNT(*) - 17 FROM TAX_SLAB"},
             {"complaints of another chassis", "SELECT COUNT(*) FROM VEH_BLACK_LIST b JOIN OWNER o ON "
                                               "o.REGN_NO = b.REGN_NO WHERE b.CHASI_NO <> "
-                                              "o.CHASI_NO"}};
+                                              "o.CHASI_NO"},
+            {"complaints of a chassis registered under another number",
+             "SELECT COUNT(*) FROM VEH_BLACK_LIST b JOIN OWNER o ON UPPER(TRIM(o.CHASI_NO)) = "
+             "UPPER(TRIM(b.CHASI_NO)) WHERE o.REGN_NO <> b.REGN_NO"}};
         QStringList found;
         for (const auto &[what, sql] : checks)
             if (const qint64 n = count(QLatin1String(sql)); n != 0)
@@ -120,22 +123,29 @@ protected:
         EXPECT_TRUE(editor.validateControl(editor.txtTaxRate));
     }
 
-    // A new complaint against the registered KA01MA1001 under the chassis typed, saved.
-    void complainAgainstKA01MA1001(const QString &chassis)
+    // A new complaint against the vehicle named under the chassis typed,
+    // saved (each question the screen asks answered as given).
+    void complain(const QString &series, const QString &number, const QString &chassis,
+                  std::initializer_list<ui::Answer> answers)
     {
         frmBlackList screen;
         screen.show();
-        screen.txtSearchRegNo->setText(QStringLiteral("KA01MA"));
-        screen.txtSearchRegSr->setText(QStringLiteral("1001"));
+        screen.txtSearchRegNo->setText(series);
+        screen.txtSearchRegSr->setText(number);
         ASSERT_TRUE(screen.validateControl(screen.txtSearchRegSr));
         click(screen.cmdAddComplain);
-        screen.txtRegNo->setText(QStringLiteral("KA01MA"));
-        screen.txtRegSr->setText(QStringLiteral("1001"));
+        screen.txtRegNo->setText(series);
+        screen.txtRegSr->setText(number);
         screen.txtChasisNo->setText(chassis);
         screen.cboComplainType->setCurrentIndex(0);
         screen.txtComplain->setText(QStringLiteral("SEEN WITHOUT PLATES"));
-        messages.answer(ui::Answer::Yes);
+        for (const ui::Answer answer : answers)
+            messages.answer(answer);
         click(screen.cmdUpdate);
+    }
+    void complainAgainstKA01MA1001(const QString &chassis)
+    {
+        complain(QStringLiteral("KA01MA"), QStringLiteral("1001"), chassis, {ui::Answer::Yes});
     }
 
     ui::ScriptedMessages messages;
@@ -308,6 +318,33 @@ TEST_F(AdministrationGuardsTest, TheGridKeepsEveryCodeInUseAndEveryNameOnce)
     EXPECT_EQ(dangling(), QStringList());
 }
 
+// KA01ZZ9999 is not registered here: a complaint against it under the
+// chassis of KA01MA1001 is refused naming KA01MA1001, on the screen before
+// any question and by the writer itself, whatever the chassis' blanks and
+// letter case; under a chassis no vehicle of the office holds it is taken.
+TEST_F(AdministrationGuardsTest, AComplaintNeverTakesTheChassisOfAVehicleRegisteredUnderAnotherNumber)
+{
+    const QString refusal =
+        QStringLiteral("Error: The chassis number MA3DEMO1001 is that of KA01MA1001, "
+                       "registered in this office, not of KA01ZZ9999. Nothing was saved.");
+    complain(QStringLiteral("KA01ZZ"), QStringLiteral("9999"), QStringLiteral("MA3DEMO1001"), {});
+    EXPECT_EQ(messages.texts(), QStringList{refusal});
+    EXPECT_EQ(clsRegistration().updateComplain(QStringLiteral("KA01ZZ9999"), QStringLiteral(" ma3demo1001 "),
+                                               1, QStringLiteral("SEEN WITHOUT PLATES"),
+                                               rt::formatDate(rt::Clock::today()), QStringLiteral("ADMIN"),
+                                               QString(), QString()),
+              QString(refusal).replace(QStringLiteral("MA3DEMO1001 is"), QStringLiteral("ma3demo1001 is")));
+    EXPECT_EQ(count("SELECT COUNT(*) FROM VEH_BLACK_LIST WHERE REGN_NO = 'KA01ZZ9999'"), 0);
+
+    messages.clear();
+    complain(QStringLiteral("KA01ZZ"), QStringLiteral("9999"), QStringLiteral("ZZCHASSIS9999"),
+             {ui::Answer::Yes, ui::Answer::Yes});
+    EXPECT_EQ(messages.lastText(), QStringLiteral("New Complain is Recorded Successfully."));
+    EXPECT_EQ(database->scalar("SELECT CHASI_NO FROM VEH_BLACK_LIST WHERE REGN_NO = 'KA01ZZ9999'").toString(),
+              QStringLiteral("ZZCHASSIS9999"));
+    EXPECT_EQ(dangling(), QStringList());
+}
+
 // A motor-car slab made on the editor and meeting no other (a monthly tax
 // of the sale amount) holds every column as the demo's motor-car slab does,
 // but for what was typed: "ANY" for each criterion left whole, the same
@@ -343,10 +380,12 @@ TEST_F(AdministrationGuardsTest, ANewSlabHoldsEveryColumnAsTheStoredSlabsDo)
     }
 }
 
-// KA01AB4401 leaves with its no-objection certificate; the motor cars'
-// series is then changed onto its letters through the series screen, which
-// says the letters were used before. The allotment passes over the number
-// of the vehicle gone and of the one still registered.
+// KA01AB4401 leaves with its no-objection certificate; the demo's expired
+// series (category X46, KA01 ZX) is then renewed onto its letters through
+// the series screen, which says the letters were used before. The
+// allotment passes over the number of the vehicle gone and of the one
+// still registered. A current series is shown only: clicking it takes
+// nothing, and its writer refuses to change it.
 TEST_F(AdministrationGuardsTest, ASeriesRenewedOntoLettersUsedBeforeNeverAllotsANumberHeld)
 {
     const QString day = rt::formatDate(rt::Clock::today());
@@ -371,23 +410,61 @@ TEST_F(AdministrationGuardsTest, ASeriesRenewedOntoLettersUsedBeforeNeverAllotsA
               QStringLiteral("VerifySuccess"));
     ASSERT_EQ(count("SELECT COUNT(*) FROM OWNER_NOC WHERE REGN_NO = 'KA01AB4401'"), 1);
 
+    const auto series = [this](const char *category) {
+        return database->scalar("SELECT SERI || ALPHA || NUM FROM UP_MAST WHERE CAT = ?", {category})
+            .toString();
+    };
+    const QString motorCars = series("AL");
     frmVehSeries screen;
+    ASSERT_TRUE(showActive(&screen));
     click(screen.cmdSaveRegFee);
     EXPECT_EQ(messages.lastText(), QStringLiteral("Series should not be blank."));
-    screen.txtSeries->setText(QStringLiteral("KA01"));
-    screen.txtAlpha->setText(QStringLiteral("ZZ"));
-    screen.txtRunningNo->setText(QStringLiteral("1"));
+    // Typed as the administrator types.
+    const auto typeInto = [](QLineEdit *box, const QString &text) {
+        box->selectAll();
+        QTest::keyClicks(box, text);
+    };
+    typeInto(screen.txtSeries, QStringLiteral("KA01"));
+    typeInto(screen.txtAlpha, QStringLiteral("ZZ"));
+    typeInto(screen.txtRunningNo, QStringLiteral("1"));
     click(screen.cmdSaveRegFee);
-    EXPECT_EQ(messages.lastText(),
-              QStringLiteral("No series is chosen: click the series to renew or change in a list."));
+    EXPECT_EQ(messages.lastText(), clsMaster::noSeriesChosenText());
 
-    // The motor cars' current series, changed onto AB at 4401.
-    clickRow(screen.lstCurrentSeries, [](const QTreeWidgetItem *row) { return row->text(3) == "B"; });
-    EXPECT_EQ(screen.chosenCategory(), QStringLiteral("B"));
+    // The motor cars' current series KA01 MA takes no click: the boxes keep
+    // what was typed and nothing is chosen; nor does its writer change it.
+    messages.clear();
+    clickRow(screen.lstCurrentSeries, [](const QTreeWidgetItem *row) { return row->text(3) == "AL"; });
+    EXPECT_TRUE(messages.texts().isEmpty());
+    EXPECT_TRUE(screen.chosenCategory().isEmpty());
+    EXPECT_TRUE(screen.lstCurrentSeries->selectedItems().isEmpty());
+    EXPECT_EQ(screen.txtAlpha->text(), QStringLiteral("ZZ"));
+    EXPECT_TRUE(screen.txtUrange->text().isEmpty());
+    const QString current =
+        clsMaster().renewSeries(QStringLiteral("AL"), QStringLiteral("KA01"), QStringLiteral("MZ"), 1);
+    EXPECT_TRUE(current.startsWith(QStringLiteral("The series KA01 MA of category AL is current")))
+        << current.toStdString();
+    EXPECT_EQ(series("AL"), motorCars);
+
+    // The expired series clicked over the series typed: No keeps both, and
+    // the lists as they were.
+    messages.answer(ui::Answer::No);
+    clickRow(screen.lstExpiredSeries, [](const QTreeWidgetItem *row) { return row->text(3) == "X46"; });
+    EXPECT_EQ(messages.lastText(),
+              QStringLiteral("The values typed for series KA01 ZZ are not saved. Look up "
+                             "series KA01 ZX instead and lose them?"));
+    EXPECT_EQ(screen.txtAlpha->text(), QStringLiteral("ZZ"));
+    EXPECT_TRUE(screen.lstExpiredSeries->selectedItems().isEmpty());
+    EXPECT_TRUE(screen.lstCurrentSeries->selectedItems().isEmpty());
+    messages.answer(ui::Answer::Yes);
+    clickRow(screen.lstExpiredSeries, [](const QTreeWidgetItem *row) { return row->text(3) == "X46"; });
+    EXPECT_EQ(screen.chosenCategory(), QStringLiteral("X46"));
+    EXPECT_EQ(screen.txtAlpha->text(), QStringLiteral("ZX"));
     EXPECT_EQ(screen.txtRunningNo->text(), QStringLiteral("1"));
     EXPECT_EQ(screen.txtLrange->text(), QStringLiteral("1"));
-    screen.txtAlpha->setText(QStringLiteral("AB"));
-    screen.txtRunningNo->setText(QStringLiteral("4401"));
+
+    // Renewed onto AB at 4401.
+    typeInto(screen.txtAlpha, QStringLiteral("AB"));
+    typeInto(screen.txtRunningNo, QStringLiteral("4401"));
     messages.clear();
     messages.answer(ui::Answer::Yes);
     click(screen.cmdSaveRegFee);
@@ -400,21 +477,18 @@ TEST_F(AdministrationGuardsTest, ASeriesRenewedOntoLettersUsedBeforeNeverAllotsA
         "you want to save?")))
         << messages.texts().at(0).toStdString();
     EXPECT_EQ(messages.lastText(), QStringLiteral("Vehicle Series Updated."));
-    EXPECT_EQ(database->scalar("SELECT SERI || ALPHA || NUM FROM UP_MAST WHERE CAT = 'B'").toString(),
-              QStringLiteral("KA01AB4401"));
-    EXPECT_EQ(reg.getVehicleNumber(QStringLiteral("B")), QStringLiteral("KA01AB4403"));
+    EXPECT_EQ(series("X46"), QStringLiteral("KA01AB4401"));
+    EXPECT_EQ(series("AL"), motorCars);
+    EXPECT_EQ(reg.getVehicleNumber(QStringLiteral("X46")), QStringLiteral("KA01AB4403"));
 
-    // A series another category holds is refused; the category's own current
-    // letters may stay while its running number changes.
-    screen.txtAlpha->setText(QStringLiteral("MA"));
-    click(screen.cmdSaveRegFee);
-    EXPECT_EQ(messages.lastText(), QStringLiteral("Enter Series [KA01MA] already exist"));
-    screen.txtAlpha->setText(QStringLiteral("AB"));
-    screen.txtRunningNo->setText(QStringLiteral("5000"));
-    messages.answer(ui::Answer::Yes);
-    click(screen.cmdSaveRegFee);
-    EXPECT_EQ(messages.lastText(), QStringLiteral("Vehicle Series Updated."));
-    EXPECT_EQ(database->scalar("SELECT NUM FROM UP_MAST WHERE CAT = 'B'").toInt(), 5000);
+    // Now current, the series is shown only; what the boxes hold is saved,
+    // so Esc closes the screen without a question.
+    EXPECT_EQ(screen.lstExpiredSeries->topLevelItemCount(), 0);
+    messages.clear();
+    clickRow(screen.lstCurrentSeries, [](const QTreeWidgetItem *row) { return row->text(3) == "X46"; });
+    QTest::keyClick(screen.txtSeries, Qt::Key_Escape);
+    EXPECT_TRUE(messages.texts().isEmpty()) << messages.texts().join('|').toStdString();
+    EXPECT_FALSE(screen.isVisible());
 }
 
 } // namespace

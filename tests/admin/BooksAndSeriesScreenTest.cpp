@@ -266,8 +266,7 @@ TEST_F(VehSeriesScreenTest, AnExpiredSeriesIsRenewedUnderNewLetters)
     screen.txtAlpha->setText(QStringLiteral("MD"));
     screen.txtRunningNo->setText(QStringLiteral("1"));
     click(screen.cmdSaveRegFee);
-    EXPECT_EQ(messages.lastText(),
-              QStringLiteral("No series is chosen: click the series to renew or change in a list."));
+    EXPECT_EQ(messages.lastText(), clsMaster::noSeriesChosenText());
 
     clickRow(screen.lstExpiredSeries, 0);
     EXPECT_EQ(screen.chosenCategory(), QStringLiteral("B"));
@@ -301,8 +300,36 @@ TEST_F(VehSeriesScreenTest, AnExpiredSeriesIsRenewedUnderNewLetters)
     screen.txtAlpha->setText(QStringLiteral("ME"));
     screen.txtRunningNo->setText(QStringLiteral("1"));
     click(screen.cmdSaveRegFee);
-    EXPECT_EQ(messages.lastText(),
-              QStringLiteral("No series is chosen: click the series to renew or change in a list."));
+    EXPECT_EQ(messages.lastText(), clsMaster::noSeriesChosenText());
+}
+
+// Two expired series: the one whose values the boxes hold stays chosen when
+// No keeps what was typed for it, and clicked again keeps it without a
+// question; the current list is shown only.
+TEST_F(VehSeriesScreenTest, NoKeepsTheSeriesShownAndItsRowChosen)
+{
+    database->exec(QStringLiteral("INSERT INTO UP_MAST (CAT, SERI, ALPHA, NUM, L_RANGE, U_RANGE) VALUES "
+                                  "('D', 'KA01', 'MD', 500, 1, 500)"));
+    frmVehSeries screen;
+    screen.show();
+    ASSERT_EQ(screen.lstExpiredSeries->topLevelItemCount(), 2);
+    EXPECT_EQ(screen.lstCurrentSeries->selectionMode(), QAbstractItemView::NoSelection);
+    clickRow(screen.lstExpiredSeries, 0);
+    const QString first = screen.chosenCategory();
+    screen.txtAlpha->selectAll();
+    QTest::keyClicks(screen.txtAlpha, QStringLiteral("QQ"));
+    clickRow(screen.lstExpiredSeries, 0); // the same row again
+    EXPECT_TRUE(messages.texts().isEmpty());
+    EXPECT_EQ(screen.txtAlpha->text(), QStringLiteral("QQ"));
+
+    messages.answer(ui::Answer::No);
+    clickRow(screen.lstExpiredSeries, 1);
+    EXPECT_EQ(messages.texts().size(), 1);
+    EXPECT_EQ(screen.txtAlpha->text(), QStringLiteral("QQ"));
+    EXPECT_EQ(screen.chosenCategory(), first);
+    ASSERT_EQ(screen.lstExpiredSeries->selectedItems().size(), 1);
+    EXPECT_EQ(screen.lstExpiredSeries->selectedItems().first()->text(3), first);
+    EXPECT_TRUE(screen.lstCurrentSeries->selectedItems().isEmpty());
 }
 
 TEST_F(VehSeriesScreenTest, TheRenewalNeedsTheUsersRight)

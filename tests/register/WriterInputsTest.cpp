@@ -759,13 +759,15 @@ TEST_F(WriterInputsTest, EveryRunningNumberIsWholeAndInsideItsRange)
          [&](const QString &) { return fees.updateBook("UPDATE", "AD", 1, 9999, kAdmin, nan); },
          "is not a whole number"},
         {"a series' running number below its range",
-         [&](const QString &) { return master.renewSeries("AL", "KA01", "ZZ", 0); },
+         [&](const QString &) { return master.renewSeries("X46", "KA01", "ZZ", 0); },
          "outside the series' numbers"},
         {"a series' running number beyond its range",
-         [&](const QString &) { return master.renewSeries("AL", "KA01", "ZZ", 10000); },
+         [&](const QString &) { return master.renewSeries("X46", "KA01", "ZZ", 10000); },
          "outside the series' numbers"},
         {"a series another category holds",
-         [&](const QString &) { return master.renewSeries("AL", "KA01", "MB", 1); }, "already exist"},
+         [&](const QString &) { return master.renewSeries("X46", "KA01", "MB", 1); }, "already exist"},
+        {"a current series, numbers being allotted from it",
+         [&](const QString &) { return master.renewSeries("AL", "KA01", "ZZ", 1); }, "is current"},
         {"holidays below none",
          [](const QString &) { return ClsTaxSlab().UpdateTaxParameter(9999, QString(), -1); }, "is below 0"},
         {"a counter neither open nor closed",
@@ -774,7 +776,7 @@ TEST_F(WriterInputsTest, EveryRunningNumberIsWholeAndInsideItsRange)
     for (const auto &r : refused)
         writerinputs::expectRefusedUnchanged(r.name, {}, r.write, r.named);
     EXPECT_EQ(book(1, 1, 100)({}), "success");
-    EXPECT_EQ(master.renewSeries("AL", "KA01", "ZZ", 1), "success");
+    EXPECT_EQ(master.renewSeries("X46", "KA01", "ZZ", 1), "success");
     EXPECT_EQ(ClsTaxSlab().UpdateTaxParameter(9999, QString(), 2), "success");
 }
 

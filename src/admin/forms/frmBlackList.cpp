@@ -364,6 +364,13 @@ void frmBlackList::updateClicked()
     const bool isNew = frameComplain->isEnabled();
     clsRegistration reg;
     if (isNew) {
+        // A chassis another registered vehicle holds is refused before any question.
+        if (const QString refusal = reg.complaintChassisRefusal(regn, txtChasisNo->text());
+            !refusal.isEmpty()) {
+            ui::critical(refusal);
+            txtChasisNo->setFocus();
+            return;
+        }
         const db::Recordset rs = reg.getAllOwnerDetails(regn, QString(), false);
         if ((!rs.isOpen() || rs.eof()) &&
             !ui::askYesNo(QStringLiteral("This Registration No does not Exist in your Office.") +

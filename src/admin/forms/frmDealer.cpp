@@ -86,8 +86,16 @@ frmDealer::frmDealer(QWidget *parent) : ui::Form(parent)
                 key = key - 'a' + 'A';
         });
     setKeyFilter(txtDealerCD, [](int &key) { Main::keyNumeric(key, false); });
-    connect(optNew, &QRadioButton::clicked, this, [this] { newMode(); });
-    connect(optModify, &QRadioButton::clicked, this, [this] { modifyMode(); });
+    // Each mode empties the boxes: what was typed for the dealer shown is
+    // lost only when the user agrees (No keeps it, and the mode it was typed in).
+    onClick(optNew, [this] {
+        if (mayChooseMode(m_mode, optNew, shownDealer()))
+            newMode();
+    });
+    onClick(optModify, [this] {
+        if (mayChooseMode(m_mode, optModify, shownDealer()))
+            modifyMode();
+    });
     // The boxes show the dealer the list names: he is looked up only when the
     // list names another one (what was typed for him stays when the list is
     // left as it was), and the save acts only on the dealer the list names.
@@ -98,6 +106,7 @@ frmDealer::frmDealer(QWidget *parent) : ui::Form(parent)
     // The mode chosen is no typed work a look-up would lose.
     for (QWidget *mode : {optNew, optModify})
         setKeyBox(mode);
+    m_mode = optNew;
     onClick(cmdSave, [this] { saveClicked(); });
     connect(cmdExit, &QPushButton::clicked, this, &QDialog::reject);
 
@@ -136,9 +145,18 @@ void frmDealer::fillDealerList()
     cmbDealer->setCurrentIndex(-1);
 }
 
+QString frmDealer::shownDealer() const
+{
+    if (m_mode == optNew)
+        return QStringLiteral("the new dealer");
+    return cmbDealer->currentIndex() < 0 ? QStringLiteral("the dealer")
+                                         : QStringLiteral("dealer ") + cmbDealer->currentText();
+}
+
 void frmDealer::newMode()
 {
     optNew->setChecked(true);
+    m_mode = optNew;
     txtDealerCD->show();
     cmbDealer->hide();
     nextDealerCode();

@@ -3,6 +3,7 @@
 #include "admin/clsMaster.h"
 #include "platform/ui/Form.h"
 
+class QAbstractButton;
 class QComboBox;
 class QLineEdit;
 class QPushButton;
@@ -40,7 +41,11 @@ private:
     bool dealerValidate();
     void saveClicked();
     int chosenCode() const;
+    // What the boxes hold, as the question before they are emptied names it.
+    QString shownDealer() const;
 
     clsMaster m_master;
     int m_nextCode = 1;
+    // The option of the mode the boxes were filled in.
+    QAbstractButton *m_mode = nullptr;
 };

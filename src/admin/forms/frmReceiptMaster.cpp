@@ -217,13 +217,11 @@ void frmReceiptMaster::fillBookList(bool blnExpired)
 
 void frmReceiptMaster::viewChosen(QRadioButton *option)
 {
-    // No keeps the new end typed and the view it was typed in.
-    if (!m_newEnd.mayReplace(m_shownBookName, option->text().remove(QLatin1Char('&')),
-                             ui::ShownValues::kChoose)) {
-        m_view->setChecked(true);
+    // Another view empties the new end typed for the book shown only when
+    // the user agrees; No keeps it and the view it was typed in. (The new
+    // book's boxes keep what was typed in them while another view shows.)
+    if (!mayChooseMode(m_view, option, m_shownBookName, &m_newEnd))
         return;
-    }
-    m_view = option;
     if (option == optAddNew)
         chooseAddNew();
     else

@@ -80,7 +80,7 @@ private:
     int m_serial = 1;
     // The view chosen, the book whose new end the box holds (its row's
     // columns; empty: none) and its name, and the new end put there.
-    QRadioButton *m_view = nullptr;
+    QAbstractButton *m_view = nullptr;
     QString m_shownBook;
     QString m_shownBookName;
     ui::ShownValues m_newEnd;

@@ -14,6 +14,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QSignalBlocker>
 #include <QTreeWidget>
 #include <QVBoxLayout>
 
@@ -116,9 +117,10 @@ frmVehSeries::frmVehSeries(QWidget *parent) : ui::Form(parent)
     for (QLineEdit *box : {txtSeries, txtAlpha})
         setKeyFilter(box, [](int &key) { Main::keyNoQuote(key); });
     setKeyFilter(txtRunningNo, [](int &key) { Main::keyNumeric(key, false); });
-    // An expired series is taken to be renewed, a current one to be changed.
-    on(lstExpiredSeries, &QTreeWidget::itemClicked, [this] { seriesClicked(lstExpiredSeries); });
-    on(lstCurrentSeries, &QTreeWidget::itemClicked, [this] { seriesClicked(lstCurrentSeries); });
+    // The current series are shown only: numbers are allotted from them. An
+    // expired series clicked is taken into the boxes to be renewed.
+    lstCurrentSeries->setSelectionMode(QAbstractItemView::NoSelection);
+    on(lstExpiredSeries, &QTreeWidget::itemClicked, [this] { seriesClicked(); });
     onClick(cmdSaveRegFee, [this] { saveClicked(); });
     onClick(btnClear, [this] { clearClicked(); });
     connect(cmdExit, &QPushButton::clicked, this, &QDialog::reject);
@@ -138,31 +140,46 @@ void frmVehSeries::loadSeriesLists()
     fill(lstExpiredSeries, m_master.getSeries(true));
 }
 
-void frmVehSeries::seriesClicked(QTreeWidget *list)
+void frmVehSeries::selectShownRow()
 {
-    const QTreeWidgetItem *item = list->currentItem();
+    const QSignalBlocker quiet(lstExpiredSeries);
+    lstExpiredSeries->clearSelection();
+    lstExpiredSeries->setCurrentItem(nullptr);
+    for (int i = 0; i < lstExpiredSeries->topLevelItemCount(); ++i)
+        if (QTreeWidgetItem *row = lstExpiredSeries->topLevelItem(i);
+            !m_shownRow.isEmpty() && row->text(kCat) == m_shownRow) {
+            lstExpiredSeries->setCurrentItem(row);
+            return;
+        }
+}
+
+void frmVehSeries::seriesClicked()
+{
+    const QTreeWidgetItem *item = lstExpiredSeries->currentItem();
     if (!item) {
         ui::critical(QStringLiteral("No series is chosen."));
         return;
     }
+    // The series whose values the boxes hold, clicked again, keeps what was
+    // typed for it.
+    if (item->text(kCat) == m_shownRow)
+        return;
     // A series typed is replaced by the one clicked only once the user
-    // agrees to lose it; No keeps it, and no row stands chosen.
+    // agrees to lose it; No keeps it, and the row chosen before stays chosen.
     const QString shown = (txtSeries->text() + QLatin1Char(' ') + txtAlpha->text()).trimmed();
     if (!mayLookUpInstead(
             shown.isEmpty() ? QStringLiteral("the new series") : QStringLiteral("series ") + shown,
             QStringLiteral("series ") + item->text(kSeries) + QLatin1Char(' ') + item->text(kAlpha))) {
-        const QSignalBlocker quiet(lstExpiredSeries);
-        lstExpiredSeries->clearSelection();
-        lstExpiredSeries->setCurrentItem(nullptr);
+        selectShownRow();
         return;
     }
     discardTypedEdits();
     txtSeries->setText(item->text(kSeries));
     txtAlpha->setText(item->text(kAlpha));
     m_category = item->text(kCat);
-    // A renewal starts the new letters at 1; a change starts from where the
-    // series stands.
-    txtRunningNo->setText(list == lstExpiredSeries ? QStringLiteral("1") : item->text(kRunning));
+    m_shownRow = m_category;
+    // A renewal starts the new letters at 1.
+    txtRunningNo->setText(QStringLiteral("1"));
     txtLrange->setText(item->text(kLow));
     txtUrange->setText(item->text(kHigh));
 }
@@ -171,6 +188,7 @@ void frmVehSeries::clearClicked()
 {
     for (QLineEdit *box : {txtSeries, txtAlpha, txtRunningNo, txtLrange, txtUrange})
         box->clear();
+    m_shownRow.clear();
     loadSeriesLists();
 }
 
@@ -187,8 +205,7 @@ void frmVehSeries::saveClicked()
         // has been chosen since the screen opened or was cleared.
         if ((box == txtLrange || box == txtUrange) &&
             (m_category.isEmpty() || box->text().trimmed().isEmpty())) {
-            ui::information(
-                QStringLiteral("No series is chosen: click the series to renew or change in a list."));
+            ui::information(clsMaster::noSeriesChosenText());
             return;
         }
         if (box->text().trimmed().isEmpty()) {
@@ -204,7 +221,7 @@ void frmVehSeries::saveClicked()
     }
     const QString series = txtSeries->text().trimmed();
     const QString alpha = txtAlpha->text().trimmed();
-    if (m_master.seriesExists(series, alpha, m_category)) {
+    if (m_master.seriesExists(series, alpha)) {
         ui::information(QStringLiteral("Enter Series [") + txtSeries->text() + txtAlpha->text() +
                         QStringLiteral("] already exist"));
         return;
@@ -223,5 +240,9 @@ void frmVehSeries::saveClicked()
         return;
     }
     ui::information(QStringLiteral("Vehicle Series Updated."));
+    // The boxes keep what was saved: it is no typed work any more, and the
+    // renewed row has left the expired list.
+    typedEditsSaved();
+    m_shownRow.clear();
     loadSeriesLists();
 }

@@ -7,9 +7,9 @@ class QLineEdit;
 class QPushButton;
 class QTreeWidget;
 
-// "Manage Vehicle Series": lists the current and the expired registration
-// number series, renews an expired one under new code and letters and
-// changes a current one (its code, letters or running number).
+// "Manage Vehicle Series": lists the current registration number series
+// (shown only: numbers are allotted from them) and the expired ones, and
+// renews an expired one under new code and letters.
 class frmVehSeries : public ui::Form
 {
     Q_OBJECT
@@ -28,17 +28,23 @@ public:
     QPushButton *cmdExit;
 
     void loadSeriesLists();
-    // The category of the series last clicked, in either list.
+    // The category of the expired series last clicked (kept by Clear and a save).
     QString chosenCategory() const { return m_category; }
 
 protected:
     void keyPress(int &keyAscii) override;
 
 private:
-    void seriesClicked(QTreeWidget *list);
+    void seriesClicked();
+    // Makes the row whose values the boxes hold the chosen one again (none
+    // once they were cleared or saved).
+    void selectShownRow();
     void saveClicked();
     void clearClicked();
 
     clsMaster m_master;
     QString m_category;
+    // The category of the expired row whose values the boxes hold (empty
+    // once cleared or saved).
+    QString m_shownRow;
 };

@@ -21,6 +21,8 @@ class QPlainTextEdit;
 
 namespace ui {
 
+class ShownValues;
+
 // Character codes of the keys a key handler sees (the key's character, or
 // one of these; 0 means "no key": a handler sets it to swallow the key).
 constexpr int kKeyBack = 8;
@@ -138,6 +140,20 @@ public:
     // Empties the boxes the user typed into (a tick stays as it is) and
     // forgets them as typed: what he agreed to lose is not kept out of sight.
     void discardTypedEdits();
+    // What the boxes hold is stored now (a save that leaves its values on
+    // the screen): nothing of it counts as typed work any more.
+    void typedEditsSaved();
+    // The user chose the option `chosen` among a screen's modes, whose
+    // entering empties the boxes of the mode `shown` (`shownName` naming
+    // what they hold: "the new dealer", "book A"): true when another mode
+    // may be entered, nothing typed being lost (the screen's typed edits,
+    // or only the values of `emptied` when the mode empties no more than
+    // those) or the user agreeing to lose it; what he typed is then emptied
+    // wherever it stands, and `shown` becomes `chosen`. False, and nothing
+    // to do: the mode shown chosen again, or No, which checks the option
+    // of the mode shown again, quietly, and keeps every value.
+    bool mayChooseMode(QAbstractButton *&shown, QAbstractButton *chosen, const QString &shownName,
+                       const ShownValues *emptied = nullptr);
     // Before a key box's look-up replaces what the screen shows (`shown`,
     // "KA01TX2003" or "receipt R") with `typed`: true when no typed edit
     // would be lost or the user agrees to lose them.

@@ -5,6 +5,7 @@
 #include "platform/ui/Form.h"
 #include "platform/ui/FormParts.h"
 #include "platform/ui/MessageBox.h"
+#include "platform/ui/ShownValues.h"
 
 #include <QAbstractButton>
 #include <QComboBox>
@@ -90,6 +91,38 @@ void Form::discardTypedEdits()
             plain->clear();
         }
     }
+}
+
+void Form::typedEditsSaved()
+{
+    const QList<QPointer<QWidget>> typed = m_typed;
+    m_typed.clear();
+    for (const QPointer<QWidget> &w : typed)
+        if (w)
+            m_setValues.insert(w, valueOf(w));
+}
+
+bool Form::mayChooseMode(QAbstractButton *&shown, QAbstractButton *chosen, const QString &shownName,
+                         const ShownValues *emptied)
+{
+    // The mode chosen is no typed work a look-up or another mode would lose.
+    setKeyBox(chosen);
+    if (shown)
+        setKeyBox(shown);
+    if (chosen == shown)
+        return false;
+    const bool typed = emptied ? emptied->changed() : hasTypedEdits();
+    if (shown && typed &&
+        !askYesNo(reloadQuestion(shownName, chosen->text().remove(QLatin1Char('&')), ShownValues::kChoose),
+                  false)) {
+        shown->setChecked(true);
+        return false;
+    }
+    // What he agreed to lose is not kept out of sight.
+    if (!emptied)
+        discardTypedEdits();
+    shown = chosen;
+    return true;
 }
 
 bool Form::mayLookUpInstead(const QString &shown, const QString &typed)

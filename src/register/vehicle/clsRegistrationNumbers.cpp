@@ -146,6 +146,23 @@ db::Recordset clsRegistration::getComplainTypes() const
     return Main::openRecordset(QStringLiteral("SELECT * FROM BLACK_LIST_CD ORDER BY COMPLAIN_DESC"));
 }
 
+QString clsRegistration::complaintChassisRefusal(const QString &strRegnNo, const QString &strChasiNo) const
+{
+    const QString chassis = strChasiNo.trimmed();
+    if (chassis.isEmpty())
+        return {};
+    // Stored as typed at the counter (in capitals); both forms use the index.
+    const db::Recordset holder = gCnn.query(
+        QStringLiteral(
+            "SELECT REGN_NO FROM OWNER WHERE CHASI_NO IN (?, ?) AND REGN_NO <> ? ORDER BY REGN_NO"),
+        {chassis, chassis.toUpper(), strRegnNo});
+    if (holder.eof())
+        return {};
+    return QStringLiteral("Error: The chassis number %1 is that of %2, registered in this office, not of %3. "
+                          "Nothing was saved.")
+        .arg(chassis, holder.text(QStringLiteral("REGN_NO")).trimmed(), strRegnNo.simplified());
+}
+
 QString clsRegistration::updateComplain(const QString &strRegnNo, const QString &strChasiNo,
                                         int intComplainType, const QString &strComplain,
                                         const QString &strComplainDt, const QString &strDealCd,
@@ -187,6 +204,10 @@ QString clsRegistration::updateComplain(const QString &strRegnNo, const QString 
                         .arg(chassis, strRegnNo.simplified(), known);
                 chassis = known;
             }
+            // Nor is a complaint against one number recorded under the
+            // chassis of a vehicle registered here under another.
+            if (const QString refusal = complaintChassisRefusal(strRegnNo, chassis); !refusal.isEmpty())
+                return refusal;
             gCnn.execute(
                 QStringLiteral("INSERT INTO VEH_BLACK_LIST (REGN_NO, CHASI_NO, COMPLAIN_TYPE, COMPLAIN, "
                                "COMPLAIN_DT, DEAL_CD) VALUES (?, ?, ?, ?, ?, ?)"),
