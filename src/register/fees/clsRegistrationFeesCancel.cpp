@@ -697,8 +697,11 @@ QString clsRegistrationFees::RejectReceiptTransactions(const QString &strRcptNo,
             gCnn.execute(QStringLiteral("DELETE FROM HYPTH WHERE H_REG_NO = ?"), {newVehicle});
         }
         for (qint64 purpose : purposes)
-            gCnn.execute(QStringLiteral("INSERT INTO VERIFY_DTLS VALUES (?, ?, ?, ?, ?, 'R', ?, ?, ?)"),
-                         {gstrStateCd, gintRtoCd, r, v, purpose, strReason, strUserCd, today});
+            gCnn.execute(
+                QStringLiteral("INSERT INTO VERIFY_DTLS (STATE_CD, RTO_CD, RCPT_NO, REGN_NO, PUR_CD, "
+                               "VERIFIED_FLAG, REASON_VERIFY, VERIFIED_BY, VERIFIED_ON) VALUES (?, ?, "
+                               "?, ?, ?, 'R', ?, ?, ?)"),
+                {gstrStateCd, gintRtoCd, r, v, purpose, strReason, strUserCd, today});
         transaction.commit();
         return QStringLiteral("success");
     } catch (const db::DbError &error) {
