@@ -274,14 +274,17 @@ Found found(db::Connection &connection)
     return f;
 }
 
-// What the office was found to be after a failed upgrade.
-QString afterFailure(db::Connection &connection, const Found &before)
+// What the office was found to be after a failed upgrade; before is empty
+// when the upgrade failed before it wrote anything.
+QString afterFailure(db::Connection &connection, const std::optional<Found> &before)
 {
+    if (!before)
+        return untouched();
     try {
-        if (found(connection) == before)
+        if (found(connection) == *before)
             return QStringLiteral("The office database is unchanged: it is still at schema version %1, as "
                                   "before the upgrade.")
-                .arg(before.version);
+                .arg(before->version);
         return QStringLiteral("The office database does not read as it did before the upgrade: put back the "
                               "copy taken before it.");
     } catch (const db::DbError &error) {
@@ -333,18 +336,21 @@ Upgraded bringForward(db::Connection &connection, std::span<const dbtexts::Migra
     if (connection.kind() != db::KindSqlite)
         throw db::DbError(serverUpgradeRefusal(standing(connection)));
     Upgraded done;
-    // The step under way, for the message of a failure: empty until the
-    // first script runs.
-    QString step;
-    Found before;
+    // The step under way, for the message of a failure (a disk too full for
+    // the journal fails the first of them); what the office was found to be
+    // once it was read.
+    QString step = QStringLiteral("reading the office database's schema version");
+    std::optional<Found> before;
     try {
         // The write lock is held from here on, so the version read below is
         // the one the scripts change: two workstations never both bring it
         // forward.
         db::Transaction transaction(connection);
         done.before = readStanding(connection, scripts);
-        if (done.before.newer())
+        if (done.before.newer()) {
+            step.clear(); // no failure of the upgrade: it is refused
             throw db::DbError(newerRefusal(done.before));
+        }
         if (done.before.missing.isEmpty())
             return done;
         before = found(connection);
@@ -444,6 +450,11 @@ QString upgraded(const Standing &s, const QStringList &ran)
     if (!ran.isEmpty() && ran.size() < s.missing.size())
         told += QStringLiteral(" Every other step found what it makes in place.");
     return told;
+}
+
+QString untouched()
+{
+    return QStringLiteral("The office database is unchanged: nothing was written to it.");
 }
 
 QString upgradeFailure(const QString &step, const QString &reason, const QString &afterwards)

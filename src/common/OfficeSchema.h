@@ -97,6 +97,9 @@ QString upgraded(const Standing &s, const QStringList &ran);
 // new version, or writing the upgrade into the file) and the database's
 // reason, then whether the office was found unchanged afterwards.
 QString upgradeFailure(const QString &step, const QString &reason, const QString &afterwards);
+// What a failure told of an office that failed before anything was written
+// to it (opened or read only).
+QString untouched();
 
 // The declared width of a text column: characters, 0 when the column has no
 // limit, -1 when the column is not found. Read from the declared type on the

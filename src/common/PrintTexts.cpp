@@ -92,7 +92,33 @@ QString wordOfTens(double x)
     return QStringLiteral("And");
 }
 
+namespace {
+// The words of an amount of rupees, grouped the Indian way, with the blanks
+// the printouts expect.
+QString rupeesInWords(double amount);
+} // namespace
+
 QString amountInWords(double amount)
+{
+    // Paise are told in words of their own, rounded to the paisa once: no
+    // fraction moves the last word of the rupees ("99.5" is Ninety Nine and
+    // Fifty Paise, not Hundred Ninety Ten).
+    if (!(amount > 0 && amount < 1e15))
+        return rupeesInWords(amount);
+    const qint64 inPaise = rt::roundHalfEven(amount * 100);
+    if (inPaise % 100 == 0)
+        return rupeesInWords(double(inPaise / 100));
+    const QString paise = rupeesInWords(double(inPaise % 100)).trimmed() + QStringLiteral(" Paise");
+    if (inPaise < 100)
+        return QLatin1Char(' ') + paise;
+    // The rupees keep the blank in front that their words begin with.
+    const QString rupees = rupeesInWords(double(inPaise / 100));
+    const QString words = rupees.trimmed();
+    return rupees.left(rupees.indexOf(words)) + words + QStringLiteral(" and ") + paise;
+}
+
+namespace {
+QString rupeesInWords(double amount)
 {
     initNumberWords();
     double rest = amount;
@@ -103,7 +129,7 @@ QString amountInWords(double amount)
     // of its own, then the lakhs and the rest as below.
     if (rest > 9999999) {
         const qint64 crores = wholePart(rest / 10000000);
-        words = amountInWords(double(crores)).trimmed() + QStringLiteral(" Crore");
+        words = rupeesInWords(double(crores)).trimmed() + QStringLiteral(" Crore");
         rest -= double(crores) * 10000000;
     }
     if (rest > 99999) {
@@ -131,6 +157,7 @@ QString amountInWords(double amount)
     words += QLatin1Char(' ') + wordOfUnits(rest);
     return words;
 }
+} // namespace
 
 QString toProperCase(const QString &text)
 {

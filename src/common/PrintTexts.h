@@ -7,8 +7,8 @@ namespace Main {
 
 // An amount of rupees in English words in the Indian grouping (crore, lakh,
 // thousand, hundred), with the blanks the printouts expect at its ends
-// (" One Thousand  "; "Forty  Lakh  "). A fraction only moves the last unit
-// word by half-to-even rounding; there are no words for paise.
+// (" One Thousand  "; "Forty  Lakh  "). Paise, rounded to the paisa, follow
+// in words of their own (" Ninety Nine and Fifty Paise", " Fifty Paise").
 QString amountInWords(double amount);
 // The unit word of 1..19 (half-to-even rounded), else a single blank.
 QString wordOfUnits(double x);

@@ -694,33 +694,13 @@ QString clsFitness::updateFitnessPenalty(const QString &strPaidPenalty, const QS
         WriterGuard::requireRight(entryItems() << QStringLiteral("mnuPrintFitCert"));
         WriterGuard::requireTexts(
             QStringLiteral("VERIFY_DTLS"),
-            {{QStringLiteral("REASON_VERIFY"), strPaidPenalty, QStringLiteral("penalty remark")}});
-        // The penalty is told once, as it stands now: the remark replaces the
-        // one written before. A decided row keeps the reason of its decision
-        // after it (a refusal stays told until the case is decided again);
-        // a waiting row holds the remark alone.
-        qint64 written = gCnn.execute(
-            QStringLiteral("UPDATE VERIFY_DTLS SET REASON_VERIFY = ? WHERE RCPT_NO = ? AND PUR_CD = ? AND "
-                           "(VERIFIED_FLAG IS NULL OR VERIFIED_FLAG = '')"),
-            {strPaidPenalty, strRcptNo, FitnessColumns::kPurpose});
-        for (db::Recordset rows = gCnn.query(
-                 QStringLiteral(
-                     "SELECT DISTINCT REASON_VERIFY FROM VERIFY_DTLS WHERE RCPT_NO = ? AND PUR_CD = ? "
-                     "AND VERIFIED_FLAG <> '' AND REASON_VERIFY <> ''"),
-                 {strRcptNo, FitnessColumns::kPurpose});
-             !rows.eof(); rows.moveNext()) {
-            const QString stored = rows.text(QStringLiteral("REASON_VERIFY"));
-            const QString reason = ApprovalQueue::withPenaltyRemark(stored, strPaidPenalty);
-            WriterGuard::requireTexts(QStringLiteral("VERIFY_DTLS"),
-                                      {{QStringLiteral("REASON_VERIFY"), reason, QStringLiteral("reason")}});
-            written +=
-                gCnn.execute(QStringLiteral("UPDATE VERIFY_DTLS SET REASON_VERIFY = ? WHERE RCPT_NO = ? "
-                                            "AND PUR_CD = ? AND VERIFIED_FLAG <> '' AND REASON_VERIFY = ?"),
-                             {reason, strRcptNo, FitnessColumns::kPurpose, stored});
-        }
-        written += gCnn.execute(
-            QStringLiteral("UPDATE VERIFY_DTLS SET REASON_VERIFY = ? WHERE RCPT_NO = ? AND PUR_CD = ? AND "
-                           "VERIFIED_FLAG <> '' AND (REASON_VERIFY IS NULL OR REASON_VERIFY = '')"),
+            {{QStringLiteral("PENALTY_REMARK"), strPaidPenalty, QStringLiteral("penalty remark")}});
+        // The penalty is told once, as it stands now, in its own column: the
+        // remark replaces the one written before, and the reason of a
+        // decision (a refusal stays told until the case is decided again)
+        // is left as the officer gave it.
+        const qint64 written = gCnn.execute(
+            QStringLiteral("UPDATE VERIFY_DTLS SET PENALTY_REMARK = ? WHERE RCPT_NO = ? AND PUR_CD = ?"),
             {strPaidPenalty, strRcptNo, FitnessColumns::kPurpose});
         if (written < 1)
             return QStringLiteral("Error: no fitness inspection is queued under receipt %1.").arg(strRcptNo);

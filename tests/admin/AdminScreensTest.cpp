@@ -487,16 +487,23 @@ TEST_F(MasterGridTest, EditsAListedTableAndReportsWhatTheDatabaseRefuses)
 // The administrator types into the grid as he would: an edit written is
 // said so, Esc in a cell being typed gives it back its stored value, and Esc
 // then leaves the screen without asking about anything typed (the password
-// he logged on with included).
+// he logged on with, the table chosen and an edit refused included).
 TEST_F(MasterGridTest, AnEditWrittenIsSaidSoAndEscapeLosesNothing)
 {
-    database->exec(QStringLiteral("INSERT INTO MASTTAB_NAMES VALUES ('OWCODE', 'Ownership types', 2)"));
+    database->exec(QStringLiteral(
+        "INSERT INTO MASTTAB_NAMES VALUES ('OWCODE', 'Ownership types', 2), ('FUEL', 'Fuels', 3)"));
     frmMasters screen;
     ASSERT_TRUE(showActive(&screen));
     QTest::keyClicks(screen.txtPassword, QStringLiteral("dba"));
     click(screen.cmdOK);
     ASSERT_FALSE(screen.fmEdMas->isHidden());
     EXPECT_TRUE(screen.txtPassword->text().isEmpty());
+    // The table chosen in its list as the user chooses it: by the keyboard.
+    screen.cboTabs->setFocus();
+    QTest::keyClick(screen.cboTabs, Qt::Key_Down);
+    EXPECT_EQ(screen.shownTable(), QStringLiteral("FUEL"));
+    QTest::keyClick(screen.cboTabs, Qt::Key_Up);
+    ASSERT_EQ(screen.shownTable(), QStringLiteral("OWCODE"));
     auto *model = qobject_cast<QSqlTableModel *>(screen.dtgMastTab->model());
     ASSERT_NE(model, nullptr);
     const int description = model->fieldIndex(QStringLiteral("ODESC"));
@@ -535,6 +542,23 @@ TEST_F(MasterGridTest, AnEditWrittenIsSaidSoAndEscapeLosesNothing)
     EXPECT_EQ(value(QStringLiteral("SELECT ODESC FROM OWCODE WHERE CODE = 2")).toString(),
               QStringLiteral("PARTNERSHIP"));
 
+    // A renumbering refused: the grid shows the stored rows again, and
+    // nothing typed remains to be asked about.
+    const QModelIndex code = model->index(firm, model->fieldIndex(QStringLiteral("CODE")));
+    screen.dtgMastTab->setCurrentIndex(code);
+    screen.dtgMastTab->edit(code);
+    editor = qobject_cast<QLineEdit *>(QApplication::focusWidget());
+    ASSERT_NE(editor, nullptr);
+    editor->selectAll();
+    QTest::keyClicks(editor, QStringLiteral("1"));
+    QTest::keyClick(editor, Qt::Key_Return);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !messages.texts().isEmpty(); }, 5000));
+    EXPECT_TRUE(messages.lastText().startsWith(QStringLiteral("The change was not saved: ")))
+        << messages.lastText().toStdString();
+    EXPECT_EQ(value(QStringLiteral("SELECT COUNT(*) FROM OWCODE WHERE CODE = 2")).toInt(), 1);
+    QTest::qWait(50);
+
+    messages.clear();
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
     EXPECT_FALSE(screen.isVisible());
     EXPECT_EQ(messages.texts().join('|').toStdString(), "");

@@ -5,6 +5,7 @@
 #include "TaxSlabFixture.h"
 #include "admin/TaxSlabAdmin.h"
 #include "admin/forms/frmTaxSlab.h"
+#include "common/Main.h"
 #include "common/PrintTexts.h"
 #include "taxengine/TaxTexts.h"
 
@@ -457,6 +458,31 @@ TEST_F(TaxSlabEditorTest, AMissingDateGetsTheFocus)
     EXPECT_EQ(database->scalar("SELECT COUNT(*) FROM TAX_SLAB").toInt(), 0);
 }
 
+// A date box that holds no date, or one out of range, names itself in its
+// refusal, as every box does.
+TEST_F(TaxSlabEditorTest, ADateBoxRefusedNamesItself)
+{
+    frmTaxSlab editor;
+    const struct
+    {
+        QLineEdit *box;
+        const char *text;
+        QString told;
+    } cases[] = {
+        {editor.txtEffFrom, "", "Slab Effective From: Invalid date entered."},
+        {editor.txtEffUpTo, "31-02-2050", "Slab Effective UpTo: Invalid date entered."},
+        {editor.txtEffFrom, "31-12-1929",
+         "Slab Effective From: Date must be between 01-Jan-1930 and " +
+             rt::formatDate(Main::serverDate().addYears(100))},
+    };
+    for (const auto &c : cases) {
+        c.box->setText(QLatin1String(c.text));
+        messages.clear();
+        EXPECT_FALSE(editor.validateControl(c.box)) << c.text;
+        EXPECT_EQ(messages.texts(), QStringList{c.told}) << c.text;
+    }
+}
+
 // Either date box can be reached whatever the other holds: the pair is
 // checked on leaving Up To and at the save. No to the abandon question keeps
 // the slab in hand and brings the vehicle tab to the front.
@@ -786,6 +812,10 @@ TEST_F(TaxSlabEditorTest, TheAmountInWordsStandsUnderTheMoneyBoxWhileItHasTheFoc
     editor.txtTaxRate->setFocus();
     EXPECT_TRUE(editor.StrRs->isVisible());
     EXPECT_EQ(editor.StrRs->text(), words(1200));
+    // A flat rate with paise, in rupees and paise.
+    editor.txtTaxRate->selectAll();
+    QTest::keyClicks(editor.txtTaxRate, "99.5");
+    EXPECT_EQ(editor.StrRs->text(), "Rs.  Ninety Nine and Fifty Paise only ");
     // The longest amount stays on the tab, whichever box it stands under.
     editor.CboTax->setCurrentIndex(0);
     editor.txtMaxTax->setFocus();

@@ -18,9 +18,14 @@ TEST(AmountInWords, IndianGroupingWithItsBlanks)
         {100000, "One Lakh  "},
         {4512000, "Forty Five Lakh Twelve Thousand  "},
         {4000000, "Forty  Lakh  "},
-        {1234.5, " One Thousand Two Hundred Thirty Four"},
-        {1235.5, " One Thousand Two Hundred Thirty Six"},
         {99999, " Ninety Nine Thousand Nine Hundred Ninety Nine"},
+        // Paise in words of their own; no fraction moves the rupees' words.
+        {99.5, " Ninety Nine and Fifty Paise"},
+        {1234.5, " One Thousand Two Hundred Thirty Four and Fifty Paise"},
+        {19.99, " Nineteen and Ninety Nine Paise"},
+        {999.999, " One Thousand  "},
+        {20000.05, " Twenty  thousand and Five Paise"},
+        {0.29, " Twenty Nine Paise"},
         // A crore and more keeps its lakhs.
         {10000000, "One Crore  "},
         {12345678, "One Crore Twenty Three Lakh Forty Five Thousand Six Hundred Seventy Eight"},

@@ -152,8 +152,11 @@ TEST_F(SchemaVersionTest, AnOlderOfficeIsBroughtForwardOnceKeepingItsRows)
     }
     // An earlier program left the file as the system's defaults made it.
     ASSERT_TRUE(QFile::setPermissions(path("old.db"), kReadableByAll));
-    // quorvel-initdb --upgrade, then once more with nothing left to do.
+    // Its notes, of which it has none yet: said so.
     QString output;
+    ASSERT_EQ(runInitdb(dir, {"--notes", path("old.db")}, &output), 0);
+    EXPECT_EQ(output, QString("%1 keeps no notes for its users.\n").arg(path("old.db")));
+    // quorvel-initdb --upgrade, then once more with nothing left to do.
     ASSERT_EQ(runInitdb(dir, {"--upgrade", path("old.db")}, &output), 0);
     EXPECT_TRUE(output.startsWith(QString("Upgraded %1.\nThe office database was brought forward from schema "
                                           "version 1 to %2 by the steps it lacked: 0002_")
@@ -171,6 +174,11 @@ TEST_F(SchemaVersionTest, AnOlderOfficeIsBroughtForwardOnceKeepingItsRows)
     EXPECT_EQ(output, QString("%1 is at schema version %2 already.\n")
                           .arg(path("old.db"))
                           .arg(OfficeSchema::builtVersion()));
+    // Now the notes tell what the upgrade did, shown by the upgrade itself.
+    ASSERT_EQ(runInitdb(dir, {"--notes", path("old.db")}, &output), 0);
+    EXPECT_TRUE(output.contains(QRegularExpression(
+        "Upgrade \\(shown [^)]+\\):\nThe office database was brought forward from schema version 1 to ")))
+        << output.toStdString();
 
     db::Connection upgraded;
     open(upgraded, "old.db");
@@ -559,4 +567,103 @@ TEST_F(SchemaVersionTest, AFailedUpgradeNamesItsStepAndLeavesTheOfficeAsItWas)
     EXPECT_TRUE(bytes() == before);
     for (const char *side : {"-wal", "-shm", "-journal"})
         EXPECT_FALSE(QFileInfo::exists(path("old.db") + side)) << side;
+}
+
+// An office in WAL mode, as this program keeps it, on a disk with 28 KiB
+// left (a limit on the size of the files quorvel-initdb writes makes it):
+// the upgrade cannot make even the index of its journal, and tells so as
+// any failed step does, naming it and saying that the office is unchanged,
+// which it is; no side file is left that was not there before.
+TEST_F(SchemaVersionTest, AnUpgradeWithNoRoomForItsJournalIsToldAsAFailedStepAndLeavesNoSideFiles)
+{
+    createFirstVersion(path("old.db"));
+    {
+        db::Connection shared;
+        shared.open(db::sqliteConnectionString(path("old.db")), {}, {}, 0, db::Journal::Shared);
+        ASSERT_EQ(shared.query("PRAGMA journal_mode").field(0).toString(), "wal");
+    }
+    const QStringList sides{path("old.db-wal"), path("old.db-shm"), path("old.db-journal")};
+    const auto sidesLeft = [&sides] {
+        QStringList left;
+        for (const QString &side : sides)
+            if (QFileInfo::exists(side))
+                left << side;
+        return left;
+    };
+    ASSERT_EQ(sidesLeft(), QStringList());
+    const auto bytes = [this] {
+        QFile f(path("old.db"));
+        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+    };
+    const QByteArray before = bytes();
+
+    QProcess initdb;
+    initdb.setChildProcessModifier([] {
+        ::signal(SIGXFSZ, SIG_IGN);
+        const rlimit limit{rlim_t(28 * 1024), rlim_t(28 * 1024)};
+        ::setrlimit(RLIMIT_FSIZE, &limit);
+    });
+    initdb.start(testBinaryDir() + "/../tools/initdb/quorvel-initdb", {"--upgrade", path("old.db")});
+    ASSERT_TRUE(initdb.waitForFinished(240000));
+    EXPECT_EQ(initdb.exitCode(), 1);
+    const QString error = QString::fromUtf8(initdb.readAllStandardError());
+    static const QRegularExpression told(
+        "^quorvel-initdb: The office database was not brought forward: (opening the office database|reading "
+        "the office database's schema version|the step \\S+) failed \\(([^)]+)\\)\\.\nThe office database "
+        "is unchanged: (nothing was written to it|it is still at schema version 1, as before the "
+        "upgrade)\\.\n$");
+    EXPECT_TRUE(told.match(error).hasMatch()) << error.toStdString();
+    EXPECT_TRUE(bytes() == before);
+    EXPECT_EQ(sidesLeft(), QStringList());
+}
+
+// A late fitness test's penalty remark that an earlier program stored in
+// front of the reason moves to its own column, the officer's reason staying
+// alone; other purposes' reasons and reasons without a remark stay as they
+// were, and the step run again finds nothing more to move.
+TEST_F(SchemaVersionTest, APenaltyRemarkStoredInFrontOfAReasonMovesToItsOwnColumn)
+{
+    OfficeDatabase::create(path("remarks.db"), false);
+    db::Connection office;
+    open(office, "remarks.db");
+    const struct
+    {
+        const char *receipt;
+        int purpose;
+        const char *stored;
+        const char *after; // reason|remark
+    } cases[] = {
+        {"F1", 11, "Paid Penalty Rs 50/- WRONG PLATE", "WRONG PLATE|Paid Penalty Rs 50/- "},
+        {"F2", 11, "Paid Penalty Rs 50/- ", "|Paid Penalty Rs 50/- "},
+        {"F3", 11, "Pending Penalty of Rs 120/- Not Paid  ", "|Pending Penalty of Rs 120/- Not Paid  "},
+        {"F4", 11, "Pending Penalty of Rs 50/- Not Paid BRAKE TEST NOT DONE",
+         "BRAKE TEST NOT DONE|Pending Penalty of Rs 50/- Not Paid  "},
+        {"F5", 11, "WRONG PLATE", "WRONG PLATE|"},
+        {"E1", 54, "Paid Penalty Rs 50/- NOT A FITNESS TEST", "Paid Penalty Rs 50/- NOT A FITNESS TEST|"},
+    };
+    // Rows as the earlier program left them: no writer of this one stores them so.
+    for (const auto &c : cases)
+        office.execute(
+            "INSERT INTO VERIFY_DTLS (RCPT_NO, PUR_CD, VERIFIED_FLAG, REASON_VERIFY) VALUES (?, ?, "
+            "'N', ?)",
+            {QLatin1String(c.receipt), c.purpose, QLatin1String(c.stored)});
+    const auto script = std::find_if(
+        dbtexts::migrations().begin(), dbtexts::migrations().end(), [](const dbtexts::Migration &m) {
+            return QLatin1String(m.name) == QLatin1String("0081_penalty_remark.sql");
+        });
+    ASSERT_NE(script, dbtexts::migrations().end());
+    for (int run = 1; run <= 2; ++run) {
+        SCOPED_TRACE(run);
+        OfficeSchema::runMigration(office, *script);
+        for (const auto &c : cases)
+            EXPECT_EQ(
+                office
+                    .query("SELECT COALESCE(REASON_VERIFY, '') || '|' || COALESCE(PENALTY_REMARK, '') FROM "
+                           "VERIFY_DTLS WHERE RCPT_NO = ?",
+                           {QLatin1String(c.receipt)})
+                    .field(0)
+                    .toString(),
+                QLatin1String(c.after))
+                << c.receipt;
+    }
 }

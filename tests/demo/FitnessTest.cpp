@@ -105,9 +105,12 @@ TEST_F(DemoRoad, ALateFitnessTestIsApprovedWithItsPenalty)
     EXPECT_EQ(value("SELECT VERIFIED_FLAG || ' ' || VERIFIED_BY FROM VERIFY_DTLS WHERE RCPT_NO = 'FT2002'")
                   .toString(),
               "Y OFFICER");
-    // The penalty remark stays with the decision.
-    EXPECT_EQ(value("SELECT REASON_VERIFY FROM VERIFY_DTLS WHERE RCPT_NO = 'FT2002'").toString(),
-              "Paid Penalty Rs " + pending + "/- ");
+    // The penalty remark stays with the case, apart from the reason (an approval gives none).
+    EXPECT_EQ(
+        value("SELECT COALESCE(REASON_VERIFY, '') || '|' || PENALTY_REMARK FROM VERIFY_DTLS WHERE RCPT_NO "
+              "= 'FT2002'")
+            .toString(),
+        "|Paid Penalty Rs " + pending + "/- ");
     EXPECT_EQ(value("SELECT FIT_CHK_DT FROM FITNESS_INFO WHERE FEE_RCPT_NO = 'FT2002'").toDate(),
               ranOut.addDays(10));
     EXPECT_EQ(value("SELECT FIT_DT FROM OWNER WHERE REGN_NO = 'KA01  2002'").toDate(), made.addDays(27));

@@ -524,43 +524,52 @@ TEST_F(PendingInspectionTest, AShortTrailerItemRollsTheWholeWriteBack)
               0);
 }
 
-TEST_F(PendingInspectionTest, PenaltyRemarkReplacesTheReasonOfTheReceiptsQueueRow)
+TEST_F(PendingInspectionTest, PenaltyRemarkIsKeptApartFromTheReasonOfEachDecision)
 {
     ASSERT_EQ(fitness.updateFitnessInfo_Temp(inspection()), QStringLiteral("success"));
+    const auto stored = [this] {
+        return value(
+                   QStringLiteral("SELECT COALESCE(VERIFIED_FLAG, '') || '|' || COALESCE(REASON_VERIFY, '') "
+                                  "|| '|' || COALESCE(PENALTY_REMARK, '') FROM VERIFY_DTLS"))
+            .toString();
+    };
     // A user holding neither the inspection items nor the certificate's
     // printing records no penalty.
     TestDatabase::actAs(QStringLiteral("CLERK"), QStringLiteral("mnuOwnDetails"));
     EXPECT_TRUE(fitness.updateFitnessPenalty(QStringLiteral("Paid Penalty Rs 500/- "), QStringLiteral("F001"))
                     .contains(QStringLiteral("nothing was saved")));
-    EXPECT_NE(value(QStringLiteral("SELECT REASON_VERIFY FROM VERIFY_DTLS")).toString(),
-              QStringLiteral("Paid Penalty Rs 500/- "));
+    EXPECT_EQ(stored(), QStringLiteral("||"));
     gstrUserId = QStringLiteral("OFFICER");
-    ASSERT_EQ(fitness.updateFitnessPenalty(QStringLiteral("Paid Penalty Rs 500/- "), QStringLiteral("F001")),
+    ASSERT_EQ(fitness.updateFitnessPenalty(QStringLiteral("Pending Penalty of Rs 500/- Not Paid  "),
+                                           QStringLiteral("F001")),
               QStringLiteral("success"));
-    EXPECT_EQ(value(QStringLiteral("SELECT REASON_VERIFY FROM VERIFY_DTLS")).toString(),
-              QStringLiteral("Paid Penalty Rs 500/- "));
+    EXPECT_EQ(stored(), QStringLiteral("||Pending Penalty of Rs 500/- Not Paid  "));
     EXPECT_TRUE(fitness.updateFitnessPenalty(QStringLiteral("X"), QStringLiteral("NONE"))
                     .startsWith(QStringLiteral("Error")));
-    // The remark fits the reason's column.
+    // The remark fits its column.
     writerinputs::expectEachRefusesTextsBeyondTheirColumn(
         {{"a penalty remark", [&](const QString &t) { return fitness.updateFitnessPenalty(t, "F001"); },
           200}});
+    // The answer given again takes the place of the one before.
     ASSERT_EQ(fitness.updateFitnessPenalty(QStringLiteral("Paid Penalty Rs 500/- "), QStringLiteral("F001")),
               QStringLiteral("success"));
+    EXPECT_EQ(stored(), QStringLiteral("||Paid Penalty Rs 500/- "));
 
-    // The collected penalty stays on record through the decisions: in front
-    // of a refusal, and alone on the approval, which gives no reason of its
-    // own and does not keep the refusal the screen showed again.
+    // The collected penalty stays on record through the decisions, apart
+    // from their reasons: a refusal stores the officer's reason alone (not
+    // the remark its box may still show in front), the penalty answered
+    // again leaves that reason as given, and the approval stores no reason
+    // of its own nor the refusal the screen showed again.
     FitnessInspection f = inspection();
-    ASSERT_EQ(approve(f, false, QStringLiteral("WRONG PLATE")), QStringLiteral("Verified"));
-    EXPECT_EQ(value(QStringLiteral("SELECT REASON_VERIFY FROM VERIFY_DTLS")).toString(),
-              QStringLiteral("Paid Penalty Rs 500/- WRONG PLATE"));
-    ASSERT_EQ(fitness.updateFitnessInfo_Temp(f), QStringLiteral("success"));
-    ASSERT_EQ(approve(f, true, QStringLiteral("Paid Penalty Rs 500/- WRONG PLATE")),
+    ASSERT_EQ(approve(f, false, QStringLiteral("Paid Penalty Rs 500/- WRONG PLATE")),
               QStringLiteral("Verified"));
-    EXPECT_EQ(value(QStringLiteral("SELECT REASON_VERIFY FROM VERIFY_DTLS")).toString(),
-              QStringLiteral("Paid Penalty Rs 500/- "));
-    EXPECT_EQ(value(QStringLiteral("SELECT VERIFIED_FLAG FROM VERIFY_DTLS")).toString(), QStringLiteral("Y"));
+    EXPECT_EQ(stored(), QStringLiteral("N|WRONG PLATE|Paid Penalty Rs 500/- "));
+    ASSERT_EQ(fitness.updateFitnessPenalty(QStringLiteral("Paid Penalty Rs 450/- "), QStringLiteral("F001")),
+              QStringLiteral("success"));
+    EXPECT_EQ(stored(), QStringLiteral("N|WRONG PLATE|Paid Penalty Rs 450/- "));
+    ASSERT_EQ(fitness.updateFitnessInfo_Temp(f), QStringLiteral("success"));
+    ASSERT_EQ(approve(f, true, QStringLiteral("WRONG PLATE")), QStringLiteral("Verified"));
+    EXPECT_EQ(stored(), QStringLiteral("Y||Paid Penalty Rs 450/- "));
 }
 
 TEST_F(PendingInspectionTest, TwoOfficersApprovingOneTestAtOnceMoveItOnce)

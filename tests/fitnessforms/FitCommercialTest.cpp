@@ -347,10 +347,22 @@ TEST_F(FitCommercialTest, NonTransportEntryStoresTheRegisterRowAndTheInspection)
     open(2);
     enterCar();
     EXPECT_FALSE(screen->tabShown(frmFitCommercial::kAxle));
+    const QString confirm = QStringLiteral("Please Confirm. Do you want to Save the data.");
+    // Refused by the writer, the save tells so once and keeps the screen.
+    database->exec(QStringLiteral("DELETE FROM USR_PERMISSIONS WHERE USER_ID = 'MVI'"));
+    messages.clear();
     save();
-    EXPECT_EQ(messages.shown().at(messages.shown().size() - 2).text,
-              QStringLiteral("Inspection results noted."));
-    EXPECT_EQ(messages.lastText(), QStringLiteral("Fitness test results have been stored."));
+    ASSERT_EQ(messages.texts().size(), 2) << messages.texts().join('|').toStdString();
+    EXPECT_EQ(messages.texts().first(), confirm);
+    EXPECT_TRUE(messages.lastText().startsWith(QStringLiteral("Following error occured:\n")));
+    EXPECT_EQ(screen->txtChasisNo->text(), QStringLiteral("CAR001"));
+    EXPECT_EQ(count(QStringLiteral("PVT_MVI_CHK")), 0);
+    for (const char *item : {"mnuComVehFitDtl", "mnuPvtFitChk", "mnuFitBacklog"})
+        grant(QLatin1String(item));
+    // Stored, it is told once.
+    messages.clear();
+    save();
+    EXPECT_EQ(messages.texts(), (QStringList{confirm, QStringLiteral("Inspection results noted.")}));
     EXPECT_EQ(
         value(QStringLiteral("SELECT PASSED || '/' || OFF1_CD FROM PVT_MVI_CHK WHERE CHASI_NO = 'CAR001'"))
             .toString(),
@@ -380,7 +392,7 @@ TEST_F(FitCommercialTest, NonTransportInspectionReopensWithItsResultOnlyAndTheRe
     choose(screen->cboResult, QStringLiteral("FAIL"));
     screen->txtRemarks->setPlainText(QStringLiteral("BRAKES WEAK"));
     save();
-    EXPECT_EQ(messages.lastText(), QStringLiteral("Fitness test results have been stored."));
+    EXPECT_EQ(messages.lastText(), QStringLiteral("Inspection results noted."));
     EXPECT_EQ(value(QStringLiteral("SELECT COUNT(*) || '/' || MAX(O_NAME) || '/' || MAX(CITY) || '/' || "
                                    "MAX(COLOR) FROM OWNER WHERE CHASI_NO = 'CAR001'"))
                   .toString(),

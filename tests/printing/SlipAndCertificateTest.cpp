@@ -83,7 +83,7 @@ protected:
     {
         return {"Yes", "False", "Paid Penalty Rs " + amount + "/- "};
     }
-    QVariant remark() { return scalar("SELECT REASON_VERIFY FROM VERIFY_DTLS WHERE RCPT_NO = 'F001'"); }
+    QVariant remark() { return scalar("SELECT PENALTY_REMARK FROM VERIFY_DTLS WHERE RCPT_NO = 'F001'"); }
 
     QStringList asked;
     QStringList pendingAsked;

@@ -616,44 +616,29 @@ TEST_F(DecisionsTest, AFinanciersNameHoldingTheItemSeparatorIsRefusedAtEntry)
     EXPECT_EQ(PendingText::joinItem({"HT", "CANARA BANK", ""}).value_or(QString()), "HT><CANARA BANK><");
 }
 
-TEST(DecisionReasonTest, APenaltyRemarkStaysAndAnApprovalKeepsNoReasonOfItsBox)
+// A decision stores its own reason only: a disapproval the officer's, without
+// a late test's penalty remark the box may still show in front of it; an
+// approval none, whatever its box still holds.
+TEST(DecisionReasonTest, ADecisionStoresOnlyItsOwnReason)
 {
-    struct Case
+    const struct
     {
         const char *what;
-        QString stored;
         QString flag;
         QString given;
         QString expected;
+    } cases[] = {
+        {"an approval with no reason", "Y", {}, {}},
+        {"an approval whose box holds a reason typed and given up", "Y", "PAPERS SEEN", {}},
+        {"an approval whose box shows the penalty remark", "Y", "Paid Penalty Rs 50/-", {}},
+        {"a disapproval", "N", "  WRONG PLATE ", "WRONG PLATE"},
+        {"a disapproval typed after the penalty remark shown", "N", "Paid Penalty Rs 50/- WRONG PLATE",
+         "WRONG PLATE"},
+        {"a disapproval typed after an unpaid penalty's remark", "N",
+         "Pending Penalty of Rs 50/- Not Paid BRAKE TEST NOT DONE", "BRAKE TEST NOT DONE"},
     };
-    const QString paid = "Paid Penalty Rs 50/- ";
-    const QList<Case> cases = {
-        {"an approval with no reason", {}, "Y", {}, {}},
-        {"an approval whose box holds a reason typed and given up", {}, "Y", "PAPERS SEEN", {}},
-        {"an approval showing the refusal again", "WRONG PLATE", "Y", "WRONG PLATE ", {}},
-        {"an approval with another reason after a refusal", "WRONG PLATE", "Y", "PLATE FIXED", {}},
-        {"a disapproval", {}, "N", "WRONG PLATE", "WRONG PLATE"},
-        {"an approval of a late test with its penalty paid", paid, "Y", {}, paid},
-        {"the same with the remark shown in the reason box", paid, "Y", "Paid Penalty Rs 50/-", paid},
-        {"a refusal of a late test", paid, "N", "WRONG PLATE", "Paid Penalty Rs 50/- WRONG PLATE"},
-        {"an approval of a late test after a reason given up", paid, "Y", "WRONG PLATE", paid},
-        {"a refusal typed after the remark shown", paid, "N", "Paid Penalty Rs 50/- WRONG PLATE",
-         "Paid Penalty Rs 50/- WRONG PLATE"},
-        {"the approval after that refusal", "Paid Penalty Rs 50/- WRONG PLATE", "Y",
-         "Paid Penalty Rs 50/- WRONG PLATE", paid},
-        {"an approval whose box still shows the remark of an earlier answer", paid, "Y",
-         "Pending Penalty of Rs 50/- Not Paid", paid},
-        {"a refusal typed after the remark of an earlier answer", "Pending Penalty of Rs 50/- Not Paid  ",
-         "N", "Paid Penalty Rs 50/- BRAKE TEST NOT DONE",
-         "Pending Penalty of Rs 50/- Not Paid BRAKE TEST NOT DONE"},
-        {"an unpaid penalty",
-         "Pending Penalty of Rs 120/- Not Paid  ",
-         "Y",
-         {},
-         "Pending Penalty of Rs 120/- Not Paid  "},
-    };
-    for (const Case &c : cases)
-        EXPECT_EQ(ApprovalQueue::decisionReason(c.stored, c.flag, c.given), c.expected) << c.what;
+    for (const auto &c : cases)
+        EXPECT_EQ(ApprovalQueue::decisionReason(c.flag, c.given), c.expected) << c.what;
     // A refusal needs a reason of the officer's own; an approval none.
     for (const auto &[flag, given, refused] : {std::tuple{"N", "", true},
                                                {"N", "  ", true},

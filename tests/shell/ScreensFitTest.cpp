@@ -54,6 +54,18 @@ std::function<void(QWidget *)> choose(const char *list, const char *text)
     };
 }
 
+// Looks up another key in the box, as leaving it does.
+std::function<void(QWidget *)> lookUpAgain(const char *box, const char *key)
+{
+    return [box, key](QWidget *screen) {
+        auto *edit = screen->findChild<QLineEdit *>(QLatin1String(box));
+        ASSERT_TRUE(edit) << box;
+        edit->setText(QLatin1String(key));
+        auto *form = qobject_cast<ui::Form *>(screen);
+        ASSERT_TRUE(form && form->validateControl(edit)) << box << ": " << key;
+    };
+}
+
 // By menu item: a screen opened in several modes looks up by each mode's key.
 const QHash<QString, LookUp> &lookUps()
 {
@@ -82,7 +94,10 @@ const QHash<QString, LookUp> &lookUps()
           "txtRegNo",
           {{"paid by draft", choose("CboDraftCash", "D")}}}},
         {"mnuTaxAcess", {{{"txtRegNoPrefix", "KA01TX"}, {"txtRegNo", "2002"}}, "txtRegNo"}},
-        {"mnuRcptStatus", {{{"txtRcptNo", "4701"}}, "txtRcptNo"}},
+        {"mnuRcptStatus",
+         {{{"txtRcptNo", "4701"}},
+          "txtRcptNo",
+          {{"a cancelled receipt", lookUpAgain("txtRcptNo", "D1009")}}}},
         {"mnuDisposeRcpt", {{{"txtRcptNo", "4701"}}, "txtRcptNo"}},
         {"mnuPrintNewRC", {{{"txtRegNo", "N4501"}}, "txtRegNo"}},
         {"mnuComVehFitDtl", {{{"txtRcptNo", "FT2002"}}, "txtRcptNo"}},

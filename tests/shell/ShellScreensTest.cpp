@@ -410,12 +410,17 @@ TEST_F(ShellTest, CashCounterCloseAndReopen)
         EXPECT_EQ(messages.texts().size(), 2);
         EXPECT_EQ(scalar("SELECT CLOSE_CASH FROM USERS WHERE USER_ID = 'CASH1'").toString(), "N");
         EXPECT_FALSE(gblnCashClosed);
+        messages.clear();
         messages.answer(ui::Answer::Ok);
         messages.answer(ui::Answer::Ok);
         QTest::mouseClick(screen.cmdClose, Qt::LeftButton);
-        EXPECT_EQ(messages.lastText(), "ONCE AGAIN ARE YOU SURE TO CLOSE THE CASH COUNTER?\r\n"
-                                       "AFTER THAT YOU CANNOT DO ANY TRANSACTION?");
-        EXPECT_EQ(messages.shown().last().defaultAnswer, ui::Answer::Cancel);
+        // Both questions, then what was done and whose counter it was.
+        ASSERT_EQ(messages.texts().size(), 3) << messages.texts().join('|').toStdString();
+        EXPECT_EQ(messages.texts().at(1), "ONCE AGAIN ARE YOU SURE TO CLOSE THE CASH COUNTER?\r\n"
+                                          "AFTER THAT YOU CANNOT DO ANY TRANSACTION?");
+        EXPECT_EQ(messages.shown().at(1).defaultAnswer, ui::Answer::Cancel);
+        EXPECT_EQ(messages.lastText(), "NOW THE CASH COUNTER OF CASH1 IS CLOSED.\r\n"
+                                       "No transaction can be done on it until it is reopened.");
     }
     EXPECT_EQ(scalar("SELECT CLOSE_CASH FROM USERS WHERE USER_ID = 'CASH1'").toString(), "Y");
     EXPECT_TRUE(gblnCashClosed);

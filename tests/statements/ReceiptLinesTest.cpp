@@ -3,6 +3,7 @@
 // part and instruments as the writers stored them: receipts of one, two and
 // three lines of one purpose, with a surcharge and a fine, in cash, by draft
 // and by cheque.
+#include "ScreenTest.h"
 #include "StatementFixture.h"
 #include "fees/forms/frmADM_DisposeReceipt.h"
 #include "printing/Certificates.h"
@@ -15,6 +16,7 @@
 
 #include "common/PrintTexts.h"
 
+#include <QCoreApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QTreeWidget>
@@ -458,16 +460,23 @@ TEST_F(ReceiptLinesTest, TheReceiptStatusShowsEachLineWithItsPeriodAndTheInstrum
 
 // A cancelled receipt's status says so: each of its lines, when, by whom and
 // why it was cancelled, beside what the receipt still holds; the instruments
-// that paid it, cancelled with it.
+// that paid it, cancelled with it. On the counter's monitor every column
+// stays in view, a long reason wrapping within its own, and the screen keeps
+// its width.
 TEST_F(ReceiptLinesTest, TheReceiptStatusOfACancelledReceiptSaysWhenByWhomAndWhy)
 {
     const QString fee = postFees(QStringLiteral("KA01A1"), {{1, 500, 50}, {20, 300, 0}}, QStringLiteral("D"),
                                  QStringLiteral("DD850"));
     TestDatabase::actAs(QStringLiteral("OFFICER"), QStringLiteral("mnuRcptCancel"));
+    const QString why =
+        QStringLiteral("TAX OF ANOTHER VEHICLE TAKEN UNDER THIS NUMBER: THE OWNER BROUGHT THE "
+                       "REGISTRATION CERTIFICATE OF KA04D1 BACK THE SAME DAY");
     cancel(fee, QStringLiteral("KA01A1"), QStringLiteral("WRONG VEHICLE"), QStringLiteral("OFFICER"));
-    cancel(receipts[0], QStringLiteral("KA04D1"), QStringLiteral("WRONG VEHICLE"), QStringLiteral("OFFICER"));
+    cancel(receipts[0], QStringLiteral("KA04D1"), why, QStringLiteral("OFFICER"));
 
     frmTR_ReceiptStatus screen;
+    ASSERT_TRUE(showActive(&screen));
+    const int width = screen.width();
     const QString cancelled = QStringLiteral("- Cancelled by OFFICER on 15-Jun-2024, Reason: WRONG VEHICLE");
     const struct
     {
@@ -478,7 +487,10 @@ TEST_F(ReceiptLinesTest, TheReceiptStatusOfACancelledReceiptSaysWhenByWhomAndWhy
         {fee,
          {{"1.", "NEW REGISTRATION", "500", "50", cancelled}, {"2.", "HYPOTHECATION", "300", "0", cancelled}},
          "DD850|CANCELLED"},
-        {receipts[0], {{"1.", "Road Tax (01-Apr-2024 To 31-Mar-2025)", "1100", "50", cancelled}}, ""},
+        {receipts[0],
+         {{"1.", "Road Tax (01-Apr-2024 To 31-Mar-2025)", "1100", "50",
+           "- Cancelled by OFFICER on 15-Jun-2024, Reason: " + why}},
+         ""},
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.receipt.toStdString());
@@ -513,5 +525,19 @@ TEST_F(ReceiptLinesTest, TheReceiptStatusOfACancelledReceiptSaysWhenByWhomAndWhy
                                screen.lstChallanStatus->topLevelItem(i)->text(5);
         EXPECT_EQ(instruments.join(QLatin1Char(',')), c.instruments);
         EXPECT_EQ(screen.disposeForm()->lstRcptReject->topLevelItemCount(), 0);
+        // Every column in view and every cell whole, the screen as wide as it opened.
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+        QCoreApplication::processEvents();
+        EXPECT_EQ(screen.width(), width);
+        EXPECT_EQ(
+            (partsOffTheMonitor(&screen) + partsOutOfView(&screen) + listColumnsCut(&screen)).join(", "),
+            QString());
+        for (const QTreeWidget *list : {screen.lstRcptStatus, screen.lstChallanStatus}) {
+            for (int i = 0; i < list->topLevelItemCount(); ++i)
+                for (int column = 0; column < list->columnCount(); ++column)
+                    EXPECT_TRUE(showsWhole(list, list->model()->index(i, column)))
+                        << list->objectName().toStdString() << " row " << i << " column " << column << ": "
+                        << list->topLevelItem(i)->text(column).toStdString();
+        }
     }
 }

@@ -82,22 +82,41 @@ Upgrade upgrade(const QString &filePath)
 {
     if (!QFileInfo(filePath).isFile())
         throw db::DbError(QStringLiteral("%1 does not exist.").arg(filePath));
+    // The journal's side files the office had before: an upgrade that fails
+    // leaves no other behind.
+    const QStringList sideFiles = db::journalFilesOf(filePath);
     // The file is only read until the upgrade is done: one that fails
     // leaves it as it was, its journal mode too.
     db::Connection connection;
-    connection.open(db::sqliteConnectionString(filePath), {}, {}, 0, db::Journal::AsFound);
-    Upgrade done;
-    const OfficeSchema::Upgraded upgraded = OfficeSchema::bringForward(connection);
-    done.before = upgraded.before;
-    done.notes = upgraded.notes;
-    done.journalWas = connection.shareJournal();
-    // An office of an earlier program kept the permissions its file was
-    // made with; the journal's side files exist while the connection is open.
-    done.access = db::closeOfficeToOthers(filePath);
-    done.told = OfficeNotes::unshown(connection);
-    for (const OfficeNotes::Note &note : std::as_const(done.told))
-        OfficeNotes::markShown(connection, note.number);
-    return done;
+    bool written = false;
+    try {
+        try {
+            connection.open(db::sqliteConnectionString(filePath), {}, {}, 0, db::Journal::AsFound);
+        } catch (const db::DbError &error) {
+            // A disk too full for the journal's index fails the first read:
+            // named as any failed step is.
+            throw db::DbError(OfficeSchema::upgradeFailure(QStringLiteral("opening the office database"),
+                                                           error.description(), OfficeSchema::untouched()),
+                              error.number(), error.statement());
+        }
+        Upgrade done;
+        const OfficeSchema::Upgraded upgraded = OfficeSchema::bringForward(connection);
+        written = !upgraded.told.isEmpty();
+        done.before = upgraded.before;
+        done.notes = upgraded.notes;
+        done.journalWas = connection.shareJournal();
+        // An office of an earlier program kept the permissions its file was
+        // made with; the journal's side files exist while the connection is open.
+        done.access = db::closeOfficeToOthers(filePath);
+        done.told = OfficeNotes::unshown(connection);
+        for (const OfficeNotes::Note &note : std::as_const(done.told))
+            OfficeNotes::markShown(connection, note.number);
+        return done;
+    } catch (const db::DbError &) {
+        connection.close();
+        db::removeJournalFilesLeft(filePath, sideFiles, written);
+        throw;
+    }
 }
 
 QList<OfficeNotes::Note> notes(const QString &filePath)

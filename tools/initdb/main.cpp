@@ -96,8 +96,12 @@ int main(int argc, char *argv[])
     }
     if (args.size() == 2 && args.first() == QLatin1String("--notes")) {
         try {
-            for (const OfficeNotes::Note &note :
-                 OfficeDatabase::notes(QFileInfo(args.at(1)).absoluteFilePath()))
+            const QString path = QFileInfo(args.at(1)).absoluteFilePath();
+            const QList<OfficeNotes::Note> notes = OfficeDatabase::notes(path);
+            // An office with nothing to tell says so.
+            if (notes.isEmpty())
+                out << path << " keeps no notes for its users.\n";
+            for (const OfficeNotes::Note &note : notes)
                 out << note.notedOn << "  " << note.event << " ("
                     << (note.shownOn.isEmpty() ? QStringLiteral("not shown yet")
                                                : QStringLiteral("shown ") + note.shownOn)

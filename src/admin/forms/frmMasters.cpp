@@ -144,6 +144,10 @@ frmMasters::frmMasters(QWidget *parent) : ui::Form(parent)
     onClick(cmdOK, [this] { okClicked(); });
     connect(cmdCancel, &QPushButton::clicked, this, &QDialog::reject);
     connect(cboTabs, &QComboBox::activated, this, [this] { tabsClicked(); });
+    // The list names the table the grid shows, as a key box names a record:
+    // choosing in it is no typed work. Each edit of a cell is written or
+    // refused as the user ends it, so none is left for Esc to ask about.
+    setKeyBox(cboTabs);
     // Esc in a cell being edited gives the cell its stored value back and
     // leaves the screen open; elsewhere it closes the screen.
     setEscapeGuard([this] {

@@ -5,6 +5,7 @@
 #include "common/ValidationTag.h"
 
 #include "platform/runtime/Dates.h"
+#include "platform/ui/BoxCaption.h"
 #include "platform/ui/Controls.h"
 #include "platform/ui/Form.h"
 #include "platform/ui/MessageBox.h"
@@ -164,16 +165,18 @@ int enterToTab(int keyAscii)
 
 bool chkDate(QLineEdit *box)
 {
+    // The refusal names the box, as every box's refusal does.
     const auto date = rt::parseDate(box->text());
     if (!date) {
-        ui::information(QStringLiteral("Invalid date entered."));
+        ui::information(ui::namedRefusal(box, QStringLiteral("Invalid date entered.")));
         return false;
     }
     const QDate lowest(1930, 1, 1);
     const QDate highest = serverDate().addYears(100);
     if (*date < lowest || *date > highest) {
-        ui::information(QStringLiteral("Date must be between ") + rt::formatDate(lowest) +
-                        QStringLiteral(" and ") + rt::formatDate(highest));
+        ui::information(ui::namedRefusal(box, QStringLiteral("Date must be between ") +
+                                                  rt::formatDate(lowest) + QStringLiteral(" and ") +
+                                                  rt::formatDate(highest)));
         return false;
     }
     box->setText(rt::formatDate(*date));

@@ -204,7 +204,7 @@ private:
     void assessPenalty();
     // Shows what the case's queue row holds: the penalty remark beside the
     // reason box, the reason an officer gave in it.
-    void showStoredReason(const QString &stored);
+    void showStoredReason(const db::Recordset &queue);
     bool regNoValidate();
     void showFitnessDetails();
     void applyStoredInspection(const db::Recordset &row);

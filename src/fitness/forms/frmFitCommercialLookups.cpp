@@ -311,10 +311,9 @@ bool frmFitCommercial::receiptValidate()
             ui::information(QStringLiteral("Transaction has already been verified."));
             return false;
         }
-        if (const QString reason = queue.text(QStringLiteral("REASON_VERIFY")); !reason.isEmpty()) {
-            showStoredReason(reason);
+        showStoredReason(queue);
+        if (!queue.text(QStringLiteral("REASON_VERIFY")).isEmpty())
             lblDisapprovedBy->setText(ApprovalQueue::disapprovalOf(receipt, FitnessColumns::kPurpose));
-        }
         if (!txtReason->toPlainText().trimmed().isEmpty() && !gblnApprovalMode)
             fmVerify->show();
         // A backlog test is corrected on its own screen, by the vehicle's number.
@@ -488,15 +487,14 @@ void frmFitCommercial::assessPenalty()
                 .arg(txtRcptNo->text(), QString::number(pending), remark.trimmed()));
     // The screen shows what the case holds now: the penalty as just
     // answered, not the remark of an earlier answer.
-    const db::Recordset queue =
-        clsRegistration().getPendingTransaction(txtRcptNo->text(), FitnessColumns::kPurpose);
-    showStoredReason(queue.eof() ? QString() : queue.text(QStringLiteral("REASON_VERIFY")));
+    showStoredReason(clsRegistration().getPendingTransaction(txtRcptNo->text(), FitnessColumns::kPurpose));
 }
 
-void frmFitCommercial::showStoredReason(const QString &stored)
+void frmFitCommercial::showStoredReason(const db::Recordset &queue)
 {
-    txtReason->setPlainText(ApprovalQueue::reasonGiven(stored));
-    lblPenalty->setText(ApprovalQueue::penaltyRemarkOf(stored).trimmed());
+    const QString reason = queue.eof() ? QString() : queue.text(QStringLiteral("REASON_VERIFY"));
+    txtReason->setPlainText(ApprovalQueue::reasonGiven(reason));
+    lblPenalty->setText(queue.eof() ? QString() : queue.text(QStringLiteral("PENALTY_REMARK")).trimmed());
 }
 
 // ---------------------------------------------------------------- owner and backlog

@@ -312,14 +312,13 @@ void frmFitCommercial::saveClicked()
         } else {
             status = m_fitness.updatePvtMVICheck(pvtInspection(f, m_fitness, vehKey, rcptKey, passed));
         }
-        if (status == QLatin1String("success"))
-            ui::information(QStringLiteral("Inspection results noted."));
-        else
-            ui::information(QStringLiteral("Following error occured:\n") + status);
     }
 
     if (status == QLatin1String("success")) {
-        ui::information(QStringLiteral("Fitness test results have been stored."));
+        // Told once: a non-transport vehicle's inspection as noted, a fitness
+        // test as stored.
+        ui::information(transport ? QStringLiteral("Fitness test results have been stored.")
+                                  : QStringLiteral("Inspection results noted."));
         Main::writeLog(QStringLiteral("Fitness test entry - chasis - ") + txtChasisNo->text() +
                            QStringLiteral(" - ") + status,
                        mstrVehNo, gstrUserId, QString());

@@ -78,6 +78,32 @@ QStringList officeFileAndJournal(const QString &path)
     return {path, path + QStringLiteral("-wal"), path + QStringLiteral("-shm")};
 }
 
+QStringList journalFilesOf(const QString &path)
+{
+    QStringList there;
+    for (const char *side : {"-wal", "-shm", "-journal"})
+        if (QFileInfo::exists(path + QLatin1String(side)))
+            there << path + QLatin1String(side);
+    return there;
+}
+
+void removeJournalFilesLeft(const QString &path, const QStringList &before, bool committed)
+{
+    for (const QString &side : journalFilesOf(path)) {
+        if (before.contains(side))
+            continue;
+        const QFileInfo file(side);
+        // The index of a write-ahead log is made again from the log; a log
+        // holds nothing of the office unless something was committed to it; a
+        // rollback journal that holds pages is the way back for a change that
+        // did not end, and stays for SQLite to play back.
+        const bool log = side.endsWith(QLatin1String("-wal"));
+        const bool index = side.endsWith(QLatin1String("-shm"));
+        if (index || file.size() == 0 || (log && !committed))
+            QFile::remove(side);
+    }
+}
+
 namespace {
 
 constexpr unsigned kOtherBits = 0007;

@@ -37,6 +37,14 @@ QString missingFileRefusal(const QString &path);
 // The office file and the side files of its write-ahead journal ("-wal",
 // "-shm"), which SQLite makes with the file's own permissions.
 QStringList officeFileAndJournal(const QString &path);
+// The journal's side files of the office file at path that exist now
+// ("-wal", "-shm", "-journal").
+QStringList journalFilesOf(const QString &path);
+// After a failed change of the office file, with no connection open on it:
+// removes the side files not among those there before that hold nothing of
+// the office (the log's index, an empty file, a log written to by no commit
+// when committed is false). A rollback journal holding pages stays.
+void removeJournalFilesLeft(const QString &path, const QStringList &before, bool committed);
 
 // Whether the users a file's mode lets in may reach it at all: a folder on
 // the way to it that they may not pass (search) keeps them out whatever the

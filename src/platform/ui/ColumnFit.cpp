@@ -4,6 +4,7 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QEvent>
+#include <QHash>
 #include <QHeaderView>
 #include <QListView>
 #include <QPainter>
@@ -370,6 +371,73 @@ void fitWidthToItems(QComboBox *list, int mostCharacters)
     list->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
     showCodesAtRight(list);
     followRows(list, list->model(), fitComboItems);
+}
+
+namespace {
+// The cells of the wrapped column, wrapped within the width the column is
+// held to: a tree view asks for its rows' heights without their columns'
+// widths, so the delegate gives the column's.
+class WrappedColumn : public QStyledItemDelegate
+{
+public:
+    using QStyledItemDelegate::QStyledItemDelegate;
+    int width = 0; // 0: on one line, as wide as the text
+    QSize sizeHint(const QStyleOptionViewItem &option, const QModelIndex &index) const override
+    {
+        QStyleOptionViewItem held(option);
+        if (width > 0)
+            held.rect = QRect(0, 0, width, 1);
+        return QStyledItemDelegate::sizeHint(held, index);
+    }
+};
+} // namespace
+
+void fitColumnsWrapping(QTreeView *list, int wrapped)
+{
+    QAbstractItemModel *model = list->model();
+    if (!model)
+        return;
+    auto *cells = dynamic_cast<WrappedColumn *>(list->itemDelegateForColumn(wrapped));
+    if (!cells) {
+        cells = new WrappedColumn(list);
+        list->setWordWrap(true);
+        list->setUniformRowHeights(false);
+        list->setItemDelegateForColumn(wrapped, cells);
+    }
+    cells->width = 0;
+    // The rows are plain text in the list's one font, so the row of the
+    // widest text asks for the most room (a text that repeats down a column
+    // is measured once).
+    const QFontMetrics metrics(list->font());
+    QHeaderView *header = list->header();
+    int others = 0;
+    for (int c = 0; c < model->columnCount(); ++c) {
+        QHash<QString, int> measured;
+        int widest = -1;
+        int widestRow = -1;
+        for (int i = 0; i < model->rowCount(); ++i) {
+            const QString text = model->index(i, c).data().toString();
+            auto known = measured.constFind(text);
+            if (known == measured.cend())
+                known = measured.insert(text, metrics.horizontalAdvance(text));
+            if (*known > widest) {
+                widest = *known;
+                widestRow = i;
+            }
+        }
+        const int contents = widestRow < 0 ? 0 : list->sizeHintForIndex(model->index(widestRow, c)).width();
+        const int wanted = std::max(contents, header->isHidden() ? 0 : header->sectionSizeHint(c));
+        header->resizeSection(c, wanted);
+        if (c != wrapped && !header->isSectionHidden(c))
+            others += wanted;
+    }
+    const int room = std::max(list->viewport()->width() - others,
+                              header->isHidden() ? 0 : header->sectionSizeHint(wrapped));
+    if (header->sectionSize(wrapped) > room) {
+        cells->width = room;
+        header->resizeSection(wrapped, room);
+        list->doItemsLayout();
+    }
 }
 
 void showCodesAtRight(QComboBox *list)

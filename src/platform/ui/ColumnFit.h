@@ -4,6 +4,7 @@
 
 class QAbstractItemView;
 class QComboBox;
+class QTreeView;
 class QWidget;
 
 namespace ui {
@@ -45,5 +46,12 @@ void showCodesAtRight(QComboBox *list);
 // Keeps a list of lines tall enough to show all its lines, where the
 // screen has the room (a short list needs no scroll bar).
 void fitHeightToItems(QAbstractItemView *list);
+// Gives a tree list's columns the width of their widest texts, heading
+// included, but for one: that column takes the room the others leave and
+// wraps its text within it, so that the list never scrolls across and its
+// window never widens for it. Called after each fill (the first call sets
+// the list up to wrap). Only the row of each column's widest text is
+// measured through the list's delegate, so a long list is fitted quickly.
+void fitColumnsWrapping(QTreeView *list, int wrapped);
 
 } // namespace ui

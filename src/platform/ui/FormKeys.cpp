@@ -1,6 +1,7 @@
 // The forms layer: keys. Every key typed into a screen's controls passes the
 // screen's key preview and the control's own filter; a character refused is
 // told with what the box takes; a button's key presses its button.
+#include "platform/ui/BoxCaption.h"
 #include "platform/ui/Controls.h"
 #include "platform/ui/Form.h"
 #include "platform/ui/FormParts.h"
@@ -113,8 +114,20 @@ void refuseKey(int &keyAscii, const QString &takes)
 
 QString boxCaption(const QWidget *control)
 {
+    const QString caption = captionOf(control);
+    return caption.isEmpty() ? QStringLiteral("This box") : caption;
+}
+
+QString namedRefusal(const QWidget *box, const QString &refusal)
+{
+    const QString caption = captionOf(box);
+    return caption.isEmpty() ? refusal : caption + QStringLiteral(": ") + refusal;
+}
+
+QString captionOf(const QWidget *control)
+{
     if (!control)
-        return QStringLiteral("This box");
+        return {};
     if (const QString caption = tagCaption(control).trimmed(); !caption.isEmpty())
         return caption;
     if (const QString name = control->accessibleName().trimmed(); !name.isEmpty())
@@ -130,7 +143,7 @@ QString boxCaption(const QWidget *control)
                 if (!text.trimmed().isEmpty())
                     return text.trimmed();
             }
-    return QStringLiteral("This box");
+    return {};
 }
 
 QString characterName(QChar c)

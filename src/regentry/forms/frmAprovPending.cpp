@@ -26,7 +26,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QStyledItemDelegate>
 #include <QTreeWidget>
 #include <QVBoxLayout>
 
@@ -56,23 +55,6 @@ constexpr int kStatusColumn = 7;
 constexpr int kPurposeRole = Qt::UserRole;
 constexpr int kHeldRole = Qt::UserRole + 1;
 const QString kAllCaption = QStringLiteral("&Refresh For All Pending Cases");
-
-// The previous remarks, wrapped within the width their column is held to: a
-// tree view asks for its rows' heights without their columns' widths, so
-// the delegate gives the column's.
-class WrappedRemarks : public QStyledItemDelegate
-{
-public:
-    using QStyledItemDelegate::QStyledItemDelegate;
-    int width = 0; // 0: on one line, as wide as the text
-    QSize sizeHint(const QStyleOptionViewItem &option, const QModelIndex &index) const override
-    {
-        QStyleOptionViewItem held(option);
-        if (width > 0)
-            held.rect = QRect(0, 0, width, 1);
-        return QStyledItemDelegate::sizeHint(held, index);
-    }
-};
 
 QString code(int purCd)
 {
@@ -150,8 +132,6 @@ frmAprovPending::frmAprovPending(QWidget *parent) : ui::Form(parent)
                                       QStringLiteral("Vehicle/Inward No."), QStringLiteral("Owner Name"),
                                       QStringLiteral("Transaction"), QStringLiteral("Previous Remarks"),
                                       QStringLiteral("Purpose"), QStringLiteral("Status")});
-    lstPendingcases->setWordWrap(true);
-    lstPendingcases->setItemDelegateForColumn(kRemarksColumn, new WrappedRemarks(lstPendingcases));
     layout->addWidget(lstPendingcases, 1);
     // The empty list's columns as wide as their headings, so that it does
     // not scroll across before anything is listed.
@@ -412,48 +392,9 @@ void frmAprovPending::showRows(QList<QTreeWidgetItem *> rows)
 
 void frmAprovPending::fitColumns()
 {
-    // Each column as wide as its contents: the rows are plain text in the
-    // list's one font, so the row of the widest text asks for the most room,
-    // and only that row is measured through the list's delegate rather than
-    // every row of a long list (a text that repeats down a column, as the
-    // transaction does, is measured once).
-    const QFontMetrics metrics(lstPendingcases->font());
-    QHeaderView *header = lstPendingcases->header();
-    auto *remarks = static_cast<WrappedRemarks *>(lstPendingcases->itemDelegateForColumn(kRemarksColumn));
-    remarks->width = 0;
-    int others = 0;
-    for (int c = 0; c < lstPendingcases->columnCount(); ++c) {
-        QHash<QString, int> measured;
-        int widest = -1;
-        int widestRow = -1;
-        for (int i = 0; i < lstPendingcases->topLevelItemCount(); ++i) {
-            const QString text = lstPendingcases->topLevelItem(i)->text(c);
-            auto known = measured.constFind(text);
-            if (known == measured.cend())
-                known = measured.insert(text, metrics.horizontalAdvance(text));
-            if (*known > widest) {
-                widest = *known;
-                widestRow = i;
-            }
-        }
-        const int contents =
-            widestRow < 0
-                ? 0
-                : lstPendingcases->sizeHintForIndex(lstPendingcases->model()->index(widestRow, c)).width();
-        const int wanted = std::max(contents, header->isHidden() ? 0 : header->sectionSizeHint(c));
-        header->resizeSection(c, wanted);
-        if (c != kRemarksColumn)
-            others += wanted;
-    }
     // A long remark (a disapproval names its officer and day) wraps within
     // the room the other columns leave: the list never scrolls across.
-    const int room = std::max(lstPendingcases->viewport()->width() - others,
-                              header->isHidden() ? 0 : header->sectionSizeHint(kRemarksColumn));
-    if (header->sectionSize(kRemarksColumn) > room) {
-        remarks->width = room;
-        header->resizeSection(kRemarksColumn, room);
-        lstPendingcases->doItemsLayout();
-    }
+    ui::fitColumnsWrapping(lstPendingcases, kRemarksColumn);
 }
 
 void frmAprovPending::renumberRows()

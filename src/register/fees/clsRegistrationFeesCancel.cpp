@@ -704,8 +704,11 @@ QString clsRegistrationFees::RejectReceiptTransactions(const QString &strRcptNo,
         if (newRegnRcpt && purposes.contains(50))
             OlderEntries::undo(r, 50, newVehicle, false);
         for (qint64 purpose : purposes)
-            gCnn.execute(QStringLiteral("INSERT INTO VERIFY_DTLS VALUES (?, ?, ?, ?, ?, 'R', ?, ?, ?)"),
-                         {gstrStateCd, gintRtoCd, r, v, purpose, strReason, strUserCd, today});
+            gCnn.execute(
+                QStringLiteral("INSERT INTO VERIFY_DTLS (STATE_CD, RTO_CD, RCPT_NO, REGN_NO, PUR_CD, "
+                               "VERIFIED_FLAG, REASON_VERIFY, VERIFIED_BY, VERIFIED_ON) VALUES (?, ?, "
+                               "?, ?, ?, 'R', ?, ?, ?)"),
+                {gstrStateCd, gintRtoCd, r, v, purpose, strReason, strUserCd, today});
         transaction.commit();
         return QStringLiteral("success");
     } catch (const db::DbError &error) {

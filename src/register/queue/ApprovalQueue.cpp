@@ -674,7 +674,7 @@ QString ApprovalQueue::recordDecision(const QString &strRecpNo, const QString &s
     if (const QString refusal = reasonRefusal(strVerifyFlag, strVerifyComments); !refusal.isEmpty())
         return QStringLiteral("Error: ") + refusal;
     const QString stored = rows.text(QStringLiteral("REASON_VERIFY"));
-    const QString reason = decisionReason(stored, strVerifyFlag, strVerifyComments);
+    const QString reason = decisionReason(strVerifyFlag, strVerifyComments);
     // A decision that would leave the row as it stands (disapproved again by
     // the same officer, for the same reason, on the same day) records
     // nothing: every decision recorded changes what the screens showed, so
@@ -747,27 +747,9 @@ QString ApprovalQueue::reasonRefusal(const QString &strVerifyFlag, const QString
     return {};
 }
 
-QString ApprovalQueue::decisionReason(const QString &stored, const QString &strVerifyFlag,
-                                      const QString &given)
+QString ApprovalQueue::decisionReason(const QString &strVerifyFlag, const QString &given)
 {
-    const QString remark = penaltyRemarkOf(stored);
-    // The penalty is told by the remark stored, as it stands now: a remark
-    // the reason box still showed from an earlier answer is not repeated.
     // An approval gives no reason: what its box still holds (a refusal shown
     // again, a reason typed for a disapproval given up) is not its own.
-    const QString text = strVerifyFlag == QLatin1String("Y") ? QString() : reasonGiven(given);
-    if (remark.isEmpty())
-        return text;
-    // The collected penalty stays on record, written once, whatever the decision says.
-    if (text.trimmed().isEmpty())
-        return remark;
-    return remark.trimmed() + QLatin1Char(' ') + text.trimmed();
-}
-
-QString ApprovalQueue::withPenaltyRemark(const QString &stored, const QString &remark)
-{
-    // The penalty as it stands now takes the place of the one told before;
-    // the reason of a decision after it stays.
-    const QString rest = stored.mid(penaltyRemarkOf(stored).size()).trimmed();
-    return rest.isEmpty() ? remark : remark.trimmed() + QLatin1Char(' ') + rest;
+    return strVerifyFlag == QLatin1String("Y") ? QString() : reasonGiven(given);
 }

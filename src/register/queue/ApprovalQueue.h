@@ -213,9 +213,9 @@ public:
     // recorded; otherwise nothing changes and the answer says why: the
     // decision or correction taken meanwhile, named, or that no such
     // transaction waits.
-    // The reason stored keeps a late fitness test's penalty remark in front;
-    // a disapproval needs a reason given (reasonRefusal) and an approval
-    // stores none (decisionReason).
+    // The reason stored is the decision's own: a disapproval needs a reason
+    // given (reasonRefusal) and an approval stores none (decisionReason); a
+    // late fitness test's penalty stays in its own column.
     static QString recordDecision(const QString &strRecpNo, const QString &strRegNo, int intPurCd,
                                   const QString &strVerifyFlag, const QString &strVerifyComments,
                                   const QString &strUsrName, const QString &strOpDt,
@@ -224,14 +224,15 @@ public:
     static QString claimDecision(const QString &strRecpNo, const QString &strRegNo, int intPurCd,
                                  const QString &strVerifyFlag, const QString &strVerifyComments,
                                  const QString &strUsrName, const QString &strOpDt);
-    // The reason a decision stores over the reason stored so far (see
-    // recordDecision): the penalty remark stored, then, for a disapproval,
-    // the reason given without any penalty remark of its own. An approval
-    // stores no reason of its own: a reason box that still holds a refusal
-    // shown again, or a reason typed for a disapproval given up, is not one.
-    static QString decisionReason(const QString &stored, const QString &strVerifyFlag, const QString &given);
-    // The remark a late fitness test's queue row holds in front of its
-    // reason once the penalty was answered ("Paid Penalty Rs 50/- "), or "".
+    // The reason a decision stores (see recordDecision): for a disapproval
+    // the reason given, without a penalty remark the box may still show in
+    // front of it. An approval stores no reason of its own: a reason box that
+    // still holds a refusal shown again, or a reason typed for a disapproval
+    // given up, is not one. A late fitness test's penalty remark is no part
+    // of any decision's reason: it stays in PENALTY_REMARK.
+    static QString decisionReason(const QString &strVerifyFlag, const QString &given);
+    // A penalty remark ("Paid Penalty Rs 50/- ", "Pending Penalty of Rs 50/-
+    // Not Paid") at the front of a text, or "".
     static QString penaltyRemarkOf(const QString &reason);
     // A stored or typed reason without the penalty remark in front, trimmed:
     // the reason an officer gave, which a reason box shows and takes.
@@ -240,7 +241,4 @@ public:
     // reason the officer gave (a penalty remark is none); the message, or ""
     // when the decision may be taken.
     static QString reasonRefusal(const QString &strVerifyFlag, const QString &given);
-    // A late fitness test's reason with the penalty remark given in place of
-    // the one it held (in front; the reason after it kept).
-    static QString withPenaltyRemark(const QString &stored, const QString &remark);
 };

@@ -6,13 +6,13 @@
 #include "common/forms/ScreenUtilities.h"
 #include "fees/forms/frmADM_DisposeReceipt.h"
 #include "permits/clsPermit.h"
-#include "register/forms/MasterLists.h"
 #include "reports/ReceiptStatusReads.h"
 #include "taxengine/ClsTaxSlab.h"
 #include "users/clsCheckUser.h"
 
 #include "platform/runtime/Dates.h"
 #include "platform/ui/BusyGuard.h"
+#include "platform/ui/ColumnFit.h"
 #include "platform/ui/Controls.h"
 #include "platform/ui/MessageBox.h"
 
@@ -34,6 +34,8 @@ const QList<int> kDisposablePurposes{1, 9, 11, 19, 20, 29, 39, 49, 50, 51, 54, 5
 const QList<int> kCardPurposes{19, 20, 29, 39, 49, 50, 51, 54, 55, 74};
 
 enum Column { SlNo, Transaction, Fees, Fine, Status };
+// The instruments' column that wraps: a bank's full name can be long.
+constexpr int kBankName = 2;
 
 const QString kOrange = QStringLiteral("color: #FF8000");
 
@@ -121,6 +123,9 @@ frmTR_ReceiptStatus::frmTR_ReceiptStatus(QWidget *parent) : ui::Form(parent)
     lblRegnNo->setObjectName(QStringLiteral("lblRegnNo"));
     lblRegnNo->setStyleSheet(kOrange);
     lblRegnNo->setFont(QFont(QStringLiteral("Arial"), 12, QFont::Bold));
+    // A long header (a receipt paid elsewhere, or cancelled) wraps within
+    // the screen rather than widening it.
+    lblRegnNo->setWordWrap(true);
     layout->addWidget(lblRegnNo);
     lstRcptStatus = listView(this, "lstRcptStatus",
                              {QStringLiteral("Sl. No"), QStringLiteral("Transaction"), QStringLiteral("FEES"),
@@ -136,6 +141,7 @@ frmTR_ReceiptStatus::frmTR_ReceiptStatus(QWidget *parent) : ui::Form(parent)
     lblSmartCard->setStyleSheet(kOrange);
     lblSmartCard->setFont(QFont(QStringLiteral("MS Sans Serif"), 12, QFont::Bold));
     lblSmartCard->setMinimumHeight(60);
+    lblSmartCard->setWordWrap(true);
     layout->addWidget(lblSmartCard);
     auto *buttons = new QHBoxLayout;
     const QFont buttonFont(QStringLiteral("Arial"), 9, QFont::Bold);
@@ -460,7 +466,9 @@ void frmTR_ReceiptStatus::showReceiptStatus()
             }
         }
     }
-    Main::autoSizeColumns(lstRcptStatus);
+    // Every column in view: the status (when, by whom and why) wraps within
+    // the room the others leave.
+    ui::fitColumnsWrapping(lstRcptStatus, Status);
     for (const Disposable &d : disposable)
         dispose->addTransaction(d.reject, QString(), d.transaction, d.fees, d.fine, d.status, d.purCd);
 }
@@ -498,7 +506,7 @@ void frmTR_ReceiptStatus::fillChallanList(db::Recordset &drafts, bool mayBeCance
              : drafts.text(QStringLiteral("STATUS")) == QLatin1String("C") ? QStringLiteral("CLEAR")
                                                                            : QStringLiteral("PENDING")});
     }
-    Main::autoSizeColumns(lstChallanStatus);
+    ui::fitColumnsWrapping(lstChallanStatus, kBankName);
 }
 
 void frmTR_ReceiptStatus::rejectClicked()

@@ -104,7 +104,15 @@ void frmCloseCash::closeOwnCounter()
     gblnCashClosed = true;
     if (m_cashCloseItem)
         m_cashCloseItem->setEnabled(false);
+    // What was done, and whose counter, as the reopening tells its own.
+    ui::information(closedText(gstrUserId));
     close();
+}
+
+QString frmCloseCash::closedText(const QString &user)
+{
+    return QStringLiteral("NOW THE CASH COUNTER OF ") + user + QStringLiteral(" IS CLOSED.") + kCrLf +
+           QStringLiteral("No transaction can be done on it until it is reopened.");
 }
 
 QString frmCloseCash::notDoneText(const QString &what, const QString &reason)

@@ -27,6 +27,9 @@ public:
     QPushButton *cmdClose;
     QPushButton *cmdExit;
 
+    // What a closing tells once done: whose counter is now closed.
+    static QString closedText(const QString &user);
+
 private:
     void Form_Load();
     void cmdClose_Click();

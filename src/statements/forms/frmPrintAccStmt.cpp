@@ -18,6 +18,7 @@
 #include "platform/runtime/Dates.h"
 #include "platform/runtime/Error.h"
 #include "platform/runtime/Numbers.h"
+#include "platform/ui/BoxCaption.h"
 #include "platform/ui/BusyGuard.h"
 #include "platform/ui/Controls.h"
 #include "platform/ui/MessageBox.h"
@@ -384,7 +385,8 @@ bool frmPrintAccStmt::fillAcStmt()
     const auto from = rt::parseDate(txtFromDate->text());
     const auto to = rt::parseDate(txtToDate->text());
     if (!from || !to) {
-        ui::information(QStringLiteral("Invalid date entered."));
+        ui::information(
+            ui::namedRefusal(from ? txtToDate : txtFromDate, QStringLiteral("Invalid date entered.")));
         return false;
     }
     if (*from > *to) {
