@@ -20,6 +20,7 @@ struct Row
     qint64 amount = 0; // the line's TAX_AMT, or what the break-up adds up to
     qint64 fine = 0;
     bool elsewhere = false; // a line of the other office's payment
+    bool paidHere = false;  // a break-up with a cash part or instruments of this counter
 };
 
 struct Ledger
@@ -63,7 +64,8 @@ QList<Row> breakUpsOf(db::Connection &c, const Ledger &ledger, const QString &nu
     for (db::Recordset rs = c.query(
              QStringLiteral("SELECT rowid, COALESCE(PRV_ADJUSTMENT, 0) + COALESCE(TAX, 0) - COALESCE(EXEMPTED, 0) "
                             "- COALESCE(REBATE, 0) + COALESCE(SURCHARGE, 0) + COALESCE(EXCESS_AMT, 0), "
-                            "COALESCE(PENALTY, 0) FROM %1 WHERE RECP_NO = ? AND PUR_CD = ?")
+                            "COALESCE(PENALTY, 0), COALESCE(CASH_AMT, 0) <> 0 OR COALESCE(DRAFT_CD, '') <> '' "
+                            "FROM %1 WHERE RECP_NO = ? AND PUR_CD = ?")
                  .arg(QLatin1String(ledger.paid)),
              {number, purCd});
          !rs.eof(); rs.moveNext()) {
@@ -72,6 +74,7 @@ QList<Row> breakUpsOf(db::Connection &c, const Ledger &ledger, const QString &nu
         row.purCd = purCd;
         row.amount = whole(rs.field(1).value());
         row.fine = whole(rs.field(2).value());
+        row.paidHere = rs.field(3).toInt() != 0;
         rows << row;
     }
     return rows;
@@ -80,9 +83,11 @@ QList<Row> breakUpsOf(db::Connection &c, const Ledger &ledger, const QString &nu
 using Signature = std::pair<qint64, qint64>;
 
 // The break-ups of the payment's lines among those under the number: by
-// purpose, where the receipt has no line of it, or by the amounts, where no
-// line of the receipt adds up as one of the payment's does. Empty answer and
-// a reason when they cannot be told apart.
+// purpose, where the receipt has no line of it; by the amounts, where no line
+// of the receipt adds up as one of the payment's does; and among lines that
+// add up alike, by what was paid here: a receipt's break-up holds its cash
+// part or its instruments, a payment made elsewhere neither. Empty answer
+// and a reason when they cannot be told apart.
 QList<qint64> paymentsBreakUps(db::Connection &c, const Ledger &ledger, const QString &number,
                                const QList<Row> &lines, QString &reason)
 {
@@ -108,27 +113,34 @@ QList<qint64> paymentsBreakUps(db::Connection &c, const Ledger &ledger, const QS
                          .arg(breakUps.size());
             return {};
         }
-        QMap<Signature, int> found;
-        for (const Row &b : breakUps)
-            ++found[{b.amount, b.fine}];
         for (auto it = elsewhere.cbegin(); it != elsewhere.cend(); ++it) {
-            if (own.contains(it.key())) {
-                reason = QStringLiteral("a line of purpose %1 of the receipt and one of the payment are both "
-                                        "of Rs.%2 with a fine of Rs.%3")
-                             .arg(purCd)
-                             .arg(it.key().first)
-                             .arg(it.key().second);
-                return {};
-            }
-            if (found.value(it.key()) != it.value()) {
-                reason = QStringLiteral("no break-up of purpose %1 adds up to its line of Rs.%2").arg(purCd).arg(
-                    it.key().first);
+            QList<qint64> alike;
+            QList<qint64> notPaidHere;
+            for (const Row &b : breakUps)
+                if (Signature{b.amount, b.fine} == it.key()) {
+                    alike << b.rowid;
+                    if (!b.paidHere)
+                        notPaidHere << b.rowid;
+                }
+            const int ownAlike = own.value(it.key());
+            if (ownAlike == 0 && alike.size() == it.value()) {
+                chosen << alike;
+            } else if (ownAlike > 0 && notPaidHere.size() == it.value() &&
+                       alike.size() - notPaidHere.size() == ownAlike) {
+                chosen << notPaidHere;
+            } else {
+                reason = ownAlike > 0 ? QStringLiteral("a line of purpose %1 of the receipt and one of the "
+                                                       "payment are both of Rs.%2 with a fine of Rs.%3, and "
+                                                       "their break-ups cannot be told apart")
+                                            .arg(purCd)
+                                            .arg(it.key().first)
+                                            .arg(it.key().second)
+                                      : QStringLiteral("no break-up of purpose %1 adds up to its line of Rs.%2")
+                                            .arg(purCd)
+                                            .arg(it.key().first);
                 return {};
             }
         }
-        for (const Row &b : breakUps)
-            if (elsewhere.contains({b.amount, b.fine}))
-                chosen << b.rowid;
     }
     return chosen;
 }
