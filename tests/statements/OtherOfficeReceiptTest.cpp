@@ -276,9 +276,19 @@ TEST_F(OtherOfficeReceiptTest, AnOfficeOfThePreviousReleaseIsToldApartWhereItsRo
     r2 = status("R2/O");
     EXPECT_EQ(r2.value(1), "Rs. 900/-");
     EXPECT_TRUE(r2.value(0).contains("       Paid at: HASSAN RTO")) << r2.value(0).toStdString();
+    // Cancelled, the other office's receipt is still found, by its key and
+    // beside this office's receipt of its number, with its cancelled lines.
+    ASSERT_EQ(fees.cancelReceipt("R2/O", "KA08H9", "Wrong vehicle", false, false, kDay, "CASH1"), "success");
+    r2 = status("R2/O");
+    EXPECT_TRUE(r2.value(0).startsWith("Registration No: KA08H9")) << r2.value(0).toStdString();
+    EXPECT_TRUE(r2.value(0).contains("       Receipt Cancelled")) << r2.value(0).toStdString();
+    EXPECT_EQ(screen.lstRcptStatus->topLevelItem(0)->text(2), "450");
+    EXPECT_TRUE(status("R2").value(0).endsWith(
+        "\nReceipt No R2 of another office is recorded here as R2/O (cancelled): type R2/O to see it."));
 
     // On the statement each stands on its own line of receipts.
     const AccountStatement::Statement s = statement();
-    EXPECT_EQ(totals(s), (QStringList{"R2=700", "R3=500", "R4=1200", "R1/O=900", "R2/O=900"}));
+    EXPECT_EQ(totals(s), (QStringList{"R2=700", "R3=500", "R4=1200", "R1/O=900"}));
+    EXPECT_EQ(s.cancelledRcpts, "R1, R2/O");
     EXPECT_EQ(s.grandTotal(), stored("RECP_DT = '2024-06-15'"));
 }
