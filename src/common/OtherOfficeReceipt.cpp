@@ -155,12 +155,13 @@ QStringList OtherOfficeReceipt::keysHeld(const QString &officeReceiptNo)
     for (int i = 0; i < 3; ++i)
         for (const QString &k : keys)
             params << k;
-    for (db::Recordset rs = gCnn.query(QStringLiteral("SELECT RECP_NO FROM RD_TAX WHERE RECP_NO IN (%1) UNION "
-                                                      "SELECT RECP_NO FROM ARD_TAX WHERE RECP_NO IN (%1) UNION "
-                                                      "SELECT RECP_NO FROM RD_TAX_CANCEL WHERE RECP_NO IN (%1) "
-                                                      "ORDER BY 1")
-                                           .arg(in),
-                                       params);
+    for (db::Recordset rs =
+             gCnn.query(QStringLiteral("SELECT RECP_NO FROM RD_TAX WHERE RECP_NO IN (%1) UNION "
+                                       "SELECT RECP_NO FROM ARD_TAX WHERE RECP_NO IN (%1) UNION "
+                                       "SELECT RECP_NO FROM RD_TAX_CANCEL WHERE RECP_NO IN (%1) "
+                                       "ORDER BY 1")
+                            .arg(in),
+                        params);
          !rs.eof(); rs.moveNext())
         held << rs.field(0).toString().trimmed();
     // "R6/O" before "R6/OB": the first office's first.

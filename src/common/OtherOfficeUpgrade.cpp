@@ -29,8 +29,8 @@ struct Ledger
     const char *paid;
     const char *clear;
 };
-constexpr std::array<Ledger, 2> kLedgers{{{"RD_TAX", "RD_TAXPAID", "TAX_CLEAR"},
-                                          {"ARD_TAX", "ARD_TAXPAID", "ATAX_CLEAR"}}};
+constexpr std::array<Ledger, 2> kLedgers{
+    {{"RD_TAX", "RD_TAXPAID", "TAX_CLEAR"}, {"ARD_TAX", "ARD_TAXPAID", "ATAX_CLEAR"}}};
 
 qint64 whole(const QVariant &value)
 {
@@ -40,10 +40,11 @@ qint64 whole(const QVariant &value)
 QList<Row> linesOf(db::Connection &c, const Ledger &ledger, const QString &number)
 {
     QList<Row> rows;
-    for (db::Recordset rs = c.query(QStringLiteral("SELECT rowid, R_REG_NO, PUR_CD, TAX_AMT, FINE, DRAFT_CASH FROM "
-                                                   "%1 WHERE RECP_NO = ?")
-                                        .arg(QLatin1String(ledger.tax)),
-                                    {number});
+    for (db::Recordset rs =
+             c.query(QStringLiteral("SELECT rowid, R_REG_NO, PUR_CD, TAX_AMT, FINE, DRAFT_CASH FROM "
+                                    "%1 WHERE RECP_NO = ?")
+                         .arg(QLatin1String(ledger.tax)),
+                     {number});
          !rs.eof(); rs.moveNext()) {
         Row row;
         row.rowid = rs.field(0).toLongLong();
@@ -62,10 +63,11 @@ QList<Row> breakUpsOf(db::Connection &c, const Ledger &ledger, const QString &nu
 {
     QList<Row> rows;
     for (db::Recordset rs = c.query(
-             QStringLiteral("SELECT rowid, COALESCE(PRV_ADJUSTMENT, 0) + COALESCE(TAX, 0) - COALESCE(EXEMPTED, 0) "
-                            "- COALESCE(REBATE, 0) + COALESCE(SURCHARGE, 0) + COALESCE(EXCESS_AMT, 0), "
-                            "COALESCE(PENALTY, 0), COALESCE(CASH_AMT, 0) <> 0 OR COALESCE(DRAFT_CD, '') <> '' "
-                            "FROM %1 WHERE RECP_NO = ? AND PUR_CD = ?")
+             QStringLiteral(
+                 "SELECT rowid, COALESCE(PRV_ADJUSTMENT, 0) + COALESCE(TAX, 0) - COALESCE(EXEMPTED, 0) "
+                 "- COALESCE(REBATE, 0) + COALESCE(SURCHARGE, 0) + COALESCE(EXCESS_AMT, 0), "
+                 "COALESCE(PENALTY, 0), COALESCE(CASH_AMT, 0) <> 0 OR COALESCE(DRAFT_CD, '') <> '' "
+                 "FROM %1 WHERE RECP_NO = ? AND PUR_CD = ?")
                  .arg(QLatin1String(ledger.paid)),
              {number, purCd});
          !rs.eof(); rs.moveNext()) {
@@ -129,15 +131,16 @@ QList<qint64> paymentsBreakUps(db::Connection &c, const Ledger &ledger, const QS
                        alike.size() - notPaidHere.size() == ownAlike) {
                 chosen << notPaidHere;
             } else {
-                reason = ownAlike > 0 ? QStringLiteral("a line of purpose %1 of the receipt and one of the "
-                                                       "payment are both of Rs.%2 with a fine of Rs.%3, and "
-                                                       "their break-ups cannot be told apart")
-                                            .arg(purCd)
-                                            .arg(it.key().first)
-                                            .arg(it.key().second)
-                                      : QStringLiteral("no break-up of purpose %1 adds up to its line of Rs.%2")
-                                            .arg(purCd)
-                                            .arg(it.key().first);
+                reason = ownAlike > 0
+                             ? QStringLiteral("a line of purpose %1 of the receipt and one of the "
+                                              "payment are both of Rs.%2 with a fine of Rs.%3, and "
+                                              "their break-ups cannot be told apart")
+                                   .arg(purCd)
+                                   .arg(it.key().first)
+                                   .arg(it.key().second)
+                             : QStringLiteral("no break-up of purpose %1 adds up to its line of Rs.%2")
+                                   .arg(purCd)
+                                   .arg(it.key().first);
                 return {};
             }
         }
@@ -156,9 +159,10 @@ QString joined(QSet<QString> values)
 QString freeKey(db::Connection &c, const QString &number)
 {
     for (const QString &key : OtherOfficeReceipt::keysOf(number))
-        if (c.query(QStringLiteral("SELECT 1 FROM OTH_OFF_PAYMENT WHERE RECP_NO = ? UNION ALL SELECT 1 FROM "
-                                   "RD_TAX WHERE RECP_NO = ? UNION ALL SELECT 1 FROM ARD_TAX WHERE RECP_NO = ?"),
-                    {key, key, key})
+        if (c.query(
+                 QStringLiteral("SELECT 1 FROM OTH_OFF_PAYMENT WHERE RECP_NO = ? UNION ALL SELECT 1 FROM "
+                                "RD_TAX WHERE RECP_NO = ? UNION ALL SELECT 1 FROM ARD_TAX WHERE RECP_NO = ?"),
+                 {key, key, key})
                 .eof())
             return key;
     return {};
@@ -178,7 +182,8 @@ QStringList OtherOfficeUpgrade::bringMergedPaymentsApart(db::Connection &c)
              "SELECT RECP_NO, OFF_NAME FROM OTH_OFF_PAYMENT WHERE PUR_CD = 58 AND RECP_NO IS NOT NULL AND "
              "RECP_NO NOT LIKE '%/O' AND RECP_NO NOT GLOB '*/O[B-Z]' ORDER BY RECP_NO"));
          !rs.eof(); rs.moveNext())
-        payments << Payment{rs.text(QStringLiteral("RECP_NO")).trimmed(), rs.text(QStringLiteral("OFF_NAME")).trimmed()};
+        payments << Payment{rs.text(QStringLiteral("RECP_NO")).trimmed(),
+                            rs.text(QStringLiteral("OFF_NAME")).trimmed()};
 
     QStringList apart;
     QStringList left;
@@ -194,8 +199,8 @@ QStringList OtherOfficeUpgrade::bringMergedPaymentsApart(db::Connection &c)
         const QString office = p.office.isEmpty() ? QStringLiteral("another office") : p.office;
         const QString named = QStringLiteral("Receipt No %1 of %2 (tax paid there for Registration No %3)")
                                   .arg(p.number, office, joined(paidVehicles));
-        const QString receipt =
-            QStringLiteral("this office's Receipt No %1 (Registration No %2)").arg(p.number, joined(ownVehicles));
+        const QString receipt = QStringLiteral("this office's Receipt No %1 (Registration No %2)")
+                                    .arg(p.number, joined(ownVehicles));
         QString reason;
         if (ownVehicles.intersects(paidVehicles))
             reason = QStringLiteral("both hold lines of Registration No %1")
@@ -207,28 +212,32 @@ QStringList OtherOfficeUpgrade::bringMergedPaymentsApart(db::Connection &c)
         if (reason.isEmpty() && key.isEmpty())
             reason = QStringLiteral("every key of the number is taken");
         if (!reason.isEmpty()) {
-            left << QStringLiteral("- %1 still stands under %2: %3. Neither is cancelled until the two are told "
-                                   "apart by hand.")
+            left << QStringLiteral(
+                        "- %1 still stands under %2: %3. Neither is cancelled until the two are told "
+                        "apart by hand.")
                         .arg(named, receipt, reason);
             continue;
         }
         // The clearances and settled balances of the payment's vehicles
         // first, while its lines still stand under the number.
         for (const Ledger &ledger : kLedgers) {
-            c.execute(QStringLiteral("UPDATE %1 SET TCR_NO = ? WHERE TCR_NO = ? AND EXISTS (SELECT 1 FROM %2 T "
-                                     "WHERE T.RECP_NO = %1.TCR_NO AND T.DRAFT_CASH = 'O' AND T.R_REG_NO = "
-                                     "%1.REGN_NO AND T.PUR_CD = %1.PUR_CD AND T.TAX_FROM IS %1.CLEAR_FR)")
-                          .arg(QLatin1String(ledger.clear), QLatin1String(ledger.tax)),
-                      {key, p.number});
-            c.execute(QStringLiteral("UPDATE TAX_BALANCE SET RECP_NO = ? WHERE RECP_NO = ? AND EXISTS (SELECT 1 "
-                                     "FROM %1 T WHERE T.RECP_NO = TAX_BALANCE.RECP_NO AND T.DRAFT_CASH = 'O' "
-                                     "AND T.R_REG_NO = TAX_BALANCE.REGN_NO AND T.PUR_CD = TAX_BALANCE.PUR_CD)")
-                          .arg(QLatin1String(ledger.tax)),
-                      {key, p.number});
+            c.execute(
+                QStringLiteral("UPDATE %1 SET TCR_NO = ? WHERE TCR_NO = ? AND EXISTS (SELECT 1 FROM %2 T "
+                               "WHERE T.RECP_NO = %1.TCR_NO AND T.DRAFT_CASH = 'O' AND T.R_REG_NO = "
+                               "%1.REGN_NO AND T.PUR_CD = %1.PUR_CD AND T.TAX_FROM IS %1.CLEAR_FR)")
+                    .arg(QLatin1String(ledger.clear), QLatin1String(ledger.tax)),
+                {key, p.number});
+            c.execute(
+                QStringLiteral("UPDATE TAX_BALANCE SET RECP_NO = ? WHERE RECP_NO = ? AND EXISTS (SELECT 1 "
+                               "FROM %1 T WHERE T.RECP_NO = TAX_BALANCE.RECP_NO AND T.DRAFT_CASH = 'O' "
+                               "AND T.R_REG_NO = TAX_BALANCE.REGN_NO AND T.PUR_CD = TAX_BALANCE.PUR_CD)")
+                    .arg(QLatin1String(ledger.tax)),
+                {key, p.number});
         }
         for (size_t i = 0; i < kLedgers.size(); ++i) {
             for (const qint64 rowid : breakUps[i])
-                c.execute(QStringLiteral("UPDATE %1 SET RECP_NO = ? WHERE rowid = ?").arg(QLatin1String(kLedgers[i].paid)),
+                c.execute(QStringLiteral("UPDATE %1 SET RECP_NO = ? WHERE rowid = ?")
+                              .arg(QLatin1String(kLedgers[i].paid)),
                           {key, rowid});
             for (const Row &line : lines[i])
                 if (line.elsewhere)
@@ -236,15 +245,17 @@ QStringList OtherOfficeUpgrade::bringMergedPaymentsApart(db::Connection &c)
                                   .arg(QLatin1String(kLedgers[i].tax)),
                               {key, line.rowid});
         }
-        c.execute(QStringLiteral("UPDATE OTH_OFF_TAX_FEE SET OFF_RCPT_NO = ? WHERE OFF_RCPT_NO = ?"), {key, p.number});
+        c.execute(QStringLiteral("UPDATE OTH_OFF_TAX_FEE SET OFF_RCPT_NO = ? WHERE OFF_RCPT_NO = ?"),
+                  {key, p.number});
         c.execute(QStringLiteral("UPDATE OTH_OFF_PAYMENT SET RECP_NO = ? WHERE RECP_NO = ? AND PUR_CD = 58"),
                   {key, p.number});
         apart << QStringLiteral("- %1 now stands apart as %2, beside %3.").arg(named, key, receipt);
     }
     QStringList note;
     if (!apart.isEmpty())
-        note << QStringLiteral("Tax paid at another office that stood under the number of one of this office's "
-                               "receipts, told apart by its vehicles and amounts:")
+        note << QStringLiteral(
+                    "Tax paid at another office that stood under the number of one of this office's "
+                    "receipts, told apart by its vehicles and amounts:")
              << apart;
     if (!left.isEmpty())
         note << QStringLiteral("Tax paid at another office that still stands under the number of one of this "

@@ -238,8 +238,7 @@ struct PaymentFigures
     double cash = 0;
     double shortfall = 0;
 };
-PaymentFigures paymentBalance(const QString &kind, double net, double total, double earlier,
-                              double fees = 0);
+PaymentFigures paymentBalance(const QString &kind, double net, double total, double earlier, double fees = 0);
 
 // The age of an instrument in calendar months, the days left out.
 int instrumentAgeMonths(const QDate &dated, const QDate &today);

@@ -1,7 +1,7 @@
 // Tax receipt cancellation and correction, and the tax pass of the
 // register's receipt cancellation.
-#include "common/OtherOfficeReceipt.h"
 #include "common/Main.h"
+#include "common/OtherOfficeReceipt.h"
 #include "common/WriterGuard.h"
 #include "common/globals.h"
 #include "register/RegisterServices.h"
@@ -183,10 +183,11 @@ QString deleteReceipts(const QString &strRecptNo, const QString &strDraftCD, con
         for (const QString &receipt : std::as_const(receipts)) {
             const OtherOfficeReceipt::Recorded merged = OtherOfficeReceipt::byKey(receipt);
             if (merged.isOwnNumber())
-                return QStringLiteral("Error: Receipt No %1 holds, under the same number, the tax of "
-                                      "Registration No %2 paid at %3, which an earlier program recorded so; it "
-                                      "is not cancelled until the two are told apart (the office's notes name "
-                                      "it).")
+                return QStringLiteral(
+                           "Error: Receipt No %1 holds, under the same number, the tax of "
+                           "Registration No %2 paid at %3, which an earlier program recorded so; it "
+                           "is not cancelled until the two are told apart (the office's notes name "
+                           "it).")
                     .arg(receipt.trimmed(), merged.vehicle,
                          merged.office.isEmpty() ? QStringLiteral("another office") : merged.office);
         }

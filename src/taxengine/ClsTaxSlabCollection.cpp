@@ -67,10 +67,9 @@ void bookFeeLine(const tax::CollectionLine &line, const Booking &b)
                                            "line %1 of %2.")
                                 .arg(line.purCd)
                                 .arg(b.regNo));
-    gCnn.execute(
-        QStringLiteral("INSERT INTO ACCOUNT (STATE_CD, RTO_CD, A_REG_NO, RECP_NO, RECP_DT, DEAL_CD, "
-                       "FLAG, FEES, FINE, PUR_CD) VALUES (?, ?, ?, ?, ?, ?, NULL, ?, 0, ?)"),
-        {gstrStateCd, gintRtoCd, b.regNo, b.rcptNo, b.rcptDt, b.user, line.tax, line.purCd});
+    gCnn.execute(QStringLiteral("INSERT INTO ACCOUNT (STATE_CD, RTO_CD, A_REG_NO, RECP_NO, RECP_DT, DEAL_CD, "
+                                "FLAG, FEES, FINE, PUR_CD) VALUES (?, ?, ?, ?, ?, ?, NULL, ?, 0, ?)"),
+                 {gstrStateCd, gintRtoCd, b.regNo, b.rcptNo, b.rcptDt, b.user, line.tax, line.purCd});
 }
 
 // The period a tax line names. A line that clears a period names its real
@@ -96,8 +95,8 @@ void requireNotCleared(const tax::CollectionLine &line, const QString &regNo, co
 {
     if (!clearsPeriod(line.taxMode))
         return;
-    if (const QString refusal =
-            TaxPaidUpTo::alreadyPaidRefusal(tax::ledger::tablesFor(line.purCd).clear, regNo, line.purCd, from);
+    if (const QString refusal = TaxPaidUpTo::alreadyPaidRefusal(tax::ledger::tablesFor(line.purCd).clear,
+                                                                regNo, line.purCd, from);
         !refusal.isEmpty())
         throw LedgerRefusal(refusal);
 }

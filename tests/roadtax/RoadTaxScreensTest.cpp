@@ -662,10 +662,11 @@ TEST_F(RoadTaxScreenTest, TheLedgerHoldsSeveralVehiclesOnOneOtherOfficeReceiptBu
         engine.UpdateRoadTax(lines, date, gstrUserId, "O", {}, tax::formatOtherOfficePayment(payment));
     ASSERT_FALSE(result.startsWith("Error")) << result.toStdString();
     EXPECT_EQ(value("SELECT COUNT(*) FROM RD_TAX WHERE RECP_NO = 'MYS1/O'").toInt(), 2);
-    EXPECT_THROW(gCnn.execute("INSERT INTO RD_TAX (R_REG_NO, RECP_NO, PUR_CD, TAX_FROM) "
-                              "SELECT R_REG_NO, RECP_NO, PUR_CD, TAX_FROM FROM RD_TAX WHERE RECP_NO = 'MYS1/O' "
-                              "LIMIT 1"),
-                 db::DbError);
+    EXPECT_THROW(
+        gCnn.execute("INSERT INTO RD_TAX (R_REG_NO, RECP_NO, PUR_CD, TAX_FROM) "
+                     "SELECT R_REG_NO, RECP_NO, PUR_CD, TAX_FROM FROM RD_TAX WHERE RECP_NO = 'MYS1/O' "
+                     "LIMIT 1"),
+        db::DbError);
 }
 
 // ---- The look-up's from date, the particulars it keeps, the tax it shows ---
@@ -931,9 +932,10 @@ TEST_F(RoadTaxScreenTest, AnotherOfficesReceiptPaysTheTaxAndOurReceiptTheService
     // A number in the form of the key its tax would stand under is refused aloud.
     screen->txtOffRcptNo->setText("MYS4201/O");
     EXPECT_FALSE(screen->validateControl(screen->txtOffRcptNo));
-    EXPECT_EQ(messages.lastText(), "Other Office Receipt No MYS4201/O ends in \"/O\", the mark under which "
-                                   "this office keeps another office's receipt apart: type the number as that "
-                                   "office gave it.");
+    EXPECT_EQ(messages.lastText(),
+              "Other Office Receipt No MYS4201/O ends in \"/O\", the mark under which "
+              "this office keeps another office's receipt apart: type the number as that "
+              "office gave it.");
     screen->txtOffRcptNo->setText("MYS4201");
     screen->txtOffRcptDt->setText("10-Jun-2024");
     // Below the tax due: the screen says what the save says, and the save
@@ -976,8 +978,8 @@ TEST_F(RoadTaxScreenTest, AnotherOfficesReceiptPaysTheTaxAndOurReceiptTheService
                     "DEAL_CD = 'CASHIER' AND DRAFT_CASH = 'O'")
                   .toInt(),
               1);
-    EXPECT_EQ(value("SELECT COALESCE(SUM(CASH_AMT), 0) FROM RD_TAXPAID WHERE RECP_NO = 'MYS4201/O'").toDouble(),
-              0);
+    EXPECT_EQ(
+        value("SELECT COALESCE(SUM(CASH_AMT), 0) FROM RD_TAXPAID WHERE RECP_NO = 'MYS4201/O'").toDouble(), 0);
     EXPECT_EQ(
         value("SELECT OFF_NAME || '|' || OFF_RCPT_DT FROM OTH_OFF_PAYMENT WHERE OFF_RCPT_NO = 'MYS4201'")
             .toString(),
@@ -1033,7 +1035,9 @@ TEST_F(RoadTaxScreenTest, AnotherOfficesReceiptPaysTheTaxAndOurReceiptTheService
     EXPECT_EQ(booked(fee), serviceFee);
     EXPECT_EQ(booked("HSN55/O"), above);
     EXPECT_TRUE(messages.texts().value(1).endsWith(
-        QStringLiteral("Service Fee of Rs.%1/- is received in cash under Receipt No %2.").arg(serviceFee).arg(fee)))
+        QStringLiteral("Service Fee of Rs.%1/- is received in cash under Receipt No %2.")
+            .arg(serviceFee)
+            .arg(fee)))
         << messages.texts().join('|').toStdString();
 }
 

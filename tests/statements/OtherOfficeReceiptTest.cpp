@@ -2,12 +2,12 @@
 // gives one of its own receipts too: the two stay apart through the tax
 // collection, the cancellation and the statements, and a receipt of another
 // office that paid several vehicles counts once.
+#include "common/OtherOfficeReceipt.h"
+#include "../taxengine/LedgerFixture.h"
 #include "common/OfficeNotes.h"
 #include "common/OfficeSchema.h"
-#include "common/OtherOfficeReceipt.h"
-#include "reports/forms/frmTR_ReceiptStatus.h"
-#include "../taxengine/LedgerFixture.h"
 #include "register/vehicle/clsCheck.h"
+#include "reports/forms/frmTR_ReceiptStatus.h"
 #include "statements/AccountStatement.h"
 
 #include <QLabel>
@@ -207,7 +207,8 @@ TEST_F(OtherOfficeReceiptTest, AnOfficeOfThePreviousReleaseIsToldApartWhereItsRo
         const QVariantList rename{QLatin1String(number), OtherOfficeReceipt::key(QLatin1String(number))};
         for (const char *table : {"RD_TAX", "RD_TAXPAID", "OTH_OFF_PAYMENT", "TAX_BALANCE"})
             database->exec(
-                QStringLiteral("UPDATE %1 SET RECP_NO = ? WHERE RECP_NO = ?").arg(QLatin1String(table)), rename);
+                QStringLiteral("UPDATE %1 SET RECP_NO = ? WHERE RECP_NO = ?").arg(QLatin1String(table)),
+                rename);
         database->exec("UPDATE TAX_CLEAR SET TCR_NO = ? WHERE TCR_NO = ?", rename);
     }
     database->exec("UPDATE RD_TAXPAID SET CASH_AMT = 600 WHERE RECP_NO = 'R4'");
@@ -225,8 +226,10 @@ TEST_F(OtherOfficeReceiptTest, AnOfficeOfThePreviousReleaseIsToldApartWhereItsRo
     gCnn.execute("DELETE FROM SCHEMA_VERSION");
     gCnn.execute("INSERT INTO SCHEMA_VERSION (VERSION, APPLIED_ON) VALUES (71, '2024-06-01 00:00:00')");
     ASSERT_EQ(OfficeSchema::upgrade(gCnn), 71);
-    EXPECT_EQ(everyRowOf("R1") + QLatin1Char(' ') + everyRowOf("R2") + QLatin1Char(' ') + everyRowOf("R3"), "1/1/0/1 1/1/0/1 1/1/0/1");
-    EXPECT_EQ(everyRowOf("R1/O") + QLatin1Char(' ') + everyRowOf("R2/O") + QLatin1Char(' ') + everyRowOf("R3/O"),
+    EXPECT_EQ(everyRowOf("R1") + QLatin1Char(' ') + everyRowOf("R2") + QLatin1Char(' ') + everyRowOf("R3"),
+              "1/1/0/1 1/1/0/1 1/1/0/1");
+    EXPECT_EQ(everyRowOf("R1/O") + QLatin1Char(' ') + everyRowOf("R2/O") + QLatin1Char(' ') +
+                  everyRowOf("R3/O"),
               "1/1/1/1 2/2/1/2 1/1/1/1");
     EXPECT_EQ(rows("RD_TAX", "RECP_NO LIKE 'R_/O' AND DRAFT_CASH <> 'O'") +
                   rows("RD_TAX", "RECP_NO NOT LIKE '%/O' AND DRAFT_CASH = 'O' AND RECP_NO <> 'R4'"),
@@ -235,12 +238,15 @@ TEST_F(OtherOfficeReceiptTest, AnOfficeOfThePreviousReleaseIsToldApartWhereItsRo
     EXPECT_EQ(everyRowOf("R4"), "2/2/1/2");
     const QString note = OfficeNotes::all(gCnn).constLast().text;
     for (const char *told :
-         {"- Receipt No R1 of HASSAN RTO (tax paid there for Registration No KA08H8) now stands apart as R1/O, "
+         {"- Receipt No R1 of HASSAN RTO (tax paid there for Registration No KA08H8) now stands apart as "
+          "R1/O, "
           "beside this office's Receipt No R1 (Registration No KA02B2).",
-          "- Receipt No R2 of HASSAN RTO (tax paid there for Registration No KA08H9, KA08J1) now stands apart "
+          "- Receipt No R2 of HASSAN RTO (tax paid there for Registration No KA08H9, KA08J1) now stands "
+          "apart "
           "as R2/O, beside this office's Receipt No R2 (Registration No KA02B3).",
           "- Receipt No R4 of HASSAN RTO (tax paid there for Registration No KA08J3) still stands under this "
-          "office's Receipt No R4 (Registration No KA02B5): a line of purpose 58 of the receipt and one of the "
+          "office's Receipt No R4 (Registration No KA02B5): a line of purpose 58 of the receipt and one of "
+          "the "
           "payment are both of Rs.600 with a fine of Rs.0, and their break-ups cannot be told apart. Neither "
           "is cancelled until the two are told apart by hand."})
         EXPECT_TRUE(note.contains(QLatin1String(told))) << told << "\n" << note.toStdString();
@@ -271,7 +277,8 @@ TEST_F(OtherOfficeReceiptTest, AnOfficeOfThePreviousReleaseIsToldApartWhereItsRo
     QStringList r2 = status("R2");
     EXPECT_EQ(r2.value(1), "Rs. 700/-");
     EXPECT_TRUE(r2.value(0).startsWith("Registration No: KA02B3")) << r2.value(0).toStdString();
-    EXPECT_TRUE(r2.value(0).endsWith("\nReceipt No R2 of HASSAN RTO is recorded here as R2/O: type R2/O to see it."))
+    EXPECT_TRUE(
+        r2.value(0).endsWith("\nReceipt No R2 of HASSAN RTO is recorded here as R2/O: type R2/O to see it."))
         << r2.value(0).toStdString();
     r2 = status("R2/O");
     EXPECT_EQ(r2.value(1), "Rs. 900/-");

@@ -440,8 +440,9 @@ TEST_F(PrintAccStmtTest, TheReceiptCountsAreTheReceiptsTheStatementListsEachOnce
         // MYS77, paid at another office, is no tax receipt of the cashier's:
         // it is counted apart.
         const qint64 elsewhere =
-            scalar(QStringLiteral("SELECT COUNT(DISTINCT RECP_NO) FROM RD_TAX WHERE RECP_DT = '2024-06-15' AND "
-                                  "DRAFT_CASH = 'O'"))
+            scalar(
+                QStringLiteral("SELECT COUNT(DISTINCT RECP_NO) FROM RD_TAX WHERE RECP_DT = '2024-06-15' AND "
+                               "DRAFT_CASH = 'O'"))
                 .toLongLong();
         ASSERT_EQ(elsewhere, c.elsewhere);
         EXPECT_EQ(r.caption(QStringLiteral("lblTax")).toLongLong(), taxes - elsewhere);

@@ -1,5 +1,5 @@
-#include "common/OtherOfficeReceipt.h"
 #include "LedgerFixture.h"
+#include "common/OtherOfficeReceipt.h"
 
 #include <QSet>
 
@@ -369,10 +369,11 @@ TEST_F(CollectionSaveTest, TwoOfficesReceiptsOfOneNumberAreRecordedApartAndAKeyI
         const char *typed, *number, *mark;
     } keys[] = {{"R6/O", "R6/O", "/O"}, {"R6/OB", "R6/OB", "/OB"}, {" R7/O ", "R7/O", "/O"}};
     for (const auto &k : keys)
-        EXPECT_EQ(refusal(save({text(taxLine("C", 500))}, "O", {}, paid("RTO HASSAN", k.typed, 500))),
-                  QStringLiteral("Other Office Receipt No %1 ends in \"%2\", the mark under which this office "
-                                 "keeps another office's receipt apart: type the number as that office gave it.")
-                      .arg(QLatin1String(k.number), QLatin1String(k.mark)))
+        EXPECT_EQ(
+            refusal(save({text(taxLine("C", 500))}, "O", {}, paid("RTO HASSAN", k.typed, 500))),
+            QStringLiteral("Other Office Receipt No %1 ends in \"%2\", the mark under which this office "
+                           "keeps another office's receipt apart: type the number as that office gave it.")
+                .arg(QLatin1String(k.number), QLatin1String(k.mark)))
             << k.typed;
     const auto held = [this](const char *key) {
         return QStringLiteral("%1/%2/%3")

@@ -80,17 +80,17 @@ QString frmCanRcpt::receiptToCancel(const QString &typed, QString &named) const
         const QString office = OtherOfficeReceipt::shown(r.key);
         const bool lastChoice = i == elsewhere.size() - 1 && !ownToo;
         if (!lastChoice) {
-            const QString other = i + 1 < elsewhere.size()
-                                      ? QStringLiteral("another receipt of that number")
-                                      : QStringLiteral("the receipt of this office");
+            const QString other = i + 1 < elsewhere.size() ? QStringLiteral("another receipt of that number")
+                                                           : QStringLiteral("the receipt of this office");
             const QString question =
                 ownToo && elsewhere.size() == 1
                     ? QStringLiteral("Receipt No ") + number +
                           QStringLiteral(" is a receipt of this office (Registration No ") +
-                          own.text(QStringLiteral("REGN_NO")).trimmed() + QStringLiteral("), and Receipt No ") +
-                          office + QStringLiteral(" is recorded here for the tax of Registration No ") +
-                          r.vehicle + QStringLiteral(" paid there.\n\nClick Yes to cancel Receipt No ") +
-                          office + QStringLiteral(", No to cancel the receipt of this office.")
+                          own.text(QStringLiteral("REGN_NO")).trimmed() +
+                          QStringLiteral("), and Receipt No ") + office +
+                          QStringLiteral(" is recorded here for the tax of Registration No ") + r.vehicle +
+                          QStringLiteral(" paid there.\n\nClick Yes to cancel Receipt No ") + office +
+                          QStringLiteral(", No to cancel the receipt of this office.")
                     : QStringLiteral("Receipt No ") + office +
                           QStringLiteral(" is recorded here for the tax of Registration No ") + r.vehicle +
                           QStringLiteral(" paid there.\n\nClick Yes to cancel Receipt No ") + office +
